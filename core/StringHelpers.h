@@ -1,0 +1,49 @@
+#pragma once
+// Narrow-string helpers every area uses: printf-style formatting, ASCII case folding and comparison,
+// and the path splitters. Paths may use '/' or '\' alike; the helpers treat both as delimiters.
+#include <string>
+
+namespace quor::tal2 {
+
+// printf-style formatting into a string (no length limit).
+std::string formatString(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Case-insensitive order: only 'A'..'Z' are folded (to lower case); bytes compare as signed values,
+// so bytes 0x80..0xFF order before NUL and ASCII. Results are -1, 0 or 1. A string ends at its
+// first NUL, as in C.
+int compareIgnoreCase(const std::string& a, const std::string& b);
+// The same over at most the first n bytes; n <= 0 yields 1.
+int compareIgnoreCase(const std::string& a, const std::string& b, int n);
+bool equalsIgnoreCase(const std::string& a, const std::string& b);
+// True when the first n bytes are equal ignoring case; n <= 0 yields true.
+bool equalsIgnoreCase(const std::string& a, const std::string& b, int n);
+
+// Strict weak ordering for containers whose keys match without regard to ASCII case.
+struct NoCaseStringCompare {
+    bool operator()(const std::string& a, const std::string& b) const { return compareIgnoreCase(a, b) < 0; }
+};
+
+void setUpperCase(std::string& s);
+void setLowerCase(std::string& s);
+std::string getUpperCase(std::string s);
+std::string getLowerCase(std::string s);
+
+// Text after the last '.' anywhere in the path; empty when there is none.
+std::string extractFileExt(const std::string& path);
+// Text after the last '/' or '\'; the whole path when there is neither.
+std::string extractFileName(const std::string& path);
+// Text before the last '/' or '\', followed by delimiter; empty when there is neither.
+std::string extractFilePath(const std::string& path, char delimiter);
+// extractFileName cut before its last '.'.
+std::string extractFileNameWithoutExt(const std::string& path);
+// The path with every delimiter turned into '/', cut before the last '.' anywhere in it.
+std::string extractEverythingExceptExt(const std::string& path);
+
+// In place: every '/' and '\' becomes delimiter.
+std::string& fixPathDelimiters(std::string& path, char delimiter);
+// In place: fixPathDelimiters, then delimiter appended unless already last; empty stays empty.
+std::string& fixPath(std::string& path, char delimiter);
+std::string getFixPathDelimiters(std::string path, char delimiter);
+std::string getFixPath(std::string path, char delimiter);
+
+}  // namespace quor::tal2

@@ -1,5 +1,7 @@
 #include "core/Debug.h"
 
+#include "tests/support/DebugCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,44 +9,27 @@
 namespace quor::tal2 {
 namespace {
 
-struct Delivered {
-    DebugType type;
-    std::string directory, fileName, extra, text, path;
-    int line;
-};
-
-std::vector<Delivered> gDelivered;
-
-void record(DebugType type, const std::string& directory, const std::string& fileName, int line,
-            const std::string& extra, const std::string& text, const std::string& path) {
-    gDelivered.push_back({type, directory, fileName, extra, text, path, line});
-}
-
 class DebugChannels : public ::testing::Test {
 protected:
-    void SetUp() override {
-        gDelivered.clear();
-        for (int t = 0; t < kDebugTypeCount; ++t)
-            setDebugCallback(DebugType(t), record);
-    }
     void TearDown() override {
-        for (int t = 0; t < kDebugTypeCount; ++t) {
-            setDebugCallback(DebugType(t), nullptr);
+        for (int t = 0; t < kDebugTypeCount; ++t)
             turnOnAllDebug(DebugType(t));
-        }
     }
     // Emits one record and says whether it got through.
-    static bool passes(DebugType type, const std::string& path) {
-        gDelivered.clear();
+    bool passes(DebugType type, const std::string& path) {
+        mCapture.clear();
         Debug(type, path).stream() << "x";
-        return !gDelivered.empty();
+        return !mCapture.records().empty();
     }
+    const std::vector<tarvos::test::DebugCapture::Record>& delivered() const { return mCapture.records(); }
+
+    tarvos::test::DebugCapture mCapture;
 };
 
 TEST_F(DebugChannels, DeliversFieldsAndSplitsThePath) {
     Debug(DebugType::Assert, "src\\a\\b\\c.cpp", 42, "p != 0").stream() << "value " << 17;
-    ASSERT_EQ(gDelivered.size(), 1u);
-    const Delivered& d = gDelivered[0];
+    ASSERT_EQ(delivered().size(), 1u);
+    const auto& d = delivered()[0];
     EXPECT_EQ(d.type, DebugType::Assert);
     EXPECT_EQ(d.directory, "b");
     EXPECT_EQ(d.fileName, "c.cpp");
@@ -64,26 +49,26 @@ TEST_F(DebugChannels, DeliversFieldsAndSplitsThePath) {
         {"a/b/c.cpp", "a/b/c.cpp", "a/b/c.cpp"},  // only backslashes separate
     };
     for (const auto& c : cases) {
-        gDelivered.clear();
+        mCapture.clear();
         Debug(DebugType::Info, c.path).stream() << "t";
-        ASSERT_EQ(gDelivered.size(), 1u) << c.path;
-        EXPECT_EQ(gDelivered[0].directory, c.directory) << c.path;
-        EXPECT_EQ(gDelivered[0].fileName, c.fileName) << c.path;
+        ASSERT_EQ(delivered().size(), 1u) << c.path;
+        EXPECT_EQ(delivered()[0].directory, c.directory) << c.path;
+        EXPECT_EQ(delivered()[0].fileName, c.fileName) << c.path;
     }
 }
 
 TEST_F(DebugChannels, ShortErrorFormAndMissingCallback) {
     debugError() << "Cannot open " << "x.con";
-    ASSERT_EQ(gDelivered.size(), 1u);
-    EXPECT_EQ(gDelivered[0].type, DebugType::Error);
-    EXPECT_EQ(gDelivered[0].text, "Cannot open x.con");
+    ASSERT_EQ(delivered().size(), 1u);
+    EXPECT_EQ(delivered()[0].type, DebugType::Error);
+    EXPECT_EQ(delivered()[0].text, "Cannot open x.con");
     EXPECT_STREQ(debugTypeName(DebugType::Warning), "Warning");
     EXPECT_STREQ(debugTypeName(DebugType(9)), "");
 
     setDebugCallback(DebugType::Log, nullptr);
     EXPECT_FALSE(passes(DebugType::Log, ""));
     EXPECT_FALSE(passes(DebugType(6), ""));  // no such channel: dropped, nothing touched
-    setDebugCallback(DebugType(-1), record);
+    setDebugCallback(DebugType(-1), nullptr);
     turnOffAllDebug(DebugType(17));
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+// Curves over a lifetime: 101 samples for 0 ... 100 percent, rebuilt by linear interpolation
+// between the keys whenever a key is set, so reading a curve needs no search.
+#include <cstdint>
+
+#include "core/Vector.h"
+
+namespace quor::tal2 {
+
+struct OverTimeDistribution {
+    static constexpr int SAMPLE_COUNT = 101;
+
+    float mBaseValue;
+    float mSamples[SAMPLE_COUNT];
+    uint32_t mKeys[4];  // bit i of word i / 32: sample i is a key
+
+    explicit OverTimeDistribution(float v);
+
+    // No keys, every sample back to the base value.
+    void clear();
+    // Makes sample index (0 to 100) a key with the value and rebuilds the samples; any other index
+    // is ignored.
+    void setValue(int index, float v);
+    bool isKey(int index) const;
+    // The curve at a percentage of the life, linear between neighbouring samples; held at the ends.
+    float getValue(float percent) const;
+
+private:
+    void rebuild();
+};
+
+// Four channels, one per component of a Vec4 (red, green, blue, alpha for colours).
+struct OverTimeVec4Distribution {
+    OverTimeDistribution mChannels[4];
+
+    explicit OverTimeVec4Distribution(const Vec4& v);
+
+    void clear();
+    void setValue(int index, const Vec4& v);
+    Vec4 getValue(float percent) const;
+};
+
+}  // namespace quor::tal2

@@ -55,9 +55,13 @@ BOOL EventHANDLE::CloseHandle() {
 
 BOOL EventHANDLE::SetEvent() {
     std::lock_guard lock(MacKernelMutex());
+    setSignalledLocked();
+    return TRUE;
+}
+
+void EventHANDLE::setSignalledLocked() {
     mState->signalled = true;
     MacKernelSignal().notify_all();
-    return TRUE;
 }
 
 BOOL EventHANDLE::ResetEvent() {

@@ -61,6 +61,7 @@ struct MacPendingIO {
     LPOVERLAPPED_COMPLETION_ROUTINE mRoutine = nullptr;
     HANDLE mEvent = nullptr;  // referenced while the request runs
     DWORD mBytes = 0;
+    bool mDone = false;  // under the kernel lock
     MacPendingIO* mNext = nullptr;  // the starting thread's pending list
 };
 
@@ -108,6 +109,8 @@ public:
 
     BOOL SetEvent();
     BOOL ResetEvent();
+    // SetEvent for a caller that holds the kernel lock.
+    void setSignalledLocked();
 
     // The event of that exact name, with one more reference, or null. Call with the kernel lock held.
     static EventHANDLE* findNamed(const std::string& name);

@@ -87,6 +87,7 @@ int ThreadHANDLE::HandlePendingIOCompletions() {
         MacPendingIO* io = finished;
         finished = io->mNext;
         auto error = static_cast<DWORD>(MacOverlappedStatus(io->mOverlapped));
+        io->mOverlapped->InternalHigh = io->mBytes;
         io->mRoutine(error, io->mBytes, io->mOverlapped);
         delete io;
     }

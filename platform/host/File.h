@@ -1,0 +1,35 @@
+#pragma once
+// An open host file, read and written at explicit positions (no shared file position), so that
+// synchronous calls and the I/O thread can use one file at once.
+#include "platform/host/Path.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace tarvos::host {
+
+class File {
+public:
+    enum class Access { Read, Write, ReadWrite };
+    enum class Create { Never, IfMissing, OnlyNew };
+
+    // Null with error set to the host's errno on failure. New files get mode 0666 (less the umask).
+    static std::shared_ptr<File> open(const NativePath& path, Access access, Create create, int& error);
+    ~File();
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    // Transfer up to count bytes at offset; done is what was moved. Reads stop early only at the end of the
+    // file. Returns 0 or errno.
+    int readAt(void* buffer, std::size_t count, std::uint64_t offset, std::size_t& done);
+    int writeAt(const void* data, std::size_t count, std::uint64_t offset, std::size_t& done);
+    int size(std::uint64_t& bytes) const;
+    int truncate(std::uint64_t bytes);
+
+private:
+    explicit File(int descriptor) : mDescriptor(descriptor) {}
+    int mDescriptor;
+};
+
+}  // namespace tarvos::host

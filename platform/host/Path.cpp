@@ -1,0 +1,196 @@
+#include "platform/host/Path.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace tarvos::host {
+
+namespace {
+
+char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string lowerAscii(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return lowerAscii(c); });
+    return lower;
+}
+
+bool exists(const std::string& path) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0;
+}
+
+std::string join(const std::string& folder, std::string_view name) {
+    if (folder.empty()) return std::string(name);
+    if (folder == "/") return "/" + std::string(name);
+    return folder + "/" + std::string(name);
+}
+
+// One folder's entries by lower-case name. Where several differ only in case, the first in byte order
+// answers, so the choice does not depend on the order the file system lists them in.
+struct Listing {
+    std::int64_t modifiedSeconds = 0;
+    long modifiedNanoseconds = 0;
+    std::unordered_map<std::string, std::string> byLowerName;
+};
+
+struct FolderKey {
+    dev_t device;
+    ino_t inode;
+    bool operator<(const FolderKey& other) const {
+        return std::tie(device, inode) < std::tie(other.device, other.inode);
+    }
+};
+
+// Keyed by the folder's identity, not its spelling; a listing is also read again when the folder's
+// modification time moved, which catches changes made by other programs.
+class ListingCache {
+public:
+    std::string match(const std::string& folder, std::string_view name, bool reread) {
+        struct stat info {};
+        if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return {};
+        std::lock_guard lock(mMutex);
+        FolderKey key {info.st_dev, info.st_ino};
+        auto found = mListings.find(key);
+        if (reread || found == mListings.end() || found->second.modifiedSeconds != info.st_mtim.tv_sec ||
+            found->second.modifiedNanoseconds != info.st_mtim.tv_nsec) {
+            if (mListings.size() >= kMaxListings) mListings.clear();
+            found = mListings.insert_or_assign(key, read(folder, info)).first;
+        }
+        auto entry = found->second.byLowerName.find(lowerAscii(name));
+        return entry == found->second.byLowerName.end() ? std::string() : entry->second;
+    }
+
+    void drop(const std::string& folder) {
+        struct stat info {};
+        if (stat(folder.c_str(), &info) != 0) return;
+        std::lock_guard lock(mMutex);
+        mListings.erase(FolderKey {info.st_dev, info.st_ino});
+    }
+
+    void clear() {
+        std::lock_guard lock(mMutex);
+        mListings.clear();
+    }
+
+private:
+    static constexpr std::size_t kMaxListings = 4096;
+
+    static Listing read(const std::string& folder, const struct stat& info) {
+        Listing listing;
+        listing.modifiedSeconds = info.st_mtim.tv_sec;
+        listing.modifiedNanoseconds = info.st_mtim.tv_nsec;
+        DIR* dir = opendir(folder.c_str());
+        if (!dir) return listing;
+        while (dirent* entry = readdir(dir)) {
+            std::string name = entry->d_name;
+            if (name == "." || name == "..") continue;
+            auto [slot, added] = listing.byLowerName.try_emplace(lowerAscii(name), name);
+            if (!added && name < slot->second) slot->second = name;
+        }
+        closedir(dir);
+        return listing;
+    }
+
+    std::mutex mMutex;
+    std::map<FolderKey, Listing> mListings;
+};
+
+ListingCache& listingCache() {
+    static ListingCache* cache = new ListingCache;
+    return *cache;
+}
+
+}  // namespace
+
+Path Path::fromDos(std::string_view dosPath) {
+    std::string::size_type colon = dosPath.find(':');
+    if (colon != std::string_view::npos) dosPath.remove_prefix(colon + 1);
+    std::string text(dosPath);
+    std::replace(text.begin(), text.end(), '\\', '/');
+    return Path(std::move(text));
+}
+
+Path Path::fromPosix(std::string_view posixPath) {
+    return Path(std::string(posixPath));
+}
+
+NativePath NativePath::parent() const {
+    std::string text = mText;
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    std::string::size_type slash = text.rfind('/');
+    if (slash == std::string::npos) return NativePath(".");
+    if (slash == 0) return NativePath("/");
+    return NativePath(text.substr(0, slash));
+}
+
+std::string NativePath::name() const {
+    std::string text = mText;
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    std::string::size_type slash = text.rfind('/');
+    return slash == std::string::npos ? text : text.substr(slash + 1);
+}
+
+NativePath NativePath::child(std::string_view entryName) const {
+    return NativePath(join(mText == "." ? std::string() : mText, entryName));
+}
+
+NativePath resolve(const Path& path) {
+    const std::string& text = path.str();
+    if (text.empty() || exists(text)) return NativePath(text);
+
+    std::string resolved = text.front() == '/' ? "/" : "";
+    bool missing = false;  // once an element matches nothing, the rest stays as given
+    std::string::size_type start = 0;
+    while (start <= text.size()) {
+        std::string::size_type end = text.find('/', start);
+        if (end == std::string::npos) end = text.size();
+        std::string_view element(text.data() + start, end - start);
+        start = end + 1;
+        if (element.empty()) continue;
+
+        std::string candidate = join(resolved, element);
+        if (!missing && element != "." && element != ".." && !exists(candidate)) {
+            std::string folder = resolved.empty() ? "." : resolved;
+            std::string match = listingCache().match(folder, element, false);
+            if (!match.empty() && !exists(join(resolved, match))) {
+                match = listingCache().match(folder, element, true);  // the listing was stale
+            }
+            if (!match.empty()) {
+                candidate = join(resolved, match);
+            } else {
+                missing = true;
+            }
+        }
+        resolved = std::move(candidate);
+    }
+    if (text.back() == '/' && resolved.back() != '/') resolved += '/';
+    return NativePath(std::move(resolved));
+}
+
+void invalidatePathCache(const NativePath& changed) {
+    listingCache().drop(changed.parent().str());
+    listingCache().drop(changed.str());
+}
+
+void invalidatePathCache() {
+    listingCache().clear();
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+}
+
+}  // namespace tarvos::host

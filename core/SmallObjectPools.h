@@ -1,0 +1,68 @@
+#pragma once
+// The eight size-class pools behind the global operator new: small requests made on the main thread are
+// served from the first chunk whose size limit fits them, everything else from the heap. A pointer finds
+// its owner by address range, so heap blocks (large ones, ones from other threads or from before the
+// pools existed) are told apart from pooled ones without any header.
+//
+// A pooled block deleted on another thread is not touched there: it is queued and handed back to its
+// pool by the main thread at its next pooled allocation or free.
+#include "core/MemoryPool.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+namespace quor::tal2 {
+
+struct MemoryChunk {
+    MemoryPool* pool;
+    unsigned int sizeLimit;  // bytes
+};
+
+class SmallObjectPools {
+public:
+    static constexpr int kChunkCount = 8;
+    static constexpr unsigned int kSizeLimits[kChunkCount] = {6, 12, 20, 32, 64, 96, 128, 256};
+    static constexpr int kBlockCounts[kChunkCount] = {90000, 400000, 50000, 130000, 80000, 30000, 6000, 15000};
+
+    constexpr SmallObjectPools() = default;
+
+    // Creates the eight chunks (their block arrays come on first use), then switches routing on.
+    void build();
+    // Gives everything back; only when no pooled block is in use any more (tests).
+    void destroy();
+
+    void* allocate(std::size_t size, bool mainThread);
+    void deallocate(void* p, bool mainThread);
+
+    // The chunk that serves a main-thread request of size bytes; -1: the heap.
+    int chunkFor(std::size_t size) const;
+    int chunkCount() const { return mChunkCount; }
+    MemoryChunk* chunk(int index) const { return mChunks[index]; }
+    // True when p lies in a block array of one of the chunk pools (safe on any thread).
+    bool isPooled(const void* p) const;
+    // Hands queued blocks of other threads back to their pools (main thread).
+    void collectForeignFrees();
+
+    // Heap-path calls and bytes. Nothing reads them.
+    std::atomic<std::uint64_t> g_memAllocatedCnt{0};
+    std::atomic<std::uint64_t> g_memAllocated{0};
+
+private:
+    struct Range {
+        const void* begin;
+        const void* end;
+        Range* next;
+    };
+    static void rangeAdded(void* context, const void* begin, const void* end);
+
+    MemoryChunk** mChunks = nullptr;  // eight chunk records
+    int mChunkCount = 0;              // 0 until built; read by the main thread only
+    std::atomic<Range*> mRanges{nullptr};         // block arrays of the chunk pools, newest first
+    std::atomic<void*> mForeignFrees{nullptr};    // blocks freed on other threads, linked through their first word
+};
+
+// The program's pools, built by the core module's init.
+extern constinit SmallObjectPools smallObjectPools;
+
+}  // namespace quor::tal2

@@ -32,6 +32,16 @@ private:
     T mValue;
 };
 
+// The body of release for an object that its last reference destroys:
+//   int release() override { return releaseRef(this, mRefCount); }
+template <class T, class Count>
+int releaseRef(T* self, Count& count) {
+    int n = --count;
+    if (n == 0)
+        delete self;
+    return n;
+}
+
 // Releases p when it is not null and sets it to null.
 template <class T>
 void safeRelease(T*& p) {

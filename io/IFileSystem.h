@@ -1,0 +1,80 @@
+#pragma once
+// The file-system interface shared by the platform file system, the file manager and the archives,
+// with its argument enumerations and the record of a file's information.
+#include "core/IBase.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quor::tal2::io {
+
+class IStream;
+
+inline constexpr unsigned int IID_IFileSystem = 0x501611fe;
+inline constexpr unsigned int IID_IDirectoryChangeNotifier = 0x472579fe;
+inline constexpr unsigned int IID_IDirectoryChangeListener = 0xb4c1c2fc;
+
+// Any other value makes an open fail.
+enum FileMode : int {
+    FM_CREATE = 0,          // an existing file is truncated
+    FM_CREATE_NEW = 1,      // fails when the file exists
+    FM_OPEN_EXISTING = 2,
+    FM_OPEN_OR_CREATE = 3,
+};
+
+enum FileAccess : int { FA_READ = 0, FA_READ_WRITE = 1, FA_WRITE = 2 };
+
+// Open flags; other bits are ignored.
+inline constexpr unsigned int OPEN_FLAG_ASYNC = 1;       // positioned transfers may run in the background
+inline constexpr unsigned int OPEN_FLAG_UNBUFFERED = 2;  // never wrapped in a buffered stream
+
+struct FileInfo {
+    std::string mName;
+    bool mIsDirectory = false;
+    std::uint32_t mSize = 0;
+    // 100-nanosecond units since 1601; only ever compared for equality.
+    std::uint64_t mCreationTime = 0;
+    std::uint64_t mLastAccessTime = 0;
+    std::uint64_t mLastWriteTime = 0;
+};
+
+class IFileSystem : public IBase {
+public:
+    // A seekable stream seen as IStream, with one reference for the caller; null on failure.
+    virtual IStream* open(const std::string& path, FileMode mode, FileAccess access, unsigned int flags) = 0;
+    virtual bool fileExists(const std::string& path) = 0;
+    virtual bool deleteFile(const std::string& path) = 0;
+    virtual bool moveFile(const std::string& from, const std::string& to) = 0;
+    virtual bool copyFile(const std::string& from, const std::string& to, bool failIfExists) = 0;
+    virtual bool readFile(const std::string& path, void* buffer, unsigned int size, unsigned int& read) = 0;
+    virtual bool writeFile(const std::string& path, const void* data, unsigned int size, bool overwrite) = 0;
+    // Appends the entries to list; returns the list's size.
+    virtual unsigned int findFiles(const std::string& directory, bool recursive, std::vector<FileInfo>& list) = 0;
+    virtual bool getFileInfo(const std::string& path, FileInfo& info) = 0;
+    virtual bool getFullFileName(std::string& name) = 0;
+    virtual void update() = 0;
+
+protected:
+    ~IFileSystem() = default;
+};
+
+class IDirectoryChangeListener : public IBase {
+public:
+    virtual void onDirectoryChange(const std::string& directory, bool recursive, unsigned int changeMask) = 0;
+
+protected:
+    ~IDirectoryChangeListener() = default;
+};
+
+class IDirectoryChangeNotifier : public IBase {
+public:
+    virtual bool addListener(IDirectoryChangeListener* listener, const std::string& path, bool recursive,
+                             unsigned int changeMask) = 0;
+    virtual void removeListener(IDirectoryChangeListener* listener) = 0;
+
+protected:
+    ~IDirectoryChangeNotifier() = default;
+};
+
+}  // namespace quor::tal2::io

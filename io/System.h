@@ -1,0 +1,22 @@
+#pragma once
+// The exact clock every time measurement reads (seconds since the last reset), a millisecond sleep and
+// the processor clock.
+#include <cstdint>
+
+namespace quor::tal2::io {
+
+// Counter value at the last reset and the counter's ticks per second.
+extern std::int64_t starttid;
+extern std::int64_t waitticks;
+
+class System {
+public:
+    static void resetExactTime();
+    // Seconds since the last resetExactTime.
+    static double getExactTime();
+    static void sleep(unsigned int milliseconds);
+    static unsigned int getCPUMHZ();
+    static int getInfo();
+};
+
+}  // namespace quor::tal2::io

@@ -1,0 +1,158 @@
+#pragma once
+// An in-memory archive for file-manager tests: entries by path (matched ignoring case and separators,
+// as the real archives do), handed out as memory streams; every call is recorded. It also serves as a
+// fake base file system. FakeArchiveHandler opens prepared archives by their file path.
+#include "core/StringHelpers.h"
+#include "io/FileManager.h"
+#include "io/IArchive.h"
+#include "io/MemStream.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tarvos::test {
+
+using namespace quor::tal2;
+
+class FakeArchive : public io::IArchive {
+public:
+    explicit FakeArchive(io::IArchiveHandler* handler = nullptr) : mHandler(handler) {}
+    virtual ~FakeArchive() = default;
+
+    void add(const std::string& path, const std::string& content) { mEntries[key(path)] = {path, content}; }
+    bool has(const std::string& path) const { return mEntries.count(key(path)) != 0; }
+    const std::string& content(const std::string& path) { return mEntries[key(path)].content; }
+
+    int addRef() override { return ++mRefCount; }
+    int release() override { return releaseRef(this, mRefCount); }
+    IBase* queryInterface(unsigned int iid) override {
+        return iid == IID_IBase || iid == io::IID_IFileSystem || iid == io::IID_IArchive ? this : nullptr;
+    }
+    int refCount() const { return mRefCount; }
+
+    io::IStream* open(const std::string& path, io::FileMode mode, io::FileAccess, unsigned int) override {
+        mCalls.push_back("open " + path);
+        bool exists = has(path);
+        if ((mode == io::FM_OPEN_EXISTING && !exists) || (mode == io::FM_CREATE_NEW && exists) || mode < 0 ||
+            mode > 3)
+            return nullptr;
+        if (mode == io::FM_CREATE || !exists)
+            add(path, "");
+        auto* stream = new io::MemStream();
+        const std::string& data = mEntries[key(path)].content;
+        stream->write(data.data(), static_cast<unsigned int>(data.size()));
+        stream->seek(io::SEEK_ORIGIN_BEGIN, 0);
+        return static_cast<io::IMemStream*>(stream);
+    }
+    bool fileExists(const std::string& path) override {
+        mCalls.push_back("exists " + path);
+        return has(path);
+    }
+    bool deleteFile(const std::string& path) override {
+        mCalls.push_back("delete " + path);
+        return mEntries.erase(key(path)) != 0;
+    }
+    bool moveFile(const std::string& from, const std::string& to) override {
+        mCalls.push_back("move " + from + " " + to);
+        return false;
+    }
+    bool copyFile(const std::string& from, const std::string& to, bool failIfExists) override {
+        mCalls.push_back("copy " + from + " " + to + (failIfExists ? " 1" : " 0"));
+        return false;
+    }
+    bool readFile(const std::string& path, void*, unsigned int, unsigned int&) override { return false; }
+    bool writeFile(const std::string& path, const void*, unsigned int, bool) override { return false; }
+    // Lists the entries below the prefix; without recursion each sub-directory once.
+    unsigned int findFiles(const std::string& directory, bool recursive, std::vector<io::FileInfo>& list) override {
+        mCalls.push_back("find " + directory);
+        std::string prefix = key(directory);
+        for (const auto& [k, entry] : mEntries) {
+            if (k.compare(0, prefix.size(), prefix) != 0)
+                continue;
+            io::FileInfo info;
+            info.mName = entry.path.substr(prefix.size());
+            std::size_t slash = info.mName.find('/');
+            if (!recursive && slash != std::string::npos) {
+                info.mName.erase(slash);
+                info.mIsDirectory = true;
+                bool seen = false;
+                for (const io::FileInfo& other : list)
+                    seen = seen || (other.mIsDirectory && other.mName == info.mName);
+                if (seen)
+                    continue;
+            }
+            info.mSize = static_cast<std::uint32_t>(entry.content.size());
+            list.push_back(info);
+        }
+        return static_cast<unsigned int>(list.size());
+    }
+    bool getFileInfo(const std::string& path, io::FileInfo& info) override {
+        if (!has(path))
+            return false;
+        info.mName = "stored name";
+        info.mSize = static_cast<std::uint32_t>(content(path).size());
+        info.mLastWriteTime = 1234;
+        return true;
+    }
+    bool getFullFileName(std::string&) override { return false; }
+    void update() override { mCalls.push_back("update"); }
+    io::IArchiveHandler* getHandler() override { return mHandler; }
+
+    std::vector<std::string> mCalls;
+
+private:
+    struct Entry {
+        std::string path;
+        std::string content;
+    };
+    static std::string key(const std::string& path) {
+        return getLowerCase(io::FileManager::lookupForm(getFixPathDelimiters(path, '/')));
+    }
+
+    AutoInit<int, 1> mRefCount;
+    io::IArchiveHandler* mHandler;
+    std::map<std::string, Entry> mEntries;
+};
+
+class FakeArchiveHandler : public io::IArchiveHandler {
+public:
+    explicit FakeArchiveHandler(std::string extensions) : mExtensions(std::move(extensions)) {}
+    ~FakeArchiveHandler() {
+        for (auto& [path, archive] : mArchives)
+            archive->release();
+    }
+
+    // An archive that open hands out (with a new reference) for this file path.
+    FakeArchive* prepare(const std::string& path) {
+        auto* archive = new FakeArchive(this);
+        mArchives[getLowerCase(path)] = archive;
+        return archive;
+    }
+
+    int addRef() override { return ++mRefCount; }
+    int release() override { return --mRefCount; }  // owned by the test
+    IBase* queryInterface(unsigned int iid) override {
+        return iid == IID_IBase || iid == io::IID_IArchiveHandler ? this : nullptr;
+    }
+
+    io::IArchive* open(const std::string& path, io::IFileSystem*, bool) override {
+        mOpened.push_back(path);
+        auto found = mArchives.find(getLowerCase(path));
+        if (found == mArchives.end())
+            return nullptr;
+        found->second->addRef();
+        return found->second;
+    }
+    std::string getExtensions() override { return mExtensions; }
+    bool canWrite() override { return false; }
+
+    std::vector<std::string> mOpened;
+
+private:
+    AutoInit<int, 1> mRefCount;
+    std::string mExtensions;
+    std::map<std::string, FakeArchive*> mArchives;
+};
+
+}  // namespace tarvos::test

@@ -1,5 +1,6 @@
 #include "io/MemStream.h"
 #include "io/StreamHelpers.h"
+#include "io/VectorStream.h"
 #include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
@@ -194,6 +195,36 @@ TEST_F(StreamHelpers, VectorsAndMaps) {
     std::map<std::string, int> map;
     EXPECT_TRUE(safeRead(s, map));
     EXPECT_EQ(map, (std::map<std::string, int>{{"a", 3}, {"b", 2}}));
+}
+
+TEST_F(StreamHelpers, VectorsOfVec3AndBoundingBoxes) {
+    std::vector<Vec3> points = {Vec3(1.0f, -2.0f, 0.5f)};
+    write(s, points);
+    EXPECT_EQ(bytes(), std::string("\x01\x00\x00\x00" "\x00\x00\x80\x3F" "\x00\x00\x00\xC0" "\x00\x00\x00\x3F", 16));
+    rewind();
+    std::vector<Vec3> back;
+    EXPECT_TRUE(safeRead(s, back));
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_TRUE(back[0] == points[0]);
+
+    load("");
+    write(s, Vec3(-1.0f, -1.0f, -1.0f));
+    write(s, Vec3(3.0f, 1.0f, 1.0f));
+    rewind();
+    LocalBoundingBox box;
+    read(s, box);
+    EXPECT_TRUE(box.mMax == Vec3(3.0f, 1.0f, 1.0f));
+    EXPECT_FLOAT_EQ(box.mRadius, std::sqrt(11.0f));        // farthest corner from the origin
+    EXPECT_FLOAT_EQ(box.mCenterRadius, std::sqrt(6.0f));   // half the diagonal
+    EXPECT_FALSE(box.mRadiiStale);
+
+    // A short read converts only the floats that arrived whole.
+    load(std::string("\x00\x00\x80\x3F" "\x00\x00", 6));
+    Vec3 partial(7.0f, 7.0f, 7.0f);
+    read(s, partial);
+    EXPECT_TRUE(partial == Vec3(1.0f, 7.0f, 7.0f));
+    rewind();
+    EXPECT_FALSE(safeRead(s, partial));
 }
 
 TEST(CalcSeek, OriginsAndBounds) {

@@ -1,4 +1,6 @@
 #include "io/Crc32.h"
+#include "io/FileManager.h"
+#include "tests/fakes/FakeArchive.h"
 #include "io/System.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +33,29 @@ TEST(Crc32, PublishedCheckValueAndPieces) {
 TEST(Crc32, MergeIsTheCrcOfBothValuesLittleEndian) {
     EXPECT_EQ(Crc32::crc32merge(0x04030201, 0x08070605), crcOf("\x01\x02\x03\x04\x05\x06\x07\x08"));
     EXPECT_EQ(Crc32::crc32merge(0, 0), crcOf(std::string(8, '\0')));
+}
+
+TEST(Crc32, FileChecksumThroughTheFileManager) {
+    auto* disk = new tarvos::test::FakeArchive();
+    disk->add("data/file.bin", "xx123456789");
+    auto* manager = new FileManager();
+    manager->setBaseSystem(disk);
+    fileManager = manager;
+    unsigned int crc = 0;
+    EXPECT_TRUE(Crc32::calcFileCheckSum("data/file.bin", &crc, 0, 0));
+    EXPECT_EQ(crc, crcOf("xx123456789"));
+    EXPECT_TRUE(Crc32::calcFileCheckSum("data/file.bin", &crc, 2, 9));
+    EXPECT_EQ(crc, 0xFC891918u);
+    EXPECT_TRUE(Crc32::calcFileCheckSum("data/file.bin", &crc, 2, 100));  // a short file: what could be read
+    EXPECT_EQ(crc, 0xFC891918u);
+    EXPECT_TRUE(Crc32::calcFileCheckSum("data/file.bin", &crc, 50, 4));   // past the end: nothing
+    EXPECT_EQ(crc, 0u);
+    crc = 7;
+    EXPECT_FALSE(Crc32::calcFileCheckSum("data/missing.bin", &crc, 0, 0));
+    EXPECT_EQ(crc, 7u);
+    fileManager = nullptr;
+    manager->release();
+    disk->release();
 }
 
 TEST(ExactTime, StartsNearZeroAfterAReset) {

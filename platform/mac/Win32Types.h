@@ -53,6 +53,15 @@ union LARGE_INTEGER {
     LONGLONG QuadPart;
 };
 
+// A rectangle in pixels.
+struct tagRECT {
+    LONG left;
+    LONG top;
+    LONG right;
+    LONG bottom;
+};
+using RECT = tagRECT;
+
 struct FILETIME {
     DWORD dwLowDateTime;
     DWORD dwHighDateTime;

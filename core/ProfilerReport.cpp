@@ -2,7 +2,9 @@
 // report and the listing of the timer table.
 #include "core/Profiler.h"
 
+#include "core/Debug.h"
 #include "core/StringHelpers.h"
+#include "io/IFileManager.h"
 
 #include <set>
 
@@ -151,6 +153,25 @@ std::string Profiler::reportPerTimer() const {
             double(scale * float(sum.callCount)), double(scale * ms), double(100.0f * ms / rootMs));
     }
     return out;
+}
+
+bool Profiler::reportFile(const std::string& fileName, float threshold, unsigned depth, bool perFrame) const {
+    std::string text = report(threshold, depth, perFrame) + "\n\n" + reportPerTimer();
+    return io::fileManager &&
+           io::fileManager->writeFile(fileName, text.data(), static_cast<unsigned int>(text.size()), true);
+}
+
+bool Profiler::reportFile(float threshold, unsigned depth, bool perFrame) const {
+    if (!io::fileManager)
+        return false;
+    // Numbered from 01; bounded, so a file system that claims every name cannot hold us here.
+    for (int number = 1; number <= 9999; ++number) {
+        std::string name = formatString("Profile%02d.txt", number);
+        if (!io::fileManager->fileExists(name))
+            return reportFile(name, threshold, depth, perFrame);
+    }
+    Debug(DebugType::Error) << "Profiler: every report file name from Profile01.txt to Profile9999.txt is taken";
+    return false;
 }
 
 std::string Profiler::listTimers() const {

@@ -147,3 +147,62 @@ TEST_F(ProfilerReport, WindowsAverageTheFrameMinimumAndMaximum) {
 
 }  // namespace
 }  // namespace quor::tal2
+
+#include "io/FileManager.h"
+#include "tests/fakes/FakeArchive.h"
+
+namespace quor::tal2 {
+namespace {
+
+// A file manager over an in-memory disk that keeps what is written to it.
+class WritableDisk : public tarvos::test::FakeArchive {
+public:
+    bool writeFile(const std::string& path, const void* data, unsigned int size, bool overwrite) override {
+        mCalls.push_back("write " + path);
+        if (!overwrite && has(path))
+            return false;
+        add(path, std::string(static_cast<const char*>(data), size));
+        return true;
+    }
+};
+
+class ProfilerReportFile : public ProfilerReport {
+protected:
+    ProfilerReportFile() {
+        fm->setBaseSystem(disk);
+        io::fileManager = fm;
+    }
+    ~ProfilerReportFile() override {
+        io::fileManager = nullptr;
+        fm->release();
+        disk->release();
+    }
+    io::FileManager* fm = new io::FileManager();
+    WritableDisk* disk = new WritableDisk();
+};
+
+TEST_F(ProfilerReportFile, ReportsGoToTheFirstFreeNumberedFile) {
+    frame();
+    std::string expected = p.report(0.0f, 16, true) + "\n\n" + p.reportPerTimer();
+    EXPECT_TRUE(p.reportFile(0.0f, 16, true));
+    EXPECT_TRUE(p.reportFile(0.0f, 16, true));
+    EXPECT_EQ(disk->content("Profile01.txt"), expected);
+    EXPECT_EQ(disk->content("Profile02.txt"), expected);
+    disk->add("Profile03.txt", "old");
+    disk->add("Profile04.txt", "old");
+    EXPECT_TRUE(p.reportFile(50.0f, 1, false));
+    EXPECT_EQ(disk->content("Profile05.txt"), p.report(50.0f, 1, false) + "\n\n" + p.reportPerTimer());
+}
+
+TEST_F(ProfilerReportFile, ANamedReportReplacesTheFile) {
+    disk->add("frame.txt", "old");
+    EXPECT_TRUE(p.reportFile("frame.txt", 0.0f, 16, true));
+    EXPECT_EQ(disk->content("frame.txt"), "No profiling data available\n\n\n" + p.reportPerTimer());
+    fm->setBaseSystem(nullptr);
+    EXPECT_FALSE(p.reportFile("frame.txt", 0.0f, 16, true));
+    io::fileManager = nullptr;
+    EXPECT_FALSE(p.reportFile(0.0f, 16, true));
+}
+
+}  // namespace
+}  // namespace quor::tal2

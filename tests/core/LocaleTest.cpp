@@ -1,0 +1,91 @@
+#include "core/Locale.h"
+
+#include "tests/support/DebugCapture.h"
+#include "tests/support/LexiconWriter.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace quor::tal2 {
+namespace {
+
+using tarvos::test::LexiconWriter;
+
+// Lexicon files of two mods and a level, each with English, German and French texts.
+class LocaleTest : public ::testing::Test {
+protected:
+    std::string lexicon(const std::string& name, std::initializer_list<std::pair<std::string, std::string>> entries) {
+        std::vector<LexiconWriter::Row> rows{LexiconWriter::row({"Key", "English", "German", "French"})};
+        for (const auto& [key, text] : entries)
+            rows.push_back(LexiconWriter::row({key, text + " en", text + " de", text + " fr"}));
+        return dir.write(name + "/lexiconAll.dat", LexiconWriter(rows).bytes()).string();
+    }
+
+    tarvos::test::TempDir dir;
+    std::string modA = lexicon("modA", {{"TITLE", "A title"}, {"ONLY_A", "A only"}});
+    std::string modB = lexicon("modB", {{"TITLE", "B title"}, {"ONLY_B", "B only"}});
+    std::string level = lexicon("level", {{"title", "Level title"}});
+    Locale l;
+};
+
+TEST_F(LocaleTest, UnknownKeysAreTheirOwnText) {
+    l.setLocale(LocaleEnglish);
+    EXPECT_EQ(l.getAnsiLocale("caf\xe9"), "caf\xe9");
+    EXPECT_EQ(l.getWideLocale("caf\xe9"), L"caf\u00e9");
+    EXPECT_EQ(Locale::asciiToUnicode(std::string("\xff\x01", 2)), std::wstring(L"\u00ff\u0001"));
+}
+
+TEST_F(LocaleTest, ModsAnswerInTheirOrderAndALevelInFrontOfThem) {
+    l.setLocale(LocaleEnglish);
+    l.loadLexicon(modA, false, false);
+    l.loadLexicon(modB, false, false);
+    EXPECT_EQ(l.getAnsiLocale("Title"), "A title en");
+    EXPECT_EQ(l.getWideLocale("ONLY_B"), L"B only en");
+    l.loadLexicon(level, true, true);
+    EXPECT_EQ(l.getAnsiLocale("TITLE"), "Level title en");
+    EXPECT_EQ(l.getWideLocale("TITLE"), L"Level title en");
+    EXPECT_EQ(l.getAnsiLocale("ONLY_A"), "A only en");
+    EXPECT_EQ(l.rememberedFiles(), std::list<std::string>{level});
+}
+
+TEST_F(LocaleTest, AChangeOfLanguageReloadsOnlyTheRememberedFiles) {
+    l.setLocale(LocaleGerman);  // the first call only records the language
+    l.loadLexicon(modA, false, false);
+    l.loadLexicon(level, true, true);
+    EXPECT_EQ(l.getAnsiLocale("TITLE"), "Level title de");
+    EXPECT_EQ(l.getAnsiLocale("ONLY_A"), "A only de");
+    l.setLocale(LocaleFrench);
+    EXPECT_EQ(l.getLocale(), LocaleFrench);
+    EXPECT_EQ(l.getAnsiLocale("TITLE"), "Level title fr");
+    EXPECT_EQ(l.getAnsiLocale("ONLY_A"), "ONLY_A");  // the mod's lexicon was not remembered
+}
+
+TEST_F(LocaleTest, TheLatestLevelLexiconInFrontIsSearchedFirst) {
+    std::string second = lexicon("level2", {{"TITLE", "Second"}});
+    l.setLocale(LocaleEnglish);
+    l.loadLexicon(level, true, true);
+    l.loadLexicon(second, true, true);
+    EXPECT_EQ(l.getAnsiLocale("TITLE"), "Second en");
+    EXPECT_EQ(l.rememberedFiles(), (std::list<std::string>{second, level}));
+    l.setLocale(LocaleGerman);
+    EXPECT_EQ(l.getAnsiLocale("TITLE"), "Second de");
+    l.removeAllLexicon();
+    EXPECT_EQ(l.getAnsiLocale("TITLE"), "TITLE");
+    EXPECT_EQ(l.rememberedFiles().size(), 2u);
+}
+
+TEST_F(LocaleTest, FilesThatCannotBeReadAreNeitherKeptNorRemembered) {
+    tarvos::test::DebugCapture capture;
+    l.loadLexicon(modA, true, false);  // no language yet
+    EXPECT_EQ(capture.errors(), std::vector<std::string>{"No language set to load the lexicon " + modA});
+    l.setLocale(LocaleSwedish);
+    l.loadLexicon(modA, true, false);  // no Swedish column
+    l.loadLexicon(dir.file("nowhere/lexiconAll.dat").string(), true, true);
+    EXPECT_TRUE(l.rememberedFiles().empty());
+    EXPECT_EQ(l.getAnsiLocale("TITLE"), "TITLE");
+    EXPECT_EQ(Locale::getLanguage(LocaleChinese), "Chinese");
+    EXPECT_EQ(Locale::getLanguage(LocaleNotSet), "");
+}
+
+}  // namespace
+}  // namespace quor::tal2

@@ -29,10 +29,9 @@ protected:
 };
 
 template <class Itf>
-class Counted : public Itf {
+class RefCounted : public Itf {
 public:
-    Counted() : mSerial(++Census::created) { ++Census::live; }
-    virtual ~Counted() { --Census::live; }
+    virtual ~RefCounted() = default;
     int addRef() override { return ++mRefCount; }
     int release() override {
         int count = --mRefCount;
@@ -40,12 +39,21 @@ public:
             delete this;
         return count;
     }
-    IBase* queryInterface(unsigned int iid) override;
     int refCount() const { return mRefCount; }
+
+private:
+    AutoInit<int, 1> mRefCount;
+};
+
+template <class Itf>
+class Counted : public RefCounted<Itf> {
+public:
+    Counted() : mSerial(++Census::created) { ++Census::live; }
+    ~Counted() override { --Census::live; }
+    IBase* queryInterface(unsigned int iid) override;
 
 protected:
     int mSerial;
-    AutoInit<int, 1> mRefCount;
 };
 
 template <int Sides>
@@ -70,20 +78,12 @@ using Square = Shape<4>;
 using Plain = Counted<IBase>;
 
 // Modules are not counted in the census: the registry keeps them alive.
-class TestModule : public IModule {
+class TestModule : public RefCounted<IModule> {
 public:
     TestModule(std::string name, std::vector<ClassRegInfo> classes, std::vector<SingletonRegInfo> singletons = {})
         : mName(std::move(name)), mClasses(std::move(classes)), mSingletons(std::move(singletons)) {}
-    virtual ~TestModule() { destroyed().push_back(mName); }
+    ~TestModule() override { destroyed().push_back(mName); }
 
-    int addRef() override { return ++mRefCount; }
-    int release() override {
-        int count = --mRefCount;
-        if (count == 0)
-            delete this;
-        return count;
-    }
-    int refCount() const { return mRefCount; }
     IBase* queryInterface(unsigned int iid) override {
         return iid == IID_IBase || iid == IID_IModule || iid == IID_IClassServer ? this : nullptr;
     }
@@ -103,7 +103,6 @@ public:
     }
 
 private:
-    AutoInit<int, 1> mRefCount;
     std::string mName;
     std::vector<ClassRegInfo> mClasses;
     std::vector<SingletonRegInfo> mSingletons;

@@ -1,0 +1,68 @@
+#pragma once
+// Level-of-detail objects and their selectors, as far as the object tree's geometry lookups use them.
+#include "core/IBase.h"
+
+#include <vector>
+
+namespace quor::tal2::world {
+
+class IObject;
+
+inline constexpr unsigned int IID_ILodObject = 50400;
+inline constexpr unsigned int IID_ILodSelectorTemplate = 50403;
+inline constexpr unsigned int IID_ILodSelectorTemplateManager = 50404;
+inline constexpr unsigned int CID_LodObjectTemplate = 38055;
+inline constexpr unsigned int CID_DistCompareLodSelector = 38065;
+
+class ILodSelector : public IBase {
+public:
+    virtual unsigned int getClassID() = 0;
+
+protected:
+    ~ILodSelector() = default;
+};
+
+class ILodObject : public IBase {
+public:
+    // No reference is added.
+    virtual ILodSelector* getLodSelector() = 0;
+    // The objects of the levels, most detailed first.
+    virtual std::vector<IObject*>& getLodChilds() = 0;
+
+protected:
+    ~ILodObject() = default;
+};
+
+class LodObject {
+public:
+    // While set, level-of-detail objects answer getChild with their highest level.
+    static bool m_forceHighestLod;
+};
+
+class ILodSelectorTemplate : public IBase {
+protected:
+    ~ILodSelectorTemplate() = default;
+};
+
+class ILodSelectorTemplateManager : public IBase {
+public:
+    // The active selector template, or null.
+    virtual ILodSelectorTemplate* getActive() = 0;
+
+protected:
+    ~ILodSelectorTemplateManager() = default;
+};
+
+// The world's selector template singleton; null while there is none.
+extern ILodSelectorTemplateManager* lodSelectorTemplateManager;
+
+// The active selector template seen as interface iid; null without a manager, an active template or
+// that interface. No reference is added.
+IBase* queryActiveLodSelectorTemplate(unsigned int iid);
+
+template <class I, unsigned int IID>
+I* queryActiveLodSelectorTemplate() {
+    return static_cast<I*>(queryActiveLodSelectorTemplate(IID));
+}
+
+}  // namespace quor::tal2::world

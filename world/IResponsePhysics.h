@@ -1,0 +1,55 @@
+#pragma once
+// The collision-response component of an object, its intrusive lists and its manager, as far as the
+// object tree and the object manager use them.
+#include "core/IBase.h"
+
+namespace quor::tal2::world {
+
+class IObject;
+class IResponsePhysics;
+
+inline constexpr unsigned int IID_IResponsePhysics = 50220;
+inline constexpr unsigned int IID_IResponsePhysicsManager = 50270;
+
+// The first and the last member of a list linked through the members' own links.
+struct ResponsePhysicsList {
+    IResponsePhysics* mFirst = nullptr;
+    IResponsePhysics* mLast = nullptr;
+};
+
+class IResponsePhysics : public IBase {
+public:
+    // Its cached collision data is stale (the tree it belongs to changed).
+    virtual void setDirtyCollisionLodCache() = 0;
+    virtual void setDirtyNextToCheck() = 0;
+
+    // Appends the member; false (and both links cleared) when the list's last member has a next link.
+    bool pushBackOnList(ResponsePhysicsList& list);
+    // Unlinks the member; false when the links do not fit the list. The member's own links stay.
+    bool removeFromList(ResponsePhysicsList& list);
+
+    IResponsePhysics* mPrevious = nullptr;
+    IResponsePhysics* mNext = nullptr;
+
+protected:
+    ~IResponsePhysics() = default;
+};
+
+// Keeps the colliding objects; children collide as part of their root.
+class IResponsePhysicsManager : public IBase {
+public:
+    virtual void addObject(IObject* object) = 0;
+    virtual void removeObject(IObject* object) = 0;
+
+protected:
+    ~IResponsePhysicsManager() = default;
+};
+
+}  // namespace quor::tal2::world
+
+namespace quor::tal2::world {
+
+// The world's response-physics singleton; null while there is none.
+extern IResponsePhysicsManager* responsePhysicsManager;
+
+}  // namespace quor::tal2::world

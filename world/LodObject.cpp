@@ -1,0 +1,14 @@
+#include "world/ILodObject.h"
+
+namespace quor::tal2::world {
+
+bool LodObject::m_forceHighestLod = false;
+
+IBase* queryActiveLodSelectorTemplate(unsigned int iid) {
+    if (!lodSelectorTemplateManager)
+        return nullptr;
+    ILodSelectorTemplate* active = lodSelectorTemplateManager->getActive();
+    return active ? active->queryInterface(iid) : nullptr;
+}
+
+}  // namespace quor::tal2::world

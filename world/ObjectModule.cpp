@@ -1,10 +1,25 @@
 #include "world/ObjectModule.h"
 
+#include "core/ConsoleBinding.h"
 #include "world/Object.h"
 #include "world/ObjectManager.h"
 #include "world/ObjectPools.h"
 
 namespace quor::tal2::world {
+
+namespace {
+
+const console::ConsoleTable& objectBindings() {
+    using namespace console;
+    static const ConsoleTable table{
+        SetConsoleClassDefaults("Terrain", 2),
+        // Samples the light of every static root object from the terrain again.
+        method("refreshTerrainSampling", on(&objectManager, &IObjectManager::refreshTerrainSampling)),
+    };
+    return table;
+}
+
+}  // namespace
 
 int ObjectModule::addRef() { return ++mRefCount; }
 
@@ -30,11 +45,13 @@ void ObjectModule::getClassList(std::vector<ClassRegInfo>& classes) {
 
 bool ObjectModule::init() {
     createObjectPools();
+    mainConsoleObjects.registerConsoleObjects(objectBindings().objects());
     return true;
 }
 
 bool ObjectModule::close() {
     releaseObjectPools();
+    mainConsoleObjects.unregisterConsoleObjects(objectBindings().objects());
     return true;
 }
 

@@ -2,6 +2,8 @@
 // the manager's camera, the game's object kinds and the terrain light sampling.
 #include "tests/world/WorldTest.h"
 
+#include "core/ConsoleObject.h"
+#include "core/ConsoleObjects.h"
 #include "fx/Sky.h"
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakePhysics.h"
@@ -314,6 +316,16 @@ TEST_F(ObjectManagerTest, StaticRootsTakeTheirBrightnessFromTheTerrainTowardTheS
 
     a->setAbsolutePosition(Pos3(0, 0, -10));  // lit where it stands
     EXPECT_FLOAT_EQ(manager().getObjectIntensity(a), 255.0f);
+
+    // The console command samples again; with an argument it does nothing.
+    ConsoleObject* command = mainConsoleObjects.getConsoleObject("terrain", "refreshTerrainSampling");
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->getAccess(), 2u);
+    const std::string argument = "1";
+    command->execute(&argument, 1);
+    EXPECT_FLOAT_EQ(small.intensity, 10.0f);
+    command->execute(nullptr, 0);
+    EXPECT_FLOAT_EQ(small.intensity, 255.0f);
     geom::terrainBase = nullptr;
     fx::mySky = nullptr;
     for (PlayerObject* o : {a, b, c})

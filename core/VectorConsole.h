@@ -1,0 +1,12 @@
+#pragma once
+// The console names of the vector types; their text form is that of core/Vector.h ("1/0/2").
+#include "core/ConsoleValue.h"
+#include "core/Vector.h"
+
+namespace quor::tal2::console {
+
+template <> struct TypeName<Vec2> { static constexpr const char* value = "Vec2"; };
+template <> struct TypeName<Vec3> { static constexpr const char* value = "Vec3"; };
+template <> struct TypeName<Vec4> { static constexpr const char* value = "Vec4"; };
+
+}  // namespace quor::tal2::console

@@ -112,12 +112,7 @@ const std::vector<ConsoleObject*>& Module::consoleObjects() { return coreBinding
 
 int Module::addRef() { return ++mRefCount; }
 
-int Module::release() {
-    int count = --mRefCount;
-    if (count == 0)
-        delete this;
-    return count;
-}
+int Module::release() { return releaseRef(this, mRefCount); }
 
 IBase* Module::queryInterface(unsigned int iid) {
     return iid == IID_IBase || iid == IID_IModule || iid == IID_IClassServer ? this : nullptr;

@@ -41,7 +41,9 @@ void OldConsole::executeLine(const std::string& text, std::string& result, bool 
         reportLine(line, code, lineResult, outputResult, silentErrors);
         if (fromScript)
             ++mScriptLine;
-        result += lineResult;
+        // Callers that want no result all share this string: it must not grow for the program's life.
+        if (&result != &ignoredString_)
+            result += lineResult;
     }
 }
 

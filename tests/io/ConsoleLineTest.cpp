@@ -147,6 +147,9 @@ TEST_F(ConsoleTest, LinesEndAtLineFeeds) {
     mConsole->executeLines({"Test.readOnly", "Test.note d", "echo x"}, results, false, false, false);
     EXPECT_EQ(results, (std::list<std::string>{"old", "42", "", "x"}));
     EXPECT_EQ(testCalls(), (std::vector<std::string>{"a", "b", "d"}));
+
+    mConsole->executeLine("echo ignored\n", Console::ignoredString_, false, false, false, false, false);
+    EXPECT_EQ(Console::ignoredString_, "");
 }
 
 TEST_F(ConsoleTest, OverlongLinesAreRefusedAndTheRestRuns) {

@@ -4,6 +4,7 @@
 
 #include "io/Crc32.h"
 #include "io/FileManager.h"
+#include "io/Input.h"
 #include "tests/fakes/FakeArchive.h"
 #include "tests/support/DebugCapture.h"
 
@@ -251,6 +252,25 @@ TEST_F(ScriptTest, NestedLoopsShareOneBudget) {
     ASSERT_GE(history.size(), 2u);
     EXPECT_EQ(history.back(), "Error loops.con: Nested while loops exceeded 100000 loops, breaking!!");
     EXPECT_EQ(mConsole->getDepth(), 0);
+}
+
+TEST_F(ScriptTest, MacroKeysRunTheirScriptWithScriptAccess) {
+    mDisk->add("macro.con", "Test.note macro\n");
+    mDisk->add("first.con", "Test.note first\n");
+    ASSERT_TRUE(mConsole->bindKeyToConsoleScript(1, "first"));
+    ASSERT_TRUE(mConsole->bindKeyToConsoleScript(6, "macro"));
+    GameInput input;
+    for (int id : {GIScript1, GIScript2, GIScript6, GIScript7})
+        input.setInputIsMapped(id, true);
+    input.setInput(GIScript2, 1.0f);  // pressed, but nothing bound
+    input.setInput(GIScript6, 1.0f);
+    input.setInput(GIScript7, 1.0f);
+    mConsole->updateKeyMacros(input);
+    EXPECT_EQ(testCalls(), std::vector<std::string>{"macro"});
+    input.setInput(GIScript1, 1.0f);  // the lowest pressed key wins
+    mConsole->updateKeyMacros(input);
+    EXPECT_EQ(testCalls(), (std::vector<std::string>{"macro", "first"}));
+    EXPECT_EQ(printed(), "");
 }
 
 TEST_F(ScriptTest, RelativePaths) {

@@ -16,14 +16,6 @@ namespace {
 // The one loose file that is still found below a directory with mounted archives.
 const char kLooseIconName[] = "menu_icon_mac_player_16x16";
 
-// Cuts a mount key at its last '_' when a decimal digit follows it ("texture_001" mounts on "texture").
-void cutPatchSuffix(std::string& key) {
-    std::size_t underscore = key.rfind('_');
-    if (underscore != std::string::npos && underscore + 1 < key.size() && key[underscore + 1] >= '0' &&
-        key[underscore + 1] <= '9')
-        key.erase(underscore);
-}
-
 // Whether the blank-separated list holds the extension as one of its entries (ignoring case).
 bool hasExtension(const std::string& extensionList, const std::string& extension) {
     std::string list = getUpperCase(extensionList) + " ";
@@ -57,6 +49,13 @@ IBase* FileManager::queryInterface(unsigned int iid) {
     if (iid == IID_IBase || iid == IID_IFileSystem || iid == IID_IFileManager)
         return this;
     return nullptr;
+}
+
+void FileManager::cutPatchSuffix(std::string& key) {
+    std::size_t underscore = key.rfind('_');
+    if (underscore != std::string::npos && underscore + 1 < key.size() && key[underscore + 1] >= '0' &&
+        key[underscore + 1] <= '9')
+        key.erase(underscore);
 }
 
 std::string FileManager::directoryOf(const std::string& path) { return extractFilePath(path, '/'); }

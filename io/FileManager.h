@@ -67,6 +67,8 @@ public:
     static std::string directoryOf(const std::string& path);
     static std::string fixedForm(const std::string& path);
     static std::string lookupForm(std::string directory);
+    // Cuts a mount key at its last '_' when a decimal digit follows it ("texture_001" mounts on "texture").
+    static void cutPatchSuffix(std::string& key);
 
 private:
     using ArchiveMap = std::map<std::string, std::vector<IArchive*>, NoCaseStringCompare>;

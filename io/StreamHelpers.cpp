@@ -11,20 +11,6 @@ namespace quor::tal2::io {
 namespace {
 
 template <class U>
-void encodeLE(U value, unsigned char* bytes) {
-    for (unsigned i = 0; i < sizeof(U); ++i)
-        bytes[i] = static_cast<unsigned char>(value >> (8 * i));
-}
-
-template <class U>
-U decodeLE(const unsigned char* bytes) {
-    U value = 0;
-    for (unsigned i = 0; i < sizeof(U); ++i)
-        value = static_cast<U>(value | static_cast<U>(bytes[i]) << (8 * i));
-    return value;
-}
-
-template <class U>
 unsigned int writeLE(IStream* stream, U value) {
     unsigned char bytes[sizeof(U)];
     encodeLE(value, bytes);
@@ -59,6 +45,7 @@ unsigned int write(IStream* stream, unsigned char value) { return stream->write(
 unsigned int write(IStream* stream, unsigned short value) { return writeLE<std::uint16_t>(stream, value); }
 unsigned int write(IStream* stream, int value) { return writeLE(stream, static_cast<std::uint32_t>(value)); }
 unsigned int write(IStream* stream, unsigned int value) { return writeLE<std::uint32_t>(stream, value); }
+unsigned int write(IStream* stream, std::uint64_t value) { return writeLE(stream, value); }
 unsigned int write(IStream* stream, float value) { return writeLE(stream, std::bit_cast<std::uint32_t>(value)); }
 
 unsigned int write(IStream* stream, const std::string& value) {
@@ -88,6 +75,7 @@ unsigned int read(IStream* stream, int& value) {
 }
 
 unsigned int read(IStream* stream, unsigned int& value) { return readLE(stream, value); }
+unsigned int read(IStream* stream, std::uint64_t& value) { return readLE(stream, value); }
 
 unsigned int read(IStream* stream, float& value) {
     std::uint32_t raw = 0;
@@ -117,6 +105,7 @@ bool safeRead(IStream* stream, unsigned char& value) { return read(stream, value
 bool safeRead(IStream* stream, unsigned short& value) { return read(stream, value) == 2; }
 bool safeRead(IStream* stream, int& value) { return read(stream, value) == 4; }
 bool safeRead(IStream* stream, unsigned int& value) { return read(stream, value) == 4; }
+bool safeRead(IStream* stream, std::uint64_t& value) { return read(stream, value) == 8; }
 bool safeRead(IStream* stream, float& value) { return read(stream, value) == 4; }
 
 bool safeRead(IStream* stream, std::string& value) {

@@ -5,11 +5,27 @@
 // beyond what the stream can still deliver, so a damaged file cannot make us allocate gigabytes.
 #include "io/IStream.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace quor::tal2::io {
+
+// Little-endian encoding in and out of byte buffers (file headers read in one piece).
+template <class U>
+void encodeLE(U value, unsigned char* bytes) {
+    for (unsigned i = 0; i < sizeof(U); ++i)
+        bytes[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+template <class U>
+U decodeLE(const unsigned char* bytes) {
+    U value = 0;
+    for (unsigned i = 0; i < sizeof(U); ++i)
+        value = static_cast<U>(value | static_cast<U>(bytes[i]) << (8 * i));
+    return value;
+}
 
 // Largest length the checked string read accepts.
 inline constexpr int kMaxSafeStringLength = 999999;
@@ -19,6 +35,7 @@ unsigned int write(IStream* stream, unsigned char value);
 unsigned int write(IStream* stream, unsigned short value);
 unsigned int write(IStream* stream, int value);
 unsigned int write(IStream* stream, unsigned int value);
+unsigned int write(IStream* stream, std::uint64_t value);
 unsigned int write(IStream* stream, float value);
 // u32 length, then the characters; returns the result of writing the characters.
 unsigned int write(IStream* stream, const std::string& value);
@@ -30,6 +47,7 @@ unsigned int read(IStream* stream, unsigned char& value);
 unsigned int read(IStream* stream, unsigned short& value);
 unsigned int read(IStream* stream, int& value);
 unsigned int read(IStream* stream, unsigned int& value);
+unsigned int read(IStream* stream, std::uint64_t& value);
 unsigned int read(IStream* stream, float& value);
 // A stored length below 1 leaves the string empty; a length beyond the stream's remaining bytes is
 // refused (logged, string emptied). Returns the bytes of characters read.
@@ -42,6 +60,7 @@ bool safeRead(IStream* stream, unsigned char& value);
 bool safeRead(IStream* stream, unsigned short& value);
 bool safeRead(IStream* stream, int& value);
 bool safeRead(IStream* stream, unsigned int& value);
+bool safeRead(IStream* stream, std::uint64_t& value);
 bool safeRead(IStream* stream, float& value);
 bool safeRead(IStream* stream, std::string& value);
 

@@ -181,7 +181,7 @@ void Win32FileSystem::findFilesBelow(const std::string& directory, bool recursiv
         FileInfo info = convertInfo(data);
         if (info.mIsDirectory && recursive && depth < kMaxListingDepth) {
             std::vector<FileInfo> nested;
-            findFilesBelow(directory + info.mName + "\\", true, nested, depth + 1);
+            findFilesBelow(fixPath(directory) + info.mName, true, nested, depth + 1);
             for (FileInfo& entry : nested) {
                 entry.mName = info.mName + "\\" + entry.mName;
                 found.emplace(entry.mName, std::move(entry));

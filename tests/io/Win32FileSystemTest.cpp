@@ -226,10 +226,12 @@ TEST_F(Win32FileSystemTest, ListingsSkipDotFilesAndJoinNestedNames) {
     EXPECT_EQ(list[2].mName, "sub");
     EXPECT_TRUE(list[2].mIsDirectory);
 
-    list.clear();
-    EXPECT_EQ(system->findFiles(at("list/"), true, list), 3u);
-    EXPECT_EQ(list[1].mName, "sub");
-    EXPECT_EQ(list[2].mName, "sub\\c.txt");
+    for (const char* folder : {"list/", "list"}) {
+        list.clear();
+        EXPECT_EQ(system->findFiles(at(folder), true, list), 3u) << folder;
+        EXPECT_EQ(list[1].mName, "sub");
+        EXPECT_EQ(list[2].mName, "sub\\c.txt");
+    }
     EXPECT_EQ(system->findFiles(at("nothing"), false, list), 3u);
 
     // Names that differ only in case are listed once.

@@ -3,6 +3,7 @@
 #include "core/Malloc.h"
 #include "platform/mac/Kernel.h"
 
+#include <cstddef>
 #include <cstring>
 #include <new>
 
@@ -44,8 +45,13 @@ void SmallObjectPools::destroy() {
 }
 
 int SmallObjectPools::chunkFor(std::size_t size) const {
+    // An object's alignment divides its size, so a request may need up to the largest power of two that
+    // divides it (at most the fundamental alignment). A class whose blocks are aligned less is skipped.
+    std::size_t needed = size ? (size & (~size + 1)) : 1;
+    if (needed > alignof(std::max_align_t))
+        needed = alignof(std::max_align_t);
     for (int i = 0; i < mChunkCount; ++i)
-        if (size <= mChunks[i]->sizeLimit)
+        if (size <= mChunks[i]->sizeLimit && mChunks[i]->pool->blockAlignment() >= needed)
             return i;
     return -1;
 }

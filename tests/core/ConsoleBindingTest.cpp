@@ -235,8 +235,10 @@ TEST_F(ConsoleBindingTest, PropertiesReadWithNoArgumentAndWriteWithOne) {
     EXPECT_EQ(run("Tool", "scale", {"4", "5"}), "");  // not a count a property takes
     EXPECT_EQ(gScale, 3.0f);
     // Read-only and write-only properties ignore the other direction.
+    // A count the binding does not take runs nothing and leaves the last result standing.
     gCounter = 5;
-    EXPECT_EQ(run("Tool", "counter", {"9"}), "");
+    EXPECT_EQ(run("Tool", "counter"), "5");
+    EXPECT_EQ(run("Tool", "counter", {"9"}), "5");
     EXPECT_EQ(gCounter, 5);
     EXPECT_EQ(run("Tool", "counterSet", {}), "");
     EXPECT_EQ(gCounter, 5);
@@ -287,7 +289,8 @@ TEST_F(ConsoleBindingTest, SharedKeysAnswerTheFirstActiveBinding) {
 
 TEST_F(ConsoleBindingTest, TooManyArgumentsAreNotStoredPastTheArgumentRoom) {
     std::vector<std::string> args(14, "1");
-    EXPECT_EQ(find("Tool", "echo")->execute(args.data(), 14), "");
+    EXPECT_EQ(run("Tool", "echo", {"x"}), "<x>");
+    EXPECT_EQ(find("Tool", "echo")->execute(args.data(), 14), "<x>");  // not run: the last result stands
 }
 
 TEST(ConsoleObjectsRegistry, TypeConversionsAndUnregistering) {

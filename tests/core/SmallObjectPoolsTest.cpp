@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,12 +34,22 @@ TEST(SmallObjectRouting, BeforeTheChunksExistEverythingGoesToTheHeap) {
     pools.deallocate(p, true);
 }
 
-TEST_F(SmallObjects, EachRequestGoesToTheFirstChunkWhoseLimitFitsIt) {
-    const std::pair<std::size_t, int> cases[] = {{0, 0}, {1, 0}, {6, 0}, {7, 1}, {8, 1}, {12, 1}, {13, 2}, {20, 2},
-        {21, 3}, {32, 3}, {33, 4}, {64, 4}, {65, 5}, {96, 5}, {97, 6}, {128, 6}, {129, 7}, {256, 7}, {257, -1},
-        {100000, -1}};
+TEST_F(SmallObjects, EachRequestGoesToTheFirstChunkWhoseLimitAndAlignmentFitIt) {
+    // 8 and 16 bytes may hold 8- or 16-aligned objects: the 12- and 20-byte blocks are only 4-aligned.
+    const std::pair<std::size_t, int> cases[] = {{0, 0}, {1, 0}, {6, 0}, {7, 1}, {8, 3}, {12, 1}, {13, 2}, {16, 3},
+        {20, 2}, {21, 3}, {24, 3}, {32, 3}, {33, 4}, {64, 4}, {65, 5}, {96, 5}, {97, 6}, {128, 6}, {129, 7},
+        {256, 7}, {257, -1}, {100000, -1}};
     for (auto [size, chunk] : cases)
         EXPECT_EQ(pools.chunkFor(size), chunk) << size;
+}
+
+TEST_F(SmallObjects, EveryPooledBlockIsAlignedForAnyObjectOfItsRequestSize) {
+    for (std::size_t size = 1; size <= 256; ++size) {
+        void* p = pools.allocate(size, true);
+        std::size_t needed = std::min<std::size_t>(size & (~size + 1), alignof(std::max_align_t));
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % needed, 0u) << size;
+        pools.deallocate(p, true);
+    }
 }
 
 TEST_F(SmallObjects, PoolsKeepTheirBlockSizesAndAlignTheirBlocks) {

@@ -334,7 +334,8 @@ private:
     template <std::size_t... I>
     void readArg(int index, const std::string& text, std::index_sequence<I...>) {
         ((index == static_cast<int>(I)
-              ? (Text<V>::read(text, std::get<I>(mValues)), void(mArgs[I] = &std::get<I>(mValues)))
+              ? (Text<V>::read(text, std::get<I>(mValues)) ? void() : argumentNotRead(index + 1),
+                 void(mArgs[I] = &std::get<I>(mValues)))
               : void()),
          ...);
     }
@@ -396,7 +397,8 @@ public:
 
     void setArgFromString(int index, const std::string& text) override {
         if (mSet && index == 1) {
-            Text<T>::read(text, mValue);
+            if (!Text<T>::read(text, mValue))
+                argumentNotRead(index);
             mArgs[0] = &mValue;
         }
     }

@@ -1,5 +1,7 @@
 #include "core/ConsoleObject.h"
 
+#include "core/ConsoleObjects.h"
+
 #include <algorithm>
 #include <cstring>
 #include <set>
@@ -21,6 +23,8 @@ const char* ConsoleObjectBaseImpl::getArgType(int i) const {
 
 std::string ConsoleObjectBaseImpl::execute(const std::string* args, int count) {
     mNoArgs = count;
+    mUnreadArg = 0;
+    mExecuteError.clear();
     checkObjectRange(true);
     // The argument storage has room for ten; a longer call cannot run anyway.
     int stored = std::clamp(count, 0, kConsoleMaxArgs);
@@ -29,6 +33,13 @@ std::string ConsoleObjectBaseImpl::execute(const std::string* args, int count) {
             mArgs[i] = &args[i];
         else
             setArgFromString(i + 1, args[i]);
+    }
+    if (mUnreadArg > 0) {
+        // Running with a made-up value would act on something the line never said.
+        mExecuteError = "Wrong argument " + std::to_string(mUnreadArg) + ": \"" + args[mUnreadArg - 1] +
+                        "\" does not read as " + mainConsoleObjects.typeAsString(getArgType(mUnreadArg - 1)) + "!";
+        mHasReturnValue = false;
+        return std::string();
     }
     executeObjectMethod();
     return getReturnValueAsString();

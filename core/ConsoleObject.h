@@ -40,6 +40,9 @@ public:
     // Runs the member with args[0..count-1]; the result as text ("" without one). The caller has
     // checked the count and the access.
     virtual std::string execute(const std::string* args, int count) = 0;
+    // Why the last execute did not run the member (an argument that does not read as its type); empty
+    // when it ran. The caller reports it as the line's error.
+    virtual const std::string& getExecuteError() const = 0;
 
     // The defaults bindings take when they are declared (see SetConsoleClassDefaults).
     static inline const char* mDefaultStaticObjectName = nullptr;
@@ -72,12 +75,14 @@ public:
     bool hasReturnValue() const override { return mHasReturnValue; }
     bool isDynamic() const override { return mIsDynamic; }
     std::string execute(const std::string* args, int count) override;
+    const std::string& getExecuteError() const override { return mExecuteError; }
 
     // What each concrete binding supplies.
     virtual bool isObjectActive() const { return false; }
     virtual void executeObjectMethod() {}
     virtual std::string getReturnValueAsString() const { return std::string(); }
-    // index counts from 1.
+    // index counts from 1. Text that does not read as the argument's type is reported with
+    // argumentNotRead.
     virtual void setArgFromString(int index, const std::string& text) {}
     virtual bool objectHasRange() const { return false; }
     virtual std::pair<double, double> getObjectRange() const { return {0.0, 0.0}; }
@@ -85,6 +90,12 @@ public:
     virtual bool checkObjectRange(bool apply) { return false; }
 
 protected:
+    // The argument (counted from 1) of the current run did not read as its type: the run is refused.
+    void argumentNotRead(int index) {
+        if (mUnreadArg == 0)
+            mUnreadArg = index;
+    }
+
     int mType = kConsoleMethod;
     const char* mObjectName;
     const char* mFunctionName;
@@ -98,6 +109,8 @@ protected:
     int mArgParseFlags[kConsoleMaxArgs] = {};
     bool mHasReturnValue = false;
     bool mIsDynamic = false;
+    int mUnreadArg = 0;  // the first argument of the current run that did not read, from 1; 0 for none
+    std::string mExecuteError;
 };
 
 // Opens the bindings of one console object: the bindings declared after it take name as their object

@@ -26,14 +26,15 @@ template <> struct TypeName<bool> { static constexpr const char* value = "bool";
 template <> struct TypeName<std::string> { static constexpr const char* value = "std::string"; };
 
 // Text form: standard formatted extraction and insertion. Reading stops at the first character that
-// does not belong to the value ("12abc" reads 12); text that does not start with a value gives the
-// type's zero value. bool reads and writes as 0 and 1.
+// does not belong to the value ("12abc" reads 12); read is false for text that does not start with a
+// value (the command then does not run). bool reads and writes as 0 and 1.
 template <class T>
 struct Text {
-    static void read(const std::string& text, T& value) {
+    static bool read(const std::string& text, T& value) {
         value = T();
         std::istringstream in(text);
         in >> value;
+        return !in.fail();
     }
     static void write(std::ostream& out, const T& value) { out << value; }
 };

@@ -7,6 +7,7 @@ namespace quor::tal2::console {
 
 template <> struct TypeName<Vec2> { static constexpr const char* value = "Vec2"; };
 template <> struct TypeName<Vec3> { static constexpr const char* value = "Vec3"; };
+template <> struct TypeName<Pos3> { static constexpr const char* value = "Pos3"; };
 template <> struct TypeName<Vec4> { static constexpr const char* value = "Vec4"; };
 
 }  // namespace quor::tal2::console

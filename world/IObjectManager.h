@@ -25,6 +25,8 @@ public:
     virtual void updateObjects(float timeStep, UpdateFreqencyType type, unsigned int pass) = 0;
     virtual void handleFrameUpdates(float frameTime) = 0;
     virtual void updateTweakingObjects() = 0;
+    // The object of that id among the colliding objects in the grid, or null.
+    virtual IObject* getObjectFromGrid(unsigned int id) = 0;
     virtual void getAlwaysVisibleObjects(ObjectVector& objects) = 0;
     virtual IObject* getActiveObject() = 0;
     virtual void setActiveObject(IObject* object) = 0;

@@ -27,6 +27,7 @@ public:
     void updateObjects(float timeStep, UpdateFreqencyType type, unsigned int pass) override;
     void handleFrameUpdates(float frameTime) override;
     void updateTweakingObjects() override {}
+    IObject* getObjectFromGrid(unsigned int id) override;
     void getAlwaysVisibleObjects(ObjectVector&) override {}
     IObject* getActiveObject() override { return mActiveObject; }
     void setActiveObject(IObject* object) override { mActiveObject = object; }

@@ -29,6 +29,11 @@ void ObjectManager::removeObjectFromGrid(IObject* object) {
         (collides ? mGridDynamicObjects : mNoCollisionDynamicObjects).erase(object->mId);
 }
 
+IObject* ObjectManager::getObjectFromGrid(unsigned int id) {
+    auto it = mGridObjects.find(id);
+    return it == mGridObjects.end() ? nullptr : it->second;
+}
+
 void ObjectManager::refreshGridObject(IObject* object) { mGridRefreshList.push_back(object); }
 
 ICuller* ObjectManager::cullerOf(const IObject* object) const {

@@ -21,21 +21,6 @@ const console::ConsoleTable& objectBindings() {
 
 }  // namespace
 
-int ObjectModule::addRef() { return ++mRefCount; }
-
-int ObjectModule::release() {
-    int count = --mRefCount;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
-IBase* ObjectModule::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase || iid == IID_IModule || iid == IID_IClassServer)
-        return static_cast<IModule*>(this);
-    return nullptr;
-}
-
 void ObjectModule::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_ObjectManager, "quor.tal2.world.ObjectManager.Standard", &ObjectManager::create);
     classes.emplace_back(CID_Object, "quor.tal2.world.Object.Standard", &Object::create);

@@ -1,15 +1,24 @@
 // The global slots of the world singletons; the class manager creates the instances into them.
 #include "world/ILodObject.h"
+#include "world/INetworkable.h"
 #include "world/IObjectManager.h"
 #include "world/IObjectTemplateManager.h"
+#include "world/IPhysicsSystem.h"
+#include "world/IPlayer.h"
 #include "world/IResponsePhysics.h"
+#include "world/ISpawnPointManager.h"
 
 namespace quor::tal2::world {
 
 IObjectManager* objectManager = nullptr;
 IObjectTemplateManager* objectTemplateManager = nullptr;
+IPlayerManager* playerManager = nullptr;
+IPhysicsSystem* basicPhysicsSystem = nullptr;
+IPhysicsNodeManager* physicsNodeManager = nullptr;
+ISpawnPointManager* spawnPointManager = nullptr;
 IResponsePhysicsManager* responsePhysicsManager = nullptr;
 ILodSelectorTemplateManager* lodSelectorTemplateManager = nullptr;
+INetworkableInfoManager* networkableInfoManager = nullptr;
 
 IObjectManagerForImpl* getObjectManagerForImpl() {
     // Asked each time rather than cached: the singleton may be replaced.

@@ -199,8 +199,8 @@ TEST_F(ConsoleBindingTest, GetAndSetFormsFollowThePropertyKind) {
 
 TEST_F(ConsoleBindingTest, ArgumentsConvertFromTextAndStringsArriveWhole) {
     EXPECT_EQ(run("Debug", "turnOnDebug", {"12abc", "  two words "}), "");
-    EXPECT_EQ(run("Debug", "turnOnAllDebug", {"x"}), "");  // not a number: the zero value
-    EXPECT_EQ(joined(gCalls), "12 [  two words ]|all 0");
+    EXPECT_EQ(find("Debug", "turnOnDebug")->getExecuteError(), "");
+    EXPECT_EQ(joined(gCalls), "12 [  two words ]");
     EXPECT_EQ(run("Tool", "echo", {"a b"}), "<a b>");
     EXPECT_EQ(run("Tool", "isEven", {"4"}), "1");
     EXPECT_EQ(run("Tool", "isEven", {"7"}), "0");
@@ -208,6 +208,42 @@ TEST_F(ConsoleBindingTest, ArgumentsConvertFromTextAndStringsArriveWhole) {
     EXPECT_EQ(run("Tool", "twice", {"-21"}), "-42");
     run("Tool", "addTo", {"5"});
     EXPECT_EQ(gCounter, 5);
+}
+
+TEST_F(ConsoleBindingTest, ArgumentsThatDoNotReadRefuseTheRun) {
+    mainConsoleObjects.registerTypeConversion("Pair2", "pair");  // the message shows the console name
+    struct Case {
+        const char* object;
+        const char* member;
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"Debug", "turnOnAllDebug", {"x"}, "Wrong argument 1: \"x\" does not read as int!"},
+        {"Debug", "turnOnAllDebug", {""}, "Wrong argument 1: \"\" does not read as int!"},
+        {"Tool", "isEven", {"many"}, "Wrong argument 1: \"many\" does not read as int!"},
+        {"Tool", "add", {"1", "-", "2"}, "Wrong argument 2: \"-\" does not read as uint!"},
+        {"Tool", "swap", {"1/"}, "Wrong argument 1: \"1/\" does not read as pair!"},
+        {"Tool", "scale", {"big"}, "Wrong argument 1: \"big\" does not read as float!"},
+        {"Tool", "counterSet", {"?"}, "Wrong argument 1: \"?\" does not read as int!"},
+    };
+    gCounter = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member);
+        ConsoleObject* binding = find(c.object, c.member);
+        // A run with a result first, so a refused run shows that it clears it.
+        if (binding == find("Tool", "scale"))
+            run("Tool", "scale");
+        EXPECT_EQ(run(c.object, c.member, c.args), "");
+        EXPECT_EQ(binding->getExecuteError(), c.error);
+        EXPECT_FALSE(binding->hasReturnValue());
+    }
+    EXPECT_TRUE(gCalls.empty());
+    EXPECT_EQ(gScale, 1.5f);
+    EXPECT_EQ(gCounter, 3);
+    // The next good run clears the error.
+    EXPECT_EQ(run("Tool", "isEven", {"2"}), "1");
+    EXPECT_EQ(find("Tool", "isEven")->getExecuteError(), "");
 }
 
 TEST_F(ConsoleBindingTest, OmittedTrailingArgumentsTakeDefaults) {

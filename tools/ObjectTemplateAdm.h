@@ -1,0 +1,32 @@
+#pragma once
+// The object administrator, as far as the world's commands rely on it so far: it creates objects from
+// templates (Object.create) and chooses the active object and template (Object.active,
+// ObjectTemplate.active).
+#include "core/Vector.h"
+
+namespace quor::tal2::world {
+class IObject;
+class IObjectTemplate;
+}
+
+namespace quor::tal2::tool {
+
+class ObjectTemplateAdm {
+public:
+    // Makes the template active, creates an object from it at the position and rotation (yaw, pitch
+    // and roll in degrees), marks it as the administrator's, initialises it and makes it the active
+    // object; null when the template made none.
+    world::IObject* createObject(const world::IObjectTemplate* objectTemplate, const Pos3& position = Pos3(0, 0, 0),
+        const Vec3& rotation = Vec3(0, 0, 0));
+    // Makes the object the active object and its template the active template; false and no change
+    // for an object without a template. With toggle set, an object that is active already is made
+    // inactive instead.
+    bool activateObject(world::IObject* object, bool toggle);
+    void setActiveObject(world::IObject* object) { activateObject(object, false); }
+    // The template manager's active template afterwards.
+    const world::IObjectTemplate* setActiveObjectTemplate(const world::IObjectTemplate* objectTemplate);
+};
+
+extern ObjectTemplateAdm objectTemplateAdm;
+
+}  // namespace quor::tal2::tool

@@ -1,0 +1,81 @@
+#include "world/ObjTemplBaseModule.h"
+
+#include "core/ClassManager.h"
+#include "world/BaseTemplateCommands.h"
+#include "world/INetworkable.h"
+#include "world/IObject.h"
+#include "world/IObjectTemplate.h"
+#include "world/ObjectTemplateManager.h"
+
+namespace quor::tal2::world {
+
+namespace {
+
+// The command tables, in registration order.
+using CommandTable = const ConsoleTable& (*)();
+const CommandTable kCommandTables[] = {
+    templateCommands,
+};
+
+}  // namespace
+
+const std::vector<BaseTemplateClass>& ObjTemplBaseModule::baseTemplateClasses() {
+    static const std::vector<BaseTemplateClass> classes{};
+    return classes;
+}
+
+const ConsoleObjectList& ObjTemplBaseModule::consoleObjects() {
+    static const ConsoleObjectList list = [] {
+        ConsoleObjectList all;
+        for (CommandTable table : kCommandTables)
+            all.insert(all.end(), table().objects().begin(), table().objects().end());
+        return all;
+    }();
+    return list;
+}
+
+void ObjTemplBaseModule::getClassList(std::vector<ClassRegInfo>& classes) {
+    classes.emplace_back(CID_ObjectTemplateManager, "quor.tal2.world.ObjectTemplateManager.Standard",
+        &ObjectTemplateManager::create);
+    for (const BaseTemplateClass& entry : baseTemplateClasses())
+        classes.emplace_back(entry.templateClassId, entry.registryName, entry.factory);
+}
+
+bool ObjTemplBaseModule::init() {
+    mainConsoleObjects.registerConsoleObjects(consoleObjects());
+    if (objectTemplateManager)
+        for (const BaseTemplateClass& entry : baseTemplateClasses())
+            objectTemplateManager->registerTemplateClass(entry.templateClassId, entry.className);
+    return true;
+}
+
+bool ObjTemplBaseModule::close() {
+    mainConsoleObjects.unregisterConsoleObjects(consoleObjects());
+    return true;
+}
+
+bool setNetworkableComp(IObject* object, unsigned int networkableClassId) {
+    const IObjectTemplate* objectTemplate = object ? object->getTemplate() : nullptr;
+    if (!objectTemplate || objectTemplate->getNetworkableInfo().empty())
+        return true;
+    if (!networkableInfoManager || !classManager)
+        return false;
+    auto* networkable =
+        static_cast<INetworkable*>(classManager->createInstance(networkableClassId, IID_INetworkable, nullptr));
+    if (!networkable)
+        return false;
+    networkable->init(object);
+    INetworkableInfo* info = networkableInfoManager->getInfo(objectTemplate->getNetworkableInfo());
+    if (!info) {
+        networkable->mInfo = nullptr;
+        networkable->release();
+        return false;
+    }
+    networkable->mInfo = info;
+    networkable->mPriority = info->getBasePriority();
+    object->setComponent(IID_INetworkable, networkable);
+    networkable->release();
+    return true;
+}
+
+}  // namespace quor::tal2::world

@@ -21,6 +21,8 @@ public:
     virtual ~FakeArchive() = default;
 
     void add(const std::string& path, const std::string& content) { mEntries[key(path)] = {path, content}; }
+    // The last write time getFileInfo reports (1234 unless set).
+    void setTime(const std::string& path, std::uint64_t time) { mEntries[key(path)].time = time; }
     bool has(const std::string& path) const { return mEntries.count(key(path)) != 0; }
     const std::string& content(const std::string& path) { return mEntries[key(path)].content; }
 
@@ -92,7 +94,7 @@ public:
             return false;
         info.mName = "stored name";
         info.mSize = static_cast<std::uint32_t>(content(path).size());
-        info.mLastWriteTime = 1234;
+        info.mLastWriteTime = mEntries[key(path)].time;
         return true;
     }
     bool getFullFileName(std::string&) override { return false; }
@@ -105,6 +107,7 @@ private:
     struct Entry {
         std::string path;
         std::string content;
+        std::uint64_t time = 1234;
     };
     static std::string key(const std::string& path) {
         return getLowerCase(io::FileManager::lookupForm(getFixPathDelimiters(path, '/')));

@@ -1,0 +1,22 @@
+#include "io/FileChangeManagerBindings.h"
+
+#include "core/ConsoleBinding.h"
+#include "io/IFileChangeManager.h"
+
+namespace quor::tal2::io {
+
+const console::ConsoleTable& fileChangeManagerBindings() {
+    using namespace console;
+    static const ConsoleTable table{
+        SetConsoleClassDefaults("FileChangeManager", 2),
+        property("delayTime", on(&fileChangeManager, &IFileChangeManager::getDelayTime),
+                 on(&fileChangeManager, &IFileChangeManager::setDelayTime))
+            .dynamic(),
+        property("enable", on(&fileChangeManager, &IFileChangeManager::getEnable),
+                 on(&fileChangeManager, &IFileChangeManager::setEnable))
+            .dynamic(),
+    };
+    return table;
+}
+
+}  // namespace quor::tal2::io

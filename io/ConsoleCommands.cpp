@@ -124,6 +124,11 @@ int OldConsole::handleCommandBranch(const std::string& word, LineArgs& args, std
             return ResultDone;
         activeMethodConsole = this;
         result = binding->execute(args.substituted, n);
+        // A refused run (an argument that does not read as its type) is the line's error.
+        if (!binding->getExecuteError().empty()) {
+            result = binding->getExecuteError();
+            return ResultError;
+        }
     }
     if (!target.empty() && !setVariable(target, result))
         addVariable(target, result);

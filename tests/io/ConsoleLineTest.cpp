@@ -47,6 +47,8 @@ TEST_F(ConsoleTest, CommandLinesInOrder) {
         {"Test.add 1 2 -> v_a v_b", "2|There can only be one variable after \"->\"!"},
         {"Test.add 1 2 -> sum", "2|The variable after \"->\" must have a name that begins with \"v_\"!"},
         {"Test.add 1 -> v_sum", "2|Too few arguments, the min no of arguments is 2!"},
+        {"Test.add 1 x -> v_sum", "2|Wrong argument 2: \"x\" does not read as int!"},
+        {"Test.value nine", "2|Wrong argument 1: \"nine\" does not read as int!"},
         {"v_sum", "0|3"},
         {"echo hi -> v_x", "0|hi"},
         {"v_x", "0|hi"},

@@ -1,9 +1,11 @@
 #pragma once
 // The world with its console commands: the world module's and the base template module's commands
 // and the object administrator's Object.create, Object.active and ObjectTemplate.active (a fake),
-// registered once in the main console-object registry.
+// registered once in the main console-object registry, and a console to run them.
+#include "io/OldConsole.h"
 #include "tests/world/WorldTest.h"
 
+#include <memory>
 #include <string>
 
 namespace tarvos::test {
@@ -12,10 +14,11 @@ class WorldCommandTest : public WorldTest {
 protected:
     WorldCommandTest();
 
-    // Looks the command of a line ("Object.name crate") up in the main registry and runs it with the
-    // line's blank-separated arguments: the result text, "Unknown object or method!" when no active
-    // command has the name, or the binding's error when the call was refused.
+    // Runs one line the way a script line runs (full access): the result text, or the message when
+    // the console refuses the line.
     std::string run(const std::string& line);
+
+    std::unique_ptr<io::OldConsole> mConsole = std::make_unique<io::OldConsole>(false);
 };
 
 }  // namespace tarvos::test

@@ -42,4 +42,7 @@ protected:
     virtual ~IInputDeviceManager() = default;
 };
 
+// The "InputDeviceManager" singleton.
+extern IInputDeviceManager* inputDeviceManager;
+
 }  // namespace quor::tal2::io

@@ -1,0 +1,120 @@
+#include "io/Module.h"
+
+#include "core/ConsoleBinding.h"
+#include "io/AsyncMultiStreamer.h"
+#include "io/BitStream.h"
+#include "io/CacheManager.h"
+#include "io/ConsoleObjectTable.h"
+#include "io/ControlMap.h"
+#include "io/ControlMapManager.h"
+#include "io/FileManager.h"
+#include "io/FileManagerBindings.h"
+#include "io/INetworkableInfoManager.h"
+#include "io/InputConsole.h"
+#include "io/NullInputDeviceManager.h"
+#include "io/ResourceManager.h"
+#include "io/SocketManager.h"
+#include "io/System.h"
+#include "io/UtilsConsole.h"
+
+#include <new>
+
+namespace quor::tal2::io {
+
+IInputDeviceManager* inputDeviceManager = nullptr;
+IControlMapManager* controlMapManager = nullptr;
+INetworkableInfoManager* networkableInfoManager = nullptr;
+network::SocketManager* socketManager = nullptr;
+
+namespace {
+
+const console::ConsoleTable& resourceManagerTable() {
+    using namespace console;
+    static const ConsoleTable table{
+        SetConsoleClassDefaults("ResourceManager", 2),
+        property("memoryLimit", on(&resourceManager, &IResourceManager::getMemoryLimit),
+            on(&resourceManager, &IResourceManager::setMemoryLimit))
+            .dynamic(),
+        method("tempPrintPriorityList", on(&resourceManager, &IResourceManager::tempPrintPriorityList)).dynamic(),
+    };
+    return table;
+}
+
+const console::ConsoleTable& bitStreamTable() {
+    using namespace console;
+    static const ConsoleTable table{
+        SetConsoleClassDefaults("BitStream", 2),
+        property("relativeCompressionEnabled", &BitStream::m_relativeCompressionEnabled),
+    };
+    return table;
+}
+
+ConsoleObjectList makeConsoleObjects() {
+    ConsoleObjectList objects;
+    for (const console::ConsoleTable* table : {&consoleObjectTable(), &utilsConsoleTable(), &inputConsoleTable(),
+             &fileManagerBindings(),
+             // TODO(file change manager): its FileChangeManager rows (delayTime, enable) go here.
+             &resourceManagerTable(), &bitStreamTable()})
+        objects.insert(objects.end(), table->objects().begin(), table->objects().end());
+    return objects;
+}
+
+}  // namespace
+
+const ConsoleObjectList& Module::consoleObjects() {
+    static const ConsoleObjectList objects = makeConsoleObjects();
+    return objects;
+}
+
+int Module::addRef() { return ++mRefCount; }
+
+int Module::release() { return releaseRef(this, mRefCount); }
+
+IBase* Module::queryInterface(unsigned int iid) {
+    return iid == IID_IBase || iid == IID_IModule || iid == IID_IClassServer ? this : nullptr;
+}
+
+void Module::getClassList(std::vector<ClassRegInfo>& classes) {
+    classes.emplace_back(CID_ControlMap, "quor.tal2.io.ControlMap.Standard", standardFactory<ControlMap>);
+    classes.emplace_back(CID_NullInputDeviceManager, "quor.tal2.io.InputDeviceManager.Null",
+        standardFactory<NullInputDeviceManager>);
+    classes.emplace_back(CID_NullResourceManager, "quor.tal2.io.ResourceManager.Null",
+        standardFactory<NullResourceManager>);
+    classes.emplace_back(CID_NullCacheManager, "quor.tal2.io.CacheManager.Null", standardFactory<NullCacheManager>);
+    classes.emplace_back(CID_ControlMapManager, "quor.tal2.io.ControlMapManager.Standard",
+        standardFactory<ControlMapManager>);
+}
+
+void Module::getSingletonList(std::vector<SingletonRegInfo>& singletons) {
+    singletons.emplace_back("FileManager", &fileManager, IID_IFileManager, CID_FileManager);
+    // TODO(file change manager): "FileChangeManager", &fileChangeManager, 0xb1eec3fc, 0x336976ff goes here.
+    singletons.emplace_back("ResourceManager", &resourceManager, IID_IResourceManager, CID_NullResourceManager);
+    singletons.emplace_back("CacheManager", &cacheManager, IID_ICacheManager, CID_NullCacheManager);
+    singletons.emplace_back("AsyncMultiStreamer", &asyncMultiStreamer, IID_IAsyncMultiStreamer,
+        CID_AsyncMultiStreamer);
+    singletons.emplace_back("InputDeviceManager", &inputDeviceManager, IID_IInputDeviceManager,
+        CID_NullInputDeviceManager);
+    singletons.emplace_back("ControlMapManager", &controlMapManager, IID_IControlMapManager, CID_ControlMapManager);
+    singletons.emplace_back("NetworkableInfoManager", &networkableInfoManager, IID_INetworkableInfoManager,
+        CID_NetworkableInfoManager);
+}
+
+bool Module::init() {
+    mainConsoleObjects.registerConsoleObjects(consoleObjects());
+    mainConsoleObjects.registerTypeConversion("std::string", "string");
+    System::resetExactTime();
+    addIoConstants();
+    return true;
+}
+
+bool Module::close() {
+    mainConsoleObjects.unregisterConsoleObjects(consoleObjects());
+    return true;
+}
+
+network::SocketManager* setSocketManager() {
+    socketManager = new (std::nothrow) network::SocketManager();
+    return socketManager;
+}
+
+}  // namespace quor::tal2::io

@@ -1,0 +1,30 @@
+#pragma once
+// The io module as the io tests need it: its bindings registered and its constants defined once per
+// process (the registry and the consoles keep them), and a class registry of the test's own holding the
+// io module with its singletons created.
+#include "core/ClassManager.h"
+#include "io/Module.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace quor::tal2::io::test {
+
+// Runs init of an io module once per process.
+void initIoModuleOnce();
+
+// Runs text as a script line of the main console (total access) and returns the line's result.
+std::string mainScript(const std::string& text);
+
+class IoModuleFixture : public ::testing::Test {
+protected:
+    IoModuleFixture();
+    ~IoModuleFixture() override;
+
+    IClassManager* mSavedClassManager;
+    ClassManager* mClassManager = new ClassManager();
+    Module* mModule = new Module();
+};
+
+}  // namespace quor::tal2::io::test

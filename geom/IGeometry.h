@@ -7,6 +7,11 @@
 
 #include <string>
 
+namespace quor::tal2::rend {
+class IRenderView;
+class IRenderContext;
+}
+
 namespace quor::tal2::geom {
 
 inline constexpr unsigned int IID_IGeometry = 0x492FE0FE;
@@ -14,9 +19,19 @@ inline constexpr unsigned int IID_IPortalMesh = 0xD10DC2FB;
 inline constexpr unsigned int IID_ICollisionMesh = 0xD0867DFB;
 inline constexpr unsigned int IID_IGeometryTemplate = 0x17701FFF;
 inline constexpr unsigned int IID_IGeometryTemplateManager = 0x95AD62FC;
+inline constexpr unsigned int IID_IVectorCollider = 0xB54616FC;
+inline constexpr unsigned int IID_IScaleable = 0xEBC881FA;
+inline constexpr unsigned int IID_IStandardMesh = 0x282B76FF;
+inline constexpr unsigned int IID_ITreeMesh = 0xA5C048FC;
+
+// How the object drawer orders a geometry: at once, front to back, or back to front after the others.
+enum GeometrySortMode : int { GSMDrawAtOnce = 0, GSMFrontToBack = 1, GSMBackToFront = 2 };
 
 class IGeometry : public IBase {
 public:
+    virtual void draw(rend::IRenderView* view, rend::IRenderContext* context) = 0;
+    // A GeometrySortMode; values other than 0 and 2 sort front to back.
+    virtual int getSortMode() = 0;
     virtual const LocalBoundingBox& getBoundingBox() = 0;
     virtual float getRadius() = 0;
     // The absolute transformation of the owning object.
@@ -34,9 +49,50 @@ protected:
     ~IPortalMesh() = default;
 };
 
+// A collision mesh also answers IVectorCollider.
 class ICollisionMesh : public IBase {
+public:
+    virtual void setCollisionLod(unsigned int level) = 0;
+    virtual unsigned int getCollisionLod() = 0;
+    virtual unsigned int getNumCollisionLods() = 0;
+
 protected:
     ~ICollisionMesh() = default;
+};
+
+// The line test of a geometry or collision mesh placed by a transformation.
+class IVectorCollider : public IBase {
+public:
+    // True when the piece of line from start along vector hits; normal and point describe the hit.
+    // The three floats and the material are further results the world's queries do not read.
+    virtual bool getDistanceToGeometry(bool flag, const Mat4& transformation, const Vec3& start, const Vec3& vector,
+        Vec3& normal, Vec3& point, float& first, float& second, float& third, int* material) = 0;
+
+protected:
+    ~IVectorCollider() = default;
+};
+
+class IScaleable : public IBase {
+public:
+    virtual void setScale(const Vec3& scale) = 0;
+    virtual Vec3 getScale() = 0;
+
+protected:
+    ~IScaleable() = default;
+};
+
+// The static mesh instance.
+class IStandardMesh : public IBase {
+public:
+    virtual void setAlpha(unsigned char alpha) = 0;
+
+protected:
+    ~IStandardMesh() = default;
+};
+
+class ITreeMesh : public IBase {
+protected:
+    ~ITreeMesh() = default;
 };
 
 class IGeometryTemplate : public IBase {

@@ -6,6 +6,7 @@
 #include "io/InputFwd.h"
 #include "world/IConsoleSaveable.h"
 
+#include <cstdint>
 #include <string>
 
 namespace quor::gw::ai {
@@ -139,8 +140,8 @@ public:
     IPhysicsNode* mPhysicsNode = nullptr;
     IResponsePhysics* mResponsePhysics = nullptr;
     INetworkable* mNetworkable = nullptr;
-    // The object's entry in a culler (0: none); only the object manager uses it.
-    unsigned int mCullerHandle = 0;
+    // The address of the object's entry in a culler (0: none); only the object manager uses it.
+    std::uintptr_t mCullerHandle = 0;
 
 protected:
     IObject() { mStoredTransformation(3, 1) = kNothingStored; }

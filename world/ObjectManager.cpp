@@ -6,6 +6,7 @@
 #include "world/ICuller.h"
 #include "world/IObjectTemplate.h"
 #include "world/IObjectTemplateManager.h"
+#include "world/ObjectMapWalk.h"
 
 #include <algorithm>
 
@@ -165,16 +166,6 @@ void ObjectManager::removeObjectFromUpdate(IObject* object) {
         eraseEntry(mUpdateObjects, object);
 }
 
-template <class Visit>
-void ObjectManager::walkUpdateSet(Visit visit) {
-    auto it = mUpdateObjects.begin();
-    while (it != mUpdateObjects.end()) {
-        const unsigned int id = it->first;
-        visit(it->second);
-        it = mUpdateObjects.upper_bound(id);
-    }
-}
-
 void ObjectManager::carryOutPendingUpdateRemovals() {
     for (std::size_t i = 0; i < mPendingUpdateRemovals.size(); ++i) {
         IObject* object = mPendingUpdateRemovals[i];
@@ -187,7 +178,7 @@ void ObjectManager::carryOutPendingUpdateRemovals() {
 
 void ObjectManager::updateObjects(float timeStep, UpdateFreqencyType type, unsigned int pass) {
     mUpdating = true;
-    walkUpdateSet([&](IObject* object) {
+    walkById(mUpdateObjects, [&](IObject* object) {
         if (!(object->getFlags() & OFIsDisabled) && object->getUpdateFrequencyType() == type)
             object->handleUpdate(timeStep, pass);
     });
@@ -200,7 +191,7 @@ void ObjectManager::updateObjects(float timeStep, UpdateFreqencyType type, unsig
 
 void ObjectManager::handleFrameUpdates(float frameTime) {
     mUpdating = true;
-    walkUpdateSet([&](IObject* object) {
+    walkById(mUpdateObjects, [&](IObject* object) {
         if ((object->getFlags() & (OFIsDisabled | OFHasFrameUpdate)) == OFHasFrameUpdate)
             object->handleFrameUpdate(frameTime);
     });

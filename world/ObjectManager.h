@@ -23,17 +23,40 @@ public:
     int release() override;
     IBase* queryInterface(unsigned int iid) override;
 
+    void initGrid(const Vec2& min, const Vec2& max, int cellCount, const Vec3& unused) override;
     IObject* getObjectFromNameHash(const std::string& name) override;
     void updateObjects(float timeStep, UpdateFreqencyType type, unsigned int pass) override;
     void handleFrameUpdates(float frameTime) override;
     void updateTweakingObjects() override {}
     IObject* getObjectFromGrid(unsigned int id) override;
+    IObject* getObjectFromNoCollisionGrid(unsigned int id) override;
+    ObjectMap& getAllObjectsFromGrid() override { return mGridObjects; }
+    ObjectMap& getAllNoCollisionObjectsFromGrid() override { return mNoCollisionObjects; }
+    void getObjectsFromGrid(const Pos3& position, float radius, ObjectVector& result,
+        ObjectPredicator* predicator) override;
+    void appendGetObjectsFromGrid(const Pos3& position, float radius, ObjectVector& result,
+        ObjectPredicator* predicator) override;
+    void clearGetObjectsFromGrid() override;
+    void getObjectsFromGrid(const Frustum& frustum, ObjectVector& result, ObjectPredicator* predicator, bool exact,
+        float unused) override;
+    void getNoCollisionObjectsFromGrid(const Frustum& frustum, ObjectVector& result, ObjectPredicator* predicator,
+        bool exact, float unused) override;
+    void getObjectsFromGrid(const Pos3& position, const Vec3& ray, ObjectVector& result, ObjectPredicator* predicator,
+        bool exact) override;
+    bool intersectLine(IObject*& hitObject, Vec3& hitPoint, Vec3& hitNormal, int& unused, const Pos3& start,
+        const Vec3& ray, ObjectPredicator* predicator) override;
+    bool intersectLineWithSpheres(IObject*& hitObject, Vec3& hitPoint, Vec3& hitNormal, int& unused,
+        const Pos3& start, const Vec3& ray, ObjectPredicator* predicator, ObjectPredicator* secondPredicator,
+        float factor) override;
+    bool raycast(const Pos3& start, const Vec3& ray, ObjectPredicator* predicator,
+        ObjectPredicator* secondPredicator, unsigned int* lod) override;
     void getAlwaysVisibleObjects(ObjectVector&) override {}
     IObject* getActiveObject() override { return mActiveObject; }
     void setActiveObject(IObject* object) override { mActiveObject = object; }
     void destroyObjects() override;
     void refreshTerrainSampling() override;
     void refreshGridObject(IObject* object) override;
+    void updateObjectsInGrid() override;
     IObject* getCamera() override;
     ObjectVector& getObjectTempVector() override;
     int addControlPoint(IObject* object) override;
@@ -81,6 +104,8 @@ public:
 
     // The brightness an object's geometry takes from the terrain.
     float getObjectIntensity(IObject* object);
+    // There is no cell grid: the grids are the id maps, searched through the cullers.
+    virtual IBase* getObjectGrid() { return nullptr; }
 
 protected:
     virtual ~ObjectManager();
@@ -92,18 +117,26 @@ private:
         TemplateMessage mMessage;
     };
 
-    // Calls visit for each object of the update set in ascending id order. The walk finds the next
-    // entry after each visit, so objects may join or leave the set (or be freed) during a visit.
-    template <class Visit>
-    void walkUpdateSet(Visit visit);
     void carryOutPendingUpdateRemovals();
     void destroyMessages();
     void checkMessages(float timeStep);
     void removeMessagesOfTree(IObject* object);
     // Drops every pointer to an object that is being freed.
     void forget(IObject* object);
+    void addObjectToCuller(IObject* object);
+    void updateObjectInCuller(IObject* object);
     void removeObjectFromCuller(IObject* object);
     ICuller* cullerOf(const IObject* object) const;
+    // Enters, moves or takes out the culler entry of a moving object.
+    void updateDynamicObject(IObject* object);
+    void tellAI(IObject* object);
+    void frustumQuery(ICuller* staticCuller, ICuller* dynamicCuller, const Frustum& frustum, ObjectVector& result,
+        ObjectPredicator* predicator, bool exact);
+    // Fills mSortedHits from the colliding cullers; false when they found nothing.
+    bool findAlongLine(const Pos3& start, const Vec3& ray);
+    // Candidates of the line tests below one culler hit.
+    void lineCandidates(IObject* object, ObjectVector& list, ObjectPredicator* predicator,
+        ObjectPredicator* secondPredicator);
     void sampleTree(IObject* object);
     void applyIntensity(IObject* object);
 
@@ -129,6 +162,10 @@ private:
     ObjectVector mDestroyLists[2];
     unsigned int mCurrentDestroyList = 0;
     ObjectVector mTempObjects;
+    // The frustum query's lists of objects wholly inside and on the border.
+    ObjectVector mFrustumInside;
+    ObjectVector mFrustumBorder;
+    ObjectVector mLineCandidates;
     unsigned int mLastId = 0;
     IObject* mCamera = nullptr;
     ObjectVector mControlPoints;

@@ -1,9 +1,12 @@
 #include "world/ObjectModule.h"
 
 #include "core/ConsoleBinding.h"
+#include "world/BinTreeCuller.h"
 #include "world/Object.h"
+#include "world/ObjectDrawer.h"
 #include "world/ObjectManager.h"
 #include "world/ObjectPools.h"
+#include "world/QuadTreeCuller.h"
 
 namespace quor::tal2::world {
 
@@ -26,6 +29,11 @@ void ObjectModule::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_Object, "quor.tal2.world.Object.Standard", &Object::create);
     classes.emplace_back(CID_CompositeObject, "quor.tal2.world.CompositeObject.Standard", &CompositeObject::create);
     classes.emplace_back(CID_PlayerObject, "quor.tal2.world.PlayerObject.Standard", &PlayerObject::create);
+    classes.emplace_back(CID_ObjectDrawer, "quor.tal2.world.ObjectDrawer.Standard", &ObjectDrawer::create);
+    classes.emplace_back(CID_ObjectPriorityCalculator, "quor.tal2.world.ObjectPriorityCalculator.Standard",
+        &ObjectPriorityCalculator::create);
+    classes.emplace_back(CID_QuadTreeCuller, "quor.tal2.world.Culler.QuadTreeCuller", &QuadTreeCuller::create);
+    classes.emplace_back(CID_BinTreeCuller, "quor.tal2.world.Culler.BinTreeCuller", &BinTreeCuller::create);
 }
 
 bool ObjectModule::init() {

@@ -2,10 +2,15 @@
 // A geometry component whose radius, box and saved lines the test chooses; it records what objects
 // hand it. Reference counts are only counted: the test owns the fake.
 #include "geom/IGeometry.h"
+#include "rend/IRenderView.h"
 #include "world/IConsoleSaveable.h"
 #include "world/ScriptText.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace tarvos::test {
 
@@ -41,8 +46,19 @@ public:
             return portalMesh;
         if (iid == geom::IID_ICollisionMesh)
             return collisionMesh;
-        return nullptr;
+        if (iid == geom::IID_IVectorCollider)
+            return collider;
+        auto it = extraInterfaces.find(iid);
+        return it == extraInterfaces.end() ? nullptr : it->second;
     }
+    void draw(quor::tal2::rend::IRenderView* view, quor::tal2::rend::IRenderContext* context) override {
+        ++draws;
+        drawnWith = view;
+        drawnInto = context;
+        if (drawLog)
+            drawLog->push_back(this);
+    }
+    int getSortMode() override { return sortMode; }
     const quor::tal2::LocalBoundingBox& getBoundingBox() override { return box; }
     float getRadius() override { return radius; }
     void setTransformation(const quor::tal2::Mat4& m) override { transformation = m; }
@@ -63,6 +79,68 @@ public:
     std::string script;  // answers IConsoleSaveable when not empty
     quor::tal2::geom::IPortalMesh* portalMesh = nullptr;
     quor::tal2::geom::ICollisionMesh* collisionMesh = nullptr;
+    quor::tal2::geom::IVectorCollider* collider = nullptr;
+    std::map<unsigned int, IBase*> extraInterfaces;  // further answers of queryInterface
+    int sortMode = 0;
+    int draws = 0;
+    quor::tal2::rend::IRenderView* drawnWith = nullptr;
+    quor::tal2::rend::IRenderContext* drawnInto = nullptr;
+    std::vector<FakeGeometry*>* drawLog = nullptr;  // every draw appends the geometry
+};
+
+// A solid ball around the origin of the transformation it is tested with: a collision mesh with
+// levels of detail and the line test, which reports the first point of the piece inside the ball.
+class FakeSphereCollider : public quor::tal2::geom::ICollisionMesh, public quor::tal2::geom::IVectorCollider {
+public:
+    using Vec3 = quor::tal2::Vec3;
+
+    explicit FakeSphereCollider(float radius = 1.0f) : radius(radius) {}
+
+    int addRef() override { return 1; }
+    int release() override { return 1; }
+    quor::tal2::IBase* queryInterface(unsigned int iid) override {
+        using namespace quor::tal2;
+        if (iid == geom::IID_ICollisionMesh)
+            return static_cast<geom::ICollisionMesh*>(this);
+        if (iid == geom::IID_IVectorCollider)
+            return static_cast<geom::IVectorCollider*>(this);
+        return nullptr;
+    }
+    void setCollisionLod(unsigned int value) override { level = value; }
+    unsigned int getCollisionLod() override { return level; }
+    unsigned int getNumCollisionLods() override { return levels; }
+
+    bool getDistanceToGeometry(bool, const quor::tal2::Mat4& transformation, const Vec3& start, const Vec3& vector,
+        Vec3& normal, Vec3& point, float&, float&, float&, int*) override {
+        ++tests;
+        levelsTested.push_back(level);
+        const Vec3 centre = transformation.at(3);
+        const Vec3 m = start - centre;
+        const float a = vector.getMagnitudeSqr();
+        const float b = 2 * m.dot(vector);
+        const float c = m.getMagnitudeSqr() - radius * radius;
+        float t;
+        if (c <= 0) {
+            t = 0;
+        } else {
+            const float disc = b * b - 4 * a * c;
+            if (a == 0 || disc < 0)
+                return false;
+            t = (-b - std::sqrt(disc)) / (2 * a);
+            if (t < 0 || t > 1)
+                return false;
+        }
+        point = start + vector * t;
+        normal = point - centre;
+        normal.normalize();
+        return true;
+    }
+
+    float radius;
+    unsigned int levels = 0;
+    unsigned int level = 0;
+    int tests = 0;
+    std::vector<unsigned int> levelsTested;
 };
 
 }  // namespace tarvos::test

@@ -265,7 +265,7 @@ public:
 
 TEST_F(ObjectTreeTest, GeometryLookupsLookThroughALevelOfDetailChild) {
     FakeGeometry own, detailed;
-    FakeMesh<geom::ICollisionMesh> mesh;
+    FakeSphereCollider mesh;
     detailed.collisionMesh = &mesh;
     CompositeObject* object = makeComposite();
     auto* lod = new TestLodObject();
@@ -278,7 +278,7 @@ TEST_F(ObjectTreeTest, GeometryLookupsLookThroughALevelOfDetailChild) {
     EXPECT_EQ(getGeometry(object, &owner), &detailed);
     EXPECT_EQ(owner, reinterpret_cast<IObject*>(0x1));
     EXPECT_FALSE(LodObject::m_forceHighestLod);
-    EXPECT_EQ(getCollisionMesh(object, &owner), &mesh);
+    EXPECT_EQ(getCollisionMesh(object, &owner), static_cast<geom::ICollisionMesh*>(&mesh));
     EXPECT_EQ(getPortalMesh(object), nullptr);
     EXPECT_EQ(owner, reinterpret_cast<IObject*>(0x1));
 

@@ -66,7 +66,11 @@ TEST_F(PlayerObjectTest, TheModuleRegistersTheObjectClassesAndTheirFactories) {
                          {50012, "quor.tal2.world.ObjectManager.Standard"},
                          {50041, "quor.tal2.world.Object.Standard"},
                          {50051, "quor.tal2.world.CompositeObject.Standard"},
-                         {50061, "quor.tal2.world.PlayerObject.Standard"}}));
+                         {50061, "quor.tal2.world.PlayerObject.Standard"},
+                         {50045, "quor.tal2.world.ObjectDrawer.Standard"},
+                         {50047, "quor.tal2.world.ObjectPriorityCalculator.Standard"},
+                         {50006, "quor.tal2.world.Culler.QuadTreeCuller"},
+                         {50007, "quor.tal2.world.Culler.BinTreeCuller"}}));
     EXPECT_EQ(module->queryInterface(IID_IModule), module);
     module->release();
 

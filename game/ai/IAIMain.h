@@ -1,0 +1,21 @@
+#pragma once
+// The bots' main object, as far as the world's grid update uses it.
+#include "core/IBase.h"
+
+namespace quor::gw::ai {
+
+class IAIObject;
+
+class IAIMain : public quor::tal2::IBase {
+public:
+    // The object's place or size changed.
+    virtual void updateAIObject(IAIObject* object) = 0;
+
+    // Null while the AI is not running.
+    static inline IAIMain* instance = nullptr;
+
+protected:
+    ~IAIMain() = default;
+};
+
+}  // namespace quor::gw::ai

@@ -1,0 +1,48 @@
+#pragma once
+// The renderer's camera view and drawing context, as far as the world's drawing and queries use them.
+#include "core/IBase.h"
+#include "core/Matrix4.h"
+
+namespace quor::tal2 {
+class Frustum;
+}
+
+namespace quor::tal2::rend {
+
+inline constexpr unsigned int IID_IRenderView = 500030;
+inline constexpr unsigned int IID_IResourcePriority = 0x499309FE;
+
+class IRenderView : public IBase {
+public:
+    virtual float getViewDistance() = 0;
+    // Radians.
+    virtual float getFieldOfView() = 0;
+    virtual void setFieldOfView(float fov) = 0;
+    virtual void setPlayerDefinedFOVEnabled(bool enabled) = 0;
+    // Its translation is the eye.
+    virtual const Mat4& getTransformation() = 0;
+    virtual const Frustum& getFrustum() = 0;
+
+protected:
+    ~IRenderView() = default;
+};
+
+// What a geometry draws into; passed through to the geometries' draw.
+class IRenderContext : public IBase {
+protected:
+    ~IRenderContext() = default;
+};
+
+// Implemented by textures: how soon a resource should be loaded.
+class IResourcePriority : public IBase {
+public:
+    virtual void setPriority(float priority) = 0;
+
+protected:
+    ~IResourcePriority() = default;
+};
+
+// The main render view; null while there is none.
+extern IRenderView* renderView;
+
+}  // namespace quor::tal2::rend

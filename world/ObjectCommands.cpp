@@ -92,6 +92,8 @@ const ConsoleTable& objectCommands() {
             .dynamic(),
         recursiveFlagRow<OFIsInTweakMode>("setIsInTweakModeRecursive"),
         onActiveObject(property("rotation", activeRotation, setActiveRotation)),
+        // The one Object command that needs no active object.
+        method("initGrid", on(&objectManager, &IObjectManager::initGrid)).dynamic(),
         objectFlagRow<OFIsVisible>("isVisible"),
         objectFlagRow<OFIsInTweakMode>("isInTweakMode"),
         objectFlagRow<OFHasUpdate>("hasUpdate"),

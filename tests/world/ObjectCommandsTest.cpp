@@ -42,6 +42,7 @@ TEST_F(ObjectCommandsTest, TheWorldRegistersItsCommandsInTableOrder) {
         {"object", "absolutePosition", 1, "Pos3", {"Pos3"}, true},
         {"object", "setIsInTweakModeRecursive", 0, "void", boolean, true},
         {"object", "rotation", 1, "Vec3", {"Vec3"}, true},
+        {"object", "initGrid", 0, "void", {"Vec2", "Vec2", "int", "Vec3"}, true},
         {"object", "isVisible", 1, "bool", boolean, true},
         {"object", "isInTweakMode", 1, "bool", boolean, true},
         {"object", "hasUpdate", 1, "bool", boolean, true},
@@ -98,12 +99,26 @@ TEST_F(ObjectCommandsTest, CommandsOnTheActiveObjectOrTemplateExistOnlyWhileTher
              "ObjectTemplate.isNotSaveable", "ObjectTemplate.cullRadiusScale"})
         EXPECT_EQ(run(line), "Unknown object or method!") << line;
     EXPECT_EQ(run("ObjectTemplate.listTemplateClasses"), "PlayerObjectTemplate\nCamera\n");
+    // Setting the grid up needs only the object manager; the arguments arrive in their order.
+    struct GridRecorder : ObjectManager {
+        void initGrid(const Vec2& min, const Vec2& max, int cells, const Vec3& v) override {
+            std::ostringstream text;
+            text << min << " " << max << " " << cells << " " << v;
+            grids.push_back(text.str());
+        }
+        std::vector<std::string> grids;
+    };
+    auto* recorder = new GridRecorder();
+    objectManager = recorder;
+    EXPECT_EQ(run("Object.initGrid 0/-8 2048/2040 16 1/2/3"), "");
+    EXPECT_EQ(recorder->grids, std::vector<std::string>{"0/-8 2048/2040 16 1/2/3"});
+    objectManager = nullptr;
+    EXPECT_EQ(run("Object.initGrid 0/0 1/1 1 0/0/0"), "Unknown object or method!");
+    recorder->release();
     objectTemplateManager = nullptr;
     EXPECT_EQ(run("ObjectTemplate.listTemplateClasses"), "");
     EXPECT_EQ(run("ObjectTemplate.create PlayerObjectTemplate crate"), "NoObjectTemplate");
     objectTemplateManager = &templates();
-    objectManager = nullptr;
-    EXPECT_EQ(run("Object.name"), "Unknown object or method!");
     objectManager = &manager();
 }
 

@@ -40,7 +40,8 @@ protected:
 };
 
 TEST_F(WorldScriptTest, AScriptBuildsTemplatesAndPlacesNamesAndAddressesObjects) {
-    const std::string script = R"(rem templates and their flags
+    const std::string script = R"(Object.initGrid 0/0 2048/2048 16 0/0/1000
+rem templates and their flags
 ObjectTemplate.create PlayerObjectTemplate crate -> v_t
 echo v_t
 ObjectTemplate.isNotSaveable 1
@@ -87,7 +88,7 @@ Object.name stray
     EXPECT_EQ(runScript("world.con", script),
         "Echo: crate\n"
         "Echo: NoObjectTemplate\n"
-        "Error world.con (11): ObjectTemplate.removeAtRestart 1\n"
+        "Error world.con (12): ObjectTemplate.removeAtRestart 1\n"
         "Error world.con: Unknown object or method!\n"
         "Echo: crate|1|0.5|crateInfo\n"
         "Echo: id1\n"
@@ -96,7 +97,7 @@ Object.name stray
         "Echo: idle at 1/2/3\n"
         "Echo: idle\n"
         "Echo: NoObject\n"
-        "Error world.con (42): Object.name stray\n"
+        "Error world.con (43): Object.name stray\n"
         "Error world.con: Unknown object or method!");
     IObjectTemplate* crate = templates().getTemplate("crate");
     ASSERT_NE(crate, nullptr);
@@ -127,11 +128,13 @@ TEST_F(WorldScriptTest, EveryRefusalOfAWorldCommand) {
         {"Object.setIsVisibleRecursive", io::TotalAccess, "2|Too few arguments, the min no of arguments is 1!"},
         {"Object.setIsVisibleRecursive 1 0", io::TotalAccess,
          "2|Too many arguments, the max no of arguments is 1!"},
+        {"Object.initGrid 0/0 8/8 4", io::TotalAccess, "2|Too few arguments, the min no of arguments is 4!"},
         {"ObjectTemplate.listTemplateClasses x", io::TotalAccess,
          "2|Too many arguments, the max no of arguments is 0!"},
         {"Object.isVisible yes", io::TotalAccess, "2|Wrong argument 1: \"yes\" does not read as bool!"},
         {"Object.absolutePosition 1/2", io::TotalAccess, "2|Wrong argument 1: \"1/2\" does not read as Pos3!"},
         {"Object.rotation a", io::TotalAccess, "2|Wrong argument 1: \"a\" does not read as Vec3!"},
+        {"Object.initGrid 0/0 8 4 0/0/0", io::TotalAccess, "2|Wrong argument 2: \"8\" does not read as Vec2!"},
         {"ObjectTemplate.cullRadiusScale big", io::TotalAccess,
          "2|Wrong argument 1: \"big\" does not read as float!"},
         {"Object.isVisible", io::TotalAccess, "0|1"},  // nothing above changed it

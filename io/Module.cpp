@@ -7,6 +7,8 @@
 #include "io/ConsoleObjectTable.h"
 #include "io/ControlMap.h"
 #include "io/ControlMapManager.h"
+#include "io/FileChangeManager.h"
+#include "io/FileChangeManagerBindings.h"
 #include "io/FileManager.h"
 #include "io/FileManagerBindings.h"
 #include "io/INetworkableInfoManager.h"
@@ -52,9 +54,7 @@ const console::ConsoleTable& bitStreamTable() {
 ConsoleObjectList makeConsoleObjects() {
     ConsoleObjectList objects;
     for (const console::ConsoleTable* table : {&consoleObjectTable(), &utilsConsoleTable(), &inputConsoleTable(),
-             &fileManagerBindings(),
-             // TODO(file change manager): its FileChangeManager rows (delayTime, enable) go here.
-             &resourceManagerTable(), &bitStreamTable()})
+             &fileManagerBindings(), &fileChangeManagerBindings(), &resourceManagerTable(), &bitStreamTable()})
         objects.insert(objects.end(), table->objects().begin(), table->objects().end());
     return objects;
 }
@@ -87,7 +87,7 @@ void Module::getClassList(std::vector<ClassRegInfo>& classes) {
 
 void Module::getSingletonList(std::vector<SingletonRegInfo>& singletons) {
     singletons.emplace_back("FileManager", &fileManager, IID_IFileManager, CID_FileManager);
-    // TODO(file change manager): "FileChangeManager", &fileChangeManager, 0xb1eec3fc, 0x336976ff goes here.
+    singletons.emplace_back("FileChangeManager", &fileChangeManager, IID_IFileChangeManager, CID_FileChangeManager);
     singletons.emplace_back("ResourceManager", &resourceManager, IID_IResourceManager, CID_NullResourceManager);
     singletons.emplace_back("CacheManager", &cacheManager, IID_ICacheManager, CID_NullCacheManager);
     singletons.emplace_back("AsyncMultiStreamer", &asyncMultiStreamer, IID_IAsyncMultiStreamer,

@@ -5,9 +5,12 @@
 #include "core/ConsoleObject.h"
 #include "core/ConsoleObjects.h"
 #include "io/BitStream.h"
+#include "io/AsyncMultiStreamer.h"
 #include "io/Console.h"
 #include "io/ConsoleIntrospection.h"
+#include "io/FileModule.h"
 #include "io/IControlMap.h"
+#include "io/IFileChangeManager.h"
 #include "io/IFileManager.h"
 #include "io/INetworkableInfoManager.h"
 #include "io/IResourceManager.h"
@@ -107,8 +110,8 @@ TEST(IoModule, ClassAndSingletonListsInTheirOrder) {
         row << info.name << std::hex << " " << info.iid << " " << info.classId;
         rows.push_back(row.str());
     }
-    // The file change manager's row joins between the file manager's and the resource manager's.
-    EXPECT_EQ(rows, (std::vector<std::string>{"FileManager cc0146fb 9f94b3fc", "ResourceManager 90c80ffd 67e0cefe",
+    EXPECT_EQ(rows, (std::vector<std::string>{"FileManager cc0146fb 9f94b3fc", "FileChangeManager b1eec3fc 336976ff",
+                        "ResourceManager 90c80ffd 67e0cefe",
                         "CacheManager 485d1efe 4a07c0fe", "AsyncMultiStreamer 50f1a00 ab8d45fc",
                         "InputDeviceManager 547701fe b89556fc", "ControlMapManager 355fc2ff c90479fb",
                         "NetworkableInfoManager 8e29a2fd cccce9fb"}));
@@ -126,7 +129,23 @@ TEST_F(IoModuleSingletons, AreCreatedIntoTheirSlots) {
     EXPECT_EQ(controlMapManager->getActive(), nullptr);
     // Their classes come with other modules.
     EXPECT_EQ(fileManager, nullptr);
+    EXPECT_EQ(fileChangeManager, nullptr);
     EXPECT_EQ(networkableInfoManager, nullptr);
+}
+
+TEST_F(IoModuleSingletons, WithTheFileModuleTheFileLayerSingletonsExistToo) {
+    FileModule* files = new FileModule();
+    mClassManager->registerServer(files);
+    files->release();
+    mClassManager->initSingletons();
+    EXPECT_NE(fileManager, nullptr);
+    EXPECT_NE(fileChangeManager, nullptr);
+    EXPECT_NE(asyncMultiStreamer, nullptr);
+    EXPECT_EQ(networkableInfoManager, nullptr);
+    // Their console objects are reachable now.
+    EXPECT_EQ(Console_isDynamic("FileManager", "fileExists"), "1");
+    EXPECT_EQ(mainScript("FileChangeManager.enable 1"), "");
+    EXPECT_EQ(mainScript("fileChangeManager.enable"), "1");
 }
 
 TEST(IoModule, SetSocketManagerStoresANewOne) {
@@ -193,7 +212,7 @@ const std::vector<std::string> kBindings = {
     "fileManager.fileExists", "fileManager.deleteFile", "fileManager.moveFile", "fileManager.copyFile",
     "fileManager.addMergeDirectory", "fileManager.removeMergeDirectory", "fileManager.addPathOverload",
     "fileManager.removePathOverload",
-    // The two FileChangeManager properties join here.
+    "fileChangeManager.delayTime=", "fileChangeManager.enable=",
     "resourceManager.memoryLimit=", "resourceManager.tempPrintPriorityList",
     "BitStream.relativeCompressionEnabled=",
 };

@@ -16,7 +16,11 @@ protected:
     // The flags are set first, then OFIsInGrid when inGrid: the grid entry reads the other flags.
     PlayerObject* place(const Vec3& position, float radius, unsigned int flags = OFIsVisible | OFHasCollision,
         bool inGrid = true, const IObjectTemplate* objectTemplate = nullptr) {
-        PlayerObject* object = makeObject(objectTemplate);
+        return place(makeObject(objectTemplate), position, radius, flags, inGrid);
+    }
+    template <class T>
+    T* place(T* object, const Vec3& position, float radius, unsigned int flags = OFIsVisible | OFHasCollision,
+        bool inGrid = true) {
         FakeGeometry& geometry = mGeometries.emplace_back(radius);
         object->setComponent(geom::IID_IGeometry, geometry.asBase());
         object->setAbsolutePosition(Pos3(position));

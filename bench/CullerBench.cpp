@@ -1,0 +1,201 @@
+// Spatial queries over 10,000 objects: the sphere tree (static objects), the quad tree (moving ones)
+// and a plain scan of every object, for sphere, frustum and line queries and for moving entries.
+#include <benchmark/benchmark.h>
+
+#include "core/ClassManager.h"
+#include "core/MemoryPool.h"
+#include "core/Module.h"
+#include "geom/IGeometry.h"
+#include "rend/Frustum.h"
+#include "world/BinTreeCuller.h"
+#include "world/Object.h"
+#include "world/ObjectManager.h"
+#include "world/ObjectModule.h"
+#include "world/QuadTreeCuller.h"
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <vector>
+
+using namespace quor::tal2;
+using namespace quor::tal2::world;
+
+namespace {
+
+constexpr int kObjects = 10000;
+
+class BallGeometry final : public geom::IGeometry {
+public:
+    explicit BallGeometry(float radius) : mRadius(radius) {}
+    int addRef() override { return 1; }
+    int release() override { return 1; }
+    IBase* queryInterface(unsigned int iid) override { return iid == geom::IID_IGeometry ? this : nullptr; }
+    void draw(rend::IRenderView*, rend::IRenderContext*) override {}
+    int getSortMode() override { return 0; }
+    const LocalBoundingBox& getBoundingBox() override { return mBox; }
+    float getRadius() override { return mRadius; }
+    void setTransformation(const Mat4&) override {}
+    void setIntensity(float, float) override {}
+
+private:
+    float mRadius;
+    LocalBoundingBox mBox;
+};
+
+// The argument "kind" of every benchmark: 0 the plain scan, 1 the sphere tree, 2 the quad tree.
+enum Kind { Scan, SphereTree, QuadTree };
+
+// A world of objects scattered over a 2048 square, entered into both cullers.
+class Field {
+public:
+    Field() : mRandom(7) {
+        auto* core = new Module();
+        classManager->registerServer(core);
+        core->release();
+        classManager->setDefaultClass(IID_IMemoryPool, CID_MemoryPool);
+        auto* objects = new ObjectModule();
+        classManager->registerServer(objects);
+        objects->init();
+        objectManager = static_cast<IObjectManager*>(
+            classManager->createInstance(CID_ObjectManager, IID_IObjectManager, nullptr));
+        mBinTree = static_cast<ICuller*>(BinTreeCuller::create(IID_ICuller, nullptr));
+        mQuadTree = static_cast<ICuller*>(QuadTreeCuller::create(IID_ICuller, nullptr));
+        mQuadTree->initQuadTree(Vec3(1024, 0, 1024), 512, 32, 2448.15f);
+        for (int i = 0; i < kObjects; ++i) {
+            const float radius = uniform(0) < 0.05f ? uniform(20, 60) : uniform(0.3f, 5);
+            mGeometries.push_back(std::make_unique<BallGeometry>(radius));
+            auto* object = new PlayerObject(nullptr);
+            object->setComponent(geom::IID_IGeometry, mGeometries.back().get());
+            object->setAbsolutePosition(Pos3(randomPoint()));
+            object->updateFlags(OFIsVisible, 0);
+            mObjects.push_back(object);
+            const Vec3 position = object->getAbsolutePosition();
+            mBinHandles.push_back(mBinTree->createObject(position, object->getBoundingRadius(), object));
+            mQuadHandles.push_back(mQuadTree->createObject(position, object->getBoundingRadius(), object));
+        }
+        mBinTree->optimize();
+    }
+
+    float uniform(float low, float high = 1) { return std::uniform_real_distribution<float>(low, high)(mRandom); }
+    Vec3 randomPoint() { return Vec3(uniform(50, 1998), uniform(1, 40), uniform(50, 1998)); }
+    Vec3 randomDirection() {
+        const float yaw = uniform(0, 6.2831853f);
+        return Vec3(std::sin(yaw), 0, std::cos(yaw));
+    }
+    ICuller* culler(Kind kind) { return kind == SphereTree ? mBinTree : mQuadTree; }
+
+    std::mt19937 mRandom;
+    ICuller* mBinTree;
+    ICuller* mQuadTree;
+    std::vector<std::unique_ptr<BallGeometry>> mGeometries;
+    std::vector<IObject*> mObjects;
+    std::vector<CullerHandle> mBinHandles;
+    std::vector<CullerHandle> mQuadHandles;
+};
+
+Field& field() {
+    static Field* instance = new Field();  // lives until the program ends
+    return *instance;
+}
+
+void BM_SphereQuery(benchmark::State& state) {
+    Field& f = field();
+    const Kind kind = Kind(state.range(0));
+    const float reach = float(state.range(1));
+    ICuller::Objects found;
+    for (auto _ : state) {
+        const Vec3 centre = f.randomPoint();
+        found.clear();
+        if (kind == Scan) {
+            for (IObject* object : f.mObjects) {
+                const float touch = object->getBoundingRadius() + reach;
+                if ((Vec3(object->getAbsolutePosition()) - centre).getMagnitudeSqr() < touch * touch)
+                    found.push_back(object);
+            }
+        } else {
+            f.culler(kind)->getObjects(centre, reach, found, nullptr);
+        }
+        benchmark::DoNotOptimize(found.data());
+    }
+}
+BENCHMARK(BM_SphereQuery)->ArgsProduct({{Scan, SphereTree, QuadTree}, {10, 100}})->ArgNames({"kind", "radius"});
+
+void BM_FrustumQuery(benchmark::State& state) {
+    Field& f = field();
+    const Kind kind = Kind(state.range(0));
+    Frustum frustum;
+    frustum.setupFrustum(1.0f, 0.75f, 1.0f, 500.0f);
+    ICuller::Objects inside, border;
+    for (auto _ : state) {
+        const Vec3 forward = f.randomDirection();
+        Vec3 right;
+        right.cross(Vec3(0, 1, 0), forward);
+        Mat4 view;
+        view.set(right, Vec3(0, 1, 0), forward, f.randomPoint());
+        frustum.transform(view);
+        inside.clear();
+        border.clear();
+        if (kind == Scan) {
+            for (IObject* object : f.mObjects) {
+                const Vec3 centre = object->getAbsolutePosition();
+                const float radius = object->getBoundingRadius();
+                bool outside = false;
+                for (int plane = 0; plane < 6 && !outside; ++plane)
+                    outside = frustum.getPlane(plane).distanceToPoint(centre) > radius;
+                if (!outside)
+                    inside.push_back(object);
+            }
+        } else {
+            f.culler(kind)->getObjects(frustum, inside, border, nullptr);
+        }
+        benchmark::DoNotOptimize(inside.data());
+    }
+}
+BENCHMARK(BM_FrustumQuery)->Arg(Scan)->Arg(SphereTree)->Arg(QuadTree)->ArgName("kind");
+
+void BM_LineQuery(benchmark::State& state) {
+    Field& f = field();
+    const Kind kind = Kind(state.range(0));
+    ICuller::Hits hits;
+    for (auto _ : state) {
+        const Vec3 start = f.randomPoint();
+        const Vec3 ray = f.randomDirection() * 200.0f;
+        hits.clear();
+        if (kind == Scan) {
+            const float lengthSqr = ray.getMagnitudeSqr();
+            for (IObject* object : f.mObjects) {
+                const Vec3 v = Vec3(object->getAbsolutePosition()) - start;
+                const float t = std::clamp(v.dot(ray) / lengthSqr, 0.0f, 1.0f);
+                const float radius = object->getBoundingRadius();
+                if ((v - ray * t).getMagnitudeSqr() < radius * radius)
+                    hits.emplace_back(t, object);
+            }
+        } else {
+            f.culler(kind)->getObjects(Pos3(start), ray, hits);
+        }
+        benchmark::DoNotOptimize(hits.data());
+    }
+}
+BENCHMARK(BM_LineQuery)->Arg(Scan)->Arg(SphereTree)->Arg(QuadTree)->ArgName("kind");
+
+// One object moved by a few units and its entry brought up to date.
+void BM_MoveEntry(benchmark::State& state) {
+    Field& f = field();
+    const Kind kind = Kind(state.range(0));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        i = (i + 1) % f.mObjects.size();
+        IObject* object = f.mObjects[i];
+        Vec3 p = Vec3(object->getAbsolutePosition()) + f.randomDirection() * 3.0f;
+        p = Vec3(std::clamp(p.x, 50.0f, 1998.0f), p.y, std::clamp(p.z, 50.0f, 1998.0f));
+        object->setAbsolutePosition(Pos3(p));
+        std::vector<CullerHandle>& handles = kind == SphereTree ? f.mBinHandles : f.mQuadHandles;
+        const CullerHandle handle = f.culler(kind)->updateObject(handles[i], p, object->getBoundingRadius());
+        if (handle != kCullerEntryKept)
+            handles[i] = handle;
+    }
+}
+BENCHMARK(BM_MoveEntry)->Arg(SphereTree)->Arg(QuadTree)->ArgName("kind");
+
+}  // namespace

@@ -51,6 +51,8 @@ function(tarvos_tests label name)
   add_executable(${name} ${srcs} ${A_EXTRA_SOURCES})
   target_link_libraries(${name} PRIVATE tarvos_options tarvos_test_support
     ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # GoogleTest's headers dominate the compile time of test files.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <memory>)
   gtest_discover_tests(${name} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()

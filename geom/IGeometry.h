@@ -45,6 +45,9 @@ protected:
 
 // Reached through a geometry's queryInterface.
 class IPortalMesh : public IBase {
+public:
+    virtual unsigned int getPortalCount() = 0;
+
 protected:
     ~IPortalMesh() = default;
 };

@@ -7,5 +7,9 @@ namespace quor::tal2::world {
 
 // networkableInfo and cullRadiusScale, common to every template.
 const ConsoleTable& templateCommands();
+// Sound: the class-wide switches of sound-script loading.
+const ConsoleTable& soundCommands();
+// The settings of simple-object templates, their sound part and portal passing.
+const ConsoleTable& simpleObjectTemplateCommands();
 
 }  // namespace quor::tal2::world

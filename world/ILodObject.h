@@ -39,6 +39,13 @@ public:
     static bool m_forceHighestLod;
 };
 
+class DistCompareLodSelector2 {
+public:
+    // Consulted by the distance-compare selectors while they choose a level; fading objects set it to
+    // 1 around their fade.
+    static int m_comparisonLodSelectorValue;
+};
+
 class ILodSelectorTemplate : public IBase {
 protected:
     ~ILodSelectorTemplate() = default;

@@ -1,9 +1,12 @@
 #pragma once
-// The rigid-body component of an object, as far as the object tree uses it: a child's node is linked
-// under its parent's node.
+// The rigid-body component of an object, as far as the object tree and the object templates use it:
+// a child's node is linked under its parent's node, and templates hand a new node its mass settings.
 #include "core/IBase.h"
+#include "core/Vector.h"
 
 namespace quor::tal2::world {
+
+class ICompositeObject;
 
 inline constexpr unsigned int IID_IPhysicsNode = 50210;
 
@@ -11,6 +14,13 @@ class IPhysicsNode : public IBase {
 public:
     // The node of the parent object, null when the object becomes a root again.
     virtual void setParent(IPhysicsNode* parent) = 0;
+    // The object whose transformation the node moves.
+    virtual void setCompositeObject(ICompositeObject* object) = 0;
+    virtual void setDrag(float drag) = 0;
+    virtual void setDragOffset(const Vec3& offset) = 0;
+    virtual void setMass(float mass) = 0;
+    virtual void setCenterOfMassOffset(const Vec3& offset) = 0;
+    virtual void setInertiaModifier(const Vec3& modifier) = 0;
 
 protected:
     ~IPhysicsNode() = default;

@@ -1,8 +1,14 @@
 #pragma once
-// The physics singletons of the world, as far as the world module names them so far.
+// The physics singletons of the world, as far as the world module, its commands and the object
+// templates use them.
 #include "core/IBase.h"
+#include "core/Vector.h"
+
+#include <string>
 
 namespace quor::tal2::world {
+
+class IPhysicsNode;
 
 inline constexpr unsigned int IID_IPhysicsSystem = 50130;
 inline constexpr unsigned int CID_BasicPhysicsSystem = 50131;
@@ -10,12 +16,30 @@ inline constexpr unsigned int IID_IPhysicsNodeManager = 50240;
 inline constexpr unsigned int CID_PhysicsNodeManager = 50241;
 inline constexpr unsigned int CID_ResponsePhysicsManager = 50271;
 
+// The global settings of the physics; stored as given, without checks.
 class IPhysicsSystem : public IBase {
+public:
+    virtual float getGravity() = 0;
+    virtual void setGravity(float gravity) = 0;
+    virtual Vec3 getWind() = 0;
+    virtual void setWind(const Vec3& wind) = 0;
+    virtual float getAirDensityZeroAtHeight() = 0;
+    virtual void setAirDensityZeroAtHeight(float height) = 0;
+    // The node manager's listing of the root nodes' sizes, drag, inertia and mass.
+    virtual std::string listProperties() = 0;
+
 protected:
     ~IPhysicsSystem() = default;
 };
 
+// Integrates the mobile nodes.
 class IPhysicsNodeManager : public IBase {
+public:
+    // Only a node that reports itself mobile is listed.
+    virtual void addPhysicsNode(IPhysicsNode* node) = 0;
+    virtual void removePhysicsNode(IPhysicsNode* node) = 0;
+    virtual std::string listProperties() = 0;
+
 protected:
     ~IPhysicsNodeManager() = default;
 };

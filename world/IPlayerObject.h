@@ -11,7 +11,7 @@ public:
     virtual signed char getLayerId() = 0;
     virtual void setLayerId(signed char id) = 0;
     // Where concrete classes create their networkable component.
-    virtual void initNetworkableComp() = 0;
+    virtual bool initNetworkableComp() = 0;
     virtual void analyseNetworkableObject() = 0;
 
 protected:

@@ -1,6 +1,6 @@
 #pragma once
 // The collision-response component of an object, its intrusive lists and its manager, as far as the
-// object tree and the object manager use them.
+// object tree, the object manager and the object templates use them.
 #include "core/IBase.h"
 
 namespace quor::tal2::world {
@@ -22,6 +22,12 @@ public:
     // Its cached collision data is stale (the tree it belongs to changed).
     virtual void setDirtyCollisionLodCache() = 0;
     virtual void setDirtyNextToCheck() = 0;
+    // The object whose collisions it answers.
+    virtual void setObject(IObject* object) = 0;
+    // Kept by the full kind only.
+    virtual void setPermanentGrip(unsigned char grip) = 0;
+    // ORs the mask into its collision groups.
+    virtual void addToCollisionGroup(unsigned int mask) = 0;
 
     // Appends the member; false (and both links cleared) when the list's last member has a next link.
     bool pushBackOnList(ResponsePhysicsList& list);

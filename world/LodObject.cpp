@@ -3,6 +3,7 @@
 namespace quor::tal2::world {
 
 bool LodObject::m_forceHighestLod = false;
+int DistCompareLodSelector2::m_comparisonLodSelectorValue = 0;
 
 IBase* queryActiveLodSelectorTemplate(unsigned int iid) {
     if (!lodSelectorTemplateManager)

@@ -6,6 +6,7 @@
 #include "world/IObject.h"
 #include "world/IObjectTemplate.h"
 #include "world/ObjectTemplateManager.h"
+#include "world/SimpleObjectTemplate.h"
 
 namespace quor::tal2::world {
 
@@ -14,13 +15,18 @@ namespace {
 // The command tables, in registration order.
 using CommandTable = const ConsoleTable& (*)();
 const CommandTable kCommandTables[] = {
+    soundCommands,
     templateCommands,
+    simpleObjectTemplateCommands,
 };
 
 }  // namespace
 
 const std::vector<BaseTemplateClass>& ObjTemplBaseModule::baseTemplateClasses() {
-    static const std::vector<BaseTemplateClass> classes{};
+    static const std::vector<BaseTemplateClass> classes{
+        {CID_SimpleObjectTemplate, "quor.tal2.world.ObjectTemplate.SimpleObject", "SimpleObject",
+            &SimpleObjectTemplate::create},
+    };
     return classes;
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 // The filters of object queries and tree walks.
 #include "world/IObject.h"
+#include "world/IPlayerControlObject.h"
 
 #include <utility>
 
 namespace quor::tal2::world {
-
-inline constexpr unsigned int IID_IPlayerControlObject = 50373;
 
 class ObjectPredicator {
 public:

@@ -21,7 +21,7 @@ public:
     void setChildId(signed char id) override { mChildId = id; }
     signed char getLayerId() override { return mLayerId; }
     void setLayerId(signed char id) override { mLayerId = id; }
-    void initNetworkableComp() override {}
+    bool initNetworkableComp() override { return false; }
     void analyseNetworkableObject() override {}
 
 protected:

@@ -1,5 +1,5 @@
 #pragma once
-// The bots' component of a world object; objects only hold it in their slot so far.
+// The bots' component of a world object, as far as world objects use it.
 #include "core/IBase.h"
 
 namespace quor::gw::ai {
@@ -7,6 +7,9 @@ namespace quor::gw::ai {
 inline constexpr unsigned int IID_IAIObject = 9990001;
 
 class IAIObject : public quor::tal2::IBase {
+public:
+    virtual void init() = 0;
+
 protected:
     ~IAIObject() = default;
 };

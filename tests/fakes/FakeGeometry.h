@@ -24,6 +24,25 @@ public:
     int refs = 1;
 };
 
+// A static mesh instance that records the alphas it is given.
+class FakeStandardMesh : public quor::tal2::geom::IStandardMesh {
+public:
+    int addRef() override { return 1; }
+    int release() override { return 1; }
+    quor::tal2::IBase* queryInterface(unsigned int) override { return nullptr; }
+    void setAlpha(unsigned char alpha) override { alphas.push_back(alpha); }
+    std::vector<int> alphas;
+};
+
+class FakePortalMesh : public quor::tal2::geom::IPortalMesh {
+public:
+    int addRef() override { return 1; }
+    int release() override { return 1; }
+    quor::tal2::IBase* queryInterface(unsigned int) override { return nullptr; }
+    unsigned int getPortalCount() override { return portals; }
+    unsigned int portals = 0;
+};
+
 class FakeGeometry : public quor::tal2::geom::IGeometry, public quor::tal2::world::IConsoleSaveable {
 public:
     using IBase = quor::tal2::IBase;

@@ -1,10 +1,16 @@
 #pragma once
-// Physics parts of objects as far as the object tree uses them: a node that records its parent and
-// owner, a response part that counts the stale marks, and a manager that records its calls.
+// Physics parts of objects: a node that records its parent, owner and mass settings, a response part
+// that counts the stale marks and keeps what templates hand it, the two managers recording their
+// calls, a physics system with the settings of a fresh one, and the makers templates take new parts
+// from. Reference counts are only counted: the test (or the makers) own the fakes.
+#include "core/Vector.h"
 #include "world/IObjectComponent.h"
 #include "world/IPhysicsNode.h"
+#include "world/IPhysicsSystem.h"
 #include "world/IResponsePhysics.h"
+#include "world/PhysicsComponents.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +20,10 @@ namespace tarvos::test {
 class FakePhysicsNode : public quor::tal2::world::IPhysicsNode, public quor::tal2::world::IObjectComponent {
 public:
     using IBase = quor::tal2::IBase;
+    using Vec3 = quor::tal2::Vec3;
+
+    explicit FakePhysicsNode(quor::tal2::world::PhysicsKind kind = quor::tal2::world::PhysicsKind::Full)
+        : kind(kind) {}
 
     IBase* asBase() { return static_cast<quor::tal2::world::IPhysicsNode*>(this); }
     int addRef() override { return ++refs; }
@@ -31,15 +41,36 @@ public:
         ++parentCalls;
     }
     void setObject(quor::tal2::world::IObject* object) override { owner = object; }
+    void setCompositeObject(quor::tal2::world::ICompositeObject* object) override {
+        composite = object;
+        calls.push_back("setCompositeObject");
+    }
+    void setDrag(float value) override { drag = value, calls.push_back("setDrag"); }
+    void setDragOffset(const Vec3& value) override { dragOffset = value, calls.push_back("setDragOffset"); }
+    void setMass(float value) override { mass = value, calls.push_back("setMass"); }
+    void setCenterOfMassOffset(const Vec3& value) override {
+        centerOfMassOffset = value, calls.push_back("setCenterOfMassOffset");
+    }
+    void setInertiaModifier(const Vec3& value) override {
+        inertiaModifier = value, calls.push_back("setInertiaModifier");
+    }
 
+    quor::tal2::world::PhysicsKind kind;
     int refs = 1;
     IPhysicsNode* parent = nullptr;
     int parentCalls = 0;
     quor::tal2::world::IObject* owner = nullptr;
+    quor::tal2::world::ICompositeObject* composite = nullptr;
+    float drag = -1.0f, mass = -1.0f;
+    Vec3 dragOffset, centerOfMassOffset, inertiaModifier;
+    std::vector<std::string> calls;
 };
 
 class FakeResponsePhysics : public quor::tal2::world::IResponsePhysics {
 public:
+    explicit FakeResponsePhysics(quor::tal2::world::PhysicsKind kind = quor::tal2::world::PhysicsKind::Full)
+        : kind(kind) {}
+
     int addRef() override { return ++refs; }
     int release() override { return --refs; }
     quor::tal2::IBase* queryInterface(unsigned int iid) override {
@@ -47,10 +78,17 @@ public:
     }
     void setDirtyCollisionLodCache() override { ++lodCacheMarks; }
     void setDirtyNextToCheck() override { ++nextToCheckMarks; }
+    void setObject(quor::tal2::world::IObject* o) override { object = o; }
+    void setPermanentGrip(unsigned char value) override { grip = value; }
+    void addToCollisionGroup(unsigned int mask) override { groups |= mask; }
 
+    quor::tal2::world::PhysicsKind kind;
     int refs = 1;
     int lodCacheMarks = 0;
     int nextToCheckMarks = 0;
+    quor::tal2::world::IObject* object = nullptr;
+    int grip = -1;
+    unsigned int groups = 0;
 };
 
 class FakeResponsePhysicsManager : public quor::tal2::world::IResponsePhysicsManager {
@@ -62,6 +100,73 @@ public:
     void removeObject(quor::tal2::world::IObject* object) override { calls.emplace_back("remove", object); }
 
     std::vector<std::pair<std::string, quor::tal2::world::IObject*>> calls;
+};
+
+class FakePhysicsNodeManager : public quor::tal2::world::IPhysicsNodeManager {
+public:
+    int addRef() override { return 1; }
+    int release() override { return 1; }
+    quor::tal2::IBase* queryInterface(unsigned int) override { return nullptr; }
+    void addPhysicsNode(quor::tal2::world::IPhysicsNode* node) override { calls.emplace_back("add", node); }
+    void removePhysicsNode(quor::tal2::world::IPhysicsNode* node) override { calls.emplace_back("remove", node); }
+    std::string listProperties() override { return listing; }
+
+    std::vector<std::pair<std::string, quor::tal2::world::IPhysicsNode*>> calls;
+    std::string listing;
+};
+
+// The settings a physics system has when it is created; stored as given.
+class FakePhysicsSystem : public quor::tal2::world::IPhysicsSystem {
+public:
+    using Vec3 = quor::tal2::Vec3;
+
+    int addRef() override { return 1; }
+    int release() override { return 1; }
+    quor::tal2::IBase* queryInterface(unsigned int) override { return nullptr; }
+    float getGravity() override { return gravity; }
+    void setGravity(float value) override { gravity = value; }
+    Vec3 getWind() override { return wind; }
+    void setWind(const Vec3& value) override { wind = value; }
+    float getAirDensityZeroAtHeight() override { return airDensityZeroAtHeight; }
+    void setAirDensityZeroAtHeight(float value) override { airDensityZeroAtHeight = value; }
+    std::string listProperties() override {
+        return quor::tal2::world::physicsNodeManager ? quor::tal2::world::physicsNodeManager->listProperties() : "";
+    }
+
+    float gravity = -14.73f;
+    Vec3 wind;
+    float airDensityZeroAtHeight = 1000.0f;
+};
+
+// The makers templates take new physics parts from; every part made is kept here. Installed while
+// the object lives.
+class FakePhysicsMakers {
+public:
+    FakePhysicsMakers() {
+        current() = this;
+        quor::tal2::world::physicsComponentMakers = {&makeNode, &makeResponse};
+    }
+    ~FakePhysicsMakers() {
+        quor::tal2::world::physicsComponentMakers = {};
+        current() = nullptr;
+    }
+    FakePhysicsMakers(const FakePhysicsMakers&) = delete;
+    FakePhysicsMakers& operator=(const FakePhysicsMakers&) = delete;
+
+    std::vector<std::unique_ptr<FakePhysicsNode>> nodes;
+    std::vector<std::unique_ptr<FakeResponsePhysics>> responses;
+
+private:
+    static FakePhysicsMakers*& current() {
+        static FakePhysicsMakers* instance = nullptr;
+        return instance;
+    }
+    static quor::tal2::world::IPhysicsNode* makeNode(quor::tal2::world::PhysicsKind kind) {
+        return current()->nodes.emplace_back(std::make_unique<FakePhysicsNode>(kind)).get();
+    }
+    static quor::tal2::world::IResponsePhysics* makeResponse(quor::tal2::world::PhysicsKind kind) {
+        return current()->responses.emplace_back(std::make_unique<FakeResponsePhysics>(kind)).get();
+    }
 };
 
 }  // namespace tarvos::test

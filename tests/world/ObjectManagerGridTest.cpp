@@ -131,6 +131,7 @@ struct FakeAIObject : quor::gw::ai::IAIObject {
     int addRef() override { return 1; }
     int release() override { return 1; }
     IBase* queryInterface(unsigned int iid) override { return iid == quor::gw::ai::IID_IAIObject ? this : nullptr; }
+    void init() override {}
 };
 
 TEST_F(ObjectManagerGridTest, TheAIHearsOfRefreshedAndMovingObjectsWithAnAIPart) {

@@ -145,12 +145,13 @@ TEST_F(ObjectTemplateTest, ClassNamesMatchExactlyFirstThenAsPrefixes) {
 
 TEST_F(ObjectTemplateTest, TheScriptATemplateCameFromIsRemembered) {
     FakeConsole console;
+    io::Console* const mainConsole = io::mainConsole;
     io::mainConsole = &console;
     console.workingFile = "objects/jeep/jeep.con";
     makeTemplate("Jeep");
     console.workingFile.clear();
     makeTemplate("Tank");
-    io::mainConsole = nullptr;
+    io::mainConsole = mainConsole;
     EXPECT_EQ(templates().getWorkingFolderAndFile("JEEP"), "objects/jeep/jeep.con");
     EXPECT_EQ(templates().getWorkingFolderAndFile("Tank"), "");
     EXPECT_EQ(templates().getWorkingFolderAndFile("Boat"), "");

@@ -14,7 +14,10 @@ class PlayerObjectTest : public WorldTest {};
 class CountingPlayerObject : public PlayerObject {
 public:
     using PlayerObject::PlayerObject;
-    void initNetworkableComp() override { ++networkableCalls; }
+    bool initNetworkableComp() override {
+        ++networkableCalls;
+        return false;
+    }
     int networkableCalls = 0;
 };
 

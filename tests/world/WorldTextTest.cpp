@@ -4,6 +4,7 @@
 
 #include "core/ConsoleValue.h"
 #include "core/VectorConsole.h"
+#include "tests/fakes/FakePlayers.h"
 #include "world/IPlayer.h"
 #include "world/WorldConsoleTypes.h"
 
@@ -27,33 +28,6 @@ T readBack(const std::string& text, bool expectRead = true) {
     EXPECT_EQ(Text<T>::read(text, value), expectRead) << text;
     return value;
 }
-
-class FakePlayer : public IPlayer {
-public:
-    explicit FakePlayer(std::string name) : mName(std::move(name)) {}
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    IBase* queryInterface(unsigned int) override { return nullptr; }
-    const std::string& getName() const override { return mName; }
-
-private:
-    std::string mName;
-};
-
-class FakePlayerManager : public IPlayerManager {
-public:
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    IBase* queryInterface(unsigned int) override { return nullptr; }
-    IPlayer* getPlayerFromName(const std::string& name) override {
-        lookedUp.push_back(name);
-        auto it = players.find(name);
-        return it == players.end() ? nullptr : it->second;
-    }
-
-    std::map<std::string, IPlayer*> players;
-    std::vector<std::string> lookedUp;
-};
 
 class WorldTextTest : public WorldTest {};
 
@@ -116,7 +90,7 @@ TEST_F(WorldTextTest, ObjectsAreWrittenByNameOrIdAndReadBackAsIdOrName) {
 TEST_F(WorldTextTest, PlayersAreWrittenAndReadByName) {
     FakePlayer alice("Alice");
     FakePlayerManager players;
-    players.players["Alice"] = &alice;
+    players.add(alice);
     EXPECT_EQ(written<IPlayer*>(&alice), "Alice");
     EXPECT_EQ(written<IPlayer*>(nullptr), "NoPlayer");
     EXPECT_EQ(readBack<IPlayer*>("Alice"), nullptr);  // no player manager

@@ -1,0 +1,68 @@
+#pragma once
+// The bots' descriptions that a simple-object template names (its aiTemplate): an AI template, else a
+// weapon template of that name. Each manager installs itself; null while the bots' world model is not
+// set up.
+#include "core/IBase.h"
+
+#include <string>
+
+namespace quor::tal2::world {
+class IObject;
+}
+
+namespace quor::gw::ai {
+
+using quor::tal2::world::IObject;
+
+class IAIObject;
+
+inline constexpr unsigned int IID_IWeapon = 9990004;
+
+// The weapon component of an object, for the bots.
+class IWeapon : public quor::tal2::IBase {
+public:
+    virtual void init() = 0;
+
+protected:
+    ~IWeapon() = default;
+};
+
+class AITemplate {
+public:
+    // A new AI object for the object, with one reference.
+    virtual IAIObject* createObject(int kind, IObject* object) = 0;
+
+protected:
+    ~AITemplate() = default;
+};
+
+class AITemplateManager {
+public:
+    virtual AITemplate* getTemplate(const std::string& name) = 0;
+
+    static inline AITemplateManager* instance = nullptr;
+
+protected:
+    ~AITemplateManager() = default;
+};
+
+class WeaponTemplate {
+public:
+    // A new weapon for the object, with one reference.
+    virtual IWeapon* createWeapon(bool flag, IObject* object) = 0;
+
+protected:
+    ~WeaponTemplate() = default;
+};
+
+class WeaponTemplateManager {
+public:
+    virtual WeaponTemplate* getTemplate(const std::string& name) = 0;
+
+    static inline WeaponTemplateManager* instance = nullptr;
+
+protected:
+    ~WeaponTemplateManager() = default;
+};
+
+}  // namespace quor::gw::ai

@@ -1,0 +1,177 @@
+#pragma once
+// The game rules as simple objects meet them: an armour that records what it is told and answers as
+// the test sets it, the maker templates take armours from, and a game (optionally the server) that
+// records the damage and destruction it is asked for. Calls go to one log as short lines.
+#include "game/IArmor.h"
+#include "game/IGame.h"
+#include "world/IObject.h"
+#include "world/IObjectTemplate.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tarvos::test {
+
+using CallLog = std::vector<std::string>;
+
+// The name a log line gives an object: its template's name, "null" for none.
+inline std::string logName(const quor::tal2::world::IObject* object) {
+    if (!object)
+        return "null";
+    const quor::tal2::world::IObjectTemplate* objectTemplate = object->getTemplate();
+    return objectTemplate ? objectTemplate->getName() : "?";
+}
+
+class FakeArmor : public quor::tal2::world::IArmor {
+public:
+    using IObject = quor::tal2::world::IObject;
+
+    FakeArmor(const quor::tal2::world::DamageEffectMap& effects, CallLog& log) : effects(&effects), log(log) {}
+
+    int addRef() override { return ++refs; }
+    int release() override { return --refs; }
+    quor::tal2::IBase* queryInterface(unsigned int iid) override {
+        return iid == quor::tal2::IID_IBase || iid == quor::tal2::world::IID_IArmor ? this : nullptr;
+    }
+    void init(IObject* o) override { object = o; }
+    bool update(float timeStep) override {
+        updates.push_back(timeStep);
+        return updateResult;
+    }
+    void damage(float amount) override { write("armor.damage", amount); }
+    void heal(float amount) override { write("armor.heal", amount); }
+    float getMaxHitPoints() override { return values["setMaxHitPoints"]; }
+    void setMaxHitPoints(float v) override { values["setMaxHitPoints"] = v; }
+    void setHitPoints(float v) override { values["setHitPoints"] = v, write("armor.setHitPoints", v); }
+    void collision() override { log.push_back("armor.collision"); }
+    void setLastHitMaterialIndex(int material) override { write("armor.setLastHitMaterialIndex", material); }
+    bool isInColList(IObject* other) override { return colList.count(other) > 0; }
+    void addColObject(IObject* other) override {
+        colList.insert(other);
+        log.push_back("armor.addColObject " + logName(other));
+    }
+    bool isDestroyed() override { return destroyed; }
+    void setLastCollisionHeight(float height) override { write("armor.setLastCollisionHeight", height); }
+    bool isSendingMessage() override { return sending; }
+
+    void setDamageMod(float v) override { values["setDamageMod"] = v; }
+    void setDamageFromWater(bool v) override { values["setDamageFromWater"] = v; }
+    void setSpeedMod(float v) override { values["setSpeedMod"] = v; }
+    void setCriticalDamage(float v) override { values["setCriticalDamage"] = v; }
+    void setAngleMod(float v) override { values["setAngleMod"] = v; }
+    void setExplosionRadius(float v) override { values["setExplosionRadius"] = v; }
+    void setExplosionMaterial(int v) override { values["setExplosionMaterial"] = static_cast<float>(v); }
+    void setExplosionDamage(float v) override { values["setExplosionDamage"] = v; }
+    void setExplosionForce(float v) override { values["setExplosionForce"] = v; }
+    void setExplosionForceMod(float v) override { values["setExplosionForceMod"] = v; }
+    void setExplosionForceMax(float v) override { values["setExplosionForceMax"] = v; }
+    void setHpLostWhileCriticalDamage(float v) override { values["setHpLostWhileCriticalDamage"] = v; }
+    void setHpLostWhileUpSideDown(float v) override { values["setHpLostWhileUpSideDown"] = v; }
+    void setHpLostWhileDamageFromWater(float v) override { values["setHpLostWhileDamageFromWater"] = v; }
+    void setCanBeRepairedAndDestroyed(bool v) override { values["setCanBeRepairedAndDestroyed"] = v; }
+    void setWaterDamageDelay(float v) override { values["setWaterDamageDelay"] = v; }
+    void setHpLostWhileDamageFromDeepWater(float v) override { values["setHpLostWhileDamageFromDeepWater"] = v; }
+    void setDamageFromDeepWater(bool v) override { values["setDamageFromDeepWater"] = v; }
+    void setDeepWaterLevel(float v) override { values["setDeepWaterLevel"] = v; }
+    void setDeepWaterDamageDelay(float v) override { values["setDeepWaterDamageDelay"] = v; }
+
+    const quor::tal2::world::DamageEffectMap* effects;
+    CallLog& log;
+    int refs = 1;
+    IObject* object = nullptr;
+    std::map<std::string, float> values;  // the last value each setter received
+    std::vector<float> updates;
+    bool updateResult = true;
+    bool destroyed = false;
+    bool sending = false;
+    std::set<IObject*> colList;
+
+private:
+    template <class T>
+    void write(const char* what, const T& value) {
+        std::ostringstream line;
+        line << what << " " << value;
+        log.push_back(line.str());
+    }
+};
+
+// Installs itself as the armour maker while it lives and keeps every armour made.
+class FakeArmorMaker {
+public:
+    explicit FakeArmorMaker(CallLog& log) : log(log) {
+        current() = this;
+        quor::tal2::world::makeArmor = &make;
+    }
+    ~FakeArmorMaker() {
+        quor::tal2::world::makeArmor = nullptr;
+        current() = nullptr;
+    }
+    FakeArmorMaker(const FakeArmorMaker&) = delete;
+    FakeArmorMaker& operator=(const FakeArmorMaker&) = delete;
+
+    CallLog& log;
+    std::vector<std::unique_ptr<FakeArmor>> armors;
+
+private:
+    static FakeArmorMaker*& current() {
+        static FakeArmorMaker* instance = nullptr;
+        return instance;
+    }
+    static quor::tal2::world::IArmor* make(const quor::tal2::world::DamageEffectMap& effects) {
+        FakeArmorMaker* maker = current();
+        return maker->armors.emplace_back(std::make_unique<FakeArmor>(effects, maker->log)).get();
+    }
+};
+
+// The game; with isServer it answers the server interface too.
+class FakeGame : public quor::gw::IGame, public quor::gw::IGameServer {
+public:
+    using IObject = quor::tal2::world::IObject;
+    using Vec3 = quor::tal2::Vec3;
+
+    explicit FakeGame(CallLog& log) : log(log) {}
+
+    int addRef() override { return 1; }
+    int release() override { return 1; }
+    quor::tal2::IBase* queryInterface(unsigned int iid) override {
+        if (iid == quor::gw::IID_IGame)
+            return static_cast<quor::gw::IGame*>(this);
+        if (iid == quor::gw::IID_IGameServer && isServer)
+            return static_cast<quor::gw::IGameServer*>(this);
+        return nullptr;
+    }
+    int getGameStatus() override { return 1; }
+    bool getIsAiLevel() override { return aiLevel; }
+    void destroyObject(IObject* object) override { log.push_back("game.destroyObject " + logName(object)); }
+    void handleCollision(IObject* object, IObject* other, const Vec3&, const Vec3&, const Vec3&, int material,
+        int otherMaterial) override {
+        std::ostringstream line;
+        line << "game.handleCollision " << logName(object) << " " << logName(other) << " " << material << " "
+             << otherMaterial;
+        log.push_back(line.str());
+    }
+    void handleCollisionForProjectile(IObject* object, IObject* other, const Vec3&, const Vec3&, const Vec3&,
+        int material, int otherMaterial) override {
+        std::ostringstream line;
+        line << "game.handleCollisionForProjectile " << logName(object) << " " << logName(other) << " " << material
+             << " " << otherMaterial;
+        log.push_back(line.str());
+    }
+    void giveDamage(IObject* object, float damage, int a, int b, int c, const quor::tal2::Pos3& position, int d,
+        bool e, bool f) override {
+        std::ostringstream line;
+        line << "game.giveDamage " << logName(object) << " " << damage << " " << a << " " << b << " " << c << " "
+             << position << " " << d << " " << e << " " << f;
+        log.push_back(line.str());
+    }
+
+    CallLog& log;
+    bool isServer = true;
+    bool aiLevel = false;
+};
+
+}  // namespace tarvos::test

@@ -1,0 +1,91 @@
+#include "tests/fakes/FakePlayers.h"
+
+#include "core/StringHelpers.h"
+#include "io/MemStream.h"
+#include "world/ICompositeObject.h"
+#include "world/IObjectTemplateManager.h"
+#include "world/ScriptText.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace tarvos::test {
+
+using namespace quor::tal2;
+using namespace quor::tal2::world;
+
+IBase* FakePlayer::queryInterface(unsigned int iid) {
+    if (iid == IID_IBase || iid == IID_IPlayer)
+        return static_cast<IPlayer*>(this);
+    if (iid == IID_IConsoleSaveable && saveable)
+        return static_cast<IConsoleSaveable*>(this);
+    return nullptr;
+}
+
+bool FakePlayer::setVehicle(IObject* object, int inputId) {
+    vehicle = nullptr;
+    if (!object)
+        return false;
+    vehicle = object;
+    (void)inputId;
+    return true;
+}
+
+bool FakePlayer::makeScript(io::IStream* stream) {
+    std::ostringstream text;
+    text << consoleObject << ".create " << className << " " << name << "\n";
+    if (testFlags(PFIsAi))
+        text << consoleObject << ".isAi 1\n";
+    if (testFlags(PFIsNetwork))
+        text << consoleObject << ".isNetwork 1\n";
+    return writeScriptText(stream, text.str());
+}
+
+IPlayer* FakePlayerManager::createPlayer(const std::string& className, const std::string& name, int id) {
+    const auto cls = std::find_if(classes.begin(), classes.end(), [&](const auto& entry) {
+        return entry.second.size() >= className.size() &&
+               equalsIgnoreCase(entry.second, className, static_cast<int>(className.size()));
+    });
+    if (cls == classes.end())
+        return nullptr;
+    if (id == -1) {
+        id = 0;
+        while (std::any_of(players.begin(), players.end(), [&](IPlayer* p) { return p->getId() == id; }))
+            ++id;
+    }
+    if (std::any_of(players.begin(), players.end(), [&](IPlayer* p) { return equalsIgnoreCase(p->getName(), name); }) ||
+        failingClasses.count(cls->first)) {
+        active = nullptr;
+        return nullptr;
+    }
+    FakePlayer& player = *mCreated.emplace_back(std::make_unique<FakePlayer>(name, cls->second, id));
+    add(player);
+    return &player;
+}
+
+IPlayer* FakePlayerManager::getPlayerFromName(const std::string& name) {
+    lookedUp.push_back(name);
+    for (IPlayer* player : players)
+        if (equalsIgnoreCase(player->getName(), name))
+            return player;
+    return nullptr;
+}
+
+bool FakePlayerManager::saveAllPlayers(const std::string& fileName) {
+    if (unwritable.count(fileName))
+        return false;
+    io::MemStream file;
+    file.setSizeLimit(fileSizeLimit);
+    bool written = true;
+    for (IPlayer* player : players) {
+        auto* saveable = static_cast<IConsoleSaveable*>(player->queryInterface(IID_IConsoleSaveable));
+        if (saveable && !saveable->makeScript(static_cast<io::IMemStream*>(&file))) {
+            written = false;
+            break;
+        }
+    }
+    files[fileName] = std::string(reinterpret_cast<const char*>(file.getPtr()), file.getSize());
+    return written;
+}
+
+}  // namespace tarvos::test

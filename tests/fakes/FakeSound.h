@@ -1,0 +1,92 @@
+#pragma once
+// The sound engine as templates and simple objects meet it: performance templates that remember the
+// script parsed into them, a script reader that parses only the files the test names, and sound
+// objects that log what they are told. One FakeSound installs all three while it lives.
+#include "sound/IPerformanceTemplate.h"
+#include "sound/SoundScriptParser.h"
+#include "world/ISoundObject.h"
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tarvos::test {
+
+class FakePerformanceTemplate : public quor::gw::IPerformanceTemplate {
+public:
+    FakePerformanceTemplate() { ++alive; }
+    ~FakePerformanceTemplate() override { --alive; }
+
+    std::string script;  // the path parsed into it
+    static inline int alive = 0;
+};
+
+class FakeSoundObject : public quor::tal2::world::ISoundObject {
+public:
+    explicit FakeSoundObject(std::vector<std::string>& log) : log(log) { ++alive; }
+    ~FakeSoundObject() override {
+        --alive;
+        log.push_back("sound.delete");
+    }
+    void add(quor::gw::IPerformanceTemplate* t) override {
+        log.push_back("sound.add " + (t ? static_cast<FakePerformanceTemplate*>(t)->script : std::string("null")));
+    }
+    void play() override { log.push_back("sound.play"); }
+    void stop() override { log.push_back("sound.stop"); }
+    void setModifier(unsigned int, float) override { log.push_back("sound.setModifier"); }
+    void setObject(quor::tal2::world::IObject* o) override {
+        object = o;
+        log.push_back("sound.setObject");
+    }
+    void attachToListener(bool) override { log.push_back("sound.attachToListener"); }
+
+    std::vector<std::string>& log;
+    quor::tal2::world::IObject* object = nullptr;
+    static inline int alive = 0;
+};
+
+class FakeSound : public quor::gw::ISoundScriptReader {
+public:
+    explicit FakeSound(std::vector<std::string>& log) : log(log) {
+        current() = this;
+        quor::gw::IPerformanceTemplate::maker = [] () -> quor::gw::IPerformanceTemplate* {
+            return new FakePerformanceTemplate();
+        };
+        quor::gw::SoundScriptParser::reader = this;
+        quor::tal2::world::ISoundObject::maker = [] () -> quor::tal2::world::ISoundObject* {
+            return new FakeSoundObject(current()->log);
+        };
+    }
+    ~FakeSound() {
+        quor::gw::IPerformanceTemplate::maker = nullptr;
+        quor::gw::SoundScriptParser::reader = nullptr;
+        quor::tal2::world::ISoundObject::maker = nullptr;
+        current() = nullptr;
+    }
+    FakeSound(const FakeSound&) = delete;
+    FakeSound& operator=(const FakeSound&) = delete;
+
+    bool parse(const std::string& path, quor::gw::IPerformanceTemplate* t) override {
+        parsed.push_back(path);
+        if (!scripts.count(path))
+            return false;
+        static_cast<FakePerformanceTemplate*>(t)->script = path;
+        return true;
+    }
+    void addRunTimeDirectory(const std::string& name, const std::string& directory) override {
+        log.push_back("parser.addRunTimeDirectory " + name + " " + directory);
+    }
+
+    std::vector<std::string>& log;
+    std::set<std::string> scripts;  // the paths that parse
+    std::vector<std::string> parsed;
+
+private:
+    static FakeSound*& current() {
+        static FakeSound* instance = nullptr;
+        return instance;
+    }
+};
+
+}  // namespace tarvos::test

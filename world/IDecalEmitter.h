@@ -1,0 +1,27 @@
+#pragma once
+// Decal emitters: the effect part that leaves marks of an object on surfaces, as far as simple objects
+// get one.
+#include "core/IBase.h"
+
+namespace quor::tal2::world {
+
+inline constexpr unsigned int IID_IDecalEmitter = 50500;
+
+class IDecalEmitter : public IBase {
+protected:
+    ~IDecalEmitter() = default;
+};
+
+class IDecalManager {
+public:
+    // A new emitter with one reference, or null.
+    virtual IDecalEmitter* createEmitter() = 0;
+
+protected:
+    ~IDecalManager() = default;
+};
+
+// Null while there is none.
+inline IDecalManager* decalManager = nullptr;
+
+}  // namespace quor::tal2::world

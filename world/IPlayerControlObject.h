@@ -1,0 +1,34 @@
+#pragma once
+// The object a player controls (a vehicle, a soldier), as far as the template framework uses it.
+#include "core/IBase.h"
+
+namespace quor::tal2::world {
+
+inline constexpr unsigned int IID_IPlayerControlObject = 50373;
+inline constexpr unsigned int CID_PlayerControlObjectTemplate = 50370;
+
+class IPlayerControlObject : public IBase {
+public:
+    // True while a player occupies it.
+    virtual bool isOccupied() = 0;
+    // True while an object spawner holds it (it waits on its spawner).
+    virtual bool getObjectSpawnerHolding() = 0;
+    // The id of the spawner that holds it.
+    virtual int getObjectSpawnerId() = 0;
+
+protected:
+    ~IPlayerControlObject() = default;
+};
+
+// The part of an object spawner that the simple object's collision rule asks; spawner objects
+// derive from it, so it is reached from the object by a cast.
+class IObjectSpawnerHold {
+public:
+    // The object id of the object the spawner holds, -1 when it holds none.
+    virtual int getHoldObjectId() = 0;
+
+protected:
+    ~IObjectSpawnerHold() = default;
+};
+
+}  // namespace quor::tal2::world

@@ -1,0 +1,33 @@
+#pragma once
+// The sounds of one world object, as far as simple objects use them. Not reference counted: the
+// owner deletes it.
+namespace quor::gw {
+class IPerformanceTemplate;
+}
+
+namespace quor::tal2::world {
+
+class IObject;
+
+class ISoundObject {
+public:
+    virtual ~ISoundObject() = default;
+
+    // Adds one performance made from the template; a null template adds an empty entry.
+    virtual void add(gw::IPerformanceTemplate* performanceTemplate) = 0;
+    virtual void play() = 0;
+    virtual void stop() = 0;
+    virtual void setModifier(unsigned int index, float value) = 0;
+    // The sounds follow the object.
+    virtual void setObject(IObject* object) = 0;
+    // The sounds follow the listener instead of their object.
+    virtual void attachToListener(bool attach) = 0;
+
+    // A new sound object, or null (no pool, or no sound in this program).
+    static ISoundObject* create() { return maker ? maker() : nullptr; }
+
+    // Installed by the world services' sound module.
+    static inline ISoundObject* (*maker)() = nullptr;
+};
+
+}  // namespace quor::tal2::world

@@ -144,7 +144,7 @@ public:
             return static_cast<quor::gw::IGameServer*>(this);
         return nullptr;
     }
-    int getGameStatus() override { return 1; }
+    int getGameStatus() override { return status; }
     bool getIsAiLevel() override { return aiLevel; }
     void destroyObject(IObject* object) override { log.push_back("game.destroyObject " + logName(object)); }
     void handleCollision(IObject* object, IObject* other, const Vec3&, const Vec3&, const Vec3&, int material,
@@ -170,6 +170,7 @@ public:
     }
 
     CallLog& log;
+    int status = 1;
     bool isServer = true;
     bool aiLevel = false;
 };

@@ -2,20 +2,13 @@
 
 #include "game/IGame.h"
 #include "rend/IRenderView.h"
+#include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/fakes/FakeTerrain.h"
 #include "tests/world/GridTest.h"
 
 namespace tarvos::test {
 namespace {
-
-struct FakeGame : quor::gw::IGame {
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    IBase* queryInterface(unsigned int) override { return nullptr; }
-    int getGameStatus() override { return status; }
-    int status = 1;
-};
 
 struct FakeContext : rend::IRenderContext {
     int addRef() override { return ++refs; }
@@ -86,7 +79,8 @@ TEST_F(ObjectDrawerTest, SortedGeometriesAreDrawnNearFirstThenFarFirstAfterThose
 }
 
 TEST_F(ObjectDrawerTest, OneMoreVisualUpdateFollowsWhenTheGameFreezes) {
-    FakeGame game;
+    CallLog calls;
+    FakeGame game(calls);
     quor::gw::game = &game;
     FakeTerrain terrain;
     int samples = 0;

@@ -9,11 +9,10 @@ namespace tarvos::test {
 WorldCommandTest::WorldCommandTest() {
     static const bool registered = [] {
         auto* worldModule = new world::Module();
-        auto* templateModule = new ObjTemplBaseModule();
         worldModule->init();
-        templateModule->init();
         worldModule->release();
-        templateModule->release();
+        // The commands only: each test's template manager gets the template classes it needs.
+        mainConsoleObjects.registerConsoleObjects(ObjTemplBaseModule::consoleObjects());
         mainConsoleObjects.registerConsoleObjects(fakeAdministrationCommands().objects());
         return true;
     }();

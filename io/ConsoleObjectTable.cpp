@@ -2,7 +2,7 @@
 
 #include "core/ConsoleBinding.h"
 #include "io/Console.h"
-#include "io/ConsoleIntrospection.h"
+#include "io/ConsoleQueries.h"
 
 namespace quor::tal2::io {
 

@@ -40,10 +40,10 @@ struct _finddata_t {
     std::uint32_t size;
     char name[260];
 };
-std::intptr_t _findfirst(const char* spec, _finddata_t* data);
+std::intptr_t _findfirst(const char* filePattern, _finddata_t* data);
 int _findnext(std::intptr_t search, _finddata_t* data);
 int _findclose(std::intptr_t search);
-HANDLE FindFirstFileA(LPCSTR spec, WIN32_FIND_DATAA* data);
+HANDLE FindFirstFileA(LPCSTR filePattern, WIN32_FIND_DATAA* data);
 BOOL FindNextFileA(HANDLE search, WIN32_FIND_DATAA* data);
 BOOL FindClose(HANDLE search);
 

@@ -49,10 +49,10 @@ FileEntryList* asList(std::intptr_t search) {
 }
 
 // Fills entries for a pattern in the last element; false (with the last error) when the folder is missing.
-bool searchFolder(const std::string& spec, std::vector<FileEntry>& entries) {
-    std::string::size_type slash = spec.rfind('/');
-    std::string folderText = slash == std::string::npos ? "./" : spec.substr(0, slash + 1);
-    std::string pattern = lowerAscii(spec.substr(slash == std::string::npos ? 0 : slash + 1));
+bool searchFolder(const std::string& filePattern, std::vector<FileEntry>& entries) {
+    std::string::size_type slash = filePattern.rfind('/');
+    std::string folderText = slash == std::string::npos ? "./" : filePattern.substr(0, slash + 1);
+    std::string pattern = lowerAscii(filePattern.substr(slash == std::string::npos ? 0 : slash + 1));
     NativePath folder = tarvos::host::resolve(tarvos::host::Path::fromPosix(folderText));
     tarvos::host::FileStatus folderStatus;
     if (tarvos::host::fileStatus(folder, folderStatus) != 0 || !folderStatus.directory) {
@@ -79,9 +79,9 @@ bool searchFolder(const std::string& spec, std::vector<FileEntry>& entries) {
     return true;
 }
 
-// The one item a spec without wildcards names.
-bool searchItem(const std::string& spec, std::vector<FileEntry>& entries) {
-    NativePath item = tarvos::host::resolve(tarvos::host::Path::fromPosix(spec));
+// The one item a filePattern without wildcards names.
+bool searchItem(const std::string& filePattern, std::vector<FileEntry>& entries) {
+    NativePath item = tarvos::host::resolve(tarvos::host::Path::fromPosix(filePattern));
     tarvos::host::FileStatus status;
     if (tarvos::host::fileStatus(item, status) != 0) {
         tarvos::host::FileStatus folder;
@@ -135,12 +135,12 @@ bool MacWildcardMatch(const char* pattern, const char* name) {
     return *pattern == '\0';
 }
 
-std::intptr_t _findfirst(const char* spec, _finddata_t* data) {
-    if (!data || !spec) {
+std::intptr_t _findfirst(const char* filePattern, _finddata_t* data) {
+    if (!data || !filePattern) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return -1;
     }
-    std::string path = tarvos::host::Path::fromDos(spec).str();
+    std::string path = tarvos::host::Path::fromDos(filePattern).str();
     bool wildcards = path.find_first_of("*?") != std::string::npos;
     auto* list = new FileEntryList;
     if (!(wildcards ? searchFolder(path, list->entries) : searchItem(path, list->entries))) {
@@ -185,9 +185,9 @@ int _findclose(std::intptr_t search) {
     return 0;
 }
 
-HANDLE FindFirstFileA(LPCSTR spec, WIN32_FIND_DATAA* data) {
+HANDLE FindFirstFileA(LPCSTR filePattern, WIN32_FIND_DATAA* data) {
     _finddata_t found;
-    std::intptr_t search = _findfirst(spec, &found);
+    std::intptr_t search = _findfirst(filePattern, &found);
     if (search == -1) return INVALID_HANDLE_VALUE;
     if (data) fillFindData(found, data);
     return reinterpret_cast<HANDLE>(search);

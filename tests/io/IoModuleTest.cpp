@@ -7,7 +7,7 @@
 #include "io/BitStream.h"
 #include "io/AsyncMultiStreamer.h"
 #include "io/Console.h"
-#include "io/ConsoleIntrospection.h"
+#include "io/ConsoleQueries.h"
 #include "io/FileModule.h"
 #include "io/IControlMap.h"
 #include "io/IFileChangeManager.h"
@@ -230,9 +230,9 @@ TEST(IoConsoleObjects, AreListedInOrderWithFullAccess) {
     EXPECT_EQ(names, kBindings);
 }
 
-using IoIntrospection = IoModuleFixture;
+using IoCommandQueries = IoModuleFixture;
 
-TEST_F(IoIntrospection, DescribesRegisteredCommands) {
+TEST_F(IoCommandQueries, DescribesRegisteredCommands) {
     EXPECT_EQ(Console_getArgumentTypes("Console", "run"),
         "std::string std::string std::string std::string std::string");
     EXPECT_EQ(Console_getArgumentTypes("resourceManager", "tempPrintPriorityList"), "");
@@ -269,7 +269,7 @@ TEST_F(IoIntrospection, DescribesRegisteredCommands) {
     EXPECT_EQ(mainConsoleObjects.typeAsString("std::string"), "string");
 }
 
-TEST_F(IoIntrospection, ResourceManagerAndBitStreamProperties) {
+TEST_F(IoCommandQueries, ResourceManagerAndBitStreamProperties) {
     EXPECT_EQ(mainScript("ResourceManager.memoryLimit"), "50000");
     EXPECT_EQ(mainScript("resourceManager.memoryLimit 123"), "");
     EXPECT_EQ(mainScript("ResourceManager.getMemoryLimit"), "123");
@@ -282,7 +282,7 @@ TEST_F(IoIntrospection, ResourceManagerAndBitStreamProperties) {
     BitStream::m_relativeCompressionEnabled = true;
 }
 
-TEST_F(IoIntrospection, EndUserLinesCanUseNoIoCommand) {
+TEST_F(IoCommandQueries, EndUserLinesCanUseNoIoCommand) {
     const std::string none;
     int previous = mainConsole->getAccess();
     mainConsole->setAccess(EndUserAccess);

@@ -19,10 +19,10 @@ protected:
         mDir.write("Levels/Sub/inner.con", "i");
     }
     // Every name a search hands out, in order; empty when the first call fails.
-    static std::vector<std::string> find(const char* spec) {
+    static std::vector<std::string> find(const char* filePattern) {
         std::vector<std::string> names;
         WIN32_FIND_DATAA data;
-        HANDLE search = FindFirstFileA(spec, &data);
+        HANDLE search = FindFirstFileA(filePattern, &data);
         if (search == INVALID_HANDLE_VALUE) return names;
         do {
             names.push_back(data.cFileName);
@@ -37,7 +37,7 @@ using Names = std::vector<std::string>;
 
 TEST_F(FindFile, PatternsSelectTheFolderItems) {
     struct Case {
-        const char* spec;
+        const char* filePattern;
         Names names;
     } cases[] = {
         {"levels\\*", {".", "..", "A.con", "b.con", "c.conf", "Sub", "x.b.CON"}},
@@ -51,7 +51,7 @@ TEST_F(FindFile, PatternsSelectTheFolderItems) {
         {"Levels\\*.tga", {}},
         {"Levels\\.hidden.con", {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(find(c.spec), c.names) << c.spec;
+    for (const Case& c : cases) EXPECT_EQ(find(c.filePattern), c.names) << c.filePattern;
 }
 
 TEST_F(FindFile, FindDataCarriesAttributesSizesAndTimes) {
@@ -75,7 +75,7 @@ TEST_F(FindFile, FindDataCarriesAttributesSizesAndTimes) {
 TEST_F(FindFile, FailuresAndTheirErrors) {
     WIN32_FIND_DATAA data;
     struct Case {
-        const char* spec;
+        const char* filePattern;
         DWORD error;
     } cases[] = {
         {"Missing\\*.con", ERROR_PATH_NOT_FOUND},
@@ -85,8 +85,8 @@ TEST_F(FindFile, FailuresAndTheirErrors) {
     };
     for (const Case& c : cases) {
         SetLastError(0);
-        EXPECT_EQ(FindFirstFileA(c.spec, &data), INVALID_HANDLE_VALUE) << c.spec;
-        EXPECT_EQ(GetLastError(), c.error) << c.spec;
+        EXPECT_EQ(FindFirstFileA(c.filePattern, &data), INVALID_HANDLE_VALUE) << c.filePattern;
+        EXPECT_EQ(GetLastError(), c.error) << c.filePattern;
     }
     EXPECT_EQ(FindNextFileA(INVALID_HANDLE_VALUE, &data), FALSE);
     EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);

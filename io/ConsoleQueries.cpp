@@ -1,4 +1,4 @@
-#include "io/ConsoleIntrospection.h"
+#include "io/ConsoleQueries.h"
 
 #include "core/ConsoleObject.h"
 #include "core/ConsoleObjects.h"

@@ -11,5 +11,9 @@ const ConsoleTable& templateCommands();
 const ConsoleTable& soundCommands();
 // The settings of simple-object templates, their sound part and portal passing.
 const ConsoleTable& simpleObjectTemplateCommands();
+// setEntryRadius of entry-point templates.
+const ConsoleTable& entryPointTemplateCommands();
+// The spawn rotation, position offset, prevention delay and id of spawn-point templates.
+const ConsoleTable& spawnPointTemplateCommands();
 
 }  // namespace quor::tal2::world

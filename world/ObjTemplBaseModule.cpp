@@ -6,7 +6,9 @@
 #include "world/IObject.h"
 #include "world/IObjectTemplate.h"
 #include "world/ObjectTemplateManager.h"
+#include "world/EntryPoint.h"
 #include "world/SimpleObjectTemplate.h"
+#include "world/SpawnPoint.h"
 
 namespace quor::tal2::world {
 
@@ -18,14 +20,18 @@ const CommandTable kCommandTables[] = {
     soundCommands,
     templateCommands,
     simpleObjectTemplateCommands,
+    entryPointTemplateCommands,
+    spawnPointTemplateCommands,
 };
 
 }  // namespace
 
 const std::vector<BaseTemplateClass>& ObjTemplBaseModule::baseTemplateClasses() {
     static const std::vector<BaseTemplateClass> classes{
+        {CID_EntryPointTemplate, "quor.tal2.world.ObjectTemplate.EntryPoint", "EntryPoint", &EntryPointTemplate::create},
         {CID_SimpleObjectTemplate, "quor.tal2.world.ObjectTemplate.SimpleObject", "SimpleObject",
             &SimpleObjectTemplate::create},
+        {CID_SpawnPointTemplate, "quor.tal2.world.ObjectTemplate.SpawnPoint", "SpawnPoint", &SpawnPointTemplate::create},
     };
     return classes;
 }

@@ -7,6 +7,7 @@
 #include "world/ObjectManager.h"
 #include "world/ObjectPools.h"
 #include "world/QuadTreeCuller.h"
+#include "world/SpawnPoint.h"
 
 namespace quor::tal2::world {
 
@@ -29,6 +30,7 @@ void ObjectModule::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_Object, "quor.tal2.world.Object.Standard", &Object::create);
     classes.emplace_back(CID_CompositeObject, "quor.tal2.world.CompositeObject.Standard", &CompositeObject::create);
     classes.emplace_back(CID_PlayerObject, "quor.tal2.world.PlayerObject.Standard", &PlayerObject::create);
+    classes.emplace_back(CID_SpawnPointManager, "quor.tal2.world.SpawnPointManager.Standard", &SpawnPointManager::create);
     classes.emplace_back(CID_ObjectDrawer, "quor.tal2.world.ObjectDrawer.Standard", &ObjectDrawer::create);
     classes.emplace_back(CID_ObjectPriorityCalculator, "quor.tal2.world.ObjectPriorityCalculator.Standard",
         &ObjectPriorityCalculator::create);

@@ -70,6 +70,7 @@ TEST_F(PlayerObjectTest, TheModuleRegistersTheObjectClassesAndTheirFactories) {
                          {50041, "quor.tal2.world.Object.Standard"},
                          {50051, "quor.tal2.world.CompositeObject.Standard"},
                          {50061, "quor.tal2.world.PlayerObject.Standard"},
+                         {50311, "quor.tal2.world.SpawnPointManager.Standard"},
                          {50045, "quor.tal2.world.ObjectDrawer.Standard"},
                          {50047, "quor.tal2.world.ObjectPriorityCalculator.Standard"},
                          {50006, "quor.tal2.world.Culler.QuadTreeCuller"},

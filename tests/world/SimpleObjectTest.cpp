@@ -2,6 +2,7 @@
 // messages, the countdown after destruction with its fade, removal and reset, damage and healing, the
 // listener rule and their sound.
 #include "tests/world/BaseTemplateTest.h"
+#include "tests/world/TestObjects.h"
 
 #include "game/GwMenu.h"
 #include "game/ai/AITemplates.h"
@@ -27,40 +28,6 @@ namespace {
 
 using quor::tal2::SmartPtr;
 namespace gw = quor::gw;
-
-// A simple-object template of another template class whose objects are of class O.
-template <class O, unsigned int ClassId>
-class TemplateOf : public SimpleObjectTemplate {
-public:
-    explicit TemplateOf(const std::string& name) { setName(name); }
-    unsigned int getClassID() const override { return ClassId; }
-    IObject* createObject() override { return new O(this); }
-};
-
-// A vehicle: a player control object that a spawner may hold.
-class Vehicle : public SimpleObject, public IPlayerControlObject {
-public:
-    using SimpleObject::SimpleObject;
-    int addRef() override { return SimpleObject::addRef(); }
-    int release() override { return SimpleObject::release(); }
-    IBase* queryInterface(unsigned int iid) override {
-        return iid == IID_IPlayerControlObject ? static_cast<IPlayerControlObject*>(this)
-                                               : SimpleObject::queryInterface(iid);
-    }
-    bool isOccupied() override { return false; }
-    bool getObjectSpawnerHolding() override { return holding; }
-    int getObjectSpawnerId() override { return spawnerId; }
-
-    bool holding = false;
-    int spawnerId = 0;
-};
-
-class Spawner : public SimpleObject, public IObjectSpawnerHold {
-public:
-    using SimpleObject::SimpleObject;
-    int getHoldObjectId() override { return holds; }
-    int holds = -1;
-};
 
 class FakeNetworkable : public INetworkable {
 public:

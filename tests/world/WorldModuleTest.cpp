@@ -37,7 +37,12 @@ private:
     AutoInit<int, 1> mRefCount;
 };
 
-using TestSpawnPointManager = Counted<ISpawnPointManager, IID_ISpawnPointManager>;
+class TestSpawnPointManager : public Counted<ISpawnPointManager, IID_ISpawnPointManager> {
+public:
+    bool add(ISpawnPoint*) override { return false; }
+    ISpawnPoint* remove(const ISpawnPoint*) override { return nullptr; }
+    void removeAll() override {}
+};
 
 class TestNetworkable : public Counted<INetworkable, IID_INetworkable> {
 public:

@@ -7,5 +7,11 @@ namespace quor::tal2::world {
 // Object and ObjectTemplate: the active object's template, name, place and flags, template creation
 // and the active template's flags.
 const ConsoleTable& objectCommands();
+// Player: players and the active player of the player manager.
+const ConsoleTable& playerCommands();
+// Physics: the global settings of the physics system.
+const ConsoleTable& physicsCommands();
+// ObjectGrid: the extent of the level's objects and the object grid set up from it.
+const ConsoleTable& objectGridCommands();
 
 }  // namespace quor::tal2::world

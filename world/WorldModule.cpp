@@ -16,7 +16,12 @@ const Flag32Bits<IPlayer> PFIsNetwork(1);
 const Flag32Bits<IPlayer> PFHasUpdate(2);
 
 const ConsoleObjectList& Module::consoleObjects() {
-    static const ConsoleObjectList list = objectCommands().objects();
+    static const ConsoleObjectList list = [] {
+        ConsoleObjectList all;
+        for (const ConsoleTable* table : {&objectCommands(), &playerCommands(), &physicsCommands(), &objectGridCommands()})
+            all.insert(all.end(), table->objects().begin(), table->objects().end());
+        return all;
+    }();
     return list;
 }
 

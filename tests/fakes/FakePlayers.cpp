@@ -3,7 +3,9 @@
 #include "core/StringHelpers.h"
 #include "io/MemStream.h"
 #include "world/ICompositeObject.h"
+#include "world/IEntryPointObject.h"
 #include "world/IObjectTemplateManager.h"
+#include "world/ObjectTree.h"
 #include "world/ScriptText.h"
 
 #include <algorithm>
@@ -23,11 +25,13 @@ IBase* FakePlayer::queryInterface(unsigned int iid) {
 }
 
 bool FakePlayer::setVehicle(IObject* object, int inputId) {
-    vehicle = nullptr;
-    if (!object)
+    IObject* found = object && objectTemplateManager
+                         ? objectTemplateManager->getObjectOfIIDAndInputId(object, IID_IEntryPointObject, inputId)
+                         : nullptr;
+    auto* entryPoint = found ? static_cast<IEntryPointObject*>(found->queryInterface(IID_IEntryPointObject)) : nullptr;
+    if (!entryPoint || !entryPoint->enter(this, inputId))
         return false;
-    vehicle = object;
-    (void)inputId;
+    vehicle = getRootParent(getCompositeObject(found));
     return true;
 }
 

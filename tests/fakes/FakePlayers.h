@@ -32,7 +32,8 @@ public:
     bool testFlags(const PlayerFlags& value) const override { return value.test(flags); }
     void setFlags(const PlayerFlags& value) override { flags = value.applyTo(flags); }
     IObject* getVehicle() override { return vehicle; }
-    // Enters the entry point with that input id below the object; its root becomes the vehicle.
+    // Enters the entry point with that input id below the object; the root of its tree becomes the
+    // vehicle. (Leaving the previous vehicle and its messages are left out.)
     bool setVehicle(IObject* object, int inputId) override;
     quor::tal2::world::ICameraObject* getCamera() override { return camera; }
     bool makeScript(quor::tal2::io::IStream* stream) override;

@@ -34,6 +34,7 @@ TEST_F(ObjectCommandsTest, TheWorldRegistersItsCommandsInTableOrder) {
         const char* result;
         std::vector<const char*> args;
         bool dynamic;
+        int defaults = 0;  // trailing arguments that may be left out
     };
     const std::vector<const char*> none, boolean{"bool"};
     const Row rows[] = {
@@ -65,6 +66,24 @@ TEST_F(ObjectCommandsTest, TheWorldRegistersItsCommandsInTableOrder) {
         {"objectTemplate", "templateHasBeenUsed", 1, "bool", boolean, true},
         {"objectTemplate", "preCacheObject", 1, "bool", boolean, true},
         {"objectTemplate", "removeAtRestart", 1, "bool", boolean, true},
+        {"Player", "create", 0, "IPlayer*", {"std::string", "std::string"}, false},
+        {"Player", "active", 1, "IPlayer*", {"IPlayer*"}, false},
+        {"Player", "listPlayerClasses", 0, "std::string", none, false},
+        {"Player", "list", 0, "std::string", none, false},
+        {"Player", "saveAll", 0, "bool", {"std::string"}, false, 1},
+        {"player", "isAi", 1, "bool", boolean, true},
+        {"player", "isNetwork", 1, "bool", boolean, true},
+        {"player", "name", 2, "std::string", none, true},
+        {"player", "vehicle", 1, "IObject*", {"IObject*"}, true},
+        {"player", "setVehicleWithInputId", 0, "bool", {"IObject*", "int"}, true},
+        {"physics", "gravity", 1, "float", {"float"}, true},
+        {"physics", "wind", 1, "Vec3", {"Vec3"}, true},
+        {"physics", "airDensityZeroAtHeight", 1, "float", {"float"}, true},
+        {"physics", "listProperties", 0, "std::string", none, true},
+        {"ObjectGrid", "getMinMaxObject", 0, "std::string", none, false},
+        {"ObjectGrid", "getMinMaxTrack", 0, "std::string", none, false},
+        {"ObjectGrid", "listObjectsOutsideMinMax", 0, "std::string", {"Vec3", "Vec3"}, false},
+        {"ObjectGrid", "autoInit", 0, "void", {"int"}, false, 1},
     };
     const ConsoleObjectList& bindings = world::Module::consoleObjects();
     ASSERT_EQ(bindings.size(), std::size(rows));
@@ -77,7 +96,7 @@ TEST_F(ObjectCommandsTest, TheWorldRegistersItsCommandsInTableOrder) {
         EXPECT_EQ(b.getType(), row.kind);
         EXPECT_EQ(b.getAccess(), 2u);
         EXPECT_STREQ(b.getReturnType(), row.result);
-        EXPECT_EQ(b.getMinNoArgs(), row.kind == 0 ? static_cast<int>(row.args.size()) : 0);
+        EXPECT_EQ(b.getMinNoArgs(), row.kind == 0 ? static_cast<int>(row.args.size()) - row.defaults : 0);
         EXPECT_EQ(b.getMaxNoArgs(), static_cast<int>(row.args.size()));
         for (std::size_t a = 0; a < row.args.size(); ++a)
             EXPECT_STREQ(b.getArgType(static_cast<int>(a)), row.args[a]);

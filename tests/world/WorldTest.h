@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -72,12 +73,19 @@ public:
         record("removeObjectFromNameHash", o), ObjectManager::removeObjectFromNameHash(o);
     }
     void destroyObject(IObject* o) override { record("destroyObject", o), ObjectManager::destroyObject(o); }
+    void initGrid(const Vec2& min, const Vec2& max, int cells, const Vec3& heights) override {
+        std::ostringstream line;
+        line << min << " " << max << " " << cells << " " << heights;
+        gridInits.push_back(line.str());
+        ObjectManager::initGrid(min, max, cells, heights);
+    }
 
     // The recorded operations (names only) and forgetting them.
     std::vector<std::string> operations() const;
     void clearCalls() { calls.clear(); }
 
     std::vector<ManagerCall> calls;
+    std::vector<std::string> gridInits;  // "min max cells heights" of each initGrid
 
 private:
     void record(const char* operation, IObject* o) { calls.push_back({operation, o, o->getFlags()}); }

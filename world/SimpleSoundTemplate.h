@@ -29,7 +29,8 @@ public:
     void reloadSoundScript();
     // Deletes the parsed scripts; the paths stay.
     void releaseSoundScript();
-    // One entry per recorded path; an entry is null when its script did not parse.
+    // One entry per recorded path; an entry is null when its script did not parse. Whoever hands the
+    // entries on (to a sound object) skips the null ones.
     const std::vector<gw::IPerformanceTemplate*>& getSoundScript() const { return mSoundScripts; }
     const std::vector<std::string>& getSoundScriptPaths() const { return mSoundScriptPaths; }
     void setAttachToListener(bool attach) { mAttachToListener = attach; }

@@ -48,6 +48,8 @@ public:
     virtual bool makeScript(io::IStream* stream) = 0;
     virtual void setNetworkableInfo(const std::string& name) = 0;
     virtual const std::string& getNetworkableInfo() const = 0;
+    // Told by the template manager each time it makes this template the active one.
+    virtual void activated() = 0;
 
 protected:
     virtual ~IObjectTemplate() = default;

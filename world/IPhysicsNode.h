@@ -1,6 +1,7 @@
 #pragma once
 // The rigid-body component of an object, as far as the object tree and the object templates use it:
-// a child's node is linked under its parent's node, and templates hand a new node its mass settings.
+// a child's node is linked under its parent's node, templates hand a new node its mass settings, and
+// objects read and set its speeds.
 #include "core/IBase.h"
 #include "core/Vector.h"
 
@@ -21,6 +22,10 @@ public:
     virtual void setMass(float mass) = 0;
     virtual void setCenterOfMassOffset(const Vec3& offset) = 0;
     virtual void setInertiaModifier(const Vec3& modifier) = 0;
+    // Linear velocity in world units per second.
+    virtual const Vec3& getPositionalSpeed() = 0;
+    virtual void setPositionalSpeed(const Vec3& speed) = 0;
+    virtual void setRotationalSpeed(const Vec3& speed) = 0;
 
 protected:
     ~IPhysicsNode() = default;

@@ -2,6 +2,7 @@
 
 #include "core/ClassManager.h"
 #include "world/BaseTemplateCommands.h"
+#include "world/BundleTemplate.h"
 #include "world/INetworkable.h"
 #include "world/IObject.h"
 #include "world/IObjectTemplate.h"
@@ -20,6 +21,7 @@ const CommandTable kCommandTables[] = {
     soundCommands,
     templateCommands,
     simpleObjectTemplateCommands,
+    bundleTemplateCommands,
     entryPointTemplateCommands,
     spawnPointTemplateCommands,
 };
@@ -28,6 +30,7 @@ const CommandTable kCommandTables[] = {
 
 const std::vector<BaseTemplateClass>& ObjTemplBaseModule::baseTemplateClasses() {
     static const std::vector<BaseTemplateClass> classes{
+        {CID_BundleTemplate, "quor.tal2.world.ObjectTemplate.Bundle", "Bundle", &BundleTemplate::create},
         {CID_EntryPointTemplate, "quor.tal2.world.ObjectTemplate.EntryPoint", "EntryPoint", &EntryPointTemplate::create},
         {CID_SimpleObjectTemplate, "quor.tal2.world.ObjectTemplate.SimpleObject", "SimpleObject",
             &SimpleObjectTemplate::create},

@@ -34,6 +34,7 @@ public:
     bool makeScript(io::IStream* stream) override;
     void setNetworkableInfo(const std::string& name) override { mNetworkableInfo = name; }
     const std::string& getNetworkableInfo() const override { return mNetworkableInfo; }
+    void activated() override {}
 
 protected:
     ~ObjectTemplate() override = default;

@@ -130,8 +130,15 @@ IObjectTemplate* ObjectTemplateManager::createTemplate(unsigned int templateClas
     mTemplatesById[id] = objectTemplate;
     mTemplatesByName.add(name, objectTemplate);
     mTemplateList.push_back(objectTemplate);
-    mActiveObjectTemplate = objectTemplate;
+    setActiveObjectTemplate(objectTemplate);
     return objectTemplate;
+}
+
+void ObjectTemplateManager::setActiveObjectTemplate(IObjectTemplate* objectTemplate) {
+    const bool changed = objectTemplate != mActiveObjectTemplate;
+    mActiveObjectTemplate = objectTemplate;
+    if (changed && objectTemplate)
+        objectTemplate->activated();
 }
 
 IObjectTemplate* ObjectTemplateManager::createTemplate(const std::string& className, const std::string& name) {

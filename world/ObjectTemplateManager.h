@@ -31,7 +31,8 @@ public:
     IObject* getObjectOfCIDAndInputId(IObject* object, unsigned int templateClassId, int inputId) override;
     IObject* getObjectOfIIDAndInputId(IObject* object, unsigned int iid, int inputId) override;
     IObjectTemplate* getActiveObjectTemplate() override { return mActiveObjectTemplate; }
-    void setActiveObjectTemplate(IObjectTemplate* objectTemplate) override { mActiveObjectTemplate = objectTemplate; }
+    // A template that becomes the active one is told so.
+    void setActiveObjectTemplate(IObjectTemplate* objectTemplate) override;
     IObjectTemplate* createTemplate(unsigned int templateClassId, const std::string& name) override;
     IObjectTemplate* createTemplate(const std::string& className, const std::string& name) override;
     IObjectTemplate* getTemplate(unsigned int id) override;

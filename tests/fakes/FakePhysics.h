@@ -54,6 +54,9 @@ public:
     void setInertiaModifier(const Vec3& value) override {
         inertiaModifier = value, calls.push_back("setInertiaModifier");
     }
+    const Vec3& getPositionalSpeed() override { return positionalSpeed; }
+    void setPositionalSpeed(const Vec3& value) override { positionalSpeed = value; }
+    void setRotationalSpeed(const Vec3& value) override { rotationalSpeed = value; }
 
     quor::tal2::world::PhysicsKind kind;
     int refs = 1;
@@ -63,6 +66,7 @@ public:
     quor::tal2::world::ICompositeObject* composite = nullptr;
     float drag = -1.0f, mass = -1.0f;
     Vec3 dragOffset, centerOfMassOffset, inertiaModifier;
+    Vec3 positionalSpeed{0, 0, 0}, rotationalSpeed{0, 0, 0};
     std::vector<std::string> calls;
 };
 

@@ -3,11 +3,11 @@
 #include "core/ClassManager.h"
 #include "world/BaseTemplateCommands.h"
 #include "world/BundleTemplate.h"
+#include "world/EntryPoint.h"
 #include "world/INetworkable.h"
 #include "world/IObject.h"
 #include "world/IObjectTemplate.h"
 #include "world/ObjectTemplateManager.h"
-#include "world/EntryPoint.h"
 #include "world/SimpleObjectTemplate.h"
 #include "world/SpawnPoint.h"
 

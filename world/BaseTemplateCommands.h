@@ -4,6 +4,9 @@
 #include "core/ConsoleBinding.h"
 #include "world/ActiveTemplate.h"
 
+#include <type_traits>
+#include <utility>
+
 namespace quor::tal2::world {
 
 // networkableInfo and cullRadiusScale, common to every template.
@@ -14,6 +17,8 @@ const ConsoleTable& soundCommands();
 const ConsoleTable& simpleObjectTemplateCommands();
 // The member lists of bundle templates.
 const ConsoleTable& bundleTemplateCommands();
+// The turning settings of rotational bundle templates.
+const ConsoleTable& rotationalBundleTemplateCommands();
 // setEntryRadius of entry-point templates.
 const ConsoleTable& entryPointTemplateCommands();
 // The spawn rotation, position offset, prevention delay and id of spawn-point templates.
@@ -23,6 +28,15 @@ const ConsoleTable& spawnPointTemplateCommands();
 template <class T, unsigned int C>
 console::ConsoleRow onActiveTemplate(const console::ConsoleRow& row) {
     return row.dynamic().activeWhen([] { return activeTemplateOf<T, C>() != nullptr; });
+}
+
+// A property read and written straight from a field of the active template of class C (as T).
+template <class T, unsigned int C, auto Field>
+console::ConsoleRow templateField(const char* name) {
+    using Value = std::remove_cvref_t<decltype(std::declval<T&>().*Field)>;
+    return onActiveTemplate<T, C>(console::property(
+        name, [] { return activeTemplateOf<T, C>()->*Field; },
+        [](const Value& value) { activeTemplateOf<T, C>()->*Field = value; }));
 }
 
 }  // namespace quor::tal2::world

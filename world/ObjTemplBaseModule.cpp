@@ -8,6 +8,7 @@
 #include "world/IObject.h"
 #include "world/IObjectTemplate.h"
 #include "world/ObjectTemplateManager.h"
+#include "world/RotationalBundleTemplate.h"
 #include "world/SimpleObjectTemplate.h"
 #include "world/SpawnPoint.h"
 
@@ -22,6 +23,7 @@ const CommandTable kCommandTables[] = {
     templateCommands,
     simpleObjectTemplateCommands,
     bundleTemplateCommands,
+    rotationalBundleTemplateCommands,
     entryPointTemplateCommands,
     spawnPointTemplateCommands,
 };
@@ -32,6 +34,8 @@ const std::vector<BaseTemplateClass>& ObjTemplBaseModule::baseTemplateClasses() 
     static const std::vector<BaseTemplateClass> classes{
         {CID_BundleTemplate, "quor.tal2.world.ObjectTemplate.Bundle", "Bundle", &BundleTemplate::create},
         {CID_EntryPointTemplate, "quor.tal2.world.ObjectTemplate.EntryPoint", "EntryPoint", &EntryPointTemplate::create},
+        {CID_RotationalBundleTemplate, "quor.tal2.world.ObjectTemplate.RotationalBundle", "RotationalBundle",
+            &RotationalBundleTemplate::create},
         {CID_SimpleObjectTemplate, "quor.tal2.world.ObjectTemplate.SimpleObject", "SimpleObject",
             &SimpleObjectTemplate::create},
         {CID_SpawnPointTemplate, "quor.tal2.world.ObjectTemplate.SpawnPoint", "SpawnPoint", &SpawnPointTemplate::create},

@@ -7,6 +7,7 @@
 #include "world/ISoundObject.h"
 
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,7 +35,11 @@ public:
     }
     void play() override { log.push_back("sound.play"); }
     void stop() override { log.push_back("sound.stop"); }
-    void setModifier(unsigned int, float) override { log.push_back("sound.setModifier"); }
+    void setModifier(unsigned int index, float value) override {
+        std::ostringstream line;
+        line << "sound.setModifier " << index << " " << value;
+        log.push_back(line.str());
+    }
     void setObject(quor::tal2::world::IObject* o) override {
         object = o;
         log.push_back("sound.setObject");

@@ -19,6 +19,8 @@ const ConsoleTable& simpleObjectTemplateCommands();
 const ConsoleTable& bundleTemplateCommands();
 // The turning settings of rotational bundle templates.
 const ConsoleTable& rotationalBundleTemplateCommands();
+// setHasTarget, the seat, id, allowed view modes and view settings of camera templates.
+const ConsoleTable& cameraTemplateCommands();
 // setEntryRadius of entry-point templates.
 const ConsoleTable& entryPointTemplateCommands();
 // The spawn rotation, position offset, prevention delay and id of spawn-point templates.

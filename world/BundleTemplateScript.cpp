@@ -12,11 +12,6 @@ namespace {
 
 constexpr const char* kMembersRule = "rem -------------------------------------\n";
 
-bool isNoticeable(const Vec3& v) {
-    auto noticeable = [](float c) { return c < -0.0001f || c > 0.0001f; };
-    return noticeable(v.x) || noticeable(v.y) || noticeable(v.z);
-}
-
 }  // namespace
 
 bool BundleTemplate::makeScript(io::IStream* stream) {

@@ -22,6 +22,16 @@ protected:
     ~ILodSelector() = default;
 };
 
+// The distance-compare selector (class 38065), reached from its ILodSelector by a cast: cameras set the
+// value it compares, so a vehicle's interior shows only in the inside view.
+class IDistCompareLodSelector : public ILodSelector {
+public:
+    virtual void setLodSelectorCompareValue(float value) = 0;
+
+protected:
+    ~IDistCompareLodSelector() = default;
+};
+
 class ILodObject : public IBase {
 public:
     // No reference is added.

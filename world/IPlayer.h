@@ -29,6 +29,12 @@ public:
     // Enters the entry point with that input id below the object; null and -1 leave the vehicle.
     virtual bool setVehicle(IObject* object, int inputId) = 0;
     virtual ICameraObject* getCamera() = 0;
+    // Driven over the network.
+    virtual bool getIsRemote() { return false; }
+    virtual void setIsRemote(bool) {}
+    // A computer player.
+    virtual bool getIsAIPlayer() { return false; }
+    virtual void setIsAIPlayer(bool) {}
 
 protected:
     ~IPlayer() = default;

@@ -3,6 +3,7 @@
 #include "core/ClassManager.h"
 #include "world/BaseTemplateCommands.h"
 #include "world/BundleTemplate.h"
+#include "world/CameraTemplate.h"
 #include "world/EntryPoint.h"
 #include "world/INetworkable.h"
 #include "world/IObject.h"
@@ -24,6 +25,7 @@ const CommandTable kCommandTables[] = {
     simpleObjectTemplateCommands,
     bundleTemplateCommands,
     rotationalBundleTemplateCommands,
+    cameraTemplateCommands,
     entryPointTemplateCommands,
     spawnPointTemplateCommands,
 };
@@ -33,6 +35,7 @@ const CommandTable kCommandTables[] = {
 const std::vector<BaseTemplateClass>& ObjTemplBaseModule::baseTemplateClasses() {
     static const std::vector<BaseTemplateClass> classes{
         {CID_BundleTemplate, "quor.tal2.world.ObjectTemplate.Bundle", "Bundle", &BundleTemplate::create},
+        {CID_CameraTemplate, "quor.tal2.world.ObjectTemplate.Camera", "Camera", &CameraTemplate::create},
         {CID_EntryPointTemplate, "quor.tal2.world.ObjectTemplate.EntryPoint", "EntryPoint", &EntryPointTemplate::create},
         {CID_RotationalBundleTemplate, "quor.tal2.world.ObjectTemplate.RotationalBundle", "RotationalBundle",
             &RotationalBundleTemplate::create},

@@ -2,6 +2,7 @@
 
 #include "world/ILodObject.h"
 #include "world/IObjectTemplate.h"
+#include "world/IPlayerControlObject.h"
 
 namespace quor::tal2::world {
 
@@ -59,6 +60,14 @@ ILodObject* findChildOfLodSelectorCID(ICompositeObject* root, unsigned int class
     if (!root)
         return nullptr;
     return asLodObject(internalFindChildOfLodSelectorCID(root->getChild(), classId, selectorClassId, stopClassId));
+}
+
+IObject* getPlayerControlObject(IObject* object) {
+    for (IObject* o = object; o; o = o->getParent()) {
+        if (o->queryInterface(IID_IPlayerControlObject))
+            return o;
+    }
+    return nullptr;
 }
 
 }  // namespace quor::tal2::world

@@ -13,6 +13,9 @@ class ILodObject;
 ICompositeObject* findFirstChildOfCID(ICompositeObject* root, unsigned int classId, unsigned int stopClassId);
 ICompositeObject* internalFindFirstChildOfCID(ICompositeObject* first, unsigned int classId, unsigned int stopClassId);
 
+// The object itself or its nearest ancestor that answers IPlayerControlObject, or null.
+IObject* getPlayerControlObject(IObject* object);
+
 // The first level-of-detail object below root (children before siblings) whose template class is
 // classId and whose selector has class selectorClassId.
 ILodObject* findChildOfLodSelectorCID(ICompositeObject* root, unsigned int classId, unsigned int selectorClassId,

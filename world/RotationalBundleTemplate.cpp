@@ -4,29 +4,23 @@
 #include "world/RotationalBundle.h"
 #include "world/ScriptText.h"
 
-#include <sstream>
+#include <string>
 
 namespace quor::tal2::world {
 
 namespace {
 
-bool beyondZero(const Vec3& v) {
-    auto beyond = [](float c) { return c < -0.0001f || c > 0.0001f; };
-    return beyond(v.x) || beyond(v.y) || beyond(v.z);
-}
-
 bool anyDiffers(const Vec3& v, float value) { return v.x != value || v.y != value || v.z != value; }
 
-// An input id by its console constant; an id without one as its number, which reads back the same.
-void writeInput(std::ostream& text, const char* command, io::PlayerInputMap id) {
+// An input id by its console constant (as its text operator writes it); an id without one as its
+// number, which reads back the same.
+void writeInput(ScriptLines& lines, const char* command, io::PlayerInputMap id) {
     if (id == io::PINone)
         return;
-    text << "ObjectTemplate." << command << " ";
-    if (getPlayerInputName(id))
-        text << id;
+    if (const char* name = getPlayerInputName(id))
+        lines.add(command, std::string("c_") + name);
     else
-        text << static_cast<int>(id);
-    text << "\n";
+        lines.add(command, static_cast<int>(id));
 }
 
 }  // namespace
@@ -55,26 +49,23 @@ io::PlayerInputMap RotationalBundleTemplate::getInputOfAxis(int axis) const {
 bool RotationalBundleTemplate::makeScript(io::IStream* stream) {
     if (!BundleTemplate::makeScript(stream))
         return false;
-    std::ostringstream text;
-    auto line = [&](bool written, const char* command, const auto& value) {
-        if (written)
-            text << "ObjectTemplate." << command << " " << value << "\n";
-    };
-    line(beyondZero(mMinRotation), "setMinRotation", mMinRotation);
-    line(beyondZero(mMaxRotation), "setMaxRotation", mMaxRotation);
-    line(beyondZero(mPivotPosition), "setPivotPosition", mPivotPosition);
+    ScriptLines lines;
+    auto line = [&](bool written, const char* command, const auto& value) { lines.addIf(written, command, value); };
+    line(isNoticeable(mMinRotation), "setMinRotation", mMinRotation);
+    line(isNoticeable(mMaxRotation), "setMaxRotation", mMaxRotation);
+    line(isNoticeable(mPivotPosition), "setPivotPosition", mPivotPosition);
     line(anyDiffers(mMaxSpeed, 1.0f), "setMaxSpeed", mMaxSpeed);
     line(anyDiffers(mAcceleration, 0.1f), "setAcceleration", mAcceleration);
-    line(beyondZero(mContinousRotationSpeed), "setContinousRotationSpeed", mContinousRotationSpeed);
-    writeInput(text, "setInputToYaw", mInputToYaw);
-    writeInput(text, "setInputToPitch", mInputToPitch);
-    writeInput(text, "setInputToRoll", mInputToRoll);
+    line(isNoticeable(mContinousRotationSpeed), "setContinousRotationSpeed", mContinousRotationSpeed);
+    writeInput(lines, "setInputToYaw", mInputToYaw);
+    writeInput(lines, "setInputToPitch", mInputToPitch);
+    writeInput(lines, "setInputToRoll", mInputToRoll);
     line(mAutomaticReset, "setAutomaticReset", 1);
     line(mAutomaticYawStabilization, "automaticYawStabilization", 1);
     line(mAutomaticPitchStabilization, "automaticPitchStabilization", 1);
     line(mLesserYawAtSpeed != 0.0f, "setLesserYawAtSpeed", mLesserYawAtSpeed);
     line(mRememberExcessInput, "rememberExcessInput", 1);
-    return writeScriptText(stream, text.str());
+    return lines.writeTo(stream);
 }
 
 }  // namespace quor::tal2::world

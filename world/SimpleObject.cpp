@@ -47,15 +47,6 @@ bool hasTemplateClass(const IObject* object, unsigned int templateClassId) {
     return objectTemplate && objectTemplate->getClassID() == templateClassId;
 }
 
-// The player control object of the object: the object itself or its nearest ancestor that is one.
-IBase* controlObjectOf(IObject* object) {
-    for (IObject* o = object; o; o = o->getParent()) {
-        if (IBase* controlObject = o->queryInterface(IID_IPlayerControlObject))
-            return controlObject;
-    }
-    return nullptr;
-}
-
 const std::string& templateName(const IObject* object) {
     static const std::string none;
     const IObjectTemplate* objectTemplate = object ? object->getTemplate() : nullptr;
@@ -402,7 +393,7 @@ bool SimpleObject::attachToListener() {
         return false;
     IPlayer* local = playerManager ? playerManager->getLocalHumanPlayer() : nullptr;
     IObject* vehicle = local ? local->getVehicle() : nullptr;
-    if (!vehicle || controlObjectOf(vehicle) != controlObjectOf(this))
+    if (!vehicle || getPlayerControlObject(vehicle) != getPlayerControlObject(this))
         return false;
     ICameraObject* camera = local->getCamera();
     if (!camera)

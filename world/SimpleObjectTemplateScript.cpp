@@ -6,33 +6,16 @@
 #include "world/SimpleObjectTemplate.h"
 
 #include <algorithm>
-#include <sstream>
 
 namespace quor::tal2::world {
 
 namespace {
 
-class Lines {
-public:
-    template <class T>
-    void add(const char* command, const T& value) {
-        mText << "ObjectTemplate." << command << " " << value << "\n";
-    }
-    template <class T>
-    void addIf(bool written, const char* command, const T& value) {
-        if (written)
-            add(command, value);
-    }
-    std::ostringstream& text() { return mText; }
-
-private:
-    std::ostringstream mText;
-};
 
 bool isZero(const Vec3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
 
 // Grips are written by their console constant; a value without one as its number.
-void addGrip(Lines& lines, unsigned char grip) {
+void addGrip(ScriptLines& lines, unsigned char grip) {
     const char* name = grip == PGFStaticFriction ? nullptr : gripName(grip);
     if (name)
         lines.add("grip", name);
@@ -50,7 +33,7 @@ bool SimpleObjectTemplate::makeScript(io::IStream* stream) {
 
     const SimpleObjectSettings& s = mSettings;
     const SimpleObjectSettings d;  // the defaults
-    Lines lines;
+    ScriptLines lines;
     lines.addIf(!s.geometry.empty(), "geometry", s.geometry);
     lines.addIf(s.hasMobilePhysics, "hasMobilePhysics", 1);
     lines.addIf(s.drag != d.drag, "drag", s.drag);
@@ -121,7 +104,7 @@ bool SimpleObjectTemplate::makeScript(io::IStream* stream) {
     lines.addIf(s.damageFromDeepWater, "damageFromDeepWater", 1);
     lines.addIf(s.deepWaterLevel != d.deepWaterLevel, "deepWaterLevel", s.deepWaterLevel);
     lines.addIf(s.deepWaterDamageDelay != d.deepWaterDamageDelay, "deepWaterDamageDelay", s.deepWaterDamageDelay);
-    return writeScriptText(stream, lines.text().str());
+    return lines.writeTo(stream);
 }
 
 }  // namespace quor::tal2::world

@@ -36,6 +36,8 @@ public:
     // vehicle. (Leaving the previous vehicle and its messages are left out.)
     bool setVehicle(IObject* object, int inputId) override;
     quor::tal2::world::ICameraObject* getCamera() override { return camera; }
+    bool getIsRemote() override { return remote; }
+    bool getIsAIPlayer() override { return ai; }
     bool makeScript(quor::tal2::io::IStream* stream) override;
 
     std::string name, className;
@@ -46,6 +48,8 @@ public:
     IObject* vehicle = nullptr;
     quor::tal2::world::ICameraObject* camera = nullptr;
     bool saveable = true;  // answers IConsoleSaveable
+    bool remote = false;
+    bool ai = false;
 };
 
 class FakePlayerManager : public quor::tal2::world::IPlayerManager {

@@ -73,6 +73,20 @@ std::string BaseTemplateTest::runScript(const std::string& name, const std::stri
     return out;
 }
 
+void BaseTemplateTest::expectScriptReadsBack(const std::string& templateName, const std::string& text) {
+    templates().deleteAll();
+    EXPECT_EQ(runScript("objects/" + templateName + ".con", text), "");
+    IObjectTemplate* objectTemplate = templates().getTemplate(templateName);
+    ASSERT_NE(objectTemplate, nullptr);
+    const std::string written = scriptOf(objectTemplate);
+    EXPECT_EQ(written, text);
+    templates().deleteAll();
+    EXPECT_EQ(runScript("objects/" + templateName + "_again.con", written), "");
+    objectTemplate = templates().getTemplate(templateName);
+    ASSERT_NE(objectTemplate, nullptr);
+    EXPECT_EQ(scriptOf(objectTemplate), written);
+}
+
 std::string BaseTemplateTest::scriptOfAll() {
     std::string text;
     for (const IObjectTemplate* objectTemplate : templates().getTemplateList())

@@ -43,6 +43,9 @@ protected:
     // Runs the script file on the game's console, with paths relative to the script's folder; what it
     // printed meanwhile, lines joined by "\n".
     std::string runScript(const std::string& name, const std::string& text);
+    // From no templates, runs the script (one template's lines) and expects that template to write it
+    // back exactly, and the written lines to read back to the same template.
+    void expectScriptReadsBack(const std::string& templateName, const std::string& text);
     // The lines every template of the manager writes, in creation order.
     std::string scriptOfAll();
     // The armour the maker made n-th (from 0).

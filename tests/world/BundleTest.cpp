@@ -126,12 +126,7 @@ ObjectTemplate.setRotation 45/-20/10
 ObjectTemplate.setRandomGeometries 3
 rem -------------------------------------
 )";
-    EXPECT_EQ(runScript("objects/turret.con", text), "");
-    const std::string written = scriptOf(templates().getTemplate("turret"));
-    EXPECT_EQ(written, text);
-    templates().deleteAll();
-    EXPECT_EQ(runScript("objects/turret2.con", written), "");
-    EXPECT_EQ(scriptOf(templates().getTemplate("turret")), written);
+    expectScriptReadsBack("turret", text);
 }
 
 TEST_F(BundleTest, MemberPlacementsAreWrittenRoundedToThreeDecimals) {

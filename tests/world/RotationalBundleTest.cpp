@@ -261,14 +261,8 @@ ObjectTemplate.automaticPitchStabilization 1
 ObjectTemplate.setLesserYawAtSpeed 12.5
 ObjectTemplate.rememberExcessInput 1
 )";
-    templates().deleteAll();
-    EXPECT_EQ(runScript("vehicles/turret.con", text), "");
-    const std::string script = scriptOf(templates().getTemplate("turret"));
-    EXPECT_EQ(script, text);
+    expectScriptReadsBack("turret", text);
     EXPECT_EQ(run("ObjectTemplate.inputToPitch"), "35");
-    templates().deleteAll();
-    EXPECT_EQ(runScript("vehicles/turret2.con", script), "");
-    EXPECT_EQ(scriptOf(templates().getTemplate("turret")), script);
 }
 
 }  // namespace

@@ -37,15 +37,6 @@ public:
     void init(IObject*) override {}
 };
 
-class FakeCamera : public ICameraObject {
-public:
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    IBase* queryInterface(unsigned int) override { return nullptr; }
-    CameraViewMode getViewMode() override { return mode; }
-    CameraViewMode mode = CVMInside;
-};
-
 // Geometry templates by name; every geometry made is kept.
 class FakeGeometryLibrary : public geom::IGeometryTemplateManager, public geom::IGeometryTemplate {
 public:

@@ -9,6 +9,8 @@
 
 namespace quor::tal2::world {
 
+// Game: the free camera's class-wide switch and speeds.
+const ConsoleTable& freeCameraCommands();
 // networkableInfo and cullRadiusScale, common to every template.
 const ConsoleTable& templateCommands();
 // Sound: the class-wide switches of sound-script loading.

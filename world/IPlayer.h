@@ -56,6 +56,8 @@ public:
     virtual PlayerList& getPlayers() = 0;
     // The player of that name, compared without regard to case, or null.
     virtual IPlayer* getPlayerFromName(const std::string& name) = 0;
+    // The player with that id, or null.
+    virtual IPlayer* getPlayerFromId(int id) = 0;
     virtual IPlayer* getLocalHumanPlayer() = 0;
     // Appends one (class id, class name) pair per registered player class, lowest id first.
     virtual void getPlayerClasses(PlayerClassList& classes) = 0;

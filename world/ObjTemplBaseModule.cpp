@@ -5,6 +5,7 @@
 #include "world/BundleTemplate.h"
 #include "world/CameraTemplate.h"
 #include "world/EntryPoint.h"
+#include "world/FreeCamera.h"
 #include "world/INetworkable.h"
 #include "world/IObject.h"
 #include "world/IObjectTemplate.h"
@@ -20,6 +21,7 @@ namespace {
 // The command tables, in registration order.
 using CommandTable = const ConsoleTable& (*)();
 const CommandTable kCommandTables[] = {
+    freeCameraCommands,
     soundCommands,
     templateCommands,
     simpleObjectTemplateCommands,
@@ -42,6 +44,7 @@ const std::vector<BaseTemplateClass>& ObjTemplBaseModule::baseTemplateClasses() 
         {CID_SimpleObjectTemplate, "quor.tal2.world.ObjectTemplate.SimpleObject", "SimpleObject",
             &SimpleObjectTemplate::create},
         {CID_SpawnPointTemplate, "quor.tal2.world.ObjectTemplate.SpawnPoint", "SpawnPoint", &SpawnPointTemplate::create},
+        {CID_FreeCameraTemplate, "quor.tal2.world.ObjectTemplate.FreeCamera", "FreeCamera", &FreeCameraTemplate::create},
     };
     return classes;
 }

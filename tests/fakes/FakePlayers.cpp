@@ -75,6 +75,13 @@ IPlayer* FakePlayerManager::getPlayerFromName(const std::string& name) {
     return nullptr;
 }
 
+IPlayer* FakePlayerManager::getPlayerFromId(int id) {
+    for (IPlayer* player : players)
+        if (player->getId() == id)
+            return player;
+    return nullptr;
+}
+
 bool FakePlayerManager::saveAllPlayers(const std::string& fileName) {
     if (unwritable.count(fileName))
         return false;

@@ -62,6 +62,7 @@ public:
     void setActivePlayer(quor::tal2::world::IPlayer* player) override { active = player; }
     quor::tal2::world::PlayerList& getPlayers() override { return players; }
     quor::tal2::world::IPlayer* getPlayerFromName(const std::string& name) override;
+    quor::tal2::world::IPlayer* getPlayerFromId(int id) override;
     quor::tal2::world::IPlayer* getLocalHumanPlayer() override { return localHuman; }
     void getPlayerClasses(quor::tal2::world::PlayerClassList& list) override {
         list.insert(list.end(), classes.begin(), classes.end());

@@ -3,9 +3,14 @@
 #include "tests/support/DebugCapture.h"
 #include "tests/world/BaseTemplateTest.h"
 
+#include "core/ConsoleObject.h"
 #include "world/Bundle.h"
 #include "world/BundleTemplate.h"
+#include "world/ObjTemplBaseModule.h"
 #include "world/ObjectTree.h"
+
+#include <algorithm>
+#include <tuple>
 
 namespace tarvos::test {
 namespace {
@@ -291,6 +296,67 @@ TEST_F(BundleTest, ADestroyedPartFliesOffWhenItsTemplateSaysSo) {
     EXPECT_EQ(bare->getParent(), nullptr);
     // Reported by the tree as the part leaves it, then by the part.
     EXPECT_EQ(debug.errors(), (std::vector<std::string>{"No physicsNodeComp!", "No physicsNodeComp!"}));
+}
+
+TEST_F(BundleTest, TheBundleRotationalAndCameraCommandsFollowTheSimpleOnesInTableOrder) {
+    // name, kind, result, first argument (properties and methods with arguments)
+    const std::vector<std::tuple<const char*, int, const char*, const char*>> rows = {
+        {"listTemplates", 0, "std::string", nullptr},
+        {"clearTemplateList", 0, "void", nullptr},
+        {"getTemplate", 0, "std::string", "int"},
+        {"addTemplate", 0, "void", "std::string"},
+        {"removeTemplate", 0, "void", "int"},
+        {"setActiveTemplate", 0, "void", "int"},
+        {"setRandomGeometries", 0, "void", "int"},
+        {"setPosition", 0, "void", "Math::Vec3"},
+        {"setRotation", 0, "void", "Math::Vec3"},
+        {"getPosition", 0, "Math::Vec3", "int"},
+        {"getRotation", 0, "Math::Vec3", "int"},
+        {"setExplodePartAtDestroy", 0, "void", "bool"},
+        {"setInputId", 0, "void", "int"},
+        {"minRotation", 1, "Math::Vec3", "Math::Vec3"},
+        {"maxRotation", 1, "Math::Vec3", "Math::Vec3"},
+        {"PivotPosition", 1, "Math::Vec3", "Math::Vec3"},
+        {"maxSpeed", 1, "Math::Vec3", "Math::Vec3"},
+        {"acceleration", 1, "Math::Vec3", "Math::Vec3"},
+        {"continousRotationSpeed", 1, "Math::Vec3", "Math::Vec3"},
+        {"inputToYaw", 1, "int", "int"},
+        {"inputToPitch", 1, "int", "int"},
+        {"inputToRoll", 1, "int", "int"},
+        {"automaticReset", 1, "bool", "bool"},
+        {"rememberExcessInput", 1, "bool", "bool"},
+        {"lesserYawAtSpeed", 1, "float", "float"},
+        {"automaticYawStabilization", 1, "bool", "bool"},
+        {"automaticPitchStabilization", 1, "bool", "bool"},
+        {"setHasTarget", 0, "void", "bool"},
+        {"pcoId", 1, "int", "int"},
+        {"cameraId", 1, "int", "int"},
+        {"CVMInside", 1, "bool", "bool"},
+        {"CVMChase", 1, "bool", "bool"},
+        {"CVMFrontChase", 1, "bool", "bool"},
+        {"CVMFlyBy", 1, "bool", "bool"},
+        {"CVMTrace", 1, "bool", "bool"},
+        {"CVMExternTrace", 1, "bool", "bool"},
+        {"toggleMouseLook", 1, "bool", "bool"},
+        {"outsideHudOffset", 1, "Vec3", "Vec3"},
+    };
+    const ConsoleObjectList& bindings = ObjTemplBaseModule::consoleObjects();
+    const auto first = std::find_if(bindings.begin(), bindings.end(),
+        [](const ConsoleObject* b) { return std::string(b->getFunctionName()) == "listTemplates"; });
+    ASSERT_GE(bindings.end() - first, static_cast<long>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& [name, kind, result, arg] = rows[i];
+        const ConsoleObject& b = *first[static_cast<long>(i)];
+        SCOPED_TRACE(name);
+        EXPECT_STREQ(b.getObjectName(), "objectTemplate");
+        EXPECT_STREQ(b.getFunctionName(), name);
+        EXPECT_EQ(b.getType(), kind);
+        EXPECT_EQ(b.getAccess(), 2u);
+        EXPECT_TRUE(b.isDynamic());
+        EXPECT_STREQ(b.getReturnType(), result);
+        if (arg)
+            EXPECT_STREQ(b.getArgType(0), arg);
+    }
 }
 
 }  // namespace

@@ -25,6 +25,10 @@ protected:
 TEST_F(SimpleObjectTemplateTest, TheBaseTemplateModuleRegistersItsCommandsInTableOrder) {
     // name, kind, result, first argument type (properties and one-argument methods)
     const std::vector<std::tuple<const char*, const char*, int, const char*, const char*>> rows = {
+        {"Game", "EnableFreeCamera", 1, "bool", "bool"},
+        {"Game", "freeCameraBaseSpeed", 1, "float", "float"},
+        {"Game", "freeCameraSlowSpeed", 1, "float", "float"},
+        {"Game", "freeCameraFastSpeed", 1, "float", "float"},
         {"Sound", "reloadSoundScript", 1, "bool", "bool"},
         {"Sound", "disableSoundScript", 1, "bool", "bool"},
         {"objectTemplate", "networkableInfo", 1, "std::string", "std::string"},
@@ -95,14 +99,15 @@ TEST_F(SimpleObjectTemplateTest, TheBaseTemplateModuleRegistersItsCommandsInTabl
         EXPECT_STREQ(b.getObjectName(), object);
         EXPECT_STREQ(b.getFunctionName(), member);
         EXPECT_EQ(b.getType(), kind);
-        EXPECT_EQ(b.getAccess(), 2u);
-        EXPECT_EQ(b.isDynamic(), std::string(object) != "Sound");
+        const bool game = std::string(object) == "Game";
+        EXPECT_EQ(b.getAccess(), game ? 1u : 2u);
+        EXPECT_EQ(b.isDynamic(), std::string(object) == "objectTemplate");
         EXPECT_STREQ(b.getReturnType(), result);
         EXPECT_STREQ(b.getArgType(0), arg);
     }
-    EXPECT_EQ(bindings[30]->getMinNoArgs(), 3);  // addArmorEffect level, template name, position
-    EXPECT_STREQ(bindings[30]->getArgType(1), "std::string");
-    EXPECT_STREQ(bindings[30]->getArgType(2), "Vec3");
+    EXPECT_EQ(bindings[34]->getMinNoArgs(), 3);  // addArmorEffect level, template name, position
+    EXPECT_STREQ(bindings[34]->getArgType(1), "std::string");
+    EXPECT_STREQ(bindings[34]->getArgType(2), "Vec3");
 }
 
 TEST_F(SimpleObjectTemplateTest, SettingsAreReadAndWrittenOnTheActiveSimpleTemplateOnly) {

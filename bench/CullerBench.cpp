@@ -4,14 +4,14 @@
 
 #include "core/ClassManager.h"
 #include "core/MemoryPool.h"
-#include "core/Module.h"
-#include "geom/IGeometry.h"
-#include "rend/Frustum.h"
-#include "world/BinTreeCuller.h"
-#include "world/Object.h"
-#include "world/ObjectManager.h"
-#include "world/ObjectModule.h"
-#include "world/QuadTreeCuller.h"
+#include "core/CoreModule.h"
+#include "geom/api/IGeometry.h"
+#include "rend/math/Frustum.h"
+#include "world/object/BinTreeCuller.h"
+#include "world/object/Object.h"
+#include "world/object/ObjectManager.h"
+#include "world/object/ObjectModule.h"
+#include "world/object/QuadTreeCuller.h"
 
 #include <cmath>
 #include <memory>

@@ -1,8 +1,8 @@
 // Small-read cost through the buffered stream (the file parsers' pattern) and CRC-32 throughput.
-#include "io/BufferedStream.h"
-#include "io/Crc32.h"
-#include "io/MemStream.h"
-#include "io/StreamHelpers.h"
+#include "io/file/BufferedStream.h"
+#include "io/file/Crc32.h"
+#include "io/file/MemStream.h"
+#include "io/file/StreamHelpers.h"
 
 #include <benchmark/benchmark.h>
 

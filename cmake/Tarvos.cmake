@@ -23,11 +23,16 @@ if(TARVOS_POOLED_NEW)
   target_compile_definitions(tarvos_options INTERFACE TARVOS_POOLED_NEW=1)
 endif()
 
-# tarvos_library(<name> [DEPS <targets>...])
-# One static library from every .cpp of the calling folder (not its sub-folders that are areas of their own).
+# tarvos_library(<name> [SUBDIRS <folders>...] [DEPS <targets>...])
+# One static library from every .cpp of the calling folder and of the listed sub-folders (one per subsystem
+# the area hosts). An area's api/ folder is never one of them: it is the separate <name>_api target.
 function(tarvos_library name)
-  cmake_parse_arguments(A "" "" "DEPS;EXTRA_SOURCES" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  cmake_parse_arguments(A "" "" "DEPS;SUBDIRS;EXTRA_SOURCES" ${ARGN})
+  set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  foreach(sub ${A_SUBDIRS})
+    list(APPEND globs ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.c)
+  endforeach()
+  file(GLOB srcs CONFIGURE_DEPENDS ${globs})
   if(NOT srcs AND NOT A_EXTRA_SOURCES)
     # An area whose first sources have not landed yet.
     add_library(${name} INTERFACE)
@@ -38,13 +43,30 @@ function(tarvos_library name)
   target_link_libraries(${name} PUBLIC tarvos_options ${A_DEPS})
 endfunction()
 
+# tarvos_api(<area name> [DEPS <api targets>...])
+# The area's api target tarvos_<area>_api from its api/ folder: interface headers, ids and the global slots
+# (api/Globals.cpp). It links nothing but other api targets, so any area may link it, lower ones included.
+function(tarvos_api area)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  set(name tarvos_${area}_api)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/api/*.cpp)
+  if(NOT srcs)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE tarvos_options ${A_DEPS})
+    return()
+  endif()
+  add_library(${name} STATIC ${srcs})
+  target_link_libraries(${name} PUBLIC tarvos_options ${A_DEPS})
+endfunction()
+
 # tarvos_tests(<area label> <target name> [DEPS <targets>...])
 # One GoogleTest program from every .cpp of the calling folder; its cases carry the area label.
 # Nothing relies on static initialisers of a library being linked in: modules register their classes and
 # binding tables from code that the program references.
 function(tarvos_tests label name)
   cmake_parse_arguments(A "" "" "DEPS;EXTRA_SOURCES" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # Sub-folders mirror the area's subsystem folders; they join the area's one test program.
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs AND NOT A_EXTRA_SOURCES)
     return()
   endif()

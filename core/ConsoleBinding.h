@@ -7,7 +7,7 @@
 // (arguments - defaults) to (arguments) values.
 //
 //   // In the module's own source file; the table is built on the first call, from init:
-//   const ConsoleTable& coreBindings() {
+//   const ConsoleTable& coreCommands() {
 //       using namespace console;
 //       static const ConsoleTable table{
 //           SetConsoleClassDefaults("Debug", 2),
@@ -22,7 +22,7 @@
 //       };
 //       return table;
 //   }
-//   bool Module::init() { return mainConsoleObjects.registerConsoleObjects(coreBindings().objects()); }
+//   bool Module::init() { return mainConsoleObjects.registerConsoleObjects(coreCommands().objects()); }
 //
 // Targets: a free function or lambda (always active), or on(instance, &Class::member) where instance
 // is a static object (&object, always active), a global pointer (&pointer, active while not null) or

@@ -1,7 +1,7 @@
 #include "core/Locale.h"
 
 #include "core/Debug.h"
-#include "tools/ExcelLexicon.h"
+#include "tools/admin/ExcelLexicon.h"
 
 #include <new>
 

@@ -4,7 +4,7 @@
 
 #include "core/Debug.h"
 #include "core/StringHelpers.h"
-#include "io/IFileManager.h"
+#include "io/api/IFileManager.h"
 
 #include <set>
 

@@ -4,10 +4,10 @@
 #include "core/Debug.h"
 #include "core/MemoryAllocator.h"
 #include "core/MemoryPool.h"
-#include "core/Module.h"
+#include "core/CoreModule.h"
 #include "core/Profiler.h"
 #include "core/SmallObjectPools.h"
-#include "io/FileManager.h"
+#include "io/file/FileManager.h"
 
 #include "tests/core/ManualProfilerClock.h"
 #include "tests/fakes/FakeArchive.h"

@@ -148,7 +148,7 @@ TEST_F(ProfilerReport, WindowsAverageTheFrameMinimumAndMaximum) {
 }  // namespace
 }  // namespace quor::tal2
 
-#include "io/FileManager.h"
+#include "io/file/FileManager.h"
 #include "tests/fakes/FakeArchive.h"
 
 namespace quor::tal2 {

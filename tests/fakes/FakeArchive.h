@@ -3,9 +3,9 @@
 // as the real archives do), handed out as memory streams; every call is recorded. It also serves as a
 // fake base file system. FakeArchiveHandler opens prepared archives by their file path.
 #include "core/StringHelpers.h"
-#include "io/FileManager.h"
-#include "io/IArchive.h"
-#include "io/MemStream.h"
+#include "io/file/FileManager.h"
+#include "io/api/IArchive.h"
+#include "io/file/MemStream.h"
 
 #include <map>
 #include <string>

@@ -2,10 +2,10 @@
 // The game rules as simple objects meet them: an armour that records what it is told and answers as
 // the test sets it, the maker templates take armours from, and a game (optionally the server) that
 // records the damage and destruction it is asked for. Calls go to one log as short lines.
-#include "game/IArmor.h"
-#include "game/IGame.h"
-#include "world/IObject.h"
-#include "world/IObjectTemplate.h"
+#include "game/api/IArmor.h"
+#include "game/api/IGame.h"
+#include "world/api/IObject.h"
+#include "world/api/IObjectTemplate.h"
 
 #include <map>
 #include <memory>

@@ -1,10 +1,10 @@
 #pragma once
 // A geometry component whose radius, box and saved lines the test chooses; it records what objects
 // hand it. Reference counts are only counted: the test owns the fake.
-#include "geom/IGeometry.h"
-#include "rend/IRenderView.h"
-#include "world/IConsoleSaveable.h"
-#include "world/ScriptText.h"
+#include "geom/api/IGeometry.h"
+#include "rend/api/IRenderView.h"
+#include "world/api/IConsoleSaveable.h"
+#include "world/template/ScriptText.h"
 
 #include <algorithm>
 #include <cmath>

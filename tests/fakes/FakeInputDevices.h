@@ -2,7 +2,7 @@
 // Input devices for tests of code that configures them: a device manager that hands out the devices a
 // test gives it by their exact flags, a device with axes that records what it is told, and a keyboard
 // (which has no axes).
-#include "io/IInputDevice.h"
+#include "io/api/IInputDevice.h"
 
 #include <map>
 #include <string>

@@ -1,11 +1,11 @@
 #include "tests/fakes/FakeObjectTemplateAdm.h"
 
 #include "core/VectorConsole.h"
-#include "world/IObjectManager.h"
-#include "world/IObjectTemplate.h"
-#include "world/IObjectTemplateManager.h"
-#include "world/ObjectTransform.h"
-#include "world/WorldConsoleTypes.h"
+#include "world/api/IObjectManager.h"
+#include "world/api/IObjectTemplate.h"
+#include "world/api/IObjectTemplateManager.h"
+#include "world/object/ObjectTransform.h"
+#include "world/object/WorldConsoleTypes.h"
 
 namespace quor::tal2::tool {
 

@@ -3,7 +3,7 @@
 // of tools/ObjectTemplateAdm.h over the world's managers, and the commands Object.create (template,
 // optional position and rotation), Object.active and ObjectTemplate.active.
 #include "core/ConsoleBinding.h"
-#include "tools/ObjectTemplateAdm.h"
+#include "tools/api/ObjectTemplateAdm.h"
 
 namespace tarvos::test {
 

@@ -4,11 +4,11 @@
 // calls, a physics system with the settings of a fresh one, and the makers templates take new parts
 // from. Reference counts are only counted: the test (or the makers) own the fakes.
 #include "core/Vector.h"
-#include "world/IObjectComponent.h"
-#include "world/IPhysicsNode.h"
-#include "world/IPhysicsSystem.h"
-#include "world/IResponsePhysics.h"
-#include "world/PhysicsComponents.h"
+#include "world/api/IObjectComponent.h"
+#include "world/api/IPhysicsNode.h"
+#include "world/api/IPhysicsSystem.h"
+#include "world/api/IResponsePhysics.h"
+#include "world/api/PhysicsComponents.h"
 
 #include <memory>
 #include <string>

@@ -1,12 +1,12 @@
 #include "tests/fakes/FakePlayers.h"
 
 #include "core/StringHelpers.h"
-#include "io/MemStream.h"
-#include "world/ICompositeObject.h"
-#include "world/IEntryPointObject.h"
-#include "world/IObjectTemplateManager.h"
-#include "world/ObjectTree.h"
-#include "world/ScriptText.h"
+#include "io/file/MemStream.h"
+#include "world/api/ICompositeObject.h"
+#include "world/api/IEntryPointObject.h"
+#include "world/api/IObjectTemplateManager.h"
+#include "world/object/ObjectTree.h"
+#include "world/template/ScriptText.h"
 
 #include <algorithm>
 #include <sstream>

@@ -3,8 +3,8 @@
 // and objects use them: players write their script lines, the manager creates players by class-name
 // prefix with the lowest free id and refuses names in use. Saved player files are kept in memory.
 #include "core/Flag32Bits.h"
-#include "world/IConsoleSaveable.h"
-#include "world/IPlayer.h"
+#include "world/api/IConsoleSaveable.h"
+#include "world/api/IPlayer.h"
 
 #include <map>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 // A camera view whose frustum, view distance and field of view the test sets. Reference counts are
 // only counted: the test owns the fake.
-#include "rend/Frustum.h"
-#include "rend/IRenderView.h"
+#include "rend/math/Frustum.h"
+#include "rend/api/IRenderView.h"
 
 namespace tarvos::test {
 

@@ -2,9 +2,9 @@
 // The sound engine as templates and simple objects meet it: performance templates that remember the
 // script parsed into them, a script reader that parses only the files the test names, and sound
 // objects that log what they are told. One FakeSound installs all three while it lives.
-#include "sound/IPerformanceTemplate.h"
-#include "sound/SoundScriptParser.h"
-#include "world/ISoundObject.h"
+#include "sound/api/IPerformanceTemplate.h"
+#include "sound/api/SoundScriptParser.h"
+#include "world/api/ISoundObject.h"
 
 #include <set>
 #include <sstream>

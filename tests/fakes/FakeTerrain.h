@@ -1,7 +1,7 @@
 #pragma once
 // A terrain whose light map, ground and water are functions the test gives (flat and dry at 0 unless
 // it does).
-#include "geom/ITerrain.h"
+#include "geom/api/ITerrain.h"
 
 #include <functional>
 

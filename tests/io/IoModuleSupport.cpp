@@ -1,6 +1,6 @@
-#include "IoModuleSupport.h"
+#include "tests/io/IoModuleSupport.h"
 
-#include "io/Console.h"
+#include "io/console/Console.h"
 
 namespace quor::tal2::io::test {
 

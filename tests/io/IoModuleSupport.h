@@ -3,7 +3,7 @@
 // process (the registry and the consoles keep them), and a class registry of the test's own holding the
 // io module with its singletons created.
 #include "core/ClassManager.h"
-#include "io/Module.h"
+#include "io/IoModule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,20 +1,20 @@
 // The io module: its classes and singletons, the constants and console objects its init provides, and
 // what the Console object tells about the registered commands.
-#include "IoModuleSupport.h"
+#include "tests/io/IoModuleSupport.h"
 
 #include "core/ConsoleObject.h"
 #include "core/ConsoleObjects.h"
-#include "io/BitStream.h"
-#include "io/AsyncMultiStreamer.h"
-#include "io/Console.h"
-#include "io/ConsoleQueries.h"
-#include "io/FileModule.h"
-#include "io/IControlMap.h"
-#include "io/IFileChangeManager.h"
-#include "io/IFileManager.h"
-#include "io/INetworkableInfoManager.h"
-#include "io/IResourceManager.h"
-#include "io/SocketManager.h"
+#include "io/net/BitStream.h"
+#include "io/file/AsyncMultiStreamer.h"
+#include "io/console/Console.h"
+#include "io/console/ConsoleQueries.h"
+#include "io/file/FileModule.h"
+#include "io/api/IControlMap.h"
+#include "io/api/IFileChangeManager.h"
+#include "io/api/IFileManager.h"
+#include "io/api/INetworkableInfoManager.h"
+#include "io/api/IResourceManager.h"
+#include "io/net/SocketManager.h"
 
 #include <map>
 #include <sstream>

@@ -1,8 +1,8 @@
 #include "tests/support/ArchiveWriter.h"
 
-#include "io/FlatArchivePacker.h"
-#include "io/MemStream.h"
-#include "io/StreamHelpers.h"
+#include "io/file/FlatArchivePacker.h"
+#include "io/file/MemStream.h"
+#include "io/file/StreamHelpers.h"
 
 #include <random>
 #include <stdexcept>

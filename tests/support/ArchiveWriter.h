@@ -1,8 +1,8 @@
 #pragma once
 // Packed archives for tests, built in memory with the project's packer: the archive's bytes, to be
 // written to a temporary folder, served by an in-memory file system, or damaged on purpose.
-#include "io/ArchiveIds.h"
-#include "io/IFlatArchive.h"
+#include "io/api/ArchiveIds.h"
+#include "io/api/IFlatArchive.h"
 
 #include <cstdint>
 #include <string>

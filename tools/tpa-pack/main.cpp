@@ -1,7 +1,7 @@
 // tpa-pack: packs a folder into a packed archive, lists an archive, or unpacks one.
 #include "core/Debug.h"
 #include "core/StringHelpers.h"
-#include "io/FlatArchivePacker.h"
+#include "io/file/FlatArchivePacker.h"
 
 #include <cstdio>
 #include <cstdlib>

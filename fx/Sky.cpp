@@ -1,7 +1,0 @@
-#include "fx/Sky.h"
-
-namespace quor::tal2::fx {
-
-Sky* mySky = nullptr;
-
-}  // namespace quor::tal2::fx

@@ -1,0 +1,64 @@
+#pragma once
+// The armour component of a damageable object, as far as simple objects and their templates use it.
+// It keeps the hit points and sends its object the template messages 19 (above the critical damage
+// level), 20 (at or below it) and 21 (destroyed) while they change.
+#include "core/IBase.h"
+#include "world/api/DamageEffects.h"
+
+namespace quor::tal2::world {
+
+class IObject;
+
+inline constexpr unsigned int IID_IArmor = 50340;
+
+class IArmor : public IBase {
+public:
+    virtual void init(IObject* object) = 0;
+    // False stops the owner's update.
+    virtual bool update(float timeStep) = 0;
+    virtual void damage(float amount) = 0;
+    virtual void heal(float amount) = 0;
+    virtual float getMaxHitPoints() = 0;
+    virtual void setMaxHitPoints(float hitPoints) = 0;
+    virtual void setHitPoints(float hitPoints) = 0;
+    virtual void collision() = 0;
+    virtual void setLastHitMaterialIndex(int material) = 0;
+    virtual bool isInColList(IObject* object) = 0;
+    virtual void addColObject(IObject* object) = 0;
+    virtual bool isDestroyed() = 0;
+    virtual void setLastCollisionHeight(float height) = 0;
+    // True only while it sends its object one of its messages.
+    virtual bool isSendingMessage() = 0;
+
+    // The settings the simple-object template hands over.
+    virtual void setDamageMod(float value) = 0;
+    virtual void setDamageFromWater(bool value) = 0;
+    virtual void setSpeedMod(float value) = 0;
+    virtual void setCriticalDamage(float value) = 0;
+    virtual void setAngleMod(float value) = 0;
+    virtual void setExplosionRadius(float value) = 0;
+    virtual void setExplosionMaterial(int value) = 0;
+    virtual void setExplosionDamage(float value) = 0;
+    virtual void setExplosionForce(float value) = 0;
+    virtual void setExplosionForceMod(float value) = 0;
+    virtual void setExplosionForceMax(float value) = 0;
+    virtual void setHpLostWhileCriticalDamage(float value) = 0;
+    virtual void setHpLostWhileUpSideDown(float value) = 0;
+    virtual void setHpLostWhileDamageFromWater(float value) = 0;
+    virtual void setCanBeRepairedAndDestroyed(bool value) = 0;
+    virtual void setWaterDamageDelay(float value) = 0;
+    virtual void setHpLostWhileDamageFromDeepWater(float value) = 0;
+    virtual void setDamageFromDeepWater(bool value) = 0;
+    virtual void setDeepWaterLevel(float value) = 0;
+    virtual void setDeepWaterDamageDelay(float value) = 0;
+
+protected:
+    ~IArmor() = default;
+};
+
+// Makes an armour with one reference in a block of the armour pool; it keeps the effect map by
+// reference. Installed by the game's material system; null while there is none, which templates
+// treat like a missing pool.
+inline IArmor* (*makeArmor)(const DamageEffectMap& effects) = nullptr;
+
+}  // namespace quor::tal2::world

@@ -1,0 +1,10 @@
+// The geometry subsystem's globals; the geometry module and the terrain install their objects here.
+#include "geom/api/IGeometry.h"
+#include "geom/api/ITerrain.h"
+
+namespace quor::tal2::geom {
+
+IGeometryTemplateManager* geometryTemplateManager = nullptr;
+ITerrain* terrainBase = nullptr;
+
+}  // namespace quor::tal2::geom

@@ -1,7 +1,0 @@
-#include "io/BitStream.h"
-
-namespace quor::tal2::io {
-
-bool BitStream::m_relativeCompressionEnabled = true;
-
-}  // namespace quor::tal2::io

@@ -1,0 +1,22 @@
+// The io singletons' global slots; the class manager creates the instances into them.
+#include "io/api/ArchiveIds.h"
+#include "io/api/ICacheManager.h"
+#include "io/api/IControlMap.h"
+#include "io/api/IFileChangeManager.h"
+#include "io/api/IFileManager.h"
+#include "io/api/IInputDeviceManager.h"
+#include "io/api/INetworkableInfoManager.h"
+#include "io/api/IResourceManager.h"
+
+namespace quor::tal2::io {
+
+IFileManager* fileManager = nullptr;
+IFileChangeManager* fileChangeManager = nullptr;
+IResourceManager* resourceManager = nullptr;
+ICacheManager* cacheManager = nullptr;
+IArchiveIdList* archiveIdList = nullptr;
+IInputDeviceManager* inputDeviceManager = nullptr;
+IControlMapManager* controlMapManager = nullptr;
+INetworkableInfoManager* networkableInfoManager = nullptr;
+
+}  // namespace quor::tal2::io

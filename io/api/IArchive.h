@@ -1,0 +1,35 @@
+#pragma once
+// Archives mounted by the file manager and the handlers that know their formats. Archives keep their
+// entries under full paths, so the file manager asks them with the full path it was given.
+#include "io/api/IFileSystem.h"
+
+namespace quor::tal2::io {
+
+inline constexpr unsigned int IID_IArchive = 0x63653afe;
+inline constexpr unsigned int IID_IArchiveHandler = 0xa483d7fc;
+
+class IArchiveHandler;
+
+class IArchive : public IFileSystem {
+public:
+    // The handler that opened the archive, without a reference.
+    virtual IArchiveHandler* getHandler() = 0;
+
+protected:
+    ~IArchive() = default;
+};
+
+class IArchiveHandler : public IBase {
+public:
+    // Opens the archive file through fileSystem: a new archive with one reference, or null when the file
+    // is missing or not of this format.
+    virtual IArchive* open(const std::string& path, IFileSystem* fileSystem, bool forWriting) = 0;
+    // The format's extensions without dots, separated by single blanks ("TPA", "ZIP PK3").
+    virtual std::string getExtensions() = 0;
+    virtual bool canWrite() = 0;
+
+protected:
+    ~IArchiveHandler() = default;
+};
+
+}  // namespace quor::tal2::io

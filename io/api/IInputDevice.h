@@ -1,0 +1,28 @@
+#pragma once
+// Input devices as the console and the control maps reach them. The devices themselves (keyboard,
+// mouse, game controllers) come with the input device manager that creates them.
+#include "io/api/InputNames.h"
+
+namespace quor::tal2::io {
+
+inline constexpr unsigned int IID_IInputDevice = 0xd01ceafb;
+inline constexpr unsigned int IID_IAdvancedInputDevice = 0x5c6228fe;
+
+class IInputDevice : public IBase {
+protected:
+    ~IInputDevice() = default;
+};
+
+// A device with axes (mouse, game controller); the keyboard has none.
+class IAdvancedInputDevice : public IInputDevice {
+public:
+    // Negate the axis when it is read; an axis the device lacks is ignored.
+    virtual void setInvertAxis(InputDeviceAxes axis, bool invert) = 0;
+    // The factor applied to the axis when it is read; an axis the device lacks is ignored.
+    virtual void setAxisScale(InputDeviceAxes axis, float scale) = 0;
+
+protected:
+    ~IAdvancedInputDevice() = default;
+};
+
+}  // namespace quor::tal2::io

@@ -1,0 +1,157 @@
+#include "io/console/OldConsole.h"
+
+#include "io/console/ConsoleExpr.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace quor::tal2::io {
+
+std::string Console::ignoredString_;
+std::list<std::string> Console::ignoredStringList_;
+std::set<OldConsole*> secondaryConsoles;
+
+Console::~Console() = default;
+
+namespace {
+// Main first: the remote console registers itself as a secondary console of the main one.
+OldConsole sMainConsole(true);
+OldConsole sRemoteConsole(false);
+}  // namespace
+
+Console* mainConsole = &sMainConsole;
+Console* remoteConsole = &sRemoteConsole;
+Console* activeMethodConsole = &sMainConsole;
+
+void OldConsole::Level::reset() { *this = Level(); }
+
+OldConsole::OldConsole(bool isMain) : mIsMain(isMain) {
+    if (!isMain)
+        secondaryConsoles.insert(this);
+}
+
+OldConsole::~OldConsole() {
+    if (!mIsMain)
+        secondaryConsoles.erase(this);
+    if (activeMethodConsole == this)
+        activeMethodConsole = mainConsole;
+}
+
+bool OldConsole::incDepth() {
+    if (mDepth >= kMaxDepth)
+        return false;
+    ++mDepth;
+    mLevels[mDepth].reset();
+    mCurrentLevel = &mLevels[mDepth];
+    return true;
+}
+
+bool OldConsole::decDepth() {
+    if (mDepth == 0)
+        return false;
+    mLevels[mDepth].reset();
+    --mDepth;
+    mCurrentLevel = &mLevels[mDepth];
+    return true;
+}
+
+const std::string* OldConsole::findName(NameMap Level::*names, const std::string& name) const {
+    for (int d = mDepth; d >= 0; --d) {
+        const NameMap& map = mLevels[d].*names;
+        auto it = map.find(name);
+        if (it != map.end())
+            return &it->second;
+    }
+    return nullptr;
+}
+
+bool OldConsole::addVariable(const std::string& name, const std::string& value) {
+    auto [it, added] = mCurrentLevel->variables.insert_or_assign(name, value);
+    return added;
+}
+
+bool OldConsole::addConstant(const std::string& name, const std::string& value) {
+    return mCurrentLevel->constants.emplace(name, value).second;
+}
+
+bool OldConsole::setVariable(const std::string& name, const std::string& value) {
+    auto* found = const_cast<std::string*>(findVariable(name));
+    if (!found)
+        return false;
+    *found = value;
+    return true;
+}
+
+namespace {
+bool copyIfFound(const std::string* found, std::string& value) {
+    if (found)
+        value = *found;
+    return found != nullptr;
+}
+}  // namespace
+
+bool OldConsole::exchangeVariable(const std::string& name, std::string& value) const {
+    return copyIfFound(findVariable(name), value);
+}
+
+bool OldConsole::exchangeConstant(const std::string& name, std::string& value) const {
+    return copyIfFound(findConstant(name), value);
+}
+
+namespace {
+// "name value" per line, each level from 0 up, with the level in brackets above level 0.
+template <class Levels, class Names>
+std::string listNames(const Levels& levels, int depth, const std::string& prefix, Names names) {
+    std::ostringstream out;
+    for (int d = 0; d <= depth; ++d) {
+        for (const auto& [name, value] : levels[d].*names) {
+            if (!equalsIgnoreCase(name, prefix, static_cast<int>(prefix.size())))
+                continue;
+            out << name << ' ' << value;
+            if (d != 0)
+                out << " (" << d << ')';
+            out << '\n';
+        }
+    }
+    return out.str();
+}
+}  // namespace
+
+std::string OldConsole::listVariables(const std::string& prefix) {
+    return listNames(mLevels, mDepth, prefix, &Level::variables);
+}
+
+std::string OldConsole::listConstants(const std::string& prefix) {
+    return listNames(mLevels, mDepth, prefix, &Level::constants);
+}
+
+bool OldConsole::calcBooleanExpr(const std::string& left, const std::string& op, const std::string& right,
+    bool& value, std::string& error) {
+    value = console_expr(left, op, right, error);
+    return error.empty();
+}
+
+void OldConsole::setMaxLineSize(int size) { mMaxLineSize = std::clamp(size, 1, kMaxOutputPiece); }
+
+void OldConsole::setMaxHistorySize(int size) {
+    mMaxHistorySize = size;
+    while (!mHistory.empty() && static_cast<long>(mHistory.size()) > size)
+        mHistory.pop_front();
+}
+
+void OldConsole::setMaxCommandHistorySize(int size) {
+    mMaxCommandHistorySize = size;
+    while (!mCommandHistory.empty() && static_cast<long>(mCommandHistory.size()) > size)
+        mCommandHistory.pop_front();
+}
+
+bool addConstantToAllConsoles(const std::string& name, const std::string& value) {
+    if (!equalsIgnoreCase(name, "c_", 2))
+        return false;
+    bool result = mainConsole->addConstant(name, value);
+    if (result)
+        result = remoteConsole->addConstant(name, value);
+    return result;
+}
+
+}  // namespace quor::tal2::io

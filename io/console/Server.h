@@ -1,0 +1,97 @@
+#pragma once
+// The remote console server: administration clients connect over TCP, log in with the administrator's
+// user name and password and then send requests to services by name. The application polls it once
+// per frame with run; every socket is non-blocking, so a poll never waits.
+//
+// Wire format (integers are 32 bits, most significant byte first): the server sends a 10-byte challenge;
+// the client sends its user name and password, each as a length and the text XORed with the challenge;
+// the server answers one byte, 1 (logged in) or 0 (and closes). Then both sides exchange messages: a
+// string count, then each string as a length and its bytes. The first string of a request is its header,
+// the service name and a flag (1: the client wants no reply).
+#include "io/console/LoginThrottle.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quor::tal2::io {
+
+class ServerConnection;
+class ServerService;
+
+class Server {
+public:
+    enum State : int { NotStarted = 0, Listening = 4 };
+
+    // What one client may do; the wire format itself cannot say.
+    struct Limits {
+        double loginTimeout = 10.0;         // seconds from connecting to a complete login
+        double idleTimeout = 900.0;         // seconds without any byte received or sent
+        int maxFailedLogins = 3;            // failed logins from one address within the window ...
+        double failedLoginWindow = 300.0;   // ... after which it is refused until they age out
+        int maxConnections = 8;
+        double retryDelay = 5.0;            // seconds between attempts to start listening
+        std::size_t maxStrings = 256;       // strings in one request
+        std::size_t maxStringLength = 65536;
+        std::size_t maxMessageBytes = 1 << 20;
+    };
+
+    // An empty address listens on the loopback host only. The user name and password are what every
+    // client must send.
+    Server(const std::string& address, int port, const std::string& userName, const std::string& password);
+    // Closes every connection and the listening socket; the services stay with their owner.
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // Stores the service under its name (not owned), replacing one of that name; true when the name was new.
+    bool addService(ServerService* service);
+    // The service of exactly that name, or null.
+    ServerService* getService(const std::string& name) const;
+
+    // One poll: starts listening when not yet listening, accepts at most one client, serves every
+    // connection as far as its socket allows, then lets the services update. False when starting to
+    // listen failed (it is tried again after Limits::retryDelay).
+    bool run();
+
+    int getState() const { return mState; }
+    // The port listened on (the one the system chose when the configured port is 0); -1 before.
+    int getPort() const;
+    std::size_t getConnectionCount() const { return mConnections.size(); }
+
+    // Seconds on a monotonic clock; tests may supply their own.
+    using Clock = double (*)();
+    void setClock(Clock clock) { mClock = clock; }
+    void setLimits(const Limits& limits);
+    const Limits& getLimits() const { return mLimits; }
+
+    // For the connections.
+    double now() const { return mClock(); }
+    const std::map<std::string, ServerService*>& getServices() const { return mServices; }
+    void noteFailedLogin(std::uint32_t address);
+
+private:
+    bool start();
+    bool failStart(const char* message);
+    void acceptOne();
+    void announceConnections();
+
+    std::string mAddress;
+    int mPort;
+    std::string mUserName;
+    std::string mPassword;
+    int mState = NotStarted;
+    int mSocket = -1;
+    double mNextStart = 0.0;
+    bool mStartFailed = false;
+    std::map<std::string, ServerService*> mServices;
+    std::vector<std::unique_ptr<ServerConnection>> mConnections;
+    Limits mLimits;
+    LoginThrottle mThrottle;
+    Clock mClock;
+};
+
+}  // namespace quor::tal2::io

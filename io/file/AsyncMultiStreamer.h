@@ -1,0 +1,114 @@
+#pragma once
+// Batches of positioned reads and writes on one asynchronous stream, run one after the other (class
+// "quor.tal2.io.AsyncMultiStreamer.Standard", singleton "AsyncMultiStreamer"). A batch advances when a
+// transfer completes and the streamer's update runs; transfers that complete at once finish inside start.
+#include "io/api/IStream.h"
+
+#include <vector>
+
+namespace quor::tal2::io {
+
+inline constexpr unsigned int IID_IAsyncMultiStreamer = 0x050f1a00;
+inline constexpr unsigned int IID_IAsyncMultiStream = 0x919274fd;
+inline constexpr unsigned int CID_AsyncMultiStreamer = 0xab8d45fc;
+
+class IAsyncMultiStream : public IAsyncResult {
+public:
+    // False when there is nothing to run or the first transfer could not be started.
+    virtual bool start() = 0;
+    // Index of the new operation; -1 once started.
+    virtual int addRead(void* buffer, unsigned int offset, unsigned int count) = 0;
+    virtual int addWrite(const void* buffer, unsigned int offset, unsigned int count) = 0;
+    virtual int getNumOps() = 0;
+    virtual bool isOpCompleted(int index) = 0;
+    virtual unsigned int getBytesTransferred(int index) = 0;
+
+protected:
+    ~IAsyncMultiStream() = default;
+};
+
+class IAsyncMultiStreamer : public IBase {
+public:
+    // A new batch on the stream, with one reference for the caller.
+    virtual IAsyncMultiStream* beginMultiStream(IAsyncStream* stream) = 0;
+    virtual int endMultiStream(IAsyncMultiStream* multiStream) = 0;
+    virtual void update() = 0;
+
+protected:
+    ~IAsyncMultiStreamer() = default;
+};
+
+class AsyncMultiStreamer;
+
+class AsyncMultiStream : public IAsyncMultiStream {
+public:
+    explicit AsyncMultiStream(IAsyncStream* stream);
+
+    int addRef() override;
+    int release() override;
+    IBase* queryInterface(unsigned int iid) override;
+
+    bool isCompleted() override;
+    // Never waits: the batch advances only through update.
+    bool wait(unsigned int milliseconds) override;
+    bool start() override;
+    int addRead(void* buffer, unsigned int offset, unsigned int count) override;
+    int addWrite(const void* buffer, unsigned int offset, unsigned int count) override;
+    int getNumOps() override;
+    bool isOpCompleted(int index) override;
+    unsigned int getBytesTransferred(int index) override;
+
+    virtual ~AsyncMultiStream();
+
+    // Finishes the current transfer when it has completed and starts the next.
+    void update();
+
+private:
+    friend class AsyncMultiStreamer;
+
+    struct Op {
+        IAsyncResult* result = nullptr;
+        void* buffer = nullptr;
+        unsigned int offset = 0;
+        unsigned int count = 0;
+        unsigned int transferred = 0;
+        bool read = false;
+    };
+
+    int addOp(void* buffer, unsigned int offset, unsigned int count, bool read);
+    bool beginOp(int index);
+    bool validIndex(int index) const { return index >= 0 && index < static_cast<int>(mOps.size()); }
+
+    AutoInit<int, 1> mRefCount;
+    std::vector<Op> mOps;
+    IAsyncStream* mStream;
+    bool mStarted = false;
+    int mCurrent = -1;
+    AsyncMultiStreamer* mStreamer = nullptr;  // set while listed there
+};
+
+class AsyncMultiStreamer : public IAsyncMultiStreamer {
+public:
+    AsyncMultiStreamer();
+
+    int addRef() override;
+    int release() override;
+    IBase* queryInterface(unsigned int iid) override;
+
+    IAsyncMultiStream* beginMultiStream(IAsyncStream* stream) override;
+    int endMultiStream(IAsyncMultiStream* multiStream) override;
+    void update() override;
+
+    virtual ~AsyncMultiStreamer();
+
+private:
+    friend class AsyncMultiStream;
+    void unlist(AsyncMultiStream* multiStream);
+
+    AutoInit<int, 1> mRefCount;
+    std::vector<AsyncMultiStream*> mStreams;  // no references held
+};
+
+extern IAsyncMultiStreamer* asyncMultiStreamer;
+
+}  // namespace quor::tal2::io

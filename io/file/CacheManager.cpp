@@ -1,0 +1,101 @@
+#include "io/file/CacheManager.h"
+
+#include "io/file/GamePath.h"
+#include "io/api/IFileManager.h"
+
+namespace quor::tal2::io {
+
+
+CacheManager::~CacheManager() { safeRelease(mFileSystem); }
+
+int CacheManager::addRef() { return ++mRefCount; }
+
+int CacheManager::release() {
+    int count = --mRefCount;
+    if (count == 0)
+        delete this;
+    return count;
+}
+
+IBase* CacheManager::queryInterface(unsigned int iid) {
+    return iid == IID_IBase || iid == IID_ICacheManager ? static_cast<ICacheManager*>(this) : nullptr;
+}
+
+std::string CacheManager::cacheFileName(const std::string& name) { return "Cache/" + name + ".cache"; }
+
+IFileSystem* CacheManager::fileSystem() {
+    if (!mFileSystem && fileManager) {
+        mFileSystem = fileManager;
+        mFileSystem->addRef();
+    }
+    return mFileSystem;
+}
+
+bool CacheManager::cachePath(const std::string& name, std::string& path) {
+    // Names come from content (texture and cluster names): a name must not lead the file out of the
+    // game's folders.
+    return confineGamePath(cacheFileName(name), path);
+}
+
+IStream* CacheManager::create(const std::string& name) {
+    std::string path;
+    IFileSystem* fs = fileSystem();
+    if (name.empty() || !fs || !cachePath(name, path))
+        return nullptr;
+    return fs->open(path, FM_CREATE, FA_WRITE, 0);
+}
+
+IAsyncStream* CacheManager::open(const std::string& name) {
+    std::string path;
+    IFileSystem* fs = fileSystem();
+    if (name.empty() || !fs || !cachePath(name, path))
+        return nullptr;
+    IStream* stream = fs->open(path, FM_OPEN_EXISTING, FA_READ, 1);
+    if (!stream)
+        return nullptr;
+    // The asynchronous interface carries the stream's one reference.
+    if (auto* async = static_cast<IAsyncStream*>(stream->queryInterface(IID_IAsyncStream)))
+        return async;
+    stream->release();
+    return nullptr;
+}
+
+bool CacheManager::isCached(const std::string& name) {
+    std::string path;
+    IFileSystem* fs = fileSystem();
+    return fs && cachePath(name, path) && fs->fileExists(path);
+}
+
+void CacheManager::invalidate(const std::string& name) {
+    std::string path;
+    IFileSystem* fs = fileSystem();
+    if (fs && cachePath(name, path))
+        fs->deleteFile(path);
+}
+
+void CacheManager::invalidateAll() {
+    if (IFileSystem* fs = fileSystem())
+        fs->deleteFile("Cache");
+}
+
+void CacheManager::setFileSystem(IFileSystem* fs) {
+    if (fs)
+        fs->addRef();
+    safeRelease(mFileSystem);
+    mFileSystem = fs;
+}
+
+int NullCacheManager::addRef() { return ++mRefCount; }
+
+int NullCacheManager::release() {
+    int count = --mRefCount;
+    if (count == 0)
+        delete this;
+    return count;
+}
+
+IBase* NullCacheManager::queryInterface(unsigned int iid) {
+    return iid == IID_IBase || iid == IID_ICacheManager ? static_cast<ICacheManager*>(this) : nullptr;
+}
+
+}  // namespace quor::tal2::io

@@ -1,0 +1,53 @@
+#pragma once
+// One file opened by name through the global file manager (search path and archives apply). The File
+// owns the stream it holds; reads and writes on a File without a stream move nothing.
+#include "io/api/IFileSystem.h"
+#include "io/api/IStream.h"
+
+#include <sstream>
+#include <string>
+
+namespace quor::tal2::io {
+
+class File {
+public:
+    File() = default;
+    File(const std::string& path, FileMode mode, FileAccess access, unsigned int flags = 0);
+    ~File();
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    bool open(const std::string& path, FileMode mode, FileAccess access, unsigned int flags = 0);
+    bool isOpen() const { return mStream != nullptr; }
+    void close();
+    // Without a reference for the caller.
+    IStream* getStream() const { return mStream; }
+
+    unsigned int read(void* buffer, unsigned int count);
+    unsigned int write(const void* buffer, unsigned int count);
+    bool seek(SeekOrigin origin, int offset);
+    unsigned int getSize();
+    unsigned int getAvailableBytes();
+
+    // 4 bytes little-endian (1 byte); true when all arrived.
+    bool read(unsigned int& value);
+    bool read(int& value);
+    bool read(unsigned char& value);
+    bool write(unsigned int value);
+    bool write(int value);
+    // The characters only (no length, no terminator); true when all were written.
+    bool write(const std::string& text);
+    // The stream's text, characters only; returns the bytes written.
+    unsigned int write(const std::ostringstream& text);
+
+    // The text up to the delimiter (consumed, not stored), at most 4,095 characters per call. False when
+    // nothing was read (end of data, or the delimiter came first); the string is then left unchanged.
+    bool read(std::string& text, char delimiter);
+
+private:
+    INonlinearStream* nonlinear() const;
+
+    IStream* mStream = nullptr;
+};
+
+}  // namespace quor::tal2::io

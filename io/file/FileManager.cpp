@@ -1,0 +1,348 @@
+#include "io/file/FileManager.h"
+
+#include "core/Debug.h"
+#include "core/LoadStat.h"
+#include "io/api/IStream.h"
+
+#include <algorithm>
+
+namespace quor::tal2::io {
+
+bool FileManager::mOpenArchive = false;
+
+namespace {
+
+// The one loose file that is still found below a directory with mounted archives.
+const char kLooseIconName[] = "menu_icon_mac_player_16x16";
+
+// Whether the blank-separated list holds the extension as one of its entries (ignoring case).
+bool hasExtension(const std::string& extensionList, const std::string& extension) {
+    std::string list = getUpperCase(extensionList) + " ";
+    for (std::size_t start = 0, blank; (blank = list.find(' ', start)) != std::string::npos; start = blank + 1)
+        if (blank > start && list.compare(start, blank - start, extension) == 0)
+            return true;
+    return false;
+}
+
+std::string overloadForm(const std::string& directory) {
+    std::string fixed = FileManager::fixedForm(directory);
+    return fixed == "/" ? std::string() : fixed;
+}
+
+}  // namespace
+
+FileManager::FileManager() = default;
+
+FileManager::~FileManager() {
+    clearArchives();
+    for (IArchiveHandler* handler : mArchiveHandlers)
+        handler->release();
+    safeRelease(mBaseSystem);
+}
+
+int FileManager::addRef() { return ++mRefCount; }
+
+int FileManager::release() { return releaseRef(this, mRefCount); }
+
+IBase* FileManager::queryInterface(unsigned int iid) {
+    if (iid == IID_IBase || iid == IID_IFileSystem || iid == IID_IFileManager)
+        return this;
+    return nullptr;
+}
+
+void FileManager::cutPatchSuffix(std::string& key) {
+    std::size_t underscore = key.rfind('_');
+    if (underscore != std::string::npos && underscore + 1 < key.size() && key[underscore + 1] >= '0' &&
+        key[underscore + 1] <= '9')
+        key.erase(underscore);
+}
+
+std::string FileManager::directoryOf(const std::string& path) { return extractFilePath(path, '/'); }
+
+std::string FileManager::fixedForm(const std::string& path) { return getFixPath(path, '/'); }
+
+std::string FileManager::lookupForm(std::string directory) {
+    for (;;) {
+        for (std::size_t pos; (pos = directory.find("//")) != std::string::npos;)
+            directory.erase(pos, 1);
+        if (!directory.empty() && directory[0] == '/')
+            directory.erase(0, 1);
+        std::size_t up = directory.find("/../");
+        if (up == std::string::npos)
+            return directory;
+        // Remove "name/.." in front of the final '/', or "name/../" from the start.
+        std::size_t nameStart = up == 0 ? std::string::npos : directory.rfind('/', up - 1);
+        if (nameStart == std::string::npos)
+            directory.erase(0, up + 4);
+        else
+            directory.erase(nameStart, up + 3 - nameStart);
+    }
+}
+
+std::vector<std::string> FileManager::candidates(const std::string& path) const {
+    std::vector<std::string> result{path};
+    for (const std::string& mod : mModPaths)
+        result.push_back(mod + "/" + path);
+    return result;
+}
+
+const std::vector<IArchive*>* FileManager::findArchives(const std::string& path) const {
+    std::string key = lookupForm(fixedForm(directoryOf(path)));
+    if (key.empty())
+        return nullptr;
+    key.pop_back();  // the trailing '/'
+    for (;;) {
+        auto found = mArchives.find(key);
+        if (found != mArchives.end()) {
+            if (found->second.empty())
+                debugError() << "archives empty";
+            return &found->second;
+        }
+        std::size_t slash = key.rfind('/');
+        if (slash == std::string::npos)
+            return nullptr;
+        key.erase(slash);
+    }
+}
+
+IStream* FileManager::open(const std::string& path, FileMode mode, FileAccess access, unsigned int flags) {
+    for (const std::string& candidate : candidates(path)) {
+        mOpenArchive = false;
+        if (candidate.empty())
+            return nullptr;
+        loadStat->setCurrentFile(candidate);
+        if (mode == FM_OPEN_EXISTING) {
+            if (const std::vector<IArchive*>* archives = findArchives(candidate)) {
+                for (IArchive* archive : *archives) {
+                    if (IStream* stream = archive->open(candidate, mode, access, flags)) {
+                        mOpenArchive = true;
+                        return stream;
+                    }
+                }
+            }
+            if (mArchiveOnlyMode)
+                continue;
+        }
+        if (mBaseSystem)
+            if (IStream* stream = mBaseSystem->open(candidate, mode, access, flags))
+                return stream;
+    }
+    return nullptr;
+}
+
+bool FileManager::fileExists(const std::string& path) {
+    for (const std::string& candidate : candidates(path)) {
+        if (candidate.empty())
+            return false;
+        loadStat->setCurrentFile(candidate);
+        ++loadStat->mFileExistChecks;
+        if (const std::vector<IArchive*>* archives = findArchives(candidate)) {
+            for (IArchive* archive : *archives)
+                if (archive->fileExists(candidate))
+                    return true;
+            if (candidate.find(kLooseIconName) != std::string::npos && mBaseSystem &&
+                mBaseSystem->fileExists(candidate))
+                return true;
+        } else if (mBaseSystem && mBaseSystem->fileExists(candidate)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FileManager::deleteFile(const std::string& path) { return mBaseSystem && mBaseSystem->deleteFile(path); }
+
+bool FileManager::moveFile(const std::string& from, const std::string& to) {
+    return mBaseSystem && mBaseSystem->moveFile(from, to);
+}
+
+bool FileManager::copyFile(const std::string& from, const std::string& to, bool failIfExists) {
+    return mBaseSystem && mBaseSystem->copyFile(from, to, failIfExists);
+}
+
+bool FileManager::readFile(const std::string& path, void* buffer, unsigned int size, unsigned int& read) {
+    return mBaseSystem && mBaseSystem->readFile(path, buffer, size, read);
+}
+
+bool FileManager::writeFile(const std::string& path, const void* data, unsigned int size, bool overwrite) {
+    return mBaseSystem && mBaseSystem->writeFile(path, data, size, overwrite);
+}
+
+bool FileManager::getFullFileName(std::string& name) { return mBaseSystem && mBaseSystem->getFullFileName(name); }
+
+void FileManager::update() {
+    if (mBaseSystem)
+        mBaseSystem->update();
+}
+
+unsigned int FileManager::findFiles(const std::string& directory, bool recursive, std::vector<FileInfo>& list) {
+    if (directory.empty())
+        return 0;
+    list.clear();
+    std::string fixed = fixedForm(directory);
+    ++loadStat->mFileExistChecks;
+
+    // Keys match as plain character prefixes of the directory as given, in both directions.
+    std::vector<const std::vector<IArchive*>*> collected;
+    for (const auto& [key, archives] : mArchives)
+        if (key.size() <= directory.size() && equalsIgnoreCase(key, directory, static_cast<int>(key.size())))
+            collected.push_back(&archives);
+    for (const auto& [key, archives] : mArchives)
+        if (key.size() >= directory.size() && equalsIgnoreCase(key, directory, static_cast<int>(directory.size())))
+            collected.push_back(&archives);
+
+    for (const std::vector<IArchive*>* archives : collected) {
+        for (IArchive* archive : *archives) {
+            std::vector<FileInfo> scratch;
+            archive->findFiles(fixed, recursive, scratch);
+            for (FileInfo& info : scratch) {
+                bool known = std::any_of(list.begin(), list.end(),
+                                         [&](const FileInfo& other) { return other.mName == info.mName; });
+                if (!known)
+                    list.push_back(std::move(info));
+            }
+        }
+    }
+    if (list.empty() && collected.empty() && mBaseSystem)
+        mBaseSystem->findFiles(fixed, recursive, list);
+    return static_cast<unsigned int>(list.size());
+}
+
+bool FileManager::getFileInfo(const std::string& path, FileInfo& info) {
+    loadStat->setCurrentFile(path);
+    const std::vector<IArchive*>* archives = findArchives(path);
+    if (!archives)
+        return false;
+    for (IArchive* archive : *archives) {
+        if (archive->getFileInfo(path, info)) {
+            info.mName = path;
+            return true;
+        }
+    }
+    return false;
+}
+
+void FileManager::setBaseSystem(IFileSystem* fileSystem) {
+    if (fileSystem)
+        fileSystem->addRef();
+    safeRelease(mBaseSystem);
+    mBaseSystem = fileSystem;
+}
+
+IFileSystem* FileManager::getBaseSystem() { return mBaseSystem; }
+
+void FileManager::addArchiveHandler(IArchiveHandler* handler) {
+    if (!handler)
+        return;
+    handler->addRef();
+    mArchiveHandlers.push_back(handler);
+    updateArchiveExts();
+}
+
+void FileManager::removeArchiveHandler(IArchiveHandler* handler) {
+    auto it = std::find(mArchiveHandlers.begin(), mArchiveHandlers.end(), handler);
+    if (it != mArchiveHandlers.end()) {
+        (*it)->release();
+        mArchiveHandlers.erase(it);
+    }
+    updateArchiveExts();
+}
+
+void FileManager::updateArchiveExts() {
+    mArchiveExts.clear();
+    for (IArchiveHandler* handler : mArchiveHandlers)
+        mArchiveExts += handler->getExtensions() + " ";
+    setUpperCase(mArchiveExts);
+}
+
+bool FileManager::addPathOverload(const std::string& directory, const std::string& replacement) {
+    mPathOverloads.emplace(overloadForm(directory), overloadForm(replacement));
+    return true;
+}
+
+bool FileManager::removePathOverload(const std::string& directory, const std::string& replacement) {
+    std::string key = overloadForm(directory);
+    std::string value = overloadForm(replacement);
+    auto [first, last] = mPathOverloads.equal_range(key);
+    for (auto it = first; it != last; ++it) {
+        if (equalsIgnoreCase(it->second, value)) {
+            mPathOverloads.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FileManager::addMergeDirectory(const std::string& directory, const std::string& subDirectory,
+                                    const std::string& prefix) {
+    if (!mBaseSystem)
+        return true;
+    std::string fixed = fixedForm(directory);
+    std::vector<FileInfo> files;
+    mBaseSystem->findFiles(fixed + subDirectory, true, files);
+    std::string base = getLowerCase(prefix) + ".tpa";
+    std::string patch = getLowerCase(prefix) + "_00";
+    for (const FileInfo& file : files) {
+        if (!prefix.empty()) {
+            std::string name = getLowerCase(file.mName);
+            if (name.compare(0, base.size(), base) != 0 && name.compare(0, patch.size(), patch) != 0)
+                continue;
+        }
+        addArchive(fixed, subDirectory + file.mName);
+    }
+    return true;
+}
+
+bool FileManager::removeMergeDirectory(const std::string& name) {
+    auto it = std::find_if(mMergeDirectories.begin(), mMergeDirectories.end(),
+                           [&](const MergeDirectory& m) { return equalsIgnoreCase(m.mName, name); });
+    if (it == mMergeDirectories.end())
+        return false;
+    mMergeDirectories.erase(it);
+    return true;
+}
+
+IArchive* FileManager::openArchive(const std::string& path, bool forWriting) {
+    std::string extension = getUpperCase(extractFileExt(path));
+    for (IArchiveHandler* handler : mArchiveHandlers) {
+        if (!hasExtension(handler->getExtensions(), extension))
+            continue;
+        if (IArchive* archive = handler->open(path, mBaseSystem, forWriting))
+            return archive;
+    }
+    return nullptr;
+}
+
+bool FileManager::addArchive(const std::string& directory, const std::string& file) {
+    std::string fixed = fixedForm(directory);
+    std::string extension = getUpperCase(extractFileExt(file));
+    if (extension.size() < 3 || mArchiveExts.find(extension) == std::string::npos)
+        return false;
+    IArchive* archive = openArchive(fixed + file, false);
+    if (!archive)
+        return false;
+    std::string key = fixedForm(directoryOf(file) + extractFileNameWithoutExt(file));
+    if (!key.empty())
+        key.pop_back();
+    cutPatchSuffix(key);
+    mArchives[key].push_back(archive);
+    return true;
+}
+
+void FileManager::clearArchives() {
+    for (auto& [key, archives] : mArchives)
+        for (IArchive* archive : archives)
+            archive->release();
+    mArchives.clear();
+}
+
+void FileManager::setArchiveOnlyMode(bool on) { mArchiveOnlyMode = on; }
+
+void FileManager::addPath(const std::string& path) { mModPaths.push_back(path); }
+
+void FileManager::setModPaths(const std::vector<std::string>& paths) {
+    if (&paths != &mModPaths)
+        mModPaths = paths;
+}
+
+}  // namespace quor::tal2::io

@@ -1,0 +1,93 @@
+#pragma once
+// The file manager (class "quor.tal2.io.FileManager.Standard", singleton "FileManager"): the path as
+// given and then each mod path are tried in turn; below a directory with mounted archives those archives
+// answer first (only those of the nearest mounted ancestor), then the base file system.
+#include "core/StringHelpers.h"
+#include "io/api/IFileManager.h"
+
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace quor::tal2::io {
+
+inline constexpr unsigned int CID_FileManager = 0x9f94b3fc;
+
+class FileManager : public IFileManager {
+public:
+    struct MergeDirectory {
+        std::string mName;
+        std::vector<IArchive*> mArchives;
+    };
+
+    FileManager();
+
+    int addRef() override;
+    int release() override;
+    IBase* queryInterface(unsigned int iid) override;
+
+    IStream* open(const std::string& path, FileMode mode, FileAccess access, unsigned int flags) override;
+    bool fileExists(const std::string& path) override;
+    // Forwarded to the base file system as they are: no search path, no archives.
+    bool deleteFile(const std::string& path) override;
+    bool moveFile(const std::string& from, const std::string& to) override;
+    bool copyFile(const std::string& from, const std::string& to, bool failIfExists) override;
+    bool readFile(const std::string& path, void* buffer, unsigned int size, unsigned int& read) override;
+    bool writeFile(const std::string& path, const void* data, unsigned int size, bool overwrite) override;
+    unsigned int findFiles(const std::string& directory, bool recursive, std::vector<FileInfo>& list) override;
+    // Answered by the archives only; a loose file has no information here.
+    bool getFileInfo(const std::string& path, FileInfo& info) override;
+    bool getFullFileName(std::string& name) override;
+    void update() override;
+
+    void setBaseSystem(IFileSystem* fileSystem) override;
+    IFileSystem* getBaseSystem() override;
+    void addArchiveHandler(IArchiveHandler* handler) override;
+    void removeArchiveHandler(IArchiveHandler* handler) override;
+    bool addPathOverload(const std::string& directory, const std::string& replacement) override;
+    bool removePathOverload(const std::string& directory, const std::string& replacement) override;
+    bool addMergeDirectory(const std::string& directory, const std::string& subDirectory,
+                           const std::string& prefix) override;
+    bool removeMergeDirectory(const std::string& name) override;
+    IArchive* openArchive(const std::string& path, bool forWriting) override;
+    bool addArchive(const std::string& directory, const std::string& file) override;
+    void clearArchives() override;
+    void setArchiveOnlyMode(bool on) override;
+    void addPath(const std::string& path) override;
+    void setModPaths(const std::vector<std::string>& paths) override;
+
+    virtual ~FileManager();
+
+    // Whether the stream the most recent open returned came from an archive.
+    static bool mOpenArchive;
+
+    // Path forms: the directory part ("" or ending in '/'), the fixed form ('/' only, trailing '/'),
+    // and the lookup form of a fixed directory (no "//", no leading '/', "name/../" pairs removed).
+    static std::string directoryOf(const std::string& path);
+    static std::string fixedForm(const std::string& path);
+    static std::string lookupForm(std::string directory);
+    // Cuts a mount key at its last '_' when a decimal digit follows it ("texture_001" mounts on "texture").
+    static void cutPatchSuffix(std::string& key);
+
+private:
+    using ArchiveMap = std::map<std::string, std::vector<IArchive*>, NoCaseStringCompare>;
+
+    // The archives of the nearest mounted ancestor of the path's directory; null when there are none.
+    const std::vector<IArchive*>* findArchives(const std::string& path) const;
+    // The path as given, then each mod path + "/" + path.
+    std::vector<std::string> candidates(const std::string& path) const;
+    void updateArchiveExts();
+
+    AutoInit<int, 1> mRefCount;
+    ArchiveMap mArchives;
+    IFileSystem* mBaseSystem = nullptr;
+    std::vector<IArchiveHandler*> mArchiveHandlers;
+    std::list<MergeDirectory> mMergeDirectories;
+    std::multimap<std::string, std::string, NoCaseStringCompare> mPathOverloads;
+    std::string mArchiveExts;
+    std::vector<std::string> mModPaths;
+    bool mArchiveOnlyMode = false;
+};
+
+}  // namespace quor::tal2::io

@@ -1,0 +1,40 @@
+#include "io/file/FileModule.h"
+
+#include "io/file/AsyncMultiStreamer.h"
+#include "io/file/BufferedStream.h"
+#include "io/file/FileChangeManager.h"
+#include "io/file/FileManager.h"
+#include "io/file/FlatArchiveHandler.h"
+#include "io/file/MemStream.h"
+#include "io/file/Win32FileSystem.h"
+#include "io/file/ZipArchiveHandler.h"
+
+namespace quor::tal2::io {
+
+int FileModule::addRef() { return ++mRefCount; }
+
+int FileModule::release() { return releaseRef(this, mRefCount); }
+
+IBase* FileModule::queryInterface(unsigned int iid) {
+    return iid == IID_IBase || iid == IID_IModule || iid == IID_IClassServer ? this : nullptr;
+}
+
+void FileModule::getClassList(std::vector<ClassRegInfo>& classes) {
+    classes.emplace_back(CID_FileManager, "quor.tal2.io.FileManager.Standard", standardFactory<FileManager>);
+    classes.emplace_back(CID_FileChangeManager, "quor.tal2.io.FileChangeManager.Standard",
+                         standardFactory<FileChangeManager>);
+    classes.emplace_back(CID_Win32FileSystem, "quor.tal2.io.FileSystem.Win32", standardFactory<Win32FileSystem>);
+    classes.emplace_back(CID_ZipArchiveHandler, "quor.tal2.io.ArchiveHandler.ZIP", standardFactory<ZipArchiveHandler>);
+    classes.emplace_back(CID_FlatArchiveHandler, "quor.tal2.io.ArchiveHandler.Flat",
+                         standardFactory<FlatArchiveHandler>);
+    classes.emplace_back(CID_MemStream, "quor.tal2.io.Stream.Memory", standardFactory<MemStream>);
+    classes.emplace_back(CID_BufferedStream, "quor.tal2.io.Stream.Buffered", standardFactory<BufferedStream>);
+    classes.emplace_back(CID_AsyncMultiStreamer, "quor.tal2.io.AsyncMultiStreamer.Standard",
+                         standardFactory<AsyncMultiStreamer>);
+}
+
+bool FileModule::init() { return true; }
+
+bool FileModule::close() { return true; }
+
+}  // namespace quor::tal2::io

@@ -1,0 +1,145 @@
+#include "io/file/FlatArchivePacker.h"
+
+#include "core/Debug.h"
+#include "io/file/FlatArchiveHandler.h"
+#include "io/file/StreamHelpers.h"
+#include "io/file/Win32FileSystem.h"
+
+#include <vector>
+
+namespace quor::tal2::io {
+
+FlatArchivePacker::FlatArchivePacker(INonlinearStream* stream, std::uint32_t archiveId)
+    : mStream(stream), mArchiveId(archiveId) {
+    unsigned char placeholder[kFlatHeaderSize] = {};
+    mFailed = !mStream->seek(SEEK_ORIGIN_BEGIN, 0) || mStream->write(placeholder, kFlatHeaderSize) != kFlatHeaderSize;
+}
+
+void FlatArchivePacker::setAlignment(unsigned int alignment) { mAlignment = FlatArchive::roundAlignment(alignment); }
+
+void FlatArchivePacker::setCompression(FACompression compression) { mCompression = compression; }
+
+bool FlatArchivePacker::addFile(const std::string& name, const void* data, unsigned int size, std::uint64_t time) {
+    FlatArchive::File entry;
+    if (mFailed || !FlatArchive::writeFileData(mStream, mDataEnd, mAlignment, mCompression, data, size, entry)) {
+        mFailed = true;
+        return false;
+    }
+    entry.time = time;
+    mDataEnd = entry.dataOffset + entry.storedSize;
+    mFiles[FlatArchive::lookupForm(name)] = entry;
+    return true;
+}
+
+bool FlatArchivePacker::finish() {
+    if (mFailed || !mStream->seek(SEEK_ORIGIN_BEGIN, static_cast<int>(mDataEnd)))
+        return false;
+    bool written = write(mStream, static_cast<unsigned int>(mFiles.size())) == 4;
+    for (const auto& [name, entry] : mFiles)
+        written = written && write(mStream, name) == name.size() && FlatArchive::writeEntry(mStream, entry);
+    written = written && write(mStream, 0u) == 4;  // no deleted entries
+
+    unsigned char header[kFlatHeaderSize] = {};
+    encodeLE<std::uint32_t>(mDataEnd, header);
+    encodeLE<std::uint32_t>(mCompression, header + 4);
+    stampArchiveId(header, mArchiveId);
+    written = written && mStream->seek(SEEK_ORIGIN_BEGIN, 0) && mStream->write(header, kFlatHeaderSize) == kFlatHeaderSize;
+    mFailed = !written;
+    return written;
+}
+
+namespace {
+
+SmartPtr<Win32FileSystem> hostFiles() { return SmartPtr<Win32FileSystem>(new Win32FileSystem()); }
+
+// A name that stays inside the folder it is unpacked into.
+bool isSafeName(const std::string& name) {
+    std::string fixed = getFixPathDelimiters(name, '/');
+    if (fixed.empty() || fixed[0] == '/' || fixed.find(':') != std::string::npos)
+        return false;
+    std::string padded = "/" + fixed + "/";
+    return padded.find("/../") == std::string::npos && padded.find("/./") == std::string::npos &&
+           padded.find("//") == std::string::npos;
+}
+
+}  // namespace
+
+bool packFolder(const std::string& folder, const std::string& archivePath, const PackOptions& options) {
+    SmartPtr<Win32FileSystem> files = hostFiles();
+    std::vector<FileInfo> list;
+    files->findFiles(folder, true, list);
+
+    IStream* out = files->open(archivePath, FM_CREATE, FA_WRITE, 0);
+    if (!out) {
+        debugError() << "Cannot create " << archivePath;
+        return false;
+    }
+    SmartPtr<IStream> holder(out);
+    auto* stream = static_cast<INonlinearStream*>(out->queryInterface(IID_INonlinearStream));
+    FlatArchivePacker packer(stream, options.archiveId);
+    packer.setAlignment(options.alignment);
+    packer.setCompression(options.compression);
+    std::string base = options.base ? *options.base : FlatArchive::mountBaseOf(archivePath);
+    if (!base.empty())
+        fixPath(base, '/');
+
+    std::vector<unsigned char> data;
+    for (const FileInfo& info : list) {
+        if (info.mIsDirectory)
+            continue;
+        std::string relative = getFixPathDelimiters(info.mName, '/');
+        data.resize(info.mSize);
+        unsigned int read = 0;
+        if (!files->readFile(folder + "/" + relative, data.data(), info.mSize, read) || read != info.mSize) {
+            debugError() << "Cannot read " << folder << "/" << relative;
+            return false;
+        }
+        if (!packer.addFile(base + relative, data.data(), info.mSize, info.mLastWriteTime))
+            return false;
+    }
+    if (!packer.finish()) {
+        debugError() << "Cannot write " << archivePath;
+        return false;
+    }
+    return true;
+}
+
+SmartPtr<FlatArchive> inspectArchive(const std::string& archivePath) {
+    SmartPtr<FlatArchiveHandler> handler(new FlatArchiveHandler());
+    SmartPtr<Win32FileSystem> files = hostFiles();
+    SmartPtr<FlatArchive> archive(new FlatArchive(handler));
+    if (!archive->openForInspection(archivePath, files))
+        archive.reset();
+    return archive;
+}
+
+bool extractArchive(const std::string& archivePath, const std::string& folder) {
+    SmartPtr<FlatArchive> archive = inspectArchive(archivePath);
+    if (!archive) {
+        debugError() << "Cannot read the archive " << archivePath;
+        return false;
+    }
+    SmartPtr<Win32FileSystem> files = hostFiles();
+    bool complete = true;
+    std::vector<unsigned char> data;
+    for (const auto& [name, entry] : archive->getFileList()) {
+        if (!isSafeName(name)) {
+            debugError() << "Not unpacked, the name leaves the folder: " << name;
+            complete = false;
+            continue;
+        }
+        SmartPtr<IStream> in(archive->open(name, FM_OPEN_EXISTING, FA_READ, 0));
+        std::string target = folder + "/" + name;
+        files->createDirectory(extractFilePath(target, '/'));
+        SmartPtr<IStream> out(files->open(target, FM_CREATE, FA_WRITE, 0));
+        unsigned int size = in ? in->getAvailableBytes() : 0;
+        data.resize(size);
+        if (!in || !out || in->read(data.data(), size) != size || (size && out->write(data.data(), size) != size)) {
+            debugError() << "Cannot unpack " << name;
+            complete = false;
+        }
+    }
+    return complete;
+}
+
+}  // namespace quor::tal2::io

@@ -1,0 +1,255 @@
+#include "io/file/Win32FileSystem.h"
+
+#include "core/LoadStat.h"
+#include "core/StringHelpers.h"
+#include "io/file/BufferedStream.h"
+#include "io/file/Win32FileStream.h"
+#include "platform/mac/Files.h"
+#include "platform/mac/Kernel.h"
+#include "platform/mac/Paths.h"
+
+#include <algorithm>
+#include <map>
+
+namespace quor::tal2::io {
+
+namespace {
+
+// Folders nested deeper than this are not listed (a link cycle must not recurse for ever).
+constexpr int kMaxListingDepth = 64;
+constexpr DWORD kFullNameBufferSize = 512;
+
+std::uint64_t fileTime(const FILETIME& t) { return std::uint64_t(t.dwHighDateTime) << 32 | t.dwLowDateTime; }
+
+FileInfo convertInfo(const WIN32_FIND_DATAA& data) {
+    FileInfo info;
+    info.mName = getFixPathDelimiters(data.cFileName, '/');
+    info.mIsDirectory = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    info.mSize = data.nFileSizeLow;
+    info.mCreationTime = fileTime(data.ftCreationTime);
+    info.mLastAccessTime = fileTime(data.ftLastAccessTime);
+    info.mLastWriteTime = fileTime(data.ftLastWriteTime);
+    return info;
+}
+
+// A mapped folder followed by the rest of the path, with a separator between them.
+std::string mapRoot(const std::string& root, const std::string& rest) {
+    if (root.empty() || root.back() == '\\' || root.back() == '/')
+        return root + rest;
+    return root + "\\" + rest;
+}
+
+}  // namespace
+
+Win32FileSystem::Win32FileSystem() = default;
+
+Win32FileSystem::~Win32FileSystem() {
+    for (ListenerInfo& info : mListeners)
+        info.mListener->release();
+}
+
+int Win32FileSystem::addRef() { return ++mRefCount; }
+int Win32FileSystem::release() { return releaseRef(this, mRefCount); }
+
+IBase* Win32FileSystem::queryInterface(unsigned int iid) {
+    switch (iid) {
+    case IID_IBase:
+    case IID_IFileSystem:
+        return static_cast<IFileSystem*>(this);
+    case IID_IDirectoryChangeNotifier:
+        return static_cast<IDirectoryChangeNotifier*>(this);
+    default:
+        return nullptr;
+    }
+}
+
+std::string Win32FileSystem::normalize(std::string path) {
+    for (;;) {
+        std::size_t doubled = path.find("\\\\");
+        if (doubled != std::string::npos) {
+            path.erase(doubled, 1);
+            continue;
+        }
+        // The first "\..\" with a name in front of it (one at the very start has none and stays).
+        std::size_t up = path.find("\\..\\", 1);
+        if (up == std::string::npos)
+            return path;
+        std::size_t nameStart = path.rfind('\\', up - 1);
+        if (nameStart == std::string::npos)
+            path.erase(0, up + 4);
+        else
+            path.erase(nameStart, up + 3 - nameStart);
+    }
+}
+
+std::string Win32FileSystem::fixFileName(const std::string& path) const {
+    std::string fixed = getFixPathDelimiters(path, '\\');
+    if (fixed.size() > 2 && fixed[1] == ':' && fixed[2] == '\\')
+        return normalize(fixed.substr(3));  // a drive: relative to the game's folder
+    if (fixed.size() > 5 && fixed[4] == ':' && fixed[5] == '\\') {
+        std::string prefix = fixed.substr(0, 4);
+        const std::string* root = equalsIgnoreCase(prefix, "temp")   ? &mTempPath
+                                  : equalsIgnoreCase(prefix, "pers") ? &mPersistentPath
+                                  : equalsIgnoreCase(prefix, "user") ? &mUserPath
+                                                                     : nullptr;
+        if (!root)
+            return fixed;
+        return normalize(mapRoot(getFixPathDelimiters(*root, '\\'), fixed.substr(6)));
+    }
+    return normalize(fixed);
+}
+
+std::string Win32FileSystem::fixPath(const std::string& path) const {
+    std::string fixed = fixFileName(path);
+    if (fixed.empty() || fixed.back() != '\\')
+        fixed += '\\';
+    return fixed;
+}
+
+void Win32FileSystem::createDirectory(const std::string& path) const {
+    std::string fixed = fixPath(path);
+    for (std::size_t slash = fixed.find('\\'); slash != std::string::npos; slash = fixed.find('\\', slash + 1))
+        CreateDirectoryA(fixed.substr(0, slash).c_str(), nullptr);
+}
+
+IStream* Win32FileSystem::open(const std::string& path, FileMode mode, FileAccess access, unsigned int flags) {
+    auto* stream = new Win32FileStream(this);
+    if (!stream->open(fixFileName(path), mode, access, flags)) {
+        stream->release();
+        return nullptr;
+    }
+    if (mode != FM_OPEN_EXISTING || access != FA_READ || (flags & (OPEN_FLAG_ASYNC | OPEN_FLAG_UNBUFFERED)))
+        return static_cast<INonlinearStream*>(stream);
+    auto* buffered = new BufferedStream();
+    buffered->setStream(static_cast<INonlinearStream*>(stream));
+    stream->release();
+    return static_cast<INonlinearStream*>(buffered);
+}
+
+bool Win32FileSystem::fileExists(const std::string& path) {
+    loadStat->setCurrentFile(path);
+    return PSL::posix::access(fixFileName(path).c_str(), 0) == 0;
+}
+
+bool Win32FileSystem::deleteFile(const std::string& path) { return DeleteFileA(fixFileName(path).c_str()); }
+
+bool Win32FileSystem::moveFile(const std::string& from, const std::string& to) {
+    return MoveFileA(fixFileName(from).c_str(), fixFileName(to).c_str());
+}
+
+bool Win32FileSystem::copyFile(const std::string& from, const std::string& to, bool failIfExists) {
+    return CopyFileA(fixFileName(from).c_str(), fixFileName(to).c_str(), failIfExists ? TRUE : FALSE);
+}
+
+bool Win32FileSystem::readFile(const std::string& path, void* buffer, unsigned int size, unsigned int& read) {
+    auto* stream = new Win32FileStream(this);
+    bool opened = stream->open(fixFileName(path), FM_OPEN_EXISTING, FA_READ, 0);
+    read = opened ? stream->read(buffer, std::min(size, stream->getSize())) : 0;
+    stream->release();
+    return opened;
+}
+
+bool Win32FileSystem::writeFile(const std::string& path, const void* data, unsigned int size, bool overwrite) {
+    std::string fixed = fixFileName(path);
+    createDirectory(extractFilePath(fixed, '\\'));
+    HANDLE file = CreateFileA(fixed.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                              overwrite ? CREATE_ALWAYS : CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    BOOL ok = WriteFile(file, data, size, &written, nullptr);
+    CloseHandle(file);
+    return ok && written > 0;
+}
+
+unsigned int Win32FileSystem::findFiles(const std::string& directory, bool recursive, std::vector<FileInfo>& list) {
+    findFilesBelow(directory, recursive, list, 0);
+    return static_cast<unsigned int>(list.size());
+}
+
+void Win32FileSystem::findFilesBelow(const std::string& directory, bool recursive, std::vector<FileInfo>& list,
+                                     int depth) {
+    WIN32_FIND_DATAA data;
+    HANDLE search = FindFirstFileA((fixPath(directory) + "*.*").c_str(), &data);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    // Names that differ only in case count once: the first found stays.
+    std::map<std::string, FileInfo, NoCaseStringCompare> found;
+    do {
+        if (data.cFileName[0] == '.')
+            continue;
+        FileInfo info = convertInfo(data);
+        if (info.mIsDirectory && recursive && depth < kMaxListingDepth) {
+            std::vector<FileInfo> nested;
+            findFilesBelow(fixPath(directory) + info.mName, true, nested, depth + 1);
+            for (FileInfo& entry : nested) {
+                entry.mName = info.mName + "\\" + entry.mName;
+                found.emplace(entry.mName, std::move(entry));
+            }
+        }
+        found.emplace(info.mName, std::move(info));
+    } while (FindNextFileA(search, &data));
+    FindClose(search);
+    for (auto& [name, info] : found)
+        list.push_back(std::move(info));
+}
+
+bool Win32FileSystem::getFileInfo(const std::string& path, FileInfo& info) {
+    WIN32_FIND_DATAA data;
+    HANDLE search = FindFirstFileA(fixFileName(path).c_str(), &data);
+    if (search == INVALID_HANDLE_VALUE) {
+        info.mName.clear();
+        info.mIsDirectory = false;
+        info.mCreationTime = info.mLastAccessTime = info.mLastWriteTime = 0;
+        return false;
+    }
+    info = convertInfo(data);
+    FindClose(search);
+    return true;
+}
+
+bool Win32FileSystem::getFullFileName(std::string& name) {
+    char buffer[kFullNameBufferSize];
+    DWORD length = GetFullPathNameA(name.c_str(), kFullNameBufferSize, buffer, nullptr);
+    if (length == 0 || length >= kFullNameBufferSize)
+        return false;
+    name.assign(buffer, length);
+    return true;
+}
+
+bool Win32FileSystem::addListener(IDirectoryChangeListener* listener, const std::string& path, bool recursive,
+                                  unsigned int changeMask) {
+    if (!listener)
+        return false;
+    std::string directory = fixPath(path);
+    HANDLE handle = FindFirstChangeNotificationA(directory.c_str(), recursive ? TRUE : FALSE, changeMask);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    listener->addRef();
+    mListeners.push_back({listener, path, recursive, changeMask, handle});
+    return true;
+}
+
+void Win32FileSystem::removeListener(IDirectoryChangeListener* listener) {
+    auto it = std::find_if(mListeners.begin(), mListeners.end(),
+                           [&](const ListenerInfo& info) { return info.mListener == listener; });
+    if (it == mListeners.end())
+        return;
+    it->mListener->release();
+    mListeners.erase(it);
+}
+
+void Win32FileSystem::update() {
+    // By index: a listener may register or remove listeners while it is called.
+    for (std::size_t i = 0; i < mListeners.size(); ++i) {
+        ListenerInfo info = mListeners[i];
+        if (WaitForSingleObject(info.mChangeHandle, 0) != WAIT_OBJECT_0)
+            continue;
+        info.mListener->addRef();
+        info.mListener->onDirectoryChange(info.mPath, info.mRecursive, info.mChangeMask);
+        FindNextChangeNotification(info.mChangeHandle);
+        info.mListener->release();
+    }
+}
+
+}  // namespace quor::tal2::io

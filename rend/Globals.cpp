@@ -1,8 +1,0 @@
-// The renderer's singleton slots, filled by the class manager.
-#include "rend/IRenderView.h"
-
-namespace quor::tal2::rend {
-
-IRenderView* renderView = nullptr;
-
-}  // namespace quor::tal2::rend

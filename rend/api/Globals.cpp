@@ -1,0 +1,8 @@
+// The renderer's singleton slots, filled by the class manager.
+#include "rend/api/IRenderView.h"
+
+namespace quor::tal2::rend {
+
+IRenderView* renderView = nullptr;
+
+}  // namespace quor::tal2::rend

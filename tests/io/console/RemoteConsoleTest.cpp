@@ -1,0 +1,346 @@
+// The remote console over real sockets on 127.0.0.1: a test client speaks the wire format while the test
+// drives the server's poll step by step, on a clock of its own.
+#include "tests/io/console/ConsoleTestSupport.h"
+#include "tests/io/IoModuleSupport.h"
+
+#include "io/console/ConsoleServices.h"
+#include "io/console/Server.h"
+#include "platform/host/Socket.h"
+#include "platform/mac/CRuntime.h"
+#include "tests/support/DebugCapture.h"
+
+#include <chrono>
+#include <thread>
+
+namespace quor::tal2::io::test {
+namespace {
+
+double gNow = 1000.0;
+double testClock() { return gNow; }
+
+using Bytes = std::string;
+
+Bytes wireNumber(std::uint32_t value) {
+    return {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+}
+
+Bytes wireString(const std::string& text) { return wireNumber(std::uint32_t(text.size())) + text; }
+
+Bytes request(const std::vector<std::string>& strings) {
+    Bytes bytes = wireNumber(std::uint32_t(strings.size()));
+    for (const std::string& s : strings)
+        bytes += wireString(s);
+    return bytes;
+}
+
+// One administration client on a non-blocking socket.
+class Client {
+public:
+    Client(Server& server) : mServer(server) {
+        mSocket = tarvos::host::tcpSocket();
+        EXPECT_TRUE(tarvos::host::connectIPv4(mSocket, tarvos::host::loopbackIPv4(), server.getPort()));
+        unsigned long on = 1;
+        ioctlsocket(mSocket, WSA_FIONBIO, &on);
+    }
+    ~Client() { closesocket(mSocket); }
+
+    void send(const Bytes& bytes) {
+        EXPECT_EQ(tarvos::host::sendBytes(mSocket, bytes.data(), bytes.size()), long(bytes.size()));
+    }
+
+    // Polls the server until count bytes have come (fewer when the server closed the connection).
+    Bytes receive(std::size_t count) {
+        Bytes bytes;
+        for (int round = 0; round < 500 && bytes.size() < count && !mClosed; ++round) {
+            mServer.run();
+            char buffer[4096];
+            long got = tarvos::host::receiveBytes(mSocket, buffer, std::min(sizeof buffer, count - bytes.size()));
+            if (got > 0)
+                bytes.append(buffer, std::size_t(got));
+            else if (got == 0 || WSAGetLastError() != WSAEWOULDBLOCK)
+                mClosed = true;  // closed, or reset when the server left bytes unread
+            else
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return bytes;
+    }
+    std::uint32_t receiveNumber() {
+        Bytes b = receive(4);
+        if (b.size() != 4)
+            return 0xffffffffu;
+        return std::uint32_t(std::uint8_t(b[0])) << 24 | std::uint32_t(std::uint8_t(b[1])) << 16 |
+               std::uint32_t(std::uint8_t(b[2])) << 8 | std::uint8_t(b[3]);
+    }
+    // One message from the server: its strings without their terminating zero.
+    std::vector<std::string> receiveMessage() {
+        std::vector<std::string> strings;
+        std::uint32_t count = receiveNumber();
+        for (std::uint32_t i = 0; i < count && !mClosed; ++i) {
+            Bytes text = receive(receiveNumber());
+            EXPECT_EQ(text.back(), '\0');
+            text.pop_back();
+            strings.push_back(text);
+        }
+        return strings;
+    }
+    // True when the server closed the connection before sending anything more.
+    bool closedByServer() {
+        Bytes more = receive(1);
+        return more.empty() && mClosed;
+    }
+    // True when nothing arrives over a few polls.
+    bool quiet() {
+        for (int round = 0; round < 5; ++round) {
+            mServer.run();
+            char byte;
+            if (tarvos::host::receiveBytes(mSocket, &byte, 1) >= 0)
+                return false;
+        }
+        return true;
+    }
+
+    Bytes challenge() { return mChallenge = receive(10); }
+    void sendLogin(const std::string& user, const std::string& password) {
+        send(wireString(encode(user)) + wireString(encode(password)));
+    }
+    // The server's answer: 1 logged in, 0 refused, -1 nothing.
+    int loginAnswer() {
+        Bytes answer = receive(1);
+        return answer.empty() ? -1 : answer[0];
+    }
+    int login(const std::string& user, const std::string& password) {
+        challenge();
+        sendLogin(user, password);
+        return loginAnswer();
+    }
+
+private:
+    std::string encode(const std::string& text) const {
+        std::string out = text;
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = char(out[i] ^ mChallenge[i % 10]);
+        return out;
+    }
+
+    Server& mServer;
+    int mSocket;
+    bool mClosed = false;
+    Bytes mChallenge;
+};
+
+// A service that records what reaches it and answers with the lengths of its inputs.
+class RecordingService : public ServerService {
+public:
+    RecordingService() : ServerService("Record") {}
+    bool handleMessage(const std::list<std::string>& input, std::list<std::string>& reply) override {
+        for (const std::string& s : input) {
+            inputs.push_back(s);
+            reply.push_back(std::to_string(s.size()));
+        }
+        return true;
+    }
+    bool handleMessage(const std::list<std::string>& input) override {
+        inputs.insert(inputs.end(), input.begin(), input.end());
+        return true;
+    }
+    bool getMessageToSend(std::list<std::string>&) override { return true; }
+    bool handleUpdate() override { return true; }
+    std::vector<std::string> inputs;
+};
+
+class RemoteConsole : public ConsoleTest {
+protected:
+    RemoteConsole() {
+        initIoModuleOnce();
+        gNow = 1000.0;
+        mServer.setClock(testClock);
+        for (ServerService* service : std::initializer_list<ServerService*>{&mRun, &mMessage, &mInfo, &mRecord})
+            mServer.addService(service);
+        EXPECT_TRUE(mServer.run());
+        EXPECT_EQ(mServer.getState(), Server::Listening);
+    }
+
+    // The services outlive the server.
+    ConsoleRunServer mRun{mConsole.get(), "ConsoleRun"};
+    ConsoleMessageServer mMessage{mConsole.get(), "ConsoleMessage"};
+    ConsoleInfoServer mInfo{mConsole.get(), "ConsoleInfo"};
+    RecordingService mRecord;
+    Server mServer{"127.0.0.1", 0, "admin", "Secret42"};
+};
+
+TEST_F(RemoteConsole, AnAdministratorRunsCommandsAndReceivesTheirOutput) {
+    Client client(mServer);
+    Bytes challenge = client.challenge();
+    ASSERT_EQ(challenge.size(), 10u);
+    for (char byte : challenge)
+        EXPECT_GE(std::uint8_t(byte), 0x80);  // no ASCII character is encoded as a zero byte
+    client.sendLogin("admin", "Secret42");
+    ASSERT_EQ(client.loginAnswer(), 1);
+
+    client.send(request({"ConsoleMessage 0", "Test.user hello", "Console.echo"}));
+    // The remote path runs lines with the console's own (end-user) access.
+    EXPECT_EQ(client.receiveMessage(), (std::vector<std::string>{"user:hello", "Unauthorised method!"}));
+
+    // Flag 1: the command runs and no reply comes.
+    client.send(request({"ConsoleMessage 1", "Test.value 5"}));
+    EXPECT_TRUE(client.quiet());
+    EXPECT_EQ(testValue, 5);
+
+    // A key for the line editor: the input line, then what was printed since (the refusal above).
+    client.send(request({"ConsoleRun 0", "x"}));
+    std::vector<std::string> lines = client.receiveMessage();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "x");
+    EXPECT_EQ(lines.back(), "Error : Unauthorised method!");
+}
+
+TEST_F(RemoteConsole, ChallengesDifferBetweenConnections) {
+    Client first(mServer), second(mServer);
+    EXPECT_NE(first.challenge(), second.challenge());
+}
+
+TEST_F(RemoteConsole, AWrongPasswordIsRefusedAndNeverLogged) {
+    tarvos::test::DebugCapture capture;
+    Client client(mServer);
+    EXPECT_EQ(client.login("admin", "secret42"), 0);  // differs in case
+    EXPECT_TRUE(client.closedByServer());
+    EXPECT_EQ(mServer.getConnectionCount(), 0u);
+    ASSERT_FALSE(capture.records().empty());
+    for (const auto& record : capture.records()) {
+        EXPECT_EQ(record.text.find("secret42"), std::string::npos);
+        EXPECT_EQ(record.text.find("Secret42"), std::string::npos);
+    }
+    Client wrongUser(mServer);
+    EXPECT_EQ(wrongUser.login("Admin", "Secret42"), 0);
+}
+
+TEST_F(RemoteConsole, RepeatedFailedLoginsLockTheAddressOutForAWhile) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Client client(mServer);
+        EXPECT_EQ(client.login("admin", "guess" + std::to_string(attempt)), 0);
+    }
+    {
+        Client refused(mServer);
+        EXPECT_TRUE(refused.closedByServer());  // not even a challenge
+    }
+    gNow += mServer.getLimits().failedLoginWindow + 1.0;
+    Client later(mServer);
+    EXPECT_EQ(later.login("admin", "Secret42"), 1);
+}
+
+TEST_F(RemoteConsole, SilentAndIdleConnectionsTimeOut) {
+    Client silent(mServer);
+    ASSERT_EQ(silent.challenge().size(), 10u);
+    Client idle(mServer);
+    ASSERT_EQ(idle.login("admin", "Secret42"), 1);
+
+    gNow += mServer.getLimits().loginTimeout + 1.0;
+    EXPECT_TRUE(silent.closedByServer());
+    EXPECT_TRUE(idle.quiet());
+    EXPECT_EQ(mServer.getConnectionCount(), 1u);
+
+    gNow += mServer.getLimits().idleTimeout + 1.0;
+    EXPECT_TRUE(idle.closedByServer());
+    EXPECT_EQ(mServer.getConnectionCount(), 0u);
+}
+
+TEST_F(RemoteConsole, OverLongRequestsCloseTheConnection) {
+    Server::Limits limits = mServer.getLimits();
+    limits.maxMessageBytes = 20000;
+    mServer.setLimits(limits);
+    const std::string piece(9000, 'a');
+    const struct {
+        const char* what;
+        Bytes bytes;
+    } cases[] = {
+        {"string length", wireNumber(1) + wireNumber(0x7fffffff)},
+        {"string count", wireNumber(1000000)},
+        {"message size", wireNumber(4) + wireString(piece) + wireString(piece) + wireString(piece)},
+    };
+    for (const auto& c : cases) {
+        Client client(mServer);
+        ASSERT_EQ(client.login("admin", "Secret42"), 1) << c.what;
+        client.send(c.bytes);
+        EXPECT_TRUE(client.closedByServer()) << c.what;
+    }
+    EXPECT_TRUE(mRecord.inputs.empty());
+}
+
+TEST_F(RemoteConsole, LongStringsArriveWholeAndTheStreamStaysInStep) {
+    Client client(mServer);
+    ASSERT_EQ(client.login("admin", "Secret42"), 1);
+    // An empty request, an unknown service and a header without a flag do not upset what follows.
+    client.send(wireNumber(0) + request({"Nobody 0", "lost"}) + request({"Record", std::string(10000, 'z'), "b"}));
+    EXPECT_EQ(client.receiveMessage(), (std::vector<std::string>{"10000", "1"}));
+    ASSERT_EQ(mRecord.inputs.size(), 2u);
+    EXPECT_EQ(mRecord.inputs[0], std::string(10000, 'z'));
+    // A string ends at its first zero byte.
+    client.send(request({"Record 1", std::string("ab\0cd", 5)}));
+    EXPECT_TRUE(client.quiet());
+    EXPECT_EQ(mRecord.inputs.back(), "ab");
+}
+
+TEST_F(RemoteConsole, InformationLinesReachEveryClientOnce) {
+    Client first(mServer), second(mServer);
+    ASSERT_EQ(first.login("admin", "Secret42"), 1);
+    ASSERT_EQ(second.login("admin", "Secret42"), 1);
+    EXPECT_FALSE(mInfo.isActive());
+    mInfo.setActive(true);
+    EXPECT_TRUE(mInfo.isActive());
+    mInfo.addPendingLine("Msg : Ann : hello");
+    EXPECT_EQ(first.receiveMessage(), std::vector<std::string>{"Msg : Ann : hello"});
+    EXPECT_EQ(second.receiveMessage(), std::vector<std::string>{"Msg : Ann : hello"});
+    EXPECT_TRUE(mInfo.getPendingLines().empty());
+    EXPECT_TRUE(first.quiet());
+}
+
+TEST_F(RemoteConsole, EveryNewClientEmptiesTheConsoleHistory) {
+    for (int i = 0; i < 300; ++i)
+        mConsole->output("old " + std::to_string(i));
+    Client client(mServer);
+    client.challenge();
+    EXPECT_TRUE(mConsole->getOutputHistory().empty());
+    EXPECT_EQ(mConsole->getMaxHistorySize(), 256);
+    EXPECT_EQ(mRun.getNrOfConnections(), 1);
+}
+
+TEST_F(RemoteConsole, WithoutAPasswordNobodyLogsIn) {
+    Server open("", 0, "admin", "");
+    open.setClock(testClock);
+    ASSERT_TRUE(open.run());
+    Client client(open);
+    EXPECT_EQ(client.login("admin", ""), 0);
+}
+
+TEST_F(RemoteConsole, ClosingTheServerDisconnectsEveryone) {
+    auto server = std::make_unique<Server>("127.0.0.1", 0, "admin", "Secret42");
+    server->addService(&mInfo);
+    ASSERT_TRUE(server->run());
+    Client client(*server);
+    ASSERT_EQ(client.login("admin", "Secret42"), 1);
+    EXPECT_EQ(mInfo.getNrOfConnections(), 1);
+    server.reset();
+    EXPECT_EQ(mInfo.getNrOfConnections(), 0);
+}
+
+TEST(RemoteConsoleStart, AFailedBindIsAFailedStart) {
+    tarvos::test::DebugCapture capture;
+    Server first("127.0.0.1", 0, "admin", "pw");
+    ASSERT_TRUE(first.run());
+    gNow = 50.0;
+    Server second("127.0.0.1", first.getPort(), "admin", "pw");
+    second.setClock(testClock);
+    EXPECT_FALSE(second.run());
+    EXPECT_EQ(second.getState(), Server::NotStarted);
+    EXPECT_EQ(second.getPort(), -1);
+    EXPECT_EQ(capture.errors(), std::vector<std::string>{"Failed to bind socket"});
+    // Tried again only after a pause, so a taken port does not fill the log every frame.
+    EXPECT_FALSE(second.run());
+    EXPECT_EQ(capture.errors().size(), 1u);
+    gNow += second.getLimits().retryDelay;
+    EXPECT_FALSE(second.run());
+    EXPECT_EQ(capture.errors().size(), 2u);
+}
+
+}  // namespace
+}  // namespace quor::tal2::io::test

@@ -1,0 +1,83 @@
+// Real packed archives mounted by the file manager over the platform file system.
+#include "core/SmartItf.h"
+#include "io/file/FileManager.h"
+#include "io/file/FlatArchiveHandler.h"
+#include "io/api/IStream.h"
+#include "io/file/Win32FileSystem.h"
+#include "tests/support/ArchiveWriter.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace quor::tal2::io {
+namespace {
+
+using tarvos::test::packArchive;
+
+struct ArchiveMountTest : ::testing::Test {
+    ArchiveMountTest() {
+        fm->setBaseSystem(disk);
+        fm->addArchiveHandler(handler);
+        dir.write("mods/tarvos/Archives/x_001.tpa", packArchive({{"x/a.con", "patched"}}));
+        dir.write("mods/tarvos/Archives/x.tpa",
+                  packArchive({{"x/a.con", "original"}, {"x/b.con", "only in base"}}, {FAC_LZO}));
+        dir.write("mods/tarvos/Archives/levels/harbour.tpa", packArchive({{"levels/harbour/init.con", "level"}}));
+        dir.write("x/loose.con", "loose");
+        fm->addPath(dir.path().string());
+    }
+
+    std::string archives() const { return dir.path().string() + "/mods/tarvos/Archives"; }
+    std::string openText(const std::string& path) {
+        SmartPtr<IStream> stream(fm->open(path, FM_OPEN_EXISTING, FA_READ, 0));
+        if (!stream)
+            return "<null>";
+        std::string text(stream->getAvailableBytes(), '\0');
+        text.resize(stream->read(text.data(), static_cast<unsigned int>(text.size())));
+        return text;
+    }
+
+    tarvos::test::TempDir dir;
+    SmartPtr<FileManager> fm{new FileManager()};
+    SmartPtr<Win32FileSystem> disk{new Win32FileSystem()};
+    SmartPtr<FlatArchiveHandler> handler{new FlatArchiveHandler()};
+};
+
+TEST_F(ArchiveMountTest, PatchArchiveAddedFirstWins) {
+    ASSERT_TRUE(fm->addArchive(archives(), "x_001.tpa"));
+    ASSERT_TRUE(fm->addArchive(archives(), "x.tpa"));
+    EXPECT_EQ(openText("x/a.con"), "patched");
+    EXPECT_TRUE(FileManager::mOpenArchive);
+    EXPECT_EQ(openText("X\\B.CON"), "only in base");
+    EXPECT_TRUE(fm->fileExists("x/b.con"));
+    FileInfo info;
+    ASSERT_TRUE(fm->getFileInfo("x/b.con", info));
+    EXPECT_EQ(info.mSize, 12u);
+
+    std::vector<FileInfo> list;
+    EXPECT_EQ(fm->findFiles("x", false, list), 2u);  // a.con once, though both archives hold it
+
+    fm->clearArchives();
+    ASSERT_TRUE(fm->addArchive(archives(), "x.tpa"));
+    ASSERT_TRUE(fm->addArchive(archives(), "x_001.tpa"));
+    EXPECT_EQ(openText("x/a.con"), "original");
+}
+
+TEST_F(ArchiveMountTest, ArchiveOnlyModeIgnoresLooseFiles) {
+    ASSERT_TRUE(fm->addArchive(archives(), "x.tpa"));
+    EXPECT_EQ(openText("x/loose.con"), "loose");  // found below the mod path on disk
+    EXPECT_FALSE(FileManager::mOpenArchive);
+    fm->setArchiveOnlyMode(true);
+    EXPECT_EQ(openText("x/loose.con"), "<null>");
+    EXPECT_EQ(openText("x/b.con"), "only in base");
+}
+
+TEST_F(ArchiveMountTest, LevelArchivesMountOnTheirOwnDirectory) {
+    ASSERT_TRUE(fm->addMergeDirectory(archives(), "levels/", ""));
+    EXPECT_EQ(openText("levels/harbour/init.con"), "level");
+    EXPECT_FALSE(fm->addArchive(archives(), "missing.tpa"));
+    dir.write("mods/tarvos/Archives/bad.tpa", "not an archive");
+    EXPECT_FALSE(fm->addArchive(archives(), "bad.tpa"));
+}
+
+}  // namespace
+}  // namespace quor::tal2::io

@@ -1,0 +1,73 @@
+#include "core/ConsoleBinding.h"
+#include "io/file/FileManagerCommands.h"
+#include "tests/fakes/FakeArchive.h"
+#include "tests/support/DebugCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace quor::tal2::io {
+namespace {
+
+// The FileManager commands over a file manager whose base system is a fake disk.
+struct FileManagerBindings : ::testing::Test {
+    FileManagerBindings() {
+        registry.registerConsoleObjects(fileManagerCommands().objects());
+        manager->setBaseSystem(disk);
+        fileManager = manager;
+    }
+    ~FileManagerBindings() override {
+        fileManager = nullptr;
+        manager->release();
+        disk->release();
+    }
+    std::string run(const char* object, const char* member, std::vector<std::string> args) {
+        ConsoleObject* binding = registry.getConsoleObject(object, member);
+        if (!binding)
+            return "(none)";
+        return binding->execute(args.data(), static_cast<int>(args.size()));
+    }
+
+    ConsoleObjects registry;
+    tarvos::test::FakeArchive* disk = new tarvos::test::FakeArchive();
+    FileManager* manager = new FileManager();
+};
+
+TEST_F(FileManagerBindings, CommandsReachTheActiveFileManager) {
+    disk->add("a.con", "");
+    EXPECT_EQ(run("fileManager", "fileExists", {"a.con"}), "1");
+    EXPECT_EQ(run("FILEMANAGER", "FILEEXISTS", {"b.con"}), "0");
+    run("fileManager", "fileExists", {});  // not exactly one argument: runs nothing
+    EXPECT_EQ(run("fileManager", "copyFile", {"a.con", "b.con"}), "0");
+    EXPECT_EQ(run("fileManager", "moveFile", {"a.con", "b.con"}), "0");
+    EXPECT_EQ(run("fileManager", "deleteFile", {"a.con"}), "1");
+    EXPECT_EQ(disk->mCalls, (std::vector<std::string>{"exists a.con", "exists b.con", "copy a.con b.con 1",
+                                                      "move a.con b.con", "delete a.con"}));
+    EXPECT_EQ(run("fileManager", "addPathOverload", {"/", "x"}), "1");
+    EXPECT_EQ(run("fileManager", "removePathOverload", {"", "x/"}), "1");
+    EXPECT_EQ(run("fileManager", "removeMergeDirectory", {"levels"}), "0");
+    EXPECT_EQ(run("fileManager", "addMergeDirectory", {"mods/bf/archives", "levels/"}), "1");
+
+    ConsoleObject* binding = registry.getConsoleObject("FileManager", "deleteFile");
+    ASSERT_NE(binding, nullptr);
+    EXPECT_EQ(binding->getAccess(), 2u);
+    fileManager = nullptr;
+    EXPECT_EQ(run("fileManager", "deleteFile", {"a.con"}), "(none)");
+    EXPECT_EQ(run("fileManager", "fileExists", {"a.con"}), "(none)");
+}
+
+TEST_F(FileManagerBindings, ScriptsCannotTouchFilesOutsideTheGameFolders) {
+    tarvos::test::DebugCapture capture;
+    EXPECT_EQ(run("fileManager", "deleteFile", {"/etc/passwd"}), "0");
+    EXPECT_EQ(run("fileManager", "deleteFile", {"../../home/user/.profile"}), "0");
+    EXPECT_EQ(run("fileManager", "moveFile", {"a.con", "/tmp/x"}), "0");
+    EXPECT_EQ(run("fileManager", "copyFile", {"/etc/shadow", "loot.txt"}), "0");
+    EXPECT_TRUE(disk->mCalls.empty());
+    EXPECT_EQ(capture.errors().size(), 4u);
+
+    disk->add("Settings/old.con", "");
+    EXPECT_EQ(run("fileManager", "deleteFile", {"/Settings/old.con"}), "1");
+    EXPECT_EQ(disk->mCalls, std::vector<std::string>{"delete Settings/old.con"});
+}
+
+}  // namespace
+}  // namespace quor::tal2::io

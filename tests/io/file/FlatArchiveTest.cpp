@@ -1,0 +1,387 @@
+#include "core/SmartItf.h"
+#include "io/file/FlatArchive.h"
+#include "io/file/FlatArchiveHandler.h"
+#include "io/file/FlatArchivePacker.h"
+#include "io/file/FlatLZOReadStream.h"
+#include "io/file/MemStream.h"
+#include "io/file/Win32FileSystem.h"
+#include "tests/support/ArchiveWriter.h"
+#include "tests/support/DebugCapture.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace quor::tal2::io {
+namespace {
+
+using tarvos::test::ArchiveFile;
+using tarvos::test::ArchiveOptions;
+using tarvos::test::getU32;
+using tarvos::test::noiseBytes;
+using tarvos::test::packArchive;
+using tarvos::test::textBytes;
+
+std::string readAll(IStream* stream) {
+    std::string text(stream->getAvailableBytes(), '\0');
+    text.resize(stream->read(text.data(), static_cast<unsigned int>(text.size())));
+    return text;
+}
+
+// Archives written to a temporary folder and opened through the platform file system.
+struct FlatArchiveTest : ::testing::Test {
+    // Writes the bytes below the folder and opens them as an archive (null when refused).
+    SmartPtr<FlatArchive> load(const std::string& relative, const std::string& bytes) {
+        dir.write(relative, bytes);
+        return SmartPtr<FlatArchive>(static_cast<FlatArchive*>(handler->open(at(relative), files, false)));
+    }
+    std::string at(const std::string& relative) const { return dir.path().string() + "/" + relative; }
+    std::string openText(IArchive* archive, const std::string& path, FileAccess access = FA_READ) {
+        SmartPtr<IStream> stream(archive->open(path, FM_OPEN_EXISTING, access, 0));
+        return stream ? readAll(stream) : "<null>";
+    }
+
+    tarvos::test::TempDir dir;
+    SmartPtr<Win32FileSystem> files{new Win32FileSystem()};
+    SmartPtr<FlatArchiveHandler> handler{new FlatArchiveHandler()};
+};
+
+const std::vector<ArchiveFile> kContent = {
+    {"objects/a.con", "run b.con\n"},
+    {"objects/empty.con", ""},
+    {"objects/v/b.con", textBytes(65536)},   // exactly two blocks
+    {"objects/v/c.dat", noiseBytes(70000)},  // incompressible: blocks grow under LZO
+};
+
+TEST_F(FlatArchiveTest, RoundTripsStoredAndPackedFiles) {
+    for (FACompression compression : {FAC_NONE, FAC_LZO}) {
+        SCOPED_TRACE(compression);
+        SmartPtr<FlatArchive> archive = load("Archives/objects.tpa", packArchive(kContent, {compression}));
+        ASSERT_TRUE(archive);
+        EXPECT_EQ(archive->getMountBase(), "objects/");
+        EXPECT_EQ(archive->getCompression(), compression);
+        EXPECT_EQ(archive->getArchiveId(), kEngineArchiveId);
+        for (const ArchiveFile& file : kContent) {
+            EXPECT_EQ(openText(archive, file.name), file.data) << file.name;
+            FileInfo info;
+            ASSERT_TRUE(archive->getFileInfo(file.name, info));
+            EXPECT_EQ(info.mSize, file.data.size());
+            std::string buffer(file.data.size() + 10, '\0');
+            unsigned int read = 99;
+            EXPECT_EQ(archive->readFile(file.name, buffer.data(), unsigned(buffer.size()), read), !file.data.empty());
+            EXPECT_EQ(buffer.substr(0, read), file.data);
+        }
+        const FlatArchive::File& empty = archive->getFileList().at("objects/empty.con");
+        EXPECT_EQ(empty.storedSize, compression == FAC_LZO ? 4u : 0u);
+        EXPECT_EQ(archive->getCompressedSize("objects/empty.con"), compression == FAC_LZO ? 4u : 0u);
+    }
+}
+
+TEST_F(FlatArchiveTest, PackedFilesReadBlockByBlock) {
+    std::string text = textBytes(65536);
+    SmartPtr<FlatArchive> archive = load("Archives/objects.tpa", packArchive({{"objects/b.con", text}}, {FAC_LZO}));
+    ASSERT_TRUE(archive);
+    SmartPtr<IStream> stream(archive->open("objects/b.con", FM_OPEN_EXISTING, FA_READ, 0));
+    auto* lzo = static_cast<FlatLZOReadStream*>(static_cast<INonlinearStream*>(stream.get()));
+    ASSERT_EQ(lzo->getBlockTable().size(), 2u);
+    EXPECT_EQ(lzo->getBlockTable()[0].uncompressedSize, 32768u);
+    EXPECT_EQ(lzo->getBlockTable()[1].uncompressedSize, 32768u);
+
+    // 68 bytes from the first block, 32 from the second.
+    ASSERT_TRUE(lzo->seek(SEEK_ORIGIN_BEGIN, 32700));
+    std::string piece(100, '\0');
+    EXPECT_EQ(lzo->read(piece.data(), 100), 100u);
+    EXPECT_EQ(piece, text.substr(32700, 100));
+    EXPECT_EQ(lzo->getPosition(), 32800u);
+    EXPECT_EQ(lzo->write("x", 1), 0u);
+    EXPECT_FALSE(lzo->skip(40000));
+    EXPECT_EQ(lzo->getAvailableBytes(), 0u);
+}
+
+TEST_F(FlatArchiveTest, SeekingWithinTheCurrentBlockDoesNotDecompressAgain) {
+    std::string text = textBytes(65536);
+    std::string bytes = packArchive({{"objects/b.con", text}}, {FAC_LZO});
+    SmartPtr<FlatArchive> archive = load("Archives/objects.tpa", bytes);
+    ASSERT_TRUE(archive);
+    SmartPtr<IStream> stream(archive->open("objects/b.con", FM_OPEN_EXISTING, FA_READ, 0));
+    auto* lzo = static_cast<INonlinearStream*>(stream.get());
+    std::string piece(10, '\0');
+    ASSERT_EQ(lzo->read(piece.data(), 10), 10u);
+
+    // Spoil the first block's compressed bytes on disk: only a new decompression would see it.
+    const FlatArchive::File& entry = archive->getFileList().begin()->second;
+    std::fstream file(at("Archives/objects.tpa"), std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(entry.dataOffset + 4 + 2 * 12);
+    file.write(std::string(64, '\xff').data(), 64);
+    file.close();
+
+    tarvos::test::DebugCapture capture;
+    ASSERT_TRUE(lzo->seek(SEEK_ORIGIN_BEGIN, 100));
+    EXPECT_EQ(lzo->read(piece.data(), 10), 10u);
+    EXPECT_EQ(piece, text.substr(100, 10));
+    ASSERT_TRUE(lzo->seek(SEEK_ORIGIN_BEGIN, 40000));  // second block, intact
+    EXPECT_EQ(lzo->read(piece.data(), 10), 10u);
+    EXPECT_EQ(piece, text.substr(40000, 10));
+    ASSERT_TRUE(lzo->seek(SEEK_ORIGIN_BEGIN, 100));  // back to the spoilt block: the read ends short
+    EXPECT_EQ(lzo->read(piece.data(), 10), 0u);
+    EXPECT_EQ(capture.errors(), std::vector<std::string>{"Archive entry objects/b.con: block 0 cannot be decompressed"});
+}
+
+TEST_F(FlatArchiveTest, LooksUpNamesWithoutCaseAndListsDirectories) {
+    SmartPtr<FlatArchive> archive = load("Archives/objects.tpa", packArchive({{"objects/a.con", "a"},
+                                                                               {"objects/v/b.con", "b"},
+                                                                               {"objects/v/c.con", "c"}}));
+    ASSERT_TRUE(archive);
+    for (const char* name : {"Objects/A.con", "objects//x/../a.con", "objects\\a.CON", "/objects/a.con"})
+        EXPECT_EQ(openText(archive, name), "a") << name;
+    EXPECT_FALSE(archive->fileExists("objects/x.con"));
+    EXPECT_FALSE(archive->fileExists("objects/v"));
+
+    std::vector<FileInfo> list{FileInfo{}};
+    EXPECT_EQ(archive->findFiles("objects/", false, list), 2u);
+    EXPECT_EQ(list[0].mName, "a.con");
+    EXPECT_FALSE(list[0].mIsDirectory);
+    EXPECT_EQ(list[1].mName, "v");
+    EXPECT_TRUE(list[1].mIsDirectory);
+    EXPECT_EQ(archive->findFiles("OBJECTS/", true, list), 3u);
+    EXPECT_EQ(list[2].mName, "v/c.con");
+    EXPECT_EQ(archive->findFiles("", true, list), 3u);
+    EXPECT_EQ(archive->findFiles("textures/", true, list), 0u);
+
+    std::string name;
+    EXPECT_TRUE(archive->getFullFileName(name));
+    EXPECT_EQ(name, at("Archives/objects.tpa"));
+    EXPECT_EQ(archive->getHandler(), handler.get());
+}
+
+TEST_F(FlatArchiveTest, OpenModesAndAccess) {
+    for (FACompression compression : {FAC_NONE, FAC_LZO}) {
+        SmartPtr<FlatArchive> archive = load("Archives/objects.tpa", packArchive({{"objects/a.con", "a"}}, {compression}));
+        ASSERT_TRUE(archive);
+        tarvos::test::DebugCapture capture;
+        EXPECT_EQ(archive->open("objects/a.con", FM_CREATE, FA_READ, 0), nullptr);
+        EXPECT_EQ(capture.errors(), std::vector<std::string>{""});
+        EXPECT_EQ(archive->open("objects/a.con", FM_OPEN_OR_CREATE, FA_READ, 0), nullptr);
+        EXPECT_EQ(archive->open("objects/a.con", FM_CREATE_NEW, FA_READ, 0), nullptr);
+        EXPECT_EQ(archive->open("objects/b.con", FM_OPEN_EXISTING, FA_READ, 0), nullptr);
+        EXPECT_EQ(openText(archive, "objects/a.con", FA_WRITE), "a");
+        capture.clear();
+        EXPECT_EQ(openText(archive, "objects/a.con", FA_READ_WRITE), compression == FAC_LZO ? "<null>" : "a");
+        if (compression == FAC_LZO)
+            EXPECT_EQ(capture.errors(), std::vector<std::string>{"Not supported"});
+        EXPECT_FALSE(archive->moveFile("objects/a.con", "objects/b.con"));
+        EXPECT_FALSE(archive->copyFile("objects/a.con", "objects/b.con", false));
+    }
+    EXPECT_EQ(handler->open(at("Archives/objects.tpa"), files, true), nullptr);  // never created
+    EXPECT_EQ(handler->open(at("Archives/missing.tpa"), files, false), nullptr);
+    EXPECT_EQ(handler->getExtensions(), "TPA");
+    EXPECT_FALSE(handler->canWrite());
+}
+
+TEST_F(FlatArchiveTest, StoredStreamsSeekSkipAndClone) {
+    SmartPtr<FlatArchive> archive = load("Archives/objects.tpa", packArchive({{"objects/x", "0123456789"}}));
+    ASSERT_TRUE(archive);
+    FlatReadStream stream(archive, archive->getFileList().at("objects/x"), "objects/x");
+    stream.addRef();  // on the stack: never let release reach zero
+    tarvos::test::DebugCapture capture;
+    EXPECT_FALSE(stream.seek(SEEK_ORIGIN_BEGIN, 11));
+    EXPECT_EQ(capture.errors(), std::vector<std::string>{"Seek failed, origin: 0, offset: 11"});
+    EXPECT_TRUE(stream.seek(SEEK_ORIGIN_END, -4));
+    char bytes[8] = {};
+    EXPECT_EQ(stream.read(bytes, 8), 4u);
+    EXPECT_EQ(std::string(bytes, 4), "6789");
+    EXPECT_TRUE(stream.seek(SEEK_ORIGIN_BEGIN, 0));
+    EXPECT_TRUE(stream.skip(3));
+    EXPECT_EQ(stream.getAvailableBytes(), 7u);
+    EXPECT_EQ(stream.write("abc", 3), 0u);  // the archive file is open for reading only
+    EXPECT_FALSE(stream.skip(8));
+    EXPECT_EQ(stream.getPosition(), 10u);
+    SmartPtr<IStream> copy(stream.clone());
+    EXPECT_EQ(readAll(copy), "0123456789");
+}
+
+TEST_F(FlatArchiveTest, ClosingWaitsForTheLastReadStream) {
+    SmartPtr<FlatArchive> archive = load("Archives/objects.tpa", packArchive({{"objects/a.con", "abc"}}));
+    ASSERT_TRUE(archive);
+    SmartPtr<IStream> stream(archive->open("objects/a.con", FM_OPEN_EXISTING, FA_READ, 0));
+    archive->closeFile();
+    EXPECT_EQ(readAll(stream), "abc");  // still open while a stream lives
+    stream.reset();
+    EXPECT_EQ(openText(archive, "objects/a.con"), "abc");  // a new stream opens the file again
+    archive->closeFile();
+    char bytes[3];
+    unsigned int read = 0;
+    EXPECT_TRUE(archive->readFile("objects/a.con", bytes, 3, read));
+    EXPECT_EQ(read, 3u);
+}
+
+TEST_F(FlatArchiveTest, EditsTheTableInMemoryOnly) {
+    SmartPtr<FlatArchive> archive = load("Archives/objects.tpa", packArchive({{"objects/a.con", "abc"}}));
+    ASSERT_TRUE(archive);
+    EXPECT_TRUE(archive->setFileTime("objects/a.con", 77));
+    EXPECT_FALSE(archive->setFileTime("objects//a.con", 77));  // delimiters only, no other normalising
+    FileInfo info;
+    ASSERT_TRUE(archive->getFileInfo("objects/a.con", info));
+    EXPECT_EQ(info.mLastWriteTime, 77u);
+    EXPECT_EQ(info.mCreationTime, 77u);
+    EXPECT_EQ(info.mLastAccessTime, 0u);
+
+    // The archive file is open for reading: nothing is packed and nothing recorded.
+    tarvos::test::DebugCapture capture;
+    EXPECT_FALSE(archive->writeFile("objects/new.con", "x", 1, true));
+    EXPECT_FALSE(archive->fileExists("objects/new.con"));
+    EXPECT_FALSE(capture.errors().empty());
+
+    EXPECT_TRUE(archive->deleteFile("Objects/A.con"));
+    EXPECT_FALSE(archive->deleteFile("objects/a.con"));
+    EXPECT_FALSE(archive->fileExists("objects/a.con"));
+}
+
+TEST_F(FlatArchiveTest, AlignmentPadsToThePowerOfTwoAbove) {
+    EXPECT_EQ(FlatArchive::roundAlignment(0), 0u);
+    EXPECT_EQ(FlatArchive::roundAlignment(1), 2u);
+    EXPECT_EQ(FlatArchive::roundAlignment(3), 4u);
+    EXPECT_EQ(FlatArchive::roundAlignment(2048), 4096u);
+    EXPECT_EQ(FlatArchive::roundAlignment(0x80000000u), 0x80000000u);
+
+    // The first file's data ends at 5000; with 2048 the next starts at 8192 after 3192 padding bytes.
+    std::string first = textBytes(5000 - kFlatHeaderSize);
+    SmartPtr<MemStream> out(new MemStream());
+    FlatArchivePacker packer(out);
+    ASSERT_TRUE(packer.addFile("objects/a", first.data(), unsigned(first.size())));
+    packer.setAlignment(2048);
+    ASSERT_TRUE(packer.addFile("objects/b", "second", 6));
+    ASSERT_TRUE(packer.finish());
+    std::string bytes(reinterpret_cast<const char*>(out->getPtr()), out->getSize());
+    EXPECT_TRUE(bytes.substr(5000, 3192) == std::string(3192, '\xDE'));
+    EXPECT_EQ(bytes.substr(8192, 6), "second");
+    SmartPtr<FlatArchive> archive = load("Archives/objects.tpa", bytes);
+    ASSERT_TRUE(archive);
+    EXPECT_EQ(archive->getFileList().at("objects/b").dataOffset, 8192u);
+    EXPECT_TRUE(openText(archive, "objects/a") == first);
+    EXPECT_EQ(openText(archive, "objects/b"), "second");
+}
+
+TEST_F(FlatArchiveTest, MountBaseFollowsTheArchiveName) {
+    struct Case {
+        const char* path;
+        const char* base;
+    } cases[] = {
+        {"a/Archives/objects.tpa", "objects/"},   {"a/Archives/texture_001.tpa", "texture/"},
+        {"a/Archives/sub/game.tpa", "sub/game/"}, {"a\\Archives\\map_x.tpa", "map_x/"},
+        {"a/archives/x.tpa", "a/archives/x/"},     {"x.tpa", "x/"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FlatArchive::mountBaseOf(c.path), c.base) << c.path;
+}
+
+TEST_F(FlatArchiveTest, AcceptsOnlyKnownArchiveIds) {
+    std::string game = packArchive({{"objects/a", "a"}}, {FAC_NONE, 0, kGameArchiveIds[1]});
+    tarvos::test::DebugCapture capture;
+    EXPECT_FALSE(load("Archives/objects.tpa", game));
+    EXPECT_FALSE(load("Archives/objects.tpa", packArchive({{"objects/a", "a"}}, {FAC_NONE, 0, 0x12345678})));
+    EXPECT_TRUE(capture.records().empty());  // refused without a message
+
+    struct GameList : IArchiveIdList {
+        int getArchiveIdCount() override { return 3; }
+        int getArchiveId(int index) override { return static_cast<int>(kGameArchiveIds[index]); }
+    } list;
+    archiveIdList = &list;
+    SmartPtr<FlatArchive> archive = load("Archives/objects.tpa", game);
+    archiveIdList = nullptr;
+    ASSERT_TRUE(archive);
+    EXPECT_EQ(archive->getArchiveId(), kGameArchiveIds[1]);
+}
+
+TEST_F(FlatArchiveTest, AShortHeaderIsOneError) {
+    std::string bytes = packArchive({{"objects/a", "a"}});
+    tarvos::test::DebugCapture capture;
+    EXPECT_FALSE(load("Archives/objects.tpa", bytes.substr(0, 155)));
+    EXPECT_EQ(capture.errors(), std::vector<std::string>{""});
+}
+
+TEST_F(FlatArchiveTest, DamagedTablesKeepWhatWasRead) {
+    std::string bytes = packArchive({{"objects/a", "aa"}, {"objects/b", "bb"}, {"objects/c", "cc"}});
+    std::uint32_t table = getU32(bytes, 0);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> names;
+    };
+    std::string hugeCount = bytes;
+    tarvos::test::putU32(hugeCount, table, 0xfffffff0u);
+    std::string hugeName = bytes;
+    tarvos::test::putU32(hugeName, table + 4 + 4 + 9 + 24, 0x7fffffffu);  // second name's length
+    std::string farData = bytes;
+    tarvos::test::putU32(farData, table + 4 + 4 + 9 + 8, 0x10000);  // first entry's data offset
+    std::string noTable = bytes;
+    tarvos::test::putU32(noTable, 0, static_cast<std::uint32_t>(bytes.size() + 1));
+    const Case cases[] = {
+        {"truncated table", bytes.substr(0, table + 4 + 4 + 9 + 24 + 5), {"objects/a"}},
+        {"count beyond the file", hugeCount, {"objects/a", "objects/b", "objects/c"}},
+        {"name length beyond the file", hugeName, {"objects/a"}},
+        {"data beyond the file", farData, {}},
+        {"table offset beyond the file", noTable, {}},
+        {"data area only", bytes.substr(0, table), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SmartPtr<FlatArchive> archive = load("Archives/objects.tpa", c.bytes);
+        ASSERT_TRUE(archive);
+        std::vector<std::string> names;
+        for (const auto& [name, entry] : archive->getFileList())
+            names.push_back(name);
+        EXPECT_EQ(names, c.names);
+        for (const std::string& name : names)
+            EXPECT_EQ(openText(archive, name).size(), 2u);
+    }
+}
+
+TEST_F(FlatArchiveTest, DamagedBlockTablesEndReadsShort) {
+    std::string text = textBytes(65536 + 1000);
+    std::string bytes = packArchive({{"objects/b", text}}, {FAC_LZO});
+    std::uint32_t data = kFlatHeaderSize;
+    struct Case {
+        const char* what;
+        std::size_t offset;
+        std::uint32_t value;
+        std::size_t readable;
+    } cases[] = {
+        {"huge block count", data, 0x40000000u, 0},
+        {"second block too large", data + 4 + 12 + 4, 40000, 32768},
+        {"second block beyond the data", data + 4 + 12 + 8, 0x7fffff00u, 32768},
+        {"first block's compressed size", data + 4, 100, 0},
+        {"last block shorter than said", data + 4 + 24 + 4, 999, 65536},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string damaged = bytes;
+        tarvos::test::putU32(damaged, c.offset, c.value);
+        SmartPtr<FlatArchive> archive = load("Archives/objects.tpa", damaged);
+        ASSERT_TRUE(archive);
+        tarvos::test::DebugCapture capture;
+        std::string read = openText(archive, "objects/b");
+        EXPECT_EQ(read, text.substr(0, c.readable));
+        EXPECT_FALSE(capture.errors().empty());
+    }
+}
+
+using FlatArchiveDeathTest = FlatArchiveTest;
+
+TEST_F(FlatArchiveDeathTest, AnEntryOutsideTheMountBaseEndsTheProgram) {
+    std::string bytes = packArchive({{"objects/a", "a"}, {"data/x", "x"}});
+    dir.write("Archives/objects.tpa", bytes);
+    EXPECT_EXIT(handler->open(at("Archives/objects.tpa"), files, false), testing::ExitedWithCode(EXIT_FAILURE),
+                "The file \"data/\" could not be found.");
+    dir.write("Archives/objects.tpa", packArchive({{"objectsx/a", "a"}}));
+    EXPECT_EXIT(handler->open(at("Archives/objects.tpa"), files, false), testing::ExitedWithCode(EXIT_FAILURE),
+                "The file \"objectsx/\" could not be found.");
+    // Tools look inside without a mount base.
+    SmartPtr<FlatArchive> archive(new FlatArchive(handler));
+    EXPECT_TRUE(archive->openForInspection(at("Archives/objects.tpa"), files));
+    EXPECT_TRUE(archive->fileExists("objectsx/a"));
+}
+
+}  // namespace
+}  // namespace quor::tal2::io

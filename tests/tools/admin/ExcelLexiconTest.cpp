@@ -1,0 +1,140 @@
+#include "tools/admin/ExcelLexicon.h"
+
+#include "tests/support/DebugCapture.h"
+#include "tests/support/LexiconWriter.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace quor::tal2::tool {
+namespace {
+
+using tarvos::test::LexiconWriter;
+
+class ExcelLexiconTest : public ::testing::Test {
+protected:
+    ~ExcelLexiconTest() override { lexicon->release(); }
+
+    std::string write(const std::string& content) { return dir.write("lexicon.dat", content).string(); }
+    std::string write(const LexiconWriter& writer) { return write(writer.bytes()); }
+    std::wstring wide(const std::string& key) {
+        std::wstring text = L"<none>";
+        lexicon->getString(key, text);
+        return text;
+    }
+    std::string narrow(const std::string& key) {
+        std::string text = "<none>";
+        lexicon->getString(key, text);
+        return text;
+    }
+
+    tarvos::test::TempDir dir;
+    tarvos::test::DebugCapture capture;
+    ExcelLexicon* lexicon = new ExcelLexicon();
+};
+
+LexiconWriter languages() {
+    return LexiconWriter({LexiconWriter::row({"Key", "English", "German", "French"}),
+        {u"HELLO", u"Hello", u"Hallo", u"Bonjour"}, {u"Bye", u"Goodbye", u"Tsch\u00fcss", u"Au revoir"},
+        {u"hello", u"Second hello", u"Zweites", u"Deuxi\u00e8me"}, {u"Empty", u"", u"", u""},
+        {u"Kanji", u"\u65e5\u672c", u"x", u"y"}});
+}
+
+TEST_F(ExcelLexiconTest, LoadsOneLanguageAndLooksKeysUpIgnoringCase) {
+    ASSERT_TRUE(lexicon->load(write(languages()), "german"));
+    EXPECT_EQ(lexicon->language(), "german");
+    EXPECT_EQ(wide("hello"), L"Hallo");  // of keys differing in case only, the earlier row
+    EXPECT_EQ(wide("BYE"), L"Tsch\u00fcss");
+    EXPECT_EQ(narrow("bye"), "Tsch\xfcss");
+    EXPECT_EQ(wide("Empty"), L"");
+    EXPECT_EQ(wide("Missing"), L"<none>");
+    EXPECT_EQ(narrow("Missing"), "<none>");
+    EXPECT_EQ(wide("Key"), L"<none>");  // the header row is no entry
+
+    ASSERT_TRUE(lexicon->load(write(languages()), "English"));  // a second load replaces the first
+    EXPECT_EQ(wide("Bye"), L"Goodbye");
+    EXPECT_EQ(wide("Kanji"), L"\u65e5\u672c");
+    std::wstring used;
+    lexicon->getUnicodes(used);
+    EXPECT_EQ(used.back(), L'\0');
+    EXPECT_EQ(used.substr(used.size() - 3), std::wstring(L"\u65e5\u672c") + L'\0');
+    EXPECT_EQ(used.substr(0, 2), L" G");
+}
+
+TEST_F(ExcelLexiconTest, TheLanguageColumnDecidesWhatLoads) {
+    std::string path = write(languages());
+    EXPECT_FALSE(lexicon->load(path, "Swedish"));
+    EXPECT_EQ(wide("Bye"), L"<none>");  // a failed load leaves it empty
+    EXPECT_EQ(lexicon->language(), "");
+    ASSERT_TRUE(lexicon->load(path, "key"));  // the key column: keys only, no entry
+    EXPECT_EQ(wide("Bye"), L"<none>");
+
+    LexiconWriter twice({LexiconWriter::row({"Key", "French", "french"}), LexiconWriter::row({"a", "first", "second"})});
+    ASSERT_TRUE(lexicon->load(write(twice), "FRENCH"));
+    EXPECT_EQ(wide("a"), L"first");
+
+    EXPECT_TRUE(lexicon->load(write(LexiconWriter({LexiconWriter::row({"Key", "German"})})), "English"));
+    EXPECT_TRUE(lexicon->load(write(LexiconWriter({})), "English"));
+    EXPECT_FALSE(lexicon->load(dir.file("missing.dat").string(), "English"));
+    EXPECT_TRUE(capture.errors().empty());
+}
+
+TEST_F(ExcelLexiconTest, EightBitTextsStopAtOneThousandAndTwentyThreeCharacters) {
+    std::string exact(1023, 'e'), longer(1024, 'l');
+    ASSERT_TRUE(lexicon->load(write(LexiconWriter({LexiconWriter::row({"Key", "English"}),
+                                  LexiconWriter::row({"exact", exact}), LexiconWriter::row({"long", longer})})),
+        "English"));
+    EXPECT_EQ(narrow("exact"), exact);
+    EXPECT_EQ(narrow("long"), longer.substr(0, 1023));
+    EXPECT_EQ(wide("long").size(), 1024u);
+}
+
+TEST_F(ExcelLexiconTest, DamagedFilesAreRefusedOrReadAsFarAsTheyGo) {
+    LexiconWriter table({LexiconWriter::row({"Key", "English"}), LexiconWriter::row({"one", "1"}),
+        LexiconWriter::row({"two", "2"})});
+    // Size table too small for the texts: reported, refused, empty.
+    EXPECT_FALSE(lexicon->load(write(table.bytes(std::make_pair(1, 2))), "English"));
+    EXPECT_EQ(capture.errors(), std::vector<std::string>{"Lexicon memory failure 11 10"});
+    EXPECT_EQ(wide("one"), L"<none>");
+    capture.clear();
+
+    // Sizes the file cannot hold are held to the file's size.
+    ASSERT_TRUE(lexicon->load(write(table.bytes(std::make_pair(1, 0xfffffff0u))), "English"));
+    EXPECT_EQ(wide("two"), L"2");
+
+    // Cut off inside the last row: the complete entries stay.
+    std::string whole = table.bytes();
+    ASSERT_TRUE(lexicon->load(write(whole.substr(0, whole.size() - 8 - 3)), "English"));
+    EXPECT_EQ(wide("one"), L"1");
+    EXPECT_EQ(wide("two"), L"<none>");
+
+    // A cell longer than the reader's limit.
+    std::u16string huge(ExcelLexicon::kMaxTextUnits, u'x');
+    EXPECT_FALSE(lexicon->load(write(LexiconWriter({LexiconWriter::row({"Key", "English"}), {u"big", huge}})), "English"));
+    EXPECT_EQ(capture.errors().size(), 1u);
+    EXPECT_TRUE(lexicon->load(write(std::string("\x05\x00", 2)), "English"));  // too short for the counts
+}
+
+TEST(LexiconHash, FoldsAsciiCaseAndKeepsTenBits) {
+    EXPECT_EQ(calculateHash(""), 0);
+    EXPECT_EQ(calculateHash("A"), 'a');
+    EXPECT_EQ(calculateHash("Key"), calculateHash("kEY"));
+    EXPECT_EQ(calculateHash("\xe9"), (0xe9 - 256) & 1023);
+    EXPECT_EQ(calculateHash("zzzzzzzzzz"), (10 * 'z') & 1023);
+}
+
+TEST(LexiconInterface, AnswersItsIdsWithoutAddingAReference) {
+    auto* lexicon = new ExcelLexicon();
+    EXPECT_EQ(lexicon->queryInterface(IID_ILexicon), static_cast<ILexicon*>(lexicon));
+    EXPECT_EQ(lexicon->queryInterface(IID_IBase), static_cast<ILexicon*>(lexicon));
+    EXPECT_EQ(lexicon->queryInterface(7), nullptr);
+    EXPECT_EQ(lexicon->addRef(), 2);
+    EXPECT_EQ(lexicon->release(), 1);
+    std::wstring used = L"x";
+    lexicon->getUnicodes(used);
+    EXPECT_EQ(used, std::wstring(1, L'\0'));
+    EXPECT_EQ(lexicon->release(), 0);
+}
+
+}  // namespace
+}  // namespace quor::tal2::tool

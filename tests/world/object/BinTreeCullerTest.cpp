@@ -1,0 +1,178 @@
+#include "world/object/BinTreeCuller.h"
+
+#include "tests/fakes/FakeRenderView.h"
+#include "world/object/ObjectPredicator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tarvos::test {
+namespace {
+
+using namespace quor::tal2;
+using namespace quor::tal2::world;
+using Node = BinTreeCuller::Node;
+
+// Stand-ins for objects: the sphere tree only stores and hands back its user values.
+IObject* value(std::uintptr_t n) { return reinterpret_cast<IObject*>(n); }
+
+class BinTreeCullerTest : public ::testing::Test {
+protected:
+    ~BinTreeCullerTest() override { culler->release(); }
+
+    const Node* leafOf(CullerHandle handle) { return reinterpret_cast<const Node*>(handle); }
+
+    BinTreeCuller* culler = static_cast<BinTreeCuller*>(BinTreeCuller::create(IID_ICuller, nullptr));
+};
+
+void expectSphere(const Node* node, Vec3 centre, float radius) {
+    EXPECT_NEAR(node->mCentre.x, centre.x, 1e-4f);
+    EXPECT_NEAR(node->mCentre.y, centre.y, 1e-4f);
+    EXPECT_NEAR(node->mCentre.z, centre.z, 1e-4f);
+    EXPECT_NEAR(node->mRadius, radius, 1e-4f);
+}
+
+TEST_F(BinTreeCullerTest, InnerNodesTakeTheSmallestSphereAroundTheirChildren) {
+    EXPECT_EQ(culler->getClassID(), 50007u);
+    EXPECT_EQ(culler->queryInterface(IID_ICuller), static_cast<ICuller*>(culler));
+    EXPECT_EQ(BinTreeCuller::create(IID_ICuller, culler), nullptr);
+
+    const CullerHandle first = culler->createObject(Vec3(0, 0, 0), 1, value(1));
+    EXPECT_EQ(culler->getRoot(), leafOf(first));
+    culler->createObject(Vec3(10, 0, 0), 2, value(2));
+    ASSERT_FALSE(culler->getRoot()->isLeaf());
+    expectSphere(culler->getRoot(), Vec3(5.5f, 0, 0), 6.5f);
+
+    struct Case {
+        Vec3 a, b;
+        float ra, rb;
+        Vec3 centre;
+        float radius;
+    };
+    const Case cases[] = {
+        {Vec3(3, 3, 3), Vec3(3, 3, 3), 1, 4, Vec3(3, 3, 3), 4},    // same centre: the larger radius
+        {Vec3(0, 0, 0), Vec3(1, 0, 0), 5, 1, Vec3(0, 0, 0), 5},    // the first holds the second
+        {Vec3(0, 0, 0), Vec3(0, 2, 0), 1, 10, Vec3(0, 2, 0), 10},  // the second holds the first
+    };
+    for (const Case& c : cases) {
+        culler->clear();
+        culler->createObject(c.a, c.ra, value(1));
+        culler->createObject(c.b, c.rb, value(2));
+        expectSphere(culler->getRoot(), c.centre, c.radius);
+    }
+}
+
+TEST_F(BinTreeCullerTest, EntriesMoveAndLeaveByTheirHandles) {
+    const CullerHandle a = culler->createObject(Vec3(0, 0, 0), 1, value(1));
+    const CullerHandle b = culler->createObject(Vec3(10, 0, 0), 1, value(2));
+    const CullerHandle c = culler->createObject(Vec3(20, 0, 0), 1, value(3));
+    EXPECT_EQ(culler->updateObject(b, Vec3(100, 0, 0), 3), b);
+    ICuller::Objects found;
+    culler->getObjects(Vec3(100, 0, 0), 0.5f, found, nullptr);
+    EXPECT_EQ(found, ICuller::Objects{value(2)});
+
+    culler->destroyObject(0);
+    culler->destroyObject(a);
+    culler->destroyObject(c);
+    EXPECT_EQ(culler->getRoot(), leafOf(b));
+    found.clear();
+    culler->getAllObjects(found);
+    EXPECT_EQ(found, ICuller::Objects{value(2)});
+    culler->destroyObject(b);
+    EXPECT_EQ(culler->getRoot(), nullptr);
+    culler->optimize();  // nothing to balance
+    culler->getObjects(Vec3(0, 0, 0), 1000, found, nullptr);
+    EXPECT_EQ(found.size(), 1u);
+}
+
+// Every inner node's sphere holds its children's; after optimize the weights add up. The leaf count.
+std::uint32_t checkTree(const Node* node, bool weighed) {
+    if (node->isLeaf())
+        return 1;
+    for (const Node* child : {node->mLeft, node->mRight}) {
+        EXPECT_EQ(child->mParent, node);
+        const float reach = (child->mCentre - node->mCentre).getMagnitude() + child->mRadius;
+        EXPECT_LE(reach, node->mRadius * 1.0001f + 1e-3f);
+    }
+    const std::uint32_t leaves = checkTree(node->mLeft, weighed) + checkTree(node->mRight, weighed);
+    if (weighed) {
+        EXPECT_EQ(node->mWeight, leaves);
+    }
+    return leaves;
+}
+
+TEST_F(BinTreeCullerTest, BalancingMovesTheLighterSideIntoTheHeavierOne) {
+    culler->createObject(Vec3(-1000, 0, 0), 1, value(100));
+    for (int i = 0; i < 6; ++i)
+        culler->createObject(Vec3(1000.0f + 3.0f * float(i), 0, float(i % 2)), 1, value(i + 1));
+    ASSERT_TRUE(culler->getRoot()->mLeft->isLeaf());
+    ASSERT_FALSE(culler->getRoot()->mRight->isLeaf());
+
+    culler->optimize();
+    EXPECT_FALSE(culler->getRoot()->mLeft->isLeaf());
+    EXPECT_FALSE(culler->getRoot()->mRight->isLeaf());
+    EXPECT_EQ(checkTree(culler->getRoot(), true), 7u);
+    ICuller::Objects all;
+    culler->getAllObjects(all);
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(all, (ICuller::Objects{value(1), value(2), value(3), value(4), value(5), value(6), value(100)}));
+}
+
+TEST_F(BinTreeCullerTest, ALongChainIsBalancedToLogarithmicHeight) {
+    // Entries along a line: insertion alone builds a deep tree.
+    for (int i = 0; i < 4096; ++i)
+        culler->createObject(Vec3(float(i) * 10, 0, 0), 1, value(i + 1));
+    culler->optimize();
+    EXPECT_EQ(checkTree(culler->getRoot(), true), 4096u);
+    EXPECT_LE(culler->getRoot()->mMaxDepth, 20u);
+}
+
+TEST_F(BinTreeCullerTest, DirectionQueriesMeasureAlongTheRayAndIgnoreWhatLiesBehind) {
+    culler->createObject(Vec3(0, 0, 10), 1, value(1));
+    culler->createObject(Vec3(0, 0, -5), 1, value(2));   // behind the start
+    culler->createObject(Vec3(0, 0, 0.5f), 1, value(3));  // holds the start
+    culler->createObject(Vec3(5, 0, 5), 1, value(4));    // beside the line
+    ICuller::Hits hits;
+    culler->getObjects(Pos3(0, 0, 0), Vec3(0, 0, 20), hits);
+    std::sort(hits.begin(), hits.end());
+    EXPECT_EQ(hits, (ICuller::Hits{{0.5f, value(3)}, {10.0f, value(1)}}));
+
+    hits.clear();
+    culler->getObjects(Pos3(0, 0, 9.5f), Vec3(0, 0, 0.0019f), hits);
+    EXPECT_TRUE(hits.empty());
+}
+
+TEST_F(BinTreeCullerTest, AFilterThatAsksForVisibilityIsNotAskedByTheFrustumQuery) {
+    struct CountingFilter : ObjectFlagPredicator {
+        using ObjectFlagPredicator::ObjectFlagPredicator;
+        bool predicate(IObject* object) override {
+            ++asked;
+            return object == value(1);
+        }
+        int asked = 0;
+    };
+    FakeRenderView view(1.0f, 100.0f);
+    view.look(Vec3(0, 0, 0), Vec3(0, 0, 1));
+    culler->createObject(Vec3(0, 0, 50), 1, value(1));
+    culler->createObject(Vec3(0, 0, 99.5f), 1, value(2));  // across the far plane
+    culler->createObject(Vec3(0, 0, 300), 1, value(3));
+
+    CountingFilter visible(OFIsVisible);
+    ICuller::Objects inside, border;
+    culler->getObjects(view.frustum, inside, border, &visible);
+    EXPECT_EQ(visible.asked, 0);
+    EXPECT_EQ(inside, ICuller::Objects{value(1)});
+    EXPECT_EQ(border, ICuller::Objects{value(2)});
+
+    CountingFilter collides(OFHasCollision);
+    inside.clear();
+    border.clear();
+    culler->getObjects(view.frustum, inside, border, &collides);
+    EXPECT_EQ(collides.asked, 2);
+    EXPECT_EQ(inside, ICuller::Objects{value(1)});
+    EXPECT_TRUE(border.empty());
+}
+
+}  // namespace
+}  // namespace tarvos::test

@@ -1,0 +1,188 @@
+#include "world/object/QuadTreeCuller.h"
+
+#include "tests/fakes/FakeRenderView.h"
+#include "tests/support/DebugCapture.h"
+#include "tests/world/object/GridTest.h"
+#include "world/object/ObjectPredicator.h"
+
+#include <algorithm>
+
+namespace tarvos::test {
+namespace {
+
+using Node = QuadTreeCuller::Node;
+using Entry = QuadTreeCuller::Entry;
+
+class QuadTreeCullerTest : public GridTest {
+protected:
+    QuadTreeCullerTest() {
+        // The object manager's values for a 2048 square around (1024, 1024).
+        culler->initQuadTree(Vec3(1024, 0, 1024), 512, 32, 2448.15f);
+    }
+    ~QuadTreeCullerTest() override { culler->release(); }
+
+    // A placed object outside the grid, so that only this culler knows it.
+    PlayerObject* object(const Vec3& position, float radius) { return place(position, radius, OFIsVisible, false); }
+    CullerHandle enter(IObject* o) { return culler->createObject(o->getAbsolutePosition(), o->getBoundingRadius(), o); }
+    const Entry* entryOf(CullerHandle handle) { return reinterpret_cast<const Entry*>(handle); }
+
+    ICuller::Objects sphere(const Vec3& centre, float radius) {
+        ICuller::Objects found;
+        culler->getObjects(centre, radius, found, nullptr);
+        return found;
+    }
+
+    QuadTreeCuller* culler = static_cast<QuadTreeCuller*>(QuadTreeCuller::create(IID_ICuller, nullptr));
+};
+
+TEST_F(QuadTreeCullerTest, TheTreeIsSplitUntilTheLeavesAreNoLargerThanTheMinimumRadius) {
+    EXPECT_EQ(culler->getClassID(), 50006u);
+    const Node* root = culler->getRoot();
+    ASSERT_NE(root, nullptr);
+    EXPECT_FLOAT_EQ(root->mRadius, 2450.15f);
+    EXPECT_EQ(root->mCentre, Vec3(1024, 0, 1024));
+    int depth = 0;
+    const Node* node = root;
+    while (!node->isLeaf()) {
+        node = node->mChildren[2];
+        ++depth;
+    }
+    EXPECT_EQ(depth, 7);
+    EXPECT_NEAR(node->mRadius, 19.14f, 0.01f);
+    // Children lie at (-a, -a), (+a, -a), (+a, +a), (-a, +a).
+    const float a = 0.5f * std::sqrt(0.5f) * 2450.15f;
+    EXPECT_NEAR(root->mChildren[1]->mCentre.x, 1024 + a, 1e-2f);
+    EXPECT_NEAR(root->mChildren[1]->mCentre.z, 1024 - a, 1e-2f);
+    EXPECT_NEAR(root->mChildren[3]->mCentre.x, 1024 - a, 1e-2f);
+}
+
+TEST_F(QuadTreeCullerTest, EntriesAreRefusedAtHeightZeroAndOutsideTheRoot) {
+    EXPECT_EQ(enter(object(Vec3(100, 0, 100), 1)), kNoCullerEntry);
+    EXPECT_EQ(enter(object(Vec3(9000, 5, 100), 1)), kNoCullerEntry);
+    EXPECT_NE(enter(object(Vec3(100, 5, 100), 1)), kNoCullerEntry);
+
+    QuadTreeCuller* fresh = static_cast<QuadTreeCuller*>(QuadTreeCuller::create(IID_ICuller, nullptr));
+    EXPECT_EQ(fresh->createObject(Vec3(100, 5, 100), 1, object(Vec3(100, 5, 100), 1)), kNoCullerEntry);  // no tree
+    ICuller::Objects found;
+    fresh->getObjects(Vec3(100, 5, 100), 50, found, nullptr);
+    EXPECT_TRUE(found.empty());
+    fresh->release();
+}
+
+TEST_F(QuadTreeCullerTest, LargeEntriesStayHighAndOverlappingOnesAreReportedOnce) {
+    // Registered in the first nodes no larger than the entry, not further down.
+    const Entry* large = entryOf(enter(object(Vec3(500, 5, 500), 700)));
+    ASSERT_FALSE(large->mNodes.empty());
+    for (const QuadTreeCuller::NodeObject& registration : large->mNodes)
+        EXPECT_NEAR(registration.mNode->mRadius, 2450.15f / 4, 0.01f);
+
+    // On the corner of four leaves (the leaf squares meet at the quarter points of the grid).
+    const Node* node = culler->getRoot();
+    while (!node->isLeaf())
+        node = node->mChildren[0];
+    const Vec3 corner(node->mCentre.x + node->mRadius / std::sqrt(2.0f), 5, node->mCentre.z + node->mRadius / std::sqrt(2.0f));
+    IObject* small = object(corner, 0.5f);
+    const Entry* shared = entryOf(enter(small));
+    EXPECT_EQ(shared->mNodes.size(), 4u);
+    const ICuller::Objects found = sphere(corner, 3);
+    EXPECT_EQ(std::count(found.begin(), found.end(), small), 1);
+}
+
+TEST_F(QuadTreeCullerTest, MovesBelowOneUnitKeepTheEntry) {
+    PlayerObject* o = object(Vec3(300, 5, 300), 1);
+    const CullerHandle handle = enter(o);
+    o->setAbsolutePosition(Pos3(300.9f, 5, 300));
+    EXPECT_EQ(culler->updateObject(handle, o->getAbsolutePosition(), 4), kCullerEntryKept);
+    o->setAbsolutePosition(Pos3(301, 5, 300));
+    const CullerHandle moved = culler->updateObject(handle, o->getAbsolutePosition(), -1);
+    ASSERT_NE(moved, kCullerEntryKept);
+    ASSERT_NE(moved, kNoCullerEntry);
+    EXPECT_EQ(entryOf(moved)->mPosition, Vec3(301, 5, 300));
+    EXPECT_EQ(entryOf(moved)->mRadius, 1.0f);  // a negative radius takes the object's
+    EXPECT_EQ(sphere(Vec3(301, 5, 300), 0.5f), ICuller::Objects{o});
+    culler->destroyObject(moved);
+    EXPECT_TRUE(sphere(Vec3(301, 5, 300), 0.5f).empty());
+    EXPECT_EQ(culler->getRoot()->mCount, 0);
+}
+
+TEST_F(QuadTreeCullerTest, TheFrustumWalkWithoutFilterSkipsInvisibleObjects) {
+    FakeRenderView view(1.0f, 400.0f);
+    view.look(Vec3(1024, 5, 600), Vec3(0, 0, 1));
+    PlayerObject* seen = object(Vec3(1024, 5, 800), 2);
+    PlayerObject* hidden = object(Vec3(1030, 5, 800), 2);
+    hidden->updateFlags(0, OFIsVisible);
+    PlayerObject* behind = object(Vec3(1024, 5, 400), 2);
+    for (IObject* o : {static_cast<IObject*>(seen), static_cast<IObject*>(hidden), static_cast<IObject*>(behind)})
+        enter(o);
+    ICuller::Objects inside, border;
+    culler->getObjects(view.frustum, inside, border, nullptr);
+    ICuller::Objects all = inside;
+    all.insert(all.end(), border.begin(), border.end());
+    EXPECT_EQ(all, ICuller::Objects{seen});
+
+    ObjectFlagPredicator collides(OFHasCollision);  // asked instead of the visibility test
+    inside.clear();
+    border.clear();
+    culler->getObjects(view.frustum, inside, border, &collides);
+    EXPECT_TRUE(inside.empty() && border.empty());
+}
+
+TEST_F(QuadTreeCullerTest, AppendingQueriesReportEachObjectOnceUntilCleared) {
+    PlayerObject* o = object(Vec3(200, 5, 200), 1);
+    enter(o);
+    ICuller::Objects found;
+    culler->appendGetObjects(Vec3(200, 5, 200), 5, found, nullptr);  // the first series needs no clear
+    culler->appendGetObjects(Vec3(201, 5, 200), 5, found, nullptr);
+    EXPECT_EQ(found, ICuller::Objects{o});
+    culler->clearGetObjects();
+    culler->appendGetObjects(Vec3(200, 5, 200), 5, found, nullptr);
+    EXPECT_EQ(found.size(), 2u);
+}
+
+TEST_F(QuadTreeCullerTest, ASecondTreeTakesTheEntriesOverAndKeepsTheirHandlesValid) {
+    PlayerObject* near = object(Vec3(100, 5, 100), 1);
+    PlayerObject* far = object(Vec3(1900, 5, 1900), 1);
+    const CullerHandle nearHandle = enter(near);
+    const CullerHandle farHandle = enter(far);
+
+    culler->initQuadTree(Vec3(0, 0, 0), 128, 32, 300);  // only the first still fits
+    EXPECT_EQ(sphere(Vec3(100, 5, 100), 1), ICuller::Objects{near});
+    EXPECT_TRUE(sphere(Vec3(1900, 5, 1900), 1).empty());
+    EXPECT_TRUE(entryOf(farHandle)->mNodes.empty());
+
+    culler->destroyObject(farHandle);
+    culler->destroyObject(nearHandle);
+    EXPECT_EQ(culler->getRoot()->mCount, 0);
+}
+
+TEST_F(QuadTreeCullerTest, TheSharedPoolsLiveUntilTheLastCullerGoes) {
+    QuadTreeCuller* second = static_cast<QuadTreeCuller*>(QuadTreeCuller::create(IID_ICuller, nullptr));
+    second->initQuadTree(Vec3(0, 0, 0), 64, 32, 200);
+    IMemoryPool* const nodes = nodeMemoryPool;
+    EXPECT_NE(nodes, nullptr);
+    second->createObject(Vec3(10, 5, 10), 1, object(Vec3(10, 5, 10), 1));
+    second->release();  // with an entry still in it
+    EXPECT_EQ(nodeMemoryPool, nodes);
+    PlayerObject* o = object(Vec3(10, 5, 10), 1);
+    enter(o);
+    EXPECT_EQ(sphere(Vec3(10, 5, 10), 1), ICuller::Objects{o});
+}
+
+TEST_F(QuadTreeCullerTest, ATreeOfNoSizeIsRefused) {
+    DebugCapture capture;
+    QuadTreeCuller* other = static_cast<QuadTreeCuller*>(QuadTreeCuller::create(IID_ICuller, nullptr));
+    other->initQuadTree(Vec3(0, 0, 0), 1, 0, 100);
+    other->initQuadTree(Vec3(0, 0, 0), 1, 32, std::nanf(""));
+    EXPECT_EQ(other->getRoot(), nullptr);
+    EXPECT_EQ(capture.errors().size(), 2u);
+    // Huge extents stop splitting at a bounded depth.
+    other->initQuadTree(Vec3(0, 0, 0), 1, 1, 1.0e6f);
+    int depth = 0;
+    for (const Node* node = other->getRoot(); !node->isLeaf(); node = node->mChildren[0])
+        ++depth;
+    EXPECT_EQ(depth, 8);
+    other->release();
+}
+
+}  // namespace
+}  // namespace tarvos::test

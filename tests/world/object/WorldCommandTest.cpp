@@ -1,0 +1,28 @@
+#include "tests/world/object/WorldCommandTest.h"
+
+#include "tests/fakes/FakeObjectTemplateAdm.h"
+#include "world/template/ObjTemplBaseModule.h"
+#include "world/object/WorldModule.h"
+
+namespace tarvos::test {
+
+WorldCommandTest::WorldCommandTest() {
+    static const bool registered = [] {
+        auto* worldModule = new world::Module();
+        worldModule->init();
+        worldModule->release();
+        // The commands only: each test's template manager gets the template classes it needs.
+        mainConsoleObjects.registerConsoleObjects(ObjTemplBaseModule::consoleObjects());
+        mainConsoleObjects.registerConsoleObjects(fakeAdministrationCommands().objects());
+        return true;
+    }();
+    (void)registered;
+}
+
+std::string WorldCommandTest::run(const std::string& line) {
+    std::string result;
+    mConsole->handleCommand(line, result, io::TotalAccess);
+    return result;
+}
+
+}  // namespace tarvos::test

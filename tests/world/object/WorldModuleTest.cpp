@@ -1,0 +1,225 @@
+// The world module and the base template module as the class registry and the application see them:
+// singletons, classes, the spawn-point manager swap, the active-template rule, player flags and
+// replication components from template settings.
+#include "tests/world/object/WorldTest.h"
+
+#include "world/template/ActiveTemplate.h"
+#include "world/api/INetworkable.h"
+#include "world/api/IPhysicsSystem.h"
+#include "world/api/IPlayer.h"
+#include "world/api/IResponsePhysics.h"
+#include "world/api/ISpawnPointManager.h"
+#include "world/template/ObjTemplBaseModule.h"
+#include "world/object/WorldModule.h"
+
+#include <map>
+
+namespace tarvos::test {
+namespace {
+
+constexpr unsigned int CID_TestSpawnPointManager = 50312;
+constexpr unsigned int CID_TestNetworkable = 39000;
+constexpr unsigned int CID_NotANetworkable = 39099;
+
+// A test class behind one interface that counts its live instances.
+template <class Itf, unsigned int Iid>
+class Counted : public Itf {
+public:
+    Counted() { ++alive; }
+    virtual ~Counted() { --alive; }
+    int addRef() override { return ++mRefCount; }
+    int release() override { return releaseRef(this, mRefCount); }
+    IBase* queryInterface(unsigned int iid) override { return iid == IID_IBase || iid == Iid ? this : nullptr; }
+
+    static inline int alive = 0;
+
+private:
+    AutoInit<int, 1> mRefCount;
+};
+
+class TestSpawnPointManager : public Counted<ISpawnPointManager, IID_ISpawnPointManager> {
+public:
+    bool add(ISpawnPoint*) override { return false; }
+    ISpawnPoint* remove(const ISpawnPoint*) override { return nullptr; }
+    void removeAll() override {}
+};
+
+class TestNetworkable : public Counted<INetworkable, IID_INetworkable> {
+public:
+    void init(IObject* object) override { boundTo = object; }
+
+    IObject* boundTo = nullptr;
+};
+
+class TestNetworkableInfo : public INetworkableInfo {
+public:
+    float getBasePriority() const override { return 0.75f; }
+};
+
+class TestNetworkableInfoManager : public INetworkableInfoManager {
+public:
+    INetworkableInfo* getInfo(const std::string& name) override {
+        auto it = infos.find(name);
+        return it == infos.end() ? nullptr : it->second;
+    }
+    std::map<std::string, INetworkableInfo*> infos;
+};
+
+class ReplicationClasses final : public Counted<IClassServer, IID_IClassServer> {
+public:
+    void getClassList(std::vector<ClassRegInfo>& classes) override {
+        classes.emplace_back(CID_TestSpawnPointManager, "test.SpawnPointManager",
+            standardFactory<TestSpawnPointManager>);
+        classes.emplace_back(CID_TestNetworkable, "test.Networkable", standardFactory<TestNetworkable>);
+        classes.emplace_back(CID_NotANetworkable, "test.NotANetworkable", standardFactory<TestSpawnPointManager>);
+    }
+    void getSingletonList(std::vector<SingletonRegInfo>&) override {}
+};
+
+class WorldModuleTest : public WorldTest {
+protected:
+    WorldModuleTest() {
+        auto* classes = new ReplicationClasses();
+        classManager->registerServer(classes);
+        classes->release();
+    }
+};
+
+TEST_F(WorldModuleTest, TheWorldModuleNamesTheSevenSingletonsAndNoClasses) {
+    auto* module = new world::Module();
+    EXPECT_EQ(module->queryInterface(IID_IClassServer), static_cast<IModule*>(module));
+    EXPECT_EQ(module->queryInterface(IID_IModule), static_cast<IModule*>(module));
+    EXPECT_EQ(module->queryInterface(IID_IObjectManager), nullptr);
+    std::vector<ClassRegInfo> classes;
+    module->getClassList(classes);
+    EXPECT_TRUE(classes.empty());
+
+    std::vector<SingletonRegInfo> singletons;
+    module->getSingletonList(singletons);
+    struct Expected {
+        const char* name;
+        const void* slot;
+        unsigned int iid, classId;
+    };
+    const Expected expected[] = {
+        {"ObjectManager", &objectManager, 50010, 50012},
+        {"ObjectTemplateManager", &objectTemplateManager, 50030, 50031},
+        {"PlayerManager", &playerManager, 50035, 50036},
+        {"BasicPhysicsSystem", &basicPhysicsSystem, 50130, 50131},
+        {"PhysicsNodeManager", &physicsNodeManager, 50240, 50241},
+        {"SpawnPointManager", &spawnPointManager, 50310, 50311},
+        {"ResponsePhysicsManager", &responsePhysicsManager, 50270, 50271},
+    };
+    ASSERT_EQ(singletons.size(), std::size(expected));
+    for (std::size_t i = 0; i < singletons.size(); ++i) {
+        EXPECT_EQ(singletons[i].name, expected[i].name);
+        EXPECT_EQ(singletons[i].slot.address(), expected[i].slot);
+        EXPECT_EQ(singletons[i].iid, expected[i].iid);
+        EXPECT_EQ(singletons[i].classId, expected[i].classId);
+    }
+    EXPECT_EQ(module->release(), 0);
+}
+
+TEST_F(WorldModuleTest, TheBaseTemplateModuleOffersTheTemplateManager) {
+    auto* module = new ObjTemplBaseModule();
+    EXPECT_EQ(module->queryInterface(IID_IBase), static_cast<IModule*>(module));
+    EXPECT_EQ(module->queryInterface(IID_IObjectTemplateManager), nullptr);
+    std::vector<ClassRegInfo> classes;
+    module->getClassList(classes);
+    ASSERT_FALSE(classes.empty());
+    EXPECT_EQ(classes[0].classId, CID_ObjectTemplateManager);
+    EXPECT_EQ(classes[0].name, "quor.tal2.world.ObjectTemplateManager.Standard");
+    IBase* made = classes[0].factory(IID_IObjectTemplateManager, nullptr);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->release(), 0);
+    EXPECT_EQ(classes[0].factory(IID_IObject, nullptr), nullptr);  // an interface it lacks
+    EXPECT_EQ(classes.size(), 1 + ObjTemplBaseModule::baseTemplateClasses().size());
+    std::vector<SingletonRegInfo> singletons;
+    module->getSingletonList(singletons);
+    EXPECT_TRUE(singletons.empty());
+    EXPECT_EQ(module->release(), 0);
+}
+
+TEST_F(WorldModuleTest, TheSpawnPointManagerIsReplacedByANewInstance) {
+    setSpawnPointManager(CID_TestSpawnPointManager);
+    ISpawnPointManager* first = spawnPointManager;
+    ASSERT_NE(first, nullptr);
+    setSpawnPointManager(CID_TestSpawnPointManager);
+    EXPECT_NE(spawnPointManager, nullptr);
+    EXPECT_EQ(TestSpawnPointManager::alive, 1);  // the first one was released
+    setSpawnPointManager(CID_TestNetworkable);   // a class without the interface
+    EXPECT_EQ(spawnPointManager, nullptr);
+    EXPECT_EQ(TestSpawnPointManager::alive, 0);
+    EXPECT_EQ(TestNetworkable::alive, 0);
+    setSpawnPointManager(1);  // no such class
+    EXPECT_EQ(spawnPointManager, nullptr);
+}
+
+TEST_F(WorldModuleTest, TheActiveTemplateAnswersOnlyForItsClassAndItsBases) {
+    for (unsigned int classId : {CID_ObjectTemplate, CID_TestTemplate, 0u})
+        EXPECT_EQ(getActiveTemplate(classId), nullptr);
+    PlayerObjectTemplate* crate = makeTemplate("crate");
+    EXPECT_EQ(getActiveTemplate(CID_TestTemplate), crate);
+    EXPECT_EQ(getActiveTemplate(CID_ObjectTemplate), crate);
+    EXPECT_EQ((activeTemplateOf<PlayerObjectTemplate, CID_TestTemplate>()), crate);
+    EXPECT_EQ(getActiveTemplate(CID_CameraTestTemplate), nullptr);
+    objectTemplateManager = nullptr;
+    EXPECT_EQ(getActiveTemplate(CID_TestTemplate), nullptr);
+    objectTemplateManager = &templates();
+}
+
+TEST_F(WorldModuleTest, ObjectsGetTheReplicationComponentTheirTemplateNames) {
+    TestNetworkableInfo tankInfo;
+    TestNetworkableInfoManager infos;
+    infos.infos["tankInfo"] = &tankInfo;
+    PlayerObjectTemplate* tank = makeTemplate("tank");
+    PlayerObject* plain = makeObject(tank);
+    PlayerObject* bare = makeObject();
+
+    // Nothing named, nothing to attach: true even without the settings registry.
+    EXPECT_TRUE(setNetworkableComp(plain, CID_TestNetworkable));
+    EXPECT_TRUE(setNetworkableComp(bare, CID_TestNetworkable));
+    EXPECT_EQ(plain->mNetworkable, nullptr);
+
+    tank->setNetworkableInfo("tankInfo");
+    EXPECT_FALSE(setNetworkableComp(plain, CID_TestNetworkable));  // no settings registry
+    networkableInfoManager = &infos;
+    EXPECT_FALSE(setNetworkableComp(plain, CID_NotANetworkable));
+    EXPECT_FALSE(setNetworkableComp(plain, 1));
+    tank->setNetworkableInfo("jeepInfo");
+    EXPECT_FALSE(setNetworkableComp(plain, CID_TestNetworkable));
+    EXPECT_EQ(plain->mNetworkable, nullptr);
+    EXPECT_EQ(TestNetworkable::alive, 0);
+
+    tank->setNetworkableInfo("tankInfo");
+    EXPECT_TRUE(setNetworkableComp(plain, CID_TestNetworkable));
+    auto* networkable = static_cast<TestNetworkable*>(plain->mNetworkable);
+    ASSERT_NE(networkable, nullptr);
+    EXPECT_EQ(networkable->boundTo, plain);
+    EXPECT_EQ(networkable->mInfo, &tankInfo);
+    EXPECT_EQ(networkable->mPriority, 0.75f);
+    networkable->addRef();
+    EXPECT_EQ(networkable->release(), 1);  // the object's reference only
+    networkableInfoManager = nullptr;
+    plain->immediateDestroy();
+    EXPECT_EQ(TestNetworkable::alive, 0);
+}
+
+TEST(PlayerFlags, EachConstantOwnsItsBit) {
+    EXPECT_EQ(PFIsAi.getSetMask(), 1u);
+    EXPECT_EQ(PFIsNetwork.getSetMask(), 2u);
+    EXPECT_EQ(PFHasUpdate.getSetMask(), 4u);
+    for (const auto* flag : {&PFIsAi, &PFIsNetwork, &PFHasUpdate})
+        EXPECT_EQ(flag->getClearMask(), 0u);
+    EXPECT_TRUE(PFIsNetwork.test(0x6));
+    EXPECT_FALSE(PFIsAi.test(0x6));
+    EXPECT_EQ(PFHasUpdate.applyTo(0x1), 0x5u);
+    EXPECT_EQ(Flag32Bits<IPlayer>(0, 3).applyTo(0x7), 0x4u);
+}
+
+TEST(PlayerFlagsDeathTest, ClaimingABitTwiceStopsTheProgram) {
+    EXPECT_DEATH({ Flag32Bits<IPlayer> again(1); }, "Flag bit 1 is claimed twice");
+}
+
+}  // namespace
+}  // namespace tarvos::test

@@ -1,0 +1,88 @@
+#include "tests/world/object/WorldTest.h"
+
+#include "core/MemoryPool.h"
+#include "world/object/ObjectModule.h"
+
+namespace tarvos::test {
+
+namespace {
+
+// A class server with the classes the test world needs besides the object module's.
+class TestClasses final : public IClassServer {
+public:
+    int addRef() override { return ++mRefCount; }
+    int release() override {
+        int count = --mRefCount;
+        if (count == 0)
+            delete this;
+        return count;
+    }
+    IBase* queryInterface(unsigned int iid) override {
+        return iid == IID_IBase || iid == IID_IClassServer ? this : nullptr;
+    }
+    void getClassList(std::vector<ClassRegInfo>& classes) override {
+        classes.emplace_back(CID_MemoryPool, "quor.tal2.MemoryPool.Standard", standardFactory<MemoryPool>);
+        classes.emplace_back(CID_MemoryPoolNull, "quor.tal2.MemoryPool.Null", standardFactory<MemoryPoolNull>);
+        classes.emplace_back(CID_ObjectTemplateManager, "quor.tal2.world.ObjectTemplateManager.Standard",
+            &ObjectTemplateManager::create);
+        classes.emplace_back(CID_TestTemplate, "test.PlayerObjectTemplate", &PlayerObjectTemplate::create);
+        classes.emplace_back(CID_CameraTestTemplate, "test.CameraTemplate",
+            &TestTemplate<PlayerObject, CID_CameraTestTemplate>::create);
+    }
+    void getSingletonList(std::vector<SingletonRegInfo>&) override {}
+
+private:
+    ~TestClasses() = default;
+    AutoInit<int, 1> mRefCount;
+};
+
+}  // namespace
+
+std::vector<std::string> RecordingObjectManager::operations() const {
+    std::vector<std::string> names;
+    for (const ManagerCall& call : calls)
+        names.push_back(call.operation);
+    return names;
+}
+
+WorldTest::WorldTest()
+    : mSavedClassManager(classManager), mClassManager(new ClassManager()), mObjectModule(new ObjectModule()) {
+    classManager = mClassManager;
+    auto* testClasses = new TestClasses();
+    mClassManager->registerServer(testClasses);
+    testClasses->release();
+    mClassManager->registerServer(mObjectModule);
+    mClassManager->setDefaultClass(IID_IMemoryPool, CID_MemoryPoolNull);
+    mObjectModule->init();
+
+    mManager = new RecordingObjectManager();
+    objectManager = mManager;
+    mTemplates = static_cast<ObjectTemplateManager*>(
+        classManager->createInstance(CID_ObjectTemplateManager, IID_IObjectTemplateManager, nullptr));
+    objectTemplateManager = mTemplates;
+    mTemplates->registerTemplateClass(CID_TestTemplate, "PlayerObjectTemplate");
+    mTemplates->registerTemplateClass(CID_CameraTestTemplate, "Camera");
+}
+
+WorldTest::~WorldTest() {
+    // Templates first: objects keep the templates they were made from until they go themselves.
+    objectTemplateManager = nullptr;
+    mTemplates->release();
+    mManager->release();
+    objectManager = nullptr;
+    mObjectModule->close();
+    mObjectModule->release();
+    classManager = mSavedClassManager;
+    mClassManager->release();
+}
+
+PlayerObjectTemplate* WorldTest::makeTemplate(const std::string& name, unsigned int flags) {
+    auto* objectTemplate = static_cast<PlayerObjectTemplate*>(mTemplates->createTemplate(CID_TestTemplate, name));
+    if (objectTemplate)
+        objectTemplate->updateFlags(flags, 0);
+    return objectTemplate;
+}
+
+PlayerObject* WorldTest::makeObject(const IObjectTemplate* objectTemplate) { return new PlayerObject(objectTemplate); }
+
+}  // namespace tarvos::test

@@ -1,0 +1,65 @@
+#pragma once
+// The world with the base template classes (registered with the class registry and the template
+// manager as the base template module does) and the neighbours their objects call: physics makers
+// and managers, the armour maker, the sound engine and a game (the server, not an AI level). Calls of
+// the armours, the game and the sound objects go to one log.
+#include "io/file/FileManager.h"
+#include "tests/fakes/FakeArchive.h"
+#include "tests/fakes/FakeGameRules.h"
+#include "tests/fakes/FakePhysics.h"
+#include "tests/fakes/FakeSound.h"
+#include "tests/world/object/WorldCommandTest.h"
+#include "world/template/SimpleObject.h"
+#include "world/template/SimpleObjectTemplate.h"
+
+#include <string>
+
+namespace tarvos::test {
+
+class BaseTemplateTest : public WorldCommandTest {
+protected:
+    BaseTemplateTest();
+    ~BaseTemplateTest() override;
+
+    // A template of the class, made through the template manager (and so the active template).
+    using WorldTest::makeTemplate;
+    template <class T>
+    T* makeTemplateOf(unsigned int templateClassId, const std::string& name) {
+        return static_cast<T*>(templates().createTemplate(templateClassId, name));
+    }
+    SimpleObjectTemplate* makeSimpleTemplate(const std::string& name) {
+        return makeTemplateOf<SimpleObjectTemplate>(CID_SimpleObjectTemplate, name);
+    }
+    // An object of the template, initialised.
+    template <class T = SimpleObject>
+    T* makeSimpleObject(IObjectTemplate* objectTemplate) {
+        IObject* object = objectTemplate->createObject();
+        if (object)
+            object->init();
+        return static_cast<T*>(object);
+    }
+    // The template's script lines.
+    static std::string scriptOf(IObjectTemplate* objectTemplate);
+    // Runs the script file on the game's console, with paths relative to the script's folder; what it
+    // printed meanwhile, lines joined by "\n".
+    std::string runScript(const std::string& name, const std::string& text);
+    // From no templates, runs the script (one template's lines) and expects that template to write it
+    // back exactly, and the written lines to read back to the same template.
+    void expectScriptReadsBack(const std::string& templateName, const std::string& text);
+    // The lines every template of the manager writes, in creation order.
+    std::string scriptOfAll();
+    // The armour the maker made n-th (from 0).
+    FakeArmor& armor(std::size_t n = 0) { return *armors.armors.at(n); }
+
+    io::FileManager* mFiles = new io::FileManager();
+    FakeArchive* mDisk = new FakeArchive();
+    CallLog log;
+    FakePhysicsMakers physics;
+    FakePhysicsNodeManager nodeManager;
+    FakeResponsePhysicsManager responseManager;
+    FakeArmorMaker armors{log};
+    FakeSound sound{log};
+    FakeGame game{log};
+};
+
+}  // namespace tarvos::test

@@ -1,0 +1,93 @@
+// The sound part of simple-object templates: scripts loaded against the console's working path and
+// parsed by the sound engine, written back relative to the template's folder, released and reloaded,
+// and the class-wide switches of the Sound object.
+#include "tests/world/template/BaseTemplateTest.h"
+
+namespace tarvos::test {
+namespace {
+
+class SimpleSoundTemplateTest : public BaseTemplateTest {};
+
+TEST_F(SimpleSoundTemplateTest, ScriptsAreLoadedFromTheScriptsFolderAndWrittenBackAsTheyWereGiven) {
+    sound.scripts = {"objects/tank/engine.ssc", "objects/tank/../../sounds/shared/horn.ssc"};
+    const std::string out = runScript("objects/tank/tank.con",
+        "ObjectTemplate.create SimpleObject tank\n"
+        "ObjectTemplate.attachToListener 1\n"
+        "ObjectTemplate.loadSoundScript engine.ssc\n"
+        "ObjectTemplate.loadSoundScript missing.ssc\n"
+        "ObjectTemplate.loadSoundScript ../../sounds/shared/horn.ssc\n");
+    EXPECT_EQ(out, "");
+    auto* tank = static_cast<SimpleObjectTemplate*>(templates().getTemplate("tank"));
+    ASSERT_NE(tank, nullptr);
+    const SimpleSoundTemplate& sounds = tank->getSoundTemplate();
+    EXPECT_EQ(sounds.getSoundScriptPaths(), (std::vector<std::string>{"objects/tank/engine.ssc",
+                                                "objects/tank/missing.ssc", "objects/tank/../../sounds/shared/horn.ssc"}));
+    ASSERT_EQ(sounds.getSoundScript().size(), 3u);
+    EXPECT_NE(sounds.getSoundScript()[0], nullptr);
+    EXPECT_EQ(sounds.getSoundScript()[1], nullptr);  // did not parse: its place stays
+    EXPECT_NE(sounds.getSoundScript()[2], nullptr);
+    EXPECT_EQ(FakePerformanceTemplate::alive, 2);  // the failed one was deleted again
+    EXPECT_EQ(scriptOf(tank),
+        "ObjectTemplate.create SimpleObject tank\n"
+        "ObjectTemplate.setAttachToListener 1\n"
+        "ObjectTemplate.loadSoundScript engine.ssc\n"
+        "ObjectTemplate.loadSoundScript missing.ssc\n"
+        "ObjectTemplate.loadSoundScript ../../sounds/shared/horn.ssc\n");
+
+    // Only the parsed scripts go; the paths stay and are parsed again on a reload.
+    tank->getSoundTemplate().releaseSoundScript();
+    EXPECT_TRUE(sounds.getSoundScript().empty());
+    EXPECT_EQ(FakePerformanceTemplate::alive, 0);
+    EXPECT_EQ(scriptOf(tank).substr(scriptOf(tank).find("ObjectTemplate.set")),
+        "ObjectTemplate.setAttachToListener 1\n"
+        "ObjectTemplate.loadSoundScript engine.ssc\n"
+        "ObjectTemplate.loadSoundScript missing.ssc\n"
+        "ObjectTemplate.loadSoundScript ../../sounds/shared/horn.ssc\n");
+    sound.scripts.insert("objects/tank/missing.ssc");
+    tank->getSoundTemplate().reloadSoundScript();
+    ASSERT_EQ(sounds.getSoundScript().size(), 3u);
+    EXPECT_EQ(FakePerformanceTemplate::alive, 3);
+    templates().deleteAll();
+    EXPECT_EQ(FakePerformanceTemplate::alive, 0);
+}
+
+TEST_F(SimpleSoundTemplateTest, APathOutsideTheTemplatesFolderIsWrittenWhole) {
+    // Made on the command line: the working path is empty, the template's folder is another one.
+    runScript("objects/jeep/jeep.con", "ObjectTemplate.create SimpleObject jeep\n");
+    run("ObjectTemplate.loadSoundScript sounds/jeep.ssc");
+    run("ObjectTemplate.loadSoundScript objects/jeep/idle.ssc");
+    EXPECT_EQ(scriptOf(templates().getTemplate("jeep")),
+        "ObjectTemplate.create SimpleObject jeep\n"
+        "ObjectTemplate.loadSoundScript sounds/jeep.ssc\n"
+        "ObjectTemplate.loadSoundScript idle.ssc\n");
+}
+
+TEST_F(SimpleSoundTemplateTest, WithoutScriptsNeitherLineIsWrittenAndDisabledScriptsAreIgnored) {
+    SimpleObjectTemplate* quiet = makeSimpleTemplate("quiet");
+    EXPECT_EQ(run("ObjectTemplate.attachToListener 1"), "");
+    EXPECT_EQ(run("ObjectTemplate.attachToListener"), "1");
+    EXPECT_EQ(scriptOf(quiet), "ObjectTemplate.create SimpleObject quiet\n");
+
+    EXPECT_EQ(run("Sound.disableSoundScript"), "0");
+    EXPECT_EQ(run("Sound.disableSoundScript 1"), "");
+    EXPECT_TRUE(SimpleObject::getDisableSoundScript());
+    run("ObjectTemplate.loadSoundScript engine.ssc");
+    EXPECT_TRUE(quiet->getSoundTemplate().getSoundScriptPaths().empty());
+    EXPECT_TRUE(sound.parsed.empty());
+    EXPECT_EQ(scriptOf(quiet), "ObjectTemplate.create SimpleObject quiet\n");
+
+    EXPECT_EQ(run("Sound.reloadSoundScript 1"), "");
+    EXPECT_EQ(run("Sound.reloadSoundScript"), "1");
+    EXPECT_TRUE(SimpleObject::getReloadSoundScript());
+}
+
+TEST_F(SimpleSoundTemplateTest, WithoutASoundEngineScriptsAreRecordedButNothingIsParsed) {
+    quor::gw::IPerformanceTemplate::maker = nullptr;
+    SimpleObjectTemplate* silent = makeSimpleTemplate("silent");
+    run("ObjectTemplate.loadSoundScript a.ssc");
+    EXPECT_EQ(silent->getSoundTemplate().getSoundScript(), (std::vector<quor::gw::IPerformanceTemplate*>{nullptr}));
+    EXPECT_EQ(scriptOf(silent), "ObjectTemplate.create SimpleObject silent\nObjectTemplate.loadSoundScript a.ssc\n");
+}
+
+}  // namespace
+}  // namespace tarvos::test

@@ -1,0 +1,66 @@
+#pragma once
+// The lexicon file reader. A lexicon file is a little-endian table: row count R and column count C
+// (both including the header row and the key column), R x C cells of 16-bit code units each ended by a 0
+// unit, and at the end C sizes: the bytes the data cells of each column take in memory (one per unit in
+// the key column, two elsewhere). Row 0 names the languages, column 0 holds the keys. Only the requested
+// language is kept, in one block sized from the table.
+#include "tools/api/ILexicon.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace quor::tal2::tool {
+
+inline constexpr unsigned int CID_ExcelLexicon = 850003;
+
+class ExcelLexicon : public ILexicon {
+public:
+    static constexpr int kBuckets = 1024;
+    // Longest cell in code units, terminator included.
+    static constexpr std::size_t kMaxKeyUnits = 16384;
+    static constexpr std::size_t kMaxTextUnits = 8192;
+
+    ExcelLexicon() = default;
+
+    int addRef() override;
+    int release() override;
+    IBase* queryInterface(unsigned int iid) override;
+    bool load(const std::string& fileName, const std::string& language) override;
+    bool getString(const std::string& key, std::wstring& text) const override;
+    bool getString(const std::string& key, std::string& text) const override;
+    void getUnicodes(std::wstring& characters) const override;
+
+    // Empties the lexicon (bucket storage is kept for the next load).
+    void releaseData();
+    const std::string& language() const { return mLanguage; }
+
+protected:
+    ~ExcelLexicon() override = default;
+
+private:
+    struct Element {
+        const char* key;   // zero-terminated, in the text block
+        const char* text;  // zero-terminated 16-bit units, in the text block (not aligned)
+    };
+    struct Reader;
+
+    const Element* find(const std::string& key) const;
+    bool copyToBlock(const void* data, std::size_t bytes, const char*& where);
+
+    AutoInit<int, 1> mRefCount;
+    std::vector<Element> mBuckets[kBuckets];
+    std::unique_ptr<char[]> mBlock;
+    std::size_t mBlockSize = 0;
+    std::size_t mBlockUsed = 0;
+    std::string mLanguage;
+};
+
+// The bucket of a key: bytes summed (ASCII lower-cased, others as signed values), low 10 bits kept.
+int calculateHash(const char* key);
+// The memory size of column k of an open lexicon file with the given column count: size table entries 0
+// and k added. The file position is kept. 0 when the table cannot be read.
+std::uint64_t loadLexiconMemory(std::FILE* file, std::uint32_t columns, std::uint32_t column);
+
+}  // namespace quor::tal2::tool

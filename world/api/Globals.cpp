@@ -1,0 +1,30 @@
+// The global slots of the world singletons; the class manager creates the instances into them.
+#include "world/api/ILodObject.h"
+#include "world/api/INetworkable.h"
+#include "world/api/IObjectManager.h"
+#include "world/api/IObjectTemplateManager.h"
+#include "world/api/IPhysicsSystem.h"
+#include "world/api/IPlayer.h"
+#include "world/api/IResponsePhysics.h"
+#include "world/api/ISpawnPointManager.h"
+
+namespace quor::tal2::world {
+
+IObjectManager* objectManager = nullptr;
+IObjectTemplateManager* objectTemplateManager = nullptr;
+IPlayerManager* playerManager = nullptr;
+IPhysicsSystem* basicPhysicsSystem = nullptr;
+IPhysicsNodeManager* physicsNodeManager = nullptr;
+ISpawnPointManager* spawnPointManager = nullptr;
+IResponsePhysicsManager* responsePhysicsManager = nullptr;
+ILodSelectorTemplateManager* lodSelectorTemplateManager = nullptr;
+INetworkableInfoManager* networkableInfoManager = nullptr;
+
+IObjectManagerForImpl* getObjectManagerForImpl() {
+    // Asked each time rather than cached: the singleton may be replaced.
+    if (!objectManager)
+        return nullptr;
+    return static_cast<IObjectManagerForImpl*>(objectManager->queryInterface(IID_IObjectManagerForImpl));
+}
+
+}  // namespace quor::tal2::world

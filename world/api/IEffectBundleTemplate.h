@@ -1,0 +1,19 @@
+#pragma once
+// What the object manager's view query reads of effect bundle templates.
+#include "world/api/IObjectTemplate.h"
+
+namespace quor::tal2::world {
+
+inline constexpr unsigned int CID_EffectBundleTemplate = 38004;
+
+// Implemented by the effect bundle template next to IObjectTemplate.
+class IEffectBundleDrawing {
+public:
+    // Effect bundles are drawn up to this distance from the eye, whatever their size.
+    virtual float getDrawingDistance() const = 0;
+
+protected:
+    ~IEffectBundleDrawing() = default;
+};
+
+}  // namespace quor::tal2::world

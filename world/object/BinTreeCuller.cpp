@@ -1,0 +1,373 @@
+#include "world/object/BinTreeCuller.h"
+
+#include "core/IModule.h"
+#include "core/MemoryPool.h"
+#include "rend/math/Frustum.h"
+#include "world/object/CullerBlocks.h"
+#include "world/object/ObjectPredicator.h"
+
+#include <algorithm>
+
+namespace quor::tal2::world {
+
+namespace {
+
+constexpr int kNodesPerChunk = 2048;
+// The planes in the order the frustum walks test them: near and far cut most.
+constexpr int kPlaneOrder[6] = {FPNear, FPFar, FPLeft, FPRight, FPTop, FPBottom};
+
+std::uint32_t weightOf(const BinTreeCuller::Node* node) { return node->isLeaf() ? 1 : node->mWeight; }
+std::uint32_t depthOf(const BinTreeCuller::Node* node) { return node->isLeaf() ? 1 : node->mMaxDepth; }
+
+}  // namespace
+
+BinTreeCuller::BinTreeCuller() {
+    mNodePool = createMemoryPool(int(sizeof(Node)), kNodesPerChunk * int(sizeof(Node)), false, 0);
+}
+
+BinTreeCuller::~BinTreeCuller() {
+    clear();
+    safeRelease(mNodePool);
+}
+
+IBase* BinTreeCuller::create(unsigned int iid, IBase* outer) { return standardFactory<BinTreeCuller>(iid, outer); }
+
+IBase* BinTreeCuller::queryInterface(unsigned int iid) {
+    if (iid == IID_IBase || iid == IID_ICuller)
+        return static_cast<ICuller*>(this);
+    return nullptr;
+}
+
+BinTreeCuller::Node* BinTreeCuller::newNode() { return makeInPool<Node>(mNodePool); }
+
+void BinTreeCuller::freeNode(Node* node) { freeInPool(mNodePool, node); }
+
+// --- entries ---
+
+CullerHandle BinTreeCuller::createObject(const Vec3& centre, float radius, IObject* object) {
+    Node* leaf = newNode();
+    leaf->mCentre = centre;
+    leaf->mRadius = radius;
+    leaf->mUserValue = object;
+    insertNode(leaf);
+    return reinterpret_cast<CullerHandle>(leaf);
+}
+
+void BinTreeCuller::destroyObject(CullerHandle handle) {
+    if (!handle)
+        return;
+    Node* leaf = reinterpret_cast<Node*>(handle);
+    removeNode(leaf);
+    freeNode(leaf);
+}
+
+CullerHandle BinTreeCuller::updateObject(CullerHandle handle, const Vec3& centre, float radius) {
+    if (!handle)
+        return kCullerEntryKept;
+    Node* leaf = reinterpret_cast<Node*>(handle);
+    removeNode(leaf);
+    leaf->mCentre = centre;
+    leaf->mRadius = radius;
+    insertNode(leaf);
+    return handle;
+}
+
+void BinTreeCuller::clear() {
+    if (!mRoot)
+        return;
+    const std::size_t base = mStack.size();
+    mStack.push_back(mRoot);
+    mRoot = nullptr;
+    while (mStack.size() > base) {
+        Node* node = mStack.back();
+        mStack.pop_back();
+        if (!node->isLeaf()) {
+            mStack.push_back(node->mLeft);
+            mStack.push_back(node->mRight);
+        }
+        freeNode(node);
+    }
+}
+
+// --- the tree ---
+
+void BinTreeCuller::replaceChild(Node* parent, Node* oldChild, Node* newChild) {
+    newChild->mParent = parent;
+    if (!parent)
+        mRoot = newChild;
+    else if (parent->mLeft == oldChild)
+        parent->mLeft = newChild;
+    else
+        parent->mRight = newChild;
+}
+
+void BinTreeCuller::updateNodePosAndRadius(Node* node) {
+    for (; node; node = node->mParent) {
+        const Node* left = node->mLeft;
+        const Node* right = node->mRight;
+        const Vec3 d = right->mCentre - left->mCentre;
+        const float q = d.getMagnitudeSqr();
+        const float a = right->mRadius - left->mRadius;
+        Vec3 centre;
+        float radius;
+        if (q < a * a) {
+            // One child's sphere holds the other.
+            const Node* larger = a < 0 ? left : right;
+            centre = larger->mCentre;
+            radius = larger->mRadius;
+        } else if (q < 1.42108547e-14f) {
+            centre = left->mCentre;
+            radius = std::max(left->mRadius, right->mRadius);
+        } else {
+            const float s = std::sqrt(q);
+            centre = ((left->mCentre + right->mCentre) + d * (a / s)) * 0.5f;
+            radius = (left->mRadius + s + right->mRadius) * 0.5f;
+        }
+        if (centre == node->mCentre && radius == node->mRadius)
+            return;
+        node->mCentre = centre;
+        node->mRadius = radius;
+    }
+}
+
+void BinTreeCuller::insertNode(Node* n, Node* start) {
+    if (!mRoot) {
+        mRoot = n;
+        n->mParent = nullptr;
+        return;
+    }
+    Node* leaf = start ? start : mRoot;
+    while (!leaf->isLeaf()) {
+        const float toLeft = (leaf->mLeft->mCentre - n->mCentre).getMagnitudeSqr();
+        const float toRight = (leaf->mRight->mCentre - n->mCentre).getMagnitudeSqr();
+        leaf = toLeft < toRight ? leaf->mLeft : leaf->mRight;
+    }
+    Node* inner = newNode();
+    replaceChild(leaf->mParent, leaf, inner);
+    inner->mLeft = leaf;
+    inner->mRight = n;
+    leaf->mParent = inner;
+    n->mParent = inner;
+    updateNodePosAndRadius(inner);
+}
+
+void BinTreeCuller::removeNode(Node* n) {
+    if (n == mRoot) {
+        mRoot = nullptr;
+        n->mParent = nullptr;
+        return;
+    }
+    Node* parent = n->mParent;
+    Node* sibling = parent->mLeft == n ? parent->mRight : parent->mLeft;
+    Node* grandparent = parent->mParent;
+    replaceChild(grandparent, parent, sibling);
+    freeNode(parent);
+    n->mParent = nullptr;
+    if (grandparent)
+        updateNodePosAndRadius(grandparent);
+}
+
+// --- balancing ---
+
+void BinTreeCuller::computeWeights() {
+    // Post-order without recursion: the tree may be deep before it is balanced.
+    const std::size_t base = mStack.size();
+    Node* last = nullptr;
+    Node* node = mRoot;
+    while (node || mStack.size() > base) {
+        if (node) {
+            mStack.push_back(node);
+            node = node->mLeft;
+            continue;
+        }
+        Node* top = mStack.back();
+        if (!top->isLeaf() && last != top->mRight) {
+            node = top->mRight;
+            continue;
+        }
+        if (!top->isLeaf()) {
+            top->mWeight = weightOf(top->mLeft) + weightOf(top->mRight);
+            top->mMaxDepth = std::max(depthOf(top->mLeft), depthOf(top->mRight)) + 1;
+        }
+        last = top;
+        mStack.pop_back();
+    }
+}
+
+void BinTreeCuller::propagateWeights(Node* node) {
+    for (; node; node = node->mParent) {
+        node->mWeight = weightOf(node->mLeft) + weightOf(node->mRight);
+        node->mMaxDepth = std::max(depthOf(node->mLeft), depthOf(node->mRight)) + 1;
+    }
+}
+
+void BinTreeCuller::optimize() {
+    if (!mRoot)
+        return;
+    computeWeights();
+    balance(mRoot);
+}
+
+void BinTreeCuller::balance(Node* node) {
+    if (node->isLeaf())
+        return;
+    const std::uint32_t rounds = weightOf(node) + 1;
+    for (std::uint32_t i = 0; i < rounds; ++i) {
+        const std::uint32_t wl = weightOf(node->mLeft);
+        const std::uint32_t wr = weightOf(node->mRight);
+        Node* moved;
+        Node* kept;
+        // (x & ~y) > y: the highest set bit of x lies above that of y.
+        if ((wr & ~wl) > wl) {
+            moved = node->mLeft;
+            kept = node->mRight;
+        } else if ((wl & ~wr) > wr) {
+            moved = node->mRight;
+            kept = node->mLeft;
+        } else {
+            break;
+        }
+        removeNode(moved);  // frees node; kept takes its place
+        insertNode(moved, kept);
+        if (!moved->isLeaf())
+            propagateWeights(moved);
+        else
+            propagateWeights(moved->mParent);
+        node = kept;
+    }
+    // The subtrees are balanced in turn; each is about half as heavy, so the recursion stays shallow.
+    balance(node->mLeft);
+    balance(node->mRight);
+}
+
+// --- queries ---
+
+void BinTreeCuller::getAllObjects(Objects& objects) {
+    if (!mRoot)
+        return;
+    const std::size_t base = mStack.size();
+    mStack.push_back(mRoot);
+    while (mStack.size() > base) {
+        Node* node = mStack.back();
+        mStack.pop_back();
+        if (node->isLeaf()) {
+            objects.push_back(node->mUserValue);
+        } else {
+            mStack.push_back(node->mRight);
+            mStack.push_back(node->mLeft);
+        }
+    }
+}
+
+void BinTreeCuller::getObjects(const Vec3& centre, float radius, Objects& objects, ObjectPredicator* predicator) {
+    if (!mRoot)
+        return;
+    const std::size_t base = mStack.size();
+    mStack.push_back(mRoot);
+    while (mStack.size() > base) {
+        Node* node = mStack.back();
+        mStack.pop_back();
+        const float reach = node->mRadius + radius;
+        if ((centre - node->mCentre).getMagnitudeSqr() > reach * reach)
+            continue;
+        if (node->isLeaf()) {
+            if (!predicator || predicator->predicate(node->mUserValue))
+                objects.push_back(node->mUserValue);
+        } else {
+            mStack.push_back(node->mRight);
+            mStack.push_back(node->mLeft);
+        }
+    }
+}
+
+void BinTreeCuller::getObjects(const Frustum& frustum, Objects& inside, Objects& border, ObjectPredicator* predicator) {
+    if (!mRoot)
+        return;
+    // A filter that asks for visible objects is not asked at all.
+    ObjectPredicator* filter = predicator && !(predicator->getFlags() & OFIsVisible) ? predicator : nullptr;
+    auto accepts = [filter](const Node* leaf) { return !filter || filter->predicate(leaf->mUserValue); };
+
+    const std::size_t base = mStack.size();
+    mStack.push_back(mRoot);
+    while (mStack.size() > base) {
+        Node* node = mStack.back();
+        mStack.pop_back();
+        bool outside = false;
+        bool whollyInside = true;
+        for (int plane : kPlaneOrder) {
+            const float d = frustum.getPlane(plane).distanceToPoint(node->mCentre);
+            if (d > node->mRadius) {
+                outside = true;
+                break;
+            }
+            if (!(d + node->mRadius < 0))
+                whollyInside = false;
+        }
+        if (outside)
+            continue;
+        if (node->isLeaf()) {
+            if (accepts(node))
+                (whollyInside ? inside : border).push_back(node->mUserValue);
+        } else if (whollyInside) {
+            const std::size_t below = mStack.size();
+            mStack.push_back(node);
+            while (mStack.size() > below) {
+                Node* n = mStack.back();
+                mStack.pop_back();
+                if (!n->isLeaf()) {
+                    mStack.push_back(n->mRight);
+                    mStack.push_back(n->mLeft);
+                } else if (accepts(n)) {
+                    inside.push_back(n->mUserValue);
+                }
+            }
+        } else {
+            mStack.push_back(node->mRight);
+            mStack.push_back(node->mLeft);
+        }
+    }
+}
+
+void BinTreeCuller::getObjects(const Pos3& start, const Vec3& ray, Hits& hits) {
+    if (!mRoot)
+        return;
+    const Vec3 from(start);
+    const Vec3 mid = from + ray * 0.5f;
+    const float half = (ray * 0.5f).getMagnitude();
+    if (half < 0.001f)
+        return;
+    const Vec3 end = from + ray;
+    const float lengthSqr = ray.getMagnitudeSqr();
+    const Vec3 rayScaled = ray * (1.0f / lengthSqr);
+    const Vec3 unit = ray * (1.0f / std::sqrt(lengthSqr));
+
+    const std::size_t base = mStack.size();
+    mStack.push_back(mRoot);
+    while (mStack.size() > base) {
+        Node* node = mStack.back();
+        mStack.pop_back();
+        const Vec3& c = node->mCentre;
+        const float r = node->mRadius;
+        const float reach = r + half;
+        if ((mid - c).getMagnitudeSqr() > reach * reach)
+            continue;
+        const float rr = r * r;
+        const bool endInside = (from - c).getMagnitudeSqr() < rr || (end - c).getMagnitudeSqr() < rr;
+        if (!endInside) {
+            const float t = ray.dot(c - from);
+            if (t < 0)
+                continue;
+            const Vec3 nearest = from + rayScaled * t;
+            if ((nearest - c).getMagnitudeSqr() > rr)
+                continue;
+        }
+        if (node->isLeaf()) {
+            hits.emplace_back(unit.dot(c - from), node->mUserValue);
+        } else {
+            mStack.push_back(node->mRight);
+            mStack.push_back(node->mLeft);
+        }
+    }
+}
+
+}  // namespace quor::tal2::world

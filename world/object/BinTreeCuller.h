@@ -1,0 +1,80 @@
+#pragma once
+// The culler of static objects: a binary tree of bounding spheres whose leaves are the entries and
+// whose inner nodes enclose their two children. Built by insertion, balanced once on request.
+#include "world/api/ICuller.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace quor::tal2 {
+class IMemoryPool;
+}
+
+namespace quor::tal2::world {
+
+class BinTreeCuller final : public ICuller {
+public:
+    // Destroyed by the last release.
+    ~BinTreeCuller();
+    BinTreeCuller();
+
+    int addRef() override { return ++mRefCount; }
+    int release() override { return releaseRef(this, mRefCount); }
+    IBase* queryInterface(unsigned int iid) override;
+    unsigned int getClassID() override { return CID_BinTreeCuller; }
+
+    CullerHandle createObject(const Vec3& centre, float radius, IObject* object) override;
+    void initQuadTree(const Vec3&, float, float, float) override {}
+    void destroyObject(CullerHandle handle) override;
+    CullerHandle updateObject(CullerHandle handle, const Vec3& centre, float radius) override;
+    void optimize() override;
+    void clear() override;
+    void getAllObjects(Objects& objects) override;
+    void getObjects(const Pos3& start, const Vec3& ray, Hits& hits) override;
+    void getObjects(const Vec3& centre, float radius, Objects& objects, ObjectPredicator* predicator) override;
+    void getObjects(const Frustum& frustum, Objects& inside, Objects& border, ObjectPredicator* predicator) override;
+    void clearGetObjects() override {}
+    void appendGetObjects(const Vec3& centre, float radius, Objects& objects, ObjectPredicator* predicator) override {
+        getObjects(centre, radius, objects, predicator);
+    }
+
+    struct Node {
+        Node* mLeft = nullptr;  // null in a leaf
+        Node* mRight = nullptr;
+        Node* mParent = nullptr;
+        Vec3 mCentre;
+        float mRadius = -1.0f;  // -1 in a new inner node until computed
+        IObject* mUserValue = nullptr;  // leaves
+        std::uint32_t mWeight = 0;      // inner nodes: leaves below, kept by optimize
+        std::uint32_t mMaxDepth = 0;    // inner nodes: height of the subtree, kept by optimize
+
+        bool isLeaf() const { return !mLeft; }
+    };
+
+    // For tests: the root of the tree, null when empty.
+    const Node* getRoot() const { return mRoot; }
+
+    static IBase* create(unsigned int iid, IBase* outer);
+
+private:
+
+    Node* newNode();
+    void freeNode(Node* node);
+    // Puts n (a leaf or a whole subtree) in the tree by descending from start (the root when null).
+    void insertNode(Node* n, Node* start = nullptr);
+    // Unlinks n; its parent node is freed and its sibling takes the parent's place.
+    void removeNode(Node* n);
+    // Recomputes the enclosing spheres from node upwards while they change.
+    void updateNodePosAndRadius(Node* node);
+    void replaceChild(Node* parent, Node* oldChild, Node* newChild);
+    void computeWeights();
+    void propagateWeights(Node* node);
+    void balance(Node* node);
+
+    AutoInit<int, 1> mRefCount;
+    Node* mRoot = nullptr;
+    IMemoryPool* mNodePool = nullptr;
+    std::vector<Node*> mStack;  // scratch of the tree walks
+};
+
+}  // namespace quor::tal2::world

@@ -1,0 +1,74 @@
+#pragma once
+// The standard object drawer and its companion, the object priority calculator.
+#include "world/api/IObjectDrawer.h"
+
+#include <map>
+
+namespace quor::tal2::world {
+
+class ObjectDrawer final : public IObjectDrawer {
+public:
+    // Destroyed by the last release.
+    ~ObjectDrawer();
+    ObjectDrawer();
+
+    int addRef() override { return ++mRefCount; }
+    int release() override { return releaseRef(this, mRefCount); }
+    IBase* queryInterface(unsigned int iid) override;
+
+    void drawVisible(float timeStep) override;
+    void drawAll() override;
+    void drawSingle(IObject* object) override;
+    void drawVisibleSelectedGeoms(float timeStep) override;
+    ObjectVector& getVisibleObjects(int list) override { return list == 0 ? mVisibleObjects : mVisibleNoCollisionObjects; }
+    void setRenderView(rend::IRenderView* view) override;
+    rend::IRenderView* getRenderView() override { return mRenderView; }
+    void setRenderContext(rend::IRenderContext* context) override;
+    rend::IRenderContext* getRenderContext() override { return mRenderContext; }
+
+    static IBase* create(unsigned int iid, IBase* outer);
+
+    struct RenderObject {
+        IObject* mObject;
+        IGeometry* mGeometry;
+    };
+
+private:
+
+    // Draws at once or files the object's geometry by its sort mode.
+    void addObject(IObject* object);
+    // The object and everything below it.
+    void addChilds(IObject* object);
+    void visualUpdate(ObjectVector& objects, float timeStep);
+    // Draws what was filed, front to back and then back to front, and forgets it.
+    void draw();
+    Vec3 eye();
+
+    AutoInit<int, 1> mRefCount;
+    std::multimap<float, RenderObject> mSortedObjects;
+    std::multimap<float, RenderObject> mSortedBackObjects;
+    rend::IRenderView* mRenderView = nullptr;
+    rend::IRenderContext* mRenderContext = nullptr;
+    ObjectVector mVisibleObjects;
+    ObjectVector mVisibleNoCollisionObjects;
+    ObjectVector mSelectedGeomObjects;  // scratch of drawVisibleSelectedGeoms
+};
+
+class ObjectPriorityCalculator final : public IObjectPriorityCalculator {
+public:
+    // Destroyed by the last release.
+    ~ObjectPriorityCalculator() = default;
+    int addRef() override { return ++mRefCount; }
+    int release() override { return releaseRef(this, mRefCount); }
+    IBase* queryInterface(unsigned int iid) override;
+    void update() override;
+
+    static IBase* create(unsigned int iid, IBase* outer);
+
+private:
+
+    AutoInit<int, 1> mRefCount;
+    ObjectVector mObjects;
+};
+
+}  // namespace quor::tal2::world

@@ -1,0 +1,21 @@
+#pragma once
+// The rule every template command follows: it acts on the template manager's active template, and
+// only while that template is of the command's template class (or derives from it). Otherwise the
+// command is inactive and the console does not find it.
+//
+//   property("cullRadiusScale", on(activeTemplateOf<IObjectTemplate, CID_ObjectTemplate>,
+//                                  &IObjectTemplate::getCullRadiusScale), ...).dynamic()
+#include "world/api/IObjectTemplate.h"
+
+namespace quor::tal2::world {
+
+// The active template when it is of that template class, else null (also without an active template).
+IObjectTemplate* getActiveTemplate(unsigned int templateClassId);
+
+// The active template as T when it is of template class C: the instance a command of class C acts on.
+template <class T, unsigned int C>
+T* activeTemplateOf() {
+    return static_cast<T*>(getActiveTemplate(C));
+}
+
+}  // namespace quor::tal2::world

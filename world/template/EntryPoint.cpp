@@ -1,0 +1,44 @@
+#include "world/template/EntryPoint.h"
+
+#include "world/api/ICompositeObject.h"
+#include "world/api/IPlayerControlObject.h"
+#include "world/object/ObjectPools.h"
+#include "world/template/ScriptText.h"
+
+#include <sstream>
+
+namespace quor::tal2::world {
+
+static_assert(sizeof(EntryPoint) <= kObjectBlockSize, "an entry point must fit a block of the object pool");
+
+bool EntryPointTemplate::makeScript(io::IStream* stream) {
+    if (!SimpleObjectTemplate::makeScript(stream))
+        return false;
+    std::ostringstream text;
+    text << "ObjectTemplate.setEntryRadius " << mEntryRadius << "\n";
+    return writeScriptText(stream, text.str());
+}
+
+EntryPoint::EntryPoint(const EntryPointTemplate* objectTemplate) : SimpleObject(objectTemplate) {
+    updateFlags(OFHasUpdate, 0);
+}
+
+IBase* EntryPoint::queryInterface(unsigned int iid) {
+    if (iid == IID_IEntryPointObject)
+        return static_cast<IEntryPointObject*>(this);
+    return SimpleObject::queryInterface(iid);
+}
+
+void EntryPoint::handleUpdate(float, unsigned int) {
+    if (mLinkedPlayerControlObject)
+        return;
+    for (IObject* object = this; object && !mLinkedPlayerControlObject; object = object->getParent())
+        mLinkedPlayerControlObject = static_cast<IPlayerControlObject*>(object->queryInterface(IID_IPlayerControlObject));
+    updateFlags(0, OFHasUpdate);
+}
+
+bool EntryPoint::enter(IPlayer*, int&) {
+    return !mLinkedPlayerControlObject || !mLinkedPlayerControlObject->isOccupied();
+}
+
+}  // namespace quor::tal2::world

@@ -1,0 +1,160 @@
+#pragma once
+// The free camera: the view object of a player without a vehicle or soldier to look from. It is its own
+// vehicle (a bundle that is a camera, an entry point and a player control object at once). With the
+// free camera switched on it flies freely over the level; otherwise it is the death camera, which shows
+// the player's death and then follows living teammates.
+#include "world/template/Bundle.h"
+#include "world/template/BundleTemplate.h"
+#include "world/api/ICameraObject.h"
+#include "world/api/IEntryPointObject.h"
+#include "world/api/IPlayerControlObject.h"
+#include "world/object/ObjectPredicator.h"
+
+#include <list>
+#include <map>
+#include <vector>
+
+namespace quor::tal2::world {
+
+inline constexpr unsigned int CID_FreeCameraTemplate = 38027;
+inline constexpr unsigned int CID_FreeCameraNetworkable = 39002;
+
+class FreeCameraTemplate : public BundleTemplate {
+public:
+    static IBase* create(unsigned int iid, IBase* outer);
+
+    unsigned int getClassID() const override { return CID_FreeCameraTemplate; }
+    IObjectTemplate* queryImplementation(unsigned int templateClassId) override;
+    // A FreeCamera on this template; null without the object pool.
+    IObject* createObject() override;
+
+    // The flying speed, and its factors while walk or run is held.
+    static float m_freeCameraBaseSpeed;
+    static float m_freeCameraSlowSpeed;
+    static float m_freeCameraFastSpeed;
+
+protected:
+    ~FreeCameraTemplate() override = default;
+};
+
+// The view-blocking test of the follow view: objects with all the flags, except those of one tree and
+// soldiers.
+class FreeCameraPredicator final : public ObjectPredicator {
+public:
+    FreeCameraPredicator(IObject* ignoredRoot, unsigned int flags) : mIgnoredRoot(ignoredRoot), mFlags(flags) {}
+
+    bool predicate(IObject* object) override;
+    unsigned int getFlags() const override { return mFlags; }
+    bool performCulling(IObject*) override { return true; }
+
+private:
+    IObject* mIgnoredRoot;
+    unsigned int mFlags;
+};
+
+class FreeCamera : public Bundle, public ICameraObject, public IEntryPointObject, public IPlayerControlObject {
+public:
+    explicit FreeCamera(const FreeCameraTemplate* objectTemplate);
+
+    int addRef() override { return Bundle::addRef(); }
+    int release() override { return Bundle::release(); }
+    IBase* queryInterface(unsigned int iid) override;
+    // Also lists itself as its one camera and seat 0.
+    void init() override;
+    // Runs the death time on the server and keeps the camera above the ground.
+    void handleUpdate(float timeStep, unsigned int pass) override;
+    // Free flight, or the death camera's switch to the next teammate.
+    void handlePlayerInput(IPlayer* player, const io::PlayerInput& input, float timeStep) override;
+    bool initNetworkableComp() override;
+
+    // The camera: its own place; the only mode it knows is 0.
+    bool getTransformation(float timeStep, Mat4& transformation) override;
+    bool setViewMode(CameraViewMode mode, IObject* object, bool useOutsideHudOffset) override;
+    CameraViewMode getViewMode() override { return static_cast<CameraViewMode>(mViewMode); }
+    bool getUseOutsideHudOffset() override { return false; }
+    void setUseOutsideHudOffset(bool) override {}
+    bool isActive() override { return mIsActive; }
+    void setIsActive(bool active) override { mIsActive = active; }
+    int getCameraId() override { return 0; }
+    bool prevViewMode() override { return false; }
+    void setTraceObjectId(unsigned int id) override { mTraceObjectId = id; }
+    unsigned int getTraceObjectId() override { return mTraceObjectId; }
+    void setExternCameraTrans(Mat4) override {}
+    Mat4* getExternCameraTrans() override { return nullptr; }
+    bool getToggleMouseLook() override { return false; }
+    void applyShakeAnimation(int) override {}
+    void setVehicleFOV(rend::IRenderView*) override {}
+    void setTemporaryTransformation(const Mat4&, float) override {}
+
+    // The entry point: one player at a time; the input id becomes the camera's own.
+    bool enter(IPlayer* player, int& inputId) override;
+    bool exit(IPlayer* player) override;
+    IPlayer* getPlayer() override { return mPlayer; }
+
+    // The player control object: the player gets in (and the player's vehicle becomes the camera) or out.
+    void enter(IPlayer* player, bool unused);
+    void exit(bool unused);
+    int exitPlayer();
+    bool isOccupied() override { return true; }
+    bool getObjectSpawnerHolding() override { return false; }
+    int getObjectSpawnerId() override { return -1; }
+    IPlayer* getOccupingPlayer() override { return mPlayer; }
+    int getPcoId() override { return 0; }
+    Vec3 getRidingWithOffset() override { return mRidingOffset; }
+    float getRidingWithDistMod() override { return 0.0f; }
+    Vec3 getNameTagOffset() { return mRidingOffset; }
+    int getLastOccupidePlayer() { return -1; }
+    float getLastOccupideTime() { return -1.0f; }
+    int getTeam() { return 0; }
+    std::list<ICameraObject*>& getCameras() { return mCameras; }
+    ICameraObject* getActiveCamera() { return this; }
+    std::map<int, IPlayerControlObject*>& getPcos() { return mPcos; }
+    IPlayerControlObject* getPreferredPco() { return this; }
+
+    // On: the death view starts at the object (none: stopped), following nobody; off: it ends.
+    void setDeathCamera(bool on, IObject* object);
+    // The death view of this frame; the game server calls it for every dead human player.
+    void updateDeathCamera();
+    // The next living human teammate after the one followed, round the player list (backwards in
+    // reverse); the first one when the followed one is not found.
+    void followNextPlayer(bool reverse);
+
+    int getFollowedPlayerId() const { return mFollowedPlayerId; }
+    float getDeathTime() const { return mDeathTime; }
+    bool getDeathCameraOn() const { return mDeathCameraOn; }
+
+    static bool getEnableFreeCamera() { return m_enableFreeCamera; }
+    static void setEnableFreeCamera(bool enable) { m_enableFreeCamera = enable; }
+
+    // Free flight instead of the death camera.
+    static bool m_enableFreeCamera;
+
+private:
+    void flyFreely(const io::PlayerInput& input, float timeStep);
+    // The view of the death place: rising over it, then turning towards the killer.
+    void viewDeathPlace(float time);
+    // Chasing the followed player's view.
+    void followView(IPlayer* followed);
+    // Raises the camera to the height when it is lower.
+    void keepAbove(float height);
+
+    IPlayer* mPlayer = nullptr;  // no reference
+    bool mIsActive = false;
+    std::list<ICameraObject*> mCameras;
+    std::map<int, IPlayerControlObject*> mPcos;
+    int mViewMode = CVMInside;
+    // Since the death view started; -1: stopped.
+    float mDeathTime = -1.0f;
+    // The camera-mode key is up.
+    bool mToggleReleased = true;
+    Vec3 mRidingOffset{0, 0, 0};
+    int mFollowedPlayerId = -1;
+    // Where the death view started; its translation is the death place.
+    Mat4 mDeathTransformation;
+    unsigned int mTraceObjectId = ~0u;
+    bool mDeathCameraOn = true;
+    // The last eye relative to the followed view.
+    Vec3 mFollowOffset{0, 0, 0};
+};
+
+}  // namespace quor::tal2::world

@@ -1,0 +1,76 @@
+#include "world/template/SimpleSoundTemplate.h"
+
+#include "io/console/Console.h"
+#include "sound/api/IPerformanceTemplate.h"
+#include "sound/api/SoundScriptParser.h"
+#include "world/api/IObjectTemplateManager.h"
+#include "world/template/ScriptText.h"
+#include "world/template/SimpleObject.h"
+
+#include <sstream>
+
+namespace quor::tal2::world {
+
+namespace {
+
+// A new performance template with the script parsed into it, or null when it does not parse.
+gw::IPerformanceTemplate* parseSoundScript(const std::string& path) {
+    gw::IPerformanceTemplate* parsed = gw::IPerformanceTemplate::create();
+    if (parsed && !gw::SoundScriptParser::parse(path, parsed)) {
+        delete parsed;
+        parsed = nullptr;
+    }
+    return parsed;
+}
+
+}  // namespace
+
+SimpleSoundTemplate::~SimpleSoundTemplate() { releaseSoundScript(); }
+
+void SimpleSoundTemplate::loadSoundScript(const std::string& name) {
+#ifndef TARVOS_DEDICATED
+    if (SimpleObject::getDisableSoundScript())
+        return;
+    std::string path = io::mainConsole ? io::mainConsole->getWorkingPath() : std::string();
+    path += name;
+    mSoundScriptPaths.push_back(path);
+    mSoundScripts.push_back(parseSoundScript(path));
+#else
+    (void)name;
+#endif
+}
+
+void SimpleSoundTemplate::reloadSoundScript() {
+    releaseSoundScript();
+    for (const std::string& path : mSoundScriptPaths)
+        mSoundScripts.push_back(parseSoundScript(path));
+}
+
+void SimpleSoundTemplate::releaseSoundScript() {
+#ifndef TARVOS_DEDICATED
+    for (gw::IPerformanceTemplate* parsed : mSoundScripts)
+        delete parsed;
+    mSoundScripts.clear();
+#endif
+}
+
+bool SimpleSoundTemplate::makeScript(io::IStream* stream, const std::string& templateName) const {
+    std::string folder;
+    if (objectTemplateManager) {
+        const std::string& file = objectTemplateManager->getWorkingFolderAndFile(templateName);
+        const std::size_t slash = file.rfind('/');
+        if (slash != std::string::npos)
+            folder = file.substr(0, slash + 1);
+    }
+    std::ostringstream text;
+    if (mAttachToListener && !mSoundScriptPaths.empty())
+        text << "ObjectTemplate.setAttachToListener 1\n";
+    for (const std::string& path : mSoundScriptPaths) {
+        // Relative to the template's folder when it lies there; any other path is written whole.
+        const bool inFolder = path.compare(0, folder.size(), folder) == 0;
+        text << "ObjectTemplate.loadSoundScript " << (inFolder ? path.substr(folder.size()) : path) << "\n";
+    }
+    return writeScriptText(stream, text.str());
+}
+
+}  // namespace quor::tal2::world

@@ -1,0 +1,81 @@
+#include "world/template/SpawnPoint.h"
+
+#include "world/object/ObjectPools.h"
+#include "world/object/ObjectTransform.h"
+#include "world/template/ScriptText.h"
+
+#include <sstream>
+
+namespace quor::tal2::world {
+
+static_assert(sizeof(SpawnPoint) <= kObjectBlockSize, "a spawn point must fit a block of the object pool");
+
+bool SpawnPointTemplate::makeScript(io::IStream* stream) {
+    if (!SimpleObjectTemplate::makeScript(stream))
+        return false;
+    std::ostringstream text;
+    text << "ObjectTemplate.setSpawnRotation " << mSpawnRotation << "\n"
+         << "ObjectTemplate.setSpawnPositionOffset " << mSpawnPositionOffset << "\n"
+         << "ObjectTemplate.setSpawnPreventionDelay " << mSpawnPreventionDelay << "\n"
+         << "ObjectTemplate.setSpawnId " << mSpawnId << "\n";
+    return writeScriptText(stream, text.str());
+}
+
+SpawnPoint::SpawnPoint(const SpawnPointTemplate* objectTemplate)
+    : SimpleObject(objectTemplate),
+      mSpawnRotation(objectTemplate->getSpawnRotation()),
+      mSpawnPreventionDelay(objectTemplate->getSpawnPreventionDelay()),
+      mSpawnId(objectTemplate->getSpawnId()),
+      mLastSpawnTime(-objectTemplate->getSpawnPreventionDelay()) {}
+
+IBase* SpawnPoint::queryInterface(unsigned int iid) {
+    if (iid == IID_ISpawnPoint)
+        return static_cast<ISpawnPoint*>(this);
+    return SimpleObject::queryInterface(iid);
+}
+
+bool SpawnPoint::spawn(IObject* object, float time) {
+    if (!object || time - mLastSpawnTime < mSpawnPreventionDelay)
+        return false;
+    mLastSpawnTime = time;
+    object->setAbsolutePosition(getAbsolutePosition());
+    setRotation(object, mSpawnRotation);
+    return true;
+}
+
+bool SpawnPoint::isOccupied(float time) { return time < mLastSpawnTime + mSpawnPreventionDelay; }
+
+IBase* SpawnPointManager::create(unsigned int iid, IBase* outer) {
+    return standardFactory<SpawnPointManager>(iid, outer);
+}
+
+int SpawnPointManager::release() {
+    const int count = --mRefCount;
+    if (count == 0)
+        delete this;
+    return count;
+}
+
+IBase* SpawnPointManager::queryInterface(unsigned int iid) {
+    return iid == IID_IBase || iid == IID_ISpawnPointManager ? this : nullptr;
+}
+
+bool SpawnPointManager::add(ISpawnPoint* point) {
+    if (!point || !point->queryInterface(IID_IObject))
+        return false;
+    mSpawnPoints[point->getSpawnId()] = point;
+    return true;
+}
+
+ISpawnPoint* SpawnPointManager::remove(const ISpawnPoint* point) {
+    if (!point)
+        return nullptr;
+    auto it = mSpawnPoints.find(const_cast<ISpawnPoint*>(point)->getSpawnId());
+    if (it == mSpawnPoints.end() || it->second != point)
+        return nullptr;
+    ISpawnPoint* removed = it->second;
+    mSpawnPoints.erase(it);
+    return removed;
+}
+
+}  // namespace quor::tal2::world

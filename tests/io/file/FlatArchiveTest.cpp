@@ -168,8 +168,9 @@ TEST_F(FlatArchiveTest, OpenModesAndAccess) {
         EXPECT_EQ(openText(archive, "objects/a.con", FA_WRITE), "a");
         capture.clear();
         EXPECT_EQ(openText(archive, "objects/a.con", FA_READ_WRITE), compression == FAC_LZO ? "<null>" : "a");
-        if (compression == FAC_LZO)
+        if (compression == FAC_LZO) {
             EXPECT_EQ(capture.errors(), std::vector<std::string>{"Not supported"});
+        }
         EXPECT_FALSE(archive->moveFile("objects/a.con", "objects/b.con"));
         EXPECT_FALSE(archive->copyFile("objects/a.con", "objects/b.con", false));
     }
@@ -276,6 +277,7 @@ TEST_F(FlatArchiveTest, MountBaseFollowsTheArchiveName) {
         EXPECT_EQ(FlatArchive::mountBaseOf(c.path), c.base) << c.path;
 }
 
+#ifndef TARVOS_DEDICATED
 TEST_F(FlatArchiveTest, AcceptsOnlyKnownArchiveIds) {
     std::string game = packArchive({{"objects/a", "a"}}, {FAC_NONE, 0, kGameArchiveIds[1]});
     tarvos::test::DebugCapture capture;
@@ -293,6 +295,25 @@ TEST_F(FlatArchiveTest, AcceptsOnlyKnownArchiveIds) {
     ASSERT_TRUE(archive);
     EXPECT_EQ(archive->getArchiveId(), kGameArchiveIds[1]);
 }
+#else
+TEST_F(FlatArchiveTest, TheServerAcceptsItsOwnFixedSetOfArchiveIds) {
+    // The game's and both expansions' ids without any list; the application's list is never asked.
+    struct OtherList : IArchiveIdList {
+        int getArchiveIdCount() override { return 1; }
+        int getArchiveId(int) override { return 0x12345678; }
+    } list;
+    archiveIdList = &list;
+    tarvos::test::DebugCapture capture;
+    const std::pair<std::uint32_t, bool> cases[] = {{kEngineArchiveId, true}, {kGameArchiveIds[0], true},
+        {kGameArchiveIds[2], true}, {kXpackArchiveIds[0], true}, {kXpackArchiveIds[1], true}, {0x12345678, false}};
+    for (auto [id, accepted] : cases) {
+        SmartPtr<FlatArchive> archive = load("Archives/objects.tpa", packArchive({{"objects/a", "a"}}, {FAC_NONE, 0, id}));
+        EXPECT_EQ(static_cast<bool>(archive), accepted) << std::hex << id;
+    }
+    archiveIdList = nullptr;
+    EXPECT_TRUE(capture.records().empty());
+}
+#endif
 
 TEST_F(FlatArchiveTest, AShortHeaderIsOneError) {
     std::string bytes = packArchive({{"objects/a", "a"}});

@@ -354,8 +354,9 @@ TEST_F(BundleTest, TheBundleRotationalAndCameraCommandsFollowTheSimpleOnesInTabl
         EXPECT_EQ(b.getAccess(), 2u);
         EXPECT_TRUE(b.isDynamic());
         EXPECT_STREQ(b.getReturnType(), result);
-        if (arg)
+        if (arg) {
             EXPECT_STREQ(b.getArgType(0), arg);
+        }
     }
 }
 

@@ -1,11 +1,13 @@
 #include "world/object/ObjectTree.h"
 
+#include "core/Debug.h"
 #include "core/SmartItf.h"
 
 #include "geom/api/IGeometry.h"
 #include "world/api/ILodObject.h"
 #include "world/object/ObjectPredicator.h"
 #include "world/object/ObjectSearch.h"
+#include "world/object/WorldConsoleTypes.h"
 
 namespace quor::tal2::world {
 
@@ -135,6 +137,10 @@ bool setGeometry(IObject* object, const std::string& geometryTemplateName) {
     if (!geometry)
         return false;
     return object->setComponent(geom::IID_IGeometry, geometry.get());
+}
+
+void reportNoPhysicsNode(const IObject& object) {
+    debugError() << "No physicsNodeComp!: " << &object << " (" << object.getTemplate() << ") has no physics node";
 }
 
 }  // namespace quor::tal2::world

@@ -106,7 +106,8 @@ void SimpleObjectTemplate::setArmorComponent(IObject* object) const {
     }
     IArmor* armor = makeArmor ? makeArmor(mEffects) : nullptr;
     if (!armor) {
-        debugError() << "mem err";
+        debugError() << "mem err: no armour for an object of " << mName
+                     << (makeArmor ? " (the armour maker made none)" : " (no armour maker is installed)");
         return;
     }
     // The hit points come from the object's own template, which may be a derived one.

@@ -161,7 +161,8 @@ TEST_F(FlatArchiveTest, OpenModesAndAccess) {
         ASSERT_TRUE(archive);
         tarvos::test::DebugCapture capture;
         EXPECT_EQ(archive->open("objects/a.con", FM_CREATE, FA_READ, 0), nullptr);
-        EXPECT_EQ(capture.errors(), std::vector<std::string>{""});
+        EXPECT_THAT(capture.errors(), testing::ElementsAre(testing::EndsWith(
+                                          "Archives/objects.tpa: cannot create objects/a.con, an archive is read-only")));
         EXPECT_EQ(archive->open("objects/a.con", FM_OPEN_OR_CREATE, FA_READ, 0), nullptr);
         EXPECT_EQ(archive->open("objects/a.con", FM_CREATE_NEW, FA_READ, 0), nullptr);
         EXPECT_EQ(archive->open("objects/b.con", FM_OPEN_EXISTING, FA_READ, 0), nullptr);
@@ -169,7 +170,8 @@ TEST_F(FlatArchiveTest, OpenModesAndAccess) {
         capture.clear();
         EXPECT_EQ(openText(archive, "objects/a.con", FA_READ_WRITE), compression == FAC_LZO ? "<null>" : "a");
         if (compression == FAC_LZO) {
-            EXPECT_EQ(capture.errors(), std::vector<std::string>{"Not supported"});
+            EXPECT_THAT(capture.errors(), testing::ElementsAre(testing::AllOf(testing::StartsWith("Not supported: "),
+                                              testing::EndsWith("the compressed entry objects/a.con opens for reading only"))));
         }
         EXPECT_FALSE(archive->moveFile("objects/a.con", "objects/b.con"));
         EXPECT_FALSE(archive->copyFile("objects/a.con", "objects/b.con", false));
@@ -319,7 +321,8 @@ TEST_F(FlatArchiveTest, AShortHeaderIsOneError) {
     std::string bytes = packArchive({{"objects/a", "a"}});
     tarvos::test::DebugCapture capture;
     EXPECT_FALSE(load("Archives/objects.tpa", bytes.substr(0, 155)));
-    EXPECT_EQ(capture.errors(), std::vector<std::string>{""});
+    EXPECT_THAT(capture.errors(),
+        testing::ElementsAre(testing::EndsWith("Archives/objects.tpa: the header is shorter than 156 bytes")));
 }
 
 TEST_F(FlatArchiveTest, DamagedTablesKeepWhatWasRead) {

@@ -75,7 +75,8 @@ TEST_F(ObjectManagerTest, IdsStartAtOneAndStartAgainAfterAllObjectsAreDeleted) {
     manager().deleteAllRegisteredObjects();
     EXPECT_TRUE(manager().getAllRegisteredObjects().empty());
     EXPECT_EQ(manager().getActiveObject(), nullptr);
-    EXPECT_EQ(capture.errors(), (Log{"No physicsNodeComp!"}));  // the child's detaching, nothing else
+    // The child's detaching, nothing else.
+    EXPECT_EQ(capture.errors(), (Log{"No physicsNodeComp!: id2 (NoObjectTemplate) has no physics node"}));
     PlayerObject* next = makeObject();
     EXPECT_EQ(next->mId, 1u);
     next->immediateDestroy();

@@ -193,7 +193,7 @@ TEST_F(ObjectTreeTest, PhysicsNodesAndCollisionPartsFollowTheTree) {
     // Without a node on either side the tree still forms, and says so.
     CompositeObject* bare = makeComposite();
     parent->addChild(bare);
-    EXPECT_EQ(mCapture.errors(), std::vector<std::string>{"No physicsNodeComp!"});
+    EXPECT_EQ(mCapture.errors(), std::vector<std::string>{"No physicsNodeComp!: id3 (NoObjectTemplate) has no physics node"});
     EXPECT_EQ(bare->getParent(), parent);
     responsePhysicsManager = nullptr;
     parent->immediateDestroy();

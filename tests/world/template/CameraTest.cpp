@@ -280,7 +280,8 @@ TEST_F(CameraTest, TheTraceGivesTheEyeBetweenItsTwoOldestPoints) {
     camera->setTraceValid(true);
     DebugCapture debug;
     camera->readFrame(1);
-    EXPECT_EQ(debug.errors(), std::vector<std::string>{"trace buffer size 0."});
+    EXPECT_EQ(debug.errors(), std::vector<std::string>{
+        "trace buffer size 0.: camera id2 (cam) has recorded no position to trace yet; it stays where it is"});
 }
 
 TEST_F(CameraTest, TraceViewsDriftTowardsTheTraceObjectOrStraightAhead) {

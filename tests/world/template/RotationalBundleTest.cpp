@@ -192,7 +192,7 @@ TEST_F(RotationalBundleTest, AtSpeedTheYawShrinksButNeverGrows) {
     turret->mRotation.x = 40.0f;
     turret->handleUpdate(0.1f, 3);
     EXPECT_EQ(turret->mRotation.x, 40.0f);
-    EXPECT_EQ(debug.errors(), std::vector<std::string>{"No physicsNodeComp!"});
+    EXPECT_EQ(debug.errors(), std::vector<std::string>{"No physicsNodeComp!: id1 (vehicle) has no physics node"});
 }
 
 TEST_F(RotationalBundleTest, TheContentsTurnAboutThePivotInTheirMemberPlace) {

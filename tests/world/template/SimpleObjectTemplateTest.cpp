@@ -389,7 +389,8 @@ TEST_F(SimpleObjectTemplateTest, MissingPartsAndManagersAreReported) {
     run("ObjectTemplate.hasArmor 1");
     SimpleObject* object = makeSimpleObject(mobile);
     EXPECT_EQ(debug.errors(), (std::vector<std::string>{
-                                  "No physicsNodeManager allocated.", "No responsePhysicsManager allocated.", "mem err"}));
+                                  "No physicsNodeManager allocated.", "No responsePhysicsManager allocated.",
+                                  "mem err: no armour for an object of mobile (no armour maker is installed)"}));
     EXPECT_NE(object->getPhysicsNode(), nullptr);  // attached all the same
     EXPECT_NE(object->mResponsePhysics, nullptr);
     object->immediateDestroy();

@@ -5,6 +5,7 @@
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakePhysics.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ExpectNear.h"
 #include "world/api/ILodObject.h"
 #include "world/api/IResponsePhysics.h"
 #include "world/object/ObjectTree.h"
@@ -18,12 +19,6 @@ Mat4 at(float x, float y, float z, float yawDegrees = 0.0f) {
     yaw(m, yawDegrees);
     m.at(3).set(x, y, z);
     return m;
-}
-
-void expectNear(const BaseVector3<float>& actual, const BaseVector3<float>& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
 }
 
 class ObjectTreeTest : public WorldTest {

@@ -4,6 +4,7 @@
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/fakes/FakeTerrain.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ExpectNear.h"
 #include "tests/world/template/BaseTemplateTest.h"
 #include "tests/world/object/TestObjects.h"
 
@@ -54,12 +55,6 @@ public:
     std::vector<IObject*> levels;
     std::vector<float> values;
 };
-
-void expectNear(const Vec3& actual, const Vec3& expected, float tolerance, const std::string& what = "") {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
-}
 
 TEST(LookAtTest, LooksFromTheEyeAtTheTargetKeepingUpUp) {
     const Mat4 view = lookAt(Pos3(1, 2, 3), Pos3(1, 2, 13), Vec3(0, 1, 0));

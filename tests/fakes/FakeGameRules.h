@@ -4,8 +4,10 @@
 // records the damage and destruction it is asked for. Calls go to one log as short lines.
 #include "game/api/IArmor.h"
 #include "game/api/IGame.h"
+#include "tests/fakes/CountedFake.h"
 #include "world/api/IObject.h"
 #include "world/api/IObjectTemplate.h"
+#include "world/api/ISpawnPointManager.h"
 
 #include <map>
 #include <memory>
@@ -173,6 +175,17 @@ public:
     int status = 1;
     bool isServer = true;
     bool aiLevel = false;
+};
+
+// The game's spawn-point manager, which replaces the engine's at start-up.
+inline constexpr unsigned int CID_GWSpawnPointManager = 50312;
+
+class FakeGameSpawnPointManager
+    : public CountedFake<quor::tal2::world::ISpawnPointManager, quor::tal2::world::IID_ISpawnPointManager> {
+public:
+    bool add(quor::tal2::world::ISpawnPoint*) override { return false; }
+    quor::tal2::world::ISpawnPoint* remove(const quor::tal2::world::ISpawnPoint*) override { return nullptr; }
+    void removeAll() override {}
 };
 
 }  // namespace tarvos::test

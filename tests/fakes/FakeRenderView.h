@@ -1,6 +1,8 @@
 #pragma once
-// A camera view whose frustum, view distance and field of view the test sets. Reference counts are
-// only counted: the test owns the fake.
+// The renderer as the world meets it: a camera view whose frustum, view distance and field of view the
+// test sets, a drawing context, and a texture's loading priority that remembers the last value it was
+// given. Reference counts are only counted: the test owns the fakes.
+#include "io/api/IResource.h"
 #include "rend/math/Frustum.h"
 #include "rend/api/IRenderView.h"
 
@@ -46,6 +48,24 @@ public:
     float viewDistance;
     Mat4 transformation;
     quor::tal2::Frustum frustum;
+};
+
+class FakeRenderContext : public quor::tal2::rend::IRenderContext {
+public:
+    int addRef() override { return ++refs; }
+    int release() override { return --refs; }
+    quor::tal2::IBase* queryInterface(unsigned int) override { return nullptr; }
+    int refs = 1;
+};
+
+// The priority part of a texture.
+class FakeTexturePriority : public quor::tal2::io::IResourcePriority {
+public:
+    int addRef() override { return 1; }
+    int release() override { return 1; }
+    quor::tal2::IBase* queryInterface(unsigned int) override { return nullptr; }
+    void addPriority(float value) override { priority = value; }
+    float priority = -1;
 };
 
 }  // namespace tarvos::test

@@ -1,6 +1,5 @@
 // The global slots of the world singletons; the class manager creates the instances into them.
 #include "world/api/ILodObject.h"
-#include "world/api/INetworkable.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPhysicsSystem.h"
@@ -18,7 +17,6 @@ IPhysicsNodeManager* physicsNodeManager = nullptr;
 ISpawnPointManager* spawnPointManager = nullptr;
 IResponsePhysicsManager* responsePhysicsManager = nullptr;
 ILodSelectorTemplateManager* lodSelectorTemplateManager = nullptr;
-INetworkableInfoManager* networkableInfoManager = nullptr;
 
 IObjectManagerForImpl* getObjectManagerForImpl() {
     // Asked each time rather than cached: the singleton may be replaced.

@@ -10,13 +10,6 @@
 namespace tarvos::test {
 namespace {
 
-struct FakeContext : rend::IRenderContext {
-    int addRef() override { return ++refs; }
-    int release() override { return --refs; }
-    IBase* queryInterface(unsigned int) override { return nullptr; }
-    int refs = 1;
-};
-
 // Remembers the distances its visual updates were given.
 class WatchedObject : public PlayerObject {
 public:
@@ -51,7 +44,7 @@ protected:
     FakeGeometry* geometry(IObject* object) { return &geometryOf(object); }
 
     FakeRenderView view{1.0f, 500.0f};
-    FakeContext context;
+    FakeRenderContext context;
     IObjectDrawer* drawer = nullptr;
     std::vector<FakeGeometry*> drawn;
 };
@@ -160,20 +153,12 @@ TEST_F(ObjectDrawerTest, TheDrawerHoldsItsViewAndContext) {
     EXPECT_EQ(drawer->queryInterface(IID_IBase), drawer);
 }
 
-struct PriorityRecorder : rend::IResourcePriority {
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    IBase* queryInterface(unsigned int) override { return nullptr; }
-    void setPriority(float value) override { priority = value; }
-    float priority = -1;
-};
-
 TEST_F(ObjectDrawerTest, NearerObjectsGetHigherLoadingPriorities) {
     view.viewDistance = 100;
-    PriorityRecorder half, far, beyond;
-    geometry(ahead(50, 0))->extraInterfaces[rend::IID_IResourcePriority] = &half;
-    geometry(ahead(-150, 0))->extraInterfaces[rend::IID_IResourcePriority] = &far;
-    geometry(ahead(201, 0))->extraInterfaces[rend::IID_IResourcePriority] = &beyond;
+    FakeTexturePriority half, far, beyond;
+    geometry(ahead(50, 0))->extraInterfaces[io::IID_IResourcePriority] = &half;
+    geometry(ahead(-150, 0))->extraInterfaces[io::IID_IResourcePriority] = &far;
+    geometry(ahead(201, 0))->extraInterfaces[io::IID_IResourcePriority] = &beyond;
     manager().updateObjectsInGrid();
     auto* calculator = static_cast<IObjectPriorityCalculator*>(
         classManager->createInstance(CID_ObjectPriorityCalculator, IID_IObjectPriorityCalculator, nullptr));

@@ -10,6 +10,7 @@
 #include "game/ai/api/IAIObject.h"
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakePlayers.h"
+#include "tests/fakes/FakeReplication.h"
 #include "tests/support/DebugCapture.h"
 #include "world/api/ICameraObject.h"
 #include "world/api/IDecalEmitter.h"
@@ -28,14 +29,6 @@ namespace {
 
 using quor::tal2::SmartPtr;
 namespace gw = quor::gw;
-
-class FakeNetworkable : public INetworkable {
-public:
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    IBase* queryInterface(unsigned int iid) override { return iid == IID_INetworkable ? this : nullptr; }
-    void init(IObject*) override {}
-};
 
 // Geometry templates by name; every geometry made is kept.
 class FakeGeometryLibrary : public geom::IGeometryTemplateManager, public geom::IGeometryTemplate {
@@ -371,7 +364,7 @@ TEST_F(SimpleObjectTest, ADestroyedObjectCountsDownAndIsRemoved) {
 
 TEST_F(SimpleObjectTest, OnlyTheServerOrTheOwnerOfAnUnreplicatedObjectRemovesIt) {
     set({"destroyed 1"});
-    FakeNetworkable networkable;
+    StaticNetworkable networkable;
     SimpleObject* replicated = makeSimpleObject(tank);
     replicated->setComponent(IID_INetworkable, &networkable);
     SimpleObject* local = makeSimpleObject(tank);

@@ -4,6 +4,7 @@
 // records the damage and destruction it is asked for. Calls go to one log as short lines.
 #include "game/api/IArmor.h"
 #include "game/api/IGame.h"
+#include "tests/fakes/CallLog.h"
 #include "tests/fakes/CountedFake.h"
 #include "world/api/IObject.h"
 #include "world/api/IObjectTemplate.h"
@@ -17,16 +18,6 @@
 #include <vector>
 
 namespace tarvos::test {
-
-using CallLog = std::vector<std::string>;
-
-// The name a log line gives an object: its template's name, "null" for none.
-inline std::string logName(const quor::tal2::world::IObject* object) {
-    if (!object)
-        return "null";
-    const quor::tal2::world::IObjectTemplate* objectTemplate = object->getTemplate();
-    return objectTemplate ? objectTemplate->getName() : "?";
-}
 
 class FakeArmor : public quor::tal2::world::IArmor {
 public:

@@ -55,15 +55,14 @@ const std::string& templateName(const IObject* object) {
 
 void gainBotsPart(IObject& object, const std::string& name) {
     using namespace gw::ai;
-    if (AITemplate* aiTemplate = AITemplateManager::instance ? AITemplateManager::instance->getTemplate(name) : nullptr) {
+    if (AITemplate* aiTemplate = aiTemplateManager ? aiTemplateManager->getTemplate(name) : nullptr) {
         if (IAIObject* aiObject = aiTemplate->createObject(0, &object)) {
             object.setComponent(IID_IAIObject, aiObject);
             aiObject->release();
         }
         return;
     }
-    WeaponTemplate* weaponTemplate =
-        WeaponTemplateManager::instance ? WeaponTemplateManager::instance->getTemplate(name) : nullptr;
+    WeaponTemplate* weaponTemplate = weaponTemplateManager ? weaponTemplateManager->getTemplate(name) : nullptr;
     if (!weaponTemplate)
         return;
     if (IWeapon* weapon = weaponTemplate->createWeapon(true, &object)) {
@@ -106,7 +105,7 @@ SimpleObject::SimpleObject(const SimpleObjectTemplate* objectTemplate)
         updateFlags(OFHasUpdate, 0);
         objectTemplate->setArmorComponent(this);
     }
-    if (isAiLevel() && gw::ai::IAIMain::instance && !s.aiTemplate.empty())
+    if (isAiLevel() && gw::ai::aiMain && !s.aiTemplate.empty())
         gainBotsPart(*this, s.aiTemplate);
     initSound(objectTemplate);
     if (isAiLevel() && s.isPortalPassing && portalManager)

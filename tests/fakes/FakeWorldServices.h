@@ -31,9 +31,11 @@ public:
 };
 
 // A level-of-detail object whose getChild gives its highest level only while that is forced.
-class FakeLodObject : public quor::tal2::world::CountedObject<quor::tal2::world::BCompositeObject<quor::tal2::world::ICompositeObject>>,
-                      public quor::tal2::world::ILodObject,
-                      public quor::tal2::world::ILodSelector {
+class FakeLodObject
+    : public quor::tal2::world::CountedObject<
+          quor::tal2::world::BCompositeObject<quor::tal2::world::ICompositeObject>>,
+      public quor::tal2::world::ILodObject,
+      public quor::tal2::world::ILodSelector {
 public:
     FakeLodObject() : CountedObject(nullptr) {}
     int addRef() override { return CountedObject::addRef(); }

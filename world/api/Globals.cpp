@@ -1,5 +1,5 @@
 // The world's global slots: the class manager creates the singletons into them at start-up; the decal
-// manager is set by the application that makes it.
+// manager is set by the application that makes it, the sound object manager by the sound module.
 #include "world/api/IDecalEmitter.h"
 #include "world/api/ILodObject.h"
 #include "world/api/IObjectManager.h"
@@ -8,6 +8,7 @@
 #include "world/api/IPlayer.h"
 #include "world/api/IPortalManager.h"
 #include "world/api/IResponsePhysics.h"
+#include "world/api/ISoundObject.h"
 #include "world/api/ISpawnPointManager.h"
 
 namespace quor::tal2::world {
@@ -22,6 +23,7 @@ IResponsePhysicsManager* responsePhysicsManager = nullptr;
 ILodSelectorTemplateManager* lodSelectorTemplateManager = nullptr;
 IPortalManager* portalManager = nullptr;
 IDecalManager* decalManager = nullptr;
+ISoundObjectManager* soundObjectManager = nullptr;
 
 IObjectManagerForImpl* getObjectManagerForImpl() {
     // Asked each time rather than cached: the singleton may be replaced.

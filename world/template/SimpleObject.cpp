@@ -8,7 +8,7 @@
 #include "game/ai/api/IAIMain.h"
 #include "game/ai/api/IAIObject.h"
 #include "geom/api/IGeometry.h"
-#include "sound/api/SoundScriptParser.h"
+#include "sound/api/ISoundEngine.h"
 #include "world/api/ICameraObject.h"
 #include "world/api/IDecalEmitter.h"
 #include "world/api/ILodObject.h"
@@ -350,8 +350,8 @@ void SimpleObject::initSound(const SimpleObjectTemplate* objectTemplate) {
     if (m_disableSoundScript || !objectTemplate)
         return;
     deleteSoundObject();
-    if (gw::gwMenu && objectTemplate->getClassID() == CID_GWSoldierTemplate)
-        gw::SoundScriptParser::addRunTimeDirectory("Language",
+    if (gw::gwMenu && gw::soundEngine && objectTemplate->getClassID() == CID_GWSoldierTemplate)
+        gw::soundEngine->addRunTimeDirectory("Language",
             gw::gwMenu->getSoundDirFromTeamSkin(objectTemplate->getName()));
     // The template's sound part is shared by its objects; reloading it changes no setting.
     SimpleSoundTemplate& sounds = const_cast<SimpleObjectTemplate*>(objectTemplate)->getSoundTemplate();

@@ -1,10 +1,9 @@
 #pragma once
 // The sound engine as templates and simple objects meet it: performance templates that remember the
 // script parsed into them, a parser that parses only the files the test names, and sound objects that
-// log what they are told. One FakeSound installs the engine and the sound object manager while it lives.
+// log what they are told.
 #include "sound/api/IPerformanceTemplate.h"
 #include "sound/api/ISoundEngine.h"
-#include "tests/support/ScopedSlot.h"
 #include "world/api/ISoundObject.h"
 
 #include <set>
@@ -52,7 +51,7 @@ public:
     static inline int alive = 0;
 };
 
-// The sound engine and the world's sound object manager; installed in both slots while it lives.
+// The sound engine and the world's sound object manager in one.
 class FakeSound : public quor::gw::ISoundEngine, public quor::tal2::world::ISoundObjectManager {
 public:
     explicit FakeSound(std::vector<std::string>& log) : log(log) {}
@@ -75,10 +74,6 @@ public:
     std::vector<std::string>& log;
     std::set<std::string> scripts;  // the paths that parse
     std::vector<std::string> parsed;
-
-private:
-    ScopedSlot<quor::gw::ISoundEngine*> mEngineSlot{quor::gw::soundEngine, this};
-    ScopedSlot<quor::tal2::world::ISoundObjectManager*> mObjectsSlot{quor::tal2::world::soundObjectManager, this};
 };
 
 }  // namespace tarvos::test

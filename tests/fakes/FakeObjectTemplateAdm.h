@@ -1,12 +1,17 @@
 #pragma once
-// The object administrator's part that world scripts use, for tests: the administrator's operations
-// of tools/ObjectTemplateAdm.h over the world's managers, and the commands Object.create (template,
-// optional position and rotation), Object.active and ObjectTemplate.active.
-#include "core/ConsoleBinding.h"
-#include "tools/api/ObjectTemplateAdm.h"
+// The object administrator as world scripts use it, for tests: it creates objects from templates and
+// chooses the active object and template over the world's managers, as the administrator does.
+#include "tools/api/IObjectTemplateAdm.h"
 
 namespace tarvos::test {
 
-const quor::tal2::ConsoleTable& fakeAdministrationCommands();
+class FakeObjectTemplateAdm : public quor::tal2::tool::IObjectTemplateAdm {
+public:
+    quor::tal2::world::IObject* createObject(const quor::tal2::world::IObjectTemplate* objectTemplate,
+        const quor::tal2::Pos3& position, const quor::tal2::Vec3& rotation) override;
+    bool activateObject(quor::tal2::world::IObject* object, bool toggle) override;
+    const quor::tal2::world::IObjectTemplate* setActiveObjectTemplate(
+        const quor::tal2::world::IObjectTemplate* objectTemplate) override;
+};
 
 }  // namespace tarvos::test

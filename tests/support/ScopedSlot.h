@@ -21,6 +21,9 @@ public:
 
     // Puts another value in the slot; the one saved at construction still comes back at the end.
     void set(std::type_identity_t<T> value) { mSlot = value; }
+    // Puts the saved value back now, for a teardown that must empty the slot before it releases the
+    // object in it.
+    void restore() { mSlot = mSaved; }
     T get() const { return mSlot; }
 
 private:

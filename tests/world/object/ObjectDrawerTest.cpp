@@ -3,6 +3,7 @@
 #include "game/api/IGame.h"
 #include "rend/api/IRenderView.h"
 #include "tests/fakes/FakeGameRules.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/fakes/FakeTerrain.h"
 #include "tests/world/object/GridTest.h"
@@ -22,17 +23,11 @@ class ObjectDrawerTest : public GridTest {
 protected:
     ObjectDrawerTest() {
         view.look(Vec3(1000, 10, 1000), Vec3(0, 0, 1));
-        rend::renderView = &view;
         manager().initGrid(Vec2(0, 0), Vec2(2048, 2048), 0, Vec3());
         drawer = static_cast<IObjectDrawer*>(classManager->createInstance(CID_ObjectDrawer, IID_IObjectDrawer, nullptr));
         drawer->setRenderContext(&context);
     }
-    ~ObjectDrawerTest() override {
-        drawer->release();
-        rend::renderView = nullptr;
-        quor::gw::game = nullptr;
-        geom::terrainBase = nullptr;
-    }
+    ~ObjectDrawerTest() override { drawer->release(); }
 
     // An object in view at the distance from the eye, drawn with the sort mode.
     PlayerObject* ahead(float distance, int sortMode, unsigned int flags = OFIsVisible | OFHasCollision) {
@@ -44,6 +39,7 @@ protected:
     FakeGeometry* geometry(IObject* object) { return &geometryOf(object); }
 
     FakeRenderView view{1.0f, 500.0f};
+    ScopedSlot<rend::IRenderView*> viewSlot{rend::renderView, &view};
     FakeRenderContext context;
     IObjectDrawer* drawer = nullptr;
     std::vector<FakeGeometry*> drawn;
@@ -74,11 +70,11 @@ TEST_F(ObjectDrawerTest, SortedGeometriesAreDrawnNearFirstThenFarFirstAfterThose
 TEST_F(ObjectDrawerTest, OneMoreVisualUpdateFollowsWhenTheGameFreezes) {
     CallLog calls;
     FakeGame game(calls);
-    quor::gw::game = &game;
+    ScopedSlot gameSlot(quor::gw::game, &game);
     FakeTerrain terrain;
     int samples = 0;
     terrain.intensity = [&samples](const Vec3&) { return float(++samples); };
-    geom::terrainBase = &terrain;
+    ScopedSlot terrainSlot(geom::terrainBase, &terrain);
     WatchedObject* watched = place(new WatchedObject(), Vec3(1000, 10, 1030), 1);
     watched->updateFlags(OFHasVisualUpdate | OFHasDynamicShadow, 0);
     PlayerObject* child = place(Vec3(1000, 10, 1030), 1);

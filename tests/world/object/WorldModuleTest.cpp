@@ -121,9 +121,8 @@ TEST_F(WorldModuleTest, TheActiveTemplateAnswersOnlyForItsClassAndItsBases) {
     EXPECT_EQ(getActiveTemplate(CID_ObjectTemplate), crate);
     EXPECT_EQ((activeTemplateOf<PlayerObjectTemplate, CID_TestTemplate>()), crate);
     EXPECT_EQ(getActiveTemplate(CID_CameraTestTemplate), nullptr);
-    objectTemplateManager = nullptr;
+    ScopedSlot noTemplates(objectTemplateManager, nullptr);
     EXPECT_EQ(getActiveTemplate(CID_TestTemplate), nullptr);
-    objectTemplateManager = &templates();
 }
 
 TEST_F(WorldModuleTest, ObjectsGetTheReplicationComponentTheirTemplateNames) {

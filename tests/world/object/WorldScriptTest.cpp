@@ -1,6 +1,7 @@
 // World scripts run by the console: templates created and flagged, objects created, named, moved and
 // addressed through Object and ObjectTemplate, compared by what the console prints.
 #include "tests/world/object/WorldCommandTest.h"
+#include "tests/support/ScopedSlot.h"
 
 #include "io/file/FileManager.h"
 #include "tests/fakes/FakeArchive.h"
@@ -12,10 +13,8 @@ class WorldScriptTest : public WorldCommandTest {
 protected:
     WorldScriptTest() {
         mFiles->setBaseSystem(mDisk);
-        io::fileManager = mFiles;
     }
     ~WorldScriptTest() override {
-        io::fileManager = nullptr;
         mFiles->release();
         mDisk->release();
     }
@@ -37,6 +36,7 @@ protected:
 
     io::FileManager* mFiles = new io::FileManager();
     FakeArchive* mDisk = new FakeArchive();
+    ScopedSlot<io::IFileManager*> mFileSlot{io::fileManager, mFiles};
 };
 
 TEST_F(WorldScriptTest, AScriptBuildsTemplatesAndPlacesNamesAndAddressesObjects) {

@@ -62,21 +62,10 @@ std::string FileManager::directoryOf(const std::string& path) { return extractFi
 std::string FileManager::fixedForm(const std::string& path) { return getFixPath(path, '/'); }
 
 std::string FileManager::lookupForm(std::string directory) {
-    for (;;) {
-        for (std::size_t pos; (pos = directory.find("//")) != std::string::npos;)
-            directory.erase(pos, 1);
-        if (!directory.empty() && directory[0] == '/')
-            directory.erase(0, 1);
-        std::size_t up = directory.find("/../");
-        if (up == std::string::npos)
-            return directory;
-        // Remove "name/.." in front of the final '/', or "name/../" from the start.
-        std::size_t nameStart = up == 0 ? std::string::npos : directory.rfind('/', up - 1);
-        if (nameStart == std::string::npos)
-            directory.erase(0, up + 4);
-        else
-            directory.erase(nameStart, up + 3 - nameStart);
-    }
+    directory = normalizePath(std::move(directory), '/');
+    if (!directory.empty() && directory[0] == '/')
+        directory.erase(0, 1);
+    return directory;
 }
 
 std::vector<std::string> FileManager::candidates(const std::string& path) const {

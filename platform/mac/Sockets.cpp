@@ -43,6 +43,19 @@ bool writeAddress(std::uint32_t address, int port, sockaddr* out, int* length) {
 
 int result(bool ok) { return ok ? 0 : SOCKET_ERROR; }
 
+// The arguments of recv and send: no flags, a buffer for a length of at least 0; false (with errno) else.
+bool transferAllowed(const char* buffer, int length, int flags) {
+    if (flags != 0) {
+        errno = EOPNOTSUPP;
+        return false;
+    }
+    if (length < 0 || (!buffer && length > 0)) {
+        errno = EFAULT;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::uint16_t htons(std::uint16_t value) {
@@ -153,26 +166,14 @@ int getsockname(SOCKET s, sockaddr* address, int* length) {
 }
 
 int recv(SOCKET s, char* buffer, int length, int flags) {
-    if (flags != 0) {
-        errno = EOPNOTSUPP;
+    if (!transferAllowed(buffer, length, flags))
         return SOCKET_ERROR;
-    }
-    if (length < 0 || (!buffer && length > 0)) {
-        errno = EFAULT;
-        return SOCKET_ERROR;
-    }
     return static_cast<int>(tarvos::host::receiveBytes(s, buffer, static_cast<std::size_t>(length)));
 }
 
 int send(SOCKET s, const char* buffer, int length, int flags) {
-    if (flags != 0) {
-        errno = EOPNOTSUPP;
+    if (!transferAllowed(buffer, length, flags))
         return SOCKET_ERROR;
-    }
-    if (length < 0 || (!buffer && length > 0)) {
-        errno = EFAULT;
-        return SOCKET_ERROR;
-    }
     return static_cast<int>(tarvos::host::sendBytes(s, buffer, static_cast<std::size_t>(length)));
 }
 

@@ -8,6 +8,7 @@
 #include "io/IoModule.h"
 #include "io/file/FileModule.h"
 #include "io/file/ResourceModule.h"
+#include "tools/ToolModule.h"
 #include "tools/admin/ObjectModule.h"
 #include "world/api/IObject.h"
 #include "world/api/IPlayerObject.h"
@@ -42,6 +43,8 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::world::ObjectModule", make<world::ObjectModule>, true},
         {"quor::tal2::world::ObjTemplBaseModule", make<world::ObjTemplBaseModule>, true},
         {"quor::tal2::tool::ObjectModule", make<tool::ObjectModule>, true},
+        // The server has it too: its locale makes the lexicons by class id.
+        {"quor::tal2::tool::Module", make<tool::Module>, true},
     };
     return rows;
 }

@@ -2,6 +2,7 @@
 #include "io/file/File.h"
 #include "io/file/FileManager.h"
 #include "tests/fakes/FakeArchive.h"
+#include "tests/support/DebugCapture.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -242,6 +243,20 @@ TEST_F(FileManagerTest, ForwardedOperationsGoToTheBaseSystem) {
     EXPECT_FALSE(fm->deleteFile("a"));
     EXPECT_EQ(openText("a"), "<null>");
     fm->update();
+}
+
+TEST_F(FileManagerTest, ChangesOutsideTheGameFoldersAreRefused) {
+    tarvos::test::DebugCapture capture;
+    EXPECT_FALSE(fm->deleteFile("/etc/passwd"));
+    EXPECT_FALSE(fm->moveFile("a", "../b"));
+    EXPECT_FALSE(fm->copyFile("/etc/shadow", "b", false));
+    EXPECT_FALSE(fm->writeFile("temp:/../x", "x", 1, true));
+    EXPECT_FALSE(fm->deleteFile(GamePath()));
+    EXPECT_TRUE(disk->mCalls.empty());
+    EXPECT_EQ(capture.errors().size(), 4u);
+    // Text that confines reaches the base system in its normalised form.
+    fm->moveFile("x\\y/../a", "b");
+    EXPECT_EQ(disk->mCalls, std::vector<std::string>{"move x/a b"});
 }
 
 TEST_F(FileManagerTest, FileReadsThroughTheGlobalManager) {

@@ -1,10 +1,10 @@
 // The Object and ObjectTemplate commands of the world module and the commands common to every
 // template, run the way the console runs them.
 #include "tests/world/object/WorldCommandTest.h"
-#include "tests/support/ScopedSlot.h"
 
 #include "core/ConsoleObject.h"
 #include "core/VectorConsole.h"
+#include "tests/support/ScopedSlot.h"
 #include "world/template/ObjTemplBaseModule.h"
 #include "world/object/ObjectTransform.h"
 #include "world/object/WorldModule.h"

@@ -3,9 +3,9 @@
 #include "game/api/IGame.h"
 #include "rend/api/IRenderView.h"
 #include "tests/fakes/FakeGameRules.h"
-#include "tests/support/ScopedSlot.h"
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/fakes/FakeTerrain.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/world/object/GridTest.h"
 
 namespace tarvos::test {

@@ -1,7 +1,6 @@
 // The object manager: ids, the name index, the update passes, deferred destruction, timed messages,
 // the manager's camera, the game's object kinds and the terrain light sampling.
 #include "tests/world/object/WorldTest.h"
-#include "tests/support/ScopedSlot.h"
 
 #include "core/ConsoleObject.h"
 #include "core/ConsoleObjects.h"
@@ -10,6 +9,7 @@
 #include "tests/fakes/FakePhysics.h"
 #include "tests/fakes/FakeTerrain.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
 // The Player, Physics and ObjectGrid commands of the world module, run the way the console runs them.
 #include "tests/world/template/BaseTemplateTest.h"
-#include "tests/support/ScopedSlot.h"
 
 #include "core/VectorConsole.h"
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakePlayers.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/world/object/TestObjects.h"
 #include "world/template/EntryPoint.h"
 

@@ -1,10 +1,10 @@
 // World scripts run by the console: templates created and flagged, objects created, named, moved and
 // addressed through Object and ObjectTemplate, compared by what the console prints.
 #include "tests/world/object/WorldCommandTest.h"
-#include "tests/support/ScopedSlot.h"
 
 #include "io/file/FileManager.h"
 #include "tests/fakes/FakeArchive.h"
+#include "tests/support/ScopedSlot.h"
 
 namespace tarvos::test {
 namespace {

@@ -1,11 +1,11 @@
 // The console text forms of templates, objects, players and vectors, read and written the way
 // command arguments and results are.
 #include "tests/world/object/WorldTest.h"
-#include "tests/support/ScopedSlot.h"
 
 #include "core/ConsoleValue.h"
 #include "core/VectorConsole.h"
 #include "tests/fakes/FakePlayers.h"
+#include "tests/support/ScopedSlot.h"
 #include "world/api/IPlayer.h"
 #include "world/object/WorldConsoleTypes.h"
 

@@ -4,8 +4,8 @@
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/fakes/FakeTerrain.h"
 #include "tests/fakes/FakeWorldServices.h"
-#include "tests/support/ScopedSlot.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/world/template/BaseTemplateTest.h"
 #include "tests/world/object/TestObjects.h"
 

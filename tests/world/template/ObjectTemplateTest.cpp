@@ -2,9 +2,9 @@
 #include "tests/world/object/WorldTest.h"
 
 #include "tests/fakes/FakeConsole.h"
-#include "tests/support/ScopedSlot.h"
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ScopedSlot.h"
 
 namespace tarvos::test {
 namespace {

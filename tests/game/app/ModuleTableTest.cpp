@@ -65,24 +65,34 @@ protected:
     tarvos::test::ScopedSlot<IClassManager*> mRegistrySlot{classManager, mRegistry};
 };
 
+// The slots the modules fill at start-up and empty at shut-down.
+struct Slot {
+    const char* name;
+    bool (*filled)();
+};
+const Slot kSlots[] = {
+    {"fileManager", [] { return io::fileManager != nullptr; }},
+    {"fileChangeManager", [] { return io::fileChangeManager != nullptr; }},
+    {"resourceManager", [] { return io::resourceManager != nullptr; }},  // the null one unless one is chosen
+    {"inputDeviceManager", [] { return io::inputDeviceManager != nullptr; }},
+    {"controlMapManager", [] { return io::controlMapManager != nullptr; }},
+    {"objectManager", [] { return world::objectManager != nullptr; }},
+    {"objectTemplateManager", [] { return world::objectTemplateManager != nullptr; }},
+    {"spawnPointManager", [] { return world::spawnPointManager != nullptr; }},
+    {"profiler", [] { return profiler != nullptr; }},
+};
+
 TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
     for (bool dedicated : {false, true}) {
         SCOPED_TRACE(dedicated ? "dedicated" : "game");
         ModuleTable table(dedicated);
         ASSERT_TRUE(table.initModules());
-        EXPECT_NE(io::fileManager, nullptr);
-        EXPECT_NE(io::fileChangeManager, nullptr);
-        EXPECT_NE(io::resourceManager, nullptr);  // the null manager unless a program selects another
-        EXPECT_NE(io::inputDeviceManager, nullptr);
-        EXPECT_NE(io::controlMapManager, nullptr);
-        EXPECT_NE(world::objectManager, nullptr);
-        EXPECT_NE(world::objectTemplateManager, nullptr);
-        EXPECT_NE(world::spawnPointManager, nullptr);
+        for (const Slot& slot : kSlots)
+            EXPECT_TRUE(slot.filled()) << slot.name;
         // Their classes come with modules that do not exist yet.
         EXPECT_EQ(io::networkableInfoManager, nullptr);
         EXPECT_EQ(world::playerManager, nullptr);
         EXPECT_EQ(world::physicsNodeManager, nullptr);
-        ASSERT_NE(profiler, nullptr);
         EXPECT_FALSE(profiler->getEnable());
         // The singletons existed before the modules started: the base template module could give the
         // template manager its classes, and new objects of the world are player objects.
@@ -93,15 +103,8 @@ TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
         EXPECT_NE(mainConsoleObjects.getConsoleObject("Object", "create"), nullptr);
 
         table.closeModules();
-        EXPECT_EQ(io::fileManager, nullptr);
-        EXPECT_EQ(io::fileChangeManager, nullptr);
-        EXPECT_EQ(io::resourceManager, nullptr);
-        EXPECT_EQ(io::inputDeviceManager, nullptr);
-        EXPECT_EQ(io::controlMapManager, nullptr);
-        EXPECT_EQ(world::objectManager, nullptr);
-        EXPECT_EQ(world::objectTemplateManager, nullptr);
-        EXPECT_EQ(world::spawnPointManager, nullptr);
-        EXPECT_EQ(profiler, nullptr);
+        for (const Slot& slot : kSlots)
+            EXPECT_FALSE(slot.filled()) << slot.name;
         // The registry let go of the modules: the table's references are the only ones left.
         for (IModule* module : table.modules()) {
             module->addRef();

@@ -3,41 +3,18 @@
 #include "tools/admin/ObjectModule.h"
 
 #include "io/console/OldConsole.h"
+#include "tests/fakes/FakeObjectTemplateAdm.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ScopedSlot.h"
-#include "tools/api/IObjectTemplateAdm.h"
 
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace quor::tal2::tool {
 namespace {
 
 using tarvos::test::DebugCapture;
+using tarvos::test::RecordingObjectTemplateAdm;
 using tarvos::test::ScopedSlot;
-
-// An administrator that records what it is asked and makes nothing.
-class RecordingAdministrator : public IObjectTemplateAdm {
-public:
-    world::IObject* createObject(const world::IObjectTemplate* objectTemplate, const Pos3& position,
-        const Vec3& rotation) override {
-        std::ostringstream line;
-        line << "createObject " << (objectTemplate ? "template" : "null") << " " << position << " " << rotation;
-        calls.push_back(line.str());
-        return nullptr;
-    }
-    bool activateObject(world::IObject* object, bool toggle) override {
-        calls.push_back(std::string("activateObject ") + (object ? "object" : "null") + (toggle ? " toggle" : ""));
-        return true;
-    }
-    const world::IObjectTemplate* setActiveObjectTemplate(const world::IObjectTemplate* objectTemplate) override {
-        calls.push_back(std::string("setActiveObjectTemplate ") + (objectTemplate ? "template" : "null"));
-        return objectTemplate;
-    }
-
-    std::vector<std::string> calls;
-};
 
 class ObjectTemplateAdmCommandsTest : public ::testing::Test {
 protected:
@@ -61,7 +38,7 @@ protected:
 };
 
 TEST_F(ObjectTemplateAdmCommandsTest, TheCommandsHandTheirArgumentsToTheAdministrator) {
-    RecordingAdministrator administrator;
+    RecordingObjectTemplateAdm administrator;
     ScopedSlot slot(objectTemplateAdm, &administrator);
     EXPECT_EQ(run("Object.create tank 1/2/3 90/0/0"), "NoObject");
     EXPECT_EQ(run("Object.create tank"), "NoObject");

@@ -49,15 +49,15 @@ protected:
     void expectScriptReadsBack(const std::string& templateName, const std::string& text);
     // The lines every template of the manager writes, in creation order.
     std::string scriptOfAll();
-    // The armour the maker made n-th (from 0).
-    FakeArmor& armor(std::size_t n = 0) { return *armors.armors.at(n); }
+    // The armour the material manager made n-th (from 0).
+    FakeArmor& armor(std::size_t n = 0) { return *materials.armors.at(n); }
 
     io::FileManager* mFiles = new io::FileManager();
     FakeArchive* mDisk = new FakeArchive();
     CallLog log;
     FakePhysicsNodeManager nodeManager;
     FakeResponsePhysicsManager responseManager;
-    FakeMaterialManager armors{log};
+    FakeMaterialManager materials{log};
     FakeSound sound{log};
     FakeGame game{log};
 
@@ -65,7 +65,7 @@ private:
     ScopedSlot<io::IFileManager*> mFileSlot{io::fileManager, mFiles};
     ScopedSlot<IPhysicsNodeManager*> mNodeSlot{physicsNodeManager, &nodeManager};
     ScopedSlot<IResponsePhysicsManager*> mResponseSlot{responsePhysicsManager, &responseManager};
-    ScopedSlot<IMaterialManager*> mMaterialSlot{materialManager, &armors};
+    ScopedSlot<IMaterialManager*> mMaterialSlot{materialManager, &materials};
     ScopedSlot<quor::gw::ISoundEngine*> mSoundSlot{quor::gw::soundEngine, &sound};
     ScopedSlot<ISoundObjectManager*> mSoundObjectSlot{soundObjectManager, &sound};
     ScopedSlot<quor::gw::IGame*> mGameSlot{quor::gw::game, &game};

@@ -407,7 +407,7 @@ TEST_F(SimpleObjectTemplateTest, TheArmourGetsTheTemplatesSettingsAndTheEffectsR
              "addArmorEffect 20 nothing 0/0/0", "addArmorEffect 0 fire 0/0/0"})
         EXPECT_EQ(run(std::string("ObjectTemplate.") + line), "") << line;
     SimpleObject* first = makeSimpleObject(tank);
-    ASSERT_EQ(armors.armors.size(), 1u);
+    ASSERT_EQ(materials.armors.size(), 1u);
     FakeArmor& a = armor();
     EXPECT_EQ(a.object, first);
     EXPECT_EQ(a.effects, &tank->getEffectMap());

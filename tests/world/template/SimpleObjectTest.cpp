@@ -70,7 +70,7 @@ TEST_F(SimpleObjectTest, AnObjectTakesItsFlagsPartsAndStateFromItsTemplate) {
     EXPECT_EQ(plain->getMaterial(), -1);
     EXPECT_EQ(plain->getTimeToLive(), 10.0f);
     EXPECT_EQ(plain->getGeometry(), nullptr);
-    EXPECT_TRUE(armors.armors.empty());
+    EXPECT_TRUE(materials.armors.empty());
 
     set({"hasCollisionPhysics 1", "hasDynamicShadow 1", "hasDecalEmitter 1", "geometry hull", "destroyed 1",
         "material 7", "physicsFrequency 2", "timeToLiveAfterDeath 4"});
@@ -149,10 +149,10 @@ TEST_F(SimpleObjectTest, CollisionsBecomeDamageThroughTheGame) {
                          : std::string(c.other) == "shell" ? makeSimpleObject(shell.get())
                                                            : nullptr;
         game.isServer = c.server;
-        if (!armors.armors.empty()) {
-            armors.armors.back()->destroyed = c.armourDestroyed;
+        if (!materials.armors.empty()) {
+            materials.armors.back()->destroyed = c.armourDestroyed;
             if (c.inColList)
-                armors.armors.back()->colList.insert(other);
+                materials.armors.back()->colList.insert(other);
         }
         log.clear();
         EXPECT_TRUE(object->handleCollision(other, Vec3(0, -3, 0), Vec3(), Vec3(1, 2, 3), c.material, c.otherMaterial));
@@ -163,7 +163,7 @@ TEST_F(SimpleObjectTest, CollisionsBecomeDamageThroughTheGame) {
         EXPECT_EQ(log, expected);
         EXPECT_EQ(object->getDeathTimerStarted(), c.armourDestroyed);
         object->immediateDestroy();
-        armors.armors.clear();
+        materials.armors.clear();
     }
 }
 
@@ -255,7 +255,7 @@ TEST_F(SimpleObjectTest, TheArmoursMessagesChangeTheDamageState) {
         FakeAIObject ai;
         object->setComponent(gw::ai::IID_IAIObject, &ai);
         ASSERT_NE(object->getSoundObject(), nullptr);
-        armors.armors.back()->sending = c.sending;
+        materials.armors.back()->sending = c.sending;
         object->handleMessage(TemplateMessage(c.message), nullptr);
         EXPECT_EQ(object->getIsDestroyed(), c.destroyed);
         EXPECT_EQ(object->getIsCriticallyDamaged(), c.critical);
@@ -327,8 +327,8 @@ TEST_F(SimpleObjectTest, AChildCountsDownOnlyWithArmourOfItsOwnAndPassFourIsSkip
     for (int i = 0; i < 20; ++i)
         root->handleUpdate(1.0f, 4 | 3);
     EXPECT_FALSE(root->getDeathTimerStarted());
-    EXPECT_TRUE(armor(armors.armors.size() - 1).updates.empty());
-    armor(armors.armors.size() - 1).updateResult = false;  // the armour stops the update
+    EXPECT_TRUE(armor(materials.armors.size() - 1).updates.empty());
+    armor(materials.armors.size() - 1).updateResult = false;  // the armour stops the update
     EXPECT_EQ(updatesUntilRemoved(root, 1.0f), -1);
 }
 

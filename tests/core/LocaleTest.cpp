@@ -5,6 +5,7 @@
 #include "io/file/Win32FileSystem.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/LexiconWriter.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/TempDir.h"
 #include "tools/ToolModule.h"
 
@@ -21,15 +22,8 @@ using tarvos::test::LexiconWriter;
 class LocaleTest : public ::testing::Test {
 protected:
     LocaleTest() {
-        mSavedClasses = classManager;
-        classManager = mClasses;
         mClasses->registerServer(mTools);
         mFiles->setBaseSystem(mDisk);
-        io::fileManager = mFiles;
-    }
-    ~LocaleTest() override {
-        io::fileManager = nullptr;
-        classManager = mSavedClasses;
     }
 
     std::string lexicon(const std::string& name, std::initializer_list<std::pair<std::string, std::string>> entries) {
@@ -39,11 +33,12 @@ protected:
         return dir.write(name + "/lexiconAll.dat", LexiconWriter(rows).bytes()).string();
     }
 
-    IClassManager* mSavedClasses = nullptr;
     SmartPtr<IClassManager> mClasses{new ClassManager()};
+    tarvos::test::ScopedSlot<IClassManager*> mClassSlot{classManager, mClasses.get()};
     SmartPtr<tool::Module> mTools{new tool::Module()};
     SmartPtr<io::FileManager> mFiles{new io::FileManager()};
     SmartPtr<io::Win32FileSystem> mDisk{new io::Win32FileSystem()};
+    tarvos::test::ScopedSlot<io::IFileManager*> mFileSlot{io::fileManager, mFiles.get()};
     tarvos::test::TempDir dir;
     std::string modA = lexicon("modA", {{"TITLE", "A title"}, {"ONLY_A", "A only"}});
     std::string modB = lexicon("modB", {{"TITLE", "B title"}, {"ONLY_B", "B only"}});
@@ -112,7 +107,7 @@ TEST_F(LocaleTest, FilesThatCannotBeReadAreNeitherKeptNorRemembered) {
 
 TEST_F(LocaleTest, WithoutTheLexiconClassNothingLoads) {
     SmartPtr<IClassManager> empty(new ClassManager());
-    classManager = empty;
+    mClassSlot.set(empty.get());
     tarvos::test::DebugCapture capture;
     l.setLocale(LocaleEnglish);
     l.loadLexicon(modA, true, false);

@@ -2,6 +2,7 @@
 #include "io/file/FileManagerCommands.h"
 #include "tests/fakes/FakeArchive.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,9 @@ struct FileManagerBindings : ::testing::Test {
     FileManagerBindings() {
         registry.registerConsoleObjects(fileManagerCommands().objects());
         manager->setBaseSystem(disk);
-        fileManager = manager;
     }
     ~FileManagerBindings() override {
-        fileManager = nullptr;
+        fileSlot.restore();
         manager->release();
         disk->release();
     }
@@ -32,6 +32,7 @@ struct FileManagerBindings : ::testing::Test {
     ConsoleObjects registry;
     tarvos::test::FakeArchive* disk = new tarvos::test::FakeArchive();
     FileManager* manager = new FileManager();
+    tarvos::test::ScopedSlot<IFileManager*> fileSlot{fileManager, manager};
 };
 
 TEST_F(FileManagerBindings, CommandsReachTheActiveFileManager) {
@@ -52,7 +53,7 @@ TEST_F(FileManagerBindings, CommandsReachTheActiveFileManager) {
     ConsoleObject* binding = registry.getConsoleObject("FileManager", "deleteFile");
     ASSERT_NE(binding, nullptr);
     EXPECT_EQ(binding->getAccess(), 2u);
-    fileManager = nullptr;
+    fileSlot.set(nullptr);
     EXPECT_EQ(run("fileManager", "deleteFile", {"a.con"}), "(none)");
     EXPECT_EQ(run("fileManager", "fileExists", {"a.con"}), "(none)");
 }

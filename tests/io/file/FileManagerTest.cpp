@@ -3,6 +3,7 @@
 #include "io/file/FileManager.h"
 #include "tests/fakes/FakeArchive.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -260,7 +261,7 @@ TEST_F(FileManagerTest, ChangesOutsideTheGameFoldersAreRefused) {
 
 TEST_F(FileManagerTest, FileReadsThroughTheGlobalManager) {
     disk->add("t.txt", std::string("\x2A\x00\x00\x00" "a\n\nb", 8));
-    fileManager = fm;
+    tarvos::test::ScopedSlot<IFileManager*> fileSlot(fileManager, fm);
     File file("t.txt", FM_OPEN_EXISTING, FA_READ);
     ASSERT_TRUE(file.isOpen());
     EXPECT_EQ(file.getSize(), 8u);
@@ -279,7 +280,6 @@ TEST_F(FileManagerTest, FileReadsThroughTheGlobalManager) {
     file.close();
     EXPECT_FALSE(file.read(value));
     EXPECT_FALSE(file.open("missing", FM_OPEN_EXISTING, FA_READ));
-    fileManager = nullptr;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "io/file/FileManagerCommands.h"
 #include "tests/fakes/FakeArchive.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ TEST(GamePath, AConsoleArgumentThatDoesNotConfineRefusesTheCommand) {
     auto* disk = new tarvos::test::FakeArchive();
     auto* manager = new FileManager();
     manager->setBaseSystem(disk);
-    fileManager = manager;
+    tarvos::test::ScopedSlot<IFileManager*> fileSlot(fileManager, manager);
     ConsoleObject* deleteFile = registry.getConsoleObject("fileManager", "deleteFile");
     ASSERT_NE(deleteFile, nullptr);
     EXPECT_STREQ(deleteFile->getArgType(0), "GamePath");
@@ -83,7 +84,7 @@ TEST(GamePath, AConsoleArgumentThatDoesNotConfineRefusesTheCommand) {
             EXPECT_TRUE(disk->mCalls.empty()) << c.in;
         }
     }
-    fileManager = nullptr;
+    fileSlot.restore();
     manager->release();
     disk->release();
 }

@@ -7,6 +7,7 @@
 #include "tests/support/ArchiveWriter.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/LexiconWriter.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +24,8 @@ protected:
     ExcelLexiconTest() {
         files->setBaseSystem(disk);
         files->addArchiveHandler(archives);
-        io::fileManager = files;
     }
-    ~ExcelLexiconTest() override {
-        lexicon->release();
-        io::fileManager = nullptr;
-    }
+    ~ExcelLexiconTest() override { lexicon->release(); }
 
     std::string write(const std::string& content) { return dir.write("lexicon.dat", content).string(); }
     std::string write(const LexiconWriter& writer) { return write(writer.bytes()); }
@@ -46,6 +43,7 @@ protected:
     SmartPtr<io::FileManager> files{new io::FileManager()};
     SmartPtr<io::Win32FileSystem> disk{new io::Win32FileSystem()};
     SmartPtr<io::FlatArchiveHandler> archives{new io::FlatArchiveHandler()};
+    tarvos::test::ScopedSlot<io::IFileManager*> fileSlot{io::fileManager, files.get()};
     tarvos::test::TempDir dir;
     tarvos::test::DebugCapture capture;
     ExcelLexicon* lexicon = new ExcelLexicon();
@@ -110,7 +108,7 @@ TEST_F(ExcelLexiconTest, ALexiconLoadsFromAPackedArchive) {
         EXPECT_EQ(wide("Kanji"), L"y");
     }
     EXPECT_FALSE(lexicon->load("level/missing.dat", "French"));
-    io::fileManager = nullptr;  // nothing to read through
+    fileSlot.set(nullptr);  // nothing to read through
     EXPECT_FALSE(lexicon->load(write(languages()), "French"));
     EXPECT_TRUE(capture.errors().empty());
 }

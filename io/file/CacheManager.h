@@ -2,7 +2,10 @@
 // The standard cache manager ("quor.tal2.io.CacheManager.Standard"), which keeps cache files in the file
 // manager's "Cache" folder, and the null one that both programs use ("quor.tal2.io.CacheManager.Null":
 // nothing is cached, nothing written).
+#include "io/api/GamePath.h"
 #include "io/api/ICacheManager.h"
+
+#include <optional>
 
 namespace quor::tal2::io {
 
@@ -31,8 +34,8 @@ protected:
 private:
     // The file system, taking the file manager on first use; null when there is none.
     IFileSystem* fileSystem();
-    // The cache file of a name, kept inside the game's folders; false for a name that would leave them.
-    bool cachePath(const std::string& name, std::string& path);
+    // The cache file of a name, kept inside the game's folders; nothing for a name that would leave them.
+    static std::optional<GamePath> cachePath(const std::string& name);
 
     AutoInit<int, 1> mRefCount;
     IFileSystem* mFileSystem = nullptr;

@@ -5,6 +5,7 @@
 
 #include "tests/core/TestClasses.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -164,8 +165,6 @@ TEST(MemoryPoolIndexable, InvalidSizesAreReportedAndServedByTheHeap) {
 class PoolCreation : public ::testing::Test {
 protected:
     void SetUp() override {
-        mSaved = classManager;
-        classManager = mManager;
         auto* module = new test::TestModule("pools", {{CID_MemoryPool, "quor.tal2.MemoryPool.Standard",
             standardFactory<MemoryPool>}, {CID_MemoryPoolIndexable, "quor.tal2.MemoryPool.Indexable",
             standardFactory<MemoryPoolIndexable>}, {CID_MemoryPoolNull, "quor.tal2.MemoryPool.Null",
@@ -175,11 +174,11 @@ protected:
         mManager->setDefaultClass(IID_IMemoryPool, CID_MemoryPool);
     }
     void TearDown() override {
-        classManager = mSaved;
+        mClassSlot.restore();
         mManager->release();
     }
-    IClassManager* mSaved = nullptr;
     ClassManager* mManager = new ClassManager();
+    tarvos::test::ScopedSlot<IClassManager*> mClassSlot{classManager, mManager};
 };
 
 TEST_F(PoolCreation, TheDefaultClassIsTheStandardPool) {

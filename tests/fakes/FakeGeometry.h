@@ -1,6 +1,7 @@
 #pragma once
 // A geometry component whose radius, box and saved lines the test chooses; it records what objects
-// hand it. Reference counts are only counted: the test owns the fake.
+// hand it. Its meshes, and a geometry template library. Reference counts are only counted: the test
+// owns the fakes.
 #include "geom/api/IGeometry.h"
 #include "rend/api/IRenderView.h"
 #include "world/api/IConsoleSaveable.h"
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -160,6 +163,24 @@ public:
     unsigned int level = 0;
     int tests = 0;
     std::vector<unsigned int> levelsTested;
+};
+
+// Geometry templates by name; every geometry made is kept.
+class FakeGeometryLibrary : public quor::tal2::geom::IGeometryTemplateManager,
+                            public quor::tal2::geom::IGeometryTemplate {
+public:
+    int addRef() override { return 1; }
+    int release() override { return 1; }
+    quor::tal2::IBase* queryInterface(unsigned int) override { return nullptr; }
+    quor::tal2::geom::IGeometryTemplate* getTemplate(const std::string& name) override {
+        return names.count(name) ? this : nullptr;
+    }
+    quor::tal2::geom::IGeometry* createGeometry() override {
+        return made.emplace_back(std::make_unique<FakeGeometry>()).get();
+    }
+
+    std::set<std::string> names;
+    std::vector<std::unique_ptr<FakeGeometry>> made;
 };
 
 }  // namespace tarvos::test

@@ -1,14 +1,14 @@
 #pragma once
 // Physics parts of objects: a node that records its parent, owner and mass settings, a response part
-// that counts the stale marks and keeps what templates hand it, the two managers recording their
-// calls, a physics system with the settings of a fresh one, and the makers templates take new parts
-// from. Reference counts are only counted: the test (or the makers) own the fakes.
+// that counts the stale marks and keeps what templates hand it, the two managers recording their calls
+// and keeping the parts they make, and a physics system with the settings of a fresh one. Reference
+// counts are only counted: the test (or the managers) own the fakes.
 #include "core/Vector.h"
 #include "world/api/IObjectComponent.h"
 #include "world/api/IPhysicsNode.h"
 #include "world/api/IPhysicsSystem.h"
 #include "world/api/IResponsePhysics.h"
-#include "world/api/PhysicsComponents.h"
+#include "world/api/PhysicsKind.h"
 
 #include <memory>
 #include <string>
@@ -95,28 +95,38 @@ public:
     unsigned int groups = 0;
 };
 
+// Records its calls; every response part it makes is kept here.
 class FakeResponsePhysicsManager : public quor::tal2::world::IResponsePhysicsManager {
 public:
     int addRef() override { return 1; }
     int release() override { return 1; }
     quor::tal2::IBase* queryInterface(unsigned int) override { return nullptr; }
+    quor::tal2::world::IResponsePhysics* createResponsePhysics(quor::tal2::world::PhysicsKind kind) override {
+        return responses.emplace_back(std::make_unique<FakeResponsePhysics>(kind)).get();
+    }
     void addObject(quor::tal2::world::IObject* object) override { calls.emplace_back("add", object); }
     void removeObject(quor::tal2::world::IObject* object) override { calls.emplace_back("remove", object); }
 
     std::vector<std::pair<std::string, quor::tal2::world::IObject*>> calls;
+    std::vector<std::unique_ptr<FakeResponsePhysics>> responses;
 };
 
+// Records its calls; every node it makes is kept here.
 class FakePhysicsNodeManager : public quor::tal2::world::IPhysicsNodeManager {
 public:
     int addRef() override { return 1; }
     int release() override { return 1; }
     quor::tal2::IBase* queryInterface(unsigned int) override { return nullptr; }
+    quor::tal2::world::IPhysicsNode* createPhysicsNode(quor::tal2::world::PhysicsKind kind) override {
+        return nodes.emplace_back(std::make_unique<FakePhysicsNode>(kind)).get();
+    }
     void addPhysicsNode(quor::tal2::world::IPhysicsNode* node) override { calls.emplace_back("add", node); }
     void removePhysicsNode(quor::tal2::world::IPhysicsNode* node) override { calls.emplace_back("remove", node); }
     std::string listProperties() override { return listing; }
 
     std::vector<std::pair<std::string, quor::tal2::world::IPhysicsNode*>> calls;
     std::string listing;
+    std::vector<std::unique_ptr<FakePhysicsNode>> nodes;
 };
 
 // The settings a physics system has when it is created; stored as given.
@@ -140,37 +150,6 @@ public:
     float gravity = -14.73f;
     Vec3 wind;
     float airDensityZeroAtHeight = 1000.0f;
-};
-
-// The makers templates take new physics parts from; every part made is kept here. Installed while
-// the object lives.
-class FakePhysicsMakers {
-public:
-    FakePhysicsMakers() {
-        current() = this;
-        quor::tal2::world::physicsComponentMakers = {&makeNode, &makeResponse};
-    }
-    ~FakePhysicsMakers() {
-        quor::tal2::world::physicsComponentMakers = {};
-        current() = nullptr;
-    }
-    FakePhysicsMakers(const FakePhysicsMakers&) = delete;
-    FakePhysicsMakers& operator=(const FakePhysicsMakers&) = delete;
-
-    std::vector<std::unique_ptr<FakePhysicsNode>> nodes;
-    std::vector<std::unique_ptr<FakeResponsePhysics>> responses;
-
-private:
-    static FakePhysicsMakers*& current() {
-        static FakePhysicsMakers* instance = nullptr;
-        return instance;
-    }
-    static quor::tal2::world::IPhysicsNode* makeNode(quor::tal2::world::PhysicsKind kind) {
-        return current()->nodes.emplace_back(std::make_unique<FakePhysicsNode>(kind)).get();
-    }
-    static quor::tal2::world::IResponsePhysics* makeResponse(quor::tal2::world::PhysicsKind kind) {
-        return current()->responses.emplace_back(std::make_unique<FakeResponsePhysics>(kind)).get();
-    }
 };
 
 }  // namespace tarvos::test

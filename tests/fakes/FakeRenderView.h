@@ -1,8 +1,14 @@
 #pragma once
-// A camera view whose frustum, view distance and field of view the test sets. Reference counts are
-// only counted: the test owns the fake.
+// The renderer as the engine meets it: a camera view whose frustum, view distance and field of view the
+// test sets, a drawing context, a texture's loading priority that remembers the last value it was
+// given, and textures as resources the resource manager drops and restores. Reference counts of the
+// view, context and priority are only counted: the test owns those fakes.
+#include "io/api/IResource.h"
 #include "rend/math/Frustum.h"
 #include "rend/api/IRenderView.h"
+
+#include <string>
+#include <vector>
 
 namespace tarvos::test {
 
@@ -46,6 +52,99 @@ public:
     float viewDistance;
     Mat4 transformation;
     quor::tal2::Frustum frustum;
+};
+
+class FakeRenderContext : public quor::tal2::rend::IRenderContext {
+public:
+    int addRef() override { return ++refs; }
+    int release() override { return --refs; }
+    quor::tal2::IBase* queryInterface(unsigned int) override { return nullptr; }
+    int refs = 1;
+};
+
+// The priority part of a texture.
+class FakeTexturePriority : public quor::tal2::io::IResourcePriority {
+public:
+    int addRef() override { return 1; }
+    int release() override { return 1; }
+    quor::tal2::IBase* queryInterface(unsigned int) override { return nullptr; }
+    void addPriority(float value) override { priority = value; }
+    float priority = -1;
+};
+
+// A pending operation the test completes by hand.
+class ManualResult final : public quor::tal2::io::IAsyncResult {
+public:
+    int addRef() override { return ++mRefCount; }
+    int release() override { return quor::tal2::releaseRef(this, mRefCount); }
+    quor::tal2::IBase* queryInterface(unsigned int iid) override {
+        return iid == quor::tal2::IID_IBase || iid == quor::tal2::io::IID_IAsyncResult ? this : nullptr;
+    }
+    bool isCompleted() override { return completed; }
+    bool wait(unsigned int) override { return completed; }
+    bool completed = false;
+
+private:
+    quor::tal2::AutoInit<int, 1> mRefCount;
+};
+
+// A texture as the resource manager sees it: a resource of a given size, loaded or lost, cached or not; it records what the manager asks of it.
+class FakeResource final : public quor::tal2::io::IResource {
+public:
+    FakeResource(std::string name, unsigned int kilobytes, bool lost = false, bool cached = true)
+        : mName(std::move(name)), mSize(kilobytes * 1024), mLost(lost), mCached(cached) {}
+
+    int addRef() override { return ++mRefCount; }
+    int release() override { return quor::tal2::releaseRef(this, mRefCount); }
+    quor::tal2::IBase* queryInterface(unsigned int iid) override {
+        using namespace quor::tal2;
+        return iid == IID_IBase || iid == io::IID_IResourcePriority || iid == io::IID_IResource ? this : nullptr;
+    }
+    void addPriority(float) override {}
+    quor::tal2::io::IAsyncResult* beginLoad() override {
+        calls.push_back("beginLoad " + mName);
+        if (failLoad)
+            return nullptr;
+        auto* result = new ManualResult();
+        result->completed = !slowLoad;
+        if (slowLoad) {
+            pending = result;
+            result->addRef();
+        }
+        return result;
+    }
+    bool endLoad(quor::tal2::io::IAsyncResult*) override {
+        calls.push_back("endLoad " + mName);
+        mLost = false;
+        return true;
+    }
+    quor::tal2::io::IAsyncResult* beginSave() override { return nullptr; }
+    bool endSave(quor::tal2::io::IAsyncResult*) override { return false; }
+    bool load() override { return false; }
+    bool save() override { return false; }
+    bool unload() override {
+        calls.push_back("unload " + mName);
+        mLost = true;
+        return true;
+    }
+    std::string getID() override { return mName; }
+    unsigned int getSize() override { return mSize; }
+    bool isCached() override { return mCached; }
+    bool isLost() override { return mLost; }
+
+    static inline std::vector<std::string> calls;
+    bool slowLoad = false;
+    bool failLoad = false;
+    ManualResult* pending = nullptr;
+
+    ~FakeResource() { quor::tal2::safeRelease(pending); }
+
+private:
+    quor::tal2::AutoInit<int, 1> mRefCount;
+    std::string mName;
+    unsigned int mSize;
+    bool mLost;
+    bool mCached;
 };
 
 }  // namespace tarvos::test

@@ -7,6 +7,7 @@
 #include "io/file/FileManager.h"
 #include "io/console/UtilsCommands.h"
 #include "tests/fakes/FakeArchive.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <algorithm>
 #include <random>
@@ -49,13 +50,12 @@ protected:
         static const bool utils = mainConsoleObjects.registerConsoleObjects(utilsCommands().objects());
         (void)utils;
         mFiles->setBaseSystem(mDisk);
-        fileManager = mFiles;
         mDisk->add("a.con", "echo v_arg1 v_arg2\nvar v_x = 1\nif v_arg1\n  return\nendIf\nTest.note a\n");
         mDisk->add("b.inc", "var v_y = v_arg1\nv_x = 3\n");
         mDisk->add("c.con", "run c\n");
     }
     ~ConsoleFuzz() override {
-        fileManager = nullptr;
+        mFileSlot.restore();
         mFiles->release();
         mDisk->release();
     }
@@ -122,6 +122,7 @@ protected:
 
     FileManager* mFiles = new FileManager();
     tarvos::test::FakeArchive* mDisk = new tarvos::test::FakeArchive();
+    tarvos::test::ScopedSlot<IFileManager*> mFileSlot{fileManager, mFiles};
     std::mt19937 mRandom{20240611u};
 };
 

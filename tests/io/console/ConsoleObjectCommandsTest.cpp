@@ -4,6 +4,7 @@
 
 #include "io/file/FileManager.h"
 #include "tests/fakes/FakeArchive.h"
+#include "tests/support/ScopedSlot.h"
 
 namespace quor::tal2::io::test {
 namespace {
@@ -13,16 +14,16 @@ protected:
     ConsoleObjectCommands() {
         initIoModuleOnce();
         mFiles->setBaseSystem(mDisk);
-        fileManager = mFiles;
     }
     ~ConsoleObjectCommands() override {
-        fileManager = nullptr;
+        mFileSlot.restore();
         mFiles->release();
         mDisk->release();
     }
 
     FileManager* mFiles = new FileManager();
     tarvos::test::FakeArchive* mDisk = new tarvos::test::FakeArchive();
+    tarvos::test::ScopedSlot<IFileManager*> mFileSlot{fileManager, mFiles};
 };
 
 TEST_F(ConsoleObjectCommands, PropertiesReadAndWriteTheRunningConsole) {

@@ -7,6 +7,7 @@
 #include "io/api/Input.h"
 #include "tests/fakes/FakeArchive.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ScopedSlot.h"
 
 namespace quor::tal2::io::test {
 namespace {
@@ -19,10 +20,9 @@ protected:
     ScriptTest() {
         mFiles->setBaseSystem(mDisk);
         mFiles->addArchiveHandler(&mHandler);
-        fileManager = mFiles;
     }
     ~ScriptTest() override {
-        fileManager = nullptr;
+        mFileSlot.restore();
         mFiles->release();
         mDisk->release();
     }
@@ -30,6 +30,7 @@ protected:
     FileManager* mFiles = new FileManager();
     FakeArchive* mDisk = new FakeArchive();
     FakeArchiveHandler mHandler{"tpa"};
+    tarvos::test::ScopedSlot<IFileManager*> mFileSlot{fileManager, mFiles};
 };
 
 struct ScriptCase {

@@ -5,17 +5,11 @@
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/fakes/FakeTerrain.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/world/object/GridTest.h"
 
 namespace tarvos::test {
 namespace {
-
-struct FakeContext : rend::IRenderContext {
-    int addRef() override { return ++refs; }
-    int release() override { return --refs; }
-    IBase* queryInterface(unsigned int) override { return nullptr; }
-    int refs = 1;
-};
 
 // Remembers the distances its visual updates were given.
 class WatchedObject : public PlayerObject {
@@ -29,17 +23,11 @@ class ObjectDrawerTest : public GridTest {
 protected:
     ObjectDrawerTest() {
         view.look(Vec3(1000, 10, 1000), Vec3(0, 0, 1));
-        rend::renderView = &view;
         manager().initGrid(Vec2(0, 0), Vec2(2048, 2048), 0, Vec3());
         drawer = static_cast<IObjectDrawer*>(classManager->createInstance(CID_ObjectDrawer, IID_IObjectDrawer, nullptr));
         drawer->setRenderContext(&context);
     }
-    ~ObjectDrawerTest() override {
-        drawer->release();
-        rend::renderView = nullptr;
-        quor::gw::game = nullptr;
-        geom::terrainBase = nullptr;
-    }
+    ~ObjectDrawerTest() override { drawer->release(); }
 
     // An object in view at the distance from the eye, drawn with the sort mode.
     PlayerObject* ahead(float distance, int sortMode, unsigned int flags = OFIsVisible | OFHasCollision) {
@@ -51,7 +39,8 @@ protected:
     FakeGeometry* geometry(IObject* object) { return &geometryOf(object); }
 
     FakeRenderView view{1.0f, 500.0f};
-    FakeContext context;
+    ScopedSlot<rend::IRenderView*> viewSlot{rend::renderView, &view};
+    FakeRenderContext context;
     IObjectDrawer* drawer = nullptr;
     std::vector<FakeGeometry*> drawn;
 };
@@ -81,11 +70,11 @@ TEST_F(ObjectDrawerTest, SortedGeometriesAreDrawnNearFirstThenFarFirstAfterThose
 TEST_F(ObjectDrawerTest, OneMoreVisualUpdateFollowsWhenTheGameFreezes) {
     CallLog calls;
     FakeGame game(calls);
-    quor::gw::game = &game;
+    ScopedSlot gameSlot(quor::gw::game, &game);
     FakeTerrain terrain;
     int samples = 0;
     terrain.intensity = [&samples](const Vec3&) { return float(++samples); };
-    geom::terrainBase = &terrain;
+    ScopedSlot terrainSlot(geom::terrainBase, &terrain);
     WatchedObject* watched = place(new WatchedObject(), Vec3(1000, 10, 1030), 1);
     watched->updateFlags(OFHasVisualUpdate | OFHasDynamicShadow, 0);
     PlayerObject* child = place(Vec3(1000, 10, 1030), 1);
@@ -160,20 +149,12 @@ TEST_F(ObjectDrawerTest, TheDrawerHoldsItsViewAndContext) {
     EXPECT_EQ(drawer->queryInterface(IID_IBase), drawer);
 }
 
-struct PriorityRecorder : rend::IResourcePriority {
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    IBase* queryInterface(unsigned int) override { return nullptr; }
-    void setPriority(float value) override { priority = value; }
-    float priority = -1;
-};
-
 TEST_F(ObjectDrawerTest, NearerObjectsGetHigherLoadingPriorities) {
     view.viewDistance = 100;
-    PriorityRecorder half, far, beyond;
-    geometry(ahead(50, 0))->extraInterfaces[rend::IID_IResourcePriority] = &half;
-    geometry(ahead(-150, 0))->extraInterfaces[rend::IID_IResourcePriority] = &far;
-    geometry(ahead(201, 0))->extraInterfaces[rend::IID_IResourcePriority] = &beyond;
+    FakeTexturePriority half, far, beyond;
+    geometry(ahead(50, 0))->extraInterfaces[io::IID_IResourcePriority] = &half;
+    geometry(ahead(-150, 0))->extraInterfaces[io::IID_IResourcePriority] = &far;
+    geometry(ahead(201, 0))->extraInterfaces[io::IID_IResourcePriority] = &beyond;
     manager().updateObjectsInGrid();
     auto* calculator = static_cast<IObjectPriorityCalculator*>(
         classManager->createInstance(CID_ObjectPriorityCalculator, IID_IObjectPriorityCalculator, nullptr));

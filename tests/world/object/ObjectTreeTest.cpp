@@ -4,8 +4,10 @@
 
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakePhysics.h"
+#include "tests/fakes/FakeWorldServices.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ExpectNear.h"
+#include "tests/support/ScopedSlot.h"
 #include "world/api/ILodObject.h"
 #include "world/api/IResponsePhysics.h"
 #include "world/object/ObjectTree.h"
@@ -161,7 +163,7 @@ TEST_F(ObjectTreeTest, OnlyRootsAreInTheGridAndARemovedChildReturnsToIt) {
 
 TEST_F(ObjectTreeTest, PhysicsNodesAndCollisionPartsFollowTheTree) {
     FakeResponsePhysicsManager responses;
-    responsePhysicsManager = &responses;
+    ScopedSlot responseSlot(responsePhysicsManager, &responses);
     FakePhysicsNode parentNode, childNode;
     FakeResponsePhysics rootResponse, childResponse;
     CompositeObject* parent = makeComposite();
@@ -190,7 +192,7 @@ TEST_F(ObjectTreeTest, PhysicsNodesAndCollisionPartsFollowTheTree) {
     parent->addChild(bare);
     EXPECT_EQ(mCapture.errors(), std::vector<std::string>{"No physicsNodeComp!: id3 (NoObjectTemplate) has no physics node"});
     EXPECT_EQ(bare->getParent(), parent);
-    responsePhysicsManager = nullptr;
+    responseSlot.set(nullptr);
     parent->immediateDestroy();
     child->immediateDestroy();
     EXPECT_EQ(childNode.refs, 1);
@@ -239,31 +241,12 @@ TEST_F(ObjectTreeTest, RemovingAnObjectThatIsNoChildIsPassedToItsParent) {
         o->immediateDestroy();
 }
 
-// A level-of-detail object whose getChild gives its highest level only while that is forced.
-class TestLodObject : public CountedObject<BCompositeObject<ICompositeObject>>, public ILodObject, public ILodSelector {
-public:
-    TestLodObject() : CountedObject(nullptr) {}
-    int addRef() override { return CountedObject::addRef(); }
-    int release() override { return CountedObject::release(); }
-    IBase* queryInterface(unsigned int iid) override {
-        if (iid == IID_ILodObject)
-            return static_cast<ILodObject*>(this);
-        return CountedObject::queryInterface(iid);
-    }
-    ICompositeObject* getChild() override { return LodObject::m_forceHighestLod ? mChild : nullptr; }
-    ILodSelector* getLodSelector() override { return this; }
-    std::vector<IObject*>& getLodChilds() override { return mLevels; }
-    unsigned int getClassID() override { return CID_DistCompareLodSelector; }
-
-    std::vector<IObject*> mLevels;
-};
-
 TEST_F(ObjectTreeTest, GeometryLookupsLookThroughALevelOfDetailChild) {
     FakeGeometry own, detailed;
     FakeSphereCollider mesh;
     detailed.collisionMesh = &mesh;
     CompositeObject* object = makeComposite();
-    auto* lod = new TestLodObject();
+    auto* lod = new FakeLodObject();
     CompositeObject* level = makeComposite();
     level->setComponent(geom::IID_IGeometry, detailed.asBase());
     object->addChild(lod);

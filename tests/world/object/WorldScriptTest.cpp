@@ -4,6 +4,7 @@
 
 #include "io/file/FileManager.h"
 #include "tests/fakes/FakeArchive.h"
+#include "tests/support/ScopedSlot.h"
 
 namespace tarvos::test {
 namespace {
@@ -12,10 +13,8 @@ class WorldScriptTest : public WorldCommandTest {
 protected:
     WorldScriptTest() {
         mFiles->setBaseSystem(mDisk);
-        io::fileManager = mFiles;
     }
     ~WorldScriptTest() override {
-        io::fileManager = nullptr;
         mFiles->release();
         mDisk->release();
     }
@@ -37,6 +36,7 @@ protected:
 
     io::FileManager* mFiles = new io::FileManager();
     FakeArchive* mDisk = new FakeArchive();
+    ScopedSlot<io::IFileManager*> mFileSlot{io::fileManager, mFiles};
 };
 
 TEST_F(WorldScriptTest, AScriptBuildsTemplatesAndPlacesNamesAndAddressesObjects) {

@@ -45,9 +45,7 @@ std::vector<std::string> RecordingObjectManager::operations() const {
     return names;
 }
 
-WorldTest::WorldTest()
-    : mSavedClassManager(classManager), mClassManager(new ClassManager()), mObjectModule(new ObjectModule()) {
-    classManager = mClassManager;
+WorldTest::WorldTest() : mObjectModule(new ObjectModule()) {
     auto* testClasses = new TestClasses();
     mClassManager->registerServer(testClasses);
     testClasses->release();
@@ -55,24 +53,26 @@ WorldTest::WorldTest()
     mClassManager->setDefaultClass(IID_IMemoryPool, CID_MemoryPoolNull);
     mObjectModule->init();
 
+    // The manager's cullers come from the object module's classes.
     mManager = new RecordingObjectManager();
-    objectManager = mManager;
+    mObjectSlot.set(mManager);
     mTemplates = static_cast<ObjectTemplateManager*>(
         classManager->createInstance(CID_ObjectTemplateManager, IID_IObjectTemplateManager, nullptr));
-    objectTemplateManager = mTemplates;
+    mTemplateSlot.set(mTemplates);
     mTemplates->registerTemplateClass(CID_TestTemplate, "PlayerObjectTemplate");
     mTemplates->registerTemplateClass(CID_CameraTestTemplate, "Camera");
 }
 
 WorldTest::~WorldTest() {
-    // Templates first: objects keep the templates they were made from until they go themselves.
-    objectTemplateManager = nullptr;
+    // Templates first: objects keep the templates they were made from until they go themselves. Each
+    // slot is emptied before what it held goes.
+    mTemplateSlot.restore();
     mTemplates->release();
     mManager->release();
-    objectManager = nullptr;
+    mObjectSlot.restore();
     mObjectModule->close();
     mObjectModule->release();
-    classManager = mSavedClassManager;
+    mClassSlot.restore();
     mClassManager->release();
 }
 

@@ -5,6 +5,7 @@
 // manager records the calls objects make on it.
 #include "core/ClassManager.h"
 #include "io/file/MemStream.h"
+#include "tests/support/ScopedSlot.h"
 #include "world/object/Object.h"
 #include "world/object/ObjectManager.h"
 #include "world/template/ObjectTemplate.h"
@@ -117,11 +118,13 @@ protected:
     CompositeObject* makeComposite() { return new CompositeObject(nullptr); }
 
 private:
-    IClassManager* mSavedClassManager;
-    ClassManager* mClassManager;
+    ClassManager* mClassManager = new ClassManager();
+    ScopedSlot<IClassManager*> mClassSlot{classManager, mClassManager};
     IModule* mObjectModule;
-    RecordingObjectManager* mManager;
-    ObjectTemplateManager* mTemplates;
+    RecordingObjectManager* mManager = nullptr;
+    ScopedSlot<IObjectManager*> mObjectSlot{objectManager, nullptr};
+    ObjectTemplateManager* mTemplates = nullptr;
+    ScopedSlot<IObjectTemplateManager*> mTemplateSlot{objectTemplateManager, nullptr};
 };
 
 }  // namespace tarvos::test

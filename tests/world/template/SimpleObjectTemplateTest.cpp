@@ -334,15 +334,15 @@ TEST_F(SimpleObjectTemplateTest, ObjectsGetThePhysicsKindTheirTemplateAsksFor) {
         run("ObjectTemplate.drag 0.5");
         run("ObjectTemplate.grip 2");
         run("ObjectTemplate.addToCollisionGroup 6");
-        physics.nodes.clear();
-        physics.responses.clear();
+        nodeManager.nodes.clear();
+        responseManager.responses.clear();
         nodeManager.calls.clear();
         responseManager.calls.clear();
         SimpleObject* object = makeSimpleObject(t);
-        ASSERT_EQ(physics.nodes.size(), 1u);
-        ASSERT_EQ(physics.responses.size(), 1u);
-        FakePhysicsNode& node = *physics.nodes[0];
-        FakeResponsePhysics& response = *physics.responses[0];
+        ASSERT_EQ(nodeManager.nodes.size(), 1u);
+        ASSERT_EQ(responseManager.responses.size(), 1u);
+        FakePhysicsNode& node = *nodeManager.nodes[0];
+        FakeResponsePhysics& response = *responseManager.responses[0];
         EXPECT_EQ(node.kind, c.node);
         EXPECT_EQ(response.kind, c.response);
         EXPECT_EQ(object->getPhysicsNode(), &node);
@@ -376,25 +376,25 @@ TEST_F(SimpleObjectTemplateTest, MissingPartsAndManagersAreReported) {
     run("ObjectTemplate.hasArmor 1");
     makeSimpleObject(loose);
     makeSimpleObject(loose);
-    EXPECT_TRUE(physics.nodes.empty());
+    EXPECT_TRUE(nodeManager.nodes.empty());
     EXPECT_EQ(debug.errors(), (std::vector<std::string>{"Should not set PhysicsComponent but PhysicsNodeComponent!",
                                   "Should not set PhysicsComponent but PhysicsNodeComponent!"}));
 
+    // Without the physics managers (and their pools) an object gets no physics parts; without the
+    // material manager no armour.
     debug.clear();
-    physicsNodeManager = nullptr;
-    responsePhysicsManager = nullptr;
-    quor::tal2::world::makeArmor = nullptr;
+    ScopedSlot noNodes(physicsNodeManager, nullptr);
+    ScopedSlot noResponses(responsePhysicsManager, nullptr);
+    ScopedSlot noMaterials(quor::tal2::world::materialManager, nullptr);
     SimpleObjectTemplate* mobile = makeSimpleTemplate("mobile");
     run("ObjectTemplate.hasMobilePhysics 1");
     run("ObjectTemplate.hasArmor 1");
     SimpleObject* object = makeSimpleObject(mobile);
-    EXPECT_EQ(debug.errors(), (std::vector<std::string>{
-                                  "No physicsNodeManager allocated.", "No responsePhysicsManager allocated.",
-                                  "mem err: no armour for an object of mobile (no armour maker is installed)"}));
-    EXPECT_NE(object->getPhysicsNode(), nullptr);  // attached all the same
-    EXPECT_NE(object->mResponsePhysics, nullptr);
+    EXPECT_EQ(debug.errors(), (std::vector<std::string>{"mem err: no armour for an object of mobile (no material manager)"}));
+    EXPECT_EQ(object->getPhysicsNode(), nullptr);
+    EXPECT_EQ(object->mResponsePhysics, nullptr);
+    EXPECT_EQ(object->getFlags() & OFIsDynamic, 0u);
     object->immediateDestroy();
-    EXPECT_EQ(physics.nodes.back()->refs, 0);
 }
 
 TEST_F(SimpleObjectTemplateTest, TheArmourGetsTheTemplatesSettingsAndTheEffectsResolvedOnce) {
@@ -407,7 +407,7 @@ TEST_F(SimpleObjectTemplateTest, TheArmourGetsTheTemplatesSettingsAndTheEffectsR
              "addArmorEffect 20 nothing 0/0/0", "addArmorEffect 0 fire 0/0/0"})
         EXPECT_EQ(run(std::string("ObjectTemplate.") + line), "") << line;
     SimpleObject* first = makeSimpleObject(tank);
-    ASSERT_EQ(armors.armors.size(), 1u);
+    ASSERT_EQ(materials.armors.size(), 1u);
     FakeArmor& a = armor();
     EXPECT_EQ(a.object, first);
     EXPECT_EQ(a.effects, &tank->getEffectMap());

@@ -3,6 +3,8 @@
 // and the class-wide switches of the Sound object.
 #include "tests/world/template/BaseTemplateTest.h"
 
+#include "tests/support/ScopedSlot.h"
+
 namespace tarvos::test {
 namespace {
 
@@ -111,7 +113,7 @@ TEST_F(SimpleSoundTemplateTest, TheServerKeepsNoSoundScriptsButStoresTheSwitches
 
 TEST_F(SimpleSoundTemplateTest, WithoutASoundEngineScriptsAreRecordedButNothingIsParsed) {
     TARVOS_SKIP_IN_SERVER_BUILD("sound scripts");
-    quor::gw::IPerformanceTemplate::maker = nullptr;
+    ScopedSlot<quor::gw::ISoundEngine*> noEngine(quor::gw::soundEngine, nullptr);
     SimpleObjectTemplate* silent = makeSimpleTemplate("silent");
     run("ObjectTemplate.loadSoundScript a.ssc");
     EXPECT_EQ(silent->getSoundTemplate().getSoundScript(), (std::vector<quor::gw::IPerformanceTemplate*>{nullptr}));

@@ -9,6 +9,11 @@ inline constexpr unsigned int IID_IBase = 1;
 
 class IBase {
 public:
+    // Every interface names its id (IID) and, when it extends another interface, that one
+    // (BaseInterface), so RefCounted can answer the ids of an interface and of all it extends.
+    static constexpr unsigned int IID = IID_IBase;
+    using BaseInterface = IBase;
+
     virtual int addRef() = 0;
     // Returns the new count; at zero the object has destroyed itself.
     virtual int release() = 0;

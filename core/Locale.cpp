@@ -33,19 +33,17 @@ void Locale::loadLexicon(std::string path, bool remember, bool inFront) {
         Debug(DebugType::Error) << "No language set to load the lexicon " << path;
         return;
     }
-    tool::ExcelLexicon* lexicon = new (std::nothrow) tool::ExcelLexicon();
+    SmartPtr<tool::ILexicon> lexicon(new (std::nothrow) tool::ExcelLexicon());
     if (!lexicon) {
         Debug(DebugType::Error) << "Unable to allocate memory";
         return;
     }
-    if (!lexicon->load(path, language)) {
-        lexicon->release();
+    if (!lexicon->load(path, language))
         return;
-    }
     if (inFront)
-        mLexicons.push_front(lexicon);
+        mLexicons.push_front(std::move(lexicon));
     else
-        mLexicons.push_back(lexicon);
+        mLexicons.push_back(std::move(lexicon));
     if (remember) {
         if (inFront)
             mRemembered.push_front(path);
@@ -55,8 +53,6 @@ void Locale::loadLexicon(std::string path, bool remember, bool inFront) {
 }
 
 void Locale::removeAllLexicon() {
-    for (tool::ILexicon* lexicon : mLexicons)
-        lexicon->release();
     mLexicons.clear();
 }
 

@@ -6,14 +6,13 @@
 //
 //   locale.loadLexicon(modPath + "lexiconAll.dat", false, false);
 //   std::wstring title = locale.getWideLocale("MENU_TITLE");
+#include "core/SmartPtr.h"
+#include "tools/api/ILexicon.h"
+
 #include <list>
 #include <string>
 
 namespace quor::tal2 {
-
-namespace tool {
-class ILexicon;
-}
 
 enum LocaleId : int {
     LocaleEnglish = 0,
@@ -53,7 +52,7 @@ public:
 
 private:
     LocaleId mLanguage = LocaleNotSet;
-    std::list<tool::ILexicon*> mLexicons;
+    std::list<SmartPtr<tool::ILexicon>> mLexicons;
     std::list<std::string> mRemembered;
 };
 

@@ -9,6 +9,9 @@ inline constexpr unsigned int IID_IFileManager = 0xcc0146fb;
 
 class IFileManager : public IFileSystem {
 public:
+    static constexpr unsigned int IID = IID_IFileManager;
+    using BaseInterface = IFileSystem;
+
     virtual void setBaseSystem(IFileSystem* fileSystem) = 0;
     // Without a reference.
     virtual IFileSystem* getBaseSystem() = 0;

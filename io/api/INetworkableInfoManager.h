@@ -10,6 +10,9 @@ inline constexpr unsigned int IID_INetworkableInfoManager = 0x8e29a2fd;
 inline constexpr unsigned int CID_NetworkableInfoManager = 0xcccce9fb;
 
 class INetworkableInfoManager : public IBase {
+public:
+    static constexpr unsigned int IID = IID_INetworkableInfoManager;
+
 protected:
     ~INetworkableInfoManager() = default;
 };

@@ -14,6 +14,9 @@ inline constexpr unsigned int CID_AsyncMultiStreamer = 0xab8d45fc;
 
 class IAsyncMultiStream : public IAsyncResult {
 public:
+    static constexpr unsigned int IID = IID_IAsyncMultiStream;
+    using BaseInterface = IAsyncResult;
+
     // False when there is nothing to run or the first transfer could not be started.
     virtual bool start() = 0;
     // Index of the new operation; -1 once started.
@@ -29,6 +32,8 @@ protected:
 
 class IAsyncMultiStreamer : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IAsyncMultiStreamer;
+
     // A new batch on the stream, with one reference for the caller.
     virtual IAsyncMultiStream* beginMultiStream(IAsyncStream* stream) = 0;
     virtual int endMultiStream(IAsyncMultiStream* multiStream) = 0;

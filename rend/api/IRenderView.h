@@ -14,6 +14,8 @@ inline constexpr unsigned int IID_IResourcePriority = 0x499309FE;
 
 class IRenderView : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IRenderView;
+
     virtual float getViewDistance() = 0;
     // Radians.
     virtual float getFieldOfView() = 0;
@@ -36,6 +38,8 @@ protected:
 // Implemented by textures: how soon a resource should be loaded.
 class IResourcePriority : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IResourcePriority;
+
     virtual void setPriority(float priority) = 0;
 
 protected:

@@ -3,6 +3,7 @@
 
 #include "tests/core/TestClasses.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/RefCount.h"
 
 #include <gtest/gtest.h>
 
@@ -169,11 +170,11 @@ TEST_F(ClassManagerTest, ServersAreHeldUntilUnregistered) {
     auto* module = new TestModule("held", shapeClasses());
     manager().registerServer(module);
     manager().registerServer(nullptr);
-    EXPECT_EQ(module->refCount(), 2);
+    EXPECT_EQ(tarvos::test::refCount(module), 2);
     manager().unregisterServer(module);
-    EXPECT_EQ(module->refCount(), 1);
+    EXPECT_EQ(tarvos::test::refCount(module), 1);
     manager().unregisterServer(module);  // not in the list any more: nothing happens
-    EXPECT_EQ(module->refCount(), 1);
+    EXPECT_EQ(tarvos::test::refCount(module), 1);
     // Its classes stay registered.
     IBase* object = manager().createInstance(CID_Triangle, IID_IShape, nullptr);
     ASSERT_NE(object, nullptr);
@@ -221,15 +222,15 @@ TEST_F(SmartHolders, CopiesShareOneObjectWithTheirOwnReferences) {
     auto* object = static_cast<Triangle*>(first.get());
     {
         SmartItf<IShape, IID_IShape> copy(first);
-        EXPECT_EQ(object->refCount(), 2);
+        EXPECT_EQ(tarvos::test::refCount(object), 2);
         SmartItf<IShape, IID_IShape> assigned;
         assigned = copy;
         assigned = assigned;
-        EXPECT_EQ(object->refCount(), 3);
+        EXPECT_EQ(tarvos::test::refCount(object), 3);
         SmartItf<IShape, IID_IShape> moved(std::move(assigned));
-        EXPECT_EQ(object->refCount(), 3);
+        EXPECT_EQ(tarvos::test::refCount(object), 3);
     }
-    EXPECT_EQ(object->refCount(), 1);
+    EXPECT_EQ(tarvos::test::refCount(object), 1);
 
     SmartPtr<Square> adopted(new Square());
     EXPECT_EQ(adopted->sides(), 4);

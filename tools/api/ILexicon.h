@@ -10,6 +10,8 @@ inline constexpr unsigned int IID_ILexicon = 850002;
 
 class ILexicon : public IBase {
 public:
+    static constexpr unsigned int IID = IID_ILexicon;
+
     // Loads the column of the given language from a lexicon file; false (and empty) when it cannot.
     virtual bool load(const std::string& fileName, const std::string& language) = 0;
     // True and the text of the key; false, leaving text unchanged, for an unknown key.

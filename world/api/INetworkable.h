@@ -34,6 +34,8 @@ extern INetworkableInfoManager* networkableInfoManager;
 
 class INetworkable : public IBase {
 public:
+    static constexpr unsigned int IID = IID_INetworkable;
+
     // Binds the component to its object.
     virtual void init(IObject* object) = 0;
 

@@ -72,6 +72,8 @@ inline constexpr float kNothingStored = 474711.0f;
 
 class IObject : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IObject;
+
     virtual void init() = 0;
     // Deferred destruction: the object manager destroys the object at the end of its pass.
     virtual void destroy() = 0;

@@ -22,6 +22,8 @@ using TemplateList = std::list<const IObjectTemplate*>;
 
 class IObjectTemplateManager : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IObjectTemplateManager;
+
     virtual void registerTemplateClass(unsigned int templateClassId, const std::string& className) = 0;
     virtual void getTemplateClasses(TemplateClassList& classes) = 0;
     // "UnknownTemplateClass" for an id never registered.

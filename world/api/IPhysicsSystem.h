@@ -19,6 +19,8 @@ inline constexpr unsigned int CID_ResponsePhysicsManager = 50271;
 // The global settings of the physics; stored as given, without checks.
 class IPhysicsSystem : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IPhysicsSystem;
+
     virtual float getGravity() = 0;
     virtual void setGravity(float gravity) = 0;
     virtual Vec3 getWind() = 0;
@@ -35,6 +37,8 @@ protected:
 // Integrates the mobile nodes.
 class IPhysicsNodeManager : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IPhysicsNodeManager;
+
     // Only a node that reports itself mobile is listed.
     virtual void addPhysicsNode(IPhysicsNode* node) = 0;
     virtual void removePhysicsNode(IPhysicsNode* node) = 0;

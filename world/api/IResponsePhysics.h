@@ -19,6 +19,8 @@ struct ResponsePhysicsList {
 
 class IResponsePhysics : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IResponsePhysics;
+
     // Its cached collision data is stale (the tree it belongs to changed).
     virtual void setDirtyCollisionLodCache() = 0;
     virtual void setDirtyNextToCheck() = 0;
@@ -44,6 +46,8 @@ protected:
 // Keeps the colliding objects; children collide as part of their root.
 class IResponsePhysicsManager : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IResponsePhysicsManager;
+
     virtual void addObject(IObject* object) = 0;
     virtual void removeObject(IObject* object) = 0;
 

@@ -20,16 +20,6 @@ AsyncMultiStream::~AsyncMultiStream() {
     safeRelease(mStream);
 }
 
-int AsyncMultiStream::addRef() { return ++mRefCount; }
-
-int AsyncMultiStream::release() { return releaseRef(this, mRefCount); }
-
-IBase* AsyncMultiStream::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase || iid == IID_IAsyncMultiStream || iid == IID_IAsyncResult)
-        return this;
-    return nullptr;
-}
-
 bool AsyncMultiStream::isCompleted() { return mStarted && mCurrent == -1; }
 bool AsyncMultiStream::wait(unsigned int) { return false; }
 
@@ -100,16 +90,6 @@ AsyncMultiStreamer::AsyncMultiStreamer() = default;
 AsyncMultiStreamer::~AsyncMultiStreamer() {
     for (AsyncMultiStream* s : mStreams)
         s->mStreamer = nullptr;
-}
-
-int AsyncMultiStreamer::addRef() { return ++mRefCount; }
-
-int AsyncMultiStreamer::release() { return releaseRef(this, mRefCount); }
-
-IBase* AsyncMultiStreamer::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase || iid == IID_IAsyncMultiStreamer)
-        return this;
-    return nullptr;
 }
 
 IAsyncMultiStream* AsyncMultiStreamer::beginMultiStream(IAsyncStream* stream) {

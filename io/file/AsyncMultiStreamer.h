@@ -2,6 +2,7 @@
 // Batches of positioned reads and writes on one asynchronous stream, run one after the other (class
 // "quor.tal2.io.AsyncMultiStreamer.Standard", singleton "AsyncMultiStreamer"). A batch advances when a
 // transfer completes and the streamer's update runs; transfers that complete at once finish inside start.
+#include "core/RefCounted.h"
 #include "io/api/IStream.h"
 
 #include <vector>
@@ -45,13 +46,9 @@ protected:
 
 class AsyncMultiStreamer;
 
-class AsyncMultiStream : public IAsyncMultiStream {
+class AsyncMultiStream : public RefCounted<IAsyncMultiStream> {
 public:
     explicit AsyncMultiStream(IAsyncStream* stream);
-
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
 
     bool isCompleted() override;
     // Never waits: the batch advances only through update.
@@ -84,7 +81,6 @@ private:
     bool beginOp(int index);
     bool validIndex(int index) const { return index >= 0 && index < static_cast<int>(mOps.size()); }
 
-    AutoInit<int, 1> mRefCount;
     std::vector<Op> mOps;
     IAsyncStream* mStream;
     bool mStarted = false;
@@ -92,13 +88,9 @@ private:
     AsyncMultiStreamer* mStreamer = nullptr;  // set while listed there
 };
 
-class AsyncMultiStreamer : public IAsyncMultiStreamer {
+class AsyncMultiStreamer : public RefCounted<IAsyncMultiStreamer> {
 public:
     AsyncMultiStreamer();
-
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
 
     IAsyncMultiStream* beginMultiStream(IAsyncStream* stream) override;
     int endMultiStream(IAsyncMultiStream* multiStream) override;
@@ -110,7 +102,6 @@ private:
     friend class AsyncMultiStream;
     void unlist(AsyncMultiStream* multiStream);
 
-    AutoInit<int, 1> mRefCount;
     std::vector<AsyncMultiStream*> mStreams;  // no references held
 };
 

@@ -12,25 +12,6 @@ BufferedStream::BufferedStream() = default;
 
 BufferedStream::~BufferedStream() { dropStream(); }
 
-int BufferedStream::addRef() { return ++mRefCount; }
-
-int BufferedStream::release() { return releaseRef(this, mRefCount); }
-
-IBase* BufferedStream::queryInterface(unsigned int iid) {
-    switch (iid) {
-    case IID_IBase:
-    case IID_IStream:
-    case IID_IBufferedStream:
-        return static_cast<IBufferedStream*>(this);
-    case IID_INonlinearStream:
-        return static_cast<INonlinearStream*>(this);
-    case IID_IAsyncStream:
-        return static_cast<IAsyncStream*>(this);
-    default:
-        return nullptr;
-    }
-}
-
 bool BufferedStream::flush() {
     Buffer& w = mWriteBuffer;
     if (w.filled == 0)

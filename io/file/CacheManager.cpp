@@ -5,21 +5,7 @@
 
 namespace quor::tal2::io {
 
-
 CacheManager::~CacheManager() { safeRelease(mFileSystem); }
-
-int CacheManager::addRef() { return ++mRefCount; }
-
-int CacheManager::release() {
-    int count = --mRefCount;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
-IBase* CacheManager::queryInterface(unsigned int iid) {
-    return iid == IID_IBase || iid == IID_ICacheManager ? static_cast<ICacheManager*>(this) : nullptr;
-}
 
 std::string CacheManager::cacheFileName(const std::string& name) { return "Cache/" + name + ".cache"; }
 
@@ -83,19 +69,6 @@ void CacheManager::setFileSystem(IFileSystem* fs) {
         fs->addRef();
     safeRelease(mFileSystem);
     mFileSystem = fs;
-}
-
-int NullCacheManager::addRef() { return ++mRefCount; }
-
-int NullCacheManager::release() {
-    int count = --mRefCount;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
-IBase* NullCacheManager::queryInterface(unsigned int iid) {
-    return iid == IID_IBase || iid == IID_ICacheManager ? static_cast<ICacheManager*>(this) : nullptr;
 }
 
 }  // namespace quor::tal2::io

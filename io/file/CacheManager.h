@@ -2,6 +2,7 @@
 // The standard cache manager ("quor.tal2.io.CacheManager.Standard"), which keeps cache files in the file
 // manager's "Cache" folder, and the null one that both programs use ("quor.tal2.io.CacheManager.Null":
 // nothing is cached, nothing written).
+#include "core/RefCounted.h"
 #include "io/api/ICacheManager.h"
 
 namespace quor::tal2::io {
@@ -9,12 +10,8 @@ namespace quor::tal2::io {
 inline constexpr unsigned int CID_CacheManager = 0x453855fe;
 inline constexpr unsigned int CID_NullCacheManager = 0x4a07c0fe;
 
-class CacheManager : public ICacheManager {
+class CacheManager : public RefCounted<ICacheManager> {
 public:
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
-
     IStream* create(const std::string& name) override;
     IAsyncStream* open(const std::string& name) override;
     bool isCached(const std::string& name) override;
@@ -34,16 +31,11 @@ private:
     // The cache file of a name, kept inside the game's folders; false for a name that would leave them.
     bool cachePath(const std::string& name, std::string& path);
 
-    AutoInit<int, 1> mRefCount;
     IFileSystem* mFileSystem = nullptr;
 };
 
-class NullCacheManager : public ICacheManager {
+class NullCacheManager : public RefCounted<ICacheManager> {
 public:
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
-
     IStream* create(const std::string&) override { return nullptr; }
     IAsyncStream* open(const std::string&) override { return nullptr; }
     bool isCached(const std::string&) override { return false; }
@@ -53,9 +45,6 @@ public:
 
 protected:
     ~NullCacheManager() override = default;
-
-private:
-    AutoInit<int, 1> mRefCount;
 };
 
 }  // namespace quor::tal2::io

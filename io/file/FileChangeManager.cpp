@@ -7,7 +7,6 @@
 
 namespace quor::tal2::io {
 
-
 namespace {
 
 // Changes of the last write time, as the notifier's change mask.
@@ -23,22 +22,6 @@ FileChangeManager::~FileChangeManager() {
             file.listener->release();
     mWatchedFiles.clear();
     mListenersChanged = true;
-}
-
-int FileChangeManager::addRef() { return ++mRefCount; }
-
-int FileChangeManager::release() { return releaseRef(this, mRefCount); }
-
-IBase* FileChangeManager::queryInterface(unsigned int iid) {
-    switch (iid) {
-    case IID_IBase:
-    case IID_IFileChangeManager:
-        return static_cast<IFileChangeManager*>(this);
-    case IID_IDirectoryChangeListener:
-        return static_cast<IDirectoryChangeListener*>(this);
-    default:
-        return nullptr;
-    }
 }
 
 std::string FileChangeManager::directoryKey(const std::string& path) {

@@ -40,16 +40,6 @@ FileManager::~FileManager() {
     safeRelease(mBaseSystem);
 }
 
-int FileManager::addRef() { return ++mRefCount; }
-
-int FileManager::release() { return releaseRef(this, mRefCount); }
-
-IBase* FileManager::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase || iid == IID_IFileSystem || iid == IID_IFileManager)
-        return this;
-    return nullptr;
-}
-
 void FileManager::cutPatchSuffix(std::string& key) {
     std::size_t underscore = key.rfind('_');
     if (underscore != std::string::npos && underscore + 1 < key.size() && key[underscore + 1] >= '0' &&

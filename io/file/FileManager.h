@@ -2,6 +2,7 @@
 // The file manager (class "quor.tal2.io.FileManager.Standard", singleton "FileManager"): the path as
 // given and then each mod path are tried in turn; below a directory with mounted archives those archives
 // answer first (only those of the nearest mounted ancestor), then the base file system.
+#include "core/RefCounted.h"
 #include "core/StringHelpers.h"
 #include "io/api/IFileManager.h"
 
@@ -14,7 +15,7 @@ namespace quor::tal2::io {
 
 inline constexpr unsigned int CID_FileManager = 0x9f94b3fc;
 
-class FileManager : public IFileManager {
+class FileManager : public RefCounted<IFileManager> {
 public:
     struct MergeDirectory {
         std::string mName;
@@ -22,10 +23,6 @@ public:
     };
 
     FileManager();
-
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
 
     IStream* open(const std::string& path, FileMode mode, FileAccess access, unsigned int flags) override;
     bool fileExists(const std::string& path) override;
@@ -79,7 +76,6 @@ private:
     std::vector<std::string> candidates(const std::string& path) const;
     void updateArchiveExts();
 
-    AutoInit<int, 1> mRefCount;
     ArchiveMap mArchives;
     IFileSystem* mBaseSystem = nullptr;
     std::vector<IArchiveHandler*> mArchiveHandlers;

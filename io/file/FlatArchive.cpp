@@ -32,16 +32,6 @@ FlatArchive::~FlatArchive() {
     safeRelease(mHandler);
 }
 
-int FlatArchive::addRef() { return ++mRefCount; }
-
-int FlatArchive::release() { return releaseRef(this, mRefCount); }
-
-IBase* FlatArchive::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase || iid == IID_IFileSystem || iid == IID_IArchive || iid == IID_IFlatArchive)
-        return this;
-    return nullptr;
-}
-
 std::string FlatArchive::lookupForm(const std::string& path) {
     return FileManager::lookupForm(getFixPathDelimiters(path, '/'));
 }

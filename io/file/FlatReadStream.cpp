@@ -18,16 +18,6 @@ FlatArchiveStream::~FlatArchiveStream() {
     mArchive->release();
 }
 
-int FlatArchiveStream::addRef() { return ++mRefCount; }
-
-int FlatArchiveStream::release() { return releaseRef(this, mRefCount); }
-
-IBase* FlatArchiveStream::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase || iid == IID_IStream || iid == IID_INonlinearStream)
-        return static_cast<INonlinearStream*>(this);
-    return nullptr;
-}
-
 bool FlatArchiveStream::skip(unsigned int count) {
     unsigned int size = getSize();
     if (count > size - mPosition) {

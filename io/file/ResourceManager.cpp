@@ -4,27 +4,9 @@
 
 namespace quor::tal2::io {
 
-
 ResourceManager::~ResourceManager() {
     safeRelease(mPendingResource);
     safeRelease(mPendingResult);
-}
-
-int ResourceManager::addRef() { return ++mRefCount; }
-
-int ResourceManager::release() {
-    int count = --mRefCount;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
-IBase* ResourceManager::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase || iid == IID_IResourceManager)
-        return static_cast<IResourceManager*>(this);
-    if (iid == IID_IResourceStats)
-        return static_cast<IResourceStats*>(this);
-    return nullptr;
 }
 
 bool ResourceManager::lessImportant(const ResourceInfo& a, const ResourceInfo& b) {
@@ -154,19 +136,6 @@ void ResourceManager::update(float budget) {
     for (ResourceInfo& info : mResources)
         info.priority = 0.0f;
     ++mFrameCounter;
-}
-
-int NullResourceManager::addRef() { return ++mRefCount; }
-
-int NullResourceManager::release() {
-    int count = --mRefCount;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
-IBase* NullResourceManager::queryInterface(unsigned int iid) {
-    return iid == IID_IBase || iid == IID_IResourceManager ? static_cast<IResourceManager*>(this) : nullptr;
 }
 
 }  // namespace quor::tal2::io

@@ -31,13 +31,6 @@ Win32FileAsyncResult::~Win32FileAsyncResult() {
     CloseHandle(mOverlapped.hEvent);
 }
 
-int Win32FileAsyncResult::addRef() { return ++mRefCount; }
-int Win32FileAsyncResult::release() { return releaseRef(this, mRefCount); }
-
-IBase* Win32FileAsyncResult::queryInterface(unsigned int iid) {
-    return iid == IID_IBase || iid == IID_IAsyncResult ? this : nullptr;
-}
-
 bool Win32FileAsyncResult::isCompleted() {
     return !mAsynchronous || mCollected || HasOverlappedIoCompleted(&mOverlapped);
 }
@@ -77,22 +70,6 @@ Win32FileStream::Win32FileStream(Win32FileSystem* owner) : mOwner(owner) { mOwne
 Win32FileStream::~Win32FileStream() {
     closeHandles();
     mOwner->release();
-}
-
-int Win32FileStream::addRef() { return ++mRefCount; }
-int Win32FileStream::release() { return releaseRef(this, mRefCount); }
-
-IBase* Win32FileStream::queryInterface(unsigned int iid) {
-    switch (iid) {
-    case IID_IBase:
-    case IID_IStream:
-    case IID_INonlinearStream:
-        return static_cast<INonlinearStream*>(this);
-    case IID_IAsyncStream:
-        return static_cast<IAsyncStream*>(this);
-    default:
-        return nullptr;
-    }
 }
 
 void Win32FileStream::closeHandles() {

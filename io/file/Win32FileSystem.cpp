@@ -48,21 +48,6 @@ Win32FileSystem::~Win32FileSystem() {
         info.mListener->release();
 }
 
-int Win32FileSystem::addRef() { return ++mRefCount; }
-int Win32FileSystem::release() { return releaseRef(this, mRefCount); }
-
-IBase* Win32FileSystem::queryInterface(unsigned int iid) {
-    switch (iid) {
-    case IID_IBase:
-    case IID_IFileSystem:
-        return static_cast<IFileSystem*>(this);
-    case IID_IDirectoryChangeNotifier:
-        return static_cast<IDirectoryChangeNotifier*>(this);
-    default:
-        return nullptr;
-    }
-}
-
 std::string Win32FileSystem::normalize(std::string path) {
     for (;;) {
         std::size_t doubled = path.find("\\\\");

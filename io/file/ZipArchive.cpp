@@ -66,14 +66,6 @@ ZipArchive::~ZipArchive() {
     safeRelease(mHandler);
 }
 
-int ZipArchive::addRef() { return ++mRefCount; }
-
-int ZipArchive::release() { return releaseRef(this, mRefCount); }
-
-IBase* ZipArchive::queryInterface(unsigned int iid) {
-    return iid == IID_IBase || iid == IID_IFileSystem || iid == IID_IArchive ? this : nullptr;
-}
-
 bool ZipArchive::open(const std::string& path, IFileSystem* fileSystem) {
     mPath = path;
     if (fileSystem)

@@ -5,19 +5,6 @@
 
 namespace quor::tal2::io {
 
-int ControlMapManager::addRef() { return ++mRefCount; }
-
-int ControlMapManager::release() {
-    int count = --mRefCount;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
-IBase* ControlMapManager::queryInterface(unsigned int iid) {
-    return iid == IID_IBase || iid == IID_IControlMapManager ? this : nullptr;
-}
-
 ControlMapManager::~ControlMapManager() {
     for (IControlMap* map : mMade)
         map->release();

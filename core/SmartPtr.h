@@ -60,4 +60,12 @@ protected:
     T* mPtr = nullptr;
 };
 
+// A holder with a reference of its own to a borrowed object (empty for null).
+template <class T>
+SmartPtr<T> addRefed(T* borrowed) {
+    SmartPtr<T> held;
+    held.share(borrowed);
+    return held;
+}
+
 }  // namespace quor::tal2

@@ -6,18 +6,14 @@ namespace quor::tal2::io {
 
 IAsyncMultiStreamer* asyncMultiStreamer = nullptr;
 
-AsyncMultiStream::AsyncMultiStream(IAsyncStream* stream) : mStream(stream) {
-    if (mStream)
-        mStream->addRef();
-}
+AsyncMultiStream::AsyncMultiStream(IAsyncStream* stream) : mStream(addRefed(stream)) {}
 
 AsyncMultiStream::~AsyncMultiStream() {
     // An owner that forgot endMultiStream must not leave a dangling entry behind.
     if (mStreamer)
         mStreamer->unlist(this);
-    for (Op& op : mOps)
-        safeRelease(op.result);
-    safeRelease(mStream);
+    // The transfers' results go before the stream they ran on.
+    mOps.clear();
 }
 
 bool AsyncMultiStream::isCompleted() { return mStarted && mCurrent == -1; }
@@ -26,7 +22,7 @@ bool AsyncMultiStream::wait(unsigned int) { return false; }
 int AsyncMultiStream::addOp(void* buffer, unsigned int offset, unsigned int count, bool read) {
     if (mStarted)
         return -1;
-    mOps.push_back(Op{nullptr, buffer, offset, count, 0, read});
+    mOps.push_back(Op{{}, buffer, offset, count, 0, read});
     return static_cast<int>(mOps.size()) - 1;
 }
 
@@ -54,8 +50,7 @@ bool AsyncMultiStream::beginOp(int index) {
     if (mStream)
         result = op.read ? mStream->beginRead(op.buffer, op.offset, op.count)
                          : mStream->beginWrite(op.buffer, op.offset, op.count);
-    safeRelease(op.result);
-    op.result = result;
+    op.result.reset(result);
     mCurrent = result ? index : -1;
     return result != nullptr;
 }

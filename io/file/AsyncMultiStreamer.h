@@ -3,6 +3,7 @@
 // "quor.tal2.io.AsyncMultiStreamer.Standard", singleton "AsyncMultiStreamer"). A batch advances when a
 // transfer completes and the streamer's update runs; transfers that complete at once finish inside start.
 #include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "io/api/IStream.h"
 
 #include <vector>
@@ -69,7 +70,7 @@ private:
     friend class AsyncMultiStreamer;
 
     struct Op {
-        IAsyncResult* result = nullptr;
+        SmartPtr<IAsyncResult> result;
         void* buffer = nullptr;
         unsigned int offset = 0;
         unsigned int count = 0;
@@ -82,7 +83,7 @@ private:
     bool validIndex(int index) const { return index >= 0 && index < static_cast<int>(mOps.size()); }
 
     std::vector<Op> mOps;
-    IAsyncStream* mStream;
+    SmartPtr<IAsyncStream> mStream;
     bool mStarted = false;
     int mCurrent = -1;
     AsyncMultiStreamer* mStreamer = nullptr;  // set while listed there

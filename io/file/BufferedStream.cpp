@@ -43,9 +43,9 @@ void BufferedStream::dropStream() {
         mWriteBuffer.filled = 0;
     }
     discardReadBuffer();
-    safeRelease(mAsync);
-    safeRelease(mNonlinear);
-    safeRelease(mStream);
+    mAsync.reset();
+    mNonlinear.reset();
+    mStream.reset();
 }
 
 unsigned int BufferedStream::read(void* buffer, unsigned int count) {
@@ -117,14 +117,9 @@ void BufferedStream::setStream(IStream* stream) {
     dropStream();
     if (!stream)
         return;
-    mStream = stream;
-    mStream->addRef();
-    mNonlinear = static_cast<INonlinearStream*>(stream->queryInterface(IID_INonlinearStream));
-    if (mNonlinear)
-        mNonlinear->addRef();
-    mAsync = static_cast<IAsyncStream*>(stream->queryInterface(IID_IAsyncStream));
-    if (mAsync)
-        mAsync->addRef();
+    mStream.share(stream);
+    mNonlinear.share(static_cast<INonlinearStream*>(stream->queryInterface(IID_INonlinearStream)));
+    mAsync.share(static_cast<IAsyncStream*>(stream->queryInterface(IID_IAsyncStream)));
 }
 
 IStream* BufferedStream::getStream() { return mStream; }

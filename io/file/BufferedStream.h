@@ -4,6 +4,7 @@
 // buffer. Transfers at least as large as a buffer bypass it. Written bytes are held until a flush; any
 // operation that reads, skips, seeks or asks for a position or size flushes first.
 #include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "io/api/IStream.h"
 
 #include <vector>
@@ -61,9 +62,9 @@ private:
     unsigned int unreadBytes() const { return mReadBuffer.filled - mReadBuffer.readPos; }
     void dropStream();
 
-    IStream* mStream = nullptr;
-    INonlinearStream* mNonlinear = nullptr;
-    IAsyncStream* mAsync = nullptr;
+    SmartPtr<IStream> mStream;
+    SmartPtr<INonlinearStream> mNonlinear;
+    SmartPtr<IAsyncStream> mAsync;
     Buffer mReadBuffer;
     Buffer mWriteBuffer;
 };

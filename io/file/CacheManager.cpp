@@ -5,15 +5,13 @@
 
 namespace quor::tal2::io {
 
-CacheManager::~CacheManager() { safeRelease(mFileSystem); }
+CacheManager::~CacheManager() = default;
 
 std::string CacheManager::cacheFileName(const std::string& name) { return "Cache/" + name + ".cache"; }
 
 IFileSystem* CacheManager::fileSystem() {
-    if (!mFileSystem && fileManager) {
-        mFileSystem = fileManager;
-        mFileSystem->addRef();
-    }
+    if (!mFileSystem && fileManager)
+        mFileSystem.share(fileManager);
     return mFileSystem;
 }
 
@@ -36,14 +34,10 @@ IAsyncStream* CacheManager::open(const std::string& name) {
     IFileSystem* fs = fileSystem();
     if (name.empty() || !fs || !cachePath(name, path))
         return nullptr;
-    IStream* stream = fs->open(path, FM_OPEN_EXISTING, FA_READ, 1);
-    if (!stream)
-        return nullptr;
-    // The asynchronous interface carries the stream's one reference.
-    if (auto* async = static_cast<IAsyncStream*>(stream->queryInterface(IID_IAsyncStream)))
-        return async;
-    stream->release();
-    return nullptr;
+    SmartPtr<IStream> stream(fs->open(path, FM_OPEN_EXISTING, FA_READ, 1));
+    auto* async = stream ? static_cast<IAsyncStream*>(stream->queryInterface(IID_IAsyncStream)) : nullptr;
+    // The caller's reference, through the asynchronous interface.
+    return addRefed(async).detach();
 }
 
 bool CacheManager::isCached(const std::string& name) {
@@ -64,11 +58,6 @@ void CacheManager::invalidateAll() {
         fs->deleteFile("Cache");
 }
 
-void CacheManager::setFileSystem(IFileSystem* fs) {
-    if (fs)
-        fs->addRef();
-    safeRelease(mFileSystem);
-    mFileSystem = fs;
-}
+void CacheManager::setFileSystem(IFileSystem* fs) { mFileSystem.share(fs); }
 
 }  // namespace quor::tal2::io

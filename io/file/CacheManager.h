@@ -3,6 +3,7 @@
 // manager's "Cache" folder, and the null one that both programs use ("quor.tal2.io.CacheManager.Null":
 // nothing is cached, nothing written).
 #include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "io/api/ICacheManager.h"
 
 namespace quor::tal2::io {
@@ -31,7 +32,7 @@ private:
     // The cache file of a name, kept inside the game's folders; false for a name that would leave them.
     bool cachePath(const std::string& name, std::string& path);
 
-    IFileSystem* mFileSystem = nullptr;
+    SmartPtr<IFileSystem> mFileSystem;
 };
 
 class NullCacheManager : public RefCounted<ICacheManager> {

@@ -17,9 +17,6 @@ constexpr unsigned int kLastWriteChanges = 16;
 FileChangeManager::FileChangeManager() = default;
 
 FileChangeManager::~FileChangeManager() {
-    for (auto& [directory, files] : mWatchedFiles)
-        for (File& file : files)
-            file.listener->release();
     mWatchedFiles.clear();
     mListenersChanged = true;
 }
@@ -56,8 +53,7 @@ bool FileChangeManager::addListener(IFileChangeListener* listener, const std::st
     std::string directory = directoryKey(path);
     if (!watchDirectory(directory))
         return false;
-    listener->addRef();
-    mWatchedFiles[directory].push_back(File{listener, extractFileName(path), userValue, fileTime(path)});
+    mWatchedFiles[directory].push_back(File{addRefed(listener), extractFileName(path), userValue, fileTime(path)});
     mListenersChanged = true;
     return true;
 }
@@ -73,8 +69,8 @@ bool FileChangeManager::removeListener(IFileChangeListener* listener, const std:
     });
     if (removed == files.end())
         return false;
-    for (auto it = removed; it != files.end(); ++it)
-        it->listener->release();
+    // Let go of them once the list is consistent again.
+    std::vector<File> gone(std::make_move_iterator(removed), std::make_move_iterator(files.end()));
     files.erase(removed, files.end());
     mListenersChanged = true;
     return true;
@@ -136,10 +132,8 @@ void FileChangeManager::processDirectory(const std::string& directory) {
                 continue;
             file.time = time;
             // The listener may remove its own registration (and reference) while it is called.
-            IFileChangeListener* listener = file.listener;
-            listener->addRef();
+            SmartPtr<IFileChangeListener> listener = file.listener;
             listener->onFileChange(path, file.userValue);
-            listener->release();
             scan = mListenersChanged;
         }
     }

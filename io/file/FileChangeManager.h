@@ -4,6 +4,7 @@
 // has been quiet for the delay, then compares the times of its files and calls the listener of each
 // one that changed. Disabled until a script enables it.
 #include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "core/StringHelpers.h"
 #include "io/api/IFileChangeManager.h"
 #include "io/api/IFileSystem.h"
@@ -20,7 +21,7 @@ inline constexpr unsigned int CID_FileChangeManager = 0x336976ff;
 class FileChangeManager : public RefCounted<IFileChangeManager, IDirectoryChangeListener> {
 public:
     struct File {
-        IFileChangeListener* listener;  // one reference held
+        SmartPtr<IFileChangeListener> listener;
         std::string name;               // without its directory
         unsigned long userValue;
         std::uint64_t time;             // last write time at registration or at the last call

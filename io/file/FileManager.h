@@ -3,6 +3,7 @@
 // given and then each mod path are tried in turn; below a directory with mounted archives those archives
 // answer first (only those of the nearest mounted ancestor), then the base file system.
 #include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "core/StringHelpers.h"
 #include "io/api/IFileManager.h"
 
@@ -68,17 +69,18 @@ public:
     static void cutPatchSuffix(std::string& key);
 
 private:
-    using ArchiveMap = std::map<std::string, std::vector<IArchive*>, NoCaseStringCompare>;
+    using Archives = std::vector<SmartPtr<IArchive>>;
+    using ArchiveMap = std::map<std::string, Archives, NoCaseStringCompare>;
 
     // The archives of the nearest mounted ancestor of the path's directory; null when there are none.
-    const std::vector<IArchive*>* findArchives(const std::string& path) const;
+    const Archives* findArchives(const std::string& path) const;
     // The path as given, then each mod path + "/" + path.
     std::vector<std::string> candidates(const std::string& path) const;
     void updateArchiveExts();
 
     ArchiveMap mArchives;
-    IFileSystem* mBaseSystem = nullptr;
-    std::vector<IArchiveHandler*> mArchiveHandlers;
+    SmartPtr<IFileSystem> mBaseSystem;
+    std::vector<SmartPtr<IArchiveHandler>> mArchiveHandlers;
     std::list<MergeDirectory> mMergeDirectories;
     std::multimap<std::string, std::string, NoCaseStringCompare> mPathOverloads;
     std::string mArchiveExts;

@@ -4,6 +4,7 @@
 // file table. Every name lies below the archive's mount base, the directory named after the archive.
 // Read streams share the one archive stream and keep the archive alive.
 #include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "core/StringHelpers.h"
 #include "io/api/ArchiveIds.h"
 #include "io/api/IFlatArchive.h"
@@ -124,9 +125,9 @@ private:
     std::uint32_t dataEnd() const;
     std::uint32_t infoSize(const File& entry) const;
 
-    FlatArchiveHandler* mHandler;
-    IFileSystem* mFileSystem = nullptr;
-    INonlinearStream* mArchiveStream = nullptr;
+    SmartPtr<FlatArchiveHandler> mHandler;
+    SmartPtr<IFileSystem> mFileSystem;
+    SmartPtr<INonlinearStream> mArchiveStream;
     std::string mPath;
     std::string mMountBase;
     std::map<std::string, File, NoCaseStringCompare> mFileList;

@@ -9,12 +9,10 @@ FlatArchiveHandler::FlatArchiveHandler() = default;
 FlatArchiveHandler::~FlatArchiveHandler() = default;
 
 IArchive* FlatArchiveHandler::open(const std::string& path, IFileSystem* fileSystem, bool forWriting) {
-    auto* archive = new FlatArchive(this);
-    if (!archive->open(path, fileSystem, forWriting)) {
-        archive->release();
+    SmartPtr<FlatArchive> archive(new FlatArchive(this));
+    if (!archive->open(path, fileSystem, forWriting))
         return nullptr;
-    }
-    return archive;
+    return archive.detach();
 }
 
 std::string FlatArchiveHandler::getExtensions() { return "TPA"; }

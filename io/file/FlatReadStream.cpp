@@ -8,15 +8,11 @@
 namespace quor::tal2::io {
 
 FlatArchiveStream::FlatArchiveStream(FlatArchive* archive, const FlatArchive::File& entry, const std::string& path)
-    : mArchive(archive), mEntry(entry), mPath(path) {
-    mArchive->addRef();
+    : mArchive(addRefed(archive)), mEntry(entry), mPath(path) {
     mArchive->addReadStream();
 }
 
-FlatArchiveStream::~FlatArchiveStream() {
-    mArchive->removeReadStream();
-    mArchive->release();
-}
+FlatArchiveStream::~FlatArchiveStream() { mArchive->removeReadStream(); }
 
 bool FlatArchiveStream::skip(unsigned int count) {
     unsigned int size = getSize();

@@ -3,6 +3,7 @@
 // in it, so the archive file stays open while a stream lives. FlatReadStream serves stored files
 // straight from the archive stream; the LZO stream is in FlatLZOReadStream.h.
 #include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "io/file/FlatArchive.h"
 
 namespace quor::tal2::io {
@@ -23,7 +24,7 @@ public:
 protected:
     FlatArchiveStream(FlatArchive* archive, const FlatArchive::File& entry, const std::string& path);
 
-    FlatArchive* mArchive;
+    SmartPtr<FlatArchive> mArchive;
     FlatArchive::File mEntry;
     std::string mPath;
     unsigned int mPosition = 0;

@@ -5,8 +5,8 @@
 namespace quor::tal2::io {
 
 ResourceManager::~ResourceManager() {
-    safeRelease(mPendingResource);
-    safeRelease(mPendingResult);
+    mPendingResource.reset();
+    mPendingResult.reset();
 }
 
 bool ResourceManager::lessImportant(const ResourceInfo& a, const ResourceInfo& b) {
@@ -88,8 +88,8 @@ void ResourceManager::update(float budget) {
         if (mPendingResult && !mPendingResult->isCompleted())
             return;  // the frame counter included: nothing happens
         mPendingResource->endLoad(mPendingResult);
-        safeRelease(mPendingResource);
-        safeRelease(mPendingResult);
+        mPendingResource.reset();
+        mPendingResult.reset();
     }
 
     mResourcesSize = mLoadedCount = mLoadedSize = 0;
@@ -116,17 +116,15 @@ void ResourceManager::update(float budget) {
             break;
         if (!resource->isCached())
             continue;
-        IAsyncResult* result = resource->beginLoad();
+        SmartPtr<IAsyncResult> result(resource->beginLoad());
         if (!result)
             break;
         if (!result->isCompleted()) {
-            resource->addRef();
-            mPendingResource = resource;
-            mPendingResult = result;
+            mPendingResource.share(resource);
+            mPendingResult = std::move(result);
             break;
         }
         resource->endLoad(result);
-        result->release();
         ++mLoadedCount;
         mLoadedSize += size;
         if (System::getExactTime() - start >= budget)

@@ -2,6 +2,7 @@
 // The standard resource manager ("quor.tal2.io.ResourceManager.Standard") and the null one that both
 // programs use ("quor.tal2.io.ResourceManager.Null": it manages nothing and only keeps the limit).
 #include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "io/api/IResource.h"
 #include "io/api/IResourceManager.h"
 
@@ -66,8 +67,8 @@ private:
     unsigned int mLoadedCount = 0;
     unsigned int mResourcesSize = 0;
     unsigned int mLoadedSize = 0;
-    IResource* mPendingResource = nullptr;  // with a reference
-    IAsyncResult* mPendingResult = nullptr; // with a reference
+    SmartPtr<IResource> mPendingResource;
+    SmartPtr<IAsyncResult> mPendingResult;
     std::uint64_t mMemoryLimit = 51200000;  // bytes
     bool mInstantLoading = false;
 };

@@ -3,6 +3,7 @@
 // asynchronous get a second, overlapped handle, over which large positioned reads and writes run in the
 // background and report through a Win32FileAsyncResult.
 #include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "io/api/IFileSystem.h"
 #include "io/api/IStream.h"
 #include "platform/mac/Win32Types.h"
@@ -83,7 +84,7 @@ private:
     HANDLE mFile = nullptr;
     HANDLE mOverlappedFile = nullptr;
     std::string mPath;
-    Win32FileSystem* mOwner;
+    SmartPtr<Win32FileSystem> mOwner;
 };
 
 }  // namespace quor::tal2::io

@@ -4,6 +4,7 @@
 // dropped, "temp:\", "pers:\" and "user:\" stand for the folders set here, and "name\..\" pairs are
 // removed. Plain reads come back wrapped in a buffered stream. It is also the directory-change notifier.
 #include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "io/api/IFileSystem.h"
 #include "platform/mac/Win32Types.h"
 
@@ -60,7 +61,7 @@ public:
 
 private:
     struct ListenerInfo {
-        IDirectoryChangeListener* mListener;
+        SmartPtr<IDirectoryChangeListener> mListener;
         std::string mPath;
         bool mRecursive;
         unsigned int mChangeMask;

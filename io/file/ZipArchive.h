@@ -3,6 +3,7 @@
 // by name without regard to case, and each opened file is inflated whole into a memory stream. Only
 // the storage methods stored (0) and deflated (8) are read; the stored CRC is checked.
 #include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "io/api/IArchive.h"
 #include "io/api/IStream.h"
 
@@ -70,9 +71,9 @@ private:
     bool isPlausible(const Entry& entry) const;
     bool inflateEntry(const Entry& entry, unsigned char* buffer);
 
-    ZipArchiveHandler* mHandler;
-    IFileSystem* mFileSystem = nullptr;
-    INonlinearStream* mArchiveStream = nullptr;
+    SmartPtr<ZipArchiveHandler> mHandler;
+    SmartPtr<IFileSystem> mFileSystem;
+    SmartPtr<INonlinearStream> mArchiveStream;
     std::uint32_t mArchiveSize = 0;
     std::string mPath;
     std::vector<Entry> mEntries;

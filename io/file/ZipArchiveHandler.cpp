@@ -9,12 +9,10 @@ ZipArchiveHandler::ZipArchiveHandler() = default;
 ZipArchiveHandler::~ZipArchiveHandler() = default;
 
 IArchive* ZipArchiveHandler::open(const std::string& path, IFileSystem* fileSystem, bool) {
-    auto* archive = new ZipArchive(this);
-    if (!archive->open(path, fileSystem)) {
-        archive->release();
+    SmartPtr<ZipArchive> archive(new ZipArchive(this));
+    if (!archive->open(path, fileSystem))
         return nullptr;
-    }
-    return archive;
+    return archive.detach();
 }
 
 std::string ZipArchiveHandler::getExtensions() { return "ZIP PK3"; }

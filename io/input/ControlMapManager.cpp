@@ -5,10 +5,7 @@
 
 namespace quor::tal2::io {
 
-ControlMapManager::~ControlMapManager() {
-    for (IControlMap* map : mMade)
-        map->release();
-}
+ControlMapManager::~ControlMapManager() = default;
 
 IControlMap* ControlMapManager::create(const std::string& name) {
     if (IControlMap* existing = getControlMap(name)) {
@@ -19,7 +16,7 @@ IControlMap* ControlMapManager::create(const std::string& name) {
     mActive = map;
     if (!map)
         return nullptr;
-    mMade.push_back(map);
+    mMade.emplace_back(map);
     map->setName(name);
     mByName[name] = map;
     map->setID(mNextId++);

@@ -2,6 +2,7 @@
 // The standard control map manager ("quor.tal2.io.ControlMapManager.Standard"). Names are exact (case
 // matters); ids count up from 0 and are never reused.
 #include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "io/api/IControlMap.h"
 
 #include <map>
@@ -29,7 +30,7 @@ private:
 
     std::map<int, IControlMap*> mById;
     std::map<std::string, IControlMap*> mByName;
-    std::vector<IControlMap*> mMade;
+    std::vector<SmartPtr<IControlMap>> mMade;
     int mNextId = 0;
     IControlMap* mActive = nullptr;
 };

@@ -32,12 +32,6 @@ BinTreeCuller::~BinTreeCuller() {
 
 IBase* BinTreeCuller::create(unsigned int iid, IBase* outer) { return standardFactory<BinTreeCuller>(iid, outer); }
 
-IBase* BinTreeCuller::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase || iid == IID_ICuller)
-        return static_cast<ICuller*>(this);
-    return nullptr;
-}
-
 BinTreeCuller::Node* BinTreeCuller::newNode() { return makeInPool<Node>(mNodePool); }
 
 void BinTreeCuller::freeNode(Node* node) { freeInPool(mNodePool, node); }

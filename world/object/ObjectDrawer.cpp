@@ -60,12 +60,6 @@ ObjectDrawer::~ObjectDrawer() {
 
 IBase* ObjectDrawer::create(unsigned int iid, IBase* outer) { return standardFactory<ObjectDrawer>(iid, outer); }
 
-IBase* ObjectDrawer::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase || iid == IID_IObjectDrawer)
-        return static_cast<IObjectDrawer*>(this);
-    return nullptr;
-}
-
 void ObjectDrawer::setRenderView(rend::IRenderView* view) { hold(mRenderView, view); }
 
 void ObjectDrawer::setRenderContext(rend::IRenderContext* context) { hold(mRenderContext, context); }
@@ -181,12 +175,6 @@ void ObjectDrawer::drawSingle(IObject* object) {
 
 IBase* ObjectPriorityCalculator::create(unsigned int iid, IBase* outer) {
     return standardFactory<ObjectPriorityCalculator>(iid, outer);
-}
-
-IBase* ObjectPriorityCalculator::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase || iid == IID_IObjectPriorityCalculator)
-        return static_cast<IObjectPriorityCalculator*>(this);
-    return nullptr;
 }
 
 void ObjectPriorityCalculator::update() {

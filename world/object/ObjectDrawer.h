@@ -1,20 +1,17 @@
 #pragma once
 // The standard object drawer and its companion, the object priority calculator.
+#include "core/RefCounted.h"
 #include "world/api/IObjectDrawer.h"
 
 #include <map>
 
 namespace quor::tal2::world {
 
-class ObjectDrawer final : public IObjectDrawer {
+class ObjectDrawer final : public RefCounted<IObjectDrawer> {
 public:
     // Destroyed by the last release.
     ~ObjectDrawer();
     ObjectDrawer();
-
-    int addRef() override { return ++mRefCount; }
-    int release() override { return releaseRef(this, mRefCount); }
-    IBase* queryInterface(unsigned int iid) override;
 
     void drawVisible(float timeStep) override;
     void drawAll() override;
@@ -34,7 +31,6 @@ public:
     };
 
 private:
-
     // Draws at once or files the object's geometry by its sort mode.
     void addObject(IObject* object);
     // The object and everything below it.
@@ -44,7 +40,6 @@ private:
     void draw();
     Vec3 eye();
 
-    AutoInit<int, 1> mRefCount;
     std::multimap<float, RenderObject> mSortedObjects;
     std::multimap<float, RenderObject> mSortedBackObjects;
     rend::IRenderView* mRenderView = nullptr;
@@ -54,20 +49,15 @@ private:
     ObjectVector mSelectedGeomObjects;  // scratch of drawVisibleSelectedGeoms
 };
 
-class ObjectPriorityCalculator final : public IObjectPriorityCalculator {
+class ObjectPriorityCalculator final : public RefCounted<IObjectPriorityCalculator> {
 public:
     // Destroyed by the last release.
     ~ObjectPriorityCalculator() = default;
-    int addRef() override { return ++mRefCount; }
-    int release() override { return releaseRef(this, mRefCount); }
-    IBase* queryInterface(unsigned int iid) override;
     void update() override;
 
     static IBase* create(unsigned int iid, IBase* outer);
 
 private:
-
-    AutoInit<int, 1> mRefCount;
     ObjectVector mObjects;
 };
 

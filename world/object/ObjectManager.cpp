@@ -56,21 +56,6 @@ ObjectManager::~ObjectManager() {
 
 IBase* ObjectManager::create(unsigned int iid, IBase* outer) { return standardFactory<ObjectManager>(iid, outer); }
 
-int ObjectManager::addRef() { return ++mRefCount; }
-
-int ObjectManager::release() {
-    int count = --mRefCount;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
-IBase* ObjectManager::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase || iid == IID_IObjectManager || iid == IID_IObjectManagerForImpl)
-        return static_cast<IObjectManagerForImpl*>(this);
-    return nullptr;
-}
-
 // --- registry ---
 
 void ObjectManager::registerObject(IObject* object) { mRegisteredObjects[object->mId] = object; }

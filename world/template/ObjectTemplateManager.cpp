@@ -52,21 +52,6 @@ IBase* ObjectTemplateManager::create(unsigned int iid, IBase* outer) {
 
 ObjectTemplateManager::~ObjectTemplateManager() { deleteAll(); }
 
-int ObjectTemplateManager::addRef() { return ++mRefCount; }
-
-int ObjectTemplateManager::release() {
-    int count = --mRefCount;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
-IBase* ObjectTemplateManager::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase || iid == IID_IObjectTemplateManager)
-        return this;
-    return nullptr;
-}
-
 // --- template classes ---
 
 void ObjectTemplateManager::registerTemplateClass(unsigned int templateClassId, const std::string& className) {

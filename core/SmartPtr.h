@@ -5,6 +5,7 @@
 //   SmartPtr<Texture> texture(new Texture());   // adopts the creator's reference
 //   mStream.share(stream);                      // a reference of its own to a borrowed object
 //   return texture.detach();                    // hands the reference on to the caller
+#include <type_traits>
 #include <utility>
 
 namespace quor::tal2 {
@@ -17,13 +18,13 @@ public:
     explicit SmartPtr(T* adopted) : mPtr(adopted) {}
     SmartPtr(const SmartPtr& other) : mPtr(other.mPtr) {
         if (mPtr)
-            mPtr->addRef();
+            counted(mPtr)->addRef();
     }
     SmartPtr(SmartPtr&& other) noexcept : mPtr(std::exchange(other.mPtr, nullptr)) {}
     SmartPtr& operator=(const SmartPtr& other) {
         // addRef first: the two may hold the same object.
         if (other.mPtr)
-            other.mPtr->addRef();
+            counted(other.mPtr)->addRef();
         reset(other.mPtr);
         return *this;
     }
@@ -34,19 +35,19 @@ public:
     }
     ~SmartPtr() {
         if (mPtr)
-            mPtr->release();
+            counted(mPtr)->release();
     }
 
     // Releases the held object and adopts the caller's reference of another (or none).
     void reset(T* adopted = nullptr) {
         T* old = std::exchange(mPtr, adopted);
         if (old)
-            old->release();
+            counted(old)->release();
     }
     // Releases the held object and holds a reference of its own to another (or none).
     void share(T* borrowed) {
         if (borrowed)
-            borrowed->addRef();
+            counted(borrowed)->addRef();
         reset(borrowed);
     }
     // Gives the held reference to the caller and holds nothing.
@@ -57,6 +58,9 @@ public:
     operator T*() const { return mPtr; }
 
 protected:
+    // Counting does not change what an object is: a holder of a const object counts it as well.
+    static std::remove_const_t<T>* counted(T* p) { return const_cast<std::remove_const_t<T>*>(p); }
+
     T* mPtr = nullptr;
 };
 

@@ -61,7 +61,7 @@ template <class I>
 class BObject : public I, public IConsoleSaveable, public ObjectData {
 public:
     explicit BObject(const IObjectTemplate* objectTemplate) {
-        this->mTemplate = objectTemplate;
+        this->mTemplate.share(objectTemplate);
         ObjectCore::construct(*this);
     }
     ~BObject() override { ObjectCore::destruct(*this, *this); }

@@ -40,7 +40,7 @@ Camera::Camera(const CameraTemplate* objectTemplate)
     setViewMode(CVMInside, nullptr, false);
 }
 
-const CameraTemplate* Camera::getCameraTemplate() const { return static_cast<const CameraTemplate*>(mTemplate); }
+const CameraTemplate* Camera::getCameraTemplate() const { return static_cast<const CameraTemplate*>(mTemplate.get()); }
 
 IPlayerControlObject* Camera::controlObject(IObject** object) {
     IObject* found = getPlayerControlObject(this);

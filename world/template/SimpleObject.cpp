@@ -125,7 +125,7 @@ SimpleObject::~SimpleObject() {
 }
 
 const SimpleObjectTemplate* SimpleObject::getSimpleTemplate() const {
-    return static_cast<const SimpleObjectTemplate*>(mTemplate);
+    return static_cast<const SimpleObjectTemplate*>(mTemplate.get());
 }
 
 void SimpleObject::init() {

@@ -89,7 +89,7 @@ void SimpleObjectTemplate::setResponsePhysicsComponent(ICompositeObject* object)
 }
 
 void SimpleObjectTemplate::removeResponsePhysicsComponent(ICompositeObject* object) const {
-    IResponsePhysics* response = object ? object->mResponsePhysics : nullptr;
+    IResponsePhysics* response = object ? object->mResponsePhysics.get() : nullptr;
     if (!response)
         return;
     if (responsePhysicsManager)
@@ -104,7 +104,7 @@ void SimpleObjectTemplate::setArmorComponent(IObject* object) const {
             addEffect(mArmorEffectNames[i], mArmorEffectPositions[i], mArmorEffectLevels[i]);
         mEffectsPending = false;
     }
-    IArmor* armor = makeArmor ? makeArmor(mEffects) : nullptr;
+    SmartPtr<IArmor> armor(makeArmor ? makeArmor(mEffects) : nullptr);
     if (!armor) {
         debugError() << "mem err";
         return;
@@ -136,7 +136,6 @@ void SimpleObjectTemplate::setArmorComponent(IObject* object) const {
     armor->setDeepWaterLevel(mSettings.deepWaterLevel);
     armor->setDeepWaterDamageDelay(mSettings.deepWaterDamageDelay);
     object->setComponent(IID_IArmor, armor);
-    armor->release();
 }
 
 void SimpleObjectTemplate::removeArmorComponent(IObject* object) const {

@@ -193,7 +193,7 @@ TEST_F(WorldModuleTest, ObjectsGetTheReplicationComponentTheirTemplateNames) {
 
     tank->setNetworkableInfo("tankInfo");
     EXPECT_TRUE(setNetworkableComp(plain, CID_TestNetworkable));
-    auto* networkable = static_cast<TestNetworkable*>(plain->mNetworkable);
+    auto* networkable = static_cast<TestNetworkable*>(plain->mNetworkable.get());
     ASSERT_NE(networkable, nullptr);
     EXPECT_EQ(networkable->boundTo, plain);
     EXPECT_EQ(networkable->mInfo, &tankInfo);

@@ -22,13 +22,10 @@ std::uint32_t depthOf(const BinTreeCuller::Node* node) { return node->isLeaf() ?
 }  // namespace
 
 BinTreeCuller::BinTreeCuller() {
-    mNodePool = createMemoryPool(int(sizeof(Node)), kNodesPerChunk * int(sizeof(Node)), false, 0);
+    mNodePool.reset(createMemoryPool(int(sizeof(Node)), kNodesPerChunk * int(sizeof(Node)), false, 0));
 }
 
-BinTreeCuller::~BinTreeCuller() {
-    clear();
-    safeRelease(mNodePool);
-}
+BinTreeCuller::~BinTreeCuller() { clear(); }
 
 IBase* BinTreeCuller::create(unsigned int iid, IBase* outer) { return standardFactory<BinTreeCuller>(iid, outer); }
 

@@ -2,6 +2,7 @@
 // The culler of static objects: a binary tree of bounding spheres whose leaves are the entries and
 // whose inner nodes enclose their two children. Built by insertion, balanced once on request.
 #include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "world/api/ICuller.h"
 
 #include <cstdint>
@@ -69,7 +70,7 @@ private:
     void balance(Node* node);
 
     Node* mRoot = nullptr;
-    IMemoryPool* mNodePool = nullptr;
+    SmartPtr<IMemoryPool> mNodePool;
     std::vector<Node*> mStack;  // scratch of the tree walks
 };
 

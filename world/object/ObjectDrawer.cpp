@@ -30,14 +30,6 @@ public:
     bool performCulling(IObject* object) override { return !(object->getFlags() & kNoCullingFlag); }
 };
 
-template <class T>
-void hold(T*& slot, T* value) {
-    if (value)
-        value->addRef();
-    safeRelease(slot);
-    slot = value;
-}
-
 void setIntensityOfTree(IObject* object, float intensity, float timeStep) {
     if (IGeometry* geometry = object->getGeometry())
         geometry->setIntensity(intensity, timeStep);
@@ -51,18 +43,15 @@ bool isSelectedGeometry(IGeometry* geometry) {
 
 }  // namespace
 
-ObjectDrawer::ObjectDrawer() { hold(mRenderView, rend::renderView); }
+ObjectDrawer::ObjectDrawer() { mRenderView.share(rend::renderView); }
 
-ObjectDrawer::~ObjectDrawer() {
-    safeRelease(mRenderView);
-    safeRelease(mRenderContext);
-}
+ObjectDrawer::~ObjectDrawer() = default;
 
 IBase* ObjectDrawer::create(unsigned int iid, IBase* outer) { return standardFactory<ObjectDrawer>(iid, outer); }
 
-void ObjectDrawer::setRenderView(rend::IRenderView* view) { hold(mRenderView, view); }
+void ObjectDrawer::setRenderView(rend::IRenderView* view) { mRenderView.share(view); }
 
-void ObjectDrawer::setRenderContext(rend::IRenderContext* context) { hold(mRenderContext, context); }
+void ObjectDrawer::setRenderContext(rend::IRenderContext* context) { mRenderContext.share(context); }
 
 Vec3 ObjectDrawer::eye() { return mRenderView->getTransformation().at(3); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The standard object drawer and its companion, the object priority calculator.
 #include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "world/api/IObjectDrawer.h"
 
 #include <map>
@@ -42,8 +43,8 @@ private:
 
     std::multimap<float, RenderObject> mSortedObjects;
     std::multimap<float, RenderObject> mSortedBackObjects;
-    rend::IRenderView* mRenderView = nullptr;
-    rend::IRenderContext* mRenderContext = nullptr;
+    SmartPtr<rend::IRenderView> mRenderView;
+    SmartPtr<rend::IRenderContext> mRenderContext;
     ObjectVector mVisibleObjects;
     ObjectVector mVisibleNoCollisionObjects;
     ObjectVector mSelectedGeomObjects;  // scratch of drawVisibleSelectedGeoms

@@ -14,11 +14,11 @@ namespace quor::tal2::world {
 
 namespace {
 
-ICuller* createCuller(unsigned int classId, const char* error) {
+SmartPtr<ICuller> createCuller(unsigned int classId, const char* error) {
     IBase* culler = classManager->createInstance(classId, IID_ICuller, nullptr);
     if (!culler)
         debugError() << error;
-    return static_cast<ICuller*>(culler);
+    return SmartPtr<ICuller>(static_cast<ICuller*>(culler));
 }
 
 template <class Container>
@@ -48,10 +48,6 @@ ObjectManager::ObjectManager() {
 
 ObjectManager::~ObjectManager() {
     deleteAllRegisteredObjects();
-    safeRelease(mStaticCuller);
-    safeRelease(mDynamicCuller);
-    safeRelease(mNoCollisionStaticCuller);
-    safeRelease(mNoCollisionDynamicCuller);
 }
 
 IBase* ObjectManager::create(unsigned int iid, IBase* outer) { return standardFactory<ObjectManager>(iid, outer); }
@@ -112,7 +108,8 @@ void ObjectManager::deleteAllRegisteredObjects() {
     }
 
     mNameHash.clear();
-    for (ICuller* culler : {mStaticCuller, mDynamicCuller, mNoCollisionStaticCuller, mNoCollisionDynamicCuller})
+    for (ICuller* culler : {mStaticCuller.get(), mDynamicCuller.get(), mNoCollisionStaticCuller.get(),
+             mNoCollisionDynamicCuller.get()})
         if (culler)
             culler->clear();
     mGridObjects.clear();

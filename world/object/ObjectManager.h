@@ -3,6 +3,7 @@
 // destruction through two alternating lists, timed messages, the game's object kinds, the grids and
 // the terrain light sampling.
 #include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "world/api/IObjectManager.h"
 #include "world/object/NameIndex.h"
 
@@ -137,11 +138,11 @@ private:
     void sampleTree(IObject* object);
     void applyIntensity(IObject* object);
 
-    ICuller* mDynamicCuller = nullptr;
+    SmartPtr<ICuller> mDynamicCuller;
     bool mStaticCullerOptimized = false;
-    ICuller* mStaticCuller = nullptr;
-    ICuller* mNoCollisionStaticCuller = nullptr;
-    ICuller* mNoCollisionDynamicCuller = nullptr;
+    SmartPtr<ICuller> mStaticCuller;
+    SmartPtr<ICuller> mNoCollisionStaticCuller;
+    SmartPtr<ICuller> mNoCollisionDynamicCuller;
     IObject* mActiveObject = nullptr;
     NameIndex<IObject> mNameHash;
     bool mUpdating = false;

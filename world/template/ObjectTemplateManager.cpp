@@ -114,7 +114,7 @@ IObjectTemplate* ObjectTemplateManager::createTemplate(unsigned int templateClas
     }
     mTemplatesById[id] = objectTemplate;
     mTemplatesByName.add(name, objectTemplate);
-    mTemplateList.push_back(objectTemplate);
+    mTemplateList.emplace_back(objectTemplate);
     setActiveObjectTemplate(objectTemplate);
     return objectTemplate;
 }
@@ -170,8 +170,7 @@ void ObjectTemplateManager::deleteAll() {
     mActiveObjectTemplate = nullptr;
     forgetPreCache(nullptr);
     // Objects made from a template hold references of their own; it goes when the last of them does.
-    for (const IObjectTemplate* objectTemplate : templates)
-        const_cast<IObjectTemplate*>(objectTemplate)->release();
+    templates.clear();
 }
 
 void ObjectTemplateManager::deleteTemplate(const std::string& name) { deleteTemplate(getTemplate(name)); }
@@ -181,6 +180,8 @@ void ObjectTemplateManager::deleteTemplate(const IObjectTemplate* objectTemplate
     auto it = std::find(mTemplateList.begin(), mTemplateList.end(), objectTemplate);
     if (!objectTemplate || it == mTemplateList.end())
         return;
+    // The manager's reference goes once the template has left every table.
+    SmartPtr<const IObjectTemplate> held = std::move(*it);
     mTemplatesByName.remove(objectTemplate->getName(), objectTemplate);
     mTemplateList.erase(it);
     mTemplatesById.erase(objectTemplate->getId());
@@ -188,7 +189,6 @@ void ObjectTemplateManager::deleteTemplate(const IObjectTemplate* objectTemplate
     if (mActiveObjectTemplate == objectTemplate)
         mActiveObjectTemplate = nullptr;
     forgetPreCache(objectTemplate);
-    const_cast<IObjectTemplate*>(objectTemplate)->release();
 }
 
 IObject* ObjectTemplateManager::getObjectOfCIDAndInputId(IObject* object, unsigned int templateClassId, int inputId) {

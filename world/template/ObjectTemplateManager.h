@@ -47,7 +47,7 @@ private:
     std::map<unsigned int, IObjectTemplate*> mTemplatesById;
     std::map<unsigned int, std::string> mTemplateFiles;  // script each template was created from
     unsigned int mNextTemplateId = 0;
-    TemplateList mTemplateList;  // creation order; holds the manager's references
+    TemplateList mTemplateList;  // creation order
     std::map<unsigned int, std::string> mTemplateClassNames;
     NameIndex<IObjectTemplate> mTemplatesByName;
     IObjectTemplate* mActiveObjectTemplate = nullptr;  // no reference

@@ -56,20 +56,18 @@ const std::string& templateName(const IObject* object) {
 void gainBotsPart(IObject& object, const std::string& name) {
     using namespace gw::ai;
     if (AITemplate* aiTemplate = AITemplateManager::instance ? AITemplateManager::instance->getTemplate(name) : nullptr) {
-        if (IAIObject* aiObject = aiTemplate->createObject(0, &object)) {
+        SmartPtr<IAIObject> aiObject(aiTemplate->createObject(0, &object));
+        if (aiObject)
             object.setComponent(IID_IAIObject, aiObject);
-            aiObject->release();
-        }
         return;
     }
     WeaponTemplate* weaponTemplate =
         WeaponTemplateManager::instance ? WeaponTemplateManager::instance->getTemplate(name) : nullptr;
     if (!weaponTemplate)
         return;
-    if (IWeapon* weapon = weaponTemplate->createWeapon(true, &object)) {
+    SmartPtr<IWeapon> weapon(weaponTemplate->createWeapon(true, &object));
+    if (weapon)
         object.setComponent(IID_IWeapon, weapon);
-        weapon->release();
-    }
 }
 
 }  // namespace
@@ -92,9 +90,9 @@ SimpleObject::SimpleObject(const SimpleObjectTemplate* objectTemplate)
     if (s.hasDynamicShadow)
         updateFlags(OFHasDynamicShadow, 0);
     if (s.hasDecalEmitter && decalManager) {
-        if (IDecalEmitter* emitter = decalManager->createEmitter()) {
+        SmartPtr<IDecalEmitter> emitter(decalManager->createEmitter());
+        if (emitter) {
             setComponent(IID_IDecalEmitter, emitter);
-            emitter->release();
             mHasDecalEmitter = true;
         }
     }

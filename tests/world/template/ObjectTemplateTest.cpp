@@ -112,7 +112,9 @@ TEST_F(ObjectTemplateTest, TemplatesAreFoundByNameWithoutRegardToCaseAndByIdAndC
     EXPECT_EQ(second->getId(), 1u);
     EXPECT_EQ(templates().getTemplate(1u), second);
     EXPECT_EQ(templates().createTemplate(99999, "Boat"), nullptr);  // a class nobody can make
-    EXPECT_EQ(templates().getTemplateList(), (TemplateList{first, second}));
+    const TemplateList& listed = templates().getTemplateList();
+    EXPECT_EQ(std::vector<const IObjectTemplate*>(listed.begin(), listed.end()),
+        (std::vector<const IObjectTemplate*>{first, second}));
 
     templates().deleteAll();
     EXPECT_EQ(templates().getTemplate(0u), nullptr);

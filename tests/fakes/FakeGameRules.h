@@ -2,13 +2,14 @@
 // The game rules as simple objects meet them: an armour that records what it is told and answers as
 // the test sets it, the maker templates take armours from, and a game (optionally the server) that
 // records the damage and destruction it is asked for. Calls go to one log as short lines.
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "game/api/IArmor.h"
 #include "game/api/IGame.h"
 #include "world/api/IObject.h"
 #include "world/api/IObjectTemplate.h"
 
 #include <map>
-#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -26,17 +27,12 @@ inline std::string logName(const quor::tal2::world::IObject* object) {
     return objectTemplate ? objectTemplate->getName() : "?";
 }
 
-class FakeArmor : public quor::tal2::world::IArmor {
+class FakeArmor : public quor::tal2::RefCounted<quor::tal2::world::IArmor> {
 public:
     using IObject = quor::tal2::world::IObject;
 
     FakeArmor(const quor::tal2::world::DamageEffectMap& effects, CallLog& log) : effects(&effects), log(log) {}
 
-    int addRef() override { return ++refs; }
-    int release() override { return --refs; }
-    quor::tal2::IBase* queryInterface(unsigned int iid) override {
-        return iid == quor::tal2::IID_IBase || iid == quor::tal2::world::IID_IArmor ? this : nullptr;
-    }
     void init(IObject* o) override { object = o; }
     bool update(float timeStep) override {
         updates.push_back(timeStep);
@@ -81,7 +77,6 @@ public:
 
     const quor::tal2::world::DamageEffectMap* effects;
     CallLog& log;
-    int refs = 1;
     IObject* object = nullptr;
     std::map<std::string, float> values;  // the last value each setter received
     std::vector<float> updates;
@@ -99,7 +94,8 @@ private:
     }
 };
 
-// Installs itself as the armour maker while it lives and keeps every armour made.
+// Installs itself as the armour maker while it lives and keeps every armour made, with a reference
+// of its own.
 class FakeArmorMaker {
 public:
     explicit FakeArmorMaker(CallLog& log) : log(log) {
@@ -114,7 +110,7 @@ public:
     FakeArmorMaker& operator=(const FakeArmorMaker&) = delete;
 
     CallLog& log;
-    std::vector<std::unique_ptr<FakeArmor>> armors;
+    std::vector<quor::tal2::SmartPtr<FakeArmor>> armors;
 
 private:
     static FakeArmorMaker*& current() {
@@ -123,26 +119,23 @@ private:
     }
     static quor::tal2::world::IArmor* make(const quor::tal2::world::DamageEffectMap& effects) {
         FakeArmorMaker* maker = current();
-        return maker->armors.emplace_back(std::make_unique<FakeArmor>(effects, maker->log)).get();
+        FakeArmor* armor = maker->armors.emplace_back(new FakeArmor(effects, maker->log)).get();
+        return quor::tal2::addRefed(armor).detach();  // the caller's reference
     }
 };
 
 // The game; with isServer it answers the server interface too.
-class FakeGame : public quor::gw::IGame, public quor::gw::IGameServer {
+class FakeGame : public quor::tal2::RefCounted<quor::gw::IGame, quor::gw::IGameServer> {
 public:
     using IObject = quor::tal2::world::IObject;
     using Vec3 = quor::tal2::Vec3;
 
     explicit FakeGame(CallLog& log) : log(log) {}
 
-    int addRef() override { return 1; }
-    int release() override { return 1; }
     quor::tal2::IBase* queryInterface(unsigned int iid) override {
-        if (iid == quor::gw::IID_IGame)
-            return static_cast<quor::gw::IGame*>(this);
-        if (iid == quor::gw::IID_IGameServer && isServer)
-            return static_cast<quor::gw::IGameServer*>(this);
-        return nullptr;
+        if (iid == quor::gw::IID_IGameServer && !isServer)
+            return nullptr;
+        return RefCountedOn::queryInterface(iid);
     }
     int getGameStatus() override { return status; }
     bool getIsAiLevel() override { return aiLevel; }

@@ -1,6 +1,7 @@
 #pragma once
 // A geometry component whose radius, box and saved lines the test chooses; it records what objects
-// hand it. Reference counts are only counted: the test owns the fake.
+// hand it. The test owns the fake with the reference it starts with.
+#include "core/RefCounted.h"
 #include "geom/api/IGeometry.h"
 #include "rend/api/IRenderView.h"
 #include "world/api/IConsoleSaveable.h"
@@ -16,34 +17,22 @@ namespace tarvos::test {
 
 // A mesh a geometry hands out through queryInterface.
 template <class Mesh>
-class FakeMesh : public Mesh {
-public:
-    int addRef() override { return ++refs; }
-    int release() override { return --refs; }
-    quor::tal2::IBase* queryInterface(unsigned int) override { return nullptr; }
-    int refs = 1;
-};
+class FakeMesh : public quor::tal2::RefCounted<Mesh> {};
 
 // A static mesh instance that records the alphas it is given.
-class FakeStandardMesh : public quor::tal2::geom::IStandardMesh {
+class FakeStandardMesh : public quor::tal2::RefCounted<quor::tal2::geom::IStandardMesh> {
 public:
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    quor::tal2::IBase* queryInterface(unsigned int) override { return nullptr; }
     void setAlpha(unsigned char alpha) override { alphas.push_back(alpha); }
     std::vector<int> alphas;
 };
 
-class FakePortalMesh : public quor::tal2::geom::IPortalMesh {
+class FakePortalMesh : public quor::tal2::RefCounted<quor::tal2::geom::IPortalMesh> {
 public:
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    quor::tal2::IBase* queryInterface(unsigned int) override { return nullptr; }
     unsigned int getPortalCount() override { return portals; }
     unsigned int portals = 0;
 };
 
-class FakeGeometry : public quor::tal2::geom::IGeometry, public quor::tal2::world::IConsoleSaveable {
+class FakeGeometry : public quor::tal2::RefCounted<quor::tal2::geom::IGeometry, quor::tal2::world::IConsoleSaveable> {
 public:
     using IBase = quor::tal2::IBase;
 
@@ -53,14 +42,12 @@ public:
     }
 
     IBase* asBase() { return static_cast<quor::tal2::geom::IGeometry*>(this); }
-    int addRef() override { return ++refs; }
-    int release() override { return --refs; }
     IBase* queryInterface(unsigned int iid) override {
         using namespace quor::tal2;
-        if (iid == IID_IBase || iid == geom::IID_IGeometry)
-            return static_cast<geom::IGeometry*>(this);
-        if (iid == world::IID_IConsoleSaveable && !script.empty())
-            return static_cast<world::IConsoleSaveable*>(this);
+        if (iid == world::IID_IConsoleSaveable && script.empty())
+            return nullptr;
+        if (IBase* own = RefCountedOn::queryInterface(iid))
+            return own;
         if (iid == geom::IID_IPortalMesh)
             return portalMesh;
         if (iid == geom::IID_ICollisionMesh)
@@ -89,7 +76,6 @@ public:
         return quor::tal2::world::writeScriptText(stream, script);
     }
 
-    int refs = 1;
     float radius;
     quor::tal2::LocalBoundingBox box;
     quor::tal2::Mat4 transformation;
@@ -109,22 +95,12 @@ public:
 
 // A solid ball around the origin of the transformation it is tested with: a collision mesh with
 // levels of detail and the line test, which reports the first point of the piece inside the ball.
-class FakeSphereCollider : public quor::tal2::geom::ICollisionMesh, public quor::tal2::geom::IVectorCollider {
+class FakeSphereCollider
+    : public quor::tal2::RefCounted<quor::tal2::geom::ICollisionMesh, quor::tal2::geom::IVectorCollider> {
 public:
     using Vec3 = quor::tal2::Vec3;
 
     explicit FakeSphereCollider(float radius = 1.0f) : radius(radius) {}
-
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    quor::tal2::IBase* queryInterface(unsigned int iid) override {
-        using namespace quor::tal2;
-        if (iid == geom::IID_ICollisionMesh)
-            return static_cast<geom::ICollisionMesh*>(this);
-        if (iid == geom::IID_IVectorCollider)
-            return static_cast<geom::IVectorCollider*>(this);
-        return nullptr;
-    }
     void setCollisionLod(unsigned int value) override { level = value; }
     unsigned int getCollisionLod() override { return level; }
     unsigned int getNumCollisionLods() override { return levels; }

@@ -1,12 +1,13 @@
 #pragma once
-// A camera view whose frustum, view distance and field of view the test sets. Reference counts are
-// only counted: the test owns the fake.
+// A camera view whose frustum, view distance and field of view the test sets. The test owns the fake
+// with the reference it starts with.
+#include "core/RefCounted.h"
 #include "rend/math/Frustum.h"
 #include "rend/api/IRenderView.h"
 
 namespace tarvos::test {
 
-class FakeRenderView : public quor::tal2::rend::IRenderView {
+class FakeRenderView : public quor::tal2::RefCounted<quor::tal2::rend::IRenderView> {
 public:
     using Mat4 = quor::tal2::Mat4;
     using Vec3 = quor::tal2::Vec3;
@@ -31,9 +32,6 @@ public:
         frustum.transform(transformation);
     }
 
-    int addRef() override { return ++refs; }
-    int release() override { return --refs; }
-    quor::tal2::IBase* queryInterface(unsigned int) override { return nullptr; }
     float getViewDistance() override { return viewDistance; }
     float getFieldOfView() override { return fieldOfView; }
     void setFieldOfView(float fov) override { fieldOfView = fov; }
@@ -41,7 +39,6 @@ public:
     const Mat4& getTransformation() override { return transformation; }
     const quor::tal2::Frustum& getFrustum() override { return frustum; }
 
-    int refs = 1;
     float fieldOfView;
     float viewDistance;
     Mat4 transformation;

@@ -9,14 +9,9 @@ namespace {
 // A stream whose transfers stay pending until the test completes them; the first refusal can be armed.
 class PendingStream : public MemStream {
 public:
-    struct Result : IAsyncResult {
-        virtual ~Result() = default;
-        int addRef() override { return ++refs; }
-        int release() override { return releaseRef(this, refs); }
-        IBase* queryInterface(unsigned int) override { return nullptr; }
+    struct Result : RefCounted<IAsyncResult> {
         bool isCompleted() override { return done; }
         bool wait(unsigned int) override { return done; }
-        int refs = 1;
         bool done = false;
         unsigned int count = 0;
     };
@@ -31,15 +26,10 @@ public:
             return nullptr;
         auto* r = new Result();
         r->count = count;
-        r->addRef();  // the test keeps one to complete it
-        mStarted.push_back(r);
+        mStarted.push_back(addRefed(r));  // the test keeps one to complete it
         return r;
     }
-    ~PendingStream() override {
-        for (Result* r : mStarted)
-            r->release();
-    }
-    std::vector<Result*> mStarted;
+    std::vector<SmartPtr<Result>> mStarted;
     int mRefuseAt = -1;
 };
 

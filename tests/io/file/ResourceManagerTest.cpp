@@ -14,32 +14,19 @@ namespace quor::tal2::io {
 namespace {
 
 // A pending operation the test completes by hand.
-class ManualResult final : public IAsyncResult {
+class ManualResult final : public RefCounted<IAsyncResult> {
 public:
-    int addRef() override { return ++mRefCount; }
-    int release() override { return releaseRef(this, mRefCount); }
-    IBase* queryInterface(unsigned int iid) override {
-        return iid == IID_IBase || iid == IID_IAsyncResult ? this : nullptr;
-    }
     bool isCompleted() override { return completed; }
     bool wait(unsigned int) override { return completed; }
     bool completed = false;
-
-private:
-    AutoInit<int, 1> mRefCount;
 };
 
 // A resource of a given size, loaded or lost, cached or not; it records what the manager asks of it.
-class FakeResource final : public IResource {
+class FakeResource final : public RefCounted<IResource> {
 public:
     FakeResource(std::string name, unsigned int kilobytes, bool lost = false, bool cached = true)
         : mName(std::move(name)), mSize(kilobytes * 1024), mLost(lost), mCached(cached) {}
 
-    int addRef() override { return ++mRefCount; }
-    int release() override { return releaseRef(this, mRefCount); }
-    IBase* queryInterface(unsigned int iid) override {
-        return iid == IID_IBase || iid == IID_IResourcePriority || iid == IID_IResource ? this : nullptr;
-    }
     void addPriority(float) override {}
     IAsyncResult* beginLoad() override {
         calls.push_back("beginLoad " + mName);
@@ -47,10 +34,8 @@ public:
             return nullptr;
         auto* result = new ManualResult();
         result->completed = !slowLoad;
-        if (slowLoad) {
-            pending = result;
-            result->addRef();
-        }
+        if (slowLoad)
+            pending.share(result);
         return result;
     }
     bool endLoad(IAsyncResult*) override {
@@ -75,12 +60,9 @@ public:
     static inline std::vector<std::string> calls;
     bool slowLoad = false;
     bool failLoad = false;
-    ManualResult* pending = nullptr;
-
-    ~FakeResource() { safeRelease(pending); }
+    SmartPtr<ManualResult> pending;
 
 private:
-    AutoInit<int, 1> mRefCount;
     std::string mName;
     unsigned int mSize;
     bool mLost;

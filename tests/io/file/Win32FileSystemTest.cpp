@@ -2,6 +2,7 @@
 #include "io/file/FileManager.h"
 #include "io/file/Win32FileStream.h"
 #include "io/file/Win32FileSystem.h"
+#include "tests/support/RefCount.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -261,14 +262,10 @@ TEST_F(Win32FileSystemTest, FileInfoAndFullNames) {
     EXPECT_EQ(longName.size(), 600u);
 }
 
-struct Listener : IDirectoryChangeListener {
-    int addRef() override { return ++refs; }
-    int release() override { return --refs; }
-    IBase* queryInterface(unsigned int) override { return nullptr; }
+struct Listener : RefCounted<IDirectoryChangeListener> {
     void onDirectoryChange(const std::string& directory, bool, unsigned int mask) override {
         calls.push_back(directory + " " + std::to_string(mask));
     }
-    int refs = 1;
     std::vector<std::string> calls;
 };
 
@@ -277,12 +274,12 @@ TEST_F(Win32FileSystemTest, ListenersAreCalledAtEveryUpdate) {
     auto* notifier = static_cast<IDirectoryChangeNotifier*>(system->queryInterface(IID_IDirectoryChangeNotifier));
     ASSERT_NE(notifier, nullptr);
     EXPECT_TRUE(notifier->addListener(&listener, "textures", false, 16));
-    EXPECT_EQ(listener.refs, 2);
+    EXPECT_EQ(tarvos::test::refCount(&listener), 2);
     system->update();
     system->update();
     EXPECT_EQ(listener.calls, (std::vector<std::string>{"textures 16", "textures 16"}));
     notifier->removeListener(&listener);
-    EXPECT_EQ(listener.refs, 1);
+    EXPECT_EQ(tarvos::test::refCount(&listener), 1);
     system->update();
     EXPECT_EQ(listener.calls.size(), 2u);
 }

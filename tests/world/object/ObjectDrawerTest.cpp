@@ -5,17 +5,13 @@
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/fakes/FakeTerrain.h"
+#include "tests/support/RefCount.h"
 #include "tests/world/object/GridTest.h"
 
 namespace tarvos::test {
 namespace {
 
-struct FakeContext : rend::IRenderContext {
-    int addRef() override { return ++refs; }
-    int release() override { return --refs; }
-    IBase* queryInterface(unsigned int) override { return nullptr; }
-    int refs = 1;
-};
+struct FakeContext : RefCounted<rend::IRenderContext> {};
 
 // Remembers the distances its visual updates were given.
 class WatchedObject : public PlayerObject {
@@ -141,29 +137,26 @@ TEST_F(ObjectDrawerTest, SelectedGeometriesAreOnlyStandardAndTreeMeshes) {
 
 TEST_F(ObjectDrawerTest, TheDrawerHoldsItsViewAndContext) {
     EXPECT_EQ(drawer->getRenderView(), &view);
-    EXPECT_EQ(view.refs, 2);
-    EXPECT_EQ(context.refs, 2);
+    EXPECT_EQ(refCount(&view), 2);
+    EXPECT_EQ(refCount(&context), 2);
     FakeRenderView other;
     drawer->setRenderView(&other);
-    EXPECT_EQ(view.refs, 1);
-    EXPECT_EQ(other.refs, 2);
+    EXPECT_EQ(refCount(&view), 1);
+    EXPECT_EQ(refCount(&other), 2);
     drawer->setRenderView(nullptr);
-    EXPECT_EQ(other.refs, 1);
+    EXPECT_EQ(refCount(&other), 1);
     ahead(10, 0);
     manager().updateObjectsInGrid();
     drawer->drawVisible(0);  // without a view nothing is drawn
     EXPECT_TRUE(drawn.empty());
     drawer->release();
     drawer = nullptr;
-    EXPECT_EQ(context.refs, 1);
+    EXPECT_EQ(refCount(&context), 1);
     drawer = static_cast<IObjectDrawer*>(ObjectDrawer::create(IID_IObjectDrawer, nullptr));
     EXPECT_EQ(drawer->queryInterface(IID_IBase), drawer);
 }
 
-struct PriorityRecorder : rend::IResourcePriority {
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    IBase* queryInterface(unsigned int) override { return nullptr; }
+struct PriorityRecorder : RefCounted<rend::IResourcePriority> {
     void setPriority(float value) override { priority = value; }
     float priority = -1;
 };

@@ -119,18 +119,12 @@ TEST_F(ObjectManagerGridTest, TheQuadTreesCoverTheLevelGivenToInitGrid) {
     EXPECT_EQ(sphere(Vec3(10, 1, 0), 1), ObjectVector{unplaced});
 }
 
-struct CountingAI : quor::gw::ai::IAIMain {
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    IBase* queryInterface(unsigned int) override { return nullptr; }
+struct CountingAI : RefCounted<quor::gw::ai::IAIMain> {
     void updateAIObject(quor::gw::ai::IAIObject* object) override { told.push_back(object); }
     std::vector<quor::gw::ai::IAIObject*> told;
 };
 
-struct FakeAIObject : quor::gw::ai::IAIObject {
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    IBase* queryInterface(unsigned int iid) override { return iid == quor::gw::ai::IID_IAIObject ? this : nullptr; }
+struct FakeAIObject : RefCounted<quor::gw::ai::IAIObject> {
     void init() override {}
 };
 
@@ -147,6 +141,9 @@ TEST_F(ObjectManagerGridTest, TheAIHearsOfRefreshedAndMovingObjectsWithAnAIPart)
     manager().updateObjectsInGrid();
     quor::gw::ai::IAIMain::instance = nullptr;
     EXPECT_EQ(ai.told, (std::vector<quor::gw::ai::IAIObject*>{&still, &moving}));
+    // The objects hold the parts: they go before the parts do.
+    a->immediateDestroy();
+    b->immediateDestroy();
 }
 
 // --- the view query ---

@@ -5,6 +5,7 @@
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakePhysics.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/RefCount.h"
 #include "world/api/ILodObject.h"
 #include "world/api/IResponsePhysics.h"
 #include "world/object/ObjectTree.h"
@@ -140,7 +141,7 @@ TEST_F(ObjectTreeTest, TheBoundingRadiusTakesInTheChildren) {
     child->setRelativePosition(Vec3(0, 3, 0));
     EXPECT_FLOAT_EQ(parent->getBoundingRadius(), 4.0f);
     parent->immediateDestroy();
-    EXPECT_EQ(unit.refs, 1);
+    EXPECT_EQ(refCount(&unit), 1);
 }
 
 TEST_F(ObjectTreeTest, OnlyRootsAreInTheGridAndARemovedChildReturnsToIt) {
@@ -176,7 +177,7 @@ TEST_F(ObjectTreeTest, PhysicsNodesAndCollisionPartsFollowTheTree) {
     child->setComponent(IID_IPhysicsNode, childNode.asBase());
     child->setComponent(IID_IResponsePhysics, &childResponse);
     EXPECT_EQ(childNode.owner, child);
-    EXPECT_EQ(childNode.refs, 2);
+    EXPECT_EQ(refCount(&childNode), 2);
     EXPECT_EQ(child->queryComponent(IID_IPhysicsNode, IID_IPhysicsNode), static_cast<IPhysicsNode*>(&childNode));
 
     mCapture.clear();
@@ -198,7 +199,7 @@ TEST_F(ObjectTreeTest, PhysicsNodesAndCollisionPartsFollowTheTree) {
     responsePhysicsManager = nullptr;
     parent->immediateDestroy();
     child->immediateDestroy();
-    EXPECT_EQ(childNode.refs, 1);
+    EXPECT_EQ(refCount(&childNode), 1);
 }
 
 TEST_F(ObjectTreeTest, ImmediateDestroyTakesTheWholeSubtree) {
@@ -245,16 +246,10 @@ TEST_F(ObjectTreeTest, RemovingAnObjectThatIsNoChildIsPassedToItsParent) {
 }
 
 // A level-of-detail object whose getChild gives its highest level only while that is forced.
-class TestLodObject : public CountedObject<BCompositeObject<ICompositeObject>>, public ILodObject, public ILodSelector {
+class TestLodObject
+    : public RefCountedExtends<CountedObject<BCompositeObject<ICompositeObject>>, ILodObject, ILodSelector> {
 public:
-    TestLodObject() : CountedObject(nullptr) {}
-    int addRef() override { return CountedObject::addRef(); }
-    int release() override { return CountedObject::release(); }
-    IBase* queryInterface(unsigned int iid) override {
-        if (iid == IID_ILodObject)
-            return static_cast<ILodObject*>(this);
-        return CountedObject::queryInterface(iid);
-    }
+    TestLodObject() : RefCountedExtends(nullptr) {}
     ICompositeObject* getChild() override { return LodObject::m_forceHighestLod ? mChild : nullptr; }
     ILodSelector* getLodSelector() override { return this; }
     std::vector<IObject*>& getLodChilds() override { return mLevels; }

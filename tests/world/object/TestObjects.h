@@ -26,14 +26,9 @@ public:
 // A vehicle: a player control object that a spawner may hold, with the occupant, seat and view settings
 // the test gives it.
 template <class Base>
-class VehicleOf : public Base, public IPlayerControlObject {
+class VehicleOf : public RefCountedExtends<Base, IPlayerControlObject> {
 public:
-    using Base::Base;
-    int addRef() override { return Base::addRef(); }
-    int release() override { return Base::release(); }
-    IBase* queryInterface(unsigned int iid) override {
-        return iid == IID_IPlayerControlObject ? static_cast<IPlayerControlObject*>(this) : Base::queryInterface(iid);
-    }
+    using RefCountedExtends<Base, IPlayerControlObject>::RefCountedExtends;
     bool isOccupied() override { return occupied; }
     bool getObjectSpawnerHolding() override { return holding; }
     int getObjectSpawnerId() override { return spawnerId; }
@@ -59,11 +54,8 @@ public:
 using Vehicle = VehicleOf<SimpleObject>;
 
 // A camera that only reports the view mode the test gives it.
-class FakeCamera : public ICameraObject {
+class FakeCamera : public RefCounted<ICameraObject> {
 public:
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    IBase* queryInterface(unsigned int) override { return nullptr; }
     bool getTransformation(float, Mat4&) override { return false; }
     bool setViewMode(CameraViewMode, IObject*, bool) override { return false; }
     CameraViewMode getViewMode() override { return mode; }

@@ -22,29 +22,23 @@ constexpr unsigned int CID_TestNetworkable = 39000;
 constexpr unsigned int CID_NotANetworkable = 39099;
 
 // A test class behind one interface that counts its live instances.
-template <class Itf, unsigned int Iid>
-class Counted : public Itf {
+template <class Itf>
+class Counted : public RefCounted<Itf> {
 public:
     Counted() { ++alive; }
-    virtual ~Counted() { --alive; }
-    int addRef() override { return ++mRefCount; }
-    int release() override { return releaseRef(this, mRefCount); }
-    IBase* queryInterface(unsigned int iid) override { return iid == IID_IBase || iid == Iid ? this : nullptr; }
+    ~Counted() override { --alive; }
 
     static inline int alive = 0;
-
-private:
-    AutoInit<int, 1> mRefCount;
 };
 
-class TestSpawnPointManager : public Counted<ISpawnPointManager, IID_ISpawnPointManager> {
+class TestSpawnPointManager : public Counted<ISpawnPointManager> {
 public:
     bool add(ISpawnPoint*) override { return false; }
     ISpawnPoint* remove(const ISpawnPoint*) override { return nullptr; }
     void removeAll() override {}
 };
 
-class TestNetworkable : public Counted<INetworkable, IID_INetworkable> {
+class TestNetworkable : public Counted<INetworkable> {
 public:
     void init(IObject* object) override { boundTo = object; }
 
@@ -65,7 +59,7 @@ public:
     std::map<std::string, INetworkableInfo*> infos;
 };
 
-class ReplicationClasses final : public Counted<IClassServer, IID_IClassServer> {
+class ReplicationClasses final : public Counted<IClassServer> {
 public:
     void getClassList(std::vector<ClassRegInfo>& classes) override {
         classes.emplace_back(CID_TestSpawnPointManager, "test.SpawnPointManager",

@@ -8,18 +8,8 @@ namespace tarvos::test {
 namespace {
 
 // A class server with the classes the test world needs besides the object module's.
-class TestClasses final : public IClassServer {
+class TestClasses final : public RefCounted<IClassServer> {
 public:
-    int addRef() override { return ++mRefCount; }
-    int release() override {
-        int count = --mRefCount;
-        if (count == 0)
-            delete this;
-        return count;
-    }
-    IBase* queryInterface(unsigned int iid) override {
-        return iid == IID_IBase || iid == IID_IClassServer ? this : nullptr;
-    }
     void getClassList(std::vector<ClassRegInfo>& classes) override {
         classes.emplace_back(CID_MemoryPool, "quor.tal2.MemoryPool.Standard", standardFactory<MemoryPool>);
         classes.emplace_back(CID_MemoryPoolNull, "quor.tal2.MemoryPool.Null", standardFactory<MemoryPoolNull>);
@@ -32,8 +22,7 @@ public:
     void getSingletonList(std::vector<SingletonRegInfo>&) override {}
 
 private:
-    ~TestClasses() = default;
-    AutoInit<int, 1> mRefCount;
+    ~TestClasses() override = default;
 };
 
 }  // namespace

@@ -36,10 +36,6 @@ public:
         ++created;
         return new ObjectClass(this);
     }
-    int refCount() {
-        addRef();
-        return release();
-    }
     static IBase* create(unsigned int iid, IBase* outer) { return standardFactory<TestTemplate>(iid, outer); }
 
     int created = 0;

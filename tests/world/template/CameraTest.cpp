@@ -38,14 +38,9 @@ public:
 };
 
 // A level-of-detail object with a distance-compare selector that records the values it is given.
-class Interior : public PlayerObject, public ILodObject, public IDistCompareLodSelector {
+class Interior : public RefCountedExtends<PlayerObject, ILodObject, IDistCompareLodSelector> {
 public:
-    using PlayerObject::PlayerObject;
-    int addRef() override { return PlayerObject::addRef(); }
-    int release() override { return PlayerObject::release(); }
-    IBase* queryInterface(unsigned int iid) override {
-        return iid == IID_ILodObject ? static_cast<ILodObject*>(this) : PlayerObject::queryInterface(iid);
-    }
+    using RefCountedExtends::RefCountedExtends;
     ILodSelector* getLodSelector() override { return this; }
     std::vector<IObject*>& getLodChilds() override { return levels; }
     unsigned int getClassID() override { return CID_DistCompareLodSelector; }

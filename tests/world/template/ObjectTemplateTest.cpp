@@ -4,6 +4,7 @@
 #include "tests/fakes/FakeConsole.h"
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/RefCount.h"
 
 namespace tarvos::test {
 namespace {
@@ -33,16 +34,16 @@ TEST_F(ObjectTemplateTest, SharedComponentsHoldOneReferenceEach) {
     auto* objectTemplate = new PlayerObjectTemplate();
     objectTemplate->setComponent(7, a.asBase());
     objectTemplate->setComponent(7, b.asBase());
-    EXPECT_EQ(a.refs, 1);
-    EXPECT_EQ(b.refs, 2);
+    EXPECT_EQ(refCount(&a), 1);
+    EXPECT_EQ(refCount(&b), 2);
     EXPECT_EQ(objectTemplate->queryComponent(7, geom::IID_IGeometry), static_cast<geom::IGeometry*>(&b));
     objectTemplate->setComponent(7, nullptr);
-    EXPECT_EQ(b.refs, 1);
+    EXPECT_EQ(refCount(&b), 1);
     EXPECT_EQ(objectTemplate->queryComponent(7, IID_IBase), nullptr);
     EXPECT_EQ(objectTemplate->queryComponent(8, IID_IBase), nullptr);
     objectTemplate->setComponent(9, a.asBase());
     objectTemplate->release();
-    EXPECT_EQ(a.refs, 1);
+    EXPECT_EQ(refCount(&a), 1);
 }
 
 TEST_F(ObjectTemplateTest, TheHeaderLinesAreTheCreateLineTheNetworkableLineAndTheSavedFlags) {
@@ -184,15 +185,15 @@ TEST_F(ObjectTemplateTest, ADeletedTemplateLivesOnWhileObjectsMadeFromItDo) {
     PlayerObjectTemplate* objectTemplate = makeTemplate("crate", TFPreCacheObject);
     manager().addObjectToPreCache(objectTemplate);
     PlayerObject* object = makeObject(objectTemplate);
-    EXPECT_EQ(objectTemplate->refCount(), 2);
+    EXPECT_EQ(refCount(objectTemplate), 2);
     templates().deleteTemplate("CRATE");
     EXPECT_EQ(templates().getTemplate("crate"), nullptr);
     EXPECT_TRUE(manager().getObjectToPreCacheList().empty());
-    EXPECT_EQ(objectTemplate->refCount(), 1);
+    EXPECT_EQ(refCount(objectTemplate), 1);
     object->init();  // still reaches its template
     EXPECT_EQ(object->getTemplate()->getName(), "crate");
     templates().deleteTemplate(objectTemplate);  // not the manager's any more: nothing happens
-    EXPECT_EQ(objectTemplate->refCount(), 1);
+    EXPECT_EQ(refCount(objectTemplate), 1);
     object->immediateDestroy();
 
     PlayerObjectTemplate* another = makeTemplate("barrel");

@@ -11,6 +11,7 @@
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakePlayers.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/RefCount.h"
 #include "world/api/ICameraObject.h"
 #include "world/api/IDecalEmitter.h"
 #include "world/api/ILodObject.h"
@@ -29,53 +30,45 @@ namespace {
 using quor::tal2::SmartPtr;
 namespace gw = quor::gw;
 
-class FakeNetworkable : public INetworkable {
+class FakeNetworkable : public RefCounted<INetworkable> {
 public:
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    IBase* queryInterface(unsigned int iid) override { return iid == IID_INetworkable ? this : nullptr; }
     void init(IObject*) override {}
 };
 
-// Geometry templates by name; every geometry made is kept.
-class FakeGeometryLibrary : public geom::IGeometryTemplateManager, public geom::IGeometryTemplate {
+// Geometry templates by name; every geometry made is kept, with a reference of the library's own.
+class FakeGeometryLibrary : public RefCounted<geom::IGeometryTemplateManager, geom::IGeometryTemplate> {
 public:
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    IBase* queryInterface(unsigned int) override { return nullptr; }
     geom::IGeometryTemplate* getTemplate(const std::string& name) override { return names.count(name) ? this : nullptr; }
-    geom::IGeometry* createGeometry() override { return made.emplace_back(std::make_unique<FakeGeometry>()).get(); }
+    geom::IGeometry* createGeometry() override {
+        return addRefed(made.emplace_back(new FakeGeometry()).get()).detach();
+    }
 
     std::set<std::string> names;
-    std::vector<std::unique_ptr<FakeGeometry>> made;
+    std::vector<SmartPtr<FakeGeometry>> made;
 };
 
-// The bots' parts of an object and the AI main object that must exist for them.
+// The bots' parts of an object (answering the id Iid) and the AI main object that must exist for them.
 template <class I, unsigned int Iid>
-struct BotsPart : I {
-    int addRef() override { return ++refs; }
-    int release() override { return --refs; }
-    IBase* queryInterface(unsigned int iid) override { return iid == Iid ? this : nullptr; }
+struct BotsPart : RefCounted<I> {
+    IBase* queryInterface(unsigned int iid) override { return iid == Iid ? static_cast<I*>(this) : nullptr; }
     void init() override { ++inits; }
-    int refs = 1, inits = 0;
+    int inits = 0;
 };
 using FakeAIObject = BotsPart<gw::ai::IAIObject, gw::ai::IID_IAIObject>;
 using FakeWeapon = BotsPart<gw::ai::IWeapon, gw::ai::IID_IWeapon>;
 
+// The one part they make keeps a reference of the templates' own.
 struct FakeAITemplates : gw::ai::AITemplateManager, gw::ai::AITemplate {
     gw::ai::AITemplate* getTemplate(const std::string& name) override { return name == "tankAI" ? this : nullptr; }
-    gw::ai::IAIObject* createObject(int, IObject*) override { return &made; }
-    FakeAIObject made;
+    gw::ai::IAIObject* createObject(int, IObject*) override { return addRefed(made.get()).detach(); }
+    SmartPtr<FakeAIObject> made{new FakeAIObject()};
 };
 struct FakeWeaponTemplates : gw::ai::WeaponTemplateManager, gw::ai::WeaponTemplate {
     gw::ai::WeaponTemplate* getTemplate(const std::string& name) override { return name == "rifle" ? this : nullptr; }
-    gw::ai::IWeapon* createWeapon(bool, IObject*) override { return &made; }
-    FakeWeapon made;
+    gw::ai::IWeapon* createWeapon(bool, IObject*) override { return addRefed(made.get()).detach(); }
+    SmartPtr<FakeWeapon> made{new FakeWeapon()};
 };
-struct FakeAIMain : gw::ai::IAIMain {
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    IBase* queryInterface(unsigned int) override { return nullptr; }
+struct FakeAIMain : RefCounted<gw::ai::IAIMain> {
     void updateAIObject(gw::ai::IAIObject*) override {}
 };
 struct FakePortals : IPortalManager {
@@ -118,17 +111,9 @@ protected:
 };
 
 TEST_F(SimpleObjectTest, AnObjectTakesItsFlagsPartsAndStateFromItsTemplate) {
-    struct Emitter : IDecalEmitter {
-        int addRef() override { return ++refs; }
-        int release() override { return --refs; }
-        IBase* queryInterface(unsigned int iid) override { return iid == IID_IDecalEmitter ? this : nullptr; }
-        int refs = 1;
-    } emitter;
+    struct Emitter : RefCounted<IDecalEmitter> {} emitter;
     struct Decals : IDecalManager {
-        IDecalEmitter* createEmitter() override {
-            emitter->addRef();
-            return emitter;
-        }
+        IDecalEmitter* createEmitter() override { return addRefed(emitter).detach(); }
         IDecalEmitter* emitter;
     } decals;
     decals.emitter = &emitter;
@@ -157,7 +142,7 @@ TEST_F(SimpleObjectTest, AnObjectTakesItsFlagsPartsAndStateFromItsTemplate) {
     EXPECT_EQ(full->getTimeToLive(), 4.0f);
     EXPECT_TRUE(full->mHasDecalEmitter);
     EXPECT_EQ(full->queryComponent(IID_IDecalEmitter, IID_IDecalEmitter), &emitter);
-    EXPECT_EQ(emitter.refs, 2);  // the test's and the object's: the creation reference was given back
+    EXPECT_EQ(refCount(&emitter), 2);  // the test's and the object's: the creation reference was given back
     ASSERT_EQ(geometries.made.size(), 1u);
     EXPECT_EQ(full->getGeometry(), geometries.made[0].get());
 
@@ -166,7 +151,7 @@ TEST_F(SimpleObjectTest, AnObjectTakesItsFlagsPartsAndStateFromItsTemplate) {
     EXPECT_EQ(armor().object, armoured);
     EXPECT_TRUE(armoured->getFlags() & OFHasUpdate);
     manager().deleteAllRegisteredObjects();
-    EXPECT_EQ(emitter.refs, 1);
+    EXPECT_EQ(refCount(&emitter), 1);
     decalManager = nullptr;
     geom::geometryTemplateManager = nullptr;
 }
@@ -338,7 +323,7 @@ TEST_F(SimpleObjectTest, TheArmoursMessagesChangeTheDamageState) {
         EXPECT_EQ(object->getSoundObject() != nullptr, c.soundKept);
         EXPECT_EQ(object->mAIObject == nullptr, c.message == 21);
         object->immediateDestroy();
-        EXPECT_EQ(ai.refs, 1);
+        EXPECT_EQ(refCount(&ai), 1);
     }
 }
 
@@ -572,9 +557,9 @@ TEST_F(SimpleObjectTest, OnAnAiLevelObjectsGetTheBotsPartsAndRegisterWithThePort
     set({"isPortalPassing 1", "portalPassingPosition 0/1/0"});
     log.clear();
     object = makeSimpleObject(tank);
-    EXPECT_EQ(object->mAIObject, &aiTemplates.made);
-    EXPECT_EQ(aiTemplates.made.refs, 1);  // the object's reference only
-    EXPECT_EQ(aiTemplates.made.inits, 1);
+    EXPECT_EQ(object->mAIObject, aiTemplates.made.get());
+    EXPECT_EQ(refCount(aiTemplates.made.get()), 2);  // the object's and the templates' own
+    EXPECT_EQ(aiTemplates.made->inits, 1);
     EXPECT_EQ(log, (CallLog{"portals.registerPortalPassingObject tank 0/1/0"}));
 
     makeSimpleTemplate("gun");
@@ -587,8 +572,8 @@ TEST_F(SimpleObjectTest, OnAnAiLevelObjectsGetTheBotsPartsAndRegisterWithThePort
     gun->setComponent(geom::IID_IGeometry, geometry.asBase());
     log.clear();
     gun->init();
-    EXPECT_EQ(gun->queryComponent(gw::ai::IID_IWeapon, gw::ai::IID_IWeapon), &weaponTemplates.made);
-    EXPECT_EQ(weaponTemplates.made.inits, 1);
+    EXPECT_EQ(gun->queryComponent(gw::ai::IID_IWeapon, gw::ai::IID_IWeapon), weaponTemplates.made.get());
+    EXPECT_EQ(weaponTemplates.made->inits, 1);
     EXPECT_EQ(log, (CallLog{"portals.registerSectorObject gun"}));
 
     // Destroyed, the object leaves the portals it has parts for.
@@ -600,9 +585,9 @@ TEST_F(SimpleObjectTest, OnAnAiLevelObjectsGetTheBotsPartsAndRegisterWithThePort
     log.clear();
     gun->immediateDestroy();
     EXPECT_EQ(log, (CallLog{"portals.unRegisterPortalPassingObject gun", "portals.unRegisterSectorObject gun"}));
-    EXPECT_EQ(weaponTemplates.made.refs, 0);
+    EXPECT_EQ(refCount(weaponTemplates.made.get()), 1);  // the templates' own only
     object->immediateDestroy();
-    EXPECT_EQ(aiTemplates.made.refs, 0);
+    EXPECT_EQ(refCount(aiTemplates.made.get()), 1);
 
     gw::ai::IAIMain::instance = nullptr;
     gw::ai::AITemplateManager::instance = nullptr;

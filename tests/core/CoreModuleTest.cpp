@@ -29,9 +29,9 @@ protected:
     }
     void TearDown() override {
         EXPECT_TRUE(mModule->close());
-        mModule->release();
+        mModule.reset();
         classManager = mSaved;
-        mManager->release();
+        mManager.reset();
     }
     static ConsoleObject* find(const char* object, const char* member) {
         return mainConsoleObjects.getConsoleObject(object, member);
@@ -49,16 +49,15 @@ protected:
     }
 
     IClassManager* mSaved = nullptr;
-    ClassManager* mManager = new ClassManager();
-    Module* mModule = new Module();
+    SmartPtr<ClassManager> mManager{new ClassManager()};
+    SmartPtr<Module> mModule{new Module()};
 };
 
 TEST(CoreModuleBeforeInit, NoCoreCommandIsFoundAndNoPoolClassIsKnown) {
     EXPECT_EQ(mainConsoleObjects.getConsoleObject("Memory", "info"), nullptr);
     EXPECT_EQ(mainConsoleObjects.getConsoleObject("ConsoleProfiler", "report"), nullptr);
-    ClassManager* manager = new ClassManager();
+    SmartPtr<ClassManager> manager(new ClassManager());
     EXPECT_EQ(manager->createInstance(CID_MemoryPoolNull, IID_IMemoryPool, nullptr), nullptr);
-    manager->release();
 }
 
 TEST_F(CoreModule, InitRegistersTheCoreObjectsAndBuildsItsServices) {
@@ -76,10 +75,10 @@ TEST_F(CoreModule, InitRegistersTheCoreObjectsAndBuildsItsServices) {
     EXPECT_NE(g_mainThreadId, 0u);
     EXPECT_EQ(smallObjectPools.chunkCount(), 8);
 
-    IBase* pool = mManager->createInstance(CID_MemoryPoolNull, IID_IMemoryPool, nullptr);
+    SmartPtr<IBase> pool(mManager->createInstance(CID_MemoryPoolNull, IID_IMemoryPool, nullptr));
     ASSERT_NE(pool, nullptr);
-    EXPECT_NE(dynamic_cast<MemoryPoolNull*>(pool), nullptr);
-    pool->release();
+    EXPECT_NE(dynamic_cast<MemoryPoolNull*>(pool.get()), nullptr);
+    pool.reset();
     EXPECT_EQ(mModule->queryInterface(IID_IModule), mModule);
     EXPECT_EQ(mModule->queryInterface(IID_IClassServer), mModule);
 }
@@ -189,8 +188,8 @@ TEST_F(CoreModule, ReportFilesAreNumberedAndTakeAtMostThreeArguments) {
             return true;
         }
     };
-    auto* disk = new Disk();
-    auto* fm = new io::FileManager();
+    SmartPtr<Disk> disk(new Disk());
+    SmartPtr<io::FileManager> fm(new io::FileManager());
     fm->setBaseSystem(disk);
     io::fileManager = fm;
     EXPECT_EQ(run("Profiler", "reportFile"), "1");
@@ -201,8 +200,6 @@ TEST_F(CoreModule, ReportFilesAreNumberedAndTakeAtMostThreeArguments) {
     EXPECT_EQ(run("Profiler", "reportFile", {"name.txt", "0", "16", "1"}), "(refused)");
     EXPECT_FALSE(disk->has("name.txt"));
     io::fileManager = nullptr;
-    fm->release();
-    disk->release();
 }
 
 }  // namespace

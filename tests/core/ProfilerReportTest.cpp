@@ -172,13 +172,9 @@ protected:
         fm->setBaseSystem(disk);
         io::fileManager = fm;
     }
-    ~ProfilerReportFile() override {
-        io::fileManager = nullptr;
-        fm->release();
-        disk->release();
-    }
-    io::FileManager* fm = new io::FileManager();
-    WritableDisk* disk = new WritableDisk();
+    ~ProfilerReportFile() override { io::fileManager = nullptr; }
+    SmartPtr<io::FileManager> fm{new io::FileManager()};
+    SmartPtr<WritableDisk> disk{new WritableDisk()};
 };
 
 TEST_F(ProfilerReportFile, ReportsGoToTheFirstFreeNumberedFile) {

@@ -23,8 +23,8 @@ protected:
     ~IoModuleFixture() override;
 
     IClassManager* mSavedClassManager;
-    ClassManager* mClassManager = new ClassManager();
-    Module* mModule = new Module();
+    SmartPtr<ClassManager> mClassManager{new ClassManager()};
+    SmartPtr<Module> mModule{new Module()};
 };
 
 }  // namespace quor::tal2::io::test

@@ -15,14 +15,10 @@ protected:
         mFiles->setBaseSystem(mDisk);
         fileManager = mFiles;
     }
-    ~ConsoleObjectCommands() override {
-        fileManager = nullptr;
-        mFiles->release();
-        mDisk->release();
-    }
+    ~ConsoleObjectCommands() override { fileManager = nullptr; }
 
-    FileManager* mFiles = new FileManager();
-    tarvos::test::FakeArchive* mDisk = new tarvos::test::FakeArchive();
+    SmartPtr<FileManager> mFiles{new FileManager()};
+    SmartPtr<tarvos::test::FakeArchive> mDisk{new tarvos::test::FakeArchive()};
 };
 
 TEST_F(ConsoleObjectCommands, PropertiesReadAndWriteTheRunningConsole) {

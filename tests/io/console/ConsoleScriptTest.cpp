@@ -21,15 +21,11 @@ protected:
         mFiles->addArchiveHandler(&mHandler);
         fileManager = mFiles;
     }
-    ~ScriptTest() override {
-        fileManager = nullptr;
-        mFiles->release();
-        mDisk->release();
-    }
+    ~ScriptTest() override { fileManager = nullptr; }
 
-    FileManager* mFiles = new FileManager();
-    FakeArchive* mDisk = new FakeArchive();
-    FakeArchiveHandler mHandler{"tpa"};
+    FakeArchiveHandler mHandler{"tpa"};  // outlives the file manager that holds it
+    SmartPtr<FileManager> mFiles{new FileManager()};
+    SmartPtr<FakeArchive> mDisk{new FakeArchive()};
 };
 
 struct ScriptCase {

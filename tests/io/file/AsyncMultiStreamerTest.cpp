@@ -35,9 +35,9 @@ public:
 
 TEST(AsyncMultiStreamer, ImmediateBatchFinishesInsideStart) {
     AsyncMultiStreamer streamer;
-    MemStream* mem = new MemStream();
+    SmartPtr<MemStream> mem(new MemStream());
     mem->write("abcdefgh", 8);
-    IAsyncMultiStream* batch = streamer.beginMultiStream(static_cast<IAsyncStream*>(mem));
+    SmartPtr<IAsyncMultiStream> batch(streamer.beginMultiStream(static_cast<IAsyncStream*>(mem)));
     EXPECT_FALSE(batch->isCompleted());
     char a[3] = {}, b[2] = {};
     EXPECT_EQ(batch->addRead(a, 5, 3), 0);
@@ -53,14 +53,12 @@ TEST(AsyncMultiStreamer, ImmediateBatchFinishesInsideStart) {
     EXPECT_EQ(batch->getBytesTransferred(0), 3u);
     EXPECT_EQ(batch->addRead(a, 0, 1), -1);
     streamer.endMultiStream(batch);
-    batch->release();
-    mem->release();
 }
 
 TEST(AsyncMultiStreamer, PendingTransfersAdvanceOnUpdate) {
     AsyncMultiStreamer streamer;
-    PendingStream* stream = new PendingStream();
-    IAsyncMultiStream* batch = streamer.beginMultiStream(static_cast<IAsyncStream*>(stream));
+    SmartPtr<PendingStream> stream(new PendingStream());
+    SmartPtr<IAsyncMultiStream> batch(streamer.beginMultiStream(static_cast<IAsyncStream*>(stream)));
     EXPECT_FALSE(batch->start());  // nothing to run
     char buf[4];
     batch->addRead(buf, 0, 4);
@@ -79,15 +77,13 @@ TEST(AsyncMultiStreamer, PendingTransfersAdvanceOnUpdate) {
     EXPECT_TRUE(batch->isCompleted());
     EXPECT_EQ(batch->getBytesTransferred(1), 2u);
     streamer.endMultiStream(batch);
-    batch->release();
-    stream->release();
 }
 
 TEST(AsyncMultiStreamer, RefusedTransferStopsTheBatch) {
     AsyncMultiStreamer streamer;
-    PendingStream* stream = new PendingStream();
+    SmartPtr<PendingStream> stream(new PendingStream());
     stream->mRefuseAt = 1;
-    IAsyncMultiStream* batch = streamer.beginMultiStream(static_cast<IAsyncStream*>(stream));
+    SmartPtr<IAsyncMultiStream> batch(streamer.beginMultiStream(static_cast<IAsyncStream*>(stream)));
     char buf[4];
     for (int i = 0; i < 3; ++i)
         batch->addRead(buf, 0, 4);
@@ -99,9 +95,8 @@ TEST(AsyncMultiStreamer, RefusedTransferStopsTheBatch) {
     EXPECT_EQ(batch->getBytesTransferred(1), 0u);
     EXPECT_EQ(batch->getBytesTransferred(2), 0u);
     // Released without endMultiStream: the streamer must not keep a dangling entry.
-    batch->release();
+    batch.reset();
     streamer.update();
-    stream->release();
 }
 
 }  // namespace

@@ -15,11 +15,7 @@ struct FileManagerBindings : ::testing::Test {
         manager->setBaseSystem(disk);
         fileManager = manager;
     }
-    ~FileManagerBindings() override {
-        fileManager = nullptr;
-        manager->release();
-        disk->release();
-    }
+    ~FileManagerBindings() override { fileManager = nullptr; }
     std::string run(const char* object, const char* member, std::vector<std::string> args) {
         ConsoleObject* binding = registry.getConsoleObject(object, member);
         if (!binding)
@@ -28,8 +24,8 @@ struct FileManagerBindings : ::testing::Test {
     }
 
     ConsoleObjects registry;
-    tarvos::test::FakeArchive* disk = new tarvos::test::FakeArchive();
-    FileManager* manager = new FileManager();
+    SmartPtr<tarvos::test::FakeArchive> disk{new tarvos::test::FakeArchive()};
+    SmartPtr<FileManager> manager{new FileManager()};
 };
 
 TEST_F(FileManagerBindings, CommandsReachTheActiveFileManager) {

@@ -1,5 +1,6 @@
 #include "tools/admin/ExcelLexicon.h"
 
+#include "core/SmartPtr.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/LexiconWriter.h"
 #include "tests/support/TempDir.h"
@@ -13,8 +14,6 @@ using tarvos::test::LexiconWriter;
 
 class ExcelLexiconTest : public ::testing::Test {
 protected:
-    ~ExcelLexiconTest() override { lexicon->release(); }
-
     std::string write(const std::string& content) { return dir.write("lexicon.dat", content).string(); }
     std::string write(const LexiconWriter& writer) { return write(writer.bytes()); }
     std::wstring wide(const std::string& key) {
@@ -30,7 +29,7 @@ protected:
 
     tarvos::test::TempDir dir;
     tarvos::test::DebugCapture capture;
-    ExcelLexicon* lexicon = new ExcelLexicon();
+    SmartPtr<ExcelLexicon> lexicon{new ExcelLexicon()};
 };
 
 LexiconWriter languages() {

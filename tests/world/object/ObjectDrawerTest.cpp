@@ -27,11 +27,11 @@ protected:
         view.look(Vec3(1000, 10, 1000), Vec3(0, 0, 1));
         rend::renderView = &view;
         manager().initGrid(Vec2(0, 0), Vec2(2048, 2048), 0, Vec3());
-        drawer = static_cast<IObjectDrawer*>(classManager->createInstance(CID_ObjectDrawer, IID_IObjectDrawer, nullptr));
+        drawer.reset(
+            static_cast<IObjectDrawer*>(classManager->createInstance(CID_ObjectDrawer, IID_IObjectDrawer, nullptr)));
         drawer->setRenderContext(&context);
     }
     ~ObjectDrawerTest() override {
-        drawer->release();
         rend::renderView = nullptr;
         quor::gw::game = nullptr;
         geom::terrainBase = nullptr;
@@ -48,7 +48,7 @@ protected:
 
     FakeRenderView view{1.0f, 500.0f};
     FakeContext context;
-    IObjectDrawer* drawer = nullptr;
+    SmartPtr<IObjectDrawer> drawer;
     std::vector<FakeGeometry*> drawn;
 };
 
@@ -149,10 +149,9 @@ TEST_F(ObjectDrawerTest, TheDrawerHoldsItsViewAndContext) {
     manager().updateObjectsInGrid();
     drawer->drawVisible(0);  // without a view nothing is drawn
     EXPECT_TRUE(drawn.empty());
-    drawer->release();
-    drawer = nullptr;
+    drawer.reset();
     EXPECT_EQ(refCount(&context), 1);
-    drawer = static_cast<IObjectDrawer*>(ObjectDrawer::create(IID_IObjectDrawer, nullptr));
+    drawer.reset(static_cast<IObjectDrawer*>(ObjectDrawer::create(IID_IObjectDrawer, nullptr)));
     EXPECT_EQ(drawer->queryInterface(IID_IBase), drawer);
 }
 
@@ -168,14 +167,13 @@ TEST_F(ObjectDrawerTest, NearerObjectsGetHigherLoadingPriorities) {
     geometry(ahead(-150, 0))->extraInterfaces[rend::IID_IResourcePriority] = &far;
     geometry(ahead(201, 0))->extraInterfaces[rend::IID_IResourcePriority] = &beyond;
     manager().updateObjectsInGrid();
-    auto* calculator = static_cast<IObjectPriorityCalculator*>(
-        classManager->createInstance(CID_ObjectPriorityCalculator, IID_IObjectPriorityCalculator, nullptr));
+    SmartPtr<IObjectPriorityCalculator> calculator(static_cast<IObjectPriorityCalculator*>(
+        classManager->createInstance(CID_ObjectPriorityCalculator, IID_IObjectPriorityCalculator, nullptr)));
     ASSERT_NE(calculator, nullptr);
     calculator->update();
     EXPECT_FLOAT_EQ(half.priority, 4);
     EXPECT_FLOAT_EQ(far.priority, 200.0f / 150);
     EXPECT_EQ(beyond.priority, -1);
-    calculator->release();
 }
 
 }  // namespace

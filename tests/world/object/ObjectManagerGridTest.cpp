@@ -179,10 +179,10 @@ TEST_F(ViewQueryTest, ObjectsTooSmallForTheirDistanceOrBeyondTheViewAreLeftOut) 
     PlayerObject* behind = place(Vec3(1000, 10, 900), 10);
     PlayerObject* child = place(Vec3(1000, 10, 1300), 1);
     large->addChild(child);
-    auto* effects = new EffectTemplate();
+    SmartPtr<EffectTemplate> effects(new EffectTemplate());
     PlayerObject* effectNear = place(Vec3(1010, 10, 1040), 0.01f, OFIsVisible | OFHasCollision, true, effects);
     PlayerObject* effectFar = place(Vec3(1000, 10, 1060), 30, OFIsVisible | OFHasCollision, true, effects);
-    effects->release();
+    effects.reset();
     manager().updateObjectsInGrid();
 
     ObjectFlagPredicator visible(OFIsVisible);

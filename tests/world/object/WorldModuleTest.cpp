@@ -73,9 +73,8 @@ public:
 class WorldModuleTest : public WorldTest {
 protected:
     WorldModuleTest() {
-        auto* classes = new ReplicationClasses();
+        SmartPtr<ReplicationClasses> classes(new ReplicationClasses());
         classManager->registerServer(classes);
-        classes->release();
     }
 };
 

@@ -14,11 +14,7 @@ protected:
         mFiles->setBaseSystem(mDisk);
         io::fileManager = mFiles;
     }
-    ~WorldScriptTest() override {
-        io::fileManager = nullptr;
-        mFiles->release();
-        mDisk->release();
-    }
+    ~WorldScriptTest() override { io::fileManager = nullptr; }
 
     // Runs the script on the game's console (whose working file templates record) and returns what
     // it printed meanwhile, lines joined by "\n".
@@ -35,8 +31,8 @@ protected:
         return out;
     }
 
-    io::FileManager* mFiles = new io::FileManager();
-    FakeArchive* mDisk = new FakeArchive();
+    SmartPtr<io::FileManager> mFiles{new io::FileManager()};
+    SmartPtr<FakeArchive> mDisk{new FakeArchive()};
 };
 
 TEST_F(WorldScriptTest, AScriptBuildsTemplatesAndPlacesNamesAndAddressesObjects) {

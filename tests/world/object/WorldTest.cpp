@@ -37,17 +37,17 @@ std::vector<std::string> RecordingObjectManager::operations() const {
 WorldTest::WorldTest()
     : mSavedClassManager(classManager), mClassManager(new ClassManager()), mObjectModule(new ObjectModule()) {
     classManager = mClassManager;
-    auto* testClasses = new TestClasses();
+    SmartPtr<TestClasses> testClasses(new TestClasses());
     mClassManager->registerServer(testClasses);
-    testClasses->release();
+    testClasses.reset();
     mClassManager->registerServer(mObjectModule);
     mClassManager->setDefaultClass(IID_IMemoryPool, CID_MemoryPoolNull);
     mObjectModule->init();
 
-    mManager = new RecordingObjectManager();
+    mManager.reset(new RecordingObjectManager());
     objectManager = mManager;
-    mTemplates = static_cast<ObjectTemplateManager*>(
-        classManager->createInstance(CID_ObjectTemplateManager, IID_IObjectTemplateManager, nullptr));
+    mTemplates.reset(static_cast<ObjectTemplateManager*>(
+        classManager->createInstance(CID_ObjectTemplateManager, IID_IObjectTemplateManager, nullptr)));
     objectTemplateManager = mTemplates;
     mTemplates->registerTemplateClass(CID_TestTemplate, "PlayerObjectTemplate");
     mTemplates->registerTemplateClass(CID_CameraTestTemplate, "Camera");
@@ -56,13 +56,13 @@ WorldTest::WorldTest()
 WorldTest::~WorldTest() {
     // Templates first: objects keep the templates they were made from until they go themselves.
     objectTemplateManager = nullptr;
-    mTemplates->release();
-    mManager->release();
+    mTemplates.reset();
+    mManager.reset();
     objectManager = nullptr;
     mObjectModule->close();
-    mObjectModule->release();
+    mObjectModule.reset();
     classManager = mSavedClassManager;
-    mClassManager->release();
+    mClassManager.reset();
 }
 
 PlayerObjectTemplate* WorldTest::makeTemplate(const std::string& name, unsigned int flags) {

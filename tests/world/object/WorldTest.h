@@ -114,10 +114,10 @@ protected:
 
 private:
     IClassManager* mSavedClassManager;
-    ClassManager* mClassManager;
-    IModule* mObjectModule;
-    RecordingObjectManager* mManager;
-    ObjectTemplateManager* mTemplates;
+    SmartPtr<ClassManager> mClassManager;
+    SmartPtr<IModule> mObjectModule;
+    SmartPtr<RecordingObjectManager> mManager;
+    SmartPtr<ObjectTemplateManager> mTemplates;
 };
 
 }  // namespace tarvos::test

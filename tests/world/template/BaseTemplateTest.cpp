@@ -39,8 +39,6 @@ BaseTemplateTest::~BaseTemplateTest() {
     SimpleObject::setDisableSoundScript(false);
     SimpleObject::setReloadSoundScript(false);
     io::fileManager = nullptr;
-    mFiles->release();
-    mDisk->release();
 }
 
 std::string BaseTemplateTest::scriptOf(IObjectTemplate* objectTemplate) {

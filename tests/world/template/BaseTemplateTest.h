@@ -51,8 +51,8 @@ protected:
     // The armour the maker made n-th (from 0).
     FakeArmor& armor(std::size_t n = 0) { return *armors.armors.at(n); }
 
-    io::FileManager* mFiles = new io::FileManager();
-    FakeArchive* mDisk = new FakeArchive();
+    SmartPtr<io::FileManager> mFiles{new io::FileManager()};
+    SmartPtr<FakeArchive> mDisk{new FakeArchive()};
     CallLog log;
     FakePhysicsMakers physics;
     FakePhysicsNodeManager nodeManager;

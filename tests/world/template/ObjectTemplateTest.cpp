@@ -31,7 +31,7 @@ TEST_F(ObjectTemplateTest, ANewTemplateHasItsDefaultsAndUpdateFlagsClearsLast) {
 
 TEST_F(ObjectTemplateTest, SharedComponentsHoldOneReferenceEach) {
     FakeGeometry a, b;
-    auto* objectTemplate = new PlayerObjectTemplate();
+    SmartPtr<PlayerObjectTemplate> objectTemplate(new PlayerObjectTemplate());
     objectTemplate->setComponent(7, a.asBase());
     objectTemplate->setComponent(7, b.asBase());
     EXPECT_EQ(refCount(&a), 1);
@@ -42,7 +42,7 @@ TEST_F(ObjectTemplateTest, SharedComponentsHoldOneReferenceEach) {
     EXPECT_EQ(objectTemplate->queryComponent(7, IID_IBase), nullptr);
     EXPECT_EQ(objectTemplate->queryComponent(8, IID_IBase), nullptr);
     objectTemplate->setComponent(9, a.asBase());
-    objectTemplate->release();
+    objectTemplate.reset();
     EXPECT_EQ(refCount(&a), 1);
 }
 
@@ -72,14 +72,13 @@ TEST_F(ObjectTemplateTest, TheHeaderLinesAreTheCreateLineTheNetworkableLineAndTh
     templates().getTemplate("t0")->makeScript(renamed.stream());
     EXPECT_EQ(renamed.text(), "ObjectTemplate.create Bundle t0\n");
 
-    auto* unregistered = new TestTemplate<PlayerObject, 31337>();
+    SmartPtr<TestTemplate<PlayerObject, 31337>> unregistered(new TestTemplate<PlayerObject, 31337>());
     unregistered->setName("odd");
     ScriptBuffer unknown;
     EXPECT_TRUE(unregistered->makeScript(unknown.stream()));
     EXPECT_EQ(unknown.text(), "ObjectTemplate.create UnknownTemplateClass odd\n");
     ScriptBuffer refusing(8);
     EXPECT_FALSE(unregistered->makeScript(refusing.stream()));
-    unregistered->release();
 }
 
 TEST_F(ObjectTemplateTest, PreCachingMakesOneObjectUnlessTheTemplateWasUsed) {

@@ -2,6 +2,21 @@
 // The process-wide class registry: modules register their classes (created by id or by name, names
 // matched without regard to case) and their singletons (created in byte-wise name order into the
 // modules' global pointers). Published through the global pointer classManager.
+//
+// How code reaches a service (one way only):
+// - The owner declares its interface and the global slot (`extern IFoo* foo;`) in its area's api/
+//   folder and defines the slot in that folder's Globals.cpp. Callers include the api header and test
+//   the slot for null; nothing else (static instance members, maker pointers, facades) hands out a
+//   service.
+// - The owner's module names the slot in its singleton list (SingletonRegInfo); at start-up the class
+//   registry creates the instance into it. Services that are no registry singletons are put in their
+//   slot by the module or program that makes them.
+// - Objects a service makes per use (physics parts, sound objects, armours) come from that service
+//   (physicsNodeManager->createPhysicsNode) or by class id from this registry (createInstance).
+// - The modules start in the order of the module table, game/app/ModuleTable.cpp: the one list of the
+//   engine's modules.
+// - Tests put fakes (tests/fakes/Fake<Subsystem>.h) in the slots with tarvos::test::ScopedSlot
+//   (tests/support/ScopedSlot.h), which restores the slot when it goes out of scope.
 #include "core/IModule.h"
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"

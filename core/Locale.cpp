@@ -1,9 +1,8 @@
 #include "core/Locale.h"
 
+#include "core/SmartItf.h"
 #include "core/Debug.h"
-#include "tools/admin/ExcelLexicon.h"
-
-#include <new>
+#include "tools/api/ILexicon.h"
 
 namespace quor::tal2 {
 
@@ -33,7 +32,10 @@ void Locale::loadLexicon(std::string path, bool remember, bool inFront) {
         Debug(DebugType::Error) << "No language set to load the lexicon " << path;
         return;
     }
-    SmartPtr<tool::ILexicon> lexicon(new (std::nothrow) tool::ExcelLexicon());
+    // By class id: the reader belongs to the tool module, which every program that loads lexicons
+    // registers.
+    SmartItf<tool::ILexicon, tool::IID_ILexicon> lexicon;
+    lexicon.create(tool::CID_ExcelLexicon);
     if (!lexicon) {
         Debug(DebugType::Error) << "Unable to allocate memory";
         return;

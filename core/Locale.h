@@ -2,7 +2,8 @@
 // The game's language and the lexicons loaded for it. A lookup asks the lexicons front to back and the
 // first that knows the key gives the text; otherwise the key itself is the text. Mods' lexicons are
 // appended as their folders are added; a level's lexicon goes in front (so it overrides them for its
-// keys) and is remembered, so that a change of language reads it again.
+// keys) and is remembered, so that a change of language reads it again. Lexicons are made by class id
+// (tool::CID_ExcelLexicon), so the program must have registered the tool module.
 //
 //   locale.loadLexicon(modPath + "lexiconAll.dat", false, false);
 //   std::wstring title = locale.getWideLocale("MENU_TITLE");

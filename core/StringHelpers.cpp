@@ -121,4 +121,26 @@ std::string getFixPath(std::string path, char delimiter) {
     return path;
 }
 
+std::string normalizePath(std::string path, char delimiter) {
+    fixPathDelimiters(path, delimiter);
+    const std::string doubled(2, delimiter);
+    const std::string up = std::string(1, delimiter) + ".." + delimiter;
+    for (;;) {
+        std::size_t twice = path.find(doubled);
+        if (twice != std::string::npos) {
+            path.erase(twice, 1);
+            continue;
+        }
+        // The first "/../" with a name in front of it (one at the very start has none and stays).
+        std::size_t at = path.find(up, 1);
+        if (at == std::string::npos)
+            return path;
+        std::size_t nameStart = path.rfind(delimiter, at - 1);
+        if (nameStart == std::string::npos)
+            path.erase(0, at + 4);
+        else
+            path.erase(nameStart, at + 3 - nameStart);
+    }
+}
+
 }  // namespace quor::tal2

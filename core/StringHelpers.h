@@ -46,4 +46,9 @@ std::string& fixPath(std::string& path, char delimiter);
 std::string getFixPathDelimiters(std::string path, char delimiter);
 std::string getFixPath(std::string path, char delimiter);
 
+// The one path normaliser every layer above uses: fixPathDelimiters, then doubled delimiters and
+// "name/../" pairs are removed until nothing changes ("a/b/../c" gives "a/c", "b/../c" gives "c").
+// A ".." with no name in front of it stays; "." counts as a name.
+std::string normalizePath(std::string path, char delimiter);
+
 }  // namespace quor::tal2

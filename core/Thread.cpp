@@ -1,7 +1,6 @@
 #include "core/Thread.h"
 
 #include "core/Debug.h"
-#include "platform/host/NativeThread.h"
 #include "platform/mac/Kernel.h"
 
 #include <chrono>
@@ -25,27 +24,37 @@ double counterSeconds() {
     return double(count.QuadPart) / double(frequency.QuadPart);
 }
 
+DWORD threadEntry(LPVOID thread) {
+    static_cast<Thread*>(thread)->run();
+    return 0;
+}
+
 }  // namespace
 
-Thread::Thread() : mNative(new tarvos::host::NativeThread()) {}
-
-Thread::~Thread() { delete mNative; }
-
-void Thread::entry(void* thread) { static_cast<Thread*>(thread)->run(); }
+Thread::~Thread() { CloseHandle(mThread); }
 
 bool Thread::start(const char*, Priority) {
     long stackSize = configuredStackSize();
-    bool refused = false;
-    mRunning = mNative->start(stackSize, &Thread::entry, this, refused);
-    if (refused)
+    // A negative size reaches the shell as a huge unsigned one.
+    HANDLE thread = CreateThread(nullptr, static_cast<SIZE_T>(stackSize), &threadEntry, this, 0, nullptr);
+    if (!thread && stackSize != 0 && GetLastError() == ERROR_INVALID_PARAMETER) {
         Debug(DebugType::Error) << "failed to set stack size for new thread to " << static_cast<unsigned long>(stackSize)
                                 << " bytes";
+        thread = CreateThread(nullptr, 0, &threadEntry, this, 0, nullptr);
+    }
+    if (thread) {
+        CloseHandle(mThread);  // a thread started before runs on unwatched
+        mThread = thread;
+    }
+    mRunning = thread != nullptr;
     return mRunning;
 }
 
 bool Thread::stop() {
-    if (!mNative->join())
+    if (!mThread || WaitForSingleObject(mThread, INFINITE) != WAIT_OBJECT_0)
         return false;
+    CloseHandle(mThread);
+    mThread = nullptr;
     mRunning = false;
     return true;
 }

@@ -5,10 +5,6 @@
 //
 // The environment variable TARVOS_STACKSIZE sets the stack size in bytes of every started thread;
 // unset or 0 keeps the platform default.
-namespace tarvos::host {
-class NativeThread;
-}
-
 namespace quor::tal2 {
 
 class Thread {
@@ -16,7 +12,7 @@ public:
     // Accepted by start and otherwise without effect.
     enum Priority { PriorityLowest = 0, PriorityLow = 1, PriorityNormal = 2, PriorityHigh = 3, PriorityHighest = 4 };
 
-    Thread();
+    Thread() = default;
     // Neither stops nor joins: the object must outlive its thread.
     virtual ~Thread();
     Thread(const Thread&) = delete;
@@ -31,9 +27,7 @@ public:
     virtual void run() = 0;
 
 private:
-    static void entry(void* thread);
-
-    tarvos::host::NativeThread* mNative;
+    void* mThread = nullptr;  // the porting shell's handle of the started thread, until stop
     bool mRunning = false;
 };
 

@@ -14,6 +14,6 @@ protected:
 };
 
 // The setup's menu object; null in a program without menus.
-inline GwMenu* gwMenu = nullptr;
+extern GwMenu* gwMenu;
 
 }  // namespace quor::gw

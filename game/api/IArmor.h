@@ -58,9 +58,4 @@ protected:
     ~IArmor() = default;
 };
 
-// Makes an armour with one reference in a block of the armour pool; it keeps the effect map by
-// reference. Installed by the game's material system; null while there is none, which templates
-// treat like a missing pool.
-inline IArmor* (*makeArmor)(const DamageEffectMap& effects) = nullptr;
-
 }  // namespace quor::tal2::world

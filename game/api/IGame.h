@@ -48,6 +48,6 @@ protected:
 };
 
 // Null while no game runs.
-inline IGame* game = nullptr;
+extern IGame* game;
 
 }  // namespace quor::gw

@@ -16,6 +16,6 @@ protected:
 };
 
 // The application's setup; null while there is none.
-inline ISetup* setup = nullptr;
+extern ISetup* setup;
 
 }  // namespace quor::gw

@@ -1,17 +1,35 @@
 #pragma once
-// The networkable info manager: what the replication layer knows about each kind of networkable object.
-// Its class comes with object replication; the io module declares its singleton.
+// The networkable info manager: what the replication layer knows about each kind of networkable object,
+// as named sets of replication settings. Its class comes with object replication; the io module declares
+// its singleton, and the world's templates look their settings up in it.
 #include "core/IBase.h"
+
+#include <string>
 
 namespace quor::tal2::io {
 
+inline constexpr unsigned int IID_INetworkableInfo = 3139426812u;
 inline constexpr unsigned int IID_INetworkableInfoManager = 0x8e29a2fd;
 // "quor.tal2.world.NetworkableInfoManager.Standard", the singleton's default class.
 inline constexpr unsigned int CID_NetworkableInfoManager = 0xcccce9fb;
 
+// One named set of replication settings; the manager owns it.
+class INetworkableInfo : public IBase {
+public:
+    static constexpr unsigned int IID = IID_INetworkableInfo;
+
+    virtual float getBasePriority() const = 0;
+
+protected:
+    ~INetworkableInfo() = default;
+};
+
 class INetworkableInfoManager : public IBase {
 public:
     static constexpr unsigned int IID = IID_INetworkableInfoManager;
+
+    // The settings of that name, or null.
+    virtual INetworkableInfo* getInfo(const std::string& name) = 0;
 
 protected:
     ~INetworkableInfoManager() = default;

@@ -1,10 +1,10 @@
 // Running scripts: run opens a level of its own for a .con file, include runs an .inc file in the
 // caller's level.
 #include "core/StringHelpers.h"
+#include "io/api/GamePath.h"
 #include "io/file/Crc32.h"
 #include "io/file/File.h"
 #include "io/file/FileManager.h"
-#include "io/file/GamePath.h"
 #include "io/console/OldConsole.h"
 
 namespace quor::tal2::io {
@@ -38,10 +38,11 @@ std::string OldConsole::scriptPath(const std::string& name, bool isInclude) cons
 }
 
 bool OldConsole::readScript(const std::string& path, std::string& text, bool& fromArchive, std::string& error) {
-    // Script names come from scripts and console lines: only the game's folders may be read.
-    std::string confined;
+    // Script names come from scripts and console lines: the name enters here as a path confined to the
+    // game's folders, and only that is opened.
+    std::optional<GamePath> confined = GamePath::confine(path);
     File file;
-    if (!confineGamePath(path, confined) || !file.open(confined, FM_OPEN_EXISTING, FA_READ, 0)) {
+    if (!confined || !file.open(*confined, FM_OPEN_EXISTING, FA_READ, 0)) {
         error = "Could not open file: " + path + "!";
         return false;
     }

@@ -3,15 +3,17 @@
 #include "core/Debug.h"
 #include "io/console/ServerConnection.h"
 #include "io/console/ServerService.h"
-#include "platform/host/Socket.h"
-#include "platform/mac/CRuntime.h"
+#include "platform/mac/Sockets.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 
 namespace quor::tal2::io {
 
 namespace {
+
+namespace ws = PSL::sockets;
 
 double steadySeconds() {
     using namespace std::chrono;
@@ -32,7 +34,7 @@ Server::~Server() {
     // Nobody is connected any more: a service that collects lines for clients stops collecting.
     announceConnections();
     if (mSocket >= 0) {
-        tarvos::host::shutdownBoth(mSocket);
+        ws::shutdown(mSocket, ws::SD_BOTH);
         closesocket(mSocket);
     }
 }
@@ -54,7 +56,14 @@ ServerService* Server::getService(const std::string& name) const {
     return it == mServices.end() ? nullptr : it->second;
 }
 
-int Server::getPort() const { return mSocket >= 0 && mState == Listening ? tarvos::host::localPort(mSocket) : -1; }
+int Server::getPort() const {
+    ws::sockaddr_in address{};
+    int length = sizeof address;
+    if (mSocket < 0 || mState != Listening ||
+        ws::getsockname(mSocket, reinterpret_cast<ws::sockaddr*>(&address), &length) != 0)
+        return -1;
+    return ws::ntohs(address.sin_port);
+}
 
 void Server::noteFailedLogin(std::uint32_t address) { mThrottle.noteFailure(address, now()); }
 
@@ -77,10 +86,11 @@ bool Server::start() {
         WSACleanup();
         return failStart("WinSock DLL v. 2.2 not found");
     }
-    mSocket = tarvos::host::tcpSocket();
+    mSocket = ws::socket(ws::AF_INET, ws::SOCK_STREAM, 0);
     if (mSocket < 0)
         return failStart("Failed to create socket");
-    if (!tarvos::host::setReuseAddress(mSocket))
+    const int on = 1;
+    if (ws::setsockopt(mSocket, ws::SOL_SOCKET, ws::SO_REUSEADDR, reinterpret_cast<const char*>(&on), sizeof on) != 0)
         return failStart(nullptr);
     unsigned long nonBlocking = 1;
     if (ioctlsocket(mSocket, WSA_FIONBIO, &nonBlocking) != 0) {
@@ -88,15 +98,22 @@ bool Server::start() {
         debugError() << "Failed to make socket unblockable " << WSAGetLastError();
         return failStart(nullptr);
     }
-    std::uint32_t address = tarvos::host::loopbackIPv4();
-    if (!mAddress.empty() && !tarvos::host::resolveIPv4(mAddress, address)) {
-        debugError() << "Failed to resolve " << mAddress;
-        return failStart(nullptr);
+    ws::sockaddr_in address{};
+    address.sin_family = ws::AF_INET;
+    address.sin_port = ws::htons(static_cast<std::uint16_t>(mPort));
+    address.sin_addr.s_addr = ws::htonl(ws::INADDR_LOOPBACK);
+    if (!mAddress.empty()) {
+        const ws::hostent* host = ws::gethostbyname(mAddress.c_str());
+        if (!host || !host->h_addr_list[0]) {
+            debugError() << "Failed to resolve " << mAddress;
+            return failStart(nullptr);
+        }
+        std::memcpy(&address.sin_addr, host->h_addr_list[0], sizeof address.sin_addr);
     }
     // Without its address the socket would listen on a port and interfaces of the system's choosing.
-    if (!tarvos::host::bindIPv4(mSocket, address, mPort))
+    if (ws::bind(mSocket, reinterpret_cast<const ws::sockaddr*>(&address), sizeof address) != 0)
         return failStart("Failed to bind socket");
-    if (!tarvos::host::listenOn(mSocket, 1))
+    if (ws::listen(mSocket, 1) != 0)
         return failStart("Failed to listen on socket");
     if (mPassword.empty())
         Debug(DebugType::Warning) << "Remote console: no password is set, so every login is refused";
@@ -112,9 +129,10 @@ void Server::announceConnections() {
 }
 
 void Server::acceptOne() {
-    std::uint32_t peer = 0;
-    int addressLength = 0;
-    int socket = tarvos::host::acceptIPv4(mSocket, peer, addressLength);
+    ws::sockaddr_in address{};
+    int addressLength = sizeof address;
+    int socket = ws::accept(mSocket, reinterpret_cast<ws::sockaddr*>(&address), &addressLength);
+    const std::uint32_t peer = address.sin_addr.s_addr;
     if (socket < 0) {
         if (WSAGetLastError() != WSAEWOULDBLOCK)
             debugError() << "Accept on socket failed";

@@ -3,16 +3,23 @@
 #include "core/Debug.h"
 #include "io/console/Server.h"
 #include "io/console/ServerService.h"
-#include "platform/host/SecureRandom.h"
-#include "platform/host/Socket.h"
-#include "platform/mac/CRuntime.h"
+#include "platform/mac/BCrypt.h"
+#include "platform/mac/Sockets.h"
 
 #include <algorithm>
+#include <climits>
 #include <sstream>
 
 namespace quor::tal2::io {
 
 namespace {
+
+namespace ws = PSL::sockets;
+
+// A socket call's length: counts above the int range go in more than one call.
+int callLength(std::size_t count) { return static_cast<int>(std::min<std::size_t>(count, INT_MAX)); }
+
+std::string addressText(std::uint32_t address) { return ws::inet_ntoa(ws::in_addr{address}); }
 
 std::uint32_t fromWire(const std::array<unsigned char, 4>& bytes) {
     return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 | std::uint32_t(bytes[2]) << 8 | bytes[3];
@@ -52,7 +59,7 @@ void ServerConnection::close() {
 }
 
 void ServerConnection::fail(const char* why) {
-    Debug(DebugType::Warning) << "Remote console: connection from " << tarvos::host::ipv4Text(mPeerAddress)
+    Debug(DebugType::Warning) << "Remote console: connection from " << addressText(mPeerAddress)
                               << " closed: " << why;
     close();
 }
@@ -75,7 +82,7 @@ void ServerConnection::run() {
 
 ServerConnection::Io ServerConnection::receive(unsigned char* dst, std::size_t want, std::size_t& filled) {
     while (filled < want) {
-        long got = tarvos::host::receiveBytes(mSocket, dst + filled, want - filled);
+        int got = ws::recv(mSocket, reinterpret_cast<char*>(dst + filled), callLength(want - filled), 0);
         if (got > 0) {
             filled += static_cast<std::size_t>(got);
             mLastActivity = mServer.now();
@@ -115,7 +122,8 @@ ServerConnection::Io ServerConnection::receiveLoginField(std::size_t length, std
 
 ServerConnection::Io ServerConnection::flush() {
     while (mSendOffset < mSendBuffer.size()) {
-        long sent = tarvos::host::sendBytes(mSocket, mSendBuffer.data() + mSendOffset, mSendBuffer.size() - mSendOffset);
+        int sent = ws::send(mSocket, reinterpret_cast<const char*>(mSendBuffer.data() + mSendOffset),
+                            callLength(mSendBuffer.size() - mSendOffset), 0);
         if (sent > 0) {
             mSendOffset += static_cast<std::size_t>(sent);
             mLastActivity = mServer.now();
@@ -182,7 +190,8 @@ bool ServerConnection::step() {
 }
 
 bool ServerConnection::sendChallenge() {
-    if (!tarvos::host::secureRandomBytes(mChallenge.data(), mChallenge.size())) {
+    if (BCryptGenRandom(nullptr, mChallenge.data(), static_cast<ULONG>(mChallenge.size()),
+                        BCRYPT_USE_SYSTEM_PREFERRED_RNG) != STATUS_SUCCESS) {
         fail("no secure random source for the challenge");
         return false;
     }
@@ -211,7 +220,7 @@ bool ServerConnection::checkLogin() {
     mLoggedIn = accepted;
     if (!accepted) {
         mServer.noteFailedLogin(mPeerAddress);
-        Debug(DebugType::Warning) << "Remote console: failed login from " << tarvos::host::ipv4Text(mPeerAddress);
+        Debug(DebugType::Warning) << "Remote console: failed login from " << addressText(mPeerAddress);
     }
     return true;
 }

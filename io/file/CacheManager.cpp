@@ -1,6 +1,5 @@
 #include "io/file/CacheManager.h"
 
-#include "io/file/GamePath.h"
 #include "io/api/IFileManager.h"
 
 namespace quor::tal2::io {
@@ -15,42 +14,37 @@ IFileSystem* CacheManager::fileSystem() {
     return mFileSystem;
 }
 
-bool CacheManager::cachePath(const std::string& name, std::string& path) {
+std::optional<GamePath> CacheManager::cachePath(const std::string& name) {
     // Names come from content (texture and cluster names): a name must not lead the file out of the
     // game's folders.
-    return confineGamePath(cacheFileName(name), path);
+    return GamePath::confine(cacheFileName(name));
 }
 
 IStream* CacheManager::create(const std::string& name) {
-    std::string path;
     IFileSystem* fs = fileSystem();
-    if (name.empty() || !fs || !cachePath(name, path))
-        return nullptr;
-    return fs->open(path, FM_CREATE, FA_WRITE, 0);
+    std::optional<GamePath> path = fs && !name.empty() ? cachePath(name) : std::nullopt;
+    return path ? fs->open(path->str(), FM_CREATE, FA_WRITE, 0) : nullptr;
 }
 
 IAsyncStream* CacheManager::open(const std::string& name) {
-    std::string path;
     IFileSystem* fs = fileSystem();
-    if (name.empty() || !fs || !cachePath(name, path))
-        return nullptr;
-    SmartPtr<IStream> stream(fs->open(path, FM_OPEN_EXISTING, FA_READ, 1));
+    std::optional<GamePath> path = fs && !name.empty() ? cachePath(name) : std::nullopt;
+    SmartPtr<IStream> stream(path ? fs->open(path->str(), FM_OPEN_EXISTING, FA_READ, 1) : nullptr);
     auto* async = stream ? static_cast<IAsyncStream*>(stream->queryInterface(IID_IAsyncStream)) : nullptr;
     // The caller's reference, through the asynchronous interface.
     return addRefed(async).detach();
 }
 
 bool CacheManager::isCached(const std::string& name) {
-    std::string path;
     IFileSystem* fs = fileSystem();
-    return fs && cachePath(name, path) && fs->fileExists(path);
+    std::optional<GamePath> path = fs ? cachePath(name) : std::nullopt;
+    return path && fs->fileExists(path->str());
 }
 
 void CacheManager::invalidate(const std::string& name) {
-    std::string path;
     IFileSystem* fs = fileSystem();
-    if (fs && cachePath(name, path))
-        fs->deleteFile(path);
+    if (std::optional<GamePath> path = fs ? cachePath(name) : std::nullopt)
+        fs->deleteFile(path->str());
 }
 
 void CacheManager::invalidateAll() {

@@ -4,7 +4,10 @@
 // nothing is cached, nothing written).
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
+#include "io/api/GamePath.h"
 #include "io/api/ICacheManager.h"
+
+#include <optional>
 
 namespace quor::tal2::io {
 
@@ -29,8 +32,8 @@ protected:
 private:
     // The file system, taking the file manager on first use; null when there is none.
     IFileSystem* fileSystem();
-    // The cache file of a name, kept inside the game's folders; false for a name that would leave them.
-    bool cachePath(const std::string& name, std::string& path);
+    // The cache file of a name, kept inside the game's folders; nothing for a name that would leave them.
+    static std::optional<GamePath> cachePath(const std::string& name);
 
     SmartPtr<IFileSystem> mFileSystem;
 };

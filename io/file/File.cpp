@@ -24,6 +24,13 @@ bool File::open(const std::string& path, FileMode mode, FileAccess access, unsig
     return mStream != nullptr;
 }
 
+bool File::open(const GamePath& path, FileMode mode, FileAccess access, unsigned int flags) {
+    close();
+    if (fileManager)
+        mStream.reset(fileManager->open(path, mode, access, flags));
+    return mStream != nullptr;
+}
+
 void File::close() { mStream.reset(); }
 
 INonlinearStream* File::nonlinear() const {

@@ -2,6 +2,7 @@
 // One file opened by name through the global file manager (search path and archives apply). The File
 // owns the stream it holds; reads and writes on a File without a stream move nothing.
 #include "core/SmartPtr.h"
+#include "io/api/GamePath.h"
 #include "io/api/IFileSystem.h"
 #include "io/api/IStream.h"
 
@@ -19,6 +20,8 @@ public:
     File& operator=(const File&) = delete;
 
     bool open(const std::string& path, FileMode mode, FileAccess access, unsigned int flags = 0);
+    // A path that came from a script or a console line.
+    bool open(const GamePath& path, FileMode mode, FileAccess access, unsigned int flags = 0);
     bool isOpen() const { return mStream != nullptr; }
     void close();
     // Without a reference for the caller.

@@ -48,21 +48,10 @@ std::string FileManager::directoryOf(const std::string& path) { return extractFi
 std::string FileManager::fixedForm(const std::string& path) { return getFixPath(path, '/'); }
 
 std::string FileManager::lookupForm(std::string directory) {
-    for (;;) {
-        for (std::size_t pos; (pos = directory.find("//")) != std::string::npos;)
-            directory.erase(pos, 1);
-        if (!directory.empty() && directory[0] == '/')
-            directory.erase(0, 1);
-        std::size_t up = directory.find("/../");
-        if (up == std::string::npos)
-            return directory;
-        // Remove "name/.." in front of the final '/', or "name/../" from the start.
-        std::size_t nameStart = up == 0 ? std::string::npos : directory.rfind('/', up - 1);
-        if (nameStart == std::string::npos)
-            directory.erase(0, up + 4);
-        else
-            directory.erase(nameStart, up + 3 - nameStart);
-    }
+    directory = normalizePath(std::move(directory), '/');
+    if (!directory.empty() && directory[0] == '/')
+        directory.erase(0, 1);
+    return directory;
 }
 
 std::vector<std::string> FileManager::candidates(const std::string& path) const {
@@ -136,14 +125,39 @@ bool FileManager::fileExists(const std::string& path) {
     return false;
 }
 
-bool FileManager::deleteFile(const std::string& path) { return mBaseSystem && mBaseSystem->deleteFile(path); }
+IStream* FileManager::open(const GamePath& path, FileMode mode, FileAccess access, unsigned int flags) {
+    return open(path.str(), mode, access, flags);
+}
+
+bool FileManager::fileExists(const GamePath& path) { return fileExists(path.str()); }
+
+bool FileManager::deleteFile(const std::string& path) {
+    std::optional<GamePath> confined = GamePath::confine(path);
+    return confined && deleteFile(*confined);
+}
+
+bool FileManager::deleteFile(const GamePath& path) {
+    return !path.empty() && mBaseSystem && mBaseSystem->deleteFile(path.str());
+}
 
 bool FileManager::moveFile(const std::string& from, const std::string& to) {
-    return mBaseSystem && mBaseSystem->moveFile(from, to);
+    std::optional<GamePath> source = GamePath::confine(from);
+    std::optional<GamePath> target = source ? GamePath::confine(to) : std::nullopt;
+    return target && moveFile(*source, *target);
+}
+
+bool FileManager::moveFile(const GamePath& from, const GamePath& to) {
+    return !from.empty() && !to.empty() && mBaseSystem && mBaseSystem->moveFile(from.str(), to.str());
 }
 
 bool FileManager::copyFile(const std::string& from, const std::string& to, bool failIfExists) {
-    return mBaseSystem && mBaseSystem->copyFile(from, to, failIfExists);
+    std::optional<GamePath> source = GamePath::confine(from);
+    std::optional<GamePath> target = source ? GamePath::confine(to) : std::nullopt;
+    return target && copyFile(*source, *target, failIfExists);
+}
+
+bool FileManager::copyFile(const GamePath& from, const GamePath& to, bool failIfExists) {
+    return !from.empty() && !to.empty() && mBaseSystem && mBaseSystem->copyFile(from.str(), to.str(), failIfExists);
 }
 
 bool FileManager::readFile(const std::string& path, void* buffer, unsigned int size, unsigned int& read) {
@@ -151,7 +165,8 @@ bool FileManager::readFile(const std::string& path, void* buffer, unsigned int s
 }
 
 bool FileManager::writeFile(const std::string& path, const void* data, unsigned int size, bool overwrite) {
-    return mBaseSystem && mBaseSystem->writeFile(path, data, size, overwrite);
+    std::optional<GamePath> confined = GamePath::confine(path);
+    return confined && mBaseSystem && mBaseSystem->writeFile(confined->str(), data, size, overwrite);
 }
 
 bool FileManager::getFullFileName(std::string& name) { return mBaseSystem && mBaseSystem->getFullFileName(name); }
@@ -269,6 +284,11 @@ bool FileManager::addMergeDirectory(const std::string& directory, const std::str
         addArchive(fixed, subDirectory + file.mName);
     }
     return true;
+}
+
+bool FileManager::addMergeDirectory(const GamePath& directory, const GamePath& subDirectory,
+                                    const std::string& prefix) {
+    return addMergeDirectory(directory.str(), subDirectory.str(), prefix);
 }
 
 bool FileManager::removeMergeDirectory(const std::string& name) {

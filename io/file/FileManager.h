@@ -26,11 +26,17 @@ public:
     FileManager();
 
     IStream* open(const std::string& path, FileMode mode, FileAccess access, unsigned int flags) override;
+    IStream* open(const GamePath& path, FileMode mode, FileAccess access, unsigned int flags) override;
     bool fileExists(const std::string& path) override;
-    // Forwarded to the base file system as they are: no search path, no archives.
+    bool fileExists(const GamePath& path) override;
+    // Forwarded to the base file system as they are: no search path, no archives. Text that does not
+    // confine (GamePath) is refused.
     bool deleteFile(const std::string& path) override;
+    bool deleteFile(const GamePath& path) override;
     bool moveFile(const std::string& from, const std::string& to) override;
+    bool moveFile(const GamePath& from, const GamePath& to) override;
     bool copyFile(const std::string& from, const std::string& to, bool failIfExists) override;
+    bool copyFile(const GamePath& from, const GamePath& to, bool failIfExists) override;
     bool readFile(const std::string& path, void* buffer, unsigned int size, unsigned int& read) override;
     bool writeFile(const std::string& path, const void* data, unsigned int size, bool overwrite) override;
     unsigned int findFiles(const std::string& directory, bool recursive, std::vector<FileInfo>& list) override;
@@ -47,6 +53,8 @@ public:
     bool removePathOverload(const std::string& directory, const std::string& replacement) override;
     bool addMergeDirectory(const std::string& directory, const std::string& subDirectory,
                            const std::string& prefix) override;
+    bool addMergeDirectory(const GamePath& directory, const GamePath& subDirectory,
+                           const std::string& prefix) override;
     bool removeMergeDirectory(const std::string& name) override;
     IArchive* openArchive(const std::string& path, bool forWriting) override;
     bool addArchive(const std::string& directory, const std::string& file) override;
@@ -61,7 +69,7 @@ public:
     static bool mOpenArchive;
 
     // Path forms: the directory part ("" or ending in '/'), the fixed form ('/' only, trailing '/'),
-    // and the lookup form of a fixed directory (no "//", no leading '/', "name/../" pairs removed).
+    // and the lookup form of a directory (normalizePath with '/', no leading '/').
     static std::string directoryOf(const std::string& path);
     static std::string fixedForm(const std::string& path);
     static std::string lookupForm(std::string directory);

@@ -1,7 +1,7 @@
 #include "io/file/FileManagerCommands.h"
 
 #include "core/ConsoleBinding.h"
-#include "io/file/GamePath.h"
+#include "io/api/GamePathConsole.h"
 #include "io/api/IFileManager.h"
 
 namespace quor::tal2::io {
@@ -10,25 +10,18 @@ namespace {
 
 bool fileManagerExists() { return fileManager != nullptr; }
 
-// Scripts, downloaded mods' among them, may only delete, move and copy inside the game's folders.
-bool deleteConfined(const std::string& path) {
-    std::string confined;
-    return confineGamePath(path, confined) && fileManager->deleteFile(confined);
-}
+// Scripts, downloaded mods' among them, reach files only inside the game's folders: their path arguments
+// read as GamePath, so a path outside refuses the command.
+bool fileExists(const GamePath& path) { return fileManager->fileExists(path); }
 
-bool moveConfined(const std::string& from, const std::string& to) {
-    std::string source, target;
-    return confineGamePath(from, source) && confineGamePath(to, target) && fileManager->moveFile(source, target);
-}
+bool deleteFile(const GamePath& path) { return fileManager->deleteFile(path); }
+
+bool moveFile(const GamePath& from, const GamePath& to) { return fileManager->moveFile(from, to); }
 
 // An existing target is not overwritten.
-bool copyConfined(const std::string& from, const std::string& to) {
-    std::string source, target;
-    return confineGamePath(from, source) && confineGamePath(to, target) &&
-           fileManager->copyFile(source, target, true);
-}
+bool copyFile(const GamePath& from, const GamePath& to) { return fileManager->copyFile(from, to, true); }
 
-bool addMergeDirectory(const std::string& directory, const std::string& subDirectory) {
+bool addMergeDirectory(const GamePath& directory, const GamePath& subDirectory) {
     return fileManager->addMergeDirectory(directory, subDirectory, std::string());
 }
 
@@ -38,10 +31,10 @@ const console::ConsoleTable& fileManagerCommands() {
     using namespace console;
     static const ConsoleTable table{
         SetConsoleClassDefaults("FileManager", 2),
-        method("fileExists", on(&fileManager, &IFileManager::fileExists)).dynamic(),
-        method("deleteFile", deleteConfined).dynamic().activeWhen(fileManagerExists),
-        method("moveFile", moveConfined).dynamic().activeWhen(fileManagerExists),
-        method("copyFile", copyConfined).dynamic().activeWhen(fileManagerExists),
+        method("fileExists", fileExists).dynamic().activeWhen(fileManagerExists),
+        method("deleteFile", deleteFile).dynamic().activeWhen(fileManagerExists),
+        method("moveFile", moveFile).dynamic().activeWhen(fileManagerExists),
+        method("copyFile", copyFile).dynamic().activeWhen(fileManagerExists),
         method("addMergeDirectory", addMergeDirectory).dynamic().activeWhen(fileManagerExists),
         method("removeMergeDirectory", on(&fileManager, &IFileManager::removeMergeDirectory)).dynamic(),
         method("addPathOverload", on(&fileManager, &IFileManager::addPathOverload)).dynamic(),

@@ -1,4 +1,4 @@
-#include "io/file/GamePath.h"
+#include "io/api/GamePath.h"
 
 #include "core/Debug.h"
 #include "core/StringHelpers.h"
@@ -40,31 +40,28 @@ bool staysBelow(const std::string& relative) {
     return true;
 }
 
-bool refuse(const std::string& path) {
+std::optional<GamePath> refuse(const std::string& path) {
     debugError() << "Path outside the game's folders refused: " << path;
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace
 
-bool confineGamePath(const std::string& path, std::string& confined) {
-    std::string unified = getFixPathDelimiters(path, '/');
+std::optional<GamePath> GamePath::confine(const std::string& text) {
+    std::string unified = getFixPathDelimiters(text, '/');
     if (unified.empty())
-        return refuse(path);
+        return refuse(text);
     std::size_t prefix = rootPrefixLength(unified);
-    std::string result = path;
     if (prefix == 0 && unified[0] == '/') {
         if (unified.find("Settings/") == std::string::npos && unified.find("save/") == std::string::npos)
-            return refuse(path);
-        result = path.substr(1);
+            return refuse(text);
         unified.erase(0, 1);
     }
     std::string rest = unified.substr(prefix);
     // Another ':' would be taken as a drive by the platform layer, and a separator as the file-system root.
     if (rest.find(':') != std::string::npos || (!rest.empty() && rest[0] == '/') || !staysBelow(rest))
-        return refuse(path);
-    confined = result;
-    return true;
+        return refuse(text);
+    return GamePath(normalizePath(std::move(unified), '/'));
 }
 
 }  // namespace quor::tal2::io

@@ -45,29 +45,10 @@ Win32FileSystem::Win32FileSystem() = default;
 
 Win32FileSystem::~Win32FileSystem() = default;
 
-std::string Win32FileSystem::normalize(std::string path) {
-    for (;;) {
-        std::size_t doubled = path.find("\\\\");
-        if (doubled != std::string::npos) {
-            path.erase(doubled, 1);
-            continue;
-        }
-        // The first "\..\" with a name in front of it (one at the very start has none and stays).
-        std::size_t up = path.find("\\..\\", 1);
-        if (up == std::string::npos)
-            return path;
-        std::size_t nameStart = path.rfind('\\', up - 1);
-        if (nameStart == std::string::npos)
-            path.erase(0, up + 4);
-        else
-            path.erase(nameStart, up + 3 - nameStart);
-    }
-}
-
 std::string Win32FileSystem::fixFileName(const std::string& path) const {
     std::string fixed = getFixPathDelimiters(path, '\\');
     if (fixed.size() > 2 && fixed[1] == ':' && fixed[2] == '\\')
-        return normalize(fixed.substr(3));  // a drive: relative to the game's folder
+        return normalizePath(fixed.substr(3), '\\');  // a drive: relative to the game's folder
     if (fixed.size() > 5 && fixed[4] == ':' && fixed[5] == '\\') {
         std::string prefix = fixed.substr(0, 4);
         const std::string* root = equalsIgnoreCase(prefix, "temp")   ? &mTempPath
@@ -76,9 +57,9 @@ std::string Win32FileSystem::fixFileName(const std::string& path) const {
                                                                      : nullptr;
         if (!root)
             return fixed;
-        return normalize(mapRoot(getFixPathDelimiters(*root, '\\'), fixed.substr(6)));
+        return normalizePath(mapRoot(*root, fixed.substr(6)), '\\');
     }
-    return normalize(fixed);
+    return normalizePath(fixed, '\\');
 }
 
 std::string Win32FileSystem::fixPath(const std::string& path) const {

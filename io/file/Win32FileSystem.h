@@ -1,8 +1,9 @@
 #pragma once
 // The engine's file system over the machine's own files (class "quor.tal2.io.FileSystem.Win32"), through
 // the porting shell's Win32 file calls. Paths are brought to backslash form first: a drive prefix is
-// dropped, "temp:\", "pers:\" and "user:\" stand for the folders set here, and "name\..\" pairs are
-// removed. Plain reads come back wrapped in a buffered stream. It is also the directory-change notifier.
+// dropped, "temp:\", "pers:\" and "user:\" stand for the folders set here, and the rest is normalised
+// (normalizePath of core/StringHelpers.h). Plain reads come back wrapped in a buffered stream. It is also
+// the directory-change notifier.
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "io/api/IFileSystem.h"
@@ -54,8 +55,6 @@ public:
     std::string fixFileName(const std::string& path) const;
     // fixFileName with a trailing backslash; "" becomes "\".
     std::string fixPath(const std::string& path) const;
-    // Removes doubled backslashes and "name\..\" pairs until nothing changes.
-    static std::string normalize(std::string path);
     // Creates every folder of the path (fixed with fixPath); failures are ignored.
     void createDirectory(const std::string& path) const;
 

@@ -4,50 +4,40 @@
 
 namespace tarvos::host {
 
-struct NativeThread::Record {
-    pthread_t handle{};
-    bool started = false;
-    void (*entry)(void*) = nullptr;
-    void* argument = nullptr;
-};
-
 namespace {
 
-void* threadMain(void* record) {
-    auto* r = static_cast<NativeThread::Record*>(record);
-    r->entry(r->argument);
+struct Start {
+    void (*entry)(void*);
+    void* argument;
+};
+
+void* threadMain(void* start) {
+    Start copy = *static_cast<Start*>(start);
+    delete static_cast<Start*>(start);
+    copy.entry(copy.argument);
     return nullptr;
 }
 
 }  // namespace
 
-NativeThread::NativeThread() : mRecord(new Record) {}
-
-NativeThread::~NativeThread() { delete mRecord; }
-
-bool NativeThread::start(long stackSize, void (*entry)(void*), void* argument, bool& stackRefused) {
-    stackRefused = false;
+int startDetachedThread(std::size_t stackSize, void (*entry)(void*), void* argument) {
     pthread_attr_t attributes;
-    if (pthread_attr_init(&attributes) != 0)
-        return false;
-    // A negative size reaches the platform as a huge unsigned one, which it refuses.
-    if (stackSize != 0 && pthread_attr_setstacksize(&attributes, static_cast<size_t>(stackSize)) != 0)
-        stackRefused = true;
-    mRecord->entry = entry;
-    mRecord->argument = argument;
-    bool ok = pthread_create(&mRecord->handle, &attributes, &threadMain, mRecord) == 0;
+    int error = pthread_attr_init(&attributes);
+    if (error != 0)
+        return error;
+    if (stackSize != 0)
+        error = pthread_attr_setstacksize(&attributes, stackSize);
+    if (error == 0)
+        error = pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+    if (error == 0) {
+        auto* start = new Start{entry, argument};
+        pthread_t thread;
+        error = pthread_create(&thread, &attributes, &threadMain, start);
+        if (error != 0)
+            delete start;
+    }
     pthread_attr_destroy(&attributes);
-    mRecord->started = ok;
-    return ok;
-}
-
-bool NativeThread::join() {
-    if (!mRecord->started)
-        return false;
-    if (pthread_join(mRecord->handle, nullptr) != 0)
-        return false;
-    mRecord->started = false;
-    return true;
+    return error;
 }
 
 std::size_t currentThreadStackSize() {

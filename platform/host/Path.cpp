@@ -188,9 +188,4 @@ void invalidatePathCache() {
     listingCache().clear();
 }
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
-}
-
 }  // namespace tarvos::host

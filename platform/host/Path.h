@@ -51,7 +51,4 @@ NativePath resolve(const Path& path);
 void invalidatePathCache(const NativePath& changed);
 void invalidatePathCache();
 
-// ASCII case-insensitive equality, as used for file names.
-bool equalsIgnoringCase(std::string_view a, std::string_view b);
-
 }  // namespace tarvos::host

@@ -22,9 +22,9 @@ sockaddr_in makeAddress(std::uint32_t address, int port) {
 
 int tcpSocket() { return ::socket(AF_INET, SOCK_STREAM, 0); }
 
-bool setReuseAddress(int socket) {
-    int on = 1;
-    return ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) == 0;
+bool setReuseAddress(int socket, bool on) {
+    int value = on ? 1 : 0;
+    return ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &value, sizeof value) == 0;
 }
 
 bool resolveIPv4(const std::string& host, std::uint32_t& address) {
@@ -48,11 +48,12 @@ bool bindIPv4(int socket, std::uint32_t address, int port) {
 
 bool listenOn(int socket, int backlog) { return ::listen(socket, backlog) == 0; }
 
-int acceptIPv4(int socket, std::uint32_t& peer, int& addressLength) {
+int acceptIPv4(int socket, std::uint32_t& peer, int& peerPort, int& addressLength) {
     sockaddr_in in{};
     socklen_t length = sizeof in;
     int accepted = ::accept(socket, reinterpret_cast<sockaddr*>(&in), &length);
     peer = in.sin_addr.s_addr;
+    peerPort = ntohs(in.sin_port);
     addressLength = static_cast<int>(length);
     return accepted;
 }
@@ -62,12 +63,14 @@ bool connectIPv4(int socket, std::uint32_t address, int port) {
     return ::connect(socket, reinterpret_cast<const sockaddr*>(&in), sizeof in) == 0;
 }
 
-int localPort(int socket) {
+bool localAddress(int socket, std::uint32_t& address, int& port) {
     sockaddr_in in{};
     socklen_t length = sizeof in;
-    if (::getsockname(socket, reinterpret_cast<sockaddr*>(&in), &length) != 0)
-        return -1;
-    return ntohs(in.sin_port);
+    if (::getsockname(socket, reinterpret_cast<sockaddr*>(&in), &length) != 0 || in.sin_family != AF_INET)
+        return false;
+    address = in.sin_addr.s_addr;
+    port = ntohs(in.sin_port);
+    return true;
 }
 
 long receiveBytes(int socket, void* buffer, std::size_t length) {
@@ -78,7 +81,10 @@ long sendBytes(int socket, const void* data, std::size_t length) {
     return static_cast<long>(::send(socket, data, length, MSG_NOSIGNAL));
 }
 
-void shutdownBoth(int socket) { ::shutdown(socket, SHUT_RDWR); }
+bool shutdownSocket(int socket, int how) {
+    static_assert(SHUT_RD == 0 && SHUT_WR == 1 && SHUT_RDWR == 2);
+    return ::shutdown(socket, how) == 0;
+}
 
 std::string ipv4Text(std::uint32_t address) {
     char text[INET_ADDRSTRLEN] = {};

@@ -21,6 +21,15 @@ void SetLastError(DWORD error);
 void Sleep(DWORD milliseconds);
 DWORD SleepEx(DWORD milliseconds, BOOL alertable);
 
+// Threads the engine starts (the network receive threads, the name resolver). The handle is signalled once
+// the routine has returned, and the routine's result is then the exit code (STILL_ACTIVE before); closing
+// the handle does not stop the thread. stackSize 0 keeps the host's default; a size the host refuses fails
+// the call with ERROR_INVALID_PARAMETER, as do creation flags other than 0 and a null routine. The new
+// thread is known to GetCurrentThread_Win32 before its routine runs, and CreateThread returns only then.
+HANDLE CreateThread(LPSECURITY_ATTRIBUTES attributes, SIZE_T stackSize, LPTHREAD_START_ROUTINE start,
+                    LPVOID parameter, DWORD creationFlags, LPDWORD threadId);
+BOOL GetExitCodeThread(HANDLE thread, LPDWORD exitCode);
+
 // Threads. MacIsMainThread is true on the recorded main thread, and on every thread before one is recorded.
 void MacPrepareMainThread();
 bool MacIsMainThread();

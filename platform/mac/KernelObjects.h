@@ -78,6 +78,12 @@ public:
     // Waits until the thread has ended (its handle left the thread list).
     DWORD WaitForSingleObject(DWORD milliseconds) override;
 
+    // For threads started by CreateThread, with the kernel lock held: the new thread records itself, and
+    // at its end leaves the thread list with its routine's result.
+    void attachLocked(std::uintptr_t threadKey, DWORD threadID);
+    void endLocked(DWORD exitCode);
+    DWORD exitCodeLocked() const { return mExitCode; }
+
     void AddPendingIO(MacPendingIO* io);
     void RemovePendingIO(MacPendingIO* io);
     bool HasPendingIO() const { return mPendingIO != nullptr; }

@@ -1,9 +1,12 @@
+#include "platform/host/NativeThread.h"
 #include "platform/host/System.h"
 #include "platform/mac/Kernel.h"
 #include "platform/mac/KernelObjects.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -24,6 +27,36 @@ bool inThreadList(const ThreadHANDLE* thread) {
     return std::find(list.begin(), list.end(), thread) != list.end();
 }
 
+// What a thread started by CreateThread runs.
+struct MacThreadStart {
+    ThreadHANDLE* handle;  // the thread's own reference
+    LPTHREAD_START_ROUTINE routine;
+    LPVOID parameter;
+};
+
+// The end of such a thread: it leaves the thread list with the routine's result, which signals its handle,
+// and drops its own reference.
+void StaticMacThreadTerminate(ThreadHANDLE* handle, DWORD exitCode) {
+    {
+        std::lock_guard lock(MacKernelMutex());
+        handle->endLocked(exitCode);
+    }
+    handle->CloseHandle();
+}
+
+// The host thread's entry: records the thread in its handle, runs the routine, ends the handle.
+void StaticMacThreadEntry(void* argument) {
+    std::unique_ptr<MacThreadStart> start(static_cast<MacThreadStart*>(argument));
+    if (!start)
+        return;
+    {
+        std::lock_guard lock(MacKernelMutex());
+        start->handle->attachLocked(tarvos::host::currentThreadKey(), tarvos::host::currentThreadNumber());
+    }
+    DWORD exitCode = start->routine(start->parameter);
+    StaticMacThreadTerminate(start->handle, exitCode);
+}
+
 }  // namespace
 
 ThreadHANDLE::ThreadHANDLE(std::uintptr_t threadKey, DWORD threadID) : mThreadKey(threadKey), mThreadID(threadID) {}
@@ -41,6 +74,18 @@ DWORD ThreadHANDLE::WaitForSingleObject(DWORD milliseconds) {
         if (!deadline.waitStep(lock)) return WAIT_TIMEOUT;
     }
     return WAIT_OBJECT_0;
+}
+
+void ThreadHANDLE::attachLocked(std::uintptr_t threadKey, DWORD threadID) {
+    mThreadKey = threadKey;
+    mThreadID = threadID;
+    MacKernelSignal().notify_all();
+}
+
+void ThreadHANDLE::endLocked(DWORD exitCode) {
+    mExitCode = exitCode;
+    std::erase(threadList(), this);
+    MacKernelSignal().notify_all();
 }
 
 void ThreadHANDLE::AddPendingIO(MacPendingIO* io) {
@@ -92,6 +137,48 @@ int ThreadHANDLE::HandlePendingIOCompletions() {
         delete io;
     }
     return static_cast<int>(WAIT_IO_COMPLETION);
+}
+
+HANDLE CreateThread(LPSECURITY_ATTRIBUTES, SIZE_T stackSize, LPTHREAD_START_ROUTINE start, LPVOID parameter,
+                    DWORD creationFlags, LPDWORD threadId) {
+    if (!start || creationFlags != 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    // Two references: the caller's handle and the thread's own, dropped when it ends.
+    auto* handle = new ThreadHANDLE(0, 0);
+    handle->AddRef();
+    {
+        std::lock_guard lock(MacKernelMutex());
+        threadList().push_back(handle);
+    }
+    auto* record = new MacThreadStart{handle, start, parameter};
+    int error = tarvos::host::startDetachedThread(stackSize, &StaticMacThreadEntry, record);
+    if (error != 0) {
+        delete record;
+        delete handle;  // leaves the thread list
+        SetLastError(error == EINVAL ? ERROR_INVALID_PARAMETER : ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    // The thread records itself first thing: once it has, it is known by its key and number.
+    std::unique_lock lock(MacKernelMutex());
+    MacKernelSignal().wait(lock, [handle] { return handle->threadKey() != 0; });
+    if (threadId)
+        *threadId = handle->threadID();
+    SetLastError(ERROR_SUCCESS);
+    return handle->asHandle();
+}
+
+BOOL GetExitCodeThread(HANDLE thread, LPDWORD exitCode) {
+    auto* handle = thread && thread != INVALID_HANDLE_VALUE ? dynamic_cast<ThreadHANDLE*>(HANDLE_Mac::from(thread))
+                                                            : nullptr;
+    if (!handle || !exitCode) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    std::lock_guard lock(MacKernelMutex());
+    *exitCode = handle->exitCodeLocked();
+    return TRUE;
 }
 
 void MacPrepareMainThread() {

@@ -111,6 +111,9 @@ struct OVERLAPPED {
 using LPOVERLAPPED = OVERLAPPED*;
 using LPOVERLAPPED_COMPLETION_ROUTINE = void (*)(DWORD errorCode, DWORD bytesTransferred, LPOVERLAPPED overlapped);
 
+// A thread's routine; its result becomes the thread's exit code.
+using LPTHREAD_START_ROUTINE = DWORD (*)(LPVOID parameter);
+
 constexpr DWORD MAX_PATH = 260;
 
 struct WIN32_FIND_DATAA {

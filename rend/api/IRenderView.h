@@ -10,7 +10,6 @@ class Frustum;
 namespace quor::tal2::rend {
 
 inline constexpr unsigned int IID_IRenderView = 500030;
-inline constexpr unsigned int IID_IResourcePriority = 0x499309FE;
 
 class IRenderView : public IBase {
 public:
@@ -33,17 +32,6 @@ protected:
 class IRenderContext : public IBase {
 protected:
     ~IRenderContext() = default;
-};
-
-// Implemented by textures: how soon a resource should be loaded.
-class IResourcePriority : public IBase {
-public:
-    static constexpr unsigned int IID = IID_IResourcePriority;
-
-    virtual void setPriority(float priority) = 0;
-
-protected:
-    ~IResourcePriority() = default;
 };
 
 // The main render view; null while there is none.

@@ -4,8 +4,11 @@
 #include "tests/core/TestClasses.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/RefCount.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace quor::tal2::test {
 namespace {
@@ -182,13 +185,13 @@ protected:
         ClassManagerTest::SetUp();
         registerModule("shapes", shapeClasses());
         registerModule("broken", {{900200, "test.Broken", failingFactory}});
-        mSaved = std::exchange(classManager, mManager);
+        mClassSlot.emplace(classManager, mManager);
     }
     void TearDown() override {
-        classManager = mSaved;
+        mClassSlot.reset();
         ClassManagerTest::TearDown();
     }
-    IClassManager* mSaved = nullptr;
+    std::optional<tarvos::test::ScopedSlot<IClassManager*>> mClassSlot;
 };
 
 TEST_F(SmartHolders, CreateReleasesTheOldObjectEvenWhenCreationFails) {

@@ -12,6 +12,7 @@
 #include "tests/core/ManualProfilerClock.h"
 #include "tests/fakes/FakeArchive.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +23,13 @@ namespace {
 class CoreModule : public ::testing::Test {
 protected:
     void SetUp() override {
-        mSaved = classManager;
-        classManager = mManager;
         mManager->registerServer(mModule);
         ASSERT_TRUE(mModule->init());
     }
     void TearDown() override {
         EXPECT_TRUE(mModule->close());
         mModule.reset();
-        classManager = mSaved;
+        mClassSlot.restore();
         mManager.reset();
     }
     static ConsoleObject* find(const char* object, const char* member) {
@@ -48,8 +47,8 @@ protected:
         return binding->execute(args.data(), count);
     }
 
-    IClassManager* mSaved = nullptr;
     SmartPtr<ClassManager> mManager{new ClassManager()};
+    tarvos::test::ScopedSlot<IClassManager*> mClassSlot{classManager, mManager};
     SmartPtr<Module> mModule{new Module()};
 };
 
@@ -182,16 +181,10 @@ TEST_F(CoreModule, TheMainProfilerWaitsForAFrameNothingStarts) {
 }
 
 TEST_F(CoreModule, ReportFilesAreNumberedAndTakeAtMostThreeArguments) {
-    struct Disk : tarvos::test::FakeArchive {
-        bool writeFile(const std::string& path, const void* data, unsigned int size, bool) override {
-            add(path, std::string(static_cast<const char*>(data), size));
-            return true;
-        }
-    };
-    SmartPtr<Disk> disk(new Disk());
+    SmartPtr<tarvos::test::WritableDisk> disk(new tarvos::test::WritableDisk());
     SmartPtr<io::FileManager> fm(new io::FileManager());
     fm->setBaseSystem(disk);
-    io::fileManager = fm;
+    tarvos::test::ScopedSlot<io::IFileManager*> fileSlot(io::fileManager, fm);
     EXPECT_EQ(run("Profiler", "reportFile"), "1");
     EXPECT_EQ(run("Profiler", "reportFile", {"5", "2"}), "1");
     EXPECT_TRUE(disk->has("Profile01.txt"));
@@ -199,7 +192,7 @@ TEST_F(CoreModule, ReportFilesAreNumberedAndTakeAtMostThreeArguments) {
     EXPECT_EQ(find("Profiler", "reportFile")->getMaxNoArgs(), 3);
     EXPECT_EQ(run("Profiler", "reportFile", {"name.txt", "0", "16", "1"}), "(refused)");
     EXPECT_FALSE(disk->has("name.txt"));
-    io::fileManager = nullptr;
+    fileSlot.restore();
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "core/Locale.h"
 
+#include "core/SmartItf.h"
+#include "io/file/FileManager.h"
+#include "io/file/Win32FileSystem.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/LexiconWriter.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/TempDir.h"
+#include "tools/ToolModule.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +16,16 @@ namespace {
 
 using tarvos::test::LexiconWriter;
 
-// Lexicon files of two mods and a level, each with English, German and French texts.
+// Lexicon files of two mods and a level, each with English, German and French texts, read through a
+// file manager over the disk; the lexicon class comes from the tool module, in a registry of the test's
+// own.
 class LocaleTest : public ::testing::Test {
 protected:
+    LocaleTest() {
+        mClasses->registerServer(mTools);
+        mFiles->setBaseSystem(mDisk);
+    }
+
     std::string lexicon(const std::string& name, std::initializer_list<std::pair<std::string, std::string>> entries) {
         std::vector<LexiconWriter::Row> rows{LexiconWriter::row({"Key", "English", "German", "French"})};
         for (const auto& [key, text] : entries)
@@ -21,6 +33,12 @@ protected:
         return dir.write(name + "/lexiconAll.dat", LexiconWriter(rows).bytes()).string();
     }
 
+    SmartPtr<IClassManager> mClasses{new ClassManager()};
+    tarvos::test::ScopedSlot<IClassManager*> mClassSlot{classManager, mClasses.get()};
+    SmartPtr<tool::Module> mTools{new tool::Module()};
+    SmartPtr<io::FileManager> mFiles{new io::FileManager()};
+    SmartPtr<io::Win32FileSystem> mDisk{new io::Win32FileSystem()};
+    tarvos::test::ScopedSlot<io::IFileManager*> mFileSlot{io::fileManager, mFiles.get()};
     tarvos::test::TempDir dir;
     std::string modA = lexicon("modA", {{"TITLE", "A title"}, {"ONLY_A", "A only"}});
     std::string modB = lexicon("modB", {{"TITLE", "B title"}, {"ONLY_B", "B only"}});
@@ -85,6 +103,17 @@ TEST_F(LocaleTest, FilesThatCannotBeReadAreNeitherKeptNorRemembered) {
     EXPECT_EQ(l.getAnsiLocale("TITLE"), "TITLE");
     EXPECT_EQ(Locale::getLanguage(LocaleChinese), "Chinese");
     EXPECT_EQ(Locale::getLanguage(LocaleNotSet), "");
+}
+
+TEST_F(LocaleTest, WithoutTheLexiconClassNothingLoads) {
+    SmartPtr<IClassManager> empty(new ClassManager());
+    mClassSlot.set(empty.get());
+    tarvos::test::DebugCapture capture;
+    l.setLocale(LocaleEnglish);
+    l.loadLexicon(modA, true, false);
+    EXPECT_EQ(capture.errors(), std::vector<std::string>{"Unable to allocate memory"});
+    EXPECT_TRUE(l.rememberedFiles().empty());
+    EXPECT_EQ(l.getAnsiLocale("TITLE"), "TITLE");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "tests/core/TestClasses.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -160,8 +161,6 @@ TEST(MemoryPoolIndexable, InvalidSizesAreReportedAndServedByTheHeap) {
 class PoolCreation : public ::testing::Test {
 protected:
     void SetUp() override {
-        mSaved = classManager;
-        classManager = mManager;
         SmartPtr<test::TestModule> module(new test::TestModule("pools", {{CID_MemoryPool,
             "quor.tal2.MemoryPool.Standard", standardFactory<MemoryPool>}, {CID_MemoryPoolIndexable,
             "quor.tal2.MemoryPool.Indexable", standardFactory<MemoryPoolIndexable>}, {CID_MemoryPoolNull,
@@ -169,9 +168,9 @@ protected:
         mManager->registerServer(module);
         mManager->setDefaultClass(IID_IMemoryPool, CID_MemoryPool);
     }
-    void TearDown() override { classManager = mSaved; }
-    IClassManager* mSaved = nullptr;
+    void TearDown() override { mClassSlot.restore(); }
     SmartPtr<ClassManager> mManager{new ClassManager()};
+    tarvos::test::ScopedSlot<IClassManager*> mClassSlot{classManager, mManager};
 };
 
 TEST_F(PoolCreation, TheDefaultClassIsTheStandardPool) {

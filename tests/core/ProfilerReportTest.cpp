@@ -150,31 +150,21 @@ TEST_F(ProfilerReport, WindowsAverageTheFrameMinimumAndMaximum) {
 
 #include "io/file/FileManager.h"
 #include "tests/fakes/FakeArchive.h"
+#include "tests/support/ScopedSlot.h"
 
 namespace quor::tal2 {
 namespace {
 
-// A file manager over an in-memory disk that keeps what is written to it.
-class WritableDisk : public tarvos::test::FakeArchive {
-public:
-    bool writeFile(const std::string& path, const void* data, unsigned int size, bool overwrite) override {
-        mCalls.push_back("write " + path);
-        if (!overwrite && has(path))
-            return false;
-        add(path, std::string(static_cast<const char*>(data), size));
-        return true;
-    }
-};
+using tarvos::test::WritableDisk;
 
 class ProfilerReportFile : public ProfilerReport {
 protected:
-    ProfilerReportFile() {
-        fm->setBaseSystem(disk);
-        io::fileManager = fm;
-    }
-    ~ProfilerReportFile() override { io::fileManager = nullptr; }
+    ProfilerReportFile() { fm->setBaseSystem(disk); }
+    ~ProfilerReportFile() override { fileSlot.restore(); }
+    // A file manager over an in-memory disk that keeps what is written to it.
     SmartPtr<io::FileManager> fm{new io::FileManager()};
     SmartPtr<WritableDisk> disk{new WritableDisk()};
+    tarvos::test::ScopedSlot<io::IFileManager*> fileSlot{io::fileManager, fm};
 };
 
 TEST_F(ProfilerReportFile, ReportsGoToTheFirstFreeNumberedFile) {
@@ -196,7 +186,7 @@ TEST_F(ProfilerReportFile, ANamedReportReplacesTheFile) {
     EXPECT_EQ(disk->content("frame.txt"), "No profiling data available\n\n\n" + p.reportPerTimer());
     fm->setBaseSystem(nullptr);
     EXPECT_FALSE(p.reportFile("frame.txt", 0.0f, 16, true));
-    io::fileManager = nullptr;
+    fileSlot.set(nullptr);
     EXPECT_FALSE(p.reportFile(0.0f, 16, true));
 }
 

@@ -85,6 +85,20 @@ TEST(StringHelpers, PathFixing) {
     EXPECT_EQ(getFixPathDelimiters("x/y", '\\'), "x\\y");
 }
 
+TEST(StringHelpers, PathNormalising) {
+    struct Case {
+        const char* in;
+        char delimiter;
+        const char* out;
+    } cases[] = {
+        {"a\\b\\..\\c", '/', "a/c"}, {"b/../c", '\\', "c"}, {"a//b///c", '/', "a/b/c"},
+        {"/a/../b", '/', "/b"}, {"../x/./y", '/', "../x/./y"}, {"a/b/../../c/", '/', "c/"},
+        {"x/../", '/', ""}, {"a/..", '/', "a/.."}, {"", '/', ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(normalizePath(c.in, c.delimiter), c.out) << c.in;
+}
+
 TEST(StringHelpers, FormatString) {
     EXPECT_EQ(formatString("%s-%03d", "id", 7), "id-007");
     std::string longText(400, 'q');

@@ -1,7 +1,8 @@
 #pragma once
 // An in-memory archive for file-manager tests: entries by path (matched ignoring case and separators,
 // as the real archives do), handed out as memory streams; every call is recorded. It also serves as a
-// fake base file system. FakeArchiveHandler opens prepared archives by their file path.
+// fake base file system (WritableDisk also keeps what is written). FakeArchiveHandler opens prepared
+// archives by their file path.
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "core/StringHelpers.h"
@@ -139,6 +140,18 @@ public:
 private:
     std::string mExtensions;
     std::map<std::string, SmartPtr<FakeArchive>> mArchives;
+};
+
+// A disk that keeps what is written to it: a new file, or an existing one when it may be overwritten.
+class WritableDisk : public FakeArchive {
+public:
+    bool writeFile(const std::string& path, const void* data, unsigned int size, bool overwrite) override {
+        mCalls.push_back("write " + path);
+        if (!overwrite && has(path))
+            return false;
+        add(path, std::string(static_cast<const char*>(data), size));
+        return true;
+    }
 };
 
 }  // namespace tarvos::test

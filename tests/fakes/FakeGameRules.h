@@ -1,13 +1,18 @@
 #pragma once
 // The game rules as simple objects meet them: an armour that records what it is told and answers as
-// the test sets it, the maker templates take armours from, and a game (optionally the server) that
-// records the damage and destruction it is asked for. Calls go to one log as short lines.
+// the test sets it, the material manager templates take armours from, a game (optionally the server)
+// that records the damage and destruction it is asked for, and the game's spawn-point manager. Calls go
+// to one log as short lines.
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "game/api/IArmor.h"
 #include "game/api/IGame.h"
+#include "game/api/IMaterialManager.h"
+#include "tests/fakes/CallLog.h"
+#include "tests/fakes/CountedFake.h"
 #include "world/api/IObject.h"
 #include "world/api/IObjectTemplate.h"
+#include "world/api/ISpawnPointManager.h"
 
 #include <map>
 #include <set>
@@ -16,16 +21,6 @@
 #include <vector>
 
 namespace tarvos::test {
-
-using CallLog = std::vector<std::string>;
-
-// The name a log line gives an object: its template's name, "null" for none.
-inline std::string logName(const quor::tal2::world::IObject* object) {
-    if (!object)
-        return "null";
-    const quor::tal2::world::IObjectTemplate* objectTemplate = object->getTemplate();
-    return objectTemplate ? objectTemplate->getName() : "?";
-}
 
 class FakeArmor : public quor::tal2::RefCounted<quor::tal2::world::IArmor> {
 public:
@@ -94,34 +89,17 @@ private:
     }
 };
 
-// Installs itself as the armour maker while it lives and keeps every armour made, with a reference
-// of its own.
-class FakeArmorMaker {
+// Keeps every armour it makes, with a reference of its own.
+class FakeMaterialManager : public quor::tal2::RefCounted<quor::tal2::world::IMaterialManager> {
 public:
-    explicit FakeArmorMaker(CallLog& log) : log(log) {
-        current() = this;
-        quor::tal2::world::makeArmor = &make;
+    explicit FakeMaterialManager(CallLog& log) : log(log) {}
+
+    quor::tal2::world::IArmor* createArmor(const quor::tal2::world::DamageEffectMap& effects) override {
+        return quor::tal2::addRefed(armors.emplace_back(new FakeArmor(effects, log)).get()).detach();
     }
-    ~FakeArmorMaker() {
-        quor::tal2::world::makeArmor = nullptr;
-        current() = nullptr;
-    }
-    FakeArmorMaker(const FakeArmorMaker&) = delete;
-    FakeArmorMaker& operator=(const FakeArmorMaker&) = delete;
 
     CallLog& log;
     std::vector<quor::tal2::SmartPtr<FakeArmor>> armors;
-
-private:
-    static FakeArmorMaker*& current() {
-        static FakeArmorMaker* instance = nullptr;
-        return instance;
-    }
-    static quor::tal2::world::IArmor* make(const quor::tal2::world::DamageEffectMap& effects) {
-        FakeArmorMaker* maker = current();
-        FakeArmor* armor = maker->armors.emplace_back(new FakeArmor(effects, maker->log)).get();
-        return quor::tal2::addRefed(armor).detach();  // the caller's reference
-    }
 };
 
 // The game; with isServer it answers the server interface too.
@@ -166,6 +144,16 @@ public:
     int status = 1;
     bool isServer = true;
     bool aiLevel = false;
+};
+
+// The game's spawn-point manager, which replaces the engine's at start-up.
+inline constexpr unsigned int CID_GWSpawnPointManager = 50312;
+
+class FakeGameSpawnPointManager : public CountedFake<quor::tal2::world::ISpawnPointManager> {
+public:
+    bool add(quor::tal2::world::ISpawnPoint*) override { return false; }
+    quor::tal2::world::ISpawnPoint* remove(const quor::tal2::world::ISpawnPoint*) override { return nullptr; }
+    void removeAll() override {}
 };
 
 }  // namespace tarvos::test

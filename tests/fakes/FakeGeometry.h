@@ -1,7 +1,9 @@
 #pragma once
 // A geometry component whose radius, box and saved lines the test chooses; it records what objects
-// hand it. The test owns the fake with the reference it starts with.
+// hand it. Its meshes, and a geometry template library. The test owns the fakes with the reference
+// they start with.
 #include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "geom/api/IGeometry.h"
 #include "rend/api/IRenderView.h"
 #include "world/api/IConsoleSaveable.h"
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -136,6 +139,21 @@ public:
     unsigned int level = 0;
     int tests = 0;
     std::vector<unsigned int> levelsTested;
+};
+
+// Geometry templates by name; every geometry made is kept, with a reference of the library's own.
+class FakeGeometryLibrary : public quor::tal2::RefCounted<quor::tal2::geom::IGeometryTemplateManager,
+                                quor::tal2::geom::IGeometryTemplate> {
+public:
+    quor::tal2::geom::IGeometryTemplate* getTemplate(const std::string& name) override {
+        return names.count(name) ? this : nullptr;
+    }
+    quor::tal2::geom::IGeometry* createGeometry() override {
+        return quor::tal2::addRefed(made.emplace_back(new FakeGeometry()).get()).detach();
+    }
+
+    std::set<std::string> names;
+    std::vector<quor::tal2::SmartPtr<FakeGeometry>> made;
 };
 
 }  // namespace tarvos::test

@@ -1,8 +1,8 @@
 #pragma once
 // Physics parts of objects: a node that records its parent, owner and mass settings, a response part
-// that counts the stale marks and keeps what templates hand it, the two managers recording their
-// calls, a physics system with the settings of a fresh one, and the makers templates take new parts
-// from. The test (or the makers) own the fakes with the reference they start with.
+// that counts the stale marks and keeps what templates hand it, the two managers recording their calls
+// and keeping the parts they make, and a physics system with the settings of a fresh one. The test (or
+// the managers) own the fakes with the reference they start with.
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "core/Vector.h"
@@ -10,7 +10,7 @@
 #include "world/api/IPhysicsNode.h"
 #include "world/api/IPhysicsSystem.h"
 #include "world/api/IResponsePhysics.h"
-#include "world/api/PhysicsComponents.h"
+#include "world/api/PhysicsKind.h"
 
 #include <string>
 #include <utility>
@@ -80,22 +80,34 @@ public:
     unsigned int groups = 0;
 };
 
+// Records its calls; every response part it makes is kept here with a reference of the manager's own,
+// so a part the product let go of entirely shows a count of 1.
 class FakeResponsePhysicsManager : public quor::tal2::RefCounted<quor::tal2::world::IResponsePhysicsManager> {
 public:
+    quor::tal2::world::IResponsePhysics* createResponsePhysics(quor::tal2::world::PhysicsKind kind) override {
+        return quor::tal2::addRefed(responses.emplace_back(new FakeResponsePhysics(kind)).get()).detach();
+    }
     void addObject(quor::tal2::world::IObject* object) override { calls.emplace_back("add", object); }
     void removeObject(quor::tal2::world::IObject* object) override { calls.emplace_back("remove", object); }
 
     std::vector<std::pair<std::string, quor::tal2::world::IObject*>> calls;
+    std::vector<quor::tal2::SmartPtr<FakeResponsePhysics>> responses;
 };
 
+// Records its calls; every node it makes is kept here with a reference of the manager's own, so a node
+// the product let go of entirely shows a count of 1.
 class FakePhysicsNodeManager : public quor::tal2::RefCounted<quor::tal2::world::IPhysicsNodeManager> {
 public:
+    quor::tal2::world::IPhysicsNode* createPhysicsNode(quor::tal2::world::PhysicsKind kind) override {
+        return quor::tal2::addRefed(nodes.emplace_back(new FakePhysicsNode(kind)).get()).detach();
+    }
     void addPhysicsNode(quor::tal2::world::IPhysicsNode* node) override { calls.emplace_back("add", node); }
     void removePhysicsNode(quor::tal2::world::IPhysicsNode* node) override { calls.emplace_back("remove", node); }
     std::string listProperties() override { return listing; }
 
     std::vector<std::pair<std::string, quor::tal2::world::IPhysicsNode*>> calls;
     std::string listing;
+    std::vector<quor::tal2::SmartPtr<FakePhysicsNode>> nodes;
 };
 
 // The settings a physics system has when it is created; stored as given.
@@ -116,41 +128,6 @@ public:
     float gravity = -14.73f;
     Vec3 wind;
     float airDensityZeroAtHeight = 1000.0f;
-};
-
-// The makers templates take new physics parts from; every part made is kept here with a reference of
-// the makers' own, so a part the product let go of entirely shows a count of 1. Installed while the
-// object lives.
-class FakePhysicsMakers {
-public:
-    FakePhysicsMakers() {
-        current() = this;
-        quor::tal2::world::physicsComponentMakers = {&makeNode, &makeResponse};
-    }
-    ~FakePhysicsMakers() {
-        quor::tal2::world::physicsComponentMakers = {};
-        current() = nullptr;
-    }
-    FakePhysicsMakers(const FakePhysicsMakers&) = delete;
-    FakePhysicsMakers& operator=(const FakePhysicsMakers&) = delete;
-
-    std::vector<quor::tal2::SmartPtr<FakePhysicsNode>> nodes;
-    std::vector<quor::tal2::SmartPtr<FakeResponsePhysics>> responses;
-
-private:
-    static FakePhysicsMakers*& current() {
-        static FakePhysicsMakers* instance = nullptr;
-        return instance;
-    }
-    // The maker's reference stays here; the one returned is the caller's.
-    static quor::tal2::world::IPhysicsNode* makeNode(quor::tal2::world::PhysicsKind kind) {
-        auto* node = current()->nodes.emplace_back(new FakePhysicsNode(kind)).get();
-        return quor::tal2::addRefed(node).detach();
-    }
-    static quor::tal2::world::IResponsePhysics* makeResponse(quor::tal2::world::PhysicsKind kind) {
-        auto* response = current()->responses.emplace_back(new FakeResponsePhysics(kind)).get();
-        return quor::tal2::addRefed(response).detach();
-    }
 };
 
 }  // namespace tarvos::test

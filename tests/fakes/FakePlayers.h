@@ -1,10 +1,12 @@
 #pragma once
-// Players and a player manager that behave as the world services' do, as far as the world's commands
-// and objects use them: players write their script lines, the manager creates players by class-name
-// prefix with the lowest free id and refuses names in use. Saved player files are kept in memory.
+// Players (and the game's players of a team) and a player manager that behave as the world services'
+// do, as far as the world's commands and objects use them: players write their script lines, the
+// manager creates players by class-name prefix with the lowest free id and refuses names in use. Saved
+// player files are kept in memory.
 #include "core/Flag32Bits.h"
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
+#include "game/api/IGWPlayer.h"
 #include "world/api/IConsoleSaveable.h"
 #include "world/api/IPlayer.h"
 
@@ -49,6 +51,17 @@ public:
     bool saveable = true;  // answers IConsoleSaveable
     bool remote = false;
     bool ai = false;
+};
+
+// A game player of a team that may be alive or not.
+class TeamPlayer : public FakePlayer, public quor::gw::IGWPlayer {
+public:
+    TeamPlayer(const std::string& name, int id, int team) : FakePlayer(name, "Player", id), team(team) {}
+    int getTeam() override { return team; }
+    bool getIsAlive() override { return alive; }
+
+    int team;
+    bool alive = true;
 };
 
 class FakePlayerManager : public quor::tal2::RefCounted<quor::tal2::world::IPlayerManager> {

@@ -1,9 +1,16 @@
 #pragma once
-// A camera view whose frustum, view distance and field of view the test sets. The test owns the fake
-// with the reference it starts with.
+// The renderer as the engine meets it: a camera view whose frustum, view distance and field of view the
+// test sets, a drawing context, a texture's loading priority that remembers the last value it was
+// given, and textures as resources the resource manager drops and restores. The test owns the view,
+// context and priority with the reference they start with.
 #include "core/RefCounted.h"
+#include "core/SmartPtr.h"
+#include "io/api/IResource.h"
 #include "rend/math/Frustum.h"
 #include "rend/api/IRenderView.h"
+
+#include <string>
+#include <vector>
 
 namespace tarvos::test {
 
@@ -43,6 +50,71 @@ public:
     float viewDistance;
     Mat4 transformation;
     quor::tal2::Frustum frustum;
+};
+
+class FakeRenderContext : public quor::tal2::RefCounted<quor::tal2::rend::IRenderContext> {};
+
+// The priority part of a texture.
+class FakeTexturePriority : public quor::tal2::RefCounted<quor::tal2::io::IResourcePriority> {
+public:
+    void addPriority(float value) override { priority = value; }
+    float priority = -1;
+};
+
+// A pending operation the test completes by hand.
+class ManualResult final : public quor::tal2::RefCounted<quor::tal2::io::IAsyncResult> {
+public:
+    bool isCompleted() override { return completed; }
+    bool wait(unsigned int) override { return completed; }
+    bool completed = false;
+};
+
+// A texture as the resource manager sees it: a resource of a given size, loaded or lost, cached or not; it records what the manager asks of it.
+class FakeResource final : public quor::tal2::RefCounted<quor::tal2::io::IResource> {
+public:
+    FakeResource(std::string name, unsigned int kilobytes, bool lost = false, bool cached = true)
+        : mName(std::move(name)), mSize(kilobytes * 1024), mLost(lost), mCached(cached) {}
+
+    void addPriority(float) override {}
+    quor::tal2::io::IAsyncResult* beginLoad() override {
+        calls.push_back("beginLoad " + mName);
+        if (failLoad)
+            return nullptr;
+        auto* result = new ManualResult();
+        result->completed = !slowLoad;
+        if (slowLoad)
+            pending.share(result);
+        return result;
+    }
+    bool endLoad(quor::tal2::io::IAsyncResult*) override {
+        calls.push_back("endLoad " + mName);
+        mLost = false;
+        return true;
+    }
+    quor::tal2::io::IAsyncResult* beginSave() override { return nullptr; }
+    bool endSave(quor::tal2::io::IAsyncResult*) override { return false; }
+    bool load() override { return false; }
+    bool save() override { return false; }
+    bool unload() override {
+        calls.push_back("unload " + mName);
+        mLost = true;
+        return true;
+    }
+    std::string getID() override { return mName; }
+    unsigned int getSize() override { return mSize; }
+    bool isCached() override { return mCached; }
+    bool isLost() override { return mLost; }
+
+    static inline std::vector<std::string> calls;
+    bool slowLoad = false;
+    bool failLoad = false;
+    quor::tal2::SmartPtr<ManualResult> pending;
+
+private:
+    std::string mName;
+    unsigned int mSize;
+    bool mLost;
+    bool mCached;
 };
 
 }  // namespace tarvos::test

@@ -1,9 +1,9 @@
 #pragma once
 // The sound engine as templates and simple objects meet it: performance templates that remember the
-// script parsed into them, a script reader that parses only the files the test names, and sound
-// objects that log what they are told. One FakeSound installs all three while it lives.
+// script parsed into them, a parser that parses only the files the test names, and sound objects that
+// log what they are told.
 #include "sound/api/IPerformanceTemplate.h"
-#include "sound/api/SoundScriptParser.h"
+#include "sound/api/ISoundEngine.h"
 #include "world/api/ISoundObject.h"
 
 #include <set>
@@ -51,28 +51,15 @@ public:
     static inline int alive = 0;
 };
 
-class FakeSound : public quor::gw::ISoundScriptReader {
+// The sound engine and the world's sound object manager in one.
+class FakeSound : public quor::gw::ISoundEngine, public quor::tal2::world::ISoundObjectManager {
 public:
-    explicit FakeSound(std::vector<std::string>& log) : log(log) {
-        current() = this;
-        quor::gw::IPerformanceTemplate::maker = [] () -> quor::gw::IPerformanceTemplate* {
-            return new FakePerformanceTemplate();
-        };
-        quor::gw::SoundScriptParser::reader = this;
-        quor::tal2::world::ISoundObject::maker = [] () -> quor::tal2::world::ISoundObject* {
-            return new FakeSoundObject(current()->log);
-        };
-    }
-    ~FakeSound() {
-        quor::gw::IPerformanceTemplate::maker = nullptr;
-        quor::gw::SoundScriptParser::reader = nullptr;
-        quor::tal2::world::ISoundObject::maker = nullptr;
-        current() = nullptr;
-    }
+    explicit FakeSound(std::vector<std::string>& log) : log(log) {}
     FakeSound(const FakeSound&) = delete;
     FakeSound& operator=(const FakeSound&) = delete;
 
-    bool parse(const std::string& path, quor::gw::IPerformanceTemplate* t) override {
+    quor::gw::IPerformanceTemplate* createPerformanceTemplate() override { return new FakePerformanceTemplate(); }
+    bool parseSoundScript(const std::string& path, quor::gw::IPerformanceTemplate* t) override {
         parsed.push_back(path);
         if (!scripts.count(path))
             return false;
@@ -82,16 +69,11 @@ public:
     void addRunTimeDirectory(const std::string& name, const std::string& directory) override {
         log.push_back("parser.addRunTimeDirectory " + name + " " + directory);
     }
+    quor::tal2::world::ISoundObject* createSoundObject() override { return new FakeSoundObject(log); }
 
     std::vector<std::string>& log;
     std::set<std::string> scripts;  // the paths that parse
     std::vector<std::string> parsed;
-
-private:
-    static FakeSound*& current() {
-        static FakeSound* instance = nullptr;
-        return instance;
-    }
 };
 
 }  // namespace tarvos::test

@@ -20,8 +20,7 @@ std::string mainScript(const std::string& text) {
     return result;
 }
 
-IoModuleFixture::IoModuleFixture() : mSavedClassManager(classManager) {
-    classManager = mClassManager;
+IoModuleFixture::IoModuleFixture() {
     mClassManager->registerServer(mModule);
     mClassManager->initSingletons();
     initIoModuleOnce();
@@ -30,7 +29,7 @@ IoModuleFixture::IoModuleFixture() : mSavedClassManager(classManager) {
 IoModuleFixture::~IoModuleFixture() {
     mModule->close();
     mModule.reset();
-    classManager = mSavedClassManager;
+    mClassSlot.restore();
     // Releases the singletons and clears their slots.
     mClassManager.reset();
 }

@@ -4,6 +4,7 @@
 // io module with its singletons created.
 #include "core/ClassManager.h"
 #include "io/IoModule.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,8 @@ protected:
     IoModuleFixture();
     ~IoModuleFixture() override;
 
-    IClassManager* mSavedClassManager;
     SmartPtr<ClassManager> mClassManager{new ClassManager()};
+    tarvos::test::ScopedSlot<IClassManager*> mClassSlot{classManager, mClassManager};
     SmartPtr<Module> mModule{new Module()};
 };
 

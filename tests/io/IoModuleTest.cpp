@@ -1,6 +1,7 @@
 // The io module: its classes and singletons, the constants and console objects its init provides, and
 // what the Console object tells about the registered commands.
 #include "tests/io/IoModuleSupport.h"
+#include "tests/support/ScopedSlot.h"
 
 #include "core/ConsoleObject.h"
 #include "core/ConsoleObjects.h"
@@ -148,15 +149,16 @@ TEST_F(IoModuleSingletons, WithTheFileModuleTheFileLayerSingletonsExistToo) {
 }
 
 TEST(IoModule, SetSocketManagerStoresANewOne) {
+    tarvos::test::ScopedSlot slot(socketManager, nullptr);
     network::SocketManager* first = setSocketManager();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(socketManager, first);
     network::SocketManager* second = setSocketManager();
     EXPECT_NE(second, first);
     EXPECT_EQ(socketManager, second);
+    slot.restore();
     delete first;
     delete second;
-    socketManager = nullptr;
 }
 
 TEST(IoModuleConstants, ScriptsListThemWithTheirValues) {
@@ -177,7 +179,7 @@ TEST(IoModuleConstants, ScriptsListThemWithTheirValues) {
     EXPECT_EQ(mainScript("Console.listConstants c_CM"), "Unknown constant c_CM!");
     ConsoleObject* list = mainConsoleObjects.getConsoleObject("Console", "listConstants");
     ASSERT_NE(list, nullptr);
-    activeMethodConsole = mainConsole;
+    tarvos::test::ScopedSlot methodConsole(activeMethodConsole, mainConsole);
     const std::string prefix = "c_cm";
     EXPECT_EQ(parseListing(list->execute(&prefix, 1)),
         (NameValues{{"c_CMMinFallTime", "0.001"}, {"c_CMNonRepetive", "10000"}, {"c_CMPushAndHold", "0"}}));

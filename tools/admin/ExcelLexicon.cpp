@@ -1,7 +1,10 @@
 #include "tools/admin/ExcelLexicon.h"
 
 #include "core/Debug.h"
+#include "core/SmartItf.h"
 #include "core/StringHelpers.h"
+#include "io/api/IFileManager.h"
+#include "io/api/IStream.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,38 +13,32 @@ namespace quor::tal2::tool {
 
 namespace {
 
-bool readU32(std::FILE* file, std::uint32_t& value) {
+std::uint32_t littleEndian32(const unsigned char* b) {
+    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
+}
+
+// The 32-bit number at an offset of the stream.
+bool readU32At(io::INonlinearStream& file, std::int64_t offset, std::uint32_t& value) {
     unsigned char b[4];
-    if (std::fread(b, 1, 4, file) != 4)
+    if (offset < 0 || offset > INT32_MAX || !file.seek(io::SEEK_ORIGIN_BEGIN, int(offset)) || file.read(b, 4) != 4)
         return false;
-    value = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
+    value = littleEndian32(b);
     return true;
 }
 
-bool readUnit(std::FILE* file, std::uint16_t& unit) {
-    int lo = std::fgetc(file);
-    int hi = lo == EOF ? EOF : std::fgetc(file);
-    if (hi == EOF)
+// The whole file from its start; false when it could not all be read.
+bool readAll(io::INonlinearStream& file, std::vector<unsigned char>& bytes) {
+    bytes.resize(file.getSize());
+    if (!file.seek(io::SEEK_ORIGIN_BEGIN, 0))
         return false;
-    unit = std::uint16_t(lo | hi << 8);
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        unsigned int got = file.read(bytes.data() + filled, static_cast<unsigned int>(bytes.size() - filled));
+        if (got == 0)
+            return false;
+        filled += got;
+    }
     return true;
-}
-
-bool atEnd(std::FILE* file) {
-    int c = std::fgetc(file);
-    if (c == EOF)
-        return true;
-    std::ungetc(c, file);
-    return false;
-}
-
-std::uint64_t fileSize(std::FILE* file) {
-    long position = std::ftell(file);
-    if (std::fseek(file, 0, SEEK_END) != 0)
-        return 0;
-    long size = std::ftell(file);
-    std::fseek(file, position, SEEK_SET);
-    return size > 0 ? std::uint64_t(size) : 0;
 }
 
 std::string narrowText(const std::vector<std::uint16_t>& units) {
@@ -53,6 +50,28 @@ std::string narrowText(const std::vector<std::uint16_t>& units) {
 
 }  // namespace
 
+// The file's bytes, read front to back.
+struct ExcelLexicon::Reader {
+    const std::vector<unsigned char>& bytes;
+    std::size_t position = 0;
+
+    bool readU32(std::uint32_t& value) {
+        if (bytes.size() - position < 4)
+            return false;
+        value = littleEndian32(bytes.data() + position);
+        position += 4;
+        return true;
+    }
+    bool readUnit(std::uint16_t& unit) {
+        if (bytes.size() - position < 2)
+            return false;
+        unit = std::uint16_t(bytes[position] | bytes[position + 1] << 8);
+        position += 2;
+        return true;
+    }
+    bool atEnd() const { return position >= bytes.size(); }
+};
+
 int calculateHash(const char* key) {
     int hash = 0;
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(key); *p; ++p) {
@@ -62,13 +81,12 @@ int calculateHash(const char* key) {
     return hash;
 }
 
-std::uint64_t loadLexiconMemory(std::FILE* file, std::uint32_t columns, std::uint32_t column) {
-    long position = std::ftell(file);
+std::uint64_t loadLexiconMemory(io::INonlinearStream& file, std::uint32_t columns, std::uint32_t column) {
+    const unsigned int position = file.getPosition();
+    const std::int64_t table = std::int64_t(file.getSize()) - 4 * std::int64_t(columns);
     std::uint32_t first = 0, entry = 0;
-    long table = -4L * long(columns);
-    bool ok = std::fseek(file, table, SEEK_END) == 0 && readU32(file, first) &&
-              std::fseek(file, table + 4L * long(column), SEEK_END) == 0 && readU32(file, entry);
-    std::fseek(file, position, SEEK_SET);
+    bool ok = readU32At(file, table, first) && readU32At(file, table + 4 * std::int64_t(column), entry);
+    file.seek(io::SEEK_ORIGIN_BEGIN, int(position));
     return ok ? std::uint64_t(first) + entry : 0;
 }
 
@@ -93,12 +111,17 @@ bool ExcelLexicon::copyToBlock(const void* data, std::size_t bytes, const char*&
 
 bool ExcelLexicon::load(const std::string& fileName, const std::string& language) {
     releaseData();
-    std::FILE* file = std::fopen(fileName.c_str(), "rb");
-    if (!file)
+    // Through the file manager, so that a lexicon may live in an archive. Read whole: lexicons are
+    // small, and an archive's stream is best read in one piece.
+    SmartPtr<io::IStream> stream(io::fileManager ? io::fileManager->open(fileName, io::FM_OPEN_EXISTING, io::FA_READ, 0)
+                                                 : nullptr);
+    auto* file = stream ? static_cast<io::INonlinearStream*>(stream->queryInterface(io::IID_INonlinearStream)) : nullptr;
+    std::vector<unsigned char> bytes;
+    if (!file || !readAll(*file, bytes))
         return false;
-    const std::uint64_t size = fileSize(file);
+    Reader in{bytes};
     std::uint32_t rows = 0, columns = 0;
-    if (!readU32(file, rows) || !readU32(file, columns))
+    if (!in.readU32(rows) || !in.readU32(columns))
         rows = 0;  // nothing to read
     long languageColumn = -1;
     bool failed = false, ended = false;
@@ -108,7 +131,7 @@ bool ExcelLexicon::load(const std::string& fileName, const std::string& language
             failed = true;  // the language is not in the file
             break;
         }
-        if (atEnd(file))
+        if (in.atEnd())
             break;
         const char* key = nullptr;
         for (std::uint32_t k = 0; k < columns && !failed; ++k) {
@@ -117,7 +140,7 @@ bool ExcelLexicon::load(const std::string& fileName, const std::string& language
             cell.clear();
             std::uint16_t unit = 0;
             bool terminated = false;
-            while (readUnit(file, unit)) {
+            while (in.readUnit(unit)) {
                 if (unit == 0) {
                     terminated = true;
                     break;
@@ -141,7 +164,7 @@ bool ExcelLexicon::load(const std::string& fileName, const std::string& language
                     languageColumn = long(k);
                     // The texts in memory never take more bytes than the file: a size table claiming
                     // more (a damaged or cut-off file) is held to that.
-                    mBlockSize = std::size_t(std::min(loadLexiconMemory(file, columns, k), size));
+                    mBlockSize = std::size_t(std::min<std::uint64_t>(loadLexiconMemory(*file, columns, k), bytes.size()));
                     mBlock.reset(new char[mBlockSize ? mBlockSize : 1]);
                 }
             } else if (k == 0) {
@@ -150,15 +173,14 @@ bool ExcelLexicon::load(const std::string& fileName, const std::string& language
             } else if (long(k) == languageColumn) {
                 cell.push_back(0);
                 const char* text = nullptr;
-                std::vector<char> bytes(cell.size() * 2);
-                std::memcpy(bytes.data(), cell.data(), bytes.size());  // the processor's byte order
-                failed = !copyToBlock(bytes.data(), bytes.size(), text);
+                std::vector<char> units(cell.size() * 2);
+                std::memcpy(units.data(), cell.data(), units.size());  // the processor's byte order
+                failed = !copyToBlock(units.data(), units.size(), text);
                 if (!failed && key)
                     mBuckets[calculateHash(key)].push_back({key, text});
             }
         }
     }
-    std::fclose(file);
     if (failed) {
         releaseData();
         return false;

@@ -8,13 +8,14 @@
 #include "tools/api/ILexicon.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
-namespace quor::tal2::tool {
+namespace quor::tal2::io {
+class INonlinearStream;
+}
 
-inline constexpr unsigned int CID_ExcelLexicon = 850003;
+namespace quor::tal2::tool {
 
 class ExcelLexicon : public RefCounted<ILexicon> {
 public:
@@ -58,6 +59,6 @@ private:
 int calculateHash(const char* key);
 // The memory size of column k of an open lexicon file with the given column count: size table entries 0
 // and k added. The file position is kept. 0 when the table cannot be read.
-std::uint64_t loadLexiconMemory(std::FILE* file, std::uint32_t columns, std::uint32_t column);
+std::uint64_t loadLexiconMemory(io::INonlinearStream& file, std::uint32_t columns, std::uint32_t column);
 
 }  // namespace quor::tal2::tool

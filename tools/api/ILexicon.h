@@ -7,12 +7,15 @@
 namespace quor::tal2::tool {
 
 inline constexpr unsigned int IID_ILexicon = 850002;
+// The lexicon file reader ("quor.tal2.tool.Lexicon.Excel"), registered by the tool module.
+inline constexpr unsigned int CID_ExcelLexicon = 850003;
 
 class ILexicon : public IBase {
 public:
     static constexpr unsigned int IID = IID_ILexicon;
 
-    // Loads the column of the given language from a lexicon file; false (and empty) when it cannot.
+    // Loads the column of the given language from a lexicon file, read through the file manager (so it
+    // may live in an archive); false (and empty) when it cannot.
     virtual bool load(const std::string& fileName, const std::string& language) = 0;
     // True and the text of the key; false, leaving text unchanged, for an unknown key.
     virtual bool getString(const std::string& key, std::wstring& text) const = 0;

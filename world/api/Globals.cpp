@@ -1,11 +1,14 @@
-// The global slots of the world singletons; the class manager creates the instances into them.
+// The world's global slots: the class manager creates the singletons into them at start-up; the decal
+// manager is set by the application that makes it, the sound object manager by the sound module.
+#include "world/api/IDecalEmitter.h"
 #include "world/api/ILodObject.h"
-#include "world/api/INetworkable.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPhysicsSystem.h"
 #include "world/api/IPlayer.h"
+#include "world/api/IPortalManager.h"
 #include "world/api/IResponsePhysics.h"
+#include "world/api/ISoundObject.h"
 #include "world/api/ISpawnPointManager.h"
 
 namespace quor::tal2::world {
@@ -18,7 +21,9 @@ IPhysicsNodeManager* physicsNodeManager = nullptr;
 ISpawnPointManager* spawnPointManager = nullptr;
 IResponsePhysicsManager* responsePhysicsManager = nullptr;
 ILodSelectorTemplateManager* lodSelectorTemplateManager = nullptr;
-INetworkableInfoManager* networkableInfoManager = nullptr;
+IPortalManager* portalManager = nullptr;
+IDecalManager* decalManager = nullptr;
+ISoundObjectManager* soundObjectManager = nullptr;
 
 IObjectManagerForImpl* getObjectManagerForImpl() {
     // Asked each time rather than cached: the singleton may be replaced.

@@ -25,6 +25,6 @@ protected:
 };
 
 // Null while there is none.
-inline IDecalManager* decalManager = nullptr;
+extern IDecalManager* decalManager;
 
 }  // namespace quor::tal2::world

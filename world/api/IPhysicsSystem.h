@@ -3,6 +3,7 @@
 // templates use them.
 #include "core/IBase.h"
 #include "core/Vector.h"
+#include "world/api/PhysicsKind.h"
 
 #include <string>
 
@@ -34,11 +35,14 @@ protected:
     ~IPhysicsSystem() = default;
 };
 
-// Integrates the mobile nodes.
+// Integrates the mobile nodes, and makes the nodes templates give their objects.
 class IPhysicsNodeManager : public IBase {
 public:
     static constexpr unsigned int IID = IID_IPhysicsNodeManager;
 
+    // A new node of the kind, taken from its class's pool, with one reference; null when the pool is
+    // missing.
+    virtual IPhysicsNode* createPhysicsNode(PhysicsKind kind) = 0;
     // Only a node that reports itself mobile is listed.
     virtual void addPhysicsNode(IPhysicsNode* node) = 0;
     virtual void removePhysicsNode(IPhysicsNode* node) = 0;

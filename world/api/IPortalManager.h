@@ -24,6 +24,6 @@ protected:
 };
 
 // Null while there is none.
-inline IPortalManager* portalManager = nullptr;
+extern IPortalManager* portalManager;
 
 }  // namespace quor::tal2::world

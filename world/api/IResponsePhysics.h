@@ -2,6 +2,7 @@
 // The collision-response component of an object, its intrusive lists and its manager, as far as the
 // object tree, the object manager and the object templates use them.
 #include "core/IBase.h"
+#include "world/api/PhysicsKind.h"
 
 namespace quor::tal2::world {
 
@@ -43,11 +44,15 @@ protected:
     ~IResponsePhysics() = default;
 };
 
-// Keeps the colliding objects; children collide as part of their root.
+// Keeps the colliding objects (children collide as part of their root), and makes the response parts
+// templates give their objects.
 class IResponsePhysicsManager : public IBase {
 public:
     static constexpr unsigned int IID = IID_IResponsePhysicsManager;
 
+    // A new response part of the kind, taken from its class's pool, with one reference; null when the
+    // pool is missing.
+    virtual IResponsePhysics* createResponsePhysics(PhysicsKind kind) = 0;
     virtual void addObject(IObject* object) = 0;
     virtual void removeObject(IObject* object) = 0;
 

@@ -1,6 +1,6 @@
 #pragma once
-// The sounds of one world object, as far as simple objects use them. Not reference counted: the
-// owner deletes it.
+// The sounds of one world object, as far as simple objects use them, and the sound object manager that
+// makes them. A sound object is not reference counted: its owner deletes it.
 namespace quor::gw {
 class IPerformanceTemplate;
 }
@@ -23,11 +23,24 @@ public:
     // The sounds follow the listener instead of their object.
     virtual void attachToListener(bool attach) = 0;
 
-    // A new sound object, or null (no pool, or no sound in this program).
-    static ISoundObject* create() { return maker ? maker() : nullptr; }
-
-    // Installed by the world services' sound module.
-    static inline ISoundObject* (*maker)() = nullptr;
+    // A new sound object from the sound object manager, or null (no pool, or no sound in this program).
+    static ISoundObject* create();
 };
+
+class ISoundObjectManager {
+public:
+    // A new, empty sound object that the caller deletes; null when its pool is missing.
+    virtual ISoundObject* createSoundObject() = 0;
+
+protected:
+    ~ISoundObjectManager() = default;
+};
+
+// Set by the world services' sound module; null in a program without sound.
+extern ISoundObjectManager* soundObjectManager;
+
+inline ISoundObject* ISoundObject::create() {
+    return soundObjectManager ? soundObjectManager->createSoundObject() : nullptr;
+}
 
 }  // namespace quor::tal2::world

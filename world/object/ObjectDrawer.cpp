@@ -4,6 +4,7 @@
 #include "game/api/IGame.h"
 #include "geom/api/IGeometry.h"
 #include "geom/api/ITerrain.h"
+#include "io/api/IResource.h"
 #include "rend/math/Frustum.h"
 #include "rend/api/IRenderView.h"
 #include "world/api/ICompositeObject.h"
@@ -173,12 +174,12 @@ void ObjectPriorityCalculator::update() {
     const Vec3 from = rend::renderView->getTransformation().at(3);
     objectManager->getObjectsFromGrid(Pos3(from), reach, mObjects, nullptr);
     for (IObject* object : mObjects) {
-        IBase* part = object->queryComponent(geom::IID_IGeometry, rend::IID_IResourcePriority);
+        IBase* part = object->queryComponent(geom::IID_IGeometry, io::IID_IResourcePriority);
         if (!part)
             continue;
         const float distance = (Vec3(object->getAbsolutePosition()) - from).getMagnitude();
         if (distance < reach)
-            static_cast<rend::IResourcePriority*>(part)->setPriority(reach / distance);
+            static_cast<io::IResourcePriority*>(part)->addPriority(reach / distance);
     }
     mObjects.clear();
 }

@@ -129,8 +129,8 @@ void ObjectManager::removeObjectFromCuller(IObject* object) {
 // --- the grid update ---
 
 void ObjectManager::tellAI(IObject* object) {
-    if (object->mAIObject && gw::ai::IAIMain::instance)
-        gw::ai::IAIMain::instance->updateAIObject(object->mAIObject);
+    if (object->mAIObject && gw::ai::aiMain)
+        gw::ai::aiMain->updateAIObject(object->mAIObject);
 }
 
 void ObjectManager::updateDynamicObject(IObject* object) {

@@ -4,14 +4,13 @@
 
 #include "geom/api/IGeometry.h"
 #include "world/api/ILodObject.h"
+#include "world/api/IPlayerControlObject.h"
 #include "world/object/ObjectPredicator.h"
 #include "world/object/ObjectSearch.h"
 
 namespace quor::tal2::world {
 
 namespace {
-
-constexpr unsigned int CID_PlayerControlObjectTemplate = 50370;
 
 // The level a level-of-detail object shows at its highest detail.
 ICompositeObject* highestLevel(IObject* lodObject) {

@@ -7,13 +7,13 @@
 #include "geom/api/ITerrain.h"
 #include "world/api/ICompositeObject.h"
 #include "world/api/ILodObject.h"
+#include "world/api/IPlayerControlObject.h"
 #include "world/object/ObjectSearch.h"
 
 namespace quor::tal2::world {
 
 namespace {
 
-constexpr unsigned int CID_PlayerControlObjectTemplate = 50370;
 constexpr float kShadowIntensity = 100.0f;
 constexpr float kFullIntensity = 255.0f;
 

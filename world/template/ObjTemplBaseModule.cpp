@@ -83,14 +83,14 @@ bool setNetworkableComp(IObject* object, unsigned int networkableClassId) {
     const IObjectTemplate* objectTemplate = object ? object->getTemplate() : nullptr;
     if (!objectTemplate || objectTemplate->getNetworkableInfo().empty())
         return true;
-    if (!networkableInfoManager || !classManager)
+    if (!io::networkableInfoManager || !classManager)
         return false;
     SmartPtr<INetworkable> networkable(
         static_cast<INetworkable*>(classManager->createInstance(networkableClassId, IID_INetworkable, nullptr)));
     if (!networkable)
         return false;
     networkable->init(object);
-    INetworkableInfo* info = networkableInfoManager->getInfo(objectTemplate->getNetworkableInfo());
+    io::INetworkableInfo* info = io::networkableInfoManager->getInfo(objectTemplate->getNetworkableInfo());
     if (!info) {
         networkable->mInfo = nullptr;
         return false;

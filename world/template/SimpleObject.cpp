@@ -8,7 +8,7 @@
 #include "game/ai/api/IAIMain.h"
 #include "game/ai/api/IAIObject.h"
 #include "geom/api/IGeometry.h"
-#include "sound/api/SoundScriptParser.h"
+#include "sound/api/ISoundEngine.h"
 #include "world/api/ICameraObject.h"
 #include "world/api/IDecalEmitter.h"
 #include "world/api/ILodObject.h"
@@ -55,14 +55,13 @@ const std::string& templateName(const IObject* object) {
 
 void gainBotsPart(IObject& object, const std::string& name) {
     using namespace gw::ai;
-    if (AITemplate* aiTemplate = AITemplateManager::instance ? AITemplateManager::instance->getTemplate(name) : nullptr) {
+    if (AITemplate* aiTemplate = aiTemplateManager ? aiTemplateManager->getTemplate(name) : nullptr) {
         SmartPtr<IAIObject> aiObject(aiTemplate->createObject(0, &object));
         if (aiObject)
             object.setComponent(IID_IAIObject, aiObject);
         return;
     }
-    WeaponTemplate* weaponTemplate =
-        WeaponTemplateManager::instance ? WeaponTemplateManager::instance->getTemplate(name) : nullptr;
+    WeaponTemplate* weaponTemplate = weaponTemplateManager ? weaponTemplateManager->getTemplate(name) : nullptr;
     if (!weaponTemplate)
         return;
     SmartPtr<IWeapon> weapon(weaponTemplate->createWeapon(true, &object));
@@ -104,7 +103,7 @@ SimpleObject::SimpleObject(const SimpleObjectTemplate* objectTemplate)
         updateFlags(OFHasUpdate, 0);
         objectTemplate->setArmorComponent(this);
     }
-    if (isAiLevel() && gw::ai::IAIMain::instance && !s.aiTemplate.empty())
+    if (isAiLevel() && gw::ai::aiMain && !s.aiTemplate.empty())
         gainBotsPart(*this, s.aiTemplate);
     initSound(objectTemplate);
     if (isAiLevel() && s.isPortalPassing && portalManager)
@@ -349,8 +348,8 @@ void SimpleObject::initSound(const SimpleObjectTemplate* objectTemplate) {
     if (m_disableSoundScript || !objectTemplate)
         return;
     deleteSoundObject();
-    if (gw::gwMenu && objectTemplate->getClassID() == CID_GWSoldierTemplate)
-        gw::SoundScriptParser::addRunTimeDirectory("Language",
+    if (gw::gwMenu && gw::soundEngine && objectTemplate->getClassID() == CID_GWSoldierTemplate)
+        gw::soundEngine->addRunTimeDirectory("Language",
             gw::gwMenu->getSoundDirFromTeamSkin(objectTemplate->getName()));
     // The template's sound part is shared by its objects; reloading it changes no setting.
     SimpleSoundTemplate& sounds = const_cast<SimpleObjectTemplate*>(objectTemplate)->getSoundTemplate();

@@ -3,12 +3,12 @@
 #include "core/Debug.h"
 #include "core/StringHelpers.h"
 #include "game/api/IArmor.h"
+#include "game/api/IMaterialManager.h"
 #include "world/api/ICompositeObject.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPhysicsNode.h"
 #include "world/api/IPhysicsSystem.h"
 #include "world/api/IResponsePhysics.h"
-#include "world/api/PhysicsComponents.h"
 #include "world/template/SimpleObject.h"
 
 namespace quor::tal2::world {
@@ -36,8 +36,9 @@ void SimpleObjectTemplate::setPhysicsNodeComponent(ICompositeObject* object) con
     const PhysicsKind kind = !s.hasMobilePhysics ? PhysicsKind::Static
                              : s.hasPointPhysics ? PhysicsKind::Point
                                                  : PhysicsKind::Full;
-    IPhysicsNode* node = physicsComponentMakers.physicsNode ? physicsComponentMakers.physicsNode(kind) : nullptr;
-    if (!object || !node)
+    // The node manager makes the nodes from the physics pools: without it there is no physics.
+    IPhysicsNode* node = object && physicsNodeManager ? physicsNodeManager->createPhysicsNode(kind) : nullptr;
+    if (!node)
         return;
     // The node keeps the reference it was made with until removePhysicsNodeComponent.
     node->setCompositeObject(object);
@@ -51,10 +52,7 @@ void SimpleObjectTemplate::setPhysicsNodeComponent(ICompositeObject* object) con
     if (kind == PhysicsKind::Full)
         node->setCenterOfMassOffset(s.centerOfMassOffset);
     node->setInertiaModifier(s.inertiaModifier);
-    if (physicsNodeManager)
-        physicsNodeManager->addPhysicsNode(node);
-    else
-        debugError() << "No physicsNodeManager allocated.";
+    physicsNodeManager->addPhysicsNode(node);
 }
 
 void SimpleObjectTemplate::removePhysicsNodeComponent(ICompositeObject* object) const {
@@ -74,18 +72,15 @@ void SimpleObjectTemplate::setResponsePhysicsComponent(ICompositeObject* object)
                              : s.hasMobilePhysics ? PhysicsKind::Full
                                                   : PhysicsKind::Static;
     IResponsePhysics* response =
-        physicsComponentMakers.responsePhysics ? physicsComponentMakers.responsePhysics(kind) : nullptr;
-    if (!object || !response)
+        object && responsePhysicsManager ? responsePhysicsManager->createResponsePhysics(kind) : nullptr;
+    if (!response)
         return;
     // Kept until removeResponsePhysicsComponent, like the node's.
     object->setComponent(IID_IResponsePhysics, response);
     response->setObject(object);
     response->setPermanentGrip(s.grip);
     response->addToCollisionGroup(s.collisionGroups);
-    if (responsePhysicsManager)
-        responsePhysicsManager->addObject(object);
-    else
-        debugError() << "No responsePhysicsManager allocated.";
+    responsePhysicsManager->addObject(object);
 }
 
 void SimpleObjectTemplate::removeResponsePhysicsComponent(ICompositeObject* object) const {
@@ -104,7 +99,7 @@ void SimpleObjectTemplate::setArmorComponent(IObject* object) const {
             addEffect(mArmorEffectNames[i], mArmorEffectPositions[i], mArmorEffectLevels[i]);
         mEffectsPending = false;
     }
-    SmartPtr<IArmor> armor(makeArmor ? makeArmor(mEffects) : nullptr);
+    SmartPtr<IArmor> armor(materialManager ? materialManager->createArmor(mEffects) : nullptr);
     if (!armor) {
         debugError() << "mem err";
         return;

@@ -2,7 +2,6 @@
 
 #include "io/console/Console.h"
 #include "sound/api/IPerformanceTemplate.h"
-#include "sound/api/SoundScriptParser.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/template/ScriptText.h"
 #include "world/template/SimpleObject.h"
@@ -15,8 +14,9 @@ namespace {
 
 // A new performance template with the script parsed into it, or null when it does not parse.
 gw::IPerformanceTemplate* parseSoundScript(const std::string& path) {
+    // Only a running sound engine makes templates, so there is one to parse with.
     gw::IPerformanceTemplate* parsed = gw::IPerformanceTemplate::create();
-    if (parsed && !gw::SoundScriptParser::parse(path, parsed)) {
+    if (parsed && !gw::soundEngine->parseSoundScript(path, parsed)) {
         delete parsed;
         parsed = nullptr;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The bots' descriptions that a simple-object template names (its aiTemplate): an AI template, else a
-// weapon template of that name. Each manager installs itself; null while the bots' world model is not
-// set up.
+// weapon template of that name. The bots' module fills both slots; null while the bots' world model is
+// not set up.
 #include "core/IBase.h"
 
 #include <string>
@@ -42,8 +42,6 @@ class AITemplateManager {
 public:
     virtual AITemplate* getTemplate(const std::string& name) = 0;
 
-    static inline AITemplateManager* instance = nullptr;
-
 protected:
     ~AITemplateManager() = default;
 };
@@ -61,10 +59,11 @@ class WeaponTemplateManager {
 public:
     virtual WeaponTemplate* getTemplate(const std::string& name) = 0;
 
-    static inline WeaponTemplateManager* instance = nullptr;
-
 protected:
     ~WeaponTemplateManager() = default;
 };
+
+extern AITemplateManager* aiTemplateManager;
+extern WeaponTemplateManager* weaponTemplateManager;
 
 }  // namespace quor::gw::ai

@@ -11,11 +11,11 @@ public:
     // The object's place or size changed.
     virtual void updateAIObject(IAIObject* object) = 0;
 
-    // Null while the AI is not running.
-    static inline IAIMain* instance = nullptr;
-
 protected:
     ~IAIMain() = default;
 };
+
+// The running AI; null while the AI is not running.
+extern IAIMain* aiMain;
 
 }  // namespace quor::gw::ai

@@ -7,6 +7,7 @@
 #include "io/file/FileManager.h"
 #include "io/console/UtilsCommands.h"
 #include "tests/fakes/FakeArchive.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <algorithm>
 #include <random>
@@ -49,12 +50,11 @@ protected:
         static const bool utils = mainConsoleObjects.registerConsoleObjects(utilsCommands().objects());
         (void)utils;
         mFiles->setBaseSystem(mDisk);
-        fileManager = mFiles;
         mDisk->add("a.con", "echo v_arg1 v_arg2\nvar v_x = 1\nif v_arg1\n  return\nendIf\nTest.note a\n");
         mDisk->add("b.inc", "var v_y = v_arg1\nv_x = 3\n");
         mDisk->add("c.con", "run c\n");
     }
-    ~ConsoleFuzz() override { fileManager = nullptr; }
+    ~ConsoleFuzz() override { mFileSlot.restore(); }
 
     std::string mutate(std::string text, const std::vector<std::string>& corpus) {
         int steps = 1 + static_cast<int>(mRandom() % 4);
@@ -118,6 +118,7 @@ protected:
 
     SmartPtr<FileManager> mFiles{new FileManager()};
     SmartPtr<tarvos::test::FakeArchive> mDisk{new tarvos::test::FakeArchive()};
+    tarvos::test::ScopedSlot<IFileManager*> mFileSlot{fileManager, mFiles};
     std::mt19937 mRandom{20240611u};
 };
 

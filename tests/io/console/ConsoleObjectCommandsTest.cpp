@@ -4,6 +4,7 @@
 
 #include "io/file/FileManager.h"
 #include "tests/fakes/FakeArchive.h"
+#include "tests/support/ScopedSlot.h"
 
 namespace quor::tal2::io::test {
 namespace {
@@ -13,12 +14,12 @@ protected:
     ConsoleObjectCommands() {
         initIoModuleOnce();
         mFiles->setBaseSystem(mDisk);
-        fileManager = mFiles;
     }
-    ~ConsoleObjectCommands() override { fileManager = nullptr; }
+    ~ConsoleObjectCommands() override { mFileSlot.restore(); }
 
     SmartPtr<FileManager> mFiles{new FileManager()};
     SmartPtr<tarvos::test::FakeArchive> mDisk{new tarvos::test::FakeArchive()};
+    tarvos::test::ScopedSlot<IFileManager*> mFileSlot{fileManager, mFiles};
 };
 
 TEST_F(ConsoleObjectCommands, PropertiesReadAndWriteTheRunningConsole) {

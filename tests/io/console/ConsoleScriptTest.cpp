@@ -7,6 +7,7 @@
 #include "io/api/Input.h"
 #include "tests/fakes/FakeArchive.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ScopedSlot.h"
 
 namespace quor::tal2::io::test {
 namespace {
@@ -19,13 +20,13 @@ protected:
     ScriptTest() {
         mFiles->setBaseSystem(mDisk);
         mFiles->addArchiveHandler(&mHandler);
-        fileManager = mFiles;
     }
-    ~ScriptTest() override { fileManager = nullptr; }
+    ~ScriptTest() override { mFileSlot.restore(); }
 
     FakeArchiveHandler mHandler{"tpa"};  // outlives the file manager that holds it
     SmartPtr<FileManager> mFiles{new FileManager()};
     SmartPtr<FakeArchive> mDisk{new FakeArchive()};
+    tarvos::test::ScopedSlot<IFileManager*> mFileSlot{fileManager, mFiles};
 };
 
 struct ScriptCase {

@@ -1,6 +1,7 @@
 #include "io/file/Crc32.h"
 #include "io/file/FileManager.h"
 #include "tests/fakes/FakeArchive.h"
+#include "tests/support/ScopedSlot.h"
 #include "io/file/System.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ TEST(Crc32, FileChecksumThroughTheFileManager) {
     disk->add("data/file.bin", "xx123456789");
     SmartPtr<FileManager> manager(new FileManager());
     manager->setBaseSystem(disk);
-    fileManager = manager;
+    tarvos::test::ScopedSlot<IFileManager*> fileSlot(fileManager, manager);
     unsigned int crc = 0;
     EXPECT_TRUE(Crc32::calcFileCheckSum("data/file.bin", &crc, 0, 0));
     EXPECT_EQ(crc, crcOf("xx123456789"));
@@ -53,7 +54,7 @@ TEST(Crc32, FileChecksumThroughTheFileManager) {
     crc = 7;
     EXPECT_FALSE(Crc32::calcFileCheckSum("data/missing.bin", &crc, 0, 0));
     EXPECT_EQ(crc, 7u);
-    fileManager = nullptr;
+    fileSlot.restore();
 }
 
 TEST(ExactTime, StartsNearZeroAfterAReset) {

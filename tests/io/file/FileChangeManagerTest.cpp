@@ -6,6 +6,7 @@
 #include "io/file/System.h"
 #include "tests/fakes/FakeArchive.h"
 #include "tests/support/RefCount.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -54,10 +55,8 @@ struct FileChangeManagerTest : ::testing::Test {
         archive->add("tex/a.dds", "a");
         archive->add("tex/b.dds", "b");
         fm->addArchive("data", "tex.tpa");
-        fileManager = fm;
         manager->setDelayTime(-1.0f);  // every report is due at once
     }
-    ~FileChangeManagerTest() override { fileManager = nullptr; }
 
     // Reports a directory and runs one update.
     void change(const std::string& directory) {
@@ -72,6 +71,7 @@ struct FileChangeManagerTest : ::testing::Test {
     FakeArchive* archive = nullptr;
     SmartPtr<WatchingDisk> disk{new WatchingDisk()};
     SmartPtr<FileManager> fm{new FileManager()};
+    tarvos::test::ScopedSlot<IFileManager*> fileSlot{fileManager, fm.get()};
     SmartPtr<FileChangeManager> manager{new FileChangeManager()};
 };
 
@@ -190,14 +190,14 @@ TEST(FileChangeManagerBindings, PropertiesReachTheActiveManager) {
     };
     EXPECT_EQ(run("enable", {}), "(none)");
     SmartPtr<FileChangeManager> manager(new FileChangeManager());
-    fileChangeManager = manager;
+    tarvos::test::ScopedSlot<IFileChangeManager*> managerSlot(fileChangeManager, manager.get());
     EXPECT_EQ(run("enable", {}), "0");
     run("enable", {"1"});
     EXPECT_TRUE(manager->getEnable());
     run("delayTime", {"0.5"});
     EXPECT_FLOAT_EQ(manager->getDelayTime(), 0.5f);
     EXPECT_EQ(registry.getConsoleObject("FileChangeManager", "delayTime")->getAccess(), 2u);
-    fileChangeManager = nullptr;
+    managerSlot.restore();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "io/file/FileManagerCommands.h"
 #include "tests/fakes/FakeArchive.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +14,21 @@ struct FileManagerBindings : ::testing::Test {
     FileManagerBindings() {
         registry.registerConsoleObjects(fileManagerCommands().objects());
         manager->setBaseSystem(disk);
-        fileManager = manager;
     }
-    ~FileManagerBindings() override { fileManager = nullptr; }
+    ~FileManagerBindings() override { fileSlot.restore(); }
+    // The result, or the refusal of an argument that did not read.
     std::string run(const char* object, const char* member, std::vector<std::string> args) {
         ConsoleObject* binding = registry.getConsoleObject(object, member);
         if (!binding)
             return "(none)";
-        return binding->execute(args.data(), static_cast<int>(args.size()));
+        std::string result = binding->execute(args.data(), static_cast<int>(args.size()));
+        return binding->getExecuteError().empty() ? result : binding->getExecuteError();
     }
 
     ConsoleObjects registry;
     SmartPtr<tarvos::test::FakeArchive> disk{new tarvos::test::FakeArchive()};
     SmartPtr<FileManager> manager{new FileManager()};
+    tarvos::test::ScopedSlot<IFileManager*> fileSlot{fileManager, manager};
 };
 
 TEST_F(FileManagerBindings, CommandsReachTheActiveFileManager) {
@@ -46,17 +49,21 @@ TEST_F(FileManagerBindings, CommandsReachTheActiveFileManager) {
     ConsoleObject* binding = registry.getConsoleObject("FileManager", "deleteFile");
     ASSERT_NE(binding, nullptr);
     EXPECT_EQ(binding->getAccess(), 2u);
-    fileManager = nullptr;
+    fileSlot.set(nullptr);
     EXPECT_EQ(run("fileManager", "deleteFile", {"a.con"}), "(none)");
     EXPECT_EQ(run("fileManager", "fileExists", {"a.con"}), "(none)");
 }
 
 TEST_F(FileManagerBindings, ScriptsCannotTouchFilesOutsideTheGameFolders) {
     tarvos::test::DebugCapture capture;
-    EXPECT_EQ(run("fileManager", "deleteFile", {"/etc/passwd"}), "0");
-    EXPECT_EQ(run("fileManager", "deleteFile", {"../../home/user/.profile"}), "0");
-    EXPECT_EQ(run("fileManager", "moveFile", {"a.con", "/tmp/x"}), "0");
-    EXPECT_EQ(run("fileManager", "copyFile", {"/etc/shadow", "loot.txt"}), "0");
+    EXPECT_EQ(run("fileManager", "deleteFile", {"/etc/passwd"}),
+              "Wrong argument 1: \"/etc/passwd\" does not read as GamePath!");
+    EXPECT_EQ(run("fileManager", "deleteFile", {"../../home/user/.profile"}),
+              "Wrong argument 1: \"../../home/user/.profile\" does not read as GamePath!");
+    EXPECT_EQ(run("fileManager", "moveFile", {"a.con", "/tmp/x"}),
+              "Wrong argument 2: \"/tmp/x\" does not read as GamePath!");
+    EXPECT_EQ(run("fileManager", "copyFile", {"/etc/shadow", "loot.txt"}),
+              "Wrong argument 1: \"/etc/shadow\" does not read as GamePath!");
     EXPECT_TRUE(disk->mCalls.empty());
     EXPECT_EQ(capture.errors().size(), 4u);
 

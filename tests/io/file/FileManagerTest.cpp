@@ -2,6 +2,8 @@
 #include "io/file/File.h"
 #include "io/file/FileManager.h"
 #include "tests/fakes/FakeArchive.h"
+#include "tests/support/DebugCapture.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -238,9 +240,23 @@ TEST_F(FileManagerTest, ForwardedOperationsGoToTheBaseSystem) {
     fm->update();
 }
 
+TEST_F(FileManagerTest, ChangesOutsideTheGameFoldersAreRefused) {
+    tarvos::test::DebugCapture capture;
+    EXPECT_FALSE(fm->deleteFile("/etc/passwd"));
+    EXPECT_FALSE(fm->moveFile("a", "../b"));
+    EXPECT_FALSE(fm->copyFile("/etc/shadow", "b", false));
+    EXPECT_FALSE(fm->writeFile("temp:/../x", "x", 1, true));
+    EXPECT_FALSE(fm->deleteFile(GamePath()));
+    EXPECT_TRUE(disk->mCalls.empty());
+    EXPECT_EQ(capture.errors().size(), 4u);
+    // Text that confines reaches the base system in its normalised form.
+    fm->moveFile("x\\y/../a", "b");
+    EXPECT_EQ(disk->mCalls, std::vector<std::string>{"move x/a b"});
+}
+
 TEST_F(FileManagerTest, FileReadsThroughTheGlobalManager) {
     disk->add("t.txt", std::string("\x2A\x00\x00\x00" "a\n\nb", 8));
-    fileManager = fm;
+    tarvos::test::ScopedSlot<IFileManager*> fileSlot(fileManager, fm);
     File file("t.txt", FM_OPEN_EXISTING, FA_READ);
     ASSERT_TRUE(file.isOpen());
     EXPECT_EQ(file.getSize(), 8u);
@@ -259,7 +275,6 @@ TEST_F(FileManagerTest, FileReadsThroughTheGlobalManager) {
     file.close();
     EXPECT_FALSE(file.read(value));
     EXPECT_FALSE(file.open("missing", FM_OPEN_EXISTING, FA_READ));
-    fileManager = nullptr;
 }
 
 }  // namespace

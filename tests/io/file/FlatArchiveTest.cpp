@@ -5,8 +5,10 @@
 #include "io/file/FlatLZOReadStream.h"
 #include "io/file/MemStream.h"
 #include "io/file/Win32FileSystem.h"
+#include "tests/fakes/FakeApplication.h"
 #include "tests/support/ArchiveWriter.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -283,13 +285,12 @@ TEST_F(FlatArchiveTest, AcceptsOnlyKnownArchiveIds) {
     EXPECT_FALSE(load("Archives/objects.tpa", packArchive({{"objects/a", "a"}}, {FAC_NONE, 0, 0x12345678})));
     EXPECT_TRUE(capture.records().empty());  // refused without a message
 
-    struct GameList : IArchiveIdList {
-        int getArchiveIdCount() override { return 3; }
-        int getArchiveId(int index) override { return static_cast<int>(kGameArchiveIds[index]); }
-    } list;
-    archiveIdList = &list;
-    SmartPtr<FlatArchive> archive = load("Archives/objects.tpa", game);
-    archiveIdList = nullptr;
+    tarvos::test::FakeArchiveIdList list({kGameArchiveIds[0], kGameArchiveIds[1], kGameArchiveIds[2]});
+    SmartPtr<FlatArchive> archive;
+    {
+        tarvos::test::ScopedSlot<IArchiveIdList*> listSlot(archiveIdList, &list);
+        archive = load("Archives/objects.tpa", game);
+    }
     ASSERT_TRUE(archive);
     EXPECT_EQ(archive->getArchiveId(), kGameArchiveIds[1]);
 }

@@ -1,44 +1,89 @@
-#include "io/file/GamePath.h"
+// Paths from scripts and console lines: what confines, to which normalised form, and what is refused,
+// both made directly and read as a console argument.
+#include "core/ConsoleBinding.h"
+#include "io/api/GamePath.h"
+#include "io/file/FileManagerCommands.h"
+#include "tests/fakes/FakeArchive.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
 namespace quor::tal2::io {
 namespace {
 
+struct PathCase {
+    const char* in;
+    const char* out;  // null: refused
+};
+
+const PathCase kPaths[] = {
+    {"Settings/Profile.con", "Settings/Profile.con"},
+    {"mods\\bf\\a.con", "mods/bf/a.con"},
+    {"a/../b.con", "b.con"},
+    {"a//b/./c.con", "a/b/./c.con"},
+    {"C:\\data\\x.con", "C:/data/x.con"},
+    {"temp:\\log.txt", "temp:/log.txt"},
+    {"PERS:/x/./y", "PERS:/x/./y"},
+    {"user:/a/../b", "user:/b"},
+    {"/Settings/Profile.con", "Settings/Profile.con"},
+    {"\\mods\\bf\\save/game.con", "mods/bf/save/game.con"},
+    {"", nullptr},
+    {"/etc/passwd", nullptr},
+    {"..\\x", nullptr},
+    {"a/../../x", nullptr},
+    {"a/./../../x", nullptr},
+    {"temp:\\..\\x", nullptr},
+    {"/Settings/../../etc/passwd", nullptr},
+    {"C:\\\\etc\\passwd", nullptr},
+    {"abcd:\\etc\\passwd", nullptr},
+    {"x/c:/etc", nullptr},
+};
+
 TEST(GamePath, ScriptPathsStayInsideTheGameFolders) {
     tarvos::test::DebugCapture capture;
-    struct Case {
-        const char* in;
-        const char* out;  // null: refused
-    } cases[] = {
-        {"Settings/Profile.con", "Settings/Profile.con"},
-        {"mods\\bf\\a.con", "mods\\bf\\a.con"},
-        {"a/../b.con", "a/../b.con"},
-        {"C:\\data\\x.con", "C:\\data\\x.con"},
-        {"temp:\\log.txt", "temp:\\log.txt"},
-        {"PERS:/x/./y", "PERS:/x/./y"},
-        {"/Settings/Profile.con", "Settings/Profile.con"},
-        {"\\mods\\bf\\save/game.con", "mods\\bf\\save/game.con"},
-        {"", nullptr},
-        {"/etc/passwd", nullptr},
-        {"..\\x", nullptr},
-        {"a/../../x", nullptr},
-        {"temp:\\..\\x", nullptr},
-        {"/Settings/../../etc/passwd", nullptr},
-        {"C:\\\\etc\\passwd", nullptr},
-        {"abcd:\\etc\\passwd", nullptr},
-        {"x/c:/etc", nullptr},
-    };
-    int refused = 0;
-    for (const Case& c : cases) {
-        std::string confined = "unchanged";
-        bool ok = confineGamePath(c.in, confined);
-        EXPECT_EQ(ok, c.out != nullptr) << c.in;
-        EXPECT_EQ(confined, c.out ? c.out : "unchanged") << c.in;
-        refused += !ok;
+    std::vector<std::string> expectedErrors;
+    for (const PathCase& c : kPaths) {
+        std::optional<GamePath> path = GamePath::confine(c.in);
+        ASSERT_EQ(path.has_value(), c.out != nullptr) << c.in;
+        if (path)
+            EXPECT_EQ(path->str(), c.out) << c.in;
+        else
+            expectedErrors.push_back(std::string("Path outside the game's folders refused: ") + c.in);
     }
-    EXPECT_EQ(capture.errors().size(), static_cast<size_t>(refused));
+    EXPECT_EQ(capture.errors(), expectedErrors);
+    EXPECT_TRUE(GamePath().empty());
+}
+
+// A console command whose argument is a GamePath: accepted paths reach the file system in their
+// normalised form, refused ones stop the command before anything is touched.
+TEST(GamePath, AConsoleArgumentThatDoesNotConfineRefusesTheCommand) {
+    ConsoleObjects registry;
+    registry.registerConsoleObjects(fileManagerCommands().objects());
+    SmartPtr<tarvos::test::FakeArchive> disk(new tarvos::test::FakeArchive());
+    SmartPtr<FileManager> manager(new FileManager());
+    manager->setBaseSystem(disk);
+    tarvos::test::ScopedSlot<IFileManager*> fileSlot(fileManager, manager);
+    ConsoleObject* deleteFile = registry.getConsoleObject("fileManager", "deleteFile");
+    ASSERT_NE(deleteFile, nullptr);
+    EXPECT_STREQ(deleteFile->getArgType(0), "GamePath");
+
+    tarvos::test::DebugCapture capture;
+    for (const PathCase& c : kPaths) {
+        disk->mCalls.clear();
+        const std::string argument = c.in;
+        std::string result = deleteFile->execute(&argument, 1);
+        if (c.out) {
+            EXPECT_EQ(deleteFile->getExecuteError(), "") << c.in;
+            EXPECT_EQ(result, "0") << c.in;
+            EXPECT_EQ(disk->mCalls, std::vector<std::string>{std::string("delete ") + c.out}) << c.in;
+        } else {
+            EXPECT_EQ(deleteFile->getExecuteError(),
+                      "Wrong argument 1: \"" + argument + "\" does not read as GamePath!");
+            EXPECT_EQ(result, "") << c.in;
+            EXPECT_TRUE(disk->mCalls.empty()) << c.in;
+        }
+    }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "io/file/ResourceModule.h"
 
 #include "tests/fakes/FakeArchive.h"
+#include "tests/fakes/FakeRenderView.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -13,61 +15,8 @@
 namespace quor::tal2::io {
 namespace {
 
-// A pending operation the test completes by hand.
-class ManualResult final : public RefCounted<IAsyncResult> {
-public:
-    bool isCompleted() override { return completed; }
-    bool wait(unsigned int) override { return completed; }
-    bool completed = false;
-};
-
-// A resource of a given size, loaded or lost, cached or not; it records what the manager asks of it.
-class FakeResource final : public RefCounted<IResource> {
-public:
-    FakeResource(std::string name, unsigned int kilobytes, bool lost = false, bool cached = true)
-        : mName(std::move(name)), mSize(kilobytes * 1024), mLost(lost), mCached(cached) {}
-
-    void addPriority(float) override {}
-    IAsyncResult* beginLoad() override {
-        calls.push_back("beginLoad " + mName);
-        if (failLoad)
-            return nullptr;
-        auto* result = new ManualResult();
-        result->completed = !slowLoad;
-        if (slowLoad)
-            pending.share(result);
-        return result;
-    }
-    bool endLoad(IAsyncResult*) override {
-        calls.push_back("endLoad " + mName);
-        mLost = false;
-        return true;
-    }
-    IAsyncResult* beginSave() override { return nullptr; }
-    bool endSave(IAsyncResult*) override { return false; }
-    bool load() override { return false; }
-    bool save() override { return false; }
-    bool unload() override {
-        calls.push_back("unload " + mName);
-        mLost = true;
-        return true;
-    }
-    std::string getID() override { return mName; }
-    unsigned int getSize() override { return mSize; }
-    bool isCached() override { return mCached; }
-    bool isLost() override { return mLost; }
-
-    static inline std::vector<std::string> calls;
-    bool slowLoad = false;
-    bool failLoad = false;
-    SmartPtr<ManualResult> pending;
-
-private:
-    std::string mName;
-    unsigned int mSize;
-    bool mLost;
-    bool mCached;
-};
+using tarvos::test::FakeResource;
+using tarvos::test::ManualResult;
 
 class StandardResourceManager : public ::testing::Test {
 protected:
@@ -242,7 +191,7 @@ TEST(CacheManagerFileSystem, TheFileManagerServesUntilAnotherIsSet) {
     SmartPtr<tarvos::test::FakeArchive> disk(new tarvos::test::FakeArchive());
     SmartPtr<FileManager> fm(new FileManager());
     fm->setBaseSystem(disk);
-    fileManager = fm;
+    tarvos::test::ScopedSlot<IFileManager*> fileSlot(fileManager, fm);
     disk->add("Cache/a.cache", "x");
     EXPECT_TRUE(cache->isCached("a"));
     auto* other = new tarvos::test::FakeArchive();
@@ -252,7 +201,7 @@ TEST(CacheManagerFileSystem, TheFileManagerServesUntilAnotherIsSet) {
     EXPECT_FALSE(cache->isCached("a"));
     cache->setFileSystem(nullptr);
     EXPECT_TRUE(cache->isCached("a"));  // without one the file manager serves again
-    fileManager = nullptr;
+    fileSlot.restore();
     cache.reset();
     fm.reset();
     disk.reset();

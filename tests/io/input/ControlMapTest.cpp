@@ -5,6 +5,7 @@
 #include "io/input/ControlMapManager.h"
 #include "io/api/Input.h"
 #include "tests/fakes/FakeInputDevices.h"
+#include "tests/support/ScopedSlot.h"
 
 namespace quor::tal2::io::test {
 namespace {
@@ -135,12 +136,11 @@ TEST_F(ControlMapManagerTest, NamesIdsAndTheActiveMap) {
 
 TEST(ControlMapManagerWithoutClass, CreateFailsAndLeavesNoActiveMap) {
     SmartPtr<ClassManager> empty(new ClassManager());
-    IClassManager* saved = std::exchange(classManager, empty.get());
+    tarvos::test::ScopedSlot<IClassManager*> registry(classManager, empty);
     SmartPtr<IControlMapManager> manager(
         static_cast<IControlMapManager*>(standardFactory<ControlMapManager>(IID_IControlMapManager, nullptr)));
     EXPECT_EQ(manager->create("x"), nullptr);
     EXPECT_EQ(manager->getActive(), nullptr);
-    classManager = saved;
 }
 
 class ControlMapCommands : public IoModuleFixture {
@@ -230,13 +230,12 @@ TEST_F(ControlMapCommands, InputDevicesReachOnlyDevicesWithAxes) {
     tarvos::test::FakeKeyboard keyboard;
     devices.devices[IDFMouse] = &mouse;
     devices.devices[IDFKeyboard] = &keyboard;
-    IInputDeviceManager* saved = std::exchange(inputDeviceManager, &devices);
+    tarvos::test::ScopedSlot<IInputDeviceManager*> deviceSlot(inputDeviceManager, &devices);
     EXPECT_EQ(mainScript("InputDevices.setInvertAxis IDFMouse IDAxis_1 1"), "1");
     EXPECT_EQ(mainScript("InputDevices.setAxisScale IDFMouse IDAxis_0 0.5"), "1");
     EXPECT_EQ(mainScript("InputDevices.setAxisScale IDFAll IDAxis_0 2"), "0");
     EXPECT_EQ(mainScript("InputDevices.setInvertAxis IDFKeyboard IDAxis_0 1"), "0");
     EXPECT_EQ(mouse.calls, (std::vector<std::string>{"invert 1 1", "scale 0 0.500000"}));
-    inputDeviceManager = saved;
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "tools/admin/ExcelLexicon.h"
 
-#include "core/SmartPtr.h"
+#include "core/SmartItf.h"
+#include "io/file/FileManager.h"
+#include "io/file/FlatArchiveHandler.h"
+#include "io/file/Win32FileSystem.h"
+#include "tests/support/ArchiveWriter.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/LexiconWriter.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +17,15 @@ namespace {
 
 using tarvos::test::LexiconWriter;
 
+// Lexicon files in a temporary folder, read through a file manager over the disk that also mounts packed
+// archives.
 class ExcelLexiconTest : public ::testing::Test {
 protected:
+    ExcelLexiconTest() {
+        files->setBaseSystem(disk);
+        files->addArchiveHandler(archives);
+    }
+
     std::string write(const std::string& content) { return dir.write("lexicon.dat", content).string(); }
     std::string write(const LexiconWriter& writer) { return write(writer.bytes()); }
     std::wstring wide(const std::string& key) {
@@ -27,6 +39,10 @@ protected:
         return text;
     }
 
+    SmartPtr<io::FileManager> files{new io::FileManager()};
+    SmartPtr<io::Win32FileSystem> disk{new io::Win32FileSystem()};
+    SmartPtr<io::FlatArchiveHandler> archives{new io::FlatArchiveHandler()};
+    tarvos::test::ScopedSlot<io::IFileManager*> fileSlot{io::fileManager, files.get()};
     tarvos::test::TempDir dir;
     tarvos::test::DebugCapture capture;
     SmartPtr<ExcelLexicon> lexicon{new ExcelLexicon()};
@@ -75,6 +91,24 @@ TEST_F(ExcelLexiconTest, TheLanguageColumnDecidesWhatLoads) {
     EXPECT_TRUE(lexicon->load(write(LexiconWriter({LexiconWriter::row({"Key", "German"})})), "English"));
     EXPECT_TRUE(lexicon->load(write(LexiconWriter({})), "English"));
     EXPECT_FALSE(lexicon->load(dir.file("missing.dat").string(), "English"));
+    EXPECT_TRUE(capture.errors().empty());
+}
+
+TEST_F(ExcelLexiconTest, ALexiconLoadsFromAPackedArchive) {
+    const std::string table = languages().bytes();
+    for (io::FACompression compression : {io::FAC_NONE, io::FAC_LZO}) {
+        SCOPED_TRACE(compression);
+        files->clearArchives();
+        dir.write("Archives/level.tpa", tarvos::test::packArchive({{"level/lexiconAll.dat", table}}, {compression}));
+        ASSERT_TRUE(files->addArchive(dir.path().string() + "/Archives", "level.tpa"));
+        ASSERT_TRUE(lexicon->load("level/LexiconAll.dat", "French"));
+        EXPECT_TRUE(io::FileManager::mOpenArchive);
+        EXPECT_EQ(wide("bye"), L"Au revoir");
+        EXPECT_EQ(wide("Kanji"), L"y");
+    }
+    EXPECT_FALSE(lexicon->load("level/missing.dat", "French"));
+    fileSlot.set(nullptr);  // nothing to read through
+    EXPECT_FALSE(lexicon->load(write(languages()), "French"));
     EXPECT_TRUE(capture.errors().empty());
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/ConsoleObject.h"
 #include "core/VectorConsole.h"
+#include "tests/support/ScopedSlot.h"
 #include "world/template/ObjTemplBaseModule.h"
 #include "world/object/ObjectTransform.h"
 #include "world/object/WorldModule.h"
@@ -128,17 +129,17 @@ TEST_F(ObjectCommandsTest, CommandsOnTheActiveObjectOrTemplateExistOnlyWhileTher
         std::vector<std::string> grids;
     };
     SmartPtr<GridRecorder> recorder(new GridRecorder());
-    objectManager = recorder;
-    EXPECT_EQ(run("Object.initGrid 0/-8 2048/2040 16 1/2/3"), "");
-    EXPECT_EQ(recorder->grids, std::vector<std::string>{"0/-8 2048/2040 16 1/2/3"});
-    objectManager = nullptr;
-    EXPECT_EQ(run("Object.initGrid 0/0 1/1 1 0/0/0"), "Unknown object or method!");
+    {
+        ScopedSlot<IObjectManager*> objectSlot(objectManager, recorder);
+        EXPECT_EQ(run("Object.initGrid 0/-8 2048/2040 16 1/2/3"), "");
+        EXPECT_EQ(recorder->grids, std::vector<std::string>{"0/-8 2048/2040 16 1/2/3"});
+        objectSlot.set(nullptr);
+        EXPECT_EQ(run("Object.initGrid 0/0 1/1 1 0/0/0"), "Unknown object or method!");
+    }
     recorder.reset();
-    objectTemplateManager = nullptr;
+    ScopedSlot noTemplates(objectTemplateManager, nullptr);
     EXPECT_EQ(run("ObjectTemplate.listTemplateClasses"), "");
     EXPECT_EQ(run("ObjectTemplate.create PlayerObjectTemplate crate"), "NoObjectTemplate");
-    objectTemplateManager = &templates();
-    objectManager = &manager();
 }
 
 TEST_F(ObjectCommandsTest, ObjectFlagPropertiesReadAndChangeTheirBitThroughUpdateFlags) {

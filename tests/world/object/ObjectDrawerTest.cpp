@@ -6,12 +6,11 @@
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/fakes/FakeTerrain.h"
 #include "tests/support/RefCount.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/world/object/GridTest.h"
 
 namespace tarvos::test {
 namespace {
-
-struct FakeContext : RefCounted<rend::IRenderContext> {};
 
 // Remembers the distances its visual updates were given.
 class WatchedObject : public PlayerObject {
@@ -25,16 +24,10 @@ class ObjectDrawerTest : public GridTest {
 protected:
     ObjectDrawerTest() {
         view.look(Vec3(1000, 10, 1000), Vec3(0, 0, 1));
-        rend::renderView = &view;
         manager().initGrid(Vec2(0, 0), Vec2(2048, 2048), 0, Vec3());
         drawer.reset(
             static_cast<IObjectDrawer*>(classManager->createInstance(CID_ObjectDrawer, IID_IObjectDrawer, nullptr)));
         drawer->setRenderContext(&context);
-    }
-    ~ObjectDrawerTest() override {
-        rend::renderView = nullptr;
-        quor::gw::game = nullptr;
-        geom::terrainBase = nullptr;
     }
 
     // An object in view at the distance from the eye, drawn with the sort mode.
@@ -47,7 +40,8 @@ protected:
     FakeGeometry* geometry(IObject* object) { return &geometryOf(object); }
 
     FakeRenderView view{1.0f, 500.0f};
-    FakeContext context;
+    ScopedSlot<rend::IRenderView*> viewSlot{rend::renderView, &view};
+    FakeRenderContext context;
     SmartPtr<IObjectDrawer> drawer;
     std::vector<FakeGeometry*> drawn;
 };
@@ -77,11 +71,11 @@ TEST_F(ObjectDrawerTest, SortedGeometriesAreDrawnNearFirstThenFarFirstAfterThose
 TEST_F(ObjectDrawerTest, OneMoreVisualUpdateFollowsWhenTheGameFreezes) {
     CallLog calls;
     FakeGame game(calls);
-    quor::gw::game = &game;
+    ScopedSlot gameSlot(quor::gw::game, &game);
     FakeTerrain terrain;
     int samples = 0;
     terrain.intensity = [&samples](const Vec3&) { return float(++samples); };
-    geom::terrainBase = &terrain;
+    ScopedSlot terrainSlot(geom::terrainBase, &terrain);
     WatchedObject* watched = place(new WatchedObject(), Vec3(1000, 10, 1030), 1);
     watched->updateFlags(OFHasVisualUpdate | OFHasDynamicShadow, 0);
     PlayerObject* child = place(Vec3(1000, 10, 1030), 1);
@@ -155,17 +149,12 @@ TEST_F(ObjectDrawerTest, TheDrawerHoldsItsViewAndContext) {
     EXPECT_EQ(drawer->queryInterface(IID_IBase), drawer);
 }
 
-struct PriorityRecorder : RefCounted<rend::IResourcePriority> {
-    void setPriority(float value) override { priority = value; }
-    float priority = -1;
-};
-
 TEST_F(ObjectDrawerTest, NearerObjectsGetHigherLoadingPriorities) {
     view.viewDistance = 100;
-    PriorityRecorder half, far, beyond;
-    geometry(ahead(50, 0))->extraInterfaces[rend::IID_IResourcePriority] = &half;
-    geometry(ahead(-150, 0))->extraInterfaces[rend::IID_IResourcePriority] = &far;
-    geometry(ahead(201, 0))->extraInterfaces[rend::IID_IResourcePriority] = &beyond;
+    FakeTexturePriority half, far, beyond;
+    geometry(ahead(50, 0))->extraInterfaces[io::IID_IResourcePriority] = &half;
+    geometry(ahead(-150, 0))->extraInterfaces[io::IID_IResourcePriority] = &far;
+    geometry(ahead(201, 0))->extraInterfaces[io::IID_IResourcePriority] = &beyond;
     manager().updateObjectsInGrid();
     SmartPtr<IObjectPriorityCalculator> calculator(static_cast<IObjectPriorityCalculator*>(
         classManager->createInstance(CID_ObjectPriorityCalculator, IID_IObjectPriorityCalculator, nullptr)));

@@ -1,9 +1,10 @@
 // The object manager's grids: membership, the grid update and the spatial queries.
-#include "game/ai/api/IAIMain.h"
-#include "game/ai/api/IAIObject.h"
 #include "rend/api/IRenderView.h"
+#include "tests/fakes/FakeAI.h"
+#include "tests/fakes/FakeEffects.h"
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/world/object/GridTest.h"
 #include "world/api/IEffectBundleTemplate.h"
 #include "world/object/ObjectPredicator.h"
@@ -119,27 +120,19 @@ TEST_F(ObjectManagerGridTest, TheQuadTreesCoverTheLevelGivenToInitGrid) {
     EXPECT_EQ(sphere(Vec3(10, 1, 0), 1), ObjectVector{unplaced});
 }
 
-struct CountingAI : RefCounted<quor::gw::ai::IAIMain> {
-    void updateAIObject(quor::gw::ai::IAIObject* object) override { told.push_back(object); }
-    std::vector<quor::gw::ai::IAIObject*> told;
-};
-
-struct FakeAIObject : RefCounted<quor::gw::ai::IAIObject> {
-    void init() override {}
-};
-
 TEST_F(ObjectManagerGridTest, TheAIHearsOfRefreshedAndMovingObjectsWithAnAIPart) {
-    CountingAI ai;
+    FakeAIMain ai;
     FakeAIObject still, moving;
     PlayerObject* a = place(Vec3(100, 5, 100), 1);
     a->setComponent(quor::gw::ai::IID_IAIObject, &still);
     PlayerObject* b = place(Vec3(200, 5, 100), 1, OFIsVisible | OFHasCollision | OFIsDynamic);
     b->setComponent(quor::gw::ai::IID_IAIObject, &moving);
     manager().updateObjectsInGrid();  // no AI yet
-    quor::gw::ai::IAIMain::instance = &ai;
-    a->setAbsolutePosition(Pos3(101, 5, 100));
-    manager().updateObjectsInGrid();
-    quor::gw::ai::IAIMain::instance = nullptr;
+    {
+        ScopedSlot aiSlot(quor::gw::ai::aiMain, &ai);
+        a->setAbsolutePosition(Pos3(101, 5, 100));
+        manager().updateObjectsInGrid();
+    }
     EXPECT_EQ(ai.told, (std::vector<quor::gw::ai::IAIObject*>{&still, &moving}));
     // The objects hold the parts: they go before the parts do.
     a->immediateDestroy();
@@ -148,19 +141,12 @@ TEST_F(ObjectManagerGridTest, TheAIHearsOfRefreshedAndMovingObjectsWithAnAIPart)
 
 // --- the view query ---
 
-class EffectTemplate : public TestTemplate<PlayerObject, CID_EffectBundleTemplate>, public IEffectBundleDrawing {
-public:
-    float getDrawingDistance() const override { return 50; }
-};
-
 class ViewQueryTest : public ObjectManagerGridTest {
 protected:
     ViewQueryTest() {
         view.look(Vec3(1000, 10, 1000), Vec3(0, 0, 1));
         view.viewDistance = 400;  // the frustum reaches to 500
-        rend::renderView = &view;
     }
-    ~ViewQueryTest() override { rend::renderView = nullptr; }
 
     ObjectVector inView(ObjectPredicator* predicator, bool exact = true) {
         ObjectVector found;
@@ -169,6 +155,7 @@ protected:
     }
 
     FakeRenderView view{1.0f, 500.0f};
+    ScopedSlot<rend::IRenderView*> viewSlot{rend::renderView, &view};
 };
 
 TEST_F(ViewQueryTest, ObjectsTooSmallForTheirDistanceOrBeyondTheViewAreLeftOut) {
@@ -179,7 +166,7 @@ TEST_F(ViewQueryTest, ObjectsTooSmallForTheirDistanceOrBeyondTheViewAreLeftOut) 
     PlayerObject* behind = place(Vec3(1000, 10, 900), 10);
     PlayerObject* child = place(Vec3(1000, 10, 1300), 1);
     large->addChild(child);
-    SmartPtr<EffectTemplate> effects(new EffectTemplate());
+    SmartPtr<FakeEffectBundleTemplate> effects(new FakeEffectBundleTemplate());
     PlayerObject* effectNear = place(Vec3(1010, 10, 1040), 0.01f, OFIsVisible | OFHasCollision, true, effects);
     PlayerObject* effectFar = place(Vec3(1000, 10, 1060), 30, OFIsVisible | OFHasCollision, true, effects);
     effects.reset();

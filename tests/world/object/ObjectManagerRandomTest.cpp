@@ -2,6 +2,7 @@
 // leave the grid between grid updates.
 #include "rend/api/IRenderView.h"
 #include "tests/fakes/FakeRenderView.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/world/object/GridTest.h"
 #include "tests/world/object/SpatialRandomTest.h"
 #include "world/object/ObjectPredicator.h"
@@ -24,7 +25,6 @@ struct Registration {
 class ObjectManagerRandomTest : public GridTest {
 protected:
     ObjectManagerRandomTest() : dice(21) { manager().initGrid(Vec2(0, 0), Vec2(2048, 2048), 0, Vec3()); }
-    ~ObjectManagerRandomTest() override { rend::renderView = nullptr; }
 
     void add() {
         unsigned int flags = dice.chance(0.9f) ? unsigned(OFIsVisible) : 0u;
@@ -154,11 +154,12 @@ TEST_F(ObjectManagerRandomTest, QueriesFindWhatBruteForceFinds) {
             FakeRenderView view(dice.uniform(0.7f, 1.4f), 700);
             view.viewDistance = dice.uniform(150, 600);
             view.look(dice.point(0), dice.direction());
-            rend::renderView = &view;
-            ObjectFlagPredicator visible(OFIsVisible);
             ObjectVector found;
-            manager().getObjectsFromGrid(view.frustum, found, &visible, true, 0);
-            rend::renderView = nullptr;
+            {
+                ScopedSlot viewSlot(rend::renderView, &view);
+                ObjectFlagPredicator visible(OFIsVisible);
+                manager().getObjectsFromGrid(view.frustum, found, &visible, true, 0);
+            }
             const std::set<IObject*> set(found.begin(), found.end());
             ASSERT_EQ(set.size(), found.size());
             const float h = view.fieldOfView / 2;

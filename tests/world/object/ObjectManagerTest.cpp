@@ -9,6 +9,7 @@
 #include "tests/fakes/FakePhysics.h"
 #include "tests/fakes/FakeTerrain.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <functional>
 
@@ -294,8 +295,8 @@ TEST(ResponsePhysicsList, MembersAreLinkedAndUnlinkedByTheirOwnLinks) {
 TEST_F(ObjectManagerTest, StaticRootsTakeTheirBrightnessFromTheTerrainTowardTheSun) {
     FakeTerrain terrain;
     fx::Sky sky;  // the sun stands toward +z
-    geom::terrainBase = &terrain;
-    fx::mySky = &sky;
+    ScopedSlot terrainSlot(geom::terrainBase, &terrain);
+    ScopedSlot skySlot(fx::mySky, &sky);
     // Shadow (10.7) on the sun's side, light elsewhere; each running sum is cut to a whole number.
     terrain.intensity = [](const Vec3& p) { return p.z > 0.5f ? 10.7f : (p.z > -0.5f ? 50.0f : 255.0f); };
 
@@ -326,8 +327,6 @@ TEST_F(ObjectManagerTest, StaticRootsTakeTheirBrightnessFromTheTerrainTowardTheS
     EXPECT_FLOAT_EQ(small.intensity, 10.0f);
     command->execute(nullptr, 0);
     EXPECT_FLOAT_EQ(small.intensity, 255.0f);
-    geom::terrainBase = nullptr;
-    fx::mySky = nullptr;
     for (PlayerObject* o : {a, b, c})
         o->immediateDestroy();
 }

@@ -4,8 +4,10 @@
 
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakePhysics.h"
+#include "tests/fakes/FakeWorldServices.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/RefCount.h"
+#include "tests/support/ScopedSlot.h"
 #include "world/api/ILodObject.h"
 #include "world/api/IResponsePhysics.h"
 #include "world/object/ObjectTree.h"
@@ -167,7 +169,7 @@ TEST_F(ObjectTreeTest, OnlyRootsAreInTheGridAndARemovedChildReturnsToIt) {
 
 TEST_F(ObjectTreeTest, PhysicsNodesAndCollisionPartsFollowTheTree) {
     FakeResponsePhysicsManager responses;
-    responsePhysicsManager = &responses;
+    ScopedSlot responseSlot(responsePhysicsManager, &responses);
     FakePhysicsNode parentNode, childNode;
     FakeResponsePhysics rootResponse, childResponse;
     CompositeObject* parent = makeComposite();
@@ -196,7 +198,7 @@ TEST_F(ObjectTreeTest, PhysicsNodesAndCollisionPartsFollowTheTree) {
     parent->addChild(bare);
     EXPECT_EQ(mCapture.errors(), std::vector<std::string>{"No physicsNodeComp!"});
     EXPECT_EQ(bare->getParent(), parent);
-    responsePhysicsManager = nullptr;
+    responseSlot.set(nullptr);
     parent->immediateDestroy();
     child->immediateDestroy();
     EXPECT_EQ(refCount(&childNode), 1);
@@ -245,25 +247,12 @@ TEST_F(ObjectTreeTest, RemovingAnObjectThatIsNoChildIsPassedToItsParent) {
         o->immediateDestroy();
 }
 
-// A level-of-detail object whose getChild gives its highest level only while that is forced.
-class TestLodObject
-    : public RefCountedExtends<CountedObject<BCompositeObject<ICompositeObject>>, ILodObject, ILodSelector> {
-public:
-    TestLodObject() : RefCountedExtends(nullptr) {}
-    ICompositeObject* getChild() override { return LodObject::m_forceHighestLod ? mChild : nullptr; }
-    ILodSelector* getLodSelector() override { return this; }
-    std::vector<IObject*>& getLodChilds() override { return mLevels; }
-    unsigned int getClassID() override { return CID_DistCompareLodSelector; }
-
-    std::vector<IObject*> mLevels;
-};
-
 TEST_F(ObjectTreeTest, GeometryLookupsLookThroughALevelOfDetailChild) {
     FakeGeometry own, detailed;
     FakeSphereCollider mesh;
     detailed.collisionMesh = &mesh;
     CompositeObject* object = makeComposite();
-    auto* lod = new TestLodObject();
+    auto* lod = new FakeLodObject();
     CompositeObject* level = makeComposite();
     level->setComponent(geom::IID_IGeometry, detailed.asBase());
     object->addChild(lod);

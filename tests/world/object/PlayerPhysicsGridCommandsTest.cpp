@@ -5,6 +5,7 @@
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakePlayers.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/world/object/TestObjects.h"
 #include "world/template/EntryPoint.h"
 
@@ -22,9 +23,7 @@ class PlayerCommandsTest : public BaseTemplateTest {
 protected:
     PlayerCommandsTest() {
         players.classes = {{50160, "Player"}, {50161, "PlayerBot"}};
-        playerManager = &players;
     }
-    ~PlayerCommandsTest() override { playerManager = nullptr; }
 
     void runAll(std::initializer_list<Line> lines) {
         for (const Line& l : lines)
@@ -32,6 +31,7 @@ protected:
     }
 
     FakePlayerManager players;
+    ScopedSlot<IPlayerManager*> playerSlot{playerManager, &players};
 };
 
 TEST_F(PlayerCommandsTest, PlayersAreCreatedListedAndFlagged) {
@@ -65,7 +65,7 @@ TEST_F(PlayerCommandsTest, PlayersAreCreatedListedAndFlagged) {
     EXPECT_EQ(static_cast<FakePlayer*>(players.players.back())->className, "PlayerBot");
     EXPECT_EQ(static_cast<FakePlayer*>(players.players.front())->flags, 2u);
 
-    playerManager = nullptr;
+    playerSlot.set(nullptr);
     runAll({{"Player.list", ""}, {"Player.create Player dave", "NoPlayer"}, {"Player.saveAll", "0"}});
 }
 
@@ -124,7 +124,7 @@ TEST_F(PlayerCommandsTest, APlayerGetsIntoAVehicleThroughItsEntryPoint) {
 TEST_F(PlayerCommandsTest, PhysicsSettingsAreThoseOfThePhysicsSystem) {
     runAll({{"Physics.gravity", "Unknown object or method!"}, {"Physics.listProperties", "Unknown object or method!"}});
     FakePhysicsSystem system;
-    basicPhysicsSystem = &system;
+    ScopedSlot systemSlot(basicPhysicsSystem, &system);
     nodeManager.listing = "tank\nsize:    X:1.000000 Y:2.000000 Z:3.000000\n";
     runAll({
         {"Physics.gravity", "-14.73"},
@@ -138,7 +138,6 @@ TEST_F(PlayerCommandsTest, PhysicsSettingsAreThoseOfThePhysicsSystem) {
         {"Physics.airDensityZeroAtHeight", "-5"},
         {"Physics.listProperties", "tank\nsize:    X:1.000000 Y:2.000000 Z:3.000000\n"},
     });
-    basicPhysicsSystem = nullptr;
 }
 
 class ObjectGridCommandsTest : public PlayerCommandsTest {

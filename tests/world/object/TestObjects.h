@@ -1,8 +1,8 @@
 #pragma once
-// Test classes of simple objects: a template of any template class making objects of any class, a
-// vehicle (a player control object that may be occupied or held by a spawner), a spawner and a camera.
+// Test classes of simple objects: a template of any template class making objects of any class, and a
+// camera. The game's objects they meet (vehicles, spawners, soldiers) are in tests/fakes/FakeGameObjects.h.
+#include "tests/fakes/FakeGameObjects.h"
 #include "world/api/ICameraObject.h"
-#include "world/api/IPlayerControlObject.h"
 #include "world/template/SimpleObject.h"
 #include "world/template/SimpleObjectTemplate.h"
 
@@ -22,36 +22,6 @@ public:
     unsigned int getClassID() const override { return ClassId; }
     IObject* createObject() override { return new O(this); }
 };
-
-// A vehicle: a player control object that a spawner may hold, with the occupant, seat and view settings
-// the test gives it.
-template <class Base>
-class VehicleOf : public RefCountedExtends<Base, IPlayerControlObject> {
-public:
-    using RefCountedExtends<Base, IPlayerControlObject>::RefCountedExtends;
-    bool isOccupied() override { return occupied; }
-    bool getObjectSpawnerHolding() override { return holding; }
-    int getObjectSpawnerId() override { return spawnerId; }
-    IPlayer* getOccupingPlayer() override { return player; }
-    IObject* getOccupingObject() override { return occupant; }
-    int getPcoId() override { return pcoId; }
-    int getVehicleCameraShake() override { return cameraShake; }
-    float getVehicleFov() override { return fov; }
-    Vec3 getRidingWithOffset() override { return ridingOffset; }
-    float getRidingWithDistMod() override { return ridingDistMod; }
-
-    bool occupied = false;
-    bool holding = false;
-    int spawnerId = 0;
-    IPlayer* player = nullptr;
-    IObject* occupant = nullptr;
-    int pcoId = 0;
-    int cameraShake = -1;
-    float fov = 0.0f;
-    Vec3 ridingOffset{0, 0, 0};
-    float ridingDistMod = 1.0f;
-};
-using Vehicle = VehicleOf<SimpleObject>;
 
 // A camera that only reports the view mode the test gives it.
 class FakeCamera : public RefCounted<ICameraObject> {
@@ -76,13 +46,6 @@ public:
 
     CameraViewMode mode = CVMInside;
     unsigned int traceObjectId = 0;
-};
-
-class Spawner : public SimpleObject, public IObjectSpawnerHold {
-public:
-    using SimpleObject::SimpleObject;
-    int getHoldObjectId() override { return holds; }
-    int holds = -1;
 };
 
 }  // namespace tarvos::test

@@ -1,6 +1,6 @@
 #include "tests/world/object/WorldCommandTest.h"
 
-#include "tests/fakes/FakeObjectTemplateAdm.h"
+#include "tools/admin/ObjectModule.h"
 #include "world/template/ObjTemplBaseModule.h"
 #include "world/object/WorldModule.h"
 
@@ -13,7 +13,7 @@ WorldCommandTest::WorldCommandTest() {
         worldModule.reset();
         // The commands only: each test's template manager gets the template classes it needs.
         mainConsoleObjects.registerConsoleObjects(ObjTemplBaseModule::consoleObjects());
-        mainConsoleObjects.registerConsoleObjects(fakeAdministrationCommands().objects());
+        mainConsoleObjects.registerConsoleObjects(tool::ObjectModule::consoleObjects());
         return true;
     }();
     (void)registered;

@@ -1,8 +1,10 @@
 #pragma once
-// The world with its console commands: the world module's and the base template module's commands
-// and the object administrator's Object.create, Object.active and ObjectTemplate.active (a fake),
-// registered once in the main console-object registry, and a console to run them.
+// The world with its console commands: the world module's, the base template module's and the object
+// administration's (Object.create, Object.active, ObjectTemplate.active) registered once in the main
+// console-object registry, a fake object administrator in its slot, and a console to run them.
 #include "io/console/OldConsole.h"
+#include "tests/fakes/FakeObjectTemplateAdm.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/world/object/WorldTest.h"
 
 #include <memory>
@@ -19,6 +21,10 @@ protected:
     std::string run(const std::string& line);
 
     std::unique_ptr<io::OldConsole> mConsole = std::make_unique<io::OldConsole>(false);
+    FakeObjectTemplateAdm mAdministrator;
+
+private:
+    ScopedSlot<tool::IObjectTemplateAdm*> mAdministratorSlot{tool::objectTemplateAdm, &mAdministrator};
 };
 
 }  // namespace tarvos::test

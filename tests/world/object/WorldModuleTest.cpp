@@ -3,6 +3,11 @@
 // replication components from template settings.
 #include "tests/world/object/WorldTest.h"
 
+#include "io/IoModule.h"
+#include "tests/fakes/FakeGameRules.h"
+#include "tests/fakes/FakeReplication.h"
+#include "tests/support/ScopedSlot.h"
+
 #include "world/template/ActiveTemplate.h"
 #include "world/api/INetworkable.h"
 #include "world/api/IPhysicsSystem.h"
@@ -12,60 +17,19 @@
 #include "world/template/ObjTemplBaseModule.h"
 #include "world/object/WorldModule.h"
 
-#include <map>
-
 namespace tarvos::test {
 namespace {
 
-constexpr unsigned int CID_TestSpawnPointManager = 50312;
-constexpr unsigned int CID_TestNetworkable = 39000;
 constexpr unsigned int CID_NotANetworkable = 39099;
 
-// A test class behind one interface that counts its live instances.
-template <class Itf>
-class Counted : public RefCounted<Itf> {
-public:
-    Counted() { ++alive; }
-    ~Counted() override { --alive; }
-
-    static inline int alive = 0;
-};
-
-class TestSpawnPointManager : public Counted<ISpawnPointManager> {
-public:
-    bool add(ISpawnPoint*) override { return false; }
-    ISpawnPoint* remove(const ISpawnPoint*) override { return nullptr; }
-    void removeAll() override {}
-};
-
-class TestNetworkable : public Counted<INetworkable> {
-public:
-    void init(IObject* object) override { boundTo = object; }
-
-    IObject* boundTo = nullptr;
-};
-
-class TestNetworkableInfo : public INetworkableInfo {
-public:
-    float getBasePriority() const override { return 0.75f; }
-};
-
-class TestNetworkableInfoManager : public INetworkableInfoManager {
-public:
-    INetworkableInfo* getInfo(const std::string& name) override {
-        auto it = infos.find(name);
-        return it == infos.end() ? nullptr : it->second;
-    }
-    std::map<std::string, INetworkableInfo*> infos;
-};
-
-class ReplicationClasses final : public Counted<IClassServer> {
+// The classes of the neighbours the world's modules create by class id.
+class NeighbourClasses final : public CountedFake<IClassServer> {
 public:
     void getClassList(std::vector<ClassRegInfo>& classes) override {
-        classes.emplace_back(CID_TestSpawnPointManager, "test.SpawnPointManager",
-            standardFactory<TestSpawnPointManager>);
-        classes.emplace_back(CID_TestNetworkable, "test.Networkable", standardFactory<TestNetworkable>);
-        classes.emplace_back(CID_NotANetworkable, "test.NotANetworkable", standardFactory<TestSpawnPointManager>);
+        classes.emplace_back(CID_GWSpawnPointManager, "test.SpawnPointManager",
+            standardFactory<FakeGameSpawnPointManager>);
+        classes.emplace_back(CID_FakeNetworkable, "test.Networkable", standardFactory<FakeNetworkable>);
+        classes.emplace_back(CID_NotANetworkable, "test.NotANetworkable", standardFactory<FakeGameSpawnPointManager>);
     }
     void getSingletonList(std::vector<SingletonRegInfo>&) override {}
 };
@@ -73,7 +37,7 @@ public:
 class WorldModuleTest : public WorldTest {
 protected:
     WorldModuleTest() {
-        SmartPtr<ReplicationClasses> classes(new ReplicationClasses());
+        SmartPtr<NeighbourClasses> classes(new NeighbourClasses());
         classManager->registerServer(classes);
     }
 };
@@ -134,16 +98,16 @@ TEST_F(WorldModuleTest, TheBaseTemplateModuleOffersTheTemplateManager) {
 }
 
 TEST_F(WorldModuleTest, TheSpawnPointManagerIsReplacedByANewInstance) {
-    setSpawnPointManager(CID_TestSpawnPointManager);
+    setSpawnPointManager(CID_GWSpawnPointManager);
     ISpawnPointManager* first = spawnPointManager;
     ASSERT_NE(first, nullptr);
-    setSpawnPointManager(CID_TestSpawnPointManager);
+    setSpawnPointManager(CID_GWSpawnPointManager);
     EXPECT_NE(spawnPointManager, nullptr);
-    EXPECT_EQ(TestSpawnPointManager::alive, 1);  // the first one was released
-    setSpawnPointManager(CID_TestNetworkable);   // a class without the interface
+    EXPECT_EQ(FakeGameSpawnPointManager::alive, 1);  // the first one was released
+    setSpawnPointManager(CID_FakeNetworkable);   // a class without the interface
     EXPECT_EQ(spawnPointManager, nullptr);
-    EXPECT_EQ(TestSpawnPointManager::alive, 0);
-    EXPECT_EQ(TestNetworkable::alive, 0);
+    EXPECT_EQ(FakeGameSpawnPointManager::alive, 0);
+    EXPECT_EQ(FakeNetworkable::alive, 0);
     setSpawnPointManager(1);  // no such class
     EXPECT_EQ(spawnPointManager, nullptr);
 }
@@ -156,46 +120,83 @@ TEST_F(WorldModuleTest, TheActiveTemplateAnswersOnlyForItsClassAndItsBases) {
     EXPECT_EQ(getActiveTemplate(CID_ObjectTemplate), crate);
     EXPECT_EQ((activeTemplateOf<PlayerObjectTemplate, CID_TestTemplate>()), crate);
     EXPECT_EQ(getActiveTemplate(CID_CameraTestTemplate), nullptr);
-    objectTemplateManager = nullptr;
+    ScopedSlot noTemplates(objectTemplateManager, nullptr);
     EXPECT_EQ(getActiveTemplate(CID_TestTemplate), nullptr);
-    objectTemplateManager = &templates();
 }
 
 TEST_F(WorldModuleTest, ObjectsGetTheReplicationComponentTheirTemplateNames) {
-    TestNetworkableInfo tankInfo;
-    TestNetworkableInfoManager infos;
+    FakeNetworkableInfo tankInfo(0.75f);
+    FakeNetworkableInfoManager infos;
     infos.infos["tankInfo"] = &tankInfo;
     PlayerObjectTemplate* tank = makeTemplate("tank");
     PlayerObject* plain = makeObject(tank);
     PlayerObject* bare = makeObject();
 
     // Nothing named, nothing to attach: true even without the settings registry.
-    EXPECT_TRUE(setNetworkableComp(plain, CID_TestNetworkable));
-    EXPECT_TRUE(setNetworkableComp(bare, CID_TestNetworkable));
+    EXPECT_TRUE(setNetworkableComp(plain, CID_FakeNetworkable));
+    EXPECT_TRUE(setNetworkableComp(bare, CID_FakeNetworkable));
     EXPECT_EQ(plain->mNetworkable, nullptr);
 
     tank->setNetworkableInfo("tankInfo");
-    EXPECT_FALSE(setNetworkableComp(plain, CID_TestNetworkable));  // no settings registry
-    networkableInfoManager = &infos;
+    EXPECT_FALSE(setNetworkableComp(plain, CID_FakeNetworkable));  // no settings registry
+    ScopedSlot infoSlot(io::networkableInfoManager, &infos);
     EXPECT_FALSE(setNetworkableComp(plain, CID_NotANetworkable));
     EXPECT_FALSE(setNetworkableComp(plain, 1));
     tank->setNetworkableInfo("jeepInfo");
-    EXPECT_FALSE(setNetworkableComp(plain, CID_TestNetworkable));
+    EXPECT_FALSE(setNetworkableComp(plain, CID_FakeNetworkable));
     EXPECT_EQ(plain->mNetworkable, nullptr);
-    EXPECT_EQ(TestNetworkable::alive, 0);
+    EXPECT_EQ(FakeNetworkable::alive, 0);
 
     tank->setNetworkableInfo("tankInfo");
-    EXPECT_TRUE(setNetworkableComp(plain, CID_TestNetworkable));
-    auto* networkable = static_cast<TestNetworkable*>(plain->mNetworkable.get());
+    EXPECT_TRUE(setNetworkableComp(plain, CID_FakeNetworkable));
+    auto* networkable = static_cast<FakeNetworkable*>(plain->mNetworkable.get());
     ASSERT_NE(networkable, nullptr);
     EXPECT_EQ(networkable->boundTo, plain);
     EXPECT_EQ(networkable->mInfo, &tankInfo);
     EXPECT_EQ(networkable->mPriority, 0.75f);
     networkable->addRef();
     EXPECT_EQ(networkable->release(), 1);  // the object's reference only
-    networkableInfoManager = nullptr;
+    infoSlot.set(nullptr);
     plain->immediateDestroy();
-    EXPECT_EQ(TestNetworkable::alive, 0);
+    EXPECT_EQ(FakeNetworkable::alive, 0);
+}
+
+// The settings registry is the io module's singleton: the one the class registry creates into the io
+// slot is the one templates take their replication settings from.
+TEST_F(WorldModuleTest, TemplatesTakeTheirSettingsFromTheIoModulesManager) {
+    class InfoManagerClass final : public CountedFake<IClassServer> {
+    public:
+        void getClassList(std::vector<ClassRegInfo>& classes) override {
+            classes.emplace_back(io::CID_NetworkableInfoManager, "test.NetworkableInfoManager",
+                standardFactory<FakeNetworkableInfoManager>);
+        }
+        void getSingletonList(std::vector<SingletonRegInfo>&) override {}
+    };
+    PlayerObjectTemplate* jeep = makeTemplate("jeep");
+    jeep->setNetworkableInfo("jeepInfo");
+    PlayerObject* object = makeObject(jeep);
+
+    ScopedSlot<IClassManager*> registry(classManager, new ClassManager());
+    for (IClassServer* made : std::initializer_list<IClassServer*>{new InfoManagerClass(), new io::Module(),
+             new NeighbourClasses()}) {
+        SmartPtr<IClassServer> server(made);
+        classManager->registerServer(server);
+    }
+    classManager->initSingletons();
+    auto* infos = dynamic_cast<FakeNetworkableInfoManager*>(io::networkableInfoManager);
+    ASSERT_NE(infos, nullptr);
+    FakeNetworkableInfo jeepInfo(0.5f);
+    infos->infos["jeepInfo"] = &jeepInfo;
+    EXPECT_TRUE(setNetworkableComp(object, CID_FakeNetworkable));
+    ASSERT_NE(object->mNetworkable, nullptr);
+    EXPECT_EQ(object->mNetworkable->mInfo, &jeepInfo);
+    EXPECT_EQ(object->mNetworkable->mPriority, 0.5f);
+    object->immediateDestroy();
+
+    // The registry releases its singletons and empties their slots when it goes.
+    classManager->release();
+    EXPECT_EQ(io::networkableInfoManager, nullptr);
+    EXPECT_EQ(FakeNetworkableInfoManager::alive, 0);
 }
 
 TEST(PlayerFlags, EachConstantOwnsItsBit) {

@@ -4,6 +4,7 @@
 
 #include "io/file/FileManager.h"
 #include "tests/fakes/FakeArchive.h"
+#include "tests/support/ScopedSlot.h"
 
 namespace tarvos::test {
 namespace {
@@ -12,9 +13,7 @@ class WorldScriptTest : public WorldCommandTest {
 protected:
     WorldScriptTest() {
         mFiles->setBaseSystem(mDisk);
-        io::fileManager = mFiles;
     }
-    ~WorldScriptTest() override { io::fileManager = nullptr; }
 
     // Runs the script on the game's console (whose working file templates record) and returns what
     // it printed meanwhile, lines joined by "\n".
@@ -33,6 +32,7 @@ protected:
 
     SmartPtr<io::FileManager> mFiles{new io::FileManager()};
     SmartPtr<FakeArchive> mDisk{new FakeArchive()};
+    ScopedSlot<io::IFileManager*> mFileSlot{io::fileManager, mFiles};
 };
 
 TEST_F(WorldScriptTest, AScriptBuildsTemplatesAndPlacesNamesAndAddressesObjects) {

@@ -34,9 +34,7 @@ std::vector<std::string> RecordingObjectManager::operations() const {
     return names;
 }
 
-WorldTest::WorldTest()
-    : mSavedClassManager(classManager), mClassManager(new ClassManager()), mObjectModule(new ObjectModule()) {
-    classManager = mClassManager;
+WorldTest::WorldTest() : mObjectModule(new ObjectModule()) {
     SmartPtr<TestClasses> testClasses(new TestClasses());
     mClassManager->registerServer(testClasses);
     testClasses.reset();
@@ -44,24 +42,26 @@ WorldTest::WorldTest()
     mClassManager->setDefaultClass(IID_IMemoryPool, CID_MemoryPoolNull);
     mObjectModule->init();
 
+    // The manager's cullers come from the object module's classes.
     mManager.reset(new RecordingObjectManager());
-    objectManager = mManager;
+    mObjectSlot.set(mManager);
     mTemplates.reset(static_cast<ObjectTemplateManager*>(
         classManager->createInstance(CID_ObjectTemplateManager, IID_IObjectTemplateManager, nullptr)));
-    objectTemplateManager = mTemplates;
+    mTemplateSlot.set(mTemplates);
     mTemplates->registerTemplateClass(CID_TestTemplate, "PlayerObjectTemplate");
     mTemplates->registerTemplateClass(CID_CameraTestTemplate, "Camera");
 }
 
 WorldTest::~WorldTest() {
-    // Templates first: objects keep the templates they were made from until they go themselves.
-    objectTemplateManager = nullptr;
+    // Templates first: objects keep the templates they were made from until they go themselves. Each
+    // slot is emptied before what it held goes.
+    mTemplateSlot.restore();
     mTemplates.reset();
     mManager.reset();
-    objectManager = nullptr;
+    mObjectSlot.restore();
     mObjectModule->close();
     mObjectModule.reset();
-    classManager = mSavedClassManager;
+    mClassSlot.restore();
     mClassManager.reset();
 }
 

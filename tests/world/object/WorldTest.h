@@ -5,6 +5,7 @@
 // manager records the calls objects make on it.
 #include "core/ClassManager.h"
 #include "io/file/MemStream.h"
+#include "tests/support/ScopedSlot.h"
 #include "world/object/Object.h"
 #include "world/object/ObjectManager.h"
 #include "world/template/ObjectTemplate.h"
@@ -113,11 +114,13 @@ protected:
     CompositeObject* makeComposite() { return new CompositeObject(nullptr); }
 
 private:
-    IClassManager* mSavedClassManager;
-    SmartPtr<ClassManager> mClassManager;
+    SmartPtr<ClassManager> mClassManager{new ClassManager()};
+    ScopedSlot<IClassManager*> mClassSlot{classManager, mClassManager};
     SmartPtr<IModule> mObjectModule;
     SmartPtr<RecordingObjectManager> mManager;
+    ScopedSlot<IObjectManager*> mObjectSlot{objectManager, nullptr};
     SmartPtr<ObjectTemplateManager> mTemplates;
+    ScopedSlot<IObjectTemplateManager*> mTemplateSlot{objectTemplateManager, nullptr};
 };
 
 }  // namespace tarvos::test

@@ -5,6 +5,7 @@
 #include "core/ConsoleValue.h"
 #include "core/VectorConsole.h"
 #include "tests/fakes/FakePlayers.h"
+#include "tests/support/ScopedSlot.h"
 #include "world/api/IPlayer.h"
 #include "world/object/WorldConsoleTypes.h"
 
@@ -40,9 +41,8 @@ TEST_F(WorldTextTest, TemplatesAreWrittenAndReadByName) {
     EXPECT_EQ(readBack<const IObjectTemplate*>("  crate rest"), crate);
     EXPECT_EQ(readBack<const IObjectTemplate*>("barrel"), nullptr);
     EXPECT_EQ(readBack<const IObjectTemplate*>("", false), nullptr);
-    objectTemplateManager = nullptr;
+    ScopedSlot noTemplates(objectTemplateManager, nullptr);
     EXPECT_EQ(readBack<const IObjectTemplate*>("crate"), nullptr);
-    objectTemplateManager = &templates();
 }
 
 TEST_F(WorldTextTest, ObjectsAreWrittenByNameOrIdAndReadBackAsIdOrName) {
@@ -94,11 +94,10 @@ TEST_F(WorldTextTest, PlayersAreWrittenAndReadByName) {
     EXPECT_EQ(written<IPlayer*>(&alice), "Alice");
     EXPECT_EQ(written<IPlayer*>(nullptr), "NoPlayer");
     EXPECT_EQ(readBack<IPlayer*>("Alice"), nullptr);  // no player manager
-    playerManager = &players;
+    ScopedSlot playerSlot(playerManager, &players);
     EXPECT_EQ(readBack<IPlayer*>("Alice and Bob"), &alice);
     EXPECT_EQ(readBack<IPlayer*>("Bob"), nullptr);
     EXPECT_EQ(players.lookedUp, (std::vector<std::string>{"Alice", "Bob"}));
-    playerManager = nullptr;
 }
 
 TEST(WorldValueText, VectorsAndNumbers) {

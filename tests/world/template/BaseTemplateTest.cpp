@@ -24,21 +24,13 @@ BaseTemplateTest::BaseTemplateTest() {
     for (const BaseTemplateClass& entry : ObjTemplBaseModule::baseTemplateClasses())
         templates().registerTemplateClass(entry.templateClassId, entry.className);
     mFiles->setBaseSystem(mDisk);
-    io::fileManager = mFiles;
-    physicsNodeManager = &nodeManager;
-    responsePhysicsManager = &responseManager;
-    quor::gw::game = &game;
 }
 
 BaseTemplateTest::~BaseTemplateTest() {
     // The objects go while the fakes they hold parts of are still there.
     manager().deleteAllRegisteredObjects();
-    quor::gw::game = nullptr;
-    physicsNodeManager = nullptr;
-    responsePhysicsManager = nullptr;
     SimpleObject::setDisableSoundScript(false);
     SimpleObject::setReloadSoundScript(false);
-    io::fileManager = nullptr;
 }
 
 std::string BaseTemplateTest::scriptOf(IObjectTemplate* objectTemplate) {

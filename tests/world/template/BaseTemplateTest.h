@@ -1,13 +1,14 @@
 #pragma once
 // The world with the base template classes (registered with the class registry and the template
-// manager as the base template module does) and the neighbours their objects call: physics makers
-// and managers, the armour maker, the sound engine and a game (the server, not an AI level). Calls of
-// the armours, the game and the sound objects go to one log.
+// manager as the base template module does) and the neighbours their objects call, installed in their
+// slots: the physics managers, the material manager, the sound engine and a game (the server, not an
+// AI level). Calls of the armours, the game and the sound objects go to one log.
 #include "io/file/FileManager.h"
 #include "tests/fakes/FakeArchive.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakePhysics.h"
 #include "tests/fakes/FakeSound.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/world/object/WorldCommandTest.h"
 #include "world/template/SimpleObject.h"
 #include "world/template/SimpleObjectTemplate.h"
@@ -48,18 +49,26 @@ protected:
     void expectScriptReadsBack(const std::string& templateName, const std::string& text);
     // The lines every template of the manager writes, in creation order.
     std::string scriptOfAll();
-    // The armour the maker made n-th (from 0).
-    FakeArmor& armor(std::size_t n = 0) { return *armors.armors.at(n); }
+    // The armour the material manager made n-th (from 0).
+    FakeArmor& armor(std::size_t n = 0) { return *materials.armors.at(n); }
 
     SmartPtr<io::FileManager> mFiles{new io::FileManager()};
     SmartPtr<FakeArchive> mDisk{new FakeArchive()};
     CallLog log;
-    FakePhysicsMakers physics;
     FakePhysicsNodeManager nodeManager;
     FakeResponsePhysicsManager responseManager;
-    FakeArmorMaker armors{log};
+    FakeMaterialManager materials{log};
     FakeSound sound{log};
     FakeGame game{log};
+
+private:
+    ScopedSlot<io::IFileManager*> mFileSlot{io::fileManager, mFiles};
+    ScopedSlot<IPhysicsNodeManager*> mNodeSlot{physicsNodeManager, &nodeManager};
+    ScopedSlot<IResponsePhysicsManager*> mResponseSlot{responsePhysicsManager, &responseManager};
+    ScopedSlot<IMaterialManager*> mMaterialSlot{materialManager, &materials};
+    ScopedSlot<quor::gw::ISoundEngine*> mSoundSlot{quor::gw::soundEngine, &sound};
+    ScopedSlot<ISoundObjectManager*> mSoundObjectSlot{soundObjectManager, &sound};
+    ScopedSlot<quor::gw::IGame*> mGameSlot{quor::gw::game, &game};
 };
 
 }  // namespace tarvos::test

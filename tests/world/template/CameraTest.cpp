@@ -3,7 +3,9 @@
 #include "tests/fakes/FakePlayers.h"
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/fakes/FakeTerrain.h"
+#include "tests/fakes/FakeWorldServices.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/world/template/BaseTemplateTest.h"
 #include "tests/world/object/TestObjects.h"
 
@@ -20,35 +22,6 @@ namespace {
 
 using quor::tal2::SmartPtr;
 using VehicleBundle = VehicleOf<Bundle>;
-
-// A soldier that logs what the camera tells it and shakes by the matrix the test gives.
-class Soldier : public SimpleObject, public ISoldierView {
-public:
-    explicit Soldier(const SimpleObjectTemplate* t) : SimpleObject(t) { shake.setIdentity(); }
-    void triggerCameraShake(int trigger, float a, float b) override {
-        calls.push_back("trigger " + std::to_string(trigger) + " " + std::to_string(int(a)) + " " + std::to_string(int(b)));
-    }
-    void triggerCameraShake(int state) override { calls.push_back("state " + std::to_string(state)); }
-    void updateCameraShake(float) override { calls.push_back("update"); }
-    const Mat4& getCameraShakeTransformation() override { return shake; }
-    void setFirstPerson(bool on) override { calls.push_back(on ? "firstPerson" : "thirdPerson"); }
-
-    Mat4 shake;
-    std::vector<std::string> calls;
-};
-
-// A level-of-detail object with a distance-compare selector that records the values it is given.
-class Interior : public RefCountedExtends<PlayerObject, ILodObject, IDistCompareLodSelector> {
-public:
-    using RefCountedExtends::RefCountedExtends;
-    ILodSelector* getLodSelector() override { return this; }
-    std::vector<IObject*>& getLodChilds() override { return levels; }
-    unsigned int getClassID() override { return CID_DistCompareLodSelector; }
-    void setLodSelectorCompareValue(float value) override { values.push_back(value); }
-
-    std::vector<IObject*> levels;
-    std::vector<float> values;
-};
 
 void expectNear(const Vec3& actual, const Vec3& expected, float tolerance, const std::string& what = "") {
     EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
@@ -76,7 +49,6 @@ TEST(LookAtTest, LooksFromTheEyeAtTheTargetKeepingUpUp) {
 class CameraTest : public BaseTemplateTest {
 protected:
     CameraTest() {
-        geom::terrainBase = &terrain;
         Camera::m_traceClock = 0.0f;
         Camera::m_lastViewMode = 18;
         Camera::m_vehicleFovApplied = false;
@@ -84,7 +56,6 @@ protected:
         jeepTemplate->addTemplate("cam");
         jeepTemplate->setPosition(Vec3(0, 2, -1), 0);
     }
-    ~CameraTest() override { geom::terrainBase = nullptr; }
 
     // A jeep at the position with the camera as its one member; the camera.
     Camera* mount(const Pos3& at = Pos3(0, 0, 0)) {
@@ -102,6 +73,7 @@ protected:
     float reach() { return 1.2f * jeep->getBoundingRadius(); }
 
     FakeTerrain terrain;
+    ScopedSlot<geom::ITerrain*> terrainSlot{geom::terrainBase, &terrain};
     CameraTemplate* cameraTemplate;
     SmartPtr<BundleTemplate> jeepTemplate{
         new TemplateOf<VehicleBundle, CID_PlayerControlObjectTemplate, BundleTemplate>("jeep")};
@@ -159,8 +131,8 @@ TEST_F(CameraTest, TheTemplateSaysWhichViewModesItsCamerasTake) {
 }
 
 TEST_F(CameraTest, TheInsideViewShakesWithTheSoldierInTheVehicle) {
-    SmartPtr<SimpleObjectTemplate> soldierTemplate(new TemplateOf<Soldier, CID_GWSoldierTemplate>("soldier"));
-    auto* soldier = makeSimpleObject<Soldier>(soldierTemplate.get());
+    SmartPtr<SimpleObjectTemplate> soldierTemplate(new TemplateOf<FakeSoldier, CID_GWSoldierTemplate>("soldier"));
+    auto* soldier = makeSimpleObject<FakeSoldier>(soldierTemplate.get());
     soldier->shake.at(3) = Vec3(0, 0.1f, 0);
     cameraTemplate->mOutsideHudOffset = Vec3(1, 0, 0);
     mount(Pos3(5, 0, 0));
@@ -426,9 +398,9 @@ TEST_F(CameraTest, WithToggleMouseLookTheViewSwingsBackWhenTheKeyIsUp) {
 
 TEST_F(CameraTest, TheVehicleInteriorShowsOnlyInTheInsideView) {
     mount();
-    SmartPtr<TestTemplate<Interior, CID_LodObjectTemplate>> interiorTemplate(
-        new TestTemplate<Interior, CID_LodObjectTemplate>());
-    auto* interior = static_cast<Interior*>(interiorTemplate->createObject());
+    SmartPtr<TestTemplate<FakeInterior, CID_LodObjectTemplate>> interiorTemplate(
+        new TestTemplate<FakeInterior, CID_LodObjectTemplate>());
+    auto* interior = static_cast<FakeInterior*>(interiorTemplate->createObject());
     jeep->addChild(interior);
     camera->setViewMode(CVMChase, nullptr, false);
     camera->setViewMode(CVMInside, nullptr, false);

@@ -1,12 +1,12 @@
 // The free camera: free flight, the death camera's views, following living teammates, its parts as
 // camera, entry point and player control object, and its Game commands.
+#include "tests/fakes/FakeApplication.h"
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakePlayers.h"
 #include "tests/fakes/FakeTerrain.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/world/template/BaseTemplateTest.h"
 
-#include "game/api/IGWPlayer.h"
-#include "game/api/ISetup.h"
 #include "io/api/Input.h"
 #include "world/template/FreeCamera.h"
 #include "world/object/ObjectTree.h"
@@ -17,26 +17,6 @@
 
 namespace tarvos::test {
 namespace {
-
-// A player of a team that may be alive or not.
-class TeamPlayer : public FakePlayer, public quor::gw::IGWPlayer {
-public:
-    TeamPlayer(const std::string& name, int id, int team) : FakePlayer(name, "Player", id), team(team) {}
-    int getTeam() override { return team; }
-    bool getIsAlive() override { return alive; }
-
-    int team;
-    bool alive = true;
-};
-
-class FakeSetup : public quor::gw::ISetup {
-public:
-    int getServerDeathCameraType() override { return deathCameraType; }
-    Pos3 getBeforeSpawnCameraPosition(int team) override { return beforeSpawn[team]; }
-
-    int deathCameraType = 0;
-    std::map<int, Pos3> beforeSpawn;
-};
 
 void expectNear(const Vec3& actual, const Vec3& expected, float tolerance, const std::string& what = "") {
     EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
@@ -56,9 +36,6 @@ io::PlayerInput inputOf(std::initializer_list<std::pair<int, float>> values) {
 class FreeCameraTest : public BaseTemplateTest {
 protected:
     FreeCameraTest() {
-        geom::terrainBase = &terrain;
-        playerManager = &players;
-        quor::gw::setup = &setup;
         FreeCamera::setEnableFreeCamera(false);
         cameraTemplate = makeTemplateOf<FreeCameraTemplate>(CID_FreeCameraTemplate, "MultiPlayerFreeCamera");
         for (TeamPlayer* p : {&own, &a, &b, &enemy, &dead, &bot, &c})
@@ -72,9 +49,6 @@ protected:
     ~FreeCameraTest() override {
         if (vehicle)
             vehicle->setComponent(geom::IID_IGeometry, nullptr);
-        geom::terrainBase = nullptr;
-        playerManager = nullptr;
-        quor::gw::setup = nullptr;
         FreeCamera::setEnableFreeCamera(false);
         FreeCameraTemplate::m_freeCameraBaseSpeed = 1.0f;
         FreeCameraTemplate::m_freeCameraSlowSpeed = 0.1f;
@@ -108,6 +82,9 @@ protected:
     FakeTerrain terrain;
     FakePlayerManager players;
     FakeSetup setup;
+    ScopedSlot<geom::ITerrain*> terrainSlot{geom::terrainBase, &terrain};
+    ScopedSlot<IPlayerManager*> playerSlot{playerManager, &players};
+    ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setup};
     TeamPlayer own{"own", 0, 1}, a{"a", 1, 1}, b{"b", 2, 1}, enemy{"enemy", 3, 2}, dead{"dead", 4, 1},
         bot{"bot", 5, 1}, c{"c", 6, 1};
     FreeCameraTemplate* cameraTemplate;

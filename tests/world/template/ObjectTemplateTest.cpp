@@ -5,6 +5,7 @@
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/RefCount.h"
+#include "tests/support/ScopedSlot.h"
 
 namespace tarvos::test {
 namespace {
@@ -147,13 +148,13 @@ TEST_F(ObjectTemplateTest, ClassNamesMatchExactlyFirstThenAsPrefixes) {
 
 TEST_F(ObjectTemplateTest, TheScriptATemplateCameFromIsRemembered) {
     FakeConsole console;
-    io::Console* const mainConsole = io::mainConsole;
-    io::mainConsole = &console;
-    console.workingFile = "objects/jeep/jeep.con";
-    makeTemplate("Jeep");
-    console.workingFile.clear();
-    makeTemplate("Tank");
-    io::mainConsole = mainConsole;
+    {
+        ScopedSlot<io::Console*> consoleSlot(io::mainConsole, &console);
+        console.workingFile = "objects/jeep/jeep.con";
+        makeTemplate("Jeep");
+        console.workingFile.clear();
+        makeTemplate("Tank");
+    }
     EXPECT_EQ(templates().getWorkingFolderAndFile("JEEP"), "objects/jeep/jeep.con");
     EXPECT_EQ(templates().getWorkingFolderAndFile("Tank"), "");
     EXPECT_EQ(templates().getWorkingFolderAndFile("Boat"), "");

@@ -335,15 +335,15 @@ TEST_F(SimpleObjectTemplateTest, ObjectsGetThePhysicsKindTheirTemplateAsksFor) {
         run("ObjectTemplate.drag 0.5");
         run("ObjectTemplate.grip 2");
         run("ObjectTemplate.addToCollisionGroup 6");
-        physics.nodes.clear();
-        physics.responses.clear();
+        nodeManager.nodes.clear();
+        responseManager.responses.clear();
         nodeManager.calls.clear();
         responseManager.calls.clear();
         SimpleObject* object = makeSimpleObject(t);
-        ASSERT_EQ(physics.nodes.size(), 1u);
-        ASSERT_EQ(physics.responses.size(), 1u);
-        FakePhysicsNode& node = *physics.nodes[0];
-        FakeResponsePhysics& response = *physics.responses[0];
+        ASSERT_EQ(nodeManager.nodes.size(), 1u);
+        ASSERT_EQ(responseManager.responses.size(), 1u);
+        FakePhysicsNode& node = *nodeManager.nodes[0];
+        FakeResponsePhysics& response = *responseManager.responses[0];
         EXPECT_EQ(node.kind, c.node);
         EXPECT_EQ(response.kind, c.response);
         EXPECT_EQ(object->getPhysicsNode(), &node);
@@ -361,7 +361,7 @@ TEST_F(SimpleObjectTemplateTest, ObjectsGetThePhysicsKindTheirTemplateAsksFor) {
         EXPECT_EQ(response.grip, 2);
         EXPECT_EQ(response.groups, 6u);
         EXPECT_EQ(responseManager.calls, (decltype(responseManager.calls){{"add", object}}));
-        // The object's, the one it was made with and the makers' own.
+        // The object's, the one it was made with and the node manager's own.
         EXPECT_EQ(refCount(&node), 3);
         object->immediateDestroy();
         EXPECT_EQ(refCount(&node), 1);
@@ -378,24 +378,25 @@ TEST_F(SimpleObjectTemplateTest, MissingPartsAndManagersAreReported) {
     run("ObjectTemplate.hasArmor 1");
     makeSimpleObject(loose);
     makeSimpleObject(loose);
-    EXPECT_TRUE(physics.nodes.empty());
+    EXPECT_TRUE(nodeManager.nodes.empty());
     EXPECT_EQ(debug.errors(), (std::vector<std::string>{"Should not set PhysicsComponent but PhysicsNodeComponent!",
                                   "Should not set PhysicsComponent but PhysicsNodeComponent!"}));
 
+    // Without the physics managers (and their pools) an object gets no physics parts; without the
+    // material manager no armour.
     debug.clear();
-    physicsNodeManager = nullptr;
-    responsePhysicsManager = nullptr;
-    quor::tal2::world::makeArmor = nullptr;
+    ScopedSlot noNodes(physicsNodeManager, nullptr);
+    ScopedSlot noResponses(responsePhysicsManager, nullptr);
+    ScopedSlot noMaterials(quor::tal2::world::materialManager, nullptr);
     SimpleObjectTemplate* mobile = makeSimpleTemplate("mobile");
     run("ObjectTemplate.hasMobilePhysics 1");
     run("ObjectTemplate.hasArmor 1");
     SimpleObject* object = makeSimpleObject(mobile);
-    EXPECT_EQ(debug.errors(), (std::vector<std::string>{
-                                  "No physicsNodeManager allocated.", "No responsePhysicsManager allocated.", "mem err"}));
-    EXPECT_NE(object->getPhysicsNode(), nullptr);  // attached all the same
-    EXPECT_NE(object->mResponsePhysics, nullptr);
+    EXPECT_EQ(debug.errors(), (std::vector<std::string>{"mem err"}));
+    EXPECT_EQ(object->getPhysicsNode(), nullptr);
+    EXPECT_EQ(object->mResponsePhysics, nullptr);
+    EXPECT_EQ(object->getFlags() & OFIsDynamic, 0u);
     object->immediateDestroy();
-    EXPECT_EQ(refCount(physics.nodes.back().get()), 1);  // the makers' own only
 }
 
 TEST_F(SimpleObjectTemplateTest, TheArmourGetsTheTemplatesSettingsAndTheEffectsResolvedOnce) {
@@ -408,7 +409,7 @@ TEST_F(SimpleObjectTemplateTest, TheArmourGetsTheTemplatesSettingsAndTheEffectsR
              "addArmorEffect 20 nothing 0/0/0", "addArmorEffect 0 fire 0/0/0"})
         EXPECT_EQ(run(std::string("ObjectTemplate.") + line), "") << line;
     SimpleObject* first = makeSimpleObject(tank);
-    ASSERT_EQ(armors.armors.size(), 1u);
+    ASSERT_EQ(materials.armors.size(), 1u);
     FakeArmor& a = armor();
     EXPECT_EQ(a.object, first);
     EXPECT_EQ(a.effects, &tank->getEffectMap());
@@ -421,7 +422,7 @@ TEST_F(SimpleObjectTemplateTest, TheArmourGetsTheTemplatesSettingsAndTheEffectsR
     EXPECT_EQ(a.values["setDeepWaterDamageDelay"], 4.0f);
     EXPECT_EQ(a.values["setSpeedMod"], 0.05f);
     EXPECT_EQ(a.values.size(), 22u);
-    EXPECT_EQ(refCount(&a), 2);  // the object's and the maker's own
+    EXPECT_EQ(refCount(&a), 2);  // the object's and the material manager's own
     EXPECT_TRUE(first->getFlags() & OFHasUpdate);
 
     const DamageEffectMap& effects = tank->getEffectMap();

@@ -4,14 +4,16 @@
 #include "tests/world/template/BaseTemplateTest.h"
 #include "tests/world/object/TestObjects.h"
 
-#include "game/api/GwMenu.h"
-#include "game/ai/api/AITemplates.h"
-#include "game/ai/api/IAIMain.h"
-#include "game/ai/api/IAIObject.h"
+#include "tests/fakes/FakeAI.h"
+#include "tests/fakes/FakeApplication.h"
+#include "tests/fakes/FakeEffects.h"
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakePlayers.h"
+#include "tests/fakes/FakeReplication.h"
+#include "tests/fakes/FakeWorldServices.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/RefCount.h"
+#include "tests/support/ScopedSlot.h"
 #include "world/api/ICameraObject.h"
 #include "world/api/IDecalEmitter.h"
 #include "world/api/ILodObject.h"
@@ -29,61 +31,6 @@ namespace {
 
 using quor::tal2::SmartPtr;
 namespace gw = quor::gw;
-
-class FakeNetworkable : public RefCounted<INetworkable> {
-public:
-    void init(IObject*) override {}
-};
-
-// Geometry templates by name; every geometry made is kept, with a reference of the library's own.
-class FakeGeometryLibrary : public RefCounted<geom::IGeometryTemplateManager, geom::IGeometryTemplate> {
-public:
-    geom::IGeometryTemplate* getTemplate(const std::string& name) override { return names.count(name) ? this : nullptr; }
-    geom::IGeometry* createGeometry() override {
-        return addRefed(made.emplace_back(new FakeGeometry()).get()).detach();
-    }
-
-    std::set<std::string> names;
-    std::vector<SmartPtr<FakeGeometry>> made;
-};
-
-// The bots' parts of an object (answering the id Iid) and the AI main object that must exist for them.
-template <class I, unsigned int Iid>
-struct BotsPart : RefCounted<I> {
-    IBase* queryInterface(unsigned int iid) override { return iid == Iid ? static_cast<I*>(this) : nullptr; }
-    void init() override { ++inits; }
-    int inits = 0;
-};
-using FakeAIObject = BotsPart<gw::ai::IAIObject, gw::ai::IID_IAIObject>;
-using FakeWeapon = BotsPart<gw::ai::IWeapon, gw::ai::IID_IWeapon>;
-
-// The one part they make keeps a reference of the templates' own.
-struct FakeAITemplates : gw::ai::AITemplateManager, gw::ai::AITemplate {
-    gw::ai::AITemplate* getTemplate(const std::string& name) override { return name == "tankAI" ? this : nullptr; }
-    gw::ai::IAIObject* createObject(int, IObject*) override { return addRefed(made.get()).detach(); }
-    SmartPtr<FakeAIObject> made{new FakeAIObject()};
-};
-struct FakeWeaponTemplates : gw::ai::WeaponTemplateManager, gw::ai::WeaponTemplate {
-    gw::ai::WeaponTemplate* getTemplate(const std::string& name) override { return name == "rifle" ? this : nullptr; }
-    gw::ai::IWeapon* createWeapon(bool, IObject*) override { return addRefed(made.get()).detach(); }
-    SmartPtr<FakeWeapon> made{new FakeWeapon()};
-};
-struct FakeAIMain : RefCounted<gw::ai::IAIMain> {
-    void updateAIObject(gw::ai::IAIObject*) override {}
-};
-struct FakePortals : IPortalManager {
-    void registerPortalPassingObject(IObject* o, const Vec3& at) override {
-        std::ostringstream line;
-        line << "portals.registerPortalPassingObject " << logName(o) << " " << at;
-        log->push_back(line.str());
-    }
-    void unRegisterPortalPassingObject(IObject* o) override {
-        log->push_back("portals.unRegisterPortalPassingObject " + logName(o));
-    }
-    void registerSectorObject(IObject* o) override { log->push_back("portals.registerSectorObject " + logName(o)); }
-    void unRegisterSectorObject(IObject* o) override { log->push_back("portals.unRegisterSectorObject " + logName(o)); }
-    CallLog* log;
-};
 
 class SimpleObjectTest : public BaseTemplateTest {
 protected:
@@ -111,16 +58,12 @@ protected:
 };
 
 TEST_F(SimpleObjectTest, AnObjectTakesItsFlagsPartsAndStateFromItsTemplate) {
-    struct Emitter : RefCounted<IDecalEmitter> {} emitter;
-    struct Decals : IDecalManager {
-        IDecalEmitter* createEmitter() override { return addRefed(emitter).detach(); }
-        IDecalEmitter* emitter;
-    } decals;
-    decals.emitter = &emitter;
-    decalManager = &decals;
+    FakeDecalManager decals;
+    FakeDecalEmitter& emitter = decals.emitter;
+    ScopedSlot decalSlot(decalManager, &decals);
     FakeGeometryLibrary geometries;
     geometries.names = {"hull"};
-    geom::geometryTemplateManager = &geometries;
+    ScopedSlot geometrySlot(geom::geometryTemplateManager, &geometries);
 
     SimpleObject* plain = makeSimpleObject(tank);
     EXPECT_EQ(plain->getFlags() & (OFHasCollision | OFHasDynamicShadow | OFHasUpdate | OFIsDynamic), 0u);
@@ -128,7 +71,7 @@ TEST_F(SimpleObjectTest, AnObjectTakesItsFlagsPartsAndStateFromItsTemplate) {
     EXPECT_EQ(plain->getMaterial(), -1);
     EXPECT_EQ(plain->getTimeToLive(), 10.0f);
     EXPECT_EQ(plain->getGeometry(), nullptr);
-    EXPECT_TRUE(armors.armors.empty());
+    EXPECT_TRUE(materials.armors.empty());
 
     set({"hasCollisionPhysics 1", "hasDynamicShadow 1", "hasDecalEmitter 1", "geometry hull", "destroyed 1",
         "material 7", "physicsFrequency 2", "timeToLiveAfterDeath 4"});
@@ -152,8 +95,6 @@ TEST_F(SimpleObjectTest, AnObjectTakesItsFlagsPartsAndStateFromItsTemplate) {
     EXPECT_TRUE(armoured->getFlags() & OFHasUpdate);
     manager().deleteAllRegisteredObjects();
     EXPECT_EQ(refCount(&emitter), 1);
-    decalManager = nullptr;
-    geom::geometryTemplateManager = nullptr;
 }
 
 TEST_F(SimpleObjectTest, CollisionsBecomeDamageThroughTheGame) {
@@ -209,10 +150,10 @@ TEST_F(SimpleObjectTest, CollisionsBecomeDamageThroughTheGame) {
                          : std::string(c.other) == "shell" ? makeSimpleObject(shell.get())
                                                            : nullptr;
         game.isServer = c.server;
-        if (!armors.armors.empty()) {
-            armors.armors.back()->destroyed = c.armourDestroyed;
+        if (!materials.armors.empty()) {
+            materials.armors.back()->destroyed = c.armourDestroyed;
             if (c.inColList)
-                armors.armors.back()->colList.insert(other);
+                materials.armors.back()->colList.insert(other);
         }
         log.clear();
         EXPECT_TRUE(object->handleCollision(other, Vec3(0, -3, 0), Vec3(), Vec3(1, 2, 3), c.material, c.otherMaterial));
@@ -223,7 +164,7 @@ TEST_F(SimpleObjectTest, CollisionsBecomeDamageThroughTheGame) {
         EXPECT_EQ(log, expected);
         EXPECT_EQ(object->getDeathTimerStarted(), c.armourDestroyed);
         object->immediateDestroy();
-        armors.armors.clear();
+        materials.armors.clear();
     }
 }
 
@@ -315,7 +256,7 @@ TEST_F(SimpleObjectTest, TheArmoursMessagesChangeTheDamageState) {
         FakeAIObject ai;
         object->setComponent(gw::ai::IID_IAIObject, &ai);
         ASSERT_NE(object->getSoundObject(), nullptr);
-        armors.armors.back()->sending = c.sending;
+        materials.armors.back()->sending = c.sending;
         object->handleMessage(TemplateMessage(c.message), nullptr);
         EXPECT_EQ(object->getIsDestroyed(), c.destroyed);
         EXPECT_EQ(object->getIsCriticallyDamaged(), c.critical);
@@ -356,7 +297,7 @@ TEST_F(SimpleObjectTest, ADestroyedObjectCountsDownAndIsRemoved) {
 
 TEST_F(SimpleObjectTest, OnlyTheServerOrTheOwnerOfAnUnreplicatedObjectRemovesIt) {
     set({"destroyed 1"});
-    FakeNetworkable networkable;
+    StaticNetworkable networkable;
     SimpleObject* replicated = makeSimpleObject(tank);
     replicated->setComponent(IID_INetworkable, &networkable);
     SimpleObject* local = makeSimpleObject(tank);
@@ -387,8 +328,8 @@ TEST_F(SimpleObjectTest, AChildCountsDownOnlyWithArmourOfItsOwnAndPassFourIsSkip
     for (int i = 0; i < 20; ++i)
         root->handleUpdate(1.0f, 4 | 3);
     EXPECT_FALSE(root->getDeathTimerStarted());
-    EXPECT_TRUE(armor(armors.armors.size() - 1).updates.empty());
-    armor(armors.armors.size() - 1).updateResult = false;  // the armour stops the update
+    EXPECT_TRUE(armor(materials.armors.size() - 1).updates.empty());
+    armor(materials.armors.size() - 1).updateResult = false;  // the armour stops the update
     EXPECT_EQ(updatesUntilRemoved(root, 1.0f), -1);
 }
 
@@ -473,7 +414,7 @@ TEST_F(SimpleObjectTest, TheSoundFollowsTheListenerOnlyFromInsideTheLocalPlayers
     FakeCamera camera;
     me.camera = &camera;
     me.vehicle = jeep;
-    playerManager = &players;
+    ScopedSlot playerSlot(playerManager, &players);
     EXPECT_FALSE(engine->attachToListener());  // no local player
     players.localHuman = &me;
     struct Case {
@@ -493,13 +434,10 @@ TEST_F(SimpleObjectTest, TheSoundFollowsTheListenerOnlyFromInsideTheLocalPlayers
     me.camera = &camera;
     tank->getSoundTemplate().setAttachToListener(false);
     EXPECT_FALSE(engine->attachToListener());
-    playerManager = nullptr;
 }
 
 TEST_F(SimpleObjectTest, TheSoundObjectIsBuiltFromTheScriptsThatParsed) {
-    struct Menu : quor::gw::GwMenu {
-        std::string getSoundDirFromTeamSkin(const std::string& name) override { return "voices/" + name; }
-    } menu;
+    FakeGwMenu menu;
     sound.scripts = {"engine.ssc", "horn.ssc"};
     set({"loadSoundScript engine.ssc", "loadSoundScript broken.ssc", "loadSoundScript horn.ssc"});
     log.clear();
@@ -515,12 +453,13 @@ TEST_F(SimpleObjectTest, TheSoundObjectIsBuiltFromTheScriptsThatParsed) {
     EXPECT_FALSE(SimpleObject::getReloadSoundScript());
 
     // Soldiers' voices come from the folder of their team skin.
-    quor::gw::gwMenu = &menu;
-    SmartPtr<SimpleObjectTemplate> soldier(new TemplateOf<SimpleObject, CID_GWSoldierTemplate>("sniper"));
-    log.clear();
-    makeSimpleObject(soldier.get());
-    EXPECT_EQ(log, (CallLog{"parser.addRunTimeDirectory Language voices/sniper"}));  // and no script
-    quor::gw::gwMenu = nullptr;
+    {
+        ScopedSlot menuSlot(quor::gw::gwMenu, &menu);
+        SmartPtr<SimpleObjectTemplate> soldier(new TemplateOf<SimpleObject, CID_GWSoldierTemplate>("sniper"));
+        log.clear();
+        makeSimpleObject(soldier.get());
+        EXPECT_EQ(log, (CallLog{"parser.addRunTimeDirectory Language voices/sniper"}));  // and no script
+    }
 
     log.clear();
     SimpleObject::setDisableSoundScript(true);
@@ -538,11 +477,11 @@ TEST_F(SimpleObjectTest, OnAnAiLevelObjectsGetTheBotsPartsAndRegisterWithThePort
     FakeAITemplates aiTemplates;
     FakeWeaponTemplates weaponTemplates;
     FakeAIMain aiMain;
-    FakePortals portals;
-    portals.log = &log;
-    gw::ai::AITemplateManager::instance = &aiTemplates;
-    gw::ai::WeaponTemplateManager::instance = &weaponTemplates;
-    portalManager = &portals;
+    FakePortalManager portals(log);
+    ScopedSlot aiTemplateSlot(gw::ai::aiTemplateManager, &aiTemplates);
+    ScopedSlot weaponTemplateSlot(gw::ai::weaponTemplateManager, &weaponTemplates);
+    ScopedSlot portalSlot(portalManager, &portals);
+    ScopedSlot aiSlot(gw::ai::aiMain, nullptr);
     set({"aiTemplate tankAI"});
 
     // Not an AI level: nothing.
@@ -553,7 +492,7 @@ TEST_F(SimpleObjectTest, OnAnAiLevelObjectsGetTheBotsPartsAndRegisterWithThePort
     object = makeSimpleObject(tank);
     EXPECT_EQ(object->mAIObject, nullptr);
 
-    gw::ai::IAIMain::instance = &aiMain;
+    aiSlot.set(&aiMain);
     set({"isPortalPassing 1", "portalPassingPosition 0/1/0"});
     log.clear();
     object = makeSimpleObject(tank);
@@ -588,11 +527,6 @@ TEST_F(SimpleObjectTest, OnAnAiLevelObjectsGetTheBotsPartsAndRegisterWithThePort
     EXPECT_EQ(refCount(weaponTemplates.made.get()), 1);  // the templates' own only
     object->immediateDestroy();
     EXPECT_EQ(refCount(aiTemplates.made.get()), 1);
-
-    gw::ai::IAIMain::instance = nullptr;
-    gw::ai::AITemplateManager::instance = nullptr;
-    gw::ai::WeaponTemplateManager::instance = nullptr;
-    portalManager = nullptr;
 }
 
 }  // namespace

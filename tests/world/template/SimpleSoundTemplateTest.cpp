@@ -3,6 +3,8 @@
 // and the class-wide switches of the Sound object.
 #include "tests/world/template/BaseTemplateTest.h"
 
+#include "tests/support/ScopedSlot.h"
+
 namespace tarvos::test {
 namespace {
 
@@ -82,7 +84,7 @@ TEST_F(SimpleSoundTemplateTest, WithoutScriptsNeitherLineIsWrittenAndDisabledScr
 }
 
 TEST_F(SimpleSoundTemplateTest, WithoutASoundEngineScriptsAreRecordedButNothingIsParsed) {
-    quor::gw::IPerformanceTemplate::maker = nullptr;
+    ScopedSlot<quor::gw::ISoundEngine*> noEngine(quor::gw::soundEngine, nullptr);
     SimpleObjectTemplate* silent = makeSimpleTemplate("silent");
     run("ObjectTemplate.loadSoundScript a.ssc");
     EXPECT_EQ(silent->getSoundTemplate().getSoundScript(), (std::vector<quor::gw::IPerformanceTemplate*>{nullptr}));

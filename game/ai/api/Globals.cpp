@@ -1,0 +1,11 @@
+// The bots' global slots, filled by the bots' module while the AI runs.
+#include "game/ai/api/AITemplates.h"
+#include "game/ai/api/IAIMain.h"
+
+namespace quor::gw::ai {
+
+IAIMain* aiMain = nullptr;
+AITemplateManager* aiTemplateManager = nullptr;
+WeaponTemplateManager* weaponTemplateManager = nullptr;
+
+}  // namespace quor::gw::ai

@@ -1,0 +1,21 @@
+// The game layer's global slots, filled by the application as it starts, and its simulation rate.
+#include "game/api/GwMenu.h"
+#include "game/api/IGame.h"
+#include "game/api/IMaterialManager.h"
+#include "game/api/ISetup.h"
+#include "game/api/SimulationRate.h"
+
+namespace quor::gw {
+
+IGame* game = nullptr;
+ISetup* setup = nullptr;
+GwMenu* gwMenu = nullptr;
+float g_simulationFps = 30.0f;
+
+}  // namespace quor::gw
+
+namespace quor::tal2::world {
+
+IMaterialManager* materialManager = nullptr;
+
+}  // namespace quor::tal2::world

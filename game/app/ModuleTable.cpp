@@ -1,0 +1,111 @@
+#include "game/app/ModuleTable.h"
+
+#include "core/ClassManager.h"
+#include "core/CoreModule.h"
+#include "core/Debug.h"
+#include "core/MemoryPool.h"
+#include "core/Profiler.h"
+#include "io/IoModule.h"
+#include "io/file/FileModule.h"
+#include "io/file/ResourceModule.h"
+#include "tools/ToolModule.h"
+#include "tools/admin/ObjectModule.h"
+#include "world/api/IObject.h"
+#include "world/api/IPlayerObject.h"
+#include "world/object/ObjectModule.h"
+#include "world/object/WorldModule.h"
+#include "world/template/ObjTemplBaseModule.h"
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+namespace {
+
+template <class M>
+IModule* make() {
+    return new M();
+}
+
+}  // namespace
+
+// The modules join this table at their place in the application's order as their areas arrive: the
+// game module first, then core, maths, io, files, menus, input, resources, the renderer's modules,
+// geometry and terrain, the world and its template kinds, physics, players, effects, animation, the
+// tools, networking, the game rules' systems, the bots, and the menu framework last.
+const std::vector<ModuleRow>& moduleTable() {
+    static const std::vector<ModuleRow> rows{
+        {"quor::tal2::Module", make<Module>, true},
+        {"quor::tal2::io::Module", make<io::Module>, true},
+        {"quor::tal2::io::FileModule", make<io::FileModule>, true},
+        {"quor::tal2::io::ResourceModule", make<io::ResourceModule>, false},
+        {"quor::tal2::world::Module", make<world::Module>, true},
+        {"quor::tal2::world::ObjectModule", make<world::ObjectModule>, true},
+        {"quor::tal2::world::ObjTemplBaseModule", make<world::ObjTemplBaseModule>, true},
+        {"quor::tal2::tool::ObjectModule", make<tool::ObjectModule>, true},
+        // The server has it too: its locale makes the lexicons by class id.
+        {"quor::tal2::tool::Module", make<tool::Module>, true},
+    };
+    return rows;
+}
+
+ModuleTable::ModuleTable(bool dedicated) {
+    for (const ModuleRow& row : moduleTable()) {
+        if (dedicated && !row.dedicated)
+            continue;
+        mRows.push_back(&row);
+        mModules.emplace_back(row.create());
+    }
+}
+
+ModuleTable::~ModuleTable() { closeModules(); }
+
+bool ModuleTable::initModules() {
+    if (mStarted || !classManager)
+        return false;
+    for (IModule* module : mModules)
+        classManager->registerServer(module);
+    // New objects are player objects, new pools standard pools. The object grid's default class and the
+    // singleton classes of the height map and the input devices come with their modules.
+    classManager->setDefaultClass(world::IID_IObject, world::CID_PlayerObject);
+    classManager->setDefaultClass(IID_IMemoryPool, CID_MemoryPool);
+    classManager->initSingletons();
+    mStarted = true;
+    bool ok = true;
+    for (std::size_t i = 0; i < mModules.size(); ++i) {
+        if (!mModules[i]->init()) {
+            debugError() << "Module " << mRows[i]->name << " failed to initialise";
+            ok = false;
+        }
+    }
+    // The game's spawn-point, material and score managers are made here once their systems exist.
+    if (profiler)
+        profiler->setEnable(false);
+    return ok;
+}
+
+void ModuleTable::closeModules() {
+    if (!mStarted)
+        return;
+    mStarted = false;
+    for (auto it = mModules.rbegin(); it != mModules.rend(); ++it)
+        (*it)->close();
+    for (auto it = mModules.rbegin(); it != mModules.rend(); ++it) {
+        releaseSingletons(*it);
+        if (classManager)
+            classManager->unregisterServer(*it);
+    }
+}
+
+void ModuleTable::releaseSingletons(IModule* module) {
+    std::vector<SingletonRegInfo> singletons;
+    module->getSingletonList(singletons);
+    for (auto it = singletons.rbegin(); it != singletons.rend(); ++it) {
+        if (IBase* instance = it->slot.get()) {
+            it->slot.set(nullptr);
+            instance->release();
+        }
+    }
+}
+
+}  // namespace quor::gw

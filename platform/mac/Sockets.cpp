@@ -1,0 +1,196 @@
+#include "platform/mac/Sockets.h"
+
+#include "platform/host/Socket.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace PSL::sockets {
+
+namespace {
+
+// An IPv4 address record of at least the given length, or false (with errno) for anything else.
+bool readAddress(const sockaddr* address, int length, sockaddr_in& in) {
+    if (!address || length < static_cast<int>(sizeof(sockaddr_in))) {
+        errno = EFAULT;
+        return false;
+    }
+    std::memcpy(&in, address, sizeof in);
+    if (in.sin_family != AF_INET) {
+        errno = EAFNOSUPPORT;
+        return false;
+    }
+    return true;
+}
+
+// Fills the caller's record when there is one; false (with errno) when its length is too small.
+bool writeAddress(std::uint32_t address, int port, sockaddr* out, int* length) {
+    if (!out)
+        return true;
+    if (!length || *length < static_cast<int>(sizeof(sockaddr_in))) {
+        errno = EFAULT;
+        return false;
+    }
+    sockaddr_in in{};
+    in.sin_family = AF_INET;
+    in.sin_port = htons(static_cast<std::uint16_t>(port));
+    in.sin_addr.s_addr = address;
+    std::memcpy(out, &in, sizeof in);
+    *length = sizeof in;
+    return true;
+}
+
+int result(bool ok) { return ok ? 0 : SOCKET_ERROR; }
+
+// The arguments of recv and send: no flags, a buffer for a length of at least 0; false (with errno) else.
+bool transferAllowed(const char* buffer, int length, int flags) {
+    if (flags != 0) {
+        errno = EOPNOTSUPP;
+        return false;
+    }
+    if (length < 0 || (!buffer && length > 0)) {
+        errno = EFAULT;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::uint16_t htons(std::uint16_t value) {
+    const unsigned char bytes[2] = {static_cast<unsigned char>(value >> 8), static_cast<unsigned char>(value)};
+    std::uint16_t network;
+    std::memcpy(&network, bytes, sizeof network);
+    return network;
+}
+
+std::uint16_t ntohs(std::uint16_t value) {
+    unsigned char bytes[2];
+    std::memcpy(bytes, &value, sizeof bytes);
+    return static_cast<std::uint16_t>(bytes[0] << 8 | bytes[1]);
+}
+
+std::uint32_t htonl(std::uint32_t value) {
+    const unsigned char bytes[4] = {static_cast<unsigned char>(value >> 24), static_cast<unsigned char>(value >> 16),
+        static_cast<unsigned char>(value >> 8), static_cast<unsigned char>(value)};
+    std::uint32_t network;
+    std::memcpy(&network, bytes, sizeof network);
+    return network;
+}
+
+std::uint32_t ntohl(std::uint32_t value) {
+    unsigned char bytes[4];
+    std::memcpy(bytes, &value, sizeof bytes);
+    return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 | std::uint32_t(bytes[2]) << 8 | bytes[3];
+}
+
+SOCKET socket(int family, int type, int protocol) {
+    if (family != AF_INET) {
+        errno = EAFNOSUPPORT;
+        return INVALID_SOCKET;
+    }
+    if (type != SOCK_STREAM || (protocol != 0 && protocol != IPPROTO_TCP)) {
+        errno = EPROTONOSUPPORT;
+        return INVALID_SOCKET;
+    }
+    return tarvos::host::tcpSocket();
+}
+
+int setsockopt(SOCKET s, int level, int name, const char* value, int length) {
+    if (level != SOL_SOCKET || name != SO_REUSEADDR) {
+        errno = ENOPROTOOPT;
+        return SOCKET_ERROR;
+    }
+    int on = 0;
+    if (!value || length < static_cast<int>(sizeof on)) {
+        errno = EFAULT;
+        return SOCKET_ERROR;
+    }
+    std::memcpy(&on, value, sizeof on);
+    return result(tarvos::host::setReuseAddress(s, on != 0));
+}
+
+hostent* gethostbyname(const char* name) {
+    thread_local std::uint32_t address;
+    thread_local char* addresses[2];
+    thread_local std::string hostName;
+    thread_local char* noAliases[1];
+    thread_local hostent record;
+    if (!name || !tarvos::host::resolveIPv4(name, address))
+        return nullptr;
+    hostName = name;
+    addresses[0] = reinterpret_cast<char*>(&address);
+    addresses[1] = nullptr;
+    noAliases[0] = nullptr;
+    record = hostent{hostName.data(), noAliases, static_cast<std::int16_t>(AF_INET), 4, addresses};
+    return &record;
+}
+
+int bind(SOCKET s, const sockaddr* address, int length) {
+    sockaddr_in in;
+    return result(readAddress(address, length, in) && tarvos::host::bindIPv4(s, in.sin_addr.s_addr, ntohs(in.sin_port)));
+}
+
+int listen(SOCKET s, int backlog) { return result(tarvos::host::listenOn(s, backlog)); }
+
+SOCKET accept(SOCKET s, sockaddr* address, int* length) {
+    if (address && (!length || *length < static_cast<int>(sizeof(sockaddr_in)))) {
+        errno = EFAULT;
+        return INVALID_SOCKET;
+    }
+    std::uint32_t peer = 0;
+    int peerPort = 0, filled = 0;
+    SOCKET accepted = tarvos::host::acceptIPv4(s, peer, peerPort, filled);
+    if (accepted >= 0 && address) {
+        writeAddress(peer, peerPort, address, length);
+        *length = filled;
+    }
+    return accepted;
+}
+
+int connect(SOCKET s, const sockaddr* address, int length) {
+    sockaddr_in in;
+    return result(readAddress(address, length, in) &&
+                  tarvos::host::connectIPv4(s, in.sin_addr.s_addr, ntohs(in.sin_port)));
+}
+
+int getsockname(SOCKET s, sockaddr* address, int* length) {
+    std::uint32_t local = 0;
+    int port = 0;
+    if (!address) {
+        errno = EFAULT;
+        return SOCKET_ERROR;
+    }
+    return result(tarvos::host::localAddress(s, local, port) && writeAddress(local, port, address, length));
+}
+
+int recv(SOCKET s, char* buffer, int length, int flags) {
+    if (!transferAllowed(buffer, length, flags))
+        return SOCKET_ERROR;
+    return static_cast<int>(tarvos::host::receiveBytes(s, buffer, static_cast<std::size_t>(length)));
+}
+
+int send(SOCKET s, const char* buffer, int length, int flags) {
+    if (!transferAllowed(buffer, length, flags))
+        return SOCKET_ERROR;
+    return static_cast<int>(tarvos::host::sendBytes(s, buffer, static_cast<std::size_t>(length)));
+}
+
+int shutdown(SOCKET s, int how) {
+    if (how != SD_RECEIVE && how != SD_SEND && how != SD_BOTH) {
+        errno = EINVAL;
+        return SOCKET_ERROR;
+    }
+    return result(tarvos::host::shutdownSocket(s, how));
+}
+
+char* inet_ntoa(in_addr address) {
+    thread_local char text[16];
+    std::string dotted = tarvos::host::ipv4Text(address.s_addr);
+    std::strncpy(text, dotted.c_str(), sizeof text - 1);
+    text[sizeof text - 1] = '\0';
+    return text;
+}
+
+}  // namespace PSL::sockets

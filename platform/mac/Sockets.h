@@ -1,0 +1,81 @@
+#pragma once
+// The BSD socket calls the engine makes, in the Winsock form it was written against: sockets are plain
+// descriptors (IPv4 TCP so far, for the remote console), records and constants carry their Winsock
+// layouts and values, and a failed call returns SOCKET_ERROR or INVALID_SOCKET with its cause for
+// WSAGetLastError. Closing, the blocking mode and start-up are the Winsock calls of CRuntime.h. Only
+// C-standard headers here; the names keep their own namespace so that they never stand in for the C
+// library's own.
+#include "platform/mac/CRuntime.h"
+
+#include <cstdint>
+
+namespace PSL::sockets {
+
+using SOCKET = int;
+inline constexpr SOCKET INVALID_SOCKET = -1;
+inline constexpr int SOCKET_ERROR = -1;
+
+inline constexpr int AF_INET = 2;
+inline constexpr int SOCK_STREAM = 1;
+inline constexpr int IPPROTO_TCP = 6;
+inline constexpr int SOL_SOCKET = 0xffff;
+inline constexpr int SO_REUSEADDR = 0x0004;
+inline constexpr int SD_RECEIVE = 0;
+inline constexpr int SD_SEND = 1;
+inline constexpr int SD_BOTH = 2;
+// In host byte order, for htonl.
+inline constexpr std::uint32_t INADDR_ANY = 0x00000000u;
+inline constexpr std::uint32_t INADDR_LOOPBACK = 0x7f000001u;
+
+struct in_addr {
+    std::uint32_t s_addr;  // network byte order
+};
+
+struct sockaddr {
+    std::uint16_t sa_family;
+    char sa_data[14];
+};
+
+struct sockaddr_in {
+    std::uint16_t sin_family;
+    std::uint16_t sin_port;  // network byte order
+    in_addr sin_addr;
+    char sin_zero[8];
+};
+static_assert(sizeof(sockaddr) == 16 && sizeof(sockaddr_in) == 16);
+
+struct hostent {
+    char* h_name;
+    char** h_aliases;
+    std::int16_t h_addrtype;
+    std::int16_t h_length;
+    char** h_addr_list;  // null-ended; each entry h_length bytes
+};
+
+std::uint16_t htons(std::uint16_t value);
+std::uint16_t ntohs(std::uint16_t value);
+std::uint32_t htonl(std::uint32_t value);
+std::uint32_t ntohl(std::uint32_t value);
+
+// AF_INET with SOCK_STREAM (protocol 0 or IPPROTO_TCP) only.
+SOCKET socket(int family, int type, int protocol);
+// SOL_SOCKET / SO_REUSEADDR with an int value only.
+int setsockopt(SOCKET s, int level, int name, const char* value, int length);
+// The first IPv4 address of a host name or dotted address; null when there is none. The record belongs to
+// the calling thread and is overwritten by its next call.
+hostent* gethostbyname(const char* name);
+int bind(SOCKET s, const sockaddr* address, int length);
+int listen(SOCKET s, int backlog);
+// With an address, length must hold at least sizeof(sockaddr_in) and receives the length filled.
+SOCKET accept(SOCKET s, sockaddr* address, int* length);
+int connect(SOCKET s, const sockaddr* address, int length);
+int getsockname(SOCKET s, sockaddr* address, int* length);
+// Flags 0 only; the byte count, 0 when the peer has closed its side, or SOCKET_ERROR. Sending to a peer
+// that has gone never raises a signal.
+int recv(SOCKET s, char* buffer, int length, int flags);
+int send(SOCKET s, const char* buffer, int length, int flags);
+int shutdown(SOCKET s, int how);
+// Dotted text of the address, in a buffer of the calling thread that its next call overwrites.
+char* inet_ntoa(in_addr address);
+
+}  // namespace PSL::sockets

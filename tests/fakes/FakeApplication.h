@@ -1,0 +1,43 @@
+#pragma once
+// The application as the engine meets it: its setup with the server's death-camera type and the
+// cameras' places before spawning, its menu's voice folders by team skin, and its list of accepted
+// archive ids.
+#include "core/Vector.h"
+#include "game/api/GwMenu.h"
+#include "game/api/ISetup.h"
+#include "io/api/ArchiveIds.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tarvos::test {
+
+class FakeSetup : public quor::gw::ISetup {
+public:
+    int getServerDeathCameraType() override { return deathCameraType; }
+    quor::tal2::Pos3 getBeforeSpawnCameraPosition(int team) override { return beforeSpawn[team]; }
+
+    int deathCameraType = 0;
+    std::map<int, quor::tal2::Pos3> beforeSpawn;
+};
+
+// A soldier's voices are in "voices/" followed by its template's name.
+class FakeGwMenu : public quor::gw::GwMenu {
+public:
+    std::string getSoundDirFromTeamSkin(const std::string& name) override { return "voices/" + name; }
+};
+
+class FakeArchiveIdList : public quor::tal2::io::IArchiveIdList {
+public:
+    explicit FakeArchiveIdList(std::vector<std::uint32_t> ids) : ids(std::move(ids)) {}
+    int getArchiveIdCount() override { return static_cast<int>(ids.size()); }
+    int getArchiveId(int index) override {
+        return index >= 0 && index < getArchiveIdCount() ? static_cast<int>(ids[index]) : -1;
+    }
+
+    std::vector<std::uint32_t> ids;
+};
+
+}  // namespace tarvos::test

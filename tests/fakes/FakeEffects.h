@@ -1,0 +1,37 @@
+#pragma once
+// The effect objects as the world meets them: an effect bundle template with its drawing distance
+// (its objects are plain player objects), and a decal manager that hands out the emitter it owns.
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
+#include "world/api/IDecalEmitter.h"
+#include "world/api/IEffectBundleTemplate.h"
+#include "world/object/Object.h"
+#include "world/template/ObjectTemplate.h"
+
+namespace tarvos::test {
+
+class FakeEffectBundleTemplate : public quor::tal2::world::CountedTemplate<quor::tal2::world::ObjectTemplate>,
+                                 public quor::tal2::world::IEffectBundleDrawing {
+public:
+    unsigned int getClassID() const override { return quor::tal2::world::CID_EffectBundleTemplate; }
+    quor::tal2::world::IObjectTemplate* queryImplementation(unsigned int templateClassId) override {
+        return templateClassId == quor::tal2::world::CID_EffectBundleTemplate
+                   ? this
+                   : ObjectTemplate::queryImplementation(templateClassId);
+    }
+    quor::tal2::world::IObject* createObject() override { return new quor::tal2::world::PlayerObject(this); }
+    float getDrawingDistance() const override { return drawingDistance; }
+
+    float drawingDistance = 50;
+};
+
+class FakeDecalEmitter : public quor::tal2::RefCounted<quor::tal2::world::IDecalEmitter> {};
+
+// Every emitter it makes is the one emitter, with one more reference.
+class FakeDecalManager : public quor::tal2::world::IDecalManager {
+public:
+    quor::tal2::world::IDecalEmitter* createEmitter() override { return quor::tal2::addRefed(&emitter).detach(); }
+    FakeDecalEmitter emitter;
+};
+
+}  // namespace tarvos::test

@@ -1,0 +1,70 @@
+#pragma once
+// The game's objects as the world's base kinds meet them: a vehicle (a player control object that may
+// be occupied or held by a spawner, with the seat and view settings the test gives it), an object
+// spawner, and a soldier that logs what the camera tells it.
+#include "world/api/IPlayerControlObject.h"
+#include "world/api/ISoldierView.h"
+#include "world/template/SimpleObject.h"
+
+#include <string>
+#include <vector>
+
+namespace tarvos::test {
+
+using namespace quor::tal2;
+using namespace quor::tal2::world;
+
+// A vehicle: a player control object that a spawner may hold, with the occupant, seat and view settings
+// the test gives it.
+template <class Base>
+class VehicleOf : public RefCountedExtends<Base, IPlayerControlObject> {
+public:
+    using RefCountedExtends<Base, IPlayerControlObject>::RefCountedExtends;
+    bool isOccupied() override { return occupied; }
+    bool getObjectSpawnerHolding() override { return holding; }
+    int getObjectSpawnerId() override { return spawnerId; }
+    IPlayer* getOccupingPlayer() override { return player; }
+    IObject* getOccupingObject() override { return occupant; }
+    int getPcoId() override { return pcoId; }
+    int getVehicleCameraShake() override { return cameraShake; }
+    float getVehicleFov() override { return fov; }
+    Vec3 getRidingWithOffset() override { return ridingOffset; }
+    float getRidingWithDistMod() override { return ridingDistMod; }
+
+    bool occupied = false;
+    bool holding = false;
+    int spawnerId = 0;
+    IPlayer* player = nullptr;
+    IObject* occupant = nullptr;
+    int pcoId = 0;
+    int cameraShake = -1;
+    float fov = 0.0f;
+    Vec3 ridingOffset{0, 0, 0};
+    float ridingDistMod = 1.0f;
+};
+using Vehicle = VehicleOf<SimpleObject>;
+
+class Spawner : public SimpleObject, public IObjectSpawnerHold {
+public:
+    using SimpleObject::SimpleObject;
+    int getHoldObjectId() override { return holds; }
+    int holds = -1;
+};
+
+// A soldier that logs what the camera tells it and shakes by the matrix the test gives.
+class FakeSoldier : public SimpleObject, public ISoldierView {
+public:
+    explicit FakeSoldier(const SimpleObjectTemplate* t) : SimpleObject(t) { shake.setIdentity(); }
+    void triggerCameraShake(int trigger, float a, float b) override {
+        calls.push_back("trigger " + std::to_string(trigger) + " " + std::to_string(int(a)) + " " + std::to_string(int(b)));
+    }
+    void triggerCameraShake(int state) override { calls.push_back("state " + std::to_string(state)); }
+    void updateCameraShake(float) override { calls.push_back("update"); }
+    const Mat4& getCameraShakeTransformation() override { return shake; }
+    void setFirstPerson(bool on) override { calls.push_back(on ? "firstPerson" : "thirdPerson"); }
+
+    Mat4 shake;
+    std::vector<std::string> calls;
+};
+
+}  // namespace tarvos::test

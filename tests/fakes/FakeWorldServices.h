@@ -1,0 +1,66 @@
+#pragma once
+// The world services as objects and cameras meet them: a portal manager that logs the registrations it
+// gets, and level-of-detail objects with a distance-compare selector.
+#include "core/RefCounted.h"
+#include "tests/fakes/CallLog.h"
+#include "world/api/ILodObject.h"
+#include "world/api/IPortalManager.h"
+#include "world/object/Object.h"
+
+#include <sstream>
+#include <vector>
+
+namespace tarvos::test {
+
+class FakePortalManager : public quor::tal2::world::IPortalManager {
+public:
+    using IObject = quor::tal2::world::IObject;
+
+    explicit FakePortalManager(CallLog& log) : log(&log) {}
+
+    void registerPortalPassingObject(IObject* o, const quor::tal2::Vec3& at) override {
+        std::ostringstream line;
+        line << "portals.registerPortalPassingObject " << logName(o) << " " << at;
+        log->push_back(line.str());
+    }
+    void unRegisterPortalPassingObject(IObject* o) override {
+        log->push_back("portals.unRegisterPortalPassingObject " + logName(o));
+    }
+    void registerSectorObject(IObject* o) override { log->push_back("portals.registerSectorObject " + logName(o)); }
+    void unRegisterSectorObject(IObject* o) override { log->push_back("portals.unRegisterSectorObject " + logName(o)); }
+    CallLog* log;
+};
+
+// A level-of-detail object whose getChild gives its highest level only while that is forced.
+class FakeLodObject : public quor::tal2::RefCountedExtends<
+                          quor::tal2::world::CountedObject<
+                              quor::tal2::world::BCompositeObject<quor::tal2::world::ICompositeObject>>,
+                          quor::tal2::world::ILodObject, quor::tal2::world::ILodSelector> {
+public:
+    FakeLodObject() : RefCountedExtends(nullptr) {}
+    quor::tal2::world::ICompositeObject* getChild() override {
+        return quor::tal2::world::LodObject::m_forceHighestLod ? mChild : nullptr;
+    }
+    quor::tal2::world::ILodSelector* getLodSelector() override { return this; }
+    std::vector<quor::tal2::world::IObject*>& getLodChilds() override { return mLevels; }
+    unsigned int getClassID() override { return quor::tal2::world::CID_DistCompareLodSelector; }
+
+    std::vector<quor::tal2::world::IObject*> mLevels;
+};
+
+// A level-of-detail object (a vehicle's interior) with a distance-compare selector that records the
+// values it is given.
+class FakeInterior : public quor::tal2::RefCountedExtends<quor::tal2::world::PlayerObject,
+                         quor::tal2::world::ILodObject, quor::tal2::world::IDistCompareLodSelector> {
+public:
+    using RefCountedExtends::RefCountedExtends;
+    quor::tal2::world::ILodSelector* getLodSelector() override { return this; }
+    std::vector<quor::tal2::world::IObject*>& getLodChilds() override { return levels; }
+    unsigned int getClassID() override { return quor::tal2::world::CID_DistCompareLodSelector; }
+    void setLodSelectorCompareValue(float value) override { values.push_back(value); }
+
+    std::vector<quor::tal2::world::IObject*> levels;
+    std::vector<float> values;
+};
+
+}  // namespace tarvos::test

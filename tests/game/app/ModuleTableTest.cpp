@@ -1,0 +1,124 @@
+// The module table: the dedicated server's table is the game's without the client modules, in the same
+// order; the modules start through the class registry, fill the global slots, and shut down to nothing.
+#include "game/app/ModuleTable.h"
+
+#include "core/ClassManager.h"
+#include "core/ConsoleObjects.h"
+#include "core/Profiler.h"
+#include "io/api/IControlMap.h"
+#include "io/api/IFileChangeManager.h"
+#include "io/api/IFileManager.h"
+#include "io/api/IInputDeviceManager.h"
+#include "io/api/INetworkableInfoManager.h"
+#include "io/api/IResourceManager.h"
+#include "tests/support/ScopedSlot.h"
+#include "world/api/IObjectManager.h"
+#include "world/api/IObjectTemplateManager.h"
+#include "world/api/IPhysicsSystem.h"
+#include "world/api/IPlayer.h"
+#include "world/api/ISpawnPointManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quor::gw {
+namespace {
+
+using namespace quor::tal2;
+
+std::vector<std::string> names(const ModuleTable& table) {
+    std::vector<std::string> list;
+    for (const ModuleRow* row : table.rows())
+        list.push_back(row->name);
+    return list;
+}
+
+TEST(ModuleTable, TheDedicatedTableIsTheGamesWithoutTheClientModulesInTheSameOrder) {
+    ModuleTable game(false);
+    ModuleTable server(true);
+    std::vector<std::string> all, marked;
+    for (const ModuleRow& row : moduleTable()) {
+        all.push_back(row.name);
+        if (row.dedicated)
+            marked.push_back(row.name);
+    }
+    EXPECT_EQ(names(game), all);
+    EXPECT_EQ(names(server), marked);
+    EXPECT_LT(marked.size(), all.size());
+    EXPECT_EQ(all.front(), "quor::tal2::Module");  // core starts before everything that uses it
+    ASSERT_EQ(game.modules().size(), all.size());
+    for (IModule* module : game.modules())
+        EXPECT_EQ(module->queryInterface(IID_IModule), module);
+}
+
+// A class registry of the test's own, so each start registers into an empty one.
+class ModuleTableStart : public ::testing::Test {
+protected:
+    SmartPtr<IClassManager> mRegistry{new ClassManager()};
+    tarvos::test::ScopedSlot<IClassManager*> mRegistrySlot{classManager, mRegistry};
+};
+
+// The slots the modules fill at start-up and empty at shut-down.
+struct Slot {
+    const char* name;
+    bool (*filled)();
+};
+const Slot kSlots[] = {
+    {"fileManager", [] { return io::fileManager != nullptr; }},
+    {"fileChangeManager", [] { return io::fileChangeManager != nullptr; }},
+    {"resourceManager", [] { return io::resourceManager != nullptr; }},  // the null one unless one is chosen
+    {"inputDeviceManager", [] { return io::inputDeviceManager != nullptr; }},
+    {"controlMapManager", [] { return io::controlMapManager != nullptr; }},
+    {"objectManager", [] { return world::objectManager != nullptr; }},
+    {"objectTemplateManager", [] { return world::objectTemplateManager != nullptr; }},
+    {"spawnPointManager", [] { return world::spawnPointManager != nullptr; }},
+    {"profiler", [] { return profiler != nullptr; }},
+};
+
+TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
+    for (bool dedicated : {false, true}) {
+        SCOPED_TRACE(dedicated ? "dedicated" : "game");
+        ModuleTable table(dedicated);
+        ASSERT_TRUE(table.initModules());
+        for (const Slot& slot : kSlots)
+            EXPECT_TRUE(slot.filled()) << slot.name;
+        // Their classes come with modules that do not exist yet.
+        EXPECT_EQ(io::networkableInfoManager, nullptr);
+        EXPECT_EQ(world::playerManager, nullptr);
+        EXPECT_EQ(world::physicsNodeManager, nullptr);
+        EXPECT_FALSE(profiler->getEnable());
+        // The singletons existed before the modules started: the base template module could give the
+        // template manager its classes, and new objects of the world are player objects.
+        EXPECT_NE(world::objectTemplateManager->createTemplate("SimpleObject", "crate"), nullptr);
+        SmartPtr<IBase> object(classManager->createInstance(world::IID_IObject, nullptr));
+        ASSERT_NE(object, nullptr);
+        object.reset();
+        EXPECT_NE(mainConsoleObjects.getConsoleObject("Object", "create"), nullptr);
+
+        table.closeModules();
+        for (const Slot& slot : kSlots)
+            EXPECT_FALSE(slot.filled()) << slot.name;
+        // The registry let go of the modules: the table's references are the only ones left.
+        for (IModule* module : table.modules()) {
+            module->addRef();
+            EXPECT_EQ(module->release(), 1);
+        }
+        table.closeModules();  // a second shut-down does nothing
+    }
+}
+
+TEST_F(ModuleTableStart, ATableThatGoesShutsItsModulesDown) {
+    {
+        ModuleTable table(true);
+        ASSERT_TRUE(table.initModules());
+        EXPECT_FALSE(table.initModules());  // once only
+        EXPECT_NE(world::objectManager, nullptr);
+    }
+    EXPECT_EQ(world::objectManager, nullptr);
+    EXPECT_EQ(io::fileManager, nullptr);
+}
+
+}  // namespace
+}  // namespace quor::gw

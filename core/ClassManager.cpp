@@ -12,6 +12,7 @@ IClassManager* classManager = new ClassManager();
 ClassManager::ClassManager() = default;
 
 ClassManager::~ClassManager() {
+    // The servers go last registered first.
     while (!mServers.empty())
         mServers.pop_back();
     for (auto it = mSingletons.rbegin(); it != mSingletons.rend(); ++it) {

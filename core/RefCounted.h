@@ -11,8 +11,8 @@
 //   class CountedObject : public RefCountedOn<Impl, IObject, IConsoleSaveable> // Impl implements both
 //   class Camera : public RefCountedExtends<RotationalBundle, ICameraObject> {...};
 //
-// A class that answers something more (a part of itself that is no base) overrides queryInterface and
-// falls back on its base's.
+// A class that answers something more (a part that is no base of it), or less, overrides queryInterface
+// and falls back on its base's (RefCountedOn::queryInterface, or RefCountedExtends::queryInterface).
 #include "core/IBase.h"
 
 #include <type_traits>

@@ -5,6 +5,8 @@
 #include "core/ClassManager.h"
 #include "core/MemoryPool.h"
 #include "core/CoreModule.h"
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "geom/api/IGeometry.h"
 #include "rend/math/Frustum.h"
 #include "world/object/BinTreeCuller.h"
@@ -14,7 +16,6 @@
 #include "world/object/QuadTreeCuller.h"
 
 #include <cmath>
-#include <memory>
 #include <random>
 #include <vector>
 
@@ -25,12 +26,9 @@ namespace {
 
 constexpr int kObjects = 10000;
 
-class BallGeometry final : public geom::IGeometry {
+class BallGeometry final : public RefCounted<geom::IGeometry> {
 public:
     explicit BallGeometry(float radius) : mRadius(radius) {}
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    IBase* queryInterface(unsigned int iid) override { return iid == geom::IID_IGeometry ? this : nullptr; }
     void draw(rend::IRenderView*, rend::IRenderContext*) override {}
     int getSortMode() override { return 0; }
     const LocalBoundingBox& getBoundingBox() override { return mBox; }
@@ -50,21 +48,20 @@ enum Kind { Scan, SphereTree, QuadTree };
 class Field {
 public:
     Field() : mRandom(7) {
-        auto* core = new Module();
+        SmartPtr<Module> core(new Module());
         classManager->registerServer(core);
-        core->release();
         classManager->setDefaultClass(IID_IMemoryPool, CID_MemoryPool);
-        auto* objects = new ObjectModule();
+        SmartPtr<ObjectModule> objects(new ObjectModule());
         classManager->registerServer(objects);
         objects->init();
         objectManager = static_cast<IObjectManager*>(
             classManager->createInstance(CID_ObjectManager, IID_IObjectManager, nullptr));
-        mBinTree = static_cast<ICuller*>(BinTreeCuller::create(IID_ICuller, nullptr));
-        mQuadTree = static_cast<ICuller*>(QuadTreeCuller::create(IID_ICuller, nullptr));
+        mBinTree.reset(static_cast<ICuller*>(BinTreeCuller::create(IID_ICuller, nullptr)));
+        mQuadTree.reset(static_cast<ICuller*>(QuadTreeCuller::create(IID_ICuller, nullptr)));
         mQuadTree->initQuadTree(Vec3(1024, 0, 1024), 512, 32, 2448.15f);
         for (int i = 0; i < kObjects; ++i) {
             const float radius = uniform(0) < 0.05f ? uniform(20, 60) : uniform(0.3f, 5);
-            mGeometries.push_back(std::make_unique<BallGeometry>(radius));
+            mGeometries.emplace_back(new BallGeometry(radius));
             auto* object = new PlayerObject(nullptr);
             object->setComponent(geom::IID_IGeometry, mGeometries.back().get());
             object->setAbsolutePosition(Pos3(randomPoint()));
@@ -86,9 +83,9 @@ public:
     ICuller* culler(Kind kind) { return kind == SphereTree ? mBinTree : mQuadTree; }
 
     std::mt19937 mRandom;
-    ICuller* mBinTree;
-    ICuller* mQuadTree;
-    std::vector<std::unique_ptr<BallGeometry>> mGeometries;
+    SmartPtr<ICuller> mBinTree;
+    SmartPtr<ICuller> mQuadTree;
+    std::vector<SmartPtr<BallGeometry>> mGeometries;
     std::vector<IObject*> mObjects;
     std::vector<CullerHandle> mBinHandles;
     std::vector<CullerHandle> mQuadHandles;

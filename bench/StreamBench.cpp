@@ -1,4 +1,5 @@
 // Small-read cost through the buffered stream (the file parsers' pattern) and CRC-32 throughput.
+#include "core/SmartPtr.h"
 #include "io/file/BufferedStream.h"
 #include "io/file/Crc32.h"
 #include "io/file/MemStream.h"
@@ -8,23 +9,22 @@
 
 #include <vector>
 
+using quor::tal2::SmartPtr;
 using namespace quor::tal2::io;
 
 static void BM_BufferedScalarReads(benchmark::State& state) {
-    MemStream* data = new MemStream();
+    SmartPtr<MemStream> data(new MemStream());
     data->setSize(1 << 20);
-    BufferedStream* buffered = new BufferedStream();
-    buffered->setStream(static_cast<IMemStream*>(data));
+    SmartPtr<BufferedStream> buffered(new BufferedStream());
+    buffered->setStream(static_cast<IMemStream*>(data.get()));
     for (auto _ : state) {
         buffered->seek(SEEK_ORIGIN_BEGIN, 0);
         unsigned int value = 0;
         for (int i = 0; i < (1 << 18); ++i)
-            read(static_cast<IBufferedStream*>(buffered), value);
+            read(static_cast<IBufferedStream*>(buffered.get()), value);
         benchmark::DoNotOptimize(value);
     }
     state.SetBytesProcessed(state.iterations() * (1 << 20));
-    buffered->release();
-    data->release();
 }
 BENCHMARK(BM_BufferedScalarReads);
 

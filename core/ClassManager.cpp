@@ -12,8 +12,9 @@ IClassManager* classManager = new ClassManager();
 ClassManager::ClassManager() = default;
 
 ClassManager::~ClassManager() {
-    for (auto it = mServers.rbegin(); it != mServers.rend(); ++it)
-        (*it)->release();
+    // The servers go last registered first.
+    while (!mServers.empty())
+        mServers.pop_back();
     for (auto it = mSingletons.rbegin(); it != mSingletons.rend(); ++it) {
         if (IBase* instance = it->second.slot.get()) {
             instance->release();
@@ -22,26 +23,10 @@ ClassManager::~ClassManager() {
     }
 }
 
-int ClassManager::addRef() { return ++mRefCount; }
-
-int ClassManager::release() {
-    int count = --mRefCount;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
-IBase* ClassManager::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase || iid == IID_IClassManager)
-        return this;
-    return nullptr;
-}
-
 void ClassManager::registerServer(IClassServer* server) {
     if (!server)
         return;
-    mServers.push_back(server);
-    server->addRef();
+    mServers.emplace_back().share(server);
 
     std::vector<ClassRegInfo> classes;
     server->getClassList(classes);
@@ -67,10 +52,8 @@ void ClassManager::registerServer(IClassServer* server) {
 
 void ClassManager::unregisterServer(IClassServer* server) {
     auto it = std::find(mServers.begin(), mServers.end(), server);
-    if (it == mServers.end())
-        return;
-    mServers.erase(it);
-    server->release();
+    if (it != mServers.end())
+        mServers.erase(it);
 }
 
 void ClassManager::setDefaultClass(unsigned int iid, unsigned int classId) { mDefaultClasses[iid] = classId; }

@@ -18,6 +18,8 @@
 // - Tests put fakes (tests/fakes/Fake<Subsystem>.h) in the slots with tarvos::test::ScopedSlot
 //   (tests/support/ScopedSlot.h), which restores the slot when it goes out of scope.
 #include "core/IModule.h"
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 
 #include <map>
 #include <string>
@@ -29,6 +31,8 @@ inline constexpr unsigned int IID_IClassManager = 40004;
 
 class IClassManager : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IClassManager;
+
     virtual void registerServer(IClassServer* server) = 0;
     virtual void unregisterServer(IClassServer* server) = 0;
     virtual void setDefaultClass(unsigned int iid, unsigned int classId) = 0;
@@ -47,13 +51,9 @@ protected:
     virtual ~IClassManager() = default;
 };
 
-class ClassManager : public IClassManager {
+class ClassManager : public RefCounted<IClassManager> {
 public:
     ClassManager();
-
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
 
     void registerServer(IClassServer* server) override;
     void unregisterServer(IClassServer* server) override;
@@ -90,8 +90,7 @@ private:
     const ClassInfo* findClass(const std::string& name) const;
     void createSingleton(const SingletonInfo& singleton);
 
-    AutoInit<int, 1> mRefCount;
-    std::vector<IClassServer*> mServers;
+    std::vector<SmartPtr<IClassServer>> mServers;
     std::vector<ClassInfo> mClasses;
     std::map<unsigned int, unsigned int> mDefaultClasses;
     std::map<std::string, SingletonInfo> mSingletons;  // byte-wise name order

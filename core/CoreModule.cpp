@@ -13,14 +13,6 @@ unsigned int g_mainThreadId = 0;
 
 const std::vector<ConsoleObject*>& Module::consoleObjects() { return coreCommands().objects(); }
 
-int Module::addRef() { return ++mRefCount; }
-
-int Module::release() { return releaseRef(this, mRefCount); }
-
-IBase* Module::queryInterface(unsigned int iid) {
-    return iid == IID_IBase || iid == IID_IModule || iid == IID_IClassServer ? this : nullptr;
-}
-
 void Module::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_MemoryPool, "quor.tal2.MemoryPool.Standard", standardFactory<MemoryPool>);
     classes.emplace_back(CID_MemoryPoolIndexable, "quor.tal2.MemoryPool.Indexable", standardFactory<MemoryPoolIndexable>);

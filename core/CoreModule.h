@@ -2,7 +2,7 @@
 // The engine core as a module: it offers the memory-pool classes to the class registry, registers the
 // Debug, Memory, Profiler and ConsoleProfiler console objects, and builds the core's process-wide
 // services (the small-object pools, the main profiler) when it initialises.
-#include "core/IModule.h"
+#include "core/ModuleBase.h"
 
 #include <vector>
 
@@ -10,11 +10,8 @@ namespace quor::tal2 {
 
 class ConsoleObject;
 
-class Module final : public IModule {
+class Module final : public ModuleBase {
 public:
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
     void getClassList(std::vector<ClassRegInfo>& classes) override;
     void getSingletonList(std::vector<SingletonRegInfo>& singletons) override;
     // Registers the core console objects, records the main thread, builds the small-object pools and
@@ -25,9 +22,6 @@ public:
 
     // The core console bindings in registration order.
     static const std::vector<ConsoleObject*>& consoleObjects();
-
-private:
-    AutoInit<int, 1> mRefCount;
 };
 
 // The main thread's id, recorded by init. Nothing reads it.

@@ -2,6 +2,7 @@
 // The object conventions every engine and game object follows: reference counting through addRef
 // and release (the last release destroys the object), and queryInterface for numeric interface ids.
 // An object starts with one reference, which belongs to its creator; queryInterface adds none.
+// Classes get all three from RefCounted (core/RefCounted.h); SmartPtr and SmartItf hold references.
 
 namespace quor::tal2 {
 
@@ -9,6 +10,11 @@ inline constexpr unsigned int IID_IBase = 1;
 
 class IBase {
 public:
+    // Every interface names its id (IID) and, when it extends another interface, that one
+    // (BaseInterface), so RefCounted can answer the ids of an interface and of all it extends.
+    static constexpr unsigned int IID = IID_IBase;
+    using BaseInterface = IBase;
+
     virtual int addRef() = 0;
     // Returns the new count; at zero the object has destroyed itself.
     virtual int release() = 0;
@@ -31,16 +37,6 @@ public:
 private:
     T mValue;
 };
-
-// The body of release for an object that its last reference destroys:
-//   int release() override { return releaseRef(this, mRefCount); }
-template <class T, class Count>
-int releaseRef(T* self, Count& count) {
-    int n = --count;
-    if (n == 0)
-        delete self;
-    return n;
-}
 
 // Releases p when it is not null and sets it to null.
 template <class T>

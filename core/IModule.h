@@ -66,6 +66,8 @@ struct SingletonRegInfo {
 
 class IClassServer : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IClassServer;
+
     // Append one record per class / singleton.
     virtual void getClassList(std::vector<ClassRegInfo>& classes) = 0;
     virtual void getSingletonList(std::vector<SingletonRegInfo>& singletons) = 0;
@@ -76,6 +78,9 @@ protected:
 
 class IModule : public IClassServer {
 public:
+    static constexpr unsigned int IID = IID_IModule;
+    using BaseInterface = IClassServer;
+
     // Registers the module's console objects and does its start-up work.
     virtual bool init() = 0;
     // Undoes init at shut-down.

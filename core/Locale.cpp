@@ -1,6 +1,6 @@
 #include "core/Locale.h"
 
-#include "core/ClassManager.h"
+#include "core/SmartItf.h"
 #include "core/Debug.h"
 #include "tools/api/ILexicon.h"
 
@@ -34,20 +34,18 @@ void Locale::loadLexicon(std::string path, bool remember, bool inFront) {
     }
     // By class id: the reader belongs to the tool module, which every program that loads lexicons
     // registers.
-    auto* lexicon = static_cast<tool::ILexicon*>(
-        classManager->createInstance(tool::CID_ExcelLexicon, tool::IID_ILexicon, nullptr));
+    SmartItf<tool::ILexicon, tool::IID_ILexicon> lexicon;
+    lexicon.create(tool::CID_ExcelLexicon);
     if (!lexicon) {
         Debug(DebugType::Error) << "Unable to allocate memory";
         return;
     }
-    if (!lexicon->load(path, language)) {
-        lexicon->release();
+    if (!lexicon->load(path, language))
         return;
-    }
     if (inFront)
-        mLexicons.push_front(lexicon);
+        mLexicons.push_front(std::move(lexicon));
     else
-        mLexicons.push_back(lexicon);
+        mLexicons.push_back(std::move(lexicon));
     if (remember) {
         if (inFront)
             mRemembered.push_front(path);
@@ -57,8 +55,6 @@ void Locale::loadLexicon(std::string path, bool remember, bool inFront) {
 }
 
 void Locale::removeAllLexicon() {
-    for (tool::ILexicon* lexicon : mLexicons)
-        lexicon->release();
     mLexicons.clear();
 }
 

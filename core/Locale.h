@@ -7,14 +7,13 @@
 //
 //   locale.loadLexicon(modPath + "lexiconAll.dat", false, false);
 //   std::wstring title = locale.getWideLocale("MENU_TITLE");
+#include "core/SmartPtr.h"
+#include "tools/api/ILexicon.h"
+
 #include <list>
 #include <string>
 
 namespace quor::tal2 {
-
-namespace tool {
-class ILexicon;
-}
 
 enum LocaleId : int {
     LocaleEnglish = 0,
@@ -54,7 +53,7 @@ public:
 
 private:
     LocaleId mLanguage = LocaleNotSet;
-    std::list<tool::ILexicon*> mLexicons;
+    std::list<SmartPtr<tool::ILexicon>> mLexicons;
     std::list<std::string> mRemembered;
 };
 

@@ -38,36 +38,19 @@ bool inRange(const void* p, const char* begin, std::size_t bytes) {
 
 }  // namespace
 
-// --- shared ---------------------------------------------------------------------------------------
-
-int MemoryPoolBase::addRef() { return ++mRefCount; }
-
-int MemoryPoolBase::release() {
-    int count = --mRefCount;
-    if (count == 0)
-        destroy();
-    return count;
-}
-
-IBase* MemoryPoolBase::queryInterface(unsigned int iid) {
-    return iid == IID_IBase || iid == IID_IMemoryPool ? static_cast<IMemoryPool*>(this) : nullptr;
-}
-
 // --- MemoryPool -------------------------------------------------------------------------------------
 
 MemoryPool::MemoryPool() { ++g_memPoolsAllocatedCnt; }
 
-MemoryPool::~MemoryPool() {
-    if (mNextPool)
-        mNextPool->release();
-    Malloc::free(mBlocks);
-}
+MemoryPool::~MemoryPool() { Malloc::free(mBlocks); }
 
-void MemoryPool::destroy() {
-    if (mOwner)
-        destroyInPlace(this);
+void MemoryPool::operator delete(MemoryPool* pool, std::destroying_delete_t) {
+    const bool chained = pool->mOwner != nullptr;
+    pool->~MemoryPool();
+    if (chained)
+        Malloc::free(pool);
     else
-        delete this;
+        ::operator delete(pool);
 }
 
 void MemoryPool::init(int blockSize, int size, bool flag) {
@@ -148,7 +131,7 @@ void* MemoryPool::alloc(std::size_t size) {
         if (pool->mUsedCount < pool->mCapacity && !pool->mBlocks)
             return nullptr;  // the heap had no block array for it
         if (!pool->mNextPool) {
-            pool->mNextPool = createChained(pool);
+            pool->mNextPool.reset(createChained(pool));
             if (!pool->mNextPool)
                 return nullptr;
         }
@@ -185,16 +168,9 @@ MemoryPool* MemoryPool::createChained(MemoryPool* owner) {
     return pool;
 }
 
-void MemoryPool::destroyInPlace(MemoryPool* pool) {
-    pool->~MemoryPool();
-    Malloc::free(pool);
-}
-
 // --- MemoryPoolIndexable ----------------------------------------------------------------------------
 
 MemoryPoolIndexable::~MemoryPoolIndexable() {
-    if (mNextPool)
-        mNextPool->release();
     Malloc::free(mBlocks);
     delete[] mBitmap;
 }
@@ -266,14 +242,12 @@ void* MemoryPoolIndexable::alloc(std::size_t size) {
         if (void* block = pool->allocHere())
             return block;
         if (!pool->mNextPool) {
-            auto* next = new MemoryPoolIndexable();
+            SmartPtr<MemoryPoolIndexable> next(new MemoryPoolIndexable());
             next->init(mBlockSize, mBlockCount, mReleaseFlag);
-            if (!next->valid()) {
-                next->release();
+            if (!next->valid())
                 return nullptr;
-            }
             next->mPreviousPool = pool;
-            pool->mNextPool = next;
+            pool->mNextPool = std::move(next);
         }
     }
 }
@@ -285,12 +259,11 @@ void MemoryPoolIndexable::free(void* p) {
             continue;
         pool->freeHere(index);
         if (pool != this && pool->mReleaseFlag && pool->mUsedCount == 0) {
-            // An empty chained pool goes back to the heap.
-            pool->mPreviousPool->mNextPool = pool->mNextPool;
+            // An empty chained pool goes back to the heap: its previous pool's link held it.
+            MemoryPoolIndexable* previous = pool->mPreviousPool;
             if (pool->mNextPool)
-                pool->mNextPool->mPreviousPool = pool->mPreviousPool;
-            pool->mNextPool = nullptr;
-            pool->release();
+                pool->mNextPool->mPreviousPool = previous;
+            previous->mNextPool = std::move(pool->mNextPool);
         }
         return;
     }

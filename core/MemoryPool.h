@@ -5,9 +5,12 @@
 //
 //   static IMemoryPool* mMemoryPool = createMemoryPool(sizeof(Node), 4096 * sizeof(Node), false, 0);
 #include "core/IBase.h"
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 
 namespace quor::tal2 {
 
@@ -18,6 +21,8 @@ inline constexpr unsigned int CID_MemoryPoolNull = 40052;
 
 class IMemoryPool : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IMemoryPool;
+
     // One block; the size is not checked against the block size.
     virtual void* alloc(std::size_t size) = 0;
     virtual void free(void* p) = 0;
@@ -35,11 +40,8 @@ protected:
 using PoolRangeListener = void (*)(void* context, const void* begin, const void* end);
 
 // What every pool class shares: the reference count, the interface answers and the traced forms.
-class MemoryPoolBase : public IMemoryPool {
+class MemoryPoolBase : public RefCounted<IMemoryPool> {
 public:
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
     void* alloc(std::size_t size, const char* file, int line) override { return alloc(size); }
     void free(void* p, const char* file, int line) override { free(p); }
     using IMemoryPool::alloc;
@@ -47,11 +49,6 @@ public:
 
 protected:
     ~MemoryPoolBase() override = default;
-    // Called by the last release.
-    virtual void destroy() { delete this; }
-
-private:
-    AutoInit<int, 1> mRefCount;
 };
 
 // A free list of fixed-size blocks. Blocks carry no bookkeeping: a pointer finds its pool by address range.
@@ -76,18 +73,18 @@ public:
     int blockSize() const { return mBlockSize; }
     int capacity() const { return mCapacity; }
     int usedCount() const { return mUsedCount; }
-    MemoryPool* nextPool() const { return mNextPool; }
+    MemoryPool* nextPool() const { return mNextPool.get(); }
     // The alignment every block of this pool has.
     std::size_t blockAlignment() const;
 
     static MemoryPool* createChained(MemoryPool* owner);
-    // Destroys a pool built in place in storage of its own (as chained pools are).
-    static void destroyInPlace(MemoryPool* pool);
+
+    // The last release: a chained pool was built in heap storage of its own and gives it back there,
+    // a head pool goes to the global operator delete.
+    static void operator delete(MemoryPool* pool, std::destroying_delete_t);
 
 protected:
     ~MemoryPool() override;
-    // A chained pool lives in heap storage of its own.
-    void destroy() override;
 
 private:
     bool ownsHere(const void* p) const;
@@ -98,7 +95,7 @@ private:
     int mTotalSize = 0;
     bool mReleaseFlag = false;
     bool mSecondFlag = false;
-    MemoryPool* mNextPool = nullptr;
+    SmartPtr<MemoryPool> mNextPool;
     MemoryPool* mOwner = nullptr;
     char* mBlocks = nullptr;
     void* mFreeHead = nullptr;
@@ -121,7 +118,7 @@ public:
     void init(int blockSize, int blockCount, bool flag) override;
 
     int blockCount() const { return mBlockCount; }
-    MemoryPoolIndexable* nextPool() const { return mNextPool; }
+    MemoryPoolIndexable* nextPool() const { return mNextPool.get(); }
     int bitmapWords() const { return mBlockCount / 32 + 1; }
 
 protected:
@@ -133,7 +130,7 @@ private:
     void* allocHere();
     void freeHere(long index);
 
-    MemoryPoolIndexable* mNextPool = nullptr;
+    SmartPtr<MemoryPoolIndexable> mNextPool;
     MemoryPoolIndexable* mPreviousPool = nullptr;
     int mFirstFree = 0;
     int mLastIndex = -1;

@@ -20,7 +20,7 @@ void SmallObjectPools::build() {
         auto* pool = new MemoryPool();
         pool->init(int(kSizeLimits[i]), int(kSizeLimits[i]) * kBlockCounts[i], false);
         pool->setRangeListener(&SmallObjectPools::rangeAdded, this);
-        mChunks[i] = new MemoryChunk{pool, kSizeLimits[i]};
+        mChunks[i] = new MemoryChunk{SmartPtr<MemoryPool>(pool), kSizeLimits[i]};
     }
     mChunkCount = kChunkCount;
 }
@@ -31,10 +31,8 @@ void SmallObjectPools::destroy() {
     collectForeignFrees();
     int count = mChunkCount;
     mChunkCount = 0;
-    for (int i = 0; i < count; ++i) {
-        mChunks[i]->pool->release();
+    for (int i = 0; i < count; ++i)
         delete mChunks[i];
-    }
     delete[] mChunks;
     mChunks = nullptr;
     for (Range* r = mRanges.exchange(nullptr); r;) {

@@ -15,7 +15,7 @@
 namespace quor::tal2 {
 
 struct MemoryChunk {
-    MemoryPool* pool;
+    SmartPtr<MemoryPool> pool;
     unsigned int sizeLimit;  // bytes
 };
 

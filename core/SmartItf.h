@@ -1,59 +1,15 @@
 #pragma once
-// Reference holders. A holder owns one reference of the object it holds and releases it when it
-// is destroyed or given another object, so no code calls release by hand on a happy path.
+// The reference holder of an interface with its id, which can create its object through the class
+// registry (see SmartPtr for holding and sharing).
 //
 //   SmartItf<IMemoryPool, IID_IMemoryPool> pool;
 //   if (pool.create(CID_MemoryPool)) pool->...;          // created through classManager
-//   SmartPtr<Texture> texture(new Texture());             // adopts the creator's reference
 #include "core/ClassManager.h"
+#include "core/SmartPtr.h"
 
 #include <string>
-#include <utility>
 
 namespace quor::tal2 {
-
-template <class T>
-class SmartPtr {
-public:
-    SmartPtr() = default;
-    // Adopts the reference the caller holds (for example the one a factory returned).
-    explicit SmartPtr(T* adopted) : mPtr(adopted) {}
-    SmartPtr(const SmartPtr& other) : mPtr(other.mPtr) {
-        if (mPtr)
-            mPtr->addRef();
-    }
-    SmartPtr(SmartPtr&& other) noexcept : mPtr(std::exchange(other.mPtr, nullptr)) {}
-    SmartPtr& operator=(const SmartPtr& other) {
-        // addRef first: the two may hold the same object.
-        if (other.mPtr)
-            other.mPtr->addRef();
-        reset(other.mPtr);
-        return *this;
-    }
-    SmartPtr& operator=(SmartPtr&& other) noexcept {
-        if (this != &other)
-            reset(std::exchange(other.mPtr, nullptr));
-        return *this;
-    }
-    ~SmartPtr() {
-        if (mPtr)
-            mPtr->release();
-    }
-
-    // Releases the held object and adopts the caller's reference of another (or none).
-    void reset(T* adopted = nullptr) {
-        T* old = std::exchange(mPtr, adopted);
-        if (old)
-            old->release();
-    }
-
-    T* get() const { return mPtr; }
-    T* operator->() const { return mPtr; }
-    operator T*() const { return mPtr; }
-
-protected:
-    T* mPtr = nullptr;
-};
 
 // A holder of an interface with its id, which can create its object through the class registry.
 template <class T, unsigned int IID>

@@ -43,14 +43,6 @@ const ConsoleObjectList& Module::consoleObjects() {
     return objects;
 }
 
-int Module::addRef() { return ++mRefCount; }
-
-int Module::release() { return releaseRef(this, mRefCount); }
-
-IBase* Module::queryInterface(unsigned int iid) {
-    return iid == IID_IBase || iid == IID_IModule || iid == IID_IClassServer ? this : nullptr;
-}
-
 void Module::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_ControlMap, "quor.tal2.io.ControlMap.Standard", standardFactory<ControlMap>);
     classes.emplace_back(CID_NullInputDeviceManager, "quor.tal2.io.InputDeviceManager.Null",

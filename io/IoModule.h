@@ -3,7 +3,7 @@
 // io singletons (file manager, file change manager, resource and cache managers, asynchronous streamer,
 // input device manager, control map manager, networkable info manager) and, when it initialises,
 // registers the io console objects and defines the console constants every script uses.
-#include "core/IModule.h"
+#include "core/ModuleBase.h"
 
 #include <string>
 #include <vector>
@@ -18,11 +18,8 @@ class ConsoleObject;
 
 namespace quor::tal2::io {
 
-class Module final : public IModule {
+class Module final : public ModuleBase {
 public:
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
     void getClassList(std::vector<ClassRegInfo>& classes) override;
     void getSingletonList(std::vector<SingletonRegInfo>& singletons) override;
     // Registers the io console objects, shows "std::string" as "string", restarts the exact clock and
@@ -34,9 +31,6 @@ public:
     // The io console bindings in registration order: Console, Utils, InputDevices, ControlMap,
     // FileManager, FileChangeManager, ResourceManager, BitStream.
     static const std::vector<ConsoleObject*>& consoleObjects();
-
-private:
-    AutoInit<int, 1> mRefCount;
 };
 
 // The network layer's socket manager, made on request by setSocketManager.

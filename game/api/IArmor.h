@@ -13,6 +13,8 @@ inline constexpr unsigned int IID_IArmor = 50340;
 
 class IArmor : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IArmor;
+
     virtual void init(IObject* object) = 0;
     // False stops the owner's update.
     virtual bool update(float timeStep) = 0;

@@ -18,6 +18,8 @@ inline constexpr unsigned int IID_IGameServer = 120001;
 
 class IGame : public quor::tal2::IBase {
 public:
+    static constexpr unsigned int IID = IID_IGame;
+
     // 1 playing, 2 end of game, 3 pre-game; in 4 objects keep their last visual state.
     virtual int getGameStatus() = 0;
     virtual bool getIsAiLevel() = 0;
@@ -36,6 +38,8 @@ protected:
 // The game's part that only the server answers (queryInterface with IID_IGameServer).
 class IGameServer : public quor::tal2::IBase {
 public:
+    static constexpr unsigned int IID = IID_IGameServer;
+
     virtual void giveDamage(IObject* object, float damage, int first, int second, int third, const Pos3& position,
         int fourth, bool fifth, bool sixth) = 0;
 

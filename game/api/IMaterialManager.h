@@ -12,6 +12,8 @@ inline constexpr unsigned int IID_IMaterialManager = 50350;
 
 class IMaterialManager : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IMaterialManager;
+
     // A new armour with one reference in a block of the armour pool; it keeps the effect map by
     // reference. Null when the pool is missing.
     virtual IArmor* createArmor(const DamageEffectMap& effects) = 0;

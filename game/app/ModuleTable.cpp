@@ -54,15 +54,11 @@ ModuleTable::ModuleTable(bool dedicated) {
         if (dedicated && !row.dedicated)
             continue;
         mRows.push_back(&row);
-        mModules.push_back(row.create());
+        mModules.emplace_back(row.create());
     }
 }
 
-ModuleTable::~ModuleTable() {
-    closeModules();
-    for (IModule* module : mModules)
-        module->release();
-}
+ModuleTable::~ModuleTable() { closeModules(); }
 
 bool ModuleTable::initModules() {
     if (mStarted || !classManager)

@@ -9,6 +9,7 @@
 // module in table order. Shut-down (closeModules): close each module in reverse order, release the
 // singletons and empty their slots, and take the modules out of the registry.
 #include "core/IModule.h"
+#include "core/SmartPtr.h"
 
 #include <vector>
 
@@ -43,13 +44,13 @@ public:
     void closeModules();
 
     const std::vector<const ModuleRow*>& rows() const { return mRows; }
-    const std::vector<IModule*>& modules() const { return mModules; }
+    const std::vector<quor::tal2::SmartPtr<IModule>>& modules() const { return mModules; }
 
 private:
     void releaseSingletons(IModule* module);
 
     std::vector<const ModuleRow*> mRows;
-    std::vector<IModule*> mModules;
+    std::vector<quor::tal2::SmartPtr<IModule>> mModules;
     bool mStarted = false;
 };
 

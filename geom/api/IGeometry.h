@@ -29,6 +29,8 @@ enum GeometrySortMode : int { GSMDrawAtOnce = 0, GSMFrontToBack = 1, GSMBackToFr
 
 class IGeometry : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IGeometry;
+
     virtual void draw(rend::IRenderView* view, rend::IRenderContext* context) = 0;
     // A GeometrySortMode; values other than 0 and 2 sort front to back.
     virtual int getSortMode() = 0;
@@ -46,6 +48,8 @@ protected:
 // Reached through a geometry's queryInterface.
 class IPortalMesh : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IPortalMesh;
+
     virtual unsigned int getPortalCount() = 0;
 
 protected:
@@ -55,6 +59,8 @@ protected:
 // A collision mesh also answers IVectorCollider.
 class ICollisionMesh : public IBase {
 public:
+    static constexpr unsigned int IID = IID_ICollisionMesh;
+
     virtual void setCollisionLod(unsigned int level) = 0;
     virtual unsigned int getCollisionLod() = 0;
     virtual unsigned int getNumCollisionLods() = 0;
@@ -66,6 +72,8 @@ protected:
 // The line test of a geometry or collision mesh placed by a transformation.
 class IVectorCollider : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IVectorCollider;
+
     // True when the piece of line from start along vector hits; normal and point describe the hit.
     // The three floats and the material are further results the world's queries do not read.
     virtual bool getDistanceToGeometry(bool flag, const Mat4& transformation, const Vec3& start, const Vec3& vector,
@@ -77,6 +85,8 @@ protected:
 
 class IScaleable : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IScaleable;
+
     virtual void setScale(const Vec3& scale) = 0;
     virtual Vec3 getScale() = 0;
 
@@ -87,6 +97,8 @@ protected:
 // The static mesh instance.
 class IStandardMesh : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IStandardMesh;
+
     virtual void setAlpha(unsigned char alpha) = 0;
 
 protected:
@@ -94,12 +106,17 @@ protected:
 };
 
 class ITreeMesh : public IBase {
+public:
+    static constexpr unsigned int IID = IID_ITreeMesh;
+
 protected:
     ~ITreeMesh() = default;
 };
 
 class IGeometryTemplate : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IGeometryTemplate;
+
     // A new geometry with one reference for the caller, or null.
     virtual IGeometry* createGeometry() = 0;
 
@@ -109,6 +126,8 @@ protected:
 
 class IGeometryTemplateManager : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IGeometryTemplateManager;
+
     virtual IGeometryTemplate* getTemplate(const std::string& name) = 0;
 
 protected:

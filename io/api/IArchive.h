@@ -12,6 +12,9 @@ class IArchiveHandler;
 
 class IArchive : public IFileSystem {
 public:
+    static constexpr unsigned int IID = IID_IArchive;
+    using BaseInterface = IFileSystem;
+
     // The handler that opened the archive, without a reference.
     virtual IArchiveHandler* getHandler() = 0;
 
@@ -21,6 +24,8 @@ protected:
 
 class IArchiveHandler : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IArchiveHandler;
+
     // Opens the archive file through fileSystem: a new archive with one reference, or null when the file
     // is missing or not of this format.
     virtual IArchive* open(const std::string& path, IFileSystem* fileSystem, bool forWriting) = 0;

@@ -12,6 +12,8 @@ inline constexpr unsigned int IID_ICacheManager = 0x485d1efe;
 
 class ICacheManager : public IBase {
 public:
+    static constexpr unsigned int IID = IID_ICacheManager;
+
     // A stream for writing a new cache file (the caller owns it), or null.
     virtual IStream* create(const std::string& name) = 0;
     // The cache file for asynchronous reading (the caller owns it), or null.

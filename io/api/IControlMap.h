@@ -14,6 +14,8 @@ inline constexpr unsigned int IID_IControlMapManager = 0x355fc2ff;
 
 class IControlMap : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IControlMap;
+
     virtual void setName(const std::string& name) = 0;
     virtual const std::string& getName() = 0;
     virtual int getID() = 0;
@@ -63,6 +65,8 @@ protected:
 // Owns the named control maps; scripts create maps by name and fill the active one.
 class IControlMapManager : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IControlMapManager;
+
     // The map of that name made active, or a new one made, named, numbered and made active; null (and
     // no active map) when no map can be made.
     virtual IControlMap* create(const std::string& name) = 0;

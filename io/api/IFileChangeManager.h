@@ -11,6 +11,8 @@ inline constexpr unsigned int IID_IFileChangeListener = 0x3c7b54ff;
 
 class IFileChangeListener : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IFileChangeListener;
+
     // The registered file at path changed; userValue is what the listener registered it with.
     virtual void onFileChange(const std::string& path, unsigned long userValue) = 0;
 
@@ -20,6 +22,8 @@ protected:
 
 class IFileChangeManager : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IFileChangeManager;
+
     // Registers one file (the listener gets a reference); false while disabled or when its directory
     // cannot be watched.
     virtual bool addListener(IFileChangeListener* listener, const std::string& path, unsigned long userValue) = 0;

@@ -10,6 +10,9 @@ inline constexpr unsigned int IID_IFileManager = 0xcc0146fb;
 
 class IFileManager : public IFileSystem {
 public:
+    static constexpr unsigned int IID = IID_IFileManager;
+    using BaseInterface = IFileSystem;
+
     // What scripts reach takes paths confined where they came in (GamePath). The forms with text that
     // delete, move, copy or write confine the text themselves; reading with text is for the engine's own
     // paths.

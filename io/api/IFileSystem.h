@@ -41,6 +41,8 @@ struct FileInfo {
 
 class IFileSystem : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IFileSystem;
+
     // A seekable stream seen as IStream, with one reference for the caller; null on failure.
     virtual IStream* open(const std::string& path, FileMode mode, FileAccess access, unsigned int flags) = 0;
     virtual bool fileExists(const std::string& path) = 0;
@@ -61,6 +63,8 @@ protected:
 
 class IDirectoryChangeListener : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IDirectoryChangeListener;
+
     virtual void onDirectoryChange(const std::string& directory, bool recursive, unsigned int changeMask) = 0;
 
 protected:
@@ -69,6 +73,8 @@ protected:
 
 class IDirectoryChangeNotifier : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IDirectoryChangeNotifier;
+
     virtual bool addListener(IDirectoryChangeListener* listener, const std::string& path, bool recursive,
                              unsigned int changeMask) = 0;
     virtual void removeListener(IDirectoryChangeListener* listener) = 0;

@@ -13,6 +13,9 @@ enum FACompression : unsigned int { FAC_NONE = 0, FAC_LZO = 1 };
 
 class IFlatArchive : public IArchive {
 public:
+    static constexpr unsigned int IID = IID_IFlatArchive;
+    using BaseInterface = IArchive;
+
     // False when there is no such entry.
     virtual bool setFileTime(const std::string& path, std::uint64_t time) = 0;
     // Files written later start at a multiple of the power of two above alignment (0: no padding).
@@ -28,6 +31,10 @@ protected:
 };
 
 class IFlatArchiveHandler : public IArchiveHandler {
+public:
+    static constexpr unsigned int IID = IID_IFlatArchiveHandler;
+    using BaseInterface = IArchiveHandler;
+
 protected:
     ~IFlatArchiveHandler() = default;
 };

@@ -9,6 +9,9 @@ inline constexpr unsigned int IID_IInputDevice = 0xd01ceafb;
 inline constexpr unsigned int IID_IAdvancedInputDevice = 0x5c6228fe;
 
 class IInputDevice : public IBase {
+public:
+    static constexpr unsigned int IID = IID_IInputDevice;
+
 protected:
     ~IInputDevice() = default;
 };
@@ -16,6 +19,9 @@ protected:
 // A device with axes (mouse, game controller); the keyboard has none.
 class IAdvancedInputDevice : public IInputDevice {
 public:
+    static constexpr unsigned int IID = IID_IAdvancedInputDevice;
+    using BaseInterface = IInputDevice;
+
     // Negate the axis when it is read; an axis the device lacks is ignored.
     virtual void setInvertAxis(InputDeviceAxes axis, bool invert) = 0;
     // The factor applied to the axis when it is read; an axis the device lacks is ignored.

@@ -27,6 +27,8 @@ enum InputDeviceFlags : unsigned int {
 
 class IInputDeviceManager : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IInputDeviceManager;
+
     // Creates the devices asked for in flags; false (and the created set written back) when not all were.
     virtual bool initDevices(unsigned int* flags) = 0;
     // The device stored under exactly this flag, or null.

@@ -16,6 +16,8 @@ inline constexpr unsigned int CID_NetworkableInfoManager = 0xcccce9fb;
 // One named set of replication settings; the manager owns it.
 class INetworkableInfo : public IBase {
 public:
+    static constexpr unsigned int IID = IID_INetworkableInfo;
+
     virtual float getBasePriority() const = 0;
 
 protected:
@@ -24,6 +26,8 @@ protected:
 
 class INetworkableInfoManager : public IBase {
 public:
+    static constexpr unsigned int IID = IID_INetworkableInfoManager;
+
     // The settings of that name, or null.
     virtual INetworkableInfo* getInfo(const std::string& name) = 0;
 

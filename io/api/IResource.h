@@ -12,6 +12,8 @@ inline constexpr unsigned int IID_IResource = 0x189a92ff;
 
 class IResourcePriority : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IResourcePriority;
+
     // Reports how important the resource is this frame.
     virtual void addPriority(float priority) = 0;
 
@@ -21,6 +23,9 @@ protected:
 
 class IResource : public IResourcePriority {
 public:
+    static constexpr unsigned int IID = IID_IResource;
+    using BaseInterface = IResourcePriority;
+
     // Starts restoring the data from the cache: a pending result with one reference, or null.
     virtual IAsyncResult* beginLoad() = 0;
     virtual bool endLoad(IAsyncResult* result) = 0;

@@ -17,6 +17,8 @@ enum ResourceType : int { RT_TYPE0 = 0, RT_TYPE1 = 1 };
 
 class IResourceManager : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IResourceManager;
+
     virtual void addPriority(IResource* resource, float priority) = 0;
     // One pass; budget: seconds of loading it may take.
     virtual void update(float budget) = 0;
@@ -35,6 +37,8 @@ protected:
 
 class IResourceStats : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IResourceStats;
+
     virtual unsigned int getNumResources() = 0;
     virtual unsigned int getResourcesSize() = 0;
     virtual unsigned int getNumLoadedResources() = 0;

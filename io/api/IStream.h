@@ -18,6 +18,8 @@ enum SeekOrigin : int { SEEK_ORIGIN_BEGIN = 0, SEEK_ORIGIN_CURRENT = 1, SEEK_ORI
 
 class IStream : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IStream;
+
     // Bytes read (fewer at the end of the data, 0 at the end or on an error); the position advances by it.
     virtual unsigned int read(void* buffer, unsigned int count) = 0;
     virtual unsigned int write(const void* buffer, unsigned int count) = 0;
@@ -34,6 +36,9 @@ protected:
 
 class INonlinearStream : public IStream {
 public:
+    static constexpr unsigned int IID = IID_INonlinearStream;
+    using BaseInterface = IStream;
+
     virtual bool seek(SeekOrigin origin, int offset) = 0;
     virtual unsigned int getPosition() = 0;
     virtual unsigned int getSize() = 0;
@@ -44,6 +49,8 @@ protected:
 
 class IAsyncResult : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IAsyncResult;
+
     virtual bool isCompleted() = 0;
     virtual bool wait(unsigned int milliseconds) = 0;
 
@@ -56,6 +63,9 @@ protected:
 // needed, return the bytes transferred and leave the result to the caller to release.
 class IAsyncStream : public IStream {
 public:
+    static constexpr unsigned int IID = IID_IAsyncStream;
+    using BaseInterface = IStream;
+
     virtual IAsyncResult* beginRead(void* buffer, unsigned int offset, unsigned int count) = 0;
     virtual unsigned int endRead(IAsyncResult* result) = 0;
     virtual IAsyncResult* beginWrite(const void* buffer, unsigned int offset, unsigned int count) = 0;
@@ -67,6 +77,9 @@ protected:
 
 class IMemMapStream : public INonlinearStream {
 public:
+    static constexpr unsigned int IID = IID_IMemMapStream;
+    using BaseInterface = INonlinearStream;
+
     virtual unsigned char* getPtr() = 0;
 
 protected:
@@ -75,6 +88,9 @@ protected:
 
 class IMemStream : public IMemMapStream {
 public:
+    static constexpr unsigned int IID = IID_IMemStream;
+    using BaseInterface = IMemMapStream;
+
     virtual void setSize(unsigned int size) = 0;
     virtual void clear() = 0;
     // 0 for no limit; writes that would end beyond the limit are refused.
@@ -87,6 +103,9 @@ protected:
 
 class IBufferedStream : public IStream {
 public:
+    static constexpr unsigned int IID = IID_IBufferedStream;
+    using BaseInterface = IStream;
+
     virtual void setStream(IStream* stream) = 0;
     // The wrapped stream, without a reference for the caller.
     virtual IStream* getStream() = 0;

@@ -6,28 +6,14 @@ namespace quor::tal2::io {
 
 IAsyncMultiStreamer* asyncMultiStreamer = nullptr;
 
-AsyncMultiStream::AsyncMultiStream(IAsyncStream* stream) : mStream(stream) {
-    if (mStream)
-        mStream->addRef();
-}
+AsyncMultiStream::AsyncMultiStream(IAsyncStream* stream) : mStream(addRefed(stream)) {}
 
 AsyncMultiStream::~AsyncMultiStream() {
     // An owner that forgot endMultiStream must not leave a dangling entry behind.
     if (mStreamer)
         mStreamer->unlist(this);
-    for (Op& op : mOps)
-        safeRelease(op.result);
-    safeRelease(mStream);
-}
-
-int AsyncMultiStream::addRef() { return ++mRefCount; }
-
-int AsyncMultiStream::release() { return releaseRef(this, mRefCount); }
-
-IBase* AsyncMultiStream::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase || iid == IID_IAsyncMultiStream || iid == IID_IAsyncResult)
-        return this;
-    return nullptr;
+    // The transfers' results go before the stream they ran on.
+    mOps.clear();
 }
 
 bool AsyncMultiStream::isCompleted() { return mStarted && mCurrent == -1; }
@@ -36,7 +22,7 @@ bool AsyncMultiStream::wait(unsigned int) { return false; }
 int AsyncMultiStream::addOp(void* buffer, unsigned int offset, unsigned int count, bool read) {
     if (mStarted)
         return -1;
-    mOps.push_back(Op{nullptr, buffer, offset, count, 0, read});
+    mOps.push_back(Op{{}, buffer, offset, count, 0, read});
     return static_cast<int>(mOps.size()) - 1;
 }
 
@@ -64,8 +50,7 @@ bool AsyncMultiStream::beginOp(int index) {
     if (mStream)
         result = op.read ? mStream->beginRead(op.buffer, op.offset, op.count)
                          : mStream->beginWrite(op.buffer, op.offset, op.count);
-    safeRelease(op.result);
-    op.result = result;
+    op.result.reset(result);
     mCurrent = result ? index : -1;
     return result != nullptr;
 }
@@ -100,16 +85,6 @@ AsyncMultiStreamer::AsyncMultiStreamer() = default;
 AsyncMultiStreamer::~AsyncMultiStreamer() {
     for (AsyncMultiStream* s : mStreams)
         s->mStreamer = nullptr;
-}
-
-int AsyncMultiStreamer::addRef() { return ++mRefCount; }
-
-int AsyncMultiStreamer::release() { return releaseRef(this, mRefCount); }
-
-IBase* AsyncMultiStreamer::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase || iid == IID_IAsyncMultiStreamer)
-        return this;
-    return nullptr;
 }
 
 IAsyncMultiStream* AsyncMultiStreamer::beginMultiStream(IAsyncStream* stream) {

@@ -2,6 +2,8 @@
 // Batches of positioned reads and writes on one asynchronous stream, run one after the other (class
 // "quor.tal2.io.AsyncMultiStreamer.Standard", singleton "AsyncMultiStreamer"). A batch advances when a
 // transfer completes and the streamer's update runs; transfers that complete at once finish inside start.
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "io/api/IStream.h"
 
 #include <vector>
@@ -14,6 +16,9 @@ inline constexpr unsigned int CID_AsyncMultiStreamer = 0xab8d45fc;
 
 class IAsyncMultiStream : public IAsyncResult {
 public:
+    static constexpr unsigned int IID = IID_IAsyncMultiStream;
+    using BaseInterface = IAsyncResult;
+
     // False when there is nothing to run or the first transfer could not be started.
     virtual bool start() = 0;
     // Index of the new operation; -1 once started.
@@ -29,6 +34,8 @@ protected:
 
 class IAsyncMultiStreamer : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IAsyncMultiStreamer;
+
     // A new batch on the stream, with one reference for the caller.
     virtual IAsyncMultiStream* beginMultiStream(IAsyncStream* stream) = 0;
     virtual int endMultiStream(IAsyncMultiStream* multiStream) = 0;
@@ -40,13 +47,9 @@ protected:
 
 class AsyncMultiStreamer;
 
-class AsyncMultiStream : public IAsyncMultiStream {
+class AsyncMultiStream : public RefCounted<IAsyncMultiStream> {
 public:
     explicit AsyncMultiStream(IAsyncStream* stream);
-
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
 
     bool isCompleted() override;
     // Never waits: the batch advances only through update.
@@ -67,7 +70,7 @@ private:
     friend class AsyncMultiStreamer;
 
     struct Op {
-        IAsyncResult* result = nullptr;
+        SmartPtr<IAsyncResult> result;
         void* buffer = nullptr;
         unsigned int offset = 0;
         unsigned int count = 0;
@@ -79,21 +82,16 @@ private:
     bool beginOp(int index);
     bool validIndex(int index) const { return index >= 0 && index < static_cast<int>(mOps.size()); }
 
-    AutoInit<int, 1> mRefCount;
     std::vector<Op> mOps;
-    IAsyncStream* mStream;
+    SmartPtr<IAsyncStream> mStream;
     bool mStarted = false;
     int mCurrent = -1;
     AsyncMultiStreamer* mStreamer = nullptr;  // set while listed there
 };
 
-class AsyncMultiStreamer : public IAsyncMultiStreamer {
+class AsyncMultiStreamer : public RefCounted<IAsyncMultiStreamer> {
 public:
     AsyncMultiStreamer();
-
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
 
     IAsyncMultiStream* beginMultiStream(IAsyncStream* stream) override;
     int endMultiStream(IAsyncMultiStream* multiStream) override;
@@ -105,7 +103,6 @@ private:
     friend class AsyncMultiStream;
     void unlist(AsyncMultiStream* multiStream);
 
-    AutoInit<int, 1> mRefCount;
     std::vector<AsyncMultiStream*> mStreams;  // no references held
 };
 

@@ -12,25 +12,6 @@ BufferedStream::BufferedStream() = default;
 
 BufferedStream::~BufferedStream() { dropStream(); }
 
-int BufferedStream::addRef() { return ++mRefCount; }
-
-int BufferedStream::release() { return releaseRef(this, mRefCount); }
-
-IBase* BufferedStream::queryInterface(unsigned int iid) {
-    switch (iid) {
-    case IID_IBase:
-    case IID_IStream:
-    case IID_IBufferedStream:
-        return static_cast<IBufferedStream*>(this);
-    case IID_INonlinearStream:
-        return static_cast<INonlinearStream*>(this);
-    case IID_IAsyncStream:
-        return static_cast<IAsyncStream*>(this);
-    default:
-        return nullptr;
-    }
-}
-
 bool BufferedStream::flush() {
     Buffer& w = mWriteBuffer;
     if (w.filled == 0)
@@ -62,9 +43,9 @@ void BufferedStream::dropStream() {
         mWriteBuffer.filled = 0;
     }
     discardReadBuffer();
-    safeRelease(mAsync);
-    safeRelease(mNonlinear);
-    safeRelease(mStream);
+    mAsync.reset();
+    mNonlinear.reset();
+    mStream.reset();
 }
 
 unsigned int BufferedStream::read(void* buffer, unsigned int count) {
@@ -136,14 +117,9 @@ void BufferedStream::setStream(IStream* stream) {
     dropStream();
     if (!stream)
         return;
-    mStream = stream;
-    mStream->addRef();
-    mNonlinear = static_cast<INonlinearStream*>(stream->queryInterface(IID_INonlinearStream));
-    if (mNonlinear)
-        mNonlinear->addRef();
-    mAsync = static_cast<IAsyncStream*>(stream->queryInterface(IID_IAsyncStream));
-    if (mAsync)
-        mAsync->addRef();
+    mStream.share(stream);
+    mNonlinear.share(static_cast<INonlinearStream*>(stream->queryInterface(IID_INonlinearStream)));
+    mAsync.share(static_cast<IAsyncStream*>(stream->queryInterface(IID_IAsyncStream)));
 }
 
 IStream* BufferedStream::getStream() { return mStream; }

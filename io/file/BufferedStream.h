@@ -3,6 +3,8 @@
 // "quor.tal2.io.Stream.Buffered"), so the many small reads of the file parsers cost one wrapped read per
 // buffer. Transfers at least as large as a buffer bypass it. Written bytes are held until a flush; any
 // operation that reads, skips, seeks or asks for a position or size flushes first.
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "io/api/IStream.h"
 
 #include <vector>
@@ -12,13 +14,9 @@ namespace quor::tal2::io {
 inline constexpr unsigned int CID_BufferedStream = 0xffb8f1fa;
 inline constexpr unsigned int kDefaultStreamBufferSize = 65536;
 
-class BufferedStream : public IBufferedStream, public INonlinearStream, public IAsyncStream {
+class BufferedStream : public RefCounted<IBufferedStream, INonlinearStream, IAsyncStream> {
 public:
     BufferedStream();
-
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
 
     unsigned int read(void* buffer, unsigned int count) override;
     // Buffered bytes count as written; 0 when a flush that had to make room failed.
@@ -64,10 +62,9 @@ private:
     unsigned int unreadBytes() const { return mReadBuffer.filled - mReadBuffer.readPos; }
     void dropStream();
 
-    AutoInit<int, 1> mRefCount;
-    IStream* mStream = nullptr;
-    INonlinearStream* mNonlinear = nullptr;
-    IAsyncStream* mAsync = nullptr;
+    SmartPtr<IStream> mStream;
+    SmartPtr<INonlinearStream> mNonlinear;
+    SmartPtr<IAsyncStream> mAsync;
     Buffer mReadBuffer;
     Buffer mWriteBuffer;
 };

@@ -4,28 +4,13 @@
 
 namespace quor::tal2::io {
 
-CacheManager::~CacheManager() { safeRelease(mFileSystem); }
-
-int CacheManager::addRef() { return ++mRefCount; }
-
-int CacheManager::release() {
-    int count = --mRefCount;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
-IBase* CacheManager::queryInterface(unsigned int iid) {
-    return iid == IID_IBase || iid == IID_ICacheManager ? static_cast<ICacheManager*>(this) : nullptr;
-}
+CacheManager::~CacheManager() = default;
 
 std::string CacheManager::cacheFileName(const std::string& name) { return "Cache/" + name + ".cache"; }
 
 IFileSystem* CacheManager::fileSystem() {
-    if (!mFileSystem && fileManager) {
-        mFileSystem = fileManager;
-        mFileSystem->addRef();
-    }
+    if (!mFileSystem && fileManager)
+        mFileSystem.share(fileManager);
     return mFileSystem;
 }
 
@@ -44,14 +29,10 @@ IStream* CacheManager::create(const std::string& name) {
 IAsyncStream* CacheManager::open(const std::string& name) {
     IFileSystem* fs = fileSystem();
     std::optional<GamePath> path = fs && !name.empty() ? cachePath(name) : std::nullopt;
-    IStream* stream = path ? fs->open(path->str(), FM_OPEN_EXISTING, FA_READ, 1) : nullptr;
-    if (!stream)
-        return nullptr;
-    // The asynchronous interface carries the stream's one reference.
-    if (auto* async = static_cast<IAsyncStream*>(stream->queryInterface(IID_IAsyncStream)))
-        return async;
-    stream->release();
-    return nullptr;
+    SmartPtr<IStream> stream(path ? fs->open(path->str(), FM_OPEN_EXISTING, FA_READ, 1) : nullptr);
+    auto* async = stream ? static_cast<IAsyncStream*>(stream->queryInterface(IID_IAsyncStream)) : nullptr;
+    // The caller's reference, through the asynchronous interface.
+    return addRefed(async).detach();
 }
 
 bool CacheManager::isCached(const std::string& name) {
@@ -71,24 +52,6 @@ void CacheManager::invalidateAll() {
         fs->deleteFile("Cache");
 }
 
-void CacheManager::setFileSystem(IFileSystem* fs) {
-    if (fs)
-        fs->addRef();
-    safeRelease(mFileSystem);
-    mFileSystem = fs;
-}
-
-int NullCacheManager::addRef() { return ++mRefCount; }
-
-int NullCacheManager::release() {
-    int count = --mRefCount;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
-IBase* NullCacheManager::queryInterface(unsigned int iid) {
-    return iid == IID_IBase || iid == IID_ICacheManager ? static_cast<ICacheManager*>(this) : nullptr;
-}
+void CacheManager::setFileSystem(IFileSystem* fs) { mFileSystem.share(fs); }
 
 }  // namespace quor::tal2::io

@@ -2,6 +2,8 @@
 // The standard cache manager ("quor.tal2.io.CacheManager.Standard"), which keeps cache files in the file
 // manager's "Cache" folder, and the null one that both programs use ("quor.tal2.io.CacheManager.Null":
 // nothing is cached, nothing written).
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "io/api/GamePath.h"
 #include "io/api/ICacheManager.h"
 
@@ -12,12 +14,8 @@ namespace quor::tal2::io {
 inline constexpr unsigned int CID_CacheManager = 0x453855fe;
 inline constexpr unsigned int CID_NullCacheManager = 0x4a07c0fe;
 
-class CacheManager : public ICacheManager {
+class CacheManager : public RefCounted<ICacheManager> {
 public:
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
-
     IStream* create(const std::string& name) override;
     IAsyncStream* open(const std::string& name) override;
     bool isCached(const std::string& name) override;
@@ -37,16 +35,11 @@ private:
     // The cache file of a name, kept inside the game's folders; nothing for a name that would leave them.
     static std::optional<GamePath> cachePath(const std::string& name);
 
-    AutoInit<int, 1> mRefCount;
-    IFileSystem* mFileSystem = nullptr;
+    SmartPtr<IFileSystem> mFileSystem;
 };
 
-class NullCacheManager : public ICacheManager {
+class NullCacheManager : public RefCounted<ICacheManager> {
 public:
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
-
     IStream* create(const std::string&) override { return nullptr; }
     IAsyncStream* open(const std::string&) override { return nullptr; }
     bool isCached(const std::string&) override { return false; }
@@ -56,9 +49,6 @@ public:
 
 protected:
     ~NullCacheManager() override = default;
-
-private:
-    AutoInit<int, 1> mRefCount;
 };
 
 }  // namespace quor::tal2::io

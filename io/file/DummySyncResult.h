@@ -1,22 +1,15 @@
 #pragma once
 // The result of a transfer that finished before its begin call returned: complete from the start,
 // holding the value the transfer produced (for streams, the bytes moved).
+#include "core/RefCounted.h"
 #include "io/api/IStream.h"
 
 namespace quor::tal2::io {
 
 template <class T>
-class DummySyncResult : public IAsyncResult {
+class DummySyncResult : public RefCounted<IAsyncResult> {
 public:
     explicit DummySyncResult(T value) : mValue(value) {}
-
-    int addRef() override { return ++mRefCount; }
-    int release() override { return releaseRef(this, mRefCount); }
-    IBase* queryInterface(unsigned int iid) override {
-        if (iid == IID_IBase || iid == IID_IAsyncResult)
-            return this;
-        return nullptr;
-    }
 
     bool isCompleted() override { return true; }
     bool wait(unsigned int) override { return true; }
@@ -26,7 +19,6 @@ public:
     virtual ~DummySyncResult() = default;
 
 private:
-    AutoInit<int, 1> mRefCount;
     T mValue;
 };
 

@@ -20,18 +20,18 @@ File::~File() { close(); }
 bool File::open(const std::string& path, FileMode mode, FileAccess access, unsigned int flags) {
     close();
     if (fileManager)
-        mStream = fileManager->open(path, mode, access, flags);
+        mStream.reset(fileManager->open(path, mode, access, flags));
     return mStream != nullptr;
 }
 
 bool File::open(const GamePath& path, FileMode mode, FileAccess access, unsigned int flags) {
     close();
     if (fileManager)
-        mStream = fileManager->open(path, mode, access, flags);
+        mStream.reset(fileManager->open(path, mode, access, flags));
     return mStream != nullptr;
 }
 
-void File::close() { safeRelease(mStream); }
+void File::close() { mStream.reset(); }
 
 INonlinearStream* File::nonlinear() const {
     return mStream ? static_cast<INonlinearStream*>(mStream->queryInterface(IID_INonlinearStream)) : nullptr;

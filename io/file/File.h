@@ -1,6 +1,7 @@
 #pragma once
 // One file opened by name through the global file manager (search path and archives apply). The File
 // owns the stream it holds; reads and writes on a File without a stream move nothing.
+#include "core/SmartPtr.h"
 #include "io/api/GamePath.h"
 #include "io/api/IFileSystem.h"
 #include "io/api/IStream.h"
@@ -50,7 +51,7 @@ public:
 private:
     INonlinearStream* nonlinear() const;
 
-    IStream* mStream = nullptr;
+    SmartPtr<IStream> mStream;
 };
 
 }  // namespace quor::tal2::io

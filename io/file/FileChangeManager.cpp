@@ -7,7 +7,6 @@
 
 namespace quor::tal2::io {
 
-
 namespace {
 
 // Changes of the last write time, as the notifier's change mask.
@@ -18,27 +17,8 @@ constexpr unsigned int kLastWriteChanges = 16;
 FileChangeManager::FileChangeManager() = default;
 
 FileChangeManager::~FileChangeManager() {
-    for (auto& [directory, files] : mWatchedFiles)
-        for (File& file : files)
-            file.listener->release();
     mWatchedFiles.clear();
     mListenersChanged = true;
-}
-
-int FileChangeManager::addRef() { return ++mRefCount; }
-
-int FileChangeManager::release() { return releaseRef(this, mRefCount); }
-
-IBase* FileChangeManager::queryInterface(unsigned int iid) {
-    switch (iid) {
-    case IID_IBase:
-    case IID_IFileChangeManager:
-        return static_cast<IFileChangeManager*>(this);
-    case IID_IDirectoryChangeListener:
-        return static_cast<IDirectoryChangeListener*>(this);
-    default:
-        return nullptr;
-    }
 }
 
 std::string FileChangeManager::directoryKey(const std::string& path) {
@@ -73,8 +53,7 @@ bool FileChangeManager::addListener(IFileChangeListener* listener, const std::st
     std::string directory = directoryKey(path);
     if (!watchDirectory(directory))
         return false;
-    listener->addRef();
-    mWatchedFiles[directory].push_back(File{listener, extractFileName(path), userValue, fileTime(path)});
+    mWatchedFiles[directory].push_back(File{addRefed(listener), extractFileName(path), userValue, fileTime(path)});
     mListenersChanged = true;
     return true;
 }
@@ -90,8 +69,8 @@ bool FileChangeManager::removeListener(IFileChangeListener* listener, const std:
     });
     if (removed == files.end())
         return false;
-    for (auto it = removed; it != files.end(); ++it)
-        it->listener->release();
+    // Let go of them once the list is consistent again.
+    std::vector<File> gone(std::make_move_iterator(removed), std::make_move_iterator(files.end()));
     files.erase(removed, files.end());
     mListenersChanged = true;
     return true;
@@ -153,10 +132,8 @@ void FileChangeManager::processDirectory(const std::string& directory) {
                 continue;
             file.time = time;
             // The listener may remove its own registration (and reference) while it is called.
-            IFileChangeListener* listener = file.listener;
-            listener->addRef();
+            SmartPtr<IFileChangeListener> listener = file.listener;
             listener->onFileChange(path, file.userValue);
-            listener->release();
             scan = mListenersChanged;
         }
     }

@@ -3,6 +3,8 @@
 // of registered files through the base file system's change notifier, waits until a reported directory
 // has been quiet for the delay, then compares the times of its files and calls the listener of each
 // one that changed. Disabled until a script enables it.
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "core/StringHelpers.h"
 #include "io/api/IFileChangeManager.h"
 #include "io/api/IFileSystem.h"
@@ -16,10 +18,10 @@ namespace quor::tal2::io {
 
 inline constexpr unsigned int CID_FileChangeManager = 0x336976ff;
 
-class FileChangeManager : public IFileChangeManager, public IDirectoryChangeListener {
+class FileChangeManager : public RefCounted<IFileChangeManager, IDirectoryChangeListener> {
 public:
     struct File {
-        IFileChangeListener* listener;  // one reference held
+        SmartPtr<IFileChangeListener> listener;
         std::string name;               // without its directory
         unsigned long userValue;
         std::uint64_t time;             // last write time at registration or at the last call
@@ -31,10 +33,6 @@ public:
     };
 
     FileChangeManager();
-
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
 
     bool addListener(IFileChangeListener* listener, const std::string& path, unsigned long userValue) override;
     bool removeListener(IFileChangeListener* listener, const std::string& path) override;
@@ -61,7 +59,6 @@ private:
     bool watchDirectory(const std::string& directory);
     void processDirectory(const std::string& directory);
 
-    AutoInit<int, 1> mRefCount;
     bool mInitialised = false;
     std::map<std::string, std::vector<File>, NoCaseStringCompare> mWatchedFiles;
     std::vector<std::string> mWatchedDirectories;

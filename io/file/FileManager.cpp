@@ -33,22 +33,8 @@ std::string overloadForm(const std::string& directory) {
 
 FileManager::FileManager() = default;
 
-FileManager::~FileManager() {
-    clearArchives();
-    for (IArchiveHandler* handler : mArchiveHandlers)
-        handler->release();
-    safeRelease(mBaseSystem);
-}
-
-int FileManager::addRef() { return ++mRefCount; }
-
-int FileManager::release() { return releaseRef(this, mRefCount); }
-
-IBase* FileManager::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase || iid == IID_IFileSystem || iid == IID_IFileManager)
-        return this;
-    return nullptr;
-}
+// The archives go first; then the handlers, then the base file system.
+FileManager::~FileManager() { clearArchives(); }
 
 void FileManager::cutPatchSuffix(std::string& key) {
     std::size_t underscore = key.rfind('_');
@@ -75,7 +61,7 @@ std::vector<std::string> FileManager::candidates(const std::string& path) const 
     return result;
 }
 
-const std::vector<IArchive*>* FileManager::findArchives(const std::string& path) const {
+const FileManager::Archives* FileManager::findArchives(const std::string& path) const {
     std::string key = lookupForm(fixedForm(directoryOf(path)));
     if (key.empty())
         return nullptr;
@@ -101,7 +87,7 @@ IStream* FileManager::open(const std::string& path, FileMode mode, FileAccess ac
             return nullptr;
         loadStat->setCurrentFile(candidate);
         if (mode == FM_OPEN_EXISTING) {
-            if (const std::vector<IArchive*>* archives = findArchives(candidate)) {
+            if (const Archives* archives = findArchives(candidate)) {
                 for (IArchive* archive : *archives) {
                     if (IStream* stream = archive->open(candidate, mode, access, flags)) {
                         mOpenArchive = true;
@@ -125,7 +111,7 @@ bool FileManager::fileExists(const std::string& path) {
             return false;
         loadStat->setCurrentFile(candidate);
         ++loadStat->mFileExistChecks;
-        if (const std::vector<IArchive*>* archives = findArchives(candidate)) {
+        if (const Archives* archives = findArchives(candidate)) {
             for (IArchive* archive : *archives)
                 if (archive->fileExists(candidate))
                     return true;
@@ -198,7 +184,7 @@ unsigned int FileManager::findFiles(const std::string& directory, bool recursive
     ++loadStat->mFileExistChecks;
 
     // Keys match as plain character prefixes of the directory as given, in both directions.
-    std::vector<const std::vector<IArchive*>*> collected;
+    std::vector<const Archives*> collected;
     for (const auto& [key, archives] : mArchives)
         if (key.size() <= directory.size() && equalsIgnoreCase(key, directory, static_cast<int>(key.size())))
             collected.push_back(&archives);
@@ -206,7 +192,7 @@ unsigned int FileManager::findFiles(const std::string& directory, bool recursive
         if (key.size() >= directory.size() && equalsIgnoreCase(key, directory, static_cast<int>(directory.size())))
             collected.push_back(&archives);
 
-    for (const std::vector<IArchive*>* archives : collected) {
+    for (const Archives* archives : collected) {
         for (IArchive* archive : *archives) {
             std::vector<FileInfo> scratch;
             archive->findFiles(fixed, recursive, scratch);
@@ -225,7 +211,7 @@ unsigned int FileManager::findFiles(const std::string& directory, bool recursive
 
 bool FileManager::getFileInfo(const std::string& path, FileInfo& info) {
     loadStat->setCurrentFile(path);
-    const std::vector<IArchive*>* archives = findArchives(path);
+    const Archives* archives = findArchives(path);
     if (!archives)
         return false;
     for (IArchive* archive : *archives) {
@@ -237,29 +223,21 @@ bool FileManager::getFileInfo(const std::string& path, FileInfo& info) {
     return false;
 }
 
-void FileManager::setBaseSystem(IFileSystem* fileSystem) {
-    if (fileSystem)
-        fileSystem->addRef();
-    safeRelease(mBaseSystem);
-    mBaseSystem = fileSystem;
-}
+void FileManager::setBaseSystem(IFileSystem* fileSystem) { mBaseSystem.share(fileSystem); }
 
 IFileSystem* FileManager::getBaseSystem() { return mBaseSystem; }
 
 void FileManager::addArchiveHandler(IArchiveHandler* handler) {
     if (!handler)
         return;
-    handler->addRef();
-    mArchiveHandlers.push_back(handler);
+    mArchiveHandlers.push_back(addRefed(handler));
     updateArchiveExts();
 }
 
 void FileManager::removeArchiveHandler(IArchiveHandler* handler) {
     auto it = std::find(mArchiveHandlers.begin(), mArchiveHandlers.end(), handler);
-    if (it != mArchiveHandlers.end()) {
-        (*it)->release();
+    if (it != mArchiveHandlers.end())
         mArchiveHandlers.erase(it);
-    }
     updateArchiveExts();
 }
 
@@ -345,16 +323,11 @@ bool FileManager::addArchive(const std::string& directory, const std::string& fi
     if (!key.empty())
         key.pop_back();
     cutPatchSuffix(key);
-    mArchives[key].push_back(archive);
+    mArchives[key].emplace_back(archive);
     return true;
 }
 
-void FileManager::clearArchives() {
-    for (auto& [key, archives] : mArchives)
-        for (IArchive* archive : archives)
-            archive->release();
-    mArchives.clear();
-}
+void FileManager::clearArchives() { mArchives.clear(); }
 
 void FileManager::setArchiveOnlyMode(bool on) { mArchiveOnlyMode = on; }
 

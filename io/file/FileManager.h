@@ -2,6 +2,8 @@
 // The file manager (class "quor.tal2.io.FileManager.Standard", singleton "FileManager"): the path as
 // given and then each mod path are tried in turn; below a directory with mounted archives those archives
 // answer first (only those of the nearest mounted ancestor), then the base file system.
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "core/StringHelpers.h"
 #include "io/api/IFileManager.h"
 
@@ -14,7 +16,7 @@ namespace quor::tal2::io {
 
 inline constexpr unsigned int CID_FileManager = 0x9f94b3fc;
 
-class FileManager : public IFileManager {
+class FileManager : public RefCounted<IFileManager> {
 public:
     struct MergeDirectory {
         std::string mName;
@@ -22,10 +24,6 @@ public:
     };
 
     FileManager();
-
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
 
     IStream* open(const std::string& path, FileMode mode, FileAccess access, unsigned int flags) override;
     IStream* open(const GamePath& path, FileMode mode, FileAccess access, unsigned int flags) override;
@@ -79,18 +77,18 @@ public:
     static void cutPatchSuffix(std::string& key);
 
 private:
-    using ArchiveMap = std::map<std::string, std::vector<IArchive*>, NoCaseStringCompare>;
+    using Archives = std::vector<SmartPtr<IArchive>>;
+    using ArchiveMap = std::map<std::string, Archives, NoCaseStringCompare>;
 
     // The archives of the nearest mounted ancestor of the path's directory; null when there are none.
-    const std::vector<IArchive*>* findArchives(const std::string& path) const;
+    const Archives* findArchives(const std::string& path) const;
     // The path as given, then each mod path + "/" + path.
     std::vector<std::string> candidates(const std::string& path) const;
     void updateArchiveExts();
 
-    AutoInit<int, 1> mRefCount;
     ArchiveMap mArchives;
-    IFileSystem* mBaseSystem = nullptr;
-    std::vector<IArchiveHandler*> mArchiveHandlers;
+    SmartPtr<IFileSystem> mBaseSystem;
+    std::vector<SmartPtr<IArchiveHandler>> mArchiveHandlers;
     std::list<MergeDirectory> mMergeDirectories;
     std::multimap<std::string, std::string, NoCaseStringCompare> mPathOverloads;
     std::string mArchiveExts;

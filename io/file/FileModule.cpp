@@ -11,14 +11,6 @@
 
 namespace quor::tal2::io {
 
-int FileModule::addRef() { return ++mRefCount; }
-
-int FileModule::release() { return releaseRef(this, mRefCount); }
-
-IBase* FileModule::queryInterface(unsigned int iid) {
-    return iid == IID_IBase || iid == IID_IModule || iid == IID_IClassServer ? this : nullptr;
-}
-
 void FileModule::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_FileManager, "quor.tal2.io.FileManager.Standard", standardFactory<FileManager>);
     classes.emplace_back(CID_FileChangeManager, "quor.tal2.io.FileChangeManager.Standard",

@@ -21,26 +21,10 @@ constexpr unsigned int kMinTableEntrySize = 4 + kFlatEntrySize;
 
 }  // namespace
 
-FlatArchive::FlatArchive(FlatArchiveHandler* handler) : mHandler(handler) {
-    if (mHandler)
-        mHandler->addRef();
-}
+FlatArchive::FlatArchive(FlatArchiveHandler* handler) : mHandler(addRefed(handler)) {}
 
-FlatArchive::~FlatArchive() {
-    safeRelease(mArchiveStream);
-    safeRelease(mFileSystem);
-    safeRelease(mHandler);
-}
-
-int FlatArchive::addRef() { return ++mRefCount; }
-
-int FlatArchive::release() { return releaseRef(this, mRefCount); }
-
-IBase* FlatArchive::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase || iid == IID_IFileSystem || iid == IID_IArchive || iid == IID_IFlatArchive)
-        return this;
-    return nullptr;
-}
+// The archive stream goes first, then the file system, then the handler.
+FlatArchive::~FlatArchive() = default;
 
 std::string FlatArchive::lookupForm(const std::string& path) {
     return FileManager::lookupForm(getFixPathDelimiters(path, '/'));
@@ -67,10 +51,7 @@ bool FlatArchive::openForInspection(const std::string& path, IFileSystem* fileSy
 bool FlatArchive::load(const std::string& path, IFileSystem* fileSystem, bool create, bool inspecting) {
     mPath = getFixPathDelimiters(path, '/');
     mMountBase = inspecting ? std::string() : mountBaseOf(path);
-    if (fileSystem)
-        fileSystem->addRef();
-    safeRelease(mFileSystem);
-    mFileSystem = fileSystem;
+    mFileSystem.share(fileSystem);
     mCompression = FAC_NONE;
     if (create || !openArchiveStream() || !loadFileList(inspecting))
         return false;
@@ -87,14 +68,12 @@ bool FlatArchive::openArchiveStream() {
         return true;
     if (!mFileSystem)
         return false;
-    IStream* stream = mFileSystem->open(mPath, FM_OPEN_EXISTING, FA_READ, OPEN_FLAG_UNBUFFERED);
+    SmartPtr<IStream> stream(mFileSystem->open(mPath, FM_OPEN_EXISTING, FA_READ, OPEN_FLAG_UNBUFFERED));
     if (!stream)
         return false;
-    mArchiveStream = static_cast<INonlinearStream*>(stream->queryInterface(IID_INonlinearStream));
-    if (!mArchiveStream) {
-        stream->release();
+    mArchiveStream.share(static_cast<INonlinearStream*>(stream->queryInterface(IID_INonlinearStream)));
+    if (!mArchiveStream)
         return false;
-    }
     mArchiveSize = mArchiveStream->getSize();
     return true;
 }
@@ -187,14 +166,14 @@ void FlatArchive::addReadStream() {
 
 void FlatArchive::removeReadStream() {
     if (mReadStreamCount > 0 && --mReadStreamCount == 0 && mClosePending) {
-        safeRelease(mArchiveStream);
+        mArchiveStream.reset();
         mClosePending = false;
     }
 }
 
 void FlatArchive::closeFile() {
     if (mReadStreamCount == 0)
-        safeRelease(mArchiveStream);
+        mArchiveStream.reset();
     else
         mClosePending = true;
 }
@@ -217,10 +196,9 @@ IStream* FlatArchive::open(const std::string& path, FileMode mode, FileAccess ac
         }
         return static_cast<INonlinearStream*>(new FlatLZOReadStream(this, *entry, path));
     }
-    auto* stream = new FlatReadStream(this, *entry, path);
+    SmartPtr<FlatReadStream> stream(new FlatReadStream(this, *entry, path));
     auto* buffered = new BufferedStream();
-    buffered->setStream(static_cast<INonlinearStream*>(stream));
-    stream->release();
+    buffered->setStream(stream.get());
     return static_cast<INonlinearStream*>(buffered);
 }
 
@@ -250,9 +228,8 @@ bool FlatArchive::readFile(const std::string& path, void* buffer, unsigned int s
     if (mCompression == FAC_NONE) {
         read = stream->read(buffer, std::min({size, entry->size, entry->storedSize}));
     } else if (mCompression == FAC_LZO) {
-        auto* lzoStream = new FlatLZOReadStream(this, *entry, path);
+        SmartPtr<FlatLZOReadStream> lzoStream(new FlatLZOReadStream(this, *entry, path));
         read = lzoStream->read(buffer, size);
-        lzoStream->release();
     }
     return read != 0;
 }

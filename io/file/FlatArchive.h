@@ -3,6 +3,8 @@
 // the stored data of each file (as it is, or as LZO1X blocks of 32 KiB behind a block table), then the
 // file table. Every name lies below the archive's mount base, the directory named after the archive.
 // Read streams share the one archive stream and keep the archive alive.
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "core/StringHelpers.h"
 #include "io/api/ArchiveIds.h"
 #include "io/api/IFlatArchive.h"
@@ -27,7 +29,7 @@ inline constexpr unsigned int kFlatBlockEntrySize = 12;
 // The largest a block of n bytes can grow under LZO1X (the library's documented worst case).
 constexpr unsigned int lzoWorstCase(unsigned int n) { return n + n / 16 + 64 + 3; }
 
-class FlatArchive : public IFlatArchive {
+class FlatArchive : public RefCounted<IFlatArchive> {
 public:
     struct File {
         std::uint32_t storedSize = 0;  // bytes of stored data, block table included
@@ -52,10 +54,6 @@ public:
     static std::vector<unsigned char> m_workMemory;
 
     explicit FlatArchive(FlatArchiveHandler* handler);
-
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
 
     IStream* open(const std::string& path, FileMode mode, FileAccess access, unsigned int flags) override;
     bool fileExists(const std::string& path) override;
@@ -127,10 +125,9 @@ private:
     std::uint32_t dataEnd() const;
     std::uint32_t infoSize(const File& entry) const;
 
-    AutoInit<int, 1> mRefCount;
-    FlatArchiveHandler* mHandler;
-    IFileSystem* mFileSystem = nullptr;
-    INonlinearStream* mArchiveStream = nullptr;
+    SmartPtr<FlatArchiveHandler> mHandler;
+    SmartPtr<IFileSystem> mFileSystem;
+    SmartPtr<INonlinearStream> mArchiveStream;
     std::string mPath;
     std::string mMountBase;
     std::map<std::string, File, NoCaseStringCompare> mFileList;

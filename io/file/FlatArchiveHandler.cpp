@@ -8,23 +8,11 @@ FlatArchiveHandler::FlatArchiveHandler() = default;
 
 FlatArchiveHandler::~FlatArchiveHandler() = default;
 
-int FlatArchiveHandler::addRef() { return ++mRefCount; }
-
-int FlatArchiveHandler::release() { return releaseRef(this, mRefCount); }
-
-IBase* FlatArchiveHandler::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase || iid == IID_IArchiveHandler || iid == IID_IFlatArchiveHandler)
-        return this;
-    return nullptr;
-}
-
 IArchive* FlatArchiveHandler::open(const std::string& path, IFileSystem* fileSystem, bool forWriting) {
-    auto* archive = new FlatArchive(this);
-    if (!archive->open(path, fileSystem, forWriting)) {
-        archive->release();
+    SmartPtr<FlatArchive> archive(new FlatArchive(this));
+    if (!archive->open(path, fileSystem, forWriting))
         return nullptr;
-    }
-    return archive;
+    return archive.detach();
 }
 
 std::string FlatArchiveHandler::getExtensions() { return "TPA"; }

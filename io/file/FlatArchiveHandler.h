@@ -1,19 +1,16 @@
 #pragma once
 // The handler of packed archives (class "quor.tal2.io.ArchiveHandler.Flat", extension "TPA"): opens an
 // archive file as a FlatArchive. Archives cannot be created through it.
+#include "core/RefCounted.h"
 #include "io/api/IFlatArchive.h"
 
 namespace quor::tal2::io {
 
 inline constexpr unsigned int CID_FlatArchiveHandler = 0x4fffcdfe;
 
-class FlatArchiveHandler : public IFlatArchiveHandler {
+class FlatArchiveHandler : public RefCounted<IFlatArchiveHandler> {
 public:
     FlatArchiveHandler();
-
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
 
     // A loaded archive with one reference; null when the file is missing, not accepted or damaged,
     // and always for writing.
@@ -22,9 +19,6 @@ public:
     bool canWrite() override;
 
     virtual ~FlatArchiveHandler();
-
-private:
-    AutoInit<int, 1> mRefCount;
 };
 
 }  // namespace quor::tal2::io

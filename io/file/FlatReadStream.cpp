@@ -8,25 +8,11 @@
 namespace quor::tal2::io {
 
 FlatArchiveStream::FlatArchiveStream(FlatArchive* archive, const FlatArchive::File& entry, const std::string& path)
-    : mArchive(archive), mEntry(entry), mPath(path) {
-    mArchive->addRef();
+    : mArchive(addRefed(archive)), mEntry(entry), mPath(path) {
     mArchive->addReadStream();
 }
 
-FlatArchiveStream::~FlatArchiveStream() {
-    mArchive->removeReadStream();
-    mArchive->release();
-}
-
-int FlatArchiveStream::addRef() { return ++mRefCount; }
-
-int FlatArchiveStream::release() { return releaseRef(this, mRefCount); }
-
-IBase* FlatArchiveStream::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase || iid == IID_IStream || iid == IID_INonlinearStream)
-        return static_cast<INonlinearStream*>(this);
-    return nullptr;
-}
+FlatArchiveStream::~FlatArchiveStream() { mArchive->removeReadStream(); }
 
 bool FlatArchiveStream::skip(unsigned int count) {
     unsigned int size = getSize();

@@ -2,17 +2,15 @@
 // Read streams over one entry of a packed archive. Each holds a reference on its archive and is counted
 // in it, so the archive file stays open while a stream lives. FlatReadStream serves stored files
 // straight from the archive stream; the LZO stream is in FlatLZOReadStream.h.
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "io/file/FlatArchive.h"
 
 namespace quor::tal2::io {
 
 // What both read streams share: the entry, the position and its arithmetic.
-class FlatArchiveStream : public INonlinearStream {
+class FlatArchiveStream : public RefCounted<INonlinearStream> {
 public:
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
-
     // Moves the position; beyond the size it stops at the size and the result is false.
     bool skip(unsigned int count) override;
     unsigned int getAvailableBytes() override;
@@ -26,8 +24,7 @@ public:
 protected:
     FlatArchiveStream(FlatArchive* archive, const FlatArchive::File& entry, const std::string& path);
 
-    AutoInit<int, 1> mRefCount;
-    FlatArchive* mArchive;
+    SmartPtr<FlatArchive> mArchive;
     FlatArchive::File mEntry;
     std::string mPath;
     unsigned int mPosition = 0;

@@ -20,25 +20,6 @@ MemStream::MemStream() = default;
 
 MemStream::~MemStream() { std::free(mBuffer); }
 
-int MemStream::addRef() { return ++mRefCount; }
-
-int MemStream::release() { return releaseRef(this, mRefCount); }
-
-IBase* MemStream::queryInterface(unsigned int iid) {
-    switch (iid) {
-    case IID_IBase:
-    case IID_IStream:
-    case IID_INonlinearStream:
-    case IID_IMemMapStream:
-    case IID_IMemStream:
-        return static_cast<IMemStream*>(this);
-    case IID_IAsyncStream:
-        return static_cast<IAsyncStream*>(this);
-    default:
-        return nullptr;
-    }
-}
-
 bool MemStream::reallocate(unsigned int capacity) {
     auto* grown = static_cast<unsigned char*>(std::realloc(mBuffer, capacity));
     if (!grown)

@@ -1,19 +1,16 @@
 #pragma once
 // A growable byte buffer that reads and writes like a file (class "quor.tal2.io.Stream.Memory").
 // Capacity doubles as data is appended; the position never passes the size.
+#include "core/RefCounted.h"
 #include "io/api/IStream.h"
 
 namespace quor::tal2::io {
 
 inline constexpr unsigned int CID_MemStream = 0x80619afd;
 
-class MemStream : public IMemStream, public IAsyncStream {
+class MemStream : public RefCounted<IMemStream, IAsyncStream> {
 public:
     MemStream();
-
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
 
     unsigned int read(void* buffer, unsigned int count) override;
     // Returns count, or 0 when nothing was written (count 0, past the size limit, or out of memory).
@@ -50,7 +47,6 @@ public:
 private:
     bool reallocate(unsigned int capacity);
 
-    AutoInit<int, 1> mRefCount;
     unsigned char* mBuffer = nullptr;
     unsigned int mSize = 0;
     unsigned int mCapacity = 0;

@@ -4,27 +4,9 @@
 
 namespace quor::tal2::io {
 
-
 ResourceManager::~ResourceManager() {
-    safeRelease(mPendingResource);
-    safeRelease(mPendingResult);
-}
-
-int ResourceManager::addRef() { return ++mRefCount; }
-
-int ResourceManager::release() {
-    int count = --mRefCount;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
-IBase* ResourceManager::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase || iid == IID_IResourceManager)
-        return static_cast<IResourceManager*>(this);
-    if (iid == IID_IResourceStats)
-        return static_cast<IResourceStats*>(this);
-    return nullptr;
+    mPendingResource.reset();
+    mPendingResult.reset();
 }
 
 bool ResourceManager::lessImportant(const ResourceInfo& a, const ResourceInfo& b) {
@@ -106,8 +88,8 @@ void ResourceManager::update(float budget) {
         if (mPendingResult && !mPendingResult->isCompleted())
             return;  // the frame counter included: nothing happens
         mPendingResource->endLoad(mPendingResult);
-        safeRelease(mPendingResource);
-        safeRelease(mPendingResult);
+        mPendingResource.reset();
+        mPendingResult.reset();
     }
 
     mResourcesSize = mLoadedCount = mLoadedSize = 0;
@@ -134,17 +116,15 @@ void ResourceManager::update(float budget) {
             break;
         if (!resource->isCached())
             continue;
-        IAsyncResult* result = resource->beginLoad();
+        SmartPtr<IAsyncResult> result(resource->beginLoad());
         if (!result)
             break;
         if (!result->isCompleted()) {
-            resource->addRef();
-            mPendingResource = resource;
-            mPendingResult = result;
+            mPendingResource.share(resource);
+            mPendingResult = std::move(result);
             break;
         }
         resource->endLoad(result);
-        result->release();
         ++mLoadedCount;
         mLoadedSize += size;
         if (System::getExactTime() - start >= budget)
@@ -154,19 +134,6 @@ void ResourceManager::update(float budget) {
     for (ResourceInfo& info : mResources)
         info.priority = 0.0f;
     ++mFrameCounter;
-}
-
-int NullResourceManager::addRef() { return ++mRefCount; }
-
-int NullResourceManager::release() {
-    int count = --mRefCount;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
-IBase* NullResourceManager::queryInterface(unsigned int iid) {
-    return iid == IID_IBase || iid == IID_IResourceManager ? static_cast<IResourceManager*>(this) : nullptr;
 }
 
 }  // namespace quor::tal2::io

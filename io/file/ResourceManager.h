@@ -1,6 +1,8 @@
 #pragma once
 // The standard resource manager ("quor.tal2.io.ResourceManager.Standard") and the null one that both
 // programs use ("quor.tal2.io.ResourceManager.Null": it manages nothing and only keeps the limit).
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "io/api/IResource.h"
 #include "io/api/IResourceManager.h"
 
@@ -14,7 +16,7 @@ namespace quor::tal2::io {
 inline constexpr unsigned int CID_ResourceManager = 0x209aecff;
 inline constexpr unsigned int CID_NullResourceManager = 0x67e0cefe;
 
-class ResourceManager : public IResourceManager, public IResourceStats {
+class ResourceManager : public RefCounted<IResourceManager, IResourceStats> {
 public:
     struct ResourceInfo {
         IResource* resource;  // no reference held
@@ -25,10 +27,6 @@ public:
     };
 
     ResourceManager() = default;
-
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
 
     void addPriority(IResource* resource, float priority) override;
     void update(float budget) override;
@@ -63,25 +61,20 @@ private:
     // nothing at least as important as it is unloaded.
     bool freeMemory(std::int64_t needed, const ResourceInfo* limit);
 
-    AutoInit<int, 1> mRefCount;
     std::list<ResourceInfo> mResources;
     std::map<IResource*, Entry> mIndex;
     unsigned int mFrameCounter = 0;
     unsigned int mLoadedCount = 0;
     unsigned int mResourcesSize = 0;
     unsigned int mLoadedSize = 0;
-    IResource* mPendingResource = nullptr;  // with a reference
-    IAsyncResult* mPendingResult = nullptr; // with a reference
+    SmartPtr<IResource> mPendingResource;
+    SmartPtr<IAsyncResult> mPendingResult;
     std::uint64_t mMemoryLimit = 51200000;  // bytes
     bool mInstantLoading = false;
 };
 
-class NullResourceManager : public IResourceManager {
+class NullResourceManager : public RefCounted<IResourceManager> {
 public:
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
-
     void addPriority(IResource*, float) override {}
     void update(float) override {}
     void registerResource(IResource*, ResourceType) override {}
@@ -98,7 +91,6 @@ protected:
     ~NullResourceManager() override = default;
 
 private:
-    AutoInit<int, 1> mRefCount;
     unsigned int mMemoryLimit = 50000;
 };
 

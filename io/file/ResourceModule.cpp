@@ -15,14 +15,6 @@ const ConsoleObjectList& resourceConsoleObjects() {
 
 }  // namespace
 
-int ResourceModule::addRef() { return ++mRefCount; }
-
-int ResourceModule::release() { return releaseRef(this, mRefCount); }
-
-IBase* ResourceModule::queryInterface(unsigned int iid) {
-    return iid == IID_IBase || iid == IID_IModule || iid == IID_IClassServer ? this : nullptr;
-}
-
 void ResourceModule::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_ResourceManager, "quor.tal2.io.ResourceManager.Standard", standardFactory<ResourceManager>);
     classes.emplace_back(CID_CacheManager, "quor.tal2.io.CacheManager.Standard", standardFactory<CacheManager>);

@@ -1,24 +1,18 @@
 #pragma once
 // The module of the standard resource and cache managers (game program only). Both programs keep the
 // null managers unless a class is selected for the "ResourceManager" or "CacheManager" singleton.
-#include "core/IModule.h"
+#include "core/ModuleBase.h"
 
 namespace quor::tal2::io {
 
-class ResourceModule final : public IModule {
+class ResourceModule final : public ModuleBase {
 public:
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
     // The standard resource manager, then the standard cache manager.
     void getClassList(std::vector<ClassRegInfo>& classes) override;
     void getSingletonList(std::vector<SingletonRegInfo>&) override {}
     // Its console list is empty: the resource manager's commands belong to the io module.
     bool init() override;
     bool close() override;
-
-private:
-    AutoInit<int, 1> mRefCount;
 };
 
 }  // namespace quor::tal2::io

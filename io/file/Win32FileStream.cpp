@@ -31,13 +31,6 @@ Win32FileAsyncResult::~Win32FileAsyncResult() {
     CloseHandle(mOverlapped.hEvent);
 }
 
-int Win32FileAsyncResult::addRef() { return ++mRefCount; }
-int Win32FileAsyncResult::release() { return releaseRef(this, mRefCount); }
-
-IBase* Win32FileAsyncResult::queryInterface(unsigned int iid) {
-    return iid == IID_IBase || iid == IID_IAsyncResult ? this : nullptr;
-}
-
 bool Win32FileAsyncResult::isCompleted() {
     return !mAsynchronous || mCollected || HasOverlappedIoCompleted(&mOverlapped);
 }
@@ -72,28 +65,9 @@ unsigned int Win32FileAsyncResult::collect(bool wait) {
     return mByteCount;
 }
 
-Win32FileStream::Win32FileStream(Win32FileSystem* owner) : mOwner(owner) { mOwner->addRef(); }
+Win32FileStream::Win32FileStream(Win32FileSystem* owner) : mOwner(addRefed(owner)) {}
 
-Win32FileStream::~Win32FileStream() {
-    closeHandles();
-    mOwner->release();
-}
-
-int Win32FileStream::addRef() { return ++mRefCount; }
-int Win32FileStream::release() { return releaseRef(this, mRefCount); }
-
-IBase* Win32FileStream::queryInterface(unsigned int iid) {
-    switch (iid) {
-    case IID_IBase:
-    case IID_IStream:
-    case IID_INonlinearStream:
-        return static_cast<INonlinearStream*>(this);
-    case IID_IAsyncStream:
-        return static_cast<IAsyncStream*>(this);
-    default:
-        return nullptr;
-    }
-}
+Win32FileStream::~Win32FileStream() { closeHandles(); }
 
 void Win32FileStream::closeHandles() {
     CloseHandle(mFile);
@@ -180,12 +154,10 @@ bool Win32FileStream::skip(unsigned int count) {
 }
 
 IStream* Win32FileStream::clone() {
-    auto* copy = new Win32FileStream(mOwner);
-    if (!copy->open(mPath, FM_OPEN_EXISTING, mAccess, mFlags)) {
-        copy->release();
+    SmartPtr<Win32FileStream> copy(new Win32FileStream(mOwner));
+    if (!copy->open(mPath, FM_OPEN_EXISTING, mAccess, mFlags))
         return nullptr;
-    }
-    return static_cast<INonlinearStream*>(copy);
+    return static_cast<INonlinearStream*>(copy.detach());
 }
 
 bool Win32FileStream::canRead() { return mAccess == FA_READ || mAccess == FA_READ_WRITE; }
@@ -209,13 +181,12 @@ IAsyncResult* Win32FileStream::beginRead(void* buffer, unsigned int offset, unsi
         return nullptr;
     if (!mOverlappedFile || count <= kSmallAsyncRequest)
         return transferAt(buffer, offset, count, false);
-    auto* result = new Win32FileAsyncResult();
+    SmartPtr<Win32FileAsyncResult> result(new Win32FileAsyncResult());
     result->createOverlapped(offset);
     countRead(count);
     if (ReadFile(mOverlappedFile, buffer, count, nullptr, result->getOverlapped()) ||
         GetLastError() == ERROR_IO_PENDING)
-        return result;
-    result->release();
+        return result.detach();
     return nullptr;
 }
 
@@ -225,12 +196,11 @@ IAsyncResult* Win32FileStream::beginWrite(const void* buffer, unsigned int offse
     // A write-only stream has no overlapped handle: its writes run at once.
     if (!mOverlappedFile)
         return transferAt(const_cast<void*>(buffer), offset, count, true);
-    auto* result = new Win32FileAsyncResult();
+    SmartPtr<Win32FileAsyncResult> result(new Win32FileAsyncResult());
     result->createOverlapped(offset);
     if (WriteFile(mOverlappedFile, buffer, count, nullptr, result->getOverlapped()) ||
         GetLastError() == ERROR_IO_PENDING)
-        return result;
-    result->release();
+        return result.detach();
     return nullptr;
 }
 

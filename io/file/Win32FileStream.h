@@ -2,6 +2,8 @@
 // A file of the platform file system, read and written through Win32-style handles. Streams opened
 // asynchronous get a second, overlapped handle, over which large positioned reads and writes run in the
 // background and report through a Win32FileAsyncResult.
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "io/api/IFileSystem.h"
 #include "io/api/IStream.h"
 #include "platform/mac/Win32Types.h"
@@ -12,13 +14,9 @@ namespace quor::tal2::io {
 
 class Win32FileSystem;
 
-class Win32FileAsyncResult : public IAsyncResult {
+class Win32FileAsyncResult : public RefCounted<IAsyncResult> {
 public:
     Win32FileAsyncResult();
-
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
 
     // True once the transfer has ended (at once for a synchronous result).
     bool isCompleted() override;
@@ -40,20 +38,15 @@ public:
     unsigned int collect(bool wait);
 
 private:
-    AutoInit<int, 1> mRefCount;
     bool mAsynchronous = false;
     bool mCollected = false;
     unsigned int mByteCount = 0;
     OVERLAPPED mOverlapped{};
 };
 
-class Win32FileStream : public INonlinearStream, public IAsyncStream {
+class Win32FileStream : public RefCounted<INonlinearStream, IAsyncStream> {
 public:
     explicit Win32FileStream(Win32FileSystem* owner);
-
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
 
     unsigned int read(void* buffer, unsigned int count) override;
     unsigned int write(const void* buffer, unsigned int count) override;
@@ -86,13 +79,12 @@ private:
     IAsyncResult* transferAt(void* buffer, unsigned int offset, unsigned int count, bool write);
     unsigned int endTransfer(IAsyncResult* result);
 
-    AutoInit<int, 1> mRefCount;
     FileAccess mAccess = FA_READ;
     unsigned int mFlags = 0;
     HANDLE mFile = nullptr;
     HANDLE mOverlappedFile = nullptr;
     std::string mPath;
-    Win32FileSystem* mOwner;
+    SmartPtr<Win32FileSystem> mOwner;
 };
 
 }  // namespace quor::tal2::io

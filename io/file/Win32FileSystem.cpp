@@ -43,25 +43,7 @@ std::string mapRoot(const std::string& root, const std::string& rest) {
 
 Win32FileSystem::Win32FileSystem() = default;
 
-Win32FileSystem::~Win32FileSystem() {
-    for (ListenerInfo& info : mListeners)
-        info.mListener->release();
-}
-
-int Win32FileSystem::addRef() { return ++mRefCount; }
-int Win32FileSystem::release() { return releaseRef(this, mRefCount); }
-
-IBase* Win32FileSystem::queryInterface(unsigned int iid) {
-    switch (iid) {
-    case IID_IBase:
-    case IID_IFileSystem:
-        return static_cast<IFileSystem*>(this);
-    case IID_IDirectoryChangeNotifier:
-        return static_cast<IDirectoryChangeNotifier*>(this);
-    default:
-        return nullptr;
-    }
-}
+Win32FileSystem::~Win32FileSystem() = default;
 
 std::string Win32FileSystem::fixFileName(const std::string& path) const {
     std::string fixed = getFixPathDelimiters(path, '\\');
@@ -94,16 +76,13 @@ void Win32FileSystem::createDirectory(const std::string& path) const {
 }
 
 IStream* Win32FileSystem::open(const std::string& path, FileMode mode, FileAccess access, unsigned int flags) {
-    auto* stream = new Win32FileStream(this);
-    if (!stream->open(fixFileName(path), mode, access, flags)) {
-        stream->release();
+    SmartPtr<Win32FileStream> stream(new Win32FileStream(this));
+    if (!stream->open(fixFileName(path), mode, access, flags))
         return nullptr;
-    }
     if (mode != FM_OPEN_EXISTING || access != FA_READ || (flags & (OPEN_FLAG_ASYNC | OPEN_FLAG_UNBUFFERED)))
-        return static_cast<INonlinearStream*>(stream);
+        return static_cast<INonlinearStream*>(stream.detach());
     auto* buffered = new BufferedStream();
-    buffered->setStream(static_cast<INonlinearStream*>(stream));
-    stream->release();
+    buffered->setStream(static_cast<INonlinearStream*>(stream.get()));
     return static_cast<INonlinearStream*>(buffered);
 }
 
@@ -123,10 +102,9 @@ bool Win32FileSystem::copyFile(const std::string& from, const std::string& to, b
 }
 
 bool Win32FileSystem::readFile(const std::string& path, void* buffer, unsigned int size, unsigned int& read) {
-    auto* stream = new Win32FileStream(this);
+    SmartPtr<Win32FileStream> stream(new Win32FileStream(this));
     bool opened = stream->open(fixFileName(path), FM_OPEN_EXISTING, FA_READ, 0);
     read = opened ? stream->read(buffer, std::min(size, stream->getSize())) : 0;
-    stream->release();
     return opened;
 }
 
@@ -206,8 +184,7 @@ bool Win32FileSystem::addListener(IDirectoryChangeListener* listener, const std:
     HANDLE handle = FindFirstChangeNotificationA(directory.c_str(), recursive ? TRUE : FALSE, changeMask);
     if (handle == INVALID_HANDLE_VALUE)
         return false;
-    listener->addRef();
-    mListeners.push_back({listener, path, recursive, changeMask, handle});
+    mListeners.push_back({addRefed(listener), path, recursive, changeMask, handle});
     return true;
 }
 
@@ -216,20 +193,20 @@ void Win32FileSystem::removeListener(IDirectoryChangeListener* listener) {
                            [&](const ListenerInfo& info) { return info.mListener == listener; });
     if (it == mListeners.end())
         return;
-    it->mListener->release();
+    // Let go of it once the list is consistent again.
+    SmartPtr<IDirectoryChangeListener> removed = std::move(it->mListener);
     mListeners.erase(it);
 }
 
 void Win32FileSystem::update() {
-    // By index: a listener may register or remove listeners while it is called.
+    // By index: a listener may register or remove listeners while it is called. The copy holds the
+    // listener, so one that removes itself lives until its call has returned.
     for (std::size_t i = 0; i < mListeners.size(); ++i) {
         ListenerInfo info = mListeners[i];
         if (WaitForSingleObject(info.mChangeHandle, 0) != WAIT_OBJECT_0)
             continue;
-        info.mListener->addRef();
         info.mListener->onDirectoryChange(info.mPath, info.mRecursive, info.mChangeMask);
         FindNextChangeNotification(info.mChangeHandle);
-        info.mListener->release();
     }
 }
 

@@ -4,6 +4,8 @@
 // dropped, "temp:\", "pers:\" and "user:\" stand for the folders set here, and the rest is normalised
 // (normalizePath of core/StringHelpers.h). Plain reads come back wrapped in a buffered stream. It is also
 // the directory-change notifier.
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "io/api/IFileSystem.h"
 #include "platform/mac/Win32Types.h"
 
@@ -14,13 +16,9 @@ namespace quor::tal2::io {
 
 inline constexpr unsigned int CID_Win32FileSystem = 0xc08658fb;
 
-class Win32FileSystem : public IFileSystem, public IDirectoryChangeNotifier {
+class Win32FileSystem : public RefCounted<IFileSystem, IDirectoryChangeNotifier> {
 public:
     Win32FileSystem();
-
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
 
     IStream* open(const std::string& path, FileMode mode, FileAccess access, unsigned int flags) override;
     bool fileExists(const std::string& path) override;
@@ -62,7 +60,7 @@ public:
 
 private:
     struct ListenerInfo {
-        IDirectoryChangeListener* mListener;
+        SmartPtr<IDirectoryChangeListener> mListener;
         std::string mPath;
         bool mRecursive;
         unsigned int mChangeMask;
@@ -71,7 +69,6 @@ private:
 
     void findFilesBelow(const std::string& directory, bool recursive, std::vector<FileInfo>& list, int depth);
 
-    AutoInit<int, 1> mRefCount;
     std::string mDefaultPath;
     std::string mTempPath;
     std::string mPersistentPath;

@@ -55,39 +55,20 @@ ZipArchive::Entry decodeCentralHeader(const unsigned char* h) {
 
 }  // namespace
 
-ZipArchive::ZipArchive(ZipArchiveHandler* handler) : mHandler(handler) {
-    if (mHandler)
-        mHandler->addRef();
-}
+ZipArchive::ZipArchive(ZipArchiveHandler* handler) : mHandler(addRefed(handler)) {}
 
-ZipArchive::~ZipArchive() {
-    safeRelease(mArchiveStream);
-    safeRelease(mFileSystem);
-    safeRelease(mHandler);
-}
-
-int ZipArchive::addRef() { return ++mRefCount; }
-
-int ZipArchive::release() { return releaseRef(this, mRefCount); }
-
-IBase* ZipArchive::queryInterface(unsigned int iid) {
-    return iid == IID_IBase || iid == IID_IFileSystem || iid == IID_IArchive ? this : nullptr;
-}
+// The archive stream goes first, then the file system, then the handler.
+ZipArchive::~ZipArchive() = default;
 
 bool ZipArchive::open(const std::string& path, IFileSystem* fileSystem) {
     mPath = path;
-    if (fileSystem)
-        fileSystem->addRef();
-    safeRelease(mFileSystem);
-    mFileSystem = fileSystem;
-    IStream* stream = mFileSystem ? mFileSystem->open(path, FM_OPEN_EXISTING, FA_READ, 0) : nullptr;
+    mFileSystem.share(fileSystem);
+    SmartPtr<IStream> stream(mFileSystem ? mFileSystem->open(path, FM_OPEN_EXISTING, FA_READ, 0) : nullptr);
     if (!stream)
         return false;
-    mArchiveStream = static_cast<INonlinearStream*>(stream->queryInterface(IID_INonlinearStream));
-    if (!mArchiveStream) {
-        stream->release();
+    mArchiveStream.share(static_cast<INonlinearStream*>(stream->queryInterface(IID_INonlinearStream)));
+    if (!mArchiveStream)
         return false;
-    }
     return readDirectory();
 }
 
@@ -235,16 +216,14 @@ IStream* ZipArchive::open(const std::string& path, FileMode mode, FileAccess acc
     const Entry* entry = findEntry(path);
     if (!entry || (entry->method != 0 && entry->method != 8) || !isPlausible(*entry))
         return nullptr;
-    auto* stream = new MemStream();
+    SmartPtr<MemStream> stream(new MemStream());
     stream->setSize(entry->uncompressedSize);
     unsigned int read = 0;
     if (entry->uncompressedSize > 0 &&
         (stream->getSize() != entry->uncompressedSize ||
-         !readFile(path, stream->getPtr(), entry->uncompressedSize, read) || read != entry->uncompressedSize)) {
-        stream->release();
+         !readFile(path, stream->getPtr(), entry->uncompressedSize, read) || read != entry->uncompressedSize))
         return nullptr;
-    }
-    return static_cast<IMemStream*>(stream);
+    return static_cast<IMemStream*>(stream.detach());
 }
 
 bool ZipArchive::fileExists(const std::string& path) { return findEntry(path) != nullptr; }

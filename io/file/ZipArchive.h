@@ -2,6 +2,8 @@
 // A zip archive opened read-only (ZIP and PK3): the central directory is read once, entries are found
 // by name without regard to case, and each opened file is inflated whole into a memory stream. Only
 // the storage methods stored (0) and deflated (8) are read; the stored CRC is checked.
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "io/api/IArchive.h"
 #include "io/api/IStream.h"
 
@@ -13,7 +15,7 @@ namespace quor::tal2::io {
 
 class ZipArchiveHandler;
 
-class ZipArchive : public IArchive {
+class ZipArchive : public RefCounted<IArchive> {
 public:
     // A file of the central directory: its name ('/' delimiters) and the 42 header bytes' fields.
     struct Entry {
@@ -37,10 +39,6 @@ public:
     };
 
     explicit ZipArchive(ZipArchiveHandler* handler);
-
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
 
     // Mode 2 or 3 with read access: a memory stream holding the whole file; null otherwise.
     IStream* open(const std::string& path, FileMode mode, FileAccess access, unsigned int flags) override;
@@ -73,10 +71,9 @@ private:
     bool isPlausible(const Entry& entry) const;
     bool inflateEntry(const Entry& entry, unsigned char* buffer);
 
-    AutoInit<int, 1> mRefCount;
-    ZipArchiveHandler* mHandler;
-    IFileSystem* mFileSystem = nullptr;
-    INonlinearStream* mArchiveStream = nullptr;
+    SmartPtr<ZipArchiveHandler> mHandler;
+    SmartPtr<IFileSystem> mFileSystem;
+    SmartPtr<INonlinearStream> mArchiveStream;
     std::uint32_t mArchiveSize = 0;
     std::string mPath;
     std::vector<Entry> mEntries;

@@ -8,21 +8,11 @@ ZipArchiveHandler::ZipArchiveHandler() = default;
 
 ZipArchiveHandler::~ZipArchiveHandler() = default;
 
-int ZipArchiveHandler::addRef() { return ++mRefCount; }
-
-int ZipArchiveHandler::release() { return releaseRef(this, mRefCount); }
-
-IBase* ZipArchiveHandler::queryInterface(unsigned int iid) {
-    return iid == IID_IBase || iid == IID_IArchiveHandler ? this : nullptr;
-}
-
 IArchive* ZipArchiveHandler::open(const std::string& path, IFileSystem* fileSystem, bool) {
-    auto* archive = new ZipArchive(this);
-    if (!archive->open(path, fileSystem)) {
-        archive->release();
+    SmartPtr<ZipArchive> archive(new ZipArchive(this));
+    if (!archive->open(path, fileSystem))
         return nullptr;
-    }
-    return archive;
+    return archive.detach();
 }
 
 std::string ZipArchiveHandler::getExtensions() { return "ZIP PK3"; }

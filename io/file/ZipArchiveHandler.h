@@ -1,19 +1,16 @@
 #pragma once
 // The handler of zip archives (class "quor.tal2.io.ArchiveHandler.ZIP", extensions "ZIP PK3"). The
 // class is registered, but the programs add no zip handler to their file manager.
+#include "core/RefCounted.h"
 #include "io/api/IArchive.h"
 
 namespace quor::tal2::io {
 
 inline constexpr unsigned int CID_ZipArchiveHandler = 0xffb1a6fa;
 
-class ZipArchiveHandler : public IArchiveHandler {
+class ZipArchiveHandler : public RefCounted<IArchiveHandler> {
 public:
     ZipArchiveHandler();
-
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
 
     // A zip archive with one reference, or null when the file is missing or not a zip archive.
     IArchive* open(const std::string& path, IFileSystem* fileSystem, bool forWriting) override;
@@ -21,9 +18,6 @@ public:
     bool canWrite() override;
 
     virtual ~ZipArchiveHandler();
-
-private:
-    AutoInit<int, 1> mRefCount;
 };
 
 }  // namespace quor::tal2::io

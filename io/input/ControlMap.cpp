@@ -2,19 +2,6 @@
 
 namespace quor::tal2::io {
 
-int ControlMap::addRef() { return ++mRefCount; }
-
-int ControlMap::release() {
-    int count = --mRefCount;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
-IBase* ControlMap::queryInterface(unsigned int iid) {
-    return iid == IID_IBase || iid == IID_IControlMap ? this : nullptr;
-}
-
 namespace {
 // Creates the number's entry for a primary mapping; a secondary one needs the entry to exist.
 template <class Entry>

@@ -1,6 +1,7 @@
 #pragma once
 // The standard control map ("quor.tal2.io.ControlMap.Standard"): the axis and trigger tables that
 // scripts fill. Reading the devices through the tables each frame comes with the input devices.
+#include "core/RefCounted.h"
 #include "io/api/IControlMap.h"
 
 #include <map>
@@ -9,7 +10,7 @@ namespace quor::tal2::io {
 
 inline constexpr unsigned int CID_ControlMap = 0xc4cd20fb;
 
-class ControlMap final : public IControlMap {
+class ControlMap final : public RefCounted<IControlMap> {
 public:
     enum AxisKind : int { AxisUnused = 0, AxisDeviceAxis = 1, AxisButtons = 2, AxisKeys = 3, AxisPov = 4,
         AxisButtonAndKey = 5 };
@@ -61,10 +62,6 @@ public:
         bool state = false;
     };
 
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
-
     void setName(const std::string& name) override { mName = name; }
     const std::string& getName() override { return mName; }
     int getID() override { return mId; }
@@ -110,7 +107,6 @@ private:
     AxisMapping* axisSlot(int axis, bool secondary);
     TriggerMapping* triggerSlot(int trigger, bool secondary);
 
-    AutoInit<int, 1> mRefCount;
     int mId = 0;
     std::string mName;
     std::map<int, AxisEntry> mAxes;

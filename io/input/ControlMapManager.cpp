@@ -5,23 +5,7 @@
 
 namespace quor::tal2::io {
 
-int ControlMapManager::addRef() { return ++mRefCount; }
-
-int ControlMapManager::release() {
-    int count = --mRefCount;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
-IBase* ControlMapManager::queryInterface(unsigned int iid) {
-    return iid == IID_IBase || iid == IID_IControlMapManager ? this : nullptr;
-}
-
-ControlMapManager::~ControlMapManager() {
-    for (IControlMap* map : mMade)
-        map->release();
-}
+ControlMapManager::~ControlMapManager() = default;
 
 IControlMap* ControlMapManager::create(const std::string& name) {
     if (IControlMap* existing = getControlMap(name)) {
@@ -32,7 +16,7 @@ IControlMap* ControlMapManager::create(const std::string& name) {
     mActive = map;
     if (!map)
         return nullptr;
-    mMade.push_back(map);
+    mMade.emplace_back(map);
     map->setName(name);
     mByName[name] = map;
     map->setID(mNextId++);

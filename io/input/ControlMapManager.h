@@ -1,6 +1,8 @@
 #pragma once
 // The standard control map manager ("quor.tal2.io.ControlMapManager.Standard"). Names are exact (case
 // matters); ids count up from 0 and are never reused.
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "io/api/IControlMap.h"
 
 #include <map>
@@ -11,12 +13,8 @@ namespace quor::tal2::io {
 
 inline constexpr unsigned int CID_ControlMapManager = 0xc90479fb;
 
-class ControlMapManager final : public IControlMapManager {
+class ControlMapManager final : public RefCounted<IControlMapManager> {
 public:
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
-
     IControlMap* create(const std::string& name) override;
     IControlMap* getControlMap(const std::string& name) override;
     IControlMap* getControlMap(int id) override;
@@ -30,10 +28,9 @@ private:
     // Releases every map it made, the deleted ones too: they stay alive (and may stay active) until then.
     ~ControlMapManager() override;
 
-    AutoInit<int, 1> mRefCount;
     std::map<int, IControlMap*> mById;
     std::map<std::string, IControlMap*> mByName;
-    std::vector<IControlMap*> mMade;
+    std::vector<SmartPtr<IControlMap>> mMade;
     int mNextId = 0;
     IControlMap* mActive = nullptr;
 };

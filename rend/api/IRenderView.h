@@ -13,6 +13,8 @@ inline constexpr unsigned int IID_IRenderView = 500030;
 
 class IRenderView : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IRenderView;
+
     virtual float getViewDistance() = 0;
     // Radians.
     virtual float getFieldOfView() = 0;

@@ -3,6 +3,7 @@
 
 #include "tests/core/TestClasses.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/RefCount.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -26,21 +27,19 @@ protected:
         TestModule::destroyed().clear();
     }
     void TearDown() override {
-        if (mManager)
-            mManager->release();
+        mManager.reset();
         EXPECT_EQ(Census::live, 0) << "objects leaked or released too often";
     }
     ClassManager& manager() { return *mManager; }
     // Registers a module and gives up the test's own reference to it.
     void registerModule(const std::string& name, std::vector<ClassRegInfo> classes,
                         std::vector<SingletonRegInfo> singletons = {}) {
-        auto* module = new TestModule(name, std::move(classes), std::move(singletons));
+        SmartPtr<TestModule> module(new TestModule(name, std::move(classes), std::move(singletons)));
         mManager->registerServer(module);
-        module->release();
     }
 
     tarvos::test::DebugCapture mCapture;
-    ClassManager* mManager = new ClassManager();
+    SmartPtr<ClassManager> mManager{new ClassManager()};
 };
 
 TEST_F(ClassManagerTest, DuplicateIdsAndNamesAreReportedAndTheFirstStays) {
@@ -70,20 +69,19 @@ TEST_F(ClassManagerTest, DuplicateIdsAndNamesAreReportedAndTheFirstStays) {
 
     // Either spelling of the name creates the first class.
     for (const char* spelling : {"test.A", "TEST.a"}) {
-        IBase* object = manager().createInstance(spelling, IID_IShape, nullptr);
+        SmartPtr<IBase> object(manager().createInstance(spelling, IID_IShape, nullptr));
         ASSERT_NE(object, nullptr);
-        EXPECT_EQ(static_cast<IShape*>(object)->sides(), 3);
-        object->release();
+        EXPECT_EQ(static_cast<IShape*>(object.get())->sides(), 3);
     }
 }
 
 TEST_F(ClassManagerTest, CreatesByIdNameAndDefaultInterface) {
     registerModule("shapes", shapeClasses());
 
-    IBase* byId = manager().createInstance(CID_Square, IID_IShape, nullptr);
+    SmartPtr<IBase> byId(manager().createInstance(CID_Square, IID_IShape, nullptr));
     ASSERT_NE(byId, nullptr);
-    EXPECT_EQ(static_cast<IShape*>(byId)->sides(), 4);
-    byId->release();
+    EXPECT_EQ(static_cast<IShape*>(byId.get())->sides(), 4);
+    byId.reset();
     EXPECT_EQ(manager().createInstance(999u, IID_IShape, nullptr), nullptr);
     EXPECT_EQ(manager().createInstance("test.Shape.Circle", IID_IShape, nullptr), nullptr);
 
@@ -93,15 +91,15 @@ TEST_F(ClassManagerTest, CreatesByIdNameAndDefaultInterface) {
     unsigned int id = 0;
     EXPECT_TRUE(manager().getDefaultClass(IID_IShape, id));
     EXPECT_EQ(id, CID_Triangle);
-    IBase* byDefault = manager().createInstance(IID_IShape, nullptr);
+    SmartPtr<IBase> byDefault(manager().createInstance(IID_IShape, nullptr));
     ASSERT_NE(byDefault, nullptr);
-    EXPECT_EQ(static_cast<IShape*>(byDefault)->sides(), 3);
+    EXPECT_EQ(static_cast<IShape*>(byDefault.get())->sides(), 3);
 
     // A non-null outer is refused; an object without the interface is destroyed again.
     EXPECT_EQ(manager().createInstance(CID_Triangle, IID_IShape, byDefault), nullptr);
     EXPECT_EQ(manager().createInstance(CID_Plain, IID_IShape, nullptr), nullptr);
     EXPECT_EQ(Census::live, 1);
-    byDefault->release();
+    byDefault.reset();
 
     EXPECT_EQ(manager().queryInterface(IID_IClassManager), &manager());
     EXPECT_EQ(manager().queryInterface(IID_IModule), nullptr);
@@ -123,8 +121,7 @@ TEST_F(ClassManagerTest, SingletonsAreCreatedInByteWiseNameOrder) {
     EXPECT_EQ(gShapeB->sides(), 4);
 
     // Releasing the registry releases the modules last first and the singletons, clearing the slots.
-    mManager->release();
-    mManager = nullptr;
+    mManager.reset();
     EXPECT_EQ(TestModule::destroyed(), (std::vector<std::string>{"second", "first"}));
     EXPECT_FALSE(gShapeA || gShapeB || gShapeC || gShapeD);
 }
@@ -169,19 +166,17 @@ TEST_F(ClassManagerTest, SetSingletonClassBeforeAndAfterCreation) {
 }
 
 TEST_F(ClassManagerTest, ServersAreHeldUntilUnregistered) {
-    auto* module = new TestModule("held", shapeClasses());
+    SmartPtr<TestModule> module(new TestModule("held", shapeClasses()));
     manager().registerServer(module);
     manager().registerServer(nullptr);
-    EXPECT_EQ(module->refCount(), 2);
+    EXPECT_EQ(tarvos::test::refCount(module.get()), 2);
     manager().unregisterServer(module);
-    EXPECT_EQ(module->refCount(), 1);
+    EXPECT_EQ(tarvos::test::refCount(module.get()), 1);
     manager().unregisterServer(module);  // not in the list any more: nothing happens
-    EXPECT_EQ(module->refCount(), 1);
+    EXPECT_EQ(tarvos::test::refCount(module.get()), 1);
     // Its classes stay registered.
-    IBase* object = manager().createInstance(CID_Triangle, IID_IShape, nullptr);
-    ASSERT_NE(object, nullptr);
-    object->release();
-    module->release();
+    SmartPtr<IBase> object(manager().createInstance(CID_Triangle, IID_IShape, nullptr));
+    EXPECT_NE(object, nullptr);
 }
 
 class SmartHolders : public ClassManagerTest {
@@ -224,15 +219,15 @@ TEST_F(SmartHolders, CopiesShareOneObjectWithTheirOwnReferences) {
     auto* object = static_cast<Triangle*>(first.get());
     {
         SmartItf<IShape, IID_IShape> copy(first);
-        EXPECT_EQ(object->refCount(), 2);
+        EXPECT_EQ(tarvos::test::refCount(object), 2);
         SmartItf<IShape, IID_IShape> assigned;
         assigned = copy;
         assigned = assigned;
-        EXPECT_EQ(object->refCount(), 3);
+        EXPECT_EQ(tarvos::test::refCount(object), 3);
         SmartItf<IShape, IID_IShape> moved(std::move(assigned));
-        EXPECT_EQ(object->refCount(), 3);
+        EXPECT_EQ(tarvos::test::refCount(object), 3);
     }
-    EXPECT_EQ(object->refCount(), 1);
+    EXPECT_EQ(tarvos::test::refCount(object), 1);
 
     SmartPtr<Square> adopted(new Square());
     EXPECT_EQ(adopted->sides(), 4);

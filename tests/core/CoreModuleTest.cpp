@@ -29,9 +29,9 @@ protected:
     }
     void TearDown() override {
         EXPECT_TRUE(mModule->close());
-        mModule->release();
+        mModule.reset();
         mClassSlot.restore();
-        mManager->release();
+        mManager.reset();
     }
     static ConsoleObject* find(const char* object, const char* member) {
         return mainConsoleObjects.getConsoleObject(object, member);
@@ -48,17 +48,16 @@ protected:
         return binding->execute(args.data(), count);
     }
 
-    ClassManager* mManager = new ClassManager();
+    SmartPtr<ClassManager> mManager{new ClassManager()};
     tarvos::test::ScopedSlot<IClassManager*> mClassSlot{classManager, mManager};
-    Module* mModule = new Module();
+    SmartPtr<Module> mModule{new Module()};
 };
 
 TEST(CoreModuleBeforeInit, NoCoreCommandIsFoundAndNoPoolClassIsKnown) {
     EXPECT_EQ(mainConsoleObjects.getConsoleObject("Memory", "info"), nullptr);
     EXPECT_EQ(mainConsoleObjects.getConsoleObject("ConsoleProfiler", "report"), nullptr);
-    ClassManager* manager = new ClassManager();
+    SmartPtr<ClassManager> manager(new ClassManager());
     EXPECT_EQ(manager->createInstance(CID_MemoryPoolNull, IID_IMemoryPool, nullptr), nullptr);
-    manager->release();
 }
 
 TEST_F(CoreModule, InitRegistersTheCoreObjectsAndBuildsItsServices) {
@@ -83,10 +82,10 @@ TEST_F(CoreModule, InitRegistersTheCoreObjectsAndBuildsItsServices) {
         EXPECT_EQ(smallObjectPools.chunkCount(), 8);
     }
 
-    IBase* pool = mManager->createInstance(CID_MemoryPoolNull, IID_IMemoryPool, nullptr);
+    SmartPtr<IBase> pool(mManager->createInstance(CID_MemoryPoolNull, IID_IMemoryPool, nullptr));
     ASSERT_NE(pool, nullptr);
-    EXPECT_NE(dynamic_cast<MemoryPoolNull*>(pool), nullptr);
-    pool->release();
+    EXPECT_NE(dynamic_cast<MemoryPoolNull*>(pool.get()), nullptr);
+    pool.reset();
     EXPECT_EQ(mModule->queryInterface(IID_IModule), mModule);
     EXPECT_EQ(mModule->queryInterface(IID_IClassServer), mModule);
 }
@@ -190,8 +189,8 @@ TEST_F(CoreModule, TheMainProfilerWaitsForAFrameNothingStarts) {
 }
 
 TEST_F(CoreModule, ReportFilesAreNumberedAndTakeAtMostThreeArguments) {
-    auto* disk = new tarvos::test::WritableDisk();
-    auto* fm = new io::FileManager();
+    SmartPtr<tarvos::test::WritableDisk> disk(new tarvos::test::WritableDisk());
+    SmartPtr<io::FileManager> fm(new io::FileManager());
     fm->setBaseSystem(disk);
     tarvos::test::ScopedSlot<io::IFileManager*> fileSlot(io::fileManager, fm);
     EXPECT_EQ(run("Profiler", "reportFile"), "1");
@@ -202,8 +201,6 @@ TEST_F(CoreModule, ReportFilesAreNumberedAndTakeAtMostThreeArguments) {
     EXPECT_EQ(run("Profiler", "reportFile", {"name.txt", "0", "16", "1"}), "(refused)");
     EXPECT_FALSE(disk->has("name.txt"));
     fileSlot.restore();
-    fm->release();
-    disk->release();
 }
 
 }  // namespace

@@ -23,9 +23,8 @@ const void* offset(const void* p, std::uintptr_t bytes) { return reinterpret_cas
 // A standard pool made the way the registry makes it, released at the end of the test.
 struct StandardPool {
     StandardPool(int blockSize, int size) { pool->init(blockSize, size, false); }
-    ~StandardPool() { pool->release(); }
     MemoryPool* operator->() const { return pool; }
-    MemoryPool* pool = new MemoryPool();
+    SmartPtr<MemoryPool> pool{new MemoryPool()};
 };
 
 TEST(MemoryPool, RoundsTheBlockSizeAndCountsWholeBlocks) {
@@ -114,7 +113,7 @@ TEST(MemoryPool, ABrokenFreeListIsReportedAndAbandoned) {
 }
 
 TEST(MemoryPoolIndexable, SixtyFourBlocksChainOnTheSixtyFifth) {
-    auto* pool = new MemoryPoolIndexable();
+    SmartPtr<MemoryPoolIndexable> pool(new MemoryPoolIndexable());
     pool->init(24, 64, false);
     EXPECT_EQ(pool->bitmapWords(), 3);
     std::vector<void*> blocks;
@@ -133,11 +132,10 @@ TEST(MemoryPoolIndexable, SixtyFourBlocksChainOnTheSixtyFifth) {
     EXPECT_EQ(pool->alloc(24), blocks[37]);
     pool->free(extra);
     EXPECT_NE(pool->nextPool(), nullptr);  // without the release flag chained pools stay
-    pool->release();
 }
 
 TEST(MemoryPoolIndexable, WithTheReleaseFlagAnEmptyChainedPoolIsGivenBack) {
-    auto* pool = new MemoryPoolIndexable();
+    SmartPtr<MemoryPoolIndexable> pool(new MemoryPoolIndexable());
     pool->init(16, 32, true);
     std::vector<void*> blocks;
     for (int i = 0; i < 33; ++i)
@@ -147,37 +145,31 @@ TEST(MemoryPoolIndexable, WithTheReleaseFlagAnEmptyChainedPoolIsGivenBack) {
     EXPECT_EQ(pool->nextPool(), nullptr);
     pool->free(blocks[0]);  // the head stays
     EXPECT_EQ(pool->alloc(16), blocks[0]);
-    pool->release();
 }
 
 TEST(MemoryPoolIndexable, InvalidSizesAreReportedAndServedByTheHeap) {
     tarvos::test::DebugCapture capture;
-    auto* pool = new MemoryPoolIndexable();
+    SmartPtr<MemoryPoolIndexable> pool(new MemoryPoolIndexable());
     pool->init(16, 0, false);
     EXPECT_EQ(capture.errors(), std::vector<std::string>{"Indexable memory pool: invalid block size 16 or count 0"});
     void* p = pool->alloc(16);
     ASSERT_NE(p, nullptr);
     pool->free(p);
-    pool->release();
 }
 
 // Pools through the class registry, with a registry of the test's own.
 class PoolCreation : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto* module = new test::TestModule("pools", {{CID_MemoryPool, "quor.tal2.MemoryPool.Standard",
-            standardFactory<MemoryPool>}, {CID_MemoryPoolIndexable, "quor.tal2.MemoryPool.Indexable",
-            standardFactory<MemoryPoolIndexable>}, {CID_MemoryPoolNull, "quor.tal2.MemoryPool.Null",
-            standardFactory<MemoryPoolNull>}});
+        SmartPtr<test::TestModule> module(new test::TestModule("pools", {{CID_MemoryPool,
+            "quor.tal2.MemoryPool.Standard", standardFactory<MemoryPool>}, {CID_MemoryPoolIndexable,
+            "quor.tal2.MemoryPool.Indexable", standardFactory<MemoryPoolIndexable>}, {CID_MemoryPoolNull,
+            "quor.tal2.MemoryPool.Null", standardFactory<MemoryPoolNull>}}));
         mManager->registerServer(module);
-        module->release();
         mManager->setDefaultClass(IID_IMemoryPool, CID_MemoryPool);
     }
-    void TearDown() override {
-        mClassSlot.restore();
-        mManager->release();
-    }
-    ClassManager* mManager = new ClassManager();
+    void TearDown() override { mClassSlot.restore(); }
+    SmartPtr<ClassManager> mManager{new ClassManager()};
     tarvos::test::ScopedSlot<IClassManager*> mClassSlot{classManager, mManager};
 };
 

@@ -160,14 +160,10 @@ using tarvos::test::WritableDisk;
 class ProfilerReportFile : public ProfilerReport {
 protected:
     ProfilerReportFile() { fm->setBaseSystem(disk); }
-    ~ProfilerReportFile() override {
-        fileSlot.restore();
-        fm->release();
-        disk->release();
-    }
+    ~ProfilerReportFile() override { fileSlot.restore(); }
     // A file manager over an in-memory disk that keeps what is written to it.
-    io::FileManager* fm = new io::FileManager();
-    WritableDisk* disk = new WritableDisk();
+    SmartPtr<io::FileManager> fm{new io::FileManager()};
+    SmartPtr<WritableDisk> disk{new WritableDisk()};
     tarvos::test::ScopedSlot<io::IFileManager*> fileSlot{io::fileManager, fm};
 };
 

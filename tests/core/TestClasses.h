@@ -1,10 +1,10 @@
 #pragma once
 // A tiny test module: shapes behind one interface, a class with no interface beyond IBase, and a
 // module whose class and singleton lists the test chooses. Objects count themselves.
-#include "core/IModule.h"
+#include "core/ModuleBase.h"
+#include "core/RefCounted.h"
 
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace quor::tal2::test {
@@ -21,6 +21,8 @@ struct Census {
 
 class IShape : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IShape;
+
     virtual int sides() = 0;
     virtual int serial() = 0;  // creation order over all test objects
 
@@ -29,28 +31,10 @@ protected:
 };
 
 template <class Itf>
-class RefCounted : public Itf {
-public:
-    virtual ~RefCounted() = default;
-    int addRef() override { return ++mRefCount; }
-    int release() override {
-        int count = --mRefCount;
-        if (count == 0)
-            delete this;
-        return count;
-    }
-    int refCount() const { return mRefCount; }
-
-private:
-    AutoInit<int, 1> mRefCount;
-};
-
-template <class Itf>
 class Counted : public RefCounted<Itf> {
 public:
     Counted() : mSerial(++Census::created) { ++Census::live; }
     ~Counted() override { --Census::live; }
-    IBase* queryInterface(unsigned int iid) override;
 
 protected:
     int mSerial;
@@ -63,30 +47,17 @@ public:
     int serial() override { return mSerial; }
 };
 
-template <class Itf>
-IBase* Counted<Itf>::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase)
-        return this;
-    if constexpr (std::is_same_v<Itf, IShape>)
-        if (iid == IID_IShape)
-            return static_cast<IShape*>(this);
-    return nullptr;
-}
-
 using Triangle = Shape<3>;
 using Square = Shape<4>;
 using Plain = Counted<IBase>;
 
 // Modules are not counted in the census: the registry keeps them alive.
-class TestModule : public RefCounted<IModule> {
+class TestModule : public ModuleBase {
 public:
     TestModule(std::string name, std::vector<ClassRegInfo> classes, std::vector<SingletonRegInfo> singletons = {})
         : mName(std::move(name)), mClasses(std::move(classes)), mSingletons(std::move(singletons)) {}
     ~TestModule() override { destroyed().push_back(mName); }
 
-    IBase* queryInterface(unsigned int iid) override {
-        return iid == IID_IBase || iid == IID_IModule || iid == IID_IClassServer ? this : nullptr;
-    }
     void getClassList(std::vector<ClassRegInfo>& classes) override {
         classes.insert(classes.end(), mClasses.begin(), mClasses.end());
     }

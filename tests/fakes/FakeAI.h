@@ -1,7 +1,9 @@
 #pragma once
-// The bots as world objects meet them: the AI and weapon parts of objects (reference counts only
-// counted, inits counted), template managers that know one template each and hand out the part the
-// test owns, and an AI main object that records the AI parts it hears of.
+// The bots as world objects meet them: the AI and weapon parts of objects (inits counted), template
+// managers that know one template each and hand out the one part they keep, and an AI main object that
+// records the AI parts it hears of.
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "game/ai/api/AITemplates.h"
 #include "game/ai/api/IAIMain.h"
 #include "game/ai/api/IAIObject.h"
@@ -13,38 +15,39 @@ namespace tarvos::test {
 
 // A part of an object behind one interface id.
 template <class I, unsigned int Iid>
-struct BotsPart : I {
-    int addRef() override { return ++refs; }
-    int release() override { return --refs; }
-    quor::tal2::IBase* queryInterface(unsigned int iid) override { return iid == Iid ? this : nullptr; }
+struct BotsPart : quor::tal2::RefCounted<I> {
+    quor::tal2::IBase* queryInterface(unsigned int iid) override {
+        return iid == Iid ? static_cast<I*>(this) : nullptr;
+    }
     void init() override { ++inits; }
-    int refs = 1, inits = 0;
+    int inits = 0;
 };
 using FakeAIObject = BotsPart<quor::gw::ai::IAIObject, quor::gw::ai::IID_IAIObject>;
 using FakeWeapon = BotsPart<quor::gw::ai::IWeapon, quor::gw::ai::IID_IWeapon>;
 
-// Knows the AI template "tankAI".
+// Knows the AI template "tankAI"; the one part it makes keeps a reference of the templates' own.
 struct FakeAITemplates : quor::gw::ai::AITemplateManager, quor::gw::ai::AITemplate {
     quor::gw::ai::AITemplate* getTemplate(const std::string& name) override {
         return name == "tankAI" ? this : nullptr;
     }
-    quor::gw::ai::IAIObject* createObject(int, quor::tal2::world::IObject*) override { return &made; }
-    FakeAIObject made;
+    quor::gw::ai::IAIObject* createObject(int, quor::tal2::world::IObject*) override {
+        return quor::tal2::addRefed(made.get()).detach();
+    }
+    quor::tal2::SmartPtr<FakeAIObject> made{new FakeAIObject()};
 };
 
-// Knows the weapon template "rifle".
+// Knows the weapon template "rifle"; the one part it makes keeps a reference of the templates' own.
 struct FakeWeaponTemplates : quor::gw::ai::WeaponTemplateManager, quor::gw::ai::WeaponTemplate {
     quor::gw::ai::WeaponTemplate* getTemplate(const std::string& name) override {
         return name == "rifle" ? this : nullptr;
     }
-    quor::gw::ai::IWeapon* createWeapon(bool, quor::tal2::world::IObject*) override { return &made; }
-    FakeWeapon made;
+    quor::gw::ai::IWeapon* createWeapon(bool, quor::tal2::world::IObject*) override {
+        return quor::tal2::addRefed(made.get()).detach();
+    }
+    quor::tal2::SmartPtr<FakeWeapon> made{new FakeWeapon()};
 };
 
-struct FakeAIMain : quor::gw::ai::IAIMain {
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    quor::tal2::IBase* queryInterface(unsigned int) override { return nullptr; }
+struct FakeAIMain : quor::tal2::RefCounted<quor::gw::ai::IAIMain> {
     void updateAIObject(quor::gw::ai::IAIObject* object) override { told.push_back(object); }
     std::vector<quor::gw::ai::IAIObject*> told;
 };

@@ -3,6 +3,8 @@
 // as the real archives do), handed out as memory streams; every call is recorded. It also serves as a
 // fake base file system (WritableDisk also keeps what is written). FakeArchiveHandler opens prepared
 // archives by their file path.
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "core/StringHelpers.h"
 #include "io/file/FileManager.h"
 #include "io/api/IArchive.h"
@@ -16,7 +18,7 @@ namespace tarvos::test {
 
 using namespace quor::tal2;
 
-class FakeArchive : public io::IArchive {
+class FakeArchive : public RefCounted<io::IArchive> {
 public:
     explicit FakeArchive(io::IArchiveHandler* handler = nullptr) : mHandler(handler) {}
     virtual ~FakeArchive() = default;
@@ -26,13 +28,6 @@ public:
     void setTime(const std::string& path, std::uint64_t time) { mEntries[key(path)].time = time; }
     bool has(const std::string& path) const { return mEntries.count(key(path)) != 0; }
     const std::string& content(const std::string& path) { return mEntries[key(path)].content; }
-
-    int addRef() override { return ++mRefCount; }
-    int release() override { return releaseRef(this, mRefCount); }
-    IBase* queryInterface(unsigned int iid) override {
-        return iid == IID_IBase || iid == io::IID_IFileSystem || iid == io::IID_IArchive ? this : nullptr;
-    }
-    int refCount() const { return mRefCount; }
 
     io::IStream* open(const std::string& path, io::FileMode mode, io::FileAccess, unsigned int) override {
         mCalls.push_back("open " + path);
@@ -114,30 +109,20 @@ private:
         return getLowerCase(io::FileManager::lookupForm(getFixPathDelimiters(path, '/')));
     }
 
-    AutoInit<int, 1> mRefCount;
     io::IArchiveHandler* mHandler;
     std::map<std::string, Entry> mEntries;
 };
 
-class FakeArchiveHandler : public io::IArchiveHandler {
+// Owned by the test with the reference it starts with.
+class FakeArchiveHandler : public RefCounted<io::IArchiveHandler> {
 public:
     explicit FakeArchiveHandler(std::string extensions) : mExtensions(std::move(extensions)) {}
-    ~FakeArchiveHandler() {
-        for (auto& [path, archive] : mArchives)
-            archive->release();
-    }
 
     // An archive that open hands out (with a new reference) for this file path.
     FakeArchive* prepare(const std::string& path) {
         auto* archive = new FakeArchive(this);
-        mArchives[getLowerCase(path)] = archive;
+        mArchives[getLowerCase(path)].reset(archive);
         return archive;
-    }
-
-    int addRef() override { return ++mRefCount; }
-    int release() override { return --mRefCount; }  // owned by the test
-    IBase* queryInterface(unsigned int iid) override {
-        return iid == IID_IBase || iid == io::IID_IArchiveHandler ? this : nullptr;
     }
 
     io::IArchive* open(const std::string& path, io::IFileSystem*, bool) override {
@@ -145,8 +130,7 @@ public:
         auto found = mArchives.find(getLowerCase(path));
         if (found == mArchives.end())
             return nullptr;
-        found->second->addRef();
-        return found->second;
+        return addRefed(found->second.get()).detach();
     }
     std::string getExtensions() override { return mExtensions; }
     bool canWrite() override { return false; }
@@ -154,9 +138,8 @@ public:
     std::vector<std::string> mOpened;
 
 private:
-    AutoInit<int, 1> mRefCount;
     std::string mExtensions;
-    std::map<std::string, FakeArchive*> mArchives;
+    std::map<std::string, SmartPtr<FakeArchive>> mArchives;
 };
 
 // A disk that keeps what is written to it: a new file, or an existing one when it may be overwritten.

@@ -1,6 +1,8 @@
 #pragma once
 // The effect objects as the world meets them: an effect bundle template with its drawing distance
-// (its objects are plain player objects), and a decal manager that hands out the emitter the test owns.
+// (its objects are plain player objects), and a decal manager that hands out the emitter it owns.
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "world/api/IDecalEmitter.h"
 #include "world/api/IEffectBundleTemplate.h"
 #include "world/object/Object.h"
@@ -23,23 +25,12 @@ public:
     float drawingDistance = 50;
 };
 
-class FakeDecalEmitter : public quor::tal2::world::IDecalEmitter {
-public:
-    int addRef() override { return ++refs; }
-    int release() override { return --refs; }
-    quor::tal2::IBase* queryInterface(unsigned int iid) override {
-        return iid == quor::tal2::world::IID_IDecalEmitter ? this : nullptr;
-    }
-    int refs = 1;
-};
+class FakeDecalEmitter : public quor::tal2::RefCounted<quor::tal2::world::IDecalEmitter> {};
 
 // Every emitter it makes is the one emitter, with one more reference.
 class FakeDecalManager : public quor::tal2::world::IDecalManager {
 public:
-    quor::tal2::world::IDecalEmitter* createEmitter() override {
-        emitter.addRef();
-        return &emitter;
-    }
+    quor::tal2::world::IDecalEmitter* createEmitter() override { return quor::tal2::addRefed(&emitter).detach(); }
     FakeDecalEmitter emitter;
 };
 

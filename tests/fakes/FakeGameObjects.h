@@ -17,14 +17,9 @@ using namespace quor::tal2::world;
 // A vehicle: a player control object that a spawner may hold, with the occupant, seat and view settings
 // the test gives it.
 template <class Base>
-class VehicleOf : public Base, public IPlayerControlObject {
+class VehicleOf : public RefCountedExtends<Base, IPlayerControlObject> {
 public:
-    using Base::Base;
-    int addRef() override { return Base::addRef(); }
-    int release() override { return Base::release(); }
-    IBase* queryInterface(unsigned int iid) override {
-        return iid == IID_IPlayerControlObject ? static_cast<IPlayerControlObject*>(this) : Base::queryInterface(iid);
-    }
+    using RefCountedExtends<Base, IPlayerControlObject>::RefCountedExtends;
     bool isOccupied() override { return occupied; }
     bool getObjectSpawnerHolding() override { return holding; }
     int getObjectSpawnerId() override { return spawnerId; }

@@ -3,6 +3,8 @@
 // the test sets it, the material manager templates take armours from, a game (optionally the server)
 // that records the damage and destruction it is asked for, and the game's spawn-point manager. Calls go
 // to one log as short lines.
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "game/api/IArmor.h"
 #include "game/api/IGame.h"
 #include "game/api/IMaterialManager.h"
@@ -13,7 +15,6 @@
 #include "world/api/ISpawnPointManager.h"
 
 #include <map>
-#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -21,17 +22,12 @@
 
 namespace tarvos::test {
 
-class FakeArmor : public quor::tal2::world::IArmor {
+class FakeArmor : public quor::tal2::RefCounted<quor::tal2::world::IArmor> {
 public:
     using IObject = quor::tal2::world::IObject;
 
     FakeArmor(const quor::tal2::world::DamageEffectMap& effects, CallLog& log) : effects(&effects), log(log) {}
 
-    int addRef() override { return ++refs; }
-    int release() override { return --refs; }
-    quor::tal2::IBase* queryInterface(unsigned int iid) override {
-        return iid == quor::tal2::IID_IBase || iid == quor::tal2::world::IID_IArmor ? this : nullptr;
-    }
     void init(IObject* o) override { object = o; }
     bool update(float timeStep) override {
         updates.push_back(timeStep);
@@ -76,7 +72,6 @@ public:
 
     const quor::tal2::world::DamageEffectMap* effects;
     CallLog& log;
-    int refs = 1;
     IObject* object = nullptr;
     std::map<std::string, float> values;  // the last value each setter received
     std::vector<float> updates;
@@ -94,38 +89,31 @@ private:
     }
 };
 
-// Keeps every armour it makes.
-class FakeMaterialManager : public quor::tal2::world::IMaterialManager {
+// Keeps every armour it makes, with a reference of its own.
+class FakeMaterialManager : public quor::tal2::RefCounted<quor::tal2::world::IMaterialManager> {
 public:
     explicit FakeMaterialManager(CallLog& log) : log(log) {}
 
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    quor::tal2::IBase* queryInterface(unsigned int) override { return nullptr; }
     quor::tal2::world::IArmor* createArmor(const quor::tal2::world::DamageEffectMap& effects) override {
-        return armors.emplace_back(std::make_unique<FakeArmor>(effects, log)).get();
+        return quor::tal2::addRefed(armors.emplace_back(new FakeArmor(effects, log)).get()).detach();
     }
 
     CallLog& log;
-    std::vector<std::unique_ptr<FakeArmor>> armors;
+    std::vector<quor::tal2::SmartPtr<FakeArmor>> armors;
 };
 
 // The game; with isServer it answers the server interface too.
-class FakeGame : public quor::gw::IGame, public quor::gw::IGameServer {
+class FakeGame : public quor::tal2::RefCounted<quor::gw::IGame, quor::gw::IGameServer> {
 public:
     using IObject = quor::tal2::world::IObject;
     using Vec3 = quor::tal2::Vec3;
 
     explicit FakeGame(CallLog& log) : log(log) {}
 
-    int addRef() override { return 1; }
-    int release() override { return 1; }
     quor::tal2::IBase* queryInterface(unsigned int iid) override {
-        if (iid == quor::gw::IID_IGame)
-            return static_cast<quor::gw::IGame*>(this);
-        if (iid == quor::gw::IID_IGameServer && isServer)
-            return static_cast<quor::gw::IGameServer*>(this);
-        return nullptr;
+        if (iid == quor::gw::IID_IGameServer && !isServer)
+            return nullptr;
+        return RefCountedOn::queryInterface(iid);
     }
     int getGameStatus() override { return status; }
     bool getIsAiLevel() override { return aiLevel; }
@@ -161,8 +149,7 @@ public:
 // The game's spawn-point manager, which replaces the engine's at start-up.
 inline constexpr unsigned int CID_GWSpawnPointManager = 50312;
 
-class FakeGameSpawnPointManager
-    : public CountedFake<quor::tal2::world::ISpawnPointManager, quor::tal2::world::IID_ISpawnPointManager> {
+class FakeGameSpawnPointManager : public CountedFake<quor::tal2::world::ISpawnPointManager> {
 public:
     bool add(quor::tal2::world::ISpawnPoint*) override { return false; }
     quor::tal2::world::ISpawnPoint* remove(const quor::tal2::world::ISpawnPoint*) override { return nullptr; }

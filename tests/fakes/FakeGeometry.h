@@ -1,7 +1,9 @@
 #pragma once
 // A geometry component whose radius, box and saved lines the test chooses; it records what objects
-// hand it. Its meshes, and a geometry template library. Reference counts are only counted: the test
-// owns the fakes.
+// hand it. Its meshes, and a geometry template library. The test owns the fakes with the reference
+// they start with.
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "geom/api/IGeometry.h"
 #include "rend/api/IRenderView.h"
 #include "world/api/IConsoleSaveable.h"
@@ -10,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,34 +20,22 @@ namespace tarvos::test {
 
 // A mesh a geometry hands out through queryInterface.
 template <class Mesh>
-class FakeMesh : public Mesh {
-public:
-    int addRef() override { return ++refs; }
-    int release() override { return --refs; }
-    quor::tal2::IBase* queryInterface(unsigned int) override { return nullptr; }
-    int refs = 1;
-};
+class FakeMesh : public quor::tal2::RefCounted<Mesh> {};
 
 // A static mesh instance that records the alphas it is given.
-class FakeStandardMesh : public quor::tal2::geom::IStandardMesh {
+class FakeStandardMesh : public quor::tal2::RefCounted<quor::tal2::geom::IStandardMesh> {
 public:
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    quor::tal2::IBase* queryInterface(unsigned int) override { return nullptr; }
     void setAlpha(unsigned char alpha) override { alphas.push_back(alpha); }
     std::vector<int> alphas;
 };
 
-class FakePortalMesh : public quor::tal2::geom::IPortalMesh {
+class FakePortalMesh : public quor::tal2::RefCounted<quor::tal2::geom::IPortalMesh> {
 public:
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    quor::tal2::IBase* queryInterface(unsigned int) override { return nullptr; }
     unsigned int getPortalCount() override { return portals; }
     unsigned int portals = 0;
 };
 
-class FakeGeometry : public quor::tal2::geom::IGeometry, public quor::tal2::world::IConsoleSaveable {
+class FakeGeometry : public quor::tal2::RefCounted<quor::tal2::geom::IGeometry, quor::tal2::world::IConsoleSaveable> {
 public:
     using IBase = quor::tal2::IBase;
 
@@ -56,14 +45,12 @@ public:
     }
 
     IBase* asBase() { return static_cast<quor::tal2::geom::IGeometry*>(this); }
-    int addRef() override { return ++refs; }
-    int release() override { return --refs; }
     IBase* queryInterface(unsigned int iid) override {
         using namespace quor::tal2;
-        if (iid == IID_IBase || iid == geom::IID_IGeometry)
-            return static_cast<geom::IGeometry*>(this);
-        if (iid == world::IID_IConsoleSaveable && !script.empty())
-            return static_cast<world::IConsoleSaveable*>(this);
+        if (iid == world::IID_IConsoleSaveable && script.empty())
+            return nullptr;
+        if (IBase* own = RefCountedOn::queryInterface(iid))
+            return own;
         if (iid == geom::IID_IPortalMesh)
             return portalMesh;
         if (iid == geom::IID_ICollisionMesh)
@@ -92,7 +79,6 @@ public:
         return quor::tal2::world::writeScriptText(stream, script);
     }
 
-    int refs = 1;
     float radius;
     quor::tal2::LocalBoundingBox box;
     quor::tal2::Mat4 transformation;
@@ -112,22 +98,12 @@ public:
 
 // A solid ball around the origin of the transformation it is tested with: a collision mesh with
 // levels of detail and the line test, which reports the first point of the piece inside the ball.
-class FakeSphereCollider : public quor::tal2::geom::ICollisionMesh, public quor::tal2::geom::IVectorCollider {
+class FakeSphereCollider
+    : public quor::tal2::RefCounted<quor::tal2::geom::ICollisionMesh, quor::tal2::geom::IVectorCollider> {
 public:
     using Vec3 = quor::tal2::Vec3;
 
     explicit FakeSphereCollider(float radius = 1.0f) : radius(radius) {}
-
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    quor::tal2::IBase* queryInterface(unsigned int iid) override {
-        using namespace quor::tal2;
-        if (iid == geom::IID_ICollisionMesh)
-            return static_cast<geom::ICollisionMesh*>(this);
-        if (iid == geom::IID_IVectorCollider)
-            return static_cast<geom::IVectorCollider*>(this);
-        return nullptr;
-    }
     void setCollisionLod(unsigned int value) override { level = value; }
     unsigned int getCollisionLod() override { return level; }
     unsigned int getNumCollisionLods() override { return levels; }
@@ -165,22 +141,19 @@ public:
     std::vector<unsigned int> levelsTested;
 };
 
-// Geometry templates by name; every geometry made is kept.
-class FakeGeometryLibrary : public quor::tal2::geom::IGeometryTemplateManager,
-                            public quor::tal2::geom::IGeometryTemplate {
+// Geometry templates by name; every geometry made is kept, with a reference of the library's own.
+class FakeGeometryLibrary : public quor::tal2::RefCounted<quor::tal2::geom::IGeometryTemplateManager,
+                                quor::tal2::geom::IGeometryTemplate> {
 public:
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    quor::tal2::IBase* queryInterface(unsigned int) override { return nullptr; }
     quor::tal2::geom::IGeometryTemplate* getTemplate(const std::string& name) override {
         return names.count(name) ? this : nullptr;
     }
     quor::tal2::geom::IGeometry* createGeometry() override {
-        return made.emplace_back(std::make_unique<FakeGeometry>()).get();
+        return quor::tal2::addRefed(made.emplace_back(new FakeGeometry()).get()).detach();
     }
 
     std::set<std::string> names;
-    std::vector<std::unique_ptr<FakeGeometry>> made;
+    std::vector<quor::tal2::SmartPtr<FakeGeometry>> made;
 };
 
 }  // namespace tarvos::test

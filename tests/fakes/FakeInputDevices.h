@@ -2,6 +2,7 @@
 // Input devices for tests of code that configures them: a device manager that hands out the devices a
 // test gives it by their exact flags, a device with axes that records what it is told, and a keyboard
 // (which has no axes).
+#include "core/RefCounted.h"
 #include "io/api/IInputDevice.h"
 
 #include <map>
@@ -12,14 +13,8 @@ namespace tarvos::test {
 
 using namespace quor::tal2;
 
-class FakeAxisDevice : public io::IAdvancedInputDevice {
+class FakeAxisDevice : public RefCounted<io::IAdvancedInputDevice> {
 public:
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    IBase* queryInterface(unsigned int iid) override {
-        return iid == IID_IBase || iid == io::IID_IInputDevice || iid == io::IID_IAdvancedInputDevice ? this
-                                                                                                       : nullptr;
-    }
     void setInvertAxis(io::InputDeviceAxes axis, bool invert) override {
         calls.push_back("invert " + std::to_string(axis) + " " + std::to_string(invert));
     }
@@ -29,22 +24,10 @@ public:
     std::vector<std::string> calls;
 };
 
-class FakeKeyboard : public io::IInputDevice {
-public:
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    IBase* queryInterface(unsigned int iid) override {
-        return iid == IID_IBase || iid == io::IID_IInputDevice ? this : nullptr;
-    }
-};
+class FakeKeyboard : public RefCounted<io::IInputDevice> {};
 
-class FakeInputDeviceManager : public io::IInputDeviceManager {
+class FakeInputDeviceManager : public RefCounted<io::IInputDeviceManager> {
 public:
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    IBase* queryInterface(unsigned int iid) override {
-        return iid == IID_IBase || iid == io::IID_IInputDeviceManager ? this : nullptr;
-    }
     bool initDevices(unsigned int*) override { return true; }
     io::IInputDevice* getInputDevice(io::InputDeviceFlags flags) override {
         auto it = devices.find(flags);

@@ -17,11 +17,9 @@ using namespace quor::tal2;
 using namespace quor::tal2::world;
 
 IBase* FakePlayer::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase || iid == IID_IPlayer)
-        return static_cast<IPlayer*>(this);
-    if (iid == IID_IConsoleSaveable && saveable)
-        return static_cast<IConsoleSaveable*>(this);
-    return nullptr;
+    if (iid == IID_IConsoleSaveable && !saveable)
+        return nullptr;
+    return RefCountedOn::queryInterface(iid);
 }
 
 bool FakePlayer::setVehicle(IObject* object, int inputId) {
@@ -62,7 +60,7 @@ IPlayer* FakePlayerManager::createPlayer(const std::string& className, const std
         active = nullptr;
         return nullptr;
     }
-    FakePlayer& player = *mCreated.emplace_back(std::make_unique<FakePlayer>(name, cls->second, id));
+    FakePlayer& player = *mCreated.emplace_back(new FakePlayer(name, cls->second, id));
     add(player);
     return &player;
 }

@@ -4,19 +4,20 @@
 // manager creates players by class-name prefix with the lowest free id and refuses names in use. Saved
 // player files are kept in memory.
 #include "core/Flag32Bits.h"
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "game/api/IGWPlayer.h"
 #include "world/api/IConsoleSaveable.h"
 #include "world/api/IPlayer.h"
 
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace tarvos::test {
 
-class FakePlayer : public quor::tal2::world::IPlayer, public quor::tal2::world::IConsoleSaveable {
+class FakePlayer : public quor::tal2::RefCounted<quor::tal2::world::IPlayer, quor::tal2::world::IConsoleSaveable> {
 public:
     using IObject = quor::tal2::world::IObject;
     using PlayerFlags = quor::tal2::Flag32Bits<quor::tal2::world::IPlayer>;
@@ -26,8 +27,7 @@ public:
         std::string consoleObject = "Player")
         : name(std::move(name)), className(std::move(className)), id(id), consoleObject(std::move(consoleObject)) {}
 
-    int addRef() override { return ++refs; }
-    int release() override { return --refs; }
+    // IConsoleSaveable only while saveable.
     quor::tal2::IBase* queryInterface(unsigned int iid) override;
     const std::string& getName() const override { return name; }
     int getId() const override { return id; }
@@ -45,7 +45,6 @@ public:
     std::string name, className;
     int id;
     std::string consoleObject;
-    int refs = 1;
     unsigned int flags = 0;
     IObject* vehicle = nullptr;
     quor::tal2::world::ICameraObject* camera = nullptr;
@@ -65,11 +64,8 @@ public:
     bool alive = true;
 };
 
-class FakePlayerManager : public quor::tal2::world::IPlayerManager {
+class FakePlayerManager : public quor::tal2::RefCounted<quor::tal2::world::IPlayerManager> {
 public:
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    quor::tal2::IBase* queryInterface(unsigned int) override { return nullptr; }
     quor::tal2::world::IPlayer* createPlayer(const std::string& className, const std::string& name, int id) override;
     quor::tal2::world::IPlayer* getActivePlayer() override { return active; }
     void setActivePlayer(quor::tal2::world::IPlayer* player) override { active = player; }
@@ -99,7 +95,7 @@ public:
     unsigned int fileSizeLimit = 0;            // 0: no limit
 
 private:
-    std::vector<std::unique_ptr<FakePlayer>> mCreated;
+    std::vector<quor::tal2::SmartPtr<FakePlayer>> mCreated;
 };
 
 }  // namespace tarvos::test

@@ -1,8 +1,10 @@
 #pragma once
 // The renderer as the engine meets it: a camera view whose frustum, view distance and field of view the
 // test sets, a drawing context, a texture's loading priority that remembers the last value it was
-// given, and textures as resources the resource manager drops and restores. Reference counts of the
-// view, context and priority are only counted: the test owns those fakes.
+// given, and textures as resources the resource manager drops and restores. The test owns the view,
+// context and priority with the reference they start with.
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "io/api/IResource.h"
 #include "rend/math/Frustum.h"
 #include "rend/api/IRenderView.h"
@@ -12,7 +14,7 @@
 
 namespace tarvos::test {
 
-class FakeRenderView : public quor::tal2::rend::IRenderView {
+class FakeRenderView : public quor::tal2::RefCounted<quor::tal2::rend::IRenderView> {
 public:
     using Mat4 = quor::tal2::Mat4;
     using Vec3 = quor::tal2::Vec3;
@@ -37,9 +39,6 @@ public:
         frustum.transform(transformation);
     }
 
-    int addRef() override { return ++refs; }
-    int release() override { return --refs; }
-    quor::tal2::IBase* queryInterface(unsigned int) override { return nullptr; }
     float getViewDistance() override { return viewDistance; }
     float getFieldOfView() override { return fieldOfView; }
     void setFieldOfView(float fov) override { fieldOfView = fov; }
@@ -47,59 +46,35 @@ public:
     const Mat4& getTransformation() override { return transformation; }
     const quor::tal2::Frustum& getFrustum() override { return frustum; }
 
-    int refs = 1;
     float fieldOfView;
     float viewDistance;
     Mat4 transformation;
     quor::tal2::Frustum frustum;
 };
 
-class FakeRenderContext : public quor::tal2::rend::IRenderContext {
-public:
-    int addRef() override { return ++refs; }
-    int release() override { return --refs; }
-    quor::tal2::IBase* queryInterface(unsigned int) override { return nullptr; }
-    int refs = 1;
-};
+class FakeRenderContext : public quor::tal2::RefCounted<quor::tal2::rend::IRenderContext> {};
 
 // The priority part of a texture.
-class FakeTexturePriority : public quor::tal2::io::IResourcePriority {
+class FakeTexturePriority : public quor::tal2::RefCounted<quor::tal2::io::IResourcePriority> {
 public:
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    quor::tal2::IBase* queryInterface(unsigned int) override { return nullptr; }
     void addPriority(float value) override { priority = value; }
     float priority = -1;
 };
 
 // A pending operation the test completes by hand.
-class ManualResult final : public quor::tal2::io::IAsyncResult {
+class ManualResult final : public quor::tal2::RefCounted<quor::tal2::io::IAsyncResult> {
 public:
-    int addRef() override { return ++mRefCount; }
-    int release() override { return quor::tal2::releaseRef(this, mRefCount); }
-    quor::tal2::IBase* queryInterface(unsigned int iid) override {
-        return iid == quor::tal2::IID_IBase || iid == quor::tal2::io::IID_IAsyncResult ? this : nullptr;
-    }
     bool isCompleted() override { return completed; }
     bool wait(unsigned int) override { return completed; }
     bool completed = false;
-
-private:
-    quor::tal2::AutoInit<int, 1> mRefCount;
 };
 
 // A texture as the resource manager sees it: a resource of a given size, loaded or lost, cached or not; it records what the manager asks of it.
-class FakeResource final : public quor::tal2::io::IResource {
+class FakeResource final : public quor::tal2::RefCounted<quor::tal2::io::IResource> {
 public:
     FakeResource(std::string name, unsigned int kilobytes, bool lost = false, bool cached = true)
         : mName(std::move(name)), mSize(kilobytes * 1024), mLost(lost), mCached(cached) {}
 
-    int addRef() override { return ++mRefCount; }
-    int release() override { return quor::tal2::releaseRef(this, mRefCount); }
-    quor::tal2::IBase* queryInterface(unsigned int iid) override {
-        using namespace quor::tal2;
-        return iid == IID_IBase || iid == io::IID_IResourcePriority || iid == io::IID_IResource ? this : nullptr;
-    }
     void addPriority(float) override {}
     quor::tal2::io::IAsyncResult* beginLoad() override {
         calls.push_back("beginLoad " + mName);
@@ -107,10 +82,8 @@ public:
             return nullptr;
         auto* result = new ManualResult();
         result->completed = !slowLoad;
-        if (slowLoad) {
-            pending = result;
-            result->addRef();
-        }
+        if (slowLoad)
+            pending.share(result);
         return result;
     }
     bool endLoad(quor::tal2::io::IAsyncResult*) override {
@@ -135,12 +108,9 @@ public:
     static inline std::vector<std::string> calls;
     bool slowLoad = false;
     bool failLoad = false;
-    ManualResult* pending = nullptr;
-
-    ~FakeResource() { quor::tal2::safeRelease(pending); }
+    quor::tal2::SmartPtr<ManualResult> pending;
 
 private:
-    quor::tal2::AutoInit<int, 1> mRefCount;
     std::string mName;
     unsigned int mSize;
     bool mLost;

@@ -14,40 +14,29 @@ namespace tarvos::test {
 // The simple-object networkable's class id.
 inline constexpr unsigned int CID_FakeNetworkable = 39000;
 
-class FakeNetworkable : public CountedFake<quor::tal2::world::INetworkable, quor::tal2::world::IID_INetworkable> {
+class FakeNetworkable : public CountedFake<quor::tal2::world::INetworkable> {
 public:
     void init(quor::tal2::world::IObject* object) override { boundTo = object; }
 
     quor::tal2::world::IObject* boundTo = nullptr;
 };
 
-// A networkable the test owns: never counted down to deletion.
-class StaticNetworkable : public quor::tal2::world::INetworkable {
+// A networkable the test owns with the reference it starts with.
+class StaticNetworkable : public quor::tal2::RefCounted<quor::tal2::world::INetworkable> {
 public:
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    quor::tal2::IBase* queryInterface(unsigned int iid) override {
-        return iid == quor::tal2::world::IID_INetworkable ? this : nullptr;
-    }
     void init(quor::tal2::world::IObject*) override {}
 };
 
-class FakeNetworkableInfo : public quor::tal2::io::INetworkableInfo {
+class FakeNetworkableInfo : public quor::tal2::RefCounted<quor::tal2::io::INetworkableInfo> {
 public:
     explicit FakeNetworkableInfo(float basePriority = 0.75f) : basePriority(basePriority) {}
 
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    quor::tal2::IBase* queryInterface(unsigned int iid) override {
-        return iid == quor::tal2::io::IID_INetworkableInfo ? this : nullptr;
-    }
     float getBasePriority() const override { return basePriority; }
 
     float basePriority;
 };
 
-class FakeNetworkableInfoManager
-    : public CountedFake<quor::tal2::io::INetworkableInfoManager, quor::tal2::io::IID_INetworkableInfoManager> {
+class FakeNetworkableInfoManager : public CountedFake<quor::tal2::io::INetworkableInfoManager> {
 public:
     quor::tal2::io::INetworkableInfo* getInfo(const std::string& name) override {
         auto it = infos.find(name);

@@ -1,6 +1,7 @@
 #pragma once
 // The world services as objects and cameras meet them: a portal manager that logs the registrations it
 // gets, and level-of-detail objects with a distance-compare selector.
+#include "core/RefCounted.h"
 #include "tests/fakes/CallLog.h"
 #include "world/api/ILodObject.h"
 #include "world/api/IPortalManager.h"
@@ -31,20 +32,12 @@ public:
 };
 
 // A level-of-detail object whose getChild gives its highest level only while that is forced.
-class FakeLodObject
-    : public quor::tal2::world::CountedObject<
-          quor::tal2::world::BCompositeObject<quor::tal2::world::ICompositeObject>>,
-      public quor::tal2::world::ILodObject,
-      public quor::tal2::world::ILodSelector {
+class FakeLodObject : public quor::tal2::RefCountedExtends<
+                          quor::tal2::world::CountedObject<
+                              quor::tal2::world::BCompositeObject<quor::tal2::world::ICompositeObject>>,
+                          quor::tal2::world::ILodObject, quor::tal2::world::ILodSelector> {
 public:
-    FakeLodObject() : CountedObject(nullptr) {}
-    int addRef() override { return CountedObject::addRef(); }
-    int release() override { return CountedObject::release(); }
-    quor::tal2::IBase* queryInterface(unsigned int iid) override {
-        if (iid == quor::tal2::world::IID_ILodObject)
-            return static_cast<quor::tal2::world::ILodObject*>(this);
-        return CountedObject::queryInterface(iid);
-    }
+    FakeLodObject() : RefCountedExtends(nullptr) {}
     quor::tal2::world::ICompositeObject* getChild() override {
         return quor::tal2::world::LodObject::m_forceHighestLod ? mChild : nullptr;
     }
@@ -57,17 +50,10 @@ public:
 
 // A level-of-detail object (a vehicle's interior) with a distance-compare selector that records the
 // values it is given.
-class FakeInterior : public quor::tal2::world::PlayerObject,
-                     public quor::tal2::world::ILodObject,
-                     public quor::tal2::world::IDistCompareLodSelector {
+class FakeInterior : public quor::tal2::RefCountedExtends<quor::tal2::world::PlayerObject,
+                         quor::tal2::world::ILodObject, quor::tal2::world::IDistCompareLodSelector> {
 public:
-    using PlayerObject::PlayerObject;
-    int addRef() override { return PlayerObject::addRef(); }
-    int release() override { return PlayerObject::release(); }
-    quor::tal2::IBase* queryInterface(unsigned int iid) override {
-        return iid == quor::tal2::world::IID_ILodObject ? static_cast<ILodObject*>(this)
-                                                        : PlayerObject::queryInterface(iid);
-    }
+    using RefCountedExtends::RefCountedExtends;
     quor::tal2::world::ILodSelector* getLodSelector() override { return this; }
     std::vector<quor::tal2::world::IObject*>& getLodChilds() override { return levels; }
     unsigned int getClassID() override { return quor::tal2::world::CID_DistCompareLodSelector; }

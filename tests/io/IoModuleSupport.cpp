@@ -6,9 +6,9 @@ namespace quor::tal2::io::test {
 
 void initIoModuleOnce() {
     static const bool initialised = [] {
-        Module* module = new Module();
+        SmartPtr<Module> module(new Module());
         bool ok = module->init();
-        module->release();
+        module.reset();
         return ok;
     }();
     ASSERT_TRUE(initialised);
@@ -28,10 +28,10 @@ IoModuleFixture::IoModuleFixture() {
 
 IoModuleFixture::~IoModuleFixture() {
     mModule->close();
-    mModule->release();
+    mModule.reset();
     mClassSlot.restore();
     // Releases the singletons and clears their slots.
-    mClassManager->release();
+    mClassManager.reset();
 }
 
 }  // namespace quor::tal2::io::test

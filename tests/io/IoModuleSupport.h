@@ -23,9 +23,9 @@ protected:
     IoModuleFixture();
     ~IoModuleFixture() override;
 
-    ClassManager* mClassManager = new ClassManager();
+    SmartPtr<ClassManager> mClassManager{new ClassManager()};
     tarvos::test::ScopedSlot<IClassManager*> mClassSlot{classManager, mClassManager};
-    Module* mModule = new Module();
+    SmartPtr<Module> mModule{new Module()};
 };
 
 }  // namespace quor::tal2::io::test

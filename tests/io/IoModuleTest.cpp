@@ -90,7 +90,7 @@ TEST(IoModule, AnswersOnlyItsModuleInterfaces) {
 }
 
 TEST(IoModule, ClassAndSingletonListsInTheirOrder) {
-    Module* module = new Module();
+    SmartPtr<Module> module(new Module());
     std::vector<ClassRegInfo> classes;
     module->getClassList(classes);
     std::vector<std::pair<unsigned int, std::string>> classIds;
@@ -116,7 +116,6 @@ TEST(IoModule, ClassAndSingletonListsInTheirOrder) {
                         "CacheManager 485d1efe 4a07c0fe", "AsyncMultiStreamer 50f1a00 ab8d45fc",
                         "InputDeviceManager 547701fe b89556fc", "ControlMapManager 355fc2ff c90479fb",
                         "NetworkableInfoManager 8e29a2fd cccce9fb"}));
-    module->release();
 }
 
 using IoModuleSingletons = IoModuleFixture;
@@ -135,9 +134,9 @@ TEST_F(IoModuleSingletons, AreCreatedIntoTheirSlots) {
 }
 
 TEST_F(IoModuleSingletons, WithTheFileModuleTheFileLayerSingletonsExistToo) {
-    FileModule* files = new FileModule();
+    SmartPtr<FileModule> files(new FileModule());
     mClassManager->registerServer(files);
-    files->release();
+    files.reset();
     mClassManager->initSingletons();
     EXPECT_NE(fileManager, nullptr);
     EXPECT_NE(fileChangeManager, nullptr);

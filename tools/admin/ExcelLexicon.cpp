@@ -90,19 +90,6 @@ std::uint64_t loadLexiconMemory(io::INonlinearStream& file, std::uint32_t column
     return ok ? std::uint64_t(first) + entry : 0;
 }
 
-int ExcelLexicon::addRef() { return ++mRefCount; }
-
-int ExcelLexicon::release() {
-    int count = --mRefCount;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
-IBase* ExcelLexicon::queryInterface(unsigned int iid) {
-    return iid == IID_IBase || iid == IID_ILexicon ? static_cast<ILexicon*>(this) : nullptr;
-}
-
 void ExcelLexicon::releaseData() {
     for (auto& bucket : mBuckets)
         bucket.clear();

@@ -4,6 +4,7 @@
 // unit, and at the end C sizes: the bytes the data cells of each column take in memory (one per unit in
 // the key column, two elsewhere). Row 0 names the languages, column 0 holds the keys. Only the requested
 // language is kept, in one block sized from the table.
+#include "core/RefCounted.h"
 #include "tools/api/ILexicon.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ class INonlinearStream;
 
 namespace quor::tal2::tool {
 
-class ExcelLexicon : public ILexicon {
+class ExcelLexicon : public RefCounted<ILexicon> {
 public:
     static constexpr int kBuckets = 1024;
     // Longest cell in code units, terminator included.
@@ -25,9 +26,6 @@ public:
 
     ExcelLexicon() = default;
 
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
     bool load(const std::string& fileName, const std::string& language) override;
     bool getString(const std::string& key, std::wstring& text) const override;
     bool getString(const std::string& key, std::string& text) const override;
@@ -50,7 +48,6 @@ private:
     const Element* find(const std::string& key) const;
     bool copyToBlock(const void* data, std::size_t bytes, const char*& where);
 
-    AutoInit<int, 1> mRefCount;
     std::vector<Element> mBuckets[kBuckets];
     std::unique_ptr<char[]> mBlock;
     std::size_t mBlockSize = 0;

@@ -12,6 +12,8 @@ inline constexpr unsigned int CID_ExcelLexicon = 850003;
 
 class ILexicon : public IBase {
 public:
+    static constexpr unsigned int IID = IID_ILexicon;
+
     // Loads the column of the given language from a lexicon file, read through the file manager (so it
     // may live in an archive); false (and empty) when it cannot.
     virtual bool load(const std::string& fileName, const std::string& language) = 0;

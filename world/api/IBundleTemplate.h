@@ -12,6 +12,8 @@ inline constexpr unsigned int IID_IBundleTemplate = 50021;
 
 class IBundleTemplate : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IBundleTemplate;
+
     // Appends a member; the new member count.
     virtual int addTemplate(const std::string& templateName) = 0;
     // Out-of-range indexes are ignored.

@@ -26,6 +26,8 @@ enum CameraViewMode : int {
 
 class ICameraObject : public IBase {
 public:
+    static constexpr unsigned int IID = IID_ICameraObject;
+
     // The view transformation after a frame of the step (0: the last one again).
     virtual bool getTransformation(float timeStep, Mat4& transformation) = 0;
     // False, and no change, for a mode the camera does not allow.

@@ -9,6 +9,8 @@ inline constexpr unsigned int CID_CompositeObject = 50051;
 
 class ICompositeObject : public IObject {
 public:
+    using BaseInterface = IObject;
+
     using IObject::updateFlags;
 
     // Called on a child after its relative or absolute transformation is set.

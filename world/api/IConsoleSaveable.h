@@ -12,6 +12,8 @@ inline constexpr unsigned int IID_IConsoleSaveable = 0x3709A4FF;  // 923378943
 
 class IConsoleSaveable : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IConsoleSaveable;
+
     // Writes the lines in one write; true when the stream took every byte.
     virtual bool makeScript(io::IStream* stream) = 0;
 

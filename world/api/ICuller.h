@@ -33,6 +33,9 @@ using CullerHit = std::pair<float, IObject*>;
 
 class ICuller : public IPersist {
 public:
+    static constexpr unsigned int IID = IID_ICuller;
+    using BaseInterface = IPersist;
+
     using CullerAlloc = std::allocator<IObject*>;
     using Objects = std::vector<IObject*, CullerAlloc>;
     using Hits = std::vector<CullerHit>;

@@ -8,6 +8,9 @@ namespace quor::tal2::world {
 inline constexpr unsigned int IID_IDecalEmitter = 50500;
 
 class IDecalEmitter : public IBase {
+public:
+    static constexpr unsigned int IID = IID_IDecalEmitter;
+
 protected:
     ~IDecalEmitter() = default;
 };

@@ -10,6 +10,8 @@ inline constexpr unsigned int IID_IEntryPointObject = 50022;
 
 class IEntryPointObject : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IEntryPointObject;
+
     // Whether the player may get in here; inputId may be changed by the entry point.
     virtual bool enter(IPlayer* player, int& inputId) = 0;
     virtual bool exit(IPlayer* player) = 0;

@@ -26,6 +26,8 @@ protected:
 // value it compares, so a vehicle's interior shows only in the inside view.
 class IDistCompareLodSelector : public ILodSelector {
 public:
+    using BaseInterface = ILodSelector;
+
     virtual void setLodSelectorCompareValue(float value) = 0;
 
 protected:
@@ -34,6 +36,8 @@ protected:
 
 class ILodObject : public IBase {
 public:
+    static constexpr unsigned int IID = IID_ILodObject;
+
     // No reference is added.
     virtual ILodSelector* getLodSelector() = 0;
     // The objects of the levels, most detailed first.
@@ -57,12 +61,17 @@ public:
 };
 
 class ILodSelectorTemplate : public IBase {
+public:
+    static constexpr unsigned int IID = IID_ILodSelectorTemplate;
+
 protected:
     ~ILodSelectorTemplate() = default;
 };
 
 class ILodSelectorTemplateManager : public IBase {
 public:
+    static constexpr unsigned int IID = IID_ILodSelectorTemplateManager;
+
     // The active selector template, or null.
     virtual ILodSelectorTemplate* getActive() = 0;
 

@@ -12,6 +12,8 @@ inline constexpr unsigned int IID_INetworkable = 0x58165FFE;
 
 class INetworkable : public IBase {
 public:
+    static constexpr unsigned int IID = IID_INetworkable;
+
     // Binds the component to its object.
     virtual void init(IObject* object) = 0;
 

@@ -3,8 +3,15 @@
 // the object manager, the grids and the inline accessors read directly; the operations are virtual.
 #include "core/IBase.h"
 #include "core/Matrix4.h"
+#include "core/SmartPtr.h"
+#include "game/ai/api/IAIObject.h"
+#include "geom/api/IGeometry.h"
 #include "io/api/InputFwd.h"
 #include "world/api/IConsoleSaveable.h"
+#include "world/api/INetworkable.h"
+#include "world/api/IObjectTemplate.h"
+#include "world/api/IPhysicsNode.h"
+#include "world/api/IResponsePhysics.h"
 
 #include <cstdint>
 #include <string>
@@ -72,6 +79,8 @@ inline constexpr float kNothingStored = 474711.0f;
 
 class IObject : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IObject;
+
     virtual void init() = 0;
     // Deferred destruction: the object manager destroys the object at the end of its pass.
     virtual void destroy() = 0;
@@ -131,15 +140,16 @@ public:
     // Owned by the renderer's frame bookkeeping.
     Mat4 mStoredTransformation;
     unsigned int mId = 0;
-    const IObjectTemplate* mTemplate = nullptr;
+    // Templates count the objects made from them.
+    SmartPtr<const IObjectTemplate> mTemplate;
     ICompositeObject* mParent = nullptr;
     ICompositeObject* mSibling = nullptr;
-    // The component slots; each holds one reference.
-    IAIObject* mAIObject = nullptr;
-    IGeometry* mGeometry = nullptr;
-    IPhysicsNode* mPhysicsNode = nullptr;
-    IResponsePhysics* mResponsePhysics = nullptr;
-    INetworkable* mNetworkable = nullptr;
+    // The component slots.
+    SmartPtr<IAIObject> mAIObject;
+    SmartPtr<IGeometry> mGeometry;
+    SmartPtr<IPhysicsNode> mPhysicsNode;
+    SmartPtr<IResponsePhysics> mResponsePhysics;
+    SmartPtr<INetworkable> mNetworkable;
     // The address of the object's entry in a culler (0: none); only the object manager uses it.
     std::uintptr_t mCullerHandle = 0;
 

@@ -10,6 +10,8 @@ inline constexpr unsigned int IID_IObjectComponent = 50043;
 
 class IObjectComponent : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IObjectComponent;
+
     virtual void setObject(IObject* owner) = 0;
 
 protected:

@@ -18,6 +18,8 @@ inline constexpr unsigned int CID_ObjectPriorityCalculator = 50047;
 
 class IObjectDrawer : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IObjectDrawer;
+
     // The objects in view, with their visual update.
     virtual void drawVisible(float timeStep) = 0;
     // Every object of both grids with everything below it; no culling.
@@ -40,6 +42,8 @@ protected:
 
 class IObjectPriorityCalculator : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IObjectPriorityCalculator;
+
     // Objects within twice the view distance ask for their resources the sooner the nearer they are.
     virtual void update() = 0;
 

@@ -25,6 +25,8 @@ using ObjectVector = std::vector<IObject*>;
 
 class IObjectManager : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IObjectManager;
+
     // Sets the quad trees of the moving objects up over the level's extent (x and z of the corners).
     virtual void initGrid(const Vec2& min, const Vec2& max, int cellCount, const Vec3& unused) = 0;
     virtual IObject* getObjectFromNameHash(const std::string& name) = 0;
@@ -114,6 +116,9 @@ protected:
 
 class IObjectManagerForImpl : public IObjectManager {
 public:
+    static constexpr unsigned int IID = IID_IObjectManagerForImpl;
+    using BaseInterface = IObjectManager;
+
     virtual unsigned int getNewID() = 0;
     virtual void registerObject(IObject* object) = 0;
     virtual void unregisterObject(IObject* object) = 0;

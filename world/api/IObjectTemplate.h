@@ -28,6 +28,8 @@ enum TemplateFlags : unsigned int {
 
 class IObjectTemplate : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IObjectTemplate;
+
     virtual unsigned int getClassID() const = 0;
     virtual void setName(const std::string& name) = 0;
     virtual const std::string& getName() const = 0;

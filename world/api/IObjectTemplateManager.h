@@ -3,6 +3,7 @@
 // (compared without regard to case) and id, in creation order, and the active template that the
 // template console commands act on.
 #include "core/IBase.h"
+#include "core/SmartPtr.h"
 
 #include <list>
 #include <string>
@@ -18,10 +19,13 @@ inline constexpr unsigned int IID_IObjectTemplateManager = 50030;
 inline constexpr unsigned int CID_ObjectTemplateManager = 50031;
 
 using TemplateClassList = std::vector<std::pair<unsigned int, std::string>>;
-using TemplateList = std::list<const IObjectTemplate*>;
+// The manager's templates, each with the manager's reference.
+using TemplateList = std::list<SmartPtr<const IObjectTemplate>>;
 
 class IObjectTemplateManager : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IObjectTemplateManager;
+
     virtual void registerTemplateClass(unsigned int templateClassId, const std::string& className) = 0;
     virtual void getTemplateClasses(TemplateClassList& classes) = 0;
     // "UnknownTemplateClass" for an id never registered.

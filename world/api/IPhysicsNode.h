@@ -13,6 +13,8 @@ inline constexpr unsigned int IID_IPhysicsNode = 50210;
 
 class IPhysicsNode : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IPhysicsNode;
+
     // The node of the parent object, null when the object becomes a root again.
     virtual void setParent(IPhysicsNode* parent) = 0;
     // The object whose transformation the node moves.

@@ -20,6 +20,8 @@ inline constexpr unsigned int CID_ResponsePhysicsManager = 50271;
 // The global settings of the physics; stored as given, without checks.
 class IPhysicsSystem : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IPhysicsSystem;
+
     virtual float getGravity() = 0;
     virtual void setGravity(float gravity) = 0;
     virtual Vec3 getWind() = 0;
@@ -36,6 +38,8 @@ protected:
 // Integrates the mobile nodes, and makes the nodes templates give their objects.
 class IPhysicsNodeManager : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IPhysicsNodeManager;
+
     // A new node of the kind, taken from its class's pool, with one reference; null when the pool is
     // missing.
     virtual IPhysicsNode* createPhysicsNode(PhysicsKind kind) = 0;

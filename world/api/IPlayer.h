@@ -19,6 +19,8 @@ inline constexpr unsigned int CID_PlayerManager = 50036;
 
 class IPlayer : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IPlayer;
+
     virtual const std::string& getName() const = 0;
     virtual int getId() const = 0;
     // True when every bit of the set mask is set and every bit of the clear mask is clear.
@@ -45,6 +47,8 @@ using PlayerClassList = std::vector<std::pair<unsigned int, std::string>>;
 
 class IPlayerManager : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IPlayerManager;
+
     // A player of the first registered class (lowest class id first) whose name begins with
     // className, ignoring case; id -1 takes the lowest free id. A player name already in use clears the
     // active player and gives null; a new player becomes the active one.

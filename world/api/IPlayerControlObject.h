@@ -13,6 +13,8 @@ inline constexpr unsigned int CID_PlayerControlObjectTemplate = 50370;
 
 class IPlayerControlObject : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IPlayerControlObject;
+
     // True while a player occupies it.
     virtual bool isOccupied() = 0;
     // True while an object spawner holds it (it waits on its spawner).

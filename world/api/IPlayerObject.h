@@ -8,6 +8,8 @@ inline constexpr unsigned int CID_PlayerObject = 50061;
 
 class IPlayerObject : public ICompositeObject {
 public:
+    using BaseInterface = ICompositeObject;
+
     virtual signed char getLayerId() = 0;
     virtual void setLayerId(signed char id) = 0;
     // Where concrete classes create their networkable component.

@@ -20,6 +20,8 @@ struct ResponsePhysicsList {
 
 class IResponsePhysics : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IResponsePhysics;
+
     // Its cached collision data is stale (the tree it belongs to changed).
     virtual void setDirtyCollisionLodCache() = 0;
     virtual void setDirtyNextToCheck() = 0;
@@ -46,6 +48,8 @@ protected:
 // templates give their objects.
 class IResponsePhysicsManager : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IResponsePhysicsManager;
+
     // A new response part of the kind, taken from its class's pool, with one reference; null when the
     // pool is missing.
     virtual IResponsePhysics* createResponsePhysics(PhysicsKind kind) = 0;

@@ -12,6 +12,8 @@ inline constexpr unsigned int CID_SpawnPointManager = 50311;
 
 class ISpawnPoint : public IBase {
 public:
+    static constexpr unsigned int IID = IID_ISpawnPoint;
+
     virtual unsigned int getSpawnId() = 0;
     // Puts the object at the point, turned to the point's spawn rotation; false (and nothing changed)
     // for a null object or while the point is occupied at that time.
@@ -25,6 +27,8 @@ protected:
 
 class ISpawnPointManager : public IBase {
 public:
+    static constexpr unsigned int IID = IID_ISpawnPointManager;
+
     // Files the point under its spawn id, replacing the one filed there; false for a null point or one
     // that is no world object.
     virtual bool add(ISpawnPoint* point) = 0;

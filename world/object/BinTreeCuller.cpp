@@ -22,21 +22,12 @@ std::uint32_t depthOf(const BinTreeCuller::Node* node) { return node->isLeaf() ?
 }  // namespace
 
 BinTreeCuller::BinTreeCuller() {
-    mNodePool = createMemoryPool(int(sizeof(Node)), kNodesPerChunk * int(sizeof(Node)), false, 0);
+    mNodePool.reset(createMemoryPool(int(sizeof(Node)), kNodesPerChunk * int(sizeof(Node)), false, 0));
 }
 
-BinTreeCuller::~BinTreeCuller() {
-    clear();
-    safeRelease(mNodePool);
-}
+BinTreeCuller::~BinTreeCuller() { clear(); }
 
 IBase* BinTreeCuller::create(unsigned int iid, IBase* outer) { return standardFactory<BinTreeCuller>(iid, outer); }
-
-IBase* BinTreeCuller::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase || iid == IID_ICuller)
-        return static_cast<ICuller*>(this);
-    return nullptr;
-}
 
 BinTreeCuller::Node* BinTreeCuller::newNode() { return makeInPool<Node>(mNodePool); }
 

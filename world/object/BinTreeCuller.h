@@ -1,6 +1,8 @@
 #pragma once
 // The culler of static objects: a binary tree of bounding spheres whose leaves are the entries and
 // whose inner nodes enclose their two children. Built by insertion, balanced once on request.
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "world/api/ICuller.h"
 
 #include <cstdint>
@@ -12,15 +14,12 @@ class IMemoryPool;
 
 namespace quor::tal2::world {
 
-class BinTreeCuller final : public ICuller {
+class BinTreeCuller final : public RefCounted<ICuller> {
 public:
     // Destroyed by the last release.
     ~BinTreeCuller();
     BinTreeCuller();
 
-    int addRef() override { return ++mRefCount; }
-    int release() override { return releaseRef(this, mRefCount); }
-    IBase* queryInterface(unsigned int iid) override;
     unsigned int getClassID() override { return CID_BinTreeCuller; }
 
     CullerHandle createObject(const Vec3& centre, float radius, IObject* object) override;
@@ -57,7 +56,6 @@ public:
     static IBase* create(unsigned int iid, IBase* outer);
 
 private:
-
     Node* newNode();
     void freeNode(Node* node);
     // Puts n (a leaf or a whole subtree) in the tree by descending from start (the root when null).
@@ -71,9 +69,8 @@ private:
     void propagateWeights(Node* node);
     void balance(Node* node);
 
-    AutoInit<int, 1> mRefCount;
     Node* mRoot = nullptr;
-    IMemoryPool* mNodePool = nullptr;
+    SmartPtr<IMemoryPool> mNodePool;
     std::vector<Node*> mStack;  // scratch of the tree walks
 };
 

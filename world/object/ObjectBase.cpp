@@ -28,8 +28,8 @@ constexpr unsigned int kRadiusChanged = OFBoundingRadiusDirty | OFBoundingRadius
 constexpr unsigned int kMoved = OFHasMoved | OFTransformationDirty | OFIsChanged;
 
 IObjectTemplate* mutableTemplate(const IObject& self) {
-    // Templates count the objects made from them and learn that they were used.
-    return const_cast<IObjectTemplate*>(self.mTemplate);
+    // Templates learn that they were used.
+    return const_cast<IObjectTemplate*>(self.mTemplate.get());
 }
 
 }  // namespace
@@ -39,8 +39,6 @@ void* ObjectData::operator new(std::size_t size) noexcept { return allocObjectBl
 void ObjectData::operator delete(void* p) noexcept { freeObjectBlock(p); }
 
 void ObjectCore::construct(IObject& self) {
-    if (self.mTemplate)
-        mutableTemplate(self)->addRef();
     IObjectManagerForImpl* manager = getObjectManagerForImpl();
     if (!manager) {
         debugError() << "An object was made without an object manager; it has no id";
@@ -58,16 +56,12 @@ void ObjectCore::destruct(IObject& self, ObjectData& data) {
     }
     data.mName.clear();
     data.mComponents.clear();
-    releaseSlot(self.mNetworkable);
-    releaseSlot(self.mResponsePhysics);
-    releaseSlot(self.mPhysicsNode);
-    releaseSlot(self.mGeometry);
-    releaseSlot(self.mAIObject);
-    if (self.mTemplate) {
-        IObjectTemplate* objectTemplate = mutableTemplate(self);
-        self.mTemplate = nullptr;
-        objectTemplate->release();
-    }
+    self.mNetworkable.reset();
+    self.mResponsePhysics.reset();
+    self.mPhysicsNode.reset();
+    self.mGeometry.reset();
+    self.mAIObject.reset();
+    self.mTemplate.reset();
 }
 
 void ObjectCore::init(IObject& self, ObjectData& data) {

@@ -1,8 +1,9 @@
 #pragma once
 // BObject<I>: the base implementation every world object class inherits, for any object interface I
 // (IObject or one of its wider layers). The work is done by ObjectCore, so this header stays thin.
+#include "core/RefCounted.h"
 #include "core/SmartItf.h"
-#include "world/object/CountedSaveable.h"
+#include "world/api/IConsoleSaveable.h"
 #include "world/api/IObject.h"
 
 #include <cstddef>
@@ -60,7 +61,7 @@ template <class I>
 class BObject : public I, public IConsoleSaveable, public ObjectData {
 public:
     explicit BObject(const IObjectTemplate* objectTemplate) {
-        this->mTemplate = objectTemplate;
+        this->mTemplate.share(objectTemplate);
         ObjectCore::construct(*this);
     }
     ~BObject() override { ObjectCore::destruct(*this, *this); }
@@ -121,9 +122,9 @@ public:
 // A complete object class: reference counting (the count is the object's reference to itself), the
 // interfaces IBase, IID_IObject and IID_IConsoleSaveable, and the class factory.
 template <class Base>
-class CountedObject : public CountedSaveable<Base, IObject, IID_IObject> {
+class CountedObject : public RefCountedOn<Base, IObject, IConsoleSaveable> {
 public:
-    using CountedSaveable<Base, IObject, IID_IObject>::CountedSaveable;
+    using RefCountedOn<Base, IObject, IConsoleSaveable>::RefCountedOn;
 
     int internalRelease() override { return this->release(); }
 

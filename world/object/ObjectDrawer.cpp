@@ -31,14 +31,6 @@ public:
     bool performCulling(IObject* object) override { return !(object->getFlags() & kNoCullingFlag); }
 };
 
-template <class T>
-void hold(T*& slot, T* value) {
-    if (value)
-        value->addRef();
-    safeRelease(slot);
-    slot = value;
-}
-
 void setIntensityOfTree(IObject* object, float intensity, float timeStep) {
     if (IGeometry* geometry = object->getGeometry())
         geometry->setIntensity(intensity, timeStep);
@@ -52,24 +44,15 @@ bool isSelectedGeometry(IGeometry* geometry) {
 
 }  // namespace
 
-ObjectDrawer::ObjectDrawer() { hold(mRenderView, rend::renderView); }
+ObjectDrawer::ObjectDrawer() { mRenderView.share(rend::renderView); }
 
-ObjectDrawer::~ObjectDrawer() {
-    safeRelease(mRenderView);
-    safeRelease(mRenderContext);
-}
+ObjectDrawer::~ObjectDrawer() = default;
 
 IBase* ObjectDrawer::create(unsigned int iid, IBase* outer) { return standardFactory<ObjectDrawer>(iid, outer); }
 
-IBase* ObjectDrawer::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase || iid == IID_IObjectDrawer)
-        return static_cast<IObjectDrawer*>(this);
-    return nullptr;
-}
+void ObjectDrawer::setRenderView(rend::IRenderView* view) { mRenderView.share(view); }
 
-void ObjectDrawer::setRenderView(rend::IRenderView* view) { hold(mRenderView, view); }
-
-void ObjectDrawer::setRenderContext(rend::IRenderContext* context) { hold(mRenderContext, context); }
+void ObjectDrawer::setRenderContext(rend::IRenderContext* context) { mRenderContext.share(context); }
 
 Vec3 ObjectDrawer::eye() { return mRenderView->getTransformation().at(3); }
 
@@ -182,12 +165,6 @@ void ObjectDrawer::drawSingle(IObject* object) {
 
 IBase* ObjectPriorityCalculator::create(unsigned int iid, IBase* outer) {
     return standardFactory<ObjectPriorityCalculator>(iid, outer);
-}
-
-IBase* ObjectPriorityCalculator::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase || iid == IID_IObjectPriorityCalculator)
-        return static_cast<IObjectPriorityCalculator*>(this);
-    return nullptr;
 }
 
 void ObjectPriorityCalculator::update() {

@@ -1,20 +1,18 @@
 #pragma once
 // The standard object drawer and its companion, the object priority calculator.
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "world/api/IObjectDrawer.h"
 
 #include <map>
 
 namespace quor::tal2::world {
 
-class ObjectDrawer final : public IObjectDrawer {
+class ObjectDrawer final : public RefCounted<IObjectDrawer> {
 public:
     // Destroyed by the last release.
     ~ObjectDrawer();
     ObjectDrawer();
-
-    int addRef() override { return ++mRefCount; }
-    int release() override { return releaseRef(this, mRefCount); }
-    IBase* queryInterface(unsigned int iid) override;
 
     void drawVisible(float timeStep) override;
     void drawAll() override;
@@ -34,7 +32,6 @@ public:
     };
 
 private:
-
     // Draws at once or files the object's geometry by its sort mode.
     void addObject(IObject* object);
     // The object and everything below it.
@@ -44,30 +41,24 @@ private:
     void draw();
     Vec3 eye();
 
-    AutoInit<int, 1> mRefCount;
     std::multimap<float, RenderObject> mSortedObjects;
     std::multimap<float, RenderObject> mSortedBackObjects;
-    rend::IRenderView* mRenderView = nullptr;
-    rend::IRenderContext* mRenderContext = nullptr;
+    SmartPtr<rend::IRenderView> mRenderView;
+    SmartPtr<rend::IRenderContext> mRenderContext;
     ObjectVector mVisibleObjects;
     ObjectVector mVisibleNoCollisionObjects;
     ObjectVector mSelectedGeomObjects;  // scratch of drawVisibleSelectedGeoms
 };
 
-class ObjectPriorityCalculator final : public IObjectPriorityCalculator {
+class ObjectPriorityCalculator final : public RefCounted<IObjectPriorityCalculator> {
 public:
     // Destroyed by the last release.
     ~ObjectPriorityCalculator() = default;
-    int addRef() override { return ++mRefCount; }
-    int release() override { return releaseRef(this, mRefCount); }
-    IBase* queryInterface(unsigned int iid) override;
     void update() override;
 
     static IBase* create(unsigned int iid, IBase* outer);
 
 private:
-
-    AutoInit<int, 1> mRefCount;
     ObjectVector mObjects;
 };
 

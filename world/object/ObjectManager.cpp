@@ -14,11 +14,11 @@ namespace quor::tal2::world {
 
 namespace {
 
-ICuller* createCuller(unsigned int classId, const char* error) {
+SmartPtr<ICuller> createCuller(unsigned int classId, const char* error) {
     IBase* culler = classManager->createInstance(classId, IID_ICuller, nullptr);
     if (!culler)
         debugError() << error;
-    return static_cast<ICuller*>(culler);
+    return SmartPtr<ICuller>(static_cast<ICuller*>(culler));
 }
 
 template <class Container>
@@ -48,28 +48,9 @@ ObjectManager::ObjectManager() {
 
 ObjectManager::~ObjectManager() {
     deleteAllRegisteredObjects();
-    safeRelease(mStaticCuller);
-    safeRelease(mDynamicCuller);
-    safeRelease(mNoCollisionStaticCuller);
-    safeRelease(mNoCollisionDynamicCuller);
 }
 
 IBase* ObjectManager::create(unsigned int iid, IBase* outer) { return standardFactory<ObjectManager>(iid, outer); }
-
-int ObjectManager::addRef() { return ++mRefCount; }
-
-int ObjectManager::release() {
-    int count = --mRefCount;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
-IBase* ObjectManager::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase || iid == IID_IObjectManager || iid == IID_IObjectManagerForImpl)
-        return static_cast<IObjectManagerForImpl*>(this);
-    return nullptr;
-}
 
 // --- registry ---
 
@@ -127,7 +108,8 @@ void ObjectManager::deleteAllRegisteredObjects() {
     }
 
     mNameHash.clear();
-    for (ICuller* culler : {mStaticCuller, mDynamicCuller, mNoCollisionStaticCuller, mNoCollisionDynamicCuller})
+    for (ICuller* culler : {mStaticCuller.get(), mDynamicCuller.get(), mNoCollisionStaticCuller.get(),
+             mNoCollisionDynamicCuller.get()})
         if (culler)
             culler->clear();
     mGridObjects.clear();

@@ -2,6 +2,8 @@
 // The object manager: ids, the registry of all objects, the name index, the update passes, deferred
 // destruction through two alternating lists, timed messages, the game's object kinds, the grids and
 // the terrain light sampling.
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "world/api/IObjectManager.h"
 #include "world/object/NameIndex.h"
 
@@ -13,15 +15,11 @@ namespace quor::tal2::world {
 
 class ICuller;
 
-class ObjectManager : public IObjectManagerForImpl {
+class ObjectManager : public RefCounted<IObjectManagerForImpl> {
 public:
     ObjectManager();
 
     static IBase* create(unsigned int iid, IBase* outer);
-
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
 
     void initGrid(const Vec2& min, const Vec2& max, int cellCount, const Vec3& unused) override;
     IObject* getObjectFromNameHash(const std::string& name) override;
@@ -140,12 +138,11 @@ private:
     void sampleTree(IObject* object);
     void applyIntensity(IObject* object);
 
-    AutoInit<int, 1> mRefCount;
-    ICuller* mDynamicCuller = nullptr;
+    SmartPtr<ICuller> mDynamicCuller;
     bool mStaticCullerOptimized = false;
-    ICuller* mStaticCuller = nullptr;
-    ICuller* mNoCollisionStaticCuller = nullptr;
-    ICuller* mNoCollisionDynamicCuller = nullptr;
+    SmartPtr<ICuller> mStaticCuller;
+    SmartPtr<ICuller> mNoCollisionStaticCuller;
+    SmartPtr<ICuller> mNoCollisionDynamicCuller;
     IObject* mActiveObject = nullptr;
     NameIndex<IObject> mNameHash;
     bool mUpdating = false;

@@ -37,7 +37,7 @@ void ObjectManager::initGrid(const Vec2& min, const Vec2& max, int, const Vec3&)
     if (dx != dz)
         debugError() << "grid not sqr: " << dx << " by " << dz << ", built with the width as its size";
     const float radius = diagonal / 2 + std::min(dx / 2, 1000.0f);
-    for (ICuller* culler : {mDynamicCuller, mNoCollisionDynamicCuller}) {
+    for (ICuller* culler : {mDynamicCuller.get(), mNoCollisionDynamicCuller.get()}) {
         if (culler)
             culler->initQuadTree(centre, 0.25f * dx, 32.0f, radius);
     }

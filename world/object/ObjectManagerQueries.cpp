@@ -101,7 +101,7 @@ private:
 void ObjectManager::getObjectsFromGrid(const Pos3& position, float radius, ObjectVector& result,
     ObjectPredicator* predicator) {
     result.clear();
-    for (ICuller* culler : {mStaticCuller, mDynamicCuller}) {
+    for (ICuller* culler : {mStaticCuller.get(), mDynamicCuller.get()}) {
         if (culler)
             culler->getObjects(Vec3(position), radius, result, predicator);
     }
@@ -113,7 +113,7 @@ void ObjectManager::appendGetObjectsFromGrid(const Pos3& position, float radius,
     ObjectPredicator* predicator) {
     debugError() << "ObjectManager::appendGetObjectsFromGrid: the static culler does not support appending; "
                     "do not use it";
-    for (ICuller* culler : {mStaticCuller, mDynamicCuller}) {
+    for (ICuller* culler : {mStaticCuller.get(), mDynamicCuller.get()}) {
         if (culler)
             culler->appendGetObjects(Vec3(position), radius, result, predicator);
     }
@@ -169,7 +169,7 @@ void ObjectManager::frustumQuery(ICuller* staticCuller, ICuller* dynamicCuller, 
 
 bool ObjectManager::findAlongLine(const Pos3& start, const Vec3& ray) {
     mSortedHits.clear();
-    for (ICuller* culler : {mStaticCuller, mDynamicCuller}) {
+    for (ICuller* culler : {mStaticCuller.get(), mDynamicCuller.get()}) {
         if (culler)
             culler->getObjects(start, ray, mSortedHits);
     }

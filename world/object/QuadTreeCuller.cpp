@@ -39,12 +39,6 @@ Vec3 positionOf(IObject* object) { return object->getAbsoluteTransformation().at
 
 IBase* QuadTreeCuller::create(unsigned int iid, IBase* outer) { return standardFactory<QuadTreeCuller>(iid, outer); }
 
-IBase* QuadTreeCuller::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase || iid == IID_ICuller)
-        return static_cast<ICuller*>(this);
-    return nullptr;
-}
-
 QuadTreeCuller::~QuadTreeCuller() {
     freeTree();
     while (mEntries) {

@@ -3,6 +3,7 @@
 // initQuadTree. An entry is registered in the leaves its circle overlaps, or higher up when it is as
 // large as a node; each node counts the registrations at and below it, so empty subtrees are skipped.
 // Entries stand for objects: the queries test each object's current position and bounding radius.
+#include "core/RefCounted.h"
 #include "rend/math/Frustum.h"
 #include "world/api/ICuller.h"
 
@@ -20,15 +21,12 @@ namespace quor::tal2::world {
 extern IMemoryPool* nodeMemoryPool;
 extern IMemoryPool* objectMemoryPool;
 
-class QuadTreeCuller final : public ICuller {
+class QuadTreeCuller final : public RefCounted<ICuller> {
 public:
     // Destroyed by the last release.
     ~QuadTreeCuller();
     QuadTreeCuller() = default;
 
-    int addRef() override { return ++mRefCount; }
-    int release() override { return releaseRef(this, mRefCount); }
-    IBase* queryInterface(unsigned int iid) override;
     unsigned int getClassID() override { return CID_QuadTreeCuller; }
 
     CullerHandle createObject(const Vec3& position, float radius, IObject* object) override;
@@ -81,7 +79,6 @@ public:
     static IBase* create(unsigned int iid, IBase* outer);
 
 private:
-
     Node* newNode();
     void fillNode(Node* node, const Vec3& centre, float offset, float minRadius, float radius, int depth);
     void freeTree();
@@ -95,7 +92,6 @@ private:
     bool accepts(IObject* object) const;
     void directionWalk(const Node* node);
 
-    AutoInit<int, 1> mRefCount;
     int mInitialised = 0;
     bool mUsesPools = false;
     Node* mRoot = nullptr;

@@ -15,7 +15,7 @@ Bundle::Bundle(const BundleTemplate* objectTemplate) : SimpleObject(objectTempla
     objectTemplate->addBundleChilds(this);
 }
 
-const BundleTemplate* Bundle::getBundleTemplate() const { return static_cast<const BundleTemplate*>(mTemplate); }
+const BundleTemplate* Bundle::getBundleTemplate() const { return static_cast<const BundleTemplate*>(mTemplate.get()); }
 
 void Bundle::setInputId(signed char id) {
     SimpleObject::setInputId(id);

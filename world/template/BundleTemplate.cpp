@@ -14,12 +14,6 @@ int BundleTemplate::m_randomGeometriesCounter = 1;
 
 IBase* BundleTemplate::create(unsigned int iid, IBase* outer) { return standardFactory<BundleTemplate>(iid, outer); }
 
-IBase* BundleTemplate::queryInterface(unsigned int iid) {
-    if (iid == IID_IBundleTemplate)
-        return static_cast<IBundleTemplate*>(this);
-    return SimpleObjectTemplate::queryInterface(iid);
-}
-
 IObjectTemplate* BundleTemplate::queryImplementation(unsigned int templateClassId) {
     return templateClassId == CID_BundleTemplate ? this : SimpleObjectTemplate::queryImplementation(templateClassId);
 }

@@ -2,6 +2,7 @@
 // BundleTemplate: a simple-object template assembled from other templates. Its objects (Bundle) get one
 // child per member, made from the member's template and placed by the member's transformation.
 // Rotational bundles, cameras, the free camera and the game's bundle kinds derive from it.
+#include "core/RefCounted.h"
 #include "world/api/IBundleTemplate.h"
 #include "world/template/SimpleObjectTemplate.h"
 
@@ -15,7 +16,7 @@ class IPlayerObject;
 
 inline constexpr unsigned int CID_BundleTemplate = 38001;
 
-class BundleTemplate : public SimpleObjectTemplate, public IBundleTemplate {
+class BundleTemplate : public RefCountedExtends<SimpleObjectTemplate, IBundleTemplate> {
 public:
     // One member.
     struct TemplateInfo {
@@ -34,9 +35,6 @@ public:
 
     static IBase* create(unsigned int iid, IBase* outer);
 
-    int addRef() override { return SimpleObjectTemplate::addRef(); }
-    int release() override { return SimpleObjectTemplate::release(); }
-    IBase* queryInterface(unsigned int iid) override;
     unsigned int getClassID() const override { return CID_BundleTemplate; }
     IObjectTemplate* queryImplementation(unsigned int templateClassId) override;
     // A Bundle on this template, not initialised; null without the object pool.

@@ -32,7 +32,7 @@ int Camera::m_lastViewMode = 18;  // no mode yet
 bool Camera::m_vehicleFovApplied = false;
 
 Camera::Camera(const CameraTemplate* objectTemplate)
-    : RotationalBundle(objectTemplate), mPcoId(objectTemplate ? objectTemplate->mPcoId : -1) {
+    : RefCountedExtends(objectTemplate), mPcoId(objectTemplate ? objectTemplate->mPcoId : -1) {
     mSavedExternTransformation.setIdentity();
     // A difference of two transformations: nothing yet, so a view of step 0 is the camera's own.
     clear(mViewOffset);
@@ -40,13 +40,7 @@ Camera::Camera(const CameraTemplate* objectTemplate)
     setViewMode(CVMInside, nullptr, false);
 }
 
-const CameraTemplate* Camera::getCameraTemplate() const { return static_cast<const CameraTemplate*>(mTemplate); }
-
-IBase* Camera::queryInterface(unsigned int iid) {
-    if (iid == IID_ICameraObject)
-        return static_cast<ICameraObject*>(this);
-    return RotationalBundle::queryInterface(iid);
-}
+const CameraTemplate* Camera::getCameraTemplate() const { return static_cast<const CameraTemplate*>(mTemplate.get()); }
 
 IPlayerControlObject* Camera::controlObject(IObject** object) {
     IObject* found = getPlayerControlObject(this);

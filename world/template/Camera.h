@@ -3,6 +3,7 @@
 // turns with the player's mouse like a turret and computes the view in one of six modes: inside,
 // chasing behind or in front, standing while the vehicle flies by, tracing a target from the vehicle,
 // and tracing from an outside place.
+#include "core/RefCounted.h"
 #include "world/api/ICameraObject.h"
 #include "world/template/RotationalBundle.h"
 
@@ -13,7 +14,7 @@ namespace quor::tal2::world {
 class CameraTemplate;
 class IPlayerControlObject;
 
-class Camera : public RotationalBundle, public ICameraObject {
+class Camera : public RefCountedExtends<RotationalBundle, ICameraObject> {
 public:
     // One point of the fly-by trace.
     struct Frame {
@@ -23,9 +24,6 @@ public:
 
     explicit Camera(const CameraTemplate* objectTemplate);
 
-    int addRef() override { return RotationalBundle::addRef(); }
-    int release() override { return RotationalBundle::release(); }
-    IBase* queryInterface(unsigned int iid) override;
     // Nothing at all in a pass with bit 0x4; otherwise the temporary view runs down first.
     void handleUpdate(float timeStep, unsigned int pass) override;
     // While a temporary view is shown only use or action (ending it) count.

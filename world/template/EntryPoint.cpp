@@ -19,14 +19,8 @@ bool EntryPointTemplate::makeScript(io::IStream* stream) {
     return writeScriptText(stream, text.str());
 }
 
-EntryPoint::EntryPoint(const EntryPointTemplate* objectTemplate) : SimpleObject(objectTemplate) {
+EntryPoint::EntryPoint(const EntryPointTemplate* objectTemplate) : RefCountedExtends(objectTemplate) {
     updateFlags(OFHasUpdate, 0);
-}
-
-IBase* EntryPoint::queryInterface(unsigned int iid) {
-    if (iid == IID_IEntryPointObject)
-        return static_cast<IEntryPointObject*>(this);
-    return SimpleObject::queryInterface(iid);
 }
 
 void EntryPoint::handleUpdate(float, unsigned int) {

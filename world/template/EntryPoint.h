@@ -1,6 +1,7 @@
 #pragma once
 // Entry points: simple objects in the tree of a player control object (a vehicle) that tell whether a
 // player may get in there. The template carries the entry radius the game's entry search reads.
+#include "core/RefCounted.h"
 #include "world/api/IEntryPointObject.h"
 #include "world/template/SimpleObject.h"
 #include "world/template/SimpleObjectTemplate.h"
@@ -28,13 +29,10 @@ private:
     float mEntryRadius = 3.0f;  // world units
 };
 
-class EntryPoint : public SimpleObject, public IEntryPointObject {
+class EntryPoint : public RefCountedExtends<SimpleObject, IEntryPointObject> {
 public:
     explicit EntryPoint(const EntryPointTemplate* objectTemplate);
 
-    int addRef() override { return SimpleObject::addRef(); }
-    int release() override { return SimpleObject::release(); }
-    IBase* queryInterface(unsigned int iid) override;
     // Once: links the entry point to the player control object it belongs to, then stops updating.
     void handleUpdate(float timeStep, unsigned int pass) override;
 

@@ -41,23 +41,10 @@ bool FreeCameraPredicator::predicate(IObject* object) {
     return (object->getFlags() & mFlags) == mFlags;
 }
 
-FreeCamera::FreeCamera(const FreeCameraTemplate* objectTemplate) : Bundle(objectTemplate) {
+FreeCamera::FreeCamera(const FreeCameraTemplate* objectTemplate) : RefCountedExtends(objectTemplate) {
     mDeathTransformation.setIdentity();
     updateFlags(OFIsDynamic | OFIsInGrid, 0);
     updateFlags(OFHasUpdate, 0);
-}
-
-IBase* FreeCamera::queryInterface(unsigned int iid) {
-    switch (iid) {
-    case IID_ICameraObject:
-        return static_cast<ICameraObject*>(this);
-    case IID_IEntryPointObject:
-        return static_cast<IEntryPointObject*>(this);
-    case IID_IPlayerControlObject:
-        return static_cast<IPlayerControlObject*>(this);
-    default:
-        return Bundle::queryInterface(iid);
-    }
 }
 
 void FreeCamera::init() {
@@ -127,7 +114,6 @@ bool isGameServer() { return quor::gw::game && quor::gw::game->queryInterface(qu
 float groundHeight(const Pos3& at) {
     return geom::terrainBase ? geom::terrainBase->getHeight(at.x, at.z) : -std::numeric_limits<float>::infinity();
 }
-
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // vehicle (a bundle that is a camera, an entry point and a player control object at once). With the
 // free camera switched on it flies freely over the level; otherwise it is the death camera, which shows
 // the player's death and then follows living teammates.
+#include "core/RefCounted.h"
 #include "world/template/Bundle.h"
 #include "world/template/BundleTemplate.h"
 #include "world/api/ICameraObject.h"
@@ -52,13 +53,10 @@ private:
     unsigned int mFlags;
 };
 
-class FreeCamera : public Bundle, public ICameraObject, public IEntryPointObject, public IPlayerControlObject {
+class FreeCamera : public RefCountedExtends<Bundle, ICameraObject, IEntryPointObject, IPlayerControlObject> {
 public:
     explicit FreeCamera(const FreeCameraTemplate* objectTemplate);
 
-    int addRef() override { return Bundle::addRef(); }
-    int release() override { return Bundle::release(); }
-    IBase* queryInterface(unsigned int iid) override;
     // Also lists itself as its one camera and seat 0.
     void init() override;
     // Runs the death time on the server and keeps the camera above the ground.

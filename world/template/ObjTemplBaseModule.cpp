@@ -85,21 +85,19 @@ bool setNetworkableComp(IObject* object, unsigned int networkableClassId) {
         return true;
     if (!io::networkableInfoManager || !classManager)
         return false;
-    auto* networkable =
-        static_cast<INetworkable*>(classManager->createInstance(networkableClassId, IID_INetworkable, nullptr));
+    SmartPtr<INetworkable> networkable(
+        static_cast<INetworkable*>(classManager->createInstance(networkableClassId, IID_INetworkable, nullptr)));
     if (!networkable)
         return false;
     networkable->init(object);
     io::INetworkableInfo* info = io::networkableInfoManager->getInfo(objectTemplate->getNetworkableInfo());
     if (!info) {
         networkable->mInfo = nullptr;
-        networkable->release();
         return false;
     }
     networkable->mInfo = info;
     networkable->mPriority = info->getBasePriority();
     object->setComponent(IID_INetworkable, networkable);
-    networkable->release();
     return true;
 }
 

@@ -8,11 +8,7 @@
 
 namespace quor::tal2::world {
 
-void ObjectTemplate::setComponent(unsigned int id, IBase* component) {
-    if (component)
-        component->addRef();
-    mComponents[id].reset(component);
-}
+void ObjectTemplate::setComponent(unsigned int id, IBase* component) { mComponents[id].share(component); }
 
 IBase* ObjectTemplate::queryComponent(unsigned int id, unsigned int iid) const {
     auto it = mComponents.find(id);

@@ -3,8 +3,9 @@
 // networkable settings name, cull radius scale, pre-caching and the script header lines).
 // Concrete classes add reference counting (CountedTemplate), their class id, createObject and
 // queryImplementation, and extend makeScript.
+#include "core/RefCounted.h"
 #include "core/SmartItf.h"
-#include "world/object/CountedSaveable.h"
+#include "world/api/IConsoleSaveable.h"
 #include "world/api/IObjectTemplate.h"
 
 #include <map>
@@ -47,8 +48,9 @@ protected:
     float mCullRadiusScale = 1.0f;
 };
 
-// A concrete template class: the count starts at 1, the template manager's reference.
+// A concrete template class: the count starts at 1, the template manager's reference; IBase and
+// IID_IObjectTemplate answer the template, IID_IConsoleSaveable its saveable part.
 template <class Base>
-using CountedTemplate = CountedSaveable<Base, IObjectTemplate, IID_IObjectTemplate>;
+using CountedTemplate = RefCountedOn<Base, IObjectTemplate, IConsoleSaveable>;
 
 }  // namespace quor::tal2::world

@@ -52,21 +52,6 @@ IBase* ObjectTemplateManager::create(unsigned int iid, IBase* outer) {
 
 ObjectTemplateManager::~ObjectTemplateManager() { deleteAll(); }
 
-int ObjectTemplateManager::addRef() { return ++mRefCount; }
-
-int ObjectTemplateManager::release() {
-    int count = --mRefCount;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
-IBase* ObjectTemplateManager::queryInterface(unsigned int iid) {
-    if (iid == IID_IBase || iid == IID_IObjectTemplateManager)
-        return this;
-    return nullptr;
-}
-
 // --- template classes ---
 
 void ObjectTemplateManager::registerTemplateClass(unsigned int templateClassId, const std::string& className) {
@@ -129,7 +114,7 @@ IObjectTemplate* ObjectTemplateManager::createTemplate(unsigned int templateClas
     }
     mTemplatesById[id] = objectTemplate;
     mTemplatesByName.add(name, objectTemplate);
-    mTemplateList.push_back(objectTemplate);
+    mTemplateList.emplace_back(objectTemplate);
     setActiveObjectTemplate(objectTemplate);
     return objectTemplate;
 }
@@ -185,8 +170,7 @@ void ObjectTemplateManager::deleteAll() {
     mActiveObjectTemplate = nullptr;
     forgetPreCache(nullptr);
     // Objects made from a template hold references of their own; it goes when the last of them does.
-    for (const IObjectTemplate* objectTemplate : templates)
-        const_cast<IObjectTemplate*>(objectTemplate)->release();
+    templates.clear();
 }
 
 void ObjectTemplateManager::deleteTemplate(const std::string& name) { deleteTemplate(getTemplate(name)); }
@@ -196,6 +180,8 @@ void ObjectTemplateManager::deleteTemplate(const IObjectTemplate* objectTemplate
     auto it = std::find(mTemplateList.begin(), mTemplateList.end(), objectTemplate);
     if (!objectTemplate || it == mTemplateList.end())
         return;
+    // The manager's reference goes once the template has left every table.
+    SmartPtr<const IObjectTemplate> held = std::move(*it);
     mTemplatesByName.remove(objectTemplate->getName(), objectTemplate);
     mTemplateList.erase(it);
     mTemplatesById.erase(objectTemplate->getId());
@@ -203,7 +189,6 @@ void ObjectTemplateManager::deleteTemplate(const IObjectTemplate* objectTemplate
     if (mActiveObjectTemplate == objectTemplate)
         mActiveObjectTemplate = nullptr;
     forgetPreCache(objectTemplate);
-    const_cast<IObjectTemplate*>(objectTemplate)->release();
 }
 
 IObject* ObjectTemplateManager::getObjectOfCIDAndInputId(IObject* object, unsigned int templateClassId, int inputId) {

@@ -1,5 +1,6 @@
 #pragma once
 // The template manager: the registry of template classes and of every template, which it owns.
+#include "core/RefCounted.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/object/NameIndex.h"
 
@@ -7,15 +8,11 @@
 
 namespace quor::tal2::world {
 
-class ObjectTemplateManager : public IObjectTemplateManager {
+class ObjectTemplateManager : public RefCounted<IObjectTemplateManager> {
 public:
     ObjectTemplateManager() = default;
 
     static IBase* create(unsigned int iid, IBase* outer);
-
-    int addRef() override;
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
 
     void registerTemplateClass(unsigned int templateClassId, const std::string& className) override;
     void getTemplateClasses(TemplateClassList& classes) override;
@@ -47,11 +44,10 @@ protected:
     ~ObjectTemplateManager() override;
 
 private:
-    AutoInit<int, 1> mRefCount;
     std::map<unsigned int, IObjectTemplate*> mTemplatesById;
     std::map<unsigned int, std::string> mTemplateFiles;  // script each template was created from
     unsigned int mNextTemplateId = 0;
-    TemplateList mTemplateList;  // creation order; holds the manager's references
+    TemplateList mTemplateList;  // creation order
     std::map<unsigned int, std::string> mTemplateClassNames;
     NameIndex<IObjectTemplate> mTemplatesByName;
     IObjectTemplate* mActiveObjectTemplate = nullptr;  // no reference

@@ -37,7 +37,7 @@ RotationalBundle::RotationalBundle(const RotationalBundleTemplate* objectTemplat
 }
 
 const RotationalBundleTemplate* RotationalBundle::getRotationalTemplate() const {
-    return static_cast<const RotationalBundleTemplate*>(mTemplate);
+    return static_cast<const RotationalBundleTemplate*>(mTemplate.get());
 }
 
 void RotationalBundle::handlePlayerInput(IPlayer*, const io::PlayerInput& input, float) {

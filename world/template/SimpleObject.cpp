@@ -56,19 +56,17 @@ const std::string& templateName(const IObject* object) {
 void gainBotsPart(IObject& object, const std::string& name) {
     using namespace gw::ai;
     if (AITemplate* aiTemplate = aiTemplateManager ? aiTemplateManager->getTemplate(name) : nullptr) {
-        if (IAIObject* aiObject = aiTemplate->createObject(0, &object)) {
+        SmartPtr<IAIObject> aiObject(aiTemplate->createObject(0, &object));
+        if (aiObject)
             object.setComponent(IID_IAIObject, aiObject);
-            aiObject->release();
-        }
         return;
     }
     WeaponTemplate* weaponTemplate = weaponTemplateManager ? weaponTemplateManager->getTemplate(name) : nullptr;
     if (!weaponTemplate)
         return;
-    if (IWeapon* weapon = weaponTemplate->createWeapon(true, &object)) {
+    SmartPtr<IWeapon> weapon(weaponTemplate->createWeapon(true, &object));
+    if (weapon)
         object.setComponent(IID_IWeapon, weapon);
-        weapon->release();
-    }
 }
 
 }  // namespace
@@ -91,9 +89,9 @@ SimpleObject::SimpleObject(const SimpleObjectTemplate* objectTemplate)
     if (s.hasDynamicShadow)
         updateFlags(OFHasDynamicShadow, 0);
     if (s.hasDecalEmitter && decalManager) {
-        if (IDecalEmitter* emitter = decalManager->createEmitter()) {
+        SmartPtr<IDecalEmitter> emitter(decalManager->createEmitter());
+        if (emitter) {
             setComponent(IID_IDecalEmitter, emitter);
-            emitter->release();
             mHasDecalEmitter = true;
         }
     }
@@ -124,7 +122,7 @@ SimpleObject::~SimpleObject() {
 }
 
 const SimpleObjectTemplate* SimpleObject::getSimpleTemplate() const {
-    return static_cast<const SimpleObjectTemplate*>(mTemplate);
+    return static_cast<const SimpleObjectTemplate*>(mTemplate.get());
 }
 
 void SimpleObject::init() {

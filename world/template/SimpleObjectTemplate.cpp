@@ -84,7 +84,7 @@ void SimpleObjectTemplate::setResponsePhysicsComponent(ICompositeObject* object)
 }
 
 void SimpleObjectTemplate::removeResponsePhysicsComponent(ICompositeObject* object) const {
-    IResponsePhysics* response = object ? object->mResponsePhysics : nullptr;
+    IResponsePhysics* response = object ? object->mResponsePhysics.get() : nullptr;
     if (!response)
         return;
     if (responsePhysicsManager)
@@ -99,7 +99,7 @@ void SimpleObjectTemplate::setArmorComponent(IObject* object) const {
             addEffect(mArmorEffectNames[i], mArmorEffectPositions[i], mArmorEffectLevels[i]);
         mEffectsPending = false;
     }
-    IArmor* armor = materialManager ? materialManager->createArmor(mEffects) : nullptr;
+    SmartPtr<IArmor> armor(materialManager ? materialManager->createArmor(mEffects) : nullptr);
     if (!armor) {
         debugError() << "mem err: no armour for an object of " << mName
                      << (materialManager ? " (the material manager made none)" : " (no material manager)");
@@ -132,7 +132,6 @@ void SimpleObjectTemplate::setArmorComponent(IObject* object) const {
     armor->setDeepWaterLevel(mSettings.deepWaterLevel);
     armor->setDeepWaterDamageDelay(mSettings.deepWaterDamageDelay);
     object->setComponent(IID_IArmor, armor);
-    armor->release();
 }
 
 void SimpleObjectTemplate::removeArmorComponent(IObject* object) const {

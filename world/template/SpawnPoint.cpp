@@ -22,17 +22,11 @@ bool SpawnPointTemplate::makeScript(io::IStream* stream) {
 }
 
 SpawnPoint::SpawnPoint(const SpawnPointTemplate* objectTemplate)
-    : SimpleObject(objectTemplate),
+    : RefCountedExtends(objectTemplate),
       mSpawnRotation(objectTemplate->getSpawnRotation()),
       mSpawnPreventionDelay(objectTemplate->getSpawnPreventionDelay()),
       mSpawnId(objectTemplate->getSpawnId()),
       mLastSpawnTime(-objectTemplate->getSpawnPreventionDelay()) {}
-
-IBase* SpawnPoint::queryInterface(unsigned int iid) {
-    if (iid == IID_ISpawnPoint)
-        return static_cast<ISpawnPoint*>(this);
-    return SimpleObject::queryInterface(iid);
-}
 
 bool SpawnPoint::spawn(IObject* object, float time) {
     if (!object || time - mLastSpawnTime < mSpawnPreventionDelay)
@@ -47,17 +41,6 @@ bool SpawnPoint::isOccupied(float time) { return time < mLastSpawnTime + mSpawnP
 
 IBase* SpawnPointManager::create(unsigned int iid, IBase* outer) {
     return standardFactory<SpawnPointManager>(iid, outer);
-}
-
-int SpawnPointManager::release() {
-    const int count = --mRefCount;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
-IBase* SpawnPointManager::queryInterface(unsigned int iid) {
-    return iid == IID_IBase || iid == IID_ISpawnPointManager ? this : nullptr;
 }
 
 bool SpawnPointManager::add(ISpawnPoint* point) {

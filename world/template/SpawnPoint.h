@@ -2,6 +2,7 @@
 // Spawn points: simple objects that mark where (and turned how) objects are put when they spawn,
 // refusing further spawns for a prevention delay after each one. The game's spawn points register with
 // the spawn-point manager by their spawn id; the engine's do not.
+#include "core/RefCounted.h"
 #include "world/api/ISpawnPointManager.h"
 #include "world/template/SimpleObject.h"
 #include "world/template/SimpleObjectTemplate.h"
@@ -39,13 +40,9 @@ private:
     unsigned int mSpawnId = 0;
 };
 
-class SpawnPoint : public SimpleObject, public ISpawnPoint {
+class SpawnPoint : public RefCountedExtends<SimpleObject, ISpawnPoint> {
 public:
     explicit SpawnPoint(const SpawnPointTemplate* objectTemplate);
-
-    int addRef() override { return SimpleObject::addRef(); }
-    int release() override { return SimpleObject::release(); }
-    IBase* queryInterface(unsigned int iid) override;
 
     unsigned int getSpawnId() override { return mSpawnId; }
     bool spawn(IObject* object, float time) override;
@@ -59,13 +56,10 @@ private:
 };
 
 // The engine's registry of spawn points: one point per spawn id, held without references.
-class SpawnPointManager : public ISpawnPointManager {
+class SpawnPointManager : public RefCounted<ISpawnPointManager> {
 public:
     static IBase* create(unsigned int iid, IBase* outer);
 
-    int addRef() override { return ++mRefCount; }
-    int release() override;
-    IBase* queryInterface(unsigned int iid) override;
     bool add(ISpawnPoint* point) override;
     ISpawnPoint* remove(const ISpawnPoint* point) override;
     void removeAll() override { mSpawnPoints.clear(); }
@@ -73,7 +67,6 @@ public:
 private:
     ~SpawnPointManager() override { removeAll(); }
 
-    AutoInit<int, 1> mRefCount;
     std::map<unsigned int, ISpawnPoint*> mSpawnPoints;
 };
 

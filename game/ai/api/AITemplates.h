@@ -21,6 +21,8 @@ inline constexpr unsigned int IID_IWeapon = 9990004;
 // The weapon component of an object, for the bots.
 class IWeapon : public quor::tal2::IBase {
 public:
+    static constexpr unsigned int IID = IID_IWeapon;
+
     virtual void init() = 0;
 
 protected:

@@ -8,6 +8,8 @@ inline constexpr unsigned int IID_IAIObject = 9990001;
 
 class IAIObject : public quor::tal2::IBase {
 public:
+    static constexpr unsigned int IID = IID_IAIObject;
+
     virtual void init() = 0;
 
 protected:

@@ -56,12 +56,7 @@ TEST(ModuleTable, TheDedicatedTableIsTheGamesWithoutTheClientModulesInTheSameOrd
 // A class registry of the test's own, so each start registers into an empty one.
 class ModuleTableStart : public ::testing::Test {
 protected:
-    ~ModuleTableStart() override {
-        mRegistrySlot.restore();
-        mRegistry->release();
-    }
-
-    IClassManager* mRegistry = new ClassManager();
+    SmartPtr<IClassManager> mRegistry{new ClassManager()};
     tarvos::test::ScopedSlot<IClassManager*> mRegistrySlot{classManager, mRegistry};
 };
 
@@ -97,9 +92,9 @@ TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
         // The singletons existed before the modules started: the base template module could give the
         // template manager its classes, and new objects of the world are player objects.
         EXPECT_NE(world::objectTemplateManager->createTemplate("SimpleObject", "crate"), nullptr);
-        IBase* object = classManager->createInstance(world::IID_IObject, nullptr);
+        SmartPtr<IBase> object(classManager->createInstance(world::IID_IObject, nullptr));
         ASSERT_NE(object, nullptr);
-        object->release();
+        object.reset();
         EXPECT_NE(mainConsoleObjects.getConsoleObject("Object", "create"), nullptr);
 
         table.closeModules();

@@ -54,11 +54,7 @@ protected:
         mDisk->add("b.inc", "var v_y = v_arg1\nv_x = 3\n");
         mDisk->add("c.con", "run c\n");
     }
-    ~ConsoleFuzz() override {
-        mFileSlot.restore();
-        mFiles->release();
-        mDisk->release();
-    }
+    ~ConsoleFuzz() override { mFileSlot.restore(); }
 
     std::string mutate(std::string text, const std::vector<std::string>& corpus) {
         int steps = 1 + static_cast<int>(mRandom() % 4);
@@ -120,8 +116,8 @@ protected:
         }
     }
 
-    FileManager* mFiles = new FileManager();
-    tarvos::test::FakeArchive* mDisk = new tarvos::test::FakeArchive();
+    SmartPtr<FileManager> mFiles{new FileManager()};
+    SmartPtr<tarvos::test::FakeArchive> mDisk{new tarvos::test::FakeArchive()};
     tarvos::test::ScopedSlot<IFileManager*> mFileSlot{fileManager, mFiles};
     std::mt19937 mRandom{20240611u};
 };

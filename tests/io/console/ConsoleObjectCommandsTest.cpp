@@ -15,14 +15,10 @@ protected:
         initIoModuleOnce();
         mFiles->setBaseSystem(mDisk);
     }
-    ~ConsoleObjectCommands() override {
-        mFileSlot.restore();
-        mFiles->release();
-        mDisk->release();
-    }
+    ~ConsoleObjectCommands() override { mFileSlot.restore(); }
 
-    FileManager* mFiles = new FileManager();
-    tarvos::test::FakeArchive* mDisk = new tarvos::test::FakeArchive();
+    SmartPtr<FileManager> mFiles{new FileManager()};
+    SmartPtr<tarvos::test::FakeArchive> mDisk{new tarvos::test::FakeArchive()};
     tarvos::test::ScopedSlot<IFileManager*> mFileSlot{fileManager, mFiles};
 };
 

@@ -21,15 +21,11 @@ protected:
         mFiles->setBaseSystem(mDisk);
         mFiles->addArchiveHandler(&mHandler);
     }
-    ~ScriptTest() override {
-        mFileSlot.restore();
-        mFiles->release();
-        mDisk->release();
-    }
+    ~ScriptTest() override { mFileSlot.restore(); }
 
-    FileManager* mFiles = new FileManager();
-    FakeArchive* mDisk = new FakeArchive();
-    FakeArchiveHandler mHandler{"tpa"};
+    FakeArchiveHandler mHandler{"tpa"};  // outlives the file manager that holds it
+    SmartPtr<FileManager> mFiles{new FileManager()};
+    SmartPtr<FakeArchive> mDisk{new FakeArchive()};
     tarvos::test::ScopedSlot<IFileManager*> mFileSlot{fileManager, mFiles};
 };
 

@@ -82,8 +82,7 @@ struct Readers {
         SmartPtr<FlatArchive> archive(new FlatArchive(flat));
         if (!archive->openForInspection(corpus().flatPath, &files))
             return {};
-        archive->addRef();
-        return SmartPtr<IArchive>(archive.get());
+        return SmartPtr<IArchive>(archive.detach());
     }
     SmartPtr<IArchive> openZip(const std::string& bytes) {
         files.add("t.zip", bytes);

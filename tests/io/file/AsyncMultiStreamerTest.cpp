@@ -9,14 +9,9 @@ namespace {
 // A stream whose transfers stay pending until the test completes them; the first refusal can be armed.
 class PendingStream : public MemStream {
 public:
-    struct Result : IAsyncResult {
-        virtual ~Result() = default;
-        int addRef() override { return ++refs; }
-        int release() override { return releaseRef(this, refs); }
-        IBase* queryInterface(unsigned int) override { return nullptr; }
+    struct Result : RefCounted<IAsyncResult> {
         bool isCompleted() override { return done; }
         bool wait(unsigned int) override { return done; }
-        int refs = 1;
         bool done = false;
         unsigned int count = 0;
     };
@@ -31,23 +26,18 @@ public:
             return nullptr;
         auto* r = new Result();
         r->count = count;
-        r->addRef();  // the test keeps one to complete it
-        mStarted.push_back(r);
+        mStarted.push_back(addRefed(r));  // the test keeps one to complete it
         return r;
     }
-    ~PendingStream() override {
-        for (Result* r : mStarted)
-            r->release();
-    }
-    std::vector<Result*> mStarted;
+    std::vector<SmartPtr<Result>> mStarted;
     int mRefuseAt = -1;
 };
 
 TEST(AsyncMultiStreamer, ImmediateBatchFinishesInsideStart) {
     AsyncMultiStreamer streamer;
-    MemStream* mem = new MemStream();
+    SmartPtr<MemStream> mem(new MemStream());
     mem->write("abcdefgh", 8);
-    IAsyncMultiStream* batch = streamer.beginMultiStream(static_cast<IAsyncStream*>(mem));
+    SmartPtr<IAsyncMultiStream> batch(streamer.beginMultiStream(static_cast<IAsyncStream*>(mem)));
     EXPECT_FALSE(batch->isCompleted());
     char a[3] = {}, b[2] = {};
     EXPECT_EQ(batch->addRead(a, 5, 3), 0);
@@ -63,14 +53,12 @@ TEST(AsyncMultiStreamer, ImmediateBatchFinishesInsideStart) {
     EXPECT_EQ(batch->getBytesTransferred(0), 3u);
     EXPECT_EQ(batch->addRead(a, 0, 1), -1);
     streamer.endMultiStream(batch);
-    batch->release();
-    mem->release();
 }
 
 TEST(AsyncMultiStreamer, PendingTransfersAdvanceOnUpdate) {
     AsyncMultiStreamer streamer;
-    PendingStream* stream = new PendingStream();
-    IAsyncMultiStream* batch = streamer.beginMultiStream(static_cast<IAsyncStream*>(stream));
+    SmartPtr<PendingStream> stream(new PendingStream());
+    SmartPtr<IAsyncMultiStream> batch(streamer.beginMultiStream(static_cast<IAsyncStream*>(stream)));
     EXPECT_FALSE(batch->start());  // nothing to run
     char buf[4];
     batch->addRead(buf, 0, 4);
@@ -89,15 +77,13 @@ TEST(AsyncMultiStreamer, PendingTransfersAdvanceOnUpdate) {
     EXPECT_TRUE(batch->isCompleted());
     EXPECT_EQ(batch->getBytesTransferred(1), 2u);
     streamer.endMultiStream(batch);
-    batch->release();
-    stream->release();
 }
 
 TEST(AsyncMultiStreamer, RefusedTransferStopsTheBatch) {
     AsyncMultiStreamer streamer;
-    PendingStream* stream = new PendingStream();
+    SmartPtr<PendingStream> stream(new PendingStream());
     stream->mRefuseAt = 1;
-    IAsyncMultiStream* batch = streamer.beginMultiStream(static_cast<IAsyncStream*>(stream));
+    SmartPtr<IAsyncMultiStream> batch(streamer.beginMultiStream(static_cast<IAsyncStream*>(stream)));
     char buf[4];
     for (int i = 0; i < 3; ++i)
         batch->addRead(buf, 0, 4);
@@ -109,9 +95,8 @@ TEST(AsyncMultiStreamer, RefusedTransferStopsTheBatch) {
     EXPECT_EQ(batch->getBytesTransferred(1), 0u);
     EXPECT_EQ(batch->getBytesTransferred(2), 0u);
     // Released without endMultiStream: the streamer must not keep a dangling entry.
-    batch->release();
+    batch.reset();
     streamer.update();
-    stream->release();
 }
 
 }  // namespace

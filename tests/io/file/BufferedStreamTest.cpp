@@ -35,13 +35,9 @@ struct BufferedStreamTest : ::testing::Test {
         inner->mReads = 0;
         b->setStream(static_cast<IMemStream*>(inner));
     }
-    ~BufferedStreamTest() override {
-        b->release();
-        inner->release();
-    }
 
-    CountingStream* inner = new CountingStream();
-    BufferedStream* b = new BufferedStream();
+    SmartPtr<CountingStream> inner{new CountingStream()};
+    SmartPtr<BufferedStream> b{new BufferedStream()};
 };
 
 TEST_F(BufferedStreamTest, SmallReadsShareOneRefill) {
@@ -142,17 +138,16 @@ TEST_F(BufferedStreamTest, ViewsCloneAndForwardedTransfers) {
     ASSERT_NE(nonlinear, nullptr);
     EXPECT_EQ(nonlinear->getSize(), 100000u);
     unsigned char out[2];
-    IAsyncResult* r = b->beginRead(out, 500, 2);
+    SmartPtr<IAsyncResult> r(b->beginRead(out, 500, 2));
     EXPECT_EQ(b->endRead(r), 2u);
-    r->release();
+    r.reset();
     EXPECT_EQ(out[1], static_cast<unsigned char>(501));
 
-    BufferedStream* bare = new BufferedStream();
+    SmartPtr<BufferedStream> bare(new BufferedStream());
     EXPECT_EQ(bare->beginRead(out, 0, 1), nullptr);
     EXPECT_EQ(bare->read(out, 1), 0u);
     EXPECT_EQ(bare->getPosition(), 0u);
     EXPECT_FALSE(bare->seek(SEEK_ORIGIN_BEGIN, 0));
-    bare->release();
 }
 
 }  // namespace

@@ -37,9 +37,9 @@ TEST(Crc32, MergeIsTheCrcOfBothValuesLittleEndian) {
 }
 
 TEST(Crc32, FileChecksumThroughTheFileManager) {
-    auto* disk = new tarvos::test::FakeArchive();
+    SmartPtr<tarvos::test::FakeArchive> disk(new tarvos::test::FakeArchive());
     disk->add("data/file.bin", "xx123456789");
-    auto* manager = new FileManager();
+    SmartPtr<FileManager> manager(new FileManager());
     manager->setBaseSystem(disk);
     tarvos::test::ScopedSlot<IFileManager*> fileSlot(fileManager, manager);
     unsigned int crc = 0;
@@ -55,8 +55,6 @@ TEST(Crc32, FileChecksumThroughTheFileManager) {
     EXPECT_FALSE(Crc32::calcFileCheckSum("data/missing.bin", &crc, 0, 0));
     EXPECT_EQ(crc, 7u);
     fileSlot.restore();
-    manager->release();
-    disk->release();
 }
 
 TEST(ExactTime, StartsNearZeroAfterAReset) {

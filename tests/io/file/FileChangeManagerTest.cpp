@@ -5,6 +5,7 @@
 #include "io/file/FileManager.h"
 #include "io/file/System.h"
 #include "tests/fakes/FakeArchive.h"
+#include "tests/support/RefCount.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +19,8 @@ using tarvos::test::FakeArchive;
 using tarvos::test::FakeArchiveHandler;
 
 // A base file system that is also a change notifier: it records the directories it is asked to watch.
-class WatchingDisk : public FakeArchive, public IDirectoryChangeNotifier {
+class WatchingDisk : public RefCountedExtends<FakeArchive, IDirectoryChangeNotifier> {
 public:
-    int addRef() override { return FakeArchive::addRef(); }
-    int release() override { return FakeArchive::release(); }
-    IBase* queryInterface(unsigned int iid) override {
-        if (iid == IID_IDirectoryChangeNotifier)
-            return static_cast<IDirectoryChangeNotifier*>(this);
-        return FakeArchive::queryInterface(iid);
-    }
     bool addListener(IDirectoryChangeListener*, const std::string& path, bool recursive, unsigned int mask) override {
         mWatched.push_back(path + (recursive ? " recursive " : " ") + std::to_string(mask));
         return mAccept;
@@ -37,21 +31,16 @@ public:
     bool mAccept = true;
 };
 
-// Records its calls; may change the registrations while it is called.
-class Listener : public IFileChangeListener {
+// Records its calls; may change the registrations while it is called. Owned by the test with the
+// reference it starts with.
+class Listener : public RefCounted<IFileChangeListener> {
 public:
-    int addRef() override { return ++mRefCount; }
-    int release() override { return --mRefCount; }  // owned by the test
-    IBase* queryInterface(unsigned int iid) override {
-        return iid == IID_IBase || iid == IID_IFileChangeListener ? this : nullptr;
-    }
     void onFileChange(const std::string& path, unsigned long userValue) override {
         mCalls.push_back(path + " " + std::to_string(userValue));
         if (mOnCall)
             mOnCall();
     }
 
-    int mRefCount = 1;
     std::vector<std::string> mCalls;
     std::function<void()> mOnCall;
 };
@@ -93,9 +82,9 @@ TEST_F(FileChangeManagerTest, StartsDisabled) {
     EXPECT_FALSE(fresh->addListener(&listener, "tex/a.dds", 1));
     fresh->setEnable(true);
     EXPECT_TRUE(fresh->addListener(&listener, "tex/a.dds", 1));
-    EXPECT_EQ(listener.mRefCount, 2);
+    EXPECT_EQ(tarvos::test::refCount(&listener), 2);
     fresh.reset();
-    EXPECT_EQ(listener.mRefCount, 1);  // released with the manager
+    EXPECT_EQ(tarvos::test::refCount(&listener), 1);  // released with the manager
 }
 
 TEST_F(FileChangeManagerTest, WatchesEachDirectoryOnce) {
@@ -108,7 +97,7 @@ TEST_F(FileChangeManagerTest, WatchesEachDirectoryOnce) {
     EXPECT_FALSE(manager->addListener(&listener, "other/c.dds", 4));
     fm->setBaseSystem(nullptr);
     EXPECT_FALSE(manager->addListener(&listener, "more/c.dds", 4));
-    EXPECT_EQ(listener.mRefCount, 4);
+    EXPECT_EQ(tarvos::test::refCount(&listener), 4);
 }
 
 TEST_F(FileChangeManagerTest, CallsTheListenersOfChangedFiles) {
@@ -163,11 +152,11 @@ TEST_F(FileChangeManagerTest, RemovesRegistrationsByFileOrByListener) {
     manager->addListener(&listener, "tex/b.dds", 4);
     manager->addListener(&listener, "top.dds", 5);
     EXPECT_TRUE(manager->removeListener(&listener, "TEX/A.DDS"));
-    EXPECT_EQ(listener.mRefCount, 3);
+    EXPECT_EQ(tarvos::test::refCount(&listener), 3);
     EXPECT_FALSE(manager->removeListener(&listener, "tex/a.dds"));
     EXPECT_FALSE(manager->removeListener(&listener, "none/a.dds"));
     EXPECT_TRUE(manager->removeListener(&listener));  // only files registered without a directory
-    EXPECT_EQ(listener.mRefCount, 2);
+    EXPECT_EQ(tarvos::test::refCount(&listener), 2);
 
     archive->setTime("tex/a.dds", 7);
     archive->setTime("tex/b.dds", 7);
@@ -189,7 +178,7 @@ TEST_F(FileChangeManagerTest, AListenerMayChangeRegistrationsWhileCalled) {
     archive->setTime("tex/b.dds", 1);
     change("tex");
     EXPECT_EQ(listener.mCalls, std::vector<std::string>{"tex/a.dds 1"});
-    EXPECT_EQ(listener.mRefCount, 1);
+    EXPECT_EQ(tarvos::test::refCount(&listener), 1);
 }
 
 TEST(FileChangeManagerBindings, PropertiesReachTheActiveManager) {

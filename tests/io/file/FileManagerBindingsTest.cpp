@@ -15,11 +15,7 @@ struct FileManagerBindings : ::testing::Test {
         registry.registerConsoleObjects(fileManagerCommands().objects());
         manager->setBaseSystem(disk);
     }
-    ~FileManagerBindings() override {
-        fileSlot.restore();
-        manager->release();
-        disk->release();
-    }
+    ~FileManagerBindings() override { fileSlot.restore(); }
     // The result, or the refusal of an argument that did not read.
     std::string run(const char* object, const char* member, std::vector<std::string> args) {
         ConsoleObject* binding = registry.getConsoleObject(object, member);
@@ -30,8 +26,8 @@ struct FileManagerBindings : ::testing::Test {
     }
 
     ConsoleObjects registry;
-    tarvos::test::FakeArchive* disk = new tarvos::test::FakeArchive();
-    FileManager* manager = new FileManager();
+    SmartPtr<tarvos::test::FakeArchive> disk{new tarvos::test::FakeArchive()};
+    SmartPtr<FileManager> manager{new FileManager()};
     tarvos::test::ScopedSlot<IFileManager*> fileSlot{fileManager, manager};
 };
 

@@ -25,24 +25,20 @@ struct FileManagerTest : ::testing::Test {
         fm->setBaseSystem(disk);
         fm->addArchiveHandler(&handler);
     }
-    ~FileManagerTest() override {
-        fm->release();
-        disk->release();
-    }
 
     // Opens with mode 2 and returns the content, or "<null>".
     std::string openText(const std::string& path) {
-        IStream* stream = fm->open(path, FM_OPEN_EXISTING, FA_READ, 0);
+        SmartPtr<IStream> stream(fm->open(path, FM_OPEN_EXISTING, FA_READ, 0));
         if (!stream)
             return "<null>";
         std::string text = readAll(stream);
-        stream->release();
+        stream.reset();
         return text;
     }
 
-    FileManager* fm = new FileManager();
-    FakeArchive* disk = new FakeArchive();
-    FakeArchiveHandler handler{"tpa"};
+    FakeArchiveHandler handler{"tpa"};  // outlives the file manager that holds it
+    SmartPtr<FileManager> fm{new FileManager()};
+    SmartPtr<FakeArchive> disk{new FakeArchive()};
 };
 
 TEST_F(FileManagerTest, PathForms) {
@@ -79,18 +75,17 @@ TEST_F(FileManagerTest, ArchiveServesFilesBelowItsMountKey) {
     disk->add("other/c.con", "c");
     EXPECT_EQ(openText("other/c.con"), "<null>");
     EXPECT_TRUE(fm->fileExists("other/c.con"));  // existence checks ignore archive-only mode
-    IStream* created = fm->open("other/new.con", FM_CREATE, FA_WRITE, 0);  // other modes still reach the disk
-    ASSERT_NE(created, nullptr);
-    created->release();
+    SmartPtr<IStream> created(fm->open("other/new.con", FM_CREATE, FA_WRITE, 0));  // other modes still reach the disk
+    EXPECT_NE(created, nullptr);
 }
 
 TEST_F(FileManagerTest, CreatingNeverReachesAnArchive) {
     FakeArchive* objects = handler.prepare("objects.tpa");
     objects->add("objects/a.con", "x");
     ASSERT_TRUE(fm->addArchive("", "objects.tpa"));
-    IStream* stream = fm->open("objects/a.con", FM_CREATE, FA_WRITE, 0);
+    SmartPtr<IStream> stream(fm->open("objects/a.con", FM_CREATE, FA_WRITE, 0));
     ASSERT_NE(stream, nullptr);
-    stream->release();
+    stream.reset();
     EXPECT_TRUE(objects->mCalls.empty());
     EXPECT_TRUE(disk->has("objects/a.con"));
 }

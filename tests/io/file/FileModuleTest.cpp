@@ -12,9 +12,8 @@ namespace {
 
 struct FileModuleTest : ::testing::Test {
     FileModuleTest() {
-        auto* module = new FileModule();
+        SmartPtr<FileModule> module(new FileModule());
         manager->registerServer(module);
-        module->release();
     }
     SmartPtr<ClassManager> manager{new ClassManager()};
 };
@@ -37,9 +36,8 @@ TEST_F(FileModuleTest, CreatesTheFileClassesByName) {
         unsigned int id = 0;
         EXPECT_TRUE(manager->getClassID(names[i], id)) << names[i];
         EXPECT_EQ(id, ids[i]) << names[i];
-        IBase* object = manager->createInstance(ids[i], IID_IBase, nullptr);
+        SmartPtr<IBase> object(manager->createInstance(ids[i], IID_IBase, nullptr));
         ASSERT_NE(object, nullptr) << names[i];
-        object->release();
     }
     SmartPtr<IArchiveHandler> flat(
         static_cast<IArchiveHandler*>(manager->createInstance(0x4fffcdfe, IID_IArchiveHandler, nullptr)));

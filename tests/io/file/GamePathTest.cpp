@@ -60,8 +60,8 @@ TEST(GamePath, ScriptPathsStayInsideTheGameFolders) {
 TEST(GamePath, AConsoleArgumentThatDoesNotConfineRefusesTheCommand) {
     ConsoleObjects registry;
     registry.registerConsoleObjects(fileManagerCommands().objects());
-    auto* disk = new tarvos::test::FakeArchive();
-    auto* manager = new FileManager();
+    SmartPtr<tarvos::test::FakeArchive> disk(new tarvos::test::FakeArchive());
+    SmartPtr<FileManager> manager(new FileManager());
     manager->setBaseSystem(disk);
     tarvos::test::ScopedSlot<IFileManager*> fileSlot(fileManager, manager);
     ConsoleObject* deleteFile = registry.getConsoleObject("fileManager", "deleteFile");
@@ -84,9 +84,6 @@ TEST(GamePath, AConsoleArgumentThatDoesNotConfineRefusesTheCommand) {
             EXPECT_TRUE(disk->mCalls.empty()) << c.in;
         }
     }
-    fileSlot.restore();
-    manager->release();
-    disk->release();
 }
 
 }  // namespace

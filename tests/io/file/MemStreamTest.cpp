@@ -1,3 +1,4 @@
+#include "core/SmartPtr.h"
 #include "io/file/DummySyncResult.h"
 #include "io/file/MemStream.h"
 
@@ -9,8 +10,7 @@ namespace quor::tal2::io {
 namespace {
 
 struct MemStreamTest : ::testing::Test {
-    ~MemStreamTest() override { m->release(); }
-    MemStream* m = new MemStream();
+    SmartPtr<MemStream> m{new MemStream()};
 };
 
 TEST_F(MemStreamTest, GrowsByDoublingAndReadsBack) {
@@ -76,17 +76,17 @@ TEST_F(MemStreamTest, SetSizeAndClear) {
 TEST_F(MemStreamTest, ImmediateTransfersStayInsideTheBuffer) {
     m->write("0123456789", 10);  // size 10, capacity 20
     char out[4] = {};
-    IAsyncResult* r = m->beginRead(out, 6, 4);
+    SmartPtr<IAsyncResult> r(m->beginRead(out, 6, 4));
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(r->isCompleted());
     EXPECT_EQ(m->endRead(r), 4u);
-    r->release();
+    r.reset();
     EXPECT_EQ(std::string(out, 4), "6789");
     EXPECT_EQ(m->beginRead(out, 7, 4), nullptr);  // past the size
 
-    r = m->beginWrite("xy", 0, 2);
+    r.reset(m->beginWrite("xy", 0, 2));
     EXPECT_EQ(m->endWrite(r), 2u);
-    r->release();
+    r.reset();
     EXPECT_EQ(std::memcmp(m->getPtr(), "xy23", 4), 0);
     EXPECT_EQ(m->getPosition(), 10u);
     EXPECT_EQ(m->beginWrite("xy", 19, 2), nullptr);  // past the capacity

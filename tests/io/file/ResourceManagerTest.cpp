@@ -21,21 +21,15 @@ using tarvos::test::ManualResult;
 class StandardResourceManager : public ::testing::Test {
 protected:
     StandardResourceManager() { FakeResource::calls.clear(); }
-    ~StandardResourceManager() override {
-        manager->release();
-        for (FakeResource* r : mResources)
-            r->release();
-    }
     FakeResource* add(const char* name, unsigned int kilobytes, bool lost = false, ResourceType type = RT_TYPE0) {
-        auto* r = new FakeResource(name, kilobytes, lost);
-        mResources.push_back(r);
+        FakeResource* r = mResources.emplace_back(new FakeResource(name, kilobytes, lost)).get();
         manager->registerResource(r, type);
         return r;
     }
     IResourceStats& stats() { return *static_cast<IResourceStats*>(manager->queryInterface(IID_IResourceStats)); }
 
-    ResourceManager* manager = new ResourceManager();
-    std::vector<FakeResource*> mResources;
+    std::vector<SmartPtr<FakeResource>> mResources;  // outlive the manager
+    SmartPtr<ResourceManager> manager{new ResourceManager()};
 };
 
 TEST_F(StandardResourceManager, TheLimitIsKeptInKilobytes) {
@@ -94,7 +88,7 @@ TEST_F(StandardResourceManager, TypeOneOutranksTypeZero) {
 TEST_F(StandardResourceManager, APendingLoadHoldsEveryLaterPass) {
     FakeResource* slow = new FakeResource("slow", 10, true);
     slow->slowLoad = true;
-    mResources.push_back(slow);
+    mResources.emplace_back(slow);
     manager->registerResource(slow, RT_TYPE0);
     manager->update(1.0f);
     EXPECT_EQ(FakeResource::calls, std::vector<std::string>{"beginLoad slow"});
@@ -117,7 +111,7 @@ TEST_F(StandardResourceManager, InstantLoadingRestoresAResourceAsItRegisters) {
     EXPECT_FALSE(r->isLost());
     FakeResource* failing = new FakeResource("fails", 10, true);
     failing->failLoad = true;
-    mResources.push_back(failing);
+    mResources.emplace_back(failing);
     manager->registerResource(failing, RT_TYPE0);
     EXPECT_TRUE(failing->isLost());
     manager->registerResource(failing, RT_TYPE0);  // registered once only
@@ -128,7 +122,7 @@ TEST_F(StandardResourceManager, InstantLoadingRestoresAResourceAsItRegisters) {
 }
 
 TEST(NullManagers, ManageNothing) {
-    auto* resources = new NullResourceManager();
+    SmartPtr<NullResourceManager> resources(new NullResourceManager());
     EXPECT_EQ(resources->getMemoryLimit(), 50000u);
     resources->setMemoryLimit(123);
     EXPECT_EQ(resources->getMemoryLimit(), 123u);
@@ -136,46 +130,41 @@ TEST(NullManagers, ManageNothing) {
     EXPECT_FALSE(resources->getInstantLoading());
     EXPECT_EQ(resources->queryInterface(IID_IResourceStats), nullptr);
     EXPECT_EQ(resources->queryInterface(IID_IResourceManager), resources);
-    resources->release();
+    resources.reset();
 
-    auto* cache = new NullCacheManager();
+    SmartPtr<NullCacheManager> cache(new NullCacheManager());
     EXPECT_FALSE(cache->isCached("textures/grass"));
     EXPECT_EQ(cache->create("textures/grass"), nullptr);
     EXPECT_EQ(cache->open("textures/grass"), nullptr);
     EXPECT_EQ(cache->queryInterface(IID_ICacheManager), cache);
-    cache->release();
+    cache.reset();
 
-    auto* devices = new NullInputDeviceManager();
+    SmartPtr<NullInputDeviceManager> devices(new NullInputDeviceManager());
     unsigned int flags = IDFMouse | IDFKeyboard;
     EXPECT_TRUE(devices->initDevices(&flags));
     EXPECT_EQ(devices->getInputDevice(IDFKeyboard), nullptr);
     EXPECT_EQ(devices->getInputDevices(), 0u);
     EXPECT_TRUE(devices->activateDevices(IDFAll));
     EXPECT_EQ(devices->queryInterface(IID_IInputDeviceManager), devices);
-    devices->release();
 }
 
 class StandardCacheManager : public ::testing::Test {
 protected:
     StandardCacheManager() { cache->setFileSystem(disk); }
-    ~StandardCacheManager() override {
-        cache->release();
-        disk->release();
-    }
-    CacheManager* cache = new CacheManager();
-    tarvos::test::FakeArchive* disk = new tarvos::test::FakeArchive();
+    SmartPtr<CacheManager> cache{new CacheManager()};
+    SmartPtr<tarvos::test::FakeArchive> disk{new tarvos::test::FakeArchive()};
 };
 
 TEST_F(StandardCacheManager, NamesMapToFilesInTheCacheFolder) {
     EXPECT_EQ(CacheManager::cacheFileName("textures/grass"), "Cache/textures/grass.cache");
     EXPECT_FALSE(cache->isCached("textures/grass"));
-    IStream* written = cache->create("textures/grass");
+    SmartPtr<IStream> written(cache->create("textures/grass"));
     ASSERT_NE(written, nullptr);
-    written->release();
+    written.reset();
     EXPECT_TRUE(cache->isCached("textures/grass"));
-    IAsyncStream* read = cache->open("textures/grass");
+    SmartPtr<IAsyncStream> read(cache->open("textures/grass"));
     ASSERT_NE(read, nullptr);
-    read->release();
+    read.reset();
     EXPECT_EQ(cache->open("textures/rock"), nullptr);
     cache->invalidate("textures/grass");
     cache->invalidateAll();
@@ -197,10 +186,10 @@ TEST_F(StandardCacheManager, EmptyAndEscapingNamesTouchNothing) {
 }
 
 TEST(CacheManagerFileSystem, TheFileManagerServesUntilAnotherIsSet) {
-    auto* cache = new CacheManager();
+    SmartPtr<CacheManager> cache(new CacheManager());
     EXPECT_FALSE(cache->isCached("a"));  // no file manager yet
-    auto* disk = new tarvos::test::FakeArchive();
-    auto* fm = new FileManager();
+    SmartPtr<tarvos::test::FakeArchive> disk(new tarvos::test::FakeArchive());
+    SmartPtr<FileManager> fm(new FileManager());
     fm->setBaseSystem(disk);
     tarvos::test::ScopedSlot<IFileManager*> fileSlot(fileManager, fm);
     disk->add("Cache/a.cache", "x");
@@ -213,13 +202,13 @@ TEST(CacheManagerFileSystem, TheFileManagerServesUntilAnotherIsSet) {
     cache->setFileSystem(nullptr);
     EXPECT_TRUE(cache->isCached("a"));  // without one the file manager serves again
     fileSlot.restore();
-    cache->release();
-    fm->release();
-    disk->release();
+    cache.reset();
+    fm.reset();
+    disk.reset();
 }
 
 TEST(ResourceModuleClasses, OfferTheStandardManagers) {
-    auto* module = new ResourceModule();
+    SmartPtr<ResourceModule> module(new ResourceModule());
     std::vector<ClassRegInfo> classes;
     module->getClassList(classes);
     ASSERT_EQ(classes.size(), 2u);
@@ -227,13 +216,12 @@ TEST(ResourceModuleClasses, OfferTheStandardManagers) {
     EXPECT_EQ(classes[0].name, "quor.tal2.io.ResourceManager.Standard");
     EXPECT_EQ(classes[1].classId, CID_CacheManager);
     EXPECT_EQ(classes[1].name, "quor.tal2.io.CacheManager.Standard");
-    IBase* cache = classes[1].factory(IID_ICacheManager, nullptr);
+    SmartPtr<IBase> cache(classes[1].factory(IID_ICacheManager, nullptr));
     ASSERT_NE(cache, nullptr);
-    cache->release();
+    cache.reset();
     EXPECT_EQ(classes[0].factory(IID_ICacheManager, nullptr), nullptr);
     EXPECT_TRUE(module->init());
     EXPECT_TRUE(module->close());
-    module->release();
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/SmartPtr.h"
 #include "io/file/MemStream.h"
 #include "io/file/StreamHelpers.h"
 #include "io/file/VectorStream.h"
@@ -15,8 +16,6 @@ namespace {
 // A memory stream the tests write into and read back from.
 class StreamHelpers : public ::testing::Test {
 protected:
-    ~StreamHelpers() override { mStream->release(); }
-
     std::string bytes() {
         return std::string(reinterpret_cast<const char*>(mStream->getPtr()), mStream->getSize());
     }
@@ -27,8 +26,8 @@ protected:
     }
     void rewind() { mStream->seek(SEEK_ORIGIN_BEGIN, 0); }
 
-    MemStream* mStream = new MemStream();
-    IStream* s = static_cast<IMemStream*>(mStream);
+    SmartPtr<MemStream> mStream{new MemStream()};
+    IStream* s = static_cast<IMemStream*>(mStream.get());
 };
 
 TEST_F(StreamHelpers, ScalarsAndStringsAreLittleEndian) {

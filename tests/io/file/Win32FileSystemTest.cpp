@@ -2,6 +2,7 @@
 #include "io/file/FileManager.h"
 #include "io/file/Win32FileStream.h"
 #include "io/file/Win32FileSystem.h"
+#include "tests/support/RefCount.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +22,11 @@ std::string readAll(IStream* stream) {
 }
 
 struct Win32FileSystemTest : ::testing::Test {
-    ~Win32FileSystemTest() override { system->release(); }
     // The temporary folder's path joined with a relative one, in the given separator style.
     std::string at(const std::string& relative) const { return dir.path().string() + "/" + relative; }
 
     tarvos::test::TempDir dir;
-    Win32FileSystem* system = new Win32FileSystem();
+    SmartPtr<Win32FileSystem> system{new Win32FileSystem()};
 };
 
 TEST_F(Win32FileSystemTest, FixesPathsToBackslashForm) {
@@ -56,42 +56,40 @@ TEST_F(Win32FileSystemTest, OpenModesAndAccess) {
     EXPECT_EQ(system->open(path, FM_OPEN_EXISTING, FA_READ, 0), nullptr);
     EXPECT_FALSE(fs::exists(path));
 
-    IStream* created = system->open(path, FM_CREATE_NEW, FA_WRITE, 0);
+    SmartPtr<IStream> created(system->open(path, FM_CREATE_NEW, FA_WRITE, 0));
     ASSERT_NE(created, nullptr);
     EXPECT_FALSE(created->canRead());
     EXPECT_EQ(created->write("hello", 5), 5u);
     unsigned char byte;
     EXPECT_EQ(created->read(&byte, 1), 0u);
-    created->release();
+    created.reset();
     EXPECT_EQ(system->open(path, FM_CREATE_NEW, FA_WRITE, 0), nullptr);
 
-    IStream* plain = system->open(path, FM_OPEN_EXISTING, FA_READ, 0);
+    SmartPtr<IStream> plain(system->open(path, FM_OPEN_EXISTING, FA_READ, 0));
     ASSERT_NE(plain, nullptr);
     EXPECT_NE(plain->queryInterface(IID_IBufferedStream), nullptr);
     EXPECT_EQ(readAll(plain), "hello");
-    plain->release();
+    plain.reset();
     for (auto [access, flags] : {std::pair{FA_READ, OPEN_FLAG_UNBUFFERED}, {FA_READ_WRITE, 0u}}) {
-        IStream* direct = system->open(path, FM_OPEN_EXISTING, access, flags);
+        SmartPtr<IStream> direct(system->open(path, FM_OPEN_EXISTING, access, flags));
         ASSERT_NE(direct, nullptr);
         EXPECT_EQ(direct->queryInterface(IID_IBufferedStream), nullptr);
         EXPECT_EQ(direct->write("J", 1), access == FA_READ_WRITE ? 1u : 0u);
-        direct->release();
     }
 
-    IStream* either = system->open(path, FM_OPEN_OR_CREATE, FA_READ_WRITE, 0);
+    SmartPtr<IStream> either(system->open(path, FM_OPEN_OR_CREATE, FA_READ_WRITE, 0));
     ASSERT_NE(either, nullptr);
     EXPECT_EQ(readAll(either), "Jello");
-    either->release();
-    IStream* truncated = system->open(path, FM_CREATE, FA_READ_WRITE, 0);
+    either.reset();
+    SmartPtr<IStream> truncated(system->open(path, FM_CREATE, FA_READ_WRITE, 0));
     ASSERT_NE(truncated, nullptr);
     EXPECT_EQ(static_cast<INonlinearStream*>(truncated->queryInterface(IID_INonlinearStream))->getSize(), 0u);
-    truncated->release();
 }
 
 TEST_F(Win32FileSystemTest, CreatingMakesTheFoldersOnTheWay) {
-    IStream* stream = system->open(at("new\\dir\\f.txt"), FM_CREATE, FA_WRITE, 0);
+    SmartPtr<IStream> stream(system->open(at("new\\dir\\f.txt"), FM_CREATE, FA_WRITE, 0));
     ASSERT_NE(stream, nullptr);
-    stream->release();
+    stream.reset();
     EXPECT_TRUE(fs::is_regular_file(dir.path() / "new/dir/f.txt"));
     EXPECT_TRUE(system->writeFile(at("w/x/y.bin"), "abc", 3, false));
     EXPECT_EQ(dir.read("w/x/y.bin"), "abc");
@@ -99,10 +97,10 @@ TEST_F(Win32FileSystemTest, CreatingMakesTheFoldersOnTheWay) {
 
 TEST_F(Win32FileSystemTest, NamesResolveWithoutRegardToCaseAndTheCacheFollowsChanges) {
     dir.write("Data/Levels/Map.CON", "map");
-    IStream* stream = system->open(at("data\\LEVELS\\map.con"), FM_OPEN_EXISTING, FA_READ, 0);
+    SmartPtr<IStream> stream(system->open(at("data\\LEVELS\\map.con"), FM_OPEN_EXISTING, FA_READ, 0));
     ASSERT_NE(stream, nullptr);
     EXPECT_EQ(readAll(stream), "map");
-    stream->release();
+    stream.reset();
     EXPECT_TRUE(system->fileExists(at("DATA/levels/MAP.con")));
 
     // Created, moved and deleted entries are seen at once in any case.
@@ -140,7 +138,7 @@ TEST_F(Win32FileSystemTest, StreamPositionsCloneAndStatistics) {
     std::iota(data.begin(), data.end(), 0);
     dir.write("d.bin", data);
     loadStat->resetLoadStats();
-    IStream* stream = system->open(at("d.bin"), FM_OPEN_EXISTING, FA_READ, OPEN_FLAG_UNBUFFERED);
+    SmartPtr<IStream> stream(system->open(at("d.bin"), FM_OPEN_EXISTING, FA_READ, OPEN_FLAG_UNBUFFERED));
     ASSERT_NE(stream, nullptr);
     auto* s = static_cast<INonlinearStream*>(stream->queryInterface(IID_INonlinearStream));
     EXPECT_TRUE(s->skip(100));
@@ -152,67 +150,65 @@ TEST_F(Win32FileSystemTest, StreamPositionsCloneAndStatistics) {
     EXPECT_EQ(s->read(last, 4), 1u);
     EXPECT_EQ(s->read(last, 4), 0u);  // at the end
 
-    IStream* copy = s->clone();
+    SmartPtr<IStream> copy(s->clone());
     ASSERT_NE(copy, nullptr);
     unsigned char first;
     EXPECT_EQ(copy->read(&first, 1), 1u);
     EXPECT_EQ(first, 0);
-    copy->release();
+    copy.reset();
     EXPECT_EQ(loadStat->mFileOpens, 2u);
     EXPECT_EQ(loadStat->mBytesRead, 2u);
-    stream->release();
+    stream.reset();
     loadStat->resetLoadStats();
 
     fs::remove(dir.path() / "d.bin");
-    IStream* gone = system->open(at("d.bin"), FM_OPEN_OR_CREATE, FA_READ, 0);
+    SmartPtr<IStream> gone(system->open(at("d.bin"), FM_OPEN_OR_CREATE, FA_READ, 0));
     ASSERT_NE(gone, nullptr);
     fs::remove(dir.path() / "d.bin");
     // The file cannot be opened again: no clone that reads nothing.
     EXPECT_EQ(gone->clone(), nullptr);
-    gone->release();
 }
 
 TEST_F(Win32FileSystemTest, PositionedTransfersLargeOnesInTheBackground) {
     std::string data(2000, 'a');
     std::iota(data.begin(), data.end(), 0);
     dir.write("d.bin", data);
-    IStream* stream = system->open(at("d.bin"), FM_OPEN_EXISTING, FA_READ_WRITE, OPEN_FLAG_ASYNC);
+    SmartPtr<IStream> stream(system->open(at("d.bin"), FM_OPEN_EXISTING, FA_READ_WRITE, OPEN_FLAG_ASYNC));
     ASSERT_NE(stream, nullptr);
     auto* async = static_cast<IAsyncStream*>(stream->queryInterface(IID_IAsyncStream));
     ASSERT_NE(async, nullptr);
     std::vector<unsigned char> buffer(501);
 
-    IAsyncResult* small = async->beginRead(buffer.data(), 10, 500);
+    SmartPtr<IAsyncResult> small(async->beginRead(buffer.data(), 10, 500));
     ASSERT_NE(small, nullptr);
     EXPECT_TRUE(small->isCompleted());
     EXPECT_FALSE(small->wait(0));  // a synchronous result
     EXPECT_EQ(async->endRead(small), 500u);
     EXPECT_EQ(buffer[0], 10);
-    small->release();
+    small.reset();
     EXPECT_EQ(static_cast<INonlinearStream*>(stream->queryInterface(IID_INonlinearStream))->getPosition(), 0u);
 
-    IAsyncResult* large = async->beginRead(buffer.data(), 1000, 501);
+    SmartPtr<IAsyncResult> large(async->beginRead(buffer.data(), 1000, 501));
     ASSERT_NE(large, nullptr);
     EXPECT_EQ(async->endRead(large), 501u);
     EXPECT_TRUE(large->isCompleted());
     EXPECT_EQ(buffer[0], static_cast<unsigned char>(1000));
-    large->release();
+    large.reset();
 
-    IAsyncResult* write = async->beginWrite("xyz", 1998, 3);
+    SmartPtr<IAsyncResult> write(async->beginWrite("xyz", 1998, 3));
     ASSERT_NE(write, nullptr);
     EXPECT_EQ(async->endWrite(write), 3u);
-    write->release();
+    write.reset();
     // Released before it was ended: the transfer is still waited for.
     async->beginRead(buffer.data(), 0, 501)->release();
     EXPECT_EQ(async->beginRead(buffer.data(), 0, 0), nullptr);
-    stream->release();
+    stream.reset();
     EXPECT_EQ(dir.read("d.bin").substr(1998), "xyz");
 
-    IStream* reader = system->open(at("d.bin"), FM_OPEN_EXISTING, FA_READ, OPEN_FLAG_ASYNC);
+    SmartPtr<IStream> reader(system->open(at("d.bin"), FM_OPEN_EXISTING, FA_READ, OPEN_FLAG_ASYNC));
     auto* readOnly = static_cast<IAsyncStream*>(reader->queryInterface(IID_IAsyncStream));
     EXPECT_EQ(readOnly->beginWrite("x", 0, 1), nullptr);
     EXPECT_EQ(readOnly->beginRead(buffer.data(), 5000, 10), nullptr);  // past the end: nothing read
-    reader->release();
 }
 
 TEST_F(Win32FileSystemTest, ListingsSkipDotFilesAndJoinNestedNames) {
@@ -261,14 +257,10 @@ TEST_F(Win32FileSystemTest, FileInfoAndFullNames) {
     EXPECT_EQ(longName.size(), 600u);
 }
 
-struct Listener : IDirectoryChangeListener {
-    int addRef() override { return ++refs; }
-    int release() override { return --refs; }
-    IBase* queryInterface(unsigned int) override { return nullptr; }
+struct Listener : RefCounted<IDirectoryChangeListener> {
     void onDirectoryChange(const std::string& directory, bool, unsigned int mask) override {
         calls.push_back(directory + " " + std::to_string(mask));
     }
-    int refs = 1;
     std::vector<std::string> calls;
 };
 
@@ -277,27 +269,26 @@ TEST_F(Win32FileSystemTest, ListenersAreCalledAtEveryUpdate) {
     auto* notifier = static_cast<IDirectoryChangeNotifier*>(system->queryInterface(IID_IDirectoryChangeNotifier));
     ASSERT_NE(notifier, nullptr);
     EXPECT_TRUE(notifier->addListener(&listener, "textures", false, 16));
-    EXPECT_EQ(listener.refs, 2);
+    EXPECT_EQ(tarvos::test::refCount(&listener), 2);
     system->update();
     system->update();
     EXPECT_EQ(listener.calls, (std::vector<std::string>{"textures 16", "textures 16"}));
     notifier->removeListener(&listener);
-    EXPECT_EQ(listener.refs, 1);
+    EXPECT_EQ(tarvos::test::refCount(&listener), 1);
     system->update();
     EXPECT_EQ(listener.calls.size(), 2u);
 }
 
 TEST_F(Win32FileSystemTest, FileManagerOverTheDiskSearchesModFolders) {
     dir.write("Mods/Extra/Objects/Tank.con", "tank");
-    FileManager* manager = new FileManager();
+    SmartPtr<FileManager> manager(new FileManager());
     manager->setBaseSystem(system);
     manager->addPath(at("mods/extra"));
-    IStream* stream = manager->open("objects\\tank.CON", FM_OPEN_EXISTING, FA_READ, 0);
+    SmartPtr<IStream> stream(manager->open("objects\\tank.CON", FM_OPEN_EXISTING, FA_READ, 0));
     ASSERT_NE(stream, nullptr);
     EXPECT_EQ(readAll(stream), "tank");
-    stream->release();
+    stream.reset();
     EXPECT_TRUE(manager->fileExists("OBJECTS/tank.con"));
-    manager->release();
 }
 
 }  // namespace

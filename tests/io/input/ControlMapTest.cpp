@@ -13,7 +13,7 @@ namespace {
 ControlMap* newMap() { return static_cast<ControlMap*>(standardFactory<ControlMap>(IID_IControlMap, nullptr)); }
 
 TEST(ControlMap, SecondaryMappingsNeedAnEntry) {
-    ControlMap* map = newMap();
+    SmartPtr<ControlMap> map(newMap());
     const auto key = static_cast<InputDeviceKeys>(0x29);
     EXPECT_FALSE(map->addTriggerMapping(GIToggleConsole, IDFKeyboard, key, 10000.0f, true));
     EXPECT_FALSE(map->triggerExists(GIToggleConsole));
@@ -35,11 +35,10 @@ TEST(ControlMap, SecondaryMappingsNeedAnEntry) {
     EXPECT_TRUE(map->addTriggerMapping(GIToggleConsole, IDFKeyboard, static_cast<InputDeviceKeys>(0x3a), 0.0f, false));
     EXPECT_EQ(map->findTrigger(GIToggleConsole)->primary.key, 0x3a);
     EXPECT_EQ(map->findTrigger(GIToggleConsole)->primary.repeat, 0.0f);
-    map->release();
 }
 
 TEST(ControlMap, AxisMappingsOfEveryKind) {
-    ControlMap* map = newMap();
+    SmartPtr<ControlMap> map(newMap());
     const auto W = static_cast<InputDeviceKeys>(0x11), S = static_cast<InputDeviceKeys>(0x1f);
     const auto b0 = static_cast<InputDeviceButtons>(1), b1 = static_cast<InputDeviceButtons>(2);
     EXPECT_TRUE(map->addAxisMapping(PIYaw, IDFMouse, static_cast<InputDeviceAxes>(1), true, false));
@@ -74,11 +73,10 @@ TEST(ControlMap, AxisMappingsOfEveryKind) {
     EXPECT_EQ(pitch.mixedNegativeButton, 1u);
     EXPECT_EQ(map->getAxisValue(PIYaw), 0.0f);
     EXPECT_FALSE(map->isAxisValueAnalogue(PIYaw));
-    map->release();
 }
 
 TEST(ControlMap, AnAxisAsTwoTriggersAndRemoval) {
-    ControlMap* map = newMap();
+    SmartPtr<ControlMap> map(newMap());
     EXPECT_FALSE(map->addTriggerMapping(GIMouseWheelUp, GIMouseWheelDown, IDFMouse, static_cast<InputDeviceAxes>(2),
         true, 0.0f, 0.0f));
     EXPECT_TRUE(map->addTriggerMapping(GIMouseWheelUp, GIMouseWheelDown, IDFMouse, static_cast<InputDeviceAxes>(2),
@@ -98,7 +96,6 @@ TEST(ControlMap, AnAxisAsTwoTriggersAndRemoval) {
     map->reset();
     EXPECT_FALSE(map->axisExists(GIMouseWheelUp) || map->triggerExists(GIMouseWheelDown));
     EXPECT_FALSE(map->removeMapping(GIMouseWheelUp));
-    map->release();
 }
 
 using ControlMapManagerTest = IoModuleFixture;
@@ -138,14 +135,12 @@ TEST_F(ControlMapManagerTest, NamesIdsAndTheActiveMap) {
 }
 
 TEST(ControlMapManagerWithoutClass, CreateFailsAndLeavesNoActiveMap) {
-    tarvos::test::ScopedSlot<IClassManager*> registry(classManager, new ClassManager());
-    auto* manager = static_cast<IControlMapManager*>(
-        standardFactory<ControlMapManager>(IID_IControlMapManager, nullptr));
+    SmartPtr<ClassManager> empty(new ClassManager());
+    tarvos::test::ScopedSlot<IClassManager*> registry(classManager, empty);
+    SmartPtr<IControlMapManager> manager(
+        static_cast<IControlMapManager*>(standardFactory<ControlMapManager>(IID_IControlMapManager, nullptr)));
     EXPECT_EQ(manager->create("x"), nullptr);
     EXPECT_EQ(manager->getActive(), nullptr);
-    manager->release();
-    classManager->release();
-    registry.restore();
 }
 
 class ControlMapCommands : public IoModuleFixture {

@@ -25,7 +25,6 @@ protected:
         files->setBaseSystem(disk);
         files->addArchiveHandler(archives);
     }
-    ~ExcelLexiconTest() override { lexicon->release(); }
 
     std::string write(const std::string& content) { return dir.write("lexicon.dat", content).string(); }
     std::string write(const LexiconWriter& writer) { return write(writer.bytes()); }
@@ -46,7 +45,7 @@ protected:
     tarvos::test::ScopedSlot<io::IFileManager*> fileSlot{io::fileManager, files.get()};
     tarvos::test::TempDir dir;
     tarvos::test::DebugCapture capture;
-    ExcelLexicon* lexicon = new ExcelLexicon();
+    SmartPtr<ExcelLexicon> lexicon{new ExcelLexicon()};
 };
 
 LexiconWriter languages() {

@@ -2,6 +2,7 @@
 // administrator in its slot, and without one they report an error and do nothing.
 #include "tools/admin/ObjectModule.h"
 
+#include "core/SmartPtr.h"
 #include "io/console/OldConsole.h"
 #include "tests/fakes/FakeObjectTemplateAdm.h"
 #include "tests/support/DebugCapture.h"
@@ -20,9 +21,8 @@ class ObjectTemplateAdmCommandsTest : public ::testing::Test {
 protected:
     ObjectTemplateAdmCommandsTest() {
         static const bool registered = [] {
-            auto* module = new ObjectModule();
+            SmartPtr<ObjectModule> module(new ObjectModule());
             module->init();
-            module->release();
             return true;
         }();
         (void)registered;

@@ -19,11 +19,9 @@ IObject* value(std::uintptr_t n) { return reinterpret_cast<IObject*>(n); }
 
 class BinTreeCullerTest : public ::testing::Test {
 protected:
-    ~BinTreeCullerTest() override { culler->release(); }
-
     const Node* leafOf(CullerHandle handle) { return reinterpret_cast<const Node*>(handle); }
 
-    BinTreeCuller* culler = static_cast<BinTreeCuller*>(BinTreeCuller::create(IID_ICuller, nullptr));
+    SmartPtr<BinTreeCuller> culler{static_cast<BinTreeCuller*>(BinTreeCuller::create(IID_ICuller, nullptr))};
 };
 
 void expectSphere(const Node* node, Vec3 centre, float radius) {

@@ -203,16 +203,14 @@ void CullerRandomTest::exercise(ICuller* culler, bool quadTree, unsigned int see
 }
 
 TEST_F(CullerRandomTest, TheSphereTreeAnswersLikeBruteForce) {
-    ICuller* culler = static_cast<ICuller*>(BinTreeCuller::create(IID_ICuller, nullptr));
+    SmartPtr<ICuller> culler(static_cast<ICuller*>(BinTreeCuller::create(IID_ICuller, nullptr)));
     exercise(culler, false, 11);
-    culler->release();
 }
 
 TEST_F(CullerRandomTest, TheQuadTreeAnswersLikeBruteForceWithinItsSlack) {
-    ICuller* culler = static_cast<ICuller*>(QuadTreeCuller::create(IID_ICuller, nullptr));
+    SmartPtr<ICuller> culler(static_cast<ICuller*>(QuadTreeCuller::create(IID_ICuller, nullptr)));
     culler->initQuadTree(Vec3(1024, 0, 1024), 512, 32, 2448.15f);
     exercise(culler, true, 12);
-    culler->release();
 }
 
 }  // namespace

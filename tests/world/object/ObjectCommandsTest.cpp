@@ -128,7 +128,7 @@ TEST_F(ObjectCommandsTest, CommandsOnTheActiveObjectOrTemplateExistOnlyWhileTher
         }
         std::vector<std::string> grids;
     };
-    auto* recorder = new GridRecorder();
+    SmartPtr<GridRecorder> recorder(new GridRecorder());
     {
         ScopedSlot<IObjectManager*> objectSlot(objectManager, recorder);
         EXPECT_EQ(run("Object.initGrid 0/-8 2048/2040 16 1/2/3"), "");
@@ -136,7 +136,7 @@ TEST_F(ObjectCommandsTest, CommandsOnTheActiveObjectOrTemplateExistOnlyWhileTher
         objectSlot.set(nullptr);
         EXPECT_EQ(run("Object.initGrid 0/0 1/1 1 0/0/0"), "Unknown object or method!");
     }
-    recorder->release();
+    recorder.reset();
     ScopedSlot noTemplates(objectTemplateManager, nullptr);
     EXPECT_EQ(run("ObjectTemplate.listTemplateClasses"), "");
     EXPECT_EQ(run("ObjectTemplate.create PlayerObjectTemplate crate"), "NoObjectTemplate");

@@ -5,6 +5,7 @@
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/fakes/FakeTerrain.h"
+#include "tests/support/RefCount.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/world/object/GridTest.h"
 
@@ -24,10 +25,10 @@ protected:
     ObjectDrawerTest() {
         view.look(Vec3(1000, 10, 1000), Vec3(0, 0, 1));
         manager().initGrid(Vec2(0, 0), Vec2(2048, 2048), 0, Vec3());
-        drawer = static_cast<IObjectDrawer*>(classManager->createInstance(CID_ObjectDrawer, IID_IObjectDrawer, nullptr));
+        drawer.reset(
+            static_cast<IObjectDrawer*>(classManager->createInstance(CID_ObjectDrawer, IID_IObjectDrawer, nullptr)));
         drawer->setRenderContext(&context);
     }
-    ~ObjectDrawerTest() override { drawer->release(); }
 
     // An object in view at the distance from the eye, drawn with the sort mode.
     PlayerObject* ahead(float distance, int sortMode, unsigned int flags = OFIsVisible | OFHasCollision) {
@@ -41,7 +42,7 @@ protected:
     FakeRenderView view{1.0f, 500.0f};
     ScopedSlot<rend::IRenderView*> viewSlot{rend::renderView, &view};
     FakeRenderContext context;
-    IObjectDrawer* drawer = nullptr;
+    SmartPtr<IObjectDrawer> drawer;
     std::vector<FakeGeometry*> drawn;
 };
 
@@ -130,22 +131,21 @@ TEST_F(ObjectDrawerTest, SelectedGeometriesAreOnlyStandardAndTreeMeshes) {
 
 TEST_F(ObjectDrawerTest, TheDrawerHoldsItsViewAndContext) {
     EXPECT_EQ(drawer->getRenderView(), &view);
-    EXPECT_EQ(view.refs, 2);
-    EXPECT_EQ(context.refs, 2);
+    EXPECT_EQ(refCount(&view), 2);
+    EXPECT_EQ(refCount(&context), 2);
     FakeRenderView other;
     drawer->setRenderView(&other);
-    EXPECT_EQ(view.refs, 1);
-    EXPECT_EQ(other.refs, 2);
+    EXPECT_EQ(refCount(&view), 1);
+    EXPECT_EQ(refCount(&other), 2);
     drawer->setRenderView(nullptr);
-    EXPECT_EQ(other.refs, 1);
+    EXPECT_EQ(refCount(&other), 1);
     ahead(10, 0);
     manager().updateObjectsInGrid();
     drawer->drawVisible(0);  // without a view nothing is drawn
     EXPECT_TRUE(drawn.empty());
-    drawer->release();
-    drawer = nullptr;
-    EXPECT_EQ(context.refs, 1);
-    drawer = static_cast<IObjectDrawer*>(ObjectDrawer::create(IID_IObjectDrawer, nullptr));
+    drawer.reset();
+    EXPECT_EQ(refCount(&context), 1);
+    drawer.reset(static_cast<IObjectDrawer*>(ObjectDrawer::create(IID_IObjectDrawer, nullptr)));
     EXPECT_EQ(drawer->queryInterface(IID_IBase), drawer);
 }
 
@@ -156,14 +156,13 @@ TEST_F(ObjectDrawerTest, NearerObjectsGetHigherLoadingPriorities) {
     geometry(ahead(-150, 0))->extraInterfaces[io::IID_IResourcePriority] = &far;
     geometry(ahead(201, 0))->extraInterfaces[io::IID_IResourcePriority] = &beyond;
     manager().updateObjectsInGrid();
-    auto* calculator = static_cast<IObjectPriorityCalculator*>(
-        classManager->createInstance(CID_ObjectPriorityCalculator, IID_IObjectPriorityCalculator, nullptr));
+    SmartPtr<IObjectPriorityCalculator> calculator(static_cast<IObjectPriorityCalculator*>(
+        classManager->createInstance(CID_ObjectPriorityCalculator, IID_IObjectPriorityCalculator, nullptr)));
     ASSERT_NE(calculator, nullptr);
     calculator->update();
     EXPECT_FLOAT_EQ(half.priority, 4);
     EXPECT_FLOAT_EQ(far.priority, 200.0f / 150);
     EXPECT_EQ(beyond.priority, -1);
-    calculator->release();
 }
 
 }  // namespace

@@ -134,6 +134,9 @@ TEST_F(ObjectManagerGridTest, TheAIHearsOfRefreshedAndMovingObjectsWithAnAIPart)
         manager().updateObjectsInGrid();
     }
     EXPECT_EQ(ai.told, (std::vector<quor::gw::ai::IAIObject*>{&still, &moving}));
+    // The objects hold the parts: they go before the parts do.
+    a->immediateDestroy();
+    b->immediateDestroy();
 }
 
 // --- the view query ---
@@ -163,10 +166,10 @@ TEST_F(ViewQueryTest, ObjectsTooSmallForTheirDistanceOrBeyondTheViewAreLeftOut) 
     PlayerObject* behind = place(Vec3(1000, 10, 900), 10);
     PlayerObject* child = place(Vec3(1000, 10, 1300), 1);
     large->addChild(child);
-    auto* effects = new FakeEffectBundleTemplate();
+    SmartPtr<FakeEffectBundleTemplate> effects(new FakeEffectBundleTemplate());
     PlayerObject* effectNear = place(Vec3(1010, 10, 1040), 0.01f, OFIsVisible | OFHasCollision, true, effects);
     PlayerObject* effectFar = place(Vec3(1000, 10, 1060), 30, OFIsVisible | OFHasCollision, true, effects);
-    effects->release();
+    effects.reset();
     manager().updateObjectsInGrid();
 
     ObjectFlagPredicator visible(OFIsVisible);

@@ -5,6 +5,7 @@
 #include "world/api/INetworkable.h"
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/RefCount.h"
 
 #include <cstring>
 
@@ -109,27 +110,27 @@ TEST_F(ObjectTest, ComponentsHoldOneReferenceToWhatTheyStore) {
         // A map id keeps its first part; the refused part gets no reference.
         object->setComponent(777, first.asBase());
         object->setComponent(777, second.asBase());
-        EXPECT_EQ(first.refs, 2);
-        EXPECT_EQ(second.refs, 1);
+        EXPECT_EQ(refCount(&first), 2);
+        EXPECT_EQ(refCount(&second), 1);
         EXPECT_EQ(object->queryComponent(777, geom::IID_IGeometry), static_cast<geom::IGeometry*>(&first));
         object->setComponent(777, nullptr);
-        EXPECT_EQ(first.refs, 1);
+        EXPECT_EQ(refCount(&first), 1);
         EXPECT_EQ(object->queryComponent(777, IID_IBase), nullptr);
 
         // A slot: the part must answer the slot's interface.
         object->setComponent(IID_INetworkable, geometry.asBase());
-        EXPECT_EQ(geometry.refs, 1);
+        EXPECT_EQ(refCount(&geometry), 1);
         object->setComponent(geom::IID_IGeometry, geometry.asBase());
-        EXPECT_EQ(geometry.refs, 2);
+        EXPECT_EQ(refCount(&geometry), 2);
         EXPECT_EQ(object->getGeometry(), &geometry);
         EXPECT_TRUE(object->getFlags() & OFHasGeometry);
         EXPECT_EQ(object->queryComponent(geom::IID_IGeometry, IID_IConsoleSaveable), nullptr);
         object->setComponent(geom::IID_IGeometry, second.asBase());
-        EXPECT_EQ(geometry.refs, 1);
-        EXPECT_EQ(second.refs, 2);
+        EXPECT_EQ(refCount(&geometry), 1);
+        EXPECT_EQ(refCount(&second), 2);
         object->immediateDestroy();
     }
-    EXPECT_EQ(second.refs, 1);  // the destroyed object let go of its slot
+    EXPECT_EQ(refCount(&second), 1);  // the destroyed object let go of its slot
 }
 
 TEST_F(ObjectTest, BoundingRadiusFollowsTheGeometryAndIsZeroWhileDisabled) {

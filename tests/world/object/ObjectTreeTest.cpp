@@ -7,6 +7,7 @@
 #include "tests/fakes/FakeWorldServices.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ExpectNear.h"
+#include "tests/support/RefCount.h"
 #include "tests/support/ScopedSlot.h"
 #include "world/api/ILodObject.h"
 #include "world/api/IResponsePhysics.h"
@@ -137,7 +138,7 @@ TEST_F(ObjectTreeTest, TheBoundingRadiusTakesInTheChildren) {
     child->setRelativePosition(Vec3(0, 3, 0));
     EXPECT_FLOAT_EQ(parent->getBoundingRadius(), 4.0f);
     parent->immediateDestroy();
-    EXPECT_EQ(unit.refs, 1);
+    EXPECT_EQ(refCount(&unit), 1);
 }
 
 TEST_F(ObjectTreeTest, OnlyRootsAreInTheGridAndARemovedChildReturnsToIt) {
@@ -173,7 +174,7 @@ TEST_F(ObjectTreeTest, PhysicsNodesAndCollisionPartsFollowTheTree) {
     child->setComponent(IID_IPhysicsNode, childNode.asBase());
     child->setComponent(IID_IResponsePhysics, &childResponse);
     EXPECT_EQ(childNode.owner, child);
-    EXPECT_EQ(childNode.refs, 2);
+    EXPECT_EQ(refCount(&childNode), 2);
     EXPECT_EQ(child->queryComponent(IID_IPhysicsNode, IID_IPhysicsNode), static_cast<IPhysicsNode*>(&childNode));
 
     mCapture.clear();
@@ -195,7 +196,7 @@ TEST_F(ObjectTreeTest, PhysicsNodesAndCollisionPartsFollowTheTree) {
     responseSlot.set(nullptr);
     parent->immediateDestroy();
     child->immediateDestroy();
-    EXPECT_EQ(childNode.refs, 1);
+    EXPECT_EQ(refCount(&childNode), 1);
 }
 
 TEST_F(ObjectTreeTest, ImmediateDestroyTakesTheWholeSubtree) {

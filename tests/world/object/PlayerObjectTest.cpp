@@ -59,7 +59,7 @@ TEST_F(PlayerObjectTest, OnlyObjectsWithATemplateCreateTheirNetworkablePart) {
 }
 
 TEST_F(PlayerObjectTest, TheModuleRegistersTheObjectClassesAndTheirFactories) {
-    IModule* module = new ObjectModule();
+    SmartPtr<IModule> module(new ObjectModule());
     std::vector<ClassRegInfo> classes;
     module->getClassList(classes);
     std::vector<std::pair<unsigned int, std::string>> names;
@@ -76,7 +76,7 @@ TEST_F(PlayerObjectTest, TheModuleRegistersTheObjectClassesAndTheirFactories) {
                          {50006, "quor.tal2.world.Culler.QuadTreeCuller"},
                          {50007, "quor.tal2.world.Culler.BinTreeCuller"}}));
     EXPECT_EQ(module->queryInterface(IID_IModule), module);
-    module->release();
+    module.reset();
 
     PlayerObject stack(nullptr);  // only to name an outer object
     EXPECT_EQ(PlayerObject::create(IID_IObject, static_cast<IObject*>(&stack)), nullptr);

@@ -19,7 +19,6 @@ protected:
         // The object manager's values for a 2048 square around (1024, 1024).
         culler->initQuadTree(Vec3(1024, 0, 1024), 512, 32, 2448.15f);
     }
-    ~QuadTreeCullerTest() override { culler->release(); }
 
     // A placed object outside the grid, so that only this culler knows it.
     PlayerObject* object(const Vec3& position, float radius) { return place(position, radius, OFIsVisible, false); }
@@ -32,7 +31,7 @@ protected:
         return found;
     }
 
-    QuadTreeCuller* culler = static_cast<QuadTreeCuller*>(QuadTreeCuller::create(IID_ICuller, nullptr));
+    SmartPtr<QuadTreeCuller> culler{static_cast<QuadTreeCuller*>(QuadTreeCuller::create(IID_ICuller, nullptr))};
 };
 
 TEST_F(QuadTreeCullerTest, TheTreeIsSplitUntilTheLeavesAreNoLargerThanTheMinimumRadius) {
@@ -61,12 +60,11 @@ TEST_F(QuadTreeCullerTest, EntriesAreRefusedAtHeightZeroAndOutsideTheRoot) {
     EXPECT_EQ(enter(object(Vec3(9000, 5, 100), 1)), kNoCullerEntry);
     EXPECT_NE(enter(object(Vec3(100, 5, 100), 1)), kNoCullerEntry);
 
-    QuadTreeCuller* fresh = static_cast<QuadTreeCuller*>(QuadTreeCuller::create(IID_ICuller, nullptr));
+    SmartPtr<QuadTreeCuller> fresh(static_cast<QuadTreeCuller*>(QuadTreeCuller::create(IID_ICuller, nullptr)));
     EXPECT_EQ(fresh->createObject(Vec3(100, 5, 100), 1, object(Vec3(100, 5, 100), 1)), kNoCullerEntry);  // no tree
     ICuller::Objects found;
     fresh->getObjects(Vec3(100, 5, 100), 50, found, nullptr);
     EXPECT_TRUE(found.empty());
-    fresh->release();
 }
 
 TEST_F(QuadTreeCullerTest, LargeEntriesStayHighAndOverlappingOnesAreReportedOnce) {
@@ -170,7 +168,7 @@ TEST_F(QuadTreeCullerTest, TheSharedPoolsLiveUntilTheLastCullerGoes) {
 
 TEST_F(QuadTreeCullerTest, ATreeOfNoSizeIsRefused) {
     DebugCapture capture;
-    QuadTreeCuller* other = static_cast<QuadTreeCuller*>(QuadTreeCuller::create(IID_ICuller, nullptr));
+    SmartPtr<QuadTreeCuller> other(static_cast<QuadTreeCuller*>(QuadTreeCuller::create(IID_ICuller, nullptr)));
     other->initQuadTree(Vec3(0, 0, 0), 1, 0, 100);
     other->initQuadTree(Vec3(0, 0, 0), 1, 32, std::nanf(""));
     EXPECT_EQ(other->getRoot(), nullptr);
@@ -181,7 +179,6 @@ TEST_F(QuadTreeCullerTest, ATreeOfNoSizeIsRefused) {
     for (const Node* node = other->getRoot(); !node->isLeaf(); node = node->mChildren[0])
         ++depth;
     EXPECT_EQ(depth, 8);
-    other->release();
 }
 
 }  // namespace

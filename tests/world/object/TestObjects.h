@@ -24,11 +24,8 @@ public:
 };
 
 // A camera that only reports the view mode the test gives it.
-class FakeCamera : public ICameraObject {
+class FakeCamera : public RefCounted<ICameraObject> {
 public:
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    IBase* queryInterface(unsigned int) override { return nullptr; }
     bool getTransformation(float, Mat4&) override { return false; }
     bool setViewMode(CameraViewMode, IObject*, bool) override { return false; }
     CameraViewMode getViewMode() override { return mode; }

@@ -8,9 +8,9 @@ namespace tarvos::test {
 
 WorldCommandTest::WorldCommandTest() {
     static const bool registered = [] {
-        auto* worldModule = new world::Module();
+        SmartPtr<world::Module> worldModule(new world::Module());
         worldModule->init();
-        worldModule->release();
+        worldModule.reset();
         // The commands only: each test's template manager gets the template classes it needs.
         mainConsoleObjects.registerConsoleObjects(ObjTemplBaseModule::consoleObjects());
         mainConsoleObjects.registerConsoleObjects(tool::ObjectModule::consoleObjects());

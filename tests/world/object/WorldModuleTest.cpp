@@ -23,7 +23,7 @@ namespace {
 constexpr unsigned int CID_NotANetworkable = 39099;
 
 // The classes of the neighbours the world's modules create by class id.
-class NeighbourClasses final : public CountedFake<IClassServer, IID_IClassServer> {
+class NeighbourClasses final : public CountedFake<IClassServer> {
 public:
     void getClassList(std::vector<ClassRegInfo>& classes) override {
         classes.emplace_back(CID_GWSpawnPointManager, "test.SpawnPointManager",
@@ -37,9 +37,8 @@ public:
 class WorldModuleTest : public WorldTest {
 protected:
     WorldModuleTest() {
-        auto* classes = new NeighbourClasses();
+        SmartPtr<NeighbourClasses> classes(new NeighbourClasses());
         classManager->registerServer(classes);
-        classes->release();
     }
 };
 
@@ -150,7 +149,7 @@ TEST_F(WorldModuleTest, ObjectsGetTheReplicationComponentTheirTemplateNames) {
 
     tank->setNetworkableInfo("tankInfo");
     EXPECT_TRUE(setNetworkableComp(plain, CID_FakeNetworkable));
-    auto* networkable = static_cast<FakeNetworkable*>(plain->mNetworkable);
+    auto* networkable = static_cast<FakeNetworkable*>(plain->mNetworkable.get());
     ASSERT_NE(networkable, nullptr);
     EXPECT_EQ(networkable->boundTo, plain);
     EXPECT_EQ(networkable->mInfo, &tankInfo);
@@ -165,7 +164,7 @@ TEST_F(WorldModuleTest, ObjectsGetTheReplicationComponentTheirTemplateNames) {
 // The settings registry is the io module's singleton: the one the class registry creates into the io
 // slot is the one templates take their replication settings from.
 TEST_F(WorldModuleTest, TemplatesTakeTheirSettingsFromTheIoModulesManager) {
-    class InfoManagerClass final : public CountedFake<IClassServer, IID_IClassServer> {
+    class InfoManagerClass final : public CountedFake<IClassServer> {
     public:
         void getClassList(std::vector<ClassRegInfo>& classes) override {
             classes.emplace_back(io::CID_NetworkableInfoManager, "test.NetworkableInfoManager",
@@ -178,10 +177,10 @@ TEST_F(WorldModuleTest, TemplatesTakeTheirSettingsFromTheIoModulesManager) {
     PlayerObject* object = makeObject(jeep);
 
     ScopedSlot<IClassManager*> registry(classManager, new ClassManager());
-    for (IClassServer* server : std::initializer_list<IClassServer*>{new InfoManagerClass(), new io::Module(),
+    for (IClassServer* made : std::initializer_list<IClassServer*>{new InfoManagerClass(), new io::Module(),
              new NeighbourClasses()}) {
+        SmartPtr<IClassServer> server(made);
         classManager->registerServer(server);
-        server->release();
     }
     classManager->initSingletons();
     auto* infos = dynamic_cast<FakeNetworkableInfoManager*>(io::networkableInfoManager);

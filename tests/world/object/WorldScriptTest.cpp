@@ -14,10 +14,6 @@ protected:
     WorldScriptTest() {
         mFiles->setBaseSystem(mDisk);
     }
-    ~WorldScriptTest() override {
-        mFiles->release();
-        mDisk->release();
-    }
 
     // Runs the script on the game's console (whose working file templates record) and returns what
     // it printed meanwhile, lines joined by "\n".
@@ -34,8 +30,8 @@ protected:
         return out;
     }
 
-    io::FileManager* mFiles = new io::FileManager();
-    FakeArchive* mDisk = new FakeArchive();
+    SmartPtr<io::FileManager> mFiles{new io::FileManager()};
+    SmartPtr<FakeArchive> mDisk{new FakeArchive()};
     ScopedSlot<io::IFileManager*> mFileSlot{io::fileManager, mFiles};
 };
 

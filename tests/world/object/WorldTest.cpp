@@ -8,18 +8,8 @@ namespace tarvos::test {
 namespace {
 
 // A class server with the classes the test world needs besides the object module's.
-class TestClasses final : public IClassServer {
+class TestClasses final : public RefCounted<IClassServer> {
 public:
-    int addRef() override { return ++mRefCount; }
-    int release() override {
-        int count = --mRefCount;
-        if (count == 0)
-            delete this;
-        return count;
-    }
-    IBase* queryInterface(unsigned int iid) override {
-        return iid == IID_IBase || iid == IID_IClassServer ? this : nullptr;
-    }
     void getClassList(std::vector<ClassRegInfo>& classes) override {
         classes.emplace_back(CID_MemoryPool, "quor.tal2.MemoryPool.Standard", standardFactory<MemoryPool>);
         classes.emplace_back(CID_MemoryPoolNull, "quor.tal2.MemoryPool.Null", standardFactory<MemoryPoolNull>);
@@ -32,8 +22,7 @@ public:
     void getSingletonList(std::vector<SingletonRegInfo>&) override {}
 
 private:
-    ~TestClasses() = default;
-    AutoInit<int, 1> mRefCount;
+    ~TestClasses() override = default;
 };
 
 }  // namespace
@@ -46,18 +35,18 @@ std::vector<std::string> RecordingObjectManager::operations() const {
 }
 
 WorldTest::WorldTest() : mObjectModule(new ObjectModule()) {
-    auto* testClasses = new TestClasses();
+    SmartPtr<TestClasses> testClasses(new TestClasses());
     mClassManager->registerServer(testClasses);
-    testClasses->release();
+    testClasses.reset();
     mClassManager->registerServer(mObjectModule);
     mClassManager->setDefaultClass(IID_IMemoryPool, CID_MemoryPoolNull);
     mObjectModule->init();
 
     // The manager's cullers come from the object module's classes.
-    mManager = new RecordingObjectManager();
+    mManager.reset(new RecordingObjectManager());
     mObjectSlot.set(mManager);
-    mTemplates = static_cast<ObjectTemplateManager*>(
-        classManager->createInstance(CID_ObjectTemplateManager, IID_IObjectTemplateManager, nullptr));
+    mTemplates.reset(static_cast<ObjectTemplateManager*>(
+        classManager->createInstance(CID_ObjectTemplateManager, IID_IObjectTemplateManager, nullptr)));
     mTemplateSlot.set(mTemplates);
     mTemplates->registerTemplateClass(CID_TestTemplate, "PlayerObjectTemplate");
     mTemplates->registerTemplateClass(CID_CameraTestTemplate, "Camera");
@@ -67,13 +56,13 @@ WorldTest::~WorldTest() {
     // Templates first: objects keep the templates they were made from until they go themselves. Each
     // slot is emptied before what it held goes.
     mTemplateSlot.restore();
-    mTemplates->release();
-    mManager->release();
+    mTemplates.reset();
+    mManager.reset();
     mObjectSlot.restore();
     mObjectModule->close();
-    mObjectModule->release();
+    mObjectModule.reset();
     mClassSlot.restore();
-    mClassManager->release();
+    mClassManager.reset();
 }
 
 PlayerObjectTemplate* WorldTest::makeTemplate(const std::string& name, unsigned int flags) {

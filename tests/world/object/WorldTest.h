@@ -37,10 +37,6 @@ public:
         ++created;
         return new ObjectClass(this);
     }
-    int refCount() {
-        addRef();
-        return release();
-    }
     static IBase* create(unsigned int iid, IBase* outer) { return standardFactory<TestTemplate>(iid, outer); }
 
     int created = 0;
@@ -118,12 +114,12 @@ protected:
     CompositeObject* makeComposite() { return new CompositeObject(nullptr); }
 
 private:
-    ClassManager* mClassManager = new ClassManager();
+    SmartPtr<ClassManager> mClassManager{new ClassManager()};
     ScopedSlot<IClassManager*> mClassSlot{classManager, mClassManager};
-    IModule* mObjectModule;
-    RecordingObjectManager* mManager = nullptr;
+    SmartPtr<IModule> mObjectModule;
+    SmartPtr<RecordingObjectManager> mManager;
     ScopedSlot<IObjectManager*> mObjectSlot{objectManager, nullptr};
-    ObjectTemplateManager* mTemplates = nullptr;
+    SmartPtr<ObjectTemplateManager> mTemplates;
     ScopedSlot<IObjectTemplateManager*> mTemplateSlot{objectTemplateManager, nullptr};
 };
 

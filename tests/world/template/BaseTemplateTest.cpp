@@ -7,29 +7,20 @@ namespace tarvos::test {
 
 namespace {
 
-class BaseTemplateClasses final : public IClassServer {
+class BaseTemplateClasses final : public RefCounted<IClassServer> {
 public:
-    int addRef() override { return ++mRefCount; }
-    int release() override { return releaseRef(this, mRefCount); }
-    IBase* queryInterface(unsigned int iid) override {
-        return iid == IID_IBase || iid == IID_IClassServer ? this : nullptr;
-    }
     void getClassList(std::vector<ClassRegInfo>& classes) override {
         for (const BaseTemplateClass& entry : ObjTemplBaseModule::baseTemplateClasses())
             classes.emplace_back(entry.templateClassId, entry.registryName, entry.factory);
     }
     void getSingletonList(std::vector<SingletonRegInfo>&) override {}
-
-private:
-    AutoInit<int, 1> mRefCount;
 };
 
 }  // namespace
 
 BaseTemplateTest::BaseTemplateTest() {
-    auto* classes = new BaseTemplateClasses();
+    SmartPtr<BaseTemplateClasses> classes(new BaseTemplateClasses());
     classManager->registerServer(classes);
-    classes->release();
     for (const BaseTemplateClass& entry : ObjTemplBaseModule::baseTemplateClasses())
         templates().registerTemplateClass(entry.templateClassId, entry.className);
     mFiles->setBaseSystem(mDisk);
@@ -40,8 +31,6 @@ BaseTemplateTest::~BaseTemplateTest() {
     manager().deleteAllRegisteredObjects();
     SimpleObject::setDisableSoundScript(false);
     SimpleObject::setReloadSoundScript(false);
-    mFiles->release();
-    mDisk->release();
 }
 
 std::string BaseTemplateTest::scriptOf(IObjectTemplate* objectTemplate) {

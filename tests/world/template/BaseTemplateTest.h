@@ -53,8 +53,8 @@ protected:
     // The armour the material manager made n-th (from 0).
     FakeArmor& armor(std::size_t n = 0) { return *materials.armors.at(n); }
 
-    io::FileManager* mFiles = new io::FileManager();
-    FakeArchive* mDisk = new FakeArchive();
+    SmartPtr<io::FileManager> mFiles{new io::FileManager()};
+    SmartPtr<FakeArchive> mDisk{new FakeArchive()};
     CallLog log;
     FakePhysicsNodeManager nodeManager;
     FakeResponsePhysicsManager responseManager;

@@ -290,6 +290,8 @@ TEST_F(BundleTest, ADestroyedPartFliesOffWhenItsTemplateSaysSo) {
     // A part without a physics node is detached but given no speed.
     auto* second = makeSimpleObject<Bundle>(plane);
     auto* bare = static_cast<Bundle*>(second->getChild()->getSibling());
+    // Taken off by hand, the node still has the reference it was made with: the test drops that.
+    SmartPtr<IPhysicsNode> made(bare->getPhysicsNode());
     bare->setComponent(IID_IPhysicsNode, nullptr);
     DebugCapture debug;
     destroyed(bare, 1, true, true);

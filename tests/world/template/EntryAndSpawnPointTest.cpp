@@ -161,10 +161,7 @@ TEST_F(EntryAndSpawnPointTest, TheManagerFilesOnePointPerSpawnId) {
     SpawnPoint* first = makeSpawnPoint(0, 7);
     SpawnPoint* second = makeSpawnPoint(0, 7);
     SpawnPoint* other = makeSpawnPoint(0, 8);
-    struct NotAnObject : ISpawnPoint {
-        int addRef() override { return 1; }
-        int release() override { return 1; }
-        IBase* queryInterface(unsigned int) override { return nullptr; }
+    struct NotAnObject : RefCounted<ISpawnPoint> {
         unsigned int getSpawnId() override { return 9; }
         bool spawn(IObject*, float) override { return false; }
         bool isOccupied(float) override { return false; }

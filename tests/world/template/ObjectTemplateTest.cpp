@@ -4,6 +4,7 @@
 #include "tests/fakes/FakeConsole.h"
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/RefCount.h"
 #include "tests/support/ScopedSlot.h"
 
 namespace tarvos::test {
@@ -31,19 +32,19 @@ TEST_F(ObjectTemplateTest, ANewTemplateHasItsDefaultsAndUpdateFlagsClearsLast) {
 
 TEST_F(ObjectTemplateTest, SharedComponentsHoldOneReferenceEach) {
     FakeGeometry a, b;
-    auto* objectTemplate = new PlayerObjectTemplate();
+    SmartPtr<PlayerObjectTemplate> objectTemplate(new PlayerObjectTemplate());
     objectTemplate->setComponent(7, a.asBase());
     objectTemplate->setComponent(7, b.asBase());
-    EXPECT_EQ(a.refs, 1);
-    EXPECT_EQ(b.refs, 2);
+    EXPECT_EQ(refCount(&a), 1);
+    EXPECT_EQ(refCount(&b), 2);
     EXPECT_EQ(objectTemplate->queryComponent(7, geom::IID_IGeometry), static_cast<geom::IGeometry*>(&b));
     objectTemplate->setComponent(7, nullptr);
-    EXPECT_EQ(b.refs, 1);
+    EXPECT_EQ(refCount(&b), 1);
     EXPECT_EQ(objectTemplate->queryComponent(7, IID_IBase), nullptr);
     EXPECT_EQ(objectTemplate->queryComponent(8, IID_IBase), nullptr);
     objectTemplate->setComponent(9, a.asBase());
-    objectTemplate->release();
-    EXPECT_EQ(a.refs, 1);
+    objectTemplate.reset();
+    EXPECT_EQ(refCount(&a), 1);
 }
 
 TEST_F(ObjectTemplateTest, TheHeaderLinesAreTheCreateLineTheNetworkableLineAndTheSavedFlags) {
@@ -72,14 +73,13 @@ TEST_F(ObjectTemplateTest, TheHeaderLinesAreTheCreateLineTheNetworkableLineAndTh
     templates().getTemplate("t0")->makeScript(renamed.stream());
     EXPECT_EQ(renamed.text(), "ObjectTemplate.create Bundle t0\n");
 
-    auto* unregistered = new TestTemplate<PlayerObject, 31337>();
+    SmartPtr<TestTemplate<PlayerObject, 31337>> unregistered(new TestTemplate<PlayerObject, 31337>());
     unregistered->setName("odd");
     ScriptBuffer unknown;
     EXPECT_TRUE(unregistered->makeScript(unknown.stream()));
     EXPECT_EQ(unknown.text(), "ObjectTemplate.create UnknownTemplateClass odd\n");
     ScriptBuffer refusing(8);
     EXPECT_FALSE(unregistered->makeScript(refusing.stream()));
-    unregistered->release();
 }
 
 TEST_F(ObjectTemplateTest, PreCachingMakesOneObjectUnlessTheTemplateWasUsed) {
@@ -113,7 +113,9 @@ TEST_F(ObjectTemplateTest, TemplatesAreFoundByNameWithoutRegardToCaseAndByIdAndC
     EXPECT_EQ(second->getId(), 1u);
     EXPECT_EQ(templates().getTemplate(1u), second);
     EXPECT_EQ(templates().createTemplate(99999, "Boat"), nullptr);  // a class nobody can make
-    EXPECT_EQ(templates().getTemplateList(), (TemplateList{first, second}));
+    const TemplateList& listed = templates().getTemplateList();
+    EXPECT_EQ(std::vector<const IObjectTemplate*>(listed.begin(), listed.end()),
+        (std::vector<const IObjectTemplate*>{first, second}));
 
     templates().deleteAll();
     EXPECT_EQ(templates().getTemplate(0u), nullptr);
@@ -183,15 +185,15 @@ TEST_F(ObjectTemplateTest, ADeletedTemplateLivesOnWhileObjectsMadeFromItDo) {
     PlayerObjectTemplate* objectTemplate = makeTemplate("crate", TFPreCacheObject);
     manager().addObjectToPreCache(objectTemplate);
     PlayerObject* object = makeObject(objectTemplate);
-    EXPECT_EQ(objectTemplate->refCount(), 2);
+    EXPECT_EQ(refCount(objectTemplate), 2);
     templates().deleteTemplate("CRATE");
     EXPECT_EQ(templates().getTemplate("crate"), nullptr);
     EXPECT_TRUE(manager().getObjectToPreCacheList().empty());
-    EXPECT_EQ(objectTemplate->refCount(), 1);
+    EXPECT_EQ(refCount(objectTemplate), 1);
     object->init();  // still reaches its template
     EXPECT_EQ(object->getTemplate()->getName(), "crate");
     templates().deleteTemplate(objectTemplate);  // not the manager's any more: nothing happens
-    EXPECT_EQ(objectTemplate->refCount(), 1);
+    EXPECT_EQ(refCount(objectTemplate), 1);
     object->immediateDestroy();
 
     PlayerObjectTemplate* another = makeTemplate("barrel");

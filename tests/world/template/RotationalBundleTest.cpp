@@ -188,6 +188,8 @@ TEST_F(RotationalBundleTest, AtSpeedTheYawShrinksButNeverGrows) {
     }
 
     DebugCapture debug;
+    // Taken off by hand, the node still has the reference it was made with: the test drops that.
+    SmartPtr<IPhysicsNode> made(vehicle->getPhysicsNode());
     vehicle->setComponent(IID_IPhysicsNode, nullptr);
     turret->mRotation.x = 40.0f;
     turret->handleUpdate(0.1f, 3);

@@ -1,6 +1,7 @@
 // Simple-object templates: their console commands, the components they give their objects, the armour
 // effects they resolve, and the script lines they write (every setting that differs from its default).
 #include "tests/support/DebugCapture.h"
+#include "tests/support/RefCount.h"
 #include "tests/world/template/BaseTemplateTest.h"
 
 #include "core/ConsoleObject.h"
@@ -360,10 +361,11 @@ TEST_F(SimpleObjectTemplateTest, ObjectsGetThePhysicsKindTheirTemplateAsksFor) {
         EXPECT_EQ(response.grip, 2);
         EXPECT_EQ(response.groups, 6u);
         EXPECT_EQ(responseManager.calls, (decltype(responseManager.calls){{"add", object}}));
-        EXPECT_EQ(node.refs, 2);  // the object's and the one it was made with
+        // The object's, the one it was made with and the node manager's own.
+        EXPECT_EQ(refCount(&node), 3);
         object->immediateDestroy();
-        EXPECT_EQ(node.refs, 0);
-        EXPECT_EQ(response.refs, 0);
+        EXPECT_EQ(refCount(&node), 1);
+        EXPECT_EQ(refCount(&response), 1);
         EXPECT_EQ(nodeManager.calls.size(), c.managed ? 2u : 1u);  // a static node is offered too
         EXPECT_EQ(responseManager.calls.back().first, "remove");
     }
@@ -420,7 +422,7 @@ TEST_F(SimpleObjectTemplateTest, TheArmourGetsTheTemplatesSettingsAndTheEffectsR
     EXPECT_EQ(a.values["setDeepWaterDamageDelay"], 4.0f);
     EXPECT_EQ(a.values["setSpeedMod"], 0.05f);
     EXPECT_EQ(a.values.size(), 22u);
-    EXPECT_EQ(a.refs, 1);  // the object's reference only
+    EXPECT_EQ(refCount(&a), 2);  // the object's and the material manager's own
     EXPECT_TRUE(first->getFlags() & OFHasUpdate);
 
     const DamageEffectMap& effects = tank->getEffectMap();
@@ -436,7 +438,7 @@ TEST_F(SimpleObjectTemplateTest, TheArmourGetsTheTemplatesSettingsAndTheEffectsR
     EXPECT_EQ(effects.size(), 2u);
     EXPECT_NE(scriptOf(tank).find("ObjectTemplate.addArmorEffect 10 smoke 0/0/0\n"), std::string::npos);
     first->immediateDestroy();
-    EXPECT_EQ(a.refs, 0);
+    EXPECT_EQ(refCount(&a), 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "tests/fakes/FakeReplication.h"
 #include "tests/fakes/FakeWorldServices.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/RefCount.h"
 #include "tests/support/ScopedSlot.h"
 #include "world/api/ICameraObject.h"
 #include "world/api/IDecalEmitter.h"
@@ -84,7 +85,7 @@ TEST_F(SimpleObjectTest, AnObjectTakesItsFlagsPartsAndStateFromItsTemplate) {
     EXPECT_EQ(full->getTimeToLive(), 4.0f);
     EXPECT_TRUE(full->mHasDecalEmitter);
     EXPECT_EQ(full->queryComponent(IID_IDecalEmitter, IID_IDecalEmitter), &emitter);
-    EXPECT_EQ(emitter.refs, 2);  // the test's and the object's: the creation reference was given back
+    EXPECT_EQ(refCount(&emitter), 2);  // the test's and the object's: the creation reference was given back
     ASSERT_EQ(geometries.made.size(), 1u);
     EXPECT_EQ(full->getGeometry(), geometries.made[0].get());
 
@@ -93,7 +94,7 @@ TEST_F(SimpleObjectTest, AnObjectTakesItsFlagsPartsAndStateFromItsTemplate) {
     EXPECT_EQ(armor().object, armoured);
     EXPECT_TRUE(armoured->getFlags() & OFHasUpdate);
     manager().deleteAllRegisteredObjects();
-    EXPECT_EQ(emitter.refs, 1);
+    EXPECT_EQ(refCount(&emitter), 1);
 }
 
 TEST_F(SimpleObjectTest, CollisionsBecomeDamageThroughTheGame) {
@@ -263,7 +264,7 @@ TEST_F(SimpleObjectTest, TheArmoursMessagesChangeTheDamageState) {
         EXPECT_EQ(object->getSoundObject() != nullptr, c.soundKept && !kServerBuild);
         EXPECT_EQ(object->mAIObject == nullptr, c.message == 21);
         object->immediateDestroy();
-        EXPECT_EQ(ai.refs, 1);
+        EXPECT_EQ(refCount(&ai), 1);
     }
 }
 
@@ -510,9 +511,9 @@ TEST_F(SimpleObjectTest, OnAnAiLevelObjectsGetTheBotsPartsAndRegisterWithThePort
     set({"isPortalPassing 1", "portalPassingPosition 0/1/0"});
     log.clear();
     object = makeSimpleObject(tank);
-    EXPECT_EQ(object->mAIObject, &aiTemplates.made);
-    EXPECT_EQ(aiTemplates.made.refs, 1);  // the object's reference only
-    EXPECT_EQ(aiTemplates.made.inits, 1);
+    EXPECT_EQ(object->mAIObject, aiTemplates.made.get());
+    EXPECT_EQ(refCount(aiTemplates.made.get()), 2);  // the object's and the templates' own
+    EXPECT_EQ(aiTemplates.made->inits, 1);
     EXPECT_EQ(log, (CallLog{"portals.registerPortalPassingObject tank 0/1/0"}));
 
     makeSimpleTemplate("gun");
@@ -525,8 +526,8 @@ TEST_F(SimpleObjectTest, OnAnAiLevelObjectsGetTheBotsPartsAndRegisterWithThePort
     gun->setComponent(geom::IID_IGeometry, geometry.asBase());
     log.clear();
     gun->init();
-    EXPECT_EQ(gun->queryComponent(gw::ai::IID_IWeapon, gw::ai::IID_IWeapon), &weaponTemplates.made);
-    EXPECT_EQ(weaponTemplates.made.inits, 1);
+    EXPECT_EQ(gun->queryComponent(gw::ai::IID_IWeapon, gw::ai::IID_IWeapon), weaponTemplates.made.get());
+    EXPECT_EQ(weaponTemplates.made->inits, 1);
     EXPECT_EQ(log, (CallLog{"portals.registerSectorObject gun"}));
 
     // Destroyed, the object leaves the portals it has parts for.
@@ -538,9 +539,9 @@ TEST_F(SimpleObjectTest, OnAnAiLevelObjectsGetTheBotsPartsAndRegisterWithThePort
     log.clear();
     gun->immediateDestroy();
     EXPECT_EQ(log, (CallLog{"portals.unRegisterPortalPassingObject gun", "portals.unRegisterSectorObject gun"}));
-    EXPECT_EQ(weaponTemplates.made.refs, 0);
+    EXPECT_EQ(refCount(weaponTemplates.made.get()), 1);  // the templates' own only
     object->immediateDestroy();
-    EXPECT_EQ(aiTemplates.made.refs, 0);
+    EXPECT_EQ(refCount(aiTemplates.made.get()), 1);
 }
 
 }  // namespace

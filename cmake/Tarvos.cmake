@@ -11,6 +11,12 @@ add_library(tarvos_options INTERFACE)
 target_compile_options(tarvos_options INTERFACE -ffp-contract=off -fno-fast-math -Wall -Wextra
   -Wno-unused-parameter)
 target_include_directories(tarvos_options INTERFACE ${PROJECT_SOURCE_DIR})
+# GCC 12 misreads std::string's inlined copies in optimised builds (its bugs 105329 and 105651) and warns
+# about overlaps and bounds that cannot happen; the sanitizer build checks the real accesses.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(tarvos_options INTERFACE
+    $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds>)
+endif()
 
 if(TARVOS_SANITIZE)
   target_compile_options(tarvos_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
@@ -23,11 +29,19 @@ if(TARVOS_POOLED_NEW)
   target_compile_definitions(tarvos_options INTERFACE TARVOS_POOLED_NEW=1)
 endif()
 
-# tarvos_library(<name> [SUBDIRS <folders>...] [DEPS <targets>...])
+if(TARVOS_DEDICATED)
+  target_compile_definitions(tarvos_options INTERFACE TARVOS_DEDICATED=1)
+endif()
+
+# tarvos_library(<name> [CLIENT_ONLY] [SUBDIRS <folders>...] [DEPS <targets>...])
 # One static library from every .cpp of the calling folder and of the listed sub-folders (one per subsystem
 # the area hosts). An area's api/ folder is never one of them: it is the separate <name>_api target.
+# A CLIENT_ONLY library does not exist in the dedicated server's build, so nothing there can link it.
 function(tarvos_library name)
-  cmake_parse_arguments(A "" "" "DEPS;SUBDIRS;EXTRA_SOURCES" ${ARGN})
+  cmake_parse_arguments(A "CLIENT_ONLY" "" "DEPS;SUBDIRS;EXTRA_SOURCES" ${ARGN})
+  if(A_CLIENT_ONLY AND TARVOS_DEDICATED)
+    return()
+  endif()
   set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   foreach(sub ${A_SUBDIRS})
     list(APPEND globs ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.c)

@@ -2,7 +2,7 @@
 
 #include "core/ConsoleBinding.h"
 #include "io/file/AsyncMultiStreamer.h"
-#include "io/net/BitStream.h"
+#include "io/net/BitStreamCommands.h"
 #include "io/file/CacheManager.h"
 #include "io/console/ConsoleCommands.h"
 #include "io/input/ControlMap.h"
@@ -15,6 +15,7 @@
 #include "io/input/InputCommands.h"
 #include "io/input/NullInputDeviceManager.h"
 #include "io/file/ResourceManager.h"
+#include "io/file/ResourceManagerCommands.h"
 #include "io/net/SocketManager.h"
 #include "io/file/System.h"
 #include "io/console/UtilsCommands.h"
@@ -26,27 +27,6 @@ namespace quor::tal2::io {
 network::SocketManager* socketManager = nullptr;
 
 namespace {
-
-const console::ConsoleTable& resourceManagerCommands() {
-    using namespace console;
-    static const ConsoleTable table{
-        SetConsoleClassDefaults("ResourceManager", 2),
-        property("memoryLimit", on(&resourceManager, &IResourceManager::getMemoryLimit),
-            on(&resourceManager, &IResourceManager::setMemoryLimit))
-            .dynamic(),
-        method("tempPrintPriorityList", on(&resourceManager, &IResourceManager::tempPrintPriorityList)).dynamic(),
-    };
-    return table;
-}
-
-const console::ConsoleTable& bitStreamCommands() {
-    using namespace console;
-    static const ConsoleTable table{
-        SetConsoleClassDefaults("BitStream", 2),
-        property("relativeCompressionEnabled", &BitStream::m_relativeCompressionEnabled),
-    };
-    return table;
-}
 
 ConsoleObjectList makeConsoleObjects() {
     ConsoleObjectList objects;

@@ -70,7 +70,7 @@ const FileManager::Archives* FileManager::findArchives(const std::string& path) 
         auto found = mArchives.find(key);
         if (found != mArchives.end()) {
             if (found->second.empty())
-                debugError() << "archives empty";
+                debugError() << "archives empty: nothing is mounted on " << found->first << "/";
             return &found->second;
         }
         std::size_t slash = key.rfind('/');

@@ -81,7 +81,7 @@ bool FlatArchive::openArchiveStream() {
 bool FlatArchive::loadFileList(bool anyId) {
     unsigned char header[kFlatHeaderSize];
     if (!mArchiveStream->seek(SEEK_ORIGIN_BEGIN, 0) || mArchiveStream->read(header, kFlatHeaderSize) != kFlatHeaderSize) {
-        debugError();
+        debugError() << "Archive " << mPath << ": the header is shorter than " << kFlatHeaderSize << " bytes";
         return false;
     }
     mArchiveId = deriveArchiveId(header);
@@ -182,7 +182,7 @@ IStream* FlatArchive::open(const std::string& path, FileMode mode, FileAccess ac
     if (mCompression != FAC_NONE && mCompression != FAC_LZO)
         return nullptr;
     if (mode == FM_CREATE) {
-        debugError();
+        debugError() << "Archive " << mPath << ": cannot create " << path << ", an archive is read-only";
         return nullptr;
     }
     const File* entry = findEntry(path);
@@ -190,7 +190,8 @@ IStream* FlatArchive::open(const std::string& path, FileMode mode, FileAccess ac
         return nullptr;
     if (mCompression == FAC_LZO) {
         if (access == FA_READ_WRITE) {
-            debugError() << "Not supported";
+            debugError() << "Not supported: archive " << mPath << ": the compressed entry " << path
+                         << " opens for reading only";
             return nullptr;
         }
         return static_cast<INonlinearStream*>(new FlatLZOReadStream(this, *entry, path));

@@ -11,6 +11,7 @@
 
 #include "tests/core/ManualProfilerClock.h"
 #include "tests/fakes/FakeArchive.h"
+#include "tests/support/BuildVariant.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -69,10 +70,17 @@ TEST_F(CoreModule, InitRegistersTheCoreObjectsAndBuildsItsServices) {
     EXPECT_EQ(find("ConsoleProfiler", "report")->getAccess(), 2u);
 
     ASSERT_NE(profiler, nullptr);
-    ASSERT_EQ(profiler->threadInfos().size(), 1u);
-    EXPECT_EQ(profiler->threadInfos().begin()->second.name, "MainThread");
-    EXPECT_NE(g_mainThreadId, 0u);
-    EXPECT_EQ(smallObjectPools.chunkCount(), 8);
+    if (tarvos::test::kServerBuild) {
+        // The server keeps no main thread and builds no pools: all its memory comes from the heap.
+        EXPECT_TRUE(profiler->threadInfos().empty());
+        EXPECT_EQ(g_mainThreadId, 0u);
+        EXPECT_EQ(smallObjectPools.chunkCount(), 0);
+    } else {
+        ASSERT_EQ(profiler->threadInfos().size(), 1u);
+        EXPECT_EQ(profiler->threadInfos().begin()->second.name, "MainThread");
+        EXPECT_NE(g_mainThreadId, 0u);
+        EXPECT_EQ(smallObjectPools.chunkCount(), 8);
+    }
 
     SmartPtr<IBase> pool(mManager->createInstance(CID_MemoryPoolNull, IID_IMemoryPool, nullptr));
     ASSERT_NE(pool, nullptr);

@@ -18,7 +18,6 @@ ws::sockaddr_in loopback(int port) {
     return address;
 }
 
-const ws::sockaddr* asAddress(const ws::sockaddr_in& in) { return reinterpret_cast<const ws::sockaddr*>(&in); }
 ws::sockaddr* asAddress(ws::sockaddr_in& in) { return reinterpret_cast<ws::sockaddr*>(&in); }
 
 TEST(Sockets, ByteOrderIsNetworkOrderInMemory) {

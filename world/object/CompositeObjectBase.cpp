@@ -21,8 +21,6 @@ constexpr unsigned int kTreeClearBits = 0x10818;
 constexpr unsigned int kRadiusChanged = OFBoundingRadiusDirty | OFBoundingRadiusChanged | OFIsChanged;
 constexpr unsigned int kMoved = OFHasMoved | OFTransformationDirty | OFIsChanged;
 
-void reportNoPhysicsNode() { debugError() << "No physicsNodeComp!"; }
-
 // The parent's absolute matrix without its position.
 Mat4 parentRotation(ICompositeObject& parent) {
     Mat4 rotation = parent.getAbsoluteTransformation();
@@ -244,11 +242,11 @@ void CompositeCore::addChild(ICompositeObject& self, ICompositeObject* child) {
         return;
     IPhysicsNode* node = self.mPhysicsNode;
     if (!node)
-        reportNoPhysicsNode();
+        reportNoPhysicsNode(self);
     if (child->mPhysicsNode)
         child->mPhysicsNode->setParent(node);
     else
-        reportNoPhysicsNode();
+        reportNoPhysicsNode(*child);
     if (responsePhysicsManager)
         responsePhysicsManager->removeObject(child);  // a child collides as part of its root
     child->setParent(&self);
@@ -280,7 +278,7 @@ void CompositeCore::removeChild(ICompositeObject& self, ICompositeObject* child)
     if (child->mPhysicsNode)
         child->mPhysicsNode->setParent(nullptr);
     else
-        reportNoPhysicsNode();
+        reportNoPhysicsNode(*child);
     if (child == self.mChild) {
         self.mChild = child->getSibling();
         detach(self, child);

@@ -261,7 +261,7 @@ void ObjectCore::reportNotComposite(const char* what) {
 }
 
 int ObjectCore::reportInternalRelease() {
-    debugError() << "Should not have come here!!";
+    debugError() << "Should not have come here!!: the base internalRelease ran; an object class must override it";
     return 0;
 }
 

@@ -35,7 +35,7 @@ void ObjectManager::initGrid(const Vec2& min, const Vec2& max, int, const Vec3&)
     const float diagonal = std::sqrt(dx * dx + dz * dz);
     const Vec3 centre(min.x + dx / 2, 0, min.y + dz / 2);
     if (dx != dz)
-        debugError() << "grid not sqr";
+        debugError() << "grid not sqr: " << dx << " by " << dz << ", built with the width as its size";
     const float radius = diagonal / 2 + std::min(dx / 2, 1000.0f);
     for (ICuller* culler : {mDynamicCuller.get(), mNoCollisionDynamicCuller.get()}) {
         if (culler)

@@ -7,23 +7,10 @@
 #include "world/object/ObjectManager.h"
 #include "world/object/ObjectPools.h"
 #include "world/object/QuadTreeCuller.h"
+#include "world/object/WorldCommands.h"
 #include "world/template/SpawnPoint.h"
 
 namespace quor::tal2::world {
-
-namespace {
-
-const console::ConsoleTable& terrainCommands() {
-    using namespace console;
-    static const ConsoleTable table{
-        SetConsoleClassDefaults("Terrain", 2),
-        // Samples the light of every static root object from the terrain again.
-        method("refreshTerrainSampling", on(&objectManager, &IObjectManager::refreshTerrainSampling)),
-    };
-    return table;
-}
-
-}  // namespace
 
 void ObjectModule::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_ObjectManager, "quor.tal2.world.ObjectManager.Standard", &ObjectManager::create);

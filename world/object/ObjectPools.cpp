@@ -13,7 +13,8 @@ IMemoryPool* mMat4MemoryPool = nullptr;
 
 void* allocObjectBlock(std::size_t size) noexcept {
     if (!mObjectMemoryPool) {
-        debugError() << "mem err";
+        debugError() << "mem err: no object memory pool (the world object module is not initialised), no object "
+                        "of " << size << " bytes is made";
         return nullptr;
     }
     if (size > kObjectBlockSize) {
@@ -28,7 +29,8 @@ void freeObjectBlock(void* p) noexcept {
     if (!p)
         return;
     if (!mObjectMemoryPool) {
-        debugError() << "mem err";
+        debugError() << "mem err: no object memory pool to take an object's block back (the world object module "
+                        "is closed)";
         return;
     }
     mObjectMemoryPool->free(p);
@@ -40,7 +42,8 @@ Mat4* allocMatrixBlock() {
         block = mMat4MemoryPool->alloc(sizeof(Mat4));
     } else {
         // A standard pool hands blocks it does not hold to the C heap, so the heap is the fallback.
-        debugError() << "mem err";
+        debugError() << "mem err: no matrix memory pool (the world object module is not initialised), the "
+                        "matrix comes from the heap";
         block = std::malloc(sizeof(Mat4));
         if (!block)
             throw std::bad_alloc();

@@ -1,5 +1,6 @@
 #include "world/object/ObjectTree.h"
 
+#include "core/Debug.h"
 #include "core/SmartItf.h"
 
 #include "geom/api/IGeometry.h"
@@ -7,6 +8,7 @@
 #include "world/api/IPlayerControlObject.h"
 #include "world/object/ObjectPredicator.h"
 #include "world/object/ObjectSearch.h"
+#include "world/object/WorldConsoleTypes.h"
 
 namespace quor::tal2::world {
 
@@ -134,6 +136,10 @@ bool setGeometry(IObject* object, const std::string& geometryTemplateName) {
     if (!geometry)
         return false;
     return object->setComponent(geom::IID_IGeometry, geometry.get());
+}
+
+void reportNoPhysicsNode(const IObject& object) {
+    debugError() << "No physicsNodeComp!: " << &object << " (" << object.getTemplate() << ") has no physics node";
 }
 
 }  // namespace quor::tal2::world

@@ -29,5 +29,7 @@ void getChilds(IObject* object, std::vector<IObject*>& objects, ObjectPredicator
     ObjectPredicator* stop = nullptr);
 // Makes a geometry from the geometry template of that name and attaches it.
 bool setGeometry(IObject* object, const std::string& geometryTemplateName);
+// The Error record for an object of a tree that has no physics node, naming the object and its template.
+void reportNoPhysicsNode(const IObject& object);
 
 }  // namespace quor::tal2::world

@@ -13,5 +13,7 @@ const ConsoleTable& playerCommands();
 const ConsoleTable& physicsCommands();
 // ObjectGrid: the extent of the level's objects and the object grid set up from it.
 const ConsoleTable& objectGridCommands();
+// Terrain: sampling the terrain's light again; the object module registers it.
+const ConsoleTable& terrainCommands();
 
 }  // namespace quor::tal2::world

@@ -5,6 +5,9 @@
 //
 //   property("cullRadiusScale", on(activeTemplateOf<IObjectTemplate, CID_ObjectTemplate>,
 //                                  &IObjectTemplate::getCullRadiusScale), ...).dynamic()
+//   onActive<BundleTemplate, CID_BundleTemplate>(method("listTemplates", [] { ... }))
+// Only the template command tables include this header.
+#include "core/ConsoleBinding.h"
 #include "world/api/IObjectTemplate.h"
 
 namespace quor::tal2::world {
@@ -16,6 +19,13 @@ IObjectTemplate* getActiveTemplate(unsigned int templateClassId);
 template <class T, unsigned int C>
 T* activeTemplateOf() {
     return static_cast<T*>(getActiveTemplate(C));
+}
+
+// A command row of template class C whose target does not say so itself (a lambda, a free function): dynamic,
+// and active only while the active template is of class C.
+template <class T, unsigned int C>
+console::ConsoleRow onActive(const console::ConsoleRow& row) {
+    return row.dynamic().activeWhen([] { return activeTemplateOf<T, C>() != nullptr; });
 }
 
 }  // namespace quor::tal2::world

@@ -28,17 +28,11 @@ const ConsoleTable& entryPointTemplateCommands();
 // The spawn rotation, position offset, prevention delay and id of spawn-point templates.
 const ConsoleTable& spawnPointTemplateCommands();
 
-// A row that acts on the active template of class C (as T): dynamic, and active only while there is one.
-template <class T, unsigned int C>
-console::ConsoleRow onActiveTemplate(const console::ConsoleRow& row) {
-    return row.dynamic().activeWhen([] { return activeTemplateOf<T, C>() != nullptr; });
-}
-
 // A property read and written straight from a field of the active template of class C (as T).
 template <class T, unsigned int C, auto Field>
 console::ConsoleRow templateField(const char* name) {
     using Value = std::remove_cvref_t<decltype(std::declval<T&>().*Field)>;
-    return onActiveTemplate<T, C>(console::property(
+    return onActive<T, C>(console::property(
         name, [] { return activeTemplateOf<T, C>()->*Field; },
         [](const Value& value) { activeTemplateOf<T, C>()->*Field = value; }));
 }

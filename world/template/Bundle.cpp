@@ -67,7 +67,7 @@ void Bundle::explodePart() {
     away *= 10.0f;
     IPhysicsNode* node = getPhysicsNode();
     if (!node) {
-        debugError() << "No physicsNodeComp!";
+        reportNoPhysicsNode(*this);
         return;
     }
     node->setPositionalSpeed(away);

@@ -13,9 +13,9 @@ namespace {
 
 using namespace console;
 
-BundleTemplate* active() { return activeTemplateOf<BundleTemplate, CID_BundleTemplate>(); }
+using T = BundleTemplate;
 
-ConsoleRow onActive(const ConsoleRow& row) { return onActiveTemplate<BundleTemplate, CID_BundleTemplate>(row); }
+T* active() { return activeTemplateOf<T, CID_BundleTemplate>(); }
 
 // The default of an omitted index: the member being edited.
 constexpr int kEditedMember = std::numeric_limits<int>::min();
@@ -26,33 +26,36 @@ int memberIndex(int index) { return index == kEditedMember ? active()->getActive
 const ConsoleTable& bundleTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onActive(method("listTemplates", [] { return active()->listTemplates(); })),
-        onActive(method("clearTemplateList", [] { active()->clearTemplateList(); })),
-        onActive(method(
+        onActive<T, CID_BundleTemplate>(method("listTemplates", [] { return active()->listTemplates(); })),
+        onActive<T, CID_BundleTemplate>(method("clearTemplateList", [] { active()->clearTemplateList(); })),
+        onActive<T, CID_BundleTemplate>(method(
             "getTemplate", [](int index) { return active()->getTemplate(memberIndex(index)); }, kEditedMember)),
-        onActive(method("addTemplate", [](const std::string& name) { active()->addTemplate(name); })),
-        onActive(method("removeTemplate", [](int index) { active()->removeTemplate(index); })),
-        onActive(method("setActiveTemplate", [](int index) { active()->setActiveTemplate(index); })),
-        onActive(method(
+        onActive<T, CID_BundleTemplate>(
+            method("addTemplate", [](const std::string& name) { active()->addTemplate(name); })),
+        onActive<T, CID_BundleTemplate>(method("removeTemplate", [](int index) { active()->removeTemplate(index); })),
+        onActive<T, CID_BundleTemplate>(
+            method("setActiveTemplate", [](int index) { active()->setActiveTemplate(index); })),
+        onActive<T, CID_BundleTemplate>(method(
             "setRandomGeometries",
             [](int count, int index) { active()->setRandomGeometries(count, memberIndex(index)); }, kEditedMember)),
-        onActive(method(
+        onActive<T, CID_BundleTemplate>(method(
             "setPosition", [](const Vec3& position, int index) { active()->setPosition(position, memberIndex(index)); },
             kEditedMember))
             .argType(0, "Math::Vec3"),
-        onActive(method(
+        onActive<T, CID_BundleTemplate>(method(
             "setRotation", [](const Vec3& angles, int index) { active()->setRotation(angles, memberIndex(index)); },
             kEditedMember))
             .argType(0, "Math::Vec3"),
-        onActive(method(
+        onActive<T, CID_BundleTemplate>(method(
             "getPosition", [](int index) { return active()->getPosition(memberIndex(index)); }, kEditedMember))
             .returnType("Math::Vec3"),
-        onActive(method(
+        onActive<T, CID_BundleTemplate>(method(
             "getRotation", [](int index) { return active()->getRotation(memberIndex(index)); }, kEditedMember))
             .returnType("Math::Vec3"),
-        onActive(method("setExplodePartAtDestroy", [](bool explode) { active()->setExplodePartAtDestroy(explode); })),
+        onActive<T, CID_BundleTemplate>(
+            method("setExplodePartAtDestroy", [](bool explode) { active()->setExplodePartAtDestroy(explode); })),
         // Reads back the member input ids that the script lines carry.
-        onActive(method(
+        onActive<T, CID_BundleTemplate>(method(
             "setInputId", [](int inputId, int index) { active()->setInputId(inputId, memberIndex(index)); },
             kEditedMember)),
     };

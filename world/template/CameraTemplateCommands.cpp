@@ -21,7 +21,7 @@ const ConsoleTable& cameraTemplateCommands() {
     constexpr auto active = activeTemplateOf<T, CID_CameraTemplate>;
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onActiveTemplate<T, CID_CameraTemplate>(method("setHasTarget", on(active, &T::setHasTarget))),
+        onActive<T, CID_CameraTemplate>(method("setHasTarget", on(active, &T::setHasTarget))),
         field<&T::mPcoId>("pcoId"),
         field<&T::mCameraId>("cameraId"),
         field<&T::mCVMInside>("CVMInside"),

@@ -9,6 +9,7 @@
 #include "world/api/ISoldierView.h"
 #include "world/template/LookAt.h"
 #include "world/object/ObjectTree.h"
+#include "world/object/WorldConsoleTypes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -176,7 +177,8 @@ Pos3 Camera::readFrame(float time) {
     while (mTraceBuffer.size() >= 2 && mTraceBuffer[1].time < time)
         mTraceBuffer.pop_front();
     if (mTraceBuffer.empty()) {
-        debugError() << "trace buffer size 0.";
+        debugError() << "trace buffer size 0.: camera " << static_cast<const IObject*>(this) << " (" << getTemplate()
+                     << ") has recorded no position to trace yet; it stays where it is";
         return getAbsolutePosition();
     }
     const Frame& oldest = mTraceBuffer[0];

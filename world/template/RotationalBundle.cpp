@@ -119,7 +119,7 @@ void RotationalBundle::handleUpdate(float timeStep, unsigned int pass) {
             ICompositeObject* root = getRootParent(this);
             IPhysicsNode* node = root ? root->getPhysicsNode() : nullptr;
             if (!node) {
-                debugError() << "No physicsNodeComp!";
+                reportNoPhysicsNode(root ? *root : *this);
             } else {
                 const float speed = node->getPositionalSpeed().getMagnitude();
                 const float lesser = t->mLesserYawAtSpeed;

@@ -12,7 +12,6 @@ using namespace console;
 using T = RotationalBundleTemplate;
 
 T* active() { return activeTemplateOf<T, CID_RotationalBundleTemplate>(); }
-ConsoleRow onActive(const ConsoleRow& row) { return onActiveTemplate<T, CID_RotationalBundleTemplate>(row); }
 
 template <auto Field>
 ConsoleRow field(const char* name) {
@@ -25,7 +24,7 @@ ConsoleRow vectorField(const char* name) {
 // The ids are given as numbers, or as their console constants.
 template <auto Field>
 ConsoleRow inputField(const char* name) {
-    return onActive(property(
+    return onActive<T, CID_RotationalBundleTemplate>(property(
         name, [] { return static_cast<int>(active()->*Field); },
         [](int id) { active()->*Field = static_cast<io::PlayerInputMap>(id); }));
 }
@@ -46,7 +45,8 @@ const ConsoleTable& rotationalBundleTemplateCommands() {
         inputField<&T::mInputToRoll>("inputToRoll"),
         field<&T::mAutomaticReset>("automaticReset"),
         field<&T::mRememberExcessInput>("rememberExcessInput"),
-        onActive(property("lesserYawAtSpeed", on(active, &T::getLesserYawAtSpeed), on(active, &T::setLesserYawAtSpeed))),
+        onActive<T, CID_RotationalBundleTemplate>(
+            property("lesserYawAtSpeed", on(active, &T::getLesserYawAtSpeed), on(active, &T::setLesserYawAtSpeed))),
         field<&T::mAutomaticYawStabilization>("automaticYawStabilization"),
         field<&T::mAutomaticPitchStabilization>("automaticPitchStabilization"),
     };

@@ -101,7 +101,8 @@ void SimpleObjectTemplate::setArmorComponent(IObject* object) const {
     }
     SmartPtr<IArmor> armor(materialManager ? materialManager->createArmor(mEffects) : nullptr);
     if (!armor) {
-        debugError() << "mem err";
+        debugError() << "mem err: no armour for an object of " << mName
+                     << (materialManager ? " (the material manager made none)" : " (no material manager)");
         return;
     }
     // The hit points come from the object's own template, which may be a derived one.

@@ -16,11 +16,10 @@ namespace {
 
 using namespace console;
 
-SimpleObjectTemplate* active() { return activeTemplateOf<SimpleObjectTemplate, CID_SimpleObjectTemplate>(); }
-bool hasActive() { return active() != nullptr; }
-SimpleObjectSettings& settings() { return active()->settings(); }
+using T = SimpleObjectTemplate;
 
-ConsoleRow onActive(const ConsoleRow& row) { return row.dynamic().activeWhen(hasActive); }
+T* active() { return activeTemplateOf<T, CID_SimpleObjectTemplate>(); }
+SimpleObjectSettings& settings() { return active()->settings(); }
 
 template <auto Field>
 using SettingType = std::remove_cvref_t<decltype(std::declval<SimpleObjectSettings&>().*Field)>;
@@ -36,7 +35,7 @@ void writeSetting(const SettingType<Field>& value) {
 // A setting read and written as it is.
 template <auto Field>
 ConsoleRow setting(const char* name) {
-    return onActive(property(name, readSetting<Field>, writeSetting<Field>));
+    return onActive<T, CID_SimpleObjectTemplate>(property(name, readSetting<Field>, writeSetting<Field>));
 }
 
 // Hit points are whole: a value is rounded up, negative ones end at 0 and large ones at the largest.
@@ -50,7 +49,7 @@ unsigned int wholeHitPoints(float value) {
 }
 template <auto Field>
 ConsoleRow hitPointSetting(const char* name) {
-    return onActive(property(
+    return onActive<T, CID_SimpleObjectTemplate>(property(
         name, [] { return static_cast<float>(settings().*Field); },
         [](float value) { settings().*Field = wholeHitPoints(value); }));
 }
@@ -71,16 +70,17 @@ const ConsoleTable& soundCommands() {
 const ConsoleTable& simpleObjectTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onActive(property(
+        onActive<T, CID_SimpleObjectTemplate>(property(
             "mesh", [] { return settings().geometry; },
             [](const std::string& name) { active()->setGeometry("MRMMesh:" + name); })),
-        onActive(property(
+        onActive<T, CID_SimpleObjectTemplate>(property(
             "networkableInfo", [] { return active()->getNetworkableInfo(); },
             [](const std::string& name) { active()->setNetworkableInfo(name); })),
         setting<&S::hasMobilePhysics>("hasMobilePhysics"),
         setting<&S::hasCollisionPhysics>("hasCollisionPhysics"),
         setting<&S::hasPointPhysics>("hasPointPhysics"),
-        onActive(method("addToCollisionGroup", [](unsigned int mask) { settings().collisionGroups |= mask; }))
+        onActive<T, CID_SimpleObjectTemplate>(
+            method("addToCollisionGroup", [](unsigned int mask) { settings().collisionGroups |= mask; }))
             .argType(0, "U32"),
         setting<&S::hasResponsePhysics>("hasResponsePhysics"),
         setting<&S::physicsFrequency>("physicsFrequency"),
@@ -92,12 +92,13 @@ const ConsoleTable& simpleObjectTemplateCommands() {
         setting<&S::inertiaModifier>("inertiaModifier"),
         setting<&S::hasDynamicShadow>("hasDynamicShadow"),
         setting<&S::hasDecalEmitter>("hasDecalEmitter"),
-        onActive(property(
+        onActive<T, CID_SimpleObjectTemplate>(property(
             "geometry", [] { return settings().geometry; },
             [](const std::string& name) { active()->setGeometry(name); })),
-        onActive(property(
+        onActive<T, CID_SimpleObjectTemplate>(property(
             "grip", [] { return active()->getGrip(); }, [](int grip) { active()->setGrip(grip); })),
-        onActive(property("aiTemplate", [] { return active()->getAITemplate(); }, writeSetting<&S::aiTemplate>)),
+        onActive<T, CID_SimpleObjectTemplate>(
+            property("aiTemplate", [] { return active()->getAITemplate(); }, writeSetting<&S::aiTemplate>)),
         setting<&S::hasArmor>("hasArmor"),
         setting<&S::material>("material"),
         hitPointSetting<&S::hitPoints>("hitPoints"),
@@ -105,18 +106,19 @@ const ConsoleTable& simpleObjectTemplateCommands() {
         setting<&S::damageMod>("damageMod"),
         setting<&S::speedMod>("speedMod"),
         setting<&S::angleMod>("angleMod"),
-        onActive(method("addArmorEffect", [](int level, const std::string& name, const Vec3& position) {
-            active()->addArmorEffect(level, name, position);
-        })),
+        onActive<T, CID_SimpleObjectTemplate>(
+            method("addArmorEffect", [](int level, const std::string& name, const Vec3& position) {
+                active()->addArmorEffect(level, name, position);
+            })),
         setting<&S::timeToLiveAfterDeath>("timeToLiveAfterDeath"),
         setting<&S::fadeAtTimeToLiveAfterDeath>("fadeAtTimeToLiveAfterDeath"),
-        onActive(property(
+        onActive<T, CID_SimpleObjectTemplate>(property(
             "timeToStartFadeAfterDeath", readSetting<&S::timeToStartFadeAfterDeath>,
             [](float time) {
                 settings().timeToStartFadeAfterDeath = time;
                 settings().fadeAtTimeToLiveAfterDeath = true;
             })),
-        onActive(property(
+        onActive<T, CID_SimpleObjectTemplate>(property(
             "resetWhenRemoved", readSetting<&S::resetWhenRemoved>,
             [](bool reset) {
                 settings().resetWhenRemoved = reset;
@@ -132,7 +134,7 @@ const ConsoleTable& simpleObjectTemplateCommands() {
         setting<&S::explosionForce>("explosionForce"),
         setting<&S::explosionForceMod>("explosionForceMod"),
         setting<&S::explosionForceMax>("explosionForceMax"),
-        onActive(property(
+        onActive<T, CID_SimpleObjectTemplate>(property(
             "sinkInToLandAfterDeathSpeed", [] { return active()->getSinkInToLandAfterDeathSpeed(); },
             [](float speed) { active()->setSinkInToLandAfterDeathSpeed(speed); })),
         setting<&S::hpLostWhileCriticalDamage>("hpLostWhileCriticalDamage"),
@@ -148,9 +150,9 @@ const ConsoleTable& simpleObjectTemplateCommands() {
         setting<&S::hpLostWhileDamageFromDeepWater>("hpLostWhileDamageFromDeepWater"),
 
         // The sound part.
-        onActive(method("loadSoundScript",
+        onActive<T, CID_SimpleObjectTemplate>(method("loadSoundScript",
             [](const std::string& name) { active()->getSoundTemplate().loadSoundScript(name); })),
-        onActive(property(
+        onActive<T, CID_SimpleObjectTemplate>(property(
             "attachToListener", [] { return active()->getSoundTemplate().getAttachToListener(); },
             [](bool attach) { active()->getSoundTemplate().setAttachToListener(attach); })),
 

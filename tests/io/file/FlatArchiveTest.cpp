@@ -163,15 +163,18 @@ TEST_F(FlatArchiveTest, OpenModesAndAccess) {
         ASSERT_TRUE(archive);
         tarvos::test::DebugCapture capture;
         EXPECT_EQ(archive->open("objects/a.con", FM_CREATE, FA_READ, 0), nullptr);
-        EXPECT_EQ(capture.errors(), std::vector<std::string>{""});
+        EXPECT_THAT(capture.errors(), testing::ElementsAre(testing::EndsWith(
+                                          "Archives/objects.tpa: cannot create objects/a.con, an archive is read-only")));
         EXPECT_EQ(archive->open("objects/a.con", FM_OPEN_OR_CREATE, FA_READ, 0), nullptr);
         EXPECT_EQ(archive->open("objects/a.con", FM_CREATE_NEW, FA_READ, 0), nullptr);
         EXPECT_EQ(archive->open("objects/b.con", FM_OPEN_EXISTING, FA_READ, 0), nullptr);
         EXPECT_EQ(openText(archive, "objects/a.con", FA_WRITE), "a");
         capture.clear();
         EXPECT_EQ(openText(archive, "objects/a.con", FA_READ_WRITE), compression == FAC_LZO ? "<null>" : "a");
-        if (compression == FAC_LZO)
-            EXPECT_EQ(capture.errors(), std::vector<std::string>{"Not supported"});
+        if (compression == FAC_LZO) {
+            EXPECT_THAT(capture.errors(), testing::ElementsAre(testing::AllOf(testing::StartsWith("Not supported: "),
+                                              testing::EndsWith("the compressed entry objects/a.con opens for reading only"))));
+        }
         EXPECT_FALSE(archive->moveFile("objects/a.con", "objects/b.con"));
         EXPECT_FALSE(archive->copyFile("objects/a.con", "objects/b.con", false));
     }
@@ -278,6 +281,7 @@ TEST_F(FlatArchiveTest, MountBaseFollowsTheArchiveName) {
         EXPECT_EQ(FlatArchive::mountBaseOf(c.path), c.base) << c.path;
 }
 
+#ifndef TARVOS_DEDICATED
 TEST_F(FlatArchiveTest, AcceptsOnlyKnownArchiveIds) {
     std::string game = packArchive({{"objects/a", "a"}}, {FAC_NONE, 0, kGameArchiveIds[1]});
     tarvos::test::DebugCapture capture;
@@ -294,12 +298,32 @@ TEST_F(FlatArchiveTest, AcceptsOnlyKnownArchiveIds) {
     ASSERT_TRUE(archive);
     EXPECT_EQ(archive->getArchiveId(), kGameArchiveIds[1]);
 }
+#else
+TEST_F(FlatArchiveTest, TheServerAcceptsItsOwnFixedSetOfArchiveIds) {
+    // The game's and both expansions' ids without any list; the application's list is never asked.
+    struct OtherList : IArchiveIdList {
+        int getArchiveIdCount() override { return 1; }
+        int getArchiveId(int) override { return 0x12345678; }
+    } list;
+    archiveIdList = &list;
+    tarvos::test::DebugCapture capture;
+    const std::pair<std::uint32_t, bool> cases[] = {{kEngineArchiveId, true}, {kGameArchiveIds[0], true},
+        {kGameArchiveIds[2], true}, {kXpackArchiveIds[0], true}, {kXpackArchiveIds[1], true}, {0x12345678, false}};
+    for (auto [id, accepted] : cases) {
+        SmartPtr<FlatArchive> archive = load("Archives/objects.tpa", packArchive({{"objects/a", "a"}}, {FAC_NONE, 0, id}));
+        EXPECT_EQ(static_cast<bool>(archive), accepted) << std::hex << id;
+    }
+    archiveIdList = nullptr;
+    EXPECT_TRUE(capture.records().empty());
+}
+#endif
 
 TEST_F(FlatArchiveTest, AShortHeaderIsOneError) {
     std::string bytes = packArchive({{"objects/a", "a"}});
     tarvos::test::DebugCapture capture;
     EXPECT_FALSE(load("Archives/objects.tpa", bytes.substr(0, 155)));
-    EXPECT_EQ(capture.errors(), std::vector<std::string>{""});
+    EXPECT_THAT(capture.errors(),
+        testing::ElementsAre(testing::EndsWith("Archives/objects.tpa: the header is shorter than 156 bytes")));
 }
 
 TEST_F(FlatArchiveTest, DamagedTablesKeepWhatWasRead) {

@@ -104,7 +104,7 @@ TEST_F(ObjectManagerGridTest, DisabledObjectsAndTheirSubtreesLeaveTheQueries) {
 TEST_F(ObjectManagerGridTest, TheQuadTreesCoverTheLevelGivenToInitGrid) {
     DebugCapture capture;
     manager().initGrid(Vec2(0, 0), Vec2(1024, 512), 0, Vec3());
-    EXPECT_EQ(capture.errors(), std::vector<std::string>{"grid not sqr"});
+    EXPECT_EQ(capture.errors(), std::vector<std::string>{"grid not sqr: 1024 by 512, built with the width as its size"});
 
     manager().initGrid(Vec2(-1024, -1024), Vec2(1024, 1024), 0, Vec3());
     const unsigned int moving = OFIsVisible | OFHasCollision | OFIsDynamic;

@@ -8,6 +8,7 @@
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakePhysics.h"
 #include "tests/fakes/FakeTerrain.h"
+#include "tests/support/BuildVariant.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -75,7 +76,8 @@ TEST_F(ObjectManagerTest, IdsStartAtOneAndStartAgainAfterAllObjectsAreDeleted) {
     manager().deleteAllRegisteredObjects();
     EXPECT_TRUE(manager().getAllRegisteredObjects().empty());
     EXPECT_EQ(manager().getActiveObject(), nullptr);
-    EXPECT_EQ(capture.errors(), (Log{"No physicsNodeComp!"}));  // the child's detaching, nothing else
+    // The child's detaching, nothing else.
+    EXPECT_EQ(capture.errors(), (Log{"No physicsNodeComp!: id2 (NoObjectTemplate) has no physics node"}));
     PlayerObject* next = makeObject();
     EXPECT_EQ(next->mId, 1u);
     next->immediateDestroy();
@@ -310,9 +312,11 @@ TEST_F(ObjectManagerTest, StaticRootsTakeTheirBrightnessFromTheTerrainTowardTheS
     c->setComponent(geom::IID_IGeometry, moving.asBase());
     c->updateFlags(OFIsDynamic, 0);
     manager().refreshTerrainSampling();
-    EXPECT_FLOAT_EQ(small.intensity, 10.0f);
+    // The server takes the terrain's value where the object stands and looks toward no sun.
+    const float shaded = kServerBuild ? 50.0f : 10.0f;
+    EXPECT_FLOAT_EQ(small.intensity, shaded);
     EXPECT_FLOAT_EQ(small.second, -1.0f);
-    EXPECT_FLOAT_EQ(large.intensity, 255.0f);
+    EXPECT_FLOAT_EQ(large.intensity, 255.0f);  // too large to sample
     EXPECT_FLOAT_EQ(moving.intensity, -1000.0f);
 
     a->setAbsolutePosition(Pos3(0, 0, -10));  // lit where it stands
@@ -324,7 +328,7 @@ TEST_F(ObjectManagerTest, StaticRootsTakeTheirBrightnessFromTheTerrainTowardTheS
     EXPECT_EQ(command->getAccess(), 2u);
     const std::string argument = "1";
     command->execute(&argument, 1);
-    EXPECT_FLOAT_EQ(small.intensity, 10.0f);
+    EXPECT_FLOAT_EQ(small.intensity, shaded);
     command->execute(nullptr, 0);
     EXPECT_FLOAT_EQ(small.intensity, 255.0f);
     for (PlayerObject* o : {a, b, c})

@@ -6,6 +6,7 @@
 #include "tests/fakes/FakePhysics.h"
 #include "tests/fakes/FakeWorldServices.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ExpectNear.h"
 #include "tests/support/RefCount.h"
 #include "tests/support/ScopedSlot.h"
 #include "world/api/ILodObject.h"
@@ -21,12 +22,6 @@ Mat4 at(float x, float y, float z, float yawDegrees = 0.0f) {
     yaw(m, yawDegrees);
     m.at(3).set(x, y, z);
     return m;
-}
-
-void expectNear(const BaseVector3<float>& actual, const BaseVector3<float>& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
 }
 
 class ObjectTreeTest : public WorldTest {
@@ -196,7 +191,7 @@ TEST_F(ObjectTreeTest, PhysicsNodesAndCollisionPartsFollowTheTree) {
     // Without a node on either side the tree still forms, and says so.
     CompositeObject* bare = makeComposite();
     parent->addChild(bare);
-    EXPECT_EQ(mCapture.errors(), std::vector<std::string>{"No physicsNodeComp!"});
+    EXPECT_EQ(mCapture.errors(), std::vector<std::string>{"No physicsNodeComp!: id3 (NoObjectTemplate) has no physics node"});
     EXPECT_EQ(bare->getParent(), parent);
     responseSlot.set(nullptr);
     parent->immediateDestroy();

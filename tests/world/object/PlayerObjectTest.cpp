@@ -92,7 +92,8 @@ TEST_F(PlayerObjectTest, WithoutThePoolsNoObjectIsMade) {
     DebugCapture capture;
     releaseObjectPools();
     EXPECT_EQ(Object::create(IID_IObject, nullptr), nullptr);
-    EXPECT_EQ(capture.errors(), std::vector<std::string>{"mem err"});
+    EXPECT_THAT(capture.errors(), testing::ElementsAre(testing::StartsWith(
+                                      "mem err: no object memory pool (the world object module is not initialised)")));
     createObjectPools();
 
     struct Huge : Object {

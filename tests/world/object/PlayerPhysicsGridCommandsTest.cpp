@@ -145,7 +145,7 @@ protected:
     // A colliding object in the grid at the position; saveable or not.
     PlayerObject* placed(const Pos3& position, bool saveable, const char* name = nullptr) {
         PlayerObject* object = makeObject(crate);
-        object->updateFlags(OFHasCollision | (saveable ? OFIsSaveable : 0), 0);
+        object->updateFlags(OFHasCollision | (saveable ? unsigned(OFIsSaveable) : 0u), 0);
         object->init();
         object->setAbsolutePosition(position);
         if (name)

@@ -60,7 +60,7 @@ void BaseTemplateTest::expectScriptReadsBack(const std::string& templateName, co
     IObjectTemplate* objectTemplate = templates().getTemplate(templateName);
     ASSERT_NE(objectTemplate, nullptr);
     const std::string written = scriptOf(objectTemplate);
-    EXPECT_EQ(written, text);
+    EXPECT_EQ(written, asWrittenByThisBuild(text));
     templates().deleteAll();
     EXPECT_EQ(runScript("objects/" + templateName + "_again.con", written), "");
     objectTemplate = templates().getTemplate(templateName);

@@ -8,6 +8,7 @@
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakePhysics.h"
 #include "tests/fakes/FakeSound.h"
+#include "tests/support/BuildVariant.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/world/object/WorldCommandTest.h"
 #include "world/template/SimpleObject.h"

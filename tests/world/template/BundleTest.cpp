@@ -297,7 +297,7 @@ TEST_F(BundleTest, ADestroyedPartFliesOffWhenItsTemplateSaysSo) {
     destroyed(bare, 1, true, true);
     EXPECT_EQ(bare->getParent(), nullptr);
     // Reported by the tree as the part leaves it, then by the part.
-    EXPECT_EQ(debug.errors(), (std::vector<std::string>{"No physicsNodeComp!", "No physicsNodeComp!"}));
+    EXPECT_EQ(debug.errors(), std::vector<std::string>(2, "No physicsNodeComp!: id6 (wing) has no physics node"));
 }
 
 TEST_F(BundleTest, TheBundleRotationalAndCameraCommandsFollowTheSimpleOnesInTableOrder) {
@@ -356,8 +356,9 @@ TEST_F(BundleTest, TheBundleRotationalAndCameraCommandsFollowTheSimpleOnesInTabl
         EXPECT_EQ(b.getAccess(), 2u);
         EXPECT_TRUE(b.isDynamic());
         EXPECT_STREQ(b.getReturnType(), result);
-        if (arg)
+        if (arg) {
             EXPECT_STREQ(b.getArgType(0), arg);
+        }
     }
 }
 

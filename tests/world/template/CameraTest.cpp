@@ -5,6 +5,7 @@
 #include "tests/fakes/FakeTerrain.h"
 #include "tests/fakes/FakeWorldServices.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ExpectNear.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/world/template/BaseTemplateTest.h"
 #include "tests/world/object/TestObjects.h"
@@ -23,11 +24,6 @@ namespace {
 using quor::tal2::SmartPtr;
 using VehicleBundle = VehicleOf<Bundle>;
 
-void expectNear(const Vec3& actual, const Vec3& expected, float tolerance, const std::string& what = "") {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
-}
 
 TEST(LookAtTest, LooksFromTheEyeAtTheTargetKeepingUpUp) {
     const Mat4 view = lookAt(Pos3(1, 2, 3), Pos3(1, 2, 13), Vec3(0, 1, 0));
@@ -247,7 +243,8 @@ TEST_F(CameraTest, TheTraceGivesTheEyeBetweenItsTwoOldestPoints) {
     camera->setTraceValid(true);
     DebugCapture debug;
     camera->readFrame(1);
-    EXPECT_EQ(debug.errors(), std::vector<std::string>{"trace buffer size 0."});
+    EXPECT_EQ(debug.errors(), std::vector<std::string>{
+        "trace buffer size 0.: camera id2 (cam) has recorded no position to trace yet; it stays where it is"});
 }
 
 TEST_F(CameraTest, TraceViewsDriftTowardsTheTraceObjectOrStraightAhead) {

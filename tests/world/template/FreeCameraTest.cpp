@@ -4,6 +4,7 @@
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakePlayers.h"
 #include "tests/fakes/FakeTerrain.h"
+#include "tests/support/ExpectNear.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/world/template/BaseTemplateTest.h"
 
@@ -18,11 +19,6 @@
 namespace tarvos::test {
 namespace {
 
-void expectNear(const Vec3& actual, const Vec3& expected, float tolerance, const std::string& what = "") {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
-}
 
 io::PlayerInput inputOf(std::initializer_list<std::pair<int, float>> values) {
     io::PlayerInput input;

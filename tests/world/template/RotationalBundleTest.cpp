@@ -133,14 +133,20 @@ TEST_F(RotationalBundleTest, AnAngleHeldAtItsLimitKeepsItsSpeedAndMutesTheSound)
     log.clear();
     turret->handleUpdate(0.1f, 3);
     EXPECT_FALSE(turret->mAllAtLimit);
-    EXPECT_EQ(log, (CallLog{"sound.play", "sound.setModifier 0 100", "sound.attachToListener"}));
+    // The server's objects have no sound: the turret turns the same without one.
+    const CallLog sounding{"sound.play", "sound.setModifier 0 100", "sound.attachToListener"};
+    EXPECT_EQ(log, kServerBuild ? CallLog() : sounding);
     log.clear();
     turret->handleUpdate(0.1f, 3);
     turret->handleUpdate(0.1f, 3);
     EXPECT_EQ(turret->mRotation.x, 20.0f);
     EXPECT_EQ(turret->mRotationSpeed.x, 100.0f);
     EXPECT_TRUE(turret->mAllAtLimit);
-    EXPECT_EQ(log.back(), "sound.stop");
+    if (kServerBuild) {
+        EXPECT_TRUE(log.empty());
+    } else {
+        EXPECT_TRUE(!log.empty() && log.back() == "sound.stop");
+    }
 
     // The player leaving clears the input for good.
     turret->handleMessage(TemplateMessage(3), nullptr);
@@ -188,7 +194,7 @@ TEST_F(RotationalBundleTest, AtSpeedTheYawShrinksButNeverGrows) {
     turret->mRotation.x = 40.0f;
     turret->handleUpdate(0.1f, 3);
     EXPECT_EQ(turret->mRotation.x, 40.0f);
-    EXPECT_EQ(debug.errors(), std::vector<std::string>{"No physicsNodeComp!"});
+    EXPECT_EQ(debug.errors(), std::vector<std::string>{"No physicsNodeComp!: id1 (vehicle) has no physics node"});
 }
 
 TEST_F(RotationalBundleTest, TheContentsTurnAboutThePivotInTheirMemberPlace) {

@@ -255,13 +255,13 @@ TEST_F(SimpleObjectTest, TheArmoursMessagesChangeTheDamageState) {
         SimpleObject* object = makeSimpleObject(c.soldier ? soldier.get() : static_cast<IObjectTemplate*>(tank));
         FakeAIObject ai;
         object->setComponent(gw::ai::IID_IAIObject, &ai);
-        ASSERT_NE(object->getSoundObject(), nullptr);
+        ASSERT_EQ(object->getSoundObject() != nullptr, !kServerBuild);  // the server's objects have no sound
         materials.armors.back()->sending = c.sending;
         object->handleMessage(TemplateMessage(c.message), nullptr);
         EXPECT_EQ(object->getIsDestroyed(), c.destroyed);
         EXPECT_EQ(object->getIsCriticallyDamaged(), c.critical);
         EXPECT_EQ((object->getFlags() & OFHasCollision) != 0, c.collides);
-        EXPECT_EQ(object->getSoundObject() != nullptr, c.soundKept);
+        EXPECT_EQ(object->getSoundObject() != nullptr, c.soundKept && !kServerBuild);
         EXPECT_EQ(object->mAIObject == nullptr, c.message == 21);
         object->immediateDestroy();
         EXPECT_EQ(refCount(&ai), 1);
@@ -436,6 +436,7 @@ TEST_F(SimpleObjectTest, TheSoundFollowsTheListenerOnlyFromInsideTheLocalPlayers
     EXPECT_FALSE(engine->attachToListener());
 }
 
+#ifndef TARVOS_DEDICATED
 TEST_F(SimpleObjectTest, TheSoundObjectIsBuiltFromTheScriptsThatParsed) {
     FakeGwMenu menu;
     sound.scripts = {"engine.ssc", "horn.ssc"};
@@ -472,6 +473,20 @@ TEST_F(SimpleObjectTest, TheSoundObjectIsBuiltFromTheScriptsThatParsed) {
     object->immediateDestroy();
     EXPECT_EQ(log.back(), "sound.delete");
 }
+#else
+TEST_F(SimpleObjectTest, TheServersObjectsHaveNoSoundAndAskNoMenuForVoices) {
+    FakeGwMenu menu;
+    ScopedSlot menuSlot(quor::gw::gwMenu, &menu);
+    sound.scripts = {"engine.ssc"};
+    set({"loadSoundScript engine.ssc"});
+    SmartPtr<SimpleObjectTemplate> soldier(new TemplateOf<SimpleObject, CID_GWSoldierTemplate>("sniper"));
+    log.clear();
+    EXPECT_EQ(makeSimpleObject(tank)->getSoundObject(), nullptr);
+    EXPECT_EQ(makeSimpleObject(soldier.get())->getSoundObject(), nullptr);
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(sound.parsed.empty());
+}
+#endif
 
 TEST_F(SimpleObjectTest, OnAnAiLevelObjectsGetTheBotsPartsAndRegisterWithThePortals) {
     FakeAITemplates aiTemplates;

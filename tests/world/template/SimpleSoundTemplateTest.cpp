@@ -11,6 +11,7 @@ namespace {
 class SimpleSoundTemplateTest : public BaseTemplateTest {};
 
 TEST_F(SimpleSoundTemplateTest, ScriptsAreLoadedFromTheScriptsFolderAndWrittenBackAsTheyWereGiven) {
+    TARVOS_SKIP_IN_SERVER_BUILD("sound scripts");
     sound.scripts = {"objects/tank/engine.ssc", "objects/tank/../../sounds/shared/horn.ssc"};
     const std::string out = runScript("objects/tank/tank.con",
         "ObjectTemplate.create SimpleObject tank\n"
@@ -54,6 +55,7 @@ TEST_F(SimpleSoundTemplateTest, ScriptsAreLoadedFromTheScriptsFolderAndWrittenBa
 }
 
 TEST_F(SimpleSoundTemplateTest, APathOutsideTheTemplatesFolderIsWrittenWhole) {
+    TARVOS_SKIP_IN_SERVER_BUILD("sound scripts");
     // Made on the command line: the working path is empty, the template's folder is another one.
     runScript("objects/jeep/jeep.con", "ObjectTemplate.create SimpleObject jeep\n");
     run("ObjectTemplate.loadSoundScript sounds/jeep.ssc");
@@ -83,7 +85,34 @@ TEST_F(SimpleSoundTemplateTest, WithoutScriptsNeitherLineIsWrittenAndDisabledScr
     EXPECT_TRUE(SimpleObject::getReloadSoundScript());
 }
 
+#ifdef TARVOS_DEDICATED
+TEST_F(SimpleSoundTemplateTest, TheServerKeepsNoSoundScriptsButStoresTheSwitches) {
+    sound.scripts = {"objects/tank/engine.ssc"};
+    EXPECT_EQ(runScript("objects/tank/tank.con",
+                  "ObjectTemplate.create SimpleObject tank\n"
+                  "ObjectTemplate.attachToListener 1\n"
+                  "ObjectTemplate.loadSoundScript engine.ssc\n"),
+        "");
+    auto* tank = static_cast<SimpleObjectTemplate*>(templates().getTemplate("tank"));
+    ASSERT_NE(tank, nullptr);
+    SimpleSoundTemplate& sounds = tank->getSoundTemplate();
+    EXPECT_TRUE(sounds.getSoundScriptPaths().empty());
+    EXPECT_TRUE(sounds.getSoundScript().empty());
+    EXPECT_TRUE(sound.parsed.empty());
+    EXPECT_TRUE(sounds.getAttachToListener());
+    EXPECT_EQ(scriptOf(tank), "ObjectTemplate.create SimpleObject tank\n");
+    sounds.reloadSoundScript();
+    EXPECT_TRUE(sound.parsed.empty());
+
+    EXPECT_EQ(run("Sound.reloadSoundScript 1"), "");
+    EXPECT_EQ(run("Sound.reloadSoundScript"), "1");
+    EXPECT_EQ(makeSimpleObject(tank)->getSoundObject(), nullptr);
+    EXPECT_TRUE(log.empty());
+}
+#endif
+
 TEST_F(SimpleSoundTemplateTest, WithoutASoundEngineScriptsAreRecordedButNothingIsParsed) {
+    TARVOS_SKIP_IN_SERVER_BUILD("sound scripts");
     ScopedSlot<quor::gw::ISoundEngine*> noEngine(quor::gw::soundEngine, nullptr);
     SimpleObjectTemplate* silent = makeSimpleTemplate("silent");
     run("ObjectTemplate.loadSoundScript a.ssc");

@@ -95,11 +95,11 @@ protected:
 TEST_F(TemplatesScriptTest, TheTemplatesAreWrittenInTheirCanonicalFormAndReadBackTheSame) {
     EXPECT_EQ(runScript("levels/jeep/templates.con", kTemplatesCon), "");
     const std::string written = scriptOfAll();
-    EXPECT_EQ(written, kCanonical);
+    EXPECT_EQ(written, asWrittenByThisBuild(kCanonical));
 
     templates().deleteAll();
     EXPECT_EQ(runScript("levels/jeep/templates.con", written), "");
-    EXPECT_EQ(scriptOfAll(), kCanonical);
+    EXPECT_EQ(scriptOfAll(), asWrittenByThisBuild(kCanonical));
     auto* start = static_cast<SpawnPointTemplate*>(templates().getTemplate("team1_start"));
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->getSpawnId(), 1u);

@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""The two layout checks on tiny trees of their own: each passes on a clean tree and fails, naming the
+place, on a tree with one planted violation.
+
+Usage: ChecksTest.py SCRIPTS_FOLDER
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPTS = None
+
+# A tiny clean tree: an api header, the implementation below it, a lower area using the api and the
+# platform layer used only from platform/.
+CLEAN = {
+    "core/Base.h": '#pragma once\nclass Base {};\n',
+    "io/api/IStream.h": '#pragma once\n#include "core/Base.h"\nconstexpr unsigned IID_IStream = 0x1001;\n'
+                        'class IStream {\npublic:\n    virtual int read() = 0;\n};\n',
+    "io/file/FileStream.h": '#pragma once\n#include "io/api/IStream.h"\nclass FileStream : public IStream {\n};\n',
+    "world/api/IObject.h": '#pragma once\n#include "io/api/IStream.h"\nconstexpr unsigned IID_IObject = 0x1002;\n'
+                           'class IObject {\n};\n',
+    "core/Locale.cpp": '#include "core/Base.h"\n#include "world/api/IObject.h"\n',
+    "platform/host/Socket.h": '#pragma once\n',
+    "platform/mac/Net.cpp": '#include "platform/host/Socket.h"\n',
+    "tests/io/FakeStream.h": '#include "io/file/FileStream.h"\nclass IStream {\n};\n',
+}
+
+
+def make_tree(root, files):
+    for name, text in files.items():
+        path = os.path.join(root, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+class CheckCase(unittest.TestCase):
+    script = None
+
+    def run_check(self, planted):
+        files = dict(CLEAN)
+        files.update(planted)
+        with tempfile.TemporaryDirectory() as root:
+            make_tree(root, files)
+            result = subprocess.run([sys.executable, os.path.join(SCRIPTS, self.script), root],
+                                    capture_output=True, text=True, check=False)
+        return result.returncode, result.stdout
+
+    def expect_refused(self, planted, *words):
+        code, out = self.run_check(planted)
+        self.assertEqual(code, 1, out)
+        for word in words:
+            self.assertIn(word, out)
+
+
+class CheckLayers(CheckCase):
+    script = "check-layers"
+
+    def test_a_clean_tree_passes(self):
+        self.assertEqual(self.run_check({}), (0, ""))
+
+    def test_an_upward_include_is_refused(self):
+        self.expect_refused({"core/Thread.cpp": '#include "io/file/FileStream.h"\n'},
+                            'core/Thread.cpp:1: includes "io/file/FileStream.h"', "io is above core")
+
+    def test_an_api_header_including_an_implementation_header_is_refused(self):
+        self.expect_refused({"world/api/IWorld.h": '#pragma once\n#include "io/file/FileStream.h"\n'},
+                            "world/api/IWorld.h:2", "an api header includes only core/ and api headers")
+
+    def test_the_platform_layer_outside_platform_is_refused(self):
+        self.expect_refused({"io/net/Server.cpp": '#include "platform/host/Socket.h"\n'},
+                            "io/net/Server.cpp:1", "only platform/ may include platform/host/")
+
+
+class CheckIds(CheckCase):
+    script = "check-ids"
+
+    def test_a_clean_tree_passes(self):
+        self.assertEqual(self.run_check({}), (0, ""))
+
+    def test_a_repeated_interface_id_is_refused(self):
+        self.expect_refused({"world/api/IStreamAgain.h": "constexpr unsigned IID_IStream = 0x1001;\n"},
+                            "IID_IStream defined 2 times", "world/api/IStreamAgain.h:1", "io/api/IStream.h:3")
+
+    def test_two_ids_with_one_value_are_refused(self):
+        self.expect_refused({"world/api/IOther.h": "constexpr unsigned IID_IOther = 0x1002;\n"},
+                            "interface id value 0x1002 shared by", "IID_IObject", "IID_IOther")
+
+    def test_a_repeated_interface_definition_is_refused(self):
+        self.expect_refused({"world/object/Copy.h": "class IStream : public Base {\n};\n"},
+                            "interface IStream defined 2 times", "world/object/Copy.h:1")
+
+    def test_a_forward_declaration_is_no_definition(self):
+        self.assertEqual(self.run_check({"world/object/Uses.h": "class IStream;\nstruct IObject;\n"}), (0, ""))
+
+
+if __name__ == "__main__":
+    SCRIPTS = sys.argv.pop(1)
+    unittest.main(verbosity=2)

@@ -13,7 +13,7 @@ public:
     struct Limits {
         double firstDelay = 0.5;  // seconds after the first failure
         double maxDelay = 16.0;
-        double memory = 300.0;    // seconds without a failure after which an address starts afresh
+        double memory = 300.0;  // seconds without a failure after which an address starts afresh
     };
 
     explicit LoginThrottle(const Limits& limits) : mLimits(limits) {}

@@ -26,8 +26,8 @@ constexpr int kSockaddrInSize = 16;
 }  // namespace
 
 Server::Server(const std::string& address, int port, const std::string& userName, const std::string& password)
-    : mAddress(address), mPort(port), mUserName(userName), mPassword(password),
-      mThrottle(mLimits.loginDelay), mClock(steadySeconds) {}
+    : mAddress(address), mPort(port), mUserName(userName), mPassword(password), mThrottle(mLimits.loginDelay),
+      mClock(steadySeconds) {}
 
 Server::~Server() {
     mConnections.clear();

@@ -145,7 +145,7 @@ unsigned int Win32FileSystem::findFiles(const std::string& directory, bool recur
 }
 
 void Win32FileSystem::findFilesBelow(const std::string& directory, bool recursive, std::vector<FileInfo>& list,
-                                     FolderPath& folders) {
+    FolderPath& folders) {
     WIN32_FIND_DATAA data;
     HANDLE search = FindFirstFileA((fixPath(directory) + "*.*").c_str(), &data);
     if (search == INVALID_HANDLE_VALUE)

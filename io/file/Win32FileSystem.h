@@ -71,8 +71,7 @@ private:
 
     // The identity (volume, index) of each folder from the listed one down to the one being listed.
     using FolderPath = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
-    void findFilesBelow(const std::string& directory, bool recursive, std::vector<FileInfo>& list,
-                        FolderPath& folders);
+    void findFilesBelow(const std::string& directory, bool recursive, std::vector<FileInfo>& list, FolderPath& folders);
 
     std::string mDefaultPath;
     std::string mTempPath;

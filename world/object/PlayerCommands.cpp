@@ -49,9 +49,7 @@ std::string getPlayersAsString() {
 }
 
 // The file name is confined to the game's folders as it is read.
-bool saveAllPlayers(const io::GamePath& fileName) {
-    return playerManager && playerManager->saveAllPlayers(fileName);
-}
+bool saveAllPlayers(const io::GamePath& fileName) { return playerManager && playerManager->saveAllPlayers(fileName); }
 
 // A player flag as a property of the active player: 1 sets its bit, 0 clears it.
 template <unsigned int Mask>

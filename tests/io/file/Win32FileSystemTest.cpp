@@ -252,8 +252,8 @@ TEST_F(Win32FileSystemTest, RecursiveListingsDoNotEnterAFolderAgainThroughALink)
     std::vector<std::string> names;
     for (const FileInfo& info : list)
         names.push_back(info.mName);
-    EXPECT_EQ(names, (std::vector<std::string>{"f.txt", "self1", "self2", "side", "side\\h.txt", "sub",
-                         "sub\\g.txt", "sub\\up"}));
+    EXPECT_EQ(names,
+        (std::vector<std::string>{"f.txt", "self1", "self2", "side", "side\\h.txt", "sub", "sub\\g.txt", "sub\\up"}));
 }
 
 TEST_F(Win32FileSystemTest, FileInfoAndFullNames) {

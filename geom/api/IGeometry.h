@@ -64,6 +64,8 @@ public:
     virtual void setCollisionLod(unsigned int level) = 0;
     virtual unsigned int getCollisionLod() = 0;
     virtual unsigned int getNumCollisionLods() = 0;
+    // The vertices of the current level.
+    virtual unsigned int getVertexCount() = 0;
 
 protected:
     ~ICollisionMesh() = default;

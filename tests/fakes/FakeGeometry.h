@@ -107,6 +107,7 @@ public:
     void setCollisionLod(unsigned int value) override { level = value; }
     unsigned int getCollisionLod() override { return level; }
     unsigned int getNumCollisionLods() override { return levels; }
+    unsigned int getVertexCount() override { return vertices; }
 
     bool getDistanceToGeometry(bool, const quor::tal2::Mat4& transformation, const Vec3& start, const Vec3& vector,
         Vec3& normal, Vec3& point, float&, float&, float&, int*) override {
@@ -137,6 +138,7 @@ public:
     float radius;
     unsigned int levels = 0;
     unsigned int level = 0;
+    unsigned int vertices = 8;
     int tests = 0;
     std::vector<unsigned int> levelsTested;
 };

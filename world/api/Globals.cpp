@@ -1,5 +1,6 @@
 // The world's global slots: the class manager creates the singletons into them at start-up; the decal
-// manager is set by the application that makes it, the sound object manager by the sound module.
+// manager is set by the application that makes it, the sound object manager by the sound module. The
+// physics statistics live here too, for the renderer setup's display.
 #include "world/api/IDecalEmitter.h"
 #include "world/api/ILodObject.h"
 #include "world/api/IObjectManager.h"
@@ -10,6 +11,7 @@
 #include "world/api/IResponsePhysics.h"
 #include "world/api/ISoundObject.h"
 #include "world/api/ISpawnPointManager.h"
+#include "world/api/PhysicsStatistics.h"
 
 namespace quor::tal2::world {
 
@@ -24,6 +26,7 @@ ILodSelectorTemplateManager* lodSelectorTemplateManager = nullptr;
 IPortalManager* portalManager = nullptr;
 IDecalManager* decalManager = nullptr;
 ISoundObjectManager* soundObjectManager = nullptr;
+PhysicsStatistics physicsStatistics;
 
 IObjectManagerForImpl* getObjectManagerForImpl() {
     // Asked each time rather than cached: the singleton may be replaced.

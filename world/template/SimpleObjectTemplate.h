@@ -14,6 +14,7 @@
 namespace quor::tal2::world {
 
 class ICompositeObject;
+class IPhysicsNode;
 
 inline constexpr unsigned int CID_SimpleObjectTemplate = 38014;
 // Template classes whose objects the simple object treats apart.
@@ -131,5 +132,8 @@ protected:
     mutable bool mEffectsPending = true;
     SimpleSoundTemplate mSoundTemplate;
 };
+
+// Lists a node the template attached with the node manager, or reports that there is none.
+void addToNodeManager(IPhysicsNode* node);
 
 }  // namespace quor::tal2::world

@@ -14,6 +14,8 @@
 #include "world/api/IPlayerObject.h"
 #include "world/object/ObjectModule.h"
 #include "world/object/WorldModule.h"
+#include "world/physics/ObjTemplVehicleModule.h"
+#include "world/physics/PhysicsModule.h"
 #include "world/template/ObjTemplBaseModule.h"
 
 namespace quor::gw {
@@ -42,6 +44,8 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::world::Module", make<world::Module>, true},
         {"quor::tal2::world::ObjectModule", make<world::ObjectModule>, true},
         {"quor::tal2::world::ObjTemplBaseModule", make<world::ObjTemplBaseModule>, true},
+        {"quor::tal2::world::ObjTemplVehicleModule", make<world::ObjTemplVehicleModule>, true},
+        {"quor::tal2::world::PhysicsModule", make<world::PhysicsModule>, true},
         {"quor::tal2::tool::ObjectModule", make<tool::ObjectModule>, true},
         // The server has it too: its locale makes the lexicons by class id.
         {"quor::tal2::tool::Module", make<tool::Module>, true},

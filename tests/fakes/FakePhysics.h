@@ -102,7 +102,7 @@ public:
     Vec3 positionalFriction, rotationalFriction;
     bool separate = false;
     int sleepiness = 100;
-    std::vector<float> steps;                     // the time step of every updatePhysics
+    std::vector<float> steps;                          // the time step of every updatePhysics
     std::vector<FakePhysicsNode*>* stepLog = nullptr;  // every step appends the node
 };
 

@@ -25,9 +25,7 @@ const Mat4& PhysicsNodeBase::getRelativeTransformation() {
     return mObject ? mObject->getRelativeTransformation() : kPhysicsIdentity;
 }
 
-Pos3 PhysicsNodeBase::getAbsolutePosition() {
-    return mObject ? mObject->getAbsolutePosition() : Pos3(kPhysicsZero);
-}
+Pos3 PhysicsNodeBase::getAbsolutePosition() { return mObject ? mObject->getAbsolutePosition() : Pos3(kPhysicsZero); }
 
 void PhysicsNodeBase::setAbsolutePosition(const Pos3& position) {
     if (mObject && isFinite(position))

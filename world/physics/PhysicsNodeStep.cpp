@@ -111,8 +111,8 @@ void PhysicsNode::updatePositionalDragAdvanced(float a1, float a2, float a3, flo
     // k scales the speed before the wind is taken off: under water the drag is k squared times the air's.
     const Vec3 u = mPositionalSpeed * k - windSpeed();
     const float c = -mDrag * u.getMagnitude() / mMass;
-    mPositionalAcceleration += project(u, m.at(0)) * (c * a3) + project(u, m.at(1)) * (c * a2) +
-                               project(u, m.at(2)) * (c * a1);
+    mPositionalAcceleration +=
+        project(u, m.at(0)) * (c * a3) + project(u, m.at(1)) * (c * a2) + project(u, m.at(2)) * (c * a1);
 }
 
 void PhysicsNode::updateRotationalDragAdvanced(float a1, float a2, float a3, float k) {

@@ -42,10 +42,10 @@ public:
 protected:
     ~ResponsePhysics() override = default;
 
-    Vec3 mPositionalAdjusts;      // merged position corrections of the step
-    Vec3 mRootAdjusts;            // the root response's adjusts, copied at each contact
-    Vec3 mSpeedAdjusts;           // merged normal speed corrections of the step
-    Vec3 mSurfacePositionalSpeed; // taken out of the friction; cleared by each friction step
+    Vec3 mPositionalAdjusts;       // merged position corrections of the step
+    Vec3 mRootAdjusts;             // the root response's adjusts, copied at each contact
+    Vec3 mSpeedAdjusts;            // merged normal speed corrections of the step
+    Vec3 mSurfacePositionalSpeed;  // taken out of the friction; cleared by each friction step
     Vec3 mMeanNormal;
     Vec3 mMeanContactSpeed;
     Vec3 mMeanContactPoint;  // relative to the object

@@ -107,9 +107,7 @@ geom::ICollisionMesh* ResponsePhysicsBase::getVertexCollision(unsigned char leve
     return vertexCollision(level, true);
 }
 
-geom::IVectorCollider* ResponsePhysicsBase::getFaceCollision(unsigned char level) {
-    return faceCollision(level, true);
-}
+geom::IVectorCollider* ResponsePhysicsBase::getFaceCollision(unsigned char level) { return faceCollision(level, true); }
 
 IResponsePhysics* ResponsePhysicsBase::getRootResponse() {
     ICompositeObject* tree = getCompositeObject(static_cast<IBase*>(mObject));

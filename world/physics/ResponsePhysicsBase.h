@@ -43,7 +43,7 @@ protected:
     IResponsePhysics* mNextToCheck = nullptr;
     bool mVertexCollisionDirty = true;
     bool mFaceCollisionDirty = true;
-    geom::ICollisionMesh* mCollisionMesh = nullptr;   // not owned
+    geom::ICollisionMesh* mCollisionMesh = nullptr;    // not owned
     geom::IVectorCollider* mVectorCollider = nullptr;  // not owned
 };
 

@@ -16,6 +16,7 @@
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPhysicsSystem.h"
 #include "world/api/IPlayer.h"
+#include "world/api/IResponsePhysics.h"
 #include "world/api/ISpawnPointManager.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,8 @@ const Slot kSlots[] = {
     {"objectManager", [] { return world::objectManager != nullptr; }},
     {"objectTemplateManager", [] { return world::objectTemplateManager != nullptr; }},
     {"spawnPointManager", [] { return world::spawnPointManager != nullptr; }},
+    {"basicPhysicsSystem", [] { return world::basicPhysicsSystem != nullptr; }},
+    {"physicsNodeManager", [] { return world::physicsNodeManager != nullptr; }},
     {"profiler", [] { return profiler != nullptr; }},
 };
 
@@ -87,7 +90,7 @@ TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
         // Their classes come with modules that do not exist yet.
         EXPECT_EQ(io::networkableInfoManager, nullptr);
         EXPECT_EQ(world::playerManager, nullptr);
-        EXPECT_EQ(world::physicsNodeManager, nullptr);
+        EXPECT_EQ(world::responsePhysicsManager, nullptr);
         EXPECT_FALSE(profiler->getEnable());
         // The singletons existed before the modules started: the base template module could give the
         // template manager its classes, and new objects of the world are player objects.

@@ -395,9 +395,9 @@ TEST_F(SimpleObjectTemplateTest, MissingPartsAndManagersAreReported) {
     run("ObjectTemplate.hasMobilePhysics 1");
     run("ObjectTemplate.hasArmor 1");
     SimpleObject* object = makeSimpleObject(mobile);
-    EXPECT_EQ(debug.errors(), (std::vector<std::string>{"No physicsNodeManager allocated.",
-                                  "No responsePhysicsManager allocated.",
-                                  "mem err: no armour for an object of mobile (no material manager)"}));
+    EXPECT_EQ(debug.errors(),
+        (std::vector<std::string>{"No physicsNodeManager allocated.", "No responsePhysicsManager allocated.",
+            "mem err: no armour for an object of mobile (no material manager)"}));
     ASSERT_NE(object->getPhysicsNode(), nullptr);
     EXPECT_TRUE(object->getPhysicsNode()->getIsMobile());
     EXPECT_EQ(object->mResponsePhysics->getClassID(), CID_ResponsePhysics);

@@ -158,33 +158,51 @@ public:
     Vec3 surfaceSpeed, adjusts;
 };
 
-// Records its calls as (operation, object) pairs; update records its object (null for all).
+// Records its calls as (operation, object) pairs; update records its object (null for all). With a
+// sequence, every call also appends its operation there, to show the order among several fakes.
 class FakeResponsePhysicsManager : public quor::tal2::RefCounted<quor::tal2::world::IResponsePhysicsManager> {
 public:
     using IObject = quor::tal2::world::IObject;
 
-    void addObject(IObject* object) override { calls.emplace_back("add", object); }
-    void removeObject(IObject* object) override { calls.emplace_back("remove", object); }
-    void update(float, IObject* object) override { calls.emplace_back("update", object); }
-    void reset() override { calls.emplace_back("reset", nullptr); }
-    void resetCachedCollisionObjects() override { calls.emplace_back("resetCachedCollisionObjects", nullptr); }
+    void addObject(IObject* object) override { record("add", object); }
+    void removeObject(IObject* object) override { record("remove", object); }
+    void update(float, IObject* object) override { record("update", object); }
+    void reset() override { record("reset", nullptr); }
+    void resetCachedCollisionObjects() override { record("resetCachedCollisionObjects", nullptr); }
     quor::tal2::geom::IVectorCollider* getTerrainVectorCollider() override { return nullptr; }
 
     std::vector<std::pair<std::string, IObject*>> calls;
+    std::vector<std::string>* sequence = nullptr;
+
+private:
+    void record(const char* operation, IObject* object) {
+        calls.emplace_back(operation, object);
+        if (sequence)
+            sequence->push_back(operation);
+    }
 };
 
-// Records its calls as (operation, node) pairs; update records its node (null for all).
+// Records its calls as (operation, node) pairs; update records its node (null for all). With a
+// sequence, every call also appends "nodes." and its operation there.
 class FakePhysicsNodeManager : public quor::tal2::RefCounted<quor::tal2::world::IPhysicsNodeManager> {
 public:
     using IPhysicsNode = quor::tal2::world::IPhysicsNode;
 
-    void addPhysicsNode(IPhysicsNode* node) override { calls.emplace_back("add", node); }
-    void removePhysicsNode(IPhysicsNode* node) override { calls.emplace_back("remove", node); }
-    void update(float, int, IPhysicsNode* node) override { calls.emplace_back("update", node); }
+    void addPhysicsNode(IPhysicsNode* node) override { record("add", node); }
+    void removePhysicsNode(IPhysicsNode* node) override { record("remove", node); }
+    void update(float, int, IPhysicsNode* node) override { record("update", node); }
     std::string listProperties() override { return listing; }
 
     std::vector<std::pair<std::string, IPhysicsNode*>> calls;
     std::string listing;
+    std::vector<std::string>* sequence = nullptr;
+
+private:
+    void record(const char* operation, IPhysicsNode* node) {
+        calls.emplace_back(operation, node);
+        if (sequence)
+            sequence->push_back(std::string("nodes.") + operation);
+    }
 };
 
 // The settings a physics system has when it is created; stored as given.

@@ -5,6 +5,7 @@
 #include "tests/world/template/BaseTemplateTest.h"
 
 #include "core/ConsoleObject.h"
+#include "world/physics/PhysicsNodeManager.h"
 #include "world/template/ObjTemplBaseModule.h"
 
 namespace tarvos::test {
@@ -402,9 +403,17 @@ TEST_F(SimpleObjectTemplateTest, MissingPartsAndManagersAreReported) {
     EXPECT_TRUE(object->getPhysicsNode()->getIsMobile());
     EXPECT_EQ(object->mResponsePhysics->getClassID(), CID_ResponsePhysics);
     EXPECT_TRUE(object->getFlags() & OFIsDynamic);
+    // Removed once a manager exists, the never listed node leaves the manager's list as it was.
+    SmartPtr<PhysicsNodeManager> manager(new PhysicsNodeManager());
+    noNodes.set(manager);
+    SmartPtr<FakePhysicsNode> listed(new FakePhysicsNode());
+    manager->addPhysicsNode(listed);
     debug.clear();
     object->immediateDestroy();
     EXPECT_TRUE(debug.errors().empty());
+    manager->update(0.1f, 0, nullptr);
+    EXPECT_EQ(listed->steps.size(), 1u);
+    manager->removePhysicsNode(listed);
 }
 
 TEST_F(SimpleObjectTemplateTest, TheArmourGetsTheTemplatesSettingsAndTheEffectsResolvedOnce) {

@@ -25,6 +25,6 @@ protected:
     const EngineTemplate* mTemplate = nullptr;  // outlives its objects' nodes
 };
 
-static_assert(sizeof(PhysicsEngine) <= PhysicsNode::kBlockSize, "the PhysicsNode pool's blocks hold every node kind");
+static_assert(sizeof(PhysicsEngine) <= kPhysicsNodeBlockSize, "the PhysicsNode pool's blocks hold every node kind");
 
 }  // namespace quor::tal2::world

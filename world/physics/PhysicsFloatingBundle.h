@@ -21,7 +21,7 @@ protected:
     const FloatingBundleTemplate* mTemplate;  // outlives its objects' nodes
 };
 
-static_assert(sizeof(PhysicsFloatingBundle) <= PhysicsNode::kBlockSize,
+static_assert(sizeof(PhysicsFloatingBundle) <= kPhysicsNodeBlockSize,
     "the PhysicsNode pool's blocks hold every node kind");
 
 }  // namespace quor::tal2::world

@@ -9,16 +9,6 @@
 
 namespace quor::tal2::world {
 
-IMemoryPool* PhysicsNode::mMemoryPool = nullptr;
-
-bool PhysicsNode::initMemory() { return createPhysicsPool(mMemoryPool, kBlockSize, "PhysicsNode"); }
-
-void* PhysicsNode::operator new(std::size_t size) noexcept {
-    return allocPhysicsBlock(mMemoryPool, kBlockSize, size, "PhysicsNode");
-}
-
-void PhysicsNode::operator delete(void* p) noexcept { freePhysicsBlock(mMemoryPool, p); }
-
 IBase* PhysicsNode::create(unsigned int iid, IBase* outer) { return pooledFactory<PhysicsNode>(iid, outer); }
 
 IPhysicsNode* PhysicsNode::getRootNode() {

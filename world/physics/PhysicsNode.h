@@ -5,12 +5,10 @@
 // its own: what is applied to it goes to the node of its parent, and its speeds read zero. The nodes of
 // the vehicle parts derive from it and share its pool.
 #include "world/physics/PhysicsNodeBase.h"
+#include "world/physics/PhysicsPool.h"
 
 #include <cstddef>
 
-namespace quor::tal2 {
-class IMemoryPool;
-}
 namespace quor::tal2::geom {
 class IGeometry;
 }
@@ -18,20 +16,16 @@ class IGeometry;
 namespace quor::tal2::world {
 
 inline constexpr unsigned int CID_PhysicsNode = 50211;
+// One block of the PhysicsNode pool holds a PhysicsNode or any node derived from it (each derived class
+// checks that it fits).
+inline constexpr std::size_t kPhysicsNodeBlockSize = 512;
 
-class PhysicsNode : public PhysicsNodeBase {
+class PhysicsNode : public MobilePhysicsNode, public PhysicsPooled<PhysicsNode, kPhysicsNodeBlockSize> {
 public:
-    // Steps a root node may rest before it falls asleep.
-    static constexpr unsigned char mFramesBeforeSafeToSleep = 100;
-    // One block holds a PhysicsNode or any node derived from it (each derived class checks that it fits).
-    static constexpr std::size_t kBlockSize = 512;
-    static IMemoryPool* mMemoryPool;
-    static bool initMemory();
-    static void* operator new(std::size_t size) noexcept;
-    static void operator delete(void* p) noexcept;
+    static constexpr const char* kPoolName = "PhysicsNode";
     static IBase* create(unsigned int iid, IBase* outer);
 
-    PhysicsNode() { setIsAwake(); }
+    PhysicsNode() : MobilePhysicsNode(0.1f) {}
 
     const Vec3& getPositionalSpeed() override;
     const Vec3& getRotationalSpeed() override;
@@ -57,26 +51,11 @@ public:
     void setDragOffset(const Vec3& offset) override { mDragOffset = offset; }
     const Vec3& getDragOffset() override { return mDragOffset; }
     void updatePhysics(float timeStep) override;
-    void setDrag(float drag) override { mDrag = drag; }
-    float getDrag() override { return mDrag; }
-    void setMass(float mass) override { mMass = mass; }
-    float getMass() override { return mMass; }
     void setCenterOfMassOffset(const Vec3& offset) override { mCenterOfMassOffset = offset; }
     const Vec3& getCenterOfMassOffset() override { return mCenterOfMassOffset; }
     void setInertiaModifier(const Vec3& modifier) override { mInertiaModifier = modifier; }
     const Vec3& getInertiaModifier() override { return mInertiaModifier; }
-    void setGravityModifier(float modifier) override { mGravityModifier = modifier; }
-    void setHasSeparatePhysicsUpdate(bool separate) override { mHasSeparatePhysicsUpdate = separate; }
-    bool getHasSeparatePhysicsUpdate() override { return mHasSeparatePhysicsUpdate; }
-    void setUnderWater(float depth) override { mUnderWater = depth; }
-    float getUnderWater() override { return mUnderWater; }
     void reset() override;
-    bool isSleeping() override { return mSleepiness <= 0; }
-    void setIsSleeping() override { mSleepiness = 0; }
-    void setIsAwake() override { mSleepiness = mFramesBeforeSafeToSleep; }
-    void setSleepiness(int steps) override { mSleepiness = steps; }
-    int getSleepiness() override { return mSleepiness; }
-    bool getIsMobile() override { return true; }
     bool getIsPoint() override { return false; }
 
     // The highest node this one hands its changes to: itself when it is not fixed to its parent.
@@ -107,16 +86,10 @@ protected:
     Vec3 mRotationalFriction;
     Vec3 mDragOffset;  // kept and returned; the step does not use it
     float mFrictionCount = 0;
-    float mDrag = 0.1f;  // no drag at all unless above 0
-    float mMass = 1;
     Vec3 mCenterOfMassOffset;
     Vec3 mInertiaModifier{1, 1, 1};
-    float mGravityModifier = 1;
-    float mUnderWater = 0;
-    bool mHasSeparatePhysicsUpdate = false;
     // Changes go to the parent's node; the spring's node is the one that moves on its own.
     bool mFixedToParent = true;
-    int mSleepiness = mFramesBeforeSafeToSleep;
 };
 
 }  // namespace quor::tal2::world

@@ -20,6 +20,6 @@ protected:
     const SpringTemplate* mTemplate;  // outlives its objects' nodes
 };
 
-static_assert(sizeof(PhysicsSpring) <= PhysicsNode::kBlockSize, "the PhysicsNode pool's blocks hold every node kind");
+static_assert(sizeof(PhysicsSpring) <= kPhysicsNodeBlockSize, "the PhysicsNode pool's blocks hold every node kind");
 
 }  // namespace quor::tal2::world

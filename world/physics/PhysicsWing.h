@@ -19,6 +19,6 @@ protected:
     const WingTemplate* mTemplate;  // outlives its objects' nodes
 };
 
-static_assert(sizeof(PhysicsWing) <= PhysicsNode::kBlockSize, "the PhysicsNode pool's blocks hold every node kind");
+static_assert(sizeof(PhysicsWing) <= kPhysicsNodeBlockSize, "the PhysicsNode pool's blocks hold every node kind");
 
 }  // namespace quor::tal2::world

@@ -3,23 +3,10 @@
 #include "core/Debug.h"
 #include "world/api/IPhysicsSystem.h"
 #include "world/physics/PhysicsMath.h"
-#include "world/physics/PhysicsPool.h"
 
 #include <algorithm>
 
 namespace quor::tal2::world {
-
-IMemoryPool* PointPhysicsNode::mMemoryPool = nullptr;
-
-bool PointPhysicsNode::initMemory() {
-    return createPhysicsPool(mMemoryPool, sizeof(PointPhysicsNode), "PointPhysicsNode");
-}
-
-void* PointPhysicsNode::operator new(std::size_t size) noexcept {
-    return allocPhysicsBlock(mMemoryPool, sizeof(PointPhysicsNode), size, "PointPhysicsNode");
-}
-
-void PointPhysicsNode::operator delete(void* p) noexcept { freePhysicsBlock(mMemoryPool, p); }
 
 const Vec3& PointPhysicsNode::getRotationalSpeed() { return kPhysicsZero; }
 const Vec3& PointPhysicsNode::getRotationalAcceleration() { return kPhysicsZero; }

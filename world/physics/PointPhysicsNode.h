@@ -4,24 +4,15 @@
 // Unlike the rigid body's, its step has no clamps; like it, non-finite accelerations are cleared and a
 // non-finite position or transformation never reaches the object.
 #include "world/physics/PhysicsNodeBase.h"
-
-#include <cstddef>
-
-namespace quor::tal2 {
-class IMemoryPool;
-}
+#include "world/physics/PhysicsPool.h"
 
 namespace quor::tal2::world {
 
-class PointPhysicsNode : public PhysicsNodeBase {
+class PointPhysicsNode : public MobilePhysicsNode, public PhysicsPooled<PointPhysicsNode> {
 public:
-    static constexpr unsigned char mFramesBeforeSafeToSleep = 100;
-    static IMemoryPool* mMemoryPool;
-    static bool initMemory();
-    static void* operator new(std::size_t size) noexcept;
-    static void operator delete(void* p) noexcept;
+    static constexpr const char* kPoolName = "PointPhysicsNode";
 
-    PointPhysicsNode() { setIsAwake(); }
+    PointPhysicsNode() : MobilePhysicsNode(0) {}
 
     IPhysicsNode* getParent() override { return nullptr; }
     // Its own speed, also for a child object.
@@ -50,27 +41,12 @@ public:
     void setDragOffset(const Vec3&) override {}
     const Vec3& getDragOffset() override;
     void updatePhysics(float timeStep) override;
-    void setDrag(float drag) override { mDrag = drag; }
-    float getDrag() override { return mDrag; }
-    void setMass(float mass) override { mMass = mass; }
-    float getMass() override { return mMass; }
     void setCenterOfMassOffset(const Vec3&) override {}
     const Vec3& getCenterOfMassOffset() override;
     void setInertiaModifier(const Vec3&) override {}
     const Vec3& getInertiaModifier() override;
-    void setGravityModifier(float modifier) override { mGravityModifier = modifier; }
-    void setHasSeparatePhysicsUpdate(bool separate) override { mHasSeparatePhysicsUpdate = separate; }
-    bool getHasSeparatePhysicsUpdate() override { return mHasSeparatePhysicsUpdate; }
-    void setUnderWater(float depth) override { mUnderWater = depth; }
-    float getUnderWater() override { return mUnderWater; }
     // Speed and acceleration; the friction stays.
     void reset() override;
-    bool isSleeping() override { return mSleepiness <= 0; }
-    void setIsSleeping() override { mSleepiness = 0; }
-    void setIsAwake() override { mSleepiness = mFramesBeforeSafeToSleep; }
-    void setSleepiness(int steps) override { mSleepiness = steps; }
-    int getSleepiness() override { return mSleepiness; }
-    bool getIsMobile() override { return true; }
     bool getIsPoint() override { return true; }
 
 protected:
@@ -80,12 +56,6 @@ private:
     Vec3 mPositionalSpeed;
     Vec3 mPositionalAcceleration;
     Vec3 mPositionalFriction;
-    float mDrag = 0;
-    float mMass = 1;
-    float mGravityModifier = 1;
-    float mUnderWater = 0;
-    bool mHasSeparatePhysicsUpdate = false;
-    int mSleepiness = mFramesBeforeSafeToSleep;
 };
 
 }  // namespace quor::tal2::world

@@ -3,27 +3,16 @@
 // its object: it keeps the first surface the object crossed during the step and hands that hit to the
 // object's handleCollision, which decides what happens. It takes no part in the chains of object trees.
 #include "world/physics/ResponsePhysicsBase.h"
-
-#include <cstddef>
-
-namespace quor::tal2 {
-class IMemoryPool;
-}
+#include "world/physics/PhysicsPool.h"
 
 namespace quor::tal2::world {
 
-class PointResponsePhysics : public ResponsePhysicsBase {
+class PointResponsePhysics : public PassiveResponsePhysics, public PhysicsPooled<PointResponsePhysics> {
 public:
-    static IMemoryPool* mMemoryPool;
-    static bool initMemory();
-    static void* operator new(std::size_t size) noexcept;
-    static void operator delete(void* p) noexcept;
+    static constexpr const char* kPoolName = "PointResponsePhysics";
 
-    void reset() override {}
-    void impulseOn(const Vec3&, const Vec3&, const Vec3&, float, int, int) override {}
     // Delivers the step's first hit, if any, to the object's handleCollision.
     void solveImpulse(IPhysicsNode* node) override;
-    void addFriction(IPhysicsNode*, float, float, float, float, float, float) override {}
     void checkVsTerrain(float timeStep) override;
     void checkObjectVsObject(IObject* object, IObject* other, float timeStep, float weight) override;
     void setCollisionChecked(unsigned int stamp) override { mCollisionChecked = stamp; }
@@ -39,12 +28,6 @@ public:
     geom::IVectorCollider* getFaceCollision(unsigned char level) override { return faceCollision(level, false); }
     geom::ICollisionMesh* getVertexCollision(unsigned char level) override { return vertexCollision(level, false); }
     unsigned int getClassID() override { return CID_PointResponsePhysics; }
-    bool getIsIntersectingTerrain(Vec3&) override { return false; }
-    unsigned char getPermanentGrip() override { return 0; }
-    void setPermanentGrip(unsigned char) override {}
-    void setSurfacePositionalSpeed(const Vec3&) override {}
-    const Vec3& getSurfacePositionalSpeed() override;
-    const Vec3& getPositionalAdjusts() override;
 
 protected:
     ~PointResponsePhysics() override = default;

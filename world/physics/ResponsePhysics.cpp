@@ -4,18 +4,6 @@
 
 namespace quor::tal2::world {
 
-IMemoryPool* ResponsePhysics::mMemoryPool = nullptr;
-
-bool ResponsePhysics::initMemory() {
-    return createPhysicsPool(mMemoryPool, sizeof(ResponsePhysics), "ResponsePhysics");
-}
-
-void* ResponsePhysics::operator new(std::size_t size) noexcept {
-    return allocPhysicsBlock(mMemoryPool, sizeof(ResponsePhysics), size, "ResponsePhysics");
-}
-
-void ResponsePhysics::operator delete(void* p) noexcept { freePhysicsBlock(mMemoryPool, p); }
-
 IBase* ResponsePhysics::create(unsigned int iid, IBase* outer) { return pooledFactory<ResponsePhysics>(iid, outer); }
 
 void ResponsePhysics::reset() {

@@ -4,21 +4,13 @@
 // between steps it keeps the permanent grip its template gave it and the speed of the surface it stands
 // on.
 #include "world/physics/ResponsePhysicsBase.h"
-
-#include <cstddef>
-
-namespace quor::tal2 {
-class IMemoryPool;
-}
+#include "world/physics/PhysicsPool.h"
 
 namespace quor::tal2::world {
 
-class ResponsePhysics : public ResponsePhysicsBase {
+class ResponsePhysics : public ResponsePhysicsBase, public PhysicsPooled<ResponsePhysics> {
 public:
-    static IMemoryPool* mMemoryPool;
-    static bool initMemory();
-    static void* operator new(std::size_t size) noexcept;
-    static void operator delete(void* p) noexcept;
+    static constexpr const char* kPoolName = "ResponsePhysics";
     static IBase* create(unsigned int iid, IBase* outer);
 
     // Clears the adjusts, the contact count and the running means of the step.

@@ -4,6 +4,7 @@
 #include "world/api/ICompositeObject.h"
 #include "world/api/ILodObject.h"
 #include "world/object/ObjectTree.h"
+#include "world/physics/PhysicsMath.h"
 
 #include <vector>
 
@@ -116,5 +117,8 @@ IResponsePhysics* ResponsePhysicsBase::getRootResponse() {
     ICompositeObject* root = getRootParent(tree);
     return root ? root->mResponsePhysics.get() : nullptr;
 }
+
+const Vec3& PassiveResponsePhysics::getSurfacePositionalSpeed() { return kPhysicsZero; }
+const Vec3& PassiveResponsePhysics::getPositionalAdjusts() { return kPhysicsZero; }
 
 }  // namespace quor::tal2::world

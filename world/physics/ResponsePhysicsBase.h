@@ -2,7 +2,8 @@
 // What the three collision-response kinds share: the object (not owned), the collision groups, the
 // cached collision mesh and distance query of the object's geometry, and the next-to-check chain that
 // links the responses of one object tree, starting at the root's, so the collision passes visit every
-// collidable part of a vehicle after its body.
+// collidable part of a vehicle after its body. And what the point and the static kind share besides:
+// they gather no contacts and keep no grip, surface speed or corrections.
 #include "core/RefCounted.h"
 #include "world/api/IResponsePhysics.h"
 
@@ -45,6 +46,22 @@ protected:
     bool mFaceCollisionDirty = true;
     geom::ICollisionMesh* mCollisionMesh = nullptr;    // not owned
     geom::IVectorCollider* mVectorCollider = nullptr;  // not owned
+};
+
+class PassiveResponsePhysics : public ResponsePhysicsBase {
+public:
+    void reset() override {}
+    void impulseOn(const Vec3&, const Vec3&, const Vec3&, float, int, int) override {}
+    void addFriction(IPhysicsNode*, float, float, float, float, float, float) override {}
+    bool getIsIntersectingTerrain(Vec3&) override { return false; }
+    unsigned char getPermanentGrip() override { return 0; }
+    void setPermanentGrip(unsigned char) override {}
+    void setSurfacePositionalSpeed(const Vec3&) override {}
+    const Vec3& getSurfacePositionalSpeed() override;
+    const Vec3& getPositionalAdjusts() override;
+
+protected:
+    ~PassiveResponsePhysics() override = default;
 };
 
 }  // namespace quor::tal2::world

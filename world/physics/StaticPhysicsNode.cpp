@@ -2,21 +2,8 @@
 
 #include "world/api/ICompositeObject.h"
 #include "world/physics/PhysicsMath.h"
-#include "world/physics/PhysicsPool.h"
 
 namespace quor::tal2::world {
-
-IMemoryPool* StaticPhysicsNode::mMemoryPool = nullptr;
-
-bool StaticPhysicsNode::initMemory() {
-    return createPhysicsPool(mMemoryPool, sizeof(StaticPhysicsNode), "StaticPhysicsNode");
-}
-
-void* StaticPhysicsNode::operator new(std::size_t size) noexcept {
-    return allocPhysicsBlock(mMemoryPool, sizeof(StaticPhysicsNode), size, "StaticPhysicsNode");
-}
-
-void StaticPhysicsNode::operator delete(void* p) noexcept { freePhysicsBlock(mMemoryPool, p); }
 
 void StaticPhysicsNode::setAbsoluteTransformation(const Mat4& transformation) {
     if (mObject)

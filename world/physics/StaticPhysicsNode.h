@@ -3,21 +3,13 @@
 // constants (no speed, a mass of 1e12) so that the collision response treats static and mobile objects
 // alike, ignores every setting, and is never listed by the node manager.
 #include "world/physics/PhysicsNodeBase.h"
-
-#include <cstddef>
-
-namespace quor::tal2 {
-class IMemoryPool;
-}
+#include "world/physics/PhysicsPool.h"
 
 namespace quor::tal2::world {
 
-class StaticPhysicsNode : public PhysicsNodeBase {
+class StaticPhysicsNode : public PhysicsNodeBase, public PhysicsPooled<StaticPhysicsNode> {
 public:
-    static IMemoryPool* mMemoryPool;
-    static bool initMemory();
-    static void* operator new(std::size_t size) noexcept;
-    static void operator delete(void* p) noexcept;
+    static constexpr const char* kPoolName = "StaticPhysicsNode";
 
     // Handed to the object as they are, without the finite test.
     void setAbsoluteTransformation(const Mat4& transformation) override;

@@ -108,16 +108,17 @@ TEST_F(VehicleModuleTest, EachPartGetsItsKindsNodeListedAndGivesItBack) {
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->getCompositeObject(), part);
         EXPECT_EQ(node->getIsMobile(), c.ownNode);
-        const std::string kind = c.typeName;
-        const IObjectTemplate* partTemplate = part->getTemplate();
-        if (kind == "Engine")
-            EXPECT_EQ(dynamic_cast<PhysicsEngine&>(*node).getEngineTemplate(), partTemplate);
-        if (kind == "FloatingBundle")
-            EXPECT_EQ(dynamic_cast<PhysicsFloatingBundle&>(*node).getFloatingBundleTemplate(), partTemplate);
-        if (kind == "Wing")
-            EXPECT_EQ(dynamic_cast<PhysicsWing&>(*node).getWingTemplate(), partTemplate);
-        if (kind == "Spring")
-            EXPECT_EQ(dynamic_cast<PhysicsSpring&>(*node).getSpringTemplate(), partTemplate);
+        // The kind's own node knows the part's template.
+        const IObjectTemplate* known = nullptr;
+        if (auto* engine = dynamic_cast<PhysicsEngine*>(node))
+            known = engine->getEngineTemplate();
+        else if (auto* floating = dynamic_cast<PhysicsFloatingBundle*>(node))
+            known = floating->getFloatingBundleTemplate();
+        else if (auto* wing = dynamic_cast<PhysicsWing*>(node))
+            known = wing->getWingTemplate();
+        else if (auto* spring = dynamic_cast<PhysicsSpring*>(node))
+            known = spring->getSpringTemplate();
+        EXPECT_EQ(known, c.ownNode ? part->getTemplate() : nullptr);
         // The vehicle's node and the part's own (the landing gear's a static one, not listed).
         using Calls = decltype(nodeManager.calls);
         Calls added{{"add", mVehicle->getPhysicsNode()}};

@@ -3,6 +3,7 @@
 #include "tests/support/DebugCapture.h"
 #include "tests/world/physics/PhysicsTest.h"
 #include "world/api/PhysicsStatistics.h"
+#include "world/template/SimpleObjectTemplate.h"
 
 #include <cmath>
 
@@ -60,6 +61,23 @@ TEST_F(PhysicsStepTest, ABodyAtRestSleepsAfterExactlyAHundredStepsAndAPushWakesA
     node.updatePhysics(kStep);
     EXPECT_EQ(node.getSleepiness(), -1);
     EXPECT_EQ(node.getPositionalSpeed(), Vec3(0, 0, 0));
+}
+
+TEST_F(PhysicsStepTest, ASoldiersBodyNeverFallsAsleep) {
+    SmartPtr<TestTemplate<PlayerObject, CID_GWSoldierTemplate>> soldierTemplate(
+        new TestTemplate<PlayerObject, CID_GWSoldierTemplate>());
+    PlayerObject* soldier = makeObject(soldierTemplate.get());
+    attachNode(soldier, new PhysicsNode());
+    PhysicsNode& node = nodeOf(soldier);
+    node.setGravityModifier(0);
+    for (int i = 0; i < 150; ++i)
+        node.updatePhysics(kStep);
+    EXPECT_EQ(node.getSleepiness(), 100);
+    // Nor does it wake by itself once asleep.
+    node.setIsSleeping();
+    node.setPositionalSpeed(Vec3(9, 0, 0));
+    node.updatePhysics(kStep);
+    EXPECT_TRUE(node.isSleeping());
 }
 
 TEST_F(PhysicsStepTest, GravityIsQueuedSoAFallFromRestStartsInTheSecondStep) {
@@ -183,6 +201,20 @@ TEST_F(PhysicsStepTest, TorqueTurnsABoxByItsInertiaAndABodyWithoutGeometryByAFix
         EXPECT_NEAR(node.getRotationalSpeed().y, c.spin, 1e-4f) << c.box << " " << c.inertiaModifier;
         EXPECT_EQ(node.getRotationalAcceleration(), Vec3(0, 0, 0));
     }
+}
+
+TEST_F(PhysicsStepTest, WithTheSimplePhysicsFlagABodyDragsAndTurnsAsASmallBall) {
+    CompositeObject* body;
+    PhysicsNode& node = weightless(body);
+    giveBox(body, Vec3(-1, -2, -3), Vec3(1, 2, 3));
+    body->updateFlags(0x4000000, 0);
+    node.setDrag(2);
+    node.setPositionalSpeed(Vec3(1, 0, 0));
+    node.setRotationalAcceleration(Vec3(0, 1, 0));
+    node.updatePhysics(kStep);
+    // Linear drag of a ball of radius 0.1; the torque divided by the fixed 0.0314.
+    EXPECT_NEAR(node.getPositionalSpeed().x, 1.0f - 3.14f * 0.01f * 2 * kStep, 1e-6f);
+    EXPECT_NEAR(node.getRotationalSpeed().y, kStep / 0.0314f, 1e-5f);
 }
 
 TEST_F(PhysicsStepTest, APartNeverMovesOnItsOwnAndSleepsAsItsRoot) {

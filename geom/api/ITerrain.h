@@ -12,7 +12,7 @@
 namespace quor::tal2::rend {
 class IRenderView;
 class IRenderContext;
-}
+}  // namespace quor::tal2::rend
 namespace quor::tal2::fx {
 class Shadow;
 }
@@ -78,8 +78,7 @@ public:
     // Appends the handles of the pieces under a projected object shadow to its list.
     virtual void getShadowCellsNew(rend::IRenderView* view, fx::Shadow& shadow) {}
     // Draws pieces by the handles this terrain gave, with the render states the caller set.
-    virtual void drawShadowCells(const TerrainCells& cells, rend::IRenderView* view,
-        rend::IRenderContext* context) = 0;
+    virtual void drawShadowCells(const TerrainCells& cells, rend::IRenderView* view, rend::IRenderContext* context) = 0;
     // Draws the visible terrain at one fixed level of detail.
     virtual void drawLowestLod(rend::IRenderView* view, rend::IRenderContext* context, unsigned int level) = 0;
     virtual void drawWater(rend::IRenderView* view, rend::IRenderContext* context) = 0;

@@ -39,8 +39,8 @@ bool geometryTemplate_saveAll(const io::GamePath& path) {
     io::File file;
     if (!file.open(path, io::FM_CREATE, io::FA_WRITE) || !geometryTemplateManager)
         return false;
-    auto* saveable = static_cast<world::IConsoleSaveable*>(
-        geometryTemplateManager->queryInterface(world::IID_IConsoleSaveable));
+    auto* saveable =
+        static_cast<world::IConsoleSaveable*>(geometryTemplateManager->queryInterface(world::IID_IConsoleSaveable));
     return saveable && saveable->makeScript(file.getStream());
 }
 

@@ -16,6 +16,9 @@ std::istream& operator>>(std::istream& in, IGeometryTemplate*& geometryTemplate)
 
 namespace quor::tal2::console {
 
-template <> struct TypeName<geom::IGeometryTemplate*> { static constexpr const char* value = "IGeometryTemplate*"; };
+template <>
+struct TypeName<geom::IGeometryTemplate*> {
+    static constexpr const char* value = "IGeometryTemplate*";
+};
 
 }  // namespace quor::tal2::console

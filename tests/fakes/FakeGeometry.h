@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -101,6 +102,17 @@ public:
     std::vector<FakeGeometry*>* drawLog = nullptr;  // every draw appends the geometry
 };
 
+// A geometry that can be scaled (as the mesh kinds can).
+class FakeScaledGeometry : public quor::tal2::RefCountedExtends<FakeGeometry, quor::tal2::geom::IScaleable> {
+public:
+    using RefCountedExtends::RefCountedExtends;
+
+    void setScale(const quor::tal2::Vec3& value) override { scale = value; }
+    quor::tal2::Vec3 getScale() override { return scale; }
+
+    quor::tal2::Vec3 scale = quor::tal2::Vec3(1, 1, 1);
+};
+
 // A solid ball around the origin of the transformation it is tested with: a collision mesh with
 // levels of detail and the line test, which reports the first point of the piece inside the ball.
 class FakeSphereCollider
@@ -181,7 +193,8 @@ inline constexpr unsigned int kFakeMeshTemplateClass = 0x7E570001;
 inline constexpr unsigned int kFakeShapeTemplateClass = 0x7E570002;
 
 // A geometry template kind shaped like the mesh templates: set up from a file name (IStringInit, false
-// for an empty one), written back as console lines, making geometries of its radius.
+// for an empty one), written back as console lines, making geometries of its radius (scaleable ones, at
+// its scale, when it has one).
 class FakeMeshTemplate : public quor::tal2::RefCounted<quor::tal2::geom::IGeometryTemplate,
                              quor::tal2::world::IConsoleSaveable, quor::tal2::IStringInit> {
 public:
@@ -189,7 +202,14 @@ public:
     void setName(const std::string& value) override { name = value; }
     const std::string& getName() override { return name; }
     quor::tal2::geom::IGeometry* createGeometry() override {
-        auto* geometry = new FakeGeometry(radius);
+        FakeGeometry* geometry = nullptr;
+        if (scale) {
+            auto* scaled = new FakeScaledGeometry(radius);
+            scaled->scale = *scale;
+            geometry = scaled;
+        } else {
+            geometry = new FakeGeometry(radius);
+        }
         geometry->geometryTemplate = this;
         made.push_back(geometry);
         return geometry;
@@ -211,6 +231,7 @@ public:
     std::string name;
     std::string file;
     float radius = 2.0f;
+    std::optional<quor::tal2::Vec3> scale;
     std::vector<FakeGeometry*> made;  // every geometry made, without a reference
 };
 
@@ -232,7 +253,8 @@ public:
 class FakeGeometryClasses final : public quor::tal2::RefCounted<quor::tal2::IClassServer> {
 public:
     void getClassList(std::vector<quor::tal2::ClassRegInfo>& classes) override {
-        classes.emplace_back(kFakeMeshTemplateClass, "quor.tal2.geom.GeometryTemplate.FakeMesh", &FakeMeshTemplate::create);
+        classes.emplace_back(kFakeMeshTemplateClass, "quor.tal2.geom.GeometryTemplate.FakeMesh",
+            &FakeMeshTemplate::create);
         classes.emplace_back(kFakeShapeTemplateClass, "quor.tal2.geom.GeometryTemplate.FakeShape",
             &FakeShapeTemplate::create);
     }

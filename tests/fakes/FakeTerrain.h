@@ -38,7 +38,9 @@ public:
     }
     float getSlope(float, float) const override { return 0.0f; }
     float getWaterLevel(float x, float z) const override { return waterLevel(x, z); }
-    void setWaterLevel(float level) override { waterLevel = [level](float, float) { return level; }; }
+    void setWaterLevel(float level) override {
+        waterLevel = [level](float, float) { return level; };
+    }
     bool getWaterVisible() override { return false; }
     float getXZScale() const override { return 1.0f; }
     void setLightVector(const Vec3&) override {}

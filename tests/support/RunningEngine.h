@@ -1,8 +1,9 @@
 #pragma once
 // The engine started through the application's module table (the server's rows in the server's build) in a
 // class registry of the test's own, with a console of the test's own as the main console and an in-memory
-// disk under the file manager; shut down again when it goes. Header only: a test program that uses it links
-// the game library.
+// disk under the file manager; shut down again when it goes, after the world's objects (as when a level is
+// unloaded: the object pools close before the object manager lets its objects go). Header only: a test
+// program that uses it links the game library.
 #include "core/ClassManager.h"
 #include "game/app/ModuleTable.h"
 #include "io/api/IFileManager.h"
@@ -10,6 +11,7 @@
 #include "tests/fakes/FakeArchive.h"
 #include "tests/support/BuildVariant.h"
 #include "tests/support/ScopedSlot.h"
+#include "world/api/IObjectManager.h"
 
 #include <string>
 
@@ -22,7 +24,11 @@ public:
         if (io::fileManager)
             io::fileManager->setBaseSystem(mDisk);
     }
-    ~RunningEngine() { mTable.closeModules(); }
+    ~RunningEngine() {
+        if (world::IObjectManagerForImpl* objects = world::getObjectManagerForImpl())
+            objects->deleteAllRegisteredObjects();
+        mTable.closeModules();
+    }
     RunningEngine(const RunningEngine&) = delete;
     RunningEngine& operator=(const RunningEngine&) = delete;
 

@@ -18,7 +18,9 @@ using tarvos::test::FakeGeometry;
 
 class GeometryCommandsTest : public ::testing::Test {
 protected:
-    GeometryCommandsTest() { classManager->registerServer(SmartPtr<IClassServer>(new tarvos::test::FakeGeometryClasses())); }
+    GeometryCommandsTest() {
+        classManager->registerServer(SmartPtr<IClassServer>(new tarvos::test::FakeGeometryClasses()));
+    }
 
     tarvos::test::RunningEngine mEngine;
 };
@@ -45,15 +47,15 @@ TEST_F(GeometryCommandsTest, ScriptsCreateChooseAndPrintTemplates) {
         {"GeometryTemplate.name", "tree1"},
         {"geometrytemplate.getActive", "tree1"},
         {"GeometryTemplate.printScript", "GeometryTemplate.create FakeMesh tree1\n"},
-        {"GeometryTemplate.create fakemesh tree2", "tree2"},      // the type word ignores case
+        {"GeometryTemplate.create fakemesh tree2", "tree2"},                  // the type word ignores case
         {"GeometryTemplate.create FakeShape TREE1", "No geometry template"},  // the name is taken
         {"GeometryTemplate.active", "No geometry template"},
         {"GeometryTemplate.create Cube box", "No geometry template"},
         {"GeometryTemplate.create FakeShape plain", "plain"},
-        {"GeometryTemplate.printScript", ""},                      // it writes no script
+        {"GeometryTemplate.printScript", ""},  // it writes no script
         {"GeometryTemplate.active tree1", ""},
         {"GeometryTemplate.name", "tree1"},
-        {"GeometryTemplate.active nothing", ""},                   // an unknown name empties the slot
+        {"GeometryTemplate.active nothing", ""},  // an unknown name empties the slot
         {"GeometryTemplate.active", "No geometry template"},
         {"GeometryTemplate.setActive FakeMesh:meshes/rock.sm", ""},  // made on the way
         {"GeometryTemplate.name", "FakeMesh:meshes/rock.sm"},
@@ -68,8 +70,7 @@ TEST_F(GeometryCommandsTest, ScriptsCreateChooseAndPrintTemplates) {
     EXPECT_EQ(used, (std::vector<std::string>{"FakeMesh:meshes/rock.sm", "tree1"}));
 
     const Step afterDeleting[] = {
-        {"GeometryTemplate.deleteAll", ""},
-        {"GeometryTemplate.active tree1", ""},
+        {"GeometryTemplate.deleteAll", ""}, {"GeometryTemplate.active tree1", ""},
         {"GeometryTemplate.active", "No geometry template"},
         {"GeometryTemplate.create FakeMesh tree1", "tree1"},  // the name is free again
     };
@@ -91,8 +92,9 @@ TEST_F(GeometryCommandsTest, AnUnknownTypeIsReportedOnlyWhileAScriptRuns) {
 TEST_F(GeometryCommandsTest, SaveAllWritesEveryTemplateToTheFileGiven) {
     mEngine.run("GeometryTemplate.create FakeMesh oak");
     mEngine.run("GeometryTemplate.create FakeShape box");
-    const std::string expected = "rem\nrem *** box ***\nrem\nrem Geometry template doesn't support saving to console!\n"
-                                 "rem\nrem *** oak ***\nrem\nGeometryTemplate.create FakeMesh oak\n";
+    const std::string expected =
+        "rem\nrem *** box ***\nrem\nrem Geometry template doesn't support saving to console!\n"
+        "rem\nrem *** oak ***\nrem\nGeometryTemplate.create FakeMesh oak\n";
     EXPECT_EQ(mEngine.run("GeometryTemplate.saveAll"), "1");
     EXPECT_EQ(mEngine.disk().written("GeometryTemplates.con"), expected);
     EXPECT_EQ(mEngine.run("GeometryTemplate.saveAll levels/harbour/geometry.con"), "1");
@@ -104,8 +106,8 @@ TEST_F(GeometryCommandsTest, SaveAllWritesEveryTemplateToTheFileGiven) {
 
 TEST_F(GeometryCommandsTest, TheActiveObjectsGeometryNamesItsTemplate) {
     EXPECT_EQ(mEngine.run("Object.geometry.template"), "Unknown object or method!");  // no active object
-    IGeometryTemplate* oak = geometryTemplateManager->createTemplate(
-        static_cast<unsigned int>(tarvos::test::kFakeMeshTemplateClass), "oak");
+    IGeometryTemplate* oak =
+        geometryTemplateManager->createTemplate(static_cast<unsigned int>(tarvos::test::kFakeMeshTemplateClass), "oak");
     world::IObjectTemplate* crate = world::objectTemplateManager->createTemplate("SimpleObject", "crate");
     ASSERT_NE(crate, nullptr);
     SmartPtr<world::IObject> object(crate->createObject());

@@ -80,10 +80,10 @@ TEST_F(GeometryTemplateManagerTest, ATypeColonTextNameMakesATemplateSetUpFromThe
     };
     const Case cases[] = {
         {"FakeMesh:meshes/tree.sm", true, true, "meshes/tree.sm"},
-        {"fakemesh:a:b", true, true, "a:b"},       // the first colon divides
-        {"FakeMesh:", false, true, ""},            // its set-up failed: registered, not returned
-        {"FakeShape:anything", false, true, ""},   // no set-up text at all
-        {"Cube:x", false, false, ""},              // no such type
+        {"fakemesh:a:b", true, true, "a:b"},      // the first colon divides
+        {"FakeMesh:", false, true, ""},           // its set-up failed: registered, not returned
+        {"FakeShape:anything", false, true, ""},  // no set-up text at all
+        {"Cube:x", false, false, ""},             // no such type
         {"plainname", false, false, ""},
     };
     for (const Case& c : cases) {
@@ -100,11 +100,12 @@ TEST_F(GeometryTemplateManagerTest, ATypeColonTextNameMakesATemplateSetUpFromThe
         // Once registered, the name is found and marked used like any other.
         IGeometryTemplate* second = mManager->getTemplate(c.name);
         EXPECT_EQ(second != nullptr, c.registered);
-        if (second)
+        if (second) {
             EXPECT_TRUE(second->mUsed);
+        }
     }
-    EXPECT_EQ(usedNames(), (std::vector<std::string>{"FakeMesh:", "fakemesh:a:b", "FakeMesh:meshes/tree.sm",
-                               "FakeShape:anything"}));
+    EXPECT_EQ(usedNames(),
+        (std::vector<std::string>{"FakeMesh:", "fakemesh:a:b", "FakeMesh:meshes/tree.sm", "FakeShape:anything"}));
 }
 
 TEST_F(GeometryTemplateManagerTest, TemplatesRememberTheScriptTheyCameFromUntilTheyAreDeleted) {
@@ -119,8 +120,7 @@ TEST_F(GeometryTemplateManagerTest, TemplatesRememberTheScriptTheyCameFromUntilT
     // The records go with the templates: a later template (at whatever address) has none.
     mManager->deleteAll();
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(mManager->getWorkingFolderAndFile(mManager->createTemplate("FakeMesh", "t" + std::to_string(i))),
-            "");
+        EXPECT_EQ(mManager->getWorkingFolderAndFile(mManager->createTemplate("FakeMesh", "t" + std::to_string(i))), "");
 }
 
 TEST_F(GeometryTemplateManagerTest, TheScriptHasEveryTemplateInNameOrderUnderABanner) {
@@ -143,7 +143,7 @@ TEST_F(GeometryTemplateManagerTest, AddingRegistersAnExistingTemplateAndMakesItA
     mManager->addTemplate(made, "birch");
     EXPECT_EQ(made->name, "birch");
     EXPECT_EQ(mManager->getActive(), made.get());
-    EXPECT_EQ(refCount(made.get()), 3);  // ours, the registry's and the active slot's
+    EXPECT_EQ(refCount(made.get()), 3);    // ours, the registry's and the active slot's
     mManager->addTemplate(made, "birch");  // again: the registry keeps one reference
     EXPECT_EQ(refCount(made.get()), 3);
     EXPECT_FALSE(made->mUsed);

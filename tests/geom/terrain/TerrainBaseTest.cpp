@@ -81,8 +81,8 @@ TEST_F(TerrainBaseTest, TheNullTerrainsLineTestHitsThePlaneFromAboveOnly) {
     const Case cases[] = {
         {Vec3(4, 12, 5), Vec3(0, -5, 0), false, 99.0f, 2.0f},  // above the plane: nothing else written
         {Vec3(4, 9, 5), Vec3(0, -1, 0), true, -1.0f, -1.0f},
-        {Vec3(4, 9, 5), Vec3(1, 0, 0), false, 0.0f, -1.0f},   // along the plane
-        {Vec3(4, 10, 5), Vec3(0, 1, 0), false, 1.0f, 0.0f},   // out of it
+        {Vec3(4, 9, 5), Vec3(1, 0, 0), false, 0.0f, -1.0f},  // along the plane
+        {Vec3(4, 10, 5), Vec3(0, 1, 0), false, 1.0f, 0.0f},  // out of it
         {Vec3(4, 10, 5), Vec3(0, -0.000001f, 0), false, -0.000001f, 0.0f},
     };
     SmartPtr<IBase> made(classManager->createInstance(CID_NullTerrain, IID_IVectorCollider, nullptr));
@@ -91,8 +91,8 @@ TEST_F(TerrainBaseTest, TheNullTerrainsLineTestHitsThePlaneFromAboveOnly) {
     for (const Case& c : cases) {
         Vec3 normal(99, 99, 99), point(99, 99, 99);
         float along = 99, second = 99, third = 99;
-        EXPECT_EQ(collider->getDistanceToGeometry(false, Mat4::getIdentity(), c.start, c.movement, normal, point,
-                      along, second, third, nullptr),
+        EXPECT_EQ(collider->getDistanceToGeometry(false, Mat4::getIdentity(), c.start, c.movement, normal, point, along,
+                      second, third, nullptr),
             c.hit);
         EXPECT_EQ(along, c.along);
         EXPECT_EQ(second, c.depth);

@@ -2,15 +2,24 @@
 // A geometry template on the console: written as its name ("No geometry template" for none), read as
 // one word that the geometry template manager looks up (so it counts as used; none when unknown).
 #include "core/ConsoleValue.h"
+#include "geom/api/IGeometry.h"
 
-#include <iosfwd>
+#include <istream>
+#include <ostream>
+#include <string>
 
 namespace quor::tal2::geom {
 
-class IGeometryTemplate;
+inline std::ostream& operator<<(std::ostream& out, IGeometryTemplate* geometryTemplate) {
+    return out << (geometryTemplate ? geometryTemplate->getName() : std::string("No geometry template"));
+}
 
-std::ostream& operator<<(std::ostream& out, IGeometryTemplate* geometryTemplate);
-std::istream& operator>>(std::istream& in, IGeometryTemplate*& geometryTemplate);
+inline std::istream& operator>>(std::istream& in, IGeometryTemplate*& geometryTemplate) {
+    std::string word;
+    in >> word;
+    geometryTemplate = in && geometryTemplateManager ? geometryTemplateManager->getTemplate(word) : nullptr;
+    return in;
+}
 
 }  // namespace quor::tal2::geom
 

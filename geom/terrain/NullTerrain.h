@@ -1,7 +1,7 @@
 #pragma once
 // The null terrain ("quor.tal2.geom.Terrain.Null"): a flat ground at height 10 under water at 70 that
 // stands in whenever no level terrain is installed. It is never drawn (it answers no IGeometry) and
-// stores nothing but its water level.
+// stores nothing but its water level. Its code is with the terrain base's (TerrainBase.cpp).
 #include "core/IModule.h"
 #include "core/RefCounted.h"
 #include "geom/api/ITerrain.h"
@@ -44,10 +44,10 @@ public:
     void drawLowestLod(rend::IRenderView*, rend::IRenderContext*, unsigned int) override {}
     void drawWater(rend::IRenderView*, rend::IRenderContext*) override {}
 
-    // The plane y = 10: a start at or below it hits when the movement points into it. first is the
-    // movement's part along the normal, second and third the start's height above the plane.
+    // The plane y = 10: a start at or below it hits when the movement points into it. facing is the
+    // movement's part along the normal, depth and distance the start's height above the plane.
     bool getDistanceToGeometry(bool flag, const Mat4& transformation, const Vec3& start, const Vec3& vector,
-        Vec3& normal, Vec3& point, float& first, float& second, float& third, int* material) override;
+        Vec3& normal, Vec3& point, float& facing, float& depth, float& distance, int* material) override;
 
     static constexpr float kGroundHeight = 10.0f;
 

@@ -52,7 +52,7 @@ const IObjectTemplate* activeTemplate() {
 
 // Object.create: the active template without arguments; in front of the camera unless a position is
 // given.
-IObject* createObject(TemplateArgument objectTemplate, OptionalArgument<Pos3> position,
+IObject* createObjectCommand(TemplateArgument objectTemplate, OptionalArgument<Pos3> position,
     OptionalArgument<Vec3> rotation) {
     return withAdministrator("Object.create", [&](IObjectTemplateAdm& adm) {
         const IObjectTemplate* made = objectTemplate.orElse(activeTemplate());
@@ -71,7 +71,7 @@ const console::ConsoleTable& objectTemplateAdmCommands() {
     using namespace console;
     static const ConsoleTable table{
         SetConsoleClassDefaults("Object", 2),
-        method("create", createObject, TemplateArgument(), OptionalArgument<Pos3>(), OptionalArgument<Vec3>()),
+        method("create", createObjectCommand, TemplateArgument(), OptionalArgument<Pos3>(), OptionalArgument<Vec3>()),
         property("active", activeObject,
             [](IObject* object) {
                 withAdministrator("Object.active", [&](auto& adm) { adm.setActiveObject(object); });

@@ -76,7 +76,7 @@ TEST_F(TerrainBaseTest, TheNullTerrainsLineTestHitsThePlaneFromAboveOnly) {
     struct Case {
         Vec3 start, movement;
         bool hit;
-        float along, depth;  // the movement along the normal (when it is written), the start's height
+        float facing, depth;  // the movement along the normal (when it is written), the start's height
     };
     const Case cases[] = {
         {Vec3(4, 12, 5), Vec3(0, -5, 0), false, 99.0f, 2.0f},  // above the plane: nothing else written
@@ -90,14 +90,14 @@ TEST_F(TerrainBaseTest, TheNullTerrainsLineTestHitsThePlaneFromAboveOnly) {
     ASSERT_NE(collider, nullptr);
     for (const Case& c : cases) {
         Vec3 normal(99, 99, 99), point(99, 99, 99);
-        float along = 99, second = 99, third = 99;
-        EXPECT_EQ(collider->getDistanceToGeometry(false, Mat4::getIdentity(), c.start, c.movement, normal, point, along,
-                      second, third, nullptr),
+        float facing = 99, depth = 99, distance = 99;
+        EXPECT_EQ(collider->getDistanceToGeometry(false, Mat4::getIdentity(), c.start, c.movement, normal, point,
+                      facing, depth, distance, nullptr),
             c.hit);
-        EXPECT_EQ(along, c.along);
-        EXPECT_EQ(second, c.depth);
-        EXPECT_EQ(third, c.depth);
-        if (c.along != 99.0f) {
+        EXPECT_EQ(facing, c.facing);
+        EXPECT_EQ(depth, c.depth);
+        EXPECT_EQ(distance, c.depth);
+        if (c.facing != 99.0f) {
             EXPECT_EQ(normal, Vec3(0, 1, 0));
             EXPECT_EQ(point, Vec3(c.start.x, 10, c.start.z));
         } else {

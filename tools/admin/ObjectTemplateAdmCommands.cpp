@@ -50,6 +50,26 @@ const IObjectTemplate* activeTemplate() {
     return world::objectTemplateManager ? world::objectTemplateManager->getActiveObjectTemplate() : nullptr;
 }
 
+// The administrator's operation on the object given, or on the active object without one.
+template <const char* Command, auto Operation>
+auto onObject(ObjectArgument object) {
+    return withAdministrator(Command,
+        [&](IObjectTemplateAdm& adm) { return (adm.*Operation)(object.orElse(activeObject())); });
+}
+
+// The same on the template given, or on the active template.
+template <const char* Command, auto Operation>
+auto onTemplate(TemplateArgument objectTemplate) {
+    return withAdministrator(Command,
+        [&](IObjectTemplateAdm& adm) { return (adm.*Operation)(objectTemplate.orElse(activeTemplate())); });
+}
+
+// An operation without arguments.
+template <const char* Command, auto Operation>
+auto onAdministrator() {
+    return withAdministrator(Command, [](IObjectTemplateAdm& adm) { return (adm.*Operation)(); });
+}
+
 // Object.create: the active template without arguments; in front of the camera unless a position is
 // given.
 IObject* createObjectCommand(TemplateArgument objectTemplate, OptionalArgument<Pos3> position,
@@ -65,70 +85,55 @@ const io::GamePath& noPath() {
     return none;
 }
 
+// The command names the reports give.
+constexpr char kObjectInfo[] = "Object.info";
+constexpr char kObjectDelete[] = "Object.delete";
+constexpr char kObjectDeleteAll[] = "Object.deleteAll";
+constexpr char kObjectList[] = "Object.list";
+constexpr char kObjectPrintScript[] = "Object.printScript";
+constexpr char kObjectListOfTemplate[] = "Object.listObjectsOfTemplate";
+constexpr char kObjectStart[] = "Object.start";
+constexpr char kObjectStop[] = "Object.stop";
+constexpr char kTemplateInfo[] = "ObjectTemplate.info";
+constexpr char kTemplateDelete[] = "ObjectTemplate.delete";
+constexpr char kTemplateUpdate[] = "ObjectTemplate.update";
+constexpr char kTemplateUpdateAll[] = "ObjectTemplate.updateAll";
+constexpr char kTemplatePrintScript[] = "ObjectTemplate.printScript";
+constexpr char kTemplateType[] = "ObjectTemplate.type";
+
 }  // namespace
 
 const console::ConsoleTable& objectTemplateAdmCommands() {
     using namespace console;
+    using Adm = IObjectTemplateAdm;
     static const ConsoleTable table{
         SetConsoleClassDefaults("Object", 2),
         method("create", createObjectCommand, TemplateArgument(), OptionalArgument<Pos3>(), OptionalArgument<Vec3>()),
         property("active", activeObject,
             [](IObject* object) {
-                withAdministrator("Object.active", [&](auto& adm) { adm.setActiveObject(object); });
+                withAdministrator("Object.active", [&](Adm& adm) { adm.setActiveObject(object); });
             }),
-        method(
-            "info",
-            [](ObjectArgument object) {
-                return withAdministrator("Object.info",
-                    [&](auto& adm) { return adm.getObjectInfo(object.orElse(activeObject())); });
-            },
-            ObjectArgument()),
-        method(
-            "delete",
-            [](ObjectArgument object) {
-                withAdministrator("Object.delete", [&](auto& adm) { adm.deleteObject(object.orElse(activeObject())); });
-            },
-            ObjectArgument()),
+        method("info", onObject<kObjectInfo, &Adm::getObjectInfo>, ObjectArgument()),
+        method("delete", onObject<kObjectDelete, &Adm::deleteObject>, ObjectArgument()),
         method("deleteAll",
             [] {
-                withAdministrator("Object.deleteAll", [](auto& adm) { adm.deleteAllObjects(); });
+                onAdministrator<kObjectDeleteAll, &Adm::deleteAllObjects>();
                 return std::string();
             }),
-        method("list", [] { return withAdministrator("Object.list", [](auto& adm) { return adm.listObjects(); }); }),
-        method(
-            "printScript",
-            [](ObjectArgument object) {
-                return withAdministrator("Object.printScript",
-                    [&](auto& adm) { return adm.printObjectCreationScript(object.orElse(activeObject())); });
-            },
-            ObjectArgument()),
-        method(
-            "listObjectsOfTemplate",
-            [](TemplateArgument objectTemplate) {
-                return withAdministrator("Object.listObjectsOfTemplate",
-                    [&](auto& adm) { return adm.listObjectsOfTemplate(objectTemplate.orElse(activeTemplate())); });
-            },
+        method("list", onAdministrator<kObjectList, &Adm::listObjects>),
+        method("printScript", onObject<kObjectPrintScript, &Adm::printObjectCreationScript>, ObjectArgument()),
+        method("listObjectsOfTemplate", onTemplate<kObjectListOfTemplate, &Adm::listObjectsOfTemplate>,
             TemplateArgument()),
-        method(
-            "start",
-            [](ObjectArgument object) {
-                withAdministrator("Object.start", [&](auto& adm) { adm.start(object.orElse(activeObject())); });
-            },
-            ObjectArgument()),
-        method(
-            "stop",
-            [](ObjectArgument object) {
-                withAdministrator("Object.stop", [&](auto& adm) { adm.stop(object.orElse(activeObject())); });
-            },
-            ObjectArgument()),
+        method("start", onObject<kObjectStart, &Adm::start>, ObjectArgument()),
+        method("stop", onObject<kObjectStop, &Adm::stop>, ObjectArgument()),
         method("setObjectToGround",
             [](IObject* object) {
                 return withAdministrator("Object.setObjectToGround",
-                    [&](auto& adm) { return adm.setObjectToGround(object); });
+                    [&](Adm& adm) { return adm.setObjectToGround(object); });
             }),
         method("getGroundPos",
             [](Vec3 position) {
-                return withAdministrator("Object.getGroundPos", [&](auto& adm) { return adm.getGroundPos(position); });
+                return withAdministrator("Object.getGroundPos", [&](Adm& adm) { return adm.getGroundPos(position); });
             }),
         property(
             "defaultSaveFile",
@@ -137,59 +142,27 @@ const console::ConsoleTable& objectTemplateAdmCommands() {
                 return adm ? adm->getDefaultSaveObjectFile() : noPath();
             },
             [](const io::GamePath& file) {
-                withAdministrator("Object.defaultSaveFile", [&](auto& adm) { adm.setDefaultSaveObjectFile(file); });
+                withAdministrator("Object.defaultSaveFile", [&](Adm& adm) { adm.setDefaultSaveObjectFile(file); });
             }),
 
         SetConsoleClassDefaults("ObjectTemplate", 2),
         property("active", activeTemplate,
             [](const IObjectTemplate* objectTemplate) {
                 withAdministrator("ObjectTemplate.active",
-                    [&](auto& adm) { adm.setActiveObjectTemplate(objectTemplate); });
+                    [&](Adm& adm) { adm.setActiveObjectTemplate(objectTemplate); });
             }),
-        method(
-            "info",
-            [](TemplateArgument objectTemplate) {
-                return withAdministrator("ObjectTemplate.info",
-                    [&](auto& adm) { return adm.getObjectTemplateInfo(objectTemplate.orElse(activeTemplate())); });
-            },
-            TemplateArgument()),
-        method(
-            "delete",
-            [](TemplateArgument objectTemplate) {
-                withAdministrator("ObjectTemplate.delete",
-                    [&](auto& adm) { adm.deleteTemplate(objectTemplate.orElse(activeTemplate())); });
-            },
-            TemplateArgument()),
-        method(
-            "update",
-            [](TemplateArgument objectTemplate) {
-                withAdministrator("ObjectTemplate.update",
-                    [&](auto& adm) { adm.updateTemplate(objectTemplate.orElse(activeTemplate())); });
-            },
-            TemplateArgument()),
-        method("updateAll",
-            [] { withAdministrator("ObjectTemplate.updateAll", [](auto& adm) { adm.updateAllTemplates(); }); }),
+        method("info", onTemplate<kTemplateInfo, &Adm::getObjectTemplateInfo>, TemplateArgument()),
+        method("delete", onTemplate<kTemplateDelete, &Adm::deleteTemplate>, TemplateArgument()),
+        method("update", onTemplate<kTemplateUpdate, &Adm::updateTemplate>, TemplateArgument()),
+        method("updateAll", onAdministrator<kTemplateUpdateAll, &Adm::updateAllTemplates>),
         method(
             "list",
             [](const std::string& prefix) {
-                return withAdministrator("ObjectTemplate.list", [&](auto& adm) { return adm.listTemplates(prefix); });
+                return withAdministrator("ObjectTemplate.list", [&](Adm& adm) { return adm.listTemplates(prefix); });
             },
             std::string()),
-        method(
-            "printScript",
-            [](TemplateArgument objectTemplate) {
-                return withAdministrator("ObjectTemplate.printScript", [&](auto& adm) {
-                    return adm.printTemplateCreationScript(objectTemplate.orElse(activeTemplate()));
-                });
-            },
-            TemplateArgument()),
-        method(
-            "type",
-            [](TemplateArgument objectTemplate) {
-                return withAdministrator("ObjectTemplate.type",
-                    [&](auto& adm) { return adm.getTemplateType(objectTemplate.orElse(activeTemplate())); });
-            },
-            TemplateArgument()),
+        method("printScript", onTemplate<kTemplatePrintScript, &Adm::printTemplateCreationScript>, TemplateArgument()),
+        method("type", onTemplate<kTemplateType, &Adm::getTemplateType>, TemplateArgument()),
         property(
             "defaultSaveFile",
             []() -> const io::GamePath& {
@@ -198,7 +171,7 @@ const console::ConsoleTable& objectTemplateAdmCommands() {
             },
             [](const io::GamePath& file) {
                 withAdministrator("ObjectTemplate.defaultSaveFile",
-                    [&](auto& adm) { adm.setDefaultSaveObjectTemplateFile(file); });
+                    [&](Adm& adm) { adm.setDefaultSaveObjectTemplateFile(file); });
             }),
     };
     return table;

@@ -213,9 +213,10 @@ Vec3 getRotation(const BaseMatrix4<T>& m)
     sincos(rollRad, s, c);
     const float levelRightX = c * m(0) - s * m(4);
     const float levelRightZ = c * m(2) - s * m(6);
-    // + 0.0f: a zero angle is written 0, not -0.
-    const float yaw = atan2(-levelRightZ, levelRightX) * RAD_TO_DEG + 0.0f;
-    return Vec3(yaw, pitch, rollRad * RAD_TO_DEG + 0.0f);
+    // A half turn that rounding puts just below -180 is reported as 180, as scripts set it; + 0.0f turns
+    // a zero angle into 0, not -0.
+    auto wrapped = [](float deg) { return deg < -179.9999f ? 180.0f : deg + 0.0f; };
+    return Vec3(wrapped(atan2(-levelRightZ, levelRightX) * RAD_TO_DEG), pitch, wrapped(rollRad * RAD_TO_DEG));
 }
 
 #define TARVOS_MATRIX_FUNCTIONS(T)                                                                  \

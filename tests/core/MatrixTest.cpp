@@ -193,6 +193,7 @@ TEST(Matrix, EulerAnglesRoundTrip)
         Vec3(30, 20, 10),   Vec3(-45, -60, 80),  Vec3(120, 70, -170), Vec3(10, -70, 179),  Vec3(0, 45, -45),
         Vec3(0.01f, 0, 0),  Vec3(0, 0.01f, 0),   Vec3(0, 0, 0.01f),  Vec3(179.99f, 10, 0), Vec3(30, 80, 20),
         Vec3(30, -80, 20),  Vec3(-120, 85, -60), Vec3(60, -88, 170), Vec3(12.345f, 72.5f, -33.3f),
+        Vec3(180, 0, 0),    Vec3(180, 30, 180),
     };
     for (const Vec3& angles : cases) {
         const Vec3 back = getRotation(rotation(angles.x, angles.y, angles.z));

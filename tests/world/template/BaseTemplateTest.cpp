@@ -39,35 +39,6 @@ std::string BaseTemplateTest::scriptOf(IObjectTemplate* objectTemplate) {
     return buffer.text();
 }
 
-std::string BaseTemplateTest::runScript(const std::string& name, const std::string& text) {
-    mDisk->add(name, text);
-    auto* console = static_cast<io::OldConsole*>(io::mainConsole);
-    const std::size_t seen = console->getOutputHistory().size();
-    console->setUseRelativePaths(true);
-    std::string result;
-    EXPECT_TRUE(console->run(name, "", "", "", "", "", "", "", "", result));
-    console->setUseRelativePaths(false);
-    std::string out;
-    const auto& history = console->getOutputHistory();
-    for (std::size_t i = seen; i < history.size(); ++i)
-        out += (out.empty() ? "" : "\n") + history[i];
-    return out;
-}
-
-void BaseTemplateTest::expectScriptReadsBack(const std::string& templateName, const std::string& text) {
-    templates().deleteAll();
-    EXPECT_EQ(runScript("objects/" + templateName + ".con", text), "");
-    IObjectTemplate* objectTemplate = templates().getTemplate(templateName);
-    ASSERT_NE(objectTemplate, nullptr);
-    const std::string written = scriptOf(objectTemplate);
-    EXPECT_EQ(written, asWrittenByThisBuild(text));
-    templates().deleteAll();
-    EXPECT_EQ(runScript("objects/" + templateName + "_again.con", written), "");
-    objectTemplate = templates().getTemplate(templateName);
-    ASSERT_NE(objectTemplate, nullptr);
-    EXPECT_EQ(scriptOf(objectTemplate), written);
-}
-
 std::string BaseTemplateTest::scriptOfAll() {
     std::string text;
     for (const IObjectTemplate* objectTemplate : templates().getTemplateList())

@@ -102,7 +102,8 @@ TEST_F(SimpleSoundTemplateTest, TheServerKeepsNoSoundScriptsButStoresTheSwitches
     EXPECT_TRUE(sounds.getSoundScript().empty());
     EXPECT_TRUE(sound.parsed.empty());
     EXPECT_TRUE(sounds.getAttachToListener());
-    EXPECT_EQ(scriptOf(tank), "ObjectTemplate.create SimpleObject tank\n");
+    // The stored switch is written; the script, never recorded, is not.
+    EXPECT_EQ(scriptOf(tank), "ObjectTemplate.create SimpleObject tank\nObjectTemplate.setAttachToListener 1\n");
     sounds.reloadSoundScript();
     EXPECT_TRUE(sound.parsed.empty());
 

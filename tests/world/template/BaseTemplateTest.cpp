@@ -2,6 +2,7 @@
 
 #include "world/api/IPhysicsSystem.h"
 #include "world/template/ObjTemplBaseModule.h"
+#include "world/template/PlayerInputNames.h"
 
 namespace tarvos::test {
 
@@ -37,6 +38,24 @@ std::string BaseTemplateTest::scriptOf(IObjectTemplate* objectTemplate) {
     ScriptBuffer buffer;
     EXPECT_TRUE(objectTemplate->makeScript(buffer.stream()));
     return buffer.text();
+}
+
+void BaseTemplateTest::addGripConstants() {
+    for (const auto& [name, value] : {std::pair{"c_PGFNoGrip", "0"}, {"c_PGFContactGrip", "1"},
+             {"c_PGFRollGrip", "2"}, {"c_PGFEngineGrip", "4"}, {"c_PGFRollGripWhenOccupied", "8"},
+             {"c_PGFDummyGrip", "32"}, {"c_PGFEngineDummyGrip", "36"}}) {
+        io::mainConsole->addConstant(name, value);
+        mConsole->addConstant(name, value);
+    }
+}
+
+void BaseTemplateTest::addInputConstants() {
+    for (int id = 0; id <= io::PINone; ++id) {
+        if (const char* name = getPlayerInputName(id)) {
+            io::mainConsole->addConstant(std::string("c_") + name, std::to_string(id));
+            mConsole->addConstant(std::string("c_") + name, std::to_string(id));
+        }
+    }
 }
 
 std::string BaseTemplateTest::scriptOfAll() {

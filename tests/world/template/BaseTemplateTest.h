@@ -54,6 +54,10 @@ protected:
     }
     // The lines every template of the manager writes, in creation order.
     std::string scriptOfAll();
+    // The console constants the physics module offers for grips (c_PGFNoGrip ...) and the input module
+    // for player inputs (c_PIFire ...), on the game's console and the test's own.
+    void addGripConstants();
+    void addInputConstants();
     // The armour the material manager made n-th (from 0).
     FakeArmor& armor(std::size_t n = 0) { return *materials.armors.at(n); }
 

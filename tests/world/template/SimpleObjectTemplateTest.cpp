@@ -12,15 +12,7 @@ namespace {
 
 class SimpleObjectTemplateTest : public BaseTemplateTest {
 protected:
-    SimpleObjectTemplateTest() {
-        // The physics module offers the grips with a console constant.
-        for (const auto& [name, value] : {std::pair{"c_PGFNoGrip", "0"}, {"c_PGFContactGrip", "1"},
-                 {"c_PGFRollGrip", "2"}, {"c_PGFEngineGrip", "4"}, {"c_PGFRollGripWhenOccupied", "8"},
-                 {"c_PGFDummyGrip", "32"}, {"c_PGFEngineDummyGrip", "36"}}) {
-            io::mainConsole->addConstant(name, value);
-            mConsole->addConstant(name, value);
-        }
-    }
+    SimpleObjectTemplateTest() { addGripConstants(); }
 };
 
 TEST_F(SimpleObjectTemplateTest, TheBaseTemplateModuleRegistersItsCommandsInTableOrder) {

@@ -3,7 +3,6 @@
 // blank, a string emptied), set on a fresh template, saved, reloaded and read back through the console.
 #include "tests/world/template/BaseTemplateTest.h"
 
-#include "world/template/PlayerInputNames.h"
 #include "world/template/SpawnPoint.h"
 
 namespace tarvos::test {
@@ -12,15 +11,8 @@ namespace {
 class TemplateSettingsReadBackTest : public BaseTemplateTest {
 protected:
     TemplateSettingsReadBackTest() {
-        // The physics and input modules offer grips and inputs as console constants.
-        for (const auto& [name, value] : {std::pair{"c_PGFNoGrip", "0"}, {"c_PGFContactGrip", "1"},
-                 {"c_PGFRollGrip", "2"}, {"c_PGFEngineGrip", "4"}, {"c_PGFRollGripWhenOccupied", "8"},
-                 {"c_PGFDummyGrip", "32"}, {"c_PGFEngineDummyGrip", "36"}})
-            io::mainConsole->addConstant(name, value);
-        for (int id = 0; id <= io::PINone; ++id) {
-            if (const char* name = getPlayerInputName(id))
-                io::mainConsole->addConstant(std::string("c_") + name, std::to_string(id));
-        }
+        addGripConstants();
+        addInputConstants();
     }
 };
 

@@ -38,9 +38,8 @@ std::string scriptArg(const std::string& text) {
         }
     }
     if (lost) {
-        Debug(DebugType::Warning).stream()
-            << "A script line cannot carry a double quote or a control character: \"" << arg
-            << "\" is written with '_' in their place";
+        Debug(DebugType::Warning).stream() << "A script line cannot carry a double quote or a control character: \""
+                                           << arg << "\" is written with '_' in their place";
     }
     return quoted ? "\"" + arg + "\"" : arg;
 }

@@ -19,9 +19,17 @@ TEST(ScriptArg, FloatsAreWrittenShortestAndReadBackExactly) {
         float value;
         const char* text;
     } cases[] = {
-        {0.0f, "0"},           {-0.0f, "-0"},          {1.5f, "1.5"},           {0.1f, "0.1"},
-        {1e6f, "1e+06"},       {100000.0f, "100000"},  {0.0001f, "0.0001"},     {1234.5678f, "1234.5677"},
-        {1.0f / 3.0f, "0.33333334"}, {16777217.0f, "16777216"}, {3.4028235e38f, "3.4028235e+38"},
+        {0.0f, "0"},
+        {-0.0f, "-0"},
+        {1.5f, "1.5"},
+        {0.1f, "0.1"},
+        {1e6f, "1e+06"},
+        {100000.0f, "100000"},
+        {0.0001f, "0.0001"},
+        {1234.5678f, "1234.5677"},
+        {1.0f / 3.0f, "0.33333334"},
+        {16777217.0f, "16777216"},
+        {3.4028235e38f, "3.4028235e+38"},
         {1e-45f, "1.4013e-45"},
     };
     for (const auto& c : cases) {
@@ -48,8 +56,12 @@ TEST(ScriptArg, TextsAreQuotedWhenTheyHoldABlankAndEmptyTextIsAPairOfQuotes) {
         const char* text;
         const char* arg;
     } cases[] = {
-        {"tank", "tank"},           {"my tank", "\"my tank\""}, {"tab\there", "\"tab\there\""},
-        {"", "\"\""},               {"a/b\\c.con", "a/b\\c.con"}, {" lead", "\" lead\""},
+        {"tank", "tank"},
+        {"my tank", "\"my tank\""},
+        {"tab\there", "\"tab\there\""},
+        {"", "\"\""},
+        {"a/b\\c.con", "a/b\\c.con"},
+        {" lead", "\" lead\""},
         {"caf\xc3\xa9", "caf\xc3\xa9"},
     };
     for (const auto& c : cases)

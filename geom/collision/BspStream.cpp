@@ -161,7 +161,7 @@ bool Bsp::load(io::IStream* stream) {
         if (!readFlag(stream, set))
             return refuse("a front flag that is neither 0 nor 1");
         if (set) {
-            std::int32_t child;
+            std::int32_t child = -1;
             if (!takeChild(child))
                 return false;
             tree.mNodes[current].mFront = child;
@@ -173,7 +173,7 @@ bool Bsp::load(io::IStream* stream) {
             if (!readFlag(stream, set))
                 return refuse("a back flag that is neither 0 nor 1");
             if (set) {
-                std::int32_t child;
+                std::int32_t child = -1;
                 if (!takeChild(child))
                     return false;
                 tree.mNodes[current].mBack = child;

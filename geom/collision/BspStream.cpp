@@ -149,35 +149,31 @@ bool Bsp::load(io::IStream* stream) {
         tree.mNodes[current].mCount = node.mCount;
         tree.mNodes[current].mFirst = node.mFirst;
 
-        // A set flag takes the next node of the pool.
-        const auto takeChild = [&](std::int32_t& child) {
+        // A set flag takes the next node of the pool as that child, and reading goes on there.
+        const auto descend = [&](std::int32_t BspNode::*side) {
             if (tree.mNodes.size() > nodeCount)
                 return refuse("more nodes than the stored count");
             tree.mNodes.emplace_back();
-            child = static_cast<std::int32_t>(tree.mNodes.size() - 1);
+            const auto child = static_cast<std::int32_t>(tree.mNodes.size() - 1);
+            tree.mNodes[current].*side = child;
+            current = child;
             return true;
         };
         bool set = false;
         if (!readFlag(stream, set))
             return refuse("a front flag that is neither 0 nor 1");
         if (set) {
-            std::int32_t child = -1;
-            if (!takeChild(child))
-                return false;
-            tree.mNodes[current].mFront = child;
             pending.push_back(current);
-            current = child;
+            if (!descend(&BspNode::mFront))
+                return false;
             continue;
         }
         while (true) {
             if (!readFlag(stream, set))
                 return refuse("a back flag that is neither 0 nor 1");
             if (set) {
-                std::int32_t child = -1;
-                if (!takeChild(child))
+                if (!descend(&BspNode::mBack))
                     return false;
-                tree.mNodes[current].mBack = child;
-                current = child;
                 break;
             }
             if (pending.empty()) {

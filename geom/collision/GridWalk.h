@@ -38,55 +38,35 @@ template <class Visit>
 bool walkGridLine(int x0, int z0, int x1, int z1, Visit&& visit) {
     if (visit(x0, z0))
         return true;
-    const int sx = x1 - x0 < 0 ? -1 : 1;
-    const int sz = z1 - z0 < 0 ? -1 : 1;
-    const int ax = abs(x1 - x0), az = abs(z1 - z0);
-    const int ddx = 2 * ax, ddz = 2 * az;
-    int x = x0, z = z0;
-    if (ddz >= ddx) {
-        int error = az, previous = az;
-        for (int i = 0; i < az; ++i) {
-            z += sz;
-            error += ddx;
-            if (error > ddz) {
-                x += sx;
-                error -= ddz;
-                if (error + previous < ddz) {
-                    if (visit(x - sx, z))
-                        return true;
-                } else if (error + previous > ddz) {
-                    if (visit(x, z - sz))
-                        return true;
-                } else if (visit(x - sx, z) || visit(x, z - sz)) {
+    // Along the major axis a (z when it is at least as long), the minor axis b following; both cases then
+    // step alike.
+    const bool zMajor = abs(z1 - z0) >= abs(x1 - x0);
+    const int da = zMajor ? z1 - z0 : x1 - x0, db = zMajor ? x1 - x0 : z1 - z0;
+    const int sa = da < 0 ? -1 : 1, sb = db < 0 ? -1 : 1;
+    const int steps = abs(da), dda = 2 * abs(da), ddb = 2 * abs(db);
+    int a = zMajor ? z0 : x0, b = zMajor ? x0 : z0;
+    const auto put = [&](int pa, int pb) { return zMajor ? visit(pb, pa) : visit(pa, pb); };
+    int error = steps, previous = steps;
+    for (int i = 0; i < steps; ++i) {
+        a += sa;
+        error += ddb;
+        if (error > dda) {
+            b += sb;
+            error -= dda;
+            // Where the line crosses a corner exactly, both side cells: the one behind in b first.
+            if (error + previous < dda) {
+                if (put(a, b - sb))
                     return true;
-                }
-            }
-            if (visit(x, z))
-                return true;
-            previous = error;
-        }
-    } else {
-        int error = ax, previous = ax;
-        for (int i = 0; i < ax; ++i) {
-            x += sx;
-            error += ddz;
-            if (error > ddx) {
-                z += sz;
-                error -= ddx;
-                if (error + previous < ddx) {
-                    if (visit(x, z - sz))
-                        return true;
-                } else if (error + previous > ddx) {
-                    if (visit(x - sx, z))
-                        return true;
-                } else if (visit(x, z - sz) || visit(x - sx, z)) {
+            } else if (error + previous > dda) {
+                if (put(a - sa, b))
                     return true;
-                }
-            }
-            if (visit(x, z))
+            } else if (put(a, b - sb) || put(a - sa, b)) {
                 return true;
-            previous = error;
+            }
         }
+        if (put(a, b))
+            return true;
+        previous = error;
     }
     return false;
 }

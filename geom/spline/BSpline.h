@@ -59,6 +59,8 @@ private:
     float getUniformFullBinarySearch(float s) const;
     // The sample interval that holds u, kept within -1 and the sample count.
     int getLengthSample(float u) const;
+    // The polynomials of the segment that holds u (there is one), and u's parameter t in it.
+    const Polynom* segmentAt(float u, float& t) const;
     // The segment parameter at length s within interval k.
     float uniformInInterval(int k, float s) const;
     void computeSegmentVectorPolynom(int segment, const std::vector<Vec3>& points, Polynom out[3]) const;

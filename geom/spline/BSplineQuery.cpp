@@ -65,23 +65,27 @@ Polynom BSpline::getSegmentPolynom(int segment, int axis) const {
     return mPolynomials[3 * std::size_t(segment) + axis];
 }
 
+// The three polynomials of the segment that holds u, and u's parameter t within it.
+const Polynom* BSpline::segmentAt(float u, float& t) const {
+    const float valid = getValidUniformParameter(u);
+    const int g = getSegment(valid);
+    t = valid - float(g);
+    return &mPolynomials[3 * std::size_t(g)];
+}
+
 Vec3 BSpline::evaluateUniform(float u) const {
     if (mPolynomials.empty())
         return Vec3();
-    const float valid = getValidUniformParameter(u);
-    const int g = getSegment(valid);
-    const float t = valid - float(g);
-    const Polynom* p = &mPolynomials[3 * std::size_t(g)];
+    float t;
+    const Polynom* p = segmentAt(u, t);
     return Vec3(p[0].evaluate(t), p[1].evaluate(t), p[2].evaluate(t));
 }
 
 Vec3 BSpline::tangentUniform(float u) const {
     if (mPolynomials.empty())
         return Vec3();
-    const float valid = getValidUniformParameter(u);
-    const int g = getSegment(valid);
-    const float t = valid - float(g);
-    const Polynom* p = &mPolynomials[3 * std::size_t(g)];
+    float t;
+    const Polynom* p = segmentAt(u, t);
     return Vec3(p[0].differentiate().evaluate(t), p[1].differentiate().evaluate(t), p[2].differentiate().evaluate(t));
 }
 

@@ -47,12 +47,10 @@ public:
     virtual float getNonUniform(float u) const = 0;
     // The points as control vertices of a clamped uniform B-spline of that degree; false without more
     // points than the degree. samplesPerSegment length samples per segment; closed makes parameters wrap.
-    virtual bool constructFromCV(int degree, const std::vector<Vec3>& points, int samplesPerSegment,
-        bool closed) = 0;
+    virtual bool constructFromCV(int degree, const std::vector<Vec3>& points, int samplesPerSegment, bool closed) = 0;
     // A curve through the points: straight pieces (degree 1) or cubic Hermite pieces (degree 3); false for
     // fewer than two points or another degree.
-    virtual bool constructFromEP(int degree, const std::vector<Vec3>& points, int samplesPerSegment,
-        bool closed) = 0;
+    virtual bool constructFromEP(int degree, const std::vector<Vec3>& points, int samplesPerSegment, bool closed) = 0;
 };
 
 }  // namespace quor::tal2::geom

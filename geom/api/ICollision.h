@@ -42,7 +42,9 @@ public:
 
     // The portal that the segment between the two world points crosses first, running from first to
     // second when forward is set, else from second to first; only portals whose front the segment meets
-    // count. On a crossing: its portal index, world normal and point, and the end's depth behind it.
+    // count. On a crossing: its portal index, world normal and point, and the end's depth behind it. Once
+    // the segment meets the mesh's bounds the depth holds the largest float (its negative when not
+    // forward) even when nothing is crossed.
     virtual bool getFirstPortalIntersection(unsigned int& portal, Vec3& normal, Vec3& point, float& depth,
         const Mat4& transformation, const Vec3& first, const Vec3& second, bool forward) = 0;
 

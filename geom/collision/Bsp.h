@@ -19,18 +19,18 @@ namespace quor::tal2::geom {
 
 // Eight 32-bit words in memory and in the stream.
 struct BspFace {
-    Vec3 mNormal;                  // unit face normal
-    std::uint32_t mStamp = 0;      // the number of the last query that collected the face
+    Vec3 mNormal;                          // unit face normal
+    std::uint32_t mStamp = 0;              // the number of the last query that collected the face
     std::uint32_t mVertex[3] = {0, 0, 0};  // into the owner's vertex array
-    std::uint32_t mTag = 0;        // a collision face's material, a portal face's portal index
+    std::uint32_t mTag = 0;                // a collision face's material, a portal face's portal index
 };
 
 struct BspNode {
-    std::uint32_t mCount = 0;      // faces in the node's list; 0 for an inner node
-    std::uint32_t mFirst = 0;      // where the list starts in the face-list pool
+    std::uint32_t mCount = 0;  // faces in the node's list; 0 for an inner node
+    std::uint32_t mFirst = 0;  // where the list starts in the face-list pool
     Vec3 mPlanePoint;
-    Vec3 mPlaneNormal;             // the front side is where (p - point) . normal >= 0
-    std::int32_t mFront = -1;      // child node indexes, -1 for none
+    Vec3 mPlaneNormal;         // the front side is where (p - point) . normal >= 0
+    std::int32_t mFront = -1;  // child node indexes, -1 for none
     std::int32_t mBack = -1;
 };
 
@@ -44,8 +44,7 @@ public:
     bool addFaces(const CollisionVertex* vertices, std::size_t vertexCount, const std::vector<BspFace>& faces);
     // Splits every leaf of 10 or more faces once, along the best-balanced of the planes with that normal
     // one unit apart from the box minimum up to the maximum.
-    void autoAddSplitPlane(const CollisionVertex* vertices, const Vec3& boxMin, const Vec3& boxMax,
-        const Vec3& normal);
+    void autoAddSplitPlane(const CollisionVertex* vertices, const Vec3& boxMin, const Vec3& boxMax, const Vec3& normal);
     // Appends the faces near the segment that it runs against, each once; returns true.
     bool getCollidingFaces(std::vector<const BspFace*>& result, const Vec3& start, const Vec3& end);
 
@@ -78,10 +77,10 @@ private:
         const Vec3& normal);
 
     bool mLoaded = false;
-    std::vector<BspNode> mNodes;              // [0] is the root
+    std::vector<BspNode> mNodes;  // [0] is the root
     std::vector<BspFace> mFaces;
-    std::vector<std::uint32_t> mFaceLists;    // every list ever allocated, in order
-    std::uint32_t mFaceListTotal = 0;         // the pool's size when built; the stored total when loaded
+    std::vector<std::uint32_t> mFaceLists;  // every list ever allocated, in order
+    std::uint32_t mFaceListTotal = 0;       // the pool's size when built; the stored total when loaded
 };
 
 }  // namespace quor::tal2::geom

@@ -22,7 +22,7 @@ float floatAt(const unsigned char* bytes) { return std::bit_cast<float>(io::deco
 
 void writePlane(io::IStream* stream, const BspNode& node) {
     const float plane[6] = {node.mPlanePoint.x, node.mPlanePoint.y, node.mPlanePoint.z, node.mPlaneNormal.x,
-                            node.mPlaneNormal.y, node.mPlaneNormal.z};
+        node.mPlaneNormal.y, node.mPlaneNormal.z};
     for (float value : plane)
         io::write(stream, value);
 }

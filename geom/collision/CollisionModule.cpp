@@ -9,7 +9,8 @@ namespace quor::tal2::geom {
 void CollisionModule::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_SimpleCollisionMesh, "quor.tal2.geom.CollisionMesh.Simple",
         standardFactory<SimpleCollisionMesh>);
-    classes.emplace_back(CID_GridCollisionMesh, "quor.tal2.geom.CollisionMesh.Grid", standardFactory<GridCollisionMesh>);
+    classes.emplace_back(CID_GridCollisionMesh, "quor.tal2.geom.CollisionMesh.Grid",
+        standardFactory<GridCollisionMesh>);
     classes.emplace_back(CID_PortalMesh, "quor.tal2.geom.PortalMesh.standard", standardFactory<PortalMesh>);
 }
 

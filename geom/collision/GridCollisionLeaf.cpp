@@ -75,10 +75,10 @@ bool GridCollisionLeaf::checkCollisions(const GridCollisionMesh& mesh, const Vec
 bool GridCollisionLeaf::read(io::IStream* stream) {
     unsigned char shortLists = 0;
     if (!io::safeRead(stream, mArea.mMinX) || !io::safeRead(stream, mArea.mMinZ) ||
-        !io::safeRead(stream, mArea.mMaxX) || !io::safeRead(stream, mArea.mMaxZ) ||
-        !io::safeRead(stream, mCellScale) || !io::safeRead(stream, mResolution) ||
-        !io::safeRead(stream, shortLists) || !readCollisionVector(stream, mCellStarts) ||
-        !readCollisionVector(stream, mFaceLists16) || !readCollisionVector(stream, mFaceLists32))
+        !io::safeRead(stream, mArea.mMaxX) || !io::safeRead(stream, mArea.mMaxZ) || !io::safeRead(stream, mCellScale) ||
+        !io::safeRead(stream, mResolution) || !io::safeRead(stream, shortLists) ||
+        !readCollisionVector(stream, mCellStarts) || !readCollisionVector(stream, mFaceLists16) ||
+        !readCollisionVector(stream, mFaceLists32))
         return false;
     mShortLists = shortLists == 1;
     return true;

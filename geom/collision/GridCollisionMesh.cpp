@@ -31,8 +31,8 @@ bool GridCollisionMesh::getTriangleNormals(std::uint32_t face, Vec3 normals[3]) 
     return true;
 }
 
-bool GridCollisionMesh::getDistanceToGeometry(bool, const Mat4& transformation, const Vec3& start,
-    const Vec3& vector, Vec3& normal, Vec3& point, float& facing, float& depth, float& distance, int* material) {
+bool GridCollisionMesh::getDistanceToGeometry(bool, const Mat4& transformation, const Vec3& start, const Vec3& vector,
+    Vec3& normal, Vec3& point, float& facing, float& depth, float& distance, int* material) {
     const GridCollisionData& d = mData;
     const Vec3& translation = transformation.at(3);
     const Vec3 localStart = start - translation;
@@ -49,8 +49,7 @@ bool GridCollisionMesh::getDistanceToGeometry(bool, const Mat4& transformation, 
     const bool hit = walkGridLine(cellX(first), cellZ(first), cellX(last), cellZ(last), [&](int cx, int cz) {
         if (cx < 0 || cx >= resolution || cz < 0 || cz >= resolution)
             return false;
-        for (std::size_t i = d.mCellStarts[std::size_t(cx) * d.mResolution + cz]; d.mLeafLists[i] != kLeafRunEnd;
-             ++i) {
+        for (std::size_t i = d.mCellStarts[std::size_t(cx) * d.mResolution + cz]; d.mLeafLists[i] != kLeafRunEnd; ++i) {
             if (d.mLeaves[d.mLeafLists[i]].checkCollisions(*this, localStart, vector, normal, point, facing, depth,
                     distance, material))
                 return true;

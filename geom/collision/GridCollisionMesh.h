@@ -27,8 +27,8 @@ public:
     bool validate(std::size_t faceCount) const;
 
     GridArea mArea;
-    float mCellScale = 0.0f;         // fine cells per unit length
-    std::uint32_t mResolution = 0;   // fine cells per side
+    float mCellScale = 0.0f;        // fine cells per unit length
+    std::uint32_t mResolution = 0;  // fine cells per side
     bool mShortLists = false;
     std::vector<std::uint32_t> mCellStarts;   // index cx * resolution + cz
     std::vector<std::uint16_t> mFaceLists16;  // runs ended by 0xFFFF, used when the lists are short
@@ -39,9 +39,9 @@ public:
 struct GridCollisionData {
     GridArea mArea;
     std::vector<GridCollisionLeaf> mLeaves;
-    std::uint32_t mResolution = 0;            // coarse cells per side
-    std::vector<std::uint32_t> mCellStarts;   // index cx * resolution + cz, into the leaf lists
-    std::vector<std::uint16_t> mLeafLists;    // runs of leaf indexes ended by 0xFFFF
+    std::uint32_t mResolution = 0;           // coarse cells per side
+    std::vector<std::uint32_t> mCellStarts;  // index cx * resolution + cz, into the leaf lists
+    std::vector<std::uint16_t> mLeafLists;   // runs of leaf indexes ended by 0xFFFF
     std::vector<Vec3> mVertexPositions;
     std::vector<Vec3> mVertexNormals;
     std::vector<std::uint32_t> mFaceVertexIndexes;  // three per face

@@ -118,8 +118,8 @@ bool HeightMap::createFromRect(int x, int z, int width, int depth, IHeightMap* s
     clear();
     int side = 0, bits = 0, shift = 0;
     // The size check alone would also pass a region half as deep as wide (as an 8-bit size).
-    if (width <= 0 || depth != width || !checkFileSize(std::uint64_t(width) * std::uint64_t(depth) * 2, side, bits, shift) ||
-        side != width)
+    if (width <= 0 || depth != width ||
+        !checkFileSize(std::uint64_t(width) * std::uint64_t(depth) * 2, side, bits, shift) || side != width)
         return false;
     const unsigned short* from = source ? source->getDataPtr() : nullptr;
     const int sourceWidth = source ? source->getSizeX() : 0;

@@ -50,9 +50,8 @@ void applyHeightBrush(std::uint16_t* data, int mask, int shift, float x, float z
 }  // namespace
 
 void HeightMap::addArea(float x, float z, IHeightMap* brush) {
-    applyHeightBrush(getDataPtr(), mMask, mShift, x, z, brush, [](int h, int b, int, int) {
-        return static_cast<std::uint16_t>(min(h + b, 65535));
-    });
+    applyHeightBrush(getDataPtr(), mMask, mShift, x, z, brush,
+        [](int h, int b, int, int) { return static_cast<std::uint16_t>(min(h + b, 65535)); });
 }
 
 void HeightMap::addArea(float x, float z, IHeightMap* brush, float strength) {
@@ -62,9 +61,8 @@ void HeightMap::addArea(float x, float z, IHeightMap* brush, float strength) {
 }
 
 void HeightMap::subArea(float x, float z, IHeightMap* brush) {
-    applyHeightBrush(getDataPtr(), mMask, mShift, x, z, brush, [](int h, int b, int, int) {
-        return static_cast<std::uint16_t>(h - b > 0 ? h - b : 0);
-    });
+    applyHeightBrush(getDataPtr(), mMask, mShift, x, z, brush,
+        [](int h, int b, int, int) { return static_cast<std::uint16_t>(h - b > 0 ? h - b : 0); });
 }
 
 void HeightMap::subArea(float x, float z, IHeightMap* brush, float strength) {
@@ -75,9 +73,8 @@ void HeightMap::subArea(float x, float z, IHeightMap* brush, float strength) {
 }
 
 void HeightMap::setArea(float x, float z, IHeightMap* brush, float value) {
-    applyHeightBrush(getDataPtr(), mMask, mShift, x, z, brush, [value](int h, int b, int, int) {
-        return heightBits(float(h) + float(b) * (value - float(h)) / kFullHeight);
-    });
+    applyHeightBrush(getDataPtr(), mMask, mShift, x, z, brush,
+        [value](int h, int b, int, int) { return heightBits(float(h) + float(b) * (value - float(h)) / kFullHeight); });
 }
 
 void HeightMap::smoothArea(float x, float z, IHeightMap* brush, float strength) {

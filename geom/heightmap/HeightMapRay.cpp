@@ -72,7 +72,8 @@ bool HeightMap::intersectRay(const Vec3& start, const Vec3& end, const Vec3& dir
     const int step[2] = {dx < 0.0f ? -1 : 1, dz < 0.0f ? -1 : 1};
     const float slope = abs(along[side] / along[walk]);
     const float toBoundary = along[walk] >= 0.0f ? 1.0f - fraction[walk] : fraction[walk];
-    float error = along[side] >= 0.0f ? fraction[side] + slope * toBoundary - 1.0f : slope * toBoundary - fraction[side];
+    float error =
+        along[side] >= 0.0f ? fraction[side] + slope * toBoundary - 1.0f : slope * toBoundary - fraction[side];
     const float k = (end.y - start.y) / abs(along[walk]);
     float a = along[walk] >= 0.0f ? start.y - k * fraction[walk] : start.y - k * (1.0f - fraction[walk]);
     float b = a + k;

@@ -69,7 +69,7 @@ private:
     int mDegree = 0;
     std::vector<Polynom> mPolynomials;  // x, y and z of segment i at 3i, 3i + 1, 3i + 2
     int mSamplesPerSegment = 0;
-    std::vector<float> mLengths;        // cumulative arc length at the end of each sample interval
+    std::vector<float> mLengths;  // cumulative arc length at the end of each sample interval
     bool mClosed = false;
 };
 

@@ -89,9 +89,7 @@ Vec3 BSpline::tangentUniform(float u) const {
     return Vec3(p[0].differentiate().evaluate(t), p[1].differentiate().evaluate(t), p[2].differentiate().evaluate(t));
 }
 
-Vec3 BSpline::evaluate(float s, const SplineCoherence* cursor) const {
-    return evaluateUniform(getUniform(s, cursor));
-}
+Vec3 BSpline::evaluate(float s, const SplineCoherence* cursor) const { return evaluateUniform(getUniform(s, cursor)); }
 
 Vec3 BSpline::tangent(float s, const SplineCoherence* cursor) const { return tangentUniform(getUniform(s, cursor)); }
 
@@ -102,9 +100,7 @@ std::pair<float, float> BSpline::getLengthInterval(int k) const {
     return {k == 0 ? 0.0f : mLengths[k - 1], mLengths[k]};
 }
 
-int BSpline::getLengthSample(float u) const {
-    return truncWithin(u * float(mSamplesPerSegment), -1, getSampleCount());
-}
+int BSpline::getLengthSample(float u) const { return truncWithin(u * float(mSamplesPerSegment), -1, getSampleCount()); }
 
 float BSpline::uniformInInterval(int k, float s) const {
     const auto [a, b] = getLengthInterval(k);

@@ -18,7 +18,9 @@ public:
     }
     operator quor::tal2::io::IStream*() const { return static_cast<quor::tal2::io::IMemStream*>(mStream.get()); }
     // Everything the stream holds.
-    std::string bytes() const { return std::string(reinterpret_cast<const char*>(mStream->getPtr()), mStream->getSize()); }
+    std::string bytes() const {
+        return std::string(reinterpret_cast<const char*>(mStream->getPtr()), mStream->getSize());
+    }
     unsigned int position() const { return mStream->getPosition(); }
 
 private:

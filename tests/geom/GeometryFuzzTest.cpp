@@ -107,7 +107,8 @@ void exercise(IVectorCollider& collider, Random& random) {
     float facing, depth, distance;
     int material = 0;
     for (const auto& [a, b] : segments(random)) {
-        collider.getDistanceToGeometry(true, Mat4::getIdentity(), a, b, normal, point, facing, depth, distance, nullptr);
+        collider.getDistanceToGeometry(true, Mat4::getIdentity(), a, b, normal, point, facing, depth, distance,
+            nullptr);
         material = random() % 2;
         collider.getDistanceToGeometry(false, Mat4::getIdentity(), a, b, normal, point, facing, depth, distance,
             &material);
@@ -179,8 +180,7 @@ const Seeds& seeds() {
         s.grid.push_back(tarvos::test::buildTestGrid(triangles, -1, -1, 6, 2, 2, true).bytes());
         s.grid.push_back(tarvos::test::buildTestGrid(triangles, 0, 0, 4, 1, 3, false).bytes());
 
-        const std::vector<std::vector<Vec3>> portals = {
-            {Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(1, 1, 0), Vec3(0, 1, 0)},
+        const std::vector<std::vector<Vec3>> portals = {{Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(1, 1, 0), Vec3(0, 1, 0)},
             {Vec3(2, 0, 1), Vec3(2, 2, 1), Vec3(2, 2, 3), Vec3(2, 1, 4), Vec3(2, 0, 3)}, {Vec3(5, 5, 5)}};
         s.portal.push_back(tarvos::test::portalMeshBytes(1, portals));
         SmartPtr<PortalMesh> built(new PortalMesh());
@@ -222,20 +222,23 @@ void fuzz(const std::vector<std::string>& pool, Make make, unsigned int seed, in
 }
 
 TEST(GeometryFuzz, BspTrees) {
-    fuzz<Bsp>(seeds().bsp, [] { return std::make_unique<Bsp>(); }, 1, 15000);
+    fuzz<Bsp>(
+        seeds().bsp, [] { return std::make_unique<Bsp>(); }, 1, 15000);
 }
 
 TEST(GeometryFuzz, SimpleCollisionMeshes) {
-    fuzz<SimpleCollisionMesh>(seeds().simple, [] { return SmartPtr<SimpleCollisionMesh>(new SimpleCollisionMesh()); },
-        2, 15000);
+    fuzz<SimpleCollisionMesh>(
+        seeds().simple, [] { return SmartPtr<SimpleCollisionMesh>(new SimpleCollisionMesh()); }, 2, 15000);
 }
 
 TEST(GeometryFuzz, GridCollisionMeshes) {
-    fuzz<GridCollisionMesh>(seeds().grid, [] { return SmartPtr<GridCollisionMesh>(new GridCollisionMesh()); }, 3, 15000);
+    fuzz<GridCollisionMesh>(
+        seeds().grid, [] { return SmartPtr<GridCollisionMesh>(new GridCollisionMesh()); }, 3, 15000);
 }
 
 TEST(GeometryFuzz, PortalMeshes) {
-    fuzz<PortalMesh>(seeds().portal, [] { return SmartPtr<PortalMesh>(new PortalMesh()); }, 4, 15000);
+    fuzz<PortalMesh>(
+        seeds().portal, [] { return SmartPtr<PortalMesh>(new PortalMesh()); }, 4, 15000);
 }
 
 // Height files are headerless: their size decides. Sizes around the valid ones, with and without a detail

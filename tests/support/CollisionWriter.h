@@ -49,9 +49,9 @@ struct TestBspNode {
 
 struct TestBsp {
     std::uint32_t faceListTotal = 0;
-    std::uint32_t nodeCount = 0;       // nodes besides the root, as stored
+    std::uint32_t nodeCount = 0;  // nodes besides the root, as stored
     std::vector<TestBspFace> faces;
-    std::vector<TestBspNode> nodes;    // the root first
+    std::vector<TestBspNode> nodes;  // the root first
 
     // One root leaf listing every face, with counts that match.
     static TestBsp singleLeaf(std::vector<TestBspFace> faces);

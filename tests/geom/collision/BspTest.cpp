@@ -98,8 +98,8 @@ struct SplitCase {
     const char* what;
     std::vector<std::pair<int, float>> groups;  // count of faces at x
     Vec3 boxMin, boxMax;
-    float plane;                                // x of the plane chosen
-    std::vector<std::uint32_t> front, back;     // empty: no such child
+    float plane;                             // x of the plane chosen
+    std::vector<std::uint32_t> front, back;  // empty: no such child
 };
 
 TEST(Bsp, SplitTable) {
@@ -177,7 +177,8 @@ TEST_F(BspQuery, SegmentsCollectTheFacesTheyRunAgainstInTheLeavesTheyReach) {
     EXPECT_EQ(collect(bsp, Vec3(7, 1, 0), Vec3(7, -1, 0)), front);
     EXPECT_EQ(collect(bsp, Vec3(6, 1, 0), Vec3(6, -1, 0)), back);
     // Across the plane: front leaf first, and the spanning face once.
-    EXPECT_EQ(collect(bsp, Vec3(6, 1, 0), Vec3(7, -1, 0)), (std::vector<std::uint32_t>{5, 6, 7, 8, 9, 10, 0, 1, 2, 3, 4}));
+    EXPECT_EQ(collect(bsp, Vec3(6, 1, 0), Vec3(7, -1, 0)),
+        (std::vector<std::uint32_t>{5, 6, 7, 8, 9, 10, 0, 1, 2, 3, 4}));
     // The same query again collects the same faces.
     EXPECT_EQ(collect(bsp, Vec3(7, 1, 0), Vec3(7, -1, 0)), front);
     // Upward, and level in the faces' plane (n . D = 0): nothing.

@@ -135,8 +135,8 @@ TEST(PortalMesh, PlacedMeshesAnswerInTheWorld) {
     EXPECT_EQ(portal, 0u);
 
     SmartPtr<PortalMesh> empty(new PortalMesh());
-    EXPECT_FALSE(empty->getFirstPortalIntersection(portal, normal, point, depth, placed, Vec3(4, 0, 0),
-        Vec3(6, 0, 0), true));
+    EXPECT_FALSE(
+        empty->getFirstPortalIntersection(portal, normal, point, depth, placed, Vec3(4, 0, 0), Vec3(6, 0, 0), true));
 }
 
 // Many doorways over a wide area: the built tree splits, and every crossing it finds is the one a test of
@@ -175,7 +175,8 @@ TEST(PortalMesh, TheBuiltTreeFindsWhatATestOfEveryFaceFinds) {
         unsigned int portal = 99;
         Vec3 normal, point;
         float depth;
-        const bool hit = mesh->getFirstPortalIntersection(portal, normal, point, depth, Mat4::getIdentity(), a, b, true);
+        const bool hit =
+            mesh->getFirstPortalIntersection(portal, normal, point, depth, Mat4::getIdentity(), a, b, true);
         ASSERT_EQ(hit, bestPortal >= 0) << i;
         if (hit) {
             EXPECT_EQ(int(portal), bestPortal) << i;

@@ -37,11 +37,11 @@ TEST(SegmentTriangle, FaceTestTable) {
         {"no length", kA, kB, kC, kUp, Vec3(0, 0, 0), Vec3(0, 0, 0), false, {}, 0, 0},
         // |n.y| below 0.7 and |n.z| above 0.3: containment in x-y, where the flat triangle has no area
         // left and the point falls outside.
-        {"x-y plane", kFlatA, kFlatB, kFlatC, Vec3(0.6f, 0.6f, 0.53f), Vec3(0.2f, 1, 0.2f), Vec3(0.2f, -1, 0.2f),
-            false, {}, 0, 0},
+        {"x-y plane", kFlatA, kFlatB, kFlatC, Vec3(0.6f, 0.6f, 0.53f), Vec3(0.2f, 1, 0.2f), Vec3(0.2f, -1, 0.2f), false,
+            {}, 0, 0},
         // |n.y| of 0.7 or more: containment in x-z, where the point lies inside.
-        {"x-z plane", kFlatA, kFlatB, kFlatC, Vec3(0.6f, 0.72f, 0.35f), Vec3(0.2f, 1, 0.2f), Vec3(0.2f, -1, 0.2f),
-            true, Vec3(0.2f, -(0.6f * 0.2f + 0.35f * 0.2f) / 0.72f, 0.2f), 0.6f * 0.2f - 0.72f + 0.35f * 0.2f,
+        {"x-z plane", kFlatA, kFlatB, kFlatC, Vec3(0.6f, 0.72f, 0.35f), Vec3(0.2f, 1, 0.2f), Vec3(0.2f, -1, 0.2f), true,
+            Vec3(0.2f, -(0.6f * 0.2f + 0.35f * 0.2f) / 0.72f, 0.2f), 0.6f * 0.2f - 0.72f + 0.35f * 0.2f,
             -1 + (0.6f * 0.2f + 0.35f * 0.2f) / 0.72f},
         // Neither: containment in y-z, the triangle standing in x = 0.
         {"y-z plane", Vec3(0, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(1, 0.25f, 0.25f),

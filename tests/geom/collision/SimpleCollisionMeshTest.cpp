@@ -70,8 +70,7 @@ TEST(SimpleCollisionMesh, QueryTable) {
         {"from below", Vec3(0.5f, -1, 0.5f), Vec3(0, 3, 0), nullptr, false, {}, {}, 0, 1e9f, 0},
         {"stopping above the box", Vec3(0.5f, 3, 0.5f), Vec3(0, -1, 0), nullptr, false, {}, {}, 0, 7, 0},
         {"between the floors", Vec3(0.5f, 0.9f, 0.5f), Vec3(0, -0.5f, 0), nullptr, false, {}, {}, 0, 1e9f, 0},
-        {"beside the faces, inside the box", Vec3(0.5f, 0.5f, 0.5f), Vec3(1, 0, 0), nullptr, false, {}, {}, 0, 1e9f,
-            0},
+        {"beside the faces, inside the box", Vec3(0.5f, 0.5f, 0.5f), Vec3(1, 0, 0), nullptr, false, {}, {}, 0, 1e9f, 0},
         {"outside the box", Vec3(5, 2, 5), Vec3(0, -3, 0), nullptr, false, {}, {}, 0, 7, 0},
     };
     for (const Query& q : queries) {
@@ -137,8 +136,8 @@ TEST(SimpleCollisionMesh, TheBoxAlwaysHoldsTheOrigin) {
     EXPECT_FALSE(mesh->getDistanceToGeometry(false, Mat4::getIdentity(), Vec3(-5, 2, 1), Vec3(0, -3, 0), normal, point,
         facing, depth, distance, nullptr));
     EXPECT_EQ(distance, 7);
-    EXPECT_TRUE(mesh->getDistanceToGeometry(false, Mat4::getIdentity(), Vec3(101, 2, 1), Vec3(0, -3, 0), normal,
-        point, facing, depth, distance, nullptr));
+    EXPECT_TRUE(mesh->getDistanceToGeometry(false, Mat4::getIdentity(), Vec3(101, 2, 1), Vec3(0, -3, 0), normal, point,
+        facing, depth, distance, nullptr));
 }
 
 TEST(SimpleCollisionMesh, SavesWhatItLoadedAndHandsOutItsTriangles) {

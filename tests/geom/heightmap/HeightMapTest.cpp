@@ -57,7 +57,7 @@ TEST_F(HeightMapFiles, TheFileSizeGivesSideAndDepth) {
     const struct {
         const char* what;
         std::string bytes;
-        int side;       // 0: refused
+        int side;  // 0: refused
         std::uint16_t first;
     } cases[] = {
         {"two bytes: 16-bit, side 1", std::string("\x34\x12", 2), 1, 0x1234},
@@ -174,7 +174,8 @@ TEST_F(HeightMapFiles, BrushTable) {
         {"add with a negative strength adds the low 16 bits", Samples(16, 1000), Samples(4, 3001),
             [](HeightMap& m, HeightMap* b) { m.addArea(0, 0, b, -1.0f); },
             {63535, 63535, 1000, 1000, 63535, 63535, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}},
-        {"subtract floors at 0", Samples(16, 1000), Samples(4, 2000), [](HeightMap& m, HeightMap* b) { m.subArea(2, 2, b); },
+        {"subtract floors at 0", Samples(16, 1000), Samples(4, 2000),
+            [](HeightMap& m, HeightMap* b) { m.subArea(2, 2, b); },
             {1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 0, 0, 1000, 1000, 0, 0}},
         {"subtract with strength", Samples(16, 1000), {1000, 4000, 1000, 4000},
             [](HeightMap& m, HeightMap* b) { m.subArea(0, 0, b, 0.5f); },
@@ -182,8 +183,8 @@ TEST_F(HeightMapFiles, BrushTable) {
         {"set towards a value by the brush's share", Samples(16, 1000), {65535, 32768, 0, 65535},
             [](HeightMap& m, HeightMap* b) { m.setArea(0, 0, b, 3000); },
             {3000, 2000, 1000, 1000, 1000, 3000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}},
-        {"wrapping at the far edges", Samples(16, 0), {1, 2, 3, 4}, [](HeightMap& m, HeightMap* b) { m.addArea(3, 3, b); },
-            {4, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 1}},
+        {"wrapping at the far edges", Samples(16, 0), {1, 2, 3, 4},
+            [](HeightMap& m, HeightMap* b) { m.addArea(3, 3, b); }, {4, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 1}},
         {"a negative origin wraps, a fraction is cut", Samples(16, 0), {1, 2, 3, 4},
             [](HeightMap& m, HeightMap* b) { m.addArea(-1, 1.9f, b); },
             {0, 0, 0, 0, 2, 0, 0, 1, 4, 0, 0, 3, 0, 0, 0, 0}},
@@ -297,7 +298,11 @@ TEST_F(HeightMapFiles, EachCellIsTwoTrianglesAlongItsParityDiagonal) {
     const struct {
         float x, z, y;
     } cases[] = {
-        {0.75f, 0.25f, 25}, {0.25f, 0.75f, 25}, {1.25f, 0.25f, 25}, {1.75f, 0.75f, 25}, {1.25f, 0.5f, 50},
+        {0.75f, 0.25f, 25},
+        {0.25f, 0.75f, 25},
+        {1.25f, 0.25f, 25},
+        {1.75f, 0.75f, 25},
+        {1.25f, 0.5f, 50},
     };
     for (const auto& c : cases) {
         Vec3 point;

@@ -29,8 +29,10 @@ bool touchesBox(const LocalBoundingBox& box, const Vec3& a, const Vec3& b) {
 
 bool SimpleCollisionMesh::load(io::IStream* stream) {
     unsigned int version = 0;
-    if (!io::safeRead(stream, version) || version != kVersion)
+    if (!io::safeRead(stream, version) || version != kVersion) {
+        debugError() << "Collision mesh of version " << version << ", not " << kVersion;
         return false;
+    }
     std::vector<CollisionVertex> vertices;
     std::vector<CollisionFace> faces;
     Bsp bsp;

@@ -187,21 +187,20 @@ TEST(SimpleCollisionMesh, DamagedMeshesAreRefusedAndTheMeshKeepsWhatItHeld) {
     const struct {
         const char* what;
         std::string bytes;
-        bool reported;
     } cases[] = {
-        {"version 4", tarvos::test::simpleMeshBytes(floors.vertices, floors.faces, "", 4), false},
-        {"a face beyond the vertices", withFace(8), true},
-        {"a tree face beyond the vertices", withTreeFace(8), true},
-        {"more vertices than the data", tooManyVertices, true},
-        {"cut in the tree", whole.substr(0, whole.size() - 3), true},
-        {"no tree", whole.substr(0, 4 + 4 + 8 * 16 + 4 + 4 * 8), true},
+        {"version 4", tarvos::test::simpleMeshBytes(floors.vertices, floors.faces, "", 4)},
+        {"a face beyond the vertices", withFace(8)},
+        {"a tree face beyond the vertices", withTreeFace(8)},
+        {"more vertices than the data", tooManyVertices},
+        {"cut in the tree", whole.substr(0, whole.size() - 3)},
+        {"no tree", whole.substr(0, 4 + 4 + 8 * 16 + 4 + 4 * 8)},
     };
     SmartPtr<SimpleCollisionMesh> mesh = loaded(whole);
     tarvos::test::DebugCapture log;
     for (const auto& c : cases) {
         log.clear();
         EXPECT_FALSE(mesh->load(streamOf(c.bytes))) << c.what;
-        EXPECT_EQ(!log.errors().empty(), c.reported) << c.what;
+        EXPECT_FALSE(log.errors().empty()) << c.what;
         EXPECT_EQ(mesh->getVertexCount(), 8u) << c.what;
         EXPECT_EQ(mesh->getFaceCount(), 4u) << c.what;
         EXPECT_EQ(mesh->getBsp().getFaces().size(), 4u) << c.what;

@@ -26,6 +26,8 @@ IBase* GridCollisionMesh::queryInterface(unsigned int iid) {
 }
 
 bool GridCollisionMesh::getTriangleNormals(std::uint32_t face, Vec3 normals[3]) const {
+    if (face >= mData.mFaceNormals.size())
+        return false;
     for (int i = 0; i < 3; ++i)
         normals[i] = mData.mVertexNormals[mData.mFaceNormalIndexes[3 * face + i]];
     return true;

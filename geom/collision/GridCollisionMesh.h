@@ -71,7 +71,7 @@ public:
     // IStreamPersist without IPersist.
     IBase* queryInterface(unsigned int iid) override;
 
-    // The three corner normals of a face.
+    // The three corner normals of a face; false for a face that does not exist.
     bool getTriangleNormals(std::uint32_t face, Vec3 normals[3]) const;
 
 private:

@@ -13,7 +13,7 @@ namespace quor::tal2::world {
 
 namespace {
 
-bool isSkipped(IPhysicsNode* node) {
+bool isNodeSkipped(IPhysicsNode* node) {
     ICompositeObject* object = node->getCompositeObject();
     return object && (object->getFlags() & OFIsDisabled);
 }
@@ -54,13 +54,13 @@ void PhysicsNodeManager::update(float timeStep, int, IPhysicsNode* node) {
     if (basicPhysicsSystem)
         basicPhysicsSystem->update(timeStep);
     if (node) {
-        if (!isSkipped(node))
+        if (!isNodeSkipped(node))
             node->updatePhysics(timeStep);
         return;
     }
     for (IPhysicsNode* current = mFirst; current;) {
         IPhysicsNode* next = current->mListPosition.mNext;
-        if (!isSkipped(current) && !current->getHasSeparatePhysicsUpdate())
+        if (!isNodeSkipped(current) && !current->getHasSeparatePhysicsUpdate())
             current->updatePhysics(timeStep);
         current = next;
     }

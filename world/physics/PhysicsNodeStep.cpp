@@ -20,10 +20,10 @@ namespace {
 
 // Object flag bit 26: drag and turning as for a small ball, whatever the geometry.
 constexpr unsigned int kSimplePhysicsFlag = 0x4000000;
-constexpr float kPi = 3.14f;
+constexpr float kRigidDragPi = 3.14f;
 constexpr float kDegreesPerRadian = 57.2957764f;
 
-bool isSoldier(const ICompositeObject& object) {
+bool isSoldierNode(const ICompositeObject& object) {
     const IObjectTemplate* objectTemplate = object.getTemplate();
     return objectTemplate && objectTemplate->getClassID() == CID_GWSoldierTemplate;
 }
@@ -40,7 +40,7 @@ void clampToThousand(Vec3& v) {
         v *= 1000.0f / std::sqrt(q);
 }
 
-Vec3 windSpeed() { return basicPhysicsSystem ? basicPhysicsSystem->getWind() : Vec3(); }
+Vec3 systemWind() { return basicPhysicsSystem ? basicPhysicsSystem->getWind() : Vec3(); }
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void PhysicsNode::updatePhysics(float timeStep) {
         return;
     IPhysicsNode* root = getRootNode();
     const bool isRoot = root == this;
-    if (mSleepiness >= 0 && isRoot && !isSoldier(*mObject)) {
+    if (mSleepiness >= 0 && isRoot && !isSoldierNode(*mObject)) {
         if (mPositionalAcceleration.getMagnitudeSqr() >= 2.5f) {
             setIsAwake();
             physicsStatistics.posAcc += 1;
@@ -87,9 +87,9 @@ void PhysicsNode::updatePhysics(float timeStep) {
             const Vec3 s = box.mMax - box.mMin;
             const float w = std::min(mUnderWater / s.y, 1.0f);
             const float k = 25.0f * w + (1.0f - w);
-            const float a1 = (kPi / 4) * s.x * s.y;
-            const float a2 = (kPi / 4) * s.x * s.z;
-            const float a3 = (kPi / 4) * s.y * s.z;
+            const float a1 = (kRigidDragPi / 4) * s.x * s.y;
+            const float a2 = (kRigidDragPi / 4) * s.x * s.z;
+            const float a3 = (kRigidDragPi / 4) * s.y * s.z;
             updatePositionalDragAdvanced(a1, a2, a3, k);
             updateRotationalDragAdvanced(a1, a2, a3, k);
         }
@@ -102,14 +102,14 @@ void PhysicsNode::updatePhysics(float timeStep) {
 }
 
 void PhysicsNode::updatePositionalDragSimple(float radius, float k) {
-    const Vec3 u = mPositionalSpeed * k - windSpeed();
-    mPositionalAcceleration -= u * (kPi * radius * radius * mDrag / mMass);
+    const Vec3 u = mPositionalSpeed * k - systemWind();
+    mPositionalAcceleration -= u * (kRigidDragPi * radius * radius * mDrag / mMass);
 }
 
 void PhysicsNode::updatePositionalDragAdvanced(float a1, float a2, float a3, float k) {
     const Mat4& m = getAbsoluteTransformation();
     // k scales the speed before the wind is taken off: under water the drag is k squared times the air's.
-    const Vec3 u = mPositionalSpeed * k - windSpeed();
+    const Vec3 u = mPositionalSpeed * k - systemWind();
     const float c = -mDrag * u.getMagnitude() / mMass;
     mPositionalAcceleration +=
         project(u, m.at(0)) * (c * a3) + project(u, m.at(1)) * (c * a2) + project(u, m.at(2)) * (c * a1);

@@ -33,6 +33,7 @@ public:
     }
     void draw(rend::IRenderView*, rend::IRenderContext*) override {}
     int getSortMode() override { return 0; }
+    geom::IGeometryTemplate* getTemplate() override { return nullptr; }
     const LocalBoundingBox& getBoundingBox() override { return mBox; }
     float getRadius() override { return 2.3f; }
     void setTransformation(const Mat4&) override {}

@@ -2,6 +2,7 @@
 // order; the modules start through the class registry, fill the global slots, and shut down to nothing.
 #include "game/app/ModuleTable.h"
 
+#include "anim/skeleton/SkeletonMemory.h"
 #include "core/ClassManager.h"
 #include "core/ConsoleObjects.h"
 #include "core/Profiler.h"
@@ -96,10 +97,14 @@ TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
         ASSERT_NE(object, nullptr);
         object.reset();
         EXPECT_NE(mainConsoleObjects.getConsoleObject("Object", "create"), nullptr);
+        // The animation module's commands and the skeleton pools, on the server too.
+        EXPECT_NE(mainConsoleObjects.getConsoleObject("AnimationStateMachine", "init"), nullptr);
+        EXPECT_TRUE(anim::skeletonMemory::isInitialised());
 
         table.closeModules();
         for (const Slot& slot : kSlots)
             EXPECT_FALSE(slot.filled()) << slot.name;
+        EXPECT_FALSE(anim::skeletonMemory::isInitialised());
         // The registry let go of the modules: the table's references are the only ones left.
         for (IModule* module : table.modules()) {
             module->addRef();

@@ -11,8 +11,8 @@ namespace quor::tal2::animationTools {
 bool AnimModule::init() {
     mainConsoleObjects.registerConsoleObjects(anim::animationStateMachineCommands().objects());
     anim::Skeleton::initMemory();
-    static const char* const constants[][2] = {
-        {"c_True", "1"}, {"c_False", "0"}, {"c_AsmLooping", "1"}, {"c_AsmPlayOnce", "0"}};
+    static const char* const constants[][2] = {{"c_True", "1"}, {"c_False", "0"}, {"c_AsmLooping", "1"},
+        {"c_AsmPlayOnce", "0"}};
     for (const auto& constant : constants)
         io::addConstantToAllConsoles(constant[0], constant[1]);
     return true;

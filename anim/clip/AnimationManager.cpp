@@ -40,7 +40,8 @@ void AnimationManager::loadCache() {
     io::INonlinearStream* stream = buffered.get();
     int count = 0;
     // Each entry takes at least its two lengths.
-    if (!io::safeRead(stream, count) || count < 0 || static_cast<unsigned int>(count) > stream->getAvailableBytes() / 8) {
+    if (!io::safeRead(stream, count) || count < 0 ||
+        static_cast<unsigned int>(count) > stream->getAvailableBytes() / 8) {
         debugError() << "Load from " << cacheFileName << " error: a damaged entry count";
         return;
     }

@@ -91,8 +91,8 @@ bool BoneAnimation::parse(const unsigned char* data, std::size_t size) {
             return clipDamaged(mName, problem + " at bone " + std::to_string(b));
         const int zero = zeroQuaternionFrame(mKeys, static_cast<int>(b));
         if (zero >= 0)
-            return clipDamaged(mName, "a zero quaternion at bone " + std::to_string(b) + ", frame " +
-                                          std::to_string(zero));
+            return clipDamaged(mName,
+                "a zero quaternion at bone " + std::to_string(b) + ", frame " + std::to_string(zero));
     }
 
     // Names join the registry only from a clip that was read in full.

@@ -29,8 +29,7 @@ bool AnimationState::addAnimation(const std::string& path, float speed, bool loo
     if (mAnimations.size() == 2 && mAnimations[1].mEntry) {
         const std::string& name = mAnimations[1].mEntry->mName;
         if (name.find("/3P") != std::string::npos)
-            tal2::debugError() << "3P animation used on 1P animation group error. path:" << name
-                               << " state:" << mName;
+            tal2::debugError() << "3P animation used on 1P animation group error. path:" << name << " state:" << mName;
     }
     return true;
 }

@@ -19,7 +19,7 @@ class AnimationState {
 public:
     struct AnimationInfo {
         AnimationManager::Entry* mEntry = nullptr;  // none for an empty slot
-        float mSpeed = 1.0f;                         // time advance per second; may be negative
+        float mSpeed = 1.0f;                        // time advance per second; may be negative
         bool mLooping = false;
     };
 

@@ -24,7 +24,8 @@ const tal2::ConsoleTable& animationStateMachineCommands() {
         method("saveAnimationCache", on(machine, &Machine::saveAnimationCache)).dynamic(),
         method("addSpeakConnectionSymbol", on(machine, &Machine::addSpeakConnectionSymbol)).dynamic(),
         method("writeAnimationSpeedChanges",
-            on(machine, static_cast<void (Machine::*)()>(&Machine::writeAnimationSpeedChanges))).dynamic(),
+            on(machine, static_cast<void (Machine::*)()>(&Machine::writeAnimationSpeedChanges)))
+            .dynamic(),
         method("createState", on(machine, &Machine::createState)).dynamic(),
         method("copyState", on(machine, &Machine::copyState)).dynamic(),
         method("copyState2", on(machine, &Machine::copyState2)).dynamic(),

@@ -37,8 +37,8 @@ std::string scriptFloat(float value) {
 
 }  // namespace
 
-void AnimationStateMachine::copyState(std::string to, const std::string& from, const std::string& to0,
-    float speed0, const std::string& to1, float speed1) {
+void AnimationStateMachine::copyState(std::string to, const std::string& from, const std::string& to0, float speed0,
+    const std::string& to1, float speed1) {
     AnimationState* source = getActiveState();
     if (from == to || !source)
         return;

@@ -171,8 +171,8 @@ void Skeleton::applyIK2BoneSolver(const Vec3& target, int bone) {
     end.mAbsolute.mult(end.mLocal, middle.mAbsolute);
 
     Mat4 startRotation, middleRotation;
-    ik::applyIK2BoneSolver(Vec3(0, 0, 0), upper.mAbsolute.at(3), middle.mAbsolute.at(3), end.mAbsolute.at(3),
-        target, startRotation, middleRotation);
+    ik::applyIK2BoneSolver(Vec3(0, 0, 0), upper.mAbsolute.at(3), middle.mAbsolute.at(3), end.mAbsolute.at(3), target,
+        startRotation, middleRotation);
     upper.mAbsolute.rotMult(upper.mAbsolute, startRotation);
 
     Vec3 position;

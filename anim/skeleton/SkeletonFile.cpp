@@ -100,8 +100,8 @@ bool Skeleton::read(AnimFileReader& in, const std::string& path) {
         if (in.failed())
             return skeletonDamaged(path, "too short at bone " + std::to_string(i));
         if (parent != kNoParent && parent >= static_cast<unsigned int>(i))
-            return skeletonDamaged(path, "bone " + std::to_string(i) + " has parent " + std::to_string(parent) +
-                                             ", not an earlier bone");
+            return skeletonDamaged(path,
+                "bone " + std::to_string(i) + " has parent " + std::to_string(parent) + ", not an earlier bone");
         if (!allFinite(values, floats))
             return skeletonDamaged(path, "a value that is not finite at bone " + std::to_string(i));
         if (version == 1) {

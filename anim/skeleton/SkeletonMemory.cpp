@@ -31,8 +31,8 @@ PoolSlot& slot(Pool pool) { return sPools[static_cast<int>(pool)]; }
 void makePool(Pool pool, std::size_t payload, int blocks) {
     PoolSlot& s = slot(pool);
     // A multiple of the header's alignment, so every block of the array is aligned like the first.
-    s.blockBytes = (sizeof(BlockHeader) + payload + alignof(BlockHeader) - 1) / alignof(BlockHeader) *
-                   alignof(BlockHeader);
+    s.blockBytes =
+        (sizeof(BlockHeader) + payload + alignof(BlockHeader) - 1) / alignof(BlockHeader) * alignof(BlockHeader);
     s.pool.reset(createMemoryPool(static_cast<int>(s.blockBytes), static_cast<int>(s.blockBytes) * blocks, false, 0));
 }
 

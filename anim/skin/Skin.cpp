@@ -102,8 +102,8 @@ Skin::~Skin() {
 
 unsigned int Skin::memoryEstimate() const {
     const std::size_t name = mName.size() < 16 ? 11 : mName.capacity() + 1;
-    return static_cast<unsigned int>(name + 2 * mSkeletonBones.capacity() + 2 * mBoneNames.capacity() +
-                                     96 * mVertices.capacity() + 55);
+    return static_cast<unsigned int>(
+        name + 2 * mSkeletonBones.capacity() + 2 * mBoneNames.capacity() + 96 * mVertices.capacity() + 55);
 }
 
 bool Skin::read(AnimFileReader& in, const std::string& path) {

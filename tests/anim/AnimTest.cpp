@@ -51,6 +51,11 @@ tarvos::test::Clip clipOf(const std::string& bone, const std::vector<float>& yaw
     return clip;
 }
 
+void expectOneError(const std::vector<std::string>& errors, const std::string& text, const std::string& what) {
+    ASSERT_EQ(errors.size(), 1u) << what;
+    EXPECT_NE(errors[0].find(text), std::string::npos) << what << ": " << errors[0];
+}
+
 void expectMatrixNear(const Mat4& actual, const Mat4& expected, float tolerance, const std::string& what) {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)

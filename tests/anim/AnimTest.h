@@ -53,6 +53,9 @@ std::unique_ptr<Skeleton> skeletonOf(const std::vector<tarvos::test::SkeletonBon
 tarvos::test::Clip clipOf(const std::string& bone, const std::vector<float>& yawDegrees,
     const std::vector<Vec3>& translations);
 
+// Exactly one error was reported, and it holds the text.
+void expectOneError(const std::vector<std::string>& errors, const std::string& text, const std::string& what);
+
 // Two matrices equal within the tolerance, element by element.
 void expectMatrixNear(const Mat4& actual, const Mat4& expected, float tolerance, const std::string& what);
 

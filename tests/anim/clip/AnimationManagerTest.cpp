@@ -14,7 +14,8 @@ class AnimationManagerTest : public AnimFilesTest {
 protected:
     AnimationManagerTest() {
         addFile("Animations/Walk.baf", clipBytes(clipOf("cachebone", {0, 30, 60, 90}, walk())));
-        addFile("Animations/Wave.baf", clipBytes(clipOf("cachebone", {10, -10}, {Vec3(0, 0.5f, 0), Vec3(0, 0.25f, 0)})));
+        addFile("Animations/Wave.baf",
+            clipBytes(clipOf("cachebone", {10, -10}, {Vec3(0, 0.5f, 0), Vec3(0, 0.25f, 0)})));
     }
     static std::vector<Vec3> walk() { return {Vec3(0, 0, 0), Vec3(0.1f, 0, 0), Vec3(0.2f, 0, 0), Vec3(0.3f, 0, 0)}; }
 
@@ -79,12 +80,11 @@ TEST_F(AnimationManagerTest, ASavedCacheServesItsClipsWhichPoseLikeTheirFiles) {
 TEST_F(AnimationManagerTest, NamesTheCacheCannotServeLoadFromTheirFiles) {
     std::string damaged = clipBytes(clipOf("cachebone", {0, 0}, {Vec3(), Vec3()}));
     damaged[0] = 7;  // a version the clip refuses
-    addFile(cacheFileName, tarvos::test::animationCacheBytes(
-                               {{"Animations/Wave.baf", damaged},
-                                {"Animations/Cached.baf", clipBytes(clipOf("cachebone", {45}, {Vec3(0, 0, 0.5f)}))}}));
+    addFile(cacheFileName, tarvos::test::animationCacheBytes({{"Animations/Wave.baf", damaged},
+                               {"Animations/Cached.baf", clipBytes(clipOf("cachebone", {45}, {Vec3(0, 0, 0.5f)}))}}));
     AnimationManager manager;
     ASSERT_NE(manager.getAnimation("Animations/Cached.baf"), nullptr);  // from the cache alone
-    EXPECT_EQ(errors().size(), 2u);  // the clip's version, then the cache entry
+    EXPECT_EQ(errors().size(), 2u);                                     // the clip's version, then the cache entry
     EXPECT_EQ(errors().back(), "Load from cache/animationCache.dat error");
     EXPECT_EQ(manager.getEntryCount(), 1);
 
@@ -103,8 +103,8 @@ TEST_F(AnimationManagerTest, ADamagedCacheIsReportedAndLeftUnused) {
     std::string longBlock = tarvos::test::animationCacheBytes({{"Animations/Walk.baf", clip}});
     longBlock[4 + 4 + 19 + 3] = '\x7f';  // the block's length far beyond the cache
     const std::string cases[] = {
-        std::string("\xff\xff\xff\xff", 4),                                                   // a negative count
-        tarvos::test::animationCacheBytes({{"Animations/Walk.baf", clip}}).substr(0, 10),    // cut in a name
+        std::string("\xff\xff\xff\xff", 4),                                                // a negative count
+        tarvos::test::animationCacheBytes({{"Animations/Walk.baf", clip}}).substr(0, 10),  // cut in a name
         longBlock,
     };
     for (const std::string& cache : cases) {

@@ -58,7 +58,7 @@ TEST_F(BoneAnimationTest, TheTimePicksTheFramesItFallsBetweenAndStaysInsideTheCl
     };
     auto skeleton = skeletonOf({{"SampleBone", -1, translation(9, 9, 9)}});
     std::unique_ptr<BoneAnimation> clips[2] = {load("Animations/five.baf", stepping("sampleBONE", 5)),
-                                               load("Animations/one.baf", stepping("samplebone", 1))};
+        load("Animations/one.baf", stepping("samplebone", 1))};
     for (const Case& c : cases) {
         BoneAnimation& clip = *clips[c.frames == 5 ? 0 : 1];
         clip.setLooping(c.looping);
@@ -80,14 +80,13 @@ TEST_F(BoneAnimationTest, DirectKeysTakeTheFrameAndTheDepthLimitLeavesDeeperBone
     };
     const float between = lerp(keyX(1), keyX(2), 0.25f);
     const Case cases[] = {
-        {-1, between, between},
-        {0, between, -1},
-        {1, between, between},
+        {-1, between, between}, {0, between, -1}, {1, between, between},
         {BoneAnimation::kDirectKeys | 1, keyX(1), keyX(1)},
         {BoneAnimation::kDirectKeys, keyX(1), -1},  // bit 16 alone: direct keys to depth 0
     };
     for (const Case& c : cases) {
-        auto skeleton = skeletonOf({{"LimitRoot", -1, translation(-1, 0, 0)}, {"LimitChild", 0, translation(-1, 0, 0)}});
+        auto skeleton =
+            skeletonOf({{"LimitRoot", -1, translation(-1, 0, 0)}, {"LimitChild", 0, translation(-1, 0, 0)}});
         animation->applyOnSkeleton(*skeleton, 0.25f, 1.0f, c.limit);
         EXPECT_NEAR(skeleton->getBone(0).mLocal(3, 0), c.rootX, 1e-6f) << "limit " << c.limit;
         EXPECT_NEAR(skeleton->getBone(1).mLocal(3, 0), c.childX, 1e-6f) << "limit " << c.limit;
@@ -202,10 +201,10 @@ TEST_F(BoneAnimationTest, DamagedFilesAreRefusedWithTheReason) {
         {"65536 frames", clipBytes(tooManyFrames), "65536 frames"},
         {"precision 0", changed([](std::string& b) { b[kPrecisionAt] = 0; }), "precision 0"},
         {"precision 17", changed([](std::string& b) { b[kPrecisionAt] = 17; }), "precision 17"},
-        {"total too small",
-            changed([](std::string& b) { put16(b, kTotalAt, get16(b, kTotalAt) - 1); }), "channel counts that do not add up"},
-        {"total too large",
-            changed([](std::string& b) { put16(b, kTotalAt, get16(b, kTotalAt) + 1); }), "channel counts that do not add up"},
+        {"total too small", changed([](std::string& b) { put16(b, kTotalAt, get16(b, kTotalAt) - 1); }),
+            "channel counts that do not add up"},
+        {"total too large", changed([](std::string& b) { put16(b, kTotalAt, get16(b, kTotalAt) + 1); }),
+            "channel counts that do not add up"},
         {"runs short of the frames", clipBytes(uneven), "runs that do not cover every frame in channel 1"},
         {"a run of 0 frames", changed([](std::string& b) { put16(b, kFirstRunAt, get16(b, kFirstRunAt) & 0xff80); }),
             "a run of 0 frames in channel 0"},
@@ -218,8 +217,7 @@ TEST_F(BoneAnimationTest, DamagedFilesAreRefusedWithTheReason) {
         bool ok = true;
         BoneAnimation animation("bad.baf", &ok, nullptr);
         EXPECT_FALSE(ok) << c.what;
-        ASSERT_EQ(errors().size(), 1u) << c.what;
-        EXPECT_NE(errors()[0].find(c.message), std::string::npos) << c.what << ": " << errors()[0];
+        expectOneError(errors(), c.message, c.what);
     }
     mCapture.clear();
     bool ok = true;

@@ -127,8 +127,7 @@ TEST_F(CommandsTest, SaveAllSaysSavingIsNotSupportedAndLeavesTheFileAlone) {
     run("AnimationStateMachine.init");
     EXPECT_EQ(run("AnimationStateMachine.saveAll Animations/Saved.con"), "");
     EXPECT_EQ(fileContent("Animations/Saved.con"), "rem kept\n");
-    ASSERT_EQ(errors().size(), 1u);
-    EXPECT_NE(errors()[0].find("not supported"), std::string::npos);
+    expectOneError(errors(), "not supported", "saveAll");
 }
 
 TEST_F(CommandsTest, TheSpeedTweakingScriptsReadBackTheSameSpeeds) {
@@ -210,7 +209,8 @@ std::vector<StateSpec> soldierStates() {
     lie.shakes[1].minFactor = 0.25f;
     StateSpec& reload = states[5];
     reload.name = "StandReload";
-    reload.animations = {{"Animations/3P/StandReload.baf", 0.75f, false}, {"Animations/1P/StandReload_1p.baf", 1.5f, false}};
+    reload.animations = {{"Animations/3P/StandReload.baf", 0.75f, false},
+        {"Animations/1P/StandReload_1p.baf", 1.5f, false}};
     reload.whenDone = "Stand";
     reload.copies = {{"Crouch", "Stand"}};
     return states;
@@ -235,7 +235,8 @@ void expectShake(const AnimationState::CameraShake& actual, const tarvos::test::
 void expectState(const AnimationState& s, const StateSpec& spec) {
     const std::string& what = spec.name;
     EXPECT_EQ(s.getName(), spec.name);
-    const bool firstPersonAlone = spec.animations.size() == 1 && spec.animations[0].path.find("1p") != std::string::npos;
+    const bool firstPersonAlone =
+        spec.animations.size() == 1 && spec.animations[0].path.find("1p") != std::string::npos;
     ASSERT_EQ(s.getAnimationCount(), firstPersonAlone ? 2 : static_cast<int>(spec.animations.size())) << what;
     for (std::size_t i = 0; i < spec.animations.size(); ++i) {
         const AnimationState::AnimationInfo* a = s.getAnimation(static_cast<int>(firstPersonAlone ? 1 : i));

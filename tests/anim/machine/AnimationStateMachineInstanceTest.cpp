@@ -80,12 +80,12 @@ TEST_F(CursorTest, AStateWithoutTheSlotTakesItsWhenDoneTargetAtOnceAndPoseGoesBa
     cursor.updateState(0.1f, kFirstPersonSlot, "");  // no animation at all: time 100
     EXPECT_EQ(cursor.getCurrentState(), 3);
     EXPECT_EQ(cursor.getStartedState(), 3);  // and Land started at once
-    EXPECT_EQ(cursor.getRunningSlot(), -1);   // though without a first-person slot
+    EXPECT_EQ(cursor.getRunningSlot(), -1);  // though without a first-person slot
 
     cursor.setCurrentState(shot.getIndex());
     for (int step = 0; step < 12; ++step)
         cursor.updateState(0.1f, kFirstPersonIfAnySlot, "");  // one animation: slot 0
-    EXPECT_EQ(cursor.getCurrentState(), 1);  // the pose state of the last reset
+    EXPECT_EQ(cursor.getCurrentState(), 1);                   // the pose state of the last reset
     EXPECT_EQ(cursor.getPoseState(), 1);
 }
 
@@ -194,7 +194,7 @@ TEST_F(CursorTest, ShakesFadeInAndOutThenTakeTheNextPhase) {
         EXPECT_NEAR(m(1, 1), std::cos(pitch), 1e-5f) << step;
         EXPECT_NEAR(m(1, 2), std::sin(pitch), 1e-5f) << step;
     }
-    EXPECT_EQ(cursor.getShakePhase(), 1);  // faded out after 0.5 s
+    EXPECT_EQ(cursor.getShakePhase(), 1);                    // faded out after 0.5 s
     EXPECT_FALSE(cursor.getCameraShakeTransform(m, dt, 1));  // phase 1 is not enabled: over
     EXPECT_EQ(cursor.getShakePhase(), -1);
     EXPECT_EQ(cursor.getCurrentState(), 1);  // a state with an animation stays

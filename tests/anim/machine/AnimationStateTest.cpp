@@ -22,9 +22,16 @@ TEST_F(AnimationStateTest, AnInputRangeOfMinusOneToOneTakesEveryValue) {
         bool holds;
     };
     const Case cases[] = {
-        {-1, 1, -5000, true}, {-1, 1, 0, true}, {-1, 1, 5000, true},
-        {0.5f, 1, 0.49f, false}, {0.5f, 1, 0.5f, true}, {0.5f, 1, 1, true}, {0.5f, 1, 7, true},
-        {0, 0.5f, 0.6f, false}, {-1, 0, 0.1f, false}, {-1, 0, -3, true},
+        {-1, 1, -5000, true},
+        {-1, 1, 0, true},
+        {-1, 1, 5000, true},
+        {0.5f, 1, 0.49f, false},
+        {0.5f, 1, 0.5f, true},
+        {0.5f, 1, 1, true},
+        {0.5f, 1, 7, true},
+        {0, 0.5f, 0.6f, false},
+        {-1, 0, 0.1f, false},
+        {-1, 0, -3, true},
     };
     for (const Case& c : cases) {
         AnimationStateMachine::init();
@@ -110,7 +117,7 @@ TEST_F(AnimationStateTest, ReturnsAndIdlesAreResolvedAtTheirFirstUse) {
     AnimationState& stand = addState("Stand");
     addState("Scratch");
     stand.addIdle("Scratch");
-    stand.addIdle("Yawn");  // unknown: dropped
+    stand.addIdle("Yawn");                       // unknown: dropped
     EXPECT_EQ(stand.checkTransitions(1.0f), 0);  // returns to itself
     ASSERT_EQ(stand.getIdles().size(), 1u);
     EXPECT_EQ(stand.getIdles()[0].mState, 1);
@@ -141,7 +148,8 @@ TEST_F(AnimationStateTest, ReturnsAndIdlesAreResolvedAtTheirFirstUse) {
 TEST_F(AnimationStateTest, CopyState2MakesTheCrouchingStateOfTheActiveOne) {
     addState("Stand");
     addState("Crouch");
-    AnimationState& reload = addState("StandReload", {"Animations/3P/StandReload.baf", "Animations/1P/StandReload_1p.baf"}, 0.75f);
+    AnimationState& reload =
+        addState("StandReload", {"Animations/3P/StandReload.baf", "Animations/1P/StandReload_1p.baf"}, 0.75f);
     reload.setAnimationInfo(1, 1.5f, false);
     reload.addTransitionOne(PIFire, 0.5f, 1, "StandFire");
     reload.returnToState("Stand");
@@ -262,7 +270,8 @@ TEST_F(AnimationStateTest, TheSpeedTweakingScriptsHoldTheirStatesSpeeds) {
     EXPECT_EQ(fileContent("Animations/3pAnimationsTweaking.con"),
         "AnimationStateMachine.set3pAnimationSpeed Lb_Run 1.1\n"
         "AnimationStateMachine.set3pAnimationSpeed \"Ub_Aim Low\" 0.3\n");
-    EXPECT_EQ(fileContent("Animations/MiscAnimationsTweaking.con"), "AnimationStateMachine.set3pAnimationSpeed Wave 2\n");
+    EXPECT_EQ(fileContent("Animations/MiscAnimationsTweaking.con"),
+        "AnimationStateMachine.set3pAnimationSpeed Wave 2\n");
     EXPECT_FALSE(state("Wave").getSpeedChanged());
 }
 

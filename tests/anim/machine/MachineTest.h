@@ -13,8 +13,8 @@ protected:
     AnimationStateMachine& machine() { return *AnimationStateMachine::getActiveAnimationStateMachine(); }
     AnimationState& state(const std::string& name) { return *machine().getState(machine().findState(name)); }
     // A state made active, with its clips (written to the disk first) added.
-    AnimationState& addState(const std::string& name, std::initializer_list<std::string> clips = {},
-        float speed = 1.0f, bool looping = true);
+    AnimationState& addState(const std::string& name, std::initializer_list<std::string> clips = {}, float speed = 1.0f,
+        bool looping = true);
     // A two-frame clip at the path.
     void addClip(const std::string& path);
 

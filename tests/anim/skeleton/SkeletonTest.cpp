@@ -22,10 +22,8 @@ short nameIndex(const std::string& name) { return BoneManager::getInstance().get
 
 // shoulder -> upper arm -> forearm -> hand, each turned a little.
 std::vector<SkeletonBone> arm() {
-    return {{"Shoulder", -1, transform(kY, 30, Vec3(0, 1, 0))},
-            {"UpperArm", 0, transform(kZ, 20, Vec3(1, 0, 0))},
-            {"ForeArm", 1, transform(kY, -40, Vec3(2, 0, 0))},
-            {"Hand", 2, transform(kZ, 10, Vec3(1.5f, 0, 0))}};
+    return {{"Shoulder", -1, transform(kY, 30, Vec3(0, 1, 0))}, {"UpperArm", 0, transform(kZ, 20, Vec3(1, 0, 0))},
+        {"ForeArm", 1, transform(kY, -40, Vec3(2, 0, 0))}, {"Hand", 2, transform(kZ, 10, Vec3(1.5f, 0, 0))}};
 }
 
 Mat4 product(const Mat4& a, const Mat4& b) {
@@ -46,7 +44,8 @@ TEST(SkeletonTest, BothFileVersionsGiveTheSameMatricesAndTransformChainsTheBones
         if (i > 0)
             expected = product(bones[static_cast<std::size_t>(i)].local, expected);
         expectMatrixNear(one->getBone(i).mAbsolute, expected, 1e-5f, "version 1, bone " + std::to_string(i));
-        expectMatrixNear(two->getBone(i).mAbsolute, one->getBone(i).mAbsolute, 1e-5f, "version 2, bone " + std::to_string(i));
+        expectMatrixNear(two->getBone(i).mAbsolute, one->getBone(i).mAbsolute, 1e-5f,
+            "version 2, bone " + std::to_string(i));
         EXPECT_EQ(one->getBone(i).mDepth, i);
         EXPECT_EQ(one->getParentIndex(i), i - 1);
     }
@@ -81,7 +80,8 @@ TEST(SkeletonTest, ADisabledTreeCollapsesOntoItsRootUntilItIsReset) {
     EXPECT_EQ(skeleton->getDisabledTreeRoot(), 1);
     skeleton->transform(nullptr, -1);
     for (int i : {2, 3})
-        expectMatrixNear(skeleton->getBone(i).mAbsolute, skeleton->getBone(1).mAbsolute, 0.0f, "bone " + std::to_string(i));
+        expectMatrixNear(skeleton->getBone(i).mAbsolute, skeleton->getBone(1).mAbsolute, 0.0f,
+            "bone " + std::to_string(i));
     skeleton->resetDisableBoneTree();
     skeleton->transform(nullptr, -1);
     expectMatrixNear(skeleton->getBone(3).mAbsolute, hand, 1e-6f, "after the reset");
@@ -125,11 +125,10 @@ TEST(SkeletonTest, TwoBoneIkPutsTheEndOnAReachableGoalAndStretchesTowardsAFarOne
         Vec3 reached;
     };
     const Case cases[] = {
-        {Vec3(1, 4, 1), Vec3(1, 4, 1)},
-        {Vec3(-2, 1, 0.5f), Vec3(-2, 1, 0.5f)},
-        {Vec3(0, 2, 3.9f), Vec3(0, 2, 3.9f)},  // nearly straight
+        {Vec3(1, 4, 1), Vec3(1, 4, 1)}, {Vec3(-2, 1, 0.5f), Vec3(-2, 1, 0.5f)},
+        {Vec3(0, 2, 3.9f), Vec3(0, 2, 3.9f)},        // nearly straight
         {Vec3(0.5f, 2.5f, 0), Vec3(0.5f, 2.5f, 0)},  // folded close to the start
-        {Vec3(10, 2, 0), Vec3(4, 2, 0)},       // beyond reach: stretched towards it
+        {Vec3(10, 2, 0), Vec3(4, 2, 0)},             // beyond reach: stretched towards it
     };
     Mat4 orientation;
     orientation.setIdentity();
@@ -137,8 +136,8 @@ TEST(SkeletonTest, TwoBoneIkPutsTheEndOnAReachableGoalAndStretchesTowardsAFarOne
         auto skeleton = ikChain();
         skeleton->applyIk(3, c.goal, orientation);
         skeleton->transform(nullptr, -1);
-        const std::string what = "goal " + std::to_string(c.goal.x) + "/" + std::to_string(c.goal.y) + "/" +
-                                 std::to_string(c.goal.z);
+        const std::string what =
+            "goal " + std::to_string(c.goal.x) + "/" + std::to_string(c.goal.y) + "/" + std::to_string(c.goal.z);
         tarvos::test::expectNear(skeleton->getBone(3).mAbsolute.at(3), c.reached, 1e-4f, what);
         tarvos::test::expectNear(skeleton->getBone(1).mAbsolute.at(3), start, 1e-6f, what + ": the start stays");
         EXPECT_NEAR((skeleton->getBone(2).mAbsolute.at(3) - start).getMagnitude(), 2.0f, 1e-4f) << what;
@@ -166,7 +165,8 @@ TEST(SkeletonTest, IkHandlesAreOnePerBoneAndTheFirstTwoBonesAreNotSolved) {
     ASSERT_EQ(skeleton->getIkHandles().size(), 1u);
     skeleton->transform(nullptr, -1);
     tarvos::test::expectNear(skeleton->getBone(1).mAbsolute.at(3), before.at(3), 1e-6f, "bone 1 is not moved");
-    tarvos::test::expectNear(skeleton->getBone(1).mAbsolute.at(0), orientation.at(0), 0.0f, "but takes the orientation");
+    tarvos::test::expectNear(skeleton->getBone(1).mAbsolute.at(0), orientation.at(0), 0.0f,
+        "but takes the orientation");
 }
 
 TEST(SkeletonTest, CollisionBonesNeedABoneWithAParent) {
@@ -213,8 +213,7 @@ TEST(SkeletonTest, DamagedFilesAreRefused) {
         auto skeleton = skeletonFrom(c.bytes, &ok);
         EXPECT_FALSE(ok) << c.what;
         EXPECT_EQ(skeleton->getBoneCount(), 0) << c.what;
-        ASSERT_EQ(capture.errors().size(), 1u) << c.what;
-        EXPECT_NE(capture.errors()[0].find(c.message), std::string::npos) << c.what << ": " << capture.errors()[0];
+        expectOneError(capture.errors(), c.message, c.what);
     }
 }
 

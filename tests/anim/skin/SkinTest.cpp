@@ -60,7 +60,8 @@ TEST_F(SkinTest, AVertexKeepsItsTwoHeaviestInfluencesWeightedToOne) {
             EXPECT_NEAR(kept[v].influences[k].weight, c.keptWeights[k], 1e-6f) << c.what;
         }
     }
-    EXPECT_EQ(errors(), std::vector<std::string>{"Skin Meshes/body.skin contains a vertex that doesn't connect to any bone."});
+    EXPECT_EQ(errors(),
+        std::vector<std::string>{"Skin Meshes/body.skin contains a vertex that doesn't connect to any bone."});
 }
 
 TEST_F(SkinTest, BlendingPosesTheListedVerticesWithTheSkeleton) {
@@ -69,9 +70,9 @@ TEST_F(SkinTest, BlendingPosesTheListedVerticesWithTheSkeleton) {
     BoneManager::getInstance().addBoneName("skintail");
     const std::vector<SkinVertex> vertices = {
         {Vec3(), {{1, 0.75f, Vec3(1, 0, 0)}, {0, 0.25f, Vec3(0, 0, 4)}}},  // both bones
-        {Vec3(), {{0, 1.0f, Vec3(0, 1, 0)}}},                             // one influence: its weight is unused
-        {Vec3(), {{2, 0.6f, Vec3(5, 5, 5)}, {1, 0.4f, Vec3(0, 0, 1)}}},   // the heavier bone is missing
-        {Vec3(), {}},                                                     // no influence
+        {Vec3(), {{0, 1.0f, Vec3(0, 1, 0)}}},                              // one influence: its weight is unused
+        {Vec3(), {{2, 0.6f, Vec3(5, 5, 5)}, {1, 0.4f, Vec3(0, 0, 1)}}},    // the heavier bone is missing
+        {Vec3(), {}},                                                      // no influence
     };
     std::unique_ptr<Skin> skin = load(skinBytes(vertices, {"skinpelvis", "skinthigh", "skintail"}));
     const std::vector<int> all = {0, 1, 2, 3};
@@ -125,8 +126,7 @@ TEST_F(SkinTest, DamagedFilesAreRefused) {
     for (const Case& c : cases) {
         mCapture.clear();
         load(c.bytes, false);
-        ASSERT_EQ(errors().size(), 1u) << c.what;
-        EXPECT_NE(errors()[0].find(c.message), std::string::npos) << c.what << ": " << errors()[0];
+        expectOneError(errors(), c.message, c.what);
     }
     mCapture.clear();
     bool ok = true;

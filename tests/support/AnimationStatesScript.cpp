@@ -58,7 +58,8 @@ std::string animationStatesScript(const std::vector<StateSpec>& states) {
         if (s.removeX || s.removeY || s.removeZ)
             line("removeXYZonAnimations", {flag(s.removeX), flag(s.removeY), flag(s.removeZ)});
         for (const StateAnimationSpec& a : s.animations)
-            line("addAnimation", {scriptWord(a.path), scriptNumber(a.speed), a.looping ? "c_AsmLooping" : "c_AsmPlayOnce"});
+            line("addAnimation",
+                {scriptWord(a.path), scriptNumber(a.speed), a.looping ? "c_AsmLooping" : "c_AsmPlayOnce"});
         for (const StateTransitionSpec& t : s.transitions) {
             line("addTransitionOne", {number(t.input), scriptNumber(t.min), scriptNumber(t.max), scriptWord(t.target)});
             if (t.input2 != -1)

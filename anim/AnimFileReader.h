@@ -10,6 +10,9 @@
 
 namespace quor::anim {
 
+// The longest bone name the files hold, its terminating zero included.
+inline constexpr unsigned int kMaxBoneNameBytes = 256;
+
 class AnimFileReader {
 public:
     AnimFileReader(const unsigned char* data, std::size_t size) : mData(data), mSize(size) {}

@@ -14,7 +14,6 @@ using namespace tal2;
 
 namespace {
 
-constexpr unsigned int kMaxNameBytes = 256;
 constexpr std::size_t kMaxKeptWhileReading = 4;
 constexpr float kLowWeight = 0.01f;
 
@@ -154,7 +153,7 @@ bool Skin::read(AnimFileReader& in, const std::string& path) {
         return skinDamaged(path, "bone " + std::to_string(highestBone) + " of " + std::to_string(boneCount));
     std::vector<std::string> names(boneCount);
     for (std::string& name : names)
-        if (!in.name(name, kMaxNameBytes))
+        if (!in.name(name, kMaxBoneNameBytes))
             return skinDamaged(path, "a bone name over 256 bytes or a short file");
     for (const std::string& name : names) {
         mSkeletonBones.push_back(kUnresolved);

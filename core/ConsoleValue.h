@@ -12,6 +12,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 namespace quor::tal2::console {
 
@@ -25,16 +26,23 @@ template <> struct TypeName<float> { static constexpr const char* value = "float
 template <> struct TypeName<bool> { static constexpr const char* value = "bool"; };
 template <> struct TypeName<std::string> { static constexpr const char* value = "std::string"; };
 
-// Text form: standard formatted extraction and insertion. Reading stops at the first character that
-// does not belong to the value ("12abc" reads 12); read is false for text that does not start with a
-// value (the command then does not run). bool reads and writes as 0 and 1.
+// Text form: standard formatted extraction and insertion. read is false for text that does not start
+// with a value, and for a number (int, unsigned, float, bool) followed by anything but blanks ("12abc"):
+// the command then does not run. bool reads and writes as 0 and 1.
 template <class T>
 struct Text {
     static bool read(const std::string& text, T& value) {
         value = T();
         std::istringstream in(text);
         in >> value;
-        return !in.fail();
+        if (in.fail())
+            return false;
+        if constexpr (std::is_arithmetic_v<T>) {
+            while (in.peek() == ' ' || in.peek() == '\t')
+                in.get();
+            return in.peek() == std::char_traits<char>::eof();
+        }
+        return true;
     }
     static void write(std::ostream& out, const T& value) { out << value; }
 };

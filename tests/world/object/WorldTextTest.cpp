@@ -117,7 +117,11 @@ TEST(WorldValueText, VectorsAndNumbers) {
     EXPECT_EQ(readBack<bool>("0"), false);
     for (const char* bad : {"2", "yes", "-1", ""})
         readBack<bool>(bad, false);
-    EXPECT_EQ(readBack<int>("12abc"), 12);
+    EXPECT_EQ(readBack<int>("12"), 12);
+    for (const char* bad : {"12abc", "1.5", "x"})
+        readBack<int>(bad, false);
+    readBack<float>("1.5.2", false);
+    readBack<bool>("1x", false);
     readBack<float>("x", false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Debug.h"
 #include "core/StringHelpers.h"
+#include "io/api/GamePath.h"
 #include "io/console/Console.h"
 #include "io/file/File.h"
 
@@ -170,6 +171,9 @@ void AnimationStateMachine::copyState(std::string to, const std::string& from, c
             speed = slot == 0 ? speed0 : speed1;
             replaceSubString(path, from, slot == 0 ? to0 : to1);
         }
+        // The renamed path came from a console line: it must stay inside the game's folders.
+        if (!path.empty() && !tal2::io::GamePath::confine(path))
+            continue;
         copy->addAnimation(path, speed, info.mLooping);
     }
     if (copy->getAnimationCount() == 0 && !animations.empty()) {

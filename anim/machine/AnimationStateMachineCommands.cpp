@@ -1,6 +1,7 @@
 #include "anim/machine/AnimationStateMachineCommands.h"
 
 #include "anim/machine/AnimationStateMachine.h"
+#include "io/api/GamePathConsole.h"
 
 namespace quor::anim {
 
@@ -12,6 +13,7 @@ using State = AnimationState;
 constexpr auto machine = &Machine::getActiveAnimationStateMachine;
 constexpr auto state = &Machine::getActiveAnimationState;
 
+bool hasMachine() { return Machine::getActiveAnimationStateMachine() != nullptr; }
 bool hasActiveState() { return Machine::getActiveAnimationState() != nullptr; }
 
 }  // namespace
@@ -30,15 +32,22 @@ const tal2::ConsoleTable& animationStateMachineCommands() {
         method("copyState", on(machine, &Machine::copyState)).dynamic(),
         method("copyState2", on(machine, &Machine::copyState2)).dynamic(),
         method("setActiveState", on(machine, &Machine::setActiveState)).dynamic(),
-        method("saveAll", on(machine, &Machine::saveAll)).dynamic(),
+        // Paths are confined where they come in.
+        method("saveAll",
+            [](const tal2::io::GamePath& path) {
+                if (Machine* active = Machine::getActiveAnimationStateMachine())
+                    active->saveAll(path.str());
+            })
+            .dynamic()
+            .activeWhen(hasMachine),
         method("debugMode", on(machine, &Machine::setDebugMode)).dynamic(),
         method("resetSkeleton", on(state, &State::setResetSkeleton)).dynamic(),
         method("setAnimationGroup", on(state, &State::setAnimationGroup)).dynamic(),
         // The operation's success is not a result of the command.
         method("addAnimation",
-            [](const std::string& path, float speed, bool looping) {
+            [](const tal2::io::GamePath& path, float speed, bool looping) {
                 if (State* active = Machine::getActiveAnimationState())
-                    active->addAnimation(path, speed, looping);
+                    active->addAnimation(path.str(), speed, looping);
             })
             .dynamic()
             .activeWhen(hasActiveState),

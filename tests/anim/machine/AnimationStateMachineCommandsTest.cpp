@@ -122,6 +122,22 @@ TEST_F(CommandsTest, ATextThatDoesNotReadWholeAsItsTypeRefusesTheLine) {
     EXPECT_FALSE(active()->getUseRandomStartTime());
 }
 
+TEST_F(CommandsTest, ClipPathsStayInsideTheGamesFolders) {
+    addFile("Animations/Idle.baf", tarvos::test::clipBytes(clipOf("b", {0}, {Vec3()})));
+    run("AnimationStateMachine.init");
+    run("AnimationStateMachine.createState Idle");
+    EXPECT_EQ(run("AnimationStateMachine.addAnimation /etc/passwd 1 1"),
+        "Wrong argument 1: \"/etc/passwd\" does not read as GamePath!");
+    EXPECT_EQ(run("AnimationStateMachine.addAnimation Animations\\sub\\..\\Idle.baf 1 1"), "");
+    ASSERT_EQ(active()->getAnimationCount(), 1);
+    EXPECT_EQ(active()->getAnimation(0)->mEntry->mName, "Animations/Idle.baf");
+    // A copy whose renamed clip path would leave the game's folders gets no clip, so it goes again.
+    mCapture.clear();
+    EXPECT_EQ(run("AnimationStateMachine.copyState2 ../../../../x Idle"), "");
+    EXPECT_EQ(machine()->getStateCount(), 1);
+    EXPECT_FALSE(errors().empty());
+}
+
 TEST_F(CommandsTest, SaveAllSaysSavingIsNotSupportedAndLeavesTheFileAlone) {
     addFile("Animations/Saved.con", "rem kept\n");
     run("AnimationStateMachine.init");

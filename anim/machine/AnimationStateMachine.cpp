@@ -1,12 +1,11 @@
 #include "anim/machine/AnimationStateMachine.h"
 
 #include "core/Debug.h"
+#include "core/ScriptArg.h"
 #include "core/StringHelpers.h"
 #include "io/api/GamePath.h"
 #include "io/console/Console.h"
 #include "io/file/File.h"
-
-#include <charconv>
 
 namespace quor::anim {
 
@@ -29,17 +28,6 @@ bool replaceSubString(std::string& text, const std::string& from, const std::str
     return replaced;
 }
 
-// A script word: quoted when it holds a blank.
-std::string scriptWord(const std::string& word) {
-    return word.find_first_of(" \t") == std::string::npos ? word : "\"" + word + "\"";
-}
-
-// The shortest text that reads back as the same float.
-std::string scriptFloat(float value) {
-    char text[32];
-    auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
 }  // namespace
 
 AnimationStateMachine::AnimationStateMachine() : mSerial(++sMachinesMade) {
@@ -209,15 +197,15 @@ void AnimationStateMachine::writeAnimationSpeedChanges(const std::string& path) 
         if (mode == Mode::FirstPerson) {
             if (animations.size() < 2)
                 continue;
-            text += "AnimationStateMachine.set1pAnimationSpeed " + scriptWord(state->getName()) + " " +
-                    scriptFloat(animations[1].mSpeed) + "\n";
+            text += "AnimationStateMachine.set1pAnimationSpeed " + tal2::scriptArg(state->getName()) + " " +
+                    tal2::floatText(animations[1].mSpeed) + "\n";
         } else {
             const std::string& name = state->getName();
             const bool bodyPart = name.find("Lb_") != std::string::npos || name.find("Ub_") != std::string::npos;
             if (bodyPart != (mode == Mode::BodyParts))
                 continue;
-            text += "AnimationStateMachine.set3pAnimationSpeed " + scriptWord(name) + " " +
-                    scriptFloat(animations[0].mSpeed) + "\n";
+            text += "AnimationStateMachine.set3pAnimationSpeed " + tal2::scriptArg(name) + " " +
+                    tal2::floatText(animations[0].mSpeed) + "\n";
         }
         state->clearSpeedChanged();
     }

@@ -1,12 +1,16 @@
 #include "tests/support/AnimationStatesScript.h"
 
-#include <charconv>
+#include "core/ScriptArg.h"
 
 namespace tarvos::test {
 
 namespace {
 
 const std::string kObject = "AnimationStateMachine.";
+
+// Names quoted when they hold a blank, floats in their shortest exact form: as every script writer has them.
+std::string scriptWord(const std::string& word) { return quor::tal2::scriptArg(word); }
+std::string scriptNumber(float value) { return quor::tal2::floatText(value); }
 
 struct Lines {
     std::string text;
@@ -38,16 +42,6 @@ void writeShake(Lines& line, int phase, const StateShakeSpec& s) {
 }
 
 }  // namespace
-
-std::string scriptWord(const std::string& word) {
-    return word.find_first_of(" \t") == std::string::npos ? word : "\"" + word + "\"";
-}
-
-std::string scriptNumber(float value) {
-    char text[32];
-    auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
 
 std::string animationStatesScript(const std::vector<StateSpec>& states) {
     Lines line;

@@ -55,8 +55,4 @@ struct StateSpec {
 
 std::string animationStatesScript(const std::vector<StateSpec>& states);
 
-// How the script writes a name and a number (quoted when holding a blank; shortest float text).
-std::string scriptWord(const std::string& word);
-std::string scriptNumber(float value);
-
 }  // namespace tarvos::test

@@ -26,7 +26,7 @@ struct Lines {
 std::string number(int value) { return std::to_string(value); }
 std::string flag(bool value) { return value ? "1" : "0"; }
 
-void writeShake(Lines& line, int phase, const StateShakeSpec& s) {
+void writeShake(Lines& line, int phase, const ScriptShake& s) {
     const std::string p = number(phase);
     const std::pair<const char*, const float*> waves[] = {{"setCameraShakePitch", s.pitch},
         {"setCameraShakeYaw", s.yaw}, {"setCameraShakeRoll", s.roll}, {"setCameraShakeUpDown", s.upDown},
@@ -43,18 +43,18 @@ void writeShake(Lines& line, int phase, const StateShakeSpec& s) {
 
 }  // namespace
 
-std::string animationStatesScript(const std::vector<StateSpec>& states) {
+std::string animationStatesScript(const std::vector<ScriptState>& states) {
     Lines line;
     line.text = "rem The animation state machine, written by the tests' generator.\n";
     line("init");
-    for (const StateSpec& s : states) {
+    for (const ScriptState& s : states) {
         line("createState", {scriptWord(s.name)});
         if (s.removeX || s.removeY || s.removeZ)
             line("removeXYZonAnimations", {flag(s.removeX), flag(s.removeY), flag(s.removeZ)});
-        for (const StateAnimationSpec& a : s.animations)
+        for (const ScriptAnimation& a : s.animations)
             line("addAnimation",
                 {scriptWord(a.path), scriptNumber(a.speed), a.looping ? "c_AsmLooping" : "c_AsmPlayOnce"});
-        for (const StateTransitionSpec& t : s.transitions) {
+        for (const ScriptTransition& t : s.transitions) {
             line("addTransitionOne", {number(t.input), scriptNumber(t.min), scriptNumber(t.max), scriptWord(t.target)});
             if (t.input2 != -1)
                 line("addToLatestTransition", {number(t.input2), scriptNumber(t.min2), scriptNumber(t.max2)});

@@ -8,13 +8,13 @@
 
 namespace tarvos::test {
 
-struct StateAnimationSpec {
+struct ScriptAnimation {
     std::string path;
     float speed = 1.0f;
     bool looping = true;
 };
 
-struct StateTransitionSpec {
+struct ScriptTransition {
     int input = -1;
     float min = 0.0f, max = 0.0f;
     std::string target;
@@ -23,17 +23,17 @@ struct StateTransitionSpec {
 };
 
 // One camera-shake phase; written only when used.
-struct StateShakeSpec {
+struct ScriptShake {
     bool used = false;
     float pitch[2] = {0, 0}, yaw[2] = {0, 0}, roll[2] = {0, 0};  // amplitude, frequency
     float upDown[2] = {0, 0}, leftRight[2] = {0, 0}, inOut[2] = {0, 0};
     float fadeIn = 0, fadeOut = 0, minFactor = 0, timeToShake = 0;
 };
 
-struct StateSpec {
+struct ScriptState {
     std::string name;
-    std::vector<StateAnimationSpec> animations;
-    std::vector<StateTransitionSpec> transitions;
+    std::vector<ScriptAnimation> animations;
+    std::vector<ScriptTransition> transitions;
     std::string returnTo;  // empty: not written
     std::string whenDone;  // empty: not written
     std::vector<std::string> idles;
@@ -47,12 +47,12 @@ struct StateSpec {
     bool randomStartTime = false;
     bool removeX = false, removeY = false, removeZ = false;
     std::string otherStates[2];
-    StateShakeSpec shakes[2];
+    ScriptShake shakes[2];
     std::string speakSymbol;  // empty: none
     // copyState2 calls ("to", "from") made while this state is the active one, after its settings.
     std::vector<std::pair<std::string, std::string>> copies;
 };
 
-std::string animationStatesScript(const std::vector<StateSpec>& states);
+std::string animationStatesScript(const std::vector<ScriptState>& states);
 
 }  // namespace tarvos::test

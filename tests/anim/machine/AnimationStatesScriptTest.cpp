@@ -7,12 +7,12 @@
 namespace quor::anim::test {
 namespace {
 
-using tarvos::test::StateSpec;
+using tarvos::test::ScriptState;
 
 class AnimationStatesScriptTest : public CommandsTest {};
 
-tarvos::test::StateShakeSpec fireShake() {
-    tarvos::test::StateShakeSpec s;
+tarvos::test::ScriptShake fireShake() {
+    tarvos::test::ScriptShake s;
     s.used = true;
     s.pitch[0] = 2;
     s.pitch[1] = 10;
@@ -24,28 +24,28 @@ tarvos::test::StateShakeSpec fireShake() {
     return s;
 }
 
-std::vector<StateSpec> soldierStates() {
-    std::vector<StateSpec> states(6);
-    StateSpec& stand = states[0];
+std::vector<ScriptState> soldierStates() {
+    std::vector<ScriptState> states(6);
+    ScriptState& stand = states[0];
     stand.name = "Stand";
     stand.animations = {{"Animations/3P/Stand.baf", 1, true}, {"Animations/1P/Stand_1p.baf", 1.25f, true}};
     stand.transitions = {{29, 0.5f, 1, "Crouch"}, {8, 0.5f, 1, "StandFire", 0, -0.5f, 0.5f}};
     stand.idles = {"StandScratch"};
     stand.flags = 1;
     stand.speakSymbol = "s";
-    StateSpec& scratch = states[1];
+    ScriptState& scratch = states[1];
     scratch.name = "StandScratch";
     scratch.animations = {{"Animations/3P/StandScratch.baf", 0.5f, false}};
     scratch.whenDone = "Stand";
     scratch.soundTrigger = 3;
     scratch.randomStartTime = true;
-    StateSpec& fire = states[2];
+    ScriptState& fire = states[2];
     fire.name = "StandFire";
     fire.animations = {{"Animations/3P/StandFire.baf", -1, false}};
     fire.returnTo = "Stand";
     fire.removeY = true;
     fire.shakes[0] = fireShake();
-    StateSpec& crouch = states[3];
+    ScriptState& crouch = states[3];
     crouch.name = "Crouch";
     crouch.animations = {{"Animations/3P/Crouch.baf", 0.8f, true}};
     crouch.returnTo = "Stand";
@@ -55,7 +55,7 @@ std::vector<StateSpec> soldierStates() {
     crouch.flags = 6;
     crouch.speed[0] = 0.5f;
     crouch.speed[2] = 0.3f;
-    StateSpec& lie = states[4];
+    ScriptState& lie = states[4];
     lie.name = "Lie Down";
     lie.animations = {{"Animations/1P/LieDown_1p.baf", 1, false}};
     lie.resetSkeleton = true;
@@ -65,7 +65,7 @@ std::vector<StateSpec> soldierStates() {
     lie.shakes[1].roll[0] = 1;
     lie.shakes[1].roll[1] = 3;
     lie.shakes[1].minFactor = 0.25f;
-    StateSpec& reload = states[5];
+    ScriptState& reload = states[5];
     reload.name = "StandReload";
     reload.animations = {{"Animations/3P/StandReload.baf", 0.75f, false},
         {"Animations/1P/StandReload_1p.baf", 1.5f, false}};
@@ -74,39 +74,39 @@ std::vector<StateSpec> soldierStates() {
     return states;
 }
 
-void expectShake(const AnimationState::CameraShake& actual, const tarvos::test::StateShakeSpec& spec,
+void expectShake(const AnimationState::CameraShake& actual, const tarvos::test::ScriptShake& described,
     const std::string& what) {
-    EXPECT_EQ(actual.mEnabled, spec.used) << what;
-    const std::pair<const AnimationState::ShakeWave*, const float*> waves[] = {{&actual.mPitch, spec.pitch},
-        {&actual.mYaw, spec.yaw}, {&actual.mRoll, spec.roll}, {&actual.mUpDown, spec.upDown},
-        {&actual.mLeftRight, spec.leftRight}, {&actual.mInOut, spec.inOut}};
+    EXPECT_EQ(actual.mEnabled, described.used) << what;
+    const std::pair<const AnimationState::ShakeWave*, const float*> waves[] = {{&actual.mPitch, described.pitch},
+        {&actual.mYaw, described.yaw}, {&actual.mRoll, described.roll}, {&actual.mUpDown, described.upDown},
+        {&actual.mLeftRight, described.leftRight}, {&actual.mInOut, described.inOut}};
     for (const auto& [wave, values] : waves) {
         EXPECT_EQ(wave->mAmplitude, values[0]) << what;
         EXPECT_EQ(wave->mFrequency, values[1]) << what;
     }
-    EXPECT_EQ(actual.mFadeIn, spec.fadeIn) << what;
-    EXPECT_EQ(actual.mFadeOut, spec.fadeOut) << what;
-    EXPECT_EQ(actual.mMinFactor, spec.minFactor) << what;
-    EXPECT_EQ(actual.mTimeToShake, spec.timeToShake) << what;
+    EXPECT_EQ(actual.mFadeIn, described.fadeIn) << what;
+    EXPECT_EQ(actual.mFadeOut, described.fadeOut) << what;
+    EXPECT_EQ(actual.mMinFactor, described.minFactor) << what;
+    EXPECT_EQ(actual.mTimeToShake, described.timeToShake) << what;
 }
 
-void expectState(const AnimationState& s, const StateSpec& spec) {
-    const std::string& what = spec.name;
-    EXPECT_EQ(s.getName(), spec.name);
+void expectState(const AnimationState& s, const ScriptState& described) {
+    const std::string& what = described.name;
+    EXPECT_EQ(s.getName(), described.name);
     const bool firstPersonAlone =
-        spec.animations.size() == 1 && spec.animations[0].path.find("1p") != std::string::npos;
-    ASSERT_EQ(s.getAnimationCount(), firstPersonAlone ? 2 : static_cast<int>(spec.animations.size())) << what;
-    for (std::size_t i = 0; i < spec.animations.size(); ++i) {
+        described.animations.size() == 1 && described.animations[0].path.find("1p") != std::string::npos;
+    ASSERT_EQ(s.getAnimationCount(), firstPersonAlone ? 2 : static_cast<int>(described.animations.size())) << what;
+    for (std::size_t i = 0; i < described.animations.size(); ++i) {
         const AnimationState::AnimationInfo* a = s.getAnimation(static_cast<int>(firstPersonAlone ? 1 : i));
-        EXPECT_EQ(a->mEntry->mName, spec.animations[i].path) << what;
-        EXPECT_EQ(a->mSpeed, spec.animations[i].speed) << what;
-        EXPECT_EQ(a->mLooping, spec.animations[i].looping) << what;
-        EXPECT_EQ(a->mEntry->mAnimation->getRemoveY(), spec.removeY) << what;
+        EXPECT_EQ(a->mEntry->mName, described.animations[i].path) << what;
+        EXPECT_EQ(a->mSpeed, described.animations[i].speed) << what;
+        EXPECT_EQ(a->mLooping, described.animations[i].looping) << what;
+        EXPECT_EQ(a->mEntry->mAnimation->getRemoveY(), described.removeY) << what;
     }
-    ASSERT_EQ(s.getTransitions().size(), spec.transitions.size()) << what;
-    for (std::size_t i = 0; i < spec.transitions.size(); ++i) {
+    ASSERT_EQ(s.getTransitions().size(), described.transitions.size()) << what;
+    for (std::size_t i = 0; i < described.transitions.size(); ++i) {
         const AnimationState::TransitionInfo& t = s.getTransitions()[i];
-        const tarvos::test::StateTransitionSpec& e = spec.transitions[i];
+        const tarvos::test::ScriptTransition& e = described.transitions[i];
         EXPECT_EQ(t.mInput1, e.input) << what;
         EXPECT_EQ(t.mMin1, e.min == -1 ? -999999.0f : e.min) << what;
         EXPECT_EQ(t.mMax1, e.max == 1 ? 999999.0f : e.max) << what;
@@ -115,32 +115,32 @@ void expectState(const AnimationState& s, const StateSpec& spec) {
         EXPECT_EQ(t.mMax2, e.max2) << what;
         EXPECT_EQ(t.mTargetName, e.target) << what;
     }
-    EXPECT_EQ(s.getReturnToStateName(), spec.returnTo) << what;
-    EXPECT_EQ(s.getWhenDoneStateName(), spec.whenDone) << what;
-    EXPECT_EQ(s.getWhenDoneState(), spec.whenDone.empty() ? -2 : -1) << what;
-    ASSERT_EQ(s.getIdles().size(), spec.idles.size()) << what;
-    for (std::size_t i = 0; i < spec.idles.size(); ++i)
-        EXPECT_EQ(s.getIdles()[i].mName, spec.idles[i]) << what;
-    EXPECT_EQ(s.getRandomTransitionNames(), spec.randomTransitions) << what;
+    EXPECT_EQ(s.getReturnToStateName(), described.returnTo) << what;
+    EXPECT_EQ(s.getWhenDoneStateName(), described.whenDone) << what;
+    EXPECT_EQ(s.getWhenDoneState(), described.whenDone.empty() ? -2 : -1) << what;
+    ASSERT_EQ(s.getIdles().size(), described.idles.size()) << what;
+    for (std::size_t i = 0; i < described.idles.size(); ++i)
+        EXPECT_EQ(s.getIdles()[i].mName, described.idles[i]) << what;
+    EXPECT_EQ(s.getRandomTransitionNames(), described.randomTransitions) << what;
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(s.getSpeed(i), spec.speed[i]) << what;
-    EXPECT_EQ(s.getMorphFactor(), spec.morphFactor) << what;
-    EXPECT_EQ(s.getFlags(), spec.flags) << what;
-    EXPECT_EQ(s.getSoundTrigger(), spec.soundTrigger) << what;
-    EXPECT_EQ(s.getResetSkeleton(), spec.resetSkeleton) << what;
-    EXPECT_EQ(s.getTransitionItem(), spec.transitionItem) << what;
-    EXPECT_EQ(s.getUseRandomStartTime(), spec.randomStartTime) << what;
-    EXPECT_EQ(s.getRemoveY(), spec.removeY) << what;
+        EXPECT_EQ(s.getSpeed(i), described.speed[i]) << what;
+    EXPECT_EQ(s.getMorphFactor(), described.morphFactor) << what;
+    EXPECT_EQ(s.getFlags(), described.flags) << what;
+    EXPECT_EQ(s.getSoundTrigger(), described.soundTrigger) << what;
+    EXPECT_EQ(s.getResetSkeleton(), described.resetSkeleton) << what;
+    EXPECT_EQ(s.getTransitionItem(), described.transitionItem) << what;
+    EXPECT_EQ(s.getUseRandomStartTime(), described.randomStartTime) << what;
+    EXPECT_EQ(s.getRemoveY(), described.removeY) << what;
     for (int k = 0; k < 2; ++k) {
-        EXPECT_EQ(s.getOtherStateName(k), spec.otherStates[k]) << what;
-        expectShake(s.getCameraShake(k), spec.shakes[k], what + " shake " + std::to_string(k));
+        EXPECT_EQ(s.getOtherStateName(k), described.otherStates[k]) << what;
+        expectShake(s.getCameraShake(k), described.shakes[k], what + " shake " + std::to_string(k));
     }
 }
 
 TEST_F(AnimationStatesScriptTest, AGeneratedScriptBuildsTheMachineItDescribes) {
-    const std::vector<StateSpec> states = soldierStates();
-    for (const StateSpec& s : states)
-        for (const tarvos::test::StateAnimationSpec& a : s.animations)
+    const std::vector<ScriptState> states = soldierStates();
+    for (const ScriptState& s : states)
+        for (const tarvos::test::ScriptAnimation& a : s.animations)
             addFile(a.path, tarvos::test::clipBytes(clipOf("b", {0, 45}, {Vec3(), Vec3(0, 0.5f, 0)})));
     for (const char* path : {"Animations/3P/CrouchReload.baf", "Animations/1P/CrouchReload_1p.baf"})
         addFile(path, tarvos::test::clipBytes(clipOf("b", {0}, {Vec3()})));
@@ -156,7 +156,7 @@ TEST_F(AnimationStatesScriptTest, AGeneratedScriptBuildsTheMachineItDescribes) {
         expectState(*machine()->getState(static_cast<int>(i)), states[i]);
     EXPECT_EQ(machine()->getSpeakConnectionState('s'), 0);
 
-    StateSpec copy = states[5];
+    ScriptState copy = states[5];
     copy.name = "CrouchReload";
     copy.animations[0].path = "Animations/3P/CrouchReload.baf";
     copy.animations[1].path = "Animations/1P/CrouchReload_1p.baf";

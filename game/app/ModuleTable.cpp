@@ -1,5 +1,6 @@
 #include "game/app/ModuleTable.h"
 
+#include "anim/AnimModule.h"
 #include "core/ClassManager.h"
 #include "core/CoreModule.h"
 #include "core/Debug.h"
@@ -53,6 +54,7 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::world::ObjTemplBaseModule", make<world::ObjTemplBaseModule>, true},
         {"quor::tal2::world::ObjTemplVehicleModule", make<world::ObjTemplVehicleModule>, true},
         {"quor::tal2::world::PhysicsModule", make<world::PhysicsModule>, true},
+        {"quor::tal2::animationTools::AnimModule", make<animationTools::AnimModule>, true},
         {"quor::tal2::tool::ObjectModule", make<tool::ObjectModule>, true},
         // The server has it too: its locale makes the lexicons by class id.
         {"quor::tal2::tool::Module", make<tool::Module>, true},

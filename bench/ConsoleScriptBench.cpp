@@ -3,8 +3,10 @@
 // if-blocks. Each run executes the whole text the way the script runner does (one level, script access);
 // items per second are lines per second.
 #include "core/ConsoleBinding.h"
+#include "core/SmallObjectPools.h"
 #include "core/VectorConsole.h"
 #include "io/console/OldConsole.h"
+#include "platform/mac/Kernel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -151,8 +153,11 @@ std::string variableScript(int lines) {
     return text;
 }
 
-// A console with the constants a running game has at its top level.
+// A console with the constants a running game has at its top level, in a program whose small-object
+// pools are built as the core module builds them.
 std::unique_ptr<io::OldConsole> makeConsole() {
+    MacPrepareMainThread();
+    smallObjectPools.build();
     auto console = std::make_unique<io::OldConsole>(true);
     for (int i = 0; i < 300; ++i)
         console->addConstant("c_Bench" + std::to_string(i), std::to_string(i * 3));

@@ -9,13 +9,42 @@ ConsoleObjects mainConsoleObjects;
 
 namespace {
 
-// FNV-1a over the bytes with ASCII case folded; continuing from the object name's state hashes the
-// joined key.
-constexpr std::uint32_t kHashStart = 2166136261u;
-inline std::uint32_t foldHash(std::uint32_t hash, std::string_view text) {
-    for (char c : text)
-        hash = (hash ^ static_cast<unsigned char>(foldCase(c))) * 16777619u;
-    return hash;
+// Hashes a key given in pieces with ASCII case folded, eight bytes to one multiply: the key is the object
+// name followed by the member name, hashed as it is joined.
+class KeyHash {
+public:
+    KeyHash& add(std::string_view text) {
+        for (char c : text) {
+            mWord = (mWord << 8) | static_cast<unsigned char>(foldCase(c));
+            if (++mLength % 8 == 0) {
+                mix(mWord);
+                mWord = 0;
+            }
+        }
+        return *this;
+    }
+    std::uint32_t value() {
+        mix(mWord ^ (std::uint64_t(mLength) << 56));
+        return static_cast<std::uint32_t>(mHash ^ (mHash >> 32));
+    }
+
+private:
+    void mix(std::uint64_t word) {
+        mHash = (mHash ^ word) * 0x9e3779b97f4a7c15ull;
+        mHash ^= mHash >> 29;
+    }
+
+    std::uint64_t mHash = 0x243f6a8885a308d3ull;
+    std::uint64_t mWord = 0;
+    std::size_t mLength = 0;
+};
+
+// Whether text equals key, a folded key, ignoring case.
+inline bool matchesFolded(std::string_view key, std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (key[i] != foldCase(text[i]))
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -28,7 +57,9 @@ bool ConsoleObjects::registerConsoleObjects(const ConsoleObjectList& objects) {
     mEntries.reserve(mEntries.size() + objects.size());
     for (ConsoleObject* object : objects) {
         std::string key = createHashString(object->getObjectName(), object->getFunctionName());
-        std::uint32_t hash = foldHash(kHashStart, key);
+        std::uint32_t hash = KeyHash().add(key).value();
+        for (char& c : key)
+            c = foldCase(c);
         mEntries.push_back(Entry{std::move(key), hash, kNoEntry, object});
         mAllObjects.push_back(object);
     }
@@ -61,15 +92,15 @@ bool ConsoleObjects::unregisterConsoleObjects(const ConsoleObjectList&) { return
 ConsoleObject* ConsoleObjects::find(std::string_view objectName, std::string_view memberName) const {
     if (mBuckets.empty())
         return nullptr;
-    std::uint32_t hash = foldHash(foldHash(kHashStart, objectName), memberName);
+    std::uint32_t hash = KeyHash().add(objectName).add(memberName).value();
     std::size_t length = objectName.size() + memberName.size();
     for (std::uint32_t i = mBuckets[hash & (mBuckets.size() - 1)]; i != kNoEntry; i = mEntries[i].next) {
         const Entry& entry = mEntries[i];
         if (entry.hash != hash || entry.key.size() != length)
             continue;
         std::string_view key = entry.key;
-        if (sameIgnoringCase(key.substr(0, objectName.size()), objectName) &&
-            sameIgnoringCase(key.substr(objectName.size()), memberName) && entry.object->isActive())
+        if (matchesFolded(key, objectName) && matchesFolded(key.substr(objectName.size()), memberName) &&
+            entry.object->isActive())
             return entry.object;
     }
     return nullptr;

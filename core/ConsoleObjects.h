@@ -41,7 +41,7 @@ public:
 private:
     // One registered binding; entries under equal keys share a bucket chain in registration order.
     struct Entry {
-        std::string key;
+        std::string key;  // ASCII case folded
         std::uint32_t hash;
         std::uint32_t next;  // the next entry of the bucket, kNoEntry at its end
         ConsoleObject* object;

@@ -3,6 +3,7 @@
 #include "core/Malloc.h"
 #include "platform/mac/Kernel.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <new>
@@ -45,6 +46,8 @@ void SmallObjectPools::destroy() {
     delete[] mChunks;
     mChunks = nullptr;
     mChained = false;
+    mSpanBegin = 0;
+    mSpanBytes = 0;
     for (Range* r = mRanges.exchange(nullptr); r;) {
         Range* next = r->next;
         Malloc::free(r);
@@ -84,6 +87,8 @@ void* SmallObjectPools::allocate(std::size_t size, bool mainThread) {
 
 MemoryPool* SmallObjectPools::ownerOf(const void* p) const {
     auto a = reinterpret_cast<std::uintptr_t>(p);
+    if (a - mSpanBegin >= mSpanBytes)
+        return nullptr;
     for (int i = 0; i < kChunkCount; ++i)
         if (a - mHeadBegin[i] < mHeadBytes[i])
             return mHeads[i];
@@ -156,6 +161,13 @@ void SmallObjectPools::rangeAdded(void* context, const void* begin, const void* 
     }
     if (!head)
         self->mChained = true;
+    auto first = reinterpret_cast<std::uintptr_t>(begin), last = reinterpret_cast<std::uintptr_t>(end);
+    if (self->mSpanBytes != 0) {
+        first = std::min(first, self->mSpanBegin);
+        last = std::max(last, self->mSpanBegin + self->mSpanBytes);
+    }
+    self->mSpanBegin = first;
+    self->mSpanBytes = last - first;
     // Not through operator new: this runs inside a pooled allocation.
     auto* range = static_cast<Range*>(Malloc::malloc(sizeof(Range)));
     if (!range)

@@ -9,7 +9,9 @@
 //
 // Every small allocation of the program comes through here, so the main thread's paths are short: the
 // request size indexes a table of size classes, the head pool's free list is popped inline, and a free
-// tests the eight head block arrays from one compact table before it walks any chained pool.
+// tries the head pool its size names (a sized delete), then the eight head block arrays from one compact
+// table, before it walks any chained pool; a block outside the span of all arrays goes straight to the
+// heap.
 #include "core/MemoryPool.h"
 
 #include <atomic>
@@ -93,6 +95,10 @@ private:
     std::uintptr_t mHeadBegin[kChunkCount] = {};  // each head pool's block array; 0 bytes until it exists
     std::size_t mHeadBytes[kChunkCount] = {};
     bool mChained = false;  // some head pool has chained an overflow pool
+    // The span from the lowest to the highest block array of all pools: heap blocks of other sizes
+    // mostly lie outside it and are told apart with one test.
+    std::uintptr_t mSpanBegin = 0;
+    std::uintptr_t mSpanBytes = 0;
     std::atomic<Range*> mRanges{nullptr};         // block arrays of the chunk pools, newest first
     std::atomic<void*> mForeignFrees{nullptr};    // blocks freed on other threads, linked through their first word
 };

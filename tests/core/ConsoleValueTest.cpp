@@ -28,10 +28,13 @@ using console::Text;
 TEST(ConsoleValueReading, EachReadStartsFromAFreshStream) {
     int number = -1;
     EXPECT_FALSE(Text<int>::read("abc", number));
-    EXPECT_TRUE(Text<int>::read("12abc", number));
-    EXPECT_EQ(number, 12);
-    EXPECT_TRUE(Text<int>::read("  7", number));
+    EXPECT_FALSE(Text<int>::read("12abc", number));
+    EXPECT_TRUE(Text<int>::read("  7 ", number));  // blanks around a number are allowed
     EXPECT_EQ(number, 7);
+    unsigned int count = 0;
+    EXPECT_FALSE(Text<unsigned int>::read("-1", count));
+    EXPECT_TRUE(Text<unsigned int>::read("3", count));
+    EXPECT_EQ(count, 3u);
 
     Tagged tagged;
     ASSERT_TRUE(Text<Tagged>::read("1f 10", tagged));

@@ -38,34 +38,50 @@ enum Type { Int, Uint, Float, Bool, Text, Vector };
 using Shape = std::vector<Type>;
 
 // The setter shapes members are bound with: every type alone, then mixes of two to four arguments.
-const Shape kShapes[] = {{Int}, {Uint}, {Float}, {Bool}, {Text}, {Vector}, {Int, Float}, {Text, Int},
-    {Vector, Float}, {Bool, Uint}, {Float, Float, Float}, {Text, Vector, Int}, {Int, Bool, Uint},
-    {Int, Int, Float, Text}, {Vector, Vector, Float, Bool}, {Uint, Text, Float, Int}};
+const Shape kShapes[] = {{Int}, {Uint}, {Float}, {Bool}, {Text}, {Vector}, {Int, Float}, {Text, Int}, {Vector, Float},
+    {Bool, Uint}, {Float, Float, Float}, {Text, Vector, Int}, {Int, Bool, Uint}, {Int, Int, Float, Text},
+    {Vector, Vector, Float, Bool}, {Uint, Text, Float, Int}};
 constexpr int kShapeCount = int(std::size(kShapes));
 
 ConsoleRow bindShape(int shape, const char* member) {
     using console::method;
     using S = const std::string&;
     switch (shape) {
-    case 0: return method(member, [](int a) { sink.i = a, ++sink.calls; });
-    case 1: return method(member, [](unsigned int a) { sink.u = a, ++sink.calls; });
-    case 2: return method(member, [](float a) { sink.f = a, ++sink.calls; });
-    case 3: return method(member, [](bool a) { sink.b = a, ++sink.calls; });
-    case 4: return method(member, [](S a) { sink.s = a, ++sink.calls; });
-    case 5: return method(member, [](const Vec3& a) { sink.v = a, ++sink.calls; });
-    case 6: return method(member, [](int a, float b) { sink.i = a, sink.f = b, ++sink.calls; });
-    case 7: return method(member, [](S a, int b) { sink.s = a, sink.i = b, ++sink.calls; });
-    case 8: return method(member, [](const Vec3& a, float b) { sink.v = a, sink.f = b, ++sink.calls; });
-    case 9: return method(member, [](bool a, unsigned int b) { sink.b = a, sink.u = b, ++sink.calls; });
-    case 10: return method(member, [](float a, float b, float c) { sink.f = a + b + c, ++sink.calls; });
-    case 11: return method(member, [](S a, const Vec3& b, int c) { sink.s = a, sink.v = b, sink.i = c, ++sink.calls; });
-    case 12: return method(member, [](int a, bool b, unsigned int c) { sink.i = a, sink.b = b, sink.u = c, ++sink.calls; });
-    case 13: return method(member, [](int a, int b, float c, S d) { sink.i = a + b, sink.f = c, sink.s = d, ++sink.calls; });
+    case 0:
+        return method(member, [](int a) { sink.i = a, ++sink.calls; });
+    case 1:
+        return method(member, [](unsigned int a) { sink.u = a, ++sink.calls; });
+    case 2:
+        return method(member, [](float a) { sink.f = a, ++sink.calls; });
+    case 3:
+        return method(member, [](bool a) { sink.b = a, ++sink.calls; });
+    case 4:
+        return method(member, [](S a) { sink.s = a, ++sink.calls; });
+    case 5:
+        return method(member, [](const Vec3& a) { sink.v = a, ++sink.calls; });
+    case 6:
+        return method(member, [](int a, float b) { sink.i = a, sink.f = b, ++sink.calls; });
+    case 7:
+        return method(member, [](S a, int b) { sink.s = a, sink.i = b, ++sink.calls; });
+    case 8:
+        return method(member, [](const Vec3& a, float b) { sink.v = a, sink.f = b, ++sink.calls; });
+    case 9:
+        return method(member, [](bool a, unsigned int b) { sink.b = a, sink.u = b, ++sink.calls; });
+    case 10:
+        return method(member, [](float a, float b, float c) { sink.f = a + b + c, ++sink.calls; });
+    case 11:
+        return method(member, [](S a, const Vec3& b, int c) { sink.s = a, sink.v = b, sink.i = c, ++sink.calls; });
+    case 12:
+        return method(member, [](int a, bool b, unsigned int c) { sink.i = a, sink.b = b, sink.u = c, ++sink.calls; });
+    case 13:
+        return method(member, [](int a, int b, float c, S d) { sink.i = a + b, sink.f = c, sink.s = d, ++sink.calls; });
     case 14:
         return method(member, [](const Vec3& a, const Vec3& b, float c, bool d) {
             sink.v = a + b, sink.f = c, sink.b = d, ++sink.calls;
         });
-    default: return method(member, [](unsigned int a, S b, float c, int d) { sink.u = a, sink.s = b, sink.f = c, sink.i = d, ++sink.calls; });
+    default:
+        return method(member,
+            [](unsigned int a, S b, float c, int d) { sink.u = a, sink.s = b, sink.f = c, sink.i = d, ++sink.calls; });
     }
 }
 
@@ -106,12 +122,18 @@ struct Registry {
 std::string valueText(Type type, std::mt19937& random) {
     int n = int(random() % 1000);
     switch (type) {
-    case Int: return std::to_string(n - 500);
-    case Uint: return std::to_string(n);
-    case Float: return std::to_string(n) + "." + std::to_string(n % 7 * 125);
-    case Bool: return n % 2 ? "1" : "0";
-    case Text: return n % 4 ? "name_" + std::to_string(n) : "\"two words " + std::to_string(n) + "\"";
-    default: return std::to_string(n % 10) + "/" + std::to_string(n % 3) + ".5/-" + std::to_string(n % 17);
+    case Int:
+        return std::to_string(n - 500);
+    case Uint:
+        return std::to_string(n);
+    case Float:
+        return std::to_string(n) + "." + std::to_string(n % 7 * 125);
+    case Bool:
+        return n % 2 ? "1" : "0";
+    case Text:
+        return n % 4 ? "name_" + std::to_string(n) : "\"two words " + std::to_string(n) + "\"";
+    default:
+        return std::to_string(n % 10) + "/" + std::to_string(n % 3) + ".5/-" + std::to_string(n % 17);
     }
 }
 

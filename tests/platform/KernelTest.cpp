@@ -106,8 +106,9 @@ TEST(KernelThread, OnlyTheRecordedMainThreadIsMain) {
             MacPrepareMainThread();
             bool otherThread = true;
             std::thread([&] { otherThread = MacIsMainThread(); }).join();
-            std::exit(beforeRecording && !recordedBefore && MacMainThreadRecorded() && !otherThread &&
-                    MacIsMainThread() ? 0 : 1);
+            std::exit(beforeRecording && !recordedBefore && MacMainThreadRecorded() && !otherThread && MacIsMainThread()
+                          ? 0
+                          : 1);
         },
         testing::ExitedWithCode(0), "");
 }

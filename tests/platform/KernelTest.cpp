@@ -106,9 +106,8 @@ TEST(KernelThread, OnlyTheRecordedMainThreadIsMain) {
             MacPrepareMainThread();
             bool otherThread = true;
             std::thread([&] { otherThread = MacIsMainThread(); }).join();
-            std::exit(beforeRecording && !recordedBefore && MacMainThreadRecorded() && !otherThread && MacIsMainThread()
-                          ? 0
-                          : 1);
+            bool recordedNow = MacMainThreadRecorded();
+            std::exit(beforeRecording && !recordedBefore && recordedNow && !otherThread && MacIsMainThread() ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }

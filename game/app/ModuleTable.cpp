@@ -1,5 +1,6 @@
 #include "game/app/ModuleTable.h"
 
+#include "anim/AnimModule.h"
 #include "core/ClassManager.h"
 #include "core/CoreModule.h"
 #include "core/Debug.h"
@@ -49,6 +50,7 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::world::Module", make<world::Module>, true},
         {"quor::tal2::world::ObjectModule", make<world::ObjectModule>, true},
         {"quor::tal2::world::ObjTemplBaseModule", make<world::ObjTemplBaseModule>, true},
+        {"quor::tal2::animationTools::AnimModule", make<animationTools::AnimModule>, true},
         {"quor::tal2::tool::ObjectModule", make<tool::ObjectModule>, true},
         // The server has it too: its locale makes the lexicons by class id.
         {"quor::tal2::tool::Module", make<tool::Module>, true},

@@ -132,10 +132,13 @@ const ClassManager::ClassInfo* ClassManager::findClass(const std::string& name) 
 }
 
 void ClassManager::createSingleton(const SingletonInfo& singleton) {
-    // The old instance loses the registry's reference; the slot is refilled, not cleared first.
-    if (IBase* old = singleton.slot.get())
-        old->release();
+    // The new instance is built and stored before the old one loses the registry's reference, so the
+    // global never points at freed memory, not even while either of them runs its constructor or
+    // destructor.
+    IBase* old = singleton.slot.get();
     singleton.slot.set(createInstance(singleton.classId, singleton.iid, nullptr));
+    if (old)
+        old->release();
 }
 
 }  // namespace quor::tal2

@@ -22,7 +22,10 @@ public:
 
     // Bytes read (fewer at the end of the data, 0 at the end or on an error); the position advances by it.
     virtual unsigned int read(void* buffer, unsigned int count) = 0;
+    // Bytes written. A count of 0 writes nothing and returns 0, whatever the buffer.
     virtual unsigned int write(const void* buffer, unsigned int count) = 0;
+    // Moves forward by count, or to the end when fewer bytes are left; true only when the whole count
+    // was skipped (so 0 always is).
     virtual bool skip(unsigned int count) = 0;
     virtual unsigned int getAvailableBytes() = 0;
     // A new, independent stream over the same data with a reference for the caller; null when unsupported.

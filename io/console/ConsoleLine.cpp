@@ -35,8 +35,13 @@ void OldConsole::executeLine(const std::string& text, std::string& result, bool 
             }
             if (line.empty())
                 continue;
-            int access = fromScript || (mAccess & FullAccess) ? TotalAccess : EndUserAccess;
-            code = handleCommand(line, lineResult, access);
+            WorkScope work(*this);
+            if (spendLine(lineResult)) {
+                int access = fromScript || (mAccess & FullAccess) ? TotalAccess : EndUserAccess;
+                code = handleCommand(line, lineResult, access);
+            } else {
+                code = ResultError;
+            }
         }
         reportLine(line, code, lineResult, outputResult, silentErrors);
         if (fromScript)
@@ -44,7 +49,25 @@ void OldConsole::executeLine(const std::string& text, std::string& result, bool 
         // Callers that want no result all share this string: it must not grow for the program's life.
         if (&result != &ignoredString_)
             result += lineResult;
+        // The line that found the budget spent has reported it; the scripts and loops around it stop
+        // without further reports, up to the top-level line.
+        if (mBudgetSpent && mNesting > 0)
+            break;
     }
+}
+
+bool OldConsole::spendLine(std::string& result) {
+    if (mLinesLeft > 0) {
+        --mLinesLeft;
+        return true;
+    }
+    if (!mBudgetSpent)
+        debugError() << "Console: one line executed " << mLineBudget << " lines of scripts and loops; "
+                     << (mScriptName.empty() ? std::string("console line") : mScriptName) << " (" << mScriptLine
+                     << ") and the rest of that line are skipped";
+    mBudgetSpent = true;
+    result = kLoopLimitText;
+    return false;
 }
 
 void OldConsole::reportLine(const std::string& line, int code, const std::string& lineResult, bool outputResult,

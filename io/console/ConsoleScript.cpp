@@ -108,8 +108,12 @@ bool OldConsole::runScript(const std::string& name, const std::string* args, std
 
     if (isInclude)
         ++mIncludeDepth;
-    std::string scratch;
-    executeLine(text, scratch, false, false, false, false, true);
+    {
+        // A script run by the engine itself, not from a line, has a budget of its own.
+        WorkScope work(*this);
+        std::string scratch;
+        executeLine(text, scratch, false, false, false, false, true);
+    }
     if (isInclude)
         --mIncludeDepth;
 

@@ -176,18 +176,11 @@ int OldConsole::runWhileLoop(std::string& result) {
     const Level& level = *mCurrentLevel;
     const std::deque<std::string> body = level.body;
     const std::string condition[3] = {level.condition[0], level.condition[1], level.condition[2]};
-    if (mLoopDepth == 0)
-        mLoopIterations = 0;
-    ++mLoopDepth;
     int code = ResultDone;
-    for (int iteration = 0;; ++iteration) {
+    // Loops inside loops are bounded by the line budget, which their body lines spend.
+    for (int iteration = 0; !mBudgetSpent; ++iteration) {
         if (iteration == kMaxWhileIterations) {
-            result = "Number of loops in while loop exceeded 1000, breaking!!";
-            code = ResultError;
-            break;
-        }
-        if (mLoopIterations >= kMaxNestedIterations) {
-            result = "Nested while loops exceeded " + std::to_string(kMaxNestedIterations) + " loops, breaking!!";
+            result = kLoopLimitText;
             code = ResultError;
             break;
         }
@@ -207,15 +200,15 @@ int OldConsole::runWhileLoop(std::string& result) {
             code = ResultError;
             break;
         }
-        ++mLoopIterations;
         for (const std::string& line : body) {
             std::string scratch;
             executeLine(line + "\n", scratch, false, false, false, false, false);
+            if (mBudgetSpent)
+                break;
         }
         while (mDepth > depth)
             decDepth();
     }
-    --mLoopDepth;
     return code;
 }
 

@@ -1,36 +1,30 @@
 #include "io/console/LoginThrottle.h"
 
-#include <iterator>
+#include <algorithm>
+#include <cmath>
 
 namespace quor::tal2::io {
 
-void LoginThrottle::setLimits(int maxFailures, double windowSeconds) {
-    mMaxFailures = maxFailures;
-    mWindow = windowSeconds;
+void LoginThrottle::forgetOld(double now) {
+    std::erase_if(mAddresses, [&](const auto& entry) {
+        const Address& a = entry.second;
+        return now - a.lastFailure >= mLimits.memory && now >= a.nextCompare;
+    });
 }
 
-void LoginThrottle::prune(double now) {
-    for (auto it = mFailures.begin(); it != mFailures.end();) {
-        std::deque<double>& times = it->second;
-        while (!times.empty() && now - times.front() >= mWindow)
-            times.pop_front();
-        it = times.empty() ? mFailures.erase(it) : std::next(it);
-    }
+bool LoginThrottle::mayCompare(std::uint32_t address, double now) {
+    auto it = mAddresses.find(address);
+    return it == mAddresses.end() || now >= it->second.nextCompare;
 }
 
 void LoginThrottle::noteFailure(std::uint32_t address, double now) {
-    prune(now);
-    std::deque<double>& times = mFailures[address];
-    times.push_back(now);
-    // More than the limit tells nothing new.
-    while (static_cast<int>(times.size()) > mMaxFailures && !times.empty())
-        times.pop_front();
-}
-
-bool LoginThrottle::isBlocked(std::uint32_t address, double now) {
-    prune(now);
-    auto it = mFailures.find(address);
-    return it != mFailures.end() && static_cast<int>(it->second.size()) >= mMaxFailures;
+    forgetOld(now);
+    Address& a = mAddresses[address];
+    // Past the cap the doubling tells nothing new; the count stays small.
+    const double uncapped = mLimits.firstDelay * std::ldexp(1.0, std::min(a.failures, 30));
+    a.failures = std::min(a.failures + 1, 31);
+    a.lastFailure = now;
+    a.nextCompare = now + std::min(uncapped, mLimits.maxDelay);
 }
 
 }  // namespace quor::tal2::io

@@ -1,28 +1,39 @@
 #pragma once
-// Failed remote logins per client address: an address that failed too often within a time window is
-// refused until its oldest failure in the window has aged out.
+// Slows password guessing down per client address without ever refusing one: after a failed login the
+// address's next login is compared only after a delay, doubled with every further failure up to a cap.
+// The check comes before every compare, so parallel connections from one address wait their turns. An
+// address that fails nothing for a while is forgotten.
 #include <cstdint>
-#include <deque>
 #include <map>
 
 namespace quor::tal2::io {
 
 class LoginThrottle {
 public:
-    LoginThrottle(int maxFailures, double windowSeconds) : mMaxFailures(maxFailures), mWindow(windowSeconds) {}
+    struct Limits {
+        double firstDelay = 0.5;  // seconds after the first failure
+        double maxDelay = 16.0;
+        double memory = 300.0;  // seconds without a failure after which an address starts afresh
+    };
 
-    void setLimits(int maxFailures, double windowSeconds);
+    explicit LoginThrottle(const Limits& limits) : mLimits(limits) {}
+
+    void setLimits(const Limits& limits) { mLimits = limits; }
+    // True when a login from the address may be compared now.
+    bool mayCompare(std::uint32_t address, double now);
     void noteFailure(std::uint32_t address, double now);
-    // True while the address has maxFailures failures within the last window seconds.
-    bool isBlocked(std::uint32_t address, double now);
+    std::size_t getAddressCount() const { return mAddresses.size(); }
 
 private:
-    // Forgets failures older than the window, and addresses left without any.
-    void prune(double now);
+    struct Address {
+        int failures = 0;
+        double lastFailure = 0.0;
+        double nextCompare = 0.0;
+    };
+    void forgetOld(double now);
 
-    int mMaxFailures;
-    double mWindow;
-    std::map<std::uint32_t, std::deque<double>> mFailures;
+    Limits mLimits;
+    std::map<std::uint32_t, Address> mAddresses;
 };
 
 }  // namespace quor::tal2::io

@@ -20,8 +20,11 @@ public:
     static constexpr int kInputCapacity = 255;          // characters of the input line
     static constexpr int kMaxBlockDepth = 10;           // open beginRem / beginNoExecution blocks
     static constexpr int kMaxWhileIterations = 1000;
-    // Nested loops share one budget, so loops inside loops cannot run for hours.
-    static constexpr long kMaxNestedIterations = 100000;
+    // Lines one top-level line may execute, counting every line of the scripts it runs and includes and
+    // of the loops in them: a script that runs itself, or loops inside loops, cannot run for hours.
+    static constexpr long kLineBudget = 1000000;
+    // The error of a loop that reached its limit, also given when the line budget is spent.
+    static constexpr const char* kLoopLimitText = "Number of loops in while loop exceeded 1000, breaking!!";
     static constexpr int kMaxIncludeDepth = 16;         // includes opened from includes
     static constexpr int kKeyScripts = 12;
     static constexpr int kScrollPageSize = 8;
@@ -129,6 +132,8 @@ public:
     int getDepth() const { return mDepth; }
     // True while the script most recently opened by run, and still running, came from a packed archive.
     bool getArchiveFlag() const { return mArchive; }
+    void setLineBudget(long lines) { mLineBudget = lines; }
+    long getLineBudget() const { return mLineBudget; }
 
     void autoCompletion();
 
@@ -143,6 +148,11 @@ private:
         std::string raw[kMaxArgs];
         int count = 0;
     };
+
+    // Marks the console as executing while it lives; the outermost one opens a fresh line budget.
+    class WorkScope;
+    // Takes one line from the budget; false, with the error in result, when it is spent.
+    bool spendLine(std::string& result);
 
     int handleBlockWord(const std::string& word, const std::string& line, std::string& result, bool& handled);
     int handleFlowStatement(const std::string& word, LineArgs& args, std::string& result, bool& handled);
@@ -221,8 +231,26 @@ private:
 
     bool mIsMain;
     int mIncludeDepth = 0;
-    int mLoopDepth = 0;
-    long mLoopIterations = 0;
+    int mNesting = 0;
+    long mLineBudget = kLineBudget;
+    long mLinesLeft = kLineBudget;
+    bool mBudgetSpent = false;
+};
+
+class OldConsole::WorkScope {
+public:
+    explicit WorkScope(OldConsole& console) : mConsole(console) {
+        if (mConsole.mNesting++ == 0) {
+            mConsole.mLinesLeft = mConsole.mLineBudget;
+            mConsole.mBudgetSpent = false;
+        }
+    }
+    ~WorkScope() { --mConsole.mNesting; }
+    WorkScope(const WorkScope&) = delete;
+    WorkScope& operator=(const WorkScope&) = delete;
+
+private:
+    OldConsole& mConsole;
 };
 
 // Consoles that receive a copy of everything the main console prints (the remote console).

@@ -26,8 +26,8 @@ constexpr int kSockaddrInSize = 16;
 }  // namespace
 
 Server::Server(const std::string& address, int port, const std::string& userName, const std::string& password)
-    : mAddress(address), mPort(port), mUserName(userName), mPassword(password),
-      mThrottle(mLimits.maxFailedLogins, mLimits.failedLoginWindow), mClock(steadySeconds) {}
+    : mAddress(address), mPort(port), mUserName(userName), mPassword(password), mThrottle(mLimits.loginDelay),
+      mClock(steadySeconds) {}
 
 Server::~Server() {
     mConnections.clear();
@@ -41,7 +41,7 @@ Server::~Server() {
 
 void Server::setLimits(const Limits& limits) {
     mLimits = limits;
-    mThrottle.setLimits(limits.maxFailedLogins, limits.failedLoginWindow);
+    mThrottle.setLimits(limits.loginDelay);
 }
 
 bool Server::addService(ServerService* service) {
@@ -65,8 +65,6 @@ int Server::getPort() const {
     return ws::ntohs(address.sin_port);
 }
 
-void Server::noteFailedLogin(std::uint32_t address) { mThrottle.noteFailure(address, now()); }
-
 bool Server::failStart(const char* message) {
     if (message)
         debugError() << message;
@@ -78,7 +76,25 @@ bool Server::failStart(const char* message) {
     return false;
 }
 
+bool Server::credentialsUsable() {
+    // The login reads at most 32 bytes of each, and a byte from 128 up may meet an equal challenge byte
+    // and arrive as the zero that ends the text: such a name or password could never match.
+    auto usable = [](const std::string& text) {
+        return text.size() <= ServerConnection::kMaxLoginField &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c > 0; });
+    };
+    if (usable(mUserName) && usable(mPassword))
+        return true;
+    if (!mCredentialsRefused)
+        debugError() << "Remote console not started: its user name and password must each be at most "
+                     << ServerConnection::kMaxLoginField << " ASCII characters";
+    mCredentialsRefused = true;
+    return false;
+}
+
 bool Server::start() {
+    if (!credentialsUsable())
+        return false;
     WSADATA data{};
     if (WSAStartup(kWinsockVersion, &data) != 0)
         return failStart("WinSock DLL not found");
@@ -123,9 +139,38 @@ bool Server::start() {
 }
 
 void Server::announceConnections() {
-    const int count = static_cast<int>(mConnections.size());
+    const auto loggedIn = std::count_if(mConnections.begin(), mConnections.end(),
+        [](const std::unique_ptr<ServerConnection>& c) { return !c->isClosed() && c->isLoggedIn(); });
     for (const auto& [name, service] : mServices)
-        service->setNrOfConnections(count);
+        service->setNrOfConnections(static_cast<int>(loggedIn));
+}
+
+bool Server::makeRoomFor(std::uint32_t address) {
+    ServerConnection* oldestWaiting = nullptr;
+    ServerConnection* oldestOfAddress = nullptr;
+    int open = 0, waitingOfAddress = 0;
+    for (const auto& connection : mConnections) {
+        if (connection->isClosed())
+            continue;
+        ++open;
+        if (connection->isLoggedIn())
+            continue;
+        if (!oldestWaiting)
+            oldestWaiting = connection.get();
+        if (connection->getPeerAddress() == address && waitingOfAddress++ == 0)
+            oldestOfAddress = connection.get();
+    }
+    // Silent connections cannot keep the administrator out: the newest arrival wins.
+    if (waitingOfAddress >= mLimits.maxWaitingPerAddress && oldestOfAddress) {
+        oldestOfAddress->fail("too many connections from its address without a login");
+        --open;
+    }
+    if (open < mLimits.maxConnections)
+        return true;
+    if (!oldestWaiting)
+        return false;
+    oldestWaiting->fail("room needed for a new connection");
+    return true;
 }
 
 void Server::acceptOne() {
@@ -140,7 +185,7 @@ void Server::acceptOne() {
     }
     if (addressLength != kSockaddrInSize)
         debugError() << "Accept overwrote sockaddr structure";
-    if (mThrottle.isBlocked(peer, now()) || static_cast<int>(mConnections.size()) >= mLimits.maxConnections) {
+    if (!makeRoomFor(peer)) {
         closesocket(socket);
         return;
     }
@@ -151,8 +196,8 @@ void Server::acceptOne() {
         closesocket(socket);
         return;
     }
+    // The services hear of the client only once it has logged in.
     mConnections.push_back(std::make_unique<ServerConnection>(*this, socket, peer, mUserName, mPassword));
-    announceConnections();
 }
 
 bool Server::run() {

@@ -28,15 +28,21 @@ public:
 
     // What one client may do; the wire format itself cannot say.
     struct Limits {
-        double loginTimeout = 10.0;         // seconds from connecting to a complete login
+        double loginTimeout = 2.0;          // seconds from connecting until the user name and password are in
         double idleTimeout = 900.0;         // seconds without any byte received or sent
-        int maxFailedLogins = 3;            // failed logins from one address within the window ...
-        double failedLoginWindow = 300.0;   // ... after which it is refused until they age out
+        LoginThrottle::Limits loginDelay;   // how failed logins slow the next ones from their address down
+        // Connections at once. When all are taken, a new client takes the place of the oldest one that has
+        // not logged in; with every connection logged in, it is refused.
         int maxConnections = 8;
+        // Connections from one address that have not logged in; a new one takes the place of the oldest.
+        int maxWaitingPerAddress = 2;
         double retryDelay = 5.0;            // seconds between attempts to start listening
         std::size_t maxStrings = 256;       // strings in one request
         std::size_t maxStringLength = 65536;
         std::size_t maxMessageBytes = 1 << 20;
+        // Read from one connection in one poll, which also handles at most one of its requests, so one
+        // client that sends without pause cannot hold the frame.
+        std::size_t maxPollBytes = 65536;
     };
 
     // An empty address listens on the loopback host only. The user name and password are what every
@@ -71,12 +77,19 @@ public:
     // For the connections.
     double now() const { return mClock(); }
     const std::map<std::string, ServerService*>& getServices() const { return mServices; }
-    void noteFailedLogin(std::uint32_t address);
+    // Whether a login from the address may be compared now; guesses from one address are slowed down.
+    bool mayCompareLogin(std::uint32_t address) { return mThrottle.mayCompare(address, now()); }
+    void noteFailedLogin(std::uint32_t address) { mThrottle.noteFailure(address, now()); }
 
 private:
     bool start();
     bool failStart(const char* message);
+    // False, with the reason reported once, when the configured user name or password can never match.
+    bool credentialsUsable();
     void acceptOne();
+    // Makes room for a new connection from the address; false when every place is taken by a logged-in one.
+    bool makeRoomFor(std::uint32_t address);
+    // Tells the services how many clients are logged in.
     void announceConnections();
 
     std::string mAddress;
@@ -87,6 +100,7 @@ private:
     int mSocket = -1;
     double mNextStart = 0.0;
     bool mStartFailed = false;
+    bool mCredentialsRefused = false;
     std::map<std::string, ServerService*> mServices;
     std::vector<std::unique_ptr<ServerConnection>> mConnections;
     Limits mLimits;

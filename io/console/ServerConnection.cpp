@@ -32,14 +32,14 @@ void appendWire(std::vector<unsigned char>& out, std::uint32_t value) {
     out.push_back(static_cast<unsigned char>(value));
 }
 
-// Compares in a time that does not depend on where the texts differ.
-bool sameSecret(const std::string& given, const std::string& expected) {
+// Zero when the texts are equal; compared in a time that does not depend on where they differ.
+unsigned int secretDifference(const std::string& given, const std::string& expected) {
     unsigned int difference = given.size() == expected.size() ? 0u : 1u;
     for (std::size_t i = 0; i < given.size(); ++i) {
         unsigned char other = i < expected.size() ? static_cast<unsigned char>(expected[i]) : 0;
         difference |= static_cast<unsigned char>(given[i]) ^ other;
     }
-    return difference == 0;
+    return difference;
 }
 
 }  // namespace
@@ -66,7 +66,10 @@ void ServerConnection::fail(const char* why) {
 
 bool ServerConnection::timedOut(double now) const {
     const Server::Limits& limits = mServer.getLimits();
-    return mLoggedIn ? now - mLastActivity > limits.idleTimeout : now - mConnectedAt > limits.loginTimeout;
+    if (mLoggedIn)
+        return now - mLastActivity > limits.idleTimeout;
+    // A login that has arrived waits for its compare, which the server's throttle bounds.
+    return !mCredentialsIn && now - mConnectedAt > limits.loginTimeout;
 }
 
 void ServerConnection::run() {
@@ -76,15 +79,22 @@ void ServerConnection::run() {
         fail(mLoggedIn ? "idle too long" : "no login in time");
         return;
     }
+    mPollBytesLeft = mServer.getLimits().maxPollBytes;
+    mRequestHandled = false;
     while (!mClosed && step()) {
     }
 }
 
 ServerConnection::Io ServerConnection::receive(unsigned char* dst, std::size_t want, std::size_t& filled) {
     while (filled < want) {
-        int got = ws::recv(mSocket, reinterpret_cast<char*>(dst + filled), callLength(want - filled), 0);
+        // The rest waits for the next poll, as if the socket had nothing more.
+        const std::size_t chunk = std::min(want - filled, mPollBytesLeft);
+        if (chunk == 0)
+            return Io::Blocked;
+        int got = ws::recv(mSocket, reinterpret_cast<char*>(dst + filled), callLength(chunk), 0);
         if (got > 0) {
             filled += static_cast<std::size_t>(got);
+            mPollBytesLeft -= static_cast<std::size_t>(got);
             mLastActivity = mServer.now();
             continue;
         }
@@ -161,6 +171,10 @@ bool ServerConnection::step() {
     case ReadPassword:
         if (receiveLoginField(mPasswordLength, mReceivedPassword) != Io::Done)
             return false;
+        mCredentialsIn = true;
+        mStep = CompareLogin;
+        return true;
+    case CompareLogin:
         return checkLogin();
     case ReadCount:
         return readCount();
@@ -207,9 +221,14 @@ bool ServerConnection::sendChallenge() {
 }
 
 bool ServerConnection::checkLogin() {
-    // An empty configured password would let anyone in: then nobody logs in.
-    const bool accepted = !mPassword.empty() && sameSecret(mReceivedUserName, mUserName) &&
-                          sameSecret(mReceivedPassword, mPassword);
+    // Guesses from one address are compared one at a time, each after the delay its failures earned.
+    if (!mServer.mayCompareLogin(mPeerAddress))
+        return false;
+    // Both texts are compared, always, and the results combined, so the time does not tell which one
+    // differs. An empty configured password would let anyone in: then nobody logs in.
+    const unsigned int difference =
+        secretDifference(mReceivedUserName, mUserName) | secretDifference(mReceivedPassword, mPassword);
+    const bool accepted = difference == 0 && !mPassword.empty();
     std::fill(mReceivedPassword.begin(), mReceivedPassword.end(), '\0');
     mReceivedPassword.clear();
     mSendBuffer.assign(1, accepted ? 1 : 0);
@@ -226,6 +245,9 @@ bool ServerConnection::checkLogin() {
 }
 
 bool ServerConnection::readCount() {
+    // One request per poll: the next one waits, and every other client is served first.
+    if (mRequestHandled)
+        return false;
     if (mNumberFilled == 0)
         mReceived.clear();
     std::uint32_t count = 0;
@@ -285,6 +307,7 @@ bool ServerConnection::readString() {
 }
 
 void ServerConnection::handleRequest() {
+    mRequestHandled = true;
     std::istringstream header(mReceived.front());
     mReceived.pop_front();
     std::string name;

@@ -14,10 +14,11 @@ class Server;
 
 class ServerConnection {
 public:
-    // Steps: 0 to 5 serve requests, 7 to 11 log in.
+    // Steps: 0 to 5 serve requests, 7 to 12 log in.
     enum Step : int {
         ReadCount = 0, ReadLength = 1, ReadString = 2, HandleRequest = 3, SendPending = 4, Send = 5,
-        SendChallenge = 7, ReadNameLength = 8, ReadName = 9, ReadPasswordLength = 10, ReadPassword = 11
+        SendChallenge = 7, ReadNameLength = 8, ReadName = 9, ReadPasswordLength = 10, ReadPassword = 11,
+        CompareLogin = 12
     };
     static constexpr std::size_t kChallengeSize = 10;
     static constexpr std::size_t kMaxLoginField = 32;
@@ -29,10 +30,13 @@ public:
     ServerConnection(const ServerConnection&) = delete;
     ServerConnection& operator=(const ServerConnection&) = delete;
 
-    // Advances until the socket would block or the connection closes.
+    // Advances until the socket would block, the connection closes, or it has had its share of the poll:
+    // one request and Server::Limits::maxPollBytes bytes.
     void run();
     // Closes the socket; the server deletes the connection on its next poll.
     void close();
+    // Closes with the reason on the log.
+    void fail(const char* why);
     bool isClosed() const { return mClosed; }
     int getStep() const { return mStep; }
     bool isLoggedIn() const { return mLoggedIn; }
@@ -49,7 +53,6 @@ private:
     Io receiveLoginField(std::size_t length, std::string& decoded);
     Io flush();
     bool timedOut(double now) const;
-    void fail(const char* why);
 
     bool step();  // one step; false when the run ends
     bool sendChallenge();
@@ -68,6 +71,9 @@ private:
     double mConnectedAt;
     double mLastActivity;
     bool mLoggedIn = false;
+    bool mCredentialsIn = false;
+    std::size_t mPollBytesLeft = 0;
+    bool mRequestHandled = false;  // in this poll
 
     std::array<unsigned char, kReceiveBufferSize> mReceiveBuffer{};
     std::array<unsigned char, 4> mNumber{};

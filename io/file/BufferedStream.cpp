@@ -75,7 +75,22 @@ unsigned int BufferedStream::read(void* buffer, unsigned int count) {
     return copied + mStream->read(out + copied, rest);
 }
 
+bool BufferedStream::dropReadAhead() {
+    const unsigned int unread = unreadBytes();
+    if (unread > 0 && (!mNonlinear || !mNonlinear->seek(SEEK_ORIGIN_CURRENT, -static_cast<int>(unread)))) {
+        debugError() << "BufferedStream: cannot go back to the position to write there";
+        return false;
+    }
+    discardReadBuffer();
+    return true;
+}
+
 unsigned int BufferedStream::write(const void* buffer, unsigned int count) {
+    if (count == 0)
+        return 0;
+    // The wrapped stream has read ahead of the position, and what it read may be about to change.
+    if (!dropReadAhead())
+        return 0;
     Buffer& w = mWriteBuffer;
     if (count < w.size) {
         if (w.filled + count > w.size && !flush())
@@ -91,7 +106,7 @@ unsigned int BufferedStream::write(const void* buffer, unsigned int count) {
 
 bool BufferedStream::skip(unsigned int count) {
     flushForAccess();
-    if (count < unreadBytes()) {
+    if (count <= unreadBytes()) {
         mReadBuffer.readPos += count;
         return true;
     }
@@ -157,13 +172,19 @@ bool BufferedStream::seek(SeekOrigin origin, int offset) {
 }
 
 IAsyncResult* BufferedStream::beginRead(void* buffer, unsigned int offset, unsigned int count) {
+    // Reads what was written before it.
+    flushForAccess();
     return mAsync ? mAsync->beginRead(buffer, offset, count) : nullptr;
 }
 
 unsigned int BufferedStream::endRead(IAsyncResult* result) { return mAsync ? mAsync->endRead(result) : 0; }
 
 IAsyncResult* BufferedStream::beginWrite(const void* buffer, unsigned int offset, unsigned int count) {
-    return mAsync ? mAsync->beginWrite(buffer, offset, count) : nullptr;
+    // Held bytes must not land over it later, and read-ahead bytes may be changed by it.
+    flushForAccess();
+    if (!mAsync || !dropReadAhead())
+        return nullptr;
+    return mAsync->beginWrite(buffer, offset, count);
 }
 
 unsigned int BufferedStream::endWrite(IAsyncResult* result) { return mAsync ? mAsync->endWrite(result) : 0; }

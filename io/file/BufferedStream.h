@@ -2,7 +2,8 @@
 // Wraps another stream with a 64 KiB read buffer and a 64 KiB write buffer (class
 // "quor.tal2.io.Stream.Buffered"), so the many small reads of the file parsers cost one wrapped read per
 // buffer. Transfers at least as large as a buffer bypass it. Written bytes are held until a flush; any
-// operation that reads, skips, seeks or asks for a position or size flushes first.
+// operation that reads, skips, seeks or asks for a position or size flushes first, and a write after
+// reading drops the bytes read ahead, so it lands at the position and no stale byte is served later.
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "io/api/IStream.h"
@@ -59,6 +60,9 @@ private:
     // Flush before an operation that looks at the wrapped stream; a failure is logged.
     void flushForAccess();
     void discardReadBuffer();
+    // Before a write: moves the wrapped stream back to the position and drops the bytes read ahead;
+    // false (logged) when the wrapped stream cannot move back.
+    bool dropReadAhead();
     unsigned int unreadBytes() const { return mReadBuffer.filled - mReadBuffer.readPos; }
     void dropStream();
 

@@ -25,6 +25,16 @@ bool addMergeDirectory(const GamePath& directory, const GamePath& subDirectory) 
     return fileManager->addMergeDirectory(directory, subDirectory, std::string());
 }
 
+bool removeMergeDirectory(const GamePath& directory) { return fileManager->removeMergeDirectory(directory.str()); }
+
+bool addPathOverload(const GamePath& directory, const GamePath& replacement) {
+    return fileManager->addPathOverload(directory.str(), replacement.str());
+}
+
+bool removePathOverload(const GamePath& directory, const GamePath& replacement) {
+    return fileManager->removePathOverload(directory.str(), replacement.str());
+}
+
 }  // namespace
 
 const console::ConsoleTable& fileManagerCommands() {
@@ -36,9 +46,9 @@ const console::ConsoleTable& fileManagerCommands() {
         method("moveFile", moveFile).dynamic().activeWhen(fileManagerExists),
         method("copyFile", copyFile).dynamic().activeWhen(fileManagerExists),
         method("addMergeDirectory", addMergeDirectory).dynamic().activeWhen(fileManagerExists),
-        method("removeMergeDirectory", on(&fileManager, &IFileManager::removeMergeDirectory)).dynamic(),
-        method("addPathOverload", on(&fileManager, &IFileManager::addPathOverload)).dynamic(),
-        method("removePathOverload", on(&fileManager, &IFileManager::removePathOverload)).dynamic(),
+        method("removeMergeDirectory", removeMergeDirectory).dynamic().activeWhen(fileManagerExists),
+        method("addPathOverload", addPathOverload).dynamic().activeWhen(fileManagerExists),
+        method("removePathOverload", removePathOverload).dynamic().activeWhen(fileManagerExists),
     };
     return table;
 }

@@ -58,10 +58,9 @@ unsigned int MemStream::write(const void* buffer, unsigned int count) {
 }
 
 bool MemStream::skip(unsigned int count) {
-    if (mPosition >= mSize)
-        return false;
-    mPosition = static_cast<unsigned int>(std::min<std::uint64_t>(std::uint64_t(mPosition) + count, mSize));
-    return true;
+    const unsigned int moved = std::min(count, mSize - mPosition);
+    mPosition += moved;
+    return moved == count;
 }
 
 unsigned int MemStream::getAvailableBytes() { return mSize - mPosition; }
@@ -77,6 +76,9 @@ unsigned char* MemStream::getPtr() { return mBuffer; }
 void MemStream::setSize(unsigned int size) {
     if (size > mCapacity && !reallocate(size))
         return;
+    // Bytes dropped by an earlier shrink or clear are still in the buffer: they come back as zeros.
+    if (size > mSize)
+        std::memset(mBuffer + mSize, 0, size - mSize);
     mSize = size;
     mPosition = std::min(mPosition, mSize);
 }

@@ -6,6 +6,7 @@
 #include "platform/mac/Files.h"
 #include "platform/mac/Kernel.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace quor::tal2::io {
@@ -150,7 +151,15 @@ unsigned int Win32FileStream::getAvailableBytes() {
 }
 
 bool Win32FileStream::skip(unsigned int count) {
-    return count <= unsigned(INT_MAX) && seek(SEEK_ORIGIN_CURRENT, static_cast<int>(count));
+    // The file system would move past the end; the stream stops there.
+    const unsigned int moved = std::min(count, getAvailableBytes());
+    for (unsigned int rest = moved; rest > 0;) {
+        const unsigned int step = std::min(rest, unsigned(INT_MAX));
+        if (!seek(SEEK_ORIGIN_CURRENT, static_cast<int>(step)))
+            return false;
+        rest -= step;
+    }
+    return moved == count;
 }
 
 IStream* Win32FileStream::clone() {

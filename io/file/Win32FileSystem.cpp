@@ -15,8 +15,8 @@ namespace quor::tal2::io {
 
 namespace {
 
-// Folders nested deeper than this are not listed (a link cycle must not recurse for ever).
-constexpr int kMaxListingDepth = 64;
+// Folders nested deeper than this are not listed.
+constexpr std::size_t kMaxListingDepth = 64;
 constexpr DWORD kFullNameBufferSize = 512;
 
 std::uint64_t fileTime(const FILETIME& t) { return std::uint64_t(t.dwHighDateTime) << 32 | t.dwLowDateTime; }
@@ -121,13 +121,31 @@ bool Win32FileSystem::writeFile(const std::string& path, const void* data, unsig
     return ok && written > 0;
 }
 
+namespace {
+
+// The folder's identity appended to folders; false when it is already there (a link that leads back up
+// the path being listed) or cannot be known.
+bool enterFolder(const std::string& path, std::vector<std::pair<std::uint64_t, std::uint64_t>>& folders) {
+    std::pair<std::uint64_t, std::uint64_t> identity;
+    if (folders.size() >= kMaxListingDepth || !MacGetFileIdentity(path.c_str(), &identity.first, &identity.second) ||
+        std::find(folders.begin(), folders.end(), identity) != folders.end())
+        return false;
+    folders.push_back(identity);
+    return true;
+}
+
+}  // namespace
+
 unsigned int Win32FileSystem::findFiles(const std::string& directory, bool recursive, std::vector<FileInfo>& list) {
-    findFilesBelow(directory, recursive, list, 0);
+    FolderPath folders;
+    if (recursive)
+        enterFolder(fixPath(directory), folders);
+    findFilesBelow(directory, recursive, list, folders);
     return static_cast<unsigned int>(list.size());
 }
 
 void Win32FileSystem::findFilesBelow(const std::string& directory, bool recursive, std::vector<FileInfo>& list,
-                                     int depth) {
+    FolderPath& folders) {
     WIN32_FIND_DATAA data;
     HANDLE search = FindFirstFileA((fixPath(directory) + "*.*").c_str(), &data);
     if (search == INVALID_HANDLE_VALUE)
@@ -138,9 +156,11 @@ void Win32FileSystem::findFilesBelow(const std::string& directory, bool recursiv
         if (data.cFileName[0] == '.')
             continue;
         FileInfo info = convertInfo(data);
-        if (info.mIsDirectory && recursive && depth < kMaxListingDepth) {
+        // A folder reached again through a link is listed as an entry, but not entered a second time.
+        if (info.mIsDirectory && recursive && enterFolder(fixPath(directory) + info.mName, folders)) {
             std::vector<FileInfo> nested;
-            findFilesBelow(fixPath(directory) + info.mName, true, nested, depth + 1);
+            findFilesBelow(fixPath(directory) + info.mName, true, nested, folders);
+            folders.pop_back();
             for (FileInfo& entry : nested) {
                 entry.mName = info.mName + "\\" + entry.mName;
                 found.emplace(entry.mName, std::move(entry));

@@ -9,7 +9,9 @@
 #include "io/api/IFileSystem.h"
 #include "platform/mac/Win32Types.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quor::tal2::io {
@@ -67,7 +69,9 @@ private:
         HANDLE mChangeHandle;
     };
 
-    void findFilesBelow(const std::string& directory, bool recursive, std::vector<FileInfo>& list, int depth);
+    // The identity (volume, index) of each folder from the listed one down to the one being listed.
+    using FolderPath = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
+    void findFilesBelow(const std::string& directory, bool recursive, std::vector<FileInfo>& list, FolderPath& folders);
 
     std::string mDefaultPath;
     std::string mTempPath;

@@ -129,6 +129,20 @@ BOOL SHGetSpecialFolderPathA(HWND, LPSTR buffer, int folder, BOOL create) {
     return copyWhenItFits(dos, MAX_PATH, buffer) < MAX_PATH ? TRUE : FALSE;
 }
 
+BOOL MacGetFileIdentity(LPCSTR path, std::uint64_t* volume, std::uint64_t* index) {
+    tarvos::host::FileStatus status;
+    int error = path ? tarvos::host::fileStatus(DOS2POSIXPath(path), status) : ENOENT;
+    if (error != 0) {
+        SetLastError(MacPathErrorToWinError(error));
+        return FALSE;
+    }
+    if (volume)
+        *volume = status.device;
+    if (index)
+        *index = status.inode;
+    return TRUE;
+}
+
 void TimetToFileTime(std::int64_t seconds, FILETIME* fileTime) {
     auto units = static_cast<std::uint64_t>(seconds * 10000000LL + 116444736000000000LL);
     fileTime->dwLowDateTime = static_cast<DWORD>(units);

@@ -22,6 +22,10 @@ DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer);
 DWORD GetFullPathNameA(LPCSTR name, DWORD size, LPSTR buffer, LPSTR* filePart);
 // Only folder 5, the user's documents (created when create is 1), into a MAX_PATH buffer in Win32 form.
 BOOL SHGetSpecialFolderPathA(HWND window, LPSTR buffer, int folder, BOOL create);
+// What a Win32 path names, links followed, as Win32's file information identifies it: its volume and its
+// index on that volume. Two paths name the same file or folder when both agree. FALSE, with the last
+// error, when nothing is there.
+BOOL MacGetFileIdentity(LPCSTR path, std::uint64_t* volume, std::uint64_t* index);
 // Seconds since 1970 to 100-nanosecond units since 1601.
 void TimetToFileTime(std::int64_t seconds, FILETIME* fileTime);
 

@@ -20,6 +20,13 @@ IShape* gShapeD = nullptr;
 
 IBase* failingFactory(unsigned int, IBase*) { return nullptr; }
 
+// A shape that, while it is built, looks through the global slot at the singleton it is to replace.
+class Successor : public Shape<5> {
+public:
+    Successor() { predecessorSides = gShapeA ? gShapeA->sides() : 0; }
+    static inline int predecessorSides = -1;
+};
+
 class ClassManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -163,6 +170,19 @@ TEST_F(ClassManagerTest, SetSingletonClassBeforeAndAfterCreation) {
     // A class that cannot be created leaves the slot empty.
     EXPECT_TRUE(manager().setSingletonClass("Shape", 12345));
     EXPECT_EQ(gShapeA, nullptr);
+}
+
+TEST_F(ClassManagerTest, TheSlotHoldsTheOldSingletonUntilTheNewOneIsBuilt) {
+    std::vector<ClassRegInfo> classes = shapeClasses();
+    classes.push_back({900104, "test.Shape.Successor", standardFactory<Successor>});
+    registerModule("shapes", classes, {{"Shape", &gShapeA, IID_IShape, CID_Square}});
+    manager().initSingletons();
+    Successor::predecessorSides = -1;
+    EXPECT_TRUE(manager().setSingletonClass("Shape", 900104));
+    EXPECT_EQ(Successor::predecessorSides, 4);
+    ASSERT_NE(gShapeA, nullptr);
+    EXPECT_EQ(gShapeA->sides(), 5);
+    EXPECT_EQ(Census::live, 1);
 }
 
 TEST_F(ClassManagerTest, ServersAreHeldUntilUnregistered) {

@@ -80,8 +80,8 @@ IPlayer* FakePlayerManager::getPlayerFromId(int id) {
     return nullptr;
 }
 
-bool FakePlayerManager::saveAllPlayers(const std::string& fileName) {
-    if (unwritable.count(fileName))
+bool FakePlayerManager::saveAllPlayers(const quor::tal2::io::GamePath& fileName) {
+    if (unwritable.count(fileName.str()))
         return false;
     io::MemStream file;
     file.setSizeLimit(fileSizeLimit);
@@ -93,7 +93,7 @@ bool FakePlayerManager::saveAllPlayers(const std::string& fileName) {
             break;
         }
     }
-    files[fileName] = std::string(reinterpret_cast<const char*>(file.getPtr()), file.getSize());
+    files[fileName.str()] = std::string(reinterpret_cast<const char*>(file.getPtr()), file.getSize());
     return written;
 }
 

@@ -76,7 +76,7 @@ public:
     void getPlayerClasses(quor::tal2::world::PlayerClassList& list) override {
         list.insert(list.end(), classes.begin(), classes.end());
     }
-    bool saveAllPlayers(const std::string& fileName) override;
+    bool saveAllPlayers(const quor::tal2::io::GamePath& fileName) override;
 
     // Adds a player the test owns and makes it the active one.
     void add(FakePlayer& player) {

@@ -164,6 +164,22 @@ TEST_F(FileOps, PosixCallsTakeWin32Paths) {
     EXPECT_EQ(std::filesystem::current_path(), mDir.path() / "Cache");
 }
 
+TEST_F(FileOps, IdentitiesTellWhenTwoPathsNameOneFolder) {
+    mDir.write("Data/a.txt", "a");
+    mDir.write("Other/b.txt", "b");
+    std::filesystem::create_directory_symlink("Data", mDir.path() / "Link");
+    auto identity = [](const char* path) {
+        std::uint64_t volume = 0, index = 0;
+        EXPECT_TRUE(MacGetFileIdentity(path, &volume, &index)) << path;
+        return std::make_pair(volume, index);
+    };
+    EXPECT_EQ(identity("Data"), identity("link\\"));
+    EXPECT_EQ(identity("DATA\\a.txt"), identity("Link\\a.txt"));
+    EXPECT_NE(identity("Data"), identity("Other"));
+    EXPECT_FALSE(MacGetFileIdentity("Missing", nullptr, nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+}
+
 TEST(FileTimes, UnixSecondsBecomeWin32Units) {
     FILETIME time {};
     TimetToFileTime(0, &time);

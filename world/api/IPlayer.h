@@ -2,6 +2,7 @@
 // Players and the player manager, as far as the world's console commands and its objects use them.
 #include "core/Flag32Bits.h"
 #include "core/IBase.h"
+#include "io/api/GamePath.h"
 
 #include <list>
 #include <string>
@@ -66,7 +67,7 @@ public:
     // Appends one (class id, class name) pair per registered player class, lowest id first.
     virtual void getPlayerClasses(PlayerClassList& classes) = 0;
     // Writes every player's script lines to the file; false when it cannot be written.
-    virtual bool saveAllPlayers(const std::string& fileName) = 0;
+    virtual bool saveAllPlayers(const io::GamePath& fileName) = 0;
 
 protected:
     ~IPlayerManager() = default;

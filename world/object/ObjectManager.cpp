@@ -229,7 +229,7 @@ void ObjectManager::postMessage(IObject* object, TemplateMessage message, float 
     }
     if (target->isObjectDestroyed())
         return;
-    const float due = mMessageClock + delay;
+    const double due = mMessageClock + delay;
     auto it = std::find_if(mMessages.begin(), mMessages.end(), [due](const Message& m) { return m.mDueTime > due; });
     mMessages.insert(it, Message{due, target, message});
 }

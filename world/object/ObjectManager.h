@@ -110,7 +110,7 @@ protected:
 
 private:
     struct Message {
-        float mDueTime;  // in the time of mMessageClock
+        double mDueTime;  // in the time of mMessageClock
         IObject* mTarget;
         TemplateMessage mMessage;
     };
@@ -172,7 +172,9 @@ private:
     ObjectMap mPcos;
     ObjectMap mProjectiles;
     std::list<const IObjectTemplate*> mPreCacheTemplates;
-    float mMessageClock = 0.0f;
+    // A double: a float clock stops taking 1/30 s steps after about twelve days of uptime (and runs fast
+    // from six), so delayed messages would never arrive.
+    double mMessageClock = 0.0;
     std::list<Message> mMessages;  // ascending by due time
     ObjectVector mMessageRemovals;
 };

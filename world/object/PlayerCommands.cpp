@@ -1,6 +1,7 @@
 // The Player and Physics commands of the world module: players of the player manager and its active
 // player, and the global settings of the physics system.
 #include "core/VectorConsole.h"
+#include "io/api/GamePathConsole.h"
 #include "world/api/IObject.h"
 #include "world/api/IPhysicsSystem.h"
 #include "world/api/IPlayer.h"
@@ -47,7 +48,8 @@ std::string getPlayersAsString() {
     return text;
 }
 
-bool saveAllPlayers(const std::string& fileName) { return playerManager && playerManager->saveAllPlayers(fileName); }
+// The file name is confined to the game's folders as it is read.
+bool saveAllPlayers(const io::GamePath& fileName) { return playerManager && playerManager->saveAllPlayers(fileName); }
 
 // A player flag as a property of the active player: 1 sets its bit, 0 clears it.
 template <unsigned int Mask>
@@ -73,7 +75,7 @@ const ConsoleTable& playerCommands() {
         property("active", activePlayer, setActivePlayer),
         method("listPlayerClasses", getPlayerClassesAsString),
         method("list", getPlayersAsString),
-        method("saveAll", saveAllPlayers, std::string("level/players.con")),
+        method("saveAll", saveAllPlayers, *io::GamePath::confine("level/players.con")),
         onActivePlayer(property("isAi", playerFlag<1>, setPlayerFlag<1>)),
         onActivePlayer(property("isNetwork", playerFlag<2>, setPlayerFlag<2>)),
         onActivePlayer(readProperty("name", activePlayerName)),

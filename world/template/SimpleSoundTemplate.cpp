@@ -1,5 +1,6 @@
 #include "world/template/SimpleSoundTemplate.h"
 
+#include "io/api/GamePath.h"
 #include "io/console/Console.h"
 #include "sound/api/IPerformanceTemplate.h"
 #include "world/api/IObjectTemplateManager.h"
@@ -12,11 +13,13 @@ namespace quor::tal2::world {
 
 namespace {
 
-// A new performance template with the script parsed into it, or null when it does not parse.
+// A new performance template with the script parsed into it, or null when it does not parse. The sound
+// engine is given the path confined to the game's folders.
 gw::IPerformanceTemplate* parseSoundScript(const std::string& path) {
+    std::optional<io::GamePath> confined = io::GamePath::confine(path);
     // Only a running sound engine makes templates, so there is one to parse with.
-    gw::IPerformanceTemplate* parsed = gw::IPerformanceTemplate::create();
-    if (parsed && !gw::soundEngine->parseSoundScript(path, parsed)) {
+    gw::IPerformanceTemplate* parsed = confined ? gw::IPerformanceTemplate::create() : nullptr;
+    if (parsed && !gw::soundEngine->parseSoundScript(confined->str(), parsed)) {
         delete parsed;
         parsed = nullptr;
     }
@@ -33,6 +36,9 @@ void SimpleSoundTemplate::loadSoundScript(const std::string& name) {
         return;
     std::string path = io::mainConsole ? io::mainConsole->getWorkingPath() : std::string();
     path += name;
+    // The name counts from the script's folder: the path it makes must stay inside the game's folders.
+    if (!io::GamePath::confine(path))
+        return;
     mSoundScriptPaths.push_back(path);
     mSoundScripts.push_back(parseSoundScript(path));
 #else

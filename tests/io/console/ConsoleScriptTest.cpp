@@ -240,15 +240,44 @@ TEST_P(ScriptCases, PrintsExpectedOutput) {
 INSTANTIATE_TEST_SUITE_P(Console, ScriptCases, ::testing::ValuesIn(kScripts),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ScriptTest, NestedLoopsShareOneBudget) {
-    // Three nested endless loops would run a thousand million passes; together they get a hundred thousand.
-    mDisk->add("loops.con", "var v_n = 0\nwhile 1\n while 1\n  while 1\n   v_n = 1\n  endWhile\n endWhile\nendWhile\n");
-    std::string result;
-    EXPECT_TRUE(mConsole->run("loops", "", "", "", "", "", "", "", "", result));
-    const auto& history = mConsole->getOutputHistory();
-    ASSERT_GE(history.size(), 2u);
-    EXPECT_EQ(history.back(), "Error loops.con: Nested while loops exceeded 100000 loops, breaking!!");
-    EXPECT_EQ(mConsole->getDepth(), 0);
+// Every line one top-level line executes, in the scripts it runs and the loops in them, spends one budget;
+// the line that finds it spent reports the loop limit once and everything around it stops.
+TEST_F(ScriptTest, OneTopLevelLineHasOneBudgetOfExecutedLines) {
+    mConsole->setLineBudget(3000);
+    mConsole->setAccess(FullAccess);
+    const struct {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        // Five lines that run their own script would run two million scripts (nine levels deep).
+        {"runs itself", "Test.note f\nrun f\nrun f\nrun f\nrun f\nrun f\n"},
+        {"includes itself from a loop", "var v_n = 0\nwhile 1\n Test.note f\n include inc\nendWhile\n"},
+        // Three nested endless loops would run a thousand million passes.
+        {"nested loops", "while 1\n while 1\n  while 1\n   Test.note f\n  endWhile\n endWhile\nendWhile\n"},
+    };
+    mDisk->add("inc.inc", "while 1\n Test.note f\n include inc\nendWhile\n");
+    for (const auto& c : cases) {
+        mDisk->add("f.con", c.text);
+        testCalls().clear();
+        mConsole->setMaxHistorySize(0);
+        mConsole->setMaxHistorySize(100000);
+        tarvos::test::DebugCapture capture;
+        std::string result;
+        mConsole->executeLine("run f\nTest.note after\n", result, false, false, false, false, false);
+        const std::vector<std::string>& calls = testCalls();
+        ASSERT_FALSE(calls.empty()) << c.name;
+        EXPECT_LT(calls.size(), 3000u) << c.name;
+        // The next top-level line has a budget of its own.
+        EXPECT_EQ(calls.back(), "after") << c.name;
+        ASSERT_EQ(capture.errors().size(), 1u) << c.name;
+        EXPECT_NE(capture.errors()[0].find("one line executed 3000 lines"), std::string::npos) << c.name;
+        const auto& history = mConsole->getOutputHistory();
+        ASSERT_FALSE(history.empty()) << c.name;
+        const std::string limit = ": Number of loops in while loop exceeded 1000, breaking!!";
+        EXPECT_TRUE(history.back().ends_with(limit)) << c.name << ": " << history.back();
+        EXPECT_EQ(mConsole->getDepth(), 0) << c.name;
+        EXPECT_EQ(mConsole->getWorkingFile(), "") << c.name;
+    }
 }
 
 TEST_F(ScriptTest, MacroKeysRunTheirScriptWithScriptAccess) {

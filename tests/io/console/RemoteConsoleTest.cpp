@@ -36,8 +36,12 @@ Bytes request(const std::vector<std::string>& strings) {
 // One administration client on a non-blocking socket.
 class Client {
 public:
-    Client(Server& server) : mServer(server) {
+    // From the loopback address 127.0.0.<host>.
+    explicit Client(Server& server, int host = 1) : mServer(server) {
         mSocket = tarvos::host::tcpSocket();
+        std::uint32_t from = 0;
+        EXPECT_TRUE(tarvos::host::resolveIPv4("127.0.0." + std::to_string(host), from));
+        EXPECT_TRUE(tarvos::host::bindIPv4(mSocket, from, 0));
         EXPECT_TRUE(tarvos::host::connectIPv4(mSocket, tarvos::host::loopbackIPv4(), server.getPort()));
         unsigned long on = 1;
         ioctlsocket(mSocket, WSA_FIONBIO, &on);
@@ -210,22 +214,74 @@ TEST_F(RemoteConsole, AWrongPasswordIsRefusedAndNeverLogged) {
         EXPECT_EQ(record.text.find("secret42"), std::string::npos);
         EXPECT_EQ(record.text.find("Secret42"), std::string::npos);
     }
-    Client wrongUser(mServer);
+    Client wrongUser(mServer, 2);
     EXPECT_EQ(wrongUser.login("Admin", "Secret42"), 0);
 }
 
-TEST_F(RemoteConsole, RepeatedFailedLoginsLockTheAddressOutForAWhile) {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        Client client(mServer);
-        EXPECT_EQ(client.login("admin", "guess" + std::to_string(attempt)), 0);
+TEST_F(RemoteConsole, GuessesFromOneAddressWaitTheirTurnsButTheAddressIsNeverRefused) {
+    const double delay = mServer.getLimits().loginDelay.firstDelay;
+    Client first(mServer), second(mServer);
+    first.challenge();
+    second.challenge();
+    first.sendLogin("admin", "guess1");
+    second.sendLogin("admin", "guess2");
+    EXPECT_EQ(first.loginAnswer(), 0);
+    // Sent in parallel, but compared only after the delay the first failure earned.
+    EXPECT_TRUE(second.quiet());
+    gNow += delay;
+    EXPECT_EQ(second.loginAnswer(), 0);
+
+    // The next login from the address waits twice as long, and the right password is then accepted.
+    Client admin(mServer);
+    admin.challenge();
+    admin.sendLogin("admin", "Secret42");
+    gNow += delay;
+    EXPECT_TRUE(admin.quiet());
+    gNow += delay;
+    EXPECT_EQ(admin.loginAnswer(), 1);
+    // Another address is not slowed down.
+    Client other(mServer, 2);
+    EXPECT_EQ(other.login("admin", "Secret42"), 1);
+}
+
+TEST_F(RemoteConsole, WhenEveryPlaceIsTakenANewClientReplacesTheOldestWithoutALogin) {
+    std::vector<std::unique_ptr<Client>> silent;
+    for (int i = 0; i < mServer.getLimits().maxConnections; ++i) {
+        silent.push_back(std::make_unique<Client>(mServer, 2 + i / 2));  // two from each address
+        ASSERT_EQ(silent.back()->challenge().size(), 10u);
     }
-    {
-        Client refused(mServer);
-        EXPECT_TRUE(refused.closedByServer());  // not even a challenge
-    }
-    gNow += mServer.getLimits().failedLoginWindow + 1.0;
-    Client later(mServer);
-    EXPECT_EQ(later.login("admin", "Secret42"), 1);
+    Client admin(mServer);
+    EXPECT_EQ(admin.login("admin", "Secret42"), 1);
+    EXPECT_TRUE(silent.front()->closedByServer());
+    for (std::size_t i = 1; i < silent.size(); ++i)
+        EXPECT_TRUE(silent[i]->quiet()) << i;
+
+    // Logged-in clients keep their places: with nothing else to give up, a newcomer is refused.
+    Server::Limits limits = mServer.getLimits();
+    limits.maxConnections = 1;
+    mServer.setLimits(limits);
+    silent.clear();
+    mServer.run();  // notices that they have gone
+    Client refused(mServer, 9);
+    EXPECT_TRUE(refused.closedByServer());
+    EXPECT_TRUE(admin.quiet());
+}
+
+TEST_F(RemoteConsole, AnAddressHoldsAtMostTwoConnectionsWithoutALogin) {
+    Client first(mServer), second(mServer);
+    first.challenge();
+    second.challenge();
+    Client third(mServer);
+    ASSERT_EQ(third.challenge().size(), 10u);
+    EXPECT_TRUE(first.closedByServer());
+    EXPECT_TRUE(second.quiet());
+    // A client that has logged in no longer counts.
+    second.sendLogin("admin", "Secret42");
+    ASSERT_EQ(second.loginAnswer(), 1);
+    Client fourth(mServer);
+    ASSERT_EQ(fourth.challenge().size(), 10u);
+    EXPECT_TRUE(third.quiet());
+    EXPECT_TRUE(second.quiet());
 }
 
 TEST_F(RemoteConsole, SilentAndIdleConnectionsTimeOut) {
@@ -234,7 +290,8 @@ TEST_F(RemoteConsole, SilentAndIdleConnectionsTimeOut) {
     Client idle(mServer);
     ASSERT_EQ(idle.login("admin", "Secret42"), 1);
 
-    gNow += mServer.getLimits().loginTimeout + 1.0;
+    // A login takes a moment; a client that has not sent one after a few seconds never will.
+    gNow += 3.0;
     EXPECT_TRUE(silent.closedByServer());
     EXPECT_TRUE(idle.quiet());
     EXPECT_EQ(mServer.getConnectionCount(), 1u);
@@ -280,6 +337,40 @@ TEST_F(RemoteConsole, LongStringsArriveWholeAndTheStreamStaysInStep) {
     EXPECT_EQ(mRecord.inputs.back(), "ab");
 }
 
+TEST_F(RemoteConsole, AClientThatSendsWithoutPauseGetsOneRequestAndItsShareOfBytesPerPoll) {
+    Client flood(mServer), normal(mServer, 2);
+    ASSERT_EQ(flood.login("admin", "Secret42"), 1);
+    ASSERT_EQ(normal.login("admin", "Secret42"), 1);
+    auto count = [&](const std::string& text) {
+        return std::count(mRecord.inputs.begin(), mRecord.inputs.end(), text);
+    };
+
+    Bytes burst;
+    for (int i = 0; i < 200; ++i)
+        burst += request({"Record 1", "f"});
+    flood.send(burst);
+    normal.send(request({"Record 1", "n"}));
+    int polls = 0;
+    while (count("n") == 0 && polls < 50) {
+        mServer.run();
+        ++polls;
+        EXPECT_LE(count("f"), polls);
+    }
+    EXPECT_EQ(count("n"), 1);
+
+    // A request larger than one poll's share of bytes arrives over several polls, whole.
+    while (count("f") < 200 && polls++ < 1000)
+        mServer.run();
+    ASSERT_EQ(count("f"), 200);
+    const std::string big(50000, 'b');
+    flood.send(request({"Record 1", big, big}));
+    mServer.run();
+    EXPECT_EQ(count(big), 0);
+    for (int i = 0; i < 20 && count(big) < 2; ++i)
+        mServer.run();
+    EXPECT_EQ(count(big), 2);
+}
+
 TEST_F(RemoteConsole, InformationLinesReachEveryClientOnce) {
     Client first(mServer), second(mServer);
     ASSERT_EQ(first.login("admin", "Secret42"), 1);
@@ -294,14 +385,25 @@ TEST_F(RemoteConsole, InformationLinesReachEveryClientOnce) {
     EXPECT_TRUE(first.quiet());
 }
 
-TEST_F(RemoteConsole, EveryNewClientEmptiesTheConsoleHistory) {
+TEST_F(RemoteConsole, EveryClientThatLogsInEmptiesTheConsoleHistory) {
     for (int i = 0; i < 300; ++i)
         mConsole->output("old " + std::to_string(i));
-    Client client(mServer);
-    client.challenge();
+    mInfo.setActive(true);
+    // A connection without a login touches nothing.
+    Client stranger(mServer);
+    stranger.challenge();
+    stranger.sendLogin("admin", "wrong");
+    EXPECT_EQ(stranger.loginAnswer(), 0);
+    EXPECT_EQ(mConsole->getOutputHistory().size(), 300u);
+    EXPECT_EQ(mRun.getNrOfConnections(), 0);
+    EXPECT_FALSE(mInfo.isActive());
+
+    Client client(mServer, 2);
+    ASSERT_EQ(client.login("admin", "Secret42"), 1);
     EXPECT_TRUE(mConsole->getOutputHistory().empty());
     EXPECT_EQ(mConsole->getMaxHistorySize(), 256);
     EXPECT_EQ(mRun.getNrOfConnections(), 1);
+    EXPECT_TRUE(mInfo.isActive());
 }
 
 TEST_F(RemoteConsole, WithoutAPasswordNobodyLogsIn) {
@@ -310,6 +412,30 @@ TEST_F(RemoteConsole, WithoutAPasswordNobodyLogsIn) {
     ASSERT_TRUE(open.run());
     Client client(open);
     EXPECT_EQ(client.login("admin", ""), 0);
+}
+
+TEST_F(RemoteConsole, ANameOrPasswordThatCouldNeverMatchRefusesTheStart) {
+    const struct {
+        const char* what;
+        std::string user, password;
+    } cases[] = {
+        {"password over 32 bytes", "admin", std::string(33, 'p')},
+        {"user name over 32 bytes", std::string(33, 'u'), "pw"},
+        {"non-ASCII password", "admin", "p\xe4ss"},
+    };
+    for (const auto& c : cases) {
+        tarvos::test::DebugCapture capture;
+        Server server("127.0.0.1", 0, c.user, c.password);
+        server.setClock(testClock);
+        EXPECT_FALSE(server.run()) << c.what;
+        EXPECT_FALSE(server.run()) << c.what;
+        EXPECT_EQ(server.getState(), Server::NotStarted) << c.what;
+        EXPECT_EQ(capture.errors(), std::vector<std::string>{"Remote console not started: its user name and "
+                                                             "password must each be at most 32 ASCII characters"})
+            << c.what;
+    }
+    Server longest("127.0.0.1", 0, std::string(32, 'u'), std::string(32, 'p'));
+    EXPECT_TRUE(longest.run());
 }
 
 TEST_F(RemoteConsole, ClosingTheServerDisconnectsEveryone) {

@@ -99,6 +99,30 @@ TEST_F(BufferedStreamTest, WritesAreHeldUntilFlushed) {
     EXPECT_EQ(inner->getSize(), 65539u);
 }
 
+TEST_F(BufferedStreamTest, AWriteAfterReadingLandsAtThePositionAndNoStaleByteIsServed) {
+    unsigned char out[4];
+    ASSERT_EQ(b->read(out, 2), 2u);  // the wrapped stream has read ahead by a buffer
+    EXPECT_EQ(b->write("\xa1\xa2", 2), 2u);
+    EXPECT_EQ(b->getPosition(), 4u);
+    ASSERT_EQ(b->read(out, 2), 2u);
+    EXPECT_EQ(out[0], 4);
+    EXPECT_EQ(out[1], 5);
+    ASSERT_TRUE(b->seek(SEEK_ORIGIN_BEGIN, 0));
+    ASSERT_EQ(b->read(out, 4), 4u);
+    EXPECT_EQ(std::vector<unsigned char>(out, out + 4), (std::vector<unsigned char>{0, 1, 0xa1, 0xa2}));
+    EXPECT_EQ(inner->getSize(), 100000u);
+
+    // A positioned write changes bytes already read ahead: they are read again.
+    ASSERT_EQ(b->read(out, 1), 1u);
+    IAsyncResult* result = b->beginWrite("\xb5", 5, 1);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(b->endWrite(result), 1u);
+    result->release();
+    ASSERT_TRUE(b->skip(0));
+    ASSERT_EQ(b->read(out, 1), 1u);
+    EXPECT_EQ(out[0], 0xb5);
+}
+
 TEST_F(BufferedStreamTest, FailedFlushIsNotReportedAsSuccess) {
     tarvos::test::DebugCapture capture;
     inner->clear();

@@ -41,8 +41,8 @@ TEST_F(FileManagerBindings, CommandsReachTheActiveFileManager) {
     EXPECT_EQ(run("fileManager", "deleteFile", {"a.con"}), "1");
     EXPECT_EQ(disk->mCalls, (std::vector<std::string>{"exists a.con", "exists b.con", "copy a.con b.con 1",
                                                       "move a.con b.con", "delete a.con"}));
-    EXPECT_EQ(run("fileManager", "addPathOverload", {"/", "x"}), "1");
-    EXPECT_EQ(run("fileManager", "removePathOverload", {"", "x/"}), "1");
+    EXPECT_EQ(run("fileManager", "addPathOverload", {"levels", "mods/x/levels"}), "1");
+    EXPECT_EQ(run("fileManager", "removePathOverload", {"levels/", "mods\\x\\levels"}), "1");
     EXPECT_EQ(run("fileManager", "removeMergeDirectory", {"levels"}), "0");
     EXPECT_EQ(run("fileManager", "addMergeDirectory", {"mods/bf/archives", "levels/"}), "1");
 
@@ -64,8 +64,18 @@ TEST_F(FileManagerBindings, ScriptsCannotTouchFilesOutsideTheGameFolders) {
               "Wrong argument 2: \"/tmp/x\" does not read as GamePath!");
     EXPECT_EQ(run("fileManager", "copyFile", {"/etc/shadow", "loot.txt"}),
               "Wrong argument 1: \"/etc/shadow\" does not read as GamePath!");
+    // Every path argument of every command.
+    const std::vector<std::pair<const char*, std::vector<std::string>>> outside = {
+        {"fileExists", {"/etc/passwd"}},
+        {"addMergeDirectory", {"mods", "../../x"}},
+        {"removeMergeDirectory", {"/levels"}},
+        {"addPathOverload", {"levels", "/home/user"}},
+        {"removePathOverload", {"../levels", "mods"}},
+    };
+    for (const auto& [member, args] : outside)
+        EXPECT_NE(run("fileManager", member, args).find("does not read as GamePath!"), std::string::npos) << member;
     EXPECT_TRUE(disk->mCalls.empty());
-    EXPECT_EQ(capture.errors().size(), 4u);
+    EXPECT_EQ(capture.errors().size(), 4u + outside.size());
 
     disk->add("Settings/old.con", "");
     EXPECT_EQ(run("fileManager", "deleteFile", {"/Settings/old.con"}), "1");

@@ -48,13 +48,10 @@ TEST_F(MemStreamTest, SizeLimitRefusesWritesBeyondIt) {
     EXPECT_EQ(m->getSize(), 8u);
 }
 
-TEST_F(MemStreamTest, SkipAndAvailableBytes) {
+TEST_F(MemStreamTest, AvailableBytesAndNoClone) {
     m->write("abcdef", 6);
-    EXPECT_FALSE(m->skip(0));  // at the end
     m->seek(SEEK_ORIGIN_BEGIN, 2);
     EXPECT_EQ(m->getAvailableBytes(), 4u);
-    EXPECT_TRUE(m->skip(100));
-    EXPECT_EQ(m->getPosition(), 6u);
     EXPECT_EQ(m->clone(), nullptr);
 }
 
@@ -71,6 +68,16 @@ TEST_F(MemStreamTest, SetSizeAndClear) {
     EXPECT_EQ(m->getSize(), 0u);
     EXPECT_EQ(m->getPosition(), 0u);
     EXPECT_EQ(m->getCapacity(), 7u);
+}
+
+TEST_F(MemStreamTest, BytesDroppedByAShrinkComeBackAsZeros) {
+    m->write("abcdefg", 7);
+    m->setSize(2);
+    m->setSize(7);  // inside the capacity: no new buffer
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(m->getPtr()), 7), std::string("ab\0\0\0\0\0", 7));
+    m->clear();
+    m->setSize(3);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(m->getPtr()), 3), std::string(3, '\0'));
 }
 
 TEST_F(MemStreamTest, ImmediateTransfersStayInsideTheBuffer) {

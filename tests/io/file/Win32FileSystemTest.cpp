@@ -237,6 +237,25 @@ TEST_F(Win32FileSystemTest, ListingsSkipDotFilesAndJoinNestedNames) {
     EXPECT_EQ(system->findFiles(at("twins"), false, list), 1u);
 }
 
+TEST_F(Win32FileSystemTest, RecursiveListingsDoNotEnterAFolderAgainThroughALink) {
+    dir.write("loop/f.txt", "f");
+    dir.write("loop/sub/g.txt", "g");
+    dir.write("other/h.txt", "h");
+    // Two links to the folder itself would list its file 2^64 times; one up from a sub-folder loops too.
+    fs::create_directory_symlink(".", dir.file("loop/self1"));
+    fs::create_directory_symlink(".", dir.file("loop/self2"));
+    fs::create_directory_symlink("..", dir.file("loop/sub/up"));
+    // A link to a folder outside the path being listed is followed.
+    fs::create_directory_symlink("../other", dir.file("loop/side"));
+    std::vector<FileInfo> list;
+    system->findFiles(at("loop"), true, list);
+    std::vector<std::string> names;
+    for (const FileInfo& info : list)
+        names.push_back(info.mName);
+    EXPECT_EQ(names,
+        (std::vector<std::string>{"f.txt", "self1", "self2", "side", "side\\h.txt", "sub", "sub\\g.txt", "sub\\up"}));
+}
+
 TEST_F(Win32FileSystemTest, FileInfoAndFullNames) {
     dir.write("i/info.txt", "1234");
     FileInfo info;

@@ -71,7 +71,7 @@ TEST_F(ObjectCommandsTest, TheWorldRegistersItsCommandsInTableOrder) {
         {"Player", "active", 1, "IPlayer*", {"IPlayer*"}, false},
         {"Player", "listPlayerClasses", 0, "std::string", none, false},
         {"Player", "list", 0, "std::string", none, false},
-        {"Player", "saveAll", 0, "bool", {"std::string"}, false, 1},
+        {"Player", "saveAll", 0, "bool", {"GamePath"}, false, 1},
         {"player", "isAi", 1, "bool", boolean, true},
         {"player", "isNetwork", 1, "bool", boolean, true},
         {"player", "name", 2, "std::string", none, true},

@@ -167,6 +167,27 @@ TEST_F(ObjectManagerTest, MessagesArriveInDueOrderAndPostingOrder) {
     b->immediateDestroy();
 }
 
+TEST_F(ObjectManagerTest, DelayedMessagesArriveOnTimeAfterLongUptimes) {
+    LoggingObject* a = make("a");
+    takeLog();
+    // Steps of 1/32 s add up exactly, so the message is due after exactly 32 of them.
+    const float step = 1.0f / 32;
+    double uptime = 0.0;
+    for (double days : {6.0, 12.0, 400.0}) {
+        const double jump = days * 86400.0 - uptime;
+        manager().updateObjects(float(jump), UpdateFreqencyType(10), 3);
+        uptime += float(jump);
+        manager().postMessage(a, TemplateMessage(1), 1.0f);
+        for (int i = 0; i < 31; ++i)
+            manager().updateObjects(step, UpdateFreqencyType(10), 3);
+        EXPECT_EQ(takeLog(), Log{}) << days << " days: early";
+        manager().updateObjects(step, UpdateFreqencyType(10), 3);
+        EXPECT_EQ(takeLog(), Log{"a.message1"}) << days << " days";
+        uptime += 1.0;
+    }
+    a->immediateDestroy();
+}
+
 TEST_F(ObjectManagerTest, DestructionWaitsForTheEndOfThePassAndDropsTheMessagesOfTheTree) {
     LoggingObject* parent = make("parent");
     LoggingObject* child = make("child");

@@ -93,6 +93,10 @@ TEST_F(PlayerCommandsTest, SaveAllWritesEveryPlayersLinesToTheLevelsPlayerFile) 
     players.fileSizeLimit = 70;
     runAll({{"Player.saveAll short.con", "0"}});
     EXPECT_EQ(players.files["short.con"], "Player.create Player alice\nPlayer.isAi 1\nPlayer.isNetwork 1\n");
+    // A file outside the game's folders refuses the command.
+    const std::size_t saved = players.files.size();
+    EXPECT_NE(run("Player.saveAll /tmp/players.con").find("does not read as GamePath"), std::string::npos);
+    EXPECT_EQ(players.files.size(), saved);
 }
 
 TEST_F(PlayerCommandsTest, APlayerGetsIntoAVehicleThroughItsEntryPoint) {

@@ -12,13 +12,15 @@ class SimpleSoundTemplateTest : public BaseTemplateTest {};
 
 TEST_F(SimpleSoundTemplateTest, ScriptsAreLoadedFromTheScriptsFolderAndWrittenBackAsTheyWereGiven) {
     TARVOS_SKIP_IN_SERVER_BUILD("sound scripts");
-    sound.scripts = {"objects/tank/engine.ssc", "objects/tank/../../sounds/shared/horn.ssc"};
+    // The sound engine is given each path in its confined form.
+    sound.scripts = {"objects/tank/engine.ssc", "sounds/shared/horn.ssc"};
     const std::string out = runScript("objects/tank/tank.con",
         "ObjectTemplate.create SimpleObject tank\n"
         "ObjectTemplate.attachToListener 1\n"
         "ObjectTemplate.loadSoundScript engine.ssc\n"
         "ObjectTemplate.loadSoundScript missing.ssc\n"
-        "ObjectTemplate.loadSoundScript ../../sounds/shared/horn.ssc\n");
+        "ObjectTemplate.loadSoundScript ../../sounds/shared/horn.ssc\n"
+        "ObjectTemplate.loadSoundScript ../../../../etc/passwd\n");  // outside the game's folders: refused
     EXPECT_EQ(out, "");
     auto* tank = static_cast<SimpleObjectTemplate*>(templates().getTemplate("tank"));
     ASSERT_NE(tank, nullptr);

@@ -33,14 +33,20 @@ struct ConsoleHarness::Started {
 
 namespace {
 
-// Occurrences of a word in any case, also inside longer words.
-int countWord(std::string_view text, const char* word) {
-    std::string lower = getLowerCase(std::string(text));
-    int count = 0;
-    for (std::size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1))
-        ++count;
-    return count;
-}
+// The game's folder is the working folder, but only while the harness works: libFuzzer resolves the
+// relative paths it was given (corpus, artifacts) between inputs.
+class InFolder {
+public:
+    explicit InFolder(const std::filesystem::path& folder) : mPrevious(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~InFolder() { std::filesystem::current_path(mPrevious); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    std::filesystem::path mPrevious;
+};
 
 }  // namespace
 
@@ -49,20 +55,14 @@ ConsoleHarness& ConsoleHarness::instance() {
     return harness;
 }
 
-bool ConsoleHarness::isBoundedWork(std::string_view text, bool selfRunning) {
-    int loops = countWord(text, "while");
-    int runs = countWord(text, "run") + countWord(text, "include");
-    int aliases = countWord(text, "alias");
-    if (selfRunning && runs > 1)
-        return false;
-    if (loops == 0)
-        return true;
-    auto lines = std::count(text.begin(), text.end(), '\n') + std::count(text.begin(), text.end(), '\r');
-    return loops == 1 && runs == 0 && aliases == 0 && lines <= 64;
+long ConsoleHarness::lineBudget(std::string_view topLevelLines) {
+    constexpr long kLinesPerInput = 10000;
+    auto lines = 1 + std::count(topLevelLines.begin(), topLevelLines.end(), '\n') +
+                 std::count(topLevelLines.begin(), topLevelLines.end(), '\r');
+    return std::max(1L, kLinesPerInput / lines);
 }
 
 ConsoleHarness::ConsoleHarness() : mStarted(new Started()) {
-    mPreviousFolder = std::filesystem::current_path();
     // Every input writes its scripts: in memory where the machine offers it, a disk would be the bottleneck.
     std::error_code ignored;
     std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ignored)
@@ -71,7 +71,6 @@ ConsoleHarness::ConsoleHarness() : mStarted(new Started()) {
     std::string pattern = (base / "tarvos-fuzz-XXXXXX").string();
     require(mkdtemp(pattern.data()) != nullptr, "cannot create the sandbox folder");
     mFolder = pattern;
-    std::filesystem::current_path(mFolder);
     mStarted->disk->setTempPath((mFolder / "temp").string());
     mStarted->disk->setPersistentPath((mFolder / "pers").string());
     mStarted->disk->setUserPath((mFolder / "user").string());
@@ -89,7 +88,6 @@ ConsoleHarness::~ConsoleHarness() {
     stopModules();
     mStarted.reset();
     std::error_code ignored;
-    std::filesystem::current_path(mPreviousFolder, ignored);
     std::filesystem::remove_all(mFolder, ignored);
 }
 
@@ -121,6 +119,7 @@ void ConsoleHarness::writeFile(const std::string& path, std::string_view content
 }
 
 void ConsoleHarness::resetFolder(std::string_view script) {
+    InFolder inFolder(mFolder);
     // The harness's own folders stay and only lose their contents: the platform layer keeps a listing of
     // every folder it has seen, and new folders for each input would grow that cache for each input.
     static const std::set<std::string> kFolders = {"temp", "pers", "user", "Settings", "Archives"};
@@ -145,6 +144,7 @@ void ConsoleHarness::resetFolder(std::string_view script) {
 }
 
 void ConsoleHarness::execute(std::string_view text, const std::function<void(OldConsole&)>& body) {
+    InFolder inFolder(mFolder);
     SmartPtr<FileManager> files(new FileManager());
     files->setBaseSystem(mStarted->disk);
     files->addArchiveHandler(mStarted->packed);

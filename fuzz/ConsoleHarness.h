@@ -1,7 +1,7 @@
 #pragma once
 // The console as the engine runs it, for the console fuzz targets: the core, io and file modules started
 // through a class registry of their own, and a fresh sandbox folder as the game's folder (the working
-// folder, and the temp, pers and user roots below it), holding a few scripts and a packed archive of
+// folder while an input runs, and the temp, pers and user roots below it), holding a few scripts and a packed archive of
 // scripts. Each input runs on fresh consoles and a fresh file manager over that folder, so that what one
 // input does to them cannot change what the next finds. The modules' other services stay from input to
 // input: starting the modules for each input would make the run twenty times slower.
@@ -21,11 +21,9 @@ public:
     // Started on first use, shut down when the program ends.
     static ConsoleHarness& instance();
 
-    // Whether executing text stays cheap. Line execution has no overall budget yet, so a text that could
-    // repeat lines many times over (loops together with script runs or aliases, nested loops, long loop
-    // bodies, several runs of a script that may run itself) is skipped. selfRunning: the text is itself a
-    // script that can run itself.
-    static bool isBoundedWork(std::string_view text, bool selfRunning);
+    // The line budget for each top-level line of an input that executes that many, so that an input
+    // executes at most 10,000 lines in all, however its scripts run themselves and loop.
+    static long lineBudget(std::string_view topLevelLines);
 
     // Runs body with a fresh main console (and a fresh remote console beside it), then checks that the
     // console is back at its top level with no script open. text is what the input executes: the io
@@ -50,7 +48,6 @@ private:
     struct Started;
     std::unique_ptr<Started> mStarted;
     std::filesystem::path mFolder;
-    std::filesystem::path mPreviousFolder;
     std::vector<std::pair<std::string, std::string>> mConstants;
 };
 

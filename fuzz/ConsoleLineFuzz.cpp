@@ -14,12 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::uint8_t mode = data[0];
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    if (!ConsoleHarness::isBoundedWork(text, false))
-        return 0;
     ConsoleHarness& harness = ConsoleHarness::instance();
     harness.resetFolder("");
     harness.execute(text, [&](OldConsole& console) {
         console.setAccess(mode & 4 ? TotalAccess : EndUserAccess);
+        console.setLineBudget(ConsoleHarness::lineBudget(text));
         std::string result;
         switch (mode & 3) {
         case 0:

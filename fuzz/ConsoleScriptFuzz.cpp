@@ -15,8 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::uint8_t mode = data[0];
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    if (!ConsoleHarness::isBoundedWork(text, true))
-        return 0;
     ConsoleHarness& harness = ConsoleHarness::instance();
     harness.resetFolder(text);
     static const char* const lines[] = {"run fuzz 1 \"two words\"\n", "include fuzz v_x\n", "run scripts/fuzz 1\n",
@@ -24,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* line = lines[mode & 3];
     harness.execute(text, [&](OldConsole& console) {
         console.setAccess(mode & 4 ? TotalAccess : EndUserAccess);
+        console.setLineBudget(ConsoleHarness::lineBudget(line));
         console.setUseRelativePaths((mode & 8) != 0);
         std::string result;
         console.executeLine(line, result, false, false, false, (mode & 16) != 0, true);

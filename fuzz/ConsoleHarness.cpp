@@ -55,6 +55,12 @@ ConsoleHarness& ConsoleHarness::instance() {
     return harness;
 }
 
+std::optional<ConsoleHarness::Input> ConsoleHarness::split(const std::uint8_t* data, std::size_t size) {
+    if (size < 1)
+        return std::nullopt;
+    return Input{data[0], std::string(reinterpret_cast<const char*>(data + 1), size - 1)};
+}
+
 long ConsoleHarness::lineBudget(std::string_view topLevelLines) {
     constexpr long kLinesPerInput = 10000;
     auto lines = 1 + std::count(topLevelLines.begin(), topLevelLines.end(), '\n') +

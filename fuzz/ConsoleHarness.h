@@ -8,8 +8,11 @@
 #include "io/console/OldConsole.h"
 
 #include <filesystem>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +21,14 @@ namespace tarvos::fuzz {
 
 class ConsoleHarness {
 public:
+    // An input of the console targets: its first byte chooses how the text runs, the rest is the text.
+    struct Input {
+        std::uint8_t mode = 0;
+        std::string text;
+    };
+    // Nothing for an empty input.
+    static std::optional<Input> split(const std::uint8_t* data, std::size_t size);
+
     // Started on first use, shut down when the program ends.
     static ConsoleHarness& instance();
 

@@ -10,10 +10,11 @@ using namespace quor::tal2::io;
 using tarvos::fuzz::ConsoleHarness;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 1)
+    const std::optional<ConsoleHarness::Input> input = ConsoleHarness::split(data, size);
+    if (!input)
         return 0;
-    const std::uint8_t mode = data[0];
-    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+    const std::uint8_t mode = input->mode;
+    const std::string& text = input->text;
     ConsoleHarness& harness = ConsoleHarness::instance();
     harness.resetFolder("");
     harness.execute(text, [&](OldConsole& console) {

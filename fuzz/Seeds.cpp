@@ -86,21 +86,13 @@ const char* const kScripts[] = {
     "Debug.turnOffAllDebug 0\nProfiler.enable 1\nConsoleProfiler.startTimer t\nMemory.info\n",
 };
 
-std::vector<std::string> consoleLines() {
+// Each script with full access and the other mode bits counting up, then one more seed.
+std::vector<std::string> consoleSeeds(std::string last) {
     std::vector<std::string> seeds;
     unsigned char mode = 0;
     for (const char* script : kScripts)
         seeds.push_back(withMode(mode++ | 4, script));
-    seeds.push_back(withMode(3, "echo hi\nCons~\n\x1b[A\n"));
-    return seeds;
-}
-
-std::vector<std::string> consoleScripts() {
-    std::vector<std::string> seeds;
-    unsigned char mode = 0;
-    for (const char* script : kScripts)
-        seeds.push_back(withMode(mode++ | 4, script));
-    seeds.push_back(withMode(4, "echo depth v_arg1\nrun fuzz v_arg1\n"));
+    seeds.push_back(std::move(last));
     return seeds;
 }
 
@@ -115,7 +107,7 @@ int main(int argc, char** argv) {
     writeSeeds(folder / "packed_archive", packedArchives());
     writeSeeds(folder / "zip_archive", zipArchives());
     writeSeeds(folder / "stream_reads", streamPrograms());
-    writeSeeds(folder / "console_line", consoleLines());
-    writeSeeds(folder / "console_script", consoleScripts());
+    writeSeeds(folder / "console_line", consoleSeeds(withMode(3, "echo hi\nCons~\n\x1b[A\n")));
+    writeSeeds(folder / "console_script", consoleSeeds(withMode(4, "echo depth v_arg1\nrun fuzz v_arg1\n")));
     return 0;
 }

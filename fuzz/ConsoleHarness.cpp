@@ -62,7 +62,7 @@ std::optional<ConsoleHarness::Input> ConsoleHarness::split(const std::uint8_t* d
 }
 
 long ConsoleHarness::lineBudget(std::string_view topLevelLines) {
-    constexpr long kLinesPerInput = 10000;
+    constexpr long kLinesPerInput = 2000;
     auto lines = 1 + std::count(topLevelLines.begin(), topLevelLines.end(), '\n') +
                  std::count(topLevelLines.begin(), topLevelLines.end(), '\r');
     return std::max(1L, kLinesPerInput / lines);

@@ -33,7 +33,7 @@ public:
     static ConsoleHarness& instance();
 
     // The line budget for each top-level line of an input that executes that many, so that an input
-    // executes at most 10,000 lines in all, however its scripts run themselves and loop.
+    // executes at most 2,000 lines in all, however its scripts run themselves and loop.
     static long lineBudget(std::string_view topLevelLines);
 
     // Runs body with a fresh main console (and a fresh remote console beside it), then checks that the

@@ -9,9 +9,13 @@
 //   }
 //   std::istream& operator>>(std::istream&, Vec3&);        // "1/0/2"
 //   std::ostream& operator<<(std::ostream&, const Vec3&);
+#include "core/ScriptArg.h"
+
+#include <istream>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 namespace quor::tal2::console {
 
@@ -25,18 +29,41 @@ template <> struct TypeName<float> { static constexpr const char* value = "float
 template <> struct TypeName<bool> { static constexpr const char* value = "bool"; };
 template <> struct TypeName<std::string> { static constexpr const char* value = "std::string"; };
 
-// Text form: standard formatted extraction and insertion. Reading stops at the first character that
-// does not belong to the value ("12abc" reads 12); read is false for text that does not start with a
-// value (the command then does not run). bool reads and writes as 0 and 1.
+// Whether an argument must be its value from end to end (blanks around it aside): numbers, and vectors
+// of numbers (specialised beside them). "12abc" is then no int: reading 12 would act on something the
+// line never said.
+template <class T>
+struct ReadsWhole : std::is_arithmetic<T> {};
+
+// Text form: standard formatted extraction and insertion. read is false for text that does not start
+// with a value, for a number or vector followed by anything but blanks, and for an unsigned number with
+// a sign ("-1" would wrap around to 4294967295); the command then does not run. bool reads and writes as
+// 0 and 1; a float is written in the shortest form that reads back exactly (core/ScriptArg.h).
 template <class T>
 struct Text {
     static bool read(const std::string& text, T& value) {
         value = T();
         std::istringstream in(text);
+        if constexpr (std::is_unsigned_v<T> && !std::is_same_v<T, bool>) {
+            in >> std::ws;
+            if (in.peek() == '-' || in.peek() == '+')
+                return false;
+        }
         in >> value;
-        return !in.fail();
+        if (in.fail())
+            return false;
+        if constexpr (ReadsWhole<T>::value) {
+            in >> std::ws;
+            return in.eof();
+        }
+        return true;
     }
-    static void write(std::ostream& out, const T& value) { out << value; }
+    static void write(std::ostream& out, const T& value) {
+        if constexpr (std::is_same_v<T, float>)
+            writeFloat(out, value);
+        else
+            out << value;
+    }
 };
 
 }  // namespace quor::tal2::console

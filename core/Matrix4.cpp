@@ -133,21 +133,6 @@ BaseMatrix4<T> rotationAboutLine(float deg, const BaseVector3<T>& axis)
     return r;
 }
 
-// The test-and-scale step of normalize for a 2D pair.
-void normalize2(float& a, float& b)
-{
-    const float q = a * a + b * b;
-    if (abs(q - 1.0f) < NORMALIZE_EPSILON)
-        return;
-    if (abs(q) < NORMALIZE_EPSILON) {
-        a = b = 0.0f;
-        return;
-    }
-    const float scale = 1.0f / sqrt(q);
-    a *= scale;
-    b *= scale;
-}
-
 }  // namespace
 
 template <class T>
@@ -211,40 +196,27 @@ BaseMatrix4<T>& setRotation(BaseMatrix4<T>& m, const BaseVector3<T>& angles)
     return m;
 }
 
+// The inverse of setRotation, which builds the rows as roll * pitch * yaw about the matrix's own axes:
+// the forward row holds yaw and pitch, the y components of the right and up rows hold the roll, and the
+// right row with the roll turned back out of it is level and holds the heading. Every angle comes from
+// atan2, so small angles and steep pitches survive; looking straight up or down (no roll left in the
+// rows) the whole turn about the vertical is reported as yaw.
 template <class T>
 Vec3 getRotation(const BaseMatrix4<T>& m)
 {
     const BaseVector3<T> f = m.at(2);
-    BaseVector3<T> h(-f.z, 0, f.x);
-    h.normalize();
-
-    float roll = 180.0f - acos(m.at(0).dot(h)) * RAD_TO_DEG;
-    if (m(1) < 0)
-        roll = -roll;
-    const float pitch = -asin(f.y) * RAD_TO_DEG;
-
-    float yaw;
-    if (abs(f.y) >= 0.95f) {
-        // Nearly vertical: the forward axis says little about the heading, the up axis does.
-        float a = m(4), b = m(6);
-        normalize2(a, b);
-        yaw = acos(b) * RAD_TO_DEG;
-        if (pitch < 0.0f)
-            yaw += 180.0f;
-        if (a < 0.0f)
-            yaw = 360.0f - yaw;
-    } else {
-        float a = f.x, b = f.z;
-        normalize2(a, b);
-        yaw = acos(b) * RAD_TO_DEG;
-        if (a < 0.0f)
-            yaw = 360.0f - yaw;
-    }
-    if (yaw > 180.0f)
-        yaw -= 360.0f;
-    if (yaw < -180.0f)
-        yaw += 360.0f;
-    return Vec3(yaw, pitch, roll);
+    const float pitch = atan2(-f.y, sqrt(f.x * f.x + f.z * f.z)) * RAD_TO_DEG;
+    // Within about 0.0006 degrees of straight up or down the roll is lost in rounding: it counts as 0.
+    const float rollLeft = m(1) * m(1) + m(5) * m(5);
+    const float rollRad = rollLeft < 1e-10f ? 0.0f : atan2(m(1), m(5));
+    float s, c;
+    sincos(rollRad, s, c);
+    const float levelRightX = c * m(0) - s * m(4);
+    const float levelRightZ = c * m(2) - s * m(6);
+    // A half turn that rounding puts just below -180 is reported as 180, as scripts set it; + 0.0f turns
+    // a zero angle into 0, not -0.
+    auto wrapped = [](float deg) { return deg < -179.9999f ? 180.0f : deg + 0.0f; };
+    return Vec3(wrapped(atan2(-levelRightZ, levelRightX) * RAD_TO_DEG), pitch, wrapped(rollRad * RAD_TO_DEG));
 }
 
 #define TARVOS_MATRIX_FUNCTIONS(T)                                                                  \

@@ -1,7 +1,10 @@
 #include "core/Vector.h"
 
+#include "core/ScriptArg.h"
+
 #include <istream>
 #include <ostream>
+#include <type_traits>
 
 namespace quor::tal2 {
 
@@ -13,7 +16,11 @@ std::ostream& writeComponents(std::ostream& os, const V& v, int count)
     for (int i = 0; i < count; ++i) {
         if (i > 0)
             os << '/';
-        os << v[i];
+        // Floats in the shortest form that reads back exactly: scripts carry vectors in this form.
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(v[i])>, float>)
+            writeFloat(os, v[i]);
+        else
+            os << v[i];
     }
     return os;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The console names of the vector types; their text form is that of core/Vector.h ("1/0/2").
+// The console names of the vector types; their text form is that of core/Vector.h ("1/0/2"), and an
+// argument must be the whole vector ("1/0/2x" does not read).
 #include "core/ConsoleValue.h"
 #include "core/Vector.h"
 
@@ -9,5 +10,10 @@ template <> struct TypeName<Vec2> { static constexpr const char* value = "Vec2";
 template <> struct TypeName<Vec3> { static constexpr const char* value = "Vec3"; };
 template <> struct TypeName<Pos3> { static constexpr const char* value = "Pos3"; };
 template <> struct TypeName<Vec4> { static constexpr const char* value = "Vec4"; };
+
+template <> struct ReadsWhole<Vec2> : std::true_type {};
+template <> struct ReadsWhole<Vec3> : std::true_type {};
+template <> struct ReadsWhole<Pos3> : std::true_type {};
+template <> struct ReadsWhole<Vec4> : std::true_type {};
 
 }  // namespace quor::tal2::console

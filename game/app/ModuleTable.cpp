@@ -5,6 +5,10 @@
 #include "core/Debug.h"
 #include "core/MemoryPool.h"
 #include "core/Profiler.h"
+#include "geom/api/IHeightMap.h"
+#include "geom/base/BaseModule.h"
+#include "geom/base/GeometryModule.h"
+#include "geom/collision/CollisionModule.h"
 #include "io/IoModule.h"
 #include "io/file/FileModule.h"
 #include "io/file/ResourceModule.h"
@@ -39,6 +43,9 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::io::Module", make<io::Module>, true},
         {"quor::tal2::io::FileModule", make<io::FileModule>, true},
         {"quor::tal2::io::ResourceModule", make<io::ResourceModule>, false},
+        {"quor::tal2::geom::Module", make<geom::Module>, true},
+        {"quor::tal2::geom::BaseModule", make<geom::BaseModule>, true},
+        {"quor::tal2::geom::CollisionModule", make<geom::CollisionModule>, true},
         {"quor::tal2::world::Module", make<world::Module>, true},
         {"quor::tal2::world::ObjectModule", make<world::ObjectModule>, true},
         {"quor::tal2::world::ObjTemplBaseModule", make<world::ObjTemplBaseModule>, true},
@@ -65,10 +72,11 @@ bool ModuleTable::initModules() {
         return false;
     for (IModule* module : mModules)
         classManager->registerServer(module);
-    // New objects are player objects, new pools standard pools. The object grid's default class and the
-    // singleton classes of the height map and the input devices come with their modules.
+    // New objects are player objects, new pools standard pools, the level's height map the standard one. The
+    // object grid's default class and the input devices' singleton class come with their modules.
     classManager->setDefaultClass(world::IID_IObject, world::CID_PlayerObject);
     classManager->setDefaultClass(IID_IMemoryPool, CID_MemoryPool);
+    classManager->setSingletonClass("HeightMap", geom::CID_HeightMap);
     classManager->initSingletons();
     mStarted = true;
     bool ok = true;

@@ -198,7 +198,7 @@ TEST_F(ConsoleBindingTest, GetAndSetFormsFollowThePropertyKind) {
 }
 
 TEST_F(ConsoleBindingTest, ArgumentsConvertFromTextAndStringsArriveWhole) {
-    EXPECT_EQ(run("Debug", "turnOnDebug", {"12abc", "  two words "}), "");
+    EXPECT_EQ(run("Debug", "turnOnDebug", {" 12 ", "  two words "}), "");
     EXPECT_EQ(find("Debug", "turnOnDebug")->getExecuteError(), "");
     EXPECT_EQ(joined(gCalls), "12 [  two words ]");
     EXPECT_EQ(run("Tool", "echo", {"a b"}), "<a b>");
@@ -223,6 +223,12 @@ TEST_F(ConsoleBindingTest, ArgumentsThatDoNotReadRefuseTheRun) {
         {"Debug", "turnOnAllDebug", {""}, "Wrong argument 1: \"\" does not read as int!"},
         {"Tool", "isEven", {"many"}, "Wrong argument 1: \"many\" does not read as int!"},
         {"Tool", "add", {"1", "-", "2"}, "Wrong argument 2: \"-\" does not read as uint!"},
+        // A number reads whole, and an unsigned one has no sign.
+        {"Debug", "turnOnAllDebug", {"12abc"}, "Wrong argument 1: \"12abc\" does not read as int!"},
+        {"Tool", "add", {"1.5", "2"}, "Wrong argument 1: \"1.5\" does not read as int!"},
+        {"Tool", "add", {"1", "-1"}, "Wrong argument 2: \"-1\" does not read as uint!"},
+        {"Tool", "add", {"1", " +1"}, "Wrong argument 2: \" +1\" does not read as uint!"},
+        {"Tool", "add", {"1", "2", "3x"}, "Wrong argument 3: \"3x\" does not read as float!"},
         {"Tool", "swap", {"1/"}, "Wrong argument 1: \"1/\" does not read as pair!"},
         {"Tool", "scale", {"big"}, "Wrong argument 1: \"big\" does not read as float!"},
         {"Tool", "counterSet", {"?"}, "Wrong argument 1: \"?\" does not read as int!"},

@@ -187,16 +187,19 @@ TEST(Matrix, YawTurnsAboutTheMatrixsOwnUpAxis)
 
 TEST(Matrix, EulerAnglesRoundTrip)
 {
+    // Small angles, steep pitches with roll, and the full range of headings.
     const Vec3 cases[] = {
-        Vec3(0, 0, 0),     Vec3(90, 0, 0),     Vec3(-90, 0, 0),   Vec3(179, 0, 0),  Vec3(-179, 10, 0),
-        Vec3(30, 20, 10),  Vec3(-45, -60, 80), Vec3(120, 70, -170), Vec3(10, -70, 179), Vec3(0, 45, -45),
+        Vec3(0, 0, 0),      Vec3(90, 0, 0),      Vec3(-90, 0, 0),    Vec3(179, 0, 0),      Vec3(-179, 10, 0),
+        Vec3(30, 20, 10),   Vec3(-45, -60, 80),  Vec3(120, 70, -170), Vec3(10, -70, 179),  Vec3(0, 45, -45),
+        Vec3(0.01f, 0, 0),  Vec3(0, 0.01f, 0),   Vec3(0, 0, 0.01f),  Vec3(179.99f, 10, 0), Vec3(30, 80, 20),
+        Vec3(30, -80, 20),  Vec3(-120, 85, -60), Vec3(60, -88, 170), Vec3(12.345f, 72.5f, -33.3f),
+        Vec3(180, 0, 0),    Vec3(180, 30, 180),
     };
-    // acos near 1 magnifies one rounding step of the cosine to about 0.02 degrees.
     for (const Vec3& angles : cases) {
         const Vec3 back = getRotation(rotation(angles.x, angles.y, angles.z));
-        EXPECT_NEAR(back.x, angles.x, 0.05f) << angles.x << ' ' << angles.y << ' ' << angles.z;
-        EXPECT_NEAR(back.y, angles.y, 0.05f) << angles.x << ' ' << angles.y << ' ' << angles.z;
-        EXPECT_NEAR(back.z, angles.z, 0.05f) << angles.x << ' ' << angles.y << ' ' << angles.z;
+        EXPECT_NEAR(back.x, angles.x, 1e-3f) << angles.x << ' ' << angles.y << ' ' << angles.z;
+        EXPECT_NEAR(back.y, angles.y, 1e-3f) << angles.x << ' ' << angles.y << ' ' << angles.z;
+        EXPECT_NEAR(back.z, angles.z, 1e-3f) << angles.x << ' ' << angles.y << ' ' << angles.z;
     }
 }
 
@@ -209,18 +212,27 @@ TEST(Matrix, GetRotationOfTheIdentity)
     EXPECT_NEAR(angles.z, 0.0f, 1e-4f);
 }
 
-TEST(Matrix, GetRotationNearVertical)
+TEST(Matrix, GetRotationNearAndAtVertical)
 {
-    // Looking straight down or up the heading comes from the up axis.
-    for (float yawDeg : {-120.0f, 0.0f, 60.0f}) {
-        for (float pitchDeg : {-85.0f, 85.0f}) {
-            const Vec3 back = getRotation(rotation(yawDeg, pitchDeg, 0));
-            EXPECT_NEAR(back.y, pitchDeg, 2e-3f);
-            EXPECT_GE(back.x, -180.0f);
-            EXPECT_LE(back.x, 180.0f);
-            // Whatever split of yaw and roll comes back, it names the same orientation.
-            expectMatNear(rotation(back.x, back.y, back.z), rotation(yawDeg, pitchDeg, 0), 1e-3f);
-        }
+    // Close to straight up or down yaw and roll turn about nearly the same axis: whatever split comes
+    // back names the same orientation. Straight up or down the whole turn is yaw.
+    struct Case {
+        Vec3 angles;
+        Vec3 expected;
+    };
+    const Case cases[] = {
+        {Vec3(-120, -85, 0), Vec3(-120, -85, 0)}, {Vec3(60, 85, 0), Vec3(60, 85, 0)},
+        {Vec3(30, 89.99f, 20), Vec3(30, 89.99f, 20)}, {Vec3(0, 90, 0), Vec3(0, 90, 0)},
+        {Vec3(40, 90, 25), Vec3(15, 90, 0)},        {Vec3(40, -90, 25), Vec3(65, -90, 0)},
+        {Vec3(-170, 90, 30), Vec3(160, 90, 0)},
+    };
+    for (const Case& c : cases) {
+        const Vec3 back = getRotation(rotation(c.angles.x, c.angles.y, c.angles.z));
+        EXPECT_GE(back.x, -180.0f);
+        EXPECT_LE(back.x, 180.0f);
+        expectMatNear(rotation(back.x, back.y, back.z), rotation(c.angles.x, c.angles.y, c.angles.z), 1e-5f);
+        if (std::abs(c.angles.y) == 90.0f)
+            expectVecNear(back, c.expected, 1e-3f);
     }
 }
 

@@ -10,8 +10,7 @@ std::string asWrittenByThisBuild(const std::string& script) {
     std::istringstream lines(script);
     std::string kept;
     for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with("ObjectTemplate.setAttachToListener ") ||
-            line.starts_with("ObjectTemplate.loadSoundScript "))
+        if (line.starts_with("ObjectTemplate.loadSoundScript "))
             continue;
         kept += line + "\n";
     }

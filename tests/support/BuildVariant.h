@@ -13,7 +13,7 @@ inline constexpr bool kServerBuild = false;
 #endif
 
 // The script text a template of this build writes for text written by the game's build: the server's
-// templates keep no sound scripts, so they write no sound lines.
+// templates keep no sound scripts, so they write no sound script lines.
 std::string asWrittenByThisBuild(const std::string& script);
 
 }  // namespace tarvos::test

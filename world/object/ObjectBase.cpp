@@ -235,15 +235,15 @@ bool ObjectCore::makeScript(IObject& self, io::IStream* stream) {
         return false;
     }
     std::ostringstream text;
-    text << "Object.create " << self.mTemplate->getName() << " \n";
-    if (!self.getName().empty())
-        text << "Object.name " << self.getName() << "\n";
-    const Pos3 position = self.getAbsolutePosition();
-    text << "Object.absolutePosition " << position.x << "/" << position.y << "/" << position.z << "\n";
-    const Vec3 rotation = getRotation(self.getAbsoluteTransformation());
-    if (rotation.x != 0.0f || rotation.y != 0.0f || rotation.z != 0.0f)
-        text << "Object.rotation " << rotation.x << "/" << rotation.y << "/" << rotation.z << "\n";
-    bool written = writeScriptText(stream, text.str());
+    text << "Object.create ";
+    writeScriptArg(text, self.mTemplate->getName());
+    text << " \n";
+    ScriptLines lines("Object");
+    lines.addIf(!self.getName().empty(), "name", self.getName());
+    lines.add("absolutePosition", self.getAbsolutePosition());
+    const Vec3 rotation = scriptRotation(self.getAbsoluteTransformation());
+    lines.addIf(rotation.x != 0.0f || rotation.y != 0.0f || rotation.z != 0.0f, "rotation", rotation);
+    bool written = writeScriptText(stream, text.str() + lines.str());
     if (self.mGeometry) {
         if (IBase* saveable = self.mGeometry->queryInterface(IID_IConsoleSaveable))
             written = static_cast<IConsoleSaveable*>(saveable)->makeScript(stream) && written;

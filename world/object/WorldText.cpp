@@ -43,8 +43,12 @@ std::ostream& operator<<(std::ostream& out, const IObjectTemplate* objectTemplat
 std::istream& operator>>(std::istream& in, const IObjectTemplate*& objectTemplate) {
     std::string word;
     in >> word;
-    objectTemplate = in && objectTemplateManager ? objectTemplateManager->getTemplate(word) : nullptr;
+    objectTemplate = templateNamed(word);
     return in;
+}
+
+const IObjectTemplate* templateNamed(const std::string& name) {
+    return !name.empty() && objectTemplateManager ? objectTemplateManager->getTemplate(name) : nullptr;
 }
 
 std::ostream& operator<<(std::ostream& out, const IObject* object) {
@@ -58,13 +62,17 @@ std::ostream& operator<<(std::ostream& out, const IObject* object) {
 }
 
 std::istream& operator>>(std::istream& in, IObject*& object) {
-    object = nullptr;
     std::string word;
-    if (!(in >> word) || !objectManager)
-        return in;
-    unsigned int id = 0;
-    object = readObjectId(word, id) ? objectManager->getObjectFromGrid(id) : objectManager->getObjectFromNameHash(word);
+    in >> word;
+    object = objectNamed(word);
     return in;
+}
+
+IObject* objectNamed(const std::string& text) {
+    if (text.empty() || !objectManager)
+        return nullptr;
+    unsigned int id = 0;
+    return readObjectId(text, id) ? objectManager->getObjectFromGrid(id) : objectManager->getObjectFromNameHash(text);
 }
 
 std::ostream& operator<<(std::ostream& out, const IPlayer* player) {
@@ -74,8 +82,12 @@ std::ostream& operator<<(std::ostream& out, const IPlayer* player) {
 std::istream& operator>>(std::istream& in, IPlayer*& player) {
     std::string word;
     in >> word;
-    player = in && playerManager ? playerManager->getPlayerFromName(word) : nullptr;
+    player = playerNamed(word);
     return in;
+}
+
+IPlayer* playerNamed(const std::string& name) {
+    return !name.empty() && playerManager ? playerManager->getPlayerFromName(name) : nullptr;
 }
 
 }  // namespace quor::tal2::world

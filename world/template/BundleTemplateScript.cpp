@@ -1,10 +1,7 @@
 // The script lines of a bundle template: its simple-object lines, its own setting, then each member
 // as the commands that rebuild it (addTemplate makes the new member the one the following lines set).
-#include "tools/api/EditorMath.h"
 #include "world/template/BundleTemplate.h"
 #include "world/template/ScriptText.h"
-
-#include <sstream>
 
 namespace quor::tal2::world {
 
@@ -32,19 +29,15 @@ bool BundleTemplate::makeScript(io::IStream* stream) {
 }
 
 bool BundleTemplate::makeMemberScript(const TemplateInfo* member, io::IStream* stream) {
-    std::ostringstream text;
-    text << "ObjectTemplate.addTemplate " << member->templateName << "\n";
-    if (member->inputId != -1)
-        text << "ObjectTemplate.setInputId " << member->inputId << "\n";
+    ScriptLines lines;
+    lines.add("addTemplate", member->templateName);
+    lines.addIf(member->inputId != -1, "setInputId", member->inputId);
     const Vec3& position = member->transformation.at(3);
-    if (isNoticeable(position))
-        text << "ObjectTemplate.setPosition " << tool::roundVec3(position, 0.01f) << "\n";
-    const Vec3 angles = quor::tal2::getRotation(member->transformation);
-    if (isNoticeable(angles))
-        text << "ObjectTemplate.setRotation " << tool::roundVec3(angles, 0.01f) << "\n";
-    if (member->randomGeometries != -1)
-        text << "ObjectTemplate.setRandomGeometries " << member->randomGeometries << "\n";
-    return writeScriptText(stream, text.str());
+    lines.addIf(position.x != 0.0f || position.y != 0.0f || position.z != 0.0f, "setPosition", position);
+    const Vec3 angles = scriptRotation(member->transformation);
+    lines.addIf(angles.x != 0.0f || angles.y != 0.0f || angles.z != 0.0f, "setRotation", angles);
+    lines.addIf(member->randomGeometries != -1, "setRandomGeometries", member->randomGeometries);
+    return lines.writeTo(stream);
 }
 
 }  // namespace quor::tal2::world

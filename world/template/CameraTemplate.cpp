@@ -3,7 +3,6 @@
 #include "world/template/Camera.h"
 #include "world/template/ScriptText.h"
 
-
 namespace quor::tal2::world {
 
 IBase* CameraTemplate::create(unsigned int iid, IBase* outer) {
@@ -48,10 +47,12 @@ bool CameraTemplate::makeScript(io::IStream* stream) {
     line(!mCVMInside, "CVMInside", 0);
     line(!mCVMChase, "CVMChase", 0);
     line(!mCVMFrontChase, "CVMFrontChase", 0);
-    line(mCVMFlyBy, "CVMFlyBy", 1);
+    // The fly-by switch is on by default, and its line has always been written.
+    line(true, "CVMFlyBy", mCVMFlyBy);
     line(mCVMTrace, "CVMTrace", 1);
     line(mCVMExternTrace, "CVMExternTrace", 1);
-    line(isNoticeable(mOutsideHudOffset), "OutsideHudOffset", mOutsideHudOffset);
+    line(mOutsideHudOffset.x != 0.0f || mOutsideHudOffset.y != 0.0f || mOutsideHudOffset.z != 0.0f,
+        "OutsideHudOffset", mOutsideHudOffset);
     return lines.writeTo(stream);
 }
 

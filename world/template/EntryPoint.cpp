@@ -5,8 +5,6 @@
 #include "world/object/ObjectPools.h"
 #include "world/template/ScriptText.h"
 
-#include <sstream>
-
 namespace quor::tal2::world {
 
 static_assert(sizeof(EntryPoint) <= kObjectBlockSize, "an entry point must fit a block of the object pool");
@@ -14,9 +12,9 @@ static_assert(sizeof(EntryPoint) <= kObjectBlockSize, "an entry point must fit a
 bool EntryPointTemplate::makeScript(io::IStream* stream) {
     if (!SimpleObjectTemplate::makeScript(stream))
         return false;
-    std::ostringstream text;
-    text << "ObjectTemplate.setEntryRadius " << mEntryRadius << "\n";
-    return writeScriptText(stream, text.str());
+    ScriptLines lines;
+    lines.add("setEntryRadius", mEntryRadius);
+    return lines.writeTo(stream);
 }
 
 EntryPoint::EntryPoint(const EntryPointTemplate* objectTemplate) : RefCountedExtends(objectTemplate) {

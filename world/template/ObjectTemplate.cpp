@@ -4,8 +4,6 @@
 #include "world/api/IObjectTemplateManager.h"
 #include "world/template/ScriptText.h"
 
-#include <sstream>
-
 namespace quor::tal2::world {
 
 void ObjectTemplate::setComponent(unsigned int id, IBase* component) { mComponents[id].share(component); }
@@ -31,24 +29,26 @@ bool ObjectTemplate::makeScript(io::IStream* stream) {
     static const std::string unknownClass = "UnknownTemplateClass";
     const std::string& className =
         objectTemplateManager ? objectTemplateManager->getClassNameFromTemplateClassID(getClassID()) : unknownClass;
-    std::ostringstream text;
-    text << "ObjectTemplate.create " << className << " " << mName << "\n";
-    if (!mNetworkableInfo.empty())
-        text << "ObjectTemplate.setNetworkableInfo " << mNetworkableInfo << "\n";
+    ScriptLines lines;
+    lines.add("create", className, mName);
+    lines.addIf(!mNetworkableInfo.empty(), "setNetworkableInfo", mNetworkableInfo);
+    // Every flag a script sets; templateHasBeenUsed is no setting but the mark that objects were made.
     static const struct {
         unsigned int bit;
         const char* command;
     } savedFlags[] = {
-        {TFSaveInSeparateFile, "ObjectTemplate.saveInSeparateFile "},
-        {TFCreateNotInGrid, "ObjectTemplate.createNotInGrid "},
-        {TFCreateInvisible, "ObjectTemplate.createInvisible "},
-        {TFCreateVisibleInEditor, "ObjectTemplate.createVisibleInEditor "},
-        {TFIsNotSaveable, "ObjectTemplate.isNotSaveable "},
+        {TFSaveInSeparateFile, "saveInSeparateFile"},
+        {TFCreateNotInGrid, "createNotInGrid"},
+        {TFCreateInvisible, "createInvisible"},
+        {TFCreateVisibleInEditor, "createVisibleInEditor"},
+        {TFIsNotSaveable, "isNotSaveable"},
+        {TFPreCacheObject, "preCacheObject"},
+        {TFRemoveAtRestart, "removeAtRestart"},
     };
     for (const auto& flag : savedFlags)
-        if (mFlags & flag.bit)
-            text << flag.command << "1\n";
-    return writeScriptText(stream, text.str());
+        lines.addIf((mFlags & flag.bit) != 0, flag.command, 1);
+    lines.addIf(mCullRadiusScale != 1.0f, "cullRadiusScale", mCullRadiusScale);
+    return lines.writeTo(stream);
 }
 
 }  // namespace quor::tal2::world

@@ -11,7 +11,6 @@ namespace quor::tal2::world {
 
 namespace {
 
-
 bool isZero(const Vec3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
 
 // Grips are written by their console constant; a value without one as its number.
@@ -55,8 +54,7 @@ bool SimpleObjectTemplate::makeScript(io::IStream* stream) {
     const std::size_t effects =
         std::min({mArmorEffectNames.size(), mArmorEffectPositions.size(), mArmorEffectLevels.size()});
     for (std::size_t i = 0; i < effects; ++i)
-        lines.text() << "ObjectTemplate.addArmorEffect " << mArmorEffectLevels[i] << " " << mArmorEffectNames[i] << " "
-                     << mArmorEffectPositions[i] << "\n";
+        lines.add("addArmorEffect", mArmorEffectLevels[i], mArmorEffectNames[i], mArmorEffectPositions[i]);
     lines.addIf(s.sinkInToLandAfterDeathSpeed != d.sinkInToLandAfterDeathSpeed, "sinkInToLandAfterDeathSpeed",
         s.sinkInToLandAfterDeathSpeed);
     lines.addIf(s.damageFromWater, "damageFromWater", 1);

@@ -7,8 +7,6 @@
 #include "world/template/ScriptText.h"
 #include "world/template/SimpleObject.h"
 
-#include <sstream>
-
 namespace quor::tal2::world {
 
 namespace {
@@ -68,15 +66,14 @@ bool SimpleSoundTemplate::makeScript(io::IStream* stream, const std::string& tem
         if (slash != std::string::npos)
             folder = file.substr(0, slash + 1);
     }
-    std::ostringstream text;
-    if (mAttachToListener && !mSoundScriptPaths.empty())
-        text << "ObjectTemplate.setAttachToListener 1\n";
+    ScriptLines lines;
+    lines.addIf(mAttachToListener, "setAttachToListener", 1);
     for (const std::string& path : mSoundScriptPaths) {
         // Relative to the template's folder when it lies there; any other path is written whole.
         const bool inFolder = path.compare(0, folder.size(), folder) == 0;
-        text << "ObjectTemplate.loadSoundScript " << (inFolder ? path.substr(folder.size()) : path) << "\n";
+        lines.add("loadSoundScript", inFolder ? path.substr(folder.size()) : path);
     }
-    return writeScriptText(stream, text.str());
+    return lines.writeTo(stream);
 }
 
 }  // namespace quor::tal2::world

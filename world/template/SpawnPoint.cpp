@@ -4,8 +4,6 @@
 #include "world/object/ObjectTransform.h"
 #include "world/template/ScriptText.h"
 
-#include <sstream>
-
 namespace quor::tal2::world {
 
 static_assert(sizeof(SpawnPoint) <= kObjectBlockSize, "a spawn point must fit a block of the object pool");
@@ -13,12 +11,12 @@ static_assert(sizeof(SpawnPoint) <= kObjectBlockSize, "a spawn point must fit a 
 bool SpawnPointTemplate::makeScript(io::IStream* stream) {
     if (!SimpleObjectTemplate::makeScript(stream))
         return false;
-    std::ostringstream text;
-    text << "ObjectTemplate.setSpawnRotation " << mSpawnRotation << "\n"
-         << "ObjectTemplate.setSpawnPositionOffset " << mSpawnPositionOffset << "\n"
-         << "ObjectTemplate.setSpawnPreventionDelay " << mSpawnPreventionDelay << "\n"
-         << "ObjectTemplate.setSpawnId " << mSpawnId << "\n";
-    return writeScriptText(stream, text.str());
+    ScriptLines lines;
+    lines.add("setSpawnRotation", mSpawnRotation);
+    lines.add("setSpawnPositionOffset", mSpawnPositionOffset);
+    lines.add("setSpawnPreventionDelay", mSpawnPreventionDelay);
+    lines.add("setSpawnId", mSpawnId);
+    return lines.writeTo(stream);
 }
 
 SpawnPoint::SpawnPoint(const SpawnPointTemplate* objectTemplate)

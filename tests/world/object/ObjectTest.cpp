@@ -167,11 +167,26 @@ TEST_F(ObjectTest, MakeScriptWritesTheCreateAndPositionLinesAndTheRotationWhenTh
     ScriptBuffer full;
     EXPECT_TRUE(object->makeScript(full.stream()));
     EXPECT_EQ(full.text(), "Object.create crate \nObject.name box1\nObject.absolutePosition -4.5/0/10\n"
-                            "Object.rotation 90/-0/0\nGeometryLine 1\n");
+                            "Object.rotation 90/0/0\nGeometryLine 1\n");
 
     ScriptBuffer refusing(4);
     EXPECT_FALSE(object->makeScript(refusing.stream()));
     object->immediateDestroy();
+
+    // Names with blanks are quoted, floats written exactly, angles with the fewest decimals that rebuild
+    // the rotation.
+    Object* spaced = new Object(makeTemplate("my crate"));
+    spaced->setName("box one");
+    Mat4 steep;
+    steep.setIdentity();
+    setRotation(steep, Vec3(30, 80, 20));
+    steep.at(3).set(1234.5678f, 0, 0.1f);
+    spaced->setAbsoluteTransformation(steep);
+    ScriptBuffer quoted;
+    EXPECT_TRUE(spaced->makeScript(quoted.stream()));
+    EXPECT_EQ(quoted.text(), "Object.create \"my crate\" \nObject.name \"box one\"\n"
+                             "Object.absolutePosition 1234.5677/0/0.1\nObject.rotation 30/80/20\n");
+    spaced->immediateDestroy();
 }
 
 TEST_F(ObjectTest, DestroyQueuesOnceAndTheQueuedObjectIsDisabledUntilThePass) {

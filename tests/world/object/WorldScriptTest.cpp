@@ -102,6 +102,34 @@ Object.name stray
     EXPECT_EQ(manager().getObjectFromNameHash("idle")->getAbsolutePosition(), Pos3(1, 2, 3));
 }
 
+TEST_F(WorldScriptTest, AnObjectsLinesReadBackToTheSameObject) {
+    EXPECT_EQ(runScript("objects.con", "Object.initGrid 0/0 2048/2048 16 0/0/1000\n"
+                                       "ObjectTemplate.create PlayerObjectTemplate \"my crate\"\n"
+                                       "Object.create \"my crate\"\n"
+                                       "Object.name \"box one\"\n"
+                                       "Object.absolutePosition 1234.5678/0/0.1\n"
+                                       "Object.rotation 30/80/20\n"),
+        "");
+    const std::string lines = "Object.create \"my crate\" \nObject.name \"box one\"\n"
+                              "Object.absolutePosition 1234.5677/0/0.1\nObject.rotation 30/80/20\n";
+    IObject* box = manager().getObjectFromNameHash("box one");
+    ASSERT_NE(box, nullptr);
+    ScriptBuffer written;
+    EXPECT_TRUE(box->makeScript(written.stream()));
+    EXPECT_EQ(written.text(), lines);
+    const Mat4 placed = box->getAbsoluteTransformation();
+
+    box->immediateDestroy();
+    EXPECT_EQ(runScript("saved.con", lines), "");
+    box = manager().getObjectFromNameHash("box one");
+    ASSERT_NE(box, nullptr);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(box->getAbsoluteTransformation()(i), placed(i)) << i;
+    ScriptBuffer again;
+    EXPECT_TRUE(box->makeScript(again.stream()));
+    EXPECT_EQ(again.text(), lines);
+}
+
 TEST_F(WorldScriptTest, EveryRefusalOfAWorldCommand) {
     struct Case {
         const char* line;

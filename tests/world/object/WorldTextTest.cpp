@@ -38,9 +38,16 @@ TEST_F(WorldTextTest, TemplatesAreWrittenAndReadByName) {
     EXPECT_EQ(written<IObjectTemplate*>(crate), "crate");
     EXPECT_EQ(written<const IObjectTemplate*>(nullptr), "NoObjectTemplate");
     EXPECT_EQ(readBack<const IObjectTemplate*>("CRATE"), crate);
-    EXPECT_EQ(readBack<const IObjectTemplate*>("  crate rest"), crate);
     EXPECT_EQ(readBack<const IObjectTemplate*>("barrel"), nullptr);
-    EXPECT_EQ(readBack<const IObjectTemplate*>("", false), nullptr);
+    // An argument is the whole name, blanks and all; empty names nothing.
+    PlayerObjectTemplate* tank = makeTemplate("my tank");
+    EXPECT_EQ(readBack<const IObjectTemplate*>("my tank"), tank);
+    EXPECT_EQ(readBack<const IObjectTemplate*>("crate rest"), nullptr);
+    EXPECT_EQ(readBack<const IObjectTemplate*>(""), nullptr);
+    std::istringstream words("  crate rest");
+    const IObjectTemplate* first = nullptr;
+    words >> first;
+    EXPECT_EQ(first, crate);  // the stream reader takes one word
     ScopedSlot noTemplates(objectTemplateManager, nullptr);
     EXPECT_EQ(readBack<const IObjectTemplate*>("crate"), nullptr);
 }
@@ -71,7 +78,7 @@ TEST_F(WorldTextTest, ObjectsAreWrittenByNameOrIdAndReadBackAsIdOrName) {
     const Case cases[] = {
         {unnamedId, unnamed},  // the id, not the object of that name
         {"ID" + std::to_string(unnamed->mId), unnamed},
-        {"Id" + std::to_string(unnamed->mId) + " more", unnamed},
+        {"Id" + std::to_string(unnamed->mId) + " more", nullptr},
         {"idle", idle},  // a name beginning with "id" is a name
         {"IDLE", idle},
         {"ghost", ghost},
@@ -84,7 +91,10 @@ TEST_F(WorldTextTest, ObjectsAreWrittenByNameOrIdAndReadBackAsIdOrName) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(readBack<IObject*>(c.text), c.expected) << c.text;
-    EXPECT_EQ(readBack<IObject*>("", false), nullptr);
+    EXPECT_EQ(readBack<IObject*>(""), nullptr);
+    PlayerObject* spaced = makeObject(box);
+    spaced->setName("big box");
+    EXPECT_EQ(readBack<IObject*>("big box"), spaced);
 }
 
 TEST_F(WorldTextTest, PlayersAreWrittenAndReadByName) {
@@ -95,9 +105,11 @@ TEST_F(WorldTextTest, PlayersAreWrittenAndReadByName) {
     EXPECT_EQ(written<IPlayer*>(nullptr), "NoPlayer");
     EXPECT_EQ(readBack<IPlayer*>("Alice"), nullptr);  // no player manager
     ScopedSlot playerSlot(playerManager, &players);
-    EXPECT_EQ(readBack<IPlayer*>("Alice and Bob"), &alice);
+    EXPECT_EQ(readBack<IPlayer*>("Alice"), &alice);
+    EXPECT_EQ(readBack<IPlayer*>("Alice and Bob"), nullptr);
+    EXPECT_EQ(readBack<IPlayer*>(""), nullptr);
     EXPECT_EQ(readBack<IPlayer*>("Bob"), nullptr);
-    EXPECT_EQ(players.lookedUp, (std::vector<std::string>{"Alice", "Bob"}));
+    EXPECT_EQ(players.lookedUp, (std::vector<std::string>{"Alice", "Alice and Bob", "Bob"}));
 }
 
 TEST(WorldValueText, VectorsAndNumbers) {
@@ -106,6 +118,11 @@ TEST(WorldValueText, VectorsAndNumbers) {
     EXPECT_EQ(written(Vec2(0.25f, 4)), "0.25/4");
     EXPECT_EQ(written(true), "1");
     EXPECT_EQ(written(0.5f), "0.5");
+    // Floats in the shortest form that reads back exactly; six digits where they suffice.
+    EXPECT_EQ(written(1234.5678f), "1234.5677");
+    EXPECT_EQ(written(Vec3(0.1f, 1.0f / 3.0f, 1e6f)), "0.1/0.33333334/1e+06");
+    for (float value : {1234.5678f, 1.0f / 3.0f, -1e-20f, 3.4028235e38f, 16777217.0f, 0.1f})
+        EXPECT_EQ(readBack<float>(written(value)), value) << written(value);
 
     const Vec3 spaced = readBack<Vec3>(" 1 , 2 ;3");  // blanks skipped, any separator
     EXPECT_EQ(spaced, Vec3(1, 2, 3));
@@ -117,8 +134,16 @@ TEST(WorldValueText, VectorsAndNumbers) {
     EXPECT_EQ(readBack<bool>("0"), false);
     for (const char* bad : {"2", "yes", "-1", ""})
         readBack<bool>(bad, false);
-    EXPECT_EQ(readBack<int>("12abc"), 12);
-    readBack<float>("x", false);
+    EXPECT_EQ(readBack<int>(" -12 "), -12);
+    EXPECT_EQ(readBack<unsigned int>("4294967295"), 4294967295u);
+    for (const char* bad : {"12abc", "1.5", "0x10", ""})
+        readBack<int>(bad, false);
+    for (const char* bad : {"-1", "+1", " -0", "4294967296"})
+        readBack<unsigned int>(bad, false);
+    for (const char* bad : {"x", "1.5f", "2e"})
+        readBack<float>(bad, false);
+    readBack<Vec3>("1/2/3x", false);
+    readBack<Vec2>("1/2/3", false);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "world/api/IPhysicsSystem.h"
 #include "world/template/ObjTemplBaseModule.h"
+#include "world/template/PlayerInputNames.h"
 
 namespace tarvos::test {
 
@@ -39,33 +40,22 @@ std::string BaseTemplateTest::scriptOf(IObjectTemplate* objectTemplate) {
     return buffer.text();
 }
 
-std::string BaseTemplateTest::runScript(const std::string& name, const std::string& text) {
-    mDisk->add(name, text);
-    auto* console = static_cast<io::OldConsole*>(io::mainConsole);
-    const std::size_t seen = console->getOutputHistory().size();
-    console->setUseRelativePaths(true);
-    std::string result;
-    EXPECT_TRUE(console->run(name, "", "", "", "", "", "", "", "", result));
-    console->setUseRelativePaths(false);
-    std::string out;
-    const auto& history = console->getOutputHistory();
-    for (std::size_t i = seen; i < history.size(); ++i)
-        out += (out.empty() ? "" : "\n") + history[i];
-    return out;
+void BaseTemplateTest::addGripConstants() {
+    for (const auto& [name, value] : {std::pair{"c_PGFNoGrip", "0"}, {"c_PGFContactGrip", "1"},
+             {"c_PGFRollGrip", "2"}, {"c_PGFEngineGrip", "4"}, {"c_PGFRollGripWhenOccupied", "8"},
+             {"c_PGFDummyGrip", "32"}, {"c_PGFEngineDummyGrip", "36"}}) {
+        io::mainConsole->addConstant(name, value);
+        mConsole->addConstant(name, value);
+    }
 }
 
-void BaseTemplateTest::expectScriptReadsBack(const std::string& templateName, const std::string& text) {
-    templates().deleteAll();
-    EXPECT_EQ(runScript("objects/" + templateName + ".con", text), "");
-    IObjectTemplate* objectTemplate = templates().getTemplate(templateName);
-    ASSERT_NE(objectTemplate, nullptr);
-    const std::string written = scriptOf(objectTemplate);
-    EXPECT_EQ(written, asWrittenByThisBuild(text));
-    templates().deleteAll();
-    EXPECT_EQ(runScript("objects/" + templateName + "_again.con", written), "");
-    objectTemplate = templates().getTemplate(templateName);
-    ASSERT_NE(objectTemplate, nullptr);
-    EXPECT_EQ(scriptOf(objectTemplate), written);
+void BaseTemplateTest::addInputConstants() {
+    for (int id = 0; id <= io::PINone; ++id) {
+        if (const char* name = getPlayerInputName(id)) {
+            io::mainConsole->addConstant(std::string("c_") + name, std::to_string(id));
+            mConsole->addConstant(std::string("c_") + name, std::to_string(id));
+        }
+    }
 }
 
 std::string BaseTemplateTest::scriptOfAll() {

@@ -9,6 +9,7 @@
 #include "tests/fakes/FakePhysics.h"
 #include "tests/fakes/FakeSound.h"
 #include "tests/support/BuildVariant.h"
+#include "tests/support/ScriptReadBack.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/world/object/WorldCommandTest.h"
 #include "world/template/SimpleObject.h"
@@ -44,17 +45,26 @@ protected:
     static std::string scriptOf(IObjectTemplate* objectTemplate);
     // Runs the script file on the game's console, with paths relative to the script's folder; what it
     // printed meanwhile, lines joined by "\n".
-    std::string runScript(const std::string& name, const std::string& text);
+    std::string runScript(const std::string& name, const std::string& text) { return scripts.runScript(name, text); }
     // From no templates, runs the script (one template's lines) and expects that template to write it
-    // back exactly, and the written lines to read back to the same template.
-    void expectScriptReadsBack(const std::string& templateName, const std::string& text);
+    // back exactly (or as expected), and the written lines to read back to the same template.
+    void expectScriptReadsBack(const std::string& templateName, const std::string& text,
+        const std::string& expected = std::string()) {
+        scripts.expectScriptReadsBack(templateName, text, expected);
+    }
     // The lines every template of the manager writes, in creation order.
     std::string scriptOfAll();
+    // The console constants the physics module offers for grips (c_PGFNoGrip ...) and the input module
+    // for player inputs (c_PIFire ...), on the game's console and the test's own.
+    void addGripConstants();
+    void addInputConstants();
     // The armour the material manager made n-th (from 0).
     FakeArmor& armor(std::size_t n = 0) { return *materials.armors.at(n); }
 
     SmartPtr<io::FileManager> mFiles{new io::FileManager()};
     SmartPtr<FakeArchive> mDisk{new FakeArchive()};
+    // Script round trips through the game's console, from mDisk.
+    ScriptReadBack scripts{*mDisk};
     CallLog log;
     FakePhysicsNodeManager nodeManager;
     FakeResponsePhysicsManager responseManager;

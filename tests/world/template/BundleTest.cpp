@@ -134,27 +134,31 @@ rem -------------------------------------
     expectScriptReadsBack("turret", text);
 }
 
-TEST_F(BundleTest, MemberPlacementsAreWrittenRoundedToThreeDecimals) {
+TEST_F(BundleTest, MemberPlacementsAreWrittenExactlyAndRotationsWithTheFewestDecimalsThatRebuildThem) {
     struct Case {
         Vec3 position;
+        Vec3 angles;
         const char* line;  // after the addTemplate line
     };
     const Case cases[] = {
-        {Vec3(0, 0.00005f, 0), ""},
-        {Vec3(1.23456f, -0.0004f, -1.2345f), "ObjectTemplate.setPosition 1.235/0/-1.235\n"},
-        {Vec3(-0.00011f, 0, 0), "ObjectTemplate.setPosition 0/0/0\n"},
-        {Vec3(100, -2.5f, 0.0015f), "ObjectTemplate.setPosition 100/-2.5/0.002\n"},
+        {Vec3(0, 0, 0), Vec3(0, 0, 0), ""},
+        {Vec3(0, 0.00005f, 0), Vec3(0, 0, 0), "ObjectTemplate.setPosition 0/5e-05/0\n"},
+        {Vec3(1.23456f, -0.0004f, -1.2345f), Vec3(0, 0, 0), "ObjectTemplate.setPosition 1.23456/-0.0004/-1.2345\n"},
+        {Vec3(0, 0, 0), Vec3(30, 80, 20), "ObjectTemplate.setRotation 30/80/20\n"},
+        {Vec3(0, 0, 0), Vec3(12.3456f, -45, 0.0004f), "ObjectTemplate.setRotation 12.3456/-45/0.0004\n"},
+        {Vec3(0, 0, 0), Vec3(180, 0, 0), "ObjectTemplate.setRotation 180/0/0\n"},
     };
     for (const Case& c : cases) {
         templates().deleteAll();
         BundleTemplate* bundle = makeBundleTemplate("b");
         bundle->addTemplate("m");
         bundle->setPosition(c.position, 0);
+        bundle->setRotation(c.angles, 0);
         EXPECT_EQ(scriptOf(bundle),
             std::string("ObjectTemplate.create Bundle b\nrem -------------------------------------\n"
                         "ObjectTemplate.addTemplate m\n") +
                 c.line + "rem -------------------------------------\n")
-            << c.position;
+            << c.position << " " << c.angles;
     }
     templates().deleteAll();
     EXPECT_EQ(scriptOf(makeBundleTemplate("empty")), "ObjectTemplate.create Bundle empty\n");

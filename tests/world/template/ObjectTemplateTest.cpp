@@ -47,7 +47,7 @@ TEST_F(ObjectTemplateTest, SharedComponentsHoldOneReferenceEach) {
     EXPECT_EQ(refCount(&a), 1);
 }
 
-TEST_F(ObjectTemplateTest, TheHeaderLinesAreTheCreateLineTheNetworkableLineAndTheSavedFlags) {
+TEST_F(ObjectTemplateTest, TheHeaderLinesAreTheCreateLineTheNetworkableLineTheSavedFlagsAndTheCullScale) {
     struct {
         unsigned int flags;
         const char* networkable;
@@ -56,7 +56,8 @@ TEST_F(ObjectTemplateTest, TheHeaderLinesAreTheCreateLineTheNetworkableLineAndTh
         {0, "", "ObjectTemplate.create PlayerObjectTemplate t0\n"},
         {0xFF, "", "ObjectTemplate.create PlayerObjectTemplate t1\nObjectTemplate.saveInSeparateFile 1\n"
                    "ObjectTemplate.createNotInGrid 1\nObjectTemplate.createInvisible 1\n"
-                   "ObjectTemplate.createVisibleInEditor 1\nObjectTemplate.isNotSaveable 1\n"},
+                   "ObjectTemplate.createVisibleInEditor 1\nObjectTemplate.isNotSaveable 1\n"
+                   "ObjectTemplate.preCacheObject 1\nObjectTemplate.removeAtRestart 1\n"},
         {0x10, "tankInfo", "ObjectTemplate.create PlayerObjectTemplate t2\n"
                            "ObjectTemplate.setNetworkableInfo tankInfo\nObjectTemplate.isNotSaveable 1\n"},
     };
@@ -68,6 +69,14 @@ TEST_F(ObjectTemplateTest, TheHeaderLinesAreTheCreateLineTheNetworkableLineAndTh
         EXPECT_TRUE(objectTemplate->makeScript(buffer.stream()));
         EXPECT_EQ(buffer.text(), c.expected);
     }
+    // A name with a blank is quoted; the scale is written when it is not 1, exactly.
+    PlayerObjectTemplate* spaced = makeTemplate("my tank");
+    spaced->setCullRadiusScale(1234.5678f);
+    ScriptBuffer quoted;
+    EXPECT_TRUE(spaced->makeScript(quoted.stream()));
+    EXPECT_EQ(quoted.text(),
+        "ObjectTemplate.create PlayerObjectTemplate \"my tank\"\nObjectTemplate.cullRadiusScale 1234.5677\n");
+
     templates().registerTemplateClass(CID_TestTemplate, "Bundle");
     ScriptBuffer renamed;
     templates().getTemplate("t0")->makeScript(renamed.stream());

@@ -41,13 +41,7 @@ TEST(PlayerInputNamesTest, IdsAreWrittenAsConstantsAndReadByTheirBareNames) {
 class RotationalBundleTest : public BaseTemplateTest {
 protected:
     RotationalBundleTest() {
-        // The input module offers every named input as a console constant.
-        for (int id = 0; id <= io::PINone; ++id) {
-            if (const char* name = getPlayerInputName(id)) {
-                io::mainConsole->addConstant(std::string("c_") + name, std::to_string(id));
-                mConsole->addConstant(std::string("c_") + name, std::to_string(id));
-            }
-        }
+        addInputConstants();
         makeTemplates();
     }
 

@@ -12,15 +12,7 @@ namespace {
 
 class SimpleObjectTemplateTest : public BaseTemplateTest {
 protected:
-    SimpleObjectTemplateTest() {
-        // The physics module offers the grips with a console constant.
-        for (const auto& [name, value] : {std::pair{"c_PGFNoGrip", "0"}, {"c_PGFContactGrip", "1"},
-                 {"c_PGFRollGrip", "2"}, {"c_PGFEngineGrip", "4"}, {"c_PGFRollGripWhenOccupied", "8"},
-                 {"c_PGFDummyGrip", "32"}, {"c_PGFEngineDummyGrip", "36"}}) {
-            io::mainConsole->addConstant(name, value);
-            mConsole->addConstant(name, value);
-        }
-    }
+    SimpleObjectTemplateTest() { addGripConstants(); }
 };
 
 TEST_F(SimpleObjectTemplateTest, TheBaseTemplateModuleRegistersItsCommandsInTableOrder) {
@@ -134,9 +126,11 @@ TEST_F(SimpleObjectTemplateTest, SettingsAreReadAndWrittenOnTheActiveSimpleTempl
         {"ObjectTemplate.hitPoints -5", ""},
         {"ObjectTemplate.hitPoints", "0"},
         {"ObjectTemplate.maxHitPoints 1e12", ""},
-        {"ObjectTemplate.maxHitPoints", "4.29497e+09"},
+        {"ObjectTemplate.maxHitPoints", "4.2949673e+09"},
         {"ObjectTemplate.addToCollisionGroup 1", ""},
         {"ObjectTemplate.addToCollisionGroup 4", ""},
+        {"ObjectTemplate.addToCollisionGroup -1", "Wrong argument 1: \"-1\" does not read as U32!"},
+        {"ObjectTemplate.mass 12abc", "Wrong argument 1: \"12abc\" does not read as float!"},
         {"ObjectTemplate.grip 300", ""},
         {"ObjectTemplate.grip", "44"},
         {"ObjectTemplate.resetWhenRemoved 0", ""},

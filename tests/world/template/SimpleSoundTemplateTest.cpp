@@ -68,11 +68,13 @@ TEST_F(SimpleSoundTemplateTest, APathOutsideTheTemplatesFolderIsWrittenWhole) {
         "ObjectTemplate.loadSoundScript idle.ssc\n");
 }
 
-TEST_F(SimpleSoundTemplateTest, WithoutScriptsNeitherLineIsWrittenAndDisabledScriptsAreIgnored) {
+TEST_F(SimpleSoundTemplateTest, WithoutScriptsOnlyTheAttachSwitchIsWrittenAndDisabledScriptsAreIgnored) {
     SimpleObjectTemplate* quiet = makeSimpleTemplate("quiet");
     EXPECT_EQ(run("ObjectTemplate.attachToListener 1"), "");
     EXPECT_EQ(run("ObjectTemplate.attachToListener"), "1");
-    EXPECT_EQ(scriptOf(quiet), "ObjectTemplate.create SimpleObject quiet\n");
+    // The switch is a setting of its own: it is written even before a script names a sound.
+    EXPECT_EQ(scriptOf(quiet), "ObjectTemplate.create SimpleObject quiet\nObjectTemplate.setAttachToListener 1\n");
+    EXPECT_EQ(run("ObjectTemplate.attachToListener 0"), "");
 
     EXPECT_EQ(run("Sound.disableSoundScript"), "0");
     EXPECT_EQ(run("Sound.disableSoundScript 1"), "");
@@ -102,7 +104,8 @@ TEST_F(SimpleSoundTemplateTest, TheServerKeepsNoSoundScriptsButStoresTheSwitches
     EXPECT_TRUE(sounds.getSoundScript().empty());
     EXPECT_TRUE(sound.parsed.empty());
     EXPECT_TRUE(sounds.getAttachToListener());
-    EXPECT_EQ(scriptOf(tank), "ObjectTemplate.create SimpleObject tank\n");
+    // The stored switch is written; the script, never recorded, is not.
+    EXPECT_EQ(scriptOf(tank), "ObjectTemplate.create SimpleObject tank\nObjectTemplate.setAttachToListener 1\n");
     sounds.reloadSoundScript();
     EXPECT_TRUE(sound.parsed.empty());
 

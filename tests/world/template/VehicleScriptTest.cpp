@@ -47,12 +47,7 @@ ObjectTemplate.create FreeCamera MultiPlayerFreeCamera
 
 class VehicleScriptTest : public BaseTemplateTest {
 protected:
-    VehicleScriptTest() {
-        for (int id = 0; id <= io::PINone; ++id) {
-            if (const char* name = getPlayerInputName(id))
-                io::mainConsole->addConstant(std::string("c_") + name, std::to_string(id));
-        }
-    }
+    VehicleScriptTest() { addInputConstants(); }
 };
 
 TEST_F(VehicleScriptTest, TheTemplatesWriteThemselvesBackAsTheyWereReadAndReadBackTheSame) {

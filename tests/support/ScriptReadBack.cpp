@@ -1,0 +1,120 @@
+#include "tests/support/ScriptReadBack.h"
+
+#include "io/console/OldConsole.h"
+#include "io/file/MemStream.h"
+#include "tests/support/BuildVariant.h"
+#include "world/api/IObjectTemplate.h"
+#include "world/api/IObjectTemplateManager.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvos::test {
+
+namespace {
+
+constexpr const char* kSetScript = "objects/readback/set.con";
+constexpr const char* kSavedScript = "objects/readback/saved.con";
+
+io::OldConsole& console() { return *static_cast<io::OldConsole*>(io::mainConsole); }
+
+world::IObjectTemplate* activeTemplate() {
+    world::IObjectTemplate* active =
+        world::objectTemplateManager ? world::objectTemplateManager->getActiveObjectTemplate() : nullptr;
+    if (!active)
+        ADD_FAILURE() << "no active template";
+    return active;
+}
+
+void deleteAllTemplates() {
+    if (world::objectTemplateManager)
+        world::objectTemplateManager->deleteAll();
+}
+
+}  // namespace
+
+std::string ScriptReadBack::runScript(const std::string& name, const std::string& text) {
+    mDisk.add(name, text);
+    const std::size_t seen = console().getOutputHistory().size();
+    console().setUseRelativePaths(true);
+    std::string result;
+    EXPECT_TRUE(console().run(name, "", "", "", "", "", "", "", "", result)) << name;
+    console().setUseRelativePaths(false);
+    std::string out;
+    const auto& history = console().getOutputHistory();
+    for (std::size_t i = seen; i < history.size(); ++i)
+        out += (out.empty() ? "" : "\n") + history[i];
+    return out;
+}
+
+std::string ScriptReadBack::run(const std::string& line) {
+    std::string result;
+    console().handleCommand(line, result, io::TotalAccess);
+    return result;
+}
+
+std::string ScriptReadBack::scriptOf(world::IObjectTemplate* objectTemplate) {
+    if (!objectTemplate)
+        return std::string();
+    io::MemStream stream;
+    EXPECT_TRUE(objectTemplate->makeScript(static_cast<io::IMemStream*>(&stream)));
+    return std::string(reinterpret_cast<const char*>(stream.getPtr()), stream.getSize());
+}
+
+void ScriptReadBack::expectScriptReadsBack(const std::string& templateName, const std::string& text,
+    const std::string& expected) {
+    deleteAllTemplates();
+    EXPECT_EQ(runScript("objects/" + templateName + ".con", text), "");
+    world::IObjectTemplate* objectTemplate = world::objectTemplateManager->getTemplate(templateName);
+    ASSERT_NE(objectTemplate, nullptr);
+    const std::string written = scriptOf(objectTemplate);
+    EXPECT_EQ(written, asWrittenByThisBuild(expected.empty() ? text : expected));
+    deleteAllTemplates();
+    EXPECT_EQ(runScript("objects/" + templateName + "_again.con", written), "");
+    objectTemplate = world::objectTemplateManager->getTemplate(templateName);
+    ASSERT_NE(objectTemplate, nullptr);
+    EXPECT_EQ(scriptOf(objectTemplate), written);
+}
+
+void ScriptReadBack::expectSettingsReadBack(const std::string& create, const std::vector<ScriptSetting>& settings) {
+    std::vector<const ScriptSetting*> all;
+    for (const ScriptSetting& setting : settings) {
+        SCOPED_TRACE(setting.set);
+        all.push_back(&setting);
+        std::vector<std::string> before;
+        const std::string text = saved(create, {&setting}, before);
+        const std::string expected = setting.expected.value_or(before.at(0));
+        EXPECT_EQ(before.at(0), expected) << "read before the save";
+        EXPECT_EQ(reloaded(text, {&setting}).at(0), expected) << "read after the reload of\n" << text;
+    }
+    SCOPED_TRACE("all settings on one template");
+    std::vector<std::string> before;
+    const std::string text = saved(create, all, before);
+    const std::vector<std::string> after = reloaded(text, all);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        EXPECT_EQ(after[i], before[i]) << all[i]->read << " after the reload of\n" << text;
+}
+
+std::string ScriptReadBack::saved(const std::string& create, const std::vector<const ScriptSetting*>& settings,
+    std::vector<std::string>& reads) {
+    deleteAllTemplates();
+    std::string script = create + "\n";
+    for (const ScriptSetting* setting : settings)
+        script += setting->set + "\n";
+    EXPECT_EQ(runScript(kSetScript, script), "");
+    for (const ScriptSetting* setting : settings)
+        reads.push_back(run(setting->read));
+    return scriptOf(activeTemplate());
+}
+
+std::vector<std::string> ScriptReadBack::reloaded(const std::string& savedText,
+    const std::vector<const ScriptSetting*>& settings) {
+    deleteAllTemplates();
+    EXPECT_EQ(runScript(kSavedScript, savedText), "");
+    std::vector<std::string> reads;
+    for (const ScriptSetting* setting : settings)
+        reads.push_back(run(setting->read));
+    EXPECT_EQ(scriptOf(activeTemplate()), savedText) << "written again";
+    return reads;
+}
+
+}  // namespace tarvos::test

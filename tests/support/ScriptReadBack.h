@@ -1,0 +1,69 @@
+#pragma once
+// Whether the script lines a template writes read back to the same template, through the game's console
+// (io::mainConsole) and the template manager in its slot (world::objectTemplateManager). Scripts run as
+// files of the given disk, with paths relative to the script's folder.
+//
+// Every template class tests its writer with a table of its settings, one row per setting with an
+// awkward value (a default-on switch turned off, a float six digits cannot carry, a name with a blank,
+// a string emptied):
+//
+//   ScriptReadBack scripts(*disk);
+//   scripts.expectSettingsReadBack("ObjectTemplate.create SimpleObject \"my tank\"", {
+//       {"ObjectTemplate.mass 1234.5678", "ObjectTemplate.mass", "1234.5677"},
+//       {"ObjectTemplate.isBundable 0", "ObjectTemplate.isBundable", "0"},
+//   });
+#include "tests/fakes/FakeArchive.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quor::tal2::world {
+class IObjectTemplate;
+}
+
+namespace tarvos::test {
+
+// One setting of a template: the lines that set it, the line that reads it and what that read gives
+// (without one: what it gave before the save, for values whose text is awkward to foresee).
+struct ScriptSetting {
+    std::string set;
+    std::string read;
+    std::optional<std::string> expected;
+};
+
+class ScriptReadBack {
+public:
+    explicit ScriptReadBack(FakeArchive& disk) : mDisk(disk) {}
+
+    // Runs the text as the script file name; what the console printed meanwhile, lines joined by "\n".
+    std::string runScript(const std::string& name, const std::string& text);
+    // Runs one line the way a script line runs: its result, or the console's refusal.
+    std::string run(const std::string& line);
+    // The template's script lines.
+    static std::string scriptOf(world::IObjectTemplate* objectTemplate);
+
+    // From no templates, runs the script (one template's lines) and expects that template to write it
+    // back as expected (the text itself unless given), and the written lines to read back the same.
+    void expectScriptReadsBack(const std::string& templateName, const std::string& text,
+        const std::string& expected = std::string());
+
+    // Each setting on its own, and then all of them on one template in row order: from no templates, runs
+    // the create line (which leaves the new template active) and the set lines, saves the template's
+    // lines, deletes every template, runs the saved lines alone, and expects every read line to give
+    // the same text as before the save, and each setting on its own to give its expected text before
+    // and after. The saved lines must run without a message and be written again unchanged.
+    void expectSettingsReadBack(const std::string& create, const std::vector<ScriptSetting>& settings);
+
+private:
+    // The active template's lines, after running create and the set lines from no templates; the reads
+    // of the settings then.
+    std::string saved(const std::string& create, const std::vector<const ScriptSetting*>& settings,
+        std::vector<std::string>& reads);
+    // The reads of the settings after the saved lines ran alone.
+    std::vector<std::string> reloaded(const std::string& savedText, const std::vector<const ScriptSetting*>& settings);
+
+    FakeArchive& mDisk;
+};
+
+}  // namespace tarvos::test

@@ -82,10 +82,7 @@ void writeObjects(io::IStream* stream, const world::ObjectMap& grid, const Spawn
 }  // namespace
 
 bool saveAllObjects(const io::GamePath& file, const SpawnKinds& kinds, bool saveVehicles) {
-#ifdef TARVOS_DEDICATED
-    return false;
-#else
-    if (!objectManager)
+    if (!kWritesScripts || !objectManager)
         return false;
     destroyNearDuplicates();
     if (objectEditor)
@@ -96,7 +93,6 @@ bool saveAllObjects(const io::GamePath& file, const SpawnKinds& kinds, bool save
     writeObjects(out.getStream(), objectManager->getAllNoCollisionObjectsFromGrid(), kinds, false, saveVehicles);
     writeObjects(out.getStream(), objectManager->getAllObjectsFromGrid(), kinds, true, saveVehicles);
     return true;
-#endif
 }
 
 namespace {

@@ -20,12 +20,6 @@ using world::IObjectTemplate;
 
 namespace {
 
-#ifdef TARVOS_DEDICATED
-constexpr bool kWritesTemplates = false;
-#else
-constexpr bool kWritesTemplates = true;
-#endif
-
 template <class I>
 I* queryTemplateAs(const IObjectTemplate* objectTemplate) {
     return static_cast<I*>(const_cast<IObjectTemplate*>(objectTemplate)->queryInterface(I::IID));
@@ -120,7 +114,7 @@ const IObjectTemplate* TemplateScriptWriter::takePart(const std::string& name) {
 }
 
 void TemplateScriptWriter::writeHierarchy(io::IStream* stream, const IObjectTemplate* objectTemplate) {
-    if (!kWritesTemplates || !objectTemplate)
+    if (!kWritesScripts || !objectTemplate)
         return;
     writeOwnLines(stream, shortHeader, objectTemplate);
     for (const std::string& name : partsOf(objectTemplate, true).names)
@@ -129,7 +123,7 @@ void TemplateScriptWriter::writeHierarchy(io::IStream* stream, const IObjectTemp
 }
 
 void TemplateScriptWriter::writeHierarchyByKind(io::IStream* const streams[3], const IObjectTemplate* objectTemplate) {
-    if (!kWritesTemplates || !objectTemplate)
+    if (!kWritesScripts || !objectTemplate)
         return;
     writeOwnLines(streams[getTemplateCategory(objectTemplate)], shortHeader, objectTemplate);
     auto* lod = isLodObjectTemplate(objectTemplate) ? queryTemplateAs<world::ILodObjectTemplate>(objectTemplate) : nullptr;
@@ -150,7 +144,7 @@ void TemplateScriptWriter::writeHierarchyByKind(io::IStream* const streams[3], c
 }
 
 void TemplateScriptWriter::writeVehicleHierarchy(io::IStream* stream, const IObjectTemplate* objectTemplate) {
-    if (!kWritesTemplates || !objectTemplate)
+    if (!kWritesScripts || !objectTemplate)
         return;
     writeOwnLines(stream, blockHeader, objectTemplate);
     const Parts parts = partsOf(objectTemplate, false);

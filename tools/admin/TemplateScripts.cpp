@@ -8,6 +8,7 @@
 #include "tools/admin/ScriptFiles.h"
 #include "tools/admin/TemplateScriptWriter.h"
 #include "tools/api/IObjectTemplateAdm.h"
+#include "world/api/ICameraObject.h"
 #include "world/api/IEffectBundleTemplate.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplate.h"
@@ -44,7 +45,8 @@ const IObjectTemplate* templateFromName(const std::string& name) {
 }
 
 // Every object made from a template goes for good before the templates do, so that none outlives the
-// template it was made from (the object editor lets go of them through the administrator first).
+// template it was made from (the object editor lets go of them through the administrator first). Cameras
+// stay: the world's view hangs on them.
 void destroyObjectsOfTemplates(IObjectTemplateAdm& administrator) {
     administrator.deleteAllObjects();
     if (!world::objectManager)
@@ -53,7 +55,7 @@ void destroyObjectsOfTemplates(IObjectTemplateAdm& administrator) {
     for (world::ObjectMap* grid :
         {&world::objectManager->getAllObjectsFromGrid(), &world::objectManager->getAllNoCollisionObjectsFromGrid()})
         for (const auto& [id, object] : *grid)
-            if (object->getTemplate())
+            if (object->getTemplate() && !object->queryInterface(world::IID_ICameraObject))
                 made.push_back(object);
     for (world::IObject* object : made)
         object->destroy();
@@ -63,11 +65,8 @@ void destroyObjectsOfTemplates(IObjectTemplateAdm& administrator) {
 }  // namespace
 
 bool saveTemplate(const IObjectTemplate* objectTemplate) {
-#ifdef TARVOS_DEDICATED
-    // The server writes no template: opening the template's own script for writing would empty it.
-    return false;
-#else
-    if (!savedInFileOfItsOwn(objectTemplate) || !objectTemplateManager)
+    // The server opens nothing: the template's own script would be left empty.
+    if (!kWritesScripts || !savedInFileOfItsOwn(objectTemplate) || !objectTemplateManager)
         return false;
     const std::string& name = objectTemplate->getName();
     std::string path = objectTemplateManager->getWorkingFolderAndFile(name);
@@ -81,7 +80,6 @@ bool saveTemplate(const IObjectTemplate* objectTemplate) {
         return false;
     writer.writeHierarchy(file.getStream(), objectTemplate);
     return true;
-#endif
 }
 
 bool saveTemplateToFile(const std::string& templateName) {
@@ -115,9 +113,8 @@ bool saveTemporaryVehicleTemplate(const IObjectTemplate* objectTemplate) {
 }
 
 bool saveAllTemplates(const io::GamePath& file) {
-#ifdef TARVOS_DEDICATED
-    return false;
-#else
+    if (!kWritesScripts)
+        return false;
     TemplateScriptWriter writer;
     const std::vector<const IObjectTemplate*> templates = templatesInCreationOrder();
     // The templates saved in files of their own, each run from the index.
@@ -144,7 +141,6 @@ bool saveAllTemplates(const io::GamePath& file) {
         makeConsoleScript(const_cast<IObjectTemplate*>(objectTemplate), out.getStream());
     }
     return true;
-#endif
 }
 
 bool saveAllSpawnTemplates(const io::GamePath& file, const SpawnKinds& kinds) {

@@ -1,12 +1,12 @@
-// The object editor's console commands ("editor.<command>") against a fake editor: the table in its order,
-// each command's arguments and result text, the state words, and what happens without an editor (and in
-// the server, which has none of them).
-#include "core/ConsoleObjects.h"
+// The object administration's command tables in their registration order, and the object editor's
+// commands ("editor.<command>") against a fake editor: each command's arguments and result text, the state
+// words, and what happens without an editor (and in the server, which has none of them).
+#include "core/ConsoleObject.h"
 #include "tests/fakes/FakeEditors.h"
 #include "tests/support/BuildVariant.h"
 #include "tests/support/RunningEngine.h"
 #include "tests/support/ScopedSlot.h"
-#include "tools/admin/ObjectEditorCommands.h"
+#include "tools/admin/ObjectModule.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +31,18 @@ protected:
     ScopedSlot<quor::tal2::tool::IObjectEditor*> mEditorSlot{quor::tal2::tool::objectEditor, &mEditor};
 };
 
-TEST_F(ObjectEditorCommandsTest, TheTableHoldsTheCommandsInOrderAsDynamicCommandsOfEditor) {
-    // A star marks a property; the numbers are the least and most arguments.
-    const std::vector<std::string> expected = {"fixToGround* 0-1", "fixToGroundHeight* 0-1", "isStrafing 0-0",
+TEST(ObjectAdministrationCommands, TheModuleRegistersTheTablesInTheirOrder) {
+    // Object name, command, a star for a property, and the least and most arguments.
+    std::vector<std::string> expected = {"Object.create 0-3", "Object.active* 0-1", "Object.info 0-1",
+        "Object.delete 0-1", "Object.deleteAll 0-0", "Object.list 0-0", "Object.printScript 0-1",
+        "Object.listObjectsOfTemplate 0-1", "Object.start 0-1", "Object.stop 0-1", "Object.saveAll 0-1",
+        "Object.loadAll 0-1", "Object.setObjectToGround 1-1", "Object.getGroundPos 1-1", "Object.defaultSaveFile* 0-1",
+        "ObjectTemplate.active* 0-1", "ObjectTemplate.info 0-1", "ObjectTemplate.delete 0-1",
+        "ObjectTemplate.update 0-1", "ObjectTemplate.updateAll 0-0", "ObjectTemplate.list 0-1",
+        "ObjectTemplate.printScript 0-1", "ObjectTemplate.saveAll 0-0", "ObjectTemplate.save 0-1",
+        "ObjectTemplate.loadAll 0-0", "ObjectTemplate.type 0-1", "ObjectTemplate.defaultSaveFile* 0-1"};
+    // The object editor's, in the game only.
+    const std::vector<std::string> editor = {"fixToGround* 0-1", "fixToGroundHeight* 0-1", "isStrafing 0-0",
         "enable 0-0", "disable 0-0", "enableChildEditing 0-0", "disableChildEditing 0-0", "setStrafing 1-1",
         "setForceCameraToGround 1-1", "setCameraHeight 1-1", "showObjectEditorObjects 1-1", "viewMesh 2-2",
         "setRotatingAxisYPR 3-3", "setPositionAxisDUR 3-3", "getRotatingAxisYPR 0-0", "getPositionAxisDUR 0-0",
@@ -42,13 +51,16 @@ TEST_F(ObjectEditorCommandsTest, TheTableHoldsTheCommandsInOrderAsDynamicCommand
         "enableRandColor* 0-1", "randScaleHeight* 0-1", "randScaleWidth* 0-1", "randPosVariance* 0-1",
         "randTilt* 0-1", "randOffset* 0-1", "randColorMin* 0-1", "randColorMax* 0-1",
         "randAllObjectsOfTemplate 0-1"};
+    if (!kServerBuild)
+        for (const std::string& row : editor)
+            expected.push_back("editor." + row);
     std::vector<std::string> rows;
-    for (const quor::tal2::ConsoleObject* command : quor::tal2::tool::objectEditorCommands().objects()) {
-        EXPECT_STREQ(command->getObjectName(), "editor");
-        EXPECT_TRUE(command->isDynamic());
-        EXPECT_EQ(command->getAccess(), 2u);
-        rows.push_back(std::string(command->getFunctionName()) + (command->getType() == 1 ? "*" : "") + " " +
-                       std::to_string(command->getMinNoArgs()) + "-" + std::to_string(command->getMaxNoArgs()));
+    for (const quor::tal2::ConsoleObject* command : quor::tal2::tool::ObjectModule::consoleObjects()) {
+        EXPECT_EQ(command->getAccess(), 2u) << command->getFunctionName();
+        EXPECT_EQ(command->isDynamic(), std::string(command->getObjectName()) == "editor");
+        rows.push_back(std::string(command->getObjectName()) + "." + command->getFunctionName() +
+                       (command->getType() == 1 ? "*" : "") + " " + std::to_string(command->getMinNoArgs()) + "-" +
+                       std::to_string(command->getMaxNoArgs()));
     }
     EXPECT_EQ(rows, expected);
 }

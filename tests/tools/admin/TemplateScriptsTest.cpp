@@ -257,6 +257,14 @@ TEST_F(TemplateScriptsTest, LoadingDestroysTheObjectsOfTheTemplatesFirstAndAMiss
     EXPECT_EQ(quor::tal2::world::objectManager->getCamera()->mId, 1u);  // the camera stays
     EXPECT_EQ(run("ObjectTemplate.list"), "barrel\n");
     EXPECT_EQ(run("ObjectTemplate.active"), "NoObjectTemplate");
+
+    // Templates and objects in one: the templates first, so the objects find theirs.
+    mEngine.disk().add("object/ObjectTemplates.con", "ObjectTemplate.create SimpleObject drum\n");
+    mEngine.disk().add("level/Objects.con", "Object.create drum\nObject.name drum1\n");
+    EXPECT_TRUE(adm().loadAllTemplatesAndObjects(path("Objects.con"), "level/", path("ObjectTemplates.con"), "object/"));
+    EXPECT_EQ(objectNames(), "drum1 ");
+    EXPECT_EQ(adm().saveAllTemplatesAndObjects(path("saved/objects.con"), path("saved/templates.con")), !kServerBuild);
+    EXPECT_EQ(marked(file("saved/objects.con")), kServerBuild ? Names{} : Names{"drum1"});
 }
 
 }  // namespace

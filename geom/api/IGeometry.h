@@ -16,6 +16,9 @@ class IRenderContext;
 
 namespace quor::tal2::geom {
 
+struct CollisionVertex;
+struct CollisionFace;
+
 inline constexpr unsigned int IID_IGeometry = 0x492FE0FE;
 inline constexpr unsigned int IID_IPortalMesh = 0xD10DC2FB;
 inline constexpr unsigned int IID_ICollisionMesh = 0xD0867DFB;
@@ -58,6 +61,12 @@ public:
     static constexpr unsigned int IID = IID_IPortalMesh;
 
     virtual unsigned int getPortalCount() = 0;
+    // 0 for a portal that does not exist.
+    virtual unsigned int getPortalVertexCount(unsigned int portal) = 0;
+    // Copies the portal's corners into vertices (emptied for a portal that does not exist).
+    virtual void getPortal(unsigned int portal, std::vector<Vec3>& vertices) = 0;
+    // Null for a portal or corner that does not exist.
+    virtual const Vec3* getPortalVertex(unsigned int portal, unsigned int vertex) = 0;
 
 protected:
     ~IPortalMesh() = default;
@@ -71,6 +80,11 @@ public:
     virtual void setCollisionLod(unsigned int level) = 0;
     virtual unsigned int getCollisionLod() = 0;
     virtual unsigned int getNumCollisionLods() = 0;
+    // The raw triangles (geom/api/ICollision.h); null pointers when the mesh has none.
+    virtual unsigned int getVertexCount() = 0;
+    virtual const CollisionVertex* getVertices() = 0;
+    virtual unsigned int getFaceCount() = 0;
+    virtual const CollisionFace* getFaces() = 0;
 
 protected:
     ~ICollisionMesh() = default;
@@ -82,9 +96,12 @@ public:
     static constexpr unsigned int IID = IID_IVectorCollider;
 
     // True when the piece of line from start along vector hits; normal and point describe the hit.
-    // The three floats and the material are further results the world's queries do not read.
+    // The three floats and the material are further results the world's queries do not read: facing
+    // (normal . vector, where a collider gives it), depth (the end's signed distance from the plane hit,
+    // zero or negative) and distance (minus the length from the hit to the end). Outputs are written on
+    // a hit; a material pointer may be null.
     virtual bool getDistanceToGeometry(bool flag, const Mat4& transformation, const Vec3& start, const Vec3& vector,
-        Vec3& normal, Vec3& point, float& first, float& second, float& third, int* material) = 0;
+        Vec3& normal, Vec3& point, float& facing, float& depth, float& distance, int* material) = 0;
 
 protected:
     ~IVectorCollider() = default;

@@ -36,6 +36,9 @@ public:
 class FakePortalMesh : public quor::tal2::RefCounted<quor::tal2::geom::IPortalMesh> {
 public:
     unsigned int getPortalCount() override { return portals; }
+    unsigned int getPortalVertexCount(unsigned int) override { return 0; }
+    void getPortal(unsigned int, std::vector<quor::tal2::Vec3>& vertices) override { vertices.clear(); }
+    const quor::tal2::Vec3* getPortalVertex(unsigned int, unsigned int) override { return nullptr; }
     unsigned int portals = 0;
 };
 
@@ -124,6 +127,10 @@ public:
     void setCollisionLod(unsigned int value) override { level = value; }
     unsigned int getCollisionLod() override { return level; }
     unsigned int getNumCollisionLods() override { return levels; }
+    unsigned int getVertexCount() override { return 0; }
+    const quor::tal2::geom::CollisionVertex* getVertices() override { return nullptr; }
+    unsigned int getFaceCount() override { return 0; }
+    const quor::tal2::geom::CollisionFace* getFaces() override { return nullptr; }
 
     bool getDistanceToGeometry(bool, const quor::tal2::Mat4& transformation, const Vec3& start, const Vec3& vector,
         Vec3& normal, Vec3& point, float&, float&, float&, int*) override {

@@ -102,10 +102,12 @@ TEST(KernelThread, OnlyTheRecordedMainThreadIsMain) {
         {
             bool beforeRecording = false;
             std::thread([&] { beforeRecording = MacIsMainThread(); }).join();
+            bool recordedBefore = MacMainThreadRecorded();
             MacPrepareMainThread();
             bool otherThread = true;
             std::thread([&] { otherThread = MacIsMainThread(); }).join();
-            std::exit(beforeRecording && !otherThread && MacIsMainThread() ? 0 : 1);
+            bool recordedNow = MacMainThreadRecorded();
+            std::exit(beforeRecording && !recordedBefore && recordedNow && !otherThread && MacIsMainThread() ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }

@@ -14,6 +14,7 @@
 #include "world/api/IObjectTemplate.h"
 #include "world/api/IObjectTemplateManager.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace quor::tal2::tool::scripts {
@@ -27,8 +28,7 @@ bool savedInFileOfItsOwn(const IObjectTemplate* objectTemplate) {
     return objectTemplate && (objectTemplate->getFlags() & world::TFSaveInSeparateFile);
 }
 
-// The manager's templates in creation order, copied: saving runs console-free code only, but the list is
-// the manager's.
+// The manager's templates in creation order, copied, so that nothing a save reaches can disturb the walk.
 std::vector<const IObjectTemplate*> templatesInCreationOrder() {
     std::vector<const IObjectTemplate*> templates;
     if (objectTemplateManager)

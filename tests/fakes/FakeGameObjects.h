@@ -1,11 +1,13 @@
 #pragma once
 // The game's objects as the world's base kinds meet them: a vehicle (a player control object that may
 // be occupied or held by a spawner, with the seat and view settings the test gives it), an object
-// spawner, and a soldier that logs what the camera tells it.
+// spawner, a soldier that logs what the camera tells it, and an objective manager that keeps its settings.
+#include "world/api/IObjectiveManager.h"
 #include "world/api/IPlayerControlObject.h"
 #include "world/api/ISoldierView.h"
 #include "world/template/SimpleObject.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,24 @@ public:
 
     Mat4 shake;
     std::vector<std::string> calls;
+};
+
+// An objective manager that keeps what it is told, with a fresh manager's settings.
+class FakeObjectiveManager : public IObjectiveManager {
+public:
+    void setDefender(int team) override { defender = team; }
+    void setDefenderLoseTicketsOnDeath(bool lose) override { defenderLoses = lose; }
+    bool getDefenderLoseTicketsOnDeath() override { return defenderLoses; }
+    void setAttackerLoseTicketsOnDeath(bool lose) override { attackerLoses = lose; }
+    bool getAttackerLoseTicketsOnDeath() override { return attackerLoses; }
+    void setRootObjectSpawner(int team, const std::string& name) override { rootSpawners.emplace(team, name); }
+    void registerObjectSpawner(const std::string& name) override { spawners.push_back(name); }
+
+    int defender = 0;
+    bool defenderLoses = false;
+    bool attackerLoses = true;
+    std::map<int, std::string> rootSpawners;
+    std::vector<std::string> spawners;
 };
 
 }  // namespace tarvos::test

@@ -31,6 +31,7 @@ public:
     explicit BallGeometry(float radius) : mRadius(radius) {}
     void draw(rend::IRenderView*, rend::IRenderContext*) override {}
     int getSortMode() override { return 0; }
+    geom::IGeometryTemplate* getTemplate() override { return nullptr; }
     const LocalBoundingBox& getBoundingBox() override { return mBox; }
     float getRadius() override { return mRadius; }
     void setTransformation(const Mat4&) override {}

@@ -4,8 +4,12 @@
 
 namespace quor::tal2 {
 
+inline constexpr unsigned int IID_IPersist = 2;
+
 class IPersist : public IBase {
 public:
+    static constexpr unsigned int IID = IID_IPersist;
+
     virtual unsigned int getClassID() = 0;
 
 protected:

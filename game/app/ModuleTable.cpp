@@ -6,6 +6,9 @@
 #include "core/MemoryPool.h"
 #include "core/Profiler.h"
 #include "game/bindings/CommandSlots.h"
+#include "geom/base/BaseModule.h"
+#include "geom/base/GeometryModule.h"
+#include "geom/collision/CollisionModule.h"
 #include "io/IoModule.h"
 #include "io/file/FileModule.h"
 #include "io/file/ResourceModule.h"
@@ -41,6 +44,9 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::io::Module", make<io::Module>, true},
         {"quor::tal2::io::FileModule", make<io::FileModule>, true},
         {"quor::tal2::io::ResourceModule", make<io::ResourceModule>, false},
+        {"quor::tal2::geom::Module", make<geom::Module>, true},
+        {"quor::tal2::geom::BaseModule", make<geom::BaseModule>, true},
+        {"quor::tal2::geom::CollisionModule", make<geom::CollisionModule>, true},
         {"quor::tal2::world::Module", make<world::Module>, true},
         {"quor::tal2::world::ObjectModule", make<world::ObjectModule>, true},
         {"quor::tal2::world::ObjTemplBaseModule", make<world::ObjTemplBaseModule>, true},

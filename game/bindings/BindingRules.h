@@ -21,7 +21,7 @@
 //     method("setPosition", ...).argType(0, "Math::Vec3")
 #include "core/ConsoleBinding.h"
 #include "core/VectorConsole.h"
-#include "world/api/GameObjectIds.h"
+#include "world/api/GameObjectKinds.h"
 #include "world/api/IObjectiveManager.h"
 #include "world/game/GameObjectConsoleTypes.h"
 #include "world/template/ActiveTemplate.h"

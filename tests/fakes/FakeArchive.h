@@ -1,8 +1,8 @@
 #pragma once
 // An in-memory archive for file-manager tests: entries by path (matched ignoring case and separators,
 // as the real archives do), handed out as memory streams; every call is recorded. It also serves as a
-// fake base file system (WritableDisk also keeps what is written). FakeArchiveHandler opens prepared
-// archives by their file path.
+// fake base file system (written() gives what went through a stream opened for writing; WritableDisk also
+// keeps what writeFile writes). FakeArchiveHandler opens prepared archives by their file path.
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "core/StringHelpers.h"
@@ -29,7 +29,15 @@ public:
     bool has(const std::string& path) const { return mEntries.count(key(path)) != 0; }
     const std::string& content(const std::string& path) { return mEntries[key(path)].content; }
 
-    io::IStream* open(const std::string& path, io::FileMode mode, io::FileAccess, unsigned int) override {
+    // What the last stream opened for writing on the path holds now; empty when none was opened.
+    std::string written(const std::string& path) {
+        auto found = mWritten.find(key(path));
+        if (found == mWritten.end())
+            return std::string();
+        return std::string(reinterpret_cast<const char*>(found->second->getPtr()), found->second->getSize());
+    }
+
+    io::IStream* open(const std::string& path, io::FileMode mode, io::FileAccess access, unsigned int) override {
         mCalls.push_back("open " + path);
         bool exists = has(path);
         if ((mode == io::FM_OPEN_EXISTING && !exists) || (mode == io::FM_CREATE_NEW && exists) || mode < 0 ||
@@ -41,6 +49,8 @@ public:
         const std::string& data = mEntries[key(path)].content;
         stream->write(data.data(), static_cast<unsigned int>(data.size()));
         stream->seek(io::SEEK_ORIGIN_BEGIN, 0);
+        if (access != io::FA_READ)
+            mWritten[key(path)].share(stream);
         return static_cast<io::IMemStream*>(stream);
     }
     bool fileExists(const std::string& path) override {
@@ -111,6 +121,7 @@ private:
 
     io::IArchiveHandler* mHandler;
     std::map<std::string, Entry> mEntries;
+    std::map<std::string, SmartPtr<io::MemStream>> mWritten;  // streams opened for writing, by path
 };
 
 // Owned by the test with the reference it starts with.

@@ -1,10 +1,13 @@
 #pragma once
 // A geometry component whose radius, box and saved lines the test chooses; it records what objects
-// hand it. Its meshes, and a geometry template library. The test owns the fakes with the reference
-// they start with.
+// hand it. Its meshes, a geometry template library, and two geometry template kinds a class server
+// registers where the real ones come later. The test owns the fakes with the reference they start with.
+#include "core/IModule.h"
+#include "core/IStringInit.h"
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "geom/api/IGeometry.h"
+#include "io/api/IStream.h"
 #include "rend/api/IRenderView.h"
 #include "world/api/IConsoleSaveable.h"
 #include "world/template/ScriptText.h"
@@ -12,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,6 +36,9 @@ public:
 class FakePortalMesh : public quor::tal2::RefCounted<quor::tal2::geom::IPortalMesh> {
 public:
     unsigned int getPortalCount() override { return portals; }
+    unsigned int getPortalVertexCount(unsigned int) override { return 0; }
+    void getPortal(unsigned int, std::vector<quor::tal2::Vec3>& vertices) override { vertices.clear(); }
+    const quor::tal2::Vec3* getPortalVertex(unsigned int, unsigned int) override { return nullptr; }
     unsigned int portals = 0;
 };
 
@@ -68,6 +75,7 @@ public:
             drawLog->push_back(this);
     }
     int getSortMode() override { return sortMode; }
+    quor::tal2::geom::IGeometryTemplate* getTemplate() override { return geometryTemplate; }
     const quor::tal2::LocalBoundingBox& getBoundingBox() override { return box; }
     float getRadius() override { return radius; }
     void setTransformation(const quor::tal2::Mat4& m) override { transformation = m; }
@@ -80,6 +88,7 @@ public:
     }
 
     float radius;
+    quor::tal2::geom::IGeometryTemplate* geometryTemplate = nullptr;
     quor::tal2::LocalBoundingBox box;
     quor::tal2::Mat4 transformation;
     float intensity = -1000.0f;
@@ -96,6 +105,17 @@ public:
     std::vector<FakeGeometry*>* drawLog = nullptr;  // every draw appends the geometry
 };
 
+// A geometry that can be scaled (as the mesh kinds can).
+class FakeScaledGeometry : public quor::tal2::RefCountedExtends<FakeGeometry, quor::tal2::geom::IScaleable> {
+public:
+    using RefCountedExtends::RefCountedExtends;
+
+    void setScale(const quor::tal2::Vec3& value) override { scale = value; }
+    quor::tal2::Vec3 getScale() override { return scale; }
+
+    quor::tal2::Vec3 scale = quor::tal2::Vec3(1, 1, 1);
+};
+
 // A solid ball around the origin of the transformation it is tested with: a collision mesh with
 // levels of detail and the line test, which reports the first point of the piece inside the ball.
 class FakeSphereCollider
@@ -107,6 +127,10 @@ public:
     void setCollisionLod(unsigned int value) override { level = value; }
     unsigned int getCollisionLod() override { return level; }
     unsigned int getNumCollisionLods() override { return levels; }
+    unsigned int getVertexCount() override { return 0; }
+    const quor::tal2::geom::CollisionVertex* getVertices() override { return nullptr; }
+    unsigned int getFaceCount() override { return 0; }
+    const quor::tal2::geom::CollisionFace* getFaces() override { return nullptr; }
 
     bool getDistanceToGeometry(bool, const quor::tal2::Mat4& transformation, const Vec3& start, const Vec3& vector,
         Vec3& normal, Vec3& point, float&, float&, float&, int*) override {
@@ -145,15 +169,103 @@ public:
 class FakeGeometryLibrary : public quor::tal2::RefCounted<quor::tal2::geom::IGeometryTemplateManager,
                                 quor::tal2::geom::IGeometryTemplate> {
 public:
-    quor::tal2::geom::IGeometryTemplate* getTemplate(const std::string& name) override {
-        return names.count(name) ? this : nullptr;
-    }
+    using IGeometryTemplate = quor::tal2::geom::IGeometryTemplate;
+
+    void addTemplate(IGeometryTemplate*, const std::string&) override {}
+    IGeometryTemplate* createTemplate(unsigned int, const std::string&) override { return nullptr; }
+    IGeometryTemplate* getTemplate(const std::string& name) override { return names.count(name) ? this : nullptr; }
+    void setActive(IGeometryTemplate*) override {}
+    IGeometryTemplate* getActive() override { return nullptr; }
+    void deleteAll() override {}
+    const std::vector<IGeometryTemplate*>& getAllUsedTemplates() override { return used; }
+    std::string getWorkingFolderAndFile(IGeometryTemplate*) override { return std::string(); }
+    void preCreateInstances() override {}
+    void releasePreCreateInstances() override {}
+
+    unsigned int getClassID() override { return 0; }
+    void setName(const std::string&) override {}
+    const std::string& getName() override { return name; }
     quor::tal2::geom::IGeometry* createGeometry() override {
         return quor::tal2::addRefed(made.emplace_back(new FakeGeometry()).get()).detach();
     }
 
     std::set<std::string> names;
     std::vector<quor::tal2::SmartPtr<FakeGeometry>> made;
+    std::vector<IGeometryTemplate*> used;
+    std::string name;
+};
+
+// Class ids of the two template kinds below (test ids, no real class has them).
+inline constexpr unsigned int kFakeMeshTemplateClass = 0x7E570001;
+inline constexpr unsigned int kFakeShapeTemplateClass = 0x7E570002;
+
+// A geometry template kind shaped like the mesh templates: set up from a file name (IStringInit, false
+// for an empty one), written back as console lines, making geometries of its radius (scaleable ones, at
+// its scale, when it has one).
+class FakeMeshTemplate : public quor::tal2::RefCounted<quor::tal2::geom::IGeometryTemplate,
+                             quor::tal2::world::IConsoleSaveable, quor::tal2::IStringInit> {
+public:
+    unsigned int getClassID() override { return kFakeMeshTemplateClass; }
+    void setName(const std::string& value) override { name = value; }
+    const std::string& getName() override { return name; }
+    quor::tal2::geom::IGeometry* createGeometry() override {
+        FakeGeometry* geometry = nullptr;
+        if (scale) {
+            auto* scaled = new FakeScaledGeometry(radius);
+            scaled->scale = *scale;
+            geometry = scaled;
+        } else {
+            geometry = new FakeGeometry(radius);
+        }
+        geometry->geometryTemplate = this;
+        made.push_back(geometry);
+        return geometry;
+    }
+    bool init(const std::string& text) override {
+        file = text;
+        return !text.empty();
+    }
+    bool makeScript(quor::tal2::io::IStream* stream) override {
+        std::string text = "GeometryTemplate.create FakeMesh " + name + "\n";
+        if (!file.empty())
+            text += "GeometryTemplate.file " + file + "\n";
+        return stream->write(text.data(), static_cast<unsigned int>(text.size())) == text.size();
+    }
+    static quor::tal2::IBase* create(unsigned int iid, quor::tal2::IBase* outer) {
+        return quor::tal2::standardFactory<FakeMeshTemplate>(iid, outer);
+    }
+
+    std::string name;
+    std::string file;
+    float radius = 2.0f;
+    std::optional<quor::tal2::Vec3> scale;
+    std::vector<FakeGeometry*> made;  // every geometry made, without a reference
+};
+
+// A geometry template kind with nothing but the template operations: no set-up text, no script.
+class FakeShapeTemplate : public quor::tal2::RefCounted<quor::tal2::geom::IGeometryTemplate> {
+public:
+    unsigned int getClassID() override { return kFakeShapeTemplateClass; }
+    void setName(const std::string& value) override { name = value; }
+    const std::string& getName() override { return name; }
+    quor::tal2::geom::IGeometry* createGeometry() override { return nullptr; }
+    static quor::tal2::IBase* create(unsigned int iid, quor::tal2::IBase* outer) {
+        return quor::tal2::standardFactory<FakeShapeTemplate>(iid, outer);
+    }
+
+    std::string name;
+};
+
+// Registers the two kinds under the type names FakeMesh and FakeShape.
+class FakeGeometryClasses final : public quor::tal2::RefCounted<quor::tal2::IClassServer> {
+public:
+    void getClassList(std::vector<quor::tal2::ClassRegInfo>& classes) override {
+        classes.emplace_back(kFakeMeshTemplateClass, "quor.tal2.geom.GeometryTemplate.FakeMesh",
+            &FakeMeshTemplate::create);
+        classes.emplace_back(kFakeShapeTemplateClass, "quor.tal2.geom.GeometryTemplate.FakeShape",
+            &FakeShapeTemplate::create);
+    }
+    void getSingletonList(std::vector<quor::tal2::SingletonRegInfo>&) override {}
 };
 
 }  // namespace tarvos::test

@@ -10,6 +10,10 @@ namespace tarvos::test {
 using namespace quor::tal2;
 using namespace quor::tal2::world;
 
+IObject* FakeObjectTemplateAdm::createObject(const IObjectTemplate* objectTemplate) {
+    return createObject(objectTemplate, Pos3(0, 0, 0), Vec3(0, 0, 0));
+}
+
 IObject* FakeObjectTemplateAdm::createObject(const IObjectTemplate* objectTemplate, const Pos3& position,
     const Vec3& rotation) {
     setActiveObjectTemplate(objectTemplate);

@@ -1,45 +1,74 @@
 #pragma once
-// The object administrator for tests: one that creates objects from templates and chooses the active
-// object and template over the world's managers, as the administrator does (for world scripts), and
-// one that only records what it is asked (for the commands that call it).
+// An object administrator for tests below the tools: it creates objects from templates and chooses the
+// active object and template over the world's managers, as the administrator does for world scripts (an
+// object made without a position stays at the origin), and does nothing else.
 #include "tools/api/IObjectTemplateAdm.h"
 
-#include <sstream>
 #include <string>
-#include <vector>
 
 namespace tarvos::test {
 
 class FakeObjectTemplateAdm : public quor::tal2::tool::IObjectTemplateAdm {
 public:
-    quor::tal2::world::IObject* createObject(const quor::tal2::world::IObjectTemplate* objectTemplate,
-        const quor::tal2::Pos3& position, const quor::tal2::Vec3& rotation) override;
-    bool activateObject(quor::tal2::world::IObject* object, bool toggle) override;
-    const quor::tal2::world::IObjectTemplate* setActiveObjectTemplate(
-        const quor::tal2::world::IObjectTemplate* objectTemplate) override;
-};
+    using IObject = quor::tal2::world::IObject;
+    using IObjectTemplate = quor::tal2::world::IObjectTemplate;
+    using Vec3 = quor::tal2::Vec3;
+    using GamePath = quor::tal2::io::GamePath;
 
-// An administrator that records what it is asked and makes nothing.
-class RecordingObjectTemplateAdm : public quor::tal2::tool::IObjectTemplateAdm {
-public:
-    quor::tal2::world::IObject* createObject(const quor::tal2::world::IObjectTemplate* objectTemplate,
-        const quor::tal2::Pos3& position, const quor::tal2::Vec3& rotation) override {
-        std::ostringstream line;
-        line << "createObject " << (objectTemplate ? "template" : "null") << " " << position << " " << rotation;
-        calls.push_back(line.str());
-        return nullptr;
-    }
-    bool activateObject(quor::tal2::world::IObject* object, bool toggle) override {
-        calls.push_back(std::string("activateObject ") + (object ? "object" : "null") + (toggle ? " toggle" : ""));
-        return true;
-    }
-    const quor::tal2::world::IObjectTemplate* setActiveObjectTemplate(
-        const quor::tal2::world::IObjectTemplate* objectTemplate) override {
-        calls.push_back(std::string("setActiveObjectTemplate ") + (objectTemplate ? "template" : "null"));
-        return objectTemplate;
-    }
+    IObject* createObject(const IObjectTemplate* objectTemplate) override;
+    IObject* createObject(const IObjectTemplate* objectTemplate, const quor::tal2::Pos3& position,
+        const Vec3& rotation) override;
+    bool activateObject(IObject* object, bool toggle) override;
+    const IObjectTemplate* setActiveObjectTemplate(const IObjectTemplate* objectTemplate) override;
 
-    std::vector<std::string> calls;
+    void deleteObject(IObject*) override {}
+    void deleteAllObjects() override {}
+    void start(IObject*) override {}
+    void stop(IObject*) override {}
+    Vec3 setObjectToGround(IObject*) override { return Vec3(0, 0, 0); }
+    Vec3 getGroundPos(const Vec3& position) override { return position; }
+    void moveActiveObjectToCamera() override {}
+    void moveCameraToActiveObject() override {}
+    void deleteTemplate(const IObjectTemplate*) override {}
+    void deleteAllTemplates() override {}
+    void updateTemplate(const IObjectTemplate*) override {}
+    void updateAllTemplates() override {}
+    void quickReloadTemplate(const IObjectTemplate*) override {}
+    std::string getObjectInfo(IObject*) override { return {}; }
+    std::string getObjectTemplateInfo(const IObjectTemplate*) override { return {}; }
+    std::string getTemplateType(const IObjectTemplate*) override { return {}; }
+    std::string listObjects() override { return {}; }
+    std::string listObjectsOfTemplate(const IObjectTemplate*) override { return {}; }
+    std::string listTemplates(const std::string&) override { return {}; }
+    std::string listAllVehicles() override { return {}; }
+    std::string listMeshes() override { return {}; }
+    std::string listTextures() override { return {}; }
+    std::string printObjectCreationScript(IObject*) override { return {}; }
+    std::string printTemplateCreationScript(const IObjectTemplate*) override { return {}; }
+    bool setShowEntryPoints(bool on) override { return on; }
+    bool getShowEntryPoints() override { return false; }
+    void setSaveVehicles(bool) override {}
+    bool getSaveVehicles() override { return false; }
+    const GamePath& getDefaultSaveObjectFile() override { return mPath; }
+    void setDefaultSaveObjectFile(const GamePath&) override {}
+    const GamePath& getDefaultSaveObjectTemplateFile() override { return mPath; }
+    void setDefaultSaveObjectTemplateFile(const GamePath&) override {}
+    int getLayerId(const std::string&) override { return -1; }
+    void setActiveLayer(const std::string&) override {}
+    void setActiveLayerId(int) override {}
+    const std::string& getActiveLayer() override { return mLayer; }
+    int getActiveLayerId() override { return -1; }
+    void createNewLayer(const std::string&) override {}
+    void removeLayer(const std::string&) override {}
+    void renameLayer(const std::string&, const std::string&) override {}
+    void hideLayer(const std::string&) override {}
+    void showLayer(const std::string&) override {}
+    void deleteAllLayers() override {}
+    std::string listLayers() override { return {}; }
+
+private:
+    GamePath mPath;
+    std::string mLayer;
 };
 
 }  // namespace tarvos::test

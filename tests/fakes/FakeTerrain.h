@@ -1,27 +1,63 @@
 #pragma once
 // A terrain whose light map, ground and water are functions the test gives (flat and dry at 0 unless
-// it does).
+// it does); the rest of the terrain stores what it is given.
+#include "core/RefCounted.h"
 #include "geom/api/ITerrain.h"
 
 #include <functional>
 
 namespace tarvos::test {
 
-class FakeTerrain : public quor::tal2::geom::ITerrain {
+class FakeTerrain : public quor::tal2::RefCounted<quor::tal2::geom::ITerrain> {
 public:
-    float getIntensity(const quor::tal2::Vec3& position) override { return intensity(position); }
-    quor::tal2::Vec3 getShadowStaticObjectsCullBox() override { return cullBox; }
-    float getHeight(float x, float z) override { return height(x, z); }
-    float getHeightAndNormal(float x, float z, quor::tal2::Vec3& normal) override {
+    using Vec3 = quor::tal2::Vec3;
+    using IRenderView = quor::tal2::rend::IRenderView;
+    using IRenderContext = quor::tal2::rend::IRenderContext;
+
+    float getSizeX() const override { return size; }
+    float getSizeZ() const override { return size; }
+    void setDebugRLEenabled(bool on) override { debugRLE = on; }
+    bool getDebugRLEenabled() override { return debugRLE; }
+    void setShadowAmbient(const Vec3& colour) override { shadowAmbient = colour; }
+    Vec3& getShadowAmbient() override { return shadowAmbient; }
+    void setShadowBorderFadeTime(float seconds) override { fadeTime = seconds; }
+    float getShadowBorderFadeTime() override { return fadeTime; }
+    void setShadowSamplingCullY(float altitude) override { cullY = altitude; }
+    float getShadowSamplingCullY() override { return cullY; }
+    quor::tal2::geom::WaterPatch* getWaterPatches() override { return nullptr; }
+    void setShadowStaticObjectsCullBox(const Vec3& extents) override { cullBox = extents; }
+    Vec3& getShadowStaticObjectsCullBox() override { return cullBox; }
+    float getIntensity(const Vec3& position) override { return intensity(position); }
+    float getHeight(float x, float z) const override { return height(x, z); }
+    float getAltitude(const quor::tal2::Pos3& p) const override { return p.y - height(p.x, p.z); }
+    int getMaterial(float, float) const override { return 0; }
+    void getNormal(float, float, Vec3& normal) const override { normal.set(0, 1, 0); }
+    float getHeightAndNormal(float x, float z, Vec3& normal) const override {
         normal.set(0, 1, 0);
         return height(x, z);
     }
-    float getWaterLevel(float x, float z) override { return waterLevel(x, z); }
+    float getSlope(float, float) const override { return 0.0f; }
+    float getWaterLevel(float x, float z) const override { return waterLevel(x, z); }
+    void setWaterLevel(float level) override {
+        waterLevel = [level](float, float) { return level; };
+    }
+    bool getWaterVisible() override { return false; }
+    float getXZScale() const override { return 1.0f; }
+    void setLightVector(const Vec3&) override {}
+    void getShadowCells(IRenderView*, IRenderView*, quor::tal2::geom::TerrainCells&) override {}
+    void drawShadowCells(const quor::tal2::geom::TerrainCells&, IRenderView*, IRenderContext*) override {}
+    void drawLowestLod(IRenderView*, IRenderContext*, unsigned int) override {}
+    void drawWater(IRenderView*, IRenderContext*) override {}
 
-    std::function<float(const quor::tal2::Vec3&)> intensity = [](const quor::tal2::Vec3&) { return 255.0f; };
-    quor::tal2::Vec3 cullBox = quor::tal2::Vec3(10, 10, 10);
+    std::function<float(const Vec3&)> intensity = [](const Vec3&) { return 255.0f; };
+    Vec3 cullBox = Vec3(10, 10, 10);
     std::function<float(float, float)> height = [](float, float) { return 0.0f; };
     std::function<float(float, float)> waterLevel = [](float, float) { return -1000.0f; };
+    Vec3 shadowAmbient = Vec3(0, 0, 0);
+    float size = 1024.0f;
+    float fadeTime = 0.0f;
+    float cullY = 0.0f;
+    bool debugRLE = false;
 };
 
 }  // namespace tarvos::test

@@ -6,7 +6,13 @@ namespace quor::tal2::tool {
 
 const ConsoleObjectList& ObjectModule::consoleObjects() { return objectTemplateAdmCommands().objects(); }
 
+ObjectModule::~ObjectModule() {
+    if (objectTemplateAdm == &mAdministrator)
+        objectTemplateAdm = nullptr;
+}
+
 bool ObjectModule::init() {
+    objectTemplateAdm = &mAdministrator;
     mainConsoleObjects.registerConsoleObjects(consoleObjects());
     return true;
 }

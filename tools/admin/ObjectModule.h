@@ -1,8 +1,11 @@
 #pragma once
-// The tools' object module: registers the object administration's console commands. It offers no
-// classes and no singletons.
+// The tools' object module: it owns the object administrator, which its init puts in the
+// tool::objectTemplateAdm slot (the slot is emptied when the module goes, so the commands still run
+// after close), and registers the administration's console commands. It offers no classes and no
+// singletons.
 #include "core/ConsoleObjects.h"
 #include "core/ModuleBase.h"
+#include "tools/admin/ObjectTemplateAdm.h"
 
 namespace quor::tal2::tool {
 
@@ -10,7 +13,7 @@ class ObjectModule final : public ModuleBase {
 public:
     void getClassList(std::vector<ClassRegInfo>&) override {}
     void getSingletonList(std::vector<SingletonRegInfo>&) override {}
-    // Registers the commands; always true.
+    // Installs the administrator and registers the commands; always true.
     bool init() override;
     // Always true; the commands stay registered.
     bool close() override;
@@ -19,7 +22,9 @@ public:
     static const ConsoleObjectList& consoleObjects();
 
 private:
-    ~ObjectModule() override = default;
+    ~ObjectModule() override;
+
+    ObjectTemplateAdm mAdministrator;
 };
 
 }  // namespace quor::tal2::tool

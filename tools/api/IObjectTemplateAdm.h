@@ -1,8 +1,13 @@
 #pragma once
-// The object administrator, as far as the commands and the areas below the tools rely on it so far: it
-// creates objects from templates (Object.create) and chooses the active object and template
-// (Object.active, ObjectTemplate.active). Its class comes with object administration.
+// The object administrator: the console-facing administration of the world's objects and templates.
+// It creates objects from templates (Object.create), chooses the active object and template, deletes,
+// re-creates, starts and stops objects, puts them on the ground and in front of the camera, lists
+// objects, templates and content files, shows entry points as markers, and keeps a table of 128 named
+// layers. It owns no objects and no templates: the object and template managers do.
 #include "core/Vector.h"
+#include "io/api/GamePath.h"
+
+#include <string>
 
 namespace quor::tal2::world {
 class IObject;
@@ -13,9 +18,13 @@ namespace quor::tal2::tool {
 
 class IObjectTemplateAdm {
 public:
-    // Makes the template active, creates an object from it at the position and rotation (yaw, pitch
-    // and roll in degrees), marks it as the administrator's, initialises it and makes it the active
-    // object; null when the template made none.
+    // --- objects ---
+
+    // Makes the template active and creates an object from it, placed three bounding radii in front of
+    // the camera with no rotation; marks it as the administrator's (OFIsSaveable), initialises it and
+    // makes it the active object. Null (and no active object) when the template made none.
+    virtual world::IObject* createObject(const world::IObjectTemplate* objectTemplate) = 0;
+    // The same, placed at the position with the rotation (yaw, pitch and roll in degrees).
     virtual world::IObject* createObject(const world::IObjectTemplate* objectTemplate, const Pos3& position,
         const Vec3& rotation) = 0;
     // Makes the object the active object and its template the active template; false and no change
@@ -23,14 +32,95 @@ public:
     // inactive instead.
     virtual bool activateObject(world::IObject* object, bool toggle) = 0;
     void setActiveObject(world::IObject* object) { activateObject(object, false); }
-    // The template manager's active template afterwards.
+    // Deferred destruction; the object editor lets go of it, and it is no longer active.
+    virtual void deleteObject(world::IObject* object) = 0;
+    // Every object of the grid, and the administrator's objects of the no-collision grid.
+    virtual void deleteAllObjects() = 0;
+    // Sends the object the template message start (0) or stop (1).
+    virtual void start(world::IObject* object) = 0;
+    virtual void stop(world::IObject* object) = 0;
+    // Puts the object on the terrain; its position afterwards, (0, 0, 0) for null.
+    virtual Vec3 setObjectToGround(world::IObject* object) = 0;
+    // The point with the terrain's height; unchanged without a terrain.
+    virtual Vec3 getGroundPos(const Vec3& position) = 0;
+    virtual void moveActiveObjectToCamera() = 0;
+    // Moves the camera back from the active object by three bounding radii; it keeps its orientation.
+    virtual void moveCameraToActiveObject() = 0;
+
+    // --- templates ---
+
+    // The template manager's active template afterwards; the object editor places the same one.
     virtual const world::IObjectTemplate* setActiveObjectTemplate(const world::IObjectTemplate* objectTemplate) = 0;
+    // Destroys every object made from the template, then deletes it.
+    virtual void deleteTemplate(const world::IObjectTemplate* objectTemplate) = 0;
+    virtual void deleteAllTemplates() = 0;
+    // Replaces each object of the template by a new one made from its console lines (so with its name,
+    // position and rotation); afterwards no object is active.
+    virtual void updateTemplate(const world::IObjectTemplate* objectTemplate) = 0;
+    virtual void updateAllTemplates() = 0;
+    // Reads the template again from its script and re-creates its objects where they were.
+    virtual void quickReloadTemplate(const world::IObjectTemplate* objectTemplate) = 0;
+
+    // --- texts ---
+
+    // "\"name\" with ID 7 of template " and the template's information; "No object" for null.
+    virtual std::string getObjectInfo(world::IObject* object) = 0;
+    // "\"name\" of primitive " and the class name; "No object template" for null.
+    virtual std::string getObjectTemplateInfo(const world::IObjectTemplate* objectTemplate) = 0;
+    virtual std::string getTemplateType(const world::IObjectTemplate* objectTemplate) = 0;
+    // Each listing has one line per entry, each ended by "\n".
+    virtual std::string listObjects() = 0;
+    virtual std::string listObjectsOfTemplate(const world::IObjectTemplate* objectTemplate) = 0;
+    // The templates whose names begin with the prefix (case ignored), in creation order.
+    virtual std::string listTemplates(const std::string& prefix) = 0;
+    virtual std::string listAllVehicles() = 0;
+    virtual std::string listMeshes() = 0;
+    virtual std::string listTextures() = 0;
+    // The console lines the object or template writes of itself; empty for null.
+    virtual std::string printObjectCreationScript(world::IObject* object) = 0;
+    virtual std::string printTemplateCreationScript(const world::IObjectTemplate* objectTemplate) = 0;
+
+    // --- settings ---
+
+    // Shows every entry point as a marker sphere of its entry radius, or hides them; returns on.
+    virtual bool setShowEntryPoints(bool on) = 0;
+    virtual bool getShowEntryPoints() = 0;
+    // Whether saving the level's objects also writes the objects players control.
+    virtual void setSaveVehicles(bool on) = 0;
+    virtual bool getSaveVehicles() = 0;
+    // The default files of saving objects ("level/Objects.con") and templates ("object/ObjectTemplates.con").
+    virtual const io::GamePath& getDefaultSaveObjectFile() = 0;
+    virtual void setDefaultSaveObjectFile(const io::GamePath& file) = 0;
+    virtual const io::GamePath& getDefaultSaveObjectTemplateFile() = 0;
+    virtual void setDefaultSaveObjectTemplateFile(const io::GamePath& file) = 0;
+
+    // --- layers: 128 places, names compared exactly; layer 0 is "main" and is never removed or renamed ---
+
+    // The lowest index of the name, or -1.
+    virtual int getLayerId(const std::string& name) = 0;
+    virtual void setActiveLayer(const std::string& name) = 0;
+    // Only an index of a named layer.
+    virtual void setActiveLayerId(int index) = 0;
+    virtual const std::string& getActiveLayer() = 0;
+    // -1 until a layer is made active.
+    virtual int getActiveLayerId() = 0;
+    // Takes the lowest free place and becomes active; nothing when the name exists or the table is full.
+    virtual void createNewLayer(const std::string& name) = 0;
+    virtual void removeLayer(const std::string& name) = 0;
+    virtual void renameLayer(const std::string& newName, const std::string& oldName) = 0;
+    virtual void hideLayer(const std::string& name) = 0;
+    virtual void showLayer(const std::string& name) = 0;
+    // Empties every name, layer 0's too; the active layer is left as it was.
+    virtual void deleteAllLayers() = 0;
+    // "0 main \n", with " is hidden " and "is active" where they apply.
+    virtual std::string listLayers() = 0;
 
 protected:
     ~IObjectTemplateAdm() = default;
 };
 
-// The one administrator; null until object administration is set up.
+// The one administrator, put here by the tools' object module; null until object administration is set
+// up.
 extern IObjectTemplateAdm* objectTemplateAdm;
 
 }  // namespace quor::tal2::tool

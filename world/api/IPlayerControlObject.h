@@ -9,6 +9,7 @@ class IObject;
 class IPlayer;
 
 inline constexpr unsigned int IID_IPlayerControlObject = 50373;
+inline constexpr unsigned int IID_IPlayerControlObjectTemplate = 50372;
 inline constexpr unsigned int CID_PlayerControlObjectTemplate = 50370;
 
 class IPlayerControlObject : public IBase {
@@ -37,6 +38,15 @@ public:
 
 protected:
     ~IPlayerControlObject() = default;
+};
+
+// The template of a player control object (a vehicle's); answered by those templates only.
+class IPlayerControlObjectTemplate : public IBase {
+public:
+    static constexpr unsigned int IID = IID_IPlayerControlObjectTemplate;
+
+protected:
+    ~IPlayerControlObjectTemplate() = default;
 };
 
 // The part of an object spawner that the simple object's collision rule asks; spawner objects

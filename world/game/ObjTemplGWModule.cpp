@@ -1,7 +1,7 @@
 #include "world/game/ObjTemplGWModule.h"
 
 #include "io/IoModule.h"
-#include "world/api/GameObjectIds.h"
+#include "world/api/GameObjectKinds.h"
 #include "world/api/IObjectTemplateManager.h"
 
 #include <algorithm>

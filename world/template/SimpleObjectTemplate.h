@@ -4,7 +4,7 @@
 // physics and armour components, and writes itself back as console lines.
 #include "core/Vector.h"
 #include "world/api/DamageEffects.h"
-#include "world/api/GameObjectIds.h"
+#include "world/api/GameObjectKinds.h"
 #include "world/template/ObjectTemplate.h"
 #include "world/object/PhysicsGripFlags.h"
 #include "world/template/SimpleSoundTemplate.h"

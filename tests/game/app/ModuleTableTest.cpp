@@ -5,6 +5,7 @@
 #include "core/ClassManager.h"
 #include "core/ConsoleObjects.h"
 #include "core/Profiler.h"
+#include "geom/api/ICollision.h"
 #include "io/api/IControlMap.h"
 #include "io/api/IFileChangeManager.h"
 #include "io/api/IFileManager.h"
@@ -13,7 +14,7 @@
 #include "io/api/IResourceManager.h"
 #include "io/console/Console.h"
 #include "tests/support/ScopedSlot.h"
-#include "world/api/GameObjectIds.h"
+#include "world/api/GameObjectKinds.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPhysicsSystem.h"
@@ -102,6 +103,9 @@ TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
         ASSERT_NE(object, nullptr);
         object.reset();
         EXPECT_NE(mainConsoleObjects.getConsoleObject("Object", "create"), nullptr);
+        // Mesh files name their collision and portal meshes by class id.
+        for (unsigned int id : {geom::CID_SimpleCollisionMesh, geom::CID_GridCollisionMesh, geom::CID_PortalMesh})
+            EXPECT_NE(SmartPtr<IBase>(classManager->createInstance(id, IID_IBase, nullptr)), nullptr) << id;
 
         table.closeModules();
         for (const Slot& slot : kSlots)

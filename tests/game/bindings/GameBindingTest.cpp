@@ -3,7 +3,6 @@
 #include "core/ConsoleObjects.h"
 #include "core/RefCounted.h"
 #include "game/bindings/BindingRules.h"
-#include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/template/BaseTemplateCommands.h"
 
@@ -94,7 +93,7 @@ GameBindingTest::GameBindingTest() {
     (void)registered;
     gWalkFactor = 1.0f;
     gShakeFactor = 0.5f;
-    if (!mEngine.initModules())
+    if (!engine.started())
         ADD_FAILURE() << "the engine did not start";
     SmartPtr<TestKinds> kinds(new TestKinds());
     classManager->registerServer(kinds);
@@ -102,14 +101,9 @@ GameBindingTest::GameBindingTest() {
     objectTemplateManager->registerTemplateClass(CID_TestChildKindTemplate, "TestChildKind");
 }
 
-GameBindingTest::~GameBindingTest() {
-    if (IObjectManagerForImpl* objects = getObjectManagerForImpl())
-        objects->deleteAllRegisteredObjects();
-}
-
 std::string GameBindingTest::run(const std::string& line, int access) {
     std::string result;
-    mConsole->handleCommand(line, result, access);
+    engine.console().handleCommand(line, result, access);
     return result;
 }
 

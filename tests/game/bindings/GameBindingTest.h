@@ -1,17 +1,11 @@
 #pragma once
 // The engine started through the application's module table, with two game kinds of the tests' own (a
 // bundle kind with one setting of every type the game-object bindings read, and a kind derived from it),
-// rows of every target rule bound to them, a fake object administrator, an objective manager slot the
-// test may fill, and a console to run lines on.
-#include "core/ClassManager.h"
+// rows of every target rule bound to them, and an objective manager the test may put in its slot.
 #include "core/Random.h"
 #include "core/Vector.h"
-#include "game/app/ModuleTable.h"
-#include "io/console/OldConsole.h"
 #include "tests/fakes/FakeGameObjects.h"
-#include "tests/fakes/FakeObjectTemplateAdm.h"
-#include "tests/support/BuildVariant.h"
-#include "tests/support/ScopedSlot.h"
+#include "tests/support/RunningEngine.h"
 #include "world/game/GameObjectTypes.h"
 #include "world/template/Bundle.h"
 #include "world/template/BundleTemplate.h"
@@ -19,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 namespace tarvos::test {
@@ -53,22 +46,13 @@ class TestChildKindTemplate
 class GameBindingTest : public ::testing::Test {
 protected:
     GameBindingTest();
-    // Unloads the world's objects, as the game does before the engine shuts down.
-    ~GameBindingTest() override;
 
     // Runs one line the way a script line runs (full access unless given): the result text, or the message
     // when the console refuses the line.
     std::string run(const std::string& line, int access = io::TotalAccess);
 
     FakeObjectiveManager objectives;
-
-private:
-    SmartPtr<IClassManager> mRegistry{new ClassManager()};
-    ScopedSlot<IClassManager*> mRegistrySlot{classManager, mRegistry};
-    quor::gw::ModuleTable mEngine{kServerBuild};
-    FakeObjectTemplateAdm mAdministrator;
-    ScopedSlot<tool::IObjectTemplateAdm*> mAdministratorSlot{tool::objectTemplateAdm, &mAdministrator};
-    std::unique_ptr<io::OldConsole> mConsole = std::make_unique<io::OldConsole>(false);
+    RunningEngine engine;
 };
 
 }  // namespace tarvos::test

@@ -2,7 +2,7 @@
 // words the template manager, and the game's named constants every console.
 #include "io/console/Console.h"
 #include "tests/world/object/WorldTest.h"
-#include "world/api/GameObjectIds.h"
+#include "world/api/GameObjectKinds.h"
 #include "world/game/ObjTemplGWModule.h"
 #include "world/template/SimpleObject.h"
 #include "world/template/TemplateKind.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The template class ids of the game's object kinds. Each is also the class registry id the game-object
-// module registers the kind under and what its templates answer in getClassID and queryImplementation.
+// module registers the kind under, and what its templates answer in getClassID and queryImplementation;
+// code below the game objects tells objects apart by them (the object administration's kind tests).
 #include "world/api/IPlayerControlObject.h"
 
 namespace quor::tal2::world {

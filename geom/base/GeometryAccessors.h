@@ -1,0 +1,26 @@
+#pragma once
+// How geometry console commands find what they act on: the active geometry template, or the geometry
+// of the active world object, asked for one interface. No reference is added; null when there is no
+// manager, nothing active, or it does not answer the interface.
+#include "geom/api/IGeometry.h"
+#include "world/api/IObjectManager.h"
+
+namespace quor::tal2::geom {
+
+template <class I>
+I* queryActiveGeometryTemplate() {
+    IGeometryTemplate* active = geometryTemplateManager ? geometryTemplateManager->getActive() : nullptr;
+    return active ? static_cast<I*>(active->queryInterface(I::IID)) : nullptr;
+}
+
+template <class I>
+I* queryActiveObjectGeometry() {
+    world::IObject* active = world::objectManager ? world::objectManager->getActiveObject() : nullptr;
+    return active ? static_cast<I*>(active->queryComponent(IID_IGeometry, I::IID)) : nullptr;
+}
+
+// The active geometry template, and the geometry of the active object.
+inline IGeometryTemplate* getGeometryTemplate() { return queryActiveGeometryTemplate<IGeometryTemplate>(); }
+inline IGeometry* getGeometry() { return queryActiveObjectGeometry<IGeometry>(); }
+
+}  // namespace quor::tal2::geom

@@ -1,0 +1,128 @@
+#include "geom/collision/SimpleCollisionMesh.h"
+
+#include "core/Debug.h"
+#include "geom/collision/CollisionScale.h"
+#include "geom/collision/CollisionStream.h"
+#include "geom/collision/SegmentTriangle.h"
+#include "io/file/StreamHelpers.h"
+
+namespace quor::tal2::geom {
+
+bool g_scaled = false;
+Vec3 g_scale(0.0f, 0.0f, 0.0f);
+
+namespace {
+
+// The candidates of the running query, shared by all simple meshes.
+std::vector<const BspFace*> gSimpleCandidates;
+
+// Whether the boxes of the segment's two points and of the mesh overlap on every axis.
+bool touchesBox(const LocalBoundingBox& box, const Vec3& a, const Vec3& b) {
+    for (int i = 0; i < 3; ++i) {
+        if (max(a[i], b[i]) < box.mMin[i] || min(a[i], b[i]) > box.mMax[i])
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SimpleCollisionMesh::load(io::IStream* stream) {
+    unsigned int version = 0;
+    if (!io::safeRead(stream, version) || version != kVersion) {
+        debugError() << "Collision mesh of version " << version << ", not " << kVersion;
+        return false;
+    }
+    std::vector<CollisionVertex> vertices;
+    std::vector<CollisionFace> faces;
+    Bsp bsp;
+    if (!readCollisionVector(stream, vertices) || !readCollisionVector(stream, faces) || !bsp.load(stream))
+        return false;
+    for (const CollisionFace& face : faces)
+        for (unsigned short index : face.mVertex)
+            if (index >= vertices.size()) {
+                debugError() << "Damaged collision mesh: a face names vertex " << index << " of " << vertices.size();
+                return false;
+            }
+    for (const BspFace& face : bsp.getFaces())
+        for (std::uint32_t index : face.mVertex)
+            if (index >= vertices.size()) {
+                debugError() << "Damaged collision mesh: a tree face names vertex " << index << " of "
+                             << vertices.size();
+                return false;
+            }
+
+    mVertices = std::move(vertices);
+    mFaces = std::move(faces);
+    mBsp = std::move(bsp);
+    // The box always holds the local origin.
+    mBox = LocalBoundingBox();
+    for (const CollisionVertex& vertex : mVertices)
+        for (int i = 0; i < 3; ++i) {
+            mBox.mMin[i] = min(mBox.mMin[i], vertex.mPosition[i]);
+            mBox.mMax[i] = max(mBox.mMax[i], vertex.mPosition[i]);
+        }
+    mBox.mRadiiStale = true;
+    return true;
+}
+
+bool SimpleCollisionMesh::save(io::IStream* stream) {
+    io::write(stream, kVersion);
+    writeCollisionVector(stream, mVertices);
+    writeCollisionVector(stream, mFaces);
+    return mBsp.save(stream);
+}
+
+bool SimpleCollisionMesh::getDistanceToGeometry(bool twoSided, const Mat4& transformation, const Vec3& start,
+    const Vec3& vector, Vec3& normal, Vec3& point, float&, float& depth, float& distance, int* material) {
+    Mat4 inverse;
+    inverse.setInverse(transformation);
+    Vec3 localStart, localVector;
+    inverse.rotateVec(start - transformation.at(3), localStart);
+    inverse.rotateVec(vector, localVector);
+    if (g_scaled) {
+        localStart = componentWiseDiv(localStart, g_scale);
+        localVector = componentWiseDiv(localVector, g_scale);
+    }
+    const Vec3 localEnd = localStart + localVector;
+    if (!touchesBox(mBox, localStart, localEnd))
+        return false;
+
+    gSimpleCandidates.clear();
+    mBsp.getCollidingFaces(gSimpleCandidates, localStart, localEnd);
+    distance = 1000000000.0f;
+    const bool passMaterial = material && *material == 0;
+    const BspFace* best = nullptr;
+    Vec3 bestPoint;
+    for (const BspFace* face : gSimpleCandidates) {
+        if (passMaterial && face->mTag == kSkippableMaterial)
+            continue;
+        Vec3 hitPoint;
+        float hitDepth, hitDistance;
+        if (!checkFaceAndEdgeCollision(mVertices[face->mVertex[0]].mPosition, mVertices[face->mVertex[1]].mPosition,
+                mVertices[face->mVertex[2]].mPosition, face->mNormal, localStart, localEnd, hitPoint, hitDepth,
+                hitDistance, twoSided))
+            continue;
+        // A later hit at the same distance does not replace an earlier one.
+        if (!best || hitDistance < distance) {
+            best = face;
+            bestPoint = hitPoint;
+            depth = hitDepth;
+            distance = hitDistance;
+        }
+    }
+    if (!best)
+        return false;
+    Vec3 faceNormal = best->mNormal;
+    if (g_scaled) {
+        bestPoint = componentWiseMult(bestPoint, g_scale);
+        faceNormal = componentWiseMult(faceNormal, g_scale);
+    }
+    transformation.rotateVec(faceNormal, normal);
+    transformation.transformVec(bestPoint, point);
+    if (material)
+        *material = static_cast<int>(best->mTag);
+    return true;
+}
+
+}  // namespace quor::tal2::geom

@@ -1,0 +1,56 @@
+#pragma once
+// The engine started through the application's module table (the server's rows in the server's build) in a
+// class registry of the test's own, with a console of the test's own as the main console and an in-memory
+// disk under the file manager; shut down again when it goes, after the world's objects (as when a level is
+// unloaded: the object pools close before the object manager lets its objects go). Header only: a test
+// program that uses it links the game library.
+#include "core/ClassManager.h"
+#include "game/app/ModuleTable.h"
+#include "io/api/IFileManager.h"
+#include "io/console/OldConsole.h"
+#include "tests/fakes/FakeArchive.h"
+#include "tests/support/BuildVariant.h"
+#include "tests/support/ScopedSlot.h"
+#include "world/api/IObjectManager.h"
+
+#include <string>
+
+namespace tarvos::test {
+
+class RunningEngine {
+public:
+    RunningEngine() {
+        mStarted = mTable.initModules();
+        if (io::fileManager)
+            io::fileManager->setBaseSystem(mDisk);
+    }
+    ~RunningEngine() {
+        if (world::IObjectManagerForImpl* objects = world::getObjectManagerForImpl())
+            objects->deleteAllRegisteredObjects();
+        mTable.closeModules();
+    }
+    RunningEngine(const RunningEngine&) = delete;
+    RunningEngine& operator=(const RunningEngine&) = delete;
+
+    bool started() const { return mStarted; }
+    // Runs one line the way a script line runs (full access): its result text, or the console's message
+    // when it refuses the line.
+    std::string run(const std::string& line) {
+        std::string result;
+        mConsole.handleCommand(line, result, io::TotalAccess);
+        return result;
+    }
+    io::OldConsole& console() { return mConsole; }
+    FakeArchive& disk() { return *mDisk; }
+
+private:
+    SmartPtr<IClassManager> mRegistry{new ClassManager()};
+    ScopedSlot<IClassManager*> mRegistrySlot{classManager, mRegistry};
+    io::OldConsole mConsole{false};
+    ScopedSlot<io::Console*> mConsoleSlot{io::mainConsole, &mConsole};
+    SmartPtr<FakeArchive> mDisk{new FakeArchive()};
+    quor::gw::ModuleTable mTable{kServerBuild};
+    bool mStarted = false;
+};
+
+}  // namespace tarvos::test

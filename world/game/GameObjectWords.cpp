@@ -68,8 +68,8 @@ std::istream& readListed(std::istream& in, E& value, std::span<const WordValue> 
     return in;
 }
 
-constexpr const char* kAmmoTypes[] = {"None", "AmmoBar", "Icon", "IconAndStrengthBar", "IconAndReloadBar",
-    "IconNoText", "IconAndHeatBar"};
+constexpr const char* kAmmoTypes[] = {"None", "AmmoBar", "Icon", "IconAndStrengthBar", "IconAndReloadBar", "IconNoText",
+    "IconAndHeatBar"};
 constexpr const char* kAmmoBars[] = {"None", "AmmoBarOnly", "AmmoBarHeatBar", "AmmoBarReloadBar", "HeatBarOnly",
     "ReloadBarOnly", "IconOnly"};
 constexpr const char* kCrossHairTypes[] = {"None", "Icon", "CrossHair"};
@@ -80,9 +80,9 @@ constexpr const char* kVehicleTypes[] = {"HeavyTank", "LightTank", "Artillery", 
 constexpr const char* kToolTipTypes[] = {"HeavyTank", "LightTank", "Artillery", "Apc", "ScoutCar", "Fighter",
     "DiveBomber", "Bomber", "AAGun", "StationaryMG", "Destroyer", "Battleship", "Carrier", "Submarine", "Lcvp",
     "DefGun", "BF110", "Mosquito", "ATGun", "ArmoredCar", "SturmGeschutz", "M3GMC", "AW52", "HO229", "T95",
-    "SturmTiger", "FlakPanzer", "T34Calliope", "Goblin", "CommandoRaft", "C47", "LVT4", "HD42", "R75",
-    "Schwimmwagen", "Natter", "Wasserfall", "RocketPack", "RadarTower", "PTBoat", "PTRaft", "Helicopter",
-    "RocketPlatform", "Kettenkrad", "MunitionsPanzer", "M4A1", "SasWilly"};
+    "SturmTiger", "FlakPanzer", "T34Calliope", "Goblin", "CommandoRaft", "C47", "LVT4", "HD42", "R75", "Schwimmwagen",
+    "Natter", "Wasserfall", "RocketPack", "RadarTower", "PTBoat", "PTRaft", "Helicopter", "RocketPlatform",
+    "Kettenkrad", "MunitionsPanzer", "M4A1", "SasWilly"};
 static_assert(std::size(kToolTipTypes) == TTNoToolTip);
 
 constexpr PrefixedWords kAmmoTypeWords{"AT", kAmmoTypes, false};
@@ -92,6 +92,8 @@ constexpr PrefixedWords kVehicleCategoryWords{"VC", kVehicleCategories, false};
 constexpr PrefixedWords kVehicleTypeWords{"VT", kVehicleTypes, false};
 constexpr PrefixedWords kToolTipWords{"TT", kToolTipTypes, false};
 
+// One line per flag.
+// clang-format off
 constexpr WordValue kAsmFlagWords[] = {
     {"HideWeapon", AsmHideWeapon}, {"1", AsmHideWeapon},
     {"LockFreeLook", AsmLockFreeLook}, {"2", AsmLockFreeLook},
@@ -101,11 +103,15 @@ constexpr WordValue kAsmFlagWords[] = {
     {"IsLying", AsmIsLying}, {"Lying", AsmIsLying}, {"6", AsmIsLying},
     {"IsJumping", AsmIsJumping}, {"Jumping", AsmIsJumping}, {"7", AsmIsJumping},
 };
+// clang-format on
 
 // Also the writer's words, for -1 to 3.
 constexpr WordValue kCameraShakeWords[] = {
-    {"CstNoShake", CstNoShake}, {"CstExplosion", CstExplosion}, {"CstMachinegun", CstMachinegun},
-    {"CstHitShake", CstHitShake}, {"CstDieShake", CstDieShake},
+    {"CstNoShake", CstNoShake},
+    {"CstExplosion", CstExplosion},
+    {"CstMachinegun", CstMachinegun},
+    {"CstHitShake", CstHitShake},
+    {"CstDieShake", CstDieShake},
 };
 
 }  // namespace
@@ -154,6 +160,8 @@ constexpr tal2::world::PrefixedWords kKitTypeWords{"KT", kKitTypes, true};
 std::istream& operator>>(std::istream& in, KitType& type) {
     return tal2::world::readPrefixed(in, type, kKitTypeWords, KTNoKit);
 }
-std::ostream& operator<<(std::ostream& out, KitType type) { return tal2::world::writePrefixed(out, type, kKitTypeWords); }
+std::ostream& operator<<(std::ostream& out, KitType type) {
+    return tal2::world::writePrefixed(out, type, kKitTypeWords);
+}
 
 }  // namespace quor::gw

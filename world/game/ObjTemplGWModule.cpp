@@ -44,6 +44,7 @@ struct NamedConstant {
 };
 
 // The named constants of the game's scripts, registered group by group in this order.
+// clang-format off
 constexpr NamedConstant kGameConstants[] = {
     {"c_True", 1}, {"c_False", 0},
     // Soldier stance.
@@ -67,6 +68,7 @@ constexpr NamedConstant kGameConstants[] = {
     // Collision groups (bits).
     {"c_CGLandscape", 1}, {"c_CGStaticObjects", 2}, {"c_CGLadders", 4}, {"c_CGProjectiles", 8},
 };
+// clang-format on
 static_assert(std::size(kGameConstants) == 46);
 
 const ConsoleObjectList kNoBindings;

@@ -25,8 +25,8 @@ const char* const kSlotOrder[] = {"Object", "ObjectTemplate: soldiers", "ObjectT
     "ObjectTemplate: flags", "ObjectTemplate: flag bases", "ObjectTemplate: player control objects",
     "ObjectTemplate: seats", "ObjectTemplate: kit parts", "ObjectTemplate: active kit parts", "ObjectTemplate: kits",
     "ObjectTemplate: supply depots", "ObjectTemplate: sonars", "ObjectTemplate: obstacles",
-    "ObjectTemplate: area objects", "ObjectTemplate: control points", "ObjectTemplate: objectives",
-    "objectiveManager", "Admin", "Soldier", "Soldier (end user)"};
+    "ObjectTemplate: area objects", "ObjectTemplate: control points", "ObjectTemplate: objectives", "objectiveManager",
+    "Admin", "Soldier", "Soldier (end user)"};
 
 TEST(CommandSlots, GroupsAndTemplateFamiliesComeInRegistrationOrder) {
     std::vector<std::string> names;
@@ -53,7 +53,8 @@ std::string dump(const tal2::ConsoleObjectList& bindings) {
 const ConsoleTable& soldierRows() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onActive<IObjectTemplate, CID_GWSoldierTemplate>(property("testSpeed", [] { return 1.0f; }, [](float) {})),
+        onActive<IObjectTemplate, CID_GWSoldierTemplate>(property(
+            "testSpeed", [] { return 1.0f; }, [](float) {})),
     };
     return table;
 }
@@ -70,8 +71,8 @@ const ConsoleTable& itemRows() {
 const ConsoleTable& objectiveRows() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        shownAs(onActive<IObjectTemplate, CID_ObjectiveTemplate>(
-                    property("testPlace", [] { return tal2::Vec3(); }, [](const tal2::Vec3&) {})),
+        shownAs(onActive<IObjectTemplate, CID_ObjectiveTemplate>(property(
+                    "testPlace", [] { return tal2::Vec3(); }, [](const tal2::Vec3&) {})),
             "tal2::Vec3"),
         method("testStatic", [](const std::string&, int) {}),
     };

@@ -18,8 +18,8 @@ class TestKinds final : public RefCounted<IClassServer> {
 public:
     void getClassList(std::vector<ClassRegInfo>& classes) override {
         classes.emplace_back(CID_TestKindTemplate, "tests.ObjectTemplate.TestKind", &TestKindTemplate::create);
-        classes.emplace_back(
-            CID_TestChildKindTemplate, "tests.ObjectTemplate.TestChildKind", &TestChildKindTemplate::create);
+        classes.emplace_back(CID_TestChildKindTemplate, "tests.ObjectTemplate.TestChildKind",
+            &TestChildKindTemplate::create);
     }
     void getSingletonList(std::vector<SingletonRegInfo>&) override {}
 };
@@ -67,10 +67,8 @@ const ConsoleTable& testCommands() {
         onChild(readProperty("childOnly", [] { return 1; })),
 
         SetConsoleClassDefaults("Object", 2),
-        onActiveObject<Bundle, CID_TestKindTemplate>(
-            readProperty("testTemplateName", [] {
-                return activeObjectOf<Bundle, CID_TestKindTemplate>()->getTemplate()->getName();
-            })),
+        onActiveObject<Bundle, CID_TestKindTemplate>(readProperty("testTemplateName",
+            [] { return activeObjectOf<Bundle, CID_TestKindTemplate>()->getTemplate()->getName(); })),
 
         SetConsoleClassDefaults("objectiveManager", 2),
         method("testSetDefender", on(&objectiveManager, &IObjectiveManager::setDefender)).dynamic(),

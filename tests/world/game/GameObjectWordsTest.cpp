@@ -91,12 +91,12 @@ TEST(GameObjectWords, ReadersTakePrefixedBareAndDigitWordsAndKnowWhatAnUnknownWo
 }
 
 // The tool-tip models in value order; each reads with and without "TT".
-const char* const kToolTipModels[] = {"HeavyTank", "LightTank", "Artillery", "Apc", "ScoutCar", "Fighter",
-    "DiveBomber", "Bomber", "AAGun", "StationaryMG", "Destroyer", "Battleship", "Carrier", "Submarine", "Lcvp",
-    "DefGun", "BF110", "Mosquito", "ATGun", "ArmoredCar", "SturmGeschutz", "M3GMC", "AW52", "HO229", "T95",
-    "SturmTiger", "FlakPanzer", "T34Calliope", "Goblin", "CommandoRaft", "C47", "LVT4", "HD42", "R75",
-    "Schwimmwagen", "Natter", "Wasserfall", "RocketPack", "RadarTower", "PTBoat", "PTRaft", "Helicopter",
-    "RocketPlatform", "Kettenkrad", "MunitionsPanzer", "M4A1", "SasWilly"};
+const char* const kToolTipModels[] = {"HeavyTank", "LightTank", "Artillery", "Apc", "ScoutCar", "Fighter", "DiveBomber",
+    "Bomber", "AAGun", "StationaryMG", "Destroyer", "Battleship", "Carrier", "Submarine", "Lcvp", "DefGun", "BF110",
+    "Mosquito", "ATGun", "ArmoredCar", "SturmGeschutz", "M3GMC", "AW52", "HO229", "T95", "SturmTiger", "FlakPanzer",
+    "T34Calliope", "Goblin", "CommandoRaft", "C47", "LVT4", "HD42", "R75", "Schwimmwagen", "Natter", "Wasserfall",
+    "RocketPack", "RadarTower", "PTBoat", "PTRaft", "Helicopter", "RocketPlatform", "Kettenkrad", "MunitionsPanzer",
+    "M4A1", "SasWilly"};
 
 TEST(GameObjectWords, EveryToolTipModelReadsAsItsValue) {
     ASSERT_EQ(std::size(kToolTipModels), 47u);

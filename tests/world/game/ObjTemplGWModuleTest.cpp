@@ -93,6 +93,7 @@ std::map<std::string, std::string> mainConstants() {
     return constants;
 }
 
+// clang-format off
 const std::map<std::string, std::string> kGameConstants = {
     {"c_True", "1"}, {"c_False", "0"},
     {"c_GwSoldierStanding", "0"}, {"c_GwSoldierCrouching", "1"}, {"c_GwSoldierLying", "2"},
@@ -110,6 +111,7 @@ const std::map<std::string, std::string> kGameConstants = {
     {"c_SeatShowStandingSoldier", "16"}, {"c_SeatIsOutside", "8"},
     {"c_CGLandscape", "1"}, {"c_CGStaticObjects", "2"}, {"c_CGLadders", "4"}, {"c_CGProjectiles", "8"},
 };
+// clang-format on
 
 TEST_F(ObjTemplGWModuleTest, InitGivesEveryConsoleTheGamesNamedConstants) {
     ASSERT_EQ(kGameConstants.size(), 46u);

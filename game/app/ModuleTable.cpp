@@ -6,6 +6,7 @@
 #include "core/MemoryPool.h"
 #include "core/Profiler.h"
 #include "game/bindings/CommandSlots.h"
+#include "geom/api/IHeightMap.h"
 #include "geom/base/BaseModule.h"
 #include "geom/base/GeometryModule.h"
 #include "geom/collision/CollisionModule.h"
@@ -76,10 +77,11 @@ bool ModuleTable::initModules() {
         return false;
     for (IModule* module : mModules)
         classManager->registerServer(module);
-    // New objects are player objects, new pools standard pools. The object grid's default class and the
-    // singleton classes of the height map and the input devices come with their modules.
+    // New objects are player objects, new pools standard pools, the level's height map the standard one. The
+    // object grid's default class and the input devices' singleton class come with their modules.
     classManager->setDefaultClass(world::IID_IObject, world::CID_PlayerObject);
     classManager->setDefaultClass(IID_IMemoryPool, CID_MemoryPool);
+    classManager->setSingletonClass("HeightMap", geom::CID_HeightMap);
     classManager->initSingletons();
     mStarted = true;
     bool ok = true;

@@ -1,10 +1,12 @@
 // The geometry subsystem's globals; the geometry module and the terrain install their objects here.
 #include "geom/api/IGeometry.h"
+#include "geom/api/IHeightMap.h"
 #include "geom/api/ITerrain.h"
 
 namespace quor::tal2::geom {
 
 IGeometryTemplateManager* geometryTemplateManager = nullptr;
 ITerrain* terrainBase = nullptr;
+IHeightMap* heightMap = nullptr;
 
 }  // namespace quor::tal2::geom

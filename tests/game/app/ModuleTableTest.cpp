@@ -6,6 +6,7 @@
 #include "core/ConsoleObjects.h"
 #include "core/Profiler.h"
 #include "geom/api/ICollision.h"
+#include "geom/api/IHeightMap.h"
 #include "io/api/IControlMap.h"
 #include "io/api/IFileChangeManager.h"
 #include "io/api/IFileManager.h"
@@ -77,6 +78,7 @@ const Slot kSlots[] = {
     {"objectManager", [] { return world::objectManager != nullptr; }},
     {"objectTemplateManager", [] { return world::objectTemplateManager != nullptr; }},
     {"spawnPointManager", [] { return world::spawnPointManager != nullptr; }},
+    {"heightMap", [] { return geom::heightMap != nullptr; }},
     {"profiler", [] { return profiler != nullptr; }},
 };
 
@@ -92,6 +94,9 @@ TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
         EXPECT_EQ(world::playerManager, nullptr);
         EXPECT_EQ(world::physicsNodeManager, nullptr);
         EXPECT_FALSE(profiler->getEnable());
+        // The level's height map is the standard one the application chose, not the null fallback: an empty map.
+        EXPECT_NE(geom::heightMap->queryInterface(geom::IID_IHeightMapDeformable), nullptr);
+        EXPECT_EQ(geom::heightMap->getSizeX(), 0);
         // The singletons existed before the modules started: the base template module could give the
         // template manager its classes, and new objects of the world are player objects.
         EXPECT_NE(world::objectTemplateManager->createTemplate("SimpleObject", "crate"), nullptr);
@@ -128,6 +133,17 @@ TEST_F(ModuleTableStart, ATableThatGoesShutsItsModulesDown) {
     }
     EXPECT_EQ(world::objectManager, nullptr);
     EXPECT_EQ(io::fileManager, nullptr);
+}
+
+// A level that was never unloaded: its objects live in the object pool's blocks, so shutting down must delete
+// them before the pool goes (under ASan a later release would touch freed memory).
+TEST_F(ModuleTableStart, ObjectsStillAliveAtShutDownGoBeforeTheirPool) {
+    ModuleTable table(false);
+    ASSERT_TRUE(table.initModules());
+    for (int i = 0; i < 3; ++i)
+        classManager->createInstance(world::IID_IObject, nullptr);  // the object manager holds them
+    table.closeModules();
+    EXPECT_EQ(world::objectManager, nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/app/ModuleTable.h"
 
+#include "anim/AnimModule.h"
 #include "core/ClassManager.h"
 #include "core/CoreModule.h"
 #include "core/Debug.h"
@@ -54,6 +55,7 @@ const std::vector<ModuleRow>& moduleTable() {
         // The game's object kinds, with the game layer's bindings for them.
         {"quor::tal2::world::ObjTemplGWModule",
             []() -> IModule* { return new world::ObjTemplGWModule(&bindings::gameObjectCommands); }, true},
+        {"quor::tal2::animationTools::AnimModule", make<animationTools::AnimModule>, true},
         {"quor::tal2::tool::ObjectModule", make<tool::ObjectModule>, true},
         // The server has it too: its locale makes the lexicons by class id.
         {"quor::tal2::tool::Module", make<tool::Module>, true},

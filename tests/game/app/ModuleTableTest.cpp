@@ -2,6 +2,7 @@
 // order; the modules start through the class registry, fill the global slots, and shut down to nothing.
 #include "game/app/ModuleTable.h"
 
+#include "anim/skeleton/SkeletonMemory.h"
 #include "core/ClassManager.h"
 #include "core/ConsoleObjects.h"
 #include "core/Profiler.h"
@@ -111,10 +112,14 @@ TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
         // Mesh files name their collision and portal meshes by class id.
         for (unsigned int id : {geom::CID_SimpleCollisionMesh, geom::CID_GridCollisionMesh, geom::CID_PortalMesh})
             EXPECT_NE(SmartPtr<IBase>(classManager->createInstance(id, IID_IBase, nullptr)), nullptr) << id;
+        // The animation module's commands and the skeleton pools, on the server too.
+        EXPECT_NE(mainConsoleObjects.getConsoleObject("AnimationStateMachine", "init"), nullptr);
+        EXPECT_TRUE(anim::skeletonMemory::isInitialised());
 
         table.closeModules();
         for (const Slot& slot : kSlots)
             EXPECT_FALSE(slot.filled()) << slot.name;
+        EXPECT_FALSE(anim::skeletonMemory::isInitialised());
         // The registry let go of the modules: the table's references are the only ones left.
         for (IModule* module : table.modules()) {
             module->addRef();

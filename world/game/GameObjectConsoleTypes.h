@@ -45,7 +45,8 @@ template <> struct ReadsWhole<io::PlayerInputMap> : std::true_type {};
 template <>
 struct Text<io::PlayerInputMap> {
     static bool read(const std::string& text, io::PlayerInputMap& value) {
-        std::istringstream in(text);
+        InputText input(text);
+        std::istream& in = input.stream();
         world::operator>>(in, value);
         return !in.fail() && (in >> std::ws).eof();
     }

@@ -4,7 +4,7 @@
 
 #include <istream>
 #include <ostream>
-#include <sstream>
+#include <string>
 
 namespace quor::tal2 {
 
@@ -66,8 +66,8 @@ DistributionRead readSeparator(std::istream& in) {
 DistributionRead readDistribution(std::istream& in, RandomDistribution& distribution) {
     std::string kindText;
     const bool kindRead = readKindText(in, kindText);
-    std::istringstream kind(kindText);
-    kind >> distribution.mType;
+    console::InputText kind(kindText);
+    kind.stream() >> distribution.mType;
     if (!kindRead)
         return DistributionRead::Refused;
     DistributionRead read = readField(in, distribution.mParam1);
@@ -113,7 +113,8 @@ std::istream& operator>>(std::istream& in, RandomDistribution& distribution) {
 
 bool readDistributionArgument(const std::string& text, RandomDistribution& distribution) {
     distribution = RandomDistribution();
-    std::istringstream in(text);
+    console::InputText input(text);
+    std::istream& in = input.stream();
     if (textEnded(in))
         return false;
     switch (readDistribution(in, distribution)) {

@@ -1,12 +1,34 @@
 #include "geom/base/BaseModule.h"
 
+#include "core/ConsoleObjects.h"
 #include "geom/base/GeometryTemplateManager.h"
+#include "geom/mesh/AnimatedMesh.h"
+#include "geom/mesh/MeshTemplateCommands.h"
+#include "geom/mesh/StandardMesh.h"
 
 namespace quor::tal2::geom {
 
 void BaseModule::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_GeometryTemplateManager, "quor.tal2.geom.GeometryTemplateManager.Standard",
         &GeometryTemplateManager::create);
+    classes.emplace_back(CID_StandardMeshTemplate, "quor.tal2.geom.GeometryTemplate.StandardMesh",
+        &StandardMeshTemplate::create);
+    classes.emplace_back(CID_AnimatedMeshTemplate, "quor.tal2.geom.GeometryTemplate.AnimatedMesh",
+        &AnimatedMeshTemplate::create);
+}
+
+bool BaseModule::init() {
+    StandardMesh::initMemory();
+    AnimatedMesh::initMemory();
+    mainConsoleObjects.registerConsoleObjects(meshTemplateCommands().objects());
+    return true;
+}
+
+bool BaseModule::close() {
+    mainConsoleObjects.unregisterConsoleObjects(meshTemplateCommands().objects());
+    StandardMesh::closeMemory();
+    AnimatedMesh::closeMemory();
+    return true;
 }
 
 }  // namespace quor::tal2::geom

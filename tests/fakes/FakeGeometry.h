@@ -26,11 +26,24 @@ namespace tarvos::test {
 template <class Mesh>
 class FakeMesh : public quor::tal2::RefCounted<Mesh> {};
 
-// A static mesh instance that records the alphas it is given.
+// A static mesh instance that records the alphas it is given; its geometry part answers nothing.
 class FakeStandardMesh : public quor::tal2::RefCounted<quor::tal2::geom::IStandardMesh> {
 public:
     void setAlpha(unsigned char alpha) override { alphas.push_back(alpha); }
+    unsigned char getAlpha() override { return alphas.empty() ? 255 : static_cast<unsigned char>(alphas.back()); }
+    void reload() override {}
+    void loadLightmap() override {}
+    void unloadLightmap() override {}
+    void draw(quor::tal2::rend::IRenderView*, quor::tal2::rend::IRenderContext*) override {}
+    int getSortMode() override { return 0; }
+    quor::tal2::geom::IGeometryTemplate* getTemplate() override { return nullptr; }
+    const quor::tal2::LocalBoundingBox& getBoundingBox() override { return box; }
+    float getRadius() override { return 0.0f; }
+    void setTransformation(const quor::tal2::Mat4&) override {}
+    void setIntensity(float, float) override {}
+
     std::vector<int> alphas;
+    quor::tal2::LocalBoundingBox box;
 };
 
 class FakePortalMesh : public quor::tal2::RefCounted<quor::tal2::geom::IPortalMesh> {

@@ -7,6 +7,7 @@
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "geom/api/IGeometry.h"
+#include "geom/api/IStandardMeshTemplate.h"
 #include "io/api/IStream.h"
 #include "rend/api/IRenderView.h"
 #include "world/api/IConsoleSaveable.h"
@@ -176,6 +177,21 @@ public:
     unsigned int level = 0;
     int tests = 0;
     std::vector<unsigned int> levelsTested;
+};
+
+// The standard mesh renderer: records the meshes that register, leave and are queued for drawing.
+class FakeStandardMeshRenderer : public quor::tal2::RefCounted<quor::tal2::geom::IStandardMeshRenderer> {
+public:
+    using IStandardMesh = quor::tal2::geom::IStandardMesh;
+
+    void addMesh(IStandardMesh* mesh) override { meshes.push_back(mesh); }
+    void removeMesh(IStandardMesh* mesh) override { std::erase(meshes, mesh); }
+    void drawMesh(IStandardMesh* mesh, quor::tal2::rend::IRenderView*, quor::tal2::rend::IRenderContext*) override {
+        drawn.push_back(mesh);
+    }
+
+    std::vector<IStandardMesh*> meshes;  // live meshes, no reference held
+    std::vector<IStandardMesh*> drawn;
 };
 
 // Geometry templates by name; every geometry made is kept, with a reference of the library's own.

@@ -1,10 +1,12 @@
 #include "game/app/ModuleTable.h"
 
+#include "anim/AnimModule.h"
 #include "core/ClassManager.h"
 #include "core/CoreModule.h"
 #include "core/Debug.h"
 #include "core/MemoryPool.h"
 #include "core/Profiler.h"
+#include "geom/api/IHeightMap.h"
 #include "geom/base/BaseModule.h"
 #include "geom/base/GeometryModule.h"
 #include "geom/collision/CollisionModule.h"
@@ -48,6 +50,7 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::world::Module", make<world::Module>, true},
         {"quor::tal2::world::ObjectModule", make<world::ObjectModule>, true},
         {"quor::tal2::world::ObjTemplBaseModule", make<world::ObjTemplBaseModule>, true},
+        {"quor::tal2::animationTools::AnimModule", make<animationTools::AnimModule>, true},
         {"quor::tal2::tool::ObjectModule", make<tool::ObjectModule>, true},
         // The server has it too: its locale makes the lexicons by class id.
         {"quor::tal2::tool::Module", make<tool::Module>, true},
@@ -71,10 +74,11 @@ bool ModuleTable::initModules() {
         return false;
     for (IModule* module : mModules)
         classManager->registerServer(module);
-    // New objects are player objects, new pools standard pools. The object grid's default class and the
-    // singleton classes of the height map and the input devices come with their modules.
+    // New objects are player objects, new pools standard pools, the level's height map the standard one. The
+    // object grid's default class and the input devices' singleton class come with their modules.
     classManager->setDefaultClass(world::IID_IObject, world::CID_PlayerObject);
     classManager->setDefaultClass(IID_IMemoryPool, CID_MemoryPool);
+    classManager->setSingletonClass("HeightMap", geom::CID_HeightMap);
     classManager->initSingletons();
     mStarted = true;
     bool ok = true;

@@ -1,5 +1,6 @@
 // The geometry subsystem's globals; the geometry module and the terrain install their objects here.
 #include "geom/api/IGeometry.h"
+#include "geom/api/IHeightMap.h"
 #include "geom/api/IStandardMeshTemplate.h"
 #include "geom/api/ITerrain.h"
 
@@ -7,6 +8,7 @@ namespace quor::tal2::geom {
 
 IGeometryTemplateManager* geometryTemplateManager = nullptr;
 ITerrain* terrainBase = nullptr;
+IHeightMap* heightMap = nullptr;
 IStandardMeshRenderer* standardMeshRenderer = nullptr;
 
 }  // namespace quor::tal2::geom

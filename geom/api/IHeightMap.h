@@ -53,4 +53,7 @@ protected:
     ~IHeightMapDeformable() = default;
 };
 
+// The level's height map (singleton "HeightMap"); the null height map until a level chooses its class.
+extern IHeightMap* heightMap;
+
 }  // namespace quor::tal2::geom

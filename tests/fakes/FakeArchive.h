@@ -165,4 +165,37 @@ public:
     }
 };
 
+// A disk on which a file opened for writing holds what was written once its stream goes.
+class StoringDisk : public FakeArchive {
+public:
+    io::IStream* open(const std::string& path, io::FileMode mode, io::FileAccess access, unsigned int flags) override {
+        if (access == io::FA_READ)
+            return FakeArchive::open(path, mode, access, flags);
+        mCalls.push_back("open for writing " + path);
+        if ((mode == io::FM_OPEN_EXISTING && !has(path)) || (mode == io::FM_CREATE_NEW && has(path)))
+            return nullptr;
+        auto* stream = new WriteBack(this, path);
+        if (mode != io::FM_CREATE && has(path)) {
+            const std::string& data = content(path);
+            stream->write(data.data(), static_cast<unsigned int>(data.size()));
+            stream->seek(io::SEEK_ORIGIN_BEGIN, 0);
+        }
+        return static_cast<io::IMemStream*>(stream);
+    }
+
+private:
+    class WriteBack : public io::MemStream {
+    public:
+        WriteBack(StoringDisk* disk, std::string path) : mDisk(addRefed(disk)), mPath(std::move(path)) {}
+        ~WriteBack() override {
+            const unsigned int size = getSize();
+            mDisk->add(mPath, size ? std::string(reinterpret_cast<const char*>(getPtr()), size) : std::string());
+        }
+
+    private:
+        SmartPtr<StoringDisk> mDisk;
+        std::string mPath;
+    };
+};
+
 }  // namespace tarvos::test

@@ -32,6 +32,10 @@ bool ObjectModule::init() {
 }
 
 bool ObjectModule::close() {
+    // Objects live in the pools' blocks: any still registered (a level never unloaded) go first, so nothing
+    // is left in freed memory for the object manager to release later.
+    if (IObjectManagerForImpl* manager = getObjectManagerForImpl())
+        manager->deleteAllRegisteredObjects();
     releaseObjectPools();
     mainConsoleObjects.unregisterConsoleObjects(terrainCommands().objects());
     return true;

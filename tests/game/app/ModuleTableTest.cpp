@@ -2,10 +2,12 @@
 // order; the modules start through the class registry, fill the global slots, and shut down to nothing.
 #include "game/app/ModuleTable.h"
 
+#include "anim/skeleton/SkeletonMemory.h"
 #include "core/ClassManager.h"
 #include "core/ConsoleObjects.h"
 #include "core/Profiler.h"
 #include "geom/api/ICollision.h"
+#include "geom/api/IHeightMap.h"
 #include "io/api/IControlMap.h"
 #include "io/api/IFileChangeManager.h"
 #include "io/api/IFileManager.h"
@@ -75,6 +77,7 @@ const Slot kSlots[] = {
     {"objectManager", [] { return world::objectManager != nullptr; }},
     {"objectTemplateManager", [] { return world::objectTemplateManager != nullptr; }},
     {"spawnPointManager", [] { return world::spawnPointManager != nullptr; }},
+    {"heightMap", [] { return geom::heightMap != nullptr; }},
     {"profiler", [] { return profiler != nullptr; }},
 };
 
@@ -90,6 +93,9 @@ TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
         EXPECT_EQ(world::playerManager, nullptr);
         EXPECT_EQ(world::physicsNodeManager, nullptr);
         EXPECT_FALSE(profiler->getEnable());
+        // The level's height map is the standard one the application chose, not the null fallback: an empty map.
+        EXPECT_NE(geom::heightMap->queryInterface(geom::IID_IHeightMapDeformable), nullptr);
+        EXPECT_EQ(geom::heightMap->getSizeX(), 0);
         // The singletons existed before the modules started: the base template module could give the
         // template manager its classes, and new objects of the world are player objects.
         EXPECT_NE(world::objectTemplateManager->createTemplate("SimpleObject", "crate"), nullptr);
@@ -100,10 +106,14 @@ TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
         // Mesh files name their collision and portal meshes by class id.
         for (unsigned int id : {geom::CID_SimpleCollisionMesh, geom::CID_GridCollisionMesh, geom::CID_PortalMesh})
             EXPECT_NE(SmartPtr<IBase>(classManager->createInstance(id, IID_IBase, nullptr)), nullptr) << id;
+        // The animation module's commands and the skeleton pools, on the server too.
+        EXPECT_NE(mainConsoleObjects.getConsoleObject("AnimationStateMachine", "init"), nullptr);
+        EXPECT_TRUE(anim::skeletonMemory::isInitialised());
 
         table.closeModules();
         for (const Slot& slot : kSlots)
             EXPECT_FALSE(slot.filled()) << slot.name;
+        EXPECT_FALSE(anim::skeletonMemory::isInitialised());
         // The registry let go of the modules: the table's references are the only ones left.
         for (IModule* module : table.modules()) {
             module->addRef();
@@ -122,6 +132,17 @@ TEST_F(ModuleTableStart, ATableThatGoesShutsItsModulesDown) {
     }
     EXPECT_EQ(world::objectManager, nullptr);
     EXPECT_EQ(io::fileManager, nullptr);
+}
+
+// A level that was never unloaded: its objects live in the object pool's blocks, so shutting down must delete
+// them before the pool goes (under ASan a later release would touch freed memory).
+TEST_F(ModuleTableStart, ObjectsStillAliveAtShutDownGoBeforeTheirPool) {
+    ModuleTable table(false);
+    ASSERT_TRUE(table.initModules());
+    for (int i = 0; i < 3; ++i)
+        classManager->createInstance(world::IID_IObject, nullptr);  // the object manager holds them
+    table.closeModules();
+    EXPECT_EQ(world::objectManager, nullptr);
 }
 
 }  // namespace

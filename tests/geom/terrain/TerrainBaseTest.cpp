@@ -4,6 +4,7 @@
 
 #include "core/ClassManager.h"
 #include "geom/base/GeometryModule.h"
+#include "geom/terrain/NullHeightMap.h"
 #include "geom/terrain/NullTerrain.h"
 #include "tests/fakes/FakeTerrain.h"
 #include "tests/support/RefCount.h"
@@ -70,6 +71,23 @@ TEST_F(TerrainBaseTest, TheNullTerrainIsAFlatGroundUnderWater) {
     EXPECT_NE(terrainBase->queryInterface(IID_IVectorCollider), nullptr);
     EXPECT_EQ(classManager->createInstance(CID_NullTerrain, IID_IGeometry, nullptr), nullptr);
     EXPECT_EQ(classManager->createInstance(CID_NullTerrain, IID_ITerrain, terrainBase), nullptr);  // no outer
+}
+
+// A program that chose no height map class gets the null one from the geometry module: no samples, no hits.
+TEST_F(TerrainBaseTest, TheNullHeightMapAnswersEveryQueryWithAConstant) {
+    // The registry releases its singletons and empties their slots when the fixture ends.
+    mRegistry->initSingletons();
+    ASSERT_NE(heightMap, nullptr);
+    EXPECT_EQ(heightMap->queryInterface(IID_IHeightMapDeformable), nullptr);
+    EXPECT_EQ(heightMap->getSizeX(), -1);
+    EXPECT_EQ(heightMap->getSizeZ(), -1);
+    EXPECT_EQ(heightMap->getHeight(3, 4), 65535);
+    EXPECT_EQ(heightMap->getDataPtr(), nullptr);
+    Vec3 hit(7, 7, 7);
+    EXPECT_FALSE(heightMap->intersectRay(Vec3(0, 100, 0), Vec3(0, -100, 0), Vec3(0, -1, 0), hit));
+    EXPECT_EQ(hit, Vec3(7, 7, 7));
+    heightMap->clear();
+    EXPECT_EQ(heightMap->getSizeX(), -1);
 }
 
 TEST_F(TerrainBaseTest, TheNullTerrainsLineTestHitsThePlaneFromAboveOnly) {

@@ -6,6 +6,7 @@
 #include "core/RefCounted.h"
 #include "geom/mesh/BStandardMesh.h"
 #include "geom/mesh/BStandardMeshTemplate.h"
+#include "geom/mesh/MeshPool.h"
 
 namespace quor::tal2::geom {
 
@@ -39,22 +40,18 @@ public:
 };
 
 class AnimatedMesh final : public RefCountedOn<BStandardMesh, IStandardMesh, IScaleable, IVectorCollider,
-                               ICollisionMesh, IViewModifier, world::IConsoleSaveable> {
+                               ICollisionMesh, IViewModifier, world::IConsoleSaveable>,
+                           public PooledMesh<AnimatedMesh, 1024> {
 public:
-    explicit AnimatedMesh(AnimatedMeshTemplate& meshTemplate);
+    using RefCountedOn::RefCountedOn;
+    using PooledMesh::operator new;
+    using PooledMesh::operator delete;
 
     // Skinned drawing is the animation's; until then nothing is drawn.
     void draw(rend::IRenderView* view, rend::IRenderContext* context) override {}
 
-    static void initMemory();
-    static void closeMemory();
-    static bool hasMemory();
-    // Null (and no instance) while the pool is closed.
-    static void* operator new(std::size_t size) noexcept;
-    static void operator delete(void* p);
-
 protected:
-    ~AnimatedMesh() override;
+    ~AnimatedMesh() override = default;
 };
 
 }  // namespace quor::tal2::geom

@@ -24,7 +24,8 @@ class BStandardMesh : public IStandardMesh,
                       public IViewModifier,
                       public world::IConsoleSaveable {
 public:
-    // Holds a reference to the template and starts at its scale.
+    // Holds a reference to the template, starts at its scale and registers with the standard mesh renderer
+    // for its whole life.
     explicit BStandardMesh(StandardMeshTemplateBase& meshTemplate);
 
     int addRef() override = 0;

@@ -42,10 +42,14 @@ protected:
 private:
     // Reads one LOD's headers and passes over its data.
     bool skipLod(io::IStream* stream);
-    // Merging mode: the format and stride of the LOD's first block, and whether every block matched them.
+    // Merging mode: the format and stride of the LOD's first block that is not distance-faded, and whether
+    // every such block matched them.
     struct MergeCheck {
         unsigned int format = 0, stride = 0;
+        bool seen = false;
         bool matches = true;
+        // Notes one block; a block that differs from the first is reported ("format diff.").
+        void note(const MeshBlockHeader& header, const std::string& mesh);
     };
     bool mergingMode() { return m_simplifyMeshes != 0 && !useDynamicVb(); }
 

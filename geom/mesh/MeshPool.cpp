@@ -4,6 +4,8 @@
 
 namespace quor::tal2::geom {
 
+void reportMissingPool() { debugError() << "mem err"; }
+
 void MeshPool::open(std::size_t blockSize) {
     if (isOpen())
         return;
@@ -33,7 +35,7 @@ void MeshPool::free(void* p) {
         --mOpen.blocksOut;
         return;
     }
-    debugError() << "mem err";
+    reportMissingPool();
     for (auto it = mClosed.begin(); it != mClosed.end(); ++it)
         if (it->pool->holds(p)) {
             it->pool->free(p);

@@ -32,4 +32,36 @@ private:
     std::vector<Pool> mClosed;
 };
 
+// The "mem err" record.
+void reportMissingPool();
+
+// The pool of the mesh class Mesh, kBlocksPerArray blocks an array: its class's initMemory, closeMemory and
+// allocation operators (a mesh class derives from it besides its counted base).
+template <class Mesh, int kBlocksPerArray>
+class PooledMesh {
+public:
+    static void initMemory() { pool().open(sizeof(Mesh)); }
+    static void closeMemory() { pool().close(); }
+    static bool hasMemory() { return pool().isOpen(); }
+    // Null (and no instance) while the pool is closed.
+    static void* operator new(std::size_t size) noexcept { return pool().alloc(size); }
+    static void operator delete(void* p) { pool().free(p); }
+
+    // A new instance on the template; "mem err" and null while the pool is closed.
+    template <class Template>
+    static Mesh* make(Template& meshTemplate) {
+        if (!hasMemory()) {
+            reportMissingPool();
+            return nullptr;
+        }
+        return new Mesh(meshTemplate);
+    }
+
+private:
+    static MeshPool& pool() {
+        static MeshPool instance(kBlocksPerArray);
+        return instance;
+    }
+};
+
 }  // namespace quor::tal2::geom

@@ -1,10 +1,10 @@
 #pragma once
 // The static mesh classes: StandardMeshTemplate ("quor.tal2.geom.GeometryTemplate.StandardMesh") and its
-// instances, which live in the class's pool (4096 blocks an array, open from initMemory to closeMemory)
-// and register with the standard mesh renderer for their whole life.
+// instances, which live in the class's pool (4096 blocks an array, open from initMemory to closeMemory).
 #include "core/RefCounted.h"
 #include "geom/mesh/BStandardMesh.h"
 #include "geom/mesh/BStandardMeshTemplate.h"
+#include "geom/mesh/MeshPool.h"
 
 namespace quor::tal2::geom {
 
@@ -23,22 +23,18 @@ protected:
 };
 
 class StandardMesh final : public RefCountedOn<BStandardMesh, IStandardMesh, IScaleable, IVectorCollider,
-                               ICollisionMesh, IPortalMesh, IPortalCollider, IViewModifier, world::IConsoleSaveable> {
+                               ICollisionMesh, IPortalMesh, IPortalCollider, IViewModifier, world::IConsoleSaveable>,
+                           public PooledMesh<StandardMesh, 4096> {
 public:
-    explicit StandardMesh(StandardMeshTemplate& meshTemplate);
+    using RefCountedOn::RefCountedOn;
+    using PooledMesh::operator new;
+    using PooledMesh::operator delete;
 
     // Queued with the standard mesh renderer (nothing in the dedicated server).
     void draw(rend::IRenderView* view, rend::IRenderContext* context) override;
 
-    static void initMemory();
-    static void closeMemory();
-    static bool hasMemory();
-    // Null (and no instance) while the pool is closed.
-    static void* operator new(std::size_t size) noexcept;
-    static void operator delete(void* p);
-
 protected:
-    ~StandardMesh() override;
+    ~StandardMesh() override = default;
 };
 
 }  // namespace quor::tal2::geom

@@ -42,9 +42,14 @@ BStandardMesh::BStandardMesh(StandardMeshTemplateBase& meshTemplate)
     mTemplate.share(&meshTemplate);
     mScaledTransformation.setIdentity();
     setScale(meshTemplate.getScale());
+    if (standardMeshRenderer)
+        standardMeshRenderer->addMesh(this);
 }
 
 BStandardMesh::~BStandardMesh() {
+    if (standardMeshRenderer)
+        standardMeshRenderer->removeMesh(this);
+    mTemplate->remove(this);
     MemoryInfoCenter::unregisterMemory("StandardMeshTemplate", "StandardMesh", mTemplate->getName(),
         sizeof(BStandardMesh));
 }

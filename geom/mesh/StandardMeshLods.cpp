@@ -23,6 +23,25 @@ bool readLodBlockCount(io::IStream* stream, std::uint32_t& count, const std::str
     return readMeshWord(stream, count) && checkMeshCount(stream, count, kMeshBlockHeaderBytes, mesh, "blocks");
 }
 
+// Reads a LOD's block count and headers into blocks and headers, handing each block to onBlock once its
+// header is in.
+template <class Block, class PerBlock>
+bool readLodHeaders(io::IStream* stream, const std::string& mesh, std::vector<Block>& blocks,
+    std::vector<MeshBlockHeader>& headers, PerBlock onBlock) {
+    std::uint32_t count = 0;
+    if (!readLodBlockCount(stream, count, mesh))
+        return false;
+    blocks.assign(count, Block());
+    headers.assign(count, MeshBlockHeader());
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!readBlockHeader(stream, headers[i], mesh))
+            return false;
+        blocks[i].setHeader(headers[i]);
+        onBlock(blocks[i], headers[i]);
+    }
+    return true;
+}
+
 }  // namespace
 
 template <class Block>
@@ -89,46 +108,27 @@ bool BStandardMeshTemplate<Block>::loadLod(io::IStream* stream, Lod& blocks, uns
         blocks.clear();
         return skipLod(stream);
     }
-    std::uint32_t count = 0;
-    if (!readLodBlockCount(stream, count, mName))
-        return false;
-    blocks.assign(count, Block());
-    std::vector<MeshBlockHeader> headers(count);
+    std::vector<MeshBlockHeader> headers;
     const bool merging = mergingMode();
     MergeCheck unchecked;
     MergeCheck& check = mCheck ? *mCheck : unchecked;
-    bool firstContributor = true;
     if (!merging)
         rend::renderer->beginBlockCluster("StandardMesh/" + mName, 0, 0, std::string());
-    bool headersRead = true;
-    for (std::uint32_t i = 0; i < count && headersRead; ++i) {
-        MeshBlockHeader& header = headers[i];
-        headersRead = readBlockHeader(stream, header, mName);
-        if (!headersRead)
-            break;
-        blocks[i].setHeader(header);
+    const bool headersRead = readLodHeaders(stream, mName, blocks, headers, [&](Block& block, const MeshBlockHeader& header) {
         mLastVertexCount = header.vertexCount;
         if (!merging) {
-            blocks[i].createRenderBlocks(header.vertexCount,
+            block.createRenderBlocks(header.vertexCount,
                 useDynamicVb() ? rend::BF_SEMISTATIC | rend::BF_NATIVE_SYSTEM_MEMORY : rend::BF_STATIC,
                 useDynamicVb() ? rend::BF_SEMISTATIC : rend::BF_STATIC);
         } else if (!(header.flags & kBlockDistanceFaded)) {
-            if (firstContributor) {
-                check.format = header.vertexFormat;
-                check.stride = header.vertexStride;
-                firstContributor = false;
-            } else if (check.stride != header.vertexStride || check.format != header.vertexFormat) {
-                debugError() << mName << " format diff. " << check.stride << " != " << header.vertexStride << " : "
-                             << check.format << " !=  " << header.vertexFormat;
-                check.matches = false;
-            }
+            check.note(header, mName);
         }
-    }
+    });
     if (!merging)
         rend::renderer->endBlockCluster();
     if (!headersRead)
         return false;
-    for (std::uint32_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
         Block& block = blocks[i];
         bool read;
         if (merging)
@@ -143,6 +143,19 @@ bool BStandardMeshTemplate<Block>::loadLod(io::IStream* stream, Lod& blocks, uns
             return false;
     }
     return true;
+}
+
+template <class Block>
+void BStandardMeshTemplate<Block>::MergeCheck::note(const MeshBlockHeader& header, const std::string& mesh) {
+    if (!seen) {
+        format = header.vertexFormat;
+        stride = header.vertexStride;
+        seen = true;
+    } else if (stride != header.vertexStride || format != header.vertexFormat) {
+        debugError() << mesh << " format diff. " << stride << " != " << header.vertexStride << " : " << format
+                     << " !=  " << header.vertexFormat;
+        matches = false;
+    }
 }
 
 template <class Block>
@@ -163,25 +176,16 @@ bool BStandardMeshTemplate<Block>::loadShadowLod(io::IStream* stream, Lod& block
         blocks.clear();
         return skipLod(stream);
     }
-    std::uint32_t count = 0;
-    if (!readLodBlockCount(stream, count, mName))
-        return false;
+    std::vector<MeshBlockHeader> headers;
     rend::renderer->beginBlockCluster(mUseCluster.empty() ? "ShadowStandardMesh/" + mName : mUseCluster, 0, 0,
         std::string());
-    blocks.assign(count, Block());
-    std::vector<MeshBlockHeader> headers(count);
-    bool headersRead = true;
-    for (std::uint32_t i = 0; i < count && headersRead; ++i) {
-        headersRead = readBlockHeader(stream, headers[i], mName);
-        if (headersRead) {
-            blocks[i].setHeader(headers[i]);
-            blocks[i].createRenderBlocks(headers[i].vertexCount, rend::BF_STATIC, rend::BF_SEMISTATIC);
-        }
-    }
+    const bool headersRead = readLodHeaders(stream, mName, blocks, headers, [](Block& block, const MeshBlockHeader& header) {
+        block.createRenderBlocks(header.vertexCount, rend::BF_STATIC, rend::BF_SEMISTATIC);
+    });
     rend::renderer->endBlockCluster();
     if (!headersRead)
         return false;
-    for (std::uint32_t i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < blocks.size(); ++i)
         if (!blocks[i].readIntoRenderBlocks(stream, headers[i], mName))
             return false;
     return true;

@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cstring>
+#include <vector>
 
 namespace quor::tal2::geom {
 
@@ -73,7 +74,8 @@ bool readBlockHeader(io::IStream* stream, MeshBlockHeader& header, const std::st
     }
     header.primitive = static_cast<int>(primitive);
     // The renderer sizes a block by its format: a stride of another size would write past it.
-    if (header.vertexStride != rend::getVertexStride(header.vertexFormat) || header.vertexStride % 4 != 0) {
+    const unsigned int formatStride = rend::getVertexStride(header.vertexFormat);
+    if (formatStride == 0 || header.vertexStride != formatStride || header.vertexStride % 4 != 0) {
         debugError() << "Damaged mesh " << mesh << ": block " << header.name << " has stride "
                      << header.vertexStride << " for vertex format " << header.vertexFormat;
         return false;
@@ -115,8 +117,11 @@ bool readIndexData(io::IStream* stream, const MeshBlockHeader& header, std::uint
     return true;
 }
 
-bool skipBlockData(io::IStream* stream, const MeshBlockHeader& header) {
-    return stream->skip(header.vertexBytes()) && stream->skip(header.indexBytes());
+bool skipBlockData(io::IStream* stream, const MeshBlockHeader& header, const std::string& mesh) {
+    if (!stream->skip(header.vertexBytes()))
+        return false;
+    std::vector<std::uint16_t> indexes(header.indexCount);
+    return readIndexData(stream, header, indexes.data(), mesh);
 }
 
 }  // namespace quor::tal2::geom

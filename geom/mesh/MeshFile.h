@@ -52,7 +52,8 @@ bool readBlockHeader(io::IStream* stream, MeshBlockHeader& header, const std::st
 bool readVertexData(io::IStream* stream, const MeshBlockHeader& header, void* data);
 // The block's indexes into data, in host order; refused when one is not below the block's vertex count.
 bool readIndexData(io::IStream* stream, const MeshBlockHeader& header, std::uint16_t* data, const std::string& mesh);
-// Passes over the block's vertices and indexes.
-bool skipBlockData(io::IStream* stream, const MeshBlockHeader& header);
+// Passes over the block's vertices and indexes; the indexes are checked all the same, so that a file reads
+// alike whether its render data is kept or not (the dedicated server keeps none).
+bool skipBlockData(io::IStream* stream, const MeshBlockHeader& header, const std::string& mesh);
 
 }  // namespace quor::tal2::geom

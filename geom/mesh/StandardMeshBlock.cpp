@@ -54,7 +54,7 @@ bool StandardMeshBlock::readIntoRenderBlocks(io::IStream* stream, const MeshBloc
             debugError() << "Mesh " << mesh << ": the blocks of " << mName << " cannot be written";
         mVertexBlock.reset();
         mIndexBlock.reset();
-        return skipBlockData(stream, header);
+        return skipBlockData(stream, header, mesh);
     }
     const bool read = readVertexData(stream, header, vertices);
     mVertexBlock->unlock(true);
@@ -64,7 +64,8 @@ bool StandardMeshBlock::readIntoRenderBlocks(io::IStream* stream, const MeshBloc
         debugError() << "Mesh " << mesh << ": the indexes of " << mName << " cannot be written";
         mVertexBlock.reset();
         mIndexBlock.reset();
-        return stream->skip(header.indexBytes());
+        std::vector<std::uint16_t> indexes(header.indexCount);
+        return readIndexData(stream, header, indexes.data(), mesh);
     }
     const bool indexesRead = readIndexData(stream, header, static_cast<std::uint16_t*>(indexes), mesh);
     mIndexBlock->unlock();

@@ -96,7 +96,7 @@ bool BStandardMeshTemplate<Block>::skipLod(io::IStream* stream) {
         if (!readBlockHeader(stream, header, mName))
             return false;
     for (const MeshBlockHeader& header : headers)
-        if (!skipBlockData(stream, header))
+        if (!skipBlockData(stream, header, mName))
             return false;
     return true;
 }
@@ -136,7 +136,7 @@ bool BStandardMeshTemplate<Block>::loadLod(io::IStream* stream, Lod& blocks, uns
         else if (useDynamicVb())
             read = block.readIntoRenderBlocks(stream, headers[i], mName);
         else if (!block.mVertexBlock || !block.mIndexBlock)
-            read = skipBlockData(stream, headers[i]);
+            read = skipBlockData(stream, headers[i], mName);
         else
             read = block.readIntoMemory(stream, headers[i], mName);
         if (!read)

@@ -173,6 +173,7 @@ TEST_F(MeshInstanceTest, TheLodFollowsTheDistanceFromTheCamera) {
 TEST_F(MeshInstanceTest, ObjectLightmapsAreNamedAfterThePosition) {
     tarvos::test::CallLog log;
     SmartPtr<tarvos::test::FakeGame> game(new tarvos::test::FakeGame(log));
+    game->levelPath = "Levels/Test/";
     ScopedSlot<quor::gw::IGame*> gameSlot(quor::gw::game, game.get());
     MeshFileDescription lit = meshWithLods({200});
     lit.hasObjectLightmaps = true;

@@ -1,10 +1,12 @@
 // The world's global slots: the class manager creates the singletons into them at start-up; the decal
-// manager is set by the application that makes it, the sound object manager by the sound module. The
-// physics statistics live here too, for the renderer setup's display.
+// manager is set by the application that makes it, the sound object manager by the sound module, the
+// objective manager by the game at an objective-mode level load. The physics statistics live here too,
+// for the renderer setup's display.
 #include "world/api/IDecalEmitter.h"
 #include "world/api/ILodObject.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplateManager.h"
+#include "world/api/IObjectiveManager.h"
 #include "world/api/IPhysicsSystem.h"
 #include "world/api/IPlayer.h"
 #include "world/api/IPortalManager.h"
@@ -27,6 +29,7 @@ IPortalManager* portalManager = nullptr;
 IDecalManager* decalManager = nullptr;
 ISoundObjectManager* soundObjectManager = nullptr;
 PhysicsStatistics physicsStatistics;
+IObjectiveManager* objectiveManager = nullptr;
 
 IObjectManagerForImpl* getObjectManagerForImpl() {
     // Asked each time rather than cached: the singleton may be replaced.

@@ -1,17 +1,10 @@
 #include "tools/admin/ObjectTemplateAdmCommands.h"
 
-#include "core/Debug.h"
 #include "core/VectorConsole.h"
 #include "io/api/GamePathConsole.h"
-#include "tools/admin/OptionalArgument.h"
-#include "tools/api/IObjectTemplateAdm.h"
-#include "world/api/IObjectManager.h"
+#include "tools/admin/AdministratorCall.h"
 #include "world/api/IObjectTemplate.h"
-#include "world/api/IObjectTemplateManager.h"
 #include "world/object/WorldConsoleTypes.h"
-
-#include <type_traits>
-#include <utility>
 
 namespace quor::tal2::tool {
 
@@ -19,56 +12,6 @@ using world::IObject;
 using world::IObjectTemplate;
 
 namespace {
-
-using ObjectArgument = OptionalArgument<IObject*>;
-using TemplateArgument = OptionalArgument<const IObjectTemplate*>;
-
-// The administrator, or null after an error: scripts that run before object administration is set up
-// get told so rather than silently losing their objects.
-IObjectTemplateAdm* administrator(const char* command) {
-    if (!objectTemplateAdm)
-        debugError() << command << ": no object administrator";
-    return objectTemplateAdm;
-}
-
-// What work gives with the administrator; without one, the empty result.
-template <class Work>
-auto withAdministrator(const char* command, Work work) {
-    using Result = decltype(work(std::declval<IObjectTemplateAdm&>()));
-    IObjectTemplateAdm* adm = administrator(command);
-    if constexpr (std::is_void_v<Result>) {
-        if (adm)
-            work(*adm);
-    } else {
-        return adm ? work(*adm) : Result();
-    }
-}
-
-IObject* activeObject() { return world::objectManager ? world::objectManager->getActiveObject() : nullptr; }
-
-const IObjectTemplate* activeTemplate() {
-    return world::objectTemplateManager ? world::objectTemplateManager->getActiveObjectTemplate() : nullptr;
-}
-
-// The administrator's operation on the object given, or on the active object without one.
-template <const char* Command, auto Operation>
-auto onObject(ObjectArgument object) {
-    return withAdministrator(Command,
-        [&](IObjectTemplateAdm& adm) { return (adm.*Operation)(object.orElse(activeObject())); });
-}
-
-// The same on the template given, or on the active template.
-template <const char* Command, auto Operation>
-auto onTemplate(TemplateArgument objectTemplate) {
-    return withAdministrator(Command,
-        [&](IObjectTemplateAdm& adm) { return (adm.*Operation)(objectTemplate.orElse(activeTemplate())); });
-}
-
-// An operation without arguments.
-template <const char* Command, auto Operation>
-auto onAdministrator() {
-    return withAdministrator(Command, [](IObjectTemplateAdm& adm) { return (adm.*Operation)(); });
-}
 
 // Object.create: the active template without arguments; in front of the camera unless a position is
 // given.

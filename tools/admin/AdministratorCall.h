@@ -3,6 +3,7 @@
 // through its slot, reporting a call made before object administration is set up; an object or template
 // argument left out means the active one.
 #include "core/Debug.h"
+#include "io/api/GamePath.h"
 #include "tools/admin/OptionalArgument.h"
 #include "tools/api/IObjectTemplateAdm.h"
 #include "world/api/IObjectManager.h"
@@ -15,6 +16,7 @@ namespace quor::tal2::tool {
 
 using ObjectArgument = OptionalArgument<world::IObject*>;
 using TemplateArgument = OptionalArgument<const world::IObjectTemplate*>;
+using PathArgument = OptionalArgument<io::GamePath>;
 
 // The administrator, or null after an error: scripts that run before object administration is set up
 // get told so rather than silently losing their objects.
@@ -64,6 +66,26 @@ auto onTemplate(TemplateArgument objectTemplate) {
 template <const char* Command, auto Operation>
 auto onAdministrator() {
     return withAdministrator(Command, [](IObjectTemplateAdm& adm) { return (adm.*Operation)(); });
+}
+
+// The level's objects saved into the file given, or the default; all three kind flags false.
+inline bool saveLevelObjects(const char* command, const PathArgument& file) {
+    return withAdministrator(command, [&](IObjectTemplateAdm& adm) {
+        return adm.saveAllObjects(file.orElse(adm.getDefaultSaveObjectFile()), false, false, false);
+    });
+}
+
+// They are loaded from the level's folder: the file given, or Objects.con.
+inline bool loadLevelObjects(const char* command, const PathArgument& file) {
+    return withAdministrator(command, [&](IObjectTemplateAdm& adm) {
+        return adm.loadAllObjects(file.given ? file.value : *io::GamePath::confine("Objects.con"), "level/");
+    });
+}
+
+// Every template into the default template file.
+inline bool saveTemplatesToDefaultFile(const char* command) {
+    return withAdministrator(
+        command, [](IObjectTemplateAdm& adm) { return adm.saveAllTemplates(adm.getDefaultSaveObjectTemplateFile()); });
 }
 
 }  // namespace quor::tal2::tool

@@ -24,6 +24,8 @@ void onLayer(LayerArgument name) {
 
 // The command names the reports give.
 constexpr char kEditorDeleteAllObjects[] = "Editor.deleteAllObjects";
+constexpr char kEditorSaveAllSpawners[] = "Editor.saveAllSpawners";
+constexpr char kEditorSaveAllEffects[] = "Editor.saveAllEffects";
 constexpr char kEditorListObjects[] = "Editor.listObjects";
 constexpr char kEditorListAllVehicles[] = "Editor.listAllVehicles";
 constexpr char kEditorUpdateAllTemplates[] = "Editor.updateAllTemplates";
@@ -52,6 +54,11 @@ const console::ConsoleTable& editorCommands() {
     using Adm = IObjectTemplateAdm;
     static const ConsoleTable table{
         SetConsoleClassDefaults("Editor", 2),
+        method("saveAllUsedTemplates",
+            [](const io::GamePath& file) {
+                return withAdministrator("Editor.saveAllUsedTemplates",
+                    [&](Adm& adm) { return adm.saveAllUsedTemplates(file); });
+            }),
         method("deleteAllObjects",
             [] {
                 onAdministrator<kEditorDeleteAllObjects, &Adm::deleteAllObjects>();
@@ -60,6 +67,31 @@ const console::ConsoleTable& editorCommands() {
         method("listObjects", onAdministrator<kEditorListObjects, &Adm::listObjects>),
         method("getActiveObjectTemplate", activeTemplate),
         method("getActiveObject", activeObject),
+        method("saveAllTemplates", [] { return saveTemplatesToDefaultFile("Editor.saveAllTemplates"); }),
+        method("saveAllObjects", [](PathArgument file) { return saveLevelObjects("Editor.saveAllObjects", file); },
+            PathArgument()),
+        method("saveAllSpawners", onAdministrator<kEditorSaveAllSpawners, &Adm::saveAllSpawners>),
+        method("saveSpawners",
+            [](bool spawnPoints, bool objectSpawners, bool controlPoints) {
+                withAdministrator("Editor.saveSpawners",
+                    [&](Adm& adm) { adm.saveSpawners(spawnPoints, objectSpawners, controlPoints); });
+            }),
+        method("saveAllTemplatesAndObjects",
+            [] {
+                return withAdministrator("Editor.saveAllTemplatesAndObjects", [](Adm& adm) {
+                    return adm.saveAllTemplatesAndObjects(adm.getDefaultSaveObjectFile(),
+                        adm.getDefaultSaveObjectTemplateFile());
+                });
+            }),
+        method("loadAllObjects", [](PathArgument file) { return loadLevelObjects("Editor.loadAllObjects", file); },
+            PathArgument()),
+        method("loadAllTemplatesAndObjects",
+            [] {
+                return withAdministrator("Editor.loadAllTemplatesAndObjects", [](Adm& adm) {
+                    return adm.loadAllTemplatesAndObjects(*io::GamePath::confine("Objects.con"), "level/",
+                        *io::GamePath::confine("ObjectTemplates.con"), "object/");
+                });
+            }),
         method("listAllVehicles", onAdministrator<kEditorListAllVehicles, &Adm::listAllVehicles>),
         method("updateAllTemplates", onAdministrator<kEditorUpdateAllTemplates, &Adm::updateAllTemplates>),
         method(
@@ -108,6 +140,14 @@ const console::ConsoleTable& editorCommands() {
                 withAdministrator("Editor.quickReloadActiveTemplate",
                     [](Adm& adm) { adm.quickReloadTemplate(activeTemplate()); });
             }),
+        // The second text is taken and not used; nothing is printed.
+        method("saveTemplateToFile",
+            [](const std::string& templateName, const std::string&) {
+                withAdministrator("Editor.saveTemplateToFile",
+                    [&](Adm& adm) { adm.saveTemplateToFile(templateName); });
+            })
+            .returnType("bool"),
+        method("saveAllEffects", onAdministrator<kEditorSaveAllEffects, &Adm::saveAllEffects>),
         method("saveFolderToArchive",
             [](const io::GamePath& folder, bool includeSubfolders, bool compressed) {
                 return withAdministrator("Editor.saveFolderToArchive",
@@ -117,6 +157,11 @@ const console::ConsoleTable& editorCommands() {
             "saveVehicles",
             [] { return withAdministrator("Editor.saveVehicles", [](Adm& adm) { return adm.getSaveVehicles(); }); },
             [](bool on) { withAdministrator("Editor.saveVehicles", [&](Adm& adm) { adm.setSaveVehicles(on); }); }),
+        method("saveTemplateTreeStructure",
+            [](const std::string& templateName, const io::GamePath& file) {
+                return withAdministrator("Editor.saveTemplateTreeStructure",
+                    [&](Adm& adm) { return adm.saveTemplateTreeStructure(templateName, file); });
+            }),
         method("listMeshes", onAdministrator<kEditorListMeshes, &Adm::listMeshes>),
         method("listTextures", onAdministrator<kEditorListTextures, &Adm::listTextures>),
         method("deleteAllLayers", onAdministrator<kEditorDeleteAllLayers, &Adm::deleteAllLayers>),

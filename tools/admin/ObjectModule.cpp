@@ -1,6 +1,7 @@
 #include "tools/admin/ObjectModule.h"
 
 #include "tools/admin/EditorCommands.h"
+#include "tools/admin/ObjectEditorCommands.h"
 #include "tools/admin/ObjectTemplateAdmCommands.h"
 
 namespace quor::tal2::tool {
@@ -9,9 +10,9 @@ const ConsoleObjectList& ObjectModule::consoleObjects() {
     static const ConsoleObjectList objects = [] {
         ConsoleObjectList all = objectTemplateAdmCommands().objects();
 #ifndef TARVOS_DEDICATED
-        // The Editor commands exist in the game only.
-        const ConsoleObjectList& editor = editorCommands().objects();
-        all.insert(all.end(), editor.begin(), editor.end());
+        // The Editor commands and then the object editor's (its dynamic ones) exist in the game only.
+        for (const ConsoleObjectList* editor : {&editorCommands().objects(), &objectEditorCommands().objects()})
+            all.insert(all.end(), editor->begin(), editor->end());
 #endif
         return all;
     }();

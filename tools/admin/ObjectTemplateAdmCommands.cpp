@@ -42,6 +42,7 @@ constexpr char kTemplateDelete[] = "ObjectTemplate.delete";
 constexpr char kTemplateUpdate[] = "ObjectTemplate.update";
 constexpr char kTemplateUpdateAll[] = "ObjectTemplate.updateAll";
 constexpr char kTemplatePrintScript[] = "ObjectTemplate.printScript";
+constexpr char kTemplateSave[] = "ObjectTemplate.save";
 constexpr char kTemplateType[] = "ObjectTemplate.type";
 
 }  // namespace
@@ -69,6 +70,8 @@ const console::ConsoleTable& objectTemplateAdmCommands() {
             TemplateArgument()),
         method("start", onObject<kObjectStart, &Adm::start>, ObjectArgument()),
         method("stop", onObject<kObjectStop, &Adm::stop>, ObjectArgument()),
+        method("saveAll", [](PathArgument file) { return saveLevelObjects("Object.saveAll", file); }, PathArgument()),
+        method("loadAll", [](PathArgument file) { return loadLevelObjects("Object.loadAll", file); }, PathArgument()),
         method("setObjectToGround",
             [](IObject* object) {
                 return withAdministrator("Object.setObjectToGround",
@@ -105,6 +108,14 @@ const console::ConsoleTable& objectTemplateAdmCommands() {
             },
             std::string()),
         method("printScript", onTemplate<kTemplatePrintScript, &Adm::printTemplateCreationScript>, TemplateArgument()),
+        method("saveAll", [] { return saveTemplatesToDefaultFile("ObjectTemplate.saveAll"); }),
+        method("save", onTemplate<kTemplateSave, &Adm::saveTemplate>, TemplateArgument()),
+        method("loadAll",
+            [] {
+                return withAdministrator("ObjectTemplate.loadAll", [](Adm& adm) {
+                    return adm.loadAllTemplates(*io::GamePath::confine("ObjectTemplates.con"), "object/");
+                });
+            }),
         method("type", onTemplate<kTemplateType, &Adm::getTemplateType>, TemplateArgument()),
         property(
             "defaultSaveFile",

@@ -42,8 +42,11 @@ protected:
 
 TEST(EditorCommandTable, HoldsTheCommandsInRegistrationOrder) {
     // Command, a star for a property, the least and most arguments, and the argument types.
-    const std::vector<std::string> expected = {"deleteAllObjects 0-0", "listObjects 0-0",
-        "getActiveObjectTemplate 0-0", "getActiveObject 0-0", "listAllVehicles 0-0", "updateAllTemplates 0-0",
+    const std::vector<std::string> expected = {"saveAllUsedTemplates 1-1 GamePath", "deleteAllObjects 0-0",
+        "listObjects 0-0", "getActiveObjectTemplate 0-0", "getActiveObject 0-0", "saveAllTemplates 0-0",
+        "saveAllObjects 0-1 GamePath", "saveAllSpawners 0-0", "saveSpawners 3-3 bool bool bool",
+        "saveAllTemplatesAndObjects 0-0", "loadAllObjects 0-1 GamePath", "loadAllTemplatesAndObjects 0-0",
+        "listAllVehicles 0-0", "updateAllTemplates 0-0",
         "listTemplates 0-1 std::string", "setActiveObject 0-1 IObject*",
         "setActiveObjectTemplate 0-1 const IObjectTemplate*", "moveActiveObjectToCamera 0-0",
         "moveCameraToActiveObject 0-0", "deleteTemplate 0-1 const IObjectTemplate*",
@@ -51,7 +54,9 @@ TEST(EditorCommandTable, HoldsTheCommandsInRegistrationOrder) {
         "printTemplateCreationScript 0-1 const IObjectTemplate*", "printObjectCreationScript 0-1 IObject*",
         "listObjectsOfTemplate 0-1 const IObjectTemplate*", "start 0-1 IObject*", "stop 0-1 IObject*",
         "quickReloadTemplate 1-1 const IObjectTemplate*", "quickReloadActiveTemplate 0-0",
-        "saveFolderToArchive 3-3 GamePath bool bool", "saveVehicles* 0-1 bool", "listMeshes 0-0",
+        "saveTemplateToFile 2-2 std::string std::string", "saveAllEffects 0-0",
+        "saveFolderToArchive 3-3 GamePath bool bool", "saveVehicles* 0-1 bool",
+        "saveTemplateTreeStructure 2-2 std::string GamePath", "listMeshes 0-0",
         "listTextures 0-0", "deleteAllLayers 0-0", "getActiveLayer 0-0", "getActiveLayerId 0-0", "listLayers 0-0",
         "setActiveLayer 0-1 std::string", "setActiveLayerId 0-1 int", "removeLayer 0-1 std::string",
         "hideLayer 0-1 std::string", "showLayer 0-1 std::string", "renameLayer 1-2 std::string std::string",

@@ -19,21 +19,13 @@ namespace {
 
 using tarvos::test::kServerBuild;
 
-struct Step {
-    const char* line;
-    const char* printed;
-};
-
 class EditorCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (kServerBuild)
             GTEST_SKIP() << "the server has no Editor commands";
     }
-    void runSteps(const std::vector<Step>& steps) {
-        for (const Step& step : steps)
-            EXPECT_EQ(mEngine.run(step.line), step.printed) << step.line;
-    }
+    void runSteps(const std::vector<tarvos::test::RunningEngine::Step>& steps) { mEngine.expectSteps(steps); }
 
     tarvos::test::RunningEngine mEngine;
     tarvos::test::FakeObjectEditor mEditor;

@@ -24,14 +24,7 @@ protected:
             "Object.name flag1",
         });
     }
-    struct Step {
-        const char* line;
-        const char* printed;
-    };
-    void runSteps(const std::vector<Step>& steps) {
-        for (const Step& step : steps)
-            EXPECT_EQ(run(step.line), step.printed) << step.line;
-    }
+    void runSteps(const std::vector<RunningEngine::Step>& steps) { mEngine.expectSteps(steps); }
     bool holds(const std::string& path, const std::string& text) {
         return file(path).find(text) != std::string::npos;
     }

@@ -28,11 +28,6 @@ using tarvos::test::kServerBuild;
 // A square of 100 units: a closed path of four control points.
 const std::vector<Vec3> kSquare = {{0, 0, 0}, {100, 0, 0}, {100, 0, 100}, {0, 0, 100}};
 
-struct Step {
-    const char* line;
-    const char* printed;
-};
-
 // The running engine (in the game: the benchmark singleton and its commands) with a vehicle for a fake
 // player to sit in.
 class ToolBenchmarkTest : public ::testing::Test {
@@ -46,10 +41,7 @@ protected:
         ASSERT_NE(mVehicle, nullptr);
         mPlayer.vehicle = mVehicle;
     }
-    void run(const std::vector<Step>& steps) {
-        for (const Step& step : steps)
-            EXPECT_EQ(mEngine.run(step.line), step.printed) << step.line;
-    }
+    void run(const std::vector<tarvos::test::RunningEngine::Step>& steps) { mEngine.expectSteps(steps); }
     // A benchmark of the test's own over the points, driven by the fake player.
     SmartPtr<ToolBenchmark> benchmark(const std::vector<Vec3>& points) {
         SmartPtr<ToolBenchmark> made(new ToolBenchmark());

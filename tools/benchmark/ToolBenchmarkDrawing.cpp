@@ -5,6 +5,7 @@
 #include "geom/api/IBSpline.h"
 #include "rend/api/IRenderer.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace quor::tal2::tool {
@@ -17,12 +18,15 @@ constexpr unsigned int kLineVertexFormat = 0x41;
 
 struct LineVertex {
     float x, y, z;
-    // The vertex colour's bytes in memory order; the path's colour, 0xFF as an ARGB number, is blue.
-    unsigned char red, green, blue, alpha;
+    // The diffuse colour as the vertex format packs it (alpha, red, green, blue from the top byte down).
+    std::uint32_t colour;
 };
 static_assert(sizeof(LineVertex) == 16);
 
-LineVertex lineVertex(const Vec3& p) { return {p.x, p.y, p.z, 0, 0, 0xFF, 0}; }
+// The path is drawn in blue.
+constexpr std::uint32_t kLineColour = 0xFF;
+
+LineVertex lineVertex(const Vec3& p) { return {p.x, p.y, p.z, kLineColour}; }
 
 // The status line sits 50 pixels from the viewport's left and 32 above its bottom.
 constexpr float kTextLeft = 50.0f;

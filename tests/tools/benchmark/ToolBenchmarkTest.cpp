@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -233,8 +234,9 @@ TEST_F(ToolBenchmarkTest, DrawingFillsThePathOnceAndNeverDrawsAnUnfilledBlock) {
     expectNear(vertex(1), path.evaluate(0.0f, nullptr), 1e-3f);
     expectNear(vertex(2), vertex(1), 0.0f);
     expectNear(vertex(1999), path.evaluate(999 * step, nullptr), 1e-2f);
-    EXPECT_EQ(std::vector<unsigned char>(block.bytes.begin() + 12, block.bytes.begin() + 16),
-        (std::vector<unsigned char>{0, 0, 0xFF, 0}));
+    std::uint32_t colour = 0;
+    std::memcpy(&colour, block.bytes.data() + 12, 4);
+    EXPECT_EQ(colour, 0xFFu);
 
     // A new point builds the path and its line again.
     tool->addSplinePoint({50, 50, 50});

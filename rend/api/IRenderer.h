@@ -1,6 +1,7 @@
 #pragma once
-// The renderer as the engine's drawing code meets it: named block clusters whose vertex blocks share
-// buffers, the blocks themselves (filled through lock and unlock), and drawing a bound block.
+// The renderer as geometry and the tools meet it: named block clusters whose vertex and index blocks share
+// buffers, the blocks themselves (filled through lock and unlock), drawing a bound block, the viewport, and
+// the global level-of-detail settings.
 #include "core/IBase.h"
 
 #include <string>
@@ -9,6 +10,7 @@ namespace quor::tal2::rend {
 
 inline constexpr unsigned int IID_IRenderer = 500000;
 inline constexpr unsigned int IID_IVertexBlock = 500001;
+inline constexpr unsigned int IID_IIndexBlock = 500002;
 
 // Block format bits of vertex and index blocks.
 enum BlockFormat : unsigned int {
@@ -18,6 +20,9 @@ enum BlockFormat : unsigned int {
     BF_NATIVE_SYSTEM_MEMORY = 8,
     BF_SYSTEM_MEMORY_ONLY = 0x20,
 };
+
+// Index format 0: 16-bit indexes.
+inline constexpr unsigned int kIndexFormat16 = 0;
 
 // The primitive an index list or a vertex run is drawn as; any other value draws points.
 enum BlockPrimitive : int {
@@ -47,6 +52,19 @@ protected:
     ~IVertexBlock() = default;
 };
 
+class IIndexBlock : public IBase {
+public:
+    static constexpr unsigned int IID = IID_IIndexBlock;
+
+    virtual bool lock(void** data, unsigned int offset, unsigned int size) = 0;
+    virtual bool unlock() = 0;
+    virtual bool update(const void* source, unsigned int offset, unsigned int size) = 0;
+    virtual unsigned int getNumIndices() = 0;
+
+protected:
+    ~IIndexBlock() = default;
+};
+
 class IRenderer : public IBase {
 public:
     static constexpr unsigned int IID = IID_IRenderer;
@@ -56,15 +74,22 @@ public:
     virtual void beginBlockCluster(const std::string& name, unsigned int vertexBytes, unsigned int indexBytes,
         const std::string& secondName) = 0;
     virtual void endBlockCluster() = 0;
+    // The open global cluster's name; empty when none is open.
+    virtual std::string getGlobalCluster() = 0;
     // A block with one reference for the caller, or null.
     virtual IVertexBlock* createVertexBlock(unsigned int blockFormat, unsigned int vertexFormat,
         unsigned int vertexCount) = 0;
+    virtual IIndexBlock* createIndexBlock(unsigned int blockFormat, unsigned int indexFormat,
+        unsigned int indexCount) = 0;
     // The current viewport in pixels.
     virtual void getViewport(unsigned int& x, unsigned int& y, unsigned int& width, unsigned int& height) = 0;
     // Binds the block to the vertex stream for the draws that follow.
     virtual void setVertexBlock(IVertexBlock* block, unsigned int stream) = 0;
     // Draws count vertices of the bound block from first as the primitive (0 and 0: the whole block).
     virtual void drawBlock(BlockPrimitive primitive, unsigned int first, unsigned int count) = 0;
+    virtual float getGlobalLodPercent() = 0;
+    virtual float getGlobalLodRadius() = 0;
+    virtual float getGlobalLodRadiusScaleFactor() = 0;
 
 protected:
     ~IRenderer() = default;

@@ -4,6 +4,7 @@
 #include "fx/api/IFont.h"
 #include "geom/api/IBSpline.h"
 #include "rend/api/IRenderer.h"
+#include "rend/api/VertexFormat.h"
 
 #include <cstdint>
 #include <cstring>
@@ -14,14 +15,14 @@ namespace {
 
 // The line block: position and diffuse colour, 16 bytes a vertex.
 constexpr unsigned int kLineBlockFormat = rend::BF_STATIC;
-constexpr unsigned int kLineVertexFormat = 0x41;
+constexpr unsigned int kLineVertexFormat = rend::VF_POSITION | rend::VF_DIFFUSE;
 
 struct LineVertex {
     float x, y, z;
     // The diffuse colour as the vertex format packs it (alpha, red, green, blue from the top byte down).
     std::uint32_t colour;
 };
-static_assert(sizeof(LineVertex) == 16);
+static_assert(sizeof(LineVertex) == rend::getVertexStride(kLineVertexFormat));
 
 // The path is drawn in blue.
 constexpr std::uint32_t kLineColour = 0xFF;

@@ -3,6 +3,8 @@
 #include "core/IBase.h"
 #include "core/Vector.h"
 
+#include <string>
+
 namespace quor::tal2::world {
 class IObject;
 }
@@ -30,6 +32,8 @@ public:
         const Vec3& relativePosition, int material, int otherMaterial) = 0;
     virtual void handleCollisionForProjectile(IObject* object, IObject* other, const Vec3& speed,
         const Vec3& second, const Vec3& relativePosition, int material, int otherMaterial) = 0;
+    // The running level's folder, ending in a separator.
+    virtual std::string getGameLevelPath() = 0;
 
 protected:
     ~IGame() = default;

@@ -128,6 +128,15 @@ private:
         float at(int i, int k) const { return data ? data[((k & mask) << shift) + (i & mask)] : 0.0f; }
     };
     Samples samples() const;
+    // The cell triangle under (x, z): its height there and its rises per sample along x and z, in raw
+    // height units.
+    struct Triangle {
+        float height, dx, dz;
+    };
+    Triangle triangleAt(const Samples& samples, float x, float z) const;
+    // In world units; a height of exactly 0 is the template's sea floor.
+    float heightOf(const Triangle& triangle) const;
+    void normalOf(const Triangle& triangle, Vec3& normal) const;
     // What init loaded, dropped (the geometries, the default texture and the settings stay).
     void dropLoaded();
     // Checks the settings and the map: false (reported) when the terrain cannot be made from them.

@@ -47,59 +47,40 @@ PatchTerrain::Samples PatchTerrain::samples() const {
     return result;
 }
 
-float PatchTerrain::getHeight(float x, float z) const {
-    const Samples H = samples();
+PatchTerrain::Triangle PatchTerrain::triangleAt(const Samples& H, float x, float z) const {
     int ix, iz;
     float fx, fz;
     splitSample(x * mInvXZScale, ix, fx);
     splitSample(z * mInvXZScale, iz, fz);
-    float h;
-    if (((ix + iz) & 1) == 0) {
-        if (fx <= fz) {
-            const float h01 = H.at(ix, iz + 1);
-            h = h01 + fx * (H.at(ix + 1, iz + 1) - h01) + (1 - fz) * (H.at(ix, iz) - h01);
-        } else {
-            const float h10 = H.at(ix + 1, iz);
-            h = h10 + (1 - fx) * (H.at(ix, iz) - h10) + fz * (H.at(ix + 1, iz + 1) - h10);
-        }
-    } else if (1 - fx <= fz) {
-        const float h11 = H.at(ix + 1, iz + 1);
-        h = h11 + (1 - fx) * (H.at(ix, iz + 1) - h11) + (1 - fz) * (H.at(ix + 1, iz) - h11);
-    } else {
-        const float h00 = H.at(ix, iz);
-        h = h00 + fx * (H.at(ix + 1, iz) - h00) + fz * (H.at(ix, iz + 1) - h00);
-    }
-    const float height = h * mYScale;
+    const float h00 = H.at(ix, iz), h10 = H.at(ix + 1, iz), h01 = H.at(ix, iz + 1), h11 = H.at(ix + 1, iz + 1);
+    // The quad is split like the finest cell: along (0,0)-(1,1) when ix + iz is even, else along
+    // (0,1)-(1,0). On each triangle the height is base + fx dx + fz dz. Chosen by selects, not
+    // branches: which triangle a random point falls in cannot be predicted.
+    const bool even = ((ix + iz) & 1) == 0;
+    const bool upper = even ? fx <= fz : 1 - fx <= fz;  // the triangle that touches (0, 1)
+    Triangle t;
+    t.dx = upper ? h11 - h01 : h10 - h00;
+    t.dz = even ? (upper ? h01 - h00 : h11 - h10) : (upper ? h11 - h10 : h01 - h00);
+    const float base = even || !upper ? h00 : h01 + h10 - h11;
+    t.height = base + fx * t.dx + fz * t.dz;
+    return t;
+}
+
+float PatchTerrain::heightOf(const Triangle& t) const {
+    const float height = t.height * mYScale;
     return height == 0 ? mTemplate->getSeaFloorLevel() : height;
 }
 
-float PatchTerrain::getAltitude(const Pos3& position) const { return position.y - getHeight(position.x, position.z); }
-
-void PatchTerrain::getNormal(float x, float z, Vec3& normal) const {
-    const Samples H = samples();
-    int ix, iz;
-    float fx, fz;
-    splitSample(x * mInvXZScale, ix, fx);
-    splitSample(z * mInvXZScale, iz, fz);
-    float dx, dz;
-    if (((ix + iz) & 1) == 0) {
-        if (fx <= fz) {
-            dx = H.at(ix + 1, iz + 1) - H.at(ix, iz + 1);
-            dz = H.at(ix, iz + 1) - H.at(ix, iz);
-        } else {
-            dx = H.at(ix + 1, iz) - H.at(ix, iz);
-            dz = H.at(ix + 1, iz + 1) - H.at(ix + 1, iz);
-        }
-    } else if (1 - fx <= fz) {
-        dx = H.at(ix + 1, iz + 1) - H.at(ix, iz + 1);
-        dz = H.at(ix + 1, iz + 1) - H.at(ix + 1, iz);
-    } else {
-        dx = H.at(ix + 1, iz) - H.at(ix, iz);
-        dz = H.at(ix, iz + 1) - H.at(ix, iz);
-    }
-    normal.set(-mXZScale * dx * mYScale, mXZScale * mXZScale, -mXZScale * dz * mYScale);
+void PatchTerrain::normalOf(const Triangle& t, Vec3& normal) const {
+    normal.set(-mXZScale * t.dx * mYScale, mXZScale * mXZScale, -mXZScale * t.dz * mYScale);
     normal.normalize();
 }
+
+float PatchTerrain::getHeight(float x, float z) const { return heightOf(triangleAt(samples(), x, z)); }
+
+float PatchTerrain::getAltitude(const Pos3& position) const { return position.y - getHeight(position.x, position.z); }
+
+void PatchTerrain::getNormal(float x, float z, Vec3& normal) const { normalOf(triangleAt(samples(), x, z), normal); }
 
 void PatchTerrain::getPhongInterpolation(float x, float z, Vec3& normal) const {
     const Samples H = samples();
@@ -124,11 +105,12 @@ void PatchTerrain::getPhongInterpolation(float x, float z, Vec3& normal) const {
 }
 
 float PatchTerrain::getHeightAndNormal(float x, float z, Vec3& normal) const {
+    const Triangle t = triangleAt(samples(), x, z);
     if (mSmoothNormals)
         getPhongInterpolation(x, z, normal);
     else
-        getNormal(x, z, normal);
-    return getHeight(x, z);
+        normalOf(t, normal);
+    return heightOf(t);
 }
 
 float PatchTerrain::getSlope(float x, float z) const {

@@ -103,18 +103,38 @@ std::string ScriptReadBack::saved(const std::string& create, const std::vector<c
     EXPECT_EQ(runScript(kSetScript, script), "");
     for (const ScriptSetting* setting : settings)
         reads.push_back(run(setting->read));
-    return scriptOf(activeTemplate());
+    return save();
 }
 
 std::vector<std::string> ScriptReadBack::reloaded(const std::string& savedText,
     const std::vector<const ScriptSetting*>& settings) {
-    deleteAllTemplates();
-    EXPECT_EQ(runScript(kSavedScript, savedText), "");
+    reload(savedText);
     std::vector<std::string> reads;
     for (const ScriptSetting* setting : settings)
         reads.push_back(run(setting->read));
-    EXPECT_EQ(scriptOf(activeTemplate()), savedText) << "written again";
+    EXPECT_EQ(save(), savedText) << "written again";
     return reads;
+}
+
+std::string ScriptReadBack::save() {
+    if (!mRoute)
+        return scriptOf(activeTemplate());
+    EXPECT_EQ(run(mRoute->saveLine), "1") << mRoute->saveLine;
+    return mDisk.content(mRoute->savedFile);
+}
+
+void ScriptReadBack::reload(const std::string& savedText) {
+    if (!mRoute) {
+        deleteAllTemplates();
+        EXPECT_EQ(runScript(kSavedScript, savedText), "");
+        return;
+    }
+    const std::size_t seen = console().getOutputHistory().size();
+    EXPECT_EQ(run(mRoute->loadLine), "1") << mRoute->loadLine;
+    EXPECT_EQ(console().getOutputHistory().size(), seen) << "the saved lines ran with a message";
+    world::IObjectTemplateManager* templates = world::objectTemplateManager;
+    if (templates && !templates->getTemplateList().empty())
+        templates->setActiveObjectTemplate(const_cast<world::IObjectTemplate*>(templates->getTemplateList().back().get()));
 }
 
 }  // namespace tarvos::test

@@ -1,7 +1,9 @@
 #pragma once
-// Level-of-detail objects and their selectors, as far as the object tree's geometry lookups use them.
+// Level-of-detail objects and their selectors, as far as the object tree's geometry lookups and the
+// object administration's template scripts use them.
 #include "core/IBase.h"
 
+#include <string>
 #include <vector>
 
 namespace quor::tal2::world {
@@ -9,6 +11,7 @@ namespace quor::tal2::world {
 class IObject;
 
 inline constexpr unsigned int IID_ILodObject = 50400;
+inline constexpr unsigned int IID_ILodObjectTemplate = 50401;
 inline constexpr unsigned int IID_ILodSelectorTemplate = 50403;
 inline constexpr unsigned int IID_ILodSelectorTemplateManager = 50404;
 inline constexpr unsigned int CID_LodObjectTemplate = 38055;
@@ -47,6 +50,21 @@ protected:
     ~ILodObject() = default;
 };
 
+// The template of level-of-detail objects (class 38055): the templates of its levels and its selector's.
+class ILodObjectTemplate : public IBase {
+public:
+    static constexpr unsigned int IID = IID_ILodObjectTemplate;
+
+    virtual int getChildTemplateCount() = 0;
+    // The name of the level's template; empty for an index out of range.
+    virtual std::string getTemplate(int index) = 0;
+    // The name of the selector template; empty when none is set.
+    virtual std::string getLodSelector() = 0;
+
+protected:
+    ~ILodObjectTemplate() = default;
+};
+
 class LodObject {
 public:
     // While set, level-of-detail objects answer getChild with their highest level.
@@ -74,6 +92,9 @@ public:
 
     // The active selector template, or null.
     virtual ILodSelectorTemplate* getActive() = 0;
+    // The selector template of that name, or null; no reference is added. Selector templates write
+    // themselves back through IConsoleSaveable.
+    virtual ILodSelectorTemplate* getTemplate(const std::string& name) = 0;
 
 protected:
     ~ILodSelectorTemplateManager() = default;

@@ -141,7 +141,7 @@ TEST_F(PatchTerrainCommandsTest, TerrainSettingsActOnTheCurrentTerrain) {
         {"Terrain.shadowSamplingCullY", "20"},
         {"Terrain.debugRLEenabled 1", ""},
         {"Terrain.debugRLEenabled", "1"},
-        {"Terrain.textureLodFactor", kServerBuild ? "0" : "1900"},
+        {"Terrain.textureLodFactor", "1900"},
     });
 }
 

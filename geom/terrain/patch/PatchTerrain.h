@@ -120,13 +120,15 @@ public:
 private:
     ~PatchTerrain() override;
 
-    // The height-map samples the queries read, wrapping at the side; none for an empty map.
+    // The height-map samples the queries read, wrapping at the side; one sample of 0 for an empty map.
     struct Samples {
-        const std::uint16_t* data = nullptr;
+        const std::uint16_t* data;
         int mask = 0;
         int shift = 0;
-        float at(int i, int k) const { return data ? data[((k & mask) << shift) + (i & mask)] : 0.0f; }
+        float at(int i, int k) const { return data[((k & mask) << shift) + (i & mask)]; }
     };
+    // These four are inline in the queries' file, the only one that calls them: one query is a few
+    // nanoseconds, and a call more shows.
     Samples samples() const;
     // The cell triangle under (x, z): its height there and its rises per sample along x and z, in raw
     // height units.

@@ -36,26 +36,28 @@ constexpr int kLockTries = 3;
 
 }  // namespace
 
-PatchTerrain::Samples PatchTerrain::samples() const {
-    Samples result;
+inline PatchTerrain::Samples PatchTerrain::samples() const {
+    static const std::uint16_t kNoSamples[1] = {0};
+    Samples result{kNoSamples};
     const int side = heightMap ? heightMap->getSizeX() : 0;
-    if (side > 0 && std::has_single_bit(static_cast<unsigned int>(side))) {
-        result.data = heightMap->getDataPtr();
+    // (side & (side - 1)), not has_single_bit: that is a library call without popcnt.
+    const std::uint16_t* data = side > 0 && (side & (side - 1)) == 0 ? heightMap->getDataPtr() : nullptr;
+    if (data) {
+        result.data = data;
         result.mask = side - 1;
         result.shift = std::countr_zero(static_cast<unsigned int>(side));
     }
     return result;
 }
 
-PatchTerrain::Triangle PatchTerrain::triangleAt(const Samples& H, float x, float z) const {
+inline PatchTerrain::Triangle PatchTerrain::triangleAt(const Samples& H, float x, float z) const {
     int ix, iz;
     float fx, fz;
     splitSample(x * mInvXZScale, ix, fx);
     splitSample(z * mInvXZScale, iz, fz);
     const float h00 = H.at(ix, iz), h10 = H.at(ix + 1, iz), h01 = H.at(ix, iz + 1), h11 = H.at(ix + 1, iz + 1);
     // The quad is split like the finest cell: along (0,0)-(1,1) when ix + iz is even, else along
-    // (0,1)-(1,0). On each triangle the height is base + fx dx + fz dz. Chosen by selects, not
-    // branches: which triangle a random point falls in cannot be predicted.
+    // (0,1)-(1,0). On each triangle the height is base + fx dx + fz dz, one expression for all four.
     const bool even = ((ix + iz) & 1) == 0;
     const bool upper = even ? fx <= fz : 1 - fx <= fz;  // the triangle that touches (0, 1)
     Triangle t;
@@ -66,14 +68,18 @@ PatchTerrain::Triangle PatchTerrain::triangleAt(const Samples& H, float x, float
     return t;
 }
 
-float PatchTerrain::heightOf(const Triangle& t) const {
+inline float PatchTerrain::heightOf(const Triangle& t) const {
     const float height = t.height * mYScale;
     return height == 0 ? mTemplate->getSeaFloorLevel() : height;
 }
 
-void PatchTerrain::normalOf(const Triangle& t, Vec3& normal) const {
-    normal.set(-mXZScale * t.dx * mYScale, mXZScale * mXZScale, -mXZScale * t.dz * mYScale);
-    normal.normalize();
+inline void PatchTerrain::normalOf(const Triangle& t, Vec3& normal) const {
+    // The triangle's cross product divided by xzScale. Its y is xzScale, at least 1 once init has
+    // succeeded, so one scaling without normalize's tests is enough (0 before init).
+    const float nx = -t.dx * mYScale, ny = mXZScale, nz = -t.dz * mYScale;
+    const float length = std::sqrt(nx * nx + ny * ny + nz * nz);
+    const float inverse = length > 0 ? 1 / length : 0;
+    normal.set(nx * inverse, ny * inverse, nz * inverse);
 }
 
 float PatchTerrain::getHeight(float x, float z) const { return heightOf(triangleAt(samples(), x, z)); }

@@ -145,7 +145,6 @@ public:
     float getGlobalLodPercent() override { return lodPercent; }
     float getGlobalLodRadius() override { return lodRadius; }
     float getGlobalLodRadiusScaleFactor() override { return lodRadiusScaleFactor; }
-    void setVertexBlock(quor::tal2::rend::IVertexBlock* block, unsigned int) override { boundVertexBlock = block; }
     void setIndexBlock(quor::tal2::rend::IIndexBlock* block, unsigned int) override { boundIndexBlock = block; }
     // Recorded as "drawIndexedBlock primitive first count".
     void drawIndexedBlock(int primitive, unsigned int first, unsigned int count) override {
@@ -169,7 +168,6 @@ public:
     std::set<unsigned int> nativeFormats{quor::tal2::rend::TF_RGB, quor::tal2::rend::TF_ARGB,
         quor::tal2::rend::TF_S3TC1};
     int atiVersion = 0;
-    quor::tal2::rend::IVertexBlock* boundVertexBlock = nullptr;
     quor::tal2::rend::IIndexBlock* boundIndexBlock = nullptr;
     std::vector<quor::tal2::SmartPtr<FakeVertexBlock>> vertexBlocks;
     std::vector<quor::tal2::SmartPtr<FakeIndexBlock>> indexBlocks;

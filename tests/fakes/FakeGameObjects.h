@@ -155,4 +155,14 @@ public:
     std::vector<std::string> spawners;
 };
 
+// Makes fake objective managers and counts them.
+class FakeObjectiveManagerFactory : public IObjectiveManagerFactory {
+public:
+    IObjectiveManager* createObjectiveManager() override {
+        ++made;
+        return new FakeObjectiveManager();
+    }
+    int made = 0;
+};
+
 }  // namespace tarvos::test

@@ -7,6 +7,7 @@
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "geom/api/IGeometry.h"
+#include "geom/api/IStandardMeshRenderer.h"
 #include "io/api/IStream.h"
 #include "rend/api/IRenderView.h"
 #include "world/api/IConsoleSaveable.h"
@@ -266,6 +267,16 @@ public:
             &FakeShapeTemplate::create);
     }
     void getSingletonList(std::vector<quor::tal2::SingletonRegInfo>&) override {}
+};
+
+// The standard meshes' renderer: logs the lightmap loads.
+class FakeStandardMeshRenderer : public quor::tal2::geom::IStandardMeshRenderer {
+public:
+    explicit FakeStandardMeshRenderer(std::vector<std::string>& log) : log(log) {}
+    void loadLightmapPalette() override { log.push_back("meshes.loadLightmapPalette"); }
+    void loadLightmaps() override { log.push_back("meshes.loadLightmaps"); }
+
+    std::vector<std::string>& log;
 };
 
 }  // namespace tarvos::test

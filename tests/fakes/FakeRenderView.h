@@ -9,6 +9,7 @@
 #include "rend/math/Frustum.h"
 #include "rend/api/IDebugRenderers.h"
 #include "rend/api/IRenderView.h"
+#include "rend/api/ITextureManager.h"
 
 #include <sstream>
 #include <string>
@@ -138,6 +139,27 @@ public:
         return new Circle(log);
     }
     std::vector<std::string> log;
+};
+
+// A texture manager that logs its calls as "textures.<call> <argument>".
+class FakeTextureManager : public quor::tal2::rend::ITextureManager {
+public:
+    explicit FakeTextureManager(std::vector<std::string>& log) : log(log) {}
+    void setAlternativePathLocked(bool locked) override { log.push_back(std::string("textures.locked ") + (locked ? "1" : "0")); }
+    void preCacheTexture(const std::string& name) override { log.push_back("textures.preCache " + name); }
+    void setDdsChecksum(unsigned int value) override {
+        checksum = value;
+        log.push_back("textures.ddsChecksum " + std::to_string(value));
+    }
+    unsigned int getDdsChecksum() override { return checksum; }
+    void setDdsChecksumActive(bool on) override {
+        active = on;
+        log.push_back(std::string("textures.ddsActive ") + (on ? "1" : "0"));
+    }
+
+    std::vector<std::string>& log;
+    unsigned int checksum = 7;
+    bool active = false;
 };
 
 }  // namespace tarvos::test

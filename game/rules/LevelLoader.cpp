@@ -8,13 +8,14 @@
 #include "game/api/GwMenu.h"
 #include "game/api/IGame.h"
 #include "game/api/ISetup.h"
-#include "geom/api/IStandardMeshRenderer.h"
+#include "geom/api/IStandardMeshLightmaps.h"
+#include "geom/api/IStandardMeshTemplate.h"
 #include "io/api/IFileManager.h"
 #include "io/api/INetworkManager.h"
 #include "io/console/Console.h"
 #include "io/file/System.h"
 #include "menu/api/IMenuManager.h"
-#include "rend/api/ITextureManager.h"
+#include "rend/api/ITexture.h"
 #include "world/api/IObject.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplate.h"
@@ -118,10 +119,13 @@ bool LevelLoader::load(const std::string& levelPath, const std::string& gameMode
             object->updateComponents();
     }
 #ifndef TARVOS_DEDICATED
-    if (setup && setup->getRendering() && geom::standardMeshRenderer) {
-        geom::standardMeshRenderer->loadLightmapPalette();
+    auto* lightmaps = geom::standardMeshRenderer ? static_cast<geom::IStandardMeshLightmaps*>(
+                                                       geom::standardMeshRenderer->queryInterface(geom::IID_IStandardMeshLightmaps))
+                                                 : nullptr;
+    if (setup && setup->getRendering() && lightmaps) {
+        lightmaps->loadLightmapPalette();
         if (menu::menuManager && menu::menuManager->getVideoOptions().lightmaps)
-            geom::standardMeshRenderer->loadLightmaps();
+            lightmaps->loadLightmaps();
     }
 #endif
     setTextureChecksumActive(false);

@@ -1,7 +1,7 @@
 // The geometry subsystem's globals; the geometry module and the terrain install their objects here.
 #include "geom/api/IGeometry.h"
 #include "geom/api/IHeightMap.h"
-#include "geom/api/IStandardMeshRenderer.h"
+#include "geom/api/IStandardMeshTemplate.h"
 #include "geom/api/ITerrain.h"
 
 namespace quor::tal2::geom {

@@ -9,8 +9,8 @@
 #include "rend/math/Frustum.h"
 #include "rend/api/IDebugRenderers.h"
 #include "rend/api/IRenderView.h"
-#include "rend/api/ITextureManager.h"
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,12 +45,21 @@ public:
     float getViewDistance() override { return viewDistance; }
     float getFieldOfView() override { return fieldOfView; }
     void setFieldOfView(float fov) override { fieldOfView = fov; }
+    float getFieldOfViewModifier() override { return fieldOfViewModifier; }
+    // A perspective scale of the current field of view on the diagonal.
+    const Mat4& getProjectionMatrix() override {
+        const float scale = 1.0f / std::tan(fieldOfView * 0.5f);
+        projection.set(Vec3(scale, 0, 0), Vec3(0, scale, 0), Vec3(0, 0, 1), Vec3(0, 0, 0));
+        return projection;
+    }
     void setPlayerDefinedFOVEnabled(bool) override {}
     const Mat4& getTransformation() override { return transformation; }
     const quor::tal2::Frustum& getFrustum() override { return frustum; }
 
     float fieldOfView;
     float viewDistance;
+    float fieldOfViewModifier = 1.0f;
+    Mat4 projection;
     Mat4 transformation;
     quor::tal2::Frustum frustum;
 };
@@ -139,27 +148,6 @@ public:
         return new Circle(log);
     }
     std::vector<std::string> log;
-};
-
-// A texture manager that logs its calls as "textures.<call> <argument>".
-class FakeTextureManager : public quor::tal2::rend::ITextureManager {
-public:
-    explicit FakeTextureManager(std::vector<std::string>& log) : log(log) {}
-    void setAlternativePathLocked(bool locked) override { log.push_back(std::string("textures.locked ") + (locked ? "1" : "0")); }
-    void preCacheTexture(const std::string& name) override { log.push_back("textures.preCache " + name); }
-    void setDdsChecksum(unsigned int value) override {
-        checksum = value;
-        log.push_back("textures.ddsChecksum " + std::to_string(value));
-    }
-    unsigned int getDdsChecksum() override { return checksum; }
-    void setDdsChecksumActive(bool on) override {
-        active = on;
-        log.push_back(std::string("textures.ddsActive ") + (on ? "1" : "0"));
-    }
-
-    std::vector<std::string>& log;
-    unsigned int checksum = 7;
-    bool active = false;
 };
 
 }  // namespace tarvos::test

@@ -8,7 +8,7 @@
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakeMenus.h"
 #include "tests/fakes/FakeNetwork.h"
-#include "tests/fakes/FakeRenderView.h"
+#include "tests/fakes/FakeRenderer.h"
 #include "tests/support/ArchiveWriter.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/LexiconWriter.h"
@@ -60,6 +60,7 @@ protected:
         EXPECT_TRUE(engine.started());
         setup.log = &log;
         menu.log = &log;
+        textures->log = &log;
         setup.mapId = "server map";
         io::fileManager->addArchiveHandler(mArchives);
         disk().add("tarvos/Game/GlobalSpawnGroups.con", "Mark.here spawnGroups\n");
@@ -112,17 +113,17 @@ protected:
     FakeGame game{log};
     FakeSetup setup;
     FakeGwMenu menu;
-    FakeTextureManager textures{log};
+    SmartPtr<FakeTextureManager> textures{new FakeTextureManager()};
     FakeNetworkManager network{log};
-    FakeStandardMeshRenderer meshes{log};
+    SmartPtr<FakeLightmapRenderer> meshes{new FakeLightmapRenderer(log)};
     FakeMenuManager menus;
     FakeObjectiveManagerFactory objectives;
     ScopedSlot<quor::gw::IGame*> gameSlot{quor::gw::game, &game};
     ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setup};
     ScopedSlot<quor::gw::GwMenu*> menuSlot{quor::gw::gwMenu, &menu};
-    ScopedSlot<rend::ITextureManager*> textureSlot{rend::textureManager, &textures};
+    ScopedSlot<rend::ITextureManager*> textureSlot{rend::textureManager, textures.get()};
     ScopedSlot<io::INetworkManager*> networkSlot{io::networkManager, &network};
-    ScopedSlot<geom::IStandardMeshRenderer*> meshSlot{geom::standardMeshRenderer, &meshes};
+    ScopedSlot<geom::IStandardMeshRenderer*> meshSlot{geom::standardMeshRenderer, meshes.get()};
     ScopedSlot<menu::IMenuManager*> menusSlot{menu::menuManager, &menus};
     ScopedSlot<world::IObjectiveManagerFactory*> objectivesSlot{world::objectiveManagerFactory, &objectives};
     LevelLoader loader{game};

@@ -93,7 +93,7 @@ public:
     virtual float getGlobalLodRadius() = 0;
     virtual float getGlobalLodRadiusScaleFactor() = 0;
 
-    // The index block the next indexed draw reads, with the vertex block set above (offset 0 here).
+    // The index block the next indexed draw reads (offset 0 here).
     virtual void setIndexBlock(IIndexBlock* block, unsigned int offset) = 0;
     // primitiveCount primitives from index first of the set index block (0 and 0: all of them).
     virtual void drawIndexedBlock(int primitive, unsigned int first, unsigned int primitiveCount) = 0;

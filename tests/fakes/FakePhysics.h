@@ -78,8 +78,8 @@ public:
     void setInertiaModifier(const Vec3& value) override { inertiaModifier = value; }
     const Vec3& getInertiaModifier() override { return inertiaModifier; }
     void setGravityModifier(float value) override { gravityModifier = value; }
-    void setHasSeparatePhysicsUpdate(bool value) override { separate = value; }
-    bool getHasSeparatePhysicsUpdate() override { return separate; }
+    void setHasSeparatePhysicsUpdate(bool value) override { separateUpdate = value; }
+    bool getHasSeparatePhysicsUpdate() override { return separateUpdate; }
     void setUnderWater(float value) override { underWater = value; }
     float getUnderWater() override { return underWater; }
     void reset() override { positionalSpeed = rotationalSpeed = Vec3(); }
@@ -100,7 +100,7 @@ public:
     Vec3 dragOffset, centerOfMassOffset, inertiaModifier{1, 1, 1};
     Vec3 positionalSpeed, rotationalSpeed, positionalAcceleration, rotationalAcceleration;
     Vec3 positionalFriction, rotationalFriction;
-    bool separate = false;
+    bool separateUpdate = false;
     int sleepiness = 100;
     std::vector<float> steps;                          // the time step of every updatePhysics
     std::vector<FakePhysicsNode*>* stepLog = nullptr;  // every step appends the node

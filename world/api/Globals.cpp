@@ -1,7 +1,7 @@
 // The world's global slots: the class manager creates the singletons into them at start-up; the decal
 // manager is set by the application that makes it, the sound object manager by the sound module, the
-// objective manager by the game at an objective-mode level load. The physics statistics live here too,
-// for the renderer setup's display.
+// objective manager by the game at an objective-mode level load (made by the factory the game-object
+// module installs). The physics statistics live here too, for the renderer setup's display.
 #include "world/api/IDecalEmitter.h"
 #include "world/api/ILodObject.h"
 #include "world/api/IObjectManager.h"
@@ -30,6 +30,7 @@ IDecalManager* decalManager = nullptr;
 ISoundObjectManager* soundObjectManager = nullptr;
 PhysicsStatistics physicsStatistics;
 IObjectiveManager* objectiveManager = nullptr;
+IObjectiveManagerFactory* objectiveManagerFactory = nullptr;
 
 IObjectManagerForImpl* getObjectManagerForImpl() {
     // Asked each time rather than cached: the singleton may be replaced.

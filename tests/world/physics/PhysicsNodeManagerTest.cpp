@@ -51,7 +51,7 @@ TEST_F(PhysicsNodeManagerTest, TheFullPassLeavesOutSkippedObjectsAndNodesThatSte
     FakePhysicsNode& plain = recorder();
     FakePhysicsNode& separate = recorder();
     FakePhysicsNode& skipped = recorder();
-    separate.separate = true;
+    separate.separateUpdate = true;
     skipped.composite->updateFlags(OFIsDisabled, 0);
     for (FakePhysicsNode* node : {&plain, &separate, &skipped})
         mNodes->addPhysicsNode(node);

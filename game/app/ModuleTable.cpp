@@ -19,6 +19,8 @@
 #include "world/api/IPlayerObject.h"
 #include "world/object/ObjectModule.h"
 #include "world/object/WorldModule.h"
+#include "world/services/ObjTemplLodModule.h"
+#include "world/services/PlayerModule.h"
 #include "world/template/ObjTemplBaseModule.h"
 
 namespace quor::gw {
@@ -50,6 +52,8 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::world::Module", make<world::Module>, true},
         {"quor::tal2::world::ObjectModule", make<world::ObjectModule>, true},
         {"quor::tal2::world::ObjTemplBaseModule", make<world::ObjTemplBaseModule>, true},
+        {"quor::tal2::world::ObjTemplLodModule", make<world::ObjTemplLodModule>, true},
+        {"quor::tal2::world::PlayerModule", make<world::PlayerModule>, true},
         {"quor::tal2::animationTools::AnimModule", make<animationTools::AnimModule>, true},
         {"quor::tal2::tool::ObjectModule", make<tool::ObjectModule>, true},
         // The server has it too: its locale makes the lexicons by class id.

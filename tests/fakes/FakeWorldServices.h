@@ -42,24 +42,29 @@ public:
         return quor::tal2::world::LodObject::m_forceHighestLod ? mChild : nullptr;
     }
     quor::tal2::world::ILodSelector* getLodSelector() override { return this; }
-    std::vector<quor::tal2::world::IObject*>& getLodChilds() override { return mLevels; }
+    std::vector<quor::tal2::world::ICompositeObject*>& getLodChilds() override { return mLevels; }
+    int getLodLevel(quor::tal2::world::IObject*) override { return 0; }
+    void setLodSelectorCompareValue(float) override {}
+    float getLodSelectorCompareValue() override { return 0.0f; }
     unsigned int getClassID() override { return quor::tal2::world::CID_DistCompareLodSelector; }
 
-    std::vector<quor::tal2::world::IObject*> mLevels;
+    std::vector<quor::tal2::world::ICompositeObject*> mLevels;
 };
 
 // A level-of-detail object (a vehicle's interior) with a distance-compare selector that records the
 // values it is given.
 class FakeInterior : public quor::tal2::RefCountedExtends<quor::tal2::world::PlayerObject,
-                         quor::tal2::world::ILodObject, quor::tal2::world::IDistCompareLodSelector> {
+                         quor::tal2::world::ILodObject, quor::tal2::world::ILodSelector> {
 public:
     using RefCountedExtends::RefCountedExtends;
     quor::tal2::world::ILodSelector* getLodSelector() override { return this; }
-    std::vector<quor::tal2::world::IObject*>& getLodChilds() override { return levels; }
-    unsigned int getClassID() override { return quor::tal2::world::CID_DistCompareLodSelector; }
+    std::vector<quor::tal2::world::ICompositeObject*>& getLodChilds() override { return levels; }
+    int getLodLevel(quor::tal2::world::IObject*) override { return 0; }
     void setLodSelectorCompareValue(float value) override { values.push_back(value); }
+    float getLodSelectorCompareValue() override { return values.empty() ? 0.0f : values.back(); }
+    unsigned int getClassID() override { return quor::tal2::world::CID_DistCompareLodSelector; }
 
-    std::vector<quor::tal2::world::IObject*> levels;
+    std::vector<quor::tal2::world::ICompositeObject*> levels;
     std::vector<float> values;
 };
 

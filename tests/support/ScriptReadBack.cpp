@@ -76,44 +76,59 @@ void ScriptReadBack::expectScriptReadsBack(const std::string& templateName, cons
 }
 
 void ScriptReadBack::expectSettingsReadBack(const std::string& create, const std::vector<ScriptSetting>& settings) {
+    expectSettingsReadBack(create, settings, Keeper{deleteAllTemplates, [] { return scriptOf(activeTemplate()); }});
+}
+
+void ScriptReadBack::expectSettingsReadBack(const std::string& create, const std::vector<ScriptSetting>& settings,
+    const ScriptStore& store) {
+    const Keeper keeper{[this, &store] { EXPECT_EQ(run(store.deleteLine), "") << store.deleteLine; },
+        [this, &store] {
+            EXPECT_EQ(run(store.saveLine), "1") << store.saveLine;
+            return mDisk.written(store.savedFile);
+        }};
+    expectSettingsReadBack(create, settings, keeper);
+}
+
+void ScriptReadBack::expectSettingsReadBack(const std::string& create, const std::vector<ScriptSetting>& settings,
+    const Keeper& keeper) {
     std::vector<const ScriptSetting*> all;
     for (const ScriptSetting& setting : settings) {
         SCOPED_TRACE(setting.set);
         all.push_back(&setting);
         std::vector<std::string> before;
-        const std::string text = saved(create, {&setting}, before);
+        const std::string text = saved(keeper, create, {&setting}, before);
         const std::string expected = setting.expected.value_or(before.at(0));
         EXPECT_EQ(before.at(0), expected) << "read before the save";
-        EXPECT_EQ(reloaded(text, {&setting}).at(0), expected) << "read after the reload of\n" << text;
+        EXPECT_EQ(reloaded(keeper, text, {&setting}).at(0), expected) << "read after the reload of\n" << text;
     }
     SCOPED_TRACE("all settings on one template");
     std::vector<std::string> before;
-    const std::string text = saved(create, all, before);
-    const std::vector<std::string> after = reloaded(text, all);
+    const std::string text = saved(keeper, create, all, before);
+    const std::vector<std::string> after = reloaded(keeper, text, all);
     for (std::size_t i = 0; i < all.size(); ++i)
         EXPECT_EQ(after[i], before[i]) << all[i]->read << " after the reload of\n" << text;
 }
 
-std::string ScriptReadBack::saved(const std::string& create, const std::vector<const ScriptSetting*>& settings,
-    std::vector<std::string>& reads) {
-    deleteAllTemplates();
+std::string ScriptReadBack::saved(const Keeper& keeper, const std::string& create,
+    const std::vector<const ScriptSetting*>& settings, std::vector<std::string>& reads) {
+    keeper.clear();
     std::string script = create + "\n";
     for (const ScriptSetting* setting : settings)
         script += setting->set + "\n";
     EXPECT_EQ(runScript(kSetScript, script), "");
     for (const ScriptSetting* setting : settings)
         reads.push_back(run(setting->read));
-    return scriptOf(activeTemplate());
+    return keeper.save();
 }
 
-std::vector<std::string> ScriptReadBack::reloaded(const std::string& savedText,
+std::vector<std::string> ScriptReadBack::reloaded(const Keeper& keeper, const std::string& savedText,
     const std::vector<const ScriptSetting*>& settings) {
-    deleteAllTemplates();
+    keeper.clear();
     EXPECT_EQ(runScript(kSavedScript, savedText), "");
     std::vector<std::string> reads;
     for (const ScriptSetting* setting : settings)
         reads.push_back(run(setting->read));
-    EXPECT_EQ(scriptOf(activeTemplate()), savedText) << "written again";
+    EXPECT_EQ(keeper.save(), savedText) << "written again";
     return reads;
 }
 

@@ -14,6 +14,7 @@
 //   });
 #include "tests/fakes/FakeArchive.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,15 @@ struct ScriptSetting {
     std::string set;
     std::string read;
     std::optional<std::string> expected;
+};
+
+// Scripted things kept elsewhere than in the template manager (selector templates ...), saved to a file
+// and deleted by console commands: the line that saves all of them to savedFile, and the line that deletes
+// them all.
+struct ScriptStore {
+    std::string saveLine;
+    std::string savedFile;
+    std::string deleteLine;
 };
 
 class ScriptReadBack {
@@ -54,14 +64,26 @@ public:
     // the same text as before the save, and each setting on its own to give its expected text before
     // and after. The saved lines must run without a message and be written again unchanged.
     void expectSettingsReadBack(const std::string& create, const std::vector<ScriptSetting>& settings);
+    // The same for things of the store: saved by its save line, deleted by its delete line, and reloaded by
+    // running the saved file.
+    void expectSettingsReadBack(const std::string& create, const std::vector<ScriptSetting>& settings,
+        const ScriptStore& store);
 
 private:
-    // The active template's lines, after running create and the set lines from no templates; the reads
-    // of the settings then.
-    std::string saved(const std::string& create, const std::vector<const ScriptSetting*>& settings,
-        std::vector<std::string>& reads);
+    // How the things under test are forgotten and written back.
+    struct Keeper {
+        std::function<void()> clear;
+        std::function<std::string()> save;
+    };
+
+    void expectSettingsReadBack(const std::string& create, const std::vector<ScriptSetting>& settings,
+        const Keeper& keeper);
+    // The saved lines, after running create and the set lines from nothing; the reads of the settings then.
+    std::string saved(const Keeper& keeper, const std::string& create,
+        const std::vector<const ScriptSetting*>& settings, std::vector<std::string>& reads);
     // The reads of the settings after the saved lines ran alone.
-    std::vector<std::string> reloaded(const std::string& savedText, const std::vector<const ScriptSetting*>& settings);
+    std::vector<std::string> reloaded(const Keeper& keeper, const std::string& savedText,
+        const std::vector<const ScriptSetting*>& settings);
 
     FakeArchive& mDisk;
 };

@@ -11,7 +11,10 @@
 
 namespace quor::tal2::console {
 
-template <> struct TypeName<world::ILodSelectorTemplate*> { static constexpr const char* value = "ILodSelectorTemplate*"; };
+template <>
+struct TypeName<world::ILodSelectorTemplate*> {
+    static constexpr const char* value = "ILodSelectorTemplate*";
+};
 
 // A selector template is written as its name and read as a name for the manager's getTemplate, which makes
 // a template for the name of a kind; a name that gives none reads as no template (never refused).
@@ -40,7 +43,9 @@ I* activeLodTemplateAs() {
     return queryActiveLodSelectorTemplate<I>();
 }
 
-ILodSelectorTemplate* activeLodTemplate() { return lodSelectorTemplateManager ? lodSelectorTemplateManager->getActive() : nullptr; }
+ILodSelectorTemplate* activeLodTemplate() {
+    return lodSelectorTemplateManager ? lodSelectorTemplateManager->getActive() : nullptr;
+}
 
 ILodObjectTemplate* activeLodObjectTemplate() {
     IObjectTemplate* active = objectTemplateManager ? objectTemplateManager->getActiveObjectTemplate() : nullptr;
@@ -101,7 +106,8 @@ const ConsoleTable& lodCommands() {
         getLodLevelCountRow<IDistLodSelectorTemplate>(),
 
         addLodComparisonRow<ICompareLodSelectorTemplate>(),
-        onLodKind<ICompareLodSelectorTemplate>(method("getLodComparison", lodComparisonAt<ICompareLodSelectorTemplate>)),
+        onLodKind<ICompareLodSelectorTemplate>(
+            method("getLodComparison", lodComparisonAt<ICompareLodSelectorTemplate>)),
         getLodLevelCountRow<ICompareLodSelectorTemplate>(),
 
         addLodComparisonRow<IDistCompareLodSelectorTemplate>(),
@@ -116,8 +122,10 @@ const ConsoleTable& lodCommands() {
             method("getLodDistance", lodDistanceAt<IDistCompareLodSelectorTemplate2>)),
         getLodLevelCountRow<IDistCompareLodSelectorTemplate2>(),
         property("hasDestroyedLod",
-            on(activeLodTemplateAs<IDistCompareLodSelectorTemplate2>, &IDistCompareLodSelectorTemplate2::getHasDestroyedLod),
-            on(activeLodTemplateAs<IDistCompareLodSelectorTemplate2>, &IDistCompareLodSelectorTemplate2::setHasDestroyedLod))
+            on(activeLodTemplateAs<IDistCompareLodSelectorTemplate2>,
+                &IDistCompareLodSelectorTemplate2::getHasDestroyedLod),
+            on(activeLodTemplateAs<IDistCompareLodSelectorTemplate2>,
+                &IDistCompareLodSelectorTemplate2::setHasDestroyedLod))
             .dynamic(),
 
         SetConsoleClassDefaults("ObjectTemplate", 2),

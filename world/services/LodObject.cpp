@@ -162,7 +162,8 @@ void LodObjectImpl::setInputId(signed char id) {
     const BundleTemplate* objectTemplate = getBundleTemplate();
     for (ICompositeObject* child : mLodChilds) {
         for (ICompositeObject* object = child; object; object = object->getSibling()) {
-            const BundleTemplate::TemplateInfo* info = objectTemplate ? objectTemplate->member(object->getChildId()) : nullptr;
+            const BundleTemplate::TemplateInfo* info =
+                objectTemplate ? objectTemplate->member(object->getChildId()) : nullptr;
             if (info)
                 object->setInputId(info->inputId >= 0 ? static_cast<signed char>(info->inputId) : id);
         }

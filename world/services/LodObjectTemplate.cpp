@@ -6,7 +6,9 @@
 
 namespace quor::tal2::world {
 
-IBase* LodObjectTemplate::create(unsigned int iid, IBase* outer) { return standardFactory<LodObjectTemplate>(iid, outer); }
+IBase* LodObjectTemplate::create(unsigned int iid, IBase* outer) {
+    return standardFactory<LodObjectTemplate>(iid, outer);
+}
 
 IObjectTemplate* LodObjectTemplate::queryImplementation(unsigned int templateClassId) {
     return templateClassId == CID_LodObjectTemplate ? this : BundleTemplate::queryImplementation(templateClassId);

@@ -1,7 +1,6 @@
 #include "world/services/LodSelectorTemplates.h"
 
 #include "core/Debug.h"
-#include "core/IModule.h"
 #include "core/ScriptArg.h"
 #include "world/services/LodSelectors.h"
 #include "world/template/ScriptText.h"
@@ -62,10 +61,6 @@ void writeBanner(std::ostringstream& text, const std::string& name) {
 
 }  // namespace
 
-IBase* DistLodSelectorTemplate::create(unsigned int iid, IBase* outer) {
-    return standardFactory<DistLodSelectorTemplate>(iid, outer);
-}
-
 ILodSelector* DistLodSelectorTemplate::createLodSelector() { return makeLodSelector<DistLodSelector>(this); }
 
 void DistLodSelectorTemplate::addLodDistance(float distance) { insertAscending(mLodDistances, distance); }
@@ -81,10 +76,6 @@ bool DistLodSelectorTemplate::makeScript(io::IStream* stream) {
     return writeScriptText(stream, text.str());
 }
 
-IBase* CompareLodSelectorTemplate::create(unsigned int iid, IBase* outer) {
-    return standardFactory<CompareLodSelectorTemplate>(iid, outer);
-}
-
 ILodSelector* CompareLodSelectorTemplate::createLodSelector() { return makeLodSelector<CompareLodSelector>(this); }
 
 void CompareLodSelectorTemplate::addLodComparison(float value) { insertAscending(mLodComparisons, value); }
@@ -98,10 +89,6 @@ bool CompareLodSelectorTemplate::makeScript(io::IStream* stream) {
     writeCreateLines(text, "CompareSelector", mName, mPath, "\r\n");
     writeValueLines(text, "addLodComparison", mLodComparisons);
     return writeScriptText(stream, text.str());
-}
-
-IBase* DistCompareLodSelectorTemplate::create(unsigned int iid, IBase* outer) {
-    return standardFactory<DistCompareLodSelectorTemplate>(iid, outer);
 }
 
 ILodSelector* DistCompareLodSelectorTemplate::createLodSelector() {
@@ -122,10 +109,6 @@ bool DistCompareLodSelectorTemplate::makeScript(io::IStream* stream) {
         writeValueLines(text, "addLodDistance", {mLodDistance});
     writeValueLines(text, "addLodComparison", mLodComparisons);
     return writeScriptText(stream, text.str());
-}
-
-IBase* DistCompareLodSelectorTemplate2::create(unsigned int iid, IBase* outer) {
-    return standardFactory<DistCompareLodSelectorTemplate2>(iid, outer);
 }
 
 ILodSelector* DistCompareLodSelectorTemplate2::createLodSelector() {

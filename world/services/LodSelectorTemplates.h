@@ -27,13 +27,12 @@ protected:
 };
 
 // A kind's class: counted, answering IBase, IPersist, the template interfaces up to I and IConsoleSaveable.
+// The class registry makes the kinds with standardFactory.
 template <class I>
 using CountedLodSelectorTemplate = RefCountedOn<PathLodSelectorTemplateBase<I>, I, IConsoleSaveable>;
 
 class DistLodSelectorTemplate final : public CountedLodSelectorTemplate<IDistLodSelectorTemplate> {
 public:
-    static IBase* create(unsigned int iid, IBase* outer);
-
     unsigned int getClassID() override { return CID_DistLodSelectorTemplate; }
     ILodSelector* createLodSelector() override;
     void addLodDistance(float distance) override;
@@ -47,8 +46,6 @@ private:
 
 class CompareLodSelectorTemplate final : public CountedLodSelectorTemplate<ICompareLodSelectorTemplate> {
 public:
-    static IBase* create(unsigned int iid, IBase* outer);
-
     unsigned int getClassID() override { return CID_CompareLodSelectorTemplate; }
     ILodSelector* createLodSelector() override;
     void addLodComparison(float value) override;
@@ -62,8 +59,6 @@ private:
 
 class DistCompareLodSelectorTemplate final : public CountedLodSelectorTemplate<IDistCompareLodSelectorTemplate> {
 public:
-    static IBase* create(unsigned int iid, IBase* outer);
-
     unsigned int getClassID() override { return CID_DistCompareLodSelectorTemplate; }
     ILodSelector* createLodSelector() override;
     void addLodComparison(float value) override;
@@ -79,8 +74,6 @@ private:
 
 class DistCompareLodSelectorTemplate2 final : public CountedLodSelectorTemplate<IDistCompareLodSelectorTemplate2> {
 public:
-    static IBase* create(unsigned int iid, IBase* outer);
-
     unsigned int getClassID() override { return CID_DistCompareLodSelectorTemplate2; }
     ILodSelector* createLodSelector() override;
     void addLodComparison(float value) override { mLodComparison = value; }

@@ -14,7 +14,7 @@ namespace quor::tal2::world {
 static_assert(sizeof(DistLodSelector) <= kLodSelectorBlockSize && sizeof(CompareLodSelector) <= kLodSelectorBlockSize &&
                   sizeof(DistCompareLodSelector) <= kLodSelectorBlockSize &&
                   sizeof(DistCompareLodSelector2Impl) <= kLodSelectorBlockSize,
-              "every selector kind fits one block of the selectors' pool");
+    "every selector kind fits one block of the selectors' pool");
 
 IMemoryPool* PathLodSelector::mMemoryPool = nullptr;
 

@@ -11,13 +11,15 @@ namespace quor::tal2::world {
 void ObjTemplLodModule::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_LodObjectTemplate, "quor.tal2.world.ObjectTemplate.LodObject", &LodObjectTemplate::create);
     classes.emplace_back(CID_DistLodSelectorTemplate, std::string(kLodSelectorTemplateClassPrefix) + "DistanceSelector",
-        &DistLodSelectorTemplate::create);
-    classes.emplace_back(CID_CompareLodSelectorTemplate, std::string(kLodSelectorTemplateClassPrefix) + "CompareSelector",
-        &CompareLodSelectorTemplate::create);
+        &standardFactory<DistLodSelectorTemplate>);
+    classes.emplace_back(CID_CompareLodSelectorTemplate,
+        std::string(kLodSelectorTemplateClassPrefix) + "CompareSelector", &standardFactory<CompareLodSelectorTemplate>);
     classes.emplace_back(CID_DistCompareLodSelectorTemplate,
-        std::string(kLodSelectorTemplateClassPrefix) + "DistCompareSelector", &DistCompareLodSelectorTemplate::create);
+        std::string(kLodSelectorTemplateClassPrefix) + "DistCompareSelector",
+        &standardFactory<DistCompareLodSelectorTemplate>);
     classes.emplace_back(CID_DistCompareLodSelectorTemplate2,
-        std::string(kLodSelectorTemplateClassPrefix) + "DistCompareSelector2", &DistCompareLodSelectorTemplate2::create);
+        std::string(kLodSelectorTemplateClassPrefix) + "DistCompareSelector2",
+        &standardFactory<DistCompareLodSelectorTemplate2>);
     classes.emplace_back(CID_LodSelectorTemplateManager, "quor.tal2.world.LodObjectTemplateManager.Standard",
         &LodSelectorTemplateManager::create);
 }

@@ -63,8 +63,8 @@ IPlayer* PlayerManager::createPlayer(unsigned int classId, const std::string& na
         mActivePlayer = nullptr;
         return nullptr;
     }
-    auto* player = classManager ? static_cast<IPlayer*>(classManager->createInstance(classId, IID_IPlayer, nullptr))
-                                : nullptr;
+    auto* player =
+        classManager ? static_cast<IPlayer*>(classManager->createInstance(classId, IID_IPlayer, nullptr)) : nullptr;
     if (!player) {
         mActivePlayer = nullptr;
         return nullptr;

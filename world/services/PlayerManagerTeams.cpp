@@ -58,7 +58,8 @@ const PlayerVector& PlayerManager::getPlayersSortedByScore() {
 }
 
 int PlayerManager::getNrOfPlayerInTeam(int team) {
-    return static_cast<int>(std::count_if(mPlayers.begin(), mPlayers.end(), [team](IPlayer* p) { return inTeam(p, team); }));
+    return static_cast<int>(
+        std::count_if(mPlayers.begin(), mPlayers.end(), [team](IPlayer* p) { return inTeam(p, team); }));
 }
 
 int PlayerManager::getTeamToAddPlayer(float team1Ratio, float team2Ratio) {
@@ -94,8 +95,8 @@ int PlayerManager::getNumberOfHumanPlayers() {
 }
 
 int PlayerManager::getNrOfHumanPlayerInTeam(int team) {
-    return static_cast<int>(std::count_if(
-        mPlayers.begin(), mPlayers.end(), [team](IPlayer* p) { return !p->getIsAIPlayer() && inTeam(p, team); }));
+    return static_cast<int>(std::count_if(mPlayers.begin(), mPlayers.end(),
+        [team](IPlayer* p) { return !p->getIsAIPlayer() && inTeam(p, team); }));
 }
 
 int PlayerManager::countConnectedHumans(const int* team) {

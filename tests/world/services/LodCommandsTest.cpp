@@ -153,7 +153,8 @@ TEST_F(LodCommandsTest, SaveAllWritesEveryTemplateInNameOrderUnderAHeader) {
     EXPECT_EQ(mDisk->written("lod/other.con"), mDisk->written("LodSelectorTemplates.con"));
     // A path outside the game's folders is refused at the console; a file that cannot be opened answers 0.
     DebugCapture capture;
-    EXPECT_EQ(run("LodSelectorTemplate.saveAll /etc/passwd"), "Wrong argument 1: \"/etc/passwd\" does not read as GamePath!");
+    EXPECT_EQ(run("LodSelectorTemplate.saveAll /etc/passwd"),
+        "Wrong argument 1: \"/etc/passwd\" does not read as GamePath!");
     EXPECT_FALSE(mDisk->has("/etc/passwd"));
     ScopedSlot<io::IFileManager*> noFiles(io::fileManager, nullptr);
     EXPECT_EQ(run("LodSelectorTemplate.saveAll"), "0");
@@ -162,7 +163,8 @@ TEST_F(LodCommandsTest, SaveAllWritesEveryTemplateInNameOrderUnderAHeader) {
 // One awkward value per setting of each kind: a float six digits cannot carry, a name and a path with a
 // blank, a switch turned on (no kind has a switch that is on by default).
 TEST_F(LodCommandsTest, SavedTemplatesReloadToTheSameSettings) {
-    const ScriptStore store{"LodSelectorTemplate.saveAll lod/saved.con", "lod/saved.con", "lodSelectorTemplate.deleteAll"};
+    const ScriptStore store{"LodSelectorTemplate.saveAll lod/saved.con", "lod/saved.con",
+        "lodSelectorTemplate.deleteAll"};
     const ScriptSetting name{"", "lodSelectorTemplate.name", "far away"};
     const ScriptSetting path{"LodSelectorTemplate.path \"../a b\"", "lodSelectorTemplate.path", "../a b"};
     const ScriptSetting script{"", "LodSelectorTemplate.printScript", std::nullopt};

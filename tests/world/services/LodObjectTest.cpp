@@ -58,7 +58,8 @@ TEST_F(LodObjectTest, AScriptedLodObjectShowsTheMemberItsDistanceSelectorPicks) 
     ASSERT_NE(house->getLodSelector(), nullptr);
     EXPECT_EQ(house->getLodSelector()->getClassID(), CID_DistLodSelector);
     house->setAbsolutePosition(Pos3(10, 0, 10));
-    const std::pair<float, const char*> cases[] = {{0, "A"}, {50, "A"}, {50.01f, "B"}, {150, "B"}, {151, "C"}, {900, "C"}};
+    const std::pair<float, const char*> cases[] = {{0, "A"}, {50, "A"}, {50.01f, "B"}, {150, "B"}, {151, "C"},
+        {900, "C"}};
     for (const auto& [along, shown] : cases) {
         placeCamera(Pos3(10, 0, 10 + along));
         EXPECT_EQ(logName(house->getChild()), shown) << along << " units away";
@@ -73,10 +74,9 @@ TEST_F(LodObjectTest, WithoutASelectorOrALevelForTheChoiceThereIsNoChild) {
     makeHouse();
     runLines({"LodSelectorTemplate.create DistanceSelector fine", "LodSelectorTemplate.addLodDistance 10",
         "LodSelectorTemplate.addLodDistance 20", "LodSelectorTemplate.addLodDistance 30",
-        "ObjectTemplate.create LodObject bare", "ObjectTemplate.addTemplate A",
-        "ObjectTemplate.create LodObject empty", "ObjectTemplate.lodSelector near",
-        "ObjectTemplate.create LodObject short", "ObjectTemplate.addTemplate A", "ObjectTemplate.addTemplate B",
-        "ObjectTemplate.lodSelector fine"});
+        "ObjectTemplate.create LodObject bare", "ObjectTemplate.addTemplate A", "ObjectTemplate.create LodObject empty",
+        "ObjectTemplate.lodSelector near", "ObjectTemplate.create LodObject short", "ObjectTemplate.addTemplate A",
+        "ObjectTemplate.addTemplate B", "ObjectTemplate.lodSelector fine"});
     placeCamera(Pos3(0, 0, 100));
     LodObjectImpl* bare = build("bare");
     EXPECT_EQ(bare->getLodSelector(), nullptr);

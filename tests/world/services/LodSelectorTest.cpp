@@ -47,7 +47,10 @@ TEST_F(LodSelectorTest, TheDistanceSelectorCountsTheSquaredThresholdsBelowTheSca
     };
     PlayerObject* reference = placeObject("reference", Pos3(0, 0, 0));
     const Case cases[] = {
-        {100, 1, false, 0}, {150, 1, false, 1}, {200, 1, false, 1}, {250, 1, false, 2},
+        {100, 1, false, 0},
+        {150, 1, false, 1},
+        {200, 1, false, 1},
+        {250, 1, false, 2},
         {100, 4, false, 1},  // the factor multiplies the squared distance: 100 counts as 200
         {200, 4, false, 2},
         {250, 1, true, 1},  // 250 x 0.5 = 125
@@ -124,10 +127,16 @@ TEST_F(LodSelectorTest, TheDistanceCompareSelectorComparesWithinItsDistanceAsSto
     };
     PlayerObject* reference = placeObject("reference", Pos3(0, 0, 0));
     const Case cases[] = {
-        {switchSelector, 500, 0.49f, 0}, {switchSelector, 500, 0.5f, 1}, {switchSelector, 0, 3.0f, 1},
+        {switchSelector, 500, 0.49f, 0},
+        {switchSelector, 500, 0.5f, 1},
+        {switchSelector, 0, 3.0f, 1},
         {rangedSelector, 101, 1.5f, 0},  // 10201 > 10000 (the stored value, not its square)
-        {rangedSelector, 101, 5.0f, 0}, {rangedSelector, 100, 1.5f, 1}, {rangedSelector, 50, 1.5f, 1},
-        {rangedSelector, 50, 0.5f, 0}, {rangedSelector, 50, 1.0f, 0}, {rangedSelector, 50, 5.0f, 2},
+        {rangedSelector, 101, 5.0f, 0},
+        {rangedSelector, 100, 1.5f, 1},
+        {rangedSelector, 50, 1.5f, 1},
+        {rangedSelector, 50, 0.5f, 0},
+        {rangedSelector, 50, 1.0f, 0},
+        {rangedSelector, 50, 5.0f, 2},
     };
     for (const Case& c : cases) {
         c.selector->setLodSelectorCompareValue(c.compareValue);
@@ -157,8 +166,14 @@ TEST_F(LodSelectorTest, TheDistanceCompareSelector2ChoosesWhileTheWorldIsDrawnWi
         int level;
     };
     const Case cases[] = {
-        {0, false, 15, 0}, {0, true, 15, 0}, {0, false, 25, 0},
-        {1, false, 5, 0}, {1, false, 15, 1}, {1, false, 25, 2}, {1, true, 5, 3}, {1, true, 25, 3},
+        {0, false, 15, 0},
+        {0, true, 15, 0},
+        {0, false, 25, 0},
+        {1, false, 5, 0},
+        {1, false, 15, 1},
+        {1, false, 25, 2},
+        {1, true, 5, 3},
+        {1, true, 25, 3},
     };
     for (const Case& c : cases) {
         DistCompareLodSelector2::m_comparisonLodSelectorValue = c.drawing;

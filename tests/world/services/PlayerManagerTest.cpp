@@ -45,7 +45,9 @@ protected:
             list.push_back(player->getName());
         return list;
     }
-    std::vector<std::string> listed() { return names(PlayerVector(manager->getPlayers().begin(), manager->getPlayers().end())); }
+    std::vector<std::string> listed() {
+        return names(PlayerVector(manager->getPlayers().begin(), manager->getPlayers().end()));
+    }
 
     SmartPtr<IClassManager> mRegistry{new ClassManager()};
     ScopedSlot<IClassManager*> mRegistrySlot{classManager, mRegistry};
@@ -61,16 +63,13 @@ TEST_F(PlayerManagerTest, ANewPlayerJoinsTheTeamFurthestBelowItsShare) {
         int team;
     };
     const Case cases[] = {
-        {{}, 2, 1, 1},
-        {{}, 1, 2, 2},
-        {{1, 1, 2}, 1, 1, 2},
-        {{1, 2, 2}, 1, 1, 1},
-        {{1, 1}, 1, 1, 2},
-        {{1, 1, 2}, 3, 1, 1},  // 2 of 3 is below three quarters
+        {{}, 2, 1, 1}, {{}, 1, 2, 2}, {{1, 1, 2}, 1, 1, 2}, {{1, 2, 2}, 1, 1, 1}, {{1, 1}, 1, 1, 2},
+        {{1, 1, 2}, 3, 1, 1},        // 2 of 3 is below three quarters
         {{1, 2, 3, 3, 3}, 2, 1, 1},  // other teams are not counted
     };
     for (const Case& c : cases) {
-        SmartPtr<IPlayerManager> fresh(static_cast<IPlayerManager*>(PlayerManager::create(IID_IPlayerManager, nullptr)));
+        SmartPtr<IPlayerManager> fresh(
+            static_cast<IPlayerManager*>(PlayerManager::create(IID_IPlayerManager, nullptr)));
         std::deque<TeamPlayer> players;
         for (int team : c.teams)
             fresh->addPlayer(&players.emplace_back("p" + std::to_string(players.size()), int(players.size()), team));
@@ -92,7 +91,8 @@ TEST_F(PlayerManagerTest, ATieIsDecidedByTheSeededRandomGenerator) {
         std::srand(seed);
         chosen.push_back(manager->getTeamToAddPlayer(1, 1));
         EXPECT_EQ(chosen.back(), expected) << "seed " << seed;
-        SmartPtr<IPlayerManager> empty(static_cast<IPlayerManager*>(PlayerManager::create(IID_IPlayerManager, nullptr)));
+        SmartPtr<IPlayerManager> empty(
+            static_cast<IPlayerManager*>(PlayerManager::create(IID_IPlayerManager, nullptr)));
         std::srand(seed);
         EXPECT_EQ(empty->getTeamToAddPlayer(1, 1), expected) << "no players, seed " << seed;
     }
@@ -158,12 +158,8 @@ TEST_F(PlayerManagerTest, TheScoreOrderBreaksTiesByKillsThenFewerDeathsThenTheLa
         double connected;
     };
     const Stats stats[] = {
-        {"low", 1, 9, 0, 9.0},
-        {"early", 5, 2, 1, 1.0},
-        {"late", 5, 2, 1, 2.0},
-        {"fewKills", 5, 1, 0, 3.0},
-        {"manyDeaths", 5, 2, 4, 4.0},
-        {"top", 8, 0, 0, 0.0},
+        {"low", 1, 9, 0, 9.0}, {"early", 5, 2, 1, 1.0}, {"late", 5, 2, 1, 2.0}, {"fewKills", 5, 1, 0, 3.0},
+        {"manyDeaths", 5, 2, 4, 4.0}, {"top", 8, 0, 0, 0.0},
         {"twin", 5, 2, 1, 2.0},  // equal to "late" in all four: list order
     };
     int id = 0;

@@ -26,8 +26,9 @@ protected:
     std::string describePlayers() {
         std::string text;
         for (IPlayer* player : mPlayers->getPlayers())
-            text += player->getName() + ":" + std::to_string(player->getId()) + (player->testFlags(PFIsAi) ? " ai" : "") +
-                    (player->testFlags(PFIsNetwork) ? " network" : "") + "\n";
+            text += player->getName() + ":" + std::to_string(player->getId()) +
+                    (player->testFlags(PFIsAi) ? " ai" : "") + (player->testFlags(PFIsNetwork) ? " network" : "") +
+                    "\n";
         return text;
     }
 

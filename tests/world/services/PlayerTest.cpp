@@ -2,6 +2,7 @@
 // their entry points (the messages, the camera, the refusals) and its script lines.
 #include "io/api/Input.h"
 #include "tests/fakes/CallLog.h"
+#include "tests/world/object/TestObjects.h"
 #include "tests/world/object/WorldTest.h"
 #include "world/api/ICameraObject.h"
 #include "world/api/IEntryPointObject.h"
@@ -49,27 +50,7 @@ public:
     IPlayer* occupant = nullptr;
 };
 
-class TestCamera : public RefCountedExtends<LoggingPart, ICameraObject> {
-public:
-    using RefCountedExtends::RefCountedExtends;
-    bool getTransformation(float, Mat4&) override { return false; }
-    bool setViewMode(CameraViewMode, IObject*, bool) override { return false; }
-    CameraViewMode getViewMode() override { return CVMInside; }
-    bool getUseOutsideHudOffset() override { return false; }
-    void setUseOutsideHudOffset(bool) override {}
-    bool isActive() override { return false; }
-    void setIsActive(bool) override {}
-    int getCameraId() override { return 0; }
-    bool prevViewMode() override { return false; }
-    void setTraceObjectId(unsigned int) override {}
-    unsigned int getTraceObjectId() override { return 0; }
-    void setExternCameraTrans(Mat4) override {}
-    Mat4* getExternCameraTrans() override { return nullptr; }
-    bool getToggleMouseLook() override { return false; }
-    void applyShakeAnimation(int) override {}
-    void setVehicleFOV(rend::IRenderView*) override {}
-    void setTemporaryTransformation(const Mat4&, float) override {}
-};
+using TestCamera = CameraStub<RefCountedExtends<LoggingPart, ICameraObject>>;
 
 class PlayerTest : public WorldTest {
 protected:

@@ -1,43 +1,121 @@
 #include "core/ConsoleObjects.h"
 
 #include "core/ConsoleObject.h"
+#include "core/StringHelpers.h"
 
 namespace quor::tal2 {
 
 ConsoleObjects mainConsoleObjects;
+
+namespace {
+
+// Hashes a key given in pieces with ASCII case folded, eight bytes to one multiply: the key is the object
+// name followed by the member name, hashed as it is joined.
+class KeyHash {
+public:
+    KeyHash& add(std::string_view text) {
+        for (char c : text) {
+            mWord = (mWord << 8) | static_cast<unsigned char>(foldCase(c));
+            if (++mLength % 8 == 0) {
+                mix(mWord);
+                mWord = 0;
+            }
+        }
+        return *this;
+    }
+    std::uint32_t value() {
+        mix(mWord ^ (std::uint64_t(mLength) << 56));
+        return static_cast<std::uint32_t>(mHash ^ (mHash >> 32));
+    }
+
+private:
+    void mix(std::uint64_t word) {
+        mHash = (mHash ^ word) * 0x9e3779b97f4a7c15ull;
+        mHash ^= mHash >> 29;
+    }
+
+    std::uint64_t mHash = 0x243f6a8885a308d3ull;
+    std::uint64_t mWord = 0;
+    std::size_t mLength = 0;
+};
+
+// Whether text equals key, a folded key, ignoring case.
+inline bool matchesFolded(std::string_view key, std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (key[i] != foldCase(text[i]))
+            return false;
+    return true;
+}
+
+}  // namespace
 
 std::string createHashString(const std::string& objectName, const std::string& memberName) {
     return objectName + memberName;
 }
 
 bool ConsoleObjects::registerConsoleObjects(const ConsoleObjectList& objects) {
+    mEntries.reserve(mEntries.size() + objects.size());
     for (ConsoleObject* object : objects) {
-        // A multimap inserts after the bindings already under an equal key.
-        mObjects.emplace(createHashString(object->getObjectName(), object->getFunctionName()), object);
+        std::string key = createHashString(object->getObjectName(), object->getFunctionName());
+        std::uint32_t hash = KeyHash().add(key).value();
+        for (char& c : key)
+            c = foldCase(c);
+        mEntries.push_back(Entry{std::move(key), hash, kNoEntry, object});
         mAllObjects.push_back(object);
     }
+    // At most one entry per two buckets keeps the chains short.
+    std::size_t buckets = 64;
+    while (buckets < 2 * mEntries.size())
+        buckets *= 2;
+    rebuildBuckets(buckets);
     return true;
+}
+
+void ConsoleObjects::rebuildBuckets(std::size_t bucketCount) {
+    mBuckets.assign(bucketCount, kNoEntry);
+    std::vector<std::uint32_t> tails(bucketCount, kNoEntry);
+    // Appending in registration order keeps the first registered binding first in its chain.
+    for (std::uint32_t i = 0; i < mEntries.size(); ++i) {
+        Entry& entry = mEntries[i];
+        entry.next = kNoEntry;
+        std::size_t bucket = entry.hash & (bucketCount - 1);
+        if (tails[bucket] == kNoEntry)
+            mBuckets[bucket] = i;
+        else
+            mEntries[tails[bucket]].next = i;
+        tails[bucket] = i;
+    }
 }
 
 bool ConsoleObjects::unregisterConsoleObjects(const ConsoleObjectList&) { return false; }
 
-ConsoleObject* ConsoleObjects::findInMultiMap(const std::string& key) const {
-    auto [first, last] = mObjects.equal_range(key);
-    for (auto it = first; it != last; ++it)
-        if (it->second->isActive())
-            return it->second;
+ConsoleObject* ConsoleObjects::find(std::string_view objectName, std::string_view memberName) const {
+    if (mBuckets.empty())
+        return nullptr;
+    std::uint32_t hash = KeyHash().add(objectName).add(memberName).value();
+    std::size_t length = objectName.size() + memberName.size();
+    for (std::uint32_t i = mBuckets[hash & (mBuckets.size() - 1)]; i != kNoEntry; i = mEntries[i].next) {
+        const Entry& entry = mEntries[i];
+        if (entry.hash != hash || entry.key.size() != length)
+            continue;
+        std::string_view key = entry.key;
+        if (matchesFolded(key, objectName) && matchesFolded(key.substr(objectName.size()), memberName) &&
+            entry.object->isActive())
+            return entry.object;
+    }
     return nullptr;
 }
 
-ConsoleObject* ConsoleObjects::getConsoleObject(const std::string& objectName, const std::string& memberName) const {
-    if (ConsoleObject* found = findInMultiMap(objectName + memberName))
+ConsoleObject* ConsoleObjects::getConsoleObject(std::string_view objectName, std::string_view memberName) const {
+    if (ConsoleObject* found = find(objectName, memberName))
         return found;
     if (memberName.size() < 3)
         return nullptr;
-    bool getter = equalsIgnoreCase(memberName, "get", 3);
-    if (!getter && !equalsIgnoreCase(memberName, "set", 3))
+    std::string_view prefix = memberName.substr(0, 3);
+    bool getter = sameIgnoringCase(prefix, "get");
+    if (!getter && !sameIgnoringCase(prefix, "set"))
         return nullptr;
-    ConsoleObject* property = findInMultiMap(objectName + memberName.substr(3));
+    ConsoleObject* property = find(objectName, memberName.substr(3));
     if (!property)
         return nullptr;
     int kind = property->getType();

@@ -2,11 +2,14 @@
 // The registry of console bindings. Object and member names match without regard to case; of several
 // active bindings under one key the first registered answers. A property is also reached as "get" or
 // "set" followed by its name.
+//
+// Every object command of every script line is looked up here, so the key (object name followed by
+// member name) is hashed with ASCII case folded, straight from the two names: a look-up builds no string.
 #include "core/StringHash.h"
-#include "core/StringHelpers.h"
 
-#include <map>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quor::tal2 {
@@ -27,17 +30,32 @@ public:
     // Every registered binding in registration order.
     const ConsoleObjectList& getConsoleObjects() const { return mAllObjects; }
     // The first active binding under the key (ignoring case), or null.
-    ConsoleObject* findInMultiMap(const std::string& key) const;
+    ConsoleObject* findInMultiMap(std::string_view key) const { return find(key, std::string_view()); }
     // The binding a command line names, with the "get"/"set" forms of properties; null when none.
-    ConsoleObject* getConsoleObject(const std::string& objectName, const std::string& memberName) const;
+    ConsoleObject* getConsoleObject(std::string_view objectName, std::string_view memberName) const;
     // Adds a display name for a type name; false (and the first kept) when it has one.
     bool registerTypeConversion(const std::string& typeName, const std::string& displayName);
     // The display name of a type name, or the type name itself.
     std::string typeAsString(const std::string& typeName) const;
 
 private:
+    // One registered binding; entries under equal keys share a bucket chain in registration order.
+    struct Entry {
+        std::string key;  // ASCII case folded
+        std::uint32_t hash;
+        std::uint32_t next;  // the next entry of the bucket, kNoEntry at its end
+        ConsoleObject* object;
+    };
+    static constexpr std::uint32_t kNoEntry = 0xffffffffu;
+
+    // The first active binding whose key equals objectName followed by memberName, ignoring case.
+    ConsoleObject* find(std::string_view objectName, std::string_view memberName) const;
+    // Links every entry into a bucket table of bucketCount (a power of two) chains.
+    void rebuildBuckets(std::size_t bucketCount);
+
     StringHash mTypeNames;
-    std::multimap<std::string, ConsoleObject*, NoCaseStringCompare> mObjects;
+    std::vector<Entry> mEntries;          // registration order
+    std::vector<std::uint32_t> mBuckets;  // first entry of each chain
     ConsoleObjectList mAllObjects;
 };
 

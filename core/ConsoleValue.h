@@ -19,6 +19,23 @@
 
 namespace quor::tal2::console {
 
+// The stream a text form is read from. Constructing a string stream (its locale and facets) costs more
+// than reading a number from it, and every converted argument of every console line is read through
+// one: each thread keeps one stream and resets it for the next read; a read inside a read gets its own.
+class InputText {
+public:
+    explicit InputText(const std::string& text);
+    ~InputText();
+    InputText(const InputText&) = delete;
+    InputText& operator=(const InputText&) = delete;
+
+    std::istream& stream() { return *mStream; }
+
+private:
+    std::istringstream* mStream;
+    bool mOwned;
+};
+
 // Specialise with: static constexpr const char* value = "...";
 template <class T>
 struct TypeName;
@@ -43,7 +60,8 @@ template <class T>
 struct Text {
     static bool read(const std::string& text, T& value) {
         value = T();
-        std::istringstream in(text);
+        InputText input(text);
+        std::istream& in = input.stream();
         if constexpr (std::is_unsigned_v<T> && !std::is_same_v<T, bool>) {
             in >> std::ws;
             if (in.peek() == '-' || in.peek() == '+')

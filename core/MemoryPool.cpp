@@ -22,19 +22,7 @@ std::size_t alignmentOf(int blockSize) {
 }
 
 // The free-list link in a block's first word; blocks of 12 or 20 bytes are only 4-byte aligned.
-void* loadLink(const void* block) {
-    void* next;
-    std::memcpy(&next, block, sizeof next);
-    return next;
-}
-
 void storeLink(void* block, void* next) { std::memcpy(block, &next, sizeof next); }
-
-bool inRange(const void* p, const char* begin, std::size_t bytes) {
-    auto a = reinterpret_cast<std::uintptr_t>(p);
-    auto b = reinterpret_cast<std::uintptr_t>(begin);
-    return begin && a >= b && a - b < bytes;
-}
 
 }  // namespace
 
@@ -73,11 +61,6 @@ void MemoryPool::setRangeListener(PoolRangeListener listener, void* context) {
     }
 }
 
-bool MemoryPool::ownsHere(const void* p) const {
-    // Only the range really allocated: capacity x block size, which may be less than the total size.
-    return inRange(p, mBlocks, std::size_t(mCapacity) * std::size_t(mBlockSize));
-}
-
 bool MemoryPool::holds(const void* p) const {
     for (const MemoryPool* pool = this; pool; pool = pool->mNextPool)
         if (pool->ownsHere(p))
@@ -94,6 +77,7 @@ void MemoryPool::allocateBlockArray() {
         storeLink(mBlocks + std::size_t(i) * mBlockSize,
             i + 1 < mCapacity ? mBlocks + std::size_t(i + 1) * mBlockSize : nullptr);
     mFreeHead = mBlocks;
+    mArrayBytes = bytes;
     if (mRangeListener)
         mRangeListener(mRangeContext, mBlocks, mBlocks + bytes);
 }
@@ -106,18 +90,14 @@ void* MemoryPool::allocHere() {
         if (!mBlocks)
             return nullptr;
     }
-    if (!ownsHere(mFreeHead)) {
-        // A block was freed twice or written past its end. Give up this pool's free list rather than
-        // hand out memory that is not ours; the chain serves from now on.
-        mFreeHead = nullptr;
-        mUsedCount = mCapacity;
-        Debug(DebugType::Error) << "Memory pool of " << mBlockSize << "-byte blocks: free list broken";
-        return nullptr;
-    }
-    void* block = mFreeHead;
-    mFreeHead = loadLink(block);
-    ++mUsedCount;
-    return block;
+    if (void* block = takeFree())
+        return block;
+    // A block was freed twice or written past its end. Give up this pool's free list rather than hand
+    // out memory that is not ours; the chain serves from now on.
+    mFreeHead = nullptr;
+    mUsedCount = mCapacity;
+    Debug(DebugType::Error) << "Memory pool of " << mBlockSize << "-byte blocks: free list broken";
+    return nullptr;
 }
 
 void* MemoryPool::alloc(std::size_t size) {
@@ -141,9 +121,7 @@ void* MemoryPool::alloc(std::size_t size) {
 bool MemoryPool::tryFree(void* p) {
     for (MemoryPool* pool = this; pool; pool = pool->mNextPool) {
         if (pool->ownsHere(p)) {
-            storeLink(p, pool->mFreeHead);
-            pool->mFreeHead = p;
-            --pool->mUsedCount;
+            pool->putFree(p);
             return true;
         }
     }

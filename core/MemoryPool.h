@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <new>
 
 namespace quor::tal2 {
@@ -67,6 +68,30 @@ public:
     // True when p lies in the block array of this pool or of one chained behind it.
     bool holds(const void* p) const;
 
+    // The fast paths, inline for the small-object pools. takeFree: the head of this pool's own free list,
+    // or null when it has none ready (no array yet, full, or a broken list, which alloc reports).
+    // putFree: hands back a block known to lie in this pool's own array. ownsHere: p lies in that array.
+    void* takeFree() {
+        void* block = mFreeHead;
+        if (!block || !ownsHere(block))
+            return nullptr;
+        std::memcpy(&mFreeHead, block, sizeof mFreeHead);
+        ++mUsedCount;
+        return block;
+    }
+    void putFree(void* p) {
+        std::memcpy(p, &mFreeHead, sizeof mFreeHead);  // blocks of 12 or 20 bytes are only 4-byte aligned
+        mFreeHead = p;
+        --mUsedCount;
+    }
+    bool ownsHere(const void* p) const {
+        // Only the range really allocated (capacity x block size, which may be less than the total size);
+        // the size stays 0 until the array exists.
+        return reinterpret_cast<std::uintptr_t>(p) - reinterpret_cast<std::uintptr_t>(mBlocks) < mArrayBytes;
+    }
+    const char* blockArray() const { return mBlocks; }
+    std::size_t blockArrayBytes() const { return mArrayBytes; }
+
     // Reports every block array of this pool and of the pools it chains from now on.
     void setRangeListener(PoolRangeListener listener, void* context);
 
@@ -87,7 +112,6 @@ protected:
     ~MemoryPool() override;
 
 private:
-    bool ownsHere(const void* p) const;
     void* allocHere();
     void allocateBlockArray();
 
@@ -98,6 +122,7 @@ private:
     SmartPtr<MemoryPool> mNextPool;
     MemoryPool* mOwner = nullptr;
     char* mBlocks = nullptr;
+    std::size_t mArrayBytes = 0;  // of the block array, once it exists
     void* mFreeHead = nullptr;
     int mUsedCount = 0;
     int mCapacity = 0;

@@ -3,6 +3,7 @@
 #include "core/Malloc.h"
 #include "platform/mac/Kernel.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <new>
@@ -21,8 +22,13 @@ void SmallObjectPools::build() {
         pool->init(int(kSizeLimits[i]), int(kSizeLimits[i]) * kBlockCounts[i], false);
         pool->setRangeListener(&SmallObjectPools::rangeAdded, this);
         mChunks[i] = new MemoryChunk{SmartPtr<MemoryPool>(pool), kSizeLimits[i]};
+        mHeads[i] = pool;
     }
     mChunkCount = kChunkCount;
+    for (std::size_t size = 0; size <= kLargestPooled; ++size) {
+        int index = chunkFor(size);
+        mChunkOfSize[size] = index < 0 ? kHeap : std::uint8_t(index);
+    }
 }
 
 void SmallObjectPools::destroy() {
@@ -31,10 +37,17 @@ void SmallObjectPools::destroy() {
     collectForeignFrees();
     int count = mChunkCount;
     mChunkCount = 0;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         delete mChunks[i];
+        mHeads[i] = nullptr;
+        mHeadBegin[i] = 0;
+        mHeadBytes[i] = 0;
+    }
     delete[] mChunks;
     mChunks = nullptr;
+    mChained = false;
+    mSpanBegin = 0;
+    mSpanBytes = 0;
     for (Range* r = mRanges.exchange(nullptr); r;) {
         Range* next = r->next;
         Malloc::free(r);
@@ -58,25 +71,54 @@ void* SmallObjectPools::allocate(std::size_t size, bool mainThread) {
     if (mainThread && mChunkCount) {
         if (mForeignFrees.load(std::memory_order_relaxed))
             collectForeignFrees();
-        int index = chunkFor(size);
-        if (index >= 0)
-            if (void* block = mChunks[index]->pool->alloc(size))
+        if (size <= kLargestPooled && mChunkOfSize[size] != kHeap) {
+            MemoryPool* pool = mHeads[mChunkOfSize[size]];
+            if (void* block = pool->takeFree())
                 return block;
+            // The first block of the class, a full head pool or a broken free list: the pool's own path.
+            if (void* block = pool->alloc(size))
+                return block;
+        }
     }
-    g_memAllocatedCnt.fetch_add(1, std::memory_order_relaxed);
-    g_memAllocated.fetch_add(size, std::memory_order_relaxed);
+    g_memAllocatedCnt.add(1, mainThread);
+    g_memAllocated.add(size, mainThread);
     return Malloc::malloc(size ? size : 1);
 }
 
-void SmallObjectPools::deallocate(void* p, bool mainThread) {
+MemoryPool* SmallObjectPools::ownerOf(const void* p) const {
+    auto a = reinterpret_cast<std::uintptr_t>(p);
+    if (a - mSpanBegin >= mSpanBytes)
+        return nullptr;
+    for (int i = 0; i < kChunkCount; ++i)
+        if (a - mHeadBegin[i] < mHeadBytes[i])
+            return mHeads[i];
+    if (mChained)
+        for (int i = 0; i < mChunkCount; ++i)
+            for (MemoryPool* pool = mHeads[i]->nextPool(); pool; pool = pool->nextPool())
+                if (pool->ownsHere(p))
+                    return pool;
+    return nullptr;
+}
+
+void SmallObjectPools::deallocate(void* p, bool mainThread, std::size_t size) {
     if (!p)
         return;
     if (mainThread && mChunkCount) {
         if (mForeignFrees.load(std::memory_order_relaxed))
             collectForeignFrees();
-        for (int i = 0; i < mChunkCount; ++i)
-            if (mChunks[i]->pool->tryFree(p))
+        // The size a block was allocated with names the head pool that most likely holds it; the address
+        // decides.
+        if (size && size <= kLargestPooled && mChunkOfSize[size] != kHeap) {
+            int index = mChunkOfSize[size];
+            if (reinterpret_cast<std::uintptr_t>(p) - mHeadBegin[index] < mHeadBytes[index]) {
+                mHeads[index]->putFree(p);
                 return;
+            }
+        }
+        if (MemoryPool* pool = ownerOf(p)) {
+            pool->putFree(p);
+            return;
+        }
     } else if (isPooled(p)) {
         // The pools belong to the main thread: queue the block for it, linked through its first word.
         void* head = mForeignFrees.load(std::memory_order_relaxed);
@@ -101,15 +143,31 @@ void SmallObjectPools::collectForeignFrees() {
     while (block) {
         void* next;
         std::memcpy(&next, block, sizeof next);
-        for (int i = 0; i < mChunkCount; ++i)
-            if (mChunks[i]->pool->tryFree(block))
-                break;
+        if (MemoryPool* pool = ownerOf(block))
+            pool->putFree(block);
         block = next;
     }
 }
 
 void SmallObjectPools::rangeAdded(void* context, const void* begin, const void* end) {
     auto* self = static_cast<SmallObjectPools*>(context);
+    bool head = false;
+    for (int i = 0; i < kChunkCount; ++i) {
+        if (self->mHeads[i] && self->mHeads[i]->blockArray() == begin) {
+            self->mHeadBegin[i] = reinterpret_cast<std::uintptr_t>(begin);
+            self->mHeadBytes[i] = self->mHeads[i]->blockArrayBytes();
+            head = true;
+        }
+    }
+    if (!head)
+        self->mChained = true;
+    auto first = reinterpret_cast<std::uintptr_t>(begin), last = reinterpret_cast<std::uintptr_t>(end);
+    if (self->mSpanBytes != 0) {
+        first = std::min(first, self->mSpanBegin);
+        last = std::max(last, self->mSpanBegin + self->mSpanBytes);
+    }
+    self->mSpanBegin = first;
+    self->mSpanBytes = last - first;
     // Not through operator new: this runs inside a pooled allocation.
     auto* range = static_cast<Range*>(Malloc::malloc(sizeof(Range)));
     if (!range)
@@ -125,8 +183,25 @@ void SmallObjectPools::rangeAdded(void* context, const void* begin, const void* 
 #if TARVOS_POOLED_NEW
 // The program's global allocation operators. Sanitizer builds keep the library's own.
 
+namespace {
+
+// MacIsMainThread, asked once per thread: every allocation needs the answer, and it never changes once
+// the main thread is recorded (before that, every thread passes for the main thread, so nothing is kept).
+bool onMainThread() {
+    constinit thread_local signed char known = -1;
+    if (known >= 0)
+        return known != 0;
+    bool recorded = MacMainThreadRecorded();  // first: an answer given before the recording is not kept
+    bool main = MacIsMainThread();
+    if (recorded)
+        known = main ? 1 : 0;
+    return main;
+}
+
+}  // namespace
+
 void* operator new(std::size_t size) {
-    void* p = quor::tal2::smallObjectPools.allocate(size, MacIsMainThread());
+    void* p = quor::tal2::smallObjectPools.allocate(size, onMainThread());
     if (!p)
         throw std::bad_alloc();
     return p;
@@ -135,17 +210,19 @@ void* operator new(std::size_t size) {
 void* operator new[](std::size_t size) { return operator new(size); }
 
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return quor::tal2::smallObjectPools.allocate(size, MacIsMainThread());
+    return quor::tal2::smallObjectPools.allocate(size, onMainThread());
 }
 
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return quor::tal2::smallObjectPools.allocate(size, MacIsMainThread());
+    return quor::tal2::smallObjectPools.allocate(size, onMainThread());
 }
 
-void operator delete(void* p) noexcept { quor::tal2::smallObjectPools.deallocate(p, MacIsMainThread()); }
+void operator delete(void* p) noexcept { quor::tal2::smallObjectPools.deallocate(p, onMainThread()); }
 void operator delete[](void* p) noexcept { operator delete(p); }
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
+void operator delete(void* p, std::size_t size) noexcept {
+    quor::tal2::smallObjectPools.deallocate(p, onMainThread(), size);
+}
+void operator delete[](void* p, std::size_t size) noexcept { operator delete(p, size); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { operator delete(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { operator delete(p); }
 #endif

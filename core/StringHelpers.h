@@ -2,6 +2,7 @@
 // Narrow-string helpers every area uses: printf-style formatting, ASCII case folding and comparison,
 // and the path splitters. Paths may use '/' or '\' alike; the helpers treat both as delimiters.
 #include <string>
+#include <string_view>
 
 namespace quor::tal2 {
 
@@ -18,9 +19,31 @@ bool equalsIgnoreCase(const std::string& a, const std::string& b);
 // True when the first n bytes are equal ignoring case; n <= 0 yields true.
 bool equalsIgnoreCase(const std::string& a, const std::string& b, int n);
 
-// Strict weak ordering for containers whose keys match without regard to ASCII case.
+// 'A'..'Z' folded to lower case, every other byte unchanged.
+inline char foldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+// Equality ignoring ASCII case over the whole of both texts, for hot paths: no temporary strings, and a
+// NUL byte is compared like any other.
+inline bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (foldCase(a[i]) != foldCase(b[i]))
+            return false;
+    return true;
+}
+
+// Strict weak ordering for containers whose keys match without regard to ASCII case: the order of
+// compareIgnoreCase, inline, as the console looks up every variable of every line through one.
 struct NoCaseStringCompare {
-    bool operator()(const std::string& a, const std::string& b) const { return compareIgnoreCase(a, b) < 0; }
+    bool operator()(const std::string& a, const std::string& b) const {
+        for (const char *p = a.c_str(), *q = b.c_str();; ++p, ++q) {
+            int ca = static_cast<signed char>(foldCase(*p)), cb = static_cast<signed char>(foldCase(*q));
+            if (ca != cb)
+                return ca < cb;
+            if (ca == 0)
+                return false;
+        }
+    }
 };
 
 void setUpperCase(std::string& s);

@@ -220,7 +220,8 @@ struct BaseVector4 : private BaseVector3<T, VectorTraits3<T>> {
 private:
     static T BaseVector4::*member(int i)
     {
-        static constexpr T BaseVector4::*members[4] = {&BaseVector4::x, &BaseVector4::y, &BaseVector4::z,
+        // x, y and z named through the base: clang refuses the names the using-declarations bring in.
+        static constexpr T BaseVector4::*members[4] = {&Vector3::x, &Vector3::y, &Vector3::z,
                                                        &BaseVector4::w};
         return members[i];
     }

@@ -106,7 +106,8 @@ int OldConsole::handleCommandBranch(const std::string& word, LineArgs& args, std
         if (target.empty())
             return ResultEcho;
     } else {
-        ConsoleObject* binding = mainConsoleObjects.getConsoleObject(word.substr(0, dot), word.substr(dot + 1));
+        const std::string_view name(word);
+        ConsoleObject* binding = mainConsoleObjects.getConsoleObject(name.substr(0, dot), name.substr(dot + 1));
         if (!binding || !binding->isActive()) {
             result = "Unknown object or method!";
             return ResultError;

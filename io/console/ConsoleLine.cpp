@@ -213,7 +213,9 @@ bool OldConsole::exchangeVarsAndConsts(const std::string& word, std::string& out
         error = "Unknown constant " + word + "!";
         return false;
     }
-    if (!exchangeConstant(word, out))
+    // Every plain argument of every line passes here, and scripts name constants "c_...": unless code
+    // made a constant under another name, such a word cannot name one and is not looked up.
+    if (!hasPlainConstantNames() || !exchangeConstant(word, out))
         out = word;
     return true;
 }

@@ -174,7 +174,7 @@ int OldConsole::runWhileLoop(std::string& result) {
     // every iteration.
     const int depth = mDepth;
     const Level& level = *mCurrentLevel;
-    const std::deque<std::string> body = level.body;
+    const std::vector<std::string> body = level.body;
     const std::string condition[3] = {level.condition[0], level.condition[1], level.condition[2]};
     int code = ResultDone;
     // Loops inside loops are bounded by the line budget, which their body lines spend.

@@ -22,11 +22,12 @@ inline std::size_t wordEnd(const std::string& text, std::size_t pos) {
     return pos;
 }
 
-// Command words compare without regard to case.
-inline bool is(const std::string& word, const char* keyword) { return equalsIgnoreCase(word, keyword); }
+// Command words compare without regard to case. Every line tests its word against most statement
+// words, so these compare in place.
+inline bool is(std::string_view word, std::string_view keyword) { return sameIgnoringCase(word, keyword); }
 
-inline bool hasPrefix(const std::string& word, const char* prefix) {
-    return equalsIgnoreCase(word, prefix, static_cast<int>(std::char_traits<char>::length(prefix)));
+inline bool hasPrefix(std::string_view word, std::string_view prefix) {
+    return word.size() >= prefix.size() && sameIgnoringCase(word.substr(0, prefix.size()), prefix);
 }
 
 inline std::string quoted(const std::string& word) { return "\"" + word + "\""; }

@@ -1,6 +1,7 @@
 #include "io/console/OldConsole.h"
 
 #include "io/console/ConsoleExpr.h"
+#include "io/console/ConsoleWords.h"
 
 #include <algorithm>
 #include <sstream>
@@ -71,7 +72,18 @@ bool OldConsole::addVariable(const std::string& name, const std::string& value) 
 }
 
 bool OldConsole::addConstant(const std::string& name, const std::string& value) {
-    return mCurrentLevel->constants.emplace(name, value).second;
+    if (!mCurrentLevel->constants.emplace(name, value).second)
+        return false;
+    if (!words::hasPrefix(name, "c_"))
+        ++mCurrentLevel->plainConstantNames;
+    return true;
+}
+
+bool OldConsole::hasPlainConstantNames() const {
+    for (int d = mDepth; d >= 0; --d)
+        if (mLevels[d].plainConstantNames > 0)
+            return true;
+    return false;
 }
 
 bool OldConsole::setVariable(const std::string& name, const std::string& value) {

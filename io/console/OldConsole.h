@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace quor::tal2::io {
 
@@ -37,7 +38,7 @@ public:
         NameMap variables;
         NameMap constants;
         bool recording = false;           // collecting a while body
-        std::deque<std::string> body;
+        std::vector<std::string> body;
         int nestedWhileCount = 0;
         std::string condition[3];         // as written
         int remDepth = 0;
@@ -50,6 +51,8 @@ public:
         bool returned = false;
         // "if" lines refused at the nesting limit: their blocks are skipped as a whole.
         int refusedIfDepth = 0;
+        // Constants of this level whose names do not begin with "c_" (only code can make them).
+        int plainConstantNames = 0;
 
         void reset();
     };
@@ -186,6 +189,8 @@ private:
     const std::string* findName(NameMap Level::*names, const std::string& name) const;
     const std::string* findVariable(const std::string& name) const { return findName(&Level::variables, name); }
     const std::string* findConstant(const std::string& name) const { return findName(&Level::constants, name); }
+    // Whether a word without the "c_" prefix can name a constant now.
+    bool hasPlainConstantNames() const;
 
     // Output and input.
     std::deque<std::string> mHistory;

@@ -33,6 +33,8 @@ BOOL GetExitCodeThread(HANDLE thread, LPDWORD exitCode);
 // Threads. MacIsMainThread is true on the recorded main thread, and on every thread before one is recorded.
 void MacPrepareMainThread();
 bool MacIsMainThread();
+// True once MacPrepareMainThread has recorded the main thread: from then on a thread's answer never changes.
+bool MacMainThreadRecorded();
 ThreadHANDLE* GetCurrentThread_Win32();  // null for threads the shell does not know
 DWORD GetCurrentThreadId();
 void MacYield();

@@ -194,6 +194,8 @@ bool MacIsMainThread() {
     return main == 0 || main == tarvos::host::currentThreadKey();
 }
 
+bool MacMainThreadRecorded() { return gMainThreadKey.load(std::memory_order_acquire) != 0; }
+
 ThreadHANDLE* GetCurrentThread_Win32() {
     MacPrepareMainThread();
     std::uintptr_t key = tarvos::host::currentThreadKey();

@@ -1,3 +1,4 @@
+#include "core/Malloc.h"
 #include "core/SmallObjectPools.h"
 #include "platform/mac/Kernel.h"
 
@@ -95,13 +96,32 @@ TEST_F(SmallObjects, TheSmallestPoolChainsOnItsSixtySevenThousandFiveHundredAndF
     EXPECT_TRUE(pool(0).nextPool()->holds(chained));
     EXPECT_EQ(pool(0).nextPool()->capacity(), 67500);
 
-    pools.deallocate(blocks[1234], true);
+    pools.deallocate(blocks[1234], true, 6);  // a sized free, as the compiler's deletes are
     EXPECT_EQ(pools.allocate(3, true), blocks[1234]);
-    pools.deallocate(chained, true);
+    pools.deallocate(chained, true, 1);  // its size names the head pool, which does not hold it
     EXPECT_EQ(pool(0).nextPool()->usedCount(), 0);
     for (void* b : blocks)
         pools.deallocate(b, true);
     EXPECT_EQ(pool(0).usedCount(), 0);
+}
+
+TEST_F(SmallObjects, TheAddressDecidesWhereASizedFreeGoes) {
+    // A size names the pool to try first; a block that pool does not hold still reaches its owner.
+    void* eight = pools.allocate(8, true);  // from the 32-byte pool: its array exists
+    void* pooled = pools.allocate(40, true);
+    void* heap = pools.allocate(300, true);
+    void* early = Malloc::malloc(16);  // as if allocated before the pools existed
+    ASSERT_EQ(pool(4).usedCount(), 1);
+    pools.deallocate(pooled, true, 8);
+    EXPECT_EQ(pool(4).usedCount(), 0);
+    EXPECT_EQ(pool(3).usedCount(), 1);
+    pools.deallocate(heap, true, 256);
+    pools.deallocate(early, true, 16);
+    pools.deallocate(eight, true, 8);
+    for (int i = 0; i < SmallObjectPools::kChunkCount; ++i)
+        EXPECT_EQ(pool(i).usedCount(), 0) << i;
+    EXPECT_EQ(pools.allocate(40, true), pooled);
+    pools.deallocate(pooled, true, 40);
 }
 
 TEST_F(SmallObjects, APooledBlockFreedOnAnotherThreadGoesBackThroughTheMainThread) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -54,8 +55,16 @@ TEST(KernelEvent, SetFromAnotherThreadEndsAnEndlessWait) {
 TEST(KernelEvent, ClosingTheEventDuringAWaitAbandonsIt) {
     HANDLE event = CreateEventA(nullptr, FALSE, FALSE, nullptr);
     DWORD result = 0;
-    std::thread waiter([&] { result = WaitForSingleObject(event, INFINITE); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::atomic<bool> started{false};
+    std::thread waiter([&] {
+        started = true;
+        result = WaitForSingleObject(event, INFINITE);
+    });
+    // A handle closed before the wait begins is the caller's error, not what this test is about: let the
+    // waiter reach its wait first, however slowly its thread starts on a loaded machine.
+    while (!started)
+        std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     CloseHandle(event);
     waiter.join();
     EXPECT_EQ(result, WAIT_ABANDONED);
@@ -102,10 +111,12 @@ TEST(KernelThread, OnlyTheRecordedMainThreadIsMain) {
         {
             bool beforeRecording = false;
             std::thread([&] { beforeRecording = MacIsMainThread(); }).join();
+            bool recordedBefore = MacMainThreadRecorded();
             MacPrepareMainThread();
             bool otherThread = true;
             std::thread([&] { otherThread = MacIsMainThread(); }).join();
-            std::exit(beforeRecording && !otherThread && MacIsMainThread() ? 0 : 1);
+            bool recordedNow = MacMainThreadRecorded();
+            std::exit(beforeRecording && !recordedBefore && recordedNow && !otherThread && MacIsMainThread() ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }

@@ -87,6 +87,21 @@ TEST_F(ConsoleTest, CommandLinesInOrder) {
         EXPECT_EQ(command(c.line), c.expected) << c.line;
 }
 
+TEST_F(ConsoleTest, AConstantCodeNamesWithoutThePrefixLivesAsLongAsItsLevel) {
+    // Plain words are searched for only while some level holds such a constant.
+    EXPECT_EQ(command("echo speed Speed"), "3|speedSpeed");
+    mConsole->incDepth();
+    EXPECT_TRUE(mConsole->addConstant("SPEED", "9"));
+    EXPECT_TRUE(mConsole->addConstant("C_upper", "u"));
+    EXPECT_EQ(command("echo speed c_UPPER"), "3|9u");
+    mConsole->incDepth();
+    EXPECT_EQ(command("echo speed"), "3|9");
+    mConsole->decDepth();
+    mConsole->decDepth();
+    EXPECT_EQ(command("echo speed"), "3|speed");
+    EXPECT_EQ(command("echo c_upper"), "2|Unknown constant c_upper!");
+}
+
 TEST_F(ConsoleTest, AccessDecidesWhichBindingsRun) {
     EXPECT_EQ(command("Test.add 1 2", EndUserAccess), "2|Unauthorised method!");
     EXPECT_EQ(command("Test.user x", EndUserAccess), "0|user:x");

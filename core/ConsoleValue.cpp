@@ -1,0 +1,42 @@
+#include "core/ConsoleValue.h"
+
+namespace quor::tal2::console {
+
+namespace {
+
+struct SpareStream {
+    std::istringstream stream;
+    bool inUse = false;
+};
+
+thread_local SpareStream tSpare;
+
+}  // namespace
+
+InputText::InputText(const std::string& text) {
+    if (tSpare.inUse) {
+        mStream = new std::istringstream(text);
+        mOwned = true;
+        return;
+    }
+    tSpare.inUse = true;
+    mStream = &tSpare.stream;
+    mOwned = false;
+    // Everything a fresh stream would have: no error state, default format, the new text.
+    mStream->clear();
+    mStream->exceptions(std::ios_base::goodbit);
+    mStream->flags(std::ios_base::skipws | std::ios_base::dec);
+    mStream->width(0);
+    mStream->precision(6);
+    mStream->fill(' ');
+    mStream->str(text);
+}
+
+InputText::~InputText() {
+    if (mOwned)
+        delete mStream;
+    else
+        tSpare.inUse = false;
+}
+
+}  // namespace quor::tal2::console

@@ -1,0 +1,24 @@
+#pragma once
+// Shared by the fuzz targets: a check that stops the run with the input kept, choices drawn
+// deterministically from the input, and reading every file a file system lists.
+#include "io/api/IFileSystem.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <string>
+
+namespace tarvos::fuzz {
+
+// Aborts with the message when a promise of the code under test does not hold; libFuzzer keeps the
+// input that broke it.
+void require(bool condition, const char* what);
+
+// A generator seeded from the input's bytes, so that a saved input replays the same choices.
+std::minstd_rand generatorFor(const std::uint8_t* data, std::size_t size);
+
+// Every file listed below directory (recursively), read twice: as a stream in pieces of random size,
+// then again with readFile. Where both deliver bytes they must agree. Each file is read up to 1 MiB.
+void readEveryFile(quor::tal2::io::IFileSystem* files, const std::string& directory, std::minstd_rand& random);
+
+}  // namespace tarvos::fuzz

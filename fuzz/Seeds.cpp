@@ -1,0 +1,113 @@
+// Writes the seed corpora of the fuzz targets, made by the project's own writers: packed archives by the
+// packer, zip archives by the zip tool, typed values by the stream writers, and small scripts.
+//   tarvos-fuzz-seeds <folder>    one sub-folder per target, one file per seed
+#include "fuzz/StreamOps.h"
+#include "io/api/ArchiveIds.h"
+#include "io/api/IFlatArchive.h"
+#include "tests/support/ArchiveWriter.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ZipWriter.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tarvos::test;
+using tarvos::fuzz::StreamKind;
+using tarvos::fuzz::StreamOp;
+namespace fs = std::filesystem;
+
+void writeSeeds(const fs::path& folder, const std::vector<std::string>& seeds) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+        std::ofstream out(folder / ("seed-" + std::to_string(i)), std::ios::binary);
+        out.write(seeds[i].data(), static_cast<std::streamsize>(seeds[i].size()));
+    }
+}
+
+std::vector<std::string> packedArchives() {
+    using quor::tal2::io::FAC_LZO;
+    std::vector<ArchiveFile> files = {
+        {"objects/a.con", "run b.con\n"}, {"objects/v/b.con", textBytes(40000)}, {"objects/e.con", ""}};
+    return {packArchive(files), packArchive(files, {FAC_LZO}),
+            packArchive({{"objects/x", noiseBytes(3000)}, {"objects/y/z.dds", textBytes(70000)}}, {FAC_LZO, 64}),
+            packArchive({{"Objects/Mixed\\Case.con", "x"}}, {quor::tal2::io::FAC_NONE, 2048}),
+            packArchive({{"elsewhere/a.con", "outside the mount base"}}, {quor::tal2::io::FAC_NONE, 0, 0x7a5e1001}),
+            packArchive({})};
+}
+
+std::vector<std::string> zipArchives() {
+    TempDir dir;
+    dir.write("src/maps/a.con", "run x/b.con\n");
+    dir.write("src/maps/x/b.con", textBytes(6000));
+    dir.write("src/maps/empty.txt", "");
+    dir.write("src/other/c.con", "c");
+    return {zipFolder(dir.path() / "src", "-0", "0123456789"), zipFolder(dir.path() / "src", "-9"),
+            zipFolder(dir.path() / "src" / "maps", "-1")};
+}
+
+std::vector<std::string> streamPrograms() {
+    using Op = StreamOp;
+    return {
+        tarvos::fuzz::streamSeed(StreamKind::Memory,
+                                 {Op::SafeBool, Op::SafeByte, Op::SafeShort, Op::SafeInt, Op::SafeUInt, Op::SafeU64,
+                                  Op::SafeFloat, Op::SafeString, Op::SafeVec3},
+                                 1),
+        tarvos::fuzz::streamSeed(StreamKind::SmallBuffer,
+                                 {Op::SafeShortVector, Op::SafeStringVector, Op::SafeByteVector, Op::SafeIntMap,
+                                  Op::SafeVec3Map, Op::Seek, Op::Clone, Op::SafeString},
+                                 2),
+        tarvos::fuzz::streamSeed(StreamKind::DefaultBuffer,
+                                 {Op::Bool, Op::Byte, Op::Short, Op::Int, Op::UInt, Op::U64, Op::Float, Op::String,
+                                  Op::Vec3, Op::Box, Op::IntVector, Op::StringVector, Op::Vec3Vector, Op::Raw, Op::Skip},
+                                 3),
+    };
+}
+
+// Script text with the mode byte of the console targets in front.
+std::string withMode(unsigned char mode, const std::string& text) { return std::string(1, static_cast<char>(mode)) + text; }
+
+const char* const kScripts[] = {
+    "var v_x = 1\nconst c_k = 2\necho v_x c_k \"a b\" c_GIMenu\n",
+    "if v_arg1 == 1\n  echo one\nelseIf v_arg1\n  echo other\nelse\n  echo none\nendIf\n",
+    "var v_i = 0\nwhile v_i < 3\n  Utils.mathExprI v_i + 1 -> v_i\nendWhile\necho v_i\n",
+    "beginRem\n ignored\nendRem\nbeginNoExecution\nConsole.echo 0\nendNoExecution\nrem a remark\n",
+    "alias g \"echo hi\"\ng there\nlistalias\nunalias g\n",
+    "Utils.mathExprV3 1/2/3 sub 1/1/1 -> v_v\nUtils.expr v_v == 0/1/2\nUtils.modI -7 0\nUtils.getV3X 1/2/3\n",
+    "Console.maxLineSize 20\nConsole.listVariables\nConsole.listConstants c_GI\nConsole.getArgumentTypes Utils.modI\n",
+    "run a 1 2\ninclude b x\nrun Settings/settings\nrun scripts/archived 7\nreturn\n",
+    "FileManager.fileExists a.con\nFileManager.copyFile a.con temp:/c.con 0\nFileManager.deleteFile temp:/c.con\n",
+    "ControlMap.create fuzzMap\nControlMap.setButtonRiseTime 0.5\nInputDevices.setAxisScale 1 0 2\n",
+    "Debug.turnOffAllDebug 0\nProfiler.enable 1\nConsoleProfiler.startTimer t\nMemory.info\n",
+};
+
+// Each script with full access and the other mode bits counting up, then one more seed.
+std::vector<std::string> consoleSeeds(std::string last) {
+    std::vector<std::string> seeds;
+    unsigned char mode = 0;
+    for (const char* script : kScripts)
+        seeds.push_back(withMode(mode++ | 4, script));
+    seeds.push_back(std::move(last));
+    return seeds;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        return 2;
+    }
+    const fs::path folder = argv[1];
+    writeSeeds(folder / "packed_archive", packedArchives());
+    writeSeeds(folder / "zip_archive", zipArchives());
+    writeSeeds(folder / "stream_reads", streamPrograms());
+    writeSeeds(folder / "console_line", consoleSeeds(withMode(3, "echo hi\nCons~\n\x1b[A\n")));
+    writeSeeds(folder / "console_script", consoleSeeds(withMode(4, "echo depth v_arg1\nrun fuzz v_arg1\n")));
+    return 0;
+}

@@ -1,7 +1,10 @@
 #pragma once
-// The current game, as far as the world's drawing and its simple objects use it.
+// The current game, as far as the world's drawing, its simple objects and the object administration use
+// it.
 #include "core/IBase.h"
 #include "core/Vector.h"
+
+#include <string>
 
 namespace quor::tal2::world {
 class IObject;
@@ -30,6 +33,8 @@ public:
         const Vec3& relativePosition, int material, int otherMaterial) = 0;
     virtual void handleCollisionForProjectile(IObject* object, IObject* other, const Vec3& speed,
         const Vec3& second, const Vec3& relativePosition, int material, int otherMaterial) = 0;
+    // The folder of the loaded level, ending with a separator, so that a file name can follow directly.
+    virtual std::string getGameLevelPath() = 0;
 
 protected:
     ~IGame() = default;

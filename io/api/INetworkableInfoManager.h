@@ -5,6 +5,7 @@
 #include "core/IBase.h"
 
 #include <string>
+#include <vector>
 
 namespace quor::tal2::io {
 
@@ -19,6 +20,7 @@ public:
     static constexpr unsigned int IID = IID_INetworkableInfo;
 
     virtual float getBasePriority() const = 0;
+    virtual const std::string& getName() const = 0;
 
 protected:
     ~INetworkableInfo() = default;
@@ -30,6 +32,10 @@ public:
 
     // The settings of that name, or null.
     virtual INetworkableInfo* getInfo(const std::string& name) = 0;
+    // The settings that networkable objects use, without references added.
+    virtual void getAllUsedTemplates(std::vector<INetworkableInfo*>& infos) = 0;
+    // The script the settings of that name were made by; empty when none is known.
+    virtual std::string getWorkingFolderAndFile(const std::string& name) = 0;
 
 protected:
     ~INetworkableInfoManager() = default;

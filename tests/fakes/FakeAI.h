@@ -1,7 +1,7 @@
 #pragma once
 // The bots as world objects meet them: the AI and weapon parts of objects (inits counted), template
-// managers that know one template each and hand out the one part they keep, and an AI main object that
-// records the AI parts it hears of.
+// managers that know one template each and hand out the one part they keep (and report the script files
+// the test gives them), and an AI main object that records the AI parts it hears of.
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "game/ai/api/AITemplates.h"
@@ -25,8 +25,19 @@ struct BotsPart : quor::tal2::RefCounted<I> {
 using FakeAIObject = BotsPart<quor::gw::ai::IAIObject, quor::gw::ai::IID_IAIObject>;
 using FakeWeapon = BotsPart<quor::gw::ai::IWeapon, quor::gw::ai::IID_IWeapon>;
 
+// A bots' template manager that reports the script files the test gives it.
+template <class Manager>
+struct UsedFilesOf : Manager {
+    void getAllUsedTemplateFiles(std::vector<std::string>& files) override {
+        files.insert(files.end(), usedFiles.begin(), usedFiles.end());
+    }
+    std::vector<std::string> usedFiles;
+};
+using FakeAITemplatePlugIns = UsedFilesOf<quor::gw::ai::AITemplatePlugInManager>;
+using FakeKitTemplates = UsedFilesOf<quor::gw::ai::KitTemplateManager>;
+
 // Knows the AI template "tankAI"; the one part it makes keeps a reference of the templates' own.
-struct FakeAITemplates : quor::gw::ai::AITemplateManager, quor::gw::ai::AITemplate {
+struct FakeAITemplates : UsedFilesOf<quor::gw::ai::AITemplateManager>, quor::gw::ai::AITemplate {
     quor::gw::ai::AITemplate* getTemplate(const std::string& name) override {
         return name == "tankAI" ? this : nullptr;
     }
@@ -37,7 +48,7 @@ struct FakeAITemplates : quor::gw::ai::AITemplateManager, quor::gw::ai::AITempla
 };
 
 // Knows the weapon template "rifle"; the one part it makes keeps a reference of the templates' own.
-struct FakeWeaponTemplates : quor::gw::ai::WeaponTemplateManager, quor::gw::ai::WeaponTemplate {
+struct FakeWeaponTemplates : UsedFilesOf<quor::gw::ai::WeaponTemplateManager>, quor::gw::ai::WeaponTemplate {
     quor::gw::ai::WeaponTemplate* getTemplate(const std::string& name) override {
         return name == "rifle" ? this : nullptr;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // An in-memory archive for file-manager tests: entries by path (matched ignoring case and separators,
 // as the real archives do), handed out as memory streams; every call is recorded. It also serves as a
-// fake base file system (written() gives what went through a stream opened for writing; WritableDisk also
-// keeps what writeFile writes). FakeArchiveHandler opens prepared archives by their file path.
+// fake base file system (written() gives what went through a stream opened for writing, and the file reads
+// back so; WritableDisk also keeps what writeFile writes). FakeArchiveHandler opens prepared archives by their file path.
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "core/StringHelpers.h"
@@ -27,7 +27,10 @@ public:
     // The last write time getFileInfo reports (1234 unless set).
     void setTime(const std::string& path, std::uint64_t time) { mEntries[key(path)].time = time; }
     bool has(const std::string& path) const { return mEntries.count(key(path)) != 0; }
-    const std::string& content(const std::string& path) { return mEntries[key(path)].content; }
+    const std::string& content(const std::string& path) {
+        keepWritten(key(path));
+        return mEntries[key(path)].content;
+    }
 
     // What the last stream opened for writing on the path holds now; empty when none was opened.
     std::string written(const std::string& path) {
@@ -45,6 +48,8 @@ public:
             return nullptr;
         if (mode == io::FM_CREATE || !exists)
             add(path, "");
+        else
+            keepWritten(key(path));
         auto* stream = new io::MemStream();
         const std::string& data = mEntries[key(path)].content;
         stream->write(data.data(), static_cast<unsigned int>(data.size()));
@@ -117,6 +122,16 @@ private:
     };
     static std::string key(const std::string& path) {
         return getLowerCase(io::FileManager::lookupForm(getFixPathDelimiters(path, '/')));
+    }
+    // The entry takes what was written to it so far.
+    void keepWritten(const std::string& k) {
+        auto found = mWritten.find(k);
+        auto entry = mEntries.find(k);
+        if (found == mWritten.end() || entry == mEntries.end())
+            return;
+        const unsigned int size = found->second->getSize();
+        entry->second.content =
+            size ? std::string(reinterpret_cast<const char*>(found->second->getPtr()), size) : std::string();
     }
 
     io::IArchiveHandler* mHandler;

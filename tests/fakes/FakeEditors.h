@@ -1,8 +1,11 @@
 #pragma once
-// An object editor that records what the object administration asks of it.
+// An object editor that records what the object administration and the editor commands ask of it: the
+// operations that act go to a call log, the settings are kept as given.
 #include "tools/api/IObjectEditor.h"
 #include "world/api/IObjectTemplate.h"
 
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,8 @@ namespace tarvos::test {
 class FakeObjectEditor : public quor::tal2::tool::IObjectEditor {
 public:
     using IObjectTemplate = quor::tal2::world::IObjectTemplate;
+    using ObjectEditorState = quor::tal2::tool::ObjectEditorState;
+    using Vec3 = quor::tal2::Vec3;
 
     void deactivateAllObjects() override { calls.push_back("deactivateAllObjects"); }
     void deactivateTabObject() override { calls.push_back("deactivateTabObject"); }
@@ -20,12 +25,68 @@ public:
     void quickReload(const IObjectTemplate* objectTemplate, bool keepPositions) override {
         calls.push_back("quickReload " + nameOf(objectTemplate) + (keepPositions ? " keep" : ""));
     }
+    // The templates named in notDeletable are not.
+    bool isTemplateDeletable(const IObjectTemplate* objectTemplate) override {
+        return !objectTemplate || !notDeletable.count(objectTemplate->getName());
+    }
+
+    void enable() override { calls.push_back("enable"); }
+    void disable() override { calls.push_back("disable"); }
+
+    bool getFixToGround() override { return fixToGround; }
+    void setFixToGround(bool on) override { fixToGround = on; }
+    float getFixToGroundHeight() override { return fixToGroundHeight; }
+    void setFixToGroundHeight(float height) override { fixToGroundHeight = height; }
+    ObjectEditorState getState() override { return state; }
+    void setState(ObjectEditorState s) override { state = s; }
+    void moveAllObjects(const Vec3& offset) override { calls.push_back("moveAllObjects " + text(offset)); }
+    void randAllObjectsOfTemplate(const IObjectTemplate* objectTemplate) override {
+        calls.push_back("randAllObjectsOfTemplate " + nameOf(objectTemplate));
+    }
+    quor::tal2::tool::RandomPlacement& getRandomPlacement() override { return placement; }
+    void viewMesh(const std::string& geometryType, const std::string& meshName) override {
+        calls.push_back("viewMesh " + geometryType + " " + meshName);
+    }
+
+    bool isStrafing() override { return strafing; }
+    void setStrafing(bool on) override { strafing = on; }
+    void setForceCameraToGround(bool on) override { forceCameraToGround = on; }
+    void setCameraHeight(float height) override { cameraHeight = height; }
+    void setCameraPosition(const Vec3& position) override { calls.push_back("setCameraPosition " + text(position)); }
+    void setRotatingAxisYPR(bool yaw, bool pitch, bool roll) override { rotatingAxes = {yaw, pitch, roll}; }
+    void getRotatingAxisYPR(bool& yaw, bool& pitch, bool& roll) override {
+        yaw = rotatingAxes[0], pitch = rotatingAxes[1], roll = rotatingAxes[2];
+    }
+    void setPositionAxisDUR(bool direction, bool up, bool right) override { positionAxes = {direction, up, right}; }
+    void getPositionAxisDUR(bool& direction, bool& up, bool& right) override {
+        direction = positionAxes[0], up = positionAxes[1], right = positionAxes[2];
+    }
+    void enableChildEditing() override { childEditing = true; }
+    void disableChildEditing() override { childEditing = false; }
+    void showObjectEditorObjects(bool on) override { showObjects = on; }
 
     std::vector<std::string> calls;
+    std::set<std::string> notDeletable;
+    bool fixToGround = false;
+    float fixToGroundHeight = 0.0f;
+    ObjectEditorState state = ObjectEditorState::SELECT;
+    quor::tal2::tool::RandomPlacement placement;
+    bool strafing = true;
+    bool forceCameraToGround = false;
+    float cameraHeight = 2.0f;
+    std::vector<bool> rotatingAxes{true, true, true};
+    std::vector<bool> positionAxes{true, true, true};
+    bool childEditing = false;
+    bool showObjects = false;
 
 private:
     static std::string nameOf(const IObjectTemplate* objectTemplate) {
         return objectTemplate ? objectTemplate->getName() : std::string("null");
+    }
+    static std::string text(const Vec3& v) {
+        std::ostringstream out;
+        out << v;
+        return out.str();
     }
 };
 

@@ -1,10 +1,13 @@
 #pragma once
 // The effect objects as the world meets them: an effect bundle template with its drawing distance
-// (its objects are plain player objects), and a decal manager that hands out the emitter it owns.
+// (its objects are plain player objects), a decal manager that hands out the emitter it owns, and an
+// emitter template that emits the template the test names.
+#include "core/IModule.h"
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "world/api/IDecalEmitter.h"
 #include "world/api/IEffectBundleTemplate.h"
+#include "world/api/IEmitterTemplate.h"
 #include "world/object/Object.h"
 #include "world/template/ObjectTemplate.h"
 
@@ -23,6 +26,22 @@ public:
     float getDrawingDistance() const override { return drawingDistance; }
 
     float drawingDistance = 50;
+};
+
+// Makes no objects.
+class FakeEmitterTemplate : public quor::tal2::RefCountedExtends<
+                                quor::tal2::world::CountedTemplate<quor::tal2::world::ObjectTemplate>,
+                                quor::tal2::world::IEmitterTemplate> {
+public:
+    unsigned int getClassID() const override { return quor::tal2::world::CID_EmitterTemplate; }
+    quor::tal2::world::IObject* createObject() override { return nullptr; }
+    const std::string& getTemplate() override { return emitted; }
+
+    static quor::tal2::IBase* create(unsigned int iid, quor::tal2::IBase* outer) {
+        return quor::tal2::standardFactory<FakeEmitterTemplate>(iid, outer);
+    }
+
+    std::string emitted;
 };
 
 class FakeDecalEmitter : public quor::tal2::RefCounted<quor::tal2::world::IDecalEmitter> {};

@@ -1,10 +1,16 @@
 #pragma once
 // The game's objects as the world's base kinds meet them: a vehicle (a player control object that may
 // be occupied or held by a spawner, with the seat and view settings the test gives it), an object
-// spawner, and a soldier that logs what the camera tells it.
+// spawner, and a soldier that logs what the camera tells it; templates of a class the test names (the
+// game's and the vehicles' kinds that are only told apart by class), a control point that is a spawn
+// point as well, and a weapon template that names its projectile.
+#include "core/IModule.h"
+#include "world/api/IFireArmsTemplate.h"
 #include "world/api/IPlayerControlObject.h"
 #include "world/api/ISoldierView.h"
+#include "world/api/ISpawnPointManager.h"
 #include "world/template/SimpleObject.h"
+#include "world/template/TemplateKind.h"
 
 #include <string>
 #include <vector>
@@ -65,6 +71,32 @@ public:
 
     Mat4 shake;
     std::vector<std::string> calls;
+};
+
+// A template of the class, whose objects are of the class Made.
+template <unsigned int ClassId, class Made = SimpleObject>
+class TemplateOfClass : public TemplateKind<TemplateOfClass<ClassId, Made>, Made, ClassId> {};
+
+// A control point that is a spawn point as well.
+class SpawningObject : public RefCountedExtends<SimpleObject, ISpawnPoint> {
+public:
+    using RefCountedExtends::RefCountedExtends;
+    unsigned int getSpawnId() override { return 0; }
+    bool spawn(IObject*, float) override { return false; }
+    bool isOccupied(float) override { return false; }
+};
+
+// A weapon template (class 38036) that fires the projectile template the test names.
+class FakeFireArmsTemplate : public RefCountedExtends<TemplateOfClass<38036>, IFireArmsTemplate> {
+public:
+    const std::string& getProjectileTemplate() override { return projectile; }
+
+    static IBase* create(unsigned int iid, IBase* outer) { return standardFactory<FakeFireArmsTemplate>(iid, outer); }
+
+    std::string projectile;
+
+protected:
+    ~FakeFireArmsTemplate() override = default;
 };
 
 }  // namespace tarvos::test

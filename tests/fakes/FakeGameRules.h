@@ -140,8 +140,11 @@ public:
         log.push_back(line.str());
     }
 
+    std::string getGameLevelPath() override { return levelPath; }
+
     CallLog& log;
     int status = 1;
+    std::string levelPath;
     bool isServer = true;
     bool aiLevel = false;
 };

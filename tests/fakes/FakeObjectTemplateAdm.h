@@ -45,6 +45,23 @@ public:
     std::string listTextures() override { return {}; }
     std::string printObjectCreationScript(IObject*) override { return {}; }
     std::string printTemplateCreationScript(const IObjectTemplate*) override { return {}; }
+    bool saveTemplate(const IObjectTemplate*) override { return false; }
+    bool saveTemplateToFile(const std::string&) override { return false; }
+    bool saveTemporaryVehicleTemplate(const IObjectTemplate*) override { return false; }
+    bool saveAllTemplates(const GamePath&) override { return false; }
+    bool saveAllSpawnTemplates(const GamePath&, bool, bool, bool) override { return false; }
+    bool saveAllObjects(const GamePath&, bool, bool, bool) override { return false; }
+    bool saveAllSpawners() override { return true; }
+    void saveSpawners(bool, bool, bool) override {}
+    bool saveAllTemplatesAndObjects(const GamePath&, const GamePath&) override { return false; }
+    bool loadAllObjects(const GamePath&, const std::string&) override { return false; }
+    bool loadAllTemplates(const GamePath&, const std::string&) override { return false; }
+    bool loadAllTemplatesAndObjects(const GamePath&, const std::string&, const GamePath&, const std::string&) override {
+        return false;
+    }
+    bool saveAllUsedTemplates(const GamePath&) override { return false; }
+    void saveAllEffects() override {}
+    int saveTemplateTreeStructure(const std::string&, const GamePath&) override { return 0; }
     bool setShowEntryPoints(bool on) override { return on; }
     bool getShowEntryPoints() override { return false; }
     void setSaveVehicles(bool) override {}

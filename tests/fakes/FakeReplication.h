@@ -8,6 +8,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tarvos::test {
 
@@ -29,11 +31,14 @@ public:
 
 class FakeNetworkableInfo : public quor::tal2::RefCounted<quor::tal2::io::INetworkableInfo> {
 public:
-    explicit FakeNetworkableInfo(float basePriority = 0.75f) : basePriority(basePriority) {}
+    explicit FakeNetworkableInfo(float basePriority = 0.75f, std::string name = std::string())
+        : basePriority(basePriority), name(std::move(name)) {}
 
     float getBasePriority() const override { return basePriority; }
+    const std::string& getName() const override { return name; }
 
     float basePriority;
+    std::string name;
 };
 
 class FakeNetworkableInfoManager : public CountedFake<quor::tal2::io::INetworkableInfoManager> {
@@ -42,8 +47,17 @@ public:
         auto it = infos.find(name);
         return it == infos.end() ? nullptr : it->second;
     }
+    void getAllUsedTemplates(std::vector<quor::tal2::io::INetworkableInfo*>& list) override {
+        list.insert(list.end(), used.begin(), used.end());
+    }
+    std::string getWorkingFolderAndFile(const std::string& name) override {
+        auto it = files.find(name);
+        return it == files.end() ? std::string() : it->second;
+    }
 
     std::map<std::string, quor::tal2::io::INetworkableInfo*> infos;
+    std::vector<quor::tal2::io::INetworkableInfo*> used;
+    std::map<std::string, std::string> files;  // the script of each settings name
 };
 
 }  // namespace tarvos::test

@@ -76,15 +76,20 @@ void ScriptReadBack::expectScriptReadsBack(const std::string& templateName, cons
 }
 
 void ScriptReadBack::expectSettingsReadBack(const std::string& create, const std::vector<ScriptSetting>& settings) {
-    expectSettingsReadBack(create, settings, Keeper{deleteAllTemplates, [] { return scriptOf(activeTemplate()); }});
+    expectSettingsReadBack(create, settings, templateKeeper());
 }
 
 void ScriptReadBack::expectSettingsReadBack(const std::string& create, const std::vector<ScriptSetting>& settings,
     const ScriptStore& store) {
-    const Keeper keeper{[this, &store] { EXPECT_EQ(run(store.deleteLine), "") << store.deleteLine; },
+    const auto clear = [this, &store] { EXPECT_EQ(run(store.deleteLine), "") << store.deleteLine; };
+    const Keeper keeper{clear,
         [this, &store] {
             EXPECT_EQ(run(store.saveLine), "1") << store.saveLine;
             return mDisk.written(store.savedFile);
+        },
+        [this, clear](const std::string& savedText) {
+            clear();
+            EXPECT_EQ(runScript(kSavedScript, savedText), "");
         }};
     expectSettingsReadBack(create, settings, keeper);
 }
@@ -123,13 +128,36 @@ std::string ScriptReadBack::saved(const Keeper& keeper, const std::string& creat
 
 std::vector<std::string> ScriptReadBack::reloaded(const Keeper& keeper, const std::string& savedText,
     const std::vector<const ScriptSetting*>& settings) {
-    keeper.clear();
-    EXPECT_EQ(runScript(kSavedScript, savedText), "");
+    keeper.reload(savedText);
     std::vector<std::string> reads;
     for (const ScriptSetting* setting : settings)
         reads.push_back(run(setting->read));
     EXPECT_EQ(keeper.save(), savedText) << "written again";
     return reads;
+}
+
+ScriptReadBack::Keeper ScriptReadBack::templateKeeper() {
+    if (!mRoute)
+        return Keeper{deleteAllTemplates, [] { return scriptOf(activeTemplate()); },
+            [this](const std::string& savedText) {
+                deleteAllTemplates();
+                EXPECT_EQ(runScript(kSavedScript, savedText), "");
+            }};
+    const SaveRoute route = *mRoute;
+    return Keeper{deleteAllTemplates,
+        [this, route] {
+            EXPECT_EQ(run(route.saveLine), "1") << route.saveLine;
+            return mDisk.content(route.savedFile);
+        },
+        [this, route](const std::string&) {
+            const std::size_t seen = console().getOutputHistory().size();
+            EXPECT_EQ(run(route.loadLine), "1") << route.loadLine;
+            EXPECT_EQ(console().getOutputHistory().size(), seen) << "the saved lines ran with a message";
+            world::IObjectTemplateManager* templates = world::objectTemplateManager;
+            if (templates && !templates->getTemplateList().empty())
+                templates->setActiveObjectTemplate(
+                    const_cast<world::IObjectTemplate*>(templates->getTemplateList().back().get()));
+        }};
 }
 
 }  // namespace tarvos::test

@@ -12,6 +12,11 @@
 //       {"ObjectTemplate.mass 1234.5678", "ObjectTemplate.mass", "1234.5677"},
 //       {"ObjectTemplate.isBundable 0", "ObjectTemplate.isBundable", "0"},
 //   });
+//
+// By default the template's own lines are saved and run again. A save route goes through console commands
+// instead (the object administration's save and load):
+//
+//   scripts.setSaveRoute({"ObjectTemplate.saveAll", "object/ObjectTemplates.con", "ObjectTemplate.loadAll"});
 #include "tests/fakes/FakeArchive.h"
 
 #include <functional>
@@ -24,6 +29,15 @@ class IObjectTemplate;
 }
 
 namespace tarvos::test {
+
+// Saving through a console line that writes the templates into a file (and prints "1"), and loading
+// through one that deletes every template and runs that file (and prints "1"); the template the file
+// makes last is then the one read.
+struct SaveRoute {
+    std::string saveLine;
+    std::string savedFile;
+    std::string loadLine;
+};
 
 // One setting of a template: the lines that set it, the line that reads it and what that read gives
 // (without one: what it gave before the save, for values whose text is awkward to foresee).
@@ -46,6 +60,8 @@ class ScriptReadBack {
 public:
     explicit ScriptReadBack(FakeArchive& disk) : mDisk(disk) {}
 
+    void setSaveRoute(SaveRoute route) { mRoute = std::move(route); }
+
     // Runs the text as the script file name; what the console printed meanwhile, lines joined by "\n".
     std::string runScript(const std::string& name, const std::string& text);
     // Runs one line the way a script line runs: its result, or the console's refusal.
@@ -62,7 +78,8 @@ public:
     // the create line (which leaves the new template active) and the set lines, saves the template's
     // lines, deletes every template, runs the saved lines alone, and expects every read line to give
     // the same text as before the save, and each setting on its own to give its expected text before
-    // and after. The saved lines must run without a message and be written again unchanged.
+    // and after. The saved lines must run without a message and be written again unchanged. With a save
+    // route, "saves" and "runs the saved lines" are its two lines.
     void expectSettingsReadBack(const std::string& create, const std::vector<ScriptSetting>& settings);
     // The same for things of the store: saved by its save line, deleted by its delete line, and reloaded by
     // running the saved file.
@@ -70,10 +87,11 @@ public:
         const ScriptStore& store);
 
 private:
-    // How the things under test are forgotten and written back.
+    // How the things under test are forgotten, written back and rebuilt from what was written.
     struct Keeper {
         std::function<void()> clear;
         std::function<std::string()> save;
+        std::function<void(const std::string&)> reload;
     };
 
     void expectSettingsReadBack(const std::string& create, const std::vector<ScriptSetting>& settings,
@@ -84,8 +102,12 @@ private:
     // The reads of the settings after the saved lines ran alone.
     std::vector<std::string> reloaded(const Keeper& keeper, const std::string& savedText,
         const std::vector<const ScriptSetting*>& settings);
+    // Templates: the active template's lines, or the route's file after its save line; rebuilt from the
+    // saved text alone, or by the route's load line.
+    Keeper templateKeeper();
 
     FakeArchive& mDisk;
+    std::optional<SaveRoute> mRoute;
 };
 
 }  // namespace tarvos::test

@@ -1,10 +1,22 @@
 #include "tools/admin/ObjectModule.h"
 
+#include "tools/admin/ObjectEditorCommands.h"
 #include "tools/admin/ObjectTemplateAdmCommands.h"
 
 namespace quor::tal2::tool {
 
-const ConsoleObjectList& ObjectModule::consoleObjects() { return objectTemplateAdmCommands().objects(); }
+const ConsoleObjectList& ObjectModule::consoleObjects() {
+    static const ConsoleObjectList objects = [] {
+        ConsoleObjectList all = objectTemplateAdmCommands().objects();
+#ifndef TARVOS_DEDICATED
+        // The object editor's commands exist in the game only.
+        const ConsoleObjectList& editor = objectEditorCommands().objects();
+        all.insert(all.end(), editor.begin(), editor.end());
+#endif
+        return all;
+    }();
+    return objects;
+}
 
 ObjectModule::~ObjectModule() {
     if (objectTemplateAdm == &mAdministrator)

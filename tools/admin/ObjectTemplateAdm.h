@@ -1,12 +1,17 @@
 #pragma once
 // The object administrator (tools/api/IObjectTemplateAdm.h): it calls the object and template managers,
 // the terrain, the object editor and the console; its own state is the layer table, two switches, the
-// default save files and the script text buffer. The tools' object module owns the one instance and puts
-// it in the slot. In the dedicated server deleteObject and deleteAllObjects do nothing.
+// default save files and the script text buffer. Saving and loading scripts is done by the template and
+// object scripts it hands them to. The tools' object module owns the one instance and puts it in the slot.
+// In the dedicated server deleteObject and deleteAllObjects do nothing.
 #include "core/Matrix4.h"
 #include "core/SmartPtr.h"
 #include "io/api/IStream.h"
 #include "tools/admin/LayerTable.h"
+#include "tools/admin/ObjectKinds.h"
+#include "tools/admin/ObjectScripts.h"
+#include "tools/admin/ScriptFlattening.h"
+#include "tools/admin/TemplateScripts.h"
 #include "tools/api/IObjectTemplateAdm.h"
 
 #include <vector>
@@ -49,6 +54,47 @@ public:
     std::string listTextures() override;
     std::string printObjectCreationScript(world::IObject* object) override;
     std::string printTemplateCreationScript(const world::IObjectTemplate* objectTemplate) override;
+
+    bool saveTemplate(const world::IObjectTemplate* objectTemplate) override {
+        return scripts::saveTemplate(objectTemplate);
+    }
+    bool saveTemplateToFile(const std::string& templateName) override {
+        return scripts::saveTemplateToFile(templateName);
+    }
+    bool saveTemporaryVehicleTemplate(const world::IObjectTemplate* objectTemplate) override {
+        return scripts::saveTemporaryVehicleTemplate(objectTemplate);
+    }
+    bool saveAllTemplates(const io::GamePath& file) override { return scripts::saveAllTemplates(file); }
+    bool saveAllSpawnTemplates(const io::GamePath& file, bool spawnPoints, bool objectSpawners,
+        bool controlPoints) override {
+        return scripts::saveAllSpawnTemplates(file, {spawnPoints, objectSpawners, controlPoints});
+    }
+    bool saveAllObjects(const io::GamePath& file, bool spawnPoints, bool objectSpawners, bool controlPoints) override {
+        return scripts::saveAllObjects(file, {spawnPoints, objectSpawners, controlPoints}, mSaveVehicles);
+    }
+    bool saveAllSpawners() override { return scripts::saveAllSpawners(mSaveVehicles); }
+    void saveSpawners(bool spawnPoints, bool objectSpawners, bool controlPoints) override {
+        scripts::saveSpawners({spawnPoints, objectSpawners, controlPoints}, mSaveVehicles);
+    }
+    bool saveAllTemplatesAndObjects(const io::GamePath& objectFile, const io::GamePath& templateFile) override {
+        return saveAllTemplates(templateFile) && saveAllObjects(objectFile, false, false, false);
+    }
+    bool loadAllObjects(const io::GamePath& file, const std::string& folder) override {
+        return scripts::loadAllObjects(*this, file, folder);
+    }
+    bool loadAllTemplates(const io::GamePath& file, const std::string& folder) override {
+        return scripts::loadAllTemplates(*this, file, folder);
+    }
+    bool loadAllTemplatesAndObjects(const io::GamePath& objectFile, const std::string& objectFolder,
+        const io::GamePath& templateFile, const std::string& templateFolder) override {
+        const bool templates = loadAllTemplates(templateFile, templateFolder);
+        return loadAllObjects(objectFile, objectFolder) && templates;
+    }
+    bool saveAllUsedTemplates(const io::GamePath& file) override { return scripts::saveAllUsedTemplates(file); }
+    void saveAllEffects() override { scripts::saveAllEffects(); }
+    int saveTemplateTreeStructure(const std::string& templateName, const io::GamePath& file) override {
+        return scripts::saveTemplateTreeStructure(templateName, file);
+    }
 
     bool setShowEntryPoints(bool on) override;
     bool getShowEntryPoints() override { return mShowEntryPoints; }

@@ -85,6 +85,22 @@ const io::GamePath& noPath() {
     return none;
 }
 
+using PathArgument = OptionalArgument<io::GamePath>;
+
+// The level's objects are saved into the file given, or the default; all three kind flags false.
+bool saveAllObjectsCommand(PathArgument file) {
+    return withAdministrator("Object.saveAll", [&](IObjectTemplateAdm& adm) {
+        return adm.saveAllObjects(file.orElse(adm.getDefaultSaveObjectFile()), false, false, false);
+    });
+}
+
+// They are loaded from the level's folder: the file given, or Objects.con.
+bool loadAllObjectsCommand(PathArgument file) {
+    return withAdministrator("Object.loadAll", [&](IObjectTemplateAdm& adm) {
+        return adm.loadAllObjects(file.given ? file.value : *io::GamePath::confine("Objects.con"), "level/");
+    });
+}
+
 // The command names the reports give.
 constexpr char kObjectInfo[] = "Object.info";
 constexpr char kObjectDelete[] = "Object.delete";
@@ -99,6 +115,7 @@ constexpr char kTemplateDelete[] = "ObjectTemplate.delete";
 constexpr char kTemplateUpdate[] = "ObjectTemplate.update";
 constexpr char kTemplateUpdateAll[] = "ObjectTemplate.updateAll";
 constexpr char kTemplatePrintScript[] = "ObjectTemplate.printScript";
+constexpr char kTemplateSave[] = "ObjectTemplate.save";
 constexpr char kTemplateType[] = "ObjectTemplate.type";
 
 }  // namespace
@@ -126,6 +143,8 @@ const console::ConsoleTable& objectTemplateAdmCommands() {
             TemplateArgument()),
         method("start", onObject<kObjectStart, &Adm::start>, ObjectArgument()),
         method("stop", onObject<kObjectStop, &Adm::stop>, ObjectArgument()),
+        method("saveAll", saveAllObjectsCommand, PathArgument()),
+        method("loadAll", loadAllObjectsCommand, PathArgument()),
         method("setObjectToGround",
             [](IObject* object) {
                 return withAdministrator("Object.setObjectToGround",
@@ -162,6 +181,18 @@ const console::ConsoleTable& objectTemplateAdmCommands() {
             },
             std::string()),
         method("printScript", onTemplate<kTemplatePrintScript, &Adm::printTemplateCreationScript>, TemplateArgument()),
+        method("saveAll",
+            [] {
+                return withAdministrator("ObjectTemplate.saveAll",
+                    [](Adm& adm) { return adm.saveAllTemplates(adm.getDefaultSaveObjectTemplateFile()); });
+            }),
+        method("save", onTemplate<kTemplateSave, &Adm::saveTemplate>, TemplateArgument()),
+        method("loadAll",
+            [] {
+                return withAdministrator("ObjectTemplate.loadAll", [](Adm& adm) {
+                    return adm.loadAllTemplates(*io::GamePath::confine("ObjectTemplates.con"), "object/");
+                });
+            }),
         method("type", onTemplate<kTemplateType, &Adm::getTemplateType>, TemplateArgument()),
         property(
             "defaultSaveFile",

@@ -80,6 +80,59 @@ public:
     virtual std::string printObjectCreationScript(world::IObject* object) = 0;
     virtual std::string printTemplateCreationScript(const world::IObjectTemplate* objectTemplate) = 0;
 
+    // --- scripts: templates and objects saved as the console lines that make them again ---
+    //
+    // A template is written with its parts (bundle members, an emitter's emitted template, the levels of
+    // a level-of-detail object, and where files are split by kind a weapon's projectile and a level-of-
+    // detail object's selector), each once per save; a part that is saved in a file of its own is left out.
+    // Every path is confined to the game's folders; a file that does not open makes the save false. The
+    // dedicated server writes no template or object file.
+
+    // Into the script the template came from, or "Objects/<name>.con" ("Objects/Effects/<name>/Effects.con"
+    // for an effect bundle); only a template saved in a file of its own.
+    virtual bool saveTemplate(const world::IObjectTemplate* objectTemplate) = 0;
+    // The template and its parts by kind into "SavedObjects/<name>/": Objects.con, Physics.con and
+    // Weapons.con; only a template saved in a file of its own.
+    virtual bool saveTemplateToFile(const std::string& templateName) = 0;
+    // The vehicle and the members the object editor may take apart into
+    // "Objects/Assembly/<name>/Temporary.txt"; only a template saved in a file of its own.
+    virtual bool saveTemporaryVehicleTemplate(const world::IObjectTemplate* objectTemplate) = 0;
+    // Every template: those saved in files of their own into "object/<name>.con", run from the index at
+    // the top of the file; all others in creation order below it.
+    virtual bool saveAllTemplates(const io::GamePath& file) = 0;
+    // The spawn point, object spawner or control point templates (as chosen) into the file in the level's
+    // folder.
+    virtual bool saveAllSpawnTemplates(const io::GamePath& file, bool spawnPoints, bool objectSpawners,
+        bool controlPoints) = 0;
+    // The administrator's top-level objects into the file in the level's folder: with every kind false the
+    // objects that are none of the three kinds, else those of exactly the kind chosen; no cameras, and
+    // vehicles only while getSaveVehicles. Of two objects of one template closer than 0.3 the later is
+    // destroyed first (and reported).
+    virtual bool saveAllObjects(const io::GamePath& file, bool spawnPoints, bool objectSpawners,
+        bool controlPoints) = 0;
+    // The objects and templates of the three kinds into the six "temp/" files of the level's folder;
+    // always true.
+    virtual bool saveAllSpawners() = 0;
+    // The objects and template files of the kinds chosen.
+    virtual void saveSpawners(bool spawnPoints, bool objectSpawners, bool controlPoints) = 0;
+    // The templates, and when they were written the objects of none of the three kinds.
+    virtual bool saveAllTemplatesAndObjects(const io::GamePath& objectFile, const io::GamePath& templateFile) = 0;
+    // Runs folder + file after deleting every object (templates: after destroying every object made from a
+    // template, then deleting every template); afterwards nothing is active. False, and nothing deleted,
+    // when the script is missing.
+    virtual bool loadAllObjects(const io::GamePath& file, const std::string& folder) = 0;
+    virtual bool loadAllTemplates(const io::GamePath& file, const std::string& folder) = 0;
+    // Templates first, then objects; false when either is.
+    virtual bool loadAllTemplatesAndObjects(const io::GamePath& objectFile, const std::string& objectFolder,
+        const io::GamePath& templateFile, const std::string& templateFolder) = 0;
+    // The scripts that the templates, geometry templates, networkable settings and bot templates in use came
+    // from, flattened into one script (includes copied in their place, each part under its own working path).
+    virtual bool saveAllUsedTemplates(const io::GamePath& file) = 0;
+    // saveTemplate of each template named by a folder of "Objects/Effects/".
+    virtual void saveAllEffects() = 0;
+    // The template's tree of members and levels as indented lines "<class> : <name>"; 1 when written.
+    virtual int saveTemplateTreeStructure(const std::string& templateName, const io::GamePath& file) = 0;
+
     // --- settings ---
 
     // Shows every entry point as a marker sphere of its entry radius, or hides them; returns on.

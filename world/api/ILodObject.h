@@ -219,7 +219,8 @@ public:
     // is in use or the class cannot be made. The manager keeps the reference.
     virtual ILodSelectorTemplate* createTemplate(unsigned int classId, const std::string& name) = 0;
     // The template of that name; for an unknown name that is a kind ("DistanceSelector" ...) a new, empty
-    // template of that kind under that name. Null otherwise. No reference is added.
+    // template of that kind under that name. Null otherwise. No reference is added. Selector templates write
+    // themselves back through IConsoleSaveable.
     virtual ILodSelectorTemplate* getTemplate(const std::string& name) = 0;
     virtual void setActive(ILodSelectorTemplate* selectorTemplate) = 0;
     // The active selector template, or null; no reference is added.

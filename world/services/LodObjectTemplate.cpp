@@ -1,6 +1,7 @@
 #include "world/services/LodObjectTemplate.h"
 
 #include "core/IModule.h"
+#include "world/api/IBundleTemplate.h"
 #include "world/services/LodObject.h"
 #include "world/template/ScriptText.h"
 
@@ -8,6 +9,10 @@ namespace quor::tal2::world {
 
 IBase* LodObjectTemplate::create(unsigned int iid, IBase* outer) {
     return standardFactory<LodObjectTemplate>(iid, outer);
+}
+
+IBase* LodObjectTemplate::queryInterface(unsigned int iid) {
+    return iid == IID_IBundleTemplate ? nullptr : RefCountedExtends::queryInterface(iid);
 }
 
 IObjectTemplate* LodObjectTemplate::queryImplementation(unsigned int templateClassId) {

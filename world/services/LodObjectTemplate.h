@@ -13,6 +13,9 @@ public:
     static IBase* create(unsigned int iid, IBase* outer);
 
     unsigned int getClassID() const override { return CID_LodObjectTemplate; }
+    // Not the bundle template interface: its members are levels, which walks over bundle members must not
+    // take for members (the bundle commands reach it through queryImplementation).
+    IBase* queryInterface(unsigned int iid) override;
     IObjectTemplate* queryImplementation(unsigned int templateClassId) override;
     // A LodObjectImpl with one level per member and its selector; null without the object pool.
     IObject* createObject() override;

@@ -1,10 +1,12 @@
 #pragma once
 // The bots' descriptions that a simple-object template names (its aiTemplate): an AI template, else a
-// weapon template of that name. The bots' module fills both slots; null while the bots' world model is
-// not set up.
+// weapon template of that name; and the managers of the bots' template kinds, which also tell the script
+// files their templates in use came from. The bots' module fills the slots; null while the bots' world
+// model is not set up.
 #include "core/IBase.h"
 
 #include <string>
+#include <vector>
 
 namespace quor::tal2::world {
 class IObject;
@@ -38,7 +40,16 @@ protected:
     ~AITemplate() = default;
 };
 
-class AITemplateManager {
+// Appends the script files that the manager's templates in use came from.
+class UsedTemplateFiles {
+public:
+    virtual void getAllUsedTemplateFiles(std::vector<std::string>& files) = 0;
+
+protected:
+    ~UsedTemplateFiles() = default;
+};
+
+class AITemplateManager : public UsedTemplateFiles {
 public:
     virtual AITemplate* getTemplate(const std::string& name) = 0;
 
@@ -55,7 +66,7 @@ protected:
     ~WeaponTemplate() = default;
 };
 
-class WeaponTemplateManager {
+class WeaponTemplateManager : public UsedTemplateFiles {
 public:
     virtual WeaponTemplate* getTemplate(const std::string& name) = 0;
 
@@ -63,7 +74,20 @@ protected:
     ~WeaponTemplateManager() = default;
 };
 
+// The plug-ins of AI templates and the bots' kit templates.
+class AITemplatePlugInManager : public UsedTemplateFiles {
+protected:
+    ~AITemplatePlugInManager() = default;
+};
+
+class KitTemplateManager : public UsedTemplateFiles {
+protected:
+    ~KitTemplateManager() = default;
+};
+
 extern AITemplateManager* aiTemplateManager;
+extern AITemplatePlugInManager* aiTemplatePlugInManager;
+extern KitTemplateManager* kitTemplateManager;
 extern WeaponTemplateManager* weaponTemplateManager;
 
 }  // namespace quor::gw::ai

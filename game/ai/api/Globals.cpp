@@ -6,6 +6,8 @@ namespace quor::gw::ai {
 
 IAIMain* aiMain = nullptr;
 AITemplateManager* aiTemplateManager = nullptr;
+AITemplatePlugInManager* aiTemplatePlugInManager = nullptr;
+KitTemplateManager* kitTemplateManager = nullptr;
 WeaponTemplateManager* weaponTemplateManager = nullptr;
 
 }  // namespace quor::gw::ai

@@ -3,6 +3,7 @@
 // destruction, and the LOD object template's lines.
 #include "tests/support/DebugCapture.h"
 #include "tests/world/services/LodTest.h"
+#include "world/api/IBundleTemplate.h"
 #include "world/object/ObjectTree.h"
 #include "world/services/LodObject.h"
 
@@ -172,6 +173,8 @@ TEST_F(LodObjectTest, DestroyingTheLodObjectDestroysItsLevels) {
 TEST_F(LodObjectTest, TheTemplateWritesItsSelectorNameAfterTheBundleLinesAndReadsBack) {
     makeHouse();
     IObjectTemplate* house = templates().getTemplate("house");
+    EXPECT_NE(house->queryInterface(IID_ILodObjectTemplate), nullptr);
+    EXPECT_EQ(house->queryInterface(IID_IBundleTemplate), nullptr);  // its members are levels
     const std::string written = scriptOf(house);
     EXPECT_NE(written.find("ObjectTemplate.create LodObject house\n"), std::string::npos) << written;
     EXPECT_NE(written.find("ObjectTemplate.addTemplate B\nObjectTemplate.setInputId 2\n"), std::string::npos);

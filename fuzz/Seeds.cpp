@@ -5,8 +5,10 @@
 #include "io/api/ArchiveIds.h"
 #include "io/api/IFlatArchive.h"
 #include "tests/support/ArchiveWriter.h"
+#include "tests/support/CollisionWriter.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ZipWriter.h"
+#include "tools/content/StandardMeshWriter.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -96,6 +98,31 @@ std::vector<std::string> consoleSeeds(std::string last) {
     return seeds;
 }
 
+// Mesh files of every version and section, with the mode byte of the mesh target in front (bit 0: a skinned
+// template, bit 1: merging).
+std::vector<std::string> standardMeshes() {
+    using namespace quor::tal2::tool;
+    using quor::tal2::Vec3;
+    const std::vector<TestVertex> corners{{Vec3(-1, 0, -1)}, {Vec3(1, 0, -1)}, {Vec3(1, 0, 1)}, {Vec3(-1, 0, 1)}};
+    const std::vector<TestFace> faces{{{0, 1, 2}, 7}, {{0, 2, 3}, 7}};
+    const MeshFileObject plate{0xEB97C2FA, simpleMeshBytes(corners, faces, TestBsp::singleLeaf(bspFacesOf(corners, faces)).bytes())};
+    const MeshFileObject door{0x99C3C2FC, portalMeshBytes(1, {{Vec3(-1, 0, 0), Vec3(1, 0, 0), Vec3(1, 2, 0)}})};
+    MeshFileDescription full;
+    full.collision = {plate, std::nullopt};
+    MeshFileBlock faded = gridMeshBlock("/Shaders/glass", 2, 2, 1);
+    faded.flags = 4;
+    full.lods = {{{gridMeshBlock("stone", 12, 12, 4), faded}}, {{gridMeshBlock("stone", 3, 3, 4)}}};
+    full.shadowLods = std::vector<MeshFileLod>{{{gridMeshBlock("shadow", 1, 1, 4)}}};
+    full.portalMesh = door;
+    MeshFileDescription old = full;
+    old.version = 8;
+    std::vector<std::string> seeds;
+    for (unsigned char mode = 0; mode < 4; ++mode)
+        seeds.push_back(std::string(1, static_cast<char>(mode)) + standardMeshFileBytes(full));
+    seeds.push_back(std::string(1, '\0') + standardMeshFileBytes(old));
+    return seeds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,6 +135,7 @@ int main(int argc, char** argv) {
     writeSeeds(folder / "zip_archive", zipArchives());
     writeSeeds(folder / "stream_reads", streamPrograms());
     writeSeeds(folder / "console_line", consoleSeeds(withMode(3, "echo hi\nCons~\n\x1b[A\n")));
+    writeSeeds(folder / "standard_mesh", standardMeshes());
     writeSeeds(folder / "console_script", consoleSeeds(withMode(4, "echo depth v_arg1\nrun fuzz v_arg1\n")));
     return 0;
 }

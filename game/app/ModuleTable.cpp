@@ -6,6 +6,7 @@
 #include "core/Debug.h"
 #include "core/MemoryPool.h"
 #include "core/Profiler.h"
+#include "game/bindings/CommandSlots.h"
 #include "geom/api/IHeightMap.h"
 #include "geom/base/BaseModule.h"
 #include "geom/base/GeometryModule.h"
@@ -17,6 +18,7 @@
 #include "tools/admin/ObjectModule.h"
 #include "world/api/IObject.h"
 #include "world/api/IPlayerObject.h"
+#include "world/game/ObjTemplGWModule.h"
 #include "world/object/ObjectModule.h"
 #include "world/object/WorldModule.h"
 #include "world/services/ObjTemplLodModule.h"
@@ -52,6 +54,9 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::world::Module", make<world::Module>, true},
         {"quor::tal2::world::ObjectModule", make<world::ObjectModule>, true},
         {"quor::tal2::world::ObjTemplBaseModule", make<world::ObjTemplBaseModule>, true},
+        // The game's object kinds, with the game layer's bindings for them.
+        {"quor::tal2::world::ObjTemplGWModule",
+            []() -> IModule* { return new world::ObjTemplGWModule(&bindings::gameObjectCommands); }, true},
         {"quor::tal2::world::ObjTemplLodModule", make<world::ObjTemplLodModule>, true},
         {"quor::tal2::world::PlayerModule", make<world::PlayerModule>, true},
         {"quor::tal2::animationTools::AnimModule", make<animationTools::AnimModule>, true},

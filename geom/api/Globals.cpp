@@ -1,6 +1,7 @@
 // The geometry subsystem's globals; the geometry module and the terrain install their objects here.
 #include "geom/api/IGeometry.h"
 #include "geom/api/IHeightMap.h"
+#include "geom/api/IStandardMeshTemplate.h"
 #include "geom/api/ITerrain.h"
 
 namespace quor::tal2::geom {
@@ -8,5 +9,6 @@ namespace quor::tal2::geom {
 IGeometryTemplateManager* geometryTemplateManager = nullptr;
 ITerrain* terrainBase = nullptr;
 IHeightMap* heightMap = nullptr;
+IStandardMeshRenderer* standardMeshRenderer = nullptr;
 
 }  // namespace quor::tal2::geom

@@ -27,6 +27,7 @@ inline constexpr unsigned int IID_IGeometryTemplateManager = 0x95AD62FC;
 inline constexpr unsigned int IID_IVectorCollider = 0xB54616FC;
 inline constexpr unsigned int IID_IScaleable = 0xEBC881FA;
 inline constexpr unsigned int IID_IStandardMesh = 0x282B76FF;
+inline constexpr unsigned int IID_IViewModifier = 0xF0E2BBFA;
 inline constexpr unsigned int IID_ITreeMesh = 0xA5C048FC;
 inline constexpr unsigned int CID_GeometryTemplateManager = 0x72F091FD;
 
@@ -48,6 +49,8 @@ public:
     virtual float getRadius() = 0;
     // The absolute transformation of the owning object.
     virtual void setTransformation(const Mat4& transformation) = 0;
+    // While on, setTransformation is ignored; a geometry without its own version ignores the call.
+    virtual void overideTransformation(bool on) {}
     // second: -1 from the terrain sampling, the time step from the drawer.
     virtual void setIntensity(float intensity, float second) = 0;
 
@@ -118,12 +121,32 @@ protected:
     ~IScaleable() = default;
 };
 
-// The static mesh instance.
-class IStandardMesh : public IBase {
+// An own field of view of a geometry (-1: the view's own), in the render view's unit.
+class IViewModifier : public IBase {
+public:
+    static constexpr unsigned int IID = IID_IViewModifier;
+
+    virtual void setFieldOfView(float fov) = 0;
+    virtual float getFieldOfView() = 0;
+
+protected:
+    ~IViewModifier() = default;
+};
+
+// A standard or animated mesh instance.
+class IStandardMesh : public IGeometry {
 public:
     static constexpr unsigned int IID = IID_IStandardMesh;
+    using BaseInterface = IGeometry;
 
+    // The template reads its file again.
+    virtual void reload() = 0;
+    // 255 is opaque.
     virtual void setAlpha(unsigned char alpha) = 0;
+    virtual unsigned char getAlpha() = 0;
+    // The object lightmap of this instance, for templates with object lightmaps.
+    virtual void loadLightmap() = 0;
+    virtual void unloadLightmap() = 0;
 
 protected:
     ~IStandardMesh() = default;

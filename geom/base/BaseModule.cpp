@@ -1,14 +1,37 @@
 #include "geom/base/BaseModule.h"
 
+#include "core/ConsoleObjects.h"
 #include "geom/base/GeometryTemplateManager.h"
 #include "geom/heightmap/HeightMap.h"
+#include "geom/mesh/AnimatedMesh.h"
+#include "geom/mesh/MeshTemplateCommands.h"
+#include "geom/mesh/StandardMesh.h"
 
 namespace quor::tal2::geom {
 
+// In the catalogue's order.
 void BaseModule::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_GeometryTemplateManager, "quor.tal2.geom.GeometryTemplateManager.Standard",
         &GeometryTemplateManager::create);
+    classes.emplace_back(CID_StandardMeshTemplate, "quor.tal2.geom.GeometryTemplate.StandardMesh",
+        &StandardMeshTemplate::create);
     classes.emplace_back(CID_HeightMap, "quor.tal2.geom.HeightMap", &standardFactory<HeightMap>);
+    classes.emplace_back(CID_AnimatedMeshTemplate, "quor.tal2.geom.GeometryTemplate.AnimatedMesh",
+        &AnimatedMeshTemplate::create);
+}
+
+bool BaseModule::init() {
+    StandardMesh::initMemory();
+    AnimatedMesh::initMemory();
+    mainConsoleObjects.registerConsoleObjects(meshTemplateCommands().objects());
+    return true;
+}
+
+bool BaseModule::close() {
+    mainConsoleObjects.unregisterConsoleObjects(meshTemplateCommands().objects());
+    StandardMesh::closeMemory();
+    AnimatedMesh::closeMemory();
+    return true;
 }
 
 }  // namespace quor::tal2::geom

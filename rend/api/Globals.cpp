@@ -1,8 +1,14 @@
 // The renderer's singleton slots, filled by the class manager.
 #include "rend/api/IRenderView.h"
+#include "rend/api/IRenderer.h"
+#include "rend/api/IShader.h"
+#include "rend/api/ITexture.h"
 
 namespace quor::tal2::rend {
 
 IRenderView* renderView = nullptr;
+IRenderer* renderer = nullptr;
+IShaderManager* shaderManager = nullptr;
+ITextureManager* textureManager = nullptr;
 
 }  // namespace quor::tal2::rend

@@ -19,6 +19,9 @@ public:
     // Radians.
     virtual float getFieldOfView() = 0;
     virtual void setFieldOfView(float fov) = 0;
+    // The factor a player's own field of view puts on distances (1 without one).
+    virtual float getFieldOfViewModifier() = 0;
+    virtual const Mat4& getProjectionMatrix() = 0;
     virtual void setPlayerDefinedFOVEnabled(bool enabled) = 0;
     // Its translation is the eye.
     virtual const Mat4& getTransformation() = 0;

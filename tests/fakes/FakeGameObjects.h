@@ -3,15 +3,18 @@
 // be occupied or held by a spawner, with the seat and view settings the test gives it), an object
 // spawner, and a soldier that logs what the camera tells it; templates of a class the test names (the
 // game's and the vehicles' kinds that are only told apart by class), a control point that is a spawn
-// point as well, and a weapon template that names its projectile.
+// point as well, a weapon template that names its projectile, and an objective manager that keeps its
+// settings.
 #include "core/IModule.h"
 #include "world/api/IFireArmsTemplate.h"
+#include "world/api/IObjectiveManager.h"
 #include "world/api/IPlayerControlObject.h"
 #include "world/api/ISoldierView.h"
 #include "world/api/ISpawnPointManager.h"
 #include "world/template/SimpleObject.h"
 #include "world/template/TemplateKind.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -97,6 +100,24 @@ public:
 
 protected:
     ~FakeFireArmsTemplate() override = default;
+};
+
+// An objective manager that keeps what it is told, with a fresh manager's settings.
+class FakeObjectiveManager : public IObjectiveManager {
+public:
+    void setDefender(int team) override { defender = team; }
+    void setDefenderLoseTicketsOnDeath(bool lose) override { defenderLoses = lose; }
+    bool getDefenderLoseTicketsOnDeath() override { return defenderLoses; }
+    void setAttackerLoseTicketsOnDeath(bool lose) override { attackerLoses = lose; }
+    bool getAttackerLoseTicketsOnDeath() override { return attackerLoses; }
+    void setRootObjectSpawner(int team, const std::string& name) override { rootSpawners.emplace(team, name); }
+    void registerObjectSpawner(const std::string& name) override { spawners.push_back(name); }
+
+    int defender = 0;
+    bool defenderLoses = false;
+    bool attackerLoses = true;
+    std::map<int, std::string> rootSpawners;
+    std::vector<std::string> spawners;
 };
 
 }  // namespace tarvos::test

@@ -7,6 +7,7 @@
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "geom/api/IGeometry.h"
+#include "geom/api/IStandardMeshTemplate.h"
 #include "io/api/IStream.h"
 #include "rend/api/IRenderView.h"
 #include "world/api/IConsoleSaveable.h"
@@ -26,11 +27,24 @@ namespace tarvos::test {
 template <class Mesh>
 class FakeMesh : public quor::tal2::RefCounted<Mesh> {};
 
-// A static mesh instance that records the alphas it is given.
+// A static mesh instance that records the alphas it is given; its geometry part answers nothing.
 class FakeStandardMesh : public quor::tal2::RefCounted<quor::tal2::geom::IStandardMesh> {
 public:
     void setAlpha(unsigned char alpha) override { alphas.push_back(alpha); }
+    unsigned char getAlpha() override { return alphas.empty() ? 255 : static_cast<unsigned char>(alphas.back()); }
+    void reload() override {}
+    void loadLightmap() override {}
+    void unloadLightmap() override {}
+    void draw(quor::tal2::rend::IRenderView*, quor::tal2::rend::IRenderContext*) override {}
+    int getSortMode() override { return 0; }
+    quor::tal2::geom::IGeometryTemplate* getTemplate() override { return nullptr; }
+    const quor::tal2::LocalBoundingBox& getBoundingBox() override { return box; }
+    float getRadius() override { return 0.0f; }
+    void setTransformation(const quor::tal2::Mat4&) override {}
+    void setIntensity(float, float) override {}
+
     std::vector<int> alphas;
+    quor::tal2::LocalBoundingBox box;
 };
 
 class FakePortalMesh : public quor::tal2::RefCounted<quor::tal2::geom::IPortalMesh> {
@@ -163,6 +177,21 @@ public:
     unsigned int level = 0;
     int tests = 0;
     std::vector<unsigned int> levelsTested;
+};
+
+// The standard mesh renderer: records the meshes that register, leave and are queued for drawing.
+class FakeStandardMeshRenderer : public quor::tal2::RefCounted<quor::tal2::geom::IStandardMeshRenderer> {
+public:
+    using IStandardMesh = quor::tal2::geom::IStandardMesh;
+
+    void addMesh(IStandardMesh* mesh) override { meshes.push_back(mesh); }
+    void removeMesh(IStandardMesh* mesh) override { std::erase(meshes, mesh); }
+    void drawMesh(IStandardMesh* mesh, quor::tal2::rend::IRenderView*, quor::tal2::rend::IRenderContext*) override {
+        drawn.push_back(mesh);
+    }
+
+    std::vector<IStandardMesh*> meshes;  // live meshes, no reference held
+    std::vector<IStandardMesh*> drawn;
 };
 
 // Geometry templates by name; every geometry made is kept, with a reference of the library's own.

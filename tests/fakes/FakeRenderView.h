@@ -9,6 +9,7 @@
 #include "rend/math/Frustum.h"
 #include "rend/api/IRenderView.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -42,12 +43,21 @@ public:
     float getViewDistance() override { return viewDistance; }
     float getFieldOfView() override { return fieldOfView; }
     void setFieldOfView(float fov) override { fieldOfView = fov; }
+    float getFieldOfViewModifier() override { return fieldOfViewModifier; }
+    // A perspective scale of the current field of view on the diagonal.
+    const Mat4& getProjectionMatrix() override {
+        const float scale = 1.0f / std::tan(fieldOfView * 0.5f);
+        projection.set(Vec3(scale, 0, 0), Vec3(0, scale, 0), Vec3(0, 0, 1), Vec3(0, 0, 0));
+        return projection;
+    }
     void setPlayerDefinedFOVEnabled(bool) override {}
     const Mat4& getTransformation() override { return transformation; }
     const quor::tal2::Frustum& getFrustum() override { return frustum; }
 
     float fieldOfView;
     float viewDistance;
+    float fieldOfViewModifier = 1.0f;
+    Mat4 projection;
     Mat4 transformation;
     quor::tal2::Frustum frustum;
 };

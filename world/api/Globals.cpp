@@ -1,9 +1,11 @@
 // The world's global slots: the class manager creates the singletons into them at start-up; the decal
-// manager is set by the application that makes it, the sound object manager by the sound module.
+// manager is set by the application that makes it, the sound object manager by the sound module, the
+// objective manager by the game at an objective-mode level load.
 #include "world/api/IDecalEmitter.h"
 #include "world/api/ILodObject.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplateManager.h"
+#include "world/api/IObjectiveManager.h"
 #include "world/api/IPhysicsSystem.h"
 #include "world/api/IPlayer.h"
 #include "world/api/IPortalManager.h"
@@ -24,6 +26,7 @@ ILodSelectorTemplateManager* lodSelectorTemplateManager = nullptr;
 IPortalManager* portalManager = nullptr;
 IDecalManager* decalManager = nullptr;
 ISoundObjectManager* soundObjectManager = nullptr;
+IObjectiveManager* objectiveManager = nullptr;
 
 IObjectManagerForImpl* getObjectManagerForImpl() {
     // Asked each time rather than cached: the singleton may be replaced.

@@ -4,6 +4,7 @@
 // physics and armour components, and writes itself back as console lines.
 #include "core/Vector.h"
 #include "world/api/DamageEffects.h"
+#include "world/api/GameObjectKinds.h"
 #include "world/template/ObjectTemplate.h"
 #include "world/object/PhysicsGripFlags.h"
 #include "world/template/SimpleSoundTemplate.h"
@@ -16,9 +17,6 @@ namespace quor::tal2::world {
 class ICompositeObject;
 
 inline constexpr unsigned int CID_SimpleObjectTemplate = 38014;
-// Template classes whose objects the simple object treats apart.
-inline constexpr unsigned int CID_GWSoldierTemplate = 38035;
-inline constexpr unsigned int CID_ProjectileTemplate = 38037;
 
 // The settings, each read and written by the console property of the same name.
 struct SimpleObjectSettings {

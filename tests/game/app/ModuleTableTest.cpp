@@ -14,7 +14,9 @@
 #include "io/api/IInputDeviceManager.h"
 #include "io/api/INetworkableInfoManager.h"
 #include "io/api/IResourceManager.h"
+#include "io/console/Console.h"
 #include "tests/support/ScopedSlot.h"
+#include "world/api/GameObjectKinds.h"
 #include "world/api/ILodObject.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplateManager.h"
@@ -101,6 +103,10 @@ TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
         // The singletons existed before the modules started: the base template module could give the
         // template manager its classes, and new objects of the world are player objects.
         EXPECT_NE(world::objectTemplateManager->createTemplate("SimpleObject", "crate"), nullptr);
+        // The game's kinds are known by their words, and their scripts' constants by every console.
+        EXPECT_EQ(world::objectTemplateManager->getClassIDFromTemplateClassName("GWSoldier"),
+            world::CID_GWSoldierTemplate);
+        EXPECT_EQ(io::mainConsole->listConstants("c_CGProjectiles"), "c_CGProjectiles 8\n");
         SmartPtr<IBase> object(classManager->createInstance(world::IID_IObject, nullptr));
         ASSERT_NE(object, nullptr);
         object.reset();

@@ -1,0 +1,90 @@
+#include "game/bindings/CommandSlots.h"
+
+#include <iterator>
+
+namespace quor::gw::bindings {
+
+namespace {
+
+constexpr CommandSlot kCommandSlots[] = {
+    {"Object", objectCommands},
+    {"ObjectTemplate: soldiers", soldierTemplateCommands},
+    {"ObjectTemplate: animated bundles", animatedBundleTemplateCommands},
+    {"ObjectTemplate: items", itemTemplateCommands},
+    {"ObjectTemplate: hand firearms", handFireArmsTemplateCommands},
+    {"ObjectTemplate: firearms", fireArmsTemplateCommands},
+    {"ObjectTemplate: firearm bundles", fireArmsBundleTemplateCommands},
+    {"ObjectTemplate: projectiles", projectileTemplateCommands},
+    {"ObjectTemplate: object spawners", objectSpawnerTemplateCommands},
+    {"ObjectTemplate: flags", flagTemplateCommands},
+    {"ObjectTemplate: flag bases", flagBaseTemplateCommands},
+    {"ObjectTemplate: player control objects", playerControlObjectTemplateCommands},
+    {"ObjectTemplate: seats", seatTemplateCommands},
+    {"ObjectTemplate: kit parts", kitPartTemplateCommands},
+    {"ObjectTemplate: active kit parts", activeKitPartTemplateCommands},
+    {"ObjectTemplate: kits", kitTemplateCommands},
+    {"ObjectTemplate: supply depots", supplyDepotTemplateCommands},
+    {"ObjectTemplate: sonars", sonarTemplateCommands},
+    {"ObjectTemplate: obstacles", obstacleTemplateCommands},
+    {"ObjectTemplate: area objects", areaObjectTemplateCommands},
+    {"ObjectTemplate: control points", controlPointTemplateCommands},
+    {"ObjectTemplate: objectives", objectiveTemplateCommands},
+    {"objectiveManager", objectiveManagerCommands},
+    {"Admin", adminCommands},
+    {"Soldier", soldierCommands},
+    {"Soldier (end user)", soldierUserCommands},
+};
+
+// The table of a slot whose family has no rows yet.
+const ConsoleTable& emptySlot() {
+    static const ConsoleTable table{};
+    return table;
+}
+
+}  // namespace
+
+std::span<const CommandSlot> commandSlots() { return kCommandSlots; }
+
+tal2::ConsoleObjectList collectCommands(std::span<const CommandSlot> slots) {
+    tal2::ConsoleObjectList all;
+    for (const CommandSlot& slot : slots) {
+        const tal2::ConsoleObjectList& objects = slot.table().objects();
+        all.insert(all.end(), objects.begin(), objects.end());
+    }
+    return all;
+}
+
+const tal2::ConsoleObjectList& gameObjectCommands() {
+    static const tal2::ConsoleObjectList list = collectCommands(commandSlots());
+    return list;
+}
+
+// The slots whose families have no rows yet; each family's own file takes its slot's place.
+const ConsoleTable& objectCommands() { return emptySlot(); }
+const ConsoleTable& soldierTemplateCommands() { return emptySlot(); }
+const ConsoleTable& animatedBundleTemplateCommands() { return emptySlot(); }
+const ConsoleTable& itemTemplateCommands() { return emptySlot(); }
+const ConsoleTable& handFireArmsTemplateCommands() { return emptySlot(); }
+const ConsoleTable& fireArmsTemplateCommands() { return emptySlot(); }
+const ConsoleTable& fireArmsBundleTemplateCommands() { return emptySlot(); }
+const ConsoleTable& projectileTemplateCommands() { return emptySlot(); }
+const ConsoleTable& objectSpawnerTemplateCommands() { return emptySlot(); }
+const ConsoleTable& flagTemplateCommands() { return emptySlot(); }
+const ConsoleTable& flagBaseTemplateCommands() { return emptySlot(); }
+const ConsoleTable& playerControlObjectTemplateCommands() { return emptySlot(); }
+const ConsoleTable& seatTemplateCommands() { return emptySlot(); }
+const ConsoleTable& kitPartTemplateCommands() { return emptySlot(); }
+const ConsoleTable& activeKitPartTemplateCommands() { return emptySlot(); }
+const ConsoleTable& kitTemplateCommands() { return emptySlot(); }
+const ConsoleTable& supplyDepotTemplateCommands() { return emptySlot(); }
+const ConsoleTable& sonarTemplateCommands() { return emptySlot(); }
+const ConsoleTable& obstacleTemplateCommands() { return emptySlot(); }
+const ConsoleTable& areaObjectTemplateCommands() { return emptySlot(); }
+const ConsoleTable& controlPointTemplateCommands() { return emptySlot(); }
+const ConsoleTable& objectiveTemplateCommands() { return emptySlot(); }
+const ConsoleTable& objectiveManagerCommands() { return emptySlot(); }
+const ConsoleTable& adminCommands() { return emptySlot(); }
+const ConsoleTable& soldierCommands() { return emptySlot(); }
+const ConsoleTable& soldierUserCommands() { return emptySlot(); }
+
+}  // namespace quor::gw::bindings

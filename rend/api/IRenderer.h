@@ -1,0 +1,94 @@
+#pragma once
+// The renderer as geometry meets it: named block clusters whose vertex and index blocks share buffers,
+// the blocks themselves (filled through lock and unlock), and the global level-of-detail settings.
+#include "core/IBase.h"
+
+#include <string>
+
+namespace quor::tal2::rend {
+
+inline constexpr unsigned int IID_IRenderer = 500000;
+inline constexpr unsigned int IID_IVertexBlock = 500001;
+inline constexpr unsigned int IID_IIndexBlock = 500002;
+
+// Block format bits of vertex and index blocks.
+enum BlockFormat : unsigned int {
+    BF_STATIC = 1,
+    BF_DYNAMIC = 2,
+    BF_SEMISTATIC = 4,
+    BF_NATIVE_SYSTEM_MEMORY = 8,
+    BF_SYSTEM_MEMORY_ONLY = 0x20,
+};
+
+// Index format 0: 16-bit indexes.
+inline constexpr unsigned int kIndexFormat16 = 0;
+
+// The primitive an index list or a vertex run is drawn as; any other value draws points.
+enum BlockPrimitive : int {
+    BP_POINTLIST = 1,
+    BP_LINELIST = 2,
+    BP_LINESTRIP = 3,
+    BP_TRIANGLELIST = 4,
+    BP_TRIANGLESTRIP = 5,
+    BP_TRIANGLEFAN = 6,
+};
+
+class IVertexBlock : public IBase {
+public:
+    static constexpr unsigned int IID = IID_IVertexBlock;
+
+    // Writable memory for size bytes from offset (0 and 0: the whole block); false and null when the
+    // block cannot be written now.
+    virtual bool lock(void** data, unsigned int offset, unsigned int size) = 0;
+    // Hands the bytes to the device; releaseEngineFormatData frees a staging copy.
+    virtual bool unlock(bool releaseEngineFormatData) = 0;
+    // Lock, copy size bytes (0: the whole block), unlock.
+    virtual bool update(const void* source, unsigned int offset, unsigned int size) = 0;
+    virtual unsigned int getVertexFormat() = 0;
+    virtual unsigned int getNumVertices() = 0;
+
+protected:
+    ~IVertexBlock() = default;
+};
+
+class IIndexBlock : public IBase {
+public:
+    static constexpr unsigned int IID = IID_IIndexBlock;
+
+    virtual bool lock(void** data, unsigned int offset, unsigned int size) = 0;
+    virtual bool unlock() = 0;
+    virtual bool update(const void* source, unsigned int offset, unsigned int size) = 0;
+    virtual unsigned int getNumIndices() = 0;
+
+protected:
+    ~IIndexBlock() = default;
+};
+
+class IRenderer : public IBase {
+public:
+    static constexpr unsigned int IID = IID_IRenderer;
+
+    // Opens the named cluster (reusing one of that name); blocks created until endBlockCluster share its
+    // buffers and can be locked only after it ends.
+    virtual void beginBlockCluster(const std::string& name, unsigned int vertexBytes, unsigned int indexBytes,
+        const std::string& secondName) = 0;
+    virtual void endBlockCluster() = 0;
+    // The open global cluster's name; empty when none is open.
+    virtual std::string getGlobalCluster() = 0;
+    // A block with one reference for the caller, or null.
+    virtual IVertexBlock* createVertexBlock(unsigned int blockFormat, unsigned int vertexFormat,
+        unsigned int vertexCount) = 0;
+    virtual IIndexBlock* createIndexBlock(unsigned int blockFormat, unsigned int indexFormat,
+        unsigned int indexCount) = 0;
+    virtual float getGlobalLodPercent() = 0;
+    virtual float getGlobalLodRadius() = 0;
+    virtual float getGlobalLodRadiusScaleFactor() = 0;
+
+protected:
+    ~IRenderer() = default;
+};
+
+// Null while there is no renderer (always in the dedicated server).
+extern IRenderer* renderer;
+
+}  // namespace quor::tal2::rend

@@ -1,0 +1,37 @@
+#pragma once
+// Textures as geometry meets them: loaded, re-read and dropped by name through the texture manager.
+#include "core/IBase.h"
+
+#include <string>
+
+namespace quor::tal2::rend {
+
+inline constexpr unsigned int IID_ITexture = 500004;
+inline constexpr unsigned int IID_ITextureManager = 500018;
+
+class ITexture : public IBase {
+public:
+    static constexpr unsigned int IID = IID_ITexture;
+
+protected:
+    ~ITexture() = default;
+};
+
+class ITextureManager : public IBase {
+public:
+    static constexpr unsigned int IID = IID_ITextureManager;
+
+    // A texture with one reference for the caller, or null.
+    virtual ITexture* load(const std::string& name) = 0;
+    // Reads the texture's file again.
+    virtual bool reload(ITexture* texture) = 0;
+    virtual void unload(const std::string& name) = 0;
+
+protected:
+    ~ITextureManager() = default;
+};
+
+// Null while there is none (always in the dedicated server).
+extern ITextureManager* textureManager;
+
+}  // namespace quor::tal2::rend

@@ -1,0 +1,206 @@
+#pragma once
+// A recording renderer, shader manager and texture manager as geometry meets them. The renderer writes one
+// line per call ("beginBlockCluster StandardMesh/house", "createVertexBlock 1 1041 4", "endBlockCluster")
+// and keeps every block it made; blocks hold their bytes and refuse a lock while their cluster is still
+// open, as the real blocks do. The shader manager answers a shader per name (transparent for the names the
+// test lists) and records the names; the texture manager records loads, reloads and unloads. The test owns
+// the fakes with the reference they start with.
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
+#include "rend/api/IRenderer.h"
+#include "rend/api/IShader.h"
+#include "rend/api/ITexture.h"
+#include "rend/api/VertexFormat.h"
+
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tarvos::test {
+
+class FakeRenderer;
+
+// What a vertex or an index block shares: its bytes, its cluster and its locks.
+template <class Itf>
+class FakeBlock : public quor::tal2::RefCounted<Itf> {
+public:
+    FakeBlock(const FakeRenderer& renderer, std::string cluster, unsigned int blockFormat, unsigned int count,
+        unsigned int stride)
+        : renderer(renderer), cluster(std::move(cluster)), blockFormat(blockFormat), count(count),
+          bytes(std::size_t(count) * stride) {}
+
+    bool lock(void** data, unsigned int offset, unsigned int size) override;
+    bool update(const void* source, unsigned int offset, unsigned int size) override {
+        void* data = nullptr;
+        if (!lock(&data, offset, size))
+            return false;
+        std::memcpy(data, source, size ? size : bytes.size());
+        locked = false;
+        return true;
+    }
+
+    const FakeRenderer& renderer;
+    std::string cluster;
+    unsigned int blockFormat;
+    unsigned int count;
+    std::vector<unsigned char> bytes;
+    bool locked = false;
+    int unlocks = 0;
+    bool refuseLock = false;
+};
+
+class FakeVertexBlock : public FakeBlock<quor::tal2::rend::IVertexBlock> {
+public:
+    FakeVertexBlock(const FakeRenderer& renderer, std::string cluster, unsigned int blockFormat, unsigned int format,
+        unsigned int count)
+        : FakeBlock(renderer, std::move(cluster), blockFormat, count, quor::tal2::rend::getVertexStride(format)),
+          format(format) {}
+    bool unlock(bool) override {
+        locked = false;
+        ++unlocks;
+        return true;
+    }
+    unsigned int getVertexFormat() override { return format; }
+    unsigned int getNumVertices() override { return count; }
+    // Word w of vertex v.
+    float word(unsigned int v, unsigned int w) const {
+        float value;
+        std::memcpy(&value, bytes.data() + std::size_t(v) * quor::tal2::rend::getVertexStride(format) + 4 * w, 4);
+        return value;
+    }
+
+    unsigned int format;
+};
+
+class FakeIndexBlock : public FakeBlock<quor::tal2::rend::IIndexBlock> {
+public:
+    FakeIndexBlock(const FakeRenderer& renderer, std::string cluster, unsigned int blockFormat, unsigned int count)
+        : FakeBlock(renderer, std::move(cluster), blockFormat, count, 2) {}
+    bool unlock() override {
+        locked = false;
+        ++unlocks;
+        return true;
+    }
+    unsigned int getNumIndices() override { return count; }
+    std::vector<std::uint16_t> indexes() const {
+        std::vector<std::uint16_t> values(count);
+        if (count)
+            std::memcpy(values.data(), bytes.data(), bytes.size());
+        return values;
+    }
+};
+
+class FakeRenderer : public quor::tal2::RefCounted<quor::tal2::rend::IRenderer> {
+public:
+    void beginBlockCluster(const std::string& name, unsigned int, unsigned int, const std::string&) override {
+        calls.push_back("beginBlockCluster " + name);
+        openCluster = name;
+    }
+    void endBlockCluster() override {
+        calls.push_back("endBlockCluster");
+        openCluster.clear();
+    }
+    std::string getGlobalCluster() override { return globalCluster; }
+    quor::tal2::rend::IVertexBlock* createVertexBlock(unsigned int blockFormat, unsigned int format,
+        unsigned int count) override {
+        calls.push_back("createVertexBlock " + std::to_string(blockFormat) + " " + std::to_string(format) + " " +
+                        std::to_string(count));
+        if (refuseBlocks)
+            return nullptr;
+        auto* block = new FakeVertexBlock(*this, openCluster, blockFormat, format, count);
+        vertexBlocks.emplace_back(quor::tal2::addRefed(block));
+        return block;
+    }
+    quor::tal2::rend::IIndexBlock* createIndexBlock(unsigned int blockFormat, unsigned int, unsigned int count) override {
+        calls.push_back("createIndexBlock " + std::to_string(blockFormat) + " " + std::to_string(count));
+        if (refuseBlocks)
+            return nullptr;
+        auto* block = new FakeIndexBlock(*this, openCluster, blockFormat, count);
+        indexBlocks.emplace_back(quor::tal2::addRefed(block));
+        return block;
+    }
+    float getGlobalLodPercent() override { return lodPercent; }
+    float getGlobalLodRadius() override { return lodRadius; }
+    float getGlobalLodRadiusScaleFactor() override { return lodRadiusScaleFactor; }
+
+    std::vector<std::string> calls;
+    std::string openCluster;
+    std::string globalCluster;
+    bool refuseBlocks = false;
+    float lodPercent = 1.0f;
+    float lodRadius = 0.0f;  // nothing counts as small
+    float lodRadiusScaleFactor = 1.0f;
+    std::vector<quor::tal2::SmartPtr<FakeVertexBlock>> vertexBlocks;
+    std::vector<quor::tal2::SmartPtr<FakeIndexBlock>> indexBlocks;
+};
+
+template <class Itf>
+bool FakeBlock<Itf>::lock(void** data, unsigned int offset, unsigned int size) {
+    // Blocks are written only once their cluster is complete.
+    if (refuseLock || locked || (!cluster.empty() && renderer.openCluster == cluster)) {
+        *data = nullptr;
+        return false;
+    }
+    locked = true;
+    *data = bytes.data() + offset;
+    return true;
+}
+
+class FakeShader : public quor::tal2::RefCounted<quor::tal2::rend::IShader> {
+public:
+    FakeShader(std::string name, bool transparent) : name(std::move(name)), transparent(transparent) {}
+    int getPassCount() override { return 1; }
+    bool beginPass(int) override { return true; }
+    void endPass(int) override {}
+    bool isTransparent() override { return transparent; }
+    bool isLoaded() override { return true; }
+    bool load() override { return true; }
+
+    std::string name;
+    bool transparent;
+};
+
+class FakeShaderManager : public quor::tal2::RefCounted<quor::tal2::rend::IShaderManager> {
+public:
+    quor::tal2::rend::IShader* load(const std::string& name) override {
+        loads.push_back(name);
+        return new FakeShader(name, transparentNames.count(name) > 0);
+    }
+    void addBuilder(quor::tal2::rend::ISubShaderBuilder* builder) override {
+        builders[builder->getName()] = quor::tal2::addRefed(builder);
+    }
+    quor::tal2::rend::ISubShaderBuilder* getBuilder(const std::string& name) override {
+        auto found = builders.find(name);
+        return found == builders.end() ? nullptr : found->second.get();
+    }
+
+    std::vector<std::string> loads;
+    std::set<std::string> transparentNames;
+    std::map<std::string, quor::tal2::SmartPtr<quor::tal2::rend::ISubShaderBuilder>> builders;
+};
+
+class FakeTexture : public quor::tal2::RefCounted<quor::tal2::rend::ITexture> {
+public:
+    explicit FakeTexture(std::string name) : name(std::move(name)) {}
+    std::string name;
+};
+
+class FakeTextureManager : public quor::tal2::RefCounted<quor::tal2::rend::ITextureManager> {
+public:
+    quor::tal2::rend::ITexture* load(const std::string& name) override {
+        calls.push_back("load " + name);
+        return new FakeTexture(name);
+    }
+    bool reload(quor::tal2::rend::ITexture* texture) override {
+        calls.push_back("reload " + static_cast<FakeTexture*>(texture)->name);
+        return true;
+    }
+    void unload(const std::string& name) override { calls.push_back("unload " + name); }
+
+    std::vector<std::string> calls;
+};
+
+}  // namespace tarvos::test

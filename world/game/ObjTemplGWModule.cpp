@@ -1,0 +1,144 @@
+#include "world/game/ObjTemplGWModule.h"
+
+#include "io/IoModule.h"
+#include "world/api/GameObjectKinds.h"
+#include "world/api/IObjectTemplateManager.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quor::tal2::world {
+
+namespace {
+
+// The template-kind words are registered in this order: the animated bundle first, then the class list's.
+constexpr unsigned int kWordOrder[] = {
+    CID_AnimatedBundleTemplate,
+    CID_ItemTemplate,
+    CID_KitTemplate,
+    CID_GWSoldierTemplate,
+    CID_FireArmsTemplate,
+    CID_HandFireArmsTemplate,
+    CID_ProjectileTemplate,
+    CID_FireArmsBundleTemplate,
+    CID_FlagTemplate,
+    CID_FlagBaseTemplate,
+    CID_ObjectSpawnerTemplate,
+    CID_PlayerControlObjectTemplate,
+    CID_SeatObjectTemplate,
+    CID_KitPartTemplate,
+    CID_ActiveKitPartTemplate,
+    CID_SupplyDepotTemplate,
+    CID_ControlPointTemplate,
+    CID_SonarObjectTemplate,
+    CID_ObstacleTemplate,
+    CID_AreaObjectTemplate,
+    CID_DestroyTargetObjectiveTemplate,
+    CID_ANDCompositeObjectiveTemplate,
+    CID_TimerObjectiveTemplate,
+};
+
+struct NamedConstant {
+    const char* name;
+    unsigned int value;
+};
+
+// The named constants of the game's scripts, registered group by group in this order.
+// clang-format off
+constexpr NamedConstant kGameConstants[] = {
+    {"c_True", 1}, {"c_False", 0},
+    // Soldier stance.
+    {"c_GwSoldierStanding", 0}, {"c_GwSoldierCrouching", 1}, {"c_GwSoldierLying", 2},
+    // Soldier sound triggers (none for 5 and 20; the parachute's three come last).
+    {"c_SstStand", 1}, {"c_SstWalk", 2}, {"c_SstRun", 3}, {"c_SstJump", 4}, {"c_SstToCrouch", 6},
+    {"c_SstFromCrouch", 7}, {"c_SstCrouchMove", 8}, {"c_SstToCrawl", 9}, {"c_SstStandUp", 10},
+    {"c_SstCrawlMove", 11}, {"c_SstToSwim", 12}, {"c_SstSwim", 13}, {"c_SstSwimStand", 14},
+    {"c_SstFromSwim", 15}, {"c_SstHitDamage", 19}, {"c_SstKilled", 21}, {"c_SstHealedByMedic", 22},
+    {"c_SstClimbLadder", 23}, {"c_SstOpenParachute", 16}, {"c_SstFallingHigh", 17}, {"c_SstParachuteLand", 18},
+    // Soldier animation-state flags (bits).
+    {"c_AsmHideWeapon", 2}, {"c_AsmLockFreeLook", 4}, {"c_AsmIsSwimming", 8}, {"c_AsmIsClimbing", 16},
+    {"c_AsmIsCrouching", 32}, {"c_AsmIsLying", 64},
+    // Animation play modes.
+    {"c_AsmLooping", 1}, {"c_AsmPlayLooping", 1}, {"c_AsmPlayOnce", 0},
+    // Animation state machines.
+    {"c_AsmFaceState", 0}, {"c_AsmWeaponState", 1},
+    // Seat display flags (bits).
+    {"c_SeatShowHalfBodySoldier", 1}, {"c_SeatShowFullBodySoldier", 2}, {"c_SeatShowHeadOfSoldier", 4},
+    {"c_SeatShowStandingSoldier", 16}, {"c_SeatIsOutside", 8},
+    // Collision groups (bits).
+    {"c_CGLandscape", 1}, {"c_CGStaticObjects", 2}, {"c_CGLadders", 4}, {"c_CGProjectiles", 8},
+};
+// clang-format on
+static_assert(std::size(kGameConstants) == 46);
+
+const ConsoleObjectList kNoBindings;
+
+}  // namespace
+
+const std::vector<GameTemplateClass>& ObjTemplGWModule::gameTemplateClasses() {
+    static const std::vector<GameTemplateClass> classes{
+        {CID_ItemTemplate, "Item", "quor.tal2.world.ObjectTemplate.Item", nullptr},
+        {CID_KitTemplate, "Kit", "quor.tal2.world.ObjectTemplate.Kit", nullptr},
+        {CID_AnimatedBundleTemplate, "AnimatedBundle", "quor.tal2.world.ObjectTemplate.AnimatedBundle", nullptr},
+        {CID_GWSoldierTemplate, "GWSoldier", "quor.tal2.world.ObjectTemplate.GWSoldier", nullptr},
+        {CID_FireArmsTemplate, "FireArms", "quor.tal2.world.ObjectTemplate.FireArms", nullptr},
+        {CID_HandFireArmsTemplate, "HandFireArms", "quor.tal2.world.ObjectTemplate.HandFireArms", nullptr},
+        {CID_ProjectileTemplate, "Projectile", "quor.tal2.world.ObjectTemplate.Projectile", nullptr},
+        {CID_FireArmsBundleTemplate, "FireArmsBundle", "quor.tal2.world.ObjectTemplate.FireArmsBundle", nullptr},
+        {CID_FlagTemplate, "Flag", "quor.tal2.world.ObjectTemplate.Flag", nullptr},
+        {CID_FlagBaseTemplate, "FlagBase", "quor.tal2.world.ObjectTemplate.FlagBase", nullptr},
+        {CID_ObjectSpawnerTemplate, "ObjectSpawner", "quor.tal2.world.ObjectTemplate.ObjectSpawner", nullptr},
+        {CID_PlayerControlObjectTemplate, "PlayerControlObject", "quor.tal2.world.ObjectTemplate.PlayerControlObject",
+            nullptr},
+        {CID_SeatObjectTemplate, "SeatObject", "quor.tal2.world.ObjectTemplate.SeatObject", nullptr},
+        {CID_KitPartTemplate, "KitPart", "quor.tal2.world.ObjectTemplate.KitPart", nullptr},
+        {CID_ActiveKitPartTemplate, "ActiveKitPart", "quor.tal2.world.ObjectTemplate.ActiveKitPart", nullptr},
+        {CID_SupplyDepotTemplate, "SupplyDepot", "quor.tal2.world.ObjectTemplate.SupplyDepot", nullptr},
+        {CID_ControlPointTemplate, "ControlPoint", "quor.tal2.world.ObjectTemplate.ControlPoint", nullptr},
+        {CID_SonarObjectTemplate, "SonarObject", "quor.tal2.world.ObjectTemplate.SonarObject", nullptr},
+        {CID_ObstacleTemplate, "Obstacle", "quor.tal2.world.ObjectTemplate.Obstacle", nullptr},
+        {CID_AreaObjectTemplate, "AreaObject", "quor.tal2.world.ObjectTemplate.AreaObject", nullptr},
+        // The objective words end in "Template"; the timer objective's registry name is its composite's.
+        {CID_DestroyTargetObjectiveTemplate, "DestroyTargetObjectiveTemplate",
+            "quor.tal2.world.ObjectTemplate.DestroyTargetObjective", nullptr},
+        {CID_ANDCompositeObjectiveTemplate, "ANDCompositeObjectiveTemplate",
+            "quor.tal2.world.ObjectTemplate.ANDCompositeObjective", nullptr},
+        {CID_TimerObjectiveTemplate, "TimerObjectiveTemplate", "quor.tal2.world.ObjectTemplate.TimerCompositeObjective",
+            nullptr},
+    };
+    return classes;
+}
+
+ObjTemplGWModule::ObjTemplGWModule(BindingList bindings, std::vector<GameTemplateClass> classes)
+    : mBindings(bindings), mClasses(std::move(classes)) {}
+
+const ConsoleObjectList& ObjTemplGWModule::bindings() const { return mBindings ? mBindings() : kNoBindings; }
+
+void ObjTemplGWModule::getClassList(std::vector<ClassRegInfo>& classes) {
+    for (const GameTemplateClass& entry : mClasses)
+        if (entry.factory)
+            classes.emplace_back(entry.templateClassId, entry.registryName, entry.factory);
+}
+
+bool ObjTemplGWModule::init() {
+    // The projectiles' memory pool and the objective manager's start come first, with their kinds.
+    mainConsoleObjects.registerConsoleObjects(bindings());
+    if (objectTemplateManager) {
+        for (unsigned int id : kWordOrder) {
+            auto entry = std::find_if(mClasses.begin(), mClasses.end(),
+                [id](const GameTemplateClass& c) { return c.templateClassId == id; });
+            if (entry != mClasses.end())
+                objectTemplateManager->registerTemplateClass(entry->templateClassId, entry->word);
+        }
+    }
+    for (const NamedConstant& constant : kGameConstants)
+        io::addConstantHelper(constant.name, constant.value);
+    return true;
+}
+
+bool ObjTemplGWModule::close() {
+    mainConsoleObjects.unregisterConsoleObjects(bindings());
+    return true;
+}
+
+}  // namespace quor::tal2::world

@@ -1,0 +1,131 @@
+#include "world/template/RandomDistributionText.h"
+
+#include "core/ScriptArg.h"
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+namespace quor::tal2 {
+
+namespace {
+
+constexpr const char* kKindNames[] = {"CRD_NONE", "CRD_UNIFORM", "CRD_EXPONENTIAL", "CRD_NORMAL"};
+constexpr std::size_t kMaxKindLength = 63;
+
+// How far reading a distribution got.
+enum class DistributionRead {
+    Whole,    // all four fields
+    Stopped,  // the text ended before a field
+    Refused,  // a field did not read, or the kind was too long
+};
+
+// The kind: the characters up to the first "/" (taken out of the stream), at most 63 of them.
+bool readKindText(std::istream& in, std::string& kindText) {
+    for (;;) {
+        const int c = in.peek();
+        if (c == std::char_traits<char>::eof())
+            return true;
+        if (c == '/') {
+            in.get();
+            return true;
+        }
+        if (kindText.size() == kMaxKindLength) {
+            in.setstate(std::ios::failbit);
+            return false;
+        }
+        kindText += static_cast<char>(in.get());
+    }
+}
+
+// Whether nothing but blanks is left; the stream then fails, as reading a field there would.
+bool textEnded(std::istream& in) {
+    in >> std::ws;
+    if (!in.eof())
+        return false;
+    in.setstate(std::ios::failbit);
+    return true;
+}
+
+template <class T>
+DistributionRead readField(std::istream& in, T& field) {
+    if (textEnded(in))
+        return DistributionRead::Stopped;
+    T value{};
+    if (!(in >> value))
+        return DistributionRead::Refused;
+    field = value;
+    return DistributionRead::Whole;
+}
+
+DistributionRead readSeparator(std::istream& in) {
+    char separator;
+    return readField(in, separator);
+}
+
+DistributionRead readDistribution(std::istream& in, RandomDistribution& distribution) {
+    std::string kindText;
+    const bool kindRead = readKindText(in, kindText);
+    console::InputText kind(kindText);
+    kind.stream() >> distribution.mType;
+    if (!kindRead)
+        return DistributionRead::Refused;
+    DistributionRead read = readField(in, distribution.mParam1);
+    if (read == DistributionRead::Whole)
+        read = readSeparator(in);
+    if (read == DistributionRead::Whole)
+        read = readField(in, distribution.mParam2);
+    if (read == DistributionRead::Whole)
+        read = readSeparator(in);
+    if (read == DistributionRead::Whole)
+        read = readField(in, distribution.mRandomSign);
+    return read;
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, ContRandDist kind) {
+    return out << kKindNames[kind >= CRD_UNIFORM && kind <= CRD_NORMAL ? kind : CRD_NONE];
+}
+
+std::istream& operator>>(std::istream& in, ContRandDist& kind) {
+    kind = CRD_NONE;
+    std::string word;
+    in >> word;
+    for (int i = CRD_NONE; i <= CRD_NORMAL; ++i)
+        if (word == kKindNames[i])
+            kind = static_cast<ContRandDist>(i);
+    return in;
+}
+
+std::ostream& operator<<(std::ostream& out, const RandomDistribution& distribution) {
+    out << distribution.mType << '/';
+    writeFloat(out, distribution.mParam1);
+    out << '/';
+    writeFloat(out, distribution.mParam2);
+    return out << '/' << (distribution.mRandomSign ? 1 : 0);
+}
+
+std::istream& operator>>(std::istream& in, RandomDistribution& distribution) {
+    readDistribution(in, distribution);
+    return in;
+}
+
+bool readDistributionArgument(const std::string& text, RandomDistribution& distribution) {
+    distribution = RandomDistribution();
+    console::InputText input(text);
+    std::istream& in = input.stream();
+    if (textEnded(in))
+        return false;
+    switch (readDistribution(in, distribution)) {
+    case DistributionRead::Whole:
+        return textEnded(in);
+    case DistributionRead::Stopped:
+        return true;
+    case DistributionRead::Refused:
+        return false;
+    }
+    return false;
+}
+
+}  // namespace quor::tal2

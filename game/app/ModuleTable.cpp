@@ -16,6 +16,7 @@
 #include "io/file/ResourceModule.h"
 #include "tools/ToolModule.h"
 #include "tools/admin/ObjectModule.h"
+#include "tools/benchmark/ToolBenchmarkModule.h"
 #include "world/api/IObject.h"
 #include "world/api/IPlayerObject.h"
 #include "world/game/ObjTemplGWModule.h"
@@ -63,6 +64,7 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::tool::ObjectModule", make<tool::ObjectModule>, true},
         // The server has it too: its locale makes the lexicons by class id.
         {"quor::tal2::tool::Module", make<tool::Module>, true},
+        {"quor::tal2::tool::ToolBenchmarkModule", make<tool::ToolBenchmarkModule>, false},
     };
     return rows;
 }

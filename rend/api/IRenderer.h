@@ -1,6 +1,7 @@
 #pragma once
-// The renderer as geometry meets it: named block clusters whose vertex and index blocks share buffers,
-// the blocks themselves (filled through lock and unlock), and the global level-of-detail settings.
+// The renderer as geometry and the tools meet it: named block clusters whose vertex and index blocks share
+// buffers, the blocks themselves (filled through lock and unlock), drawing a bound block, the viewport, and
+// the global level-of-detail settings.
 #include "core/IBase.h"
 
 #include <string>
@@ -80,6 +81,12 @@ public:
         unsigned int vertexCount) = 0;
     virtual IIndexBlock* createIndexBlock(unsigned int blockFormat, unsigned int indexFormat,
         unsigned int indexCount) = 0;
+    // The current viewport in pixels.
+    virtual void getViewport(unsigned int& x, unsigned int& y, unsigned int& width, unsigned int& height) = 0;
+    // Binds the block to the vertex stream for the draws that follow.
+    virtual void setVertexBlock(IVertexBlock* block, unsigned int stream) = 0;
+    // Draws count vertices of the bound block from first as the primitive (0 and 0: the whole block).
+    virtual void drawBlock(BlockPrimitive primitive, unsigned int first, unsigned int count) = 0;
     virtual float getGlobalLodPercent() = 0;
     virtual float getGlobalLodRadius() = 0;
     virtual float getGlobalLodRadiusScaleFactor() = 0;

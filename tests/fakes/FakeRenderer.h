@@ -1,8 +1,9 @@
 #pragma once
-// A recording renderer, shader manager and texture manager as geometry meets them. The renderer writes one
-// line per call ("beginBlockCluster StandardMesh/house", "createVertexBlock 1 1041 4", "endBlockCluster")
-// and keeps every block it made; blocks hold their bytes and refuse a lock while their cluster is still
-// open, as the real blocks do. The shader manager answers a shader per name (transparent for the names the
+// A recording renderer, shader manager and texture manager as geometry and the tools meet them. The
+// renderer writes one line per call ("beginBlockCluster StandardMesh/house", "createVertexBlock 1 1041 4",
+// "endBlockCluster", "setVertexBlock 0", "drawBlock 2 0 0"), has a viewport the test sets and keeps every
+// block it made; blocks hold their bytes, count their locks and refuse one while their cluster is still
+// open, as the real blocks do (or when the test says so); a vertex block counts unlocks without a lock. The shader manager answers a shader per name (transparent for the names the
 // test lists) and records the names; the texture manager records loads, reloads and unloads. The test owns
 // the fakes with the reference they start with.
 #include "core/RefCounted.h"
@@ -48,7 +49,9 @@ public:
     unsigned int count;
     std::vector<unsigned char> bytes;
     bool locked = false;
+    int locks = 0;
     int unlocks = 0;
+    int unlocksWithoutLock = 0;
     bool refuseLock = false;
 };
 
@@ -59,6 +62,7 @@ public:
         : FakeBlock(renderer, std::move(cluster), blockFormat, count, quor::tal2::rend::getVertexStride(format)),
           format(format) {}
     bool unlock(bool) override {
+        unlocksWithoutLock += !locked;
         locked = false;
         ++unlocks;
         return true;
@@ -111,6 +115,7 @@ public:
         if (refuseBlocks)
             return nullptr;
         auto* block = new FakeVertexBlock(*this, openCluster, blockFormat, format, count);
+        block->refuseLock = refuseLocks;
         vertexBlocks.emplace_back(quor::tal2::addRefed(block));
         return block;
     }
@@ -122,6 +127,20 @@ public:
         indexBlocks.emplace_back(quor::tal2::addRefed(block));
         return block;
     }
+    void getViewport(unsigned int& x, unsigned int& y, unsigned int& width, unsigned int& height) override {
+        x = viewport[0];
+        y = viewport[1];
+        width = viewport[2];
+        height = viewport[3];
+    }
+    void setVertexBlock(quor::tal2::rend::IVertexBlock* block, unsigned int stream) override {
+        boundBlock = block;
+        calls.push_back("setVertexBlock " + std::to_string(stream));
+    }
+    void drawBlock(quor::tal2::rend::BlockPrimitive primitive, unsigned int first, unsigned int count) override {
+        calls.push_back("drawBlock " + std::to_string(int(primitive)) + " " + std::to_string(first) + " " +
+                        std::to_string(count));
+    }
     float getGlobalLodPercent() override { return lodPercent; }
     float getGlobalLodRadius() override { return lodRadius; }
     float getGlobalLodRadiusScaleFactor() override { return lodRadiusScaleFactor; }
@@ -130,6 +149,9 @@ public:
     std::string openCluster;
     std::string globalCluster;
     bool refuseBlocks = false;
+    bool refuseLocks = false;  // of the vertex blocks made from now on
+    unsigned int viewport[4] = {0, 0, 640, 480};
+    quor::tal2::rend::IVertexBlock* boundBlock = nullptr;
     float lodPercent = 1.0f;
     float lodRadius = 0.0f;  // nothing counts as small
     float lodRadiusScaleFactor = 1.0f;
@@ -139,6 +161,7 @@ public:
 
 template <class Itf>
 bool FakeBlock<Itf>::lock(void** data, unsigned int offset, unsigned int size) {
+    ++locks;
     // Blocks are written only once their cluster is complete.
     if (refuseLock || locked || (!cluster.empty() && renderer.openCluster == cluster)) {
         *data = nullptr;

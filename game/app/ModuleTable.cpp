@@ -11,6 +11,7 @@
 #include "geom/base/BaseModule.h"
 #include "geom/base/GeometryModule.h"
 #include "geom/collision/CollisionModule.h"
+#include "geom/terrain/patch/PatchTerrainModule.h"
 #include "io/IoModule.h"
 #include "io/file/FileModule.h"
 #include "io/file/ResourceModule.h"
@@ -51,6 +52,7 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::io::ResourceModule", make<io::ResourceModule>, false},
         {"quor::tal2::geom::Module", make<geom::Module>, true},
         {"quor::tal2::geom::BaseModule", make<geom::BaseModule>, true},
+        {"quor::tal2::geom::PatchTerrainModule", make<geom::PatchTerrainModule>, true},
         {"quor::tal2::geom::CollisionModule", make<geom::CollisionModule>, true},
         {"quor::tal2::world::Module", make<world::Module>, true},
         {"quor::tal2::world::ObjectModule", make<world::ObjectModule>, true},

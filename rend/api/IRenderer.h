@@ -8,6 +8,8 @@
 
 namespace quor::tal2::rend {
 
+class ITexture;
+
 inline constexpr unsigned int IID_IRenderer = 500000;
 inline constexpr unsigned int IID_IVertexBlock = 500001;
 inline constexpr unsigned int IID_IIndexBlock = 500002;
@@ -90,6 +92,18 @@ public:
     virtual float getGlobalLodPercent() = 0;
     virtual float getGlobalLodRadius() = 0;
     virtual float getGlobalLodRadiusScaleFactor() = 0;
+
+    // The blocks the next indexed draw reads (stream and offset 0 here).
+    virtual void setVertexBlock(IVertexBlock* block, unsigned int stream) = 0;
+    virtual void setIndexBlock(IIndexBlock* block, unsigned int offset) = 0;
+    // primitiveCount primitives from index first of the set index block (0 and 0: all of them).
+    virtual void drawIndexedBlock(int primitive, unsigned int first, unsigned int primitiveCount) = 0;
+    // Makes the texture resident before its first use.
+    virtual void preLoadTexture(ITexture* texture) = 0;
+    // Whether the device takes that texture format (rend/api/ITexture2D.h) as it is.
+    virtual bool getNativeSupportTextureFormat(unsigned int format) = 0;
+    // The ATI chip family of the adapter (1 to 4), 0 for other or no hardware.
+    virtual int getATIVersion() = 0;
 
 protected:
     ~IRenderer() = default;

@@ -8,6 +8,7 @@ namespace quor::tal2::rend {
 
 inline constexpr unsigned int IID_ITexture = 500004;
 inline constexpr unsigned int IID_ITextureManager = 500018;
+inline constexpr unsigned int kDefaultSkipMipmaps = 0xFFFFFFFF;
 
 class ITexture : public IBase {
 public:
@@ -26,6 +27,8 @@ public:
     // Reads the texture's file again.
     virtual bool reload(ITexture* texture) = 0;
     virtual void unload(const std::string& name) = 0;
+    // Top mipmap levels to skip for the next loads; kDefaultSkipMipmaps restores the normal setting.
+    virtual void setSkipMipmapsTemp(unsigned int count) = 0;
 
 protected:
     ~ITextureManager() = default;

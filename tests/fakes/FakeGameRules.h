@@ -132,6 +132,7 @@ public:
              << " " << otherMaterial;
         log.push_back(line.str());
     }
+    std::string getGameLevelPath() override { return levelPath; }
     void giveDamage(IObject* object, float damage, int a, int b, int c, const quor::tal2::Pos3& position, int d,
         bool e, bool f) override {
         std::ostringstream line;
@@ -140,13 +141,11 @@ public:
         log.push_back(line.str());
     }
 
-    std::string getGameLevelPath() override { return levelPath; }
-
     CallLog& log;
     int status = 1;
-    std::string levelPath;
     bool isServer = true;
     bool aiLevel = false;
+    std::string levelPath = "Levels/Test/";
 };
 
 // The game's spawn-point manager, which replaces the engine's at start-up.

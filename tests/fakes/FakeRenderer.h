@@ -11,6 +11,7 @@
 #include "rend/api/IRenderer.h"
 #include "rend/api/IShader.h"
 #include "rend/api/ITexture.h"
+#include "rend/api/ITexture2D.h"
 #include "rend/api/VertexFormat.h"
 
 #include <cstdint>
@@ -144,6 +145,16 @@ public:
     float getGlobalLodPercent() override { return lodPercent; }
     float getGlobalLodRadius() override { return lodRadius; }
     float getGlobalLodRadiusScaleFactor() override { return lodRadiusScaleFactor; }
+    void setVertexBlock(quor::tal2::rend::IVertexBlock* block, unsigned int) override { boundVertexBlock = block; }
+    void setIndexBlock(quor::tal2::rend::IIndexBlock* block, unsigned int) override { boundIndexBlock = block; }
+    // Recorded as "drawIndexedBlock primitive first count".
+    void drawIndexedBlock(int primitive, unsigned int first, unsigned int count) override {
+        calls.push_back("drawIndexedBlock " + std::to_string(primitive) + " " + std::to_string(first) + " " +
+                        std::to_string(count));
+    }
+    void preLoadTexture(quor::tal2::rend::ITexture*) override { calls.push_back("preLoadTexture"); }
+    bool getNativeSupportTextureFormat(unsigned int format) override { return nativeFormats.count(format) > 0; }
+    int getATIVersion() override { return atiVersion; }
 
     std::vector<std::string> calls;
     std::string openCluster;
@@ -155,6 +166,11 @@ public:
     float lodPercent = 1.0f;
     float lodRadius = 0.0f;  // nothing counts as small
     float lodRadiusScaleFactor = 1.0f;
+    std::set<unsigned int> nativeFormats{quor::tal2::rend::TF_RGB, quor::tal2::rend::TF_ARGB,
+        quor::tal2::rend::TF_S3TC1};
+    int atiVersion = 0;
+    quor::tal2::rend::IVertexBlock* boundVertexBlock = nullptr;
+    quor::tal2::rend::IIndexBlock* boundIndexBlock = nullptr;
     std::vector<quor::tal2::SmartPtr<FakeVertexBlock>> vertexBlocks;
     std::vector<quor::tal2::SmartPtr<FakeIndexBlock>> indexBlocks;
 };
@@ -205,17 +221,45 @@ public:
     std::map<std::string, quor::tal2::SmartPtr<quor::tal2::rend::ISubShaderBuilder>> builders;
 };
 
-class FakeTexture : public quor::tal2::RefCounted<quor::tal2::rend::ITexture> {
+// A texture of the given size and format whose level 0 is the bytes the test gives; a lock that the
+// test refuses fails.
+class FakeTexture : public quor::tal2::RefCounted<quor::tal2::rend::ITexture2D> {
 public:
-    explicit FakeTexture(std::string name) : name(std::move(name)) {}
+    explicit FakeTexture(std::string name, unsigned int width = 4, unsigned int height = 4,
+        unsigned int format = quor::tal2::rend::TF_ARGB)
+        : name(std::move(name)), width(width), height(height), format(format) {}
+    unsigned int getWidth() override { return width; }
+    unsigned int getHeight() override { return height; }
+    unsigned int getNumLods() override { return 1; }
+    unsigned int getFormat() override { return format; }
+    bool lock(const void*, unsigned int, unsigned int, void** data, unsigned int) override {
+        ++locks;
+        *data = refuseLocks > 0 ? nullptr : level0.data();
+        return refuseLocks-- <= 0;
+    }
+    bool unlock(unsigned int) override { return true; }
+
     std::string name;
+    unsigned int width, height, format;
+    std::vector<unsigned char> level0;
+    int refuseLocks = 0;  // how many locks fail before one succeeds
+    int locks = 0;
 };
 
+// Loads give a new texture per call, the test's own texture for its names, and the one default texture
+// for the names it lists as missing (and for "defaultTexture").
 class FakeTextureManager : public quor::tal2::RefCounted<quor::tal2::rend::ITextureManager> {
 public:
     quor::tal2::rend::ITexture* load(const std::string& name) override {
         calls.push_back("load " + name);
+        if (auto found = textures.find(name); found != textures.end())
+            return quor::tal2::addRefed(found->second.get()).detach();
+        if (name == "defaultTexture" || missing.count(name))
+            return quor::tal2::addRefed(defaultTexture.get()).detach();
         return new FakeTexture(name);
+    }
+    void setSkipMipmapsTemp(unsigned int count) override {
+        calls.push_back("setSkipMipmapsTemp " + std::to_string(count));
     }
     bool reload(quor::tal2::rend::ITexture* texture) override {
         calls.push_back("reload " + static_cast<FakeTexture*>(texture)->name);
@@ -224,6 +268,9 @@ public:
     void unload(const std::string& name) override { calls.push_back("unload " + name); }
 
     std::vector<std::string> calls;
+    std::map<std::string, quor::tal2::SmartPtr<FakeTexture>> textures;
+    std::set<std::string> missing;
+    quor::tal2::SmartPtr<FakeTexture> defaultTexture{new FakeTexture("defaultTexture")};
 };
 
 }  // namespace tarvos::test

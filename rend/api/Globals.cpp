@@ -1,4 +1,5 @@
 // The renderer's singleton slots, filled by the class manager.
+#include "rend/api/IDebugRenderers.h"
 #include "rend/api/IRenderView.h"
 #include "rend/api/IRenderer.h"
 #include "rend/api/IShader.h"
@@ -7,6 +8,7 @@
 namespace quor::tal2::rend {
 
 IRenderView* renderView = nullptr;
+IDebugRenderers* debugRenderers = nullptr;
 IRenderer* renderer = nullptr;
 IShaderManager* shaderManager = nullptr;
 ITextureManager* textureManager = nullptr;

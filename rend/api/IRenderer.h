@@ -93,8 +93,7 @@ public:
     virtual float getGlobalLodRadius() = 0;
     virtual float getGlobalLodRadiusScaleFactor() = 0;
 
-    // The blocks the next indexed draw reads (stream and offset 0 here).
-    virtual void setVertexBlock(IVertexBlock* block, unsigned int stream) = 0;
+    // The index block the next indexed draw reads (offset 0 here).
     virtual void setIndexBlock(IIndexBlock* block, unsigned int offset) = 0;
     // primitiveCount primitives from index first of the set index block (0 and 0: all of them).
     virtual void drawIndexedBlock(int primitive, unsigned int first, unsigned int primitiveCount) = 0;

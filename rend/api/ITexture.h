@@ -29,6 +29,14 @@ public:
     virtual void unload(const std::string& name) = 0;
     // Top mipmap levels to skip for the next loads; kDefaultSkipMipmaps restores the normal setting.
     virtual void setSkipMipmapsTemp(unsigned int count) = 0;
+    // While locked, textures are not looked for on the alternative path (a level's Init.con runs unlocked).
+    virtual void setAlternativePathLocked(bool locked) = 0;
+    virtual void preCacheTexture(const std::string& name) = 0;
+    // The DDS loader's checksum over the textures it loads while switched on: part of the content
+    // checksum that server and clients compare after a level load.
+    virtual void setDdsChecksum(unsigned int checksum) = 0;
+    virtual unsigned int getDdsChecksum() = 0;
+    virtual void setDdsChecksumActive(bool active) = 0;
 
 protected:
     ~ITextureManager() = default;

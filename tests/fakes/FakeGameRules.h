@@ -117,6 +117,9 @@ public:
     }
     int getGameStatus() override { return status; }
     bool getIsAiLevel() override { return aiLevel; }
+    int getGamePlayMode() override { return gamePlayMode; }
+    std::string getTeamSkin(int team) override { return teamSkins.count(team) ? teamSkins[team] : std::string(); }
+    const std::map<unsigned int, std::string>& getKits() override { return kits; }
     void destroyObject(IObject* object) override { log.push_back("game.destroyObject " + logName(object)); }
     void handleCollision(IObject* object, IObject* other, const Vec3&, const Vec3&, const Vec3&, int material,
         int otherMaterial) override {
@@ -146,6 +149,9 @@ public:
     bool isServer = true;
     bool aiLevel = false;
     std::string levelPath = "Levels/Test/";
+    int gamePlayMode = 2;
+    std::map<int, std::string> teamSkins;
+    std::map<unsigned int, std::string> kits;
 };
 
 // The game's spawn-point manager, which replaces the engine's at start-up.

@@ -145,7 +145,6 @@ public:
     float getGlobalLodPercent() override { return lodPercent; }
     float getGlobalLodRadius() override { return lodRadius; }
     float getGlobalLodRadiusScaleFactor() override { return lodRadiusScaleFactor; }
-    void setVertexBlock(quor::tal2::rend::IVertexBlock* block, unsigned int) override { boundVertexBlock = block; }
     void setIndexBlock(quor::tal2::rend::IIndexBlock* block, unsigned int) override { boundIndexBlock = block; }
     // Recorded as "drawIndexedBlock primitive first count".
     void drawIndexedBlock(int primitive, unsigned int first, unsigned int count) override {
@@ -169,7 +168,6 @@ public:
     std::set<unsigned int> nativeFormats{quor::tal2::rend::TF_RGB, quor::tal2::rend::TF_ARGB,
         quor::tal2::rend::TF_S3TC1};
     int atiVersion = 0;
-    quor::tal2::rend::IVertexBlock* boundVertexBlock = nullptr;
     quor::tal2::rend::IIndexBlock* boundIndexBlock = nullptr;
     std::vector<quor::tal2::SmartPtr<FakeVertexBlock>> vertexBlocks;
     std::vector<quor::tal2::SmartPtr<FakeIndexBlock>> indexBlocks;
@@ -266,11 +264,25 @@ public:
         return true;
     }
     void unload(const std::string& name) override { calls.push_back("unload " + name); }
+    // The level loader's calls: "textures.<call> <argument>" on the log when given, else on calls.
+    void setAlternativePathLocked(bool locked) override { note(std::string("textures.locked ") + (locked ? "1" : "0")); }
+    void preCacheTexture(const std::string& name) override { note("textures.preCache " + name); }
+    void setDdsChecksum(unsigned int value) override {
+        ddsChecksum = value;
+        note("textures.ddsChecksum " + std::to_string(value));
+    }
+    unsigned int getDdsChecksum() override { return ddsChecksum; }
+    void setDdsChecksumActive(bool on) override { note(std::string("textures.ddsActive ") + (on ? "1" : "0")); }
 
     std::vector<std::string> calls;
     std::map<std::string, quor::tal2::SmartPtr<FakeTexture>> textures;
     std::set<std::string> missing;
     quor::tal2::SmartPtr<FakeTexture> defaultTexture{new FakeTexture("defaultTexture")};
+    std::vector<std::string>* log = nullptr;
+    unsigned int ddsChecksum = 7;
+
+private:
+    void note(const std::string& line) { (log ? *log : calls).push_back(line); }
 };
 
 }  // namespace tarvos::test

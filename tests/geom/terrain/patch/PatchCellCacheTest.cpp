@@ -135,8 +135,8 @@ TEST_F(PatchCellCacheTest, ImplementWritesTheCellsVerticesAndIndexesAndDrawDraws
 
         renderer->calls.clear();
         EXPECT_TRUE(block->draw());
-        EXPECT_EQ(renderer->calls, std::vector<std::string>{"drawIndexedBlock 4 0 512"});
-        EXPECT_EQ(renderer->boundVertexBlock, &written);
+        EXPECT_EQ(renderer->calls, (std::vector<std::string>{"setVertexBlock 0", "drawIndexedBlock 4 0 512"}));
+        EXPECT_EQ(renderer->boundBlock, &written);
         EXPECT_EQ(renderer->boundIndexBlock, &indexes(block));
     }
 }

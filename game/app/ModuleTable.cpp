@@ -23,6 +23,8 @@
 #include "world/game/ObjTemplGWModule.h"
 #include "world/object/ObjectModule.h"
 #include "world/object/WorldModule.h"
+#include "world/services/ObjTemplLodModule.h"
+#include "world/services/PlayerModule.h"
 #include "world/template/ObjTemplBaseModule.h"
 
 namespace quor::gw {
@@ -58,6 +60,8 @@ const std::vector<ModuleRow>& moduleTable() {
         // The game's object kinds, with the game layer's bindings for them.
         {"quor::tal2::world::ObjTemplGWModule",
             []() -> IModule* { return new world::ObjTemplGWModule(&bindings::gameObjectCommands); }, true},
+        {"quor::tal2::world::ObjTemplLodModule", make<world::ObjTemplLodModule>, true},
+        {"quor::tal2::world::PlayerModule", make<world::PlayerModule>, true},
         {"quor::tal2::animationTools::AnimModule", make<animationTools::AnimModule>, true},
         {"quor::tal2::tool::ObjectModule", make<tool::ObjectModule>, true},
         // The server has it too: its locale makes the lexicons by class id.

@@ -1,6 +1,7 @@
 #pragma once
-// The game's side of a player, as far as the world's cameras ask it: its team and whether it lives.
-// The game's players derive from it, so it is reached from the world's player by a cast.
+// The game's side of a player, as far as the world's cameras and the player manager ask it: its team,
+// whether it lives, its statistics for the score order and whether it is connected. The game's players
+// derive from it, so it is reached from the world's player by a cast.
 #include "world/api/IPlayer.h"
 
 namespace quor::gw {
@@ -9,12 +10,18 @@ class IGWPlayer {
 public:
     virtual int getTeam() = 0;
     virtual bool getIsAlive() = 0;
+    virtual int getScore() = 0;
+    virtual int getKills() = 0;
+    virtual int getDeaths() = 0;
+    // The connected mark, and the exact time at which it was last set.
+    virtual bool getIsConnected() = 0;
+    virtual double getConnectionTime() = 0;
 
 protected:
     ~IGWPlayer() = default;
 };
 
-// The game player behind the world's player, or null.
+// The game player behind the world's player, or null (for null and for the engine's own players).
 inline IGWPlayer* getGWPlayer(quor::tal2::world::IPlayer* player) { return dynamic_cast<IGWPlayer*>(player); }
 
 }  // namespace quor::gw

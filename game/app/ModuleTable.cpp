@@ -25,6 +25,8 @@
 #include "world/object/WorldModule.h"
 #include "world/physics/ObjTemplVehicleModule.h"
 #include "world/physics/PhysicsModule.h"
+#include "world/services/ObjTemplLodModule.h"
+#include "world/services/PlayerModule.h"
 #include "world/template/ObjTemplBaseModule.h"
 
 namespace quor::gw {
@@ -61,7 +63,9 @@ const std::vector<ModuleRow>& moduleTable() {
         // The game's object kinds, with the game layer's bindings for them.
         {"quor::tal2::world::ObjTemplGWModule",
             []() -> IModule* { return new world::ObjTemplGWModule(&bindings::gameObjectCommands); }, true},
+        {"quor::tal2::world::ObjTemplLodModule", make<world::ObjTemplLodModule>, true},
         {"quor::tal2::world::PhysicsModule", make<world::PhysicsModule>, true},
+        {"quor::tal2::world::PlayerModule", make<world::PlayerModule>, true},
         {"quor::tal2::animationTools::AnimModule", make<animationTools::AnimModule>, true},
         {"quor::tal2::tool::ObjectModule", make<tool::ObjectModule>, true},
         // The server has it too: its locale makes the lexicons by class id.

@@ -48,6 +48,12 @@ IPlayer* FakePlayerManager::createPlayer(const std::string& className, const std
         return entry.second.size() >= className.size() &&
                equalsIgnoreCase(entry.second, className, static_cast<int>(className.size()));
     });
+    return cls == classes.end() ? nullptr : createPlayer(cls->first, name, id);
+}
+
+IPlayer* FakePlayerManager::createPlayer(unsigned int classId, const std::string& name, int id) {
+    const auto cls =
+        std::find_if(classes.begin(), classes.end(), [&](const auto& entry) { return entry.first == classId; });
     if (cls == classes.end())
         return nullptr;
     if (id == -1) {
@@ -63,6 +69,13 @@ IPlayer* FakePlayerManager::createPlayer(const std::string& className, const std
     FakePlayer& player = *mCreated.emplace_back(new FakePlayer(name, cls->second, id));
     add(player);
     return &player;
+}
+
+std::string FakePlayerManager::getClassNameFromPlayerClassID(unsigned int classId) {
+    for (const auto& [id, className] : classes)
+        if (id == classId)
+            return className;
+    return "UnknownPlayerClass";
 }
 
 IPlayer* FakePlayerManager::getPlayerFromName(const std::string& name) {

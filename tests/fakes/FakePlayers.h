@@ -29,15 +29,23 @@ public:
 
     // IConsoleSaveable only while saveable.
     quor::tal2::IBase* queryInterface(unsigned int iid) override;
+    unsigned int getClassID() const override { return quor::tal2::world::CID_Player; }
+    void setName(const std::string& value) override { name = value; }
     const std::string& getName() const override { return name; }
     int getId() const override { return id; }
+    void setId(int value) override { id = value; }
     bool testFlags(const PlayerFlags& value) const override { return value.test(flags); }
     void setFlags(const PlayerFlags& value) override { flags = value.applyTo(flags); }
+    void handleUpdate(float, unsigned int) override { ++updates; }
+    quor::tal2::world::UpdateFreqencyType getUpdateFrequencyType() const override { return updateType; }
+    void setUpdateFrequencyType(quor::tal2::world::UpdateFreqencyType type) override { updateType = type; }
+    void handleInput(const quor::tal2::io::PlayerInput&, float) override {}
     IObject* getVehicle() override { return vehicle; }
     // Enters the entry point with that input id below the object; the root of its tree becomes the
     // vehicle. (Leaving the previous vehicle and its messages are left out.)
     bool setVehicle(IObject* object, int inputId) override;
     quor::tal2::world::ICameraObject* getCamera() override { return camera; }
+    int getInputId() const override { return inputId; }
     bool getIsRemote() override { return remote; }
     bool getIsAIPlayer() override { return ai; }
     bool makeScript(quor::tal2::io::IStream* stream) override;
@@ -51,32 +59,75 @@ public:
     bool saveable = true;  // answers IConsoleSaveable
     bool remote = false;
     bool ai = false;
+    int inputId = -1;
+    int updates = 0;  // handleUpdate calls
+    quor::tal2::world::UpdateFreqencyType updateType{};
 };
 
-// A game player of a team that may be alive or not.
+// A game player of a team that may be alive or not, with its statistics and connection.
 class TeamPlayer : public FakePlayer, public quor::gw::IGWPlayer {
 public:
     TeamPlayer(const std::string& name, int id, int team) : FakePlayer(name, "Player", id), team(team) {}
     int getTeam() override { return team; }
     bool getIsAlive() override { return alive; }
+    int getScore() override { return score; }
+    int getKills() override { return kills; }
+    int getDeaths() override { return deaths; }
+    bool getIsConnected() override { return connected; }
+    double getConnectionTime() override { return connectionTime; }
 
     int team;
     bool alive = true;
+    int score = 0, kills = 0, deaths = 0;
+    bool connected = false;
+    double connectionTime = 0.0;
 };
 
+// The rest of the manager's operations (teams, score order, deactivation, renaming) answer as with no
+// game players: nothing found, nothing counted, team 1.
 class FakePlayerManager : public quor::tal2::RefCounted<quor::tal2::world::IPlayerManager> {
 public:
-    quor::tal2::world::IPlayer* createPlayer(const std::string& className, const std::string& name, int id) override;
-    quor::tal2::world::IPlayer* getActivePlayer() override { return active; }
-    void setActivePlayer(quor::tal2::world::IPlayer* player) override { active = player; }
+    using IPlayer = quor::tal2::world::IPlayer;
+
+    void addPlayer(IPlayer* player) override {
+        players.push_back(player);
+        active = player;
+    }
+    void removePlayer(IPlayer* player) override {
+        players.remove(player);
+        active = nullptr;
+    }
+    IPlayer* createPlayer(unsigned int classId, const std::string& name, int id) override;
+    IPlayer* createPlayer(const std::string& className, const std::string& name, int id) override;
+    IPlayer* getActivePlayer() override { return active; }
+    void setActivePlayer(IPlayer* player) override { active = player; }
     quor::tal2::world::PlayerList& getPlayers() override { return players; }
-    quor::tal2::world::IPlayer* getPlayerFromName(const std::string& name) override;
-    quor::tal2::world::IPlayer* getPlayerFromId(int id) override;
-    quor::tal2::world::IPlayer* getLocalHumanPlayer() override { return localHuman; }
+    int getNumberOfPlayers() override { return static_cast<int>(players.size()); }
+    IPlayer* getPlayerFromName(const std::string& name) override;
+    IPlayer* getPlayerFromId(int id) override;
+    IPlayer* getNextPlayerFromId(int) override { return nullptr; }
+    IPlayer* getLocalHumanPlayer() override { return localHuman; }
+    void setLocalHumanPlayer(IPlayer* player) override { localHuman = player; }
+    void setLocalHumanPlayer(int id) override { localHuman = getPlayerFromId(id); }
+    const quor::tal2::world::PlayerVector& getPlayersSortedByScore() override { return sorted; }
+    void updatePlayers(float, quor::tal2::world::UpdateFreqencyType, unsigned int) override {}
+    void registerPlayerClass(unsigned int classId, const std::string& className) override {
+        classes.emplace_back(classId, className);
+    }
     void getPlayerClasses(quor::tal2::world::PlayerClassList& list) override {
         list.insert(list.end(), classes.begin(), classes.end());
     }
+    std::string getClassNameFromPlayerClassID(unsigned int classId) override;
     bool saveAllPlayers(const quor::tal2::io::GamePath& fileName) override;
+    int getNrOfPlayerInTeam(int) override { return 0; }
+    int getTeamToAddPlayer(float, float) override { return 1; }
+    bool deactivatePlayer(int) override { return false; }
+    bool reactivatePlayer(int) override { return false; }
+    bool renamePlayer(IPlayer*, const std::string&) override { return false; }
+    int getNumberOfHumanPlayers() override { return 0; }
+    int getNrOfHumanPlayerInTeam(int) override { return 0; }
+    int getNumberOfConnectedHumanPlayers() override { return 0; }
+    int getNrOfConnectedHumanPlayerInTeam(int) override { return 0; }
 
     // Adds a player the test owns and makes it the active one.
     void add(FakePlayer& player) {
@@ -89,6 +140,7 @@ public:
     quor::tal2::world::PlayerList players;
     quor::tal2::world::IPlayer* active = nullptr;
     quor::tal2::world::IPlayer* localHuman = nullptr;
+    quor::tal2::world::PlayerVector sorted;
     std::vector<std::string> lookedUp;
     std::map<std::string, std::string> files;  // saved files by name
     std::set<std::string> unwritable;          // names that cannot be opened for writing

@@ -76,65 +76,88 @@ void ScriptReadBack::expectScriptReadsBack(const std::string& templateName, cons
 }
 
 void ScriptReadBack::expectSettingsReadBack(const std::string& create, const std::vector<ScriptSetting>& settings) {
+    expectSettingsReadBack(create, settings, templateKeeper());
+}
+
+void ScriptReadBack::expectSettingsReadBack(const std::string& create, const std::vector<ScriptSetting>& settings,
+    const ScriptStore& store) {
+    const auto clear = [this, &store] { EXPECT_EQ(run(store.deleteLine), "") << store.deleteLine; };
+    const Keeper keeper{clear,
+        [this, &store] {
+            EXPECT_EQ(run(store.saveLine), "1") << store.saveLine;
+            return mDisk.written(store.savedFile);
+        },
+        [this, clear](const std::string& savedText) {
+            clear();
+            EXPECT_EQ(runScript(kSavedScript, savedText), "");
+        }};
+    expectSettingsReadBack(create, settings, keeper);
+}
+
+void ScriptReadBack::expectSettingsReadBack(const std::string& create, const std::vector<ScriptSetting>& settings,
+    const Keeper& keeper) {
     std::vector<const ScriptSetting*> all;
     for (const ScriptSetting& setting : settings) {
         SCOPED_TRACE(setting.set);
         all.push_back(&setting);
         std::vector<std::string> before;
-        const std::string text = saved(create, {&setting}, before);
+        const std::string text = saved(keeper, create, {&setting}, before);
         const std::string expected = setting.expected.value_or(before.at(0));
         EXPECT_EQ(before.at(0), expected) << "read before the save";
-        EXPECT_EQ(reloaded(text, {&setting}).at(0), expected) << "read after the reload of\n" << text;
+        EXPECT_EQ(reloaded(keeper, text, {&setting}).at(0), expected) << "read after the reload of\n" << text;
     }
     SCOPED_TRACE("all settings on one template");
     std::vector<std::string> before;
-    const std::string text = saved(create, all, before);
-    const std::vector<std::string> after = reloaded(text, all);
+    const std::string text = saved(keeper, create, all, before);
+    const std::vector<std::string> after = reloaded(keeper, text, all);
     for (std::size_t i = 0; i < all.size(); ++i)
         EXPECT_EQ(after[i], before[i]) << all[i]->read << " after the reload of\n" << text;
 }
 
-std::string ScriptReadBack::saved(const std::string& create, const std::vector<const ScriptSetting*>& settings,
-    std::vector<std::string>& reads) {
-    deleteAllTemplates();
+std::string ScriptReadBack::saved(const Keeper& keeper, const std::string& create,
+    const std::vector<const ScriptSetting*>& settings, std::vector<std::string>& reads) {
+    keeper.clear();
     std::string script = create + "\n";
     for (const ScriptSetting* setting : settings)
         script += setting->set + "\n";
     EXPECT_EQ(runScript(kSetScript, script), "");
     for (const ScriptSetting* setting : settings)
         reads.push_back(run(setting->read));
-    return save();
+    return keeper.save();
 }
 
-std::vector<std::string> ScriptReadBack::reloaded(const std::string& savedText,
+std::vector<std::string> ScriptReadBack::reloaded(const Keeper& keeper, const std::string& savedText,
     const std::vector<const ScriptSetting*>& settings) {
-    reload(savedText);
+    keeper.reload(savedText);
     std::vector<std::string> reads;
     for (const ScriptSetting* setting : settings)
         reads.push_back(run(setting->read));
-    EXPECT_EQ(save(), savedText) << "written again";
+    EXPECT_EQ(keeper.save(), savedText) << "written again";
     return reads;
 }
 
-std::string ScriptReadBack::save() {
+ScriptReadBack::Keeper ScriptReadBack::templateKeeper() {
     if (!mRoute)
-        return scriptOf(activeTemplate());
-    EXPECT_EQ(run(mRoute->saveLine), "1") << mRoute->saveLine;
-    return mDisk.content(mRoute->savedFile);
-}
-
-void ScriptReadBack::reload(const std::string& savedText) {
-    if (!mRoute) {
-        deleteAllTemplates();
-        EXPECT_EQ(runScript(kSavedScript, savedText), "");
-        return;
-    }
-    const std::size_t seen = console().getOutputHistory().size();
-    EXPECT_EQ(run(mRoute->loadLine), "1") << mRoute->loadLine;
-    EXPECT_EQ(console().getOutputHistory().size(), seen) << "the saved lines ran with a message";
-    world::IObjectTemplateManager* templates = world::objectTemplateManager;
-    if (templates && !templates->getTemplateList().empty())
-        templates->setActiveObjectTemplate(const_cast<world::IObjectTemplate*>(templates->getTemplateList().back().get()));
+        return Keeper{deleteAllTemplates, [] { return scriptOf(activeTemplate()); },
+            [this](const std::string& savedText) {
+                deleteAllTemplates();
+                EXPECT_EQ(runScript(kSavedScript, savedText), "");
+            }};
+    const SaveRoute route = *mRoute;
+    return Keeper{deleteAllTemplates,
+        [this, route] {
+            EXPECT_EQ(run(route.saveLine), "1") << route.saveLine;
+            return mDisk.content(route.savedFile);
+        },
+        [this, route](const std::string&) {
+            const std::size_t seen = console().getOutputHistory().size();
+            EXPECT_EQ(run(route.loadLine), "1") << route.loadLine;
+            EXPECT_EQ(console().getOutputHistory().size(), seen) << "the saved lines ran with a message";
+            world::IObjectTemplateManager* templates = world::objectTemplateManager;
+            if (templates && !templates->getTemplateList().empty())
+                templates->setActiveObjectTemplate(
+                    const_cast<world::IObjectTemplate*>(templates->getTemplateList().back().get()));
+        }};
 }
 
 }  // namespace tarvos::test

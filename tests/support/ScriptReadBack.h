@@ -19,6 +19,7 @@
 //   scripts.setSaveRoute({"ObjectTemplate.saveAll", "object/ObjectTemplates.con", "ObjectTemplate.loadAll"});
 #include "tests/fakes/FakeArchive.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,15 @@ struct ScriptSetting {
     std::optional<std::string> expected;
 };
 
+// Scripted things kept elsewhere than in the template manager (selector templates ...), saved to a file
+// and deleted by console commands: the line that saves all of them to savedFile, and the line that deletes
+// them all.
+struct ScriptStore {
+    std::string saveLine;
+    std::string savedFile;
+    std::string deleteLine;
+};
+
 class ScriptReadBack {
 public:
     explicit ScriptReadBack(FakeArchive& disk) : mDisk(disk) {}
@@ -71,18 +81,30 @@ public:
     // and after. The saved lines must run without a message and be written again unchanged. With a save
     // route, "saves" and "runs the saved lines" are its two lines.
     void expectSettingsReadBack(const std::string& create, const std::vector<ScriptSetting>& settings);
+    // The same for things of the store: saved by its save line, deleted by its delete line, and reloaded by
+    // running the saved file.
+    void expectSettingsReadBack(const std::string& create, const std::vector<ScriptSetting>& settings,
+        const ScriptStore& store);
 
 private:
-    // The active template's lines, after running create and the set lines from no templates; the reads
-    // of the settings then.
-    std::string saved(const std::string& create, const std::vector<const ScriptSetting*>& settings,
-        std::vector<std::string>& reads);
+    // How the things under test are forgotten, written back and rebuilt from what was written.
+    struct Keeper {
+        std::function<void()> clear;
+        std::function<std::string()> save;
+        std::function<void(const std::string&)> reload;
+    };
+
+    void expectSettingsReadBack(const std::string& create, const std::vector<ScriptSetting>& settings,
+        const Keeper& keeper);
+    // The saved lines, after running create and the set lines from nothing; the reads of the settings then.
+    std::string saved(const Keeper& keeper, const std::string& create,
+        const std::vector<const ScriptSetting*>& settings, std::vector<std::string>& reads);
     // The reads of the settings after the saved lines ran alone.
-    std::vector<std::string> reloaded(const std::string& savedText, const std::vector<const ScriptSetting*>& settings);
-    // The saved text: the active template's lines, or the route's file after its save line.
-    std::string save();
-    // Rebuilds the templates from the saved text alone.
-    void reload(const std::string& savedText);
+    std::vector<std::string> reloaded(const Keeper& keeper, const std::string& savedText,
+        const std::vector<const ScriptSetting*>& settings);
+    // Templates: the active template's lines, or the route's file after its save line; rebuilt from the
+    // saved text alone, or by the route's load line.
+    Keeper templateKeeper();
 
     FakeArchive& mDisk;
     std::optional<SaveRoute> mRoute;

@@ -89,7 +89,7 @@ void Camera::showInterior(float compareValue) {
         return;
     ILodObject* lod = findChildOfLodSelectorCID(getCompositeObject(object), CID_LodObjectTemplate,
         CID_DistCompareLodSelector, CID_PlayerControlObjectTemplate);
-    auto* selector = lod ? dynamic_cast<IDistCompareLodSelector*>(lod->getLodSelector()) : nullptr;
+    ILodSelector* selector = lod ? lod->getLodSelector() : nullptr;
     if (selector)
         selector->setLodSelectorCompareValue(compareValue);
 }

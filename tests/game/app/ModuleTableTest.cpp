@@ -17,6 +17,7 @@
 #include "io/console/Console.h"
 #include "tests/support/ScopedSlot.h"
 #include "world/api/GameObjectKinds.h"
+#include "world/api/ILodObject.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPhysicsSystem.h"
@@ -82,6 +83,8 @@ const Slot kSlots[] = {
     {"spawnPointManager", [] { return world::spawnPointManager != nullptr; }},
     {"basicPhysicsSystem", [] { return world::basicPhysicsSystem != nullptr; }},
     {"physicsNodeManager", [] { return world::physicsNodeManager != nullptr; }},
+    {"playerManager", [] { return world::playerManager != nullptr; }},
+    {"lodSelectorTemplateManager", [] { return world::lodSelectorTemplateManager != nullptr; }},
     {"heightMap", [] { return geom::heightMap != nullptr; }},
     {"profiler", [] { return profiler != nullptr; }},
 };
@@ -95,7 +98,6 @@ TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
             EXPECT_TRUE(slot.filled()) << slot.name;
         // Their classes come with modules that do not exist yet.
         EXPECT_EQ(io::networkableInfoManager, nullptr);
-        EXPECT_EQ(world::playerManager, nullptr);
         EXPECT_EQ(world::responsePhysicsManager, nullptr);
         EXPECT_FALSE(profiler->getEnable());
         // The level's height map is the standard one the application chose, not the null fallback: an empty map.

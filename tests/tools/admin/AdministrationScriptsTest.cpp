@@ -4,7 +4,6 @@
 #include "tests/fakes/FakeEffects.h"
 #include "tests/fakes/FakeGameObjects.h"
 #include "tests/fakes/FakeGeometry.h"
-#include "tests/fakes/FakeWorldServices.h"
 #include "world/api/IObjectManager.h"
 #include "world/object/WorldConsoleTypes.h"
 
@@ -23,7 +22,6 @@ struct KindClass {
 const KindClass kKindClasses[] = {
     {38004, "EffectBundle", &quor::tal2::standardFactory<FakeEffectBundleTemplate>},
     {38005, "Emitter", &FakeEmitterTemplate::create},
-    {38055, "LodObject", &FakeLodObjectTemplate::create},
     {38036, "FireArms", &FakeFireArmsTemplate::create},
     {38037, "Projectile", &TemplateOfClass<38037>::create},
     {38041, "FireArmsBundle", &TemplateOfClass<38041>::create},

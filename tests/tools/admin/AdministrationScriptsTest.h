@@ -1,7 +1,7 @@
 #pragma once
 // The running engine as the object administration's saved scripts meet it: the fake geometry kinds, a
 // grid, the camera (object id1), an object editor, and template classes for the kinds that are saved apart
-// or followed by parts (EffectBundle, Emitter, LodObject, FireArms, Projectile, FireArmsBundle, Engine,
+// or followed by parts (EffectBundle, Emitter, FireArms, Projectile, FireArmsBundle, Engine,
 // Spring, ControlPoint and SpawningControlPoint, ObjectSpawner, Vehicle).
 #include "tests/fakes/FakeEditors.h"
 #include "tests/support/RunningEngine.h"

@@ -5,7 +5,6 @@
 
 #include "tests/fakes/FakeEffects.h"
 #include "tests/fakes/FakeGameObjects.h"
-#include "tests/fakes/FakeWorldServices.h"
 #include "tests/support/BuildVariant.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ScriptReadBack.h"
@@ -109,7 +108,12 @@ protected:
             "ObjectTemplate.create Engine motor",
             "ObjectTemplate.create Spring spring",
             "ObjectTemplate.create Emitter exhaust",
+            "LodSelectorTemplate.create DistanceSelector tankSelector",
+            "LodSelectorTemplate.addLodDistance 50",
             "ObjectTemplate.create LodObject tankLod",
+            "ObjectTemplate.addTemplate hullHigh",
+            "ObjectTemplate.addTemplate hullLow",
+            "ObjectTemplate.lodSelector tankSelector",
             "ObjectTemplate.create SimpleObject wheels",
             "ObjectTemplate.saveInSeparateFile 1",
             "ObjectTemplate.create Bundle turret",
@@ -120,10 +124,6 @@ protected:
         });
         templateNamed<FakeFireArmsTemplate>("gun").projectile = "shell";
         templateNamed<FakeEmitterTemplate>("exhaust").emitted = "smoke";
-        auto& lod = templateNamed<FakeLodObjectTemplate>("tankLod");
-        lod.childTemplates = {"hullHigh", "", "hullLow"};
-        lod.selector = "tankSelector";
-        mSelectors->add("tankSelector", "LodSelectorTemplate.create DistCompareLodSelector tankSelector\n");
         auto* tank = quor::tal2::world::objectTemplateManager->getTemplate("tank");
         auto* members = static_cast<quor::tal2::world::IBundleTemplate*>(
             tank->queryInterface(quor::tal2::world::IID_IBundleTemplate));
@@ -131,10 +131,6 @@ protected:
         for (const char* member : {"hull", "turret", "exhaust", "tankLod", "spring", "wheels", "hull", "", "never"})
             members->addTemplate(member);
     }
-
-    quor::tal2::SmartPtr<FakeLodSelectorTemplates> mSelectors{new FakeLodSelectorTemplates()};
-    ScopedSlot<quor::tal2::world::ILodSelectorTemplateManager*> mSelectorSlot{
-        quor::tal2::world::lodSelectorTemplateManager, mSelectors.get()};
 };
 
 TEST_F(TankTemplatesTest, ATemplateIsFollowedByItsPartsOnceAndOneFileTakesThemAll) {
@@ -177,8 +173,9 @@ TEST_F(TankTemplatesTest, SavingToFileSplitsThePartsByKind) {
     EXPECT_EQ(marked(file(folder + "Weapons.con")), (Names{"gun", "shell"}));
     // The selector's own lines follow the level-of-detail object's, without a header of their own.
     const std::string objects = file(folder + "Objects.con");
-    EXPECT_NE(objects.find("ObjectTemplate.create LodObject tankLod\n"
-                           "LodSelectorTemplate.create DistCompareLodSelector tankSelector\n\n\nrem *** hullHigh ***"),
+    EXPECT_NE(objects.find(ScriptReadBack::scriptOf(&templateNamed<IObjectTemplate>("tankLod")) +
+                           "LodSelectorTemplate.create DistanceSelector tankSelector\r\n"
+                           "LodSelectorTemplate.addLodDistance 50\r\n\n\nrem *** hullHigh ***"),
         std::string::npos)
         << objects;
 }

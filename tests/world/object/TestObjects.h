@@ -23,9 +23,13 @@ public:
     IObject* createObject() override { return new O(this); }
 };
 
-// A camera that only reports the view mode the test gives it.
-class FakeCamera : public RefCounted<ICameraObject> {
+// The camera interface on Base (which implements ICameraObject's IBase part): it only reports the view mode
+// the test gives it and keeps the traced object's id.
+template <class Base>
+class CameraStub : public Base {
 public:
+    using Base::Base;
+
     bool getTransformation(float, Mat4&) override { return false; }
     bool setViewMode(CameraViewMode, IObject*, bool) override { return false; }
     CameraViewMode getViewMode() override { return mode; }
@@ -47,5 +51,8 @@ public:
     CameraViewMode mode = CVMInside;
     unsigned int traceObjectId = 0;
 };
+
+// A camera that is no world object.
+using FakeCamera = CameraStub<RefCounted<ICameraObject>>;
 
 }  // namespace tarvos::test

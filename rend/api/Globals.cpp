@@ -1,5 +1,6 @@
 // The renderer's singleton slots, filled by the class manager.
 #include "rend/api/IRenderView.h"
+#include "rend/api/IRenderStates.h"
 #include "rend/api/IRenderer.h"
 #include "rend/api/IShader.h"
 #include "rend/api/ITexture.h"
@@ -8,6 +9,8 @@ namespace quor::tal2::rend {
 
 IRenderView* renderView = nullptr;
 IRenderer* renderer = nullptr;
+IRenderStates* renderStates = nullptr;
+Vec2 spriteFogRange(8000.0f, 10000.0f);
 IShaderManager* shaderManager = nullptr;
 ITextureManager* textureManager = nullptr;
 

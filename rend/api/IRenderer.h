@@ -2,14 +2,17 @@
 // The renderer as geometry meets it: named block clusters whose vertex and index blocks share buffers,
 // the blocks themselves (filled through lock and unlock), and the global level-of-detail settings.
 #include "core/IBase.h"
+#include "core/Vector.h"
 
 #include <string>
+#include <vector>
 
 namespace quor::tal2::rend {
 
 inline constexpr unsigned int IID_IRenderer = 500000;
 inline constexpr unsigned int IID_IVertexBlock = 500001;
 inline constexpr unsigned int IID_IIndexBlock = 500002;
+inline constexpr unsigned int IID_IVertexShader = 500032;
 
 // Block format bits of vertex and index blocks.
 enum BlockFormat : unsigned int {
@@ -64,6 +67,15 @@ protected:
     ~IIndexBlock() = default;
 };
 
+// A device vertex shader made from a program file and a vertex declaration.
+class IVertexShader : public IBase {
+public:
+    static constexpr unsigned int IID = IID_IVertexShader;
+
+protected:
+    ~IVertexShader() = default;
+};
+
 class IRenderer : public IBase {
 public:
     static constexpr unsigned int IID = IID_IRenderer;
@@ -83,6 +95,24 @@ public:
     virtual float getGlobalLodPercent() = 0;
     virtual float getGlobalLodRadius() = 0;
     virtual float getGlobalLodRadiusScaleFactor() = 0;
+    virtual void setGlobalLodPercent(float percent) = 0;
+
+    // Binds a block for the draw calls that follow (null: none).
+    virtual void setVertexBlock(IVertexBlock* block, unsigned int stream) = 0;
+    virtual void setIndexBlock(IIndexBlock* block, unsigned int baseVertex) = 0;
+    // Draws the bound blocks: count 0 from first 0 draws every index.
+    virtual void drawIndexedBlock(int primitive, unsigned int first, unsigned int count) = 0;
+    // Distance factor of the sprites drawn next; -1 resets it.
+    virtual void setDistanceFactor(float factor) = 0;
+    // A shader with one reference for the caller, or null. The declaration lists vertex formats per stream.
+    virtual IVertexShader* createVertexShader(const std::string& name,
+        const std::vector<unsigned int>& declaration) = 0;
+    // 0 when the device runs no vertex shaders.
+    virtual unsigned int getSupportedVertexShaderVersion() = 0;
+    virtual unsigned int getSupportedMaxVertexShaderConstants() = 0;
+    // Whether the device holds textures of the format as they are.
+    virtual bool getNativeSupportTextureFormat(unsigned int format) = 0;
+    virtual bool is16BitTexturesEnabled() = 0;
 
 protected:
     ~IRenderer() = default;
@@ -90,5 +120,7 @@ protected:
 
 // Null while there is no renderer (always in the dedicated server).
 extern IRenderer* renderer;
+// The renderer's fog start and end (the translucent sprites' fog range).
+extern Vec2 spriteFogRange;
 
 }  // namespace quor::tal2::rend

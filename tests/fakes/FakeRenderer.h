@@ -11,6 +11,7 @@
 #include "rend/api/IShader.h"
 #include "rend/api/ITexture.h"
 #include "rend/api/VertexFormat.h"
+#include "tests/fakes/RecordingDevice.h"
 
 #include <cstdint>
 #include <cstring>
@@ -93,6 +94,13 @@ public:
     }
 };
 
+class FakeVertexShader : public quor::tal2::RefCounted<quor::tal2::rend::IVertexShader> {
+public:
+    explicit FakeVertexShader(std::string name) : name(std::move(name)) {}
+    std::string name;
+};
+
+// With a device attached, the draw calls also reach the device's log as the real renderer sends them.
 class FakeRenderer : public quor::tal2::RefCounted<quor::tal2::rend::IRenderer> {
 public:
     void beginBlockCluster(const std::string& name, unsigned int, unsigned int, const std::string&) override {
@@ -125,7 +133,33 @@ public:
     float getGlobalLodPercent() override { return lodPercent; }
     float getGlobalLodRadius() override { return lodRadius; }
     float getGlobalLodRadiusScaleFactor() override { return lodRadiusScaleFactor; }
+    void setGlobalLodPercent(float percent) override { lodPercent = percent; }
+    void setVertexBlock(quor::tal2::rend::IVertexBlock* block, unsigned int) override {
+        boundVertices = static_cast<FakeVertexBlock*>(block);
+    }
+    void setIndexBlock(quor::tal2::rend::IIndexBlock* block, unsigned int) override {
+        boundIndexes = static_cast<FakeIndexBlock*>(block);
+    }
+    void drawIndexedBlock(int primitive, unsigned int, unsigned int) override;
+    void setDistanceFactor(float factor) override { distanceFactors.push_back(factor); }
+    quor::tal2::rend::IVertexShader* createVertexShader(const std::string& name,
+        const std::vector<unsigned int>& declaration) override {
+        calls.push_back("createVertexShader " + name + " " + std::to_string(declaration.size()));
+        return refuseShaders ? nullptr : new FakeVertexShader(name);
+    }
+    unsigned int getSupportedVertexShaderVersion() override { return vertexShaderVersion; }
+    unsigned int getSupportedMaxVertexShaderConstants() override { return 96; }
+    bool getNativeSupportTextureFormat(unsigned int format) override { return nativeFormats.count(format) > 0; }
+    bool is16BitTexturesEnabled() override { return textures16Bit; }
 
+    RecordingDevice* device = nullptr;
+    FakeVertexBlock* boundVertices = nullptr;
+    FakeIndexBlock* boundIndexes = nullptr;
+    std::vector<float> distanceFactors;
+    unsigned int vertexShaderVersion = 0;
+    bool refuseShaders = false;
+    std::set<unsigned int> nativeFormats;
+    bool textures16Bit = false;
     std::vector<std::string> calls;
     std::string openCluster;
     std::string globalCluster;
@@ -147,6 +181,15 @@ bool FakeBlock<Itf>::lock(void** data, unsigned int offset, unsigned int size) {
     locked = true;
     *data = bytes.data() + offset;
     return true;
+}
+
+inline void FakeRenderer::drawIndexedBlock(int primitive, unsigned int, unsigned int) {
+    const unsigned int vertices = boundVertices ? boundVertices->count : 0;
+    const unsigned int indexes = boundIndexes ? boundIndexes->count : 0;
+    calls.push_back("drawIndexedBlock " + std::to_string(primitive) + " " + std::to_string(vertices) + " " +
+                    std::to_string(indexes));
+    if (device)
+        device->DrawIndexedPrimitive(D3DPRIMITIVETYPE(primitive), 0, vertices, 0, indexes / 3);
 }
 
 class FakeShader : public quor::tal2::RefCounted<quor::tal2::rend::IShader> {
@@ -176,6 +219,20 @@ public:
         auto found = builders.find(name);
         return found == builders.end() ? nullptr : found->second.get();
     }
+    unsigned int getParamHandle(const std::string& name) override {
+        for (std::size_t i = 0; i < paramNames.size(); ++i)
+            if (paramNames[i] == name)
+                return static_cast<unsigned int>(i);
+        paramNames.push_back(name);
+        return static_cast<unsigned int>(paramNames.size() - 1);
+    }
+    quor::tal2::rend::ITexture* getTextureParam(unsigned int handle) override {
+        auto found = textureParams.find(handle < paramNames.size() ? paramNames[handle] : std::string());
+        return found == textureParams.end() ? nullptr : found->second.get();
+    }
+
+    std::vector<std::string> paramNames;
+    std::map<std::string, quor::tal2::SmartPtr<quor::tal2::rend::ITexture>> textureParams;
 
     std::vector<std::string> loads;
     std::set<std::string> transparentNames;
@@ -188,10 +245,44 @@ public:
     std::string name;
 };
 
+// A memory texture: its texels are what the test reads back after a save.
+class FakeMemTexture : public quor::tal2::RefCounted<quor::tal2::rend::IMemTexture2D, quor::tal2::rend::ITexture> {
+public:
+    bool create(unsigned int w, unsigned int h, unsigned int, quor::tal2::rend::TextureFormat f) override {
+        width = w;
+        height = h;
+        format = f;
+        texels.assign(std::size_t(w) * h, 0);
+        return true;
+    }
+    unsigned char* getData() override { return texels.data(); }
+    unsigned int width = 0, height = 0;
+    quor::tal2::rend::TextureFormat format = quor::tal2::rend::TF_RGB_888;
+    std::vector<unsigned char> texels;
+};
+
+class FakeTextureHandler : public quor::tal2::RefCounted<quor::tal2::rend::ITextureHandler> {
+public:
+    FakeTextureHandler() : own(768, 7) {}
+    const std::string& getExtensions() override { return extensions; }
+    const unsigned char* getPalette() override { return current ? current : own.data(); }
+    void setPalette(const unsigned char* table) override {
+        current = table;
+        if (table)
+            seen.assign(table, table + 768);
+    }
+    std::string extensions = "TGA";
+    std::vector<unsigned char> own;
+    const unsigned char* current = nullptr;
+    std::vector<unsigned char> seen;  // the last table put in place
+};
+
 class FakeTextureManager : public quor::tal2::RefCounted<quor::tal2::rend::ITextureManager> {
 public:
     quor::tal2::rend::ITexture* load(const std::string& name) override {
         calls.push_back("load " + name);
+        if (refuseLoads)
+            return nullptr;
         return new FakeTexture(name);
     }
     bool reload(quor::tal2::rend::ITexture* texture) override {
@@ -199,7 +290,32 @@ public:
         return true;
     }
     void unload(const std::string& name) override { calls.push_back("unload " + name); }
+    bool save(const std::string& name, quor::tal2::rend::ITexture* texture) override {
+        calls.push_back("save " + name);
+        auto* memory = dynamic_cast<FakeMemTexture*>(texture);
+        if (memory)
+            saved[name] = memory->texels;
+        return memory != nullptr;
+    }
+    quor::tal2::rend::ITextureHandler* getHandler(const std::string& extension) override {
+        return extension == "TGA" && tga ? tga.get() : nullptr;
+    }
+    bool enablePrecache(bool on) override {
+        calls.push_back(std::string("enablePrecache ") + (on ? "1" : "0"));
+        const bool previous = precache;
+        precache = on;
+        return previous;
+    }
+    void setSkipMipmapsTemp(int levels) override { calls.push_back("setSkipMipmapsTemp " + std::to_string(levels)); }
+    void setConvertTextureFormat(quor::tal2::rend::TextureFormat from, quor::tal2::rend::TextureFormat to) override {
+        calls.push_back("setConvertTextureFormat " + std::to_string(from) + " " + std::to_string(to));
+    }
+    void clearConvertTextureFormats() override { calls.push_back("clearConvertTextureFormats"); }
 
+    bool refuseLoads = false;
+    bool precache = true;
+    quor::tal2::SmartPtr<FakeTextureHandler> tga;
+    std::map<std::string, std::vector<unsigned char>> saved;
     std::vector<std::string> calls;
 };
 

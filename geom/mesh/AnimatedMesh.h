@@ -10,8 +10,26 @@
 
 namespace quor::tal2::geom {
 
+// The skinned vertex of hardware skinning, as the content's skinning programs read it (64 bytes).
+struct VertexShader2BoneVertex {
+    static constexpr unsigned int mFormat = 0x804851;
+    float u, v;
+    float unused;
+    float weights[3];
+    float normal[3];
+    unsigned char slots[4];  // byte k: (slot of bone k + 1) * 3, 0 for none
+    float bonePositions[2][3];
+};
+static_assert(sizeof(VertexShader2BoneVertex) == 64);
+
 class AnimatedMeshTemplateImpl : public BStandardMeshTemplate<AnimatedMeshBlock>, public IAnimatedMeshTemplate {
 public:
+    // Process-wide: skin on the processor even where the device runs vertex shaders.
+    static inline bool m_forceSwSkinning = false;
+    // The ambient colour and diffuse factor every animated mesh is drawn with.
+    static inline Vec3 mGlobalAmbientColor{0.3f, 0.3f, 0.3f};
+    static inline float mGlobalDiffuseFactor = 1.0f;
+
     int addRef() override = 0;
     int release() override = 0;
     IBase* queryInterface(unsigned int iid) override = 0;

@@ -88,6 +88,18 @@ public:
     // The LOD to draw for the view, or -1 for none; distance receives the LOD measure when it is computed.
     int getLod(rend::IRenderView* view, float* distance);
 #endif
+    // Draws now (dispatching on the context's kind); the standard mesh renderer calls it from its lists.
+    virtual void realDraw(rend::IRenderView* view, rend::IRenderContext* context) { drawShared(view, context); }
+    // No context: the mesh; a shadow context: its shadow (version 9 on, with a dynamic shadow or skinned);
+    // a silhouette context: its silhouette; any other kind is reported. Nothing in the dedicated server.
+    void drawShared(rend::IRenderView* view, rend::IRenderContext* context);
+    void drawMesh(rend::IRenderView* view, rend::IRenderContext* context);
+    void drawShadow(rend::IRenderView* view, rend::IRenderContext* context);
+    void drawSilhouette(rend::IRenderView* view, rend::IRenderContext* context);
+    void drawCollisionLod(rend::IRenderView* view, rend::IRenderContext* context);
+    void setIntensityValue(float intensity) { mIntensity = intensity; }
+    int getCurrentLod() const { return mLod; }
+
     // m with its rows 0 to 2 multiplied by the scale's components.
     static Mat4 scale(const Mat4& m, const Vec3& scale);
     void updateStates();

@@ -210,6 +210,10 @@ class FakeShaderManager : public quor::tal2::RefCounted<quor::tal2::rend::IShade
 public:
     quor::tal2::rend::IShader* load(const std::string& name) override {
         loads.push_back(name);
+        if (auto found = shaders.find(name); found != shaders.end()) {
+            found->second->addRef();
+            return found->second.get();
+        }
         return new FakeShader(name, transparentNames.count(name) > 0);
     }
     void addBuilder(quor::tal2::rend::ISubShaderBuilder* builder) override {
@@ -236,6 +240,8 @@ public:
 
     std::vector<std::string> loads;
     std::set<std::string> transparentNames;
+    // Shaders served by name instead of a FakeShader.
+    std::map<std::string, quor::tal2::SmartPtr<quor::tal2::rend::IShader>> shaders;
     std::map<std::string, quor::tal2::SmartPtr<quor::tal2::rend::ISubShaderBuilder>> builders;
 };
 

@@ -58,7 +58,7 @@ public:
 };
 
 class AnimatedMesh final : public RefCountedOn<BStandardMesh, IStandardMesh, IScaleable, IVectorCollider,
-                               ICollisionMesh, IViewModifier, world::IConsoleSaveable>,
+                               ICollisionMesh, IViewModifier, tool::ILightSampleable2, world::IConsoleSaveable>,
                            public PooledMesh<AnimatedMesh, 1024> {
 public:
     using RefCountedOn::RefCountedOn;

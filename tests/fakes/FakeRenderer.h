@@ -252,7 +252,7 @@ public:
 };
 
 // A memory texture: its texels are what the test reads back after a save.
-class FakeMemTexture : public quor::tal2::RefCounted<quor::tal2::rend::IMemTexture2D, quor::tal2::rend::ITexture> {
+class FakeMemTexture : public quor::tal2::RefCounted<quor::tal2::rend::IMemTexture2D> {
 public:
     bool create(unsigned int w, unsigned int h, unsigned int, quor::tal2::rend::TextureFormat f) override {
         width = w;

@@ -173,8 +173,12 @@ public:
 
 template <class Itf>
 bool FakeBlock<Itf>::lock(void** data, unsigned int offset, unsigned int size) {
-    // Blocks are written only once their cluster is complete.
-    if (refuseLock || locked || (!cluster.empty() && renderer.openCluster == cluster)) {
+    // Blocks are written only once their cluster is complete; a block without a fixed count (dynamic)
+    // takes any size, the others no more than they hold.
+    const std::size_t end = std::size_t(offset) + size;
+    if (count == 0 && end > bytes.size())
+        bytes.resize(end);
+    if (refuseLock || locked || (!cluster.empty() && renderer.openCluster == cluster) || end > bytes.size()) {
         *data = nullptr;
         return false;
     }

@@ -11,7 +11,7 @@
 #include "rend/api/IShader.h"
 #include "rend/api/ITexture.h"
 #include "rend/api/VertexFormat.h"
-#include "tests/fakes/RecordingDevice.h"
+#include "platform/mac/D3D8.h"
 
 #include <cstdint>
 #include <cstring>
@@ -152,7 +152,7 @@ public:
     bool getNativeSupportTextureFormat(unsigned int format) override { return nativeFormats.count(format) > 0; }
     bool is16BitTexturesEnabled() override { return textures16Bit; }
 
-    RecordingDevice* device = nullptr;
+    IDirect3DDevice8* device = nullptr;
     FakeVertexBlock* boundVertices = nullptr;
     FakeIndexBlock* boundIndexes = nullptr;
     std::vector<float> distanceFactors;

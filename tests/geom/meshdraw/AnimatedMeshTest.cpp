@@ -2,6 +2,7 @@
 #include "anim/skeleton/Skeleton.h"
 #include "io/file/MemStream.h"
 #include "tests/geom/meshdraw/MeshDrawFixture.h"
+#include "tests/support/BuildVariant.h"
 #include "tests/support/AnimationFileWriter.h"
 
 #include <gmock/gmock.h>
@@ -34,6 +35,10 @@ std::unique_ptr<Skeleton> skeletonOf(const std::vector<SkeletonBone>& bones) {
 
 class AnimatedMeshTest : public MeshDrawFixture {
 protected:
+    void SetUp() override {
+        if (kServerBuild)
+            GTEST_SKIP() << "the dedicated server draws nothing";
+    }
     // An arm: "root" at the origin and "hand" above it; vertices 0 and 1 follow the root, vertex 2 the hand,
     // vertex 3 is in no skin vertex's place.
     geom::BStandardMesh* arm() {

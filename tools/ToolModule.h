@@ -1,7 +1,8 @@
 #pragma once
-// The tool module, as far as the engine needs it so far: it registers the lexicon reader class
-// ("quor.tal2.tool.Lexicon.Excel"), through which the core locale makes its lexicons. Every program that
-// loads lexicons registers it, the dedicated server included: the locale creates them by class id.
+// The tool module: it registers the lexicon reader class ("quor.tal2.tool.Lexicon.Excel"), through which
+// the core locale makes its lexicons, and in the game the ToolBenchmark singleton (made from the benchmark
+// module's class into tool::toolBenchmark) with the toolBenchmark commands. Every program that loads
+// lexicons has it, the dedicated server included: the locale creates them by class id.
 #include "core/ModuleBase.h"
 
 namespace quor::tal2::tool {
@@ -9,10 +10,11 @@ namespace quor::tal2::tool {
 class Module final : public ModuleBase {
 public:
     void getClassList(std::vector<ClassRegInfo>& classes) override;
-    void getSingletonList(std::vector<SingletonRegInfo>&) override {}
-    // Nothing to start or stop yet: both return true.
-    bool init() override { return true; }
-    bool close() override { return true; }
+    void getSingletonList(std::vector<SingletonRegInfo>& singletons) override;
+    // Registers the benchmark's commands (in the game); true.
+    bool init() override;
+    // True; the commands stay registered.
+    bool close() override;
 
 private:
     ~Module() override = default;

@@ -1,5 +1,6 @@
 #pragma once
-// The game's menu object, as far as simple objects use it: soldiers' voices follow the team skin.
+// The game's root menu, as far as simple objects (soldiers' voices follow the team skin) and the level
+// loader use it.
 #include <string>
 
 namespace quor::gw {
@@ -8,6 +9,12 @@ class GwMenu {
 public:
     // The sound folder of the soldier template's voice for its team skin.
     virtual std::string getSoundDirFromTeamSkin(const std::string& templateName) = 0;
+    // The map chosen in the menus; empty when none.
+    virtual std::string getCurrentMapId() = 0;
+    // The map id of a level path.
+    virtual std::string getMapId(const std::string& levelPath) = 0;
+    // The loaded level's map is the one in play.
+    virtual void setInGameMap() = 0;
 
 protected:
     ~GwMenu() = default;

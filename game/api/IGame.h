@@ -1,9 +1,10 @@
 #pragma once
-// The current game, as far as the world's drawing, its simple objects and the object administration use
-// it.
+// The current game, as far as the world's drawing, its simple objects, the object administration and the
+// level loader use it.
 #include "core/IBase.h"
 #include "core/Vector.h"
 
+#include <map>
 #include <string>
 
 namespace quor::tal2::world {
@@ -26,6 +27,12 @@ public:
     // 1 playing, 2 end of game, 3 pre-game; in 4 objects keep their last visual state.
     virtual int getGameStatus() = 0;
     virtual bool getIsAiLevel() = 0;
+    // A GamePlayMode (game/api/GamePlayMode.h).
+    virtual int getGamePlayMode() = 0;
+    // The team's skin template, or an empty text.
+    virtual std::string getTeamSkin(int team) = 0;
+    // Kit template names by team x 256 + kit slot.
+    virtual const std::map<unsigned int, std::string>& getKits() = 0;
     // Removes the object from the world through the object manager's deferred destruction.
     virtual void destroyObject(IObject* object) = 0;
     // The damage of a collision between two objects (other is null for the ground).

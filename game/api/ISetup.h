@@ -1,6 +1,8 @@
 #pragma once
-// The application's settings, as far as the world's free camera uses them.
+// The application's settings, as far as the world's free camera and the level loader use them.
 #include "core/Vector.h"
+
+#include <string>
 
 namespace quor::gw {
 
@@ -10,6 +12,12 @@ public:
     virtual int getServerDeathCameraType() = 0;
     // Where a team's camera stands before its player spawns.
     virtual quor::tal2::Pos3 getBeforeSpawnCameraPosition(int team) = 0;
+    // Mounts the archives of the map.
+    virtual void loadArchives(const std::string& mapId) = 0;
+    // The server program's own map.
+    virtual std::string getMapId() = 0;
+    // True while the program renders.
+    virtual bool getRendering() = 0;
 
 protected:
     ~ISetup() = default;

@@ -11,11 +11,13 @@
 #include "geom/base/BaseModule.h"
 #include "geom/base/GeometryModule.h"
 #include "geom/collision/CollisionModule.h"
+#include "geom/terrain/patch/PatchTerrainModule.h"
 #include "io/IoModule.h"
 #include "io/file/FileModule.h"
 #include "io/file/ResourceModule.h"
 #include "tools/ToolModule.h"
 #include "tools/admin/ObjectModule.h"
+#include "tools/benchmark/ToolBenchmarkModule.h"
 #include "world/api/IObject.h"
 #include "world/api/IPlayerObject.h"
 #include "world/game/ObjTemplGWModule.h"
@@ -48,6 +50,7 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::io::ResourceModule", make<io::ResourceModule>, false},
         {"quor::tal2::geom::Module", make<geom::Module>, true},
         {"quor::tal2::geom::BaseModule", make<geom::BaseModule>, true},
+        {"quor::tal2::geom::PatchTerrainModule", make<geom::PatchTerrainModule>, true},
         {"quor::tal2::geom::CollisionModule", make<geom::CollisionModule>, true},
         {"quor::tal2::world::Module", make<world::Module>, true},
         {"quor::tal2::world::ObjectModule", make<world::ObjectModule>, true},
@@ -59,6 +62,7 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::tool::ObjectModule", make<tool::ObjectModule>, true},
         // The server has it too: its locale makes the lexicons by class id.
         {"quor::tal2::tool::Module", make<tool::Module>, true},
+        {"quor::tal2::tool::ToolBenchmarkModule", make<tool::ToolBenchmarkModule>, false},
     };
     return rows;
 }

@@ -24,6 +24,8 @@ class WaterPatch;
 inline constexpr unsigned int IID_ITerrain = 0x5FC276FE;
 inline constexpr unsigned int IID_ITerrainTemplate = 0x5A64AB1E;
 inline constexpr unsigned int CID_NullTerrain = 0x173BE5FF;
+// A level terrain answers it with its IGeometry part: what the render setup draws.
+inline constexpr unsigned int IID_IRenderable = 0xADCBF4FC;
 
 // Handles of a terrain's pieces (pointers kept as integers); only the terrain that made one reads it.
 using TerrainCells = std::vector<std::uintptr_t>;

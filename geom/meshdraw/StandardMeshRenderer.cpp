@@ -11,7 +11,7 @@
 #include "platform/mac/D3D8.h"
 #include "rend/api/IRenderStates.h"
 #include "rend/api/IShader.h"
-#include "rend/api/ITexture.h"
+#include "rend/api/ITexture2D.h"
 
 #include <algorithm>
 
@@ -175,7 +175,7 @@ void StandardMeshRenderer::loadLightmaps() {
     rend::ITextureHandler* tga = nullptr;
     unsigned char table[768];
     IDirect3DDevice8* device = rend::renderStates ? rend::renderStates->getDevice() : nullptr;
-    if (textures && device && rend::renderer && !rend::renderer->getNativeSupportTextureFormat(rend::TF_P_8)) {
+    if (textures && device && rend::renderer && !rend::renderer->getNativeSupportTextureFormat(rend::TF_PAL8)) {
         tga = textures->getHandler("TGA");
         PALETTEENTRY entries[256];
         if (tga && device->GetPaletteEntries(0, entries) == D3D_OK) {
@@ -186,8 +186,8 @@ void StandardMeshRenderer::loadLightmaps() {
             }
             tga->setPalette(table);
             textures->setSkipMipmapsTemp(1);
-            textures->setConvertTextureFormat(rend::TF_P_8,
-                rend::renderer->is16BitTexturesEnabled() ? rend::TF_RGB_565 : rend::TF_RGB_888);
+            textures->setConvertTextureFormat(rend::TF_PAL8,
+                rend::renderer->is16BitTexturesEnabled() ? rend::TF_RGB_565 : rend::TF_RGB);
         } else {
             tga = nullptr;
         }
@@ -246,7 +246,7 @@ void StandardMeshRenderer::loadLightmapPalette() {
 }
 
 void StandardMeshRenderer::onFileChange(const std::string&, unsigned long) {
-    if (rend::renderer && rend::renderer->getNativeSupportTextureFormat(rend::TF_P_8))
+    if (rend::renderer && rend::renderer->getNativeSupportTextureFormat(rend::TF_PAL8))
         loadLightmapPalette();
     else
         loadLightmaps();

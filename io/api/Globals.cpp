@@ -5,6 +5,7 @@
 #include "io/api/IFileChangeManager.h"
 #include "io/api/IFileManager.h"
 #include "io/api/IInputDeviceManager.h"
+#include "io/api/INetworkManager.h"
 #include "io/api/INetworkableInfoManager.h"
 #include "io/api/IResourceManager.h"
 
@@ -18,5 +19,6 @@ IArchiveIdList* archiveIdList = nullptr;
 IInputDeviceManager* inputDeviceManager = nullptr;
 IControlMapManager* controlMapManager = nullptr;
 INetworkableInfoManager* networkableInfoManager = nullptr;
+INetworkManager* networkManager = nullptr;
 
 }  // namespace quor::tal2::io

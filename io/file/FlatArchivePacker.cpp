@@ -104,11 +104,12 @@ bool packFolder(const std::string& folder, const std::string& archivePath, const
     return true;
 }
 
-SmartPtr<FlatArchive> inspectArchive(const std::string& archivePath) {
+SmartPtr<FlatArchive> inspectArchive(const std::string& archivePath, IFileSystem* files) {
     SmartPtr<FlatArchiveHandler> handler(new FlatArchiveHandler());
-    SmartPtr<Win32FileSystem> files = hostFiles();
+    SmartPtr<IFileSystem> through;
+    through.share(files ? files : static_cast<IFileSystem*>(hostFiles().get()));
     SmartPtr<FlatArchive> archive(new FlatArchive(handler));
-    if (!archive->openForInspection(archivePath, files))
+    if (!archive->openForInspection(archivePath, through))
         archive.reset();
     return archive;
 }

@@ -47,9 +47,9 @@ struct PackOptions {
 // Packs every file below folder (recursively, in name order) into a new archive at archivePath.
 bool packFolder(const std::string& folder, const std::string& archivePath, const PackOptions& options);
 
-// Opens an archive wherever it lies and whatever its id, without the mount-base check; null when it
-// cannot be read.
-SmartPtr<FlatArchive> inspectArchive(const std::string& archivePath);
+// Opens an archive wherever it lies and whatever its id, without the mount-base check, through files (the
+// host's file system when null); null when it cannot be read.
+SmartPtr<FlatArchive> inspectArchive(const std::string& archivePath, IFileSystem* files = nullptr);
 
 // Writes every file of the archive below folder. Names that would leave the folder (absolute, with a
 // drive or "..") are reported and skipped; false when any file was skipped or could not be written.

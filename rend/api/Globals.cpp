@@ -1,4 +1,5 @@
 // The renderer's singleton slots, filled by the class manager.
+#include "rend/api/IDebugRenderers.h"
 #include "rend/api/IRenderView.h"
 #include "rend/api/IRenderStates.h"
 #include "rend/api/IRenderer.h"
@@ -8,6 +9,7 @@
 namespace quor::tal2::rend {
 
 IRenderView* renderView = nullptr;
+IDebugRenderers* debugRenderers = nullptr;
 IRenderer* renderer = nullptr;
 IRenderStates* renderStates = nullptr;
 Vec2 spriteFogRange(8000.0f, 10000.0f);

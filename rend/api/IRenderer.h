@@ -1,6 +1,7 @@
 #pragma once
-// The renderer as geometry meets it: named block clusters whose vertex and index blocks share buffers,
-// the blocks themselves (filled through lock and unlock), and the global level-of-detail settings.
+// The renderer as geometry and the tools meet it: named block clusters whose vertex and index blocks share
+// buffers, the blocks themselves (filled through lock and unlock), drawing a bound block, the viewport, and
+// the global level-of-detail settings.
 #include "core/IBase.h"
 #include "core/Vector.h"
 
@@ -8,6 +9,8 @@
 #include <vector>
 
 namespace quor::tal2::rend {
+
+class ITexture;
 
 inline constexpr unsigned int IID_IRenderer = 500000;
 inline constexpr unsigned int IID_IVertexBlock = 500001;
@@ -92,16 +95,16 @@ public:
         unsigned int vertexCount) = 0;
     virtual IIndexBlock* createIndexBlock(unsigned int blockFormat, unsigned int indexFormat,
         unsigned int indexCount) = 0;
+    // The current viewport in pixels.
+    virtual void getViewport(unsigned int& x, unsigned int& y, unsigned int& width, unsigned int& height) = 0;
+    // Binds the block to the vertex stream for the draws that follow.
+    virtual void setVertexBlock(IVertexBlock* block, unsigned int stream) = 0;
+    // Draws count vertices of the bound block from first as the primitive (0 and 0: the whole block).
+    virtual void drawBlock(BlockPrimitive primitive, unsigned int first, unsigned int count) = 0;
     virtual float getGlobalLodPercent() = 0;
     virtual float getGlobalLodRadius() = 0;
     virtual float getGlobalLodRadiusScaleFactor() = 0;
     virtual void setGlobalLodPercent(float percent) = 0;
-
-    // Binds a block for the draw calls that follow (null: none).
-    virtual void setVertexBlock(IVertexBlock* block, unsigned int stream) = 0;
-    virtual void setIndexBlock(IIndexBlock* block, unsigned int baseVertex) = 0;
-    // Draws the bound blocks: count 0 from first 0 draws every index.
-    virtual void drawIndexedBlock(int primitive, unsigned int first, unsigned int count) = 0;
     // Distance factor of the sprites drawn next; -1 resets it.
     virtual void setDistanceFactor(float factor) = 0;
     // A shader with one reference for the caller, or null. The declaration lists vertex formats per stream.
@@ -110,9 +113,18 @@ public:
     // 0 when the device runs no vertex shaders.
     virtual unsigned int getSupportedVertexShaderVersion() = 0;
     virtual unsigned int getSupportedMaxVertexShaderConstants() = 0;
-    // Whether the device holds textures of the format as they are.
-    virtual bool getNativeSupportTextureFormat(unsigned int format) = 0;
     virtual bool is16BitTexturesEnabled() = 0;
+
+    // The index block the next indexed draw reads (offset 0 here).
+    virtual void setIndexBlock(IIndexBlock* block, unsigned int offset) = 0;
+    // primitiveCount primitives from index first of the set index block (0 and 0: all of them).
+    virtual void drawIndexedBlock(int primitive, unsigned int first, unsigned int primitiveCount) = 0;
+    // Makes the texture resident before its first use.
+    virtual void preLoadTexture(ITexture* texture) = 0;
+    // Whether the device takes that texture format (rend/api/ITexture2D.h) as it is.
+    virtual bool getNativeSupportTextureFormat(unsigned int format) = 0;
+    // The ATI chip family of the adapter (1 to 4), 0 for other or no hardware.
+    virtual int getATIVersion() = 0;
 
 protected:
     ~IRenderer() = default;

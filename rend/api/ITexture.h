@@ -8,17 +8,8 @@ namespace quor::tal2::rend {
 
 inline constexpr unsigned int IID_ITexture = 500004;
 inline constexpr unsigned int IID_ITextureManager = 500018;
-inline constexpr unsigned int IID_ITexture2D = 500005;
 inline constexpr unsigned int IID_ITextureHandler = 500009;
-inline constexpr unsigned int IID_IMemTexture2D = 500020;
-inline constexpr unsigned int CID_MemTexture2D = 510013;
-
-// Texel formats (TextureFormat) as geometry names them.
-enum TextureFormat : unsigned int {
-    TF_RGB_888 = 1,
-    TF_RGB_565 = 6,
-    TF_P_8 = 10,
-};
+inline constexpr unsigned int kDefaultSkipMipmaps = 0xFFFFFFFF;
 
 class ITexture : public IBase {
 public:
@@ -26,19 +17,6 @@ public:
 
 protected:
     ~ITexture() = default;
-};
-
-// A texture in memory: texels of every level, level 0 first.
-class IMemTexture2D : public ITexture {
-public:
-    static constexpr unsigned int IID = IID_IMemTexture2D;
-    using BaseInterface = ITexture;
-
-    virtual bool create(unsigned int width, unsigned int height, unsigned int levels, TextureFormat format) = 0;
-    virtual unsigned char* getData() = 0;
-
-protected:
-    ~IMemTexture2D() = default;
 };
 
 // A texture file reader and writer. The TGA handler expands palettized files through its palette table
@@ -70,16 +48,23 @@ public:
     virtual ITextureHandler* getHandler(const std::string& extension) = 0;
     // Returns the previous value.
     virtual bool enablePrecache(bool on) = 0;
-    // Top mipmap levels to skip in the loads that follow; kDefaultSkipMipmaps gives the setting back.
-    virtual void setSkipMipmapsTemp(int levels) = 0;
-    virtual void setConvertTextureFormat(TextureFormat from, TextureFormat to) = 0;
+    // Formats as TextureFormat values (rend/api/ITexture2D.h).
+    virtual void setConvertTextureFormat(unsigned int from, unsigned int to) = 0;
     virtual void clearConvertTextureFormats() = 0;
+    // Top mipmap levels to skip for the next loads; kDefaultSkipMipmaps restores the normal setting.
+    virtual void setSkipMipmapsTemp(unsigned int count) = 0;
+    // While locked, textures are not looked for on the alternative path (a level's Init.con runs unlocked).
+    virtual void setAlternativePathLocked(bool locked) = 0;
+    virtual void preCacheTexture(const std::string& name) = 0;
+    // The DDS loader's checksum over the textures it loads while switched on: part of the content
+    // checksum that server and clients compare after a level load.
+    virtual void setDdsChecksum(unsigned int checksum) = 0;
+    virtual unsigned int getDdsChecksum() = 0;
+    virtual void setDdsChecksumActive(bool active) = 0;
 
 protected:
     ~ITextureManager() = default;
 };
-
-inline constexpr int kDefaultSkipMipmaps = -1;
 
 // Null while there is none (always in the dedicated server).
 extern ITextureManager* textureManager;

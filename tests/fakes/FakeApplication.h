@@ -1,11 +1,12 @@
 #pragma once
-// The application as the engine meets it: its setup with the server's death-camera type and the
-// cameras' places before spawning, its menu's voice folders by team skin, and its list of accepted
-// archive ids.
+// The application as the engine meets it: its setup with the server's death-camera type, the cameras'
+// places before spawning, its map and rendering flag, its root menu's voice folders by team skin and
+// map ids, and its list of accepted archive ids. With a log, the setup and menu write their calls to it.
 #include "core/Vector.h"
 #include "game/api/GwMenu.h"
 #include "game/api/ISetup.h"
 #include "io/api/ArchiveIds.h"
+#include "tests/fakes/CallLog.h"
 
 #include <cstdint>
 #include <map>
@@ -18,15 +19,33 @@ class FakeSetup : public quor::gw::ISetup {
 public:
     int getServerDeathCameraType() override { return deathCameraType; }
     quor::tal2::Pos3 getBeforeSpawnCameraPosition(int team) override { return beforeSpawn[team]; }
+    void loadArchives(const std::string& id) override {
+        if (log)
+            log->push_back("setup.loadArchives " + id);
+    }
+    std::string getMapId() override { return mapId; }
+    bool getRendering() override { return rendering; }
 
     int deathCameraType = 0;
     std::map<int, quor::tal2::Pos3> beforeSpawn;
+    std::string mapId;
+    bool rendering = true;
+    CallLog* log = nullptr;
 };
 
 // A soldier's voices are in "voices/" followed by its template's name.
 class FakeGwMenu : public quor::gw::GwMenu {
 public:
     std::string getSoundDirFromTeamSkin(const std::string& name) override { return "voices/" + name; }
+    std::string getCurrentMapId() override { return currentMapId; }
+    std::string getMapId(const std::string& levelPath) override { return "map of " + levelPath; }
+    void setInGameMap() override {
+        if (log)
+            log->push_back("menu.setInGameMap");
+    }
+
+    std::string currentMapId;
+    CallLog* log = nullptr;
 };
 
 class FakeArchiveIdList : public quor::tal2::io::IArchiveIdList {

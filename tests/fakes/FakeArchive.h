@@ -23,6 +23,8 @@ public:
     explicit FakeArchive(io::IArchiveHandler* handler = nullptr) : mHandler(handler) {}
     virtual ~FakeArchive() = default;
 
+    // Bytes a stream opened for writing takes at most (0: no limit).
+    unsigned int writeLimit = 0;
     void add(const std::string& path, const std::string& content) { mEntries[key(path)] = {path, content}; }
     // The last write time getFileInfo reports (1234 unless set).
     void setTime(const std::string& path, std::uint64_t time) { mEntries[key(path)].time = time; }
@@ -54,8 +56,11 @@ public:
         const std::string& data = mEntries[key(path)].content;
         stream->write(data.data(), static_cast<unsigned int>(data.size()));
         stream->seek(io::SEEK_ORIGIN_BEGIN, 0);
-        if (access != io::FA_READ)
+        if (access != io::FA_READ) {
+            if (writeLimit)
+                stream->setSizeLimit(writeLimit);
             mWritten[key(path)].share(stream);
+        }
         return static_cast<io::IMemStream*>(stream);
     }
     bool fileExists(const std::string& path) override {

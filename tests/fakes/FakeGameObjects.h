@@ -14,6 +14,7 @@
 #include "world/template/SimpleObject.h"
 #include "world/template/TemplateKind.h"
 
+#include <list>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,16 +30,45 @@ template <class Base>
 class VehicleOf : public RefCountedExtends<Base, IPlayerControlObject> {
 public:
     using RefCountedExtends<Base, IPlayerControlObject>::RefCountedExtends;
-    bool isOccupied() override { return occupied; }
-    bool getObjectSpawnerHolding() override { return holding; }
-    int getObjectSpawnerId() override { return spawnerId; }
     IPlayer* getOccupingPlayer() override { return player; }
     IObject* getOccupingObject() override { return occupant; }
+    bool isOccupied() override { return occupied; }
+    int getLastOccupidePlayer() override { return -1; }
+    double getLastOccupideTime() override { return -1.0; }
+    void enter(IPlayer* p, bool) override { player = p, occupied = true; }
+    void exit(bool) override { player = nullptr, occupied = false; }
+    IObject* exitPlayer() override { return player = nullptr, occupant; }
     int getPcoId() override { return pcoId; }
-    int getVehicleCameraShake() override { return cameraShake; }
-    float getVehicleFov() override { return fov; }
+    void setPcoId(int id) override { pcoId = pcoId == -1 ? id : pcoId; }
+    std::list<ICameraObject*>& getCameras() override { return cameras; }
+    void nextCamera() override {}
+    ICameraObject* getActiveCamera() override { return cameras.empty() ? nullptr : cameras.front(); }
+    std::map<int, IPlayerControlObject*>& getPcos() override { return pcos; }
+    const std::vector<int>& getPcoPosId() override { return pcoPosIds; }
+    IPlayerControlObject* getPreferredPco() override { return this; }
+    void clearWeapons() override { weapons.clear(); }
+    void addWeapon(IObject* weapon) override { weapons.push_back(weapon); }
+    int getNWeapons() override { return static_cast<int>(weapons.size()); }
+    std::vector<IObject*>& getWeapons() override { return weapons; }
+    IObject* getWeapon(int i) override { return i >= 0 && i < getNWeapons() ? weapons[i] : nullptr; }
+    bool getSubPos() override { return false; }
+    bool getSonarPos() override { return false; }
+    bool getArtPos() override { return false; }
+    void setTeam(int t) override { team = t; }
+    void clearTeam() override { team = 0; }
+    int getTeam() override { return team; }
+    void addPlayerInputObject(IPlayerObject*) override {}
+    void removePlayerInputObject(IPlayerObject*) override {}
+    void setTimeToLiveUnused(float) override {}
+    void setObjectSpawnerId(int id) override { spawnerId = id; }
+    int getObjectSpawnerId() override { return spawnerId; }
+    void setObjectSpawnerHolding(bool on) override { holding = on; }
+    bool getObjectSpawnerHolding() override { return holding; }
+    Vec3 getNameTagOffset() override { return Vec3(0, 0, 0); }
     Vec3 getRidingWithOffset() override { return ridingOffset; }
     float getRidingWithDistMod() override { return ridingDistMod; }
+    int getVehicleCameraShake() override { return cameraShake; }
+    float getVehicleFov() override { return fov; }
 
     bool occupied = false;
     bool holding = false;
@@ -46,10 +76,15 @@ public:
     IPlayer* player = nullptr;
     IObject* occupant = nullptr;
     int pcoId = 0;
+    int team = 0;
     int cameraShake = -1;
     float fov = 0.0f;
     Vec3 ridingOffset{0, 0, 0};
     float ridingDistMod = 1.0f;
+    std::list<ICameraObject*> cameras;
+    std::map<int, IPlayerControlObject*> pcos;
+    std::vector<int> pcoPosIds;
+    std::vector<IObject*> weapons;
 };
 using Vehicle = VehicleOf<SimpleObject>;
 
@@ -118,6 +153,16 @@ public:
     bool attackerLoses = true;
     std::map<int, std::string> rootSpawners;
     std::vector<std::string> spawners;
+};
+
+// Makes fake objective managers and counts them.
+class FakeObjectiveManagerFactory : public IObjectiveManagerFactory {
+public:
+    IObjectiveManager* createObjectiveManager() override {
+        ++made;
+        return new FakeObjectiveManager();
+    }
+    int made = 0;
 };
 
 }  // namespace tarvos::test

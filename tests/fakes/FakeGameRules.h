@@ -117,6 +117,9 @@ public:
     }
     int getGameStatus() override { return status; }
     bool getIsAiLevel() override { return aiLevel; }
+    int getGamePlayMode() override { return gamePlayMode; }
+    std::string getTeamSkin(int team) override { return teamSkins.count(team) ? teamSkins[team] : std::string(); }
+    const std::map<unsigned int, std::string>& getKits() override { return kits; }
     void destroyObject(IObject* object) override { log.push_back("game.destroyObject " + logName(object)); }
     void handleCollision(IObject* object, IObject* other, const Vec3&, const Vec3&, const Vec3&, int material,
         int otherMaterial) override {
@@ -132,6 +135,7 @@ public:
              << " " << otherMaterial;
         log.push_back(line.str());
     }
+    std::string getGameLevelPath() override { return levelPath; }
     void giveDamage(IObject* object, float damage, int a, int b, int c, const quor::tal2::Pos3& position, int d,
         bool e, bool f) override {
         std::ostringstream line;
@@ -140,13 +144,14 @@ public:
         log.push_back(line.str());
     }
 
-    std::string getGameLevelPath() override { return levelPath; }
-
     CallLog& log;
     int status = 1;
-    std::string levelPath;
     bool isServer = true;
     bool aiLevel = false;
+    std::string levelPath = "Levels/Test/";
+    int gamePlayMode = 2;
+    std::map<int, std::string> teamSkins;
+    std::map<unsigned int, std::string> kits;
 };
 
 // The game's spawn-point manager, which replaces the engine's at start-up.

@@ -7,6 +7,7 @@
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "geom/api/IGeometry.h"
+#include "geom/api/IStandardMeshLightmaps.h"
 #include "geom/api/IStandardMeshTemplate.h"
 #include "io/api/IStream.h"
 #include "rend/api/IRenderView.h"
@@ -334,6 +335,17 @@ public:
             &FakeShapeTemplate::create);
     }
     void getSingletonList(std::vector<quor::tal2::SingletonRegInfo>&) override {}
+};
+
+// A standard meshes' renderer that loads lightmaps: logs the loads.
+class FakeLightmapRenderer
+    : public quor::tal2::RefCountedExtends<FakeStandardMeshRenderer, quor::tal2::geom::IStandardMeshLightmaps> {
+public:
+    explicit FakeLightmapRenderer(std::vector<std::string>& log) : log(log) {}
+    void loadLightmapPalette() override { log.push_back("meshes.loadLightmapPalette"); }
+    void loadLightmaps() override { log.push_back("meshes.loadLightmaps"); }
+
+    std::vector<std::string>& log;
 };
 
 }  // namespace tarvos::test

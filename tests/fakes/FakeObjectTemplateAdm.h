@@ -82,6 +82,8 @@ public:
     void showLayer(const std::string&) override {}
     void deleteAllLayers() override {}
     std::string listLayers() override { return {}; }
+    int saveFolderToArchive(const GamePath&, bool, bool) override { return 0; }
+    int restoreFolderFromArchive(const GamePath&) override { return 0; }
 
 private:
     GamePath mPath;

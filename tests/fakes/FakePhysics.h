@@ -49,6 +49,8 @@ public:
     const Vec3& getPositionalSpeed() override { return positionalSpeed; }
     void setPositionalSpeed(const Vec3& value) override { positionalSpeed = value; }
     void setRotationalSpeed(const Vec3& value) override { rotationalSpeed = value; }
+    void setHasSeparatePhysicsUpdate(bool value) override { separateUpdate = value; }
+    bool getHasSeparatePhysicsUpdate() override { return separateUpdate; }
 
     quor::tal2::world::PhysicsKind kind;
     IPhysicsNode* parent = nullptr;
@@ -58,6 +60,7 @@ public:
     float drag = -1.0f, mass = -1.0f;
     Vec3 dragOffset, centerOfMassOffset, inertiaModifier;
     Vec3 positionalSpeed{0, 0, 0}, rotationalSpeed{0, 0, 0};
+    bool separateUpdate = false;
     std::vector<std::string> calls;
 };
 
@@ -71,6 +74,8 @@ public:
     void setObject(quor::tal2::world::IObject* o) override { object = o; }
     void setPermanentGrip(unsigned char value) override { grip = value; }
     void addToCollisionGroup(unsigned int mask) override { groups |= mask; }
+    void removeFromCollisionGroup(unsigned int mask) override { groups &= ~mask; }
+    unsigned int getCollisionGroups() override { return groups; }
 
     quor::tal2::world::PhysicsKind kind;
     int lodCacheMarks = 0;

@@ -7,9 +7,11 @@
 #include "core/SmartPtr.h"
 #include "io/api/IResource.h"
 #include "rend/math/Frustum.h"
+#include "rend/api/IDebugRenderers.h"
 #include "rend/api/IRenderView.h"
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,27 @@ private:
     unsigned int mSize;
     bool mLost;
     bool mCached;
+};
+
+// Debug drawers that log each circle as "circle axis centre radius colour" (colour in hex).
+class FakeDebugRenderers : public quor::tal2::rend::IDebugRenderers {
+public:
+    class Circle : public quor::tal2::rend::ICircleRenderer {
+    public:
+        explicit Circle(std::vector<std::string>& log) : log(log) {}
+        void draw(const quor::tal2::Vec3& axis, const quor::tal2::Vec3& centre, float radius, unsigned int colour) override {
+            std::ostringstream line;
+            line << "circle " << axis << " " << centre << " " << radius << " " << std::hex << colour;
+            log.push_back(line.str());
+        }
+        std::vector<std::string>& log;
+    };
+
+    quor::tal2::rend::ICircleRenderer* createCircleRenderer(int segments, bool flag) override {
+        log.push_back("createCircleRenderer " + std::to_string(segments) + (flag ? " 1" : " 0"));
+        return new Circle(log);
+    }
+    std::vector<std::string> log;
 };
 
 }  // namespace tarvos::test

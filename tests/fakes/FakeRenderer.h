@@ -1,8 +1,9 @@
 #pragma once
-// A recording renderer, shader manager and texture manager as geometry meets them. The renderer writes one
-// line per call ("beginBlockCluster StandardMesh/house", "createVertexBlock 1 1041 4", "endBlockCluster")
-// and keeps every block it made; blocks hold their bytes and refuse a lock while their cluster is still
-// open, as the real blocks do. The shader manager answers a shader per name (transparent for the names the
+// A recording renderer, shader manager and texture manager as geometry and the tools meet them. The
+// renderer writes one line per call ("beginBlockCluster StandardMesh/house", "createVertexBlock 1 1041 4",
+// "endBlockCluster", "setVertexBlock 0", "drawBlock 2 0 0"), has a viewport the test sets and keeps every
+// block it made; blocks hold their bytes, count their locks and refuse one while their cluster is still
+// open, as the real blocks do (or when the test says so); a vertex block counts unlocks without a lock. The shader manager answers a shader per name (transparent for the names the
 // test lists) and records the names; the texture manager records loads, reloads and unloads. The test owns
 // the fakes with the reference they start with.
 #include "core/RefCounted.h"
@@ -10,6 +11,7 @@
 #include "rend/api/IRenderer.h"
 #include "rend/api/IShader.h"
 #include "rend/api/ITexture.h"
+#include "rend/api/ITexture2D.h"
 #include "rend/api/VertexFormat.h"
 #include "platform/mac/D3D8.h"
 
@@ -49,7 +51,9 @@ public:
     unsigned int count;
     std::vector<unsigned char> bytes;
     bool locked = false;
+    int locks = 0;
     int unlocks = 0;
+    int unlocksWithoutLock = 0;
     bool refuseLock = false;
 };
 
@@ -60,6 +64,7 @@ public:
         : FakeBlock(renderer, std::move(cluster), blockFormat, count, quor::tal2::rend::getVertexStride(format)),
           format(format) {}
     bool unlock(bool) override {
+        unlocksWithoutLock += !locked;
         locked = false;
         ++unlocks;
         return true;
@@ -119,6 +124,7 @@ public:
         if (refuseBlocks)
             return nullptr;
         auto* block = new FakeVertexBlock(*this, openCluster, blockFormat, format, count);
+        block->refuseLock = refuseLocks;
         vertexBlocks.emplace_back(quor::tal2::addRefed(block));
         return block;
     }
@@ -130,17 +136,27 @@ public:
         indexBlocks.emplace_back(quor::tal2::addRefed(block));
         return block;
     }
+    void getViewport(unsigned int& x, unsigned int& y, unsigned int& width, unsigned int& height) override {
+        x = viewport[0];
+        y = viewport[1];
+        width = viewport[2];
+        height = viewport[3];
+    }
+    void setVertexBlock(quor::tal2::rend::IVertexBlock* block, unsigned int stream) override {
+        boundBlock = block;
+        calls.push_back("setVertexBlock " + std::to_string(stream));
+    }
+    void drawBlock(quor::tal2::rend::BlockPrimitive primitive, unsigned int first, unsigned int count) override {
+        calls.push_back("drawBlock " + std::to_string(int(primitive)) + " " + std::to_string(first) + " " +
+                        std::to_string(count));
+    }
     float getGlobalLodPercent() override { return lodPercent; }
     float getGlobalLodRadius() override { return lodRadius; }
     float getGlobalLodRadiusScaleFactor() override { return lodRadiusScaleFactor; }
     void setGlobalLodPercent(float percent) override { lodPercent = percent; }
-    void setVertexBlock(quor::tal2::rend::IVertexBlock* block, unsigned int) override {
-        boundVertices = static_cast<FakeVertexBlock*>(block);
-    }
-    void setIndexBlock(quor::tal2::rend::IIndexBlock* block, unsigned int) override {
-        boundIndexes = static_cast<FakeIndexBlock*>(block);
-    }
-    void drawIndexedBlock(int primitive, unsigned int, unsigned int) override;
+    void setIndexBlock(quor::tal2::rend::IIndexBlock* block, unsigned int) override { boundIndexBlock = block; }
+    // Recorded as "drawIndexedBlock primitive first count"; with a device attached also drawn on it.
+    void drawIndexedBlock(int primitive, unsigned int first, unsigned int count) override;
     void setDistanceFactor(float factor) override { distanceFactors.push_back(factor); }
     quor::tal2::rend::IVertexShader* createVertexShader(const std::string& name,
         const std::vector<unsigned int>& declaration) override {
@@ -149,30 +165,37 @@ public:
     }
     unsigned int getSupportedVertexShaderVersion() override { return vertexShaderVersion; }
     unsigned int getSupportedMaxVertexShaderConstants() override { return 96; }
-    bool getNativeSupportTextureFormat(unsigned int format) override { return nativeFormats.count(format) > 0; }
     bool is16BitTexturesEnabled() override { return textures16Bit; }
+    void preLoadTexture(quor::tal2::rend::ITexture*) override { calls.push_back("preLoadTexture"); }
+    bool getNativeSupportTextureFormat(unsigned int format) override { return nativeFormats.count(format) > 0; }
+    int getATIVersion() override { return atiVersion; }
 
     IDirect3DDevice8* device = nullptr;
-    FakeVertexBlock* boundVertices = nullptr;
-    FakeIndexBlock* boundIndexes = nullptr;
     std::vector<float> distanceFactors;
     unsigned int vertexShaderVersion = 0;
     bool refuseShaders = false;
-    std::set<unsigned int> nativeFormats;
     bool textures16Bit = false;
     std::vector<std::string> calls;
     std::string openCluster;
     std::string globalCluster;
     bool refuseBlocks = false;
+    bool refuseLocks = false;  // of the vertex blocks made from now on
+    unsigned int viewport[4] = {0, 0, 640, 480};
+    quor::tal2::rend::IVertexBlock* boundBlock = nullptr;
     float lodPercent = 1.0f;
     float lodRadius = 0.0f;  // nothing counts as small
     float lodRadiusScaleFactor = 1.0f;
+    std::set<unsigned int> nativeFormats{quor::tal2::rend::TF_RGB, quor::tal2::rend::TF_ARGB,
+        quor::tal2::rend::TF_S3TC1};
+    int atiVersion = 0;
+    quor::tal2::rend::IIndexBlock* boundIndexBlock = nullptr;
     std::vector<quor::tal2::SmartPtr<FakeVertexBlock>> vertexBlocks;
     std::vector<quor::tal2::SmartPtr<FakeIndexBlock>> indexBlocks;
 };
 
 template <class Itf>
 bool FakeBlock<Itf>::lock(void** data, unsigned int offset, unsigned int size) {
+    ++locks;
     // Blocks are written only once their cluster is complete; a block without a fixed count (dynamic)
     // takes any size, the others no more than they hold.
     const std::size_t end = std::size_t(offset) + size;
@@ -187,13 +210,16 @@ bool FakeBlock<Itf>::lock(void** data, unsigned int offset, unsigned int size) {
     return true;
 }
 
-inline void FakeRenderer::drawIndexedBlock(int primitive, unsigned int, unsigned int) {
-    const unsigned int vertices = boundVertices ? boundVertices->count : 0;
-    const unsigned int indexes = boundIndexes ? boundIndexes->count : 0;
-    calls.push_back("drawIndexedBlock " + std::to_string(primitive) + " " + std::to_string(vertices) + " " +
-                    std::to_string(indexes));
-    if (device)
-        device->DrawIndexedPrimitive(D3DPRIMITIVETYPE(primitive), 0, vertices, 0, indexes / 3);
+inline void FakeRenderer::drawIndexedBlock(int primitive, unsigned int first, unsigned int count) {
+    calls.push_back("drawIndexedBlock " + std::to_string(primitive) + " " + std::to_string(first) + " " +
+                    std::to_string(count));
+    if (!device)
+        return;
+    auto* vertices = static_cast<FakeVertexBlock*>(boundBlock);
+    auto* indexes = static_cast<FakeIndexBlock*>(boundIndexBlock);
+    const unsigned int stride = vertices ? quor::tal2::rend::getVertexStride(vertices->format) : 0;
+    const unsigned int vertexCount = stride ? static_cast<unsigned int>(vertices->bytes.size() / stride) : 0;
+    device->DrawIndexedPrimitive(D3DPRIMITIVETYPE(primitive), 0, vertexCount, 0, indexes ? indexes->count / 3 : 0);
 }
 
 class FakeShader : public quor::tal2::RefCounted<quor::tal2::rend::IShader> {
@@ -249,10 +275,29 @@ public:
     std::map<std::string, quor::tal2::SmartPtr<quor::tal2::rend::ISubShaderBuilder>> builders;
 };
 
-class FakeTexture : public quor::tal2::RefCounted<quor::tal2::rend::ITexture> {
+// A texture of the given size and format whose level 0 is the bytes the test gives; a lock that the
+// test refuses fails.
+class FakeTexture : public quor::tal2::RefCounted<quor::tal2::rend::ITexture2D> {
 public:
-    explicit FakeTexture(std::string name) : name(std::move(name)) {}
+    explicit FakeTexture(std::string name, unsigned int width = 4, unsigned int height = 4,
+        unsigned int format = quor::tal2::rend::TF_ARGB)
+        : name(std::move(name)), width(width), height(height), format(format) {}
+    unsigned int getWidth() override { return width; }
+    unsigned int getHeight() override { return height; }
+    unsigned int getNumLods() override { return 1; }
+    unsigned int getFormat() override { return format; }
+    bool lock(const void*, unsigned int, unsigned int, void** data, unsigned int) override {
+        ++locks;
+        *data = refuseLocks > 0 ? nullptr : level0.data();
+        return refuseLocks-- <= 0;
+    }
+    bool unlock(unsigned int) override { return true; }
+
     std::string name;
+    unsigned int width, height, format;
+    std::vector<unsigned char> level0;
+    int refuseLocks = 0;  // how many locks fail before one succeeds
+    int locks = 0;
 };
 
 // A memory texture: its texels are what the test reads back after a save.
@@ -267,7 +312,7 @@ public:
     }
     unsigned char* getData() override { return texels.data(); }
     unsigned int width = 0, height = 0;
-    quor::tal2::rend::TextureFormat format = quor::tal2::rend::TF_RGB_888;
+    quor::tal2::rend::TextureFormat format = quor::tal2::rend::TF_RGB;
     std::vector<unsigned char> texels;
 };
 
@@ -287,13 +332,22 @@ public:
     std::vector<unsigned char> seen;  // the last table put in place
 };
 
+// Loads give a new texture per call, the test's own texture for its names, and the one default texture
+// for the names it lists as missing (and for "defaultTexture").
 class FakeTextureManager : public quor::tal2::RefCounted<quor::tal2::rend::ITextureManager> {
 public:
     quor::tal2::rend::ITexture* load(const std::string& name) override {
         calls.push_back("load " + name);
+        if (auto found = textures.find(name); found != textures.end())
+            return quor::tal2::addRefed(found->second.get()).detach();
+        if (name == "defaultTexture" || missing.count(name))
+            return quor::tal2::addRefed(defaultTexture.get()).detach();
         if (refuseLoads)
             return nullptr;
         return new FakeTexture(name);
+    }
+    void setSkipMipmapsTemp(unsigned int count) override {
+        calls.push_back("setSkipMipmapsTemp " + std::to_string(count));
     }
     bool reload(quor::tal2::rend::ITexture* texture) override {
         calls.push_back("reload " + static_cast<FakeTexture*>(texture)->name);
@@ -316,17 +370,33 @@ public:
         precache = on;
         return previous;
     }
-    void setSkipMipmapsTemp(int levels) override { calls.push_back("setSkipMipmapsTemp " + std::to_string(levels)); }
-    void setConvertTextureFormat(quor::tal2::rend::TextureFormat from, quor::tal2::rend::TextureFormat to) override {
+    void setConvertTextureFormat(unsigned int from, unsigned int to) override {
         calls.push_back("setConvertTextureFormat " + std::to_string(from) + " " + std::to_string(to));
     }
     void clearConvertTextureFormats() override { calls.push_back("clearConvertTextureFormats"); }
+    // The level loader's calls: "textures.<call> <argument>" on the log when given, else on calls.
+    void setAlternativePathLocked(bool locked) override { note(std::string("textures.locked ") + (locked ? "1" : "0")); }
+    void preCacheTexture(const std::string& name) override { note("textures.preCache " + name); }
+    void setDdsChecksum(unsigned int value) override {
+        ddsChecksum = value;
+        note("textures.ddsChecksum " + std::to_string(value));
+    }
+    unsigned int getDdsChecksum() override { return ddsChecksum; }
+    void setDdsChecksumActive(bool on) override { note(std::string("textures.ddsActive ") + (on ? "1" : "0")); }
 
     bool refuseLoads = false;
     bool precache = true;
     quor::tal2::SmartPtr<FakeTextureHandler> tga;
     std::map<std::string, std::vector<unsigned char>> saved;
     std::vector<std::string> calls;
+    std::map<std::string, quor::tal2::SmartPtr<FakeTexture>> textures;
+    std::set<std::string> missing;
+    quor::tal2::SmartPtr<FakeTexture> defaultTexture{new FakeTexture("defaultTexture")};
+    std::vector<std::string>* log = nullptr;
+    unsigned int ddsChecksum = 7;
+
+private:
+    void note(const std::string& line) { (log ? *log : calls).push_back(line); }
 };
 
 }  // namespace tarvos::test

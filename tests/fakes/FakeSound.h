@@ -1,11 +1,14 @@
 #pragma once
-// The sound engine as templates and simple objects meet it: performance templates that remember the
-// script parsed into them, a parser that parses only the files the test names, and sound objects that
-// log what they are told.
+// The sound engine as templates, simple objects and world sound objects meet it: performance templates
+// that remember the script parsed into them and the patches it gave, a parser that parses only the files
+// the test names, performances and sound objects that log what they are told.
+#include "sound/api/IPerformance.h"
 #include "sound/api/IPerformanceTemplate.h"
 #include "sound/api/ISoundEngine.h"
 #include "world/api/ISoundObject.h"
 
+#include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,6 +23,64 @@ public:
     ~FakePerformanceTemplate() override { --alive; }
 
     std::string script;  // the path parsed into it
+    // One entry per patch that loads: the world positions of its buffers.
+    std::vector<std::vector<quor::tal2::Vec3>> patches;
+    static inline int alive = 0;
+};
+
+class FakeSoundPatch : public quor::gw::ISoundPatch {
+public:
+    explicit FakeSoundPatch(std::vector<quor::tal2::Vec3> buffers) : buffers(std::move(buffers)) {}
+    bool getPosition(unsigned int buffer, quor::tal2::Vec3& position) override {
+        if (buffer >= buffers.size())
+            return false;
+        position = buffers[buffer];
+        return true;
+    }
+    std::vector<quor::tal2::Vec3> buffers;
+};
+
+// Logs "<script> <call>"; a template without patches does not load.
+class FakePerformance : public quor::gw::IPerformance {
+public:
+    explicit FakePerformance(std::vector<std::string>& log) : log(log) { ++alive; }
+    ~FakePerformance() override {
+        --alive;
+        log.push_back(name + " delete");
+    }
+    bool load(quor::gw::IPerformanceTemplate* t) override {
+        auto* parsed = static_cast<FakePerformanceTemplate*>(t);
+        name = parsed->script;
+        for (const auto& buffers : parsed->patches)
+            patches.push_back(std::make_unique<FakeSoundPatch>(buffers));
+        log.push_back(name + " load");
+        return !patches.empty();
+    }
+    quor::gw::ISoundPatch* getSoundPatch(unsigned int patch) override {
+        return patch < patches.size() ? patches[patch].get() : nullptr;
+    }
+    void play() override { log.push_back(name + " play"); }
+    void stop() override { log.push_back(name + " stop"); }
+    void setModifier(unsigned int modifier, float value) override {
+        std::ostringstream line;
+        line << name << " setModifier " << modifier << " " << value;
+        log.push_back(line.str());
+    }
+    void setTransform(const quor::tal2::Mat4* m) override {
+        transformation = m;
+        log.push_back(name + " setTransform");
+    }
+    void setObject(quor::tal2::world::IObject* o) override {
+        object = o;
+        log.push_back(name + " setObject");
+    }
+    void attachToListener(bool attach) override { log.push_back(name + " attachToListener " + (attach ? "1" : "0")); }
+
+    std::vector<std::string>& log;
+    std::string name;
+    std::vector<std::unique_ptr<FakeSoundPatch>> patches;
+    const quor::tal2::Mat4* transformation = nullptr;
+    quor::tal2::world::IObject* object = nullptr;
     static inline int alive = 0;
 };
 
@@ -30,9 +91,11 @@ public:
         --alive;
         log.push_back("sound.delete");
     }
+    void add(const std::string& script) override { log.push_back("sound.add " + script); }
     void add(quor::gw::IPerformanceTemplate* t) override {
         log.push_back("sound.add " + (t ? static_cast<FakePerformanceTemplate*>(t)->script : std::string("null")));
     }
+    quor::gw::IPerformance* getPerformance(unsigned int) override { return nullptr; }
     void play() override { log.push_back("sound.play"); }
     void stop() override { log.push_back("sound.stop"); }
     void setModifier(unsigned int index, float value) override {
@@ -40,6 +103,7 @@ public:
         line << "sound.setModifier " << index << " " << value;
         log.push_back(line.str());
     }
+    void setTransform(const quor::tal2::Mat4*) override { log.push_back("sound.setTransform"); }
     void setObject(quor::tal2::world::IObject* o) override {
         object = o;
         log.push_back("sound.setObject");
@@ -58,12 +122,17 @@ public:
     FakeSound(const FakeSound&) = delete;
     FakeSound& operator=(const FakeSound&) = delete;
 
+    quor::gw::IPerformance* createPerformance() override { return new FakePerformance(log); }
     quor::gw::IPerformanceTemplate* createPerformanceTemplate() override { return new FakePerformanceTemplate(); }
     bool parseSoundScript(const std::string& path, quor::gw::IPerformanceTemplate* t) override {
         parsed.push_back(path);
-        if (!scripts.count(path))
+        if (!t || !scripts.count(path))
             return false;
-        static_cast<FakePerformanceTemplate*>(t)->script = path;
+        auto* parsedInto = static_cast<FakePerformanceTemplate*>(t);
+        parsedInto->script = path;
+        auto found = patches.find(path);
+        if (found != patches.end())
+            parsedInto->patches = found->second;
         return true;
     }
     void addRunTimeDirectory(const std::string& name, const std::string& directory) override {
@@ -73,6 +142,8 @@ public:
 
     std::vector<std::string>& log;
     std::set<std::string> scripts;  // the paths that parse
+    // The patches (buffer positions) that a path's script gives; none: its performances do not load.
+    std::map<std::string, std::vector<std::vector<quor::tal2::Vec3>>> patches;
     std::vector<std::string> parsed;
 };
 

@@ -13,7 +13,10 @@
 #include "tests/support/ScopedSlot.h"
 #include "world/api/IObjectManager.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
+#include <vector>
 
 namespace tarvos::test {
 
@@ -39,6 +42,16 @@ public:
         std::string result;
         mConsole.handleCommand(line, result, io::TotalAccess);
         return result;
+    }
+    // A console line and what it prints.
+    struct Step {
+        const char* line;
+        const char* printed;
+    };
+    // Runs the lines in order, expecting what each prints.
+    void expectSteps(const std::vector<Step>& steps) {
+        for (const Step& step : steps)
+            EXPECT_EQ(run(step.line), step.printed) << step.line;
     }
     io::OldConsole& console() { return mConsole; }
     FakeArchive& disk() { return *mDisk; }

@@ -2,7 +2,10 @@
 
 #include "core/ClassManager.h"
 #include "core/SmartItf.h"
+#include "tests/support/BuildVariant.h"
 #include "tools/api/ILexicon.h"
+#include "tools/api/IToolBenchmark.h"
+#include "tools/benchmark/ToolBenchmarkModule.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,35 @@ TEST(ToolModule, RegistersTheLexiconClass) {
     EXPECT_EQ(classes->createInstance(CID_ExcelLexicon, IID_ILexicon, byId.get()), nullptr);  // no aggregation
     EXPECT_EQ(classes->createInstance(CID_ExcelLexicon, 12345, nullptr), nullptr);
     EXPECT_TRUE(module->close());
+}
+
+// The benchmark's class comes from its own module; the tool module asks for the singleton in the game.
+TEST(ToolModule, TheBenchmarkIsAClassOfItsModuleAndASingletonOfTheGame) {
+    SmartPtr<IClassManager> classes(new ClassManager());
+    SmartPtr<ToolBenchmarkModule> module(new ToolBenchmarkModule());
+    classes->registerServer(module);
+    SmartPtr<IBase> byName(classes->createInstance("quor.tal2.tool.Benchmark", IID_ITool, nullptr));
+    ASSERT_NE(byName.get(), nullptr);
+    SmartPtr<IBase> made(classes->createInstance(CID_ToolBenchmark, IID_IToolBenchmark, nullptr));
+    ASSERT_NE(made.get(), nullptr);
+    auto* benchmark = static_cast<IToolBenchmark*>(made->queryInterface(IID_IToolBenchmark));
+    EXPECT_EQ(benchmark->getClassID(), CID_ToolBenchmark);
+    EXPECT_EQ(made->queryInterface(IID_ITool), static_cast<ITool*>(benchmark));
+    EXPECT_EQ(classes->createInstance(CID_ToolBenchmark, IID_ILexicon, nullptr), nullptr);
+    EXPECT_EQ(classes->createInstance(CID_ToolBenchmark, IID_ITool, made.get()), nullptr);
+
+    SmartPtr<Module> tools(new Module());
+    std::vector<SingletonRegInfo> singletons;
+    tools->getSingletonList(singletons);
+    if (tarvos::test::kServerBuild) {
+        EXPECT_TRUE(singletons.empty());
+        return;
+    }
+    ASSERT_EQ(singletons.size(), 1u);
+    EXPECT_EQ(singletons[0].name, "ToolBenchmark");
+    EXPECT_EQ(singletons[0].slot.address(), &toolBenchmark);
+    EXPECT_EQ(singletons[0].iid, IID_IToolBenchmark);
+    EXPECT_EQ(singletons[0].classId, CID_ToolBenchmark);
 }
 
 }  // namespace

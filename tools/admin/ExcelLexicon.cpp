@@ -50,26 +50,27 @@ std::string narrowText(const std::vector<std::uint16_t>& units) {
 
 }  // namespace
 
-// The file's bytes, read front to back.
+// The file's bytes, read front to back up to end: the counts and then the cells, which stop where the
+// size table begins.
 struct ExcelLexicon::Reader {
     const std::vector<unsigned char>& bytes;
+    std::size_t end;
     std::size_t position = 0;
 
     bool readU32(std::uint32_t& value) {
-        if (bytes.size() - position < 4)
+        if (end - position < 4)
             return false;
         value = littleEndian32(bytes.data() + position);
         position += 4;
         return true;
     }
     bool readUnit(std::uint16_t& unit) {
-        if (bytes.size() - position < 2)
+        if (end - position < 2)
             return false;
         unit = std::uint16_t(bytes[position] | bytes[position + 1] << 8);
         position += 2;
         return true;
     }
-    bool atEnd() const { return position >= bytes.size(); }
 };
 
 int calculateHash(const char* key) {
@@ -119,73 +120,88 @@ bool ExcelLexicon::load(const std::string& fileName, const std::string& language
     std::vector<unsigned char> bytes;
     if (!file || !readAll(*file, bytes))
         return false;
-    Reader in{bytes};
+    if (!readTable(fileName, *file, bytes, language)) {
+        releaseData();
+        return false;
+    }
+    mLanguage = language;
+    return true;
+}
+
+ExcelLexicon::CellEnd ExcelLexicon::readCell(Reader& in, std::size_t limit, std::vector<std::uint16_t>& cell) {
+    cell.clear();
+    std::uint16_t unit = 0;
+    while (in.readUnit(unit)) {
+        if (unit == 0)
+            return CellEnd::Complete;
+        if (cell.size() + 2 > limit)  // with its terminator it would not fit
+            return CellEnd::TooLong;
+        cell.push_back(unit);
+    }
+    return CellEnd::FileEnded;
+}
+
+bool ExcelLexicon::readTable(const std::string& fileName, io::INonlinearStream& file,
+    const std::vector<unsigned char>& bytes, const std::string& language) {
+    Reader in{bytes, bytes.size()};
     std::uint32_t rows = 0, columns = 0;
-    if (!in.readU32(rows) || !in.readU32(columns))
-        rows = 0;  // nothing to read
+    if (!in.readU32(rows) || !in.readU32(columns)) {
+        Debug(DebugType::Error) << "Lexicon " << fileName << " is shorter than its row and column counts";
+        return false;
+    }
+    if (rows == 0)
+        return true;
+    // The size table closes the file; the cells lie between the counts and it.
+    if (4 * std::uint64_t(columns) > bytes.size() - in.position) {
+        Debug(DebugType::Error) << "Lexicon " << fileName << ": the size table of " << columns
+                                << " columns does not fit in the file";
+        return false;
+    }
+    in.end = bytes.size() - 4 * std::size_t(columns);
     long languageColumn = -1;
-    bool failed = false, ended = false;
     std::vector<std::uint16_t> cell;
-    for (std::uint32_t r = 0; r < rows && !failed && !ended; ++r) {
-        if (r == 1 && languageColumn < 0) {
-            failed = true;  // the language is not in the file
-            break;
-        }
-        if (in.atEnd())
-            break;
+    for (std::uint32_t r = 0; r < rows; ++r) {
+        if (r == 1 && languageColumn < 0)
+            return false;  // the language is not in the file
         const char* key = nullptr;
-        for (std::uint32_t k = 0; k < columns && !failed; ++k) {
-            bool narrow = r == 0 || k == 0;
-            std::size_t limit = narrow ? kMaxKeyUnits : kMaxTextUnits;
-            cell.clear();
-            std::uint16_t unit = 0;
-            bool terminated = false;
-            while (in.readUnit(unit)) {
-                if (unit == 0) {
-                    terminated = true;
-                    break;
-                }
-                cell.push_back(unit);
-                if (cell.size() + 1 > limit)
-                    break;
-            }
-            if (cell.size() + 1 > limit) {
-                Debug(DebugType::Error) << "Lexicon " << fileName << ": a cell in row " << r << " is longer than "
-                                        << limit << " characters";
-                failed = true;
+        for (std::uint32_t k = 0; k < columns; ++k) {
+            const bool narrow = r == 0 || k == 0;
+            switch (readCell(in, narrow ? kMaxKeyUnits : kMaxTextUnits, cell)) {
+            case CellEnd::Complete:
                 break;
-            }
-            if (!terminated) {
-                ended = true;  // the file ends early: keep what is complete
-                break;
+            case CellEnd::TooLong:
+                Debug(DebugType::Error) << "Lexicon " << fileName << ": the cell of row " << r << ", column " << k
+                                        << " is longer than " << (narrow ? kMaxKeyUnits : kMaxTextUnits) - 1
+                                        << " characters";
+                return false;
+            case CellEnd::FileEnded:
+                Debug(DebugType::Error) << "Lexicon " << fileName << " ends in row " << r << " of " << rows;
+                return false;
             }
             if (r == 0) {
                 if (languageColumn < 0 && equalsIgnoreCase(narrowText(cell), language)) {
                     languageColumn = long(k);
                     // The texts in memory never take more bytes than the file: a size table claiming
-                    // more (a damaged or cut-off file) is held to that.
-                    mBlockSize = std::size_t(std::min<std::uint64_t>(loadLexiconMemory(*file, columns, k), bytes.size()));
+                    // more (a damaged file) is held to that.
+                    mBlockSize = std::size_t(std::min<std::uint64_t>(loadLexiconMemory(file, columns, k), bytes.size()));
                     mBlock.reset(new char[mBlockSize ? mBlockSize : 1]);
                 }
             } else if (k == 0) {
                 std::string text = narrowText(cell);
-                failed = !copyToBlock(text.c_str(), text.size() + 1, key);
+                if (!copyToBlock(text.c_str(), text.size() + 1, key))
+                    return false;
             } else if (long(k) == languageColumn) {
                 cell.push_back(0);
-                const char* text = nullptr;
                 std::vector<char> units(cell.size() * 2);
                 std::memcpy(units.data(), cell.data(), units.size());  // the processor's byte order
-                failed = !copyToBlock(units.data(), units.size(), text);
-                if (!failed && key)
+                const char* text = nullptr;
+                if (!copyToBlock(units.data(), units.size(), text))
+                    return false;
+                if (key)
                     mBuckets[calculateHash(key)].push_back({key, text});
             }
         }
     }
-    if (failed) {
-        releaseData();
-        return false;
-    }
-    mLanguage = language;
     return true;
 }
 

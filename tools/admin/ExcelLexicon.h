@@ -3,7 +3,9 @@
 // (both including the header row and the key column), R x C cells of 16-bit code units each ended by a 0
 // unit, and at the end C sizes: the bytes the data cells of each column take in memory (one per unit in
 // the key column, two elsewhere). Row 0 names the languages, column 0 holds the keys. Only the requested
-// language is kept, in one block sized from the table.
+// language is kept, in one block sized from the table. A file that ends before its last row, a cell that
+// runs into the size table or past the cell limits, and a size table that does not fit are refused; a
+// file of no rows, or of the header row only, loads empty.
 #include "core/RefCounted.h"
 #include "tools/api/ILexicon.h"
 
@@ -44,7 +46,15 @@ private:
         const char* text;  // zero-terminated 16-bit units, in the text block (not aligned)
     };
     struct Reader;
+    enum class CellEnd { Complete, TooLong, FileEnded };
 
+    // One cell into cell (without its terminator): refused when it is limit units or more long with its
+    // terminator, or when the cells end first.
+    static CellEnd readCell(Reader& in, std::size_t limit, std::vector<std::uint16_t>& cell);
+    // The language's column of the file's bytes into the buckets and the text block; false (reported,
+    // unless the language is missing) for a damaged or cut-off file.
+    bool readTable(const std::string& fileName, io::INonlinearStream& file, const std::vector<unsigned char>& bytes,
+        const std::string& language);
     const Element* find(const std::string& key) const;
     bool copyToBlock(const void* data, std::size_t bytes, const char*& where);
 

@@ -1,5 +1,6 @@
 #include "tools/admin/ObjectModule.h"
 
+#include "tools/admin/EditorCommands.h"
 #include "tools/admin/ObjectEditorCommands.h"
 #include "tools/admin/ObjectTemplateAdmCommands.h"
 
@@ -9,9 +10,9 @@ const ConsoleObjectList& ObjectModule::consoleObjects() {
     static const ConsoleObjectList objects = [] {
         ConsoleObjectList all = objectTemplateAdmCommands().objects();
 #ifndef TARVOS_DEDICATED
-        // The object editor's commands exist in the game only.
-        const ConsoleObjectList& editor = objectEditorCommands().objects();
-        all.insert(all.end(), editor.begin(), editor.end());
+        // The Editor commands and then the object editor's (its dynamic ones) exist in the game only.
+        for (const ConsoleObjectList* editor : {&editorCommands().objects(), &objectEditorCommands().objects()})
+            all.insert(all.end(), editor->begin(), editor->end());
 #endif
         return all;
     }();

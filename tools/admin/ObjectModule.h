@@ -2,7 +2,7 @@
 // The tools' object module: it owns the object administrator, which its init puts in the
 // tool::objectTemplateAdm slot (the slot is emptied when the module goes, so the commands still run
 // after close), and registers the administration's console commands (Object, ObjectTemplate, and in the
-// game the object editor's). It offers no classes and no singletons.
+// game Editor and the object editor's). It offers no classes and no singletons.
 #include "core/ConsoleObjects.h"
 #include "core/ModuleBase.h"
 #include "tools/admin/ObjectTemplateAdm.h"

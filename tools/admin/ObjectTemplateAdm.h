@@ -7,6 +7,7 @@
 #include "core/Matrix4.h"
 #include "core/SmartPtr.h"
 #include "io/api/IStream.h"
+#include "tools/admin/FolderArchive.h"
 #include "tools/admin/LayerTable.h"
 #include "tools/admin/ObjectKinds.h"
 #include "tools/admin/ObjectScripts.h"
@@ -119,6 +120,11 @@ public:
     void showLayer(const std::string& name) override { mLayers.showLayer(name); }
     void deleteAllLayers() override { mLayers.deleteAllLayers(); }
     std::string listLayers() override { return mLayers.listLayers(); }
+
+    int saveFolderToArchive(const io::GamePath& folder, bool includeSubfolders, bool compressed) override {
+        return tool::saveFolderToArchive(folder, includeSubfolders, compressed);
+    }
+    int restoreFolderFromArchive(const io::GamePath& archive) override { return tool::restoreFolderFromArchive(archive); }
 
 private:
     // createObject: in front of the camera, or at the position and rotation given.

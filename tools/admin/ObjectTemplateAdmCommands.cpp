@@ -1,17 +1,10 @@
 #include "tools/admin/ObjectTemplateAdmCommands.h"
 
-#include "core/Debug.h"
 #include "core/VectorConsole.h"
 #include "io/api/GamePathConsole.h"
-#include "tools/admin/OptionalArgument.h"
-#include "tools/api/IObjectTemplateAdm.h"
-#include "world/api/IObjectManager.h"
+#include "tools/admin/AdministratorCall.h"
 #include "world/api/IObjectTemplate.h"
-#include "world/api/IObjectTemplateManager.h"
 #include "world/object/WorldConsoleTypes.h"
-
-#include <type_traits>
-#include <utility>
 
 namespace quor::tal2::tool {
 
@@ -19,56 +12,6 @@ using world::IObject;
 using world::IObjectTemplate;
 
 namespace {
-
-using ObjectArgument = OptionalArgument<IObject*>;
-using TemplateArgument = OptionalArgument<const IObjectTemplate*>;
-
-// The administrator, or null after an error: scripts that run before object administration is set up
-// get told so rather than silently losing their objects.
-IObjectTemplateAdm* administrator(const char* command) {
-    if (!objectTemplateAdm)
-        debugError() << command << ": no object administrator";
-    return objectTemplateAdm;
-}
-
-// What work gives with the administrator; without one, the empty result.
-template <class Work>
-auto withAdministrator(const char* command, Work work) {
-    using Result = decltype(work(std::declval<IObjectTemplateAdm&>()));
-    IObjectTemplateAdm* adm = administrator(command);
-    if constexpr (std::is_void_v<Result>) {
-        if (adm)
-            work(*adm);
-    } else {
-        return adm ? work(*adm) : Result();
-    }
-}
-
-IObject* activeObject() { return world::objectManager ? world::objectManager->getActiveObject() : nullptr; }
-
-const IObjectTemplate* activeTemplate() {
-    return world::objectTemplateManager ? world::objectTemplateManager->getActiveObjectTemplate() : nullptr;
-}
-
-// The administrator's operation on the object given, or on the active object without one.
-template <const char* Command, auto Operation>
-auto onObject(ObjectArgument object) {
-    return withAdministrator(Command,
-        [&](IObjectTemplateAdm& adm) { return (adm.*Operation)(object.orElse(activeObject())); });
-}
-
-// The same on the template given, or on the active template.
-template <const char* Command, auto Operation>
-auto onTemplate(TemplateArgument objectTemplate) {
-    return withAdministrator(Command,
-        [&](IObjectTemplateAdm& adm) { return (adm.*Operation)(objectTemplate.orElse(activeTemplate())); });
-}
-
-// An operation without arguments.
-template <const char* Command, auto Operation>
-auto onAdministrator() {
-    return withAdministrator(Command, [](IObjectTemplateAdm& adm) { return (adm.*Operation)(); });
-}
 
 // Object.create: the active template without arguments; in front of the camera unless a position is
 // given.
@@ -83,22 +26,6 @@ IObject* createObjectCommand(TemplateArgument objectTemplate, OptionalArgument<P
 const io::GamePath& noPath() {
     static const io::GamePath none;
     return none;
-}
-
-using PathArgument = OptionalArgument<io::GamePath>;
-
-// The level's objects are saved into the file given, or the default; all three kind flags false.
-bool saveAllObjectsCommand(PathArgument file) {
-    return withAdministrator("Object.saveAll", [&](IObjectTemplateAdm& adm) {
-        return adm.saveAllObjects(file.orElse(adm.getDefaultSaveObjectFile()), false, false, false);
-    });
-}
-
-// They are loaded from the level's folder: the file given, or Objects.con.
-bool loadAllObjectsCommand(PathArgument file) {
-    return withAdministrator("Object.loadAll", [&](IObjectTemplateAdm& adm) {
-        return adm.loadAllObjects(file.given ? file.value : *io::GamePath::confine("Objects.con"), "level/");
-    });
 }
 
 // The command names the reports give.
@@ -143,8 +70,8 @@ const console::ConsoleTable& objectTemplateAdmCommands() {
             TemplateArgument()),
         method("start", onObject<kObjectStart, &Adm::start>, ObjectArgument()),
         method("stop", onObject<kObjectStop, &Adm::stop>, ObjectArgument()),
-        method("saveAll", saveAllObjectsCommand, PathArgument()),
-        method("loadAll", loadAllObjectsCommand, PathArgument()),
+        method("saveAll", [](PathArgument file) { return saveLevelObjects("Object.saveAll", file); }, PathArgument()),
+        method("loadAll", [](PathArgument file) { return loadLevelObjects("Object.loadAll", file); }, PathArgument()),
         method("setObjectToGround",
             [](IObject* object) {
                 return withAdministrator("Object.setObjectToGround",
@@ -181,11 +108,7 @@ const console::ConsoleTable& objectTemplateAdmCommands() {
             },
             std::string()),
         method("printScript", onTemplate<kTemplatePrintScript, &Adm::printTemplateCreationScript>, TemplateArgument()),
-        method("saveAll",
-            [] {
-                return withAdministrator("ObjectTemplate.saveAll",
-                    [](Adm& adm) { return adm.saveAllTemplates(adm.getDefaultSaveObjectTemplateFile()); });
-            }),
+        method("saveAll", [] { return saveTemplatesToDefaultFile("ObjectTemplate.saveAll"); }),
         method("save", onTemplate<kTemplateSave, &Adm::saveTemplate>, TemplateArgument()),
         method("loadAll",
             [] {

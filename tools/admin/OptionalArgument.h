@@ -4,6 +4,8 @@
 // as its value's type; left out, it holds the value type's default.
 #include "core/ConsoleValue.h"
 
+#include <string>
+
 namespace quor::tal2::tool {
 
 template <class T>
@@ -33,6 +35,23 @@ struct Text<tool::OptionalArgument<T>> {
     static void write(std::ostream& out, const tool::OptionalArgument<T>& argument) {
         Text<T>::write(out, argument.value);
     }
+};
+
+// Text that may be left out is taken whole, as a std::string argument is. Its type name cannot be
+// "std::string" (that name marks text passed unchanged), so a row shows it with argType.
+template <>
+struct TypeName<tool::OptionalArgument<std::string>> {
+    static constexpr const char* value = "text";
+};
+
+template <>
+struct Text<tool::OptionalArgument<std::string>> {
+    static bool read(const std::string& text, tool::OptionalArgument<std::string>& argument) {
+        argument.given = true;
+        argument.value = text;
+        return true;
+    }
+    static void write(std::ostream& out, const tool::OptionalArgument<std::string>& argument) { out << argument.value; }
 };
 
 }  // namespace quor::tal2::console

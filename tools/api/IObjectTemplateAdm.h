@@ -168,6 +168,16 @@ public:
     // "0 main \n", with " is hidden " and "is active" where they apply.
     virtual std::string listLayers() = 0;
 
+    // --- folder archives ---
+
+    // Packs the folder's files (with its subfolders' when asked) into the packed archive folder + ".tpa",
+    // each under its path, LZO-packed when asked; files of 0 bytes are left out. The number packed; 0, and
+    // no archive, for a folder without files.
+    virtual int saveFolderToArchive(const io::GamePath& folder, bool includeSubfolders, bool compressed) = 0;
+    // Writes the archive's files back under their paths below the game's folder; entries that are absolute
+    // or climb out are refused. The number of files written.
+    virtual int restoreFolderFromArchive(const io::GamePath& archive) = 0;
+
 protected:
     ~IObjectTemplateAdm() = default;
 };

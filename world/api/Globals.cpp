@@ -1,6 +1,7 @@
 // The world's global slots: the class manager creates the singletons into them at start-up; the decal
 // manager is set by the application that makes it, the sound object manager by the sound module, the
-// objective manager by the game at an objective-mode level load.
+// objective manager by the game at an objective-mode level load (made by the factory the game-object
+// module installs).
 #include "world/api/IDecalEmitter.h"
 #include "world/api/ILodObject.h"
 #include "world/api/IObjectManager.h"
@@ -27,6 +28,7 @@ IPortalManager* portalManager = nullptr;
 IDecalManager* decalManager = nullptr;
 ISoundObjectManager* soundObjectManager = nullptr;
 IObjectiveManager* objectiveManager = nullptr;
+IObjectiveManagerFactory* objectiveManagerFactory = nullptr;
 
 IObjectManagerForImpl* getObjectManagerForImpl() {
     // Asked each time rather than cached: the singleton may be replaced.

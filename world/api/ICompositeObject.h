@@ -27,10 +27,22 @@ protected:
     ~ICompositeObject() override = default;
 };
 
+// The object interface of any object (queried as IID_IObject); null for null.
+inline IObject* getPlayerObject(IBase* object) {
+    return object ? static_cast<IObject*>(object->queryInterface(IID_IObject)) : nullptr;
+}
 // The tree layer of an object (queried as IID_IObject), or null for null and for plain objects.
 inline ICompositeObject* getCompositeObject(IBase* object) {
     return object ? dynamic_cast<ICompositeObject*>(object->queryInterface(IID_IObject)) : nullptr;
 }
 inline ICompositeObject* getCompositeObject(IObject* object) { return dynamic_cast<ICompositeObject*>(object); }
+// getCompositeObject for callers that hold an object for certain.
+inline ICompositeObject* getPlayerObjectNoCheck(IBase* object) {
+    return dynamic_cast<ICompositeObject*>(object->queryInterface(IID_IObject));
+}
+// The object's physics node, or null (also for null).
+inline IPhysicsNode* getPhysicsNodeComp(ICompositeObject* object) {
+    return object ? object->getPhysicsNode() : nullptr;
+}
 
 }  // namespace quor::tal2::world

@@ -25,4 +25,23 @@ public:
 // The objective manager of the current objective-mode level, or null.
 extern IObjectiveManager* objectiveManager;
 
+// Makes objective managers: the game-object module fills the slot.
+class IObjectiveManagerFactory {
+public:
+    // A new manager that the caller deletes.
+    virtual IObjectiveManager* createObjectiveManager() = 0;
+
+protected:
+    ~IObjectiveManagerFactory() = default;
+};
+
+extern IObjectiveManagerFactory* objectiveManagerFactory;
+
+// Frees the level's objective manager and empties the slot: every level load does, and the level's
+// unload after destroying its objects, so no spawner pointer outlives its level.
+inline void releaseObjectiveManager() {
+    delete objectiveManager;
+    objectiveManager = nullptr;
+}
+
 }  // namespace quor::tal2::world

@@ -28,6 +28,9 @@ public:
     virtual const Vec3& getPositionalSpeed() = 0;
     virtual void setPositionalSpeed(const Vec3& speed) = 0;
     virtual void setRotationalSpeed(const Vec3& speed) = 0;
+    // The owner steps the node itself; the managers' full pass leaves it out.
+    virtual void setHasSeparatePhysicsUpdate(bool separate) = 0;
+    virtual bool getHasSeparatePhysicsUpdate() = 0;
 
 protected:
     ~IPhysicsNode() = default;

@@ -29,8 +29,10 @@ public:
     virtual void setObject(IObject* object) = 0;
     // Kept by the full kind only.
     virtual void setPermanentGrip(unsigned char grip) = 0;
-    // ORs the mask into its collision groups.
-    virtual void addToCollisionGroup(unsigned int mask) = 0;
+    // ORs the bits into its collision groups.
+    virtual void addToCollisionGroup(unsigned int groups) = 0;
+    virtual void removeFromCollisionGroup(unsigned int groups) = 0;
+    virtual unsigned int getCollisionGroups() = 0;
 
     // Appends the member; false (and both links cleared) when the list's last member has a next link.
     bool pushBackOnList(ResponsePhysicsList& list);

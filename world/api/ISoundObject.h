@@ -1,9 +1,14 @@
 #pragma once
-// The sounds of one world object, as far as simple objects use them, and the sound object manager that
-// makes them. A sound object is not reference counted: its owner deletes it.
+// The sounds of one world object: a list of performances driven together, and the sound object manager
+// that makes them. A sound object is not reference counted: its owner deletes it.
+#include "core/Matrix4.h"
+
+#include <string>
+
 namespace quor::gw {
+class IPerformance;
 class IPerformanceTemplate;
-}
+}  // namespace quor::gw
 
 namespace quor::tal2::world {
 
@@ -13,11 +18,20 @@ class ISoundObject {
 public:
     virtual ~ISoundObject() = default;
 
-    // Adds one performance made from the template; a null template adds an empty entry.
+    // Parses the sound script into a performance and adds it; a script that does not load adds an empty
+    // entry.
+    virtual void add(const std::string& soundScript) = 0;
+    // Adds one performance made from the template (which stays the caller's); a null template, or one
+    // none of whose patches load, adds an empty entry.
     virtual void add(gw::IPerformanceTemplate* performanceTemplate) = 0;
+    // Entry i is what the i-th add made; null for an empty entry or an index past the end.
+    virtual gw::IPerformance* getPerformance(unsigned int index) = 0;
+    // The rest go to every non-empty entry, in order.
     virtual void play() = 0;
     virtual void stop() = 0;
     virtual void setModifier(unsigned int index, float value) = 0;
+    // The sounds follow the matrix.
+    virtual void setTransform(const Mat4* transformation) = 0;
     // The sounds follow the object.
     virtual void setObject(IObject* object) = 0;
     // The sounds follow the listener instead of their object.

@@ -75,6 +75,14 @@ ICompositeObject* getRootParent(const ICompositeObject* object) {
     return object->mCachedRootParent;
 }
 
+IObject* getRootParent(const IObject* object) {
+    if (!object)
+        return nullptr;
+    IObject* self = const_cast<IObject*>(object);
+    ICompositeObject* tree = getCompositeObject(static_cast<IBase*>(self));
+    return tree ? getRootParent(static_cast<const ICompositeObject*>(tree)) : self;
+}
+
 void updateFlagsRecursive(IObject* object, unsigned int set, unsigned int clear) {
     if (!object)
         return;

@@ -17,6 +17,8 @@ class ObjectPredicator;
 
 // The root of the object's tree; cached in every object on the way.
 ICompositeObject* getRootParent(const ICompositeObject* object);
+// The same for any object: null for null, and an object outside any tree is its own root.
+IObject* getRootParent(const IObject* object);
 // updateFlags on the object and every object below it, parents before children.
 void updateFlagsRecursive(IObject* object, unsigned int set, unsigned int clear);
 // The object's geometry, else that of the highest level of a level-of-detail child. *owner (when

@@ -99,12 +99,12 @@ void FreeCamera::exit(bool) {
     mViewMode = 0;
 }
 
-int FreeCamera::exitPlayer() {
+IObject* FreeCamera::exitPlayer() {
     if (mPlayer) {
         mPlayer->setVehicle(nullptr, -1);
         mPlayer = nullptr;
     }
-    return 0;
+    return nullptr;
 }
 
 namespace {

@@ -90,24 +90,43 @@ public:
     IPlayer* getPlayer() override { return mPlayer; }
 
     // The player control object: the player gets in (and the player's vehicle becomes the camera) or out.
-    void enter(IPlayer* player, bool unused);
-    void exit(bool unused);
-    int exitPlayer();
+    // It is position 0 of itself, with no weapons, team or stations.
+    void enter(IPlayer* player, bool fake) override;
+    void exit(bool fake) override;
+    IObject* exitPlayer() override;
     bool isOccupied() override { return true; }
-    bool getObjectSpawnerHolding() override { return false; }
-    int getObjectSpawnerId() override { return -1; }
     IPlayer* getOccupingPlayer() override { return mPlayer; }
+    int getLastOccupidePlayer() override { return -1; }
+    double getLastOccupideTime() override { return -1.0; }
     int getPcoId() override { return 0; }
+    void setPcoId(int) override {}
+    std::list<ICameraObject*>& getCameras() override { return mCameras; }
+    void nextCamera() override {}
+    ICameraObject* getActiveCamera() override { return this; }
+    std::map<int, IPlayerControlObject*>& getPcos() override { return mPcos; }
+    const std::vector<int>& getPcoPosId() override { return mPcoPosIds; }
+    IPlayerControlObject* getPreferredPco() override { return this; }
+    void clearWeapons() override { mWeapons.clear(); }
+    void addWeapon(IObject*) override {}
+    int getNWeapons() override { return static_cast<int>(mWeapons.size()); }
+    std::vector<IObject*>& getWeapons() override { return mWeapons; }
+    IObject* getWeapon(int) override { return nullptr; }
+    bool getSubPos() override { return false; }
+    bool getSonarPos() override { return false; }
+    bool getArtPos() override { return false; }
+    void setTeam(int) override {}
+    void clearTeam() override {}
+    int getTeam() override { return 0; }
+    void addPlayerInputObject(IPlayerObject*) override {}
+    void removePlayerInputObject(IPlayerObject*) override {}
+    void setTimeToLiveUnused(float) override {}
+    void setObjectSpawnerId(int) override {}
+    int getObjectSpawnerId() override { return -1; }
+    void setObjectSpawnerHolding(bool) override {}
+    bool getObjectSpawnerHolding() override { return false; }
+    Vec3 getNameTagOffset() override { return mRidingOffset; }
     Vec3 getRidingWithOffset() override { return mRidingOffset; }
     float getRidingWithDistMod() override { return 0.0f; }
-    Vec3 getNameTagOffset() { return mRidingOffset; }
-    int getLastOccupidePlayer() { return -1; }
-    float getLastOccupideTime() { return -1.0f; }
-    int getTeam() { return 0; }
-    std::list<ICameraObject*>& getCameras() { return mCameras; }
-    ICameraObject* getActiveCamera() { return this; }
-    std::map<int, IPlayerControlObject*>& getPcos() { return mPcos; }
-    IPlayerControlObject* getPreferredPco() { return this; }
 
     // On: the death view starts at the object (none: stopped), following nobody; off: it ends.
     void setDeathCamera(bool on, IObject* object);
@@ -140,6 +159,8 @@ private:
     bool mIsActive = false;
     std::list<ICameraObject*> mCameras;
     std::map<int, IPlayerControlObject*> mPcos;
+    std::vector<int> mPcoPosIds;   // always empty
+    std::vector<IObject*> mWeapons;  // always empty
     int mViewMode = CVMInside;
     // Since the death view started; -1: stopped.
     float mDeathTime = -1.0f;

@@ -96,7 +96,7 @@ TEST_F(AnimatedMeshTest, SoftwareSkinningWritesPosedVerticesIntoTheDynamicBlock)
         // The normal (0, 0, 1) turned into the skeleton's frame.
         EXPECT_EQ(Vec3(dynamic->word(v, 3), dynamic->word(v, 4), dynamic->word(v, 5)), Vec3(-0.0f, 1, 0));
     }
-    EXPECT_THAT(renderer->calls, ::testing::Contains("drawIndexedBlock 4 0 6"));
+    EXPECT_THAT(device.log("Draw"), ::testing::Contains("DrawIndexedPrimitive 4 0 4 0 2"));
     EXPECT_GE(mesh->getRadius(), Vec3(1, 4, 0).getMagnitude());
 }
 

@@ -128,7 +128,7 @@ TEST_F(MeshRendererTest, ShadowContextDrawsAtOnceAndOtherContextsAreReported) {
     draws();
     shadowed->draw(view.get(), shadow.get());
     // The file's first shadow LOD (six vertices), without shader passes.
-    EXPECT_THAT(renderer->calls, ::testing::Contains("drawIndexedBlock 4 6 3"));
+    EXPECT_THAT(device.log("Draw"), ::testing::ElementsAre("DrawIndexedPrimitive 4 0 6 0 1"));
     EXPECT_EQ(draws(), 1u);
     DebugCapture capture;
     shadowed->draw(view.get(), other.get());

@@ -122,30 +122,65 @@ TEST_F(ExcelLexiconTest, EightBitTextsStopAtOneThousandAndTwentyThreeCharacters)
     EXPECT_EQ(wide("long").size(), 1024u);
 }
 
-TEST_F(ExcelLexiconTest, DamagedFilesAreRefusedOrReadAsFarAsTheyGo) {
+// Damaged files: each is refused with the error named (a missing language alone is silent), and leaves the
+// lexicon empty, also after a good load.
+TEST_F(ExcelLexiconTest, DamagedAndCutOffFilesAreRefused) {
     LexiconWriter table({LexiconWriter::row({"Key", "English"}), LexiconWriter::row({"one", "1"}),
         LexiconWriter::row({"two", "2"})});
-    // Size table too small for the texts: reported, refused, empty.
-    EXPECT_FALSE(lexicon->load(write(table.bytes(std::make_pair(1, 2))), "English"));
-    EXPECT_EQ(capture.errors(), std::vector<std::string>{"Lexicon memory failure 11 10"});
-    EXPECT_EQ(wide("one"), L"<none>");
-    capture.clear();
+    const std::string whole = table.bytes();
+    const std::size_t sizeTable = 8;  // two columns
+    std::string unterminated = whole;  // the last cell runs on into the size table, which has a 0 unit
+    unterminated.erase(whole.size() - sizeTable - 2, 2);
+    std::string manyColumns = whole;
+    tarvos::test::putU32(manyColumns, 4, 1000);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"size table too small for the texts", table.bytes(std::make_pair(1, 2)), "Lexicon memory failure 11 10"},
+        {"cut off inside the last row", whole.substr(0, whole.size() - sizeTable - 3), "ends in row 2 of 3"},
+        {"cut off after a row, before the size table", whole.substr(0, whole.size() - sizeTable - 12) +
+            whole.substr(whole.size() - sizeTable), "ends in row 2 of 3"},
+        {"cut off inside the header row", whole.substr(0, 14) + whole.substr(whole.size() - sizeTable),
+            "ends in row 0 of 3"},
+        {"a cell running into the size table", unterminated, "ends in row 2 of 3"},
+        {"more columns than the file can hold a size table for", manyColumns, "size table of 1000 columns"},
+        {"shorter than its counts", std::string("\x05\x00", 2), "shorter than its row and column counts"},
+        {"empty", std::string(), "shorter than its row and column counts"},
+        {"a text cell of 8,192 characters", LexiconWriter({LexiconWriter::row({"Key", "English"}),
+            {u"big", std::u16string(ExcelLexicon::kMaxTextUnits, u'x')}}).bytes(), "longer than 8191 characters"},
+        {"a key of 16,384 characters", LexiconWriter({LexiconWriter::row({"Key", "English"}),
+            {std::u16string(ExcelLexicon::kMaxKeyUnits, u'k'), u"x"}}).bytes(), "longer than 16383 characters"},
+        {"a language name of 16,384 characters", LexiconWriter({{u"Key",
+            std::u16string(ExcelLexicon::kMaxKeyUnits, u'L'), u"English"}}).bytes(), "longer than 16383 characters"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(lexicon->load(write(whole), "English"));
+        capture.clear();
+        EXPECT_FALSE(lexicon->load(write(c.bytes), "English"));
+        ASSERT_EQ(capture.errors().size(), 1u);
+        EXPECT_NE(capture.errors()[0].find(c.error), std::string::npos) << capture.errors()[0];
+        EXPECT_EQ(wide("one"), L"<none>");
+        EXPECT_EQ(lexicon->language(), "");
+    }
+}
 
-    // Sizes the file cannot hold are held to the file's size.
+// The longest cells the reader takes, and a size table that claims more than the file holds (held to the
+// file's size, so nothing huge is allocated).
+TEST_F(ExcelLexiconTest, CellsUpToTheLimitsAndGenerousSizeTablesLoad) {
+    std::u16string longest(ExcelLexicon::kMaxTextUnits - 1, u'x');
+    std::string longestKey(ExcelLexicon::kMaxKeyUnits - 1, 'k');
+    LexiconWriter table({LexiconWriter::row({"Key", "English"}), {u"big", longest},
+        LexiconWriter::row({longestKey, "key"}), LexiconWriter::row({"two", "2"})});
+    ASSERT_TRUE(lexicon->load(write(table), "English"));
+    EXPECT_EQ(wide("big").size(), longest.size());
+    EXPECT_EQ(wide(longestKey), L"key");
     ASSERT_TRUE(lexicon->load(write(table.bytes(std::make_pair(1, 0xfffffff0u))), "English"));
     EXPECT_EQ(wide("two"), L"2");
-
-    // Cut off inside the last row: the complete entries stay.
-    std::string whole = table.bytes();
-    ASSERT_TRUE(lexicon->load(write(whole.substr(0, whole.size() - 8 - 3)), "English"));
-    EXPECT_EQ(wide("one"), L"1");
-    EXPECT_EQ(wide("two"), L"<none>");
-
-    // A cell longer than the reader's limit.
-    std::u16string huge(ExcelLexicon::kMaxTextUnits, u'x');
-    EXPECT_FALSE(lexicon->load(write(LexiconWriter({LexiconWriter::row({"Key", "English"}), {u"big", huge}})), "English"));
-    EXPECT_EQ(capture.errors().size(), 1u);
-    EXPECT_TRUE(lexicon->load(write(std::string("\x05\x00", 2)), "English"));  // too short for the counts
+    EXPECT_TRUE(capture.errors().empty());
 }
 
 TEST(LexiconHash, FoldsAsciiCaseAndKeepsTenBits) {

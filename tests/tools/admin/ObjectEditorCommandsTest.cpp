@@ -6,6 +6,7 @@
 #include "tests/support/BuildVariant.h"
 #include "tests/support/RunningEngine.h"
 #include "tests/support/ScopedSlot.h"
+#include "tools/admin/EditorCommands.h"
 #include "tools/admin/ObjectModule.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ TEST(ObjectAdministrationCommands, TheModuleRegistersTheTablesInTheirOrder) {
         "ObjectTemplate.update 0-1", "ObjectTemplate.updateAll 0-0", "ObjectTemplate.list 0-1",
         "ObjectTemplate.printScript 0-1", "ObjectTemplate.saveAll 0-0", "ObjectTemplate.save 0-1",
         "ObjectTemplate.loadAll 0-0", "ObjectTemplate.type 0-1", "ObjectTemplate.defaultSaveFile* 0-1"};
-    // The object editor's, in the game only.
+    // In the game only: the Editor commands (their table is checked on its own) and the object editor's.
     const std::vector<std::string> editor = {"fixToGround* 0-1", "fixToGroundHeight* 0-1", "isStrafing 0-0",
         "enable 0-0", "disable 0-0", "enableChildEditing 0-0", "disableChildEditing 0-0", "setStrafing 1-1",
         "setForceCameraToGround 1-1", "setCameraHeight 1-1", "showObjectEditorObjects 1-1", "viewMesh 2-2",
@@ -51,9 +52,14 @@ TEST(ObjectAdministrationCommands, TheModuleRegistersTheTablesInTheirOrder) {
         "enableRandColor* 0-1", "randScaleHeight* 0-1", "randScaleWidth* 0-1", "randPosVariance* 0-1",
         "randTilt* 0-1", "randOffset* 0-1", "randColorMin* 0-1", "randColorMax* 0-1",
         "randAllObjectsOfTemplate 0-1"};
-    if (!kServerBuild)
+    if (!kServerBuild) {
+        for (const quor::tal2::ConsoleObject* command : quor::tal2::tool::editorCommands().objects())
+            expected.push_back(std::string("Editor.") + command->getFunctionName() + (command->getType() == 1 ? "*" : "") +
+                               " " + std::to_string(command->getMinNoArgs()) + "-" +
+                               std::to_string(command->getMaxNoArgs()));
         for (const std::string& row : editor)
             expected.push_back("editor." + row);
+    }
     std::vector<std::string> rows;
     for (const quor::tal2::ConsoleObject* command : quor::tal2::tool::ObjectModule::consoleObjects()) {
         EXPECT_EQ(command->getAccess(), 2u) << command->getFunctionName();

@@ -155,10 +155,15 @@ TEST_F(TankTemplatesTest, ATemplateIsFollowedByItsPartsOnceAndOneFileTakesThemAl
 }
 
 TEST_F(TankTemplatesTest, SavingToFileSplitsThePartsByKind) {
-    EXPECT_EQ(run("Editor.saveTemplateToFile tank x"), "Unknown object or method!");  // the Editor's, later
     EXPECT_FALSE(adm().saveTemplateToFile("hull"));
     EXPECT_FALSE(adm().saveTemplateToFile("nothing"));
-    ASSERT_TRUE(adm().saveTemplateToFile("tank"));
+    // The game's Editor command does not use its second text and prints nothing.
+    if (kServerBuild) {
+        EXPECT_EQ(run("Editor.saveTemplateToFile tank x"), "Unknown object or method!");
+        ASSERT_TRUE(adm().saveTemplateToFile("tank"));
+    } else {
+        EXPECT_EQ(run("Editor.saveTemplateToFile tank \"not used\""), "");
+    }
     const std::string folder = "SavedObjects/tank/";
     if (kServerBuild) {  // the files are made, and left empty
         EXPECT_TRUE(has(folder + "Objects.con") && has(folder + "Weapons.con"));
@@ -215,6 +220,14 @@ TEST_F(TankTemplatesTest, TheTreeShowsMembersAndLevelsIndentedAndABundleInsideIt
     EXPECT_EQ(file("trees/active.txt").substr(0, 15), "Bundle : turret");
     EXPECT_EQ(adm().saveTemplateTreeStructure("nothing", path("trees/none.txt")), 0);
     EXPECT_FALSE(has("trees/none.txt"));
+    if (kServerBuild)
+        return;
+    // The Editor command prints the result.
+    EXPECT_EQ(run("Editor.saveTemplateTreeStructure tank trees/again.txt"), "1");
+    EXPECT_EQ(file("trees/again.txt"), file("trees/tank.txt"));
+    EXPECT_EQ(run("Editor.saveTemplateTreeStructure nothing trees/none.txt"), "0");
+    EXPECT_EQ(run("Editor.saveTemplateTreeStructure tank ../tank.txt"),
+        "Wrong argument 2: \"../tank.txt\" does not read as GamePath!");
 }
 
 TEST_F(TemplateScriptsTest, SaveWritesIntoTheScriptATemplateCameFromOrByItsKind) {

@@ -1,0 +1,255 @@
+#include "game/rules/LevelLoader.h"
+
+#include "core/Debug.h"
+#include "core/Locale.h"
+#include "core/Profiler.h"
+#include "core/StringHelpers.h"
+#include "game/api/GamePlayMode.h"
+#include "game/api/GwMenu.h"
+#include "game/api/IGame.h"
+#include "game/api/ISetup.h"
+#include "geom/api/IStandardMeshLightmaps.h"
+#include "geom/api/IStandardMeshTemplate.h"
+#include "io/api/IFileManager.h"
+#include "io/api/INetworkManager.h"
+#include "io/console/Console.h"
+#include "io/file/System.h"
+#include "menu/api/IMenuManager.h"
+#include "rend/api/ITexture.h"
+#include "world/api/IObject.h"
+#include "world/api/IObjectManager.h"
+#include "world/api/IObjectTemplate.h"
+#include "world/api/IObjectTemplateManager.h"
+#include "world/api/IObjectiveManager.h"
+#include "world/api/ISpawnPointManager.h"
+
+#include <set>
+#include <vector>
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+namespace {
+
+constexpr int kBlankLinesAfterLoad = 30;
+
+// Scripts in "ai" folders: bots' content, which only AI levels run and no checksum covers.
+bool isInAiFolder(const std::string& path) {
+    return path.find("/ai/") != std::string::npos || path.find("\\ai\\") != std::string::npos;
+}
+
+struct LessIgnoringCase {
+    bool operator()(const std::string& a, const std::string& b) const { return compareIgnoreCase(a, b) < 0; }
+};
+
+}  // namespace
+
+bool LevelLoader::run(const std::string& path, const std::string& firstArgument) {
+    if (!io::mainConsole)
+        return false;
+    std::string result;
+    const std::string none;
+    return io::mainConsole->run(path, firstArgument, none, none, none, none, none, none, none, result);
+}
+
+void LevelLoader::setTextureChecksumActive(bool active) {
+#ifndef TARVOS_DEDICATED
+    if (rend::textureManager)
+        rend::textureManager->setDdsChecksumActive(active);
+#else
+    static_cast<void>(active);
+#endif
+}
+
+bool LevelLoader::load(const std::string& levelPath, const std::string& gameModeScript, const std::string& argument) {
+    // The previous level's manager goes with its level; only objective mode has one.
+    world::releaseObjectiveManager();
+    if (mGame.getGamePlayMode() == GPM_OBJECTIVEMODE && world::objectiveManagerFactory)
+        world::objectiveManager = world::objectiveManagerFactory->createObjectiveManager();
+    const bool profiling = profiler && profiler->getEnable();
+    if (profiler)
+        profiler->setEnable(true);
+    mLevelLoadStart = io::System::getExactTime();
+    mountArchives(levelPath);
+    if (world::spawnPointManager)
+        world::spawnPointManager->removeAll();
+    run("tarvos/Game/GlobalSpawnGroups.con");
+
+#ifndef TARVOS_DEDICATED
+    if (rend::textureManager)
+        rend::textureManager->setDdsChecksum(0);
+#endif
+    setTextureChecksumActive(true);
+    if (io::mainConsole)
+        io::mainConsole->setCrc32Active(true);
+    if (world::objectTemplateManager)
+        world::objectTemplateManager->deleteAll();
+    runInitScript(levelPath);
+    run("Animations/AnimationStates.con");
+    loadAllConFiles("objects/");
+    if (world::objectTemplateManager)
+        world::objectTemplateManager->preCacheObjects();
+#ifndef TARVOS_DEDICATED
+    if (rend::textureManager)
+        rend::textureManager->preCacheTexture("texture/flags_o");
+#endif
+
+    setTextureChecksumActive(false);
+    run(levelPath + gameModeScript, argument);
+    setTextureChecksumActive(true);
+    preCacheLevelObjects();
+    // The team skins' warm-up objects go now, so that the level's objects get network ids in creation
+    // order from here on.
+    if (world::objectManager)
+        world::objectManager->destroyObjects();
+    if (io::networkManager)
+        io::networkManager->clear();
+    run(levelPath + "StaticObjects.con");
+    run("Tarvos/Game/MaterialManagerSettings.con");
+    runScoreSettings();
+#ifndef TARVOS_DEDICATED
+    if (gwMenu)
+        gwMenu->setInGameMap();
+#endif
+    if (profiler)
+        profiler->setEnable(profiling);
+    if (world::objectManager) {
+        for (const auto& [id, object] : world::objectManager->getAllRegisteredObjects())
+            object->updateComponents();
+    }
+#ifndef TARVOS_DEDICATED
+    auto* lightmaps = geom::standardMeshRenderer ? static_cast<geom::IStandardMeshLightmaps*>(
+                                                       geom::standardMeshRenderer->queryInterface(geom::IID_IStandardMeshLightmaps))
+                                                 : nullptr;
+    if (setup && setup->getRendering() && lightmaps) {
+        lightmaps->loadLightmapPalette();
+        if (menu::menuManager && menu::menuManager->getVideoOptions().lightmaps)
+            lightmaps->loadLightmaps();
+    }
+#endif
+    setTextureChecksumActive(false);
+    if (io::mainConsole) {
+        io::mainConsole->setCrc32Active(false);
+        const int history = io::mainConsole->getMaxHistorySize();
+        io::mainConsole->setMaxHistorySize(0);
+        io::mainConsole->setMaxHistorySize(history);
+        for (int i = 0; i < kBlankLinesAfterLoad; ++i)
+            io::mainConsole->output(" ");
+    }
+    return true;
+}
+
+void LevelLoader::mountArchives(const std::string& levelPath) {
+    if (!setup)
+        return;
+#ifndef TARVOS_DEDICATED
+    if (!gwMenu)
+        return;
+    std::string mapId = gwMenu->getCurrentMapId();
+    if (mapId.empty())
+        mapId = gwMenu->getMapId(levelPath);
+    setup->loadArchives(mapId);
+#else
+    static_cast<void>(levelPath);
+    setup->loadArchives(setup->getMapId());
+#endif
+}
+
+void LevelLoader::runInitScript(const std::string& levelPath) {
+    const std::string initScript = levelPath + "Init.con";
+    if (!io::fileManager || !io::fileManager->fileExists(initScript)) {
+        debugError() << "Level init.con file not found: " << initScript
+                     << "\n\nThis is usually caused by a missing map."
+                     << "\n\nPlease make sure the level exists and is spelled correctly in maplist.con."
+                     << "\nFor Linux servers also make sure all paths are lower-case.";
+    }
+    if (io::fileManager) {
+        io::fileManager->addPath(levelPath);
+        const std::string lexicon = levelPath + "lexiconAll.dat";
+        if (io::fileManager->fileExists(lexicon))
+            locale.loadLexicon(lexicon, true, true);
+    }
+#ifndef TARVOS_DEDICATED
+    if (rend::textureManager)
+        rend::textureManager->setAlternativePathLocked(false);
+#endif
+    run(initScript);
+#ifndef TARVOS_DEDICATED
+    if (rend::textureManager)
+        rend::textureManager->setAlternativePathLocked(true);
+#endif
+}
+
+void LevelLoader::runScoreSettings() {
+    const char* general = "Tarvos/Game/ScoreManagerSettings.con";
+    switch (mGame.getGamePlayMode()) {
+    case GPM_TDM:
+        if (!run("Tarvos/Game/ScoreManagerSettingsTDM.con"))
+            run(general);
+        break;
+    case GPM_CTF:
+        if (!run("Tarvos/Game/ScoreManagerSettingsCTF.con"))
+            run(general);
+        break;
+    default:
+        run(general);
+        break;
+    }
+}
+
+void LevelLoader::loadAllConFiles(const std::string& folder) {
+    if (!io::fileManager)
+        return;
+    io::fileManager->setArchiveOnlyMode(true);
+    const bool aiLevel = game && game->getIsAiLevel();
+    std::vector<io::FileInfo> found;
+    io::fileManager->findFiles(folder, true, found);
+    std::set<std::string, LessIgnoringCase> scripts;
+    for (const io::FileInfo& file : found) {
+        // ".con" anywhere in the name, case-sensitive: peers must run the same set for the same checksum.
+        if (file.mSize == 0 || file.mName.find(".con") == std::string::npos)
+            continue;
+        const std::string name = getLowerCase(file.mName);
+        if (!aiLevel && isInAiFolder(name))
+            continue;
+        scripts.insert(folder + name);
+    }
+    for (const std::string& script : scripts) {
+        const bool checksummed = io::mainConsole && io::mainConsole->getCrc32Active();
+        if (isInAiFolder(script) && checksummed) {
+            io::mainConsole->setCrc32Active(false);
+            run(script);
+            io::mainConsole->setCrc32Active(true);
+        } else {
+            run(script);
+        }
+    }
+    io::fileManager->setArchiveOnlyMode(false);
+}
+
+void LevelLoader::preCacheLevelObjects() {
+    if (!world::objectTemplateManager)
+        return;
+    constexpr int kTeams[] = {1, 2};
+    constexpr int kWarmUps = 3;
+    for (int team : kTeams) {
+        world::IObjectTemplate* skin = world::objectTemplateManager->getTemplate(mGame.getTeamSkin(team));
+        for (int i = 0; skin && i < kWarmUps; ++i) {
+            if (world::IObject* object = skin->createObject()) {
+                object->init();
+                object->destroy();
+            }
+        }
+    }
+    for (const auto& [key, name] : mGame.getKits()) {
+        if (world::IObjectTemplate* kit = world::objectTemplateManager->getTemplate(name))
+            kit->preCache();
+    }
+    if (world::objectManager) {
+        for (const world::IObjectTemplate* cached : world::objectManager->getObjectToPreCacheList())
+            cached->preCache();
+    }
+}
+
+}  // namespace quor::gw

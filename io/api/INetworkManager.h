@@ -1,0 +1,22 @@
+#pragma once
+// The network manager as the level loader meets it: its registrations are cleared before a level's
+// objects are made, and it remembers the template of every object ever registered with it.
+#include <set>
+
+namespace quor::tal2::io {
+
+class INetworkManager {
+public:
+    // Drops every registered networkable, so new ones get ids from the start.
+    virtual void clear() = 0;
+    // The template ids of every object ever registered (the level's pre-cache set).
+    virtual const std::set<unsigned int>& getPreCacheMap() = 0;
+
+protected:
+    ~INetworkManager() = default;
+};
+
+// Null while no network manager runs.
+extern INetworkManager* networkManager;
+
+}  // namespace quor::tal2::io

@@ -1,0 +1,14 @@
+#pragma once
+// Taking a soldier out of normal physics while it rides in a vehicle, and back: every part of its tree
+// steps with the vehicle's update instead of the physics pass, and collides neither with the landscape
+// nor with static objects.
+namespace quor::tal2::world {
+
+class IPlayerObject;
+
+// The soldier and every object of its tree: separate physics update on, collision group 3 joined.
+void disablePhysicsOnSoldier(IPlayerObject* soldier);
+// The same walk: separate physics update off, collision group 3 left.
+void reenablePhysicsOnSoldier(IPlayerObject* soldier);
+
+}  // namespace quor::tal2::world

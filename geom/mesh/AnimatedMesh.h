@@ -112,7 +112,7 @@ public:
 };
 
 class AnimatedMesh final : public RefCountedOn<BStandardMesh, IStandardMesh, IScaleable, IVectorCollider,
-                               ICollisionMesh, IViewModifier, tool::ILightSampleable2, world::IConsoleSaveable>,
+                               ICollisionMesh, IViewModifier, ILightSampleable2, world::IConsoleSaveable>,
                            public IAnimatedMesh,
                            public PooledMesh<AnimatedMesh, 1024> {
 public:

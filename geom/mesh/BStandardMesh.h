@@ -9,7 +9,7 @@
 #include "geom/api/IStandardMeshTemplate.h"
 #include "geom/mesh/StandardMeshTemplateBase.h"
 #include "rend/api/ITexture.h"
-#include "tools/api/ILightSampling.h"
+#include "geom/api/ILightSampling.h"
 #include "world/api/IConsoleSaveable.h"
 
 #include <string>
@@ -23,7 +23,7 @@ class BStandardMesh : public IStandardMesh,
                       public IPortalMesh,
                       public IPortalCollider,
                       public IViewModifier,
-                      public tool::ILightSampleable2,
+                      public ILightSampleable2,
                       public world::IConsoleSaveable {
 public:
     // Holds a reference to the template, starts at its scale and registers with the standard mesh renderer
@@ -85,9 +85,9 @@ public:
     // Whether the template's file has object lightmaps (what the lightmap ray tracer asks).
     bool isActive() override { return mTemplate->hasObjectLightmaps(); }
     // The light samples of "StandardMesh/" + template name for the mesh's lightmap; null without them.
-    tool::ILightSampling2* begin() override;
+    ILightSampling2* begin() override;
     // Releases the sampling, which writes the lightmap, then loads the lightmap again.
-    void end(tool::ILightSampling2* sampling) override;
+    bool end(ILightSampling2* sampling) override;
     // The level's "ObjectLightmaps/" + template name + "_x-y-z.tga" of the mesh's position.
     std::string getLightmapName();
 #ifndef TARVOS_DEDICATED

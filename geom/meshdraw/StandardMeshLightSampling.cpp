@@ -102,14 +102,13 @@ bool StandardMeshLightSampling::init(const std::string& name, const std::string&
     return true;
 }
 
-tool::LightSampleBlock StandardMeshLightSampling::getBlock(unsigned int) {
-    tool::LightSampleBlock block;
+LightSampleBlock StandardMeshLightSampling::getBlock(unsigned int) {
+    LightSampleBlock block;
     block.sampleCount = mValidCount;
-    block.flag = 1;
     return block;
 }
 
-unsigned int StandardMeshLightSampling::getSamples(unsigned int, unsigned int maximum, tool::LightSample* results) {
+unsigned int StandardMeshLightSampling::getSamples(unsigned int, unsigned int maximum, LightSample* results) {
     mResults = results;
     mMark = mCursor;
     mDelivered = 0;
@@ -117,7 +116,7 @@ unsigned int StandardMeshLightSampling::getSamples(unsigned int, unsigned int ma
         const Record& record = mSamples[mCursor++];
         if (!record.covered())
             continue;
-        results[mDelivered++] = tool::LightSample{record.position, record.normal, Vec3(0, 0, 0), 0};
+        results[mDelivered++] = LightSample{record.position, record.normal, Vec3(0, 0, 0), 0};
         --maximum;
     }
     return mDelivered;
@@ -131,7 +130,7 @@ bool StandardMeshLightSampling::updateSamples() {
         if (index >= mSamples.size())
             break;
         // Light outside 0 to 1 is held at the ends of the byte.
-        const float scaled = std::clamp(255.0f * mResults[k].light.x, 0.0f, 255.0f);
+        const float scaled = std::clamp(255.0f * mResults[k].colour.x, 0.0f, 255.0f);
         mIntensities[index++] = static_cast<unsigned char>(scaled);
     }
     return true;
@@ -146,17 +145,20 @@ StandardMeshLightSampling::~StandardMeshLightSampling() {
     saveTGA(Tal2Settings::m_workingFolder + mLightmapName, mWidth, mHeight, image.data());
 }
 
-tool::ILightSampling2* BStandardMesh::begin() {
+ILightSampling2* BStandardMesh::begin() {
     SmartPtr<StandardMeshLightSampling> sampling(new StandardMeshLightSampling());
     if (!sampling->init("StandardMesh/" + mTemplate->getName(), getLightmapName()))
         return nullptr;
     return sampling.detach();
 }
 
-void BStandardMesh::end(tool::ILightSampling2* sampling) {
-    SmartPtr<tool::ILightSampling2> done(sampling);
+bool BStandardMesh::end(ILightSampling2* sampling) {
+    if (!sampling)
+        return false;
+    SmartPtr<ILightSampling2> done(sampling);
     done.reset();
     loadLightmap();
+    return true;
 }
 
 }  // namespace quor::tal2::geom

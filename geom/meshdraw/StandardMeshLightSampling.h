@@ -8,7 +8,7 @@
 // .samples (little-endian): u32 width, u32 height, then width x height records of six f32 (position x, y,
 // z, normal x, y, z), row after row.
 #include "core/RefCounted.h"
-#include "tools/api/ILightSampling.h"
+#include "geom/api/ILightSampling.h"
 
 #include <string>
 #include <vector>
@@ -21,14 +21,14 @@ void filterTexture(unsigned char* image, unsigned char* scratch, unsigned int wi
 // Writes the bytes as an 8-bit palettized image through the texture manager; its save result.
 bool saveTGA(const std::string& fileName, unsigned int width, unsigned int height, const unsigned char* bytes);
 
-class StandardMeshLightSampling final : public RefCounted<tool::ILightSampling2> {
+class StandardMeshLightSampling final : public RefCounted<ILightSampling2> {
 public:
     // Reads name + ".samples"; false when it does not open or its size cannot be a samples file's.
     bool init(const std::string& name, const std::string& lightmapName);
 
     unsigned int getNumBlocks() override { return 1; }
-    tool::LightSampleBlock getBlock(unsigned int index) override;
-    unsigned int getSamples(unsigned int block, unsigned int maximum, tool::LightSample* results) override;
+    LightSampleBlock getBlock(unsigned int index) override;
+    unsigned int getSamples(unsigned int block, unsigned int maximum, LightSample* results) override;
     bool updateSamples() override;
 
     const std::vector<unsigned char>& getIntensities() const { return mIntensities; }
@@ -49,7 +49,7 @@ private:
     std::size_t mCursor = 0;
     std::size_t mMark = 0;
     unsigned int mDelivered = 0;
-    tool::LightSample* mResults = nullptr;
+    LightSample* mResults = nullptr;
     std::string mLightmapName;
 };
 

@@ -69,10 +69,10 @@ TEST_F(LightSamplingTest, TracedTexelGrowsThreeTexelsInsideTheBorder) {
     auto made = sampling(samplesFile(4, 4, covered));
     ASSERT_TRUE(made);
     EXPECT_EQ(made->getBlock(0).sampleCount, 1u);
-    tool::LightSample samples[4];
+    geom::LightSample samples[4];
     ASSERT_EQ(made->getSamples(0, 4, samples), 1u);
     EXPECT_EQ(samples[0].position, Vec3(2, 0, 2));
-    samples[0].light = Vec3(1.0f, 0, 0);
+    samples[0].colour = Vec3(1.0f, 0, 0);
     made->updateSamples();
     made.reset();
     ASSERT_EQ(textures->saved.count("lit/hut.tga"), 1u);
@@ -87,15 +87,15 @@ TEST_F(LightSamplingTest, SamplesAreHandedOutInChunksAndLightIsTruncated) {
         covered[i] = false;
     auto made = sampling(samplesFile(5, 4, covered));
     ASSERT_TRUE(made);
-    tool::LightSample samples[10];
+    geom::LightSample samples[10];
     EXPECT_EQ(made->getSamples(0, 0, samples), 0u);
     ASSERT_EQ(made->getSamples(0, 10, samples), 10u);
     EXPECT_EQ(samples[0].position, Vec3(2, 0, 1)) << "the uncovered first record is skipped";
     for (auto& sample : samples)
-        sample.light = Vec3(0.999f, 0, 0);
+        sample.colour = Vec3(0.999f, 0, 0);
     made->updateSamples();
     ASSERT_EQ(made->getSamples(0, 10, samples), 5u);
-    samples[4].light = Vec3(0.5f, 0, 0);
+    samples[4].colour = Vec3(0.5f, 0, 0);
     made->updateSamples();
     EXPECT_EQ(made->getSamples(0, 10, samples), 0u);
     const auto& light = made->getIntensities();

@@ -1,7 +1,11 @@
 #pragma once
 // The collision records stored in mesh files and handed out by collision meshes, the grid mesh's and the
-// portal meshes' own interfaces, and the class ids of the collision classes.
+// portal meshes' own interfaces, the skeleton collision mesh's, and the class ids of the collision classes.
 #include "geom/api/IGeometry.h"
+
+namespace quor::anim {
+class Skeleton;
+}
 
 namespace quor::tal2::geom {
 
@@ -50,6 +54,27 @@ public:
 
 protected:
     ~IPortalCollider() = default;
+};
+
+inline constexpr unsigned int IID_ISkeletonCollisionMesh = 0x281F41FF;
+inline constexpr unsigned int CID_SkeletonCollisionMeshTemplate = 0x9EA71D5E;
+
+// The collision geometry of an animated character: capsules around the collision bones of its skeleton.
+class ISkeletonCollisionMesh : public IGeometry {
+public:
+    static constexpr unsigned int IID = IID_ISkeletonCollisionMesh;
+    using BaseInterface = IGeometry;
+
+    // Not owned; null: every query misses.
+    virtual void setSkeleton(anim::Skeleton* skeleton) = 0;
+    virtual void sampleCollisionSkeleton() = 0;
+    // The bone and the query's displacement of the last hit (-1 and zero before any).
+    virtual const Vec3& getLatestCollision(int& bone) = 0;
+    // Moves the vertex cloud by the offset (a move below the square root of 0.1 is ignored).
+    virtual void setCollisionOffset(const Vec3& offset) = 0;
+
+protected:
+    ~ISkeletonCollisionMesh() = default;
 };
 
 }  // namespace quor::tal2::geom

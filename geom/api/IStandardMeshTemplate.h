@@ -2,12 +2,18 @@
 // The standard and animated mesh templates (one .sm file shared by all instances), the renderer that
 // keeps every live mesh instance, and the shader builder a template takes from the shader manager.
 #include "geom/api/IGeometry.h"
+#include "rend/api/IShader.h"
 
 #include <string>
+
+namespace quor::anim {
+class Skeleton;
+}
 
 namespace quor::tal2::rend {
 class IRenderView;
 class IRenderContext;
+class ITexture;
 }
 
 namespace quor::tal2::geom {
@@ -18,6 +24,9 @@ inline constexpr unsigned int IID_IStandardMeshRenderer = 0x822B03FF;
 inline constexpr unsigned int IID_IStandardMeshShaderBuilder = 0x00BB4075;
 inline constexpr unsigned int CID_StandardMeshTemplate = 0x838F54FD;
 inline constexpr unsigned int CID_AnimatedMeshTemplate = 0x870CA650;
+inline constexpr unsigned int IID_IAnimatedMesh = 0x1F246123;
+inline constexpr unsigned int CID_StandardMeshRenderer = 0x044C881C;
+inline constexpr unsigned int CID_StandardMeshShaderBuilder = 0x02E240C3;
 
 // How many LOD distances a template keeps, and so how many LODs a mesh file may hold.
 inline constexpr unsigned int kMaxMeshLods = 10;
@@ -70,24 +79,85 @@ protected:
     ~IAnimatedMeshTemplate() = default;
 };
 
-// Every live mesh instance registers here for its whole life; drawing goes through drawMesh.
+// A skinned mesh instance: posed by the skeleton its owner binds (not owned).
+class IAnimatedMesh : public IBase {
+public:
+    static constexpr unsigned int IID = IID_IAnimatedMesh;
+
+    virtual void setSkeleton(anim::Skeleton* skeleton) = 0;
+    // Only the x translation is used: it shifts the texture's u.
+    virtual void setTextureTransform(const Mat4& transform) = 0;
+
+protected:
+    ~IAnimatedMesh() = default;
+};
+
+// Every live mesh instance registers here for its whole life; meshes queue themselves through drawMesh
+// and drawAnimatedMesh and are drawn in the passes of the frame.
 class IStandardMeshRenderer : public IBase {
 public:
     static constexpr unsigned int IID = IID_IStandardMeshRenderer;
 
+    virtual void update(float dt) = 0;
+    virtual float getTime() = 0;
+    // Binds the "StandardMesh" shader builder; false without one (then nothing is drawn).
+    virtual bool init() = 0;
+    virtual void drawFov(bool flag) = 0;
+    virtual void drawOpaque(bool flag) = 0;
+    virtual void drawTransparent(bool flag) = 0;
+    virtual void drawSilhouettes() = 0;
     virtual void addMesh(IStandardMesh* mesh) = 0;
     virtual void removeMesh(IStandardMesh* mesh) = 0;
     // Files the mesh for the pass its alpha, field of view and template decide.
     virtual void drawMesh(IStandardMesh* mesh, rend::IRenderView* view, rend::IRenderContext* context) = 0;
+    virtual void drawAnimatedMesh(IStandardMesh* mesh, rend::IRenderView* view, rend::IRenderContext* context) = 0;
+    virtual void beginSeperateDraw(rend::IRenderView* view, bool noStates) = 0;
+    virtual void endSeperateDraw() = 0;
+    virtual void setEnable(bool on) = 0;
+    virtual bool getEnable() = 0;
+    virtual void setSwayEnable(bool on) = 0;
+    virtual bool getSwayEnable() = 0;
+    virtual void setCollisionSwayEnable(bool on) = 0;
+    virtual bool getCollisionSwayEnable() = 0;
+    virtual void setSwayLodDistance(float distance) = 0;
+    virtual float getSwayLodDistance() = 0;
+    virtual void setLodDistanceScale(float scale) = 0;
+    virtual float getLodDistanceScale() = 0;
+    virtual void setLightDirection(const Vec3& direction) = 0;
+    virtual const Vec3& getLightDirection() = 0;
+    virtual void setLightColor(const Vec3& colour) = 0;
+    virtual const Vec3& getLightColor() = 0;
+    virtual void setShadowColor(const Vec3& colour) = 0;
+    virtual const Vec3& getShadowColor() = 0;
+    virtual void setFogRange(const Vec2& range) = 0;
+    virtual const Vec2& getFogRange() = 0;
+    virtual void reloadLightmaps() = 0;
+    virtual void loadLightmaps() = 0;
+    virtual void unloadLightmaps() = 0;
+    virtual void loadLightmapPalette() = 0;
 
 protected:
     ~IStandardMeshRenderer() = default;
 };
 
-// The "StandardMesh" sub-shader builder (a rend::ISubShaderBuilder that also answers this).
-class IStandardMeshShaderBuilder : public IBase {
+// The "StandardMesh" sub-shader builder: builds the mesh shaders and carries the state of one drawing
+// batch (beginDrawMeshes to endDrawMeshes) that their passes share.
+class IStandardMeshShaderBuilder : public rend::ISubShaderBuilder {
 public:
     static constexpr unsigned int IID = IID_IStandardMeshShaderBuilder;
+    using BaseInterface = rend::ISubShaderBuilder;
+
+    // noStates: the passes only bind textures (silhouettes, sky).
+    virtual void beginDrawMeshes(rend::IRenderView* view, bool noStates) = 0;
+    virtual void endDrawMeshes() = 0;
+    virtual void setLightDirection(const Vec3& direction) = 0;
+    virtual void setLightColor(const Vec3& colour) = 0;
+    virtual void setAmbientColor(const Vec3& colour) = 0;
+    // The object lightmap of the mesh drawn next (no reference held).
+    virtual void setLightmap(rend::ITexture* lightmap) = 0;
+    virtual void setTransparentEnable(bool on) = 0;
+    virtual void setLightmapEnable(bool on) = 0;
+    virtual bool getLightmapEnable() = 0;
 
 protected:
     ~IStandardMeshShaderBuilder() = default;

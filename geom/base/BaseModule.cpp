@@ -2,10 +2,13 @@
 
 #include "core/ConsoleObjects.h"
 #include "geom/base/GeometryTemplateManager.h"
+#include "geom/collision/SkeletonCollisionMesh.h"
 #include "geom/heightmap/HeightMap.h"
 #include "geom/mesh/AnimatedMesh.h"
 #include "geom/mesh/MeshTemplateCommands.h"
 #include "geom/mesh/StandardMesh.h"
+#include "geom/meshdraw/StandardMeshRenderer.h"
+#include "geom/meshdraw/StandardMeshShaderBuilder.h"
 
 namespace quor::tal2::geom {
 
@@ -18,11 +21,18 @@ void BaseModule::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_HeightMap, "quor.tal2.geom.HeightMap", &standardFactory<HeightMap>);
     classes.emplace_back(CID_AnimatedMeshTemplate, "quor.tal2.geom.GeometryTemplate.AnimatedMesh",
         &AnimatedMeshTemplate::create);
+    classes.emplace_back(CID_SkeletonCollisionMeshTemplate, "quor.tal2.geom.GeometryTemplate.SkeletonCollisionMesh",
+        &SkeletonCollisionMeshTemplate::create);
+    classes.emplace_back(CID_StandardMeshRenderer, "quor.tal2.geom.StandardMeshRenderer.Standard",
+        &StandardMeshRenderer::create);
+    classes.emplace_back(CID_StandardMeshShaderBuilder, "quor.tal2.rend.SubShaderBuilder.StandardMesh",
+        &StandardMeshShaderBuilder::create);
 }
 
 bool BaseModule::init() {
     StandardMesh::initMemory();
     AnimatedMesh::initMemory();
+    SkeletonCollisionMesh::initMemory();
     mainConsoleObjects.registerConsoleObjects(meshTemplateCommands().objects());
     return true;
 }
@@ -31,6 +41,7 @@ bool BaseModule::close() {
     mainConsoleObjects.unregisterConsoleObjects(meshTemplateCommands().objects());
     StandardMesh::closeMemory();
     AnimatedMesh::closeMemory();
+    SkeletonCollisionMesh::closeMemory();
     return true;
 }
 

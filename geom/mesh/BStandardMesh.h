@@ -9,6 +9,7 @@
 #include "geom/api/IStandardMeshTemplate.h"
 #include "geom/mesh/StandardMeshTemplateBase.h"
 #include "rend/api/ITexture.h"
+#include "geom/api/ILightSampling.h"
 #include "world/api/IConsoleSaveable.h"
 
 #include <string>
@@ -22,6 +23,7 @@ class BStandardMesh : public IStandardMesh,
                       public IPortalMesh,
                       public IPortalCollider,
                       public IViewModifier,
+                      public ILightSampleable2,
                       public world::IConsoleSaveable {
 public:
     // Holds a reference to the template, starts at its scale and registers with the standard mesh renderer
@@ -81,13 +83,29 @@ public:
     bool makeScript(io::IStream* stream) override;
 
     // Whether the template's file has object lightmaps (what the lightmap ray tracer asks).
-    bool isActive() { return mTemplate->hasObjectLightmaps(); }
+    bool isActive() override { return mTemplate->hasObjectLightmaps(); }
+    // The light samples of "StandardMesh/" + template name for the mesh's lightmap; null without them.
+    ILightSampling2* begin() override;
+    // Releases the sampling, which writes the lightmap, then loads the lightmap again.
+    bool end(ILightSampling2* sampling) override;
     // The level's "ObjectLightmaps/" + template name + "_x-y-z.tga" of the mesh's position.
     std::string getLightmapName();
 #ifndef TARVOS_DEDICATED
     // The LOD to draw for the view, or -1 for none; distance receives the LOD measure when it is computed.
     int getLod(rend::IRenderView* view, float* distance);
 #endif
+    // Draws now (dispatching on the context's kind); the standard mesh renderer calls it from its lists.
+    virtual void realDraw(rend::IRenderView* view, rend::IRenderContext* context) { drawShared(view, context); }
+    // No context: the mesh; a shadow context: its shadow (version 9 on, with a dynamic shadow or skinned);
+    // a silhouette context: its silhouette; any other kind is reported. Nothing in the dedicated server.
+    void drawShared(rend::IRenderView* view, rend::IRenderContext* context);
+    void drawMesh(rend::IRenderView* view, rend::IRenderContext* context);
+    void drawShadow(rend::IRenderView* view, rend::IRenderContext* context);
+    void drawSilhouette(rend::IRenderView* view, rend::IRenderContext* context);
+    void drawCollisionLod(rend::IRenderView* view, rend::IRenderContext* context);
+    void setIntensityValue(float intensity) { mIntensity = intensity; }
+    int getCurrentLod() const { return mLod; }
+
     // m with its rows 0 to 2 multiplied by the scale's components.
     static Mat4 scale(const Mat4& m, const Vec3& scale);
     void updateStates();

@@ -32,8 +32,20 @@ public:
     // "StandardMesh/" + file + "/" + name; sort mode 2 when a block is transparent or distance-faded.
     bool loadShaders() override;
     void clearLods() override { mLods.clear(); }
+    unsigned int getBlockCount(unsigned int lod) const override {
+        return lod < mLods.size() ? static_cast<unsigned int>(mLods[lod].size()) : 0;
+    }
+    StandardMeshBlock& getBlock(unsigned int lod, unsigned int block) override { return mLods[lod][block]; }
+    unsigned int getShadowLodCount() const override { return static_cast<unsigned int>(mShadowLods.size()); }
+    unsigned int getShadowBlockCount(unsigned int lod) const override {
+        return lod < mShadowLods.size() ? static_cast<unsigned int>(mShadowLods[lod].size()) : 0;
+    }
+    StandardMeshBlock& getShadowBlock(unsigned int lod, unsigned int block) override {
+        return mShadowLods[lod][block];
+    }
 
     const std::vector<Lod>& getLods() const { return mLods; }
+    std::vector<Lod>& lods() { return mLods; }
     const std::vector<Lod>& getShadowLods() const { return mShadowLods; }
 
 protected:

@@ -1,6 +1,7 @@
 #include "geom/mesh/StandardMesh.h"
 
 #include "core/IModule.h"
+#include "rend/api/IRenderView.h"
 
 namespace quor::tal2::geom {
 
@@ -12,7 +13,9 @@ IStandardMesh* StandardMeshTemplate::createInstance() { return StandardMesh::mak
 
 void StandardMesh::draw(rend::IRenderView* view, rend::IRenderContext* context) {
 #ifndef TARVOS_DEDICATED
-    if (standardMeshRenderer)
+    if (context && context->getType() == rend::IID_IShadowRenderContext)
+        drawShared(view, context);
+    else if (standardMeshRenderer)
         standardMeshRenderer->drawMesh(this, view, context);
 #endif
 }

@@ -23,7 +23,7 @@ protected:
 };
 
 class StandardMesh final : public RefCountedOn<BStandardMesh, IStandardMesh, IScaleable, IVectorCollider,
-                               ICollisionMesh, IPortalMesh, IPortalCollider, IViewModifier, world::IConsoleSaveable>,
+                               ICollisionMesh, IPortalMesh, IPortalCollider, IViewModifier, ILightSampleable2, world::IConsoleSaveable>,
                            public PooledMesh<StandardMesh, 4096> {
 public:
     using RefCountedOn::RefCountedOn;

@@ -7,6 +7,7 @@
 #include "core/SmartPtr.h"
 #include "geom/api/ICollision.h"
 #include "geom/api/IStandardMeshTemplate.h"
+#include "rend/api/IRenderer.h"
 #include "rend/api/ITexture.h"
 #include "world/api/IConsoleSaveable.h"
 
@@ -20,6 +21,8 @@ class ScriptLines;
 
 namespace quor::tal2::geom {
 
+struct StandardMeshBlock;
+
 class StandardMeshTemplateBase : public IStandardMeshTemplate,
                                  public IStringInit,
                                  public IScaleable,
@@ -27,6 +30,8 @@ class StandardMeshTemplateBase : public IStandardMeshTemplate,
 public:
     // Process-wide: nonzero makes static templates built afterwards merge each LOD into one block.
     static inline int m_simplifyMeshes = 0;
+    // Process-wide: 0 or more makes meshes with collision LODs show that collision LOD instead of themselves.
+    static inline int m_drawCollisionLod = -1;
 
     StandardMeshTemplateBase();
 
@@ -90,6 +95,12 @@ public:
     virtual bool loadShadowLods(io::IStream* stream) = 0;
     virtual bool loadShaders() = 0;
     virtual void clearLods() = 0;
+    // The blocks of render LOD lod and of shadow LOD k (the last is the file's first), whatever their type.
+    virtual unsigned int getBlockCount(unsigned int lod) const = 0;
+    virtual StandardMeshBlock& getBlock(unsigned int lod, unsigned int block) = 0;
+    virtual unsigned int getShadowLodCount() const = 0;
+    virtual unsigned int getShadowBlockCount(unsigned int lod) const = 0;
+    virtual StandardMeshBlock& getShadowBlock(unsigned int lod, unsigned int block) = 0;
     // True for skinned templates: they keep every LOD, read straight into renderer blocks, never merge.
     virtual bool useDynamicVb() { return false; }
     // A new instance on this template, with one reference for the caller, or null.
@@ -112,6 +123,13 @@ public:
     IPortalMesh* getPortalMesh() const { return mPortalMesh.get(); }
     IPortalCollider* getPortalCollider() const { return mPortalCollider.get(); }
     IStandardMeshShaderBuilder* getShaderBuilder() const { return mShaderBuilder.get(); }
+    float getAlphaLodDistanceValue() const { return mAlphaLodDistance; }
+    const Vec3& getShadowAmbientValue() const { return mShadowAmbient; }
+
+    // The display blocks of the shown collision LOD, shared by the instances; built for mDrawnCollisionLod.
+    int mDrawnCollisionLod = -1;
+    SmartPtr<rend::IVertexBlock> mCollisionLodVertexBlock;
+    SmartPtr<rend::IIndexBlock> mCollisionLodIndexBlock;
 
 protected:
     ~StandardMeshTemplateBase();

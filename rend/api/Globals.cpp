@@ -1,6 +1,7 @@
 // The renderer's singleton slots, filled by the class manager.
 #include "rend/api/IDebugRenderers.h"
 #include "rend/api/IRenderView.h"
+#include "rend/api/IRenderStates.h"
 #include "rend/api/IRenderer.h"
 #include "rend/api/IShader.h"
 #include "rend/api/ITexture.h"
@@ -10,6 +11,8 @@ namespace quor::tal2::rend {
 IRenderView* renderView = nullptr;
 IDebugRenderers* debugRenderers = nullptr;
 IRenderer* renderer = nullptr;
+IRenderStates* renderStates = nullptr;
+Vec2 spriteFogRange(8000.0f, 10000.0f);
 IShaderManager* shaderManager = nullptr;
 ITextureManager* textureManager = nullptr;
 

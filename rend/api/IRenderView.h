@@ -22,6 +22,8 @@ public:
     // The factor a player's own field of view puts on distances (1 without one).
     virtual float getFieldOfViewModifier() = 0;
     virtual const Mat4& getProjectionMatrix() = 0;
+    // The inverse of the camera transformation.
+    virtual const Mat4& getViewMatrix() = 0;
     virtual void setPlayerDefinedFOVEnabled(bool enabled) = 0;
     // Its translation is the eye.
     virtual const Mat4& getTransformation() = 0;
@@ -31,8 +33,16 @@ protected:
     ~IRenderView() = default;
 };
 
+inline constexpr unsigned int IID_IShadowRenderContext = 0xEBBB18FB;
+inline constexpr unsigned int IID_ISilhouetteRenderContext = 0xDF868DFB;
+inline constexpr unsigned int IID_IReplaceShaderContext = 0xEBBB18FA;
+
 // What a geometry draws into; passed through to the geometries' draw.
 class IRenderContext : public IBase {
+public:
+    // The context's kind: the interface id of its variant (shadow, silhouette, replace-shader).
+    virtual unsigned int getType() = 0;
+
 protected:
     ~IRenderContext() = default;
 };

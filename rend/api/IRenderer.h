@@ -3,8 +3,10 @@
 // buffers, the blocks themselves (filled through lock and unlock), drawing a bound block, the viewport, and
 // the global level-of-detail settings.
 #include "core/IBase.h"
+#include "core/Vector.h"
 
 #include <string>
+#include <vector>
 
 namespace quor::tal2::rend {
 
@@ -13,6 +15,7 @@ class ITexture;
 inline constexpr unsigned int IID_IRenderer = 500000;
 inline constexpr unsigned int IID_IVertexBlock = 500001;
 inline constexpr unsigned int IID_IIndexBlock = 500002;
+inline constexpr unsigned int IID_IVertexShader = 500032;
 
 // Block format bits of vertex and index blocks.
 enum BlockFormat : unsigned int {
@@ -67,6 +70,15 @@ protected:
     ~IIndexBlock() = default;
 };
 
+// A device vertex shader made from a program file and a vertex declaration.
+class IVertexShader : public IBase {
+public:
+    static constexpr unsigned int IID = IID_IVertexShader;
+
+protected:
+    ~IVertexShader() = default;
+};
+
 class IRenderer : public IBase {
 public:
     static constexpr unsigned int IID = IID_IRenderer;
@@ -92,6 +104,16 @@ public:
     virtual float getGlobalLodPercent() = 0;
     virtual float getGlobalLodRadius() = 0;
     virtual float getGlobalLodRadiusScaleFactor() = 0;
+    virtual void setGlobalLodPercent(float percent) = 0;
+    // Distance factor of the sprites drawn next; -1 resets it.
+    virtual void setDistanceFactor(float factor) = 0;
+    // A shader with one reference for the caller, or null. The declaration lists vertex formats per stream.
+    virtual IVertexShader* createVertexShader(const std::string& name,
+        const std::vector<unsigned int>& declaration) = 0;
+    // 0 when the device runs no vertex shaders.
+    virtual unsigned int getSupportedVertexShaderVersion() = 0;
+    virtual unsigned int getSupportedMaxVertexShaderConstants() = 0;
+    virtual bool is16BitTexturesEnabled() = 0;
 
     // The index block the next indexed draw reads (offset 0 here).
     virtual void setIndexBlock(IIndexBlock* block, unsigned int offset) = 0;
@@ -110,5 +132,7 @@ protected:
 
 // Null while there is no renderer (always in the dedicated server).
 extern IRenderer* renderer;
+// The renderer's fog start and end (the translucent sprites' fog range).
+extern Vec2 spriteFogRange;
 
 }  // namespace quor::tal2::rend

@@ -2,10 +2,13 @@
 // Render shaders as geometry meets them: the shader manager turns a material name into a shader (its
 // default shader when no handler loads the name) and keeps the sub-shader builders by name.
 #include "core/IBase.h"
+#include "core/Vector.h"
 
 #include <string>
 
 namespace quor::tal2::rend {
+
+class ITexture;
 
 inline constexpr unsigned int IID_IShader = 500038;
 inline constexpr unsigned int IID_IShaderManager = 500039;
@@ -32,6 +35,15 @@ public:
     static constexpr unsigned int IID = IID_ISubShaderBuilder;
 
     virtual std::string getName() = 0;
+    // The render-shader loader: beginShader, one setter per key of the shader's block, endShader, which
+    // answers the shader with one reference for the caller (null when none is made).
+    virtual bool beginShader(const std::string& name, const std::string& secondName) = 0;
+    virtual IShader* endShader() = 0;
+    virtual void setStringParam(const std::string& name, const std::string& value) = 0;
+    virtual void setFloatParam(const std::string& name, float value) = 0;
+    virtual void setIntegerParam(const std::string& name, int value) = 0;
+    virtual void setBoolParam(const std::string& name, bool value) = 0;
+    virtual void setVectorParam(const std::string& name, const Vec4& value) = 0;
 
 protected:
     ~ISubShaderBuilder() = default;
@@ -47,6 +59,9 @@ public:
     virtual void addBuilder(ISubShaderBuilder* builder) = 0;
     // The builder of that name (case ignored) or null; no reference added.
     virtual ISubShaderBuilder* getBuilder(const std::string& name) = 0;
+    // The handle of a named shader parameter, and the texture set for it (null when none; no reference).
+    virtual unsigned int getParamHandle(const std::string& name) = 0;
+    virtual ITexture* getTextureParam(unsigned int handle) = 0;
 
 protected:
     ~IShaderManager() = default;

@@ -8,6 +8,7 @@ namespace quor::tal2::rend {
 
 inline constexpr unsigned int IID_ITexture = 500004;
 inline constexpr unsigned int IID_ITextureManager = 500018;
+inline constexpr unsigned int IID_ITextureHandler = 500009;
 inline constexpr unsigned int kDefaultSkipMipmaps = 0xFFFFFFFF;
 
 class ITexture : public IBase {
@@ -16,6 +17,20 @@ public:
 
 protected:
     ~ITexture() = default;
+};
+
+// A texture file reader and writer. The TGA handler expands palettized files through its palette table
+// (256 entries of blue, green, red); setPalette puts another table in its place, null gives its own back.
+class ITextureHandler : public IBase {
+public:
+    static constexpr unsigned int IID = IID_ITextureHandler;
+
+    virtual const std::string& getExtensions() = 0;
+    virtual const unsigned char* getPalette() = 0;
+    virtual void setPalette(const unsigned char* table) = 0;
+
+protected:
+    ~ITextureHandler() = default;
 };
 
 class ITextureManager : public IBase {
@@ -27,6 +42,15 @@ public:
     // Reads the texture's file again.
     virtual bool reload(ITexture* texture) = 0;
     virtual void unload(const std::string& name) = 0;
+    // Writes the texture through the handler of the name's extension.
+    virtual bool save(const std::string& name, ITexture* texture) = 0;
+    // The handler of the extension ("TGA"), or null; no reference added.
+    virtual ITextureHandler* getHandler(const std::string& extension) = 0;
+    // Returns the previous value.
+    virtual bool enablePrecache(bool on) = 0;
+    // Formats as TextureFormat values (rend/api/ITexture2D.h).
+    virtual void setConvertTextureFormat(unsigned int from, unsigned int to) = 0;
+    virtual void clearConvertTextureFormats() = 0;
     // Top mipmap levels to skip for the next loads; kDefaultSkipMipmaps restores the normal setting.
     virtual void setSkipMipmapsTemp(unsigned int count) = 0;
     // While locked, textures are not looked for on the alternative path (a level's Init.con runs unlocked).

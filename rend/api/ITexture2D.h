@@ -6,10 +6,13 @@
 namespace quor::tal2::rend {
 
 inline constexpr unsigned int IID_ITexture2D = 500005;
+inline constexpr unsigned int IID_IMemTexture2D = 500020;
+inline constexpr unsigned int CID_MemTexture2D = 510013;
 
 enum TextureFormat : unsigned int {
     TF_RGB = 1,      // 24 bits per texel: red, green, blue
     TF_ARGB = 2,     // 32 bits per texel, alpha first
+    TF_RGB_565 = 6,  // 16 bits per texel: red in the top 5, green 6, blue 5
     TF_PAL8 = 10,    // one palette index per texel
     TF_S3TC1 = 12,   // DXT1 blocks of 4 x 4 texels in 8 bytes
 };
@@ -30,6 +33,19 @@ public:
 
 protected:
     ~ITexture2D() = default;
+};
+
+// A texture in memory: texels of every level, level 0 first.
+class IMemTexture2D : public ITexture {
+public:
+    static constexpr unsigned int IID = IID_IMemTexture2D;
+    using BaseInterface = ITexture;
+
+    virtual bool create(unsigned int width, unsigned int height, unsigned int levels, TextureFormat format) = 0;
+    virtual unsigned char* getData() = 0;
+
+protected:
+    ~IMemTexture2D() = default;
 };
 
 }  // namespace quor::tal2::rend

@@ -191,7 +191,46 @@ public:
     void drawMesh(IStandardMesh* mesh, quor::tal2::rend::IRenderView*, quor::tal2::rend::IRenderContext*) override {
         drawn.push_back(mesh);
     }
+    void drawAnimatedMesh(IStandardMesh* mesh, quor::tal2::rend::IRenderView*,
+        quor::tal2::rend::IRenderContext*) override {
+        drawn.push_back(mesh);
+    }
+    // The rest keeps what it is given.
+    void update(float dt) override { time += dt; }
+    float getTime() override { return time; }
+    bool init() override { return true; }
+    void drawFov(bool) override {}
+    void drawOpaque(bool) override {}
+    void drawTransparent(bool) override {}
+    void drawSilhouettes() override {}
+    void beginSeperateDraw(quor::tal2::rend::IRenderView*, bool) override {}
+    void endSeperateDraw() override {}
+    void setEnable(bool) override {}
+    bool getEnable() override { return true; }
+    void setSwayEnable(bool) override {}
+    bool getSwayEnable() override { return true; }
+    void setCollisionSwayEnable(bool) override {}
+    bool getCollisionSwayEnable() override { return true; }
+    void setSwayLodDistance(float) override {}
+    float getSwayLodDistance() override { return 40.0f; }
+    void setLodDistanceScale(float) override {}
+    float getLodDistanceScale() override { return 1.0f; }
+    void setLightDirection(const quor::tal2::Vec3& v) override { lightDirection = v; }
+    const quor::tal2::Vec3& getLightDirection() override { return lightDirection; }
+    void setLightColor(const quor::tal2::Vec3& v) override { lightColor = v; }
+    const quor::tal2::Vec3& getLightColor() override { return lightColor; }
+    void setShadowColor(const quor::tal2::Vec3& v) override { shadowColor = v; }
+    const quor::tal2::Vec3& getShadowColor() override { return shadowColor; }
+    void setFogRange(const quor::tal2::Vec2& v) override { fogRange = v; }
+    const quor::tal2::Vec2& getFogRange() override { return fogRange; }
+    void reloadLightmaps() override {}
+    void loadLightmaps() override {}
+    void unloadLightmaps() override {}
+    void loadLightmapPalette() override {}
 
+    float time = 0.0f;
+    quor::tal2::Vec3 lightDirection, lightColor, shadowColor;
+    quor::tal2::Vec2 fogRange{8000.0f, 10000.0f};
     std::vector<IStandardMesh*> meshes;  // live meshes, no reference held
     std::vector<IStandardMesh*> drawn;
 };

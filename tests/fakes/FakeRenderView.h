@@ -52,6 +52,10 @@ public:
         projection.set(Vec3(scale, 0, 0), Vec3(0, scale, 0), Vec3(0, 0, 1), Vec3(0, 0, 0));
         return projection;
     }
+    const Mat4& getViewMatrix() override {
+        view.setInverse(transformation);
+        return view;
+    }
     void setPlayerDefinedFOVEnabled(bool) override {}
     const Mat4& getTransformation() override { return transformation; }
     const quor::tal2::Frustum& getFrustum() override { return frustum; }
@@ -60,11 +64,18 @@ public:
     float viewDistance;
     float fieldOfViewModifier = 1.0f;
     Mat4 projection;
+    Mat4 view;
     Mat4 transformation;
     quor::tal2::Frustum frustum;
 };
 
-class FakeRenderContext : public quor::tal2::RefCounted<quor::tal2::rend::IRenderContext> {};
+// A context of the given kind (an interface id; 0 for a plain one).
+class FakeRenderContext : public quor::tal2::RefCounted<quor::tal2::rend::IRenderContext> {
+public:
+    explicit FakeRenderContext(unsigned int type = 0) : type(type) {}
+    unsigned int getType() override { return type; }
+    unsigned int type;
+};
 
 // The priority part of a texture.
 class FakeTexturePriority : public quor::tal2::RefCounted<quor::tal2::io::IResourcePriority> {

@@ -13,6 +13,7 @@
 #include "rend/api/ITexture.h"
 #include "rend/api/ITexture2D.h"
 #include "rend/api/VertexFormat.h"
+#include "platform/mac/D3D8.h"
 
 #include <cstdint>
 #include <cstring>
@@ -98,6 +99,13 @@ public:
     }
 };
 
+class FakeVertexShader : public quor::tal2::RefCounted<quor::tal2::rend::IVertexShader> {
+public:
+    explicit FakeVertexShader(std::string name) : name(std::move(name)) {}
+    std::string name;
+};
+
+// With a device attached, the draw calls also reach the device's log as the real renderer sends them.
 class FakeRenderer : public quor::tal2::RefCounted<quor::tal2::rend::IRenderer> {
 public:
     void beginBlockCluster(const std::string& name, unsigned int, unsigned int, const std::string&) override {
@@ -145,16 +153,28 @@ public:
     float getGlobalLodPercent() override { return lodPercent; }
     float getGlobalLodRadius() override { return lodRadius; }
     float getGlobalLodRadiusScaleFactor() override { return lodRadiusScaleFactor; }
+    void setGlobalLodPercent(float percent) override { lodPercent = percent; }
     void setIndexBlock(quor::tal2::rend::IIndexBlock* block, unsigned int) override { boundIndexBlock = block; }
-    // Recorded as "drawIndexedBlock primitive first count".
-    void drawIndexedBlock(int primitive, unsigned int first, unsigned int count) override {
-        calls.push_back("drawIndexedBlock " + std::to_string(primitive) + " " + std::to_string(first) + " " +
-                        std::to_string(count));
+    // Recorded as "drawIndexedBlock primitive first count"; with a device attached also drawn on it.
+    void drawIndexedBlock(int primitive, unsigned int first, unsigned int count) override;
+    void setDistanceFactor(float factor) override { distanceFactors.push_back(factor); }
+    quor::tal2::rend::IVertexShader* createVertexShader(const std::string& name,
+        const std::vector<unsigned int>& declaration) override {
+        calls.push_back("createVertexShader " + name + " " + std::to_string(declaration.size()));
+        return refuseShaders ? nullptr : new FakeVertexShader(name);
     }
+    unsigned int getSupportedVertexShaderVersion() override { return vertexShaderVersion; }
+    unsigned int getSupportedMaxVertexShaderConstants() override { return 96; }
+    bool is16BitTexturesEnabled() override { return textures16Bit; }
     void preLoadTexture(quor::tal2::rend::ITexture*) override { calls.push_back("preLoadTexture"); }
     bool getNativeSupportTextureFormat(unsigned int format) override { return nativeFormats.count(format) > 0; }
     int getATIVersion() override { return atiVersion; }
 
+    IDirect3DDevice8* device = nullptr;
+    std::vector<float> distanceFactors;
+    unsigned int vertexShaderVersion = 0;
+    bool refuseShaders = false;
+    bool textures16Bit = false;
     std::vector<std::string> calls;
     std::string openCluster;
     std::string globalCluster;
@@ -176,14 +196,30 @@ public:
 template <class Itf>
 bool FakeBlock<Itf>::lock(void** data, unsigned int offset, unsigned int size) {
     ++locks;
-    // Blocks are written only once their cluster is complete.
-    if (refuseLock || locked || (!cluster.empty() && renderer.openCluster == cluster)) {
+    // Blocks are written only once their cluster is complete; a block without a fixed count (dynamic)
+    // takes any size, the others no more than they hold.
+    const std::size_t end = std::size_t(offset) + size;
+    if (count == 0 && end > bytes.size())
+        bytes.resize(end);
+    if (refuseLock || locked || (!cluster.empty() && renderer.openCluster == cluster) || end > bytes.size()) {
         *data = nullptr;
         return false;
     }
     locked = true;
     *data = bytes.data() + offset;
     return true;
+}
+
+inline void FakeRenderer::drawIndexedBlock(int primitive, unsigned int first, unsigned int count) {
+    calls.push_back("drawIndexedBlock " + std::to_string(primitive) + " " + std::to_string(first) + " " +
+                    std::to_string(count));
+    if (!device)
+        return;
+    auto* vertices = static_cast<FakeVertexBlock*>(boundBlock);
+    auto* indexes = static_cast<FakeIndexBlock*>(boundIndexBlock);
+    const unsigned int stride = vertices ? quor::tal2::rend::getVertexStride(vertices->format) : 0;
+    const unsigned int vertexCount = stride ? static_cast<unsigned int>(vertices->bytes.size() / stride) : 0;
+    device->DrawIndexedPrimitive(D3DPRIMITIVETYPE(primitive), 0, vertexCount, 0, indexes ? indexes->count / 3 : 0);
 }
 
 class FakeShader : public quor::tal2::RefCounted<quor::tal2::rend::IShader> {
@@ -204,6 +240,10 @@ class FakeShaderManager : public quor::tal2::RefCounted<quor::tal2::rend::IShade
 public:
     quor::tal2::rend::IShader* load(const std::string& name) override {
         loads.push_back(name);
+        if (auto found = shaders.find(name); found != shaders.end()) {
+            found->second->addRef();
+            return found->second.get();
+        }
         return new FakeShader(name, transparentNames.count(name) > 0);
     }
     void addBuilder(quor::tal2::rend::ISubShaderBuilder* builder) override {
@@ -213,9 +253,25 @@ public:
         auto found = builders.find(name);
         return found == builders.end() ? nullptr : found->second.get();
     }
+    unsigned int getParamHandle(const std::string& name) override {
+        for (std::size_t i = 0; i < paramNames.size(); ++i)
+            if (paramNames[i] == name)
+                return static_cast<unsigned int>(i);
+        paramNames.push_back(name);
+        return static_cast<unsigned int>(paramNames.size() - 1);
+    }
+    quor::tal2::rend::ITexture* getTextureParam(unsigned int handle) override {
+        auto found = textureParams.find(handle < paramNames.size() ? paramNames[handle] : std::string());
+        return found == textureParams.end() ? nullptr : found->second.get();
+    }
+
+    std::vector<std::string> paramNames;
+    std::map<std::string, quor::tal2::SmartPtr<quor::tal2::rend::ITexture>> textureParams;
 
     std::vector<std::string> loads;
     std::set<std::string> transparentNames;
+    // Shaders served by name instead of a FakeShader.
+    std::map<std::string, quor::tal2::SmartPtr<quor::tal2::rend::IShader>> shaders;
     std::map<std::string, quor::tal2::SmartPtr<quor::tal2::rend::ISubShaderBuilder>> builders;
 };
 
@@ -244,6 +300,38 @@ public:
     int locks = 0;
 };
 
+// A memory texture: its texels are what the test reads back after a save.
+class FakeMemTexture : public quor::tal2::RefCounted<quor::tal2::rend::IMemTexture2D> {
+public:
+    bool create(unsigned int w, unsigned int h, unsigned int, quor::tal2::rend::TextureFormat f) override {
+        width = w;
+        height = h;
+        format = f;
+        texels.assign(std::size_t(w) * h, 0);
+        return true;
+    }
+    unsigned char* getData() override { return texels.data(); }
+    unsigned int width = 0, height = 0;
+    quor::tal2::rend::TextureFormat format = quor::tal2::rend::TF_RGB;
+    std::vector<unsigned char> texels;
+};
+
+class FakeTextureHandler : public quor::tal2::RefCounted<quor::tal2::rend::ITextureHandler> {
+public:
+    FakeTextureHandler() : own(768, 7) {}
+    const std::string& getExtensions() override { return extensions; }
+    const unsigned char* getPalette() override { return current ? current : own.data(); }
+    void setPalette(const unsigned char* table) override {
+        current = table;
+        if (table)
+            seen.assign(table, table + 768);
+    }
+    std::string extensions = "TGA";
+    std::vector<unsigned char> own;
+    const unsigned char* current = nullptr;
+    std::vector<unsigned char> seen;  // the last table put in place
+};
+
 // Loads give a new texture per call, the test's own texture for its names, and the one default texture
 // for the names it lists as missing (and for "defaultTexture").
 class FakeTextureManager : public quor::tal2::RefCounted<quor::tal2::rend::ITextureManager> {
@@ -254,6 +342,8 @@ public:
             return quor::tal2::addRefed(found->second.get()).detach();
         if (name == "defaultTexture" || missing.count(name))
             return quor::tal2::addRefed(defaultTexture.get()).detach();
+        if (refuseLoads)
+            return nullptr;
         return new FakeTexture(name);
     }
     void setSkipMipmapsTemp(unsigned int count) override {
@@ -264,6 +354,26 @@ public:
         return true;
     }
     void unload(const std::string& name) override { calls.push_back("unload " + name); }
+    bool save(const std::string& name, quor::tal2::rend::ITexture* texture) override {
+        calls.push_back("save " + name);
+        auto* memory = dynamic_cast<FakeMemTexture*>(texture);
+        if (memory)
+            saved[name] = memory->texels;
+        return memory != nullptr;
+    }
+    quor::tal2::rend::ITextureHandler* getHandler(const std::string& extension) override {
+        return extension == "TGA" && tga ? tga.get() : nullptr;
+    }
+    bool enablePrecache(bool on) override {
+        calls.push_back(std::string("enablePrecache ") + (on ? "1" : "0"));
+        const bool previous = precache;
+        precache = on;
+        return previous;
+    }
+    void setConvertTextureFormat(unsigned int from, unsigned int to) override {
+        calls.push_back("setConvertTextureFormat " + std::to_string(from) + " " + std::to_string(to));
+    }
+    void clearConvertTextureFormats() override { calls.push_back("clearConvertTextureFormats"); }
     // The level loader's calls: "textures.<call> <argument>" on the log when given, else on calls.
     void setAlternativePathLocked(bool locked) override { note(std::string("textures.locked ") + (locked ? "1" : "0")); }
     void preCacheTexture(const std::string& name) override { note("textures.preCache " + name); }
@@ -274,6 +384,10 @@ public:
     unsigned int getDdsChecksum() override { return ddsChecksum; }
     void setDdsChecksumActive(bool on) override { note(std::string("textures.ddsActive ") + (on ? "1" : "0")); }
 
+    bool refuseLoads = false;
+    bool precache = true;
+    quor::tal2::SmartPtr<FakeTextureHandler> tga;
+    std::map<std::string, std::vector<unsigned char>> saved;
     std::vector<std::string> calls;
     std::map<std::string, quor::tal2::SmartPtr<FakeTexture>> textures;
     std::set<std::string> missing;

@@ -130,7 +130,7 @@ void TemplateScriptWriter::writeHierarchyByKind(io::IStream* const streams[3], c
     if (lod && world::lodSelectorTemplateManager) {
         const std::string selectorName = lod->getLodSelector();
         world::ILodSelectorTemplate* selector =
-            selectorName.empty() ? nullptr : world::lodSelectorTemplateManager->getTemplate(selectorName);
+            selectorName.empty() ? nullptr : world::lodSelectorTemplateManager->findTemplate(selectorName);
         if (selector && insert(selectorName))
             makeConsoleScript(selector, streams[TCObjects]);
     }

@@ -222,6 +222,8 @@ public:
     // template of that kind under that name. Null otherwise. No reference is added. Selector templates write
     // themselves back through IConsoleSaveable.
     virtual ILodSelectorTemplate* getTemplate(const std::string& name) = 0;
+    // The template of that name, or null: never makes one (for readers such as the template saver).
+    virtual ILodSelectorTemplate* findTemplate(const std::string& name) = 0;
     virtual void setActive(ILodSelectorTemplate* selectorTemplate) = 0;
     // The active selector template, or null; no reference is added.
     virtual ILodSelectorTemplate* getActive() = 0;

@@ -43,8 +43,13 @@ ILodSelectorTemplate* LodSelectorTemplateManager::createTemplate(const std::stri
 }
 
 ILodSelectorTemplate* LodSelectorTemplateManager::getTemplate(const std::string& name) {
+    ILodSelectorTemplate* found = findTemplate(name);
+    return found ? found : createTemplate(name);
+}
+
+ILodSelectorTemplate* LodSelectorTemplateManager::findTemplate(const std::string& name) {
     auto found = mTemplates.find(name);
-    return found != mTemplates.end() ? found->second.get() : createTemplate(name);
+    return found != mTemplates.end() ? found->second.get() : nullptr;
 }
 
 void LodSelectorTemplateManager::deleteAll() {

@@ -26,6 +26,7 @@ public:
     // A template of the kind ("DistanceSelector" ...) named after the kind; null for an unknown kind.
     ILodSelectorTemplate* createTemplate(const std::string& kind);
     ILodSelectorTemplate* getTemplate(const std::string& name) override;
+    ILodSelectorTemplate* findTemplate(const std::string& name) override;
     void setActive(ILodSelectorTemplate* selectorTemplate) override { mActive.share(selectorTemplate); }
     ILodSelectorTemplate* getActive() override { return mActive; }
     void deleteAll() override;

@@ -8,6 +8,7 @@
 #include "tests/support/BuildVariant.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ScriptReadBack.h"
+#include "world/api/ILodObject.h"
 #include "world/api/IBundleTemplate.h"
 #include "world/api/IObjectManager.h"
 
@@ -178,6 +179,15 @@ TEST_F(TankTemplatesTest, SavingToFileSplitsThePartsByKind) {
                            "LodSelectorTemplate.addLodDistance 50\r\n\n\nrem *** hullHigh ***"),
         std::string::npos)
         << objects;
+}
+
+// A level's selector named like a selector kind is only looked up by the saver, never made.
+TEST_F(TankTemplatesTest, SavingLooksUpTheSelectorWithoutMakingOne) {
+    runLines({"ObjectTemplate.active tankLod", "ObjectTemplate.lodSelector DistanceSelector"});
+    auto* active = quor::tal2::world::lodSelectorTemplateManager->getActive();
+    adm().saveTemplateToFile("tank");
+    EXPECT_EQ(quor::tal2::world::lodSelectorTemplateManager->findTemplate("DistanceSelector"), nullptr);
+    EXPECT_EQ(quor::tal2::world::lodSelectorTemplateManager->getActive(), active);
 }
 
 TEST_F(TankTemplatesTest, AVehicleForItsAssemblyKeepsOnlyTheMembersTheEditorMayTakeApart) {

@@ -1,0 +1,39 @@
+#pragma once
+// A colour of four 8-bit channels, red, green, blue, alpha. The device's colour value (render states such as
+// the texture factor and the ambient colour) is red in the highest byte down to alpha in the lowest.
+#include "core/Vector.h"
+
+#include <cstdint>
+
+namespace quor::tal2::rend {
+
+struct Color32 {
+    std::uint8_t red = 255, green = 255, blue = 255, alpha = 255;
+
+    Color32() = default;
+    Color32(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) : red(r), green(g), blue(b), alpha(a) {}
+    // Each component times 255, truncated, its low 8 bits kept; alpha 255.
+    explicit Color32(const Vec3& colour)
+        : red(channel(colour.x)), green(channel(colour.y)), blue(channel(colour.z)), alpha(255) {}
+
+    Vec3 getVec3() const { return Vec3(red / 255.0f, green / 255.0f, blue / 255.0f); }
+    std::uint32_t deviceValue() const {
+        return std::uint32_t(red) << 24 | std::uint32_t(green) << 16 | std::uint32_t(blue) << 8 | alpha;
+    }
+    static Color32 fromDeviceValue(std::uint32_t value) {
+        return Color32(std::uint8_t(value >> 24), std::uint8_t(value >> 16), std::uint8_t(value >> 8),
+            std::uint8_t(value));
+    }
+    bool operator==(const Color32&) const = default;
+
+private:
+    static std::uint8_t channel(float component) {
+        const float scaled = component * 255.0f;
+        // Outside the int range (or NaN) keeps nothing.
+        if (!(scaled > -2147483520.0f && scaled < 2147483520.0f))
+            return 0;
+        return static_cast<std::uint8_t>(static_cast<std::uint32_t>(static_cast<std::int32_t>(scaled)) & 0xFF);
+    }
+};
+
+}  // namespace quor::tal2::rend

@@ -1,0 +1,297 @@
+#include "tests/fakes/RecordingDevice.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tarvos::test {
+
+namespace {
+
+template <class Map>
+std::string nameIn(const Map& names, DWORD value) {
+    for (const auto& [key, name] : names)
+        if (key == value)
+            return name;
+    return std::to_string(value);
+}
+
+D3DMATRIX identity() {
+    D3DMATRIX m{};
+    for (int i = 0; i < 4; ++i)
+        m.m[i][i] = 1.0f;
+    return m;
+}
+
+template <class Resource>
+HRESULT lockBytes(Resource& resource, UINT offset, UINT size, BYTE** data) {
+    if (resource.locked || offset > resource.bytes.size() || size > resource.bytes.size() - offset) {
+        *data = nullptr;
+        return D3DERR_INVALIDCALL;
+    }
+    resource.locked = true;
+    *data = resource.bytes.data() + offset;
+    return D3D_OK;
+}
+
+}  // namespace
+
+std::string renderStateName(DWORD state) {
+    static const std::pair<DWORD, const char*> names[] = {{D3DRS_ZENABLE, "ZENABLE"}, {D3DRS_FILLMODE, "FILLMODE"},
+        {D3DRS_SHADEMODE, "SHADEMODE"}, {D3DRS_ZWRITEENABLE, "ZWRITEENABLE"},
+        {D3DRS_ALPHATESTENABLE, "ALPHATESTENABLE"}, {D3DRS_SRCBLEND, "SRCBLEND"}, {D3DRS_DESTBLEND, "DESTBLEND"},
+        {D3DRS_CULLMODE, "CULLMODE"}, {D3DRS_ZFUNC, "ZFUNC"}, {D3DRS_ALPHAREF, "ALPHAREF"},
+        {D3DRS_ALPHAFUNC, "ALPHAFUNC"}, {D3DRS_DITHERENABLE, "DITHERENABLE"},
+        {D3DRS_ALPHABLENDENABLE, "ALPHABLENDENABLE"}, {D3DRS_FOGENABLE, "FOGENABLE"},
+        {D3DRS_SPECULARENABLE, "SPECULARENABLE"}, {D3DRS_FOGCOLOR, "FOGCOLOR"}, {D3DRS_FOGTABLEMODE, "FOGTABLEMODE"},
+        {D3DRS_FOGSTART, "FOGSTART"}, {D3DRS_FOGEND, "FOGEND"}, {D3DRS_FOGDENSITY, "FOGDENSITY"},
+        {D3DRS_RANGEFOGENABLE, "RANGEFOGENABLE"}, {D3DRS_TEXTUREFACTOR, "TEXTUREFACTOR"},
+        {D3DRS_LIGHTING, "LIGHTING"}, {D3DRS_AMBIENT, "AMBIENT"}, {D3DRS_FOGVERTEXMODE, "FOGVERTEXMODE"}};
+    return nameIn(names, state);
+}
+
+std::string stageStateName(DWORD type) {
+    static const std::pair<DWORD, const char*> names[] = {{D3DTSS_COLOROP, "COLOROP"},
+        {D3DTSS_COLORARG1, "COLORARG1"}, {D3DTSS_COLORARG2, "COLORARG2"}, {D3DTSS_ALPHAOP, "ALPHAOP"},
+        {D3DTSS_ALPHAARG1, "ALPHAARG1"}, {D3DTSS_ALPHAARG2, "ALPHAARG2"}, {D3DTSS_TEXCOORDINDEX, "TEXCOORDINDEX"},
+        {D3DTSS_ADDRESSU, "ADDRESSU"}, {D3DTSS_ADDRESSV, "ADDRESSV"}, {D3DTSS_MAGFILTER, "MAGFILTER"},
+        {D3DTSS_MINFILTER, "MINFILTER"}, {D3DTSS_MIPFILTER, "MIPFILTER"},
+        {D3DTSS_TEXTURETRANSFORMFLAGS, "TEXTURETRANSFORMFLAGS"}};
+    return nameIn(names, type);
+}
+
+std::string transformName(DWORD type) {
+    static const std::pair<DWORD, const char*> names[] = {{D3DTS_VIEW, "VIEW"}, {D3DTS_PROJECTION, "PROJECTION"},
+        {D3DTS_TEXTURE0, "TEXTURE0"}, {D3DTS_TEXTURE1, "TEXTURE1"}, {D3DTS_TEXTURE2, "TEXTURE2"},
+        {D3DTS_TEXTURE3, "TEXTURE3"}, {D3DTS_WORLD, "WORLD"}};
+    return nameIn(names, type);
+}
+
+HRESULT RecordingBuffer::Lock(UINT offset, UINT size, BYTE** data, DWORD) {
+    return lockBytes(*this, offset, size ? size : UINT(bytes.size()) - std::min<UINT>(offset, bytes.size()), data);
+}
+HRESULT RecordingBuffer::Unlock() {
+    locked = false;
+    return D3D_OK;
+}
+HRESULT RecordingIndexBuffer::Lock(UINT offset, UINT size, BYTE** data, DWORD) {
+    return lockBytes(*this, offset, size ? size : UINT(bytes.size()) - std::min<UINT>(offset, bytes.size()), data);
+}
+HRESULT RecordingIndexBuffer::Unlock() {
+    locked = false;
+    return D3D_OK;
+}
+HRESULT RecordingTexture::LockRect(UINT level, int* pitch, void** bits, DWORD) {
+    BYTE* data = nullptr;
+    if (level != 0 || lockBytes(*this, 0, UINT(bytes.size()), &data) != D3D_OK)
+        return D3DERR_INVALIDCALL;
+    *pitch = int(width * bytesPerTexel);
+    *bits = data;
+    return D3D_OK;
+}
+HRESULT RecordingTexture::UnlockRect(UINT) {
+    locked = false;
+    return D3D_OK;
+}
+
+RecordingDevice::RecordingDevice() {
+    // The device's own defaults of the states the engine's drawing reads back.
+    mRenderStates[D3DRS_ZENABLE] = 1;
+    mRenderStates[D3DRS_ZWRITEENABLE] = 1;
+    mRenderStates[D3DRS_SRCBLEND] = D3DBLEND_ONE;
+    mRenderStates[D3DRS_DESTBLEND] = D3DBLEND_ZERO;
+    mRenderStates[D3DRS_CULLMODE] = D3DCULL_CCW;
+    mRenderStates[D3DRS_ALPHAFUNC] = D3DCMP_ALWAYS;
+    mRenderStates[D3DRS_LIGHTING] = 1;
+    mRenderStates[D3DRS_TEXTUREFACTOR] = 0xFFFFFFFF;
+    for (DWORD stage = 0; stage < 8; ++stage) {
+        mStageStates[{stage, D3DTSS_COLOROP}] = stage == 0 ? D3DTOP_MODULATE : D3DTOP_DISABLE;
+        mStageStates[{stage, D3DTSS_COLORARG1}] = D3DTA_TEXTURE;
+        mStageStates[{stage, D3DTSS_COLORARG2}] = D3DTA_CURRENT;
+        mStageStates[{stage, D3DTSS_ALPHAOP}] = stage == 0 ? D3DTOP_SELECTARG1 : D3DTOP_DISABLE;
+        mStageStates[{stage, D3DTSS_ALPHAARG1}] = D3DTA_TEXTURE;
+        mStageStates[{stage, D3DTSS_ALPHAARG2}] = D3DTA_CURRENT;
+        mStageStates[{stage, D3DTSS_TEXCOORDINDEX}] = stage;
+    }
+}
+
+RecordingDevice::~RecordingDevice() {
+    for (auto& [name, texture] : mNamed)
+        texture->Release();
+}
+
+HRESULT RecordingDevice::SetRenderState(D3DRENDERSTATETYPE state, DWORD value) {
+    mLog.push_back("SetRenderState " + renderStateName(state) + " " + std::to_string(value));
+    mRenderStates[state] = value;
+    return D3D_OK;
+}
+
+HRESULT RecordingDevice::GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) {
+    *value = renderState(state);
+    return D3D_OK;
+}
+
+HRESULT RecordingDevice::SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value) {
+    mLog.push_back("SetTextureStageState " + std::to_string(stage) + " " + stageStateName(type) + " " +
+                   std::to_string(value));
+    mStageStates[{stage, type}] = value;
+    return D3D_OK;
+}
+
+HRESULT RecordingDevice::GetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD* value) {
+    *value = stageState(stage, type);
+    return D3D_OK;
+}
+
+HRESULT RecordingDevice::SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* matrix) {
+    mLog.push_back("SetTransform " + transformName(state));
+    mTransforms[state] = *matrix;
+    return D3D_OK;
+}
+
+HRESULT RecordingDevice::GetTransform(D3DTRANSFORMSTATETYPE state, D3DMATRIX* matrix) {
+    *matrix = transform(state);
+    return D3D_OK;
+}
+
+HRESULT RecordingDevice::SetMaterial(const D3DMATERIAL8* value) {
+    mLog.push_back("SetMaterial");
+    material = *value;
+    return D3D_OK;
+}
+
+HRESULT RecordingDevice::GetMaterial(D3DMATERIAL8* value) {
+    *value = material;
+    return D3D_OK;
+}
+
+HRESULT RecordingDevice::SetTexture(DWORD stage, IDirect3DBaseTexture8* texture) {
+    if (stage >= 8)
+        return D3DERR_INVALIDCALL;
+    mTextures[stage] = texture;
+    mLog.push_back("SetTexture " + std::to_string(stage) + " " + textureName(stage));
+    return D3D_OK;
+}
+
+HRESULT RecordingDevice::SetPaletteEntries(UINT palette, const PALETTEENTRY* entries) {
+    mLog.push_back("SetPaletteEntries " + std::to_string(palette));
+    std::memcpy(palettes[palette].data(), entries, sizeof(PALETTEENTRY) * 256);
+    return D3D_OK;
+}
+
+HRESULT RecordingDevice::GetPaletteEntries(UINT palette, PALETTEENTRY* entries) {
+    auto found = palettes.find(palette);
+    if (found == palettes.end())
+        return D3DERR_INVALIDCALL;
+    std::memcpy(entries, found->second.data(), sizeof(PALETTEENTRY) * 256);
+    return D3D_OK;
+}
+
+HRESULT RecordingDevice::SetCurrentTexturePalette(UINT palette) {
+    mLog.push_back("SetCurrentTexturePalette " + std::to_string(palette));
+    currentPalette = palette;
+    return D3D_OK;
+}
+
+HRESULT RecordingDevice::GetCurrentTexturePalette(UINT* palette) {
+    *palette = currentPalette;
+    return D3D_OK;
+}
+
+HRESULT RecordingDevice::SetVertexShader(DWORD handle) {
+    mLog.push_back("SetVertexShader " + std::to_string(handle));
+    vertexShader = handle;
+    return D3D_OK;
+}
+
+HRESULT RecordingDevice::SetVertexShaderConstant(DWORD reg, const void* data, DWORD count) {
+    mLog.push_back("SetVertexShaderConstant " + std::to_string(reg) + " " + std::to_string(count));
+    const auto* values = static_cast<const float*>(data);
+    for (DWORD i = 0; i < count; ++i)
+        std::memcpy(mConstants[reg + i].data(), values + 4 * i, 16);
+    return D3D_OK;
+}
+
+HRESULT RecordingDevice::CreateTexture(UINT width, UINT height, UINT, DWORD, D3DFORMAT format, D3DPOOL,
+    IDirect3DTexture8** texture) {
+    const UINT bytes = format == D3DFMT_P8 ? 1 : format == D3DFMT_R5G6B5 ? 2 : format == D3DFMT_R8G8B8 ? 3 : 4;
+    *texture = new RecordingTexture("", width, height, bytes);
+    return D3D_OK;
+}
+
+HRESULT RecordingDevice::CreateVertexBuffer(UINT length, DWORD, DWORD, D3DPOOL, IDirect3DVertexBuffer8** buffer) {
+    *buffer = new RecordingBuffer(length);
+    return D3D_OK;
+}
+
+HRESULT RecordingDevice::CreateIndexBuffer(UINT length, DWORD, D3DFORMAT, D3DPOOL, IDirect3DIndexBuffer8** buffer) {
+    *buffer = new RecordingIndexBuffer(length);
+    return D3D_OK;
+}
+
+HRESULT RecordingDevice::SetStreamSource(UINT stream, IDirect3DVertexBuffer8*, UINT stride) {
+    mLog.push_back("SetStreamSource " + std::to_string(stream) + " " + std::to_string(stride));
+    return D3D_OK;
+}
+
+HRESULT RecordingDevice::SetIndices(IDirect3DIndexBuffer8*, UINT baseVertex) {
+    mLog.push_back("SetIndices " + std::to_string(baseVertex));
+    return D3D_OK;
+}
+
+HRESULT RecordingDevice::DrawPrimitive(D3DPRIMITIVETYPE type, UINT startVertex, UINT primitiveCount) {
+    mLog.push_back("DrawPrimitive " + std::to_string(type) + " " + std::to_string(startVertex) + " " +
+                   std::to_string(primitiveCount));
+    return D3D_OK;
+}
+
+HRESULT RecordingDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, UINT minIndex, UINT vertexCount,
+    UINT startIndex, UINT primitiveCount) {
+    mLog.push_back("DrawIndexedPrimitive " + std::to_string(type) + " " + std::to_string(minIndex) + " " +
+                   std::to_string(vertexCount) + " " + std::to_string(startIndex) + " " +
+                   std::to_string(primitiveCount));
+    return D3D_OK;
+}
+
+DWORD RecordingDevice::renderState(D3DRENDERSTATETYPE state) const {
+    auto found = mRenderStates.find(state);
+    return found == mRenderStates.end() ? 0 : found->second;
+}
+
+DWORD RecordingDevice::stageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type) const {
+    auto found = mStageStates.find({stage, type});
+    return found == mStageStates.end() ? 0 : found->second;
+}
+
+D3DMATRIX RecordingDevice::transform(D3DTRANSFORMSTATETYPE state) const {
+    auto found = mTransforms.find(state);
+    return found == mTransforms.end() ? identity() : found->second;
+}
+
+std::string RecordingDevice::textureName(DWORD stage) const {
+    if (stage >= 8 || !mTextures[stage])
+        return std::string();
+    auto* texture = dynamic_cast<RecordingTexture*>(mTextures[stage]);
+    return texture ? texture->name : std::string("?");
+}
+
+std::array<float, 4> RecordingDevice::constant(DWORD reg) const {
+    auto found = mConstants.find(reg);
+    return found == mConstants.end() ? std::array<float, 4>{} : found->second;
+}
+
+IDirect3DTexture8* RecordingDevice::namedTexture(const std::string& name) {
+    RecordingTexture*& texture = mNamed[name];
+    if (!texture)
+        texture = new RecordingTexture(name, 1, 1, 4);
+    return texture;
+}
+
+std::vector<std::string> RecordingDevice::log(const std::string& prefix) const {
+    std::vector<std::string> lines;
+    for (const std::string& line : mLog)
+        if (line.compare(0, prefix.size(), prefix) == 0)
+            lines.push_back(line);
+    return lines;
+}
+
+}  // namespace tarvos::test

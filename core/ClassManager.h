@@ -11,8 +11,10 @@
 // - The owner's module names the slot in its singleton list (SingletonRegInfo); at start-up the class
 //   registry creates the instance into it. Services that are no registry singletons are put in their
 //   slot by the module or program that makes them.
-// - Objects a service makes per use (physics parts, sound objects, armours) come from that service
-//   (physicsNodeManager->createPhysicsNode) or by class id from this registry (createInstance).
+// - Objects a service makes per use (sound objects, armours) come from that service
+//   (materialManager->createArmor) or by class id from this registry (createInstance). Components
+//   whose classes keep pools of their own (the physics nodes and responses) are constructed from
+//   those pools by the code that attaches them, in the same library.
 // - The modules start in the order of the module table, game/app/ModuleTable.cpp: the one list of the
 //   engine's modules.
 // - Tests put fakes (tests/fakes/Fake<Subsystem>.h) in the slots with tarvos::test::ScopedSlot

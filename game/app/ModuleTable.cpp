@@ -23,6 +23,8 @@
 #include "world/game/ObjTemplGWModule.h"
 #include "world/object/ObjectModule.h"
 #include "world/object/WorldModule.h"
+#include "world/physics/ObjTemplVehicleModule.h"
+#include "world/physics/PhysicsModule.h"
 #include "world/services/ObjTemplLodModule.h"
 #include "world/services/PlayerModule.h"
 #include "world/template/ObjTemplBaseModule.h"
@@ -57,10 +59,12 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::world::Module", make<world::Module>, true},
         {"quor::tal2::world::ObjectModule", make<world::ObjectModule>, true},
         {"quor::tal2::world::ObjTemplBaseModule", make<world::ObjTemplBaseModule>, true},
+        {"quor::tal2::world::ObjTemplVehicleModule", make<world::ObjTemplVehicleModule>, true},
         // The game's object kinds, with the game layer's bindings for them.
         {"quor::tal2::world::ObjTemplGWModule",
             []() -> IModule* { return new world::ObjTemplGWModule(&bindings::gameObjectCommands); }, true},
         {"quor::tal2::world::ObjTemplLodModule", make<world::ObjTemplLodModule>, true},
+        {"quor::tal2::world::PhysicsModule", make<world::PhysicsModule>, true},
         {"quor::tal2::world::PlayerModule", make<world::PlayerModule>, true},
         {"quor::tal2::animationTools::AnimModule", make<animationTools::AnimModule>, true},
         {"quor::tal2::tool::ObjectModule", make<tool::ObjectModule>, true},

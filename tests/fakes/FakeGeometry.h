@@ -142,7 +142,7 @@ public:
     void setCollisionLod(unsigned int value) override { level = value; }
     unsigned int getCollisionLod() override { return level; }
     unsigned int getNumCollisionLods() override { return levels; }
-    unsigned int getVertexCount() override { return 0; }
+    unsigned int getVertexCount() override { return vertices; }
     const quor::tal2::geom::CollisionVertex* getVertices() override { return nullptr; }
     unsigned int getFaceCount() override { return 0; }
     const quor::tal2::geom::CollisionFace* getFaces() override { return nullptr; }
@@ -176,6 +176,7 @@ public:
     float radius;
     unsigned int levels = 0;
     unsigned int level = 0;
+    unsigned int vertices = 8;
     int tests = 0;
     std::vector<unsigned int> levelsTested;
 };

@@ -1,7 +1,7 @@
 // The world's global slots: the class manager creates the singletons into them at start-up; the decal
 // manager is set by the application that makes it, the sound object manager by the sound module, the
 // objective manager by the game at an objective-mode level load (made by the factory the game-object
-// module installs).
+// module installs). The physics statistics live here too, for the renderer setup's display.
 #include "world/api/IDecalEmitter.h"
 #include "world/api/ILodObject.h"
 #include "world/api/IObjectManager.h"
@@ -13,6 +13,7 @@
 #include "world/api/IResponsePhysics.h"
 #include "world/api/ISoundObject.h"
 #include "world/api/ISpawnPointManager.h"
+#include "world/api/PhysicsStatistics.h"
 
 namespace quor::tal2::world {
 
@@ -27,6 +28,7 @@ ILodSelectorTemplateManager* lodSelectorTemplateManager = nullptr;
 IPortalManager* portalManager = nullptr;
 IDecalManager* decalManager = nullptr;
 ISoundObjectManager* soundObjectManager = nullptr;
+PhysicsStatistics physicsStatistics;
 IObjectiveManager* objectiveManager = nullptr;
 IObjectiveManagerFactory* objectiveManagerFactory = nullptr;
 

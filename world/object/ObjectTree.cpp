@@ -122,6 +122,10 @@ geom::ICollisionMesh* getCollisionMesh(IObject* object, IObject** owner) {
     return static_cast<geom::ICollisionMesh*>(findMesh(object, owner, geom::IID_ICollisionMesh));
 }
 
+geom::IVectorCollider* getVectorCollider(IObject* object, IObject** owner) {
+    return static_cast<geom::IVectorCollider*>(findMesh(object, owner, geom::IID_IVectorCollider));
+}
+
 void getChilds(IObject* object, std::vector<IObject*>& objects, ObjectPredicator* filter, ObjectPredicator* stop) {
     if (!object || (stop && stop->predicate(object)))
         return;

@@ -9,6 +9,7 @@
 namespace quor::tal2::geom {
 class IPortalMesh;
 class ICollisionMesh;
+class IVectorCollider;
 }
 
 namespace quor::tal2::world {
@@ -26,6 +27,7 @@ void updateFlagsRecursive(IObject* object, unsigned int set, unsigned int clear)
 IGeometry* getGeometry(IObject* object, IObject** owner = nullptr);
 geom::IPortalMesh* getPortalMesh(IObject* object, IObject** owner = nullptr);
 geom::ICollisionMesh* getCollisionMesh(IObject* object, IObject** owner = nullptr);
+geom::IVectorCollider* getVectorCollider(IObject* object, IObject** owner = nullptr);
 // Appends the object and those below it that the filter accepts; the stop filter cuts subtrees off.
 void getChilds(IObject* object, std::vector<IObject*>& objects, ObjectPredicator* filter = nullptr,
     ObjectPredicator* stop = nullptr);

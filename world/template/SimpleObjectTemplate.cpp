@@ -9,6 +9,12 @@
 #include "world/api/IPhysicsNode.h"
 #include "world/api/IPhysicsSystem.h"
 #include "world/api/IResponsePhysics.h"
+#include "world/physics/PhysicsNode.h"
+#include "world/physics/PointPhysicsNode.h"
+#include "world/physics/PointResponsePhysics.h"
+#include "world/physics/ResponsePhysics.h"
+#include "world/physics/StaticPhysicsNode.h"
+#include "world/physics/StaticResponsePhysics.h"
 #include "world/template/SimpleObject.h"
 
 namespace quor::tal2::world {
@@ -23,6 +29,14 @@ IObjectTemplate* SimpleObjectTemplate::queryImplementation(unsigned int template
 
 IObject* SimpleObjectTemplate::createObject() { return new SimpleObject(this); }
 
+void addToNodeManager(IPhysicsNode* node) {
+    // Without the manager the node stays attached and unlisted.
+    if (physicsNodeManager)
+        physicsNodeManager->addPhysicsNode(node);
+    else
+        debugError() << "No physicsNodeManager allocated.";
+}
+
 void SimpleObjectTemplate::setPhysicsComponent(IObject*) const {
     debugError() << "Should not set PhysicsComponent but PhysicsNodeComponent!";
 }
@@ -33,26 +47,25 @@ void SimpleObjectTemplate::removePhysicsComponent(IObject*) const {
 
 void SimpleObjectTemplate::setPhysicsNodeComponent(ICompositeObject* object) const {
     const SimpleObjectSettings& s = mSettings;
-    const PhysicsKind kind = !s.hasMobilePhysics ? PhysicsKind::Static
-                             : s.hasPointPhysics ? PhysicsKind::Point
-                                                 : PhysicsKind::Full;
-    // The node manager makes the nodes from the physics pools: without it there is no physics.
-    IPhysicsNode* node = object && physicsNodeManager ? physicsNodeManager->createPhysicsNode(kind) : nullptr;
+    // Each kind from its class's pool; the node keeps the reference it was made with until its removal.
+    IPhysicsNode* node = !object               ? nullptr
+                         : !s.hasMobilePhysics ? static_cast<IPhysicsNode*>(new StaticPhysicsNode())
+                         : s.hasPointPhysics   ? static_cast<IPhysicsNode*>(new PointPhysicsNode())
+                                               : static_cast<IPhysicsNode*>(new PhysicsNode());
     if (!node)
         return;
-    // The node keeps the reference it was made with until removePhysicsNodeComponent.
     node->setCompositeObject(object);
     object->setComponent(IID_IPhysicsNode, node);
-    if (kind == PhysicsKind::Static)
-        return;
+    if (!s.hasMobilePhysics)
+        return;  // a static node gets no mass settings and is never stepped
     object->updateFlags(OFIsDynamic, 0);
     node->setDrag(s.drag);
     node->setDragOffset(s.dragOffset);
     node->setMass(s.mass);
-    if (kind == PhysicsKind::Full)
+    if (!s.hasPointPhysics)
         node->setCenterOfMassOffset(s.centerOfMassOffset);
     node->setInertiaModifier(s.inertiaModifier);
-    physicsNodeManager->addPhysicsNode(node);
+    addToNodeManager(node);
 }
 
 void SimpleObjectTemplate::removePhysicsNodeComponent(ICompositeObject* object) const {
@@ -68,19 +81,21 @@ void SimpleObjectTemplate::removePhysicsNodeComponent(ICompositeObject* object) 
 
 void SimpleObjectTemplate::setResponsePhysicsComponent(ICompositeObject* object) const {
     const SimpleObjectSettings& s = mSettings;
-    const PhysicsKind kind = s.hasPointPhysics    ? PhysicsKind::Point
-                             : s.hasMobilePhysics ? PhysicsKind::Full
-                                                  : PhysicsKind::Static;
-    IResponsePhysics* response =
-        object && responsePhysicsManager ? responsePhysicsManager->createResponsePhysics(kind) : nullptr;
+    // Kept, like the node, until removeResponsePhysicsComponent.
+    IResponsePhysics* response = !object              ? nullptr
+                                 : s.hasPointPhysics  ? static_cast<IResponsePhysics*>(new PointResponsePhysics())
+                                 : s.hasMobilePhysics ? static_cast<IResponsePhysics*>(new ResponsePhysics())
+                                                      : static_cast<IResponsePhysics*>(new StaticResponsePhysics());
     if (!response)
         return;
-    // Kept until removeResponsePhysicsComponent, like the node's.
     object->setComponent(IID_IResponsePhysics, response);
     response->setObject(object);
     response->setPermanentGrip(s.grip);
     response->addToCollisionGroup(s.collisionGroups);
-    responsePhysicsManager->addObject(object);
+    if (responsePhysicsManager)
+        responsePhysicsManager->addObject(object);
+    else
+        debugError() << "No responsePhysicsManager allocated.";  // the component stays attached
 }
 
 void SimpleObjectTemplate::removeResponsePhysicsComponent(ICompositeObject* object) const {

@@ -15,6 +15,7 @@
 namespace quor::tal2::world {
 
 class ICompositeObject;
+class IPhysicsNode;
 
 inline constexpr unsigned int CID_SimpleObjectTemplate = 38014;
 
@@ -129,5 +130,8 @@ protected:
     mutable bool mEffectsPending = true;
     SimpleSoundTemplate mSoundTemplate;
 };
+
+// Lists a node the template attached with the node manager, or reports that there is none.
+void addToNodeManager(IPhysicsNode* node);
 
 }  // namespace quor::tal2::world

@@ -22,6 +22,7 @@
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPhysicsSystem.h"
 #include "world/api/IPlayer.h"
+#include "world/api/IResponsePhysics.h"
 #include "world/api/ISpawnPointManager.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,8 @@ const Slot kSlots[] = {
     {"objectManager", [] { return world::objectManager != nullptr; }},
     {"objectTemplateManager", [] { return world::objectTemplateManager != nullptr; }},
     {"spawnPointManager", [] { return world::spawnPointManager != nullptr; }},
+    {"basicPhysicsSystem", [] { return world::basicPhysicsSystem != nullptr; }},
+    {"physicsNodeManager", [] { return world::physicsNodeManager != nullptr; }},
     {"playerManager", [] { return world::playerManager != nullptr; }},
     {"lodSelectorTemplateManager", [] { return world::lodSelectorTemplateManager != nullptr; }},
     {"heightMap", [] { return geom::heightMap != nullptr; }},
@@ -95,7 +98,7 @@ TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
             EXPECT_TRUE(slot.filled()) << slot.name;
         // Their classes come with modules that do not exist yet.
         EXPECT_EQ(io::networkableInfoManager, nullptr);
-        EXPECT_EQ(world::physicsNodeManager, nullptr);
+        EXPECT_EQ(world::responsePhysicsManager, nullptr);
         EXPECT_FALSE(profiler->getEnable());
         // The level's height map is the standard one the application chose, not the null fallback: an empty map.
         EXPECT_NE(geom::heightMap->queryInterface(geom::IID_IHeightMapDeformable), nullptr);

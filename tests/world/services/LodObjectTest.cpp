@@ -45,7 +45,12 @@ protected:
             names.push_back(logName(level));
         return names;
     }
-    FakePhysicsNode* nodeOf(IObject* object) { return static_cast<FakePhysicsNode*>(object->getPhysicsNode()); }
+    // The node's parent follows the object tree.
+    static IPhysicsNode* nodeParentOf(IObject* object) { return object->getPhysicsNode()->getParent(); }
+    // Takes the object's response component away as its template would.
+    static void dropResponse(ICompositeObject* object) {
+        static_cast<const SimpleObjectTemplate*>(object->getTemplate())->removeResponsePhysicsComponent(object);
+    }
 };
 
 TEST_F(LodObjectTest, AScriptedLodObjectShowsTheMemberItsDistanceSelectorPicks) {
@@ -106,15 +111,11 @@ TEST_F(LodObjectTest, LevelsHangBelowTheLodObjectAndLeaveTheGridAndTheCollisionR
         EXPECT_EQ(level->getParent(), house);
         EXPECT_EQ(getRootParent(level), house);
         EXPECT_FALSE(level->getFlags() & OFAbsoluteIsMaster);
-        EXPECT_EQ(nodeOf(level)->parent, house->getPhysicsNode());
+        EXPECT_EQ(nodeParentOf(level), house->getPhysicsNode());
         EXPECT_NE(std::find(responseManager.calls.begin(), responseManager.calls.end(),
                       std::pair<std::string, IObject*>("remove", level)),
             responseManager.calls.end());
     }
-    auto& houseResponse = static_cast<FakeResponsePhysics&>(*house->mResponsePhysics.get());
-    EXPECT_EQ(houseResponse.lodCacheMarks, 3);
-    EXPECT_EQ(houseResponse.nextToCheckMarks, 3);
-
     DebugCapture capture;
     PlayerObject* stranger = placeObject("stranger", Pos3(0, 0, 0));
     house->removeChild(stranger);
@@ -123,6 +124,10 @@ TEST_F(LodObjectTest, LevelsHangBelowTheLodObjectAndLeaveTheGridAndTheCollisionR
                                     "tried to break a non child->parent relation"}));
     EXPECT_EQ(levelsOf(house), (std::vector<std::string>{"A", "B", "C"}));
 
+    // A recorder in place of the house's response component counts the stale marks.
+    dropResponse(house);
+    FakeResponsePhysics houseResponse;
+    house->setComponent(IID_IResponsePhysics, &houseResponse);
     house->setAbsolutePosition(Pos3(100, 0, 0));
     std::vector<ICompositeObject*> levels = house->getLodChilds();
     for (ICompositeObject* level : levels) {
@@ -130,15 +135,19 @@ TEST_F(LodObjectTest, LevelsHangBelowTheLodObjectAndLeaveTheGridAndTheCollisionR
         EXPECT_EQ(level->getParent(), nullptr);
         EXPECT_TRUE(level->getFlags() & OFAbsoluteIsMaster);
         EXPECT_EQ(level->getAbsolutePosition(), Pos3(100, 0, 0)) << "it keeps its place in the world";
-        EXPECT_EQ(nodeOf(level)->parent, nullptr);
+        EXPECT_EQ(nodeParentOf(level), nullptr);
         EXPECT_EQ(responseManager.calls.back(), (std::pair<std::string, IObject*>("add", level)));
         EXPECT_EQ(bool(house->getFlags() & OFHasChildren), level != levels.back());
     }
     EXPECT_EQ(capture.errors().size(), 2u);
+    EXPECT_EQ(houseResponse.lodCacheMarks, 3);
+    EXPECT_EQ(houseResponse.nextToCheckMarks, 3);
+    house->setComponent(IID_IResponsePhysics, nullptr);
 
     // A level without a physics node, below a LOD object without collision response.
     ScopedSlot<IResponsePhysicsManager*> noResponse(responsePhysicsManager, nullptr);
     LodObjectImpl* lonely = build("house");
+    dropResponse(lonely);
     PlayerObject* plain = placeObject("plain", Pos3(0, 0, 0));
     capture.clear();
     lonely->addChild(plain);

@@ -1,6 +1,7 @@
 #include "tests/world/template/BaseTemplateTest.h"
 
 #include "world/api/IPhysicsSystem.h"
+#include "world/physics/PhysicsModule.h"
 #include "world/template/ObjTemplBaseModule.h"
 #include "world/template/PlayerInputNames.h"
 
@@ -25,6 +26,8 @@ BaseTemplateTest::BaseTemplateTest() {
     for (const BaseTemplateClass& entry : ObjTemplBaseModule::baseTemplateClasses())
         templates().registerTemplateClass(entry.templateClassId, entry.className);
     mFiles->setBaseSystem(mDisk);
+    // Objects take their physics parts from the physics pools.
+    PhysicsModule::initMemory();
 }
 
 BaseTemplateTest::~BaseTemplateTest() {

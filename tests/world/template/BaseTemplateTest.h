@@ -1,8 +1,9 @@
 #pragma once
 // The world with the base template classes (registered with the class registry and the template
-// manager as the base template module does) and the neighbours their objects call, installed in their
-// slots: the physics managers, the material manager, the sound engine and a game (the server, not an
-// AI level). Calls of the armours, the game and the sound objects go to one log.
+// manager as the base template module does), the physics pools their objects' physics parts come from,
+// and the neighbours their objects call, installed in their slots: recording physics managers, the
+// material manager, the sound engine and a game (the server, not an AI level). Calls of the armours, the
+// game and the sound objects go to one log.
 #include "io/file/FileManager.h"
 #include "tests/fakes/FakeArchive.h"
 #include "tests/fakes/FakeGameRules.h"

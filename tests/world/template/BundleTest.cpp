@@ -260,6 +260,7 @@ TEST_F(BundleTest, ADestroyedPartFliesOffWhenItsTemplateSaysSo) {
     makeSimpleTemplate("hull");
     BundleTemplate* wing = makeBundleTemplate("wing");
     wing->settings().hasArmor = true;
+    wing->settings().hasMobilePhysics = true;  // a part that flies off takes a speed
     BundleTemplate* plane = makeBundleTemplate("plane");
     plane->addTemplate("hull");
     plane->addTemplate("wing");
@@ -282,14 +283,14 @@ TEST_F(BundleTest, ADestroyedPartFliesOffWhenItsTemplateSaysSo) {
     EXPECT_EQ(part->getParent(), nullptr);
     EXPECT_TRUE(part->getFlags() & OFHasUpdate);
     EXPECT_TRUE(part->getIsDestroyed());
-    const auto& node = static_cast<FakePhysicsNode&>(*part->getPhysicsNode());
+    IPhysicsNode& node = *part->getPhysicsNode();
     Vec3 expected(3, 2 * object->getBoundingRadius(), 0);
     expected.normalize();
     expected *= 10.0f;
-    EXPECT_NEAR(node.positionalSpeed.x, expected.x, 1e-4f);
-    EXPECT_NEAR(node.positionalSpeed.y, expected.y, 1e-4f);
-    EXPECT_NEAR(node.positionalSpeed.z, 0.0f, 1e-6f);
-    EXPECT_EQ(node.rotationalSpeed, Vec3(0, 0, 0));
+    EXPECT_NEAR(node.getPositionalSpeed().x, expected.x, 1e-4f);
+    EXPECT_NEAR(node.getPositionalSpeed().y, expected.y, 1e-4f);
+    EXPECT_NEAR(node.getPositionalSpeed().z, 0.0f, 1e-6f);
+    EXPECT_EQ(node.getRotationalSpeed(), Vec3(0, 0, 0));
 
     // A part without a physics node is detached but given no speed.
     auto* second = makeSimpleObject<Bundle>(plane);

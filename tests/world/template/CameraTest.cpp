@@ -51,6 +51,7 @@ protected:
         cameraTemplate = makeTemplateOf<CameraTemplate>(CID_CameraTemplate, "cam");
         jeepTemplate->addTemplate("cam");
         jeepTemplate->setPosition(Vec3(0, 2, -1), 0);
+        jeepTemplate->settings().hasMobilePhysics = true;  // the views read its speed
     }
 
     // A jeep at the position with the camera as its one member; the camera.
@@ -171,7 +172,7 @@ TEST_F(CameraTest, ChaseViewsApproachTheirOffsetSmoothlyAndStayAboveTheGround) {
     const float step = 0.05f;
     for (const Case& c : cases) {
         mount(Pos3(0, 0, 0));
-        static_cast<FakePhysicsNode&>(*jeep->getPhysicsNode()).positionalSpeed = Vec3(0, 0, c.speed);
+        jeep->getPhysicsNode()->setPositionalSpeed(Vec3(0, 0, c.speed));
         terrain.height = [ground = c.ground](float, float) { return ground; };
         camera->setTraceValid(true);
         ASSERT_TRUE(camera->setViewMode(c.mode, nullptr, false));
@@ -196,8 +197,7 @@ TEST_F(CameraTest, TheFlyByViewWaitsAheadWhileTheVehiclePasses) {
     mount();
     camera->setTraceValid(true);
     ASSERT_TRUE(camera->setViewMode(CVMFlyBy, nullptr, false));
-    auto& node = static_cast<FakePhysicsNode&>(*jeep->getPhysicsNode());
-    node.positionalSpeed = Vec3(0, 0, 5);
+    jeep->getPhysicsNode()->setPositionalSpeed(Vec3(0, 0, 5));
     const Pos3 first = Pos3(0, 2, -1) + Vec3(0, 0, reach() * 3.2f + 5 * 0.96f);
     expectNear(view(1).at(3), first, 1e-4f);
     struct Step {

@@ -50,6 +50,7 @@ protected:
         templates().deleteAll();
         vehicleTemplate = makeTemplateOf<BundleTemplate>(CID_BundleTemplate, "vehicle");
         vehicleTemplate->addTemplate("turret");
+        vehicleTemplate->settings().hasMobilePhysics = true;
         turretTemplate = makeTemplateOf<RotationalBundleTemplate>(CID_RotationalBundleTemplate, "turret");
     }
     void set(const std::string& lines) {
@@ -168,14 +169,14 @@ TEST_F(RotationalBundleTest, AtSpeedTheYawShrinksButNeverGrows) {
     EXPECT_FALSE(turretTemplate->mHasLesserYawAtSpeed);
     set("lesserYawAtSpeed 10");
     RotationalBundle* turret = mount();
-    auto& node = static_cast<FakePhysicsNode&>(*vehicle->getPhysicsNode());
+    IPhysicsNode& node = *vehicle->getPhysicsNode();
     struct Case {
         float rootSpeed;
         float yawAfter;  // from 40
     };
     // 10 / sqrt(400) halves it; at 50 the factor 10 / sqrt(50) would be above 1; at 10 or less nothing.
     for (const Case& c : {Case{400, 20}, Case{50, 40}, Case{10, 40}, Case{3, 40}}) {
-        node.positionalSpeed = Vec3(0, 0, c.rootSpeed);
+        node.setPositionalSpeed(Vec3(0, 0, c.rootSpeed));
         turret->mRotation.x = 40.0f;
         turret->handleUpdate(0.1f, 3);
         EXPECT_NEAR(turret->mRotation.x, c.yawAfter, 1e-4f) << c.rootSpeed;

@@ -5,6 +5,7 @@
 #include "tests/world/template/BaseTemplateTest.h"
 
 #include "core/ConsoleObject.h"
+#include "world/physics/PhysicsNodeManager.h"
 #include "world/template/ObjTemplBaseModule.h"
 
 namespace tarvos::test {
@@ -306,17 +307,17 @@ ObjectTemplate.deepWaterDamageDelay 3
 }
 
 TEST_F(SimpleObjectTemplateTest, ObjectsGetThePhysicsKindTheirTemplateAsksFor) {
-    using K = quor::tal2::world::PhysicsKind;
+    enum Node { Static, Point, Rigid };
     struct Case {
         const char* lines;
-        K node, response;
-        bool dynamic, managed;
+        Node node;
+        unsigned int response;
     };
     const Case cases[] = {
-        {"", K::Static, K::Static, false, false},
-        {"hasPointPhysics 1", K::Static, K::Point, false, false},
-        {"hasMobilePhysics 1", K::Full, K::Full, true, true},
-        {"hasMobilePhysics 1\nhasPointPhysics 1", K::Point, K::Point, true, true},
+        {"", Static, CID_StaticResponsePhysics},
+        {"hasPointPhysics 1", Static, CID_PointResponsePhysics},
+        {"hasMobilePhysics 1", Rigid, CID_ResponsePhysics},
+        {"hasMobilePhysics 1\nhasPointPhysics 1", Point, CID_PointResponsePhysics},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -326,41 +327,44 @@ TEST_F(SimpleObjectTemplateTest, ObjectsGetThePhysicsKindTheirTemplateAsksFor) {
         std::istringstream in(c.lines);
         while (std::getline(in, line))
             run("ObjectTemplate." + line);
-        run("ObjectTemplate.drag 0.5");
-        run("ObjectTemplate.grip 2");
-        run("ObjectTemplate.addToCollisionGroup 6");
-        nodeManager.nodes.clear();
-        responseManager.responses.clear();
+        for (const char* setting : {"drag 0.5", "dragOffset 1/2/3", "mass 4", "centerOfMassOffset 0/1/0",
+                 "inertiaModifier 2/2/2", "grip 2", "addToCollisionGroup 6"})
+            run(std::string("ObjectTemplate.") + setting);
         nodeManager.calls.clear();
         responseManager.calls.clear();
         SimpleObject* object = makeSimpleObject(t);
-        ASSERT_EQ(nodeManager.nodes.size(), 1u);
-        ASSERT_EQ(responseManager.responses.size(), 1u);
-        FakePhysicsNode& node = *nodeManager.nodes[0];
-        FakeResponsePhysics& response = *responseManager.responses[0];
-        EXPECT_EQ(node.kind, c.node);
-        EXPECT_EQ(response.kind, c.response);
-        EXPECT_EQ(object->getPhysicsNode(), &node);
-        EXPECT_EQ(object->mResponsePhysics, &response);
-        EXPECT_EQ(node.composite, object);
-        EXPECT_EQ((object->getFlags() & OFIsDynamic) != 0, c.dynamic);
-        std::vector<std::string> settingsCalls{"setCompositeObject"};
-        if (c.node != K::Static)
-            settingsCalls = {"setCompositeObject", "setDrag", "setDragOffset", "setMass", "setInertiaModifier"};
-        if (c.node == K::Full)
-            settingsCalls.insert(settingsCalls.end() - 1, "setCenterOfMassOffset");
-        EXPECT_EQ(node.calls, settingsCalls);
-        EXPECT_EQ(nodeManager.calls.size(), c.managed ? 1u : 0u);
-        EXPECT_EQ(response.object, object);
-        EXPECT_EQ(response.grip, 2);
-        EXPECT_EQ(response.groups, 6u);
+        IPhysicsNode* node = object->getPhysicsNode();
+        IResponsePhysics* response = object->mResponsePhysics;
+        ASSERT_NE(node, nullptr);
+        ASSERT_NE(response, nullptr);
+        EXPECT_EQ(node->getIsMobile(), c.node != Static);
+        EXPECT_EQ(node->getIsPoint(), c.node == Point);
+        EXPECT_EQ(node->getCompositeObject(), object);
+        EXPECT_EQ((object->getFlags() & OFIsDynamic) != 0, c.node != Static);
+        // A static node takes no settings; a point node no centre of mass and no inertia.
+        EXPECT_EQ(node->getMass(), c.node == Static ? 1e12f : 4.0f);
+        EXPECT_EQ(node->getDrag(), c.node == Static ? 0.0f : 0.5f);
+        EXPECT_EQ(node->getCenterOfMassOffset(), c.node == Rigid ? Vec3(0, 1, 0) : Vec3(0, 0, 0));
+        EXPECT_EQ(node->getInertiaModifier(), c.node == Rigid ? Vec3(2, 2, 2) : Vec3(1, 1, 1));
+        EXPECT_EQ(node->getDragOffset(), c.node == Rigid ? Vec3(1, 2, 3) : Vec3(0, 0, 0));
+        using NodeCalls = decltype(nodeManager.calls);
+        EXPECT_EQ(nodeManager.calls, (c.node == Static ? NodeCalls{} : NodeCalls{{"add", node}}));
+        EXPECT_EQ(response->getClassID(), c.response);
+        EXPECT_EQ(response->getObject(), object);
+        // Only the full kind keeps a grip.
+        EXPECT_EQ(response->getPermanentGrip(), c.response == CID_ResponsePhysics ? 2 : 0);
+        EXPECT_EQ(response->getCollisionGroups(), 6u);
         EXPECT_EQ(responseManager.calls, (decltype(responseManager.calls){{"add", object}}));
-        // The object's, the one it was made with and the node manager's own.
-        EXPECT_EQ(refCount(&node), 3);
+        // The object's and the one it was made with.
+        EXPECT_EQ(refCount(node), 2);
+        EXPECT_EQ(refCount(response), 2);
+        SmartPtr<IPhysicsNode> keptNode = addRefed(node);
+        SmartPtr<IResponsePhysics> keptResponse = addRefed(response);
         object->immediateDestroy();
-        EXPECT_EQ(refCount(&node), 1);
-        EXPECT_EQ(refCount(&response), 1);
-        EXPECT_EQ(nodeManager.calls.size(), c.managed ? 2u : 1u);  // a static node is offered too
+        EXPECT_EQ(refCount(node), 1);
+        EXPECT_EQ(refCount(response), 1);
+        // A static node is offered to the manager too, which passes it over.
+        EXPECT_EQ(nodeManager.calls.back(), std::make_pair(std::string("remove"), node));
         EXPECT_EQ(responseManager.calls.back().first, "remove");
     }
 }
@@ -370,14 +374,14 @@ TEST_F(SimpleObjectTemplateTest, MissingPartsAndManagersAreReported) {
     SimpleObjectTemplate* loose = makeSimpleTemplate("loose");
     run("ObjectTemplate.isBundable 0");
     run("ObjectTemplate.hasArmor 1");
+    EXPECT_EQ(makeSimpleObject(loose)->getPhysicsNode(), nullptr);
     makeSimpleObject(loose);
-    makeSimpleObject(loose);
-    EXPECT_TRUE(nodeManager.nodes.empty());
+    EXPECT_TRUE(nodeManager.calls.empty());
     EXPECT_EQ(debug.errors(), (std::vector<std::string>{"Should not set PhysicsComponent but PhysicsNodeComponent!",
                                   "Should not set PhysicsComponent but PhysicsNodeComponent!"}));
 
-    // Without the physics managers (and their pools) an object gets no physics parts; without the
-    // material manager no armour.
+    // Without the physics managers an object still gets its physics parts, which stay attached and
+    // unlisted; without the material manager it gets no armour.
     debug.clear();
     ScopedSlot noNodes(physicsNodeManager, nullptr);
     ScopedSlot noResponses(responsePhysicsManager, nullptr);
@@ -386,11 +390,24 @@ TEST_F(SimpleObjectTemplateTest, MissingPartsAndManagersAreReported) {
     run("ObjectTemplate.hasMobilePhysics 1");
     run("ObjectTemplate.hasArmor 1");
     SimpleObject* object = makeSimpleObject(mobile);
-    EXPECT_EQ(debug.errors(), (std::vector<std::string>{"mem err: no armour for an object of mobile (no material manager)"}));
-    EXPECT_EQ(object->getPhysicsNode(), nullptr);
-    EXPECT_EQ(object->mResponsePhysics, nullptr);
-    EXPECT_EQ(object->getFlags() & OFIsDynamic, 0u);
+    EXPECT_EQ(debug.errors(),
+        (std::vector<std::string>{"No physicsNodeManager allocated.", "No responsePhysicsManager allocated.",
+            "mem err: no armour for an object of mobile (no material manager)"}));
+    ASSERT_NE(object->getPhysicsNode(), nullptr);
+    EXPECT_TRUE(object->getPhysicsNode()->getIsMobile());
+    EXPECT_EQ(object->mResponsePhysics->getClassID(), CID_ResponsePhysics);
+    EXPECT_TRUE(object->getFlags() & OFIsDynamic);
+    // Removed once a manager exists, the never listed node leaves the manager's list as it was.
+    SmartPtr<PhysicsNodeManager> manager(new PhysicsNodeManager());
+    noNodes.set(manager);
+    SmartPtr<FakePhysicsNode> listed(new FakePhysicsNode());
+    manager->addPhysicsNode(listed);
+    debug.clear();
     object->immediateDestroy();
+    EXPECT_TRUE(debug.errors().empty());
+    manager->update(0.1f, 0, nullptr);
+    EXPECT_EQ(listed->steps.size(), 1u);
+    manager->removePhysicsNode(listed);
 }
 
 TEST_F(SimpleObjectTemplateTest, TheArmourGetsTheTemplatesSettingsAndTheEffectsResolvedOnce) {

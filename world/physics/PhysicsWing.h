@@ -1,0 +1,24 @@
+#pragma once
+// PhysicsWing: the physics node of a wing, from the PhysicsNode pool, made for its template.
+#include "world/physics/PhysicsNode.h"
+
+namespace quor::tal2::world {
+
+class WingTemplate;
+
+class PhysicsWing : public PhysicsNode {
+public:
+    static PhysicsWing* make(const WingTemplate* objectTemplate) { return new PhysicsWing(objectTemplate); }
+
+    explicit PhysicsWing(const WingTemplate* objectTemplate) : mTemplate(objectTemplate) {}
+    const WingTemplate* getWingTemplate() const { return mTemplate; }
+
+protected:
+    ~PhysicsWing() override = default;
+
+    const WingTemplate* mTemplate;  // outlives its objects' nodes
+};
+
+static_assert(sizeof(PhysicsWing) <= kPhysicsNodeBlockSize, "the PhysicsNode pool's blocks hold every node kind");
+
+}  // namespace quor::tal2::world

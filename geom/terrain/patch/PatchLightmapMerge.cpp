@@ -55,18 +55,6 @@ void loadPalette() {
         palette[k] = {k / 255.0f, 0, 0, 1};
 }
 
-// N of a patch name: its last "/" (or "\") made "/"; name "/" name without either.
-std::string patchFileBase(const std::string& name) {
-    std::size_t cut = name.rfind('/');
-    if (cut == std::string::npos)
-        cut = name.rfind('\\');
-    if (cut == std::string::npos)
-        return name + "/" + name;
-    std::string result = name;
-    result[cut] = '/';
-    return result;
-}
-
 std::string mergedFileName(const std::string& name) {
     std::size_t cut = name.rfind('/');
     if (cut == std::string::npos)
@@ -119,7 +107,7 @@ struct Image {
 bool PatchTerrainLightSampling::mergeLightmap(const char* name, Patch& patch, float scale, float threshold) {
     if (!rend::textureManager)
         return false;
-    const std::string base = Tal2Settings::m_workingFolder + patchFileBase(name);
+    const std::string base = Tal2Settings::m_workingFolder + withSlash(name);
     rend::TextureInfo lightmapInfo, colourInfo;
     if (!rend::textureManager->getInfo(base + "_lgt.tga", lightmapInfo) ||
         !rend::textureManager->getInfo(base + ".tga", colourInfo))

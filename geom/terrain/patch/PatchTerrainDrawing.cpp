@@ -7,6 +7,7 @@
 #include "geom/terrain/patch/PatchCellGeometry.h"
 #include "geom/terrain/patch/PatchTerrain.h"
 #include "geom/terrain/patch/PatchTerrainTemplate.h"
+#include "geom/terrain/patch/StageStates.h"
 #include "platform/mac/D3D8.h"
 #include "rend/api/IRenderStates.h"
 #include "rend/api/IRenderView.h"
@@ -37,22 +38,6 @@ namespace {
 Vec3 cameraOf(rend::IRenderView& view) {
     const Mat4& transformation = view.getTransformation();
     return Vec3(transformation(3, 0), transformation(3, 1), transformation(3, 2));
-}
-
-void setStageOperations(rend::IRenderStates& states, unsigned int stage, unsigned int colourOp, unsigned int alphaOp,
-    unsigned int argument1, unsigned int argument2) {
-    states.setTextureStageState(stage, D3DTSS_COLOROP, colourOp);
-    states.setTextureStageState(stage, D3DTSS_COLORARG1, argument1);
-    states.setTextureStageState(stage, D3DTSS_COLORARG2, argument2);
-    states.setTextureStageState(stage, D3DTSS_ALPHAOP, alphaOp);
-    states.setTextureStageState(stage, D3DTSS_ALPHAARG1, argument1);
-    states.setTextureStageState(stage, D3DTSS_ALPHAARG2, argument2);
-}
-
-void setAddressing(rend::IRenderStates& states, unsigned int stage, unsigned int u, unsigned int v, unsigned int w) {
-    states.setTextureStageState(stage, D3DTSS_ADDRESSU, u);
-    states.setTextureStageState(stage, D3DTSS_ADDRESSV, v);
-    states.setTextureStageState(stage, D3DTSS_ADDRESSW, w);
 }
 
 }  // namespace

@@ -25,7 +25,13 @@ namespace {
 // Lightmaps wider than this many texels per side are not made (the shadow bits' runs count to 8191).
 constexpr float kLargestSide = 8192;
 
-// The base name with its last "/" (or, without one, its last "\") made "/"; name "/" name without either.
+// First patch and end (exclusive) of an axis by its texture offset.
+std::pair<int, int> patchRange(int offset, int patches) {
+    return offset >= 0 ? std::pair(offset, patches - offset) : std::pair(0, patches + offset);
+}
+
+}  // namespace
+
 std::string withSlash(const std::string& name) {
     std::size_t cut = name.rfind('/');
     if (cut == std::string::npos)
@@ -36,13 +42,6 @@ std::string withSlash(const std::string& name) {
     result[cut] = '/';
     return result;
 }
-
-// First patch and end (exclusive) of an axis by its texture offset.
-std::pair<int, int> patchRange(int offset, int patches) {
-    return offset >= 0 ? std::pair(offset, patches - offset) : std::pair(0, patches + offset);
-}
-
-}  // namespace
 
 unsigned int clampNearestPow2(unsigned int value) {
     if (value <= 1)

@@ -27,6 +27,9 @@ extern PaletteEntry palette[256];
 
 // The largest power of two not above value (1 for 0 and 1).
 unsigned int clampNearestPow2(unsigned int value);
+// The name with its last "/" (or, without one, its last "\") made "/"; the name, "/" and the name again
+// when it has neither.
+std::string withSlash(const std::string& name);
 // The lightmap file of a lightmap's column and row: the base name with its last separator made "/" (the
 // base name, "/" and the base name again when it has none), the two numbers and "_lgt.tga".
 std::string lightmapFileName(const std::string& texBaseName, int column, int row);

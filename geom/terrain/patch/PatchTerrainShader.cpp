@@ -5,6 +5,7 @@
 #include "core/Debug.h"
 #include "geom/api/ITerrain.h"
 #include "geom/terrain/patch/PatchShaderBuilder.h"
+#include "geom/terrain/patch/StageStates.h"
 #include "geom/terrain/patch/WaterPatch.h"
 #include "platform/mac/D3D8.h"
 #include "rend/api/Color32.h"
@@ -20,12 +21,7 @@ namespace quor::tal2::geom {
 namespace {
 
 void setOperations(rend::IRenderStates& states, unsigned int stage, unsigned int op, unsigned int a1, unsigned int a2) {
-    states.setTextureStageState(stage, D3DTSS_COLOROP, op);
-    states.setTextureStageState(stage, D3DTSS_COLORARG1, a1);
-    states.setTextureStageState(stage, D3DTSS_COLORARG2, a2);
-    states.setTextureStageState(stage, D3DTSS_ALPHAOP, op);
-    states.setTextureStageState(stage, D3DTSS_ALPHAARG1, a1);
-    states.setTextureStageState(stage, D3DTSS_ALPHAARG2, a2);
+    setStageOperations(states, stage, op, op, a1, a2);
 }
 
 void disable(rend::IRenderStates& states, unsigned int stage) {
@@ -33,10 +29,8 @@ void disable(rend::IRenderStates& states, unsigned int stage) {
     states.setTextureStageState(stage, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
 }
 
-void setAddressing(rend::IRenderStates& states, unsigned int stage, unsigned int uv, unsigned int w) {
-    states.setTextureStageState(stage, D3DTSS_ADDRESSU, uv);
-    states.setTextureStageState(stage, D3DTSS_ADDRESSV, uv);
-    states.setTextureStageState(stage, D3DTSS_ADDRESSW, w);
+void addressing(rend::IRenderStates& states, unsigned int stage, unsigned int uv, unsigned int w) {
+    setAddressing(states, stage, uv, uv, w);
 }
 
 bool atiFixOn() {
@@ -88,8 +82,8 @@ bool PatchTerrainShader::beginPass(int pass) {
 }
 
 void PatchTerrainShader::twoLayerPass(rend::IRenderStates& states, bool atiFix) {
-    setAddressing(states, 0, D3DTADDRESS_WRAP, D3DTADDRESS_CLAMP);
-    setAddressing(states, 1, D3DTADDRESS_WRAP, D3DTADDRESS_CLAMP);
+    addressing(states, 0, D3DTADDRESS_WRAP, D3DTADDRESS_CLAMP);
+    addressing(states, 1, D3DTADDRESS_WRAP, D3DTADDRESS_CLAMP);
     if (mBuilder->getRenderMethod() == 0)
         states.setRenderState(D3DRS_ZWRITEENABLE, 0);
     states.setRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
@@ -110,7 +104,7 @@ void PatchTerrainShader::twoLayerPass(rend::IRenderStates& states, bool atiFix) 
 
 void PatchTerrainShader::specularPass(rend::IRenderStates& states, bool atiFix) {
     states.setRenderState(D3DRS_ZWRITEENABLE, 1);
-    setAddressing(states, 0, D3DTADDRESS_CLAMP, D3DTADDRESS_CLAMP);
+    addressing(states, 0, D3DTADDRESS_CLAMP, D3DTADDRESS_CLAMP);
     auto colour = [&states](unsigned int stage, unsigned int op, unsigned int a1, unsigned int a2) {
         states.setTextureStageState(stage, D3DTSS_COLOROP, op);
         states.setTextureStageState(stage, D3DTSS_COLORARG1, a1);
@@ -144,7 +138,7 @@ void PatchTerrainShader::specularPass(rend::IRenderStates& states, bool atiFix) 
 }
 
 void PatchTerrainShader::singleLayerPass(rend::IRenderStates& states) {
-    setAddressing(states, 0, D3DTADDRESS_WRAP, D3DTADDRESS_CLAMP);
+    addressing(states, 0, D3DTADDRESS_WRAP, D3DTADDRESS_CLAMP);
     states.setTexture(0, mBuilder->getTexture(0));
     setOperations(states, 0, D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE);
     disable(states, 1);

@@ -13,14 +13,10 @@ namespace {
 
 using tarvos::test::DebugCapture;
 using tarvos::test::FakeImage;
-using tarvos::test::kServerBuild;
 
 class PatchLightmapTest : public ::testing::Test, public tarvos::test::PatchDrawFixture {
 protected:
-    void SetUp() override {
-        if (kServerBuild)
-            GTEST_SKIP() << "the server has no lightmaps";
-    }
+    void SetUp() override { TARVOS_SKIP_IN_SERVER_BUILD("lightmaps"); }
     // A flat terrain of side samples over worldSize units whose textures are "lm/t<column>x<row>".
     PatchTerrain* makeLit(int side, float worldSize, const std::function<void(PatchTerrainTemplate&)>& more = {}) {
         return makeDrawn(side, worldSize, 100, [&](PatchTerrainTemplate& t) {
@@ -28,6 +24,13 @@ protected:
             if (more)
                 more(t);
         });
+    }
+    // The patch's lightmap file and colour texture (white) on the texture manager's disk.
+    void lightmapFiles(const std::vector<unsigned char>& light, unsigned int side, unsigned int width,
+        unsigned int height) {
+        textures->images["lm/t00x00_lgt.tga"] = FakeImage{rend::TF_PAL8, side, side, light};
+        textures->images["lm/t00x00.tga"] =
+            FakeImage{rend::TF_RGB, width, height, std::vector<unsigned char>(std::size_t(width) * height * 3, 255)};
     }
     SmartPtr<PatchTerrainLightSampling> sampling(PatchTerrain* terrain) {
         SmartPtr<PatchTerrainLightSampling> made(static_cast<PatchTerrainLightSampling*>(terrain->begin()));
@@ -168,8 +171,7 @@ TEST_F(PatchLightmapTest, TracedIntensitiesAreSavedWhenTheLastTexelComesBack) {
 TEST_F(PatchLightmapTest, TheMergeWritesMergedTexturesAndShadowBitsThatReloadIdentically) {
     // A 4 x 4 lightmap over an 8 x 8 white texture; without a palette file red ramps with the lightmap.
     const std::vector<unsigned char> light = {0, 50, 100, 150, 200, 250, 0, 255, 10, 10, 10, 10, 255, 0, 255, 0};
-    textures->images["lm/t00x00_lgt.tga"] = FakeImage{rend::TF_PAL8, 4, 4, light};
-    textures->images["lm/t00x00.tga"] = FakeImage{rend::TF_RGB, 8, 8, std::vector<unsigned char>(192, 255)};
+    lightmapFiles(light, 4, 8, 8);
     PatchTerrain* terrain = makeLit(64, 64);
     ASSERT_NE(terrain, nullptr);
     terrain->getPatchTemplate()->mergeLightmaps(1, 0.3f * 120 / 255);
@@ -236,8 +238,7 @@ TEST_F(PatchLightmapTest, TexturesTooNarrowOrTooTallForTheirLightmapAreHandledIn
     // A 4 x 4 lightmap: a 2-wide colour texture cannot be stepped through it; a 4 x 8 one repeats its last
     // lightmap row below row 3.
     const std::vector<unsigned char> light = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 9, 9, 9};
-    textures->images["lm/t00x00_lgt.tga"] = FakeImage{rend::TF_PAL8, 4, 4, light};
-    textures->images["lm/t00x00.tga"] = FakeImage{rend::TF_RGB, 2, 2, std::vector<unsigned char>(12, 255)};
+    lightmapFiles(light, 4, 2, 2);
     PatchTerrain* terrain = makeLit(64, 64);
     ASSERT_NE(terrain, nullptr);
     {
@@ -249,7 +250,7 @@ TEST_F(PatchLightmapTest, TexturesTooNarrowOrTooTallForTheirLightmapAreHandledIn
         EXPECT_EQ(textures->saved.count("lm/Merged/t00x00.tga"), 0u);
         EXPECT_EQ(terrain->getPatch(0, 0)->getRowCount(), 0u);
     }
-    textures->images["lm/t00x00.tga"] = FakeImage{rend::TF_RGB, 4, 8, std::vector<unsigned char>(96, 255)};
+    lightmapFiles(light, 4, 4, 8);
     terrain->getPatchTemplate()->mergeLightmaps(1, 0);
     const std::vector<unsigned char>& merged = textures->saved["lm/Merged/t00x00.tga"];
     ASSERT_EQ(merged.size(), 96u);
@@ -258,8 +259,7 @@ TEST_F(PatchLightmapTest, TexturesTooNarrowOrTooTallForTheirLightmapAreHandledIn
 }
 
 TEST_F(PatchLightmapTest, ShadowBitsThatCannotBeSavedStopTheMerge) {
-    textures->images["lm/t00x00_lgt.tga"] = FakeImage{rend::TF_PAL8, 4, 4, std::vector<unsigned char>(16, 0)};
-    textures->images["lm/t00x00.tga"] = FakeImage{rend::TF_RGB, 4, 4, std::vector<unsigned char>(48, 255)};
+    lightmapFiles(std::vector<unsigned char>(16, 0), 4, 4, 4);
     PatchTerrain* terrain = makeLit(64, 64);
     ASSERT_NE(terrain, nullptr);
     PatchTerrainLightSampling* merge = new PatchTerrainLightSampling(terrain);

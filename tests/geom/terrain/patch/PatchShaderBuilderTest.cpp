@@ -15,14 +15,10 @@ namespace quor::tal2::geom {
 namespace {
 
 using tarvos::test::DebugCapture;
-using tarvos::test::kServerBuild;
 
 class PatchShaderBuilderTest : public ::testing::Test, public tarvos::test::PatchShaderFixture {
 protected:
-    void SetUp() override {
-        if (kServerBuild)
-            GTEST_SKIP() << "the server has no shader builder";
-    }
+    void SetUp() override { TARVOS_SKIP_IN_SERVER_BUILD("shader builder"); }
 };
 
 TEST_F(PatchShaderBuilderTest, TheSpecularPassNeedsTheHardware) {

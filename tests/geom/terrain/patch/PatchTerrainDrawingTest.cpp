@@ -21,10 +21,7 @@ using tarvos::test::kServerBuild;
 
 class PatchTerrainDrawingTest : public ::testing::Test, public tarvos::test::PatchDrawFixture {
 protected:
-    void SetUp() override {
-        if (kServerBuild)
-            GTEST_SKIP() << "the server draws no terrain";
-    }
+    void SetUp() override { TARVOS_SKIP_IN_SERVER_BUILD("terrain drawing"); }
     PatchCellBlock* blockAt(PatchTerrain& terrain, unsigned int x, unsigned int z) {
         PatchCell* cell = terrain.getCell(x, z);
         return cell->mBlocks[cell->mLastLevel];

@@ -15,13 +15,11 @@
 namespace quor::tal2::geom {
 namespace {
 
-using tarvos::test::kServerBuild;
 
 class PatchTerrainShaderTest : public ::testing::Test, public tarvos::test::PatchShaderFixture {
 protected:
     void SetUp() override {
-        if (kServerBuild)
-            GTEST_SKIP() << "the server has no water shader";
+        TARVOS_SKIP_IN_SERVER_BUILD("water shader");
         terrain->water = &water;
     }
     // The device log of one pass, inside the builder's bracket.

@@ -11,14 +11,10 @@ namespace quor::tal2::geom {
 namespace {
 
 using tarvos::test::FakeVertexBlock;
-using tarvos::test::kServerBuild;
 
 class WaterPatchTest : public ::testing::Test, public tarvos::test::PatchDrawFixture {
 protected:
-    void SetUp() override {
-        if (kServerBuild)
-            GTEST_SKIP() << "the server's water keeps its settings only";
-    }
+    void SetUp() override { TARVOS_SKIP_IN_SERVER_BUILD("water drawing"); }
     // yScale 256 makes a raw sample one world unit; side 64 over the world size.
     PatchTerrain* makeWater(float worldSize, float level, const std::function<int(int, int)>& height) {
         return make(samples(64, height), [&](PatchTerrainTemplate& t) {

@@ -346,6 +346,7 @@ public:
         height = h;
         format = f;
         texels.assign(std::size_t(w) * h * texelBytes(f), 0);
+        refuseLocks = refuseLocksOfNew;
         return true;
     }
     unsigned char* getData() override { return texels.data(); }
@@ -361,6 +362,8 @@ public:
     std::vector<unsigned char> texels;
     int refuseLocks = 0;  // how many locks fail before one succeeds
     int locks = 0;
+    // refuseLocks of the textures created from now on.
+    static inline int refuseLocksOfNew = 0;
 };
 
 // The renderer's memory texture class, made as FakeMemTexture, in the class registry while it lives.

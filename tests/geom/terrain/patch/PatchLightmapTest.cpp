@@ -258,6 +258,26 @@ TEST_F(PatchLightmapTest, TexturesTooNarrowOrTooTallForTheirLightmapAreHandledIn
         EXPECT_EQ(merged[y * 12], y >= 3 ? 9 : 0) << y;
 }
 
+TEST_F(PatchLightmapTest, ATextureThatStaysLockedSkipsItsPatch) {
+    lightmapFiles(std::vector<unsigned char>(16, 0), 4, 4, 4);
+    PatchTerrain* terrain = makeLit(64, 64);
+    ASSERT_NE(terrain, nullptr);
+    struct Case {
+        int refused;
+        bool merged;
+    };
+    for (const Case& c : {Case{1000, false}, Case{3, true}}) {
+        SCOPED_TRACE(c.refused);
+        tarvos::test::FakeMemTexture::refuseLocksOfNew = c.refused;
+        DebugCapture capture;
+        SmartPtr<PatchTerrainLightSampling>(new PatchTerrainLightSampling(terrain))->mergeLightmaps(1, 0);
+        tarvos::test::FakeMemTexture::refuseLocksOfNew = 0;
+        EXPECT_EQ(capture.errors().size(), c.merged ? 0u : 1u);
+        EXPECT_EQ(textures->saved.count("lm/Merged/t00x00.tga"), c.merged ? 1u : 0u);
+        EXPECT_EQ(terrain->getPatch(0, 0)->getRowCount(), c.merged ? 4u : 0u);
+    }
+}
+
 TEST_F(PatchLightmapTest, ShadowBitsThatCannotBeSavedStopTheMerge) {
     lightmapFiles(std::vector<unsigned char>(16, 0), 4, 4, 4);
     PatchTerrain* terrain = makeLit(64, 64);

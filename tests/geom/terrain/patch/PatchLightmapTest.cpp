@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+// The server build has none of these classes.
+#ifndef TARVOS_DEDICATED
+
 namespace quor::tal2::geom {
 namespace {
 
@@ -293,3 +296,5 @@ TEST_F(PatchLightmapTest, ShadowBitsThatCannotBeSavedStopTheMerge) {
 
 }  // namespace
 }  // namespace quor::tal2::geom
+
+#endif

@@ -11,6 +11,9 @@
 
 #include <map>
 
+// The server build has none of these classes.
+#ifndef TARVOS_DEDICATED
+
 namespace quor::tal2::geom {
 namespace {
 
@@ -176,3 +179,5 @@ TEST_F(PatchShaderBuilderTest, RemovingAShaderItDoesNotListIsReported) {
 
 }  // namespace
 }  // namespace quor::tal2::geom
+
+#endif

@@ -12,6 +12,9 @@
 
 #include <bit>
 
+// The server build has none of these classes.
+#ifndef TARVOS_DEDICATED
+
 namespace quor::tal2::geom {
 namespace {
 
@@ -139,3 +142,5 @@ TEST_F(PatchTerrainShaderTest, TheWorldMatrixGoesThroughTheStateStack) {
 
 }  // namespace
 }  // namespace quor::tal2::geom
+
+#endif

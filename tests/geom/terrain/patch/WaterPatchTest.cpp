@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+// The server build has none of these classes.
+#ifndef TARVOS_DEDICATED
+
 namespace quor::tal2::geom {
 namespace {
 
@@ -176,3 +179,5 @@ TEST_F(WaterPatchTest, BlocksThatStayLockedAreLeftForTheFrame) {
 
 }  // namespace
 }  // namespace quor::tal2::geom
+
+#endif

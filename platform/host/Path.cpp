@@ -201,7 +201,7 @@ NativePath resolve(const Path& path) {
 
         std::string candidate = join(resolved, element);
         // The last element spelled as given is text itself, already known to be missing.
-        bool last = text.find_first_not_of('/', end) == std::string::npos;
+        bool last = end == text.size();
         if (end > known && !missing && element != "." && element != ".." && ((last && asGiven) || !exists(candidate))) {
             std::string folder = resolved.empty() ? "." : resolved;
             std::string match = listingCache().match(folder, element, false);

@@ -67,7 +67,7 @@ TEST_F(HostPathResolve, RelativePathsResolveAgainstTheWorkingFolder) {
 }
 
 TEST_F(HostPathResolve, ListingsFollowChangesOnceNoted) {
-    EXPECT_EQ(resolveBelow("Mods/Tarvos/NEW.con").str(), below("Mods/Tarvos/NEW.con"));
+    EXPECT_EQ(resolveBelow("mods/tarvos/NEW.con").str(), below("Mods/Tarvos/NEW.con"));
     std::uint64_t listed = tarvos::host::folderListingCount();
     mDir.write("Mods/Tarvos/new.con", "created");
     tarvos::host::notePathCreated(resolveBelow("Mods/Tarvos/new.con"));

@@ -124,9 +124,10 @@ struct Fixture {
     SmartPtr<FlatArchiveHandler> handler{new FlatArchiveHandler()};
 };
 
+// Made on first use and taken down at exit, which removes the generated archives.
 Fixture& fixture() {
-    static Fixture* made = new Fixture();
-    return *made;
+    static Fixture made;
+    return made;
 }
 
 std::size_t totalSize(const PackedArchive& archive) {

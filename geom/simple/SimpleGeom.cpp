@@ -172,14 +172,16 @@ void SimpleGeom::draw(rend::IRenderView*, rend::IRenderContext* context) {
     rend::renderStates->pop();
 }
 
-// Only what differs from the template; everything without one.
+// Only what differs from the template; everything without one. The server has no shader command.
 bool SimpleGeom::makeScript(io::IStream* stream) {
     SimpleGeomTemplate* base = mTemplate.get();
     world::ScriptLines lines("Object");
     lines.addIf(!base || mType != base->getType(), "geometry.type", simpleGeomTypeWord(mType));
     lines.addIf(!base || !(mScale == base->getScale()), "geometry.scale", mScale);
     lines.addIf(!base || !(mColor == base->getColor()), "geometry.color", mColor);
+#ifndef TARVOS_DEDICATED
     lines.addIf(!base || mShaderName != base->getShader(), "geometry.shader", mShaderName);
+#endif
     return lines.writeTo(stream);
 }
 

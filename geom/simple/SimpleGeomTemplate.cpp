@@ -39,12 +39,15 @@ void SimpleGeomTemplate::remove(SimpleGeom* instance) {
         mInstances.erase(found);
 }
 
-// Every setting, the tesselation too, so that the lines make the same template again.
+// Every setting, the tesselation too, so that the lines make the same template again. The server has no
+// shader command.
 bool SimpleGeomTemplate::makeScript(io::IStream* stream) {
     world::ScriptLines lines("GeometryTemplate");
     lines.add("create", "SimpleGeom", mName);
     lines.add("type", simpleGeomTypeWord(mType));
+#ifndef TARVOS_DEDICATED
     lines.add("shader", mShader);
+#endif
     lines.add("color", mColor);
     lines.add("scale", mScale);
     lines.add("tesselation", mTesselation);

@@ -190,13 +190,16 @@ TEST_F(SimpleGeomTest, AnInstanceWritesOnlyWhatDiffersFromItsTemplate) {
     geometry->setType(SGPlane);
     geometry->setScale(Vec3(2, 1, 1));
     geometry->setShader("water surface");
-    EXPECT_EQ(script(geometry.get()), "Object.geometry.type Plane\nObject.geometry.scale 2/1/1\n"
-                                      "Object.geometry.color 0.5/1/1\nObject.geometry.shader \"water surface\"\n");
+    // The server has no shader command: it writes no shader line.
+    const std::string shaderLine = tarvos::test::kServerBuild ? "" : "Object.geometry.shader \"water surface\"\n";
+    EXPECT_EQ(script(geometry.get()),
+        "Object.geometry.type Plane\nObject.geometry.scale 2/1/1\nObject.geometry.color 0.5/1/1\n" + shaderLine);
     // Without a template everything is written.
     SmartPtr<SimpleGeom> bare(static_cast<SimpleGeom*>(static_cast<ISimpleGeom*>(SimpleGeom::create(IID_ISimpleGeom, nullptr))));
     EXPECT_EQ(bare->getSphereBlock(), nullptr);
     EXPECT_EQ(script(bare.get()), "Object.geometry.type Sphere\nObject.geometry.scale 0/0/0\n"
-                                  "Object.geometry.color 0/0/0\nObject.geometry.shader \"\"\n");
+                                  "Object.geometry.color 0/0/0\n" +
+                                      std::string(tarvos::test::kServerBuild ? "" : "Object.geometry.shader \"\"\n"));
 }
 
 TEST_F(SimpleGeomTest, AGeometryKeepsItsTemplateAlive) {

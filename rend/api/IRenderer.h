@@ -12,6 +12,7 @@ namespace quor::tal2::rend {
 
 class ITexture;
 class ITexture2D;
+struct SpriteInfo;
 
 inline constexpr unsigned int IID_IRenderer = 500000;
 inline constexpr unsigned int IID_IVertexBlock = 500001;
@@ -137,6 +138,11 @@ public:
     // vector and each direction, with one reference for the caller; null when the device refuses it.
     virtual ITexture* makeNormalizedHalfVectorCubeMap(unsigned int edge, unsigned int format, const Vec3& light,
         bool flag) = 0;
+    // The number of the frame being drawn.
+    virtual unsigned int getFrame() = 0;
+    // Sorts the sprite into the translucent bucket; with mode -1 its depth over the view distance picks the
+    // bucket. The sprite must live until the frame is drawn.
+    virtual void drawSprite(SpriteInfo* sprite, float viewDistance, float mode) = 0;
 
 protected:
     ~IRenderer() = default;

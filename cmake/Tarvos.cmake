@@ -7,6 +7,11 @@ if(TARVOS_CCACHE)
 endif()
 
 add_library(tarvos_options INTERFACE)
+# lld links the large sanitizer test programs several times faster than the default linker.
+find_program(TARVOS_LLD ld.lld)
+if(TARVOS_LLD)
+  target_link_options(tarvos_options INTERFACE -fuse-ld=lld)
+endif()
 # Server and clients must compute identical results: no fused multiply-add, no fast-math.
 target_compile_options(tarvos_options INTERFACE -ffp-contract=off -fno-fast-math -Wall -Wextra
   -Wno-unused-parameter)
@@ -55,6 +60,9 @@ function(tarvos_library name)
   endif()
   add_library(${name} STATIC ${srcs} ${A_EXTRA_SOURCES})
   target_link_libraries(${name} PUBLIC tarvos_options ${A_DEPS})
+  # Batches of up to 12 sources keep a 2-core machine busy and a batch's memory small. A source whose
+  # file-local names clash with another's is taken out with SKIP_UNITY_BUILD_INCLUSION.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${TARVOS_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 12)
 endfunction()
 
 # tarvos_api(<area name> [DEPS <api targets>...])

@@ -4,6 +4,7 @@
 // from the object by a cast.
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IObject.h"
+#include "world/api/ObjectKindCast.h"
 
 namespace quor::tal2::world {
 
@@ -18,10 +19,7 @@ protected:
 
 // The projectile behind the object (one of template class 38037), or null.
 inline IProjectileObject* getProjectileObject(IObject* object) {
-    const IObjectTemplate* objectTemplate = object ? object->getTemplate() : nullptr;
-    if (!objectTemplate || objectTemplate->getClassID() != CID_ProjectileTemplate)
-        return nullptr;
-    return dynamic_cast<IProjectileObject*>(object);
+    return objectOfKind<IProjectileObject>(object, CID_ProjectileTemplate);
 }
 
 }  // namespace quor::tal2::world

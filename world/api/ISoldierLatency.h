@@ -5,6 +5,7 @@
 #include "core/Vector.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IObject.h"
+#include "world/api/ObjectKindCast.h"
 
 namespace quor::tal2::world {
 
@@ -22,10 +23,7 @@ protected:
 
 // The soldier behind the object (one of template class 38035), or null.
 inline ISoldierLatency* getSoldierLatency(IObject* object) {
-    const IObjectTemplate* objectTemplate = object ? object->getTemplate() : nullptr;
-    if (!objectTemplate || objectTemplate->getClassID() != CID_GWSoldierTemplate)
-        return nullptr;
-    return dynamic_cast<ISoldierLatency*>(object);
+    return objectOfKind<ISoldierLatency>(object, CID_GWSoldierTemplate);
 }
 
 }  // namespace quor::tal2::world

@@ -8,8 +8,8 @@
 namespace quor::tal2::world {
 
 EngineTemplate::EngineTemplate() {
-    for (const auto& [percent, value] : {std::pair{0, 0.7f}, {10, 0.8f}, {30, 0.9f}, {60, 1.0f}, {85, 0.85f},
-             {100, 0.7f}})
+    for (const auto& [percent, value] :
+        {std::pair{0, 0.7f}, {10, 0.8f}, {30, 0.9f}, {60, 1.0f}, {85, 0.85f}, {100, 0.7f}})
         mTorqueCurve.setPoint(percent, value);
     for (const auto& [percent, value] : {std::pair{20, 3.5f}, {40, 2.2f}, {60, 1.5f}, {80, 1.1f}, {100, 0.94f}})
         mGearRatioCurve.setPoint(percent, value);
@@ -43,7 +43,8 @@ bool EngineTemplate::makeScript(io::IStream* stream) {
         lines.add("HeatIncrement", mHeatIncrement);
         lines.addIf(mCoolingFactor != 0.0f, "CoolingFactor", mCoolingFactor);
         if (mHeatBarType != HBTRed)
-            lines.addLine(mHeatBarType == HBTGreen ? "ObjectTemplate.setHeatBarType G" : "ObjectTemplate.setHeatBarType B");
+            lines.addLine(
+                mHeatBarType == HBTGreen ? "ObjectTemplate.setHeatBarType G" : "ObjectTemplate.setHeatBarType B");
         lines.addIf(mInverseHeatBar, "InverseHeatBar", 1);
     }
     return lines.writeTo(stream);

@@ -9,7 +9,6 @@
 
 namespace quor::tal2::world {
 
-
 class FloatingBundle;
 
 class FloatingBundleTemplate : public VehiclePartTemplate<FloatingBundleTemplate, FloatingBundle,

@@ -90,7 +90,8 @@ void PointResponsePhysics::checkVsTerrain(float timeStep) {
     const float water = terrain->getWaterLevel(0, 0);
     const Vec3 travel = node->getPositionalSpeed() * timeStep;
     const Vec3 start = end - travel;
-    geom::IVectorCollider* ground = responsePhysicsManager ? responsePhysicsManager->getTerrainVectorCollider() : nullptr;
+    geom::IVectorCollider* ground =
+        responsePhysicsManager ? responsePhysicsManager->getTerrainVectorCollider() : nullptr;
     Vec3 n, p;
     float facing = 0, depth = 0, distance = 0;
     if (ground &&

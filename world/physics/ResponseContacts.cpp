@@ -202,8 +202,8 @@ void ResponsePhysics::checkVsTerrain(float) {
     IGeometry* geometry = count > 10 ? getGeometry(mObject) : nullptr;
     if (geometry) {
         const LocalBoundingBox& box = geometry->getBoundingBox();
-        const float extent = std::max({std::abs(box.getMin().x), std::abs(box.getMax().x), std::abs(box.getMin().y),
-            std::abs(box.getMax().y)});
+        const float extent = std::max(
+            {std::abs(box.getMin().x), std::abs(box.getMax().x), std::abs(box.getMin().y), std::abs(box.getMax().y)});
         const float clearance = std::min(1.43f * extent, 30.0f);
         const Vec3 forward = getTransformation(mObject).at(2);
         const Vec3 front = position + forward * box.getMax().z;

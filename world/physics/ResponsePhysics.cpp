@@ -78,11 +78,14 @@ void ResponsePhysics::impulseOn(const Vec3& point, const Vec3& speed, const Vec3
     mCurrentGrip = static_cast<unsigned char>(mPermanentGrip | (mCurrentGrip & 0x80));
     if (materialManager) {
         mFriction = (materialManager->getFrictionForMaterial(material) +
-                        materialManager->getFrictionForMaterial(otherMaterial)) * 0.5f;
+                        materialManager->getFrictionForMaterial(otherMaterial)) *
+                    0.5f;
         mElasticity = (materialManager->getElasticityForMaterial(material) +
-                          materialManager->getElasticityForMaterial(otherMaterial)) * 0.5f;
+                          materialManager->getElasticityForMaterial(otherMaterial)) *
+                      0.5f;
         mResistance = (materialManager->getResistanceForMaterial(material) +
-                          materialManager->getResistanceForMaterial(otherMaterial)) * 0.5f;
+                          materialManager->getResistanceForMaterial(otherMaterial)) *
+                      0.5f;
     }
     IResponsePhysics* root = getRootResponse();
     if (root && root != this)
@@ -115,8 +118,8 @@ void ResponsePhysics::solveImpulse(IPhysicsNode* node) {
             IObject* root = getRootParent(static_cast<const IObject*>(mObject));
             if (IPhysicsNode* rootNode = root ? root->getPhysicsNode() : nullptr) {
                 rootNode->setAbsolutePosition(Pos3(rootNode->getAbsolutePosition() + mPositionalAdjusts));
-                rootNode->addAccelerationAtAbsolutePosition(
-                    Pos3(node->getAbsolutePosition() + mMeanContactPoint), impulse);
+                rootNode->addAccelerationAtAbsolutePosition(Pos3(node->getAbsolutePosition() + mMeanContactPoint),
+                    impulse);
             }
         }
     }

@@ -61,6 +61,18 @@ bool bothTiny(IResponsePhysics* ra, IResponsePhysics* rb) {
     return meshA && meshB && meshA->getVertexCount() <= 3 && meshB->getVertexCount() <= 3;
 }
 
+// Each usable member of the chains of the list's usable components, the component first.
+template <class F>
+void forEachChainMember(const ResponsePhysicsList& list, F visit) {
+    for (IResponsePhysics* response = list.mFirst; response; response = response->mNext) {
+        if (!isUsable(response->getObject()))
+            continue;
+        for (IResponsePhysics* member = response; member; member = member->getNextToCheck())
+            if (isUsable(member->getObject()))
+                visit(member, member->getObject());
+    }
+}
+
 }  // namespace
 
 IBase* ResponsePhysicsManager::create(unsigned int iid, IBase* outer) {
@@ -94,9 +106,9 @@ geom::IVectorCollider* ResponsePhysicsManager::getTerrainVectorCollider() {
     // A new level's terrain replaces the old one; the kept collider must not outlive its terrain.
     if (mTerrain.get() != geom::terrainBase) {
         mTerrain = SmartPtr<geom::ITerrain>(addRefed(geom::terrainBase));
-        mTerrainCollider = mTerrain ? static_cast<geom::IVectorCollider*>(
-                                          mTerrain->queryInterface(geom::IID_IVectorCollider))
-                                    : nullptr;
+        mTerrainCollider =
+            mTerrain ? static_cast<geom::IVectorCollider*>(mTerrain->queryInterface(geom::IID_IVectorCollider))
+                     : nullptr;
     }
     return mTerrainCollider;
 }
@@ -141,24 +153,15 @@ void ResponsePhysicsManager::testPointPass(float timeStep) {
 }
 
 void ResponsePhysicsManager::testMobilePass(float timeStep) {
-    for (IResponsePhysics* response = mMobile.mFirst; response; response = response->mNext) {
-        if (!isUsable(response->getObject()))
-            continue;
-        for (IResponsePhysics* member = response; member; member = member->getNextToCheck()) {
-            IObject* object = member->getObject();
-            if (!isUsable(object))
-                continue;
-            IPhysicsNode* node = object->getPhysicsNode();
-            if (!node) {
-                debugError() << "no physicsNode!";
-                continue;
-            }
-            if (node->getHasSeparatePhysicsUpdate() || node->isSleeping())
-                continue;
+    forEachChainMember(mMobile, [&](IResponsePhysics* member, IObject* object) {
+        IPhysicsNode* node = object->getPhysicsNode();
+        if (!node)
+            debugError() << "no physicsNode!";
+        else if (!node->getHasSeparatePhysicsUpdate() && !node->isSleeping()) {
             checkObjectVsObjects(timeStep, object);
             member->checkVsTerrain(timeStep);
         }
-    }
+    });
 }
 
 void ResponsePhysicsManager::solvePasses() {
@@ -167,16 +170,11 @@ void ResponsePhysicsManager::solvePasses() {
         if (isUsable(object))
             response->solveImpulse(object->getPhysicsNode());
     }
-    for (IResponsePhysics* response = mMobile.mFirst; response; response = response->mNext) {
-        if (!isUsable(response->getObject()))
-            continue;
-        for (IResponsePhysics* member = response; member; member = member->getNextToCheck()) {
-            IObject* object = member->getObject();
-            IPhysicsNode* node = isUsable(object) ? object->getPhysicsNode() : nullptr;
-            if (node && !node->getHasSeparatePhysicsUpdate())
-                solveAndAddFriction(member, node);
-        }
-    }
+    forEachChainMember(mMobile, [](IResponsePhysics* member, IObject* object) {
+        IPhysicsNode* node = object->getPhysicsNode();
+        if (node && !node->getHasSeparatePhysicsUpdate())
+            solveAndAddFriction(member, node);
+    });
 }
 
 void ResponsePhysicsManager::getCollisionObjects(IObject* object, float radius, float timeStep) {

@@ -9,7 +9,6 @@
 
 namespace quor::tal2::world {
 
-
 class Spring;
 
 class SpringTemplate

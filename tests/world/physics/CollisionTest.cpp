@@ -87,7 +87,10 @@ Hittable* CollisionTest::make(const Pos3& at, const Vec3& half, Kind kind, unsig
     geometry.radius = half.getMagnitude();
     geometry.collisionMesh = static_cast<geom::ICollisionMesh*>(mesh.get());
     geometry.collider = static_cast<geom::IVectorCollider*>(mesh.get());
-    SmartPtr<IResponsePhysics> response(kind == Kind::Mobile ? static_cast<IResponsePhysics*>(new ResponsePhysics())
+    IResponsePhysics* mobile = nullptr;
+    if (kind == Kind::Mobile)
+        mobile = mMakeMobileResponse ? mMakeMobileResponse() : new ResponsePhysics();
+    SmartPtr<IResponsePhysics> response(kind == Kind::Mobile ? mobile
                                         : kind == Kind::Point
                                             ? static_cast<IResponsePhysics*>(new PointResponsePhysics())
                                             : new StaticResponsePhysics());

@@ -11,6 +11,7 @@
 #include "world/physics/PointPhysicsNode.h"
 #include "world/physics/ResponsePhysicsManager.h"
 
+#include <functional>
 #include <vector>
 
 namespace tarvos::test {
@@ -53,6 +54,8 @@ protected:
     FakeMaterialManager mMaterials{mLog};
     SmartPtr<PhysicsNodeManager> mNodes;
     SmartPtr<ResponsePhysicsManager> mResponses;
+    // Makes the mobile bodies' responses (plain ResponsePhysics unless set).
+    std::function<IResponsePhysics*()> mMakeMobileResponse;
 
 private:
     Hittable* make(const Pos3& at, const Vec3& half, Kind kind, unsigned int templateClass, int material);

@@ -183,7 +183,9 @@ TEST_F(ContactTest, SoldiersArePushedApartDirectly) {
 }
 
 TEST_F(ContactTest, AProjectileReportsTheFirstSurfaceOfItsPath) {
-    // Falling fast across a wall and then the ground in one step: the wall is crossed first.
+    // Falling fast across a hedge, a wall and then the ground in one step: the hedge (material 90) is not
+    // solid to it, the wall is crossed next.
+    Hittable* hedge = body(Pos3(4.5f, kGround + 2, 0), Vec3(0.05f, 2, 2), Kind::Static, 0, 90);
     Hittable* wall = body(Pos3(5, kGround + 2, 0), Vec3(0.05f, 2, 2), Kind::Static);
     // The step moves it from (4, 14) to about (6, 9): through the wall at x = 5, y = 11.5, then the ground.
     Hittable* grenade = body(Pos3(4, kGround + 4, 0), Vec3(0.1f, 0.1f, 0.1f), Kind::Point, CID_ProjectileTemplate);
@@ -191,6 +193,7 @@ TEST_F(ContactTest, AProjectileReportsTheFirstSurfaceOfItsPath) {
     runPhysicsTick(kTick);
     ASSERT_FALSE(grenade->hits.empty());
     EXPECT_EQ(grenade->hits.back().other, wall);
+    EXPECT_TRUE(hedge->hits.empty());
 
     // Into the sea from above: a water hit of material 1, and the depth under water.
     mTerrain->setWaterLevel(kGround + 5);

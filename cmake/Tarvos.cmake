@@ -7,11 +7,6 @@ if(TARVOS_CCACHE)
 endif()
 
 add_library(tarvos_options INTERFACE)
-# lld links the large sanitizer test programs several times faster than the default linker.
-find_program(TARVOS_LLD ld.lld)
-if(TARVOS_LLD)
-  target_link_options(tarvos_options INTERFACE -fuse-ld=lld)
-endif()
 # Server and clients must compute identical results: no fused multiply-add, no fast-math.
 target_compile_options(tarvos_options INTERFACE -ffp-contract=off -fno-fast-math -Wall -Wextra
   -Wno-unused-parameter)

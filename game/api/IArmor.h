@@ -3,6 +3,7 @@
 // It keeps the hit points and sends its object the template messages 19 (above the critical damage
 // level), 20 (at or below it) and 21 (destroyed) while they change.
 #include "core/IBase.h"
+#include "core/Vector.h"
 #include "world/api/DamageEffects.h"
 
 namespace quor::tal2::world {
@@ -53,6 +54,8 @@ public:
     virtual void setDamageFromDeepWater(bool value) = 0;
     virtual void setDeepWaterLevel(float value) = 0;
     virtual void setDeepWaterDamageDelay(float value) = 0;
+
+    virtual const Vec3& getLastHitPlace() = 0;
 
 protected:
     ~IArmor() = default;

@@ -70,6 +70,8 @@ public:
     void setDeepWaterLevel(float v) override { values["setDeepWaterLevel"] = v; }
     void setDeepWaterDamageDelay(float v) override { values["setDeepWaterDamageDelay"] = v; }
 
+    const quor::tal2::Vec3& getLastHitPlace() override { return lastHitPlace; }
+
     const quor::tal2::world::DamageEffectMap* effects;
     CallLog& log;
     IObject* object = nullptr;
@@ -78,6 +80,7 @@ public:
     bool updateResult = true;
     bool destroyed = false;
     bool sending = false;
+    quor::tal2::Vec3 lastHitPlace;
     std::set<IObject*> colList;
 
 private:

@@ -16,4 +16,15 @@ protected:
     ~IEffectBundleDrawing() = default;
 };
 
+// Implemented by the effect bundle template next to IObjectTemplate: the ground materials its effects
+// belong to (a wheel's spring starts and stops them by the material under the wheel).
+class IEffectBundleMaterials {
+public:
+    virtual int getWorkOnMaterialCount() const = 0;
+    virtual int getWorkOnMaterial(int index) const = 0;
+
+protected:
+    ~IEffectBundleMaterials() = default;
+};
+
 }  // namespace quor::tal2::world

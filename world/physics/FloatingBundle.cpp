@@ -48,8 +48,8 @@ void FloatingBundle::handleMessage(TemplateMessage message, IPlayer*) {
         const float r = root->getBoundingRadius();
         const Pos3 at = getAbsolutePosition();
         const Pos3 rootAt = root->getAbsolutePosition();
-        const float f = r > 0.0f ? std::clamp((2 * r + (at.x - rootAt.x) + (at.z - rootAt.z)) / (4 * r), 0.0f, 1.0f)
-                                 : 0.5f;
+        const float f =
+            r > 0.0f ? std::clamp((2 * r + (at.x - rootAt.x) + (at.z - rootAt.z)) / (4 * r), 0.0f, 1.0f) : 0.5f;
         node->mSinkRate = (f + 0.1f) * 0.05f * getFloatingBundleTemplate()->mSinkingSpeedMod;
     } else if (m == kArmorMessageRepaired) {
         // The sinking goes on.

@@ -38,7 +38,8 @@ void LandingGear::handleUpdate(float timeStep, unsigned int pass) {
     const Pos3 p = getAbsolutePosition();
     float height = p.y;
     if (geom::terrainBase)
-        height = std::min(p.y - geom::terrainBase->getHeight(p.x, p.z), p.y - geom::terrainBase->getWaterLevel(p.x, p.z));
+        height =
+            std::min(p.y - geom::terrainBase->getHeight(p.x, p.z), p.y - geom::terrainBase->getWaterLevel(p.x, p.z));
     const float rpm = engineRpm(this, t->mGearDownEngineInput);
     if (height < t->mGearDownHeight && rpm <= t->mGearDownEngineInput)
         mGearUp = false;

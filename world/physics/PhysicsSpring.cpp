@@ -54,7 +54,8 @@ void PhysicsSpring::updatePhysics(float timeStep) {
         return;
     const float gravity = basicPhysicsSystem ? basicPhysicsSystem->getGravity() : 0.0f;
     // 0.101833 is 1 / 9.82: at the standard gravity the spring term is d x strength.
-    const Vec3 a = -(mDisplacement * (gravity * -0.101833f) * mStrength + (mDisplacement - previous) / timeStep * mDamping);
+    const Vec3 a =
+        -(mDisplacement * (gravity * -0.101833f) * mStrength + (mDisplacement - previous) / timeStep * mDamping);
     root->addAccelerationAtRelativePosition(attach, a);
 }
 

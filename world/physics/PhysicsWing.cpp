@@ -41,7 +41,8 @@ void PhysicsWing::updatePhysics(float) {
     const Vec3 u = m.at(2) * v.getMagnitude();
     const float r1 = calculateLift(u, forward, up, factor);
     const float r2 = wing->calculateNeutralLift(u, -mTemplate->mPitchOffset, factor);
-    const float out = -(r1 + mTemplate->getWingToRegulatorRatio() * r2 + mTemplate->getRegulateToLift()) * gravity / -9.82f;
+    const float out =
+        -(r1 + mTemplate->getWingToRegulatorRatio() * r2 + mTemplate->getRegulateToLift()) * gravity / -9.82f;
     wing->mRegulatorInput = std::clamp(out, -1.0f, 1.0f);
 }
 

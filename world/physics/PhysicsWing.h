@@ -11,9 +11,7 @@ class PhysicsWing : public PhysicsNode {
 public:
     static PhysicsWing* make(const WingTemplate* objectTemplate) { return new PhysicsWing(objectTemplate); }
 
-    explicit PhysicsWing(const WingTemplate* objectTemplate) : mTemplate(objectTemplate) {
-        mWingMatrix.setIdentity();
-    }
+    explicit PhysicsWing(const WingTemplate* objectTemplate) : mTemplate(objectTemplate) { mWingMatrix.setIdentity(); }
     const WingTemplate* getWingTemplate() const { return mTemplate; }
     void updatePhysics(float timeStep) override;
 

@@ -27,14 +27,20 @@ struct SixDigits {
 
 namespace quor::tal2::console {
 
-template <> struct TypeName<world::SixDigits> { static constexpr const char* value = "float"; };
+template <>
+struct TypeName<world::SixDigits> {
+    static constexpr const char* value = "float";
+};
 template <>
 struct Text<world::SixDigits> {
     static bool read(const std::string& text, world::SixDigits& value) { return Text<float>::read(text, value.value); }
     static void write(std::ostream& out, const world::SixDigits& value) { out << value.value; }
 };
 
-template <> struct TypeName<world::heatBarType> { static constexpr const char* value = "heatBarType"; };
+template <>
+struct TypeName<world::heatBarType> {
+    static constexpr const char* value = "heatBarType";
+};
 // Never fails: a word it does not know is red.
 template <>
 struct Text<world::heatBarType> {
@@ -83,8 +89,9 @@ ConsoleRow floatCall(const char* name) {
 }
 template <class T, unsigned int C, auto Field>
 ConsoleRow vectorSetter(const char* name) {
-    return onActive<T, C>(method(name, [](const Vec3& value) { active<T, C>()->*Field = value; }))
-        .argType(0, "Math::Vec3");
+    return onActive<T, C>(method(name, [](const Vec3& value) {
+        active<T, C>()->*Field = value;
+    })).argType(0, "Math::Vec3");
 }
 
 using E = EngineTemplate;
@@ -103,11 +110,13 @@ constexpr unsigned int kW = CID_WingTemplate;
 const ConsoleTable& vehicleComponentCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onActive<E, kE>(property("engineType", [] { return active<E, kE>()->getEngineType(); },
+        onActive<E, kE>(property(
+            "engineType", [] { return active<E, kE>()->getEngineType(); },
             [](int type) { active<E, kE>()->setEngineType(type); })),
         floatField<E, kE, &E::mTorque>("torque"),
         floatField<E, kE, &E::mDifferential>("differential"),
-        onActive<E, kE>(property("numberOfGears", [] { return active<E, kE>()->getNumberOfGears(); },
+        onActive<E, kE>(property(
+            "numberOfGears", [] { return active<E, kE>()->getNumberOfGears(); },
             [](int gears) { active<E, kE>()->setNumberOfGears(gears); })),
         floatField<E, kE, &E::mGearUp>("gearUp"),
         floatField<E, kE, &E::mGearDown>("gearDown"),
@@ -115,7 +124,8 @@ const ConsoleTable& vehicleComponentCommands() {
         floatField<E, kE, &E::mNoPropellerEffectAtSpeed>("noPropellerEffectAtSpeed"),
         floatField<E, kE, &E::mHeatIncrement>("heatIncrement"),
         floatField<E, kE, &E::mCoolingFactor>("coolingFactor"),
-        onActive<E, kE>(property("inverseHeatBar", [] { return active<E, kE>()->mInverseHeatBar; },
+        onActive<E, kE>(property(
+            "inverseHeatBar", [] { return active<E, kE>()->mInverseHeatBar; },
             [](bool inverse) { active<E, kE>()->mInverseHeatBar = inverse; })),
         onActive<E, kE>(method("setHeatBarType", [](heatBarType type) { active<E, kE>()->mHeatBarType = type; })),
         onActive<E, kE>(method("getHeatBarType", [] { return active<E, kE>()->mHeatBarType; })),

@@ -71,12 +71,12 @@ TEST_F(FloatingBundleTest, TheLiftGrowsWithDepthUpToOneHullHeight) {
     };
     // The hull line lies one hull height (1) below the bundle; the water is at 0.
     const Case cases[] = {
-        {-9.82f, 1, 0},        // the hull line at the surface
-        {-9.82f, 3, 0},        // above the water
-        {-9.82f, 0.5f, 5},     // half a hull height down
-        {-14.73f, 0.5f, 7.5f},
-        {-9.82f, 0, 10},
-        {-9.82f, -5, 10},      // deeper: held at one hull height
+        {-9.82f, 1, 0},         // the hull line at the surface
+        {-9.82f, 3, 0},         // above the water
+        {-9.82f, 0.5f, 5},      // half a hull height down
+        {-14.73f, 0.5f, 7.5f},  // the same at the default gravity
+        {-9.82f, 0, 10},        // one hull height down
+        {-9.82f, -5, 10},       // deeper: held at one hull height
     };
     for (const Case& c : cases) {
         mSystem->setGravity(c.gravity);
@@ -156,8 +156,9 @@ TEST_F(FloatingBundleTest, TheSavedLinesLeaveDefaultsOut) {
     mTemplate->setHullHeight(2);
     mTemplate->setDragModifier(400);
     mTemplate->setFloatMinLift(0);
-    EXPECT_EQ(scriptOf(mTemplate), "ObjectTemplate.create FloatingBundle float\nObjectTemplate.setHullHeight 2\n"
-                                   "ObjectTemplate.setFloatMinLift 0\n");
+    EXPECT_EQ(scriptOf(mTemplate),
+        "ObjectTemplate.create FloatingBundle float\nObjectTemplate.setHullHeight 2\n"
+        "ObjectTemplate.setFloatMinLift 0\n");
 }
 
 }  // namespace

@@ -65,10 +65,14 @@ TEST_F(LandingGearTest, TheGearFollowsHeightAndRpmAndKeepsItsStateBetweenTheLimi
         bool up;
     };
     const Step steps[] = {
-        {25, 0.7f, false}, {25, 0.9f, true}, {25, 0.7f, true}, {25, 0.5f, false},
-        {15, 1.0f, false},                     // never up below 20
-        {35, 0.9f, true}, {35, 0.0f, true},    // never down above 30
-        {10, 0.7f, true},                      // low but not throttled back
+        {25, 0.7f, false},
+        {25, 0.9f, true},
+        {25, 0.7f, true},
+        {25, 0.5f, false},
+        {15, 1.0f, false},  // never up below 20
+        {35, 0.9f, true},
+        {35, 0.0f, true},  // never down above 30
+        {10, 0.7f, true},  // low but not throttled back
         {10, 0.65f, false},
     };
     for (const Step& s : steps)
@@ -160,8 +164,9 @@ TEST_F(LandingGearTest, TheSavedLinesLeaveDefaultsOut) {
     EXPECT_EQ(scriptOf(mTemplate), "ObjectTemplate.create LandingGear gear\n");
     mTemplate->mGearUpHeight = 50;
     mTemplate->mGearDownEngineInput = 0.125f;
-    EXPECT_EQ(scriptOf(mTemplate), "ObjectTemplate.create LandingGear gear\nObjectTemplate.setGearUpHeight 50\n"
-                                   "ObjectTemplate.setGearDownEngineInput 0.125\n");
+    EXPECT_EQ(scriptOf(mTemplate),
+        "ObjectTemplate.create LandingGear gear\nObjectTemplate.setGearUpHeight 50\n"
+        "ObjectTemplate.setGearDownEngineInput 0.125\n");
 }
 
 }  // namespace

@@ -154,8 +154,7 @@ TEST_F(VehicleCommandsTest, EveryPartTemplatesSettingsReadBack) {
             {"ObjectTemplate.heatIncrement 0.5\nObjectTemplate.coolingFactor 1e-05", "ObjectTemplate.coolingFactor",
                 "1e-05"},
             {"ObjectTemplate.heatIncrement 0.5\nObjectTemplate.inverseHeatBar 1", "ObjectTemplate.inverseHeatBar", "1"},
-            {"ObjectTemplate.heatIncrement 0.5\nObjectTemplate.setHeatBarType b", "ObjectTemplate.getHeatBarType",
-                "6"},
+            {"ObjectTemplate.heatIncrement 0.5\nObjectTemplate.setHeatBarType b", "ObjectTemplate.getHeatBarType", "6"},
         });
     scripts.expectSettingsReadBack("ObjectTemplate.create Spring \"front wheel\"",
         {

@@ -174,10 +174,11 @@ TEST_F(WingTest, ARegulatingWingSetsItsOwnFlapInput) {
 }
 
 TEST_F(WingTest, TheSavedLinesWriteRegulationOnlyOnceSwitchedOn) {
-    const std::string head = "ObjectTemplate.create Wing wing\n"
-                             "ObjectTemplate.setMaxRotation 0/30/0\n"
-                             "ObjectTemplate.setMaxSpeed 0/100/0\n"
-                             "ObjectTemplate.setAcceleration 0/1000/0\n";
+    const std::string head =
+        "ObjectTemplate.create Wing wing\n"
+        "ObjectTemplate.setMaxRotation 0/30/0\n"
+        "ObjectTemplate.setMaxSpeed 0/100/0\n"
+        "ObjectTemplate.setAcceleration 0/1000/0\n";
     EXPECT_EQ(scriptOf(mTemplate), head + "ObjectTemplate.setPositionOffset 0/0/0\n");
     mTemplate->setWingToRegulatorRatio(3);
     mTemplate->mFlapLift = 0.5f;

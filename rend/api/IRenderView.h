@@ -16,6 +16,9 @@ public:
     static constexpr unsigned int IID = IID_IRenderView;
 
     virtual float getViewDistance() = 0;
+    virtual float getNearPlane() = 0;
+    // Height / width of the view.
+    virtual float getAspect() = 0;
     // Radians.
     virtual float getFieldOfView() = 0;
     virtual void setFieldOfView(float fov) = 0;

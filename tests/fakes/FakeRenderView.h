@@ -25,8 +25,8 @@ public:
     // A perspective view of the given vertical field of view (radians) and aspect, looking along the
     // forward axis from eye.
     FakeRenderView(float fov = 1.0f, float viewDistance = 500.0f, float aspect = 0.75f)
-        : fieldOfView(fov), viewDistance(viewDistance) {
-        frustum.setupFrustum(fov, aspect, 1.0f, viewDistance);
+        : fieldOfView(fov), viewDistance(viewDistance), aspect(aspect) {
+        frustum.setupFrustum(fov, aspect, nearPlane, viewDistance);
         look(Vec3(0, 10, 0), Vec3(0, 0, 1));
     }
 
@@ -43,6 +43,8 @@ public:
     }
 
     float getViewDistance() override { return viewDistance; }
+    float getNearPlane() override { return nearPlane; }
+    float getAspect() override { return aspect; }
     float getFieldOfView() override { return fieldOfView; }
     void setFieldOfView(float fov) override { fieldOfView = fov; }
     float getFieldOfViewModifier() override { return fieldOfViewModifier; }
@@ -62,6 +64,8 @@ public:
 
     float fieldOfView;
     float viewDistance;
+    float aspect;
+    float nearPlane = 1.0f;
     float fieldOfViewModifier = 1.0f;
     Mat4 projection;
     Mat4 view;

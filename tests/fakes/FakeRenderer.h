@@ -284,8 +284,9 @@ public:
         : name(std::move(name)), width(width), height(height), format(format) {}
     unsigned int getWidth() override { return width; }
     unsigned int getHeight() override { return height; }
-    unsigned int getNumLods() override { return 1; }
+    unsigned int getNumLods() override { return lods; }
     unsigned int getFormat() override { return format; }
+    void setMaxLod(unsigned int lod) override { maxLods.push_back(lod); }
     bool lock(const void*, unsigned int, unsigned int, void** data, unsigned int) override {
         ++locks;
         *data = refuseLocks > 0 ? nullptr : level0.data();
@@ -295,6 +296,8 @@ public:
 
     std::string name;
     unsigned int width, height, format;
+    unsigned int lods = 1;
+    std::vector<unsigned int> maxLods;  // every setMaxLod
     std::vector<unsigned char> level0;
     int refuseLocks = 0;  // how many locks fail before one succeeds
     int locks = 0;

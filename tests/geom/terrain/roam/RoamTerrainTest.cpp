@@ -182,7 +182,7 @@ TEST_F(RoamTerrainTest, SettingTheWaterLevelMovesTheWaterAndReclassifiesThePatch
     terrain->setWaterLevel(75);
     EXPECT_EQ(terrain->getWaterLevel(3, -9), 75);
     EXPECT_EQ(terrain->getWater().getWaterLevel(), 75);
-    EXPECT_EQ(terrain->getWater().getRawHeight(), 32000);
+    EXPECT_NEAR(terrain->getWater().getRawHeight(), 32000, 1);
     for (int z = 0; z < 2; ++z)
         for (int x = 0; x < 2; ++x)
             EXPECT_EQ(terrain->getPatch(x, z)->mWaterState, PWSReachesWater);

@@ -24,15 +24,9 @@ using tarvos::test::MeshCheck;
 class RoamTerrainTest : public ::testing::Test, public tarvos::test::RoamTerrainFixture {
 protected:
     // A camera at eye looking along forward, in world units.
-    static Mat4 camera(const Vec3& eye, Vec3 forward) {
-        forward.normalize();
-        Vec3 right, up;
-        right.cross(Vec3(0, 1, 0), forward);
-        right.normalize();
-        up.cross(forward, right);
-        Mat4 m;
-        m.set(right, up, forward, eye);
-        return m;
+    Mat4 camera(const Vec3& eye, const Vec3& forward) {
+        view->look(eye, forward);
+        return view->getTransformation();
     }
     // Hills of up to about 30000 raw units, the same for every run.
     static std::vector<std::uint16_t> hills(int side) {

@@ -1,5 +1,4 @@
-// The renderer's singleton slots, filled by the class manager, and its cube-map makers.
-#include "rend/api/CubeMap.h"
+// The renderer's singleton slots, filled by the class manager.
 #include "rend/api/IDebugRenderers.h"
 #include "rend/api/IRenderView.h"
 #include "rend/api/IRenderStates.h"
@@ -16,7 +15,5 @@ IRenderStates* renderStates = nullptr;
 Vec2 spriteFogRange(8000.0f, 10000.0f);
 IShaderManager* shaderManager = nullptr;
 ITextureManager* textureManager = nullptr;
-MakeHalfVectorCubeMap makeNormalizedHalfVectorCubeMap = nullptr;
-CalcCubeMap calcCubeMap = nullptr;
 
 }  // namespace quor::tal2::rend

@@ -25,11 +25,13 @@ public:
     }
     std::string getMapId() override { return mapId; }
     bool getRendering() override { return rendering; }
+    unsigned int getMipFilter() override { return mipFilter; }
 
     int deathCameraType = 0;
     std::map<int, quor::tal2::Pos3> beforeSpawn;
     std::string mapId;
     bool rendering = true;
+    unsigned int mipFilter = 2;
     CallLog* log = nullptr;
 };
 

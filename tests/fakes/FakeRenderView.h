@@ -44,6 +44,10 @@ public:
 
     float getViewDistance() override { return viewDistance; }
     float getNearPlane() override { return nearPlane; }
+    void setViewDistance(float distance) override {
+        viewDistance = distance;
+        viewDistances.push_back(distance);
+    }
     float getAspect() override { return aspect; }
     float getFieldOfView() override { return fieldOfView; }
     void setFieldOfView(float fov) override { fieldOfView = fov; }
@@ -66,6 +70,8 @@ public:
     float viewDistance;
     float aspect;
     float nearPlane = 1.0f;
+    // Every distance set, in order.
+    std::vector<float> viewDistances;
     float fieldOfViewModifier = 1.0f;
     Mat4 projection;
     Mat4 view;

@@ -10,6 +10,7 @@
 #include "geom/terrain/TerrainTextures.h"
 #include "geom/terrain/patch/PatchCellCache.h"
 #include "geom/terrain/patch/PatchCellGeometry.h"
+#include "geom/terrain/patch/PatchTerrainLightSampling.h"
 #include "geom/terrain/patch/PatchTerrainTemplate.h"
 #include "io/api/IFileManager.h"
 #include "io/api/IStream.h"
@@ -26,20 +27,19 @@ namespace {
 // The largest world size the terrain keeps as an unsigned number of world units.
 constexpr float kMaxWorldSize = 1 << 30;
 
-// The folder of the texture base name ("levels/a/tex" gives "levels/a"), the whole name without one.
-std::string texBaseFolder(const std::string& texBaseName) {
-    std::size_t cut = texBaseName.rfind('/');
-    if (cut == std::string::npos)
-        cut = texBaseName.rfind('\\');
-    return cut == std::string::npos ? texBaseName : texBaseName.substr(0, cut);
-}
-
 SmartPtr<io::IStream> openForReading(const std::string& path) {
     return SmartPtr<io::IStream>(
         io::fileManager ? io::fileManager->open(path, io::FM_OPEN_EXISTING, io::FA_READ, 0) : nullptr);
 }
 
 }  // namespace
+
+std::string texBaseFolder(const std::string& texBaseName) {
+    std::size_t cut = texBaseName.rfind('/');
+    if (cut == std::string::npos)
+        cut = texBaseName.rfind('\\');
+    return cut == std::string::npos ? texBaseName : texBaseName.substr(0, cut);
+}
 
 PatchTerrain::PatchTerrain(PatchTerrainTemplate* terrainTemplate) {
     mTemplate.share(terrainTemplate);
@@ -236,8 +236,16 @@ bool PatchTerrain::loadMaterialMap() {
 }
 
 ILightSampling2* PatchTerrain::begin() {
-    // The light sampling comes with the terrain's lightmaps; until then there is nothing to trace.
+#ifdef TARVOS_DEDICATED
     return nullptr;
+#else
+    auto* sampling = new PatchTerrainLightSampling(this);
+    if (!sampling->init()) {
+        sampling->release();
+        return nullptr;
+    }
+    return sampling;
+#endif
 }
 
 bool PatchTerrain::end(ILightSampling2* sampling) {

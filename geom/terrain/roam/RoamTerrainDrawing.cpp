@@ -3,6 +3,7 @@
 // water last.
 #include "geom/terrain/roam/RoamTerrain.h"
 
+#include "geom/terrain/patch/StageStates.h"
 #include "geom/terrain/roam/RoamTerrainTemplate.h"
 #include "platform/mac/D3D8.h"
 #include "rend/api/IRenderStates.h"
@@ -59,20 +60,9 @@ void RoamTerrain::draw(rend::IRenderView* view, rend::IRenderContext*) {
 
     states->push();
     states->setRenderState(D3DRS_LIGHTING, 0);
-    states->setTextureStageState(0, D3DTSS_ADDRESSU, D3DTADDRESS_CLAMP);
-    states->setTextureStageState(0, D3DTSS_ADDRESSV, D3DTADDRESS_CLAMP);
-    states->setTextureStageState(0, D3DTSS_ADDRESSW, D3DTADDRESS_CLAMP);
+    setAddressing(*states, 0, D3DTADDRESS_CLAMP, D3DTADDRESS_CLAMP, D3DTADDRESS_CLAMP);
     if (mDetailTexture) {
-        states->setTextureStageState(1, D3DTSS_COLOROP, D3DTOP_ADDSIGNED);
-        states->setTextureStageState(1, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-        states->setTextureStageState(1, D3DTSS_COLORARG2, D3DTA_CURRENT);
-        states->setTextureStageState(1, D3DTSS_MINFILTER, D3DTEXF_LINEAR);
-        states->setTextureStageState(1, D3DTSS_MAGFILTER, D3DTEXF_LINEAR);
-        states->setTextureStageState(1, D3DTSS_MIPFILTER, D3DTEXF_LINEAR);
-        states->setTextureStageState(1, D3DTSS_TEXCOORDINDEX, 1);
-        states->setTextureStageState(1, D3DTSS_ADDRESSU, D3DTADDRESS_WRAP);
-        states->setTextureStageState(1, D3DTSS_ADDRESSV, D3DTADDRESS_WRAP);
-        states->setTextureStageState(1, D3DTSS_ADDRESSW, D3DTADDRESS_CLAMP);
+        setDetailStage(*states, 1, D3DTEXF_LINEAR);
         states->setTextureIM(1, mDetailTexture.get());
     }
     const int n = Base::mPatchSize - 1;

@@ -2,6 +2,7 @@
 
 #include "core/Debug.h"
 #include "core/SmartPtr.h"
+#include "geom/terrain/LightmapBlocks.h"
 #include "geom/terrain/roam/RoamTerrain.h"
 
 namespace quor::tal2::geom {
@@ -18,14 +19,7 @@ bool RoamTerrainLightSampling::init() {
     return true;
 }
 
-LightSampleBlock RoamTerrainLightSampling::getBlock(unsigned int index) {
-    LightSampleBlock block;
-    if (index < mLightmaps.size()) {
-        block.sampleCount = mLightmaps[index].width * mLightmaps[index].height;
-        block.bounds = mLightmaps[index].bounds;
-    }
-    return block;
-}
+LightSampleBlock RoamTerrainLightSampling::getBlock(unsigned int index) { return lightSampleBlockOf(mLightmaps, index); }
 
 unsigned int RoamTerrainLightSampling::getSamples(unsigned int, unsigned int, LightSample*) { return 0; }
 

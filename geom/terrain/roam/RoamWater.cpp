@@ -1,9 +1,9 @@
 #include "geom/terrain/roam/RoamWater.h"
 
 #include "geom/terrain/TerrainTextures.h"
+#include "geom/terrain/patch/StageStates.h"
 #include "geom/terrain/roam/RoamBase.h"
 #include "platform/mac/D3D8.h"
-#include "rend/api/CubeMap.h"
 #include "rend/api/IRenderStates.h"
 #include "rend/api/IRenderer.h"
 #include "rend/math/Frustum.h"
@@ -79,9 +79,9 @@ bool Water::init(int capacity, float height) {
         mLayer2Texture = loadTexture2D("texture/wadif2");
     if (!mNormalMap)
         mNormalMap = loadTexture2D("texture/normalMap");
-    if (!mHalfVectorCubeMap && rend::makeNormalizedHalfVectorCubeMap)
+    if (!mHalfVectorCubeMap && rend::renderer)
         mHalfVectorCubeMap = SmartPtr<rend::ITexture>(
-            rend::makeNormalizedHalfVectorCubeMap(kCubeMapEdge, rend::TF_ARGB, mLightVector, false));
+            rend::renderer->makeNormalizedHalfVectorCubeMap(kCubeMapEdge, rend::TF_ARGB, mLightVector, false));
     mLayers[0] = {0, 0, 0.1f, 0.01f};
     mLayers[1] = {0, 0, 0.15f, 0.01f};
     mLayers[2] = {0, 0, 0.08f, -0.05f};
@@ -102,8 +102,8 @@ void Water::setLightVector(const Vec3& light) {
     if (light == mLightVector)
         return;
     mLightVector = light;
-    if (mHalfVectorCubeMap && rend::calcCubeMap)
-        rend::calcCubeMap(mHalfVectorCubeMap.get(), kCubeMapEdge, mLightVector, false, 1);
+    if (mHalfVectorCubeMap && rend::renderer)
+        rend::renderer->calcCubeMap(mHalfVectorCubeMap.get(), kCubeMapEdge, mLightVector, false, 1);
 }
 
 void Water::resetWaterPatches() {
@@ -218,9 +218,7 @@ void Water::draw(rend::IRenderContext*) {
     states->setTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
     states->setTextureStageState(0, D3DTSS_TEXTURETRANSFORMFLAGS, D3DTTFF_COUNT2);
     states->setTextureIM(1, mHalfVectorCubeMap.get());
-    states->setTextureStageState(1, D3DTSS_ADDRESSU, D3DTADDRESS_CLAMP);
-    states->setTextureStageState(1, D3DTSS_ADDRESSV, D3DTADDRESS_CLAMP);
-    states->setTextureStageState(1, D3DTSS_ADDRESSW, D3DTADDRESS_CLAMP);
+    setAddressing(*states, 1, D3DTADDRESS_CLAMP, D3DTADDRESS_CLAMP, D3DTADDRESS_CLAMP);
     states->setTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DOTPRODUCT3);
     states->setTextureStageState(1, D3DTSS_COLORARG1, D3DTA_CURRENT);
     states->setTextureStageState(1, D3DTSS_COLORARG2, D3DTA_TEXTURE);

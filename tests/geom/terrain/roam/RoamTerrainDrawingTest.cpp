@@ -2,7 +2,6 @@
 // level), one indexed list per root with the colour texture's inset coordinates, the render states it
 // sets and gives back, and the water with its squares, scroll and cube map.
 #ifndef TARVOS_DEDICATED
-#include "rend/api/CubeMap.h"
 #include "tests/geom/terrain/roam/RoamTerrainFixture.h"
 #include "world/api/WorldPref.h"
 
@@ -26,10 +25,11 @@ protected:
                 found.push_back(call);
         return found;
     }
+    // The latest terrain's vertex block.
     FakeVertexBlock& terrainBlock() const {
-        for (auto& block : renderer->vertexBlocks)
-            if (block->cluster == "Dynamic:256")
-                return *block;
+        for (auto block = renderer->vertexBlocks.rbegin(); block != renderer->vertexBlocks.rend(); ++block)
+            if ((*block)->cluster == "Dynamic:256")
+                return **block;
         throw std::runtime_error("no terrain vertex block");
     }
     // A 64-sample map (one patch) 512 units wide.
@@ -49,7 +49,7 @@ protected:
 
 TEST_F(RoamTerrainDrawingTest, AnUnsplitRootIsOneTriangleWithInsetTextureCoordinates) {
     SmartPtr<tarvos::test::FakeTexture> texture(new tarvos::test::FakeTexture("gw00x00", 256, 256));
-    texture->lods = 5;
+    texture->levels = 5;
     textures->textures["gw00x00"] = texture;
     RoamTerrain* terrain = makeOnePatch(0);
     ASSERT_NE(terrain, nullptr);
@@ -103,24 +103,87 @@ TEST_F(RoamTerrainDrawingTest, ARootSplitToTheFinestLevelFitsTheBlocks) {
     EXPECT_EQ(vertices.unlocksWithoutLock, 0);
 }
 
+TEST_F(RoamTerrainDrawingTest, BothTrianglesOfADiamondMorphTheirMidpointAlike) {
+    // A slope that wraps at the patch edge, so the roots' shared midpoint (32, 32) lies off their
+    // hypotenuse; a bump at (16, 16) gives the left root the larger variance.
+    auto raw = [](int x, int z) {
+        x &= 63;
+        z &= 63;
+        return 20000 + 40 * x + 7 * z + (x == 16 && z == 16 ? 2560 : 0);
+    };
+    RoamTerrain* terrain = make(samples(64, raw), [](RoamTerrainTemplate& t) {
+        t.setWorldSize(512);
+        t.setWaterLevel(0);
+    });
+    ASSERT_NE(terrain, nullptr);
+    const float edge = static_cast<float>((raw(64, 0) + raw(0, 64)) >> 1), map = static_cast<float>(raw(32, 32));
+    const int left = terrain->getPatch(0, 0)->mVarianceLeft[1], right = terrain->getPatch(0, 0)->mVarianceRight[1];
+    ASSERT_GT(left, right);
+    // Ten samples from the midpoint, the left root's split measure exceeds the threshold, the right's falls
+    // short: morph 1 and 0, so the shared vertex sits halfway between the edge and the map.
+    const float aLeft = (1.0f + left) * (1.0f + left) / 100, aRight = (1.0f + right) * (1.0f + right) / 100;
+    struct Case {
+        const char* what;
+        Vec3 eye;
+        float quality, height;
+    };
+    const Case cases[] = {
+        {"only the left root is worth a split", Vec3(256 + 80, 250, 256), (aLeft + aRight) / 2, (edge + map) / 2},
+        {"the camera above the midpoint", Vec3(256, 250, 256), 1e30f, map},
+    };
+    view->fieldOfView = 2.4f;
+    view->aspect = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->look(c.eye, Vec3(0, -1, 0.01f));
+        terrain->setQuality(c.quality);
+        terrain->draw(view.get(), nullptr);
+        // The right root is drawn last: its corners, then its midpoint.
+        FakeVertexBlock& vertices = terrainBlock();
+        EXPECT_EQ(vertices.word(3, 0), 32);
+        EXPECT_EQ(vertices.word(3, 2), 32);
+        EXPECT_FLOAT_EQ(vertices.word(3, 1), c.height);
+    }
+}
+
+TEST_F(RoamTerrainDrawingTest, ABlockThatWillNotLockDrawsNothingFromIt) {
+    struct Case {
+        const char* what;
+        bool indexes;    // refuse the index block, else the vertex block
+        int waterDraws;  // the water's two passes, or none when the frame's drawing ended
+    };
+    const Case cases[] = {{"index block", true, 0}, {"vertex block", false, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoamTerrain* terrain = makeOnePatch(200);
+        ASSERT_NE(terrain, nullptr);
+        terrain->draw(view.get(), nullptr);
+        ASSERT_GT(draws().size(), 2u);
+        if (c.indexes) {
+            for (auto& block : renderer->indexBlocks)
+                if (block->count == 3u * 4096)
+                    block->refuseLock = true;
+        } else {
+            terrainBlock().refuseLock = true;
+        }
+        renderer->calls.clear();
+        terrain->draw(view.get(), nullptr);
+        const std::string squares = "drawIndexedBlock 4 0 " + std::to_string(8 * terrain->getWater().getPatchCount());
+        const std::vector<std::string> calls = draws();
+        EXPECT_EQ(calls.size(), static_cast<std::size_t>(c.waterDraws));
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), squares), c.waterDraws);
+        EXPECT_EQ(device.renderState(D3DRS_LIGHTING), 1u);  // every state given back
+    }
+}
+
 TEST_F(RoamTerrainDrawingTest, TheWaterIsDrawnAboveLevelZeroOnly) {
-    int cubeMaps = 0, refills = 0;
-    static int* made = nullptr;
-    static int* refilled = nullptr;
-    made = &cubeMaps;
-    refilled = &refills;
-    tarvos::test::ScopedSlot<rend::MakeHalfVectorCubeMap> maker(rend::makeNormalizedHalfVectorCubeMap,
-        [](unsigned int, unsigned int, const Vec3&, bool) -> rend::ITexture* {
-            ++*made;
-            return new tarvos::test::FakeTexture("cube");
-        });
-    tarvos::test::ScopedSlot<rend::CalcCubeMap> refill(rend::calcCubeMap,
-        [](rend::ITexture*, unsigned int, const Vec3&, bool, int) { ++*refilled; });
+    int cubeMaps = 0;
     tarvos::test::ScopedSlot<float> frame(WorldPref::mFrameTime, 1.0f);
     for (float level : {0.0f, 200.0f}) {
         SCOPED_TRACE(level);
         RoamTerrain* terrain = makeOnePatch(level);
         ASSERT_NE(terrain, nullptr);
+        cubeMaps += static_cast<int>(std::count(renderer->calls.begin(), renderer->calls.end(), "cubeMap 64 2 0.6 0.3 0.6"));
         renderer->calls.clear();
         terrain->draw(view.get(), nullptr);
         const Water& water = terrain->getWater();
@@ -147,10 +210,11 @@ TEST_F(RoamTerrainDrawingTest, TheWaterIsDrawnAboveLevelZeroOnly) {
     }
     EXPECT_EQ(cubeMaps, 2);
     RoamTerrain* terrain = static_cast<RoamTerrain*>(geometry.get());
+    renderer->calls.clear();
     terrain->setLightVector(Vec3(0.6f, 0.3f, 0.6f));
-    EXPECT_EQ(refills, 0);
+    EXPECT_TRUE(renderer->calls.empty());
     terrain->setLightVector(Vec3(0, 1, 0));
-    EXPECT_EQ(refills, 1);
+    EXPECT_EQ(renderer->calls, std::vector<std::string>{"calcCubeMap 64 0 1 0 1"});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "geom/terrain/roam/RoamTerrainTemplate.h"
 
 #include "core/IModule.h"
+#include "core/IPersist.h"
 #include "core/ScriptArg.h"
 #include "core/SmartPtr.h"
 #include "geom/terrain/roam/RoamTerrain.h"
@@ -15,11 +16,18 @@ namespace quor::tal2::geom {
 RoamTerrainTemplate::RoamTerrainTemplate() {
     materialMap = "material.map";
     texOffsetX = texOffsetY = 0;
+    waterTexName.clear();
     mScaleMatrix.setIdentity();
 }
 
 IBase* RoamTerrainTemplate::create(unsigned int iid, IBase* outer) {
     return standardFactory<RoamTerrainTemplate>(iid, outer);
+}
+
+IBase* RoamTerrainTemplate::queryInterface(unsigned int iid) {
+    if (iid == IID_IPersist)
+        return static_cast<ITerrainTemplate*>(this);
+    return TerrainTemplateSettings::queryInterface(iid);
 }
 
 void RoamTerrainTemplate::setWorldSize(float size) { worldSize = std::trunc(size); }

@@ -18,6 +18,8 @@ public:
 
     static IBase* create(unsigned int iid, IBase* outer);
 
+    // The template answers the persistence id too.
+    IBase* queryInterface(unsigned int iid) override;
     unsigned int getClassID() override { return CID_RoamTerrainTemplate; }
     // A new terrain, initialised and installed as the current terrain, with a reference for the caller;
     // null (the terrain destroyed) when it does not initialise.

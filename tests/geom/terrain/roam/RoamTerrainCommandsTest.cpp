@@ -3,6 +3,8 @@
 // template, and the Terrain commands on the current terrain's template.
 #ifndef TARVOS_DEDICATED
 #include "core/ClassManager.h"
+#include "core/IPersist.h"
+#include "geom/base/GeometryAccessors.h"
 #include "tests/geom/terrain/roam/RoamTerrainFixture.h"
 
 #include <gtest/gtest.h>
@@ -33,11 +35,18 @@ TEST_F(RoamTerrainCommandsTest, ANewTemplateWritesThreeLines) {
         {"GeometryTemplate.worldSize", "1000"},
         {"GeometryTemplate.targetTriCount", "5000"},
         {"GeometryTemplate.texBaseName", "gw"},
+        {"GeometryTemplate.materialMap", "material.map"},
+        {"GeometryTemplate.texOffsetX", "0"},
+        {"GeometryTemplate.waterTexName", ""},
         {"GeometryTemplate.shadowPrecision 3", ""},
         {"GeometryTemplate.shadowPrecision", "0"},
         {"GeometryTemplate.file hm.raw", ""},
         {"GeometryTemplate.worldSize 4096", ""},
     });
+    ITerrainTemplate* active = queryActiveGeometryTemplate<ITerrainTemplate>();
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->queryInterface(IID_IPersist), static_cast<IBase*>(active));
+    EXPECT_NE(active->queryInterface(world::IID_IConsoleSaveable), nullptr);
     EXPECT_EQ(script(),
         "GeometryTemplate.create RoamTerrain t1\n"
         "GeometryTemplate.file hm.raw\n"

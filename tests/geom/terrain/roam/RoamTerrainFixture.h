@@ -28,14 +28,7 @@ using quor::tal2::geom::RoamTerrainTemplate;
 
 class RoamTerrainFixture {
 public:
-    // Samples of a side x side map, row by row (z outer), from a function of (x, z).
-    static std::vector<std::uint16_t> samples(int side, const std::function<int(int, int)>& height) {
-        std::vector<std::uint16_t> values(std::size_t(side) * side);
-        for (int z = 0; z < side; ++z)
-            for (int x = 0; x < side; ++x)
-                values[std::size_t(z) * side + x] = static_cast<std::uint16_t>(height(x, z));
-        return values;
-    }
+    static constexpr auto& samples = heightSamples;
     static SmartPtr<RoamTerrainTemplate> newTemplate() {
         return SmartPtr<RoamTerrainTemplate>(static_cast<RoamTerrainTemplate*>(
             static_cast<quor::tal2::geom::ITerrainTemplate*>(RoamTerrainTemplate::create(

@@ -21,6 +21,7 @@ int Base::mBinTriPoolSize = 0;
 int Base::mFreeBinTriCnt = 0;
 int Base::mError = 0;
 const void* Base::mPoolOwner = nullptr;
+unsigned int Base::mPoolGeneration = 0;
 
 void Base::calcScales() {
     mXZScale = mWorldSize / static_cast<float>(mHeightmapSize);
@@ -43,6 +44,7 @@ bool Base::initBinTriPool(int count, const void* owner) {
     releaseBinTriPool(mPoolOwner);
     mTriPool = pool;
     mBinTriPoolSize = count;
+    ++mPoolGeneration;
     mPoolOwner = owner;
     return true;
 }
@@ -50,6 +52,7 @@ bool Base::initBinTriPool(int count, const void* owner) {
 void Base::resetBinTriPool() {
     mFreeBinTriCnt = mBinTriPoolSize;
     mError = 0;
+    ++mPoolGeneration;
 }
 
 void Base::releaseBinTriPool(const void* owner) {
@@ -60,6 +63,7 @@ void Base::releaseBinTriPool(const void* owner) {
     mBinTriPoolSize = 0;
     mFreeBinTriCnt = 0;
     mPoolOwner = nullptr;
+    ++mPoolGeneration;
 }
 
 bool Base::reserve(int count) {

@@ -52,6 +52,8 @@ public:
     static int mError;
     // The terrain whose pool it is; only its owner frees it.
     static const void* mPoolOwner;
+    // Counts the pool's resets and replacements: nodes taken since the count last changed are still valid.
+    static unsigned int mPoolGeneration;
 
     // mXZScale and the values derived from it, from mWorldSize, mHeightmapSize and mYScale.
     static void calcScales();

@@ -219,6 +219,7 @@ void RoamTerrain::shutdown() {
     mIndexBlock = SmartPtr<rend::IIndexBlock>();
     mDetailTexture = SmartPtr<rend::ITexture2D>();
     mInitialised = false;
+    invalidateTessellation();
 }
 
 BinTriPatch* RoamTerrain::getPatch(int x, int z) {
@@ -227,6 +228,7 @@ BinTriPatch* RoamTerrain::getPatch(int x, int z) {
 }
 
 void RoamTerrain::setWaterLevel(float height) {
+    invalidateTessellation();
     mWaterLevel = height;
     mWater.setWaterLevel(height);
     // Under the sea floor stays under it: only reaching the water or not changes.

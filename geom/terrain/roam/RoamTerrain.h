@@ -137,7 +137,12 @@ public:
     float calcNewQuality(float quality, int used) const;
 
     float getQuality() const { return mQuality; }
-    void setQuality(float quality) { mQuality = quality; }
+    void setQuality(float quality) {
+        mQuality = quality;
+        invalidateTessellation();
+    }
+    // The next frame tessellates anew, even if the view stands still.
+    void invalidateTessellation() { mTessellationValid = false; }
     int getPatchesPerSide() const { return mPatchesPerSide; }
     int getPatchRadius() const { return mPatchRadius; }
     float getFarDist() const { return mFarDist; }
@@ -223,6 +228,11 @@ private:
     float mTextureLodRange = 2000.0f;
     int mTexOffsetX = 0, mTexOffsetY = 0;
     std::string mTexBaseName = "gw";
+    // A standing camera keeps the last frame's tessellation while nothing it was made from changed, the
+    // threshold had settled and the pool's nodes are still the ones it took.
+    bool mTessellationValid = false;
+    bool mQualitySettled = false;
+    unsigned int mPoolGeneration = 0;
 
     // Drawing state.
     int mIndexTriangles = 0;

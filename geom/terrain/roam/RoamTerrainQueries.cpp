@@ -81,6 +81,7 @@ bool RoamTerrain::getDistanceToGeometry(bool, const Mat4& transformation, const 
 // --- editing
 
 bool RoamTerrain::load(const std::string& name) {
+    invalidateTessellation();
     IHeightMapDeformable* map = deformable();
     return map && map->load(name);
 }
@@ -94,6 +95,7 @@ void RoamTerrain::recalcVariance(int x, int z, int width, int depth) {
     const int n = mPatchesPerSide, size = Base::mPatchSize - 1;
     if (n <= 0)
         return;
+    invalidateTessellation();
     auto wrap = [n](int v) { return ((v % n) + n) % n; };
     // Floor division, so edits west or north of the origin find their patch too.
     const int column = x >= 0 ? x / size : -((size - 1 - x) / size);

@@ -3,6 +3,7 @@
 #include "geom/terrain/roam/RoamTerrain.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace quor::tal2::geom {
 
@@ -14,11 +15,15 @@ int wrap(int x, int m) { return ((x % m) + m) % m; }
 }  // namespace
 
 void RoamTerrain::setTargetTriCount(int count) {
-    if (count > 0 && count < mMaxTriCount)
+    if (count > 0 && count < mMaxTriCount && count != mTargetTriCount) {
         mTargetTriCount = count;
+        invalidateTessellation();
+    }
 }
 
 void RoamTerrain::setViewDist(float nearDist, float farDist) {
+    const float oldNear = mNearDist, oldFar = mFarDist;
+    const int oldRadius = mPatchRadius;
     mNearDist = nearDist;
     mFarDist = farDist;
     const float radius = (farDist + Base::mWorldPatchDiagSize) / Base::mXZScale / static_cast<float>(Base::mPatchSize);
@@ -29,9 +34,14 @@ void RoamTerrain::setViewDist(float nearDist, float farDist) {
     }
     mFrustum.setFarDist(mFarDist / Base::mXZScale);
     mFrustum.setNearDist(mNearDist / Base::mXZScale);
+    // A view distance beyond the map is clamped every frame: only a real change counts.
+    if (mNearDist != oldNear || mFarDist != oldFar || mPatchRadius != oldRadius)
+        invalidateTessellation();
 }
 
 void RoamTerrain::setFov(float fov, float aspect) {
+    if (fov != mFov || aspect != mAspect)
+        invalidateTessellation();
     mFov = fov;
     mAspect = aspect;
     mFrustum.setFov(fov, aspect);
@@ -39,12 +49,15 @@ void RoamTerrain::setFov(float fov, float aspect) {
 
 void RoamTerrain::setViewMatrix(const Mat4& matrix) {
     // Cameras west or north of the origin see the repeated terrain like any other.
+    const Mat4 previous = mViewMatrix;
     mViewMatrix = matrix;
     const Vec3 eye = matrix.at(3);
     mEye.set(eye.x * Base::mOneOverXZScale, eye.y / Base::mYScale, eye.z * Base::mOneOverXZScale);
     mCameraPatchX = static_cast<int>(std::floor(mEye.x / static_cast<float>(Base::mPatchSize)));
     mCameraPatchZ = static_cast<int>(std::floor(mEye.z / static_cast<float>(Base::mPatchSize)));
     mViewMatrix.at(3) = eye * Base::mOneOverXZScale;
+    if (std::memcmp(&previous, &mViewMatrix, sizeof previous) != 0)
+        invalidateTessellation();
     mWater.setCurrentEyePosition(eye);
 }
 
@@ -56,6 +69,11 @@ float RoamTerrain::calcNewQuality(float quality, int used) const {
 float RoamTerrain::triangulate() {
     if (!mInitialised)
         return 0;
+    if (mTessellationValid && mQualitySettled && mPoolGeneration == Base::mPoolGeneration &&
+        Base::mPoolOwner == this) {
+        mWater.rewindWaterPatches();
+        return mQuality;
+    }
     mFrustum.transform(mViewMatrix);
     Base::resetBinTriPool();
     resetPatchPool();
@@ -63,7 +81,12 @@ float RoamTerrain::triangulate() {
     for (BinTriPatch* patch : mVisiblePatches)
         splitPatch(patch);
     const int used = (Base::mBinTriPoolSize - Base::mFreeBinTriCnt) / 2;
+    const float quality = mQuality;
     mQuality = calcNewQuality(mQuality, used);
+    // Settled: the pool did not run out and the threshold moved by less than 5 %.
+    mQualitySettled = Base::mError == 0 && std::fabs(mQuality - quality) < 0.05f * quality;
+    mTessellationValid = true;
+    mPoolGeneration = Base::mPoolGeneration;
     return mQuality;
 }
 

@@ -108,6 +108,10 @@ void Water::setLightVector(const Vec3& light) {
 
 void Water::resetWaterPatches() {
     mPatchCount = 0;
+    rewindWaterPatches();
+}
+
+void Water::rewindWaterPatches() {
     mVertexCursor = mIndexCursor = 0;
     const float t = 0.075f * WorldPref::mFrameTime;
     for (Layer& layer : mLayers) {

@@ -56,6 +56,8 @@ public:
 
     // Empties the list and scrolls the layers by the frame's time.
     void resetWaterPatches();
+    // Keeps the list for another frame: scrolls the layers and writes the squares anew at the next draw.
+    void rewindWaterPatches();
     // Appends the square of patch-grid cell (x, z); a full list takes no more.
     void addWaterPatch(int x, int z);
     // Whether the square of cell (x, z) may be in the frustum (given in samples).

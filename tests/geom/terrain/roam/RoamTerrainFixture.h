@@ -3,7 +3,9 @@
 // texture manager and render-state stack as recording fakes over the recording device, and a camera
 // view. Only the game's build has the ROAM terrain.
 #include "core/SmartPtr.h"
+#include "core/RefCounted.h"
 #include "geom/api/IGeometry.h"
+#include "geom/api/IHeightMap.h"
 #include "geom/terrain/roam/RoamTerrain.h"
 #include "geom/terrain/roam/RoamTerrainTemplate.h"
 #include "rend/api/IRenderStates.h"
@@ -25,6 +27,25 @@ namespace tarvos::test {
 using quor::tal2::SmartPtr;
 using quor::tal2::geom::RoamTerrain;
 using quor::tal2::geom::RoamTerrainTemplate;
+
+// A side x side brush of one height (the editor's brushes need not have a power-of-two side).
+class SquareBrush : public quor::tal2::RefCounted<quor::tal2::geom::IHeightMap> {
+public:
+    SquareBrush(int side, int height) : mSide(side), mSamples(std::size_t(side) * side, std::uint16_t(height)) {}
+    void clear() override {}
+    bool intersectRay(const quor::tal2::Vec3&, const quor::tal2::Vec3&, const quor::tal2::Vec3&,
+        quor::tal2::Vec3&) override {
+        return false;
+    }
+    int getSizeX() override { return mSide; }
+    int getSizeZ() override { return mSide; }
+    unsigned short getHeight(int x, int z) override { return mSamples[std::size_t(z % mSide) * mSide + x % mSide]; }
+    unsigned short* getDataPtr() override { return mSamples.data(); }
+
+private:
+    int mSide;
+    std::vector<std::uint16_t> mSamples;
+};
 
 class RoamTerrainFixture {
 public:

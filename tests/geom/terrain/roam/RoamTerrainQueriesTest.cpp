@@ -14,21 +14,7 @@ namespace {
 
 class RoamTerrainQueriesTest : public ::testing::Test, public tarvos::test::RoamTerrainFixture {};
 
-// A side x side brush of one height (the editor's brushes need not have a power-of-two side).
-class SquareBrush : public RefCounted<IHeightMap> {
-public:
-    SquareBrush(int side, int height) : mSide(side), mSamples(std::size_t(side) * side, std::uint16_t(height)) {}
-    void clear() override {}
-    bool intersectRay(const Vec3&, const Vec3&, const Vec3&, Vec3&) override { return false; }
-    int getSizeX() override { return mSide; }
-    int getSizeZ() override { return mSide; }
-    unsigned short getHeight(int x, int z) override { return mSamples[std::size_t(z % mSide) * mSide + x % mSide]; }
-    unsigned short* getDataPtr() override { return mSamples.data(); }
-
-private:
-    int mSide;
-    std::vector<std::uint16_t> mSamples;
-};
+using tarvos::test::SquareBrush;
 
 TEST_F(RoamTerrainQueriesTest, AFlatMapIsFlatEverywhere) {
     RoamTerrain* terrain = makeFlat(64, 512);

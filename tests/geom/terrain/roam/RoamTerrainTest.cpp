@@ -9,6 +9,7 @@
 #include "tests/geom/terrain/roam/MeshCheck.h"
 #include "tests/geom/terrain/roam/RoamTerrainFixture.h"
 #include "tests/support/DebugCapture.h"
+#include "world/api/WorldPref.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,66 @@ TEST_F(RoamTerrainTest, ARunOutPoolStopsSplittingAndRaisesTheThreshold) {
     EXPECT_GT(after, before);
     EXPECT_EQ(MeshCheck(*terrain).fault(), "");
     EXPECT_FALSE(terrain->getVisiblePatches().empty());
+}
+
+TEST_F(RoamTerrainTest, AStandingCameraKeepsItsTessellationUntilSomethingChanges) {
+    // Smooth hills, on which the threshold settles near the budget.
+    RoamTerrain* terrain = make(samples(128,
+                                    [](int x, int z) {
+                                        return static_cast<int>(30000 + 8000 * std::sin(x * 0.2) * std::cos(z * 0.15));
+                                    }),
+        [](RoamTerrainTemplate& t) {
+            t.setWorldSize(1024);
+            t.targetTriCount = 400;
+        });
+    ASSERT_NE(terrain, nullptr);
+    tarvos::test::ScopedSlot<float> frameTime(WorldPref::mFrameTime, 1.0f);
+    const Mat4 standing = camera(Vec3(300, 120, 200), Vec3(0.3f, -0.3f, 1));
+    const Mat4 moved = camera(Vec3(301, 120, 200), Vec3(0.3f, -0.3f, 1));
+    // Frames until the threshold settles and one reuses the last frame's nodes.
+    auto settle = [&] {
+        for (int frame = 0; frame < 100; ++frame) {
+            const unsigned int before = Base::mPoolGeneration;
+            terrain->setViewMatrix(standing);
+            terrain->triangulate();
+            if (Base::mPoolGeneration == before)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(settle());
+    const std::size_t leaves = MeshCheck(*terrain).leafCount();
+    const float scroll = terrain->getWater().getLayer(0).offsetU;
+    terrain->setViewMatrix(standing);
+    terrain->triangulate();
+    EXPECT_EQ(MeshCheck(*terrain).leafCount(), leaves);
+    EXPECT_EQ(MeshCheck(*terrain).fault(), "");
+    EXPECT_FLOAT_EQ(terrain->getWater().getLayer(0).offsetU - scroll, 0.0075f);  // the water still flows
+
+    SmartPtr<tarvos::test::SquareBrush> brush(new tarvos::test::SquareBrush(3, 9000));
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Change changes[] = {
+        {"the camera moves", [&] { terrain->setViewMatrix(moved); }},
+        {"the near plane", [&] { terrain->setViewDist(5, 1000); }},
+        {"the field of view", [&] { terrain->setFov(0.5f, 0.75f); }},
+        {"the threshold", [&] { terrain->setQuality(terrain->getQuality() * 2); }},
+        {"the budget", [&] { terrain->setTargetTriCount(300); }},
+        {"the water level", [&] { terrain->setWaterLevel(71); }},
+        {"an edit", [&] { terrain->addArea(320, 240, brush.get()); }},
+        {"another user of the pool", [] { Base::resetBinTriPool(); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(settle());
+        c.change();
+        const unsigned int before = Base::mPoolGeneration;
+        terrain->triangulate();
+        EXPECT_NE(Base::mPoolGeneration, before);
+        EXPECT_EQ(MeshCheck(*terrain).fault(), "");
+    }
 }
 
 TEST_F(RoamTerrainTest, ACameraWestOrNorthOfTheOriginKeepsTessellating) {

@@ -17,6 +17,7 @@ public:
 
     virtual float getViewDistance() = 0;
     virtual void setViewDistance(float distance) = 0;
+    virtual float getNearPlane() = 0;
     // Radians.
     virtual float getFieldOfView() = 0;
     virtual void setFieldOfView(float fov) = 0;

@@ -138,6 +138,8 @@ public:
     // vector and each direction, with one reference for the caller; null when the device refuses it.
     virtual ITexture* makeNormalizedHalfVectorCubeMap(unsigned int edge, unsigned int format, const Vec3& light,
         bool flag) = 0;
+    // Refills such a cube texture for another light; lookup type 1 is the normalised half vector.
+    virtual void calcCubeMap(ITexture* cube, unsigned int edge, const Vec3& light, bool flag, int lookupType) = 0;
     // The number of the frame being drawn.
     virtual unsigned int getFrame() = 0;
     // Sorts the sprite into the translucent bucket; with mode -1 its depth over the view distance picks the

@@ -26,7 +26,7 @@ public:
     // forward axis from eye.
     FakeRenderView(float fov = 1.0f, float viewDistance = 500.0f, float aspect = 0.75f)
         : fieldOfView(fov), viewDistance(viewDistance), aspect(aspect) {
-        frustum.setupFrustum(fov, aspect, 1.0f, viewDistance);
+        frustum.setupFrustum(fov, aspect, nearPlane, viewDistance);
         look(Vec3(0, 10, 0), Vec3(0, 0, 1));
     }
 
@@ -43,6 +43,7 @@ public:
     }
 
     float getViewDistance() override { return viewDistance; }
+    float getNearPlane() override { return nearPlane; }
     void setViewDistance(float distance) override {
         viewDistance = distance;
         viewDistances.push_back(distance);
@@ -68,6 +69,7 @@ public:
     float fieldOfView;
     float viewDistance;
     float aspect;
+    float nearPlane = 1.0f;
     // Every distance set, in order.
     std::vector<float> viewDistances;
     float fieldOfViewModifier = 1.0f;

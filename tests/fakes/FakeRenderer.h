@@ -181,6 +181,13 @@ public:
     // Recorded as "cubeMap edge format x y z"; the texture is named "cube".
     quor::tal2::rend::ITexture* makeNormalizedHalfVectorCubeMap(unsigned int edge, unsigned int format,
         const quor::tal2::Vec3& light, bool flag) override;
+    // Recorded as "calcCubeMap edge x y z type".
+    void calcCubeMap(quor::tal2::rend::ITexture*, unsigned int edge, const quor::tal2::Vec3& light, bool,
+        int lookupType) override {
+        std::ostringstream line;
+        line << "calcCubeMap " << edge << " " << light.x << " " << light.y << " " << light.z << " " << lookupType;
+        calls.push_back(line.str());
+    }
     unsigned int getFrame() override { return frame; }
     // Keeps a copy of the sprite as it was handed over.
     void drawSprite(quor::tal2::rend::SpriteInfo* sprite, float viewDistance, float) override {
@@ -309,9 +316,10 @@ public:
         : name(std::move(name)), width(width), height(height), format(format) {}
     unsigned int getWidth() override { return width; }
     unsigned int getHeight() override { return height; }
-    unsigned int getNumLods() override { return 1; }
+    unsigned int getNumLods() override { return levels; }
     unsigned int getFormat() override { return format; }
     unsigned int getFlags() override { return flags; }
+    void setMaxLod(unsigned int lod) override { maxLods.push_back(lod); }
     bool lock(const void*, unsigned int, unsigned int, void** data, unsigned int) override {
         ++locks;
         *data = refuseLocks > 0 ? nullptr : level0.data();
@@ -323,6 +331,7 @@ public:
     unsigned int width, height, format;
     unsigned int flags = 0;
     unsigned int levels = 1;
+    std::vector<unsigned int> maxLods;  // every setMaxLod
     std::vector<unsigned char> level0;
     int refuseLocks = 0;  // how many locks fail before one succeeds
     int locks = 0;

@@ -9,6 +9,9 @@
 #include "geom/mesh/StandardMesh.h"
 #include "geom/meshdraw/StandardMeshRenderer.h"
 #include "geom/meshdraw/StandardMeshShaderBuilder.h"
+#include "geom/tree/TreeMeshCommands.h"
+#include "geom/tree/TreeMeshTemplate.h"
+#include "geom/tree/TreeRenderer.h"
 
 namespace quor::tal2::geom {
 
@@ -16,6 +19,10 @@ namespace quor::tal2::geom {
 void BaseModule::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_GeometryTemplateManager, "quor.tal2.geom.GeometryTemplateManager.Standard",
         &GeometryTemplateManager::create);
+    classes.emplace_back(CID_TreeMeshTemplate, "quor.tal2.geom.GeometryTemplate.TreeMesh", &TreeMeshTemplate::create);
+#ifndef TARVOS_DEDICATED
+    classes.emplace_back(CID_TreeRenderer, "quor.tal2.geom.TreeRenderer.Standard", &TreeRenderer::create);
+#endif
     classes.emplace_back(CID_StandardMeshTemplate, "quor.tal2.geom.GeometryTemplate.StandardMesh",
         &StandardMeshTemplate::create);
     classes.emplace_back(CID_HeightMap, "quor.tal2.geom.HeightMap", &standardFactory<HeightMap>);
@@ -33,12 +40,14 @@ bool BaseModule::init() {
     StandardMesh::initMemory();
     AnimatedMesh::initMemory();
     SkeletonCollisionMesh::initMemory();
+    mainConsoleObjects.registerConsoleObjects(treeMeshCommands().objects());
     mainConsoleObjects.registerConsoleObjects(meshTemplateCommands().objects());
     return true;
 }
 
 bool BaseModule::close() {
     mainConsoleObjects.unregisterConsoleObjects(meshTemplateCommands().objects());
+    mainConsoleObjects.unregisterConsoleObjects(treeMeshCommands().objects());
     StandardMesh::closeMemory();
     AnimatedMesh::closeMemory();
     SkeletonCollisionMesh::closeMemory();

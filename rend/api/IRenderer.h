@@ -11,6 +11,7 @@
 namespace quor::tal2::rend {
 
 class ITexture;
+class ITexture2D;
 
 inline constexpr unsigned int IID_IRenderer = 500000;
 inline constexpr unsigned int IID_IVertexBlock = 500001;
@@ -126,6 +127,24 @@ public:
     // The ATI chip family of the adapter (1 to 4), 0 for other or no hardware.
     virtual int getATIVersion() = 0;
 
+    // Render targets, for drawing into a texture. flags are the renderer's texture flags (0x28: a render
+    // target with its depth buffer; 0x44: a lockable copy of one). Objects come with one reference.
+    virtual ITexture2D* createTexture2D(unsigned int width, unsigned int height, unsigned int levels,
+        unsigned int format, unsigned int flags, const std::string& name) = 0;
+    virtual ITexture* createDepthBuffer(unsigned int width, unsigned int height, unsigned int depthFormat,
+        unsigned int multiSample, unsigned int flags) = 0;
+    // The default depth buffer; no reference added.
+    virtual ITexture* getDepthBuffer() = 0;
+    // A null target selects the default one.
+    virtual void setRenderTarget(ITexture* target, ITexture* depth) = 0;
+    // flags 1 colour, 2 depth; colour in the device's form (red highest, alpha lowest).
+    virtual void clearSurface(unsigned int flags, unsigned int colour, float depth, unsigned int stencil) = 0;
+    // The pixels of a render target into a texture.
+    virtual void copy(unsigned int sourceType, unsigned int destinationType, ITexture* source,
+        ITexture* destination) = 0;
+    virtual void beginFrame() = 0;
+    virtual void endFrame() = 0;
+
 protected:
     ~IRenderer() = default;
 };
@@ -134,5 +153,7 @@ protected:
 extern IRenderer* renderer;
 // The renderer's fog start and end (the translucent sprites' fog range).
 extern Vec2 spriteFogRange;
+// Whether sprites are fogged per vertex (their vertex shaders then compute the fog).
+extern bool spriteVertexFogEnabled;
 
 }  // namespace quor::tal2::rend

@@ -25,11 +25,13 @@ public:
     }
     std::string getMapId() override { return mapId; }
     bool getRendering() override { return rendering; }
+    float getMipMapBias() override { return mipMapBias; }
 
     int deathCameraType = 0;
     std::map<int, quor::tal2::Pos3> beforeSpawn;
     std::string mapId;
     bool rendering = true;
+    float mipMapBias = 0.0f;
     CallLog* log = nullptr;
 };
 

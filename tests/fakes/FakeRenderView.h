@@ -59,10 +59,24 @@ public:
     void setPlayerDefinedFOVEnabled(bool) override {}
     const Mat4& getTransformation() override { return transformation; }
     const quor::tal2::Frustum& getFrustum() override { return frustum; }
+    // A view set up by the code under test keeps each transformation it was given.
+    void setTransformation(const Mat4& matrix) override {
+        transformation = matrix;
+        transformations.push_back(matrix);
+    }
+    void setNearPlane(float distance) override { nearPlane = distance; }
+    void setViewDistance(float distance) override { viewDistance = distance; }
+    void setProjectionType(int type) override { projectionType = type; }
+    void setOrthoWidth(float width) override { orthoWidth = width; }
+    void setOrthoHeight(float height) override { orthoHeight = height; }
 
     float fieldOfView;
     float viewDistance;
     float fieldOfViewModifier = 1.0f;
+    std::vector<Mat4> transformations;
+    float nearPlane = 1.0f;
+    int projectionType = 0;
+    float orthoWidth = 0.0f, orthoHeight = 0.0f;
     Mat4 projection;
     Mat4 view;
     Mat4 transformation;

@@ -17,14 +17,17 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace tarvos::test {
 
 class FakeRenderer;
+class FakeTexture;
 
 // What a vertex or an index block shares: its bytes, its cluster and its locks.
 template <class Itf>
@@ -169,7 +172,27 @@ public:
     void preLoadTexture(quor::tal2::rend::ITexture*) override { calls.push_back("preLoadTexture"); }
     bool getNativeSupportTextureFormat(unsigned int format) override { return nativeFormats.count(format) > 0; }
     int getATIVersion() override { return atiVersion; }
+    // Render targets: textures of four bytes a texel, calls recorded ("createTexture2D 128 128 40",
+    // "setRenderTarget target", "clearSurface 3 ff", "copy", "beginFrame"); a copy is filled by fillCopy when
+    // the test gives one (with the number of the copy, from 0).
+    quor::tal2::rend::ITexture2D* createTexture2D(unsigned int width, unsigned int height, unsigned int levels,
+        unsigned int format, unsigned int flags, const std::string& name) override;
+    quor::tal2::rend::ITexture* createDepthBuffer(unsigned int width, unsigned int height, unsigned int format,
+        unsigned int multiSample, unsigned int flags) override;
+    quor::tal2::rend::ITexture* getDepthBuffer() override { return defaultDepth.get(); }
+    void setRenderTarget(quor::tal2::rend::ITexture* target, quor::tal2::rend::ITexture* depth) override;
+    void clearSurface(unsigned int flags, unsigned int colour, float, unsigned int) override {
+        std::ostringstream line;
+        line << "clearSurface " << flags << " " << std::hex << colour;
+        calls.push_back(line.str());
+    }
+    void copy(unsigned int, unsigned int, quor::tal2::rend::ITexture*, quor::tal2::rend::ITexture* destination) override;
+    void beginFrame() override { calls.push_back("beginFrame"); }
+    void endFrame() override { calls.push_back("endFrame"); }
 
+    std::function<void(std::vector<unsigned char>& texels, int copyNumber)> fillCopy;
+    int copies = 0;
+    quor::tal2::SmartPtr<quor::tal2::rend::ITexture> defaultDepth;
     IDirect3DDevice8* device = nullptr;
     std::vector<float> distanceFactors;
     unsigned int vertexShaderVersion = 0;
@@ -300,6 +323,36 @@ public:
     int locks = 0;
 };
 
+inline quor::tal2::rend::ITexture2D* FakeRenderer::createTexture2D(unsigned int width, unsigned int height,
+    unsigned int, unsigned int format, unsigned int flags, const std::string& name) {
+    calls.push_back("createTexture2D " + std::to_string(width) + " " + std::to_string(height) + " " +
+                    std::to_string(flags));
+    auto* texture = new FakeTexture(name.empty() ? "texture" + std::to_string(flags) : name, width, height, format);
+    texture->level0.assign(std::size_t(width) * height * 4, 0);
+    return texture;
+}
+
+inline quor::tal2::rend::ITexture* FakeRenderer::createDepthBuffer(unsigned int width, unsigned int height,
+    unsigned int, unsigned int, unsigned int) {
+    calls.push_back("createDepthBuffer " + std::to_string(width) + " " + std::to_string(height));
+    return new FakeTexture("depth", width, height);
+}
+
+inline void FakeRenderer::setRenderTarget(quor::tal2::rend::ITexture* target, quor::tal2::rend::ITexture* depth) {
+    auto* named = dynamic_cast<FakeTexture*>(target);
+    calls.push_back(std::string("setRenderTarget ") + (named ? named->name : "default") +
+                    (depth && depth == defaultDepth.get() ? " defaultDepth" : ""));
+}
+
+inline void FakeRenderer::copy(unsigned int, unsigned int, quor::tal2::rend::ITexture*,
+    quor::tal2::rend::ITexture* destination) {
+    calls.push_back("copy");
+    auto* texture = dynamic_cast<FakeTexture*>(destination);
+    if (texture && fillCopy)
+        fillCopy(texture->level0, copies);
+    ++copies;
+}
+
 // A memory texture: its texels are what the test reads back after a save.
 class FakeMemTexture : public quor::tal2::RefCounted<quor::tal2::rend::IMemTexture2D> {
 public:
@@ -307,7 +360,8 @@ public:
         width = w;
         height = h;
         format = f;
-        texels.assign(std::size_t(w) * h, 0);
+        const std::size_t bytes = f == quor::tal2::rend::TF_ARGB ? 4 : f == quor::tal2::rend::TF_RGB ? 3 : 1;
+        texels.assign(std::size_t(w) * h * bytes, 0);
         return true;
     }
     unsigned char* getData() override { return texels.data(); }

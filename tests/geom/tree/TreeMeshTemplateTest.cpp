@@ -37,10 +37,10 @@ TEST_F(TreeMeshTemplateTest, OneFileReadServesTwoTreesUntilTheLastGoes) {
     SmartPtr<TreeMesh> third = tree(pine);
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(pine->getAngleCount(), 4u);
-    if (!kServerBuild) {
-        EXPECT_EQ(reads("pine"), 2);
-        EXPECT_NE(pine->getSpriteShader(), nullptr);
-    }
+#ifndef TARVOS_DEDICATED
+    EXPECT_EQ(reads("pine"), 2);
+    EXPECT_NE(pine->getSpriteShader(), nullptr);
+#endif
 }
 
 TEST_F(TreeMeshTemplateTest, DamagedFilesAreRefusedWithAMessage) {
@@ -182,8 +182,8 @@ TEST_F(TreeMeshTemplateTest, TreeCommandsActOnlyOnATreeTemplate) {
     });
 }
 
+#ifndef TARVOS_DEDICATED
 TEST_F(TreeMeshTemplateTest, BillboardTextureLoadsWhenSwitchedOnWhileLoaded) {
-    TARVOS_SKIP_IN_SERVER_BUILD("tree renderer");
     writeTree("pine", smallTree(1));
     TreeMeshTemplateBase* pine = treeTemplate("pine", "pine");
     SmartPtr<TreeMesh> placed = tree(pine);
@@ -194,6 +194,7 @@ TEST_F(TreeMeshTemplateTest, BillboardTextureLoadsWhenSwitchedOnWhileLoaded) {
                                    "setSkipMipmapsTemp 4294967295"}));
     EXPECT_NE(pine->getBillboardTexture(), nullptr);
 }
+#endif
 
 TEST_F(TreeMeshTemplateTest, TreeRendererSettingsAreConsoleProperties) {
     TARVOS_SKIP_IN_SERVER_BUILD("tree renderer");

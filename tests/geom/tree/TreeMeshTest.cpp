@@ -1,6 +1,5 @@
 #include "io/file/MemStream.h"
 #include "tests/geom/tree/TreeFixture.h"
-#include "tests/support/BuildVariant.h"
 
 #include <algorithm>
 
@@ -95,8 +94,9 @@ TEST_F(TreeMeshTest, AngleIsTheTurnFromForwardToTheEye) {
     }
 }
 
+// The server's trees do not draw.
+#ifndef TARVOS_DEDICATED
 TEST_F(TreeMeshTest, ABlockDrawsTheIndexOrderOfItsAngle) {
-    TARVOS_SKIP_IN_SERVER_BUILD("tree drawing");
     TreeFileDescription file = smallTree(1);
     file.angleCount = 3;
     file.indexes.assign(120, 0);
@@ -112,7 +112,6 @@ TEST_F(TreeMeshTest, ABlockDrawsTheIndexOrderOfItsAngle) {
 }
 
 TEST_F(TreeMeshTest, AFadingTrunkIsBlended) {
-    TARVOS_SKIP_IN_SERVER_BUILD("tree drawing");
     TreeFileDescription file = smallTree(1);
     file.blocks[0].clear();
     file.blocks[2].clear();
@@ -134,6 +133,7 @@ TEST_F(TreeMeshTest, AFadingTrunkIsBlended) {
             draw);
     }
 }
+#endif
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 // and trees that answer their queries.
 #include "core/ClassManager.h"
 #include "fuzz/FuzzSupport.h"
+#include "geom/api/ICollision.h"
 #include "geom/collision/CollisionModule.h"
 #include "geom/tree/TreeMesh.h"
 #include "geom/tree/TreeMeshTemplate.h"

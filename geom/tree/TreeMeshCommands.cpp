@@ -13,10 +13,9 @@ ITreeMesh* getTreeMesh() { return queryActiveObjectGeometry<ITreeMesh>(); }
 
 }  // namespace
 
-const console::ConsoleTable& treeMeshCommands() {
+const console::ConsoleTable& treeRendererCommands() {
     using namespace console;
     using R = ITreeRenderer;
-    using T = ITreeMeshTemplate;
     static const ConsoleTable table{
         SetConsoleClassDefaults("treeRenderer", 2),
         property("enable", on(&treeRenderer, &R::getEnable), on(&treeRenderer, &R::setEnable)).dynamic(),
@@ -40,7 +39,14 @@ const console::ConsoleTable& treeMeshCommands() {
         property("mipmapBias", on(&treeRenderer, &R::getMipmapBias), on(&treeRenderer, &R::setMipmapBias)).dynamic(),
         property("textureLodBias", on(&treeRenderer, &R::getTextureLodBias), on(&treeRenderer, &R::setTextureLodBias))
             .dynamic(),
+    };
+    return table;
+}
 
+const console::ConsoleTable& treeMeshTemplateCommands() {
+    using namespace console;
+    using T = ITreeMeshTemplate;
+    static const ConsoleTable table{
         SetConsoleClassDefaults("GeometryTemplate", 2),
         property("file", on(getTreeMeshTemplate, &T::getFile), on(getTreeMeshTemplate, &T::setFile)).dynamic(),
         property("alphaTestDistance", on(getTreeMeshTemplate, &T::getAlphaTestDistance),
@@ -99,7 +105,13 @@ const console::ConsoleTable& treeMeshCommands() {
             .dynamic(),
         property("swayEnable", on(getTreeMeshTemplate, &T::getSwayEnable), on(getTreeMeshTemplate, &T::setSwayEnable))
             .dynamic(),
+    };
+    return table;
+}
 
+const console::ConsoleTable& treeMeshObjectCommands() {
+    using namespace console;
+    static const ConsoleTable table{
         SetConsoleClassDefaults("Object", 2),
         property("geometry.color", on(getTreeMesh, &ITreeMesh::getColor), on(getTreeMesh, &ITreeMesh::setColor))
             .dynamic(),

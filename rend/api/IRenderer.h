@@ -12,6 +12,7 @@ namespace quor::tal2::rend {
 
 class ITexture;
 class ITexture2D;
+struct SpriteInfo;
 
 inline constexpr unsigned int IID_IRenderer = 500000;
 inline constexpr unsigned int IID_IVertexBlock = 500001;
@@ -126,6 +127,11 @@ public:
     virtual bool getNativeSupportTextureFormat(unsigned int format) = 0;
     // The ATI chip family of the adapter (1 to 4), 0 for other or no hardware.
     virtual int getATIVersion() = 0;
+    // The number of the frame being drawn.
+    virtual unsigned int getFrame() = 0;
+    // Sorts the sprite into the translucent bucket; with mode -1 its depth over the view distance picks the
+    // bucket. The sprite must live until the frame is drawn.
+    virtual void drawSprite(SpriteInfo* sprite, float viewDistance, float mode) = 0;
 
     // Render targets, for drawing into a texture. flags are the renderer's texture flags (0x28: a render
     // target with its depth buffer; 0x44: a lockable copy of one). Objects come with one reference.

@@ -19,9 +19,12 @@ public:
     static constexpr unsigned int IID = IID_IRenderView;
 
     virtual float getViewDistance() = 0;
+    virtual void setViewDistance(float distance) = 0;
     // Radians.
     virtual float getFieldOfView() = 0;
     virtual void setFieldOfView(float fov) = 0;
+    // Height over width of the view.
+    virtual float getAspect() = 0;
     // The factor a player's own field of view puts on distances (1 without one).
     virtual float getFieldOfViewModifier() = 0;
     virtual const Mat4& getProjectionMatrix() = 0;
@@ -34,7 +37,6 @@ public:
     // Setting up a view of one's own (made by CID_RenderView).
     virtual void setTransformation(const Mat4& transformation) = 0;
     virtual void setNearPlane(float distance) = 0;
-    virtual void setViewDistance(float distance) = 0;
     // 1: orthographic, of the given width and height.
     virtual void setProjectionType(int type) = 0;
     virtual void setOrthoWidth(float width) = 0;

@@ -1,5 +1,7 @@
 #include "core/Random.h"
+#include "core/SmartPtr.h"
 #include "geom/tree/Swayer.h"
+#include "io/file/MemStream.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,58 @@ TEST(SwayerTest, DirectionIsNormalisedAndGivesTheWindAxis) {
         // The caller's vector is changed to the stored value.
         EXPECT_EQ(direction, made.getSwayDirection());
     }
+}
+
+// A new template has sway and collision sway off: a tree sways only when scripts and the renderer allow it.
+TEST(SwayerTest, SwitchesStartOff) {
+    Vec2 direction(1.0f, 0.0f);
+    SwayerTemplate made(false, 10.0f, 2.5f, 1.0f, 0.0f, 0.05f, 1.0f, 0.2f, direction);
+    EXPECT_FALSE(made.getSwayEnable());
+    EXPECT_FALSE(made.getCollisionSwayEnable());
+}
+
+// The settings' 39 bytes and the swayer's 12 read back to the same values; the direction read is
+// normalised again and gives the wind axis; a stream that ends early is refused.
+TEST(SwayerTest, StreamFormsReadBack) {
+    SwayerTemplate written = settings(true);
+    Vec2 direction(0.0f, -2.0f);
+    written.setSwayDirection(direction);
+    written.setSwayWindFactor(0.25f);
+    SmartPtr<io::MemStream> stream(new io::MemStream());
+    io::IStream* bytes = static_cast<io::IMemStream*>(stream.get());
+    ASSERT_TRUE(written.save(bytes));
+    ASSERT_EQ(stream->getSize(), 39u);
+    Vec2 other(1.0f, 0.0f);
+    SwayerTemplate read(false, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, other);
+    stream->seek(io::SEEK_ORIGIN_BEGIN, 0);
+    ASSERT_TRUE(read.load(bytes));
+    EXPECT_EQ(read.getWindFrequency(), written.getWindFrequency());
+    EXPECT_EQ(read.getSwayRangeDegrees(), 1.0f);
+    EXPECT_EQ(read.getSwayPeriodSeconds(), 0.2f);
+    EXPECT_EQ(read.getSwayWindFactor(), 0.25f);
+    EXPECT_EQ(read.getSwayDirection(), Vec2(0, -1));
+    EXPECT_EQ(read.getWindAxis(), Vec2(-1, 0));
+    EXPECT_EQ(read.getSwayForcePeriodSeconds(), 1.0f);
+    EXPECT_EQ(read.getSwayForceRangeDegrees(), 10.0f);
+    EXPECT_EQ(read.getSwayForceLengthSeconds(), 2.5f);
+    EXPECT_TRUE(read.getSwayEnable() && read.getCollisionSwayEnable() && read.getBushSwayEnable());
+    stream->setSize(38);
+    stream->seek(io::SEEK_ORIGIN_BEGIN, 0);
+    EXPECT_FALSE(read.load(bytes));
+
+    Swayer swayer;
+    stream->clear();
+    ASSERT_TRUE(swayer.save(bytes));
+    ASSERT_EQ(stream->getSize(), 12u);
+    Swayer copy = still<Swayer>();
+    stream->seek(io::SEEK_ORIGIN_BEGIN, 0);
+    ASSERT_TRUE(copy.load(bytes));
+    EXPECT_EQ(copy.mPhaseA, swayer.mPhaseA);
+    EXPECT_EQ(copy.mPhaseB, swayer.mPhaseB);
+    EXPECT_EQ(copy.mSpeed, swayer.mSpeed);
+    stream->setSize(8);
+    stream->seek(io::SEEK_ORIGIN_BEGIN, 0);
+    EXPECT_FALSE(copy.load(bytes));
 }
 
 TEST(SwayerTest, PeriodDrawsTheWindFrequencyFromTheSharedGenerator) {

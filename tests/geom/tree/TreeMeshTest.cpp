@@ -1,5 +1,8 @@
 #include "io/file/MemStream.h"
 #include "tests/geom/tree/TreeFixture.h"
+#include "tests/support/BuildVariant.h"
+#include "world/api/IObjectManager.h"
+#include "world/api/IObjectTemplateManager.h"
 
 #include <algorithm>
 
@@ -94,8 +97,61 @@ TEST_F(TreeMeshTest, AngleIsTheTurnFromForwardToTheEye) {
     }
 }
 
+// Object.geometry reaches the active object's tree; the server's trees take no push.
+TEST_F(TreeMeshTest, ObjectCommandsReachTheActiveObjectsTree) {
+    SmartPtr<TreeMesh> made = planted();
+    ASSERT_NE(made, nullptr);
+    quor::tal2::world::IObjectTemplate* holder =
+        quor::tal2::world::objectTemplateManager->createTemplate("SimpleObject", "holder");
+    ASSERT_NE(holder, nullptr);
+    SmartPtr<quor::tal2::world::IObject> object(holder->createObject());
+    object->setComponent(quor::tal2::geom::IID_IGeometry, static_cast<quor::tal2::geom::ITreeMesh*>(made.get()));
+    quor::tal2::world::objectManager->setActiveObject(object.get());
+    engine.expectSteps({
+        {"Object.geometry.color 1/0.5/0", ""},
+        {"Object.geometry.color", "1/0.49803922/0"},
+        {"Object.geometry.applySway 0/1 0.25", ""},
+    });
+    EXPECT_FLOAT_EQ(made->getSwayer().getAmplitude(), kServerBuild ? 0.0f : 0.25f);
+    EXPECT_EQ(made->getSwayer().getPushAxis(), Vec2(1, 0));
+    engine.run("Object.geometry.applySwayForce 2");
+    EXPECT_FLOAT_EQ(made->getSwayer().getAmplitude(), kServerBuild ? 0.0f : 2.0f);
+    quor::tal2::world::objectManager->setActiveObject(nullptr);
+}
+
 // The server's trees do not draw.
 #ifndef TARVOS_DEDICATED
+// Within the sway distance a push bends the drawn tree, but only once the template's collision sway flag
+// is on: it starts off, so pushes alone leave trees still.
+TEST_F(TreeMeshTest, APushBendsANearTreeOnlyWithCollisionSwayOn) {
+    SmartPtr<TreeMesh> made = planted();
+    ASSERT_NE(made, nullptr);
+    TreeMeshTemplateBase& pine = made->getTreeTemplate();
+    quor::tal2::geom::ITreeRenderer* trees = quor::tal2::geom::treeRenderer;
+    trees->setSwayEnable(true);
+    made->applySway(Vec2(0, 1), 1.0f);
+    const float scaleZ = made->getScale().z;
+    const auto bend = [&] {
+        made->realDraw(view.get(), nullptr, false);
+        return made->getDrawingMatrix()(1, 2);
+    };
+    // Two steps a quarter of the force period apart: a swing would show at the second.
+    EXPECT_FALSE(pine.getCollisionSwayFlag());
+    EXPECT_EQ(bend(), 0.0f);
+    trees->update(0.25f);
+    EXPECT_EQ(bend(), 0.0f);
+    pine.setCollisionSwayFlag(true);
+    EXPECT_NEAR(bend(), 0.0f, 1e-6f);  // the swing starts at its first step
+    // A quarter period on, the full force range (10 degrees) times the amplitude, which has decayed to
+    // 2.25 / 2.5 of the push at the first step.
+    trees->update(0.25f);
+    EXPECT_NEAR(bend(), std::sin(9.0f * 0.017453292f) * scaleZ, 1e-5f);
+    // Beyond the sway distance the tree is drawn unbent.
+    at.at(3) = Vec3(0, 0, 100);
+    made->setTransformation(at);
+    EXPECT_EQ(bend(), 0.0f);
+}
+
 TEST_F(TreeMeshTest, ABlockDrawsTheIndexOrderOfItsAngle) {
     TreeFileDescription file = smallTree(1);
     file.angleCount = 3;

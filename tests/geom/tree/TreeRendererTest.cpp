@@ -156,6 +156,43 @@ TEST_F(TreeRendererTest, RemovingATreeTwiceIsReported) {
     trees->addTree(made.get());
 }
 
+// A tree far out is one quad facing the camera: straight ahead of the eye the angle is 0.499975, so with
+// 8 views h = 3.9998 blends view 3 (weight 0.5002) with view 4, and the quad stands on the box's base.
+TEST_F(TreeRendererTest, ABillboardIsAQuadBlendingTwoViews) {
+    pine->setBillboardEnable(true);
+    SmartPtr<TreeMesh> far = treeAt(150);
+    trees->drawTree(far.get(), view.get(), nullptr);
+    trees->draw(true);
+    const FakeVertexBlock* block = nullptr;
+    for (const auto& made : renderer->vertexBlocks)
+        if (made->format == geom::kBillboardVertexFormat)
+            block = made.get();
+    ASSERT_NE(block, nullptr);
+    ASSERT_GE(block->bytes.size(), 6u * 36u);
+    // The view weight as the texture factor's alpha, given back when the billboards are done.
+    ASSERT_FALSE(device.log("SetRenderState TEXTUREFACTOR").empty());
+    EXPECT_EQ(device.log("SetRenderState TEXTUREFACTOR").front(), "SetRenderState TEXTUREFACTOR 127");
+    EXPECT_NE(std::find(renderer->calls.begin(), renderer->calls.end(), "drawBlock 4 0 2"), renderer->calls.end());
+    EXPECT_TRUE(trees->getPendingBillboards().empty());
+    EXPECT_EQ(device.textureName(1), "TreeMesh/Billboards/pine");
+    // Corners L, L', R, L', R', R: position, then the two texture coordinate sets (u, v).
+    const float q = 1.0f / 8.0f, u0 = 3 * q, u1 = u0 + q;
+    const float expected[6][7] = {{1, 0, 150, u1, 1, u1 + q, 1}, {1, 4, 150, u1, 0, u1 + q, 0},
+        {-1, 0, 150, u0, 1, u1, 1}, {1, 4, 150, u1, 0, u1 + q, 0}, {-1, 4, 150, u0, 0, u1, 0},
+        {-1, 0, 150, u0, 1, u1, 1}};
+    for (unsigned int v = 0; v < 6; ++v) {
+        for (unsigned int w = 0; w < 3; ++w)
+            EXPECT_NEAR(block->word(v, w), expected[v][w], 1e-4f) << v << " " << w;
+        for (unsigned int w = 3; w < 7; ++w)
+            EXPECT_NEAR(block->word(v, w + 2), expected[v][w], 1e-5f) << v << " " << w;
+        // The tree's billboard colour (lit white times the light scale 0.5) with the queued alpha, then
+        // black with the view weight.
+        const unsigned char* colours = block->bytes.data() + v * 36 + 12;
+        EXPECT_EQ(std::vector<unsigned char>(colours, colours + 8),
+            (std::vector<unsigned char>{127, 127, 127, 255, 0, 0, 0, 127})) << v;
+    }
+}
+
 TEST(TreeBillboardTest, ViewsAndWeightsForEightViews) {
     struct Case {
         float fraction;

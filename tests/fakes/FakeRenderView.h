@@ -65,6 +65,15 @@ public:
     void setPlayerDefinedFOVEnabled(bool) override {}
     const Mat4& getTransformation() override { return transformation; }
     const quor::tal2::Frustum& getFrustum() override { return frustum; }
+    // A view set up by the code under test keeps each transformation it was given.
+    void setTransformation(const Mat4& matrix) override {
+        transformation = matrix;
+        transformations.push_back(matrix);
+    }
+    void setNearPlane(float distance) override { nearPlane = distance; }
+    void setProjectionType(int type) override { projectionType = type; }
+    void setOrthoWidth(float width) override { orthoWidth = width; }
+    void setOrthoHeight(float height) override { orthoHeight = height; }
 
     float fieldOfView;
     float viewDistance;
@@ -73,6 +82,10 @@ public:
     // Every distance set, in order.
     std::vector<float> viewDistances;
     float fieldOfViewModifier = 1.0f;
+    std::vector<Mat4> transformations;
+    float nearPlane = 1.0f;
+    int projectionType = 0;
+    float orthoWidth = 0.0f, orthoHeight = 0.0f;
     Mat4 projection;
     Mat4 view;
     Mat4 transformation;

@@ -18,6 +18,8 @@ public:
     virtual std::string getMapId() = 0;
     // True while the program renders.
     virtual bool getRendering() = 0;
+    // The mip-map bias texture stages carry outside drawings that set their own.
+    virtual float getMipMapBias() = 0;
     // The texture mip filter the video settings chose (a Direct3D 8 texture filter).
     virtual unsigned int getMipFilter() = 0;
 

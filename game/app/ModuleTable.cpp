@@ -12,6 +12,9 @@
 #include "geom/base/GeometryModule.h"
 #include "geom/collision/CollisionModule.h"
 #include "geom/terrain/patch/PatchTerrainModule.h"
+#ifndef TARVOS_DEDICATED
+#include "geom/terrain/roam/RoamTerrainModule.h"
+#endif
 #include "io/IoModule.h"
 #include "io/file/FileModule.h"
 #include "io/file/ResourceModule.h"
@@ -55,6 +58,9 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::geom::Module", make<geom::Module>, true},
         {"quor::tal2::geom::BaseModule", make<geom::BaseModule>, true},
         {"quor::tal2::geom::PatchTerrainModule", make<geom::PatchTerrainModule>, true},
+#ifndef TARVOS_DEDICATED
+        {"quor::tal2::geom::RoamTerrainModule", make<geom::RoamTerrainModule>, false},
+#endif
         {"quor::tal2::geom::CollisionModule", make<geom::CollisionModule>, true},
         {"quor::tal2::world::Module", make<world::Module>, true},
         {"quor::tal2::world::ObjectModule", make<world::ObjectModule>, true},

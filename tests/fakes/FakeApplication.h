@@ -25,12 +25,14 @@ public:
     }
     std::string getMapId() override { return mapId; }
     bool getRendering() override { return rendering; }
+    float getMipMapBias() override { return mipMapBias; }
     unsigned int getMipFilter() override { return mipFilter; }
 
     int deathCameraType = 0;
     std::map<int, quor::tal2::Pos3> beforeSpawn;
     std::string mapId;
     bool rendering = true;
+    float mipMapBias = 0.0f;
     unsigned int mipFilter = 2;
     CallLog* log = nullptr;
 };

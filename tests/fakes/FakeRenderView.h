@@ -83,7 +83,6 @@ public:
     std::vector<float> viewDistances;
     float fieldOfViewModifier = 1.0f;
     std::vector<Mat4> transformations;
-    float nearPlane = 1.0f;
     int projectionType = 0;
     float orthoWidth = 0.0f, orthoHeight = 0.0f;
     Mat4 projection;

@@ -14,6 +14,13 @@
 #include "world/api/ISoundObject.h"
 #include "world/api/ISpawnPointManager.h"
 #include "world/api/PhysicsStatistics.h"
+#include "world/api/WorldPref.h"
+
+namespace quor::tal2 {
+
+double WorldPref::mWorldTime = 0.0;
+
+}  // namespace quor::tal2
 
 namespace quor::tal2::world {
 

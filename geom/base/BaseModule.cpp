@@ -1,47 +1,64 @@
 #include "geom/base/BaseModule.h"
 
 #include "core/ConsoleObjects.h"
+#include "geom/base/BaseModuleCommands.h"
 #include "geom/base/GeometryTemplateManager.h"
 #include "geom/collision/SkeletonCollisionMesh.h"
 #include "geom/heightmap/HeightMap.h"
 #include "geom/mesh/AnimatedMesh.h"
-#include "geom/mesh/MeshTemplateCommands.h"
 #include "geom/mesh/StandardMesh.h"
 #include "geom/meshdraw/StandardMeshRenderer.h"
 #include "geom/meshdraw/StandardMeshShaderBuilder.h"
+#include "geom/particle/ParticleSystem.h"
+#include "geom/simple/SimpleGeom.h"
+#include "geom/simple/SimpleGeomTemplate.h"
 
 namespace quor::tal2::geom {
 
-// In the catalogue's order.
+// In the catalogue's order; the tree classes join after the particle system template.
 void BaseModule::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_GeometryTemplateManager, "quor.tal2.geom.GeometryTemplateManager.Standard",
         &GeometryTemplateManager::create);
+    classes.emplace_back(CID_ParticleSystemTemplate, "quor.tal2.geom.GeometryTemplate.ParticleSystemTemplate",
+        &ParticleSystemTemplate::create);
+    classes.emplace_back(CID_SimpleGeom, "quor.tal2.geom.Geometry.SimpleGeom", &SimpleGeom::create);
+    classes.emplace_back(CID_SimpleGeomTemplate, "quor.tal2.geom.GeometryTemplate.SimpleGeom",
+        &SimpleGeomTemplate::create);
     classes.emplace_back(CID_StandardMeshTemplate, "quor.tal2.geom.GeometryTemplate.StandardMesh",
         &StandardMeshTemplate::create);
-    classes.emplace_back(CID_HeightMap, "quor.tal2.geom.HeightMap", &standardFactory<HeightMap>);
-    classes.emplace_back(CID_AnimatedMeshTemplate, "quor.tal2.geom.GeometryTemplate.AnimatedMesh",
-        &AnimatedMeshTemplate::create);
-    classes.emplace_back(CID_SkeletonCollisionMeshTemplate, "quor.tal2.geom.GeometryTemplate.SkeletonCollisionMesh",
-        &SkeletonCollisionMeshTemplate::create);
     classes.emplace_back(CID_StandardMeshRenderer, "quor.tal2.geom.StandardMeshRenderer.Standard",
         &StandardMeshRenderer::create);
+#ifndef TARVOS_DEDICATED
     classes.emplace_back(CID_StandardMeshShaderBuilder, "quor.tal2.rend.SubShaderBuilder.StandardMesh",
         &StandardMeshShaderBuilder::create);
+#endif
+    classes.emplace_back(CID_HeightMap, "quor.tal2.geom.HeightMap", &standardFactory<HeightMap>);
+    classes.emplace_back(CID_SkeletonCollisionMeshTemplate, "quor.tal2.geom.GeometryTemplate.SkeletonCollisionMesh",
+        &SkeletonCollisionMeshTemplate::create);
+    classes.emplace_back(CID_AnimatedMeshTemplate, "quor.tal2.geom.GeometryTemplate.AnimatedMesh",
+        &AnimatedMeshTemplate::create);
 }
 
 bool BaseModule::init() {
     StandardMesh::initMemory();
     AnimatedMesh::initMemory();
     SkeletonCollisionMesh::initMemory();
-    mainConsoleObjects.registerConsoleObjects(meshTemplateCommands().objects());
+    ParticleSystem::initMemory();
+    ParticleSystem::initParticleSystemMemory();
+    for (const ConsoleTable* table : baseModuleCommandTables())
+        mainConsoleObjects.registerConsoleObjects(table->objects());
     return true;
 }
 
 bool BaseModule::close() {
-    mainConsoleObjects.unregisterConsoleObjects(meshTemplateCommands().objects());
     StandardMesh::closeMemory();
     AnimatedMesh::closeMemory();
     SkeletonCollisionMesh::closeMemory();
+    ParticleSystem::closeMemory();
+    ParticleSystem::closeParticleSystemMemory();
+    SimpleGeom::releaseBoxBlock();
+    for (const ConsoleTable* table : baseModuleCommandTables())
+        mainConsoleObjects.unregisterConsoleObjects(table->objects());
     return true;
 }
 

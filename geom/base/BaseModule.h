@@ -1,8 +1,10 @@
 #pragma once
 // The geometry base module: the geometry template manager's class
 // ("quor.tal2.geom.GeometryTemplateManager.Standard"), which the geometry module names as its singleton,
-// and the standard and animated mesh templates. Its init opens the mesh instances' pools and registers the
-// mesh template commands; its close closes the pools. Further template kinds join it with their kinds.
+// the template kinds (particle systems, simple geometry, standard, animated and skeleton collision meshes),
+// the mesh renderer and shader builder and the height map. Its init opens the pools of the meshes,
+// particles and particle systems and registers the commands of geom/base/BaseModuleCommands.h; its close
+// closes the pools.
 #include "core/ModuleBase.h"
 
 namespace quor::tal2::geom {

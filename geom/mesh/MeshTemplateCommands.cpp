@@ -8,13 +8,9 @@ namespace quor::tal2::geom {
 
 namespace {
 
-IStandardMeshTemplate* activeMeshTemplate() { return queryActiveGeometryTemplate<IStandardMeshTemplate>(); }
-IScaleable* activeScaleableTemplate() { return queryActiveGeometryTemplate<IScaleable>(); }
-IAnimatedMeshTemplate* activeAnimatedMeshTemplate() { return queryActiveGeometryTemplate<IAnimatedMeshTemplate>(); }
-
 // Three (LOD, distance) pairs in order; nothing without an active mesh template.
 void setLodRange(int first, float firstDistance, int second, float secondDistance, int third, float thirdDistance) {
-    if (IStandardMeshTemplate* meshTemplate = activeMeshTemplate()) {
+    if (IStandardMeshTemplate* meshTemplate = getStandardMeshTemplate()) {
         meshTemplate->setLodDistance(static_cast<unsigned int>(first), firstDistance);
         meshTemplate->setLodDistance(static_cast<unsigned int>(second), secondDistance);
         meshTemplate->setLodDistance(static_cast<unsigned int>(third), thirdDistance);
@@ -28,36 +24,34 @@ const console::ConsoleTable& meshTemplateCommands() {
     using T = IStandardMeshTemplate;
     static const ConsoleTable table{
         SetConsoleClassDefaults("GeometryTemplate", 2),
-        property("file", on(activeMeshTemplate, &T::getFile), on(activeMeshTemplate, &T::setFile)).dynamic(),
-        readProperty("lods", on(activeMeshTemplate, &T::getLodCount)).dynamic(),
+        property("file", on(getStandardMeshTemplate, &T::getFile), on(getStandardMeshTemplate, &T::setFile)).dynamic(),
+        readProperty("lods", on(getStandardMeshTemplate, &T::getLodCount)).dynamic(),
         method("setLodRange", setLodRange).dynamic(),
-        method("setLodDistance", on(activeMeshTemplate, &T::setLodDistance)).dynamic(),
-        method("getLodDistance", on(activeMeshTemplate, &T::getLodDistance)).dynamic(),
-        method("reload", on(activeMeshTemplate, &T::reload)).dynamic(),
-        property("textureFadeMaxDist", on(activeMeshTemplate, &T::getTextureFadeMaxDist),
-            on(activeMeshTemplate, &T::setTextureFadeMaxDist))
+        method("setLodDistance", on(getStandardMeshTemplate, &T::setLodDistance)).dynamic(),
+        method("getLodDistance", on(getStandardMeshTemplate, &T::getLodDistance)).dynamic(),
+        method("reload", on(getStandardMeshTemplate, &T::reload)).dynamic(),
+        property("textureFadeMaxDist", on(getStandardMeshTemplate, &T::getTextureFadeMaxDist),
+            on(getStandardMeshTemplate, &T::setTextureFadeMaxDist))
             .dynamic(),
-        property("alphaLodDistance", on(activeMeshTemplate, &T::getAlphaLodDistance),
-            on(activeMeshTemplate, &T::setAlphaLodDistance))
+        property("alphaLodDistance", on(getStandardMeshTemplate, &T::getAlphaLodDistance),
+            on(getStandardMeshTemplate, &T::setAlphaLodDistance))
             .dynamic(),
-        property("alphaTestValue", on(activeMeshTemplate, &T::getAlphaTestValue),
-            on(activeMeshTemplate, &T::setAlphaTestValue))
+        property("alphaTestValue", on(getStandardMeshTemplate, &T::getAlphaTestValue),
+            on(getStandardMeshTemplate, &T::setAlphaTestValue))
             .dynamic(),
-        property("triangleSortLodDistance", on(activeMeshTemplate, &T::getTriangleSortLodDistance),
-            on(activeMeshTemplate, &T::setTriangleSortLodDistance))
+        property("triangleSortLodDistance", on(getStandardMeshTemplate, &T::getTriangleSortLodDistance),
+            on(getStandardMeshTemplate, &T::setTriangleSortLodDistance))
             .dynamic(),
-        property("hasDynamicShadow", on(activeMeshTemplate, &T::getHasDynamicShadow),
-            on(activeMeshTemplate, &T::setHasDynamicShadow))
+        property("hasDynamicShadow", on(getStandardMeshTemplate, &T::getHasDynamicShadow),
+            on(getStandardMeshTemplate, &T::setHasDynamicShadow))
             .dynamic(),
-        property("shadowAmbient", on(activeMeshTemplate, &T::getShadowAmbient),
-            on(activeMeshTemplate, &T::setShadowAmbient))
+        property("shadowAmbient", on(getStandardMeshTemplate, &T::getShadowAmbient),
+            on(getStandardMeshTemplate, &T::setShadowAmbient))
             .dynamic(),
-        property("cullFactor", on(activeMeshTemplate, &T::getCullFactor), on(activeMeshTemplate, &T::setCullFactor))
+        property("cullFactor", on(getStandardMeshTemplate, &T::getCullFactor), on(getStandardMeshTemplate, &T::setCullFactor))
             .dynamic(),
-        property("scale", on(activeScaleableTemplate, &IScaleable::getScale),
-            on(activeScaleableTemplate, &IScaleable::setScale))
+        property("scale", on(getScaleableTemplate, &IScaleable::getScale), on(getScaleableTemplate, &IScaleable::setScale))
             .dynamic(),
-        method("setSkin", on(activeAnimatedMeshTemplate, &IAnimatedMeshTemplate::setSkin)).dynamic(),
     };
     return table;
 }

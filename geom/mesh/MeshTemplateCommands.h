@@ -2,8 +2,8 @@
 // The geometry template properties of standard and animated mesh templates, in registration order:
 // GeometryTemplate.file, lods, setLodRange, setLodDistance, getLodDistance, reload, textureFadeMaxDist,
 // alphaLodDistance, alphaTestValue, triangleSortLodDistance, hasDynamicShadow, shadowAmbient, cullFactor
-// (active while the active template is a mesh template), scale (while it can be scaled) and setSkin
-// (while it is an animated mesh template). The other template kinds' properties register before these.
+// (active while the active template is a mesh template), then scale (while it can be scaled). The other
+// template kinds' properties register before these.
 #include "core/ConsoleBinding.h"
 
 namespace quor::tal2::geom {

@@ -7,6 +7,7 @@
 #include "io/file/FlatArchiveHandler.h"
 #include "io/file/FlatLZOReadStream.h"
 #include "io/file/FlatReadStream.h"
+#include "io/file/MemStream.h"
 #include "io/file/StreamHelpers.h"
 #include "platform/mac/PSL.h"
 
@@ -18,6 +19,9 @@ namespace {
 
 // A table entry is at least its name's length word and the entry itself.
 constexpr unsigned int kMinTableEntrySize = 4 + kFlatEntrySize;
+// A file table up to this size is read into memory at once and parsed there; a larger one (only a
+// damaged table offset makes one) is parsed from the archive stream.
+constexpr std::uint32_t kMaxTableInMemory = 32u << 20;
 
 }  // namespace
 
@@ -89,8 +93,17 @@ bool FlatArchive::loadFileList(bool anyId) {
         return false;
 
     std::uint32_t tableOffset = decodeLE<std::uint32_t>(header);
-    if (mArchiveStream->seek(SEEK_ORIGIN_BEGIN, static_cast<int>(tableOffset)) && tableOffset <= mArchiveSize)
-        readFileTable();
+    if (mArchiveStream->seek(SEEK_ORIGIN_BEGIN, static_cast<int>(tableOffset)) && tableOffset <= mArchiveSize) {
+        std::uint32_t tableSize = mArchiveSize - tableOffset;
+        SmartPtr<MemStream> table(tableSize <= kMaxTableInMemory ? new MemStream() : nullptr);
+        if (table) {
+            table->setSize(tableSize);
+            if (tableSize && mArchiveStream->read(table->getPtr(), tableSize) != tableSize)
+                table->setSize(0);
+        }
+        readFileTable(table ? static_cast<IStream*>(static_cast<IMemStream*>(table.get()))
+                            : static_cast<IStream*>(mArchiveStream.get()));
+    }
 
     if (mMountBase.empty())
         return true;
@@ -104,16 +117,15 @@ bool FlatArchive::loadFileList(bool anyId) {
     return true;
 }
 
-void FlatArchive::readFileTable() {
+void FlatArchive::readFileTable(IStream* table) {
     std::uint32_t count = 0;
-    if (!safeRead(mArchiveStream, count))
+    if (!safeRead(table, count))
         return;
     // Names and entries are read one by one, so a damaged count allocates nothing in advance.
     for (std::uint32_t i = 0; i < count; ++i) {
         std::string name;
         File entry;
-        if (mArchiveStream->getAvailableBytes() < kMinTableEntrySize || !safeRead(mArchiveStream, name) ||
-            !readEntry(mArchiveStream, entry)) {
+        if (table->getAvailableBytes() < kMinTableEntrySize || !safeRead(table, name) || !readEntry(table, entry)) {
             debugError() << "Archive " << mPath << ": file table damaged at entry " << i << " of " << count;
             return;
         }
@@ -121,13 +133,13 @@ void FlatArchive::readFileTable() {
             debugError() << "Archive " << mPath << ": the data of " << name << " lies beyond the end of the file";
             return;
         }
-        mFileList[name] = entry;
+        mFileList.insert_or_assign(mFileList.end(), std::move(name), entry);
     }
-    if (!safeRead(mArchiveStream, count))
+    if (!safeRead(table, count))
         return;
     for (std::uint32_t i = 0; i < count; ++i) {
         File entry;
-        if (!readEntry(mArchiveStream, entry))
+        if (!readEntry(table, entry))
             return;
         mDeletedFiles.push_back(entry);
     }

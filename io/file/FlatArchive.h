@@ -20,8 +20,6 @@ namespace quor::tal2::io {
 class FlatArchiveHandler;
 
 inline constexpr unsigned int kFlatBlockSize = 32768;
-// The decompressed-block buffer: a block plus the slack the safe decompressor may ask for.
-inline constexpr unsigned int kFlatBlockBufferSize = 32772;
 inline constexpr unsigned char kFlatPaddingByte = 0xDE;
 inline constexpr unsigned int kFlatEntrySize = 24;
 inline constexpr unsigned int kFlatBlockEntrySize = 12;
@@ -118,7 +116,7 @@ private:
     bool openArchiveStream();
     bool loadFileList(bool anyId);
     // Reads the table entries until the first damaged one.
-    void readFileTable();
+    void readFileTable(IStream* table);
     bool isBelowMountBase(const std::string& name) const;
     const File* findEntry(const std::string& path) const;
     // Where the next packed file's data begins: after every stored file, deleted ones included.

@@ -5,6 +5,7 @@
 #include "io/file/StreamHelpers.h"
 #include "io/file/Win32FileSystem.h"
 
+#include <set>
 #include <vector>
 
 namespace quor::tal2::io {
@@ -123,6 +124,7 @@ bool extractArchive(const std::string& archivePath, const std::string& folder) {
     SmartPtr<Win32FileSystem> files = hostFiles();
     bool complete = true;
     std::vector<unsigned char> data;
+    std::set<std::string> madeFolders;  // each folder is made once, however many files it holds
     for (const auto& [name, entry] : archive->getFileList()) {
         if (!isSafeName(name)) {
             debugError() << "Not unpacked, the name leaves the folder: " << name;
@@ -131,7 +133,9 @@ bool extractArchive(const std::string& archivePath, const std::string& folder) {
         }
         SmartPtr<IStream> in(archive->open(name, FM_OPEN_EXISTING, FA_READ, 0));
         std::string target = folder + "/" + name;
-        files->createDirectory(extractFilePath(target, '/'));
+        std::string targetFolder = extractFilePath(target, '/');
+        if (madeFolders.insert(targetFolder).second)
+            files->createDirectory(targetFolder);
         SmartPtr<IStream> out(files->open(target, FM_CREATE, FA_WRITE, 0));
         unsigned int size = in ? in->getAvailableBytes() : 0;
         data.resize(size);

@@ -55,7 +55,7 @@ bool decompressBlock(FlatArchive::LZOMethod method, const unsigned char* source,
                      unsigned char* target, unsigned int expected) {
     if (!initLZO())
         return false;
-    lzo_uint outLength = kFlatBlockBufferSize;
+    lzo_uint outLength = expected;
     int result = FlatArchive::m_lzoAlgorithmInfo[method].decompress(source, sourceSize, target, &outLength, nullptr);
     return result == LZO_E_OK && outLength == expected;
 }

@@ -23,8 +23,8 @@ bool initLZO();
 bool compressBlocks(FlatArchive::LZOMethod method, const unsigned char* data, unsigned int size,
                     std::vector<FlatArchive::LZOBlockEntry>& blocks, std::vector<unsigned char>& compressed);
 
-// Decompresses one block into a buffer of kFlatBlockBufferSize bytes; true when exactly expected
-// bytes came out. Never reads or writes outside the two buffers.
+// Decompresses one block into a buffer of expected bytes; true when exactly expected bytes came out.
+// Never reads or writes outside the two buffers.
 bool decompressBlock(FlatArchive::LZOMethod method, const unsigned char* source, unsigned int sourceSize,
                      unsigned char* target, unsigned int expected);
 

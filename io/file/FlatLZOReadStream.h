@@ -1,8 +1,10 @@
 #pragma once
 // Reads an LZO-packed entry of a packed archive. The block table is read when the stream is made; one
-// decompressed 32 KiB block is kept, and another is decompressed only when the position leaves it.
+// decompressed 32 KiB block is kept, and another is decompressed only when the position leaves it. Whole
+// blocks a read asks for are decompressed straight into the reader's buffer.
 #include "io/file/FlatReadStream.h"
 
+#include <memory>
 #include <vector>
 
 namespace quor::tal2::io {
@@ -25,14 +27,19 @@ private:
     void readBlockTable();
     int findBlock(unsigned int position) const;
     bool blockContains(int block, unsigned int position) const;
+    // Decompresses exactly the block's bytes into target; false, with an Error record, when it cannot.
+    bool decompressInto(int block, unsigned char* target);
     bool loadBlock(int block);
 
     std::vector<FlatArchive::LZOBlockEntry> mBlockTable;
     std::vector<std::uint64_t> mBlockStarts;
     int mCurrentBlock = -1;
     std::vector<unsigned char> mDecompressed;
+    // The entry's leading stored bytes, read once; blocks beyond them are read into mCompressed.
+    std::unique_ptr<unsigned char[]> mHead;
+    std::uint32_t mHeadSize = 0;
     std::vector<unsigned char> mCompressed;
-    // Where the compressed bytes begin in the archive file: after the count and the table.
+    // Where the compressed bytes begin in the entry's stored data: after the count and the table.
     std::uint64_t mBlockDataStart = 0;
 };
 

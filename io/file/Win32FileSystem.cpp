@@ -70,9 +70,7 @@ std::string Win32FileSystem::fixPath(const std::string& path) const {
 }
 
 void Win32FileSystem::createDirectory(const std::string& path) const {
-    std::string fixed = fixPath(path);
-    for (std::size_t slash = fixed.find('\\'); slash != std::string::npos; slash = fixed.find('\\', slash + 1))
-        CreateDirectoryA(fixed.substr(0, slash).c_str(), nullptr);
+    CreateDirectoryA(fixPath(path).c_str(), nullptr);  // makes the missing parents too
 }
 
 IStream* Win32FileSystem::open(const std::string& path, FileMode mode, FileAccess access, unsigned int flags) {

@@ -8,8 +8,12 @@
 
 namespace tarvos::host {
 
-std::shared_ptr<File> File::open(const NativePath& path, Access access, Create create, int& error) {
-    int flags = O_CLOEXEC;
+std::shared_ptr<File> File::open(const NativePath& path, Access access, Create create, int& error, bool emptied) {
+    if (emptied && access == Access::Read) {
+        error = EINVAL;
+        return nullptr;
+    }
+    int flags = emptied ? O_CLOEXEC | O_TRUNC : O_CLOEXEC;
     switch (access) {
         case Access::Read: flags |= O_RDONLY; break;
         case Access::Write: flags |= O_WRONLY; break;
@@ -22,8 +26,9 @@ std::shared_ptr<File> File::open(const NativePath& path, Access access, Create c
         error = errno;
         return nullptr;
     }
+    // Only a read-only open succeeds on a folder.
     struct stat info {};
-    if (fstat(descriptor, &info) == 0 && S_ISDIR(info.st_mode)) {
+    if (access == Access::Read && fstat(descriptor, &info) == 0 && S_ISDIR(info.st_mode)) {
         ::close(descriptor);
         error = EISDIR;
         return nullptr;

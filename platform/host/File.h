@@ -14,8 +14,11 @@ public:
     enum class Access { Read, Write, ReadWrite };
     enum class Create { Never, IfMissing, OnlyNew };
 
-    // Null with error set to the host's errno on failure. New files get mode 0666 (less the umask).
-    static std::shared_ptr<File> open(const NativePath& path, Access access, Create create, int& error);
+    // Null with error set to the host's errno on failure. New files get mode 0666 (less the umask). With
+    // emptied, a file that exists is cut to nothing as it opens (EINVAL for read-only access); a file the
+    // open makes is left as it is, so file systems that flush truncated files on close do not flush it.
+    static std::shared_ptr<File> open(const NativePath& path, Access access, Create create, int& error,
+        bool emptied = false);
     ~File();
     File(const File&) = delete;
     File& operator=(const File&) = delete;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -36,6 +37,8 @@ std::string join(const std::string& folder, std::string_view name) {
     if (folder == "/") return "/" + std::string(name);
     return folder + "/" + std::string(name);
 }
+
+std::atomic<std::uint64_t> foldersListed{0};
 
 // One folder's entries by lower-case name. Where several differ only in case, the first in byte order
 // answers, so the choice does not depend on the order the file system lists them in.
@@ -72,6 +75,24 @@ public:
         return entry == found->second.byLowerName.end() ? std::string() : entry->second;
     }
 
+    // The folder gained name: its listing, where one is cached, takes the name and the folder's new
+    // modification time, so the next look-up in it lists nothing.
+    void add(const std::string& folder, const std::string& name) {
+        struct stat info {};
+        if (stat(folder.c_str(), &info) != 0)
+            return;
+        std::lock_guard lock(mMutex);
+        auto found = mListings.find(FolderKey{info.st_dev, info.st_ino});
+        if (found == mListings.end())
+            return;
+        Listing& listing = found->second;
+        auto [slot, added] = listing.byLowerName.try_emplace(lowerAscii(name), name);
+        if (!added && name < slot->second)
+            slot->second = name;
+        listing.modifiedSeconds = info.st_mtim.tv_sec;
+        listing.modifiedNanoseconds = info.st_mtim.tv_nsec;
+    }
+
     void drop(const std::string& folder) {
         struct stat info {};
         if (stat(folder.c_str(), &info) != 0) return;
@@ -88,6 +109,7 @@ private:
     static constexpr std::size_t kMaxListings = 4096;
 
     static Listing read(const std::string& folder, const struct stat& info) {
+        foldersListed.fetch_add(1, std::memory_order_relaxed);
         Listing listing;
         listing.modifiedSeconds = info.st_mtim.tv_sec;
         listing.modifiedNanoseconds = info.st_mtim.tv_nsec;
@@ -146,12 +168,29 @@ NativePath NativePath::child(std::string_view entryName) const {
     return NativePath(join(mText == "." ? std::string() : mText, entryName));
 }
 
+namespace {
+
+// Where the longest leading part of text that exists as spelled ends (at a '/'), 0 when none does. Each
+// element of that part is its own exact match, so only the elements after it need the listings.
+std::string::size_type existingPrefixEnd(const std::string& text) {
+    for (std::string::size_type slash = text.rfind('/'); slash != std::string::npos && slash > 0;
+         slash = text.rfind('/', slash - 1)) {
+        if (exists(text.substr(0, slash)))
+            return slash;
+    }
+    return 0;
+}
+
+}  // namespace
+
 NativePath resolve(const Path& path) {
     const std::string& text = path.str();
     if (text.empty() || exists(text)) return NativePath(text);
 
     std::string resolved = text.front() == '/' ? "/" : "";
+    std::string::size_type known = existingPrefixEnd(text);
     bool missing = false;  // once an element matches nothing, the rest stays as given
+    bool asGiven = true;   // every element so far is spelled as in text
     std::string::size_type start = 0;
     while (start <= text.size()) {
         std::string::size_type end = text.find('/', start);
@@ -161,7 +200,9 @@ NativePath resolve(const Path& path) {
         if (element.empty()) continue;
 
         std::string candidate = join(resolved, element);
-        if (!missing && element != "." && element != ".." && !exists(candidate)) {
+        // The last element spelled as given is text itself, already known to be missing.
+        bool last = end == text.size();
+        if (end > known && !missing && element != "." && element != ".." && ((last && asGiven) || !exists(candidate))) {
             std::string folder = resolved.empty() ? "." : resolved;
             std::string match = listingCache().match(folder, element, false);
             if (!match.empty() && !exists(join(resolved, match))) {
@@ -169,6 +210,7 @@ NativePath resolve(const Path& path) {
             }
             if (!match.empty()) {
                 candidate = join(resolved, match);
+                asGiven = asGiven && match == element;
             } else {
                 missing = true;
             }
@@ -183,6 +225,10 @@ void invalidatePathCache(const NativePath& changed) {
     listingCache().drop(changed.parent().str());
     listingCache().drop(changed.str());
 }
+
+void notePathCreated(const NativePath& created) { listingCache().add(created.parent().str(), created.name()); }
+
+std::uint64_t folderListingCount() { return foldersListed.load(std::memory_order_relaxed); }
 
 void invalidatePathCache() {
     listingCache().clear();

@@ -3,6 +3,7 @@
 // and sometimes a drive prefix; a Path is that name brought to one form, and a NativePath is what resolve()
 // found on disk for it: each element that exists spelled as the file system spells it. An element whose
 // exact name is missing is matched without regard to ASCII case; elements that match nothing stay as given.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -45,10 +46,14 @@ private:
 
 NativePath resolve(const Path& path);
 
-// Folder listings are cached for the case-insensitive matching. Whoever creates, renames or deletes an
-// entry calls this with the entry's path afterwards (its folder's listing is dropped); the second form
-// drops every listing.
+// Folder listings are cached for the case-insensitive matching. Whoever creates an entry calls
+// notePathCreated with its path afterwards (its folder's cached listing gains the name); whoever renames or
+// deletes one calls invalidatePathCache (its folder's listing is dropped); the second form drops every
+// listing.
+void notePathCreated(const NativePath& created);
 void invalidatePathCache(const NativePath& changed);
 void invalidatePathCache();
+// How many folder listings were read from the file system so far.
+std::uint64_t folderListingCount();
 
 }  // namespace tarvos::host

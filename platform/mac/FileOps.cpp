@@ -66,8 +66,8 @@ BOOL CopyFileA(LPCSTR from, LPCSTR to, BOOL failIfExists) {
     std::shared_ptr<File> input = File::open(source, File::Access::Read, File::Create::Never, error);
     if (!input) return fail(error);
     std::shared_ptr<File> output = File::open(target, File::Access::Write, File::Create::OnlyNew, error);
-    tarvos::host::invalidatePathCache(target);
     if (!output) return fail(error);
+    tarvos::host::notePathCreated(target);
     error = copyData(*input, *output);
     output.reset();
     if (error) {

@@ -138,19 +138,17 @@ HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWOR
     if (exists) {
         if (creation == CREATE_NEW) return INVALID_HANDLE_VALUE;
     } else {
-        tarvos::host::FileStatus folder;
-        if (tarvos::host::fileStatus(native.parent(), folder) != 0 || !folder.directory) return INVALID_HANDLE_VALUE;
+        // A missing folder on the way makes the open below fail.
         if (creation == OPEN_EXISTING || creation == TRUNCATE_EXISTING) return INVALID_HANDLE_VALUE;
         create = creation == CREATE_NEW ? File::Create::OnlyNew : File::Create::IfMissing;
     }
 
     int error = 0;
-    std::shared_ptr<File> file = File::open(native, mode, create, error);
+    bool emptied = creation == CREATE_ALWAYS || creation == TRUNCATE_EXISTING;
+    std::shared_ptr<File> file = File::open(native, mode, create, error, emptied);
     if (!file) return INVALID_HANDLE_VALUE;
-    if (!exists) tarvos::host::invalidatePathCache(native);
-    if ((creation == CREATE_ALWAYS || creation == TRUNCATE_EXISTING) && file->truncate(0) != 0) {
-        return INVALID_HANDLE_VALUE;
-    }
+    if (!exists)
+        tarvos::host::notePathCreated(native);
     return (new FileHANDLE(std::move(file), access, flags))->asHandle();
 }
 

@@ -50,8 +50,12 @@ DWORD copyWhenItFits(const std::string& text, DWORD size, LPSTR buffer) {
 
 int makeOneDirectory(const std::string& path) {
     NativePath native = tarvos::host::resolve(tarvos::host::Path::fromPosix(path));
+    tarvos::host::FileStatus status;
+    if (tarvos::host::fileStatus(native, status) == 0)
+        return 0;  // an existing entry is not made again
     int error = tarvos::host::makeDirectory(native);
-    if (error == 0) tarvos::host::invalidatePathCache(native);
+    if (error == 0)
+        tarvos::host::notePathCreated(native);
     return error == EEXIST ? 0 : error;
 }
 
@@ -120,7 +124,7 @@ BOOL SHGetSpecialFolderPathA(HWND, LPSTR buffer, int folder, BOOL create) {
     tarvos::host::FileStatus status;
     if (tarvos::host::fileStatus(documents, status) != 0) {
         if (create != 1 || tarvos::host::makeDirectory(documents) != 0) return FALSE;
-        tarvos::host::invalidatePathCache(documents);
+        tarvos::host::notePathCreated(documents);
     }
     std::string dos = documents.str();
     for (char& c : dos) {
@@ -168,7 +172,8 @@ int access(const char* path, int mode) {
 int mkdir(const char* path, unsigned mode) {
     NativePath native = DOS2POSIXPath(path);
     int error = tarvos::host::makeDirectory(native, mode);
-    if (error == 0) tarvos::host::invalidatePathCache(native);
+    if (error == 0)
+        tarvos::host::notePathCreated(native);
     return posixResult(error);
 }
 

@@ -11,6 +11,7 @@
 namespace quor::tal2::rend {
 
 class ITexture;
+struct SpriteInfo;
 
 inline constexpr unsigned int IID_IRenderer = 500000;
 inline constexpr unsigned int IID_IVertexBlock = 500001;
@@ -125,6 +126,11 @@ public:
     virtual bool getNativeSupportTextureFormat(unsigned int format) = 0;
     // The ATI chip family of the adapter (1 to 4), 0 for other or no hardware.
     virtual int getATIVersion() = 0;
+    // The number of the frame being drawn.
+    virtual unsigned int getFrame() = 0;
+    // Sorts the sprite into the translucent bucket; with mode -1 its depth over the view distance picks the
+    // bucket. The sprite must live until the frame is drawn.
+    virtual void drawSprite(SpriteInfo* sprite, float viewDistance, float mode) = 0;
 
 protected:
     ~IRenderer() = default;

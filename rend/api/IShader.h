@@ -55,6 +55,8 @@ public:
 
     // A shader with one reference for the caller.
     virtual IShader* load(const std::string& name) = 0;
+    // Drops the cached shader of that name, so that the next load reads it again.
+    virtual void unload(const std::string& name) = 0;
     // Adds a reference and files the builder under its getName.
     virtual void addBuilder(ISubShaderBuilder* builder) = 0;
     // The builder of that name (case ignored) or null; no reference added.

@@ -7,6 +7,7 @@
 namespace quor::tal2::rend {
 
 inline constexpr unsigned int IID_ITexture = 500004;
+inline constexpr unsigned int IID_ITexture3D = 500006;
 inline constexpr unsigned int IID_ITextureManager = 500018;
 inline constexpr unsigned int IID_ITextureHandler = 500009;
 inline constexpr unsigned int kDefaultSkipMipmaps = 0xFFFFFFFF;
@@ -17,6 +18,19 @@ public:
 
 protected:
     ~ITexture() = default;
+};
+
+// A volume texture; a texture answers it through queryInterface.
+class ITexture3D : public ITexture {
+public:
+    static constexpr unsigned int IID = IID_ITexture3D;
+    using BaseInterface = ITexture;
+
+    // The number of slices.
+    virtual unsigned int getDepth() = 0;
+
+protected:
+    ~ITexture3D() = default;
 };
 
 // A texture file reader and writer. The TGA handler expands palettized files through its palette table

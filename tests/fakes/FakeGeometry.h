@@ -205,8 +205,8 @@ public:
     void drawSilhouettes() override {}
     void beginSeperateDraw(quor::tal2::rend::IRenderView*, bool) override {}
     void endSeperateDraw() override {}
-    void setEnable(bool) override {}
-    bool getEnable() override { return true; }
+    void setEnable(bool on) override { enable = on; }
+    bool getEnable() override { return enable; }
     void setSwayEnable(bool) override {}
     bool getSwayEnable() override { return true; }
     void setCollisionSwayEnable(bool) override {}
@@ -231,6 +231,7 @@ public:
     float time = 0.0f;
     quor::tal2::Vec3 lightDirection, lightColor, shadowColor;
     quor::tal2::Vec2 fogRange{8000.0f, 10000.0f};
+    bool enable = true;
     std::vector<IStandardMesh*> meshes;  // live meshes, no reference held
     std::vector<IStandardMesh*> drawn;
 };

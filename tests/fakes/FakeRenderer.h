@@ -12,6 +12,7 @@
 #include "rend/api/IShader.h"
 #include "rend/api/ITexture.h"
 #include "rend/api/ITexture2D.h"
+#include "rend/api/Sprite.h"
 #include "rend/api/VertexFormat.h"
 #include "platform/mac/D3D8.h"
 
@@ -169,8 +170,17 @@ public:
     void preLoadTexture(quor::tal2::rend::ITexture*) override { calls.push_back("preLoadTexture"); }
     bool getNativeSupportTextureFormat(unsigned int format) override { return nativeFormats.count(format) > 0; }
     int getATIVersion() override { return atiVersion; }
+    unsigned int getFrame() override { return frame; }
+    // Keeps a copy of the sprite as it was handed over.
+    void drawSprite(quor::tal2::rend::SpriteInfo* sprite, float viewDistance, float) override {
+        sprites.push_back(*sprite);
+        spriteViewDistance = viewDistance;
+    }
 
     IDirect3DDevice8* device = nullptr;
+    unsigned int frame = 0;
+    std::vector<quor::tal2::rend::SpriteInfo> sprites;
+    float spriteViewDistance = 0.0f;
     std::vector<float> distanceFactors;
     unsigned int vertexShaderVersion = 0;
     bool refuseShaders = false;
@@ -246,6 +256,7 @@ public:
         }
         return new FakeShader(name, transparentNames.count(name) > 0);
     }
+    void unload(const std::string& name) override { unloads.push_back(name); }
     void addBuilder(quor::tal2::rend::ISubShaderBuilder* builder) override {
         builders[builder->getName()] = quor::tal2::addRefed(builder);
     }
@@ -269,6 +280,7 @@ public:
     std::map<std::string, quor::tal2::SmartPtr<quor::tal2::rend::ITexture>> textureParams;
 
     std::vector<std::string> loads;
+    std::vector<std::string> unloads;
     std::set<std::string> transparentNames;
     // Shaders served by name instead of a FakeShader.
     std::map<std::string, quor::tal2::SmartPtr<quor::tal2::rend::IShader>> shaders;
@@ -298,6 +310,14 @@ public:
     std::vector<unsigned char> level0;
     int refuseLocks = 0;  // how many locks fail before one succeeds
     int locks = 0;
+};
+
+// A volume texture of the given depth.
+class FakeTexture3D : public quor::tal2::RefCounted<quor::tal2::rend::ITexture3D> {
+public:
+    explicit FakeTexture3D(unsigned int depth) : depth(depth) {}
+    unsigned int getDepth() override { return depth; }
+    unsigned int depth;
 };
 
 // A memory texture: its texels are what the test reads back after a save.
@@ -339,6 +359,8 @@ public:
     quor::tal2::rend::ITexture* load(const std::string& name) override {
         calls.push_back("load " + name);
         if (auto found = textures.find(name); found != textures.end())
+            return quor::tal2::addRefed(found->second.get()).detach();
+        if (auto found = volumes.find(name); found != volumes.end())
             return quor::tal2::addRefed(found->second.get()).detach();
         if (name == "defaultTexture" || missing.count(name))
             return quor::tal2::addRefed(defaultTexture.get()).detach();
@@ -390,6 +412,7 @@ public:
     std::map<std::string, std::vector<unsigned char>> saved;
     std::vector<std::string> calls;
     std::map<std::string, quor::tal2::SmartPtr<FakeTexture>> textures;
+    std::map<std::string, quor::tal2::SmartPtr<FakeTexture3D>> volumes;
     std::set<std::string> missing;
     quor::tal2::SmartPtr<FakeTexture> defaultTexture{new FakeTexture("defaultTexture")};
     std::vector<std::string>* log = nullptr;

@@ -96,6 +96,36 @@ TEST_F(FileOps, CaseMatchingSeesFilesMadeThroughTheseCalls) {
     EXPECT_EQ(PSL::posix::access("other.CON", 0), 0);
 }
 
+TEST_F(FileOps, MadeEntriesJoinTheCachedListing) {
+    mDir.write("Levels/Base.con", "base");
+    EXPECT_EQ(PSL::posix::access("levels\\BASE.con", 0), 0);
+    std::uint64_t listed = tarvos::host::folderListingCount();
+    struct Case {
+        const char* make;
+        bool folder;
+        const char* lookUp;
+        const char* found;
+    } cases[] = {
+        {"Levels\\Map.con", false, "LEVELS\\map.CON", "Levels/Map.con"},
+        {"levels\\Sub", true, "Levels\\SUB\\", "Levels/Sub/"},
+        {"LEVELS\\sub\\Deep\\Inner", true, "levels\\sub\\deep\\INNER", "Levels/Sub/Deep/Inner"},
+        {"Levels\\Sub\\Deep\\Last.con", false, "levels\\SUB\\deep\\last.con", "Levels/Sub/Deep/Last.con"},
+    };
+    for (const Case& c : cases) {
+        if (c.folder) {
+            EXPECT_EQ(CreateDirectoryA(c.make, nullptr), TRUE) << c.make;
+        } else {
+            HANDLE made = CreateFileA(c.make, GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+            ASSERT_NE(made, INVALID_HANDLE_VALUE) << c.make;
+            CloseHandle(made);
+        }
+        EXPECT_EQ(DOS2POSIXPath(c.lookUp).str(), c.found) << c.make;
+    }
+    // Only the folders made here were new to the cache; the ones that gained entries were not listed again.
+    EXPECT_LE(tarvos::host::folderListingCount(), listed + 2);
+    EXPECT_FALSE(exists("levels")) << "made below the existing folder, in its own case";
+}
+
 TEST_F(FileOps, CreateDirectoryMakesMissingParents) {
     std::filesystem::create_directories(mDir.path() / "Mods");
     EXPECT_EQ(CreateDirectoryA("mods\\New\\Settings", nullptr), TRUE);

@@ -66,11 +66,17 @@ TEST_F(HostPathResolve, RelativePathsResolveAgainstTheWorkingFolder) {
     std::filesystem::current_path(before);
 }
 
-TEST_F(HostPathResolve, ListingsFollowChangesOnceInvalidated) {
-    EXPECT_EQ(resolveBelow("Mods/Tarvos/NEW.con").str(), below("Mods/Tarvos/NEW.con"));
+TEST_F(HostPathResolve, ListingsFollowChangesOnceNoted) {
+    EXPECT_EQ(resolveBelow("mods/tarvos/NEW.con").str(), below("Mods/Tarvos/NEW.con"));
+    std::uint64_t listed = tarvos::host::folderListingCount();
     mDir.write("Mods/Tarvos/new.con", "created");
-    tarvos::host::invalidatePathCache(resolveBelow("Mods/Tarvos/new.con"));
+    tarvos::host::notePathCreated(resolveBelow("Mods/Tarvos/new.con"));
     EXPECT_EQ(resolveBelow("Mods/Tarvos/NEW.con").str(), below("Mods/Tarvos/new.con"));
+    // A created twin that sorts first answers for both, as if the folder had been listed again.
+    mDir.write("Mods/Tarvos/DATA.con", "exact capitals");
+    tarvos::host::notePathCreated(resolveBelow("Mods/Tarvos/DATA.con"));
+    EXPECT_EQ(resolveBelow("mods/tarvos/dAtA.con").str(), below("Mods/Tarvos/DATA.con"));
+    EXPECT_EQ(tarvos::host::folderListingCount(), listed) << "created names join the cached listing";
 
     std::filesystem::rename(below("Mods/Tarvos/new.con"), below("Mods/Tarvos/moved.con"));
     tarvos::host::invalidatePathCache(resolveBelow("Mods/Tarvos/moved.con"));

@@ -2,8 +2,7 @@
 #include "anim/clip/BoneManager.h"
 #include "anim/skeleton/Skeleton.h"
 #include "geom/collision/SkeletonCollisionMesh.h"
-#include "io/file/MemStream.h"
-#include "tests/support/AnimationFileWriter.h"
+#include "tests/support/PosedSkeleton.h"
 #include "tests/support/RunningEngine.h"
 
 #include <gtest/gtest.h>
@@ -16,25 +15,12 @@ namespace {
 using namespace quor::tal2;
 using quor::anim::Skeleton;
 
-Mat4 at(float x, float y, float z) {
-    Mat4 m = Mat4::getIdentity();
-    m.at(3) = Vec3(x, y, z);
-    return m;
-}
-
 class SkeletonCollisionTest : public ::testing::Test {
 protected:
     // root at the origin, "hip" above it at (0, 1, 0), "arm" out to (1, 1, 0).
     std::unique_ptr<Skeleton> skeleton() {
-        const std::string bytes = skeletonBytes({{"root", -1, at(0, 0, 0)}, {"hip", 0, at(0, 1, 0)}, {"arm", 1, at(1, 0, 0)}});
-        SmartPtr<io::MemStream> stream(new io::MemStream());
-        stream->write(bytes.data(), static_cast<unsigned int>(bytes.size()));
-        stream->seek(io::SEEK_ORIGIN_BEGIN, 0);
-        bool ok = false;
-        auto made = std::make_unique<Skeleton>("memory", &ok, static_cast<io::IMemStream*>(stream.get()));
-        EXPECT_TRUE(ok);
-        made->transform(nullptr, -1);
-        return made;
+        return posedSkeleton(
+            {{"root", -1, translation(0, 0, 0)}, {"hip", 0, translation(0, 1, 0)}, {"arm", 1, translation(1, 0, 0)}});
     }
     static short bone(const char* name) { return quor::anim::BoneManager::getInstance().getBoneNameIndex(name); }
 
@@ -65,7 +51,7 @@ TEST_F(SkeletonCollisionTest, SegmentsHitTheCapsuleWithinItsSquaredRadius) {
         float facing = 0, depth = 0, distance = 0;
         int material = 0;
         // The mesh stands at x = 10: the query is made in the world.
-        const Mat4 placed = at(10, 0, 0);
+        const Mat4 placed = translation(10, 0, 0);
         const bool hit = mesh->getDistanceToGeometry(false, placed, c.start + Vec3(10, 0, 0), c.vector, normal, point,
             facing, depth, distance, &material);
         EXPECT_EQ(hit, c.hit) << c.name;

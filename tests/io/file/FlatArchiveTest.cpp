@@ -102,32 +102,37 @@ TEST_F(FlatArchiveTest, PackedFilesReadBlockByBlock) {
 }
 
 TEST_F(FlatArchiveTest, SeekingWithinTheCurrentBlockDoesNotDecompressAgain) {
-    std::string text = textBytes(65536);
-    std::string bytes = packArchive({{"objects/b.con", text}}, {FAC_LZO});
-    SmartPtr<FlatArchive> archive = load("Archives/objects.tpa", bytes);
+    // Incompressible and longer than what a stream reads ahead when it is made: the last block's
+    // compressed bytes come from the file whenever it is decompressed.
+    std::string data = noiseBytes(12 * 32768);
+    SmartPtr<FlatArchive> archive = load("Archives/objects.tpa", packArchive({{"objects/b.con", data}}, {FAC_LZO}));
     ASSERT_TRUE(archive);
     SmartPtr<IStream> stream(archive->open("objects/b.con", FM_OPEN_EXISTING, FA_READ, 0));
-    auto* lzo = static_cast<INonlinearStream*>(stream.get());
+    auto* lzo = dynamic_cast<FlatLZOReadStream*>(stream.get());
+    ASSERT_TRUE(lzo);
+    ASSERT_EQ(lzo->getBlockTable().size(), 12u);
+    const unsigned int last = 11 * 32768;
     std::string piece(10, '\0');
+    ASSERT_TRUE(lzo->seek(SEEK_ORIGIN_BEGIN, last));
     ASSERT_EQ(lzo->read(piece.data(), 10), 10u);
 
-    // Spoil the first block's compressed bytes on disk: only a new decompression would see it.
+    // Spoil the last block's compressed bytes on disk: only a new decompression would see it.
     const FlatArchive::File& entry = archive->getFileList().begin()->second;
     std::fstream file(at("Archives/objects.tpa"), std::ios::in | std::ios::out | std::ios::binary);
-    file.seekp(entry.dataOffset + 4 + 2 * 12);
+    file.seekp(entry.dataOffset + 4 + 12 * 12 + lzo->getBlockTable()[11].offset);
     file.write(std::string(64, '\xff').data(), 64);
     file.close();
 
     tarvos::test::DebugCapture capture;
-    ASSERT_TRUE(lzo->seek(SEEK_ORIGIN_BEGIN, 100));
+    ASSERT_TRUE(lzo->seek(SEEK_ORIGIN_BEGIN, static_cast<int>(last + 100)));
     EXPECT_EQ(lzo->read(piece.data(), 10), 10u);
-    EXPECT_EQ(piece, text.substr(100, 10));
+    EXPECT_EQ(piece, data.substr(last + 100, 10));
     ASSERT_TRUE(lzo->seek(SEEK_ORIGIN_BEGIN, 40000));  // second block, intact
     EXPECT_EQ(lzo->read(piece.data(), 10), 10u);
-    EXPECT_EQ(piece, text.substr(40000, 10));
-    ASSERT_TRUE(lzo->seek(SEEK_ORIGIN_BEGIN, 100));  // back to the spoilt block: the read ends short
+    EXPECT_EQ(piece, data.substr(40000, 10));
+    ASSERT_TRUE(lzo->seek(SEEK_ORIGIN_BEGIN, static_cast<int>(last + 100)));  // back to the spoilt block
     EXPECT_EQ(lzo->read(piece.data(), 10), 0u);
-    EXPECT_EQ(capture.errors(), std::vector<std::string>{"Archive entry objects/b.con: block 0 cannot be decompressed"});
+    EXPECT_EQ(capture.errors(), std::vector<std::string>{"Archive entry objects/b.con: block 11 cannot be decompressed"});
 }
 
 TEST_F(FlatArchiveTest, LooksUpNamesWithoutCaseAndListsDirectories) {

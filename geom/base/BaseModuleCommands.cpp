@@ -1,0 +1,103 @@
+#include "geom/base/BaseModuleCommands.h"
+
+#include "core/VectorConsole.h"
+#include "geom/base/GeometryAccessors.h"
+#include "geom/mesh/AnimatedMesh.h"
+#include "geom/mesh/MeshTemplateCommands.h"
+#include "geom/mesh/StandardMeshTemplateBase.h"
+#include "geom/particle/ParticleSystem.h"
+#include "geom/simple/SimpleGeomType.h"
+
+namespace quor::tal2::geom {
+
+namespace {
+
+const ConsoleTable& skinCommands() {
+    using namespace console;
+    static const ConsoleTable table{
+        SetConsoleClassDefaults("GeometryTemplate", 2),
+        method("setSkin", on(getAnimatedMeshTemplate, &IAnimatedMeshTemplate::setSkin)).dynamic(),
+    };
+    return table;
+}
+
+const ConsoleTable& simpleGeomTemplateCommands() {
+    using namespace console;
+    using T = ISimpleGeomTemplate;
+    static const ConsoleTable table{
+        SetConsoleClassDefaults("GeometryTemplate", 2),
+        property("type", on(getSimpleGeomTemplate, &T::getType), on(getSimpleGeomTemplate, &T::setType)).dynamic(),
+        property("color", on(getSimpleGeomTemplate, &T::getColor), on(getSimpleGeomTemplate, &T::setColor)).dynamic(),
+#ifndef TARVOS_DEDICATED
+        property("shader", on(getSimpleGeomTemplate, &T::getShader), on(getSimpleGeomTemplate, &T::setShader))
+            .dynamic(),
+#endif
+        property("tesselation", on(getSimpleGeomTemplate, &T::getTesselation),
+            on(getSimpleGeomTemplate, &T::setTesselation))
+            .dynamic(),
+        method("reloadShader", on(getSimpleGeomTemplate, &T::reloadShader)).dynamic(),
+    };
+    return table;
+}
+
+// Each asks for the active object's geometry afresh.
+const ConsoleTable& objectGeometryCommands() {
+    using namespace console;
+    using S = ISimpleGeom;
+    static const ConsoleTable table{
+        SetConsoleClassDefaults("Object", 2),
+        method("geometry.reload", on(getStandardMesh, &IStandardMesh::reload)).dynamic(),
+        property("geometry.type", on(getSimpleGeom, &S::getType), on(getSimpleGeom, &S::setType)).dynamic(),
+        property("geometry.color", on(getSimpleGeom, &S::getColor), on(getSimpleGeom, &S::setColor)).dynamic(),
+#ifndef TARVOS_DEDICATED
+        property("geometry.shader", on(getSimpleGeom, &S::getShader), on(getSimpleGeom, &S::setShader)).dynamic(),
+#endif
+        property("geometry.tesselation", on(getSimpleGeom, &S::getTesselation), on(getSimpleGeom, &S::setTesselation))
+            .dynamic(),
+        property("geometry.scale", on(getScaleable, &IScaleable::getScale), on(getScaleable, &IScaleable::setScale))
+            .dynamic(),
+    };
+    return table;
+}
+
+const ConsoleTable& geometrySwitchCommands() {
+    using namespace console;
+    using R = IStandardMeshRenderer;
+    static const ConsoleTable table{
+        SetConsoleClassDefaults("ParticleSystem", 2),
+        property("cullFactorScale", &ParticleSystem::m_cullFactorScale),
+        SetConsoleClassDefaults("StandardMesh", 2),
+#ifndef TARVOS_DEDICATED
+        property("lightmapEnable", on(getStandardMeshShaderBuilder, &IStandardMeshShaderBuilder::getLightmapEnable),
+            on(getStandardMeshShaderBuilder, &IStandardMeshShaderBuilder::setLightmapEnable))
+            .dynamic(),
+#endif
+        method("loadLightmapPalette", on(&standardMeshRenderer, &R::loadLightmapPalette)).dynamic(),
+        method("reloadLightmaps", on(&standardMeshRenderer, &R::reloadLightmaps)).dynamic(),
+        property("enable", on(&standardMeshRenderer, &R::getEnable), on(&standardMeshRenderer, &R::setEnable))
+            .dynamic(),
+        property("drawCollisionLods", &StandardMeshTemplateBase::m_drawCollisionLod),
+        SetConsoleClassDefaults("Renderer", 1),
+        property("simplifyMeshes", &StandardMeshTemplateBase::m_simplifyMeshes),
+        property("forceSwSkinning", &AnimatedMeshTemplateImpl::m_forceSwSkinning),
+    };
+    return table;
+}
+
+}  // namespace
+
+const std::vector<const ConsoleTable*>& baseModuleCommandTables() {
+    static const std::vector<const ConsoleTable*> tables{
+        // The tree renderer's settings register first.
+        &skinCommands(),
+        // The tree mesh template's properties register here.
+        &simpleGeomTemplateCommands(),
+        &meshTemplateCommands(),
+        // The tree mesh's Object.geometry commands register here.
+        &objectGeometryCommands(),
+        &geometrySwitchCommands(),
+    };
+    return tables;
+}
+
+}  // namespace quor::tal2::geom

@@ -1,0 +1,16 @@
+#pragma once
+// The geometry base module's console commands, as tables in registration order: GeometryTemplate.setSkin;
+// the simple geometry template properties (type, color, shader, tesselation, reloadShader); the standard
+// and animated mesh template properties and scale (geom/mesh/MeshTemplateCommands.h); the Object.geometry
+// commands of the active object's geometry (reload, type, color, shader, tesselation, scale); and the
+// class-wide switches of ParticleSystem, StandardMesh and Renderer. The tree kinds' tables join the list
+// at the places marked in it. The server has no shader commands and no StandardMesh.lightmapEnable.
+#include "core/ConsoleBinding.h"
+
+#include <vector>
+
+namespace quor::tal2::geom {
+
+const std::vector<const console::ConsoleTable*>& baseModuleCommandTables();
+
+}  // namespace quor::tal2::geom

@@ -1,0 +1,57 @@
+#include "geom/simple/SimpleGeomTemplate.h"
+
+#include "core/IModule.h"
+#include "geom/simple/SimpleGeom.h"
+#include "geom/simple/SimpleGeomShapes.h"
+#include "geom/simple/SimpleGeomType.h"
+#include "world/template/ScriptText.h"
+
+#include <algorithm>
+
+namespace quor::tal2::geom {
+
+IBase* SimpleGeomTemplate::create(unsigned int iid, IBase* outer) {
+    return standardFactory<SimpleGeomTemplate>(iid, outer);
+}
+
+IGeometry* SimpleGeomTemplate::createGeometry() {
+    auto* instance = new SimpleGeom(*this);
+    mInstances.push_back(instance);
+    return instance;
+}
+
+void SimpleGeomTemplate::setTesselation(const Tesselation& tesselation) {
+    if (!checkTesselation(tesselation))
+        return;
+    mTesselation = tesselation;
+    for (SimpleGeom* instance : mInstances)
+        instance->setTesselation(tesselation);
+}
+
+void SimpleGeomTemplate::reloadShader() {
+    for (SimpleGeom* instance : mInstances)
+        instance->reloadShader();
+}
+
+void SimpleGeomTemplate::remove(SimpleGeom* instance) {
+    auto found = std::find(mInstances.begin(), mInstances.end(), instance);
+    if (found != mInstances.end())
+        mInstances.erase(found);
+}
+
+// Every setting, the tesselation too, so that the lines make the same template again. The server has no
+// shader command.
+bool SimpleGeomTemplate::makeScript(io::IStream* stream) {
+    world::ScriptLines lines("GeometryTemplate");
+    lines.add("create", "SimpleGeom", mName);
+    lines.add("type", simpleGeomTypeWord(mType));
+#ifndef TARVOS_DEDICATED
+    lines.add("shader", mShader);
+#endif
+    lines.add("color", mColor);
+    lines.add("scale", mScale);
+    lines.add("tesselation", mTesselation);
+    return lines.writeTo(stream);
+}
+
+}  // namespace quor::tal2::geom

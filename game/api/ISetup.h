@@ -41,6 +41,8 @@ public:
     virtual std::string getValidSaveSettingsDir(const std::string& path) = 0;
     // The program's whole command line.
     virtual std::string getCommandLine() = 0;
+    // The texture mip filter the video settings chose (a Direct3D 8 texture filter).
+    virtual unsigned int getMipFilter() = 0;
 
 protected:
     ~ISetup() = default;

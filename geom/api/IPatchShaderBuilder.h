@@ -2,10 +2,15 @@
 // The sub-shader builder "PatchTerrain" that draws the patch terrain's water: its layer textures, normal
 // map, tiling and scrolling, specular highlight and render method. The render setup makes it by class
 // name and files it with the shader manager; the terrain template keeps one reference for its water.
+#include "core/Matrix4.h"
 #include "core/Vector.h"
 #include "rend/api/IShader.h"
 
 #include <string>
+
+namespace quor::tal2::rend {
+class IRenderView;
+}
 
 namespace quor::tal2::geom {
 
@@ -17,6 +22,12 @@ public:
     static constexpr unsigned int IID = IID_IPatchShaderBuilder;
     using BaseInterface = rend::ISubShaderBuilder;
 
+    // Light direction (0, 0, 0) and frame time 0.
+    virtual void reset() = 0;
+    // Brackets the water's drawing: pushes the render states and sets those all passes share, moves the
+    // texture matrices once per frame; endDrawMesh pops the states.
+    virtual void beginDrawMesh(rend::IRenderView* view, const Mat4& world) = 0;
+    virtual void endDrawMesh() = 0;
     // Scales the light direction's y for the highlight's cube map.
     virtual void setSpecularStreakFactor(float factor) = 0;
     virtual float getSpecularStreakFactor() = 0;

@@ -32,6 +32,8 @@ public:
     virtual void setMaterial(const D3DMATERIAL8& material) = 0;
     virtual void setCurrentTexturePalette(unsigned int palette) = 0;
     virtual void setFogEnable(bool on) = 0;
+    // Binds the texture on the stage, recorded like a state (null: none).
+    virtual void setTexture(unsigned int stage, ITexture* texture) = 0;
     // Binds the texture on the stage without recording it (null: none).
     virtual void setTextureIM(unsigned int stage, ITexture* texture) = 0;
     // Makes the vertex shader current (null: none), switching software vertex processing as it needs.

@@ -16,9 +16,12 @@ public:
     static constexpr unsigned int IID = IID_IRenderView;
 
     virtual float getViewDistance() = 0;
+    virtual void setViewDistance(float distance) = 0;
     // Radians.
     virtual float getFieldOfView() = 0;
     virtual void setFieldOfView(float fov) = 0;
+    // Height over width of the view.
+    virtual float getAspect() = 0;
     // The factor a player's own field of view puts on distances (1 without one).
     virtual float getFieldOfViewModifier() = 0;
     virtual const Mat4& getProjectionMatrix() = 0;

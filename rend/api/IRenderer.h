@@ -11,6 +11,7 @@
 namespace quor::tal2::rend {
 
 class ITexture;
+class ITexture2D;
 struct SpriteInfo;
 
 inline constexpr unsigned int IID_IRenderer = 500000;
@@ -126,6 +127,17 @@ public:
     virtual bool getNativeSupportTextureFormat(unsigned int format) = 0;
     // The ATI chip family of the adapter (1 to 4), 0 for other or no hardware.
     virtual int getATIVersion() = 0;
+    // What the device can draw: texture coordinate generation, cube maps, dot-product-3 blending.
+    virtual bool getSupportsTexGen() = 0;
+    virtual bool getSupportsCubeMaps() = 0;
+    virtual bool getSupportsDOT3() = 0;
+    // A device texture with one reference for the caller, or null.
+    virtual ITexture2D* createTexture2D(unsigned int width, unsigned int height, unsigned int levels,
+        unsigned int format, unsigned int flags, const std::string& name) = 0;
+    // A one-level cube texture of that edge whose texels are the normalised half vectors between the light
+    // vector and each direction, with one reference for the caller; null when the device refuses it.
+    virtual ITexture* makeNormalizedHalfVectorCubeMap(unsigned int edge, unsigned int format, const Vec3& light,
+        bool flag) = 0;
     // The number of the frame being drawn.
     virtual unsigned int getFrame() = 0;
     // Sorts the sprite into the translucent bucket; with mode -1 its depth over the view distance picks the

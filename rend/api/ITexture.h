@@ -12,6 +12,12 @@ inline constexpr unsigned int IID_ITextureManager = 500018;
 inline constexpr unsigned int IID_ITextureHandler = 500009;
 inline constexpr unsigned int kDefaultSkipMipmaps = 0xFFFFFFFF;
 
+struct TextureInfo {
+    unsigned int format = 0;
+    unsigned int width = 0;
+    unsigned int height = 0;
+};
+
 class ITexture : public IBase {
 public:
     static constexpr unsigned int IID = IID_ITexture;
@@ -53,6 +59,10 @@ public:
 
     // A texture with one reference for the caller, or null.
     virtual ITexture* load(const std::string& name) = 0;
+    // Fills the given texture (a device or memory texture of the file's size) from the file.
+    virtual bool load(const std::string& name, ITexture* texture) = 0;
+    // The format and size of the file's texture; false when the file does not exist.
+    virtual bool getInfo(const std::string& name, TextureInfo& info) = 0;
     // Reads the texture's file again.
     virtual bool reload(ITexture* texture) = 0;
     virtual void unload(const std::string& name) = 0;

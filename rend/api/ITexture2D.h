@@ -26,6 +26,7 @@ public:
     virtual unsigned int getHeight() = 0;
     virtual unsigned int getNumLods() = 0;
     virtual unsigned int getFormat() = 0;
+    virtual unsigned int getFlags() = 0;
     // Level lod's texels in the given format (rows packed; DXT1 blocks row by row); false and null when
     // the texture cannot be read now. area: null for the whole level.
     virtual bool lock(const void* area, unsigned int format, unsigned int lod, void** data, unsigned int mode) = 0;
@@ -43,6 +44,10 @@ public:
 
     virtual bool create(unsigned int width, unsigned int height, unsigned int levels, TextureFormat format) = 0;
     virtual unsigned char* getData() = 0;
+    // Level lod's texels (the whole level; area null); false and null when the texture cannot be written
+    // now.
+    virtual bool lock(const void* area, unsigned int format, unsigned int lod, void** data, unsigned int mode) = 0;
+    virtual bool unlock(unsigned int lod) = 0;
 
 protected:
     ~IMemTexture2D() = default;

@@ -35,6 +35,7 @@ public:
     std::string getCurrentLevel() override { return currentLevel; }
     std::string getValidSaveSettingsDir(const std::string& path) override { return path; }
     std::string getCommandLine() override { return commandLine; }
+    unsigned int getMipFilter() override { return mipFilter; }
 
     int deathCameraType = 0;
     std::map<int, quor::tal2::Pos3> beforeSpawn;
@@ -44,6 +45,7 @@ public:
     std::vector<quor::gw::MapListEntry> mapList;
     std::string currentLevel;
     std::string commandLine;
+    unsigned int mipFilter = 2;
     CallLog* log = nullptr;
 
 private:

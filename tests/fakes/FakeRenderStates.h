@@ -58,6 +58,7 @@ public:
     }
     void setCurrentTexturePalette(unsigned int palette) override { record({4, 0}, {palette}); }
     void setFogEnable(bool on) override { setRenderState(D3DRS_FOGENABLE, on ? 1 : 0); }
+    void setTexture(unsigned int stage, quor::tal2::rend::ITexture* texture) override { setTextureIM(stage, texture); }
     void setTextureIM(unsigned int stage, quor::tal2::rend::ITexture* texture) override {
         auto* named = dynamic_cast<FakeTexture*>(texture);
         device.SetTexture(stage, named ? device.namedTexture(named->name) : nullptr);

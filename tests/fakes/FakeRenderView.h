@@ -25,7 +25,7 @@ public:
     // A perspective view of the given vertical field of view (radians) and aspect, looking along the
     // forward axis from eye.
     FakeRenderView(float fov = 1.0f, float viewDistance = 500.0f, float aspect = 0.75f)
-        : fieldOfView(fov), viewDistance(viewDistance) {
+        : fieldOfView(fov), viewDistance(viewDistance), aspect(aspect) {
         frustum.setupFrustum(fov, aspect, 1.0f, viewDistance);
         look(Vec3(0, 10, 0), Vec3(0, 0, 1));
     }
@@ -43,6 +43,11 @@ public:
     }
 
     float getViewDistance() override { return viewDistance; }
+    void setViewDistance(float distance) override {
+        viewDistance = distance;
+        viewDistances.push_back(distance);
+    }
+    float getAspect() override { return aspect; }
     float getFieldOfView() override { return fieldOfView; }
     void setFieldOfView(float fov) override { fieldOfView = fov; }
     float getFieldOfViewModifier() override { return fieldOfViewModifier; }
@@ -62,6 +67,9 @@ public:
 
     float fieldOfView;
     float viewDistance;
+    float aspect;
+    // Every distance set, in order.
+    std::vector<float> viewDistances;
     float fieldOfViewModifier = 1.0f;
     Mat4 projection;
     Mat4 view;

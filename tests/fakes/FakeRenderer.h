@@ -6,6 +6,8 @@
 // open, as the real blocks do (or when the test says so); a vertex block counts unlocks without a lock. The shader manager answers a shader per name (transparent for the names the
 // test lists) and records the names; the texture manager records loads, reloads and unloads. The test owns
 // the fakes with the reference they start with.
+#include "core/ClassManager.h"
+#include "core/IModule.h"
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "rend/api/IRenderer.h"
@@ -20,6 +22,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -170,6 +173,14 @@ public:
     void preLoadTexture(quor::tal2::rend::ITexture*) override { calls.push_back("preLoadTexture"); }
     bool getNativeSupportTextureFormat(unsigned int format) override { return nativeFormats.count(format) > 0; }
     int getATIVersion() override { return atiVersion; }
+    bool getSupportsTexGen() override { return capable; }
+    bool getSupportsCubeMaps() override { return capable; }
+    bool getSupportsDOT3() override { return capable; }
+    quor::tal2::rend::ITexture2D* createTexture2D(unsigned int width, unsigned int height, unsigned int levels,
+        unsigned int format, unsigned int flags, const std::string& name) override;
+    // Recorded as "cubeMap edge format x y z"; the texture is named "cube".
+    quor::tal2::rend::ITexture* makeNormalizedHalfVectorCubeMap(unsigned int edge, unsigned int format,
+        const quor::tal2::Vec3& light, bool flag) override;
     unsigned int getFrame() override { return frame; }
     // Keeps a copy of the sprite as it was handed over.
     void drawSprite(quor::tal2::rend::SpriteInfo* sprite, float viewDistance, float) override {
@@ -198,6 +209,8 @@ public:
     std::set<unsigned int> nativeFormats{quor::tal2::rend::TF_RGB, quor::tal2::rend::TF_ARGB,
         quor::tal2::rend::TF_S3TC1};
     int atiVersion = 0;
+    // Texture coordinate generation, cube maps and dot-product-3 all at once.
+    bool capable = true;
     quor::tal2::rend::IIndexBlock* boundIndexBlock = nullptr;
     std::vector<quor::tal2::SmartPtr<FakeVertexBlock>> vertexBlocks;
     std::vector<quor::tal2::SmartPtr<FakeIndexBlock>> indexBlocks;
@@ -298,6 +311,7 @@ public:
     unsigned int getHeight() override { return height; }
     unsigned int getNumLods() override { return 1; }
     unsigned int getFormat() override { return format; }
+    unsigned int getFlags() override { return flags; }
     bool lock(const void*, unsigned int, unsigned int, void** data, unsigned int) override {
         ++locks;
         *data = refuseLocks > 0 ? nullptr : level0.data();
@@ -307,10 +321,30 @@ public:
 
     std::string name;
     unsigned int width, height, format;
+    unsigned int flags = 0;
+    unsigned int levels = 1;
     std::vector<unsigned char> level0;
     int refuseLocks = 0;  // how many locks fail before one succeeds
     int locks = 0;
 };
+
+inline quor::tal2::rend::ITexture2D* FakeRenderer::createTexture2D(unsigned int width, unsigned int height,
+    unsigned int levels, unsigned int format, unsigned int flags, const std::string& name) {
+    calls.push_back("createTexture2D " + std::to_string(width) + " " + std::to_string(height) + " " +
+                    std::to_string(levels) + " " + std::to_string(format) + " " + std::to_string(flags) + " " + name);
+    auto* texture = new FakeTexture(name, width, height, format);
+    texture->flags = flags;
+    texture->levels = levels;
+    return texture;
+}
+
+inline quor::tal2::rend::ITexture* FakeRenderer::makeNormalizedHalfVectorCubeMap(unsigned int edge,
+    unsigned int format, const quor::tal2::Vec3& light, bool) {
+    std::ostringstream line;
+    line << "cubeMap " << edge << " " << format << " " << light.x << " " << light.y << " " << light.z;
+    calls.push_back(line.str());
+    return new FakeTexture("cube");
+}
 
 // A volume texture of the given depth.
 class FakeTexture3D : public quor::tal2::RefCounted<quor::tal2::rend::ITexture3D> {
@@ -320,20 +354,48 @@ public:
     unsigned int depth;
 };
 
-// A memory texture: its texels are what the test reads back after a save.
+// A memory texture: its texels are what the test reads back after a save. Texels are bytes of the
+// format's size (3 for TF_RGB, 1 for TF_PAL8, 4 otherwise).
 class FakeMemTexture : public quor::tal2::RefCounted<quor::tal2::rend::IMemTexture2D> {
 public:
+    static unsigned int texelBytes(unsigned int format) {
+        return format == quor::tal2::rend::TF_RGB ? 3 : format == quor::tal2::rend::TF_PAL8 ? 1 : 4;
+    }
     bool create(unsigned int w, unsigned int h, unsigned int, quor::tal2::rend::TextureFormat f) override {
         width = w;
         height = h;
         format = f;
-        texels.assign(std::size_t(w) * h, 0);
+        texels.assign(std::size_t(w) * h * texelBytes(f), 0);
+        refuseLocks = refuseLocksOfNew;
         return true;
     }
     unsigned char* getData() override { return texels.data(); }
+    bool lock(const void*, unsigned int, unsigned int, void** data, unsigned int) override {
+        ++locks;
+        const bool refused = refuseLocks-- > 0;
+        *data = refused ? nullptr : texels.data();
+        return !refused;
+    }
+    bool unlock(unsigned int) override { return true; }
     unsigned int width = 0, height = 0;
     quor::tal2::rend::TextureFormat format = quor::tal2::rend::TF_RGB;
     std::vector<unsigned char> texels;
+    int refuseLocks = 0;  // how many locks fail before one succeeds
+    int locks = 0;
+    // refuseLocks of the textures created from now on.
+    static inline int refuseLocksOfNew = 0;
+};
+
+// The renderer's memory texture class, made as FakeMemTexture, in the class registry while it lives.
+class FakeMemTextureClass final : public quor::tal2::RefCounted<quor::tal2::IClassServer> {
+public:
+    FakeMemTextureClass() { quor::tal2::classManager->registerServer(this); }
+    ~FakeMemTextureClass() override { quor::tal2::classManager->unregisterServer(this); }
+    void getClassList(std::vector<quor::tal2::ClassRegInfo>& classes) override {
+        classes.emplace_back(quor::tal2::rend::CID_MemTexture2D, "quor.tal2.rend.Texture.Memory.2D",
+            &quor::tal2::standardFactory<FakeMemTexture>);
+    }
+    void getSingletonList(std::vector<quor::tal2::SingletonRegInfo>&) override {}
 };
 
 class FakeTextureHandler : public quor::tal2::RefCounted<quor::tal2::rend::ITextureHandler> {
@@ -352,10 +414,45 @@ public:
     std::vector<unsigned char> seen;  // the last table put in place
 };
 
+// An image file as the texture manager reads and writes it: format, size and texels.
+struct FakeImage {
+    unsigned int format = quor::tal2::rend::TF_RGB;
+    unsigned int width = 0, height = 0;
+    std::vector<unsigned char> texels;
+};
+
 // Loads give a new texture per call, the test's own texture for its names, and the one default texture
-// for the names it lists as missing (and for "defaultTexture").
+// for the names it lists as missing (and for "defaultTexture"). Image files live in images: saving a memory
+// texture writes one, and loads into a texture and getInfo read them.
 class FakeTextureManager : public quor::tal2::RefCounted<quor::tal2::rend::ITextureManager> {
 public:
+    bool load(const std::string& name, quor::tal2::rend::ITexture* texture) override {
+        calls.push_back("loadInto " + name);
+        auto found = images.find(name);
+        if (found == images.end())
+            return false;
+        const FakeImage& image = found->second;
+        if (auto* memory = dynamic_cast<FakeMemTexture*>(texture)) {
+            if (memory->width != image.width || memory->height != image.height || memory->format != image.format)
+                return false;
+            memory->texels = image.texels;
+            return true;
+        }
+        if (auto* device = dynamic_cast<FakeTexture*>(texture)) {
+            device->level0 = image.texels;
+            return true;
+        }
+        return false;
+    }
+    bool getInfo(const std::string& name, quor::tal2::rend::TextureInfo& info) override {
+        auto found = images.find(name);
+        if (found == images.end())
+            return false;
+        info.format = found->second.format;
+        info.width = found->second.width;
+        info.height = found->second.height;
+        return true;
+    }
     quor::tal2::rend::ITexture* load(const std::string& name) override {
         calls.push_back("load " + name);
         if (auto found = textures.find(name); found != textures.end())
@@ -364,8 +461,10 @@ public:
             return quor::tal2::addRefed(found->second.get()).detach();
         if (name == "defaultTexture" || missing.count(name))
             return quor::tal2::addRefed(defaultTexture.get()).detach();
-        if (refuseLoads)
+        if (refuseLoads || absent.count(name))
             return nullptr;
+        if (auto image = images.find(name); image != images.end())
+            return new FakeTexture(name, image->second.width, image->second.height, image->second.format);
         return new FakeTexture(name);
     }
     void setSkipMipmapsTemp(unsigned int count) override {
@@ -379,9 +478,11 @@ public:
     bool save(const std::string& name, quor::tal2::rend::ITexture* texture) override {
         calls.push_back("save " + name);
         auto* memory = dynamic_cast<FakeMemTexture*>(texture);
-        if (memory)
-            saved[name] = memory->texels;
-        return memory != nullptr;
+        if (!memory || refuseSaves)
+            return false;
+        saved[name] = memory->texels;
+        images[name] = FakeImage{memory->format, memory->width, memory->height, memory->texels};
+        return true;
     }
     quor::tal2::rend::ITextureHandler* getHandler(const std::string& extension) override {
         return extension == "TGA" && tga ? tga.get() : nullptr;
@@ -407,6 +508,10 @@ public:
     void setDdsChecksumActive(bool on) override { note(std::string("textures.ddsActive ") + (on ? "1" : "0")); }
 
     bool refuseLoads = false;
+    bool refuseSaves = false;
+    // Names whose loads fail.
+    std::set<std::string> absent;
+    std::map<std::string, FakeImage> images;
     bool precache = true;
     quor::tal2::SmartPtr<FakeTextureHandler> tga;
     std::map<std::string, std::vector<unsigned char>> saved;

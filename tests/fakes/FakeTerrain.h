@@ -1,6 +1,7 @@
 #pragma once
 // A terrain whose light map, ground and water are functions the test gives (flat and dry at 0 unless
-// it does); the rest of the terrain stores what it is given.
+// it does), with the water patches the test gives (none unless it does); the rest of the terrain stores
+// what it is given.
 #include "core/RefCounted.h"
 #include "geom/api/ITerrain.h"
 
@@ -24,7 +25,7 @@ public:
     float getShadowBorderFadeTime() override { return fadeTime; }
     void setShadowSamplingCullY(float altitude) override { cullY = altitude; }
     float getShadowSamplingCullY() override { return cullY; }
-    quor::tal2::geom::WaterPatch* getWaterPatches() override { return nullptr; }
+    quor::tal2::geom::WaterPatch* getWaterPatches() override { return water; }
     void setShadowStaticObjectsCullBox(const Vec3& extents) override { cullBox = extents; }
     Vec3& getShadowStaticObjectsCullBox() override { return cullBox; }
     float getIntensity(const Vec3& position) override { return intensity(position); }
@@ -58,6 +59,7 @@ public:
     float fadeTime = 0.0f;
     float cullY = 0.0f;
     bool debugRLE = false;
+    quor::tal2::geom::WaterPatch* water = nullptr;
 };
 
 }  // namespace tarvos::test

@@ -9,6 +9,7 @@
 #include "geom/terrain/TerrainBase.h"
 #include "geom/terrain/patch/PatchCellCache.h"
 #include "geom/terrain/patch/PatchCellGeometry.h"
+#include "geom/terrain/patch/PatchTerrainLightSampling.h"
 #include "geom/terrain/patch/PatchTerrainTemplate.h"
 #include "io/api/IFileManager.h"
 #include "io/api/IStream.h"
@@ -25,14 +26,6 @@ namespace {
 // The largest world size the terrain keeps as an unsigned number of world units.
 constexpr float kMaxWorldSize = 1 << 30;
 
-// The folder of the texture base name ("levels/a/tex" gives "levels/a"), the whole name without one.
-std::string texBaseFolder(const std::string& texBaseName) {
-    std::size_t cut = texBaseName.rfind('/');
-    if (cut == std::string::npos)
-        cut = texBaseName.rfind('\\');
-    return cut == std::string::npos ? texBaseName : texBaseName.substr(0, cut);
-}
-
 SmartPtr<io::IStream> openForReading(const std::string& path) {
     return SmartPtr<io::IStream>(
         io::fileManager ? io::fileManager->open(path, io::FM_OPEN_EXISTING, io::FA_READ, 0) : nullptr);
@@ -47,6 +40,13 @@ SmartPtr<rend::ITexture2D> loadTexture2D(const std::string& name) {
 }
 
 }  // namespace
+
+std::string texBaseFolder(const std::string& texBaseName) {
+    std::size_t cut = texBaseName.rfind('/');
+    if (cut == std::string::npos)
+        cut = texBaseName.rfind('\\');
+    return cut == std::string::npos ? texBaseName : texBaseName.substr(0, cut);
+}
 
 PatchTerrain::PatchTerrain(PatchTerrainTemplate* terrainTemplate) {
     mTemplate.share(terrainTemplate);
@@ -247,8 +247,16 @@ bool PatchTerrain::loadMaterialMap() {
 }
 
 ILightSampling2* PatchTerrain::begin() {
-    // The light sampling comes with the terrain's lightmaps; until then there is nothing to trace.
+#ifdef TARVOS_DEDICATED
     return nullptr;
+#else
+    auto* sampling = new PatchTerrainLightSampling(this);
+    if (!sampling->init()) {
+        sampling->release();
+        return nullptr;
+    }
+    return sampling;
+#endif
 }
 
 bool PatchTerrain::end(ILightSampling2* sampling) {

@@ -15,6 +15,10 @@
 #include "geom/terrain/patch/WaterPatch.h"
 #include "rend/api/ITexture2D.h"
 
+namespace quor::tal2::rend {
+class IRenderStates;
+}
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -25,6 +29,7 @@ namespace quor::tal2::geom {
 
 
 
+class PatchCellBlock;
 class PatchCellCache;
 class PatchCellGeometry;
 class PatchTerrainTemplate;
@@ -113,6 +118,18 @@ public:
     const Mat4& getWorldMatrix() const { return mWorldMatrix; }
     float getTextureScale() const { return mTextureScale; }
 
+    // The level of detail of a cell at that squared distance: 3 fov d^2 / lodDistance^2, truncated, 0 to 3.
+    unsigned int levelOfDetail(float fieldOfView, float distanceSquared) const;
+    // The visible patches of this frame, each with its blocks (both lists pushed to the front), their
+    // gathered flags set. A level from 0 to 3 takes every block from that level's cache; -1 chooses each
+    // cell's level by its distance.
+    Patch* gatherVisibleCells(rend::IRenderView* view, int level = -1);
+    // The blocks of the cells under the shadow, in visiting order.
+    void gatherShadowCells(rend::IRenderView* view, const fx::Shadow& shadow, std::vector<PatchCellBlock*>& blocks);
+    // The texture fading of a block seen from the camera: (d^2 - r^2) / textureLodFactor^2 from 0 to 1 for the
+    // distance d to its cell's centre and the cell's radius r; 0 at level 0.
+    float distanceFactor(const PatchCellBlock& block, const Vec3& camera) const;
+
     // The average intensity of a DXT1 block (8 bytes: two 5-6-5 colours, 32 bits of 2-bit indexes), by
     // 0.3 red + 0.59 green + 0.11 blue of its four-colour palette.
     static float blockIntensity(const unsigned char* block);
@@ -147,6 +164,13 @@ private:
     void makePatches();
     float lightmapIntensity(Patch& patch, float u, float v);
     void getPhongInterpolation(float x, float z, Vec3& normal) const;
+    // Calls visit(cell, x, z, shifted centre, length of the copy's offset) for every candidate cell of the
+    // square of cells from (lowX, lowZ) to (highX, highZ) that does not lie under the water.
+    template <class Visit>
+    void forEachCandidate(int lowX, int highX, int lowZ, int highZ, Visit&& visit);
+    // Fills the block with the geometry of the code, kept in the block; false when it holds none.
+    bool buildBlock(PatchCellBlock& block, unsigned int code);
+    void setPassStates(rend::IRenderStates& states, bool withContext);
 
     SmartPtr<PatchTerrainTemplate> mTemplate;
     WaterPatch mWater;
@@ -180,6 +204,10 @@ private:
     SmartPtr<rend::ITexture2D> mDefaultTexture;
     Mat4 mWorldMatrix;
 };
+
+// The folder of a texture base name: the part before its last "/" (or, without one, its last "\"); the
+// whole name when it has neither.
+std::string texBaseFolder(const std::string& texBaseName);
 
 // The patch terrain a template created last; cleared when that terrain or any patch terrain template
 // goes. No reference is held.

@@ -2,6 +2,7 @@
 
 #include "core/ConsoleObjects.h"
 #include "geom/terrain/patch/PatchTerrainCommands.h"
+#include "geom/terrain/patch/PatchShaderBuilder.h"
 #include "geom/terrain/patch/PatchTerrainTemplate.h"
 
 namespace quor::tal2::geom {
@@ -9,6 +10,9 @@ namespace quor::tal2::geom {
 void PatchTerrainModule::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_PatchTerrainTemplate, "quor.tal2.geom.GeometryTemplate.PatchTerrain",
         &PatchTerrainTemplate::create);
+#ifndef TARVOS_DEDICATED
+    classes.emplace_back(CID_PatchShaderBuilder, "quor.tal2.rend.SubShaderBuilder.Patch", &PatchShaderBuilder::create);
+#endif
 }
 
 bool PatchTerrainModule::init() {

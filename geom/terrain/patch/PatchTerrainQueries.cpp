@@ -224,13 +224,4 @@ bool PatchTerrain::getDistanceToGeometry(bool, const Mat4& transformation, const
     return facing < -0.00001f && d <= 0;
 }
 
-// --- drawing: gathering and drawing cells come with the terrain's drawing; the server draws nothing ---
-
-void PatchTerrain::draw(rend::IRenderView*, rend::IRenderContext*) {}
-void PatchTerrain::drawWater(rend::IRenderView*, rend::IRenderContext*) {}
-void PatchTerrain::drawLowestLod(rend::IRenderView*, rend::IRenderContext*, unsigned int) {}
-void PatchTerrain::getShadowCells(rend::IRenderView*, rend::IRenderView*, TerrainCells&) {}
-void PatchTerrain::getShadowCellsNew(rend::IRenderView*, fx::Shadow&) {}
-void PatchTerrain::drawShadowCells(const TerrainCells&, rend::IRenderView*, rend::IRenderContext*) {}
-
 }  // namespace quor::tal2::geom

@@ -3,6 +3,7 @@
 #include "core/IModule.h"
 #include "core/ScriptArg.h"
 #include "geom/terrain/patch/PatchTerrain.h"
+#include "geom/terrain/patch/PatchTerrainLightSampling.h"
 #include "io/api/IStream.h"
 #include "rend/api/IRenderer.h"
 #include "rend/api/IShader.h"
@@ -38,8 +39,16 @@ IGeometry* PatchTerrainTemplate::createGeometry() {
     return made;
 }
 
-void PatchTerrainTemplate::mergeLightmaps(float, float) {
-    // The merge is the light sampling's, which comes with the terrain's lightmaps.
+void PatchTerrainTemplate::mergeLightmaps(float scale, float threshold) {
+#ifndef TARVOS_DEDICATED
+    if (!lastPatchTerrain)
+        return;
+    SmartPtr<PatchTerrainLightSampling> sampling(new PatchTerrainLightSampling(lastPatchTerrain));
+    sampling->mergeLightmaps(scale, threshold);
+#else
+    (void)scale;
+    (void)threshold;
+#endif
 }
 
 bool PatchTerrainTemplate::makeScript(io::IStream* stream) {

@@ -14,15 +14,6 @@ namespace {
 
 using namespace quor::tal2;
 
-// The memory texture class of the renderer, for saveTGA.
-class MemTextureClass final : public RefCounted<IClassServer> {
-public:
-    void getClassList(std::vector<ClassRegInfo>& classes) override {
-        classes.emplace_back(rend::CID_MemTexture2D, "quor.tal2.rend.Texture.Memory.2D", &standardFactory<FakeMemTexture>);
-    }
-    void getSingletonList(std::vector<SingletonRegInfo>&) override {}
-};
-
 void put(std::string& bytes, std::uint32_t word) {
     for (int i = 0; i < 4; ++i)
         bytes.push_back(static_cast<char>(word >> (8 * i)));
@@ -48,9 +39,6 @@ std::string samplesFile(std::uint32_t width, std::uint32_t height, const std::ve
 
 class LightSamplingTest : public ::testing::Test {
 protected:
-    LightSamplingTest() { classManager->registerServer(memTextures.get()); }
-    ~LightSamplingTest() override { classManager->unregisterServer(memTextures.get()); }
-
     SmartPtr<geom::StandardMeshLightSampling> sampling(const std::string& bytes) {
         engine.disk().add("StandardMesh/hut.samples", bytes);
         SmartPtr<geom::StandardMeshLightSampling> made(new geom::StandardMeshLightSampling());
@@ -58,7 +46,8 @@ protected:
     }
 
     RunningEngine engine;
-    SmartPtr<MemTextureClass> memTextures{new MemTextureClass()};
+    // The memory texture class of the renderer, for saveTGA.
+    FakeMemTextureClass memTextures;
     SmartPtr<FakeTextureManager> textures{new FakeTextureManager()};
     ScopedSlot<rend::ITextureManager*> textureSlot{rend::textureManager, textures.get()};
 };

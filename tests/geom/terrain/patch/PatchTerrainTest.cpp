@@ -336,7 +336,10 @@ TEST_F(PatchTerrainTest, TheServerMakesNoCellsPatchesOrCaches) {
     EXPECT_EQ(terrain->getPatch(0, 0) == nullptr, kServerBuild);
     EXPECT_EQ(terrain->getCache(0) == nullptr, kServerBuild);
     EXPECT_EQ(terrain->getGeometry(0x0100) == nullptr, kServerBuild);
-    EXPECT_EQ(terrain->begin(), nullptr);
+    ILightSampling2* sampling = terrain->begin();
+    EXPECT_EQ(sampling == nullptr, kServerBuild);
+    if (sampling)
+        terrain->end(sampling);
     if (kServerBuild)
         return;
     // A cell's bounds: flat at 100 raw units.

@@ -41,8 +41,7 @@ IPlayerControlObject* controlObjectAbove(world::IObject* object) {
 world::INetworkableObject* networkableObjectOf(world::IObject* object) {
     if (!object || !object->mNetworkable)
         return nullptr;
-    return static_cast<world::INetworkableObject*>(
-        object->mNetworkable->queryInterface(world::IID_INetworkableObject));
+    return static_cast<world::INetworkableObject*>(object->mNetworkable->queryInterface(world::IID_INetworkableObject));
 }
 
 unsigned int templateClassOf(world::IObject* object) {
@@ -50,15 +49,23 @@ unsigned int templateClassOf(world::IObject* object) {
 }
 
 world::IArmor* armorOf(world::IObject* object) {
-    return object ? static_cast<world::IArmor*>(object->queryComponent(world::IID_IArmor, world::IID_IArmor))
-                  : nullptr;
+    return object ? static_cast<world::IArmor*>(object->queryComponent(world::IID_IArmor, world::IID_IArmor)) : nullptr;
 }
 
-// The menus' local player is on the team.
-bool localPlayerOnTeam(int team) {
+#ifndef TARVOS_DEDICATED
+// A call for help: switched on only while the menus' local player is on the caller's team (then timed by
+// the world clock); switched off always (time 0).
+void switchCall(bool on, int team, bool& call, double& time) {
     IGWPlayer* local = gwMenu ? getGWPlayer(gwMenu->getLocalPlayer()) : nullptr;
-    return local && local->getTeam() == team;
+    if (!on) {
+        call = false;
+        time = 0.0;
+    } else if (local && local->getTeam() == team) {
+        call = true;
+        time = WorldPref::mWorldTime;
+    }
 }
+#endif
 
 }  // namespace
 
@@ -71,9 +78,12 @@ GWPlayer::~GWPlayer() = default;
 IBase* GWPlayer::queryInterface(unsigned int iid) {
     switch (iid) {
     case IID_IBase:
-    case world::IID_IPlayer: return static_cast<IPlayer*>(this);
-    case world::IID_INetworkable: return static_cast<world::INetworkable*>(this);
-    default: return nullptr;
+    case world::IID_IPlayer:
+        return static_cast<IPlayer*>(this);
+    case world::IID_INetworkable:
+        return static_cast<world::INetworkable*>(this);
+    default:
+        return nullptr;
     }
 }
 
@@ -171,26 +181,12 @@ void GWPlayer::setIsConnected(bool connected) {
 
 void GWPlayer::setCallForMedic([[maybe_unused]] bool on) {
 #ifndef TARVOS_DEDICATED
-    if (!on) {
-        mCallForMedic = false;
-        mCallForMedicTime = 0.0;
-    } else if (localPlayerOnTeam(mTeam)) {
-        mCallForMedic = true;
-        mCallForMedicTime = WorldPref::mWorldTime;
-    }
+    switchCall(on, mTeam, mCallForMedic, mCallForMedicTime);
 #endif
 }
 
 #ifndef TARVOS_DEDICATED
-void GWPlayer::setCallForEngineer(bool on) {
-    if (!on) {
-        mCallForEngineer = false;
-        mCallForEngineerTime = 0.0;
-    } else if (localPlayerOnTeam(mTeam)) {
-        mCallForEngineer = true;
-        mCallForEngineerTime = WorldPref::mWorldTime;
-    }
-}
+void GWPlayer::setCallForEngineer(bool on) { switchCall(on, mTeam, mCallForEngineer, mCallForEngineerTime); }
 #endif
 
 void GWPlayer::setVehicleHp(float hitPoints) {

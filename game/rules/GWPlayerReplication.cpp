@@ -6,6 +6,7 @@
 #include "io/net/BitStream.h"
 #include "world/api/ICameraObject.h"
 
+#include <algorithm>
 #include <new>
 
 namespace quor::gw {
@@ -38,6 +39,14 @@ constexpr int kScoreBits = 16;
 constexpr int kCountersBeforeScore = 8;
 
 unsigned int counterBit(int index) { return kFirstCounterBit << index; }
+
+// A time in whole seconds, rounded down: 0 when not above 0, at most the top.
+template <class T>
+T wholeSeconds(float seconds, T top) {
+    if (!(seconds > 0.0f))
+        return 0;
+    return seconds >= static_cast<float>(top) ? top : static_cast<T>(seconds);
+}
 unsigned int placeBit(int index) { return kFirstPlaceBit << index; }
 
 // One pass over the fields in wire order, writing or reading each whose bit is set.
@@ -77,9 +86,12 @@ void forEachField(unsigned int mask, PlayerBaseline& b, Field&& field) {
 
 struct Writer {
     io::BitStream& s;
+    // A value beyond its range goes as the nearer end: refusing it would hold back every other field of
+    // the player for as long as the value stays out of range.
     template <class T>
     void ranged(T& v, unsigned int max) {
-        s.writeUnsigned(static_cast<unsigned int>(v), 0u, max);
+        const long long value = static_cast<long long>(v);
+        s.writeUnsigned(value < 0 ? 0u : value > max ? max : static_cast<unsigned int>(value), 0u, max);
     }
     template <class T>
     void flag(T& v) {
@@ -124,9 +136,9 @@ void GWPlayer::fillBaseline(PlayerBaseline& b) const {
     b.callForMedic = mCallForMedic;
     b.firing = mFiring;
     b.altFiring = mAltFiring;
-    b.respawnTime = mRespawnTime > 0.0f ? static_cast<std::uint32_t>(mRespawnTime) : 0u;
-    b.ping = static_cast<std::uint16_t>(mPing);
-    b.timeLeftOutsideArea = static_cast<std::uint8_t>(mTimeLeftOutsideArea);
+    b.respawnTime = wholeSeconds<std::uint32_t>(mRespawnTime, 0xFFFFFFFFu);
+    b.ping = static_cast<std::uint16_t>(std::clamp(mPing, 0, 0xFFFF));
+    b.timeLeftOutsideArea = wholeSeconds<std::uint8_t>(mTimeLeftOutsideArea, 255);
     b.kit = static_cast<std::uint8_t>(mKit);
 }
 

@@ -169,6 +169,9 @@ private:
     // The name of the first name list's entry and the second's: "first second".
     std::string namePair(unsigned int team, std::size_t first, std::size_t second) const;
     static bool nameTaken(const std::string& name);
+    // Makes, turns and starts an effect; an effect bundle gets the collision values when there are any.
+    IObject* startEffect(const Pos3& position, const quor::tal2::world::IObjectTemplate* objectTemplate,
+        const Vec3& direction, const std::array<float, 2>* collisionValues);
 
     GamePlayMode mGamePlayMode = GPM_CTF;
     int mMaxNrOfPlayers = 0;

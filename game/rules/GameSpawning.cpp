@@ -88,11 +88,17 @@ IObject* Game::spawnObject(const IObjectTemplate* objectTemplate, const Pos3& po
 }
 
 IObject* Game::playEffect(const Pos3& position, const IObjectTemplate* objectTemplate, const Vec3& direction) {
-    return playCollisionEffect(position, objectTemplate, direction, 0.0f, 0.0f);
+    return startEffect(position, objectTemplate, direction, nullptr);
 }
 
 IObject* Game::playCollisionEffect(const Pos3& position, const IObjectTemplate* objectTemplate, const Vec3& direction,
     float first, float second) {
+    const std::array<float, 2> values{first, second};
+    return startEffect(position, objectTemplate, direction, &values);
+}
+
+IObject* Game::startEffect(const Pos3& position, const IObjectTemplate* objectTemplate, const Vec3& direction,
+    const std::array<float, 2>* collisionValues) {
     if ((setup && setup->getDedicatedServer()) || !objectTemplate)
         return nullptr;
     IObject* object = const_cast<IObjectTemplate*>(objectTemplate)->createObject();
@@ -107,9 +113,9 @@ IObject* Game::playCollisionEffect(const Pos3& position, const IObjectTemplate* 
     else
         object->setAbsoluteTransformation(m);
     object->init();
-    if (objectTemplate->getClassID() == world::CID_EffectBundleTemplate)
+    if (collisionValues && objectTemplate->getClassID() == world::CID_EffectBundleTemplate)
         if (auto* bundle = dynamic_cast<world::IEffectBundleCollision*>(object))
-            bundle->setCollisionValues(first, second);
+            bundle->setCollisionValues((*collisionValues)[0], (*collisionValues)[1]);
     object->handleMessage(kStartMessage, nullptr);
     return object;
 }

@@ -1,6 +1,6 @@
 // The game player's replicated state through a recording bit stream: the fields in wire order with their
 // ranges, the clamped spawn group, the respawn time in whole seconds, a negative score, an empty mask, a
-// client's ring of baselines, and a field out of its range refusing the update.
+// client's ring of baselines, and fields out of their ranges sent as the nearer end.
 #include "tests/fakes/RecordingBitStream.h"
 #include "tests/support/DebugCapture.h"
 
@@ -16,7 +16,9 @@ using quor::gw::GWPlayer;
 using quor::tal2::SmartPtr;
 using Record = RecordingBitStream::Record;
 
-Record ranged(unsigned int value, unsigned int max) { return {"r", value, 0, max, RecordingBitStream::rangeBits(0, max)}; }
+Record ranged(unsigned int value, unsigned int max) {
+    return {"r", value, 0, max, RecordingBitStream::rangeBits(0, max)};
+}
 Record flag(bool value) { return {"b", value, 0, 0, 1}; }
 Record mask(unsigned int value) { return {"u", value, 24, 0, 24}; }
 
@@ -44,10 +46,9 @@ TEST(GWPlayerReplication, EveryFieldGoesInWireOrderWithItsRange) {
     RecordingBitStream stream;
     ASSERT_TRUE(player->getNetUpdate(stream, nullptr, bits | 0x48000, 0, false));
     const std::vector<Record> expected{mask(0xF96FFE | 0x48000), ranged(3, 127), flag(true), ranged(1, 255),
-        ranged(2, 255), ranged(3, 255), ranged(4, 255), ranged(5, 255), ranged(6, 255), ranged(7, 255),
-        ranged(8, 255), {"s", 9, 16, 0, 16}, flag(true), flag(false), ranged(80, 1023), ranged(3, 127),
-        ranged(0, 18), flag(false), ranged(9, 255), ranged(1, 255), ranged(2, 255), ranged(3, 255), ranged(4, 255),
-        flag(false)};
+        ranged(2, 255), ranged(3, 255), ranged(4, 255), ranged(5, 255), ranged(6, 255), ranged(7, 255), ranged(8, 255),
+        {"s", 9, 16, 0, 16}, flag(true), flag(false), ranged(80, 1023), ranged(3, 127), ranged(0, 18), flag(false),
+        ranged(9, 255), ranged(1, 255), ranged(2, 255), ranged(3, 255), ranged(4, 255), flag(false)};
     EXPECT_EQ(stream.records, expected);
 
     SmartPtr<GWPlayer> client(new GWPlayer());
@@ -132,12 +133,20 @@ TEST(GWPlayerReplication, TheSeventeenthClientUpdateReusesTheOldestRingEntry) {
     EXPECT_EQ(client->currentBaseline().time, 17.0f);
 }
 
-TEST(GWPlayerReplication, AFieldOutOfItsRangeRefusesTheUpdateAndAShortReadIsReported) {
+TEST(GWPlayerReplication, AFieldOutOfItsRangeGoesAsItsNearerEndAndAShortReadIsReported) {
+    // Refusing the update would hold back every field of the player while one stays out of range.
     SmartPtr<GWPlayer> player(new GWPlayer());
     player->setRoundCounter(GWPlayer::kKills, 300);
+    player->setRoundCounter(GWPlayer::kDeaths, -2);
+    player->mPing = 5000;
+    player->mRespawnTime = 400.0f;
+    player->mTimeLeftOutsideArea = -3.5f;
+    player->mCarriesFlag = true;
     RecordingBitStream stream;
-    EXPECT_FALSE(player->getNetUpdate(stream, nullptr, changes(*player), 0, false));
-    EXPECT_FALSE(stream.getError());  // cleared for the caller
+    ASSERT_TRUE(player->getNetUpdate(stream, nullptr, changes(*player) | 0x80018, 0, false));
+    EXPECT_EQ(stream.records, (std::vector<Record>{mask(0x92018 | 0x4), flag(true), ranged(0, 255), ranged(255, 255),
+                                  ranged(1023, 1023), ranged(127, 127), ranged(0, 255), flag(false)}));
+
     RecordingBitStream empty;
     empty.rewind();
     DebugCapture capture;

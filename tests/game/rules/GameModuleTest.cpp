@@ -7,6 +7,8 @@
 #include "tests/support/ScopedSlot.h"
 
 #include "core/ClassManager.h"
+#include "core/ConsoleBinding.h"
+#include "core/ConsoleObjects.h"
 #include "game/rules/GWPlayer.h"
 #include "game/rules/GameModule.h"
 #include "game/rules/GameWords.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace tarvos::test {
@@ -107,8 +110,26 @@ TEST(GameModule, SetGameReleasesTheFirstGameBeforeMakingTheSecond) {
     registry->unregisterServer(games);
 }
 
-TEST(GameModule, OffersThePlayerClassAndNamesItToThePlayerManager) {
-    SmartPtr<Module> module(new Module());
+// The game module's console list, as far as this test needs one.
+const ConsoleTable& probeCommands() {
+    using namespace console;
+    static const ConsoleTable table{
+        SetConsoleClassDefaults("GameModuleProbe", 1),
+        method("probe", [] {}),
+    };
+    return table;
+}
+
+const ConsoleObjectList& probeList() { return probeCommands().objects(); }
+
+bool registered(const ConsoleObjectList& list) {
+    const ConsoleObjectList& all = mainConsoleObjects.getConsoleObjects();
+    return std::all_of(list.begin(), list.end(),
+        [&](auto* object) { return std::find(all.begin(), all.end(), object) != all.end(); });
+}
+
+TEST(GameModule, OffersThePlayerClassAndRegistersItAndItsConsoleListAtInit) {
+    SmartPtr<Module> module(new Module(&probeList));
     std::vector<ClassRegInfo> classes;
     module->getClassList(classes);
     ASSERT_EQ(classes.size(), 1u);
@@ -120,7 +141,10 @@ TEST(GameModule, OffersThePlayerClassAndNamesItToThePlayerManager) {
     EXPECT_EQ(player->queryInterface(world::IID_IConsoleSaveable), nullptr);
     FakePlayerManager players;
     ScopedSlot<world::IPlayerManager*> playerSlot(world::playerManager, &players);
+    ASSERT_FALSE(probeList().empty());
+    EXPECT_FALSE(registered(probeList()));
     EXPECT_TRUE(module->init());
+    EXPECT_TRUE(registered(probeList()));
     EXPECT_EQ(players.classes, (world::PlayerClassList{{CID_GWPlayer, "GWPlayer"}}));
     EXPECT_TRUE(module->close());
 }

@@ -1,6 +1,9 @@
 // The game base: its settings tables (team skins, kits), soldier names, remote administration, the combat
 // area, objects and effects made at run time, the scout-camera list and the player and map listings.
+#include "tests/fakes/FakeAI.h"
 #include "tests/fakes/FakeApplication.h"
+#include "tests/fakes/FakePhysics.h"
+#include "tests/fakes/FakeWorldServices.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/RunningEngine.h"
 #include "tests/world/object/TestObjects.h"
@@ -9,6 +12,9 @@
 #include "game/rules/Game.h"
 #include "platform/mac/CRuntime.h"
 #include "world/api/IEffectBundleTemplate.h"
+#include "world/api/IProjectileOwner.h"
+#include "world/api/IResponsePhysics.h"
+#include "io/api/Input.h"
 #include "world/api/IObjectTemplateManager.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +40,17 @@ public:
     void addTextToChatWindow(const char*) override {}
     void setTeam(GWPlayer*, int) override {}
     void toggleScoutCamera(unsigned int id) override { toggled.push_back(id); }
+    void addLocalQueue(int id) { mInputQueues[id]; }
+    std::size_t queued(int id) { return mInputQueues.count(id) ? mInputQueues[id].size() : 0; }
     std::vector<unsigned int> toggled;
+};
+
+// A scout-camera projectile fired by a player.
+class ScoutCamera : public SimpleObject, public IProjectileOwner {
+public:
+    using SimpleObject::SimpleObject;
+    int getOwnerPlayerId() override { return owner; }
+    int owner = -1;
 };
 
 // An effect object that logs its start and the collision values it is given.
@@ -45,8 +61,12 @@ public:
         SimpleObject::init();
         log.push_back("init");
     }
-    void handleMessage(TemplateMessage message, IPlayer*) override { log.push_back("message " + std::to_string(message)); }
-    void setCollisionValues(float a, float b) override { log.push_back("values " + std::to_string(int(a)) + " " + std::to_string(int(b))); }
+    void handleMessage(TemplateMessage message, IPlayer*) override {
+        log.push_back("message " + std::to_string(message));
+    }
+    void setCollisionValues(float a, float b) override {
+        log.push_back("values " + std::to_string(int(a)) + " " + std::to_string(int(b)));
+    }
     CallLog log;
 };
 
@@ -166,13 +186,21 @@ TEST_F(GameTest, ASpawnedObjectIsTurnedPlacedFlaggedAndInitialised) {
 TEST_F(GameTest, AnEffectWithAZeroDirectionStillStartsAndTheServerMakesNone) {
     SmartPtr<TemplateOf<EffectObject, world::CID_EffectBundleTemplate>> bundle(
         new TemplateOf<EffectObject, world::CID_EffectBundleTemplate>("sparks"));
-    IObject* effect = game.playCollisionEffect(Pos3(1, 0, 0), bundle, Vec3(0, 0, 0), 7, 9);
-    ASSERT_NE(effect, nullptr);
-    SmartPtr<IObject> held(effect);
-    EXPECT_EQ(static_cast<EffectObject*>(effect)->log, (CallLog{"init", "values 7 9", "message 0"}));
-    EXPECT_EQ(effect->getAbsoluteTransformation().at(1), Vec3(0, 0, 0));
+    SmartPtr<IObject> played(game.playEffect(Pos3(1, 0, 0), bundle, Vec3(0, 0, 0)));
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(static_cast<EffectObject*>(played.get())->log, (CallLog{"init", "message 0"}));
+    EXPECT_EQ(played->getAbsoluteTransformation().at(1), Vec3(0, 0, 0));
+    EXPECT_EQ(played->getAbsolutePosition(), Vec3(1, 0, 0));
+    // Only a collision hands its values to the bundle.
+    SmartPtr<IObject> hit(game.playCollisionEffect(Pos3(1, 0, 0), bundle, Vec3(0, 2, 0), 7, 9));
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(static_cast<EffectObject*>(hit.get())->log, (CallLog{"init", "values 7 9", "message 0"}));
+    const Mat4& turned = hit->getAbsoluteTransformation();
+    EXPECT_EQ(turned.at(1), Vec3(0, 1, 0));
+    EXPECT_NEAR(turned.at(0).dot(turned.at(2)), 0.0f, 1e-6f);
     setup.dedicated = true;
     EXPECT_EQ(game.playEffect(Pos3(1, 0, 0), bundle, Vec3(0, 1, 0)), nullptr);
+    EXPECT_EQ(game.playCollisionEffect(Pos3(1, 0, 0), bundle, Vec3(0, 1, 0), 1, 2), nullptr);
 }
 
 TEST_F(GameTest, OnlyAPlacedScoutCameraOfTheLocalArtilleryViewLeavesIt) {
@@ -210,6 +238,76 @@ TEST_F(GameTest, ListingsNameEveryPlayerAndMapWithVotesOnlyAboveZero) {
     EXPECT_EQ(maps.substr(0, head.size()), head);
     EXPECT_EQ(maps.rfind("NumVotes"), maps.find("NumVotes"));
     EXPECT_NE(maps.find("Map:257 'm' Mod:mod GPM:GPM_CTF\n"), std::string::npos);
+}
+
+TEST_F(GameTest, AScoutCameraOfTheLocalPlayerCallsForArtilleryOnceAtTheFront) {
+    SmartPtr<GWPlayer> local = addPlayer("Anna");
+    world::playerManager->setLocalHumanPlayer(local);
+    FakeGwMenu menu;
+    menu.log = &log;
+    ScopedSlot<quor::gw::GwMenu*> menuSlot(quor::gw::gwMenu, &menu);
+    SmartPtr<TemplateOf<ScoutCamera, 38014>> cameras(new TemplateOf<ScoutCamera, 38014>("scout"));
+    SmartPtr<IObject> theirs(cameras->createObject());
+    static_cast<ScoutCamera*>(theirs.get())->owner = 9;
+    SmartPtr<IObject> ours(cameras->createObject());
+    static_cast<ScoutCamera*>(ours.get())->owner = local->getId();
+    game.placeScoutCamera(theirs);
+    EXPECT_TRUE(log.empty());
+    game.placeScoutCamera(ours);
+    game.placeScoutCamera(theirs);
+    EXPECT_EQ(log, (CallLog{"menu.localPlayerPlacesScoutCamera"}));
+    EXPECT_EQ(game.getScoutCameraList(), (quor::gw::ScoutCameraList{theirs, ours}));
+}
+
+TEST_F(GameTest, TheTickStepsResetCollisionsBeforeUpdatingAndRunPortalsOnlyWithARunningAI) {
+    FakeResponsePhysicsManager responses;
+    ScopedSlot<world::IResponsePhysicsManager*> responseSlot(world::responsePhysicsManager, &responses);
+    FakePortalManager portals(log);
+    ScopedSlot<world::IPortalManager*> portalSlot(world::portalManager, &portals);
+    game.updateWorldCollision(0.5f);
+    using Call = std::pair<std::string, IObject*>;
+    EXPECT_EQ(responses.calls, (std::vector<Call>{{"reset", nullptr}, {"update", nullptr}}));
+    game.updatePortals(0.25f);  // no AI
+    SmartPtr<FakeAIMain> ai(new FakeAIMain());
+    ScopedSlot<quor::gw::ai::IAIMain*> aiSlot(quor::gw::ai::aiMain, ai);
+    ai->initialised = false;
+    game.updatePortals(0.25f);
+    ai->initialised = true;
+    game.updatePortals(0.25f);
+    EXPECT_EQ(log, (CallLog{"portals.update 0.25"}));
+}
+
+TEST_F(GameTest, PlayerOperationsFindThePlayerByIdAndQueueInputOnlyForLocalQueues) {
+    SmartPtr<GWPlayer> anna = addPlayer("Anna");
+    EXPECT_TRUE(game.killPlayer(1));
+    EXPECT_FALSE(game.killPlayer(5));
+    EXPECT_TRUE(game.spawnTemplateName(1, "us_medic"));
+    EXPECT_EQ(anna->getSpawnTemplateName(), "us_medic");
+    EXPECT_FALSE(game.spawnTemplateName(5, "us_medic"));
+    {
+        DebugCapture capture;
+        EXPECT_FALSE(game.spawnPlayer(5));
+        EXPECT_TRUE(game.spawnPlayer(1));  // found; the base spawns nobody and says so
+        EXPECT_EQ(capture.errors(),
+            (std::vector<std::string>{"spawnPlayer in Game are not in use any more, use client or Server version!"}));
+    }
+    io::PlayerInput input;
+    input.setInputIsMapped(io::PIFire, true);
+    game.addLocalQueue(1);
+    game.addPlayerInput(1, input);
+    game.addPlayerInput(2, input);
+    EXPECT_EQ(game.queued(1), 1u);
+    EXPECT_EQ(game.queued(2), 0u);
+    // Unloading takes every player out of its vehicle.
+    SmartPtr<TemplateOf<ArtilleryVehicle, 50370>> gunTemplate(new TemplateOf<ArtilleryVehicle, 50370>("gun"));
+    SmartPtr<IObject> gun(gunTemplate->createObject());
+    FakeCamera camera;
+    static_cast<ArtilleryVehicle*>(gun.get())->cameras.push_back(&camera);
+    anna->setVehicle(gun, 0);
+    ASSERT_EQ(anna->getVehicle(), gun.get());
+    EXPECT_TRUE(game.unload());
+    EXPECT_EQ(anna->getVehicle(), nullptr);
+    EXPECT_EQ(anna->getInputId(), -1);
 }
 
 }  // namespace

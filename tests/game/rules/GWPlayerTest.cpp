@@ -156,6 +156,8 @@ TEST_F(GWPlayerTest, MouseLookKeepsTheVehicleFromTurningAndOtherwiseDropsTheLook
 TEST_F(GWPlayerTest, StatisticsCountInBothMapsAndAResetEmptiesOnlyTheRound) {
     SmartPtr<GWPlayer> player(new GWPlayer());
     player->addBulletsFired(12);
+    EXPECT_EQ(player->getBulletsFired(), (GWPlayer::StatMap{{12, 1}}));
+    EXPECT_EQ(player->getTotBulletsFired(), (GWPlayer::StatMap{{12, 1}}));
     player->addBulletsFired(12);
     player->setRoundCounter(GWPlayer::kKills, 3);
     EXPECT_EQ(player->getBulletsFired(), (GWPlayer::StatMap{{12, 2}}));

@@ -143,16 +143,17 @@ TEST_F(GameTest, WithRandomNamesOffOnlyEqualIndexPairsComeBeforeTheCounter) {
     }
 }
 
-TEST_F(GameTest, RemoteAdminTakesPasswordsOfUpToEightCharacters) {
+TEST_F(GameTest, InitRunsTheAdminSettingsAndRemoteAdminTakesPasswordsOfUpToEightCharacters) {
     setup.log = &log;
+    EXPECT_TRUE(game.init());
     EXPECT_TRUE(game.enableRemoteAdmin("abcdefgh"));
     EXPECT_FALSE(game.enableRemoteAdmin("abcdefghi"));
     EXPECT_EQ(game.getRemoteConsolePassword(), "abcdefgh");
     EXPECT_TRUE(game.getRemoteConsoleActive());
     game.disableRemoteAdmin();
     EXPECT_FALSE(game.getRemoteConsoleActive());
-    EXPECT_EQ(log, (CallLog{"setup.setAdminEnableRemoteAdminPassword abcdefgh", "setup.setAdminEnableRemoteAdmin 1",
-                       "setup.setAdminEnableRemoteAdmin 0"}));
+    EXPECT_EQ(log, (CallLog{"setup.loadAdminSettings", "setup.setAdminEnableRemoteAdminPassword abcdefgh",
+                       "setup.setAdminEnableRemoteAdmin 1", "setup.setAdminEnableRemoteAdmin 0"}));
 }
 
 TEST_F(GameTest, SettingTheCombatAreaTurnsItOn) {

@@ -1,6 +1,7 @@
 #pragma once
-// The game's material manager, as far as the world's templates use it: the material system makes the
-// armour component of damageable objects from its armour pool.
+// The game's material manager, as far as the world uses it: the material system makes the armour
+// component of damageable objects from its armour pool, and its table gives the contact physics each
+// material's friction, elasticity and resistance.
 #include "core/IBase.h"
 #include "world/api/DamageEffects.h"
 
@@ -17,6 +18,10 @@ public:
     // A new armour with one reference in a block of the armour pool; it keeps the effect map by
     // reference. Null when the pool is missing.
     virtual IArmor* createArmor(const DamageEffectMap& effects) = 0;
+    // The material table's values of the material.
+    virtual float getFrictionForMaterial(int material) = 0;
+    virtual float getElasticityForMaterial(int material) = 0;
+    virtual float getResistanceForMaterial(int material) = 0;
 
 protected:
     ~IMaterialManager() = default;

@@ -91,16 +91,29 @@ private:
     }
 };
 
-// Keeps every armour it makes, with a reference of its own.
+// Keeps every armour it makes, with a reference of its own. Its material table gives each material the
+// values the test sets, and friction 1, elasticity 0 and resistance 0 to the others.
 class FakeMaterialManager : public quor::tal2::RefCounted<quor::tal2::world::IMaterialManager> {
 public:
+    struct Material {
+        float friction = 1, elasticity = 0, resistance = 0;
+    };
+
     explicit FakeMaterialManager(CallLog& log) : log(log) {}
 
     quor::tal2::world::IArmor* createArmor(const quor::tal2::world::DamageEffectMap& effects) override {
         return quor::tal2::addRefed(armors.emplace_back(new FakeArmor(effects, log)).get()).detach();
     }
+    float getFrictionForMaterial(int m) override { return material(m).friction; }
+    float getElasticityForMaterial(int m) override { return material(m).elasticity; }
+    float getResistanceForMaterial(int m) override { return material(m).resistance; }
+    Material material(int m) const {
+        auto found = materials.find(m);
+        return found == materials.end() ? Material() : found->second;
+    }
 
     CallLog& log;
+    std::map<int, Material> materials;
     std::vector<quor::tal2::SmartPtr<FakeArmor>> armors;
 };
 

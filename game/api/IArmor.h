@@ -22,6 +22,7 @@ public:
     virtual void heal(float amount) = 0;
     virtual float getMaxHitPoints() = 0;
     virtual void setMaxHitPoints(float hitPoints) = 0;
+    virtual float getHitPoints() = 0;
     virtual void setHitPoints(float hitPoints) = 0;
     virtual void collision() = 0;
     virtual void setLastHitMaterialIndex(int material) = 0;

@@ -7,6 +7,7 @@
 #include "core/MemoryPool.h"
 #include "core/Profiler.h"
 #include "game/bindings/CommandSlots.h"
+#include "game/rules/GameModule.h"
 #include "geom/api/IHeightMap.h"
 #include "geom/base/BaseModule.h"
 #include "geom/base/GeometryModule.h"
@@ -51,7 +52,9 @@ IModule* make() {
 // tools, networking, the game rules' systems, the bots, and the menu framework last.
 const std::vector<ModuleRow>& moduleTable() {
     static const std::vector<ModuleRow> rows{
-        {"quor::tal2::Module", make<Module>, true},
+        // The game module's console commands come with the game's console bindings.
+        {"quor::gw::Module", make<Module>, true},
+        {"quor::tal2::Module", make<tal2::Module>, true},
         {"quor::tal2::io::Module", make<io::Module>, true},
         {"quor::tal2::io::FileModule", make<io::FileModule>, true},
         {"quor::tal2::io::ResourceModule", make<io::ResourceModule>, false},

@@ -8,6 +8,7 @@
 #include "game/api/IArmor.h"
 #include "game/api/IGame.h"
 #include "game/api/IMaterialManager.h"
+#include "game/api/IScoreManager.h"
 #include "tests/fakes/CallLog.h"
 #include "tests/fakes/CountedFake.h"
 #include "world/api/IObject.h"
@@ -37,6 +38,7 @@ public:
     void heal(float amount) override { write("armor.heal", amount); }
     float getMaxHitPoints() override { return values["setMaxHitPoints"]; }
     void setMaxHitPoints(float v) override { values["setMaxHitPoints"] = v; }
+    float getHitPoints() override { return values["setHitPoints"]; }
     void setHitPoints(float v) override { values["setHitPoints"] = v, write("armor.setHitPoints", v); }
     void collision() override { log.push_back("armor.collision"); }
     void setLastHitMaterialIndex(int material) override { write("armor.setLastHitMaterialIndex", material); }
@@ -149,6 +151,12 @@ public:
         log.push_back(line.str());
     }
     std::string getGameLevelPath() override { return levelPath; }
+    std::vector<unsigned int>& spawnMultipleObjects(const quor::tal2::world::IObjectTemplate*, int) override {
+        return spawned;
+    }
+    quor::gw::ScoutCameraList& getScoutCameraList() override { return scoutCameras; }
+    int getCampaignScores() override { return campaignScores; }
+    int getMissionNr() override { return missionNr; }
     void giveDamage(IObject* object, float damage, int a, int b, int c, const quor::tal2::Pos3& position, int d,
         bool e, bool f) override {
         std::ostringstream line;
@@ -165,6 +173,19 @@ public:
     int gamePlayMode = 2;
     std::map<int, std::string> teamSkins;
     std::map<unsigned int, std::string> kits;
+    std::vector<unsigned int> spawned;
+    quor::gw::ScoutCameraList scoutCameras;
+    int campaignScores = 0;
+    int missionNr = 0;
+};
+
+// The score manager as the game player's statistics file reads it.
+class FakeScoreManager : public CountedFake<quor::tal2::world::IScoreManager> {
+public:
+    unsigned char getWinner() override { return winner; }
+    unsigned char getVictoryType() override { return victoryType; }
+    unsigned char winner = 0;
+    unsigned char victoryType = 0;
 };
 
 // The game's spawn-point manager, which replaces the engine's at start-up.

@@ -15,6 +15,8 @@ public:
     virtual std::string getMapId(const std::string& levelPath) = 0;
     // The loaded level's map is the one in play.
     virtual void setInGameMap() = 0;
+    // The player's vehicle lost hit points: the HUD's hook.
+    virtual void playerLostHp(int playerId) = 0;
 
 protected:
     ~GwMenu() = default;

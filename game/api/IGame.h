@@ -8,6 +8,7 @@
 #include <string>
 
 namespace quor::tal2::world {
+class IArmor;
 class IObject;
 }
 
@@ -42,6 +43,10 @@ public:
         const Vec3& second, const Vec3& relativePosition, int material, int otherMaterial) = 0;
     // The folder of the loaded level, ending with a separator, so that a file name can follow directly.
     virtual std::string getGameLevelPath() = 0;
+    // The damage and push of an explosion at the position, on the server.
+    virtual void handleExplosion(const Pos3& position, float radius, int material, float damage, int playerId,
+        quor::tal2::world::IArmor* armor, int first, int second, float force, IObject* object, float factor,
+        bool canTeamKill, bool last) = 0;
 
 protected:
     ~IGame() = default;

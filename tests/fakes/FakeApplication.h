@@ -45,6 +45,10 @@ public:
         if (log)
             log->push_back("menu.setInGameMap");
     }
+    void playerLostHp(int playerId) override {
+        if (log)
+            log->push_back("menu.playerLostHp " + std::to_string(playerId));
+    }
 
     std::string currentMapId;
     CallLog* log = nullptr;

@@ -37,6 +37,7 @@ public:
     void heal(float amount) override { write("armor.heal", amount); }
     float getMaxHitPoints() override { return values["setMaxHitPoints"]; }
     void setMaxHitPoints(float v) override { values["setMaxHitPoints"] = v; }
+    float getHitPoints() override { return values["setHitPoints"]; }
     void setHitPoints(float v) override { values["setHitPoints"] = v, write("armor.setHitPoints", v); }
     void collision() override { log.push_back("armor.collision"); }
     void setLastHitMaterialIndex(int material) override { write("armor.setLastHitMaterialIndex", material); }
@@ -70,6 +71,49 @@ public:
     void setDeepWaterLevel(float v) override { values["setDeepWaterLevel"] = v; }
     void setDeepWaterDamageDelay(float v) override { values["setDeepWaterDamageDelay"] = v; }
 
+    // What the game server reads; the settings come back from the values.
+    float getCriticalDamage() override { return values["setCriticalDamage"]; }
+    void setMaterial(int v) override { values["setMaterial"] = static_cast<float>(v); }
+    int getMaterial() override { return static_cast<int>(values["setMaterial"]); }
+    float getDamageMod() override { return values["setDamageMod"]; }
+    float getAngleMod() override { return values["setAngleMod"]; }
+    float getSpeedMod() override { return values["setSpeedMod"]; }
+    bool getDamageFromWater() override { return values["setDamageFromWater"] != 0; }
+    float getWaterDamageDelay() override { return values["setWaterDamageDelay"]; }
+    int getLastHitMaterialIndex() override { return -1; }
+    int getLastGroundHitMaterialIndex() override { return -1; }
+    void setLastHitPlace(const quor::tal2::Vec3& place) override { lastHitPlace = place; }
+    const quor::tal2::Vec3& getLastHitPlace() override { return lastHitPlace; }
+    void setLastHitPlayer(int id) override { write("armor.setLastHitPlayer", id); }
+    int getLastHitPlayer() override { return -1; }
+    void setLastHitCanTK(bool v) override { values["setLastHitCanTK"] = v; }
+    bool getLastHitCanTK() override { return values["setLastHitCanTK"] != 0; }
+    void setLastHitDamageType(int v) override { values["setLastHitDamageType"] = static_cast<float>(v); }
+    int getLastHitDamageType() override { return static_cast<int>(values["setLastHitDamageType"]); }
+    IObject* getObject() override { return object; }
+    float getExplosionRadius() override { return values["setExplosionRadius"]; }
+    int getExplosionMaterial() override { return static_cast<int>(values["setExplosionMaterial"]); }
+    float getExplosionDamage() override { return values["setExplosionDamage"]; }
+    float getExplosionForce() override { return values["setExplosionForce"]; }
+    float getExplosionForceMod() override { return values["setExplosionForceMod"]; }
+    float getExplosionForceMax() override { return values["setExplosionForceMax"]; }
+    void setSinkInToLandAfterDeathSpeed(float v) override { values["setSinkInToLandAfterDeathSpeed"] = v; }
+    float getSinkInToLandAfterDeathSpeed() override { return values["setSinkInToLandAfterDeathSpeed"]; }
+    void setTimeToLiveAfterDeath(float v) override { values["setTimeToLiveAfterDeath"] = v; }
+    float getTimeToLiveAfterDeath() override { return values["setTimeToLiveAfterDeath"]; }
+    bool isCriticalDamaged() override { return false; }
+    float getHpLostWhileCriticalDamage() override { return values["setHpLostWhileCriticalDamage"]; }
+    float getHpLostWhileUpSideDown() override { return values["setHpLostWhileUpSideDown"]; }
+    float getHpLostWhileDamageFromWater() override { return values["setHpLostWhileDamageFromWater"]; }
+    bool getCanBeRepairedAndDestroyed() override { return values["setCanBeRepairedAndDestroyed"] != 0; }
+    bool getCollisionWithWater() override { return false; }
+    float getLastCollisionHeight() override { return -1.0f; }
+    float getDeepWaterLevel() override { return values["setDeepWaterLevel"]; }
+    float getHpLostWhileDamageFromDeepWater() override { return values["setHpLostWhileDamageFromDeepWater"]; }
+    bool getDamageFromDeepWater() override { return values["setDamageFromDeepWater"] != 0; }
+    float getDeepWaterDamageDelay() override { return values["setDeepWaterDamageDelay"]; }
+    void clearColObjectList() override { colList.clear(); }
+
     const quor::tal2::world::DamageEffectMap* effects;
     CallLog& log;
     IObject* object = nullptr;
@@ -79,6 +123,7 @@ public:
     bool destroyed = false;
     bool sending = false;
     std::set<IObject*> colList;
+    quor::tal2::Vec3 lastHitPlace;
 
 private:
     template <class T>
@@ -136,6 +181,15 @@ public:
         log.push_back(line.str());
     }
     std::string getGameLevelPath() override { return levelPath; }
+    void handleExplosion(const Pos3& position, float radius, int material, float damage, int playerId,
+        quor::tal2::world::IArmor* armor, int first, int second, float force, IObject* object, float factor,
+        bool canTeamKill, bool last) override {
+        std::ostringstream line;
+        line << "game.handleExplosion " << position << " " << radius << " " << material << " " << damage << " "
+             << playerId << " " << armor << " " << first << " " << second << " " << force << " " << logName(object)
+             << " " << factor << " " << canTeamKill << " " << last;
+        log.push_back(line.str());
+    }
     void giveDamage(IObject* object, float damage, int a, int b, int c, const quor::tal2::Pos3& position, int d,
         bool e, bool f) override {
         std::ostringstream line;

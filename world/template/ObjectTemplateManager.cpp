@@ -169,6 +169,8 @@ void ObjectTemplateManager::deleteAll() {
     mTemplateFiles.clear();
     mActiveObjectTemplate = nullptr;
     forgetPreCache(nullptr);
+    if (templateDeletionListener)
+        templateDeletionListener->allTemplatesDeleted();
     // Objects made from a template hold references of their own; it goes when the last of them does.
     templates.clear();
 }

@@ -68,6 +68,9 @@ public:
     virtual void removeAll() = 0;
     // Writes the tables as a script to "Logs/materialList.con".
     virtual void dumpMaterialList() = 0;
+    // The template manager deleted all templates (every level load): the cells drop their effect templates,
+    // and each level's settings script fills them again from its own.
+    virtual void allTemplatesDeleted() = 0;
 
 protected:
     ~IMaterialManager() = default;

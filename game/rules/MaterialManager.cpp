@@ -12,13 +12,7 @@
 
 namespace quor::tal2::world {
 
-MaterialManager::MaterialManager() { templateDeletionListener = this; }
-
-MaterialManager::~MaterialManager() {
-    removeAll();
-    if (templateDeletionListener == this)
-        templateDeletionListener = nullptr;
-}
+MaterialManager::~MaterialManager() { removeAll(); }
 
 IBase* MaterialManager::create(unsigned int iid, IBase* outer) {
     if (outer)

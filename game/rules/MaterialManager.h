@@ -7,16 +7,14 @@
 #include "game/api/IMaterialManager.h"
 #include "game/rules/MMCell.h"
 #include "game/rules/Material.h"
-#include "world/api/IObjectTemplateManager.h"
 
 #include <map>
 #include <memory>
 
 namespace quor::tal2::world {
 
-class MaterialManager final : public RefCounted<IMaterialManager>, public ITemplateDeletionListener {
+class MaterialManager final : public RefCounted<IMaterialManager> {
 public:
-    MaterialManager();
 
     // Class factory: refuses an outer object.
     static IBase* create(unsigned int iid, IBase* outer);
@@ -49,7 +47,6 @@ public:
     void setCell(unsigned int defGroup, float damageMod, const std::string& effectTemplate) override;
     void removeAll() override {}
     void dumpMaterialList() override;
-
     void allTemplatesDeleted() override;
 
 private:

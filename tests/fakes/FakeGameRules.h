@@ -142,6 +142,35 @@ public:
     quor::tal2::world::IArmor* createArmor(const quor::tal2::world::DamageEffectMap& effects) override {
         return quor::tal2::addRefed(armors.emplace_back(new FakeArmor(effects, log)).get()).detach();
     }
+    void setMaterial(unsigned int) override {}
+    unsigned int getMaterial() override { return quor::tal2::world::kNoMaterial; }
+    quor::tal2::world::Material* getMaterialPtr(unsigned int) override { return nullptr; }
+    quor::tal2::world::Material* getMaterialPtr() override { return nullptr; }
+    void setSpeedDamageMod(float) override {}
+    float getSpeedDamageMod() override { return 0.1f; }
+    void setDefaultDamageMod(float) override {}
+    float getDefaultDamageMod() override { return 0.0f; }
+    void setAttGroup(unsigned int) override {}
+    unsigned int getAttGroup() override { return quor::tal2::world::kNoMaterial; }
+    void setDefGroup(unsigned int) override {}
+    unsigned int getDefGroup() override { return quor::tal2::world::kNoMaterial; }
+    quor::tal2::world::MMCell* getCreateCell(unsigned int, unsigned int) override { return nullptr; }
+    quor::tal2::world::MMCell* getCreateCell() override { return nullptr; }
+    quor::tal2::world::MMCell* getCell(unsigned int, unsigned int) override { return nullptr; }
+    quor::tal2::world::MMCell* getCell() override { return nullptr; }
+    float getDamageMod(unsigned int, unsigned int) override { return 0.0f; }
+    quor::tal2::world::IObjectTemplate* getEffectTemplate(unsigned int, unsigned int, float) override {
+        return nullptr;
+    }
+    float getDamageForMaterial(unsigned int) override { return 0.0f; }
+    float getFrictionForMaterial(unsigned int) override { return 1.0f; }
+    float getElasticityForMaterial(unsigned int) override { return 1.0f; }
+    float getResistanceForMaterial(unsigned int) override { return 1.0f; }
+    void setCell(unsigned int, float) override {}
+    void setCell(unsigned int, float, const std::string&) override {}
+    void removeAll() override {}
+    void dumpMaterialList() override {}
+    void allTemplatesDeleted() override {}
 
     CallLog& log;
     std::vector<quor::tal2::SmartPtr<FakeArmor>> armors;

@@ -19,7 +19,6 @@ namespace quor::tal2::world {
 
 IObjectManager* objectManager = nullptr;
 IObjectTemplateManager* objectTemplateManager = nullptr;
-ITemplateDeletionListener* templateDeletionListener = nullptr;
 IPlayerManager* playerManager = nullptr;
 IPhysicsSystem* basicPhysicsSystem = nullptr;
 IPhysicsNodeManager* physicsNodeManager = nullptr;

@@ -61,17 +61,4 @@ protected:
 // The world's template manager singleton; null while there is none.
 extern IObjectTemplateManager* objectTemplateManager;
 
-// Told when the template manager deletes all its templates (every level load), so that a holder of plain
-// template pointers that lives longer than a level drops them.
-class ITemplateDeletionListener {
-public:
-    virtual void allTemplatesDeleted() = 0;
-
-protected:
-    ~ITemplateDeletionListener() = default;
-};
-
-// The one listener (the game's material manager); null for none.
-extern ITemplateDeletionListener* templateDeletionListener;
-
 }  // namespace quor::tal2::world

@@ -135,6 +135,7 @@ private:
     void applySelfDamage(float timeStep);
     bool isUpsideDown();
     void giveSelfDamage(float amount);
+    void waterDamageStep(bool hurting, float timeStep, float& timer, float delay, float amount);
     void ageColObjects(float timeStep);
     bool isSoldier() const;
 

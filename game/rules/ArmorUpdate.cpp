@@ -150,23 +150,22 @@ void Armor::applySelfDamage(float timeStep) {
         }
         mSecondAccumulator = 0.0f;
     }
-    if (mCollisionWithWater && mDamageFromWater) {
-        mWaterDamageTimer -= timeStep;
-        if (mWaterDamageTimer < 0.0f) {
-            giveSelfDamage(mHpLostWhileDamageFromWater);
-            mWaterDamageTimer = 1.0f;
-        }
-    } else {
-        mWaterDamageTimer = mWaterDamageDelay;
+    waterDamageStep(mCollisionWithWater && mDamageFromWater, timeStep, mWaterDamageTimer, mWaterDamageDelay,
+        mHpLostWhileDamageFromWater);
+    waterDamageStep(mInDeepWater && mDamageFromDeepWater, timeStep, mDeepWaterDamageTimer, mDeepWaterDamageDelay,
+        mHpLostWhileDamageFromDeepWater);
+}
+
+void Armor::waterDamageStep(bool hurting, float timeStep, float& timer, float delay, float amount) {
+    // The first damage after the delay, then one a second.
+    if (!hurting) {
+        timer = delay;
+        return;
     }
-    if (mInDeepWater && mDamageFromDeepWater) {
-        mDeepWaterDamageTimer -= timeStep;
-        if (mDeepWaterDamageTimer < 0.0f) {
-            giveSelfDamage(mHpLostWhileDamageFromDeepWater);
-            mDeepWaterDamageTimer = 1.0f;
-        }
-    } else {
-        mDeepWaterDamageTimer = mDeepWaterDamageDelay;
+    timer -= timeStep;
+    if (timer < 0.0f) {
+        giveSelfDamage(amount);
+        timer = 1.0f;
     }
 }
 

@@ -210,7 +210,7 @@ public:
         log.push_back(line.str());
     }
     std::string getGameLevelPath() override { return levelPath; }
-    void handleExplosion(const Pos3& position, float radius, int material, float damage, int playerId,
+    void handleExplosion(const quor::tal2::Pos3& position, float radius, int material, float damage, int playerId,
         quor::tal2::world::IArmor* armor, int first, int second, float force, IObject* object, float factor,
         bool canTeamKill, bool last) override {
         std::ostringstream line;

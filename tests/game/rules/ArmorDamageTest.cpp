@@ -1,5 +1,6 @@
 // Hit points, damage states and their messages, the destroyed LOD, the explosion and the last hitter's
 // credit.
+#include "tests/fakes/FakeApplication.h"
 #include "tests/game/rules/ArmorTest.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/services/LodSelectors.h"
@@ -156,6 +157,22 @@ TEST_F(ArmorDamageTest, WaterHitsWetASoldierOnlyWhileItSwims) {
     armor->setLastHitMaterialIndex(20);
     EXPECT_EQ(armor->getLastHitMaterialIndex(), 20);
     EXPECT_EQ(armor->getLastGroundHitMaterialIndex(), -1) << "only materials below 16 are the ground's";
+}
+
+TEST_F(ArmorDamageTest, ALossOfHitPointsReachesTheHudOfTheVehiclesOccupant) {
+    TARVOS_SKIP_IN_SERVER_BUILD("HUD");
+    FakeGwMenu menu;
+    menu.log = &log;
+    ScopedSlot<quor::gw::GwMenu*> menuSlot(quor::gw::gwMenu, &menu);
+    SmartPtr<SimpleObjectTemplate> jeep(new TemplateOf<Recording<VehicleOf<SimpleObject>>, CID_SimpleObjectTemplate>("jeep"));
+    auto& vehicle = makeOwner<Recording<VehicleOf<SimpleObject>>>(*jeep);
+    configure(100.0f, 30.0f);
+    takeLog();
+    armor->damage(10.0f);
+    vehicle.enter(hitter, false);
+    armor->damage(10.0f);
+    armor->heal(5.0f);
+    EXPECT_EQ(takeLog(), std::vector<std::string>{"menu.playerLostHp 5"}) << "only an occupied vehicle, only losses";
 }
 
 }  // namespace

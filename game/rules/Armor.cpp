@@ -53,8 +53,7 @@ void Armor::operator delete(void* p) noexcept {
 
 bool Armor::initMemory() {
     closeMemory();
-    m_armorMemoryPool =
-        createMemoryPool(int(sizeof(Armor)), int(sizeof(Armor)) * kArmorsPerBlockArray, false, 0);
+    m_armorMemoryPool = createMemoryPool(int(sizeof(Armor)), int(sizeof(Armor)) * kArmorsPerBlockArray, false, 0);
     return m_armorMemoryPool != nullptr;
 }
 
@@ -141,8 +140,8 @@ bool Armor::isSoldier() const {
 
 void Armor::useDestroyedLod(bool use) {
     ICompositeObject* root = getCompositeObject(mObject);
-    ICompositeObject* found = root ? findFirstChildOfCID(root, CID_LodObjectTemplate, CID_PlayerControlObjectTemplate)
-                                   : nullptr;
+    ICompositeObject* found =
+        root ? findFirstChildOfCID(root, CID_LodObjectTemplate, CID_PlayerControlObjectTemplate) : nullptr;
     auto* lod = found ? static_cast<ILodObject*>(found->queryInterface(IID_ILodObject)) : nullptr;
     ILodSelector* selector = lod ? lod->getLodSelector() : nullptr;
     if (selector && selector->getClassID() == CID_DistCompareLodSelector2)
@@ -162,8 +161,8 @@ void Armor::status(float newHitPoints) {
 #ifndef TARVOS_DEDICATED
     if (newHitPoints < old && mObject) {
         IObject* control = getPlayerControlObject(mObject);
-        auto* pco = control ? static_cast<IPlayerControlObject*>(control->queryInterface(IID_IPlayerControlObject))
-                            : nullptr;
+        auto* pco =
+            control ? static_cast<IPlayerControlObject*>(control->queryInterface(IID_IPlayerControlObject)) : nullptr;
         IPlayer* occupant = pco ? pco->getOccupingPlayer() : nullptr;
         if (occupant && gw::gwMenu)
             gw::gwMenu->playerLostHp(occupant->getId());

@@ -157,8 +157,8 @@ void MaterialManager::dumpMaterialList() {
             out << "MaterialManager.defGroup " << defGroup << "\n";
             for (const auto& [key, effect] : cell->getEffectTemplates())
                 if (effect)
-                    out << "MaterialManager.setEffectTemplate " << scriptArg(effect->getName()) << " "
-                        << floatText(key) << "\n";
+                    out << "MaterialManager.setEffectTemplate " << scriptArg(effect->getName()) << " " << floatText(key)
+                        << "\n";
         }
     }
     file.write(out.str());

@@ -15,7 +15,6 @@ namespace quor::tal2::world {
 
 class MaterialManager final : public RefCounted<IMaterialManager> {
 public:
-
     // Class factory: refuses an outer object.
     static IBase* create(unsigned int iid, IBase* outer);
 

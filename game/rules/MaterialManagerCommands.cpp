@@ -52,7 +52,8 @@ const ConsoleTable& materialManagerCommands() {
             .returnType("unsigned int")
             .argType(0, "unsigned int"),
         property(
-            "damageMod", [] { return editedCell()->mDamageMod; }, [](const float& value) { editedCell()->mDamageMod = value; })
+            "damageMod", [] { return editedCell()->mDamageMod; },
+            [](const float& value) { editedCell()->mDamageMod = value; })
             .activeWhen(hasEditedCell)
             .dynamic(),
         method("getDamageMod", on(manager, &IMaterialManager::getDamageMod))
@@ -60,8 +61,8 @@ const ConsoleTable& materialManagerCommands() {
             .argType(0, "unsigned int")
             .argType(1, "unsigned int"),
         method(
-            "setEffectTemplate",
-            [](const std::string& name, float key) { editedCell()->setEffectTemplate(name, key); }, 1.0f)
+            "setEffectTemplate", [](const std::string& name, float key) { editedCell()->setEffectTemplate(name, key); },
+            1.0f)
             .activeWhen(hasEditedCell)
             .dynamic(),
         method(

@@ -164,7 +164,8 @@ TEST_F(ArmorDamageTest, ALossOfHitPointsReachesTheHudOfTheVehiclesOccupant) {
     FakeGwMenu menu;
     menu.log = &log;
     ScopedSlot<quor::gw::GwMenu*> menuSlot(quor::gw::gwMenu, &menu);
-    SmartPtr<SimpleObjectTemplate> jeep(new TemplateOf<Recording<VehicleOf<SimpleObject>>, CID_SimpleObjectTemplate>("jeep"));
+    SmartPtr<SimpleObjectTemplate> jeep(
+        new TemplateOf<Recording<VehicleOf<SimpleObject>>, CID_SimpleObjectTemplate>("jeep"));
     auto& vehicle = makeOwner<Recording<VehicleOf<SimpleObject>>>(*jeep);
     configure(100.0f, 30.0f);
     takeLog();

@@ -102,7 +102,8 @@ TEST_F(ArmorUpdateTest, ALevelOfMoreThan32EffectsShowsTheFirst32AndReportsOnce) 
     EXPECT_EQ(shownEffects(), std::vector<std::string>(32, "spark")) << "the 33rd is not created";
     EXPECT_EQ(armor->getEffectObjectCount(), 32);
     const std::vector<std::string> errors = capture.errors();
-    EXPECT_EQ(std::count(errors.begin(), errors.end(), "can't have more then 32 damage Effects on the same damage level"),
+    EXPECT_EQ(std::count(errors.begin(), errors.end(),
+                  "can't have more then 32 damage Effects on the same damage level"),
         1);
 }
 

@@ -68,8 +68,7 @@ TEST_F(MaterialCommandsTest, TheDumpedTablesReadBackOnAFreshManager) {
     engine.run("ObjectTemplate.create SimpleObject \"my spark\"");
     engine.run("ObjectTemplate.create SimpleObject smoke");
     ScriptReadBack scripts(engine.disk());
-    const ScriptReadBack::Keeper freshManager{
-        [] { setMaterialManager(CID_MaterialManager); },
+    const ScriptReadBack::Keeper freshManager{[] { setMaterialManager(CID_MaterialManager); },
         [&] {
             EXPECT_EQ(engine.run("MaterialManager.dumpMaterialList"), "");
             return engine.disk().written("Logs/materialList.con");
@@ -88,8 +87,8 @@ TEST_F(MaterialCommandsTest, TheDumpedTablesReadBackOnAFreshManager) {
             {"MaterialManager.materialResistance 0", "MaterialManager.materialResistance", "0"},
             {"MaterialManager.materialDefGroup 4", "MaterialManager.materialDefGroup", "4"},
             {"MaterialManager.materialAttGroup 2", "MaterialManager.materialAttGroup", "2"},
-            {groups + "MaterialManager.attGroup 2\nMaterialManager.setCell 4 0.33333334", "MaterialManager.getDamageMod 3 3",
-                "0.33333334"},
+            {groups + "MaterialManager.attGroup 2\nMaterialManager.setCell 4 0.33333334",
+                "MaterialManager.getDamageMod 3 3", "0.33333334"},
             {groups + "MaterialManager.attGroup 2\nMaterialManager.defGroup 4\n"
                       "MaterialManager.setEffectTemplate \"my spark\" 0.125\nMaterialManager.setEffectTemplate smoke",
                 "MaterialManager.getDamageMod 3 3", "1"},

@@ -56,7 +56,7 @@ public:
     virtual float getDamageMod(unsigned int attMaterial, unsigned int defMaterial) = 0;
     // The pair's effect template for a value in [0, 1]; null without one.
     virtual IObjectTemplate* getEffectTemplate(unsigned int attMaterial, unsigned int defMaterial, float value) = 0;
-    // The material's values, else material 0's, else 0, 1, 1, 1.
+    // The material's values, else material 0's, else 0, 1, 1, 1 (the contact physics takes the last three).
     virtual float getDamageForMaterial(unsigned int index) = 0;
     virtual float getFrictionForMaterial(unsigned int index) = 0;
     virtual float getElasticityForMaterial(unsigned int index) = 0;

@@ -134,9 +134,14 @@ private:
     }
 };
 
-// Keeps every armour it makes, with a reference of its own.
+// Keeps every armour it makes, with a reference of its own. Its material table gives each material the
+// values the test sets, and friction 1, elasticity 0 and resistance 0 to the others.
 class FakeMaterialManager : public quor::tal2::RefCounted<quor::tal2::world::IMaterialManager> {
 public:
+    struct Material {
+        float friction = 1, elasticity = 0, resistance = 0;
+    };
+
     explicit FakeMaterialManager(CallLog& log) : log(log) {}
 
     quor::tal2::world::IArmor* createArmor(const quor::tal2::world::DamageEffectMap& effects) override {
@@ -163,16 +168,21 @@ public:
         return nullptr;
     }
     float getDamageForMaterial(unsigned int) override { return 0.0f; }
-    float getFrictionForMaterial(unsigned int) override { return 1.0f; }
-    float getElasticityForMaterial(unsigned int) override { return 1.0f; }
-    float getResistanceForMaterial(unsigned int) override { return 1.0f; }
+    float getFrictionForMaterial(unsigned int m) override { return material(m).friction; }
+    float getElasticityForMaterial(unsigned int m) override { return material(m).elasticity; }
+    float getResistanceForMaterial(unsigned int m) override { return material(m).resistance; }
     void setCell(unsigned int, float) override {}
     void setCell(unsigned int, float, const std::string&) override {}
     void removeAll() override {}
     void dumpMaterialList() override {}
     void allTemplatesDeleted() override {}
+    Material material(int m) const {
+        auto found = materials.find(m);
+        return found == materials.end() ? Material() : found->second;
+    }
 
     CallLog& log;
+    std::map<int, Material> materials;
     std::vector<quor::tal2::SmartPtr<FakeArmor>> armors;
 };
 

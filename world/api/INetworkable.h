@@ -19,6 +19,8 @@ public:
 
     io::INetworkableInfo* mInfo = nullptr;  // the settings it replicates with; not owned
     float mPriority = 0.0f;
+    // The object's ghost is active on this machine (always, where nothing replicates it).
+    bool mGhostActive = true;
 
 protected:
     ~INetworkable() = default;

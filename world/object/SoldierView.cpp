@@ -1,16 +1,10 @@
 #include "world/api/ISoldierView.h"
 
-#include "world/api/IObject.h"
-#include "world/api/IObjectTemplate.h"
-#include "world/template/SimpleObjectTemplate.h"
+#include "world/api/GameObjectKinds.h"
+#include "world/api/ObjectKindCast.h"
 
 namespace quor::tal2::world {
 
-ISoldierView* getSoldierView(IObject* object) {
-    const IObjectTemplate* objectTemplate = object ? object->getTemplate() : nullptr;
-    if (!objectTemplate || objectTemplate->getClassID() != CID_GWSoldierTemplate)
-        return nullptr;
-    return dynamic_cast<ISoldierView*>(object);
-}
+ISoldierView* getSoldierView(IObject* object) { return objectOfKind<ISoldierView>(object, CID_GWSoldierTemplate); }
 
 }  // namespace quor::tal2::world

@@ -1,26 +1,52 @@
 #pragma once
-// EngineTemplate and Engine: the part of a vehicle that drives it; the engine's object carries a
-// PhysicsEngine as its physics node.
+// EngineTemplate: the part of a vehicle that drives it. It holds the engine's kind, gears, torque and
+// gear-ratio curves, the propeller's effect and the heat settings; its objects are Engines carrying a
+// PhysicsEngine as their physics node.
+#include "world/physics/Engine.h"
+#include "world/physics/EngineType.h"
+#include "world/physics/PercentCurve.h"
 #include "world/physics/PhysicsEngine.h"
+#include "world/physics/VehiclePartIds.h"
 #include "world/physics/VehiclePartTemplate.h"
 #include "world/template/RotationalBundleTemplate.h"
-#include "world/template/RotationalBundle.h"
 
 namespace quor::tal2::world {
 
-inline constexpr unsigned int CID_EngineTemplate = 38006;
-
-class Engine;
-
 class EngineTemplate
     : public VehiclePartTemplate<EngineTemplate, Engine, CID_EngineTemplate, RotationalBundleTemplate, PhysicsEngine> {
+public:
+    EngineTemplate();
+
+    // Only the kinds 0 to 26 are taken.
+    void setEngineType(int type);
+    int getEngineType() const { return mEngineType; }
+    // Clamped to 1..5.
+    void setNumberOfGears(int gears);
+    int getNumberOfGears() const { return mNumberOfGears; }
+    const Vec3& getMaxRotation() const { return mMaxRotation; }
+    // The rotational bundle's lines, then the engine's.
+    bool makeScript(io::IStream* stream) override;
+
+    float mDifferential = 10;
+    float mTorque = 60;
+    float mGearUp = 0.7f;
+    float mGearDown = 0.3f;
+    float mGearChangeTime = 1;
+    PercentCurve mTorqueCurve{1};
+    PercentCurve mGearRatioCurve{1};
+    float mNoPropellerEffectAtSpeed = 100;
+    // Heat only when above 0.
+    float mHeatIncrement = -1;
+    float mCoolingFactor = 0;
+    int mHeatBarType = HBTRed;
+    bool mInverseHeatBar = false;
+
 protected:
     ~EngineTemplate() override = default;
-};
 
-class Engine : public RotationalBundle {
-public:
-    explicit Engine(const EngineTemplate* objectTemplate) : RotationalBundle(objectTemplate) {}
+private:
+    int mNumberOfGears = 1;
+    int mEngineType = 0;
 };
 
 }  // namespace quor::tal2::world

@@ -2,13 +2,12 @@
 // FloatingBundleTemplate and FloatingBundle: a buoyant part that keeps its vehicle afloat; its object
 // carries a PhysicsFloatingBundle as its physics node.
 #include "world/physics/PhysicsFloatingBundle.h"
+#include "world/physics/VehiclePartIds.h"
 #include "world/physics/VehiclePartTemplate.h"
 #include "world/template/RotationalBundleTemplate.h"
 #include "world/template/RotationalBundle.h"
 
 namespace quor::tal2::world {
-
-inline constexpr unsigned int CID_FloatingBundleTemplate = 38008;
 
 class FloatingBundle;
 

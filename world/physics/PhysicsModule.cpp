@@ -8,6 +8,7 @@
 #include "world/physics/PointPhysicsNode.h"
 #include "world/physics/PointResponsePhysics.h"
 #include "world/physics/ResponsePhysics.h"
+#include "world/physics/ResponsePhysicsManager.h"
 #include "world/physics/StaticPhysicsNode.h"
 #include "world/physics/StaticResponsePhysics.h"
 
@@ -19,7 +20,8 @@ void PhysicsModule::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_PhysicsNodeManager, "quor.tal2.world.PhysicsNodeManager.Basic",
         &PhysicsNodeManager::create);
     classes.emplace_back(CID_ResponsePhysics, "quor.tal2.world.ResponsePhysics.Basic", &ResponsePhysics::create);
-    // The response manager (50271) comes with the collision passes.
+    classes.emplace_back(CID_ResponsePhysicsManager, "quor.tal2.world.ResponsePhysicsManager.Basic",
+        &ResponsePhysicsManager::create);
 }
 
 bool PhysicsModule::initMemory() {

@@ -13,11 +13,15 @@ public:
 
     explicit PhysicsSpring(const SpringTemplate* objectTemplate) : mTemplate(objectTemplate) { mFixedToParent = false; }
     const SpringTemplate* getSpringTemplate() const { return mTemplate; }
+    // The engine's load at the wheel's last driven contact, written by the wheel's friction.
+    void setEngineFeedback(float feedback) { mEngineFeedback = feedback; }
+    float getEngineFeedback() const { return mEngineFeedback; }
 
 protected:
     ~PhysicsSpring() override = default;
 
     const SpringTemplate* mTemplate;  // outlives its objects' nodes
+    float mEngineFeedback = 0;
 };
 
 static_assert(sizeof(PhysicsSpring) <= kPhysicsNodeBlockSize, "the PhysicsNode pool's blocks hold every node kind");

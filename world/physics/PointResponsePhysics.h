@@ -29,10 +29,25 @@ public:
     geom::ICollisionMesh* getVertexCollision(unsigned char level) override { return vertexCollision(level, false); }
     unsigned int getClassID() override { return CID_PointResponsePhysics; }
 
+    // The hit kept for this step: -1 none, else its squared distance from the end of the path.
+    float getBestHitDistance() const { return mBestHit; }
+
 protected:
     ~PointResponsePhysics() override = default;
 
+    // Keeps the hit when it lies nearer the start of the path than the one kept.
+    void keepHit(float distance, IObject* object, const Vec3& point, const Vec3& ownPosition, const Vec3& speed,
+        const Vec3& normal, int material);
+
     unsigned int mCollisionChecked = 0;
+    float mBestHit = -1;
+    IObject* mHitObject = nullptr;  // null: the terrain or the water
+    Vec3 mHitPoint;
+    Vec3 mOwnPositionAtHit;
+    Vec3 mHitSpeed;
+    Vec3 mHitNormal;
+    int mOwnMaterial = 0;
+    int mHitMaterial = 0;
 };
 
 }  // namespace quor::tal2::world

@@ -31,8 +31,23 @@ public:
     const Vec3& getSurfacePositionalSpeed() override { return mSurfacePositionalSpeed; }
     const Vec3& getPositionalAdjusts() override { return mPositionalAdjusts; }
 
+    // Turns a wheel by x over its radius (degrees), kept within one turn either way.
+    void spinWheel(float x);
+    float getSpinAngle() const { return mSpinAngle; }
+    unsigned char getCurrentGrip() const { return mCurrentGrip; }
+    const Vec3& getSpeedAdjusts() const { return mSpeedAdjusts; }
+    int getContactCount() const { return mContactCount; }
+    float getFriction() const { return mFriction; }
+    float getElasticity() const { return mElasticity; }
+    float getResistance() const { return mResistance; }
+
 protected:
     ~ResponsePhysics() override = default;
+
+    // The contact count, the running means and the surface speed: the step's contacts are done with.
+    void clearContacts();
+    // Two soldiers close together are pushed apart directly.
+    static void separateSoldiers(IObject* object, IObject* other);
 
     Vec3 mPositionalAdjusts;       // merged position corrections of the step
     Vec3 mRootAdjusts;             // the root response's adjusts, copied at each contact

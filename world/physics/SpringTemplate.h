@@ -2,13 +2,12 @@
 // SpringTemplate and Spring: a part that carries its vehicle on a wheel; the spring's object carries a
 // PhysicsSpring as its physics node.
 #include "world/physics/PhysicsSpring.h"
+#include "world/physics/VehiclePartIds.h"
 #include "world/physics/VehiclePartTemplate.h"
 #include "world/template/BundleTemplate.h"
 #include "world/template/Bundle.h"
 
 namespace quor::tal2::world {
-
-inline constexpr unsigned int CID_SpringTemplate = 38017;
 
 class Spring;
 

@@ -2,13 +2,12 @@
 // WingTemplate and Wing: a part that lifts its vehicle; the wing's object carries a PhysicsWing as its
 // physics node.
 #include "world/physics/PhysicsWing.h"
+#include "world/physics/VehiclePartIds.h"
 #include "world/physics/VehiclePartTemplate.h"
 #include "world/template/RotationalBundleTemplate.h"
 #include "world/template/RotationalBundle.h"
 
 namespace quor::tal2::world {
-
-inline constexpr unsigned int CID_WingTemplate = 38019;
 
 class Wing;
 

@@ -83,6 +83,7 @@ const Slot kSlots[] = {
     {"spawnPointManager", [] { return world::spawnPointManager != nullptr; }},
     {"basicPhysicsSystem", [] { return world::basicPhysicsSystem != nullptr; }},
     {"physicsNodeManager", [] { return world::physicsNodeManager != nullptr; }},
+    {"responsePhysicsManager", [] { return world::responsePhysicsManager != nullptr; }},
     {"playerManager", [] { return world::playerManager != nullptr; }},
     {"lodSelectorTemplateManager", [] { return world::lodSelectorTemplateManager != nullptr; }},
     {"heightMap", [] { return geom::heightMap != nullptr; }},
@@ -98,7 +99,6 @@ TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
             EXPECT_TRUE(slot.filled()) << slot.name;
         // Their classes come with modules that do not exist yet.
         EXPECT_EQ(io::networkableInfoManager, nullptr);
-        EXPECT_EQ(world::responsePhysicsManager, nullptr);
         EXPECT_FALSE(profiler->getEnable());
         // The level's height map is the standard one the application chose, not the null fallback: an empty map.
         EXPECT_NE(geom::heightMap->queryInterface(geom::IID_IHeightMapDeformable), nullptr);

@@ -47,6 +47,7 @@ TEST_F(PhysicsModuleTest, TheModuleOffersTheSystemNodesAndTheirManagerByIdAndNam
         {50211, "quor.tal2.world.PhysicsNode.Basic"},
         {50241, "quor.tal2.world.PhysicsNodeManager.Basic"},
         {50221, "quor.tal2.world.ResponsePhysics.Basic"},
+        {50271, "quor.tal2.world.ResponsePhysicsManager.Basic"},
     };
     ASSERT_EQ(classes.size(), expected.size());
     for (std::size_t i = 0; i < classes.size(); ++i) {
@@ -62,7 +63,7 @@ TEST_F(PhysicsModuleTest, TheModuleOffersTheSystemNodesAndTheirManagerByIdAndNam
     PhysicsModule::initMemory();
     const std::pair<unsigned int, unsigned int> made[] = {{CID_BasicPhysicsSystem, IID_IPhysicsSystem},
         {CID_PhysicsNode, IID_IPhysicsNode}, {CID_PhysicsNodeManager, IID_IPhysicsNodeManager},
-        {CID_ResponsePhysics, IID_IResponsePhysics}};
+        {CID_ResponsePhysics, IID_IResponsePhysics}, {CID_ResponsePhysicsManager, IID_IResponsePhysicsManager}};
     for (const auto& [classId, iid] : made) {
         SmartPtr<IBase> object(classManager->createInstance(classId, iid, nullptr));
         EXPECT_NE(object, nullptr) << classId;

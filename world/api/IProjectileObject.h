@@ -1,0 +1,25 @@
+#pragma once
+// The part of the game's projectile (template class 38037) that the collision tests ask: the player who
+// fired it, so that it never hits its own shooter. Projectile objects derive from it, so it is reached
+// from the object by a cast.
+#include "world/api/GameObjectKinds.h"
+#include "world/api/IObject.h"
+#include "world/api/ObjectKindCast.h"
+
+namespace quor::tal2::world {
+
+class IProjectileObject {
+public:
+    // The id of the player who owns the projectile (-1: none).
+    virtual int getOwningPlayerId() = 0;
+
+protected:
+    ~IProjectileObject() = default;
+};
+
+// The projectile behind the object (one of template class 38037), or null.
+inline IProjectileObject* getProjectileObject(IObject* object) {
+    return objectOfKind<IProjectileObject>(object, CID_ProjectileTemplate);
+}
+
+}  // namespace quor::tal2::world

@@ -25,6 +25,8 @@ public:
     virtual quor::tal2::world::IPlayer* getLocalPlayer() = 0;
     // Picks the voice folders again after the local player's team changed.
     virtual void checkLanguageSoundDir() = 0;
+    // The player's vehicle lost hit points: the HUD's hook.
+    virtual void playerLostHp(int playerId) = 0;
 
 protected:
     ~GwMenu() = default;

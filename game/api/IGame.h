@@ -62,6 +62,10 @@ public:
         const Vec3& second, const Vec3& relativePosition, int material, int otherMaterial) = 0;
     // The folder of the loaded level, ending with a separator, so that a file name can follow directly.
     virtual std::string getGameLevelPath() = 0;
+    // The damage and push of an explosion at the position, on the server.
+    virtual void handleExplosion(const Pos3& position, float radius, int material, float damage, int playerId,
+        quor::tal2::world::IArmor* armor, int first, int second, float force, IObject* object, float factor,
+        bool canTeamKill, bool last) = 0;
 
     // Life cycle: the application calls these once per game (load once per level).
     virtual bool init() { return true; }
@@ -88,8 +92,6 @@ public:
     virtual void changePlayerName(const std::string&) {}
 
     // World events.
-    virtual void handleExplosion(const Pos3&, float, int, float, int, quor::tal2::world::IArmor*, int, int, float, IObject*, float,
-        bool, bool) {}
     virtual void handleDropChild(IObject*) {}
     virtual void handlePickup(quor::tal2::world::IPlayerObject*, quor::tal2::world::IPlayer*,
         quor::tal2::world::IPlayerObject*, bool) {}

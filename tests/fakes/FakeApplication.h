@@ -76,6 +76,10 @@ public:
         if (log)
             log->push_back("menu.checkLanguageSoundDir");
     }
+    void playerLostHp(int playerId) override {
+        if (log)
+            log->push_back("menu.playerLostHp " + std::to_string(playerId));
+    }
 
     std::string currentMapId;
     quor::tal2::world::IPlayer* localPlayer = nullptr;

@@ -7,6 +7,9 @@
 #include "core/MemoryPool.h"
 #include "core/Profiler.h"
 #include "game/bindings/CommandSlots.h"
+#include "game/rules/GameModule.h"
+#include "game/rules/MaterialManager.h"
+#include "game/rules/MaterialSystemModule.h"
 #include "geom/api/IHeightMap.h"
 #include "geom/base/BaseModule.h"
 #include "geom/base/GeometryModule.h"
@@ -51,7 +54,9 @@ IModule* make() {
 // tools, networking, the game rules' systems, the bots, and the menu framework last.
 const std::vector<ModuleRow>& moduleTable() {
     static const std::vector<ModuleRow> rows{
-        {"quor::tal2::Module", make<Module>, true},
+        // The game module's console commands come with the game's console bindings.
+        {"quor::gw::Module", make<Module>, true},
+        {"quor::tal2::Module", make<tal2::Module>, true},
         {"quor::tal2::io::Module", make<io::Module>, true},
         {"quor::tal2::io::FileModule", make<io::FileModule>, true},
         {"quor::tal2::io::ResourceModule", make<io::ResourceModule>, false},
@@ -77,6 +82,7 @@ const std::vector<ModuleRow>& moduleTable() {
         // The server has it too: its locale makes the lexicons by class id.
         {"quor::tal2::tool::Module", make<tool::Module>, true},
         {"quor::tal2::tool::ToolBenchmarkModule", make<tool::ToolBenchmarkModule>, false},
+        {"quor::tal2::world::GWMaterialSystemModule", make<world::GWMaterialSystemModule>, true},
     };
     return rows;
 }
@@ -111,7 +117,8 @@ bool ModuleTable::initModules() {
             ok = false;
         }
     }
-    // The game's spawn-point, material and score managers are made here once their systems exist.
+    // The game's spawn-point and score managers are made here too once their systems exist.
+    world::setMaterialManager(world::CID_MaterialManager);
     if (profiler)
         profiler->setEnable(false);
     return ok;
@@ -123,6 +130,7 @@ void ModuleTable::closeModules() {
     mStarted = false;
     for (auto it = mModules.rbegin(); it != mModules.rend(); ++it)
         (*it)->close();
+    safeRelease(world::materialManager);
     for (auto it = mModules.rbegin(); it != mModules.rend(); ++it) {
         releaseSingletons(*it);
         if (classManager)

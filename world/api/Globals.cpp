@@ -19,6 +19,7 @@
 namespace quor::tal2 {
 
 float WorldPref::mFrameTime = 0;
+double WorldPref::mWorldTime = 0.0;
 
 }  // namespace quor::tal2
 

@@ -27,4 +27,14 @@ protected:
     ~IEffectBundleMaterials() = default;
 };
 
+// The effect bundle object keeps the two values of the collision that started it and hands them to its
+// sound when it starts (modifier 1 the first, modifier 0 the second). Reached from the object by a cast.
+class IEffectBundleCollision {
+public:
+    virtual void setCollisionValues(float first, float second) = 0;
+
+protected:
+    ~IEffectBundleCollision() = default;
+};
+
 }  // namespace quor::tal2::world

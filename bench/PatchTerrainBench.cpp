@@ -8,6 +8,7 @@
 #include "geom/api/IHeightMap.h"
 #include "geom/terrain/patch/PatchTerrain.h"
 #include "geom/terrain/patch/PatchTerrainTemplate.h"
+#include "bench/HillMap.h"
 
 #include <cmath>
 #include <random>
@@ -21,35 +22,6 @@ namespace {
 constexpr int kSide = 1024;
 constexpr float kWorld = 4096;
 constexpr int kPoints = 4096;
-
-// A height map whose load makes rolling hills of the bench's side.
-class HillMap : public RefCounted<IHeightMap, IHeightMapDeformable> {
-public:
-    void clear() override { mData.clear(); }
-    bool intersectRay(const Vec3&, const Vec3&, const Vec3&, Vec3&) override { return false; }
-    int getSizeX() override { return mData.empty() ? 0 : kSide; }
-    int getSizeZ() override { return getSizeX(); }
-    unsigned short getHeight(int x, int z) override { return mData[std::size_t(z & (kSide - 1)) * kSide + (x & (kSide - 1))]; }
-    unsigned short* getDataPtr() override { return mData.data(); }
-    bool load(const std::string&) override {
-        mData.resize(std::size_t(kSide) * kSide);
-        for (int z = 0; z < kSide; ++z)
-            for (int x = 0; x < kSide; ++x)
-                mData[std::size_t(z) * kSide + x] = static_cast<unsigned short>(
-                    30000 + 12000 * std::sin(x * 0.013) * std::cos(z * 0.021) + 3000 * std::sin((x + z) * 0.1));
-        return true;
-    }
-    bool save(const std::string&, bool, bool) override { return false; }
-    void addArea(float, float, IHeightMap*) override {}
-    void addArea(float, float, IHeightMap*, float) override {}
-    void subArea(float, float, IHeightMap*) override {}
-    void subArea(float, float, IHeightMap*, float) override {}
-    void setArea(float, float, float, float, float) override {}
-    void setArea(float, float, IHeightMap*, float) override {}
-    void smoothArea(float, float, IHeightMap*, float) override {}
-
-    std::vector<unsigned short> mData;
-};
 
 struct Fixture {
     Fixture() {
@@ -65,7 +37,7 @@ struct Fixture {
             points.emplace_back(along(random), along(random));
     }
 
-    SmartPtr<HillMap> map{new HillMap()};
+    SmartPtr<HillMap> map{new HillMap(kSide)};
     SmartPtr<PatchTerrainTemplate> terrainTemplate;
     SmartPtr<IGeometry> geometry;
     PatchTerrain* terrain = nullptr;

@@ -9,6 +9,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/ZipWriter.h"
 #include "tools/content/StandardMeshWriter.h"
+#include "tools/content/TreeMeshWriter.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -123,6 +124,18 @@ std::vector<std::string> standardMeshes() {
     return seeds;
 }
 
+// Tree mesh files: small trees of one and eight view angles, one with the plate as its collider.
+std::vector<std::string> treeMeshes() {
+    using namespace quor::tal2::tool;
+    using quor::tal2::Vec3;
+    const std::vector<TestVertex> corners{{Vec3(-1, 0, -1)}, {Vec3(1, 0, -1)}, {Vec3(1, 0, 1)}};
+    const std::vector<TestFace> faces{{{0, 1, 2}, 7}};
+    TreeFileDescription solid = smallTree(8);
+    solid.colliderClass = 0xEB97C2FA;
+    solid.colliderBytes = simpleMeshBytes(corners, faces, TestBsp::singleLeaf(bspFacesOf(corners, faces)).bytes());
+    return {treeMeshFileBytes(smallTree(1)), treeMeshFileBytes(solid)};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,6 +149,7 @@ int main(int argc, char** argv) {
     writeSeeds(folder / "stream_reads", streamPrograms());
     writeSeeds(folder / "console_line", consoleSeeds(withMode(3, "echo hi\nCons~\n\x1b[A\n")));
     writeSeeds(folder / "standard_mesh", standardMeshes());
+    writeSeeds(folder / "tree_mesh", treeMeshes());
     writeSeeds(folder / "console_script", consoleSeeds(withMode(4, "echo depth v_arg1\nrun fuzz v_arg1\n")));
     return 0;
 }

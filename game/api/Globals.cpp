@@ -2,6 +2,7 @@
 #include "game/api/GwMenu.h"
 #include "game/api/IGame.h"
 #include "game/api/IMaterialManager.h"
+#include "game/api/IScoreManager.h"
 #include "game/api/ISetup.h"
 #include "game/api/SimulationRate.h"
 
@@ -17,5 +18,6 @@ float g_simulationFps = 30.0f;
 namespace quor::tal2::world {
 
 IMaterialManager* materialManager = nullptr;
+IScoreManager* scoreManager = nullptr;
 
 }  // namespace quor::tal2::world

@@ -1,7 +1,11 @@
 #pragma once
-// The game's root menu, as far as simple objects (soldiers' voices follow the team skin) and the level
-// loader use it.
+// The game's root menu, as far as simple objects (soldiers' voices follow the team skin), the level
+// loader, the game base and the game player use it.
 #include <string>
+
+namespace quor::tal2::world {
+class IPlayer;
+}
 
 namespace quor::gw {
 
@@ -15,6 +19,14 @@ public:
     virtual std::string getMapId(const std::string& levelPath) = 0;
     // The loaded level's map is the one in play.
     virtual void setInGameMap() = 0;
+    // The local player called for artillery by placing a scout camera.
+    virtual void localPlayerPlacesScoutCamera() = 0;
+    // The menus' local player, or null.
+    virtual quor::tal2::world::IPlayer* getLocalPlayer() = 0;
+    // Picks the voice folders again after the local player's team changed.
+    virtual void checkLanguageSoundDir() = 0;
+    // The player's vehicle lost hit points: the HUD's hook.
+    virtual void playerLostHp(int playerId) = 0;
 
 protected:
     ~GwMenu() = default;

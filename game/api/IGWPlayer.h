@@ -16,6 +16,8 @@ public:
     // The connected mark, and the exact time at which it was last set.
     virtual bool getIsConnected() = 0;
     virtual double getConnectionTime() = 0;
+    // Credits the player with destroying a vehicle of the template (its template id).
+    virtual void addVehicleDestroyed(unsigned int templateId) = 0;
 
 protected:
     ~IGWPlayer() = default;

@@ -1,10 +1,20 @@
 #pragma once
-// The application's settings, as far as the world's free camera and the level loader use them.
+// The application's settings, as far as the world's free camera, the level loader and the game base use
+// them.
 #include "core/Vector.h"
+#include "game/api/GamePlayMode.h"
 
 #include <string>
+#include <vector>
 
 namespace quor::gw {
+
+// One entry of the map list.
+struct MapListEntry {
+    std::string mapName;
+    GamePlayMode gamePlayMode = GPM_CQ;
+    std::string modName;
+};
 
 class ISetup {
 public:
@@ -18,6 +28,21 @@ public:
     virtual std::string getMapId() = 0;
     // True while the program renders.
     virtual bool getRendering() = 0;
+    // The mip-map bias texture stages carry outside drawings that set their own.
+    virtual float getMipMapBias() = 0;
+    // True in the server program and in a game run as a dedicated server.
+    virtual bool getDedicatedServer() = 0;
+    // Runs the admin settings script.
+    virtual void loadAdminSettings() = 0;
+    // The remote administration's password and switch.
+    virtual void setAdminEnableRemoteAdminPassword(const std::string& password) = 0;
+    virtual void setAdminEnableRemoteAdmin(bool on) = 0;
+    virtual const std::vector<MapListEntry>& getMapList() = 0;
+    virtual std::string getCurrentLevel() = 0;
+    // The settings folder's form of a path below it.
+    virtual std::string getValidSaveSettingsDir(const std::string& path) = 0;
+    // The program's whole command line.
+    virtual std::string getCommandLine() = 0;
     // The texture mip filter the video settings chose (a Direct3D 8 texture filter).
     virtual unsigned int getMipFilter() = 0;
 

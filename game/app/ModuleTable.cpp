@@ -7,11 +7,17 @@
 #include "core/MemoryPool.h"
 #include "core/Profiler.h"
 #include "game/bindings/CommandSlots.h"
+#include "game/rules/GameModule.h"
+#include "game/rules/MaterialManager.h"
+#include "game/rules/MaterialSystemModule.h"
 #include "geom/api/IHeightMap.h"
 #include "geom/base/BaseModule.h"
 #include "geom/base/GeometryModule.h"
 #include "geom/collision/CollisionModule.h"
 #include "geom/terrain/patch/PatchTerrainModule.h"
+#ifndef TARVOS_DEDICATED
+#include "geom/terrain/roam/RoamTerrainModule.h"
+#endif
 #include "io/IoModule.h"
 #include "io/file/FileModule.h"
 #include "io/file/ResourceModule.h"
@@ -48,13 +54,18 @@ IModule* make() {
 // tools, networking, the game rules' systems, the bots, and the menu framework last.
 const std::vector<ModuleRow>& moduleTable() {
     static const std::vector<ModuleRow> rows{
-        {"quor::tal2::Module", make<Module>, true},
+        // The game module's console commands come with the game's console bindings.
+        {"quor::gw::Module", make<Module>, true},
+        {"quor::tal2::Module", make<tal2::Module>, true},
         {"quor::tal2::io::Module", make<io::Module>, true},
         {"quor::tal2::io::FileModule", make<io::FileModule>, true},
         {"quor::tal2::io::ResourceModule", make<io::ResourceModule>, false},
         {"quor::tal2::geom::Module", make<geom::Module>, true},
         {"quor::tal2::geom::BaseModule", make<geom::BaseModule>, true},
         {"quor::tal2::geom::PatchTerrainModule", make<geom::PatchTerrainModule>, true},
+#ifndef TARVOS_DEDICATED
+        {"quor::tal2::geom::RoamTerrainModule", make<geom::RoamTerrainModule>, false},
+#endif
         {"quor::tal2::geom::CollisionModule", make<geom::CollisionModule>, true},
         {"quor::tal2::world::Module", make<world::Module>, true},
         {"quor::tal2::world::ObjectModule", make<world::ObjectModule>, true},
@@ -71,6 +82,7 @@ const std::vector<ModuleRow>& moduleTable() {
         // The server has it too: its locale makes the lexicons by class id.
         {"quor::tal2::tool::Module", make<tool::Module>, true},
         {"quor::tal2::tool::ToolBenchmarkModule", make<tool::ToolBenchmarkModule>, false},
+        {"quor::tal2::world::GWMaterialSystemModule", make<world::GWMaterialSystemModule>, true},
     };
     return rows;
 }
@@ -105,7 +117,8 @@ bool ModuleTable::initModules() {
             ok = false;
         }
     }
-    // The game's spawn-point, material and score managers are made here once their systems exist.
+    // The game's spawn-point and score managers are made here too once their systems exist.
+    world::setMaterialManager(world::CID_MaterialManager);
     if (profiler)
         profiler->setEnable(false);
     return ok;
@@ -117,6 +130,7 @@ void ModuleTable::closeModules() {
     mStarted = false;
     for (auto it = mModules.rbegin(); it != mModules.rend(); ++it)
         (*it)->close();
+    safeRelease(world::materialManager);
     for (auto it = mModules.rbegin(); it != mModules.rend(); ++it) {
         releaseSingletons(*it);
         if (classManager)

@@ -3,6 +3,7 @@
 #include "geom/api/IHeightMap.h"
 #include "geom/api/IStandardMeshTemplate.h"
 #include "geom/api/ITerrain.h"
+#include "geom/api/ITree.h"
 
 namespace quor::tal2::geom {
 
@@ -10,5 +11,6 @@ IGeometryTemplateManager* geometryTemplateManager = nullptr;
 ITerrain* terrainBase = nullptr;
 IHeightMap* heightMap = nullptr;
 IStandardMeshRenderer* standardMeshRenderer = nullptr;
+ITreeRenderer* treeRenderer = nullptr;
 
 }  // namespace quor::tal2::geom

@@ -152,14 +152,6 @@ protected:
     ~IStandardMesh() = default;
 };
 
-class ITreeMesh : public IBase {
-public:
-    static constexpr unsigned int IID = IID_ITreeMesh;
-
-protected:
-    ~ITreeMesh() = default;
-};
-
 // A named description from which geometries are made; its class id is its kind (IPersist).
 class IGeometryTemplate : public IPersist {
 public:

@@ -12,6 +12,8 @@
 #include "geom/particle/ParticleSystem.h"
 #include "geom/simple/SimpleGeom.h"
 #include "geom/simple/SimpleGeomTemplate.h"
+#include "geom/tree/TreeMeshTemplate.h"
+#include "geom/tree/TreeRenderer.h"
 
 namespace quor::tal2::geom {
 
@@ -21,6 +23,10 @@ void BaseModule::getClassList(std::vector<ClassRegInfo>& classes) {
         &GeometryTemplateManager::create);
     classes.emplace_back(CID_ParticleSystemTemplate, "quor.tal2.geom.GeometryTemplate.ParticleSystemTemplate",
         &ParticleSystemTemplate::create);
+    classes.emplace_back(CID_TreeMeshTemplate, "quor.tal2.geom.GeometryTemplate.TreeMesh", &TreeMeshTemplate::create);
+#ifndef TARVOS_DEDICATED
+    classes.emplace_back(CID_TreeRenderer, "quor.tal2.geom.TreeRenderer.Standard", &TreeRenderer::create);
+#endif
     classes.emplace_back(CID_SimpleGeom, "quor.tal2.geom.Geometry.SimpleGeom", &SimpleGeom::create);
     classes.emplace_back(CID_SimpleGeomTemplate, "quor.tal2.geom.GeometryTemplate.SimpleGeom",
         &SimpleGeomTemplate::create);

@@ -7,6 +7,7 @@
 #include "geom/mesh/StandardMeshTemplateBase.h"
 #include "geom/particle/ParticleSystem.h"
 #include "geom/simple/SimpleGeomType.h"
+#include "geom/tree/TreeMeshCommands.h"
 
 namespace quor::tal2::geom {
 
@@ -88,12 +89,12 @@ const ConsoleTable& geometrySwitchCommands() {
 
 const std::vector<const ConsoleTable*>& baseModuleCommandTables() {
     static const std::vector<const ConsoleTable*> tables{
-        // The tree renderer's settings register first.
+        &treeRendererCommands(),
         &skinCommands(),
-        // The tree mesh template's properties register here.
+        &treeMeshTemplateCommands(),
         &simpleGeomTemplateCommands(),
         &meshTemplateCommands(),
-        // The tree mesh's Object.geometry commands register here.
+        &treeMeshObjectCommands(),
         &objectGeometryCommands(),
         &geometrySwitchCommands(),
     };

@@ -1,10 +1,11 @@
 #pragma once
-// The geometry base module's console commands, as tables in registration order: GeometryTemplate.setSkin;
-// the simple geometry template properties (type, color, shader, tesselation, reloadShader); the standard
+// The geometry base module's console commands, as tables in registration order: the tree renderer's settings;
+// GeometryTemplate.setSkin; the tree mesh template properties (geom/tree/TreeMeshCommands.h); the simple
+// geometry template properties (type, color, shader, tesselation, reloadShader); the standard
 // and animated mesh template properties and scale (geom/mesh/MeshTemplateCommands.h); the Object.geometry
-// commands of the active object's geometry (reload, type, color, shader, tesselation, scale); and the
-// class-wide switches of ParticleSystem, StandardMesh and Renderer. The tree kinds' tables join the list
-// at the places marked in it. The server has no shader commands and no StandardMesh.lightmapEnable.
+// commands of the active object's geometry, the tree's (color, applySwayForce, applySway) before the others
+// (reload, type, color, shader, tesselation, scale); and the class-wide switches of ParticleSystem,
+// StandardMesh and Renderer. The server has no shader commands and no StandardMesh.lightmapEnable.
 #include "core/ConsoleBinding.h"
 
 #include <vector>

@@ -13,29 +13,6 @@ namespace quor::tal2::geom {
 
 namespace {
 
-bool readMeshFloat(io::IStream* stream, float& value) {
-    std::uint32_t bits = 0;
-    if (!readMeshWord(stream, bits))
-        return false;
-    value = std::bit_cast<float>(bits);
-    return true;
-}
-
-// A length of 0 or less is the empty name.
-bool readMeshName(io::IStream* stream, std::string& name, const std::string& mesh) {
-    std::uint32_t bits = 0;
-    if (!readMeshWord(stream, bits))
-        return false;
-    const int length = static_cast<int>(bits);
-    name.clear();
-    if (length <= 0)
-        return true;
-    if (!checkMeshCount(stream, static_cast<unsigned int>(length), 1, mesh, "name bytes"))
-        return false;
-    name.resize(static_cast<unsigned int>(length));
-    return stream->read(name.data(), static_cast<unsigned int>(length)) == static_cast<unsigned int>(length);
-}
-
 template <class U>
 void toHostOrder(U* words, std::size_t count) {
     if constexpr (std::endian::native == std::endian::big)
@@ -51,6 +28,28 @@ bool readMeshWord(io::IStream* stream, std::uint32_t& value) {
         return false;
     value = io::decodeLE<std::uint32_t>(bytes);
     return true;
+}
+
+bool readMeshFloat(io::IStream* stream, float& value) {
+    std::uint32_t bits = 0;
+    if (!readMeshWord(stream, bits))
+        return false;
+    value = std::bit_cast<float>(bits);
+    return true;
+}
+
+bool readMeshName(io::IStream* stream, std::string& name, const std::string& mesh) {
+    std::uint32_t bits = 0;
+    if (!readMeshWord(stream, bits))
+        return false;
+    const int length = static_cast<int>(bits);
+    name.clear();
+    if (length <= 0)
+        return true;
+    if (!checkMeshCount(stream, static_cast<unsigned int>(length), 1, mesh, "name bytes"))
+        return false;
+    name.resize(static_cast<unsigned int>(length));
+    return stream->read(name.data(), static_cast<unsigned int>(length)) == static_cast<unsigned int>(length);
 }
 
 bool checkMeshCount(io::IStream* stream, std::uint64_t count, std::uint64_t minBytes, const std::string& mesh,

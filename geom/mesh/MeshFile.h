@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <string>
 
+namespace quor::tal2 {
+class IBase;
+}
+
 namespace quor::tal2::io {
 class IStream;
 }
@@ -41,6 +45,10 @@ struct MeshBlockHeader {
 
 // Reads one u32 and whether it arrived.
 bool readMeshWord(io::IStream* stream, std::uint32_t& value);
+bool readMeshFloat(io::IStream* stream, float& value);
+// A name as the stream layer stores it: a signed length (0 or less: empty), then the bytes; refused (and
+// reported, naming the mesh) when the bytes cannot follow.
+bool readMeshName(io::IStream* stream, std::string& name, const std::string& mesh);
 // A count of records of at least minBytes each that the bytes left can hold; reports on the error channel
 // (naming the mesh and what is counted) otherwise.
 bool checkMeshCount(io::IStream* stream, std::uint64_t count, std::uint64_t minBytes, const std::string& mesh,
@@ -52,6 +60,10 @@ bool readBlockHeader(io::IStream* stream, MeshBlockHeader& header, const std::st
 bool readVertexData(io::IStream* stream, const MeshBlockHeader& header, void* data);
 // The block's indexes into data, in host order; refused when one is not below the block's vertex count.
 bool readIndexData(io::IStream* stream, const MeshBlockHeader& header, std::uint16_t* data, const std::string& mesh);
+// The collision classes a geometry file may hold (simple and grid collision meshes).
+bool isCollisionClass(unsigned int classId);
+// Reads the object's stream form; an object without one cannot be passed over, so it refuses the file.
+bool loadStreamForm(IBase* object, io::IStream* stream);
 // Passes over the block's vertices and indexes; the indexes are checked all the same, so that a file reads
 // alike whether its render data is kept or not (the dedicated server keeps none).
 bool skipBlockData(io::IStream* stream, const MeshBlockHeader& header, const std::string& mesh);

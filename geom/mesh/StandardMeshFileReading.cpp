@@ -12,19 +12,14 @@
 
 namespace quor::tal2::geom {
 
-namespace {
-
 bool isCollisionClass(unsigned int classId) {
     return classId == CID_SimpleCollisionMesh || classId == CID_GridCollisionMesh;
 }
 
-// Reads the object's stream form; an object without one cannot be passed over, so it refuses the file.
 bool loadStreamForm(IBase* object, io::IStream* stream) {
     auto* persist = static_cast<io::IStreamPersist*>(object->queryInterface(io::IID_IStreamPersist));
     return persist && persist->load(stream);
 }
-
-}  // namespace
 
 bool StandardMeshTemplateBase::load(bool flag) {
     SmartPtr<io::IStream> stream(io::fileManager ? io::fileManager->open(getPath() + mFile + ".sm",

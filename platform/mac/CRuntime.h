@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>  // rand and srand: the C library's generator, which the game's random picks use
 
 // Pascal-string character and 16-bit Unicode unit, as the Mac toolbox names them.
 typedef std::uint16_t UniChar;

@@ -13,6 +13,7 @@ IDebugRenderers* debugRenderers = nullptr;
 IRenderer* renderer = nullptr;
 IRenderStates* renderStates = nullptr;
 Vec2 spriteFogRange(8000.0f, 10000.0f);
+bool spriteVertexFogEnabled = false;
 IShaderManager* shaderManager = nullptr;
 ITextureManager* textureManager = nullptr;
 

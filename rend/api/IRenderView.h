@@ -3,6 +3,8 @@
 #include "core/IBase.h"
 #include "core/Matrix4.h"
 
+#include <string>
+
 namespace quor::tal2 {
 class Frustum;
 }
@@ -10,6 +12,7 @@ class Frustum;
 namespace quor::tal2::rend {
 
 inline constexpr unsigned int IID_IRenderView = 500030;
+inline constexpr unsigned int CID_RenderView = 0xB02C400;
 
 class IRenderView : public IBase {
 public:
@@ -17,6 +20,7 @@ public:
 
     virtual float getViewDistance() = 0;
     virtual void setViewDistance(float distance) = 0;
+    virtual float getNearPlane() = 0;
     // Radians.
     virtual float getFieldOfView() = 0;
     virtual void setFieldOfView(float fov) = 0;
@@ -31,6 +35,13 @@ public:
     // Its translation is the eye.
     virtual const Mat4& getTransformation() = 0;
     virtual const Frustum& getFrustum() = 0;
+    // Setting up a view of one's own (made by CID_RenderView).
+    virtual void setTransformation(const Mat4& transformation) = 0;
+    virtual void setNearPlane(float distance) = 0;
+    // 1: orthographic, of the given width and height.
+    virtual void setProjectionType(int type) = 0;
+    virtual void setOrthoWidth(float width) = 0;
+    virtual void setOrthoHeight(float height) = 0;
 
 protected:
     ~IRenderView() = default;
@@ -48,6 +59,21 @@ public:
 
 protected:
     ~IRenderContext() = default;
+};
+
+class IShader;
+
+// A context that draws every geometry with a shader of its choosing in place of the geometry's own.
+class IReplaceShaderContext : public IRenderContext {
+public:
+    static constexpr unsigned int IID = IID_IReplaceShaderContext;
+    using BaseInterface = IRenderContext;
+
+    // The shader to draw the geometry with (its own named shader given), or null; no reference added.
+    virtual IShader* getShader(IBase* geometry, const std::string& name, IShader* own) = 0;
+
+protected:
+    ~IReplaceShaderContext() = default;
 };
 
 // The main render view; null while there is none.

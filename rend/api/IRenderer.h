@@ -138,11 +138,30 @@ public:
     // vector and each direction, with one reference for the caller; null when the device refuses it.
     virtual ITexture* makeNormalizedHalfVectorCubeMap(unsigned int edge, unsigned int format, const Vec3& light,
         bool flag) = 0;
+    // Refills such a cube texture for another light; lookup type 1 is the normalised half vector.
+    virtual void calcCubeMap(ITexture* cube, unsigned int edge, const Vec3& light, bool flag, int lookupType) = 0;
     // The number of the frame being drawn.
     virtual unsigned int getFrame() = 0;
     // Sorts the sprite into the translucent bucket; with mode -1 its depth over the view distance picks the
     // bucket. The sprite must live until the frame is drawn.
     virtual void drawSprite(SpriteInfo* sprite, float viewDistance, float mode) = 0;
+
+    // Render targets, for drawing into a texture. flags are the renderer's texture flags (0x28: a render
+    // target with its depth buffer; 0x44: a lockable copy of one), given to createTexture2D. Objects come
+    // with one reference.
+    virtual ITexture* createDepthBuffer(unsigned int width, unsigned int height, unsigned int depthFormat,
+        unsigned int multiSample, unsigned int flags) = 0;
+    // The default depth buffer; no reference added.
+    virtual ITexture* getDepthBuffer() = 0;
+    // A null target selects the default one.
+    virtual void setRenderTarget(ITexture* target, ITexture* depth) = 0;
+    // flags 1 colour, 2 depth; colour in the device's form (red highest, alpha lowest).
+    virtual void clearSurface(unsigned int flags, unsigned int colour, float depth, unsigned int stencil) = 0;
+    // The pixels of a render target into a texture.
+    virtual void copy(unsigned int sourceType, unsigned int destinationType, ITexture* source,
+        ITexture* destination) = 0;
+    virtual void beginFrame() = 0;
+    virtual void endFrame() = 0;
 
 protected:
     ~IRenderer() = default;
@@ -152,5 +171,7 @@ protected:
 extern IRenderer* renderer;
 // The renderer's fog start and end (the translucent sprites' fog range).
 extern Vec2 spriteFogRange;
+// Whether sprites are fogged per vertex (their vertex shaders then compute the fog).
+extern bool spriteVertexFogEnabled;
 
 }  // namespace quor::tal2::rend

@@ -27,6 +27,8 @@ public:
     virtual unsigned int getNumLods() = 0;
     virtual unsigned int getFormat() = 0;
     virtual unsigned int getFlags() = 0;
+    // The finest level the sampler may use.
+    virtual void setMaxLod(unsigned int lod) = 0;
     // Level lod's texels in the given format (rows packed; DXT1 blocks row by row); false and null when
     // the texture cannot be read now. area: null for the whole level.
     virtual bool lock(const void* area, unsigned int format, unsigned int lod, void** data, unsigned int mode) = 0;

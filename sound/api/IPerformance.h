@@ -19,6 +19,8 @@ public:
     // The world position of the buffer (its own transformation, its object's or its fixed place);
     // false when the patch has no such buffer.
     virtual bool getPosition(unsigned int buffer, quor::tal2::Vec3& position) = 0;
+    virtual void play() = 0;
+    virtual void stop() = 0;
 
 protected:
     ~ISoundPatch() = default;

@@ -60,7 +60,9 @@ struct FakeWeaponTemplates : UsedFilesOf<quor::gw::ai::WeaponTemplateManager>, q
 
 struct FakeAIMain : quor::tal2::RefCounted<quor::gw::ai::IAIMain> {
     void updateAIObject(quor::gw::ai::IAIObject* object) override { told.push_back(object); }
+    bool isInitialised() override { return initialised; }
     std::vector<quor::gw::ai::IAIObject*> told;
+    bool initialised = true;
 };
 
 }  // namespace tarvos::test

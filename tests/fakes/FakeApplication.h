@@ -25,14 +25,36 @@ public:
     }
     std::string getMapId() override { return mapId; }
     bool getRendering() override { return rendering; }
+    float getMipMapBias() override { return mipMapBias; }
+    bool getDedicatedServer() override { return dedicated; }
+    void loadAdminSettings() override { record("setup.loadAdminSettings"); }
+    void setAdminEnableRemoteAdminPassword(const std::string& password) override {
+        record("setup.setAdminEnableRemoteAdminPassword " + password);
+    }
+    void setAdminEnableRemoteAdmin(bool on) override { record(std::string("setup.setAdminEnableRemoteAdmin ") + (on ? "1" : "0")); }
+    const std::vector<quor::gw::MapListEntry>& getMapList() override { return mapList; }
+    std::string getCurrentLevel() override { return currentLevel; }
+    std::string getValidSaveSettingsDir(const std::string& path) override { return path; }
+    std::string getCommandLine() override { return commandLine; }
     unsigned int getMipFilter() override { return mipFilter; }
 
     int deathCameraType = 0;
     std::map<int, quor::tal2::Pos3> beforeSpawn;
     std::string mapId;
     bool rendering = true;
+    float mipMapBias = 0.0f;
+    bool dedicated = false;
+    std::vector<quor::gw::MapListEntry> mapList;
+    std::string currentLevel;
+    std::string commandLine;
     unsigned int mipFilter = 2;
     CallLog* log = nullptr;
+
+private:
+    void record(const std::string& line) {
+        if (log)
+            log->push_back(line);
+    }
 };
 
 // A soldier's voices are in "voices/" followed by its template's name.
@@ -45,8 +67,22 @@ public:
         if (log)
             log->push_back("menu.setInGameMap");
     }
+    void localPlayerPlacesScoutCamera() override {
+        if (log)
+            log->push_back("menu.localPlayerPlacesScoutCamera");
+    }
+    quor::tal2::world::IPlayer* getLocalPlayer() override { return localPlayer; }
+    void checkLanguageSoundDir() override {
+        if (log)
+            log->push_back("menu.checkLanguageSoundDir");
+    }
+    void playerLostHp(int playerId) override {
+        if (log)
+            log->push_back("menu.playerLostHp " + std::to_string(playerId));
+    }
 
     std::string currentMapId;
+    quor::tal2::world::IPlayer* localPlayer = nullptr;
     CallLog* log = nullptr;
 };
 

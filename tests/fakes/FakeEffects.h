@@ -11,10 +11,13 @@
 #include "world/object/Object.h"
 #include "world/template/ObjectTemplate.h"
 
+#include <vector>
+
 namespace tarvos::test {
 
 class FakeEffectBundleTemplate : public quor::tal2::world::CountedTemplate<quor::tal2::world::ObjectTemplate>,
-                                 public quor::tal2::world::IEffectBundleDrawing {
+                                 public quor::tal2::world::IEffectBundleDrawing,
+                                 public quor::tal2::world::IEffectBundleMaterials {
 public:
     unsigned int getClassID() const override { return quor::tal2::world::CID_EffectBundleTemplate; }
     quor::tal2::world::IObjectTemplate* queryImplementation(unsigned int templateClassId) override {
@@ -24,8 +27,11 @@ public:
     }
     quor::tal2::world::IObject* createObject() override { return new quor::tal2::world::PlayerObject(this); }
     float getDrawingDistance() const override { return drawingDistance; }
+    int getWorkOnMaterialCount() const override { return static_cast<int>(workOnMaterials.size()); }
+    int getWorkOnMaterial(int index) const override { return workOnMaterials.at(index); }
 
     float drawingDistance = 50;
+    std::vector<int> workOnMaterials;
 };
 
 // Makes no objects.

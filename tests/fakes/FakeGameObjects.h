@@ -106,8 +106,10 @@ public:
     void updateCameraShake(float) override { calls.push_back("update"); }
     const Mat4& getCameraShakeTransformation() override { return shake; }
     void setFirstPerson(bool on) override { calls.push_back(on ? "firstPerson" : "thirdPerson"); }
+    bool isSwimming() override { return swimming; }
 
     Mat4 shake;
+    bool swimming = false;
     std::vector<std::string> calls;
 };
 

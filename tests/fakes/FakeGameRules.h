@@ -8,6 +8,7 @@
 #include "game/api/IArmor.h"
 #include "game/api/IGame.h"
 #include "game/api/IMaterialManager.h"
+#include "game/api/IScoreManager.h"
 #include "tests/fakes/CallLog.h"
 #include "tests/fakes/CountedFake.h"
 #include "world/api/IObject.h"
@@ -37,6 +38,7 @@ public:
     void heal(float amount) override { write("armor.heal", amount); }
     float getMaxHitPoints() override { return values["setMaxHitPoints"]; }
     void setMaxHitPoints(float v) override { values["setMaxHitPoints"] = v; }
+    float getHitPoints() override { return values["setHitPoints"]; }
     void setHitPoints(float v) override { values["setHitPoints"] = v, write("armor.setHitPoints", v); }
     void collision() override { log.push_back("armor.collision"); }
     void setLastHitMaterialIndex(int material) override { write("armor.setLastHitMaterialIndex", material); }
@@ -70,6 +72,49 @@ public:
     void setDeepWaterLevel(float v) override { values["setDeepWaterLevel"] = v; }
     void setDeepWaterDamageDelay(float v) override { values["setDeepWaterDamageDelay"] = v; }
 
+    // What the game server reads; the settings come back from the values.
+    float getCriticalDamage() override { return values["setCriticalDamage"]; }
+    void setMaterial(int v) override { values["setMaterial"] = static_cast<float>(v); }
+    int getMaterial() override { return static_cast<int>(values["setMaterial"]); }
+    float getDamageMod() override { return values["setDamageMod"]; }
+    float getAngleMod() override { return values["setAngleMod"]; }
+    float getSpeedMod() override { return values["setSpeedMod"]; }
+    bool getDamageFromWater() override { return values["setDamageFromWater"] != 0; }
+    float getWaterDamageDelay() override { return values["setWaterDamageDelay"]; }
+    int getLastHitMaterialIndex() override { return -1; }
+    int getLastGroundHitMaterialIndex() override { return -1; }
+    void setLastHitPlace(const quor::tal2::Vec3& place) override { lastHitPlace = place; }
+    const quor::tal2::Vec3& getLastHitPlace() override { return lastHitPlace; }
+    void setLastHitPlayer(int id) override { write("armor.setLastHitPlayer", id); }
+    int getLastHitPlayer() override { return -1; }
+    void setLastHitCanTK(bool v) override { values["setLastHitCanTK"] = v; }
+    bool getLastHitCanTK() override { return values["setLastHitCanTK"] != 0; }
+    void setLastHitDamageType(int v) override { values["setLastHitDamageType"] = static_cast<float>(v); }
+    int getLastHitDamageType() override { return static_cast<int>(values["setLastHitDamageType"]); }
+    IObject* getObject() override { return object; }
+    float getExplosionRadius() override { return values["setExplosionRadius"]; }
+    int getExplosionMaterial() override { return static_cast<int>(values["setExplosionMaterial"]); }
+    float getExplosionDamage() override { return values["setExplosionDamage"]; }
+    float getExplosionForce() override { return values["setExplosionForce"]; }
+    float getExplosionForceMod() override { return values["setExplosionForceMod"]; }
+    float getExplosionForceMax() override { return values["setExplosionForceMax"]; }
+    void setSinkInToLandAfterDeathSpeed(float v) override { values["setSinkInToLandAfterDeathSpeed"] = v; }
+    float getSinkInToLandAfterDeathSpeed() override { return values["setSinkInToLandAfterDeathSpeed"]; }
+    void setTimeToLiveAfterDeath(float v) override { values["setTimeToLiveAfterDeath"] = v; }
+    float getTimeToLiveAfterDeath() override { return values["setTimeToLiveAfterDeath"]; }
+    bool isCriticalDamaged() override { return false; }
+    float getHpLostWhileCriticalDamage() override { return values["setHpLostWhileCriticalDamage"]; }
+    float getHpLostWhileUpSideDown() override { return values["setHpLostWhileUpSideDown"]; }
+    float getHpLostWhileDamageFromWater() override { return values["setHpLostWhileDamageFromWater"]; }
+    bool getCanBeRepairedAndDestroyed() override { return values["setCanBeRepairedAndDestroyed"] != 0; }
+    bool getCollisionWithWater() override { return false; }
+    float getLastCollisionHeight() override { return -1.0f; }
+    float getDeepWaterLevel() override { return values["setDeepWaterLevel"]; }
+    float getHpLostWhileDamageFromDeepWater() override { return values["setHpLostWhileDamageFromDeepWater"]; }
+    bool getDamageFromDeepWater() override { return values["setDamageFromDeepWater"] != 0; }
+    float getDeepWaterDamageDelay() override { return values["setDeepWaterDamageDelay"]; }
+    void clearColObjectList() override { colList.clear(); }
+
     const quor::tal2::world::DamageEffectMap* effects;
     CallLog& log;
     IObject* object = nullptr;
@@ -79,6 +124,7 @@ public:
     bool destroyed = false;
     bool sending = false;
     std::set<IObject*> colList;
+    quor::tal2::Vec3 lastHitPlace;
 
 private:
     template <class T>
@@ -102,9 +148,35 @@ public:
     quor::tal2::world::IArmor* createArmor(const quor::tal2::world::DamageEffectMap& effects) override {
         return quor::tal2::addRefed(armors.emplace_back(new FakeArmor(effects, log)).get()).detach();
     }
-    float getFrictionForMaterial(int m) override { return material(m).friction; }
-    float getElasticityForMaterial(int m) override { return material(m).elasticity; }
-    float getResistanceForMaterial(int m) override { return material(m).resistance; }
+    void setMaterial(unsigned int) override {}
+    unsigned int getMaterial() override { return quor::tal2::world::kNoMaterial; }
+    quor::tal2::world::Material* getMaterialPtr(unsigned int) override { return nullptr; }
+    quor::tal2::world::Material* getMaterialPtr() override { return nullptr; }
+    void setSpeedDamageMod(float) override {}
+    float getSpeedDamageMod() override { return 0.1f; }
+    void setDefaultDamageMod(float) override {}
+    float getDefaultDamageMod() override { return 0.0f; }
+    void setAttGroup(unsigned int) override {}
+    unsigned int getAttGroup() override { return quor::tal2::world::kNoMaterial; }
+    void setDefGroup(unsigned int) override {}
+    unsigned int getDefGroup() override { return quor::tal2::world::kNoMaterial; }
+    quor::tal2::world::MMCell* getCreateCell(unsigned int, unsigned int) override { return nullptr; }
+    quor::tal2::world::MMCell* getCreateCell() override { return nullptr; }
+    quor::tal2::world::MMCell* getCell(unsigned int, unsigned int) override { return nullptr; }
+    quor::tal2::world::MMCell* getCell() override { return nullptr; }
+    float getDamageMod(unsigned int, unsigned int) override { return 0.0f; }
+    quor::tal2::world::IObjectTemplate* getEffectTemplate(unsigned int, unsigned int, float) override {
+        return nullptr;
+    }
+    float getDamageForMaterial(unsigned int) override { return 0.0f; }
+    float getFrictionForMaterial(unsigned int m) override { return material(m).friction; }
+    float getElasticityForMaterial(unsigned int m) override { return material(m).elasticity; }
+    float getResistanceForMaterial(unsigned int m) override { return material(m).resistance; }
+    void setCell(unsigned int, float) override {}
+    void setCell(unsigned int, float, const std::string&) override {}
+    void removeAll() override {}
+    void dumpMaterialList() override {}
+    void allTemplatesDeleted() override {}
     Material material(int m) const {
         auto found = materials.find(m);
         return found == materials.end() ? Material() : found->second;
@@ -149,6 +221,21 @@ public:
         log.push_back(line.str());
     }
     std::string getGameLevelPath() override { return levelPath; }
+    std::vector<unsigned int>& spawnMultipleObjects(const quor::tal2::world::IObjectTemplate*, int) override {
+        return spawned;
+    }
+    quor::gw::ScoutCameraList& getScoutCameraList() override { return scoutCameras; }
+    int getCampaignScores() override { return campaignScores; }
+    int getMissionNr() override { return missionNr; }
+    void handleExplosion(const quor::tal2::Pos3& position, float radius, int material, float damage, int playerId,
+        quor::tal2::world::IArmor* armor, int first, int second, float force, IObject* object, float factor,
+        bool canTeamKill, bool last) override {
+        std::ostringstream line;
+        line << "game.handleExplosion " << position << " " << radius << " " << material << " " << damage << " "
+             << playerId << " " << armor << " " << first << " " << second << " " << force << " " << logName(object)
+             << " " << factor << " " << canTeamKill << " " << last;
+        log.push_back(line.str());
+    }
     void giveDamage(IObject* object, float damage, int a, int b, int c, const quor::tal2::Pos3& position, int d,
         bool e, bool f) override {
         std::ostringstream line;
@@ -165,6 +252,19 @@ public:
     int gamePlayMode = 2;
     std::map<int, std::string> teamSkins;
     std::map<unsigned int, std::string> kits;
+    std::vector<unsigned int> spawned;
+    quor::gw::ScoutCameraList scoutCameras;
+    int campaignScores = 0;
+    int missionNr = 0;
+};
+
+// The score manager as the game player's statistics file reads it.
+class FakeScoreManager : public CountedFake<quor::tal2::world::IScoreManager> {
+public:
+    unsigned char getWinner() override { return winner; }
+    unsigned char getVictoryType() override { return victoryType; }
+    unsigned char winner = 0;
+    unsigned char victoryType = 0;
 };
 
 // The game's spawn-point manager, which replaces the engine's at start-up.

@@ -75,12 +75,14 @@ public:
     int getDeaths() override { return deaths; }
     bool getIsConnected() override { return connected; }
     double getConnectionTime() override { return connectionTime; }
+    void addVehicleDestroyed(unsigned int templateId) override { vehiclesDestroyed.push_back(templateId); }
 
     int team;
     bool alive = true;
     int score = 0, kills = 0, deaths = 0;
     bool connected = false;
     double connectionTime = 0.0;
+    std::vector<unsigned int> vehiclesDestroyed;
 };
 
 // The rest of the manager's operations (teams, score order, deactivation, renaming) answer as with no

@@ -26,7 +26,7 @@ public:
     // forward axis from eye.
     FakeRenderView(float fov = 1.0f, float viewDistance = 500.0f, float aspect = 0.75f)
         : fieldOfView(fov), viewDistance(viewDistance), aspect(aspect) {
-        frustum.setupFrustum(fov, aspect, 1.0f, viewDistance);
+        frustum.setupFrustum(fov, aspect, nearPlane, viewDistance);
         look(Vec3(0, 10, 0), Vec3(0, 0, 1));
     }
 
@@ -43,6 +43,7 @@ public:
     }
 
     float getViewDistance() override { return viewDistance; }
+    float getNearPlane() override { return nearPlane; }
     void setViewDistance(float distance) override {
         viewDistance = distance;
         viewDistances.push_back(distance);
@@ -64,13 +65,26 @@ public:
     void setPlayerDefinedFOVEnabled(bool) override {}
     const Mat4& getTransformation() override { return transformation; }
     const quor::tal2::Frustum& getFrustum() override { return frustum; }
+    // A view set up by the code under test keeps each transformation it was given.
+    void setTransformation(const Mat4& matrix) override {
+        transformation = matrix;
+        transformations.push_back(matrix);
+    }
+    void setNearPlane(float distance) override { nearPlane = distance; }
+    void setProjectionType(int type) override { projectionType = type; }
+    void setOrthoWidth(float width) override { orthoWidth = width; }
+    void setOrthoHeight(float height) override { orthoHeight = height; }
 
     float fieldOfView;
     float viewDistance;
     float aspect;
+    float nearPlane = 1.0f;
     // Every distance set, in order.
     std::vector<float> viewDistances;
     float fieldOfViewModifier = 1.0f;
+    std::vector<Mat4> transformations;
+    int projectionType = 0;
+    float orthoWidth = 0.0f, orthoHeight = 0.0f;
     Mat4 projection;
     Mat4 view;
     Mat4 transformation;

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -29,6 +30,7 @@
 namespace tarvos::test {
 
 class FakeRenderer;
+class FakeTexture;
 
 // What a vertex or an index block shares: its bytes, its cluster and its locks.
 template <class Itf>
@@ -176,11 +178,33 @@ public:
     bool getSupportsTexGen() override { return capable; }
     bool getSupportsCubeMaps() override { return capable; }
     bool getSupportsDOT3() override { return capable; }
-    quor::tal2::rend::ITexture2D* createTexture2D(unsigned int width, unsigned int height, unsigned int levels,
-        unsigned int format, unsigned int flags, const std::string& name) override;
     // Recorded as "cubeMap edge format x y z"; the texture is named "cube".
     quor::tal2::rend::ITexture* makeNormalizedHalfVectorCubeMap(unsigned int edge, unsigned int format,
         const quor::tal2::Vec3& light, bool flag) override;
+    // Recorded as "calcCubeMap edge x y z type".
+    void calcCubeMap(quor::tal2::rend::ITexture*, unsigned int edge, const quor::tal2::Vec3& light, bool,
+        int lookupType) override {
+        std::ostringstream line;
+        line << "calcCubeMap " << edge << " " << light.x << " " << light.y << " " << light.z << " " << lookupType;
+        calls.push_back(line.str());
+    }
+    // Render targets: textures of four bytes a texel, calls recorded ("createDepthBuffer 128 128",
+    // "setRenderTarget target", "clearSurface 3 ff", "copy", "beginFrame"); a copy is filled by fillCopy when
+    // the test gives one (with the number of the copy, from 0).
+    quor::tal2::rend::ITexture2D* createTexture2D(unsigned int width, unsigned int height, unsigned int levels,
+        unsigned int format, unsigned int flags, const std::string& name) override;
+    quor::tal2::rend::ITexture* createDepthBuffer(unsigned int width, unsigned int height, unsigned int format,
+        unsigned int multiSample, unsigned int flags) override;
+    quor::tal2::rend::ITexture* getDepthBuffer() override { return defaultDepth.get(); }
+    void setRenderTarget(quor::tal2::rend::ITexture* target, quor::tal2::rend::ITexture* depth) override;
+    void clearSurface(unsigned int flags, unsigned int colour, float, unsigned int) override {
+        std::ostringstream line;
+        line << "clearSurface " << flags << " " << std::hex << colour;
+        calls.push_back(line.str());
+    }
+    void copy(unsigned int, unsigned int, quor::tal2::rend::ITexture*, quor::tal2::rend::ITexture* destination) override;
+    void beginFrame() override { calls.push_back("beginFrame"); }
+    void endFrame() override { calls.push_back("endFrame"); }
     unsigned int getFrame() override { return frame; }
     // Keeps a copy of the sprite as it was handed over.
     void drawSprite(quor::tal2::rend::SpriteInfo* sprite, float viewDistance, float) override {
@@ -188,6 +212,9 @@ public:
         spriteViewDistance = viewDistance;
     }
 
+    std::function<void(std::vector<unsigned char>& texels, int copyNumber)> fillCopy;
+    int copies = 0;
+    quor::tal2::SmartPtr<quor::tal2::rend::ITexture> defaultDepth;
     IDirect3DDevice8* device = nullptr;
     unsigned int frame = 0;
     std::vector<quor::tal2::rend::SpriteInfo> sprites;
@@ -309,9 +336,10 @@ public:
         : name(std::move(name)), width(width), height(height), format(format) {}
     unsigned int getWidth() override { return width; }
     unsigned int getHeight() override { return height; }
-    unsigned int getNumLods() override { return 1; }
+    unsigned int getNumLods() override { return levels; }
     unsigned int getFormat() override { return format; }
     unsigned int getFlags() override { return flags; }
+    void setMaxLod(unsigned int lod) override { maxLods.push_back(lod); }
     bool lock(const void*, unsigned int, unsigned int, void** data, unsigned int) override {
         ++locks;
         *data = refuseLocks > 0 ? nullptr : level0.data();
@@ -323,6 +351,7 @@ public:
     unsigned int width, height, format;
     unsigned int flags = 0;
     unsigned int levels = 1;
+    std::vector<unsigned int> maxLods;  // every setMaxLod
     std::vector<unsigned char> level0;
     int refuseLocks = 0;  // how many locks fail before one succeeds
     int locks = 0;
@@ -332,10 +361,32 @@ inline quor::tal2::rend::ITexture2D* FakeRenderer::createTexture2D(unsigned int 
     unsigned int levels, unsigned int format, unsigned int flags, const std::string& name) {
     calls.push_back("createTexture2D " + std::to_string(width) + " " + std::to_string(height) + " " +
                     std::to_string(levels) + " " + std::to_string(format) + " " + std::to_string(flags) + " " + name);
-    auto* texture = new FakeTexture(name, width, height, format);
+    auto* texture = new FakeTexture(name.empty() ? "texture" + std::to_string(flags) : name, width, height, format);
     texture->flags = flags;
     texture->levels = levels;
+    texture->level0.assign(std::size_t(width) * height * 4, 0);
     return texture;
+}
+
+inline quor::tal2::rend::ITexture* FakeRenderer::createDepthBuffer(unsigned int width, unsigned int height,
+    unsigned int, unsigned int, unsigned int) {
+    calls.push_back("createDepthBuffer " + std::to_string(width) + " " + std::to_string(height));
+    return new FakeTexture("depth", width, height);
+}
+
+inline void FakeRenderer::setRenderTarget(quor::tal2::rend::ITexture* target, quor::tal2::rend::ITexture* depth) {
+    auto* named = dynamic_cast<FakeTexture*>(target);
+    calls.push_back(std::string("setRenderTarget ") + (named ? named->name : "default") +
+                    (depth && depth == defaultDepth.get() ? " defaultDepth" : ""));
+}
+
+inline void FakeRenderer::copy(unsigned int, unsigned int, quor::tal2::rend::ITexture*,
+    quor::tal2::rend::ITexture* destination) {
+    calls.push_back("copy");
+    auto* texture = dynamic_cast<FakeTexture*>(destination);
+    if (texture && fillCopy)
+        fillCopy(texture->level0, copies);
+    ++copies;
 }
 
 inline quor::tal2::rend::ITexture* FakeRenderer::makeNormalizedHalfVectorCubeMap(unsigned int edge,

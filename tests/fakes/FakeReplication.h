@@ -5,6 +5,7 @@
 #include "io/api/INetworkableInfoManager.h"
 #include "tests/fakes/CountedFake.h"
 #include "world/api/INetworkable.h"
+#include "world/api/INetworkableObject.h"
 
 #include <map>
 #include <string>
@@ -27,6 +28,16 @@ public:
 class StaticNetworkable : public quor::tal2::RefCounted<quor::tal2::world::INetworkable> {
 public:
     void init(quor::tal2::world::IObject*) override {}
+};
+
+// An object's networkable component that keeps the player that owns it.
+class FakeNetworkableObject
+    : public quor::tal2::RefCounted<quor::tal2::world::INetworkable, quor::tal2::world::INetworkableObject> {
+public:
+    void init(quor::tal2::world::IObject*) override {}
+    int getOwnerID() override { return owner; }
+    void setOwnerID(int id) override { owner = id; }
+    int owner = -1;
 };
 
 class FakeNetworkableInfo : public quor::tal2::RefCounted<quor::tal2::io::INetworkableInfo> {

@@ -37,7 +37,18 @@ public:
         position = buffers[buffer];
         return true;
     }
+    // Logs "<script> patch <n> play" once the performance named it.
+    void play() override {
+        if (log)
+            log->push_back(label + " play");
+    }
+    void stop() override {
+        if (log)
+            log->push_back(label + " stop");
+    }
     std::vector<quor::tal2::Vec3> buffers;
+    std::vector<std::string>* log = nullptr;
+    std::string label;
 };
 
 // Logs "<script> <call>"; a template without patches does not load.
@@ -51,8 +62,11 @@ public:
     bool load(quor::gw::IPerformanceTemplate* t) override {
         auto* parsed = static_cast<FakePerformanceTemplate*>(t);
         name = parsed->script;
-        for (const auto& buffers : parsed->patches)
+        for (const auto& buffers : parsed->patches) {
             patches.push_back(std::make_unique<FakeSoundPatch>(buffers));
+            patches.back()->log = &log;
+            patches.back()->label = name + " patch " + std::to_string(patches.size() - 1);
+        }
         log.push_back(name + " load");
         return !patches.empty();
     }
@@ -95,7 +109,9 @@ public:
     void add(quor::gw::IPerformanceTemplate* t) override {
         log.push_back("sound.add " + (t ? static_cast<FakePerformanceTemplate*>(t)->script : std::string("null")));
     }
-    quor::gw::IPerformance* getPerformance(unsigned int) override { return nullptr; }
+    quor::gw::IPerformance* getPerformance(unsigned int index) override {
+        return index < performances.size() ? performances[index] : nullptr;
+    }
     void play() override { log.push_back("sound.play"); }
     void stop() override { log.push_back("sound.stop"); }
     void setModifier(unsigned int index, float value) override {
@@ -112,6 +128,8 @@ public:
 
     std::vector<std::string>& log;
     quor::tal2::world::IObject* object = nullptr;
+    // What getPerformance answers; the test owns them.
+    std::vector<quor::gw::IPerformance*> performances;
     static inline int alive = 0;
 };
 

@@ -28,6 +28,11 @@ public:
     }
     void registerSectorObject(IObject* o) override { log->push_back("portals.registerSectorObject " + logName(o)); }
     void unRegisterSectorObject(IObject* o) override { log->push_back("portals.unRegisterSectorObject " + logName(o)); }
+    void update(float timeStep) override {
+        std::ostringstream line;
+        line << "portals.update " << timeStep;
+        log->push_back(line.str());
+    }
     CallLog* log;
 };
 

@@ -209,6 +209,14 @@ std::string heightFile16(const std::vector<std::uint16_t>& samples) {
     return w.bytes;
 }
 
+std::vector<std::uint16_t> heightSamples(int side, const std::function<int(int, int)>& height) {
+    std::vector<std::uint16_t> values(std::size_t(side) * side);
+    for (int z = 0; z < side; ++z)
+        for (int x = 0; x < side; ++x)
+            values[std::size_t(z) * side + x] = static_cast<std::uint16_t>(height(x, z));
+    return values;
+}
+
 std::string heightFile8(const std::vector<std::uint16_t>& samples, bool lowBytes) {
     ByteWriter w;
     for (std::uint16_t s : samples)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,5 +108,7 @@ std::string portalMeshBytes(std::uint32_t version, const std::vector<std::vector
 // low bytes of a "_d.raw" plane).
 std::string heightFile16(const std::vector<std::uint16_t>& samples);
 std::string heightFile8(const std::vector<std::uint16_t>& samples, bool lowBytes = false);
+// Samples of a side x side map, row by row (z outer), from a function of (x, z).
+std::vector<std::uint16_t> heightSamples(int side, const std::function<int(int, int)>& height);
 
 }  // namespace tarvos::test

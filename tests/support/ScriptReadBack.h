@@ -86,16 +86,17 @@ public:
     void expectSettingsReadBack(const std::string& create, const std::vector<ScriptSetting>& settings,
         const ScriptStore& store);
 
-private:
-    // How the things under test are forgotten, written back and rebuilt from what was written.
+    // How the things under test are forgotten, written back and rebuilt from what was written: for things
+    // kept neither as templates nor in a store with a delete line (a manager replaced by a fresh one ...).
     struct Keeper {
         std::function<void()> clear;
         std::function<std::string()> save;
         std::function<void(const std::string&)> reload;
     };
-
     void expectSettingsReadBack(const std::string& create, const std::vector<ScriptSetting>& settings,
         const Keeper& keeper);
+
+private:
     // The saved lines, after running create and the set lines from nothing; the reads of the settings then.
     std::string saved(const Keeper& keeper, const std::string& create,
         const std::vector<const ScriptSetting*>& settings, std::vector<std::string>& reads);

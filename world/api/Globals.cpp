@@ -14,6 +14,14 @@
 #include "world/api/ISoundObject.h"
 #include "world/api/ISpawnPointManager.h"
 #include "world/api/PhysicsStatistics.h"
+#include "world/api/WorldPref.h"
+
+namespace quor::tal2 {
+
+float WorldPref::mFrameTime = 0;
+double WorldPref::mWorldTime = 0.0;
+
+}  // namespace quor::tal2
 
 namespace quor::tal2::world {
 

@@ -16,4 +16,25 @@ protected:
     ~IEffectBundleDrawing() = default;
 };
 
+// Implemented by the effect bundle template next to IObjectTemplate: the ground materials its effects
+// belong to (a wheel's spring starts and stops them by the material under the wheel).
+class IEffectBundleMaterials {
+public:
+    virtual int getWorkOnMaterialCount() const = 0;
+    virtual int getWorkOnMaterial(int index) const = 0;
+
+protected:
+    ~IEffectBundleMaterials() = default;
+};
+
+// The effect bundle object keeps the two values of the collision that started it and hands them to its
+// sound when it starts (modifier 1 the first, modifier 0 the second). Reached from the object by a cast.
+class IEffectBundleCollision {
+public:
+    virtual void setCollisionValues(float first, float second) = 0;
+
+protected:
+    ~IEffectBundleCollision() = default;
+};
+
 }  // namespace quor::tal2::world

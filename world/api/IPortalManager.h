@@ -18,6 +18,8 @@ public:
     virtual void unRegisterPortalPassingObject(IObject* object) = 0;
     virtual void registerSectorObject(IObject* object) = 0;
     virtual void unRegisterSectorObject(IObject* object) = 0;
+    // One tick of the portal passing.
+    virtual void update(float timeStep) = 0;
 
 protected:
     ~IPortalManager() = default;

@@ -18,6 +18,8 @@ public:
     virtual void updateCameraShake(float timeStep) = 0;
     virtual const Mat4& getCameraShakeTransformation() = 0;
     virtual void setFirstPerson(bool firstPerson) = 0;
+    // Water hurts a soldier only while it swims.
+    virtual bool isSwimming() = 0;
 
 protected:
     ~ISoldierView() = default;

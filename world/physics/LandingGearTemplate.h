@@ -1,6 +1,7 @@
 #pragma once
 // LandingGearTemplate and LandingGear: an aircraft's landing gear, a rotational bundle that folds with
-// height. It keeps the rotational bundle's physics node.
+// height: up when high with the engine running fast, down when low with the engine throttled back. It
+// keeps the rotational bundle's physics node.
 #include "world/template/RotationalBundle.h"
 #include "world/template/RotationalBundleTemplate.h"
 #include "world/template/TemplateKind.h"
@@ -11,13 +12,31 @@ class LandingGear;
 
 class LandingGearTemplate
     : public TemplateKind<LandingGearTemplate, LandingGear, CID_LandingGearTemplate, RotationalBundleTemplate> {
+public:
+    // The rotational bundle's lines, then the gear's.
+    bool makeScript(io::IStream* stream) override;
+
+    float mGearDownHeight = 30;
+    float mGearUpHeight = 20;
+    float mGearDownEngineInput = 0.65f;
+    float mGearUpEngineInput = 0.85f;
+
 protected:
     ~LandingGearTemplate() override = default;
 };
 
 class LandingGear : public RotationalBundle {
 public:
-    explicit LandingGear(const LandingGearTemplate* objectTemplate) : RotationalBundle(objectTemplate) {}
+    explicit LandingGear(const LandingGearTemplate* objectTemplate);
+
+    // Folds or lowers the gear by height and engine speed, and plays the moving sound.
+    void handleUpdate(float timeStep, unsigned int pass) override;
+
+    bool isGearUp() const { return mGearUp; }
+
+private:
+    bool mGearUp = false;
+    Vec3 mLastAngles;
 };
 
 }  // namespace quor::tal2::world

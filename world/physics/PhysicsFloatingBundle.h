@@ -1,5 +1,7 @@
 #pragma once
-// PhysicsFloatingBundle: the physics node of a floating bundle, from the PhysicsNode pool, made for its template.
+// PhysicsFloatingBundle: the physics node of a floating bundle, from the PhysicsNode pool, made for its
+// template. Every step it lifts the vessel at the bundle by how deep the hull line lies under the water
+// and damps the vessel's vertical motion there.
 #include "world/physics/PhysicsNode.h"
 
 namespace quor::tal2::world {
@@ -12,8 +14,16 @@ public:
         return new PhysicsFloatingBundle(objectTemplate);
     }
 
-    explicit PhysicsFloatingBundle(const FloatingBundleTemplate* objectTemplate) : mTemplate(objectTemplate) {}
+    // Takes the template's two lifts.
+    explicit PhysicsFloatingBundle(const FloatingBundleTemplate* objectTemplate);
     const FloatingBundleTemplate* getFloatingBundleTemplate() const { return mTemplate; }
+    void updatePhysics(float timeStep) override;
+
+    float mDive = 0;
+    float mMaxLift;
+    float mMinLift;
+    float mSinkDepth = 0;
+    float mSinkRate = 0;  // added to the sink depth every step
 
 protected:
     ~PhysicsFloatingBundle() override = default;

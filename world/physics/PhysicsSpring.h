@@ -1,6 +1,7 @@
 #pragma once
 // PhysicsSpring: the physics node of a spring, from the PhysicsNode pool, made for its template. Unlike
-// the other parts' nodes it is not fixed to its parent: what reaches it stays its own.
+// the other parts' nodes it is not fixed to its parent: what reaches it stays its own. Every step it
+// pulls the wheel's anchor on the vehicle towards the wheel and damps the motion.
 #include "world/physics/PhysicsNode.h"
 
 namespace quor::tal2::world {
@@ -11,16 +12,25 @@ class PhysicsSpring : public PhysicsNode {
 public:
     static PhysicsSpring* make(const SpringTemplate* objectTemplate) { return new PhysicsSpring(objectTemplate); }
 
-    explicit PhysicsSpring(const SpringTemplate* objectTemplate) : mTemplate(objectTemplate) { mFixedToParent = false; }
+    explicit PhysicsSpring(const SpringTemplate* objectTemplate);
     const SpringTemplate* getSpringTemplate() const { return mTemplate; }
     // The engine's load at the wheel's last driven contact, written by the wheel's friction.
     void setEngineFeedback(float feedback) { mEngineFeedback = feedback; }
     float getEngineFeedback() const { return mEngineFeedback; }
+    // Where the spring object sits on its parent when the spring is relaxed.
+    void setRelationToParentPosition(const Vec3& position) { mRestPosition = position; }
+    const Vec3& getDisplacement() const { return mDisplacement; }
+    void updatePhysics(float timeStep) override;
+
+    float mDamping;
+    float mStrength;
 
 protected:
     ~PhysicsSpring() override = default;
 
     const SpringTemplate* mTemplate;  // outlives its objects' nodes
+    Vec3 mRestPosition{0, 0, 0};
+    Vec3 mDisplacement{0, 0, 0};
     float mEngineFeedback = 0;
 };
 

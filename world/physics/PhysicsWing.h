@@ -1,5 +1,6 @@
 #pragma once
-// PhysicsWing: the physics node of a wing, from the PhysicsNode pool, made for its template.
+// PhysicsWing: the physics node of a wing, from the PhysicsNode pool, made for its template. Every step
+// it pushes the aircraft at the wing's lift point by the lift of the flow there.
 #include "world/physics/PhysicsNode.h"
 
 namespace quor::tal2::world {
@@ -10,8 +11,12 @@ class PhysicsWing : public PhysicsNode {
 public:
     static PhysicsWing* make(const WingTemplate* objectTemplate) { return new PhysicsWing(objectTemplate); }
 
-    explicit PhysicsWing(const WingTemplate* objectTemplate) : mTemplate(objectTemplate) {}
+    explicit PhysicsWing(const WingTemplate* objectTemplate) : mTemplate(objectTemplate) { mWingMatrix.setIdentity(); }
     const WingTemplate* getWingTemplate() const { return mTemplate; }
+    void updatePhysics(float timeStep) override;
+
+    // The wing's absolute rotation (no translation), as the wing object last set it.
+    Mat4 mWingMatrix;
 
 protected:
     ~PhysicsWing() override = default;

@@ -1,6 +1,7 @@
 #pragma once
 // WingTemplate and Wing: a part that lifts its vehicle; the wing's object carries a PhysicsWing as its
-// physics node.
+// physics node. The pitch input moves the wing's flap; a regulating wing sets that input itself from the
+// lift it expects. Damage weakens the wing by where it sits and where the hit was.
 #include "world/physics/PhysicsWing.h"
 #include "world/physics/VehiclePartIds.h"
 #include "world/physics/VehiclePartTemplate.h"
@@ -11,15 +12,53 @@ namespace quor::tal2::world {
 
 class Wing;
 
+// The lift of an airfoil whose surface normal is up moving at speed through the air; factor scales it.
+float calculateLift(const Vec3& speed, const Vec3& forward, const Vec3& up, float factor);
+
 class WingTemplate
     : public VehiclePartTemplate<WingTemplate, Wing, CID_WingTemplate, RotationalBundleTemplate, PhysicsWing> {
+public:
+    // Switches regulation on, towards this lift.
+    void setRegulateToLift(float lift) {
+        mRegulate = true;
+        mRegulateToLift = lift;
+    }
+    void setWingToRegulatorRatio(float ratio) { mWingToRegulatorRatio = ratio; }
+    bool getRegulates() const { return mRegulate; }
+    float getRegulateToLift() const { return mRegulateToLift; }
+    float getWingToRegulatorRatio() const { return mWingToRegulatorRatio; }
+    // The rotational bundle's lines, then the wing's.
+    bool makeScript(io::IStream* stream) override;
+
+    float mWingLift = 1;
+    float mFlapLift = 0.1f;
+    float mPitchOffset = 0;  // degrees
+    Vec3 mPositionOffset{0, 0, 0};
+
 protected:
     ~WingTemplate() override = default;
+
+private:
+    bool mRegulate = false;
+    float mRegulateToLift = 4.91f;
+    float mWingToRegulatorRatio = 1;
 };
 
 class Wing : public RotationalBundle {
 public:
-    explicit Wing(const WingTemplate* objectTemplate) : RotationalBundle(objectTemplate) {}
+    explicit Wing(const WingTemplate* objectTemplate);
+
+    void handleUpdate(float timeStep, unsigned int pass) override;
+    void handleMessage(TemplateMessage message, IPlayer* player) override;
+
+    // The lift the wing would give with its flap pitched by that many degrees from its placement.
+    float calculateNeutralLift(const Vec3& speed, float pitch, float factor);
+
+    const WingTemplate* getWingTemplate() const;
+
+    float mRegulatorInput = 0;
+    float mWingLift;
+    float mFlapLift;
 };
 
 }  // namespace quor::tal2::world

@@ -3,6 +3,7 @@
 #include "core/ClassManager.h"
 #include "core/Debug.h"
 #include "core/StringHelpers.h"
+#include "game/api/IMaterialManager.h"
 #include "io/console/Console.h"
 #include "world/api/ICompositeObject.h"
 #include "world/api/IObjectManager.h"
@@ -169,6 +170,9 @@ void ObjectTemplateManager::deleteAll() {
     mTemplateFiles.clear();
     mActiveObjectTemplate = nullptr;
     forgetPreCache(nullptr);
+    // The material manager's cells hold plain template pointers and outlive the level.
+    if (materialManager)
+        materialManager->allTemplatesDeleted();
     // Objects made from a template hold references of their own; it goes when the last of them does.
     templates.clear();
 }

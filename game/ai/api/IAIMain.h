@@ -1,5 +1,5 @@
 #pragma once
-// The bots' main object, as far as the world's grid update uses it.
+// The bots' main object, as far as the world's grid update and the game's tick use it.
 #include "core/IBase.h"
 
 namespace quor::gw::ai {
@@ -10,6 +10,8 @@ class IAIMain : public quor::tal2::IBase {
 public:
     // The object's place or size changed.
     virtual void updateAIObject(IAIObject* object) = 0;
+    // True once the AI has started for the level.
+    virtual bool isInitialised() = 0;
 
 protected:
     ~IAIMain() = default;

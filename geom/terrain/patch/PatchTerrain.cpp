@@ -7,6 +7,7 @@
 #include "game/api/IGame.h"
 #include "geom/api/IHeightMap.h"
 #include "geom/terrain/TerrainBase.h"
+#include "geom/terrain/TerrainTextures.h"
 #include "geom/terrain/patch/PatchCellCache.h"
 #include "geom/terrain/patch/PatchCellGeometry.h"
 #include "geom/terrain/patch/PatchTerrainLightSampling.h"
@@ -29,14 +30,6 @@ constexpr float kMaxWorldSize = 1 << 30;
 SmartPtr<io::IStream> openForReading(const std::string& path) {
     return SmartPtr<io::IStream>(
         io::fileManager ? io::fileManager->open(path, io::FM_OPEN_EXISTING, io::FA_READ, 0) : nullptr);
-}
-
-SmartPtr<rend::ITexture2D> loadTexture2D(const std::string& name) {
-    SmartPtr<rend::ITexture> texture(rend::textureManager ? rend::textureManager->load(name) : nullptr);
-    SmartPtr<rend::ITexture2D> texture2D;
-    if (texture)
-        texture2D.share(static_cast<rend::ITexture2D*>(texture->queryInterface(rend::IID_ITexture2D)));
-    return texture2D;
 }
 
 }  // namespace
@@ -175,11 +168,7 @@ bool PatchTerrain::init() {
     mBoundingBox.mMax.set(getSizeX(), 65535 * mYScale, getSizeZ());
     mBoundingBox.mRadiiStale = true;
 #ifndef TARVOS_DEDICATED
-    if (rend::textureManager)
-        rend::textureManager->setSkipMipmapsTemp(0);
-    mDetailTexture = loadTexture2D(mTemplate->getDetailTexName());
-    if (rend::textureManager)
-        rend::textureManager->setSkipMipmapsTemp(rend::kDefaultSkipMipmaps);
+    mDetailTexture = loadTexture2DFullDetail(mTemplate->getDetailTexName());
     for (unsigned int z = 0; z < mCellsPerSide; ++z)
         for (unsigned int x = 0; x < mCellsPerSide; ++x)
             mCells[x + z * mCellsPerSide].init(x, z, mXZScale, mYScale, n);

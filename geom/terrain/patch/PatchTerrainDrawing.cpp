@@ -166,14 +166,7 @@ void PatchTerrain::drawLowestLod(rend::IRenderView* view, rend::IRenderContext*,
         states->setRenderState(D3DRS_LIGHTING, 0);
         setAddressing(*states, 0, D3DTADDRESS_CLAMP, D3DTADDRESS_CLAMP, D3DTADDRESS_CLAMP);
         if (mDetailTexture) {
-            states->setTextureStageState(1, D3DTSS_COLOROP, D3DTOP_ADDSIGNED);
-            states->setTextureStageState(1, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-            states->setTextureStageState(1, D3DTSS_COLORARG2, D3DTA_CURRENT);
-            states->setTextureStageState(1, D3DTSS_MINFILTER, D3DTEXF_LINEAR);
-            states->setTextureStageState(1, D3DTSS_MAGFILTER, D3DTEXF_LINEAR);
-            states->setTextureStageState(1, D3DTSS_MIPFILTER, gw::setup ? gw::setup->getMipFilter() : D3DTEXF_LINEAR);
-            states->setTextureStageState(1, D3DTSS_TEXCOORDINDEX, 1);
-            setAddressing(*states, 1, D3DTADDRESS_WRAP, D3DTADDRESS_WRAP, D3DTADDRESS_CLAMP);
+            setDetailStage(*states, 1, gw::setup ? gw::setup->getMipFilter() : D3DTEXF_LINEAR);
             states->setTexture(1, mDetailTexture.get());
         }
     }

@@ -6,6 +6,7 @@
 #include "core/Debug.h"
 #include "core/StringHelpers.h"
 #include "core/Tal2Settings.h"
+#include "geom/terrain/LightmapBlocks.h"
 #include "geom/terrain/patch/PatchTerrain.h"
 #include "geom/terrain/patch/PatchTerrainTemplate.h"
 #include "io/api/IFileManager.h"
@@ -116,14 +117,7 @@ void PatchTerrainLightSampling::createLightmapList() {
         }
 }
 
-LightSampleBlock PatchTerrainLightSampling::getBlock(unsigned int index) {
-    LightSampleBlock block;
-    if (index < mLightmaps.size()) {
-        block.sampleCount = mLightmaps[index].width * mLightmaps[index].height;
-        block.bounds = mLightmaps[index].bounds;
-    }
-    return block;
-}
+LightSampleBlock PatchTerrainLightSampling::getBlock(unsigned int index) { return lightSampleBlockOf(mLightmaps, index); }
 
 bool PatchTerrainLightSampling::initLightmap(int index) {
     mCurrentIndex = index;

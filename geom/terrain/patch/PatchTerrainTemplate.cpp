@@ -53,11 +53,7 @@ void PatchTerrainTemplate::mergeLightmaps(float scale, float threshold) {
 
 bool PatchTerrainTemplate::makeScript(io::IStream* stream) {
     std::ostringstream out;
-    auto line = [&out](const char* command, const auto& value) {
-        out << "GeometryTemplate." << command << ' ';
-        writeScriptArg(out, value);
-        out << '\n';
-    };
+    auto line = [&out](const char* command, const auto& value) { writeSettingLine(out, command, value); };
     out << "GeometryTemplate.create PatchTerrain " << scriptArg(mName) << '\n';
     line("file", file);
     line("materialMap", materialMap);

@@ -23,4 +23,17 @@ inline void setAddressing(rend::IRenderStates& states, unsigned int stage, unsig
     states.setTextureStageState(stage, D3DTSS_ADDRESSW, w);
 }
 
+// The detail texture's stage: added signed onto the colour below, filtered linearly, on the second
+// coordinate set, repeating across the ground. The caller binds the texture.
+inline void setDetailStage(rend::IRenderStates& states, unsigned int stage, unsigned int mipFilter) {
+    states.setTextureStageState(stage, D3DTSS_COLOROP, D3DTOP_ADDSIGNED);
+    states.setTextureStageState(stage, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    states.setTextureStageState(stage, D3DTSS_COLORARG2, D3DTA_CURRENT);
+    states.setTextureStageState(stage, D3DTSS_MINFILTER, D3DTEXF_LINEAR);
+    states.setTextureStageState(stage, D3DTSS_MAGFILTER, D3DTEXF_LINEAR);
+    states.setTextureStageState(stage, D3DTSS_MIPFILTER, mipFilter);
+    states.setTextureStageState(stage, D3DTSS_TEXCOORDINDEX, 1);
+    setAddressing(states, stage, D3DTADDRESS_WRAP, D3DTADDRESS_WRAP, D3DTADDRESS_CLAMP);
+}
+
 }  // namespace quor::tal2::geom

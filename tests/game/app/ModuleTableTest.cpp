@@ -54,7 +54,9 @@ TEST(ModuleTable, TheDedicatedTableIsTheGamesWithoutTheClientModulesInTheSameOrd
     EXPECT_EQ(names(game), all);
     EXPECT_EQ(names(server), marked);
     EXPECT_LT(marked.size(), all.size());
-    EXPECT_EQ(all.front(), "quor::tal2::Module");  // core starts before everything that uses it
+    // The game module first (it registers only once every singleton exists), then core.
+    EXPECT_EQ(all[0], "quor::gw::Module");
+    EXPECT_EQ(all[1], "quor::tal2::Module");
     ASSERT_EQ(game.modules().size(), all.size());
     for (IModule* module : game.modules())
         EXPECT_EQ(module->queryInterface(IID_IModule), module);

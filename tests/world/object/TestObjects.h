@@ -43,12 +43,13 @@ public:
     unsigned int getTraceObjectId() override { return traceObjectId; }
     void setExternCameraTrans(Mat4) override {}
     Mat4* getExternCameraTrans() override { return nullptr; }
-    bool getToggleMouseLook() override { return false; }
+    bool getToggleMouseLook() override { return toggleMouseLook; }
     void applyShakeAnimation(int) override {}
     void setVehicleFOV(rend::IRenderView*) override {}
     void setTemporaryTransformation(const Mat4&, float) override {}
 
     CameraViewMode mode = CVMInside;
+    bool toggleMouseLook = false;
     unsigned int traceObjectId = 0;
 };
 

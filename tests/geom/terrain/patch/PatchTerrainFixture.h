@@ -24,14 +24,7 @@ using quor::tal2::geom::PatchTerrainTemplate;
 
 class PatchTerrainFixture {
 public:
-    // Samples of a side x side map, row by row (z outer), from a function of (x, z).
-    static std::vector<std::uint16_t> samples(int side, const std::function<int(int, int)>& height) {
-        std::vector<std::uint16_t> values(std::size_t(side) * side);
-        for (int z = 0; z < side; ++z)
-            for (int x = 0; x < side; ++x)
-                values[std::size_t(z) * side + x] = static_cast<std::uint16_t>(height(x, z));
-        return values;
-    }
+    static constexpr auto& samples = heightSamples;
 
     // "maps/hm.raw" holds the samples; the template names it, takes the settings and makes the terrain.
     PatchTerrain* make(const std::vector<std::uint16_t>& heights,

@@ -1,0 +1,224 @@
+#pragma once
+// GWPlayer: the game's player. Every human, remote and computer player of a game is one. It is the
+// world's player for the player manager (its vehicle, camera and input), writes itself back as console
+// lines, and is a networkable whose state the server replicates to every client: team, kit, spawn group,
+// the round counters, ping, respawn time, flag carrying, firing, medic calls and the camera's view mode.
+// It keeps per-weapon and per-vehicle statistics, the objects whose network state it owns, and writes a
+// campaign mission's statistics file.
+#include "core/RefCounted.h"
+#include "game/api/IGWPlayer.h"
+#include "game/rules/PlayerBaseline.h"
+#include "world/api/IConsoleSaveable.h"
+#include "world/api/INetworkable.h"
+#include "world/api/IPlayer.h"
+
+#include <array>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace quor::tal2::world {
+class IPlayerObject;
+}
+
+namespace quor::gw {
+
+inline constexpr unsigned int CID_GWPlayer = 50154;
+
+class GWPlayer : public quor::tal2::RefCounted<quor::tal2::world::IPlayer, quor::tal2::world::IConsoleSaveable,
+                     quor::tal2::world::INetworkable>,
+                 public IGWPlayer {
+public:
+    using IObject = quor::tal2::world::IObject;
+    using IPlayer = quor::tal2::world::IPlayer;
+    using PlayerFlags = quor::tal2::Flag32Bits<IPlayer>;
+    // Template id to count.
+    using StatMap = std::map<unsigned int, unsigned short>;
+
+    // No aggregation.
+    static quor::tal2::IBase* create(unsigned int iid, quor::tal2::IBase* outer);
+
+    GWPlayer();
+
+    // The player answers IBase and IPlayer, its networkable part the networkable's id; nothing else.
+    quor::tal2::IBase* queryInterface(unsigned int iid) override;
+
+    unsigned int getClassID() const override { return CID_GWPlayer; }
+    // Refused (nothing changes) when any player already has the name, this one included.
+    void setName(const std::string& name) override;
+    const std::string& getName() const override { return mName; }
+    void setFlags(const PlayerFlags& flags) override { mFlags = flags.applyTo(mFlags); }
+    bool testFlags(const PlayerFlags& flags) const override { return flags.test(mFlags); }
+    unsigned int updateFlags(unsigned int value, const PlayerFlags& flags) const { return flags.applyTo(value); }
+    void handleUpdate(float, unsigned int) override {}
+    quor::tal2::world::UpdateFreqencyType getUpdateFrequencyType() const override { return mUpdateFrequencyType; }
+    void setUpdateFrequencyType(quor::tal2::world::UpdateFreqencyType type) override { mUpdateFrequencyType = type; }
+    // Hands the input to the vehicle; with mouse look on, the vehicle's own turning or the looking is
+    // zeroed first.
+    void handleInput(const quor::tal2::io::PlayerInput& input, float timeStep) override;
+    quor::tal2::world::ICameraObject* getCamera() override { return mCamera; }
+    IObject* getVehicle() override { return mVehicle; }
+    // Leaves the old vehicle (messages 5, 3), enters the new one (2, 4) and takes its objects over.
+    bool setVehicle(IObject* object, int inputId) override;
+    int getInputId() const override { return mInputId; }
+    int getId() const override { return mId; }
+    // Only while the player has no id (-1).
+    void setId(int id) override;
+    void setIsRemote(bool remote) override { mIsRemote = remote; }
+    bool getIsRemote() override { return mIsRemote; }
+    void setIsAIPlayer(bool ai) override { mIsAIPlayer = ai; }
+    bool getIsAIPlayer() override { return mIsAIPlayer; }
+    void setCamera(quor::tal2::world::ICameraObject* camera) { mCamera = camera; }
+    // "GWPlayer.create <class> <name>", then the ai and network flag lines; one write.
+    bool makeScript(quor::tal2::io::IStream* stream) override;
+
+    // The networkable part.
+    void init(IObject*) override { initBaselines(); }
+    void updateStateMask(unsigned int* mask) override;
+    bool getNetUpdate(quor::tal2::io::BitStream& stream, quor::tal2::world::BaseLineData*, unsigned int mask, int,
+        bool) override;
+    void setNetUpdate(quor::tal2::io::BitStream& stream, float time, bool reset, quor::tal2::world::BaseLineData*,
+        bool) override;
+    int getMinimumBitSize() override { return 48; }
+    // Read by the network statistics once per frame, which reset it.
+    static unsigned int m_bitsReadThisFrame;
+
+    // IGWPlayer.
+    int getTeam() override { return mTeam; }
+    bool getIsAlive() override { return mIsAlive; }
+    int getScore() override { return mRound[kScore]; }
+    int getKills() override { return mRound[kKills]; }
+    int getDeaths() override { return mRound[kDeaths]; }
+    bool getIsConnected() override { return mIsConnected; }
+    double getConnectionTime() override { return mConnectTime; }
+
+    void setDefaultVehicle(quor::tal2::world::IPlayerObject* object) { mDefaultVehicle = object; }
+    // The control object above it takes this player in; the object is stored either way.
+    void setDefaultCamera(quor::tal2::world::IPlayerObject* object);
+    void setSpawnGroup(int group) { mSpawnGroup = group; }
+    int getSpawnGroup() const { return mSpawnGroup; }
+    void setKit(int kit) { mKit = kit; }
+    int getKit() const { return mKit; }
+    // A change of team resets the spawn group.
+    void setTeam(int team);
+    void setIsAlive(bool alive) { mIsAlive = alive; }
+    void setSpawnTemplateName(const std::string& name) { mSpawnTemplateName = name; }
+    const std::string& getSpawnTemplateName() const { return mSpawnTemplateName; }
+    void setIsConnected(bool connected);
+    // Switching on needs the menus' local player on this player's team.
+    void setCallForMedic(bool on);
+    bool getCallForMedic() const { return mCallForMedic; }
+    double getCallForMedicTime() const { return mCallForMedicTime; }
+#ifndef TARVOS_DEDICATED
+    void setCallForEngineer(bool on);
+    bool getCallForEngineer() const { return mCallForEngineer; }
+#endif
+    // The armour of the vehicle; -1 without one.
+    void setVehicleHp(float hitPoints);
+    float getVehicleHp();
+
+    // Statistics: each add counts one in the round map and in the total map.
+    void addVehicleDestroyed(unsigned int templateId);
+    void addBulletsFired(unsigned int templateId);
+    void addBulletsGivingDamage(unsigned int templateId);
+    const StatMap& getBulletsFired() const { return mRoundStats[kBulletsFired]; }
+    const StatMap& getTotBulletsFired() const { return mTotalStats[kBulletsFired]; }
+#ifndef TARVOS_DEDICATED
+    void setVehicleDestroyed(unsigned int templateId, unsigned short count);
+    void setBulletsFired(unsigned int templateId, unsigned short count);
+    void setBulletsGivingDamage(unsigned int templateId, unsigned short count);
+    void setTotVehicleDestroyed(unsigned int templateId, unsigned short count);
+    void setTotBulletsFired(unsigned int templateId, unsigned short count);
+    void setTotBulletsGivingDamage(unsigned int templateId, unsigned short count);
+    // Writes "save/<profile>/<campaign>/<name>.con" below the settings folder; false (and reported) for
+    // a part that is empty, absolute or leaves its folder, and when the file cannot be written.
+    bool saveStats(const std::string& profile, int campaignNumber, const std::string& name);
+#endif
+    // The round counters, maps and timers back to their start; totals and places stay.
+    void resetStats();
+    void debugStats() {}
+    // Counts the special event timer down.
+    void update(float timeStep);
+
+    // The objects whose network state this player owns.
+    void clearObjectList();
+    void buildObjectList(IObject* object, int inputId);
+    const std::list<IObject*>& getObjectList() const { return mOwnedObjects; }
+
+    // Round counters by index (deaths ... score), and the replicated members the server writes.
+    enum Counter { kDeaths, kKills, kCaptures, kDefences, kObjectives, kObjectiveTKs, kAttacks, kTKs, kScore };
+    int getRoundCounter(Counter c) const { return mRound[c]; }
+    void setRoundCounter(Counter c, int value) { mRound[c] = value; }
+    int getTotalCounter(Counter c) const { return mTotal[c]; }
+    void setTotalCounter(Counter c, int value) { mTotal[c] = value; }
+    std::array<int, 3> mPlaces{};
+    int mPing = 0;
+    float mRespawnTime = -1.0f;
+    float mTimeLeftOutsideArea = 0.0f;
+    float mTimeLeftOutsideAreaCompanion = 0.0f;
+    float mSpecialEventTimer = 0.0f;
+    double mLastTriggerTime = -99999.0;
+    float mLastEntryPointTime = -99999.0f;
+    bool mCarriesFlag = false;
+    bool mFiring = false;
+    bool mAltFiring = false;
+    std::string mStatsChallengeResponse;
+    std::string mStatsChallengeExtra;
+
+    const PlayerBaseline& currentBaseline() const { return mBaselines[mCurrent]; }
+    int getBaselineCount() const { return mCount; }
+    int getOldestBaseline() const { return mOldest; }
+    int getCurrentBaseline() const { return mCurrent; }
+
+protected:
+    ~GWPlayer() override;
+
+private:
+    enum Stat { kVehiclesDestroyed, kBulletsFired, kBulletsGivingDamage };
+
+    bool initBaselines();
+    void fillBaseline(PlayerBaseline& baseline) const;
+    void applyBaseline(const PlayerBaseline& baseline);
+    void changeVehicle(IObject* object, int inputId);
+    void addStat(Stat stat, unsigned int templateId);
+
+    unsigned int mFlags = 0;
+    std::string mName;
+    IObject* mVehicle = nullptr;
+    quor::tal2::world::ICameraObject* mCamera = nullptr;
+    int mInputId = -1;
+    int mId = -1;
+    quor::tal2::world::UpdateFreqencyType mUpdateFrequencyType{};
+    std::string mSpawnTemplateName;
+    quor::tal2::world::IPlayerObject* mDefaultVehicle = nullptr;
+    quor::tal2::world::IPlayerObject* mDefaultCamera = nullptr;
+    bool mIsAIPlayer = false;
+    bool mIsAlive = false;
+    int mTeam = -1;
+    int mKit = 0;
+    int mSpawnGroup = 0;
+    std::array<int, 9> mRound{};
+    std::array<StatMap, 3> mRoundStats;
+    std::array<int, 9> mTotal{};
+    std::array<StatMap, 3> mTotalStats;
+    std::list<IObject*> mOwnedObjects;
+    bool mIsRemote = false;
+    bool mCallForMedic = false;
+    double mCallForMedicTime = -1.0;
+    bool mCallForEngineer = false;
+    double mCallForEngineerTime = -1.0;
+    bool mIsConnected = false;
+    double mConnectTime = -1.0;
+    // The baseline ring: 16 entries, the count held, the current and the oldest index.
+    std::unique_ptr<PlayerBaseline[]> mBaselines;
+    int mCount = 0;
+    int mCurrent = 0;
+    int mOldest = 0;
+    bool mFirstUpdate = true;
+};
+
+// The game player behind a world player; null for null and for other players.
+GWPlayer* asGWPlayer(quor::tal2::world::IPlayer* player);
+
+}  // namespace quor::gw

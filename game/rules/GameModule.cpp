@@ -1,0 +1,42 @@
+#include "game/rules/GameModule.h"
+
+#include "core/ClassManager.h"
+#include "game/api/IGame.h"
+#include "game/rules/GWPlayer.h"
+#include "world/api/IPlayer.h"
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+namespace {
+
+const ConsoleObjectList kNoBindings;
+
+}  // namespace
+
+const ConsoleObjectList& Module::bindings() const { return mBindings ? mBindings() : kNoBindings; }
+
+void Module::getClassList(std::vector<ClassRegInfo>& classes) {
+    classes.emplace_back(CID_GWPlayer, "quor.gw.GWPlayer", &GWPlayer::create);
+}
+
+bool Module::init() {
+    mainConsoleObjects.registerConsoleObjects(bindings());
+    if (world::playerManager)
+        world::playerManager->registerPlayerClass(CID_GWPlayer, "GWPlayer");
+    return true;
+}
+
+bool Module::close() {
+    mainConsoleObjects.unregisterConsoleObjects(bindings());
+    return true;
+}
+
+void setGame(unsigned int classId) {
+    safeRelease(game);
+    if (classManager)
+        game = static_cast<IGame*>(classManager->createInstance(classId, IID_IGame, nullptr));
+}
+
+}  // namespace quor::gw

@@ -1,0 +1,36 @@
+#pragma once
+// The game layer's module: offers the game player's class (and, as they arrive, the game server's and the
+// game client's) to the class registry, names the player class to the player manager and registers the
+// game module's console commands. setGame makes the current game by class id.
+#include "core/ConsoleObjects.h"
+#include "core/ModuleBase.h"
+
+namespace quor::gw {
+
+class Module final : public quor::tal2::ModuleBase {
+public:
+    using BindingList = const quor::tal2::ConsoleObjectList& (*)();
+
+    // bindings: the game module's console commands in registration order (none when null).
+    explicit Module(BindingList bindings = nullptr) : mBindings(bindings) {}
+
+    void getClassList(std::vector<quor::tal2::ClassRegInfo>& classes) override;
+    void getSingletonList(std::vector<quor::tal2::SingletonRegInfo>&) override {}
+    // Registers the console commands and the player class "GWPlayer"; always true.
+    bool init() override;
+    // Always true; the commands stay registered.
+    bool close() override;
+
+private:
+    ~Module() override = default;
+
+    const quor::tal2::ConsoleObjectList& bindings() const;
+
+    BindingList mBindings;
+};
+
+// Releases the current game, then makes one of the class into quor::gw::game (null when the class cannot
+// be made).
+void setGame(unsigned int classId);
+
+}  // namespace quor::gw

@@ -1,0 +1,165 @@
+// The game base's world operations: objects and effects made at run time, the scout cameras, and the two
+// tick steps server and client share.
+#include "game/ai/api/IAIMain.h"
+#include "game/api/GwMenu.h"
+#include "game/api/ISetup.h"
+#include "game/rules/GWPlayer.h"
+#include "game/rules/Game.h"
+#include "world/api/ICameraObject.h"
+#include "world/api/ICompositeObject.h"
+#include "world/api/IEffectBundleTemplate.h"
+#include "world/api/IObjectManager.h"
+#include "world/api/IObjectTemplateManager.h"
+#include "world/api/IPlayerControlObject.h"
+#include "world/api/IPortalManager.h"
+#include "world/api/IProjectileOwner.h"
+#include "world/api/IResponsePhysics.h"
+
+#include <algorithm>
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+using world::IObjectTemplate;
+
+namespace {
+
+// Objects made while the game runs carry this flag.
+constexpr unsigned int kSpawnedAtRunTime = 0x40000;
+// The artillery view of a camera.
+constexpr int kArtilleryView = 17;
+constexpr world::TemplateMessage kStartMessage{0};
+
+// Makes the up axis the direction and the matrix orthonormal again; the first axis that cannot be
+// normalised stops it, leaving the rest as it is.
+void alignUpAxis(Mat4& m, const Vec3& direction) {
+    m.at(1) = direction;
+    if (m.at(1).normalize() != 0 || m.at(2).normalize() != 0)
+        return;
+    m.at(0).cross(m.at(1), m.at(2));
+    if (m.at(0).normalize() != 0)
+        return;
+    m.at(2).cross(m.at(0), m.at(1));
+    m.at(2).normalize();
+    m.at(1).cross(m.at(2), m.at(0));
+    m.at(1).normalize();
+}
+
+// The first object up the parent chain that is a player control object.
+world::IPlayerControlObject* controlObjectAbove(IObject* object) {
+    for (IObject* o = object; o; o = o->getParent())
+        if (auto* pco = static_cast<world::IPlayerControlObject*>(o->queryInterface(world::IID_IPlayerControlObject)))
+            return pco;
+    return nullptr;
+}
+
+}  // namespace
+
+bool Game::spawnObject(const std::string& name, const Pos3& position, const Vec3& rotation) {
+    const IObjectTemplate* found =
+        world::objectTemplateManager ? world::objectTemplateManager->getTemplate(name) : nullptr;
+    return spawnObject(found, position, rotation) != nullptr;
+}
+
+IObject* Game::spawnObject(const IObjectTemplate* objectTemplate, const Pos3& position, const Vec3& rotation) {
+    if (!world::objectTemplateManager)
+        return nullptr;
+    world::objectTemplateManager->setActiveObjectTemplate(const_cast<IObjectTemplate*>(objectTemplate));
+    IObjectTemplate* active = world::objectTemplateManager->getActiveObjectTemplate();
+    if (!active)
+        return nullptr;
+    IObject* object = active->createObject();
+    if (!object)
+        return nullptr;
+    object->setAbsolutePosition(position);
+    Mat4 current = object->getAbsoluteTransformation();
+    setRotation(current, rotation);
+    object->setAbsoluteTransformation(current);
+    Mat4 placed;
+    placed.setIdentity();
+    yaw(placed, rotation.x);
+    pitch(placed, rotation.y);
+    roll(placed, rotation.z);
+    placed.at(3) = position;
+    object->setAbsoluteTransformation(placed);
+    object->updateFlags(kSpawnedAtRunTime, 0);
+    object->init();
+    return object;
+}
+
+IObject* Game::playEffect(const Pos3& position, const IObjectTemplate* objectTemplate, const Vec3& direction) {
+    return startEffect(position, objectTemplate, direction, nullptr);
+}
+
+IObject* Game::playCollisionEffect(const Pos3& position, const IObjectTemplate* objectTemplate, const Vec3& direction,
+    float first, float second) {
+    const std::array<float, 2> values{first, second};
+    return startEffect(position, objectTemplate, direction, &values);
+}
+
+IObject* Game::startEffect(const Pos3& position, const IObjectTemplate* objectTemplate, const Vec3& direction,
+    const std::array<float, 2>* collisionValues) {
+    if ((setup && setup->getDedicatedServer()) || !objectTemplate)
+        return nullptr;
+    IObject* object = const_cast<IObjectTemplate*>(objectTemplate)->createObject();
+    if (!object)
+        return nullptr;
+    object->setAbsolutePosition(position);
+    const bool relative = object->getParent() != nullptr;
+    Mat4 m = relative ? object->getRelativeTransformation() : object->getAbsoluteTransformation();
+    alignUpAxis(m, direction);
+    if (relative)
+        object->setRelativeTransformation(m);
+    else
+        object->setAbsoluteTransformation(m);
+    object->init();
+    if (collisionValues && objectTemplate->getClassID() == world::CID_EffectBundleTemplate)
+        if (auto* bundle = dynamic_cast<world::IEffectBundleCollision*>(object))
+            bundle->setCollisionValues((*collisionValues)[0], (*collisionValues)[1]);
+    object->handleMessage(kStartMessage, nullptr);
+    return object;
+}
+
+void Game::placeScoutCamera(IObject* camera) {
+    mScoutCameras.remove(camera);
+    mScoutCameras.push_front(camera);
+    world::IPlayer* local = world::playerManager ? world::playerManager->getLocalHumanPlayer() : nullptr;
+    auto* owner = dynamic_cast<world::IProjectileOwner*>(camera);
+    if (local && owner && owner->getOwnerPlayerId() == local->getId() && gwMenu)
+        gwMenu->localPlayerPlacesScoutCamera();
+}
+
+void Game::removeScoutCamera(IObject* camera) {
+    auto entry = std::find(mScoutCameras.begin(), mScoutCameras.end(), camera);
+    if (entry == mScoutCameras.end())
+        return;
+    mScoutCameras.erase(entry);
+    checkIfLocalPlayersArtCameraIsRemoved(camera->mId);
+}
+
+void Game::checkIfLocalPlayersArtCameraIsRemoved(unsigned int objectId) {
+    GWPlayer* local = asGWPlayer(world::playerManager ? world::playerManager->getLocalHumanPlayer() : nullptr);
+    if (!local)
+        return;
+    world::IPlayerControlObject* pco = controlObjectAbove(local->getVehicle());
+    world::ICameraObject* camera = local->getCamera();
+    if (pco && camera && pco->getArtPos() && camera->getViewMode() == kArtilleryView &&
+        objectId == mLocalArtScoutCameraId)
+        toggleScoutCamera(0xFFFFFFFFu);
+}
+
+void Game::updateWorldCollision(float timeStep) {
+    if (world::objectManager)
+        world::objectManager->updateObjectsInGrid();
+    if (world::responsePhysicsManager) {
+        world::responsePhysicsManager->reset();
+        world::responsePhysicsManager->update(timeStep, nullptr);
+    }
+}
+
+void Game::updatePortals(float timeStep) {
+    if (ai::aiMain && ai::aiMain->isInitialised() && world::portalManager)
+        world::portalManager->update(timeStep);
+}
+
+}  // namespace quor::gw

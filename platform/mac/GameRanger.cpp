@@ -1,0 +1,7 @@
+#include "platform/mac/GameRanger.h"
+
+namespace PSL {
+
+void GRSetPlayerTeam(int) {}
+
+}  // namespace PSL

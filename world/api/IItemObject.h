@@ -1,0 +1,24 @@
+#pragma once
+// An item a soldier can carry (weapons, kits, flags), as far as the game hands it picking up and
+// dropping.
+#include "core/IBase.h"
+
+namespace quor::tal2::world {
+
+class IPlayer;
+class IPlayerObject;
+
+inline constexpr unsigned int IID_IItemObject = 50332;
+
+class IItemObject : public IBase {
+public:
+    static constexpr unsigned int IID = IID_IItemObject;
+
+    virtual void handlePickup(IPlayer* player, IPlayerObject* picker) = 0;
+    virtual void handleDrop(IPlayer* player, IPlayerObject* dropper) = 0;
+
+protected:
+    ~IItemObject() = default;
+};
+
+}  // namespace quor::tal2::world

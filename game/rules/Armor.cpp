@@ -19,14 +19,13 @@ namespace quor::tal2::world {
 
 namespace {
 
-constexpr float kDead = 0.001f;
 constexpr int kArmorsPerBlockArray = 128;
 
 enum : int { kMessageIntact = 19, kMessageCriticallyDamaged = 20, kMessageDestroyed = 21 };
 
 bool onServer() { return gw::game && gw::game->queryInterface(gw::IID_IGameServer); }
 
-float zeroWhenDead(float hitPoints) { return hitPoints <= kDead ? 0.0f : hitPoints; }
+float zeroWhenDead(float hitPoints) { return hitPoints <= Armor::kDead ? 0.0f : hitPoints; }
 
 }  // namespace
 

@@ -21,6 +21,8 @@ class Armor final : public RefCounted<IArmor> {
 public:
     static constexpr int kRingSize = 16;
     static constexpr int kMaxEffectObjects = 32;
+    // Hit points at or below this count as none.
+    static constexpr float kDead = 0.001f;
 
     // The factory's armour: no damage effects (the game's armours come from the template's path).
     Armor();

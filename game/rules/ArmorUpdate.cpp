@@ -13,8 +13,6 @@ namespace quor::tal2::world {
 
 namespace {
 
-constexpr float kDead = 0.001f;
-
 gw::IGameServer* gameServer() {
     return gw::game ? static_cast<gw::IGameServer*>(gw::game->queryInterface(gw::IID_IGameServer)) : nullptr;
 }

@@ -4,6 +4,7 @@
 #include "game/api/GwMenu.h"
 #include "game/api/IArmor.h"
 #include "game/api/ISetup.h"
+#include "game/rules/ControlObjectAbove.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/GameRangerTeam.h"
 #include "io/api/Input.h"
@@ -30,13 +31,6 @@ constexpr world::TemplateMessage kLeaving1{5};
 constexpr world::TemplateMessage kLeaving2{3};
 constexpr world::TemplateMessage kEntering1{2};
 constexpr world::TemplateMessage kEntering2{4};
-
-IPlayerControlObject* controlObjectAbove(world::IObject* object) {
-    for (world::IObject* o = object; o; o = o->getParent())
-        if (auto* pco = static_cast<IPlayerControlObject*>(o->queryInterface(world::IID_IPlayerControlObject)))
-            return pco;
-    return nullptr;
-}
 
 world::INetworkableObject* networkableObjectOf(world::IObject* object) {
     if (!object || !object->mNetworkable)

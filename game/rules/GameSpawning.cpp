@@ -3,6 +3,7 @@
 #include "game/ai/api/IAIMain.h"
 #include "game/api/GwMenu.h"
 #include "game/api/ISetup.h"
+#include "game/rules/ControlObjectAbove.h"
 #include "game/rules/GWPlayer.h"
 #include "game/rules/Game.h"
 #include "world/api/ICameraObject.h"
@@ -43,14 +44,6 @@ void alignUpAxis(Mat4& m, const Vec3& direction) {
     m.at(2).normalize();
     m.at(1).cross(m.at(2), m.at(0));
     m.at(1).normalize();
-}
-
-// The first object up the parent chain that is a player control object.
-world::IPlayerControlObject* controlObjectAbove(IObject* object) {
-    for (IObject* o = object; o; o = o->getParent())
-        if (auto* pco = static_cast<world::IPlayerControlObject*>(o->queryInterface(world::IID_IPlayerControlObject)))
-            return pco;
-    return nullptr;
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ enum FileAccess : int { FA_READ = 0, FA_READ_WRITE = 1, FA_WRITE = 2 };
 // Open flags; other bits are ignored.
 inline constexpr unsigned int OPEN_FLAG_ASYNC = 1;       // positioned transfers may run in the background
 inline constexpr unsigned int OPEN_FLAG_UNBUFFERED = 2;  // never wrapped in a buffered stream
+// Reading an existing file: may answer IMemMapStream over a read-only view of the whole file.
+inline constexpr unsigned int OPEN_FLAG_MAPPED = 4;
 
 struct FileInfo {
     std::string mName;

@@ -72,7 +72,8 @@ bool FlatArchive::openArchiveStream() {
         return true;
     if (!mFileSystem)
         return false;
-    SmartPtr<IStream> stream(mFileSystem->open(mPath, FM_OPEN_EXISTING, FA_READ, OPEN_FLAG_UNBUFFERED));
+    SmartPtr<IStream> stream(
+        mFileSystem->open(mPath, FM_OPEN_EXISTING, FA_READ, OPEN_FLAG_UNBUFFERED | OPEN_FLAG_MAPPED));
     if (!stream)
         return false;
     mArchiveStream.share(static_cast<INonlinearStream*>(stream->queryInterface(IID_INonlinearStream)));
@@ -171,6 +172,14 @@ INonlinearStream* FlatArchive::getArchiveStream() {
     return mArchiveStream;
 }
 
+const unsigned char* FlatArchive::getArchiveBytes() {
+    if (!openArchiveStream() || mArchiveStream->canWrite())
+        return nullptr;
+    auto* view = static_cast<IMemMapStream*>(mArchiveStream->queryInterface(IID_IMemMapStream));
+    // A view shorter than the size the table was checked against is never handed out.
+    return view && view->getSize() >= mArchiveSize ? view->getPtr() : nullptr;
+}
+
 void FlatArchive::addReadStream() {
     openArchiveStream();
     ++mReadStreamCount;
@@ -209,6 +218,8 @@ IStream* FlatArchive::open(const std::string& path, FileMode mode, FileAccess ac
         return static_cast<INonlinearStream*>(new FlatLZOReadStream(this, *entry, path));
     }
     SmartPtr<FlatReadStream> stream(new FlatReadStream(this, *entry, path));
+    if (getArchiveBytes())
+        return static_cast<INonlinearStream*>(stream.detach());  // reads are copies from memory already
     auto* buffered = new BufferedStream();
     buffered->setStream(stream.get());
     return static_cast<INonlinearStream*>(buffered);

@@ -91,6 +91,9 @@ public:
     // For the read streams: the archive stream (reopened when closed, null when that fails) and the
     // archive file's size; each stream is counted from construction to destruction.
     INonlinearStream* getArchiveStream();
+    // The archive file's bytes (getArchiveSize of them) when its stream is a read-only view of it, which
+    // the read streams then use in place; null otherwise.
+    const unsigned char* getArchiveBytes();
     std::uint32_t getArchiveSize() const { return mArchiveSize; }
     void addReadStream();
     void removeReadStream();

@@ -24,15 +24,24 @@ constexpr std::uint32_t kHeadReadSize = 256u << 10;
 }  // namespace
 
 void FlatLZOReadStream::readBlockTable() {
-    INonlinearStream* stream = mArchive->getArchiveStream();
-    if (!stream || mEntry.storedSize < 4 || !stream->seek(SEEK_ORIGIN_BEGIN, static_cast<int>(mEntry.dataOffset)))
+    if (mEntry.storedSize < 4)
         return;
-    mHeadSize = std::min(mEntry.storedSize, kHeadReadSize);
-    mHead = std::make_unique_for_overwrite<unsigned char[]>(mHeadSize);
-    mHeadSize = stream->read(mHead.get(), mHeadSize);
+    // The table checked the entry's data against the archive's size, so a mapped entry lies inside it.
+    INonlinearStream* stream = mArchive->getArchiveStream();
+    if (const unsigned char* bytes = mArchive->getArchiveBytes()) {
+        mHead = bytes + mEntry.dataOffset;
+        mHeadSize = mEntry.storedSize;
+    } else {
+        if (!stream || !stream->seek(SEEK_ORIGIN_BEGIN, static_cast<int>(mEntry.dataOffset)))
+            return;
+        mHeadSize = std::min(mEntry.storedSize, kHeadReadSize);
+        mHeadCopy = std::make_unique_for_overwrite<unsigned char[]>(mHeadSize);
+        mHeadSize = stream->read(mHeadCopy.get(), mHeadSize);
+        mHead = mHeadCopy.get();
+    }
     if (mHeadSize < 4)
         return;
-    std::uint32_t count = decodeLE<std::uint32_t>(mHead.get());
+    std::uint32_t count = decodeLE<std::uint32_t>(mHead);
     // The table and the compressed bytes all lie inside the entry's stored data.
     std::uint64_t dataSize = mEntry.storedSize - 4;
     if (std::uint64_t(count) * kFlatBlockEntrySize > dataSize) {
@@ -41,7 +50,7 @@ void FlatLZOReadStream::readBlockTable() {
     }
     dataSize -= std::uint64_t(count) * kFlatBlockEntrySize;
     mBlockDataStart = 4 + std::uint64_t(count) * kFlatBlockEntrySize;
-    const unsigned char* table = mHead.get() + 4;
+    const unsigned char* table = mHead + 4;
     std::vector<unsigned char> longTable;
     if (mBlockDataStart > mHeadSize) {
         // A table longer than the head (files of many megabytes): read on its own, checked above.
@@ -91,7 +100,7 @@ bool FlatLZOReadStream::decompressInto(int block, unsigned char* target) {
     std::uint64_t begin = mBlockDataStart + entry.offset;
     const unsigned char* source = nullptr;
     if (begin + entry.compressedSize <= mHeadSize) {
-        source = mHead.get() + begin;
+        source = mHead + begin;
     } else {
         if (mCompressed.size() < entry.compressedSize)
             mCompressed.resize(lzoWorstCase(kFlatBlockSize));

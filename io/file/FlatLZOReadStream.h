@@ -35,9 +35,11 @@ private:
     std::vector<std::uint64_t> mBlockStarts;
     int mCurrentBlock = -1;
     std::vector<unsigned char> mDecompressed;
-    // The entry's leading stored bytes, read once; blocks beyond them are read into mCompressed.
-    std::unique_ptr<unsigned char[]> mHead;
+    // The entry's leading stored bytes: all of them in a mapped archive, else read once into mHeadCopy;
+    // blocks beyond them are read into mCompressed.
+    const unsigned char* mHead = nullptr;
     std::uint32_t mHeadSize = 0;
+    std::unique_ptr<unsigned char[]> mHeadCopy;
     std::vector<unsigned char> mCompressed;
     // Where the compressed bytes begin in the entry's stored data: after the count and the table.
     std::uint64_t mBlockDataStart = 0;

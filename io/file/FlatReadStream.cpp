@@ -4,6 +4,7 @@
 #include "io/file/StreamHelpers.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace quor::tal2::io {
 
@@ -54,10 +55,15 @@ unsigned int FlatReadStream::write(const void* buffer, unsigned int count) {
 unsigned int FlatReadStream::transfer(void* buffer, unsigned int count, bool isWrite) {
     if (count == 0)
         return 0;
+    unsigned int wanted = std::min(count, getSize() - mPosition);
+    if (const unsigned char* bytes = isWrite ? nullptr : mArchive->getArchiveBytes()) {
+        std::memcpy(buffer, bytes + mEntry.dataOffset + mPosition, wanted);
+        mPosition += wanted;
+        return wanted;
+    }
     INonlinearStream* stream = mArchive->getArchiveStream();
     if (!stream || !stream->seek(SEEK_ORIGIN_BEGIN, static_cast<int>(mEntry.dataOffset + mPosition)))
         return 0;
-    unsigned int wanted = std::min(count, getSize() - mPosition);
     unsigned int moved = isWrite ? stream->write(buffer, wanted) : stream->read(buffer, wanted);
     mPosition += moved;
     return moved;

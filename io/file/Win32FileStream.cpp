@@ -2,6 +2,7 @@
 
 #include "core/LoadStat.h"
 #include "core/StringHelpers.h"
+#include "io/file/MappedFileStream.h"
 #include "io/file/Win32FileSystem.h"
 #include "platform/mac/Files.h"
 #include "platform/mac/Kernel.h"
@@ -111,6 +112,11 @@ bool Win32FileStream::open(const std::string& path, FileMode mode, FileAccess ac
         }
     }
     return true;
+}
+
+IMemMapStream* Win32FileStream::mapView() {
+    unsigned int size = getSize();
+    return mFile && mAccess != FA_WRITE && size ? MappedFileStream::map(mFile, size) : nullptr;
 }
 
 unsigned int Win32FileStream::read(void* buffer, unsigned int count) {

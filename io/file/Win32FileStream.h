@@ -72,6 +72,8 @@ public:
 
     // Opens the (already fixed) path; false leaves the stream without handles.
     bool open(const std::string& path, FileMode mode, FileAccess access, unsigned int flags);
+    // A read-only view of the whole open file, as a stream of its own; null when none can be made.
+    IMemMapStream* mapView();
 
 private:
     void closeHandles();

@@ -77,6 +77,9 @@ IStream* Win32FileSystem::open(const std::string& path, FileMode mode, FileAcces
     SmartPtr<Win32FileStream> stream(new Win32FileStream(this));
     if (!stream->open(fixFileName(path), mode, access, flags))
         return nullptr;
+    if ((flags & OPEN_FLAG_MAPPED) && mode == FM_OPEN_EXISTING && access == FA_READ && !(flags & OPEN_FLAG_ASYNC))
+        if (IMemMapStream* mapped = stream->mapView())
+            return mapped;
     if (mode != FM_OPEN_EXISTING || access != FA_READ || (flags & (OPEN_FLAG_ASYNC | OPEN_FLAG_UNBUFFERED)))
         return static_cast<INonlinearStream*>(stream.detach());
     auto* buffered = new BufferedStream();

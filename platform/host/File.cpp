@@ -1,6 +1,7 @@
 #include "platform/host/File.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,6 +80,24 @@ int File::size(std::uint64_t& bytes) const {
 
 int File::truncate(std::uint64_t bytes) {
     return ftruncate(mDescriptor, static_cast<off_t>(bytes)) == 0 ? 0 : errno;
+}
+
+const void* File::mapView(std::size_t bytes, int& error) const {
+    if (bytes == 0) {
+        error = EINVAL;
+        return nullptr;
+    }
+    void* view = mmap(nullptr, bytes, PROT_READ, MAP_SHARED, mDescriptor, 0);
+    if (view == MAP_FAILED) {
+        error = errno;
+        return nullptr;
+    }
+    error = 0;
+    return view;
+}
+
+void File::unmapView(const void* view, std::size_t bytes) {
+    if (view) munmap(const_cast<void*>(view), bytes);
 }
 
 }  // namespace tarvos::host

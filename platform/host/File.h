@@ -29,6 +29,10 @@ public:
     int writeAt(const void* data, std::size_t count, std::uint64_t offset, std::size_t& done);
     int size(std::uint64_t& bytes) const;
     int truncate(std::uint64_t bytes);
+    // The first bytes of the file mapped read-only, or null with error set (EINVAL for none). The view
+    // outlives the File until unmapView; cutting the file shorter meanwhile makes reads beyond it fault.
+    const void* mapView(std::size_t bytes, int& error) const;
+    static void unmapView(const void* view, std::size_t bytes);
 
 private:
     explicit File(int descriptor) : mDescriptor(descriptor) {}

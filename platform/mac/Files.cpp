@@ -8,6 +8,7 @@
 #include "platform/mac/Paths.h"
 
 #include <cerrno>
+#include <mutex>
 #include <unordered_map>
 
 using tarvos::host::NativePath;
@@ -245,6 +246,51 @@ DWORD SetFilePointer(HANDLE handle, LONG distance, PLONG distanceHigh, DWORD met
     if (distanceHigh) *distanceHigh = static_cast<LONG>(file->mPosition >> 32);
     SetLastError(ERROR_SUCCESS);
     return static_cast<DWORD>(file->mPosition);
+}
+
+namespace {
+
+// The size of every view made, by address, for unmapping.
+std::unordered_map<const void*, std::size_t>& mappedViews(std::mutex*& lock) {
+    static auto* views = new std::unordered_map<const void*, std::size_t>;
+    static auto* viewsLock = new std::mutex;
+    lock = viewsLock;
+    return *views;
+}
+
+}  // namespace
+
+LPCVOID MacMapViewOfFile(HANDLE handle, DWORD size) {
+    FileHANDLE* file = FileHANDLE::from(handle);
+    if (!file || !(file->mAccess & GENERIC_READ)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    int error = 0;
+    const void* view = file->mFile->mapView(size, error);
+    if (!view) {
+        SetLastError(MacFileErrorToWinError(error));
+        return nullptr;
+    }
+    std::mutex* lock = nullptr;
+    auto& views = mappedViews(lock);
+    std::lock_guard<std::mutex> guard(*lock);
+    views[view] = size;
+    return view;
+}
+
+BOOL UnmapViewOfFile(LPCVOID view) {
+    std::mutex* lock = nullptr;
+    auto& views = mappedViews(lock);
+    std::lock_guard<std::mutex> guard(*lock);
+    auto found = views.find(view);
+    if (found == views.end()) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    tarvos::host::File::unmapView(found->first, found->second);
+    views.erase(found);
+    return TRUE;
 }
 
 DWORD GetFileSize(HANDLE handle, LPDWORD sizeHigh) {

@@ -23,6 +23,11 @@ BOOL GetOverlappedResult(HANDLE file, LPOVERLAPPED overlapped, LPDWORD bytesTran
 BOOL HasOverlappedIoCompleted(const OVERLAPPED* overlapped);
 DWORD SetFilePointer(HANDLE file, LONG distance, PLONG distanceHigh, DWORD method);
 DWORD GetFileSize(HANDLE file, LPDWORD sizeHigh);
+// A read-only view of a file's first size bytes (what CreateFileMapping with PAGE_READONLY and
+// MapViewOfFile with FILE_MAP_READ give): null when it cannot be made. The view outlives the handle until
+// UnmapViewOfFile.
+LPCVOID MacMapViewOfFile(HANDLE file, DWORD size);
+BOOL UnmapViewOfFile(LPCVOID view);
 
 BOOL DeleteFileA(LPCSTR path);
 BOOL CopyFileA(LPCSTR from, LPCSTR to, BOOL failIfExists);

@@ -18,8 +18,6 @@ namespace {
 // Bits the tree layer handles itself; the base layer never sees them.
 constexpr unsigned int kTreeSetBits = 0x590818;
 constexpr unsigned int kTreeClearBits = 0x10818;
-constexpr unsigned int kRadiusChanged = OFBoundingRadiusDirty | OFBoundingRadiusChanged | OFIsChanged;
-constexpr unsigned int kMoved = OFHasMoved | OFTransformationDirty | OFIsChanged;
 
 // The parent's absolute matrix without its position.
 Mat4 parentRotation(ICompositeObject& parent) {

@@ -24,8 +24,6 @@ namespace {
 // Bits whose consequences updateFlags carries out, by step.
 constexpr unsigned int kLeavesWorld = 0x29C39;    // immediateDestroy
 constexpr unsigned int kDestructorClear = 0x29838;
-constexpr unsigned int kRadiusChanged = OFBoundingRadiusDirty | OFBoundingRadiusChanged | OFIsChanged;
-constexpr unsigned int kMoved = OFHasMoved | OFTransformationDirty | OFIsChanged;
 
 IObjectTemplate* mutableTemplate(const IObject& self) {
     // Templates learn that they were used.

@@ -12,6 +12,10 @@
 
 namespace quor::tal2::world {
 
+// The flags a changed bounding radius and a move set, on the object and on the layers above it.
+inline constexpr unsigned int kRadiusChanged = OFBoundingRadiusDirty | OFBoundingRadiusChanged | OFIsChanged;
+inline constexpr unsigned int kMoved = OFHasMoved | OFTransformationDirty | OFIsChanged;
+
 // The state BObject adds to its interface.
 struct ObjectData {
     // World objects live in the object pool.

@@ -8,6 +8,7 @@
 #include "world/api/ICuller.h"
 #include "world/api/IObjectTemplate.h"
 #include "world/object/ObjectMapWalk.h"
+#include "world/object/ObjectPosition.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +19,6 @@ namespace {
 
 // Any of these makes the grid update look at a moving object's entry.
 constexpr unsigned int kDynamicRefreshMask = OFIsVisible | OFBoundingRadiusChanged | OFHasMoved;
-
-Vec3 positionOf(IObject* object) { return object->getAbsoluteTransformation().at(3); }
 
 bool hasUnitScale(IObject* object) {
     IGeometry* geometry = object->getGeometry();

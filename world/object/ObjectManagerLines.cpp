@@ -8,6 +8,7 @@
 #include "world/api/ICuller.h"
 #include "world/object/ObjectPredicator.h"
 #include "world/object/ObjectTree.h"
+#include "world/object/ObjectPosition.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +16,6 @@
 namespace quor::tal2::world {
 
 namespace {
-
-Vec3 positionOf(IObject* object) { return object->getAbsoluteTransformation().at(3); }
 
 // The part [t0, t1] of the line start + u t, 0 <= t <= length, that lies inside the sphere; false when
 // there is none.

@@ -10,6 +10,7 @@
 #include "world/api/IEffectBundleTemplate.h"
 #include "world/object/ObjectPredicator.h"
 #include "world/object/ObjectTree.h"
+#include "world/object/ObjectPosition.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,8 +23,6 @@ namespace {
 constexpr int kPlaneOrder[6] = {FPNear, FPFar, FPLeft, FPRight, FPTop, FPBottom};
 
 bool asksForRootsOnly(const ObjectPredicator* predicator) { return predicator && predicator->asksForRootsOnly(); }
-
-Vec3 positionOf(IObject* object) { return object->getAbsoluteTransformation().at(3); }
 
 // Appends first and its later siblings with everything below them; disabled objects are skipped with
 // their subtrees, objects the predicator rejects are left out but their children are still visited.

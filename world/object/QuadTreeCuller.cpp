@@ -6,6 +6,7 @@
 #include "world/object/CullerBlocks.h"
 #include "world/api/IObject.h"
 #include "world/object/ObjectPredicator.h"
+#include "world/object/ObjectPosition.h"
 
 #include <cmath>
 
@@ -20,7 +21,7 @@ constexpr int kBlocksPerChunk = 2048;
 // Nodes are split no further than this many times below the root, whatever the sizes asked for: a
 // 2048 square needs seven levels, and each level more quadruples the nodes.
 constexpr int kMaxDepth = 8;
-constexpr int kPlaneOrder[4] = {FPNear, FPFar, FPLeft, FPRight};
+constexpr int kSidePlaneOrder[4] = {FPNear, FPFar, FPLeft, FPRight};
 
 // Quad tree cullers holding the shared pools; the last one to go releases them.
 int poolUsers = 0;
@@ -32,8 +33,6 @@ float flatDistanceSqr(const Vec3& a, const Vec3& b) {
 }
 
 bool isFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-Vec3 positionOf(IObject* object) { return object->getAbsoluteTransformation().at(3); }
 
 }  // namespace
 
@@ -268,7 +267,7 @@ void QuadTreeCuller::getObjects(const Frustum& frustum, Objects& inside, Objects
 void QuadTreeCuller::frustumWalk(const Node* node) {
     const Vec3 point(node->mCentre.x, mFrustum.getPosition().y, node->mCentre.z);
     bool whollyInside = true;
-    for (int plane : kPlaneOrder) {
+    for (int plane : kSidePlaneOrder) {
         const float d = mFrustum.getPlane(plane).distanceToPoint(point);
         if (d > node->mRadius)
             return;

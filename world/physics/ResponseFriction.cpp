@@ -31,7 +31,7 @@ PhysicsEngine* drivingEngine(IPhysicsNode* node) {
     return nullptr;
 }
 
-IPhysicsNode* topNode(IPhysicsNode* node) {
+IPhysicsNode* topmostNode(IPhysicsNode* node) {
     while (IPhysicsNode* parent = node->getParent())
         node = parent;
     return node;
@@ -88,7 +88,7 @@ void ResponsePhysics::addFriction(IPhysicsNode* node, float, float, float, float
     const bool soldier = isSoldier(mObject);
     const float kinetic = soldier ? 0.0f : 1.5f * mFriction * 9.82f / 30.0f * n.y;
     const float stiction = soldier ? 0.0f : 2.25f * mFriction * 9.82f / 30.0f * n.y;
-    IPhysicsNode* body = topNode(node);
+    IPhysicsNode* body = topmostNode(node);
 
     Vec3 u = mMeanContactSpeed - mSurfacePositionalSpeed;
     u.y += (basicPhysicsSystem ? basicPhysicsSystem->getGravity() : 0.0f) / 30.0f;

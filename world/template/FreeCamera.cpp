@@ -111,7 +111,7 @@ namespace {
 
 bool isGameServer() { return quor::gw::game && quor::gw::game->queryInterface(quor::gw::IID_IGameServer); }
 
-float groundHeight(const Pos3& at) {
+float groundBelow(const Pos3& at) {
     return geom::terrainBase ? geom::terrainBase->getHeight(at.x, at.z) : -std::numeric_limits<float>::infinity();
 }
 
@@ -128,7 +128,7 @@ void FreeCamera::keepAbove(float height) {
 void FreeCamera::handleUpdate(float timeStep, unsigned int) {
     if (isGameServer() && mDeathCameraOn && mDeathTime != -1.0f)
         mDeathTime += timeStep;
-    keepAbove(groundHeight(getAbsolutePosition()) + 1.0f);
+    keepAbove(groundBelow(getAbsolutePosition()) + 1.0f);
 }
 
 void FreeCamera::handlePlayerInput(IPlayer*, const io::PlayerInput& input, float timeStep) {

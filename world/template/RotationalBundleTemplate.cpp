@@ -11,7 +11,7 @@ namespace quor::tal2::world {
 namespace {
 
 bool anyDiffers(const Vec3& v, float value) { return v.x != value || v.y != value || v.z != value; }
-bool isZero(const Vec3& v) { return !anyDiffers(v, 0.0f); }
+bool isNullVector(const Vec3& v) { return !anyDiffers(v, 0.0f); }
 
 // An input id by its console constant (as its text operator writes it); an id without one as its
 // number, which reads back the same.
@@ -52,12 +52,12 @@ bool RotationalBundleTemplate::makeScript(io::IStream* stream) {
         return false;
     ScriptLines lines;
     auto line = [&](bool written, const char* command, const auto& value) { lines.addIf(written, command, value); };
-    line(!isZero(mMinRotation), "setMinRotation", mMinRotation);
-    line(!isZero(mMaxRotation), "setMaxRotation", mMaxRotation);
-    line(!isZero(mPivotPosition), "setPivotPosition", mPivotPosition);
+    line(!isNullVector(mMinRotation), "setMinRotation", mMinRotation);
+    line(!isNullVector(mMaxRotation), "setMaxRotation", mMaxRotation);
+    line(!isNullVector(mPivotPosition), "setPivotPosition", mPivotPosition);
     line(anyDiffers(mMaxSpeed, 1.0f), "setMaxSpeed", mMaxSpeed);
     line(anyDiffers(mAcceleration, 0.1f), "setAcceleration", mAcceleration);
-    line(!isZero(mContinousRotationSpeed), "setContinousRotationSpeed", mContinousRotationSpeed);
+    line(!isNullVector(mContinousRotationSpeed), "setContinousRotationSpeed", mContinousRotationSpeed);
     writeInput(lines, "setInputToYaw", mInputToYaw);
     writeInput(lines, "setInputToPitch", mInputToPitch);
     writeInput(lines, "setInputToRoll", mInputToRoll);

@@ -11,7 +11,7 @@ namespace quor::tal2::world {
 
 namespace {
 
-bool isZero(const Vec3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
+bool allZero(const Vec3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
 
 // Grips are written by their console constant; a value without one as its number.
 void addGrip(ScriptLines& lines, unsigned char grip) {
@@ -36,7 +36,7 @@ bool SimpleObjectTemplate::makeScript(io::IStream* stream) {
     lines.addIf(!s.geometry.empty(), "geometry", s.geometry);
     lines.addIf(s.hasMobilePhysics, "hasMobilePhysics", 1);
     lines.addIf(s.drag != d.drag, "drag", s.drag);
-    lines.addIf(!isZero(s.dragOffset), "dragOffset", s.dragOffset);
+    lines.addIf(!allZero(s.dragOffset), "dragOffset", s.dragOffset);
     lines.addIf(s.mass != d.mass, "mass", s.mass);
     lines.addIf(!(s.inertiaModifier == d.inertiaModifier), "inertiaModifier", s.inertiaModifier);
     lines.addIf(s.hasCollisionPhysics, "hasCollisionPhysics", 1);
@@ -73,7 +73,7 @@ bool SimpleObjectTemplate::makeScript(io::IStream* stream) {
     lines.addIf(s.hasPointPhysics, "hasPointPhysics", 1);
     lines.addIf(s.physicsFrequency != d.physicsFrequency, "physicsFrequency", s.physicsFrequency);
     lines.addIf(s.collisionGroups != d.collisionGroups, "addToCollisionGroup", s.collisionGroups);
-    lines.addIf(!isZero(s.centerOfMassOffset), "centerOfMassOffset", s.centerOfMassOffset);
+    lines.addIf(!allZero(s.centerOfMassOffset), "centerOfMassOffset", s.centerOfMassOffset);
     lines.addIf(s.damageMod != d.damageMod, "damageMod", s.damageMod);
     lines.addIf(s.angleMod != d.angleMod, "angleMod", s.angleMod);
     lines.addIf(s.speedMod != d.speedMod, "speedMod", s.speedMod);
@@ -96,7 +96,7 @@ bool SimpleObjectTemplate::makeScript(io::IStream* stream) {
     lines.addIf(s.destroyed, "destroyed", 1);
     lines.addIf(s.stayAsDestroyed, "stayAsDestroyed", 1);
     lines.addIf(s.isPortalPassing, "isPortalPassing", 1);
-    lines.addIf(!isZero(s.portalPassingPosition), "portalPassingPosition", s.portalPassingPosition);
+    lines.addIf(!allZero(s.portalPassingPosition), "portalPassingPosition", s.portalPassingPosition);
     lines.addIf(s.hpLostWhileDamageFromDeepWater != d.hpLostWhileDamageFromDeepWater,
         "hpLostWhileDamageFromDeepWater", s.hpLostWhileDamageFromDeepWater);
     lines.addIf(s.damageFromDeepWater, "damageFromDeepWater", 1);

@@ -32,7 +32,7 @@ inline void splitSample(float s, int& whole, float& fraction) {
 }
 
 // The texture's lock is tried this often before the query gives up on the texel.
-constexpr int kLockTries = 3;
+constexpr int kHeightLockTries = 3;
 
 }  // namespace
 
@@ -173,7 +173,7 @@ float PatchTerrain::lightmapIntensity(Patch& patch, float u, float v) {
     const unsigned int bz = std::min(static_cast<unsigned int>(v * static_cast<float>(blocksZ)), blocksZ - 1);
     void* data = nullptr;
     bool locked = false;
-    for (int attempt = 0; attempt < kLockTries && !locked; ++attempt)
+    for (int attempt = 0; attempt < kHeightLockTries && !locked; ++attempt)
         locked = texture->lock(nullptr, rend::TF_S3TC1, 0, &data, 0) && data;
     if (!locked)
         return 255;

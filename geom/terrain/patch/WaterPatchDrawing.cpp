@@ -34,7 +34,7 @@ int tileOf(float position, float camera) {
     return static_cast<int>(tile >= centre - kTileReach ? std::min(tile, centre + kTileReach) : centre - kTileReach);
 }
 
-float clampedTan(float angle) { return std::tan(std::clamp(angle, -1000.0f, 1000.0f)); }
+float waterClampedTan(float angle) { return std::tan(std::clamp(angle, -1000.0f, 1000.0f)); }
 
 // x modulo n, from 0 to n - 1 also for negative x.
 unsigned int wrapped(int x, unsigned int n) {
@@ -55,7 +55,7 @@ PatchWaterCell* WaterPatch::getWaterVisibleWaterCells(rend::IRenderView* view) {
     if (waterAlphaDepth < 0 || !view || mCells.empty())
         return nullptr;
     const float fov = view->getFieldOfView();
-    const float t1 = clampedTan(fov * view->getAspect() / 2), t2 = clampedTan(fov / 2);
+    const float t1 = waterClampedTan(fov * view->getAspect() / 2), t2 = waterClampedTan(fov / 2);
     const float reach = view->getViewDistance() * std::sqrt(t1 * t1 + t2 * t2 + 1);
     const Mat4& transformation = view->getTransformation();
     const float cx = transformation(3, 0), cz = transformation(3, 2);

@@ -31,12 +31,23 @@ std::string readAll(IStream* stream) {
     return text;
 }
 
-// Archives written to a temporary folder and opened through the platform file system.
+// The platform file system without views of whole files: archives read through their stream.
+struct UnmappedFileSystem : Win32FileSystem {
+    IStream* open(const std::string& path, FileMode mode, FileAccess access, unsigned int flags) override {
+        return Win32FileSystem::open(path, mode, access, flags & ~OPEN_FLAG_MAPPED);
+    }
+};
+
+// Archives written to a temporary folder and opened through the platform file system, which maps them
+// unless mapped is cleared.
 struct FlatArchiveTest : ::testing::Test {
     // Writes the bytes below the folder and opens them as an archive (null when refused).
     SmartPtr<FlatArchive> load(const std::string& relative, const std::string& bytes) {
         dir.write(relative, bytes);
-        return SmartPtr<FlatArchive>(static_cast<FlatArchive*>(handler->open(at(relative), files, false)));
+        IFileSystem* through = mapped ? static_cast<IFileSystem*>(files) : unmapped;
+        auto* archive = static_cast<FlatArchive*>(handler->open(at(relative), through, false));
+        EXPECT_TRUE(!archive || (archive->getArchiveBytes() != nullptr) == mapped);
+        return SmartPtr<FlatArchive>(archive);
     }
     std::string at(const std::string& relative) const { return dir.path().string() + "/" + relative; }
     std::string openText(IArchive* archive, const std::string& path, FileAccess access = FA_READ) {
@@ -46,7 +57,9 @@ struct FlatArchiveTest : ::testing::Test {
 
     tarvos::test::TempDir dir;
     SmartPtr<Win32FileSystem> files{new Win32FileSystem()};
+    SmartPtr<UnmappedFileSystem> unmapped{new UnmappedFileSystem()};
     SmartPtr<FlatArchiveHandler> handler{new FlatArchiveHandler()};
+    bool mapped = true;
 };
 
 const std::vector<ArchiveFile> kContent = {
@@ -57,8 +70,9 @@ const std::vector<ArchiveFile> kContent = {
 };
 
 TEST_F(FlatArchiveTest, RoundTripsStoredAndPackedFiles) {
-    for (FACompression compression : {FAC_NONE, FAC_LZO}) {
-        SCOPED_TRACE(compression);
+    for (auto [compression, view] : {std::pair{FAC_NONE, true}, {FAC_LZO, true}, {FAC_NONE, false}, {FAC_LZO, false}}) {
+        SCOPED_TRACE(testing::Message() << "compression " << compression << ", mapped " << view);
+        mapped = view;
         SmartPtr<FlatArchive> archive = load("Archives/objects.tpa", packArchive(kContent, {compression}));
         ASSERT_TRUE(archive);
         EXPECT_EQ(archive->getMountBase(), "objects/");
@@ -102,37 +116,42 @@ TEST_F(FlatArchiveTest, PackedFilesReadBlockByBlock) {
 }
 
 TEST_F(FlatArchiveTest, SeekingWithinTheCurrentBlockDoesNotDecompressAgain) {
-    // Incompressible and longer than what a stream reads ahead when it is made: the last block's
-    // compressed bytes come from the file whenever it is decompressed.
-    std::string data = noiseBytes(12 * 32768);
-    SmartPtr<FlatArchive> archive = load("Archives/objects.tpa", packArchive({{"objects/b.con", data}}, {FAC_LZO}));
-    ASSERT_TRUE(archive);
-    SmartPtr<IStream> stream(archive->open("objects/b.con", FM_OPEN_EXISTING, FA_READ, 0));
-    auto* lzo = dynamic_cast<FlatLZOReadStream*>(stream.get());
-    ASSERT_TRUE(lzo);
-    ASSERT_EQ(lzo->getBlockTable().size(), 12u);
-    const unsigned int last = 11 * 32768;
-    std::string piece(10, '\0');
-    ASSERT_TRUE(lzo->seek(SEEK_ORIGIN_BEGIN, last));
-    ASSERT_EQ(lzo->read(piece.data(), 10), 10u);
+    // Mapped, the spoilt bytes are seen through the view; unmapped, they are read from the file.
+    for (bool view : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "mapped " << view);
+        mapped = view;
+        // Incompressible and longer than what a stream reads ahead when it is made: the last block's
+        // compressed bytes come from the file whenever it is decompressed.
+        std::string data = noiseBytes(12 * 32768);
+        SmartPtr<FlatArchive> archive = load("Archives/objects.tpa", packArchive({{"objects/b.con", data}}, {FAC_LZO}));
+        ASSERT_TRUE(archive);
+        SmartPtr<IStream> stream(archive->open("objects/b.con", FM_OPEN_EXISTING, FA_READ, 0));
+        auto* lzo = dynamic_cast<FlatLZOReadStream*>(stream.get());
+        ASSERT_TRUE(lzo);
+        ASSERT_EQ(lzo->getBlockTable().size(), 12u);
+        const unsigned int last = 11 * 32768;
+        std::string piece(10, '\0');
+        ASSERT_TRUE(lzo->seek(SEEK_ORIGIN_BEGIN, last));
+        ASSERT_EQ(lzo->read(piece.data(), 10), 10u);
 
-    // Spoil the last block's compressed bytes on disk: only a new decompression would see it.
-    const FlatArchive::File& entry = archive->getFileList().begin()->second;
-    std::fstream file(at("Archives/objects.tpa"), std::ios::in | std::ios::out | std::ios::binary);
-    file.seekp(entry.dataOffset + 4 + 12 * 12 + lzo->getBlockTable()[11].offset);
-    file.write(std::string(64, '\xff').data(), 64);
-    file.close();
+        // Spoil the last block's compressed bytes on disk: only a new decompression would see it.
+        const FlatArchive::File& entry = archive->getFileList().begin()->second;
+        std::fstream file(at("Archives/objects.tpa"), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(entry.dataOffset + 4 + 12 * 12 + lzo->getBlockTable()[11].offset);
+        file.write(std::string(64, '\xff').data(), 64);
+        file.close();
 
-    tarvos::test::DebugCapture capture;
-    ASSERT_TRUE(lzo->seek(SEEK_ORIGIN_BEGIN, static_cast<int>(last + 100)));
-    EXPECT_EQ(lzo->read(piece.data(), 10), 10u);
-    EXPECT_EQ(piece, data.substr(last + 100, 10));
-    ASSERT_TRUE(lzo->seek(SEEK_ORIGIN_BEGIN, 40000));  // second block, intact
-    EXPECT_EQ(lzo->read(piece.data(), 10), 10u);
-    EXPECT_EQ(piece, data.substr(40000, 10));
-    ASSERT_TRUE(lzo->seek(SEEK_ORIGIN_BEGIN, static_cast<int>(last + 100)));  // back to the spoilt block
-    EXPECT_EQ(lzo->read(piece.data(), 10), 0u);
-    EXPECT_EQ(capture.errors(), std::vector<std::string>{"Archive entry objects/b.con: block 11 cannot be decompressed"});
+        tarvos::test::DebugCapture capture;
+        ASSERT_TRUE(lzo->seek(SEEK_ORIGIN_BEGIN, static_cast<int>(last + 100)));
+        EXPECT_EQ(lzo->read(piece.data(), 10), 10u);
+        EXPECT_EQ(piece, data.substr(last + 100, 10));
+        ASSERT_TRUE(lzo->seek(SEEK_ORIGIN_BEGIN, 40000));  // second block, intact
+        EXPECT_EQ(lzo->read(piece.data(), 10), 10u);
+        EXPECT_EQ(piece, data.substr(40000, 10));
+        ASSERT_TRUE(lzo->seek(SEEK_ORIGIN_BEGIN, static_cast<int>(last + 100)));  // back to the spoilt block
+        EXPECT_EQ(lzo->read(piece.data(), 10), 0u);
+        EXPECT_EQ(capture.errors(), std::vector<std::string>{"Archive entry objects/b.con: block 11 cannot be decompressed"});
+    }
 }
 
 TEST_F(FlatArchiveTest, LooksUpNamesWithoutCaseAndListsDirectories) {
@@ -384,16 +403,19 @@ TEST_F(FlatArchiveTest, DamagedBlockTablesEndReadsShort) {
         {"first block's compressed size", data + 4, 100, 0},
         {"last block shorter than said", data + 4 + 24 + 4, 999, 65536},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::string damaged = bytes;
-        tarvos::test::putU32(damaged, c.offset, c.value);
-        SmartPtr<FlatArchive> archive = load("Archives/objects.tpa", damaged);
-        ASSERT_TRUE(archive);
-        tarvos::test::DebugCapture capture;
-        std::string read = openText(archive, "objects/b");
-        EXPECT_EQ(read, text.substr(0, c.readable));
-        EXPECT_FALSE(capture.errors().empty());
+    for (bool view : {true, false}) {
+        mapped = view;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << ", mapped " << view);
+            std::string damaged = bytes;
+            tarvos::test::putU32(damaged, c.offset, c.value);
+            SmartPtr<FlatArchive> archive = load("Archives/objects.tpa", damaged);
+            ASSERT_TRUE(archive);
+            tarvos::test::DebugCapture capture;
+            std::string read = openText(archive, "objects/b");
+            EXPECT_EQ(read, text.substr(0, c.readable));
+            EXPECT_FALSE(capture.errors().empty());
+        }
     }
 }
 

@@ -86,6 +86,41 @@ TEST_F(Win32FileSystemTest, OpenModesAndAccess) {
     EXPECT_EQ(static_cast<INonlinearStream*>(truncated->queryInterface(IID_INonlinearStream))->getSize(), 0u);
 }
 
+TEST_F(Win32FileSystemTest, MappedOpensGiveAReadOnlyViewOfTheWholeFile) {
+    dir.write("f.bin", "0123456789");
+    dir.write("empty.bin", "");
+    SmartPtr<IStream> stream(system->open(at("f.bin"), FM_OPEN_EXISTING, FA_READ, OPEN_FLAG_MAPPED));
+    ASSERT_NE(stream, nullptr);
+    auto* view = static_cast<IMemMapStream*>(stream->queryInterface(IID_IMemMapStream));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(view->getPtr()), view->getSize()), "0123456789");
+    EXPECT_FALSE(view->canWrite());
+    EXPECT_EQ(view->write("x", 1), 0u);
+    EXPECT_TRUE(view->seek(SEEK_ORIGIN_END, -3));
+    EXPECT_FALSE(view->seek(SEEK_ORIGIN_BEGIN, 11));
+    EXPECT_EQ(readAll(view), "789");
+    EXPECT_FALSE(view->skip(1));
+    SmartPtr<IStream> copy(view->clone());
+    stream.reset();  // the view lives on with its last stream
+    EXPECT_EQ(readAll(copy), "0123456789");
+
+    // No view: written or empty files, or background transfers; they open as they would without the flag.
+    struct Case {
+        const char* file;
+        FileAccess access;
+        unsigned int flags;
+    } cases[] = {{"f.bin", FA_READ_WRITE, OPEN_FLAG_MAPPED},
+        {"empty.bin", FA_READ, OPEN_FLAG_MAPPED},
+        {"f.bin", FA_READ, OPEN_FLAG_MAPPED | OPEN_FLAG_ASYNC}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        SmartPtr<IStream> plain(system->open(at(c.file), FM_OPEN_EXISTING, c.access, c.flags));
+        ASSERT_NE(plain, nullptr);
+        EXPECT_EQ(plain->queryInterface(IID_IMemMapStream), nullptr);
+    }
+    EXPECT_EQ(system->open(at("missing.bin"), FM_OPEN_EXISTING, FA_READ, OPEN_FLAG_MAPPED), nullptr);
+}
+
 TEST_F(Win32FileSystemTest, CreatingMakesTheFoldersOnTheWay) {
     SmartPtr<IStream> stream(system->open(at("new\\dir\\f.txt"), FM_CREATE, FA_WRITE, 0));
     ASSERT_NE(stream, nullptr);

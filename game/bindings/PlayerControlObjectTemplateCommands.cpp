@@ -42,7 +42,8 @@ const ConsoleTable& playerControlObjectTemplateCommands() {
         onVehicle(method("setPrimaryAmmoBar", [](AmmoBar bar) { vehicle()->mPrimaryAmmoBar = bar; })),
         onVehicle(method("setSecondaryAmmoBar", [](AmmoBar bar) { vehicle()->mSecondaryAmmoBar = bar; })),
         onVehicle(method("setCrossHairType", [](CrossHairType type) { vehicle()->mCrossHairType = type; })),
-        onVehicle(method("setVehicleCategory", [](VehicleCategory category) { vehicle()->mVehicleCategory = category; })),
+        onVehicle(
+            method("setVehicleCategory", [](VehicleCategory category) { vehicle()->mVehicleCategory = category; })),
         onVehicle(method("setVehicleType", [](VehicleType type) { vehicle()->mVehicleType = type; })),
         onVehicle(method("setToolTipType", [](ToolTipType type) { vehicle()->mToolTipType = type; })),
         onVehicle(method("setMinimapIcon", [](const std::string& icon) { vehicle()->mMinimapIcon = icon; })),
@@ -60,10 +61,11 @@ const ConsoleTable& playerControlObjectTemplateCommands() {
         onVehicle(method("addPcoPosId", [](int id) { vehicle()->addPcoPosId(id); })),
         pcoField<&Pco::mSubPos>("subPos"),
         pcoField<&Pco::mSonarPos>("sonarPos"),
-        onVehicle(method("submarineData", [](float usage, float fill, float damage, float periscopeMin,
-                                              float periscopeMax, float maxDepth, float maxDepthDamage) {
-            vehicle()->submarineData(usage, fill, damage, periscopeMin, periscopeMax, maxDepth, maxDepthDamage);
-        })),
+        onVehicle(method("submarineData",
+            [](float usage, float fill, float damage, float periscopeMin, float periscopeMax, float maxDepth,
+                float maxDepthDamage) {
+                vehicle()->submarineData(usage, fill, damage, periscopeMin, periscopeMax, maxDepth, maxDepthDamage);
+            })),
         pcoField<&Pco::mSubmarineHudDepthModifier>("submarineHudDepthModifier"),
         pcoField<&Pco::mSubmarineHudDirModifier>("submarineHudDirModifier"),
         pcoField<&Pco::mExitSpeedMod>("exitSpeedMod"),

@@ -152,7 +152,9 @@ std::ostream& operator<<(std::ostream& out, CrossHairType type) {
 std::ostream& operator<<(std::ostream& out, VehicleCategory category) {
     return writePrefixedOrUnknown(out, category, kVehicleCategoryWords);
 }
-std::ostream& operator<<(std::ostream& out, ToolTipType type) { return writePrefixedOrUnknown(out, type, kToolTipWords); }
+std::ostream& operator<<(std::ostream& out, ToolTipType type) {
+    return writePrefixedOrUnknown(out, type, kToolTipWords);
+}
 std::ostream& operator<<(std::ostream& out, VehicleType type) { return writePrefixed(out, type, kVehicleTypeWords); }
 std::ostream& operator<<(std::ostream& out, CameraShakeTriggers trigger) {
     for (const WordValue& entry : kCameraShakeWords)

@@ -80,8 +80,8 @@ TEST_F(VehicleTemplateCommandsTest, VehicleCommandsReadStoreAndRefuse) {
         {"ObjectTemplate.vehicleCameraShake cstdieshake", ""},
         {"ObjectTemplate.vehicleCameraShake", "CstDieShake"},
         // An unknown trigger word is refused, and the trigger stays.
-        {"ObjectTemplate.vehicleCameraShake CstBigShake", "Wrong argument 1: \"CstBigShake\" does not read as "
-                                                          "CameraShakeTriggers!"},
+        {"ObjectTemplate.vehicleCameraShake CstBigShake",
+            "Wrong argument 1: \"CstBigShake\" does not read as CameraShakeTriggers!"},
         {"ObjectTemplate.vehicleCameraShake 2", "Wrong argument 1: \"2\" does not read as CameraShakeTriggers!"},
         {"ObjectTemplate.vehicleCameraShake", "CstDieShake"},
         {"ObjectTemplate.submarineData 1 2 3 4 5 6", "Too few arguments, the min no of arguments is 7!"},
@@ -102,7 +102,8 @@ TEST_F(VehicleTemplateCommandsTest, VehicleCommandsReadStoreAndRefuse) {
         EXPECT_EQ(run(std::string("ObjectTemplate.setVehicleType ") + word), "") << word;
         EXPECT_EQ(tank->mVehicleType, value) << word;
     }
-    const std::pair<const char*, int> tipCases[] = {{"Goblin", 28}, {"TTGoblin", 28}, {"TTCommandoRaft", 29}, {"Jeep", 47}};
+    const std::pair<const char*, int> tipCases[] = {{"Goblin", 28}, {"TTGoblin", 28}, {"TTCommandoRaft", 29},
+        {"Jeep", 47}};
     for (auto [word, value] : tipCases) {
         EXPECT_EQ(run(std::string("ObjectTemplate.setToolTipType ") + word), "") << word;
         EXPECT_EQ(tank->mToolTipType, value) << word;

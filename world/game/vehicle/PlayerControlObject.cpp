@@ -48,8 +48,7 @@ IFireArms* fireArmsOf(IObject* weapon) {
 }  // namespace
 
 PlayerControlObject::PlayerControlObject(const PlayerControlObjectTemplate* objectTemplate)
-    : RefCountedExtends(objectTemplate),
-      mPcoId(objectTemplate ? objectTemplate->mPcoId : -1),
+    : RefCountedExtends(objectTemplate), mPcoId(objectTemplate ? objectTemplate->mPcoId : -1),
       mOxygenLevel(objectTemplate && objectTemplate->mSubmarine.maxDepth > 0.0f ? 1.0f : 0.0f),
       mAltSoldierExitPosition(objectTemplate ? objectTemplate->mAltSoldierExitPosition : Vec3(0, 0, 0)) {
     updateFlags(OFHasUpdate | OFHasFrameUpdate, 0);
@@ -137,7 +136,8 @@ IPlayerControlObject* PlayerControlObject::getPreferredPco() {
     if (type != VTHeavyTank && type != VTLightTank && type != VTArmoredCar && type != VTTankHunter)
         return this;
     IObject* root = getPlayerControlObject(getRootParent(static_cast<const IObject*>(this)));
-    auto* position = root ? static_cast<IPlayerControlObject*>(root->queryInterface(IID_IPlayerControlObject)) : nullptr;
+    auto* position =
+        root ? static_cast<IPlayerControlObject*>(root->queryInterface(IID_IPlayerControlObject)) : nullptr;
     if (!position || position == this || position->isOccupied())
         return this;
     return position;

@@ -128,7 +128,8 @@ void collectWeapons(IPlayerControlObject* position) {
 void internalCollect(IPlayerControlObject* position, IObject* object) {
     const IObjectTemplate* objectTemplate = object->getTemplate();
     const unsigned int classId = objectTemplate ? objectTemplate->getClassID() : 0;
-    if (classId == CID_FireArmsTemplate || classId == CID_HandFireArmsTemplate || classId == CID_FireArmsBundleTemplate) {
+    if (classId == CID_FireArmsTemplate || classId == CID_HandFireArmsTemplate ||
+        classId == CID_FireArmsBundleTemplate) {
         position->addWeapon(object);
         return;
     }

@@ -18,14 +18,6 @@ bool sameSubmarineData(const SubmarineData& a, const SubmarineData& b) {
            a.maxDepthDamageRate == b.maxDepthDamageRate;
 }
 
-// The word of an enumeration value as its writer gives it, for a line's argument.
-template <class E>
-std::string word(E value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
-
 }  // namespace
 
 bool PlayerControlObjectTemplate::makeScript(io::IStream* stream) {
@@ -40,9 +32,9 @@ bool PlayerControlObjectTemplate::makeScript(io::IStream* stream) {
     lines.addIf(mSonarPos, "sonarPos", 1);
     lines.add("setSoldierExitLocation", mSoldierExitPosition, mSoldierExitRotation);
     lines.add("GUIIndex", mGuiIndex);
-    lines.add("setVehicleCategory", word(mVehicleCategory));
+    lines.add("setVehicleCategory", mVehicleCategory);
     // Type 20 has no word, and the command needs its one argument.
-    lines.addIf(mVehicleType != VTNoType, "setVehicleType", word(mVehicleType));
+    lines.addIf(mVehicleType != VTNoType, "setVehicleType", mVehicleType);
     const SubmarineData& sub = mSubmarine;
     if (!sameSubmarineData(sub, SubmarineData())) {
         std::ostringstream comment;
@@ -53,14 +45,14 @@ bool PlayerControlObjectTemplate::makeScript(io::IStream* stream) {
             writeFloat(comment, value);
         }
         lines.addLine(comment.str());
-        lines.add("submarineData", sub.oxygenUsagerate, sub.oxygenFillrate, sub.oxygenDamageRate,
-            sub.periscopeMinDepth, sub.periscopeMaxDepth, sub.maxDepth, sub.maxDepthDamageRate);
+        lines.add("submarineData", sub.oxygenUsagerate, sub.oxygenFillrate, sub.oxygenDamageRate, sub.periscopeMinDepth,
+            sub.periscopeMaxDepth, sub.maxDepth, sub.maxDepthDamageRate);
     }
     lines.add("disableSpawnPointsOnEnter", mDisableSpawnPointsOnEnter ? 1 : 0);
     lines.addIf(mDestroyOnExit, "DestroyOnExit", 1);
     lines.addIf(mCameraDelayTime != 0.0f, "cameraDelayTime", mCameraDelayTime);
     lines.addIf(mCameraDelayDistance != 0.0f, "cameraDelayDistance", mCameraDelayDistance);
-    lines.addIf(mVehicleCameraShake != CstNoShake, "vehicleCameraShake", word(mVehicleCameraShake));
+    lines.addIf(mVehicleCameraShake != CstNoShake, "vehicleCameraShake", mVehicleCameraShake);
     lines.addIf(mVehicleFov != 0.0f, "vehicleFov", mVehicleFov);
     lines.addIf(mForwardMod != -1.0f, "forwardMod", mForwardMod);
 
@@ -73,10 +65,10 @@ bool PlayerControlObjectTemplate::makeScript(io::IStream* stream) {
     lines.addIf(!mSecondaryAmmoIcon.empty(), "secondaryAmmoIcon", mSecondaryAmmoIcon);
     lines.addIf(mHasTurretIcon, "hasTurretIcon", 1);
     lines.addIf(mCrossHairIcon != "hk.tga", "crossHairIcon", mCrossHairIcon);
-    lines.addIf(mPrimaryAmmoBar != ABNone, "setPrimaryAmmoBar", word(mPrimaryAmmoBar));
-    lines.addIf(mSecondaryAmmoBar != ABNone, "setSecondaryAmmoBar", word(mSecondaryAmmoBar));
-    lines.addIf(mCrossHairType != CHTNone, "setCrossHairType", word(mCrossHairType));
-    lines.addIf(mToolTipType != TTNoToolTip, "setToolTipType", word(mToolTipType));
+    lines.addIf(mPrimaryAmmoBar != ABNone, "setPrimaryAmmoBar", mPrimaryAmmoBar);
+    lines.addIf(mSecondaryAmmoBar != ABNone, "setSecondaryAmmoBar", mSecondaryAmmoBar);
+    lines.addIf(mCrossHairType != CHTNone, "setCrossHairType", mCrossHairType);
+    lines.addIf(mToolTipType != TTNoToolTip, "setToolTipType", mToolTipType);
     lines.addIf(mMinimapIcon != "Minimap/minimap_icon_common_16x16.tga", "setMinimapIcon", mMinimapIcon);
     lines.addIf(mMinimapIconSize != 16, "setMinimapIconSize", mMinimapIconSize);
     lines.addIf(mDirBarXScale != 100.0f, "dirBarXScale", mDirBarXScale);

@@ -18,18 +18,23 @@ namespace {
 using Flags = ISeatObjectTemplate::SeatFlags;
 
 // The bits a soldier's seat posture takes; the outside bit only tells the seat's place.
-constexpr int kPostureBits = Flags::ShowHalfBodySoldier | Flags::ShowFullBodySoldier | Flags::ShowHeadOfSoldier |
-                             Flags::ShowStandingSoldier;
+constexpr int kPostureBits =
+    Flags::ShowHalfBodySoldier | Flags::ShowFullBodySoldier | Flags::ShowHeadOfSoldier | Flags::ShowStandingSoldier;
 
 }  // namespace
 
 std::ostream& operator<<(std::ostream& out, ISeatObjectTemplate::SeatFlags flag) {
     switch (flag) {
-    case Flags::ShowHalfBodySoldier: return out << "c_SeatShowHalfBodySoldier";
-    case Flags::ShowFullBodySoldier: return out << "c_SeatShowFullBodySoldier";
-    case Flags::ShowHeadOfSoldier: return out << "c_SeatShowHeadOfSoldier";
-    case Flags::IsOutside: return out << "c_SeatIsOutside";
-    case Flags::ShowStandingSoldier: return out << "c_SeatShowStandingSoldier";
+    case Flags::ShowHalfBodySoldier:
+        return out << "c_SeatShowHalfBodySoldier";
+    case Flags::ShowFullBodySoldier:
+        return out << "c_SeatShowFullBodySoldier";
+    case Flags::ShowHeadOfSoldier:
+        return out << "c_SeatShowHeadOfSoldier";
+    case Flags::IsOutside:
+        return out << "c_SeatIsOutside";
+    case Flags::ShowStandingSoldier:
+        return out << "c_SeatShowStandingSoldier";
     }
     return out;
 }
@@ -43,13 +48,10 @@ bool SeatObjectTemplate::makeScript(io::IStream* stream) {
         if (!(static_cast<unsigned int>(mSeatFlags) & bit))
             continue;
         const int value = static_cast<int>(bit);
-        if (bit <= Flags::ShowStandingSoldier) {
-            std::ostringstream word;
-            word << static_cast<Flags>(value);
-            lines.add("seatFlags", word.str());
-        } else {
+        if (bit <= Flags::ShowStandingSoldier)
+            lines.add("seatFlags", static_cast<Flags>(value));
+        else
             lines.add("seatFlags", value);
-        }
     }
     lines.addIf(!mSeatAnimationUpperBody.empty(), "seatAnimationUpperBody", mSeatAnimationUpperBody);
     lines.addIf(!mSeatAnimationLowerBody.empty(), "seatAnimationLowerBody", mSeatAnimationLowerBody);

@@ -92,8 +92,8 @@ TEST_F(PlayerControlObjectTest, AVehicleWiresUpItsPositionsCamerasWeaponsAndDriv
     DebugCapture capture;
     EXPECT_EQ(tank->getWeapon(1), nullptr);
     EXPECT_EQ(tank->getWeapon(-1), nullptr);
-    EXPECT_EQ(capture.errors(), (std::vector<std::string>{"getWeapon out of range, 1 size:1",
-                                    "getWeapon out of range, -1 size:1"}));
+    EXPECT_EQ(capture.errors(),
+        (std::vector<std::string>{"getWeapon out of range, 1 size:1", "getWeapon out of range, -1 size:1"}));
 
     gunner->destroy();
     EXPECT_EQ(manager().getPcoMap().count(gunner->mId), 0u);

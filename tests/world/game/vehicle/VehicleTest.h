@@ -31,7 +31,9 @@ inline void logPart(const IObject* object, const std::string& what) {
 class LoggingGun : public SimpleObject, public IFireArms {
 public:
     using SimpleObject::SimpleObject;
-    void updateDeviation(bool moving) override { logPart(this, std::string("updateDeviation ") + (moving ? "1" : "0")); }
+    void updateDeviation(bool moving) override {
+        logPart(this, std::string("updateDeviation ") + (moving ? "1" : "0"));
+    }
 };
 
 class SeatedSoldier : public SimpleObject, public ISoldierSeat {
@@ -65,7 +67,8 @@ protected:
     ~VehicleTest() override;
 
     // A position template with the id and the members (template names).
-    PlayerControlObjectTemplate* position(const std::string& name, int pcoId, std::initializer_list<const char*> members);
+    PlayerControlObjectTemplate* position(const std::string& name, int pcoId,
+        std::initializer_list<const char*> members);
     // A template of the test kinds or the module's, by class.
     template <class T>
     T* make(unsigned int classId, const std::string& name) {

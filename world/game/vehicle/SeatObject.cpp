@@ -1,5 +1,6 @@
 #include "world/game/vehicle/SeatObject.h"
 
+#include "core/Debug.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IPlayer.h"
 #include "world/api/ISoldierSeat.h"
@@ -68,6 +69,13 @@ void SeatObject::enter(IPlayer* player) {
     auto* child = getCompositeObject(seated);
     if (!child)
         return;
+    // The vehicle itself (or the seat) cannot sit in its own seat: the tree would close into a loop.
+    for (IObject* above = this; above; above = above->getParent()) {
+        if (above == seated) {
+            debugError() << "SeatObject::enter: " << getName() << " cannot seat an object it belongs to";
+            return;
+        }
+    }
     mSeatedObject = seated;
     addChild(child);
     Mat4 identity;

@@ -1,5 +1,6 @@
 // Seats put the soldier of an entering player into their frame and posture and let it go again;
 // obstacles stop soldiers and let everything else pass, telling themselves of the contact.
+#include "tests/support/DebugCapture.h"
 #include "tests/world/game/vehicle/VehicleTest.h"
 
 namespace tarvos::test {
@@ -64,6 +65,21 @@ TEST_F(SeatAndObstacleTest, LeavingASeatDetachesTheSoldierAndClearsItsFirstFlag)
     seat->enter(&walker);
     EXPECT_EQ(seat->getSeatedObject(), soldier);
     EXPECT_EQ(seat->getChild(), nullptr);
+}
+
+// A player controlling the vehicle the seat is part of: seating it would close the tree into a loop.
+TEST_F(SeatAndObstacleTest, ASeatRefusesTheVehicleItBelongsTo) {
+    make<SeatObjectTemplate>(CID_SeatObjectTemplate, "bench");
+    PlayerControlObject* truck = build(position("truck", -1, {"bench"}));
+    auto* seat = dynamic_cast<SeatObject*>(truck->getChild());
+    ASSERT_NE(seat, nullptr);
+    TeamPlayer driver("d", 1, 1);
+    driver.vehicle = truck;
+    DebugCapture capture;
+    seat->enter(&driver);
+    EXPECT_EQ(seat->getSeatedObject(), nullptr);
+    EXPECT_EQ(truck->getParent(), nullptr);
+    EXPECT_EQ(capture.errors().size(), 1u);
 }
 
 TEST_F(SeatAndObstacleTest, AnObstacleStopsSoldiersAndLetsOthersPassWithItsContactMessage) {

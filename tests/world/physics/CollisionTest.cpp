@@ -56,6 +56,16 @@ SmartPtr<geom::SimpleCollisionMesh> boxMesh(const Vec3& half, int material) {
 
 }  // namespace
 
+SmartPtr<geom::SimpleCollisionMesh> giveCollisionBox(FakeGeometry& geometry, const Vec3& half, int material) {
+    SmartPtr<geom::SimpleCollisionMesh> mesh = boxMesh(half, material);
+    geometry.box.mMin = -half;
+    geometry.box.mMax = half;
+    geometry.radius = half.getMagnitude();
+    geometry.collisionMesh = static_cast<geom::ICollisionMesh*>(mesh.get());
+    geometry.collider = static_cast<geom::IVectorCollider*>(mesh.get());
+    return mesh;
+}
+
 CollisionTest::CollisionTest()
     : mTerrain(static_cast<geom::NullTerrain*>(
           static_cast<geom::ITerrain*>(geom::NullTerrain::create(geom::IID_ITerrain, nullptr)))),
@@ -82,11 +92,7 @@ Hittable* CollisionTest::make(const Pos3& at, const Vec3& half, Kind kind, unsig
     auto* object = new Hittable(templateClass ? objectTemplate : nullptr);
     mBodies.push_back(object);
     object->setAbsolutePosition(at);
-    SmartPtr<geom::SimpleCollisionMesh> mesh = mMeshes.emplace_back(boxMesh(half, material));
-    FakeGeometry& geometry = giveBox(object, -half, half);
-    geometry.radius = half.getMagnitude();
-    geometry.collisionMesh = static_cast<geom::ICollisionMesh*>(mesh.get());
-    geometry.collider = static_cast<geom::IVectorCollider*>(mesh.get());
+    mMeshes.push_back(giveCollisionBox(giveBox(object, -half, half), half, material));
     IResponsePhysics* mobile = nullptr;
     if (kind == Kind::Mobile)
         mobile = mMakeMobileResponse ? mMakeMobileResponse() : new ResponsePhysics();

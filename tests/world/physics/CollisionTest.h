@@ -36,6 +36,10 @@ public:
 
 enum class Kind { Mobile, Point, Static };
 
+// Makes a box of those half extents the geometry's bounds and collision: a real box mesh loaded from its
+// file form (vertex and face materials as given), which the caller keeps while the geometry is in use.
+SmartPtr<geom::SimpleCollisionMesh> giveCollisionBox(FakeGeometry& geometry, const Vec3& half, int material = 0);
+
 class CollisionTest : public PhysicsTest {
 protected:
     CollisionTest();

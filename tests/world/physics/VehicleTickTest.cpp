@@ -78,8 +78,8 @@ protected:
     SmartPtr<IPhysicsNodeManager> mNodes{
         static_cast<IPhysicsNodeManager*>(PhysicsNodeManager::create(IID_IPhysicsNodeManager, nullptr))};
     ScopedSlot<IPhysicsNodeManager*> mNodeSlot{physicsNodeManager, mNodes.get()};
-    SmartPtr<IResponsePhysicsManager> mResponses{static_cast<IResponsePhysicsManager*>(
-        ResponsePhysicsManager::create(IID_IResponsePhysicsManager, nullptr))};
+    SmartPtr<IResponsePhysicsManager> mResponses{
+        static_cast<IResponsePhysicsManager*>(ResponsePhysicsManager::create(IID_IResponsePhysicsManager, nullptr))};
     ScopedSlot<IResponsePhysicsManager*> mResponseSlot{responsePhysicsManager, mResponses.get()};
     SmartPtr<FakeGeometry> mGeometry{new FakeGeometry()};
     std::vector<SmartPtr<FakeGeometry>> mPartGeometries;
@@ -102,8 +102,8 @@ protected:
         motor->mMaxRotation = Vec3(0, 0, 1);  // the throttle setting follows the throttle
         motor->mAutomaticReset = true;
         motor->mAcceleration = Vec3(0, 0, 2);
-        for (const auto& [name, grip] : {std::pair{"rearWheel", PGFRollGrip | PGFEngineGrip},
-                 std::pair{"frontWheel", int(PGFRollGrip)}}) {
+        for (const auto& [name, grip] :
+            {std::pair{"rearWheel", PGFRollGrip | PGFEngineGrip}, std::pair{"frontWheel", int(PGFRollGrip)}}) {
             run(std::string("ObjectTemplate.create Spring ") + name);
             auto* wheel = static_cast<SpringTemplate*>(templates().getTemplate(name));
             wheel->settings().hasMobilePhysics = true;  // a wheel's response
@@ -208,6 +208,36 @@ TEST_F(CarTickTest, TheEngineDrivesTheCarForwardOnlyWhenThrottled) {
     EXPECT_GT(mCar->getAbsoluteTransformation().at(2).z, 0.999f);
     EXPECT_GT(mCar->getAbsolutePosition().y, 0.4f);
     EXPECT_LT(mCar->getAbsolutePosition().y, 1.0f);
+}
+
+TEST_F(CarTickTest, ADrivenWheelPushesAlongTheCarUnlessItsEngineReverses) {
+    // A rear wheel's contact slides 0.2 to the right and 0.2 backwards in a step; the engine runs at rpm
+    // 0.5 with its gear change over.
+    auto& engine = static_cast<PhysicsEngine&>(*mEngine->getPhysicsNode());
+    Spring* wheel = wheels()[0];
+    ASSERT_EQ(wheel->getParent(), mEngine);
+    engine.setRpm(0.5f);
+    engine.setGearChangeTimer(0);
+    const float gravityStep = -14.73f / 30;  // the friction adds it to the contact speed; the normal takes it out
+    const float limit = 1.5f * 9.82f;        // the kinetic limit, per second
+    struct Case {
+        bool reversing;
+        Vec3 friction;
+        float tolerance;
+    };
+    // Reversing, nothing drives (D = 0) and every sliding is resisted within the limit; otherwise the
+    // drive far exceeds the limit and pushes forward at it.
+    for (const Case& c : {Case{true, Vec3(-6, 0, 6), 1e-3f}, Case{false, Vec3(0, 0, limit), 0.5f}}) {
+        engine.setBraking(c.reversing);
+        body().reset();
+        wheel->mResponsePhysics->impulseOn(Vec3(0, -kWheel, 0), Vec3(0.2f, gravityStep, -0.2f), Vec3(0, 1, 0), 0, 0, 0);
+        wheel->mResponsePhysics->addFriction(wheel->getPhysicsNode(), 0, 0, 0, 0, 0, 0);
+        const Vec3 friction = body().getPositionalFriction();
+        EXPECT_NEAR(friction.x, c.friction.x, c.tolerance) << c.reversing;
+        EXPECT_NEAR(friction.y, 0.0f, 1e-3f) << c.reversing;
+        EXPECT_NEAR(friction.z, c.friction.z, c.tolerance) << c.reversing;
+        EXPECT_LE(friction.getMagnitude(), limit + 1e-3f) << c.reversing;
+    }
 }
 
 TEST_F(VehicleTickTest, AHullFloatsOnItsBundlesAndGoesDownUnevenlyAfterCriticalDamage) {

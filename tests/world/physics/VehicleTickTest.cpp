@@ -178,21 +178,34 @@ TEST_F(CarTickTest, TheBodySettlesOnItsSpringsLevelAndWithItsWheelsOnTheGround) 
     EXPECT_NEAR(mCar->getAbsolutePosition().z, 0.0f, 1e-3f);
 }
 
-TEST_F(CarTickTest, TheEngineDrivesTheCarForwardOnlyWhenThrottled) {
+// The car turned about the vertical by the heading, in degrees.
+class CarHeadingTest : public CarTickTest, public testing::WithParamInterface<float> {};
+
+TEST_P(CarHeadingTest, TheEngineDrivesTheCarForwardOnlyWhenThrottled) {
+    const float heading = GetParam() * 3.14159265f / 180;
+    Mat4 turned;
+    turned.setIdentity();
+    turned.at(0) = Vec3(std::cos(heading), 0, -std::sin(heading));
+    turned.at(2) = Vec3(std::sin(heading), 0, std::cos(heading));
+    turned.at(3) = mCar->getAbsolutePosition();
+    mCar->setAbsoluteTransformation(turned);
+    const Vec3 forward = turned.at(2);
+    const Vec3 side = turned.at(0);
     ticks(240);
+    const Pos3 start = mCar->getAbsolutePosition();
     mCar->handleMessage(TemplateMessage(4), nullptr);  // a driver got in
     ASSERT_TRUE(mEngine->isActive());
     body().setIsAwake();
     drive(0, 60);
     // Running without throttle the car stays where it stood.
-    EXPECT_NEAR(mCar->getAbsolutePosition().z, 0.0f, 1e-3f);
+    EXPECT_NEAR((mCar->getAbsolutePosition() - start).getMagnitude(), 0.0f, 1e-3f);
     EXPECT_NEAR(body().getPositionalSpeed().getMagnitude(), 0.0f, 1e-3f);
 
     std::vector<float> speeds, places;
     for (int second = 0; second < 3; ++second) {
         drive(1, 30);
-        speeds.push_back(body().getPositionalSpeed().z);
-        places.push_back(mCar->getAbsolutePosition().z);
+        speeds.push_back(body().getPositionalSpeed().dot(forward));
+        places.push_back((mCar->getAbsolutePosition() - start).dot(forward));
     }
     EXPECT_GT(speeds[0], 0.5f);
     EXPECT_GT(speeds[1], speeds[0]);
@@ -204,11 +217,13 @@ TEST_F(CarTickTest, TheEngineDrivesTheCarForwardOnlyWhenThrottled) {
     // step; their samples are averaged with the free front wheels' none: 7.365 a second.
     EXPECT_NEAR(speeds[1] - speeds[0], 1.5f * 9.82f / 2, 0.1f);
     // Straight ahead along its forward axis, on its wheels.
-    EXPECT_NEAR(mCar->getAbsolutePosition().x, 0.0f, 0.05f);
-    EXPECT_GT(mCar->getAbsoluteTransformation().at(2).z, 0.999f);
+    EXPECT_NEAR((mCar->getAbsolutePosition() - start).dot(side), 0.0f, 0.05f);
+    EXPECT_GT(mCar->getAbsoluteTransformation().at(2).dot(forward), 0.999f);
     EXPECT_GT(mCar->getAbsolutePosition().y, 0.4f);
     EXPECT_LT(mCar->getAbsolutePosition().y, 1.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Headings, CarHeadingTest, testing::Values(0.0f, 90.0f, 210.0f));
 
 TEST_F(CarTickTest, ADrivenWheelPushesAlongTheCarUnlessItsEngineReverses) {
     // A rear wheel's contact slides 0.2 to the right and 0.2 backwards in a step; the engine runs at rpm

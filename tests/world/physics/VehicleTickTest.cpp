@@ -102,6 +102,7 @@ protected:
         motor->mMaxRotation = Vec3(0, 0, 1);  // the throttle setting follows the throttle
         motor->mAutomaticReset = true;
         motor->mAcceleration = Vec3(0, 0, 2);
+        motor->setInputToRoll(io::PIThrottle);
         for (const auto& [name, grip] :
             {std::pair{"rearWheel", PGFRollGrip | PGFEngineGrip}, std::pair{"frontWheel", int(PGFRollGrip)}}) {
             run(std::string("ObjectTemplate.create Spring ") + name);
@@ -141,10 +142,13 @@ protected:
     static const Vec3& displacementOf(Spring* wheel) {
         return static_cast<PhysicsSpring*>(wheel->getPhysicsNode())->getDisplacement();
     }
-    // Ticks with the throttle held at the value.
+    // Ticks with the driver's throttle held at the value.
     void drive(float throttle, int n) {
+        io::PlayerInput input;
+        input.setInputIsMapped(io::PIThrottle, true);
+        input.setInput(io::PIThrottle, throttle);
         for (int i = 0; i < n; ++i) {
-            mEngine->mInput.z = throttle;
+            mEngine->handlePlayerInput(nullptr, input, kTick);
             ticks(1);
         }
     }
@@ -193,13 +197,18 @@ TEST_P(CarHeadingTest, TheEngineDrivesTheCarForwardOnlyWhenThrottled) {
     const Vec3 side = turned.at(0);
     ticks(240);
     const Pos3 start = mCar->getAbsolutePosition();
+    auto expectStanding = [&](const char* why) {
+        EXPECT_NEAR((mCar->getAbsolutePosition() - start).getMagnitude(), 0.0f, 1e-3f) << why;
+        EXPECT_NEAR(body().getPositionalSpeed().getMagnitude(), 0.0f, 1e-3f) << why;
+    };
+    body().setIsAwake();
+    drive(1, 30);
+    expectStanding("the engine is off");
     mCar->handleMessage(TemplateMessage(4), nullptr);  // a driver got in
     ASSERT_TRUE(mEngine->isActive());
     body().setIsAwake();
     drive(0, 60);
-    // Running without throttle the car stays where it stood.
-    EXPECT_NEAR((mCar->getAbsolutePosition() - start).getMagnitude(), 0.0f, 1e-3f);
-    EXPECT_NEAR(body().getPositionalSpeed().getMagnitude(), 0.0f, 1e-3f);
+    expectStanding("the engine runs without throttle");
 
     std::vector<float> speeds, places;
     for (int second = 0; second < 3; ++second) {

@@ -4,7 +4,13 @@
 // derive from it, so it is reached from the world's player by a cast.
 #include "world/api/IPlayer.h"
 
+namespace quor::tal2::world {
+class ICameraObject;
+}
+
 namespace quor::gw {
+
+class GWPlayer;
 
 class IGWPlayer {
 public:
@@ -18,6 +24,13 @@ public:
     virtual double getConnectionTime() = 0;
     // Credits the player with destroying a vehicle of the template (its template id).
     virtual void addVehicleDestroyed(unsigned int templateId) = 0;
+    // The object the game puts the player back into after it leaves one; -1 when none.
+    virtual int getReturnObjectId() = 0;
+    // The camera the player looks through.
+    virtual void setCamera(quor::tal2::world::ICameraObject* camera) = 0;
+    // The game's player class behind this part, for the game's operations that take one; null for players
+    // of other classes.
+    virtual GWPlayer* asGWPlayer() = 0;
 
 protected:
     ~IGWPlayer() = default;

@@ -71,14 +71,11 @@ const ConsoleTable& projectileTemplateCommands() { return emptySlot(); }
 const ConsoleTable& objectSpawnerTemplateCommands() { return emptySlot(); }
 const ConsoleTable& flagTemplateCommands() { return emptySlot(); }
 const ConsoleTable& flagBaseTemplateCommands() { return emptySlot(); }
-const ConsoleTable& playerControlObjectTemplateCommands() { return emptySlot(); }
-const ConsoleTable& seatTemplateCommands() { return emptySlot(); }
 const ConsoleTable& kitPartTemplateCommands() { return emptySlot(); }
 const ConsoleTable& activeKitPartTemplateCommands() { return emptySlot(); }
 const ConsoleTable& kitTemplateCommands() { return emptySlot(); }
 const ConsoleTable& supplyDepotTemplateCommands() { return emptySlot(); }
 const ConsoleTable& sonarTemplateCommands() { return emptySlot(); }
-const ConsoleTable& obstacleTemplateCommands() { return emptySlot(); }
 const ConsoleTable& areaObjectTemplateCommands() { return emptySlot(); }
 const ConsoleTable& controlPointTemplateCommands() { return emptySlot(); }
 const ConsoleTable& objectiveTemplateCommands() { return emptySlot(); }

@@ -69,7 +69,7 @@ public:
     bool getIsRemote() override { return mIsRemote; }
     void setIsAIPlayer(bool ai) override { mIsAIPlayer = ai; }
     bool getIsAIPlayer() override { return mIsAIPlayer; }
-    void setCamera(quor::tal2::world::ICameraObject* camera) { mCamera = camera; }
+    void setCamera(quor::tal2::world::ICameraObject* camera) override { mCamera = camera; }
     // "GWPlayer.create <class> <name>", then the ai and network flag lines; one write.
     bool makeScript(quor::tal2::io::IStream* stream) override;
 
@@ -92,6 +92,9 @@ public:
     int getDeaths() override { return mRound[kDeaths]; }
     bool getIsConnected() override { return mIsConnected; }
     double getConnectionTime() override { return mConnectTime; }
+    int getReturnObjectId() override { return mReturnObjectId; }
+    GWPlayer* asGWPlayer() override { return this; }
+    void setReturnObjectId(int id) { mReturnObjectId = id; }
 
     void setDefaultVehicle(quor::tal2::world::IPlayerObject* object) { mDefaultVehicle = object; }
     // The control object above it takes this player in; the object is stored either way.
@@ -189,6 +192,7 @@ private:
     quor::tal2::world::ICameraObject* mCamera = nullptr;
     int mInputId = -1;
     int mId = -1;
+    int mReturnObjectId = -1;
     quor::tal2::world::UpdateFreqencyType mUpdateFrequencyType{};
     std::string mSpawnTemplateName;
     quor::tal2::world::IPlayerObject* mDefaultVehicle = nullptr;

@@ -206,6 +206,15 @@ public:
     std::string getTeamSkin(int team) override { return teamSkins.count(team) ? teamSkins[team] : std::string(); }
     const std::map<unsigned int, std::string>& getKits() override { return kits; }
     void destroyObject(IObject* object) override { log.push_back("game.destroyObject " + logName(object)); }
+    bool killPlayer(int id) override {
+        log.push_back("game.killPlayer " + std::to_string(id));
+        return true;
+    }
+    // The player as "game player" or "null" (a player of another class than the game's).
+    bool exitVehicle(quor::gw::GWPlayer* player, bool fake) override {
+        log.push_back(std::string("game.exitVehicle ") + (player ? "game player " : "null ") + (fake ? "1" : "0"));
+        return true;
+    }
     void handleCollision(IObject* object, IObject* other, const Vec3&, const Vec3&, const Vec3&, int material,
         int otherMaterial) override {
         std::ostringstream line;

@@ -76,6 +76,9 @@ public:
     bool getIsConnected() override { return connected; }
     double getConnectionTime() override { return connectionTime; }
     void addVehicleDestroyed(unsigned int templateId) override { vehiclesDestroyed.push_back(templateId); }
+    int getReturnObjectId() override { return returnObjectId; }
+    void setCamera(quor::tal2::world::ICameraObject* value) override { camera = value; }
+    quor::gw::GWPlayer* asGWPlayer() override { return nullptr; }
 
     int team;
     bool alive = true;
@@ -83,6 +86,7 @@ public:
     bool connected = false;
     double connectionTime = 0.0;
     std::vector<unsigned int> vehiclesDestroyed;
+    int returnObjectId = -1;
 };
 
 // The rest of the manager's operations (teams, score order, deactivation, renaming) answer as with no

@@ -7,8 +7,10 @@
 // "Sea"), compared with letter case (camera-shake triggers alone without). An unknown word gives the
 // type's value for none and leaves the stream good: those readers never fail. The animation flags and
 // the camera-shake triggers have no such value: an unknown word leaves the destination as it was and
-// fails the stream, so a console command refuses it. Four types have writers (the prefixed word); a
-// value without a word writes nothing.
+// fails the stream, so a console command refuses it. The writers write the prefixed word ("TT" and the
+// model word for tool tips); a value without a word writes "Unknown" for the ammunition types and bars,
+// crosshairs, vehicle categories and tool tips (which their readers map back to the same value), and
+// nothing for the others.
 #include <iosfwd>
 
 namespace quor::gw {
@@ -126,7 +128,11 @@ std::istream& operator>>(std::istream& in, ToolTipType& type);
 std::istream& operator>>(std::istream& in, AsmFlags& flag);
 std::istream& operator>>(std::istream& in, CameraShakeTriggers& trigger);
 
+std::ostream& operator<<(std::ostream& out, AmmoType type);
+std::ostream& operator<<(std::ostream& out, AmmoBar bar);
+std::ostream& operator<<(std::ostream& out, CrossHairType type);
 std::ostream& operator<<(std::ostream& out, VehicleCategory category);
+std::ostream& operator<<(std::ostream& out, ToolTipType type);
 // The reader's word for every type, VTDefGun (15) included, so a template of that type reads back.
 std::ostream& operator<<(std::ostream& out, VehicleType type);
 std::ostream& operator<<(std::ostream& out, CameraShakeTriggers trigger);

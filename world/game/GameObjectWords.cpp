@@ -46,6 +46,15 @@ std::ostream& writePrefixed(std::ostream& out, int value, const PrefixedWords& t
     return out;
 }
 
+// A type whose unknown value has no word: "Unknown" is no word of the type, so it reads back as that
+// value, and a saved line never ends right after its command.
+constexpr const char* kUnknownWord = "Unknown";
+std::ostream& writePrefixedOrUnknown(std::ostream& out, int value, const PrefixedWords& table) {
+    if (value >= 0 && value < static_cast<int>(table.words.size()))
+        return out << table.prefix << table.words[value];
+    return out << kUnknownWord;
+}
+
 // The words of a type that has no value for an unknown word.
 struct WordValue {
     const char* word;
@@ -135,8 +144,16 @@ std::istream& operator>>(std::istream& in, CameraShakeTriggers& trigger) {
     return readListed(in, trigger, kCameraShakeWords, true);
 }
 
+std::ostream& operator<<(std::ostream& out, AmmoType type) { return writePrefixedOrUnknown(out, type, kAmmoTypeWords); }
+std::ostream& operator<<(std::ostream& out, AmmoBar bar) { return writePrefixedOrUnknown(out, bar, kAmmoBarWords); }
+std::ostream& operator<<(std::ostream& out, CrossHairType type) {
+    return writePrefixedOrUnknown(out, type, kCrossHairWords);
+}
 std::ostream& operator<<(std::ostream& out, VehicleCategory category) {
-    return writePrefixed(out, category, kVehicleCategoryWords);
+    return writePrefixedOrUnknown(out, category, kVehicleCategoryWords);
+}
+std::ostream& operator<<(std::ostream& out, ToolTipType type) {
+    return writePrefixedOrUnknown(out, type, kToolTipWords);
 }
 std::ostream& operator<<(std::ostream& out, VehicleType type) { return writePrefixed(out, type, kVehicleTypeWords); }
 std::ostream& operator<<(std::ostream& out, CameraShakeTriggers trigger) {

@@ -3,6 +3,9 @@
 #include "io/IoModule.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IObjectTemplateManager.h"
+#include "world/game/vehicle/Obstacle.h"
+#include "world/game/vehicle/PlayerControlObjectTemplate.h"
+#include "world/game/vehicle/SeatObject.h"
 
 #include <algorithm>
 #include <utility>
@@ -89,14 +92,15 @@ const std::vector<GameTemplateClass>& ObjTemplGWModule::gameTemplateClasses() {
         {CID_FlagBaseTemplate, "FlagBase", "quor.tal2.world.ObjectTemplate.FlagBase", nullptr},
         {CID_ObjectSpawnerTemplate, "ObjectSpawner", "quor.tal2.world.ObjectTemplate.ObjectSpawner", nullptr},
         {CID_PlayerControlObjectTemplate, "PlayerControlObject", "quor.tal2.world.ObjectTemplate.PlayerControlObject",
-            nullptr},
-        {CID_SeatObjectTemplate, "SeatObject", "quor.tal2.world.ObjectTemplate.SeatObject", nullptr},
+            &PlayerControlObjectTemplate::create},
+        {CID_SeatObjectTemplate, "SeatObject", "quor.tal2.world.ObjectTemplate.SeatObject",
+            &SeatObjectTemplate::create},
         {CID_KitPartTemplate, "KitPart", "quor.tal2.world.ObjectTemplate.KitPart", nullptr},
         {CID_ActiveKitPartTemplate, "ActiveKitPart", "quor.tal2.world.ObjectTemplate.ActiveKitPart", nullptr},
         {CID_SupplyDepotTemplate, "SupplyDepot", "quor.tal2.world.ObjectTemplate.SupplyDepot", nullptr},
         {CID_ControlPointTemplate, "ControlPoint", "quor.tal2.world.ObjectTemplate.ControlPoint", nullptr},
         {CID_SonarObjectTemplate, "SonarObject", "quor.tal2.world.ObjectTemplate.SonarObject", nullptr},
-        {CID_ObstacleTemplate, "Obstacle", "quor.tal2.world.ObjectTemplate.Obstacle", nullptr},
+        {CID_ObstacleTemplate, "Obstacle", "quor.tal2.world.ObjectTemplate.Obstacle", &ObstacleTemplate::create},
         {CID_AreaObjectTemplate, "AreaObject", "quor.tal2.world.ObjectTemplate.AreaObject", nullptr},
         // The objective words end in "Template"; the timer objective's registry name is its composite's.
         {CID_DestroyTargetObjectiveTemplate, "DestroyTargetObjectiveTemplate",

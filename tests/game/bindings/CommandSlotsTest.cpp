@@ -79,6 +79,11 @@ const ConsoleTable& objectiveRows() {
     return table;
 }
 
+const ConsoleTable& noRows() {
+    static const ConsoleTable table{};
+    return table;
+}
+
 TEST(CommandSlots, TheListFollowsSlotOrderWhateverOrderTheTablesAreBuiltIn) {
     // Built last family first.
     objectiveRows();
@@ -93,6 +98,8 @@ TEST(CommandSlots, TheListFollowsSlotOrderWhateverOrderTheTablesAreBuiltIn) {
             slot.table = itemRows;
         else if (name == "ObjectTemplate: objectives")
             slot.table = objectiveRows;
+        else
+            slot.table = noRows;  // the families that have landed stay out of the dump
     }
     EXPECT_EQ(dump(collectCommands(slots)),
         "objectTemplate.testSpeed property access 2 args 0-1 (float) -> float dynamic\n"

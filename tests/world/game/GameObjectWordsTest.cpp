@@ -117,7 +117,17 @@ struct WriteCase {
 const WriteCase kWriteCases[] = {
     {"VehicleCategory", writeAs<VehicleCategory>, 0, "VCLand"},
     {"VehicleCategory", writeAs<VehicleCategory>, 2, "VCAir"},
-    {"VehicleCategory", writeAs<VehicleCategory>, 3, ""},
+    {"VehicleCategory", writeAs<VehicleCategory>, 3, "Unknown"},
+    {"VehicleCategory", writeAs<VehicleCategory>, -1, "Unknown"},
+    {"AmmoType", writeAs<AmmoType>, 6, "ATIconAndHeatBar"},
+    {"AmmoType", writeAs<AmmoType>, 7, "Unknown"},
+    {"AmmoBar", writeAs<AmmoBar>, 0, "ABNone"},
+    {"AmmoBar", writeAs<AmmoBar>, 7, "Unknown"},
+    {"CrossHairType", writeAs<CrossHairType>, 1, "CHTIcon"},
+    {"CrossHairType", writeAs<CrossHairType>, 3, "Unknown"},
+    {"ToolTipType", writeAs<ToolTipType>, 16, "TTBF110"},
+    {"ToolTipType", writeAs<ToolTipType>, 46, "TTSasWilly"},
+    {"ToolTipType", writeAs<ToolTipType>, 47, "Unknown"},
     {"VehicleType", writeAs<VehicleType>, 14, "VTLcvp"},
     {"VehicleType", writeAs<VehicleType>, 15, "VTDefGun"},  // the word its reader maps to 15
     {"VehicleType", writeAs<VehicleType>, 16, "VTLevelBomber"},
@@ -131,7 +141,8 @@ const WriteCase kWriteCases[] = {
     {"CameraShakeTriggers", writeAs<CameraShakeTriggers>, -2, ""},
 };
 
-TEST(GameObjectWords, WritersWriteThePrefixedWordAndNothingForAValueWithoutOne) {
+// A value without a word writes "Unknown" where the reader maps an unknown word to that value, else nothing.
+TEST(GameObjectWords, WritersWriteThePrefixedWordAndForAValueWithoutOneUnknownOrNothing) {
     for (const WriteCase& c : kWriteCases)
         EXPECT_EQ(c.write(c.value), c.text) << c.type << " " << c.value;
 }
@@ -146,7 +157,12 @@ void expectEveryWrittenWordReadsBack(int first, int last) {
 }
 
 TEST(GameObjectWords, EveryWrittenWordReadsBackAsItsValue) {
-    expectEveryWrittenWordReadsBack<VehicleCategory>(0, 2);
+    // Up to the unknown value, whose word "Unknown" reads back as that value.
+    expectEveryWrittenWordReadsBack<AmmoType>(0, 7);
+    expectEveryWrittenWordReadsBack<AmmoBar>(0, 7);
+    expectEveryWrittenWordReadsBack<CrossHairType>(0, 3);
+    expectEveryWrittenWordReadsBack<VehicleCategory>(0, 3);
+    expectEveryWrittenWordReadsBack<ToolTipType>(0, 47);
     expectEveryWrittenWordReadsBack<VehicleType>(0, 19);
     expectEveryWrittenWordReadsBack<gw::KitType>(0, 5);
     expectEveryWrittenWordReadsBack<CameraShakeTriggers>(-1, 3);

@@ -36,8 +36,12 @@ TEST_F(ObjTemplGWModuleTest, AKindInItsRowIsMadeByItsWordAndByItsRegistryNameAsT
     SmartPtr<ObjTemplGWModule> module(new ObjTemplGWModule(nullptr, classesWithSpareRowFilled()));
     std::vector<ClassRegInfo> listed;
     module->getClassList(listed);
-    ASSERT_EQ(listed.size(), 1u);  // the rows whose kinds exist
-    EXPECT_EQ(listed[0].classId, CID_GWSoldierTemplate);
+    // The rows whose kinds exist, in class-list order.
+    std::vector<unsigned int> listedIds;
+    for (const ClassRegInfo& info : listed)
+        listedIds.push_back(info.classId);
+    EXPECT_EQ(listedIds, (std::vector<unsigned int>{CID_GWSoldierTemplate, CID_PlayerControlObjectTemplate,
+                             CID_SeatObjectTemplate, CID_ObstacleTemplate}));
     classManager->registerServer(module);
     ASSERT_TRUE(module->init());
 
@@ -60,7 +64,7 @@ TEST_F(ObjTemplGWModuleTest, EveryRowsWordNamesItsClassAfterInit) {
     SmartPtr<ObjTemplGWModule> module(new ObjTemplGWModule());
     std::vector<ClassRegInfo> listed;
     module->getClassList(listed);
-    EXPECT_TRUE(listed.empty());
+    EXPECT_EQ(listed.size(), 3u);  // the vehicle positions, seats and obstacles
     ASSERT_TRUE(module->init());
     const std::vector<GameTemplateClass>& classes = ObjTemplGWModule::gameTemplateClasses();
     ASSERT_EQ(classes.size(), 23u);

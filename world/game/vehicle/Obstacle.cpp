@@ -1,0 +1,32 @@
+#include "world/game/vehicle/Obstacle.h"
+
+#include "world/object/ObjectPools.h"
+#include "world/template/ScriptText.h"
+
+namespace quor::tal2::world {
+
+static_assert(sizeof(Obstacle) <= kObjectBlockSize, "an obstacle must fit a block of the object pool");
+
+namespace {
+
+constexpr TemplateMessage kContactMessage{0};
+
+}  // namespace
+
+bool ObstacleTemplate::makeScript(io::IStream* stream) {
+    if (!BundleTemplate::makeScript(stream))
+        return false;
+    ScriptLines lines;
+    lines.addIf(mDamage != 5.0f, "damage", mDamage);
+    return lines.writeTo(stream);
+}
+
+bool Obstacle::handleCollision(IObject* other, const Vec3&, const Vec3&, const Vec3&, int, int) {
+    const IObjectTemplate* otherTemplate = other ? other->getTemplate() : nullptr;
+    if (otherTemplate && otherTemplate->getClassID() == CID_GWSoldierTemplate)
+        return true;
+    handleMessage(kContactMessage, nullptr);
+    return false;
+}
+
+}  // namespace quor::tal2::world

@@ -3,6 +3,7 @@
 #include "io/file/Win32FileStream.h"
 #include "io/file/Win32FileSystem.h"
 #include "tests/support/RefCount.h"
+#include "tests/support/StreamText.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +14,9 @@
 namespace quor::tal2::io {
 namespace {
 
-namespace fs = std::filesystem;
+using tarvos::test::readAll;
 
-std::string readAll(IStream* stream) {
-    std::string text(stream->getAvailableBytes(), '\0');
-    text.resize(stream->read(text.data(), static_cast<unsigned int>(text.size())));
-    return text;
-}
+namespace fs = std::filesystem;
 
 struct Win32FileSystemTest : ::testing::Test {
     // The temporary folder's path joined with a relative one, in the given separator style.

@@ -308,7 +308,7 @@ TEST_F(Win32FileSystemTest, FileInfoAndFullNames) {
     EXPECT_EQ(longName.size(), 600u);
 }
 
-struct Listener : RefCounted<IDirectoryChangeListener> {
+struct FolderListener : RefCounted<IDirectoryChangeListener> {
     void onDirectoryChange(const std::string& directory, bool, unsigned int mask) override {
         calls.push_back(directory + " " + std::to_string(mask));
     }
@@ -316,7 +316,7 @@ struct Listener : RefCounted<IDirectoryChangeListener> {
 };
 
 TEST_F(Win32FileSystemTest, ListenersAreCalledAtEveryUpdate) {
-    Listener listener;
+    FolderListener listener;
     auto* notifier = static_cast<IDirectoryChangeNotifier*>(system->queryInterface(IID_IDirectoryChangeNotifier));
     ASSERT_NE(notifier, nullptr);
     EXPECT_TRUE(notifier->addListener(&listener, "textures", false, 16));

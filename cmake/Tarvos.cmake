@@ -90,8 +90,11 @@ function(tarvos_tests label name)
   add_executable(${name} ${srcs} ${A_EXTRA_SOURCES})
   target_link_libraries(${name} PRIVATE tarvos_options tarvos_test_support
     ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  # GoogleTest's headers dominate the compile time of test files.
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <memory>)
+  # GoogleTest's headers and templates dominate the compile time of test files: every program uses the
+  # test support's precompiled header, and test sources compile in batches. A source whose file-local
+  # names clash with another's is taken out with SKIP_UNITY_BUILD_INCLUSION.
+  target_precompile_headers(${name} REUSE_FROM tarvos_test_support)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${TARVOS_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 16)
   gtest_discover_tests(${name} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()

@@ -10,6 +10,9 @@
 
 namespace tarvos::test {
 
+// The game's simulation step: 30 ticks a second.
+inline constexpr float kTick = 1.0f / 30.0f;
+
 inline void runPhysicsTick(float timeStep) {
     using namespace quor::tal2::world;
     if (physicsNodeManager)

@@ -12,7 +12,7 @@ namespace {
 
 using namespace quor::tal2::world;
 
-constexpr const char* kUnknown = "Unknown object or method!";
+constexpr const char* kUnknownCommand = "Unknown object or method!";
 
 class MaterialCommandsTest : public ::testing::Test {
 protected:
@@ -21,7 +21,7 @@ protected:
 
 TEST_F(MaterialCommandsTest, TheCommandsFillAndReadTheTables) {
     engine.expectSteps({
-        {"MaterialManager.materialDamage 40", kUnknown},
+        {"MaterialManager.materialDamage 40", kUnknownCommand},
         {"MaterialManager.material 5", ""},
         {"MaterialManager.materialFriction", "1"},
         {"materialManager.materialDefGroup 4", ""},
@@ -32,8 +32,8 @@ TEST_F(MaterialCommandsTest, TheCommandsFillAndReadTheTables) {
         {"MaterialManager.setCell 4 0.5", ""},
         {"MaterialManager.getDamageMod 3 5", "0.5"},
         {"MaterialManager.getDamageMod 5 3", "0"},
-        {"MaterialManager.damageMod", kUnknown},
-        {"MaterialManager.setEffectTemplate spark", kUnknown},
+        {"MaterialManager.damageMod", kUnknownCommand},
+        {"MaterialManager.setEffectTemplate spark", kUnknownCommand},
         {"MaterialManager.defGroup 7", ""},
         {"MaterialManager.defGroup", "7"},
     });

@@ -38,7 +38,7 @@ struct TwoFloors {
     std::vector<TestFace> faces;
 };
 
-SmartPtr<SimpleCollisionMesh> loaded(const std::string& bytes) {
+SmartPtr<SimpleCollisionMesh> loadedMesh(const std::string& bytes) {
     SmartPtr<SimpleCollisionMesh> mesh(new SimpleCollisionMesh());
     EXPECT_TRUE(mesh->load(streamOf(bytes)));
     return mesh;
@@ -57,7 +57,7 @@ struct Query {
 const int kZero = 0, kFive = 5;
 
 TEST(SimpleCollisionMesh, QueryTable) {
-    SmartPtr<SimpleCollisionMesh> mesh = loaded(TwoFloors().bytes());
+    SmartPtr<SimpleCollisionMesh> mesh = loadedMesh(TwoFloors().bytes());
     const Query queries[] = {
         {"the nearer of two faces", Vec3(0.5f, 2, 0.5f), Vec3(0, -3, 0), nullptr, true, Vec3(0.5f, 1, 0.5f),
             Vec3(0, 1, 0), -2, -2, 0},
@@ -95,7 +95,7 @@ TEST(SimpleCollisionMesh, QueryTable) {
 }
 
 TEST(SimpleCollisionMesh, PlacedAndScaledMeshes) {
-    SmartPtr<SimpleCollisionMesh> mesh = loaded(TwoFloors().bytes());
+    SmartPtr<SimpleCollisionMesh> mesh = loadedMesh(TwoFloors().bytes());
     Vec3 normal, point;
     float facing, depth, distance;
 
@@ -123,7 +123,7 @@ TEST(SimpleCollisionMesh, TheBoxAlwaysHoldsTheOrigin) {
     TwoFloors far;
     for (TestVertex& v : far.vertices)
         v.position.x += 100;
-    SmartPtr<SimpleCollisionMesh> mesh = loaded(far.bytes());
+    SmartPtr<SimpleCollisionMesh> mesh = loadedMesh(far.bytes());
     tarvos::test::expectNear(mesh->getBox().mMin, Vec3(0, 0, 0));
     tarvos::test::expectNear(mesh->getBox().mMax, Vec3(102, 1, 2));
     Vec3 normal, point;
@@ -143,7 +143,7 @@ TEST(SimpleCollisionMesh, TheBoxAlwaysHoldsTheOrigin) {
 TEST(SimpleCollisionMesh, SavesWhatItLoadedAndHandsOutItsTriangles) {
     const TwoFloors floors;
     const std::string bytes = floors.bytes();
-    SmartPtr<SimpleCollisionMesh> mesh = loaded(bytes);
+    SmartPtr<SimpleCollisionMesh> mesh = loadedMesh(bytes);
     tarvos::test::ByteStream saved;
     ASSERT_TRUE(mesh->save(saved));
     EXPECT_EQ(saved.bytes(), bytes);
@@ -195,7 +195,7 @@ TEST(SimpleCollisionMesh, DamagedMeshesAreRefusedAndTheMeshKeepsWhatItHeld) {
         {"cut in the tree", whole.substr(0, whole.size() - 3)},
         {"no tree", whole.substr(0, 4 + 4 + 8 * 16 + 4 + 4 * 8)},
     };
-    SmartPtr<SimpleCollisionMesh> mesh = loaded(whole);
+    SmartPtr<SimpleCollisionMesh> mesh = loadedMesh(whole);
     tarvos::test::DebugCapture log;
     for (const auto& c : cases) {
         log.clear();

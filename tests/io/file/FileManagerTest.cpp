@@ -4,20 +4,16 @@
 #include "tests/fakes/FakeArchive.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/StreamText.h"
 
 #include <gtest/gtest.h>
 
 namespace quor::tal2::io {
 namespace {
 
+using tarvos::test::readAll;
 using tarvos::test::FakeArchive;
 using tarvos::test::FakeArchiveHandler;
-
-std::string readAll(IStream* stream) {
-    std::string text(stream->getAvailableBytes(), '\0');
-    stream->read(text.data(), static_cast<unsigned int>(text.size()));
-    return text;
-}
 
 // A file manager over a fake base file system with a fake archive handler for ".tpa".
 struct FileManagerTest : ::testing::Test {

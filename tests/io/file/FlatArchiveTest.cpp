@@ -9,6 +9,7 @@
 #include "tests/support/ArchiveWriter.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/StreamText.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -18,18 +19,13 @@
 namespace quor::tal2::io {
 namespace {
 
+using tarvos::test::readAll;
 using tarvos::test::ArchiveFile;
 using tarvos::test::ArchiveOptions;
 using tarvos::test::getU32;
 using tarvos::test::noiseBytes;
 using tarvos::test::packArchive;
 using tarvos::test::textBytes;
-
-std::string readAll(IStream* stream) {
-    std::string text(stream->getAvailableBytes(), '\0');
-    text.resize(stream->read(text.data(), static_cast<unsigned int>(text.size())));
-    return text;
-}
 
 // The platform file system without views of whole files: archives read through their stream.
 struct UnmappedFileSystem : Win32FileSystem {

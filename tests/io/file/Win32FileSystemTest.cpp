@@ -3,6 +3,7 @@
 #include "io/file/Win32FileStream.h"
 #include "io/file/Win32FileSystem.h"
 #include "tests/support/RefCount.h"
+#include "tests/support/StreamText.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +14,9 @@
 namespace quor::tal2::io {
 namespace {
 
-namespace fs = std::filesystem;
+using tarvos::test::readAll;
 
-std::string readAll(IStream* stream) {
-    std::string text(stream->getAvailableBytes(), '\0');
-    text.resize(stream->read(text.data(), static_cast<unsigned int>(text.size())));
-    return text;
-}
+namespace fs = std::filesystem;
 
 struct Win32FileSystemTest : ::testing::Test {
     // The temporary folder's path joined with a relative one, in the given separator style.
@@ -311,7 +308,7 @@ TEST_F(Win32FileSystemTest, FileInfoAndFullNames) {
     EXPECT_EQ(longName.size(), 600u);
 }
 
-struct Listener : RefCounted<IDirectoryChangeListener> {
+struct FolderListener : RefCounted<IDirectoryChangeListener> {
     void onDirectoryChange(const std::string& directory, bool, unsigned int mask) override {
         calls.push_back(directory + " " + std::to_string(mask));
     }
@@ -319,7 +316,7 @@ struct Listener : RefCounted<IDirectoryChangeListener> {
 };
 
 TEST_F(Win32FileSystemTest, ListenersAreCalledAtEveryUpdate) {
-    Listener listener;
+    FolderListener listener;
     auto* notifier = static_cast<IDirectoryChangeNotifier*>(system->queryInterface(IID_IDirectoryChangeNotifier));
     ASSERT_NE(notifier, nullptr);
     EXPECT_TRUE(notifier->addListener(&listener, "textures", false, 16));

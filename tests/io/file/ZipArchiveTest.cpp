@@ -4,6 +4,7 @@
 #include "io/file/ZipArchiveHandler.h"
 #include "tests/support/ArchiveWriter.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/StreamText.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ZipWriter.h"
 
@@ -12,13 +13,8 @@
 namespace quor::tal2::io {
 namespace {
 
+using tarvos::test::readAll;
 using tarvos::test::putU32;
-
-std::string readAll(IStream* stream) {
-    std::string text(stream->getAvailableBytes(), '\0');
-    text.resize(stream->read(text.data(), static_cast<unsigned int>(text.size())));
-    return text;
-}
 
 std::string numbers() {
     std::string text;

@@ -14,7 +14,7 @@
 namespace tarvos::test {
 namespace {
 
-constexpr float kEps = 1e-2f;
+constexpr float kTolerance = 1e-2f;
 constexpr float kBallShare = 0.9f;  // the collision ball inside the bounding sphere
 
 struct Registration {
@@ -102,10 +102,10 @@ protected:
     // True when the culler holding the object is certain to report it for a line.
     bool lineCertain(IObject* object, const Vec3& start, const Vec3& end) const {
         const float r = object->getBoundingRadius();
-        if (!(segmentDistance(start, end, object->getAbsolutePosition()) < r - kEps))
+        if (!(segmentDistance(start, end, object->getAbsolutePosition()) < r - kTolerance))
             return false;
         const Registration* entry = quadEntry(object);
-        return !entry || segmentDistance(start, end, entry->position, true) < entry->radius - kEps;
+        return !entry || segmentDistance(start, end, entry->position, true) < entry->radius - kTolerance;
     }
 
     Dice dice;
@@ -140,11 +140,11 @@ TEST_F(ObjectManagerRandomTest, QueriesFindWhatBruteForceFinds) {
                 const float apart = (Vec3(object->getAbsolutePosition()) - centre).getMagnitude();
                 const Registration* entry = quadEntry(object);
                 const bool certain =
-                    apart < r + reach - kEps && (!entry || flatDistance(entry->position, centre) < entry->radius + reach - kEps);
+                    apart < r + reach - kTolerance && (!entry || flatDistance(entry->position, centre) < entry->radius + reach - kTolerance);
                 if (certain) {
                     EXPECT_TRUE(set.count(object)) << "the sphere query missed an object";
                 }
-                if (apart > r + reach + kEps) {
+                if (apart > r + reach + kTolerance) {
                     EXPECT_FALSE(set.count(object)) << "the sphere query reported an object outside";
                 }
             }
@@ -189,9 +189,9 @@ TEST_F(ObjectManagerRandomTest, QueriesFindWhatBruteForceFinds) {
                 const Registration* entry = quadEntry(object);
                 Vec3 atEye = entry ? entry->position : now;
                 atEye.y = eye.y;
-                const bool culled = entry ? worstPlaneDistance(view.frustum, atEye, true) < -kEps
-                                          : worstPlaneDistance(view.frustum, now) - r < -kEps;
-                if (culled && worstPlaneDistance(view.frustum, now) - r < -kEps) {
+                const bool culled = entry ? worstPlaneDistance(view.frustum, atEye, true) < -kTolerance
+                                          : worstPlaneDistance(view.frustum, now) - r < -kTolerance;
+                if (culled && worstPlaneDistance(view.frustum, now) - r < -kTolerance) {
                     EXPECT_TRUE(set.count(object)) << "the view query missed an object";
                 }
             }
@@ -216,7 +216,7 @@ TEST_F(ObjectManagerRandomTest, QueriesFindWhatBruteForceFinds) {
             unit.normalize();
             for (std::size_t i = 1; i < along.size(); ++i) {
                 EXPECT_LE(unit.dot(Vec3(along[i - 1]->getAbsolutePosition()) - start),
-                    unit.dot(Vec3(along[i]->getAbsolutePosition()) - start) + kEps);
+                    unit.dot(Vec3(along[i]->getAbsolutePosition()) - start) + kTolerance);
             }
 
             // The nearest collision ball along the line, by brute force.
@@ -236,10 +236,10 @@ TEST_F(ObjectManagerRandomTest, QueriesFindWhatBruteForceFinds) {
             const bool found = manager().intersectLine(hit, point, normal, unused, Pos3(start), ray, &collides);
             if (found) {
                 ASSERT_NE(nearest, nullptr) << "the line test hit nothing that is there";
-                EXPECT_GE((point - start).getMagnitude(), nearestAt * length - kEps) << "a hit nearer than any ball";
+                EXPECT_GE((point - start).getMagnitude(), nearestAt * length - kTolerance) << "a hit nearer than any ball";
             }
             const bool certain = nearest && lineCertain(nearest, start, end) &&
-                                 enterBall(start, ray, nearest->getAbsolutePosition(), kBallShare * nearest->getBoundingRadius() - kEps) >= 0;
+                                 enterBall(start, ray, nearest->getAbsolutePosition(), kBallShare * nearest->getBoundingRadius() - kTolerance) >= 0;
             if (certain) {
                 ASSERT_TRUE(found) << "the line test missed the nearest ball";
                 EXPECT_NEAR((point - start).getMagnitude(), nearestAt * length, 2e-2f) << "not the nearest hit";
@@ -255,7 +255,7 @@ TEST_F(ObjectManagerRandomTest, QueriesFindWhatBruteForceFinds) {
                 EXPECT_EQ(exact.size(), 1u);
             }
             for (IObject* object : exact) {
-                EXPECT_GE(enterBall(start, ray, object->getAbsolutePosition(), kBallShare * object->getBoundingRadius() + kEps), 0);
+                EXPECT_GE(enterBall(start, ray, object->getAbsolutePosition(), kBallShare * object->getBoundingRadius() + kTolerance), 0);
             }
         }
     }

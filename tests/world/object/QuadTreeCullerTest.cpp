@@ -10,7 +10,7 @@
 namespace tarvos::test {
 namespace {
 
-using Node = QuadTreeCuller::Node;
+using QuadNode = QuadTreeCuller::Node;
 using Entry = QuadTreeCuller::Entry;
 
 class QuadTreeCullerTest : public GridTest {
@@ -36,12 +36,12 @@ protected:
 
 TEST_F(QuadTreeCullerTest, TheTreeIsSplitUntilTheLeavesAreNoLargerThanTheMinimumRadius) {
     EXPECT_EQ(culler->getClassID(), 50006u);
-    const Node* root = culler->getRoot();
+    const QuadNode* root = culler->getRoot();
     ASSERT_NE(root, nullptr);
     EXPECT_FLOAT_EQ(root->mRadius, 2450.15f);
     EXPECT_EQ(root->mCentre, Vec3(1024, 0, 1024));
     int depth = 0;
-    const Node* node = root;
+    const QuadNode* node = root;
     while (!node->isLeaf()) {
         node = node->mChildren[2];
         ++depth;
@@ -75,7 +75,7 @@ TEST_F(QuadTreeCullerTest, LargeEntriesStayHighAndOverlappingOnesAreReportedOnce
         EXPECT_NEAR(registration.mNode->mRadius, 2450.15f / 4, 0.01f);
 
     // On the corner of four leaves (the leaf squares meet at the quarter points of the grid).
-    const Node* node = culler->getRoot();
+    const QuadNode* node = culler->getRoot();
     while (!node->isLeaf())
         node = node->mChildren[0];
     const Vec3 corner(node->mCentre.x + node->mRadius / std::sqrt(2.0f), 5, node->mCentre.z + node->mRadius / std::sqrt(2.0f));
@@ -176,7 +176,7 @@ TEST_F(QuadTreeCullerTest, ATreeOfNoSizeIsRefused) {
     // Huge extents stop splitting at a bounded depth.
     other->initQuadTree(Vec3(0, 0, 0), 1, 1, 1.0e6f);
     int depth = 0;
-    for (const Node* node = other->getRoot(); !node->isLeaf(); node = node->mChildren[0])
+    for (const QuadNode* node = other->getRoot(); !node->isLeaf(); node = node->mChildren[0])
         ++depth;
     EXPECT_EQ(depth, 8);
 }

@@ -1,4 +1,5 @@
 // Which pairs the collision passes test, and which side of a pair responds with what weight.
+#include "tests/support/PhysicsTick.h"
 #include "tests/world/physics/CollisionTest.h"
 #include "world/physics/ResponsePhysics.h"
 
@@ -7,8 +8,6 @@
 
 namespace tarvos::test {
 namespace {
-
-constexpr float kTick = 1.0f / 30.0f;
 
 // A mobile response that records the pair tests asked of it instead of running them. It adds no field:
 // it lives in a block of the ResponsePhysics pool.

@@ -14,7 +14,6 @@
 namespace tarvos::test {
 namespace {
 
-constexpr float kTick = 1.0f / 30.0f;
 constexpr float kGround = geom::NullTerrain::kGroundHeight;
 const Vec3 kCrate(0.5f, 0.5f, 0.5f);
 

@@ -1,6 +1,7 @@
 // Engines and their drive: throttle to rpm, gears, heat, braking, messages, the drive physics of the
 // engine's node (ratio, torque, per-side rpm, load feedback, thrust in and out of water) and the saved form.
 #include "tests/fakes/FakeTerrain.h"
+#include "tests/support/PhysicsTick.h"
 #include "tests/world/template/BaseTemplateTest.h"
 #include "world/physics/BasicPhysicsSystem.h"
 #include "world/physics/EngineTemplate.h"
@@ -10,8 +11,6 @@
 
 namespace tarvos::test {
 namespace {
-
-constexpr float kTick = 1.0f / 30.0f;
 
 class EngineTest : public BaseTemplateTest {
 protected:

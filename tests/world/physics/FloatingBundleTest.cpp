@@ -4,6 +4,7 @@
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakeTerrain.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/PhysicsTick.h"
 #include "tests/world/template/BaseTemplateTest.h"
 #include "world/physics/BasicPhysicsSystem.h"
 #include "world/physics/FloatingBundleTemplate.h"
@@ -11,8 +12,6 @@
 
 namespace tarvos::test {
 namespace {
-
-constexpr float kTick = 1.0f / 30.0f;
 
 class FloatingBundleTest : public BaseTemplateTest {
 protected:

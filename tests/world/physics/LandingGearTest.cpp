@@ -1,6 +1,7 @@
 // Landing gear: up when high with the engine running fast, down when low with the engine throttled
 // back, over the ground or the water below; the moving sounds; the saved lines.
 #include "tests/fakes/FakeTerrain.h"
+#include "tests/support/PhysicsTick.h"
 #include "tests/world/template/BaseTemplateTest.h"
 #include "world/physics/EngineTemplate.h"
 #include "world/physics/LandingGearTemplate.h"
@@ -10,8 +11,6 @@
 
 namespace tarvos::test {
 namespace {
-
-constexpr float kTick = 1.0f / 30.0f;
 
 class LandingGearTest : public BaseTemplateTest {
 protected:

@@ -1,6 +1,7 @@
 // One step of a rigid-body node: falling asleep and waking, gravity queued for the next step, the clamps
 // on accelerations and friction, drag in air and water, turning, and what a part's step does.
 #include "tests/support/DebugCapture.h"
+#include "tests/support/PhysicsTick.h"
 #include "tests/world/physics/PhysicsTest.h"
 #include "world/api/PhysicsStatistics.h"
 #include "world/template/SimpleObjectTemplate.h"
@@ -9,8 +10,6 @@
 
 namespace tarvos::test {
 namespace {
-
-constexpr float kStep = 1.0f / 30;
 
 class PhysicsStepTest : public PhysicsTest {
 protected:
@@ -28,37 +27,37 @@ TEST_F(PhysicsStepTest, ABodyAtRestSleepsAfterExactlyAHundredStepsAndAPushWakesA
     CompositeObject* body;
     PhysicsNode& node = weightless(body);
     for (int i = 0; i < 99; ++i)
-        node.updatePhysics(kStep);
+        node.updatePhysics(kTick);
     EXPECT_FALSE(node.isSleeping());
-    node.updatePhysics(kStep);
+    node.updatePhysics(kTick);
     EXPECT_TRUE(node.isSleeping());
     EXPECT_EQ(physicsStatistics.frames, 100.0f);
     EXPECT_EQ(physicsStatistics.sleepingParents, 1.0f);
 
     // Below the threshold a push is dropped unused; at it, the node wakes and moves in the same step.
     node.setPositionalAcceleration(Vec3(1.5f, 0, 0));  // 2.25
-    node.updatePhysics(kStep);
+    node.updatePhysics(kTick);
     EXPECT_TRUE(node.isSleeping());
     EXPECT_EQ(node.getPositionalAcceleration(), Vec3(0, 0, 0));
     EXPECT_EQ(Vec3(body->getAbsolutePosition()), Vec3(0, 0, 0));
     node.setPositionalAcceleration(Vec3(1.6f, 0, 0));  // 2.56
-    node.updatePhysics(kStep);
+    node.updatePhysics(kTick);
     EXPECT_EQ(node.getSleepiness(), 100);
     EXPECT_EQ(physicsStatistics.posAcc, 1.0f);
-    EXPECT_FLOAT_EQ(node.getPositionalSpeed().x, 1.6f * kStep);
-    EXPECT_FLOAT_EQ(body->getAbsolutePosition().x, 1.6f * kStep * kStep);
+    EXPECT_FLOAT_EQ(node.getPositionalSpeed().x, 1.6f * kTick);
+    EXPECT_FLOAT_EQ(body->getAbsolutePosition().x, 1.6f * kTick * kTick);
 
     // Speed and spin keep it awake too; a negative sleepiness skips the test and stays asleep.
     node.setSleepiness(1);
     node.setPositionalAcceleration(Vec3());
     node.setRotationalSpeed(Vec3(0, 0.6f, 0));
     node.setPositionalSpeed(Vec3());
-    node.updatePhysics(kStep);
+    node.updatePhysics(kTick);
     EXPECT_EQ(node.getSleepiness(), 100);
     EXPECT_EQ(physicsStatistics.rotSpeed, 1.0f);
     node.setSleepiness(-1);
     node.setPositionalSpeed(Vec3(5, 0, 0));
-    node.updatePhysics(kStep);
+    node.updatePhysics(kTick);
     EXPECT_EQ(node.getSleepiness(), -1);
     EXPECT_EQ(node.getPositionalSpeed(), Vec3(0, 0, 0));
 }
@@ -71,28 +70,28 @@ TEST_F(PhysicsStepTest, ASoldiersBodyNeverFallsAsleep) {
     PhysicsNode& node = nodeOf(soldier);
     node.setGravityModifier(0);
     for (int i = 0; i < 150; ++i)
-        node.updatePhysics(kStep);
+        node.updatePhysics(kTick);
     EXPECT_EQ(node.getSleepiness(), 100);
     // Nor does it wake by itself once asleep.
     node.setIsSleeping();
     node.setPositionalSpeed(Vec3(9, 0, 0));
-    node.updatePhysics(kStep);
+    node.updatePhysics(kTick);
     EXPECT_TRUE(node.isSleeping());
 }
 
 TEST_F(PhysicsStepTest, GravityIsQueuedSoAFallFromRestStartsInTheSecondStep) {
     CompositeObject* body = makeBody(Pos3(0, 10, 0));
     PhysicsNode& node = nodeOf(body);
-    node.updatePhysics(kStep);
+    node.updatePhysics(kTick);
     EXPECT_EQ(body->getAbsolutePosition().y, 10.0f);
     EXPECT_EQ(node.getPositionalAcceleration(), Vec3(0, -14.73f, 0));
-    node.updatePhysics(kStep);
-    EXPECT_FLOAT_EQ(node.getPositionalSpeed().y, -14.73f * kStep);
-    EXPECT_FLOAT_EQ(body->getAbsolutePosition().y, 10.0f - 14.73f * kStep * kStep);
+    node.updatePhysics(kTick);
+    EXPECT_FLOAT_EQ(node.getPositionalSpeed().y, -14.73f * kTick);
+    EXPECT_FLOAT_EQ(body->getAbsolutePosition().y, 10.0f - 14.73f * kTick * kTick);
     // The gravity modifier scales the system's gravity.
     mSystem->setGravity(-2);
     node.setGravityModifier(3);
-    node.updatePhysics(kStep);
+    node.updatePhysics(kTick);
     EXPECT_EQ(node.getPositionalAcceleration(), Vec3(0, -6, 0));
 }
 
@@ -110,8 +109,8 @@ TEST_F(PhysicsStepTest, LargeAccelerationsAreClampedAndLargeFrictionIsDropped) {
         PhysicsNode& node = weightless(body);
         node.setPositionalAcceleration(c.acceleration);
         node.setPositionalFriction(c.friction);
-        node.updatePhysics(kStep);
-        EXPECT_NEAR(node.getPositionalSpeed().x, c.speed * kStep, 1e-4f) << c.acceleration << " " << c.friction;
+        node.updatePhysics(kTick);
+        EXPECT_NEAR(node.getPositionalSpeed().x, c.speed * kTick, 1e-4f) << c.acceleration << " " << c.friction;
         EXPECT_EQ(node.getPositionalFriction(), Vec3(0, 0, 0));
     }
 }
@@ -130,9 +129,9 @@ TEST_F(PhysicsStepTest, WaterMultipliesTheDragBySquareOfItsFactorAndNoDragStaysN
         node.setDrag(c.drag);
         node.setUnderWater(c.underWater);
         node.setPositionalSpeed(Vec3(1, 0, 0));
-        node.updatePhysics(kStep);
+        node.updatePhysics(kTick);
         // Along x the cross-section is (3.14 / 4) * 2 * 2; the drag is quadratic in the speed.
-        const float airDrag = 0.1f * 3.14f * kStep;
+        const float airDrag = 0.1f * 3.14f * kTick;
         EXPECT_NEAR(1.0f - node.getPositionalSpeed().x, c.factor * airDrag, 1e-4f * c.factor + 1e-7f)
             << c.drag << " " << c.underWater;
     }
@@ -144,8 +143,8 @@ TEST_F(PhysicsStepTest, TheWindIsTheAirTheDragActsRelativeTo) {
     giveBox(body, Vec3(-1, -1, -1), Vec3(1, 1, 1));
     mSystem->setWind(Vec3(2, 0, 0));
     node.setPositionalSpeed(Vec3(1, 0, 0));
-    node.updatePhysics(kStep);
-    EXPECT_NEAR(node.getPositionalSpeed().x, 1.0f + 0.1f * 3.14f * kStep, 1e-5f);  // pushed along
+    node.updatePhysics(kTick);
+    EXPECT_NEAR(node.getPositionalSpeed().x, 1.0f + 0.1f * 3.14f * kTick, 1e-5f);  // pushed along
 }
 
 TEST_F(PhysicsStepTest, AMasslessBodyReportsEveryStepAndStaysFinite) {
@@ -157,12 +156,12 @@ TEST_F(PhysicsStepTest, AMasslessBodyReportsEveryStepAndStaysFinite) {
     node.setRotationalSpeed(Vec3(0, 1, 0));
     DebugCapture debug;
     for (int i = 0; i < 3; ++i)
-        node.updatePhysics(kStep);
+        node.updatePhysics(kTick);
     EXPECT_EQ(debug.errors(), std::vector<std::string>(3, "Mass 0 when calculating drag."));
     const Mat4& m = body->getAbsoluteTransformation();
     for (int i = 0; i < 16; ++i)
         EXPECT_TRUE(std::isfinite(m(i))) << i;
-    EXPECT_NEAR(m(3, 0), 3 * kStep, 1e-5f);  // the infinite drag was dropped, the speed stayed
+    EXPECT_NEAR(m(3, 0), 3 * kTick, 1e-5f);  // the infinite drag was dropped, the speed stayed
 }
 
 TEST_F(PhysicsStepTest, ASpinningBodyTurnsAboutItsSpinAxisTheWayItsPointsMove) {
@@ -211,10 +210,10 @@ TEST_F(PhysicsStepTest, WithTheSimplePhysicsFlagABodyDragsAndTurnsAsASmallBall) 
     node.setDrag(2);
     node.setPositionalSpeed(Vec3(1, 0, 0));
     node.setRotationalAcceleration(Vec3(0, 1, 0));
-    node.updatePhysics(kStep);
+    node.updatePhysics(kTick);
     // Linear drag of a ball of radius 0.1; the torque divided by the fixed 0.0314.
-    EXPECT_NEAR(node.getPositionalSpeed().x, 1.0f - 3.14f * 0.01f * 2 * kStep, 1e-6f);
-    EXPECT_NEAR(node.getRotationalSpeed().y, kStep / 0.0314f, 1e-5f);
+    EXPECT_NEAR(node.getPositionalSpeed().x, 1.0f - 3.14f * 0.01f * 2 * kTick, 1e-6f);
+    EXPECT_NEAR(node.getRotationalSpeed().y, kTick / 0.0314f, 1e-5f);
 }
 
 TEST_F(PhysicsStepTest, APartNeverMovesOnItsOwnAndSleepsAsItsRoot) {
@@ -223,7 +222,7 @@ TEST_F(PhysicsStepTest, APartNeverMovesOnItsOwnAndSleepsAsItsRoot) {
     nodeOf(vehicle).setSleepiness(42);
     PhysicsNode& part = nodeOf(wheel);
     part.setPositionalAcceleration(Vec3(0, 100, 0));
-    part.updatePhysics(kStep);
+    part.updatePhysics(kTick);
     EXPECT_EQ(part.getSleepiness(), 42);
     EXPECT_EQ(part.getPositionalAcceleration(), Vec3(0, 0, 0));
     EXPECT_EQ(Vec3(wheel->getAbsolutePosition()), Vec3(1, 5, 0));

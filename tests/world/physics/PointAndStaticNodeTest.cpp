@@ -1,6 +1,7 @@
 // The point node (a point mass in four quarter steps, no rotation, no sleep) and the static node (constants
 // whatever is set on it).
 #include "tests/support/DebugCapture.h"
+#include "tests/support/PhysicsTick.h"
 #include "tests/world/physics/PhysicsTest.h"
 #include "world/physics/PointPhysicsNode.h"
 #include "world/physics/StaticPhysicsNode.h"
@@ -11,17 +12,15 @@
 namespace tarvos::test {
 namespace {
 
-constexpr float kStep = 1.0f / 30;
-
 using PointNodeTest = PhysicsTest;
 
 TEST_F(PointNodeTest, AFallFromRestIsIntegratedInFourQuarterSteps) {
     CompositeObject* shell = makeBody<PointPhysicsNode>(Pos3(0, 100, 0));
     PointPhysicsNode& node = nodeOf<PointPhysicsNode>(shell);
     node.setPositionalAcceleration(Vec3(0, -14.73f, 0));
-    node.updatePhysics(kStep);
-    const float h = kStep / 4;
-    EXPECT_FLOAT_EQ(node.getPositionalSpeed().y, -14.73f * kStep);
+    node.updatePhysics(kTick);
+    const float h = kTick / 4;
+    EXPECT_FLOAT_EQ(node.getPositionalSpeed().y, -14.73f * kTick);
     // h * (1 + 2 + 3 + 4) * a * h
     EXPECT_NEAR(shell->getAbsolutePosition().y, 100.0f - 10 * 14.73f * h * h, 1e-5f);
     // Gravity is queued for the next step.
@@ -59,7 +58,7 @@ TEST_F(PointNodeTest, ASleepingPointNodeStillSteps) {
     EXPECT_TRUE(node.isSleeping());
     node.setPositionalSpeed(Vec3(30, 0, 0));
     node.setGravityModifier(0);
-    node.updatePhysics(kStep);
+    node.updatePhysics(kTick);
     EXPECT_FLOAT_EQ(shell->getAbsolutePosition().x, 1.0f);
 }
 
@@ -71,9 +70,9 @@ TEST_F(PointNodeTest, DragActsOnTheBallOfTheBoundingRadius) {
     node.setMass(4);
     node.setGravityModifier(0);
     node.setPositionalSpeed(Vec3(10, 0, 0));
-    node.updatePhysics(kStep);
+    node.updatePhysics(kTick);
     // Linear: -10 * pi * 0.25 * 2 / 4 per second.
-    EXPECT_NEAR(node.getPositionalSpeed().x, 10.0f - 10 * 3.1415927f * 0.25f * 0.5f * kStep, 1e-5f);
+    EXPECT_NEAR(node.getPositionalSpeed().x, 10.0f - 10 * 3.1415927f * 0.25f * 0.5f * kTick, 1e-5f);
 }
 
 TEST_F(PointNodeTest, AMasslessDraggedPointStaysFiniteAndNeverMovesItsObjectToNowhere) {
@@ -83,18 +82,18 @@ TEST_F(PointNodeTest, AMasslessDraggedPointStaysFiniteAndNeverMovesItsObjectToNo
     node.setDrag(1);
     node.setPositionalSpeed(Vec3(3, 0, 0));
     DebugCapture debug;
-    node.updatePhysics(kStep);
-    node.updatePhysics(kStep);
+    node.updatePhysics(kTick);
+    node.updatePhysics(kTick);
     EXPECT_EQ(debug.errors(), std::vector<std::string>(2, "Mass 0 when calculating drag."));
     const Pos3 at = shell->getAbsolutePosition();
     EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
-    EXPECT_NEAR(at.x, 6 * kStep, 1e-5f);  // the infinite drag was dropped, the flight went on
+    EXPECT_NEAR(at.x, 6 * kTick, 1e-5f);  // the infinite drag was dropped, the flight went on
 
     const float nan = std::numeric_limits<float>::quiet_NaN();
     node.setAbsolutePosition(Pos3(nan, 0, 0));
     EXPECT_EQ(Vec3(shell->getAbsolutePosition()), Vec3(at));
     node.setPositionalSpeed(Vec3(nan, 0, 0));
-    node.updatePhysics(kStep);
+    node.updatePhysics(kTick);
     EXPECT_EQ(Vec3(shell->getAbsolutePosition()), Vec3(at));
 }
 
@@ -111,7 +110,7 @@ TEST_F(StaticNodeTest, AStaticNodeAnswersConstantsWhateverIsSetOnIt) {
     node.setPositionalAcceleration(Vec3(0, 9, 0));
     node.setSleepiness(7);
     node.setIsAwake();
-    node.updatePhysics(kStep);
+    node.updatePhysics(kTick);
     EXPECT_EQ(node.getMass(), 999999995904.0f);
     EXPECT_EQ(node.getDrag(), 0.0f);
     EXPECT_EQ(node.getPositionalSpeed(), Vec3(0, 0, 0));

@@ -2,6 +2,7 @@
 // that follow the ground's material, the softening at destruction, the grip while occupied and the
 // saved lines.
 #include "tests/fakes/FakeEffects.h"
+#include "tests/support/PhysicsTick.h"
 #include "tests/world/template/BaseTemplateTest.h"
 #include "world/object/PhysicsGripFlags.h"
 #include "world/physics/BasicPhysicsSystem.h"
@@ -11,7 +12,6 @@
 namespace tarvos::test {
 namespace {
 
-constexpr float kTick = 1.0f / 30.0f;
 constexpr int kGrass = 2;
 constexpr int kSand = 3;
 

@@ -21,12 +21,12 @@
 namespace tarvos::test {
 namespace {
 
-struct Kind {
+struct PartKind {
     const char* typeName;
     unsigned int classId;
     const char* className;
 };
-const Kind kKinds[] = {
+const PartKind kKinds[] = {
     {"Engine", 38006, "quor.tal2.world.ObjectTemplate.Engine"},
     {"FloatingBundle", 38008, "quor.tal2.world.ObjectTemplate.FloatingBundle"},
     {"Spring", 38017, "quor.tal2.world.ObjectTemplate.Spring"},
@@ -62,7 +62,7 @@ TEST_F(VehicleModuleTest, ScriptsCreateEachPartKindByItsTypeName) {
     mModule->getClassList(classes);
     ASSERT_EQ(classes.size(), std::size(kKinds));
     for (std::size_t i = 0; i < classes.size(); ++i) {
-        const Kind& kind = kKinds[i];
+        const PartKind& kind = kKinds[i];
         EXPECT_EQ(classes[i].classId, kind.classId);
         EXPECT_EQ(classes[i].name, kind.className);
         const std::string name = std::string("my") + kind.typeName;

@@ -22,8 +22,6 @@
 namespace tarvos::test {
 namespace {
 
-constexpr float kTick = 1.0f / 30.0f;
-
 class VehicleTickTest : public BaseTemplateTest {
 protected:
     VehicleTickTest() {

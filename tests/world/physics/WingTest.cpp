@@ -2,6 +2,7 @@
 // above the air's ceiling, the flap, critical damage by where the wing sits and where the hit was, and
 // the saved lines.
 #include "tests/fakes/FakeTerrain.h"
+#include "tests/support/PhysicsTick.h"
 #include "tests/world/template/BaseTemplateTest.h"
 #include "world/physics/BasicPhysicsSystem.h"
 #include "world/physics/ObjTemplVehicleModule.h"
@@ -12,7 +13,6 @@
 namespace tarvos::test {
 namespace {
 
-constexpr float kTick = 1.0f / 30.0f;
 constexpr float kRadians = 3.14159265f / 180.0f;
 
 // 10 units per second at that many degrees above a level surface, along +z.

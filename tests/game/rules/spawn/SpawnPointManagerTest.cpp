@@ -135,8 +135,10 @@ TEST_F(SpawnPointManagerTest, TeamUsabilityAndQuantisedPositionArriveAtTheClient
         GWSpawnPointManager& client = makeClient({6});
         manager().init(nullptr);
         client.getSpawnGroup(6)->team = 9;
+        const int before = GWSpawnPointManager::m_bitsReadThisFrame;
         send(client, true);
-        EXPECT_EQ(stream.records.size(), 5u) << "one mask bit, then 4 + 1 + 8 + 8 bits";
+        EXPECT_EQ(stream.records.size(), 5u);
+        EXPECT_EQ(GWSpawnPointManager::m_bitsReadThisFrame - before, 22) << "one mask bit, then 4 + 1 + 8 + 8 bits";
         GWSpawnGroup& arrived = *client.getSpawnGroup(6);
         EXPECT_EQ(arrived.team, c.arrivesTeam);
         EXPECT_FALSE(arrived.active);
@@ -237,6 +239,18 @@ TEST_F(SpawnPointManagerTest, DebugLinesJoinControlPointsToTheirGroupsPointsWhil
     far->immediateDestroy();
     manager().renderLines();
     EXPECT_EQ(drawers.log, std::vector<std::string>{"line 15/0/15 10/0/10 ff0000"});
+}
+
+TEST_F(SpawnPointManagerTest, ShowingDummiesMakesEverySpawnPointDrawableAndHidingStopsIt) {
+    GWSpawnPointTemplate* pointTemplate = makeTemplate("shown", 1);
+    GWSpawnPoint* point = makePoint(pointTemplate, Pos3(1, 0, 1));
+    EXPECT_EQ(engine.run("spawnPointManager.showDummy 1"), "");
+    EXPECT_TRUE(manager().getShowDummy());
+    EXPECT_NE(point->getFlags() & OFIsVisible, 0u);
+    EXPECT_EQ(engine.run("spawnPointManager.showDummy 0"), "");
+    EXPECT_EQ(point->getFlags() & OFIsVisible, 0u);
+    EXPECT_EQ(manager().getSPDummyGeometry(), "soldier_spawn");
+    EXPECT_EQ(manager().getOSDummyGeometry(), "vehicle_spawn");
 }
 
 }  // namespace

@@ -170,6 +170,8 @@ public:
     // The campaign's scores and the mission number, for the statistics file of a campaign mission.
     virtual int getCampaignScores() { return 0; }
     virtual int getMissionNr() { return 0; }
+    // The terrain material that damages players standing on it; its low byte counts.
+    virtual int getMaterialToGiveDamage() = 0;
 
 protected:
     ~IGameServer() = default;

@@ -6,10 +6,12 @@
 #include "core/Debug.h"
 #include "core/MemoryPool.h"
 #include "core/Profiler.h"
+#include "game/api/IGWSpawnPointManager.h"
 #include "game/bindings/CommandSlots.h"
 #include "game/rules/GameModule.h"
 #include "game/rules/MaterialManager.h"
 #include "game/rules/MaterialSystemModule.h"
+#include "game/rules/spawn/GWSpawnSystemModule.h"
 #include "geom/api/IHeightMap.h"
 #include "geom/base/BaseModule.h"
 #include "geom/base/GeometryModule.h"
@@ -83,6 +85,7 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::tool::Module", make<tool::Module>, true},
         {"quor::tal2::tool::ToolBenchmarkModule", make<tool::ToolBenchmarkModule>, false},
         {"quor::tal2::world::GWMaterialSystemModule", make<world::GWMaterialSystemModule>, true},
+        {"quor::gw::GWSpawnSystemModule", make<GWSpawnSystemModule>, true},
     };
     return rows;
 }
@@ -117,8 +120,9 @@ bool ModuleTable::initModules() {
             ok = false;
         }
     }
-    // The game's spawn-point and score managers are made here too once their systems exist.
+    // The game's score manager is made here too once its system exists.
     world::setMaterialManager(world::CID_MaterialManager);
+    world::setSpawnPointManager(CID_GWSpawnPointManager);
     if (profiler)
         profiler->setEnable(false);
     return ok;

@@ -102,7 +102,7 @@ public:
     float getSinkInToLandAfterDeathSpeed() override { return values["setSinkInToLandAfterDeathSpeed"]; }
     void setTimeToLiveAfterDeath(float v) override { values["setTimeToLiveAfterDeath"] = v; }
     float getTimeToLiveAfterDeath() override { return values["setTimeToLiveAfterDeath"]; }
-    bool isCriticalDamaged() override { return false; }
+    bool isCriticalDamaged() override { return criticalDamaged; }
     float getHpLostWhileCriticalDamage() override { return values["setHpLostWhileCriticalDamage"]; }
     float getHpLostWhileUpSideDown() override { return values["setHpLostWhileUpSideDown"]; }
     float getHpLostWhileDamageFromWater() override { return values["setHpLostWhileDamageFromWater"]; }
@@ -122,6 +122,7 @@ public:
     std::vector<float> updates;
     bool updateResult = true;
     bool destroyed = false;
+    bool criticalDamaged = false;
     bool sending = false;
     std::set<IObject*> colList;
     quor::tal2::Vec3 lastHitPlace;
@@ -236,6 +237,11 @@ public:
     quor::gw::ScoutCameraList& getScoutCameraList() override { return scoutCameras; }
     int getCampaignScores() override { return campaignScores; }
     int getMissionNr() override { return missionNr; }
+    int getMaterialToGiveDamage() override { return materialToGiveDamage; }
+    bool getUseActiveCombatArea() override { return useCombatArea; }
+    void getActiveCombatArea(float* x, float* z, float* width, float* depth) override {
+        *x = combatArea[0], *z = combatArea[1], *width = combatArea[2], *depth = combatArea[3];
+    }
     void handleExplosion(const quor::tal2::Pos3& position, float radius, int material, float damage, int playerId,
         quor::tal2::world::IArmor* armor, int first, int second, float force, IObject* object, float factor,
         bool canTeamKill, bool last) override {
@@ -265,6 +271,9 @@ public:
     quor::gw::ScoutCameraList scoutCameras;
     int campaignScores = 0;
     int missionNr = 0;
+    int materialToGiveDamage = -1;
+    bool useCombatArea = false;
+    float combatArea[4] = {0, 0, 0, 0};  // x0, z0, width, depth
 };
 
 // The score manager as the game player's statistics file reads it.

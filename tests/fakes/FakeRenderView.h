@@ -162,7 +162,8 @@ private:
     bool mCached;
 };
 
-// Debug drawers that log each circle as "circle axis centre radius colour" (colour in hex).
+// Debug drawers that log each circle as "circle axis centre radius colour" and each line as "line from to
+// colour" (colours in hex).
 class FakeDebugRenderers : public quor::tal2::rend::IDebugRenderers {
 public:
     class Circle : public quor::tal2::rend::ICircleRenderer {
@@ -179,6 +180,20 @@ public:
     quor::tal2::rend::ICircleRenderer* createCircleRenderer(int segments, bool flag) override {
         log.push_back("createCircleRenderer " + std::to_string(segments) + (flag ? " 1" : " 0"));
         return new Circle(log);
+    }
+    class Line : public quor::tal2::rend::ILineRenderer {
+    public:
+        explicit Line(std::vector<std::string>& log) : log(log) {}
+        void draw(const quor::tal2::Pos3& from, const quor::tal2::Pos3& to, unsigned int colour) override {
+            std::ostringstream line;
+            line << "line " << from << " " << to << " " << std::hex << colour;
+            log.push_back(line.str());
+        }
+        std::vector<std::string>& log;
+    };
+    quor::tal2::rend::ILineRenderer* createLineRenderer(int maxLines, bool flag) override {
+        log.push_back("createLineRenderer " + std::to_string(maxLines) + (flag ? " 1" : " 0"));
+        return new Line(log);
     }
     std::vector<std::string> log;
 };

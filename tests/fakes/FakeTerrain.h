@@ -31,7 +31,7 @@ public:
     float getIntensity(const Vec3& position) override { return intensity(position); }
     float getHeight(float x, float z) const override { return height(x, z); }
     float getAltitude(const quor::tal2::Pos3& p) const override { return p.y - height(p.x, p.z); }
-    int getMaterial(float, float) const override { return 0; }
+    int getMaterial(float, float) const override { return material; }
     void getNormal(float, float, Vec3& normal) const override { normal.set(0, 1, 0); }
     float getHeightAndNormal(float x, float z, Vec3& normal) const override {
         normal.set(0, 1, 0);
@@ -56,6 +56,7 @@ public:
     std::function<float(float, float)> waterLevel = [](float, float) { return -1000.0f; };
     Vec3 shadowAmbient = Vec3(0, 0, 0);
     float size = 1024.0f;
+    int material = 0;  // everywhere
     float fadeTime = 0.0f;
     float cullY = 0.0f;
     bool debugRLE = false;

@@ -13,6 +13,7 @@
 #include "world/api/IResponsePhysics.h"
 #include "world/api/ISoundObject.h"
 #include "world/api/ISpawnPointManager.h"
+#include "world/api/SpawnNeighbours.h"
 #include "world/api/PhysicsStatistics.h"
 #include "world/api/WorldPref.h"
 
@@ -39,6 +40,8 @@ ISoundObjectManager* soundObjectManager = nullptr;
 PhysicsStatistics physicsStatistics;
 IObjectiveManager* objectiveManager = nullptr;
 IObjectiveManagerFactory* objectiveManagerFactory = nullptr;
+FindEntryPointFunction GWfindEntryPoint = nullptr;
+ControlPointGroupFunction controlPointSpawnGroupId = nullptr;
 
 IObjectManagerForImpl* getObjectManagerForImpl() {
     // Asked each time rather than cached: the singleton may be replaced.

@@ -10,6 +10,8 @@
 #include "game/rules/GameModule.h"
 #include "game/rules/MaterialManager.h"
 #include "game/rules/MaterialSystemModule.h"
+#include "game/rules/ScoreManager.h"
+#include "game/rules/ScoreSystemModule.h"
 #include "geom/api/IHeightMap.h"
 #include "geom/base/BaseModule.h"
 #include "geom/base/GeometryModule.h"
@@ -83,6 +85,7 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::tool::Module", make<tool::Module>, true},
         {"quor::tal2::tool::ToolBenchmarkModule", make<tool::ToolBenchmarkModule>, false},
         {"quor::tal2::world::GWMaterialSystemModule", make<world::GWMaterialSystemModule>, true},
+        {"quor::tal2::world::ScoreSystemModule", make<world::ScoreSystemModule>, true},
     };
     return rows;
 }
@@ -119,6 +122,7 @@ bool ModuleTable::initModules() {
     }
     // The game's spawn-point and score managers are made here too once their systems exist.
     world::setMaterialManager(world::CID_MaterialManager);
+    world::setScoreManager(world::CID_ScoreManager);
     if (profiler)
         profiler->setEnable(false);
     return ok;
@@ -131,6 +135,7 @@ void ModuleTable::closeModules() {
     for (auto it = mModules.rbegin(); it != mModules.rend(); ++it)
         (*it)->close();
     safeRelease(world::materialManager);
+    safeRelease(world::scoreManager);
     for (auto it = mModules.rbegin(); it != mModules.rend(); ++it) {
         releaseSingletons(*it);
         if (classManager)

@@ -11,8 +11,8 @@ using namespace quor::tal2;
 
 namespace {
 
-constexpr const char* kScoreNames[] = {
-    "FlagCapture", "Attack", "Defence", "Kill", "Death", "DeathNoMsg", "TK", "Spawned", "Objective", "ObjectiveTK"};
+constexpr const char* kScoreNames[] = {"FlagCapture", "Attack", "Defence", "Kill", "Death", "DeathNoMsg", "TK",
+    "Spawned", "Objective", "ObjectiveTK"};
 
 int tickets(unsigned int team) {
     const world::TeamScore* score = world::scoreManager ? world::scoreManager->getTeamScore(team) : nullptr;
@@ -21,8 +21,8 @@ int tickets(unsigned int team) {
 
 }  // namespace
 
-void logScoreEvent(
-    IEventLogger& log, world::IPlayer* player, int kind, world::IPlayer* victim, unsigned int weaponTemplateId) {
+void logScoreEvent(IEventLogger& log, world::IPlayer* player, int kind, world::IPlayer* victim,
+    unsigned int weaponTemplateId) {
     log.beginEvent("scoreEvent", player);
     log.addEventParam("score_type", kind >= 0 && kind <= world::SMObjectiveTK ? kScoreNames[kind] : "(unknown)");
     if (victim)

@@ -6,7 +6,6 @@
 
 #include <zlib.h>
 
-
 namespace quor::gw {
 
 using namespace quor::tal2;

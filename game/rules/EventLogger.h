@@ -82,8 +82,8 @@ std::unique_ptr<EventLogger> openEventLog(LogTime (*now)() = &localLogTime);
 
 // The game server's score event: "score_type" by kind ("(unknown)" beyond the kinds), "victim_id" only
 // with a victim, and "weapon", the name of the template with the id or "(none)".
-void logScoreEvent(IEventLogger& log, quor::tal2::world::IPlayer* player, int kind,
-    quor::tal2::world::IPlayer* victim, unsigned int weaponTemplateId);
+void logScoreEvent(IEventLogger& log, quor::tal2::world::IPlayer* player, int kind, quor::tal2::world::IPlayer* victim,
+    unsigned int weaponTemplateId);
 // "roundInit" and "restartMap": both teams' tickets.
 void logTicketEvent(IEventLogger& log, const std::string& name);
 

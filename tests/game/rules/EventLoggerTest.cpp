@@ -1,8 +1,10 @@
 // The XML event log: the document of a round, its texts, events and statistics, compression, the file
 // name and the failures that end or refuse the log.
 #include "tests/fakes/FakeApplication.h"
+#include "tests/fakes/FakePlayers.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/RunningEngine.h"
+#include "tests/world/object/TestObjects.h"
 
 #include "game/api/IScoreManager.h"
 #include "game/rules/EventLogger.h"
@@ -198,6 +200,21 @@ TEST_F(EventLoggerTest, EventsAndTheirParameters) {
         "</gw:event>\n");
 }
 
+TEST_F(EventLoggerTest, APlayerInAVehicleIsLocatedByIt) {
+    SmartPtr<SimpleObjectTemplate> jeepTemplate(new TemplateOf<SimpleObject, CID_SimpleObjectTemplate>("jeep"));
+    SmartPtr<IObject> jeep(jeepTemplate->createObject());
+    jeep->setAbsolutePosition(Pos3(1.5f, 2.0f, -3.0f));
+    SmartPtr<FakePlayer> driver(new FakePlayer("driver", "Player", 4));
+    driver->vehicle = jeep.get();
+    EventLogger log(false);
+    ASSERT_TRUE(log.openFile(kPath));
+    log.beginEvent("spawnEvent", driver.get());
+    EXPECT_EQ(engine.disk().written(kPath),
+        "<gw:event name=\"spawnEvent\" timestamp=\"12.5\">\n"
+        "    <gw:param type=\"int\" name=\"player_id\">4</gw:param>\n"
+        "    <gw:param type=\"vec3\" name=\"player_location\">1.5/2/-3</gw:param>\n");
+}
+
 TEST_F(EventLoggerTest, ScoreAndTicketEvents) {
     engine.run("ObjectTemplate.create SimpleObject rifle");
     static unsigned int rifle;
@@ -264,8 +281,8 @@ TEST_F(EventLoggerTest, TheSetupOpensTheLogUnderItsTimedName) {
 
 TEST_F(EventLoggerTest, ACompressionThatCannotStartLeavesNoLog) {
     setup.serverSettings.eventLogCompression = true;
-    ScopedSlot<EventLogger::ZlibAlloc> failing{
-        EventLogger::zlibAlloc, [](void*, unsigned int, unsigned int) -> void* { return nullptr; }};
+    ScopedSlot<EventLogger::ZlibAlloc> failing{EventLogger::zlibAlloc,
+        [](void*, unsigned int, unsigned int) -> void* { return nullptr; }};
     DebugCapture capture;
     EXPECT_EQ(openEventLog([] { return LogTime{2026, 12, 17, 9, 30}; }), nullptr);
     const std::string path = "mods/tarvos/Logs/ev_14567-20261217_0930.zxml";
@@ -273,7 +290,8 @@ TEST_F(EventLoggerTest, ACompressionThatCannotStartLeavesNoLog) {
     std::vector<std::string> texts;
     for (const auto& record : capture.records())
         texts.push_back(record.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"Couldn't initialize compressed stream.", "Couldn't open event log " + path}));
+    EXPECT_EQ(texts,
+        (std::vector<std::string>{"Couldn't initialize compressed stream.", "Couldn't open event log " + path}));
 }
 
 TEST_F(EventLoggerTest, AWriteErrorIsReportedOnceAndEndsTheLog) {

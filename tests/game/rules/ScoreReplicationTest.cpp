@@ -129,8 +129,8 @@ TEST_F(ScoreReplicationTest, ValuesArriveAsTheirFieldsHoldThem) {
     struct Value {
         int sent, arrives;
     };
-    for (const Value v : {Value{131071, 131071}, Value{131072, 131071}, Value{262145, 131071},
-             Value{-131072, -131071}, Value{-5, -5}}) {
+    for (const Value v :
+        {Value{131071, 131071}, Value{131072, 131071}, Value{262145, 131071}, Value{-131072, -131071}, Value{-5, -5}}) {
         server->getTeamScore(2)->roundScore = v.sent;
         send();
         EXPECT_EQ(client->getTeamScore(2)->roundScore, v.arrives) << v.sent;

@@ -11,10 +11,10 @@ using namespace quor::tal2;
 
 namespace {
 
-constexpr const char* kScoreNames[] = {"FlagCapture", "Attack", "Defence", "Kill", "Death", "DeathNoMsg", "TK",
+constexpr const char* kScoreTypeNames[] = {"FlagCapture", "Attack", "Defence", "Kill", "Death", "DeathNoMsg", "TK",
     "Spawned", "Objective", "ObjectiveTK"};
 
-int tickets(unsigned int team) {
+int teamTickets(unsigned int team) {
     const world::TeamScore* score = world::scoreManager ? world::scoreManager->getTeamScore(team) : nullptr;
     return score ? score->getTickets() : 0;
 }
@@ -24,7 +24,7 @@ int tickets(unsigned int team) {
 void logScoreEvent(IEventLogger& log, world::IPlayer* player, int kind, world::IPlayer* victim,
     unsigned int weaponTemplateId) {
     log.beginEvent("scoreEvent", player);
-    log.addEventParam("score_type", kind >= 0 && kind <= world::SMObjectiveTK ? kScoreNames[kind] : "(unknown)");
+    log.addEventParam("score_type", kind >= 0 && kind <= world::SMObjectiveTK ? kScoreTypeNames[kind] : "(unknown)");
     if (victim)
         log.addEventParam("victim_id", victim->getId());
     world::IObjectTemplate* weapon =
@@ -35,8 +35,8 @@ void logScoreEvent(IEventLogger& log, world::IPlayer* player, int kind, world::I
 
 void logTicketEvent(IEventLogger& log, const std::string& name) {
     log.beginEvent(name, nullptr);
-    log.addEventParam("tickets_team1", tickets(1));
-    log.addEventParam("tickets_team2", tickets(2));
+    log.addEventParam("tickets_team1", teamTickets(1));
+    log.addEventParam("tickets_team2", teamTickets(2));
     log.endEvent();
 }
 

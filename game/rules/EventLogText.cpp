@@ -16,14 +16,14 @@ using namespace quor::tal2;
 
 namespace {
 
-constexpr const char* kNamespace = "https://tarvos.dev/xmlns/gw/1.1";
+constexpr const char* kLogNamespace = "https://tarvos.dev/xmlns/gw/1.1";
 
 // Every text goes through this: markup characters as entities, bytes outside 32..126 as nonprint
 // elements holding their value.
-struct Escaped {
+struct XmlEscaped {
     const std::string& text;
 };
-std::ostream& operator<<(std::ostream& out, Escaped e) {
+std::ostream& operator<<(std::ostream& out, XmlEscaped e) {
     for (const char c : e.text) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '&')
@@ -41,13 +41,13 @@ std::ostream& operator<<(std::ostream& out, Escaped e) {
 }
 
 // Floats as "%g" writes them: the stream's default six significant digits.
-std::ostringstream piece() {
+std::ostringstream logPiece() {
     std::ostringstream text;
     text.imbue(std::locale::classic());
     return text;
 }
 
-const char* modeName(int mode) {
+const char* logModeName(int mode) {
     switch (mode) {
     case GPM_CTF:
         return "GPM_CTF";
@@ -65,86 +65,88 @@ const char* modeName(int mode) {
 }
 
 template <class T>
-void setting(std::ostream& out, const char* name, const T& value) {
+void logSetting(std::ostream& out, const char* name, const T& value) {
     out << "  <gw:setting name=\"" << name << "\">" << value << "</gw:setting>\n";
 }
-void setting(std::ostream& out, const char* name, const std::string& value) { setting(out, name, Escaped{value}); }
-void setting(std::ostream& out, const char* name, bool value) { setting(out, name, value ? 1 : 0); }
+void logSetting(std::ostream& out, const char* name, const std::string& value) {
+    logSetting(out, name, XmlEscaped{value});
+}
+void logSetting(std::ostream& out, const char* name, bool value) { logSetting(out, name, value ? 1 : 0); }
 
-void serverBlock(std::ostream& out) {
+void logServerBlock(std::ostream& out) {
     out << "<gw:server>\n";
     if (setup) {
         const ServerSettings& s = setup->getServerSettings();
-        setting(out, "server name", s.serverName);
-        setting(out, "port", s.serverPort);
-        setting(out, "dedicated", s.serverDedicated);
-        setting(out, "modid", setup->getModId());
-        setting(out, "mapid", setup->getMapId());
-        setting(out, "map", setup->getCurrentLevel());
-        setting(out, "game mode", modeName(s.gamePlayMode));
-        setting(out, "gametime", s.gameTime);
-        setting(out, "maxplayers", s.maxPlayers);
-        setting(out, "scorelimit", s.scoreLimit);
-        setting(out, "norounds", s.numberOfRounds);
-        setting(out, "spawntime", s.spawnTime);
-        setting(out, "spawndelay", s.spawnDelay);
-        setting(out, "gamestartdelay", s.gameStartDelay);
-        setting(out, "roundstartdelay", s.gameRoundStartDelay);
-        setting(out, "soldierff", s.soldierFriendlyFire);
-        setting(out, "vehicleff", s.vehicleFriendlyFire);
-        setting(out, "ticketratio", s.ticketRatio);
-        setting(out, "internet", s.internet);
-        setting(out, "alliedtr", s.alliedTeamRatio);
-        setting(out, "axistr", s.axisTeamRatio);
-        setting(out, "coopskill", s.coopAiSkill);
-        setting(out, "coopcpu", s.coopCpu);
-        setting(out, "reservedslots", s.numReservedSlots);
-        setting(out, "allownosecam", s.allowNoseCam);
-        setting(out, "freecamera", s.freeCamera);
-        setting(out, "externalviews", s.externalViews);
-        setting(out, "autobalance", s.autoBalanceTeams);
-        setting(out, "tagdistance", s.nameTagDistance);
-        setting(out, "tagdistancescope", s.nameTagDistanceScope);
-        setting(out, "kickback", s.kickBack);
-        setting(out, "kickbacksplash", s.kickBackOnSplash);
-        setting(out, "soldierffonsplash", s.soldierFriendlyFireOnSplash);
-        setting(out, "vehicleffonsplash", s.vehicleFriendlyFireOnSplash);
-        setting(out, "hitindication", s.hitIndication);
-        setting(out, "tkpunish", s.tkPunishMode);
-        setting(out, "crosshairpoint", s.crossHairCenterPoint);
-        setting(out, "deathcamtype", s.deathCameraType);
-        setting(out, "contentcheck", setup->getServerContentCheck());
+        logSetting(out, "server name", s.serverName);
+        logSetting(out, "port", s.serverPort);
+        logSetting(out, "dedicated", s.serverDedicated);
+        logSetting(out, "modid", setup->getModId());
+        logSetting(out, "mapid", setup->getMapId());
+        logSetting(out, "map", setup->getCurrentLevel());
+        logSetting(out, "game mode", logModeName(s.gamePlayMode));
+        logSetting(out, "gametime", s.gameTime);
+        logSetting(out, "maxplayers", s.maxPlayers);
+        logSetting(out, "scorelimit", s.scoreLimit);
+        logSetting(out, "norounds", s.numberOfRounds);
+        logSetting(out, "spawntime", s.spawnTime);
+        logSetting(out, "spawndelay", s.spawnDelay);
+        logSetting(out, "gamestartdelay", s.gameStartDelay);
+        logSetting(out, "roundstartdelay", s.gameRoundStartDelay);
+        logSetting(out, "soldierff", s.soldierFriendlyFire);
+        logSetting(out, "vehicleff", s.vehicleFriendlyFire);
+        logSetting(out, "ticketratio", s.ticketRatio);
+        logSetting(out, "internet", s.internet);
+        logSetting(out, "alliedtr", s.alliedTeamRatio);
+        logSetting(out, "axistr", s.axisTeamRatio);
+        logSetting(out, "coopskill", s.coopAiSkill);
+        logSetting(out, "coopcpu", s.coopCpu);
+        logSetting(out, "reservedslots", s.numReservedSlots);
+        logSetting(out, "allownosecam", s.allowNoseCam);
+        logSetting(out, "freecamera", s.freeCamera);
+        logSetting(out, "externalviews", s.externalViews);
+        logSetting(out, "autobalance", s.autoBalanceTeams);
+        logSetting(out, "tagdistance", s.nameTagDistance);
+        logSetting(out, "tagdistancescope", s.nameTagDistanceScope);
+        logSetting(out, "kickback", s.kickBack);
+        logSetting(out, "kickbacksplash", s.kickBackOnSplash);
+        logSetting(out, "soldierffonsplash", s.soldierFriendlyFireOnSplash);
+        logSetting(out, "vehicleffonsplash", s.vehicleFriendlyFireOnSplash);
+        logSetting(out, "hitindication", s.hitIndication);
+        logSetting(out, "tkpunish", s.tkPunishMode);
+        logSetting(out, "crosshairpoint", s.crossHairCenterPoint);
+        logSetting(out, "deathcamtype", s.deathCameraType);
+        logSetting(out, "contentcheck", setup->getServerContentCheck());
     }
     out << "</gw:server>\n";
 }
 
 template <class T>
-void statParam(std::ostream& out, const char* name, const T& value) {
+void logStatParam(std::ostream& out, const char* name, const T& value) {
     out << "    <gw:statparam name=\"" << name << "\">" << value << "</gw:statparam>\n";
 }
 
-void playerStats(std::ostream& out, world::IPlayer* player) {
+void logPlayerStats(std::ostream& out, world::IPlayer* player) {
     GWPlayer* p = asGWPlayer(player);
     if (!p)
         return;
     out << "  <gw:playerstat playerid=\"" << p->getId() << "\">\n";
-    statParam(out, "player_name", Escaped{p->getName()});
-    statParam(out, "is_ai", p->getIsAIPlayer() ? 1 : 0);
-    statParam(out, "team", p->getTeam());
-    statParam(out, "score", p->getRoundCounter(GWPlayer::kScore));
-    statParam(out, "kills", p->getRoundCounter(GWPlayer::kKills));
-    statParam(out, "deaths", p->getRoundCounter(GWPlayer::kDeaths));
-    statParam(out, "tks", p->getRoundCounter(GWPlayer::kTKs));
-    statParam(out, "captures", p->getRoundCounter(GWPlayer::kCaptures));
-    statParam(out, "attacks", p->getRoundCounter(GWPlayer::kAttacks));
-    statParam(out, "defences", p->getRoundCounter(GWPlayer::kDefences));
-    statParam(out, "objectives", p->getRoundCounter(GWPlayer::kObjectives));
-    statParam(out, "objectivetks", p->getRoundCounter(GWPlayer::kObjectiveTKs));
+    logStatParam(out, "player_name", XmlEscaped{p->getName()});
+    logStatParam(out, "is_ai", p->getIsAIPlayer() ? 1 : 0);
+    logStatParam(out, "team", p->getTeam());
+    logStatParam(out, "score", p->getRoundCounter(GWPlayer::kScore));
+    logStatParam(out, "kills", p->getRoundCounter(GWPlayer::kKills));
+    logStatParam(out, "deaths", p->getRoundCounter(GWPlayer::kDeaths));
+    logStatParam(out, "tks", p->getRoundCounter(GWPlayer::kTKs));
+    logStatParam(out, "captures", p->getRoundCounter(GWPlayer::kCaptures));
+    logStatParam(out, "attacks", p->getRoundCounter(GWPlayer::kAttacks));
+    logStatParam(out, "defences", p->getRoundCounter(GWPlayer::kDefences));
+    logStatParam(out, "objectives", p->getRoundCounter(GWPlayer::kObjectives));
+    logStatParam(out, "objectivetks", p->getRoundCounter(GWPlayer::kObjectiveTKs));
     out << "  </gw:playerstat>\n";
 }
 
-void param(std::ostream& out, const char* type, const std::string& name) {
-    out << "    <gw:param type=\"" << type << "\" name=\"" << Escaped{name} << "\">";
+void logParam(std::ostream& out, const char* type, const std::string& name) {
+    out << "    <gw:param type=\"" << type << "\" name=\"" << XmlEscaped{name} << "\">";
 }
 
 }  // namespace
@@ -154,7 +156,7 @@ void EventLogger::beginLog() {
         return;
     mLogOpen = true;
     write(std::string("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n<gw:log version=\"1.1\" xmlns:gw=\"") +
-          kNamespace + "\">\n");
+          kLogNamespace + "\">\n");
 }
 
 void EventLogger::endLog() {
@@ -171,9 +173,9 @@ void EventLogger::beginRound() {
     if (mRoundOpen)
         endRound();
     mRoundOpen = true;
-    std::ostringstream text = piece();
+    std::ostringstream text = logPiece();
     text << "<gw:round timestamp=\"" << exactTime() << "\">\n";
-    serverBlock(text);
+    logServerBlock(text);
     write(text.str());
 }
 
@@ -187,17 +189,17 @@ void EventLogger::endRound() {
 void EventLogger::beginEvent(const std::string& name, world::IPlayer* player) {
     if (!isOpen())
         return;
-    std::ostringstream text = piece();
-    text << "<gw:event name=\"" << Escaped{name} << "\" timestamp=\"" << exactTime() << "\">\n";
+    std::ostringstream text = logPiece();
+    text << "<gw:event name=\"" << XmlEscaped{name} << "\" timestamp=\"" << exactTime() << "\">\n";
     if (player) {
-        param(text, "int", "player_id");
+        logParam(text, "int", "player_id");
         text << player->getId() << "</gw:param>\n";
         if (world::IObject* vehicle = player->getVehicle()) {
             const Pos3 at = vehicle->getAbsolutePosition();
-            param(text, "vec3", "player_location");
+            logParam(text, "vec3", "player_location");
             text << at.x << "/" << at.y << "/" << at.z << "</gw:param>\n";
         } else {
-            param(text, "string", "player_location");
+            logParam(text, "string", "player_location");
             text << "(unknown)</gw:param>\n";
         }
     }
@@ -207,17 +209,17 @@ void EventLogger::beginEvent(const std::string& name, world::IPlayer* player) {
 void EventLogger::addEventParam(const std::string& name, const std::string& value) {
     if (!isOpen())
         return;
-    std::ostringstream text = piece();
-    param(text, "string", name);
-    text << Escaped{value} << "</gw:param>\n";
+    std::ostringstream text = logPiece();
+    logParam(text, "string", name);
+    text << XmlEscaped{value} << "</gw:param>\n";
     write(text.str());
 }
 
 void EventLogger::addEventParam(const std::string& name, int value) {
     if (!isOpen())
         return;
-    std::ostringstream text = piece();
-    param(text, "int", name);
+    std::ostringstream text = logPiece();
+    logParam(text, "int", name);
     text << value << "</gw:param>\n";
     write(text.str());
 }
@@ -225,8 +227,8 @@ void EventLogger::addEventParam(const std::string& name, int value) {
 void EventLogger::addEventParam(const std::string& name, const Vec3& value) {
     if (!isOpen())
         return;
-    std::ostringstream text = piece();
-    param(text, "vec3", name);
+    std::ostringstream text = logPiece();
+    logParam(text, "vec3", name);
     text << value.x << "/" << value.y << "/" << value.z << "</gw:param>\n";
     write(text.str());
 }
@@ -236,7 +238,7 @@ void EventLogger::endEvent() { write("</gw:event>\n"); }
 void EventLogger::logRoundStats(world::IPlayerManager* players) {
     if (!isOpen())
         return;
-    std::ostringstream text = piece();
+    std::ostringstream text = logPiece();
     text << "<gw:roundstats timestamp=\"" << exactTime() << "\">\n";
     if (world::scoreManager) {
         text << "  <gw:winningteam>" << int(world::scoreManager->getWinner()) << "</gw:winningteam>\n";
@@ -247,7 +249,7 @@ void EventLogger::logRoundStats(world::IPlayerManager* players) {
     }
     if (players)
         for (world::IPlayer* player : players->getPlayers())
-            playerStats(text, player);
+            logPlayerStats(text, player);
     text << "</gw:roundstats>\n";
     write(text.str());
 }

@@ -14,14 +14,14 @@ EventLogger::ZlibAlloc EventLogger::zlibAlloc = nullptr;
 
 namespace {
 
-constexpr unsigned int kBufferSize = 1024;
+constexpr unsigned int kDeflateBufferSize = 1024;
 
 }  // namespace
 
 EventLogger::EventLogger() : EventLogger(setup && setup->getServerSettings().eventLogCompression) {}
 
 EventLogger::EventLogger(bool compress)
-    : mDeflate(new z_stream_s()), mBuffer(new unsigned char[kBufferSize]), mCompress(compress) {}
+    : mDeflate(new z_stream_s()), mBuffer(new unsigned char[kDeflateBufferSize]), mCompress(compress) {}
 
 EventLogger::~EventLogger() { closeFile(); }
 
@@ -86,13 +86,13 @@ bool EventLogger::writeFile(const unsigned char* data, unsigned int size) {
 bool EventLogger::deflateAndWrite(int flushMode) {
     for (;;) {
         mDeflate->next_out = mBuffer.get();
-        mDeflate->avail_out = kBufferSize;
+        mDeflate->avail_out = kDeflateBufferSize;
         const int result = deflate(mDeflate.get(), flushMode);
         if (result == Z_STREAM_ERROR || (result == Z_BUF_ERROR && flushMode == Z_FINISH)) {
             stop("Couldn't compress the event log");
             return false;
         }
-        if (!writeFile(mBuffer.get(), kBufferSize - mDeflate->avail_out))
+        if (!writeFile(mBuffer.get(), kDeflateBufferSize - mDeflate->avail_out))
             return false;
         if (flushMode == Z_FINISH ? result == Z_STREAM_END : mDeflate->avail_out != 0 && mDeflate->avail_in == 0)
             return true;

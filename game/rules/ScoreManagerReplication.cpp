@@ -13,9 +13,9 @@ unsigned int ScoreManager::m_bitsReadThisFrame = 0;
 
 namespace {
 
-constexpr int kMaskBits = 24;
-constexpr unsigned int kMaskLimit = (1u << kMaskBits) - 1;
-constexpr int kTeamValues = 22;
+constexpr int kScoreMaskBits = 24;
+constexpr unsigned int kScoreMaskLimit = (1u << kScoreMaskBits) - 1;
+constexpr int kReplicatedTeamValues = 22;
 constexpr int kWinnerBit = 22;
 constexpr int kVictoryTypeBit = 23;
 constexpr int kTeamValueBits = 18;
@@ -52,7 +52,7 @@ void ScoreManager::fillSnapshot(Snapshot& s) const {
 }
 
 void ScoreManager::applySnapshot(const Snapshot& s, unsigned int mask) {
-    for (int bit = 0; bit < kTeamValues; ++bit) {
+    for (int bit = 0; bit < kReplicatedTeamValues; ++bit) {
         if (!(mask & (1u << bit)))
             continue;
         TeamScore& team = mTeams[bit / kValuesPerTeam];
@@ -81,7 +81,7 @@ void ScoreManager::updateStateMask(unsigned int* mask) {
     Snapshot& now = mHistory[mCurrent];
     fillSnapshot(now);
     unsigned int changed = 0;
-    for (int bit = 0; bit < kTeamValues; ++bit)
+    for (int bit = 0; bit < kReplicatedTeamValues; ++bit)
         if (now.values[bit] != previous.values[bit])
             changed |= 1u << bit;
     if (now.winner != previous.winner)
@@ -94,16 +94,16 @@ void ScoreManager::updateStateMask(unsigned int* mask) {
 bool ScoreManager::getNetUpdate(io::BitStream& stream, BaseLineData*, unsigned int mask, int, bool) {
     if (!mHistory)
         return false;
-    mask &= kMaskLimit;
+    mask &= kScoreMaskLimit;
     if (mask != 0) {
         const unsigned int estimate =
-            kMaskBits + kEstimatedBitsPerValue * static_cast<unsigned int>(__builtin_popcount(mask));
+            kScoreMaskBits + kEstimatedBitsPerValue * static_cast<unsigned int>(__builtin_popcount(mask));
         if (stream.getAvailableBits() < estimate)
             return false;
     }
-    stream.writeUnsigned(mask, kMaskBits);
+    stream.writeUnsigned(mask, kScoreMaskBits);
     const Snapshot& s = mHistory[mCurrent];
-    for (int bit = 0; bit < kTeamValues; ++bit)
+    for (int bit = 0; bit < kReplicatedTeamValues; ++bit)
         if (mask & (1u << bit))
             stream.writeSigned(std::clamp(s.values[bit], -kTeamValueLimit, kTeamValueLimit), kTeamValueBits);
     if (mask & (1u << kWinnerBit))
@@ -140,13 +140,13 @@ void ScoreManager::setNetUpdate(io::BitStream& stream, float, bool reset, BaseLi
         ++mCount;
     }
     Snapshot& s = mHistory[mCurrent];
-    const unsigned int mask = stream.readUnsigned(kMaskBits);
+    const unsigned int mask = stream.readUnsigned(kScoreMaskBits);
     if (stream.getError()) {
         stream.resetError();
         debugError() << "Failed to read mask";
         return;
     }
-    for (int bit = 0; bit < kTeamValues; ++bit)
+    for (int bit = 0; bit < kReplicatedTeamValues; ++bit)
         if (mask & (1u << bit))
             s.values[bit] = stream.readSigned(kTeamValueBits);
     if (mask & (1u << kWinnerBit))

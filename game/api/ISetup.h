@@ -3,6 +3,8 @@
 // them.
 #include "core/Vector.h"
 #include "game/api/GamePlayMode.h"
+#include "game/api/IEventLogger.h"
+#include "game/api/ServerSettings.h"
 
 #include <string>
 #include <vector>
@@ -45,6 +47,14 @@ public:
     virtual std::string getCommandLine() = 0;
     // The texture mip filter the video settings chose (a Direct3D 8 texture filter).
     virtual unsigned int getMipFilter() = 0;
+    // The hosted game's settings record, the running mod's id and folder ("mods/<id>/"), and the content
+    // check mode that applies to that mod.
+    virtual const ServerSettings& getServerSettings() = 0;
+    virtual std::string getModId() = 0;
+    virtual std::string getCurrentModPath() = 0;
+    virtual int getServerContentCheck() = 0;
+    // The run's event log; null while there is none.
+    virtual IEventLogger* getEventLogger() = 0;
 
 protected:
     ~ISetup() = default;

@@ -11,6 +11,8 @@
 #include "game/rules/GameModule.h"
 #include "game/rules/MaterialManager.h"
 #include "game/rules/MaterialSystemModule.h"
+#include "game/rules/ScoreManager.h"
+#include "game/rules/ScoreSystemModule.h"
 #include "game/rules/spawn/GWSpawnSystemModule.h"
 #include "geom/api/IHeightMap.h"
 #include "geom/base/BaseModule.h"
@@ -86,6 +88,7 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::tool::ToolBenchmarkModule", make<tool::ToolBenchmarkModule>, false},
         {"quor::tal2::world::GWMaterialSystemModule", make<world::GWMaterialSystemModule>, true},
         {"quor::gw::GWSpawnSystemModule", make<GWSpawnSystemModule>, true},
+        {"quor::tal2::world::ScoreSystemModule", make<world::ScoreSystemModule>, true},
     };
     return rows;
 }
@@ -120,9 +123,9 @@ bool ModuleTable::initModules() {
             ok = false;
         }
     }
-    // The game's score manager is made here too once its system exists.
     world::setMaterialManager(world::CID_MaterialManager);
     world::setSpawnPointManager(CID_GWSpawnPointManager);
+    world::setScoreManager(world::CID_ScoreManager);
     if (profiler)
         profiler->setEnable(false);
     return ok;
@@ -135,6 +138,7 @@ void ModuleTable::closeModules() {
     for (auto it = mModules.rbegin(); it != mModules.rend(); ++it)
         (*it)->close();
     safeRelease(world::materialManager);
+    safeRelease(world::scoreManager);
     for (auto it = mModules.rbegin(); it != mModules.rend(); ++it) {
         releaseSingletons(*it);
         if (classManager)

@@ -37,6 +37,11 @@ public:
     std::string getValidSaveSettingsDir(const std::string& path) override { return path; }
     std::string getCommandLine() override { return commandLine; }
     unsigned int getMipFilter() override { return mipFilter; }
+    const quor::gw::ServerSettings& getServerSettings() override { return serverSettings; }
+    std::string getModId() override { return modId; }
+    std::string getCurrentModPath() override { return "mods/" + modId + "/"; }
+    int getServerContentCheck() override { return contentCheck; }
+    quor::gw::IEventLogger* getEventLogger() override { return eventLogger; }
 
     int deathCameraType = 0;
     std::map<int, quor::tal2::Pos3> beforeSpawn;
@@ -48,6 +53,10 @@ public:
     std::string currentLevel;
     std::string commandLine;
     unsigned int mipFilter = 2;
+    quor::gw::ServerSettings serverSettings;
+    std::string modId = "tarvos";
+    int contentCheck = 0;
+    quor::gw::IEventLogger* eventLogger = nullptr;
     CallLog* log = nullptr;
 
 private:

@@ -276,13 +276,37 @@ public:
     float combatArea[4] = {0, 0, 0, 0};  // x0, z0, width, depth
 };
 
-// The score manager as the game player's statistics file reads it.
+// The score manager with the round result the test sets; the rest does nothing.
 class FakeScoreManager : public CountedFake<quor::tal2::world::IScoreManager> {
 public:
+    void scoreEvent(quor::gw::GWPlayer*, quor::tal2::world::ScoreMsg) override {}
+    quor::tal2::world::TeamScore* getTeamScore(unsigned int team) override {
+        return team == 1 || team == 2 ? &teams[team - 1] : nullptr;
+    }
+    void setDeath(int) override {}
+    int getDeath() override { return 0; }
+    void setKill(int) override {}
+    int getKill() override { return 0; }
+    void setCapture(int) override {}
+    int getCapture() override { return 0; }
+    void setTK(int) override {}
+    int getTK() override { return 0; }
+    void setAttack(int) override {}
+    int getAttack() override { return 0; }
+    void setDefence(int) override {}
+    int getDefence() override { return 0; }
+    void setObjective(int) override {}
+    int getObjective() override { return 0; }
+    void setObjectiveTK(int) override {}
+    int getObjectiveTK() override { return 0; }
+    void setWinner(unsigned char team) override { winner = team; }
     unsigned char getWinner() override { return winner; }
+    void setVictoryType(unsigned char type) override { victoryType = type; }
     unsigned char getVictoryType() override { return victoryType; }
+    void reset() override {}
     unsigned char winner = 0;
     unsigned char victoryType = 0;
+    quor::tal2::world::TeamScore teams[2];
 };
 
 // The game's spawn-point manager, which replaces the engine's at start-up.

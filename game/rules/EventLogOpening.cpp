@@ -1,0 +1,40 @@
+// The event log's file name and the setup's opening sequence.
+#include "core/Debug.h"
+#include "game/api/ISetup.h"
+#include "game/rules/EventLogger.h"
+#include "platform/mac/Kernel.h"
+
+#include <cstdio>
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+LogTime localLogTime() {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute};
+}
+
+std::string eventLogPath(const std::string& modPath, int port, bool compress, const LogTime& t) {
+    char stamp[48];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d_%02d%02d", t.year, t.month, t.day, t.hour, t.minute);
+    return modPath + "Logs/ev_" + std::to_string(port) + "-" + stamp + (compress ? ".zxml" : ".xml");
+}
+
+std::unique_ptr<EventLogger> openEventLog(LogTime (*now)()) {
+    if (!setup)
+        return nullptr;
+    const ServerSettings& settings = setup->getServerSettings();
+    const std::string path =
+        eventLogPath(setup->getCurrentModPath(), settings.serverPort, settings.eventLogCompression, now());
+    auto logger = std::make_unique<EventLogger>(settings.eventLogCompression);
+    if (!logger->openFile(path)) {
+        Debug(DebugType::Log) << "Couldn't open event log " << path;
+        return nullptr;
+    }
+    logger->beginLog();
+    return logger;
+}
+
+}  // namespace quor::gw

@@ -3,11 +3,10 @@
 // its points join, the vehicle and parachute switches, the minimum height above ground and water, and the
 // settings it shares with the engine's spawn-point template.
 #include "game/api/GameTemplateKinds.h"
+#include "game/rules/spawn/GWSpawnPoint.h"
 #include "world/template/TemplateKind.h"
 
 namespace quor::gw {
-
-class GWSpawnPoint;
 
 class GWSpawnPointTemplate
     : public quor::tal2::world::TemplateKind<GWSpawnPointTemplate, GWSpawnPoint, CID_GWSpawnPointTemplate> {

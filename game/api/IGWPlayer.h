@@ -4,6 +4,10 @@
 // derive from it, so it is reached from the world's player by a cast.
 #include "world/api/IPlayer.h"
 
+namespace quor::tal2::world {
+class IPlayerObject;
+}
+
 namespace quor::gw {
 
 class IGWPlayer {
@@ -18,6 +22,8 @@ public:
     virtual double getConnectionTime() = 0;
     // Credits the player with destroying a vehicle of the template (its template id).
     virtual void addVehicleDestroyed(unsigned int templateId) = 0;
+    // The object that becomes the player's vehicle when he leaves his soldier; none by default.
+    virtual quor::tal2::world::IPlayerObject* getDefaultCamera() { return nullptr; }
 
 protected:
     ~IGWPlayer() = default;

@@ -50,6 +50,12 @@ std::string dump(const tal2::ConsoleObjectList& bindings) {
     return out.str();
 }
 
+// The families that have rows of their own are left out of the order test.
+const ConsoleTable& noRows() {
+    static const ConsoleTable table{};
+    return table;
+}
+
 const ConsoleTable& soldierRows() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
@@ -93,6 +99,8 @@ TEST(CommandSlots, TheListFollowsSlotOrderWhateverOrderTheTablesAreBuiltIn) {
             slot.table = itemRows;
         else if (name == "ObjectTemplate: objectives")
             slot.table = objectiveRows;
+        else
+            slot.table = noRows;
     }
     EXPECT_EQ(dump(collectCommands(slots)),
         "objectTemplate.testSpeed property access 2 args 0-1 (float) -> float dynamic\n"

@@ -137,6 +137,8 @@ IBase* GWSoldier::queryInterface(unsigned int iid) {
     case IID_IBase:
     case IID_IObject:
         return static_cast<IObject*>(this);
+    case IID_IItemContainerObject:
+        return static_cast<IItemContainerObject*>(this);
     case IID_IPlayerControlObject:
         return static_cast<IPlayerControlObject*>(this);
     case IID_IConsoleSaveable:

@@ -6,6 +6,7 @@
 #include "anim/machine/AnimationStateMachineInstance.h"
 #include "io/api/Input.h"
 #include "world/api/ICameraObject.h"
+#include "world/api/IItemContainer.h"
 #include "world/api/IPlayerControlObject.h"
 #include "world/api/ISoldierLatency.h"
 #include "world/api/ISoldierView.h"
@@ -51,7 +52,11 @@ extern bool g_soldierAnimationTweaking;
 // are left out.
 void setFirstPersonFov(ICompositeObject* o, float fov);
 
-class GWSoldier : public Bundle, public IPlayerControlObject, public ISoldierView, public ISoldierLatency {
+class GWSoldier : public Bundle,
+                  public IItemContainerObject,
+                  public IPlayerControlObject,
+                  public ISoldierView,
+                  public ISoldierLatency {
 public:
     static constexpr int kLayerCount = 4;
 
@@ -65,7 +70,7 @@ public:
 
     int addRef() override { return Bundle::addRef(); }
     int release() override { return Bundle::release(); }
-    // The object (1, 50040), its player-control part (50373) and its script-writing part.
+    // The object (1, 50040), its item-container (50333) and player-control (50373) parts, its script writer.
     IBase* queryInterface(unsigned int iid) override;
 
     // IObject
@@ -126,7 +131,7 @@ public:
     const Pos3& getLatencyPosition(IPlayer* shooter) override;
 
     // Items and kits.
-    virtual IObject* getItem(int slot);
+    IObject* getItem(int slot) override;
     void setItemContainerType(int type) { mItemContainerType = type; }
     int getItemContainerType() const { return mItemContainerType; }
     int getKitId() const { return mKitId; }

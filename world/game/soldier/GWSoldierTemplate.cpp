@@ -46,6 +46,12 @@ GWSoldierTemplate::GWSoldierTemplate() : skeleton(nullptr, freeSkeleton) {
 
 GWSoldierTemplate::~GWSoldierTemplate() = default;
 
+IBase* GWSoldierTemplate::queryInterface(unsigned int iid) {
+    if (iid == IID_IItemContainerTemplate)
+        return static_cast<IItemContainerTemplate*>(this);
+    return BundleTemplate::queryInterface(iid);
+}
+
 IObject* GWSoldierTemplate::createObject() {
     if (!GWSoldier::poolExists()) {
         debugError() << "mem err";

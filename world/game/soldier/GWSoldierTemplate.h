@@ -5,6 +5,7 @@
 // item templates its soldiers use (init, once per template while the item templates exist).
 #include "core/Vector.h"
 #include "world/api/GameObjectKinds.h"
+#include "world/api/IItemContainer.h"
 #include "world/template/BundleTemplate.h"
 #include "world/template/TemplateKind.h"
 
@@ -41,7 +42,8 @@ struct SoldierPartInfo {
 };
 
 class GWSoldierTemplate
-    : public TemplateKind<GWSoldierTemplate, GWSoldier, CID_GWSoldierTemplate, BundleTemplate> {
+    : public TemplateKind<GWSoldierTemplate, GWSoldier, CID_GWSoldierTemplate, BundleTemplate>,
+      public IItemContainerTemplate {
 public:
     // The flag bits an animation state carries for the soldier.
     enum AsmFlags : unsigned int {
@@ -57,6 +59,11 @@ public:
     static constexpr int kPoseCount = 3;
 
     GWSoldierTemplate();
+
+    int addRef() override { return BundleTemplate::addRef(); }
+    int release() override { return BundleTemplate::release(); }
+    // The bundle template's answers and its item-container part (50331).
+    IBase* queryInterface(unsigned int iid) override;
 
     // A soldier on this template; none without the object pool.
     IObject* createObject() override;
@@ -108,7 +115,7 @@ public:
     float getSlowDownMod() const { return slowDownMod; }
 
     virtual void setItemContainerType(int type) { itemContainerType = type; }
-    virtual int getItemContainerType() const { return itemContainerType; }
+    int getItemContainerType() const override { return itemContainerType; }
     virtual void setInventorySize(int size) { inventorySize = size; }
     virtual int getIventorySize() const { return inventorySize; }
     virtual void setNameTagOffset(const Vec3& v) { nameTagOffset = v; }

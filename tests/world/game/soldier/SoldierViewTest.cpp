@@ -73,7 +73,15 @@ TEST_F(SoldierViewTest, ANewSoldierAnswersAsAnEmptyPlayerControlObject) {
     EXPECT_EQ(soldier->queryInterface(IID_IObject), static_cast<IObject*>(soldier));
     EXPECT_EQ(soldier->queryInterface(IID_IPlayerControlObject), static_cast<IPlayerControlObject*>(soldier));
     EXPECT_TRUE(soldier->queryInterface(IID_IConsoleSaveable));
+    EXPECT_EQ(soldier->queryInterface(IID_IItemContainerObject), static_cast<IItemContainerObject*>(soldier));
     EXPECT_FALSE(soldier->queryInterface(IID_ICameraObject));
+    auto* t = const_cast<GWSoldierTemplate*>(soldier->soldierTemplate());
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->queryInterface(IID_IObjectTemplate), static_cast<IObjectTemplate*>(t));
+    EXPECT_EQ(t->queryInterface(IID_IBundleTemplate), static_cast<IBundleTemplate*>(t));
+    EXPECT_EQ(t->queryInterface(IID_IItemContainerTemplate), static_cast<IItemContainerTemplate*>(t));
+    EXPECT_TRUE(t->queryInterface(IID_IConsoleSaveable));
+    EXPECT_FALSE(t->queryInterface(IID_IItemContainerObject));
     EXPECT_EQ(soldier->getKitId(), -1);
     EXPECT_EQ(soldier->getActiveItemIndex(), -1);
     EXPECT_EQ(soldier->getPcoId(), 0);

@@ -1,7 +1,6 @@
 #include "tests/world/physics/CollisionTest.h"
 
 #include "tests/geom/GeomStreams.h"
-#include "tests/support/CollisionWriter.h"
 #include "world/physics/PointResponsePhysics.h"
 #include "world/physics/ResponsePhysics.h"
 #include "world/physics/StaticResponsePhysics.h"
@@ -28,8 +27,9 @@ IObjectTemplate* templateOf(unsigned int classId) {
     return static_cast<IObjectTemplate*>(made);
 }
 
-// The eight corners and twelve outward-facing triangles of a box.
-SmartPtr<geom::SimpleCollisionMesh> boxMesh(const Vec3& half, int material) {
+}  // namespace
+
+SmartPtr<geom::SimpleCollisionMesh> boxCollisionMesh(const Vec3& half, int material, const std::vector<Vec3>& further) {
     std::vector<TestVertex> vertices;
     for (int i = 0; i < 8; ++i)
         vertices.push_back({Vec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z),
@@ -48,13 +48,28 @@ SmartPtr<geom::SimpleCollisionMesh> boxMesh(const Vec3& half, int material) {
             faces.push_back({{v[0], v[1], v[2]}, static_cast<std::uint16_t>(material)});
         }
     }
+    for (const Vec3& position : further)
+        vertices.push_back({position, static_cast<std::uint16_t>(material)});
+    return collisionMeshOf(vertices, faces);
+}
+
+SmartPtr<geom::SimpleCollisionMesh> collisionMeshOf(const std::vector<TestVertex>& vertices,
+    const std::vector<TestFace>& faces) {
     SmartPtr<geom::SimpleCollisionMesh> mesh(new geom::SimpleCollisionMesh());
     EXPECT_TRUE(mesh->load(
         streamOf(simpleMeshBytes(vertices, faces, TestBsp::singleLeaf(bspFacesOf(vertices, faces)).bytes()))));
     return mesh;
 }
 
-}  // namespace
+SmartPtr<geom::SimpleCollisionMesh> giveCollisionBox(FakeGeometry& geometry, const Vec3& half, int material) {
+    SmartPtr<geom::SimpleCollisionMesh> mesh = boxCollisionMesh(half, material);
+    geometry.box.mMin = -half;
+    geometry.box.mMax = half;
+    geometry.radius = half.getMagnitude();
+    geometry.collisionMesh = static_cast<geom::ICollisionMesh*>(mesh.get());
+    geometry.collider = static_cast<geom::IVectorCollider*>(mesh.get());
+    return mesh;
+}
 
 CollisionTest::CollisionTest()
     : mTerrain(static_cast<geom::NullTerrain*>(
@@ -82,11 +97,7 @@ Hittable* CollisionTest::make(const Pos3& at, const Vec3& half, Kind kind, unsig
     auto* object = new Hittable(templateClass ? objectTemplate : nullptr);
     mBodies.push_back(object);
     object->setAbsolutePosition(at);
-    SmartPtr<geom::SimpleCollisionMesh> mesh = mMeshes.emplace_back(boxMesh(half, material));
-    FakeGeometry& geometry = giveBox(object, -half, half);
-    geometry.radius = half.getMagnitude();
-    geometry.collisionMesh = static_cast<geom::ICollisionMesh*>(mesh.get());
-    geometry.collider = static_cast<geom::IVectorCollider*>(mesh.get());
+    mMeshes.push_back(giveCollisionBox(giveBox(object, -half, half), half, material));
     IResponsePhysics* mobile = nullptr;
     if (kind == Kind::Mobile)
         mobile = mMakeMobileResponse ? mMakeMobileResponse() : new ResponsePhysics();
@@ -102,6 +113,14 @@ Hittable* CollisionTest::make(const Pos3& at, const Vec3& half, Kind kind, unsig
     else if (kind == Kind::Point)
         attachNode(object, new PointPhysicsNode());
     return object;
+}
+
+void CollisionTest::useMesh(Hittable* object, SmartPtr<geom::SimpleCollisionMesh> mesh) {
+    auto* geometry = static_cast<FakeGeometry*>(object->getGeometry());
+    geometry->collisionMesh = static_cast<geom::ICollisionMesh*>(mesh.get());
+    geometry->collider = static_cast<geom::IVectorCollider*>(mesh.get());
+    responseOf(object).setDirtyCollisionLodCache();
+    mMeshes.push_back(std::move(mesh));
 }
 
 Hittable* CollisionTest::body(const Pos3& at, const Vec3& half, Kind kind, unsigned int templateClass, int material) {

@@ -5,8 +5,10 @@
 #include "geom/collision/SimpleCollisionMesh.h"
 #include "geom/terrain/NullTerrain.h"
 #include "tests/fakes/FakeGameRules.h"
+#include "tests/support/CollisionWriter.h"
 #include "tests/world/physics/PhysicsTest.h"
 #include "world/api/GameObjectKinds.h"
+#include "world/api/IProjectileObject.h"
 #include "world/physics/PhysicsNodeManager.h"
 #include "world/physics/PointPhysicsNode.h"
 #include "world/physics/ResponsePhysicsManager.h"
@@ -16,8 +18,9 @@
 
 namespace tarvos::test {
 
-// A composite object that records what collides with it and takes every collision.
-class Hittable : public CompositeObject {
+// A composite object that records what collides with it and takes every collision. Made from a
+// projectile template it is a projectile, fired by the owner.
+class Hittable : public CompositeObject, public IProjectileObject {
 public:
     using CompositeObject::CompositeObject;
 
@@ -31,10 +34,23 @@ public:
         hits.push_back({other, speed, normal, point, material, otherMaterial});
         return true;
     }
+    int getOwningPlayerId() override { return owner; }
     std::vector<Hit> hits;
+    int owner = -1;
 };
 
 enum class Kind { Mobile, Point, Static };
+
+// A real collision mesh of the vertices and faces, loaded from its file form.
+SmartPtr<geom::SimpleCollisionMesh> collisionMeshOf(const std::vector<TestVertex>& vertices,
+    const std::vector<TestFace>& faces);
+// A real collision mesh of a box: its eight corners and twelve outward-facing triangles (vertex and face
+// materials as given), then the further vertices, which no face uses.
+SmartPtr<geom::SimpleCollisionMesh> boxCollisionMesh(const Vec3& half, int material = 0,
+    const std::vector<Vec3>& further = {});
+// Makes a box of those half extents the geometry's bounds and collision: a real box mesh loaded from its
+// file form (vertex and face materials as given), which the caller keeps while the geometry is in use.
+SmartPtr<geom::SimpleCollisionMesh> giveCollisionBox(FakeGeometry& geometry, const Vec3& half, int material = 0);
 
 class CollisionTest : public PhysicsTest {
 protected:
@@ -48,6 +64,8 @@ protected:
     // A part of the parent at the offset, with its own response but its parent's body.
     Hittable* part(ICompositeObject* parent, const Vec3& offset, const Vec3& half);
     static IResponsePhysics& responseOf(IObject* object) { return *object->mResponsePhysics; }
+    // Makes the mesh the body's collision in place of its box (its geometry keeps the box's bounds).
+    void useMesh(Hittable* object, SmartPtr<geom::SimpleCollisionMesh> mesh);
 
     SmartPtr<geom::NullTerrain> mTerrain;
     CallLog mLog;

@@ -1,6 +1,8 @@
 // The collision passes on a flat ground with water and real box meshes: impulses and their merging,
 // friction's two states and wheels, the terrain and water test, object pairs, projectile hits, and
 // whole ticks in the game's order.
+#include "tests/fakes/FakePlayers.h"
+#include "tests/fakes/FakeTerrain.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/PhysicsTick.h"
 #include "tests/world/physics/CollisionTest.h"
@@ -121,6 +123,100 @@ TEST_F(ContactTest, TheTerrainAndWaterTest) {
     EXPECT_FALSE(responseOf(ghost).getIsIntersectingTerrain(point));
     EXPECT_EQ(nodeOf(ghost).getUnderWater(), 0.0f);
     EXPECT_TRUE(ghost->hits.empty());
+}
+
+// A flat ground at 0 that counts the height queries made for single vertices.
+class CountingTerrain : public FakeTerrain {
+public:
+    float getHeightAndNormal(float x, float z, Vec3& normal) const override {
+        ++vertexQueries;
+        return FakeTerrain::getHeightAndNormal(x, z, normal);
+    }
+    mutable int vertexQueries = 0;
+};
+
+TEST_F(ContactTest, TheTerrainTestQueriesTheGroundOnlyAtTheVerticesItTests) {
+    SmartPtr<CountingTerrain> ground(new CountingTerrain());
+    ScopedSlot<geom::ITerrain*> groundSlot{geom::terrainBase, ground.get()};
+    // Meshes of 8 or more vertices: a box of half size 0.5 with further vertices inside. Smaller ones:
+    // vertices 0.7 below the centre, the first at (0.2, 0.3).
+    auto meshOf = [](int count) {
+        std::vector<Vec3> further;
+        for (int i = 8; i < count; ++i)
+            further.push_back(Vec3(0, -0.4f, 0.1f * i - 1));
+        if (count >= 8)
+            return boxCollisionMesh(kCrate, 0, further);
+        std::vector<TestVertex> vertices;
+        for (int i = 0; i < count; ++i)
+            vertices.push_back({Vec3(0.2f - 0.3f * i, -0.7f, 0.3f - 0.4f * (i % 2))});
+        return collisionMeshOf(vertices, count == 3 ? std::vector<TestFace>{{{0, 1, 2}}} : std::vector<TestFace>{});
+    };
+    struct Case {
+        const char* what;
+        int vertices;
+        float height;
+        unsigned int templateClass;
+        int queries;
+    };
+    const Case cases[] = {
+        {"a big mesh high up", 12, 40, 0, 0},
+        {"a big mesh near the ground", 12, 0.6f, 0, 12},
+        {"a small mesh high up", 8, 40, 0, 8},
+        {"a soldier", 8, 40, CID_GWSoldierTemplate, 5},
+        {"three vertices", 3, 0.6f, 0, 1},
+        {"one vertex", 1, 0.6f, 0, 1},
+    };
+    for (const Case& c : cases) {
+        Hittable* object = body(Pos3(0, c.height, 0), kCrate, Kind::Mobile, c.templateClass);
+        useMesh(object, meshOf(c.vertices));
+        ASSERT_EQ(responseOf(object).getVertexCollision(0)->getVertexCount(), unsigned(c.vertices)) << c.what;
+        ground->vertexQueries = 0;
+        responseOf(object).checkVsTerrain(kTick);
+        EXPECT_EQ(ground->vertexQueries, c.queries) << c.what;
+        if (c.vertices < 8) {
+            // Only the first vertex, 0.1 in the ground, touches.
+            Vec3 point;
+            EXPECT_TRUE(responseOf(object).getIsIntersectingTerrain(point)) << c.what;
+            EXPECT_NEAR((point - Vec3(0.2f, 0, 0.3f)).getMagnitude(), 0.0f, 1e-5f) << c.what;
+            EXPECT_NEAR(responseOf(object).getPositionalAdjusts().y, 0.1f, 1e-5f) << c.what;
+        }
+    }
+}
+
+TEST_F(ContactTest, AProjectileNeverHitsItsOwnShooter) {
+    FakePlayerManager players;
+    ScopedSlot<IPlayerManager*> playerSlot{playerManager, &players};
+    FakePlayer shooter("shooter", "Player", 1);
+    FakePlayer other("other", "Player", 2);
+    players.add(shooter);
+    players.add(other);
+    Hittable* soldier = body(Pos3(0, 20, 0), Vec3(0.3f, 1, 0.3f), Kind::Mobile, CID_GWSoldierTemplate);
+    Hittable* rifle = part(soldier, Vec3(0.2f, 0.5f, 0), Vec3(0.05f, 0.05f, 0.4f));
+    struct Case {
+        IObject* controlled;  // by the shooter
+        int owner;
+        bool hits;
+    };
+    const Case cases[] = {
+        {soldier, 1, false},
+        {rifle, 1, false},  // a part of the soldier: the same root
+        {soldier, 2, true},
+        {soldier, 7, true},  // no such player
+        {soldier, -1, true},
+    };
+    for (const Case& c : cases) {
+        shooter.vehicle = c.controlled;
+        // From x = -1 to x = 1 through the soldier in one step.
+        Hittable* bullet = body(Pos3(1, 20, 0), Vec3(0.05f, 0.05f, 0.05f), Kind::Point, CID_ProjectileTemplate);
+        bullet->owner = c.owner;
+        nodeOf<PointPhysicsNode>(bullet).setPositionalSpeed(Vec3(60, 0, 0));
+        responseOf(bullet).checkObjectVsObject(bullet, soldier, kTick, 1);
+        responseOf(bullet).solveImpulse(bullet->getPhysicsNode());
+        ASSERT_EQ(bullet->hits.size(), c.hits ? 1u : 0u) << c.owner;
+        if (c.hits) {
+            EXPECT_EQ(bullet->hits[0].other, soldier);
+        }
+    }
 }
 
 TEST_F(ContactTest, HeavyBodiesTakeNoShareOfAContactEqualOnesHalfEach) {

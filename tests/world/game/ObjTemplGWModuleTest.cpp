@@ -60,7 +60,12 @@ TEST_F(ObjTemplGWModuleTest, EveryRowsWordNamesItsClassAfterInit) {
     SmartPtr<ObjTemplGWModule> module(new ObjTemplGWModule());
     std::vector<ClassRegInfo> listed;
     module->getClassList(listed);
-    EXPECT_TRUE(listed.empty());
+    // Only the kinds already built offer a class; the soldier is one.
+    EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [](const ClassRegInfo& info) {
+        return info.classId == CID_GWSoldierTemplate && info.name == "quor.tal2.world.ObjectTemplate.GWSoldier";
+    }));
+    for (const ClassRegInfo& info : listed)
+        EXPECT_TRUE(info.factory) << info.name;
     ASSERT_TRUE(module->init());
     const std::vector<GameTemplateClass>& classes = ObjTemplGWModule::gameTemplateClasses();
     ASSERT_EQ(classes.size(), 23u);

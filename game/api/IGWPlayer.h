@@ -6,6 +6,7 @@
 
 namespace quor::tal2::world {
 class ICameraObject;
+class IPlayerObject;
 }
 
 namespace quor::gw {
@@ -31,6 +32,8 @@ public:
     // The game's player class behind this part, for the game's operations that take one; null for players
     // of other classes.
     virtual GWPlayer* asGWPlayer() = 0;
+    // The object that becomes the player's vehicle when he leaves his soldier; none by default.
+    virtual quor::tal2::world::IPlayerObject* getDefaultCamera() { return nullptr; }
 
 protected:
     ~IGWPlayer() = default;

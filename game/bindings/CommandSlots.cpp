@@ -60,8 +60,6 @@ const tal2::ConsoleObjectList& gameObjectCommands() {
 }
 
 // The slots whose families have no rows yet; each family's own file takes its slot's place.
-const ConsoleTable& objectCommands() { return emptySlot(); }
-const ConsoleTable& soldierTemplateCommands() { return emptySlot(); }
 const ConsoleTable& animatedBundleTemplateCommands() { return emptySlot(); }
 const ConsoleTable& itemTemplateCommands() { return emptySlot(); }
 const ConsoleTable& handFireArmsTemplateCommands() { return emptySlot(); }
@@ -80,8 +78,5 @@ const ConsoleTable& areaObjectTemplateCommands() { return emptySlot(); }
 const ConsoleTable& controlPointTemplateCommands() { return emptySlot(); }
 const ConsoleTable& objectiveTemplateCommands() { return emptySlot(); }
 const ConsoleTable& objectiveManagerCommands() { return emptySlot(); }
-const ConsoleTable& adminCommands() { return emptySlot(); }
-const ConsoleTable& soldierCommands() { return emptySlot(); }
-const ConsoleTable& soldierUserCommands() { return emptySlot(); }
 
 }  // namespace quor::gw::bindings

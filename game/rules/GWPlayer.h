@@ -99,6 +99,7 @@ public:
     void setDefaultVehicle(quor::tal2::world::IPlayerObject* object) { mDefaultVehicle = object; }
     // The control object above it takes this player in; the object is stored either way.
     void setDefaultCamera(quor::tal2::world::IPlayerObject* object);
+    quor::tal2::world::IPlayerObject* getDefaultCamera() override { return mDefaultCamera; }
     void setSpawnGroup(int group) { mSpawnGroup = group; }
     int getSpawnGroup() const { return mSpawnGroup; }
     void setKit(int kit) { mKit = kit; }

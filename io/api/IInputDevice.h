@@ -7,6 +7,7 @@ namespace quor::tal2::io {
 
 inline constexpr unsigned int IID_IInputDevice = 0xd01ceafb;
 inline constexpr unsigned int IID_IAdvancedInputDevice = 0x5c6228fe;
+inline constexpr unsigned int IID_IKeyboardDevice = 0x5c6228ff;
 
 class IInputDevice : public IBase {
 public:
@@ -29,6 +30,18 @@ public:
 
 protected:
     ~IAdvancedInputDevice() = default;
+};
+
+// The keyboard: whether a key is held, by its scan code (0x3F to 0x42 are F5 to F8).
+class IKeyboardDevice : public IInputDevice {
+public:
+    static constexpr unsigned int IID = IID_IKeyboardDevice;
+    using BaseInterface = IInputDevice;
+
+    virtual bool isKeyDown(int scanCode) = 0;
+
+protected:
+    ~IKeyboardDevice() = default;
 };
 
 }  // namespace quor::tal2::io

@@ -7,6 +7,8 @@
 namespace quor::tal2 {
 
 enum FrustumPlane : int { FPLeft = 0, FPRight, FPTop, FPBottom, FPNear, FPFar };
+// The planes in the order the cullers' frustum walks test them: near and far cut most.
+inline constexpr int kFrustumTestOrder[6] = {FPNear, FPFar, FPLeft, FPRight, FPTop, FPBottom};
 
 class Frustum {
 public:

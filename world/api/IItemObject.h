@@ -16,6 +16,9 @@ public:
 
     virtual void handlePickup(IPlayer* player, IPlayerObject* picker) = 0;
     virtual void handleDrop(IPlayer* player, IPlayerObject* dropper) = 0;
+    // Takes the item into use (true when it accepts), and puts it away.
+    virtual bool enable() = 0;
+    virtual void disable() = 0;
 
 protected:
     ~IItemObject() = default;

@@ -3,6 +3,7 @@
 #include "io/IoModule.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IObjectTemplateManager.h"
+#include "world/game/soldier/GWSoldierTemplate.h"
 #include "world/game/vehicle/Obstacle.h"
 #include "world/game/vehicle/PlayerControlObjectTemplate.h"
 #include "world/game/vehicle/SeatObject.h"
@@ -83,7 +84,7 @@ const std::vector<GameTemplateClass>& ObjTemplGWModule::gameTemplateClasses() {
         {CID_ItemTemplate, "Item", "quor.tal2.world.ObjectTemplate.Item", nullptr},
         {CID_KitTemplate, "Kit", "quor.tal2.world.ObjectTemplate.Kit", nullptr},
         {CID_AnimatedBundleTemplate, "AnimatedBundle", "quor.tal2.world.ObjectTemplate.AnimatedBundle", nullptr},
-        {CID_GWSoldierTemplate, "GWSoldier", "quor.tal2.world.ObjectTemplate.GWSoldier", nullptr},
+        {CID_GWSoldierTemplate, "GWSoldier", "quor.tal2.world.ObjectTemplate.GWSoldier", GWSoldierTemplate::create},
         {CID_FireArmsTemplate, "FireArms", "quor.tal2.world.ObjectTemplate.FireArms", nullptr},
         {CID_HandFireArmsTemplate, "HandFireArms", "quor.tal2.world.ObjectTemplate.HandFireArms", nullptr},
         {CID_ProjectileTemplate, "Projectile", "quor.tal2.world.ObjectTemplate.Projectile", nullptr},

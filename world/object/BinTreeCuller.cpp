@@ -13,8 +13,6 @@ namespace quor::tal2::world {
 namespace {
 
 constexpr int kNodesPerChunk = 2048;
-// The planes in the order the frustum walks test them: near and far cut most.
-constexpr int kPlaneOrder[6] = {FPNear, FPFar, FPLeft, FPRight, FPTop, FPBottom};
 
 std::uint32_t weightOf(const BinTreeCuller::Node* node) { return node->isLeaf() ? 1 : node->mWeight; }
 std::uint32_t depthOf(const BinTreeCuller::Node* node) { return node->isLeaf() ? 1 : node->mMaxDepth; }
@@ -285,7 +283,7 @@ void BinTreeCuller::getObjects(const Frustum& frustum, Objects& inside, Objects&
         mStack.pop_back();
         bool outside = false;
         bool whollyInside = true;
-        for (int plane : kPlaneOrder) {
+        for (int plane : kFrustumTestOrder) {
             const float d = frustum.getPlane(plane).distanceToPoint(node->mCentre);
             if (d > node->mRadius) {
                 outside = true;

@@ -20,8 +20,6 @@ namespace quor::tal2::world {
 
 namespace {
 
-constexpr int kPlaneOrder[6] = {FPNear, FPFar, FPLeft, FPRight, FPTop, FPBottom};
-
 bool asksForRootsOnly(const ObjectPredicator* predicator) { return predicator && predicator->asksForRootsOnly(); }
 
 // Appends first and its later siblings with everything below them; disabled objects are skipped with
@@ -47,7 +45,7 @@ void addChildrenOfFound(ObjectVector& result, std::size_t count, ObjectPredicato
 bool sphereOutsideFrustum(const Frustum& frustum, IObject* object) {
     const Vec3 centre = object->getAbsolutePosition();
     const float radius = object->getBoundingRadius();
-    for (int plane : kPlaneOrder) {
+    for (int plane : kFrustumTestOrder) {
         if (frustum.getPlane(plane).distanceToPoint(centre) > radius)
             return true;
     }

@@ -11,6 +11,8 @@ public:
     static constexpr unsigned int IID = IID_IAIObject;
 
     virtual void init() = 0;
+    // The team of the soldier that now controls the object; a component that has no side ignores it.
+    virtual void setSide(int) {}
 
 protected:
     ~IAIObject() = default;

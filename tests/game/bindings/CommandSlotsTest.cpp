@@ -50,6 +50,12 @@ std::string dump(const tal2::ConsoleObjectList& bindings) {
     return out.str();
 }
 
+// The families that have rows of their own are left out of the order test.
+const ConsoleTable& noRows() {
+    static const ConsoleTable table{};
+    return table;
+}
+
 const ConsoleTable& soldierRows() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
@@ -76,11 +82,6 @@ const ConsoleTable& objectiveRows() {
             "tal2::Vec3"),
         method("testStatic", [](const std::string&, int) {}),
     };
-    return table;
-}
-
-const ConsoleTable& noRows() {
-    static const ConsoleTable table{};
     return table;
 }
 

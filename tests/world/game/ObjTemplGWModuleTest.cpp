@@ -64,7 +64,12 @@ TEST_F(ObjTemplGWModuleTest, EveryRowsWordNamesItsClassAfterInit) {
     SmartPtr<ObjTemplGWModule> module(new ObjTemplGWModule());
     std::vector<ClassRegInfo> listed;
     module->getClassList(listed);
-    EXPECT_EQ(listed.size(), 3u);  // the vehicle positions, seats and obstacles
+    EXPECT_EQ(listed.size(), 4u);  // the soldier, the vehicle positions, seats and obstacles
+    EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [](const ClassRegInfo& info) {
+        return info.classId == CID_GWSoldierTemplate && info.name == "quor.tal2.world.ObjectTemplate.GWSoldier";
+    }));
+    for (const ClassRegInfo& info : listed)
+        EXPECT_TRUE(info.factory) << info.name;
     ASSERT_TRUE(module->init());
     const std::vector<GameTemplateClass>& classes = ObjTemplGWModule::gameTemplateClasses();
     ASSERT_EQ(classes.size(), 23u);

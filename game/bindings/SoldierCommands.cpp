@@ -1,0 +1,60 @@
+// The soldier's console commands: those on the active soldier, and the settings all soldiers share.
+#include "game/bindings/BindingRules.h"
+#include "game/bindings/CommandSlots.h"
+#include "world/game/soldier/GWSoldier.h"
+
+namespace quor::gw::bindings {
+
+namespace {
+
+using tal2::world::CID_GWSoldierTemplate;
+using tal2::world::GWSoldier;
+using T = tal2::world::GWSoldierTemplate;
+
+constexpr auto activeSoldier = activeObjectOf<GWSoldier, CID_GWSoldierTemplate>;
+
+ConsoleRow onActiveSoldier(const ConsoleRow& row) { return onActiveObject<GWSoldier, CID_GWSoldierTemplate>(row); }
+
+}  // namespace
+
+// The rows of the other object kinds join this table at their places in the command order.
+const ConsoleTable& objectCommands() {
+    static const ConsoleTable table{
+        SetConsoleClassDefaults("Object", 2),
+        onActiveSoldier(method("setFirstPerson", [](bool on) { activeSoldier()->setFirstPerson(on); })),
+        onActiveSoldier(method("setAnimationState",
+            [](int layer, const std::string& name) { activeSoldier()->setAnimationState(layer, name, true); })),
+        onActiveSoldier(method("showAnimationStateInfo", [] { activeSoldier()->showAnimationStateInfo(); })),
+    };
+    return table;
+}
+
+const ConsoleTable& adminCommands() {
+    static const ConsoleTable table{
+        SetConsoleClassDefaults("Admin", 2),
+        property("collisionLatency", &T::getLatency, &T::setLatency),
+    };
+    return table;
+}
+
+const ConsoleTable& soldierCommands() {
+    static const ConsoleTable table{
+        SetConsoleClassDefaults("Soldier", 2),
+        method("setForwardSpeed", [](int pose, float forward, float backward) {
+            T::setForwardSpeed(pose, forward, backward);
+        }),
+        method("setStrafeSpeed", [](int pose, float speed) { T::setStrafeSpeed(pose, speed); }),
+        method("setWalkSpeedFactor", &T::setWalkSpeedFactor),
+    };
+    return table;
+}
+
+const ConsoleTable& soldierUserCommands() {
+    static const ConsoleTable table{
+        SetConsoleClassDefaults("Soldier", 1),
+        property("cameraShakeFactor", &T::getCameraShakeFactor, &T::setCameraShakeFactor),
+    };
+    return table;
+}
+
+}  // namespace quor::gw::bindings

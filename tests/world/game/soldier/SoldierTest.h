@@ -1,0 +1,38 @@
+#pragma once
+// Soldiers in the world with the base template classes and the game-object module's kinds: a skeleton
+// file with the soldier's bones on the disk ("soldier.ske"), and an active animation state machine with
+// the states a soldier template resolves (no clips: the states pose nothing, so a bone keeps its bind pose
+// unless the soldier bends it).
+#include "anim/machine/AnimationStateMachine.h"
+#include "tests/support/AnimationFileWriter.h"
+#include "tests/support/DebugCapture.h"
+#include "tests/world/template/BaseTemplateTest.h"
+#include "world/game/ObjTemplGWModule.h"
+#include "world/game/soldier/GWSoldier.h"
+#include "world/game/soldier/GWSoldierTemplate.h"
+
+#include <string>
+#include <vector>
+
+namespace tarvos::test {
+
+// Bones 0 "Bip01", 1 "Bip01 Spine" (S), 2 "Bip01 Spine1", 3 "Bip01 Spine2", 4 "Bip01 Neck", 5 "Bip01 R Hand",
+// 6 "Bip01 Head" (S + 5), each one unit above its parent.
+std::vector<SkeletonBone> soldierBones();
+
+class SoldierTest : public BaseTemplateTest {
+protected:
+    SoldierTest();
+    ~SoldierTest() override;
+
+    // Builds the active machine with the states; each name's flags from the pair.
+    static void makeStates(const std::vector<std::pair<std::string, unsigned int>>& states);
+    // A soldier template made through the template manager, with the skeleton file when one is named.
+    GWSoldierTemplate* makeSoldierTemplate(const std::string& name, const std::string& skeleton = "soldier.ske");
+    // A soldier of the template, initialised.
+    GWSoldier* makeSoldier(GWSoldierTemplate* soldierTemplate);
+
+    SmartPtr<ObjTemplGWModule> mModule{new ObjTemplGWModule()};
+};
+
+}  // namespace tarvos::test

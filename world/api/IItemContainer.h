@@ -1,0 +1,34 @@
+#pragma once
+// What holds items (the soldier) and its template, as far as other code asks them.
+#include "core/IBase.h"
+
+namespace quor::tal2::world {
+
+class IObject;
+
+inline constexpr unsigned int IID_IItemContainerTemplate = 50331;
+inline constexpr unsigned int IID_IItemContainerObject = 50333;
+
+class IItemContainerTemplate : public IBase {
+public:
+    static constexpr unsigned int IID = IID_IItemContainerTemplate;
+
+    // The container type its objects start with.
+    virtual int getItemContainerType() const = 0;
+
+protected:
+    ~IItemContainerTemplate() = default;
+};
+
+class IItemContainerObject : public IBase {
+public:
+    static constexpr unsigned int IID = IID_IItemContainerObject;
+
+    // The item in the slot, or null.
+    virtual IObject* getItem(int slot) = 0;
+
+protected:
+    ~IItemContainerObject() = default;
+};
+
+}  // namespace quor::tal2::world

@@ -1,0 +1,227 @@
+// The soldier's construction, destruction and fixed answers.
+#include "world/game/soldier/GWSoldier.h"
+
+#include "anim/skeleton/Skeleton.h"
+#include "core/Debug.h"
+#include "geom/api/ICollision.h"
+#include "geom/api/IStandardMeshTemplate.h"
+#include "world/api/IConsoleSaveable.h"
+#include "world/api/IObjectManager.h"
+#include "world/api/ISoundObject.h"
+#include "world/object/ObjectPools.h"
+#include "world/object/ObjectTree.h"
+#include "world/template/Camera.h"
+#include "world/template/ObjTemplBaseModule.h"
+
+#include <new>
+
+namespace quor::tal2::world {
+
+namespace {
+
+constexpr unsigned int CID_GWSoldierNetworkable = 39003;
+
+// The skeleton a copy of the template's, or none ("error nBones 0" when the copy has no bones).
+anim::Skeleton* copySkeleton(const anim::Skeleton& original) {
+    auto* copy = new anim::Skeleton(original);
+    if (copy->getBoneCount() == 0)
+        debugError() << "error nBones 0\n";
+    return copy;
+}
+
+}  // namespace
+
+bool g_soldierAnimationTweaking = false;
+
+bool GWSoldier::poolExists() { return mObjectMemoryPool != nullptr; }
+
+void* GWSoldier::operator new(std::size_t size) noexcept {
+    if (!poolExists()) {
+        debugError() << "mem err";
+        return nullptr;
+    }
+    // Larger than a block of the object pool: the soldiers have blocks of their own size.
+    return ::operator new(size, std::nothrow);
+}
+
+void GWSoldier::operator delete(void* p) noexcept {
+    if (p && !poolExists())
+        debugError() << "mem err";
+    ::operator delete(p);
+}
+
+GWSoldier::GWSoldier(const GWSoldierTemplate* t)
+    : Bundle(t), mSkeleton(nullptr, freeSkeleton), mCollisionSkeleton(nullptr, freeSkeleton),
+      mItemContainerType(t->getItemContainerType()) {
+    mItemSlots.assign(t->getIventorySize() > 0 ? t->getIventorySize() : 0, static_cast<unsigned int>(-1));
+    updateFlags(OFHasUpdate | OFHasFrameUpdate | OFHasVisualUpdate | OFIsDynamic | OFIsChanged, 0);
+    mCameraShakeTransform.setIdentity();
+    if (const anim::Skeleton* skeleton = t->getSkeleton()) {
+        mSkeleton.reset(copySkeleton(*skeleton));
+        mCollisionSkeleton.reset(copySkeleton(*skeleton));
+    } else {
+        debugError() << "no skeleton set\n";
+    }
+    bindSkeletons(t);
+    findCameras();
+    mPcos[0] = this;
+    const_cast<GWSoldierTemplate*>(t)->init();
+    setDefaultAnimationStates();
+    mSavedLowerBodyState = mSavedUpperBodyState = -1;
+    if (ISoundObject* sound = getSoundObject())
+        sound->stop();
+}
+
+GWSoldier::~GWSoldier() {
+    if (objectManager)
+        objectManager->removePco(this);
+}
+
+const GWSoldierTemplate* GWSoldier::soldierTemplate() const {
+    return static_cast<const GWSoldierTemplate*>(mTemplate.get());
+}
+
+void GWSoldier::bindSkeletons(const GWSoldierTemplate* t) {
+    // Level by level down the first-child chain, each level's objects in sibling order.
+    int level = 0;
+    for (ICompositeObject* first = this; first; first = first->getChild(), ++level) {
+        int position = 0;
+        for (ICompositeObject* object = first; object; object = level ? object->getSibling() : nullptr, ++position) {
+            if (IGeometry* geometry = object->getGeometry()) {
+                if (auto* mesh = static_cast<geom::ISkeletonCollisionMesh*>(
+                        geometry->queryInterface(geom::IID_ISkeletonCollisionMesh))) {
+                    mCollisionMesh = mesh;
+                    mesh->setSkeleton(mCollisionSkeleton.get());
+                } else if (auto* animated = static_cast<geom::IAnimatedMesh*>(
+                               geometry->queryInterface(geom::IID_IAnimatedMesh))) {
+                    animated->setSkeleton(mSkeleton.get());
+                }
+            }
+            if (level != 1)
+                continue;
+            const IObjectTemplate* childTemplate = object->getTemplate();
+            if (childTemplate && childTemplate->getName() == "Parachute") {
+                mParachute = object;
+                object->updateFlags(OFIsDisabled, 0);
+            }
+            for (const ChildToSkeleton& binding : t->childToSkeleton)
+                if (binding.childIndex == position) {
+                    mChildToSkeleton.push_back({binding.childIndex, object, binding.boneIndex, binding.boneCount});
+                    break;
+                }
+        }
+    }
+}
+
+void GWSoldier::findCameras() {
+    if (getChild() && getChild()->getParent() != this)
+        debugError() << " fel";
+    // Breadth first over the soldier and its descendants.
+    std::vector<ICompositeObject*> queue{this};
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        for (ICompositeObject* child = queue[i]->getChild(); child; child = child->getSibling())
+            queue.push_back(child);
+        auto* camera = dynamic_cast<Camera*>(queue[i]);
+        if (!camera || camera->getPcoId() != 0)
+            continue;
+        const int id = camera->getCameraId();
+        auto place = mCameras.begin();
+        while (place != mCameras.end() && (*place)->getCameraId() <= id)
+            ++place;
+        mCameras.insert(place, camera);
+    }
+}
+
+IBase* GWSoldier::queryInterface(unsigned int iid) {
+    switch (iid) {
+    case IID_IBase:
+    case IID_IObject:
+        return static_cast<IObject*>(this);
+    case IID_IItemContainerObject:
+        return static_cast<IItemContainerObject*>(this);
+    case IID_IPlayerControlObject:
+        return static_cast<IPlayerControlObject*>(this);
+    case IID_IConsoleSaveable:
+        return Bundle::queryInterface(iid);
+    default:
+        return nullptr;
+    }
+}
+
+void GWSoldier::init() {
+    Bundle::init();
+    if (getParent()) {
+        // A soldier built into something: the player-control objects below it get their cameras.
+        for (ICompositeObject* child = getChild(); child; child = child->getSibling())
+            if (auto* pco = static_cast<IPlayerControlObject*>(child->queryInterface(IID_IPlayerControlObject)))
+                for (ICompositeObject* part = child->getChild(); part; part = part->getSibling())
+                    if (auto* camera = dynamic_cast<Camera*>(part); camera && camera->getPcoId() == pco->getPcoId())
+                        pco->getCameras().push_back(camera);
+    }
+    if (IObject* root = getRootParent(static_cast<IObject*>(this)); root && root->mAIObject)
+        root->mAIObject->init();
+    if (objectManager)
+        objectManager->addPco(this);
+}
+
+void GWSoldier::destroy() {
+    if (objectManager) {
+        objectManager->removeAllMessagesTo(this);
+        objectManager->removePco(this);
+    }
+    Bundle::destroy();
+}
+
+void GWSoldier::immediateDestroy() {
+    for (ICompositeObject* above = getParent(); above; above = above->getParent())
+        if (auto* pco = static_cast<IPlayerControlObject*>(above->queryInterface(IID_IPlayerControlObject))) {
+            pco->exit(false);
+            break;
+        }
+    if (objectManager)
+        objectManager->removePco(this);
+    Bundle::immediateDestroy();
+}
+
+bool GWSoldier::initNetworkableComp() {
+    if (!mTemplate || mTemplate->getNetworkableInfo().empty())
+        return false;
+    return setNetworkableComp(this, CID_GWSoldierNetworkable);
+}
+
+IObject* GWSoldier::getWeapon(int index) {
+    if (index < 0 || index >= getNWeapons()) {
+        debugError() << "getWeapon(), wrong index:" << index;
+        return nullptr;
+    }
+    return mWeapons[index];
+}
+
+void GWSoldier::addPlayerInputObject(IPlayerObject* object) { mPlayerInputObjects.push_back(object); }
+
+void GWSoldier::removePlayerInputObject(IPlayerObject* object) { mPlayerInputObjects.remove(object); }
+
+IObject* GWSoldier::getItem(int slot) {
+    if (slot <= 0 || slot >= static_cast<int>(mItemSlots.size()) || mItemSlots[slot] == static_cast<unsigned int>(-1))
+        return nullptr;
+    return objectManager ? objectManager->getObjectFromGrid(mItemSlots[slot]) : nullptr;
+}
+
+IObject* GWSoldier::itemInHand() { return mActiveItemIndex > 0 ? getItem(mActiveItemIndex) : nullptr; }
+
+const Pos3& GWSoldier::getLatencyPosition(IPlayer*) {
+    static Pos3 position;
+    position = getAbsolutePosition();
+    return position;
+}
+
+// The shakes, face animations and ladders are the soldier's recoil, speech and ladder work; until those
+// run the soldier's view has no shake and its face and ladder states are left as the machine sets them.
+void GWSoldier::triggerCameraShake(int, float, float) {}
+void GWSoldier::triggerCameraShake(int) {}
+void GWSoldier::updateCameraShake(float) {}
+void GWSoldier::playFaceAnimation(int) {}
+void GWSoldier::startClimbing() {}
+void GWSoldier::stopClimbing() {}
+
+}  // namespace quor::tal2::world

@@ -1,0 +1,259 @@
+#pragma once
+// GWSoldier: the infantry soldier, a bundle of body parts that a player occupies the way he occupies a
+// vehicle. It drives two copies of its template's skeleton (one posed for drawing, one for the
+// collision mesh) from four animation layers (lower body, upper body, camera shake, hand signs), shows its
+// first-person or third-person parts, and picks the parts drawn by its distance to the camera.
+#include "anim/machine/AnimationStateMachineInstance.h"
+#include "io/api/Input.h"
+#include "world/api/ICameraObject.h"
+#include "world/api/IItemContainer.h"
+#include "world/api/IPlayerControlObject.h"
+#include "world/api/ISoldierLatency.h"
+#include "world/api/ISoldierView.h"
+#include "world/game/soldier/GWSoldierTemplate.h"
+#include "world/template/Bundle.h"
+
+#include <array>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quor::anim {
+class AnimationStateMachine;
+class Skeleton;
+}
+namespace quor::tal2::geom {
+class ISkeletonCollisionMesh;
+}
+
+namespace quor::tal2::world {
+
+// The soldier's state bits (mStateBits).
+enum SoldierStateBits : unsigned int {
+    SsbForward = 0x0001,
+    SsbBackward = 0x0002,
+    SsbStrafeNegative = 0x0004,
+    SsbStrafePositive = 0x0008,
+    SsbParachuteOpen = 0x0010,
+    SsbZoomed = 0x0020,
+    SsbGroundContact = 0x0040,
+    SsbInhibitAltFire = 0x0080,
+    SsbRecoil = 0x1F00,
+    SsbFreeFall = 0x2000,
+    SsbAirborne = 0x4000,
+};
+
+// Switched on by the animation tweaking keys' users; F5 to F8 then change the animation speeds.
+extern bool g_soldierAnimationTweaking;
+
+// The first-person field of view (-1: none) of o, its following siblings and what is below them; kit parts
+// are left out.
+void setFirstPersonFov(ICompositeObject* o, float fov);
+
+class GWSoldier : public Bundle,
+                  public IItemContainerObject,
+                  public IPlayerControlObject,
+                  public ISoldierView,
+                  public ISoldierLatency {
+public:
+    static constexpr int kLayerCount = 4;
+
+    explicit GWSoldier(const GWSoldierTemplate* objectTemplate);
+    ~GWSoldier() override;
+
+    // Soldiers need the world's object pool; without it none is made.
+    static bool poolExists();
+    static void* operator new(std::size_t size) noexcept;
+    static void operator delete(void* p) noexcept;
+
+    int addRef() override { return Bundle::addRef(); }
+    int release() override { return Bundle::release(); }
+    // The object (1, 50040), its item-container (50333) and player-control (50373) parts, its script writer.
+    IBase* queryInterface(unsigned int iid) override;
+
+    // IObject
+    void init() override;
+    void destroy() override;
+    void immediateDestroy() override;
+    void handleVisualUpdate(float timeStep, float distanceToCamera) override;
+    void handleFrameUpdate(float timeStep) override;
+    bool initNetworkableComp() override;
+
+    // IPlayerControlObject
+    IPlayer* getOccupingPlayer() override { return mOccupyingPlayer; }
+    bool isOccupied() override { return mOccupied; }
+    int getLastOccupidePlayer() override { return -1; }
+    double getLastOccupideTime() override { return -1.0; }
+    void enter(IPlayer* player, bool fake) override;
+    void exit(bool fake) override;
+    IObject* exitPlayer() override;
+    int getPcoId() override { return 0; }
+    void setPcoId(int) override {}
+    std::list<ICameraObject*>& getCameras() override { return mCameras; }
+    void nextCamera() override {}
+    ICameraObject* getActiveCamera() override { return mCameras.empty() ? nullptr : mCameras.front(); }
+    std::map<int, IPlayerControlObject*>& getPcos() override { return mPcos; }
+    const std::vector<int>& getPcoPosId() override { return mPcoPosIds; }
+    IPlayerControlObject* getPreferredPco() override { return this; }
+    void clearWeapons() override { mWeapons.clear(); }
+    void addWeapon(IObject* weapon) override { mWeapons.push_back(weapon); }
+    int getNWeapons() override { return static_cast<int>(mWeapons.size()); }
+    std::vector<IObject*>& getWeapons() override { return mWeapons; }
+    IObject* getWeapon(int index) override;
+    bool getSubPos() override { return false; }
+    bool getSonarPos() override { return false; }
+    bool getArtPos() override { return false; }
+    void setTeam(int team) override { mTeam = team; }
+    void clearTeam() override {}
+    int getTeam() override { return mTeam; }
+    void addPlayerInputObject(IPlayerObject* object) override;
+    void removePlayerInputObject(IPlayerObject* object) override;
+    void setTimeToLiveUnused(float) override {}
+    void setObjectSpawnerId(int) override {}
+    int getObjectSpawnerId() override { return -1; }
+    void setObjectSpawnerHolding(bool) override {}
+    bool getObjectSpawnerHolding() override { return false; }
+    Vec3 getNameTagOffset() override { return soldierTemplate()->getNameTagOffset(); }
+    Vec3 getRidingWithOffset() override { return soldierTemplate()->getRidingWithOffset(); }
+    float getRidingWithDistMod() override { return soldierTemplate()->getRidingWithDistMod(); }
+
+    // ISoldierView
+    void triggerCameraShake(int trigger, float first, float second) override;
+    void triggerCameraShake(int state) override;
+    void updateCameraShake(float timeStep) override;
+    const Mat4& getCameraShakeTransformation() override { return mCameraShakeTransform; }
+    void setFirstPerson(bool firstPerson) override;
+    bool isSwimming() override { return mIsSwimming; }
+
+    // ISoldierLatency: without a position history kept, the current position.
+    const Pos3& getLatencyPosition(IPlayer* shooter) override;
+
+    // Items and kits.
+    IObject* getItem(int slot) override;
+    void setItemContainerType(int type) { mItemContainerType = type; }
+    int getItemContainerType() const { return mItemContainerType; }
+    int getKitId() const { return mKitId; }
+    int getActiveItemIndex() const { return mActiveItemIndex; }
+    const io::PlayerInput& getPlayerInput() const { return mPlayerInput; }
+    int getSubPosUnused() const { return 0; }
+    void setTraceObjectId(unsigned int) {}
+    unsigned int getTraceObjectId() const { return 0; }
+    void setMenuVisibleForTeam(unsigned char) {}
+    unsigned char getMenuVisibleForTeam() const { return 0; }
+
+    // View.
+    void applyFovModifier(float factor);
+    // The camera distance times the field of view over the template's lodDistance, in [0, 1].
+    float getLevelOfDetail();
+    void updateVisibleSets();
+
+    // Animation.
+    void setDefaultAnimationStates();
+    void showAnimationStateInfo();
+    void setAnimationState(int layer, const std::string& name, bool force);
+    void setAnimationState(int layer, int state);
+    int getAnimationState(int layer) const;
+    void networkForceAnimationState(int layer, int state);
+    int getSoundTrigger();
+    void updateAnimations(float timeStep);
+    // 0 standing, 1 crouching, 2 lying, from the lower-body state.
+    int getPose() const;
+    const Vec3& getPoseCameraPosition(int pose) const { return soldierTemplate()->getPoseCameraPos(pose); }
+    unsigned int getLowerBodyFlags() const;
+
+    // Operations the soldier's item, speech and ladder work completes.
+    virtual void playFaceAnimation(int state);
+    virtual void startClimbing();
+    virtual void stopClimbing();
+
+    const GWSoldierTemplate* soldierTemplate() const;
+
+    std::vector<IObject*> mWeapons;
+    std::list<IPlayerObject*> mActiveKitParts;
+    int mUpperBodyBaseState = -1;
+    int mSavedLowerBodyState = -1;
+    int mSavedUpperBodyState = -1;
+    float mSpeedFactor = 1.0f;
+    geom::ISkeletonCollisionMesh* mCollisionMesh = nullptr;
+    int mPositionHistoryIndex = 0;
+    std::array<Vec3, 16> mPositionHistory{};
+    std::vector<int> mPcoPosIds;
+    float mMedPackProgress = -1.0f;
+    float mLastRepairPackProgress = -1.0f;
+    float mRepairPackProgress = -1.0f;
+    float mRepairIdleTimer = 0.0f;
+    float mVisibleSetLod = 0.0f;
+    float mViewDistance = 0.0f;
+    int mKitType = -1;
+    bool mOccupied = false;
+    bool mIsDead = false;
+    Vec3 mHandsOffsetTarget{0, 0, 0};
+    Vec3 mHandsOffset{0, 0, 0};
+    float mFovModifierTarget = 1.0f;
+    float mFovModifier = 1.0f;
+    bool mIsFirstPerson = false;
+    bool mIsThirdPerson = true;
+    IObject* mParachute = nullptr;
+    SkeletonPtr mSkeleton;
+    SkeletonPtr mCollisionSkeleton;
+    std::vector<ChildToSkeleton> mChildToSkeleton;
+    float mAimPitch = 0.0f;
+    float mAimYaw = 0.0f;
+    float mHeadPitch = 0.0f;
+    float mHeadYaw = 0.0f;
+    std::array<anim::AnimationStateMachineInstance, kLayerCount> mAnimationInstances;
+    int mLastUpperBodyState = -1;
+    int mItemContainerType;
+    std::vector<unsigned int> mItemSlots;
+    int mActiveItemIndex = -1;
+    float mLean = 0.0f;
+    float mLeanTarget = 0.0f;
+    IObject* mLadder = nullptr;
+    float mLadderPosition = -4711.0f;
+    Vec3 mGroundNormal{0, 1, 0};
+    bool mGroundIsTerrain = false;
+    float mAirTime = 0.0f;
+    bool mIsSwimming = false;
+    unsigned short mStateBits = 0;
+    IPlayer* mOccupyingPlayer = nullptr;
+    std::list<ICameraObject*> mCameras;
+    std::map<int, IPlayerControlObject*> mPcos;
+    std::list<IPlayerObject*> mPlayerInputObjects;
+    std::list<int> mKitPartIds;
+    int mKitId = -1;
+    io::PlayerInput mPlayerInput;
+    Mat4 mCameraShakeTransform;
+    int mTeam = 0;
+    int mRecoilState = 0;
+    float mSpeechTimer = 0.0f;
+    std::list<char> mSpeechQueue;
+    IObject* mStandingOn = nullptr;
+    float mOwnPlatformTimer = 0.0f;
+    float mLastProjectileHitTime = 0.0f;
+    bool mSlowedByObstacle = false;
+    bool mIsReplaying = false;
+    float mCollisionSkeletonTimer = 0.0f;
+    IObject* mExitedVehicle = nullptr;
+    double mBlastTime = 0.0;
+    signed char mStrafeInput = 0;
+    signed char mForwardInput = 0;
+    float mAliveTime = 0.0f;
+    float mMedPackStartTime = -1.0f;
+    float mRepairPackStartTime = -1.0f;
+
+private:
+    void bindSkeletons(const GWSoldierTemplate* t);
+    void findCameras();
+    // The item in hand, or null.
+    IObject* itemInHand();
+    // The weapon-state bookkeeping of the frame update and the first-person pose, then updateState.
+    void updateLayerState(int layer, float timeStep, int choice, int* weaponState);
+    // The frame update's work on the states: upper-body base, layer states, face, parts, weapon.
+    void updateFrameStates(float timeStep, const anim::AnimationStateMachine& machine);
+    void poseAimBones(const GWSoldierTemplate& t, float pitch, float yaw, unsigned int flags);
+    void placeBoundChildren(float timeStep);
+};
+
+}  // namespace quor::tal2::world

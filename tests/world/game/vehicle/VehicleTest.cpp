@@ -19,8 +19,9 @@ public:
 
 VehicleTest::VehicleTest() : testKinds(new TestKinds()) {
     gPartLog = &log;
-    classManager->registerServer(gwModule);
+    // The test kinds come first: their soldier, which logs its seat postures, stands in for the module's.
     classManager->registerServer(testKinds);
+    classManager->registerServer(gwModule);
     EXPECT_TRUE(gwModule->init());
 }
 

@@ -55,9 +55,9 @@ function(tarvos_library name)
   endif()
   add_library(${name} STATIC ${srcs} ${A_EXTRA_SOURCES})
   target_link_libraries(${name} PUBLIC tarvos_options ${A_DEPS})
-  # Batches of up to 12 sources keep a 2-core machine busy and a batch's memory small. A source whose
+  # Batches of up to 16 sources keep a 2-core machine busy and a batch's memory small. A source whose
   # file-local names clash with another's is taken out with SKIP_UNITY_BUILD_INCLUSION.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ${TARVOS_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 12)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${TARVOS_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 16)
 endfunction()
 
 # tarvos_api(<area name> [DEPS <api targets>...])

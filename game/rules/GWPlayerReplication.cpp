@@ -3,6 +3,7 @@
 // the wire.
 #include "core/Debug.h"
 #include "game/rules/GWPlayer.h"
+#include "game/rules/SnapshotRing.h"
 #include "io/net/BitStream.h"
 #include "world/api/ICameraObject.h"
 
@@ -191,24 +192,8 @@ void GWPlayer::setNetUpdate(io::BitStream& stream, float time, bool reset, world
     if (!mBaselines)
         return;
     const unsigned int start = stream.getBitPosition();
-    if (mFirstUpdate)
-        reset = true;
-    mFirstUpdate = false;
-    if (reset)
-        mCount = 0;
-    if (mCount == 0) {
-        mCurrent = mOldest = 0;
-        mCount = 1;
-    } else {
-        if (mCount == kRingSize) {
-            mOldest = (mOldest + 1) % kRingSize;
-            mCount = kRingSize - 1;
-        }
-        const int next = (mCurrent + 1) % kRingSize;
-        mBaselines[next] = mBaselines[mCurrent];
-        mCurrent = next;
-        ++mCount;
-    }
+    if (const int from = advanceSnapshotRing(reset, mFirstUpdate, mCurrent, mOldest, mCount, kRingSize); from >= 0)
+        mBaselines[mCurrent] = mBaselines[from];
     PlayerBaseline& current = mBaselines[mCurrent];
     current.time = time;
     const unsigned int mask = stream.readUnsigned(kMaskBits);

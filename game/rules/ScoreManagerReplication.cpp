@@ -2,6 +2,7 @@
 // changed; a client reads them into its ring and copies them to the live fields.
 #include "core/Debug.h"
 #include "game/rules/ScoreManager.h"
+#include "game/rules/SnapshotRing.h"
 #include "io/net/BitStream.h"
 
 #include <algorithm>
@@ -121,24 +122,9 @@ void ScoreManager::setNetUpdate(io::BitStream& stream, float, bool reset, BaseLi
     if (!mHistory)
         return;
     const unsigned int start = stream.getBitPosition();
-    if (mFirstUpdate)
-        reset = true;
-    mFirstUpdate = false;
-    if (reset)
-        mCount = 0;
-    if (mCount == 0) {
-        mCurrent = mOldest = 0;
-        mCount = 1;
-    } else {
-        if (mCount == kRingSize) {
-            mOldest = (mOldest + 1) % kRingSize;
-            mCount = kRingSize - 1;
-        }
-        const int next = (mCurrent + 1) % kRingSize;
-        mHistory[next] = mHistory[mCurrent];
-        mCurrent = next;
-        ++mCount;
-    }
+    if (const int from = quor::gw::advanceSnapshotRing(reset, mFirstUpdate, mCurrent, mOldest, mCount, kRingSize);
+        from >= 0)
+        mHistory[mCurrent] = mHistory[from];
     Snapshot& s = mHistory[mCurrent];
     const unsigned int mask = stream.readUnsigned(kScoreMaskBits);
     if (stream.getError()) {

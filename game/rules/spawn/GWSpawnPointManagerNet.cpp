@@ -2,6 +2,7 @@
 // 8 bits per axis over the terrain; only changed groups go, behind an N-bit mask (N the number of groups
 // that replicate, at most 32).
 #include "core/Debug.h"
+#include "game/rules/SnapshotRing.h"
 #include "game/rules/spawn/GWSpawnGroup.h"
 #include "game/rules/spawn/GWSpawnPointManager.h"
 #include "geom/api/ITerrain.h"
@@ -110,24 +111,8 @@ void GWSpawnPointManager::setNetUpdate(io::BitStream& stream, float, bool reset,
     if (!mSnapshots)
         return;
     const unsigned int start = stream.getBitPosition();
-    if (mFirstUpdate)
-        reset = true;
-    mFirstUpdate = false;
-    if (reset)
-        mCount = 0;
-    if (mCount == 0) {
-        mCurrent = mOldest = 0;
-        mCount = 1;
-    } else {
-        if (mCount == kRingSize) {
-            mOldest = (mOldest + 1) % kRingSize;
-            mCount = kRingSize - 1;
-        }
-        const int next = (mCurrent + 1) % kRingSize;
-        std::copy_n(snapshot(mCurrent), kReplicatedGroups, snapshot(next));
-        mCurrent = next;
-        ++mCount;
-    }
+    if (const int from = advanceSnapshotRing(reset, mFirstUpdate, mCurrent, mOldest, mCount, kRingSize); from >= 0)
+        std::copy_n(snapshot(from), kReplicatedGroups, snapshot(mCurrent));
     GroupState* current = snapshot(mCurrent);
     const int count = replicatedCount();
     const unsigned int mask = count > 0 ? stream.readUnsigned(count) & lowBits(count) : 0u;

@@ -5,6 +5,7 @@
 #include "io/api/IStream.h"
 #include "io/file/Win32FileSystem.h"
 #include "tests/support/ArchiveWriter.h"
+#include "tests/support/StreamText.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -29,11 +30,7 @@ struct ArchiveMountTest : ::testing::Test {
     std::string archives() const { return dir.path().string() + "/mods/tarvos/Archives"; }
     std::string openText(const std::string& path) {
         SmartPtr<IStream> stream(fm->open(path, FM_OPEN_EXISTING, FA_READ, 0));
-        if (!stream)
-            return "<null>";
-        std::string text(stream->getAvailableBytes(), '\0');
-        text.resize(stream->read(text.data(), static_cast<unsigned int>(text.size())));
-        return text;
+        return stream ? tarvos::test::readAll(stream) : "<null>";
     }
 
     tarvos::test::TempDir dir;

@@ -127,6 +127,16 @@ int GWSoldier::getSoundTrigger() {
     return mAnimationInstances[0].getSoundTrigger();
 }
 
+void GWSoldier::updateSound(float timeStep) {
+    if (ISoundObject* sound = getSoundObject(); sound && mSoldierSound)
+        mSoldierSound->update(timeStep, sound, SoldierSoundTrigger(getSoundTrigger()));
+}
+
+void GWSoldier::triggerRefillAmmoSound() {
+    if (ISoundObject* sound = getSoundObject(); sound && mSoldierSound)
+        mSoldierSound->update(0.0f, sound, SSTRefill);
+}
+
 void GWSoldier::updateLayerState(int layer, float timeStep, int choice, int* weaponState) {
     anim::AnimationStateMachineInstance& instance = mAnimationInstances[layer];
     if (layer == 1) {

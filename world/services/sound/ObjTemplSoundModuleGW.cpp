@@ -20,6 +20,8 @@ bool ObjTemplSoundModuleGW::init() {
 
 bool ObjTemplSoundModuleGW::close() {
     mainConsoleObjects.unregisterConsoleObjects(worldSoundCommands().objects());
+    if (soundObjectManager == &mSoundObjects)
+        soundObjectManager = nullptr;
     return true;
 }
 

@@ -13,7 +13,7 @@ public:
     void getClassList(std::vector<ClassRegInfo>&) override {}
     void getSingletonList(std::vector<SingletonRegInfo>&) override {}
     bool init() override;
-    // The pool stays.
+    // No more sound objects are made; the pool stays.
     bool close() override;
 
 private:

@@ -62,10 +62,10 @@ public:
     virtual void subscribeGlobalEvents(PortalEventType type, IPortalEventCallback* callback) = 0;
     virtual void unSubscribeGlobalEvents(PortalEventType type, IPortalEventCallback* callback) = 0;
     // False for an object that is not registered as passing portals.
-    virtual bool subscribePortalPassingObjectEvents(
-        PortalEventType type, IObject* object, IPortalEventCallback* callback) = 0;
-    virtual bool unSubscribePortalPassingObjectEvents(
-        PortalEventType type, IObject* object, IPortalEventCallback* callback) = 0;
+    virtual bool subscribePortalPassingObjectEvents(PortalEventType type, IObject* object,
+        IPortalEventCallback* callback) = 0;
+    virtual bool unSubscribePortalPassingObjectEvents(PortalEventType type, IObject* object,
+        IPortalEventCallback* callback) = 0;
     // False for an object that is no sector.
     virtual bool subscribeSectorEvents(PortalEventType type, IObject* object, IPortalEventCallback* callback) = 0;
     virtual bool unSubscribeSectorEvents(PortalEventType type, IObject* object, IPortalEventCallback* callback) = 0;

@@ -163,8 +163,8 @@ void PortalManager::unSubscribeGlobalEvents(PortalEventType type, IPortalEventCa
     whenIdle([this, type, callback] { mGlobalSubscribers.unSubscribe(type, callback); });
 }
 
-bool PortalManager::subscribePortalPassingObjectEvents(
-    PortalEventType type, IObject* object, IPortalEventCallback* callback) {
+bool PortalManager::subscribePortalPassingObjectEvents(PortalEventType type, IObject* object,
+    IPortalEventCallback* callback) {
     if (!PortalSubscribers::validType(type) || !findPassing(object))
         return false;
     whenIdle([this, type, object, callback] {
@@ -174,8 +174,8 @@ bool PortalManager::subscribePortalPassingObjectEvents(
     return true;
 }
 
-bool PortalManager::unSubscribePortalPassingObjectEvents(
-    PortalEventType type, IObject* object, IPortalEventCallback* callback) {
+bool PortalManager::unSubscribePortalPassingObjectEvents(PortalEventType type, IObject* object,
+    IPortalEventCallback* callback) {
     if (!PortalSubscribers::validType(type) || !findPassing(object))
         return false;
     whenIdle([this, type, object, callback] {
@@ -205,9 +205,9 @@ bool PortalManager::unSubscribeSectorEvents(PortalEventType type, IObject* objec
     return true;
 }
 
-PortalManager::PortalCollision* PortalManager::checkAddPortalCollision(
-    std::vector<std::unique_ptr<PortalCollision>>& crossings, IObject* sectorObject, const Vec3& from,
-    const Vec3& to, bool forward) {
+PortalManager::PortalCollision*
+PortalManager::checkAddPortalCollision(std::vector<std::unique_ptr<PortalCollision>>& crossings, IObject* sectorObject,
+    const Vec3& from, const Vec3& to, bool forward) {
     SectorRecord* record = findSector(sectorObject);
     geom::IPortalMesh* mesh = getPortalMesh(sectorObject);
     if (!record || !mesh)

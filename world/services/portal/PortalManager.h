@@ -29,10 +29,10 @@ public:
     void unRegisterSectorObject(IObject* object) override;
     void subscribeGlobalEvents(PortalEventType type, IPortalEventCallback* callback) override;
     void unSubscribeGlobalEvents(PortalEventType type, IPortalEventCallback* callback) override;
-    bool subscribePortalPassingObjectEvents(
-        PortalEventType type, IObject* object, IPortalEventCallback* callback) override;
-    bool unSubscribePortalPassingObjectEvents(
-        PortalEventType type, IObject* object, IPortalEventCallback* callback) override;
+    bool subscribePortalPassingObjectEvents(PortalEventType type, IObject* object,
+        IPortalEventCallback* callback) override;
+    bool unSubscribePortalPassingObjectEvents(PortalEventType type, IObject* object,
+        IPortalEventCallback* callback) override;
     bool subscribeSectorEvents(PortalEventType type, IObject* object, IPortalEventCallback* callback) override;
     bool unSubscribeSectorEvents(PortalEventType type, IObject* object, IPortalEventCallback* callback) override;
     void update(float timeStep) override;

@@ -57,8 +57,8 @@ void EnvironmentSound::update() {
     if (!vehicle)
         return;
     IObject* controlled = getPlayerControlObject(vehicle);
-    auto* pco = controlled ? static_cast<IPlayerControlObject*>(controlled->queryInterface(IID_IPlayerControlObject))
-                           : nullptr;
+    auto* pco =
+        controlled ? static_cast<IPlayerControlObject*>(controlled->queryInterface(IID_IPlayerControlObject)) : nullptr;
     // Outside every player control object nothing tells whether the player is in the open: silence.
     if (!pco) {
         m_sound->stop();

@@ -42,9 +42,9 @@ void playPatch(gw::IPerformance& performance, unsigned int patch) {
 ISoldierSound* ISoldierSound::create() { return new SoldierSound(); }
 
 void SoldierSound::addMaterialToSound(unsigned int material, std::string name) {
-    static const std::pair<const char*, MovementSound> kSurfaces[] = {
-        {"Sand", MSSand}, {"Metal", MSMetal}, {"Wood", MSWood}, {"Concrete", MSConcrete}, {"Grass", MSGrass},
-        {"Gravel", MSGravel}, {"Frozen", MSFrozen}, {"Mud", MSMud}, {"Water", MSWater}};
+    static const std::pair<const char*, MovementSound> kSurfaces[] = {{"Sand", MSSand}, {"Metal", MSMetal},
+        {"Wood", MSWood}, {"Concrete", MSConcrete}, {"Grass", MSGrass}, {"Gravel", MSGravel}, {"Frozen", MSFrozen},
+        {"Mud", MSMud}, {"Water", MSWater}};
     MovementSound surface = MSNone;
     for (const auto& [word, sound] : kSurfaces) {
         if (name.find(word) != std::string::npos) {
@@ -162,7 +162,8 @@ void SoldierSound::update(float timeStep, ISoundObject* sound, SoldierSoundTrigg
     if (trigger != SSTFire)
         if (gw::IPerformance* firing = sound->getPerformance(kFireEntry))
             firing->stop();
-    gw::IPerformance* performance = trigger >= 1 ? sound->getPerformance(static_cast<unsigned int>(trigger) - 1) : nullptr;
+    gw::IPerformance* performance =
+        trigger >= 1 ? sound->getPerformance(static_cast<unsigned int>(trigger) - 1) : nullptr;
     if (!performance)
         return;
     switch (trigger) {

@@ -27,22 +27,29 @@ const ConsoleTable& worldSoundCommands() {
     using S = SoldierSound;
     static const ConsoleTable table{
         SetConsoleClassDefaults("Sound", 2),
-        property("dopplerFactor", [] { return ListenerGW::m_fDopplerFactor; }, &ListenerGW::setDopplerFactor),
-        property("rolloffFactor", [] { return ListenerGW::m_fRollOffFactor; }, &ListenerGW::setRolloffFactor),
-        property("distanceFactor", [] { return ListenerGW::m_fDistanceFactor; }, &ListenerGW::setDistanceFactor),
-        method("playInHardware", [] {
-            if (soundManager)
-                soundManager->playInHardware();
-        }),
-        method("playInSoftware", [] {
-            if (soundManager)
-                soundManager->playInSoftware();
-        }),
-        method("playInAvailable", [] {
-            if (soundManager)
-                soundManager->playInAvailable();
-        }),
-        property("maxVoices", [] { return voiceManager ? voiceManager->getMaxVoices() : 0u; },
+        property(
+            "dopplerFactor", [] { return ListenerGW::m_fDopplerFactor; }, &ListenerGW::setDopplerFactor),
+        property(
+            "rolloffFactor", [] { return ListenerGW::m_fRollOffFactor; }, &ListenerGW::setRolloffFactor),
+        property(
+            "distanceFactor", [] { return ListenerGW::m_fDistanceFactor; }, &ListenerGW::setDistanceFactor),
+        method("playInHardware",
+            [] {
+                if (soundManager)
+                    soundManager->playInHardware();
+            }),
+        method("playInSoftware",
+            [] {
+                if (soundManager)
+                    soundManager->playInSoftware();
+            }),
+        method("playInAvailable",
+            [] {
+                if (soundManager)
+                    soundManager->playInAvailable();
+            }),
+        property(
+            "maxVoices", [] { return voiceManager ? voiceManager->getMaxVoices() : 0u; },
             [](unsigned int voices) {
                 if (voiceManager)
                     voiceManager->setMaxVoices(voices);
@@ -52,14 +59,16 @@ const ConsoleTable& worldSoundCommands() {
         property("pitchChangeRate", &gw::ITone::getPitchChangeRate, &gw::ITone::setPitchChangeRate)
             .argType(0, "unsigned")
             .returnType("unsigned"),
-        method("setTemplateLevel", [](const std::string& level) {
-            if (soundEngine)
-                soundEngine->setTemplateLevel(level);
-        }),
-        method("addRunTimeDirectory", [](const std::string& name, const io::GamePath& directory) {
-            if (soundEngine)
-                soundEngine->addRunTimeDirectory(name, directory.str());
-        }),
+        method("setTemplateLevel",
+            [](const std::string& level) {
+                if (soundEngine)
+                    soundEngine->setTemplateLevel(level);
+            }),
+        method("addRunTimeDirectory",
+            [](const std::string& name, const io::GamePath& directory) {
+                if (soundEngine)
+                    soundEngine->addRunTimeDirectory(name, directory.str());
+            }),
         SetConsoleClassDefaults("EnvironmentSound", 2),
         method("load", [](const std::string& name) { gw::EnvironmentSound::load(name); }),
         SetConsoleClassDefaults("SoldierSound", 2),

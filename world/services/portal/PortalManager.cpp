@@ -56,18 +56,34 @@ void PortalManager::whenIdle(std::function<void()> change) {
 }
 
 void PortalManager::applyPending() {
-    // A change applied here may ask for more; those come after it, in order.
-    for (std::size_t i = 0; i < mPending.size(); ++i) {
-        std::function<void()> change = std::move(mPending[i]);
-        change();
-    }
+    std::vector<std::function<void()>> pending = std::move(mPending);
     mPending.clear();
+    for (std::function<void()>& change : pending)
+        change();
+    mPendingPassing.clear();
+    mPendingSectors.clear();
+}
+
+// A registration asked for during the update applies at its end only while no later unregistering of the
+// object voided it: the object may be gone by then.
+void PortalManager::whenIdleRegister(PendingRegistrations& pending, IObject* object, std::function<void()> add) {
+    if (!mUpdating) {
+        add();
+        return;
+    }
+    const unsigned int token = ++mRegistrationToken;
+    pending[object] = token;
+    mPending.push_back([&pending, object, token, add = std::move(add)] {
+        auto it = pending.find(object);
+        if (it != pending.end() && it->second == token)
+            add();
+    });
 }
 
 void PortalManager::registerPortalPassingObject(IObject* object, const Vec3& position) {
     if (!object)
         return;
-    whenIdle([this, object, position] {
+    whenIdleRegister(mPendingPassing, object, [this, object, position] {
         if (m_portalMap.count(object))
             return;
         PortalRecord record;
@@ -90,6 +106,7 @@ void PortalManager::detachPassing(IObject* object, PortalRecord& record) {
 void PortalManager::unRegisterPortalPassingObject(IObject* object) {
     // The walk must not meet a component or sector membership of a gone object, so these go at once.
     if (mUpdating) {
+        mPendingPassing.erase(object);
         if (PortalRecord* record = findPassing(object)) {
             detachPassing(object, *record);
             record->unregistered = true;
@@ -108,7 +125,7 @@ void PortalManager::unRegisterPortalPassingObject(IObject* object) {
 void PortalManager::registerSectorObject(IObject* object) {
     if (!object)
         return;
-    whenIdle([this, object] {
+    whenIdleRegister(mPendingSectors, object, [this, object] {
         if (mSectorObjects.count(object))
             return;
         SectorRecord record;
@@ -132,6 +149,7 @@ void PortalManager::detachSector(IObject* object, SectorRecord& record) {
 
 void PortalManager::unRegisterSectorObject(IObject* object) {
     if (mUpdating) {
+        mPendingSectors.erase(object);
         if (SectorRecord* record = findSector(object)) {
             detachSector(object, *record);
             record->unregistered = true;

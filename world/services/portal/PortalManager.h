@@ -80,6 +80,9 @@ private:
     void applyCrossing(IObject* object, PortalRecord& record, PortalCollision& crossing, const Vec3& direction);
     // Called at once, or after the running update when it runs.
     void whenIdle(std::function<void()> change);
+    // The latest registration of each object asked for during the update; unregistering voids it.
+    using PendingRegistrations = std::map<IObject*, unsigned int>;
+    void whenIdleRegister(PendingRegistrations& pending, IObject* object, std::function<void()> add);
     void applyPending();
 
     std::map<IObject*, PortalRecord> m_portalMap;
@@ -87,6 +90,8 @@ private:
     PortalSubscribers mGlobalSubscribers;
     bool mUpdating = false;
     std::vector<std::function<void()>> mPending;
+    PendingRegistrations mPendingPassing, mPendingSectors;
+    unsigned int mRegistrationToken = 0;
     bool mShowStats = false;
     int mDebugLevel = 0;
     std::unique_ptr<rend::ILineRenderer> mLines;

@@ -222,6 +222,30 @@ TEST_F(PortalManagerTest, ASubscriberMayDestroyAnObjectLaterInTheMap) {
     portals->update(0.1f);
 }
 
+TEST_F(PortalManagerTest, AnObjectMadeAndDestroyedDuringTheUpdateIsNeverRegistered) {
+    PlayerObject* brief = place(Vec3(100, 5, 90), 0.5f, OFIsVisible | OFHasCollision, true, makeTemplate("brief"));
+    PlayerObject* toggled = place(Vec3(100, 5, 90), 0.5f, OFIsVisible | OFHasCollision, true, makeTemplate("toggled"));
+    passers.push_back(toggled);
+    global.then = [&](PortalEvent*) {
+        if (!brief)
+            return;
+        portals->registerPortalPassingObject(brief, Vec3(0, 0, 0));
+        portals->registerSectorObject(brief);
+        portals->unRegisterSectorObject(brief);
+        portals->unRegisterPortalPassingObject(brief);
+        brief->immediateDestroy();
+        brief = nullptr;
+        // Asked for in order: registered, let go, registered again.
+        portals->registerPortalPassingObject(toggled, Vec3(0, 0, 0));
+        portals->unRegisterPortalPassingObject(toggled);
+        portals->registerPortalPassingObject(toggled, Vec3(0, 0, 0));
+    };
+    moved(walker, 103);
+    EXPECT_EQ(brief, nullptr);
+    Recorder watch("watch", log);
+    EXPECT_TRUE(portals->subscribePortalPassingObjectEvents(PortalEventEnter, toggled, &watch));
+}
+
 TEST_F(PortalManagerTest, ShowStatsDrawsThePortalOutlinesAndNormals) {
     static const bool registered = mainConsoleObjects.registerConsoleObjects(portalCommands().objects());
     (void)registered;

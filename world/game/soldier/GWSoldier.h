@@ -268,6 +268,8 @@ private:
     // In first person: a zoomed scope hides arms and weapon, a weapon that zooms shows them.
     void presentZoomedWeapon(IObject* item);
     void poseAimBones(const GWSoldierTemplate& t, float pitch, float yaw, unsigned int flags);
+    // An animated bundle in hand takes the hand bone as its first bone.
+    void placeItemInHand(const GWSoldierTemplate& t, float timeStep);
     void placeBoundChildren(float timeStep);
 };
 

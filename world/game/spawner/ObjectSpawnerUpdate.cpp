@@ -91,7 +91,8 @@ Vec3 spawnRotation(const Mat4& m) {
         yaw -= 360.0f;
     else if (yaw < -180.0f)
         yaw += 360.0f;
-    return Vec3(yaw, pitch, roll);
+    // No negative zeros in the angles handed on.
+    return Vec3(yaw + 0.0f, pitch + 0.0f, roll + 0.0f);
 }
 
 }  // namespace
@@ -121,9 +122,10 @@ void ObjectSpawner::handleFrameUpdate(float frameTime) {
 void ObjectSpawner::updateSlot(int& slot, bool& first, float frameTime) {
     if (slot != -1) {
         IObject* object = spawnedObject(slot);
-        if (!object || isWreck(object))
-            slot = -1;
-        return;
+        if (object && !isWreck(object))
+            return;
+        // Emptied: handled as an empty slot from now on.
+        slot = -1;
     }
     if (!first)
         return;

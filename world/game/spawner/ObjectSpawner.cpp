@@ -23,8 +23,6 @@ namespace {
 
 constexpr int kSpawnerPreGame = 3;
 
-bool spawnerOnServer() { return gw::game && gw::game->queryInterface(gw::IID_IGameServer); }
-
 IObject* spawnerObjectById(int id) {
     if (id < 0 || !objectManager)
         return nullptr;
@@ -48,7 +46,7 @@ ObjectSpawner::ObjectSpawner(const ObjectSpawnerTemplate* t) : SimpleObject(t) {
     if (objectTemplateManager && !t->mEffectOnSpawn.empty())
         mEffectOnSpawn = objectTemplateManager->getTemplate(t->mEffectOnSpawn);
     mSpawnedIds.assign(t->mMaxNrOfObjectSpawned, -1);
-    const bool server = spawnerOnServer();
+    const bool server = gw::getGameServer() != nullptr;
     for (const auto& [team, name] : t->getObjectTemplates()) {
         IObjectTemplate* spawned = objectTemplateManager ? objectTemplateManager->getTemplate(name) : nullptr;
         if (!spawned)

@@ -21,10 +21,6 @@ namespace {
 constexpr float kSpawnDegreesPerRadian = 57.2957763671875f;
 constexpr float kHeldEnginePower = 0.1f;
 
-gw::IGameServer* spawnerGameServer() {
-    return gw::game ? static_cast<gw::IGameServer*>(gw::game->queryInterface(gw::IID_IGameServer)) : nullptr;
-}
-
 IObject* spawnedObject(int id) {
     if (id < 0 || !objectManager)
         return nullptr;
@@ -110,7 +106,7 @@ bool getEngineFromChildsAndSiblings(ICompositeObject* start, ICompositeObject*& 
 }
 
 void ObjectSpawner::handleFrameUpdate(float frameTime) {
-    if (spawnerGameServer() && mIsActive && mObjectsLeftToSpawn != 0) {
+    if (gw::getGameServer() && mIsActive && mObjectsLeftToSpawn != 0) {
         bool first = true;
         for (int& slot : mSpawnedIds)
             updateSlot(slot, first, frameTime);
@@ -220,7 +216,7 @@ int ObjectSpawner::spawnObject() {
         }
     }
     if (getHasUseButton())
-        if (gw::IGameServer* server = spawnerGameServer())
+        if (gw::IGameServer* server = gw::getGameServer())
             server->triggerObjectSpawner(mId);
     mIsHolding = t->mHoldObject;
     return static_cast<int>(object->mId);

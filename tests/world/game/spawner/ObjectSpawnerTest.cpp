@@ -144,6 +144,24 @@ TEST_F(ObjectSpawnerTest, SetTeamInPreGameAlsoSetsTheTeamOnStartAndMakesTheSpawn
     EXPECT_EQ(s->mTeam, 2);
 }
 
+TEST_F(ObjectSpawnerTest, AUseButtonSpawnerWaitsForAUseAndPlaysItsEffect) {
+    makeSimpleTemplate("smoke");
+    pad->mUseButtonRadius = 2.0f;
+    pad->mEffectOnSpawn = "smoke";
+    ObjectSpawner* s = spawner(pad);
+    frame(0.1f);
+    frame(0.1f);
+    EXPECT_EQ(spawns(), 0u);
+    s->requestUse();
+    frame(0.1f);
+    EXPECT_EQ(linesOf("game."), (CallLog{"game.spawnObject jeep 0/0/0 0/0/0",
+                                    "game.triggerObjectSpawner " + std::to_string(s->mId)}));
+    EXPECT_FALSE(s->mUseRequested);
+    log.clear();
+    s->playEffectOnObjectSpawner();
+    EXPECT_EQ(linesOf("game."), CallLog{"game.playEffect smoke 0/0/0 0/1/0"});
+}
+
 TEST_F(ObjectSpawnerTest, OnAClientASpawnerNeverSpawnsButIsFoundByItsId) {
     game.isServer = false;
     ObjectSpawner* s = spawner(pad);

@@ -172,6 +172,8 @@ public:
     virtual int getMissionNr() { return 0; }
     // The terrain material that damages players standing on it; its low byte counts.
     virtual int getMaterialToGiveDamage() = 0;
+    // Plays the spawn effect of the spawner (its object id) on every client and, with a local player, here.
+    virtual void triggerObjectSpawner(unsigned int) {}
 
 protected:
     ~IGameServer() = default;

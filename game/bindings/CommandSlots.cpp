@@ -65,8 +65,6 @@ const ConsoleTable& itemTemplateCommands() { return emptySlot(); }
 const ConsoleTable& handFireArmsTemplateCommands() { return emptySlot(); }
 const ConsoleTable& fireArmsTemplateCommands() { return emptySlot(); }
 const ConsoleTable& fireArmsBundleTemplateCommands() { return emptySlot(); }
-const ConsoleTable& projectileTemplateCommands() { return emptySlot(); }
-const ConsoleTable& objectSpawnerTemplateCommands() { return emptySlot(); }
 const ConsoleTable& flagTemplateCommands() { return emptySlot(); }
 const ConsoleTable& flagBaseTemplateCommands() { return emptySlot(); }
 const ConsoleTable& kitPartTemplateCommands() { return emptySlot(); }

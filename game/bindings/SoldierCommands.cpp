@@ -2,6 +2,7 @@
 #include "game/bindings/BindingRules.h"
 #include "game/bindings/CommandSlots.h"
 #include "world/game/soldier/GWSoldier.h"
+#include "world/game/spawner/ObjectSpawner.h"
 
 namespace quor::gw::bindings {
 
@@ -9,11 +10,19 @@ namespace {
 
 using tal2::world::CID_GWSoldierTemplate;
 using tal2::world::GWSoldier;
+using tal2::world::CID_ObjectSpawnerTemplate;
+using tal2::world::ObjectSpawner;
 using T = tal2::world::GWSoldierTemplate;
 
 constexpr auto activeSoldier = activeObjectOf<GWSoldier, CID_GWSoldierTemplate>;
 
 ConsoleRow onActiveSoldier(const ConsoleRow& row) { return onActiveObject<GWSoldier, CID_GWSoldierTemplate>(row); }
+
+constexpr auto activeSpawner = activeObjectOf<ObjectSpawner, CID_ObjectSpawnerTemplate>;
+
+ConsoleRow onActiveSpawner(const ConsoleRow& row) {
+    return onActiveObject<ObjectSpawner, CID_ObjectSpawnerTemplate>(row);
+}
 
 }  // namespace
 
@@ -21,6 +30,16 @@ ConsoleRow onActiveSoldier(const ConsoleRow& row) { return onActiveObject<GWSold
 const ConsoleTable& objectCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("Object", 2),
+        onActiveSpawner(method("setTeam", [](int team) { activeSpawner()->setTeam(team); })),
+        onActiveSpawner(property(
+            "team", [] { return static_cast<int>(activeSpawner()->getTeamOnStart()); },
+            [](int team) { activeSpawner()->setTeamOnStart(static_cast<unsigned int>(team)); })),
+        onActiveSpawner(method("setActive", [](bool active) { activeSpawner()->setActive(active); })),
+        onActiveSpawner(method("setOSId", [](int id) { activeSpawner()->setOSId(id); })),
+        onActiveSpawner(method("getOSId", [] { return activeSpawner()->getOSId(); })),
+        onActiveSpawner(property(
+            "spawnOffset", [] { return activeSpawner()->getSpawnOffset(); },
+            [](const tal2::Vec3& offset) { activeSpawner()->setSpawnOffset(offset); })),
         onActiveSoldier(method("setFirstPerson", [](bool on) { activeSoldier()->setFirstPerson(on); })),
         onActiveSoldier(method("setAnimationState",
             [](int layer, const std::string& name) { activeSoldier()->setAnimationState(layer, name, true); })),

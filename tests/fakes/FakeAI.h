@@ -5,6 +5,7 @@
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "game/ai/api/AITemplates.h"
+#include "game/ai/api/IAICollisionHandler.h"
 #include "game/ai/api/IAIMain.h"
 #include "game/ai/api/IAIObject.h"
 
@@ -63,6 +64,12 @@ struct FakeAIMain : quor::tal2::RefCounted<quor::gw::ai::IAIMain> {
     bool isInitialised() override { return initialised; }
     std::vector<quor::gw::ai::IAIObject*> told;
     bool initialised = true;
+};
+
+// The bots' collision handler: the projectiles it was told to forget, in order.
+struct FakeAICollisionHandler : quor::gw::ai::IAICollisionHandler {
+    void handleProjectileTimeout(quor::tal2::world::IObject* projectile) override { forgotten.push_back(projectile); }
+    std::vector<quor::tal2::world::IObject*> forgotten;
 };
 
 }  // namespace tarvos::test

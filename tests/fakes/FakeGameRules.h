@@ -15,6 +15,7 @@
 #include "world/api/IObjectTemplate.h"
 #include "world/api/ISpawnPointManager.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -141,7 +142,7 @@ private:
 class FakeMaterialManager : public quor::tal2::RefCounted<quor::tal2::world::IMaterialManager> {
 public:
     struct Material {
-        float friction = 1, elasticity = 0, resistance = 0;
+        float friction = 1, elasticity = 0, resistance = 0, damage = 0;
     };
 
     explicit FakeMaterialManager(CallLog& log) : log(log) {}
@@ -169,7 +170,7 @@ public:
     quor::tal2::world::IObjectTemplate* getEffectTemplate(unsigned int, unsigned int, float) override {
         return nullptr;
     }
-    float getDamageForMaterial(unsigned int) override { return 0.0f; }
+    float getDamageForMaterial(unsigned int m) override { return material(static_cast<int>(m)).damage; }
     float getFrictionForMaterial(unsigned int m) override { return material(m).friction; }
     float getElasticityForMaterial(unsigned int m) override { return material(m).elasticity; }
     float getResistanceForMaterial(unsigned int m) override { return material(m).resistance; }
@@ -251,6 +252,26 @@ public:
              << " " << factor << " " << canTeamKill << " " << last;
         log.push_back(line.str());
     }
+    // Logs the template and the place; the object is the one makeSpawned gives (none without it).
+    IObject* spawnObject(const quor::tal2::world::IObjectTemplate* t, const quor::tal2::Pos3& position,
+        const Vec3& rotation) override {
+        std::ostringstream line;
+        line << "game.spawnObject " << (t ? t->getName() : std::string("null")) << " " << position << " " << rotation;
+        log.push_back(line.str());
+        return makeSpawned ? makeSpawned(t, position, rotation) : nullptr;
+    }
+    IObject* playEffect(const quor::tal2::Pos3& position, const quor::tal2::world::IObjectTemplate* t,
+        const Vec3& up) override {
+        std::ostringstream line;
+        line << "game.playEffect " << (t ? t->getName() : std::string("null")) << " " << position << " " << up;
+        log.push_back(line.str());
+        return nullptr;
+    }
+    void removeScoutCamera(IObject* object) override { log.push_back("game.removeScoutCamera " + logName(object)); }
+    int getMaxNrOfPlayers() override { return maxPlayers; }
+    void triggerObjectSpawner(unsigned int id) override {
+        log.push_back("game.triggerObjectSpawner " + std::to_string(id));
+    }
     void giveDamage(IObject* object, float damage, int a, int b, int c, const quor::tal2::Pos3& position, int d,
         bool e, bool f) override {
         std::ostringstream line;
@@ -260,6 +281,9 @@ public:
     }
 
     CallLog& log;
+    std::function<IObject*(const quor::tal2::world::IObjectTemplate*, const quor::tal2::Pos3&, const Vec3&)>
+        makeSpawned;
+    int maxPlayers = 64;
     int status = 1;
     bool isServer = true;
     bool aiLevel = false;

@@ -3,7 +3,10 @@
 #include "io/IoModule.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IObjectTemplateManager.h"
+#include "world/game/projectile/Projectile.h"
+#include "world/game/projectile/ProjectileTemplate.h"
 #include "world/game/soldier/GWSoldierTemplate.h"
+#include "world/game/spawner/ObjectSpawnerTemplate.h"
 #include "world/game/vehicle/Obstacle.h"
 #include "world/game/vehicle/PlayerControlObjectTemplate.h"
 #include "world/game/vehicle/SeatObject.h"
@@ -87,11 +90,13 @@ const std::vector<GameTemplateClass>& ObjTemplGWModule::gameTemplateClasses() {
         {CID_GWSoldierTemplate, "GWSoldier", "quor.tal2.world.ObjectTemplate.GWSoldier", GWSoldierTemplate::create},
         {CID_FireArmsTemplate, "FireArms", "quor.tal2.world.ObjectTemplate.FireArms", nullptr},
         {CID_HandFireArmsTemplate, "HandFireArms", "quor.tal2.world.ObjectTemplate.HandFireArms", nullptr},
-        {CID_ProjectileTemplate, "Projectile", "quor.tal2.world.ObjectTemplate.Projectile", nullptr},
+        {CID_ProjectileTemplate, "Projectile", "quor.tal2.world.ObjectTemplate.Projectile",
+            &ProjectileTemplate::create},
         {CID_FireArmsBundleTemplate, "FireArmsBundle", "quor.tal2.world.ObjectTemplate.FireArmsBundle", nullptr},
         {CID_FlagTemplate, "Flag", "quor.tal2.world.ObjectTemplate.Flag", nullptr},
         {CID_FlagBaseTemplate, "FlagBase", "quor.tal2.world.ObjectTemplate.FlagBase", nullptr},
-        {CID_ObjectSpawnerTemplate, "ObjectSpawner", "quor.tal2.world.ObjectTemplate.ObjectSpawner", nullptr},
+        {CID_ObjectSpawnerTemplate, "ObjectSpawner", "quor.tal2.world.ObjectTemplate.ObjectSpawner",
+            &ObjectSpawnerTemplate::create},
         {CID_PlayerControlObjectTemplate, "PlayerControlObject", "quor.tal2.world.ObjectTemplate.PlayerControlObject",
             &PlayerControlObjectTemplate::create},
         {CID_SeatObjectTemplate, "SeatObject", "quor.tal2.world.ObjectTemplate.SeatObject",
@@ -127,6 +132,7 @@ void ObjTemplGWModule::getClassList(std::vector<ClassRegInfo>& classes) {
 
 bool ObjTemplGWModule::init() {
     // The projectiles' memory pool and the objective manager's start come first, with their kinds.
+    Projectile::initMemory();
     mainConsoleObjects.registerConsoleObjects(bindings());
     if (objectTemplateManager) {
         for (unsigned int id : kWordOrder) {

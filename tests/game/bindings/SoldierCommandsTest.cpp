@@ -142,6 +142,9 @@ TEST_F(SoldierCommandsTest, ObjectCommandsActOnTheActiveSoldier) {
         {"object.setAnimationState 2 Lb_Stand", ""},
         {"object.showAnimationStateInfo", ""},
         {"object.setFirstPerson 1", ""},
+        // The spawner's commands are not the soldier's.
+        {"object.getOSId", "Unknown object or method!"},
+        {"object.team", "Unknown object or method!"},
     });
     EXPECT_EQ(soldier->getAnimationState(0), 2);
     EXPECT_NE(soldier->getAnimationState(2), 0);

@@ -1,0 +1,21 @@
+#pragma once
+// The bots' collision handler, as projectiles meet it: it keeps the projectiles the bots watch and forgets
+// one when its flight ends.
+namespace quor::tal2::world {
+class IObject;
+}
+
+namespace quor::gw::ai {
+
+class IAICollisionHandler {
+public:
+    virtual void handleProjectileTimeout(quor::tal2::world::IObject* projectile) = 0;
+
+protected:
+    ~IAICollisionHandler() = default;
+};
+
+// Exists only while bots are set up; callers check for it.
+extern IAICollisionHandler* aiCollisionHandler;
+
+}  // namespace quor::gw::ai

@@ -1,5 +1,6 @@
 // The bots' global slots, filled by the bots' module while the AI runs.
 #include "game/ai/api/AITemplates.h"
+#include "game/ai/api/IAIStrategicObjectManager.h"
 #include "game/ai/api/IAIMain.h"
 
 namespace quor::gw::ai {
@@ -9,5 +10,6 @@ AITemplateManager* aiTemplateManager = nullptr;
 AITemplatePlugInManager* aiTemplatePlugInManager = nullptr;
 KitTemplateManager* kitTemplateManager = nullptr;
 WeaponTemplateManager* weaponTemplateManager = nullptr;
+IAIStrategicObjectManager* aiStrategicObjectManager = nullptr;
 
 }  // namespace quor::gw::ai

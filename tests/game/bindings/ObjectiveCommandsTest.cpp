@@ -19,7 +19,7 @@ namespace {
 using namespace quor::tal2;
 using namespace quor::tal2::world;
 
-constexpr const char* kUnknown = "Unknown object or method!";
+constexpr const char* kNotFound = "Unknown object or method!";
 
 class ObjectiveCommandsTest : public ::testing::Test {
 protected:
@@ -33,8 +33,8 @@ protected:
 };
 
 TEST_F(ObjectiveCommandsTest, ManagerCommandsNeedAManagerAndReachIt) {
-    EXPECT_EQ(run("objectiveManager.setDefender 2"), kUnknown);
-    EXPECT_EQ(run("objectiveManager.attackerLoseTicketsOnDeath"), kUnknown);
+    EXPECT_EQ(run("objectiveManager.setDefender 2"), kNotFound);
+    EXPECT_EQ(run("objectiveManager.attackerLoseTicketsOnDeath"), kNotFound);
     ObjectiveManager manager;
     ScopedSlot<IObjectiveManager*> slot(objectiveManager, &manager);
     EXPECT_EQ(run("objectiveManager.attackerLoseTicketsOnDeath"), "1");
@@ -54,13 +54,13 @@ TEST_F(ObjectiveCommandsTest, ManagerCommandsNeedAManagerAndReachIt) {
 TEST_F(ObjectiveCommandsTest, EachTemplateCommandAppliesToItsKind) {
     run("ObjectTemplate.create TimerObjectiveTemplate clock");
     EXPECT_EQ(run("objectTemplate.team"), "1");
-    EXPECT_EQ(run("objectTemplate.targetName"), kUnknown);
-    EXPECT_EQ(run("objectTemplate.addObjectiveSpawnerToComposite a"), kUnknown);
+    EXPECT_EQ(run("objectTemplate.targetName"), kNotFound);
+    EXPECT_EQ(run("objectTemplate.addObjectiveSpawnerToComposite a"), kNotFound);
     EXPECT_EQ(run("objectTemplate.timeLimit 90"), "");
     EXPECT_EQ(timer("clock")->getTimeLimit(), 90.0f);
 
     run("ObjectTemplate.create DestroyTargetObjectiveTemplate bridge");
-    EXPECT_EQ(run("objectTemplate.timeLimit"), kUnknown);
+    EXPECT_EQ(run("objectTemplate.timeLimit"), kNotFound);
     EXPECT_EQ(run("objectTemplate.targetName \"bridge spawner\""), "");
     EXPECT_EQ(run("objectTemplate.getTargetName"), "bridge spawner");
 

@@ -40,7 +40,8 @@ const ConsoleTable& objectiveTemplateCommands() {
             "objectiveName", [] { return objective()->getObjectiveName(); },
             [](const std::string& name) { objective()->setObjectiveName(name); })),
         onActive<Timer, CID_TimerObjectiveTemplate>(property(
-            "timeLimit", [] { return timer()->getTimeLimit(); }, [](float seconds) { timer()->setTimeLimit(seconds); })),
+            "timeLimit", [] { return timer()->getTimeLimit(); },
+            [](float seconds) { timer()->setTimeLimit(seconds); })),
         onActive<Target, CID_DestroyTargetObjectiveTemplate>(property(
             "targetName", [] { return target()->getTargetName(); },
             [](const std::string& name) { target()->setTargetName(name); })),
@@ -55,12 +56,10 @@ const ConsoleTable& objectiveTemplateCommands() {
 const ConsoleTable& objectiveManagerCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("objectiveManager", 2),
-        property("defenderLoseTicketsOnDeath",
-            on(&objectiveManager, &IObjectiveManager::getDefenderLoseTicketsOnDeath),
+        property("defenderLoseTicketsOnDeath", on(&objectiveManager, &IObjectiveManager::getDefenderLoseTicketsOnDeath),
             on(&objectiveManager, &IObjectiveManager::setDefenderLoseTicketsOnDeath))
             .dynamic(),
-        property("attackerLoseTicketsOnDeath",
-            on(&objectiveManager, &IObjectiveManager::getAttackerLoseTicketsOnDeath),
+        property("attackerLoseTicketsOnDeath", on(&objectiveManager, &IObjectiveManager::getAttackerLoseTicketsOnDeath),
             on(&objectiveManager, &IObjectiveManager::setAttackerLoseTicketsOnDeath))
             .dynamic(),
         method("setDefender", on(&objectiveManager, &IObjectiveManager::setDefender)).dynamic(),

@@ -33,9 +33,8 @@ public:
 };
 
 // The game-object module does not make spawners yet: tests register this kind under the spawner's id.
-class FakeObjectSpawnerTemplate
-    : public quor::tal2::world::TemplateKind<FakeObjectSpawnerTemplate, FakeObjectSpawner,
-          quor::tal2::world::CID_ObjectSpawnerTemplate> {};
+class FakeObjectSpawnerTemplate : public quor::tal2::world::TemplateKind<FakeObjectSpawnerTemplate, FakeObjectSpawner,
+                                      quor::tal2::world::CID_ObjectSpawnerTemplate> {};
 
 class FakeGamePlayPage : public quor::gw::IGamePlayPage {
 public:
@@ -50,9 +49,7 @@ class FakeStrategicObjectManager : public quor::gw::ai::IAIStrategicObjectManage
 public:
     explicit FakeStrategicObjectManager(CallLog& log) : log(log) {}
     void objectiveActivated(const std::string& name) override { log.push_back("bots.objectiveActivated " + name); }
-    void objectiveDeactivated(const std::string& name) override {
-        log.push_back("bots.objectiveDeactivated " + name);
-    }
+    void objectiveDeactivated(const std::string& name) override { log.push_back("bots.objectiveDeactivated " + name); }
     CallLog& log;
 };
 

@@ -107,7 +107,8 @@ TEST_F(ObjectiveCommandsTest, EverySettingSurvivesASaveAndAReload) {
     scripts.expectSettingsReadBack("ObjectTemplate.create TimerObjectiveTemplate \"my clock\"", timerSettings);
 
     std::vector<ScriptSetting> targetSettings = common;
-    targetSettings.push_back({"ObjectTemplate.targetName \"north bridge\"", "ObjectTemplate.targetName", "north bridge"});
+    targetSettings.push_back(
+        {"ObjectTemplate.targetName \"north bridge\"", "ObjectTemplate.targetName", "north bridge"});
     scripts.expectSettingsReadBack("ObjectTemplate.create DestroyTargetObjectiveTemplate target", targetSettings);
 
     scripts.expectSettingsReadBack("ObjectTemplate.create ANDCompositeObjectiveTemplate all", common);

@@ -54,8 +54,7 @@ std::string ANDCompositeObjectiveTemplate::getObjectiveCompletetionString1(int t
     return key ? *key : std::string();
 }
 
-CompositeObjective::CompositeObjective(const CompositeObjectiveTemplate* objectTemplate)
-    : Objective(objectTemplate) {}
+CompositeObjective::CompositeObjective(const CompositeObjectiveTemplate* objectTemplate) : Objective(objectTemplate) {}
 
 std::vector<Objective*> CompositeObjective::parts() const {
     std::vector<Objective*> objectives;

@@ -14,9 +14,8 @@ class IArmor;
 
 inline constexpr unsigned int CID_DestroyTargetObjective = 38071;
 
-class DestroyTargetObjectiveTemplate final : public TemplateKind<DestroyTargetObjectiveTemplate,
-                                                 DestroyTargetObjective, CID_DestroyTargetObjectiveTemplate,
-                                                 ObjectiveTemplate> {
+class DestroyTargetObjectiveTemplate final : public TemplateKind<DestroyTargetObjectiveTemplate, DestroyTargetObjective,
+                                                 CID_DestroyTargetObjectiveTemplate, ObjectiveTemplate> {
 public:
     IObject* createObject() override;
     std::string getObjectiveCompletetionString1(int team) const override;

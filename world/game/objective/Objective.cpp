@@ -13,7 +13,6 @@ static_assert(sizeof(Objective) <= kObjectBlockSize, "an objective must fit a bl
 
 namespace {
 
-
 gw::ai::IAIStrategicObjectManager* botsOnAiLevel() {
     return gw::game && gw::game->getIsAiLevel() ? gw::ai::aiStrategicObjectManager : nullptr;
 }
@@ -21,8 +20,7 @@ gw::ai::IAIStrategicObjectManager* botsOnAiLevel() {
 }  // namespace
 
 Objective::Objective(const ObjectiveTemplate* objectTemplate)
-    : SimpleObject(objectTemplate),
-      mObjectiveDelay(objectTemplate ? objectTemplate->getObjectiveDelay() : 0.0f),
+    : SimpleObject(objectTemplate), mObjectiveDelay(objectTemplate ? objectTemplate->getObjectiveDelay() : 0.0f),
       mTeam(objectTemplate ? objectTemplate->getTeam() : 1) {
     updateFlags(OFIsRoot | OFIsInGrid | OFHasCollision | OFIsDynamic, 0);
     // Outside objective mode there is no manager; clients then simply keep no list.

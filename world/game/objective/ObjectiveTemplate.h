@@ -14,7 +14,8 @@ class ScriptLines;
 class ObjectiveTemplate : public SimpleObjectTemplate {
 public:
     IObjectTemplate* queryImplementation(unsigned int templateClassId) override {
-        return templateClassId == CID_ObjectiveTemplate ? this : SimpleObjectTemplate::queryImplementation(templateClassId);
+        return templateClassId == CID_ObjectiveTemplate ? this
+                                                        : SimpleObjectTemplate::queryImplementation(templateClassId);
     }
     // The simple object's lines, then each objective setting that differs from its default.
     bool makeScript(io::IStream* stream) override;

@@ -18,9 +18,7 @@ TimerObjectiveTemplate::TimerObjectiveTemplate() {
     m_stringsInitiated = true;
 }
 
-IObject* TimerObjectiveTemplate::createObject() {
-    return createWithFlags<TimerObjective>(this, kObjectiveCreateFlags);
-}
+IObject* TimerObjectiveTemplate::createObject() { return createWithFlags<TimerObjective>(this, kObjectiveCreateFlags); }
 
 std::string TimerObjectiveTemplate::getObjectiveCompletetionString1(int team) const {
     const std::string* key = completionKeyEntry(m_objectiveCompletetionString1, team);

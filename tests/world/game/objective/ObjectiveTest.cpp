@@ -7,7 +7,8 @@ namespace {
 class ObjectiveTestKinds final : public RefCounted<IClassServer> {
 public:
     void getClassList(std::vector<ClassRegInfo>& classes) override {
-        classes.emplace_back(CID_ObjectSpawnerTemplate, "tests.ObjectTemplate.Spawner", &FakeObjectSpawnerTemplate::create);
+        classes.emplace_back(CID_ObjectSpawnerTemplate, "tests.ObjectTemplate.Spawner",
+            &FakeObjectSpawnerTemplate::create);
     }
     void getSingletonList(std::vector<SingletonRegInfo>&) override {}
 };

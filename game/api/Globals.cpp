@@ -1,6 +1,7 @@
 // The game layer's global slots, filled by the application as it starts, and its simulation rate.
 #include "game/api/GwMenu.h"
 #include "game/api/IGame.h"
+#include "game/api/IGamePlayPage.h"
 #include "game/api/IMaterialManager.h"
 #include "game/api/IScoreManager.h"
 #include "game/api/ISetup.h"
@@ -11,6 +12,7 @@ namespace quor::gw {
 IGame* game = nullptr;
 ISetup* setup = nullptr;
 GwMenu* gwMenu = nullptr;
+IGamePlayPage* gamePlayPage = nullptr;
 float g_simulationFps = 30.0f;
 
 }  // namespace quor::gw

@@ -34,6 +34,8 @@ struct ChatMessage;
 
 inline constexpr unsigned int IID_IGame = 120000;
 inline constexpr unsigned int IID_IGameServer = 120001;
+// Answered (queryInterface) only by the game of a client connected to a server.
+inline constexpr unsigned int IID_IGameClient = 120002;
 
 // Placed scout cameras, newest first; not owned.
 using ScoutCameraList = std::list<IObject*>;

@@ -44,6 +44,8 @@ struct ServerSettings {
     int deathCameraType = 1;
     bool eventLogging = false;
     bool eventLogCompression = false;
+    // Percentage that scales the time limit of timer objectives.
+    int objectiveAttackerTicketsMod = 100;
 };
 
 }  // namespace quor::gw

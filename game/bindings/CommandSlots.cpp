@@ -74,7 +74,5 @@ const ConsoleTable& supplyDepotTemplateCommands() { return emptySlot(); }
 const ConsoleTable& sonarTemplateCommands() { return emptySlot(); }
 const ConsoleTable& areaObjectTemplateCommands() { return emptySlot(); }
 const ConsoleTable& controlPointTemplateCommands() { return emptySlot(); }
-const ConsoleTable& objectiveTemplateCommands() { return emptySlot(); }
-const ConsoleTable& objectiveManagerCommands() { return emptySlot(); }
 
 }  // namespace quor::gw::bindings

@@ -87,7 +87,7 @@ public:
     void setLastHitPlace(const quor::tal2::Vec3& place) override { lastHitPlace = place; }
     const quor::tal2::Vec3& getLastHitPlace() override { return lastHitPlace; }
     void setLastHitPlayer(int id) override { write("armor.setLastHitPlayer", id); }
-    int getLastHitPlayer() override { return -1; }
+    int getLastHitPlayer() override { return lastHitPlayer; }
     void setLastHitCanTK(bool v) override { values["setLastHitCanTK"] = v; }
     bool getLastHitCanTK() override { return values["setLastHitCanTK"] != 0; }
     void setLastHitDamageType(int v) override { values["setLastHitDamageType"] = static_cast<float>(v); }
@@ -123,6 +123,7 @@ public:
     std::vector<float> updates;
     bool updateResult = true;
     bool destroyed = false;
+    int lastHitPlayer = -1;
     bool criticalDamaged = false;
     bool sending = false;
     std::set<IObject*> colList;
@@ -200,9 +201,12 @@ public:
     quor::tal2::IBase* queryInterface(unsigned int iid) override {
         if (iid == quor::gw::IID_IGameServer && !isServer)
             return nullptr;
+        if (iid == quor::gw::IID_IGameClient)
+            return isClient ? static_cast<quor::gw::IGame*>(this) : nullptr;
         return RefCountedOn::queryInterface(iid);
     }
     int getGameStatus() override { return status; }
+    void setGameStatus(int value) override { status = value; }
     bool getIsAiLevel() override { return aiLevel; }
     int getGamePlayMode() override { return gamePlayMode; }
     std::string getTeamSkin(int team) override { return teamSkins.count(team) ? teamSkins[team] : std::string(); }
@@ -286,6 +290,7 @@ public:
     int maxPlayers = 64;
     int status = 1;
     bool isServer = true;
+    bool isClient = false;  // a client of a server (then not the server)
     bool aiLevel = false;
     std::string levelPath = "Levels/Test/";
     int gamePlayMode = 2;
@@ -303,7 +308,7 @@ public:
 // The score manager with the round result the test sets; the rest does nothing.
 class FakeScoreManager : public CountedFake<quor::tal2::world::IScoreManager> {
 public:
-    void scoreEvent(quor::gw::GWPlayer*, quor::tal2::world::ScoreMsg) override {}
+    void scoreEvent(quor::gw::GWPlayer*, quor::tal2::world::ScoreMsg kind) override { events.push_back(kind); }
     quor::tal2::world::TeamScore* getTeamScore(unsigned int team) override {
         return team == 1 || team == 2 ? &teams[team - 1] : nullptr;
     }
@@ -330,6 +335,7 @@ public:
     void reset() override {}
     unsigned char winner = 0;
     unsigned char victoryType = 0;
+    std::vector<int> events;  // the kinds of the score events, in order
     quor::tal2::world::TeamScore teams[2];
 };
 

@@ -5,9 +5,14 @@
 #include "world/api/IObjectTemplateManager.h"
 #include "world/game/projectile/Projectile.h"
 #include "world/game/projectile/ProjectileTemplate.h"
+#include "world/game/objective/CompositeObjective.h"
+#include "world/game/objective/DestroyTargetObjective.h"
+#include "world/game/objective/ObjectiveManager.h"
+#include "world/game/objective/TimerObjective.h"
 #include "world/game/soldier/GWSoldierTemplate.h"
 #include "world/game/spawner/ObjectSpawnerTemplate.h"
 #include "world/game/vehicle/Obstacle.h"
+#include "world/game/vehicle/PlayerControlObject.h"
 #include "world/game/vehicle/PlayerControlObjectTemplate.h"
 #include "world/game/vehicle/SeatObject.h"
 
@@ -110,11 +115,11 @@ const std::vector<GameTemplateClass>& ObjTemplGWModule::gameTemplateClasses() {
         {CID_AreaObjectTemplate, "AreaObject", "quor.tal2.world.ObjectTemplate.AreaObject", nullptr},
         // The objective words end in "Template"; the timer objective's registry name is its composite's.
         {CID_DestroyTargetObjectiveTemplate, "DestroyTargetObjectiveTemplate",
-            "quor.tal2.world.ObjectTemplate.DestroyTargetObjective", nullptr},
+            "quor.tal2.world.ObjectTemplate.DestroyTargetObjective", &DestroyTargetObjectiveTemplate::create},
         {CID_ANDCompositeObjectiveTemplate, "ANDCompositeObjectiveTemplate",
-            "quor.tal2.world.ObjectTemplate.ANDCompositeObjective", nullptr},
+            "quor.tal2.world.ObjectTemplate.ANDCompositeObjective", &ANDCompositeObjectiveTemplate::create},
         {CID_TimerObjectiveTemplate, "TimerObjectiveTemplate", "quor.tal2.world.ObjectTemplate.TimerCompositeObjective",
-            nullptr},
+            &TimerObjectiveTemplate::create},
     };
     return classes;
 }
@@ -131,8 +136,10 @@ void ObjTemplGWModule::getClassList(std::vector<ClassRegInfo>& classes) {
 }
 
 bool ObjTemplGWModule::init() {
-    // The projectiles' memory pool and the objective manager's start come first, with their kinds.
+    // The projectiles' memory pool comes first, with its kind. The level load makes the objective
+    // managers of objective mode through the factory.
     Projectile::initMemory();
+    objectiveManagerFactory = &ObjectiveManager::factory();
     mainConsoleObjects.registerConsoleObjects(bindings());
     if (objectTemplateManager) {
         for (unsigned int id : kWordOrder) {
@@ -148,6 +155,8 @@ bool ObjTemplGWModule::init() {
 }
 
 bool ObjTemplGWModule::close() {
+    if (objectiveManagerFactory == &ObjectiveManager::factory())
+        objectiveManagerFactory = nullptr;
     mainConsoleObjects.unregisterConsoleObjects(bindings());
     return true;
 }

@@ -1,6 +1,7 @@
 // The bots' global slots, filled by the bots' module while the AI runs.
 #include "game/ai/api/AITemplates.h"
 #include "game/ai/api/IAICollisionHandler.h"
+#include "game/ai/api/IAIStrategicObjectManager.h"
 #include "game/ai/api/IAIMain.h"
 
 namespace quor::gw::ai {
@@ -11,5 +12,6 @@ AITemplatePlugInManager* aiTemplatePlugInManager = nullptr;
 KitTemplateManager* kitTemplateManager = nullptr;
 WeaponTemplateManager* weaponTemplateManager = nullptr;
 IAICollisionHandler* aiCollisionHandler = nullptr;
+IAIStrategicObjectManager* aiStrategicObjectManager = nullptr;
 
 }  // namespace quor::gw::ai

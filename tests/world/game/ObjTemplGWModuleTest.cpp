@@ -42,7 +42,8 @@ TEST_F(ObjTemplGWModuleTest, AKindInItsRowIsMadeByItsWordAndByItsRegistryNameAsT
         listedIds.push_back(info.classId);
     EXPECT_EQ(listedIds, (std::vector<unsigned int>{CID_GWSoldierTemplate, CID_ProjectileTemplate,
                              CID_ObjectSpawnerTemplate, CID_PlayerControlObjectTemplate, CID_SeatObjectTemplate,
-                             CID_ObstacleTemplate}));
+                             CID_ObstacleTemplate, CID_DestroyTargetObjectiveTemplate,
+                             CID_ANDCompositeObjectiveTemplate, CID_TimerObjectiveTemplate}));
     classManager->registerServer(module);
     ASSERT_TRUE(module->init());
 
@@ -65,8 +66,8 @@ TEST_F(ObjTemplGWModuleTest, EveryRowsWordNamesItsClassAfterInit) {
     SmartPtr<ObjTemplGWModule> module(new ObjTemplGWModule());
     std::vector<ClassRegInfo> listed;
     module->getClassList(listed);
-    // The soldier, projectiles, object spawners, the vehicle positions, seats and obstacles.
-    EXPECT_EQ(listed.size(), 6u);
+    // The soldier, projectiles, object spawners, the vehicle positions, seats, obstacles and three objectives.
+    EXPECT_EQ(listed.size(), 9u);
     EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [](const ClassRegInfo& info) {
         return info.classId == CID_GWSoldierTemplate && info.name == "quor.tal2.world.ObjectTemplate.GWSoldier";
     }));

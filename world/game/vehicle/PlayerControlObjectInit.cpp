@@ -23,7 +23,7 @@ unsigned int templateClassOf(const IObject* object) {
     return objectTemplate ? objectTemplate->getClassID() : 0;
 }
 
-IPlayerControlObject* positionOf(IObject* object) {
+IPlayerControlObject* controlPositionOf(IObject* object) {
     return static_cast<IPlayerControlObject*>(object->queryInterface(IID_IPlayerControlObject));
 }
 
@@ -64,7 +64,7 @@ void PlayerControlObject::numberPositions() {
     std::map<int, IPlayerControlObject*> numbered;
     std::list<IPlayerControlObject*> unnumbered;
     breadthFirst(this, [&](IObject* object) {
-        if (IPlayerControlObject* position = positionOf(object)) {
+        if (IPlayerControlObject* position = controlPositionOf(object)) {
             if (position->getPcoId() == -1)
                 unnumbered.push_back(position);
             else
@@ -91,7 +91,7 @@ void PlayerControlObject::wireCameras() {
 
 void PlayerControlObject::collectPositionsAndSpawnPoints() {
     breadthFirst(this, [&](IObject* object) {
-        if (IPlayerControlObject* position = positionOf(object))
+        if (IPlayerControlObject* position = controlPositionOf(object))
             mPcos.emplace(position->getPcoId(), position);
         if (templateClassOf(object) == kSpawnPointClass)
             mSpawnPoints.push_back(object);
@@ -112,7 +112,7 @@ void PlayerControlObject::collectPlayerInputObjects() {
             }
         }
         // A nested position's parts belong to that position.
-        return positionOf(object) == nullptr;
+        return controlPositionOf(object) == nullptr;
     });
     for (IPlayerObject* part : mPlayerInputObjects)
         mInputObjectIds.push_back(part->mId);

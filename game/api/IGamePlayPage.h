@@ -1,0 +1,21 @@
+#pragma once
+// The HUD's game-play page, as far as the objectives use it: it announces a completed objective.
+namespace quor::tal2::world {
+class IObject;
+}
+
+namespace quor::gw {
+
+class IGamePlayPage {
+public:
+    // Shows the completion message of the objective's team (its name and its template's completion key).
+    virtual void objectiveCompleted(quor::tal2::world::IObject* objective) = 0;
+
+protected:
+    ~IGamePlayPage() = default;
+};
+
+// The HUD's game-play page; null without a HUD (the server program, before the menus exist).
+extern IGamePlayPage* gamePlayPage;
+
+}  // namespace quor::gw

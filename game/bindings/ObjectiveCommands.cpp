@@ -1,0 +1,72 @@
+// The commands of objective mode: those on the objective templates, the class-wide completion keys of the
+// timer objectives, and those on the level's objective manager.
+#include "game/bindings/BindingRules.h"
+#include "game/bindings/CommandSlots.h"
+#include "world/game/objective/CompositeObjective.h"
+#include "world/game/objective/DestroyTargetObjective.h"
+#include "world/game/objective/TimerObjective.h"
+
+namespace quor::gw::bindings {
+
+namespace {
+
+using tal2::world::CID_ANDCompositeObjectiveTemplate;
+using tal2::world::CID_DestroyTargetObjectiveTemplate;
+using tal2::world::CID_ObjectiveTemplate;
+using tal2::world::CID_TimerObjectiveTemplate;
+using tal2::world::IObjectiveManager;
+using tal2::world::objectiveManager;
+using Composite = tal2::world::CompositeObjectiveTemplate;
+using Objective = tal2::world::ObjectiveTemplate;
+using Target = tal2::world::DestroyTargetObjectiveTemplate;
+using Timer = tal2::world::TimerObjectiveTemplate;
+
+Objective* objective() { return activeTemplateOf<Objective, CID_ObjectiveTemplate>(); }
+Timer* timer() { return activeTemplateOf<Timer, CID_TimerObjectiveTemplate>(); }
+Target* target() { return activeTemplateOf<Target, CID_DestroyTargetObjectiveTemplate>(); }
+Composite* composite() { return activeTemplateOf<Composite, CID_ANDCompositeObjectiveTemplate>(); }
+
+}  // namespace
+
+const ConsoleTable& objectiveTemplateCommands() {
+    static const ConsoleTable table{
+        SetConsoleClassDefaults("ObjectTemplate", 2),
+        onActive<Objective, CID_ObjectiveTemplate>(property(
+            "objectiveDelay", [] { return objective()->getObjectiveDelay(); },
+            [](float seconds) { objective()->setObjectiveDelay(seconds); })),
+        onActive<Objective, CID_ObjectiveTemplate>(property(
+            "team", [] { return objective()->getTeam(); }, [](int team) { objective()->setTeam(team); })),
+        onActive<Objective, CID_ObjectiveTemplate>(property(
+            "objectiveName", [] { return objective()->getObjectiveName(); },
+            [](const std::string& name) { objective()->setObjectiveName(name); })),
+        onActive<Timer, CID_TimerObjectiveTemplate>(property(
+            "timeLimit", [] { return timer()->getTimeLimit(); },
+            [](float seconds) { timer()->setTimeLimit(seconds); })),
+        onActive<Target, CID_DestroyTargetObjectiveTemplate>(property(
+            "targetName", [] { return target()->getTargetName(); },
+            [](const std::string& name) { target()->setTargetName(name); })),
+        onActive<Composite, CID_ANDCompositeObjectiveTemplate>(method("addObjectiveSpawnerToComposite",
+            [](const std::string& name) { composite()->addObjectiveSpawnerToComposite(name); })),
+        method("setObjectiveCompletetionString1",
+            [](const std::string& key, int team) { Timer::setObjectiveCompletetionString1(key, team); }),
+    };
+    return table;
+}
+
+const ConsoleTable& objectiveManagerCommands() {
+    static const ConsoleTable table{
+        SetConsoleClassDefaults("objectiveManager", 2),
+        property("defenderLoseTicketsOnDeath", on(&objectiveManager, &IObjectiveManager::getDefenderLoseTicketsOnDeath),
+            on(&objectiveManager, &IObjectiveManager::setDefenderLoseTicketsOnDeath))
+            .dynamic(),
+        property("attackerLoseTicketsOnDeath", on(&objectiveManager, &IObjectiveManager::getAttackerLoseTicketsOnDeath),
+            on(&objectiveManager, &IObjectiveManager::setAttackerLoseTicketsOnDeath))
+            .dynamic(),
+        method("setDefender", on(&objectiveManager, &IObjectiveManager::setDefender)).dynamic(),
+        method("setRootObjectSpawner", on(&objectiveManager, &IObjectiveManager::setRootObjectSpawner)).dynamic(),
+        method("registerObjectSpawner", on(&objectiveManager, &IObjectiveManager::registerObjectSpawner)).dynamic(),
+    };
+    return table;
+}
+
+}  // namespace quor::gw::bindings

@@ -1,0 +1,56 @@
+#pragma once
+// What objectives meet beside the game: an object spawner whose last spawned object the test sets, the
+// HUD's game-play page and the bots' strategic-object manager, both writing to a call log.
+#include "game/ai/api/IAIStrategicObjectManager.h"
+#include "game/api/IGamePlayPage.h"
+#include "tests/fakes/CallLog.h"
+#include "world/api/IObjectSpawner.h"
+#include "world/template/SimpleObject.h"
+#include "world/template/TemplateKind.h"
+
+#include <string>
+
+namespace tarvos::test {
+
+class FakeObjectSpawner : public quor::tal2::world::SimpleObject, public quor::tal2::world::IObjectSpawner {
+public:
+    using SimpleObject::SimpleObject;
+
+    void setTeam(int value) override { team = value; }
+    void setActive(bool value) override { active = value; }
+    int getLastSpawned() override { return lastSpawned; }
+    void dropSpawnedObject() override {}
+    void reset() override {}
+    void playEffectOnObjectSpawner() override {}
+    int getHoldObjectId() override { return -1; }
+
+    // Makes the object the spawner's last one.
+    void spawned(const quor::tal2::world::IObject* object) { lastSpawned = static_cast<int>(object->mId); }
+
+    int lastSpawned = -1;
+    int team = 0;
+    bool active = true;
+};
+
+// The game-object module does not make spawners yet: tests register this kind under the spawner's id.
+class FakeObjectSpawnerTemplate : public quor::tal2::world::TemplateKind<FakeObjectSpawnerTemplate, FakeObjectSpawner,
+                                      quor::tal2::world::CID_ObjectSpawnerTemplate> {};
+
+class FakeGamePlayPage : public quor::gw::IGamePlayPage {
+public:
+    explicit FakeGamePlayPage(CallLog& log) : log(log) {}
+    void objectiveCompleted(quor::tal2::world::IObject* objective) override {
+        log.push_back("hud.objectiveCompleted " + logName(objective));
+    }
+    CallLog& log;
+};
+
+class FakeStrategicObjectManager : public quor::gw::ai::IAIStrategicObjectManager {
+public:
+    explicit FakeStrategicObjectManager(CallLog& log) : log(log) {}
+    void objectiveActivated(const std::string& name) override { log.push_back("bots.objectiveActivated " + name); }
+    void objectiveDeactivated(const std::string& name) override { log.push_back("bots.objectiveDeactivated " + name); }
+    CallLog& log;
+};
+
+}  // namespace tarvos::test

@@ -96,12 +96,6 @@ constexpr const char* kGoldenBindings =
 // the rows of that name in the slot. Each family that lands deletes its lines; empty, the test below
 // checks the whole list.
 const std::set<std::string> kNotYetRegistered{
-    "Object|setTeam",
-    "Object|team",
-    "Object|setActive",
-    "Object|setOSId",
-    "Object|getOSId",
-    "Object|spawnOffset",
     "Object|handleDamage",
     "Object|addItem",
     "Object|addKitByName",
@@ -112,8 +106,6 @@ const std::set<std::string> kNotYetRegistered{
     "ObjectTemplate: hand firearms",
     "ObjectTemplate: firearms",
     "ObjectTemplate: firearm bundles",
-    "ObjectTemplate: projectiles",
-    "ObjectTemplate: object spawners",
     "ObjectTemplate: flags",
     "ObjectTemplate: flag bases",
     "ObjectTemplate: kit parts",

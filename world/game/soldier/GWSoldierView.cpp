@@ -14,6 +14,7 @@
 #include "world/api/IObjectManager.h"
 #include "world/api/IPlayer.h"
 #include "world/game/soldier/GWSoldier.h"
+#include "world/object/ObjectTree.h"
 #include "world/template/Camera.h"
 
 #include <algorithm>

@@ -4,14 +4,13 @@
 // of objects in all and at once, the radius an object must leave, and the values handed to each vehicle.
 #include "core/Vector.h"
 #include "world/api/GameObjectKinds.h"
+#include "world/game/spawner/ObjectSpawner.h"
 #include "world/template/TemplateKind.h"
 
 #include <map>
 #include <string>
 
 namespace quor::tal2::world {
-
-class ObjectSpawner;
 
 class ObjectSpawnerTemplate : public TemplateKind<ObjectSpawnerTemplate, ObjectSpawner, CID_ObjectSpawnerTemplate> {
 public:

@@ -3,7 +3,10 @@
 #include "io/IoModule.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IObjectTemplateManager.h"
+#include "world/api/SpawnNeighbours.h"
 #include "world/game/soldier/GWSoldierTemplate.h"
+#include "world/game/sonar/SonarObject.h"
+#include "world/game/vehicle/EntryPointSearch.h"
 #include "world/game/vehicle/Obstacle.h"
 #include "world/game/vehicle/PlayerControlObjectTemplate.h"
 #include "world/game/vehicle/SeatObject.h"
@@ -100,7 +103,8 @@ const std::vector<GameTemplateClass>& ObjTemplGWModule::gameTemplateClasses() {
         {CID_ActiveKitPartTemplate, "ActiveKitPart", "quor.tal2.world.ObjectTemplate.ActiveKitPart", nullptr},
         {CID_SupplyDepotTemplate, "SupplyDepot", "quor.tal2.world.ObjectTemplate.SupplyDepot", nullptr},
         {CID_ControlPointTemplate, "ControlPoint", "quor.tal2.world.ObjectTemplate.ControlPoint", nullptr},
-        {CID_SonarObjectTemplate, "SonarObject", "quor.tal2.world.ObjectTemplate.SonarObject", nullptr},
+        {CID_SonarObjectTemplate, "SonarObject", "quor.tal2.world.ObjectTemplate.SonarObject",
+            &SonarObjectTemplate::create},
         {CID_ObstacleTemplate, "Obstacle", "quor.tal2.world.ObjectTemplate.Obstacle", &ObstacleTemplate::create},
         {CID_AreaObjectTemplate, "AreaObject", "quor.tal2.world.ObjectTemplate.AreaObject", nullptr},
         // The objective words end in "Template"; the timer objective's registry name is its composite's.
@@ -138,11 +142,14 @@ bool ObjTemplGWModule::init() {
     }
     for (const NamedConstant& constant : kGameConstants)
         io::addConstantHelper(constant.name, constant.value);
+    GWfindEntryPoint = &findEntryPointObject;
     return true;
 }
 
 bool ObjTemplGWModule::close() {
     mainConsoleObjects.unregisterConsoleObjects(bindings());
+    if (GWfindEntryPoint == &findEntryPointObject)
+        GWfindEntryPoint = nullptr;
     return true;
 }
 

@@ -41,7 +41,7 @@ TEST_F(ObjTemplGWModuleTest, AKindInItsRowIsMadeByItsWordAndByItsRegistryNameAsT
     for (const ClassRegInfo& info : listed)
         listedIds.push_back(info.classId);
     EXPECT_EQ(listedIds, (std::vector<unsigned int>{CID_GWSoldierTemplate, CID_PlayerControlObjectTemplate,
-                             CID_SeatObjectTemplate, CID_ObstacleTemplate}));
+                             CID_SeatObjectTemplate, CID_SonarObjectTemplate, CID_ObstacleTemplate}));
     classManager->registerServer(module);
     ASSERT_TRUE(module->init());
 
@@ -64,7 +64,7 @@ TEST_F(ObjTemplGWModuleTest, EveryRowsWordNamesItsClassAfterInit) {
     SmartPtr<ObjTemplGWModule> module(new ObjTemplGWModule());
     std::vector<ClassRegInfo> listed;
     module->getClassList(listed);
-    EXPECT_EQ(listed.size(), 4u);  // the soldier, the vehicle positions, seats and obstacles
+    EXPECT_EQ(listed.size(), 5u);  // the soldier, the vehicle positions, seats, sonars and obstacles
     EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [](const ClassRegInfo& info) {
         return info.classId == CID_GWSoldierTemplate && info.name == "quor.tal2.world.ObjectTemplate.GWSoldier";
     }));

@@ -7,6 +7,8 @@ class IFireArms {
 public:
     // Recomputes the weapon's deviation; moving: its holder moves.
     virtual void updateDeviation(bool moving) = 0;
+    // Firing for show (an unmanned weapon's effects); a player taking the position stops it.
+    virtual void setFakeFire(bool on) = 0;
 
 protected:
     ~IFireArms() = default;

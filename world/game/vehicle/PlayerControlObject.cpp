@@ -11,6 +11,7 @@
 #include "world/api/IPlayer.h"
 #include "world/api/ObjectKindCast.h"
 #include "world/api/WorldPref.h"
+#include "world/game/GameObjectQueries.h"
 #include "world/game/vehicle/PlayerControlObjectTemplate.h"
 #include "world/object/ObjectPools.h"
 #include "world/object/ObjectSearch.h"
@@ -29,22 +30,6 @@ namespace {
 constexpr TemplateMessage kMessageObstacleContact{0};
 constexpr int kUnderAllDamageMaterial = 99;
 
-bool isOfClass(const IObject* object, unsigned int templateClassId) {
-    const IObjectTemplate* objectTemplate = object ? object->getTemplate() : nullptr;
-    return objectTemplate && objectTemplate->getClassID() == templateClassId;
-}
-
-gw::IGameServer* gameServer() {
-    return gw::game ? static_cast<gw::IGameServer*>(gw::game->queryInterface(gw::IID_IGameServer)) : nullptr;
-}
-
-// The firearm behind a weapon of the list; firearm bundles have no deviation.
-IFireArms* fireArmsOf(IObject* weapon) {
-    if (IFireArms* fireArms = objectOfKind<IFireArms>(weapon, CID_FireArmsTemplate))
-        return fireArms;
-    return objectOfKind<IFireArms>(weapon, CID_HandFireArmsTemplate);
-}
-
 }  // namespace
 
 PlayerControlObject::PlayerControlObject(const PlayerControlObjectTemplate* objectTemplate)
@@ -61,32 +46,6 @@ PlayerControlObject::~PlayerControlObject() {
 
 const PlayerControlObjectTemplate* PlayerControlObject::getPcoTemplate() const {
     return static_cast<const PlayerControlObjectTemplate*>(mTemplate.get());
-}
-
-void PlayerControlObject::enter(IPlayer* player, bool fake) {
-    if (mOccupied && !fake)
-        return;
-    mOccupied = true;
-    mOccupingPlayer = player;
-    mOccupingObject = player ? player->getVehicle() : nullptr;
-}
-
-void PlayerControlObject::exit(bool fake) {
-    if (fake || !mOccupied)
-        return;
-    if (mOccupingPlayer) {
-        mLastOccupidePlayer = mOccupingPlayer->getId();
-        mLastOccupideTime = WorldPref::mWorldTime;
-    }
-    mOccupied = false;
-    mOccupingPlayer = nullptr;
-    mOccupingObject = nullptr;
-}
-
-IObject* PlayerControlObject::exitPlayer() {
-    IObject* occupant = mOccupingObject;
-    exit(false);
-    return occupant;
 }
 
 void PlayerControlObject::setPcoId(int id) {
@@ -233,7 +192,7 @@ void PlayerControlObject::handleMessage(TemplateMessage message, IPlayer* player
     // Input meant for another position of the vehicle.
     if (player && message != kArmorMessageDestroyed && player->getInputId() != mPcoId)
         return;
-    if (message == kArmorMessageDestroyed && mOccupingObject && gameServer()) {
+    if (message == kArmorMessageDestroyed && mOccupingObject && theGameServer()) {
         IObject* occupant = mOccupingObject;
         exit(false);
         gw::game->destroyObject(occupant);
@@ -244,11 +203,11 @@ void PlayerControlObject::handleMessage(TemplateMessage message, IPlayer* player
 bool PlayerControlObject::handleCollision(IObject* other, const Vec3& speed, const Vec3& normal, const Vec3& contact,
     int material, int otherMaterial) {
     if (otherMaterial == kUnderAllDamageMaterial) {
-        if (gw::IGameServer* server = gameServer())
+        if (gw::IGameServer* server = theGameServer())
             server->giveDamage(this, 1.0e10f, -1, -1, -1, Pos3(0, 0, 0), -1, false, true);
         return true;
     }
-    if (isOfClass(other, CID_ObstacleTemplate)) {
+    if (hasTemplateClass(other, CID_ObstacleTemplate)) {
         other->handleMessage(kMessageObstacleContact, nullptr);
         return false;
     }

@@ -91,7 +91,7 @@ TEST_F(EntryPointSearchTest, OnlyTheTeamsOwnVehiclesAndThoseOfNoTeamAreFound) {
 }
 
 TEST_F(EntryPointSearchTest, OccupiedPositionsComeOutThroughThePointerAndDestroyedOnesNowhere) {
-    TeamPlayer driver("driver", 1, 1);
+    Rider driver("driver", 1, 1);
     Car taken = car(2, 1);
     taken.root->enter(&driver, false);
     Car free = car(5, 1);
@@ -121,7 +121,7 @@ TEST_F(EntryPointSearchTest, ACandidateIsMeasuredFromItselfNotFromItsEntryPoint)
     EXPECT_EQ(validateGWEntryPoint(candidate.root, Pos3(8, 0, 0), 1, false), nullptr);
     EXPECT_EQ(validateGWEntryPoint(candidate.root, Pos3(8, 0, 0), 0, true), candidate.root);  // radius 3
     // Occupied: refused.
-    TeamPlayer driver("driver", 1, 1);
+    Rider driver("driver", 1, 1);
     candidate.root->enter(&driver, false);
     EXPECT_EQ(validateGWEntryPoint(candidate.root, Pos3(0, 0, 0), 10, false), nullptr);
 }

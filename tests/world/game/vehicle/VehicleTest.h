@@ -3,11 +3,14 @@
 // tests' own: a firearm that logs its deviation updates, the game's spawn point, a soldier that logs the
 // seat posture it is given, and a part that logs the messages it receives. The logs go to the one call
 // log of the base fixture, beside the fake game's.
+#include "tests/fakes/FakeGameObjects.h"
 #include "tests/fakes/FakePlayers.h"
 #include "tests/world/template/BaseTemplateTest.h"
 #include "world/api/IFireArms.h"
 #include "world/api/ISoldierSeat.h"
+#include "world/api/ILodObject.h"
 #include "world/game/ObjTemplGWModule.h"
+#include "world/game/sonar/SonarObject.h"
 #include "world/game/vehicle/Obstacle.h"
 #include "world/game/vehicle/PlayerControlObject.h"
 #include "world/game/vehicle/PlayerControlObjectTemplate.h"
@@ -25,7 +28,7 @@ inline CallLog* gPartLog = nullptr;
 
 inline void logPart(const IObject* object, const std::string& what) {
     if (gPartLog)
-        gPartLog->push_back(logName(object) + "." + what);
+        gPartLog->push_back(object ? logName(object) + "." + what : what);
 }
 
 class LoggingGun : public SimpleObject, public IFireArms {
@@ -34,13 +37,25 @@ public:
     void updateDeviation(bool moving) override {
         logPart(this, std::string("updateDeviation ") + (moving ? "1" : "0"));
     }
+    void setFakeFire(bool on) override { logPart(this, std::string("setFakeFire ") + (on ? "1" : "0")); }
 };
 
-class SeatedSoldier : public SimpleObject, public ISoldierSeat {
+// A soldier: a player control object of its own (position id 7) that logs the player it takes back and
+// lets go, its seat posture and the vehicle it left.
+class SeatedSoldier : public VehicleOf<SimpleObject>, public ISoldierSeat {
 public:
-    using SimpleObject::SimpleObject;
+    explicit SeatedSoldier(const SimpleObjectTemplate* t) : VehicleOf(t) { pcoId = 7; }
     void setUseSeat(int flags, const std::string& upper, const std::string& lower) override {
         logPart(this, "setUseSeat " + std::to_string(flags) + " [" + upper + "] [" + lower + "]");
+    }
+    void setExitedFromVehicle(IObject* vehicle) override { logPart(this, "setExitedFromVehicle " + logName(vehicle)); }
+    void enter(IPlayer* p, bool fake) override {
+        logPart(this, std::string("enter ") + (fake ? "1" : "0"));
+        VehicleOf::enter(p, fake);
+    }
+    IObject* exitPlayer() override {
+        logPart(this, "exitPlayer");
+        return VehicleOf::exitPlayer();
     }
 };
 
@@ -53,6 +68,40 @@ public:
     }
 };
 
+// A game player that takes every vehicle it is given (unless told to refuse) and logs it.
+class Rider : public TeamPlayer {
+public:
+    using TeamPlayer::TeamPlayer;
+    bool setVehicle(IObject* object, int id) override {
+        logPart(nullptr, name + ".setVehicle " + logName(object) + " " + std::to_string(id));
+        if (refuse)
+            return false;
+        vehicle = object;
+        inputId = id;
+        return true;
+    }
+    bool refuse = false;
+};
+
+// A level-of-detail object whose distance-compare selector keeps the compare value it is given.
+class InteriorSelector final : public RefCounted<ILodSelector> {
+public:
+    int getLodLevel(IObject*) override { return 0; }
+    void setLodSelectorCompareValue(float v) override { value = v; }
+    float getLodSelectorCompareValue() override { return value; }
+    unsigned int getClassID() override { return CID_DistCompareLodSelector; }
+    float value = -1.0f;
+};
+
+class InteriorLod : public RefCountedExtends<SimpleObject, ILodObject> {
+public:
+    using RefCountedExtends::RefCountedExtends;
+    ILodSelector* getLodSelector() override { return selector; }
+    std::vector<ICompositeObject*>& getLodChilds() override { return levels; }
+    SmartPtr<InteriorSelector> selector{new InteriorSelector()};
+    std::vector<ICompositeObject*> levels;
+};
+
 inline constexpr unsigned int kGameSpawnPointClass = 38045;
 inline constexpr unsigned int kMessagePartClass = 38996;
 
@@ -60,6 +109,7 @@ class GunTemplate : public TemplateKind<GunTemplate, LoggingGun, CID_FireArmsTem
 class SoldierTemplate : public TemplateKind<SoldierTemplate, SeatedSoldier, CID_GWSoldierTemplate> {};
 class GameSpawnPointTemplate : public TemplateKind<GameSpawnPointTemplate, SimpleObject, kGameSpawnPointClass> {};
 class MessagePartTemplate : public TemplateKind<MessagePartTemplate, MessagePart, kMessagePartClass> {};
+class InteriorLodTemplate : public TemplateKind<InteriorLodTemplate, InteriorLod, CID_LodObjectTemplate> {};
 
 class VehicleTest : public BaseTemplateTest {
 protected:
@@ -83,6 +133,13 @@ protected:
         player.vehicle = soldier;
         player.inputId = inputId;
     }
+
+    // A tank (position 0) with camera, entry point, seat, weapon and the game's spawn point, holding a
+    // gunner position without id (its own sight, weapon and sonar), a commander (2) and a passenger without
+    // id.
+    PlayerControlObject* buildTank();
+    // The position below the root made from the template.
+    static PlayerControlObject* child(PlayerControlObject* root, const std::string& templateName);
 
     SmartPtr<ObjTemplGWModule> gwModule{new ObjTemplGWModule()};
     SmartPtr<IClassServer> testKinds;

@@ -17,6 +17,7 @@
 namespace quor::tal2::world {
 
 class ISeatObject;
+class ISpawnerVehicleTerms;
 class PlayerControlObjectTemplate;
 
 // The line test of leaving: colliding objects that are neither part of the vehicle nor soldiers block.
@@ -45,6 +46,8 @@ public:
     void immediateDestroy() override;
     void handlePlayerInput(IPlayer* player, const io::PlayerInput& input, float timeStep) override;
     void handleMessage(TemplateMessage message, IPlayer* player) override;
+    // The vehicle's upkeep (a root only): a step whenever half a second has gathered.
+    void handleFrameUpdate(float timeStep) override;
     bool handleCollision(IObject* other, const Vec3& speed, const Vec3& normal, const Vec3& contact, int material,
         int otherMaterial) override;
     bool initNetworkableComp() override;
@@ -128,6 +131,12 @@ private:
     bool lineBlocked(const Mat4& exitPlace);
     void clearRootTeam();
     void resetFloatingBundles();
+    // The steps of the upkeep, with the time gathered since the last one.
+    void runDownTimeToLive(float elapsed);
+    // Near its spawner, near a living soldier on foot, or manned; spawnerTerms: its spawner's terms.
+    bool isLookedAfter(const ISpawnerVehicleTerms*& spawnerTerms);
+    bool isOutsideWorld();
+    void useOxygen(float elapsed);
 
     // The wiring of a complete vehicle, on its root.
     void numberPositions();
@@ -161,6 +170,8 @@ private:
     float mUpkeepTimer = 0.0f;
 };
 
+// Damage to every soldier of the object, its later siblings and everything below them (server only).
+void damageAllAttachedSoldiers(ICompositeObject* object, float amount);
 // The occupant (and its tree) out of normal physics while it rides in a position, or back in.
 void setOccupantRiding(ICompositeObject* occupant, bool riding);
 // Empties the position's weapon list and gathers the weapons below it (not those of nested positions).

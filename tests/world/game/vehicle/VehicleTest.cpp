@@ -13,6 +13,7 @@ public:
         classes.emplace_back(CID_GWSoldierTemplate, "tests.ObjectTemplate.Soldier", &SoldierTemplate::create);
         classes.emplace_back(kGameSpawnPointClass, "tests.ObjectTemplate.SpawnPoint", &GameSpawnPointTemplate::create);
         classes.emplace_back(kMessagePartClass, "tests.ObjectTemplate.Part", &MessagePartTemplate::create);
+        classes.emplace_back(CID_ObjectSpawnerTemplate, "tests.ObjectTemplate.Spawner", &HomeSpawnerTemplate::create);
         classes.emplace_back(CID_LodObjectTemplate, "tests.ObjectTemplate.Lod", &InteriorLodTemplate::create);
     }
     void getSingletonList(std::vector<SingletonRegInfo>&) override {}

@@ -8,6 +8,7 @@
 #include "tests/world/template/BaseTemplateTest.h"
 #include "world/api/IFireArms.h"
 #include "world/api/ISoldierSeat.h"
+#include "world/api/SpawnerVehicleTerms.h"
 #include "world/api/ILodObject.h"
 #include "world/game/ObjTemplGWModule.h"
 #include "world/game/sonar/SonarObject.h"
@@ -109,6 +110,15 @@ class GunTemplate : public TemplateKind<GunTemplate, LoggingGun, CID_FireArmsTem
 class SoldierTemplate : public TemplateKind<SoldierTemplate, SeatedSoldier, CID_GWSoldierTemplate> {};
 class GameSpawnPointTemplate : public TemplateKind<GameSpawnPointTemplate, SimpleObject, kGameSpawnPointClass> {};
 class MessagePartTemplate : public TemplateKind<MessagePartTemplate, MessagePart, kMessagePartClass> {};
+// An object spawner's template with the terms a vehicle's upkeep reads.
+class HomeSpawnerTemplate : public TemplateKind<HomeSpawnerTemplate, SimpleObject, CID_ObjectSpawnerTemplate>,
+                            public ISpawnerVehicleTerms {
+public:
+    float getDistance() const override { return distance; }
+    float getDamageWhenLost() const override { return damageWhenLost; }
+    float distance = 10.0f;
+    float damageWhenLost = 1.0f;
+};
 class InteriorLodTemplate : public TemplateKind<InteriorLodTemplate, InteriorLod, CID_LodObjectTemplate> {};
 
 class VehicleTest : public BaseTemplateTest {

@@ -310,6 +310,24 @@ TEST_F(EnteringTest, TheExitLineIgnoresTheVehicleItselfSoldiersAndObjectsThatDoN
     EXPECT_EQ(filter.getFlags(), 0x200u);
 }
 
+TEST_F(EnteringTest, AMannedVehicleSwitchesItsSpawnPointsOffWhenItsTemplateSaysSo) {
+    Rider driver("driver", 5, 1);
+    soldierOf(driver);
+    for (bool disable : {false, true}) {
+        SCOPED_TRACE(disable);
+        static_cast<PlayerControlObjectTemplate*>(templates().getTemplate("tank"))->mDisableSpawnPointsOnEnter = disable;
+        log.clear();
+        tank->enter(&driver, false);
+        EXPECT_EQ(logged("spawn.setActive 0"), disable);
+        tank->exit(false);
+        EXPECT_EQ(logged("spawn.setActive 1"), disable);
+    }
+    tank->enter(&driver, false);
+    log.clear();
+    tank->exitPlayer();
+    EXPECT_TRUE(logged("spawn.setActive 1"));
+}
+
 TEST_F(EnteringTest, DestroyOnExitDestroysThePositionOnAServerOnly) {
     const_cast<PlayerControlObjectTemplate*>(commander->getPcoTemplate())->mDestroyOnExit = true;
     for (bool server : {false, true}) {

@@ -108,7 +108,17 @@ inline constexpr unsigned int kMessagePartClass = 38996;
 
 class GunTemplate : public TemplateKind<GunTemplate, LoggingGun, CID_FireArmsTemplate> {};
 class SoldierTemplate : public TemplateKind<SoldierTemplate, SeatedSoldier, CID_GWSoldierTemplate> {};
-class GameSpawnPointTemplate : public TemplateKind<GameSpawnPointTemplate, SimpleObject, kGameSpawnPointClass> {};
+// The game's spawn point as a vehicle switches it.
+class SwitchedSpawnPoint : public RefCountedExtends<SimpleObject, ISpawnPoint> {
+public:
+    using RefCountedExtends::RefCountedExtends;
+    unsigned int getSpawnId() override { return 0; }
+    bool spawn(IObject*, float) override { return false; }
+    bool isOccupied(float) override { return false; }
+    void setActive(bool on) override { logPart(this, std::string("setActive ") + (on ? "1" : "0")); }
+};
+class GameSpawnPointTemplate
+    : public TemplateKind<GameSpawnPointTemplate, SwitchedSpawnPoint, kGameSpawnPointClass> {};
 class MessagePartTemplate : public TemplateKind<MessagePartTemplate, MessagePart, kMessagePartClass> {};
 // An object spawner's template with the terms a vehicle's upkeep reads.
 class HomeSpawnerTemplate : public TemplateKind<HomeSpawnerTemplate, SimpleObject, CID_ObjectSpawnerTemplate>,

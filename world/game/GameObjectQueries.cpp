@@ -38,6 +38,10 @@ IPlayerControlObject* positionAbove(IObject* object) {
     return found ? static_cast<IPlayerControlObject*>(found->queryInterface(IID_IPlayerControlObject)) : nullptr;
 }
 
+IPlayerControlObject* asPosition(IObject* object) {
+    return object ? static_cast<IPlayerControlObject*>(object->queryInterface(IID_IPlayerControlObject)) : nullptr;
+}
+
 IPlayerControlObject* rootPositionOf(IObject* object) {
     return object ? positionAbove(getRootParent(static_cast<const IObject*>(object))) : nullptr;
 }

@@ -23,6 +23,8 @@ IArmor* ownArmour(IObject* object);
 bool isArmourDestroyed(IObject* object);
 // The object or its nearest ancestor that answers IPlayerControlObject, as that interface.
 IPlayerControlObject* positionAbove(IObject* object);
+// The object itself as a position (no search upwards), or null.
+IPlayerControlObject* asPosition(IObject* object);
 // The position of the object's root, or null.
 IPlayerControlObject* rootPositionOf(IObject* object);
 // The firearm behind a weapon (template class 38036 or 38039); firearm bundles and others give null.

@@ -4,6 +4,7 @@
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/SpawnNeighbours.h"
+#include "world/game/depot/SupplyDepot.h"
 #include "world/game/soldier/GWSoldierTemplate.h"
 #include "world/game/sonar/SonarObject.h"
 #include "world/game/vehicle/EntryPointSearch.h"
@@ -101,7 +102,8 @@ const std::vector<GameTemplateClass>& ObjTemplGWModule::gameTemplateClasses() {
             &SeatObjectTemplate::create},
         {CID_KitPartTemplate, "KitPart", "quor.tal2.world.ObjectTemplate.KitPart", nullptr},
         {CID_ActiveKitPartTemplate, "ActiveKitPart", "quor.tal2.world.ObjectTemplate.ActiveKitPart", nullptr},
-        {CID_SupplyDepotTemplate, "SupplyDepot", "quor.tal2.world.ObjectTemplate.SupplyDepot", nullptr},
+        {CID_SupplyDepotTemplate, "SupplyDepot", "quor.tal2.world.ObjectTemplate.SupplyDepot",
+            &SupplyDepotTemplate::create},
         {CID_ControlPointTemplate, "ControlPoint", "quor.tal2.world.ObjectTemplate.ControlPoint", nullptr},
         {CID_SonarObjectTemplate, "SonarObject", "quor.tal2.world.ObjectTemplate.SonarObject",
             &SonarObjectTemplate::create},

@@ -54,5 +54,50 @@ TEST_F(SonarAndDepotCommandsTest, SonarTemplatesWriteTheirChangedSettings) {
         });
 }
 
+TEST_F(SonarAndDepotCommandsTest, DepotCommandsReadStoreAndAppend) {
+    using namespace quor::gw::bindings;
+    EXPECT_EQ(rowNames(supplyDepotTemplateCommands()),
+        (std::vector<std::string>{"radius float", "team int", "addAmmoType int", "addVehicleType std::string",
+            "setHealth int", "workOnVehicles bool", "workOnSoldiers bool"}));
+    ASSERT_TRUE(engine.started());
+    EXPECT_EQ(run("ObjectTemplate.create SupplyDepot crate"), "crate");
+    engine.expectSteps({
+        {"ObjectTemplate.team", "0"},
+        {"ObjectTemplate.workOnSoldiers", "1"},
+        {"ObjectTemplate.workOnVehicles", "0"},
+        {"ObjectTemplate.radius", "2"},
+        {"ObjectTemplate.radius -3", ""},
+        {"ObjectTemplate.radius", "-3"},
+        {"ObjectTemplate.addAmmoType 3 30 2", "Too few arguments, the min no of arguments is 4!"},
+        {"ObjectTemplate.setHealth x 1 1", "Wrong argument 1: \"x\" does not read as int!"},
+        {"ObjectTemplate.detectionRadius", "Unknown object or method!"},
+    });
+    run("ObjectTemplate.create SonarObject ears");
+    EXPECT_EQ(run("ObjectTemplate.workOnSoldiers"), "Unknown object or method!");
+}
+
+TEST_F(SonarAndDepotCommandsTest, DepotTemplatesWriteTheirSuppliesAndAlwaysTheHealthLine) {
+    scripts.expectScriptReadsBack("crate",
+        "ObjectTemplate.create SupplyDepot crate\n"
+        "ObjectTemplate.setHealth -1 0.5 0.25\n");
+    scripts.expectScriptReadsBack("crate",
+        "ObjectTemplate.create SupplyDepot crate\n"
+        "ObjectTemplate.radius 5\n"
+        "ObjectTemplate.team 2\n"
+        "ObjectTemplate.workOnSoldiers 0\n"
+        "ObjectTemplate.workOnVehicles 1\n"
+        "ObjectTemplate.addAmmoType 3 30 2 0\n"
+        "ObjectTemplate.addAmmoType 3 -1 0.5 1\n"
+        "ObjectTemplate.addVehicleType \"big tank\" 100 5 0.25\n"
+        "ObjectTemplate.setHealth 100 10 1\n");
+    scripts.expectSettingsReadBack("ObjectTemplate.create SupplyDepot \"field crate\"",
+        {
+            {"ObjectTemplate.radius 1234.5678", "ObjectTemplate.radius", "1234.5677"},
+            {"ObjectTemplate.team -2", "ObjectTemplate.team", "-2"},
+            {"ObjectTemplate.workOnSoldiers 0", "ObjectTemplate.workOnSoldiers", "0"},
+            {"ObjectTemplate.workOnVehicles 1", "ObjectTemplate.workOnVehicles", "1"},
+        });
+}
+
 }  // namespace
 }  // namespace tarvos::test

@@ -146,8 +146,8 @@ IObject* getEntryPoint(IPlayerControlObject* position) {
     }
 }
 
-IObject* findEntryPointObject(const Pos3& position, float radius, int team, bool useEntryRadius,
-    IObject** occupied, bool unused) {
+IObject* findEntryPointObject(const Pos3& position, float radius, int team, bool useEntryRadius, IObject** occupied,
+    bool unused) {
     if (editorActive())
         return nullptr;
     IPlayerControlObject* nearestOccupied = nullptr;

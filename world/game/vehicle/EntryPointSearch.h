@@ -23,13 +23,12 @@ IPlayerControlObject* pickEntryPoint(const std::vector<IObject*>& found, const P
     bool useEntryRadius, IPlayerControlObject** occupied);
 // The candidate's position when it is free, armoured and undestroyed, has an entry point, and the
 // candidate itself (not its entry point) lies within the radius (the entry point's with useEntryRadius).
-IPlayerControlObject* validateGWEntryPoint(IObject* candidate, const Pos3& position, float radius,
-    bool useEntryRadius);
+IPlayerControlObject* validateGWEntryPoint(IObject* candidate, const Pos3& position, float radius, bool useEntryRadius);
 // The first entry point below the position, breadth first, not inside a nested position; null when none.
 IObject* getEntryPoint(IPlayerControlObject* position);
 
 // findEntryPoint in the form of the spawn system's slot.
-IObject* findEntryPointObject(const Pos3& position, float radius, int team, bool useEntryRadius,
-    IObject** occupied, bool unused);
+IObject* findEntryPointObject(const Pos3& position, float radius, int team, bool useEntryRadius, IObject** occupied,
+    bool unused);
 
 }  // namespace quor::tal2::world

@@ -8,6 +8,7 @@
 #include "game/api/IGame.h"
 #include "geom/api/ITerrain.h"
 #include "world/api/GameObjectKinds.h"
+#include "world/api/IFireArms.h"
 #include "world/api/ILodObject.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IPhysicsNode.h"
@@ -98,8 +99,8 @@ ISeatObject* PlayerControlObject::seatBelow() {
 }
 
 void PlayerControlObject::setLodCompareValue(float value) {
-    ILodObject* lod =
-        findChildOfLodSelectorCID(this, CID_LodObjectTemplate, CID_DistCompareLodSelector, CID_PlayerControlObjectTemplate);
+    ILodObject* lod = findChildOfLodSelectorCID(this, CID_LodObjectTemplate, CID_DistCompareLodSelector,
+        CID_PlayerControlObjectTemplate);
     if (ILodSelector* selector = lod ? lod->getLodSelector() : nullptr)
         selector->setLodSelectorCompareValue(value);
 }
@@ -213,8 +214,8 @@ bool PlayerControlObject::isAllowedToExit() {
         return true;
     // The second test goes where the soldier would be put: the mirrored point (stored as the alternative,
     // already raised), or the template's alternative raised like the first test.
-    const Vec3 mirrored(
-        -t->mSoldierExitPosition.x, t->mSoldierExitPosition.y + kExitTestRaise, t->mSoldierExitPosition.z);
+    const Vec3 mirrored(-t->mSoldierExitPosition.x, t->mSoldierExitPosition.y + kExitTestRaise,
+        t->mSoldierExitPosition.z);
     if (mAltSoldierExitPosition == Vec3(0, 0, 0))
         mAltSoldierExitPosition = mirrored;
     const bool fromTemplate = !(t->mAltSoldierExitPosition == Vec3(0, 0, 0));

@@ -22,10 +22,6 @@ namespace {
 
 constexpr float kDestroyDamage = 1.0e10f;
 
-IPlayerControlObject* asPosition(IObject* object) {
-    return object ? static_cast<IPlayerControlObject*>(object->queryInterface(IID_IPlayerControlObject)) : nullptr;
-}
-
 }  // namespace
 
 void PlayerControlObject::clearRootTeam() {
@@ -56,8 +52,8 @@ void PlayerControlObject::exit(bool fake) {
     const PlayerControlObjectTemplate* t = getPcoTemplate();
     const bool alternative = t && t->mHasRestrictedExit && mUseAltExit;
     mUseAltExit = false;
-    Mat4 exitPlace = exitTransformation(alternative ? mAltSoldierExitPosition
-                                                    : (t ? t->mSoldierExitPosition : Vec3(0, 0, 0)));
+    Mat4 exitPlace =
+        exitTransformation(alternative ? mAltSoldierExitPosition : (t ? t->mSoldierExitPosition : Vec3(0, 0, 0)));
     exitPlace(0, 3) = 0.0f;
     exitPlace(1, 3) = 0.0f;
     exitPlace(2, 3) = 0.0f;

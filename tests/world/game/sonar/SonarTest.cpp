@@ -89,9 +89,9 @@ TEST_F(SonarTest, TheNearestMannedEnemySonarSetsThePingInterval) {
 
 TEST_F(SonarTest, FriendlyListeningUnmannedAndUnarmouredVesselsAreSilent) {
     const std::vector<IObject*> silent{
-        vessel(10, 0, 1, "active"),  // friendly
-        vessel(10, 0, 2, "listener"),  // listens itself
-        vessel(10, 0, 2, "active", false),  // nobody aboard
+        vessel(10, 0, 1, "active"),               // friendly
+        vessel(10, 0, 2, "listener"),             // listens itself
+        vessel(10, 0, 2, "active", false),        // nobody aboard
         vessel(10, 0, 2, "active", true, false),  // no armour
         nullptr,
         ship,
@@ -109,7 +109,12 @@ TEST_F(SonarTest, ObjectsAreSensedBelowOrAsARadarAbove) {
         float strength;  // -1: not sensed
     };
     const Case cases[] = {
-        {-10, false, 0.8f}, {-10, true, -1}, {10, false, -1}, {10, true, 1.2f}, {-60, false, -1}, {60, true, -1},
+        {-10, false, 0.8f},
+        {-10, true, -1},
+        {10, false, -1},
+        {10, true, 1.2f},
+        {-60, false, -1},
+        {60, true, -1},
         {0, false, 1.0f},
     };
     for (const Case& c : cases) {

@@ -29,8 +29,7 @@ public:
 // the ends of the lines tested.
 class LineTestManager final : public RecordingObjectManager {
 public:
-    bool intersectLine(IObject*&, Vec3&, Vec3&, int&, const Pos3& start, const Vec3& ray,
-        ObjectPredicator*) override {
+    bool intersectLine(IObject*&, Vec3&, Vec3&, int&, const Pos3& start, const Vec3& ray, ObjectPredicator*) override {
         const Vec3 end(start.x + ray.x, start.y + ray.y, start.z + ray.z);
         ends.push_back(end);
         return (end.x > 0.0f && blockRight) || (end.x < 0.0f && blockLeft);
@@ -82,8 +81,8 @@ TEST_F(EnteringTest, WithoutASeatTheSoldierHidesInThePositionAndComesOutAtTheExi
     tank->setAbsolutePosition(Pos3(10, 3, 0));
     log.clear();
     commander->enter(&driver, false);
-    EXPECT_EQ(log, (CallLog{"soldier.setUseSeat 0 [] []", "driver.setVehicle commander 2", "ai.setSide 1",
-                       "ai.removeFromGrid"}));
+    EXPECT_EQ(log,
+        (CallLog{"soldier.setUseSeat 0 [] []", "driver.setVehicle commander 2", "ai.setSide 1", "ai.removeFromGrid"}));
     EXPECT_EQ(soldier->getParent(), commander);
     EXPECT_TRUE(soldier->getFlags() & OFIsDisabled);
     EXPECT_EQ(groupsOf(soldier) & 3u, 3u);
@@ -315,7 +314,8 @@ TEST_F(EnteringTest, AMannedVehicleSwitchesItsSpawnPointsOffWhenItsTemplateSaysS
     soldierOf(driver);
     for (bool disable : {false, true}) {
         SCOPED_TRACE(disable);
-        static_cast<PlayerControlObjectTemplate*>(templates().getTemplate("tank"))->mDisableSpawnPointsOnEnter = disable;
+        static_cast<PlayerControlObjectTemplate*>(templates().getTemplate("tank"))->mDisableSpawnPointsOnEnter =
+            disable;
         log.clear();
         tank->enter(&driver, false);
         EXPECT_EQ(logged("spawn.setActive 0"), disable);

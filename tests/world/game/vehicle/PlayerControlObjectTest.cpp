@@ -98,12 +98,15 @@ TEST_F(PlayerControlObjectTest, TheDestructionMessageKillsOrEjectsTheOccupant) {
     };
     // On a server the soldier is put out (the player handed back to it) before it goes.
     const Case cases[] = {
-        {true, 0, {"game.killPlayer 7", "driver.setVehicle soldier 7", "soldier.enter 0",
-                      "soldier.setExitedFromVehicle jeep", "game.destroyObject soldier", "part.message 21"}},
-        {true, 1, {"game.exitVehicle null 0", "driver.setVehicle soldier 7", "soldier.enter 0",
-                      "soldier.setExitedFromVehicle jeep", "game.destroyObject soldier", "part.message 21"}},
-        {true, -1, {"driver.setVehicle soldier 7", "soldier.enter 0", "soldier.setExitedFromVehicle jeep",
-                       "game.destroyObject soldier", "part.message 21"}},
+        {true, 0,
+            {"game.killPlayer 7", "driver.setVehicle soldier 7", "soldier.enter 0", "soldier.setExitedFromVehicle jeep",
+                "game.destroyObject soldier", "part.message 21"}},
+        {true, 1,
+            {"game.exitVehicle null 0", "driver.setVehicle soldier 7", "soldier.enter 0",
+                "soldier.setExitedFromVehicle jeep", "game.destroyObject soldier", "part.message 21"}},
+        {true, -1,
+            {"driver.setVehicle soldier 7", "soldier.enter 0", "soldier.setExitedFromVehicle jeep",
+                "game.destroyObject soldier", "part.message 21"}},
         {false, 1, {"game.exitVehicle null 0", "part.message 21"}},
     };
     for (const Case& c : cases) {

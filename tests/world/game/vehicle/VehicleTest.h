@@ -7,6 +7,7 @@
 #include "tests/fakes/FakePlayers.h"
 #include "tests/world/template/BaseTemplateTest.h"
 #include "world/api/IFireArms.h"
+#include "world/api/ISoldierHealth.h"
 #include "world/api/ISoldierSeat.h"
 #include "world/api/SpawnerVehicleTerms.h"
 #include "world/api/ILodObject.h"
@@ -19,7 +20,9 @@
 #include "world/template/CameraTemplate.h"
 #include "world/template/TemplateKind.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 
 namespace tarvos::test {
@@ -39,11 +42,22 @@ public:
         logPart(this, std::string("updateDeviation ") + (moving ? "1" : "0"));
     }
     void setFakeFire(bool on) override { logPart(this, std::string("setFakeFire ") + (on ? "1" : "0")); }
+    int getAmmoType() override { return ammoType; }
+    // Takes what fits below the capacity.
+    int reloadAmmo(int rounds) override {
+        const int taken = std::min(rounds, capacity - loaded);
+        loaded += taken;
+        logPart(this, "reloadAmmo " + std::to_string(rounds));
+        return rounds - taken;
+    }
+    int ammoType = 3;
+    int capacity = 30;
+    int loaded = 30;
 };
 
 // A soldier: a player control object of its own (position id 7) that logs the player it takes back and
 // lets go, its seat posture and the vehicle it left.
-class SeatedSoldier : public VehicleOf<SimpleObject>, public ISoldierSeat {
+class SeatedSoldier : public VehicleOf<SimpleObject>, public ISoldierSeat, public ISoldierHealth {
 public:
     explicit SeatedSoldier(const SimpleObjectTemplate* t) : VehicleOf(t) { pcoId = 7; }
     void setUseSeat(int flags, const std::string& upper, const std::string& lower) override {
@@ -57,6 +71,14 @@ public:
     IObject* exitPlayer() override {
         logPart(this, "exitPlayer");
         return VehicleOf::exitPlayer();
+    }
+    // Heals (negative damage) its armour, up to its maximum.
+    void handleDamage(float damage) override {
+        std::ostringstream line;
+        line << "handleDamage " << damage;
+        logPart(this, line.str());
+        if (IArmor* armour = static_cast<IArmor*>(queryComponent(IID_IArmor, IID_IArmor)))
+            armour->setHitPoints(std::min(armour->getMaxHitPoints(), armour->getHitPoints() - damage));
     }
 };
 
@@ -117,8 +139,7 @@ public:
     bool isOccupied(float) override { return false; }
     void setActive(bool on) override { logPart(this, std::string("setActive ") + (on ? "1" : "0")); }
 };
-class GameSpawnPointTemplate
-    : public TemplateKind<GameSpawnPointTemplate, SwitchedSpawnPoint, kGameSpawnPointClass> {};
+class GameSpawnPointTemplate : public TemplateKind<GameSpawnPointTemplate, SwitchedSpawnPoint, kGameSpawnPointClass> {};
 class MessagePartTemplate : public TemplateKind<MessagePartTemplate, MessagePart, kMessagePartClass> {};
 // An object spawner's template with the terms a vehicle's upkeep reads.
 class HomeSpawnerTemplate : public TemplateKind<HomeSpawnerTemplate, SimpleObject, CID_ObjectSpawnerTemplate>,

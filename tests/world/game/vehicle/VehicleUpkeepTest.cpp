@@ -99,10 +99,12 @@ TEST_F(VehicleUpkeepTest, TheTimeToLiveIsRefilledNearTheSpawnerNearASoldierOnFoo
         {"soldier just inside the radius", [&] { walker.vehicle = soldierAt(Pos3(104.9f, 0, 100)); }, true},
         {"soldier on the radius", [&] { walker.vehicle = soldierAt(Pos3(105, 0, 100)); }, false},
         {"soldier riding in it", [&] { walker.vehicle = tank; }, false},
-        {"manned", [&] {
-             putIn(rider, soldierAt(Pos3(0, 0, 0)), 7);
-             child(tank, "commander")->enter(&rider, false);
-         }, true},
+        {"manned",
+            [&] {
+                putIn(rider, soldierAt(Pos3(0, 0, 0)), 7);
+                child(tank, "commander")->enter(&rider, false);
+            },
+            true},
     };
     players.addPlayer(&walker);
     for (const Case& c : cases) {

@@ -1,10 +1,6 @@
 #include "world/game/GameObjectQueries.h"
 
 #include "game/api/IArmor.h"
-#include "game/api/IGame.h"
-#include "world/api/GameObjectKinds.h"
-#include "world/api/IFireArms.h"
-#include "world/api/ObjectKindCast.h"
 #include "world/api/IObjectTemplate.h"
 #include "world/api/IPlayerControlObject.h"
 #include "world/object/ObjectSearch.h"
@@ -44,16 +40,6 @@ IPlayerControlObject* asPosition(IObject* object) {
 
 IPlayerControlObject* rootPositionOf(IObject* object) {
     return object ? positionAbove(getRootParent(static_cast<const IObject*>(object))) : nullptr;
-}
-
-IFireArms* fireArmsOf(IObject* weapon) {
-    if (IFireArms* fireArms = objectOfKind<IFireArms>(weapon, CID_FireArmsTemplate))
-        return fireArms;
-    return objectOfKind<IFireArms>(weapon, CID_HandFireArmsTemplate);
-}
-
-gw::IGameServer* theGameServer() {
-    return gw::game ? static_cast<gw::IGameServer*>(gw::game->queryInterface(gw::IID_IGameServer)) : nullptr;
 }
 
 }  // namespace quor::tal2::world

@@ -3,14 +3,9 @@
 // the position it belongs to.
 #include "world/api/IObject.h"
 
-namespace quor::gw {
-class IGameServer;
-}
-
 namespace quor::tal2::world {
 
 class IArmor;
-class IFireArms;
 class IPlayerControlObject;
 
 // Whether the object's template has the class id (false for null or no template).
@@ -27,9 +22,6 @@ IPlayerControlObject* positionAbove(IObject* object);
 IPlayerControlObject* asPosition(IObject* object);
 // The position of the object's root, or null.
 IPlayerControlObject* rootPositionOf(IObject* object);
-// The firearm behind a weapon (template class 38036 or 38039); firearm bundles and others give null.
-IFireArms* fireArmsOf(IObject* weapon);
-// The game server, or null on a client and without a game.
-gw::IGameServer* theGameServer();
+
 
 }  // namespace quor::tal2::world

@@ -2,6 +2,7 @@
 
 #include "game/api/IArmor.h"
 #include "game/api/IGWPlayer.h"
+#include "game/api/IGame.h"
 #include "game/api/SimulationRate.h"
 #include "platform/mac/CRuntime.h"
 #include "world/api/IFireArms.h"
@@ -67,7 +68,7 @@ SupplyDepot::SupplyDepot(const SupplyDepotTemplate* objectTemplate)
     }
     mHeals = objectTemplate->getHealth().rate != 0.0f;
     mHasVehicleTypes = !mVehicleStock.empty();
-    if (theGameServer()) {
+    if (gw::getGameServer()) {
         drawUpdatePhase();
         updateFlags(OFHasUpdate, OFIsVisible);
     }
@@ -224,7 +225,7 @@ void SupplyDepot::reloadAmmo(IObject* object) {
     const std::vector<AmmoSupply>& types = getDepotTemplate()->getAmmoTypes();
     for (const auto& [id, position] : owner->getPcos()) {
         for (IObject* weapon : position->getWeapons()) {
-            IFireArms* fireArms = fireArmsOf(weapon);
+            IFireArms* fireArms = getFireArms(weapon);
             if (!fireArms)
                 continue;
             for (std::size_t i = 0; i < types.size(); ++i) {

@@ -40,7 +40,7 @@ bool SupplyDepot::usesDepotAmmo(IObject* object, bool allPositions) {
     const std::vector<AmmoSupply>& types = getDepotTemplate()->getAmmoTypes();
     for (IPlayerControlObject* position : positions)
         for (IObject* weapon : position->getWeapons())
-            if (IFireArms* fireArms = fireArmsOf(weapon))
+            if (IFireArms* fireArms = getFireArms(weapon))
                 if (std::any_of(types.begin(), types.end(),
                         [&](const AmmoSupply& a) { return a.type == fireArms->getAmmoType(); }))
                     return true;

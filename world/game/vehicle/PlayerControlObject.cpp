@@ -172,7 +172,7 @@ void PlayerControlObject::handlePlayerInput(IPlayer* player, const io::PlayerInp
     if (getIsDestroyed())
         return;
     for (IObject* weapon : mWeapons)
-        if (IFireArms* fireArms = fireArmsOf(weapon))
+        if (IFireArms* fireArms = getFireArms(weapon))
             fireArms->updateDeviation(false);
     for (IPlayerObject* part : mPlayerInputObjects)
         part->handlePlayerInput(player, input, timeStep);
@@ -192,7 +192,7 @@ void PlayerControlObject::handleMessage(TemplateMessage message, IPlayer* player
     // Input meant for another position of the vehicle.
     if (player && message != kArmorMessageDestroyed && player->getInputId() != mPcoId)
         return;
-    if (message == kArmorMessageDestroyed && mOccupingObject && theGameServer()) {
+    if (message == kArmorMessageDestroyed && mOccupingObject && gw::getGameServer()) {
         IObject* occupant = mOccupingObject;
         exit(false);
         gw::game->destroyObject(occupant);
@@ -203,7 +203,7 @@ void PlayerControlObject::handleMessage(TemplateMessage message, IPlayer* player
 bool PlayerControlObject::handleCollision(IObject* other, const Vec3& speed, const Vec3& normal, const Vec3& contact,
     int material, int otherMaterial) {
     if (otherMaterial == kUnderAllDamageMaterial) {
-        if (gw::IGameServer* server = theGameServer())
+        if (gw::IGameServer* server = gw::getGameServer())
             server->giveDamage(this, 1.0e10f, -1, -1, -1, Pos3(0, 0, 0), -1, false, true);
         return true;
     }

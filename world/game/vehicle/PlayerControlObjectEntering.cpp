@@ -195,7 +195,7 @@ void PlayerControlObject::enter(IPlayer* player, bool fake) {
         debugError() << "rootObject is not a pco!!!";
     switchSpawnPoints(false);
     for (IObject* weapon : mWeapons)
-        if (IFireArms* fireArms = fireArmsOf(weapon))
+        if (IFireArms* fireArms = getFireArms(weapon))
             fireArms->setFakeFire(false);
 }
 

@@ -31,7 +31,7 @@ void PlayerControlObject::clearRootTeam() {
 
 void PlayerControlObject::resetFloatingBundles() {
     const PlayerControlObjectTemplate* t = getPcoTemplate();
-    if (!t || !t->mSubPos || !theGameServer())
+    if (!t || !t->mSubPos || !gw::getGameServer())
         return;
     for (ICompositeObject* child = getChild(); child; child = child->getSibling())
         if (hasTemplateClass(child, CID_FloatingBundleTemplate))
@@ -86,7 +86,7 @@ void PlayerControlObject::exit(bool fake) {
     switchSpawnPoints(true);
     resetFloatingBundles();
     if (t && t->mDestroyOnExit)
-        if (gw::IGameServer* server = theGameServer())
+        if (gw::IGameServer* server = gw::getGameServer())
             server->giveDamage(this, kDestroyDamage, -1, -1, -1, Pos3(0, 0, 0), -1, false, true);
 }
 

@@ -33,7 +33,7 @@ void giveDamage(gw::IGameServer* server, IObject* object, float amount, const Po
 }  // namespace
 
 void damageAllAttachedSoldiers(ICompositeObject* object, float amount) {
-    gw::IGameServer* server = theGameServer();
+    gw::IGameServer* server = gw::getGameServer();
     if (!server)
         return;
     for (ICompositeObject* o = object; o; o = o->getSibling()) {
@@ -49,7 +49,7 @@ void PlayerControlObject::handleFrameUpdate(float timeStep) {
     mUpkeepTimer += timeStep;
     if (mUpkeepTimer < kUpkeepInterval)
         return;
-    if (theGameServer() && mTimeToLiveLeft != -1.0f)
+    if (gw::getGameServer() && mTimeToLiveLeft != -1.0f)
         runDownTimeToLive(mUpkeepTimer);
     useOxygen(mUpkeepTimer);
     mUpkeepTimer = 0.0f;
@@ -85,7 +85,7 @@ void PlayerControlObject::runDownTimeToLive(float elapsed) {
         mTimeToLiveLeft = mTimeToLiveUnused;
         return;
     }
-    gw::IGameServer* server = theGameServer();
+    gw::IGameServer* server = gw::getGameServer();
     if (mTimeToLiveLeft == 0.0f)
         giveDamage(server, this, elapsed * (spawnerTerms ? spawnerTerms->getDamageWhenLost() : 1.0f), Pos3(0, 0, 0));
     else
@@ -106,7 +106,7 @@ bool PlayerControlObject::isOutsideWorld() {
     const Pos3 here = getAbsolutePosition();
     if (here.x < x0 || here.x > x0 + width || here.z < z0 || here.z > z0 + depth)
         return true;
-    gw::IGameServer* server = theGameServer();
+    gw::IGameServer* server = gw::getGameServer();
     return terrain && server && terrain->getMaterial(here.x, here.z) == server->getMaterialToGiveDamage();
 }
 
@@ -117,7 +117,7 @@ void PlayerControlObject::useOxygen(float elapsed) {
     const SubmarineData& sub = t->mSubmarine;
     const float depth = mPhysicsNode->getUnderWater();
     if (depth > sub.maxDepth)
-        if (gw::IGameServer* server = theGameServer())
+        if (gw::IGameServer* server = gw::getGameServer())
             giveDamage(server, this, sub.maxDepthDamageRate * elapsed, getAbsolutePosition());
     if (depth > sub.periscopeMaxDepth) {
         mOxygenLevel -= elapsed * sub.oxygenUsagerate;

@@ -34,6 +34,8 @@ public:
     virtual GWPlayer* asGWPlayer() = 0;
     // The object that becomes the player's vehicle when he leaves his soldier; none by default.
     virtual quor::tal2::world::IPlayerObject* getDefaultCamera() { return nullptr; }
+    // The player's own soldier (its default vehicle), or null.
+    virtual quor::tal2::world::IObject* getDefaultVehicle() { return nullptr; }
 
 protected:
     ~IGWPlayer() = default;

@@ -70,8 +70,6 @@ const ConsoleTable& flagBaseTemplateCommands() { return emptySlot(); }
 const ConsoleTable& kitPartTemplateCommands() { return emptySlot(); }
 const ConsoleTable& activeKitPartTemplateCommands() { return emptySlot(); }
 const ConsoleTable& kitTemplateCommands() { return emptySlot(); }
-const ConsoleTable& supplyDepotTemplateCommands() { return emptySlot(); }
-const ConsoleTable& sonarTemplateCommands() { return emptySlot(); }
 const ConsoleTable& areaObjectTemplateCommands() { return emptySlot(); }
 const ConsoleTable& controlPointTemplateCommands() { return emptySlot(); }
 

@@ -32,6 +32,7 @@ public:
 
     void enable() override { calls.push_back("enable"); }
     void disable() override { calls.push_back("disable"); }
+    bool isActive() override { return active; }
 
     bool getFixToGround() override { return fixToGround; }
     void setFixToGround(bool on) override { fixToGround = on; }
@@ -67,6 +68,7 @@ public:
 
     std::vector<std::string> calls;
     std::set<std::string> notDeletable;
+    bool active = false;
     bool fixToGround = false;
     float fixToGroundHeight = 0.0f;
     ObjectEditorState state = ObjectEditorState::SELECT;

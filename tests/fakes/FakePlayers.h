@@ -79,6 +79,7 @@ public:
     int getReturnObjectId() override { return returnObjectId; }
     void setCamera(quor::tal2::world::ICameraObject* value) override { camera = value; }
     quor::gw::GWPlayer* asGWPlayer() override { return nullptr; }
+    IObject* getDefaultVehicle() override { return defaultVehicle; }
 
     int team;
     bool alive = true;
@@ -87,6 +88,7 @@ public:
     double connectionTime = 0.0;
     std::vector<unsigned int> vehiclesDestroyed;
     int returnObjectId = -1;
+    IObject* defaultVehicle = nullptr;  // its soldier
 };
 
 // The rest of the manager's operations (teams, score order, deactivation, renaming) answer as with no

@@ -59,6 +59,8 @@ public:
 
     virtual void enable() = 0;
     virtual void disable() = 0;
+    // Whether the editor is switched on (never in the server).
+    virtual bool isActive() = 0;
 
     // --- placement ---
 

@@ -1,6 +1,7 @@
 #pragma once
 // The part of the game's firearms (template classes 38036 and 38039) that the positions and soldiers holding
-// them call. Firearm objects derive from it, so it is reached from the object by a cast.
+// them call, and supply depots when they hand out rounds. Firearm objects derive from it, so it is reached
+// from the object by a cast.
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IObject.h"
 #include "world/api/ObjectKindCast.h"
@@ -13,6 +14,12 @@ public:
     virtual void updateDeviation(bool moving) = 0;
     // True while the weapon is zoomed in.
     virtual bool isZoomed() { return false; }
+    // Firing for show (an unmanned weapon's effects); a player taking the position stops it.
+    virtual void setFakeFire(bool) {}
+    // The ammunition type number its magazines take; -1 for a weapon without magazines.
+    virtual int getAmmoType() { return -1; }
+    // Takes up to that many rounds into its magazines; the rounds it could not take (all, without magazines).
+    virtual int reloadAmmo(int rounds) { return rounds; }
 
 protected:
     ~IFireArms() = default;

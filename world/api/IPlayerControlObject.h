@@ -34,6 +34,8 @@ public:
     virtual double getLastOccupideTime() = 0;
     // The player takes the position; a fake enter may take an occupied one.
     virtual void enter(IPlayer* player, bool fake) = 0;
+    // Whether the occupant may leave now.
+    virtual bool isAllowedToExit() { return true; }
     // The occupant leaves with its soldier; a fake exit keeps the position occupied and its player.
     virtual void exit(bool fake) = 0;
     // The occupant's control ends while its soldier stays; the occupying object.

@@ -20,6 +20,9 @@ public:
     virtual bool spawn(IObject* object, float time) = 0;
     // True within the prevention delay after the last spawn.
     virtual bool isOccupied(float time) = 0;
+    // Switches the point off for spawning and on again (the vehicle it stands in is manned); points
+    // without such a switch ignore it.
+    virtual void setActive(bool) {}
 
 protected:
     ~ISpawnPoint() = default;

@@ -3,14 +3,18 @@
 #include "io/IoModule.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IObjectTemplateManager.h"
-#include "world/game/projectile/Projectile.h"
-#include "world/game/projectile/ProjectileTemplate.h"
+#include "world/api/SpawnNeighbours.h"
+#include "world/game/depot/SupplyDepot.h"
 #include "world/game/objective/CompositeObjective.h"
 #include "world/game/objective/DestroyTargetObjective.h"
 #include "world/game/objective/ObjectiveManager.h"
 #include "world/game/objective/TimerObjective.h"
+#include "world/game/projectile/Projectile.h"
+#include "world/game/projectile/ProjectileTemplate.h"
 #include "world/game/soldier/GWSoldierTemplate.h"
+#include "world/game/sonar/SonarObject.h"
 #include "world/game/spawner/ObjectSpawnerTemplate.h"
+#include "world/game/vehicle/EntryPointSearch.h"
 #include "world/game/vehicle/Obstacle.h"
 #include "world/game/vehicle/PlayerControlObject.h"
 #include "world/game/vehicle/PlayerControlObjectTemplate.h"
@@ -108,9 +112,11 @@ const std::vector<GameTemplateClass>& ObjTemplGWModule::gameTemplateClasses() {
             &SeatObjectTemplate::create},
         {CID_KitPartTemplate, "KitPart", "quor.tal2.world.ObjectTemplate.KitPart", nullptr},
         {CID_ActiveKitPartTemplate, "ActiveKitPart", "quor.tal2.world.ObjectTemplate.ActiveKitPart", nullptr},
-        {CID_SupplyDepotTemplate, "SupplyDepot", "quor.tal2.world.ObjectTemplate.SupplyDepot", nullptr},
+        {CID_SupplyDepotTemplate, "SupplyDepot", "quor.tal2.world.ObjectTemplate.SupplyDepot",
+            &SupplyDepotTemplate::create},
         {CID_ControlPointTemplate, "ControlPoint", "quor.tal2.world.ObjectTemplate.ControlPoint", nullptr},
-        {CID_SonarObjectTemplate, "SonarObject", "quor.tal2.world.ObjectTemplate.SonarObject", nullptr},
+        {CID_SonarObjectTemplate, "SonarObject", "quor.tal2.world.ObjectTemplate.SonarObject",
+            &SonarObjectTemplate::create},
         {CID_ObstacleTemplate, "Obstacle", "quor.tal2.world.ObjectTemplate.Obstacle", &ObstacleTemplate::create},
         {CID_AreaObjectTemplate, "AreaObject", "quor.tal2.world.ObjectTemplate.AreaObject", nullptr},
         // The objective words end in "Template"; the timer objective's registry name is its composite's.
@@ -151,6 +157,7 @@ bool ObjTemplGWModule::init() {
     }
     for (const NamedConstant& constant : kGameConstants)
         io::addConstantHelper(constant.name, constant.value);
+    GWfindEntryPoint = &findEntryPointObject;
     return true;
 }
 
@@ -158,6 +165,8 @@ bool ObjTemplGWModule::close() {
     if (objectiveManagerFactory == &ObjectiveManager::factory())
         objectiveManagerFactory = nullptr;
     mainConsoleObjects.unregisterConsoleObjects(bindings());
+    if (GWfindEntryPoint == &findEntryPointObject)
+        GWfindEntryPoint = nullptr;
     return true;
 }
 

@@ -13,6 +13,10 @@ public:
     virtual void init() = 0;
     // The team of the soldier that now controls the object; a component that has no side ignores it.
     virtual void setSide(int) {}
+    // Out of the bots' spatial grid while its soldier rides in a vehicle, and back in; a component
+    // that is in no grid ignores them.
+    virtual void removeFromGrid() {}
+    virtual void reInsertInGrid() {}
 
 protected:
     ~IAIObject() = default;

@@ -112,7 +112,7 @@ bool GWSpawnPoint::insideArea(float x, float z) const {
 }
 
 bool GWSpawnPoint::getActive(bool ai, int team) {
-    if (!isArmorIntact())
+    if (!mActive || !isArmorIntact())
         return false;
     const Pos3 position = getAbsolutePosition();
     if (!insideArea(position.x, position.z))

@@ -26,6 +26,8 @@ public:
     // Places the object at the point; the time is neither checked nor recorded.
     bool spawn(quor::tal2::world::IObject* object, float time) override;
     bool isOccupied(float time) override;
+    // Off while the vehicle it stands in is manned: not offered for spawning.
+    void setActive(bool active) override { mActive = active; }
 
     int getGroup() const;
     bool getActive(bool ai, int team);
@@ -43,6 +45,7 @@ private:
     float mPreventionDelay;
     unsigned int mSpawnId;
     float mLastSpawnTime;
+    bool mActive = true;
 };
 
 // The point behind an ISpawnPoint; null for null and for points that are not the game's.

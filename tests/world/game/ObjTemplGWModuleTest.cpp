@@ -42,8 +42,9 @@ TEST_F(ObjTemplGWModuleTest, AKindInItsRowIsMadeByItsWordAndByItsRegistryNameAsT
         listedIds.push_back(info.classId);
     EXPECT_EQ(listedIds, (std::vector<unsigned int>{CID_GWSoldierTemplate, CID_ProjectileTemplate,
                              CID_ObjectSpawnerTemplate, CID_PlayerControlObjectTemplate, CID_SeatObjectTemplate,
-                             CID_ObstacleTemplate, CID_DestroyTargetObjectiveTemplate,
-                             CID_ANDCompositeObjectiveTemplate, CID_TimerObjectiveTemplate}));
+                             CID_SupplyDepotTemplate, CID_SonarObjectTemplate, CID_ObstacleTemplate,
+                             CID_DestroyTargetObjectiveTemplate, CID_ANDCompositeObjectiveTemplate,
+                             CID_TimerObjectiveTemplate}));
     classManager->registerServer(module);
     ASSERT_TRUE(module->init());
 
@@ -66,8 +67,9 @@ TEST_F(ObjTemplGWModuleTest, EveryRowsWordNamesItsClassAfterInit) {
     SmartPtr<ObjTemplGWModule> module(new ObjTemplGWModule());
     std::vector<ClassRegInfo> listed;
     module->getClassList(listed);
-    // The soldier, projectiles, object spawners, the vehicle positions, seats, obstacles and three objectives.
-    EXPECT_EQ(listed.size(), 9u);
+    // The soldier, projectiles, object spawners, the vehicle positions, seats, depots, sonars, obstacles and
+    // three objectives.
+    EXPECT_EQ(listed.size(), 11u);
     EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [](const ClassRegInfo& info) {
         return info.classId == CID_GWSoldierTemplate && info.name == "quor.tal2.world.ObjectTemplate.GWSoldier";
     }));

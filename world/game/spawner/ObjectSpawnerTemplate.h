@@ -4,6 +4,7 @@
 // of objects in all and at once, the radius an object must leave, and the values handed to each vehicle.
 #include "core/Vector.h"
 #include "world/api/GameObjectKinds.h"
+#include "world/api/SpawnerVehicleTerms.h"
 #include "world/game/spawner/ObjectSpawner.h"
 #include "world/template/TemplateKind.h"
 
@@ -12,8 +13,13 @@
 
 namespace quor::tal2::world {
 
-class ObjectSpawnerTemplate : public TemplateKind<ObjectSpawnerTemplate, ObjectSpawner, CID_ObjectSpawnerTemplate> {
+class ObjectSpawnerTemplate : public TemplateKind<ObjectSpawnerTemplate, ObjectSpawner, CID_ObjectSpawnerTemplate>,
+                              public ISpawnerVehicleTerms {
 public:
+    // What the upkeep of the vehicles it made reads.
+    float getDistance() const override { return mDistance; }
+    float getDamageWhenLost() const override { return mDamageWhenLost; }
+
     // The simple object's lines, the names per team, then every setting that differs from its default.
     bool makeScript(io::IStream* stream) override;
 

@@ -11,6 +11,7 @@
 #include "world/api/IPlayer.h"
 #include "world/api/ObjectKindCast.h"
 #include "world/api/WorldPref.h"
+#include "world/game/GameObjectQueries.h"
 #include "world/game/vehicle/PlayerControlObjectTemplate.h"
 #include "world/object/ObjectPools.h"
 #include "world/object/ObjectSearch.h"
@@ -29,11 +30,6 @@ namespace {
 constexpr TemplateMessage kMessageObstacleContact{0};
 constexpr int kUnderAllDamageMaterial = 99;
 
-bool isOfClass(const IObject* object, unsigned int templateClassId) {
-    const IObjectTemplate* objectTemplate = object ? object->getTemplate() : nullptr;
-    return objectTemplate && objectTemplate->getClassID() == templateClassId;
-}
-
 }  // namespace
 
 PlayerControlObject::PlayerControlObject(const PlayerControlObjectTemplate* objectTemplate)
@@ -50,32 +46,6 @@ PlayerControlObject::~PlayerControlObject() {
 
 const PlayerControlObjectTemplate* PlayerControlObject::getPcoTemplate() const {
     return static_cast<const PlayerControlObjectTemplate*>(mTemplate.get());
-}
-
-void PlayerControlObject::enter(IPlayer* player, bool fake) {
-    if (mOccupied && !fake)
-        return;
-    mOccupied = true;
-    mOccupingPlayer = player;
-    mOccupingObject = player ? player->getVehicle() : nullptr;
-}
-
-void PlayerControlObject::exit(bool fake) {
-    if (fake || !mOccupied)
-        return;
-    if (mOccupingPlayer) {
-        mLastOccupidePlayer = mOccupingPlayer->getId();
-        mLastOccupideTime = WorldPref::mWorldTime;
-    }
-    mOccupied = false;
-    mOccupingPlayer = nullptr;
-    mOccupingObject = nullptr;
-}
-
-IObject* PlayerControlObject::exitPlayer() {
-    IObject* occupant = mOccupingObject;
-    exit(false);
-    return occupant;
 }
 
 void PlayerControlObject::setPcoId(int id) {
@@ -237,7 +207,7 @@ bool PlayerControlObject::handleCollision(IObject* other, const Vec3& speed, con
             server->giveDamage(this, 1.0e10f, -1, -1, -1, Pos3(0, 0, 0), -1, false, true);
         return true;
     }
-    if (isOfClass(other, CID_ObstacleTemplate)) {
+    if (hasTemplateClass(other, CID_ObstacleTemplate)) {
         other->handleMessage(kMessageObstacleContact, nullptr);
         return false;
     }

@@ -7,6 +7,7 @@
 // and keeps the team of the players in it.
 #include "core/RefCounted.h"
 #include "world/api/IPlayerControlObject.h"
+#include "world/object/ObjectPredicator.h"
 #include "world/template/Bundle.h"
 
 #include <list>
@@ -15,7 +16,23 @@
 
 namespace quor::tal2::world {
 
+class ISeatObject;
+class ISpawnerVehicleTerms;
 class PlayerControlObjectTemplate;
+
+// The line test of leaving: colliding objects that are neither part of the vehicle nor soldiers block.
+class PCOPredicator final : public ObjectPredicator {
+public:
+    explicit PCOPredicator(IObject* root) : mRoot(root) {}
+
+    bool predicate(IObject* object) override;
+    unsigned int getFlags() const override { return kFlags; }
+    bool performCulling(IObject*) override { return true; }
+
+private:
+    static constexpr unsigned int kFlags = OFHasCollision;
+    IObject* mRoot;
+};
 
 inline constexpr unsigned int CID_PlayerControlObjectNetworkable = 39007;
 
@@ -29,6 +46,8 @@ public:
     void immediateDestroy() override;
     void handlePlayerInput(IPlayer* player, const io::PlayerInput& input, float timeStep) override;
     void handleMessage(TemplateMessage message, IPlayer* player) override;
+    // The vehicle's upkeep (a root only): a step whenever half a second has gathered.
+    void handleFrameUpdate(float timeStep) override;
     bool handleCollision(IObject* other, const Vec3& speed, const Vec3& normal, const Vec3& contact, int material,
         int otherMaterial) override;
     bool initNetworkableComp() override;
@@ -38,10 +57,15 @@ public:
     bool isOccupied() override { return mOccupied; }
     int getLastOccupidePlayer() override { return mLastOccupidePlayer; }
     double getLastOccupideTime() override { return mLastOccupideTime; }
-    // Taking and leaving the position: the occupant is recorded and forgotten (the entering rules build
-    // on these).
+    // The player's soldier goes into the seat or hides in the position and leaves normal physics; the
+    // vehicle takes the player's team. A refused entry leaves nothing behind.
     void enter(IPlayer* player, bool fake) override;
+    // False for a submarine station whose exit lies under water, or a restricted exit blocked on both
+    // sides.
+    bool isAllowedToExit() override;
+    // The soldier is put out at the exit placement and the player handed back to it.
     void exit(bool fake) override;
+    // The player's control ends; the soldier stays inside, for the caller to deal with.
     IObject* exitPlayer() override;
     int getPcoId() override { return mPcoId; }
     void setPcoId(int id) override;
@@ -92,8 +116,28 @@ public:
     float getTimeToLiveLeft() const { return mTimeToLiveLeft; }
 
     const PlayerControlObjectTemplate* getPcoTemplate() const;
+    // The world placement of a point of this position's frame, turned by the exit rotation.
+    Mat4 exitTransformation(const Vec3& localPoint);
+    const Vec3& getAltSoldierExitPosition() const { return mAltSoldierExitPosition; }
 
 private:
+    // The parts of entering and leaving.
+    ISeatObject* seatBelow();
+    void hideOccupant(ISeatObject* seat, IPlayer* player);
+    void releaseOccupant(ISeatObject* seat);
+    void setLodCompareValue(float value);
+    void setSonarUpdates(bool on);
+    void switchSpawnPoints(bool on);
+    bool lineBlocked(const Mat4& exitPlace);
+    void clearRootTeam();
+    void resetFloatingBundles();
+    // The steps of the upkeep, with the time gathered since the last one.
+    void runDownTimeToLive(float elapsed);
+    // Near its spawner, near a living soldier on foot, or manned; spawnerTerms: its spawner's terms.
+    bool isLookedAfter(const ISpawnerVehicleTerms*& spawnerTerms);
+    bool isOutsideWorld();
+    void useOxygen(float elapsed);
+
     // The wiring of a complete vehicle, on its root.
     void numberPositions();
     void wireCameras();
@@ -126,6 +170,10 @@ private:
     float mUpkeepTimer = 0.0f;
 };
 
+// Damage to every soldier of the object, its later siblings and everything below them (server only).
+void damageAllAttachedSoldiers(ICompositeObject* object, float amount);
+// The occupant (and its tree) out of normal physics while it rides in a position, or back in.
+void setOccupantRiding(ICompositeObject* occupant, bool riding);
 // Empties the position's weapon list and gathers the weapons below it (not those of nested positions).
 void collectWeapons(IPlayerControlObject* position);
 void internalCollect(IPlayerControlObject* position, IObject* object);

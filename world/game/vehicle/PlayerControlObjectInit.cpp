@@ -4,6 +4,7 @@
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IPlayerObject.h"
+#include "world/game/GameObjectQueries.h"
 #include "world/game/vehicle/PlayerControlObject.h"
 #include "world/object/ObjectSearch.h"
 
@@ -21,10 +22,6 @@ constexpr unsigned int kDrivenPartClasses[] = {38002, 38019, 38006, 38008, 38013
 unsigned int templateClassOf(const IObject* object) {
     const IObjectTemplate* objectTemplate = object ? object->getTemplate() : nullptr;
     return objectTemplate ? objectTemplate->getClassID() : 0;
-}
-
-IPlayerControlObject* controlPositionOf(IObject* object) {
-    return static_cast<IPlayerControlObject*>(object->queryInterface(IID_IPlayerControlObject));
 }
 
 // Visits root, then its tree level by level (first children and their next siblings). A visit answering
@@ -64,7 +61,7 @@ void PlayerControlObject::numberPositions() {
     std::map<int, IPlayerControlObject*> numbered;
     std::list<IPlayerControlObject*> unnumbered;
     breadthFirst(this, [&](IObject* object) {
-        if (IPlayerControlObject* position = controlPositionOf(object)) {
+        if (IPlayerControlObject* position = asPosition(object)) {
             if (position->getPcoId() == -1)
                 unnumbered.push_back(position);
             else
@@ -91,7 +88,7 @@ void PlayerControlObject::wireCameras() {
 
 void PlayerControlObject::collectPositionsAndSpawnPoints() {
     breadthFirst(this, [&](IObject* object) {
-        if (IPlayerControlObject* position = controlPositionOf(object))
+        if (IPlayerControlObject* position = asPosition(object))
             mPcos.emplace(position->getPcoId(), position);
         if (templateClassOf(object) == kSpawnPointClass)
             mSpawnPoints.push_back(object);
@@ -112,7 +109,7 @@ void PlayerControlObject::collectPlayerInputObjects() {
             }
         }
         // A nested position's parts belong to that position.
-        return controlPositionOf(object) == nullptr;
+        return asPosition(object) == nullptr;
     });
     for (IPlayerObject* part : mPlayerInputObjects)
         mInputObjectIds.push_back(part->mId);

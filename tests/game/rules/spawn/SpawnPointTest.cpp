@@ -129,6 +129,14 @@ TEST_F(SpawnPointTest, ChangingTheTemplatesSwitchChangesItsExistingPointsAtOnce)
     EXPECT_EQ(searchRadii.back(), 5.0f);
 }
 
+TEST_F(SpawnPointTest, APointSwitchedOffByItsMannedVehicleIsNotOffered) {
+    GWSpawnPoint* point = makePoint(makeTemplate("jeepStart", 1), Pos3(50, 0, 50));
+    point->setActive(false);
+    EXPECT_FALSE(point->getActive(false, 1));
+    point->setActive(true);
+    EXPECT_TRUE(point->getActive(false, 1));
+}
+
 TEST_F(SpawnPointTest, APointOnACriticallyDamagedVehicleLeavesItsGroupUnusableOnTheServerOnly) {
     GWSpawnPointTemplate* pointTemplate = makeTemplate("tankStart", 7);
     makePointOnVehicle(pointTemplate, true);

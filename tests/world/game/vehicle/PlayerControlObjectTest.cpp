@@ -13,28 +13,6 @@ namespace {
 
 class PlayerControlObjectTest : public VehicleTest {
 protected:
-    // A tank (position 0) with camera, entry point, seat, weapon and the game's spawn point, holding a
-    // gunner position without id (its own sight and weapon), a commander (2) and a passenger without id.
-    PlayerControlObject* buildTank() {
-        make<CameraTemplate>(CID_CameraTemplate, "cam");
-        make<CameraTemplate>(CID_CameraTemplate, "sight");
-        make<EntryPointTemplate>(CID_EntryPointTemplate, "door");
-        make<SeatObjectTemplate>(CID_SeatObjectTemplate, "seat");
-        make<GunTemplate>(CID_FireArmsTemplate, "gun");
-        make<GunTemplate>(CID_FireArmsTemplate, "cannon");
-        make<GameSpawnPointTemplate>(kGameSpawnPointClass, "spawn");
-        position("gunner", -1, {"sight", "cannon"});
-        position("commander", 2, {});
-        position("passenger", -1, {});
-        return build(position("tank", 0, {"cam", "door", "seat", "gun", "gunner", "commander", "passenger", "spawn"}));
-    }
-    // The position below the root made from the template.
-    static PlayerControlObject* child(PlayerControlObject* root, const std::string& templateName) {
-        for (ICompositeObject* c = root->getChild(); c; c = c->getSibling())
-            if (logName(c) == templateName)
-                return dynamic_cast<PlayerControlObject*>(c);
-        return nullptr;
-    }
     static std::vector<std::string> names(const std::vector<IObject*>& objects) {
         std::vector<std::string> result;
         for (IObject* o : objects)
@@ -118,10 +96,17 @@ TEST_F(PlayerControlObjectTest, TheDestructionMessageKillsOrEjectsTheOccupant) {
         int returnTo;  // -1 none, 0 this position, 1 elsewhere
         CallLog expected;
     };
+    // On a server the soldier is put out (the player handed back to it) before it goes.
     const Case cases[] = {
-        {true, 0, {"game.killPlayer 7", "game.destroyObject soldier", "part.message 21"}},
-        {true, 1, {"game.exitVehicle null 0", "game.destroyObject soldier", "part.message 21"}},
-        {true, -1, {"game.destroyObject soldier", "part.message 21"}},
+        {true, 0,
+            {"game.killPlayer 7", "driver.setVehicle soldier 7", "soldier.enter 0", "soldier.setExitedFromVehicle jeep",
+                "game.destroyObject soldier", "part.message 21"}},
+        {true, 1,
+            {"game.exitVehicle null 0", "driver.setVehicle soldier 7", "soldier.enter 0",
+                "soldier.setExitedFromVehicle jeep", "game.destroyObject soldier", "part.message 21"}},
+        {true, -1,
+            {"driver.setVehicle soldier 7", "soldier.enter 0", "soldier.setExitedFromVehicle jeep",
+                "game.destroyObject soldier", "part.message 21"}},
         {false, 1, {"game.exitVehicle null 0", "part.message 21"}},
     };
     for (const Case& c : cases) {
@@ -129,7 +114,7 @@ TEST_F(PlayerControlObjectTest, TheDestructionMessageKillsOrEjectsTheOccupant) {
         game.isServer = c.server;
         PlayerControlObject* jeep = build(templates().getTemplate("jeep"));
         IObject* soldier = makeSimpleObject(templates().getTemplate("soldier"));
-        TeamPlayer player("driver", 7, 1);
+        Rider player("driver", 7, 1);
         putIn(player, soldier, 0);
         player.returnObjectId = c.returnTo == -1 ? -1 : c.returnTo == 0 ? static_cast<int>(jeep->mId) : 99999;
         jeep->enter(&player, false);
@@ -143,7 +128,7 @@ TEST_F(PlayerControlObjectTest, TheDestructionMessageKillsOrEjectsTheOccupant) {
 TEST_F(PlayerControlObjectTest, AMessageForAnotherPositionReachesNeitherThePositionNorItsParts) {
     make<MessagePartTemplate>(kMessagePartClass, "part");
     PlayerControlObject* jeep = build(position("jeep", -1, {"part"}));
-    TeamPlayer driver("driver", 1, 1), gunner("gunner", 2, 1);
+    Rider driver("driver", 1, 1), gunner("gunner", 2, 1);
     driver.inputId = 0;
     gunner.inputId = 1;
     log.clear();
@@ -182,7 +167,7 @@ TEST_F(PlayerControlObjectTest, TheActiveCameraFollowsTheIndexAndTheOccupantLook
     ICameraObject* front = bus->getCameras().front();
     ICameraObject* rear = bus->getCameras().back();
     EXPECT_EQ(logName(dynamic_cast<Camera*>(front)), "front");
-    TeamPlayer driver("driver", 1, 1);
+    Rider driver("driver", 1, 1);
     bus->enter(&driver, false);
     EXPECT_EQ(bus->getActiveCamera(), front);
     bus->nextCamera();
@@ -241,7 +226,7 @@ TEST_F(PlayerControlObjectTest, TanksPreferTheirFreeRootPosition) {
         PlayerControlObject* tank = build(templates().getTemplate("tank"));
         auto* turret = dynamic_cast<PlayerControlObject*>(tank->getChild());
         ASSERT_NE(turret, nullptr);
-        TeamPlayer driver("driver", 1, 1);
+        Rider driver("driver", 1, 1);
         if (c.rootTaken)
             tank->enter(&driver, false);
         EXPECT_EQ(turret->getPreferredPco(), c.prefersRoot ? static_cast<IPlayerControlObject*>(tank) : turret);

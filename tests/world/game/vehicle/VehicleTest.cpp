@@ -1,5 +1,7 @@
 #include "tests/world/game/vehicle/VehicleTest.h"
 
+#include "world/template/EntryPoint.h"
+
 namespace tarvos::test {
 
 namespace {
@@ -11,6 +13,8 @@ public:
         classes.emplace_back(CID_GWSoldierTemplate, "tests.ObjectTemplate.Soldier", &SoldierTemplate::create);
         classes.emplace_back(kGameSpawnPointClass, "tests.ObjectTemplate.SpawnPoint", &GameSpawnPointTemplate::create);
         classes.emplace_back(kMessagePartClass, "tests.ObjectTemplate.Part", &MessagePartTemplate::create);
+        classes.emplace_back(CID_ObjectSpawnerTemplate, "tests.ObjectTemplate.Spawner", &HomeSpawnerTemplate::create);
+        classes.emplace_back(CID_LodObjectTemplate, "tests.ObjectTemplate.Lod", &InteriorLodTemplate::create);
     }
     void getSingletonList(std::vector<SingletonRegInfo>&) override {}
 };
@@ -37,6 +41,28 @@ PlayerControlObjectTemplate* VehicleTest::position(const std::string& name, int 
     for (const char* member : members)
         t->addTemplate(member);
     return t;
+}
+
+PlayerControlObject* VehicleTest::buildTank() {
+    make<CameraTemplate>(CID_CameraTemplate, "cam");
+    make<CameraTemplate>(CID_CameraTemplate, "sight");
+    make<EntryPointTemplate>(CID_EntryPointTemplate, "door");
+    make<SeatObjectTemplate>(CID_SeatObjectTemplate, "seat");
+    make<GunTemplate>(CID_FireArmsTemplate, "gun");
+    make<GunTemplate>(CID_FireArmsTemplate, "cannon");
+    make<GameSpawnPointTemplate>(kGameSpawnPointClass, "spawn");
+    make<SonarObjectTemplate>(CID_SonarObjectTemplate, "sonar");
+    position("gunner", -1, {"sight", "cannon", "sonar"});
+    position("commander", 2, {});
+    position("passenger", -1, {});
+    return build(position("tank", 0, {"cam", "door", "seat", "gun", "gunner", "commander", "passenger", "spawn"}));
+}
+
+PlayerControlObject* VehicleTest::child(PlayerControlObject* root, const std::string& templateName) {
+    for (ICompositeObject* c = root->getChild(); c; c = c->getSibling())
+        if (logName(c) == templateName)
+            return dynamic_cast<PlayerControlObject*>(c);
+    return nullptr;
 }
 
 }  // namespace tarvos::test

@@ -1,0 +1,45 @@
+#include "world/game/GameObjectQueries.h"
+
+#include "game/api/IArmor.h"
+#include "world/api/IObjectTemplate.h"
+#include "world/api/IPlayerControlObject.h"
+#include "world/object/ObjectSearch.h"
+#include "world/object/ObjectTree.h"
+
+namespace quor::tal2::world {
+
+bool hasTemplateClass(const IObject* object, unsigned int templateClassId) {
+    const IObjectTemplate* objectTemplate = object ? object->getTemplate() : nullptr;
+    return objectTemplate && objectTemplate->getClassID() == templateClassId;
+}
+
+IArmor* ownArmour(IObject* object) {
+    return object ? static_cast<IArmor*>(object->queryComponent(IID_IArmor, IID_IArmor)) : nullptr;
+}
+
+IArmor* armourAbove(IObject* object) {
+    for (IObject* o = object; o; o = o->getParent())
+        if (IArmor* armour = ownArmour(o))
+            return armour;
+    return nullptr;
+}
+
+bool isArmourDestroyed(IObject* object) {
+    IArmor* armour = armourAbove(object);
+    return armour && armour->isDestroyed();
+}
+
+IPlayerControlObject* positionAbove(IObject* object) {
+    IObject* found = getPlayerControlObject(object);
+    return found ? static_cast<IPlayerControlObject*>(found->queryInterface(IID_IPlayerControlObject)) : nullptr;
+}
+
+IPlayerControlObject* asPosition(IObject* object) {
+    return object ? static_cast<IPlayerControlObject*>(object->queryInterface(IID_IPlayerControlObject)) : nullptr;
+}
+
+IPlayerControlObject* rootPositionOf(IObject* object) {
+    return object ? positionAbove(getRootParent(static_cast<const IObject*>(object))) : nullptr;
+}
+
+}  // namespace quor::tal2::world

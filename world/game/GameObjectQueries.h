@@ -1,0 +1,27 @@
+#pragma once
+// Small questions the game objects ask of any object: its template class, the armour that guards it and
+// the position it belongs to.
+#include "world/api/IObject.h"
+
+namespace quor::tal2::world {
+
+class IArmor;
+class IPlayerControlObject;
+
+// Whether the object's template has the class id (false for null or no template).
+bool hasTemplateClass(const IObject* object, unsigned int templateClassId);
+// The armour of the object or of its nearest ancestor that has one; null when none has.
+IArmor* armourAbove(IObject* object);
+// The object's own armour only.
+IArmor* ownArmour(IObject* object);
+// True when the armour found from the object upwards reports itself destroyed.
+bool isArmourDestroyed(IObject* object);
+// The object or its nearest ancestor that answers IPlayerControlObject, as that interface.
+IPlayerControlObject* positionAbove(IObject* object);
+// The object itself as a position (no search upwards), or null.
+IPlayerControlObject* asPosition(IObject* object);
+// The position of the object's root, or null.
+IPlayerControlObject* rootPositionOf(IObject* object);
+
+
+}  // namespace quor::tal2::world

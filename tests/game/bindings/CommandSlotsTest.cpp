@@ -111,8 +111,6 @@ const std::set<std::string> kNotYetRegistered{
     "ObjectTemplate: kit parts",
     "ObjectTemplate: active kit parts",
     "ObjectTemplate: kits",
-    "ObjectTemplate: supply depots",
-    "ObjectTemplate: sonars",
     "ObjectTemplate: area objects",
     "ObjectTemplate: control points",
 };

@@ -1,9 +1,11 @@
 // The game layer's global slots, filled by the application as it starts, and its simulation rate.
 #include "game/api/GwMenu.h"
 #include "game/api/IGame.h"
+#include "game/api/IGamePlay.h"
 #include "game/api/IMaterialManager.h"
 #include "game/api/IScoreManager.h"
 #include "game/api/ISetup.h"
+#include "game/api/ISoundSetup.h"
 #include "game/api/SimulationRate.h"
 
 namespace quor::gw {
@@ -11,6 +13,8 @@ namespace quor::gw {
 IGame* game = nullptr;
 ISetup* setup = nullptr;
 GwMenu* gwMenu = nullptr;
+IGamePlay* gamePlay = nullptr;
+ISoundSetup* soundSetup = nullptr;
 float g_simulationFps = 30.0f;
 
 }  // namespace quor::gw

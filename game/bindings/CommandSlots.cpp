@@ -60,7 +60,6 @@ const tal2::ConsoleObjectList& gameObjectCommands() {
 }
 
 // The slots whose families have no rows yet; each family's own file takes its slot's place.
-const ConsoleTable& animatedBundleTemplateCommands() { return emptySlot(); }
 const ConsoleTable& itemTemplateCommands() { return emptySlot(); }
 const ConsoleTable& handFireArmsTemplateCommands() { return emptySlot(); }
 const ConsoleTable& fireArmsTemplateCommands() { return emptySlot(); }
@@ -74,8 +73,6 @@ const ConsoleTable& activeKitPartTemplateCommands() { return emptySlot(); }
 const ConsoleTable& kitTemplateCommands() { return emptySlot(); }
 const ConsoleTable& supplyDepotTemplateCommands() { return emptySlot(); }
 const ConsoleTable& sonarTemplateCommands() { return emptySlot(); }
-const ConsoleTable& areaObjectTemplateCommands() { return emptySlot(); }
-const ConsoleTable& controlPointTemplateCommands() { return emptySlot(); }
 const ConsoleTable& objectiveTemplateCommands() { return emptySlot(); }
 const ConsoleTable& objectiveManagerCommands() { return emptySlot(); }
 

@@ -3,6 +3,9 @@
 #include "io/IoModule.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IObjectTemplateManager.h"
+#include "world/api/SpawnNeighbours.h"
+#include "world/game/area/AreaObject.h"
+#include "world/game/controlpoint/ControlPoint.h"
 #include "world/game/soldier/GWSoldierTemplate.h"
 #include "world/game/vehicle/Obstacle.h"
 #include "world/game/vehicle/PlayerControlObjectTemplate.h"
@@ -83,7 +86,8 @@ const std::vector<GameTemplateClass>& ObjTemplGWModule::gameTemplateClasses() {
     static const std::vector<GameTemplateClass> classes{
         {CID_ItemTemplate, "Item", "quor.tal2.world.ObjectTemplate.Item", nullptr},
         {CID_KitTemplate, "Kit", "quor.tal2.world.ObjectTemplate.Kit", nullptr},
-        {CID_AnimatedBundleTemplate, "AnimatedBundle", "quor.tal2.world.ObjectTemplate.AnimatedBundle", nullptr},
+        {CID_AnimatedBundleTemplate, "AnimatedBundle", "quor.tal2.world.ObjectTemplate.AnimatedBundle",
+            &AnimatedBundleTemplate::create},
         {CID_GWSoldierTemplate, "GWSoldier", "quor.tal2.world.ObjectTemplate.GWSoldier", GWSoldierTemplate::create},
         {CID_FireArmsTemplate, "FireArms", "quor.tal2.world.ObjectTemplate.FireArms", nullptr},
         {CID_HandFireArmsTemplate, "HandFireArms", "quor.tal2.world.ObjectTemplate.HandFireArms", nullptr},
@@ -99,10 +103,12 @@ const std::vector<GameTemplateClass>& ObjTemplGWModule::gameTemplateClasses() {
         {CID_KitPartTemplate, "KitPart", "quor.tal2.world.ObjectTemplate.KitPart", nullptr},
         {CID_ActiveKitPartTemplate, "ActiveKitPart", "quor.tal2.world.ObjectTemplate.ActiveKitPart", nullptr},
         {CID_SupplyDepotTemplate, "SupplyDepot", "quor.tal2.world.ObjectTemplate.SupplyDepot", nullptr},
-        {CID_ControlPointTemplate, "ControlPoint", "quor.tal2.world.ObjectTemplate.ControlPoint", nullptr},
+        {CID_ControlPointTemplate, "ControlPoint", "quor.tal2.world.ObjectTemplate.ControlPoint",
+            &ControlPointTemplate::create},
         {CID_SonarObjectTemplate, "SonarObject", "quor.tal2.world.ObjectTemplate.SonarObject", nullptr},
         {CID_ObstacleTemplate, "Obstacle", "quor.tal2.world.ObjectTemplate.Obstacle", &ObstacleTemplate::create},
-        {CID_AreaObjectTemplate, "AreaObject", "quor.tal2.world.ObjectTemplate.AreaObject", nullptr},
+        {CID_AreaObjectTemplate, "AreaObject", "quor.tal2.world.ObjectTemplate.AreaObject",
+            &AreaObjectTemplate::create},
         // The objective words end in "Template"; the timer objective's registry name is its composite's.
         {CID_DestroyTargetObjectiveTemplate, "DestroyTargetObjectiveTemplate",
             "quor.tal2.world.ObjectTemplate.DestroyTargetObjective", nullptr},
@@ -138,11 +144,13 @@ bool ObjTemplGWModule::init() {
     }
     for (const NamedConstant& constant : kGameConstants)
         io::addConstantHelper(constant.name, constant.value);
+    controlPointSpawnGroupId = &ControlPoint::spawnGroupIdOf;
     return true;
 }
 
 bool ObjTemplGWModule::close() {
     mainConsoleObjects.unregisterConsoleObjects(bindings());
+    controlPointSpawnGroupId = nullptr;
     return true;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // The menu framework as the level loader meets it: a menu manager with the video options the test sets.
+#include "game/api/IGamePlay.h"
 #include "menu/api/IMenuManager.h"
+#include "tests/fakes/CallLog.h"
+
+#include <string>
 
 namespace tarvos::test {
 
@@ -9,6 +13,17 @@ public:
     const quor::tal2::menu::VideoOptions& getVideoOptions() override { return options; }
 
     quor::tal2::menu::VideoOptions options;
+};
+
+// The HUD's game-play element: what it is told goes to the log.
+class FakeGamePlay : public quor::gw::IGamePlay {
+public:
+    explicit FakeGamePlay(CallLog& log) : log(log) {}
+    void controlPointChange(int oldTeam, int newTeam, int index) override {
+        log.push_back("hud.controlPointChange " + std::to_string(oldTeam) + " " + std::to_string(newTeam) + " " +
+            std::to_string(index));
+    }
+    CallLog& log;
 };
 
 }  // namespace tarvos::test

@@ -79,7 +79,9 @@ void ControlPoint::handleFrameUpdate(float timeStep) {
             gettingControl(attackingTeam, timeStep);
         } else {
             gotControl(attackingTeam);
-            scoreAttackers(attackingTeam);
+            // A team the point refuses has taken nothing to score for.
+            if (mTeam == attackingTeam)
+                scoreAttackers(attackingTeam);
         }
     } else {
         faildGettingControl();

@@ -372,4 +372,13 @@ public:
     std::optional<std::vector<quor::tal2::Vec3>> vertices;
 };
 
+// A library of one animated mesh template, under the mesh's name.
+class FakeAnimatedMeshLibrary : public FakeGeometryLibrary {
+public:
+    IGeometryTemplate* getTemplate(const std::string& wanted) override {
+        return wanted == mesh.name ? static_cast<IGeometryTemplate*>(&mesh) : nullptr;
+    }
+    FakeAnimatedMeshTemplate mesh;
+};
+
 }  // namespace tarvos::test

@@ -105,4 +105,11 @@ std::string GameBindingTest::run(const std::string& line, int access) {
     return result;
 }
 
+std::vector<std::string> rowNames(const quor::tal2::ConsoleTable& table) {
+    std::vector<std::string> names;
+    for (const quor::tal2::ConsoleObject* row : table.objects())
+        names.push_back(std::string(row->getFunctionName()) + " " + row->getArgType(0));
+    return names;
+}
+
 }  // namespace tarvos::test

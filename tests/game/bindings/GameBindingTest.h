@@ -2,6 +2,7 @@
 // The engine started through the application's module table, with two game kinds of the tests' own (a
 // bundle kind with one setting of every type the game-object bindings read, and a kind derived from it),
 // rows of every target rule bound to them, and an objective manager the test may put in its slot.
+#include "core/ConsoleBinding.h"
 #include "core/Random.h"
 #include "core/Vector.h"
 #include "tests/fakes/FakeGameObjects.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace tarvos::test {
 
@@ -42,6 +44,9 @@ public:
 // Scripts create it as "TestChildKind".
 class TestChildKindTemplate
     : public TemplateKind<TestChildKindTemplate, Bundle, CID_TestChildKindTemplate, TestKindTemplate> {};
+
+// Each row of the table as its command name and its first argument's type name.
+std::vector<std::string> rowNames(const quor::tal2::ConsoleTable& table);
 
 class GameBindingTest : public ::testing::Test {
 protected:

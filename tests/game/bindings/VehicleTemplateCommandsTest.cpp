@@ -2,6 +2,7 @@
 // what they read and store, how they refuse, the lines the templates write, and that every setting
 // survives a save and a reload.
 #include "game/bindings/CommandSlots.h"
+#include "tests/game/bindings/GameBindingTest.h"
 #include "tests/support/RunningEngine.h"
 #include "tests/support/ScriptReadBack.h"
 #include "world/api/IObjectTemplateManager.h"
@@ -27,13 +28,6 @@ protected:
     RunningEngine engine;
     ScriptReadBack scripts{engine.disk()};
 };
-
-std::vector<std::string> rowNames(const ConsoleTable& table) {
-    std::vector<std::string> names;
-    for (const ConsoleObject* row : table.objects())
-        names.push_back(std::string(row->getFunctionName()) + " " + row->getArgType(0));
-    return names;
-}
 
 TEST_F(VehicleTemplateCommandsTest, TheFamiliesRowsComeInRegistrationOrderWithTheirTypes) {
     using namespace quor::gw::bindings;

@@ -1,5 +1,6 @@
 #include "world/game/bundle/AnimatedBundleTemplate.h"
 
+#include "anim/AnimFileReader.h"
 #include "anim/clip/BoneManager.h"
 #include "anim/skeleton/Skeleton.h"
 #include "world/game/bundle/AnimatedBundle.h"
@@ -43,8 +44,9 @@ void AnimatedBundleTemplate::createSkeleton(const std::string& path) {
 
 void AnimatedBundleTemplate::addSkeletonIK(const std::string& boneName, const Vec3& position, const Vec3& angles) {
     SkeletonIkInfo info;
-    // Registered here, so that a soldier skeleton loaded later finds the name and the point can be written.
-    info.boneName = anim::BoneManager::getInstance().addBoneName(replaceUnderscores(boneName));
+    // Registered here in the form skeleton files register theirs, so that a soldier skeleton loaded later
+    // finds the name and the point can be written.
+    info.boneName = anim::BoneManager::getInstance().addBoneName(anim::normaliseBoneName(replaceUnderscores(boneName)));
     info.position = position;
     info.rotation = Mat4::getIdentity();
     yaw(info.rotation, angles.x);

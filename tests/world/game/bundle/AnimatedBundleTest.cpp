@@ -32,15 +32,6 @@ void expectMatrix(const Mat4& actual, const Mat4& expected) {
     expectNear(actual.at(3), expected.at(3), 1e-4f, "translation");
 }
 
-// One named animated mesh.
-class MeshLibrary : public FakeGeometryLibrary {
-public:
-    IGeometryTemplate* getTemplate(const std::string& name) override {
-        return name == mesh.name ? static_cast<IGeometryTemplate*>(&mesh) : nullptr;
-    }
-    FakeAnimatedMeshTemplate mesh;
-};
-
 class AnimatedBundleTest : public SoldierTest {
 protected:
     AnimatedBundleTest() {
@@ -61,7 +52,7 @@ protected:
         return skeleton;
     }
 
-    MeshLibrary library;
+    FakeAnimatedMeshLibrary library;
     ScopedSlot<geom::IGeometryTemplateManager*> mGeometrySlot{geom::geometryTemplateManager, &library};
 };
 

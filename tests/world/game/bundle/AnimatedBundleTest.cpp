@@ -9,6 +9,7 @@
 #include "tests/support/PosedSkeleton.h"
 #include "tests/world/game/soldier/SoldierTest.h"
 #include "world/game/bundle/AnimatedBundle.h"
+#include "world/game/controlpoint/ControlPoint.h"
 #include "world/game/vehicle/PlayerControlObject.h"
 #include "world/game/vehicle/PlayerControlObjectTemplate.h"
 
@@ -296,6 +297,34 @@ TEST_F(AnimatedBundleTest, IkPointsPutTheOccupyingSoldiersHandOnTheirTargets) {
     quor::tal2::yaw(turned, 90.0f);
     expectRotation(handles[1].mOrientation, turned);
     EXPECT_EQ(gun->getSkeletonIks()[2].boneIndex, -2);
+}
+
+TEST_F(AnimatedBundleTest, ClassChainsAndInterfaces) {
+    auto* point = makeTemplateOf<ControlPointTemplate>(CID_ControlPointTemplate, "hill");
+    AnimatedBundleTemplate* flag = bundle("flag");
+    EXPECT_EQ(point->getClassID(), CID_ControlPointTemplate);
+    EXPECT_EQ(flag->getClassID(), CID_AnimatedBundleTemplate);
+    // The control point answers its own id and the animated bundle's; the rest as a bundle template.
+    struct Case {
+        unsigned int id;
+        bool point, flag;
+    };
+    const Case cases[] = {{CID_ControlPointTemplate, true, false}, {CID_AnimatedBundleTemplate, true, true},
+        {CID_BundleTemplate, true, true}, {CID_GWSoldierTemplate, false, false}, {CID_AreaObjectTemplate, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(point->queryImplementation(c.id), c.point ? point : nullptr);
+        EXPECT_EQ(flag->queryImplementation(c.id), c.flag ? flag : nullptr);
+    }
+    EXPECT_NE(flag->queryInterface(IID_IBundleTemplate), nullptr);
+    EXPECT_NE(flag->queryInterface(IID_IConsoleSaveable), nullptr);
+    EXPECT_EQ(flag->queryInterface(IID_IAnimatedBundle), nullptr);
+
+    AnimatedBundle* object = build(flag);
+    EXPECT_EQ(object->queryInterface(IID_IAnimatedBundle), static_cast<IAnimatedBundle*>(object));
+    EXPECT_EQ(object->queryInterface(IID_IObject), static_cast<IObject*>(object));
+    EXPECT_NE(object->queryInterface(IID_IConsoleSaveable), nullptr);
+    EXPECT_EQ(object->queryInterface(IID_IPlayerControlObject), nullptr);
 }
 
 }  // namespace

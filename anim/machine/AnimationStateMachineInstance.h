@@ -52,6 +52,10 @@ public:
     float getTime() const { return mTime; }
     float getBlend() const { return mBlend; }
     int getPoseState() const { return mPoseState; }
+    // The state "_POSE_" and unknown targets return to, without touching the current state.
+    void setPoseState(int state) { mPoseState = state; }
+    // Restarts the running animation's blend-in from weight.
+    void setBlend(float weight) { mBlend = weight; }
     int getStartedState() const { return mStartedState; }
     float getIdleCountdown() const { return mIdleCountdown; }
     signed char getShakePhase() const { return mShakePhase; }

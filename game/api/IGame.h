@@ -180,4 +180,9 @@ protected:
 // Null while no game runs; holds one reference.
 extern IGame* game;
 
+// The running game's server part: null without a game and on a client.
+inline IGameServer* getGameServer() {
+    return game ? static_cast<IGameServer*>(game->queryInterface(IID_IGameServer)) : nullptr;
+}
+
 }  // namespace quor::gw

@@ -21,4 +21,15 @@ protected:
     ~IEmitterTemplate() = default;
 };
 
+// An emitter object of an effect bundle draws its particles with the first-person field of view of the
+// soldier holding it. Emitter objects derive from it, so it is reached from the object by a cast.
+class IEmitterFirstPersonFov {
+public:
+    // -1: no first-person field of view.
+    virtual void setFirstPersonFov(float fov) = 0;
+
+protected:
+    ~IEmitterFirstPersonFov() = default;
+};
+
 }  // namespace quor::tal2::world

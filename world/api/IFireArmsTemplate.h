@@ -15,6 +15,10 @@ public:
 
     // The projectile template's name (ObjectTemplate.projectileTemplate); empty when none is set.
     virtual const std::string& getProjectileTemplate() = 0;
+    // Zooming shows the scope in place of arms and weapon.
+    virtual bool getUseScope() { return false; }
+    // The field of view while zoomed; zooming works only above 0.
+    virtual float getZoomFov() { return -1.0f; }
 
 protected:
     ~IFireArmsTemplate() = default;

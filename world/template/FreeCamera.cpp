@@ -109,8 +109,6 @@ IObject* FreeCamera::exitPlayer() {
 
 namespace {
 
-bool isGameServer() { return quor::gw::game && quor::gw::game->queryInterface(quor::gw::IID_IGameServer); }
-
 float groundBelow(const Pos3& at) {
     return geom::terrainBase ? geom::terrainBase->getHeight(at.x, at.z) : -std::numeric_limits<float>::infinity();
 }
@@ -126,7 +124,7 @@ void FreeCamera::keepAbove(float height) {
 }
 
 void FreeCamera::handleUpdate(float timeStep, unsigned int) {
-    if (isGameServer() && mDeathCameraOn && mDeathTime != -1.0f)
+    if (quor::gw::getGameServer() && mDeathCameraOn && mDeathTime != -1.0f)
         mDeathTime += timeStep;
     keepAbove(groundBelow(getAbsolutePosition()) + 1.0f);
 }
@@ -135,7 +133,7 @@ void FreeCamera::handlePlayerInput(IPlayer*, const io::PlayerInput& input, float
     if (mParent)
         return;
     if (!m_enableFreeCamera && mDeathCameraOn) {
-        if (!quor::gw::game || quor::gw::game->getGameStatus() == 4 || !isGameServer())
+        if (!quor::gw::game || quor::gw::game->getGameStatus() == 4 || !quor::gw::getGameServer())
             return;
         if (!input.testInput(io::PIToggleCameraMode)) {
             mToggleReleased = true;

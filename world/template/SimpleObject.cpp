@@ -38,10 +38,6 @@ namespace {
 
 bool isAiLevel() { return gw::game && gw::game->getIsAiLevel(); }
 
-gw::IGameServer* gameServer() {
-    return gw::game ? static_cast<gw::IGameServer*>(gw::game->queryInterface(gw::IID_IGameServer)) : nullptr;
-}
-
 bool hasTemplateClass(const IObject* object, unsigned int templateClassId) {
     const IObjectTemplate* objectTemplate = object ? object->getTemplate() : nullptr;
     return objectTemplate && objectTemplate->getClassID() == templateClassId;
@@ -162,7 +158,7 @@ void SimpleObject::handleUpdate(float timeStep, unsigned int pass) {
         return;
     }
     // Clients leave replicated objects to the server.
-    if (!gameServer() && mNetworkable)
+    if (!gw::getGameServer() && mNetworkable)
         return;
     countDownAfterDeath(timeStep);
 }
@@ -236,7 +232,7 @@ bool SimpleObject::handleCollision(IObject* other, const Vec3& speed, const Vec3
                << relativePosition.z << " mat:" << otherMaterial;
     }
     if (otherMaterial == 99) {
-        if (gw::IGameServer* server = gameServer())
+        if (gw::IGameServer* server = gw::getGameServer())
             server->giveDamage(this, 1.0e10f, -1, -1, -1, Pos3(0, 0, 0), -1, false, true);
         return true;
     }

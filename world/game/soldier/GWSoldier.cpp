@@ -201,10 +201,21 @@ void GWSoldier::addPlayerInputObject(IPlayerObject* object) { mPlayerInputObject
 
 void GWSoldier::removePlayerInputObject(IPlayerObject* object) { mPlayerInputObjects.remove(object); }
 
+IObject* GWSoldier::getWeaponFromId(unsigned int id) {
+    for (int i = 0; i < getNWeapons(); ++i)
+        if (IObject* weapon = getWeapon(i); weapon && weapon->mId == id)
+            return weapon;
+    debugError() << "getWeaponFromId not found:" << id;
+    return nullptr;
+}
+
 IObject* GWSoldier::getItem(int slot) {
     if (slot <= 0 || slot >= static_cast<int>(mItemSlots.size()) || mItemSlots[slot] == static_cast<unsigned int>(-1))
         return nullptr;
-    return objectManager ? objectManager->getObjectFromGrid(mItemSlots[slot]) : nullptr;
+    IObject* item = getWeaponFromId(mItemSlots[slot]);
+    if (!item)
+        debugError() << "getItem() child not found";
+    return item;
 }
 
 IObject* GWSoldier::itemInHand() { return mActiveItemIndex > 0 ? getItem(mActiveItemIndex) : nullptr; }

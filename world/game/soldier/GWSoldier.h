@@ -52,6 +52,10 @@ extern bool g_soldierAnimationTweaking;
 // are left out.
 void setFirstPersonFov(ICompositeObject* o, float fov);
 
+// True where a soldier's active kit parts run in full: on the server, and on a client for the local human
+// player's own vehicle; elsewhere they are only mirrored.
+bool ghostActiveKitPart(IPlayerObject* object);
+
 class GWSoldier : public Bundle,
                   public IItemContainerObject,
                   public IPlayerControlObject,
@@ -132,6 +136,8 @@ public:
 
     // Items and kits.
     IObject* getItem(int slot) override;
+    // The first carried weapon with the object id, or null.
+    IObject* getWeaponFromId(unsigned int id);
     void setItemContainerType(int type) { mItemContainerType = type; }
     int getItemContainerType() const { return mItemContainerType; }
     int getKitId() const { return mKitId; }
@@ -252,6 +258,10 @@ private:
     void updateLayerState(int layer, float timeStep, int choice, int* weaponState);
     // The frame update's work on the states: upper-body base, layer states, face, parts, weapon.
     void updateFrameStates(float timeStep, const anim::AnimationStateMachine& machine);
+    // Layer 1's return state: the pose's base state, or the first active kit part's fall-back state.
+    void updateUpperBodyBaseState(const anim::AnimationStateMachine& machine);
+    // In first person: a zoomed scope hides arms and weapon, a weapon that zooms shows them.
+    void presentZoomedWeapon(IObject* item);
     void poseAimBones(const GWSoldierTemplate& t, float pitch, float yaw, unsigned int flags);
     void placeBoundChildren(float timeStep);
 };

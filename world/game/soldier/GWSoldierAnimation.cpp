@@ -4,7 +4,12 @@
 #include "anim/api/AnimationStates.h"
 #include "anim/machine/AnimationStateMachine.h"
 #include "anim/skeleton/Skeleton.h"
+#include "game/api/IGame.h"
+#include "world/api/IActiveKitPart.h"
+#include "world/api/IFireArms.h"
+#include "world/api/IFireArmsTemplate.h"
 #include "world/api/IItemObject.h"
+#include "world/api/IPlayer.h"
 #include "world/game/soldier/GWSoldier.h"
 
 #include <algorithm>
@@ -64,6 +69,13 @@ float leanTarget(unsigned int bits) {
 }
 
 }  // namespace
+
+bool ghostActiveKitPart(IPlayerObject* object) {
+    if (gw::getGameServer())
+        return true;
+    IPlayer* local = playerManager ? playerManager->getLocalHumanPlayer() : nullptr;
+    return local && object && local->getVehicle() == object;
+}
 
 unsigned int GWSoldier::getLowerBodyFlags() const { return mAnimationInstances[0].getCurrentStateFlags(); }
 
@@ -147,7 +159,39 @@ void GWSoldier::updateLayerState(int layer, float timeStep, int choice, int* wea
     instance.updateState(timeStep, choice, itemTemplate ? itemTemplate->getName() : std::string());
 }
 
-void GWSoldier::updateFrameStates(float timeStep, const anim::AnimationStateMachine&) {
+void GWSoldier::updateUpperBodyBaseState(const anim::AnimationStateMachine& machine) {
+    const GWSoldierTemplate& t = *soldierTemplate();
+    const unsigned int flags = getLowerBodyFlags();
+    int base = t.upperBodyBaseStates[getPose()];
+    bool overridden = false;
+    if (!mActiveKitParts.empty() && !mLadder && !getParent() && !(flags & GWSoldierTemplate::IsSwimming) &&
+        mAnimationInstances[0].getCurrentState() != t.parachuteStates[0] && ghostActiveKitPart(this)) {
+        for (IPlayerObject* part : mActiveKitParts) {
+            const IActiveKitPartTemplate* kitPart = getActiveKitPartTemplate(part);
+            std::string name;
+            if (!kitPart || !kitPart->fallBackAnimOverride(name, flags, mStateBits))
+                continue;
+            const int state = machine.findState(name, true);
+            if (state < 0)
+                continue;
+            if (mUpperBodyBaseState == -1)
+                mUpperBodyBaseState = base;
+            base = state;
+            overridden = true;
+            break;
+        }
+    }
+    if (!overridden && mUpperBodyBaseState != -1) {
+        base = mUpperBodyBaseState;
+        mUpperBodyBaseState = -1;
+    }
+    // Content without the pose's base state keeps the return state its last reset gave.
+    if (base >= 0)
+        mAnimationInstances[1].setPoseState(base);
+}
+
+void GWSoldier::updateFrameStates(float timeStep, const anim::AnimationStateMachine& machine) {
+    updateUpperBodyBaseState(machine);
     int faceState = -1;
     if (!mIsFirstPerson || !(getFlags() & OFIsVisible)) {
         for (int layer = 0; layer < 2; ++layer) {
@@ -166,8 +210,10 @@ void GWSoldier::updateFrameStates(float timeStep, const anim::AnimationStateMach
         if (!(getLowerBodyFlags() & GWSoldierTemplate::HideWeapon)) {
             if (itemObject)
                 itemObject->enable();
-            if (mIsFirstPerson)
+            if (mIsFirstPerson) {
                 updateFlags(OFIsVisible, 0);
+                presentZoomedWeapon(item);
+            }
         } else {
             if (itemObject)
                 itemObject->disable();
@@ -177,6 +223,22 @@ void GWSoldier::updateFrameStates(float timeStep, const anim::AnimationStateMach
     }
     if (!getParent() && mSkeleton)
         mSkeleton->resetDisableBoneTree();
+}
+
+void GWSoldier::presentZoomedWeapon(IObject* item) {
+    auto* weaponTemplate = item->getTemplate() ? static_cast<IFireArmsTemplate*>(
+        const_cast<IObjectTemplate*>(item->getTemplate())->queryInterface(IID_IFireArmsTemplate)) : nullptr;
+    if (!weaponTemplate)
+        return;
+    IFireArms* fireArms = getFireArms(item);
+    if (fireArms && fireArms->isZoomed() && weaponTemplate->getUseScope()) {
+        // The scope replaces arms and weapon.
+        updateFlags(0, OFIsVisible);
+        item->updateFlags(0, OFIsVisible);
+    } else if (weaponTemplate->getZoomFov() > 0.0f) {
+        updateFlags(OFIsVisible, 0);
+        item->updateFlags(OFIsVisible, 0);
+    }
 }
 
 void GWSoldier::poseAimBones(const GWSoldierTemplate& t, float pitch, float yaw, unsigned int flags) {
@@ -231,6 +293,8 @@ void GWSoldier::updateAnimations(float timeStep) {
         mAnimationInstances[3].updateState(timeStep, 0, "");
         if (mAnimationInstances[3].getCurrentState() != 0)
             mAnimationInstances[3].updateAnimations(*mSkeleton, fp, -1);
+        else
+            mAnimationInstances[1].setBlend(0.0f);  // the upper body blends in again
     }
 
     if (lod == kFarDetail) {

@@ -8,6 +8,8 @@
 #include "io/api/IInputDevice.h"
 #include "io/api/IInputDeviceManager.h"
 #include "rend/api/IRenderView.h"
+#include "world/api/IEffectBundleTemplate.h"
+#include "world/api/IEmitterTemplate.h"
 #include "world/api/IItemObject.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IPlayer.h"
@@ -56,6 +58,11 @@ float tweakRate() {
 void setPartFov(ICompositeObject* part, float fov) {
     if (isKitPart(part))
         return;
+    const IObjectTemplate* partTemplate = part->getTemplate();
+    if (partTemplate && partTemplate->getClassID() == CID_EffectBundleTemplate)
+        for (ICompositeObject* child = part->getChild(); child; child = child->getSibling())
+            if (auto* emitter = dynamic_cast<IEmitterFirstPersonFov*>(child))
+                emitter->setFirstPersonFov(fov);
     if (IGeometry* geometry = part->getGeometry())
         if (auto* view = static_cast<geom::IViewModifier*>(geometry->queryInterface(geom::IID_IViewModifier)))
             view->setFieldOfView(fov);

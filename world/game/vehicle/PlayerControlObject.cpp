@@ -34,17 +34,6 @@ bool isOfClass(const IObject* object, unsigned int templateClassId) {
     return objectTemplate && objectTemplate->getClassID() == templateClassId;
 }
 
-gw::IGameServer* gameServer() {
-    return gw::game ? static_cast<gw::IGameServer*>(gw::game->queryInterface(gw::IID_IGameServer)) : nullptr;
-}
-
-// The firearm behind a weapon of the list; firearm bundles have no deviation.
-IFireArms* fireArmsOf(IObject* weapon) {
-    if (IFireArms* fireArms = objectOfKind<IFireArms>(weapon, CID_FireArmsTemplate))
-        return fireArms;
-    return objectOfKind<IFireArms>(weapon, CID_HandFireArmsTemplate);
-}
-
 }  // namespace
 
 PlayerControlObject::PlayerControlObject(const PlayerControlObjectTemplate* objectTemplate)
@@ -213,7 +202,7 @@ void PlayerControlObject::handlePlayerInput(IPlayer* player, const io::PlayerInp
     if (getIsDestroyed())
         return;
     for (IObject* weapon : mWeapons)
-        if (IFireArms* fireArms = fireArmsOf(weapon))
+        if (IFireArms* fireArms = getFireArms(weapon))
             fireArms->updateDeviation(false);
     for (IPlayerObject* part : mPlayerInputObjects)
         part->handlePlayerInput(player, input, timeStep);
@@ -233,7 +222,7 @@ void PlayerControlObject::handleMessage(TemplateMessage message, IPlayer* player
     // Input meant for another position of the vehicle.
     if (player && message != kArmorMessageDestroyed && player->getInputId() != mPcoId)
         return;
-    if (message == kArmorMessageDestroyed && mOccupingObject && gameServer()) {
+    if (message == kArmorMessageDestroyed && mOccupingObject && gw::getGameServer()) {
         IObject* occupant = mOccupingObject;
         exit(false);
         gw::game->destroyObject(occupant);
@@ -244,7 +233,7 @@ void PlayerControlObject::handleMessage(TemplateMessage message, IPlayer* player
 bool PlayerControlObject::handleCollision(IObject* other, const Vec3& speed, const Vec3& normal, const Vec3& contact,
     int material, int otherMaterial) {
     if (otherMaterial == kUnderAllDamageMaterial) {
-        if (gw::IGameServer* server = gameServer())
+        if (gw::IGameServer* server = gw::getGameServer())
             server->giveDamage(this, 1.0e10f, -1, -1, -1, Pos3(0, 0, 0), -1, false, true);
         return true;
     }

@@ -10,14 +10,7 @@ namespace {
 
 using quor::anim::AnimationStateMachine;
 
-class SoldierTemplateTest : public SoldierTest {
-protected:
-    static bool logged(const DebugCapture& capture, const std::string& text) {
-        const std::vector<std::string> errors = capture.errors();
-        return std::any_of(errors.begin(), errors.end(),
-            [&](const std::string& e) { return e.find(text) != std::string::npos; });
-    }
-};
+class SoldierTemplateTest : public SoldierTest {};
 
 TEST_F(SoldierTemplateTest, TheWordAndTheRegistryNameMakeTheSoldierTemplate) {
     EXPECT_EQ(templates().getClassIDFromTemplateClassName("GWSoldier"), CID_GWSoldierTemplate);

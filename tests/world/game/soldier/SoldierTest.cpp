@@ -1,5 +1,7 @@
 #include "tests/world/game/soldier/SoldierTest.h"
 
+#include <algorithm>
+
 namespace tarvos::test {
 
 std::vector<SkeletonBone> soldierBones() {
@@ -43,6 +45,11 @@ GWSoldierTemplate* SoldierTest::makeSoldierTemplate(const std::string& name, con
     if (t && !skeleton.empty())
         t->createSkeleton(skeleton);
     return t;
+}
+
+bool SoldierTest::logged(const DebugCapture& capture, const std::string& text) {
+    const std::vector<std::string> errors = capture.errors();
+    return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(text) != std::string::npos; });
 }
 
 GWSoldier* SoldierTest::makeSoldier(GWSoldierTemplate* soldierTemplate) {

@@ -31,6 +31,8 @@ protected:
     GWSoldierTemplate* makeSoldierTemplate(const std::string& name, const std::string& skeleton = "soldier.ske");
     // A soldier of the template, initialised.
     GWSoldier* makeSoldier(GWSoldierTemplate* soldierTemplate);
+    // True when an error the capture holds contains the text.
+    static bool logged(const DebugCapture& capture, const std::string& text);
 
     SmartPtr<ObjTemplGWModule> mModule{new ObjTemplGWModule()};
 };

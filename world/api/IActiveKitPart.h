@@ -1,0 +1,28 @@
+#pragma once
+// The part of an active kit part's template (class 38076) that the soldier asks which upper-body state
+// replaces its pose's base state. Those templates derive from it, so it is reached from the template by a cast.
+#include "world/api/GameObjectKinds.h"
+#include "world/api/IObject.h"
+
+#include <string>
+
+namespace quor::tal2::world {
+
+class IActiveKitPartTemplate {
+public:
+    // The fall-back state for the soldier's lower-body flags and state bits: false, out unchanged, when none.
+    virtual bool fallBackAnimOverride(std::string& out, unsigned int asmFlags, unsigned short stateBits) const = 0;
+
+protected:
+    ~IActiveKitPartTemplate() = default;
+};
+
+// The active kit part template behind the object, or null.
+inline const IActiveKitPartTemplate* getActiveKitPartTemplate(IObject* object) {
+    const IObjectTemplate* objectTemplate = object ? object->getTemplate() : nullptr;
+    if (!objectTemplate || objectTemplate->getClassID() != CID_ActiveKitPartTemplate)
+        return nullptr;
+    return dynamic_cast<const IActiveKitPartTemplate*>(objectTemplate);
+}
+
+}  // namespace quor::tal2::world

@@ -16,7 +16,7 @@ static_assert(sizeof(ControlPoint) <= kObjectBlockSize, "a control point must fi
 
 namespace {
 
-bool onGameServer() { return gw::game && gw::game->queryInterface(gw::IID_IGameServer); }
+bool onGameServer() { return gw::getGameServer() != nullptr; }
 
 bool gamePlaying() { return gw::game && gw::game->getGameStatus() == 1; }
 

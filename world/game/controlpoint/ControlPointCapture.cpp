@@ -25,8 +25,7 @@ gw::IGWPlayer* livingPlayerWithin(IPlayer* player, const Pos3& position, float r
 }  // namespace
 
 void ControlPoint::handleFrameUpdate(float timeStep) {
-    if (!gw::game || !gw::game->queryInterface(gw::IID_IGameServer) || gw::game->getGameStatus() != 1 ||
-        !playerManager)
+    if (!gw::getGameServer() || gw::game->getGameStatus() != 1 || !playerManager)
         return;
     const Pos3 position = getAbsolutePosition();
     bool defenders = false;

@@ -40,8 +40,9 @@ TEST_F(ObjTemplGWModuleTest, AKindInItsRowIsMadeByItsWordAndByItsRegistryNameAsT
     std::vector<unsigned int> listedIds;
     for (const ClassRegInfo& info : listed)
         listedIds.push_back(info.classId);
-    EXPECT_EQ(listedIds, (std::vector<unsigned int>{CID_GWSoldierTemplate, CID_PlayerControlObjectTemplate,
-                             CID_SeatObjectTemplate, CID_ObstacleTemplate}));
+    EXPECT_EQ(listedIds, (std::vector<unsigned int>{CID_AnimatedBundleTemplate, CID_GWSoldierTemplate,
+                             CID_PlayerControlObjectTemplate, CID_SeatObjectTemplate, CID_ControlPointTemplate,
+                             CID_ObstacleTemplate, CID_AreaObjectTemplate}));
     classManager->registerServer(module);
     ASSERT_TRUE(module->init());
 
@@ -64,7 +65,8 @@ TEST_F(ObjTemplGWModuleTest, EveryRowsWordNamesItsClassAfterInit) {
     SmartPtr<ObjTemplGWModule> module(new ObjTemplGWModule());
     std::vector<ClassRegInfo> listed;
     module->getClassList(listed);
-    EXPECT_EQ(listed.size(), 4u);  // the soldier, the vehicle positions, seats and obstacles
+    // The animated bundle, the soldier, the vehicle positions, seats, control points, obstacles and area objects.
+    EXPECT_EQ(listed.size(), 7u);
     EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [](const ClassRegInfo& info) {
         return info.classId == CID_GWSoldierTemplate && info.name == "quor.tal2.world.ObjectTemplate.GWSoldier";
     }));

@@ -150,10 +150,11 @@ TEST_F(AnimatedBundleTest, BuiltSkinBindsEachVertexToTheFirstBoneNearIt) {
     const std::string bytes = mDisk->written("flag.skin");
     // 4 records of 31 bytes between the counts and the names.
     EXPECT_EQ(bytes.size(), 8u + 4 * 31 + 2 + 2 * (2 + 6));
+    // The skeleton first, as an animated mesh loads them: its bones name the skin's.
+    std::unique_ptr<Skeleton> skeleton = readSkeleton("flag.ske");
     bool ok = false;
     Skin skin("flag.skin", &ok, nullptr);
     ASSERT_TRUE(ok);
-    std::unique_ptr<Skeleton> skeleton = readSkeleton("flag.ske");
     const std::vector<quor::anim::VerBlend>& vertices = skin.getVertexInformation(skeleton.get());
     ASSERT_EQ(vertices.size(), 4u);
     struct Expected {

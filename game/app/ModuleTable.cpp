@@ -37,6 +37,8 @@
 #include "world/physics/PhysicsModule.h"
 #include "world/services/ObjTemplLodModule.h"
 #include "world/services/PlayerModule.h"
+#include "world/services/portal/ObjTemplPortalModule.h"
+#include "world/services/sound/ObjTemplSoundModuleGW.h"
 #include "world/template/ObjTemplBaseModule.h"
 
 namespace quor::gw {
@@ -81,6 +83,8 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::world::ObjTemplLodModule", make<world::ObjTemplLodModule>, true},
         {"quor::tal2::world::PhysicsModule", make<world::PhysicsModule>, true},
         {"quor::tal2::world::PlayerModule", make<world::PlayerModule>, true},
+        {"quor::tal2::world::ObjTemplPortalModule", make<world::ObjTemplPortalModule>, true},
+        {"quor::tal2::world::ObjTemplSoundModuleGW", make<world::ObjTemplSoundModuleGW>, true},
         {"quor::tal2::animationTools::AnimModule", make<animationTools::AnimModule>, true},
         {"quor::tal2::tool::ObjectModule", make<tool::ObjectModule>, true},
         // The server has it too: its locale makes the lexicons by class id.

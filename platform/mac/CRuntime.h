@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <cstdlib>  // rand and srand: the C library's generator, which the game's random picks use
 
+// The C library's generator in the range the engine's random picks expect, 0 to 32767 (srand seeds it).
+inline int crtRand() { return std::rand() & 0x7fff; }
+inline constexpr int CRT_RAND_MAX = 0x7fff;
+
 // Pascal-string character and 16-bit Unicode unit, as the Mac toolbox names them.
 typedef std::uint16_t UniChar;
 

@@ -20,6 +20,8 @@ public:
     virtual bool parseSoundScript(const std::string& path, IPerformanceTemplate* performanceTemplate) = 0;
     // Scripts name the folder by the key (the simple object registers "Language").
     virtual void addRunTimeDirectory(const std::string& name, const std::string& directory) = 0;
+    // The template level (quality tier) that scripts parsed from now on select.
+    virtual void setTemplateLevel(const std::string& level) = 0;
 
 protected:
     ~ISoundEngine() = default;

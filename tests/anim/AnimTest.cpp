@@ -56,10 +56,4 @@ void expectOneError(const std::vector<std::string>& errors, const std::string& t
     EXPECT_NE(errors[0].find(text), std::string::npos) << what << ": " << errors[0];
 }
 
-void expectMatrixNear(const Mat4& actual, const Mat4& expected, float tolerance, const std::string& what) {
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            EXPECT_NEAR(actual(r, c), expected(r, c), tolerance) << what << " at (" << r << ", " << c << ")";
-}
-
 }  // namespace quor::anim::test

@@ -9,6 +9,7 @@
 #include "tests/fakes/FakeArchive.h"
 #include "tests/support/AnimationFileWriter.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ExpectNear.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,6 @@ tarvos::test::Clip clipOf(const std::string& bone, const std::vector<float>& yaw
 // Exactly one error was reported, and it holds the text.
 void expectOneError(const std::vector<std::string>& errors, const std::string& text, const std::string& what);
 
-// Two matrices equal within the tolerance, element by element.
-void expectMatrixNear(const Mat4& actual, const Mat4& expected, float tolerance, const std::string& what);
+using tarvos::test::expectMatrixNear;
 
 }  // namespace quor::anim::test

@@ -2,9 +2,11 @@
 // The sound engine as templates, simple objects and world sound objects meet it: performance templates
 // that remember the script parsed into them and the patches it gave, a parser that parses only the files
 // the test names, performances and sound objects that log what they are told.
+#include "sound/api/IListener3d.h"
 #include "sound/api/IPerformance.h"
 #include "sound/api/IPerformanceTemplate.h"
 #include "sound/api/ISoundEngine.h"
+#include "sound/api/ISoundManager.h"
 #include "world/api/ISoundObject.h"
 
 #include <map>
@@ -156,6 +158,7 @@ public:
     void addRunTimeDirectory(const std::string& name, const std::string& directory) override {
         log.push_back("parser.addRunTimeDirectory " + name + " " + directory);
     }
+    void setTemplateLevel(const std::string& level) override { log.push_back("parser.setTemplateLevel " + level); }
     quor::tal2::world::ISoundObject* createSoundObject() override { return new FakeSoundObject(log); }
 
     std::vector<std::string>& log;
@@ -163,6 +166,67 @@ public:
     // The patches (buffer positions) that a path's script gives; none: its performances do not load.
     std::map<std::string, std::vector<std::vector<quor::tal2::Vec3>>> patches;
     std::vector<std::string> parsed;
+};
+
+// The device listener: logs each call ("listener.setDopplerFactor 2", "listener.setPosition 1/2/3" ...).
+class FakeListener3d : public quor::tarn::IListener3d {
+public:
+    FakeListener3d(std::vector<std::string>& log, bool initializes) : log(log), initializes(initializes) {}
+    ~FakeListener3d() override { log.push_back("listener.delete"); }
+
+    bool initialize() override {
+        log.push_back("listener.initialize");
+        return initializes;
+    }
+    void setDopplerFactor(float f) override { record("setDopplerFactor", f); }
+    void setDistanceFactor(float f) override { record("setDistanceFactor", f); }
+    void setRollOffFactor(float f) override { record("setRollOffFactor", f); }
+    void setPosition(const quor::tal2::Vec3& v) override { record("setPosition", v); }
+    void setVelocity(const quor::tal2::Vec3& v) override { record("setVelocity", v); }
+    void setOrientation(const quor::tal2::Vec3& front, const quor::tal2::Vec3& top) override {
+        std::ostringstream line;
+        line << "listener.setOrientation " << front << " " << top;
+        log.push_back(line.str());
+        this->front = front;
+        this->top = top;
+    }
+    void getOrientation(quor::tal2::Vec3& f, quor::tal2::Vec3& t) override { f = front, t = top; }
+    void update() override { log.push_back("listener.update"); }
+
+    std::vector<std::string>& log;
+    bool initializes;
+    quor::tal2::Vec3 front{0, 0, 1}, top{0, 1, 0};
+
+private:
+    template <class V>
+    void record(const char* call, const V& value) {
+        std::ostringstream line;
+        line << "listener." << call << " " << value;
+        log.push_back(line.str());
+    }
+};
+
+// The sound driver's manager and voice pool: logs the playback modes, makes recording listeners (that
+// initialise unless told otherwise) and has at most deviceVoices voices.
+class FakeSoundDevice : public quor::gw::ISoundManager, public quor::gw::IVoiceManager {
+public:
+    explicit FakeSoundDevice(std::vector<std::string>& log) : log(log) {}
+
+    void playInHardware() override { log.push_back("sound.playInHardware"); }
+    void playInSoftware() override { log.push_back("sound.playInSoftware"); }
+    void playInAvailable() override { log.push_back("sound.playInAvailable"); }
+    quor::tarn::IListener3d* createListener3d() override {
+        log.push_back("sound.createListener3d");
+        return hasListener ? new FakeListener3d(log, listenerInitializes) : nullptr;
+    }
+    void setMaxVoices(unsigned int voices) override { this->voices = voices < deviceVoices ? voices : deviceVoices; }
+    unsigned int getMaxVoices() override { return voices; }
+
+    std::vector<std::string>& log;
+    bool hasListener = true;
+    bool listenerInitializes = true;
+    unsigned int deviceVoices = 32;
+    unsigned int voices = 16;
 };
 
 }  // namespace tarvos::test

@@ -12,9 +12,11 @@
 
 namespace tarvos::test {
 
-class FakePortalManager : public quor::tal2::world::IPortalManager {
+class FakePortalManager : public quor::tal2::RefCounted<quor::tal2::world::IPortalManager> {
 public:
     using IObject = quor::tal2::world::IObject;
+    using PortalEventType = quor::tal2::world::PortalEventType;
+    using IPortalEventCallback = quor::tal2::world::IPortalEventCallback;
 
     explicit FakePortalManager(CallLog& log) : log(&log) {}
 
@@ -33,6 +35,15 @@ public:
         line << "portals.update " << timeStep;
         log->push_back(line.str());
     }
+    void subscribeGlobalEvents(PortalEventType, IPortalEventCallback*) override {}
+    void unSubscribeGlobalEvents(PortalEventType, IPortalEventCallback*) override {}
+    bool subscribePortalPassingObjectEvents(PortalEventType, IObject*, IPortalEventCallback*) override { return false; }
+    bool unSubscribePortalPassingObjectEvents(PortalEventType, IObject*, IPortalEventCallback*) override {
+        return false;
+    }
+    bool subscribeSectorEvents(PortalEventType, IObject*, IPortalEventCallback*) override { return false; }
+    bool unSubscribeSectorEvents(PortalEventType, IObject*, IPortalEventCallback*) override { return false; }
+    void renderStats() override {}
     CallLog* log;
 };
 

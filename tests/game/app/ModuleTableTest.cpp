@@ -15,18 +15,22 @@
 #include "io/api/INetworkableInfoManager.h"
 #include "io/api/IResourceManager.h"
 #include "io/console/Console.h"
+#include "tests/support/BuildVariant.h"
 #include "tests/support/ScopedSlot.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/ILodObject.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplateManager.h"
+#include "world/api/IPortalManager.h"
 #include "world/api/IPhysicsSystem.h"
 #include "world/api/IPlayer.h"
 #include "world/api/IResponsePhysics.h"
+#include "world/api/ISoundObject.h"
 #include "world/api/ISpawnPointManager.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,6 +92,7 @@ const Slot kSlots[] = {
     {"responsePhysicsManager", [] { return world::responsePhysicsManager != nullptr; }},
     {"playerManager", [] { return world::playerManager != nullptr; }},
     {"lodSelectorTemplateManager", [] { return world::lodSelectorTemplateManager != nullptr; }},
+    {"portalManager", [] { return world::portalManager != nullptr; }},
     {"heightMap", [] { return geom::heightMap != nullptr; }},
     {"profiler", [] { return profiler != nullptr; }},
 };
@@ -134,6 +139,20 @@ TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
         }
         table.closeModules();  // a second shut-down does nothing
     }
+}
+
+TEST_F(ModuleTableStart, TheWorldSoundServicesMakeSoundObjectsOnlyInTheGame) {
+    ModuleTable table(false);
+    ASSERT_TRUE(table.initModules());
+    {
+        std::unique_ptr<world::ISoundObject> made(world::ISoundObject::create());
+        EXPECT_EQ(made != nullptr, !tarvos::test::kServerBuild);
+    }
+    for (const auto& [object, command] : {std::pair{"Sound", "dopplerFactor"}, {"Sound", "reloadSoundScript"},
+             {"EnvironmentSound", "load"}, {"SoldierSound", "addMaterialToSound"}, {"portal", "showStats"}})
+        EXPECT_NE(mainConsoleObjects.getConsoleObject(object, command), nullptr) << object << "." << command;
+    table.closeModules();
+    EXPECT_EQ(world::soundObjectManager, nullptr);
 }
 
 TEST_F(ModuleTableStart, ATableThatGoesShutsItsModulesDown) {

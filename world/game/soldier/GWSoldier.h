@@ -11,6 +11,7 @@
 #include "world/api/ISoldierLatency.h"
 #include "world/api/ISoldierView.h"
 #include "world/game/soldier/GWSoldierTemplate.h"
+#include "world/services/sound/ISoldierSound.h"
 #include "world/template/Bundle.h"
 
 #include <array>
@@ -163,6 +164,9 @@ public:
     int getAnimationState(int layer) const;
     void networkForceAnimationState(int layer, int state);
     int getSoundTrigger();
+    // The movement sound of this update (the animation's trigger), and the ammunition refill sound.
+    void updateSound(float timeStep);
+    void triggerRefillAmmoSound();
     void updateAnimations(float timeStep);
     // 0 standing, 1 crouching, 2 lying, from the lower-body state.
     int getPose() const;
@@ -248,6 +252,7 @@ public:
     float mAliveTime = 0.0f;
     float mMedPackStartTime = -1.0f;
     float mRepairPackStartTime = -1.0f;
+    std::unique_ptr<ISoldierSound> mSoldierSound{ISoldierSound::create()};
 
 private:
     void bindSkeletons(const GWSoldierTemplate* t);
@@ -263,6 +268,8 @@ private:
     // In first person: a zoomed scope hides arms and weapon, a weapon that zooms shows them.
     void presentZoomedWeapon(IObject* item);
     void poseAimBones(const GWSoldierTemplate& t, float pitch, float yaw, unsigned int flags);
+    // An animated bundle in hand takes the hand bone as its first bone.
+    void placeItemInHand(const GWSoldierTemplate& t, float timeStep);
     void placeBoundChildren(float timeStep);
 };
 

@@ -6,6 +6,7 @@
 #include "anim/skeleton/Skeleton.h"
 #include "game/api/IGame.h"
 #include "world/api/IActiveKitPart.h"
+#include "world/api/IAnimatedBundle.h"
 #include "world/api/IFireArms.h"
 #include "world/api/IFireArmsTemplate.h"
 #include "world/api/IItemObject.h"
@@ -68,6 +69,10 @@ float leanTarget(unsigned int bits) {
     return (bits & SsbBackward) ? -lean : lean;
 }
 
+IAnimatedBundle* animatedBundleOf(IObject* object) {
+    return object ? static_cast<IAnimatedBundle*>(object->queryInterface(IID_IAnimatedBundle)) : nullptr;
+}
+
 }  // namespace
 
 bool ghostActiveKitPart(IPlayerObject* object) {
@@ -114,6 +119,13 @@ void GWSoldier::setAnimationState(int layer, int state) {
     if (layer < 0 || layer >= kLayerCount || !anim::AnimationStateMachine::getActiveAnimationStateMachine())
         return;
     mAnimationInstances[layer].setCurrentState(state);
+    // The weapon's own animation stops whenever the upper body enters a state without one.
+    if (layer == 1 && mAnimationInstances[1].getOtherState(1) < 0)
+        if (IAnimatedBundle* weapon = animatedBundleOf(itemInHand())) {
+            const int stop = anim::AnimationStateMachine::getActiveAnimationStateMachine()->findState("StopDummyState");
+            if (stop >= 0)
+                weapon->setAnimationState(stop);
+        }
 }
 
 int GWSoldier::getAnimationState(int layer) const {
@@ -137,6 +149,16 @@ int GWSoldier::getSoundTrigger() {
     if (getParent() || upper != 0)
         return upper;
     return mAnimationInstances[0].getSoundTrigger();
+}
+
+void GWSoldier::updateSound(float timeStep) {
+    if (ISoundObject* sound = getSoundObject(); sound && mSoldierSound)
+        mSoldierSound->update(timeStep, sound, SoldierSoundTrigger(getSoundTrigger()));
+}
+
+void GWSoldier::triggerRefillAmmoSound() {
+    if (ISoundObject* sound = getSoundObject(); sound && mSoldierSound)
+        mSoldierSound->update(0.0f, sound, SSTRefill);
 }
 
 void GWSoldier::updateLayerState(int layer, float timeStep, int choice, int* weaponState) {
@@ -285,7 +307,9 @@ void GWSoldier::updateAnimations(float timeStep) {
         int weaponState = -1;
         updateLayerState(0, timeStep, anim::kFirstPersonIfAnySlot, nullptr);
         updateLayerState(1, timeStep, anim::kFirstPersonSlot, &weaponState);
-        (void)weaponState;  // the weapon's own animation belongs to its animated bundle
+        if (mLastUpperBodyState != -1 && weaponState >= 0)
+            if (IAnimatedBundle* weapon = animatedBundleOf(itemInHand()))
+                weapon->setAnimationState(weaponState);
     }
     for (int layer = mIsFirstPerson ? 1 : 0; layer < 2; ++layer)
         mAnimationInstances[layer].updateAnimations(*mSkeleton, fp, lod);
@@ -318,7 +342,21 @@ void GWSoldier::updateAnimations(float timeStep) {
         const Mat4 root = product(skeletonBasis(), a);
         mSkeleton->transform(&root, -1);
     }
+    placeItemInHand(t, timeStep);
     placeBoundChildren(timeStep);
+}
+
+void GWSoldier::placeItemInHand(const GWSoldierTemplate& t, float timeStep) {
+    IObject* item = itemInHand();
+    IAnimatedBundle* weapon = animatedBundleOf(item);
+    if (!weapon)
+        return;
+    // The hand bone is read only when the skeleton has it.
+    if (t.rightHandBone >= 0 && t.rightHandBone < mSkeleton->getBoneCount())
+        weapon->setRelativeBoneTransform(0, mSkeleton->getBone(t.rightHandBone).mAbsolute);
+    if (item->getFlags() & OFHasVisualUpdate)
+        item->updateFlags(0, OFHasVisualUpdate);
+    item->handleVisualUpdate(timeStep, 0.0f);
 }
 
 void GWSoldier::placeBoundChildren(float timeStep) {
@@ -335,6 +373,16 @@ void GWSoldier::placeBoundChildren(float timeStep) {
             child->setRelativeTransformation(product(boneToChild(), mSkeleton->getBone(binding.boneIndex).mAbsolute));
             child->handleVisualUpdate(timeStep, 0.0f);
             child->updateComponents();
+        } else if (IAnimatedBundle* bundle = animatedBundleOf(child)) {
+            // The bundle's first bones copy the skeleton's from the bound bone on.
+            bundle->setRelativeBoneTransform(0, mSkeleton->getBone(binding.boneIndex).mAbsolute);
+            for (int i = 1; i < binding.boneCount && binding.boneIndex + i < bones; ++i) {
+                const anim::Skeleton::Bone& bone = mSkeleton->getBone(binding.boneIndex + i);
+                bundle->setRelativeBoneTransform(i, bone.mLocal);
+                if (bone.mHasPostAbsolute)
+                    bundle->setPostAbsoluteBoneTransform(i, bone.mPostAbsolute);
+            }
+            child->handleVisualUpdate(timeStep, 0.0f);
         }
     }
 }

@@ -50,11 +50,19 @@ ConsoleRow ConsoleRow::argType(int index, const char* name) const {
 }
 
 ConsoleTable::ConsoleTable(std::initializer_list<ConsoleRow> rows) {
-    for (const ConsoleRow& row : rows) {
-        if (Binding* binding = row.binding()) {
-            mObjects.push_back(binding);
-            mBindings.emplace_back(binding);
-        }
+    for (const ConsoleRow& row : rows)
+        add(row);
+}
+
+ConsoleTable::ConsoleTable(const std::vector<ConsoleRow>& rows) {
+    for (const ConsoleRow& row : rows)
+        add(row);
+}
+
+void ConsoleTable::add(const ConsoleRow& row) {
+    if (Binding* binding = row.binding()) {
+        mObjects.push_back(binding);
+        mBindings.emplace_back(binding);
     }
 }
 

@@ -460,12 +460,16 @@ private:
 class ConsoleTable {
 public:
     ConsoleTable(std::initializer_list<ConsoleRow> rows);
+    // Rows put together from several lists.
+    explicit ConsoleTable(const std::vector<ConsoleRow>& rows);
     ConsoleTable(const ConsoleTable&) = delete;
     ConsoleTable& operator=(const ConsoleTable&) = delete;
 
     const ConsoleObjectList& objects() const { return mObjects; }
 
 private:
+    void add(const ConsoleRow& row);
+
     std::vector<std::unique_ptr<Binding>> mBindings;
     ConsoleObjectList mObjects;
 };

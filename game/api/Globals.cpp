@@ -5,6 +5,7 @@
 #include "game/api/IMaterialManager.h"
 #include "game/api/IScoreManager.h"
 #include "game/api/ISetup.h"
+#include "game/api/ISoundSetup.h"
 #include "game/api/SimulationRate.h"
 
 namespace quor::gw {
@@ -13,6 +14,7 @@ IGame* game = nullptr;
 ISetup* setup = nullptr;
 GwMenu* gwMenu = nullptr;
 IGamePlayPage* gamePlayPage = nullptr;
+ISoundSetup* soundSetup = nullptr;
 float g_simulationFps = 30.0f;
 
 }  // namespace quor::gw

@@ -27,6 +27,8 @@ public:
     // The selected group; null before the first selection.
     virtual GWSpawnGroup* getGroupPtr() = 0;
     virtual GWSpawnGroup* getSpawnGroup(int group) = 0;
+    // Gives the group the team when it exists and may change team (a control point's owner); false otherwise.
+    virtual bool setSpawnGroupTeam(int group, int team) = 0;
     virtual void makeAverageGroupPositionDirty(int group) = 0;
     // The numbers of the team's groups that hold spawn points, ascending; the manager's own list, refilled
     // by the next call.

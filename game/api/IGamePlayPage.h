@@ -1,5 +1,6 @@
 #pragma once
-// The HUD's game-play page, as far as the objectives use it: it announces a completed objective.
+// The HUD's game-play page as the game objects meet it: it announces completed objectives and control
+// points that changed hands.
 namespace quor::tal2::world {
 class IObject;
 }
@@ -10,6 +11,8 @@ class IGamePlayPage {
 public:
     // Shows the completion message of the objective's team (its name and its template's completion key).
     virtual void objectiveCompleted(quor::tal2::world::IObject* objective) = 0;
+    // Announces that the control point (its index in the object manager's list) changed hands.
+    virtual void controlPointChange(int oldTeam, int newTeam, int controlPointIndex) = 0;
 
 protected:
     ~IGamePlayPage() = default;

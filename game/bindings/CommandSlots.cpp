@@ -60,7 +60,6 @@ const tal2::ConsoleObjectList& gameObjectCommands() {
 }
 
 // The slots whose families have no rows yet; each family's own file takes its slot's place.
-const ConsoleTable& animatedBundleTemplateCommands() { return emptySlot(); }
 const ConsoleTable& itemTemplateCommands() { return emptySlot(); }
 const ConsoleTable& handFireArmsTemplateCommands() { return emptySlot(); }
 const ConsoleTable& fireArmsTemplateCommands() { return emptySlot(); }
@@ -70,7 +69,5 @@ const ConsoleTable& flagBaseTemplateCommands() { return emptySlot(); }
 const ConsoleTable& kitPartTemplateCommands() { return emptySlot(); }
 const ConsoleTable& activeKitPartTemplateCommands() { return emptySlot(); }
 const ConsoleTable& kitTemplateCommands() { return emptySlot(); }
-const ConsoleTable& areaObjectTemplateCommands() { return emptySlot(); }
-const ConsoleTable& controlPointTemplateCommands() { return emptySlot(); }
 
 }  // namespace quor::gw::bindings

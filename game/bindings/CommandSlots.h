@@ -13,7 +13,8 @@ namespace quor::gw::bindings {
 
 using tal2::ConsoleTable;
 
-// "Object", access 2: the commands on the active object, then the static Object.renderLines.
+// "Object", access 2: the commands on the active object, then the static Object.renderLines (in
+// SoldierCommands.cpp).
 const ConsoleTable& objectCommands();
 
 // "ObjectTemplate", access 2: the commands on the active template, family by family.

@@ -1,6 +1,7 @@
 // The soldier's console commands: those on the active soldier, and the settings all soldiers share.
 #include "game/bindings/BindingRules.h"
 #include "game/bindings/CommandSlots.h"
+#include "world/game/area/AreaObject.h"
 #include "world/game/soldier/GWSoldier.h"
 #include "world/game/spawner/ObjectSpawner.h"
 
@@ -8,6 +9,8 @@ namespace quor::gw::bindings {
 
 namespace {
 
+using tal2::world::AreaObject;
+using tal2::world::CID_AreaObjectTemplate;
 using tal2::world::CID_GWSoldierTemplate;
 using tal2::world::GWSoldier;
 using tal2::world::CID_ObjectSpawnerTemplate;
@@ -44,6 +47,10 @@ const ConsoleTable& objectCommands() {
         onActiveSoldier(method("setAnimationState",
             [](int layer, const std::string& name) { activeSoldier()->setAnimationState(layer, name, true); })),
         onActiveSoldier(method("showAnimationStateInfo", [] { activeSoldier()->showAnimationStateInfo(); })),
+        onActiveObject<AreaObject, CID_AreaObjectTemplate>(method("addAbsolutePoint", [] {
+            activeObjectOf<AreaObject, CID_AreaObjectTemplate>()->addAbsolutePoint();
+        })),
+        property("renderLines", &AreaObject::getRenderLines, &AreaObject::setRenderLines),
     };
     return table;
 }

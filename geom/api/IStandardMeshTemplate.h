@@ -5,6 +5,7 @@
 #include "rend/api/IShader.h"
 
 #include <string>
+#include <vector>
 
 namespace quor::anim {
 class Skeleton;
@@ -74,6 +75,8 @@ public:
 
     // The skin the template builds when it loads.
     virtual void setSkin(const std::string& name) = 0;
+    // Positions of every vertex of every LOD of a template without a skin; false otherwise.
+    virtual bool getVertexData(std::vector<Vec3>& positions) = 0;
 
 protected:
     ~IAnimatedMeshTemplate() = default;

@@ -57,7 +57,7 @@ public:
     // good); later calls do nothing.
     void setUpSkinning(anim::Skeleton* skeleton, LocalBoundingBox& box, float& radius, float& centerRadius);
     // Positions of every block vertex of every LOD of a template without a skin; false otherwise.
-    bool getVertexData(std::vector<Vec3>& positions);
+    bool getVertexData(std::vector<Vec3>& positions) override;
 
     anim::Skin* getSkinData() const { return mSkinData.get(); }
     bool isSkinningBuilt() const { return mSkinningBuilt; }

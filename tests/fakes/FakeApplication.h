@@ -5,6 +5,7 @@
 #include "core/Vector.h"
 #include "game/api/GwMenu.h"
 #include "game/api/ISetup.h"
+#include "game/api/ISoundSetup.h"
 #include "io/api/ArchiveIds.h"
 #include "tests/fakes/CallLog.h"
 
@@ -104,6 +105,14 @@ public:
     }
 
     std::vector<std::uint32_t> ids;
+};
+
+// The sound setup: the area object it would draw.
+class FakeSoundSetup : public quor::gw::ISoundSetup {
+public:
+    void setAreaObject(quor::tal2::world::IAreaObject* object) override { areaObject = object; }
+    quor::tal2::world::IAreaObject* getAreaObject() override { return areaObject; }
+    quor::tal2::world::IAreaObject* areaObject = nullptr;
 };
 
 }  // namespace tarvos::test

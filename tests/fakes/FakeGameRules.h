@@ -6,6 +6,7 @@
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "game/api/IArmor.h"
+#include "game/api/IGWSpawnPointManager.h"
 #include "game/api/IGame.h"
 #include "game/api/IMaterialManager.h"
 #include "game/api/IScoreManager.h"
@@ -235,6 +236,13 @@ public:
              << " " << otherMaterial;
         log.push_back(line.str());
     }
+    void handleScore(quor::gw::GWPlayer*, quor::tal2::world::ScoreMsg message, quor::gw::GWPlayer* other, int a,
+        int b) override {
+        std::ostringstream line;
+        line << "game.handleScore " << static_cast<int>(message) << " " << (other ? "player" : "null") << " " << a
+             << " " << b;
+        log.push_back(line.str());
+    }
     std::string getGameLevelPath() override { return levelPath; }
     std::vector<unsigned int>& spawnMultipleObjects(const quor::tal2::world::IObjectTemplate*, int) override {
         return spawned;
@@ -347,6 +355,50 @@ public:
     bool add(quor::tal2::world::ISpawnPoint*) override { return false; }
     quor::tal2::world::ISpawnPoint* remove(const quor::tal2::world::ISpawnPoint*) override { return nullptr; }
     void removeAll() override {}
+};
+
+// The game's spawn-point manager as the control points meet it: spawn groups with a team and whether it may
+// change, and object spawners by id.
+class FakeGWSpawnPointManager
+    : public quor::tal2::RefCounted<quor::gw::IGWSpawnPointManager, quor::tal2::world::INetworkable> {
+public:
+    using IObject = quor::tal2::world::IObject;
+    struct Group {
+        int team = -1;
+        bool mayChangeTeam = true;
+    };
+
+    bool add(quor::tal2::world::ISpawnPoint*) override { return false; }
+    quor::tal2::world::ISpawnPoint* remove(const quor::tal2::world::ISpawnPoint*) override { return nullptr; }
+    void removeAll() override {}
+    void init(IObject*) override {}
+    void setGroup(unsigned int) override {}
+    unsigned int getGroup() override { return 0; }
+    quor::gw::GWSpawnGroup* getGroupPtr() override { return nullptr; }
+    quor::gw::GWSpawnGroup* getSpawnGroup(int) override { return nullptr; }
+    bool setSpawnGroupTeam(int group, int team) override {
+        auto found = groups.find(group);
+        if (found == groups.end() || !found->second.mayChangeTeam)
+            return false;
+        found->second.team = team;
+        return true;
+    }
+    void makeAverageGroupPositionDirty(int) override {}
+    std::vector<int>& getGroupsForTeam(int) override { return teamGroups; }
+    bool canTeamGetAnySpawnGroup(int) override { return false; }
+    void addObjectSpawner(unsigned int id, IObject* spawner) override { spawners[id].push_back(spawner); }
+    quor::gw::ObjectSpawnerList* getObjectSpawner(unsigned int id) override {
+        auto found = spawners.find(id);
+        return found == spawners.end() ? nullptr : &found->second;
+    }
+    void removeObjectSpawner(IObject*) override {}
+    bool getShowDummy() override { return false; }
+    std::string getSPDummyGeometry() override { return std::string(); }
+    std::string getOSDummyGeometry() override { return std::string(); }
+
+    std::map<int, Group> groups;
+    std::map<unsigned int, quor::gw::ObjectSpawnerList> spawners;
+    std::vector<int> teamGroups;
 };
 
 }  // namespace tarvos::test

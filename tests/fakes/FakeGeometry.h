@@ -350,4 +350,35 @@ public:
     std::vector<std::string>& log;
 };
 
+// An animated mesh template that hands out the vertices the test gives it (none: it refuses, as a mesh
+// with a skin does).
+class FakeAnimatedMeshTemplate : public quor::tal2::RefCounted<quor::tal2::geom::IGeometryTemplate,
+                                     quor::tal2::geom::IAnimatedMeshTemplate> {
+public:
+    unsigned int getClassID() override { return quor::tal2::geom::CID_AnimatedMeshTemplate; }
+    void setName(const std::string& value) override { name = value; }
+    const std::string& getName() override { return name; }
+    quor::tal2::geom::IGeometry* createGeometry() override { return nullptr; }
+    void setSkin(const std::string& skin) override { this->skin = skin; }
+    bool getVertexData(std::vector<quor::tal2::Vec3>& positions) override {
+        if (!vertices)
+            return false;
+        positions = *vertices;
+        return true;
+    }
+
+    std::string name;
+    std::string skin;
+    std::optional<std::vector<quor::tal2::Vec3>> vertices;
+};
+
+// A library of one animated mesh template, under the mesh's name.
+class FakeAnimatedMeshLibrary : public FakeGeometryLibrary {
+public:
+    IGeometryTemplate* getTemplate(const std::string& wanted) override {
+        return wanted == mesh.name ? static_cast<IGeometryTemplate*>(&mesh) : nullptr;
+    }
+    FakeAnimatedMeshTemplate mesh;
+};
+
 }  // namespace tarvos::test

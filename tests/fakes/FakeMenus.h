@@ -1,6 +1,11 @@
 #pragma once
-// The menu framework as the level loader meets it: a menu manager with the video options the test sets.
+// The menu framework as the level loader meets it: a menu manager with the video options the test sets;
+// the HUD's game-play page as the game objects meet it.
+#include "game/api/IGamePlayPage.h"
 #include "menu/api/IMenuManager.h"
+#include "tests/fakes/CallLog.h"
+
+#include <string>
 
 namespace tarvos::test {
 
@@ -9,6 +14,20 @@ public:
     const quor::tal2::menu::VideoOptions& getVideoOptions() override { return options; }
 
     quor::tal2::menu::VideoOptions options;
+};
+
+// The HUD's game-play page: what it is told goes to the log.
+class FakeGamePlayPage : public quor::gw::IGamePlayPage {
+public:
+    explicit FakeGamePlayPage(CallLog& log) : log(log) {}
+    void objectiveCompleted(quor::tal2::world::IObject* objective) override {
+        log.push_back("hud.objectiveCompleted " + logName(objective));
+    }
+    void controlPointChange(int oldTeam, int newTeam, int index) override {
+        log.push_back("hud.controlPointChange " + std::to_string(oldTeam) + " " + std::to_string(newTeam) + " " +
+            std::to_string(index));
+    }
+    CallLog& log;
 };
 
 }  // namespace tarvos::test

@@ -1,9 +1,9 @@
 #pragma once
 // What objectives meet beside the game: an object spawner whose last spawned object the test sets, the
-// HUD's game-play page and the bots' strategic-object manager, both writing to a call log.
+// HUD's game-play page (FakeMenus.h) and the bots' strategic-object manager, both writing to a call log.
 #include "game/ai/api/IAIStrategicObjectManager.h"
-#include "game/api/IGamePlayPage.h"
 #include "tests/fakes/CallLog.h"
+#include "tests/fakes/FakeMenus.h"
 #include "world/api/IObjectSpawner.h"
 #include "world/template/SimpleObject.h"
 #include "world/template/TemplateKind.h"
@@ -36,14 +36,6 @@ public:
 class FakeObjectSpawnerTemplate : public quor::tal2::world::TemplateKind<FakeObjectSpawnerTemplate, FakeObjectSpawner,
                                       quor::tal2::world::CID_ObjectSpawnerTemplate> {};
 
-class FakeGamePlayPage : public quor::gw::IGamePlayPage {
-public:
-    explicit FakeGamePlayPage(CallLog& log) : log(log) {}
-    void objectiveCompleted(quor::tal2::world::IObject* objective) override {
-        log.push_back("hud.objectiveCompleted " + logName(objective));
-    }
-    CallLog& log;
-};
 
 class FakeStrategicObjectManager : public quor::gw::ai::IAIStrategicObjectManager {
 public:

@@ -4,6 +4,8 @@
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/SpawnNeighbours.h"
+#include "world/game/area/AreaObject.h"
+#include "world/game/controlpoint/ControlPoint.h"
 #include "world/game/depot/SupplyDepot.h"
 #include "world/game/objective/CompositeObjective.h"
 #include "world/game/objective/DestroyTargetObjective.h"
@@ -95,7 +97,8 @@ const std::vector<GameTemplateClass>& ObjTemplGWModule::gameTemplateClasses() {
     static const std::vector<GameTemplateClass> classes{
         {CID_ItemTemplate, "Item", "quor.tal2.world.ObjectTemplate.Item", nullptr},
         {CID_KitTemplate, "Kit", "quor.tal2.world.ObjectTemplate.Kit", nullptr},
-        {CID_AnimatedBundleTemplate, "AnimatedBundle", "quor.tal2.world.ObjectTemplate.AnimatedBundle", nullptr},
+        {CID_AnimatedBundleTemplate, "AnimatedBundle", "quor.tal2.world.ObjectTemplate.AnimatedBundle",
+            &AnimatedBundleTemplate::create},
         {CID_GWSoldierTemplate, "GWSoldier", "quor.tal2.world.ObjectTemplate.GWSoldier", GWSoldierTemplate::create},
         {CID_FireArmsTemplate, "FireArms", "quor.tal2.world.ObjectTemplate.FireArms", nullptr},
         {CID_HandFireArmsTemplate, "HandFireArms", "quor.tal2.world.ObjectTemplate.HandFireArms", nullptr},
@@ -114,11 +117,13 @@ const std::vector<GameTemplateClass>& ObjTemplGWModule::gameTemplateClasses() {
         {CID_ActiveKitPartTemplate, "ActiveKitPart", "quor.tal2.world.ObjectTemplate.ActiveKitPart", nullptr},
         {CID_SupplyDepotTemplate, "SupplyDepot", "quor.tal2.world.ObjectTemplate.SupplyDepot",
             &SupplyDepotTemplate::create},
-        {CID_ControlPointTemplate, "ControlPoint", "quor.tal2.world.ObjectTemplate.ControlPoint", nullptr},
+        {CID_ControlPointTemplate, "ControlPoint", "quor.tal2.world.ObjectTemplate.ControlPoint",
+            &ControlPointTemplate::create},
         {CID_SonarObjectTemplate, "SonarObject", "quor.tal2.world.ObjectTemplate.SonarObject",
             &SonarObjectTemplate::create},
         {CID_ObstacleTemplate, "Obstacle", "quor.tal2.world.ObjectTemplate.Obstacle", &ObstacleTemplate::create},
-        {CID_AreaObjectTemplate, "AreaObject", "quor.tal2.world.ObjectTemplate.AreaObject", nullptr},
+        {CID_AreaObjectTemplate, "AreaObject", "quor.tal2.world.ObjectTemplate.AreaObject",
+            &AreaObjectTemplate::create},
         // The objective words end in "Template"; the timer objective's registry name is its composite's.
         {CID_DestroyTargetObjectiveTemplate, "DestroyTargetObjectiveTemplate",
             "quor.tal2.world.ObjectTemplate.DestroyTargetObjective", &DestroyTargetObjectiveTemplate::create},
@@ -158,6 +163,7 @@ bool ObjTemplGWModule::init() {
     for (const NamedConstant& constant : kGameConstants)
         io::addConstantHelper(constant.name, constant.value);
     GWfindEntryPoint = &findEntryPointObject;
+    controlPointSpawnGroupId = &ControlPoint::spawnGroupIdOf;
     return true;
 }
 
@@ -167,6 +173,7 @@ bool ObjTemplGWModule::close() {
     mainConsoleObjects.unregisterConsoleObjects(bindings());
     if (GWfindEntryPoint == &findEntryPointObject)
         GWfindEntryPoint = nullptr;
+    controlPointSpawnGroupId = nullptr;
     return true;
 }
 

@@ -48,6 +48,8 @@ public:
     virtual void addBundleChilds(IPlayerObject* bundle) const;
     // The lines of one member, in one write.
     virtual bool makeMemberScript(const TemplateInfo* member, io::IStream* stream);
+    // A derived kind's lines that the members' lines need before them (a skeleton ...).
+    virtual void addHeadLines(std::string& head) {}
 
     // Appends a member (the name is not checked), makes it the member being edited; the new count.
     int addTemplate(const std::string& templateName) override;

@@ -17,6 +17,7 @@ bool BundleTemplate::makeScript(io::IStream* stream) {
     std::string head;
     if (mExplodePartAtDestroy)
         head += "ObjectTemplate.setExplodePartAtDestroy 1\n";
+    addHeadLines(head);
     if (!mTemplates.empty())
         head += kMembersRule;
     if (!head.empty() && !writeScriptText(stream, head))

@@ -50,6 +50,14 @@ GWSpawnGroup* GWSpawnPointManager::getSpawnGroup(int group) {
     return found == mGroups.end() ? nullptr : found->second.get();
 }
 
+bool GWSpawnPointManager::setSpawnGroupTeam(int group, int team) {
+    GWSpawnGroup* found = getSpawnGroup(group);
+    if (!found || !found->enableToChangeTeam)
+        return false;
+    found->team = team;
+    return true;
+}
+
 bool GWSpawnPointManager::add(ISpawnPoint* point) {
     if (!point || !point->queryInterface(world::IID_IObject))
         return false;

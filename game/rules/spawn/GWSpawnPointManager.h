@@ -60,6 +60,7 @@ public:
     unsigned int getGroup() override { return mCurrentGroup; }
     GWSpawnGroup* getGroupPtr() override;
     GWSpawnGroup* getSpawnGroup(int group) override;
+    bool setSpawnGroupTeam(int group, int team) override;
     void makeAverageGroupPositionDirty(int group) override;
     std::vector<int>& getGroupsForTeam(int team) override;
     bool canTeamGetAnySpawnGroup(int team) override;

@@ -99,9 +99,6 @@ const std::set<std::string> kNotYetRegistered{
     "Object|handleDamage",
     "Object|addItem",
     "Object|addKitByName",
-    "Object|addAbsolutePoint",
-    "Object|renderLines",
-    "ObjectTemplate: animated bundles",
     "ObjectTemplate: items",
     "ObjectTemplate: hand firearms",
     "ObjectTemplate: firearms",
@@ -111,8 +108,6 @@ const std::set<std::string> kNotYetRegistered{
     "ObjectTemplate: kit parts",
     "ObjectTemplate: active kit parts",
     "ObjectTemplate: kits",
-    "ObjectTemplate: area objects",
-    "ObjectTemplate: control points",
 };
 
 struct GoldenRow {

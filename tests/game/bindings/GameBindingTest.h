@@ -2,9 +2,11 @@
 // The engine started through the application's module table, with two game kinds of the tests' own (a
 // bundle kind with one setting of every type the game-object bindings read, and a kind derived from it),
 // rows of every target rule bound to them, and an objective manager the test may put in its slot.
+#include "core/ConsoleBinding.h"
 #include "core/Random.h"
 #include "core/Vector.h"
 #include "tests/fakes/FakeGameObjects.h"
+#include "tests/game/bindings/RowNames.h"
 #include "tests/support/RunningEngine.h"
 #include "world/game/GameObjectTypes.h"
 #include "world/template/Bundle.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace tarvos::test {
 

@@ -3,6 +3,7 @@
 // survives a save and a reload.
 #include "game/bindings/CommandSlots.h"
 #include "tests/game/bindings/RowNames.h"
+#include "tests/game/bindings/GameBindingTest.h"
 #include "tests/support/RunningEngine.h"
 #include "tests/support/ScriptReadBack.h"
 #include "world/api/IObjectTemplateManager.h"

@@ -40,9 +40,10 @@ TEST_F(ObjTemplGWModuleTest, AKindInItsRowIsMadeByItsWordAndByItsRegistryNameAsT
     std::vector<unsigned int> listedIds;
     for (const ClassRegInfo& info : listed)
         listedIds.push_back(info.classId);
-    EXPECT_EQ(listedIds, (std::vector<unsigned int>{CID_GWSoldierTemplate, CID_ProjectileTemplate,
-                             CID_ObjectSpawnerTemplate, CID_PlayerControlObjectTemplate, CID_SeatObjectTemplate,
-                             CID_SupplyDepotTemplate, CID_SonarObjectTemplate, CID_ObstacleTemplate,
+    EXPECT_EQ(listedIds, (std::vector<unsigned int>{CID_AnimatedBundleTemplate, CID_GWSoldierTemplate,
+                             CID_ProjectileTemplate, CID_ObjectSpawnerTemplate, CID_PlayerControlObjectTemplate,
+                             CID_SeatObjectTemplate, CID_SupplyDepotTemplate, CID_ControlPointTemplate,
+                             CID_SonarObjectTemplate, CID_ObstacleTemplate, CID_AreaObjectTemplate,
                              CID_DestroyTargetObjectiveTemplate, CID_ANDCompositeObjectiveTemplate,
                              CID_TimerObjectiveTemplate}));
     classManager->registerServer(module);
@@ -67,9 +68,8 @@ TEST_F(ObjTemplGWModuleTest, EveryRowsWordNamesItsClassAfterInit) {
     SmartPtr<ObjTemplGWModule> module(new ObjTemplGWModule());
     std::vector<ClassRegInfo> listed;
     module->getClassList(listed);
-    // The soldier, projectiles, object spawners, the vehicle positions, seats, depots, sonars, obstacles and
-    // three objectives.
-    EXPECT_EQ(listed.size(), 11u);
+    // Every kind of the game's objects but the weapons', items' and kits'.
+    EXPECT_EQ(listed.size(), 14u);
     EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [](const ClassRegInfo& info) {
         return info.classId == CID_GWSoldierTemplate && info.name == "quor.tal2.world.ObjectTemplate.GWSoldier";
     }));

@@ -1,0 +1,28 @@
+// The commands of area object templates: the line's corners and its trigger radius.
+#include "game/bindings/BindingRules.h"
+#include "game/bindings/CommandSlots.h"
+#include "world/game/area/AreaObject.h"
+
+namespace quor::gw::bindings {
+
+namespace {
+
+using tal2::world::CID_AreaObjectTemplate;
+using Area = tal2::world::AreaObjectTemplate;
+
+Area* area() { return activeTemplateOf<Area, CID_AreaObjectTemplate>(); }
+
+}  // namespace
+
+const ConsoleTable& areaObjectTemplateCommands() {
+    static const ConsoleTable table{
+        SetConsoleClassDefaults("ObjectTemplate", 2),
+        onActive<Area, CID_AreaObjectTemplate>(
+            method("addLinePoint", [](const tal2::Vec2& point) { area()->addLinePoint(point); })),
+        onActive<Area, CID_AreaObjectTemplate>(property(
+            "triggerRadius", [] { return area()->getTriggerRadius(); }, [](float r) { area()->setTriggerRadius(r); })),
+    };
+    return table;
+}
+
+}  // namespace quor::gw::bindings

@@ -1,0 +1,255 @@
+// Control points on the server and on clients: the capture rules frame by frame with players inside and
+// outside the radius, the spawn groups and object spawners that follow the owner, scoring, the HUD notice,
+// reset and the team geometry of the first child.
+#include "tests/fakes/FakeMenus.h"
+#include "tests/fakes/FakePlayers.h"
+#include "tests/world/template/BaseTemplateTest.h"
+#include "world/api/IObjectSpawner.h"
+#include "world/game/ObjTemplGWModule.h"
+#include "world/game/controlpoint/ControlPoint.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace tarvos::test {
+namespace {
+
+CallLog* gSpawnerLog = nullptr;
+
+class LoggingSpawner : public SimpleObject, public IObjectSpawner {
+public:
+    using SimpleObject::SimpleObject;
+    void setTeam(int team) override { gSpawnerLog->push_back("spawner.setTeam " + std::to_string(team)); }
+    void setActive(bool active) override { gSpawnerLog->push_back(std::string("spawner.setActive ") + (active ? "1" : "0")); }
+    int getLastSpawned() override { return -1; }
+    void dropSpawnedObject() override {}
+    void reset() override {}
+    void playEffectOnObjectSpawner() override {}
+    int getHoldObjectId() override { return -1; }
+};
+
+class SpawnerTemplate : public TemplateKind<SpawnerTemplate, LoggingSpawner, CID_ObjectSpawnerTemplate> {};
+
+// Who is where: a player's team, whether what it controls is inside the radius, and whether it lives.
+struct Presence {
+    int team;
+    bool inside = true;
+    bool alive = true;
+};
+
+class ControlPointTest : public BaseTemplateTest {
+protected:
+    ControlPointTest() {
+        gSpawnerLog = &log;
+        classManager->registerServer(gwModule);
+        EXPECT_TRUE(gwModule->init());
+        makeSimpleTemplate("body");
+        spawns.groups[3] = {};
+        spawns.groups[4] = {-1, false};
+        spawnerTemplate = SmartPtr<SpawnerTemplate>(new SpawnerTemplate());
+        spawner = new LoggingSpawner(spawnerTemplate.get());
+        spawns.addObjectSpawner(7, spawner);
+        pointTemplate = makeTemplateOf<ControlPointTemplate>(CID_ControlPointTemplate, "hill");
+        pointTemplate->setSpawnGroupId(3);
+        pointTemplate->setSecondSpawnGroupId(4);
+        pointTemplate->setObjectSpawnerId(7);
+    }
+    ~ControlPointTest() override {
+        manager().deleteAllRegisteredObjects();
+        EXPECT_TRUE(gwModule->close());
+        gSpawnerLog = nullptr;
+    }
+
+    ControlPoint* makePoint() {
+        point = makeSimpleObject<ControlPoint>(pointTemplate);
+        log.clear();
+        return point;
+    }
+    // Replaces the players by those given.
+    void place(const std::vector<Presence>& presences) {
+        players.players.clear();
+        team.clear();
+        for (const Presence& p : presences) {
+            auto& player = team.emplace_back(std::make_unique<TeamPlayer>("p", static_cast<int>(team.size()), p.team));
+            player->alive = p.alive;
+            player->vehicle = makeSimpleObject(templates().getTemplate("body"));
+            player->vehicle->setAbsolutePosition(Pos3(p.inside ? 3.0f : 20.0f, 0, 0));
+            players.players.push_back(player.get());
+        }
+    }
+    void frames(int count, float dt = 1.0f) {
+        for (int i = 0; i < count; ++i)
+            point->handleFrameUpdate(dt);
+    }
+    int scores() const { return static_cast<int>(std::count_if(log.begin(), log.end(),
+        [](const std::string& line) { return line.rfind("game.handleScore 1 null -1 -1", 0) == 0; })); }
+
+    SmartPtr<ObjTemplGWModule> gwModule{new ObjTemplGWModule()};
+    FakeGWSpawnPointManager spawns;
+    FakePlayerManager players;
+    FakeGamePlayPage hud{log};
+    ControlPointTemplate* pointTemplate = nullptr;
+    ControlPoint* point = nullptr;
+    SmartPtr<SpawnerTemplate> spawnerTemplate;
+    LoggingSpawner* spawner = nullptr;
+    std::vector<std::unique_ptr<TeamPlayer>> team;
+
+private:
+    ScopedSlot<ISpawnPointManager*> mSpawnSlot{spawnPointManager, &spawns};
+    ScopedSlot<IPlayerManager*> mPlayerSlot{playerManager, &players};
+    ScopedSlot<quor::gw::IGamePlayPage*> mHudSlot{quor::gw::gamePlayPage, &hud};
+};
+
+struct CaptureCase {
+    const char* name;
+    std::function<void(ControlPointTemplate&)> settings;
+    // Phases: who is there, for how many frames of 1 s.
+    std::vector<std::pair<std::vector<Presence>, int>> phases;
+    int team, state, gettingTeam;
+    float getTimer;
+    bool enabled;
+    int spawnGroupTeam;
+    int scores;
+};
+
+TEST_F(ControlPointTest, CaptureRules) {
+    const CaptureCase cases[] = {
+        {"two attacking teams freeze a half-taken point", nullptr,
+            {{{{1}}, 1}, {{{1}, {2}}, 3}}, 0, ControlPoint::Getting, 1, 4.0f, false, -1, 0},
+        {"one player is not enough when two must take it",
+            [](ControlPointTemplate& t) { t.setMinNrToTakeControl(2); },
+            {{{{1}, {1, false}}, 3}}, 0, ControlPoint::Lost, 0, 5.0f, false, -1, 0},
+        {"another team starts from the full time", nullptr,
+            {{{{2}}, 1}, {{{1}}, 1}}, 0, ControlPoint::Getting, 0, 5.0f, false, -1, 0},
+        {"and takes its first second the frame after", nullptr,
+            {{{{2}}, 1}, {{{1}}, 2}}, 0, ControlPoint::Getting, 1, 4.0f, false, -1, 0},
+        {"held alone long enough: taken", nullptr,
+            {{{{1}, {1}}, 6}}, 1, ControlPoint::Controlled, 1, 5.0f, true, 1, 2},
+        {"no time to take: the first frame takes it and scores every attacker inside",
+            [](ControlPointTemplate& t) { t.setTimeToGetControl(0); },
+            {{{{1}, {1}, {1, false}, {1, true, false}, {2, false}}, 1}}, 1, ControlPoint::Controlled, 0, 0.0f, true,
+            1, 2},
+        {"team 2 takes the second spawn group, the first stays",
+            [](ControlPointTemplate& t) { t.setTimeToGetControl(0); },
+            {{{{2}}, 1}}, 2, ControlPoint::Controlled, 0, 0.0f, true, -1, 1},
+        {"only team 2 may take it, and nobody scores",
+            [](ControlPointTemplate& t) { t.setTimeToGetControl(0), t.setOnlyTakeableByTeam(2); },
+            {{{{1}}, 2}}, 0, ControlPoint::Lost, 0, 0.0f, false, -1, 0},
+        {"owned, both teams inside, no losing rule: held and enabled",
+            [](ControlPointTemplate& t) { t.setTeam(1), t.setLoseControlWhenEnemyClose(false); },
+            {{{{1}, {2}}, 3}}, 1, ControlPoint::Controlled, 0, 5.0f, true, 1, 0},
+        {"owned, both inside, disabled while the enemy is there",
+            [](ControlPointTemplate& t) {
+                t.setTeam(1), t.setLoseControlWhenEnemyClose(false), t.setDisableIfEnemyInsideRadius(true);
+            },
+            {{{{1}, {2}}, 1}}, 1, ControlPoint::Controlled, 0, 5.0f, false, 0, 0},
+        {"no time to lose with defenders inside: the losing state is never entered",
+            [](ControlPointTemplate& t) { t.setTeam(1), t.setTimeToLoseControl(0); },
+            {{{{1}, {2}}, 3}}, 1, ControlPoint::Controlled, 0, 5.0f, true, 1, 0},
+        {"no time to lose, attackers alone: lost at once",
+            [](ControlPointTemplate& t) { t.setTeam(1), t.setTimeToLoseControl(0); },
+            {{{{2}}, 1}}, 0, ControlPoint::Lost, 0, 5.0f, false, 0, 0},
+        {"attackers wear an owned point down, disabled while losing",
+            [](ControlPointTemplate& t) { t.setTeam(1), t.setDisableWhenLosingControl(true); },
+            {{{{2}}, 2}}, 1, ControlPoint::Losing, 0, 5.0f, false, 0, 0},
+        {"left alone it is lost only with the rule",
+            [](ControlPointTemplate& t) { t.setTeam(1), t.setLoseControlWhenNotClose(true); },
+            {{{}, 6}}, 0, ControlPoint::Lost, 0, 5.0f, false, 0, 0},
+        {"left alone without the rule it stays",
+            [](ControlPointTemplate& t) { t.setTeam(1); }, {{{}, 6}}, 1, ControlPoint::Controlled, 0, 5.0f, true, 1, 0},
+        {"only team 2 may take or lose it: absence never loses it",
+            [](ControlPointTemplate& t) {
+                t.setTeam(1), t.setLoseControlWhenNotClose(true), t.setOnlyTakeableByTeam(2);
+            },
+            {{{}, 7}}, 1, ControlPoint::Controlled, 0, 5.0f, true, 1, 0},
+    };
+    for (const CaptureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        pointTemplate->setTeam(0);
+        pointTemplate->setTimeToGetControl(5);
+        pointTemplate->setTimeToLoseControl(5);
+        pointTemplate->setMinNrToTakeControl(1);
+        pointTemplate->setOnlyTakeableByTeam(0);
+        pointTemplate->setLoseControlWhenEnemyClose(true);
+        pointTemplate->setLoseControlWhenNotClose(false);
+        pointTemplate->setDisableIfEnemyInsideRadius(false);
+        pointTemplate->setDisableWhenLosingControl(false);
+        spawns.groups[3].team = -1;
+        spawns.groups[4].team = -1;
+        if (c.settings)
+            c.settings(*pointTemplate);
+        makePoint();
+        for (const auto& [presences, count] : c.phases) {
+            place(presences);
+            frames(count);
+        }
+        EXPECT_EQ(point->getTeam(), c.team);
+        EXPECT_EQ(point->getState(), c.state);
+        EXPECT_EQ(point->getGettingTeam(), c.gettingTeam);
+        EXPECT_EQ(point->getGetTimer(), c.getTimer);
+        EXPECT_EQ(point->getEnabled(), c.enabled);
+        EXPECT_EQ(spawns.groups[3].team, c.spawnGroupTeam);
+        // The second group never changes team.
+        EXPECT_EQ(spawns.groups[4].team, -1);
+        EXPECT_EQ(scores(), c.scores) << testing::PrintToString(log);
+        EXPECT_EQ(point->getAreaValueTeam1(), 0u);
+    }
+}
+
+TEST_F(ControlPointTest, TakingSwitchesSpawnersAndTellsTheHud) {
+    pointTemplate->setTimeToGetControl(0);
+    pointTemplate->setAreaValue(3);
+    makePoint();
+    EXPECT_EQ(point->getIndex(), 0);
+    place({{1}});
+    frames(1);
+    std::vector<std::string> expected;
+    if (!kServerBuild)
+        expected.push_back("hud.controlPointChange 0 1 0");
+    expected.insert(expected.end(), {"spawner.setTeam 1", "spawner.setActive 1"});
+    expected.push_back("game.handleScore 1 null -1 -1");
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(point->getAreaValueTeam1(), 3u);
+    EXPECT_EQ(point->getAreaValueTeam2(), 3u);
+
+    // A reset to a neutral template: neutral, disabled, its groups back at team 0.
+    log.clear();
+    point->reset();
+    EXPECT_EQ(point->getTeam(), 0);
+    EXPECT_EQ(point->getState(), ControlPoint::Lost);
+    EXPECT_FALSE(point->getEnabled());
+    EXPECT_EQ(spawns.groups[3].team, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"spawner.setTeam 0", "spawner.setActive 0"}));
+    // Outside play the change is not announced.
+    game.status = 3;
+    log.clear();
+    point->setTeam(2);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ControlPointTest, ClientsWaitForTheServersTeamUnlessItCannotChange) {
+    game.isServer = false;
+    pointTemplate->setTeam(2);
+    makePoint();
+    EXPECT_EQ(point->getTeam(), -1);
+    EXPECT_FALSE(point->getFlags() & OFHasFrameUpdate);
+    // The first team from the server is not announced.
+    point->setTeam(1);
+    EXPECT_EQ(point->getTeam(), 1);
+    EXPECT_TRUE(log.empty());
+    place({{2}});
+    frames(10);
+    EXPECT_EQ(point->getTeam(), 1);
+
+    pointTemplate->setUnableToChangeTeam(true);
+    makePoint();
+    EXPECT_EQ(point->getTeam(), 2);
+    point->setTeam(1);
+    EXPECT_EQ(point->getTeam(), 2);
+    EXPECT_TRUE(log.empty());
+}
+
+}  // namespace
+}  // namespace tarvos::test

@@ -1,0 +1,152 @@
+#include "world/game/controlpoint/ControlPoint.h"
+
+#include "core/Debug.h"
+#include "game/api/IGWSpawnPointManager.h"
+#include "game/api/IGame.h"
+#include "game/api/IGamePlayPage.h"
+#include "world/api/IObjectManager.h"
+#include "world/api/IObjectSpawner.h"
+#include "world/game/controlpoint/ControlPointTemplate.h"
+#include "world/object/ObjectPools.h"
+#include "world/template/ObjTemplBaseModule.h"
+
+namespace quor::tal2::world {
+
+static_assert(sizeof(ControlPoint) <= kObjectBlockSize, "a control point must fit a block of the object pool");
+
+namespace {
+
+bool onGameServer() { return gw::getGameServer() != nullptr; }
+
+bool gamePlaying() { return gw::game && gw::game->getGameStatus() == 1; }
+
+}  // namespace
+
+ControlPoint::ControlPoint(const ControlPointTemplate* t)
+    : AnimatedBundle(t), mTemplate(t), mLoseTimer(t->getTimeToLoseControl()), mGetTimer(t->getTimeToGetControl()),
+      mTeam(t->getTeam()) {
+    if (onGameServer())
+        updateFlags(OFHasUpdate | OFHasFrameUpdate, 0);
+    else if (!t->getUnableToChangeTeam())
+        mTeam = -1;
+    updateFlags(0, OFIsVisible);
+}
+
+void ControlPoint::init() {
+    AnimatedBundle::init();
+    if (objectManager)
+        mIndex = objectManager->addControlPoint(this);
+    setTeamGeometry();
+    if (onGameServer() && mTeam != 0)
+        control(0);
+}
+
+bool ControlPoint::initNetworkableComp() {
+    if (mTemplate->getNetworkableInfo().empty())
+        return false;
+    if (!setNetworkableComp(this, CID_ControlPointNetworkable)) {
+        debugError() << "Failed to create ControlPointNetworkable";
+        return false;
+    }
+    return true;
+}
+
+float ControlPoint::getRadius() const { return mTemplate->getRadius(); }
+
+unsigned int ControlPoint::getAreaValueTeam1() const { return mEnabled ? mTemplate->getAreaValueTeam1() : 0; }
+
+unsigned int ControlPoint::getAreaValueTeam2() const { return mEnabled ? mTemplate->getAreaValueTeam2() : 0; }
+
+void ControlPoint::setTeam(unsigned int team) {
+    if (mTemplate->getUnableToChangeTeam())
+        return;
+#ifndef TARVOS_DEDICATED
+    if (gamePlaying() && mTeam != -1 && gw::gamePlayPage)
+        gw::gamePlayPage->controlPointChange(mTeam, static_cast<int>(team), mIndex);
+#endif
+    mTeam = static_cast<int>(team);
+    setTeamGeometry();
+}
+
+void ControlPoint::setTeamGeometry() {
+    IObject* child = getChild();
+    auto* shown = child ? static_cast<IAnimatedBundle*>(child->queryInterface(IID_IAnimatedBundle)) : nullptr;
+    if (!shown)
+        return;
+    const auto& geometries = mTemplate->getTeamGeometry();
+    auto found = geometries.find(mTeam);
+    shown->setGeometry(found == geometries.end() ? std::string() : found->second);
+}
+
+void ControlPoint::reset() {
+    restartTimers();
+    mTeam = mTemplate->getTeam();
+    mGettingTeam = 0;
+    setTeamGeometry();
+    if (mTeam == 0) {
+        mState = Lost;
+        mEnabled = true;
+        CPDisable();
+    } else {
+        mState = Controlled;
+        mEnabled = false;
+        CPEnable();
+    }
+}
+
+int ControlPoint::spawnGroupIdOf(IObject* object) {
+    const IObjectTemplate* t = object ? object->getTemplate() : nullptr;
+    return t && t->getClassID() == CID_ControlPointTemplate
+        ? static_cast<const ControlPointTemplate*>(t)->getSpawnGroupId()
+        : -1;
+}
+
+void ControlPoint::CPEnable() {
+    if (mEnabled) {
+        CPEnabled();
+        return;
+    }
+    mEnabled = true;
+    const int first = mTemplate->getSpawnGroupId();
+    const int second = mTemplate->getSecondSpawnGroupId();
+    if (first != -1) {
+        if (second == -1 || mTeam == 1)
+            setSpawnGroupTeam(first, mTeam);
+        else if (mTeam == 2)
+            setSpawnGroupTeam(second, mTeam);
+    }
+    switchObjectSpawners(true);
+}
+
+void ControlPoint::CPDisable() {
+    if (!mEnabled) {
+        CPDisabled();
+        return;
+    }
+    mEnabled = false;
+    for (int group : {mTemplate->getSpawnGroupId(), mTemplate->getSecondSpawnGroupId()})
+        if (group != -1)
+            setSpawnGroupTeam(group, 0);
+    switchObjectSpawners(false);
+}
+
+void ControlPoint::setSpawnGroupTeam(int group, int team) {
+    if (gw::IGWSpawnPointManager* manager = gw::getGWSpawnPointManager())
+        manager->setSpawnGroupTeam(group, team);
+}
+
+void ControlPoint::switchObjectSpawners(bool active) {
+    gw::IGWSpawnPointManager* manager = gw::getGWSpawnPointManager();
+    const int id = mTemplate->getObjectSpawnerId();
+    gw::ObjectSpawnerList* spawners = manager && id != -1 ? manager->getObjectSpawner(id) : nullptr;
+    if (!spawners)
+        return;
+    for (IObject* object : *spawners) {
+        if (IObjectSpawner* spawner = asObjectSpawner(object)) {
+            spawner->setTeam(mTeam);
+            spawner->setActive(active);
+        }
+    }
+}
+
+}  // namespace quor::tal2::world

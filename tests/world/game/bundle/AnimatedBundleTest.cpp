@@ -33,6 +33,13 @@ void expectMatrix(const Mat4& actual, const Mat4& expected) {
     expectNear(actual.at(3), expected.at(3), 1e-4f, "translation");
 }
 
+// A player that takes every position it is given and stays in the object it had.
+class Gunner : public TeamPlayer {
+public:
+    using TeamPlayer::TeamPlayer;
+    bool setVehicle(IObject*, int) override { return true; }
+};
+
 class AnimatedBundleTest : public SoldierTest {
 protected:
     AnimatedBundleTest() {
@@ -283,17 +290,18 @@ TEST_F(AnimatedBundleTest, IkPointsPutTheOccupyingSoldiersHandOnTheirTargets) {
     g->handleVisualUpdate(0.0f, 0.0f);
     EXPECT_TRUE(soldier->mSkeleton->getIkHandles().empty());
 
-    TeamPlayer player("gunner", 1, 1);
+    Gunner player("gunner", 1, 1);
     player.vehicle = soldier;
     seat->enter(&player, false);
     g->handleVisualUpdate(0.0f, 0.0f);
     const auto& handles = soldier->mSkeleton->getIkHandles();
     ASSERT_EQ(handles.size(), 2u);
-    // In the soldier's frame: the object is 1 in front of it, the member 2 to the side.
+    // In the soldier's frame (entering sat it at the position's origin): the object's point 1 up, the
+    // member's 2 to the side and 1 ahead.
     EXPECT_EQ(handles[0].mBone, 6);
-    expectNear(handles[0].mTarget, Vec3(0, 1, 1));
+    expectNear(handles[0].mTarget, Vec3(0, 1, 0));
     EXPECT_EQ(handles[1].mBone, 5);
-    expectNear(handles[1].mTarget, Vec3(2, 0, 2));
+    expectNear(handles[1].mTarget, Vec3(2, 0, 1));
     Mat4 turned = Mat4::getIdentity();
     quor::tal2::yaw(turned, 90.0f);
     expectRotation(handles[1].mOrientation, turned);

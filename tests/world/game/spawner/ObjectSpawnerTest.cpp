@@ -241,6 +241,16 @@ TEST_F(ObjectSpawnerTest, ASpawnedObjectTakesTheSpawnersRotation) {
     }
 }
 
+// The upkeep of the vehicles it made reads how far from home they count as home and what losing them costs.
+TEST_F(ObjectSpawnerTest, ItsTemplateGivesItsVehiclesUpkeepTheirTerms) {
+    pad->mDistance = 8.0f;
+    pad->mDamageWhenLost = 4.0f;
+    const ISpawnerVehicleTerms* terms = spawnerVehicleTermsOf(pad);
+    ASSERT_TRUE(terms);
+    EXPECT_EQ(terms->getDistance(), 8.0f);
+    EXPECT_EQ(terms->getDamageWhenLost(), 4.0f);
+}
+
 TEST_F(ObjectSpawnerTest, ADestroyedSpawnerSpawnsNoMoreAndGoesOnce) {
     pad->setSpawnDelay(0);
     ObjectSpawner* s = spawner(pad);

@@ -22,8 +22,6 @@ namespace quor::gw {
 using namespace quor::tal2;
 using world::IPlayerControlObject;
 
-double (*exactTime)() = &io::System::getExactTime;
-
 namespace {
 
 // The messages a vehicle gets when a player leaves it and when one enters it, in this order.

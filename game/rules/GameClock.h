@@ -1,8 +1,9 @@
 #pragma once
-// The exact clock as the game rules read it: a slot that tests can point at a clock of their own.
+// The exact clock as the game rules read it: the engine's slot, which tests can point at a clock of their own.
+#include "io/file/System.h"
+
 namespace quor::gw {
 
-// Seconds since the exact clock's last reset (io::System::getExactTime unless replaced).
-extern double (*exactTime)();
+using quor::tal2::io::exactTime;
 
 }  // namespace quor::gw

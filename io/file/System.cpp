@@ -16,6 +16,8 @@ void System::resetExactTime() {
     waitticks = frequency.QuadPart;
 }
 
+double (*exactTime)() = &System::getExactTime;
+
 double System::getExactTime() {
     LARGE_INTEGER count{};
     QueryPerformanceCounter(&count);

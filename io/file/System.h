@@ -19,4 +19,8 @@ public:
     static int getInfo();
 };
 
+// The exact clock the game reads (time stamps, connect times, tracers): System::getExactTime unless a test
+// points it at a clock of its own.
+extern double (*exactTime)();
+
 }  // namespace quor::tal2::io

@@ -35,7 +35,6 @@ void forgetProjectileAtBots(IObject* projectile) {
 }  // namespace
 
 IMemoryPool* Projectile::mMemoryPool = nullptr;
-double (*Projectile::exactTime)() = &io::System::getExactTime;
 
 void Projectile::initMemory() {
     if (!mMemoryPool)
@@ -98,7 +97,7 @@ void Projectile::activate() {
         return;
     mIsActive = true;
     const ProjectileTemplate* t = getProjectileTemplate();
-    mActivationExactTime = exactTime();
+    mActivationExactTime = io::exactTime();
     mActivationWorldTime = WorldPref::mWorldTime;
     mIsDetonated = mHasExploded = mIsStuck = false;
     mStuckObject = nullptr;

@@ -36,8 +36,6 @@ public:
     // Creates the pool once: one block per projectile, 1,024 blocks per chunk.
     static void initMemory();
     static IMemoryPool* mMemoryPool;
-    // The exact clock the tracer grows by; tests point it at a clock of their own.
-    static double (*exactTime)();
 
     // A projectile with a networkable stays inert until it is activated.
     void init() override;

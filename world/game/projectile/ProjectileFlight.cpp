@@ -50,7 +50,7 @@ void Projectile::updateTracer() {
         return;
     const float speed = getPhysicsNode() ? getPhysicsNode()->getPositionalSpeed().getMagnitude() : 0.0f;
     const float full = speed / scaler;
-    float length = 20.0f * speed * static_cast<float>(exactTime() - mActivationExactTime);
+    float length = 20.0f * speed * static_cast<float>(io::exactTime() - mActivationExactTime);
     if (length > full) {
         // Fully grown: no more per-tick updates, the proximity fuse's included.
         updateFlags(0, OFHasUpdate);

@@ -2,6 +2,7 @@
 // water and soldier contacts, sticking, the proximity fuse, tracers, networked reuse and their pool.
 #include "core/MemoryPool.h"
 #include "game/ai/api/IAICollisionHandler.h"
+#include "io/file/System.h"
 #include "tests/fakes/FakeAI.h"
 #include "tests/fakes/FakeReplication.h"
 #include "tests/world/game/GameKindsTest.h"
@@ -239,10 +240,10 @@ TEST_F(ProjectileTest, TheProximityFuseChoosesItsTargets) {
 TEST_F(ProjectileTest, ATracerGrowsToItsFullLengthAndThenLeavesTheUpdates) {
     shell->mTracerScaler = 0.5f;
     double now = 100.0;
-    ScopedSlot<double (*)()> clock(Projectile::exactTime, nullptr);
+    ScopedSlot<double (*)()> clock(quor::tal2::io::exactTime, nullptr);
     static double* clockTime = nullptr;
     clockTime = &now;
-    Projectile::exactTime = [] { return *clockTime; };
+    quor::tal2::io::exactTime = [] { return *clockTime; };
     auto* p = static_cast<Projectile*>(shell->createObject());
     SmartPtr<FakeScaledGeometry> geometry(new FakeScaledGeometry());
     p->setComponent(geom::IID_IGeometry, geometry->asBase());

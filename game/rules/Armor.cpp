@@ -23,8 +23,6 @@ constexpr int kArmorsPerBlockArray = 128;
 
 enum : int { kMessageIntact = 19, kMessageCriticallyDamaged = 20, kMessageDestroyed = 21 };
 
-bool onServer() { return gw::game && gw::game->queryInterface(gw::IID_IGameServer); }
-
 float zeroWhenDead(float hitPoints) { return hitPoints <= Armor::kDead ? 0.0f : hitPoints; }
 
 }  // namespace
@@ -87,7 +85,7 @@ void Armor::setHitPoints(float hitPoints) {
 
 void Armor::damage(float amount) {
     // Clients take their hit points from the server's replication.
-    if (mDestroyed || !onServer())
+    if (mDestroyed || !gw::getGameServer())
         return;
     const float hitPoints = zeroWhenDead(mHitPoints - amount);
     status(hitPoints);
@@ -95,7 +93,7 @@ void Armor::damage(float amount) {
 }
 
 void Armor::heal(float amount) {
-    if ((mDestroyed && !mCanBeRepairedAndDestroyed) || !onServer())
+    if ((mDestroyed && !mCanBeRepairedAndDestroyed) || !gw::getGameServer())
         return;
     float hitPoints = mHitPoints + amount;
     if (hitPoints > mMaxHitPoints)

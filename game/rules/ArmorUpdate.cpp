@@ -13,10 +13,6 @@ namespace quor::tal2::world {
 
 namespace {
 
-gw::IGameServer* gameServer() {
-    return gw::game ? static_cast<gw::IGameServer*>(gw::game->queryInterface(gw::IID_IGameServer)) : nullptr;
-}
-
 float waterLevelAt(const Pos3& position) {
     return geom::terrainBase ? geom::terrainBase->getWaterLevel(position.x, position.z) : -1.0e30f;
 }
@@ -112,7 +108,7 @@ void Armor::playEffect() {
 }
 
 void Armor::giveSelfDamage(float amount) {
-    if (gw::IGameServer* server = gameServer())
+    if (gw::IGameServer* server = gw::getGameServer())
         server->giveDamage(mObject, amount, -1, -1, -1, Pos3(), -1, false, true);
 }
 
@@ -182,7 +178,7 @@ bool Armor::update(float timeStep) {
     } else {
         mInDeepWater = false;
     }
-    if (!mDestroyed && gameServer())
+    if (!mDestroyed && gw::getGameServer())
         applySelfDamage(timeStep);
     if (!mFinalEffectShown)
         playEffect();

@@ -96,7 +96,7 @@ bool GWPlayer::saveStats(const std::string& profile, int campaignNumber, const s
         return false;
     }
     std::ostringstream text;
-    auto* server = game ? static_cast<IGameServer*>(game->queryInterface(IID_IGameServer)) : nullptr;
+    IGameServer* server = getGameServer();
     if (server) {
         text << "playerStats.setCurrentLevel " << (setup ? setup->getCurrentLevel() : std::string()) << "\n";
         text << "playerStats.setCampaignScores " << server->getCampaignScores() << "\n";

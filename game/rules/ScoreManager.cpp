@@ -25,15 +25,7 @@ bool scoresFrozen() {
 
 }  // namespace
 
-IBase* ScoreManager::create(unsigned int iid, IBase* outer) {
-    if (outer)
-        return nullptr;
-    SmartPtr<ScoreManager> manager(new ScoreManager());
-    IBase* answer = manager->queryInterface(iid);
-    if (answer)
-        answer->addRef();
-    return answer;
-}
+IBase* ScoreManager::create(unsigned int iid, IBase* outer) { return standardFactory<ScoreManager>(iid, outer); }
 
 void ScoreManager::scoreEvent(GWPlayer* player, ScoreMsg kind) {
     if (!player || kind < 0 || kind > SMObjectiveTK || kind == SMSpawned || scoresFrozen())

@@ -157,6 +157,10 @@ void OldConsole::setMaxCommandHistorySize(int size) {
         mCommandHistory.pop_front();
 }
 
+std::optional<GamePath> confineFromWorkingPath(const std::string& name) {
+    return GamePath::confine((mainConsole ? mainConsole->getWorkingPath() : std::string()) + name);
+}
+
 bool addConstantToAllConsoles(const std::string& name, const std::string& value) {
     if (!equalsIgnoreCase(name, "c_", 2))
         return false;

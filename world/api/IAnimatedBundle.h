@@ -3,6 +3,7 @@
 // its bones, its animation state and its geometry.
 #include "core/IBase.h"
 #include "core/Matrix4.h"
+#include "world/api/IObject.h"
 
 #include <string>
 
@@ -28,5 +29,10 @@ public:
 protected:
     ~IAnimatedBundle() = default;
 };
+
+// The object as an animated bundle, or null (also for null).
+inline IAnimatedBundle* asAnimatedBundle(IObject* object) {
+    return object ? static_cast<IAnimatedBundle*>(object->queryInterface(IID_IAnimatedBundle)) : nullptr;
+}
 
 }  // namespace quor::tal2::world

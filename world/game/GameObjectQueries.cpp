@@ -8,11 +8,6 @@
 
 namespace quor::tal2::world {
 
-bool hasTemplateClass(const IObject* object, unsigned int templateClassId) {
-    const IObjectTemplate* objectTemplate = object ? object->getTemplate() : nullptr;
-    return objectTemplate && objectTemplate->getClassID() == templateClassId;
-}
-
 IArmor* ownArmour(IObject* object) {
     return object ? static_cast<IArmor*>(object->queryComponent(IID_IArmor, IID_IArmor)) : nullptr;
 }

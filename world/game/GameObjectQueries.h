@@ -2,14 +2,13 @@
 // Small questions the game objects ask of any object: its template class, the armour that guards it and
 // the position it belongs to.
 #include "world/api/IObject.h"
+#include "world/object/ObjectSearch.h"
 
 namespace quor::tal2::world {
 
 class IArmor;
 class IPlayerControlObject;
 
-// Whether the object's template has the class id (false for null or no template).
-bool hasTemplateClass(const IObject* object, unsigned int templateClassId);
 // The armour of the object or of its nearest ancestor that has one; null when none has.
 IArmor* armourAbove(IObject* object);
 // The object's own armour only.

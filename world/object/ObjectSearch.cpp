@@ -1,6 +1,7 @@
 #include "world/object/ObjectSearch.h"
 
 #include "world/api/ILodObject.h"
+#include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplate.h"
 #include "world/api/IPlayerControlObject.h"
 #include "world/template/Camera.h"
@@ -11,11 +12,6 @@
 namespace quor::tal2::world {
 
 namespace {
-
-bool hasClass(const IObject* object, unsigned int classId) {
-    const IObjectTemplate* objectTemplate = object->getTemplate();
-    return objectTemplate && objectTemplate->getClassID() == classId;
-}
 
 ILodObject* asLodObject(ICompositeObject* object) {
     return object ? static_cast<ILodObject*>(object->queryInterface(IID_ILodObject)) : nullptr;
@@ -57,14 +53,26 @@ void walkBreadthFirst(IObject* root, Visit visit) {
 
 }  // namespace
 
+bool hasTemplateClass(const IObject* object, unsigned int templateClassId) {
+    const IObjectTemplate* objectTemplate = object ? object->getTemplate() : nullptr;
+    return objectTemplate && objectTemplate->getClassID() == templateClassId;
+}
+
+IObject* objectFromAnyGrid(int id) {
+    if (id < 0 || !objectManager)
+        return nullptr;
+    IObject* object = objectManager->getObjectFromGrid(static_cast<unsigned int>(id));
+    return object ? object : objectManager->getObjectFromNoCollisionGrid(static_cast<unsigned int>(id));
+}
+
 ICompositeObject* internalFindFirstChildOfCID(ICompositeObject* first, unsigned int classId, unsigned int stopClassId) {
     if (!first)
         return nullptr;
     const bool disabled = first->getFlags() & OFIsDisabled;
     if (!disabled) {
-        if (hasClass(first, stopClassId))
+        if (hasTemplateClass(first, stopClassId))
             return nullptr;
-        if (hasClass(first, classId))
+        if (hasTemplateClass(first, classId))
             return first;
     }
     if (ICompositeObject* found = internalFindFirstChildOfCID(first->getSibling(), classId, stopClassId))
@@ -80,9 +88,9 @@ ICompositeObject* findFirstChildOfCID(ICompositeObject* root, unsigned int class
 
 ICompositeObject* internalFindChildOfLodSelectorCID(ICompositeObject* first, unsigned int classId,
     unsigned int selectorClassId, unsigned int stopClassId) {
-    if (!first || hasClass(first, stopClassId))
+    if (!first || hasTemplateClass(first, stopClassId))
         return nullptr;
-    if (hasClass(first, classId)) {
+    if (hasTemplateClass(first, classId)) {
         ILodObject* lod = asLodObject(first);
         ILodSelector* selector = lod ? lod->getLodSelector() : nullptr;
         if (selector && selector->getClassID() == selectorClassId)

@@ -23,6 +23,12 @@ ICompositeObject* internalFindFirstChildOfCID(ICompositeObject* first, unsigned 
 // The object itself or its nearest ancestor that answers IPlayerControlObject, or null.
 IObject* getPlayerControlObject(IObject* object);
 
+// Whether the object's template has the class id (false for null or no template).
+bool hasTemplateClass(const IObject* object, unsigned int templateClassId);
+// The object of the id in either grid of the object manager (with or without collision); null for a
+// negative id, an unknown one or without a manager.
+IObject* objectFromAnyGrid(int id);
+
 // The first level-of-detail object below root (children before siblings) whose template class is
 // classId and whose selector has class selectorClassId.
 ILodObject* findChildOfLodSelectorCID(ICompositeObject* root, unsigned int classId, unsigned int selectorClassId,

@@ -38,11 +38,6 @@ namespace {
 
 bool isAiLevel() { return gw::game && gw::game->getIsAiLevel(); }
 
-bool hasTemplateClass(const IObject* object, unsigned int templateClassId) {
-    const IObjectTemplate* objectTemplate = object ? object->getTemplate() : nullptr;
-    return objectTemplate && objectTemplate->getClassID() == templateClassId;
-}
-
 const std::string& templateName(const IObject* object) {
     static const std::string none;
     const IObjectTemplate* objectTemplate = object ? object->getTemplate() : nullptr;

@@ -11,12 +11,10 @@ namespace quor::gw {
 using namespace quor::tal2;
 using world::ISpawnPoint;
 
-bool isGameServer() { return game && game->queryInterface(IID_IGameServer); }
-
 bool GWSpawnGroup::getActive(bool ai) {
     if (!active)
         return false;
-    if (!isGameServer())
+    if (!getGameServer())
         return true;
     if ((ai && onlyForHuman) || (!ai && onlyForAI))
         return false;
@@ -69,7 +67,7 @@ void GWSpawnGroup::calcNewPos() {
 }
 
 const Vec3& GWSpawnGroup::getPos() {
-    if (positionDirty && isGameServer())
+    if (positionDirty && getGameServer())
         calcNewPos();
     return position;
 }

@@ -22,10 +22,6 @@ namespace {
 constexpr float kHumanEntryRadius = 5.0f;
 constexpr float kBotEntryRadius = 15.0f;
 
-IGameServer* gameServer() {
-    return game ? static_cast<IGameServer*>(game->queryInterface(IID_IGameServer)) : nullptr;
-}
-
 IObject* findEntryPoint(const Pos3& position, float radius, int team) {
     return world::GWfindEntryPoint ? world::GWfindEntryPoint(position, radius, team, false, nullptr, false) : nullptr;
 }
@@ -118,7 +114,7 @@ bool GWSpawnPoint::getActive(bool ai, int team) {
     if (!insideArea(position.x, position.z))
         return false;
     const geom::ITerrain* terrain = geom::terrainBase;
-    if (IGameServer* server = gameServer(); server && terrain) {
+    if (IGameServer* server = getGameServer(); server && terrain) {
         if ((server->getMaterialToGiveDamage() & 0xFF) == terrain->getMaterial(position.x, position.z))
             return false;
     }

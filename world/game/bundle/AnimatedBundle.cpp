@@ -94,9 +94,7 @@ void AnimatedBundle::setAnimationState(int state) {
     if (getAnimatedTemplate()->getUseSkeletonPartAsMain()) {
         // The skeleton's main part is the first grandchild's.
         IObject* grandchild = firstChild(firstChild(this));
-        auto* animated =
-            grandchild ? static_cast<IAnimatedBundle*>(grandchild->queryInterface(IID_IAnimatedBundle)) : nullptr;
-        if (animated)
+        if (IAnimatedBundle* animated = asAnimatedBundle(grandchild))
             animated->setAnimationState(state);
         return;
     }

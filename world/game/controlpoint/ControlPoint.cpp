@@ -16,8 +16,6 @@ static_assert(sizeof(ControlPoint) <= kObjectBlockSize, "a control point must fi
 
 namespace {
 
-bool onGameServer() { return gw::getGameServer() != nullptr; }
-
 bool gamePlaying() { return gw::game && gw::game->getGameStatus() == 1; }
 
 }  // namespace
@@ -25,7 +23,7 @@ bool gamePlaying() { return gw::game && gw::game->getGameStatus() == 1; }
 ControlPoint::ControlPoint(const ControlPointTemplate* t)
     : AnimatedBundle(t), mTemplate(t), mLoseTimer(t->getTimeToLoseControl()), mGetTimer(t->getTimeToGetControl()),
       mTeam(t->getTeam()) {
-    if (onGameServer())
+    if (gw::getGameServer())
         updateFlags(OFHasUpdate | OFHasFrameUpdate, 0);
     else if (!t->getUnableToChangeTeam())
         mTeam = -1;
@@ -37,7 +35,7 @@ void ControlPoint::init() {
     if (objectManager)
         mIndex = objectManager->addControlPoint(this);
     setTeamGeometry();
-    if (onGameServer() && mTeam != 0)
+    if (gw::getGameServer() && mTeam != 0)
         control(0);
 }
 
@@ -70,7 +68,7 @@ void ControlPoint::setTeam(unsigned int team) {
 
 void ControlPoint::setTeamGeometry() {
     IObject* child = getChild();
-    auto* shown = child ? static_cast<IAnimatedBundle*>(child->queryInterface(IID_IAnimatedBundle)) : nullptr;
+    IAnimatedBundle* shown = asAnimatedBundle(child);
     if (!shown)
         return;
     const auto& geometries = mTemplate->getTeamGeometry();

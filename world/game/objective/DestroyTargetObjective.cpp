@@ -4,6 +4,7 @@
 #include "game/api/IGWPlayer.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectSpawner.h"
+#include "world/game/GameObjectQueries.h"
 #include "world/template/ScriptText.h"
 
 namespace quor::tal2::world {
@@ -32,19 +33,10 @@ IObject* DestroyTargetObjective::getTargetObject() const {
     if (!objectManager)
         return nullptr;
     IObjectSpawner* spawner = asObjectSpawner(objectManager->getObjectFromNameHash(mTargetName));
-    const int id = spawner ? spawner->getLastSpawned() : -1;
-    if (id < 0)
-        return nullptr;
-    IObject* target = objectManager->getObjectFromGrid(static_cast<unsigned int>(id));
-    return target ? target : objectManager->getObjectFromNoCollisionGrid(static_cast<unsigned int>(id));
+    return objectFromAnyGrid(spawner ? spawner->getLastSpawned() : -1);
 }
 
-IArmor* DestroyTargetObjective::targetArmor() const {
-    for (IObject* o = getTargetObject(); o; o = o->getParent())
-        if (auto* armor = static_cast<IArmor*>(o->queryComponent(IID_IArmor, IID_IArmor)))
-            return armor;
-    return nullptr;
-}
+IArmor* DestroyTargetObjective::targetArmor() const { return armourAbove(getTargetObject()); }
 
 Pos3 DestroyTargetObjective::getAbsolutePosition() {
     IObject* target = getTargetObject();

@@ -3,6 +3,7 @@
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectSpawner.h"
 #include "world/game/objective/Objective.h"
+#include "world/object/ObjectSearch.h"
 
 #include <algorithm>
 
@@ -14,13 +15,6 @@ class Factory final : public IObjectiveManagerFactory {
 public:
     IObjectiveManager* createObjectiveManager() override { return new ObjectiveManager(); }
 };
-
-IObject* objectWithId(unsigned int id) {
-    if (!objectManager)
-        return nullptr;
-    IObject* object = objectManager->getObjectFromGrid(id);
-    return object ? object : objectManager->getObjectFromNoCollisionGrid(id);
-}
 
 }  // namespace
 
@@ -51,7 +45,7 @@ Objective* ObjectiveManager::getObjectiveFromSpawner(IObjectSpawner* spawner) co
     const int id = spawner->getLastSpawned();
     if (id < 0)
         return nullptr;
-    IObject* object = objectWithId(static_cast<unsigned int>(id));
+    IObject* object = objectFromAnyGrid(id);
     const IObjectTemplate* objectTemplate = object ? object->getTemplate() : nullptr;
     if (!objectTemplate || !const_cast<IObjectTemplate*>(objectTemplate)->queryImplementation(CID_ObjectiveTemplate))
         return nullptr;
@@ -60,7 +54,7 @@ Objective* ObjectiveManager::getObjectiveFromSpawner(IObjectSpawner* spawner) co
 
 IObjectSpawner* ObjectiveManager::spawnerOf(const std::string& name, long long& id) {
     if (id != kUnresolved) {
-        IObjectSpawner* spawner = asObjectSpawner(objectWithId(static_cast<unsigned int>(id)));
+        IObjectSpawner* spawner = asObjectSpawner(objectFromAnyGrid(id));
         if (spawner)
             return spawner;
         id = kUnresolved;  // gone: look it up by name again

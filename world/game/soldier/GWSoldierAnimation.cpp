@@ -69,10 +69,6 @@ float leanTarget(unsigned int bits) {
     return (bits & SsbBackward) ? -lean : lean;
 }
 
-IAnimatedBundle* animatedBundleOf(IObject* object) {
-    return object ? static_cast<IAnimatedBundle*>(object->queryInterface(IID_IAnimatedBundle)) : nullptr;
-}
-
 }  // namespace
 
 bool ghostActiveKitPart(IPlayerObject* object) {
@@ -121,7 +117,7 @@ void GWSoldier::setAnimationState(int layer, int state) {
     mAnimationInstances[layer].setCurrentState(state);
     // The weapon's own animation stops whenever the upper body enters a state without one.
     if (layer == 1 && mAnimationInstances[1].getOtherState(1) < 0)
-        if (IAnimatedBundle* weapon = animatedBundleOf(itemInHand())) {
+        if (IAnimatedBundle* weapon = asAnimatedBundle(itemInHand())) {
             const int stop = anim::AnimationStateMachine::getActiveAnimationStateMachine()->findState("StopDummyState");
             if (stop >= 0)
                 weapon->setAnimationState(stop);
@@ -308,7 +304,7 @@ void GWSoldier::updateAnimations(float timeStep) {
         updateLayerState(0, timeStep, anim::kFirstPersonIfAnySlot, nullptr);
         updateLayerState(1, timeStep, anim::kFirstPersonSlot, &weaponState);
         if (mLastUpperBodyState != -1 && weaponState >= 0)
-            if (IAnimatedBundle* weapon = animatedBundleOf(itemInHand()))
+            if (IAnimatedBundle* weapon = asAnimatedBundle(itemInHand()))
                 weapon->setAnimationState(weaponState);
     }
     for (int layer = mIsFirstPerson ? 1 : 0; layer < 2; ++layer)
@@ -348,7 +344,7 @@ void GWSoldier::updateAnimations(float timeStep) {
 
 void GWSoldier::placeItemInHand(const GWSoldierTemplate& t, float timeStep) {
     IObject* item = itemInHand();
-    IAnimatedBundle* weapon = animatedBundleOf(item);
+    IAnimatedBundle* weapon = asAnimatedBundle(item);
     if (!weapon)
         return;
     // The hand bone is read only when the skeleton has it.
@@ -373,7 +369,7 @@ void GWSoldier::placeBoundChildren(float timeStep) {
             child->setRelativeTransformation(product(boneToChild(), mSkeleton->getBone(binding.boneIndex).mAbsolute));
             child->handleVisualUpdate(timeStep, 0.0f);
             child->updateComponents();
-        } else if (IAnimatedBundle* bundle = animatedBundleOf(child)) {
+        } else if (IAnimatedBundle* bundle = asAnimatedBundle(child)) {
             // The bundle's first bones copy the skeleton's from the bound bone on.
             bundle->setRelativeBoneTransform(0, mSkeleton->getBone(binding.boneIndex).mAbsolute);
             for (int i = 1; i < binding.boneCount && binding.boneIndex + i < bones; ++i) {

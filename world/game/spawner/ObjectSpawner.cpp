@@ -23,13 +23,6 @@ namespace {
 
 constexpr int kSpawnerPreGame = 3;
 
-IObject* spawnerObjectById(int id) {
-    if (id < 0 || !objectManager)
-        return nullptr;
-    IObject* object = objectManager->getObjectFromGrid(static_cast<unsigned int>(id));
-    return object ? object : objectManager->getObjectFromNoCollisionGrid(static_cast<unsigned int>(id));
-}
-
 IPlayerControlObject* spawnerControlObjectOf(IObject* object) {
     IObject* holder = object ? getPlayerControlObject(object) : nullptr;
     return holder ? static_cast<IPlayerControlObject*>(holder->queryInterface(IID_IPlayerControlObject)) : nullptr;
@@ -93,9 +86,9 @@ void ObjectSpawner::unregister() {
         if (gw::IGWSpawnPointManager* spawnPoints = gw::getGWSpawnPointManager())
             spawnPoints->removeObjectSpawner(this);
     for (int id : mSpawnedIds)
-        if (IObject* object = spawnerObjectById(id); object && object->getPhysicsNode())
+        if (IObject* object = objectFromAnyGrid(id); object && object->getPhysicsNode())
             object->getPhysicsNode()->setIsAwake();
-    if (IPlayerControlObject* pco = spawnerControlObjectOf(spawnerObjectById(mLastSpawnedId)))
+    if (IPlayerControlObject* pco = spawnerControlObjectOf(objectFromAnyGrid(mLastSpawnedId)))
         pco->setObjectSpawnerHolding(false);
 }
 

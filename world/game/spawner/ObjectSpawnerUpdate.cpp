@@ -21,13 +21,6 @@ namespace {
 constexpr float kSpawnDegreesPerRadian = 57.2957763671875f;
 constexpr float kHeldEnginePower = 0.1f;
 
-IObject* spawnedObject(int id) {
-    if (id < 0 || !objectManager)
-        return nullptr;
-    IObject* object = objectManager->getObjectFromGrid(static_cast<unsigned int>(id));
-    return object ? object : objectManager->getObjectFromNoCollisionGrid(static_cast<unsigned int>(id));
-}
-
 IArmor* spawnedArmorOf(IObject* object) { return static_cast<IArmor*>(object->queryComponent(IID_IArmor, IID_IArmor)); }
 
 bool isWreck(IObject* object) {
@@ -117,7 +110,7 @@ void ObjectSpawner::handleFrameUpdate(float frameTime) {
 
 void ObjectSpawner::updateSlot(int& slot, bool& first, float frameTime) {
     if (slot != -1) {
-        IObject* object = spawnedObject(slot);
+        IObject* object = objectFromAnyGrid(slot);
         if (object && !isWreck(object))
             return;
         // Emptied: handled as an empty slot from now on.
@@ -127,7 +120,7 @@ void ObjectSpawner::updateSlot(int& slot, bool& first, float frameTime) {
         return;
     first = false;
     const float radius = getSpawnerTemplate()->mRadius;
-    IObject* last = spawnedObject(mLastSpawnedId);
+    IObject* last = objectFromAnyGrid(mLastSpawnedId);
     const bool inRadius =
         last && (last->getAbsolutePosition() - getAbsolutePosition()).getMagnitudeSqr() <= radius * radius;
     if (mSpawnTimer <= 0.0f) {
@@ -151,7 +144,7 @@ Vec3 ObjectSpawner::carriedSpeed(const Pos3& position) {
 }
 
 void ObjectSpawner::updateHolding() {
-    IObject* object = mIsHolding ? spawnedObject(mLastSpawnedId) : nullptr;
+    IObject* object = mIsHolding ? objectFromAnyGrid(mLastSpawnedId) : nullptr;
     if (!object)
         return;
     ICompositeObject* engine = nullptr;

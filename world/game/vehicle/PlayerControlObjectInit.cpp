@@ -1,12 +1,16 @@
 // The wiring of a vehicle when its tree is complete: position ids, cameras, the positions map and the
 // spawn points on the root; weapons, driven parts, the bots' part and the registration on every position.
 #include "game/ai/api/IAIObject.h"
+#include "game/api/GameTemplateKinds.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IPlayerObject.h"
 #include "world/game/GameObjectQueries.h"
 #include "world/game/vehicle/PlayerControlObject.h"
 #include "world/object/ObjectSearch.h"
+#include "world/physics/VehiclePartIds.h"
+#include "world/template/CameraTemplate.h"
+#include "world/template/RotationalBundleTemplate.h"
 
 #include <deque>
 #include <list>
@@ -15,9 +19,9 @@ namespace quor::tal2::world {
 
 namespace {
 
-// The template class ids of the game's spawn point and of the parts that take a position's input.
-constexpr unsigned int kSpawnPointClass = 38045;
-constexpr unsigned int kDrivenPartClasses[] = {38002, 38019, 38006, 38008, 38013};
+// The parts that take a position's input.
+constexpr unsigned int kDrivenPartClasses[] = {CID_CameraTemplate, CID_WingTemplate, CID_EngineTemplate,
+    CID_FloatingBundleTemplate, CID_RotationalBundleTemplate};
 
 unsigned int templateClassOf(const IObject* object) {
     const IObjectTemplate* objectTemplate = object ? object->getTemplate() : nullptr;
@@ -90,7 +94,7 @@ void PlayerControlObject::collectPositionsAndSpawnPoints() {
     breadthFirst(this, [&](IObject* object) {
         if (IPlayerControlObject* position = asPosition(object))
             mPcos.emplace(position->getPcoId(), position);
-        if (templateClassOf(object) == kSpawnPointClass)
+        if (hasTemplateClass(object, gw::CID_GWSpawnPointTemplate))
             mSpawnPoints.push_back(object);
         return true;
     });

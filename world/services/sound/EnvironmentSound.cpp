@@ -32,15 +32,13 @@ bool firstSeatIsOutside(IObject* vehicle) {
 
 void EnvironmentSound::load(std::string name) {
     release();
-    std::string path = tal2::io::mainConsole ? tal2::io::mainConsole->getWorkingPath() : std::string();
-    path += name;
-    // The name counts from the script's folder: the path must stay inside the game's folders.
-    if (path.empty() || !tal2::io::GamePath::confine(path))
+    const std::optional<tal2::io::GamePath> path = tal2::io::confineFromWorkingPath(name);
+    if (!path || path->empty())
         return;
     m_sound = ISoundObject::create();
     if (!m_sound)
         return;
-    m_sound->add(path);
+    m_sound->add(path->str());
     m_sound->attachToListener(true);
 }
 

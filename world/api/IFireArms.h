@@ -21,6 +21,16 @@ public:
     // Takes up to that many rounds into its magazines; the rounds it could not take (all, without magazines).
     virtual int reloadAmmo(int rounds) { return rounds; }
 
+    // What the soldier holding the weapon reads and switches.
+    virtual void setZoom(bool) {}
+    virtual bool getInhibtAltFire() { return false; }
+    virtual void setInhibtAltFire(bool) {}
+    // The current deviation modifier, which scales the holder's recoil.
+    virtual float getDevMod() { return 1.0f; }
+    // Seconds until the running shot is over; how long a weapon change waits for it (-1: not at all).
+    virtual float getTimeToFireFinished() { return 0.0f; }
+    virtual float getTimeToNotAllowChange() { return -1.0f; }
+
 protected:
     ~IFireArms() = default;
 };

@@ -2,6 +2,7 @@
 // What the object administration reads of weapon templates (class 38036): the template of the projectile
 // they fire, which a saved weapon is followed by.
 #include "core/IBase.h"
+#include "core/Random.h"
 
 #include <string>
 
@@ -20,8 +21,21 @@ public:
     // The field of view while zoomed; zooming works only above 0.
     virtual float getZoomFov() { return -1.0f; }
 
+    // The holder's recoil: whether a shot kicks, the upward and sideways kicks, and whether the aim
+    // comes back afterwards.
+    virtual bool getHasRecoilForce() { return false; }
+    virtual const RandomDistribution& getRecoilForceUp() { return noRecoil(); }
+    virtual const RandomDistribution& getRecoilForceLeftRight() { return noRecoil(); }
+    virtual bool getGoBackOnRecoil() { return false; }
+
 protected:
     ~IFireArmsTemplate() = default;
+
+private:
+    static const RandomDistribution& noRecoil() {
+        static const RandomDistribution none{CRD_NONE, 0.0f, 0.0f, false, {}};
+        return none;
+    }
 };
 
 }  // namespace quor::tal2::world

@@ -1,0 +1,27 @@
+#pragma once
+// The part of the game's soldier (template class 38035) that the weapon in its hand calls when it fires or
+// runs dry. Soldier objects derive from it, so it is reached from the object by a cast.
+#include "world/api/GameObjectKinds.h"
+#include "world/api/ObjectKindCast.h"
+
+namespace quor::tal2::world {
+
+class ISoldierWeapons {
+public:
+    // Draws the view recoil of a shot, the same on every machine for one action number.
+    virtual void calcRecoil() = 0;
+    // The upper body plays its fire animation.
+    virtual void triggerFireAnimation() = 0;
+    // Takes the best weapon that still has ammunition into the hand.
+    virtual void selectBestLoadedWeapon() = 0;
+
+protected:
+    ~ISoldierWeapons() = default;
+};
+
+// The soldier behind the object, or null.
+inline ISoldierWeapons* getSoldierWeapons(IObject* object) {
+    return objectOfKind<ISoldierWeapons>(object, CID_GWSoldierTemplate);
+}
+
+}  // namespace quor::tal2::world

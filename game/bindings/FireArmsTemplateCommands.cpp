@@ -5,8 +5,6 @@
 #include "game/bindings/CommandSlots.h"
 #include "world/game/firearms/FireArms.h"
 
-#include <type_traits>
-
 namespace quor::gw::bindings {
 
 namespace {
@@ -16,7 +14,7 @@ using tal2::Vec3;
 using tal2::world::CID_FireArmsTemplate;
 using Arms = tal2::world::FireArmsTemplate;
 
-Arms* arms() { return activeTemplateOf<Arms, CID_FireArmsTemplate>(); }
+constexpr auto arms = activeTemplateOf<Arms, CID_FireArmsTemplate>;
 
 ConsoleRow onArms(const ConsoleRow& row) { return onActive<Arms, CID_FireArmsTemplate>(row); }
 
@@ -24,19 +22,10 @@ ConsoleRow onArms(const ConsoleRow& row) { return onActive<Arms, CID_FireArmsTem
 template <class R>
 using Getter = R (Arms::*)() const;
 
-template <class Setter>
-struct SetterValue;
-template <class A>
-struct SetterValue<void (Arms::*)(A)> {
-    using type = std::remove_cvref_t<A>;
-};
-
-// A property on the active template's setter and getter, typed as the setter's argument.
+// A property on the active template's getter and setter.
 template <auto Get, auto Set>
 ConsoleRow field(const char* name) {
-    using Value = typename SetterValue<decltype(Set)>::type;
-    return onArms(property(
-        name, []() -> Value { return (arms()->*Get)(); }, [](const Value& value) { (arms()->*Set)(value); }));
+    return onArms(property(name, on(arms, Get), on(arms, Set)));
 }
 
 std::vector<ConsoleRow> projectileAndMagazineRows() {

@@ -9,8 +9,6 @@ namespace quor::gw::bindings {
 
 namespace {
 
-using tal2::RandomDistribution;
-using tal2::Vec3;
 using tal2::world::CID_FireArmsTemplate;
 using Arms = tal2::world::FireArmsTemplate;
 
@@ -32,16 +30,12 @@ std::vector<ConsoleRow> projectileAndMagazineRows() {
     return {
         field<&Arms::getProjectileTemplateName, &Arms::setProjectileTemplate>("projectileTemplate"),
         field<&Arms::getProjectile2Template, &Arms::setProjectile2Template>("projectile2Template"),
-        onArms(method("setTracerTemplate", [](const std::string& name, const RandomDistribution& interval) {
-            arms()->setTracerTemplate(name, interval);
-        })),
+        onArms(method("setTracerTemplate", on(arms, &Arms::setTracerTemplate))),
         field<&Arms::getVisibleDummyProjectileTemplate, &Arms::setVisibleDummyProjectileTemplate>(
             "visibleDummyProjectileTemplate"),
         field<&Arms::getVisibleBarrelTemplate, &Arms::setVisibleBarrelTemplate>("visibleBarrelTemplate"),
         shownAs(field<&Arms::getProjectilePosition, &Arms::setProjectilePosition>("projectilePosition"), "Math::Vec3"),
-        onArms(method("addFireArmsPosition", [](const Vec3& position, const Vec3& rotation) {
-            arms()->addFireArmsPosition(position, rotation);
-        }).argType(0, "Math::Vec3")),
+        onArms(method("addFireArmsPosition", on(arms, &Arms::addFireArmsPosition)).argType(0, "Math::Vec3")),
         field<&Arms::getVelocity, &Arms::setVelocity>("velocity"),
         field<&Arms::getRotationalSpeed, &Arms::setRotationalSpeed>("rotationalSpeed"),
         field<&Arms::getAddRootSpeed, &Arms::setAddRootSpeed>("addRootSpeed"),
@@ -92,25 +86,20 @@ std::vector<ConsoleRow> firingRows() {
         field<&Arms::getCoolDownPerSec, &Arms::setCoolDownPerSec>("coolDownPerSec"),
         field<&Arms::getTimeDelayOnOverHeat, &Arms::setTimeDelayOnOverHeat>("timeDelayOnOverHeat"),
         field<&Arms::getVelocityDependentOnHeat, &Arms::setVelocityDependentOnHeat>("velocityDependentOnHeat"),
-        onArms(method("setFireCameraShakeAnimationState",
-            [](const std::string& name) { arms()->setFireCameraShakeAnimationState(name); })),
+        onArms(method("setFireCameraShakeAnimationState", on(arms, &Arms::setFireCameraShakeAnimationState))),
     };
 }
 
 std::vector<ConsoleRow> aimAndHudRows() {
-    using tal2::world::AmmoType;
-    using tal2::world::CrossHairType;
     return {
         field<&Arms::getRecoilSpeed, &Arms::setRecoilSpeed>("recoilSpeed"),
         field<&Arms::getRecoilSize, &Arms::setRecoilSize>("recoilSize"),
-        onArms(method("setHasRecoilForce", [](bool on) { arms()->setHasRecoilForce(on); })),
-        onArms(method("setGoBackOnRecoil", [](bool on) { arms()->setGoBackOnRecoil(on); })),
-        onArms(method("setRecoilForceUp", [](const RandomDistribution& kick) { arms()->setRecoilForceUp(kick); })),
-        onArms(method("setRecoilForceLeftRight",
-            [](const RandomDistribution& kick) { arms()->setRecoilForceLeftRight(kick); })),
-        onArms(method("setFireDev",
-            [](float max, float add, float decrease) { arms()->setFireDev(max, add, decrease); })),
-        onArms(method("setMinDev", [](float deviation) { arms()->setMinDev(deviation); })),
+        onArms(method("setHasRecoilForce", on(arms, &Arms::setHasRecoilForce))),
+        onArms(method("setGoBackOnRecoil", on(arms, &Arms::setGoBackOnRecoil))),
+        onArms(method("setRecoilForceUp", on(arms, &Arms::setRecoilForceUp))),
+        onArms(method("setRecoilForceLeftRight", on(arms, &Arms::setRecoilForceLeftRight))),
+        onArms(method("setFireDev", on(arms, &Arms::setFireDev))),
+        onArms(method("setMinDev", on(arms, &Arms::setMinDev))),
         field<static_cast<Getter<float>>(&Arms::getZoomFov), &Arms::setZoomFov>("zoomFov"),
         field<&Arms::getSoldierZoomFov, &Arms::setSoldierZoomFov>("soldierZoomFov"),
         field<&Arms::getSoldierZoomPosition, &Arms::setSoldierZoomPosition>("soldierZoomPosition"),
@@ -124,8 +113,8 @@ std::vector<ConsoleRow> aimAndHudRows() {
         field<&Arms::getScopeIcon, &Arms::setScopeIcon>("scopeIcon"),
         field<&Arms::getSightIcon, &Arms::setSightIcon>("sightIcon"),
         // Unknown words store the value after the last named one; neither has a read form.
-        onArms(method("setCrossHairType", [](CrossHairType type) { arms()->setCrossHairType(type); })),
-        onArms(method("setHudAmmoType", [](AmmoType type) { arms()->setHudAmmoType(type); })),
+        onArms(method("setCrossHairType", on(arms, &Arms::setCrossHairType))),
+        onArms(method("setHudAmmoType", on(arms, &Arms::setHudAmmoType))),
         field<&Arms::getAmmoIcon, &Arms::setAmmoIcon>("ammoIcon"),
         field<&Arms::getAmmoBar, &Arms::setAmmoBar>("ammoBar"),
         field<&Arms::getAmmoBarFill, &Arms::setAmmoBarFill>("ammoBarFill"),

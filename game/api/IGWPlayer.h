@@ -32,6 +32,9 @@ public:
     // The game's player class behind this part, for the game's operations that take one; null for players
     // of other classes.
     virtual GWPlayer* asGWPlayer() = 0;
+    // The carrier mark: set while the player carries a flag.
+    virtual bool getCarriesFlag() = 0;
+    virtual void setCarriesFlag(bool carries) = 0;
     // The object that becomes the player's vehicle when he leaves his soldier; none by default.
     virtual quor::tal2::world::IPlayerObject* getDefaultCamera() { return nullptr; }
     // The player's own soldier (its default vehicle), or null.

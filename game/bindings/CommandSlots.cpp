@@ -60,13 +60,9 @@ const tal2::ConsoleObjectList& gameObjectCommands() {
 }
 
 // The slots whose families have no rows yet; each family's own file takes its slot's place.
-const ConsoleTable& itemTemplateCommands() { return emptySlot(); }
 const ConsoleTable& handFireArmsTemplateCommands() { return emptySlot(); }
 const ConsoleTable& fireArmsBundleTemplateCommands() { return emptySlot(); }
-const ConsoleTable& flagTemplateCommands() { return emptySlot(); }
-const ConsoleTable& flagBaseTemplateCommands() { return emptySlot(); }
 const ConsoleTable& kitPartTemplateCommands() { return emptySlot(); }
 const ConsoleTable& activeKitPartTemplateCommands() { return emptySlot(); }
-const ConsoleTable& kitTemplateCommands() { return emptySlot(); }
 
 }  // namespace quor::gw::bindings

@@ -94,6 +94,8 @@ public:
     double getConnectionTime() override { return mConnectTime; }
     int getReturnObjectId() override { return mReturnObjectId; }
     GWPlayer* asGWPlayer() override { return this; }
+    bool getCarriesFlag() override { return mCarriesFlag; }
+    void setCarriesFlag(bool carries) override { mCarriesFlag = carries; }
     void setReturnObjectId(int id) { mReturnObjectId = id; }
 
     void setDefaultVehicle(quor::tal2::world::IPlayerObject* object) { mDefaultVehicle = object; }

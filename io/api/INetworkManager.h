@@ -1,7 +1,12 @@
 #pragma once
 // The network manager as the level loader meets it: its registrations are cleared before a level's
-// objects are made, and it remembers the template of every object ever registered with it.
+// objects are made, and it remembers the template of every object ever registered with it; kits register
+// and drop the networkables of their weapons.
 #include <set>
+
+namespace quor::tal2::world {
+class INetworkable;
+}
 
 namespace quor::tal2::io {
 
@@ -11,6 +16,10 @@ public:
     virtual void clear() = 0;
     // The template ids of every object ever registered (the level's pre-cache set).
     virtual const std::set<unsigned int>& getPreCacheMap() = 0;
+    // Registers the networkable and gives it its network id (mNetworkId).
+    virtual void addNetworkable(world::INetworkable* networkable) = 0;
+    // Drops the networkable with that network id.
+    virtual void removeObject(int networkId) = 0;
 
 protected:
     ~INetworkManager() = default;

@@ -12,8 +12,10 @@
 #include "game/api/IScoreManager.h"
 #include "tests/fakes/CallLog.h"
 #include "tests/fakes/CountedFake.h"
+#include "world/api/IItemObject.h"
 #include "world/api/IObject.h"
 #include "world/api/IObjectTemplate.h"
+#include "world/api/IPlayerObject.h"
 #include "world/api/ISpawnPointManager.h"
 
 #include <functional>
@@ -244,6 +246,19 @@ public:
         log.push_back(line.str());
     }
     std::string getGameLevelPath() override { return levelPath; }
+    // Logged, then handed to the item as the game server does.
+    void handlePickup(quor::tal2::world::IPlayerObject* item, quor::tal2::world::IPlayer* player,
+        quor::tal2::world::IPlayerObject* carrier, bool) override {
+        log.push_back("game.handlePickup " + logName(item));
+        if (quor::tal2::world::IItemObject* i = itemOf(item))
+            i->handlePickup(player, carrier);
+    }
+    void handleDrop(quor::tal2::world::IPlayerObject* item, quor::tal2::world::IPlayer* player,
+        quor::tal2::world::IPlayerObject* carrier, bool) override {
+        log.push_back("game.handleDrop " + logName(item));
+        if (quor::tal2::world::IItemObject* i = itemOf(item))
+            i->handleDrop(player, carrier);
+    }
     std::vector<unsigned int>& spawnMultipleObjects(const quor::tal2::world::IObjectTemplate*, int) override {
         return spawned;
     }
@@ -311,6 +326,13 @@ public:
     int materialToGiveDamage = -1;
     bool useCombatArea = false;
     float combatArea[4] = {0, 0, 0, 0};  // x0, z0, width, depth
+
+private:
+    static quor::tal2::world::IItemObject* itemOf(quor::tal2::world::IPlayerObject* object) {
+        return object ? static_cast<quor::tal2::world::IItemObject*>(
+                            object->queryInterface(quor::tal2::world::IID_IItemObject))
+                      : nullptr;
+    }
 };
 
 // The score manager with the round result the test sets; the rest does nothing.

@@ -80,6 +80,8 @@ public:
     void setCamera(quor::tal2::world::ICameraObject* value) override { camera = value; }
     quor::gw::GWPlayer* asGWPlayer() override { return nullptr; }
     IObject* getDefaultVehicle() override { return defaultVehicle; }
+    bool getCarriesFlag() override { return carriesFlag; }
+    void setCarriesFlag(bool carries) override { carriesFlag = carries; }
 
     int team;
     bool alive = true;
@@ -89,6 +91,7 @@ public:
     std::vector<unsigned int> vehiclesDestroyed;
     int returnObjectId = -1;
     IObject* defaultVehicle = nullptr;  // its soldier
+    bool carriesFlag = false;
 };
 
 // The rest of the manager's operations (teams, score order, deactivation, renaming) answer as with no

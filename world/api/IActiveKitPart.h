@@ -25,4 +25,22 @@ inline const IActiveKitPartTemplate* getActiveKitPartTemplate(IObject* object) {
     return dynamic_cast<const IActiveKitPartTemplate*>(objectTemplate);
 }
 
+// The active kit part object as a kit it belongs to meets it when the kit is dropped.
+class IActiveKitPart {
+public:
+    // The kit is dropped: the part stops what it plays.
+    virtual void handleDrop() = 0;
+
+protected:
+    ~IActiveKitPart() = default;
+};
+
+// The active kit part behind the object, or null.
+inline IActiveKitPart* getActiveKitPart(IObject* object) {
+    const IObjectTemplate* objectTemplate = object ? object->getTemplate() : nullptr;
+    if (!objectTemplate || objectTemplate->getClassID() != CID_ActiveKitPartTemplate)
+        return nullptr;
+    return dynamic_cast<IActiveKitPart*>(object);
+}
+
 }  // namespace quor::tal2::world

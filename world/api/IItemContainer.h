@@ -5,6 +5,7 @@
 namespace quor::tal2::world {
 
 class IObject;
+class IPlayerObject;
 
 inline constexpr unsigned int IID_IItemContainerTemplate = 50331;
 inline constexpr unsigned int IID_IItemContainerObject = 50333;
@@ -26,6 +27,11 @@ public:
 
     // The item in the slot, or null.
     virtual IObject* getItem(int slot) = 0;
+    // Puts the item into the slot (-1: the container chooses); false when it does not take it. The
+    // soldier's item slots replace these.
+    virtual bool addItem(IPlayerObject*, int) { return false; }
+    // Takes the item out of its slot; the item, or null when the container does not hold it.
+    virtual IPlayerObject* removeItem(IPlayerObject*) { return nullptr; }
 
 protected:
     ~IItemContainerObject() = default;

@@ -19,6 +19,8 @@ public:
     // Takes the item into use (true when it accepts), and puts it away.
     virtual bool enable() = 0;
     virtual void disable() = 0;
+    // The carrier's slot the item wants; -1 lets the carrier choose.
+    virtual int getItemIndex() { return -1; }
 
 protected:
     ~IItemObject() = default;

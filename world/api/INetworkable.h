@@ -37,6 +37,8 @@ public:
     float mPriority = 0.0f;
     // The object's ghost is active on this machine (always, where nothing replicates it).
     bool mGhostActive = true;
+    // Given by the network manager when it registers the networkable; -1 before.
+    int mNetworkId = -1;
 
 protected:
     ~INetworkable() = default;

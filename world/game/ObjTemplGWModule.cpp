@@ -8,6 +8,10 @@
 #include "world/game/controlpoint/ControlPoint.h"
 #include "world/game/depot/SupplyDepot.h"
 #include "world/game/firearms/FireArms.h"
+#include "world/game/flag/Flag.h"
+#include "world/game/flag/FlagBase.h"
+#include "world/game/item/Item.h"
+#include "world/game/kit/Kit.h"
 #include "world/game/objective/CompositeObjective.h"
 #include "world/game/objective/DestroyTargetObjective.h"
 #include "world/game/objective/ObjectiveManager.h"
@@ -96,8 +100,8 @@ const ConsoleObjectList kNoBindings;
 
 const std::vector<GameTemplateClass>& ObjTemplGWModule::gameTemplateClasses() {
     static const std::vector<GameTemplateClass> classes{
-        {CID_ItemTemplate, "Item", "quor.tal2.world.ObjectTemplate.Item", nullptr},
-        {CID_KitTemplate, "Kit", "quor.tal2.world.ObjectTemplate.Kit", nullptr},
+        {CID_ItemTemplate, "Item", "quor.tal2.world.ObjectTemplate.Item", &ItemTemplate::create},
+        {CID_KitTemplate, "Kit", "quor.tal2.world.ObjectTemplate.Kit", &KitTemplate::create},
         {CID_AnimatedBundleTemplate, "AnimatedBundle", "quor.tal2.world.ObjectTemplate.AnimatedBundle",
             &AnimatedBundleTemplate::create},
         {CID_GWSoldierTemplate, "GWSoldier", "quor.tal2.world.ObjectTemplate.GWSoldier", GWSoldierTemplate::create},
@@ -106,8 +110,8 @@ const std::vector<GameTemplateClass>& ObjTemplGWModule::gameTemplateClasses() {
         {CID_ProjectileTemplate, "Projectile", "quor.tal2.world.ObjectTemplate.Projectile",
             &ProjectileTemplate::create},
         {CID_FireArmsBundleTemplate, "FireArmsBundle", "quor.tal2.world.ObjectTemplate.FireArmsBundle", nullptr},
-        {CID_FlagTemplate, "Flag", "quor.tal2.world.ObjectTemplate.Flag", nullptr},
-        {CID_FlagBaseTemplate, "FlagBase", "quor.tal2.world.ObjectTemplate.FlagBase", nullptr},
+        {CID_FlagTemplate, "Flag", "quor.tal2.world.ObjectTemplate.Flag", &FlagTemplate::create},
+        {CID_FlagBaseTemplate, "FlagBase", "quor.tal2.world.ObjectTemplate.FlagBase", &FlagBaseTemplate::create},
         {CID_ObjectSpawnerTemplate, "ObjectSpawner", "quor.tal2.world.ObjectTemplate.ObjectSpawner",
             &ObjectSpawnerTemplate::create},
         {CID_PlayerControlObjectTemplate, "PlayerControlObject", "quor.tal2.world.ObjectTemplate.PlayerControlObject",

@@ -99,14 +99,10 @@ const std::set<std::string> kNotYetRegistered{
     "Object|handleDamage",
     "Object|addItem",
     "Object|addKitByName",
-    "ObjectTemplate: items",
     "ObjectTemplate: hand firearms",
     "ObjectTemplate: firearm bundles",
-    "ObjectTemplate: flags",
-    "ObjectTemplate: flag bases",
     "ObjectTemplate: kit parts",
     "ObjectTemplate: active kit parts",
-    "ObjectTemplate: kits",
 };
 
 struct GoldenRow {

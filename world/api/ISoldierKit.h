@@ -1,0 +1,27 @@
+#pragma once
+// The part of the game's soldier (template class 38035) that kits call when a soldier takes or drops one.
+// Soldier objects derive from it, so it is reached from the object by a cast.
+#include "world/api/GameObjectKinds.h"
+#include "world/api/ObjectKindCast.h"
+
+#include <vector>
+
+namespace quor::tal2::world {
+
+class IPlayerObject;
+
+class ISoldierKit {
+public:
+    // Drops the old kit and takes the kit's items into the slots and its parts onto the bones.
+    virtual bool pickupKit(IPlayerObject* kit) = 0;
+    // The active kit parts the soldier wears.
+    virtual const std::vector<IPlayerObject*>& getActiveKitParts() = 0;
+
+protected:
+    ~ISoldierKit() = default;
+};
+
+// The soldier behind the object, or null.
+inline ISoldierKit* getSoldierKit(IObject* object) { return objectOfKind<ISoldierKit>(object, CID_GWSoldierTemplate); }
+
+}  // namespace quor::tal2::world

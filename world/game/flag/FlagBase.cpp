@@ -1,0 +1,111 @@
+#include "world/game/flag/FlagBase.h"
+
+#include "core/Debug.h"
+#include "game/api/IGWPlayer.h"
+#include "game/api/IGame.h"
+#include "world/api/IItemContainer.h"
+#include "world/api/IObjectTemplateManager.h"
+#include "world/api/IPlayer.h"
+#include "world/game/flag/Flag.h"
+#include "world/game/flag/FlagPlayers.h"
+#include "world/object/ObjectPools.h"
+#include "world/object/ObjectTransform.h"
+
+namespace quor::tal2::world {
+
+static_assert(sizeof(FlagBase) <= kObjectBlockSize, "a flag base must fit a block of the object pool");
+static_assert(sizeof(Flag) <= kObjectBlockSize, "a flag must fit a block of the object pool");
+
+namespace {
+
+// The carrier's slot for flags.
+constexpr int kFlagSlot = 7;
+
+}  // namespace
+
+FlagBase::FlagBase(const FlagBaseTemplate* objectTemplate) : SimpleObject(objectTemplate) {
+    updateFlags(OFHasUpdate, 0);
+}
+
+const FlagBaseTemplate* FlagBase::getFlagBaseTemplate() const {
+    return static_cast<const FlagBaseTemplate*>(mTemplate.get());
+}
+
+void FlagBase::handleUpdate(float, unsigned int flags) {
+    if (flags & kStopItemUpdates)
+        return;
+    if (!mSpawnTried && gw::getGameServer())
+        spawnFlag();
+    if (!mFlagAtBase)
+        return;
+    captureWithCarriers();
+    stealFlag();
+}
+
+void FlagBase::spawnFlag() {
+    mSpawnTried = true;
+    const FlagBaseTemplate* t = getFlagBaseTemplate();
+    IObjectTemplate* flagTemplate = objectTemplateManager ? objectTemplateManager->getTemplate(t->getFlagTemplate())
+                                                          : nullptr;
+    if (!flagTemplate || flagTemplate->getClassID() != CID_FlagTemplate) {
+        debugError() << "Unable to create FLAG!";
+        return;
+    }
+    IObject* spawned =
+        gw::game->spawnObject(flagTemplate, getAbsolutePosition() + t->getFlagPosition(), t->getFlagRotation());
+    mFlag = dynamic_cast<Flag*>(spawned);
+    if (!mFlag) {
+        debugError() << "Unable to create FLAG!";
+        return;
+    }
+    mFlag->setFlagBase(this);
+    mFlag->setTeam(t->getTeam());
+}
+
+void FlagBase::captureWithCarriers() {
+    if (!playerManager || !gw::game)
+        return;
+    const FlagBaseTemplate* t = getFlagBaseTemplate();
+    for (IPlayer* player : playerManager->getPlayers()) {
+        gw::IGWPlayer* gwPlayer = gw::getGWPlayer(player);
+        if (!gwPlayer || gwPlayer->getTeam() != t->getTeam() || !gwPlayer->getCarriesFlag() ||
+            !footSoldierWithin(player, getAbsolutePosition(), t->getRadius()))
+            continue;
+        IObject* soldier = player->getVehicle();
+        auto* slots = static_cast<IItemContainerObject*>(soldier->queryInterface(IID_IItemContainerObject));
+        auto* carried = slots ? dynamic_cast<IPlayerObject*>(slots->getItem(kFlagSlot)) : nullptr;
+        gw::game->handleDrop(carried, player, dynamic_cast<IPlayerObject*>(soldier), true);
+    }
+}
+
+void FlagBase::stealFlag() {
+    if (!mFlag || !gw::game)
+        return;
+    const int team = getFlagBaseTemplate()->getTeam();
+    if (IPlayer* thief = nearestFootSoldier(getAbsolutePosition(), getFlagBaseTemplate()->getRadius(),
+            [team](gw::IGWPlayer& p) { return p.getTeam() != team; }))
+        gw::game->handlePickup(mFlag, thief, dynamic_cast<IPlayerObject*>(thief->getVehicle()), true);
+}
+
+void FlagBase::reSpawnFlag() {
+    mFlagAtBase = true;
+    placeFlag();
+}
+
+void FlagBase::setAbsolutePosition(const Pos3& position) {
+    SimpleObject::setAbsolutePosition(position);
+    if (mFlag && mFlagAtBase)
+        placeFlag();
+}
+
+void FlagBase::placeFlag() {
+    if (!mFlag)
+        return;
+    const FlagBaseTemplate* t = getFlagBaseTemplate();
+    mFlag->setAbsolutePosition(getAbsolutePosition() + t->getFlagPosition());
+    Mat4 m = getTransformation(mFlag);
+    setRotation(m, t->getFlagRotation());
+    setTransformation(mFlag, m);
+}
+
+}  // namespace quor::tal2::world

@@ -1,0 +1,128 @@
+#include "world/game/kit/Kit.h"
+
+#include "core/Debug.h"
+#include "game/api/IGame.h"
+#include "io/api/INetworkManager.h"
+#include "world/api/IActiveKitPart.h"
+#include "world/api/IItemObject.h"
+#include "world/api/INetworkable.h"
+#include "world/api/IObjectManager.h"
+#include "world/api/ISoldierKit.h"
+#include "world/template/ObjTemplBaseModule.h"
+
+namespace quor::tal2::world {
+
+namespace {
+
+constexpr TemplateMessage kKitTimeToLiveOver{22};
+
+IItemObject* kitMemberItem(IObject* object) {
+    return object ? static_cast<IItemObject*>(object->queryInterface(IID_IItemObject)) : nullptr;
+}
+
+bool isFireArmMember(IObject* object) {
+    const IObjectTemplate* t = object->getTemplate();
+    return t && (t->getClassID() == CID_FireArmsTemplate || t->getClassID() == CID_HandFireArmsTemplate);
+}
+
+}  // namespace
+
+Kit::Kit(const KitTemplate* objectTemplate) : Item(objectTemplate) {
+    if (!getChild())
+        debugError() << "No objects in Kit!";
+    std::vector<int>& indexes = objectTemplate->itemIndexList();
+    const bool filling = indexes.empty();
+    if (filling)
+        indexes.reserve(8);
+    for (IObject* child = getChild(); child; child = child->getSibling()) {
+        child->updateFlags(OFIsDisabled, 0);
+        IItemObject* item = kitMemberItem(child);
+        if (!item)
+            continue;
+        const int index = item->getItemIndex();
+        if (checkIfPartExists(child, index))
+            debugError() << objectTemplate->getName()
+                         << " Kit error, index conflic. Two or more weapons use the same item index:" << index
+                         << " checked KitPart:" << (child->getTemplate() ? child->getTemplate()->getName() : "");
+        if (filling)
+            indexes.push_back(index);
+    }
+}
+
+const KitTemplate* Kit::getKitTemplate() const { return static_cast<const KitTemplate*>(mTemplate.get()); }
+
+bool Kit::checkIfPartExists(IObject* part, int itemIndex) {
+    bool exists = false;
+    for (IObject* child = getChild(); child; child = child->getSibling()) {
+        child->updateFlags(OFIsDisabled, 0);
+        if (child == part)
+            continue;
+        IItemObject* item = kitMemberItem(child);
+        if (item && item->getItemIndex() == itemIndex)
+            exists = true;
+    }
+    return exists;
+}
+
+bool Kit::enable() {
+    if (!Item::enable())
+        return false;
+    if (gw::getGameServer() && objectManager)
+        objectManager->postMessage(this, kKitTimeToLiveOver, getKitTemplate()->getTimeToLiveAfterDeath());
+    return true;
+}
+
+void Kit::handleMessage(TemplateMessage, IPlayer*) {
+    if (getChild() && gw::getGameServer())
+        gw::game->destroyObject(this);
+}
+
+void Kit::handlePickup(IPlayer*, IPlayerObject* carrier) {
+    ISoldierKit* soldier = getSoldierKit(carrier);
+    if (!soldier)
+        return;
+    if (gw::getGameServer() && objectManager)
+        objectManager->removeAllMessagesTo(this);
+    soldier->pickupKit(this);
+}
+
+void Kit::handleDrop(IPlayer* player, IPlayerObject* carrier) {
+    if (ISoldierKit* soldier = getSoldierKit(carrier))
+        for (IPlayerObject* part : soldier->getActiveKitParts())
+            if (IActiveKitPart* active = getActiveKitPart(part))
+                active->handleDrop();
+    Item::handleDrop(player, carrier);
+}
+
+void Kit::destroy() {
+    removeWeaponsFromNetworkManager();
+    Item::destroy();
+}
+
+bool Kit::initNetworkableComp() {
+    if (getKitTemplate()->getNetworkableInfo().empty())
+        return false;
+    if (!setNetworkableComp(this, CID_KitNetworkable)) {
+        debugError() << "Failed to create KitNetworkable";
+        return false;
+    }
+    return true;
+}
+
+void Kit::addWeaponsToNetworkManager() {
+    if (!io::networkManager)
+        return;
+    for (IObject* child = getChild(); child; child = child->getSibling())
+        if (isFireArmMember(child) && child->mNetworkable)
+            io::networkManager->addNetworkable(child->mNetworkable.get());
+}
+
+void Kit::removeWeaponsFromNetworkManager() {
+    if (!io::networkManager)
+        return;
+    for (IObject* child = getChild(); child; child = child->getSibling())
+        if (isFireArmMember(child) && child->mNetworkable)
+            io::networkManager->removeObject(child->mNetworkable->mNetworkId);
+}
+
+}  // namespace quor::tal2::world

@@ -62,7 +62,6 @@ const tal2::ConsoleObjectList& gameObjectCommands() {
 // The slots whose families have no rows yet; each family's own file takes its slot's place.
 const ConsoleTable& itemTemplateCommands() { return emptySlot(); }
 const ConsoleTable& handFireArmsTemplateCommands() { return emptySlot(); }
-const ConsoleTable& fireArmsTemplateCommands() { return emptySlot(); }
 const ConsoleTable& fireArmsBundleTemplateCommands() { return emptySlot(); }
 const ConsoleTable& flagTemplateCommands() { return emptySlot(); }
 const ConsoleTable& flagBaseTemplateCommands() { return emptySlot(); }

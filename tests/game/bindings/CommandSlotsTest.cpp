@@ -101,7 +101,6 @@ const std::set<std::string> kNotYetRegistered{
     "Object|addKitByName",
     "ObjectTemplate: items",
     "ObjectTemplate: hand firearms",
-    "ObjectTemplate: firearms",
     "ObjectTemplate: firearm bundles",
     "ObjectTemplate: flags",
     "ObjectTemplate: flag bases",

@@ -122,7 +122,8 @@ bool FireArmsTemplate::makeScript(io::IStream* stream) {
     lines.addIf(mChangeWeaponWhenNoAmmo, "changeWeaponWhenNoAmmo", 1);
     lines.addIf(mDestroyVehicleWhenNoAmmo, "destroyVehicleWhenNoAmmo", 1);
     lines.addIf(mVelocityDependentOnHeat, "velocityDependentOnHeat", 1);
-    lines.addIf(mTimeToNotAllowChange != 0.0f, "timeToNotAllowChange", mTimeToNotAllowChange);
+    // Always: 0 differs from the default -1 as much as any other value.
+    lines.add("timeToNotAllowChange", mTimeToNotAllowChange);
     addRemainingLines(lines);
     return lines.writeTo(stream);
 }

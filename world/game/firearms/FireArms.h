@@ -124,7 +124,8 @@ public:
     void Reload();
     void ReloadFinished();
     void EjectClip();
-    void checkIfToTriggerRefillSound();
+    // A hand-held weapon tells its owner instead of the position it sits in.
+    virtual void checkIfToTriggerRefillSound();
 
     void placeScoutCamera(IPlayer* player);
 

@@ -60,8 +60,6 @@ const tal2::ConsoleObjectList& gameObjectCommands() {
 }
 
 // The slots whose families have no rows yet; each family's own file takes its slot's place.
-const ConsoleTable& handFireArmsTemplateCommands() { return emptySlot(); }
-const ConsoleTable& fireArmsBundleTemplateCommands() { return emptySlot(); }
 const ConsoleTable& kitPartTemplateCommands() { return emptySlot(); }
 const ConsoleTable& activeKitPartTemplateCommands() { return emptySlot(); }
 

@@ -303,6 +303,9 @@ public:
     void triggerObjectSpawner(unsigned int id) override {
         log.push_back("game.triggerObjectSpawner " + std::to_string(id));
     }
+    void raiseSpecialGameEvent(quor::gw::GWPlayer*, int event) override {
+        log.push_back("game.raiseSpecialGameEvent " + std::to_string(event));
+    }
     void giveDamage(IObject* object, float damage, int a, int b, int c, const quor::tal2::Pos3& position, int d,
         bool e, bool f) override {
         std::ostringstream line;

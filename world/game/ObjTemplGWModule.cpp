@@ -8,6 +8,8 @@
 #include "world/game/controlpoint/ControlPoint.h"
 #include "world/game/depot/SupplyDepot.h"
 #include "world/game/firearms/FireArms.h"
+#include "world/game/firearms/FireArmsBundle.h"
+#include "world/game/firearms/HandFireArms.h"
 #include "world/game/flag/Flag.h"
 #include "world/game/flag/FlagBase.h"
 #include "world/game/item/Item.h"
@@ -106,10 +108,12 @@ const std::vector<GameTemplateClass>& ObjTemplGWModule::gameTemplateClasses() {
             &AnimatedBundleTemplate::create},
         {CID_GWSoldierTemplate, "GWSoldier", "quor.tal2.world.ObjectTemplate.GWSoldier", GWSoldierTemplate::create},
         {CID_FireArmsTemplate, "FireArms", "quor.tal2.world.ObjectTemplate.FireArms", &FireArmsTemplate::create},
-        {CID_HandFireArmsTemplate, "HandFireArms", "quor.tal2.world.ObjectTemplate.HandFireArms", nullptr},
+        {CID_HandFireArmsTemplate, "HandFireArms", "quor.tal2.world.ObjectTemplate.HandFireArms",
+            &HandFireArmsTemplate::create},
         {CID_ProjectileTemplate, "Projectile", "quor.tal2.world.ObjectTemplate.Projectile",
             &ProjectileTemplate::create},
-        {CID_FireArmsBundleTemplate, "FireArmsBundle", "quor.tal2.world.ObjectTemplate.FireArmsBundle", nullptr},
+        {CID_FireArmsBundleTemplate, "FireArmsBundle", "quor.tal2.world.ObjectTemplate.FireArmsBundle",
+            &FireArmsBundleTemplate::create},
         {CID_FlagTemplate, "Flag", "quor.tal2.world.ObjectTemplate.Flag", &FlagTemplate::create},
         {CID_FlagBaseTemplate, "FlagBase", "quor.tal2.world.ObjectTemplate.FlagBase", &FlagBaseTemplate::create},
         {CID_ObjectSpawnerTemplate, "ObjectSpawner", "quor.tal2.world.ObjectTemplate.ObjectSpawner",

@@ -99,8 +99,6 @@ const std::set<std::string> kNotYetRegistered{
     "Object|handleDamage",
     "Object|addItem",
     "Object|addKitByName",
-    "ObjectTemplate: hand firearms",
-    "ObjectTemplate: firearm bundles",
     "ObjectTemplate: kit parts",
     "ObjectTemplate: active kit parts",
 };

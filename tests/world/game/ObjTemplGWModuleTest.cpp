@@ -40,13 +40,13 @@ TEST_F(ObjTemplGWModuleTest, AKindInItsRowIsMadeByItsWordAndByItsRegistryNameAsT
     std::vector<unsigned int> listedIds;
     for (const ClassRegInfo& info : listed)
         listedIds.push_back(info.classId);
-    EXPECT_EQ(listedIds, (std::vector<unsigned int>{CID_ItemTemplate, CID_KitTemplate, CID_AnimatedBundleTemplate,
-                             CID_GWSoldierTemplate, CID_FireArmsTemplate, CID_ProjectileTemplate, CID_FlagTemplate,
-                             CID_FlagBaseTemplate, CID_ObjectSpawnerTemplate, CID_PlayerControlObjectTemplate,
-                             CID_SeatObjectTemplate, CID_SupplyDepotTemplate, CID_ControlPointTemplate,
-                             CID_SonarObjectTemplate, CID_ObstacleTemplate, CID_AreaObjectTemplate,
-                             CID_DestroyTargetObjectiveTemplate, CID_ANDCompositeObjectiveTemplate,
-                             CID_TimerObjectiveTemplate}));
+    EXPECT_EQ(listedIds,
+        (std::vector<unsigned int>{CID_ItemTemplate, CID_KitTemplate, CID_AnimatedBundleTemplate, CID_GWSoldierTemplate,
+            CID_FireArmsTemplate, CID_HandFireArmsTemplate, CID_ProjectileTemplate, CID_FireArmsBundleTemplate,
+            CID_FlagTemplate, CID_FlagBaseTemplate, CID_ObjectSpawnerTemplate, CID_PlayerControlObjectTemplate,
+            CID_SeatObjectTemplate, CID_SupplyDepotTemplate, CID_ControlPointTemplate, CID_SonarObjectTemplate,
+            CID_ObstacleTemplate, CID_AreaObjectTemplate, CID_DestroyTargetObjectiveTemplate,
+            CID_ANDCompositeObjectiveTemplate, CID_TimerObjectiveTemplate}));
     classManager->registerServer(module);
     ASSERT_TRUE(module->init());
 
@@ -60,8 +60,8 @@ TEST_F(ObjTemplGWModuleTest, AKindInItsRowIsMadeByItsWordAndByItsRegistryNameAsT
     EXPECT_NE(dynamic_cast<SpareRowTemplate*>(static_cast<IObjectTemplate*>(byName.get())), nullptr);
 
     // A row whose kind does not exist yet: its word is known, but names nothing that can be made.
-    EXPECT_EQ(templates().getClassIDFromTemplateClassName("HandFireArms"), CID_HandFireArmsTemplate);
-    EXPECT_EQ(templates().createTemplate("HandFireArms", "pistol"), nullptr);
+    EXPECT_EQ(templates().getClassIDFromTemplateClassName("KitPart"), CID_KitPartTemplate);
+    EXPECT_EQ(templates().createTemplate("KitPart", "helmet"), nullptr);
     EXPECT_TRUE(module->close());
 }
 
@@ -70,7 +70,7 @@ TEST_F(ObjTemplGWModuleTest, EveryRowsWordNamesItsClassAfterInit) {
     std::vector<ClassRegInfo> listed;
     module->getClassList(listed);
     // Every kind of the game's objects but the kit parts'.
-    EXPECT_EQ(listed.size(), 19u);
+    EXPECT_EQ(listed.size(), 21u);
     EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [](const ClassRegInfo& info) {
         return info.classId == CID_GWSoldierTemplate && info.name == "quor.tal2.world.ObjectTemplate.GWSoldier";
     }));

@@ -11,14 +11,10 @@ namespace quor::tal2::world {
 
 static_assert(sizeof(Item) <= kObjectBlockSize, "an item must fit a block of the object pool");
 
-namespace {
-
 IItemContainerObject* itemSlotsOf(IPlayerObject* carrier) {
     return carrier ? static_cast<IItemContainerObject*>(carrier->queryInterface(IID_IItemContainerObject))
                    : nullptr;
 }
-
-}  // namespace
 
 Item::Item(const ItemTemplate* objectTemplate)
     : RefCountedExtends(objectTemplate), mItemType(objectTemplate->getItemType()), mTeam(objectTemplate->getTeam()) {

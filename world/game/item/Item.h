@@ -9,9 +9,14 @@
 
 namespace quor::tal2::world {
 
+class IItemContainerObject;
+
 inline constexpr unsigned int CID_ItemNetworkable = 39005;
 // The bit of the update flags that stops the capture-the-flag objects' and items' updates.
 inline constexpr unsigned int kStopItemUpdates = 0x4;
+
+// The item slots of a carrier, or null.
+IItemContainerObject* itemSlotsOf(IPlayerObject* carrier);
 
 class Item : public RefCountedExtends<Bundle, IItemObject> {
 public:

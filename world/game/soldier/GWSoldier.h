@@ -144,6 +144,8 @@ public:
     int getKitId() const { return mKitId; }
     int getActiveItemIndex() const { return mActiveItemIndex; }
     const io::PlayerInput& getPlayerInput() const { return mPlayerInput; }
+    // The record the soldier's input handling copies in, and that its weapon reads.
+    void setPlayerInput(const io::PlayerInput& input) { mPlayerInput = input; }
     int getSubPosUnused() const { return 0; }
     void setTraceObjectId(unsigned int) {}
     unsigned int getTraceObjectId() const { return 0; }

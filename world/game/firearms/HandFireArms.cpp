@@ -1,0 +1,158 @@
+#include "world/game/firearms/HandFireArms.h"
+
+#include "game/api/IGWPlayer.h"
+#include "game/api/IGame.h"
+#include "game/api/SimulationRate.h"
+#include "io/file/System.h"
+#include "world/api/IItemContainer.h"
+#include "world/api/IObjectManager.h"
+#include "world/api/IPlayer.h"
+#include "world/api/IPlayerObject.h"
+#include "world/api/ISoundObject.h"
+#include "world/game/GameObjectQueries.h"
+#include "world/game/item/Item.h"
+#include "world/game/soldier/GWSoldier.h"
+#include "world/object/ObjectTree.h"
+
+#include <cmath>
+#include <new>
+
+namespace quor::tal2::world {
+
+namespace {
+
+// A refilling weapon's charge: its magazine kind.
+constexpr int kRefillingType = 1;
+constexpr float kEnableMessageDelay = 0.1f;
+
+}  // namespace
+
+HandFireArms::HandFireArms(const HandFireArmsTemplate* objectTemplate)
+    : RefCountedExtends(objectTemplate), mItemType(objectTemplate->getItemType()), mDisableTime(io::exactTime()) {
+    // Put away until the carrier selects it.
+    mDisabled = true;
+}
+
+void* HandFireArms::operator new(std::size_t size) noexcept { return ::operator new(size, std::nothrow); }
+
+void HandFireArms::operator delete(void* p) noexcept { ::operator delete(p); }
+
+const HandFireArmsTemplate* HandFireArms::getHandFireArmsTemplate() const {
+    return static_cast<const HandFireArmsTemplate*>(getFireArmsTemplate());
+}
+
+void HandFireArms::handlePickup(IPlayer* player, IPlayerObject* carrier) {
+    mOwnerId = player ? player->getId() : -1;
+    if (IItemContainerObject* container = itemSlotsOf(carrier))
+        container->addItem(this, -1);
+}
+
+void HandFireArms::handleDrop(IPlayer*, IPlayerObject* carrier) {
+    timeToReloadFinished() = 0.0f;
+    if (timeToFireFinished() > 0.0f)
+        fireFinished();
+    mOwnerId = -1;
+    if (IItemContainerObject* container = itemSlotsOf(carrier))
+        container->removeItem(this);
+}
+
+int HandFireArms::getItemIndex() { return getHandFireArmsTemplate()->getItemIndex(); }
+
+bool HandFireArms::enable() {
+    const HandFireArmsTemplate* t = getHandFireArmsTemplate();
+    if (mEnabled)
+        return false;
+    if (t->getCantSelectWhenNoAmmo() && getTotalAmmo() == 0)
+        return false;
+    if (t->getAltFireOnce())
+        setInhibtAltFire(true);
+    if (t->getFireOnce()) {
+        mFireHeld = true;
+        mLastFireMessageTime = mClock;
+    }
+    if (t->getVelocityDependentOnHeat())
+        mHeat = 0.0f;
+    mEnabled = true;
+    mFirePressed = false;
+    mSoundFirePressed = false;
+    if (mHideTimer > 0.0f) {
+        mHideTimer = 0.0f;
+        if (IObject* shown = getChild())
+            shown->updateFlags(0, OFIsDisabled);
+    }
+    mFireDelayTimer = t->getFireDelay();
+    mDisabled = true;
+    updateFlags(0, OFIsDisabled | OFHasUpdate);
+    mNextBarrel = 0;
+    if (t->getType() == kRefillingType)
+        refillForTimeAway();
+    // The weapon fires again once the enable message arrives.
+    if (objectManager)
+        objectManager->postMessage(this, kFireArmsEnable, kEnableMessageDelay);
+    return true;
+}
+
+void HandFireArms::refillForTimeAway() {
+    std::vector<int>& list = mags();
+    if (list.empty())
+        return;
+    const FireArmsTemplate* t = getFireArmsTemplate();
+    const double away = io::exactTime() - mDisableTime;
+    const double gathered = std::floor(static_cast<double>(gw::g_simulationFps) * t->getReloadTime() * away);
+    // In double: a long time away must not overflow the count.
+    const double filled = static_cast<double>(list.front()) + (gathered > 0.0 ? gathered : 0.0);
+    list.front() = filled > t->getMagSize() ? t->getMagSize() : static_cast<int>(filled);
+}
+
+void HandFireArms::disable() {
+    if (!mEnabled)
+        return;
+    if (getFireArmsTemplate()->getVelocityDependentOnHeat())
+        mHeat = 0.0f;
+    mEnabled = false;
+    updateFlags(OFIsDisabled, OFHasUpdate);
+    mDisabled = true;
+    mNextBarrel = 0;
+    timeToReloadFinished() = 0.0f;
+    timeToFireFinished() = 0.0f;
+    setZoom(false);
+    if (ISoundObject* sound = getSoundObject())
+        sound->stop();
+    mDisableTime = io::exactTime();
+}
+
+GWSoldier* HandFireArms::holder() const {
+    IObject* root = getRootParent(static_cast<const IObject*>(this));
+    // By the class as well: stand-ins of the soldier's class hold weapons too.
+    return hasTemplateClass(root, CID_GWSoldierTemplate) ? dynamic_cast<GWSoldier*>(root) : nullptr;
+}
+
+float HandFireArms::stanceModifier(const GWSoldier& soldier) const {
+    const StanceModifier& modifier = getHandFireArmsTemplate()->devMod();
+    switch (soldier.getPose()) {
+    case 0:
+        return modifier.standing;
+    case 1:
+        return modifier.crouching;
+    default:
+        return modifier.lying;
+    }
+}
+
+float HandFireArms::getDevMod() {
+    const GWSoldier* soldier = holder();
+    return soldier ? stanceModifier(*soldier) : 1.0f;
+}
+
+void HandFireArms::checkIfToTriggerRefillSound() {
+    const int total = getTotalAmmo();
+    if (total <= mLastTotalAmmo)
+        return;
+    IPlayer* player = playerManager ? playerManager->getPlayerFromId(mOwnerId) : nullptr;
+    if (gw::IGWPlayer* gamePlayer = gw::getGWPlayer(player))
+        if (gw::IGameServer* server = gw::getGameServer())
+            server->raiseSpecialGameEvent(gamePlayer->asGWPlayer(), 0);
+    mLastTotalAmmo = total;
+}
+
+}  // namespace quor::tal2::world

@@ -10,14 +10,14 @@ namespace quor::gw::bindings {
 namespace {
 
 using tal2::world::CID_FireArmsBundleTemplate;
-using Bundle = tal2::world::FireArmsBundleTemplate;
+using BundleT = tal2::world::FireArmsBundleTemplate;
 
-constexpr auto bundle = activeTemplateOf<Bundle, CID_FireArmsBundleTemplate>;
+constexpr auto activeBundle = activeTemplateOf<BundleT, CID_FireArmsBundleTemplate>;
 
 // A property on the active bundle template's getter and setter.
 template <auto Get, auto Set>
-ConsoleRow field(const char* name) {
-    return onActive<Bundle, CID_FireArmsBundleTemplate>(property(name, on(bundle, Get), on(bundle, Set)));
+ConsoleRow bundleField(const char* name) {
+    return onActive<BundleT, CID_FireArmsBundleTemplate>(property(name, on(activeBundle, Get), on(activeBundle, Set)));
 }
 
 }  // namespace
@@ -25,12 +25,12 @@ ConsoleRow field(const char* name) {
 const ConsoleTable& fireArmsBundleTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        field<&Bundle::getFireAllAtOnce, &Bundle::setFireAllAtOnce>("fireAllAtOnce"),
-        field<&Bundle::getRoundOfFire, &Bundle::setRoundOfFire>("roundOfFire"),
-        field<&Bundle::getReloadTime, &Bundle::setReloadTime>("reloadTime"),
-        field<&Bundle::getInputReload, &Bundle::setInputReload>("inputReload"),
-        field<&Bundle::getInputFire, &Bundle::setInputFire>("inputFire"),
-        field<&Bundle::getNumOfMag, &Bundle::setNumOfMag>("numOfMag"),
+        bundleField<&BundleT::getFireAllAtOnce, &BundleT::setFireAllAtOnce>("fireAllAtOnce"),
+        bundleField<&BundleT::getRoundOfFire, &BundleT::setRoundOfFire>("roundOfFire"),
+        bundleField<&BundleT::getReloadTime, &BundleT::setReloadTime>("reloadTime"),
+        bundleField<&BundleT::getInputReload, &BundleT::setInputReload>("inputReload"),
+        bundleField<&BundleT::getInputFire, &BundleT::setInputFire>("inputFire"),
+        bundleField<&BundleT::getNumOfMag, &BundleT::setNumOfMag>("numOfMag"),
     };
     return table;
 }

@@ -197,6 +197,7 @@ public:
     FireArms* mAltFireWeapon = nullptr;
 
 private:
+    int mNoMagazine = 0;
     FireArms* timerOwner() { return mLinkedWeapon ? mLinkedWeapon : this; }
     // The current magazine, 0 for an empty list.
     int currentMag();

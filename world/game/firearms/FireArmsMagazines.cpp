@@ -21,6 +21,7 @@ namespace {
 
 // Pool entries of a weapon with endless magazines: the time-based size stops here.
 constexpr float kEndlessPoolCeiling = 256.0f;
+constexpr int kMaxLinkHops = 16;
 
 FireArms* linkedPartner(IObject* weapon, int link) {
     IObject* position = getPlayerControlObject(weapon);
@@ -34,15 +35,19 @@ FireArms* linkedPartner(IObject* weapon, int link) {
 }  // namespace
 
 std::vector<int>& FireArms::mags() {
-    const int link = getFireArmsTemplate()->getWeaponLink();
-    if (link == -1)
-        return mMags;
-    if (!mLinkedWeapon)
-        mLinkedWeapon = linkedPartner(getParent(), link);
-    // A chain of links that comes back here would never end: such a partner is not taken.
-    if (mLinkedWeapon == this)
-        mLinkedWeapon = nullptr;
-    return mLinkedWeapon ? mLinkedWeapon->mags() : mMags;
+    // Links may chain; a chain longer than any vehicle's weapons loops back and ends at this weapon's own list.
+    FireArms* weapon = this;
+    for (int hops = 0; hops < kMaxLinkHops; ++hops) {
+        const int link = weapon->getFireArmsTemplate()->getWeaponLink();
+        if (link == -1)
+            return weapon->mMags;
+        if (!weapon->mLinkedWeapon)
+            weapon->mLinkedWeapon = linkedPartner(weapon->getParent(), link);
+        if (!weapon->mLinkedWeapon || weapon->mLinkedWeapon == weapon)
+            return weapon->mMags;
+        weapon = weapon->mLinkedWeapon;
+    }
+    return mMags;
 }
 
 int FireArms::getTotalAmmo() {
@@ -57,9 +62,9 @@ int FireArms::getTotalAmmo() {
 
 int& FireArms::getAmmoInActiveMag() {
     std::vector<int>& list = mags();
-    if (list.empty())
-        list.push_back(0);
-    return list.front();
+    // A weapon without magazines shows an empty one and stays without.
+    mNoMagazine = 0;
+    return list.empty() ? mNoMagazine : list.front();
 }
 
 void FireArms::Reload() {

@@ -96,6 +96,12 @@ TEST_F(FireArmsMagazinesTest, ALinkedWeaponCountsItsPartnersRounds) {
     EXPECT_EQ(linked->getTotalAmmo(), 90);
     partner->mMags.pop_back();
     EXPECT_EQ(linked->getTotalAmmo(), 60);
+
+    // Two weapons linked to each other end at the asking weapon's own list.
+    FireArms* other = weapon();
+    other->mLinkedWeapon = linked;
+    linked->mLinkedWeapon = other;
+    EXPECT_EQ(linked->getTotalAmmo(), -1);
 }
 
 TEST_F(FireArmsMagazinesTest, AReloadCanWaitForAnEmptyClip) {

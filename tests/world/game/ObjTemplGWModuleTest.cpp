@@ -40,13 +40,12 @@ TEST_F(ObjTemplGWModuleTest, AKindInItsRowIsMadeByItsWordAndByItsRegistryNameAsT
     std::vector<unsigned int> listedIds;
     for (const ClassRegInfo& info : listed)
         listedIds.push_back(info.classId);
-    EXPECT_EQ(listedIds, (std::vector<unsigned int>{CID_ItemTemplate, CID_KitTemplate, CID_AnimatedBundleTemplate,
-                             CID_GWSoldierTemplate, CID_ProjectileTemplate, CID_FlagTemplate, CID_FlagBaseTemplate,
-                             CID_ObjectSpawnerTemplate, CID_PlayerControlObjectTemplate,
-                             CID_SeatObjectTemplate, CID_SupplyDepotTemplate, CID_ControlPointTemplate,
-                             CID_SonarObjectTemplate, CID_ObstacleTemplate, CID_AreaObjectTemplate,
-                             CID_DestroyTargetObjectiveTemplate, CID_ANDCompositeObjectiveTemplate,
-                             CID_TimerObjectiveTemplate}));
+    EXPECT_EQ(listedIds,
+        (std::vector<unsigned int>{CID_ItemTemplate, CID_KitTemplate, CID_AnimatedBundleTemplate, CID_GWSoldierTemplate,
+            CID_ProjectileTemplate, CID_FlagTemplate, CID_FlagBaseTemplate, CID_ObjectSpawnerTemplate,
+            CID_PlayerControlObjectTemplate, CID_SeatObjectTemplate, CID_SupplyDepotTemplate, CID_ControlPointTemplate,
+            CID_SonarObjectTemplate, CID_ObstacleTemplate, CID_AreaObjectTemplate, CID_DestroyTargetObjectiveTemplate,
+            CID_ANDCompositeObjectiveTemplate, CID_TimerObjectiveTemplate}));
     classManager->registerServer(module);
     ASSERT_TRUE(module->init());
 

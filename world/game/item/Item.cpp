@@ -12,8 +12,7 @@ namespace quor::tal2::world {
 static_assert(sizeof(Item) <= kObjectBlockSize, "an item must fit a block of the object pool");
 
 IItemContainerObject* itemSlotsOf(IPlayerObject* carrier) {
-    return carrier ? static_cast<IItemContainerObject*>(carrier->queryInterface(IID_IItemContainerObject))
-                   : nullptr;
+    return carrier ? static_cast<IItemContainerObject*>(carrier->queryInterface(IID_IItemContainerObject)) : nullptr;
 }
 
 Item::Item(const ItemTemplate* objectTemplate)

@@ -66,8 +66,6 @@ const ConsoleTable& fireArmsTemplateCommands() { return emptySlot(); }
 const ConsoleTable& fireArmsBundleTemplateCommands() { return emptySlot(); }
 const ConsoleTable& flagTemplateCommands() { return emptySlot(); }
 const ConsoleTable& flagBaseTemplateCommands() { return emptySlot(); }
-const ConsoleTable& kitPartTemplateCommands() { return emptySlot(); }
-const ConsoleTable& activeKitPartTemplateCommands() { return emptySlot(); }
 const ConsoleTable& kitTemplateCommands() { return emptySlot(); }
 
 }  // namespace quor::gw::bindings

@@ -105,8 +105,6 @@ const std::set<std::string> kNotYetRegistered{
     "ObjectTemplate: firearm bundles",
     "ObjectTemplate: flags",
     "ObjectTemplate: flag bases",
-    "ObjectTemplate: kit parts",
-    "ObjectTemplate: active kit parts",
     "ObjectTemplate: kits",
 };
 

@@ -63,7 +63,5 @@ const tal2::ConsoleObjectList& gameObjectCommands() {
 const ConsoleTable& handFireArmsTemplateCommands() { return emptySlot(); }
 const ConsoleTable& fireArmsTemplateCommands() { return emptySlot(); }
 const ConsoleTable& fireArmsBundleTemplateCommands() { return emptySlot(); }
-const ConsoleTable& kitPartTemplateCommands() { return emptySlot(); }
-const ConsoleTable& activeKitPartTemplateCommands() { return emptySlot(); }
 
 }  // namespace quor::gw::bindings

@@ -102,8 +102,6 @@ const std::set<std::string> kNotYetRegistered{
     "ObjectTemplate: hand firearms",
     "ObjectTemplate: firearms",
     "ObjectTemplate: firearm bundles",
-    "ObjectTemplate: kit parts",
-    "ObjectTemplate: active kit parts",
 };
 
 struct GoldenRow {

@@ -61,7 +61,6 @@ const tal2::ConsoleObjectList& gameObjectCommands() {
 
 // The slots whose families have no rows yet; each family's own file takes its slot's place.
 const ConsoleTable& handFireArmsTemplateCommands() { return emptySlot(); }
-const ConsoleTable& fireArmsTemplateCommands() { return emptySlot(); }
 const ConsoleTable& fireArmsBundleTemplateCommands() { return emptySlot(); }
 
 }  // namespace quor::gw::bindings

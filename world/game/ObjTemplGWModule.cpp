@@ -7,6 +7,7 @@
 #include "world/game/area/AreaObject.h"
 #include "world/game/controlpoint/ControlPoint.h"
 #include "world/game/depot/SupplyDepot.h"
+#include "world/game/firearms/FireArms.h"
 #include "world/game/flag/Flag.h"
 #include "world/game/flag/FlagBase.h"
 #include "world/game/item/Item.h"
@@ -105,7 +106,7 @@ const std::vector<GameTemplateClass>& ObjTemplGWModule::gameTemplateClasses() {
         {CID_AnimatedBundleTemplate, "AnimatedBundle", "quor.tal2.world.ObjectTemplate.AnimatedBundle",
             &AnimatedBundleTemplate::create},
         {CID_GWSoldierTemplate, "GWSoldier", "quor.tal2.world.ObjectTemplate.GWSoldier", GWSoldierTemplate::create},
-        {CID_FireArmsTemplate, "FireArms", "quor.tal2.world.ObjectTemplate.FireArms", nullptr},
+        {CID_FireArmsTemplate, "FireArms", "quor.tal2.world.ObjectTemplate.FireArms", &FireArmsTemplate::create},
         {CID_HandFireArmsTemplate, "HandFireArms", "quor.tal2.world.ObjectTemplate.HandFireArms", nullptr},
         {CID_ProjectileTemplate, "Projectile", "quor.tal2.world.ObjectTemplate.Projectile",
             &ProjectileTemplate::create},

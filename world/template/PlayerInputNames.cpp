@@ -65,6 +65,12 @@ const char* getPlayerInputName(int id) {
     return nullptr;
 }
 
+std::string playerInputScriptText(PlayerInputMap id) {
+    if (const char* name = getPlayerInputName(id))
+        return std::string("c_") + name;
+    return std::to_string(static_cast<int>(id));
+}
+
 std::ostream& operator<<(std::ostream& out, PlayerInputMap id) {
     if (const char* name = getPlayerInputName(id))
         out << "c_" << name;

@@ -4,11 +4,16 @@
 #include "io/api/Input.h"
 
 #include <iosfwd>
+#include <string>
 
 namespace quor::tal2::world {
 
 // The name of the id ("PIMouseLookX" for 4), or null for an id that has none here.
 const char* getPlayerInputName(int id);
+
+// The id as a script line's argument: its console constant, or its number when it has no name (which
+// reads back the same).
+std::string playerInputScriptText(io::PlayerInputMap id);
 
 // "c_" and the id's name; nothing for an id without a name.
 std::ostream& operator<<(std::ostream& out, io::PlayerInputMap id);

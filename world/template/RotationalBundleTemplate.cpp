@@ -13,15 +13,8 @@ namespace {
 bool anyDiffers(const Vec3& v, float value) { return v.x != value || v.y != value || v.z != value; }
 bool isNullVector(const Vec3& v) { return !anyDiffers(v, 0.0f); }
 
-// An input id by its console constant (as its text operator writes it); an id without one as its
-// number, which reads back the same.
 void writeInput(ScriptLines& lines, const char* command, io::PlayerInputMap id) {
-    if (id == io::PINone)
-        return;
-    if (const char* name = getPlayerInputName(id))
-        lines.add(command, std::string("c_") + name);
-    else
-        lines.add(command, static_cast<int>(id));
+    lines.addIf(id != io::PINone, command, playerInputScriptText(id));
 }
 
 }  // namespace

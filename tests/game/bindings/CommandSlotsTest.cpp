@@ -100,7 +100,6 @@ const std::set<std::string> kNotYetRegistered{
     "Object|addItem",
     "Object|addKitByName",
     "ObjectTemplate: hand firearms",
-    "ObjectTemplate: firearms",
     "ObjectTemplate: firearm bundles",
 };
 

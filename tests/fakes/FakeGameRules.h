@@ -244,6 +244,7 @@ public:
         log.push_back(line.str());
     }
     std::string getGameLevelPath() override { return levelPath; }
+    int getCurrentInputIndex() override { return inputIndex; }
     std::vector<unsigned int>& spawnMultipleObjects(const quor::tal2::world::IObjectTemplate*, int) override {
         return spawned;
     }
@@ -298,6 +299,7 @@ public:
     int maxPlayers = 64;
     int status = 1;
     bool isServer = true;
+    int inputIndex = 0;  // the action number of the shot being simulated
     bool isClient = false;  // a client of a server (then not the server)
     bool aiLevel = false;
     std::string levelPath = "Levels/Test/";

@@ -31,6 +31,8 @@ protected:
     GWSoldierTemplate* makeSoldierTemplate(const std::string& name, const std::string& skeleton = "soldier.ske");
     // A soldier of the template, initialised.
     GWSoldier* makeSoldier(GWSoldierTemplate* soldierTemplate);
+    // Puts the weapon into the soldier's slot 1 and into his hand.
+    static void giveWeapon(GWSoldier* soldier, IObject* weapon);
     // True when an error the capture holds contains the text.
     static bool logged(const DebugCapture& capture, const std::string& text);
 

@@ -1,7 +1,6 @@
 // The soldier's recoil as the input handling takes it tick by tick, its replicated state bits, whether a
 // weapon change may happen, the fire animation and the parachute switch.
 #include "tests/fakes/FakeHandFireArms.h"
-#include "tests/fakes/FakePhysics.h"
 #include "tests/support/ExpectNear.h"
 #include "tests/world/game/soldier/SoldierTest.h"
 #include "world/api/ISoldierWeapons.h"
@@ -178,8 +177,8 @@ TEST_F(SoldierRecoilTest, TheParachuteOpensWithItsDragAndClosesWithTheTemplates)
     SmartPtr<TemplateOfClass<CID_SimpleObjectTemplate>> canopy(new TemplateOfClass<CID_SimpleObjectTemplate>());
     SmartPtr<IObject> parachute(canopy->createObject());
     parachute->updateFlags(OFIsDisabled, 0);
-    SmartPtr<FakePhysicsNode> node(new FakePhysicsNode());
-    soldier->mPhysicsNode = addRefed<IPhysicsNode>(node.get());
+    BorrowedNode borrowed(soldier);
+    FakePhysicsNode* node = borrowed.node.get();
     soldier->mParachute = parachute;
     const_cast<GWSoldierTemplate*>(soldier->soldierTemplate())->setParachuteDrag(7.0f);
     const_cast<GWSoldierTemplate*>(soldier->soldierTemplate())->settings().drag = 0.25f;

@@ -4,6 +4,7 @@
 // the states a soldier template resolves (no clips: the states pose nothing, so a bone keeps its bind pose
 // unless the soldier bends it).
 #include "anim/machine/AnimationStateMachine.h"
+#include "tests/fakes/FakePhysics.h"
 #include "tests/support/AnimationFileWriter.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/world/template/BaseTemplateTest.h"
@@ -19,6 +20,23 @@ namespace tarvos::test {
 // Bones 0 "Bip01", 1 "Bip01 Spine" (S), 2 "Bip01 Spine1", 3 "Bip01 Spine2", 4 "Bip01 Neck", 5 "Bip01 R Hand",
 // 6 "Bip01 Head" (S + 5), each one unit above its parent.
 std::vector<SkeletonBone> soldierBones();
+
+// Puts a recording physics node in place of the soldier's own for as long as it lives.
+class BorrowedNode {
+public:
+    explicit BorrowedNode(GWSoldier* soldier) : mSoldier(soldier), mOwn(soldier->mPhysicsNode) {
+        soldier->mPhysicsNode = addRefed<IPhysicsNode>(node.get());
+    }
+    ~BorrowedNode() { mSoldier->mPhysicsNode = mOwn; }
+    BorrowedNode(const BorrowedNode&) = delete;
+    BorrowedNode& operator=(const BorrowedNode&) = delete;
+
+    SmartPtr<FakePhysicsNode> node{new FakePhysicsNode()};
+
+private:
+    GWSoldier* mSoldier;
+    SmartPtr<IPhysicsNode> mOwn;
+};
 
 class SoldierTest : public BaseTemplateTest {
 protected:

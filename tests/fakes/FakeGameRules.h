@@ -259,6 +259,7 @@ public:
         if (quor::tal2::world::IItemObject* i = itemOf(item))
             i->handleDrop(player, carrier);
     }
+    int getCurrentInputIndex() override { return inputIndex; }
     std::vector<unsigned int>& spawnMultipleObjects(const quor::tal2::world::IObjectTemplate*, int) override {
         return spawned;
     }
@@ -313,6 +314,7 @@ public:
     int maxPlayers = 64;
     int status = 1;
     bool isServer = true;
+    int inputIndex = 0;  // the action number of the shot being simulated
     bool isClient = false;  // a client of a server (then not the server)
     bool aiLevel = false;
     std::string levelPath = "Levels/Test/";

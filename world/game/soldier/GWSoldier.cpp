@@ -226,13 +226,7 @@ const Pos3& GWSoldier::getLatencyPosition(IPlayer*) {
     return position;
 }
 
-// The shakes, face animations and ladders are the soldier's recoil, speech and ladder work; until those
-// run the soldier's view has no shake and its face and ladder states are left as the machine sets them.
-void GWSoldier::triggerCameraShake(int, float, float) {}
-void GWSoldier::triggerCameraShake(int) {}
-void GWSoldier::updateCameraShake(float) {}
+// The face is the speech work's; until it runs the face keeps the states the machine sets.
 void GWSoldier::playFaceAnimation(int) {}
-void GWSoldier::startClimbing() {}
-void GWSoldier::stopClimbing() {}
 
 }  // namespace quor::tal2::world

@@ -10,6 +10,7 @@
 #include "world/api/IPlayerControlObject.h"
 #include "world/api/ISoldierLatency.h"
 #include "world/api/ISoldierView.h"
+#include "world/api/ISoldierWeapons.h"
 #include "world/game/soldier/GWSoldierTemplate.h"
 #include "world/services/sound/ISoldierSound.h"
 #include "world/template/Bundle.h"
@@ -27,6 +28,10 @@ class Skeleton;
 }
 namespace quor::tal2::geom {
 class ISkeletonCollisionMesh;
+}
+namespace quor::tal2::world {
+class IFireArms;
+class IFireArmsTemplate;
 }
 
 namespace quor::tal2::world {
@@ -57,11 +62,17 @@ void setFirstPersonFov(ICompositeObject* o, float fov);
 // player's own vehicle; elsewhere they are only mirrored.
 bool ghostActiveKitPart(IPlayerObject* object);
 
+// The point on the ladder's climbing line at the position's height, 0.48 in front of the ladder. lateral is
+// the place across the ladder chosen at the first projection (-4711: none yet, then chosen here, kept 0.4
+// inside the ladder's ends). Without a ladder geometry: (0, 0, 0) and lateral unchanged.
+Vec3 getLadderClosestPosition(const Vec3& position, float& lateral, IObject* ladder);
+
 class GWSoldier : public Bundle,
                   public IItemContainerObject,
                   public IPlayerControlObject,
                   public ISoldierView,
-                  public ISoldierLatency {
+                  public ISoldierLatency,
+                  public ISoldierWeapons {
 public:
     static constexpr int kLayerCount = 4;
 
@@ -130,7 +141,8 @@ public:
     void updateCameraShake(float timeStep) override;
     const Mat4& getCameraShakeTransformation() override { return mCameraShakeTransform; }
     void setFirstPerson(bool firstPerson) override;
-    bool isSwimming() override { return mIsSwimming; }
+    // The lower-body state's swimming flag.
+    bool isSwimming() override;
 
     // ISoldierLatency: without a position history kept, the current position.
     const Pos3& getLatencyPosition(IPlayer* shooter) override;
@@ -173,10 +185,37 @@ public:
     const Vec3& getPoseCameraPosition(int pose) const { return soldierTemplate()->getPoseCameraPos(pose); }
     unsigned int getLowerBodyFlags() const;
 
-    // Operations the soldier's item, speech and ladder work completes.
+    // Operations the soldier's item and speech work completes.
     virtual void playFaceAnimation(int state);
+
+    // Recoil of the weapon in hand: the aim change of the current step, which the input handling takes
+    // before it counts mRecoilState down.
+    void calcRecoil() override;
+    void triggerFireAnimation() override;
+    void selectBestLoadedWeapon() override;
+    float yawRecoil();
+    float pitchRecoil();
+    void getRecoilState();
+    // Whether a weapon change may happen now: no recoil running and no shot under way.
+    bool isNotFireingOrHaveRecoil();
+
+    // Zoom, alternate fire and parachute, mirrored into the replicated state bits.
+    bool getIsZoomed();
+    void setIsZoomed(bool zoomed);
+    bool getInhibtAltFire();
+    void setInhibtAltFire(bool inhibit);
+    void setIsParachuting(bool open);
+    unsigned short getStateBits();
+    void setStateBits(unsigned short bits);
+
+    // Ladders and water: the input hooks, called with the input's working copy and the movement direction.
+    void handleClimbAction(io::PlayerInput& input, Vec3& direction);
+    void handleSwimAction(io::PlayerInput& input, Vec3& direction);
     virtual void startClimbing();
     virtual void stopClimbing();
+    void updateSwimming(float timeStep);
+    void setIsSwimming(bool swimming) { mIsSwimming = swimming; }
+    bool getIsSwimming() const { return mIsSwimming; }
 
     const GWSoldierTemplate* soldierTemplate() const;
 
@@ -220,6 +259,7 @@ public:
     int mActiveItemIndex = -1;
     float mLean = 0.0f;
     float mLeanTarget = 0.0f;
+    int mLadderMaterial = 0;
     IObject* mLadder = nullptr;
     float mLadderPosition = -4711.0f;
     Vec3 mGroundNormal{0, 1, 0};
@@ -237,6 +277,8 @@ public:
     Mat4 mCameraShakeTransform;
     int mTeam = 0;
     int mRecoilState = 0;
+    float mRecoilPitch = 0.0f;
+    float mRecoilYaw = 0.0f;
     float mSpeechTimer = 0.0f;
     std::list<char> mSpeechQueue;
     IObject* mStandingOn = nullptr;
@@ -259,6 +301,12 @@ private:
     void findCameras();
     // The item in hand, or null.
     IObject* itemInHand();
+    // The firearm template of an item, or null.
+    static IFireArmsTemplate* fireArmsTemplate(IObject* item);
+    // The recoil step of one amplitude: 0 without an item in hand, silenced by one without recoil force.
+    float recoilStep(float amplitude);
+    // The item in hand as a firearm, or null.
+    IFireArms* weaponInHand();
     // The weapon-state bookkeeping of the frame update and the first-person pose, then updateState.
     void updateLayerState(int layer, float timeStep, int choice, int* weaponState);
     // The frame update's work on the states: upper-body base, layer states, face, parts, weapon.

@@ -4,6 +4,7 @@
 // the states a soldier template resolves (no clips: the states pose nothing, so a bone keeps its bind pose
 // unless the soldier bends it).
 #include "anim/machine/AnimationStateMachine.h"
+#include "tests/fakes/FakePhysics.h"
 #include "tests/support/AnimationFileWriter.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/world/template/BaseTemplateTest.h"
@@ -20,6 +21,23 @@ namespace tarvos::test {
 // 6 "Bip01 Head" (S + 5), each one unit above its parent.
 std::vector<SkeletonBone> soldierBones();
 
+// Puts a recording physics node in place of the soldier's own for as long as it lives.
+class BorrowedNode {
+public:
+    explicit BorrowedNode(GWSoldier* soldier) : mSoldier(soldier), mOwn(soldier->mPhysicsNode) {
+        soldier->mPhysicsNode = addRefed<IPhysicsNode>(node.get());
+    }
+    ~BorrowedNode() { mSoldier->mPhysicsNode = mOwn; }
+    BorrowedNode(const BorrowedNode&) = delete;
+    BorrowedNode& operator=(const BorrowedNode&) = delete;
+
+    SmartPtr<FakePhysicsNode> node{new FakePhysicsNode()};
+
+private:
+    GWSoldier* mSoldier;
+    SmartPtr<IPhysicsNode> mOwn;
+};
+
 class SoldierTest : public BaseTemplateTest {
 protected:
     SoldierTest();
@@ -31,6 +49,8 @@ protected:
     GWSoldierTemplate* makeSoldierTemplate(const std::string& name, const std::string& skeleton = "soldier.ske");
     // A soldier of the template, initialised.
     GWSoldier* makeSoldier(GWSoldierTemplate* soldierTemplate);
+    // Puts the weapon into the soldier's slot 1 and into his hand.
+    static void giveWeapon(GWSoldier* soldier, IObject* weapon);
     // True when an error the capture holds contains the text.
     static bool logged(const DebugCapture& capture, const std::string& text);
 

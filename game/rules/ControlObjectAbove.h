@@ -1,6 +1,6 @@
 #pragma once
 // The first object up the parent chain that is a player control object, or null.
-#include "world/api/IObject.h"
+#include "world/api/ICompositeObject.h"
 #include "world/api/IPlayerControlObject.h"
 
 namespace quor::gw {

@@ -97,8 +97,6 @@ constexpr const char* kGoldenBindings =
 // checks the whole list.
 const std::set<std::string> kNotYetRegistered{
     "Object|handleDamage",
-    "Object|addItem",
-    "Object|addKitByName",
     "ObjectTemplate: hand firearms",
     "ObjectTemplate: firearm bundles",
 };

@@ -8,6 +8,7 @@
 #include "world/api/ICameraObject.h"
 #include "world/api/IItemContainer.h"
 #include "world/api/IPlayerControlObject.h"
+#include "world/api/ISoldierKit.h"
 #include "world/api/ISoldierLatency.h"
 #include "world/api/ISoldierView.h"
 #include "world/api/ISoldierWeapons.h"
@@ -58,6 +59,9 @@ extern bool g_soldierAnimationTweaking;
 // are left out.
 void setFirstPersonFov(ICompositeObject* o, float fov);
 
+// True for kit parts and active kit parts.
+bool isKitPart(const IObject* object);
+
 // True where a soldier's active kit parts run in full: on the server, and on a client for the local human
 // player's own vehicle; elsewhere they are only mirrored.
 bool ghostActiveKitPart(IPlayerObject* object);
@@ -72,9 +76,11 @@ class GWSoldier : public Bundle,
                   public IPlayerControlObject,
                   public ISoldierView,
                   public ISoldierLatency,
-                  public ISoldierWeapons {
+                  public ISoldierWeapons,
+                  public ISoldierKit {
 public:
     static constexpr int kLayerCount = 4;
+    static constexpr unsigned int kEmptySlot = static_cast<unsigned int>(-1);
 
     explicit GWSoldier(const GWSoldierTemplate* objectTemplate);
     ~GWSoldier() override;
@@ -147,10 +153,35 @@ public:
     // ISoldierLatency: without a position history kept, the current position.
     const Pos3& getLatencyPosition(IPlayer* shooter) override;
 
-    // Items and kits.
+    // Item slots (1 to the inventory size - 1; -1 and other bad slots ask the item for its own index).
     IObject* getItem(int slot) override;
     // The first carried weapon with the object id, or null.
     IObject* getWeaponFromId(unsigned int id);
+    bool isAddItemOk(IPlayerObject* item, int slot);
+    // Takes the item into the slot, put away; the slot's previous content is overwritten.
+    bool addItem(IPlayerObject* item, int slot) override;
+    // A new object of the template into the slot, taken into the hand; null without such a template.
+    IObject* addItem(const std::string& templateName, int slot);
+    // Out of the slot and the soldier's tree, still among the weapons; null when the slot holds nothing.
+    IPlayerObject* removeItem(int slot);
+    IPlayerObject* removeItem(IPlayerObject* item) override;
+    void disableItem(char slot);
+    // Takes the slot's item into the hand, raising it (the player's or the game's choice).
+    void enableItem(char slot);
+    // The slot the server says is in hand; any slot outside the inventory leaves the hands empty.
+    void enableItemForceNetwork(char slot);
+
+    // Kits and the parts they hang on the soldier's bones.
+    virtual IObject* addKitByName(const std::string& templateName);
+    bool pickupKit(IPlayerObject* kit) override;
+    // Gives the items (but a carried flag) and parts back to the kit and lays it on the ground.
+    bool dropKit();
+    const std::vector<IPlayerObject*>& getActiveKitParts() override { return mActiveKitParts; }
+    bool addKitPart(IPlayerObject* part);
+    bool addPart(IPlayerObject* part, short boneNameIndex, int boneCount);
+    bool removePart(IPlayerObject* part);
+    // Replaces everything carried by one object of the template; a name without template costs 5 health.
+    void debugAddWeapon(const std::string& templateName);
     void setItemContainerType(int type) { mItemContainerType = type; }
     int getItemContainerType() const { return mItemContainerType; }
     int getKitId() const { return mKitId; }
@@ -220,7 +251,7 @@ public:
     const GWSoldierTemplate* soldierTemplate() const;
 
     std::vector<IObject*> mWeapons;
-    std::list<IPlayerObject*> mActiveKitParts;
+    std::vector<IPlayerObject*> mActiveKitParts;
     int mUpperBodyBaseState = -1;
     int mSavedLowerBodyState = -1;
     int mSavedUpperBodyState = -1;
@@ -297,6 +328,15 @@ public:
     std::unique_ptr<ISoldierSound> mSoldierSound{ISoldierSound::create()};
 
 private:
+    // Tells the root parent's AI object that the items or the kit changed.
+    void updateAIObject();
+    // The slot of an item that asks for one outside 1 to the inventory size - 1: its own index.
+    int normalisedSlot(IPlayerObject* item, int slot);
+    bool isInventorySlot(int slot) const { return slot >= 1 && slot < soldierTemplate()->getIventorySize(); }
+    // The item in hand as a child of the soldier, its view and the pose's raise animation.
+    void raiseItemInHand(bool force);
+    // Where a dropped kit lies: under the soldier, on the terrain or on the box below him.
+    Mat4 dropKitTransformation();
     void bindSkeletons(const GWSoldierTemplate* t);
     void findCameras();
     // The item in hand, or null.

@@ -98,8 +98,4 @@ void GWSoldier::triggerFireAnimation() {
     setAnimationState(1, (getLowerBodyFlags() & GWSoldierTemplate::IsLying) ? "Ub_LieFire" : "Ub_Fire", false);
 }
 
-// Choosing among the carried weapons belongs to the soldier's item work; until it runs a weapon that runs
-// dry stays in the hand.
-void GWSoldier::selectBestLoadedWeapon() {}
-
 }  // namespace quor::tal2::world

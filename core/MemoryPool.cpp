@@ -266,4 +266,22 @@ IMemoryPool* createMemoryPool(int blockSize, int size, bool flag, unsigned int c
     return pool;
 }
 
+void* allocPoolBlock(IMemoryPool* pool, std::size_t size) noexcept {
+    if (!pool) {
+        Debug(DebugType::Error) << "mem err";
+        return nullptr;
+    }
+    return pool->alloc(size);
+}
+
+void freePoolBlock(IMemoryPool* pool, void* p) noexcept {
+    if (!p)
+        return;
+    if (!pool) {
+        Debug(DebugType::Error) << "mem err";
+        return;
+    }
+    pool->free(p);
+}
+
 }  // namespace quor::tal2

@@ -183,6 +183,10 @@ protected:
 // A pool of class classId (0: the default class of IID_IMemoryPool), initialised; null when the registry
 // gives none. The caller owns the one reference.
 IMemoryPool* createMemoryPool(int blockSize, int size, bool flag, unsigned int classId);
+// What a class's own allocation operators do with its pool: a block, or null with "mem err" on the error
+// channel when the pool does not exist; and the block given back ("mem err" without the pool).
+void* allocPoolBlock(IMemoryPool* pool, std::size_t size) noexcept;
+void freePoolBlock(IMemoryPool* pool, void* p) noexcept;
 
 // Pools constructed, and capacity x block size summed over every standard pool's init. Nothing reads them.
 extern std::uint32_t g_memPoolsAllocatedCnt;

@@ -176,6 +176,9 @@ public:
     virtual int getMaterialToGiveDamage() = 0;
     // Plays the spawn effect of the spawner (its object id) on every client and, with a local player, here.
     virtual void triggerObjectSpawner(unsigned int) {}
+    // A special event of the player (0: his ammunition was refilled), played here for a local player and
+    // sent to a remote one.
+    virtual void raiseSpecialGameEvent(GWPlayer*, int) {}
 
 protected:
     ~IGameServer() = default;

@@ -13,6 +13,8 @@ public:
     virtual void objectiveCompleted(quor::tal2::world::IObject* objective) = 0;
     // Announces that the control point (its index in the object manager's list) changed hands.
     virtual void controlPointChange(int oldTeam, int newTeam, int controlPointIndex) = 0;
+    // Shows or hides the zoomed weapon's scope.
+    virtual void enableScope(bool) {}
 
 protected:
     ~IGamePlayPage() = default;

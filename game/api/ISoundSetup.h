@@ -12,6 +12,8 @@ public:
     // Null: none (the object went).
     virtual void setAreaObject(quor::tal2::world::IAreaObject* object) = 0;
     virtual quor::tal2::world::IAreaObject* getAreaObject() = 0;
+    // How often per second the sound streams are updated; weapons decide on their firing sound at that rate.
+    virtual float getStreamUpdateFrequency() { return 0.0f; }
 
 protected:
     ~ISoundSetup() = default;

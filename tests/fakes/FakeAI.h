@@ -79,7 +79,9 @@ struct FakeAIMain : quor::tal2::RefCounted<quor::gw::ai::IAIMain> {
 // The bots' collision handler: the projectiles it was told to forget, in order.
 struct FakeAICollisionHandler : quor::gw::ai::IAICollisionHandler {
     void handleProjectileTimeout(quor::tal2::world::IObject* projectile) override { forgotten.push_back(projectile); }
+    void handleProjectileFire(quor::tal2::world::IObject* projectile) override { fired.push_back(projectile); }
     std::vector<quor::tal2::world::IObject*> forgotten;
+    std::vector<quor::tal2::world::IObject*> fired;
 };
 
 }  // namespace tarvos::test

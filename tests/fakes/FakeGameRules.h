@@ -259,8 +259,9 @@ public:
         if (quor::tal2::world::IItemObject* i = itemOf(item))
             i->handleDrop(player, carrier);
     }
-    int getCurrentInputIndex() override { return inputIndex; }
-    std::vector<unsigned int>& spawnMultipleObjects(const quor::tal2::world::IObjectTemplate*, int) override {
+    // The ids in spawned, whatever the count asked for (kept in spawnCounts).
+    std::vector<unsigned int>& spawnMultipleObjects(const quor::tal2::world::IObjectTemplate*, int count) override {
+        spawnCounts.push_back(count);
         return spawned;
     }
     quor::gw::ScoutCameraList& getScoutCameraList() override { return scoutCameras; }
@@ -295,8 +296,10 @@ public:
         log.push_back(line.str());
         return nullptr;
     }
+    void placeScoutCamera(IObject* object) override { scoutCameras.push_front(object); }
     void removeScoutCamera(IObject* object) override { log.push_back("game.removeScoutCamera " + logName(object)); }
     int getMaxNrOfPlayers() override { return maxPlayers; }
+    int getCurrentInputIndex() override { return inputIndex; }
     void triggerObjectSpawner(unsigned int id) override {
         log.push_back("game.triggerObjectSpawner " + std::to_string(id));
     }
@@ -312,9 +315,9 @@ public:
     std::function<IObject*(const quor::tal2::world::IObjectTemplate*, const quor::tal2::Pos3&, const Vec3&)>
         makeSpawned;
     int maxPlayers = 64;
+    int inputIndex = 0;  // the action number being simulated
     int status = 1;
     bool isServer = true;
-    int inputIndex = 0;  // the action number of the shot being simulated
     bool isClient = false;  // a client of a server (then not the server)
     bool aiLevel = false;
     std::string levelPath = "Levels/Test/";
@@ -322,6 +325,7 @@ public:
     std::map<int, std::string> teamSkins;
     std::map<unsigned int, std::string> kits;
     std::vector<unsigned int> spawned;
+    std::vector<int> spawnCounts;
     quor::gw::ScoutCameraList scoutCameras;
     int campaignScores = 0;
     int missionNr = 0;

@@ -6,6 +6,7 @@
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "core/Vector.h"
+#include "geom/api/IGeometry.h"
 #include "world/api/IObjectComponent.h"
 #include "world/api/IPhysicsNode.h"
 #include "world/api/IPhysicsSystem.h"
@@ -158,6 +159,24 @@ public:
     Vec3 surfaceSpeed, adjusts;
 };
 
+// Ground that every line reaching it hits at one point (hit false: the lines miss).
+class FakeVectorCollider : public quor::tal2::RefCounted<quor::tal2::geom::IVectorCollider> {
+public:
+    using Vec3 = quor::tal2::Vec3;
+
+    bool getDistanceToGeometry(bool, const quor::tal2::Mat4&, const Vec3&, const Vec3&, Vec3& normal, Vec3& point,
+        float&, float&, float&, int*) override {
+        if (!hit)
+            return false;
+        normal = Vec3(0, 1, 0);
+        point = hitPoint;
+        return true;
+    }
+
+    bool hit = true;
+    Vec3 hitPoint;
+};
+
 // Records its calls as (operation, object) pairs; update records its object (null for all). With a
 // sequence, every call also appends its operation there, to show the order among several fakes.
 class FakeResponsePhysicsManager : public quor::tal2::RefCounted<quor::tal2::world::IResponsePhysicsManager> {
@@ -169,10 +188,11 @@ public:
     void update(float, IObject* object) override { record("update", object); }
     void reset() override { record("reset", nullptr); }
     void resetCachedCollisionObjects() override { record("resetCachedCollisionObjects", nullptr); }
-    quor::tal2::geom::IVectorCollider* getTerrainVectorCollider() override { return nullptr; }
+    quor::tal2::geom::IVectorCollider* getTerrainVectorCollider() override { return terrainCollider; }
 
     std::vector<std::pair<std::string, IObject*>> calls;
     std::vector<std::string>* sequence = nullptr;
+    quor::tal2::geom::IVectorCollider* terrainCollider = nullptr;  // not owned
 
 private:
     void record(const char* operation, IObject* object) {

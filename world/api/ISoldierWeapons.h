@@ -1,6 +1,7 @@
 #pragma once
 // The part of the game's soldier (template class 38035) that the weapon in its hand calls when it fires or
 // runs dry. Soldier objects derive from it, so it is reached from the object by a cast.
+#include "core/Vector.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/ObjectKindCast.h"
 
@@ -14,6 +15,10 @@ public:
     virtual void triggerFireAnimation() = 0;
     // Takes the best weapon that still has ammunition into the hand.
     virtual void selectBestLoadedWeapon() = 0;
+    // Whether the soldier looks through its own eyes; a zoom changes the view only then.
+    virtual bool isInFirstPerson() { return true; }
+    // The field-of-view factor and first-person hands offset the soldier's view eases to (zooming in or out).
+    virtual void setZoomTargets(float, const Vec3&) {}
 
 protected:
     ~ISoldierWeapons() = default;

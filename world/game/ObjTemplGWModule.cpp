@@ -157,6 +157,7 @@ bool ObjTemplGWModule::init() {
     // The projectiles' memory pool comes first, with its kind. The level load makes the objective
     // managers of objective mode through the factory.
     Projectile::initMemory();
+    FireArms::initMemory();
     objectiveManagerFactory = &ObjectiveManager::factory();
     mainConsoleObjects.registerConsoleObjects(bindings());
     if (objectTemplateManager) {

@@ -10,6 +10,8 @@ namespace quor::gw::ai {
 class IAICollisionHandler {
 public:
     virtual void handleProjectileTimeout(quor::tal2::world::IObject* projectile) = 0;
+    // A weapon fired the projectile: the bots watch it from now on.
+    virtual void handleProjectileFire(quor::tal2::world::IObject*) {}
 
 protected:
     ~IAICollisionHandler() = default;

@@ -41,23 +41,9 @@ void Projectile::initMemory() {
         mMemoryPool = createMemoryPool(sizeof(Projectile), kBlocksPerChunk * sizeof(Projectile), false, 0);
 }
 
-void* Projectile::operator new(std::size_t size) noexcept {
-    if (!mMemoryPool) {
-        debugError() << "mem err";
-        return nullptr;
-    }
-    return mMemoryPool->alloc(size);
-}
+void* Projectile::operator new(std::size_t size) noexcept { return allocPoolBlock(mMemoryPool, size); }
 
-void Projectile::operator delete(void* p) noexcept {
-    if (!p)
-        return;
-    if (!mMemoryPool) {
-        debugError() << "mem err";
-        return;
-    }
-    mMemoryPool->free(p);
-}
+void Projectile::operator delete(void* p) noexcept { freePoolBlock(mMemoryPool, p); }
 
 Projectile::Projectile(const ProjectileTemplate* objectTemplate) : Bundle(objectTemplate) {
     updateFlags(OFIsDisabled, OFIsInGrid);

@@ -1,0 +1,208 @@
+// The shot: the seed table and the spread every machine computes alike, barrels and volleys, overheating,
+// the fire delay, tracers, and the server's projectile pool.
+#include "tests/world/game/firearms/FireArmsTest.h"
+
+namespace tarvos::test {
+namespace {
+
+class FireArmsFiringTest : public FireArmsTest {
+protected:
+    // The spread of action k as the seed table gives it, for a weapon of velocity 200 and deviation d
+    // looking down +z: (up, right) components of the shot.
+    static Vec3 spreadVelocity(int k, int k2, float d) {
+        Random r;
+        r.setSeed(static_cast<uint32_t>(k) + fireArmsSeed(k));
+        const float a = d * (2.0f * r.getUniform() - 1.0f);
+        r.setSeed(static_cast<uint32_t>(k2) + fireArmsSeed(k2));
+        const float b = d * (2.0f * r.getUniform() - 1.0f);
+        return Vec3(0, 0, 200) + Vec3(0, 1, 0) * 2.0f * a + Vec3(1, 0, 0) * 2.0f * b;
+    }
+};
+
+TEST_F(FireArmsFiringTest, TheSeedTableIsTheClassicGeneratorsFirstOutputs) {
+    const uint32_t first[] = {41, 18467, 6334, 26500, 19169};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(fireArmsSeed(i), first[i]);
+    EXPECT_EQ(fireArmsSeed(1024), fireArmsSeed(0));
+}
+
+TEST_F(FireArmsFiringTest, TheSpreadDependsOnlyOnTheActionNumber) {
+    gun->setMinDev(0.5f);
+    FireArms* first = weapon();
+    FireArms* second = weapon();
+    struct Case {
+        int action, k, k2;
+    };
+    // Barrel -1 counts: action 511 draws from seeds 510 and 1022, 512 from 511 and 1023, 513 from 512 and 0.
+    const Case cases[] = {{511, 510, 1022}, {512, 511, 1023}, {513, 512, 0}};
+    for (const Case& c : cases) {
+        game.inputIndex = c.action;
+        bots.fired.clear();
+        first->Fire(nullptr);
+        second->Fire(nullptr);
+        ASSERT_EQ(bots.fired.size(), 2u);
+        const std::vector<Vec3> v = velocities();
+        EXPECT_EQ(v[0], v[1]) << c.action;
+        EXPECT_EQ(v[0], spreadVelocity(c.k, c.k2, 0.5f)) << c.action;
+        first->fireFinished();
+        second->fireFinished();
+    }
+    game.inputIndex = 512;
+    bots.fired.clear();
+    first->Fire(nullptr);
+    game.inputIndex = 511;
+    first->fireFinished();
+    first->Fire(nullptr);
+    const std::vector<Vec3> v = velocities();
+    EXPECT_NE(v[0], v[1]);
+}
+
+TEST_F(FireArmsFiringTest, ASmallDeviationFiresStraight) {
+    gun->setMinDev(0.01f);
+    weapon()->Fire(nullptr);
+    ASSERT_EQ(bots.fired.size(), 1u);
+    EXPECT_EQ(velocities()[0], Vec3(0, 0, 200));
+}
+
+TEST_F(FireArmsFiringTest, VolleysFireTheBarrelsTheMagazineAllows) {
+    for (float x : {1.0f, 2.0f, 3.0f})
+        gun->addFireArmsPosition(Vec3(x, 0, 0), Vec3());
+    struct Case {
+        bool blast;
+        std::size_t shots;
+        int left;
+    };
+    for (const Case& c : {Case{false, 2, 0}, Case{true, 3, 1}}) {
+        gun->setBlastAmmoCount(c.blast);
+        FireArms* w = weapon();
+        w->mMags = {2};
+        bots.fired.clear();
+        pull(w);
+        run(w, 0.1f);
+        EXPECT_EQ(bots.fired.size(), c.shots) << c.blast;
+        EXPECT_EQ(w->mMags.front(), c.left) << c.blast;
+    }
+}
+
+TEST_F(FireArmsFiringTest, AsynchronousBarrelsFireInTurn) {
+    for (float x : {1.0f, 2.0f, 3.0f})
+        gun->addFireArmsPosition(Vec3(x, 0, 0), Vec3());
+    gun->setAsynchronyFire(true);
+    FireArms* w = weapon();
+    std::vector<float> muzzles;
+    for (int i = 0; i < 4; ++i) {
+        pull(w);
+        run(w, 0.1f);
+        muzzles.push_back(bots.fired.back()->getAbsolutePosition().x);
+    }
+    EXPECT_EQ(muzzles, (std::vector<float>{1, 2, 3, 1}));
+    EXPECT_EQ(w->mMags.front(), 26);
+}
+
+TEST_F(FireArmsFiringTest, AnOverheatedWeaponWaitsForTheLockOutAndTheCooling) {
+    gun->setHeatAddWhenFire(0.6f);
+    gun->setCoolDownPerSec(1.5f);  // 0.05 per tick, while no countdown runs
+    gun->setTimeDelayOnOverHeat(1.0f);
+    FireArms* w = weapon();
+    pull(w);
+    run(w, 0.1f);
+    pull(w);
+    EXPECT_EQ(bots.fired.size(), 2u);
+    EXPECT_GE(w->mHeat, 1.0f);
+    run(w, 0.1f);
+    pull(w);
+    EXPECT_EQ(bots.fired.size(), 2u);
+    EXPECT_FLOAT_EQ(w->mTimeToOverHeatFinished, 1.0f);
+    run(w, 0.5f);
+    pull(w);
+    EXPECT_EQ(bots.fired.size(), 2u);
+    run(w, 0.7f);
+    EXPECT_LT(w->mHeat, 1.0f);
+    pull(w);
+    EXPECT_EQ(bots.fired.size(), 3u);
+}
+
+TEST_F(FireArmsFiringTest, ADelayedShotLeavesWhenTheDelayRunsOut) {
+    gun->setFireDelay(0.5f);
+    FireArms* w = weapon();
+    pull(w);
+    EXPECT_TRUE(w->mDelayedFirePending);
+    run(w, 0.2f);
+    pull(w);
+    run(w, 0.2f);
+    EXPECT_TRUE(bots.fired.empty());
+    run(w, 0.15f);
+    EXPECT_EQ(bots.fired.size(), 1u);
+    EXPECT_FALSE(w->mDelayedFirePending);
+    run(w, 0.5f);
+    EXPECT_EQ(bots.fired.size(), 1u);
+}
+
+TEST_F(FireArmsFiringTest, ATracerFollowsTheDrawnNumberOfOrdinaryShots) {
+    auto* tracer = make<ProjectileTemplate>(CID_ProjectileTemplate, "tracer");
+    tracer->settings().hasMobilePhysics = tracer->settings().hasPointPhysics = true;
+    gun->setTracerTemplate("tracer", RandomDistribution{CRD_NONE, 3.0f, 0.0f, false, {}});
+    FireArms* w = weapon();
+    EXPECT_EQ(w->mTracerCountdown, 3u);
+    std::vector<std::string> shots;
+    for (int i = 0; i < 8; ++i) {
+        pull(w);
+        run(w, 0.1f);
+        shots.push_back(bots.fired.back()->getTemplate()->getName());
+    }
+    EXPECT_EQ(shots, (std::vector<std::string>{"bullet", "bullet", "bullet", "tracer", "bullet", "bullet", "bullet",
+                         "tracer"}));
+}
+
+TEST_F(FireArmsFiringTest, TheServersPoolSize) {
+    bullet->setNetworkableInfo("bulletInfo");
+    bullet->mTimeToLive = RandomDistribution{CRD_NONE, 3.0f, 0.0f, false, {}};
+    struct Case {
+        float lifeTime, reloadTime;
+        int numOfMag, size;
+    };
+    const Case cases[] = {
+        {3, 1, 3, 32},     // the time-based size: 3 s at 10 rounds per second, plus one
+        {3, 1, -1, 32},    // endless magazines: the same
+        {3, 1, 1, 31},     // at most the rounds carried (30), plus one
+        {100, 1, -1, 257}, // endless magazines stop at 256 entries, plus one
+        {3, 0, 3, 91},     // no reload time: the rounds carried decide
+        {3, 0, -1, 257},
+    };
+    for (const Case& c : cases) {
+        bullet->mTimeToLive.mParam1 = c.lifeTime;
+        gun->setReloadTime(c.reloadTime);
+        gun->setNumOfMag(c.numOfMag);
+        game.spawnCounts.clear();
+        weapon();
+        EXPECT_EQ(game.spawnCounts, std::vector<int>{c.size}) << c.lifeTime << " " << c.reloadTime << " " << c.numOfMag;
+    }
+}
+
+TEST_F(FireArmsFiringTest, AnEndlessWeaponFiresFromItsPool) {
+    bullet->setNetworkableInfo("bulletInfo");
+    gun->setNumOfMag(-1);
+    std::vector<IObject*> pool;
+    for (int i = 0; i < 2; ++i) {
+        IObject* p = makeSimpleObject(bullet);
+        manager().addObjectToGrid(p);
+        game.spawned.push_back(p->mId);
+        pool.push_back(p);
+    }
+    FireArms* w = weapon();
+    ASSERT_EQ(w->mPoolCount, 2);
+    for (int i = 0; i < 3; ++i) {
+        pull(w);
+        run(w, 0.1f);
+    }
+    EXPECT_EQ(bots.fired, (std::vector<IObject*>{pool[0], pool[1], pool[0]}));
+
+    // Away from the server no networked projectile is made.
+    game.isServer = false;
+    game.isClient = true;
+    pull(w);
+    EXPECT_EQ(bots.fired.size(), 3u);
+}
+
+}  // namespace
+}  // namespace tarvos::test

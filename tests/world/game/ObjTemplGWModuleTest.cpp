@@ -40,13 +40,13 @@ TEST_F(ObjTemplGWModuleTest, AKindInItsRowIsMadeByItsWordAndByItsRegistryNameAsT
     std::vector<unsigned int> listedIds;
     for (const ClassRegInfo& info : listed)
         listedIds.push_back(info.classId);
-    EXPECT_EQ(listedIds, (std::vector<unsigned int>{CID_ItemTemplate, CID_KitTemplate, CID_AnimatedBundleTemplate,
-                             CID_GWSoldierTemplate, CID_FireArmsTemplate, CID_ProjectileTemplate, CID_FlagTemplate,
-                             CID_FlagBaseTemplate, CID_ObjectSpawnerTemplate, CID_PlayerControlObjectTemplate,
-                             CID_SeatObjectTemplate, CID_SupplyDepotTemplate, CID_ControlPointTemplate,
-                             CID_SonarObjectTemplate, CID_ObstacleTemplate, CID_AreaObjectTemplate,
-                             CID_DestroyTargetObjectiveTemplate, CID_ANDCompositeObjectiveTemplate,
-                             CID_TimerObjectiveTemplate}));
+    EXPECT_EQ(listedIds,
+        (std::vector<unsigned int>{CID_ItemTemplate, CID_KitTemplate, CID_AnimatedBundleTemplate, CID_GWSoldierTemplate,
+            CID_FireArmsTemplate, CID_ProjectileTemplate, CID_FlagTemplate, CID_FlagBaseTemplate,
+            CID_ObjectSpawnerTemplate, CID_PlayerControlObjectTemplate, CID_SeatObjectTemplate, CID_KitPartTemplate,
+            CID_ActiveKitPartTemplate, CID_SupplyDepotTemplate, CID_ControlPointTemplate, CID_SonarObjectTemplate,
+            CID_ObstacleTemplate, CID_AreaObjectTemplate, CID_DestroyTargetObjectiveTemplate,
+            CID_ANDCompositeObjectiveTemplate, CID_TimerObjectiveTemplate}));
     classManager->registerServer(module);
     ASSERT_TRUE(module->init());
 
@@ -69,8 +69,8 @@ TEST_F(ObjTemplGWModuleTest, EveryRowsWordNamesItsClassAfterInit) {
     SmartPtr<ObjTemplGWModule> module(new ObjTemplGWModule());
     std::vector<ClassRegInfo> listed;
     module->getClassList(listed);
-    // Every kind of the game's objects but the hand-held weapons', weapon bundles' and kit parts'.
-    EXPECT_EQ(listed.size(), 19u);
+    // Every kind of the game's objects but the hand-held weapons' and weapon bundles'.
+    EXPECT_EQ(listed.size(), 21u);
     EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [](const ClassRegInfo& info) {
         return info.classId == CID_GWSoldierTemplate && info.name == "quor.tal2.world.ObjectTemplate.GWSoldier";
     }));

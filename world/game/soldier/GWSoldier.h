@@ -332,7 +332,7 @@ private:
     void updateAIObject();
     // The slot of an item that asks for one outside 1 to the inventory size - 1: its own index.
     int normalisedSlot(IPlayerObject* item, int slot);
-    bool isInventorySlot(int slot) const { return slot >= 1 && slot < soldierTemplate()->getIventorySize(); }
+    bool isInventorySlot(int slot) const { return slot >= 1 && slot < static_cast<int>(mItemSlots.size()); }
     // The item in hand as a child of the soldier, its view and the pose's raise animation.
     void raiseItemInHand(bool force);
     // Where a dropped kit lies: under the soldier, on the terrain or on the box below him.

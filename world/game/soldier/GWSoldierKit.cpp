@@ -16,6 +16,7 @@
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPlayer.h"
 #include "world/api/ISoldierHealth.h"
+#include "world/game/GameObjectQueries.h"
 #include "world/game/kit/ActiveKitPart.h"
 #include "world/game/kit/Kit.h"
 #include "world/game/soldier/GWSoldier.h"
@@ -171,7 +172,6 @@ bool GWSoldier::dropKit() {
 }
 
 Mat4 GWSoldier::dropKitTransformation() {
-    Mat4 m = getAbsoluteTransformation();
     const Pos3 at = getAbsolutePosition();
     Vec3 normal(0, 1, 0);
     const float height = geom::terrainBase ? geom::terrainBase->getHeightAndNormal(at.x, at.z, normal) : 0.0f;
@@ -187,14 +187,7 @@ Mat4 GWSoldier::dropKitTransformation() {
         normal = hitNormal;
         dy = point.y - at.y;
     }
-    Vec3 forward, right;
-    forward.cross(m.at(0), normal);
-    right.cross(normal, forward);
-    m.at(0) = right;
-    m.at(1) = normal;
-    m.at(2) = forward;
-    m.at(3) = Vec3(at.x, at.y + dy, at.z);
-    return m;
+    return laidOnGround(getAbsoluteTransformation(), normal, Vec3(at.x, at.y + dy, at.z));
 }
 
 bool GWSoldier::addKitPart(IPlayerObject* part) {

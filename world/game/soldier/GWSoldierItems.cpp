@@ -250,7 +250,7 @@ void GWSoldier::raiseItemInHand(bool force) {
     mHandsOffsetTarget = t ? t->getSoldierCameraPosition() : Vec3(0, 0, 0);
     mFovModifierTarget = 1.0f;
     const unsigned int flags = getLowerBodyFlags();
-    const char* raise = (flags & GWSoldierTemplate::IsLying)      ? "Ub_LieRaiseWeapon"
+    const char* raise = (flags & GWSoldierTemplate::IsLying)       ? "Ub_LieRaiseWeapon"
                         : (flags & GWSoldierTemplate::IsCrouching) ? "Ub_CrouchRaiseWeapon"
                                                                    : "Ub_StandRaiseWeapon";
     setAnimationState(1, raise + templateNameOf(o), force);
@@ -267,8 +267,8 @@ void GWSoldier::selectBestLoadedWeapon() {
         mKitId == -1)
         return;
     const IObjectTemplate* inHandTemplate = inHand ? inHand->getTemplate() : nullptr;
-    if (inHandTemplate && static_cast<int>(inHandTemplate->getId()) ==
-                              soldierTemplate()->itemTemplateIds[kExpPackTemplate] &&
+    if (inHandTemplate &&
+        static_cast<int>(inHandTemplate->getId()) == soldierTemplate()->itemTemplateIds[kExpPackTemplate] &&
         totalAmmo(inHand) == 0) {
         enableItem(kDetonatorSlot);
         return;

@@ -142,11 +142,11 @@ TEST_F(SoldierItemsTest, BadSlotsLogAndASlotWhoseItemIsGoneIsEmptied) {
     soldier->enableItem(12);
     soldier->disableItem(0);
     EXPECT_EQ(soldier->removeItem(-2), nullptr);
-    EXPECT_EQ(capture.errors(), (std::vector<std::string>{"enableItem(), wrong index:12", "disableItem(), wrong index:0",
-                                    "removeItem() wrong index:-2"}));
+    EXPECT_EQ(capture.errors(), (std::vector<std::string>{"enableItem(), wrong index:12",
+                                    "disableItem(), wrong index:0", "removeItem() wrong index:-2"}));
     GWSoldier* s = soldier;
-    const std::function<void()> selections[] = {
-        [s] { s->enableItem(5); }, [s] { s->enableItemForceNetwork(5); }, [s] { s->disableItem(5); }};
+    const std::function<void()> selections[] = {[s] { s->enableItem(5); }, [s] { s->enableItemForceNetwork(5); },
+        [s] { s->disableItem(5); }};
     for (const std::function<void()>& select : selections) {
         soldier->mItemSlots[5] = 4711;
         select();

@@ -80,10 +80,10 @@ TEST_F(SoldierWeaponChoiceTest, TheBestLoadedWeaponIsTheFirstInTheKitsOrderWithR
         int expected;
     };
     const Case cases[] = {
-        {{3, 2, 1}, {2, 1}, 2},
-        {{3, 2, 1}, {}, 3},       // none loaded: the first of the order
-        {{1, 6, 3}, {3}, 3},      // a slot without item is passed over
-        {{2, 3}, {1}, 2},         // a loaded gun outside the order does not count
+        {{3, 2, 1}, {2, 1}, 2},  // slot 3 is empty
+        {{3, 2, 1}, {}, 3},      // none loaded: the first of the order
+        {{1, 6, 3}, {3}, 3},     // a slot without item is passed over
+        {{2, 3}, {1}, 2},        // a loaded gun outside the order does not count
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "expected " << c.expected);

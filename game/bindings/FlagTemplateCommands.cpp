@@ -5,13 +5,10 @@
 #include "world/game/flag/Flag.h"
 #include "world/game/flag/FlagBase.h"
 
-#include <string>
-
 namespace quor::gw::bindings {
 
 namespace {
 
-using tal2::Vec3;
 using tal2::world::CID_FlagBaseTemplate;
 using tal2::world::CID_FlagTemplate;
 using FlagT = tal2::world::FlagTemplate;
@@ -27,10 +24,8 @@ ConsoleRow onFlagBase(const ConsoleRow& row) { return onActive<FlagBaseT, CID_Fl
 const ConsoleTable& flagTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onFlag(property("radius", [] { return flag()->getRadius(); }, [](float radius) { flag()->setRadius(radius); })),
-        onFlag(property(
-            "timeToReSpawn", [] { return flag()->getTimeToReSpawn(); },
-            [](float seconds) { flag()->setTimeToReSpawn(seconds); })),
+        onFlag(property("radius", on(flag, &FlagT::getRadius), on(flag, &FlagT::setRadius))),
+        onFlag(property("timeToReSpawn", on(flag, &FlagT::getTimeToReSpawn), on(flag, &FlagT::setTimeToReSpawn))),
     };
     return table;
 }
@@ -38,14 +33,11 @@ const ConsoleTable& flagTemplateCommands() {
 const ConsoleTable& flagBaseTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onFlagBase(property(
-            "flagTemplate", [] { return flagBase()->getFlagTemplate(); },
-            [](const std::string& name) { flagBase()->setFlagTemplate(name); })),
-        onFlagBase(property(
-            "radius", [] { return flagBase()->getRadius(); }, [](float radius) { flagBase()->setRadius(radius); })),
-        onFlagBase(property("team", [] { return flagBase()->getTeam(); }, [](int team) { flagBase()->setTeam(team); })),
-        onFlagBase(method("setFlagLocation",
-            [](const Vec3& position, const Vec3& rotation) { flagBase()->setFlagLocation(position, rotation); })),
+        onFlagBase(property("flagTemplate", on(flagBase, &FlagBaseT::getFlagTemplate),
+            on(flagBase, &FlagBaseT::setFlagTemplate))),
+        onFlagBase(property("radius", on(flagBase, &FlagBaseT::getRadius), on(flagBase, &FlagBaseT::setRadius))),
+        onFlagBase(property("team", on(flagBase, &FlagBaseT::getTeam), on(flagBase, &FlagBaseT::setTeam))),
+        onFlagBase(method("setFlagLocation", on(flagBase, &FlagBaseT::setFlagLocation))),
     };
     return table;
 }

@@ -19,12 +19,10 @@ ConsoleRow onItem(const ConsoleRow& row) { return onActive<ItemT, CID_ItemTempla
 const ConsoleTable& itemTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onItem(property("itemType", [] { return item()->getItemType(); }, [](int type) { item()->setItemType(type); })),
-        onItem(property(
-            "yawSpeed", [] { return item()->getYawSpeed(); }, [](float degrees) { item()->setYawSpeed(degrees); })),
-        onItem(property("team", [] { return item()->getTeam(); }, [](int team) { item()->setTeam(team); })),
-        onItem(property(
-            "teamChange", [] { return item()->getTeamChange(); }, [](bool allowed) { item()->setTeamChange(allowed); })),
+        onItem(property("itemType", on(item, &ItemT::getItemType), on(item, &ItemT::setItemType))),
+        onItem(property("yawSpeed", on(item, &ItemT::getYawSpeed), on(item, &ItemT::setYawSpeed))),
+        onItem(property("team", on(item, &ItemT::getTeam), on(item, &ItemT::setTeam))),
+        onItem(property("teamChange", on(item, &ItemT::getTeamChange), on(item, &ItemT::setTeamChange))),
     };
     return table;
 }

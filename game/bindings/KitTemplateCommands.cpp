@@ -4,8 +4,6 @@
 #include "game/bindings/CommandSlots.h"
 #include "world/game/kit/Kit.h"
 
-#include <string>
-
 namespace quor::gw::bindings {
 
 namespace {
@@ -21,22 +19,17 @@ ConsoleRow onKit(const ConsoleRow& row) { return onActive<KitT, CID_KitTemplate>
 const ConsoleTable& kitTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onKit(property(
-            "timeToLiveAftherDeath", [] { return kit()->getTimeToLiveAfterDeath(); },
-            [](float seconds) { kit()->setTimeToLiveAfterDeath(seconds); })),
-        onKit(property("type", [] { return kit()->getType(); }, [](KitType type) { kit()->setType(type); })),
-        onKit(property("kitTeam", [] { return kit()->getKitTeam(); }, [](int team) { kit()->setKitTeam(team); })),
-        onKit(property(
-            "healthBarIcon", [] { return kit()->getHealthBarIcon(); },
-            [](const std::string& name) { kit()->setHealthBarIcon(name); })),
-        onKit(property(
-            "healthBarFullIcon", [] { return kit()->getHealthBarFullIcon(); },
-            [](const std::string& name) { kit()->setHealthBarFullIcon(name); })),
-        onKit(method("addWeaponIcon", [](const std::string& name) { kit()->addWeaponIcon(name); })),
-        onKit(method("setKitIcon", [](int team, const std::string& name) { kit()->setKitIcon(team, name); })),
-        onKit(method("setKitName", [](int team, const std::string& name) { kit()->setKitName(team, name); })),
-        onKit(method(
-            "setKitActiveName", [](int team, const std::string& name) { kit()->setKitActiveName(team, name); })),
+        onKit(property("timeToLiveAftherDeath", on(kit, &KitT::getTimeToLiveAfterDeath),
+            on(kit, &KitT::setTimeToLiveAfterDeath))),
+        onKit(property("type", on(kit, &KitT::getType), on(kit, &KitT::setType))),
+        onKit(property("kitTeam", on(kit, &KitT::getKitTeam), on(kit, &KitT::setKitTeam))),
+        onKit(property("healthBarIcon", on(kit, &KitT::getHealthBarIcon), on(kit, &KitT::setHealthBarIcon))),
+        onKit(
+            property("healthBarFullIcon", on(kit, &KitT::getHealthBarFullIcon), on(kit, &KitT::setHealthBarFullIcon))),
+        onKit(method("addWeaponIcon", on(kit, &KitT::addWeaponIcon))),
+        onKit(method("setKitIcon", on(kit, &KitT::setKitIcon))),
+        onKit(method("setKitName", on(kit, &KitT::setKitName))),
+        onKit(method("setKitActiveName", on(kit, &KitT::setKitActiveName))),
     };
     return table;
 }

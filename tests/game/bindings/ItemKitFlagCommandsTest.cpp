@@ -28,8 +28,8 @@ TEST_F(ItemKitFlagCommandsTest, RowsOfTheFourFamilies) {
         (std::vector<std::string>{"itemType int", "yawSpeed float", "team int", "teamChange bool"}));
     EXPECT_EQ(rowNames(kitTemplateCommands()),
         (std::vector<std::string>{"timeToLiveAftherDeath float", "type gw::KitType", "kitTeam int",
-            "healthBarIcon std::string", "healthBarFullIcon std::string", "addWeaponIcon std::string",
-            "setKitIcon int", "setKitName int", "setKitActiveName int"}));
+            "healthBarIcon std::string", "healthBarFullIcon std::string", "addWeaponIcon std::string", "setKitIcon int",
+            "setKitName int", "setKitActiveName int"}));
     EXPECT_EQ(rowNames(flagTemplateCommands()), (std::vector<std::string>{"radius float", "timeToReSpawn float"}));
     EXPECT_EQ(rowNames(flagBaseTemplateCommands()),
         (std::vector<std::string>{"flagTemplate std::string", "radius float", "team int", "setFlagLocation Vec3"}));
@@ -152,19 +152,21 @@ TEST_F(ItemKitFlagCommandsTest, EverySettingSurvivesASaveAndAReload) {
     };
     scripts.expectSettingsReadBack("ObjectTemplate.create Item \"ammo box\"", itemSettings);
     std::vector<ScriptSetting> kitSettings = itemSettings;
-    kitSettings.insert(kitSettings.end(), {
-        {"ObjectTemplate.timeToLiveAftherDeath 1234.5678", "ObjectTemplate.timeToLiveAftherDeath", "1234.5677"},
-        {"ObjectTemplate.type RocketPack", "ObjectTemplate.type", "KTRocketPack"},
-        {"ObjectTemplate.kitTeam 2", "ObjectTemplate.kitTeam", "2"},
-        {"ObjectTemplate.healthBarIcon \"health bar\"", "ObjectTemplate.healthBarIcon", "health bar"},
-        {"ObjectTemplate.healthBarFullIcon \"full bar\"", "ObjectTemplate.healthBarFullIcon", "full bar"},
-    });
+    kitSettings.insert(kitSettings.end(),
+        {
+            {"ObjectTemplate.timeToLiveAftherDeath 1234.5678", "ObjectTemplate.timeToLiveAftherDeath", "1234.5677"},
+            {"ObjectTemplate.type RocketPack", "ObjectTemplate.type", "KTRocketPack"},
+            {"ObjectTemplate.kitTeam 2", "ObjectTemplate.kitTeam", "2"},
+            {"ObjectTemplate.healthBarIcon \"health bar\"", "ObjectTemplate.healthBarIcon", "health bar"},
+            {"ObjectTemplate.healthBarFullIcon \"full bar\"", "ObjectTemplate.healthBarFullIcon", "full bar"},
+        });
     scripts.expectSettingsReadBack("ObjectTemplate.create Kit \"medic kit\"", kitSettings);
     std::vector<ScriptSetting> flagSettings = itemSettings;
-    flagSettings.insert(flagSettings.end(), {
-        {"ObjectTemplate.radius 1234.5678", "ObjectTemplate.radius", "1234.5677"},
-        {"ObjectTemplate.timeToReSpawn 0", "ObjectTemplate.timeToReSpawn", "0"},
-    });
+    flagSettings.insert(flagSettings.end(),
+        {
+            {"ObjectTemplate.radius 1234.5678", "ObjectTemplate.radius", "1234.5677"},
+            {"ObjectTemplate.timeToReSpawn 0", "ObjectTemplate.timeToReSpawn", "0"},
+        });
     scripts.expectSettingsReadBack("ObjectTemplate.create Flag \"red flag\"", flagSettings);
     scripts.expectSettingsReadBack("ObjectTemplate.create FlagBase \"red base\"",
         {

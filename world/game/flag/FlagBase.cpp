@@ -45,8 +45,8 @@ void FlagBase::handleUpdate(float, unsigned int flags) {
 void FlagBase::spawnFlag() {
     mSpawnTried = true;
     const FlagBaseTemplate* t = getFlagBaseTemplate();
-    IObjectTemplate* flagTemplate = objectTemplateManager ? objectTemplateManager->getTemplate(t->getFlagTemplate())
-                                                          : nullptr;
+    IObjectTemplate* flagTemplate =
+        objectTemplateManager ? objectTemplateManager->getTemplate(t->getFlagTemplate()) : nullptr;
     if (!flagTemplate || flagTemplate->getClassID() != CID_FlagTemplate) {
         debugError() << "Unable to create FLAG!";
         return;

@@ -4,40 +4,40 @@
 #include "game/api/IGame.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IPlayer.h"
+#include "world/object/ObjectSearch.h"
 
 namespace quor::tal2::world {
 
 namespace {
 
-// The squared distance from the player's soldier to the place; negative without a soldier.
-float squaredDistance(IPlayer* player, const Pos3& place) {
+// The distance from the player's soldier to the place; negative without a soldier.
+float soldierDistance(IPlayer* player, const Pos3& place) {
     IObject* soldier = footSoldierOf(player);
-    return soldier ? (Vec3(soldier->getAbsolutePosition()) - Vec3(place)).getMagnitudeSqr() : -1.0f;
+    return soldier ? distance(soldier->getAbsolutePosition(), place) : -1.0f;
 }
 
 }  // namespace
 
 IObject* footSoldierOf(IPlayer* player) {
     IObject* vehicle = player ? player->getVehicle() : nullptr;
-    const IObjectTemplate* t = vehicle ? vehicle->getTemplate() : nullptr;
-    return t && t->getClassID() == CID_GWSoldierTemplate ? vehicle : nullptr;
+    return hasTemplateClass(vehicle, CID_GWSoldierTemplate) ? vehicle : nullptr;
 }
 
 bool footSoldierWithin(IPlayer* player, const Pos3& place, float radius) {
-    const float d = squaredDistance(player, place);
-    return d >= 0.0f && d < radius * radius;
+    const float d = soldierDistance(player, place);
+    return d >= 0.0f && d < radius;
 }
 
 IPlayer* nearestFootSoldier(const Pos3& place, float radius, const std::function<bool(gw::IGWPlayer&)>& test) {
     if (!playerManager)
         return nullptr;
     IPlayer* nearest = nullptr;
-    float best = radius * radius;
+    float best = radius;
     for (IPlayer* player : playerManager->getPlayers()) {
         gw::IGWPlayer* gwPlayer = gw::getGWPlayer(player);
         if (!gwPlayer || !test(*gwPlayer))
             continue;
-        const float d = squaredDistance(player, place);
+        const float d = soldierDistance(player, place);
         if (d >= 0.0f && d < best) {
             best = d;
             nearest = player;

@@ -14,8 +14,7 @@ static_assert(sizeof(Item) <= kObjectBlockSize, "an item must fit a block of the
 namespace {
 
 IItemContainerObject* itemSlotsOf(IPlayerObject* carrier) {
-    return carrier ? static_cast<IItemContainerObject*>(carrier->queryInterface(IID_IItemContainerObject))
-                   : nullptr;
+    return carrier ? static_cast<IItemContainerObject*>(carrier->queryInterface(IID_IItemContainerObject)) : nullptr;
 }
 
 }  // namespace

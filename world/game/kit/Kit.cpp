@@ -8,6 +8,7 @@
 #include "world/api/INetworkable.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/ISoldierKit.h"
+#include "world/object/ObjectSearch.h"
 #include "world/template/ObjTemplBaseModule.h"
 
 namespace quor::tal2::world {
@@ -17,8 +18,7 @@ namespace {
 constexpr TemplateMessage kKitTimeToLiveOver{22};
 
 bool isFireArmMember(IObject* object) {
-    const IObjectTemplate* t = object->getTemplate();
-    return t && (t->getClassID() == CID_FireArmsTemplate || t->getClassID() == CID_HandFireArmsTemplate);
+    return hasTemplateClass(object, CID_FireArmsTemplate) || hasTemplateClass(object, CID_HandFireArmsTemplate);
 }
 
 }  // namespace

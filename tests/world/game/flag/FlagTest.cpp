@@ -24,7 +24,9 @@ namespace {
 // Ground rising by half a unit per unit of x.
 class SlopeTerrain : public FakeTerrain {
 public:
-    SlopeTerrain() { height = [](float x, float) { return 0.5f * x; }; }
+    SlopeTerrain() {
+        height = [](float x, float) { return 0.5f * x; };
+    }
     float getHeightAndNormal(float x, float z, Vec3& normal) const override {
         normal.set(-0.5f, 1.0f, 0.0f);
         normal.normalize();

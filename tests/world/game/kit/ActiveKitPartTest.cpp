@@ -16,7 +16,7 @@
 namespace tarvos::test {
 namespace {
 
-class EffectClasses final : public RefCounted<IClassServer> {
+class MessageEffectClasses final : public RefCounted<IClassServer> {
 public:
     void getClassList(std::vector<ClassRegInfo>& classes) override {
         classes.emplace_back(CID_EffectBundleTemplate, "quor.tal2.world.ObjectTemplate.EffectBundle",
@@ -47,7 +47,7 @@ public:
     bool otherTreeCounts = false;
 };
 
-using SoldierTemplate = TemplateOfClass<CID_GWSoldierTemplate, Vehicle>;
+using WearerTemplate = TemplateOfClass<CID_GWSoldierTemplate, Vehicle>;
 
 class ActiveKitPartTest : public BaseTemplateTest {
 protected:
@@ -108,8 +108,8 @@ protected:
     }
 
     SmartPtr<ObjTemplGWModule> gwModule{new ObjTemplGWModule()};
-    SmartPtr<IClassServer> effects{new EffectClasses()};
-    SmartPtr<SoldierTemplate> soldierTemplate{new SoldierTemplate()};
+    SmartPtr<IClassServer> effects{new MessageEffectClasses()};
+    SmartPtr<WearerTemplate> soldierTemplate{new WearerTemplate()};
     ActiveKitPartTemplate* pack = nullptr;
     CeilingManager lines;
     FakePerformanceTemplate soundTemplate;

@@ -18,6 +18,11 @@ Active* activePart() { return activeTemplateOf<Active, CID_ActiveKitPartTemplate
 
 ConsoleRow onActivePart(const ConsoleRow& row) { return onActive<Active, CID_ActiveKitPartTemplate>(row); }
 
+template <void (Active::*Set)(const Vec3&)>
+ConsoleRow vectorRow(const char* name) {
+    return onActivePart(method(name, [](const Vec3& value) { (activePart()->*Set)(value); }).argType(0, "tal2::Vec3"));
+}
+
 template <void (Active::*Set)(const std::string&)>
 ConsoleRow nameRow(const char* name) {
     return onActivePart(method(name, [](const std::string& value) { (activePart()->*Set)(value); }));
@@ -25,14 +30,14 @@ ConsoleRow nameRow(const char* name) {
 
 template <void (Active::*Set)(const std::string&, const std::string&)>
 ConsoleRow pairRow(const char* name) {
-    return onActivePart(method(name, [](const std::string& lower, const std::string& upper) {
-        (activePart()->*Set)(lower, upper);
-    }));
+    return onActivePart(
+        method(name, [](const std::string& lower, const std::string& upper) { (activePart()->*Set)(lower, upper); }));
 }
 
 template <float (Active::*Get)() const, void (Active::*Set)(float)>
 ConsoleRow floatRow(const char* name) {
-    return onActivePart(property(name, [] { return (activePart()->*Get)(); }, [](float value) { (activePart()->*Set)(value); }));
+    return onActivePart(property(
+        name, [] { return (activePart()->*Get)(); }, [](float value) { (activePart()->*Set)(value); }));
 }
 
 }  // namespace
@@ -40,10 +45,8 @@ ConsoleRow floatRow(const char* name) {
 const ConsoleTable& activeKitPartTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onActivePart(method("setActiveAcceleration", [](const Vec3& v) { activePart()->setActiveAcceleration(v); })
-                .argType(0, "tal2::Vec3")),
-        onActivePart(method("setPassiveAcceleration", [](const Vec3& v) { activePart()->setPassiveAcceleration(v); })
-                .argType(0, "tal2::Vec3")),
+        vectorRow<&Active::setActiveAcceleration>("setActiveAcceleration"),
+        vectorRow<&Active::setPassiveAcceleration>("setPassiveAcceleration"),
         onActivePart(method("addToPossitiveMask", [](AsmFlags flag) { activePart()->addToPossitiveMask(flag); })),
         onActivePart(method("addToNegativeMask", [](AsmFlags flag) { activePart()->addToNegativeMask(flag); })),
         onActivePart(method("setTrigger", [](Input input) { activePart()->setTrigger(input); })),
@@ -62,11 +65,12 @@ const ConsoleTable& activeKitPartTemplateCommands() {
         floatRow<&Active::getDamping, &Active::setDamping>("damping"),
         floatRow<&Active::getBurstTime, &Active::setBurstTime>("burstTime"),
         floatRow<&Active::getBurstFrequency, &Active::setBurstFrequency>("burstFrequency"),
-        onActivePart(property("overrideAirMovementInhibitations",
-            [] { return activePart()->getOverrideAirMovementInhibitations(); },
+        onActivePart(property(
+            "overrideAirMovementInhibitations", [] { return activePart()->getOverrideAirMovementInhibitations(); },
             [](bool on) { activePart()->setOverrideAirMovementInhibitations(on); })),
         floatRow<&Active::getActiveEffectPersistance, &Active::setActiveEffectPersistance>("activeEffectPersistance"),
-        onActivePart(property("defaultEffectTemplate", [] { return activePart()->getDefaultEffectTemplate(); },
+        onActivePart(property(
+            "defaultEffectTemplate", [] { return activePart()->getDefaultEffectTemplate(); },
             [](const std::string& name) { activePart()->setDefaultEffectTemplate(name); })),
     };
     return table;

@@ -197,10 +197,8 @@ TEST_F(KitPartCommandsTest, EverySettingSurvivesASaveAndAReload) {
             {"ObjectTemplate.burstFrequency 1234.5678", "ObjectTemplate.burstFrequency", "1234.5677"},
             {"ObjectTemplate.overrideAirMovementInhibitations 1", "ObjectTemplate.overrideAirMovementInhibitations",
                 "1"},
-            {"ObjectTemplate.activeEffectPersistance 1234.5678", "ObjectTemplate.activeEffectPersistance",
-                "1234.5677"},
-            {"ObjectTemplate.defaultEffectTemplate \"jet flame\"", "ObjectTemplate.defaultEffectTemplate",
-                "jet flame"},
+            {"ObjectTemplate.activeEffectPersistance 1234.5678", "ObjectTemplate.activeEffectPersistance", "1234.5677"},
+            {"ObjectTemplate.defaultEffectTemplate \"jet flame\"", "ObjectTemplate.defaultEffectTemplate", "jet flame"},
         });
 }
 

@@ -321,7 +321,7 @@ TEST_F(ActiveKitPartTest, OverridesFollowThePose) {
     const Case cases[] = {
         {0, 0, 3, "Lb_JetStand", "Ub_JetStand", false},
         {AsmIsCrouching, 0x4000, 1, "Lb_JetFly", "old", false},
-        {AsmIsLying, 0x4000 | 0x2000, 0, "old", "old", true},  // free fall is not flying
+        {AsmIsLying, 0x4000 | 0x2000, 0, "old", "old", true},          // free fall is not flying
         {0, 0x4000 | 0x0010, 3, "Lb_JetStand", "Ub_JetStand", false},  // nor the parachute
         {AsmIsCrouching | AsmIsLying, 0, 0, "old", "old", true},
         {AsmIsCrouching, 0, 2, "old", "Ub_JetCrouch", false},

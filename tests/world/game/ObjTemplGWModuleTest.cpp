@@ -42,7 +42,8 @@ TEST_F(ObjTemplGWModuleTest, AKindInItsRowIsMadeByItsWordAndByItsRegistryNameAsT
         listedIds.push_back(info.classId);
     EXPECT_EQ(listedIds, (std::vector<unsigned int>{CID_AnimatedBundleTemplate, CID_GWSoldierTemplate,
                              CID_ProjectileTemplate, CID_ObjectSpawnerTemplate, CID_PlayerControlObjectTemplate,
-                             CID_SeatObjectTemplate, CID_SupplyDepotTemplate, CID_ControlPointTemplate,
+                             CID_SeatObjectTemplate, CID_KitPartTemplate, CID_ActiveKitPartTemplate,
+                             CID_SupplyDepotTemplate, CID_ControlPointTemplate,
                              CID_SonarObjectTemplate, CID_ObstacleTemplate, CID_AreaObjectTemplate,
                              CID_DestroyTargetObjectiveTemplate, CID_ANDCompositeObjectiveTemplate,
                              CID_TimerObjectiveTemplate}));
@@ -68,8 +69,8 @@ TEST_F(ObjTemplGWModuleTest, EveryRowsWordNamesItsClassAfterInit) {
     SmartPtr<ObjTemplGWModule> module(new ObjTemplGWModule());
     std::vector<ClassRegInfo> listed;
     module->getClassList(listed);
-    // Every kind of the game's objects but the weapons', items' and kits'.
-    EXPECT_EQ(listed.size(), 14u);
+    // Every kind of the game's objects but the weapons', items', flags' and kits'.
+    EXPECT_EQ(listed.size(), 16u);
     EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [](const ClassRegInfo& info) {
         return info.classId == CID_GWSoldierTemplate && info.name == "quor.tal2.world.ObjectTemplate.GWSoldier";
     }));

@@ -8,31 +8,21 @@ namespace quor::gw::bindings {
 
 namespace {
 
-using tal2::Vec3;
-using tal2::world::AsmFlags;
 using tal2::world::CID_ActiveKitPartTemplate;
 using Active = tal2::world::ActiveKitPartTemplate;
-using Input = tal2::io::PlayerInputMap;
 
 Active* activePart() { return activeTemplateOf<Active, CID_ActiveKitPartTemplate>(); }
 
 ConsoleRow onActivePart(const ConsoleRow& row) { return onActive<Active, CID_ActiveKitPartTemplate>(row); }
 
-template <void (Active::*Set)(const std::string&)>
-ConsoleRow nameRow(const char* name) {
-    return onActivePart(method(name, [](const std::string& value) { (activePart()->*Set)(value); }));
+template <class Get, class Set>
+ConsoleRow activePartProperty(const char* name, Get get, Set set) {
+    return onActivePart(property(name, on(activePart, get), on(activePart, set)));
 }
 
-template <void (Active::*Set)(const std::string&, const std::string&)>
-ConsoleRow pairRow(const char* name) {
-    return onActivePart(method(name, [](const std::string& lower, const std::string& upper) {
-        (activePart()->*Set)(lower, upper);
-    }));
-}
-
-template <float (Active::*Get)() const, void (Active::*Set)(float)>
-ConsoleRow floatRow(const char* name) {
-    return onActivePart(property(name, [] { return (activePart()->*Get)(); }, [](float value) { (activePart()->*Set)(value); }));
+template <class Set>
+ConsoleRow activePartMethod(const char* name, Set set) {
+    return onActivePart(method(name, on(activePart, set)));
 }
 
 }  // namespace
@@ -40,34 +30,34 @@ ConsoleRow floatRow(const char* name) {
 const ConsoleTable& activeKitPartTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onActivePart(method("setActiveAcceleration", [](const Vec3& v) { activePart()->setActiveAcceleration(v); })
-                .argType(0, "tal2::Vec3")),
-        onActivePart(method("setPassiveAcceleration", [](const Vec3& v) { activePart()->setPassiveAcceleration(v); })
-                .argType(0, "tal2::Vec3")),
-        onActivePart(method("addToPossitiveMask", [](AsmFlags flag) { activePart()->addToPossitiveMask(flag); })),
-        onActivePart(method("addToNegativeMask", [](AsmFlags flag) { activePart()->addToNegativeMask(flag); })),
-        onActivePart(method("setTrigger", [](Input input) { activePart()->setTrigger(input); })),
-        onActivePart(method("setActivater", [](Input input) { activePart()->setActivater(input); })),
-        nameRow<&Active::setInAirFallbackAnimOverride>("setInAirFallbackAnimOverride"),
-        nameRow<&Active::setDefaultFallbackAnimOverride>("setDefaultFallbackAnimOverride"),
-        nameRow<&Active::setCrouchingFallbackAnimOverride>("setCrouchingFallbackAnimOverride"),
-        nameRow<&Active::setLyingFallbackAnimOverride>("setLyingFallbackAnimOverride"),
-        pairRow<&Active::setDefaultAnims>("setDefaultAnims"),
-        pairRow<&Active::setInAirAnims>("setInAirAnims"),
-        pairRow<&Active::setCrouchingAnims>("setCrouchingAnims"),
-        pairRow<&Active::setLyingAnims>("setLyingAnims"),
-        floatRow<&Active::getActiveHeatIncrement, &Active::setActiveHeatIncrement>("activeHeatIncrement"),
-        floatRow<&Active::getPassiveHeatIncrement, &Active::setPassiveHeatIncrement>("passiveHeatIncrement"),
-        floatRow<&Active::getCoolingFactor, &Active::setCoolingFactor>("coolingFactor"),
-        floatRow<&Active::getDamping, &Active::setDamping>("damping"),
-        floatRow<&Active::getBurstTime, &Active::setBurstTime>("burstTime"),
-        floatRow<&Active::getBurstFrequency, &Active::setBurstFrequency>("burstFrequency"),
-        onActivePart(property("overrideAirMovementInhibitations",
-            [] { return activePart()->getOverrideAirMovementInhibitations(); },
-            [](bool on) { activePart()->setOverrideAirMovementInhibitations(on); })),
-        floatRow<&Active::getActiveEffectPersistance, &Active::setActiveEffectPersistance>("activeEffectPersistance"),
-        onActivePart(property("defaultEffectTemplate", [] { return activePart()->getDefaultEffectTemplate(); },
-            [](const std::string& name) { activePart()->setDefaultEffectTemplate(name); })),
+        activePartMethod("setActiveAcceleration", &Active::setActiveAcceleration).argType(0, "tal2::Vec3"),
+        activePartMethod("setPassiveAcceleration", &Active::setPassiveAcceleration).argType(0, "tal2::Vec3"),
+        activePartMethod("addToPossitiveMask", &Active::addToPossitiveMask),
+        activePartMethod("addToNegativeMask", &Active::addToNegativeMask),
+        activePartMethod("setTrigger", &Active::setTrigger),
+        activePartMethod("setActivater", &Active::setActivater),
+        activePartMethod("setInAirFallbackAnimOverride", &Active::setInAirFallbackAnimOverride),
+        activePartMethod("setDefaultFallbackAnimOverride", &Active::setDefaultFallbackAnimOverride),
+        activePartMethod("setCrouchingFallbackAnimOverride", &Active::setCrouchingFallbackAnimOverride),
+        activePartMethod("setLyingFallbackAnimOverride", &Active::setLyingFallbackAnimOverride),
+        activePartMethod("setDefaultAnims", &Active::setDefaultAnims),
+        activePartMethod("setInAirAnims", &Active::setInAirAnims),
+        activePartMethod("setCrouchingAnims", &Active::setCrouchingAnims),
+        activePartMethod("setLyingAnims", &Active::setLyingAnims),
+        activePartProperty(
+            "activeHeatIncrement", &Active::getActiveHeatIncrement, &Active::setActiveHeatIncrement),
+        activePartProperty(
+            "passiveHeatIncrement", &Active::getPassiveHeatIncrement, &Active::setPassiveHeatIncrement),
+        activePartProperty("coolingFactor", &Active::getCoolingFactor, &Active::setCoolingFactor),
+        activePartProperty("damping", &Active::getDamping, &Active::setDamping),
+        activePartProperty("burstTime", &Active::getBurstTime, &Active::setBurstTime),
+        activePartProperty("burstFrequency", &Active::getBurstFrequency, &Active::setBurstFrequency),
+        activePartProperty("overrideAirMovementInhibitations", &Active::getOverrideAirMovementInhibitations,
+            &Active::setOverrideAirMovementInhibitations),
+        activePartProperty(
+            "activeEffectPersistance", &Active::getActiveEffectPersistance, &Active::setActiveEffectPersistance),
+        activePartProperty(
+            "defaultEffectTemplate", &Active::getDefaultEffectTemplate, &Active::setDefaultEffectTemplate),
     };
     return table;
 }

@@ -20,12 +20,10 @@ ConsoleRow onKitPart(const ConsoleRow& row) { return onActive<Part, CID_KitPartT
 const ConsoleTable& kitPartTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onKitPart(property("boneName", [] { return kitPart()->getBoneName(); },
-            [](const std::string& name) { kitPart()->setBoneName(name); })),
-        onKitPart(property("copyLinksCount", [] { return kitPart()->getCopyLinksCount(); },
-            [](int count) { kitPart()->setCopyLinksCount(count); })),
-        onKitPart(method("setTeamGeometry",
-            [](int team, const std::string& geometry) { kitPart()->setTeamGeometry(team, geometry); })),
+        onKitPart(property("boneName", on(kitPart, &Part::getBoneName), on(kitPart, &Part::setBoneName))),
+        onKitPart(property(
+            "copyLinksCount", on(kitPart, &Part::getCopyLinksCount), on(kitPart, &Part::setCopyLinksCount))),
+        onKitPart(method("setTeamGeometry", on(kitPart, &Part::setTeamGeometry))),
     };
     return table;
 }

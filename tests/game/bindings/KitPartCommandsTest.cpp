@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace tarvos::test {
 namespace {
 
@@ -195,30 +197,35 @@ TEST_F(KitPartCommandsTest, EverySettingSurvivesASaveAndAReload) {
             {"ObjectTemplate.burstFrequency 1234.5678", "ObjectTemplate.burstFrequency", "1234.5677"},
             {"ObjectTemplate.overrideAirMovementInhibitations 1", "ObjectTemplate.overrideAirMovementInhibitations",
                 "1"},
-            {"ObjectTemplate.activeEffectPersistance 1234.5678", "ObjectTemplate.activeEffectPersistance",
-                "1234.5677"},
-            {"ObjectTemplate.defaultEffectTemplate \"jet flame\"", "ObjectTemplate.defaultEffectTemplate",
-                "jet flame"},
+            {"ObjectTemplate.activeEffectPersistance 1234.5678", "ObjectTemplate.activeEffectPersistance", "1234.5677"},
+            {"ObjectTemplate.defaultEffectTemplate \"jet flame\"", "ObjectTemplate.defaultEffectTemplate", "jet flame"},
         });
 }
 
-// The write-only settings: the saved lines reload them exactly.
+// The write-only settings: written as their lines, they reload exactly.
 TEST_F(KitPartCommandsTest, WriteOnlySettingsReloadExactly) {
-    const std::string lines[] = {"ObjectTemplate.setActiveAcceleration 1234.5678/-1/0.1",
-        "ObjectTemplate.setPassiveAcceleration 0/0/-0.5", "ObjectTemplate.setTrigger PIAltFire",
-        "ObjectTemplate.setActivater PINone", "ObjectTemplate.addToNegativeMask 4",
-        "ObjectTemplate.setInAirFallbackAnimOverride \"Ub Fly\"", "ObjectTemplate.setCrouchingAnims Empty Ub_Crouch",
-        "ObjectTemplate.setTeamGeometry 5 \"pack five\"", "ObjectTemplate.setTeamGeometry 5 other"};
-    std::string script = "ObjectTemplate.create ActiveKitPart pack\n";
-    for (const std::string& line : lines)
-        script += line + "\n";
-    scripts.runScript("pack.con", script);
-    const std::string saved = ScriptReadBack::scriptOf(pack("pack"));
-    objectTemplateManager->deleteAll();
-    scripts.runScript("saved.con", saved);
+    scripts.expectScriptReadsBack("pack",
+        "ObjectTemplate.create ActiveKitPart pack\n"
+        "ObjectTemplate.setActiveAcceleration 1234.5678/-1/0.1\n"
+        "ObjectTemplate.setPassiveAcceleration 0/0/-0.5\n"
+        "ObjectTemplate.setTrigger PIAltFire\n"
+        "ObjectTemplate.setActivater PINone\n"
+        "ObjectTemplate.addToNegativeMask 4\n"
+        "ObjectTemplate.setInAirFallbackAnimOverride \"Ub Fly\"\n"
+        "ObjectTemplate.setCrouchingAnims Empty Ub_Crouch\n"
+        "ObjectTemplate.setTeamGeometry 5 \"pack five\"\n"
+        "ObjectTemplate.setTeamGeometry 5 other\n",
+        "ObjectTemplate.create ActiveKitPart pack\n"
+        "ObjectTemplate.setTeamGeometry 5 \"pack five\"\n"
+        "ObjectTemplate.setActiveAcceleration 1234.5677/-1/0.1\n"
+        "ObjectTemplate.setPassiveAcceleration 0/0/-0.5\n"
+        "ObjectTemplate.setTrigger PIAltFire\n"
+        "ObjectTemplate.addToNegativeMask IsClimbing\n"
+        "ObjectTemplate.setInAirFallbackAnimOverride \"Ub Fly\"\n"
+        "ObjectTemplate.setCrouchingAnims Empty Ub_Crouch\n");
+    // The reloaded template.
     ActiveKitPartTemplate* t = pack("pack");
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(ScriptReadBack::scriptOf(t), saved);
     EXPECT_EQ(t->getActiveAcceleration(), Vec3(1234.5678f, -1, 0.1f));
     EXPECT_EQ(t->getPassiveAcceleration(), Vec3(0, 0, -0.5f));
     EXPECT_EQ(t->getTrigger(), io::PIAltFire);

@@ -109,7 +109,7 @@ void ActiveKitPart::passive(IPlayer* player, bool endsActive) {
     }
 }
 
-// Blocked or overheated: the patch of the block once, the overheat patch after a stop.
+// Blocked while cool: the block's patch; at full heat: the overheat patch after a stop.
 void ActiveKitPart::showBlocked() {
     if (!performance())
         return;

@@ -52,8 +52,8 @@ ActiveKitPartTemplate::Pose ActiveKitPartTemplate::poseOf(unsigned int asmFlags,
     return Standing;
 }
 
-bool ActiveKitPartTemplate::fallBackAnimOverride(
-    std::string& out, unsigned int asmFlags, unsigned short stateBits) const {
+bool ActiveKitPartTemplate::fallBackAnimOverride(std::string& out, unsigned int asmFlags,
+    unsigned short stateBits) const {
     const std::string& name = mFallbacks[poseOf(asmFlags, stateBits)];
     if (name.empty())
         return false;
@@ -61,8 +61,8 @@ bool ActiveKitPartTemplate::fallBackAnimOverride(
     return true;
 }
 
-int ActiveKitPartTemplate::animOverride(
-    std::string& lower, std::string& upper, unsigned int asmFlags, unsigned short stateBits) const {
+int ActiveKitPartTemplate::animOverride(std::string& lower, std::string& upper, unsigned int asmFlags,
+    unsigned short stateBits) const {
     const AnimPair& pair = mAnims[poseOf(asmFlags, stateBits)];
     int set = 0;
     if (!pair.lower.empty()) {
@@ -99,7 +99,8 @@ bool ActiveKitPartTemplate::makeScript(io::IStream* stream) {
     lines.addIf(!mDefaultEffectTemplate.empty(), "defaultEffectTemplate", mDefaultEffectTemplate);
     static const char* const kFallbackCommands[] = {"setDefaultFallbackAnimOverride", "setInAirFallbackAnimOverride",
         "setCrouchingFallbackAnimOverride", "setLyingFallbackAnimOverride"};
-    static const char* const kAnimCommands[] = {"setDefaultAnims", "setInAirAnims", "setCrouchingAnims", "setLyingAnims"};
+    static const char* const kAnimCommands[] = {"setDefaultAnims", "setInAirAnims", "setCrouchingAnims",
+        "setLyingAnims"};
     for (int pose = Standing; pose <= Lying; ++pose) {
         lines.addIf(!mFallbacks[pose].empty(), kFallbackCommands[pose], mFallbacks[pose]);
         const AnimPair& pair = mAnims[pose];

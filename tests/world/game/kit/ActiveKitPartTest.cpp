@@ -16,7 +16,7 @@
 namespace tarvos::test {
 namespace {
 
-class EffectClasses final : public RefCounted<IClassServer> {
+class MessageEffectClasses final : public RefCounted<IClassServer> {
 public:
     void getClassList(std::vector<ClassRegInfo>& classes) override {
         classes.emplace_back(CID_EffectBundleTemplate, "quor.tal2.world.ObjectTemplate.EffectBundle",
@@ -47,7 +47,7 @@ public:
     bool otherTreeCounts = false;
 };
 
-using SoldierTemplate = TemplateOfClass<CID_GWSoldierTemplate, Vehicle>;
+using WearerTemplate = TemplateOfClass<CID_GWSoldierTemplate, Vehicle>;
 
 class ActiveKitPartTest : public BaseTemplateTest {
 protected:
@@ -108,8 +108,8 @@ protected:
     }
 
     SmartPtr<ObjTemplGWModule> gwModule{new ObjTemplGWModule()};
-    SmartPtr<IClassServer> effects{new EffectClasses()};
-    SmartPtr<SoldierTemplate> soldierTemplate{new SoldierTemplate()};
+    SmartPtr<IClassServer> effects{new MessageEffectClasses()};
+    SmartPtr<WearerTemplate> soldierTemplate{new WearerTemplate()};
     ActiveKitPartTemplate* pack = nullptr;
     CeilingManager lines;
     FakePerformanceTemplate soundTemplate;
@@ -321,7 +321,7 @@ TEST_F(ActiveKitPartTest, OverridesFollowThePose) {
     const Case cases[] = {
         {0, 0, 3, "Lb_JetStand", "Ub_JetStand", false},
         {AsmIsCrouching, 0x4000, 1, "Lb_JetFly", "old", false},
-        {AsmIsLying, 0x4000 | 0x2000, 0, "old", "old", true},  // free fall is not flying
+        {AsmIsLying, 0x4000 | 0x2000, 0, "old", "old", true},          // free fall is not flying
         {0, 0x4000 | 0x0010, 3, "Lb_JetStand", "Ub_JetStand", false},  // nor the parachute
         {AsmIsCrouching | AsmIsLying, 0, 0, "old", "old", true},
         {AsmIsCrouching, 0, 2, "old", "Ub_JetCrouch", false},

@@ -42,7 +42,8 @@ protected:
 
     SmartPtr<ObjTemplGWModule> gwModule{new ObjTemplGWModule()};
     AskedLibrary library;
-    ScopedSlot<quor::tal2::geom::IGeometryTemplateManager*> librarySlot{quor::tal2::geom::geometryTemplateManager, &library};
+    ScopedSlot<quor::tal2::geom::IGeometryTemplateManager*> librarySlot{quor::tal2::geom::geometryTemplateManager,
+        &library};
 };
 
 TEST_F(KitPartTest, TemplatesAnswerTheirClassesAndMakeTheirObjects) {

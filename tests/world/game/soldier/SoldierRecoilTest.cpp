@@ -177,7 +177,7 @@ TEST_F(SoldierRecoilTest, TheParachuteOpensWithItsDragAndClosesWithTheTemplates)
     SmartPtr<TemplateOfClass<CID_SimpleObjectTemplate>> canopy(new TemplateOfClass<CID_SimpleObjectTemplate>());
     SmartPtr<IObject> parachute(canopy->createObject());
     parachute->updateFlags(OFIsDisabled, 0);
-    BorrowedNode borrowed(soldier);
+    BorrowedPhysics borrowed(soldier);
     FakePhysicsNode* node = borrowed.node.get();
     soldier->mParachute = parachute;
     const_cast<GWSoldierTemplate*>(soldier->soldierTemplate())->setParachuteDrag(7.0f);

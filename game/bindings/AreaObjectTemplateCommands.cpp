@@ -17,10 +17,9 @@ Area* area() { return activeTemplateOf<Area, CID_AreaObjectTemplate>(); }
 const ConsoleTable& areaObjectTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
+        onActive<Area, CID_AreaObjectTemplate>(method("addLinePoint", on(area, &Area::addLinePoint))),
         onActive<Area, CID_AreaObjectTemplate>(
-            method("addLinePoint", [](const tal2::Vec2& point) { area()->addLinePoint(point); })),
-        onActive<Area, CID_AreaObjectTemplate>(property(
-            "triggerRadius", [] { return area()->getTriggerRadius(); }, [](float r) { area()->setTriggerRadius(r); })),
+            property("triggerRadius", on(area, &Area::getTriggerRadius), on(area, &Area::setTriggerRadius))),
     };
     return table;
 }

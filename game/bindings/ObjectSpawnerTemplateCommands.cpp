@@ -26,17 +26,17 @@ ConsoleRow spawnerField(const char* name) {
 const ConsoleTable& objectSpawnerTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onSpawner(method("setObjectTemplate", [](int team, const std::string& name) {
-            spawner()->setObjectTemplate(static_cast<unsigned int>(team), name);
-        })),
-        onSpawner(method("setSpawnDelay", [](float delay) { spawner()->setSpawnDelay(delay); })),
-        onSpawner(method("spawnDelay", [](float delay) { spawner()->setSpawnDelay(delay); })),
+        onSpawner(method("setObjectTemplate",
+            [](int team, const std::string& name) {
+                spawner()->setObjectTemplate(static_cast<unsigned int>(team), name);
+            })),
+        onSpawner(method("setSpawnDelay", on(spawner, &Spawner::setSpawnDelay))),
+        onSpawner(method("spawnDelay", on(spawner, &Spawner::setSpawnDelay))),
         spawnerField<&Spawner::mSpawnDelayAtStart>("spawnDelayAtStart"),
         spawnerField<&Spawner::mTimeToLive>("timeToLive"),
         spawnerField<&Spawner::mDistance>("distance"),
         shownAs(spawnerField<&Spawner::mTeam>("team"), "U32"),
-        onSpawner(property(
-            "objectTemplate", [] { return spawner()->getObjectTemplate(); },
+        onSpawner(property("objectTemplate", [] { return spawner()->getObjectTemplate(); },
             [](const std::string& name) { spawner()->setObjectTemplate(name); })),
         spawnerField<&Spawner::mNrOfObjectToSpawn>("nrOfObjectToSpawn"),
         shownAs(spawnerField<&Spawner::mMaxNrOfObjectSpawned>("maxNrOfObjectSpawned"), "U32"),

@@ -31,22 +31,18 @@ Composite* composite() { return activeTemplateOf<Composite, CID_ANDCompositeObje
 const ConsoleTable& objectiveTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onActive<Objective, CID_ObjectiveTemplate>(property(
-            "objectiveDelay", [] { return objective()->getObjectiveDelay(); },
-            [](float seconds) { objective()->setObjectiveDelay(seconds); })),
-        onActive<Objective, CID_ObjectiveTemplate>(property(
-            "team", [] { return objective()->getTeam(); }, [](int team) { objective()->setTeam(team); })),
-        onActive<Objective, CID_ObjectiveTemplate>(property(
-            "objectiveName", [] { return objective()->getObjectiveName(); },
-            [](const std::string& name) { objective()->setObjectiveName(name); })),
-        onActive<Timer, CID_TimerObjectiveTemplate>(property(
-            "timeLimit", [] { return timer()->getTimeLimit(); },
-            [](float seconds) { timer()->setTimeLimit(seconds); })),
-        onActive<Target, CID_DestroyTargetObjectiveTemplate>(property(
-            "targetName", [] { return target()->getTargetName(); },
-            [](const std::string& name) { target()->setTargetName(name); })),
-        onActive<Composite, CID_ANDCompositeObjectiveTemplate>(method("addObjectiveSpawnerToComposite",
-            [](const std::string& name) { composite()->addObjectiveSpawnerToComposite(name); })),
+        onActive<Objective, CID_ObjectiveTemplate>(property("objectiveDelay",
+            on(objective, &Objective::getObjectiveDelay), on(objective, &Objective::setObjectiveDelay))),
+        onActive<Objective, CID_ObjectiveTemplate>(
+            property("team", on(objective, &Objective::getTeam), on(objective, &Objective::setTeam))),
+        onActive<Objective, CID_ObjectiveTemplate>(property("objectiveName",
+            on(objective, &Objective::getObjectiveName), on(objective, &Objective::setObjectiveName))),
+        onActive<Timer, CID_TimerObjectiveTemplate>(
+            property("timeLimit", on(timer, &Timer::getTimeLimit), on(timer, &Timer::setTimeLimit))),
+        onActive<Target, CID_DestroyTargetObjectiveTemplate>(
+            property("targetName", on(target, &Target::getTargetName), on(target, &Target::setTargetName))),
+        onActive<Composite, CID_ANDCompositeObjectiveTemplate>(
+            method("addObjectiveSpawnerToComposite", on(composite, &Composite::addObjectiveSpawnerToComposite))),
         method("setObjectiveCompletetionString1",
             [](const std::string& key, int team) { Timer::setObjectiveCompletetionString1(key, team); }),
     };

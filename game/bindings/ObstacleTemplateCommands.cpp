@@ -17,8 +17,8 @@ Obs* obstacle() { return activeTemplateOf<Obs, CID_ObstacleTemplate>(); }
 const ConsoleTable& obstacleTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onActive<Obs, CID_ObstacleTemplate>(property(
-            "damage", [] { return obstacle()->getDamage(); }, [](float damage) { obstacle()->setDamage(damage); })),
+        onActive<Obs, CID_ObstacleTemplate>(
+            property("damage", on(obstacle, &Obs::getDamage), on(obstacle, &Obs::setDamage))),
     };
     return table;
 }

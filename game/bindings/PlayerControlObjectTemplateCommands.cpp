@@ -27,10 +27,8 @@ const ConsoleTable& playerControlObjectTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
         pcoField<&Pco::mPcoId>("pcoId"),
-        onVehicle(property(
-            "pcoFlags", [] { return vehicle()->getPcoFlags(); }, [](int flags) { vehicle()->setPcoFlags(flags); })),
-        onVehicle(method("setSoldierExitLocation",
-            [](const Vec3& position, const Vec3& rotation) { vehicle()->setSoldierExitLocation(position, rotation); })),
+        onVehicle(property("pcoFlags", on(vehicle, &Pco::getPcoFlags), on(vehicle, &Pco::setPcoFlags))),
+        onVehicle(method("setSoldierExitLocation", on(vehicle, &Pco::setSoldierExitLocation))),
         pcoField<&Pco::mGuiIndex>("GUIIndex"),
         pcoField<&Pco::mVehicleIcon>("vehicleIcon"),
         pcoField<&Pco::mVehicleIconPos>("vehicleIconPos"),
@@ -58,14 +56,10 @@ const ConsoleTable& playerControlObjectTemplateCommands() {
         pcoField<&Pco::mNameTagOffset>("nameTagOffset"),
         pcoField<&Pco::mHasRestrictedExit>("hasRestrictedExit"),
         pcoField<&Pco::mAltSoldierExitPosition>("altSoldierExitPosition"),
-        onVehicle(method("addPcoPosId", [](int id) { vehicle()->addPcoPosId(id); })),
+        onVehicle(method("addPcoPosId", on(vehicle, &Pco::addPcoPosId))),
         pcoField<&Pco::mSubPos>("subPos"),
         pcoField<&Pco::mSonarPos>("sonarPos"),
-        onVehicle(method("submarineData",
-            [](float usage, float fill, float damage, float periscopeMin, float periscopeMax, float maxDepth,
-                float maxDepthDamage) {
-                vehicle()->submarineData(usage, fill, damage, periscopeMin, periscopeMax, maxDepth, maxDepthDamage);
-            })),
+        onVehicle(method("submarineData", on(vehicle, &Pco::submarineData))),
         pcoField<&Pco::mSubmarineHudDepthModifier>("submarineHudDepthModifier"),
         pcoField<&Pco::mSubmarineHudDirModifier>("submarineHudDirModifier"),
         pcoField<&Pco::mExitSpeedMod>("exitSpeedMod"),

@@ -37,8 +37,8 @@ const ConsoleTable& projectileTemplateCommands() {
         projectileField<&Projectile::mStopAtEndEffect>("stopAtEndEffect"),
         projectileField<&Projectile::mInvisible>("invisible"),
         projectileField<&Projectile::mMaterial2>("material2"),
-        onActive<Projectile, CID_ProjectileTemplate>(property(
-            "radius", [] { return projectile()->getRadius(); }, [](int radius) { projectile()->setRadius(radius); })),
+        onActive<Projectile, CID_ProjectileTemplate>(
+            property("radius", on(projectile, &Projectile::getRadius), on(projectile, &Projectile::setRadius))),
         projectileField<&Projectile::mMinDamage>("minDamage"),
         projectileField<&Projectile::mDistToStartLoseDamage>("distToStartLoseDamage"),
         projectileField<&Projectile::mDistToMinDamage>("distToMinDamage"),

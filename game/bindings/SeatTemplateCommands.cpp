@@ -23,8 +23,8 @@ ConsoleRow seatField(const char* name) {
 const ConsoleTable& seatTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onActive<Seat, CID_SeatObjectTemplate>(property(
-            "seatFlags", [] { return seat()->getSeatFlags(); }, [](int flags) { seat()->setSeatFlags(flags); })),
+        onActive<Seat, CID_SeatObjectTemplate>(
+            property("seatFlags", on(seat, &Seat::getSeatFlags), on(seat, &Seat::setSeatFlags))),
         seatField<&Seat::mSeatAnimationUpperBody>("seatAnimationUpperBody"),
         seatField<&Seat::mSeatAnimationLowerBody>("seatAnimationLowerBody"),
         seatField<&Seat::mLeftAngleMultiplier>("leftAngleMultiplier"),

@@ -18,15 +18,12 @@ Sonar* sonar() { return activeTemplateOf<Sonar, CID_SonarObjectTemplate>(); }
 const ConsoleTable& sonarTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onActive<Sonar, CID_SonarObjectTemplate>(property(
-            "detectionRadius", [] { return sonar()->getDetectionRadius(); },
-            [](float radius) { sonar()->setDetectionRadius(radius); })),
-        onActive<Sonar, CID_SonarObjectTemplate>(property(
-            "scanForEnemySonars", [] { return sonar()->getScanForEnemySonars(); },
-            [](bool on) { sonar()->setScanForEnemySonars(on); })),
-        onActive<Sonar, CID_SonarObjectTemplate>(property(
-            "enableRadarMode", [] { return sonar()->getEnableRadarMode(); },
-            [](bool on) { sonar()->setEnableRadarMode(on); })),
+        onActive<Sonar, CID_SonarObjectTemplate>(
+            property("detectionRadius", on(sonar, &Sonar::getDetectionRadius), on(sonar, &Sonar::setDetectionRadius))),
+        onActive<Sonar, CID_SonarObjectTemplate>(property("scanForEnemySonars",
+            on(sonar, &Sonar::getScanForEnemySonars), on(sonar, &Sonar::setScanForEnemySonars))),
+        onActive<Sonar, CID_SonarObjectTemplate>(
+            property("enableRadarMode", on(sonar, &Sonar::getEnableRadarMode), on(sonar, &Sonar::setEnableRadarMode))),
     };
     return table;
 }

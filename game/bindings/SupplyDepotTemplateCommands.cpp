@@ -18,23 +18,17 @@ Depot* depot() { return activeTemplateOf<Depot, CID_SupplyDepotTemplate>(); }
 const ConsoleTable& supplyDepotTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onActive<Depot, CID_SupplyDepotTemplate>(property(
-            "radius", [] { return depot()->getRadius(); }, [](float radius) { depot()->setRadius(radius); })),
-        onActive<Depot, CID_SupplyDepotTemplate>(property(
-            "team", [] { return depot()->getTeam(); }, [](int team) { depot()->setTeam(team); })),
-        onActive<Depot, CID_SupplyDepotTemplate>(method("addAmmoType",
-            [](int type, int amount, float rate, float refill) { depot()->addAmmoType(type, amount, rate, refill); })),
         onActive<Depot, CID_SupplyDepotTemplate>(
-            method("addVehicleType", [](std::string name, int amount, float rate,
-                                         float refill) { depot()->addVehicleType(name, amount, rate, refill); })),
-        onActive<Depot, CID_SupplyDepotTemplate>(method("setHealth",
-            [](int amount, float rate, float refill) { depot()->setHealth(amount, rate, refill); })),
-        onActive<Depot, CID_SupplyDepotTemplate>(property(
-            "workOnVehicles", [] { return depot()->getWorkOnVehicles(); },
-            [](bool on) { depot()->setWorkOnVehicles(on); })),
-        onActive<Depot, CID_SupplyDepotTemplate>(property(
-            "workOnSoldiers", [] { return depot()->getWorkOnSoldiers(); },
-            [](bool on) { depot()->setWorkOnSoldiers(on); })),
+            property("radius", on(depot, &Depot::getRadius), on(depot, &Depot::setRadius))),
+        onActive<Depot, CID_SupplyDepotTemplate>(
+            property("team", on(depot, &Depot::getTeam), on(depot, &Depot::setTeam))),
+        onActive<Depot, CID_SupplyDepotTemplate>(method("addAmmoType", on(depot, &Depot::addAmmoType))),
+        onActive<Depot, CID_SupplyDepotTemplate>(method("addVehicleType", on(depot, &Depot::addVehicleType))),
+        onActive<Depot, CID_SupplyDepotTemplate>(method("setHealth", on(depot, &Depot::setHealth))),
+        onActive<Depot, CID_SupplyDepotTemplate>(
+            property("workOnVehicles", on(depot, &Depot::getWorkOnVehicles), on(depot, &Depot::setWorkOnVehicles))),
+        onActive<Depot, CID_SupplyDepotTemplate>(
+            property("workOnSoldiers", on(depot, &Depot::getWorkOnSoldiers), on(depot, &Depot::setWorkOnSoldiers))),
     };
     return table;
 }

@@ -21,7 +21,7 @@ bool gamePlaying() { return gw::game && gw::game->getGameStatus() == 1; }
 }  // namespace
 
 ControlPoint::ControlPoint(const ControlPointTemplate* t)
-    : AnimatedBundle(t), mTemplate(t), mLoseTimer(t->getTimeToLoseControl()), mGetTimer(t->getTimeToGetControl()),
+    : AnimatedBundle(t), mLoseTimer(t->getTimeToLoseControl()), mGetTimer(t->getTimeToGetControl()),
       mTeam(t->getTeam()) {
     if (gw::getGameServer())
         updateFlags(OFHasUpdate | OFHasFrameUpdate, 0);
@@ -40,7 +40,7 @@ void ControlPoint::init() {
 }
 
 bool ControlPoint::initNetworkableComp() {
-    if (mTemplate->getNetworkableInfo().empty())
+    if (getPointTemplate()->getNetworkableInfo().empty())
         return false;
     if (!setNetworkableComp(this, CID_ControlPointNetworkable)) {
         debugError() << "Failed to create ControlPointNetworkable";
@@ -49,14 +49,18 @@ bool ControlPoint::initNetworkableComp() {
     return true;
 }
 
-float ControlPoint::getRadius() const { return mTemplate->getRadius(); }
+const ControlPointTemplate* ControlPoint::getPointTemplate() const {
+    return static_cast<const ControlPointTemplate*>(getTemplate());
+}
 
-unsigned int ControlPoint::getAreaValueTeam1() const { return mEnabled ? mTemplate->getAreaValueTeam1() : 0; }
+float ControlPoint::getRadius() const { return getPointTemplate()->getRadius(); }
 
-unsigned int ControlPoint::getAreaValueTeam2() const { return mEnabled ? mTemplate->getAreaValueTeam2() : 0; }
+unsigned int ControlPoint::getAreaValueTeam1() const { return mEnabled ? getPointTemplate()->getAreaValueTeam1() : 0; }
+
+unsigned int ControlPoint::getAreaValueTeam2() const { return mEnabled ? getPointTemplate()->getAreaValueTeam2() : 0; }
 
 void ControlPoint::setTeam(unsigned int team) {
-    if (mTemplate->getUnableToChangeTeam())
+    if (getPointTemplate()->getUnableToChangeTeam())
         return;
 #ifndef TARVOS_DEDICATED
     if (gamePlaying() && mTeam != -1 && gw::gamePlayPage)
@@ -71,14 +75,14 @@ void ControlPoint::setTeamGeometry() {
     IAnimatedBundle* shown = asAnimatedBundle(child);
     if (!shown)
         return;
-    const auto& geometries = mTemplate->getTeamGeometry();
+    const auto& geometries = getPointTemplate()->getTeamGeometry();
     auto found = geometries.find(mTeam);
     shown->setGeometry(found == geometries.end() ? std::string() : found->second);
 }
 
 void ControlPoint::reset() {
     restartTimers();
-    mTeam = mTemplate->getTeam();
+    mTeam = getPointTemplate()->getTeam();
     mGettingTeam = 0;
     setTeamGeometry();
     if (mTeam == 0) {
@@ -105,8 +109,8 @@ void ControlPoint::CPEnable() {
         return;
     }
     mEnabled = true;
-    const int first = mTemplate->getSpawnGroupId();
-    const int second = mTemplate->getSecondSpawnGroupId();
+    const int first = getPointTemplate()->getSpawnGroupId();
+    const int second = getPointTemplate()->getSecondSpawnGroupId();
     if (first != -1) {
         if (second == -1 || mTeam == 1)
             setSpawnGroupTeam(first, mTeam);
@@ -122,7 +126,7 @@ void ControlPoint::CPDisable() {
         return;
     }
     mEnabled = false;
-    for (int group : {mTemplate->getSpawnGroupId(), mTemplate->getSecondSpawnGroupId()})
+    for (int group : {getPointTemplate()->getSpawnGroupId(), getPointTemplate()->getSecondSpawnGroupId()})
         if (group != -1)
             setSpawnGroupTeam(group, 0);
     switchObjectSpawners(false);
@@ -135,7 +139,7 @@ void ControlPoint::setSpawnGroupTeam(int group, int team) {
 
 void ControlPoint::switchObjectSpawners(bool active) {
     gw::IGWSpawnPointManager* manager = gw::getGWSpawnPointManager();
-    const int id = mTemplate->getObjectSpawnerId();
+    const int id = getPointTemplate()->getObjectSpawnerId();
     gw::ObjectSpawnerList* spawners = manager && id != -1 ? manager->getObjectSpawner(id) : nullptr;
     if (!spawners)
         return;

@@ -65,8 +65,8 @@ private:
     void scoreAttackers(int team);
     void setSpawnGroupTeam(int group, int team);
     void switchObjectSpawners(bool active);
+    const ControlPointTemplate* getPointTemplate() const;
 
-    const ControlPointTemplate* mTemplate;
     float mLoseTimer;
     float mGetTimer;
     int mGettingTeam = 0;

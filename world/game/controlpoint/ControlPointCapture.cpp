@@ -49,18 +49,18 @@ void ControlPoint::handleFrameUpdate(float timeStep) {
     if (defenders && attackers == 0) {
         control(0);
     } else if (defenders) {
-        if (mTemplate->getLoseControlWhenEnemyClose()) {
+        if (getPointTemplate()->getLoseControlWhenEnemyClose()) {
             if (mLoseTimer > 0.0f)
                 losingControl(attackingTeam, timeStep);
             else if (mState == Losing)
                 lostControl(attackingTeam);
         } else {
-            control(mTemplate->getDisableIfEnemyInsideRadius() ? attackingTeam : 0);
+            control(getPointTemplate()->getDisableIfEnemyInsideRadius() ? attackingTeam : 0);
         }
     } else if (attackers == 0) {
         if (mTeam == 0) {
             faildGettingControl();
-        } else if (mTemplate->getLoseControlWhenNotClose()) {
+        } else if (getPointTemplate()->getLoseControlWhenNotClose()) {
             if (mLoseTimer > 0.0f)
                 losingControl(-1, timeStep);
             else if (mState == Losing)
@@ -73,7 +73,7 @@ void ControlPoint::handleFrameUpdate(float timeStep) {
             losingControl(attackingTeam, timeStep);
         else
             lostControl(attackingTeam);
-    } else if ((mGettingTeam == 0 || mGettingTeam == attackingTeam) && attackers >= mTemplate->getMinNrToTakeControl()) {
+    } else if ((mGettingTeam == 0 || mGettingTeam == attackingTeam) && attackers >= getPointTemplate()->getMinNrToTakeControl()) {
         if (mGetTimer > 0.0f) {
             gettingControl(attackingTeam, timeStep);
         } else {
@@ -97,13 +97,13 @@ void ControlPoint::scoreAttackers(int team) {
 }
 
 bool ControlPoint::allowedFor(int team) const {
-    const unsigned int only = mTemplate->getOnlyTakeableByTeam();
+    const unsigned int only = getPointTemplate()->getOnlyTakeableByTeam();
     return only == 0 || static_cast<int>(only) == team;
 }
 
 void ControlPoint::restartTimers() {
-    mGetTimer = mTemplate->getTimeToGetControl();
-    mLoseTimer = mTemplate->getTimeToLoseControl();
+    mGetTimer = getPointTemplate()->getTimeToGetControl();
+    mLoseTimer = getPointTemplate()->getTimeToLoseControl();
 }
 
 void ControlPoint::faildGettingControl() {
@@ -142,7 +142,7 @@ void ControlPoint::losingControl(int team, float timeStep) {
         return;
     mState = Losing;
     mLoseTimer -= timeStep;
-    if (mTemplate->getDisableWhenLosingControl())
+    if (getPointTemplate()->getDisableWhenLosingControl())
         CPDisable();
     else
         CPEnable();

@@ -18,7 +18,6 @@
 #include "world/object/ObjectTree.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace quor::tal2::world {
 
@@ -27,12 +26,6 @@ static_assert(sizeof(SupplyDepot) <= kObjectBlockSize, "a depot must fit a block
 namespace {
 
 constexpr unsigned int kNoTemplate = static_cast<unsigned int>(-1);
-
-float distanceBetween(IObject* a, IObject* b) {
-    const Pos3 p = a->getAbsolutePosition(), q = b->getAbsolutePosition();
-    const float dx = p.x - q.x, dy = p.y - q.y, dz = p.z - q.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
 
 IObject* rootOf(IObject* object) { return getRootParent(static_cast<const IObject*>(object)); }
 
@@ -153,7 +146,7 @@ IObject* SupplyDepot::soldierOf(IPlayer* player) {
 }
 
 bool SupplyDepot::withinRadius(IObject* object) {
-    return object && distanceBetween(this, object) <= getDepotTemplate()->getRadius();
+    return object && distance(getAbsolutePosition(), object->getAbsolutePosition()) <= getDepotTemplate()->getRadius();
 }
 
 void SupplyDepot::workOnSoldiers() {

@@ -10,6 +10,7 @@
 #include "world/game/projectile/Projectile.h"
 #include "world/game/projectile/ProjectileTemplate.h"
 #include "world/object/ObjectPredicator.h"
+#include "world/physics/CollisionKinds.h"
 
 #include <cmath>
 
@@ -17,15 +18,9 @@ namespace quor::tal2::world {
 
 namespace {
 
-constexpr int kProjectileWaterMaterial = 1;
 constexpr float kMaxTargetMass = 100000.0f;
 constexpr float kMinUnderWaterTargetMass = 50000.0f;
 constexpr float kMinTargetSpeedSqr = 6.25f;
-
-bool isSoldierHit(IObject* object) {
-    const IObjectTemplate* t = object ? object->getTemplate() : nullptr;
-    return t && t->getClassID() == CID_GWSoldierTemplate;
-}
 
 // An object whose node is left out of the normal physics pass rides along with its parent.
 bool isRidingPhysics(IObject* object) {
@@ -72,7 +67,7 @@ bool Projectile::checkProximityFuse() {
     ObjectFlagPredicator roots(OFIsRoot);
     objectManager->getObjectsFromGrid(position, reach, candidates, &roots);
     for (IObject* candidate : candidates) {
-        if (!candidate->queryComponent(IID_IArmor, IID_IArmor) || isSoldierHit(candidate))
+        if (!candidate->queryComponent(IID_IArmor, IID_IArmor) || isSoldier(candidate))
             continue;
         IPhysicsNode* node = candidate->getPhysicsNode();
         if (!node) {
@@ -101,7 +96,7 @@ bool Projectile::handleCollision(IObject* other, const Vec3& speed, const Vec3& 
     if (mIsDetonated)
         return true;
     const ProjectileTemplate* t = getProjectileTemplate();
-    if (!other && otherMaterial == kProjectileWaterMaterial && !t->mDetonateOnWaterCollision)
+    if (!other && otherMaterial == kWaterMaterial && !t->mDetonateOnWaterCollision)
         return false;
     ISoldierProjectileHit* soldier = getSoldierProjectileHit(other);
     if (soldier && soldier->getIsDead())
@@ -115,9 +110,9 @@ bool Projectile::handleCollision(IObject* other, const Vec3& speed, const Vec3& 
         resetProjectile();
     if (soldier && !t->mNoFFSound)
         soldier->projectileHit(mOwnerTeam);
-    if (isSoldierHit(other))
+    if (isSoldier(other))
         return false;
-    return !(otherMaterial == kProjectileWaterMaterial && !mIsDetonated);
+    return !(otherMaterial == kWaterMaterial && !mIsDetonated);
 }
 
 void Projectile::stickTo(IObject* other, const Vec3& contact) {

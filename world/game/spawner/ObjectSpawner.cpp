@@ -6,6 +6,7 @@
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPlayer.h"
 #include "world/api/IPlayerControlObject.h"
+#include "world/game/GameObjectQueries.h"
 #include "world/game/spawner/ObjectSpawnerTemplate.h"
 #include "world/object/ObjectPools.h"
 #include "world/object/ObjectSearch.h"
@@ -22,11 +23,6 @@ static_assert(sizeof(ObjectSpawner) <= kObjectBlockSize, "a spawner must fit a b
 namespace {
 
 constexpr int kSpawnerPreGame = 3;
-
-IPlayerControlObject* spawnerControlObjectOf(IObject* object) {
-    IObject* holder = object ? getPlayerControlObject(object) : nullptr;
-    return holder ? static_cast<IPlayerControlObject*>(holder->queryInterface(IID_IPlayerControlObject)) : nullptr;
-}
 
 }  // namespace
 
@@ -88,7 +84,7 @@ void ObjectSpawner::unregister() {
     for (int id : mSpawnedIds)
         if (IObject* object = objectFromAnyGrid(id); object && object->getPhysicsNode())
             object->getPhysicsNode()->setIsAwake();
-    if (IPlayerControlObject* pco = spawnerControlObjectOf(objectFromAnyGrid(mLastSpawnedId)))
+    if (IPlayerControlObject* pco = positionAbove(objectFromAnyGrid(mLastSpawnedId)))
         pco->setObjectSpawnerHolding(false);
 }
 

@@ -4,6 +4,7 @@
 #include "game/api/IGame.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IPlayerControlObject.h"
+#include "world/game/GameObjectQueries.h"
 #include "world/game/spawner/ObjectSpawner.h"
 #include "world/game/spawner/ObjectSpawnerTemplate.h"
 #include "world/object/ObjectSearch.h"
@@ -21,24 +22,9 @@ namespace {
 constexpr float kSpawnDegreesPerRadian = 57.2957763671875f;
 constexpr float kHeldEnginePower = 0.1f;
 
-IArmor* spawnedArmorOf(IObject* object) { return static_cast<IArmor*>(object->queryComponent(IID_IArmor, IID_IArmor)); }
-
 bool isWreck(IObject* object) {
-    IArmor* armor = spawnedArmorOf(object);
+    IArmor* armor = ownArmour(object);
     return armor && armor->isDestroyed();
-}
-
-// The armour of the object or of its nearest ancestor that has one.
-IArmor* nearestSpawnedArmor(IObject* object) {
-    for (IObject* o = object; o; o = o->getParent())
-        if (IArmor* armor = spawnedArmorOf(o))
-            return armor;
-    return nullptr;
-}
-
-IPlayerControlObject* spawnedControlObject(IObject* object) {
-    IObject* holder = object ? getPlayerControlObject(object) : nullptr;
-    return holder ? static_cast<IPlayerControlObject*>(holder->queryInterface(IID_IPlayerControlObject)) : nullptr;
 }
 
 void setCarrierByte(IObject* object, int team) {
@@ -149,22 +135,21 @@ void ObjectSpawner::updateHolding() {
         return;
     ICompositeObject* engine = nullptr;
     bool release = true;
-    IArmor* armor = nearestSpawnedArmor(object);
-    if (!(armor && armor->isDestroyed()) &&
+    if (!isArmourDestroyed(object) &&
         getEngineFromChildsAndSiblings(static_cast<ICompositeObject*>(object), engine)) {
         auto* power = dynamic_cast<PhysicsEngine*>(engine->getPhysicsNode());
         release = !power || std::fabs(power->getRpm()) >= kHeldEnginePower;
     }
     const Vec3 speed = carriedSpeed(object->getAbsolutePosition());
     IPhysicsNode* node = object->getPhysicsNode();
-    IPlayerControlObject* carrier = spawnedControlObject(getRootParent(static_cast<IObject*>(this)));
+    IPlayerControlObject* carrier = positionAbove(getRootParent(static_cast<IObject*>(this)));
     if (release) {
         mIsHolding = false;
         if (node) {
             node->setPositionalSpeed(speed);
             node->setSleepiness(0);
         }
-        if (IPlayerControlObject* pco = spawnedControlObject(object))
+        if (IPlayerControlObject* pco = positionAbove(object))
             pco->setObjectSpawnerHolding(false);
         setCarrierByte(object, 0);
         return;
@@ -193,7 +178,7 @@ int ObjectSpawner::spawnObject() {
         --mObjectsLeftToSpawn;
     calcSpawnDelay();
     const ObjectSpawnerTemplate* t = getSpawnerTemplate();
-    if (IPlayerControlObject* pco = spawnedControlObject(object)) {
+    if (IPlayerControlObject* pco = positionAbove(object)) {
         pco->setObjectSpawnerId(static_cast<int>(mId));
         pco->setTimeToLiveUnused(t->mTimeToLive);
         if (t->mTeamOnVehicle) {
@@ -204,7 +189,7 @@ int ObjectSpawner::spawnObject() {
         }
         if (t->mHoldObject) {
             pco->setObjectSpawnerHolding(true);
-            if (IPlayerControlObject* carrier = spawnedControlObject(getRootParent(static_cast<IObject*>(this))))
+            if (IPlayerControlObject* carrier = positionAbove(getRootParent(static_cast<IObject*>(this))))
                 setCarrierByte(object, carrier->getTeam());
         }
     }

@@ -8,7 +8,6 @@
 #include "world/object/ObjectPredicator.h"
 #include "world/template/EntryPoint.h"
 
-#include <cmath>
 #include <deque>
 #include <limits>
 
@@ -29,11 +28,6 @@ EntryPoint* entryPointOf(IObject* object) {
 
 float entryRadiusOf(const EntryPoint* entry) {
     return static_cast<const EntryPointTemplate*>(entry->getTemplate())->getEntryRadius();
-}
-
-float distance(const Pos3& a, const Pos3& b) {
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
 IObject* objectOf(IPlayerControlObject* position) {

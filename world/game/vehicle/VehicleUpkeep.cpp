@@ -21,11 +21,6 @@ namespace {
 
 constexpr float kUpkeepInterval = 0.5f;
 
-float distanceSquared(const Pos3& a, const Pos3& b) {
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return dx * dx + dy * dy + dz * dz;
-}
-
 void giveDamage(gw::IGameServer* server, IObject* object, float amount, const Pos3& position) {
     server->giveDamage(object, amount, -1, -1, -1, position, -1, false, true);
 }
@@ -62,7 +57,7 @@ bool PlayerControlObject::isLookedAfter(const ISpawnerVehicleTerms*& spawnerTerm
         spawnerTerms = spawnerVehicleTermsOf(spawner->getTemplate());
         if (spawnerTerms) {
             const float reach = spawnerTerms->getDistance();
-            if (distanceSquared(here, spawner->getAbsolutePosition()) <= reach * reach)
+            if ((here - spawner->getAbsolutePosition()).getMagnitudeSqr() <= reach * reach)
                 return true;
         }
     }
@@ -72,7 +67,7 @@ bool PlayerControlObject::isLookedAfter(const ISpawnerVehicleTerms*& spawnerTerm
             gw::IGWPlayer* gwPlayer = gw::getGWPlayer(player);
             IObject* soldier = player->getVehicle();
             if (gwPlayer && gwPlayer->getIsAlive() && hasTemplateClass(soldier, CID_GWSoldierTemplate) &&
-                distanceSquared(soldier->getAbsolutePosition(), here) < radius * radius)
+                (soldier->getAbsolutePosition() - here).getMagnitudeSqr() < radius * radius)
                 return true;
         }
     }

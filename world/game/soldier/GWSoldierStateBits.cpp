@@ -14,38 +14,37 @@ void setStateBit(unsigned short& bits, unsigned int bit, bool on) {
     bits = static_cast<unsigned short>(on ? bits | bit : bits & ~bit);
 }
 
-}  // namespace
-
-bool GWSoldier::getIsZoomed() {
-    IFireArms* weapon = weaponInHand();
+// The weapon's switch, mirrored into the bit; false without a weapon.
+bool readSwitch(IFireArms* weapon, bool (IFireArms::*read)(), unsigned short& bits, unsigned int bit) {
     if (!weapon)
         return false;
-    const bool zoomed = weapon->isZoomed();
-    setStateBit(mStateBits, SsbZoomed, zoomed);
-    return zoomed;
+    const bool on = (weapon->*read)();
+    setStateBit(bits, bit, on);
+    return on;
 }
 
+// Switches the weapon and the bit; nothing without a weapon.
+void writeSwitch(IFireArms* weapon, void (IFireArms::*write)(bool), bool on, unsigned short& bits, unsigned int bit) {
+    if (!weapon)
+        return;
+    (weapon->*write)(on);
+    setStateBit(bits, bit, on);
+}
+
+}  // namespace
+
+bool GWSoldier::getIsZoomed() { return readSwitch(weaponInHand(), &IFireArms::isZoomed, mStateBits, SsbZoomed); }
+
 void GWSoldier::setIsZoomed(bool zoomed) {
-    if (IFireArms* weapon = weaponInHand()) {
-        weapon->setZoom(zoomed);
-        setStateBit(mStateBits, SsbZoomed, zoomed);
-    }
+    writeSwitch(weaponInHand(), &IFireArms::setZoom, zoomed, mStateBits, SsbZoomed);
 }
 
 bool GWSoldier::getInhibtAltFire() {
-    IFireArms* weapon = weaponInHand();
-    if (!weapon)
-        return false;
-    const bool inhibit = weapon->getInhibtAltFire();
-    setStateBit(mStateBits, SsbInhibitAltFire, inhibit);
-    return inhibit;
+    return readSwitch(weaponInHand(), &IFireArms::getInhibtAltFire, mStateBits, SsbInhibitAltFire);
 }
 
 void GWSoldier::setInhibtAltFire(bool inhibit) {
-    if (IFireArms* weapon = weaponInHand()) {
-        weapon->setInhibtAltFire(inhibit);
-        setStateBit(mStateBits, SsbInhibitAltFire, inhibit);
-    }
+    writeSwitch(weaponInHand(), &IFireArms::setInhibtAltFire, inhibit, mStateBits, SsbInhibitAltFire);
 }
 
 void GWSoldier::setIsParachuting(bool open) {

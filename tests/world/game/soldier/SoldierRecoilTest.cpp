@@ -12,7 +12,7 @@ class SoldierRecoilTest : public SoldierTest {
 protected:
     SoldierRecoilTest() {
         makeStates({{"Lb_Stand", 0}, {"Ub_StandAim", 0}, {"Lb_Lie", GWSoldierTemplate::IsLying},
-            {"Ub_Fire", 0}, {"Ub_LieFire", 0}, {"Lb_ParachuteOpen", 0}, {"Ub_ParachuteOpen", 0},
+            {"Lb_CrouchAndLie", GWSoldierTemplate::IsCrouching | GWSoldierTemplate::IsLying}, {"Ub_Fire", 0}, {"Ub_LieFire", 0}, {"Lb_ParachuteOpen", 0}, {"Ub_ParachuteOpen", 0},
             {"Lb_ParachuteHitGround", 0}, {"Ub_ParachuteHitGround", 0}});
         recoilTemplate->hasRecoilForce = true;
         recoilTemplate->recoilUp = {CRD_NONE, 1.0f, 0.0f, false, {}};
@@ -165,10 +165,16 @@ TEST_F(SoldierRecoilTest, AWeaponChangeWaitsForTheRecoilAndTheShot) {
     EXPECT_TRUE(soldier->isNotFireingOrHaveRecoil());
 }
 
-TEST_F(SoldierRecoilTest, TheFireAnimationFollowsThePose) {
+TEST_F(SoldierRecoilTest, TheFireAnimationAndThePoseFollowTheLowerBodyFlags) {
     getSoldierWeapons(soldier)->triggerFireAnimation();
     EXPECT_EQ(soldier->getAnimationState(1), state("Ub_Fire"));
     soldier->setAnimationState(0, "Lb_Lie", true);
+    soldier->triggerFireAnimation();
+    EXPECT_EQ(soldier->getAnimationState(1), state("Ub_LieFire"));
+    // Both pose flags: crouching wins the pose, the lying flag still picks the lying fire.
+    soldier->setAnimationState(0, "Lb_CrouchAndLie", true);
+    soldier->setAnimationState(1, "Ub_Fire", true);
+    EXPECT_EQ(soldier->getPose(), 1);
     soldier->triggerFireAnimation();
     EXPECT_EQ(soldier->getAnimationState(1), state("Ub_LieFire"));
 }
@@ -177,7 +183,7 @@ TEST_F(SoldierRecoilTest, TheParachuteOpensWithItsDragAndClosesWithTheTemplates)
     SmartPtr<TemplateOfClass<CID_SimpleObjectTemplate>> canopy(new TemplateOfClass<CID_SimpleObjectTemplate>());
     SmartPtr<IObject> parachute(canopy->createObject());
     parachute->updateFlags(OFIsDisabled, 0);
-    BorrowedNode borrowed(soldier);
+    BorrowedPhysics borrowed(soldier);
     FakePhysicsNode* node = borrowed.node.get();
     soldier->mParachute = parachute;
     const_cast<GWSoldierTemplate*>(soldier->soldierTemplate())->setParachuteDrag(7.0f);

@@ -21,21 +21,29 @@ namespace tarvos::test {
 // 6 "Bip01 Head" (S + 5), each one unit above its parent.
 std::vector<SkeletonBone> soldierBones();
 
-// Puts a recording physics node in place of the soldier's own for as long as it lives.
-class BorrowedNode {
+// Puts a recording physics node and collision response in place of the soldier's own for as long as it
+// lives.
+class BorrowedPhysics {
 public:
-    explicit BorrowedNode(GWSoldier* soldier) : mSoldier(soldier), mOwn(soldier->mPhysicsNode) {
+    explicit BorrowedPhysics(GWSoldier* soldier)
+        : mSoldier(soldier), mOwnNode(soldier->mPhysicsNode), mOwnResponse(soldier->mResponsePhysics) {
         soldier->mPhysicsNode = addRefed<IPhysicsNode>(node.get());
+        soldier->mResponsePhysics = addRefed<IResponsePhysics>(response.get());
     }
-    ~BorrowedNode() { mSoldier->mPhysicsNode = mOwn; }
-    BorrowedNode(const BorrowedNode&) = delete;
-    BorrowedNode& operator=(const BorrowedNode&) = delete;
+    ~BorrowedPhysics() {
+        mSoldier->mPhysicsNode = mOwnNode;
+        mSoldier->mResponsePhysics = mOwnResponse;
+    }
+    BorrowedPhysics(const BorrowedPhysics&) = delete;
+    BorrowedPhysics& operator=(const BorrowedPhysics&) = delete;
 
     SmartPtr<FakePhysicsNode> node{new FakePhysicsNode()};
+    SmartPtr<FakeResponsePhysics> response{new FakeResponsePhysics()};
 
 private:
     GWSoldier* mSoldier;
-    SmartPtr<IPhysicsNode> mOwn;
+    SmartPtr<IPhysicsNode> mOwnNode;
+    SmartPtr<IResponsePhysics> mOwnResponse;
 };
 
 class SoldierTest : public BaseTemplateTest {

@@ -66,12 +66,12 @@ float Random::getContinuousRandom(ContRandDist kind, float a, float b)
     return 0.0f;
 }
 
-float RandomDistribution::draw() const
+float RandomDistribution::draw(Random& generator) const
 {
     if (!mRandomSign)
-        return Rand.getContinuousRandom(mType, mParam1, mParam2);
-    const float u = Rand.getUniform();
-    const float v = Rand.getContinuousRandom(mType, mParam1, mParam2);
+        return generator.getContinuousRandom(mType, mParam1, mParam2);
+    const float u = generator.getUniform();
+    const float v = generator.getContinuousRandom(mType, mParam1, mParam2);
     return u > 0.5f ? v : -v;
 }
 

@@ -46,7 +46,9 @@ struct RandomDistribution {
 
     // A value from Rand. With the random sign a uniform draw comes first and flips the value's sign
     // unless it is above 0.5.
-    float draw() const;
+    float draw() const { return draw(Rand); }
+    // The same from another generator, for draws every machine must repeat.
+    float draw(Random& generator) const;
 };
 
 }  // namespace quor::tal2

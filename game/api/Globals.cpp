@@ -2,6 +2,7 @@
 #include "game/api/GwMenu.h"
 #include "game/api/IGame.h"
 #include "game/api/IGamePlayPage.h"
+#include "game/api/IHudWeaponElement.h"
 #include "game/api/IMaterialManager.h"
 #include "game/api/IScoreManager.h"
 #include "game/api/ISetup.h"
@@ -14,6 +15,7 @@ IGame* game = nullptr;
 ISetup* setup = nullptr;
 GwMenu* gwMenu = nullptr;
 IGamePlayPage* gamePlayPage = nullptr;
+IHudWeaponElement* hudWeaponElement = nullptr;
 ISoundSetup* soundSetup = nullptr;
 float g_simulationFps = 30.0f;
 

@@ -35,12 +35,6 @@ constexpr CommandSlot kCommandSlots[] = {
     {"Soldier (end user)", soldierUserCommands},
 };
 
-// The table of a slot whose family has no rows yet.
-const ConsoleTable& emptySlot() {
-    static const ConsoleTable table{};
-    return table;
-}
-
 }  // namespace
 
 std::span<const CommandSlot> commandSlots() { return kCommandSlots; }
@@ -58,9 +52,5 @@ const tal2::ConsoleObjectList& gameObjectCommands() {
     static const tal2::ConsoleObjectList list = collectCommands(commandSlots());
     return list;
 }
-
-// The slots whose families have no rows yet; each family's own file takes its slot's place.
-const ConsoleTable& kitPartTemplateCommands() { return emptySlot(); }
-const ConsoleTable& activeKitPartTemplateCommands() { return emptySlot(); }
 
 }  // namespace quor::gw::bindings

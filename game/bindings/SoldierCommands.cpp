@@ -44,6 +44,9 @@ const ConsoleTable& objectCommands() {
             "spawnOffset", [] { return activeSpawner()->getSpawnOffset(); },
             [](const tal2::Vec3& offset) { activeSpawner()->setSpawnOffset(offset); })),
         onActiveSoldier(method("setFirstPerson", [](bool on) { activeSoldier()->setFirstPerson(on); })),
+        onActiveSoldier(method(
+            "addItem", [](const std::string& name, int slot) { activeSoldier()->addItem(name, slot); })),
+        onActiveSoldier(method("addKitByName", [](const std::string& name) { activeSoldier()->addKitByName(name); })),
         onActiveSoldier(method("setAnimationState",
             [](int layer, const std::string& name) { activeSoldier()->setAnimationState(layer, name, true); })),
         onActiveSoldier(method("showAnimationStateInfo", [] { activeSoldier()->showAnimationStateInfo(); })),

@@ -9,6 +9,7 @@
 #include "game/ai/api/IAIMain.h"
 #include "game/ai/api/IAIObject.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,11 @@ struct BotsPart : quor::tal2::RefCounted<I> {
     void init() override { ++inits; }
     int inits = 0;
 };
-using FakeAIObject = BotsPart<quor::gw::ai::IAIObject, quor::gw::ai::IID_IAIObject>;
+// Counts the updates its soldier's item changes send too.
+struct FakeAIObject : BotsPart<quor::gw::ai::IAIObject, quor::gw::ai::IID_IAIObject> {
+    void update() override { ++updates; }
+    int updates = 0;
+};
 using FakeWeapon = BotsPart<quor::gw::ai::IWeapon, quor::gw::ai::IID_IWeapon>;
 
 // A bots' template manager that reports the script files the test gives it.
@@ -35,7 +40,12 @@ struct UsedFilesOf : Manager {
     std::vector<std::string> usedFiles;
 };
 using FakeAITemplatePlugIns = UsedFilesOf<quor::gw::ai::AITemplatePlugInManager>;
-using FakeKitTemplates = UsedFilesOf<quor::gw::ai::KitTemplateManager>;
+// The bots' kit descriptions: the ids filled, each with the AI object it was filled from.
+struct FakeKitTemplates : UsedFilesOf<quor::gw::ai::KitTemplateManager> {
+    bool isKitInitialised(int id) override { return initialised.count(id) > 0; }
+    void initKit(int id, quor::gw::ai::IAIObject* object) override { initialised.emplace(id, object); }
+    std::map<int, quor::gw::ai::IAIObject*> initialised;
+};
 
 // Knows the AI template "tankAI"; the one part it makes keeps a reference of the templates' own.
 struct FakeAITemplates : UsedFilesOf<quor::gw::ai::AITemplateManager>, quor::gw::ai::AITemplate {

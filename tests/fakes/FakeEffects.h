@@ -1,6 +1,7 @@
 #pragma once
 // The effect objects as the world meets them: an effect bundle template with its drawing distance
-// (its objects are plain player objects), a decal manager that hands out the emitter it owns, and an
+// (its objects are plain player objects, or with the message variant objects that log the template
+// messages they get), a decal manager that hands out the emitter it owns, and an
 // emitter template that emits the template the test names.
 #include "core/IModule.h"
 #include "core/RefCounted.h"
@@ -11,6 +12,7 @@
 #include "world/object/Object.h"
 #include "world/template/ObjectTemplate.h"
 
+#include <string>
 #include <vector>
 
 namespace tarvos::test {
@@ -32,6 +34,27 @@ public:
 
     float drawingDistance = 50;
     std::vector<int> workOnMaterials;
+};
+
+// An effect that logs each template message it gets: "<template name> <message>".
+class MessageEffect : public quor::tal2::world::PlayerObject {
+public:
+    MessageEffect(const quor::tal2::world::IObjectTemplate* objectTemplate, std::vector<std::string>* log)
+        : PlayerObject(objectTemplate), mLog(log) {}
+    void handleMessage(quor::tal2::world::TemplateMessage message, quor::tal2::world::IPlayer*) override {
+        if (mLog)
+            mLog->push_back(getTemplate()->getName() + " " + std::to_string(static_cast<int>(message)));
+    }
+
+private:
+    std::vector<std::string>* mLog;
+};
+
+// Its objects log into the log given (none: they log nothing).
+class MessageEffectTemplate : public FakeEffectBundleTemplate {
+public:
+    quor::tal2::world::IObject* createObject() override { return new MessageEffect(this, log); }
+    std::vector<std::string>* log = nullptr;
 };
 
 // Makes no objects.

@@ -1,11 +1,13 @@
 #pragma once
 // The menu framework as the level loader meets it: a menu manager with the video options the test sets;
-// the HUD's game-play page as the game objects meet it.
+// the HUD's game-play page and weapon element as the game objects meet them.
 #include "game/api/IGamePlayPage.h"
+#include "game/api/IHudWeaponElement.h"
 #include "menu/api/IMenuManager.h"
 #include "tests/fakes/CallLog.h"
 
 #include <string>
+#include <vector>
 
 namespace tarvos::test {
 
@@ -28,6 +30,13 @@ public:
             std::to_string(index));
     }
     CallLog& log;
+};
+
+// The HUD's weapon element: the slots it is told to show, in order.
+class FakeHudWeaponElement : public quor::gw::IHudWeaponElement {
+public:
+    void selectItem(int slot) override { selected.push_back(slot); }
+    std::vector<int> selected;
 };
 
 }  // namespace tarvos::test

@@ -2,6 +2,7 @@
 // An item a soldier can carry (weapons, kits, flags), as far as the game hands it picking up and
 // dropping.
 #include "core/IBase.h"
+#include "world/api/IObject.h"
 
 namespace quor::tal2::world {
 
@@ -21,9 +22,16 @@ public:
     virtual void disable() = 0;
     // The carrier's slot the item wants; -1 lets the carrier choose.
     virtual int getItemIndex() { return -1; }
+    // The player who owns it (-1: nobody).
+    virtual void setOwnerId(int) {}
 
 protected:
     ~IItemObject() = default;
 };
+
+// The item behind the object, or null.
+inline IItemObject* getItemObject(IObject* object) {
+    return object ? static_cast<IItemObject*>(object->queryInterface(IID_IItemObject)) : nullptr;
+}
 
 }  // namespace quor::tal2::world

@@ -37,4 +37,16 @@ IPlayerControlObject* rootPositionOf(IObject* object) {
     return object ? positionAbove(getRootParent(static_cast<const IObject*>(object))) : nullptr;
 }
 
+Mat4 laidOnGround(const Mat4& m, const Vec3& normal, const Vec3& position) {
+    Vec3 forward, right;
+    forward.cross(m.at(0), normal);
+    right.cross(normal, forward);
+    Mat4 laid = m;
+    laid.at(0) = right;
+    laid.at(1) = normal;
+    laid.at(2) = forward;
+    laid.at(3) = position;
+    return laid;
+}
+
 }  // namespace quor::tal2::world

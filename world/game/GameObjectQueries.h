@@ -21,6 +21,8 @@ IPlayerControlObject* positionAbove(IObject* object);
 IPlayerControlObject* asPosition(IObject* object);
 // The position of the object's root, or null.
 IPlayerControlObject* rootPositionOf(IObject* object);
-
+// The transformation m laid on ground of the normal at the position: up along the normal, facing as near
+// m's facing as the ground allows.
+Mat4 laidOnGround(const Mat4& m, const Vec3& normal, const Vec3& position);
 
 }  // namespace quor::tal2::world

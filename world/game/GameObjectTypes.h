@@ -136,5 +136,7 @@ std::ostream& operator<<(std::ostream& out, ToolTipType type);
 // The reader's word for every type, VTDefGun (15) included, so a template of that type reads back.
 std::ostream& operator<<(std::ostream& out, VehicleType type);
 std::ostream& operator<<(std::ostream& out, CameraShakeTriggers trigger);
+// The flag's first word ("IsCrouching"); nothing for a value that is not one flag.
+std::ostream& operator<<(std::ostream& out, AsmFlags flag);
 
 }  // namespace quor::tal2::world

@@ -156,6 +156,12 @@ std::ostream& operator<<(std::ostream& out, ToolTipType type) {
     return writePrefixedOrUnknown(out, type, kToolTipWords);
 }
 std::ostream& operator<<(std::ostream& out, VehicleType type) { return writePrefixed(out, type, kVehicleTypeWords); }
+std::ostream& operator<<(std::ostream& out, AsmFlags flag) {
+    for (const WordValue& entry : kAsmFlagWords)
+        if (entry.value == flag)
+            return out << entry.word;
+    return out;
+}
 std::ostream& operator<<(std::ostream& out, CameraShakeTriggers trigger) {
     for (const WordValue& entry : kCameraShakeWords)
         if (entry.value == trigger)

@@ -13,6 +13,7 @@
 #include "world/game/flag/Flag.h"
 #include "world/game/flag/FlagBase.h"
 #include "world/game/item/Item.h"
+#include "world/game/kit/ActiveKitPart.h"
 #include "world/game/kit/Kit.h"
 #include "world/game/objective/CompositeObjective.h"
 #include "world/game/objective/DestroyTargetObjective.h"
@@ -122,8 +123,9 @@ const std::vector<GameTemplateClass>& ObjTemplGWModule::gameTemplateClasses() {
             &PlayerControlObjectTemplate::create},
         {CID_SeatObjectTemplate, "SeatObject", "quor.tal2.world.ObjectTemplate.SeatObject",
             &SeatObjectTemplate::create},
-        {CID_KitPartTemplate, "KitPart", "quor.tal2.world.ObjectTemplate.KitPart", nullptr},
-        {CID_ActiveKitPartTemplate, "ActiveKitPart", "quor.tal2.world.ObjectTemplate.ActiveKitPart", nullptr},
+        {CID_KitPartTemplate, "KitPart", "quor.tal2.world.ObjectTemplate.KitPart", &KitPartTemplate::create},
+        {CID_ActiveKitPartTemplate, "ActiveKitPart", "quor.tal2.world.ObjectTemplate.ActiveKitPart",
+            &ActiveKitPartTemplate::create},
         {CID_SupplyDepotTemplate, "SupplyDepot", "quor.tal2.world.ObjectTemplate.SupplyDepot",
             &SupplyDepotTemplate::create},
         {CID_ControlPointTemplate, "ControlPoint", "quor.tal2.world.ObjectTemplate.ControlPoint",

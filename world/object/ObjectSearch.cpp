@@ -58,6 +58,11 @@ bool hasTemplateClass(const IObject* object, unsigned int templateClassId) {
     return objectTemplate && objectTemplate->getClassID() == templateClassId;
 }
 
+std::string templateNameOf(const IObject* object) {
+    const IObjectTemplate* objectTemplate = object ? object->getTemplate() : nullptr;
+    return objectTemplate ? objectTemplate->getName() : std::string();
+}
+
 IObject* objectFromAnyGrid(int id) {
     if (id < 0 || !objectManager)
         return nullptr;

@@ -6,6 +6,7 @@
 
 #include <list>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace quor::tal2::world {
@@ -25,6 +26,8 @@ IObject* getPlayerControlObject(IObject* object);
 
 // Whether the object's template has the class id (false for null or no template).
 bool hasTemplateClass(const IObject* object, unsigned int templateClassId);
+// The name of the object's template; empty for null or no template.
+std::string templateNameOf(const IObject* object);
 // The object of the id in either grid of the object manager (with or without collision); null for a
 // negative id, an unknown one or without a manager.
 IObject* objectFromAnyGrid(int id);

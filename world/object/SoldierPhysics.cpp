@@ -38,4 +38,9 @@ void reenablePhysicsOnSoldier(IPlayerObject* soldier) {
         setRiding(soldier, false);
 }
 
+bool isPhysicsDisabled(ICompositeObject* object) {
+    IPhysicsNode* node = object ? getPhysicsNodeComp(object) : nullptr;
+    return node && node->getHasSeparatePhysicsUpdate();
+}
+
 }  // namespace quor::tal2::world

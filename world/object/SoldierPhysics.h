@@ -4,11 +4,14 @@
 // nor with static objects.
 namespace quor::tal2::world {
 
+class ICompositeObject;
 class IPlayerObject;
 
 // The soldier and every object of its tree: separate physics update on, collision group 3 joined.
 void disablePhysicsOnSoldier(IPlayerObject* soldier);
 // The same walk: separate physics update off, collision group 3 left.
 void reenablePhysicsOnSoldier(IPlayerObject* soldier);
+// True while the object steps with a vehicle instead of the physics pass.
+bool isPhysicsDisabled(ICompositeObject* object);
 
 }  // namespace quor::tal2::world

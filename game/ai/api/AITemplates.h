@@ -81,6 +81,11 @@ protected:
 };
 
 class KitTemplateManager : public UsedTemplateFiles {
+public:
+    // The bots' kit description with the id, filled once from the AI object of a soldier wearing the kit.
+    virtual bool isKitInitialised(int) { return true; }
+    virtual void initKit(int, IAIObject*) {}
+
 protected:
     ~KitTemplateManager() = default;
 };

@@ -17,6 +17,8 @@ public:
     // that is in no grid ignores them.
     virtual void removeFromGrid() {}
     virtual void reInsertInGrid() {}
+    // The soldier's items or kit changed; a component that does not look at them ignores it.
+    virtual void update() {}
 
 protected:
     ~IAIObject() = default;

@@ -97,10 +97,6 @@ constexpr const char* kGoldenBindings =
 // checks the whole list.
 const std::set<std::string> kNotYetRegistered{
     "Object|handleDamage",
-    "Object|addItem",
-    "Object|addKitByName",
-    "ObjectTemplate: kit parts",
-    "ObjectTemplate: active kit parts",
 };
 
 struct GoldenRow {

@@ -7,6 +7,7 @@
 #include "tests/support/ScriptReadBack.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/game/soldier/GWSoldier.h"
+#include "world/object/ObjectSearch.h"
 
 namespace tarvos::test {
 namespace {
@@ -152,6 +153,35 @@ TEST_F(SoldierCommandsTest, ObjectCommandsActOnTheActiveSoldier) {
     run("ObjectTemplate.create SimpleObject rock");
     run("Object.create rock");
     EXPECT_EQ(run("object.setFirstPerson 1"), "Unknown object or method!");
+}
+
+TEST_F(SoldierCommandsTest, ItemsAndKitsGivenByNameReachTheActiveSoldierAndUnknownNamesDoNothing) {
+    run("ObjectTemplate.create Item knife");
+    run("ObjectTemplate.create Kit pack");
+    run("ObjectTemplate.addTemplate knife");
+    run("ObjectTemplate.create GWSoldier infantry");
+    run("ObjectTemplate.setAnimationState 0 Lb_Stand");
+    run("Object.create infantry");
+    auto* soldier = dynamic_cast<GWSoldier*>(objectManager->getActiveObject());
+    ASSERT_TRUE(soldier);
+    DebugCapture capture;
+    engine.expectSteps({
+        {"object.addItem nothing 4", ""},
+        {"object.addKitByName nothing", ""},
+    });
+    EXPECT_TRUE(capture.errors().empty());
+    EXPECT_EQ(soldier->getNWeapons(), 0);
+    EXPECT_EQ(soldier->getKitId(), -1);
+
+    engine.expectSteps({
+        {"object.addItem knife 4", ""},
+        {"object.addKitByName pack", ""},
+    });
+    ASSERT_TRUE(soldier->getItem(4));
+    EXPECT_EQ(soldier->getItem(4)->getTemplate()->getName(), "knife");
+    const IObject* kit = soldier->getKitId() == -1 ? nullptr : objectFromAnyGrid(soldier->getKitId());
+    ASSERT_TRUE(kit);
+    EXPECT_EQ(kit->getTemplate()->getName(), "pack");
 }
 
 TEST_F(SoldierCommandsTest, ATemplateScriptRunsBackIntoAnEqualTemplate) {

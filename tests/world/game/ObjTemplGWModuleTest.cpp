@@ -29,6 +29,8 @@ std::vector<GameTemplateClass> classesWithSpareRowFilled() {
     for (GameTemplateClass& entry : classes)
         if (entry.templateClassId == CID_GWSoldierTemplate)
             entry.factory = &SpareRowTemplate::create;
+        else if (entry.templateClassId == CID_KitTemplate)
+            entry.factory = nullptr;  // a row without its kind
     return classes;
 }
 
@@ -41,12 +43,12 @@ TEST_F(ObjTemplGWModuleTest, AKindInItsRowIsMadeByItsWordAndByItsRegistryNameAsT
     for (const ClassRegInfo& info : listed)
         listedIds.push_back(info.classId);
     EXPECT_EQ(listedIds,
-        (std::vector<unsigned int>{CID_ItemTemplate, CID_KitTemplate, CID_AnimatedBundleTemplate, CID_GWSoldierTemplate,
+        (std::vector<unsigned int>{CID_ItemTemplate, CID_AnimatedBundleTemplate, CID_GWSoldierTemplate,
             CID_FireArmsTemplate, CID_HandFireArmsTemplate, CID_ProjectileTemplate, CID_FireArmsBundleTemplate,
             CID_FlagTemplate, CID_FlagBaseTemplate, CID_ObjectSpawnerTemplate, CID_PlayerControlObjectTemplate,
-            CID_SeatObjectTemplate, CID_SupplyDepotTemplate, CID_ControlPointTemplate, CID_SonarObjectTemplate,
-            CID_ObstacleTemplate, CID_AreaObjectTemplate, CID_DestroyTargetObjectiveTemplate,
-            CID_ANDCompositeObjectiveTemplate, CID_TimerObjectiveTemplate}));
+            CID_SeatObjectTemplate, CID_KitPartTemplate, CID_ActiveKitPartTemplate, CID_SupplyDepotTemplate,
+            CID_ControlPointTemplate, CID_SonarObjectTemplate, CID_ObstacleTemplate, CID_AreaObjectTemplate,
+            CID_DestroyTargetObjectiveTemplate, CID_ANDCompositeObjectiveTemplate, CID_TimerObjectiveTemplate}));
     classManager->registerServer(module);
     ASSERT_TRUE(module->init());
 
@@ -60,8 +62,8 @@ TEST_F(ObjTemplGWModuleTest, AKindInItsRowIsMadeByItsWordAndByItsRegistryNameAsT
     EXPECT_NE(dynamic_cast<SpareRowTemplate*>(static_cast<IObjectTemplate*>(byName.get())), nullptr);
 
     // A row whose kind does not exist yet: its word is known, but names nothing that can be made.
-    EXPECT_EQ(templates().getClassIDFromTemplateClassName("KitPart"), CID_KitPartTemplate);
-    EXPECT_EQ(templates().createTemplate("KitPart", "helmet"), nullptr);
+    EXPECT_EQ(templates().getClassIDFromTemplateClassName("Kit"), CID_KitTemplate);
+    EXPECT_EQ(templates().createTemplate("Kit", "medkit"), nullptr);
     EXPECT_TRUE(module->close());
 }
 
@@ -69,8 +71,8 @@ TEST_F(ObjTemplGWModuleTest, EveryRowsWordNamesItsClassAfterInit) {
     SmartPtr<ObjTemplGWModule> module(new ObjTemplGWModule());
     std::vector<ClassRegInfo> listed;
     module->getClassList(listed);
-    // Every kind of the game's objects but the kit parts'.
-    EXPECT_EQ(listed.size(), 21u);
+    // Every kind of the game's objects.
+    EXPECT_EQ(listed.size(), 23u);
     EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [](const ClassRegInfo& info) {
         return info.classId == CID_GWSoldierTemplate && info.name == "quor.tal2.world.ObjectTemplate.GWSoldier";
     }));

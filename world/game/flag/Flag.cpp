@@ -6,6 +6,7 @@
 #include "geom/api/ITerrain.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IPlayer.h"
+#include "world/game/GameObjectQueries.h"
 #include "world/game/flag/FlagBase.h"
 #include "world/game/flag/FlagPlayers.h"
 
@@ -90,18 +91,11 @@ void Flag::handleDrop(IPlayer* player, IPlayerObject* carrier) {
 }
 
 void Flag::layDownAt(IObject* object) {
-    Mat4 m = object->getAbsoluteTransformation();
     const Pos3 at = object->getAbsolutePosition();
     Vec3 normal(0, 1, 0);
     const float height = geom::terrainBase ? geom::terrainBase->getHeightAndNormal(at.x, at.z, normal) : 0.0f;
-    Vec3 forward, right;
-    forward.cross(m.at(0), normal);
-    right.cross(normal, forward);
-    m.at(0) = right;
-    m.at(1) = normal;
-    m.at(2) = forward;
-    m.at(3) = Vec3(at.x, height + kFlagHeightAboveGround, at.z);
-    setAbsoluteTransformation(m);
+    setAbsoluteTransformation(
+        laidOnGround(object->getAbsoluteTransformation(), normal, Vec3(at.x, height + kFlagHeightAboveGround, at.z)));
 }
 
 void Flag::reSpawn() {

@@ -17,10 +17,6 @@ namespace {
 
 constexpr TemplateMessage kKitTimeToLiveOver{22};
 
-IItemObject* kitMemberItem(IObject* object) {
-    return object ? static_cast<IItemObject*>(object->queryInterface(IID_IItemObject)) : nullptr;
-}
-
 bool isFireArmMember(IObject* object) {
     return hasTemplateClass(object, CID_FireArmsTemplate) || hasTemplateClass(object, CID_HandFireArmsTemplate);
 }
@@ -36,7 +32,7 @@ Kit::Kit(const KitTemplate* objectTemplate) : Item(objectTemplate) {
         indexes.reserve(8);
     for (IObject* child = getChild(); child; child = child->getSibling()) {
         child->updateFlags(OFIsDisabled, 0);
-        IItemObject* item = kitMemberItem(child);
+        IItemObject* item = getItemObject(child);
         if (!item)
             continue;
         const int index = item->getItemIndex();
@@ -57,7 +53,7 @@ bool Kit::checkIfPartExists(IObject* part, int itemIndex) {
         child->updateFlags(OFIsDisabled, 0);
         if (child == part)
             continue;
-        IItemObject* item = kitMemberItem(child);
+        IItemObject* item = getItemObject(child);
         if (item && item->getItemIndex() == itemIndex)
             exists = true;
     }

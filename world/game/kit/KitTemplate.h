@@ -41,6 +41,10 @@ public:
     void setKitActiveName(int team, const std::string& name) { mKitActiveNames.emplace(team, name); }
     std::string getKitActiveName(int team) const { return nameOf(mKitActiveNames, team); }
 
+    // The bots' description of the kit (-1: none).
+    void setAIKitId(int id) { mAIKitId = id; }
+    int getAIKitId() const { return mAIKitId; }
+
     // The item indexes of the members, gathered by the first kit made from the template.
     std::vector<int>& itemIndexList() const { return mItemIndexList; }
 
@@ -60,6 +64,7 @@ private:
     std::map<int, std::string> mKitNames;
     std::map<int, std::string> mKitActiveNames;
     mutable std::vector<int> mItemIndexList;
+    int mAIKitId = -1;
 };
 
 }  // namespace quor::tal2::world

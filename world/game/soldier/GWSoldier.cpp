@@ -189,36 +189,9 @@ bool GWSoldier::initNetworkableComp() {
     return setNetworkableComp(this, CID_GWSoldierNetworkable);
 }
 
-IObject* GWSoldier::getWeapon(int index) {
-    if (index < 0 || index >= getNWeapons()) {
-        debugError() << "getWeapon(), wrong index:" << index;
-        return nullptr;
-    }
-    return mWeapons[index];
-}
-
 void GWSoldier::addPlayerInputObject(IPlayerObject* object) { mPlayerInputObjects.push_back(object); }
 
 void GWSoldier::removePlayerInputObject(IPlayerObject* object) { mPlayerInputObjects.remove(object); }
-
-IObject* GWSoldier::getWeaponFromId(unsigned int id) {
-    for (int i = 0; i < getNWeapons(); ++i)
-        if (IObject* weapon = getWeapon(i); weapon && weapon->mId == id)
-            return weapon;
-    debugError() << "getWeaponFromId not found:" << id;
-    return nullptr;
-}
-
-IObject* GWSoldier::getItem(int slot) {
-    if (slot <= 0 || slot >= static_cast<int>(mItemSlots.size()) || mItemSlots[slot] == static_cast<unsigned int>(-1))
-        return nullptr;
-    IObject* item = getWeaponFromId(mItemSlots[slot]);
-    if (!item)
-        debugError() << "getItem() child not found";
-    return item;
-}
-
-IObject* GWSoldier::itemInHand() { return mActiveItemIndex > 0 ? getItem(mActiveItemIndex) : nullptr; }
 
 const Pos3& GWSoldier::getLatencyPosition(IPlayer*) {
     static Pos3 position;
@@ -226,13 +199,7 @@ const Pos3& GWSoldier::getLatencyPosition(IPlayer*) {
     return position;
 }
 
-// The shakes, face animations and ladders are the soldier's recoil, speech and ladder work; until those
-// run the soldier's view has no shake and its face and ladder states are left as the machine sets them.
-void GWSoldier::triggerCameraShake(int, float, float) {}
-void GWSoldier::triggerCameraShake(int) {}
-void GWSoldier::updateCameraShake(float) {}
+// The face is the speech work's; until it runs the face keeps the states the machine sets.
 void GWSoldier::playFaceAnimation(int) {}
-void GWSoldier::startClimbing() {}
-void GWSoldier::stopClimbing() {}
 
 }  // namespace quor::tal2::world

@@ -8,8 +8,10 @@
 #include "world/api/ICameraObject.h"
 #include "world/api/IItemContainer.h"
 #include "world/api/IPlayerControlObject.h"
+#include "world/api/ISoldierKit.h"
 #include "world/api/ISoldierLatency.h"
 #include "world/api/ISoldierView.h"
+#include "world/api/ISoldierWeapons.h"
 #include "world/game/soldier/GWSoldierTemplate.h"
 #include "world/services/sound/ISoldierSound.h"
 #include "world/template/Bundle.h"
@@ -27,6 +29,10 @@ class Skeleton;
 }
 namespace quor::tal2::geom {
 class ISkeletonCollisionMesh;
+}
+namespace quor::tal2::world {
+class IFireArms;
+class IFireArmsTemplate;
 }
 
 namespace quor::tal2::world {
@@ -53,17 +59,28 @@ extern bool g_soldierAnimationTweaking;
 // are left out.
 void setFirstPersonFov(ICompositeObject* o, float fov);
 
+// True for kit parts and active kit parts.
+bool isKitPart(const IObject* object);
+
 // True where a soldier's active kit parts run in full: on the server, and on a client for the local human
 // player's own vehicle; elsewhere they are only mirrored.
 bool ghostActiveKitPart(IPlayerObject* object);
+
+// The point on the ladder's climbing line at the position's height, 0.48 in front of the ladder. lateral is
+// the place across the ladder chosen at the first projection (-4711: none yet, then chosen here, kept 0.4
+// inside the ladder's ends). Without a ladder geometry: (0, 0, 0) and lateral unchanged.
+Vec3 getLadderClosestPosition(const Vec3& position, float& lateral, IObject* ladder);
 
 class GWSoldier : public Bundle,
                   public IItemContainerObject,
                   public IPlayerControlObject,
                   public ISoldierView,
-                  public ISoldierLatency {
+                  public ISoldierLatency,
+                  public ISoldierWeapons,
+                  public ISoldierKit {
 public:
     static constexpr int kLayerCount = 4;
+    static constexpr unsigned int kEmptySlot = static_cast<unsigned int>(-1);
 
     explicit GWSoldier(const GWSoldierTemplate* objectTemplate);
     ~GWSoldier() override;
@@ -130,15 +147,41 @@ public:
     void updateCameraShake(float timeStep) override;
     const Mat4& getCameraShakeTransformation() override { return mCameraShakeTransform; }
     void setFirstPerson(bool firstPerson) override;
-    bool isSwimming() override { return mIsSwimming; }
+    // The lower-body state's swimming flag.
+    bool isSwimming() override;
 
     // ISoldierLatency: without a position history kept, the current position.
     const Pos3& getLatencyPosition(IPlayer* shooter) override;
 
-    // Items and kits.
+    // Item slots (1 to the inventory size - 1; -1 and other bad slots ask the item for its own index).
     IObject* getItem(int slot) override;
     // The first carried weapon with the object id, or null.
     IObject* getWeaponFromId(unsigned int id);
+    bool isAddItemOk(IPlayerObject* item, int slot);
+    // Takes the item into the slot, put away; the slot's previous content is overwritten.
+    bool addItem(IPlayerObject* item, int slot) override;
+    // A new object of the template into the slot, taken into the hand; null without such a template.
+    IObject* addItem(const std::string& templateName, int slot);
+    // Out of the slot and the soldier's tree, still among the weapons; null when the slot holds nothing.
+    IPlayerObject* removeItem(int slot);
+    IPlayerObject* removeItem(IPlayerObject* item) override;
+    void disableItem(char slot);
+    // Takes the slot's item into the hand, raising it (the player's or the game's choice).
+    void enableItem(char slot);
+    // The slot the server says is in hand; any slot outside the inventory leaves the hands empty.
+    void enableItemForceNetwork(char slot);
+
+    // Kits and the parts they hang on the soldier's bones.
+    virtual IObject* addKitByName(const std::string& templateName);
+    bool pickupKit(IPlayerObject* kit) override;
+    // Gives the items (but a carried flag) and parts back to the kit and lays it on the ground.
+    bool dropKit();
+    const std::vector<IPlayerObject*>& getActiveKitParts() override { return mActiveKitParts; }
+    bool addKitPart(IPlayerObject* part);
+    bool addPart(IPlayerObject* part, short boneNameIndex, int boneCount);
+    bool removePart(IPlayerObject* part);
+    // Replaces everything carried by one object of the template; a name without template costs 5 health.
+    void debugAddWeapon(const std::string& templateName);
     void setItemContainerType(int type) { mItemContainerType = type; }
     int getItemContainerType() const { return mItemContainerType; }
     int getKitId() const { return mKitId; }
@@ -175,15 +218,42 @@ public:
     const Vec3& getPoseCameraPosition(int pose) const { return soldierTemplate()->getPoseCameraPos(pose); }
     unsigned int getLowerBodyFlags() const;
 
-    // Operations the soldier's item, speech and ladder work completes.
+    // Operations the soldier's item and speech work completes.
     virtual void playFaceAnimation(int state);
+
+    // Recoil of the weapon in hand: the aim change of the current step, which the input handling takes
+    // before it counts mRecoilState down.
+    void calcRecoil() override;
+    void triggerFireAnimation() override;
+    void selectBestLoadedWeapon() override;
+    float yawRecoil();
+    float pitchRecoil();
+    void getRecoilState();
+    // Whether a weapon change may happen now: no recoil running and no shot under way.
+    bool isNotFireingOrHaveRecoil();
+
+    // Zoom, alternate fire and parachute, mirrored into the replicated state bits.
+    bool getIsZoomed();
+    void setIsZoomed(bool zoomed);
+    bool getInhibtAltFire();
+    void setInhibtAltFire(bool inhibit);
+    void setIsParachuting(bool open);
+    unsigned short getStateBits();
+    void setStateBits(unsigned short bits);
+
+    // Ladders and water: the input hooks, called with the input's working copy and the movement direction.
+    void handleClimbAction(io::PlayerInput& input, Vec3& direction);
+    void handleSwimAction(io::PlayerInput& input, Vec3& direction);
     virtual void startClimbing();
     virtual void stopClimbing();
+    void updateSwimming(float timeStep);
+    void setIsSwimming(bool swimming) { mIsSwimming = swimming; }
+    bool getIsSwimming() const { return mIsSwimming; }
 
     const GWSoldierTemplate* soldierTemplate() const;
 
     std::vector<IObject*> mWeapons;
-    std::list<IPlayerObject*> mActiveKitParts;
+    std::vector<IPlayerObject*> mActiveKitParts;
     int mUpperBodyBaseState = -1;
     int mSavedLowerBodyState = -1;
     int mSavedUpperBodyState = -1;
@@ -222,6 +292,7 @@ public:
     int mActiveItemIndex = -1;
     float mLean = 0.0f;
     float mLeanTarget = 0.0f;
+    int mLadderMaterial = 0;
     IObject* mLadder = nullptr;
     float mLadderPosition = -4711.0f;
     Vec3 mGroundNormal{0, 1, 0};
@@ -239,6 +310,8 @@ public:
     Mat4 mCameraShakeTransform;
     int mTeam = 0;
     int mRecoilState = 0;
+    float mRecoilPitch = 0.0f;
+    float mRecoilYaw = 0.0f;
     float mSpeechTimer = 0.0f;
     std::list<char> mSpeechQueue;
     IObject* mStandingOn = nullptr;
@@ -257,10 +330,25 @@ public:
     std::unique_ptr<ISoldierSound> mSoldierSound{ISoldierSound::create()};
 
 private:
+    // Tells the root parent's AI object that the items or the kit changed.
+    void updateAIObject();
+    // The slot of an item that asks for one outside 1 to the inventory size - 1: its own index.
+    int normalisedSlot(IPlayerObject* item, int slot);
+    bool isInventorySlot(int slot) const { return slot >= 1 && slot < static_cast<int>(mItemSlots.size()); }
+    // The item in hand as a child of the soldier, its view and the pose's raise animation.
+    void raiseItemInHand(bool force);
+    // Where a dropped kit lies: under the soldier, on the terrain or on the box below him.
+    Mat4 dropKitTransformation();
     void bindSkeletons(const GWSoldierTemplate* t);
     void findCameras();
     // The item in hand, or null.
     IObject* itemInHand();
+    // The firearm template of an item, or null.
+    static IFireArmsTemplate* fireArmsTemplate(IObject* item);
+    // The recoil step of one amplitude: 0 without an item in hand, silenced by one without recoil force.
+    float recoilStep(float amplitude);
+    // The item in hand as a firearm, or null.
+    IFireArms* weaponInHand();
     // The weapon-state bookkeeping of the frame update and the first-person pose, then updateState.
     void updateLayerState(int layer, float timeStep, int choice, int* weaponState);
     // The frame update's work on the states: upper-body base, layer states, face, parts, weapon.

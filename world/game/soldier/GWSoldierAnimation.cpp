@@ -244,8 +244,7 @@ void GWSoldier::updateFrameStates(float timeStep, const anim::AnimationStateMach
 }
 
 void GWSoldier::presentZoomedWeapon(IObject* item) {
-    auto* weaponTemplate = item->getTemplate() ? static_cast<IFireArmsTemplate*>(
-        const_cast<IObjectTemplate*>(item->getTemplate())->queryInterface(IID_IFireArmsTemplate)) : nullptr;
+    IFireArmsTemplate* weaponTemplate = fireArmsTemplate(item);
     if (!weaponTemplate)
         return;
     IFireArms* fireArms = getFireArms(item);

@@ -22,17 +22,13 @@
 
 namespace quor::tal2::world {
 
-namespace {
-
 bool isKitPart(const IObject* object) {
-    const IObjectTemplate* t = object->getTemplate();
+    const IObjectTemplate* t = object ? object->getTemplate() : nullptr;
     const unsigned int id = t ? t->getClassID() : 0;
     return id == CID_KitPartTemplate || id == CID_ActiveKitPartTemplate;
 }
 
-IItemObject* itemOf(IObject* object) {
-    return object ? static_cast<IItemObject*>(object->queryInterface(IID_IItemObject)) : nullptr;
-}
+namespace {
 
 // Only a local human sees his soldier in first person.
 bool mayBeFirstPerson(IPlayer* player) { return player && !player->getIsAIPlayer() && !player->getIsRemote(); }
@@ -99,7 +95,7 @@ void GWSoldier::enter(IPlayer* player, bool) {
         const int step = std::min(31, static_cast<int>(Rand.getUniform() * 32.0f));
         mSpeedFactor = std::min(1.0f, 0.7f + static_cast<float>(step) * 0.009677419f);
     }
-    if (IItemObject* item = itemOf(itemInHand()))
+    if (IItemObject* item = getItemObject(itemInHand()))
         item->enable();
 }
 
@@ -117,7 +113,7 @@ IObject* GWSoldier::exitPlayer() {
     mOccupyingPlayer->setVehicle(gamePlayer ? gamePlayer->getDefaultCamera() : nullptr, -1);
     mOccupyingPlayer = nullptr;
     setFirstPerson(false);
-    if (IItemObject* item = itemOf(itemInHand()))
+    if (IItemObject* item = getItemObject(itemInHand()))
         item->disable();
     return this;
 }
@@ -151,7 +147,7 @@ void GWSoldier::setFirstPerson(bool on) {
     }
     if (!firstPerson)
         updateFlags(OFIsVisible, OFIsDisabled);
-    if (IItemObject* item = itemOf(itemInHand())) {
+    if (IItemObject* item = getItemObject(itemInHand())) {
         item->disable();
         item->enable();
     }

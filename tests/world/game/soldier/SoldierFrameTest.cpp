@@ -3,13 +3,11 @@
 // after a hand sign, and the first-person field of view reaching an effect bundle's emitters.
 #include "tests/fakes/FakeEffects.h"
 #include "tests/fakes/FakeGameObjects.h"
+#include "tests/fakes/FakeHandFireArms.h"
 #include "tests/fakes/FakePlayers.h"
 #include "tests/world/game/soldier/SoldierTest.h"
 #include "world/api/IActiveKitPart.h"
 #include "world/api/IEmitterTemplate.h"
-#include "world/api/IFireArms.h"
-#include "world/api/IFireArmsTemplate.h"
-#include "world/api/IItemObject.h"
 
 namespace tarvos::test {
 namespace {
@@ -24,30 +22,6 @@ public:
         return true;
     }
     std::string fallBack;
-};
-
-// A hand firearm that zooms when the test says so.
-class ZoomWeapon : public RefCountedExtends<SimpleObject, IItemObject>, public IFireArms {
-public:
-    using RefCountedExtends::RefCountedExtends;
-    void handlePickup(IPlayer*, IPlayerObject*) override {}
-    void handleDrop(IPlayer*, IPlayerObject*) override {}
-    bool enable() override { return true; }
-    void disable() override {}
-    void updateDeviation(bool) override {}
-    bool isZoomed() override { return zoomed; }
-    bool zoomed = false;
-};
-
-class ZoomWeaponTemplate
-    : public RefCountedExtends<TemplateOfClass<CID_HandFireArmsTemplate, ZoomWeapon>, IFireArmsTemplate> {
-public:
-    const std::string& getProjectileTemplate() override { return projectile; }
-    bool getUseScope() override { return useScope; }
-    float getZoomFov() override { return zoomFov; }
-    std::string projectile;
-    bool useScope = false;
-    float zoomFov = -1.0f;
 };
 
 class FovEmitter : public PlayerObject, public IEmitterFirstPersonFov {
@@ -75,12 +49,6 @@ protected:
         auto* part = static_cast<IPlayerObject*>(t->createObject());
         kitParts.emplace_back(part);
         soldier->mActiveKitParts.push_back(part);
-    }
-    // Puts the weapon into the soldier's slot 1 and into his hand.
-    static void giveWeapon(GWSoldier* soldier, IObject* weapon) {
-        soldier->addWeapon(weapon);
-        soldier->mItemSlots[1] = weapon->mId;
-        soldier->mActiveItemIndex = 1;
     }
 
     std::vector<SmartPtr<FallBackTemplate>> kitTemplates;
@@ -161,10 +129,10 @@ TEST_F(SoldierFrameTest, AZoomedScopeHidesArmsAndWeaponAZoomingWeaponShowsThem) 
     };
     for (const Case& c : {Case{true, true, 0.5f, false}, Case{false, true, 0.5f, true}, Case{true, false, 0.5f, true},
              Case{true, true, -1.0f, false}}) {
-        SmartPtr<ZoomWeaponTemplate> t(new ZoomWeaponTemplate());
+        SmartPtr<FakeHandFireArmTemplate> t(new FakeHandFireArmTemplate());
         t->useScope = c.useScope;
         t->zoomFov = c.zoomFov;
-        SmartPtr<ZoomWeapon> weapon(static_cast<ZoomWeapon*>(t->createObject()));
+        SmartPtr<FakeHandFireArm> weapon(static_cast<FakeHandFireArm*>(t->createObject()));
         weapon->zoomed = c.zoomed;
         weapon->updateFlags(0, OFIsVisible);
         soldier->clearWeapons();
@@ -178,8 +146,8 @@ TEST_F(SoldierFrameTest, AZoomedScopeHidesArmsAndWeaponAZoomingWeaponShowsThem) 
 
 TEST_F(SoldierFrameTest, TheItemInHandIsTheCarriedWeaponOfTheSlotsId) {
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("carrier"));
-    SmartPtr<ZoomWeaponTemplate> t(new ZoomWeaponTemplate());
-    SmartPtr<ZoomWeapon> weapon(static_cast<ZoomWeapon*>(t->createObject()));
+    SmartPtr<FakeHandFireArmTemplate> t(new FakeHandFireArmTemplate());
+    SmartPtr<FakeHandFireArm> weapon(static_cast<FakeHandFireArm*>(t->createObject()));
     giveWeapon(soldier, weapon);
     EXPECT_EQ(soldier->getItem(1), weapon.get());
     DebugCapture capture;

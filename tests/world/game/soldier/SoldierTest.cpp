@@ -52,6 +52,12 @@ bool SoldierTest::logged(const DebugCapture& capture, const std::string& text) {
     return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(text) != std::string::npos; });
 }
 
+void SoldierTest::giveWeapon(GWSoldier* soldier, IObject* weapon) {
+    soldier->addWeapon(weapon);
+    soldier->mItemSlots[1] = weapon->mId;
+    soldier->mActiveItemIndex = 1;
+}
+
 GWSoldier* SoldierTest::makeSoldier(GWSoldierTemplate* soldierTemplate) {
     return makeSimpleObject<GWSoldier>(soldierTemplate);
 }

@@ -4,6 +4,7 @@
 // the states a soldier template resolves (no clips: the states pose nothing, so a bone keeps its bind pose
 // unless the soldier bends it).
 #include "anim/machine/AnimationStateMachine.h"
+#include "tests/fakes/FakePhysics.h"
 #include "tests/support/AnimationFileWriter.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/world/template/BaseTemplateTest.h"
@@ -20,6 +21,31 @@ namespace tarvos::test {
 // 6 "Bip01 Head" (S + 5), each one unit above its parent.
 std::vector<SkeletonBone> soldierBones();
 
+// Puts a recording physics node and collision response in place of the soldier's own for as long as it
+// lives.
+class BorrowedPhysics {
+public:
+    explicit BorrowedPhysics(GWSoldier* soldier)
+        : mSoldier(soldier), mOwnNode(soldier->mPhysicsNode), mOwnResponse(soldier->mResponsePhysics) {
+        soldier->mPhysicsNode = addRefed<IPhysicsNode>(node.get());
+        soldier->mResponsePhysics = addRefed<IResponsePhysics>(response.get());
+    }
+    ~BorrowedPhysics() {
+        mSoldier->mPhysicsNode = mOwnNode;
+        mSoldier->mResponsePhysics = mOwnResponse;
+    }
+    BorrowedPhysics(const BorrowedPhysics&) = delete;
+    BorrowedPhysics& operator=(const BorrowedPhysics&) = delete;
+
+    SmartPtr<FakePhysicsNode> node{new FakePhysicsNode()};
+    SmartPtr<FakeResponsePhysics> response{new FakeResponsePhysics()};
+
+private:
+    GWSoldier* mSoldier;
+    SmartPtr<IPhysicsNode> mOwnNode;
+    SmartPtr<IResponsePhysics> mOwnResponse;
+};
+
 class SoldierTest : public BaseTemplateTest {
 protected:
     SoldierTest();
@@ -31,6 +57,8 @@ protected:
     GWSoldierTemplate* makeSoldierTemplate(const std::string& name, const std::string& skeleton = "soldier.ske");
     // A soldier of the template, initialised.
     GWSoldier* makeSoldier(GWSoldierTemplate* soldierTemplate);
+    // Puts the weapon into the soldier's slot 1 and into his hand.
+    static void giveWeapon(GWSoldier* soldier, IObject* weapon);
     // True when an error the capture holds contains the text.
     static bool logged(const DebugCapture& capture, const std::string& text);
 

@@ -3,6 +3,7 @@
 // update runs, unregistering either side, refused event types, and the portal commands and drawing.
 #include "geom/collision/PortalMesh.h"
 #include "io/console/OldConsole.h"
+#include "tests/fakes/CallLog.h"
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/geom/GeomStreams.h"
 #include "tests/support/BuildVariant.h"

@@ -1,0 +1,183 @@
+// The soldier's kit: picking one up hands its items to the slots and its parts to the bones, dropping it
+// gives them back (but a carried flag) and lays the kit under the soldier, on the terrain or on a box
+// above it; kits given by name replace the one worn.
+#include "anim/skeleton/Skeleton.h"
+#include "tests/fakes/FakeGeometry.h"
+#include "tests/fakes/FakeTerrain.h"
+#include "tests/world/game/soldier/SoldierItemsTest.h"
+#include "world/game/flag/Flag.h"
+#include "world/game/kit/ActiveKitPart.h"
+#include "world/game/kit/Kit.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace tarvos::test {
+namespace {
+
+class SoldierKitTest : public SoldierItemsTest {
+protected:
+    SoldierKitTest() {
+        manager().initGrid(Vec2(0, 0), Vec2(2048, 2048), 0, Vec3());
+        item("pistol", 2);
+        item("rifle", 3);
+        auto* pack = makeTemplateOf<ActiveKitPartTemplate>(CID_ActiveKitPartTemplate, "jetpack");
+        pack->setBoneName("Bip01 Spine");
+        kitTemplate = makeTemplateOf<KitTemplate>(CID_KitTemplate, "assault");
+        for (const char* member : {"pistol", "rifle", "jetpack"})
+            kitTemplate->addTemplate(member);
+        terrain->height = [](float, float) { return 0.5f; };
+        soldier->setAbsolutePosition(Pos3(10, 5, 10));
+    }
+    ~SoldierKitTest() override { manager().deleteAllRegisteredObjects(); }
+
+    Kit* kit(KitTemplate* t = nullptr) { return makeSimpleObject<Kit>(t ? t : kitTemplate); }
+    // A solid ball of radius 1 at the position, which lines hit from above at its top.
+    void placeBox(const Vec3& position) {
+        IObject* box = makeSimpleObject(makeSimpleTemplate("box"));
+        FakeGeometry& geometry = geometries.emplace_back(1.0f);
+        FakeSphereCollider& ball = balls.emplace_back(1.0f);
+        geometry.collider = &ball;
+        geometry.collisionMesh = &ball;
+        box->setComponent(geom::IID_IGeometry, geometry.asBase());
+        box->setAbsolutePosition(Pos3(position));
+        box->updateFlags(OFIsVisible | OFHasCollision, 0);
+        box->updateFlags(OFIsInGrid, 0);
+        manager().updateObjectsInGrid();
+    }
+    static std::vector<IObject*> childrenOf(IObject* object) {
+        std::vector<IObject*> children;
+        for (IObject* child = object->getChild(); child; child = child->getSibling())
+            children.push_back(child);
+        return children;
+    }
+    static bool contains(const std::vector<IObject*>& objects, IObject* object) {
+        return std::find(objects.begin(), objects.end(), object) != objects.end();
+    }
+
+    KitTemplate* kitTemplate = nullptr;
+    SmartPtr<FakeTerrain> terrain{new FakeTerrain()};
+    ScopedSlot<geom::ITerrain*> terrainSlot{geom::terrainBase, terrain};
+    FakeKitTemplates kitDescriptions;
+    ScopedSlot<quor::gw::ai::KitTemplateManager*> kitSlot{quor::gw::ai::kitTemplateManager, &kitDescriptions};
+    std::deque<FakeGeometry> geometries;
+    std::deque<FakeSphereCollider> balls;
+};
+
+TEST_F(SoldierKitTest, APickedUpKitArmsTheSoldierAndADroppedOneLiesOnTheBoxBelowHimWithItsItems) {
+    soldier->enter(&player, false);
+    game.kits = {{2 * 256 + 0, "scout"}, {2 * 256 + 1, "ASSAULT"}};
+    kitTemplate->setAIKitId(4);
+    auto* flag = makeSimpleObject<Flag>(makeTemplateOf<FlagTemplate>(CID_FlagTemplate, "banner"));
+    ASSERT_TRUE(soldier->addItem(flag, 7));
+    Kit* assault = kit();
+    const std::vector<IObject*> members = childrenOf(assault);
+    ASSERT_EQ(members.size(), 3u);
+    IObject* pistol = members[0];
+    IObject* rifle = members[1];
+    auto* pack = dynamic_cast<ActiveKitPart*>(members[2]);
+    ASSERT_TRUE(pack);
+
+    ASSERT_TRUE(soldier->pickupKit(assault));
+    EXPECT_TRUE(childrenOf(assault).empty());
+    EXPECT_EQ(soldier->getItem(2), pistol);
+    EXPECT_EQ(soldier->getItem(3), rifle);
+    EXPECT_EQ(soldier->getItem(7), flag);
+    EXPECT_EQ(soldier->getActiveItemIndex(), 3);
+    EXPECT_EQ(rifle->getParent(), soldier);
+    EXPECT_EQ(pack->getParent(), soldier);
+    EXPECT_EQ(pack->getTeam(), 2);
+    EXPECT_TRUE(pack->getFlags() & OFIsDisabled);  // first person
+    EXPECT_EQ(soldier->mActiveKitParts, std::vector<IPlayerObject*>{pack});
+    EXPECT_EQ(soldier->mKitPartIds, std::list<int>{static_cast<int>(pack->mId)});
+    ASSERT_EQ(soldier->mChildToSkeleton.size(), 1u);
+    EXPECT_EQ(soldier->mChildToSkeleton[0].object, pack);
+    EXPECT_EQ(soldier->mChildToSkeleton[0].boneIndex, 1);
+    EXPECT_EQ(soldier->mKitType, 1);
+    EXPECT_EQ(soldier->getKitId(), static_cast<int>(assault->mId));
+    EXPECT_EQ(assault->getOwnerId(), 9);
+    EXPECT_FALSE(assault->isEnabled());
+    EXPECT_EQ(Vec3(assault->getAbsolutePosition()), Vec3(0, 0, 0));
+    EXPECT_EQ(kitDescriptions.initialised, (std::map<int, quor::gw::ai::IAIObject*>{{4, &ai}}));
+
+    placeBox(Vec3(10, 1, 10));  // its top at 2, above the terrain at 0.5
+    ASSERT_TRUE(soldier->dropKit());
+    const std::vector<IObject*> returned = childrenOf(assault);
+    for (IObject* member : members)
+        EXPECT_TRUE(contains(returned, member));
+    EXPECT_FALSE(contains(returned, flag));
+    EXPECT_EQ(soldier->getWeapons(), std::vector<IObject*>{flag});
+    EXPECT_EQ(soldier->getItem(7), flag);
+    for (int slot : {1, 2, 3, 4, 8, 11})
+        EXPECT_EQ(soldier->mItemSlots[slot], GWSoldier::kEmptySlot);
+    EXPECT_EQ(soldier->getActiveItemIndex(), -1);
+    EXPECT_EQ(soldier->getKitId(), -1);
+    EXPECT_TRUE(soldier->mActiveKitParts.empty());
+    EXPECT_TRUE(soldier->mKitPartIds.empty());
+    EXPECT_TRUE(soldier->mChildToSkeleton.empty());
+    EXPECT_TRUE(pack->getFlags() & OFIsDisabled);
+    EXPECT_TRUE(assault->isEnabled());
+    EXPECT_EQ(assault->getOwnerId(), -1);
+    expectNear(Vec3(assault->getAbsolutePosition()), Vec3(10, 2, 10));
+    expectNear(assault->getAbsoluteTransformation().at(1), Vec3(0, 1, 0));
+}
+
+TEST_F(SoldierKitTest, WithoutABoxBelowTheKitLiesOnTheTerrain) {
+    Kit* assault = kit();
+    soldier->pickupKit(assault);
+    placeBox(Vec3(40, 1, 10));  // off to the side
+    ASSERT_TRUE(soldier->dropKit());
+    expectNear(Vec3(assault->getAbsolutePosition()), Vec3(10, 0.5f, 10));
+    EXPECT_FALSE(soldier->dropKit());  // nothing worn any more
+    soldier->mKitId = 4711;
+    EXPECT_FALSE(soldier->dropKit());
+}
+
+TEST_F(SoldierKitTest, AChildOfAnotherKindStaysOnTheKitAndTheRestIsHandedOut) {
+    makeSimpleTemplate("crate");
+    auto* odd = makeTemplateOf<KitTemplate>(CID_KitTemplate, "odd");
+    auto* badge = makeTemplateOf<KitPartTemplate>(CID_KitPartTemplate, "badge");
+    badge->setBoneName("Bip01 Tail");
+    for (const char* member : {"crate", "pistol", "badge", "rifle"})
+        odd->addTemplate(member);
+    Kit* oddKit = kit(odd);
+    const std::vector<IObject*> members = childrenOf(oddKit);
+    ASSERT_EQ(members.size(), 4u);
+
+    DebugCapture capture;
+    ASSERT_TRUE(soldier->pickupKit(oddKit));
+    const std::vector<std::string> errors = capture.errors();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "Unknown part in kit!"), 1);
+    EXPECT_TRUE(logged(capture, "addKitPart: badge bone not found: \"Bip01 Tail\""));
+    EXPECT_TRUE(logged(capture, "Unable to add kitPart <badge> to Soldier!"));
+    EXPECT_EQ(childrenOf(oddKit), (std::vector<IObject*>{members[0], members[2]}));
+    EXPECT_EQ(soldier->getItem(2), members[1]);
+    EXPECT_EQ(soldier->getItem(3), members[3]);
+    EXPECT_EQ(soldier->getActiveItemIndex(), 3);
+    EXPECT_TRUE(soldier->mKitPartIds.empty());
+}
+
+TEST_F(SoldierKitTest, AKitGivenByNameReplacesTheOneWornAndAnUnknownNameDoesNothing) {
+    EXPECT_EQ(soldier->addKitByName("no such kit"), nullptr);
+    EXPECT_EQ(soldier->getKitId(), -1);
+
+    auto* first = dynamic_cast<Kit*>(soldier->addKitByName("assault"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(soldier->getKitId(), static_cast<int>(first->mId));
+    EXPECT_EQ(soldier->getNWeapons(), 2);
+
+    // Without slot 3 the item of slot 2 stays in hand.
+    makeTemplateOf<KitTemplate>(CID_KitTemplate, "sidearm")->addTemplate("pistol");
+    auto* second = dynamic_cast<Kit*>(soldier->addKitByName("sidearm"));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(soldier->getKitId(), static_cast<int>(second->mId));
+    EXPECT_EQ(soldier->getNWeapons(), 1);
+    EXPECT_EQ(soldier->getActiveItemIndex(), 2);
+    EXPECT_TRUE(first->isEnabled());
+    EXPECT_EQ(childrenOf(first).size(), 3u);
+    EXPECT_EQ(soldier->addKitByName("no such kit"), nullptr);
+    EXPECT_EQ(soldier->getKitId(), static_cast<int>(second->mId));
+}
+
+}  // namespace
+}  // namespace tarvos::test

@@ -1,0 +1,209 @@
+// The soldier's recoil as the input handling takes it tick by tick, its replicated state bits, whether a
+// weapon change may happen, the fire animation and the parachute switch.
+#include "tests/fakes/FakeHandFireArms.h"
+#include "tests/support/ExpectNear.h"
+#include "tests/world/game/soldier/SoldierTest.h"
+#include "world/api/ISoldierWeapons.h"
+
+namespace tarvos::test {
+namespace {
+
+class SoldierRecoilTest : public SoldierTest {
+protected:
+    SoldierRecoilTest() {
+        makeStates({{"Lb_Stand", 0}, {"Ub_StandAim", 0}, {"Lb_Lie", GWSoldierTemplate::IsLying},
+            {"Lb_CrouchAndLie", GWSoldierTemplate::IsCrouching | GWSoldierTemplate::IsLying}, {"Ub_Fire", 0}, {"Ub_LieFire", 0}, {"Lb_ParachuteOpen", 0}, {"Ub_ParachuteOpen", 0},
+            {"Lb_ParachuteHitGround", 0}, {"Ub_ParachuteHitGround", 0}});
+        recoilTemplate->hasRecoilForce = true;
+        recoilTemplate->recoilUp = {CRD_NONE, 1.0f, 0.0f, false, {}};
+        soldier = makeSoldier(makeSoldierTemplate("rifleman"));
+        weapon.reset(static_cast<FakeHandFireArm*>(recoilTemplate->createObject()));
+        giveWeapon(soldier, weapon);
+    }
+    // What the input handling adds to the vertical look per tick until the recoil is over.
+    std::vector<float> pitchSteps() {
+        std::vector<float> steps;
+        while (soldier->mRecoilState > 0) {
+            steps.push_back(soldier->pitchRecoil());
+            EXPECT_EQ(soldier->yawRecoil(), 0.0f);
+            --soldier->mRecoilState;
+        }
+        return steps;
+    }
+    static void expectSteps(const std::vector<float>& actual, const std::vector<float>& expected, float factor) {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_NEAR(actual[i], expected[i] * factor, 1e-6f) << "tick " << i;
+    }
+    int state(const std::string& name) const {
+        return quor::anim::AnimationStateMachine::getActiveAnimationStateMachine()->findState(name, true);
+    }
+
+    SmartPtr<FakeHandFireArmTemplate> recoilTemplate{new FakeHandFireArmTemplate()};
+    GWSoldier* soldier = nullptr;
+    SmartPtr<FakeHandFireArm> weapon;
+};
+
+const std::vector<float> kGoingBack{-0.2f, -0.16f, -0.13f, -0.1f, -0.07f, -0.05f, -0.03f, -0.01f, 0.01f, 0.03f, 0.05f,
+    0.07f, 0.09f, 0.12f, 0.12f, 0.09f, 0.07f, 0.05f, 0.03f, 0.02f};
+const std::vector<float> kKickOnly(kGoingBack.begin(), kGoingBack.begin() + 8);
+
+TEST_F(SoldierRecoilTest, AShotKicksTheLookUpAndBringsItBackOnlyWithGoBackOnRecoil) {
+    weapon->devMod = 0.5f;
+    recoilTemplate->goBackOnRecoil = true;
+    getSoldierWeapons(soldier)->calcRecoil();
+    EXPECT_EQ(soldier->mRecoilState, 20);
+    expectSteps(pitchSteps(), kGoingBack, 0.5f);
+
+    recoilTemplate->goBackOnRecoil = false;
+    soldier->calcRecoil();
+    EXPECT_EQ(soldier->mRecoilState, 8);
+    expectSteps(pitchSteps(), kKickOnly, 0.5f);
+}
+
+TEST_F(SoldierRecoilTest, KicksDependOnlyOnTheSharedActionNumber) {
+    recoilTemplate->recoilUp = {CRD_UNIFORM, 1.0f, 3.0f, true, {}};
+    recoilTemplate->recoilSideways = {CRD_EXPONENTIAL, 2.0f, 0.0f, true, {}};
+    GWSoldier* other = makeSoldier(const_cast<GWSoldierTemplate*>(soldier->soldierTemplate()));
+    SmartPtr<FakeHandFireArm> otherWeapon(static_cast<FakeHandFireArm*>(recoilTemplate->createObject()));
+    giveWeapon(other, otherWeapon);
+    game.inputIndex = 4711;
+    soldier->calcRecoil();
+    Rand.getUniform();  // the global generator is not involved
+    other->calcRecoil();
+    EXPECT_EQ(soldier->mRecoilPitch, other->mRecoilPitch);
+    EXPECT_EQ(soldier->mRecoilYaw, other->mRecoilYaw);
+    EXPECT_GE(std::fabs(soldier->mRecoilPitch), 1.0f);
+    EXPECT_LE(std::fabs(soldier->mRecoilPitch), 3.0f);
+    const float pitch = soldier->mRecoilPitch, yaw = soldier->mRecoilYaw;
+    game.inputIndex = 4712;
+    soldier->calcRecoil();
+    EXPECT_TRUE(soldier->mRecoilPitch != pitch || soldier->mRecoilYaw != yaw);
+}
+
+TEST_F(SoldierRecoilTest, AStateBeyondTheTableInUseMovesNothingWhileItCountsDown) {
+    struct Case {
+        const char* what;
+        bool goBack;
+        int start;
+        std::vector<float> expected;
+    };
+    std::vector<float> afterWeaponChange(12, 0.0f);
+    afterWeaponChange.insert(afterWeaponChange.end(), kKickOnly.begin(), kKickOnly.end());
+    std::vector<float> fromNetwork(5, 0.0f);
+    fromNetwork.insert(fromNetwork.end(), kGoingBack.begin(), kGoingBack.end());
+    for (const Case& c : {Case{"20 steps, kick-only weapon", false, 20, afterWeaponChange},
+             Case{"25 from the network", true, 25, fromNetwork}}) {
+        SCOPED_TRACE(c.what);
+        recoilTemplate->goBackOnRecoil = c.goBack;
+        soldier->mRecoilPitch = 1.0f;
+        soldier->setStateBits(static_cast<unsigned short>(c.start << 8));
+        EXPECT_EQ(soldier->mRecoilState, c.start);
+        expectSteps(pitchSteps(), c.expected, 1.0f);
+    }
+}
+
+TEST_F(SoldierRecoilTest, AWeaponWithoutRecoilForceSilencesARunningRecoil) {
+    soldier->calcRecoil();
+    recoilTemplate->hasRecoilForce = false;
+    soldier->calcRecoil();  // draws nothing
+    EXPECT_EQ(soldier->mRecoilState, 8);
+    EXPECT_EQ(soldier->pitchRecoil(), 0.0f);
+    EXPECT_EQ(soldier->mRecoilState, 0);
+
+    soldier->mRecoilState = 5;
+    soldier->mActiveItemIndex = -1;
+    EXPECT_EQ(soldier->yawRecoil(), 0.0f);
+    EXPECT_EQ(soldier->mRecoilState, 5);  // no weapon: nothing changes
+}
+
+TEST_F(SoldierRecoilTest, StateBitsCarryZoomAltFireParachuteAndRecoil) {
+    soldier->setStateBits(0x0830);
+    EXPECT_TRUE(soldier->mStateBits & SsbParachuteOpen);
+    EXPECT_TRUE(weapon->zoomed);
+    EXPECT_FALSE(weapon->inhibitAltFire);
+    EXPECT_EQ(soldier->mRecoilState, 8);
+    EXPECT_EQ(soldier->mStateBits, 0x0830);
+
+    // Sending refreshes zoom, alternate fire and recoil from the weapon.
+    weapon->zoomed = false;
+    weapon->inhibitAltFire = true;
+    soldier->mRecoilState = 3;
+    EXPECT_EQ(soldier->getStateBits(), 0x0390);
+    recoilTemplate->hasRecoilForce = false;
+    EXPECT_EQ(soldier->getStateBits(), 0x0090);
+
+    // Without a weapon the bits stay as they were.
+    soldier->mActiveItemIndex = -1;
+    weapon->zoomed = true;
+    soldier->mStateBits = 0x1F00;
+    soldier->setIsZoomed(true);
+    EXPECT_FALSE(soldier->getIsZoomed());
+    EXPECT_FALSE(soldier->getInhibtAltFire());
+    EXPECT_EQ(soldier->getStateBits(), 0x1F00);
+}
+
+TEST_F(SoldierRecoilTest, AWeaponChangeWaitsForTheRecoilAndTheShot) {
+    struct Case {
+        int recoil;
+        float fireFinished, notAllowChange;
+        bool mayChange;
+    };
+    for (const Case& c : {Case{1, 0, -1, false}, Case{0, 0, -1, true}, Case{0, 0.1f, -1, false},
+             Case{0, 0.3f, 0.5f, true}, Case{0, 0.6f, 0.5f, false}}) {
+        soldier->mRecoilState = c.recoil;
+        weapon->timeToFireFinished = c.fireFinished;
+        weapon->timeToNotAllowChange = c.notAllowChange;
+        EXPECT_EQ(soldier->isNotFireingOrHaveRecoil(), c.mayChange) << c.recoil << " " << c.fireFinished << " "
+                                                                    << c.notAllowChange;
+    }
+    // Only hand firearms hold a change back.
+    SmartPtr<TemplateOfClass<CID_FireArmsTemplate>> mounted(new TemplateOfClass<CID_FireArmsTemplate>());
+    SmartPtr<IObject> gun(mounted->createObject());
+    soldier->clearWeapons();
+    giveWeapon(soldier, gun);
+    EXPECT_TRUE(soldier->isNotFireingOrHaveRecoil());
+}
+
+TEST_F(SoldierRecoilTest, TheFireAnimationAndThePoseFollowTheLowerBodyFlags) {
+    getSoldierWeapons(soldier)->triggerFireAnimation();
+    EXPECT_EQ(soldier->getAnimationState(1), state("Ub_Fire"));
+    soldier->setAnimationState(0, "Lb_Lie", true);
+    soldier->triggerFireAnimation();
+    EXPECT_EQ(soldier->getAnimationState(1), state("Ub_LieFire"));
+    // Both pose flags: crouching wins the pose, the lying flag still picks the lying fire.
+    soldier->setAnimationState(0, "Lb_CrouchAndLie", true);
+    soldier->setAnimationState(1, "Ub_Fire", true);
+    EXPECT_EQ(soldier->getPose(), 1);
+    soldier->triggerFireAnimation();
+    EXPECT_EQ(soldier->getAnimationState(1), state("Ub_LieFire"));
+}
+
+TEST_F(SoldierRecoilTest, TheParachuteOpensWithItsDragAndClosesWithTheTemplates) {
+    SmartPtr<TemplateOfClass<CID_SimpleObjectTemplate>> canopy(new TemplateOfClass<CID_SimpleObjectTemplate>());
+    SmartPtr<IObject> parachute(canopy->createObject());
+    parachute->updateFlags(OFIsDisabled, 0);
+    BorrowedPhysics borrowed(soldier);
+    FakePhysicsNode* node = borrowed.node.get();
+    soldier->mParachute = parachute;
+    const_cast<GWSoldierTemplate*>(soldier->soldierTemplate())->setParachuteDrag(7.0f);
+    const_cast<GWSoldierTemplate*>(soldier->soldierTemplate())->settings().drag = 0.25f;
+
+    soldier->setIsParachuting(true);
+    EXPECT_EQ(node->drag, 7.0f);
+    EXPECT_FALSE(parachute->getFlags() & OFIsDisabled);
+    EXPECT_EQ(soldier->getAnimationState(0), state("Lb_ParachuteOpen"));
+    node->drag = 1.0f;
+    soldier->setIsParachuting(true);  // already open: nothing
+    EXPECT_EQ(node->drag, 1.0f);
+
+    soldier->setIsParachuting(false);
+    EXPECT_EQ(node->drag, 0.25f);
+    EXPECT_TRUE(parachute->getFlags() & OFIsDisabled);
+    EXPECT_EQ(soldier->getAnimationState(1), state("Ub_ParachuteHitGround"));
+    EXPECT_FALSE(soldier->mStateBits & SsbParachuteOpen);
+    soldier->mParachute = nullptr;
+}
+
+}  // namespace
+}  // namespace tarvos::test

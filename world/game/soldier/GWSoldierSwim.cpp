@@ -1,0 +1,57 @@
+// Swimming: deep enough water starts the swimming states, a swimmer (and a dead body) is held a fixed
+// depth below the surface, shallow water ends it, and a swimmer cannot jump.
+#include "geom/api/ITerrain.h"
+#include "world/game/soldier/GWSoldier.h"
+
+#include <algorithm>
+
+namespace quor::tal2::world {
+
+namespace {
+
+constexpr float kSwimStartDepth = 0.43f;
+constexpr float kSwimEndDepth = 0.35f;
+constexpr float kFloatDepth = 0.4f;
+
+}  // namespace
+
+bool GWSoldier::isSwimming() { return (getLowerBodyFlags() & GWSoldierTemplate::IsSwimming) != 0; }
+
+void GWSoldier::updateSwimming(float) {
+    geom::ITerrain* terrain = geom::terrainBase;
+    if (!terrain || terrain->getSizeX() == -1.0f || (getLowerBodyFlags() & GWSoldierTemplate::IsClimbing))
+        return;
+    Pos3 position = getAbsolutePosition();
+    const float level = terrain->getWaterLevel(position.x, position.z);
+    const float depth = std::max(level - position.y, 0.0f);
+    const bool belowSurface = position.y < level;
+    if (!mIsDead) {
+        mIsSwimming = isSwimming();
+        if (!mIsSwimming) {
+            auto* camera = dynamic_cast<IObject*>(getActiveCamera());
+            if ((camera && camera->getAbsolutePosition().y < level) || depth > kSwimStartDepth) {
+                setAnimationState(0, "Lb_StartSwim", false);
+                setAnimationState(1, "Ub_StartSwim", false);
+            }
+            return;
+        }
+        if (depth < kSwimEndDepth) {
+            setAnimationState(0, "Lb_EndSwim", false);
+            setAnimationState(1, "Ub_EndSwim", false);
+            return;
+        }
+    }
+    // Swimmers and dead bodies float just under the surface.
+    if (belowSurface) {
+        position.y = level - kFloatDepth;
+        setAbsolutePosition(position);
+    }
+}
+
+void GWSoldier::handleSwimAction(io::PlayerInput& input, Vec3&) {
+    mIsSwimming = isSwimming();
+    if (mIsSwimming)
+        input.setInput(io::PIAction, 0.0f);
+}
+
+}  // namespace quor::tal2::world

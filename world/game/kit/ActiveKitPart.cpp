@@ -144,7 +144,8 @@ void ActiveKitPart::update(const io::PlayerInput& input, unsigned int asmFlags, 
         const unsigned int positive = mTemplate->getPositiveMask();
         if ((asmFlags & mTemplate->getNegativeMask()) || (asmFlags & positive) != positive || mHeat >= 1.0f) {
             mState = Blocked;
-            if (mSoundState != Blocked)
+            // A running overheat patch is not restarted every tick: it would never be heard past its start.
+            if (mSoundState != Blocked && !(mSoundState == Overheated && mHeat >= 1.0f))
                 showBlocked();
         } else if (pressed(input, mTemplate->getTrigger()) && mBurstTimer <= 0.0f && tryBurst(player)) {
             mActive = true;

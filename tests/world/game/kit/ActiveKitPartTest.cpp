@@ -215,8 +215,8 @@ TEST_F(ActiveKitPartTest, OneBurstAtFullHeatBlocksThePartForGood) {
         tick(true);
         EXPECT_EQ(part->getCurrentState(), ActiveKitPart::Blocked);
         EXPECT_EQ(part->getAcceleration(), Vec3(0, 0, 0));
-        // The overheat patch, after a stop.
-        EXPECT_EQ(events(), (CallLog{"pack stop", "pack patch 2 play"}));
+        // The overheat patch, after a stop, once: later ticks leave it playing.
+        EXPECT_EQ(events(), i == 0 ? (CallLog{"pack stop", "pack patch 2 play"}) : CallLog{});
     }
 }
 

@@ -19,10 +19,6 @@ int32_t step(int32_t state)
     return static_cast<int32_t>(x);
 }
 
-// The spare of the polar method; shared by every generator.
-float x2IsValid = 0.0f;
-float x2 = 0.0f;
-
 }  // namespace
 
 float Random::getUniform()
@@ -47,9 +43,9 @@ float Random::getContinuousRandom(ContRandDist kind, float a, float b)
     case CRD_EXPONENTIAL:
         return -a * std::log(getUniform());
     case CRD_NORMAL: {
-        if (x2IsValid != 0.0f) {
-            x2IsValid = 0.0f;
-            return a + b * x2;
+        if (mHasSpare) {
+            mHasSpare = false;
+            return a + b * mSpare;
         }
         float r1, r2, s;
         do {
@@ -58,8 +54,8 @@ float Random::getContinuousRandom(ContRandDist kind, float a, float b)
             s = r1 * r1 + r2 * r2;
         } while (s > 1.0f || s == 0.0f);
         const float f = std::sqrt(-2.0f * std::log(s) / s);
-        x2 = r2 * f;
-        x2IsValid = 1.0f;
+        mSpare = r2 * f;
+        mHasSpare = true;
         return a + b * r1 * f;
     }
     }

@@ -27,11 +27,14 @@ public:
     // a + (b - a) * getUniform().
     float getUniform(float a, float b);
     // One draw of the kind; an unknown kind gives 0 and draws nothing. Normal draws come in pairs:
-    // the second value of a pair is kept (for all generators together) and answers the next one.
+    // the second value of a pair is kept by this generator and answers its next normal draw, so a
+    // seeded generator gives the same values whatever other generators drew before.
     float getContinuousRandom(ContRandDist kind, float a, float b);
 
 private:
     int32_t mState = DEFAULT_SEED;
+    bool mHasSpare = false;
+    float mSpare = 0.0f;
 };
 
 extern Random Rand;

@@ -28,16 +28,6 @@ struct Reference {
     }
 };
 
-// Empties the normal spare that all generators share, so a test starts from a known point.
-void drainNormalSpare()
-{
-    Random scratch;
-    const int32_t before = scratch.getState();
-    scratch.getContinuousRandom(CRD_NORMAL, 0, 1);
-    if (scratch.getState() != before)
-        scratch.getContinuousRandom(CRD_NORMAL, 0, 1);  // that draw left a spare: use it
-}
-
 TEST(Random, StepFromKnownStates)
 {
     Random r;
@@ -98,7 +88,6 @@ TEST(Random, UniformAndExponentialDraws)
 
 TEST(Random, NormalDrawsComeInPairs)
 {
-    drainNormalSpare();
     Random r;
     r.setSeed(42);
     Reference ref{42};
@@ -116,15 +105,20 @@ TEST(Random, NormalDrawsComeInPairs)
     EXPECT_EQ(static_cast<uint32_t>(r.getState()), ref.state);
     EXPECT_GE(used, 2);
 
-    // The spare answers the next normal draw of any generator, without a draw.
+    // Another generator's normal draw neither takes the spare nor changes it.
     Random other;
-    EXPECT_EQ(other.getContinuousRandom(CRD_NORMAL, -1, 3), -1.0f + 3.0f * (r2 * f));
-    EXPECT_EQ(other.getState(), Random::DEFAULT_SEED);
+    other.setSeed(42);
+    EXPECT_EQ(other.getContinuousRandom(CRD_NORMAL, 10, 2), 10.0f + 2.0f * r1 * f);
+    EXPECT_NE(other.getState(), Random::DEFAULT_SEED);
+
+    // The spare answers this generator's next normal draw, without a draw.
+    const int32_t before = r.getState();
+    EXPECT_EQ(r.getContinuousRandom(CRD_NORMAL, -1, 3), -1.0f + 3.0f * (r2 * f));
+    EXPECT_EQ(r.getState(), before);
 }
 
 TEST(Random, DistributionRanges)
 {
-    drainNormalSpare();
     Random r;
     r.setSeed(7);
     double normalSum = 0, normalSquares = 0, exponentialSum = 0;

@@ -63,13 +63,14 @@ TEST_F(SoldierRecoilTest, AShotKicksTheLookUpAndBringsItBackOnlyWithGoBackOnReco
 
 TEST_F(SoldierRecoilTest, KicksDependOnlyOnTheSharedActionNumber) {
     recoilTemplate->recoilUp = {CRD_UNIFORM, 1.0f, 3.0f, true, {}};
-    recoilTemplate->recoilSideways = {CRD_EXPONENTIAL, 2.0f, 0.0f, true, {}};
+    // A normal draw keeps a spare: it must stay with the generator that drew it.
+    recoilTemplate->recoilSideways = {CRD_NORMAL, 0.0f, 2.0f, true, {}};
     GWSoldier* other = makeSoldier(const_cast<GWSoldierTemplate*>(soldier->soldierTemplate()));
     SmartPtr<FakeHandFireArm> otherWeapon(static_cast<FakeHandFireArm*>(recoilTemplate->createObject()));
     giveWeapon(other, otherWeapon);
     game.inputIndex = 4711;
     soldier->calcRecoil();
-    Rand.getUniform();  // the global generator is not involved
+    Rand.getContinuousRandom(CRD_NORMAL, 0.0f, 1.0f);  // other generators' draws are not involved
     other->calcRecoil();
     EXPECT_EQ(soldier->mRecoilPitch, other->mRecoilPitch);
     EXPECT_EQ(soldier->mRecoilYaw, other->mRecoilYaw);

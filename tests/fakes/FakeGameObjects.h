@@ -3,10 +3,8 @@
 // be occupied or held by a spawner, with the seat and view settings the test gives it), an object
 // spawner, and a soldier that logs what the camera tells it; templates of a class the test names (the
 // game's and the vehicles' kinds that are only told apart by class), a control point that is a spawn
-// point as well, a weapon template that names its projectile, and an objective manager that keeps its
-// settings.
+// point as well, and an objective manager that keeps its settings.
 #include "core/IModule.h"
-#include "world/api/IFireArmsTemplate.h"
 #include "world/api/IObjectiveManager.h"
 #include "world/api/IPlayerControlObject.h"
 #include "world/api/ISoldierView.h"
@@ -124,19 +122,6 @@ public:
     unsigned int getSpawnId() override { return 0; }
     bool spawn(IObject*, float) override { return false; }
     bool isOccupied(float) override { return false; }
-};
-
-// A weapon template (class 38036) that fires the projectile template the test names.
-class FakeFireArmsTemplate : public RefCountedExtends<TemplateOfClass<38036>, IFireArmsTemplate> {
-public:
-    const std::string& getProjectileTemplate() override { return projectile; }
-
-    static IBase* create(unsigned int iid, IBase* outer) { return standardFactory<FakeFireArmsTemplate>(iid, outer); }
-
-    std::string projectile;
-
-protected:
-    ~FakeFireArmsTemplate() override = default;
 };
 
 // An objective manager that keeps what it is told, with a fresh manager's settings.

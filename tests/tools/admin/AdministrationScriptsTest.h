@@ -1,8 +1,8 @@
 #pragma once
 // The running engine as the object administration's saved scripts meet it: the fake geometry kinds, a
 // grid, the camera (object id1), an object editor, and template classes for the kinds that are saved apart
-// or followed by parts (EffectBundle, Emitter, FireArms, Projectile, FireArmsBundle, Engine,
-// Spring, ControlPoint and SpawningControlPoint, ObjectSpawner, Vehicle).
+// or followed by parts (EffectBundle, Emitter, Projectile, FireArmsBundle, Engine, Spring, ControlPoint and
+// SpawningControlPoint, ObjectSpawner, Vehicle); firearms are the game's own.
 #include "tests/fakes/FakeEditors.h"
 #include "tests/support/RunningEngine.h"
 #include "tests/support/ScopedSlot.h"

@@ -106,6 +106,7 @@ protected:
             "ObjectTemplate.create SimpleObject never",
             "ObjectTemplate.create Projectile shell",
             "ObjectTemplate.create FireArms gun",
+            "ObjectTemplate.projectileTemplate shell",
             "ObjectTemplate.create Engine motor",
             "ObjectTemplate.create Spring spring",
             "ObjectTemplate.create Emitter exhaust",
@@ -123,7 +124,6 @@ protected:
             "ObjectTemplate.create Bundle tank",
             "ObjectTemplate.saveInSeparateFile 1",
         });
-        templateNamed<FakeFireArmsTemplate>("gun").projectile = "shell";
         templateNamed<FakeEmitterTemplate>("exhaust").emitted = "smoke";
         auto* tank = quor::tal2::world::objectTemplateManager->getTemplate("tank");
         auto* members = static_cast<quor::tal2::world::IBundleTemplate*>(

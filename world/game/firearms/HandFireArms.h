@@ -40,7 +40,7 @@ public:
     void checkIfToTriggerRefillSound() override;
 
     bool isEnabled() const { return mEnabled; }
-    void setOwnerId(int id) { mOwnerId = id; }
+    void setOwnerId(int id) override { mOwnerId = id; }
     int getOwnerId() const { return mOwnerId; }
     void setItemType(int type) { mItemType = type; }
     int getItemType() const { return mItemType; }

@@ -7,6 +7,7 @@
 // sound patch per state; its direct children are switched on (message 1) and off (message 0).
 #include "core/Vector.h"
 #include "io/api/Input.h"
+#include "world/api/IActiveKitPart.h"
 #include "world/game/kit/ActiveKitPartTemplate.h"
 #include "world/game/kit/KitPart.h"
 
@@ -21,7 +22,7 @@ class IPlayer;
 // Nothing collidable of another tree than the object's lies within 5 units above the position.
 bool hasRoomForJump(const Vec3& position, IObject* object);
 
-class ActiveKitPart : public KitPart {
+class ActiveKitPart : public KitPart, public IActiveKitPart {
 public:
     enum State { Burst = 0, Passive = 1, Overheated = 2, Blocked = 3, SwitchedOff = 4 };
 
@@ -43,7 +44,7 @@ public:
     // Whether the part heats at all (the HUD shows a heat bar then).
     bool hasHeat() const;
     // The kit is dropped: the sound stops.
-    void handleDrop();
+    void handleDrop() override;
 
     float getHeat() const { return mHeat; }
     float getBurstTimer() const { return mBurstTimer; }

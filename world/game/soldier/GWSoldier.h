@@ -226,6 +226,12 @@ public:
     void calcRecoil() override;
     void triggerFireAnimation() override;
     void selectBestLoadedWeapon() override;
+    bool isInFirstPerson() override { return mIsFirstPerson; }
+    // A zooming weapon's view: the field-of-view factor and hands offset the frame update eases to.
+    void setZoomTargets(float fovFactor, const Vec3& handsOffset) override {
+        mFovModifierTarget = fovFactor;
+        mHandsOffsetTarget = handsOffset;
+    }
     float yawRecoil();
     float pitchRecoil();
     void getRecoilState();

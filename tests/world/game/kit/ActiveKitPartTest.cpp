@@ -301,7 +301,9 @@ TEST_F(ActiveKitPartTest, AClientPartPlaysAReceivedBurstOnceThenGoesPassiveAndNe
     part->simpleUpdate();
     part->simpleUpdate();
     EXPECT_EQ(events(), (CallLog{"pack stop", "pack patch 2 play"}));
-    part->handleDrop();
+    // The kit reaches the part through its interface when it is dropped.
+    ASSERT_EQ(getActiveKitPart(part), static_cast<IActiveKitPart*>(part));
+    getActiveKitPart(part)->handleDrop();
     EXPECT_EQ(events(), (CallLog{"pack stop"}));
 }
 

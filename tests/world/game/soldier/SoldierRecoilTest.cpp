@@ -144,6 +144,19 @@ TEST_F(SoldierRecoilTest, StateBitsCarryZoomAltFireParachuteAndRecoil) {
     EXPECT_EQ(soldier->getStateBits(), 0x1F00);
 }
 
+// A zooming weapon reaches the soldier's view through the soldier's weapon calls.
+TEST_F(SoldierRecoilTest, AZoomingWeaponSetsTheViewTargetsOfItsSoldier) {
+    ISoldierWeapons* asHolder = getSoldierWeapons(soldier);
+    ASSERT_EQ(asHolder, static_cast<ISoldierWeapons*>(soldier));
+    soldier->mIsFirstPerson = false;
+    EXPECT_FALSE(asHolder->isInFirstPerson());
+    soldier->mIsFirstPerson = true;
+    EXPECT_TRUE(asHolder->isInFirstPerson());
+    asHolder->setZoomTargets(0.4f, Vec3(0.1f, -0.2f, 0.3f));
+    EXPECT_FLOAT_EQ(soldier->mFovModifierTarget, 0.4f);
+    EXPECT_EQ(soldier->mHandsOffsetTarget, Vec3(0.1f, -0.2f, 0.3f));
+}
+
 TEST_F(SoldierRecoilTest, AWeaponChangeWaitsForTheRecoilAndTheShot) {
     struct Case {
         int recoil;

@@ -43,6 +43,7 @@ const ConsoleTable& objectCommands() {
         onActiveSpawner(property(
             "spawnOffset", [] { return activeSpawner()->getSpawnOffset(); },
             [](const tal2::Vec3& offset) { activeSpawner()->setSpawnOffset(offset); })),
+        onActiveSoldier(method("handleDamage", [](float amount) { activeSoldier()->handleDamage(amount); })),
         onActiveSoldier(method("setFirstPerson", [](bool on) { activeSoldier()->setFirstPerson(on); })),
         onActiveSoldier(method(
             "addItem", [](const std::string& name, int slot) { activeSoldier()->addItem(name, slot); })),

@@ -7,6 +7,7 @@
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "geom/api/IGeometry.h"
+#include "geom/api/ICollision.h"
 #include "geom/api/IStandardMeshLightmaps.h"
 #include "geom/api/IStandardMeshTemplate.h"
 #include "io/api/IStream.h"
@@ -379,6 +380,35 @@ public:
         return wanted == mesh.name ? static_cast<IGeometryTemplate*>(&mesh) : nullptr;
     }
     FakeAnimatedMeshTemplate mesh;
+};
+
+}  // namespace tarvos::test
+
+namespace tarvos::test {
+
+// A character's collision mesh that reports the last hit the test sets.
+class FakeSkeletonCollisionMesh : public quor::tal2::RefCounted<quor::tal2::geom::ISkeletonCollisionMesh> {
+public:
+    using Vec3 = quor::tal2::Vec3;
+
+    void draw(quor::tal2::rend::IRenderView*, quor::tal2::rend::IRenderContext*) override {}
+    int getSortMode() override { return 0; }
+    quor::tal2::geom::IGeometryTemplate* getTemplate() override { return nullptr; }
+    const quor::tal2::LocalBoundingBox& getBoundingBox() override { return box; }
+    float getRadius() override { return 1.0f; }
+    void setTransformation(const quor::tal2::Mat4&) override {}
+    void setIntensity(float, float) override {}
+    void setSkeleton(quor::anim::Skeleton*) override {}
+    void sampleCollisionSkeleton() override {}
+    const Vec3& getLatestCollision(int& bone) override {
+        bone = hitBone;
+        return hitDirection;
+    }
+    void setCollisionOffset(const Vec3&) override {}
+
+    quor::tal2::LocalBoundingBox box;
+    int hitBone = -1;
+    Vec3 hitDirection{0, 0, 0};
 };
 
 }  // namespace tarvos::test

@@ -118,6 +118,8 @@ public:
     void setObject(IObject* o) override { object = o; }
     IObject* getObject() override { return object; }
     void reset() override { ++resets; }
+    int getContactCount() override { return contactCount; }
+    void setMeanNormal(const Vec3& normal) override { meanNormal = normal; }
     void impulseOn(const Vec3&, const Vec3&, const Vec3&, float, int, int) override {}
     void solveImpulse(IPhysicsNode*) override {}
     void addFriction(IPhysicsNode*, float, float, float, float, float, float) override {}
@@ -150,6 +152,8 @@ public:
     int lodCacheMarks = 0;
     int nextToCheckMarks = 0;
     int resets = 0;
+    int contactCount = 0;
+    Vec3 meanNormal{0, 0, 0};
     IObject* object = nullptr;
     int grip = -1;
     unsigned int groups = 0;

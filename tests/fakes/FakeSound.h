@@ -8,6 +8,7 @@
 #include "sound/api/ISoundEngine.h"
 #include "sound/api/ISoundManager.h"
 #include "world/api/ISoundObject.h"
+#include "world/services/sound/ISoldierSound.h"
 
 #include <map>
 #include <memory>
@@ -227,6 +228,18 @@ public:
     bool listenerInitializes = true;
     unsigned int deviceVoices = 32;
     unsigned int voices = 16;
+};
+
+// A soldier's movement sounds that log the materials and triggers it is given.
+class FakeSoldierSound : public quor::tal2::world::ISoldierSound {
+public:
+    explicit FakeSoldierSound(std::vector<std::string>& log) : log(log) {}
+    void setMaterial(unsigned int material) override { log.push_back("soldierSound.setMaterial " + std::to_string(material)); }
+    void update(float, quor::tal2::world::ISoundObject*, quor::tal2::world::SoldierSoundTrigger trigger) override {
+        log.push_back("soldierSound.update " + std::to_string(static_cast<int>(trigger)));
+    }
+
+    std::vector<std::string>& log;
 };
 
 }  // namespace tarvos::test

@@ -47,6 +47,10 @@ public:
     virtual IObject* getObject() = 0;
     // Forgets the contacts of the step.
     virtual void reset() = 0;
+    // The contacts taken in this step, and the running mean of their normals (an object's collision
+    // handling may overwrite it).
+    virtual int getContactCount() { return 0; }
+    virtual void setMeanNormal(const Vec3&) {}
     // One contact: the point relative to the object, the contact speed and normal, the depth and the
     // two materials.
     virtual void impulseOn(const Vec3& point, const Vec3& speed, const Vec3& normal, float depth, int material,

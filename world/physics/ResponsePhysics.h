@@ -36,7 +36,8 @@ public:
     float getSpinAngle() const { return mSpinAngle; }
     unsigned char getCurrentGrip() const { return mCurrentGrip; }
     const Vec3& getSpeedAdjusts() const { return mSpeedAdjusts; }
-    int getContactCount() const { return mContactCount; }
+    int getContactCount() override { return mContactCount; }
+    void setMeanNormal(const Vec3& normal) override { mMeanNormal = normal; }
     float getFriction() const { return mFriction; }
     float getElasticity() const { return mElasticity; }
     float getResistance() const { return mResistance; }

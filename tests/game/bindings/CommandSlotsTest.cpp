@@ -96,7 +96,6 @@ constexpr const char* kGoldenBindings =
 // the rows of that name in the slot. Each family that lands deletes its lines; empty, the test below
 // checks the whole list.
 const std::set<std::string> kNotYetRegistered{
-    "Object|handleDamage",
 };
 
 struct GoldenRow {

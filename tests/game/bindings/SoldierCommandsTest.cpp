@@ -1,6 +1,7 @@
 // The soldier's console commands against what the console prints: the template's settings and part
 // commands, the commands on the active soldier, the settings all soldiers share with their access, and a
 // soldier template's script running back into an equal template.
+#include "tests/fakes/FakeGameRules.h"
 #include "tests/support/AnimationFileWriter.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/RunningEngine.h"
@@ -153,6 +154,21 @@ TEST_F(SoldierCommandsTest, ObjectCommandsActOnTheActiveSoldier) {
     run("ObjectTemplate.create SimpleObject rock");
     run("Object.create rock");
     EXPECT_EQ(run("object.setFirstPerson 1"), "Unknown object or method!");
+}
+
+TEST_F(SoldierCommandsTest, HandleDamageHurtsTheActiveSoldier) {
+    run("ObjectTemplate.create GWSoldier infantry");
+    run("ObjectTemplate.setAnimationState 0 Lb_Stand");
+    run("Object.create infantry");
+    auto* soldier = dynamic_cast<GWSoldier*>(objectManager->getActiveObject());
+    ASSERT_TRUE(soldier);
+    CallLog log;
+    DamageEffectMap effects;
+    SmartPtr<FakeArmor> armor(new FakeArmor(effects, log));
+    soldier->setComponent(IID_IArmor, static_cast<IArmor*>(armor.get()));
+    EXPECT_EQ(run("object.handleDamage 10"), "");
+    EXPECT_EQ(log, (CallLog{"armor.damage 10"}));
+    soldier->setComponent(IID_IArmor, nullptr);
 }
 
 TEST_F(SoldierCommandsTest, ItemsAndKitsGivenByNameReachTheActiveSoldierAndUnknownNamesDoNothing) {

@@ -9,7 +9,9 @@
 #include "world/api/IItemContainer.h"
 #include "world/api/IPlayerControlObject.h"
 #include "world/api/ISoldierKit.h"
+#include "world/api/ISoldierHealth.h"
 #include "world/api/ISoldierLatency.h"
+#include "world/api/ISoldierProjectileHit.h"
 #include "world/api/ISoldierView.h"
 #include "world/api/ISoldierWeapons.h"
 #include "world/game/soldier/GWSoldierTemplate.h"
@@ -30,7 +32,11 @@ class Skeleton;
 namespace quor::tal2::geom {
 class ISkeletonCollisionMesh;
 }
+namespace quor::gw {
+class IGameServer;
+}
 namespace quor::tal2::world {
+class IArmor;
 class IFireArms;
 class IFireArmsTemplate;
 }
@@ -77,7 +83,9 @@ class GWSoldier : public Bundle,
                   public ISoldierView,
                   public ISoldierLatency,
                   public ISoldierWeapons,
-                  public ISoldierKit {
+                  public ISoldierKit,
+                  public ISoldierHealth,
+                  public ISoldierProjectileHit {
 public:
     static constexpr int kLayerCount = 4;
     static constexpr unsigned int kEmptySlot = static_cast<unsigned int>(-1);
@@ -102,6 +110,20 @@ public:
     void handleVisualUpdate(float timeStep, float distanceToCamera) override;
     void handleFrameUpdate(float timeStep) override;
     bool initNetworkableComp() override;
+    // Kills on the kill material, takes obstacle damage, notices ladders, the ground and the platform; false
+    // lets the soldier pass through.
+    bool handleCollision(IObject* other, const Vec3& speed, const Vec3& normal, const Vec3& point, int ownMaterial,
+        int material) override;
+
+    // Damage already given to the armour (a negative amount heals): the hit or death reaction.
+    void handleDamage(float amount) override;
+    bool getIsDead() override { return mIsDead; }
+    // A projectile of the team hit the soldier: his own team's hits sound now and then.
+    void projectileHit(int team) override;
+    // The smallest damping of the active kit parts' templates, 1 without any.
+    float getDamageDampingFromActiveKitParts();
+    // An explosion pushed the soldier: the tick turns a fast flight into a blast animation.
+    void triggerFallingAnimation();
 
     // IPlayerControlObject
     IPlayer* getOccupingPlayer() override { return mOccupyingPlayer; }
@@ -336,6 +358,15 @@ public:
     std::unique_ptr<ISoldierSound> mSoldierSound{ISoldierSound::create()};
 
 private:
+    IArmor* ownArmor();
+    Vec3 forwardAxis();
+    void takeHit(bool back);
+    void die(int bone, bool back);
+    // Sets the lower-body state; the upper-body one unless a first-person weapon is still being raised.
+    void setDamageStates(int lower, int upper);
+    void touchObstacle(IObject* obstacle, gw::IGameServer* server);
+    void findPlatform(IObject* other);
+    void landFromBlast(const Vec3& normal);
     // Tells the root parent's AI object that the items or the kit changed.
     void updateAIObject();
     // The slot of an item that asks for one outside 1 to the inventory size - 1: its own index.

@@ -201,7 +201,7 @@ TEST_F(SoldierItemsTest, ARemovedItemLeavesItsSlotAndTheSoldierButStaysAWeapon) 
 }
 
 // A soldier whose damage the test sees.
-class WoundedSoldier : public GWSoldier, public ISoldierHealth {
+class WoundedSoldier : public GWSoldier {
 public:
     using GWSoldier::GWSoldier;
     void handleDamage(float damage) override { damages.push_back(damage); }

@@ -4,9 +4,11 @@
 #include "platform/mac/CRuntime.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakeGeometry.h"
+#include "tests/fakes/FakePlayers.h"
 #include "tests/fakes/FakeSound.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/world/game/soldier/SoldierTest.h"
+#include "world/game/firearms/FireArms.h"
 #include "world/game/kit/ActiveKitPartTemplate.h"
 #include "world/game/vehicle/Obstacle.h"
 
@@ -147,6 +149,23 @@ TEST_F(SoldierDamageTest, DeathsPickTheirStatesAndTheDeadIgnoreFurtherDamage) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(SoldierDamageTest, AFirstPersonWeaponBeingRaisedKeepsTheArmsOfTheDying) {
+    SmartPtr<FireArmsTemplate> gunTemplate(new FireArmsTemplate());
+    for (bool firstPerson : {true, false}) {
+        SCOPED_TRACE(firstPerson ? "first person" : "third person");
+        auto* gun = makeSimpleObject<FireArms>(gunTemplate.get());
+        ASSERT_TRUE(gun);
+        giveWeapon(soldier, gun);
+        gun->mFireHeld = true;  // its animation is not ready for use
+        soldier->mIsThirdPerson = !firstPerson;
+        stand("Lb_Crouch");
+        soldier->mIsDead = false;
+        hit(2, Vec3(0, 0, -1), true);
+        EXPECT_EQ(stateName(0), "Lb_DieChestCrouch");
+        EXPECT_EQ(stateName(1), firstPerson ? "Ub_StandAim" : "Ub_DieChestCrouch");
+    }
+}
+
 TEST_F(SoldierDamageTest, AboutOneStandingDeathInFourIsSlow) {
     std::srand(1234);
     int slow = 0;
@@ -246,6 +265,29 @@ TEST_F(SoldierDamageTest, BlastLandingsDependOnLifeAndOnFloorOrWall) {
         soldier->handleCollision(nullptr, Vec3(0, 0, 0), c.normal, Vec3(0, 0, 0), 0, 5);
         EXPECT_EQ(stateName(0), c.landing);
     }
+}
+
+TEST_F(SoldierDamageTest, OwnTeamHitsSoundAtMostEveryThreeSeconds) {
+    FakePerformance performance(log);
+    performance.name = "ouch";
+    auto* sound = static_cast<FakeSoundObject*>(soldier->mSoundObject);
+    sound->performances.assign(20, nullptr);
+    sound->performances[19] = &performance;
+    SmartPtr<TeamPlayer> player(new TeamPlayer("ann", 1, 2));
+    soldier->mOccupyingPlayer = player.get();
+    ScopedSlot<double> time(WorldPref::mWorldTime, 10.0);
+    struct Step {
+        double time;
+        int team;
+        bool sounds;
+    };
+    for (const Step& s : {Step{10.0, 1, false}, Step{10.0, 2, true}, Step{13.0, 2, false}, Step{13.5, 2, true}}) {
+        WorldPref::mWorldTime = s.time;
+        log.clear();
+        soldier->projectileHit(s.team);
+        EXPECT_EQ(log, s.sounds ? CallLog{"ouch play"} : CallLog{}) << s.time << " team " << s.team;
+    }
+    soldier->mOccupyingPlayer = nullptr;
 }
 
 TEST_F(SoldierDamageTest, TheSmallestKitPartDampingCounts) {

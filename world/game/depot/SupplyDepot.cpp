@@ -173,8 +173,7 @@ void SupplyDepot::workOnVehicles() {
     if (!objectManager)
         return;
     for (const auto& [id, object] : objectManager->getPcoMap()) {
-        auto* position =
-            object ? static_cast<IPlayerControlObject*>(object->queryInterface(IID_IPlayerControlObject)) : nullptr;
+        IPlayerControlObject* position = asPosition(object);
         if (!position || object->getParent() || !serves(position->getTeam()))
             continue;
         if (hasTemplateClass(object, CID_GWSoldierTemplate) || !withinRadius(object))

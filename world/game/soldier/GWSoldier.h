@@ -358,7 +358,6 @@ public:
     std::unique_ptr<ISoldierSound> mSoldierSound{ISoldierSound::create()};
 
 private:
-    IArmor* ownArmor();
     Vec3 forwardAxis();
     void takeHit(bool back);
     void die(int bone, bool back);

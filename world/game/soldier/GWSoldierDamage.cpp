@@ -13,6 +13,7 @@
 #include "world/api/IResponsePhysics.h"
 #include "world/api/ISoundObject.h"
 #include "world/api/WorldPref.h"
+#include "world/game/GameObjectQueries.h"
 #include "world/game/GameObjectTypes.h"
 #include "world/game/firearms/FireArms.h"
 #include "world/game/kit/ActiveKitPartTemplate.h"
@@ -65,15 +66,13 @@ float dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b
 
 }  // namespace
 
-IArmor* GWSoldier::ownArmor() { return static_cast<IArmor*>(queryComponent(IID_IArmor, IID_IArmor)); }
-
 Vec3 GWSoldier::forwardAxis() { return Vec3(getAbsoluteTransformation().at(2)); }
 
 void GWSoldier::handleDamage(float amount) {
     if (mIsDead)
         return;
     Bundle::handleDamage(amount);
-    IArmor* armor = ownArmor();
+    IArmor* armor = ownArmour(static_cast<IObject*>(this));
     if (!armor)
         return;
     if (amount <= 0.0f) {
@@ -215,7 +214,7 @@ bool GWSoldier::handleCollision(IObject* other, const Vec3& speed, const Vec3& n
 void GWSoldier::touchObstacle(IObject* obstacle, gw::IGameServer* server) {
     mSlowedByObstacle = true;
     obstacle->handleMessage(TemplateMessage(0), nullptr);
-    IArmor* armor = ownArmor();
+    IArmor* armor = ownArmour(static_cast<IObject*>(this));
     if (!server || !armor || armor->isInColList(obstacle))
         return;
     armor->addColObject(obstacle);

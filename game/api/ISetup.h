@@ -18,6 +18,12 @@ struct MapListEntry {
     std::string modName;
 };
 
+// Records a game's statistics; only its presence is asked for.
+class IStatsRecorder {
+protected:
+    ~IStatsRecorder() = default;
+};
+
 class ISetup {
 public:
     // The server's game.serverDeathCameraType: 0 rises over the death place, 1 then turns to the killer.
@@ -55,6 +61,9 @@ public:
     virtual int getServerContentCheck() = 0;
     // The run's event log; null while there is none.
     virtual IEventLogger* getEventLogger() = 0;
+    // The statistics recorder; this setup records no statistics, so there is none. Its presence alone
+    // switches on the soldier's usage events.
+    virtual IStatsRecorder* getStatsRecorder() { return nullptr; }
 
 protected:
     ~ISetup() = default;

@@ -43,6 +43,7 @@ public:
     std::string getCurrentModPath() override { return "mods/" + modId + "/"; }
     int getServerContentCheck() override { return contentCheck; }
     quor::gw::IEventLogger* getEventLogger() override { return eventLogger; }
+    quor::gw::IStatsRecorder* getStatsRecorder() override { return statsRecorder; }
 
     int deathCameraType = 0;
     std::map<int, quor::tal2::Pos3> beforeSpawn;
@@ -58,6 +59,7 @@ public:
     std::string modId = "tarvos";
     int contentCheck = 0;
     quor::gw::IEventLogger* eventLogger = nullptr;
+    quor::gw::IStatsRecorder* statsRecorder = nullptr;
     CallLog* log = nullptr;
 
 private:

@@ -5,6 +5,7 @@
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ExpectNear.h"
 #include "tests/world/game/soldier/SoldierInputTest.h"
+#include "world/game/vehicle/SeatObject.h"
 #include "world/object/ObjectTransform.h"
 
 #include <cmath>
@@ -128,6 +129,34 @@ TEST_F(SoldierInputTest, AnUphillJumpBrakesTheLift) {
     press(PIAction, 1.0f);
     tick();
     expectNear(acceleration(), Vec3(0, 30 * 6 * 0.4f * 0.8f, -45), 1e-3f);
+}
+
+TEST_F(SoldierInputTest, InAVehiclePositionTheSeatOrAFixedShareLimitsTurnAimAndHead) {
+    struct Case {
+        bool seat;
+        float aimYaw, aimPitchUp, head;
+    };
+    auto* seatTemplate = makeTemplateOf<SeatObjectTemplate>(CID_SeatObjectTemplate, "saddle");
+    seatTemplate->mLeftAngleMultiplier = 0.5f;
+    seatTemplate->mHeadMaxAngleMultiplier = 0.2f;
+    seatTemplate->mUpAngleMultiplier = 0.25f;
+    // A position without a seat: 0.6 of the turn and head limits, 0.4 of the pitch limits.
+    for (const Case& c : {Case{false, 6.0f, 16.0f, 18.0f}, Case{true, 5.0f, 10.0f, 6.0f}}) {
+        SCOPED_TRACE(c.seat ? "seat" : "position");
+        SmartPtr<IObject> position;
+        position.reset(c.seat ? seatTemplate->createObject() : makeSimpleTemplate("turret")->createObject());
+        position->addChild(soldier);
+        soldier->mAimYaw = soldier->mAimPitch = soldier->mHeadYaw = 0.0f;
+        press(PIMouseLookX, -1.0f);
+        press(PIMouseLookY, -1.0f);
+        for (int i = 0; i < 60; ++i)
+            tick();
+        EXPECT_FLOAT_EQ(soldier->mAimYaw, c.aimYaw);
+        EXPECT_FLOAT_EQ(soldier->mAimPitch, c.aimPitchUp);
+        EXPECT_FLOAT_EQ(soldier->mHeadYaw, c.head);
+        EXPECT_FLOAT_EQ(soldier->mHeadPitch, c.head);
+        position->removeChild(soldier);
+    }
 }
 
 class SoldierItemInputTest : public SoldierInputTest {

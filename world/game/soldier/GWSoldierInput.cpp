@@ -129,7 +129,8 @@ void GWSoldier::handlePlayerInput(IPlayer* player, const io::PlayerInput& input,
         flags &= ~static_cast<unsigned int>(GWSoldierTemplate::IsJumping);
 
     if (!parachuteOpen && node->getPositionalSpeed().y < kFallSpeed && !activeKitPartOverridesAir() &&
-        mAnimationInstances[0].getCurrentState() != t.parachuteStates[0] && geom::terrainBase) {
+        t.parachuteStates[0] >= 0 && mAnimationInstances[0].getCurrentState() != t.parachuteStates[0] &&
+        geom::terrainBase) {
         const Pos3 at = getAbsolutePosition();
         Vec3 normal;
         if (at.y - geom::terrainBase->getHeightAndNormal(at.x, at.z, normal) > kFallHeight) {

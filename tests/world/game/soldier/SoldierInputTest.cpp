@@ -57,6 +57,13 @@ TEST_F(SoldierInputTest, MovingRecentresTheHeadYawAndFiringRecentresBothHeadAngl
     tick();
     EXPECT_EQ(soldier->mHeadYaw, 0.0f);
     EXPECT_EQ(soldier->mHeadPitch, 0.0f);
+
+    // A crawling soldier seen from outside cannot fire: the head only recentres.
+    enterState("Lb_Lie");
+    press(PIThrottle, 1.0f);
+    soldier->mHeadYaw = 20.0f;
+    tick();
+    EXPECT_FLOAT_EQ(soldier->mHeadYaw, 15.0f);
 }
 
 TEST_F(SoldierInputTest, TheAimPitchAndTheHeadPitchFollowTheLookWithinTheirLimits) {
@@ -191,6 +198,27 @@ TEST_F(SoldierItemInputTest, ZoomScalesTheLookAndRecoilBendsItWhileItCountsDown)
     weaponTemplate->hasRecoilForce = false;
     tick();
     EXPECT_EQ(soldier->mRecoilState, 0);
+}
+
+TEST_F(SoldierItemInputTest, TheWeaponDeviatesForAJumpAndAReplayLeavesItAndTheAnimationsAlone) {
+    tick();
+    press(PIAction, 1.0f);
+    tick();
+    tick(false);
+    EXPECT_EQ(weapon->deviations, (std::vector<bool>{false, true, false}));
+
+    // A replayed tick moves at the pose's own speed, whatever the state's speed factor.
+    machine()->getState(state("Lb_Stand"))->setSpeed(0.5f, 1.0f, 1.0f);
+    press(PIAction, 0.0f);
+    press(PIThrottle, 1.0f);
+    soldier->mForwardInput = 127;
+    soldier->mIsReplaying = true;
+    tick();
+    expectNear(surfaceSpeed(), Vec3(0, 0, 6), 1e-4f);
+    EXPECT_EQ(weapon->deviations.size(), 3u);
+    soldier->mIsReplaying = false;
+    tick();
+    expectNear(surfaceSpeed(), Vec3(0, 0, 3), 1e-4f);
 }
 
 TEST_F(SoldierItemInputTest, ADisabledItemCannotFire) {

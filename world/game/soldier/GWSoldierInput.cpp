@@ -116,7 +116,6 @@ void GWSoldier::handlePlayerInput(IPlayer* player, const io::PlayerInput& input,
     walk = sane(walk);
     lookX = sane(lookX);
     lookY = sane(lookY);
-    jump = sane(jump);
     work.setInput(io::PIThrottle, pressedOf(mForwardInput));
     work.setInput(io::PIYaw, pressedOf(mStrafeInput));
 

@@ -79,6 +79,18 @@ TEST_F(SoldierInputTest, TheAimPitchAndTheHeadPitchFollowTheLookWithinTheirLimit
     EXPECT_FLOAT_EQ(soldier->mHeadPitch, -30.0f);
 }
 
+TEST_F(SoldierInputTest, LookValuesOfNoiseOrFromABrokenDeviceReadNothing) {
+    for (float value : {0.0005f, -0.0009f, 100000.0f, -1e9f}) {
+        SCOPED_TRACE(value);
+        press(PIMouseLookX, value);
+        press(PIMouseLookY, value);
+        tick();
+        EXPECT_EQ(soldier->mAimYaw, 0.0f);
+        EXPECT_EQ(soldier->mAimPitch, 0.0f);
+        EXPECT_EQ(soldier->mHeadYaw, 0.0f);
+    }
+}
+
 TEST_F(SoldierInputTest, ThePoseKeysStartTheTransitionOfTheCurrentPose) {
     struct Case {
         const char* lower;

@@ -31,11 +31,7 @@ protected:
         delete soldier->mSoundObject;
         soldier->mSoundObject = nullptr;
     }
-    std::string stateName(int layer) const {
-        const int id = soldier->getAnimationState(layer);
-        auto* machine = quor::anim::AnimationStateMachine::getActiveAnimationStateMachine();
-        return id >= 0 && machine->getState(id) ? machine->getState(id)->getName() : std::string("none");
-    }
+    std::string stateName(int layer) const { return SoldierTest::stateName(soldier, layer); }
 
     GWSoldier* soldier = nullptr;
 };

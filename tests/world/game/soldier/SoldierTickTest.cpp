@@ -59,18 +59,8 @@ protected:
         soldier->mSoldierSound.reset();
         soldier->mCollisionMesh = nullptr;
     }
-    static int state(const std::string& name) {
-        return quor::anim::AnimationStateMachine::getActiveAnimationStateMachine()->findState(name, true);
-    }
-    std::string stateName(int layer) const {
-        const int id = soldier->getAnimationState(layer);
-        auto* machine = quor::anim::AnimationStateMachine::getActiveAnimationStateMachine();
-        return id >= 0 && machine->getState(id) ? machine->getState(id)->getName() : std::string("none");
-    }
-    void stand(const std::string& lower) {
-        soldier->mAnimationInstances[0].reset(state(lower));
-        soldier->mAnimationInstances[1].reset(state("Ub_StandAim"));
-    }
+    std::string stateName(int layer) const { return SoldierTest::stateName(soldier, layer); }
+    void stand(const std::string& lower) { SoldierTest::stand(soldier, lower); }
     void tick(unsigned int pass = 0) { soldier->handleUpdate(kTick, pass); }
     int soundUpdates() const {
         return static_cast<int>(std::count_if(log.begin(), log.end(),

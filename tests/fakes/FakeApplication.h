@@ -7,6 +7,7 @@
 #include "game/api/ISetup.h"
 #include "game/api/ISoundSetup.h"
 #include "io/api/ArchiveIds.h"
+#include "world/api/IPlayer.h"
 #include "tests/fakes/CallLog.h"
 
 #include <cstdint>
@@ -15,6 +16,34 @@
 #include <vector>
 
 namespace tarvos::test {
+
+// The run's event log: each call a line ("event.begin beginRepair 7", "event.param repair_status 3",
+// "event.end"); a player-less event shows -1.
+class FakeEventLogger : public quor::gw::IEventLogger {
+public:
+    explicit FakeEventLogger(CallLog& log) : log(log) {}
+    void beginRound() override { log.push_back("event.beginRound"); }
+    void endRound() override { log.push_back("event.endRound"); }
+    void beginEvent(const std::string& name, quor::tal2::world::IPlayer* player) override {
+        log.push_back("event.begin " + name + " " + std::to_string(player ? player->getId() : -1));
+    }
+    void addEventParam(const std::string& name, const std::string& text) override {
+        log.push_back("event.param " + name + " " + text);
+    }
+    void addEventParam(const std::string& name, int value) override {
+        log.push_back("event.param " + name + " " + std::to_string(value));
+    }
+    void addEventParam(const std::string& name, const quor::tal2::Vec3&) override {
+        log.push_back("event.param " + name + " <vector>");
+    }
+    void endEvent() override { log.push_back("event.end"); }
+    void logRoundStats(quor::tal2::world::IPlayerManager*) override { log.push_back("event.logRoundStats"); }
+
+    CallLog& log;
+};
+
+// Only its presence counts.
+class FakeStatsRecorder : public quor::gw::IStatsRecorder {};
 
 class FakeSetup : public quor::gw::ISetup {
 public:

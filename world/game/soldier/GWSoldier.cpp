@@ -199,7 +199,4 @@ const Pos3& GWSoldier::getLatencyPosition(IPlayer*) {
     return position;
 }
 
-// The face is the speech work's; until it runs the face keeps the states the machine sets.
-void GWSoldier::playFaceAnimation(int) {}
-
 }  // namespace quor::tal2::world

@@ -104,22 +104,22 @@ TEST_F(SoldierMessagesTest, ExplosivesAndDetonatorHandOverToEachOther) {
     EXPECT_EQ(soldier->getActiveItemIndex(), 4);
     EXPECT_EQ(log, (CallLog{"ExpPack 7"}));
 
-    // Firing the detonator sets off the pack's charges and goes on to the detonator.
-    soldier->enableItem(11);
-    ready(detonator);
-    log.clear();
-    soldier->handleMessage(msg(6), nullptr);
-    EXPECT_EQ(log, (CallLog{"Detonator 6"}));
-    EXPECT_FALSE(logged(capture, "ExpPack NotFound!"));
-    // Without the pack in slot 4: logged, still passed on; selecting explosives falls back to slot 11.
-    soldier->removeItem(4);
-    carry("rifle", 4);
-    soldier->enableItem(11);
-    ready(detonator);
-    log.clear();
-    soldier->handleMessage(msg(6), nullptr);
-    EXPECT_EQ(log, (CallLog{"Detonator 6"}));
-    EXPECT_TRUE(logged(capture, "ExpPack NotFound!"));
+    // Firing the detonator sets off the pack's charges and goes on to the detonator; without the pack in
+    // slot 4 that is logged and the message still goes on.
+    for (bool packInSlot : {true, false}) {
+        SCOPED_TRACE(packInSlot ? "pack in slot 4" : "rifle in slot 4");
+        if (!packInSlot) {
+            soldier->removeItem(4);
+            carry("rifle", 4);
+        }
+        soldier->enableItem(11);
+        ready(detonator);
+        log.clear();
+        soldier->handleMessage(msg(6), nullptr);
+        EXPECT_EQ(log, (CallLog{"Detonator 6"}));
+        EXPECT_EQ(logged(capture, "ExpPack NotFound!"), !packInSlot);
+    }
+    // Selecting explosives without the pack falls back to slot 11.
     soldier->enableItem(4);
     soldier->handleMessage(msg(13), nullptr);
     EXPECT_EQ(soldier->getActiveItemIndex(), 11);

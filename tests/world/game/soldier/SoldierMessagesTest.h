@@ -41,18 +41,8 @@ protected:
         stand("Lb_Stand");
     }
 
-    static int state(const std::string& name) {
-        return quor::anim::AnimationStateMachine::getActiveAnimationStateMachine()->findState(name, true);
-    }
-    std::string stateName(int layer) const {
-        const int id = soldier->getAnimationState(layer);
-        auto* machine = quor::anim::AnimationStateMachine::getActiveAnimationStateMachine();
-        return id >= 0 && machine->getState(id) ? machine->getState(id)->getName() : std::string("none");
-    }
-    void stand(const std::string& lower) {
-        soldier->mAnimationInstances[0].reset(state(lower));
-        soldier->mAnimationInstances[1].reset(state("Ub_StandAim"));
-    }
+    std::string stateName(int layer) const { return stateNameOf(soldier, layer); }
+    void stand(const std::string& lower) { standIn(soldier, lower); }
     // A logging hand weapon of the template (made when missing) in the slot, magazines of ten.
     LoggingHandGun* carry(const std::string& name, int slot, std::vector<int> rounds = {10, 10}) {
         auto* t = static_cast<HandFireArmsTemplate*>(templates().getTemplate(name));

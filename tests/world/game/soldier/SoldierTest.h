@@ -59,6 +59,12 @@ protected:
     GWSoldier* makeSoldier(GWSoldierTemplate* soldierTemplate);
     // Puts the weapon into the soldier's slot 1 and into his hand.
     static void giveWeapon(GWSoldier* soldier, IObject* weapon);
+    // The state's id in the active machine, -1 when missing.
+    static int state(const std::string& name);
+    // The name of the soldier's current state of the layer, "none" without one.
+    static std::string stateNameOf(const GWSoldier* soldier, int layer);
+    // The lower-body state, with the upper body standing aimed.
+    static void standIn(GWSoldier* soldier, const std::string& lower);
     // True when an error the capture holds contains the text.
     static bool logged(const DebugCapture& capture, const std::string& text);
 

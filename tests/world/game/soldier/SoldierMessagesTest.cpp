@@ -182,5 +182,29 @@ TEST_F(SoldierMessagesTest, ReloadingAndEjectingPlayTheUpperBodyStatesOfThePose)
     EXPECT_EQ(stateName(1), "Ub_StandAim");
 }
 
+
+TEST_F(SoldierMessagesTest, FiringAnEmptyWeaponInFirstPersonShowsItOutOfAmmunition) {
+    LoggingHandGun* rifle = carry("rifle", 1);
+    hold(1);
+    struct Case {
+        const char* what;
+        bool firstPerson;
+        std::vector<int> rounds;
+        float reloading;
+        bool shown;
+    };
+    for (const Case& c : {Case{"empty", true, {0, 10}, 0.0f, true}, Case{"no magazines", true, {}, 0.0f, true},
+             Case{"loaded", true, {1}, 0.0f, false}, Case{"reloading", true, {0}, 0.5f, false},
+             Case{"third person", false, {0}, 0.0f, false}}) {
+        SCOPED_TRACE(c.what);
+        soldier->mIsFirstPerson = c.firstPerson;
+        rifle->mMags = c.rounds;
+        rifle->mTimeToReloadFinished = c.reloading;
+        log.clear();
+        soldier->handleMessage(msg(6), nullptr);
+        EXPECT_EQ(log, (c.shown ? CallLog{"rifle 6", "rifle state WeaponOutOfAmmorifle"} : CallLog{"rifle 6"}));
+    }
+}
+
 }  // namespace
 }  // namespace tarvos::test

@@ -11,13 +11,16 @@
 
 namespace tarvos::test {
 
-// Logs "<template> <message>" for each message it is given, and does nothing else with it.
+// Logs "<template> <message>" for each message it is given, and does nothing else with it, and
+// "<template> state <name>" for each state set by name.
 class LoggingHandGun : public HandFireArms {
 public:
     LoggingHandGun(const HandFireArmsTemplate* t, CallLog& log) : HandFireArms(t), log(log) {}
     void handleMessage(TemplateMessage message, IPlayer*) override {
         log.push_back(templateNameOf(this) + " " + std::to_string(static_cast<int>(message)));
     }
+    void setAnimationState(const std::string& name) override { log.push_back(templateNameOf(this) + " state " + name); }
+    using HandFireArms::setAnimationState;
     CallLog& log;
 };
 

@@ -155,6 +155,11 @@ TEST_F(SoldierMessagesTest, ReloadingAndEjectingPlayTheUpperBodyStatesOfThePose)
     LoggingHandGun* rifle = carry("rifle", 1);
     hold(1);
     const FireArmsTemplate* t = rifle->getFireArmsTemplate();
+    // Lying still; the plain lying state moves (a crawl).
+    quor::anim::AnimationStateMachine* machine = quor::anim::AnimationStateMachine::getActiveAnimationStateMachine();
+    machine->createState("Lb_LieStill");
+    machine->getActiveState()->setFlag(static_cast<int>(GWSoldierTemplate::IsLying));
+    machine->getActiveState()->setSpeed(0.0f, 0.0f, 0.0f);
     struct Case {
         const char* lower;
         bool firstPerson;
@@ -163,7 +168,8 @@ TEST_F(SoldierMessagesTest, ReloadingAndEjectingPlayTheUpperBodyStatesOfThePose)
     };
     for (const Case& c : {Case{"Lb_Stand", false, 9, "Ub_StandReload"}, Case{"Lb_Lie", true, 9, "Ub_LieReload"},
              Case{"Lb_Stand", true, 8, "Ub_StandEjectClip"}, Case{"Lb_Lie", true, 8, "Ub_LieEjectClip"},
-             Case{"Lb_Stand", false, 8, "Ub_StandAim"}}) {
+             Case{"Lb_Stand", false, 8, "Ub_StandAim"}, Case{"Lb_Lie", false, 9, "Ub_StandAim"},
+             Case{"Lb_LieStill", false, 9, "Ub_LieReload"}}) {
         SCOPED_TRACE(std::string(c.lower) + " " + c.upper);
         stand(c.lower);
         soldier->mIsFirstPerson = c.firstPerson;
@@ -173,7 +179,7 @@ TEST_F(SoldierMessagesTest, ReloadingAndEjectingPlayTheUpperBodyStatesOfThePose)
         rifle->mTimeToEjectClipFinished = t->getEjectClipTime();
         soldier->handleMessage(msg(c.message), nullptr);
         EXPECT_EQ(stateName(1), c.upper);
-        EXPECT_EQ(soldier->mHeadYaw, c.message == 9 ? 0.0f : 30.0f);
+        EXPECT_EQ(soldier->mHeadYaw, std::string(c.upper) == "Ub_StandAim" || c.message == 8 ? 30.0f : 0.0f);
     }
     // A reload already under way starts no animation.
     stand("Lb_Stand");

@@ -261,7 +261,6 @@ public:
     const Vec3& getPoseCameraPosition(int pose) const { return soldierTemplate()->getPoseCameraPos(pose); }
     unsigned int getLowerBodyFlags() const;
 
-
     // Recoil of the weapon in hand: the aim change of the current step, which the input handling takes
     // before it counts mRecoilState down.
     void calcRecoil() override;

@@ -151,8 +151,8 @@ void GWSoldier::handleMessage(TemplateMessage message, IPlayer* player) {
         if (number >= kMsgSelectSlot1 && number <= kMsgSelectSlot8) {
             // Messages 10 to 12 choose slots 1 to 3, 14 to 17 slots 5 to 8.
             if (maySwitch())
-                enableItem(static_cast<char>(number <= kMsgSelectSlot3 ? number - kMsgSelectSlot1 + 1
-                                                                    : number - kMsgSelectSlot5 + 5));
+                enableItem(static_cast<char>(
+                    number <= kMsgSelectSlot3 ? number - kMsgSelectSlot1 + 1 : number - kMsgSelectSlot5 + 5));
             return;
         }
         Bundle::handleMessage(message, player);

@@ -29,9 +29,9 @@ TEST_F(SoldierMessagesTest, ItemMessagesReachTheItemInHandUnlessItOrTheWeaponIsH
         int message;
         CallLog expected;
     };
-    for (const Case& c : {Case{"fire", 6, {"rifle 6"}}, Case{"alternate fire", 7, {"rifle 7"}},
-             Case{"eject", 8, {"rifle 8"}}, Case{"reload", 9, {"rifle 9"}}, Case{"armour above critical", 19, {}},
-             Case{"a slot", 11, {}}}) {
+    for (const Case& c :
+        {Case{"fire", 6, {"rifle 6"}}, Case{"alternate fire", 7, {"rifle 7"}}, Case{"eject", 8, {"rifle 8"}},
+            Case{"reload", 9, {"rifle 9"}}, Case{"armour above critical", 19, {}}, Case{"a slot", 11, {}}}) {
         SCOPED_TRACE(c.what);
         log.clear();
         soldier->mMedPackProgress = 0.5f;
@@ -187,7 +187,6 @@ TEST_F(SoldierMessagesTest, ReloadingAndEjectingPlayTheUpperBodyStatesOfThePose)
     soldier->handleMessage(msg(9), nullptr);
     EXPECT_EQ(stateName(1), "Ub_StandAim");
 }
-
 
 TEST_F(SoldierMessagesTest, FiringAnEmptyWeaponInFirstPersonShowsItOutOfAmmunition) {
     LoggingHandGun* rifle = carry("rifle", 1);

@@ -62,8 +62,8 @@ protected:
         armour(other, hitPoints, 100.0f);
         return other;
     }
-    PlayerControlObject* vehicle(const std::string& name, const Vec3& position, float radius, int team,
-        float hitPoints, float critical = 20.0f) {
+    PlayerControlObject* vehicle(const std::string& name, const Vec3& position, float radius, int team, float hitPoints,
+        float critical = 20.0f) {
         auto* t = static_cast<PlayerControlObjectTemplate*>(templates().getTemplate(name));
         if (!t)
             t = makeTemplateOf<PlayerControlObjectTemplate>(CID_PlayerControlObjectTemplate, name);
@@ -103,9 +103,9 @@ TEST_F(SoldierPacksTest, TheMedicHealsOneWoundedComradeOfHisKindAndElseHimself) 
     hold(6);
     GWSoldier* first = comrade(Vec3(101, 0, 100), 40.0f);
     GWSoldier* second = comrade(Vec3(100, 0, 102), 40.0f);
-    comrade(Vec3(99, 0, 100), 100.0f);                                // unhurt
-    comrade(Vec3(100, 0, 105.4f), 10.0f);                             // only its sphere in reach
-    comrade(Vec3(100, 0, 99), 10.0f, makeSoldierTemplate("pilot"));   // another kind
+    comrade(Vec3(99, 0, 100), 100.0f);                               // unhurt
+    comrade(Vec3(100, 0, 105.4f), 10.0f);                            // only its sphere in reach
+    comrade(Vec3(100, 0, 99), 10.0f, makeSoldierTemplate("pilot"));  // another kind
     TeamPlayer patient("patient", 8, 1);
     first->enter(&patient, false);
     second->enter(&patient, false);
@@ -118,8 +118,8 @@ TEST_F(SoldierPacksTest, TheMedicHealsOneWoundedComradeOfHisKindAndElseHimself) 
     EXPECT_TRUE(healed.begin()->first == first || healed.begin()->first == second);
     EXPECT_EQ(healed.begin()->second, (CallLog{"armor.heal 7"}));
     EXPECT_FLOAT_EQ(soldier->mMedPackProgress, 0.4f);
-    EXPECT_EQ(log, (CallLog{"event.begin beginMedPack 7", "event.param medpack_status 9",
-                       "event.param healed_player 8", "event.end"}));
+    EXPECT_EQ(log, (CallLog{"event.begin beginMedPack 7", "event.param medpack_status 9", "event.param healed_player 8",
+                       "event.end"}));
     EXPECT_EQ(soldier->mMedPackStartTime, soldier->mAliveTime);
     // The use goes on: no second record.
     log.clear();
@@ -136,8 +136,8 @@ TEST_F(SoldierPacksTest, TheMedicHealsOneWoundedComradeOfHisKindAndElseHimself) 
     ASSERT_TRUE(soldier->useMedPack());
     EXPECT_EQ(given(), (Given{{soldier, {"armor.heal 3"}}}));
     EXPECT_FLOAT_EQ(soldier->mMedPackProgress, 0.5f);
-    EXPECT_EQ(log, (CallLog{"event.begin beginMedPack 7", "event.param medpack_status 9",
-                       "event.param healed_player 7", "event.end"}));
+    EXPECT_EQ(log, (CallLog{"event.begin beginMedPack 7", "event.param medpack_status 9", "event.param healed_player 7",
+                       "event.end"}));
     medic->values["setHitPoints"] = 100.0f;
     log.clear();
     EXPECT_FALSE(soldier->useMedPack());
@@ -184,13 +184,14 @@ TEST_F(SoldierPacksTest, TheRepairPackMendsTheNearestFriendlyVehicleNotTheEnemys
     carry("RepairPack", 6, {4});
     hold(6);
     vehicle("tank", Vec3(100.5f, 0, 100), 1.0f, 2, 50.0f);  // the enemy's
-    PlayerControlObjectTemplate* boat = makeTemplateOf<PlayerControlObjectTemplate>(CID_PlayerControlObjectTemplate, "boat");
+    PlayerControlObjectTemplate* boat =
+        makeTemplateOf<PlayerControlObjectTemplate>(CID_PlayerControlObjectTemplate, "boat");
     boat->mVehicleCategory = quor::tal2::world::VCSea;
     PlayerControlObject* sinking = vehicle("boat", Vec3(100, 0, 100.5f), 1.0f, 1, 20.0f);
     PlayerControlObject* nearer = vehicle("jeep", Vec3(101.5f, 0, 100), 1.0f, 0, 60.0f);
     PlayerControlObject* farther = vehicle("jeep", Vec3(103.5f, 0, 100), 1.0f, 1, 50.0f);
     vehicle("jeep", Vec3(99, 0, 100), 1.0f, 1, 100.0f);  // unhurt
-    vehicle("jeep", Vec3(105, 0, 100), 0.5f, 1, 10.0f);   // out of reach
+    vehicle("jeep", Vec3(105, 0, 100), 0.5f, 1, 10.0f);  // out of reach
     settle();
     log.clear();
     ASSERT_TRUE(soldier->useRepairPack());

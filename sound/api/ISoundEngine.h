@@ -8,6 +8,7 @@ namespace quor::gw {
 
 class IPerformance;
 class IPerformanceTemplate;
+class ITone;
 
 class ISoundEngine {
 public:
@@ -15,6 +16,8 @@ public:
     virtual IPerformanceTemplate* createPerformanceTemplate() = 0;
     // A new, empty performance that the caller deletes.
     virtual IPerformance* createPerformance() = 0;
+    // A new tone that the caller deletes; null when memory runs out.
+    virtual ITone* createTone() = 0;
     // Empties the template and parses the script into it; false for a null template or a file that
     // cannot be opened.
     virtual bool parseSoundScript(const std::string& path, IPerformanceTemplate* performanceTemplate) = 0;

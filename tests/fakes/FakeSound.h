@@ -7,6 +7,7 @@
 #include "sound/api/IPerformanceTemplate.h"
 #include "sound/api/ISoundEngine.h"
 #include "sound/api/ISoundManager.h"
+#include "sound/api/ITone.h"
 #include "world/api/ISoundObject.h"
 #include "world/services/sound/ISoldierSound.h"
 
@@ -136,7 +137,19 @@ public:
     static inline int alive = 0;
 };
 
-// The sound engine and the world's sound object manager in one.
+// Logs "tone.load <name> <first> <second>" and "tone.delete".
+class FakeTone : public quor::gw::ITone {
+public:
+    explicit FakeTone(std::vector<std::string>& log) : log(log) {}
+    ~FakeTone() override { log.push_back("tone.delete"); }
+    bool load(const std::string& name, bool first, bool second) override {
+        log.push_back("tone.load " + name + " " + std::to_string(first) + " " + std::to_string(second));
+        return true;
+    }
+    std::vector<std::string>& log;
+};
+
+// The sound engine and the world's sound object manager in one; makeTones false: no tone can be made.
 class FakeSound : public quor::gw::ISoundEngine, public quor::tal2::world::ISoundObjectManager {
 public:
     explicit FakeSound(std::vector<std::string>& log) : log(log) {}
@@ -145,6 +158,7 @@ public:
 
     quor::gw::IPerformance* createPerformance() override { return new FakePerformance(log); }
     quor::gw::IPerformanceTemplate* createPerformanceTemplate() override { return new FakePerformanceTemplate(); }
+    quor::gw::ITone* createTone() override { return makeTones ? new FakeTone(log) : nullptr; }
     bool parseSoundScript(const std::string& path, quor::gw::IPerformanceTemplate* t) override {
         parsed.push_back(path);
         if (!t || !scripts.count(path))
@@ -167,6 +181,7 @@ public:
     // The patches (buffer positions) that a path's script gives; none: its performances do not load.
     std::map<std::string, std::vector<std::vector<quor::tal2::Vec3>>> patches;
     std::vector<std::string> parsed;
+    bool makeTones = true;
 };
 
 // The device listener: logs each call ("listener.setDopplerFactor 2", "listener.setPosition 1/2/3" ...).

@@ -197,7 +197,4 @@ void GWSoldier::addPlayerInputObject(IPlayerObject* object) {
 
 void GWSoldier::removePlayerInputObject(IPlayerObject* object) { mPlayerInputObjects.remove(object); }
 
-// The face is the speech work's; until it runs the face keeps the states the machine sets.
-void GWSoldier::playFaceAnimation(int) {}
-
 }  // namespace quor::tal2::world

@@ -5,6 +5,7 @@
 // first-person or third-person parts, and picks the parts drawn by its distance to the camera.
 #include "anim/machine/AnimationStateMachineInstance.h"
 #include "io/api/Input.h"
+#include "sound/api/ITone.h"
 #include "world/api/ICameraObject.h"
 #include "world/api/IItemContainer.h"
 #include "world/api/IPlayerControlObject.h"
@@ -247,6 +248,26 @@ public:
     void setMenuVisibleForTeam(unsigned char) {}
     unsigned char getMenuVisibleForTeam() const { return 0; }
 
+    // Messages, packs and speech.
+    // A radio voice: the cue the soldier's radio performance plays.
+    enum RadioVoice : int {};
+    // Fire, reload, slot choice and the parachute for the living; only the destroyed message for the dead.
+    void handleMessage(TemplateMessage message, IPlayer* player) override;
+    // Heal the first wounded comrade of the same template in reach, else oneself; true when healed.
+    bool useMedPack();
+    // Crouching: disarm the first charge or mine in reach; otherwise repair the nearest friendly vehicle.
+    bool useRepairPack();
+    // The first bound animated bundle (the face) takes the state.
+    virtual void playFaceAnimation(int state);
+    void playFaceAnimation(const std::string& name);
+    // Hand sign 0 to 6 (others: none) and the letters the mouth shapes.
+    void speakLine(int handSign, const std::string& text);
+    // As speakLine with the hand sign kept within 0 to 6, restarting the mouth and loading the sound.
+    void speak(int handSign, const std::string& text, const std::string& soundName);
+    void playVoice(RadioVoice voice);
+    // The mouth shapes of the queued letters, one per 0.1 s, and the look back half a second after.
+    void updateSpeech(float timeStep);
+
     // View.
     void applyFovModifier(float factor);
     // The camera distance times the field of view over the template's lodDistance, in [0, 1].
@@ -269,9 +290,6 @@ public:
     int getPose() const;
     const Vec3& getPoseCameraPosition(int pose) const { return soldierTemplate()->getPoseCameraPos(pose); }
     unsigned int getLowerBodyFlags() const;
-
-    // Operations the soldier's item and speech work completes.
-    virtual void playFaceAnimation(int state);
 
     // Recoil of the weapon in hand: the aim change of the current step, which the input handling takes
     // before it counts mRecoilState down.
@@ -372,6 +390,8 @@ public:
     float mRecoilYaw = 0.0f;
     float mSpeechTimer = 0.0f;
     std::list<char> mSpeechQueue;
+    RadioVoice mRadioVoice{};
+    std::unique_ptr<gw::ITone> mTone;
     IObject* mStandingOn = nullptr;
     float mOwnPlatformTimer = 0.0f;
     float mLastProjectileHitTime = 0.0f;

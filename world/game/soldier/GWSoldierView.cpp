@@ -231,6 +231,7 @@ void GWSoldier::handleFrameUpdate(float timeStep) {
     const anim::AnimationStateMachine* machine = anim::AnimationStateMachine::getActiveAnimationStateMachine();
     if ((getFlags() & OFIsDisabled) || !machine)
         return;
+    updateSpeech(timeStep);
     updateFrameStates(timeStep, *machine);
 }
 

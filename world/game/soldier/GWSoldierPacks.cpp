@@ -1,0 +1,176 @@
+// The medic and repair packs: healing a wounded comrade or oneself, repairing the nearest friendly vehicle,
+// disarming charges and mines while crouching, and the records of their use in the server's event log.
+#include "game/api/IArmor.h"
+#include "game/api/ISetup.h"
+#include "world/api/GameObjectKinds.h"
+#include "world/api/IObjectManager.h"
+#include "world/api/ISoldierHealth.h"
+#include "world/game/GameObjectQueries.h"
+#include "world/game/GameObjectTypes.h"
+#include "world/game/firearms/FireArms.h"
+#include "world/game/projectile/Projectile.h"
+#include "world/game/soldier/GWSoldier.h"
+#include "world/game/vehicle/PlayerControlObjectTemplate.h"
+#include "world/object/ObjectPredicator.h"
+#include "world/object/ObjectSearch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quor::tal2::world {
+namespace {
+
+// The template's item template ids.
+enum PackTemplateIndex { kPackExpPackProjectile = 0, kPackLandmineProjectile = 5 };
+constexpr int kExpPackLauncherSlot = 4;
+constexpr int kLandmineLauncherSlot = 5;
+constexpr int kCrouching = 1;
+
+gw::IEventLogger* eventLog() { return gw::setup ? gw::setup->getEventLogger() : nullptr; }
+bool recordsUse() { return eventLog() || (gw::setup && gw::setup->getStatsRecorder()); }
+
+// The roots around the position within the radius.
+ObjectVector objectsAround(const Pos3& position, float radius) {
+    ObjectVector found;
+    ObjectFlagPredicator roots(OFIsRoot);
+    if (objectManager)
+        objectManager->getObjectsFromGrid(position, radius, found, &roots);
+    return found;
+}
+
+float squaredDistance(const Pos3& a, const Pos3& b) {
+    const Vec3 d(b.x - a.x, b.y - a.y, b.z - a.z);
+    return d.x * d.x + d.y * d.y + d.z * d.z;
+}
+
+bool isWounded(IArmor* armour) {
+    return armour && !armour->isDestroyed() && armour->getHitPoints() < armour->getMaxHitPoints();
+}
+
+bool hasTemplateId(const IObject* object, int id) {
+    return object->getTemplate() && id != -1 && static_cast<int>(object->getTemplate()->getId()) == id;
+}
+
+// The begin event of a pack's use, its status (the rounds in the active magazine of the item in hand),
+// and the parameters that name what it was used on.
+void logUse(IPlayer* user, const std::string& event, const std::string& statusName, IObject* item,
+    const std::vector<std::pair<std::string, std::string>>& params) {
+    gw::IEventLogger* log = eventLog();
+    log->beginEvent(event, user);
+    if (auto* weapon = dynamic_cast<FireArms*>(item))
+        log->addEventParam(statusName, weapon->getAmmoInActiveMag());
+    for (const auto& [name, text] : params)
+        log->addEventParam(name, text);
+    log->endEvent();
+}
+
+}  // namespace
+
+bool GWSoldier::useMedPack() {
+    if (!mOccupyingPlayer)
+        return false;
+    const GWSoldierTemplate* t = soldierTemplate();
+    const Pos3 position = getAbsolutePosition();
+    IObject* healed = nullptr;
+    for (IObject* o : objectsAround(position, t->healDistance)) {
+        if (o == this || !o->getTemplate() || o->getTemplate()->getId() != t->getId() ||
+            squaredDistance(position, o->getAbsolutePosition()) > t->healDistance * t->healDistance)
+            continue;
+        auto* health = objectOfKind<ISoldierHealth>(o, CID_GWSoldierTemplate);
+        if (!health || !isWounded(ownArmour(o)))
+            continue;
+        health->handleDamage(-t->healFactor);
+        healed = o;
+        break;
+    }
+    IPlayer* healedPlayer = nullptr;
+    if (healed) {
+        IPlayerControlObject* position = asPosition(healed);
+        healedPlayer = position ? position->getOccupingPlayer() : nullptr;
+    } else if (isWounded(ownArmour(this))) {
+        handleDamage(-t->selfHealFactor);
+        healed = this;
+        healedPlayer = mOccupyingPlayer;
+    } else {
+        return false;
+    }
+    IArmor* armour = ownArmour(healed);
+    if (armour && armour->getMaxHitPoints() > 0.0f)
+        mMedPackProgress = armour->getHitPoints() / armour->getMaxHitPoints();
+    // Healing oneself is recorded in the event log only.
+    if (healed == this ? !eventLog() : !recordsUse())
+        return true;
+    if (mMedPackStartTime < 0.0f && eventLog())
+        logUse(mOccupyingPlayer, "beginMedPack", "medpack_status", itemInHand(),
+            {{"healed_player", healedPlayer ? std::to_string(healedPlayer->getId()) : "(unknown)"}});
+    mMedPackStartTime = mAliveTime;
+    return true;
+}
+
+bool GWSoldier::useRepairPack() {
+    if (!mOccupyingPlayer)
+        return false;
+    const GWSoldierTemplate* t = soldierTemplate();
+    const Pos3 position = getAbsolutePosition();
+    const ObjectVector around = objectsAround(position, std::max(t->disarmMinesDistance, t->repairDistance));
+    if (getPose() == kCrouching) {
+        for (IObject* o : around) {
+            if (o == this || hasTemplateClass(o, CID_GWSoldierTemplate))
+                continue;
+            const bool charge = hasTemplateId(o, t->itemTemplateIds[kPackExpPackProjectile]);
+            if (!charge && !hasTemplateId(o, t->itemTemplateIds[kPackLandmineProjectile]))
+                continue;
+            const float reach = t->disarmMinesDistance + o->getBoundingRadius();
+            if (squaredDistance(position, o->getAbsolutePosition()) > reach * reach)
+                continue;
+            IObject* launcher = getItem(charge ? kExpPackLauncherSlot : kLandmineLauncherSlot);
+            auto* weapon = dynamic_cast<FireArms*>(launcher);
+            if (weapon && hasTemplateClass(launcher, CID_HandFireArmsTemplate) && weapon->getProjectileTemplate() &&
+                weapon->getProjectileTemplate()->getId() == o->getTemplate()->getId())
+                weapon->reloadAmmo(1);
+            if (auto* projectile = dynamic_cast<Projectile*>(o))
+                projectile->resetProjectile();
+            return true;
+        }
+        return false;
+    }
+    IObject* chosen = nullptr;
+    float chosenDistance = 0.0f;
+    for (IObject* o : around) {
+        if (o == this || hasTemplateClass(o, CID_GWSoldierTemplate))
+            continue;
+        IArmor* armour = ownArmour(o);
+        IPlayerControlObject* owner = armour ? positionAbove(o) : nullptr;
+        if (!owner || (owner->getTeam() != 0 && owner->getTeam() != mTeam) || !isWounded(armour))
+            continue;
+        const float distance = std::sqrt(squaredDistance(position, o->getAbsolutePosition()));
+        if (distance > t->repairDistance + o->getBoundingRadius())
+            continue;
+        const auto* vehicle = dynamic_cast<const PlayerControlObjectTemplate*>(o->getTemplate());
+        if (vehicle && vehicle->mVehicleCategory == VCSea && armour->getHitPoints() <= armour->getCriticalDamage())
+            continue;
+        if (!chosen || (distance < chosenDistance && o->getBoundingRadius() <= chosen->getBoundingRadius())) {
+            chosen = o;
+            chosenDistance = distance;
+        }
+    }
+    if (!chosen)
+        return false;
+    IArmor* armour = ownArmour(chosen);
+    armour->heal(t->repairFactor);
+    const float range = armour->getMaxHitPoints() - armour->getCriticalDamage();
+    mRepairPackProgress = range > 0.0f ? (armour->getHitPoints() - armour->getCriticalDamage()) / range : 1.0f;
+    if (!recordsUse())
+        return true;
+    if (mRepairPackStartTime < 0.0f && eventLog()) {
+        std::vector<std::pair<std::string, std::string>> params{{"vehicle_type", templateNameOf(chosen)}};
+        IPlayerControlObject* vehicle = asPosition(chosen);
+        if (vehicle && vehicle->isOccupied() && vehicle->getOccupingPlayer())
+            params.emplace_back("vehicle_player", std::to_string(vehicle->getOccupingPlayer()->getId()));
+        logUse(mOccupyingPlayer, "beginRepair", "repair_status", itemInHand(), params);
+    }
+    mRepairPackStartTime = mAliveTime;
+    return true;
+}
+
+}  // namespace quor::tal2::world

@@ -5,6 +5,7 @@
 #include "tests/fakes/FakeApplication.h"
 #include "tests/fakes/FakeObjectives.h"
 #include "tests/fakes/FakePlayers.h"
+#include "tests/support/PhysicsTick.h"
 #include "tests/world/template/BaseTemplateTest.h"
 #include "world/game/ObjTemplGWModule.h"
 #include "world/game/objective/CompositeObjective.h"
@@ -16,8 +17,6 @@
 #include <string>
 
 namespace tarvos::test {
-
-inline constexpr float kTick = 1.0f / 30.0f;
 
 class ObjectiveTest : public BaseTemplateTest {
 protected:

@@ -1,13 +1,26 @@
-// A soldier through whole game ticks: input, object update, physics and collisions on flat ground.
-#include "tests/world/game/soldier/SoldierTickTest.h"
+// A soldier through whole game ticks: its input, its tick, physics and its collisions on flat ground.
+#include "tests/fakes/FakeSound.h"
+#include "tests/world/game/soldier/SoldierWorldTest.h"
 #include "world/physics/PhysicsNode.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace tarvos::test {
 namespace {
 
-class SoldierEndToEndTest : public SoldierTickTest {};
+class SoldierEndToEndTest : public SoldierWorldTest {
+protected:
+    // A soldier that has landed from just above the ground and stands still.
+    GWSoldier* standingSoldier(const Pos3& at = Pos3(0, 0.2f, 0)) {
+        GWSoldier* soldier = dropSoldier(at);
+        if (soldier)
+            ticks.run(20);
+        return soldier;
+    }
+};
 
 TEST_F(SoldierEndToEndTest, ADroppedSoldierLandsAndStands) {
     GWSoldier* soldier = dropSoldier(Pos3(5, 3, 5));
@@ -26,16 +39,111 @@ TEST_F(SoldierEndToEndTest, ADroppedSoldierLandsAndStands) {
     EXPECT_NEAR(landed.y, 0.0f, 0.05f);
     EXPECT_NEAR(landed.x, 5.0f, 0.01f);
     EXPECT_NEAR(landed.z, 5.0f, 0.01f);
-    const Mat4 frame = soldier->getAbsoluteTransformation();
-    EXPECT_NEAR(frame.at(1).y, 1.0f, 1e-3f) << "upright";
+    EXPECT_NEAR(soldier->getAbsoluteTransformation().at(1).y, 1.0f, 1e-3f) << "upright";
 
-    // Standing: it stays where it is.
-    ticks.run(30);
+    // Standing: it stays where it is, in touch with the ground tick after tick.
+    ticks.run(30, [&](int tick) { EXPECT_TRUE(onGround(soldier)) << "tick " << tick; });
     EXPECT_NEAR(soldier->getAbsolutePosition().y, landed.y, 0.02f);
     EXPECT_NEAR(soldier->getAbsolutePosition().x, landed.x, 0.01f);
     const Vec3 speed = soldier->getPhysicsNode()->getPositionalSpeed();
     EXPECT_NEAR(speed.x, 0.0f, 1e-3f);
     EXPECT_NEAR(speed.z, 0.0f, 1e-3f);
+}
+
+TEST_F(SoldierEndToEndTest, ThirtyTicksOfMovementInputReachTheStandingSpeeds) {
+    // Standing speeds: forward 6, backward 4, strafe 4, walking a third; the stand state's speed factor
+    // scales the forward and backward limits, and the movement is cut back to the limit of its direction.
+    const float f = kStandSpeedFactor;
+    const float diagonal = 6 * f / std::sqrt(4 * 4 + 6 * f * 6 * f);
+    struct Case {
+        const char* what;
+        float throttle, strafe, walk;
+        Vec3 velocity;  // along x (right) and z (forward)
+    } cases[] = {
+        {"forward", 1, 0, 0, Vec3(0, 0, 6 * f)},
+        {"forward, a small throttle counts in full", 0.05f, 0, 0, Vec3(0, 0, 6 * f)},
+        {"walking forward", 1, 0, 1, Vec3(0, 0, 2 * f)},
+        {"backward", -1, 0, 0, Vec3(0, 0, -4 * f)},
+        {"strafing, cut to the backward limit", 0, 1, 0, Vec3(4 * f, 0, 0)},
+        {"forward and strafing, cut to the forward limit", 1, 1, 0, Vec3(4 * diagonal, 0, 6 * f * diagonal)},
+    };
+    for (const Case& c : cases) {
+        GWSoldier* soldier = standingSoldier(Pos3(0, 0.2f, 0));
+        ASSERT_NE(soldier, nullptr);
+        ASSERT_TRUE(onGround(soldier)) << c.what;
+        ticks.setInput(soldier, io::PIThrottle, c.throttle);
+        ticks.setInput(soldier, io::PIYaw, c.strafe);
+        ticks.setInput(soldier, io::PIWalk, c.walk);
+        std::vector<Pos3> at;
+        ticks.run(30, [&](int) { at.push_back(soldier->getAbsolutePosition()); });
+        // The smoothed input is full after 7 ticks; the last 10 ticks run at the full speed.
+        const Vec3 velocity = (at[29] - at[19]) / (10 * kTick);
+        EXPECT_NEAR(velocity.x, c.velocity.x, 0.05f * c.velocity.getMagnitude()) << c.what;
+        EXPECT_NEAR(velocity.z, c.velocity.z, 0.05f * c.velocity.getMagnitude()) << c.what;
+        EXPECT_NEAR(at[29].y, 0.0f, 0.05f) << c.what;
+        EXPECT_TRUE(onGround(soldier)) << c.what;
+        ticks.release(soldier);
+        soldier->immediateDestroy();
+    }
+}
+
+TEST_F(SoldierEndToEndTest, AJumpLeavesTheGroundAndComesBack) {
+    GWSoldier* soldier = standingSoldier();
+    ASSERT_NE(soldier, nullptr);
+    ASSERT_TRUE(onGround(soldier));
+    const float ground = soldier->getAbsolutePosition().y;
+    // The key is held for 10 ticks: only the first, on the ground, jumps.
+    ticks.setInput(soldier, io::PIAction, 1);
+    float peak = ground;
+    int leftAt = -1, backAt = -1;
+    ticks.run(45, [&](int tick) {
+        if (tick == 9)
+            ticks.setInput(soldier, io::PIAction, 0);
+        const float y = soldier->getAbsolutePosition().y;
+        peak = std::max(peak, y);
+        if (leftAt < 0 && !onGround(soldier))
+            leftAt = tick;
+        if (leftAt >= 0 && backAt < 0 && onGround(soldier))
+            backAt = tick;
+    });
+    EXPECT_EQ(leftAt, 0);
+    // 180 per unit mass for one tick: 6 upwards; under gravity 14.73 that rises about 1.22 and comes back
+    // after about 0.81 s (24 ticks).
+    EXPECT_NEAR(peak - ground, 6.0f * 6.0f / (2 * 14.73f), 0.15f);
+    EXPECT_GE(backAt, 21);
+    EXPECT_LE(backAt, 27);
+    EXPECT_TRUE(onGround(soldier)) << "stands again";
+    EXPECT_NEAR(soldier->getAbsolutePosition().y, ground, 0.05f);
+}
+
+TEST_F(SoldierEndToEndTest, AReplayPassKeepsTheHistoryTimersAndSounds) {
+    GWSoldier* soldier = standingSoldier();
+    ASSERT_NE(soldier, nullptr);
+    std::vector<std::string> sounds;
+    soldier->mSoldierSound = std::make_unique<FakeSoldierSound>(sounds);
+    soldier->mSoundObject = new FakeSoundObject(sounds);
+    soldier->mOwnPlatformTimer = 0.5f;
+    ticks.setInput(soldier, io::PIThrottle, 1);
+    const auto history = soldier->mPositionHistory;
+    const int index = soldier->mPositionHistoryIndex;
+    const Pos3 before = soldier->getAbsolutePosition();
+    sounds.clear();
+
+    replayTicks(soldier, 5);
+    EXPECT_GT(soldier->getAbsolutePosition().z, before.z) << "the replayed input moves the soldier";
+    EXPECT_EQ(soldier->mPositionHistory, history);
+    EXPECT_EQ(soldier->mPositionHistoryIndex, index);
+    EXPECT_EQ(soldier->mOwnPlatformTimer, 0.5f);
+    EXPECT_TRUE(sounds.empty()) << sounds.front();
+    EXPECT_FALSE(soldier->mIsReplaying);
+
+    // The next ordinary tick does all of it; the history takes the position the tick starts from.
+    const Pos3 start = soldier->getAbsolutePosition();
+    ticks.run(1);
+    EXPECT_EQ(soldier->mPositionHistoryIndex, (index + 1) % 16);
+    EXPECT_EQ(soldier->mPositionHistory[static_cast<std::size_t>(index)], Vec3(start));
+    EXPECT_NEAR(soldier->mOwnPlatformTimer, 0.5f - kTick, 1e-6f);
+    EXPECT_FALSE(sounds.empty());
 }
 
 }  // namespace

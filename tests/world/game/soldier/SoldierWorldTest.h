@@ -17,7 +17,7 @@
 
 namespace tarvos::test {
 
-class SoldierTickTest : public SoldierTest {
+class SoldierWorldTest : public SoldierTest {
 protected:
     // The collision box's half width and height.
     static constexpr float kHalfWidth = 0.3f;
@@ -26,8 +26,8 @@ protected:
     // Lower-body standing state's speed factor, so that a run speed shows it.
     static constexpr float kStandSpeedFactor = 0.75f;
 
-    SoldierTickTest();
-    ~SoldierTickTest() override;
+    SoldierWorldTest();
+    ~SoldierWorldTest() override;
 
     // The soldier template, made once: mobile physics with collision, the fixture skeleton.
     GWSoldierTemplate* soldierTemplate();

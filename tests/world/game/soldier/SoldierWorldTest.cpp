@@ -1,4 +1,4 @@
-#include "tests/world/game/soldier/SoldierTickTest.h"
+#include "tests/world/game/soldier/SoldierWorldTest.h"
 
 #include "tests/support/CollisionWriter.h"
 #include "tests/world/physics/CollisionTest.h"
@@ -40,18 +40,18 @@ SmartPtr<geom::SimpleCollisionMesh> soldierMesh(float halfWidth, float height) {
 
 }  // namespace
 
-SoldierTickTest::SoldierTickTest() {
+SoldierWorldTest::SoldierWorldTest() {
     manager().initGrid(Vec2(-512, -512), Vec2(512, 512), 0, Vec3());
     mTerrain->setWaterLevel(kWaterLevel);
     makeClipStates();
 }
 
-SoldierTickTest::~SoldierTickTest() {
+SoldierWorldTest::~SoldierWorldTest() {
     // The soldiers' nodes and responses leave the real managers before those go.
     manager().deleteAllRegisteredObjects();
 }
 
-void SoldierTickTest::makeClipStates() {
+void SoldierWorldTest::makeClipStates() {
     struct StateOf {
         const char* name;
         unsigned int flags;
@@ -75,7 +75,7 @@ void SoldierTickTest::makeClipStates() {
     }
 }
 
-GWSoldierTemplate* SoldierTickTest::soldierTemplate() {
+GWSoldierTemplate* SoldierWorldTest::soldierTemplate() {
     if (mTemplate)
         return mTemplate;
     mTemplate = makeSoldierTemplate("soldier");
@@ -86,7 +86,7 @@ GWSoldierTemplate* SoldierTickTest::soldierTemplate() {
     return mTemplate;
 }
 
-GWSoldier* SoldierTickTest::dropSoldier(const Pos3& at) {
+GWSoldier* SoldierWorldTest::dropSoldier(const Pos3& at) {
     GWSoldier* soldier = makeSoldier(soldierTemplate());
     if (!soldier)
         return nullptr;
@@ -104,7 +104,7 @@ GWSoldier* SoldierTickTest::dropSoldier(const Pos3& at) {
     return soldier;
 }
 
-void SoldierTickTest::replayTicks(GWSoldier* soldier, int n) {
+void SoldierWorldTest::replayTicks(GWSoldier* soldier, int n) {
     soldier->mIsReplaying = true;
     ticks.replay(n);
     soldier->mIsReplaying = false;

@@ -28,6 +28,8 @@ public:
     virtual float getLeftAngleMultiplier() = 0;
     virtual float getRightAngleMultiplier() = 0;
     virtual float getHeadMaxAngleMultiplier() = 0;
+    virtual float getUpAngleMultiplier() = 0;
+    virtual float getDownAngleMultiplier() = 0;
 
 protected:
     ~ISeatObjectTemplate() = default;

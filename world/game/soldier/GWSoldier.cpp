@@ -13,6 +13,7 @@
 #include "world/template/Camera.h"
 #include "world/template/ObjTemplBaseModule.h"
 
+#include <algorithm>
 #include <new>
 
 namespace quor::tal2::world {
@@ -189,7 +190,10 @@ bool GWSoldier::initNetworkableComp() {
     return setNetworkableComp(this, CID_GWSoldierNetworkable);
 }
 
-void GWSoldier::addPlayerInputObject(IPlayerObject* object) { mPlayerInputObjects.push_back(object); }
+void GWSoldier::addPlayerInputObject(IPlayerObject* object) {
+    if (std::find(mPlayerInputObjects.begin(), mPlayerInputObjects.end(), object) == mPlayerInputObjects.end())
+        mPlayerInputObjects.push_back(object);
+}
 
 void GWSoldier::removePlayerInputObject(IPlayerObject* object) { mPlayerInputObjects.remove(object); }
 

@@ -163,6 +163,25 @@ public:
     Vec3 getRidingWithOffset() override { return soldierTemplate()->getRidingWithOffset(); }
     float getRidingWithDistMod() override { return soldierTemplate()->getRidingWithDistMod(); }
 
+    // Input handling.
+    // One tick of the occupant's input: aim and head, the pose keys, the smoothed movement with its pushes,
+    // the movement state bits and the airborne timer. A dead soldier or one without physics ignores it.
+    void handlePlayerInput(IPlayer* player, const io::PlayerInput& input, float timeStep) override;
+    // Whether an active kit part keeps the soldier's control in the air; in a vehicle none does.
+    bool activeKitPartOverridesAir();
+    // The pose keys of the working copy change the lower and upper body states.
+    void handlePoseKeys(const io::PlayerInput& input, unsigned int flags, float throttle);
+    // The item in hand gates fire for the animations and bends the look input by zoom and recoil.
+    void handleItemInput(io::PlayerInput& input, float& lookX, float& lookY);
+    // The smoothed forward and strafe inputs one tick further.
+    void smoothInputs(float throttle, float strafe);
+    // The walking velocity of the smoothed inputs in the pose, limited to the pose's top speed.
+    Vec3 movementVector(float animSpeed, bool walk, const Vec3& direction);
+    // Hands the movement to the physics: jump, air control, kit-part and swimming pushes, or the ladder.
+    void applyMovement(IPlayer* player, const io::PlayerInput& input, unsigned int flags, bool jump, Vec3 move);
+    // The movement state bits and the airborne timer; the ground contact bit is used up.
+    void updateMovementBits(unsigned int flags, float timeStep);
+
     // ISoldierView
     void triggerCameraShake(int trigger, float first, float second) override;
     void triggerCameraShake(int state) override;

@@ -11,6 +11,8 @@ std::array<std::array<float, 2>, GWSoldierTemplate::kPoseCount> GWSoldierTemplat
     {{6.0f, 4.0f}, {2.0f, 2.0f}, {1.0f, 1.0f}}};
 std::array<float, GWSoldierTemplate::kPoseCount> GWSoldierTemplate::strafeSpeed{4.0f, 2.0f, 1.0f};
 float GWSoldierTemplate::walkSpeedFactor = 1.0f / 3.0f;
+signed char GWSoldierTemplate::moveAcceleration = 20;
+signed char GWSoldierTemplate::moveDeacceleration = 12;
 float GWSoldierTemplate::cameraShakeFactor = 0.0f;
 
 bool GWSoldierTemplate::setForwardSpeed(int pose, float forward, float backward) {

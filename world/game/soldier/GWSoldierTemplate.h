@@ -157,6 +157,9 @@ public:
     static std::array<std::array<float, 2>, kPoseCount> directionalSpeed;
     static std::array<float, kPoseCount> strafeSpeed;
     static float walkSpeedFactor;
+    // Steps per tick of the smoothed movement inputs (-127 to 127) towards the pressed end and back to 0.
+    static signed char moveAcceleration;
+    static signed char moveDeacceleration;
     static float cameraShakeFactor;
 
     float characterHeight = -0.9f;

@@ -28,6 +28,8 @@ public:
     float getLeftAngleMultiplier() override { return mLeftAngleMultiplier; }
     float getRightAngleMultiplier() override { return mRightAngleMultiplier; }
     float getHeadMaxAngleMultiplier() override { return mHeadMaxAngleMultiplier; }
+    float getUpAngleMultiplier() override { return mUpAngleMultiplier; }
+    float getDownAngleMultiplier() override { return mDownAngleMultiplier; }
 
     int mSeatFlags = 0;
     // Empty: the soldier's own state.

@@ -1,0 +1,221 @@
+// The soldier's input: the upper body turning before the body, the head's free look and its recentring,
+// the pose keys, jumps, the item in hand gating fire and bending the look, and what a dead soldier or one
+// without physics does with input.
+#include "tests/fakes/FakeHandFireArms.h"
+#include "tests/support/DebugCapture.h"
+#include "tests/support/ExpectNear.h"
+#include "tests/world/game/soldier/SoldierInputTest.h"
+#include "world/object/ObjectTransform.h"
+
+#include <cmath>
+
+namespace tarvos::test {
+namespace {
+
+using namespace quor::tal2::io;
+using namespace quor::tal2::world;
+
+float bodyYaw(GWSoldier* soldier) { return getRotation(soldier).x; }
+
+TEST_F(SoldierInputTest, TheUpperBodyTurnsToItsLimitThenTheBodyAndTheFirstMoveFoldsItIn) {
+    press(PIMouseLookX, 1.0f);
+    for (int i = 0; i < 10; ++i)
+        tick();
+    EXPECT_FLOAT_EQ(soldier->mAimYaw, -10.0f);
+    EXPECT_NEAR(bodyYaw(soldier), 0.0f, 1e-4f);
+    // Standing still, the head looks along at twice the turn, up to its limit.
+    EXPECT_FLOAT_EQ(soldier->mHeadYaw, -20.0f);
+    tick();
+    tick();
+    EXPECT_FLOAT_EQ(soldier->mAimYaw, -10.0f);
+    const float turned = bodyYaw(soldier);
+    EXPECT_NEAR(std::fabs(turned), 6.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(soldier->mHeadYaw, -24.0f);
+
+    press(PIMouseLookX, 0.0f);
+    press(PIThrottle, 1.0f);
+    tick();
+    EXPECT_EQ(soldier->mAimYaw, 0.0f);
+    EXPECT_NEAR(bodyYaw(soldier), turned * 36.0f / 6.0f, 1e-3f);
+}
+
+TEST_F(SoldierInputTest, MovingRecentresTheHeadYawAndFiringRecentresBothHeadAngles) {
+    soldier->mHeadYaw = 20.0f;
+    soldier->mHeadPitch = 8.0f;
+    press(PIThrottle, 1.0f);
+    tick();
+    EXPECT_FLOAT_EQ(soldier->mHeadYaw, 15.0f);
+    EXPECT_FLOAT_EQ(soldier->mHeadPitch, 8.0f);
+    soldier->mHeadYaw = -3.0f;
+    tick();
+    EXPECT_EQ(soldier->mHeadYaw, 0.0f);
+
+    press(PIThrottle, 0.0f);
+    soldier->mHeadYaw = 20.0f;
+    press(PIFire, 1.0f);
+    tick();
+    EXPECT_EQ(soldier->mHeadYaw, 0.0f);
+    EXPECT_EQ(soldier->mHeadPitch, 0.0f);
+}
+
+TEST_F(SoldierInputTest, TheAimPitchAndTheHeadPitchFollowTheLookWithinTheirLimits) {
+    press(PIMouseLookY, -1.0f);
+    for (int i = 0; i < 50; ++i)
+        tick();
+    EXPECT_FLOAT_EQ(soldier->mAimPitch, 40.0f);
+    EXPECT_FLOAT_EQ(soldier->mHeadPitch, 30.0f);
+    press(PIMouseLookY, 1.0f);
+    for (int i = 0; i < 100; ++i)
+        tick();
+    EXPECT_FLOAT_EQ(soldier->mAimPitch, -30.0f);
+    EXPECT_FLOAT_EQ(soldier->mHeadPitch, -30.0f);
+}
+
+TEST_F(SoldierInputTest, ThePoseKeysStartTheTransitionOfTheCurrentPose) {
+    struct Case {
+        const char* lower;
+        int key;
+        float throttle;
+        bool parachuteOpen;
+        const char* expected;  // the lower-body state; the upper body plays the same transition
+    };
+    for (const Case& c : {Case{"Lb_Stand", PICrouch, 0, false, "StandToCrouch"},
+             Case{"Lb_Lie", PICrouch, 0, false, "LieToCrouch"}, Case{"Lb_Crouch", PILie, 0, false, "CrouchToLie"},
+             Case{"Lb_Lie", PILie, 0, false, "LieToStand"}, Case{"Lb_Stand", PILie, 1, false, "RunStandToLie"},
+             Case{"Lb_Stand", PILie, 0, false, "StandToLie"}, Case{"Lb_Crouch", PICrouch, 0, false, nullptr},
+             Case{"Lb_Swim", PICrouch, 0, false, nullptr}, Case{"Lb_Swim", PILie, 0, false, nullptr},
+             Case{"Lb_Stand", PICrouch, 0, true, nullptr}}) {
+        SCOPED_TRACE(std::string(c.lower) + " key " + std::to_string(c.key));
+        soldier->setDefaultAnimationStates();
+        enterState(c.lower);
+        soldier->mStateBits = c.parachuteOpen ? SsbParachuteOpen : 0;
+        input.clearAllInput();
+        press(c.key, 1.0f);
+        press(PIThrottle, c.throttle);
+        tick();
+        EXPECT_EQ(stateName(0), c.expected ? std::string("Lb_") + c.expected : std::string(c.lower));
+        EXPECT_EQ(stateName(1), c.expected ? std::string("Ub_") + c.expected : std::string("Ub_StandAim"));
+    }
+}
+
+TEST_F(SoldierInputTest, AJumpPushesUpOnlyFromTheGroundStandingAndNotDuringTheJumpSound) {
+    struct Case {
+        const char* lower;
+        bool grounded;
+        signed char forward;
+        Vec3 expected;
+    };
+    for (const Case& c : {Case{"Lb_Stand", true, 0, Vec3(0, 180, 0)}, Case{"Lb_Stand", true, 127, Vec3(0, 180, -45)},
+             Case{"Lb_Stand", false, 0, Vec3(0, 0, 0)}, Case{"Lb_Crouch", true, 0, Vec3(0, 0, 0)},
+             Case{"Lb_Lie", true, 0, Vec3(0, 0, 0)}, Case{"Lb_Jump", true, 0, Vec3(0, 0, 0)}}) {
+        SCOPED_TRACE(std::string(c.lower) + (c.grounded ? " grounded " : " in the air ") + std::to_string(c.forward));
+        enterState(c.lower);
+        soldier->mForwardInput = c.forward;
+        press(PIThrottle, c.forward ? 1.0f : 0.0f);
+        press(PIAction, 1.0f);
+        tick(c.grounded);
+        expectNear(acceleration(), c.expected, 1e-3f);
+        if (c.expected.y != 0.0f)
+            expectNear(surfaceSpeed(), Vec3(0, 0, 0), 0.0f);
+    }
+}
+
+TEST_F(SoldierInputTest, AnUphillJumpBrakesTheLift) {
+    // The ground rises ahead: the lift shrinks by the slope along the movement.
+    soldier->mGroundNormal = Vec3(0, 0.8f, -0.6f);
+    soldier->mForwardInput = 127;
+    press(PIThrottle, 1.0f);
+    press(PIAction, 1.0f);
+    tick();
+    expectNear(acceleration(), Vec3(0, 30 * 6 * 0.4f * 0.8f, -45), 1e-3f);
+}
+
+class SoldierItemInputTest : public SoldierInputTest {
+protected:
+    SoldierItemInputTest() {
+        weaponTemplate->hasRecoilForce = true;
+        weaponTemplate->recoilUp = {CRD_NONE, 1.0f, 0.0f, false, {}};
+        weaponTemplate->goBackOnRecoil = true;
+        weapon.reset(static_cast<FakeHandFireArm*>(weaponTemplate->createObject()));
+        giveWeapon(soldier, weapon);
+    }
+
+    SmartPtr<FakeHandFireArmTemplate> weaponTemplate{new FakeHandFireArmTemplate()};
+    SmartPtr<FakeHandFireArm> weapon;
+};
+
+TEST_F(SoldierItemInputTest, ZoomScalesTheLookAndRecoilBendsItWhileItCountsDown) {
+    weapon->zoomed = true;
+    weaponTemplate->zoomFov = 0.5f;
+    press(PIMouseLookX, 1.0f);
+    tick();
+    EXPECT_FLOAT_EQ(soldier->mAimYaw, -0.5f);
+
+    press(PIMouseLookX, 0.0f);
+    weapon->zoomed = false;
+    soldier->mRecoilState = 20;
+    soldier->mRecoilPitch = 1.0f;
+    tick();
+    EXPECT_EQ(soldier->mRecoilState, 19);
+    EXPECT_NEAR(soldier->mAimPitch, 0.2f, 1e-6f);
+    // A weapon without recoil force ends a running recoil at once.
+    weaponTemplate->hasRecoilForce = false;
+    tick();
+    EXPECT_EQ(soldier->mRecoilState, 0);
+}
+
+TEST_F(SoldierItemInputTest, ADisabledItemCannotFire) {
+    weapon->updateFlags(OFIsDisabled, 0);
+    soldier->mHeadYaw = 10.0f;
+    press(PIFire, 1.0f);
+    tick();
+    // Fire never reached the head: it kept its angle.
+    EXPECT_FLOAT_EQ(soldier->mHeadYaw, 10.0f);
+}
+
+TEST_F(SoldierItemInputTest, AnItemWithoutTheItemInterfaceIsLoggedAndNotTreatedAsAWeapon) {
+    SmartPtr<IObject> stray;
+    stray.reset(makeSimpleTemplate("stray")->createObject());
+    giveWeapon(soldier, stray);
+    stray->updateFlags(OFIsDisabled, 0);
+    soldier->mRecoilState = 5;
+    soldier->mHeadYaw = 10.0f;
+    press(PIFire, 1.0f);
+    DebugCapture capture;
+    tick();
+    EXPECT_TRUE(logged(capture, "item null"));
+    // Neither gated nor recoiling: fire recentres the head, the recoil state stays.
+    EXPECT_EQ(soldier->mHeadYaw, 0.0f);
+    EXPECT_EQ(soldier->mRecoilState, 5);
+}
+
+TEST_F(SoldierInputTest, ADeadSoldierOrOneWithoutPhysicsIgnoresInput) {
+    press(PIThrottle, 1.0f);
+    soldier->mIsDead = true;
+    tick();
+    EXPECT_EQ(soldier->getPlayerInput().getInput(PIThrottle), 0.0f);
+    EXPECT_EQ(soldier->mForwardInput, 0);
+    soldier->mIsDead = false;
+    SmartPtr<IPhysicsNode> node = soldier->mPhysicsNode;
+    soldier->mPhysicsNode.reset();
+    tick();
+    soldier->mPhysicsNode = node;
+    EXPECT_EQ(soldier->getPlayerInput().getInput(PIThrottle), 0.0f);
+    tick();
+    EXPECT_EQ(soldier->getPlayerInput().getInput(PIThrottle), 1.0f);
+    EXPECT_EQ(soldier->mForwardInput, 20);
+}
+
+TEST_F(SoldierInputTest, AnInputObjectAddedTwiceIsKeptOnce) {
+    SmartPtr<IObject> object;
+    object.reset(makeSimpleTemplate("listener")->createObject());
+    auto* listener = static_cast<IPlayerObject*>(object.get());
+    soldier->addPlayerInputObject(listener);
+    soldier->addPlayerInputObject(listener);
+    EXPECT_EQ(soldier->mPlayerInputObjects.size(), 1u);
+    soldier->removePlayerInputObject(listener);
+    EXPECT_TRUE(soldier->mPlayerInputObjects.empty());
+}
+
+}  // namespace
+}  // namespace tarvos::test

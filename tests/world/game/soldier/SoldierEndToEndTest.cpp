@@ -92,26 +92,28 @@ TEST_F(SoldierEndToEndTest, AJumpLeavesTheGroundAndComesBack) {
     ASSERT_NE(soldier, nullptr);
     ASSERT_TRUE(onGround(soldier));
     const float ground = soldier->getAbsolutePosition().y;
-    // The key is held for 10 ticks: only the first, on the ground, jumps.
+    auto verticalSpeed = [soldier] { return soldier->getPhysicsNode()->getPositionalSpeed().y; };
+    // The key is held for 10 ticks: only the first, on the ground, jumps; in the air only gravity acts.
     ticks.setInput(soldier, io::PIAction, 1);
-    float peak = ground;
+    std::vector<float> speeds{verticalSpeed()};
     int leftAt = -1, backAt = -1;
-    ticks.run(45, [&](int tick) {
+    ticks.run(40, [&](int tick) {
         if (tick == 9)
             ticks.setInput(soldier, io::PIAction, 0);
-        const float y = soldier->getAbsolutePosition().y;
-        peak = std::max(peak, y);
+        speeds.push_back(verticalSpeed());
         if (leftAt < 0 && !onGround(soldier))
             leftAt = tick;
         if (leftAt >= 0 && backAt < 0 && onGround(soldier))
             backAt = tick;
     });
     EXPECT_EQ(leftAt, 0);
-    // 180 per unit mass for one tick: 6 upwards; under gravity 14.73 that rises about 1.22 and comes back
-    // after about 0.81 s (24 ticks).
-    EXPECT_NEAR(peak - ground, 6.0f * 6.0f / (2 * 14.73f), 0.15f);
-    EXPECT_GE(backAt, 21);
-    EXPECT_LE(backAt, 27);
+    // 180 per unit mass for one tick.
+    EXPECT_NEAR(speeds[1] - speeds[0], 6.0f, 0.01f);
+    for (int tick = 1; tick < 10; ++tick)
+        EXPECT_NEAR(speeds[tick + 1] - speeds[tick], -14.73f * kTick, 0.01f) << "tick " << tick;
+    // Up and down again at that speed under gravity 14.73.
+    const float flightTicks = 2 * speeds[1] / 14.73f / kTick;
+    EXPECT_NEAR(static_cast<float>(backAt), flightTicks, 2.0f);
     EXPECT_TRUE(onGround(soldier)) << "stands again";
     EXPECT_NEAR(soldier->getAbsolutePosition().y, ground, 0.05f);
 }

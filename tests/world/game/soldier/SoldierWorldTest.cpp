@@ -43,6 +43,8 @@ SmartPtr<geom::SimpleCollisionMesh> soldierMesh(float halfWidth, float height) {
 SoldierWorldTest::SoldierWorldTest() {
     manager().initGrid(Vec2(-512, -512), Vec2(512, 512), 0, Vec3());
     mTerrain->setWaterLevel(kWaterLevel);
+    // A soldier's contacts have no friction: the ground's resistance pulls him to his walking speed.
+    materials.materials[0].resistance = kGroundResistance;
     makeClipStates();
 }
 

@@ -23,6 +23,8 @@ protected:
     static constexpr float kHalfWidth = 0.3f;
     static constexpr float kHeight = 1.8f;
     static constexpr float kWaterLevel = -2.0f;
+    // The resistance of the ground's material (0, everywhere).
+    static constexpr float kGroundResistance = 30.0f;
     // Lower-body standing state's speed factor, so that a run speed shows it.
     static constexpr float kStandSpeedFactor = 0.75f;
 

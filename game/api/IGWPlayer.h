@@ -39,6 +39,8 @@ public:
     virtual quor::tal2::world::IPlayerObject* getDefaultCamera() { return nullptr; }
     // The player's own soldier (its default vehicle), or null.
     virtual quor::tal2::world::IObject* getDefaultVehicle() { return nullptr; }
+    // The round trip to the player's machine in milliseconds, as the player record replicates it.
+    virtual int getPing() { return 0; }
 
 protected:
     ~IGWPlayer() = default;

@@ -96,6 +96,7 @@ public:
     GWPlayer* asGWPlayer() override { return this; }
     bool getCarriesFlag() override { return mCarriesFlag; }
     void setCarriesFlag(bool carries) override { mCarriesFlag = carries; }
+    int getPing() override { return mPing; }
     void setReturnObjectId(int id) { mReturnObjectId = id; }
 
     void setDefaultVehicle(quor::tal2::world::IPlayerObject* object) { mDefaultVehicle = object; }

@@ -386,7 +386,7 @@ public:
 
 namespace tarvos::test {
 
-// A character's collision mesh that reports the last hit the test sets.
+// A character's collision mesh that reports the last hit the test sets and keeps the offset it is given.
 class FakeSkeletonCollisionMesh : public quor::tal2::RefCounted<quor::tal2::geom::ISkeletonCollisionMesh> {
 public:
     using Vec3 = quor::tal2::Vec3;
@@ -404,9 +404,10 @@ public:
         bone = hitBone;
         return hitDirection;
     }
-    void setCollisionOffset(const Vec3&) override {}
+    void setCollisionOffset(const Vec3& value) override { offset = value; }
 
     quor::tal2::LocalBoundingBox box;
+    Vec3 offset{0, 0, 0};  // the last collision offset set
     int hitBone = -1;
     Vec3 hitDirection{0, 0, 0};
 };

@@ -82,6 +82,7 @@ public:
     IObject* getDefaultVehicle() override { return defaultVehicle; }
     bool getCarriesFlag() override { return carriesFlag; }
     void setCarriesFlag(bool carries) override { carriesFlag = carries; }
+    int getPing() override { return ping; }
 
     int team;
     bool alive = true;
@@ -92,6 +93,7 @@ public:
     int returnObjectId = -1;
     IObject* defaultVehicle = nullptr;  // its soldier
     bool carriesFlag = false;
+    int ping = 0;  // milliseconds
 };
 
 // The rest of the manager's operations (teams, score order, deactivation, renaming) answer as with no

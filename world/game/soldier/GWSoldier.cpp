@@ -197,12 +197,6 @@ void GWSoldier::addPlayerInputObject(IPlayerObject* object) {
 
 void GWSoldier::removePlayerInputObject(IPlayerObject* object) { mPlayerInputObjects.remove(object); }
 
-const Pos3& GWSoldier::getLatencyPosition(IPlayer*) {
-    static Pos3 position;
-    position = getAbsolutePosition();
-    return position;
-}
-
 // The face is the speech work's; until it runs the face keeps the states the machine sets.
 void GWSoldier::playFaceAnimation(int) {}
 

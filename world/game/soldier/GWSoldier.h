@@ -12,6 +12,7 @@
 #include "world/api/ISoldierHealth.h"
 #include "world/api/ISoldierLatency.h"
 #include "world/api/ISoldierProjectileHit.h"
+#include "world/api/ISoldierSeat.h"
 #include "world/api/ISoldierView.h"
 #include "world/api/ISoldierWeapons.h"
 #include "world/game/soldier/GWSoldierTemplate.h"
@@ -85,7 +86,8 @@ class GWSoldier : public Bundle,
                   public ISoldierWeapons,
                   public ISoldierKit,
                   public ISoldierHealth,
-                  public ISoldierProjectileHit {
+                  public ISoldierProjectileHit,
+                  public ISoldierSeat {
 public:
     static constexpr int kLayerCount = 4;
     static constexpr unsigned int kEmptySlot = static_cast<unsigned int>(-1);
@@ -191,8 +193,17 @@ public:
     // The lower-body state's swimming flag.
     bool isSwimming() override;
 
-    // ISoldierLatency: without a position history kept, the current position.
+    // ISoldierLatency: on the server, for a remote shooter, where the shooter's latency saw the soldier.
     const Pos3& getLatencyPosition(IPlayer* shooter) override;
+
+    // Tick, parachute, seats.
+    // The soldier's tick; pass bit 4 marks a replay, which leaves sound, timers, the position history, the
+    // first-person camera and the collision skeleton alone.
+    void handleUpdate(float timeStep, unsigned int pass) override;
+    // Takes the seat's posture: parachute closed, legs hidden with flag 0x1, standing with flag 0x10.
+    void setUseSeat(int seatFlags, const std::string& upperBodyState, const std::string& lowerBodyState) override;
+    // Collisions with the vehicle are ignored until the message posted here clears it.
+    void setExitedFromVehicle(IObject* vehicle) override;
 
     // Item slots (1 to the inventory size - 1; -1 and other bad slots ask the item for its own index).
     IObject* getItem(int slot) override;

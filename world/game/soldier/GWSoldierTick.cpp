@@ -1,0 +1,236 @@
+// The soldier's tick: the position history, keeping upright or lying along the ground, the parachute's
+// landing, the active kit parts' animation overrides, the first-person camera and the skeleton the hit
+// tests read. The on-foot remainder is in GWSoldierTickOnFoot.cpp.
+#include "anim/skeleton/Skeleton.h"
+#include "game/api/IArmor.h"
+#include "game/api/IGame.h"
+#include "game/api/SimulationRate.h"
+#include "geom/api/ICollision.h"
+#include "geom/api/ITerrain.h"
+#include "platform/mac/CRuntime.h"
+#include "world/api/IPhysicsNode.h"
+#include "world/game/GameObjectQueries.h"
+#include "world/game/kit/ActiveKitPart.h"
+#include "world/game/kit/ActiveKitPartTemplate.h"
+#include "world/game/soldier/GWSoldier.h"
+#include "world/game/soldier/GWSoldierTick.h"
+#include "world/object/ObjectTree.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quor::tal2::world {
+
+namespace {
+
+constexpr unsigned int kReplayPass = 0x4;
+constexpr float kUprightThreshold = 0.1f;
+constexpr float kUprightPull = 0.5f;
+constexpr float kLyingPull = 0.1f;
+constexpr float kSteepestLyingNormal = 0.3f;
+constexpr float kCameraApproach = 0.5f;
+constexpr float kPitchPerAim = -2.5f;
+constexpr float kYawPerAim = -3.0f;
+constexpr float kDegrees = 3.14159265358979f / 180.0f;
+constexpr unsigned int kForcedAnimationLimit = 0x1000A;
+
+const Vec3 kUp(0, 1, 0);
+
+// The ladder's root armour broke: the soldier lets go.
+void letGoOfBrokenLadder(GWSoldier& soldier) {
+    IArmor* armor = soldier.mLadder ? ownArmour(getRootParent(soldier.mLadder)) : nullptr;
+    if (!armor || !(armor->isDestroyed() || armor->isCriticalDamaged()))
+        return;
+    soldier.stopClimbing();
+    soldier.mLadder = nullptr;
+}
+
+// Standing soldiers straighten up; lying and dead ones follow the ground they lie on.
+void orient(GWSoldier& soldier, IPhysicsNode& node) {
+    Mat4 m = node.getAbsoluteTransformation();
+    Vec3 up = m.at(1);
+    const bool lying = soldier.getLowerBodyFlags() & GWSoldierTemplate::IsLying;
+    if (!soldier.mIsDead && !lying) {
+        up = up.y <= kUprightThreshold ? kUp : Vec3(up + (kUp - up) * kUprightPull);
+    } else {
+        if (soldier.mIsDead && soldier.mCollisionMesh && soldier.mSkeleton) {
+            // A skeleton without the spine bone leaves the offset where it is.
+            const int spine = soldier.soldierTemplate()->spineBone;
+            if (spine >= 0 && spine < soldier.mSkeleton->getBoneCount()) {
+                const Vec3 bone = soldier.mSkeleton->getBone(spine).mAbsolute.at(3);
+                soldier.mCollisionMesh->setCollisionOffset(Vec3(bone.x, 0, bone.z));
+            }
+        }
+        if (!soldier.mGroundIsTerrain) {
+            const Vec3& normal = soldier.mGroundNormal;
+            up = normal.y >= kSteepestLyingNormal ? Vec3(up + (normal - up) * kLyingPull) : kUp;
+        } else if (geom::terrainBase) {
+            Vec3 normal;
+            geom::terrainBase->getNormal(m.at(3).x, m.at(3).z, normal);
+            up = up + (normal - up) * kLyingPull;
+        }
+    }
+    rebuildFrame(m, up, m.at(2));
+    node.setAbsoluteTransformation(m);
+}
+
+// The first active kit part that overrides the pose's animations takes the layers it names; layers no
+// longer overridden return to the states they had before.
+void applyKitPartOverrides(GWSoldier& soldier) {
+    int mask = 0;
+    for (IPlayerObject* part : soldier.mActiveKitParts) {
+        const auto* t = part ? dynamic_cast<const ActiveKitPartTemplate*>(part->getTemplate()) : nullptr;
+        std::string lower, upper;
+        mask = t ? t->animOverride(lower, upper, soldier.getLowerBodyFlags(), soldier.mStateBits) : 0;
+        if (!mask)
+            continue;
+        if (mask & 1) {
+            if (soldier.mSavedLowerBodyState == -1)
+                soldier.mSavedLowerBodyState = soldier.getAnimationState(0);
+            soldier.setAnimationState(0, lower, false);
+        }
+        if (mask & 2) {
+            if (soldier.mSavedUpperBodyState == -1)
+                soldier.mSavedUpperBodyState = soldier.getAnimationState(1);
+            soldier.setAnimationState(1, upper, false);
+        }
+        break;
+    }
+    auto restore = [&soldier](int layer, int& saved) {
+        if (saved == -1)
+            return;
+        if (soldier.getAnimationState(layer) != saved)
+            soldier.setAnimationState(layer, saved);
+        saved = -1;
+    };
+    if (!(mask & 1))
+        restore(0, soldier.mSavedLowerBodyState);
+    if (!(mask & 2))
+        restore(1, soldier.mSavedUpperBodyState);
+}
+
+void updateClosedParachute(GWSoldier& soldier, IPhysicsNode& node) {
+    const GWSoldierTemplate* t = soldier.soldierTemplate();
+    const int lower = soldier.getAnimationState(0);
+    const bool falling = lower >= 0 && lower == t->parachuteStates[0];
+    if (falling && landingSlowly(node)) {
+        soldier.setAnimationState(0, "Lb_ParachuteHitGround", false);
+        soldier.setAnimationState(1, "Ub_ParachuteHitGround", false);
+    }
+    if (!ghostActiveKitPart(&soldier) || soldier.mActiveKitParts.empty() || soldier.getParent() || falling ||
+        soldier.mLadder || (soldier.getLowerBodyFlags() & GWSoldierTemplate::IsSwimming))
+        return;
+    applyKitPartOverrides(soldier);
+}
+
+float limitedAngle(float radians) { return std::clamp(radians, -1000.0f, 1000.0f); }
+
+// The first-person camera turned by the aim and eased towards the pose's eye height.
+void placeCamera(GWSoldier& soldier) {
+    auto* camera = dynamic_cast<IObject*>(soldier.getActiveCamera());
+    if (!camera)
+        return;
+    const float a = limitedAngle(soldier.mAimPitch * kPitchPerAim * kDegrees);
+    const float b = limitedAngle(soldier.mAimYaw * kYawPerAim * kDegrees);
+    const Mat4 rx(Vec3(1, 0, 0), Vec3(0, std::cos(a), std::sin(a)), Vec3(0, -std::sin(a), std::cos(a)));
+    const Mat4 ry(Vec3(std::cos(b), 0, -std::sin(b)), Vec3(0, 1, 0), Vec3(std::sin(b), 0, std::cos(b)));
+    Mat4 p;
+    p.mult(rx, ry);
+    const Vec3 current = camera->getRelativePosition();
+    const Vec3& target = soldier.getPoseCameraPosition(soldier.getPose());
+    p.at(3) = current + (target - current) * kCameraApproach;
+    camera->setRelativeTransformation(p);
+}
+
+// Now and then the hit-test skeleton takes the drawn pose (on the server posed at full detail first).
+void refreshCollisionSkeleton(GWSoldier& soldier, float timeStep) {
+    anim::Skeleton* collision = soldier.mCollisionSkeleton.get();
+    if (!collision)
+        return;
+    soldier.mCollisionSkeletonTimer -= timeStep;
+    if (soldier.mCollisionSkeletonTimer > 0.0f)
+        return;
+    const float fps = gw::g_simulationFps;
+    const int ticks = std::max(1, static_cast<int>(fps));
+    soldier.mCollisionSkeletonTimer = 0.5f + static_cast<float>(crtRand() % ticks) / fps;
+    if (gw::getGameServer()) {
+        const float lod = soldier.mVisibleSetLod, distance = soldier.mViewDistance;
+        soldier.mVisibleSetLod = soldier.mViewDistance = 0.0f;
+        soldier.handleVisualUpdate(timeStep, 0.0f);
+        soldier.mVisibleSetLod = lod;
+        soldier.mViewDistance = distance;
+    }
+    if (soldier.mIsFirstPerson) {
+        soldier.mAnimationInstances[0].forceUpdateAnimations(*collision, 0, kForcedAnimationLimit);
+        soldier.mAnimationInstances[1].forceUpdateAnimations(*collision, 0, kForcedAnimationLimit);
+        Mat4 root = Mat4::getIdentity();
+        root.at(3) = Vec3(0, soldier.soldierTemplate()->characterHeight, 0);
+        collision->transform(&root, -1);
+    } else if (soldier.mSkeleton) {
+        const int bones = std::min(collision->getBoneCount(), soldier.mSkeleton->getBoneCount());
+        for (int i = 0; i < bones; ++i)
+            collision->getBone(i).mAbsolute = soldier.mSkeleton->getBone(i).mAbsolute;
+    }
+}
+
+}  // namespace
+
+bool landingSlowly(IPhysicsNode& node) { return std::fabs(node.getPositionalSpeed().y) < 2.0f; }
+
+void rebuildFrame(Mat4& m, Vec3 up, Vec3 forward) {
+    const bool upOk = up.normalize() == 0;
+    m.at(1) = up;
+    if (!upOk)
+        return;
+    if (forward.normalize() != 0)
+        return;
+    m.at(2) = forward;
+    Vec3 right;
+    right.cross(up, forward);
+    if (right.normalize() != 0)
+        return;
+    m.at(0) = right;
+    forward.cross(right, up);
+    forward.normalize();
+    up.cross(forward, right);
+    up.normalize();
+    m.at(1) = up;
+    m.at(2) = forward;
+}
+
+void GWSoldier::handleUpdate(float timeStep, unsigned int pass) {
+    const bool replay = pass & kReplayPass;
+    if (!replay) {
+        updateSound(timeStep);
+        mOwnPlatformTimer = mOwnPlatformTimer > 0.0f ? mOwnPlatformTimer - timeStep : 0.0f;
+        mPositionHistory[mPositionHistoryIndex] = getAbsolutePosition();
+        mPositionHistoryIndex = (mPositionHistoryIndex + 1) % static_cast<int>(mPositionHistory.size());
+    }
+    IPhysicsNode* node = getPhysicsNode();
+    if ((getFlags() & OFIsDisabled) || !node)
+        return;
+    Bundle::handleUpdate(timeStep, pass);
+    if (!getParent()) {
+        letGoOfBrokenLadder(*this);
+        if (!ghostActiveKitPart(this))
+            for (IPlayerObject* part : mActiveKitParts)
+                if (auto* active = dynamic_cast<ActiveKitPart*>(part))
+                    active->simpleUpdate();
+        orient(*this, *node);
+    }
+    if (!(mStateBits & SsbParachuteOpen)) {
+        updateClosedParachute(*this, *node);
+    } else if (mIsFirstPerson || gw::getGameServer()) {
+        mStateBits &= static_cast<unsigned short>(~SsbGroundContact);
+        if (landingSlowly(*node))
+            setIsParachuting(false);
+    }
+    if (!replay) {
+        placeCamera(*this);
+        refreshCollisionSkeleton(*this, timeStep);
+    }
+    if (!getParent())
+        updateOnFoot(*this, timeStep);
+}
+
+}  // namespace quor::tal2::world

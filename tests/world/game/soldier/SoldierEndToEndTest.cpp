@@ -76,10 +76,13 @@ TEST_F(SoldierEndToEndTest, ThirtyTicksOfMovementInputReachTheStandingSpeeds) {
         ticks.setInput(soldier, io::PIWalk, c.walk);
         std::vector<Pos3> at;
         ticks.run(30, [&](int) { at.push_back(soldier->getAbsolutePosition()); });
-        // The smoothed input is full after 7 ticks; the last 10 ticks run at the full speed.
+        // The smoothed input is full after 7 ticks; the last 10 ticks run at the full speed. The ground's
+        // resistance takes the soldier to it within a tick, and the input's air control (the response's
+        // contacts are counted afresh in every physics step) adds 0.75 of it per second on top.
         const Vec3 velocity = (at[29] - at[19]) / (10 * kTick);
-        EXPECT_NEAR(velocity.x, c.velocity.x, 0.05f * c.velocity.getMagnitude()) << c.what;
-        EXPECT_NEAR(velocity.z, c.velocity.z, 0.05f * c.velocity.getMagnitude()) << c.what;
+        const Vec3 expected = c.velocity * (1 + 0.75f * kTick);
+        EXPECT_NEAR(velocity.x, expected.x, 0.01f * expected.getMagnitude()) << c.what;
+        EXPECT_NEAR(velocity.z, expected.z, 0.01f * expected.getMagnitude()) << c.what;
         EXPECT_NEAR(at[29].y, 0.0f, 0.05f) << c.what;
         EXPECT_TRUE(onGround(soldier)) << c.what;
         ticks.release(soldier);
@@ -118,10 +121,47 @@ TEST_F(SoldierEndToEndTest, AJumpLeavesTheGroundAndComesBack) {
     EXPECT_NEAR(soldier->getAbsolutePosition().y, ground, 0.05f);
 }
 
+TEST_F(SoldierEndToEndTest, AFallFromHighUpPlaysTheParachuteFallAndItsLanding) {
+    const quor::anim::AnimationStateMachine* machine =
+        quor::anim::AnimationStateMachine::getActiveAnimationStateMachine();
+    const int fall[2] = {machine->findState("Lb_ParachuteFall"), machine->findState("Ub_ParachuteFall")};
+    const int landing[2] = {machine->findState("Lb_ParachuteHitGround"), machine->findState("Ub_ParachuteHitGround")};
+    // The fall state needs a downward speed above 8 while more than 10 above the ground; from 11 the
+    // soldier is below 10 by the time he is that fast.
+    for (const auto& [height, falls] : {std::pair{20.0f, true}, std::pair{11.0f, false}}) {
+        GWSoldier* soldier = dropSoldier(Pos3(0, height, 0));
+        ASSERT_NE(soldier, nullptr);
+        int fellAt = -1;
+        float speedBefore = 0, heightBefore = 0;
+        ticks.run(60, [&](int tick) {
+            if (fellAt < 0 && soldier->getAnimationState(0) == fall[0]) {
+                fellAt = tick;
+                EXPECT_EQ(soldier->getAnimationState(1), fall[1]);
+                EXPECT_LT(speedBefore, -8.0f);
+                EXPECT_GT(heightBefore, 10.0f);
+            }
+            if (fellAt >= 0 && soldier->getAnimationState(0) == fall[0] && tick > fellAt)
+                EXPECT_TRUE(soldier->mStateBits & SsbFreeFall) << "tick " << tick;
+            speedBefore = soldier->getPhysicsNode()->getPositionalSpeed().y;
+            heightBefore = soldier->getAbsolutePosition().y;
+        });
+        EXPECT_EQ(fellAt >= 0, falls) << height;
+        EXPECT_TRUE(onGround(soldier)) << height;
+        if (falls) {
+            EXPECT_EQ(soldier->getAnimationState(0), landing[0]);
+            EXPECT_EQ(soldier->getAnimationState(1), landing[1]);
+            EXPECT_FALSE(soldier->mStateBits & SsbFreeFall);
+        }
+        ticks.release(soldier);
+        soldier->immediateDestroy();
+    }
+}
+
 TEST_F(SoldierEndToEndTest, AReplayPassKeepsTheHistoryTimersAndSounds) {
     GWSoldier* soldier = standingSoldier();
     ASSERT_NE(soldier, nullptr);
-    std::vector<std::string> sounds;
+    // The soldier deletes his sound object while the log still exists.
+    CallLog& sounds = log;
     soldier->mSoldierSound = std::make_unique<FakeSoldierSound>(sounds);
     soldier->mSoundObject = new FakeSoundObject(sounds);
     soldier->mOwnPlatformTimer = 0.5f;

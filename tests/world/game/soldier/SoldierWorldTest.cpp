@@ -61,7 +61,8 @@ void SoldierWorldTest::makeClipStates() {
     };
     const StateOf states[] = {{"Lb_Stand", 0, kStandSpeedFactor}, {"Ub_StandAim", 0, 1},
         {"Lb_Crouch", GWSoldierTemplate::IsCrouching, 1}, {"Lb_Lie", GWSoldierTemplate::IsLying, 1},
-        {"Ub_Crouch", 0, 1}, {"Ub_Lie", 0, 1}};
+        {"Ub_Crouch", 0, 1}, {"Ub_Lie", 0, 1}, {"Lb_ParachuteFall", 0, 1}, {"Ub_ParachuteFall", 0, 1},
+        {"Lb_ParachuteHitGround", 0, 1}, {"Ub_ParachuteHitGround", 0, 1}};
     Clip clip;
     clip.bones.push_back(clipBone("Bip01", {Quat()}, {Vec3()}));
     quor::anim::AnimationStateMachine::init();

@@ -1,7 +1,8 @@
 #pragma once
 // Whole game ticks for tests, in the order the game's server and client run them: every controlled object
 // takes its player's input, the object manager updates the objects, then physics and the collision passes
-// run (runPhysicsTick), which call the objects' own collision handling. A replay pass is the client's
+// run (runPhysicsTick), which call the objects' own collision handling. The players' own physics and
+// collisions are left out: the worlds of these tests have none. A replay pass is the client's
 // re-simulation after a server correction: the controlled objects take their input and tick with update
 // flag 4, and only their own nodes and collisions step.
 #include "io/api/Input.h"
@@ -48,10 +49,6 @@ public:
             c->input.setInput(channel, value);
         }
     }
-    void clearInput(IObject* object) {
-        if (Control* c = find(object))
-            c->input = PlayerInput();
-    }
 
     // n ticks of the game; after each, the callback (when given) with the tick's number from 0.
     void run(int n = 1, const std::function<void(int)>& afterTick = {}) {
@@ -89,7 +86,8 @@ private:
         PlayerInput input;
     };
     Control* find(IObject* object) {
-        auto found = std::find_if(mControls.begin(), mControls.end(), [object](const Control& c) { return c.object == object; });
+        auto found =
+            std::find_if(mControls.begin(), mControls.end(), [object](const Control& c) { return c.object == object; });
         return found == mControls.end() ? nullptr : &*found;
     }
     void handInputs() {

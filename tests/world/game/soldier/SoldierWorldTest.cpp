@@ -17,9 +17,8 @@ SmartPtr<geom::SimpleCollisionMesh> soldierMesh(float halfWidth, float height) {
     const Vec3 centre(0, height / 2, 0);
     std::vector<TestFace> faces;
     auto addQuad = [&](std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d) {
-        const Vec3 middle = (vertices[a].position + vertices[b].position + vertices[c].position +
-                                vertices[d].position) *
-                            0.25f;
+        const Vec3 middle =
+            (vertices[a].position + vertices[b].position + vertices[c].position + vertices[d].position) * 0.25f;
         for (const auto& [p, q] : {std::pair{b, c}, std::pair{c, d}}) {
             std::uint16_t v[3] = {a, p, q};
             // Outward facing.

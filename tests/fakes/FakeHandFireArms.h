@@ -8,6 +8,7 @@
 #include "world/api/IItemObject.h"
 
 #include <string>
+#include <vector>
 
 namespace tarvos::test {
 
@@ -18,7 +19,7 @@ public:
     void handleDrop(IPlayer*, IPlayerObject*) override {}
     bool enable() override { return true; }
     void disable() override {}
-    void updateDeviation(bool) override {}
+    void updateDeviation(bool moving) override { deviations.push_back(moving); }
     bool isZoomed() override { return zoomed; }
     void setZoom(bool on) override { zoomed = on; }
     bool getInhibtAltFire() override { return inhibitAltFire; }
@@ -32,6 +33,7 @@ public:
     float devMod = 1.0f;
     float timeToFireFinished = 0.0f;
     float timeToNotAllowChange = -1.0f;
+    std::vector<bool> deviations;  // every updateDeviation's argument
 };
 
 class FakeHandFireArmTemplate

@@ -116,7 +116,6 @@ void GWSoldier::handlePlayerInput(IPlayer* player, const io::PlayerInput& input,
     walk = sane(walk);
     lookX = sane(lookX);
     lookY = sane(lookY);
-    jump = sane(jump);
     work.setInput(io::PIThrottle, pressedOf(mForwardInput));
     work.setInput(io::PIYaw, pressedOf(mStrafeInput));
 
@@ -129,7 +128,8 @@ void GWSoldier::handlePlayerInput(IPlayer* player, const io::PlayerInput& input,
         flags &= ~static_cast<unsigned int>(GWSoldierTemplate::IsJumping);
 
     if (!parachuteOpen && node->getPositionalSpeed().y < kFallSpeed && !activeKitPartOverridesAir() &&
-        mAnimationInstances[0].getCurrentState() != t.parachuteStates[0] && geom::terrainBase) {
+        t.parachuteStates[0] >= 0 && mAnimationInstances[0].getCurrentState() != t.parachuteStates[0] &&
+        geom::terrainBase) {
         const Pos3 at = getAbsolutePosition();
         Vec3 normal;
         if (at.y - geom::terrainBase->getHeightAndNormal(at.x, at.z, normal) > kFallHeight) {

@@ -5,6 +5,7 @@
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ExpectNear.h"
 #include "tests/world/game/soldier/SoldierInputTest.h"
+#include "world/game/vehicle/SeatObject.h"
 #include "world/object/ObjectTransform.h"
 
 #include <cmath>
@@ -56,6 +57,13 @@ TEST_F(SoldierInputTest, MovingRecentresTheHeadYawAndFiringRecentresBothHeadAngl
     tick();
     EXPECT_EQ(soldier->mHeadYaw, 0.0f);
     EXPECT_EQ(soldier->mHeadPitch, 0.0f);
+
+    // A crawling soldier seen from outside cannot fire: the head only recentres.
+    enterState("Lb_Lie");
+    press(PIThrottle, 1.0f);
+    soldier->mHeadYaw = 20.0f;
+    tick();
+    EXPECT_FLOAT_EQ(soldier->mHeadYaw, 15.0f);
 }
 
 TEST_F(SoldierInputTest, TheAimPitchAndTheHeadPitchFollowTheLookWithinTheirLimits) {
@@ -69,6 +77,18 @@ TEST_F(SoldierInputTest, TheAimPitchAndTheHeadPitchFollowTheLookWithinTheirLimit
         tick();
     EXPECT_FLOAT_EQ(soldier->mAimPitch, -30.0f);
     EXPECT_FLOAT_EQ(soldier->mHeadPitch, -30.0f);
+}
+
+TEST_F(SoldierInputTest, LookValuesOfNoiseOrFromABrokenDeviceReadNothing) {
+    for (float value : {0.0005f, -0.0009f, 100000.0f, -1e9f}) {
+        SCOPED_TRACE(value);
+        press(PIMouseLookX, value);
+        press(PIMouseLookY, value);
+        tick();
+        EXPECT_EQ(soldier->mAimYaw, 0.0f);
+        EXPECT_EQ(soldier->mAimPitch, 0.0f);
+        EXPECT_EQ(soldier->mHeadYaw, 0.0f);
+    }
 }
 
 TEST_F(SoldierInputTest, ThePoseKeysStartTheTransitionOfTheCurrentPose) {
@@ -130,6 +150,34 @@ TEST_F(SoldierInputTest, AnUphillJumpBrakesTheLift) {
     expectNear(acceleration(), Vec3(0, 30 * 6 * 0.4f * 0.8f, -45), 1e-3f);
 }
 
+TEST_F(SoldierInputTest, InAVehiclePositionTheSeatOrAFixedShareLimitsTurnAimAndHead) {
+    struct Case {
+        bool seat;
+        float aimYaw, aimPitchUp, head;
+    };
+    auto* seatTemplate = makeTemplateOf<SeatObjectTemplate>(CID_SeatObjectTemplate, "saddle");
+    seatTemplate->mLeftAngleMultiplier = 0.5f;
+    seatTemplate->mHeadMaxAngleMultiplier = 0.2f;
+    seatTemplate->mUpAngleMultiplier = 0.25f;
+    // A position without a seat: 0.6 of the turn and head limits, 0.4 of the pitch limits.
+    for (const Case& c : {Case{false, 6.0f, 16.0f, 18.0f}, Case{true, 5.0f, 10.0f, 6.0f}}) {
+        SCOPED_TRACE(c.seat ? "seat" : "position");
+        SmartPtr<IObject> position;
+        position.reset(c.seat ? seatTemplate->createObject() : makeSimpleTemplate("turret")->createObject());
+        position->addChild(soldier);
+        soldier->mAimYaw = soldier->mAimPitch = soldier->mHeadYaw = 0.0f;
+        press(PIMouseLookX, -1.0f);
+        press(PIMouseLookY, -1.0f);
+        for (int i = 0; i < 60; ++i)
+            tick();
+        EXPECT_FLOAT_EQ(soldier->mAimYaw, c.aimYaw);
+        EXPECT_FLOAT_EQ(soldier->mAimPitch, c.aimPitchUp);
+        EXPECT_FLOAT_EQ(soldier->mHeadYaw, c.head);
+        EXPECT_FLOAT_EQ(soldier->mHeadPitch, c.head);
+        position->removeChild(soldier);
+    }
+}
+
 class SoldierItemInputTest : public SoldierInputTest {
 protected:
     SoldierItemInputTest() {
@@ -162,6 +210,27 @@ TEST_F(SoldierItemInputTest, ZoomScalesTheLookAndRecoilBendsItWhileItCountsDown)
     weaponTemplate->hasRecoilForce = false;
     tick();
     EXPECT_EQ(soldier->mRecoilState, 0);
+}
+
+TEST_F(SoldierItemInputTest, TheWeaponDeviatesForAJumpAndAReplayLeavesItAndTheAnimationsAlone) {
+    tick();
+    press(PIAction, 1.0f);
+    tick();
+    tick(false);
+    EXPECT_EQ(weapon->deviations, (std::vector<bool>{false, true, false}));
+
+    // A replayed tick moves at the pose's own speed, whatever the state's speed factor.
+    machine()->getState(state("Lb_Stand"))->setSpeed(0.5f, 1.0f, 1.0f);
+    press(PIAction, 0.0f);
+    press(PIThrottle, 1.0f);
+    soldier->mForwardInput = 127;
+    soldier->mIsReplaying = true;
+    tick();
+    expectNear(surfaceSpeed(), Vec3(0, 0, 6), 1e-4f);
+    EXPECT_EQ(weapon->deviations.size(), 3u);
+    soldier->mIsReplaying = false;
+    tick();
+    expectNear(surfaceSpeed(), Vec3(0, 0, 3), 1e-4f);
 }
 
 TEST_F(SoldierItemInputTest, ADisabledItemCannotFire) {

@@ -2,6 +2,8 @@
 // obstacle slow-down, the movement bits and the airborne timer, falls that enter the parachute-fall
 // states, and climbing a ladder without gravity.
 #include "tests/support/ExpectNear.h"
+#include "world/game/kit/ActiveKitPart.h"
+#include "world/game/kit/ActiveKitPartTemplate.h"
 #include "tests/world/game/soldier/SoldierInputTest.h"
 
 #include <cmath>
@@ -9,6 +11,7 @@
 namespace tarvos::test {
 namespace {
 
+using quor::tal2::io::PIAction;
 using quor::tal2::io::PIThrottle;
 using quor::tal2::io::PIWalk;
 using quor::tal2::io::PIYaw;
@@ -146,6 +149,68 @@ TEST_F(SoldierMovementTest, AFastFallHighAboveTheTerrainEntersTheParachuteFallSt
         EXPECT_EQ(stateName(0), c.lower);
         EXPECT_EQ(stateName(1), c.lower == std::string("Lb_Stand") ? "Ub_StandAim" : "Ub_ParachuteFall");
     }
+}
+
+TEST_F(SoldierMovementTest, AnOpenParachuteTakesTheLegsAndASwimmerIsPushedFiveTimesTheMovement) {
+    soldier->mStateBits = SsbParachuteOpen;
+    press(PIThrottle, 1.0f);
+    press(PIYaw, 1.0f);
+    tick();
+    EXPECT_EQ(soldier->mForwardInput, 0);
+    EXPECT_EQ(soldier->mStrafeInput, 0);
+
+    soldier->mStateBits = 0;
+    enterState("Lb_Swim");
+    soldier->mForwardInput = 127;
+    press(PIYaw, 0.0f);
+    tick();
+    expectNear(acceleration(), Vec3(0, 0, 30), 1e-4f);
+    expectNear(surfaceSpeed(), Vec3(0, 0, 6), 1e-4f);
+}
+
+class SoldierKitPartMovementTest : public SoldierMovementTest {
+protected:
+    SoldierKitPartMovementTest() {
+        packTemplate = makeTemplateOf<ActiveKitPartTemplate>(CID_ActiveKitPartTemplate, "jetpack");
+        packTemplate->setActiveAcceleration(Vec3(0, 20, 5));
+        pack.reset(static_cast<ActiveKitPart*>(packTemplate->createObject()));
+        soldier->mActiveKitParts.push_back(pack.get());
+    }
+    ~SoldierKitPartMovementTest() override { soldier->mActiveKitParts.clear(); }
+
+    ActiveKitPartTemplate* packTemplate = nullptr;
+    SmartPtr<ActiveKitPart> pack;
+};
+
+TEST_F(SoldierKitPartMovementTest, ABurstPushesInTheSoldiersFrameAndAPartMayKeepControlInTheAir) {
+    // On a client that only mirrors the part, its burst state stays as received.
+    game.isServer = false;
+    pack->setCurrentState(ActiveKitPart::Burst);
+    Mat4 turned = Mat4::getIdentity();
+    yaw(turned, 90.0f);
+    soldier->setAbsoluteTransformation(turned);
+    tick();
+    expectNear(acceleration(), Vec3(turned.at(1)) * 20.0f + Vec3(turned.at(2)) * 5.0f, 1e-4f);
+    soldier->setAbsoluteTransformation(Mat4::getIdentity());
+
+    // A fast fall high above the ground is no parachute fall while the part keeps control.
+    packTemplate->setOverrideAirMovementInhibitations(true);
+    soldier->setAbsolutePosition(Pos3(0, 50, 0));
+    physics->node->positionalSpeed = Vec3(0, -20, 0);
+    tick(false);
+    EXPECT_EQ(stateName(0), "Lb_Stand");
+    packTemplate->setOverrideAirMovementInhibitations(false);
+    tick(false);
+    EXPECT_EQ(stateName(0), "Lb_ParachuteFall");
+}
+
+TEST_F(SoldierKitPartMovementTest, WhereThePartRunsInFullAJumpReachesItAsTheJumpingFlag) {
+    packTemplate->addToPossitiveMask(AsmIsJumping);
+    tick();
+    EXPECT_EQ(pack->getCurrentState(), ActiveKitPart::Blocked);
+    press(PIAction, 1.0f);
+    tick();
+    EXPECT_EQ(pack->getCurrentState(), ActiveKitPart::Passive);
 }
 
 TEST_F(SoldierMovementTest, OnALadderGravityIsOffAndTheMovementIsTheNodesSpeed) {

@@ -49,18 +49,8 @@ protected:
         soldier->mCollisionMesh = nullptr;
         soldier->setComponent(quor::tal2::world::IID_IArmor, nullptr);
     }
-    static int state(const std::string& name) {
-        return quor::anim::AnimationStateMachine::getActiveAnimationStateMachine()->findState(name, true);
-    }
-    std::string stateName(int layer) const {
-        const int id = soldier->getAnimationState(layer);
-        auto* machine = quor::anim::AnimationStateMachine::getActiveAnimationStateMachine();
-        return id >= 0 && machine->getState(id) ? machine->getState(id)->getName() : std::string("none");
-    }
-    void stand(const std::string& lower) {
-        soldier->mAnimationInstances[0].reset(state(lower));
-        soldier->mAnimationInstances[1].reset(state("Ub_StandAim"));
-    }
+    std::string stateName(int layer) const { return SoldierTest::stateName(soldier, layer); }
+    void stand(const std::string& lower) { SoldierTest::stand(soldier, lower); }
     // A hit on the bone from the direction (the soldier faces +z).
     void hit(int bone, const Vec3& direction, bool destroyed) {
         mesh->hitBone = bone;

@@ -47,6 +47,21 @@ GWSoldierTemplate* SoldierTest::makeSoldierTemplate(const std::string& name, con
     return t;
 }
 
+int SoldierTest::state(const std::string& name) {
+    return quor::anim::AnimationStateMachine::getActiveAnimationStateMachine()->findState(name, true);
+}
+
+std::string SoldierTest::stateName(const GWSoldier* soldier, int layer) {
+    const int id = soldier->getAnimationState(layer);
+    auto* machine = quor::anim::AnimationStateMachine::getActiveAnimationStateMachine();
+    return id >= 0 && machine->getState(id) ? machine->getState(id)->getName() : std::string("none");
+}
+
+void SoldierTest::stand(GWSoldier* soldier, const std::string& lower) {
+    soldier->mAnimationInstances[0].reset(state(lower));
+    soldier->mAnimationInstances[1].reset(state("Ub_StandAim"));
+}
+
 bool SoldierTest::logged(const DebugCapture& capture, const std::string& text) {
     const std::vector<std::string> errors = capture.errors();
     return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(text) != std::string::npos; });

@@ -59,6 +59,12 @@ protected:
     GWSoldier* makeSoldier(GWSoldierTemplate* soldierTemplate);
     // Puts the weapon into the soldier's slot 1 and into his hand.
     static void giveWeapon(GWSoldier* soldier, IObject* weapon);
+    // The state's id in the active machine, -1 when it has none.
+    static int state(const std::string& name);
+    // The name of the soldier's state in the layer, "none" without one.
+    static std::string stateName(const GWSoldier* soldier, int layer);
+    // The soldier in the lower-body state, aiming standing.
+    static void stand(GWSoldier* soldier, const std::string& lower);
     // True when an error the capture holds contains the text.
     static bool logged(const DebugCapture& capture, const std::string& text);
 

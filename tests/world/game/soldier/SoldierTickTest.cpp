@@ -59,18 +59,8 @@ protected:
         soldier->mSoldierSound.reset();
         soldier->mCollisionMesh = nullptr;
     }
-    static int state(const std::string& name) {
-        return quor::anim::AnimationStateMachine::getActiveAnimationStateMachine()->findState(name, true);
-    }
-    std::string stateName(int layer) const {
-        const int id = soldier->getAnimationState(layer);
-        auto* machine = quor::anim::AnimationStateMachine::getActiveAnimationStateMachine();
-        return id >= 0 && machine->getState(id) ? machine->getState(id)->getName() : std::string("none");
-    }
-    void stand(const std::string& lower) {
-        soldier->mAnimationInstances[0].reset(state(lower));
-        soldier->mAnimationInstances[1].reset(state("Ub_StandAim"));
-    }
+    std::string stateName(int layer) const { return SoldierTest::stateName(soldier, layer); }
+    void stand(const std::string& lower) { SoldierTest::stand(soldier, lower); }
     void tick(unsigned int pass = 0) { soldier->handleUpdate(kTick, pass); }
     int soundUpdates() const {
         return static_cast<int>(std::count_if(log.begin(), log.end(),
@@ -389,6 +379,17 @@ TEST_F(SoldierTickTest, TheHitSkeletonTakesTheDrawnPoseEveryHalfSecondAndARandom
     EXPECT_FLOAT_EQ(soldier->mCollisionSkeletonTimer, 0.5f + static_cast<float>(draw) / 30.0f - kTick);
 }
 
+TEST_F(SoldierTickTest, InFirstPersonTheHitSkeletonIsPosedOnItsOwnAtTheCharacterHeight) {
+    soldier->mIsFirstPerson = true;
+    soldier->mSkeleton->getBone(1).mAbsolute.at(3) = Vec3(5, 5, 5);
+    tick();
+    const quor::anim::Skeleton& collision = *soldier->mCollisionSkeleton;
+    // Bones one unit apart from the root, which stands at the character height (-0.9) under the soldier.
+    expectNear(Vec3(collision.getBone(0).mAbsolute.at(3)), Vec3(0, -0.9f, 0));
+    expectNear(Vec3(collision.getBone(1).mAbsolute.at(3)), Vec3(0, 0.1f, 0));
+    soldier->mIsFirstPerson = false;
+}
+
 TEST_F(SoldierTickTest, AnActiveKitPartOverridesThePoseAnimationsAndGivesThemBack) {
     auto* t = makeTemplateOf<ActiveKitPartTemplate>(CID_ActiveKitPartTemplate, "jetpack");
     SmartPtr<IObject> part(t->createObject());
@@ -411,6 +412,28 @@ TEST_F(SoldierTickTest, AnActiveKitPartOverridesThePoseAnimationsAndGivesThemBac
     tick();
     EXPECT_EQ(stateName(1), "Ub_StandAim");
     EXPECT_EQ(soldier->mSavedUpperBodyState, -1);
+}
+
+TEST_F(SoldierTickTest, TheSoldierLetsGoOfALadderWhoseArmourIsDestroyedOrCriticallyDamaged) {
+    quor::tal2::world::DamageEffectMap effects;
+    SmartPtr<FakeArmor> armor(new FakeArmor(effects, log));
+    SimpleObject* ladder = makeSimpleObject(makeSimpleTemplate("ladder"));
+    ladder->setComponent(quor::tal2::world::IID_IArmor, static_cast<quor::tal2::world::IArmor*>(armor.get()));
+    struct Case {
+        const char* name;
+        bool destroyed, critical, keeps;
+    };
+    for (const Case& c : {Case{"intact", false, false, true}, Case{"critically damaged", false, true, false},
+             Case{"destroyed", true, false, false}}) {
+        SCOPED_TRACE(c.name);
+        armor->destroyed = c.destroyed;
+        armor->criticalDamaged = c.critical;
+        soldier->mLadder = ladder;
+        tick();
+        EXPECT_EQ(soldier->mLadder == ladder, c.keeps);
+    }
+    soldier->mLadder = nullptr;
+    ladder->setComponent(quor::tal2::world::IID_IArmor, nullptr);
 }
 
 }  // namespace

@@ -168,6 +168,7 @@ TEST_F(SoldierEndToEndTest, AReplayPassKeepsTheHistoryTimersAndSounds) {
     ticks.setInput(soldier, io::PIThrottle, 1);
     const auto history = soldier->mPositionHistory;
     const int index = soldier->mPositionHistoryIndex;
+    const float refresh = soldier->mCollisionSkeletonTimer;
     const Pos3 before = soldier->getAbsolutePosition();
     sounds.clear();
 
@@ -176,6 +177,7 @@ TEST_F(SoldierEndToEndTest, AReplayPassKeepsTheHistoryTimersAndSounds) {
     EXPECT_EQ(soldier->mPositionHistory, history);
     EXPECT_EQ(soldier->mPositionHistoryIndex, index);
     EXPECT_EQ(soldier->mOwnPlatformTimer, 0.5f);
+    EXPECT_EQ(soldier->mCollisionSkeletonTimer, refresh);
     EXPECT_TRUE(sounds.empty()) << sounds.front();
     EXPECT_FALSE(soldier->mIsReplaying);
 
@@ -185,6 +187,7 @@ TEST_F(SoldierEndToEndTest, AReplayPassKeepsTheHistoryTimersAndSounds) {
     EXPECT_EQ(soldier->mPositionHistoryIndex, (index + 1) % 16);
     EXPECT_EQ(soldier->mPositionHistory[static_cast<std::size_t>(index)], Vec3(start));
     EXPECT_NEAR(soldier->mOwnPlatformTimer, 0.5f - kTick, 1e-6f);
+    EXPECT_NE(soldier->mCollisionSkeletonTimer, refresh);
     EXPECT_FALSE(sounds.empty());
 }
 

@@ -157,6 +157,31 @@ TEST_F(SoldierEndToEndTest, AFallFromHighUpPlaysTheParachuteFallAndItsLanding) {
     }
 }
 
+TEST_F(SoldierEndToEndTest, ASoldierWalkingIntoTheLakeSwimsBelowTheSurface) {
+    const int swimming = quor::anim::AnimationStateMachine::getActiveAnimationStateMachine()->findState("Lb_StartSwim");
+    GWSoldier* soldier = standingSoldier(Pos3(0, 0.2f, kShore - 3));
+    ASSERT_NE(soldier, nullptr);
+    ticks.setInput(soldier, io::PIThrottle, 1);
+    int swamAt = -1;
+    float depthBefore = 0;
+    ticks.run(90, [&](int tick) {
+        if (swamAt < 0 && soldier->getAnimationState(0) == swimming) {
+            swamAt = tick;
+            EXPECT_GT(depthBefore, 0.43f);
+        }
+        depthBefore = kWaterLevel - soldier->getAbsolutePosition().y;
+    });
+    ASSERT_GE(swamAt, 0) << "never swam";
+    EXPECT_TRUE(soldier->getIsSwimming());
+    // Far out over the deep water: each tick puts him back 0.4 below the surface, from where he sinks for
+    // one physics step at the speed the water's drag leaves him.
+    const Pos3 at = soldier->getAbsolutePosition();
+    EXPECT_LT(mTerrain->getHeight(at.x, at.z), kWaterLevel - 2);
+    const float sinking = soldier->getPhysicsNode()->getPositionalSpeed().y;
+    EXPECT_LT(sinking, 0.0f);
+    EXPECT_NEAR(at.y, kWaterLevel - 0.4f + sinking * kTick, 0.02f);
+}
+
 TEST_F(SoldierEndToEndTest, AReplayPassKeepsTheHistoryTimersAndSounds) {
     GWSoldier* soldier = standingSoldier();
     ASSERT_NE(soldier, nullptr);

@@ -3,6 +3,8 @@
 #include "tests/support/CollisionWriter.h"
 #include "tests/world/physics/CollisionTest.h"
 
+#include <algorithm>
+
 namespace tarvos::test {
 
 namespace {
@@ -42,6 +44,7 @@ SmartPtr<geom::SimpleCollisionMesh> soldierMesh(float halfWidth, float height) {
 SoldierWorldTest::SoldierWorldTest() {
     manager().initGrid(Vec2(-512, -512), Vec2(512, 512), 0, Vec3());
     mTerrain->setWaterLevel(kWaterLevel);
+    mTerrain->height = [](float, float z) { return z <= kShore ? 0.0f : std::max(-(z - kShore) / 2, -4.0f); };
     // A soldier's contacts have no friction: the ground's resistance pulls him to his walking speed.
     materials.materials[0].resistance = kGroundResistance;
     makeClipStates();
@@ -61,7 +64,8 @@ void SoldierWorldTest::makeClipStates() {
     const StateOf states[] = {{"Lb_Stand", 0, kStandSpeedFactor}, {"Ub_StandAim", 0, 1},
         {"Lb_Crouch", GWSoldierTemplate::IsCrouching, 1}, {"Lb_Lie", GWSoldierTemplate::IsLying, 1},
         {"Ub_Crouch", 0, 1}, {"Ub_Lie", 0, 1}, {"Lb_ParachuteFall", 0, 1}, {"Ub_ParachuteFall", 0, 1},
-        {"Lb_ParachuteHitGround", 0, 1}, {"Ub_ParachuteHitGround", 0, 1}};
+        {"Lb_ParachuteHitGround", 0, 1}, {"Ub_ParachuteHitGround", 0, 1},
+        {"Lb_StartSwim", GWSoldierTemplate::IsSwimming, 1}, {"Ub_StartSwim", 0, 1}};
     Clip clip;
     clip.bones.push_back(clipBone("Bip01", {Quat()}, {Vec3()}));
     quor::anim::AnimationStateMachine::init();
@@ -85,6 +89,7 @@ GWSoldierTemplate* SoldierWorldTest::soldierTemplate() {
     s.hasMobilePhysics = true;
     s.hasCollisionPhysics = true;
     s.mass = 80;
+    s.drag = 2;  // in the water it holds a sinking soldier to a steady speed
     return mTemplate;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Soldiers in whole game ticks: the real physics node manager, collision response manager and physics
-// system, flat ground at height 0 with the water table below it, and soldiers with a real node, collision
+// system, flat ground at height 0 up to a lake shore at z 30, beyond which the ground falls by half a unit
+// per unit to 4 below (the water level -0.5 lies below the dry ground), and soldiers with a real node, collision
 // response and a box collision mesh whose four foot corners come first (the terrain test tries a
-// soldier's first five vertices). The soldier's states each play a one-frame clip of the skeleton's root.
+// soldier's first five vertices). The soldier's states each play a one-frame clip of the skeleton's root;
+// the start of swimming is itself a swimming state.
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakeTerrain.h"
 #include "tests/support/GameTick.h"
@@ -22,7 +24,8 @@ protected:
     // The collision box's half width and height.
     static constexpr float kHalfWidth = 0.3f;
     static constexpr float kHeight = 1.8f;
-    static constexpr float kWaterLevel = -2.0f;
+    static constexpr float kWaterLevel = -0.5f;
+    static constexpr float kShore = 30.0f;
     // The resistance of the ground's material (0, everywhere).
     static constexpr float kGroundResistance = 30.0f;
     // Lower-body standing state's speed factor, so that a run speed shows it.

@@ -31,10 +31,10 @@ constexpr float kSteepestLyingNormal = 0.3f;
 constexpr float kCameraApproach = 0.5f;
 constexpr float kPitchPerAim = -2.5f;
 constexpr float kYawPerAim = -3.0f;
-constexpr float kDegrees = 3.14159265358979f / 180.0f;
+constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
 constexpr unsigned int kForcedAnimationLimit = 0x1000A;
 
-const Vec3 kUp(0, 1, 0);
+const Vec3 kUprightAxis(0, 1, 0);
 
 // The ladder's root armour broke: the soldier lets go.
 void letGoOfBrokenLadder(GWSoldier& soldier) {
@@ -51,7 +51,7 @@ void orient(GWSoldier& soldier, IPhysicsNode& node) {
     Vec3 up = m.at(1);
     const bool lying = soldier.getLowerBodyFlags() & GWSoldierTemplate::IsLying;
     if (!soldier.mIsDead && !lying) {
-        up = up.y <= kUprightThreshold ? kUp : Vec3(up + (kUp - up) * kUprightPull);
+        up = up.y <= kUprightThreshold ? kUprightAxis : Vec3(up + (kUprightAxis - up) * kUprightPull);
     } else {
         if (soldier.mIsDead && soldier.mCollisionMesh && soldier.mSkeleton) {
             // A skeleton without the spine bone leaves the offset where it is.
@@ -63,7 +63,7 @@ void orient(GWSoldier& soldier, IPhysicsNode& node) {
         }
         if (!soldier.mGroundIsTerrain) {
             const Vec3& normal = soldier.mGroundNormal;
-            up = normal.y >= kSteepestLyingNormal ? Vec3(up + (normal - up) * kLyingPull) : kUp;
+            up = normal.y >= kSteepestLyingNormal ? Vec3(up + (normal - up) * kLyingPull) : kUprightAxis;
         } else if (geom::terrainBase) {
             Vec3 normal;
             geom::terrainBase->getNormal(m.at(3).x, m.at(3).z, normal);
@@ -130,8 +130,8 @@ void placeCamera(GWSoldier& soldier) {
     auto* camera = dynamic_cast<IObject*>(soldier.getActiveCamera());
     if (!camera)
         return;
-    const float a = limitedAngle(soldier.mAimPitch * kPitchPerAim * kDegrees);
-    const float b = limitedAngle(soldier.mAimYaw * kYawPerAim * kDegrees);
+    const float a = limitedAngle(soldier.mAimPitch * kPitchPerAim * kRadiansPerDegree);
+    const float b = limitedAngle(soldier.mAimYaw * kYawPerAim * kRadiansPerDegree);
     const Mat4 rx(Vec3(1, 0, 0), Vec3(0, std::cos(a), std::sin(a)), Vec3(0, -std::sin(a), std::cos(a)));
     const Mat4 ry(Vec3(std::cos(b), 0, -std::sin(b)), Vec3(0, 1, 0), Vec3(std::sin(b), 0, std::cos(b)));
     Mat4 p;

@@ -2,18 +2,15 @@
 // body that settles on four sprung wheels and drives off on them, a hull afloat on four floating bundles
 // that goes down unevenly after critical damage, and a wing whose lift grows with speed.
 #include "tests/fakes/FakeGeometry.h"
-#include "tests/fakes/FakeTerrain.h"
 #include "tests/support/PhysicsTick.h"
 #include "tests/world/physics/CollisionTest.h"
+#include "tests/world/physics/PhysicsWorld.h"
 #include "tests/world/template/BaseTemplateTest.h"
 #include "world/object/PhysicsGripFlags.h"
-#include "world/physics/BasicPhysicsSystem.h"
 #include "world/physics/EngineTemplate.h"
 #include "world/physics/FloatingBundleTemplate.h"
 #include "world/physics/ObjTemplVehicleModule.h"
 #include "world/physics/PhysicsModule.h"
-#include "world/physics/PhysicsNodeManager.h"
-#include "world/physics/ResponsePhysicsManager.h"
 #include "world/physics/SpringTemplate.h"
 #include "world/physics/WingTemplate.h"
 
@@ -69,16 +66,8 @@ protected:
     }
 
     SmartPtr<ObjTemplVehicleModule> mModule{new ObjTemplVehicleModule()};
-    SmartPtr<BasicPhysicsSystem> mSystem{new BasicPhysicsSystem()};
-    ScopedSlot<IPhysicsSystem*> mSystemSlot{basicPhysicsSystem, mSystem.get()};
-    SmartPtr<FakeTerrain> mTerrain{new FakeTerrain()};
-    ScopedSlot<geom::ITerrain*> mTerrainSlot{geom::terrainBase, mTerrain.get()};
-    SmartPtr<IPhysicsNodeManager> mNodes{
-        static_cast<IPhysicsNodeManager*>(PhysicsNodeManager::create(IID_IPhysicsNodeManager, nullptr))};
-    ScopedSlot<IPhysicsNodeManager*> mNodeSlot{physicsNodeManager, mNodes.get()};
-    SmartPtr<IResponsePhysicsManager> mResponses{
-        static_cast<IResponsePhysicsManager*>(ResponsePhysicsManager::create(IID_IResponsePhysicsManager, nullptr))};
-    ScopedSlot<IResponsePhysicsManager*> mResponseSlot{responsePhysicsManager, mResponses.get()};
+    PhysicsWorld mPhysics;
+    FakeTerrain* const mTerrain = mPhysics.terrain.get();
     SmartPtr<FakeGeometry> mGeometry{new FakeGeometry()};
     std::vector<SmartPtr<FakeGeometry>> mPartGeometries;
     std::vector<SmartPtr<geom::SimpleCollisionMesh>> mMeshes;

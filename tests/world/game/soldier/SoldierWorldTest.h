@@ -6,13 +6,10 @@
 // soldier's first five vertices). The soldier's states each play a one-frame clip of the skeleton's root;
 // the start of swimming is itself a swimming state.
 #include "tests/fakes/FakeGeometry.h"
-#include "tests/fakes/FakeTerrain.h"
 #include "tests/support/GameTick.h"
 #include "tests/world/game/soldier/SoldierTest.h"
+#include "tests/world/physics/PhysicsWorld.h"
 #include "geom/collision/SimpleCollisionMesh.h"
-#include "world/physics/BasicPhysicsSystem.h"
-#include "world/physics/PhysicsNodeManager.h"
-#include "world/physics/ResponsePhysicsManager.h"
 
 #include <string>
 #include <vector>
@@ -46,21 +43,13 @@ protected:
     static bool onGround(GWSoldier* soldier) { return soldier->mStateBits & SsbGroundContact; }
 
     GameTick ticks;
-    SmartPtr<FakeTerrain> mTerrain{new FakeTerrain()};
+    PhysicsWorld mPhysics;
+    FakeTerrain* const mTerrain = mPhysics.terrain.get();
 
 private:
     // Remakes the active machine with the fixture's states, each playing its one-frame clip.
     void makeClipStates();
 
-    SmartPtr<BasicPhysicsSystem> mSystem{new BasicPhysicsSystem()};
-    ScopedSlot<IPhysicsSystem*> mSystemSlot{basicPhysicsSystem, mSystem.get()};
-    ScopedSlot<geom::ITerrain*> mTerrainSlot{geom::terrainBase, mTerrain.get()};
-    SmartPtr<IPhysicsNodeManager> mNodes{
-        static_cast<IPhysicsNodeManager*>(PhysicsNodeManager::create(IID_IPhysicsNodeManager, nullptr))};
-    ScopedSlot<IPhysicsNodeManager*> mNodeSlot{physicsNodeManager, mNodes.get()};
-    SmartPtr<IResponsePhysicsManager> mResponses{
-        static_cast<IResponsePhysicsManager*>(ResponsePhysicsManager::create(IID_IResponsePhysicsManager, nullptr))};
-    ScopedSlot<IResponsePhysicsManager*> mResponseSlot{responsePhysicsManager, mResponses.get()};
     GWSoldierTemplate* mTemplate = nullptr;
     std::vector<SmartPtr<FakeGeometry>> mGeometries;
     std::vector<SmartPtr<geom::SimpleCollisionMesh>> mMeshes;

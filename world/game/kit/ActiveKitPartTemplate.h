@@ -117,4 +117,9 @@ private:
     AnimPair mAnims[4];
 };
 
+// The active kit part template of the object, or null.
+inline const ActiveKitPartTemplate* activeKitPartTemplateOf(const IObject* part) {
+    return part ? dynamic_cast<const ActiveKitPartTemplate*>(part->getTemplate()) : nullptr;
+}
+
 }  // namespace quor::tal2::world

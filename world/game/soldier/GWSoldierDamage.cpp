@@ -293,7 +293,7 @@ float GWSoldier::getDamageDampingFromActiveKitParts() {
     float damping = 1.0f;
     bool any = false;
     for (IPlayerObject* part : mActiveKitParts) {
-        const auto* t = part ? dynamic_cast<const ActiveKitPartTemplate*>(part->getTemplate()) : nullptr;
+        const ActiveKitPartTemplate* t = activeKitPartTemplateOf(part);
         if (!t)
             continue;
         damping = any ? std::min(damping, t->getDamping()) : t->getDamping();

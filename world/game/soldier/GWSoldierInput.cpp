@@ -77,7 +77,7 @@ bool GWSoldier::activeKitPartOverridesAir() {
     if (getParent())
         return false;
     return std::any_of(mActiveKitParts.begin(), mActiveKitParts.end(), [](IPlayerObject* part) {
-        const auto* t = part ? dynamic_cast<const ActiveKitPartTemplate*>(part->getTemplate()) : nullptr;
+        const ActiveKitPartTemplate* t = activeKitPartTemplateOf(part);
         return t && t->getOverrideAirMovementInhibitations();
     });
 }

@@ -1,6 +1,7 @@
 // The medic and repair packs: healing a wounded comrade or oneself, repairing the nearest friendly vehicle,
 // disarming charges and mines while crouching, and the records of their use in the server's event log.
 #include "game/api/IArmor.h"
+#include "game/api/IEventLogger.h"
 #include "game/api/ISetup.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IObjectManager.h"
@@ -9,7 +10,9 @@
 #include "world/game/GameObjectTypes.h"
 #include "world/game/firearms/FireArms.h"
 #include "world/game/projectile/Projectile.h"
+#include "world/api/IItemObject.h"
 #include "world/game/soldier/GWSoldier.h"
+#include "world/game/soldier/GWSoldierPackEvents.h"
 #include "world/game/vehicle/PlayerControlObjectTemplate.h"
 #include "world/object/ObjectPredicator.h"
 #include "world/object/ObjectSearch.h"
@@ -26,9 +29,6 @@ constexpr int kExpPackLauncherSlot = 4;
 constexpr int kLandmineLauncherSlot = 5;
 constexpr int kCrouching = 1;
 
-gw::IEventLogger* eventLog() { return gw::setup ? gw::setup->getEventLogger() : nullptr; }
-bool recordsUse() { return eventLog() || (gw::setup && gw::setup->getStatsRecorder()); }
-
 // The roots around the position within the radius.
 ObjectVector objectsAround(const Pos3& position, float radius) {
     ObjectVector found;
@@ -38,10 +38,7 @@ ObjectVector objectsAround(const Pos3& position, float radius) {
     return found;
 }
 
-float squaredDistance(const Pos3& a, const Pos3& b) {
-    const Vec3 d(b.x - a.x, b.y - a.y, b.z - a.z);
-    return d.x * d.x + d.y * d.y + d.z * d.z;
-}
+float squaredDistance(const Pos3& a, const Pos3& b) { return (b - a).getMagnitudeSqr(); }
 
 bool isWounded(IArmor* armour) {
     return armour && !armour->isDestroyed() && armour->getHitPoints() < armour->getMaxHitPoints();
@@ -51,20 +48,24 @@ bool hasTemplateId(const IObject* object, int id) {
     return object->getTemplate() && id != -1 && static_cast<int>(object->getTemplate()->getId()) == id;
 }
 
-// The begin event of a pack's use, its status (the rounds in the active magazine of the item in hand),
-// and the parameters that name what it was used on.
-void logUse(IPlayer* user, const std::string& event, const std::string& statusName, IObject* item,
+}  // namespace
+
+gw::IEventLogger* packEventLog() { return gw::setup ? gw::setup->getEventLogger() : nullptr; }
+
+bool packUseRecorded() { return packEventLog() || (gw::setup && gw::setup->getStatsRecorder()); }
+
+void logPackEvent(IPlayer* user, const std::string& event, const std::string& statusName, IObject* item,
     const std::vector<std::pair<std::string, std::string>>& params) {
-    gw::IEventLogger* log = eventLog();
+    gw::IEventLogger* log = packEventLog();
+    if (!log)
+        return;
     log->beginEvent(event, user);
-    if (auto* weapon = dynamic_cast<FireArms*>(item))
+    if (auto* weapon = getItemObject(item) ? dynamic_cast<FireArms*>(item) : nullptr)
         log->addEventParam(statusName, weapon->getAmmoInActiveMag());
     for (const auto& [name, text] : params)
         log->addEventParam(name, text);
     log->endEvent();
 }
-
-}  // namespace
 
 bool GWSoldier::useMedPack() {
     if (!mOccupyingPlayer)
@@ -98,10 +99,10 @@ bool GWSoldier::useMedPack() {
     if (armour && armour->getMaxHitPoints() > 0.0f)
         mMedPackProgress = armour->getHitPoints() / armour->getMaxHitPoints();
     // Healing oneself is recorded in the event log only.
-    if (healed == this ? !eventLog() : !recordsUse())
+    if (healed == this ? !packEventLog() : !packUseRecorded())
         return true;
-    if (mMedPackStartTime < 0.0f && eventLog())
-        logUse(mOccupyingPlayer, "beginMedPack", "medpack_status", itemInHand(),
+    if (mMedPackStartTime < 0.0f)
+        logPackEvent(mOccupyingPlayer, "beginMedPack", "medpack_status", itemInHand(),
             {{"healed_player", healedPlayer ? std::to_string(healedPlayer->getId()) : "(unknown)"}});
     mMedPackStartTime = mAliveTime;
     return true;
@@ -160,14 +161,14 @@ bool GWSoldier::useRepairPack() {
     armour->heal(t->repairFactor);
     const float range = armour->getMaxHitPoints() - armour->getCriticalDamage();
     mRepairPackProgress = range > 0.0f ? (armour->getHitPoints() - armour->getCriticalDamage()) / range : 1.0f;
-    if (!recordsUse())
+    if (!packUseRecorded())
         return true;
-    if (mRepairPackStartTime < 0.0f && eventLog()) {
+    if (mRepairPackStartTime < 0.0f) {
         std::vector<std::pair<std::string, std::string>> params{{"vehicle_type", templateNameOf(chosen)}};
         IPlayerControlObject* vehicle = asPosition(chosen);
         if (vehicle && vehicle->isOccupied() && vehicle->getOccupingPlayer())
             params.emplace_back("vehicle_player", std::to_string(vehicle->getOccupingPlayer()->getId()));
-        logUse(mOccupyingPlayer, "beginRepair", "repair_status", itemInHand(), params);
+        logPackEvent(mOccupyingPlayer, "beginRepair", "repair_status", itemInHand(), params);
     }
     mRepairPackStartTime = mAliveTime;
     return true;

@@ -79,7 +79,7 @@ void orient(GWSoldier& soldier, IPhysicsNode& node) {
 void applyKitPartOverrides(GWSoldier& soldier) {
     int mask = 0;
     for (IPlayerObject* part : soldier.mActiveKitParts) {
-        const auto* t = part ? dynamic_cast<const ActiveKitPartTemplate*>(part->getTemplate()) : nullptr;
+        const ActiveKitPartTemplate* t = activeKitPartTemplateOf(part);
         std::string lower, upper;
         mask = t ? t->animOverride(lower, upper, soldier.getLowerBodyFlags(), soldier.mStateBits) : 0;
         if (!mask)

@@ -1,14 +1,11 @@
 // The on-foot half of the soldier's tick: the repair progress's idle timeout, blast flights, swimming,
 // free fall and gliding, the end of medic-pack and repair-pack use in the event log, and the dead body
 // settling on the ground.
-#include "game/api/IEventLogger.h"
-#include "game/api/ISetup.h"
-#include "world/api/IItemObject.h"
 #include "world/api/IPhysicsNode.h"
 #include "world/api/IResponsePhysics.h"
 #include "world/api/WorldPref.h"
-#include "world/game/firearms/FireArms.h"
 #include "world/game/soldier/GWSoldier.h"
+#include "world/game/soldier/GWSoldierPackEvents.h"
 #include "world/game/soldier/GWSoldierTick.h"
 
 #include <algorithm>
@@ -59,28 +56,19 @@ void glide(GWSoldier& soldier, IPhysicsNode& node) {
     }
 }
 
-// Ends one pack's use in the log: the event with the status of the item in hand, when there is a log.
-void endPackUse(GWSoldier& soldier, float& startTime, gw::IEventLogger* logger, const char* event,
-    const char* status, IObject* item) {
+// Ends one pack's use: the event in the log, when one is open.
+void endPackUse(GWSoldier& soldier, float& startTime, const char* event, const char* status, IObject* item) {
     if (startTime < 0.0f || startTime >= soldier.mAliveTime)
         return;
-    if (logger) {
-        logger->beginEvent(event, soldier.getOccupingPlayer());
-        if (auto* weapon = dynamic_cast<FireArms*>(item))
-            logger->addEventParam(status, weapon->getAmmoInActiveMag());
-        logger->endEvent();
-    }
+    logPackEvent(soldier.getOccupingPlayer(), event, status, item);
     startTime = -1.0f;
 }
 
 void logPackUse(GWSoldier& soldier, float timeStep) {
-    gw::IEventLogger* logger = gw::setup ? gw::setup->getEventLogger() : nullptr;
-    if (logger || (gw::setup && gw::setup->getStatsRecorder())) {
+    if (packUseRecorded()) {
         IObject* item = soldier.mActiveItemIndex > 0 ? soldier.getItem(soldier.mActiveItemIndex) : nullptr;
-        if (!getItemObject(item))
-            item = nullptr;
-        endPackUse(soldier, soldier.mMedPackStartTime, logger, "endMedPack", "medpack_status", item);
-        endPackUse(soldier, soldier.mRepairPackStartTime, logger, "endRepair", "repair_status", item);
+        endPackUse(soldier, soldier.mMedPackStartTime, "endMedPack", "medpack_status", item);
+        endPackUse(soldier, soldier.mRepairPackStartTime, "endRepair", "repair_status", item);
     }
     soldier.mAliveTime += timeStep;
 }

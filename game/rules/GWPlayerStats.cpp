@@ -10,7 +10,7 @@
 #include "io/file/File.h"
 #include "world/api/IObjectTemplate.h"
 #include "world/api/IObjectTemplateManager.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 #include <sstream>
 

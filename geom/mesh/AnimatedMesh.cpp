@@ -3,7 +3,7 @@
 #include "anim/skeleton/Skeleton.h"
 #include "core/IModule.h"
 #include "rend/api/IRenderView.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 namespace quor::tal2::geom {
 

@@ -6,7 +6,7 @@
 #include "geom/api/ITerrain.h"
 #include "rend/api/IRenderView.h"
 #include "rend/api/IRenderer.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 #include <algorithm>
 #include <cmath>

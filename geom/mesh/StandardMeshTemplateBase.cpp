@@ -4,7 +4,7 @@
 #include "core/MemoryInfoCenter.h"
 #include "rend/api/IRenderer.h"
 #include "rend/api/IShader.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 namespace quor::tal2::geom {
 

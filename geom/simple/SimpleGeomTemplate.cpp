@@ -4,7 +4,7 @@
 #include "geom/simple/SimpleGeom.h"
 #include "geom/simple/SimpleGeomShapes.h"
 #include "geom/simple/SimpleGeomType.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 #include <algorithm>
 

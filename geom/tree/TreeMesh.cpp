@@ -5,7 +5,7 @@
 #include "geom/api/ITerrain.h"
 #include "geom/tree/TreeMeshTemplate.h"
 #include "rend/api/IRenderView.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "core/IModule.h"
 #include "core/Random.h"
 #include "geom/tree/TreeMesh.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 #include <algorithm>
 

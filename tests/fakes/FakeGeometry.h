@@ -13,7 +13,7 @@
 #include "io/api/IStream.h"
 #include "rend/api/IRenderView.h"
 #include "world/api/IConsoleSaveable.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,8 +12,9 @@ import unittest
 
 SCRIPTS = None
 
-# A tiny clean tree: an api header, the implementation below it, a lower area using the api and the
-# platform layer used only from platform/.
+# A tiny clean tree: an api header, the implementation below it, a lower area using the api, the
+# platform layer used only from platform/, and world sub-folders that include downwards, with the
+# replication on top and its id header open to the lowest folder.
 CLEAN = {
     "core/Base.h": '#pragma once\nclass Base {};\n',
     "io/api/IStream.h": '#pragma once\n#include "core/Base.h"\nconstexpr unsigned IID_IStream = 0x1001;\n'
@@ -25,6 +26,12 @@ CLEAN = {
     "platform/host/Socket.h": '#pragma once\n',
     "platform/mac/Net.cpp": '#include "platform/host/Socket.h"\n',
     "tests/io/FakeStream.h": '#include "io/file/FileStream.h"\nclass IStream {\n};\n',
+    "world/object/Object.h": '#pragma once\n#include "world/api/IObject.h"\n',
+    "world/replication/ReplicationIds.h": '#pragma once\n#include "core/Base.h"\nconstexpr unsigned CID_Net = 39000;\n',
+    "world/object/Object.cpp": '#include "world/object/Object.h"\n#include "world/replication/ReplicationIds.h"\n',
+    "world/template/Template.h": '#pragma once\n#include "world/object/Object.h"\n',
+    "world/game/soldier/Soldier.h": '#pragma once\n#include "world/template/Template.h"\n',
+    "world/replication/SoldierReplication.cpp": '#include "world/game/soldier/Soldier.h"\n',
 }
 
 
@@ -68,6 +75,21 @@ class CheckLayers(CheckCase):
     def test_an_api_header_including_an_implementation_header_is_refused(self):
         self.expect_refused({"world/api/IWorld.h": '#pragma once\n#include "io/file/FileStream.h"\n'},
                             "world/api/IWorld.h:2", "an api header includes only core/ and api headers")
+
+    def test_a_world_folder_including_a_higher_one_is_refused(self):
+        for source, target, reason in [
+                ("world/object/Search.cpp", "world/template/Template.h", "world/template is above world/object"),
+                ("world/template/Nodes.cpp", "world/physics/Node.h", "world/physics is above world/template"),
+                ("world/services/Lod.cpp", "world/game/soldier/Soldier.h", "world/game is above world/services"),
+                ("world/game/item/Item.cpp", "world/replication/ItemReplication.h",
+                 "world/replication is above world/game")]:
+            with self.subTest(source=source):
+                self.expect_refused({source: '#include "%s"\n' % target, target: '#pragma once\n'},
+                                    '%s:1: includes "%s"' % (source, target), reason)
+
+    def test_a_replication_id_header_includes_only_core_and_api_headers(self):
+        self.expect_refused({"world/replication/EventIds.h": '#pragma once\n#include "world/object/Object.h"\n'},
+                            "world/replication/EventIds.h:2", "an api header includes only core/ and api headers")
 
     def test_the_platform_layer_outside_platform_is_refused(self):
         self.expect_refused({"io/net/Server.cpp": '#include "platform/host/Socket.h"\n'},

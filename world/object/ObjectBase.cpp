@@ -11,7 +11,7 @@
 #include "world/api/IPhysicsNode.h"
 #include "world/api/IResponsePhysics.h"
 #include "world/object/ObjectPools.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 #include <sstream>
 

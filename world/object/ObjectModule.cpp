@@ -7,8 +7,8 @@
 #include "world/object/ObjectManager.h"
 #include "world/object/ObjectPools.h"
 #include "world/object/QuadTreeCuller.h"
+#include "world/object/SpawnPointManager.h"
 #include "world/object/WorldCommands.h"
-#include "world/template/SpawnPoint.h"
 
 namespace quor::tal2::world {
 

@@ -1,19 +1,15 @@
 #pragma once
 // Searches of object trees. The depth-first searches by template class: the entries search below a
-// root, the workers start at an object and go on through its later siblings. The breadth-first
-// searches for a vehicle's positions and cameras keep one work queue each: they are not re-entrant.
+// root, the workers start at an object and go on through its later siblings. The searches for a vehicle's
+// positions and cameras are the template framework's (world/template/PositionSearch.h).
 #include "world/api/ICompositeObject.h"
 
-#include <list>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace quor::tal2::world {
 
-class ICameraObject;
 class ILodObject;
-class IPlayerControlObject;
 
 // The first object below root (root itself not tested) whose template class is classId. Disabled
 // objects are neither taken nor entered; an object of class stopClassId ends the search of its
@@ -42,12 +38,5 @@ ICompositeObject* internalFindChildOfLodSelectorCID(ICompositeObject* first, uns
 // Appends the objects whose flags hold every bit of the mask (0: all) reached from start: its later
 // siblings with their subtrees and its own subtree, siblings before children, never start itself.
 void _getChilds(ICompositeObject* start, unsigned int flags, std::vector<IObject*>& objects);
-
-// Adds the cameras of position pcoId at and below root, breadth first, each before the first listed
-// camera of a greater camera id (the list is not emptied first; a qualifying root is appended).
-void findCameras(IObject* root, int pcoId, std::list<ICameraObject*>& cameras);
-// Adds every player control object at and below root, breadth first, under its position id; an id
-// already in the map keeps its object, so the one nearest the root wins.
-void findPlayerControlObjects(IObject* root, std::map<int, IPlayerControlObject*>& objects);
 
 }  // namespace quor::tal2::world

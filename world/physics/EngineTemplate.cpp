@@ -1,6 +1,6 @@
 #include "world/physics/EngineTemplate.h"
 
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 #include <algorithm>
 #include <sstream>

@@ -1,5 +1,6 @@
 #include "world/physics/PhysicsNodeManager.h"
 
+#include "core/Debug.h"
 #include "core/IModule.h"
 #include "geom/api/IGeometry.h"
 #include "world/api/ICompositeObject.h"
@@ -96,6 +97,14 @@ std::string PhysicsNodeManager::listProperties() {
         text += (objectTemplate ? objectTemplate->getName() : std::string()) + "\n" + block;
     }
     return text;
+}
+
+void addToNodeManager(IPhysicsNode* node) {
+    // Without the manager the node stays attached and unlisted.
+    if (physicsNodeManager)
+        physicsNodeManager->addPhysicsNode(node);
+    else
+        debugError() << "No physicsNodeManager allocated.";
 }
 
 }  // namespace quor::tal2::world

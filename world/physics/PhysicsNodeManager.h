@@ -26,4 +26,7 @@ private:
     IPhysicsNode* mFirst = nullptr;
 };
 
+// Lists a node a template attached with the node manager, or reports that there is none.
+void addToNodeManager(IPhysicsNode* node);
+
 }  // namespace quor::tal2::world

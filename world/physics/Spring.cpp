@@ -3,7 +3,7 @@
 #include "game/api/IArmor.h"
 #include "world/api/IEffectBundleTemplate.h"
 #include "world/template/ObjTemplBaseModule.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 namespace quor::tal2::world {
 

@@ -1,7 +1,7 @@
 // The saved lines of the floating bundle and landing gear templates.
 #include "world/physics/FloatingBundleTemplate.h"
 #include "world/physics/LandingGearTemplate.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 namespace quor::tal2::world {
 

@@ -2,6 +2,7 @@
 
 #include "world/api/ICompositeObject.h"
 #include "world/api/IPhysicsNode.h"
+#include "world/physics/PhysicsNodeManager.h"
 
 namespace quor::tal2::world {
 

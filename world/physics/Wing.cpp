@@ -3,7 +3,7 @@
 #include "core/Debug.h"
 #include "game/api/IArmor.h"
 #include "world/object/ObjectTree.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "core/IModule.h"
 #include "world/api/IBundleTemplate.h"
 #include "world/services/LodObject.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 namespace quor::tal2::world {
 

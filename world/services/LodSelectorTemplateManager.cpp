@@ -5,7 +5,7 @@
 #include "core/ScriptArg.h"
 #include "io/file/File.h"
 #include "io/file/MemStream.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 namespace quor::tal2::world {
 

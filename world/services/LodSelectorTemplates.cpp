@@ -3,7 +3,7 @@
 #include "core/Debug.h"
 #include "core/ScriptArg.h"
 #include "world/services/LodSelectors.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 #include <algorithm>
 #include <sstream>

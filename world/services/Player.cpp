@@ -7,7 +7,7 @@
 #include "world/api/IEntryPointObject.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/object/ObjectTree.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 #include <sstream>
 

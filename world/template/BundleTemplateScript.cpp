@@ -1,7 +1,7 @@
 // The script lines of a bundle template: its simple-object lines, its own setting, then each member
 // as the commands that rebuild it (addTemplate makes the new member the one the following lines set).
 #include "world/template/BundleTemplate.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 namespace quor::tal2::world {
 

@@ -1,7 +1,7 @@
 #include "world/template/CameraTemplate.h"
 
 #include "world/template/Camera.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 namespace quor::tal2::world {
 

@@ -3,7 +3,7 @@
 #include "world/api/ICompositeObject.h"
 #include "world/api/IPlayerControlObject.h"
 #include "world/object/ObjectPools.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 namespace quor::tal2::world {
 

@@ -2,7 +2,7 @@
 
 #include "world/api/IObject.h"
 #include "world/api/IObjectTemplateManager.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 namespace quor::tal2::world {
 

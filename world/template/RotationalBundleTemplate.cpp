@@ -2,7 +2,7 @@
 
 #include "world/template/PlayerInputNames.h"
 #include "world/template/RotationalBundle.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 #include <string>
 

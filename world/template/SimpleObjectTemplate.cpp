@@ -6,15 +6,6 @@
 #include "game/api/IMaterialManager.h"
 #include "world/api/ICompositeObject.h"
 #include "world/api/IObjectTemplateManager.h"
-#include "world/api/IPhysicsNode.h"
-#include "world/api/IPhysicsSystem.h"
-#include "world/api/IResponsePhysics.h"
-#include "world/physics/PhysicsNode.h"
-#include "world/physics/PointPhysicsNode.h"
-#include "world/physics/PointResponsePhysics.h"
-#include "world/physics/ResponsePhysics.h"
-#include "world/physics/StaticPhysicsNode.h"
-#include "world/physics/StaticResponsePhysics.h"
 #include "world/template/SimpleObject.h"
 
 namespace quor::tal2::world {
@@ -29,83 +20,12 @@ IObjectTemplate* SimpleObjectTemplate::queryImplementation(unsigned int template
 
 IObject* SimpleObjectTemplate::createObject() { return new SimpleObject(this); }
 
-void addToNodeManager(IPhysicsNode* node) {
-    // Without the manager the node stays attached and unlisted.
-    if (physicsNodeManager)
-        physicsNodeManager->addPhysicsNode(node);
-    else
-        debugError() << "No physicsNodeManager allocated.";
-}
-
 void SimpleObjectTemplate::setPhysicsComponent(IObject*) const {
     debugError() << "Should not set PhysicsComponent but PhysicsNodeComponent!";
 }
 
 void SimpleObjectTemplate::removePhysicsComponent(IObject*) const {
     debugError() << "Removing physicsComponent, not physicsNodeComponent!";
-}
-
-void SimpleObjectTemplate::setPhysicsNodeComponent(ICompositeObject* object) const {
-    const SimpleObjectSettings& s = mSettings;
-    // Each kind from its class's pool; the node keeps the reference it was made with until its removal.
-    IPhysicsNode* node = !object               ? nullptr
-                         : !s.hasMobilePhysics ? static_cast<IPhysicsNode*>(new StaticPhysicsNode())
-                         : s.hasPointPhysics   ? static_cast<IPhysicsNode*>(new PointPhysicsNode())
-                                               : static_cast<IPhysicsNode*>(new PhysicsNode());
-    if (!node)
-        return;
-    node->setCompositeObject(object);
-    object->setComponent(IID_IPhysicsNode, node);
-    if (!s.hasMobilePhysics)
-        return;  // a static node gets no mass settings and is never stepped
-    object->updateFlags(OFIsDynamic, 0);
-    node->setDrag(s.drag);
-    node->setDragOffset(s.dragOffset);
-    node->setMass(s.mass);
-    if (!s.hasPointPhysics)
-        node->setCenterOfMassOffset(s.centerOfMassOffset);
-    node->setInertiaModifier(s.inertiaModifier);
-    addToNodeManager(node);
-}
-
-void SimpleObjectTemplate::removePhysicsNodeComponent(ICompositeObject* object) const {
-    auto* node = object ? static_cast<IPhysicsNode*>(object->queryComponent(IID_IPhysicsNode, IID_IPhysicsNode))
-                        : nullptr;
-    if (!node)
-        return;
-    if (physicsNodeManager)
-        physicsNodeManager->removePhysicsNode(node);
-    object->setComponent(IID_IPhysicsNode, nullptr);
-    node->release();
-}
-
-void SimpleObjectTemplate::setResponsePhysicsComponent(ICompositeObject* object) const {
-    const SimpleObjectSettings& s = mSettings;
-    // Kept, like the node, until removeResponsePhysicsComponent.
-    IResponsePhysics* response = !object              ? nullptr
-                                 : s.hasPointPhysics  ? static_cast<IResponsePhysics*>(new PointResponsePhysics())
-                                 : s.hasMobilePhysics ? static_cast<IResponsePhysics*>(new ResponsePhysics())
-                                                      : static_cast<IResponsePhysics*>(new StaticResponsePhysics());
-    if (!response)
-        return;
-    object->setComponent(IID_IResponsePhysics, response);
-    response->setObject(object);
-    response->setPermanentGrip(s.grip);
-    response->addToCollisionGroup(s.collisionGroups);
-    if (responsePhysicsManager)
-        responsePhysicsManager->addObject(object);
-    else
-        debugError() << "No responsePhysicsManager allocated.";  // the component stays attached
-}
-
-void SimpleObjectTemplate::removeResponsePhysicsComponent(ICompositeObject* object) const {
-    IResponsePhysics* response = object ? object->mResponsePhysics.get() : nullptr;
-    if (!response)
-        return;
-    if (responsePhysicsManager)
-        responsePhysicsManager->removeObject(object);
-    object->setComponent(IID_IResponsePhysics, nullptr);
-    response->release();
 }
 
 void SimpleObjectTemplate::setArmorComponent(IObject* object) const {

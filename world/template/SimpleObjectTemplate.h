@@ -15,7 +15,6 @@
 namespace quor::tal2::world {
 
 class ICompositeObject;
-class IPhysicsNode;
 
 inline constexpr unsigned int CID_SimpleObjectTemplate = 38014;
 
@@ -91,6 +90,8 @@ public:
     // Both only report: a simple object gets a physics node, not a physics component.
     virtual void setPhysicsComponent(IObject* object) const;
     virtual void removePhysicsComponent(IObject* object) const;
+    // The physics node and response kinds the settings ask for; defined with the physics, whose component
+    // classes they construct (world/physics/SimpleObjectTemplatePhysics.cpp).
     virtual void setPhysicsNodeComponent(ICompositeObject* object) const;
     virtual void removePhysicsNodeComponent(ICompositeObject* object) const;
     virtual void setResponsePhysicsComponent(ICompositeObject* object) const;
@@ -130,8 +131,5 @@ protected:
     mutable bool mEffectsPending = true;
     SimpleSoundTemplate mSoundTemplate;
 };
-
-// Lists a node the template attached with the node manager, or reports that there is none.
-void addToNodeManager(IPhysicsNode* node);
 
 }  // namespace quor::tal2::world

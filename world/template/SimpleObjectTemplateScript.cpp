@@ -2,7 +2,7 @@
 // a saved template reads back the same. The lines of the settings that scripts have always carried come
 // first, in their familiar order; the others follow.
 #include "game/api/SimulationRate.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 #include "world/template/SimpleObjectTemplate.h"
 
 #include <algorithm>

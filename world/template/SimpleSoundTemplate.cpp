@@ -4,7 +4,7 @@
 #include "io/console/Console.h"
 #include "sound/api/IPerformanceTemplate.h"
 #include "world/api/IObjectTemplateManager.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 #include "world/template/SimpleObject.h"
 
 namespace quor::tal2::world {

@@ -2,7 +2,7 @@
 
 #include "world/object/ObjectPools.h"
 #include "world/object/ObjectTransform.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 namespace quor::tal2::world {
 
@@ -36,27 +36,5 @@ bool SpawnPoint::spawn(IObject* object, float time) {
 }
 
 bool SpawnPoint::isOccupied(float time) { return time < mLastSpawnTime + mSpawnPreventionDelay; }
-
-IBase* SpawnPointManager::create(unsigned int iid, IBase* outer) {
-    return standardFactory<SpawnPointManager>(iid, outer);
-}
-
-bool SpawnPointManager::add(ISpawnPoint* point) {
-    if (!point || !point->queryInterface(IID_IObject))
-        return false;
-    mSpawnPoints[point->getSpawnId()] = point;
-    return true;
-}
-
-ISpawnPoint* SpawnPointManager::remove(const ISpawnPoint* point) {
-    if (!point)
-        return nullptr;
-    auto it = mSpawnPoints.find(const_cast<ISpawnPoint*>(point)->getSpawnId());
-    if (it == mSpawnPoints.end() || it->second != point)
-        return nullptr;
-    ISpawnPoint* removed = it->second;
-    mSpawnPoints.erase(it);
-    return removed;
-}
 
 }  // namespace quor::tal2::world

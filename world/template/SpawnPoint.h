@@ -8,8 +8,6 @@
 #include "world/template/SimpleObjectTemplate.h"
 #include "world/template/TemplateKind.h"
 
-#include <map>
-
 namespace quor::tal2::world {
 
 inline constexpr unsigned int CID_SpawnPointTemplate = 38026;
@@ -53,21 +51,6 @@ private:
     float mSpawnPreventionDelay;
     unsigned int mSpawnId;
     float mLastSpawnTime;
-};
-
-// The engine's registry of spawn points: one point per spawn id, held without references.
-class SpawnPointManager : public RefCounted<ISpawnPointManager> {
-public:
-    static IBase* create(unsigned int iid, IBase* outer);
-
-    bool add(ISpawnPoint* point) override;
-    ISpawnPoint* remove(const ISpawnPoint* point) override;
-    void removeAll() override { mSpawnPoints.clear(); }
-
-private:
-    ~SpawnPointManager() override { removeAll(); }
-
-    std::map<unsigned int, ISpawnPoint*> mSpawnPoints;
 };
 
 }  // namespace quor::tal2::world

@@ -2,7 +2,7 @@
 
 #include "core/Debug.h"
 #include "game/rules/spawn/GWSpawnPoint.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 namespace quor::gw {
 

@@ -12,6 +12,7 @@
 #include "world/object/SoldierPhysics.h"
 #include "world/template/Camera.h"
 #include "world/template/CameraTemplate.h"
+#include "world/template/PositionSearch.h"
 
 #include <map>
 #include <vector>

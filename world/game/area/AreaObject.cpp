@@ -6,7 +6,7 @@
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/ISoundObject.h"
 #include "world/object/ObjectPools.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // the script runs again), those of the object itself come before the first member.
 #include "anim/skeleton/Skeleton.h"
 #include "world/game/bundle/AnimatedBundle.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 namespace quor::tal2::world {
 

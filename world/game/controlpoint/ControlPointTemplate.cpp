@@ -1,7 +1,7 @@
 #include "world/game/controlpoint/ControlPointTemplate.h"
 
 #include "world/game/controlpoint/ControlPoint.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 namespace quor::tal2::world {
 

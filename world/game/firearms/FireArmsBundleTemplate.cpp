@@ -2,7 +2,7 @@
 
 #include "world/game/firearms/FireArmsBundle.h"
 #include "world/template/PlayerInputNames.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 namespace quor::tal2::world {
 

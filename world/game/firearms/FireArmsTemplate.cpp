@@ -6,7 +6,7 @@
 #include "world/game/firearms/FireArms.h"
 #include "world/template/PlayerInputNames.h"
 #include "world/template/RandomDistributionText.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 #include <sstream>
 

@@ -1,7 +1,7 @@
 #include "world/game/firearms/HandFireArmsTemplate.h"
 
 #include "world/game/firearms/HandFireArms.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 namespace quor::tal2::world {
 

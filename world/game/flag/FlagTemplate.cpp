@@ -1,7 +1,7 @@
 #include "world/game/flag/FlagTemplate.h"
 
 #include "world/game/flag/Flag.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 namespace quor::tal2::world {
 

@@ -1,7 +1,7 @@
 #include "world/game/item/ItemTemplate.h"
 
 #include "world/game/item/Item.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 namespace quor::tal2::world {
 

@@ -2,7 +2,7 @@
 
 #include "anim/clip/BoneManager.h"
 #include "world/game/kit/KitPart.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 namespace quor::tal2::world {
 

@@ -1,7 +1,7 @@
 #include "world/game/kit/KitTemplate.h"
 
 #include "world/game/kit/Kit.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 namespace quor::tal2::world {
 

@@ -2,7 +2,7 @@
 
 #include "core/IModule.h"
 #include "world/game/objective/ObjectiveManager.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 namespace quor::tal2::world {
 

@@ -5,7 +5,7 @@
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectSpawner.h"
 #include "world/game/GameObjectQueries.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 namespace quor::tal2::world {
 

@@ -1,6 +1,6 @@
 #include "world/game/objective/ObjectiveTemplate.h"
 
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 namespace quor::tal2::world {
 

@@ -2,7 +2,7 @@
 
 #include "core/Debug.h"
 #include "game/api/ISetup.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "world/game/projectile/Projectile.h"
 #include "world/template/RandomDistributionText.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 namespace quor::tal2::world {
 

@@ -7,7 +7,7 @@
 #include "anim/machine/AnimationStateMachine.h"
 #include "anim/skeleton/Skeleton.h"
 #include "world/game/soldier/GWSoldierTemplate.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 #include <algorithm>
 

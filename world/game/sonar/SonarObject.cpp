@@ -8,7 +8,7 @@
 #include "world/object/ObjectPools.h"
 #include "world/object/ObjectPredicator.h"
 #include "world/object/ObjectTree.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 #include <algorithm>
 #include <cmath>

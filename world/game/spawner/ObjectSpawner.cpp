@@ -11,7 +11,7 @@
 #include "world/object/ObjectPools.h"
 #include "world/object/ObjectSearch.h"
 #include "world/object/ObjectTree.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 #include "world/template/SimpleObjectTemplate.h"
 
 #include <algorithm>

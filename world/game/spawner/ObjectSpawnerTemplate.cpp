@@ -1,7 +1,7 @@
 #include "world/game/spawner/ObjectSpawnerTemplate.h"
 
 #include "world/game/spawner/ObjectSpawner.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 namespace quor::tal2::world {
 

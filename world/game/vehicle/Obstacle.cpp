@@ -1,7 +1,7 @@
 #include "world/game/vehicle/Obstacle.h"
 
 #include "world/object/ObjectPools.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 namespace quor::tal2::world {
 

@@ -10,6 +10,7 @@
 #include "world/object/ObjectSearch.h"
 #include "world/physics/VehiclePartIds.h"
 #include "world/template/CameraTemplate.h"
+#include "world/template/PositionSearch.h"
 #include "world/template/RotationalBundleTemplate.h"
 
 #include <deque>

@@ -1,7 +1,7 @@
 #include "world/game/vehicle/PlayerControlObjectTemplate.h"
 
 #include "world/game/vehicle/PlayerControlObject.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 #include <sstream>
 

@@ -6,7 +6,7 @@
 #include "world/api/ISoldierSeat.h"
 #include "world/api/ObjectKindCast.h"
 #include "world/object/ObjectPools.h"
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 #include <ostream>
 

@@ -1,4 +1,4 @@
-#include "world/template/ScriptText.h"
+#include "world/object/ScriptText.h"
 
 #include "io/api/IStream.h"
 

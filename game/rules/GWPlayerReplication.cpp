@@ -3,9 +3,9 @@
 // the wire.
 #include "core/Debug.h"
 #include "game/rules/GWPlayer.h"
-#include "game/rules/SnapshotRing.h"
 #include "io/net/BitStream.h"
 #include "world/api/ICameraObject.h"
+#include "world/replication/SnapshotRing.h"
 
 #include <algorithm>
 #include <new>
@@ -192,7 +192,8 @@ void GWPlayer::setNetUpdate(io::BitStream& stream, float time, bool reset, world
     if (!mBaselines)
         return;
     const unsigned int start = stream.getBitPosition();
-    if (const int from = advanceSnapshotRing(reset, mFirstUpdate, mCurrent, mOldest, mCount, kRingSize); from >= 0)
+    if (const int from = world::advanceSnapshotRing(reset, mFirstUpdate, mCurrent, mOldest, mCount, kRingSize);
+        from >= 0)
         mBaselines[mCurrent] = mBaselines[from];
     PlayerBaseline& current = mBaselines[mCurrent];
     current.time = time;

@@ -2,8 +2,8 @@
 // changed; a client reads them into its ring and copies them to the live fields.
 #include "core/Debug.h"
 #include "game/rules/ScoreManager.h"
-#include "game/rules/SnapshotRing.h"
 #include "io/net/BitStream.h"
+#include "world/replication/SnapshotRing.h"
 
 #include <algorithm>
 #include <new>
@@ -122,8 +122,7 @@ void ScoreManager::setNetUpdate(io::BitStream& stream, float, bool reset, BaseLi
     if (!mHistory)
         return;
     const unsigned int start = stream.getBitPosition();
-    if (const int from = quor::gw::advanceSnapshotRing(reset, mFirstUpdate, mCurrent, mOldest, mCount, kRingSize);
-        from >= 0)
+    if (const int from = advanceSnapshotRing(reset, mFirstUpdate, mCurrent, mOldest, mCount, kRingSize); from >= 0)
         mHistory[mCurrent] = mHistory[from];
     Snapshot& s = mHistory[mCurrent];
     const unsigned int mask = stream.readUnsigned(kScoreMaskBits);

@@ -6,6 +6,7 @@
 #include "world/api/ISoundObject.h"
 #include "world/object/ObjectTree.h"
 #include "world/physics/EngineTemplate.h"
+#include "world/replication/ReplicationIds.h"
 #include "world/template/ObjTemplBaseModule.h"
 
 #include <algorithm>

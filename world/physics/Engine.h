@@ -9,8 +9,6 @@ namespace quor::tal2::world {
 class EngineTemplate;
 class PhysicsEngine;
 
-inline constexpr unsigned int CID_EngineNetworkable = 39011;
-
 class Engine : public RotationalBundle {
 public:
     explicit Engine(const EngineTemplate* objectTemplate);

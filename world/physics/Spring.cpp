@@ -2,6 +2,7 @@
 
 #include "game/api/IArmor.h"
 #include "world/api/IEffectBundleTemplate.h"
+#include "world/replication/ReplicationIds.h"
 #include "world/template/ObjTemplBaseModule.h"
 #include "world/object/ScriptText.h"
 

@@ -12,8 +12,6 @@ namespace quor::tal2::world {
 
 class Spring;
 
-inline constexpr unsigned int CID_SpringNetworkable = 39004;
-
 class SpringTemplate
     : public VehiclePartTemplate<SpringTemplate, Spring, CID_SpringTemplate, BundleTemplate, PhysicsSpring> {
 public:

@@ -4,6 +4,7 @@
 #include "game/api/IGame.h"
 #include "geom/api/ITerrain.h"
 #include "io/api/Input.h"
+#include "world/replication/ReplicationIds.h"
 #include "world/template/ObjTemplBaseModule.h"
 #include "world/object/ObjectPools.h"
 #include "world/object/ObjectTree.h"

@@ -18,7 +18,6 @@
 namespace quor::tal2::world {
 
 inline constexpr unsigned int CID_FreeCameraTemplate = 38027;
-inline constexpr unsigned int CID_FreeCameraNetworkable = 39002;
 
 class FreeCameraTemplate : public BundleTemplate {
 public:

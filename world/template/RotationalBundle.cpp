@@ -3,6 +3,7 @@
 #include "core/Debug.h"
 #include "world/api/IPhysicsNode.h"
 #include "world/api/ISoundObject.h"
+#include "world/replication/ReplicationIds.h"
 #include "world/template/ObjTemplBaseModule.h"
 #include "world/object/ObjectPools.h"
 #include "world/object/ObjectTree.h"

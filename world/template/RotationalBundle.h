@@ -8,8 +8,6 @@ namespace quor::tal2::world {
 
 class RotationalBundleTemplate;
 
-inline constexpr unsigned int CID_RotationalBundleNetworkable = 39001;
-
 class RotationalBundle : public Bundle {
 public:
     explicit RotationalBundle(const RotationalBundleTemplate* objectTemplate);

@@ -18,6 +18,7 @@
 #include "world/api/IPlayerControlObject.h"
 #include "world/api/IPortalManager.h"
 #include "world/api/ISoundObject.h"
+#include "world/replication/ReplicationIds.h"
 #include "world/template/ObjTemplBaseModule.h"
 #include "world/object/ObjectSearch.h"
 #include "world/object/ObjectPools.h"

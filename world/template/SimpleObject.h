@@ -16,8 +16,6 @@ inline constexpr int kArmorMessageRepaired = 19;          // above the critical 
 inline constexpr int kArmorMessageCriticallyDamaged = 20;
 inline constexpr int kArmorMessageDestroyed = 21;
 
-inline constexpr unsigned int CID_SimpleObjectNetworkable = 39000;
-
 class SimpleObject : public PlayerObject {
 public:
     explicit SimpleObject(const SimpleObjectTemplate* objectTemplate);

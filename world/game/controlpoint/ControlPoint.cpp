@@ -8,6 +8,7 @@
 #include "world/api/IObjectSpawner.h"
 #include "world/game/controlpoint/ControlPointTemplate.h"
 #include "world/object/ObjectPools.h"
+#include "world/replication/ReplicationIds.h"
 #include "world/template/ObjTemplBaseModule.h"
 
 namespace quor::tal2::world {

@@ -8,8 +8,6 @@
 
 namespace quor::tal2::world {
 
-inline constexpr unsigned int CID_ControlPointNetworkable = 39010;
-
 class ControlPoint : public AnimatedBundle {
 public:
     // Capture states.

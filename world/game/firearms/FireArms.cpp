@@ -12,6 +12,7 @@
 #include "world/api/ISoundObject.h"
 #include "world/game/GameObjectQueries.h"
 #include "world/game/firearms/FireArmsTemplate.h"
+#include "world/replication/ReplicationIds.h"
 #include "world/template/ObjTemplBaseModule.h"
 
 namespace quor::tal2::world {

@@ -36,8 +36,6 @@ protected:
 // The table the spread is seeded from: the first 1024 outputs of the C library's classic generator from 1.
 uint32_t fireArmsSeed(int index);
 
-inline constexpr unsigned int CID_FireArmsNetworkable = 39009;
-
 // The messages a weapon takes and sends.
 inline constexpr TemplateMessage kFireArmsFire{6};
 inline constexpr TemplateMessage kFireArmsAltFire{7};

@@ -5,6 +5,7 @@
 #include "world/api/IPlayerObject.h"
 #include "world/object/ObjectPools.h"
 #include "world/object/ObjectTransform.h"
+#include "world/replication/ReplicationIds.h"
 #include "world/template/ObjTemplBaseModule.h"
 
 namespace quor::tal2::world {

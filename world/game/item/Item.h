@@ -11,7 +11,6 @@ namespace quor::tal2::world {
 
 class IItemContainerObject;
 
-inline constexpr unsigned int CID_ItemNetworkable = 39005;
 // The bit of the update flags that stops the capture-the-flag objects' and items' updates.
 inline constexpr unsigned int kStopItemUpdates = 0x4;
 

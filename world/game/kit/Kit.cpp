@@ -9,6 +9,7 @@
 #include "world/api/IObjectManager.h"
 #include "world/api/ISoldierKit.h"
 #include "world/object/ObjectSearch.h"
+#include "world/replication/ReplicationIds.h"
 #include "world/template/ObjTemplBaseModule.h"
 
 namespace quor::tal2::world {

@@ -7,8 +7,6 @@
 
 namespace quor::tal2::world {
 
-inline constexpr unsigned int CID_KitNetworkable = 39006;
-
 class Kit : public Item {
 public:
     // Hides the members and reports item indexes used twice; the first kit of a template gathers its

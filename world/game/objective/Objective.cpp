@@ -5,6 +5,7 @@
 #include "game/api/IGame.h"
 #include "world/game/objective/ObjectiveManager.h"
 #include "world/object/ObjectPools.h"
+#include "world/replication/ReplicationIds.h"
 #include "world/template/ObjTemplBaseModule.h"
 
 namespace quor::tal2::world {

@@ -11,7 +11,6 @@
 namespace quor::tal2::world {
 
 inline constexpr unsigned int CID_Objective = 38068;
-inline constexpr unsigned int CID_ObjectiveNetworkable = 39012;
 // Flags of every objective kind's objects: in the update list, may be destroyed.
 inline constexpr unsigned int kObjectiveCreateFlags = OFHasUpdate | OFIsAlive;
 

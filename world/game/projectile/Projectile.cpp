@@ -14,6 +14,7 @@
 #include "world/api/ISoundObject.h"
 #include "world/api/WorldPref.h"
 #include "world/game/projectile/ProjectileTemplate.h"
+#include "world/replication/ReplicationIds.h"
 #include "world/template/ObjTemplBaseModule.h"
 
 namespace quor::tal2::world {

@@ -19,8 +19,6 @@ namespace quor::tal2::world {
 
 class ProjectileTemplate;
 
-inline constexpr unsigned int CID_ProjectileNetworkable = 39008;
-
 // The messages a projectile posts itself.
 inline constexpr TemplateMessage kProjectileLifeTimeOver{22};
 inline constexpr TemplateMessage kProjectileRemove{24};

@@ -10,6 +10,7 @@
 #include "world/api/ISoundObject.h"
 #include "world/object/ObjectPools.h"
 #include "world/object/ObjectTree.h"
+#include "world/replication/ReplicationIds.h"
 #include "world/template/Camera.h"
 #include "world/template/ObjTemplBaseModule.h"
 
@@ -19,8 +20,6 @@
 namespace quor::tal2::world {
 
 namespace {
-
-constexpr unsigned int CID_GWSoldierNetworkable = 39003;
 
 // The skeleton a copy of the template's, or none ("error nBones 0" when the copy has no bones).
 anim::Skeleton* copySkeleton(const anim::Skeleton& original) {

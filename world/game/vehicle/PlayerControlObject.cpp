@@ -16,6 +16,7 @@
 #include "world/object/ObjectPools.h"
 #include "world/object/ObjectSearch.h"
 #include "world/object/ObjectTree.h"
+#include "world/replication/ReplicationIds.h"
 #include "world/template/ObjTemplBaseModule.h"
 
 #include <algorithm>

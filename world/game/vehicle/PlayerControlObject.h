@@ -34,8 +34,6 @@ private:
     IObject* mRoot;
 };
 
-inline constexpr unsigned int CID_PlayerControlObjectNetworkable = 39007;
-
 class PlayerControlObject : public RefCountedExtends<Bundle, IPlayerControlObject> {
 public:
     explicit PlayerControlObject(const PlayerControlObjectTemplate* objectTemplate);

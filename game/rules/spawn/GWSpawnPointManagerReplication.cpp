@@ -2,11 +2,11 @@
 // 8 bits per axis over the terrain; only changed groups go, behind an N-bit mask (N the number of groups
 // that replicate, at most 32).
 #include "core/Debug.h"
-#include "game/rules/SnapshotRing.h"
 #include "game/rules/spawn/GWSpawnGroup.h"
 #include "game/rules/spawn/GWSpawnPointManager.h"
 #include "geom/api/ITerrain.h"
 #include "io/net/BitStream.h"
+#include "world/replication/SnapshotRing.h"
 
 #include <algorithm>
 #include <new>
@@ -111,7 +111,8 @@ void GWSpawnPointManager::setNetUpdate(io::BitStream& stream, float, bool reset,
     if (!mSnapshots)
         return;
     const unsigned int start = stream.getBitPosition();
-    if (const int from = advanceSnapshotRing(reset, mFirstUpdate, mCurrent, mOldest, mCount, kRingSize); from >= 0)
+    if (const int from = world::advanceSnapshotRing(reset, mFirstUpdate, mCurrent, mOldest, mCount, kRingSize);
+        from >= 0)
         std::copy_n(snapshot(from), kReplicatedGroups, snapshot(mCurrent));
     GroupState* current = snapshot(mCurrent);
     const int count = replicatedCount();

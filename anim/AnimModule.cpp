@@ -4,7 +4,7 @@
 #include "anim/machine/AnimationStateMachineCommands.h"
 #include "anim/skeleton/Skeleton.h"
 #include "core/ConsoleObjects.h"
-#include "io/console/Console.h"
+#include "io/console/GlobalConsoles.h"
 
 namespace quor::tal2::animationTools {
 

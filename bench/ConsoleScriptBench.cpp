@@ -194,8 +194,9 @@ void runScript(benchmark::State& state, io::OldConsole& console, const std::stri
         std::string result;
         console.executeLine(text, result, false, false, false, false, true);
         console.decDepth();
-        if (!console.getOutputHistory().empty() || sink.calls != expectedCalls) {
-            std::string first = console.getOutputHistory().empty() ? "" : console.getOutputHistory().front();
+        if (!console.view().getOutputHistory().empty() || sink.calls != expectedCalls) {
+            std::string first =
+                console.view().getOutputHistory().empty() ? "" : console.view().getOutputHistory().front();
             state.SkipWithError(("the script did not run cleanly: " + first).c_str());
             break;
         }

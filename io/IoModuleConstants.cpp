@@ -1,6 +1,7 @@
 // The console constants the io module defines at start-up.
-#include "io/console/Console.h"
+#include "io/api/Console.h"
 #include "io/api/Input.h"
+#include "io/console/GlobalConsoles.h"
 #include "io/IoModule.h"
 
 #include <iterator>

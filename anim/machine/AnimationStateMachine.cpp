@@ -4,7 +4,7 @@
 #include "core/ScriptArg.h"
 #include "core/StringHelpers.h"
 #include "io/api/GamePath.h"
-#include "io/console/Console.h"
+#include "io/api/Console.h"
 #include "io/file/File.h"
 
 namespace quor::anim {

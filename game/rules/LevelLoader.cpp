@@ -12,7 +12,7 @@
 #include "geom/api/IStandardMeshTemplate.h"
 #include "io/api/IFileManager.h"
 #include "io/api/INetworkManager.h"
-#include "io/console/Console.h"
+#include "io/api/Console.h"
 #include "io/file/System.h"
 #include "menu/api/IMenuManager.h"
 #include "rend/api/ITexture.h"

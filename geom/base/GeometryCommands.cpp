@@ -6,7 +6,7 @@
 #include "geom/base/GeometryAccessors.h"
 #include "geom/base/GeometryConsoleTypes.h"
 #include "io/api/GamePathConsole.h"
-#include "io/console/Console.h"
+#include "io/api/Console.h"
 #include "io/file/File.h"
 #include "io/file/MemStream.h"
 #include "world/api/IConsoleSaveable.h"

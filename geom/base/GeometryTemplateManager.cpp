@@ -4,7 +4,7 @@
 #include "core/IStringInit.h"
 #include "core/SmartItf.h"
 #include "io/api/IStream.h"
-#include "io/console/Console.h"
+#include "io/api/Console.h"
 
 namespace quor::tal2::geom {
 

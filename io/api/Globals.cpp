@@ -1,5 +1,7 @@
-// The io singletons' global slots; the class manager creates the instances into them.
+// The io singletons' global slots; the class manager creates the instances into them. The consoles are made
+// before main (io/console/GlobalConsoles.cpp).
 #include "io/api/ArchiveIds.h"
+#include "io/api/Console.h"
 #include "io/api/ICacheManager.h"
 #include "io/api/IControlMap.h"
 #include "io/api/IFileChangeManager.h"
@@ -20,5 +22,13 @@ IInputDeviceManager* inputDeviceManager = nullptr;
 IControlMapManager* controlMapManager = nullptr;
 INetworkableInfoManager* networkableInfoManager = nullptr;
 INetworkManager* networkManager = nullptr;
+Console* mainConsole = nullptr;
+Console* remoteConsole = nullptr;
+Console* activeMethodConsole = nullptr;
+
+std::string Console::ignoredString_;
+std::list<std::string> Console::ignoredStringList_;
+
+Console::~Console() = default;
 
 }  // namespace quor::tal2::io

@@ -1,7 +1,7 @@
 #include "io/console/ConsoleCommands.h"
 
 #include "core/ConsoleBinding.h"
-#include "io/console/Console.h"
+#include "io/api/Console.h"
 #include "io/console/ConsoleQueries.h"
 
 namespace quor::tal2::io {

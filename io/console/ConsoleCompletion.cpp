@@ -1,9 +1,10 @@
 // Tab completion of object and member names: one Tab completes as far as the candidates agree, a
 // second on the unchanged line lists them, a third (for members) lists them with their signatures.
+#include "io/console/ConsoleView.h"
+
 #include "core/ConsoleObject.h"
 #include "core/ConsoleObjects.h"
 #include "io/console/ConsoleWords.h"
-#include "io/console/OldConsole.h"
 
 #include <algorithm>
 #include <set>
@@ -45,11 +46,11 @@ std::size_t sharedLength(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-void OldConsole::autoCompletion() {
+void ConsoleView::autoCompletion(Console& console) {
     const int length = static_cast<int>(mInputLine.size());
     mCompletionRepeat = length == mCompletionLength ? mCompletionRepeat + 1 : 0;
     if (mCompletionRepeat == 1 || (mCompletionRepeat == 2 && mCompletionMembers))
-        output(mPrompt + mInputLine);
+        console.output(mPrompt + mInputLine);
 
     std::size_t start = skipSpace(mInputLine, 0);
     std::size_t end = wordEnd(mInputLine, start);
@@ -75,12 +76,12 @@ void OldConsole::autoCompletion() {
                 continue;
             candidates.push_back(text);
             if (mCompletionRepeat == 1)
-                output(text);
+                console.output(text);
             continue;
         }
         if (!equalsIgnoreCase(objectName, objectPart))
             continue;
-        if (!(mAccess & FullAccess) && (binding->getAccess() & FullAccess))
+        if (!(console.getAccess() & FullAccess) && (binding->getAccess() & FullAccess))
             continue;
         const std::string completion = objectName + "." + binding->getFunctionName();
         const std::string text = completion + " ";
@@ -88,9 +89,9 @@ void OldConsole::autoCompletion() {
             continue;
         candidates.push_back(completion);
         if (mCompletionRepeat == 1)
-            output(text);
+            console.output(text);
         else if (mCompletionRepeat == 2)
-            output(text + signatureOf(*binding));
+            console.output(text + signatureOf(*binding));
     }
     mCompletionMembers = members;
     mCompletionLength = length;

@@ -1,8 +1,8 @@
-// The interactive side: printing into the output history (mirrored from the main console to the
-// secondary ones), key-by-key editing of the input line, the command history, scrolling, the window of
-// lines to draw, and the macro keys.
+// The interactive view: printing into the output history, key-by-key editing of the input line, the
+// command history, scrolling, the window of lines to draw, and the macro keys.
+#include "io/console/ConsoleView.h"
+
 #include "io/api/Input.h"
-#include "io/console/OldConsole.h"
 #include "platform/mac/Kernel.h"
 
 #include <algorithm>
@@ -24,18 +24,7 @@ enum Key : char {
 constexpr char kExtendedPrefix = static_cast<char>(224);
 }  // namespace
 
-void OldConsole::output(const std::string& text) {
-    if (mIsMain && !secondaryConsoles.empty()) {
-        // Each line of the copy starts with "##".
-        std::string copy = "##";
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            copy += text[i];
-            if (text[i] == '\n' && i + 1 < text.size())
-                copy += "##";
-        }
-        for (OldConsole* console : secondaryConsoles)
-            console->output(copy);
-    }
+void ConsoleView::print(const std::string& text) {
     if (!MacIsMainThread())
         return;
     // Pieces end at a line feed or at maxLineSize + 1 characters; a piece that continues a cut line
@@ -62,14 +51,36 @@ void OldConsole::output(const std::string& text) {
         storeOutput(piece);
 }
 
-void OldConsole::storeOutput(const std::string& text) {
+void ConsoleView::storeOutput(const std::string& text) {
     while (!mHistory.empty() && static_cast<long>(mHistory.size()) >= mMaxHistorySize)
         mHistory.pop_front();
     mHistory.push_back(text);
     ++mNewLines;
 }
 
-void OldConsole::updateAsciiKey(char key) {
+void ConsoleView::setMaxLineSize(int size) { mMaxLineSize = std::clamp(size, 1, kMaxOutputPiece); }
+
+void ConsoleView::setMaxHistorySize(int size) {
+    mMaxHistorySize = size;
+    while (!mHistory.empty() && static_cast<long>(mHistory.size()) > size)
+        mHistory.pop_front();
+}
+
+void ConsoleView::setMaxCommandHistorySize(int size) {
+    mMaxCommandHistorySize = size;
+    while (!mCommandHistory.empty() && static_cast<long>(mCommandHistory.size()) > size)
+        mCommandHistory.pop_front();
+}
+
+void ConsoleView::addToCommandHistory(const std::string& line) {
+    if (line.empty() || (!mCommandHistory.empty() && mCommandHistory.back() == line))
+        return;
+    if (!mCommandHistory.empty() && static_cast<long>(mCommandHistory.size()) >= mMaxCommandHistorySize)
+        mCommandHistory.pop_front();
+    mCommandHistory.push_back(line);
+}
+
+void ConsoleView::updateAsciiKey(Console& console, char key) {
     switch (key) {
     case KeyNone:
         break;
@@ -84,11 +95,11 @@ void OldConsole::updateAsciiKey(char key) {
             mInputLine.pop_back();
         break;
     case KeyTab:
-        autoCompletion();
+        autoCompletion(console);
         break;
     case KeyEnter: {
         std::string scratch;
-        executeLine(mInputLine + "\n", scratch, true, true, true, false, false);
+        console.executeLine(mInputLine + "\n", scratch, true, true, true, false, false);
         mInputLine.clear();
         break;
     }
@@ -112,7 +123,7 @@ void OldConsole::updateAsciiKey(char key) {
         mScrollPage = 0;
 }
 
-void OldConsole::recallCommand(int step) {
+void ConsoleView::recallCommand(int step) {
     if (mCommandHistory.empty())
         return;
     const int count = static_cast<int>(mCommandHistory.size());
@@ -124,16 +135,14 @@ void OldConsole::recallCommand(int step) {
     mInputLine = mCommandHistory[mHistoryIndex].substr(0, kInputCapacity);
 }
 
-void OldConsole::scrollPage(int step) {
+void ConsoleView::scrollPage(int step) {
     const int pages = static_cast<int>(mHistory.size()) / kScrollPageSize;
     if (pages == 0)
         return;
     mScrollPage = std::clamp(mScrollPage + step, 0, pages - 1);
 }
 
-void OldConsole::setCurrentLine(std::string& text) { mInputLine = text.substr(0, kInputCapacity); }
-
-void OldConsole::updateGameInput(const GameInput& input) {
+void ConsoleView::updateGameInput(Console& console, const GameInput& input) {
     const struct {
         int id;
         char key;
@@ -141,13 +150,13 @@ void OldConsole::updateGameInput(const GameInput& input) {
         {GIPageDown, KeyPageForward}};
     for (const auto& k : keys) {
         if (input.testInput(k.id)) {
-            updateAsciiKey(k.key);
+            updateAsciiKey(console, k.key);
             return;
         }
     }
 }
 
-void OldConsole::update(char key, std::string& inputLine, std::vector<std::string>& newLines) {
+void ConsoleView::update(Console& console, char key, std::string& inputLine, std::vector<std::string>& newLines) {
     if (mExtendedKey) {
         if (key == 72)
             key = KeyPreviousCommand;
@@ -159,7 +168,7 @@ void OldConsole::update(char key, std::string& inputLine, std::vector<std::strin
         mExtendedKey = true;
         return;
     }
-    updateAsciiKey(key);
+    updateAsciiKey(console, key);
     inputLine = mInputLine;
     const long size = static_cast<long>(mHistory.size());
     for (long i = std::max(size - mNewLines, 0L); i < size; ++i)
@@ -167,7 +176,7 @@ void OldConsole::update(char key, std::string& inputLine, std::vector<std::strin
     mNewLines = 0;
 }
 
-void OldConsole::getLines(int count, std::vector<std::string>& lines) const {
+void ConsoleView::getLines(int count, std::vector<std::string>& lines) const {
     const long size = static_cast<long>(mHistory.size());
     const long m = count - 1;  // one line is the prompt
     long start = 0, shown = size;
@@ -185,14 +194,14 @@ void OldConsole::getLines(int count, std::vector<std::string>& lines) const {
     lines.push_back(mPrompt + mInputLine);
 }
 
-bool OldConsole::bindKeyToConsoleScript(int key, const std::string& script) {
+bool ConsoleView::bindKeyToConsoleScript(int key, const std::string& script) {
     if (key < 1 || key > kKeyScripts)
         return false;
     mKeyScripts[key - 1] = script;
     return true;
 }
 
-void OldConsole::updateKeyMacros(const GameInput& input) {
+void ConsoleView::updateKeyMacros(Console& console, const GameInput& input) {
     static const int ids[kKeyScripts] = {GIScript1, GIScript2, GIScript3, GIScript4, GIScript5, GIScript6,
         GIScript7, GIScript8, GIScript9, GIScript10, GIScript11, GIScript12};
     const std::string none;
@@ -200,7 +209,7 @@ void OldConsole::updateKeyMacros(const GameInput& input) {
         if (input.testInput(ids[i]) && !mKeyScripts[i].empty()) {
             // Run directly with script access; the result is not wanted.
             std::string scratch;
-            run(mKeyScripts[i], none, none, none, none, none, none, none, none, scratch);
+            console.run(mKeyScripts[i], none, none, none, none, none, none, none, none, scratch);
             return;
         }
     }

@@ -27,12 +27,9 @@ void OldConsole::executeLine(const std::string& text, std::string& result, bool 
             line = line.substr(0, 60) + "...";
         } else {
             if (echoInput)
-                output(mPrompt + line);
-            if (addToHistory && !line.empty() && (mCommandHistory.empty() || mCommandHistory.back() != line)) {
-                if (!mCommandHistory.empty() && static_cast<long>(mCommandHistory.size()) >= mMaxCommandHistorySize)
-                    mCommandHistory.pop_front();
-                mCommandHistory.push_back(line);
-            }
+                output(mView.getPrompt() + line);
+            if (addToHistory)
+                mView.addToCommandHistory(line);
             if (line.empty())
                 continue;
             WorkScope work(*this);

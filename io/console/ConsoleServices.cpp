@@ -1,6 +1,6 @@
 #include "io/console/ConsoleServices.h"
 
-#include "io/console/Console.h"
+#include "io/api/Console.h"
 
 #include <vector>
 

@@ -8,22 +8,6 @@
 
 namespace quor::tal2::io {
 
-std::string Console::ignoredString_;
-std::list<std::string> Console::ignoredStringList_;
-std::set<OldConsole*> secondaryConsoles;
-
-Console::~Console() = default;
-
-namespace {
-// Main first: the remote console registers itself as a secondary console of the main one.
-OldConsole sMainConsole(true);
-OldConsole sRemoteConsole(false);
-}  // namespace
-
-Console* mainConsole = &sMainConsole;
-Console* remoteConsole = &sRemoteConsole;
-Console* activeMethodConsole = &sMainConsole;
-
 void OldConsole::Level::reset() { *this = Level(); }
 
 OldConsole::OldConsole(bool isMain) : mIsMain(isMain) {
@@ -143,31 +127,19 @@ bool OldConsole::calcBooleanExpr(const std::string& left, const std::string& op,
     return error.empty();
 }
 
-void OldConsole::setMaxLineSize(int size) { mMaxLineSize = std::clamp(size, 1, kMaxOutputPiece); }
-
-void OldConsole::setMaxHistorySize(int size) {
-    mMaxHistorySize = size;
-    while (!mHistory.empty() && static_cast<long>(mHistory.size()) > size)
-        mHistory.pop_front();
-}
-
-void OldConsole::setMaxCommandHistorySize(int size) {
-    mMaxCommandHistorySize = size;
-    while (!mCommandHistory.empty() && static_cast<long>(mCommandHistory.size()) > size)
-        mCommandHistory.pop_front();
-}
-
-std::optional<GamePath> confineFromWorkingPath(const std::string& name) {
-    return GamePath::confine((mainConsole ? mainConsole->getWorkingPath() : std::string()) + name);
-}
-
-bool addConstantToAllConsoles(const std::string& name, const std::string& value) {
-    if (!equalsIgnoreCase(name, "c_", 2))
-        return false;
-    bool result = mainConsole->addConstant(name, value);
-    if (result)
-        result = remoteConsole->addConstant(name, value);
-    return result;
+void OldConsole::output(const std::string& text) {
+    if (mIsMain && !secondaryConsoles.empty()) {
+        // Each line of the copy starts with "##".
+        std::string copy = "##";
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            copy += text[i];
+            if (text[i] == '\n' && i + 1 < text.size())
+                copy += "##";
+        }
+        for (OldConsole* console : secondaryConsoles)
+            console->output(copy);
+    }
+    mView.print(text);
 }
 
 }  // namespace quor::tal2::io

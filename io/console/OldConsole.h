@@ -1,10 +1,11 @@
 #pragma once
-// The console object: line execution and command dispatch, the script language's levels and statements,
-// script running, aliases, and the interactive side (output history, input line, completion, macros).
+// The console object: the interpreter (line execution and command dispatch, the script language's levels
+// and statements, script running, aliases) with its interactive view (output history, input line,
+// completion, macros) as a part of its own.
 #include "core/StringHelpers.h"
-#include "io/console/Console.h"
+#include "io/api/Console.h"
+#include "io/console/ConsoleView.h"
 
-#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -17,8 +18,6 @@ public:
     static constexpr int kMaxArgs = 13;
     static constexpr int kMaxDepth = 9;                 // levels 0..9
     static constexpr int kMaxLineLength = 1022;         // characters of one line, without its "\n"
-    static constexpr int kMaxOutputPiece = 166;         // largest maxLineSize an output piece can hold
-    static constexpr int kInputCapacity = 255;          // characters of the input line
     static constexpr int kMaxBlockDepth = 10;           // open beginRem / beginNoExecution blocks
     static constexpr int kMaxWhileIterations = 1000;
     // Lines one top-level line may execute, counting every line of the scripts it runs and includes and
@@ -26,9 +25,7 @@ public:
     static constexpr long kLineBudget = 1000000;
     // The error of a loop that reached its limit, also given when the line budget is spent.
     static constexpr const char* kLoopLimitText = "Number of loops in while loop exceeded 1000, breaking!!";
-    static constexpr int kMaxIncludeDepth = 16;         // includes opened from includes
-    static constexpr int kKeyScripts = 12;
-    static constexpr int kScrollPageSize = 8;
+    static constexpr int kMaxIncludeDepth = 16;  // includes opened from includes
 
     // One scope of variables, constants and block state: level 0 is the top level, each run, if-block
     // and while iteration opens the next.
@@ -67,11 +64,12 @@ public:
     void executeLines(const std::list<std::string>& lines, std::list<std::string>& results, bool echoInput,
         bool outputResult, bool addToHistory) override;
 
+    // Prints into the view; the main console's text goes to the secondary consoles too, marked.
     void output(const std::string& text) override;
-    void updateAsciiKey(char key) override;
-    void updateGameInput(const GameInput& input) override;
-    void updateKeyMacros(const GameInput& input) override;
-    void getLines(int count, std::vector<std::string>& lines) const override;
+    void updateAsciiKey(char key) override { mView.updateAsciiKey(*this, key); }
+    void updateGameInput(const GameInput& input) override { mView.updateGameInput(*this, input); }
+    void updateKeyMacros(const GameInput& input) override { mView.updateKeyMacros(*this, input); }
+    void getLines(int count, std::vector<std::string>& lines) const override { mView.getLines(count, lines); }
 
     bool run(const std::string& name, const std::string& a1, const std::string& a2, const std::string& a3,
         const std::string& a4, const std::string& a5, const std::string& a6, const std::string& a7,
@@ -80,9 +78,13 @@ public:
         const std::string& a4, const std::string& a5, const std::string& a6, const std::string& a7,
         const std::string& a8, std::string& result) override;
 
-    bool bindKeyToConsoleScript(int key, const std::string& script) override;
+    bool bindKeyToConsoleScript(int key, const std::string& script) override {
+        return mView.bindKeyToConsoleScript(key, script);
+    }
     void setExitCallBack(void (*callBack)()) override { mExitCallBack = callBack; }
-    void update(char key, std::string& inputLine, std::vector<std::string>& newLines) override;
+    void update(char key, std::string& inputLine, std::vector<std::string>& newLines) override {
+        mView.update(*this, key, inputLine, newLines);
+    }
 
     bool addVariable(const std::string& name, const std::string& value) override;
     bool addConstant(const std::string& name, const std::string& value) override;
@@ -93,13 +95,12 @@ public:
     bool getEchoErrors() override { return mEchoErrors; }
     void setEcho(bool on) override { mEcho = on; }
     bool getEcho() override { return mEcho; }
-    // Clamped to 1..166: a wider line does not fit an output piece.
-    void setMaxLineSize(int size) override;
-    int getMaxLineSize() override { return mMaxLineSize; }
-    void setMaxHistorySize(int size) override;
-    int getMaxHistorySize() override { return mMaxHistorySize; }
-    void setMaxCommandHistorySize(int size) override;
-    int getMaxCommandHistorySize() override { return mMaxCommandHistorySize; }
+    void setMaxLineSize(int size) override { mView.setMaxLineSize(size); }
+    int getMaxLineSize() override { return mView.getMaxLineSize(); }
+    void setMaxHistorySize(int size) override { mView.setMaxHistorySize(size); }
+    int getMaxHistorySize() override { return mView.getMaxHistorySize(); }
+    void setMaxCommandHistorySize(int size) override { mView.setMaxCommandHistorySize(size); }
+    int getMaxCommandHistorySize() override { return mView.getMaxCommandHistorySize(); }
     void setUseRelativePaths(bool on) override { mUseRelativePaths = on; }
     bool getUseRelativePaths() override { return mUseRelativePaths; }
     const std::string& getWorkingPath() override { return mWorkingPath; }
@@ -107,7 +108,7 @@ public:
     const std::string& getWorkingFile() override { return mWorkingFile; }
     void setAccess(int access) override { mAccess = access; }
     int getAccess() override { return mAccess; }
-    void setCurrentLine(std::string& text) override;
+    void setCurrentLine(std::string& text) override { mView.setCurrentLine(text); }
     void setCrc32(unsigned int crc) override { mCrc32 = crc; }
     unsigned int getCrc32() override { return mCrc32; }
     void clearCrc32() override { mCrc32 = 0; }
@@ -138,11 +139,7 @@ public:
     void setLineBudget(long lines) { mLineBudget = lines; }
     long getLineBudget() const { return mLineBudget; }
 
-    void autoCompletion();
-
-    const std::deque<std::string>& getOutputHistory() const { return mHistory; }
-    const std::deque<std::string>& getCommandHistory() const { return mCommandHistory; }
-    const std::string& getInputLine() const { return mInputLine; }
+    const ConsoleView& view() const { return mView; }
 
 private:
     // The arguments of one command line: raw text and substituted text.
@@ -176,9 +173,6 @@ private:
         int access);
     void reportLine(const std::string& line, int code, const std::string& lineResult, bool outputResult,
         bool silentErrors);
-    void storeOutput(const std::string& text);
-    void recallCommand(int step);
-    void scrollPage(int step);
     std::string aliasText(const std::string& name, const std::string& text) const;
 
     bool runScript(const std::string& name, const std::string* args, std::string& result, bool isInclude);
@@ -192,31 +186,14 @@ private:
     // Whether a word without the "c_" prefix can name a constant now.
     bool hasPlainConstantNames() const;
 
-    // Output and input.
-    std::deque<std::string> mHistory;
-    int mMaxHistorySize = 1024;
-    int mNewLines = 0;
-    std::deque<std::string> mCommandHistory;
-    int mMaxCommandHistorySize = 10;
-    std::string mInputLine;
-    int mMaxLineSize = 77;
-    std::string mPrompt = "> ";
-    int mScrollPage = 0;
-    int mHistoryIndex = 0;
+    ConsoleView mView;
 
     // Scripts.
     bool mUseRelativePaths = false;
     std::string mWorkingPath;
     std::string mWorkingFile;
     int mAccess = EndUserAccess;
-    std::string mKeyScripts[kKeyScripts];
     void (*mExitCallBack)() = nullptr;
-
-    // Completion: the input length at the last completion, whether it listed members, the repeat count.
-    int mCompletionLength = 10000;
-    bool mCompletionMembers = false;
-    int mCompletionRepeat = 0;
-    bool mExtendedKey = false;
 
     bool mEchoErrors = true;
     bool mEcho = true;

@@ -1,7 +1,7 @@
 #pragma once
 // A console for tests of code that only asks the console something: it reports a working file of the
 // test's choosing, records what it is told to print, run or execute, and runs nothing.
-#include "io/console/Console.h"
+#include "io/api/Console.h"
 
 #include <string>
 #include <vector>

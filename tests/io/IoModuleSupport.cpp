@@ -1,6 +1,6 @@
 #include "tests/io/IoModuleSupport.h"
 
-#include "io/console/Console.h"
+#include "io/api/Console.h"
 
 namespace quor::tal2::io::test {
 

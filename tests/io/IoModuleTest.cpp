@@ -7,7 +7,7 @@
 #include "core/ConsoleObjects.h"
 #include "io/net/BitStream.h"
 #include "io/file/AsyncMultiStreamer.h"
-#include "io/console/Console.h"
+#include "io/api/Console.h"
 #include "io/console/ConsoleQueries.h"
 #include "io/file/FileModule.h"
 #include "io/api/IControlMap.h"

@@ -34,13 +34,13 @@ void deleteAllTemplates() {
 
 std::string ScriptReadBack::runScript(const std::string& name, const std::string& text) {
     mDisk.add(name, text);
-    const std::size_t seen = console().getOutputHistory().size();
+    const std::size_t seen = console().view().getOutputHistory().size();
     console().setUseRelativePaths(true);
     std::string result;
     EXPECT_TRUE(console().run(name, "", "", "", "", "", "", "", "", result)) << name;
     console().setUseRelativePaths(false);
     std::string out;
-    const auto& history = console().getOutputHistory();
+    const auto& history = console().view().getOutputHistory();
     for (std::size_t i = seen; i < history.size(); ++i)
         out += (out.empty() ? "" : "\n") + history[i];
     return out;
@@ -150,9 +150,9 @@ ScriptReadBack::Keeper ScriptReadBack::templateKeeper() {
             return mDisk.content(route.savedFile);
         },
         [this, route](const std::string&) {
-            const std::size_t seen = console().getOutputHistory().size();
+            const std::size_t seen = console().view().getOutputHistory().size();
             EXPECT_EQ(run(route.loadLine), "1") << route.loadLine;
-            EXPECT_EQ(console().getOutputHistory().size(), seen) << "the saved lines ran with a message";
+            EXPECT_EQ(console().view().getOutputHistory().size(), seen) << "the saved lines ran with a message";
             world::IObjectTemplateManager* templates = world::objectTemplateManager;
             if (templates && !templates->getTemplateList().empty())
                 templates->setActiveObjectTemplate(

@@ -2,7 +2,7 @@
 #include "tools/admin/ObjectTemplateAdm.h"
 
 #include "core/ClassManager.h"
-#include "io/console/Console.h"
+#include "io/api/Console.h"
 #include "io/file/MemStream.h"
 #include "tools/admin/ConsoleScript.h"
 #include "tools/api/IObjectEditor.h"

@@ -3,7 +3,7 @@
 #include "core/Debug.h"
 #include "game/api/IGame.h"
 #include "io/api/IFileManager.h"
-#include "io/console/Console.h"
+#include "io/api/Console.h"
 #include "io/file/File.h"
 
 namespace quor::tal2::tool {

@@ -4,7 +4,7 @@
 #include "core/Debug.h"
 #include "core/StringHelpers.h"
 #include "game/api/IMaterialManager.h"
-#include "io/console/Console.h"
+#include "io/api/Console.h"
 #include "world/api/ICompositeObject.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplate.h"

@@ -1,7 +1,7 @@
 #include "world/template/SimpleSoundTemplate.h"
 
 #include "io/api/GamePath.h"
-#include "io/console/Console.h"
+#include "io/api/Console.h"
 #include "sound/api/IPerformanceTemplate.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/object/ScriptText.h"

@@ -2,7 +2,7 @@
 // of states under new names, speeds and slots, names, and the speed-tweaking scripts.
 #include "anim/api/AnimationStates.h"
 #include "core/Random.h"
-#include "io/console/Console.h"
+#include "io/api/Console.h"
 #include "tests/anim/machine/MachineTest.h"
 
 #include <set>

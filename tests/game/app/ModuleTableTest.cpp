@@ -14,7 +14,7 @@
 #include "io/api/IInputDeviceManager.h"
 #include "io/api/INetworkableInfoManager.h"
 #include "io/api/IResourceManager.h"
-#include "io/console/Console.h"
+#include "io/api/Console.h"
 #include "tests/support/BuildVariant.h"
 #include "tests/support/ScopedSlot.h"
 #include "world/api/GameObjectKinds.h"

@@ -17,14 +17,14 @@ void type(OldConsole& console, const std::string& keys) {
 TEST_F(ConsoleTest, OutputIsCutIntoPieces) {
     const std::string text = std::string(78, 'a') + std::string(77, 'b') + std::string(45, 'c');
     mConsole->output(text);
-    EXPECT_EQ(lines(mConsole->getOutputHistory()),
+    EXPECT_EQ(lines(mConsole->view().getOutputHistory()),
         (std::vector<std::string>{std::string(78, 'a'), " " + std::string(77, 'b'), " " + std::string(45, 'c')}));
     printed();
     mConsole->output("\n\nx\n" + std::string(78, 'd') + "\ny\n");
     EXPECT_EQ(printed(), "x\n" + std::string(78, 'd') + "\ny");
 
     mConsole->setMaxLineSize(500);
-    EXPECT_EQ(mConsole->getMaxLineSize(), OldConsole::kMaxOutputPiece);
+    EXPECT_EQ(mConsole->getMaxLineSize(), ConsoleView::kMaxOutputPiece);
     mConsole->setMaxLineSize(-3);
     EXPECT_EQ(mConsole->getMaxLineSize(), 1);
     mConsole->output("abcd");
@@ -35,18 +35,27 @@ TEST(ConsoleMirror, MainConsoleOutputReachesSecondaryConsolesMarked) {
     OldConsole main(true);
     OldConsole secondary(false);
     main.output("first\nsecond\n");
-    EXPECT_EQ(lines(main.getOutputHistory()), (std::vector<std::string>{"first", "second"}));
-    EXPECT_EQ(lines(secondary.getOutputHistory()), (std::vector<std::string>{"##first", "##second"}));
+    EXPECT_EQ(lines(main.view().getOutputHistory()), (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(lines(secondary.view().getOutputHistory()), (std::vector<std::string>{"##first", "##second"}));
     // A secondary console passes nothing on.
     secondary.output("own");
-    EXPECT_EQ(main.getOutputHistory().size(), 2u);
+    EXPECT_EQ(main.view().getOutputHistory().size(), 2u);
+}
+
+TEST(GlobalConsoles, TheSlotsHoldTheGamesTwoConsolesBeforeAnyModuleStarts) {
+    ASSERT_NE(mainConsole, nullptr);
+    ASSERT_NE(remoteConsole, nullptr);
+    EXPECT_NE(mainConsole, remoteConsole);
+    // The remote console is a secondary one of the main console.
+    mainConsole->output("to both");
+    EXPECT_EQ(static_cast<OldConsole*>(remoteConsole)->view().getOutputHistory().back(), "##to both");
 }
 
 TEST_F(ConsoleTest, HistoriesKeepTheirLimits) {
     for (int i = 0; i < 1025; ++i)
         mConsole->output(std::to_string(i));
-    EXPECT_EQ(mConsole->getOutputHistory().size(), 1024u);
-    EXPECT_EQ(mConsole->getOutputHistory().front(), "1");
+    EXPECT_EQ(mConsole->view().getOutputHistory().size(), 1024u);
+    EXPECT_EQ(mConsole->view().getOutputHistory().front(), "1");
     std::string input;
     std::vector<std::string> fresh;
     mConsole->update(0, input, fresh);
@@ -56,57 +65,57 @@ TEST_F(ConsoleTest, HistoriesKeepTheirLimits) {
     mConsole->update(0, input, fresh);
     EXPECT_EQ(fresh, std::vector<std::string>{"new"});
     mConsole->setMaxHistorySize(10);
-    EXPECT_EQ(mConsole->getOutputHistory().size(), 10u);
-    EXPECT_EQ(mConsole->getOutputHistory().back(), "new");
+    EXPECT_EQ(mConsole->view().getOutputHistory().size(), 10u);
+    EXPECT_EQ(mConsole->view().getOutputHistory().back(), "new");
 
     for (int i = 0; i < 12; ++i)
         typed("echo " + std::to_string(i));
-    EXPECT_EQ(mConsole->getCommandHistory().size(), 10u);
-    EXPECT_EQ(mConsole->getCommandHistory().front(), "echo 2");
+    EXPECT_EQ(mConsole->view().getCommandHistory().size(), 10u);
+    EXPECT_EQ(mConsole->view().getCommandHistory().front(), "echo 2");
     mConsole->setMaxCommandHistorySize(2);
-    EXPECT_EQ(lines(mConsole->getCommandHistory()), (std::vector<std::string>{"echo 10", "echo 11"}));
+    EXPECT_EQ(lines(mConsole->view().getCommandHistory()), (std::vector<std::string>{"echo 10", "echo 11"}));
 }
 
 TEST_F(ConsoleTest, TypingAndEnter) {
     type(*mConsole, "echo hx\bi\r");
     EXPECT_EQ(printed(), "> echo hi\nEcho: hi");
-    EXPECT_EQ(mConsole->getInputLine(), "");
+    EXPECT_EQ(mConsole->view().getInputLine(), "");
     type(*mConsole, "\r");  // an empty line: the bare prompt, nothing remembered
     type(*mConsole, "echo hi\r");
     EXPECT_EQ(printed(), "> \n> echo hi\nEcho: hi");
-    EXPECT_EQ(lines(mConsole->getCommandHistory()), std::vector<std::string>{"echo hi"});
+    EXPECT_EQ(lines(mConsole->view().getCommandHistory()), std::vector<std::string>{"echo hi"});
 
     type(*mConsole, "abc\x7f");
-    EXPECT_EQ(mConsole->getInputLine(), "");
+    EXPECT_EQ(mConsole->view().getInputLine(), "");
     mConsole->updateAsciiKey('\b');  // nothing to delete
     mConsole->setMaxLineSize(5);
     type(*mConsole, "1234567");
-    EXPECT_EQ(mConsole->getInputLine(), "12345");
+    EXPECT_EQ(mConsole->view().getInputLine(), "12345");
     std::string longText(300, 'q');
     mConsole->setCurrentLine(longText);
-    EXPECT_EQ(mConsole->getInputLine(), std::string(255, 'q'));
+    EXPECT_EQ(mConsole->view().getInputLine(), std::string(255, 'q'));
 }
 
 TEST_F(ConsoleTest, RecallWalksTheCommandHistory) {
     mConsole->updateAsciiKey(16);  // empty history: nothing
-    EXPECT_EQ(mConsole->getInputLine(), "");
+    EXPECT_EQ(mConsole->view().getInputLine(), "");
     for (const char* line : {"rem a", "rem b", "rem c"})
         typed(line);
     std::vector<std::string> seen;
     for (int i = 0; i < 4; ++i) {
         mConsole->updateAsciiKey(16);
-        seen.push_back(mConsole->getInputLine());
+        seen.push_back(mConsole->view().getInputLine());
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"rem c", "rem b", "rem a", "rem c"}));
     mConsole->updateAsciiKey('x');
     mConsole->updateAsciiKey(14);  // a first 14 shows the second oldest
-    EXPECT_EQ(mConsole->getInputLine(), "rem b");
+    EXPECT_EQ(mConsole->view().getInputLine(), "rem b");
 
     // A remembered line longer than the input line is cut to it.
     typed("echo " + std::string(400, 'w'));
     mConsole->updateAsciiKey(127);
     mConsole->updateAsciiKey(16);
-    EXPECT_EQ(mConsole->getInputLine(), "echo " + std::string(250, 'w'));
+    EXPECT_EQ(mConsole->view().getInputLine(), "echo " + std::string(250, 'w'));
 }
 
 TEST_F(ConsoleTest, ScrollingAndTheWindow) {
@@ -165,14 +174,14 @@ TEST_F(ConsoleTest, GameInputPressesOneKey) {
     input.setInputIsMapped(GIDown, true);
     input.setInput(GIDown, 1.0f);
     mConsole->updateGameInput(input);
-    EXPECT_EQ(mConsole->getInputLine(), "rem b");  // a first 14 shows the second oldest
+    EXPECT_EQ(mConsole->view().getInputLine(), "rem b");  // a first 14 shows the second oldest
     input.setInput(GIUp, 0.6f);
     mConsole->updateGameInput(input);  // Up comes first
-    EXPECT_EQ(mConsole->getInputLine(), "rem a");
+    EXPECT_EQ(mConsole->view().getInputLine(), "rem a");
     input.setInputIsMapped(GIUp, false);
     input.setInputIsMapped(GIDown, false);
     mConsole->updateGameInput(input);
-    EXPECT_EQ(mConsole->getInputLine(), "rem a");
+    EXPECT_EQ(mConsole->view().getInputLine(), "rem a");
 }
 
 TEST(InputRecord, MappedValuesAndMasks) {
@@ -213,7 +222,7 @@ protected:
             type(*mConsole, text);
         }
         mConsole->updateAsciiKey('\t');
-        return mConsole->getInputLine();
+        return mConsole->view().getInputLine();
     }
 };
 

@@ -54,7 +54,7 @@ TEST_F(ConsoleObjectCommands, MaxHistorySizeTrimsToTheNewestLines) {
     for (int i = 0; i < 500; ++i)
         mConsole->output("line " + std::to_string(i));
     script("Console.maxHistorySize 10");
-    const auto& history = mConsole->getOutputHistory();
+    const auto& history = mConsole->view().getOutputHistory();
     ASSERT_EQ(history.size(), 10u);
     EXPECT_EQ(history.front(), "line 490");
     EXPECT_EQ(history.back(), "line 499");

@@ -5,6 +5,7 @@
 #include "io/file/Crc32.h"
 #include "io/file/FileManager.h"
 #include "io/api/Input.h"
+#include "io/console/GlobalConsoles.h"
 #include "tests/fakes/FakeArchive.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ScopedSlot.h"
@@ -271,7 +272,7 @@ TEST_F(ScriptTest, OneTopLevelLineHasOneBudgetOfExecutedLines) {
         EXPECT_EQ(calls.back(), "after") << c.name;
         ASSERT_EQ(capture.errors().size(), 1u) << c.name;
         EXPECT_NE(capture.errors()[0].find("one line executed 3000 lines"), std::string::npos) << c.name;
-        const auto& history = mConsole->getOutputHistory();
+        const auto& history = mConsole->view().getOutputHistory();
         ASSERT_FALSE(history.empty()) << c.name;
         const std::string limit = ": Number of loops in while loop exceeded 1000, breaking!!";
         EXPECT_TRUE(history.back().ends_with(limit)) << c.name << ": " << history.back();

@@ -38,7 +38,7 @@ ConsoleTest::ConsoleTest() {
 }
 
 std::string ConsoleTest::printed() {
-    const auto& history = mConsole->getOutputHistory();
+    const auto& history = mConsole->view().getOutputHistory();
     std::string out;
     for (std::size_t i = mSeen; i < history.size(); ++i)
         out += (out.empty() ? "" : "\n") + history[i];

@@ -394,13 +394,13 @@ TEST_F(RemoteConsole, EveryClientThatLogsInEmptiesTheConsoleHistory) {
     stranger.challenge();
     stranger.sendLogin("admin", "wrong");
     EXPECT_EQ(stranger.loginAnswer(), 0);
-    EXPECT_EQ(mConsole->getOutputHistory().size(), 300u);
+    EXPECT_EQ(mConsole->view().getOutputHistory().size(), 300u);
     EXPECT_EQ(mRun.getNrOfConnections(), 0);
     EXPECT_FALSE(mInfo.isActive());
 
     Client client(mServer, 2);
     ASSERT_EQ(client.login("admin", "Secret42"), 1);
-    EXPECT_TRUE(mConsole->getOutputHistory().empty());
+    EXPECT_TRUE(mConsole->view().getOutputHistory().empty());
     EXPECT_EQ(mConsole->getMaxHistorySize(), 256);
     EXPECT_EQ(mRun.getNrOfConnections(), 1);
     EXPECT_TRUE(mInfo.isActive());

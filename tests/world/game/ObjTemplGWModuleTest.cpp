@@ -1,6 +1,6 @@
 // The game-object module: its template classes reach the class registry once their kinds exist, their
 // words the template manager, and the game's named constants every console.
-#include "io/console/Console.h"
+#include "io/api/Console.h"
 #include "tests/world/object/WorldTest.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/game/ObjTemplGWModule.h"

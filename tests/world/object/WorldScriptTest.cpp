@@ -20,11 +20,11 @@ protected:
     std::string runScript(const std::string& name, const std::string& text) {
         mDisk->add(name, text);
         auto* console = static_cast<io::OldConsole*>(io::mainConsole);
-        const std::size_t seen = console->getOutputHistory().size();
+        const std::size_t seen = console->view().getOutputHistory().size();
         std::string result;
         EXPECT_TRUE(console->run(name, "", "", "", "", "", "", "", "", result));
         std::string out;
-        const auto& history = console->getOutputHistory();
+        const auto& history = console->view().getOutputHistory();
         for (std::size_t i = seen; i < history.size(); ++i)
             out += (out.empty() ? "" : "\n") + history[i];
         return out;

@@ -2,7 +2,7 @@
 // the settings of a fresh system, and the world's Physics commands on the real system and node manager.
 #include "core/ClassManager.h"
 #include "core/MemoryPool.h"
-#include "io/console/Console.h"
+#include "io/api/Console.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/world/object/WorldCommandTest.h"
 #include "tests/world/physics/PhysicsTest.h"

@@ -2,7 +2,7 @@
 // their objects get and give back, the engine-type constants and the text forms of the engine type and
 // the heat-bar colour.
 #include "core/ClassManager.h"
-#include "io/console/Console.h"
+#include "io/api/Console.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/RefCount.h"
 #include "tests/world/template/BaseTemplateTest.h"

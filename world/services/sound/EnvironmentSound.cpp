@@ -1,7 +1,7 @@
 #include "world/services/sound/EnvironmentSound.h"
 
 #include "io/api/GamePath.h"
-#include "io/console/Console.h"
+#include "io/console/GlobalConsoles.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IObject.h"
 #include "world/api/IPlayer.h"

@@ -1,11 +1,9 @@
 #pragma once
 // The console: every line the engine is told at run time (typed, from a script, from a remote
 // administrator, built by game code) is executed by one. Two exist, both OldConsole: mainConsole, the
-// game's console, and remoteConsole, on which remote administration lines run.
-#include "io/api/GamePath.h"
-
+// game's console, and remoteConsole, on which remote administration lines run. The io module makes them
+// before main (io/console/GlobalConsoles.cpp).
 #include <list>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,17 +86,10 @@ public:
     static std::list<std::string> ignoredStringList_;
 };
 
+// The two consoles; set during static initialisation, so they are there before main.
 extern Console* mainConsole;
 extern Console* remoteConsole;
 // The console that executed the most recent object command; the Console object's commands act on it.
 extern Console* activeMethodConsole;
-
-// A name the running script gives, taken from the script's folder (the main console's working path) and
-// confined to the game's folders; nothing (reported on the error channel) when it leaves them.
-std::optional<GamePath> confineFromWorkingPath(const std::string& name);
-
-// Defines a global constant (name beginning "c_") on the main console and, when the main console took
-// it, on the remote console; the result of the last definition made.
-bool addConstantToAllConsoles(const std::string& name, const std::string& value);
 
 }  // namespace quor::tal2::io

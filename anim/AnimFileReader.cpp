@@ -97,7 +97,7 @@ bool AnimFileReader::canHold(std::size_t count, std::size_t recordBytes) const {
     return !mFailed && (recordBytes == 0 || count <= remaining() / recordBytes);
 }
 
-bool readWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
+bool readWholeFile(const io::GamePath& path, std::vector<unsigned char>& bytes) {
     bytes.clear();
     io::File file;
     if (!file.open(path, io::FM_OPEN_EXISTING, io::FA_READ))

@@ -2,6 +2,7 @@
 // Little-endian reading of the animation file kinds (clips, skeletons, skins) from a byte buffer or a
 // stream. A read past the end fails and every later read fails too, so a parser checks once per record.
 // Counts are checked against what is left before anything is allocated for them.
+#include "io/api/GamePath.h"
 #include "io/api/IStream.h"
 
 #include <cstddef>
@@ -42,7 +43,7 @@ private:
 };
 
 // The whole file through the file manager; false when it cannot be opened.
-bool readWholeFile(const std::string& path, std::vector<unsigned char>& bytes);
+bool readWholeFile(const tal2::io::GamePath& path, std::vector<unsigned char>& bytes);
 
 // Trailing blanks removed and ASCII letters lower-cased, as skeleton and clip files name their bones.
 std::string normaliseBoneName(std::string name);

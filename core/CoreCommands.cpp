@@ -6,6 +6,7 @@
 #include "core/MemoryAllocator.h"
 #include "core/MemoryInfoCenter.h"
 #include "core/Profiler.h"
+#include "io/api/GamePathConsole.h"
 
 namespace quor::tal2 {
 
@@ -57,7 +58,7 @@ const ConsoleTable& coreCommands() {
         method("reportFile", [](float threshold, int depth, bool perFrame) {
             return profiler->reportFile(threshold, unsigned(depth), perFrame);
         }, 0.0f, 16, true).dynamic().activeWhen(profilerExists),
-        method("reportFile", [](const std::string& fileName, float threshold, int depth, bool perFrame) {
+        method("reportFile", [](const io::GamePath& fileName, float threshold, int depth, bool perFrame) {
             return profiler->reportFile(fileName, threshold, unsigned(depth), perFrame);
         }, 0.0f, 16, true).dynamic().activeWhen(profilerExists),
         method("reset", on(&profiler, &Profiler::clearTimers)).dynamic(),

@@ -25,11 +25,11 @@ void Locale::setLocale(LocaleId id) {
     loadAllLexicon();
 }
 
-void Locale::loadLexicon(std::string path, bool remember, bool inFront) {
+void Locale::loadLexicon(const io::GamePath& path, bool remember, bool inFront) {
     std::string language = getLanguage(mLanguage);
     if (language.empty()) {
         // Without a language no column can be chosen (the key column's heading may well be empty).
-        Debug(DebugType::Error) << "No language set to load the lexicon " << path;
+        Debug(DebugType::Error) << "No language set to load the lexicon " << path.str();
         return;
     }
     // By class id: the reader belongs to the tool module, which every program that loads lexicons
@@ -59,8 +59,8 @@ void Locale::removeAllLexicon() {
 }
 
 void Locale::loadAllLexicon() {
-    const std::list<std::string> files = mRemembered;
-    for (const std::string& path : files)
+    const std::list<io::GamePath> files = mRemembered;
+    for (const io::GamePath& path : files)
         loadLexicon(path, false, false);
 }
 

@@ -5,7 +5,7 @@
 // keys) and is remembered, so that a change of language reads it again. Lexicons are made by class id
 // (tool::CID_ExcelLexicon), so the program must have registered the tool module.
 //
-//   locale.loadLexicon(modPath + "lexiconAll.dat", false, false);
+//   locale.loadLexicon(*io::GamePath::confine(modPath + "lexiconAll.dat"), false, false);
 //   std::wstring title = locale.getWideLocale("MENU_TITLE");
 #include "core/SmartPtr.h"
 #include "tools/api/ILexicon.h"
@@ -41,10 +41,10 @@ public:
     // The first call only records the language; later ones reload the remembered lexicons in it.
     void setLocale(LocaleId id);
 
-    void loadLexicon(std::string path, bool remember, bool inFront);
+    void loadLexicon(const io::GamePath& path, bool remember, bool inFront);
     void removeAllLexicon();
     void loadAllLexicon();
-    const std::list<std::string>& rememberedFiles() const { return mRemembered; }
+    const std::list<io::GamePath>& rememberedFiles() const { return mRemembered; }
 
     std::string getAnsiLocale(const std::string& key) const;
     std::wstring getWideLocale(const std::string& key) const;
@@ -54,7 +54,7 @@ public:
 private:
     LocaleId mLanguage = LocaleNotSet;
     std::list<SmartPtr<tool::ILexicon>> mLexicons;
-    std::list<std::string> mRemembered;
+    std::list<io::GamePath> mRemembered;
 };
 
 extern Locale locale;

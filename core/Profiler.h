@@ -15,6 +15,10 @@
 #include <sstream>
 #include <string>
 
+namespace quor::tal2::io {
+class GamePath;
+}
+
 namespace quor::tal2 {
 
 class ProfilerGraph;
@@ -114,7 +118,7 @@ public:
     // Both reports into the first free "Profile%02d.txt" (01 first), or into the named file, replacing it;
     // through the file manager. False when the file cannot be written.
     bool reportFile(float threshold, unsigned depth, bool perFrame) const;
-    bool reportFile(const std::string& fileName, float threshold, unsigned depth, bool perFrame) const;
+    bool reportFile(const io::GamePath& fileName, float threshold, unsigned depth, bool perFrame) const;
     void getTimers(const Timer* node, std::map<std::uint64_t, unsigned>& timers) const;
     float internalReport(const Timer* node, std::stringstream& out, float threshold, const std::string& indent,
         bool perFrame, unsigned depth) const;

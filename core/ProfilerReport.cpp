@@ -4,6 +4,7 @@
 
 #include "core/Debug.h"
 #include "core/StringHelpers.h"
+#include "io/api/GamePath.h"
 #include "io/api/IFileManager.h"
 
 #include <set>
@@ -155,7 +156,7 @@ std::string Profiler::reportPerTimer() const {
     return out;
 }
 
-bool Profiler::reportFile(const std::string& fileName, float threshold, unsigned depth, bool perFrame) const {
+bool Profiler::reportFile(const io::GamePath& fileName, float threshold, unsigned depth, bool perFrame) const {
     std::string text = report(threshold, depth, perFrame) + "\n\n" + reportPerTimer();
     return io::fileManager &&
            io::fileManager->writeFile(fileName, text.data(), static_cast<unsigned int>(text.size()), true);
@@ -166,7 +167,7 @@ bool Profiler::reportFile(float threshold, unsigned depth, bool perFrame) const 
         return false;
     // Numbered from 01; bounded, so a file system that claims every name cannot hold us here.
     for (int number = 1; number <= 9999; ++number) {
-        std::string name = formatString("Profile%02d.txt", number);
+        const io::GamePath name = *io::GamePath::confine(formatString("Profile%02d.txt", number));
         if (!io::fileManager->fileExists(name))
             return reportFile(name, threshold, depth, perFrame);
     }

@@ -6,6 +6,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "io/IoModule.h"
 #include "io/api/IStream.h"
+#include "io/file/ArchivePaths.h"
 #include "io/file/FileManager.h"
 #include "io/file/FileModule.h"
 #include "io/file/FlatArchiveHandler.h"
@@ -118,7 +119,7 @@ void ConsoleHarness::stopModules() {
 }
 
 void ConsoleHarness::writeFile(const std::string& path, std::string_view content) {
-    mStarted->disk->createDirectory(FileManager::directoryOf(path));
+    mStarted->disk->createDirectory(directoryOf(path));
     SmartPtr<IStream> file(mStarted->disk->open(path, FM_CREATE, FA_WRITE, 0));
     require(file && file->write(content.data(), static_cast<unsigned int>(content.size())) == content.size(),
             "cannot write a file in the sandbox folder");

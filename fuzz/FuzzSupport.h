@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the fuzz targets: a check that stops the run with the input kept, choices drawn
 // deterministically from the input, and reading every file a file system lists.
-#include "io/api/IFileSystem.h"
+#include "io/file/IFileSystem.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,6 +4,7 @@
 // every entry read through the file manager.
 #include "core/StringHelpers.h"
 #include "fuzz/FuzzSupport.h"
+#include "io/file/ArchivePaths.h"
 #include "io/file/FileManager.h"
 #include "io/file/FlatArchive.h"
 #include "io/file/FlatArchiveHandler.h"
@@ -22,7 +23,7 @@ const std::string kArchivePath = "Archives/objects.tpa";
 bool allBelowMountBase(const FlatArchive& archive) {
     const std::string base = FlatArchive::mountBaseOf(kArchivePath);
     for (const auto& [name, entry] : archive.getFileList()) {
-        std::string directory = FileManager::directoryOf(name);
+        std::string directory = directoryOf(name);
         if (directory.size() < base.size() || !equalsIgnoreCase(directory, base, static_cast<int>(base.size())))
             return false;
     }

@@ -3,7 +3,7 @@
 //   tarvos-fuzz-seeds <folder>    one sub-folder per target, one file per seed
 #include "fuzz/StreamOps.h"
 #include "io/api/ArchiveIds.h"
-#include "io/api/IFlatArchive.h"
+#include "io/file/IFlatArchive.h"
 #include "tests/support/ArchiveWriter.h"
 #include "tests/support/CollisionWriter.h"
 #include "tests/support/TempDir.h"

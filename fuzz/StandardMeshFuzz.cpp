@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         StandardMeshTemplateBase* meshTemplate = data[0] & 1 ? static_cast<StandardMeshTemplateBase*>(skinnedMesh.get())
                                                              : staticMesh.get();
         meshTemplate->setName("fuzz");
-        meshTemplate->setFile("fuzz");
+        meshTemplate->setFile(*io::GamePath::confine("fuzz"));
         SmartPtr<IGeometry> geometry(meshTemplate->createGeometry());
         if (geometry) {
             checkBlocks(staticMesh->getLods());

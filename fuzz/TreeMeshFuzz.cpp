@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         SmartPtr<TreeMeshTemplate> tree(new TreeMeshTemplate());
         tree->setName("fuzz");
-        tree->setFile("fuzz");
+        tree->setFile(*io::GamePath::confine("fuzz"));
         SmartPtr<IGeometry> geometry(tree->createGeometry());
         if (geometry) {
             check(*tree);

@@ -12,9 +12,19 @@ using namespace tal2;
 
 const char* const cacheFileName = "cache/animationCache.dat";
 
+namespace {
+
+const io::GamePath& cachePath() {
+    static const io::GamePath path = *io::GamePath::confine(cacheFileName);
+    return path;
+}
+
+}  // namespace
+
 AnimationManager::~AnimationManager() = default;
 
-AnimationManager::Entry* AnimationManager::getAnimation(const std::string& name) {
+AnimationManager::Entry* AnimationManager::getAnimation(const io::GamePath& path) {
+    const std::string& name = path.str();
     if (mEntries.empty() && !mCacheRead)
         loadCache();
     for (const std::unique_ptr<Entry>& entry : mEntries)
@@ -23,7 +33,7 @@ AnimationManager::Entry* AnimationManager::getAnimation(const std::string& name)
     bool ok = false;
     auto entry = std::make_unique<Entry>();
     entry->mName = name;
-    entry->mAnimation = std::make_unique<BoneAnimation>(name, &ok, nullptr);
+    entry->mAnimation = std::make_unique<BoneAnimation>(path, &ok);
     if (!ok)
         return nullptr;
     mEntries.push_back(std::move(entry));
@@ -32,7 +42,7 @@ AnimationManager::Entry* AnimationManager::getAnimation(const std::string& name)
 
 void AnimationManager::loadCache() {
     io::File file;
-    if (!file.open(cacheFileName, io::FM_OPEN_EXISTING, io::FA_READ))
+    if (!file.open(cachePath(), io::FM_OPEN_EXISTING, io::FA_READ))
         return;
     mCacheRead = true;
     SmartPtr<io::BufferedStream> buffered(new io::BufferedStream());
@@ -52,7 +62,7 @@ void AnimationManager::loadCache() {
             return;
         }
         bool ok = false;
-        entry->mAnimation = std::make_unique<BoneAnimation>(entry->mName, &ok, stream);
+        entry->mAnimation = std::make_unique<BoneAnimation>(entry->mName, &ok, *stream);
         if (!ok) {
             // Left out: the name loads from its own file when it is asked for.
             debugError() << "Load from " << cacheFileName << " error";
@@ -64,7 +74,7 @@ void AnimationManager::loadCache() {
 
 bool AnimationManager::saveCache() const {
     io::File file;
-    if (!file.open(cacheFileName, io::FM_CREATE, io::FA_WRITE))
+    if (!file.open(cachePath(), io::FM_CREATE, io::FA_WRITE))
         return false;
     io::IStream* stream = file.getStream();
     bool ok = io::write(stream, static_cast<int>(mEntries.size())) == 4;

@@ -28,9 +28,9 @@ public:
     AnimationManager(const AnimationManager&) = delete;
     AnimationManager& operator=(const AnimationManager&) = delete;
 
-    // The entry of that name (compared exactly), loading the clip when it is new; null when it cannot be
+    // The entry of that path (compared exactly), loading the clip when it is new; null when it cannot be
     // loaded. A manager without entries reads the cache first.
-    Entry* getAnimation(const std::string& name);
+    Entry* getAnimation(const tal2::io::GamePath& path);
     // Appends the cache's entries; nothing when the cache file is missing.
     void loadCache();
     // Writes every entry to the cache file; false when it cannot be written.

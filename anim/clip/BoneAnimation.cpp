@@ -86,18 +86,15 @@ int zeroQuaternionFrame(const CompressedAnim& keys, int bone) {
 }
 }  // namespace
 
-BoneAnimation::BoneAnimation(const std::string& path, bool* ok, tal2::io::IStream* stream) : mName(path) {
+BoneAnimation::BoneAnimation(const tal2::io::GamePath& path, bool* ok) : mName(path.str()) {
+    std::vector<unsigned char> bytes;
+    const bool loaded = readWholeFile(path, bytes) && parse(bytes.data(), bytes.size());
     if (ok)
-        *ok = false;
-    bool loaded = false;
-    if (stream) {
-        loaded = read(stream);
-    } else {
-        std::vector<unsigned char> bytes;
-        if (!readWholeFile(path, bytes))
-            return;
-        loaded = parse(bytes.data(), bytes.size());
-    }
+        *ok = loaded;
+}
+
+BoneAnimation::BoneAnimation(const std::string& name, bool* ok, tal2::io::IStream& stream) : mName(name) {
+    const bool loaded = read(&stream);
     if (ok)
         *ok = loaded;
 }

@@ -9,6 +9,7 @@
 // (1 to 16), then per bone: u16 word total N and seven times (u16 count n, n words): the channels, whose
 // counts add up to N. Names are trimmed of trailing blanks and lower-cased.
 #include "anim/clip/CompressedAnim.h"
+#include "io/api/GamePath.h"
 #include "io/api/IStream.h"
 
 #include <cstddef>
@@ -27,9 +28,10 @@ public:
     // In applyOnSkeleton's limit, with a positive depth: the keys at the frame, without blending.
     static constexpr int kDirectKeys = 0x10000;
 
-    // *ok is false until the clip is read: from the file at path without a stream, else from the stream's
-    // data block (see read).
-    BoneAnimation(const std::string& path, bool* ok, tal2::io::IStream* stream);
+    // *ok is false until the clip is read: from the file at path, or from the stream's data block (see
+    // read), named name.
+    BoneAnimation(const tal2::io::GamePath& path, bool* ok);
+    BoneAnimation(const std::string& name, bool* ok, tal2::io::IStream& stream);
     ~BoneAnimation();
     BoneAnimation(const BoneAnimation&) = delete;
     BoneAnimation& operator=(const BoneAnimation&) = delete;

@@ -15,7 +15,7 @@ void AnimationState::setAnimationGroup(const std::string& group) {
     mAnimationGroups.emplace(group, static_cast<unsigned long>(mAnimations.size()));
 }
 
-bool AnimationState::addAnimation(const std::string& path, float speed, bool looping) {
+bool AnimationState::addAnimation(const tal2::io::GamePath& path, float speed, bool looping) {
     if (mAnimations.size() >= 2)
         return true;
     AnimationManager::Entry* entry = mMachine->getAnimationManager().getAnimation(path);
@@ -24,7 +24,7 @@ bool AnimationState::addAnimation(const std::string& path, float speed, bool loo
     if (mRemoveX || mRemoveY || mRemoveZ)
         entry->mAnimation->removeAxisMovement(mRemoveX, mRemoveY, mRemoveZ);
     mAnimations.push_back({entry, speed, looping});
-    if (mAnimations.size() == 1 && path.find("1p") != std::string::npos) {
+    if (mAnimations.size() == 1 && path.str().find("1p") != std::string::npos) {
         // A first-person clip alone sits in slot 1.
         mAnimations.push_back(mAnimations.front());
         mAnimations.front().mEntry = nullptr;

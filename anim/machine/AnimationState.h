@@ -55,7 +55,7 @@ public:
     void setAnimationGroup(const std::string& group);
     // Adds the clip (loaded by the machine's manager) to the next free slot; a "1p" clip added first goes
     // to slot 1. False when the clip cannot be loaded; true, doing nothing, with two animations already.
-    bool addAnimation(const std::string& path, float speed, bool looping);
+    bool addAnimation(const tal2::io::GamePath& path, float speed, bool looping);
     void setAnimationInfo(int slot, float speed, bool looping);
     void changeAnimationSpeed(float thirdPerson, float firstPerson);
     // min1 or max1 given exactly as -1 or 1 stands for no limit.

@@ -160,9 +160,11 @@ void AnimationStateMachine::copyState(std::string to, const std::string& from, c
             replaceSubString(path, from, slot == 0 ? to0 : to1);
         }
         // The renamed path came from a console line: it must stay inside the game's folders.
-        if (!path.empty() && !tal2::io::GamePath::confine(path))
+        const std::optional<tal2::io::GamePath> confined =
+            path.empty() ? tal2::io::GamePath() : tal2::io::GamePath::confine(path);
+        if (!confined)
             continue;
-        copy->addAnimation(path, speed, info.mLooping);
+        copy->addAnimation(*confined, speed, info.mLooping);
     }
     if (copy->getAnimationCount() == 0 && !animations.empty()) {
         // None of the renamed clips loads: the copy goes again.
@@ -181,14 +183,14 @@ void AnimationStateMachine::copyState2(std::string to, const std::string& from) 
     copyState(to, from, to, third ? third->mSpeed : 0.0f, to, first ? first->mSpeed : 0.0f);
 }
 
-void AnimationStateMachine::writeAnimationSpeedChanges(const std::string& path) {
+void AnimationStateMachine::writeAnimationSpeedChanges(const tal2::io::GamePath& path) {
     tal2::io::File file;
     if (!file.open(path, tal2::io::FM_CREATE, tal2::io::FA_WRITE))
         return;
     enum class Mode { FirstPerson, BodyParts, Other };
-    const Mode mode = path == "Animations/3pAnimationsTweaking.con"     ? Mode::BodyParts
-                      : path == "Animations/MiscAnimationsTweaking.con" ? Mode::Other
-                                                                        : Mode::FirstPerson;
+    const Mode mode = path.str() == "Animations/3pAnimationsTweaking.con"     ? Mode::BodyParts
+                      : path.str() == "Animations/MiscAnimationsTweaking.con" ? Mode::Other
+                                                                              : Mode::FirstPerson;
     std::string text;
     for (const std::unique_ptr<AnimationState>& state : mStates) {
         const std::vector<AnimationState::AnimationInfo>& animations = state->getAnimations();
@@ -213,9 +215,9 @@ void AnimationStateMachine::writeAnimationSpeedChanges(const std::string& path) 
 }
 
 void AnimationStateMachine::writeAnimationSpeedChanges() {
-    writeAnimationSpeedChanges("Animations/1pAnimationsTweaking.con");
-    writeAnimationSpeedChanges("Animations/3pAnimationsTweaking.con");
-    writeAnimationSpeedChanges("Animations/MiscAnimationsTweaking.con");
+    for (const char* file : {"Animations/1pAnimationsTweaking.con", "Animations/3pAnimationsTweaking.con",
+             "Animations/MiscAnimationsTweaking.con"})
+        writeAnimationSpeedChanges(*tal2::io::GamePath::confine(file));
 }
 
 }  // namespace quor::anim

@@ -55,7 +55,7 @@ public:
     void set1pAnimationSpeed(const std::string& name, float speed);
     // The speed-tweaking scripts: the body-part third-person states to "Animations/3pAnimationsTweaking.con",
     // the other third-person ones to "Animations/MiscAnimationsTweaking.con", any other path first person.
-    void writeAnimationSpeedChanges(const std::string& path);
+    void writeAnimationSpeedChanges(const tal2::io::GamePath& path);
     void writeAnimationSpeedChanges();
 
     void list() {}

@@ -47,7 +47,7 @@ const tal2::ConsoleTable& animationStateMachineCommands() {
         method("addAnimation",
             [](const tal2::io::GamePath& path, float speed, bool looping) {
                 if (State* active = Machine::getActiveAnimationState())
-                    active->addAnimation(path.str(), speed, looping);
+                    active->addAnimation(path, speed, looping);
             })
             .dynamic()
             .activeWhen(hasActiveState),

@@ -272,28 +272,27 @@ void Skeleton::removeAllPostAbsoluteBoneTransforms() {
         mBones[i].mHasPostAbsolute = false;
 }
 
-Skeleton::Skeleton(const std::string& path, bool* ok, tal2::io::IStream* stream) {
+Skeleton::Skeleton(const tal2::io::GamePath& path, bool* ok) {
+    std::vector<unsigned char> bytes;
+    const bool opened = readWholeFile(path, bytes);
+    AnimFileReader in(bytes.data(), bytes.size());
+    finishLoad(opened && read(in, path.str()), path.str(), ok);
+}
+
+Skeleton::Skeleton(const std::string& name, bool* ok, tal2::io::IStream& stream) {
+    AnimFileReader in(&stream);
+    finishLoad(read(in, name), name, ok);
+}
+
+void Skeleton::finishLoad(bool read, const std::string& name, bool* ok) {
     if (ok)
-        *ok = false;
-    bool read = false;
-    if (stream) {
-        AnimFileReader in(stream);
-        read = this->read(in, path);
-    } else {
-        std::vector<unsigned char> bytes;
-        if (!readWholeFile(path, bytes))
-            return;
-        AnimFileReader in(bytes.data(), bytes.size());
-        read = this->read(in, path);
-    }
+        *ok = read;
     if (!read) {
         freeBones();
         return;
     }
     transform(nullptr, -1);
-    mName = path;
-    if (ok)
-        *ok = true;
+    mName = name;
 }
 
 bool Skeleton::read(AnimFileReader& in, const std::string& path) {

@@ -10,6 +10,7 @@
 // below the bone's own index), then version 1: a 3x4 matrix in twelve f32, row-major, whose columns are
 // the local axes and the translation; version 2: a quaternion (x, y, z, w) and a translation in f32.
 #include "core/Matrix4.h"
+#include "io/api/GamePath.h"
 #include "io/api/IStream.h"
 
 #include <cstddef>
@@ -57,8 +58,9 @@ public:
     };
 
     Skeleton();
-    // *ok is false until the file (or, with a stream, the data from it) has been read in full.
-    Skeleton(const std::string& path, bool* ok, tal2::io::IStream* stream);
+    // *ok is false until the file, or the data from the stream (named name), has been read in full.
+    Skeleton(const tal2::io::GamePath& path, bool* ok);
+    Skeleton(const std::string& name, bool* ok, tal2::io::IStream& stream);
     Skeleton(const Skeleton& other);
     Skeleton& operator=(const Skeleton& other);
     ~Skeleton();
@@ -103,6 +105,8 @@ public:
 
 private:
     bool read(AnimFileReader& in, const std::string& path);
+    // After a read: the skeleton named name and transformed, or no bones.
+    void finishLoad(bool read, const std::string& name, bool* ok);
     void allocateBones(int count);
     void freeBones();
 

@@ -67,31 +67,30 @@ void chooseInfluences(const std::vector<BoneInfluense>& read, std::vector<BoneIn
 
 }  // namespace
 
-Skin::Skin(const std::string& path, bool* ok, io::IStream* stream) {
+Skin::Skin(const io::GamePath& path, bool* ok) {
+    std::vector<unsigned char> bytes;
+    const bool opened = readWholeFile(path, bytes);
+    AnimFileReader in(bytes.data(), bytes.size());
+    finishLoad(opened && read(in, path.str()), path.str(), ok);
+}
+
+Skin::Skin(const std::string& name, bool* ok, io::IStream& stream) {
+    AnimFileReader in(&stream);
+    finishLoad(read(in, name), name, ok);
+}
+
+void Skin::finishLoad(bool read, const std::string& name, bool* ok) {
     if (ok)
-        *ok = false;
-    bool loaded = false;
-    if (stream) {
-        AnimFileReader in(stream);
-        loaded = read(in, path);
-    } else {
-        std::vector<unsigned char> bytes;
-        if (!readWholeFile(path, bytes))
-            return;
-        AnimFileReader in(bytes.data(), bytes.size());
-        loaded = read(in, path);
-    }
-    if (!loaded) {
+        *ok = read;
+    if (!read) {
         mVertices.clear();
         mBoneNames.clear();
         mSkeletonBones.clear();
         return;
     }
-    mName = path;
+    mName = name;
     mReportedMemory = memoryEstimate();
     MemoryInfoCenter::registerMemory("BoneAnimation", "Skin", "", mReportedMemory);
-    if (ok)
-        *ok = true;
 }
 
 Skin::~Skin() {

@@ -8,6 +8,7 @@
 // then u16 skin bone count S and S names (u16 length counting a terminating zero, the bytes, at most
 // 256), used as stored. Every skin bone index lies below S.
 #include "core/Vector.h"
+#include "io/api/GamePath.h"
 #include "io/api/IStream.h"
 
 #include <string>
@@ -36,8 +37,9 @@ public:
     static constexpr unsigned short kUnresolved = 0xFFFF;
     static constexpr unsigned short kMissing = 0xFFFE;
 
-    // *ok is false until the file (or, with a stream, the data from it) has been read in full.
-    Skin(const std::string& path, bool* ok, tal2::io::IStream* stream);
+    // *ok is false until the file, or the data from the stream (named name), has been read in full.
+    Skin(const tal2::io::GamePath& path, bool* ok);
+    Skin(const std::string& name, bool* ok, tal2::io::IStream& stream);
     ~Skin();
     Skin(const Skin&) = delete;
     Skin& operator=(const Skin&) = delete;
@@ -57,6 +59,8 @@ public:
 
 private:
     bool read(AnimFileReader& in, const std::string& path);
+    // After a read: the skin named name with its memory reported, or nothing.
+    void finishLoad(bool read, const std::string& name, bool* ok);
     unsigned int memoryEstimate() const;
 
     std::string mName;

@@ -20,7 +20,8 @@ std::vector<ConsoleRow> skeletonRows() {
     const auto row = [](const ConsoleRow& r) { return onActive<T, C>(r); };
     return {
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        row(method("createSkeleton", [](const std::string& path) { active()->createSkeleton(path); })),
+        row(method("createSkeleton", [](const GamePath& path) { active()->createSkeleton(path); })
+                .argType(0, "std::string")),
         row(method("bindToSkeletonPart", [](const std::string& bone) { active()->bindToSkeletonPart(bone); })),
         row(method("useSkeletonPartAsMain", [](const std::string& unused) { active()->useSkeletonPartAsMain(unused); })),
         // Paths are confined as the line is read.

@@ -1,6 +1,7 @@
 // The console commands of soldier templates, on the active template when it is a soldier template.
 #include "game/bindings/BindingRules.h"
 #include "game/bindings/CommandSlots.h"
+#include "io/api/GamePathConsole.h"
 #include "world/game/soldier/GWSoldierTemplate.h"
 
 namespace quor::gw::bindings {
@@ -24,7 +25,7 @@ ConsoleRow soldierSetting(const char* name) {
 const ConsoleTable& soldierTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onSoldierTemplate(method("createSkeleton", on(activeSoldierTemplate, &ST::createSkeleton))),
+        onSoldierTemplate(method("createSkeleton", on(activeSoldierTemplate, &ST::createSkeleton)).argType(0, "std::string")),
         onSoldierTemplate(method("bindToSkeletonPart", on(activeSoldierTemplate, &ST::bindToSkeletonPart))),
         onSoldierTemplate(method("setPoseCameraPos", [](int pose, const tal2::Vec3& position) {
             activeSoldierTemplate()->setPoseCameraPos(pose, position);

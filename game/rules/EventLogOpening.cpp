@@ -2,6 +2,7 @@
 #include "core/Debug.h"
 #include "game/api/ISetup.h"
 #include "game/rules/EventLogger.h"
+#include "io/api/GamePath.h"
 #include "platform/mac/Kernel.h"
 
 #include <cstdio>
@@ -28,8 +29,10 @@ std::unique_ptr<EventLogger> openEventLog(LogTime (*now)()) {
     const ServerSettings& settings = setup->getServerSettings();
     const std::string path =
         eventLogPath(setup->getCurrentModPath(), settings.serverPort, settings.eventLogCompression, now());
+    // The mod's folder comes from the server's settings: confined before the file is made.
+    const std::optional<tal2::io::GamePath> confined = tal2::io::GamePath::confine(path);
     auto logger = std::make_unique<EventLogger>(settings.eventLogCompression);
-    if (!logger->openFile(path)) {
+    if (!confined || !logger->openFile(*confined)) {
         Debug(DebugType::Log) << "Couldn't open event log " << path;
         return nullptr;
     }

@@ -25,7 +25,7 @@ EventLogger::EventLogger(bool compress)
 
 EventLogger::~EventLogger() { closeFile(); }
 
-bool EventLogger::openFile(const std::string& path) {
+bool EventLogger::openFile(const io::GamePath& path) {
     if (isOpen())
         return false;
     *mDeflate = z_stream_s();
@@ -38,7 +38,7 @@ bool EventLogger::openFile(const std::string& path) {
         }
         mDeflateReady = true;
     }
-    mPath = path;
+    mPath = path.str();
     if (!mFile.open(path, io::FM_CREATE, io::FA_WRITE))
         endDeflate();
     mRoundOpen = mLogOpen = false;

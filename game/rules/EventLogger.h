@@ -28,7 +28,7 @@ public:
 
     // Creates or truncates the file. False when a file is already open, when compression cannot be
     // initialised (reported, nothing opened) or when the file cannot be opened.
-    bool openFile(const std::string& path);
+    bool openFile(const quor::tal2::io::GamePath& path);
     // Ends an open round and the root, finishes the compressed stream and releases the file.
     void closeFile();
     bool isOpen() const { return mFile.isOpen(); }

@@ -20,8 +20,8 @@ using namespace quor::tal2;
 bool LevelLoader::writePrecache() {
     if (!io::fileManager)
         return false;
-    SmartPtr<io::IStream> stream(
-        io::fileManager->open(mGame.getGameLevelPath() + "PreCache.con", io::FM_CREATE, io::FA_WRITE, 0));
+    const std::optional<io::GamePath> path = io::GamePath::confine(mGame.getGameLevelPath() + "PreCache.con");
+    SmartPtr<io::IStream> stream(path ? io::fileManager->open(*path, io::FM_CREATE, io::FA_WRITE, 0) : nullptr);
     if (!stream)
         return false;
     std::string text = "Rem\nRem PreCache Objects\nRem\n\nObject.active __GW_NONE__\n";

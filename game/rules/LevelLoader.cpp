@@ -158,17 +158,20 @@ void LevelLoader::mountArchives(const std::string& levelPath) {
 
 void LevelLoader::runInitScript(const std::string& levelPath) {
     const std::string initScript = levelPath + "Init.con";
-    if (!io::fileManager || !io::fileManager->fileExists(initScript)) {
+    // The level's folder comes from the map list or the network: confined before the file manager sees it.
+    const std::optional<io::GamePath> init = io::GamePath::confine(initScript);
+    if (!init || !io::fileManager || !io::fileManager->fileExists(*init)) {
         debugError() << "Level init.con file not found: " << initScript
                      << "\n\nThis is usually caused by a missing map."
                      << "\n\nPlease make sure the level exists and is spelled correctly in maplist.con."
                      << "\nFor Linux servers also make sure all paths are lower-case.";
     }
-    if (io::fileManager) {
-        io::fileManager->addPath(levelPath);
-        const std::string lexicon = levelPath + "lexiconAll.dat";
-        if (io::fileManager->fileExists(lexicon))
-            locale.loadLexicon(lexicon, true, true);
+    const std::optional<io::GamePath> level = init ? io::GamePath::confine(levelPath) : std::nullopt;
+    if (level && io::fileManager) {
+        io::fileManager->addPath(*level);
+        const std::optional<io::GamePath> lexicon = level->within("", "lexiconAll.dat");
+        if (lexicon && io::fileManager->fileExists(*lexicon))
+            locale.loadLexicon(*lexicon, true, true);
     }
 #ifndef TARVOS_DEDICATED
     if (rend::textureManager)

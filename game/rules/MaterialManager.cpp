@@ -133,7 +133,7 @@ void MaterialManager::allTemplatesDeleted() {
 
 void MaterialManager::dumpMaterialList() {
     io::File file;
-    if (!file.open(std::string("Logs/materialList.con"), io::FM_CREATE, io::FA_READ_WRITE))
+    if (!file.open(*io::GamePath::confine("Logs/materialList.con"), io::FM_CREATE, io::FA_READ_WRITE))
         return;
     std::ostringstream out;
     for (const auto& [index, material] : mMaterials) {

@@ -4,6 +4,7 @@
 // heights in raw units (0 to 65535).
 #include "core/IBase.h"
 #include "core/Vector.h"
+#include "io/api/GamePath.h"
 
 #include <string>
 
@@ -39,8 +40,8 @@ public:
     static constexpr unsigned int IID = IID_IHeightMapDeformable;
 
     // name: the base name; the file is name + ".raw" (and name + "_d.raw" for the low bytes of 8-bit maps).
-    virtual bool load(const std::string& name) = 0;
-    virtual bool save(const std::string& name, bool eightBit, bool detail) = 0;
+    virtual bool load(const io::GamePath& name) = 0;
+    virtual bool save(const io::GamePath& name, bool eightBit, bool detail) = 0;
     virtual void addArea(float x, float z, IHeightMap* brush) = 0;
     virtual void addArea(float x, float z, IHeightMap* brush, float strength) = 0;
     virtual void subArea(float x, float z, IHeightMap* brush) = 0;

@@ -2,6 +2,7 @@
 // The standard and animated mesh templates (one .sm file shared by all instances), the renderer that
 // keeps every live mesh instance, and the shader builder a template takes from the shader manager.
 #include "geom/api/IGeometry.h"
+#include "io/api/GamePath.h"
 #include "rend/api/IShader.h"
 
 #include <string>
@@ -38,8 +39,8 @@ public:
     using BaseInterface = IGeometryTemplate;
 
     // The .sm file's name, without folder and extension; read at the next build.
-    virtual void setFile(const std::string& name) = 0;
-    virtual const std::string& getFile() = 0;
+    virtual void setFile(const io::GamePath& name) = 0;
+    virtual const io::GamePath& getFile() = 0;
     // LODs of the built mesh; 0 before.
     virtual unsigned int getLodCount() = 0;
     // The distance at which LOD lod begins; a LOD past the table of kMaxMeshLods is refused (logged).
@@ -74,7 +75,7 @@ public:
     static constexpr unsigned int IID = IID_IAnimatedMeshTemplate;
 
     // The skin the template builds when it loads.
-    virtual void setSkin(const std::string& name) = 0;
+    virtual void setSkin(const io::GamePath& name) = 0;
     // Positions of every vertex of every LOD of a template without a skin; false otherwise.
     virtual bool getVertexData(std::vector<Vec3>& positions) = 0;
 

@@ -4,6 +4,7 @@
 // units: x and z span the ground plane from 0, y points up.
 #include "core/Vector.h"
 #include "geom/api/IGeometry.h"
+#include "io/api/GamePath.h"
 
 #include <cstdint>
 #include <string>
@@ -100,16 +101,16 @@ public:
     using BaseInterface = IGeometryTemplate;
 
     // The height-map file.
-    virtual void setFile(const std::string& name) = 0;
-    virtual const std::string& getFile() const = 0;
+    virtual void setFile(const io::GamePath& name) = 0;
+    virtual const io::GamePath& getFile() const = 0;
     // Base name of the material map file, and its side in entries.
-    virtual void setMaterialMap(const std::string& name) = 0;
-    virtual const std::string& getMaterialMap() const = 0;
+    virtual void setMaterialMap(const io::GamePath& name) = 0;
+    virtual const io::GamePath& getMaterialMap() const = 0;
     virtual void setMaterialSize(int size) = 0;
     virtual int getMaterialSize() const = 0;
     // Path prefix of the per-patch colour textures; its folder holds the lightmaps.
-    virtual void setTexBaseName(std::string name) = 0;
-    virtual const std::string& getTexBaseName() const = 0;
+    virtual void setTexBaseName(const io::GamePath& name) = 0;
+    virtual const io::GamePath& getTexBaseName() const = 0;
     virtual void setDetailTexName(std::string name) = 0;
     virtual const std::string& getDetailTexName() const = 0;
     // Detail texture coordinates per height sample.

@@ -3,6 +3,7 @@
 // in the world, and the tree renderer that draws every tree in batches, as a mesh or as a billboard.
 #include "core/Vector.h"
 #include "geom/api/IGeometry.h"
+#include "io/api/GamePath.h"
 
 #include <string>
 
@@ -37,8 +38,8 @@ public:
     using BaseInterface = IGeometryTemplate;
 
     // The base name of the file under "TreeMesh/" (".tm" is added).
-    virtual void setFile(const std::string& name) = 0;
-    virtual const std::string& getFile() = 0;
+    virtual void setFile(const io::GamePath& name) = 0;
+    virtual const io::GamePath& getFile() = 0;
     virtual void setAlphaTestDistance(float distance) = 0;
     virtual float getAlphaTestDistance() = 0;
     // While loaded, switching it on loads the billboard texture at once.

@@ -8,6 +8,7 @@
 #include "geom/particle/ParticleSystem.h"
 #include "geom/simple/SimpleGeomType.h"
 #include "geom/tree/TreeMeshCommands.h"
+#include "io/api/GamePathConsole.h"
 
 namespace quor::tal2::geom {
 
@@ -17,7 +18,9 @@ const ConsoleTable& skinCommands() {
     using namespace console;
     static const ConsoleTable table{
         SetConsoleClassDefaults("GeometryTemplate", 2),
-        method("setSkin", on(getAnimatedMeshTemplate, &IAnimatedMeshTemplate::setSkin)).dynamic(),
+        method("setSkin", on(getAnimatedMeshTemplate, &IAnimatedMeshTemplate::setSkin))
+            .dynamic()
+            .argType(0, "std::string"),
     };
     return table;
 }

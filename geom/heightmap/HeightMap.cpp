@@ -11,9 +11,9 @@ namespace quor::tal2::geom {
 
 namespace {
 
-SmartPtr<io::IStream> openHeightFile(const std::string& path) {
+SmartPtr<io::IStream> openHeightFile(const std::optional<io::GamePath>& path) {
     return SmartPtr<io::IStream>(
-        io::fileManager ? io::fileManager->open(path, io::FM_OPEN_EXISTING, io::FA_READ, 0) : nullptr);
+        path && io::fileManager ? io::fileManager->open(*path, io::FM_OPEN_EXISTING, io::FA_READ, 0) : nullptr);
 }
 
 // The rest of the stream, once its size is known to be a height map's.
@@ -22,9 +22,9 @@ bool readHeightBytes(io::IStream* stream, std::size_t size, std::vector<unsigned
     return stream->read(bytes.data(), static_cast<unsigned int>(size)) == size;
 }
 
-bool writeHeightFile(const std::string& path, const std::vector<unsigned char>& bytes) {
-    return io::fileManager &&
-           io::fileManager->writeFile(path, bytes.data(), static_cast<unsigned int>(bytes.size()), true);
+bool writeHeightFile(const std::optional<io::GamePath>& path, const std::vector<unsigned char>& bytes) {
+    return path && io::fileManager &&
+           io::fileManager->writeFile(*path, bytes.data(), static_cast<unsigned int>(bytes.size()), true);
 }
 
 }  // namespace
@@ -56,11 +56,10 @@ bool HeightMap::checkFileSize(std::uint64_t bytes, int& side, int& bits, int& sh
     return false;
 }
 
-bool HeightMap::load(const std::string& name) {
-    const std::string file = name + ".raw";
-    SmartPtr<io::IStream> stream = openHeightFile(file);
+bool HeightMap::load(const io::GamePath& name) {
+    SmartPtr<io::IStream> stream = openHeightFile(name.within("", ".raw"));
     if (!stream) {
-        debugError() << formatString("HeightMap::load, %s does not exist\n", file.c_str());
+        debugError() << formatString("HeightMap::load, %s.raw does not exist\n", name.str().c_str());
         clear();
         return false;
     }
@@ -83,7 +82,7 @@ bool HeightMap::load(const std::string& name) {
     } else {
         // The low bytes come from the detail plane when it is an 8-bit file of the same side.
         std::vector<unsigned char> low;
-        SmartPtr<io::IStream> detail = openHeightFile(name + "_d.raw");
+        SmartPtr<io::IStream> detail = openHeightFile(name.within("", "_d.raw"));
         int detailSide = 0, detailBits = 0, detailShift = 0;
         if (!detail || !checkFileSize(detail->getAvailableBytes(), detailSide, detailBits, detailShift) ||
             detailBits != 8 || detailSide != side || !readHeightBytes(detail, count, low))
@@ -95,22 +94,22 @@ bool HeightMap::load(const std::string& name) {
     return true;
 }
 
-bool HeightMap::save(const std::string& name, bool eightBit, bool detail) {
+bool HeightMap::save(const io::GamePath& name, bool eightBit, bool detail) {
     const std::size_t count = mData.size();
     if (!eightBit) {
         std::vector<unsigned char> bytes(2 * count);
         for (std::size_t i = 0; i < count; ++i)
             io::encodeLE(mData[i], &bytes[2 * i]);
-        return writeHeightFile(name + ".raw", bytes);
+        return writeHeightFile(name.within("", ".raw"), bytes);
     }
     std::vector<unsigned char> high(count), low(count);
     for (std::size_t i = 0; i < count; ++i) {
         high[i] = static_cast<unsigned char>(mData[i] >> 8);
         low[i] = static_cast<unsigned char>(mData[i] & 0xFF);
     }
-    bool ok = writeHeightFile(name + ".raw", high);
+    bool ok = writeHeightFile(name.within("", ".raw"), high);
     if (detail)
-        ok = writeHeightFile(name + "_d.raw", low) && ok;
+        ok = writeHeightFile(name.within("", "_d.raw"), low) && ok;
     return ok;
 }
 

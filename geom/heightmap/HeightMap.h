@@ -22,8 +22,8 @@ public:
     unsigned short getHeight(int x, int z) override;
     unsigned short* getDataPtr() override { return mData.empty() ? nullptr : mData.data(); }
 
-    bool load(const std::string& name) override;
-    bool save(const std::string& name, bool eightBit, bool detail) override;
+    bool load(const io::GamePath& name) override;
+    bool save(const io::GamePath& name, bool eightBit, bool detail) override;
     // Brush sample (j, i) lands on column (x + j) and row (z + i) of the map, both wrapping.
     void addArea(float x, float z, IHeightMap* brush) override;
     void addArea(float x, float z, IHeightMap* brush, float strength) override;

@@ -8,7 +8,7 @@
 namespace quor::tal2::geom {
 
 void AnimatedMeshTemplateImpl::addScriptLines(world::ScriptLines& lines) {
-    lines.addIf(!mSkinName.empty(), "setSkin", mSkinName);
+    lines.addIf(!mSkinName.empty(), "setSkin", mSkinName.str());
 }
 
 IBase* AnimatedMeshTemplate::create(unsigned int iid, IBase* outer) {

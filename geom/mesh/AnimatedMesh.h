@@ -48,8 +48,8 @@ public:
     IBase* queryInterface(unsigned int iid) override = 0;
 
     bool useDynamicVb() override { return true; }
-    void setSkin(const std::string& name) override { mSkinName = name; }
-    const std::string& getSkin() const { return mSkinName; }
+    void setSkin(const io::GamePath& name) override { mSkinName = name; }
+    const io::GamePath& getSkin() const { return mSkinName; }
     // The shared reading, then the skin with the first LOD.
     bool loadLod(io::IStream* stream, Lod& blocks, unsigned int index) override;
 
@@ -90,7 +90,7 @@ private:
     SmartPtr<rend::IVertexBlock> mDynamicShadowBlock;
     unsigned int mSwVertexBytes[kMaxMeshLods] = {};
     std::vector<int> mUsedSkinVertices[kMaxMeshLods];
-    std::string mSkinName;
+    io::GamePath mSkinName;
     std::unique_ptr<anim::Skin> mSkinData;
     SmartPtr<rend::IVertexShader> mShadowShader;
     bool mHardwareSkinning = false;

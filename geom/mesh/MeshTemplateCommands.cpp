@@ -3,6 +3,7 @@
 #include "core/VectorConsole.h"
 #include "geom/api/IStandardMeshTemplate.h"
 #include "geom/base/GeometryAccessors.h"
+#include "io/api/GamePathConsole.h"
 
 namespace quor::tal2::geom {
 
@@ -24,7 +25,8 @@ const console::ConsoleTable& meshTemplateCommands() {
     using T = IStandardMeshTemplate;
     static const ConsoleTable table{
         SetConsoleClassDefaults("GeometryTemplate", 2),
-        property("file", on(getStandardMeshTemplate, &T::getFile), on(getStandardMeshTemplate, &T::setFile)).dynamic(),
+        fileProperty("file", on(getStandardMeshTemplate, &T::getFile), on(getStandardMeshTemplate, &T::setFile))
+            .dynamic(),
         readProperty("lods", on(getStandardMeshTemplate, &T::getLodCount)).dynamic(),
         method("setLodRange", setLodRange).dynamic(),
         method("setLodDistance", on(getStandardMeshTemplate, &T::setLodDistance)).dynamic(),
@@ -48,9 +50,11 @@ const console::ConsoleTable& meshTemplateCommands() {
         property("shadowAmbient", on(getStandardMeshTemplate, &T::getShadowAmbient),
             on(getStandardMeshTemplate, &T::setShadowAmbient))
             .dynamic(),
-        property("cullFactor", on(getStandardMeshTemplate, &T::getCullFactor), on(getStandardMeshTemplate, &T::setCullFactor))
+        property("cullFactor", on(getStandardMeshTemplate, &T::getCullFactor),
+            on(getStandardMeshTemplate, &T::setCullFactor))
             .dynamic(),
-        property("scale", on(getScaleableTemplate, &IScaleable::getScale), on(getScaleableTemplate, &IScaleable::setScale))
+        property("scale", on(getScaleableTemplate, &IScaleable::getScale),
+            on(getScaleableTemplate, &IScaleable::setScale))
             .dynamic(),
     };
     return table;

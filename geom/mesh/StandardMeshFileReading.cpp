@@ -22,9 +22,9 @@ bool loadStreamForm(IBase* object, io::IStream* stream) {
 }
 
 bool StandardMeshTemplateBase::load(bool flag) {
-    SmartPtr<io::IStream> stream(io::fileManager ? io::fileManager->open(getPath() + mFile + ".sm",
-                                                       io::FM_OPEN_EXISTING, io::FA_READ, 0)
-                                                 : nullptr);
+    const std::optional<io::GamePath> path = mFile.within(getPath(), ".sm");
+    SmartPtr<io::IStream> stream(
+        path && io::fileManager ? io::fileManager->open(*path, io::FM_OPEN_EXISTING, io::FA_READ, 0) : nullptr);
     return stream && load(stream.get());
 }
 
@@ -40,9 +40,10 @@ bool StandardMeshTemplateBase::load(io::IStream* stream) {
         }
     }
 #ifndef TARVOS_DEDICATED
-    const std::string lightmap = "Texture/ObjectLightmaps/" + mName + ".tga";
-    if (mHasObjectLightmaps && rend::textureManager && io::fileManager && io::fileManager->fileExists(lightmap))
-        mObjectLightmap.reset(rend::textureManager->load(lightmap));
+    const std::optional<io::GamePath> lightmap =
+        mHasObjectLightmaps ? io::GamePath::confine("Texture/ObjectLightmaps/" + mName + ".tga") : std::nullopt;
+    if (lightmap && rend::textureManager && io::fileManager && io::fileManager->fileExists(*lightmap))
+        mObjectLightmap.reset(rend::textureManager->load(lightmap->str()));
 #endif
     return true;
 }

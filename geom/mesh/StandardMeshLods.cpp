@@ -200,7 +200,7 @@ bool BStandardMeshTemplate<Block>::loadShaders() {
         for (Block& block : lod) {
             const bool absolute = !block.mName.empty() && block.mName[0] == '/';
             const std::string shader =
-                absolute ? block.mName.substr(1) : "StandardMesh/" + mFile + "/" + block.mName;
+                absolute ? block.mName.substr(1) : "StandardMesh/" + mFile.str() + "/" + block.mName;
             block.mShader.reset(rend::shaderManager ? rend::shaderManager->load(shader) : nullptr);
             if (sortsTransparent && ((block.mShader && block.mShader->isTransparent()) || block.isDistanceFaded()))
                 mSortMode = 2;

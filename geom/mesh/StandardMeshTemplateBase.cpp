@@ -68,14 +68,14 @@ void StandardMeshTemplateBase::setTextureFadeMaxDist(float distance) {
 }
 
 bool StandardMeshTemplateBase::init(const std::string& text) {
-    mFile = text;
+    mFile = io::GamePath::confine(text).value_or(io::GamePath());
     return true;
 }
 
 bool StandardMeshTemplateBase::makeScript(io::IStream* stream) {
     world::ScriptLines lines("GeometryTemplate");
     lines.add("create", getTypeWord(), mName);
-    lines.add("file", mFile);
+    lines.add("file", mFile.str());
     for (unsigned int i = 0; i < kMaxMeshLods; ++i)
         lines.addIf(mLodDistances[i] != kDefaultLodStep * static_cast<float>(i), "setLodDistance", i,
             mLodDistances[i]);

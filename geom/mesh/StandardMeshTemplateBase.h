@@ -45,8 +45,8 @@ public:
     // Builds the template on first use (null when that fails), then a new instance.
     IGeometry* createGeometry() override;
 
-    void setFile(const std::string& name) override { mFile = name; }
-    const std::string& getFile() override { return mFile; }
+    void setFile(const io::GamePath& name) override { mFile = name; }
+    const io::GamePath& getFile() override { return mFile; }
     void setLodDistance(unsigned int lod, float distance) override;
     float getLodDistance(unsigned int lod) override;
     void reload() override;
@@ -67,7 +67,7 @@ public:
     void setCullFactor(float factor) override { mCullFactor = factor; }
     float getCullFactor() override { return mCullFactor; }
 
-    // The file name; always true.
+    // The file name, confined (a refused one leaves no file); always true.
     bool init(const std::string& text) override;
     void setScale(const Vec3& scale) override { mScale = scale; }
     Vec3 getScale() override { return mScale; }
@@ -141,7 +141,7 @@ protected:
 
     unsigned int mVersion = 0;
     bool mBuilt = false;
-    std::string mFile;
+    io::GamePath mFile;
     std::string mName;
     std::optional<std::string> mPath;
     Vec3 mScale{1.0f, 1.0f, 1.0f};

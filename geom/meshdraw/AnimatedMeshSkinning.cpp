@@ -27,7 +27,7 @@ bool AnimatedMeshTemplateImpl::loadLod(io::IStream* stream, Lod& blocks, unsigne
     if (mSkinName.empty())
         debugError() << "setSkin not used on geometrytemplate " << mName;
     bool ok = false;
-    auto skin = std::make_unique<anim::Skin>(mSkinName, &ok, nullptr);
+    auto skin = std::make_unique<anim::Skin>(mSkinName, &ok);
     if (ok)
         mSkinData = std::move(skin);
     return true;

@@ -73,7 +73,7 @@ void AnimatedMeshTemplateImpl::buildSwSkinMatching(Lod& blocks, unsigned int lev
     }
     count += matchedHere;
     if (level == 0 && matchedHere == 0)
-        debugError() << "no vertices from skin matched against the geometry. " << mSkinName;
+        debugError() << "no vertices from skin matched against the geometry. " << mSkinName.str();
     for (AnimatedMeshBlock& block : blocks) {
         void* data = nullptr;
         if (!block.mIndexBlock || block.mSkinIndex.empty())

@@ -67,21 +67,21 @@ bool saveTGA(const std::string& fileName, unsigned int width, unsigned int heigh
     return rend::textureManager->save(fileName, texture.get());
 }
 
-bool StandardMeshLightSampling::init(const std::string& name, const std::string& lightmapName) {
+bool StandardMeshLightSampling::init(const io::GamePath& name, const std::string& lightmapName) {
     mLightmapName = lightmapName;
-    SmartPtr<io::IStream> stream(io::fileManager ? io::fileManager->open(name + ".samples", io::FM_OPEN_EXISTING,
-                                                       io::FA_READ, 0)
-                                                 : nullptr);
+    const std::optional<io::GamePath> path = name.within("", ".samples");
+    SmartPtr<io::IStream> stream(
+        path && io::fileManager ? io::fileManager->open(*path, io::FM_OPEN_EXISTING, io::FA_READ, 0) : nullptr);
     if (!stream)
         return false;
     unsigned int width = 0, height = 0;
     if (io::read(stream.get(), width) != 4 || io::read(stream.get(), height) != 4) {
-        debugError() << "Light samples " << name << ": no header";
+        debugError() << "Light samples " << name.str() << ": no header";
         return false;
     }
     const std::uint64_t records = std::uint64_t(width) * height;
     if (kHeaderBytes + records * kRecordBytes > kLargestFile) {
-        debugError() << "Light samples " << name << ": " << width << " x " << height << " cannot be in a file";
+        debugError() << "Light samples " << name.str() << ": " << width << " x " << height << " cannot be in a file";
         return false;
     }
     mWidth = width;
@@ -146,8 +146,10 @@ StandardMeshLightSampling::~StandardMeshLightSampling() {
 }
 
 ILightSampling2* BStandardMesh::begin() {
+    // The samples are named after the template, whose name came from a script.
+    const std::optional<io::GamePath> samples = io::GamePath::confine("StandardMesh/" + mTemplate->getName());
     SmartPtr<StandardMeshLightSampling> sampling(new StandardMeshLightSampling());
-    if (!sampling->init("StandardMesh/" + mTemplate->getName(), getLightmapName()))
+    if (!samples || !sampling->init(*samples, getLightmapName()))
         return nullptr;
     return sampling.detach();
 }

@@ -9,6 +9,7 @@
 // z, normal x, y, z), row after row.
 #include "core/RefCounted.h"
 #include "geom/api/ILightSampling.h"
+#include "io/api/GamePath.h"
 
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ bool saveTGA(const std::string& fileName, unsigned int width, unsigned int heigh
 class StandardMeshLightSampling final : public RefCounted<ILightSampling2> {
 public:
     // Reads name + ".samples"; false when it does not open or its size cannot be a samples file's.
-    bool init(const std::string& name, const std::string& lightmapName);
+    bool init(const io::GamePath& name, const std::string& lightmapName);
 
     unsigned int getNumBlocks() override { return 1; }
     LightSampleBlock getBlock(unsigned int index) override;

@@ -23,10 +23,12 @@ constexpr unsigned int kRiffPaletteBytes = 1048;
 constexpr unsigned int kRiffPaletteStart = 24;
 constexpr unsigned int kActPaletteBytes = 768;
 
-// The whole file when it holds at least bytes.size() bytes; a short or missing file gives false.
+// The whole file when it holds at least bytes.size() bytes; a short or missing file gives false. The path
+// is put together from the level's folder, and confined before it opens.
 bool readPaletteFile(const std::string& path, std::vector<unsigned char>& bytes) {
+    const std::optional<io::GamePath> confined = io::GamePath::confine(path);
     SmartPtr<io::IStream> stream(
-        io::fileManager ? io::fileManager->open(path, io::FM_OPEN_EXISTING, io::FA_READ, 0) : nullptr);
+        confined && io::fileManager ? io::fileManager->open(*confined, io::FM_OPEN_EXISTING, io::FA_READ, 0) : nullptr);
     if (!stream)
         return false;
     const auto size = static_cast<unsigned int>(bytes.size());

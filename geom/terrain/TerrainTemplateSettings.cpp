@@ -2,16 +2,22 @@
 
 #include "core/ScriptArg.h"
 
+#include <type_traits>
+
 namespace quor::tal2::geom {
 
 template <class T>
 void TerrainTemplateSettings::writeSettingLine(std::ostream& out, const char* command, const T& value) {
     out << "GeometryTemplate." << command << ' ';
-    writeScriptArg(out, value);
+    if constexpr (std::is_same_v<T, io::GamePath>)
+        writeScriptArg(out, value.str());
+    else
+        writeScriptArg(out, value);
     out << '\n';
 }
 
 template void TerrainTemplateSettings::writeSettingLine(std::ostream&, const char*, const std::string&);
+template void TerrainTemplateSettings::writeSettingLine(std::ostream&, const char*, const io::GamePath&);
 template void TerrainTemplateSettings::writeSettingLine(std::ostream&, const char*, const int&);
 template void TerrainTemplateSettings::writeSettingLine(std::ostream&, const char*, const float&);
 template void TerrainTemplateSettings::writeSettingLine(std::ostream&, const char*, const bool&);

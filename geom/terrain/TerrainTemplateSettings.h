@@ -16,14 +16,14 @@ public:
     void setName(const std::string& name) override { mName = name; }
     const std::string& getName() override { return mName; }
 
-    void setFile(const std::string& name) override { file = name; }
-    const std::string& getFile() const override { return file; }
-    void setMaterialMap(const std::string& name) override { materialMap = name; }
-    const std::string& getMaterialMap() const override { return materialMap; }
+    void setFile(const io::GamePath& name) override { file = name; }
+    const io::GamePath& getFile() const override { return file; }
+    void setMaterialMap(const io::GamePath& name) override { materialMap = name; }
+    const io::GamePath& getMaterialMap() const override { return materialMap; }
     void setMaterialSize(int size) override { materialSize = size; }
     int getMaterialSize() const override { return materialSize; }
-    void setTexBaseName(std::string name) override { texBaseName = std::move(name); }
-    const std::string& getTexBaseName() const override { return texBaseName; }
+    void setTexBaseName(const io::GamePath& name) override { texBaseName = name; }
+    const io::GamePath& getTexBaseName() const override { return texBaseName; }
     void setDetailTexName(std::string name) override { detailTexName = std::move(name); }
     const std::string& getDetailTexName() const override { return detailTexName; }
     void setDetailTexScale(float scale) override { detailTexScale = scale; }
@@ -49,10 +49,10 @@ public:
     void setSeaFloorLevel(float height) override { seaFloorLevel = height; }
     float getSeaFloorLevel() const override { return seaFloorLevel; }
 
-    std::string file;
-    std::string materialMap = "materialmap";
+    io::GamePath file;
+    io::GamePath materialMap = *io::GamePath::confine("materialmap");
     int materialSize = 256;
-    std::string texBaseName = "gw";
+    io::GamePath texBaseName = *io::GamePath::confine("gw");
     std::string detailTexName = "detailmap.tga";
     float detailTexScale = 0.5f;
     int texOffsetX = 4;

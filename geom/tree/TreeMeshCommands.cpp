@@ -3,6 +3,7 @@
 #include "core/VectorConsole.h"
 #include "geom/api/ITree.h"
 #include "geom/base/GeometryAccessors.h"
+#include "io/api/GamePathConsole.h"
 
 namespace quor::tal2::geom {
 
@@ -48,7 +49,7 @@ const console::ConsoleTable& treeMeshTemplateCommands() {
     using T = ITreeMeshTemplate;
     static const ConsoleTable table{
         SetConsoleClassDefaults("GeometryTemplate", 2),
-        property("file", on(getTreeMeshTemplate, &T::getFile), on(getTreeMeshTemplate, &T::setFile)).dynamic(),
+        fileProperty("file", on(getTreeMeshTemplate, &T::getFile), on(getTreeMeshTemplate, &T::setFile)).dynamic(),
         property("alphaTestDistance", on(getTreeMeshTemplate, &T::getAlphaTestDistance),
             on(getTreeMeshTemplate, &T::setAlphaTestDistance))
             .dynamic(),

@@ -32,24 +32,24 @@ unsigned int ordersDrawn(unsigned int list, unsigned int angleCount) {
 }  // namespace
 
 bool TreeMeshTemplateBase::load() {
-    SmartPtr<io::IStream> stream(io::fileManager ? io::fileManager->open("TreeMesh/" + mFile + ".tm",
-                                                       io::FM_OPEN_EXISTING, io::FA_READ, 0)
-                                                 : nullptr);
+    const std::optional<io::GamePath> path = mFile.within("TreeMesh/", ".tm");
+    SmartPtr<io::IStream> stream(
+        path && io::fileManager ? io::fileManager->open(*path, io::FM_OPEN_EXISTING, io::FA_READ, 0) : nullptr);
     return stream && load(stream.get());
 }
 
 bool TreeMeshTemplateBase::load(io::IStream* stream) {
     std::uint32_t version = 0, ignored = 0;
     if (!readMeshWord(stream, version) || !readMeshWord(stream, ignored)) {
-        debugError() << "Damaged tree mesh " << mFile << ": no header";
+        debugError() << "Damaged tree mesh " << mFile.str() << ": no header";
         return false;
     }
     if (version != kTreeFileVersion) {
-        debugError() << "Tree mesh " << mFile << " has version " << version << ", not " << kTreeFileVersion;
+        debugError() << "Tree mesh " << mFile.str() << " has version " << version << ", not " << kTreeFileVersion;
         return false;
     }
     if (!readMeshWord(stream, mAngleCount) || mAngleCount == 0 || mAngleCount > kMaxTreeAngles) {
-        debugError() << "Damaged tree mesh " << mFile << ": angle count " << mAngleCount << " is not 1 to "
+        debugError() << "Damaged tree mesh " << mFile.str() << ": angle count " << mAngleCount << " is not 1 to "
                      << kMaxTreeAngles;
         mAngleCount = 1;
         return false;
@@ -69,7 +69,7 @@ bool TreeMeshTemplateBase::readBoxes(io::IStream* stream) {
         float corners[6];
         for (float& value : corners)
             if (!readMeshFloat(stream, value)) {
-                debugError() << "Damaged tree mesh " << mFile << ": its boxes end early";
+                debugError() << "Damaged tree mesh " << mFile.str() << ": its boxes end early";
                 return false;
             }
         box->mMin.set(corners[0], corners[1], corners[2]);
@@ -82,15 +82,16 @@ bool TreeMeshTemplateBase::readBoxes(io::IStream* stream) {
 bool TreeMeshTemplateBase::readBlockLists(io::IStream* stream) {
     for (std::vector<Block>& list : mBlocks) {
         std::uint32_t count = 0;
-        if (!readMeshWord(stream, count) || !checkMeshCount(stream, count, kTreeBlockBytes, mFile, "tree blocks")) {
-            debugError() << "Damaged tree mesh " << mFile << ": a block list cannot be read";
+        if (!readMeshWord(stream, count) ||
+            !checkMeshCount(stream, count, kTreeBlockBytes, mFile.str(), "tree blocks")) {
+            debugError() << "Damaged tree mesh " << mFile.str() << ": a block list cannot be read";
             return false;
         }
         list.assign(count, Block());
         for (Block& block : list)
             if (!readMeshWord(stream, block.firstIndex) || !readMeshWord(stream, block.triangleCount) ||
-                !readMeshName(stream, block.textureName, mFile)) {
-                debugError() << "Damaged tree mesh " << mFile << ": a block ends early";
+                !readMeshName(stream, block.textureName, mFile.str())) {
+                debugError() << "Damaged tree mesh " << mFile.str() << ": a block ends early";
                 return false;
             }
     }
@@ -102,18 +103,19 @@ bool TreeMeshTemplateBase::readCollider(io::IStream* stream) {
     mCollisionMeshes.resize(1);
     std::uint32_t classId = 0;
     if (!readMeshWord(stream, classId)) {
-        debugError() << "Damaged tree mesh " << mFile << ": no collider class";
+        debugError() << "Damaged tree mesh " << mFile.str() << ": no collider class";
         return false;
     }
     if (classId == 0)
         return true;
     if (!isCollisionClass(classId)) {
-        debugError() << "Tree mesh " << mFile << " has collider class " << classId << ", which no tree mesh holds";
+        debugError() << "Tree mesh " << mFile.str() << " has collider class " << classId
+                     << ", which no tree mesh holds";
         return false;
     }
     SmartItf<IVectorCollider, IID_IVectorCollider> collider;
     if (!classManager || !collider.create(classId) || !loadStreamForm(collider.get(), stream)) {
-        debugError() << "Tree mesh " << mFile << ": its collider cannot be read";
+        debugError() << "Tree mesh " << mFile.str() << ": its collider cannot be read";
         return false;
     }
     mCollisionMeshes[0] = addRefed(static_cast<ICollisionMesh*>(collider->queryInterface(IID_ICollisionMesh)));
@@ -124,8 +126,8 @@ bool TreeMeshTemplateBase::readCollider(io::IStream* stream) {
 bool TreeMeshTemplateBase::readGeometry(io::IStream* stream) {
     std::uint32_t vertexCount = 0;
     if (!readMeshWord(stream, vertexCount) ||
-        !checkMeshCount(stream, vertexCount, kTreeVertexBytes, mFile, "tree vertices")) {
-        debugError() << "Damaged tree mesh " << mFile << ": its vertices cannot be read";
+        !checkMeshCount(stream, vertexCount, kTreeVertexBytes, mFile.str(), "tree vertices")) {
+        debugError() << "Damaged tree mesh " << mFile.str() << ": its vertices cannot be read";
         return false;
     }
     std::vector<unsigned char> bytes(std::size_t(vertexCount) * kTreeVertexBytes);
@@ -139,8 +141,8 @@ bool TreeMeshTemplateBase::readGeometry(io::IStream* stream) {
         std::memcpy(&mVertices[v], words, kTreeVertexBytes);
     }
     std::uint32_t indexCount = 0;
-    if (!readMeshWord(stream, indexCount) || !checkMeshCount(stream, indexCount, 2, mFile, "tree indexes")) {
-        debugError() << "Damaged tree mesh " << mFile << ": its indexes cannot be read";
+    if (!readMeshWord(stream, indexCount) || !checkMeshCount(stream, indexCount, 2, mFile.str(), "tree indexes")) {
+        debugError() << "Damaged tree mesh " << mFile.str() << ": its indexes cannot be read";
         return false;
     }
     bytes.resize(std::size_t(indexCount) * 2);
@@ -150,7 +152,7 @@ bool TreeMeshTemplateBase::readGeometry(io::IStream* stream) {
     for (std::uint32_t i = 0; i < indexCount; ++i) {
         mIndexes[i] = io::decodeLE<std::uint16_t>(&bytes[std::size_t(i) * 2]);
         if (mIndexes[i] >= vertexCount) {
-            debugError() << "Damaged tree mesh " << mFile << ": index " << i << " names vertex " << mIndexes[i]
+            debugError() << "Damaged tree mesh " << mFile.str() << ": index " << i << " names vertex " << mIndexes[i]
                          << " of " << vertexCount;
             return false;
         }
@@ -164,7 +166,7 @@ bool TreeMeshTemplateBase::checkBlockRanges() const {
             const std::uint64_t end = std::uint64_t(block.firstIndex) +
                                       std::uint64_t(ordersDrawn(list, mAngleCount)) * 3 * block.triangleCount;
             if (end > mIndexes.size()) {
-                debugError() << "Damaged tree mesh " << mFile << ": a block of list " << list << " runs to index "
+                debugError() << "Damaged tree mesh " << mFile.str() << ": a block of list " << list << " runs to index "
                              << end << " of " << mIndexes.size();
                 return false;
             }
@@ -189,7 +191,7 @@ void TreeMeshTemplateBase::makeRendererObjects() {
                 mIndexBlock->update(mIndexes.data(), 0, 0);
         } else {
             rend::renderer->endBlockCluster();
-            debugError() << "TreeMesh file \"" << mFile << "\" contains 0 triangles!";
+            debugError() << "TreeMesh file \"" << mFile.str() << "\" contains 0 triangles!";
         }
         if (!mBlocks[TreeSprites].empty()) {
             const std::vector<unsigned int> declaration{kTreeVertexFormat};

@@ -97,7 +97,7 @@ void TreeMeshTemplateBase::setSwayDirection(const Vec2& direction) {
 bool TreeMeshTemplateBase::makeScript(io::IStream* stream) {
     world::ScriptLines lines("GeometryTemplate");
     lines.add("create", "TreeMesh", mName);
-    lines.add("file", mFile);
+    lines.add("file", mFile.str());
     lines.addIf(mAlphaTestDistance != 10000.0f, "alphaTestDistance", mAlphaTestDistance);
     lines.addIf(mBillboardEnable, "billboard", mBillboardEnable);
     lines.addIf(mBillboardResolution != BaseVector3<unsigned int>(128, 128, 8), "billboardResolution",

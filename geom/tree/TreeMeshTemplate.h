@@ -68,8 +68,8 @@ public:
     // Loads the file first when needed (null when that fails).
     IGeometry* createGeometry() override;
 
-    void setFile(const std::string& name) override { mFile = name; }
-    const std::string& getFile() override { return mFile; }
+    void setFile(const io::GamePath& name) override { mFile = name; }
+    const io::GamePath& getFile() override { return mFile; }
     void setAlphaTestDistance(float distance) override { mAlphaTestDistance = distance; }
     float getAlphaTestDistance() override { return mAlphaTestDistance; }
     void setBillboardEnable(bool on) override;
@@ -179,7 +179,7 @@ private:
     float mBillboardRadius = 0.0f;
     bool mLoaded = false;
     std::string mName;
-    std::string mFile;
+    io::GamePath mFile;
     unsigned int mAngleCount = 1;
     float mAlphaTestDistance = 10000.0f;
     float mBillboardDistance = 10000.0f;

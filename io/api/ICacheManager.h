@@ -1,12 +1,13 @@
 #pragma once
 // The cache manager maps a cache name to the file "Cache/" + name + ".cache" and creates, opens, tests
 // and deletes such files. Their content is whatever their writer streams into them.
-#include "io/api/IFileSystem.h"
 #include "io/api/IStream.h"
 
 #include <string>
 
 namespace quor::tal2::io {
+
+class IFileSystem;
 
 inline constexpr unsigned int IID_ICacheManager = 0x485d1efe;
 

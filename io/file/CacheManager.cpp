@@ -1,6 +1,6 @@
 #include "io/file/CacheManager.h"
 
-#include "io/api/IFileManager.h"
+#include "io/file/FileManager.h"
 
 namespace quor::tal2::io {
 
@@ -9,8 +9,8 @@ CacheManager::~CacheManager() = default;
 std::string CacheManager::cacheFileName(const std::string& name) { return "Cache/" + name + ".cache"; }
 
 IFileSystem* CacheManager::fileSystem() {
-    if (!mFileSystem && fileManager)
-        mFileSystem.share(fileManager);
+    if (!mFileSystem)
+        mFileSystem.share(managerFiles());
     return mFileSystem;
 }
 

@@ -6,6 +6,7 @@
 #include "core/SmartPtr.h"
 #include "io/api/GamePath.h"
 #include "io/api/ICacheManager.h"
+#include "io/file/IFileSystem.h"
 
 #include <optional>
 

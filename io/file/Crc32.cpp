@@ -58,11 +58,10 @@ unsigned int Crc32::crc32merge(unsigned int a, unsigned int b) {
     return crc32(&crc, bytes, 8);
 }
 
-bool Crc32::calcFileCheckSum(const std::string& path, unsigned int* result, unsigned short offset,
-                             unsigned short length) {
+bool Crc32::calcFileCheckSum(const GamePath& path, unsigned int* result, unsigned short offset, unsigned short length) {
     initCrc32();
-    File file(path, FM_OPEN_EXISTING, FA_READ, 0);
-    if (!file.isOpen())
+    File file;
+    if (!file.open(path, FM_OPEN_EXISTING, FA_READ, 0))
         return false;
     unsigned int remaining = length ? length : file.getSize();
     unsigned int reg = 0xFFFFFFFFu;

@@ -1,6 +1,8 @@
 #pragma once
 // CRC-32/BZIP2 (polynomial 0x04C11DB7, most significant bit first, initial and final value all ones)
 // over buffers and files, for content checksums that server and client compare.
+#include "io/api/GamePath.h"
+
 #include <cstdint>
 #include <string>
 
@@ -17,8 +19,8 @@ public:
     static unsigned int crc32merge(unsigned int a, unsigned int b);
     // The CRC of length bytes (0: up to the end) from offset, read through the file manager. False only
     // when the file cannot be opened.
-    static bool calcFileCheckSum(const std::string& path, unsigned int* result, unsigned short offset,
-                                 unsigned short length);
+    static bool calcFileCheckSum(const GamePath& path, unsigned int* result, unsigned short offset,
+        unsigned short length);
 
     static const unsigned int* m_crc32Table;
 };

@@ -11,18 +11,7 @@ constexpr unsigned int kMaxDelimitedText = 4095;
 
 }  // namespace
 
-File::File(const std::string& path, FileMode mode, FileAccess access, unsigned int flags) {
-    open(path, mode, access, flags);
-}
-
 File::~File() { close(); }
-
-bool File::open(const std::string& path, FileMode mode, FileAccess access, unsigned int flags) {
-    close();
-    if (fileManager)
-        mStream.reset(fileManager->open(path, mode, access, flags));
-    return mStream != nullptr;
-}
 
 bool File::open(const GamePath& path, FileMode mode, FileAccess access, unsigned int flags) {
     close();

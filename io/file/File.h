@@ -1,9 +1,10 @@
 #pragma once
-// One file opened by name through the global file manager (search path and archives apply). The File
-// owns the stream it holds; reads and writes on a File without a stream move nothing.
+// One file opened through the global file manager (search path and archives apply), by a path confined
+// where it came in. The File owns the stream it holds; reads and writes on a File without a stream move
+// nothing.
 #include "core/SmartPtr.h"
+#include "io/api/FileTypes.h"
 #include "io/api/GamePath.h"
-#include "io/api/IFileSystem.h"
 #include "io/api/IStream.h"
 
 #include <sstream>
@@ -14,13 +15,10 @@ namespace quor::tal2::io {
 class File {
 public:
     File() = default;
-    File(const std::string& path, FileMode mode, FileAccess access, unsigned int flags = 0);
     ~File();
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
-    bool open(const std::string& path, FileMode mode, FileAccess access, unsigned int flags = 0);
-    // A path that came from a script or a console line.
     bool open(const GamePath& path, FileMode mode, FileAccess access, unsigned int flags = 0);
     bool isOpen() const { return mStream != nullptr; }
     void close();

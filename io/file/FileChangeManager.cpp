@@ -1,6 +1,7 @@
 #include "io/file/FileChangeManager.h"
 
-#include "io/file/FileManager.h"
+#include "io/api/IFileManager.h"
+#include "io/file/ArchivePaths.h"
 #include "io/file/System.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ FileChangeManager::~FileChangeManager() {
 }
 
 std::string FileChangeManager::directoryKey(const std::string& path) {
-    std::string key = FileManager::fixedForm(FileManager::directoryOf(path));
+    std::string key = fixedForm(directoryOf(path));
     if (!key.empty())
         key.pop_back();
     return key;
@@ -114,7 +115,7 @@ void FileChangeManager::update() {
 }
 
 void FileChangeManager::processDirectory(const std::string& directory) {
-    std::string key = FileManager::fixedForm(directory);
+    std::string key = fixedForm(directory);
     if (!key.empty())
         key.pop_back();
     // A listener that adds or removes registrations makes the scan start again.

@@ -7,7 +7,7 @@
 #include "core/SmartPtr.h"
 #include "core/StringHelpers.h"
 #include "io/api/IFileChangeManager.h"
-#include "io/api/IFileSystem.h"
+#include "io/file/IFileSystem.h"
 
 #include <cstdint>
 #include <map>

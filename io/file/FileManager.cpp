@@ -3,6 +3,7 @@
 #include "core/Debug.h"
 #include "core/LoadStat.h"
 #include "io/api/IStream.h"
+#include "io/file/ArchivePaths.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ bool hasExtension(const std::string& extensionList, const std::string& extension
 }
 
 std::string overloadForm(const std::string& directory) {
-    std::string fixed = FileManager::fixedForm(directory);
+    std::string fixed = fixedForm(directory);
     return fixed == "/" ? std::string() : fixed;
 }
 
@@ -36,24 +37,6 @@ FileManager::FileManager() = default;
 // The archives go first; then the handlers, then the base file system.
 FileManager::~FileManager() { clearArchives(); }
 
-void FileManager::cutPatchSuffix(std::string& key) {
-    std::size_t underscore = key.rfind('_');
-    if (underscore != std::string::npos && underscore + 1 < key.size() && key[underscore + 1] >= '0' &&
-        key[underscore + 1] <= '9')
-        key.erase(underscore);
-}
-
-std::string FileManager::directoryOf(const std::string& path) { return extractFilePath(path, '/'); }
-
-std::string FileManager::fixedForm(const std::string& path) { return getFixPath(path, '/'); }
-
-std::string FileManager::lookupForm(std::string directory) {
-    directory = normalizePath(std::move(directory), '/');
-    if (!directory.empty() && directory[0] == '/')
-        directory.erase(0, 1);
-    return directory;
-}
-
 std::vector<std::string> FileManager::candidates(const std::string& path) const {
     std::vector<std::string> result{path};
     for (const std::string& mod : mModPaths)
@@ -61,22 +44,22 @@ std::vector<std::string> FileManager::candidates(const std::string& path) const 
     return result;
 }
 
-const FileManager::Archives* FileManager::findArchives(const std::string& path) const {
-    std::string key = lookupForm(fixedForm(directoryOf(path)));
-    if (key.empty())
+const FileManager::Archives* FileManager::findArchives(const std::string& key) const {
+    std::size_t slash = key.rfind('/');
+    if (slash == std::string::npos)
         return nullptr;
-    key.pop_back();  // the trailing '/'
+    std::string directory = key.substr(0, slash);
     for (;;) {
-        auto found = mArchives.find(key);
+        auto found = mArchives.find(directory);
         if (found != mArchives.end()) {
             if (found->second.empty())
                 debugError() << "archives empty: nothing is mounted on " << found->first << "/";
             return &found->second;
         }
-        std::size_t slash = key.rfind('/');
+        slash = directory.rfind('/');
         if (slash == std::string::npos)
             return nullptr;
-        key.erase(slash);
+        directory.erase(slash);
     }
 }
 
@@ -87,9 +70,10 @@ IStream* FileManager::open(const std::string& path, FileMode mode, FileAccess ac
             return nullptr;
         loadStat->setCurrentFile(candidate);
         if (mode == FM_OPEN_EXISTING) {
-            if (const Archives* archives = findArchives(candidate)) {
+            const std::string key = lookupKey(candidate);
+            if (const Archives* archives = findArchives(key)) {
                 for (IArchive* archive : *archives) {
-                    if (IStream* stream = archive->open(candidate, mode, access, flags)) {
+                    if (IStream* stream = archive->open(key, mode, access, flags)) {
                         mOpenArchive = true;
                         return stream;
                     }
@@ -111,9 +95,10 @@ bool FileManager::fileExists(const std::string& path) {
             return false;
         loadStat->setCurrentFile(candidate);
         ++loadStat->mFileExistChecks;
-        if (const Archives* archives = findArchives(candidate)) {
+        const std::string key = lookupKey(candidate);
+        if (const Archives* archives = findArchives(key)) {
             for (IArchive* archive : *archives)
-                if (archive->fileExists(candidate))
+                if (archive->fileExists(key))
                     return true;
             if (candidate.find(kLooseIconName) != std::string::npos && mBaseSystem &&
                 mBaseSystem->fileExists(candidate))
@@ -166,7 +151,11 @@ bool FileManager::readFile(const std::string& path, void* buffer, unsigned int s
 
 bool FileManager::writeFile(const std::string& path, const void* data, unsigned int size, bool overwrite) {
     std::optional<GamePath> confined = GamePath::confine(path);
-    return confined && mBaseSystem && mBaseSystem->writeFile(confined->str(), data, size, overwrite);
+    return confined && writeFile(*confined, data, size, overwrite);
+}
+
+bool FileManager::writeFile(const GamePath& path, const void* data, unsigned int size, bool overwrite) {
+    return !path.empty() && mBaseSystem && mBaseSystem->writeFile(path.str(), data, size, overwrite);
 }
 
 bool FileManager::getFullFileName(std::string& name) { return mBaseSystem && mBaseSystem->getFullFileName(name); }
@@ -211,11 +200,12 @@ unsigned int FileManager::findFiles(const std::string& directory, bool recursive
 
 bool FileManager::getFileInfo(const std::string& path, FileInfo& info) {
     loadStat->setCurrentFile(path);
-    const Archives* archives = findArchives(path);
+    const std::string key = lookupKey(path);
+    const Archives* archives = findArchives(key);
     if (!archives)
         return false;
     for (IArchive* archive : *archives) {
-        if (archive->getFileInfo(path, info)) {
+        if (archive->getFileInfo(key, info)) {
             info.mName = path;
             return true;
         }
@@ -311,6 +301,10 @@ IArchive* FileManager::openArchive(const std::string& path, bool forWriting) {
     return nullptr;
 }
 
+bool FileManager::addArchive(const GamePath& directory, const GamePath& file) {
+    return !file.empty() && addArchive(directory.str(), file.str());
+}
+
 bool FileManager::addArchive(const std::string& directory, const std::string& file) {
     std::string fixed = fixedForm(directory);
     std::string extension = getUpperCase(extractFileExt(file));
@@ -332,6 +326,15 @@ void FileManager::clearArchives() { mArchives.clear(); }
 void FileManager::setArchiveOnlyMode(bool on) { mArchiveOnlyMode = on; }
 
 void FileManager::addPath(const std::string& path) { mModPaths.push_back(path); }
+
+void FileManager::addPath(const GamePath& path) {
+    if (!path.empty())
+        addPath(path.str());
+}
+
+IFileSystem* managerFiles() {
+    return fileManager ? static_cast<IFileSystem*>(fileManager->queryInterface(IID_IFileSystem)) : nullptr;
+}
 
 void FileManager::setModPaths(const std::vector<std::string>& paths) {
     if (&paths != &mModPaths)

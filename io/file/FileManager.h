@@ -1,11 +1,14 @@
 #pragma once
 // The file manager (class "quor.tal2.io.FileManager.Standard", singleton "FileManager"): the path as
 // given and then each mod path are tried in turn; below a directory with mounted archives those archives
-// answer first (only those of the nearest mounted ancestor), then the base file system.
+// answer first (only those of the nearest mounted ancestor), then the base file system. Outside io it is
+// reached as IFileManager, by confined paths; io itself also reads engine paths through it as a text-path
+// IFileSystem.
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "core/StringHelpers.h"
 #include "io/api/IFileManager.h"
+#include "io/file/IArchive.h"
 
 #include <list>
 #include <map>
@@ -16,7 +19,7 @@ namespace quor::tal2::io {
 
 inline constexpr unsigned int CID_FileManager = 0x9f94b3fc;
 
-class FileManager : public RefCounted<IFileManager> {
+class FileManager : public RefCounted<IFileManager, IFileSystem> {
 public:
     struct MergeDirectory {
         std::string mName;
@@ -39,6 +42,7 @@ public:
     bool copyFile(const GamePath& from, const GamePath& to, bool failIfExists) override;
     bool readFile(const std::string& path, void* buffer, unsigned int size, unsigned int& read) override;
     bool writeFile(const std::string& path, const void* data, unsigned int size, bool overwrite) override;
+    bool writeFile(const GamePath& path, const void* data, unsigned int size, bool overwrite) override;
     unsigned int findFiles(const std::string& directory, bool recursive, std::vector<FileInfo>& list) override;
     // Answered by the archives only; a loose file has no information here.
     bool getFileInfo(const std::string& path, FileInfo& info) override;
@@ -51,16 +55,18 @@ public:
     void removeArchiveHandler(IArchiveHandler* handler) override;
     bool addPathOverload(const std::string& directory, const std::string& replacement) override;
     bool removePathOverload(const std::string& directory, const std::string& replacement) override;
-    bool addMergeDirectory(const std::string& directory, const std::string& subDirectory,
-                           const std::string& prefix) override;
+    bool addMergeDirectory(const std::string& directory, const std::string& subDirectory, const std::string& prefix);
     bool addMergeDirectory(const GamePath& directory, const GamePath& subDirectory,
                            const std::string& prefix) override;
     bool removeMergeDirectory(const std::string& name) override;
-    IArchive* openArchive(const std::string& path, bool forWriting) override;
-    bool addArchive(const std::string& directory, const std::string& file) override;
+    // A new archive with one reference, not mounted; null when no handler opens it.
+    IArchive* openArchive(const std::string& path, bool forWriting);
+    bool addArchive(const std::string& directory, const std::string& file);
+    bool addArchive(const GamePath& directory, const GamePath& file) override;
     void clearArchives() override;
     void setArchiveOnlyMode(bool on) override;
-    void addPath(const std::string& path) override;
+    void addPath(const std::string& path);
+    void addPath(const GamePath& path) override;
     void setModPaths(const std::vector<std::string>& paths) override;
 
     virtual ~FileManager();
@@ -68,20 +74,13 @@ public:
     // Whether the stream the most recent open returned came from an archive.
     static bool mOpenArchive;
 
-    // Path forms: the directory part ("" or ending in '/'), the fixed form ('/' only, trailing '/'),
-    // and the lookup form of a directory (normalizePath with '/', no leading '/').
-    static std::string directoryOf(const std::string& path);
-    static std::string fixedForm(const std::string& path);
-    static std::string lookupForm(std::string directory);
-    // Cuts a mount key at its last '_' when a decimal digit follows it ("texture_001" mounts on "texture").
-    static void cutPatchSuffix(std::string& key);
-
 private:
     using Archives = std::vector<SmartPtr<IArchive>>;
     using ArchiveMap = std::map<std::string, Archives, NoCaseStringCompare>;
 
-    // The archives of the nearest mounted ancestor of the path's directory; null when there are none.
-    const Archives* findArchives(const std::string& path) const;
+    // The archives of the nearest mounted ancestor of the directory of a look-up key; null when there are
+    // none.
+    const Archives* findArchives(const std::string& key) const;
     // The path as given, then each mod path + "/" + path.
     std::vector<std::string> candidates(const std::string& path) const;
     void updateArchiveExts();
@@ -95,5 +94,8 @@ private:
     std::vector<std::string> mModPaths;
     bool mArchiveOnlyMode = false;
 };
+
+// The global file manager as io's text-path file system, for io's own engine paths; null without one.
+IFileSystem* managerFiles();
 
 }  // namespace quor::tal2::io

@@ -2,8 +2,8 @@
 
 #include "core/Debug.h"
 #include "io/api/ArchiveIds.h"
+#include "io/file/ArchivePaths.h"
 #include "io/file/BufferedStream.h"
-#include "io/file/FileManager.h"
 #include "io/file/FlatArchiveHandler.h"
 #include "io/file/FlatLZOReadStream.h"
 #include "io/file/FlatReadStream.h"
@@ -30,17 +30,13 @@ FlatArchive::FlatArchive(FlatArchiveHandler* handler) : mHandler(addRefed(handle
 // The archive stream goes first, then the file system, then the handler.
 FlatArchive::~FlatArchive() = default;
 
-std::string FlatArchive::lookupForm(const std::string& path) {
-    return FileManager::lookupForm(getFixPathDelimiters(path, '/'));
-}
-
 std::string FlatArchive::mountBaseOf(const std::string& path) {
-    std::string base = FileManager::directoryOf(path) + extractFileNameWithoutExt(path);
+    std::string base = directoryOf(path) + extractFileNameWithoutExt(path);
     fixPathDelimiters(base, '/');
     std::size_t archives = base.find("Archives/");
     if (archives != std::string::npos)
         base.erase(0, archives + 9);
-    FileManager::cutPatchSuffix(base);
+    cutPatchSuffix(base);
     return base + "/";
 }
 
@@ -110,7 +106,7 @@ bool FlatArchive::loadFileList(bool anyId) {
         return true;
     for (const auto& [name, entry] : mFileList) {
         if (!isBelowMountBase(name)) {
-            std::string directory = FileManager::directoryOf(name);
+            std::string directory = directoryOf(name);
             debugError() << "Archive " << mPath << ": " << name << " lies outside " << mMountBase;
             PSL::ErrorDie("kErrFileNotFound", directory.c_str());
         }
@@ -147,7 +143,7 @@ void FlatArchive::readFileTable(IStream* table) {
 }
 
 bool FlatArchive::isBelowMountBase(const std::string& name) const {
-    std::string directory = FileManager::directoryOf(name);
+    std::string directory = directoryOf(name);
     return directory.size() >= mMountBase.size() &&
            equalsIgnoreCase(directory, mMountBase, static_cast<int>(mMountBase.size()));
 }
@@ -163,7 +159,7 @@ bool FlatArchive::writeEntry(IStream* stream, const File& entry) {
 }
 
 const FlatArchive::File* FlatArchive::findEntry(const std::string& path) const {
-    auto found = mFileList.find(lookupForm(path));
+    auto found = mFileList.find(path);
     return found == mFileList.end() ? nullptr : &found->second;
 }
 
@@ -228,7 +224,7 @@ IStream* FlatArchive::open(const std::string& path, FileMode mode, FileAccess ac
 bool FlatArchive::fileExists(const std::string& path) { return findEntry(path) != nullptr; }
 
 bool FlatArchive::deleteFile(const std::string& path) {
-    auto found = mFileList.find(lookupForm(path));
+    auto found = mFileList.find(path);
     if (found == mFileList.end())
         return false;
     mDeletedFiles.push_back(found->second);

@@ -7,8 +7,8 @@
 #include "core/SmartPtr.h"
 #include "core/StringHelpers.h"
 #include "io/api/ArchiveIds.h"
-#include "io/api/IFlatArchive.h"
 #include "io/api/IStream.h"
+#include "io/file/IFlatArchive.h"
 
 #include <cstdint>
 #include <map>
@@ -98,8 +98,6 @@ public:
     void addReadStream();
     void removeReadStream();
 
-    // The lookup form of a path: '/' delimiters, no "//", no leading '/', "name/../" pairs removed.
-    static std::string lookupForm(const std::string& path);
     // The directory an archive's entries lie below: objects.tpa and texture_001.tpa give objects/ and
     // texture/; everything up to "Archives/" is dropped.
     static std::string mountBaseOf(const std::string& path);
@@ -121,7 +119,8 @@ private:
     // Reads the table entries until the first damaged one.
     void readFileTable(IStream* table);
     bool isBelowMountBase(const std::string& name) const;
-    const File* findEntry(const std::string& path) const;
+    // By look-up key (lookupKey of io/file/ArchivePaths.h), taken as it is.
+    const File* findEntry(const std::string& key) const;
     // Where the next packed file's data begins: after every stored file, deleted ones included.
     std::uint32_t dataEnd() const;
     std::uint32_t infoSize(const File& entry) const;

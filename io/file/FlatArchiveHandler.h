@@ -2,7 +2,7 @@
 // The handler of packed archives (class "quor.tal2.io.ArchiveHandler.Flat", extension "TPA"): opens an
 // archive file as a FlatArchive. Archives cannot be created through it.
 #include "core/RefCounted.h"
-#include "io/api/IFlatArchive.h"
+#include "io/file/IFlatArchive.h"
 
 namespace quor::tal2::io {
 

@@ -1,6 +1,8 @@
 #include "io/file/FlatArchivePacker.h"
 
 #include "core/Debug.h"
+#include "io/file/ArchivePaths.h"
+#include "io/file/FileManager.h"
 #include "io/file/FlatArchiveHandler.h"
 #include "io/file/StreamHelpers.h"
 #include "io/file/Win32FileSystem.h"
@@ -28,7 +30,7 @@ bool FlatArchivePacker::addFile(const std::string& name, const void* data, unsig
     }
     entry.time = time;
     mDataEnd = entry.dataOffset + entry.storedSize;
-    mFiles[FlatArchive::lookupForm(name)] = entry;
+    mFiles[lookupKey(name)] = entry;
     return true;
 }
 
@@ -113,6 +115,11 @@ SmartPtr<FlatArchive> inspectArchive(const std::string& archivePath, IFileSystem
     if (!archive->openForInspection(archivePath, through))
         archive.reset();
     return archive;
+}
+
+SmartPtr<FlatArchive> inspectArchive(const GamePath& archive) {
+    IFileSystem* files = managerFiles();
+    return files && !archive.empty() ? inspectArchive(archive.str(), files) : SmartPtr<FlatArchive>();
 }
 
 bool extractArchive(const std::string& archivePath, const std::string& folder) {

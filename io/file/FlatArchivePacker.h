@@ -4,6 +4,7 @@
 // for the tpa-pack tool and the project's own content.
 #include "core/SmartItf.h"
 #include "io/api/ArchiveIds.h"
+#include "io/api/GamePath.h"
 #include "io/file/FlatArchive.h"
 
 #include <map>
@@ -50,6 +51,8 @@ bool packFolder(const std::string& folder, const std::string& archivePath, const
 // Opens an archive wherever it lies and whatever its id, without the mount-base check, through files (the
 // host's file system when null); null when it cannot be read.
 SmartPtr<FlatArchive> inspectArchive(const std::string& archivePath, IFileSystem* files = nullptr);
+// The same through the file manager, for an archive a script names.
+SmartPtr<FlatArchive> inspectArchive(const GamePath& archive);
 
 // Writes every file of the archive below folder. Names that would leave the folder (absolute, with a
 // drive or "..") are reported and skipped; false when any file was skipped or could not be written.

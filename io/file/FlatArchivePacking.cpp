@@ -1,6 +1,7 @@
 // The packing side of FlatArchive: alignment, compression and writing one file's stored data. The
 // stand-alone packer (FlatArchivePacker) writes through the same functions.
 #include "core/Debug.h"
+#include "io/file/ArchivePaths.h"
 #include "io/file/FlatArchive.h"
 #include "io/file/FlatLZO.h"
 #include "io/file/StreamHelpers.h"
@@ -49,7 +50,7 @@ bool FlatArchive::writeFile(const std::string& path, const void* data, unsigned 
     if (!mArchiveStream ||
         !writeFileData(mArchiveStream, dataEnd(), mAlignment, mCompression, data, size, entry))
         return false;
-    mFileList[lookupForm(path)] = entry;
+    mFileList[lookupKey(path)] = entry;
     return true;  // the table itself is never written back here
 }
 

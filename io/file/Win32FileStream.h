@@ -4,8 +4,8 @@
 // background and report through a Win32FileAsyncResult.
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
-#include "io/api/IFileSystem.h"
 #include "io/api/IStream.h"
+#include "io/file/IFileSystem.h"
 #include "platform/mac/Win32Types.h"
 
 #include <string>

@@ -6,7 +6,7 @@
 // the directory-change notifier.
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
-#include "io/api/IFileSystem.h"
+#include "io/file/IFileSystem.h"
 #include "platform/mac/Win32Types.h"
 
 #include <cstdint>

@@ -4,8 +4,8 @@
 // the storage methods stored (0) and deflated (8) are read; the stored CRC is checked.
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
-#include "io/api/IArchive.h"
 #include "io/api/IStream.h"
+#include "io/file/IArchive.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 // The handler of zip archives (class "quor.tal2.io.ArchiveHandler.ZIP", extensions "ZIP PK3"). The
 // class is registered, but the programs add no zip handler to their file manager.
 #include "core/RefCounted.h"
-#include "io/api/IArchive.h"
+#include "io/file/IArchive.h"
 
 namespace quor::tal2::io {
 

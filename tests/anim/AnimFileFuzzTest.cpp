@@ -6,6 +6,7 @@
 #include "anim/skin/Skin.h"
 #include "io/file/MemStream.h"
 #include "tests/anim/AnimTest.h"
+#include "tests/support/GamePaths.h"
 
 #include <cmath>
 #include <cstring>
@@ -75,7 +76,7 @@ protected:
         case Kind::Clip: {
             addFile(kClipPath, bytes);
             bool ok = false;
-            BoneAnimation clip(kClipPath, &ok, nullptr);
+            BoneAnimation clip(tarvos::test::gamePath(kClipPath), &ok);
             if (ok)
                 pose(clip);
             return ok;
@@ -90,7 +91,7 @@ protected:
         case Kind::Skin: {
             addFile(kSkinPath, bytes);
             bool ok = false;
-            Skin skin(kSkinPath, &ok, nullptr);
+            Skin skin(tarvos::test::gamePath(kSkinPath), &ok);
             if (ok)
                 blend(skin);
             return ok;
@@ -100,7 +101,7 @@ protected:
             addFile(kClipPath, "");  // the clips' own files are empty: only the cache can serve them
             AnimationManager manager;
             for (const char* name : {kClipPath, "Animations/other.baf", "Animations/missing.baf"})
-                if (AnimationManager::Entry* entry = manager.getAnimation(name))
+                if (AnimationManager::Entry* entry = manager.getAnimation(tarvos::test::gamePath(name)))
                     pose(*entry->mAnimation);
             return manager.getEntryCount() > 0;
         }

@@ -28,7 +28,7 @@ std::unique_ptr<Skeleton> skeletonFrom(const std::string& bytes, bool* ok) {
     stream->write(bytes.data(), static_cast<unsigned int>(bytes.size()));
     stream->seek(tal2::io::SEEK_ORIGIN_BEGIN, 0);
     bool loaded = false;
-    auto skeleton = std::make_unique<Skeleton>("memory", &loaded, static_cast<tal2::io::IMemStream*>(stream.get()));
+    auto skeleton = std::make_unique<Skeleton>("memory", &loaded, *static_cast<tal2::io::IMemStream*>(stream.get()));
     if (ok)
         *ok = loaded;
     return skeleton;

@@ -3,10 +3,11 @@
 #include "core/SmartItf.h"
 #include "io/file/FileManager.h"
 #include "io/file/Win32FileSystem.h"
+#include "tests/platform/TempFolderTest.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/GamePaths.h"
 #include "tests/support/LexiconWriter.h"
 #include "tests/support/ScopedSlot.h"
-#include "tests/support/TempDir.h"
 #include "tools/ToolModule.h"
 
 #include <gtest/gtest.h>
@@ -17,20 +18,21 @@ namespace {
 using tarvos::test::LexiconWriter;
 
 // Lexicon files of two mods and a level, each with English, German and French texts, read through a
-// file manager over the disk; the lexicon class comes from the tool module, in a registry of the test's
-// own.
-class LocaleTest : public ::testing::Test {
+// file manager over the disk (the working folder); the lexicon class comes from the tool module, in a
+// registry of the test's own.
+class LocaleTest : public InTempFolder {
 protected:
     LocaleTest() {
         mClasses->registerServer(mTools);
         mFiles->setBaseSystem(mDisk);
     }
 
-    std::string lexicon(const std::string& name, std::initializer_list<std::pair<std::string, std::string>> entries) {
+    io::GamePath lexicon(const std::string& name, std::initializer_list<std::pair<std::string, std::string>> entries) {
         std::vector<LexiconWriter::Row> rows{LexiconWriter::row({"Key", "English", "German", "French"})};
         for (const auto& [key, text] : entries)
             rows.push_back(LexiconWriter::row({key, text + " en", text + " de", text + " fr"}));
-        return dir.write(name + "/lexiconAll.dat", LexiconWriter(rows).bytes()).string();
+        mDir.write(name + "/lexiconAll.dat", LexiconWriter(rows).bytes());
+        return tarvos::test::gamePath(name + "/lexiconAll.dat");
     }
 
     SmartPtr<IClassManager> mClasses{new ClassManager()};
@@ -39,10 +41,9 @@ protected:
     SmartPtr<io::FileManager> mFiles{new io::FileManager()};
     SmartPtr<io::Win32FileSystem> mDisk{new io::Win32FileSystem()};
     tarvos::test::ScopedSlot<io::IFileManager*> mFileSlot{io::fileManager, mFiles.get()};
-    tarvos::test::TempDir dir;
-    std::string modA = lexicon("modA", {{"TITLE", "A title"}, {"ONLY_A", "A only"}});
-    std::string modB = lexicon("modB", {{"TITLE", "B title"}, {"ONLY_B", "B only"}});
-    std::string level = lexicon("level", {{"title", "Level title"}});
+    io::GamePath modA = lexicon("modA", {{"TITLE", "A title"}, {"ONLY_A", "A only"}});
+    io::GamePath modB = lexicon("modB", {{"TITLE", "B title"}, {"ONLY_B", "B only"}});
+    io::GamePath level = lexicon("level", {{"title", "Level title"}});
     Locale l;
 };
 
@@ -63,7 +64,7 @@ TEST_F(LocaleTest, ModsAnswerInTheirOrderAndALevelInFrontOfThem) {
     EXPECT_EQ(l.getAnsiLocale("TITLE"), "Level title en");
     EXPECT_EQ(l.getWideLocale("TITLE"), L"Level title en");
     EXPECT_EQ(l.getAnsiLocale("ONLY_A"), "A only en");
-    EXPECT_EQ(l.rememberedFiles(), std::list<std::string>{level});
+    EXPECT_EQ(l.rememberedFiles(), std::list<io::GamePath>{level});
 }
 
 TEST_F(LocaleTest, AChangeOfLanguageReloadsOnlyTheRememberedFiles) {
@@ -79,12 +80,12 @@ TEST_F(LocaleTest, AChangeOfLanguageReloadsOnlyTheRememberedFiles) {
 }
 
 TEST_F(LocaleTest, TheLatestLevelLexiconInFrontIsSearchedFirst) {
-    std::string second = lexicon("level2", {{"TITLE", "Second"}});
+    io::GamePath second = lexicon("level2", {{"TITLE", "Second"}});
     l.setLocale(LocaleEnglish);
     l.loadLexicon(level, true, true);
     l.loadLexicon(second, true, true);
     EXPECT_EQ(l.getAnsiLocale("TITLE"), "Second en");
-    EXPECT_EQ(l.rememberedFiles(), (std::list<std::string>{second, level}));
+    EXPECT_EQ(l.rememberedFiles(), (std::list<io::GamePath>{second, level}));
     l.setLocale(LocaleGerman);
     EXPECT_EQ(l.getAnsiLocale("TITLE"), "Second de");
     l.removeAllLexicon();
@@ -95,10 +96,10 @@ TEST_F(LocaleTest, TheLatestLevelLexiconInFrontIsSearchedFirst) {
 TEST_F(LocaleTest, FilesThatCannotBeReadAreNeitherKeptNorRemembered) {
     tarvos::test::DebugCapture capture;
     l.loadLexicon(modA, true, false);  // no language yet
-    EXPECT_EQ(capture.errors(), std::vector<std::string>{"No language set to load the lexicon " + modA});
+    EXPECT_EQ(capture.errors(), std::vector<std::string>{"No language set to load the lexicon " + modA.str()});
     l.setLocale(LocaleSwedish);
     l.loadLexicon(modA, true, false);  // no Swedish column
-    l.loadLexicon(dir.file("nowhere/lexiconAll.dat").string(), true, true);
+    l.loadLexicon(tarvos::test::gamePath("nowhere/lexiconAll.dat"), true, true);
     EXPECT_TRUE(l.rememberedFiles().empty());
     EXPECT_EQ(l.getAnsiLocale("TITLE"), "TITLE");
     EXPECT_EQ(Locale::getLanguage(LocaleChinese), "Chinese");

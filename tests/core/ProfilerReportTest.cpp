@@ -150,6 +150,7 @@ TEST_F(ProfilerReport, WindowsAverageTheFrameMinimumAndMaximum) {
 
 #include "io/file/FileManager.h"
 #include "tests/fakes/FakeArchive.h"
+#include "tests/support/GamePaths.h"
 #include "tests/support/ScopedSlot.h"
 
 namespace quor::tal2 {
@@ -182,10 +183,10 @@ TEST_F(ProfilerReportFile, ReportsGoToTheFirstFreeNumberedFile) {
 
 TEST_F(ProfilerReportFile, ANamedReportReplacesTheFile) {
     disk->add("frame.txt", "old");
-    EXPECT_TRUE(p.reportFile("frame.txt", 0.0f, 16, true));
+    EXPECT_TRUE(p.reportFile(tarvos::test::gamePath("frame.txt"), 0.0f, 16, true));
     EXPECT_EQ(disk->content("frame.txt"), "No profiling data available\n\n\n" + p.reportPerTimer());
     fm->setBaseSystem(nullptr);
-    EXPECT_FALSE(p.reportFile("frame.txt", 0.0f, 16, true));
+    EXPECT_FALSE(p.reportFile(tarvos::test::gamePath("frame.txt"), 0.0f, 16, true));
     fileSlot.set(nullptr);
     EXPECT_FALSE(p.reportFile(0.0f, 16, true));
 }

@@ -6,8 +6,9 @@
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "core/StringHelpers.h"
+#include "io/file/ArchivePaths.h"
 #include "io/file/FileManager.h"
-#include "io/api/IArchive.h"
+#include "io/file/IArchive.h"
 #include "io/file/MemStream.h"
 
 #include <map>
@@ -125,9 +126,7 @@ private:
         std::string content;
         std::uint64_t time = 1234;
     };
-    static std::string key(const std::string& path) {
-        return getLowerCase(io::FileManager::lookupForm(getFixPathDelimiters(path, '/')));
-    }
+    static std::string key(const std::string& path) { return getLowerCase(io::lookupKey(path)); }
     // The entry takes what was written to it so far.
     void keepWritten(const std::string& k) {
         auto found = mWritten.find(k);

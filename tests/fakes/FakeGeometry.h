@@ -360,7 +360,7 @@ public:
     void setName(const std::string& value) override { name = value; }
     const std::string& getName() override { return name; }
     quor::tal2::geom::IGeometry* createGeometry() override { return nullptr; }
-    void setSkin(const std::string& skin) override { this->skin = skin; }
+    void setSkin(const quor::tal2::io::GamePath& skin) override { this->skin = skin.str(); }
     bool getVertexData(std::vector<quor::tal2::Vec3>& positions) override {
         if (!vertices)
             return false;

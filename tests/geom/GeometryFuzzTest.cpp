@@ -13,6 +13,7 @@
 #include "tests/geom/GeomStreams.h"
 #include "tests/support/CollisionWriter.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/GamePaths.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -228,7 +229,7 @@ TEST(GeometryFuzz, HeightFiles) {
         else
             disk->deleteFile("h_d.raw");
         SmartPtr<HeightMap> map(new HeightMap());
-        if (!map->load("h"))
+        if (!map->load(tarvos::test::gamePath("h")))
             continue;
         const std::size_t samples = std::size_t(map->getSizeX()) * map->getSizeZ();
         ASSERT_TRUE(size == samples || size == 2 * samples) << size;

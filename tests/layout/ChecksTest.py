@@ -95,6 +95,11 @@ class CheckLayers(CheckCase):
         self.expect_refused({"io/net/Server.cpp": '#include "platform/host/Socket.h"\n'},
                             "io/net/Server.cpp:1", "only platform/ may include platform/host/")
 
+    def test_a_text_path_file_system_outside_io_is_refused(self):
+        self.assertEqual(self.run_check({"io/file/FileManager.cpp": '#include "io/file/IFileSystem.h"\n'}), (0, ""))
+        self.expect_refused({"world/Loader.cpp": '#include "io/file/IFileSystem.h"\n'},
+                            "world/Loader.cpp:1", "only io/ opens text paths")
+
 
 class CheckIds(CheckCase):
     script = "check-ids"

@@ -2,7 +2,7 @@
 // Packed archives for tests, built in memory with the project's packer: the archive's bytes, to be
 // written to a temporary folder, served by an in-memory file system, or damaged on purpose.
 #include "io/api/ArchiveIds.h"
-#include "io/api/IFlatArchive.h"
+#include "io/file/IFlatArchive.h"
 
 #include <cstdint>
 #include <string>

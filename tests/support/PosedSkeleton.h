@@ -29,7 +29,7 @@ inline std::unique_ptr<quor::anim::Skeleton> posedSkeleton(const std::vector<Ske
     stream->seek(quor::tal2::io::SEEK_ORIGIN_BEGIN, 0);
     bool ok = false;
     auto made =
-        std::make_unique<quor::anim::Skeleton>("memory", &ok, static_cast<quor::tal2::io::IMemStream*>(stream.get()));
+        std::make_unique<quor::anim::Skeleton>("memory", &ok, *static_cast<quor::tal2::io::IMemStream*>(stream.get()));
     EXPECT_TRUE(ok);
     made->transform(nullptr, -1);
     return made;

@@ -110,7 +110,7 @@ bool ExcelLexicon::copyToBlock(const void* data, std::size_t bytes, const char*&
     return true;
 }
 
-bool ExcelLexicon::load(const std::string& fileName, const std::string& language) {
+bool ExcelLexicon::load(const io::GamePath& fileName, const std::string& language) {
     releaseData();
     // Through the file manager, so that a lexicon may live in an archive. Read whole: lexicons are
     // small, and an archive's stream is best read in one piece.
@@ -120,7 +120,7 @@ bool ExcelLexicon::load(const std::string& fileName, const std::string& language
     std::vector<unsigned char> bytes;
     if (!file || !readAll(*file, bytes))
         return false;
-    if (!readTable(fileName, *file, bytes, language)) {
+    if (!readTable(fileName.str(), *file, bytes, language)) {
         releaseData();
         return false;
     }

@@ -28,7 +28,7 @@ public:
 
     ExcelLexicon() = default;
 
-    bool load(const std::string& fileName, const std::string& language) override;
+    bool load(const io::GamePath& fileName, const std::string& language) override;
     bool getString(const std::string& key, std::wstring& text) const override;
     bool getString(const std::string& key, std::string& text) const override;
     void getUnicodes(std::wstring& characters) const override;

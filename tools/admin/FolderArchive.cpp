@@ -6,6 +6,7 @@
 #include "io/api/IFileManager.h"
 #include "io/api/IStream.h"
 #include "io/file/FlatArchivePacker.h"
+#include "io/file/LooseFiles.h"
 
 #include <algorithm>
 #include <optional>
@@ -14,9 +15,6 @@
 namespace quor::tal2::tool {
 
 namespace {
-
-// The loose files below the game's folder.
-io::IFileSystem* looseFiles() { return io::fileManager ? io::fileManager->getBaseSystem() : nullptr; }
 
 // Reads the stream to its end, but never more than limit bytes; data grows only with what really comes,
 // so a size claimed by a damaged entry allocates nothing in advance.
@@ -35,9 +33,8 @@ void readWhole(io::IStream& in, std::vector<unsigned char>& data, std::uint64_t 
 }
 
 // A file of the folder as packing reads it; false when it cannot be opened.
-bool readLooseFile(const std::string& path, std::vector<unsigned char>& data) {
-    io::IFileSystem* files = looseFiles();
-    SmartPtr<io::IStream> in(files ? files->open(path, io::FM_OPEN_EXISTING, io::FA_READ, 0) : nullptr);
+bool readLooseFile(const io::GamePath& path, std::vector<unsigned char>& data) {
+    SmartPtr<io::IStream> in(io::openLooseFile(path));
     if (!in)
         return false;
     readWhole(*in, data, in->getAvailableBytes());
@@ -64,8 +61,8 @@ bool writeRestoredFile(const io::GamePath& path, const std::vector<unsigned char
 
 int addArchiveFiles(const std::string& folder, std::vector<std::string>& files, bool includeSubfolders) {
     std::vector<io::FileInfo> entries;
-    if (io::IFileSystem* loose = looseFiles())
-        loose->findFiles(folder, false, entries);
+    if (const std::optional<io::GamePath> directory = io::GamePath::confine(folder))
+        io::findLooseFiles(*directory, entries);
     for (const io::FileInfo& entry : entries) {
         if (!entry.mIsDirectory)
             files.push_back(folder + entry.mName);
@@ -96,7 +93,8 @@ int saveFolderToArchive(const io::GamePath& folder, bool includeSubfolders, bool
     std::vector<unsigned char> data;  // one buffer for the whole run
     int count = 0;
     for (const std::string& path : paths) {
-        if (packed.count(path) || !readLooseFile(path, data) || data.empty())
+        const std::optional<io::GamePath> loose = io::GamePath::confine(path);
+        if (packed.count(path) || !loose || !readLooseFile(*loose, data) || data.empty())
             continue;
         if (!packer.addFile(path, data.data(), static_cast<unsigned int>(data.size())))
             break;
@@ -115,7 +113,7 @@ int restoreFolderFromArchive(const io::GamePath& archiveName) {
         return 0;
     // Read as an inspection: any archive id, and entries anywhere, which are checked one by one below
     // rather than ending the program as a mounted archive would.
-    SmartPtr<io::FlatArchive> archive = io::inspectArchive(archiveName.str(), io::fileManager);
+    SmartPtr<io::FlatArchive> archive = io::inspectArchive(archiveName);
     if (!archive) {
         debugError() << "Cannot read the archive " << archiveName.str();
         return 0;

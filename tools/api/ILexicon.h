@@ -1,6 +1,7 @@
 #pragma once
 // A table of texts in one language, looked up by key (keys match without regard to ASCII case).
 #include "core/IBase.h"
+#include "io/api/GamePath.h"
 
 #include <string>
 
@@ -16,7 +17,7 @@ public:
 
     // Loads the column of the given language from a lexicon file, read through the file manager (so it
     // may live in an archive); false (and empty) when it cannot.
-    virtual bool load(const std::string& fileName, const std::string& language) = 0;
+    virtual bool load(const io::GamePath& fileName, const std::string& language) = 0;
     // True and the text of the key; false, leaving text unchanged, for an unknown key.
     virtual bool getString(const std::string& key, std::wstring& text) const = 0;
     virtual bool getString(const std::string& key, std::string& text) const = 0;

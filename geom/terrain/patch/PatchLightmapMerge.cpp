@@ -25,8 +25,11 @@ namespace {
 // A texture lock the renderer refuses this often skips the patch.
 constexpr int kLockTries = 4;
 
+// A path the engine puts together from settings and the level's folder, confined before it opens.
 SmartPtr<io::IStream> openFile(const std::string& path, io::FileMode mode, io::FileAccess access) {
-    return SmartPtr<io::IStream>(io::fileManager ? io::fileManager->open(path, mode, access, 0) : nullptr);
+    const std::optional<io::GamePath> confined = io::GamePath::confine(path);
+    return SmartPtr<io::IStream>(
+        confined && io::fileManager ? io::fileManager->open(*confined, mode, access, 0) : nullptr);
 }
 
 // count entries of entryBytes from the file; false (reported) when it does not open or is too short.
@@ -169,7 +172,7 @@ bool PatchTerrainLightSampling::mergeLightmaps(float scale, float threshold) {
         return false;
     loadPalette();
     const std::string bitsName =
-        Tal2Settings::m_workingFolder + texBaseFolder(settings->getTexBaseName()) + "\\LightmapShadowBits.lsb";
+        Tal2Settings::m_workingFolder + texBaseFolder(settings->getTexBaseName().str()) + "\\LightmapShadowBits.lsb";
     SmartPtr<io::IStream> bits = openFile(bitsName, io::FM_CREATE, io::FA_WRITE);
     if (!bits) {
         debugError() << "Lightmap merge: cannot write " << bitsName;
@@ -184,7 +187,7 @@ bool PatchTerrainLightSampling::mergeLightmaps(float scale, float threshold) {
             Patch* patch = mTerrain->getPatch(static_cast<unsigned int>(x), static_cast<unsigned int>(z));
             if (c < 0 || r < 0 || x >= endX || z >= endZ || !patch)
                 continue;
-            const std::string name = formatString("%s%.2dx%.2d", settings->getTexBaseName().c_str(), c, r);
+            const std::string name = formatString("%s%.2dx%.2d", settings->getTexBaseName().str().c_str(), c, r);
             mergeLightmap(name.c_str(), *patch, scale, threshold);
             if (!patch->save(bits.get())) {
                 debugError() << "Lightmap merge: cannot write the shadow bits of " << name << " to " << bitsName;

@@ -27,9 +27,9 @@ namespace {
 // The largest world size the terrain keeps as an unsigned number of world units.
 constexpr float kMaxWorldSize = 1 << 30;
 
-SmartPtr<io::IStream> openForReading(const std::string& path) {
+SmartPtr<io::IStream> openForReading(const std::optional<io::GamePath>& path) {
     return SmartPtr<io::IStream>(
-        io::fileManager ? io::fileManager->open(path, io::FM_OPEN_EXISTING, io::FA_READ, 0) : nullptr);
+        path && io::fileManager ? io::fileManager->open(*path, io::FM_OPEN_EXISTING, io::FA_READ, 0) : nullptr);
 }
 
 }  // namespace
@@ -192,7 +192,8 @@ void PatchTerrain::makePatches() {
     const int offX = settings.texOffsetX, offY = settings.texOffsetY;
     const int countX = offX >= 0 ? patches - offX : patches + offX;
     const int countZ = offY >= 0 ? patches - offY : patches + offY;
-    SmartPtr<io::IStream> bits = openForReading(texBaseFolder(settings.texBaseName) + "\\LightmapShadowBits.lsb");
+    SmartPtr<io::IStream> bits =
+        openForReading(io::GamePath::confine(texBaseFolder(settings.texBaseName.str()) + "\\LightmapShadowBits.lsb"));
 #ifndef TARVOS_DEDICATED
     mPatches.resize(std::size_t(mPatchesPerSide) * mPatchesPerSide);
     for (int z = 0; z < patches; ++z)
@@ -203,7 +204,7 @@ void PatchTerrain::makePatches() {
                 patch.init(static_cast<unsigned int>(x) * 64, static_cast<unsigned int>(z) * 64, nullptr);
                 continue;
             }
-            const std::string name = formatString("%s%.2dx%.2d", settings.texBaseName.c_str(), tx, tz);
+            const std::string name = formatString("%s%.2dx%.2d", settings.texBaseName.str().c_str(), tx, tz);
             patch.init(static_cast<unsigned int>(x) * 64, static_cast<unsigned int>(z) * 64, name.c_str());
             // After a damaged record the stream is not where a record starts: the rest get no bits.
             if (!patch.load(bits.get()))
@@ -213,7 +214,7 @@ void PatchTerrain::makePatches() {
 }
 
 bool PatchTerrain::loadMaterialMap() {
-    SmartPtr<io::IStream> stream = openForReading(mTemplate->getMaterialMap() + ".raw");
+    SmartPtr<io::IStream> stream = openForReading(mTemplate->getMaterialMap().within("", ".raw"));
     if (!stream)
         return true;
     const unsigned int m = static_cast<unsigned int>(mMaterialSize);

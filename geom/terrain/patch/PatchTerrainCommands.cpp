@@ -3,6 +3,7 @@
 #include "core/VectorConsole.h"
 #include "geom/base/GeometryAccessors.h"
 #include "geom/terrain/patch/PatchTerrainTemplate.h"
+#include "io/api/GamePathConsole.h"
 
 #include <cmath>
 
@@ -36,10 +37,10 @@ const console::ConsoleTable& patchTerrainCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("GeometryTemplate", 2),
         readProperty("name", on(active, &T::getName)).dynamic(),
-        property("file", on(active, &T::getFile), on(active, &T::setFile)).dynamic(),
-        property("materialMap", on(active, &T::getMaterialMap), on(active, &T::setMaterialMap)).dynamic(),
+        fileProperty("file", on(active, &T::getFile), on(active, &T::setFile)).dynamic(),
+        fileProperty("materialMap", on(active, &T::getMaterialMap), on(active, &T::setMaterialMap)).dynamic(),
         property("materialSize", on(active, &T::getMaterialSize), on(active, &T::setMaterialSize)).dynamic(),
-        property("texBaseName", on(active, &T::getTexBaseName), on(active, &T::setTexBaseName)).dynamic(),
+        fileProperty("texBaseName", on(active, &T::getTexBaseName), on(active, &T::setTexBaseName)).dynamic(),
         property("detailTexName", on(active, &T::getDetailTexName), on(active, &T::setDetailTexName)).dynamic(),
         property("detailTexScale", on(active, &T::getDetailTexScale), on(active, &T::setDetailTexScale)).dynamic(),
         property("texOffsetX", on(active, &T::getTexOffsetX), on(active, &T::setTexOffsetX)).dynamic(),

@@ -76,11 +76,10 @@ void PatchTerrainLightSampling::createLightmapList() {
     const auto [firstRow, endRow] = patchRange(settings->getTexOffsetY(), n);
 
     std::vector<std::pair<int, int>> wanted;
-    SmartPtr<io::IStream> list(io::fileManager ? io::fileManager->open(Tal2Settings::m_workingFolder +
-                                                                           texBaseFolder(settings->getTexBaseName()) +
-                                                                           "\\lmList.dat",
-                                                     io::FM_OPEN_EXISTING, io::FA_READ, 0)
-                                               : nullptr);
+    const std::optional<io::GamePath> listPath = io::GamePath::confine(
+        Tal2Settings::m_workingFolder + texBaseFolder(settings->getTexBaseName().str()) + "\\lmList.dat");
+    SmartPtr<io::IStream> list(
+        listPath && io::fileManager ? io::fileManager->open(*listPath, io::FM_OPEN_EXISTING, io::FA_READ, 0) : nullptr);
     // Whole pairs only: a lone last byte pairs with nothing.
     unsigned char pair[2];
     while (list && list->getAvailableBytes() >= 2 && list->read(pair, 2) == 2)
@@ -201,7 +200,7 @@ void PatchTerrainLightSampling::saveLightmap() {
     if (!mCurrent)
         return;
     const std::string name =
-        lightmapFileName(mTerrain->getPatchTemplate()->getTexBaseName(), mCurrent->column, mCurrent->row);
+        lightmapFileName(mTerrain->getPatchTemplate()->getTexBaseName().str(), mCurrent->column, mCurrent->row);
     if (!mTexture || !rend::textureManager ||
         !rend::textureManager->save(Tal2Settings::m_workingFolder + name, mTexture.get()))
         debugError() << "Error saving lightmap: " << name;

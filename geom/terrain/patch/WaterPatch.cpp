@@ -130,7 +130,7 @@ void WaterPatch::makeSharedBlocks() {
     }
     if (rend::shaderManager)
         mShader = SmartPtr<rend::IShader>(
-            rend::shaderManager->load(extractFilePath(mTemplate->getFile(), '/') + "WaterShader/Water"));
+            rend::shaderManager->load(extractFilePath(mTemplate->getFile().str(), '/') + "WaterShader/Water"));
 }
 
 void WaterPatch::calcData(PatchWaterCell* cell, float, float) {

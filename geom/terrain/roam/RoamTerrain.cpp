@@ -35,7 +35,7 @@ RoamTerrain::RoamTerrain(RoamTerrainTemplate* terrainTemplate) {
     mTemplate.share(terrainTemplate);
     mTexOffsetX = terrainTemplate->getTexOffsetX();
     mTexOffsetY = terrainTemplate->getTexOffsetY();
-    mTexBaseName = terrainTemplate->getTexBaseName();
+    mTexBaseName = terrainTemplate->getTexBaseName().str();
     mWaterLevel = terrainTemplate->getWaterLevel();
     mSeaFloorLevel = terrainTemplate->getSeaFloorLevel();
     init();
@@ -77,7 +77,7 @@ bool RoamTerrain::init() {
     Base::mWorldSize = settings.getWorldSize();
     Base::mYScale = settings.getYScale() / 256;
     Base::calcScales();
-    const std::string file = settings.getFile();
+    const io::GamePath file = settings.getFile();
     const int targetTriCount = settings.getTargetTriCount();
     const int poolSize = targetTriCount > 0 && targetTriCount <= (1 << 26) / 20 ? 20 * targetTriCount : 0;
     float aspect = 0.75f, fov = 1.0f, nearDist = 1.0f, farDist = 1000.0f;

@@ -101,8 +101,8 @@ public:
 
     // --- IHeightMapDeformable: the height map's own, then the variance trees of the patches an edit
     // touched are refreshed. False without a deformable height map.
-    bool load(const std::string& name) override;
-    bool save(const std::string& name, bool eightBit, bool detail) override;
+    bool load(const io::GamePath& name) override;
+    bool save(const io::GamePath& name, bool eightBit, bool detail) override;
     void addArea(float x, float z, IHeightMap* brush) override;
     void addArea(float x, float z, IHeightMap* brush, float strength) override;
     void subArea(float x, float z, IHeightMap* brush) override;

@@ -80,13 +80,13 @@ bool RoamTerrain::getDistanceToGeometry(bool, const Mat4& transformation, const 
 
 // --- editing
 
-bool RoamTerrain::load(const std::string& name) {
+bool RoamTerrain::load(const io::GamePath& name) {
     invalidateTessellation();
     IHeightMapDeformable* map = deformable();
     return map && map->load(name);
 }
 
-bool RoamTerrain::save(const std::string& name, bool eightBit, bool detail) {
+bool RoamTerrain::save(const io::GamePath& name, bool eightBit, bool detail) {
     IHeightMapDeformable* map = deformable();
     return map && map->save(name, eightBit, detail);
 }

@@ -14,7 +14,7 @@
 namespace quor::tal2::geom {
 
 RoamTerrainTemplate::RoamTerrainTemplate() {
-    materialMap = "material.map";
+    materialMap = *io::GamePath::confine("material.map");
     texOffsetX = texOffsetY = 0;
     waterTexName.clear();
     mScaleMatrix.setIdentity();

@@ -4,6 +4,7 @@
 
 #include "io/file/StreamHelpers.h"
 #include "tests/anim/AnimTest.h"
+#include "tests/support/GamePaths.h"
 
 namespace quor::anim::test {
 namespace {
@@ -22,7 +23,7 @@ protected:
     // The pose the manager's clip gives a fresh one-bone skeleton at the time.
     Mat4 pose(AnimationManager& manager, const std::string& name, float time) {
         auto skeleton = skeletonOf({{"CacheBone", -1, translation(0, 0, 0)}});
-        AnimationManager::Entry* entry = manager.getAnimation(name);
+        AnimationManager::Entry* entry = manager.getAnimation(tarvos::test::gamePath(name));
         EXPECT_NE(entry, nullptr) << name;
         if (entry) {
             entry->mAnimation->setLooping(true);
@@ -34,15 +35,16 @@ protected:
 
 TEST_F(AnimationManagerTest, ANameIsLoadedOnceAndNamesAreComparedExactly) {
     AnimationManager manager;
-    AnimationManager::Entry* walk = manager.getAnimation("Animations/Walk.baf");
+    AnimationManager::Entry* walk = manager.getAnimation(tarvos::test::gamePath("Animations/Walk.baf"));
     ASSERT_NE(walk, nullptr);
     EXPECT_EQ(walk->mName, "Animations/Walk.baf");
-    EXPECT_EQ(manager.getAnimation("Animations/Walk.baf"), walk);
-    AnimationManager::Entry* other = manager.getAnimation("animations/walk.baf");  // the file system finds it
+    EXPECT_EQ(manager.getAnimation(tarvos::test::gamePath("Animations/Walk.baf")), walk);
+    AnimationManager::Entry* other =
+        manager.getAnimation(tarvos::test::gamePath("animations/walk.baf"));  // the file system finds it
     ASSERT_NE(other, nullptr);
     EXPECT_NE(other, walk);
     EXPECT_EQ(manager.getEntryCount(), 2);
-    EXPECT_EQ(manager.getAnimation("Animations/Missing.baf"), nullptr);
+    EXPECT_EQ(manager.getAnimation(tarvos::test::gamePath("Animations/Missing.baf")), nullptr);
     EXPECT_EQ(manager.getEntryCount(), 2);
     EXPECT_TRUE(errors().empty());
 }
@@ -83,7 +85,7 @@ TEST_F(AnimationManagerTest, NamesTheCacheCannotServeLoadFromTheirFiles) {
     addFile(cacheFileName, tarvos::test::animationCacheBytes({{"Animations/Wave.baf", damaged},
                                {"Animations/Cached.baf", clipBytes(clipOf("cachebone", {45}, {Vec3(0, 0, 0.5f)}))}}));
     AnimationManager manager;
-    ASSERT_NE(manager.getAnimation("Animations/Cached.baf"), nullptr);  // from the cache alone
+    ASSERT_NE(manager.getAnimation(tarvos::test::gamePath("Animations/Cached.baf")), nullptr);  // from the cache alone
     EXPECT_EQ(errors().size(), 2u);                                     // the clip's version, then the cache entry
     EXPECT_EQ(errors().back(), "Load from cache/animationCache.dat error");
     EXPECT_EQ(manager.getEntryCount(), 1);
@@ -94,7 +96,7 @@ TEST_F(AnimationManagerTest, NamesTheCacheCannotServeLoadFromTheirFiles) {
         fromFile = pose(plain, "Animations/Wave.baf", 0.25f);
     }
     expectMatrixNear(pose(manager, "Animations/Wave.baf", 0.25f), fromFile, 0.0f, "the damaged entry's file");
-    EXPECT_NE(manager.getAnimation("Animations/Walk.baf"), nullptr);  // not in the cache at all
+    EXPECT_NE(manager.getAnimation(tarvos::test::gamePath("Animations/Walk.baf")), nullptr);  // not in the cache at all
     EXPECT_EQ(manager.getEntryCount(), 3);
 }
 
@@ -111,7 +113,7 @@ TEST_F(AnimationManagerTest, ADamagedCacheIsReportedAndLeftUnused) {
         mCapture.clear();
         addFile(cacheFileName, cache);
         AnimationManager manager;
-        AnimationManager::Entry* walk = manager.getAnimation("Animations/Walk.baf");
+        AnimationManager::Entry* walk = manager.getAnimation(tarvos::test::gamePath("Animations/Walk.baf"));
         ASSERT_NE(walk, nullptr);
         EXPECT_EQ(walk->mAnimation->getKeys().getFrameCount(), 4) << "from its file";
         EXPECT_FALSE(errors().empty());

@@ -3,6 +3,7 @@
 #include "anim/clip/BoneAnimation.h"
 #include "anim/clip/BoneManager.h"
 #include "tests/anim/AnimTest.h"
+#include "tests/support/GamePaths.h"
 
 namespace quor::anim::test {
 namespace {
@@ -21,7 +22,7 @@ protected:
     std::unique_ptr<BoneAnimation> load(const std::string& path, const Clip& clip) {
         addFile(path, clipBytes(clip));
         bool ok = false;
-        auto animation = std::make_unique<BoneAnimation>(path, &ok, nullptr);
+        auto animation = std::make_unique<BoneAnimation>(tarvos::test::gamePath(path), &ok);
         EXPECT_TRUE(ok) << path;
         return animation;
     }
@@ -215,13 +216,13 @@ TEST_F(BoneAnimationTest, DamagedFilesAreRefusedWithTheReason) {
         mCapture.clear();
         addFile("bad.baf", c.bytes);
         bool ok = true;
-        BoneAnimation animation("bad.baf", &ok, nullptr);
+        BoneAnimation animation(tarvos::test::gamePath("bad.baf"), &ok);
         EXPECT_FALSE(ok) << c.what;
         expectOneError(errors(), c.message, c.what);
     }
     mCapture.clear();
     bool ok = true;
-    BoneAnimation missing("Animations/missing.baf", &ok, nullptr);
+    BoneAnimation missing(tarvos::test::gamePath("Animations/missing.baf"), &ok);
     EXPECT_FALSE(ok);
     EXPECT_TRUE(errors().empty());
 }

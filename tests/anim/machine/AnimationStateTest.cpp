@@ -4,6 +4,7 @@
 #include "core/Random.h"
 #include "io/api/Console.h"
 #include "tests/anim/machine/MachineTest.h"
+#include "tests/support/GamePaths.h"
 
 #include <set>
 
@@ -193,7 +194,7 @@ TEST_F(AnimationStateTest, CopyState2MakesTheCrouchingStateOfTheActiveOne) {
 
 TEST_F(AnimationStateTest, SpeedsAndSlots) {
     AnimationState& both = addState("Both", {"Animations/a.baf", "Animations/b.baf"}, 2);
-    EXPECT_TRUE(both.addAnimation("Animations/a.baf", 5, true));  // a third: ignored
+    EXPECT_TRUE(both.addAnimation(tarvos::test::gamePath("Animations/a.baf"), 5, true));  // a third: ignored
     EXPECT_EQ(both.getAnimationCount(), 2);
     machine().setAnimationSpeed("both", 4711, 3);
     EXPECT_EQ(both.getAnimation(0)->mSpeed, 2.0f);
@@ -217,7 +218,7 @@ TEST_F(AnimationStateTest, SpeedsAndSlots) {
     EXPECT_EQ(errors(), std::vector<std::string>{
                             "3P animation used on 1P animation group error. path:Animations/3P/Run.baf state:Mixed"});
     AnimationState& empty = addState("Empty");
-    EXPECT_FALSE(empty.addAnimation("Animations/Missing.baf", 1, true));
+    EXPECT_FALSE(empty.addAnimation(tarvos::test::gamePath("Animations/Missing.baf"), 1, true));
     EXPECT_EQ(empty.getAnimationCount(), 0);
 }
 

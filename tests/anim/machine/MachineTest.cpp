@@ -1,5 +1,7 @@
 #include "tests/anim/machine/MachineTest.h"
 
+#include "tests/support/GamePaths.h"
+
 namespace quor::anim::test {
 
 AnimationState& MachineTest::addState(const std::string& name, std::initializer_list<std::string> clips, float speed,
@@ -8,7 +10,7 @@ AnimationState& MachineTest::addState(const std::string& name, std::initializer_
     AnimationState& created = *machine().getActiveState();
     for (const std::string& path : clips) {
         addClip(path);
-        EXPECT_TRUE(created.addAnimation(path, speed, looping)) << path;
+        EXPECT_TRUE(created.addAnimation(tarvos::test::gamePath(path), speed, looping)) << path;
     }
     return created;
 }

@@ -5,6 +5,7 @@
 #include "anim/clip/BoneManager.h"
 #include "tests/anim/AnimTest.h"
 #include "tests/support/ExpectNear.h"
+#include "tests/support/GamePaths.h"
 
 namespace quor::anim::test {
 namespace {
@@ -18,7 +19,7 @@ protected:
     std::unique_ptr<Skin> load(const std::string& bytes, bool expectOk = true) {
         addFile("Meshes/body.skin", bytes);
         bool ok = !expectOk;
-        auto skin = std::make_unique<Skin>("Meshes/body.skin", &ok, nullptr);
+        auto skin = std::make_unique<Skin>(tarvos::test::gamePath("Meshes/body.skin"), &ok);
         EXPECT_EQ(ok, expectOk);
         return skin;
     }
@@ -130,7 +131,7 @@ TEST_F(SkinTest, DamagedFilesAreRefused) {
     }
     mCapture.clear();
     bool ok = true;
-    Skin missing("Meshes/missing.skin", &ok, nullptr);
+    Skin missing(tarvos::test::gamePath("Meshes/missing.skin"), &ok);
     EXPECT_FALSE(ok);
     EXPECT_TRUE(errors().empty());
 }

@@ -1,5 +1,6 @@
 // The XML event log: the document of a round, its texts, events and statistics, compression, the file
 // name and the failures that end or refuse the log.
+#include "tests/support/GamePaths.h"
 #include "tests/fakes/FakeApplication.h"
 #include "tests/fakes/FakePlayers.h"
 #include "tests/support/DebugCapture.h"
@@ -145,7 +146,7 @@ protected:
     // The event lines a logger writes, without the document's frame.
     std::string eventText(void (*write)(EventLogger&, GWPlayer*)) {
         EventLogger log(false);
-        EXPECT_TRUE(log.openFile(kPath));
+        EXPECT_TRUE(log.openFile(tarvos::test::gamePath(kPath)));
         write(log, player.get());
         return engine.disk().written(kPath);
     }
@@ -159,7 +160,7 @@ protected:
 
 TEST_F(EventLoggerTest, ARoundWithoutEventsMakesTheWholeDocument) {
     EventLogger log(false);
-    ASSERT_TRUE(log.openFile(kPath));
+    ASSERT_TRUE(log.openFile(tarvos::test::gamePath(kPath)));
     log.beginLog();
     playRound(log);
     log.closeFile();
@@ -169,7 +170,7 @@ TEST_F(EventLoggerTest, ARoundWithoutEventsMakesTheWholeDocument) {
 
 TEST_F(EventLoggerTest, ACompressedLogInflatesToThePlainBytes) {
     EventLogger log(true);
-    ASSERT_TRUE(log.openFile(kPath));
+    ASSERT_TRUE(log.openFile(tarvos::test::gamePath(kPath)));
     log.beginLog();
     playRound(log);
     // Flushed at the round's end: a file cut here holds the whole round.
@@ -207,7 +208,7 @@ TEST_F(EventLoggerTest, APlayerInAVehicleIsLocatedByIt) {
     SmartPtr<FakePlayer> driver(new FakePlayer("driver", "Player", 4));
     driver->vehicle = jeep.get();
     EventLogger log(false);
-    ASSERT_TRUE(log.openFile(kPath));
+    ASSERT_TRUE(log.openFile(tarvos::test::gamePath(kPath)));
     log.beginEvent("spawnEvent", driver.get());
     EXPECT_EQ(engine.disk().written(kPath),
         "<gw:event name=\"spawnEvent\" timestamp=\"12.5\">\n"
@@ -263,8 +264,8 @@ TEST_F(EventLoggerTest, NothingIsWrittenWithoutAFile) {
     log.endEvent();
     log.closeFile();
     EXPECT_FALSE(engine.disk().has(kPath));
-    ASSERT_TRUE(log.openFile(kPath));
-    EXPECT_FALSE(log.openFile("mods/tarvos/Logs/other.xml")) << "one file at a time";
+    ASSERT_TRUE(log.openFile(tarvos::test::gamePath(kPath)));
+    EXPECT_FALSE(log.openFile(tarvos::test::gamePath("mods/tarvos/Logs/other.xml"))) << "one file at a time";
 }
 
 TEST_F(EventLoggerTest, TheSetupOpensTheLogUnderItsTimedName) {
@@ -298,7 +299,7 @@ TEST_F(EventLoggerTest, AWriteErrorIsReportedOnceAndEndsTheLog) {
     for (bool compress : {false, true}) {
         engine.disk().writeLimit = compress ? 8 : 200;
         EventLogger log(compress);
-        ASSERT_TRUE(log.openFile(kPath));
+        ASSERT_TRUE(log.openFile(tarvos::test::gamePath(kPath)));
         DebugCapture capture;
         log.beginLog();
         playRound(log);

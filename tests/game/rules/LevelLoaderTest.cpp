@@ -2,6 +2,7 @@
 // state while each runs, the neighbours' steps between them, the object scripts' selection and order,
 // the score settings by play mode, a missing Init.con, the objective manager per load; then the
 // template-name check value, the pre-cache script and the version text.
+#include "tests/support/GamePaths.h"
 #include "tests/fakes/FakeApplication.h"
 #include "tests/fakes/FakeGameObjects.h"
 #include "tests/fakes/FakeGameRules.h"
@@ -89,7 +90,8 @@ protected:
     FakeArchive& disk() { return engine.disk(); }
     void mount(const std::string& name, const std::vector<ArchiveFile>& files) {
         disk().add("Archives/" + name, packArchive(files));
-        ASSERT_TRUE(io::fileManager->addArchive("Archives/", name)) << name;
+        ASSERT_TRUE(io::fileManager->addArchive(tarvos::test::gamePath("Archives/"), tarvos::test::gamePath(name)))
+            << name;
     }
     // The marks and neighbour calls of one load.
     CallLog load(int mode, const std::string& level = "levels/test/", bool aiLevel = false) {

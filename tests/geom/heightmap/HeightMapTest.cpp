@@ -5,6 +5,7 @@
 #include "tests/support/CollisionWriter.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ExpectNear.h"
+#include "tests/support/GamePaths.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ class HeightMapFiles : public ::testing::Test {
 protected:
     SmartPtr<HeightMap> load(const std::string& name) {
         SmartPtr<HeightMap> map(new HeightMap());
-        EXPECT_TRUE(map->load(name)) << name;
+        EXPECT_TRUE(map->load(tarvos::test::gamePath(name))) << name;
         return map;
     }
     SmartPtr<HeightMap> mapOf(const Samples& samples) {
@@ -73,7 +74,7 @@ TEST_F(HeightMapFiles, TheFileSizeGivesSideAndDepth) {
         log.clear();
         disk->add("maps/h.raw", c.bytes);
         SmartPtr<HeightMap> map(new HeightMap());
-        EXPECT_EQ(map->load("maps/h"), c.side != 0) << c.what;
+        EXPECT_EQ(map->load(tarvos::test::gamePath("maps/h")), c.side != 0) << c.what;
         EXPECT_EQ(map->getSizeX(), c.side) << c.what;
         EXPECT_EQ(map->getSizeZ(), c.side) << c.what;
         if (c.side != 0) {
@@ -90,7 +91,7 @@ TEST_F(HeightMapFiles, TheFileSizeGivesSideAndDepth) {
     // A missing file empties a loaded map.
     SmartPtr<HeightMap> map = mapOf(counting(4));
     log.clear();
-    EXPECT_FALSE(map->load("maps/none"));
+    EXPECT_FALSE(map->load(tarvos::test::gamePath("maps/none")));
     EXPECT_EQ(log.errors(), std::vector<std::string>{"HeightMap::load, maps/none.raw does not exist\n"});
     EXPECT_EQ(map->getSizeX(), 0);
     EXPECT_EQ(map->getHeight(3, 3), 0);
@@ -132,12 +133,12 @@ TEST_F(HeightMapFiles, EightBitMapsTakeTheirLowBytesFromAMatchingDetailPlane) {
 TEST_F(HeightMapFiles, SavedMapsLoadBack) {
     const Samples full = counting(4);
     SmartPtr<HeightMap> map = mapOf(full);
-    ASSERT_TRUE(map->save("out/a", false, false));
+    ASSERT_TRUE(map->save(tarvos::test::gamePath("out/a"), false, false));
     EXPECT_EQ(disk->content("out/a.raw"), heightFile16(full));
     EXPECT_EQ(samplesOf(*load("out/a")), full);
     EXPECT_EQ(samplesOf(*map), full);
 
-    ASSERT_TRUE(map->save("out/b", true, false));
+    ASSERT_TRUE(map->save(tarvos::test::gamePath("out/b"), true, false));
     EXPECT_EQ(disk->content("out/b.raw"), heightFile8(full));
     EXPECT_FALSE(disk->has("out/b_d.raw"));
     Samples high = full;
@@ -145,15 +146,15 @@ TEST_F(HeightMapFiles, SavedMapsLoadBack) {
         s &= 0xFF00;
     EXPECT_EQ(samplesOf(*load("out/b")), high);
 
-    ASSERT_TRUE(map->save("out/c", true, true));
+    ASSERT_TRUE(map->save(tarvos::test::gamePath("out/c"), true, true));
     EXPECT_EQ(disk->content("out/c_d.raw"), heightFile8(full, true));
     EXPECT_EQ(samplesOf(*load("out/c")), full);
 
     // A disk that refuses writes.
     SmartPtr<tarvos::test::FakeArchive> readOnly(new tarvos::test::FakeArchive());
     files->setBaseSystem(readOnly);
-    EXPECT_FALSE(map->save("out/d", false, false));
-    EXPECT_FALSE(map->save("out/d", true, true));
+    EXPECT_FALSE(map->save(tarvos::test::gamePath("out/d"), false, false));
+    EXPECT_FALSE(map->save(tarvos::test::gamePath("out/d"), true, true));
     EXPECT_EQ(samplesOf(*map), full);
 }
 

@@ -7,6 +7,7 @@
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/support/CollisionWriter.h"
+#include "tests/support/GamePaths.h"
 #include "tests/support/RunningEngine.h"
 #include "tools/content/StandardMeshWriter.h"
 
@@ -68,7 +69,7 @@ protected:
         EXPECT_NE(made, nullptr);
         if (!made)
             return nullptr;
-        made->setFile(name);
+        made->setFile(gamePath(name));
         return static_cast<StandardMeshTemplateBase*>(made);
     }
     void writeMesh(const std::string& name, const MeshFileDescription& mesh) {

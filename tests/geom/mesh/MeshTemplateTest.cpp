@@ -5,6 +5,7 @@
 #include "tests/geom/mesh/MeshFixture.h"
 #include "tests/support/BuildVariant.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/GamePaths.h"
 
 #include <algorithm>
 #include <limits>
@@ -200,15 +201,44 @@ TEST_F(MeshTemplateTest, ShadowLodsAreFiledLastFirstInTheirCluster) {
 
 TEST_F(MeshTemplateTest, AMissingFileBuildsNothingUntilItIsThere) {
     StandardMeshTemplateBase* house = meshTemplate("house", meshWithLods({3}));
-    house->setFile("nowhere");
+    house->setFile(tarvos::test::gamePath("nowhere"));
     DebugCapture capture;
     EXPECT_EQ(instance(house), nullptr);
     EXPECT_EQ(instance(house), nullptr);
     EXPECT_FALSE(house->isBuilt());
     EXPECT_TRUE(capture.errors().empty());
-    house->setFile("house");
+    house->setFile(tarvos::test::gamePath("house"));
     EXPECT_NE(instance(house), nullptr);
     EXPECT_TRUE(house->isBuilt());
+}
+
+// A file name that climbs out of the game's folder, from a script line or from a "type:file" template name, is
+// refused where the text comes in, with an error record; the template then opens nothing.
+TEST_F(MeshTemplateTest, AFileThatClimbsOutOfTheGameFolderIsRefusedAndNothingOpens) {
+    const std::string climbing = "../../../etc/x";
+    for (const std::string kind : {"StandardMesh", "AnimatedMesh", "TreeMesh"}) {
+        SCOPED_TRACE(kind);
+        geometryTemplateManager->deleteAll();
+        engine.disk().mCalls.clear();
+        DebugCapture capture;
+        ASSERT_EQ(engine.run("GeometryTemplate.create " + kind + " spy"), "spy");
+        EXPECT_EQ(engine.run("GeometryTemplate.file " + climbing),
+            "Wrong argument 1: \"" + climbing + "\" does not read as string!");
+        EXPECT_EQ(engine.run("GeometryTemplate.file"), "");
+        std::vector<IGeometryTemplate*> made{geometryTemplateManager->getTemplate("spy")};
+        if (IGeometryTemplate* named = geometryTemplateManager->getTemplate(kind + ":" + climbing))
+            made.push_back(named);
+        for (IGeometryTemplate* geometryTemplate : made) {
+            ASSERT_NE(geometryTemplate, nullptr);
+            SmartPtr<IGeometry> geometry(geometryTemplate->createGeometry());
+            EXPECT_EQ(geometry, nullptr);
+        }
+        const std::string refusal = "Path outside the game's folders refused: " + climbing;
+        const std::vector<std::string> errors = capture.errors();
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), refusal), static_cast<long>(made.size()));
+        for (const std::string& call : engine.disk().mCalls)
+            EXPECT_NE(call.rfind("open", 0), 0u) << call;
+    }
 }
 
 TEST_F(MeshTemplateTest, ReloadReadsTheFileAgainAndUnbuildKeepsCollision) {

@@ -1,6 +1,7 @@
 // Skinning an arm fixture: software (the dynamic blocks' posed vertices, the shadow drawing) and hardware
 // (the two-bone vertices, each level's bone slots and the constants of a draw), the bone and level limits,
 // and the vertex data of a template without a skin.
+#include "tests/support/GamePaths.h"
 #include "tests/geom/meshdraw/MeshDrawFixture.h"
 #include "tests/support/BuildVariant.h"
 #include "tests/support/DebugCapture.h"
@@ -49,7 +50,7 @@ protected:
             file.lods.push_back({{block({Vec3(0, 2, 0), Vec3(1, 0, 0), Vec3(3, 3, 3)}, {0, 1, 2})}});
         auto* made = meshTemplate(name, file, geom::CID_AnimatedMeshTemplate);
         auto* skinnedTemplate = dynamic_cast<geom::AnimatedMeshTemplateImpl*>(made);
-        skinnedTemplate->setSkin("Skins/arm.skin");
+        skinnedTemplate->setSkin(tarvos::test::gamePath("Skins/arm.skin"));
         mesh = instance(made);
         return skinnedTemplate;
     }
@@ -266,7 +267,7 @@ TEST_F(AnimatedMeshTest, ALevelPast28BonesReportsOnceAndItsFurtherBonesFallBackT
     file.lods.push_back({{chain}});
     auto* made =
         dynamic_cast<geom::AnimatedMeshTemplateImpl*>(meshTemplate("chain", file, geom::CID_AnimatedMeshTemplate));
-    made->setSkin("Skins/chain.skin");
+    made->setSkin(tarvos::test::gamePath("Skins/chain.skin"));
     mesh = instance(made);
 
     DebugCapture capture;

@@ -3,6 +3,7 @@
 #include "geom/meshdraw/StandardMeshLightSampling.h"
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/GamePaths.h"
 #include "tests/support/RunningEngine.h"
 
 #include <gmock/gmock.h>
@@ -42,7 +43,9 @@ protected:
     SmartPtr<geom::StandardMeshLightSampling> sampling(const std::string& bytes) {
         engine.disk().add("StandardMesh/hut.samples", bytes);
         SmartPtr<geom::StandardMeshLightSampling> made(new geom::StandardMeshLightSampling());
-        return made->init("StandardMesh/hut", "lit/hut.tga") ? made : SmartPtr<geom::StandardMeshLightSampling>();
+        return made->init(tarvos::test::gamePath("StandardMesh/hut"), "lit/hut.tga")
+                   ? made
+                   : SmartPtr<geom::StandardMeshLightSampling>();
     }
 
     RunningEngine engine;
@@ -108,7 +111,8 @@ TEST_F(LightSamplingTest, DamagedFilesAreRefusedOrReadAsFarAsTheyGo) {
     auto made = sampling(shortFile);
     ASSERT_TRUE(made);
     EXPECT_EQ(made->getBlock(0).sampleCount, 1u);
-    EXPECT_FALSE(SmartPtr<geom::StandardMeshLightSampling>(new geom::StandardMeshLightSampling())->init("none", "x"));
+    EXPECT_FALSE(SmartPtr<geom::StandardMeshLightSampling>(new geom::StandardMeshLightSampling())
+                     ->init(tarvos::test::gamePath("none"), "x"));
 }
 
 TEST(LightmapFilter, OnlyInnerZeroTexelsTakeTheMeanOfTheirLitNeighbours) {

@@ -8,6 +8,7 @@
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/fakes/RecordingDevice.h"
+#include "tests/support/GamePaths.h"
 #include "tests/support/RunningEngine.h"
 #include "tools/content/TreeMeshWriter.h"
 
@@ -39,7 +40,7 @@ protected:
             quor::tal2::geom::geometryTemplateManager->createTemplate(quor::tal2::geom::CID_TreeMeshTemplate, name));
         EXPECT_NE(made, nullptr);
         if (made)
-            made->setFile(file);
+            made->setFile(tarvos::test::gamePath(file));
         return static_cast<TreeMeshTemplateBase*>(made);
     }
     // A new tree of the template, held by the caller; null when the file does not load.

@@ -44,11 +44,15 @@ TEST_F(ArchiveMountTest, PatchArchiveAddedFirstWins) {
     ASSERT_TRUE(fm->addArchive(archives(), "x.tpa"));
     EXPECT_EQ(openText("x/a.con"), "patched");
     EXPECT_TRUE(FileManager::mOpenArchive);
-    EXPECT_EQ(openText("X\\B.CON"), "only in base");
+    // The manager asks its archives with the path's look-up key.
+    for (const char* path : {"X\\B.CON", "/x/b.con", "x//v/../b.con"})
+        EXPECT_EQ(openText(path), "only in base") << path;
     EXPECT_TRUE(fm->fileExists("x/b.con"));
+    EXPECT_TRUE(fm->fileExists("x\\v\\..\\b.con"));
     FileInfo info;
-    ASSERT_TRUE(fm->getFileInfo("x/b.con", info));
+    ASSERT_TRUE(fm->getFileInfo("/x//b.con", info));
     EXPECT_EQ(info.mSize, 12u);
+    EXPECT_EQ(info.mName, "/x//b.con");
 
     std::vector<FileInfo> list;
     EXPECT_EQ(fm->findFiles("x", false, list), 2u);  // a.con once, though both archives hold it

@@ -1,6 +1,7 @@
 #include "io/file/Crc32.h"
 #include "io/file/FileManager.h"
 #include "tests/fakes/FakeArchive.h"
+#include "tests/support/GamePaths.h"
 #include "tests/support/ScopedSlot.h"
 #include "io/file/System.h"
 
@@ -42,17 +43,18 @@ TEST(Crc32, FileChecksumThroughTheFileManager) {
     SmartPtr<FileManager> manager(new FileManager());
     manager->setBaseSystem(disk);
     tarvos::test::ScopedSlot<IFileManager*> fileSlot(fileManager, manager);
+    const GamePath file = tarvos::test::gamePath("data/file.bin");
     unsigned int crc = 0;
-    EXPECT_TRUE(Crc32::calcFileCheckSum("data/file.bin", &crc, 0, 0));
+    EXPECT_TRUE(Crc32::calcFileCheckSum(file, &crc, 0, 0));
     EXPECT_EQ(crc, crcOf("xx123456789"));
-    EXPECT_TRUE(Crc32::calcFileCheckSum("data/file.bin", &crc, 2, 9));
+    EXPECT_TRUE(Crc32::calcFileCheckSum(file, &crc, 2, 9));
     EXPECT_EQ(crc, 0xFC891918u);
-    EXPECT_TRUE(Crc32::calcFileCheckSum("data/file.bin", &crc, 2, 100));  // a short file: what could be read
+    EXPECT_TRUE(Crc32::calcFileCheckSum(file, &crc, 2, 100));  // a short file: what could be read
     EXPECT_EQ(crc, 0xFC891918u);
-    EXPECT_TRUE(Crc32::calcFileCheckSum("data/file.bin", &crc, 50, 4));   // past the end: nothing
+    EXPECT_TRUE(Crc32::calcFileCheckSum(file, &crc, 50, 4));   // past the end: nothing
     EXPECT_EQ(crc, 0u);
     crc = 7;
-    EXPECT_FALSE(Crc32::calcFileCheckSum("data/missing.bin", &crc, 0, 0));
+    EXPECT_FALSE(Crc32::calcFileCheckSum(tarvos::test::gamePath("data/missing.bin"), &crc, 0, 0));
     EXPECT_EQ(crc, 7u);
     fileSlot.restore();
 }

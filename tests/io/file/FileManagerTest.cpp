@@ -1,8 +1,10 @@
 #include "core/LoadStat.h"
+#include "io/file/ArchivePaths.h"
 #include "io/file/File.h"
 #include "io/file/FileManager.h"
 #include "tests/fakes/FakeArchive.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/GamePaths.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/StreamText.h"
 
@@ -38,17 +40,17 @@ struct FileManagerTest : ::testing::Test {
 };
 
 TEST_F(FileManagerTest, PathForms) {
-    EXPECT_EQ(FileManager::directoryOf("a/b\\c.con"), "a/b/");
-    EXPECT_EQ(FileManager::directoryOf("c.con"), "");
-    EXPECT_EQ(FileManager::fixedForm("a\\b"), "a/b/");
-    EXPECT_EQ(FileManager::fixedForm(""), "");
+    EXPECT_EQ(directoryOf("a/b\\c.con"), "a/b/");
+    EXPECT_EQ(directoryOf("c.con"), "");
+    EXPECT_EQ(fixedForm("a\\b"), "a/b/");
+    EXPECT_EQ(fixedForm(""), "");
     struct Case {
         const char* in;
         const char* out;
     } cases[] = {{"objects//x/../", "objects/"}, {"/a/b/", "a/b/"}, {"a/b/../../c/", "c/"},
                  {"../x/", "../x/"},             {"a/../../x/", "../x/"}, {"/", ""}};
     for (const Case& c : cases)
-        EXPECT_EQ(FileManager::lookupForm(c.in), c.out) << c.in;
+        EXPECT_EQ(lookupKey(c.in), c.out) << c.in;
 }
 
 TEST_F(FileManagerTest, ArchiveServesFilesBelowItsMountKey) {
@@ -253,7 +255,8 @@ TEST_F(FileManagerTest, ChangesOutsideTheGameFoldersAreRefused) {
 TEST_F(FileManagerTest, FileReadsThroughTheGlobalManager) {
     disk->add("t.txt", std::string("\x2A\x00\x00\x00" "a\n\nb", 8));
     tarvos::test::ScopedSlot<IFileManager*> fileSlot(fileManager, fm);
-    File file("t.txt", FM_OPEN_EXISTING, FA_READ);
+    File file;
+    ASSERT_TRUE(file.open(tarvos::test::gamePath("t.txt"), FM_OPEN_EXISTING, FA_READ));
     ASSERT_TRUE(file.isOpen());
     EXPECT_EQ(file.getSize(), 8u);
     unsigned int value = 0;
@@ -270,7 +273,8 @@ TEST_F(FileManagerTest, FileReadsThroughTheGlobalManager) {
     EXPECT_FALSE(file.read(value));
     file.close();
     EXPECT_FALSE(file.read(value));
-    EXPECT_FALSE(file.open("missing", FM_OPEN_EXISTING, FA_READ));
+    EXPECT_FALSE(file.open(tarvos::test::gamePath("missing"), FM_OPEN_EXISTING, FA_READ));
+    EXPECT_FALSE(file.open(GamePath(), FM_OPEN_EXISTING, FA_READ));
 }
 
 }  // namespace

@@ -150,13 +150,17 @@ TEST_F(FlatArchiveTest, SeekingWithinTheCurrentBlockDoesNotDecompressAgain) {
     }
 }
 
-TEST_F(FlatArchiveTest, LooksUpNamesWithoutCaseAndListsDirectories) {
+// Names are look-up keys, matched without regard to case but otherwise as given: the file manager makes
+// the key of a path once (ArchiveMountTest) and the archive does not normalise it again.
+TEST_F(FlatArchiveTest, LooksUpKeysWithoutCaseAndListsDirectories) {
     SmartPtr<FlatArchive> archive = load("Archives/objects.tpa", packArchive({{"objects/a.con", "a"},
                                                                                {"objects/v/b.con", "b"},
                                                                                {"objects/v/c.con", "c"}}));
     ASSERT_TRUE(archive);
-    for (const char* name : {"Objects/A.con", "objects//x/../a.con", "objects\\a.CON", "/objects/a.con"})
+    for (const char* name : {"Objects/A.con", "OBJECTS/a.CON"})
         EXPECT_EQ(openText(archive, name), "a") << name;
+    for (const char* name : {"objects//x/../a.con", "objects\\a.con", "/objects/a.con"})
+        EXPECT_EQ(openText(archive, name), "<null>") << name;
     EXPECT_FALSE(archive->fileExists("objects/x.con"));
     EXPECT_FALSE(archive->fileExists("objects/v"));
 

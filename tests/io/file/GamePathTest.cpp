@@ -55,8 +55,22 @@ TEST(GamePath, ScriptPathsStayInsideTheGameFolders) {
     EXPECT_TRUE(GamePath().empty());
 }
 
+// Engine text around a confined path stays confined; a path with a root cannot go below a folder, and no
+// path gives nothing, silently.
+TEST(GamePath, EngineTextAroundAPathIsConfinedAgain) {
+    tarvos::test::DebugCapture capture;
+    EXPECT_EQ(GamePath::confine("tanks\\hull")->within("StandardMesh/", ".sm")->str(), "StandardMesh/tanks/hull.sm");
+    EXPECT_EQ(GamePath::confine("maps/a")->within("", "_d.raw")->str(), "maps/a_d.raw");
+    EXPECT_FALSE(GamePath().within("StandardMesh/", ".sm"));
+    EXPECT_TRUE(capture.errors().empty());
+    EXPECT_FALSE(GamePath::confine("temp:/x")->within("StandardMesh/", ".sm"));
+    EXPECT_EQ(capture.errors(),
+        std::vector<std::string>{"Path outside the game's folders refused: StandardMesh/temp:/x.sm"});
+}
+
 // A console command whose argument is a GamePath: accepted paths reach the file system in their
-// normalised form, refused ones stop the command before anything is touched.
+// normalised form, refused ones stop the command before anything is touched, and an empty argument is no
+// path, which the command gets and every file operation refuses.
 TEST(GamePath, AConsoleArgumentThatDoesNotConfineRefusesTheCommand) {
     ConsoleObjects registry;
     registry.registerConsoleObjects(fileManagerCommands().objects());
@@ -73,7 +87,11 @@ TEST(GamePath, AConsoleArgumentThatDoesNotConfineRefusesTheCommand) {
         disk->mCalls.clear();
         const std::string argument = c.in;
         std::string result = deleteFile->execute(&argument, 1);
-        if (c.out) {
+        if (argument.empty()) {
+            EXPECT_EQ(deleteFile->getExecuteError(), "");
+            EXPECT_EQ(result, "0");
+            EXPECT_TRUE(disk->mCalls.empty());
+        } else if (c.out) {
             EXPECT_EQ(deleteFile->getExecuteError(), "") << c.in;
             EXPECT_EQ(result, "0") << c.in;
             EXPECT_EQ(disk->mCalls, std::vector<std::string>{std::string("delete ") + c.out}) << c.in;

@@ -4,11 +4,12 @@
 #include "io/file/FileManager.h"
 #include "io/file/FlatArchiveHandler.h"
 #include "io/file/Win32FileSystem.h"
+#include "tests/platform/TempFolderTest.h"
 #include "tests/support/ArchiveWriter.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/GamePaths.h"
 #include "tests/support/LexiconWriter.h"
 #include "tests/support/ScopedSlot.h"
-#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +18,20 @@ namespace {
 
 using tarvos::test::LexiconWriter;
 
-// Lexicon files in a temporary folder, read through a file manager over the disk that also mounts packed
-// archives.
-class ExcelLexiconTest : public ::testing::Test {
+// Lexicon files in a temporary folder (the working folder), read through a file manager over the disk that
+// also mounts packed archives.
+class ExcelLexiconTest : public InTempFolder {
 protected:
     ExcelLexiconTest() {
         files->setBaseSystem(disk);
         files->addArchiveHandler(archives);
     }
 
-    std::string write(const std::string& content) { return dir.write("lexicon.dat", content).string(); }
-    std::string write(const LexiconWriter& writer) { return write(writer.bytes()); }
+    io::GamePath write(const std::string& content) {
+        mDir.write("lexicon.dat", content);
+        return tarvos::test::gamePath("lexicon.dat");
+    }
+    io::GamePath write(const LexiconWriter& writer) { return write(writer.bytes()); }
     std::wstring wide(const std::string& key) {
         std::wstring text = L"<none>";
         lexicon->getString(key, text);
@@ -43,7 +47,6 @@ protected:
     SmartPtr<io::Win32FileSystem> disk{new io::Win32FileSystem()};
     SmartPtr<io::FlatArchiveHandler> archives{new io::FlatArchiveHandler()};
     tarvos::test::ScopedSlot<io::IFileManager*> fileSlot{io::fileManager, files.get()};
-    tarvos::test::TempDir dir;
     tarvos::test::DebugCapture capture;
     SmartPtr<ExcelLexicon> lexicon{new ExcelLexicon()};
 };
@@ -77,7 +80,7 @@ TEST_F(ExcelLexiconTest, LoadsOneLanguageAndLooksKeysUpIgnoringCase) {
 }
 
 TEST_F(ExcelLexiconTest, TheLanguageColumnDecidesWhatLoads) {
-    std::string path = write(languages());
+    const io::GamePath path = write(languages());
     EXPECT_FALSE(lexicon->load(path, "Swedish"));
     EXPECT_EQ(wide("Bye"), L"<none>");  // a failed load leaves it empty
     EXPECT_EQ(lexicon->language(), "");
@@ -90,7 +93,7 @@ TEST_F(ExcelLexiconTest, TheLanguageColumnDecidesWhatLoads) {
 
     EXPECT_TRUE(lexicon->load(write(LexiconWriter({LexiconWriter::row({"Key", "German"})})), "English"));
     EXPECT_TRUE(lexicon->load(write(LexiconWriter({})), "English"));
-    EXPECT_FALSE(lexicon->load(dir.file("missing.dat").string(), "English"));
+    EXPECT_FALSE(lexicon->load(tarvos::test::gamePath("missing.dat"), "English"));
     EXPECT_TRUE(capture.errors().empty());
 }
 
@@ -99,14 +102,14 @@ TEST_F(ExcelLexiconTest, ALexiconLoadsFromAPackedArchive) {
     for (io::FACompression compression : {io::FAC_NONE, io::FAC_LZO}) {
         SCOPED_TRACE(compression);
         files->clearArchives();
-        dir.write("Archives/level.tpa", tarvos::test::packArchive({{"level/lexiconAll.dat", table}}, {compression}));
-        ASSERT_TRUE(files->addArchive(dir.path().string() + "/Archives", "level.tpa"));
-        ASSERT_TRUE(lexicon->load("level/LexiconAll.dat", "French"));
+        mDir.write("Archives/level.tpa", tarvos::test::packArchive({{"level/lexiconAll.dat", table}}, {compression}));
+        ASSERT_TRUE(files->addArchive(mDir.path().string() + "/Archives", "level.tpa"));
+        ASSERT_TRUE(lexicon->load(tarvos::test::gamePath("level/LexiconAll.dat"), "French"));
         EXPECT_TRUE(io::FileManager::mOpenArchive);
         EXPECT_EQ(wide("bye"), L"Au revoir");
         EXPECT_EQ(wide("Kanji"), L"y");
     }
-    EXPECT_FALSE(lexicon->load("level/missing.dat", "French"));
+    EXPECT_FALSE(lexicon->load(tarvos::test::gamePath("level/missing.dat"), "French"));
     fileSlot.set(nullptr);  // nothing to read through
     EXPECT_FALSE(lexicon->load(write(languages()), "French"));
     EXPECT_TRUE(capture.errors().empty());

@@ -10,6 +10,7 @@
 #include "tests/platform/TempFolderTest.h"
 #include "tests/support/ArchiveWriter.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/GamePaths.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <filesystem>
@@ -21,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using tarvos::test::ArchiveFile;
 
-io::GamePath path(const std::string& text) { return *io::GamePath::confine(text); }
+using tarvos::test::gamePath;
 
 class FolderArchiveTest : public InTempFolder {
 protected:
@@ -87,7 +88,7 @@ TEST_F(FolderArchiveTest, AFolderIsPackedAndRestoredByteForByte) {
     for (bool compressed : {false, true}) {
         SCOPED_TRACE(compressed);
         // The empty file and the hidden folder stay out.
-        ASSERT_EQ(saveFolderToArchive(path("objects"), true, compressed), 4);
+        ASSERT_EQ(saveFolderToArchive(gamePath("objects"), true, compressed), 4);
         std::map<std::string, std::string> inArchive = archived("objects.tpa");
         EXPECT_EQ(inArchive.size(), 4u);
         for (const auto& [name, data] : inArchive)
@@ -98,7 +99,7 @@ TEST_F(FolderArchiveTest, AFolderIsPackedAndRestoredByteForByte) {
         // Restoring makes the missing folders and replaces what is there.
         fs::remove_all(mDir.path() / "objects");
         mDir.write("objects/readme.txt", "changed since");
-        EXPECT_EQ(restoreFolderFromArchive(path("objects.tpa")), 4);
+        EXPECT_EQ(restoreFolderFromArchive(gamePath("objects.tpa")), 4);
         std::map<std::string, std::string> restored = folder("objects");
         std::map<std::string, std::string> expected = original;
         expected.erase("objects/empty.txt");
@@ -111,18 +112,18 @@ TEST_F(FolderArchiveTest, AFolderIsPackedAndRestoredByteForByte) {
 
 TEST_F(FolderArchiveTest, OnlyTheFolderItselfWithoutSubfolders) {
     writeTree();
-    EXPECT_EQ(saveFolderToArchive(path("objects/"), false, false), 1);  // a trailing separator is dropped
+    EXPECT_EQ(saveFolderToArchive(gamePath("objects/"), false, false), 1);  // a trailing separator is dropped
     EXPECT_EQ(archived("objects.tpa").size(), 1u);
     EXPECT_EQ(archived("objects.tpa").count("objects/readme.txt"), 1u);
 }
 
 TEST_F(FolderArchiveTest, NothingToPackMakesNoArchive) {
     fs::create_directories(mDir.path() / "vacant/inner");
-    EXPECT_EQ(saveFolderToArchive(path("vacant"), true, false), 0);
-    EXPECT_EQ(saveFolderToArchive(path("missing"), true, true), 0);
+    EXPECT_EQ(saveFolderToArchive(gamePath("vacant"), true, false), 0);
+    EXPECT_EQ(saveFolderToArchive(gamePath("missing"), true, true), 0);
     EXPECT_FALSE(exists("vacant.tpa"));
     EXPECT_FALSE(exists("missing.tpa"));
-    EXPECT_EQ(restoreFolderFromArchive(path("missing.tpa")), 0);
+    EXPECT_EQ(restoreFolderFromArchive(gamePath("missing.tpa")), 0);
 }
 
 // Entries that would land outside the game's folder are refused one by one; so are entries that cannot be
@@ -143,7 +144,7 @@ TEST_F(FolderArchiveTest, RestoringWritesOnlyBelowTheGamesFolder) {
     bytes.replace(bytes.find("#absolute.txt"), 1, "/");
     mDir.write("hostile.tpa", bytes);
 
-    EXPECT_EQ(restoreFolderFromArchive(path("hostile.tpa")), 2);
+    EXPECT_EQ(restoreFolderFromArchive(gamePath("hostile.tpa")), 2);
     EXPECT_EQ(mDir.read("objects/ok.txt"), "ok");
     EXPECT_EQ(mDir.read("inside.txt"), "inside");
     EXPECT_FALSE(fs::exists(mDir.path().parent_path() / escaped));
@@ -166,7 +167,7 @@ TEST_F(FolderArchiveTest, RestoringWritesOnlyBelowTheGamesFolder) {
     const std::uint32_t table = tarvos::test::getU32(damaged, 0);
     tarvos::test::putU32(damaged, table + 4 + 4 + std::string("objects/big.txt").size() + 4, 0x7ffffff0u);
     mDir.write("damaged.tpa", damaged);
-    EXPECT_EQ(restoreFolderFromArchive(path("damaged.tpa")), 0);
+    EXPECT_EQ(restoreFolderFromArchive(gamePath("damaged.tpa")), 0);
     EXPECT_FALSE(exists("objects/big.txt"));
     EXPECT_EQ(capture.errors(), std::vector<std::string>{"Not restored, it cannot be read in full: objects/big.txt"});
 }

@@ -32,10 +32,10 @@ AnimatedBundleTemplate::AnimatedBundleTemplate() = default;
 
 AnimatedBundleTemplate::~AnimatedBundleTemplate() = default;
 
-void AnimatedBundleTemplate::createSkeleton(const std::string& path) {
-    mSkeletonFile = path;
+void AnimatedBundleTemplate::createSkeleton(const io::GamePath& path) {
+    mSkeletonFile = path.str();
     bool ok = false;
-    std::unique_ptr<anim::Skeleton> loaded(new anim::Skeleton(path, &ok, nullptr));
+    std::unique_ptr<anim::Skeleton> loaded(new anim::Skeleton(path, &ok));
     if (ok)
         mSkeleton = std::move(loaded);
     else

@@ -61,7 +61,7 @@ public:
     bool makeMemberScript(const TemplateInfo* member, io::IStream* stream) override;
 
     // Loads the skeleton file; a file that does not load leaves the template without one (the path stays).
-    void createSkeleton(const std::string& path);
+    void createSkeleton(const io::GamePath& path);
     // "_" in bone names stands for a blank. Points and bindings belong to the member added last.
     void addSkeletonIK(const std::string& boneName, const Vec3& position, const Vec3& angles);
     void useSkeletonPartAsMain(const std::string& unused);

@@ -60,9 +60,9 @@ IObject* GWSoldierTemplate::createObject() {
     return new GWSoldier(this);
 }
 
-void GWSoldierTemplate::createSkeleton(const std::string& file) {
+void GWSoldierTemplate::createSkeleton(const io::GamePath& file) {
     bool ok = false;
-    skeleton.reset(new anim::Skeleton(file, &ok, nullptr));
+    skeleton.reset(new anim::Skeleton(file, &ok));
     if (!ok)
         skeleton.reset();
 }

@@ -4,6 +4,7 @@
 // children follow which bone and which are drawn in which view, and resolves the animation states and
 // item templates its soldiers use (init, once per template while the item templates exist).
 #include "core/Vector.h"
+#include "io/api/GamePath.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IItemContainer.h"
 #include "world/template/BundleTemplate.h"
@@ -73,7 +74,7 @@ public:
     bool makeMemberScript(const TemplateInfo* member, io::IStream* stream) override;
 
     // Loads the skeleton file; a file that does not load leaves the template without one.
-    void createSkeleton(const std::string& file);
+    void createSkeleton(const io::GamePath& file);
     // "_" in the bone name stands for a blank; binds the member added last. Ignored without a skeleton or bone.
     void bindToSkeletonPart(const std::string& boneName, int boneCount);
     void setSkeletonCollisionBone(const std::string& boneName, float radius, float extension, int id);

@@ -6,6 +6,7 @@
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/fakes/RecordingDevice.h"
 #include "tests/geom/terrain/patch/PatchTerrainFixture.h"
+#include "tests/support/GamePaths.h"
 
 #include <set>
 #include <utility>
@@ -22,7 +23,7 @@ public:
         const std::function<void(PatchTerrainTemplate&)>& more = {}) {
         return make(samples(side, [height](int, int) { return height; }), [&](PatchTerrainTemplate& t) {
             t.worldSize = worldSize;
-            t.texBaseName = "t";
+            t.texBaseName = tarvos::test::gamePath("t");
             t.texOffsetX = t.texOffsetY = 0;
             t.waterLevel = 0;
             if (more)

@@ -5,6 +5,7 @@
 #include "tests/geom/terrain/patch/PatchDrawFixture.h"
 #include "tests/support/BuildVariant.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/GamePaths.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ protected:
     // A flat terrain of side samples over worldSize units whose textures are "lm/t<column>x<row>".
     PatchTerrain* makeLit(int side, float worldSize, const std::function<void(PatchTerrainTemplate&)>& more = {}) {
         return makeDrawn(side, worldSize, 100, [&](PatchTerrainTemplate& t) {
-            t.texBaseName = "lm/t";
+            t.texBaseName = tarvos::test::gamePath("lm/t");
             if (more)
                 more(t);
         });
@@ -137,7 +138,7 @@ TEST_F(PatchLightmapTest, TracedIntensitiesAreSavedWhenTheLastTexelComesBack) {
         SCOPED_TRACE(c.base);
         PatchTerrain* terrain = makeLit(64, 64, [&](PatchTerrainTemplate& t) {
             t.shadowPrecision = 1.0f / 16;  // 4 x 4 texels
-            t.texBaseName = c.base;
+            t.texBaseName = tarvos::test::gamePath(c.base);
         });
         ASSERT_NE(terrain, nullptr);
         auto lit = sampling(terrain);

@@ -6,6 +6,7 @@
 #include "platform/mac/D3D8.h"
 #include "tests/geom/terrain/patch/PatchDrawFixture.h"
 #include "tests/support/BuildVariant.h"
+#include "tests/support/GamePaths.h"
 #include "world/object/Object.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ TEST_F(PatchTerrainDrawingTest, CellsWhollyUnderTheWaterAreNotGathered) {
     PatchTerrain* terrain = make(samples(64, height), [](PatchTerrainTemplate& t) {
         t.worldSize = 256;
         t.yScale = 128;
-        t.texBaseName = "t";
+        t.texBaseName = tarvos::test::gamePath("t");
     });
     ASSERT_NE(terrain, nullptr);
     ASSERT_EQ(terrain->getCell(0, 0)->mTop, 60.0f);

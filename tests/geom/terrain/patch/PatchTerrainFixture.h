@@ -9,6 +9,7 @@
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/support/CollisionWriter.h"
+#include "tests/support/GamePaths.h"
 #include "tests/support/RunningEngine.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -33,7 +34,7 @@ public:
         terrainTemplate = SmartPtr<PatchTerrainTemplate>(static_cast<PatchTerrainTemplate*>(
             static_cast<quor::tal2::geom::ITerrainTemplate*>(PatchTerrainTemplate::create(
                 quor::tal2::geom::IID_ITerrainTemplate, nullptr))));
-        terrainTemplate->setFile("maps/hm");
+        terrainTemplate->setFile(tarvos::test::gamePath("maps/hm"));
         if (settings)
             settings(*terrainTemplate);
         geometry = SmartPtr<quor::tal2::geom::IGeometry>(terrainTemplate->createGeometry());

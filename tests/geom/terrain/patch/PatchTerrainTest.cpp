@@ -5,6 +5,7 @@
 #include "tests/geom/terrain/patch/PatchTerrainFixture.h"
 #include "tests/support/BuildVariant.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/GamePaths.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,7 @@ TEST_F(PatchTerrainTest, MaterialsComeFromTheLowFourBitsOfTheMaterialMap) {
     engine.disk().add("maps/ground.raw", map);
     PatchTerrain* terrain = make(samples(64, [](int, int) { return 1; }), [](PatchTerrainTemplate& t) {
         t.worldSize = 256;
-        t.materialMap = "maps/ground";
+        t.materialMap = tarvos::test::gamePath("maps/ground");
         t.materialSize = 4;
     });
     ASSERT_NE(terrain, nullptr);
@@ -122,7 +123,8 @@ TEST_F(PatchTerrainTest, SettingsItCannotUseFailInit) {
         bool reported;
     };
     const Case cases[] = {
-        {"no height map file", 64, [](PatchTerrainTemplate& t) { t.file = "maps/none"; }, "", true},
+        {"no height map file", 64, [](PatchTerrainTemplate& t) { t.file = tarvos::test::gamePath("maps/none"); }, "",
+            true},
         {"a world smaller than the map", 64, [](PatchTerrainTemplate& t) { t.worldSize = 63; }, "", true},
         {"a material size of 0", 64, [](PatchTerrainTemplate& t) { t.materialSize = 0; }, "", true},
         {"a map under 64 samples", 32, {}, "", true},
@@ -173,7 +175,7 @@ TEST_F(PatchTerrainTest, PatchesGetTexturesAndShadowBitsInTheirOffsetRange) {
     textures->missing.insert("levels/a/tx01x01");
     PatchTerrain* terrain = make(samples(256, [](int, int) { return 1; }), [](PatchTerrainTemplate& t) {
         t.worldSize = 1024;
-        t.texBaseName = "levels/a/tx";
+        t.texBaseName = tarvos::test::gamePath("levels/a/tx");
         t.texOffsetX = t.texOffsetY = 1;
     });
     ASSERT_NE(terrain, nullptr);
@@ -221,7 +223,7 @@ TEST_F(PatchTerrainTest, DamagedShadowBitRecordsAreRefused) {
         DebugCapture capture;
         PatchTerrain* terrain = make(samples(128, [](int, int) { return 1; }), [](PatchTerrainTemplate& t) {
             t.worldSize = 512;
-            t.texBaseName = "t";
+            t.texBaseName = tarvos::test::gamePath("t");
             t.texOffsetX = t.texOffsetY = 0;
         });
         ASSERT_NE(terrain, nullptr);
@@ -249,7 +251,7 @@ TEST_F(PatchTerrainTest, ShadowedGroundTakesItsLightFromTheTexturesBlock) {
     PatchTerrain* terrain = make(samples(64, [](int, int) { return 256; }), [](PatchTerrainTemplate& t) {
         t.worldSize = 256;
         t.yScale = 256;  // the ground at 256
-        t.texBaseName = "t";
+        t.texBaseName = tarvos::test::gamePath("t");
         t.texOffsetX = t.texOffsetY = 0;
     });
     ASSERT_NE(terrain, nullptr);

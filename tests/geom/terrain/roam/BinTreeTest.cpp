@@ -4,6 +4,7 @@
 #include "geom/api/IHeightMap.h"
 #include "geom/terrain/roam/BinTriPatch.h"
 #include "tests/geom/terrain/roam/RoamTerrainFixture.h"
+#include "tests/support/GamePaths.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +107,7 @@ protected:
     BinTriPatch& load(const std::vector<std::uint16_t>& heights) {
         engine.disk().add("maps/p.raw", tarvos::test::heightFile16(heights));
         auto* map = static_cast<IHeightMapDeformable*>(heightMap->queryInterface(IID_IHeightMapDeformable));
-        EXPECT_TRUE(map && map->load("maps/p"));
+        EXPECT_TRUE(map && map->load(tarvos::test::gamePath("maps/p")));
         Base::mPatchSize = 65;
         Base::mYScale = 1;
         Base::mWorldSize = 64;

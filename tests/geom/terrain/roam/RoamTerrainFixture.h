@@ -15,6 +15,7 @@
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/fakes/RecordingDevice.h"
 #include "tests/support/CollisionWriter.h"
+#include "tests/support/GamePaths.h"
 #include "tests/support/RunningEngine.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -61,7 +62,7 @@ public:
         const std::function<void(RoamTerrainTemplate&)>& settings = {}, const std::string& name = "hm") {
         engine.disk().add("maps/" + name + ".raw", heightFile16(heights));
         terrainTemplate = newTemplate();
-        terrainTemplate->setFile("maps/" + name);
+        terrainTemplate->setFile(tarvos::test::gamePath("maps/" + name));
         if (settings)
             settings(*terrainTemplate);
         geometry = SmartPtr<quor::tal2::geom::IGeometry>(terrainTemplate->createGeometry());

@@ -9,6 +9,7 @@
 #include "tests/geom/terrain/roam/MeshCheck.h"
 #include "tests/geom/terrain/roam/RoamTerrainFixture.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/GamePaths.h"
 #include "world/api/WorldPref.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +86,7 @@ TEST_F(RoamTerrainTest, PatchesUnderTheSeaFloorGetNothingAndTexturesFollowTheOff
     RoamTerrain* terrain = make(samples(256, height), [](RoamTerrainTemplate& t) {
         t.setWorldSize(2048);
         t.texOffsetX = 4;
-        t.texBaseName = "lv/gw";
+        t.texBaseName = tarvos::test::gamePath("lv/gw");
     });
     ASSERT_NE(terrain, nullptr);
     BinTriPatch* sunk = terrain->getPatch(1, 2);
@@ -268,7 +269,7 @@ TEST_F(RoamTerrainTest, LevelsLoadOneAfterAnotherAndAFailedOneIsDropped) {
 
     // A level whose map is missing: no terrain, none listed, the null terrain in place.
     SmartPtr<RoamTerrainTemplate> broken = newTemplate();
-    broken->setFile("maps/none");
+    broken->setFile(tarvos::test::gamePath("maps/none"));
     DebugCapture capture;
     EXPECT_EQ(broken->createGeometry(), nullptr);
     EXPECT_TRUE(broken->getTerrains().empty());

@@ -6,6 +6,7 @@
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakePlayers.h"
 #include "tests/support/ExpectNear.h"
+#include "tests/support/GamePaths.h"
 #include "tests/support/PosedSkeleton.h"
 #include "tests/world/game/soldier/SoldierTest.h"
 #include "world/game/bundle/AnimatedBundle.h"
@@ -52,10 +53,9 @@ protected:
         return makeTemplateOf<AnimatedBundleTemplate>(CID_AnimatedBundleTemplate, name);
     }
     AnimatedBundle* build(IObjectTemplate* t) { return makeSimpleObject<AnimatedBundle>(t); }
-    static io::GamePath path(const std::string& text) { return *io::GamePath::confine(text); }
     std::unique_ptr<Skeleton> readSkeleton(const std::string& file) {
         bool ok = false;
-        auto skeleton = std::make_unique<Skeleton>(file, &ok, nullptr);
+        auto skeleton = std::make_unique<Skeleton>(tarvos::test::gamePath(file), &ok);
         EXPECT_TRUE(ok) << file;
         return skeleton;
     }
@@ -74,7 +74,7 @@ TEST_F(AnimatedBundleTest, TemplateKeepsItsPointsBonesAndBindings) {
     EXPECT_TRUE(t->getBoneParts().empty());
 
     t->addSkeletonIK("Bip01_R_Hand", Vec3(1, 2, 3), Vec3(0, 0, 0));  // on the object itself
-    t->createSkeleton("turret.ske");
+    t->createSkeleton(tarvos::test::gamePath("turret.ske"));
     ASSERT_NE(t->getSkeleton(), nullptr);
     t->addTemplate("base");
     t->addTemplate("base");
@@ -98,14 +98,14 @@ TEST_F(AnimatedBundleTest, TemplateKeepsItsPointsBonesAndBindings) {
     EXPECT_EQ(iks[1].childIndex, 1);
 
     // A skeleton file that does not load leaves none, and keeps the path.
-    t->createSkeleton("missing.ske");
+    t->createSkeleton(tarvos::test::gamePath("missing.ske"));
     EXPECT_EQ(t->getSkeleton(), nullptr);
     EXPECT_EQ(t->getSkeletonFile(), "missing.ske");
 }
 
 TEST_F(AnimatedBundleTest, SkeletonWithoutMembersWritesItsLineAndNoRules) {
     AnimatedBundleTemplate* bare = bundle("bare");
-    bare->createSkeleton("turret.ske");
+    bare->createSkeleton(tarvos::test::gamePath("turret.ske"));
     EXPECT_EQ(scriptOf(bare),
         "ObjectTemplate.create AnimatedBundle bare\n"
         "ObjectTemplate.createSkeleton turret.ske\n");
@@ -121,7 +121,7 @@ TEST_F(AnimatedBundleTest, BuiltSkeletonGivesEachBoneItsMembersMatrix) {
     t->addTemplate("base");
     t->setPosition(Vec3(-4, 0.5f, 8), 1);
     t->useAsBone(Vec3(0, 0, 0));
-    ASSERT_TRUE(t->buildSkeleton(path("out/crane.ske")));
+    ASSERT_TRUE(t->buildSkeleton(tarvos::test::gamePath("out/crane.ske")));
 
     std::unique_ptr<Skeleton> read = readSkeleton("out/crane.ske");
     ASSERT_EQ(read->getBoneCount(), 2);
@@ -151,8 +151,8 @@ TEST_F(AnimatedBundleTest, BuiltSkinBindsEachVertexToTheFirstBoneNearIt) {
         {0.5f, 0.6f, 0}, // exactly at the distance from bone 1: no record
         {0, 0.5f, 0},    // at the distance from bone 0, near bone 1, below it
     };
-    ASSERT_TRUE(t->buildSkeleton(path("flag.ske")));
-    ASSERT_TRUE(t->buildSkin("flagMesh", path("flag.skin")));
+    ASSERT_TRUE(t->buildSkeleton(tarvos::test::gamePath("flag.ske")));
+    ASSERT_TRUE(t->buildSkin("flagMesh", tarvos::test::gamePath("flag.skin")));
 
     const std::string bytes = mDisk->written("flag.skin");
     // 4 records of 31 bytes between the counts and the names.
@@ -160,7 +160,7 @@ TEST_F(AnimatedBundleTest, BuiltSkinBindsEachVertexToTheFirstBoneNearIt) {
     // The skeleton first, as an animated mesh loads them: its bones name the skin's.
     std::unique_ptr<Skeleton> skeleton = readSkeleton("flag.ske");
     bool ok = false;
-    Skin skin("flag.skin", &ok, nullptr);
+    Skin skin(tarvos::test::gamePath("flag.skin"), &ok);
     ASSERT_TRUE(ok);
     const std::vector<quor::anim::VerBlend>& vertices = skin.getVertexInformation(skeleton.get());
     ASSERT_EQ(vertices.size(), 4u);
@@ -187,7 +187,7 @@ TEST_F(AnimatedBundleTest, BuiltSkinBindsEachVertexToTheFirstBoneNearIt) {
 
     // No distance: no records, still the names.
     t->setCheckBoneDistance(0.0f);
-    ASSERT_TRUE(t->buildSkin("flagMesh", path("empty.skin")));
+    ASSERT_TRUE(t->buildSkin("flagMesh", tarvos::test::gamePath("empty.skin")));
     EXPECT_EQ(mDisk->written("empty.skin").substr(0, 10), std::string("\1\0\0\0\0\0\0\0\2\0", 10));
 }
 
@@ -198,20 +198,20 @@ TEST_F(AnimatedBundleTest, FilesThatCannotBeMadeAreReportedAndNothingIsWritten) 
     t->useAsBone(Vec3(0, 0, 0));
     DebugCapture capture;
     // Not an animated mesh with vertices: nothing is opened.
-    EXPECT_FALSE(t->buildSkin("nothing", path("a.skin")));
+    EXPECT_FALSE(t->buildSkin("nothing", tarvos::test::gamePath("a.skin")));
     library.mesh.vertices.reset();
-    EXPECT_FALSE(t->buildSkin("flagMesh", path("b.skin")));
+    EXPECT_FALSE(t->buildSkin("flagMesh", tarvos::test::gamePath("b.skin")));
     EXPECT_FALSE(mDisk->has("a.skin") || mDisk->has("b.skin"));
     // A disk that takes only part of the file.
     mDisk->writeLimit = 10;
-    EXPECT_FALSE(t->buildSkeleton(path("c.ske")));
+    EXPECT_FALSE(t->buildSkeleton(tarvos::test::gamePath("c.ske")));
     EXPECT_EQ(capture.errors().size(), 3u);
 }
 
 TEST_F(AnimatedBundleTest, ObjectCopiesTheSkeletonAndMovesBonesWithTheirParts) {
     makeSimpleTemplate("base");
     AnimatedBundleTemplate* t = bundle("turret");
-    t->createSkeleton("turret.ske");
+    t->createSkeleton(tarvos::test::gamePath("turret.ske"));
     t->addTemplate("base");
     t->useAsBone(Vec3(0, 0, 0));
     t->addTemplate("base");
@@ -245,11 +245,11 @@ TEST_F(AnimatedBundleTest, ObjectCopiesTheSkeletonAndMovesBonesWithTheirParts) {
 TEST_F(AnimatedBundleTest, GrandchildIsUpdatedByItsAncestorAndTakesTheMainPartsState) {
     makeSimpleTemplate("base");
     AnimatedBundleTemplate* barrel = bundle("barrel");
-    barrel->createSkeleton("turret.ske");
+    barrel->createSkeleton(tarvos::test::gamePath("turret.ske"));
     AnimatedBundleTemplate* mount = bundle("mount");
     mount->addTemplate("barrel");
     AnimatedBundleTemplate* gun = bundle("gun");
-    gun->createSkeleton("turret.ske");
+    gun->createSkeleton(tarvos::test::gamePath("turret.ske"));
     gun->useSkeletonPartAsMain("x");
     gun->addTemplate("mount");
     AnimatedBundle* root = build(gun);

@@ -1,6 +1,7 @@
 // The soldier template: its skeleton and bone bindings, default states, the per-template init that
 // resolves bones, item templates and states, and its place among the game's template classes.
 #include "anim/skeleton/Skeleton.h"
+#include "tests/support/GamePaths.h"
 #include "tests/world/game/soldier/SoldierTest.h"
 
 #include <algorithm>
@@ -45,9 +46,9 @@ TEST_F(SoldierTemplateTest, AFileThatDoesNotLoadLeavesNoSkeleton) {
     mDisk->add("broken.ske", skeletonBytes(soldierBones()).substr(0, 12));
     GWSoldierTemplate* t = makeSoldierTemplate("broken", "broken.ske");
     EXPECT_FALSE(t->getSkeleton());
-    t->createSkeleton("soldier.ske");
+    t->createSkeleton(tarvos::test::gamePath("soldier.ske"));
     ASSERT_TRUE(t->getSkeleton());
-    t->createSkeleton("missing.ske");
+    t->createSkeleton(tarvos::test::gamePath("missing.ske"));
     EXPECT_FALSE(t->getSkeleton());
 }
 

@@ -1,3 +1,4 @@
+#include "tests/support/GamePaths.h"
 #include "tests/world/game/soldier/SoldierTest.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ void SoldierTest::makeStates(const std::vector<std::pair<std::string, unsigned i
 GWSoldierTemplate* SoldierTest::makeSoldierTemplate(const std::string& name, const std::string& skeleton) {
     auto* t = makeTemplateOf<GWSoldierTemplate>(CID_GWSoldierTemplate, name);
     if (t && !skeleton.empty())
-        t->createSkeleton(skeleton);
+        t->createSkeleton(tarvos::test::gamePath(skeleton));
     return t;
 }
 

@@ -1,3 +1,4 @@
+#include "tests/support/GamePaths.h"
 #include "tests/world/game/soldier/SoldierWorldTest.h"
 
 #include "tests/support/CollisionWriter.h"
@@ -75,7 +76,7 @@ void SoldierWorldTest::makeClipStates() {
         mDisk->add(path, clipBytes(clip));
         machine->createState(s.name);
         quor::anim::AnimationState* state = machine->getActiveState();
-        EXPECT_TRUE(state->addAnimation(path, 1.0f, true)) << path;
+        EXPECT_TRUE(state->addAnimation(tarvos::test::gamePath(path), 1.0f, true)) << path;
         state->setFlag(static_cast<int>(s.flags));
         state->setSpeed(s.speed, 1.0f, 1.0f);
     }

@@ -1,9 +1,10 @@
 #pragma once
-// The file-system interface shared by the platform file system, the file manager and the archives,
-// with its argument enumerations and the record of a file's information.
+// The file-system interface shared by the platform file system, the file manager and the archives: io's
+// own, since its paths are text. Everything outside io opens files through the file manager (IFileManager)
+// with paths confined where they came in (GamePath).
 #include "core/IBase.h"
+#include "io/api/FileTypes.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,32 +15,6 @@ class IStream;
 inline constexpr unsigned int IID_IFileSystem = 0x501611fe;
 inline constexpr unsigned int IID_IDirectoryChangeNotifier = 0x472579fe;
 inline constexpr unsigned int IID_IDirectoryChangeListener = 0xb4c1c2fc;
-
-// Any other value makes an open fail.
-enum FileMode : int {
-    FM_CREATE = 0,          // an existing file is truncated
-    FM_CREATE_NEW = 1,      // fails when the file exists
-    FM_OPEN_EXISTING = 2,
-    FM_OPEN_OR_CREATE = 3,
-};
-
-enum FileAccess : int { FA_READ = 0, FA_READ_WRITE = 1, FA_WRITE = 2 };
-
-// Open flags; other bits are ignored.
-inline constexpr unsigned int OPEN_FLAG_ASYNC = 1;       // positioned transfers may run in the background
-inline constexpr unsigned int OPEN_FLAG_UNBUFFERED = 2;  // never wrapped in a buffered stream
-// Reading an existing file: may answer IMemMapStream over a read-only view of the whole file.
-inline constexpr unsigned int OPEN_FLAG_MAPPED = 4;
-
-struct FileInfo {
-    std::string mName;
-    bool mIsDirectory = false;
-    std::uint32_t mSize = 0;
-    // 100-nanosecond units since 1601; only ever compared for equality.
-    std::uint64_t mCreationTime = 0;
-    std::uint64_t mLastAccessTime = 0;
-    std::uint64_t mLastWriteTime = 0;
-};
 
 class IFileSystem : public IBase {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The packed-archive interfaces: an archive's packing operations on top of IArchive, and the handler.
-#include "io/api/IArchive.h"
+#include "io/file/IArchive.h"
 
 #include <cstdint>
 

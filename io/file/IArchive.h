@@ -1,7 +1,9 @@
 #pragma once
 // Archives mounted by the file manager and the handlers that know their formats. Archives keep their
-// entries under full paths, so the file manager asks them with the full path it was given.
-#include "io/api/IFileSystem.h"
+// entries under full paths in look-up form (lookupKey of io/file/ArchivePaths.h): the file manager computes
+// the key of the path it was given once and asks with it, so the paths an archive is asked with are taken
+// as they are.
+#include "io/file/IFileSystem.h"
 
 namespace quor::tal2::io {
 

@@ -2,7 +2,6 @@
 // patch textures and the sea floor, crack-free tessellation under moving cameras (west and north of the
 // origin too), the pool running out, the split threshold, the water level, and levels that follow each
 // other or fail to load.
-#ifndef TARVOS_DEDICATED
 #include "geom/api/IHeightMap.h"
 #include "geom/terrain/TerrainBase.h"
 #include "geom/terrain/roam/RoamTerrainLightSampling.h"
@@ -307,4 +306,3 @@ TEST_F(RoamTerrainTest, LightSamplingIsNotSupported) {
 
 }  // namespace
 }  // namespace quor::tal2::geom
-#endif

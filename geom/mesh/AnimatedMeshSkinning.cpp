@@ -3,7 +3,7 @@
 // vertices in use with blocks rebased onto one shared dynamic vertex range (software).
 #include "geom/mesh/AnimatedMesh.h"
 
-#include "geom/meshdraw/SkinMatching.h"
+#include "geom/mesh/SkinMatching.h"
 
 #include "anim/skeleton/Skeleton.h"
 #include "anim/skin/Skin.h"

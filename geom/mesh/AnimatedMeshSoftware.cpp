@@ -5,7 +5,7 @@
 
 #include "anim/skin/Skin.h"
 #include "core/Debug.h"
-#include "geom/meshdraw/SkinMatching.h"
+#include "geom/mesh/SkinMatching.h"
 #include "rend/api/IRenderer.h"
 
 #include <cstring>

@@ -39,11 +39,9 @@ bool StandardMeshTemplateBase::load(io::IStream* stream) {
             return false;
         }
     }
-#ifndef TARVOS_DEDICATED
     const std::string lightmap = "Texture/ObjectLightmaps/" + mName + ".tga";
     if (mHasObjectLightmaps && rend::textureManager && io::fileManager && io::fileManager->fileExists(lightmap))
         mObjectLightmap.reset(rend::textureManager->load(lightmap));
-#endif
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "geom/meshdraw/StandardMeshLightSampling.h"
+#include "geom/mesh/StandardMeshLightSampling.h"
 
 #include "core/ClassManager.h"
 #include "core/Debug.h"

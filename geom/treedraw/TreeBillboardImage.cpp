@@ -2,12 +2,13 @@
 // one strip, each view in two passes over opaque black (colour, then the product of the leaves' (1 - alpha)
 // into the destination alpha through a replace-shader context), turned into straight colour with coverage
 // alpha by the slice copy, and saved as a TGA file under the billboard path.
-#include "geom/tree/TreeRenderer.h"
+#include "geom/treedraw/TreeRenderer.h"
 
 #include "core/ClassManager.h"
 #include "core/SmartItf.h"
 #include "geom/tree/TreeMesh.h"
 #include "geom/tree/TreeMeshTemplate.h"
+#include "geom/treedraw/TreeMeshDrawing.h"
 #include "platform/mac/D3D8.h"
 #include "rend/api/Color32.h"
 #include "rend/api/IRenderStates.h"
@@ -20,8 +21,6 @@
 #include <cstring>
 
 namespace quor::tal2::geom {
-
-#ifndef TARVOS_DEDICATED
 
 namespace {
 
@@ -147,10 +146,10 @@ void TreeRenderer::renderViews(TreeMesh& tree, rend::IRenderView* view, unsigned
         rend::renderStates->setTransform(D3DTS_VIEW, view->getViewMatrix());
         const rend::Color32 lit = tree.litColor();
         tree.litColor() = rend::Color32(255, 255, 255, 255);
-        tree.realDraw(view, nullptr, true);
+        TreeMeshDrawing::draw(tree, view, nullptr, true);
         rend::renderStates->setRenderState(D3DRS_COLORWRITEENABLE, D3DCOLORWRITEENABLE_ALPHA);
         rend::renderStates->setTransform(D3DTS_VIEW, view->getViewMatrix());
-        tree.realDraw(view, alphaPass.get(), true);
+        TreeMeshDrawing::draw(tree, view, alphaPass.get(), true);
         tree.litColor() = lit;
         rend::renderer->endFrame();
         SmartPtr<rend::ITexture2D> copy(rend::renderer->createTexture2D(w, h, 1, rend::TF_ARGB, kCopyFlags, ""));
@@ -202,7 +201,5 @@ void TreeRenderer::createBillboard(ITreeMeshTemplate* itself) {
     treeTemplate.setBillboardEnable(true);
     treeTemplate.reloadTextures();
 }
-
-#endif
 
 }  // namespace quor::tal2::geom

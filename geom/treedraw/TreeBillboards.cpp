@@ -1,7 +1,7 @@
 // Drawing the queued billboards: runs of trees that share a billboard strip share its texture set-up; each
 // billboard is two triangles facing the camera in one dynamic vertex block, textured with the two
 // neighbouring views of the tree that its view angle falls between, mixed by the texture factor's alpha.
-#include "geom/tree/TreeRenderer.h"
+#include "geom/treedraw/TreeRenderer.h"
 
 #include "core/Debug.h"
 #include "geom/tree/TreeMesh.h"
@@ -16,8 +16,6 @@
 
 namespace quor::tal2::geom {
 
-#ifndef TARVOS_DEDICATED
-
 namespace {
 
 std::uint32_t memoryColour(const rend::Color32& colour) {
@@ -27,7 +25,9 @@ std::uint32_t memoryColour(const rend::Color32& colour) {
     return value;
 }
 
-std::uint8_t byteOf(float fraction) { return static_cast<std::uint8_t>(std::fmax(0.0f, std::fmin(255.0f, 255.0f * fraction))); }
+std::uint8_t shadeByte(float fraction) {
+    return static_cast<std::uint8_t>(std::fmax(0.0f, std::fmin(255.0f, 255.0f * fraction)));
+}
 
 BillboardVertex vertex(const Vec3& at, std::uint32_t colour0, std::uint32_t colour1, float u0, float u1, float v) {
     return {{at.x, at.y, at.z}, colour0, colour1, {u0, v}, {u1, v}};
@@ -110,12 +110,12 @@ void TreeRenderer::drawBillboard(const Billboard& billboard, const Vec3& eye, fl
     TreeMesh& tree = *billboard.tree;
     const Vec3& shade = tree.getBillboardColor();
     const std::uint32_t colour =
-        memoryColour(rend::Color32(byteOf(shade.x), byteOf(shade.y), byteOf(shade.z), billboard.alpha));
+        memoryColour(rend::Color32(shadeByte(shade.x), shadeByte(shade.y), shadeByte(shade.z), billboard.alpha));
     const float h = tree.getAngle(eye) * static_cast<float>(tree.getTreeTemplate().getAngleCount());
     const BillboardViews views = billboardViews(h);
     const float u0 = q * static_cast<float>(views.first);
     const float u1 = u0 + q;
-    const rend::Color32 weight(0, 0, 0, byteOf(views.weight));
+    const rend::Color32 weight(0, 0, 0, shadeByte(views.weight));
     rend::renderStates->setRenderState(D3DRS_TEXTUREFACTOR, weight.deviceValue());
     const std::uint32_t second = memoryColour(weight);
 
@@ -142,7 +142,5 @@ void TreeRenderer::drawBillboard(const Billboard& billboard, const Vec3& eye, fl
     rend::renderer->setVertexBlock(mBillboardBlock.get(), 0);
     rend::renderer->drawBlock(rend::BP_TRIANGLELIST, 0, 2);
 }
-
-#endif
 
 }  // namespace quor::tal2::geom

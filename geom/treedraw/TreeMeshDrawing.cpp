@@ -1,6 +1,5 @@
-// How a tree draws itself when the tree renderer flushes its batch: sway within the sway distance, the
-// trunk, the blended leaves in the index order of the view angle, and the sprite leaves through their
-// vertex shaders; and its silhouette, drawn at once without sway or blend states.
+#include "geom/treedraw/TreeMeshDrawing.h"
+
 #include "geom/tree/TreeMesh.h"
 
 #include "geom/tree/TreeMeshTemplate.h"
@@ -13,8 +12,6 @@
 #include <algorithm>
 
 namespace quor::tal2::geom {
-
-#ifndef TARVOS_DEDICATED
 
 namespace {
 
@@ -35,13 +32,13 @@ void putTransposed(float (*registers)[4], int first, const Mat4& m) {
 
 }  // namespace
 
-void TreeMesh::drawBlocks(unsigned int list, rend::IRenderContext* context, unsigned int order) {
+void TreeMeshDrawing::drawBlocks(TreeMesh& tree, unsigned int list, rend::IRenderContext* context, unsigned int order) {
     rend::IShader* shader = nullptr;
     if (context && context->getType() == rend::IID_IReplaceShaderContext)
         if (auto* replace = static_cast<rend::IReplaceShaderContext*>(
                 context->queryInterface(rend::IID_IReplaceShaderContext)))
-            shader = replace->getShader(static_cast<ITreeMesh*>(this), std::string(), nullptr);
-    for (const TreeMeshTemplateBase::Block& block : mTemplate->getBlocks(list)) {
+            shader = replace->getShader(static_cast<ITreeMesh*>(&tree), std::string(), nullptr);
+    for (const TreeMeshTemplateBase::Block& block : tree.mTemplate->getBlocks(list)) {
         rend::renderStates->setTextureIM(0, block.texture.get());
         const unsigned int start = block.firstIndex + order * 3 * block.triangleCount;
         if (!shader) {
@@ -56,81 +53,84 @@ void TreeMesh::drawBlocks(unsigned int list, rend::IRenderContext* context, unsi
     }
 }
 
-void TreeMesh::setSpriteConstants(rend::IRenderView* view, const Vec4& light, const Vec4& shadow) {
+void TreeMeshDrawing::setSpriteConstants(TreeMesh& tree, rend::IRenderView* view, const Vec4& light,
+    const Vec4& shadow) {
     float registers[15][4];
     Mat4 toView;
-    toView.mult(mDrawingMatrix, view->getViewMatrix());
+    toView.mult(tree.mDrawingMatrix, view->getViewMatrix());
     putTransposed(registers, 0, toView);
     putTransposed(registers, 4, view->getProjectionMatrix());
-    putRow(registers, 8, mScale.x, mScale.y, mScale.z, 0.0f);
-    putRow(registers, 9, mLightPoint.x, mLightPoint.y, mLightPoint.z, mLightPoint.w);
-    putRow(registers, 10, mGradientScale.x, mGradientScale.y, mGradientScale.z, mGradientScale.w);
+    putRow(registers, 8, tree.mScale.x, tree.mScale.y, tree.mScale.z, 0.0f);
+    putRow(registers, 9, tree.mLightPoint.x, tree.mLightPoint.y, tree.mLightPoint.z, tree.mLightPoint.w);
+    putRow(registers, 10, tree.mGradientScale.x, tree.mGradientScale.y, tree.mGradientScale.z, tree.mGradientScale.w);
     putRow(registers, 11, light.x, light.y, light.z, light.w);
     putRow(registers, 12, shadow.x, shadow.y, shadow.z, shadow.w);
-    putRow(registers, 13, mInverseExtents.x, mInverseExtents.y, mInverseExtents.z, mInverseExtents.w);
+    putRow(registers, 13, tree.mInverseExtents.x, tree.mInverseExtents.y, tree.mInverseExtents.z,
+        tree.mInverseExtents.w);
     putRow(registers, 14, 1.0f, 0.0f, 0.5f, 1.0f);
     rend::renderStates->setVertexShaderConstant(0, registers, 15);
 }
 
-void TreeMesh::realDraw(rend::IRenderView* view, rend::IRenderContext* context, bool unlit) {
+void TreeMeshDrawing::draw(TreeMesh& tree, rend::IRenderView* view, rend::IRenderContext* context, bool unlit) {
     if (!rend::renderer || !rend::renderStates || !treeRenderer || !view)
         return;
     const Mat4& camera = view->getTransformation();
-    const Mat4& placed = getTransformation();
+    const Mat4& placed = tree.getTransformation();
     const Vec3 eye(camera(3, 0), camera(3, 1), camera(3, 2));
     const Vec3 offset = eye - Vec3(placed(3, 0), placed(3, 1), placed(3, 2));
     const float distanceSquared = offset.getMagnitudeSqr();
     const float swayDistance = view->getFieldOfViewModifier() * treeRenderer->getSwayLodDistance();
     if (distanceSquared <= swayDistance * swayDistance) {
-        SwayerTemplate& settings = mTemplate->getSwayerTemplate();
-        settings.setSwayEnable(treeRenderer->getSwayEnable() && mTemplate->getSwayEnable());
-        settings.setCollisionSwayEnable(treeRenderer->getCollisionSwayEnable() && mTemplate->getCollisionSwayFlag());
-        updateStates();
+        SwayerTemplate& settings = tree.mTemplate->getSwayerTemplate();
+        settings.setSwayEnable(treeRenderer->getSwayEnable() && tree.mTemplate->getSwayEnable());
+        settings.setCollisionSwayEnable(
+            treeRenderer->getCollisionSwayEnable() && tree.mTemplate->getCollisionSwayFlag());
+        tree.updateStates();
         const float fadeRange = swayDistance * treeRenderer->getSwayFadeFactor();
         const float fade = fadeRange != 0.0f ? std::clamp((swayDistance * swayDistance - distanceSquared) /
                                                               (fadeRange * fadeRange), 0.0f, 1.0f)
                                              : 1.0f;
         // The sway statics are shared: the matrix is read straight after this tree's update.
-        mSwayer.update(treeRenderer->getTime(), settings, fade);
+        tree.mSwayer.update(treeRenderer->getTime(), settings, fade);
         Mat4 swayed;
-        swayed.mult(Swayer::getSwayMatrix(), mDrawingMatrix);
-        mDrawingMatrix = swayed;
+        swayed.mult(Swayer::getSwayMatrix(), tree.mDrawingMatrix);
+        tree.mDrawingMatrix = swayed;
     }
     rend::renderStates->push();
-    rend::renderer->setVertexBlock(mTemplate->getVertexBlock(), 0);
-    rend::renderer->setIndexBlock(mTemplate->getIndexBlock(), 0);
-    rend::renderStates->setTransform(D3DTS_WORLD, mDrawingMatrix);
-    state(D3DRS_TEXTUREFACTOR, mLitColour.deviceValue());
-    if (!mTemplate->getBlocks(TreeTrunk).empty()) {
-        if (mLitColour.alpha == 255) {
-            drawBlocks(TreeTrunk, context, 0);
+    rend::renderer->setVertexBlock(tree.mTemplate->getVertexBlock(), 0);
+    rend::renderer->setIndexBlock(tree.mTemplate->getIndexBlock(), 0);
+    rend::renderStates->setTransform(D3DTS_WORLD, tree.mDrawingMatrix);
+    state(D3DRS_TEXTUREFACTOR, tree.mLitColour.deviceValue());
+    if (!tree.mTemplate->getBlocks(TreeTrunk).empty()) {
+        if (tree.mLitColour.alpha == 255) {
+            drawBlocks(tree, TreeTrunk, context, 0);
         } else {
             state(D3DRS_ALPHABLENDENABLE, 1);
-            drawBlocks(TreeTrunk, context, 0);
+            drawBlocks(tree, TreeTrunk, context, 0);
             state(D3DRS_ALPHABLENDENABLE, 0);
         }
     }
-    const unsigned int order = getAngleIndex(eye);
-    if (!mTemplate->getBlocks(TreeLeaves).empty()) {
+    const unsigned int order = tree.getAngleIndex(eye);
+    if (!tree.mTemplate->getBlocks(TreeLeaves).empty()) {
         state(D3DRS_CULLMODE, D3DCULL_NONE);
         state(D3DRS_ALPHABLENDENABLE, 1);
         state(D3DRS_ZWRITEENABLE, 0);
         state(D3DRS_ALPHATESTENABLE, 1);
-        drawBlocks(TreeLeaves, context, order);
+        drawBlocks(tree, TreeLeaves, context, order);
         state(D3DRS_ALPHATESTENABLE, 0);
         state(D3DRS_ZWRITEENABLE, 1);
         state(D3DRS_ALPHABLENDENABLE, 0);
         state(D3DRS_CULLMODE, D3DCULL_CCW);
     }
-    if (!mTemplate->getBlocks(TreeSprites).empty() && treeRenderer->getSpritesEnable()) {
+    if (!tree.mTemplate->getBlocks(TreeSprites).empty() && treeRenderer->getSpritesEnable()) {
         const Vec4 white(1.0f, 1.0f, 1.0f, 1.0f);
-        const Vec3& light = mTemplate->getLightColor();
-        const Vec3& shadow = mTemplate->getShadowColor();
-        setSpriteConstants(view, unlit ? white : Vec4(light.x, light.y, light.z, 1.0f),
+        const Vec3& light = tree.mTemplate->getLightColor();
+        const Vec3& shadow = tree.mTemplate->getShadowColor();
+        setSpriteConstants(tree, view, unlit ? white : Vec4(light.x, light.y, light.z, 1.0f),
             unlit ? white : Vec4(shadow.x, shadow.y, shadow.z, 1.0f));
         if (!rend::spriteVertexFogEnabled) {
             rend::renderStates->setFogEnable(false);
-            rend::renderStates->setVertexShader(mTemplate->getSpriteShader());
+            rend::renderStates->setVertexShader(tree.mTemplate->getSpriteShader());
         } else {
             const Vec2& range = rend::spriteFogRange;
             const float fog[4] = {range.x, range.y, 1.0f / (range.y - range.x), 1.0f};
@@ -139,16 +139,16 @@ void TreeMesh::realDraw(rend::IRenderView* view, rend::IRenderContext* context, 
             state(D3DRS_FOGTABLEMODE, D3DFOG_NONE);
             state(D3DRS_FOGVERTEXMODE, D3DFOG_NONE);
             state(D3DRS_RANGEFOGENABLE, 0);
-            rend::renderStates->setVertexShader(mTemplate->getSpriteFogShader());
+            rend::renderStates->setVertexShader(tree.mTemplate->getSpriteFogShader());
         }
-        rend::renderer->setVertexBlock(mTemplate->getVertexBlock(), 0);
-        rend::renderer->setIndexBlock(mTemplate->getIndexBlock(), 0);
+        rend::renderer->setVertexBlock(tree.mTemplate->getVertexBlock(), 0);
+        rend::renderer->setIndexBlock(tree.mTemplate->getIndexBlock(), 0);
         state(D3DRS_ZWRITEENABLE, 0);
         state(D3DRS_ALPHATESTENABLE, 1);
         state(D3DRS_ALPHABLENDENABLE, 1);
         state(D3DRS_ALPHAFUNC, D3DCMP_GREATER);
         state(D3DRS_ALPHAREF, 0);
-        drawBlocks(TreeSprites, context, order);
+        drawBlocks(tree, TreeSprites, context, order);
         rend::renderStates->setVertexShader(nullptr);
         state(D3DRS_ZWRITEENABLE, 1);
         state(D3DRS_ALPHABLENDENABLE, 0);
@@ -157,29 +157,27 @@ void TreeMesh::realDraw(rend::IRenderView* view, rend::IRenderContext* context, 
     rend::renderStates->pop();
 }
 
-void TreeMesh::drawSilhouette(rend::IRenderView* view, rend::IRenderContext* context) {
+void TreeMeshDrawing::drawSilhouette(TreeMesh& tree, rend::IRenderView* view, rend::IRenderContext* context) {
     if (!rend::renderer || !rend::renderStates || !view)
         return;
-    updateStates();
-    rend::renderer->setVertexBlock(mTemplate->getVertexBlock(), 0);
-    rend::renderer->setIndexBlock(mTemplate->getIndexBlock(), 0);
+    tree.updateStates();
+    rend::renderer->setVertexBlock(tree.mTemplate->getVertexBlock(), 0);
+    rend::renderer->setIndexBlock(tree.mTemplate->getIndexBlock(), 0);
     rend::renderStates->push();
-    rend::renderStates->setTransform(D3DTS_WORLD, mDrawingMatrix);
-    drawBlocks(TreeTrunk, context, 0);
+    rend::renderStates->setTransform(D3DTS_WORLD, tree.mDrawingMatrix);
+    drawBlocks(tree, TreeTrunk, context, 0);
     const Mat4& camera = view->getTransformation();
-    const unsigned int order = getAngleIndex(Vec3(camera(3, 0), camera(3, 1), camera(3, 2)));
-    drawBlocks(TreeLeaves, context, order);
-    if (!mTemplate->getBlocks(TreeSprites).empty() && treeRenderer && treeRenderer->getSpritesEnable()) {
-        const Vec4 lit(mLitColour.red / 255.0f, mLitColour.green / 255.0f, mLitColour.blue / 255.0f,
-            mLitColour.alpha / 255.0f);
-        setSpriteConstants(view, lit, Vec4(1.0f, 1.0f, 1.0f, 1.0f));
-        rend::renderStates->setVertexShader(mTemplate->getSpriteShader());
-        drawBlocks(TreeSprites, context, order);
+    const unsigned int order = tree.getAngleIndex(Vec3(camera(3, 0), camera(3, 1), camera(3, 2)));
+    drawBlocks(tree, TreeLeaves, context, order);
+    if (!tree.mTemplate->getBlocks(TreeSprites).empty() && treeRenderer && treeRenderer->getSpritesEnable()) {
+        const Vec4 lit(tree.mLitColour.red / 255.0f, tree.mLitColour.green / 255.0f, tree.mLitColour.blue / 255.0f,
+            tree.mLitColour.alpha / 255.0f);
+        setSpriteConstants(tree, view, lit, Vec4(1.0f, 1.0f, 1.0f, 1.0f));
+        rend::renderStates->setVertexShader(tree.mTemplate->getSpriteShader());
+        drawBlocks(tree, TreeSprites, context, order);
         rend::renderStates->setVertexShader(nullptr);
     }
     rend::renderStates->pop();
 }
-
-#endif
 
 }  // namespace quor::tal2::geom

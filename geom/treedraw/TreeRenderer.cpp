@@ -1,10 +1,11 @@
-#include "geom/tree/TreeRenderer.h"
+#include "geom/treedraw/TreeRenderer.h"
 
 #include "core/Debug.h"
 #include "core/IModule.h"
 #include "game/api/ISetup.h"
 #include "geom/tree/TreeMesh.h"
 #include "geom/tree/TreeMeshTemplate.h"
+#include "geom/treedraw/TreeMeshDrawing.h"
 #include "platform/mac/D3D8.h"
 #include "rend/api/IRenderStates.h"
 #include "rend/api/IRenderView.h"
@@ -14,8 +15,6 @@
 #include <cmath>
 
 namespace quor::tal2::geom {
-
-#ifndef TARVOS_DEDICATED
 
 namespace {
 
@@ -88,6 +87,10 @@ void TreeRenderer::setBillboardLightScale(const Vec3& scale) {
 }
 
 void TreeRenderer::drawTree(ITreeMesh* treeMesh, rend::IRenderView* view, rend::IRenderContext* context) {
+    if (treeMesh && context && context->getType() == rend::IID_ISilhouetteRenderContext) {
+        TreeMeshDrawing::drawSilhouette(*static_cast<TreeMesh*>(treeMesh), view, context);
+        return;
+    }
     if (!mEnable || !treeMesh || !view)
         return;
     if (mBatchView != view || mBatchContext != context) {
@@ -167,14 +170,12 @@ void TreeRenderer::flush() {
     for (TreeMesh* tree : mMeshes) {
         const float squared = (translationOf(tree->getTransformation()) - eye).getMagnitudeSqr();
         rend::renderer->setDistanceFactor(std::min(1.0f, squared / 250000.0f));
-        tree->realDraw(mBatchView, mBatchContext, false);
+        TreeMeshDrawing::draw(*tree, mBatchView, mBatchContext, false);
     }
     rend::renderStates->pop();
     mMeshes.clear();
     rend::renderer->setDistanceFactor(-1.0f);
     setStageMipmapBias(globalBias);
 }
-
-#endif
 
 }  // namespace quor::tal2::geom

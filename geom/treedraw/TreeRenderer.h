@@ -19,8 +19,6 @@ class ITexture2D;
 
 namespace quor::tal2::geom {
 
-#ifndef TARVOS_DEDICATED
-
 class TreeMesh;
 
 // The billboard vertex: position, two colours (bytes red, green, blue, alpha), two texture coordinate sets.
@@ -132,7 +130,5 @@ private:
     float mMipmapBias = 0.0f;
     float mTextureLodBias = 1.9f;
 };
-
-#endif
 
 }  // namespace quor::tal2::geom

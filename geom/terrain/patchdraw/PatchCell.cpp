@@ -1,5 +1,5 @@
 // Patches with their textures and shadow bits, cells with their bounds, water cells with their place.
-#include "geom/terrain/patch/PatchCell.h"
+#include "geom/terrain/patchdraw/PatchCell.h"
 
 #include "core/Debug.h"
 #include "geom/api/IHeightMap.h"

@@ -1,12 +1,12 @@
 // The least-recently-used caches of cell blocks and the filling and drawing of one block.
-#include "geom/terrain/patch/PatchCellCache.h"
+#include "geom/terrain/patchdraw/PatchCellCache.h"
 
 #include "core/Debug.h"
 #include "core/MemoryInfoCenter.h"
 #include "core/StringHelpers.h"
 #include "geom/api/IHeightMap.h"
-#include "geom/terrain/patch/PatchCell.h"
-#include "geom/terrain/patch/PatchCellGeometry.h"
+#include "geom/terrain/patchdraw/PatchCell.h"
+#include "geom/terrain/patchdraw/PatchCellGeometry.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 // Triangulating a cell: alternating diagonals inside, pairs of quads fanned to a coarser neighbour's
 // edge, a fan over the extra edge vertex of a finer neighbour.
-#include "geom/terrain/patch/PatchCellGeometry.h"
+#include "geom/terrain/patchdraw/PatchCellGeometry.h"
 
 #include "core/MemoryInfoCenter.h"
 #include "core/StringHelpers.h"

@@ -7,14 +7,13 @@
 #include "core/Tal2Settings.h"
 #include "game/api/IGame.h"
 #include "geom/terrain/patch/PatchTerrain.h"
-#include "geom/terrain/patch/PatchTerrainLightSampling.h"
 #include "geom/terrain/patch/PatchTerrainTemplate.h"
+#include "geom/terrain/patchdraw/PatchTerrainDrawing.h"
+#include "geom/terrain/patchdraw/PatchTerrainLightSampling.h"
 #include "io/api/IFileManager.h"
 #include "io/api/IStream.h"
 
 #include <algorithm>
-
-#ifndef TARVOS_DEDICATED
 
 namespace quor::tal2::geom {
 
@@ -181,7 +180,7 @@ bool PatchTerrainLightSampling::mergeLightmaps(float scale, float threshold) {
     for (int z = 0; z < n; ++z)
         for (int x = 0; x < n; ++x) {
             const int c = offX >= 0 ? x - offX : x, r = offY >= 0 ? z - offY : z;
-            Patch* patch = mTerrain->getPatch(static_cast<unsigned int>(x), static_cast<unsigned int>(z));
+            Patch* patch = mDrawing.getPatch(static_cast<unsigned int>(x), static_cast<unsigned int>(z));
             if (c < 0 || r < 0 || x >= endX || z >= endZ || !patch)
                 continue;
             const std::string name = formatString("%s%.2dx%.2d", settings->getTexBaseName().c_str(), c, r);
@@ -195,5 +194,3 @@ bool PatchTerrainLightSampling::mergeLightmaps(float scale, float threshold) {
 }
 
 }  // namespace quor::tal2::geom
-
-#endif

@@ -1,10 +1,10 @@
 // The patch shader builder: its shaders, settings, textures and the per-frame drawing bracket.
-#include "geom/terrain/patch/PatchShaderBuilder.h"
+#include "geom/terrain/patchdraw/PatchShaderBuilder.h"
 
 #include "core/Debug.h"
 #include "core/IModule.h"
 #include "geom/api/ITerrain.h"
-#include "geom/terrain/patch/PatchTerrainShader.h"
+#include "geom/terrain/patchdraw/PatchTerrainShader.h"
 #include "platform/mac/D3D8.h"
 #include "rend/api/Color32.h"
 #include "rend/api/IRenderStates.h"
@@ -15,8 +15,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-
-#ifndef TARVOS_DEDICATED
 
 namespace quor::tal2::geom {
 
@@ -233,5 +231,3 @@ void PatchShaderBuilder::endDrawMesh() {
 }
 
 }  // namespace quor::tal2::geom
-
-#endif

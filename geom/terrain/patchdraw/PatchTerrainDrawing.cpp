@@ -1,13 +1,13 @@
 // Drawing the patch terrain: its visible cells stitched to their neighbours and textured with fading, the
-// same at one fixed level, the cells under projected shadows, and the water after the ground. The server
-// build draws nothing.
+// same at one fixed level, the cells under projected shadows, and the water after the ground.
 #include "fx/api/Shadow.h"
 #include "game/api/ISetup.h"
-#include "geom/terrain/patch/PatchCellCache.h"
-#include "geom/terrain/patch/PatchCellGeometry.h"
 #include "geom/terrain/patch/PatchTerrain.h"
 #include "geom/terrain/patch/PatchTerrainTemplate.h"
-#include "geom/terrain/patch/StageStates.h"
+#include "geom/terrain/patchdraw/PatchCellCache.h"
+#include "geom/terrain/patchdraw/PatchCellGeometry.h"
+#include "geom/terrain/patchdraw/PatchTerrainDrawing.h"
+#include "geom/terrain/patchdraw/StageStates.h"
 #include "platform/mac/D3D8.h"
 #include "rend/api/IRenderStates.h"
 #include "rend/api/IRenderView.h"
@@ -18,21 +18,6 @@
 
 namespace quor::tal2::geom {
 
-
-#ifdef TARVOS_DEDICATED
-
-bool PatchTerrain::buildBlock(PatchCellBlock&, unsigned int) { return false; }
-float PatchTerrain::distanceFactor(const PatchCellBlock&, const Vec3&) const { return 0; }
-void PatchTerrain::setPassStates(rend::IRenderStates&, bool) {}
-void PatchTerrain::draw(rend::IRenderView*, rend::IRenderContext*) {}
-void PatchTerrain::drawLowestLod(rend::IRenderView*, rend::IRenderContext*, unsigned int) {}
-void PatchTerrain::getShadowCells(rend::IRenderView*, rend::IRenderView*, TerrainCells&) {}
-void PatchTerrain::getShadowCellsNew(rend::IRenderView*, fx::Shadow&) {}
-void PatchTerrain::drawShadowCells(const TerrainCells&, rend::IRenderView*, rend::IRenderContext*) {}
-void PatchTerrain::drawWater(rend::IRenderView*, rend::IRenderContext*) {}
-
-#else
-
 namespace {
 
 Vec3 cameraOf(rend::IRenderView& view) {
@@ -42,30 +27,32 @@ Vec3 cameraOf(rend::IRenderView& view) {
 
 }  // namespace
 
-bool PatchTerrain::buildBlock(PatchCellBlock& block, unsigned int code) {
+bool PatchTerrainDrawing::buildBlock(PatchCellBlock& block, unsigned int code) {
     const PatchCellGeometry* geometry = getGeometry(code);
     if (!geometry || !block.mCell)
         return false;
     block.mCode = code;
-    const int mapX = block.mX & static_cast<int>(mCellMask), mapZ = block.mZ & static_cast<int>(mCellMask);
-    const Patch& patch = mPatches[std::size_t(mapX >> mCellsPerPatchShift) +
-                                  std::size_t(mapZ >> mCellsPerPatchShift) * mPatchesPerSide];
-    return block.implement(*geometry, mCellMask, static_cast<int>(patch.mOriginX), static_cast<int>(patch.mOriginZ),
-        mTextureScale, mTemplate->detailTexScale);
+    const unsigned int mask = mTerrain.getCellMask(), shift = mTerrain.getCellsPerPatchShift();
+    const int mapX = block.mX & static_cast<int>(mask), mapZ = block.mZ & static_cast<int>(mask);
+    const Patch& patch =
+        mPatches[std::size_t(mapX >> shift) + std::size_t(mapZ >> shift) * mTerrain.getPatchesPerSide()];
+    return block.implement(*geometry, mask, static_cast<int>(patch.mOriginX), static_cast<int>(patch.mOriginZ),
+        mTextureScale, settings().detailTexScale);
 }
 
-float PatchTerrain::distanceFactor(const PatchCellBlock& block, const Vec3& camera) const {
+float PatchTerrainDrawing::distanceFactor(const PatchCellBlock& block, const Vec3& camera) const {
     if (block.mLevel == 0 || !block.mCell)
         return 0;
     const float d2 = (block.mCell->mCenter - camera).getMagnitudeSqr();
     const float r = block.mCell->mRadius;
-    const float factor = (d2 - r * r) / (mTextureLodFactor * mTextureLodFactor);
+    const float lodFactor = mTerrain.getTextureLodFactor();
+    const float factor = (d2 - r * r) / (lodFactor * lodFactor);
     return std::clamp(factor, 0.0f, 1.0f);
 }
 
-void PatchTerrain::setPassStates(rend::IRenderStates& states, bool withContext) {
+void PatchTerrainDrawing::setPassStates(rend::IRenderStates& states, bool withContext) {
     if (!withContext) {
-        if (!mTemplate->cullBackFaces)
+        if (!settings().cullBackFaces)
             states.setRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
         states.setRenderState(D3DRS_TEXTUREFACTOR, 0xFFFFFFFF);
         for (unsigned int stage = 0; stage < 2; ++stage) {
@@ -98,18 +85,19 @@ void PatchTerrain::setPassStates(rend::IRenderStates& states, bool withContext) 
     states.setTextureStageState(1, D3DTSS_MIPMAPLODBIAS, std::bit_cast<unsigned int>(bias));
 }
 
-void PatchTerrain::draw(rend::IRenderView* view, rend::IRenderContext* context) {
+void PatchTerrainDrawing::draw(rend::IRenderView* view, rend::IRenderContext* context) {
     if (!view || mCells.empty())
         return;
     for (const std::unique_ptr<PatchCellCache>& cache : mCaches)
         cache->advanceFrame();
     const unsigned int frame = mCaches[0]->getFrameIndex();
     Patch* patches = gatherVisibleCells(view);
+    const unsigned int mask = mTerrain.getCellMask(), side = mTerrain.getCellsPerSide();
     // Stitch each block to its right and bottom neighbours where they are drawn this frame.
     for (Patch* patch = patches; patch; patch = patch->mNext)
         for (PatchCellBlock* block = patch->mVisibleBlocks; block; block = block->mNextInPatch) {
-            const unsigned int mapX = static_cast<unsigned int>(block->mX) & mCellMask;
-            const unsigned int mapZ = static_cast<unsigned int>(block->mZ) & mCellMask;
+            const unsigned int mapX = static_cast<unsigned int>(block->mX) & mask;
+            const unsigned int mapZ = static_cast<unsigned int>(block->mZ) & mask;
             unsigned int flags = 0;
             auto compare = [&](const PatchCell& neighbour, unsigned int coarser, unsigned int finer) {
                 const PatchCellBlock* other = neighbour.mBlocks[neighbour.mLastLevel];
@@ -120,8 +108,8 @@ void PatchTerrain::draw(rend::IRenderView* view, rend::IRenderContext* context) 
                 else if (block->mLevel > other->mLevel)
                     flags |= finer;
             };
-            compare(mCells[((mapX + 1) & mCellMask) + mapZ * mCellsPerSide], 1, 4);
-            compare(mCells[mapX + ((mapZ + 1) & mCellMask) * mCellsPerSide], 2, 8);
+            compare(mCells[((mapX + 1) & mask) + mapZ * side], 1, 4);
+            compare(mCells[mapX + ((mapZ + 1) & mask) * side], 2, 8);
             buildBlock(*block, PatchCellGeometry::levelCode(block->mLevel) | flags);
         }
     rend::IRenderStates* states = rend::renderStates;
@@ -148,7 +136,7 @@ void PatchTerrain::draw(rend::IRenderView* view, rend::IRenderContext* context) 
         states->pop();
 }
 
-void PatchTerrain::drawLowestLod(rend::IRenderView* view, rend::IRenderContext*, unsigned int level) {
+void PatchTerrainDrawing::drawLowestLod(rend::IRenderView* view, rend::IRenderContext*, unsigned int level) {
     if (!view || mCells.empty())
         return;
     level = std::min(level, 3u);
@@ -191,21 +179,21 @@ void PatchTerrain::drawLowestLod(rend::IRenderView* view, rend::IRenderContext*,
         rend::renderer->setDistanceFactor(-1);
 }
 
-void PatchTerrain::getShadowCells(rend::IRenderView* view, rend::IRenderView*, TerrainCells& cells) {
+void PatchTerrainDrawing::getShadowCells(rend::IRenderView* view, rend::IRenderView*, TerrainCells& cells) {
     for (Patch* patch = gatherVisibleCells(view); patch; patch = patch->mNext) {
         patch->mGathered = false;
         cells.push_back(reinterpret_cast<std::uintptr_t>(patch));
     }
 }
 
-void PatchTerrain::getShadowCellsNew(rend::IRenderView* view, fx::Shadow& shadow) {
+void PatchTerrainDrawing::getShadowCellsNew(rend::IRenderView* view, fx::Shadow& shadow) {
     std::vector<PatchCellBlock*> blocks;
     gatherShadowCells(view, shadow, blocks);
     for (PatchCellBlock* block : blocks)
         shadow.mCells.push_back(reinterpret_cast<std::uintptr_t>(block));
 }
 
-void PatchTerrain::drawShadowCells(const TerrainCells& cells, rend::IRenderView* view, rend::IRenderContext*) {
+void PatchTerrainDrawing::drawShadowCells(const TerrainCells& cells, rend::IRenderView* view, rend::IRenderContext*) {
     if (!view || mCells.empty())
         return;
     rend::IRenderStates* states = rend::renderStates;
@@ -238,7 +226,7 @@ void PatchTerrain::drawShadowCells(const TerrainCells& cells, rend::IRenderView*
         states->pop();
 }
 
-void PatchTerrain::drawWater(rend::IRenderView* view, rend::IRenderContext* context) {
+void PatchTerrainDrawing::drawWater(rend::IRenderView* view, rend::IRenderContext* context) {
     if (context || !view || mWater.getWaterLevel() == 0) {
         mWaterVisible = false;
         return;
@@ -252,13 +240,11 @@ void PatchTerrain::drawWater(rend::IRenderView* view, rend::IRenderContext* cont
     rend::IRenderStates* states = rend::renderStates;
     if (states)
         states->push();
-    mWater.draw(view, nullptr, mYScale, mXZScale, mInvXZScale);
+    mWater.draw(view, nullptr, mTerrain.getYScale(), mTerrain.getXZScale(), mTerrain.getInvXZScale());
     if (states)
         states->pop();
     if (raised)
         view->setViewDistance(viewDistance);
 }
-
-#endif
 
 }  // namespace quor::tal2::geom

@@ -1,6 +1,6 @@
 // Tracing the patch terrain's lightmaps: the list of lightmaps, sample points texel by texel, and the
 // traced intensities written back and saved.
-#include "geom/terrain/patch/PatchTerrainLightSampling.h"
+#include "geom/terrain/patchdraw/PatchTerrainLightSampling.h"
 
 #include "core/ClassManager.h"
 #include "core/Debug.h"
@@ -9,6 +9,7 @@
 #include "geom/terrain/LightmapBlocks.h"
 #include "geom/terrain/patch/PatchTerrain.h"
 #include "geom/terrain/patch/PatchTerrainTemplate.h"
+#include "geom/terrain/patchdraw/PatchTerrainDrawing.h"
 #include "io/api/IFileManager.h"
 #include "io/api/IStream.h"
 
@@ -16,8 +17,6 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
-
-#ifndef TARVOS_DEDICATED
 
 namespace quor::tal2::geom {
 
@@ -44,18 +43,12 @@ std::string withSlash(const std::string& name) {
     return result;
 }
 
-unsigned int clampNearestPow2(unsigned int value) {
-    if (value <= 1)
-        return 1;
-    unsigned int power = 1;
-    while (power <= value / 2)
-        power *= 2;
-    return power;
-}
-
 std::string lightmapFileName(const std::string& texBaseName, int column, int row) {
     return formatString("%s%02dx%02d_lgt.tga", withSlash(texBaseName).c_str(), column, row);
 }
+
+PatchTerrainLightSampling::PatchTerrainLightSampling(PatchTerrainDrawing& drawing)
+    : mDrawing(drawing), mTerrain(&drawing.getTerrain()) {}
 
 bool PatchTerrainLightSampling::init() {
     mCurrentIndex = -1;
@@ -98,7 +91,7 @@ void PatchTerrainLightSampling::createLightmapList() {
                 continue;
             if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), std::pair(column, row)) == wanted.end())
                 continue;
-            const Patch* patch = mTerrain->getPatch(static_cast<unsigned int>(i), static_cast<unsigned int>(j));
+            const Patch* patch = mDrawing.getPatch(static_cast<unsigned int>(i), static_cast<unsigned int>(j));
             if (!patch || !patch->getTexture())
                 continue;
             Lightmap lightmap;
@@ -210,5 +203,3 @@ void PatchTerrainLightSampling::saveLightmap() {
 }
 
 }  // namespace quor::tal2::geom
-
-#endif

@@ -3,7 +3,7 @@
 // patch lightmap, hands the lightmap ray tracer a sample point per texel, takes the traced intensities back
 // and saves each finished lightmap as an 8-bit TGA ("..00x00_lgt.tga"). Its merge multiplies every patch's
 // lightmap through a colour palette into the patch's colour texture (written under "/Merged/") and rebuilds
-// the patch's shadow bits, written to the terrain's "LightmapShadowBits.lsb". Not in the server build.
+// the patch's shadow bits, written to the terrain's "LightmapShadowBits.lsb".
 #include "core/BoundingBox.h"
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
@@ -17,6 +17,7 @@ namespace quor::tal2::geom {
 
 class Patch;
 class PatchTerrain;
+class PatchTerrainDrawing;
 
 // One entry of the merge's colour palette, each channel 0 to 1.
 struct PaletteEntry {
@@ -25,8 +26,6 @@ struct PaletteEntry {
 // Filled by every merge; only the merge reads it.
 extern PaletteEntry palette[256];
 
-// The largest power of two not above value (1 for 0 and 1).
-unsigned int clampNearestPow2(unsigned int value);
 // The name with its last "/" (or, without one, its last "\") made "/"; the name, "/" and the name again
 // when it has neither.
 std::string withSlash(const std::string& name);
@@ -42,7 +41,7 @@ public:
         int column = 0, row = 0;
     };
 
-    explicit PatchTerrainLightSampling(PatchTerrain* terrain) : mTerrain(terrain) {}
+    explicit PatchTerrainLightSampling(PatchTerrainDrawing& drawing);
 
     // Builds the lightmap list. True.
     bool init();
@@ -68,6 +67,7 @@ public:
 private:
     ~PatchTerrainLightSampling() override = default;
 
+    PatchTerrainDrawing& mDrawing;
     PatchTerrain* mTerrain;
     std::vector<Lightmap> mLightmaps;
     SmartPtr<rend::IMemTexture2D> mTexture;

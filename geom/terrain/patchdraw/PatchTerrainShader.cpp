@@ -1,20 +1,18 @@
 // The water shader's passes: two scrolled layers, the specular highlight from the half-vector cube map
 // dotted with the normal map, or one layer.
-#include "geom/terrain/patch/PatchTerrainShader.h"
+#include "geom/terrain/patchdraw/PatchTerrainShader.h"
 
 #include "core/Debug.h"
 #include "geom/api/ITerrain.h"
-#include "geom/terrain/patch/PatchShaderBuilder.h"
-#include "geom/terrain/patch/StageStates.h"
-#include "geom/terrain/patch/WaterPatch.h"
+#include "geom/terrain/patchdraw/PatchShaderBuilder.h"
+#include "geom/terrain/patchdraw/StageStates.h"
+#include "geom/terrain/patchdraw/WaterPatch.h"
 #include "platform/mac/D3D8.h"
 #include "rend/api/Color32.h"
 #include "rend/api/IRenderStates.h"
 
 #include <algorithm>
 #include <bit>
-
-#ifndef TARVOS_DEDICATED
 
 namespace quor::tal2::geom {
 
@@ -145,5 +143,3 @@ void PatchTerrainShader::singleLayerPass(rend::IRenderStates& states) {
 }
 
 }  // namespace quor::tal2::geom
-
-#endif

@@ -2,9 +2,10 @@
 // repeats beyond its edges: a cell coordinate outside the map shows the cell (x AND mask, z AND mask),
 // shifted by whole terrain widths.
 #include "fx/api/Shadow.h"
-#include "geom/terrain/patch/PatchCellCache.h"
 #include "geom/terrain/patch/PatchTerrain.h"
 #include "geom/terrain/patch/PatchTerrainTemplate.h"
+#include "geom/terrain/patchdraw/PatchCellCache.h"
+#include "geom/terrain/patchdraw/PatchTerrainDrawing.h"
 #include "rend/api/IRenderView.h"
 #include "rend/math/Frustum.h"
 #include "world/api/ICompositeObject.h"
@@ -43,8 +44,8 @@ bool insideFrustum(const Frustum& frustum, const Vec3& centre, float radius) {
 
 }  // namespace
 
-unsigned int PatchTerrain::levelOfDetail(float fieldOfView, float distanceSquared) const {
-    const float lodDistance = mTemplate->lodDistance;
+unsigned int PatchTerrainDrawing::levelOfDetail(float fieldOfView, float distanceSquared) const {
+    const float lodDistance = settings().lodDistance;
     const float value = 3 * fieldOfView * distanceSquared / (lodDistance * lodDistance);
     if (!(value > 0))
         return 0;
@@ -52,13 +53,14 @@ unsigned int PatchTerrain::levelOfDetail(float fieldOfView, float distanceSquare
 }
 
 template <class Visit>
-void PatchTerrain::forEachCandidate(int lowX, int highX, int lowZ, int highZ, Visit&& visit) {
+void PatchTerrainDrawing::forEachCandidate(int lowX, int highX, int lowZ, int highZ, Visit&& visit) {
     const float waterLevel = mWater.getWaterLevel();
-    const int mask = static_cast<int>(mCellMask);
-    const float copyStep = mXZScale * 16;
+    const int mask = static_cast<int>(mTerrain.getCellMask());
+    const std::size_t side = mTerrain.getCellsPerSide();
+    const float copyStep = mTerrain.getXZScale() * 16;
     for (int z = lowZ; z <= highZ; ++z)
         for (int x = lowX; x <= highX; ++x) {
-            PatchCell& cell = mCells[std::size_t(x & mask) + std::size_t(z & mask) * mCellsPerSide];
+            PatchCell& cell = mCells[std::size_t(x & mask) + std::size_t(z & mask) * side];
             // Cells wholly under the water are never seen.
             if (waterLevel != 0 && cell.mTop <= waterLevel - 10)
                 continue;
@@ -68,12 +70,7 @@ void PatchTerrain::forEachCandidate(int lowX, int highX, int lowZ, int highZ, Vi
         }
 }
 
-Patch* PatchTerrain::gatherVisibleCells(rend::IRenderView* view, int level) {
-#ifdef TARVOS_DEDICATED
-    (void)view;
-    (void)level;
-    return nullptr;
-#else
+Patch* PatchTerrainDrawing::gatherVisibleCells(rend::IRenderView* view, int level) {
     if (!view || mCells.empty())
         return nullptr;
     const float fov = view->getFieldOfView();
@@ -84,17 +81,19 @@ Patch* PatchTerrain::gatherVisibleCells(rend::IRenderView* view, int level) {
     Patch* patches = nullptr;
     if (!(std::fabs(camera.x) < 1e9f && std::fabs(camera.z) < 1e9f))
         return nullptr;
-    const float cx = mInvXZScale * camera.x, cz = mInvXZScale * camera.z;
-    forEachCandidate(cellOf(mInvXZScale * (camera.x - reach), cx), cellOf(mInvXZScale * (camera.x + reach), cx),
-        cellOf(mInvXZScale * (camera.z - reach), cz), cellOf(mInvXZScale * (camera.z + reach), cz),
+    const float inverse = mTerrain.getInvXZScale();
+    const int mask = static_cast<int>(mTerrain.getCellMask());
+    const unsigned int shift = mTerrain.getCellsPerPatchShift(), patchesPerSide = mTerrain.getPatchesPerSide();
+    const float cx = inverse * camera.x, cz = inverse * camera.z;
+    forEachCandidate(cellOf(inverse * (camera.x - reach), cx), cellOf(inverse * (camera.x + reach), cx),
+        cellOf(inverse * (camera.z - reach), cz), cellOf(inverse * (camera.z + reach), cz),
         [&](PatchCell& cell, int x, int z, const Vec3& centre, float) {
             if (!insideFrustum(frustum, centre, cell.mRadius))
                 return;
             const unsigned int cellLevel =
                 level >= 0 ? static_cast<unsigned int>(level) : levelOfDetail(fov, (centre - camera).getMagnitudeSqr());
-            const int mapX = x & static_cast<int>(mCellMask), mapZ = z & static_cast<int>(mCellMask);
-            Patch& patch = mPatches[std::size_t(mapX >> mCellsPerPatchShift) +
-                                    std::size_t(mapZ >> mCellsPerPatchShift) * mPatchesPerSide];
+            const int mapX = x & mask, mapZ = z & mask;
+            Patch& patch = mPatches[std::size_t(mapX >> shift) + std::size_t(mapZ >> shift) * patchesPerSide];
             if (!patch.mGathered) {
                 patch.mVisibleBlocks = nullptr;
                 patch.mGathered = true;
@@ -106,16 +105,10 @@ Patch* PatchTerrain::gatherVisibleCells(rend::IRenderView* view, int level) {
             patch.mVisibleBlocks = block;
         });
     return patches;
-#endif
 }
 
-void PatchTerrain::gatherShadowCells(rend::IRenderView* view, const fx::Shadow& shadow,
+void PatchTerrainDrawing::gatherShadowCells(rend::IRenderView* view, const fx::Shadow& shadow,
     std::vector<PatchCellBlock*>& blocks) {
-#ifdef TARVOS_DEDICATED
-    (void)view;
-    (void)shadow;
-    (void)blocks;
-#else
     if (!view || !shadow.mObject || mCells.empty())
         return;
     const Pos3 position = shadow.mObject->getAbsolutePosition();
@@ -125,16 +118,16 @@ void PatchTerrain::gatherShadowCells(rend::IRenderView* view, const fx::Shadow& 
     const Vec3 camera = cameraOf(*view);
     if (!(std::fabs(centre.x) < 1e9f && std::fabs(centre.z) < 1e9f))
         return;
-    const float sx = mInvXZScale * centre.x, sz = mInvXZScale * centre.z;
-    forEachCandidate(cellOf(mInvXZScale * (centre.x - r), sx), cellOf(mInvXZScale * (centre.x + r), sx),
-        cellOf(mInvXZScale * (centre.z - r), sz), cellOf(mInvXZScale * (centre.z + r), sz),
+    const float inverse = mTerrain.getInvXZScale();
+    const float sx = inverse * centre.x, sz = inverse * centre.z;
+    forEachCandidate(cellOf(inverse * (centre.x - r), sx), cellOf(inverse * (centre.x + r), sx),
+        cellOf(inverse * (centre.z - r), sz), cellOf(inverse * (centre.z + r), sz),
         [&](PatchCell& cell, int x, int z, const Vec3& cellCentre, float offset) {
             if (!((cellCentre - centre).getMagnitude() < cell.mRadius + r + offset))
                 return;
             const unsigned int level = levelOfDetail(fov, (cellCentre - camera).getMagnitudeSqr());
             blocks.push_back(mCaches[level]->getCellBlock(cell, x, z, level));
         });
-#endif
 }
 
 }  // namespace quor::tal2::geom

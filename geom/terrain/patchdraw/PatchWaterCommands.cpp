@@ -1,11 +1,12 @@
 // The Water console object: the current patch terrain's water colours and depths, then the water
-// settings of the "PatchTerrain" shader builder. Not in the server build, which draws no water.
-#ifndef TARVOS_DEDICATED
+// settings of the "PatchTerrain" shader builder.
+#include "geom/terrain/patchdraw/PatchWaterCommands.h"
+
 #include "core/VectorConsole.h"
 #include "geom/api/IPatchShaderBuilder.h"
 #include "geom/api/ITerrain.h"
 #include "geom/terrain/patch/PatchTerrainCommands.h"
-#include "geom/terrain/patch/WaterPatch.h"
+#include "geom/terrain/patchdraw/WaterPatch.h"
 #include "rend/api/IShader.h"
 
 #include <cmath>
@@ -119,4 +120,3 @@ const console::ConsoleTable& patchWaterCommands() {
 }
 
 }  // namespace quor::tal2::geom
-#endif

@@ -1,6 +1,6 @@
 // The water's cells: making and testing them, their depth colours, the shared grids they copy, and the
 // sun's direction for the highlight.
-#include "geom/terrain/patch/WaterPatch.h"
+#include "geom/terrain/patchdraw/WaterPatch.h"
 
 #include "core/StringHelpers.h"
 #include "geom/api/IPatchShaderBuilder.h"
@@ -28,21 +28,6 @@ void WaterPatch::setLightVector(const Vec3& direction) {
     if (IPatchShaderBuilder* builder = mTemplate ? mTemplate->getShaderBuilder() : nullptr)
         builder->setLightDirection(direction);
 }
-
-#ifdef TARVOS_DEDICATED
-
-bool WaterPatch::init(PatchTerrainTemplate* terrainTemplate, float waterLevel, float waveHeight, unsigned int,
-    unsigned int, float, float, float) {
-    mTemplate = terrainTemplate;
-    mWaterLevel = waterLevel;
-    mWaveHeight = waveHeight;
-    return true;
-}
-void WaterPatch::commitWaterSettings() {}
-void WaterPatch::calcData(PatchWaterCell*, float, float) {}
-void WaterPatch::fillColorVertexBlock(PatchWaterCell*, float, float) {}
-
-#else
 
 namespace {
 
@@ -186,7 +171,5 @@ void WaterPatch::commitWaterSettings() {
         if (!cell.mDry)
             fillColorVertexBlock(&cell, 0, 0);
 }
-
-#endif
 
 }  // namespace quor::tal2::geom

@@ -3,14 +3,12 @@
 // terrain, repeated without end around the camera. A cell where the ground is above the water everywhere
 // is dry and never drawn; every other cell has a vertex block whose colours and alpha follow the water
 // depth at each vertex, from a shallow to a deep colour. All cells share one grid, drawn with the water
-// render shader whose passes the template's patch shader builder sets.
-//
-// The server build keeps the settings only: the level, the wave height, the colours and depths the Water
-// console commands set, and the sun's direction handed on to the template's shader builder.
+// render shader whose passes the template's patch shader builder sets. It is part of the terrain's drawing
+// half: the terrain keeps the water level its queries answer.
 #include "core/Matrix4.h"
 #include "core/SmartPtr.h"
 #include "core/Vector.h"
-#include "geom/terrain/patch/PatchCell.h"
+#include "geom/terrain/patchdraw/PatchCell.h"
 #include "rend/api/IShader.h"
 
 #include <vector>
@@ -49,7 +47,7 @@ public:
     WaterPatch& operator=(const WaterPatch&) = delete;
 
     // Takes the template, the level and the wave height, makes and tests the cells over the terrain, the
-    // shared grids and the water shader (the server build only the first three). True.
+    // shared grids and the water shader. True.
     bool init(PatchTerrainTemplate* terrainTemplate, float waterLevel, float waveHeight, unsigned int cellsPerSide,
         unsigned int cellShift, float inverseXZScale, float xzScale, float yScale);
     float getWaterLevel() const { return mWaterLevel; }

@@ -1,9 +1,9 @@
 // Drawing the water: the tiles of the endless sheet a view sees, the shared grids, and the passes of the
 // water shader over the tiles' colour blocks.
 #include "geom/api/IPatchShaderBuilder.h"
-#include "geom/terrain/patch/PatchTerrainShader.h"
 #include "geom/terrain/patch/PatchTerrainTemplate.h"
-#include "geom/terrain/patch/WaterPatch.h"
+#include "geom/terrain/patchdraw/PatchTerrainShader.h"
+#include "geom/terrain/patchdraw/WaterPatch.h"
 #include "rend/api/IRenderStates.h"
 #include "rend/api/IRenderView.h"
 #include "rend/math/Frustum.h"
@@ -13,16 +13,6 @@
 #include <cstring>
 
 namespace quor::tal2::geom {
-
-
-#ifdef TARVOS_DEDICATED
-
-PatchWaterCell* WaterPatch::getWaterVisibleWaterCells(rend::IRenderView*) { return nullptr; }
-void WaterPatch::draw(rend::IRenderView*, PatchWaterCell*, float, float, float) {}
-void WaterPatch::fillColorVertexBlockWithStaticGeom(PatchWaterCell*, unsigned int) {}
-void WaterPatch::fillDynamicVertexBlock(float, float, unsigned int& count) { count = 0; }
-
-#else
 
 namespace {
 
@@ -179,7 +169,5 @@ void WaterPatch::draw(rend::IRenderView* view, PatchWaterCell*, float, float, fl
         rend::renderStates->setVertexShader(nullptr);
     builder->endDrawMesh();
 }
-
-#endif
 
 }  // namespace quor::tal2::geom

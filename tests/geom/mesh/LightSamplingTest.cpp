@@ -1,6 +1,6 @@
 // .samples files to handed-out samples, traced light to the filtered lightmap image.
 #include "core/ClassManager.h"
-#include "geom/meshdraw/StandardMeshLightSampling.h"
+#include "geom/mesh/StandardMeshLightSampling.h"
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/RunningEngine.h"

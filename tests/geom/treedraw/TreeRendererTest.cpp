@@ -1,6 +1,5 @@
-#include "geom/tree/TreeRenderer.h"
+#include "geom/treedraw/TreeRenderer.h"
 #include "tests/geom/tree/TreeFixture.h"
-#include "tests/support/BuildVariant.h"
 #include "tests/support/DebugCapture.h"
 
 #include <algorithm>
@@ -8,8 +7,6 @@
 #include <cmath>
 
 namespace tarvos::test {
-
-#ifndef TARVOS_DEDICATED
 
 namespace {
 
@@ -267,8 +264,27 @@ TEST_F(TreeRendererTest, BillboardImageIsAStripOfEightViews) {
         textures->calls.end());
 }
 
-}  // namespace
+TEST_F(TreeRendererTest, BillboardTextureLoadsWhenSwitchedOnWhileLoaded) {
+    SmartPtr<TreeMesh> placed = tree(pine);
+    ASSERT_NE(placed, nullptr);
+    textures->calls.clear();
+    engine.run("GeometryTemplate.billboard 1");
+    EXPECT_EQ(textures->calls, (std::vector<std::string>{"setSkipMipmapsTemp 0", "load TreeMesh/Billboards/pine",
+                                   "setSkipMipmapsTemp 4294967295"}));
+    EXPECT_NE(pine->getBillboardTexture(), nullptr);
+}
 
-#endif
+TEST_F(TreeRendererTest, TreeRendererSettingsAreConsoleProperties) {
+    engine.expectSteps({
+        {"treeRenderer.enable 0", ""},
+        {"treeRenderer.enable", "0"},
+        {"treeRenderer.billboardLightScale 1/1/0.8", ""},
+        {"treeRenderer.billboardLightScale", "1/1/0.8"},
+        {"treeRenderer.billboardPath", "TreeMesh/Billboards"},
+        {"treeRenderer.textureLodBias", "1.9"},
+    });
+}
+
+}  // namespace
 
 }  // namespace tarvos::test

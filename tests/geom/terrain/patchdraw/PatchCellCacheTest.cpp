@@ -1,9 +1,8 @@
 // Cell blocks in the renderer: the caches' memory, reuse after five frames, copies outside the terrain,
 // filling a block from a geometry and drawing it. The server build has no caches.
-#ifndef TARVOS_DEDICATED
-#include "geom/terrain/patch/PatchCell.h"
-#include "geom/terrain/patch/PatchCellCache.h"
-#include "geom/terrain/patch/PatchCellGeometry.h"
+#include "geom/terrain/patchdraw/PatchCell.h"
+#include "geom/terrain/patchdraw/PatchCellCache.h"
+#include "geom/terrain/patchdraw/PatchCellGeometry.h"
 #include "tests/geom/terrain/patch/PatchTerrainFixture.h"
 
 #include <gtest/gtest.h>
@@ -165,4 +164,3 @@ TEST_F(PatchCellCacheTest, ABlockWhoseLockFailedIsNotTakenAsBuilt) {
 
 }  // namespace
 }  // namespace quor::tal2::geom
-#endif

@@ -1,5 +1,5 @@
 // The 26 cell triangulations: their sizes, winding, the stitched edges, and that each covers the cell once.
-#include "geom/terrain/patch/PatchCellGeometry.h"
+#include "geom/terrain/patchdraw/PatchCellGeometry.h"
 
 #include <gtest/gtest.h>
 

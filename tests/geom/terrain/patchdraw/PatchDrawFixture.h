@@ -1,7 +1,8 @@
 #pragma once
 // Patch terrain drawing tests: the terrain fixture with the recording device behind the render-state
 // stack and the renderer's draws, a camera view, and the blocks a frame drew.
-#include "geom/terrain/patch/PatchCellCache.h"
+#include "geom/terrain/patchdraw/PatchCellCache.h"
+#include "geom/terrain/patchdraw/PatchTerrainDrawing.h"
 #include "tests/fakes/FakeRenderStates.h"
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/fakes/RecordingDevice.h"
@@ -15,6 +16,11 @@ namespace tarvos::test {
 class PatchDrawFixture : public PatchTerrainFixture {
 public:
     PatchDrawFixture() { renderer->device = &device; }
+
+    // The terrain's drawing half, which the running engine's drawer made.
+    static quor::tal2::geom::PatchTerrainDrawing& drawing(PatchTerrain* terrain) {
+        return static_cast<quor::tal2::geom::PatchTerrainDrawing&>(terrain->getDrawing());
+    }
 
     // A terrain of side x side samples of the given height over worldSize units, its one patch (or its
     // first ones) textured from "t00x00" on, no water.
@@ -52,9 +58,7 @@ public:
 
     RecordingDevice device;
     SmartPtr<FakeRenderStates> states{new FakeRenderStates(device)};
-#ifndef TARVOS_DEDICATED
     ScopedSlot<quor::tal2::rend::IRenderStates*> statesSlot{quor::tal2::rend::renderStates, states.get()};
-#endif
     SmartPtr<FakeRenderView> view{new FakeRenderView(1.0f, 500.0f)};
 };
 

@@ -1,15 +1,12 @@
 // The patch terrain's lightmaps: the blocks the ray tracer gets, the sample points it is handed, the
 // traced lightmaps saved, and the merge into merged textures and shadow bits that the terrain reads back.
 #include "core/Tal2Settings.h"
-#include "geom/terrain/patch/PatchTerrainLightSampling.h"
-#include "tests/geom/terrain/patch/PatchDrawFixture.h"
-#include "tests/support/BuildVariant.h"
+#include "geom/terrain/LightmapBlocks.h"
+#include "geom/terrain/patchdraw/PatchTerrainLightSampling.h"
+#include "tests/geom/terrain/patchdraw/PatchDrawFixture.h"
 #include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
-
-// The server build has none of these classes.
-#ifndef TARVOS_DEDICATED
 
 namespace quor::tal2::geom {
 namespace {
@@ -19,7 +16,6 @@ using tarvos::test::FakeImage;
 
 class PatchLightmapTest : public ::testing::Test, public tarvos::test::PatchDrawFixture {
 protected:
-    void SetUp() override { TARVOS_SKIP_IN_SERVER_BUILD("lightmaps"); }
     // A flat terrain of side samples over worldSize units whose textures are "lm/t<column>x<row>".
     PatchTerrain* makeLit(int side, float worldSize, const std::function<void(PatchTerrainTemplate&)>& more = {}) {
         return makeDrawn(side, worldSize, 100, [&](PatchTerrainTemplate& t) {
@@ -108,7 +104,8 @@ TEST_F(PatchLightmapTest, LightmapSidesArePowersOfTwoOfTheShadowPrecision) {
         EXPECT_EQ(block.sampleCount, c.side * c.side) << c.precision;
         EXPECT_EQ(block.bounds.mMax.x - block.bounds.mMin.x, 64.0f);
     }
-    for (auto [value, power] : {std::pair(0u, 1u), std::pair(1u, 1u), std::pair(100u, 64u), std::pair(64u, 64u)})
+    for (auto [value, power] : {std::pair(0u, 1u), std::pair(1u, 1u), std::pair(2u, 2u), std::pair(3u, 2u),
+             std::pair(100u, 64u), std::pair(64u, 64u)})
         EXPECT_EQ(clampNearestPow2(value), power) << value;
 }
 
@@ -188,7 +185,7 @@ TEST_F(PatchLightmapTest, TheMergeWritesMergedTexturesAndShadowBitsThatReloadIde
             EXPECT_EQ(texel[1] + texel[2], 0);
         }
     // Shadowed up to lightmap value 120: row 0 (values 0, 50, 100, 150) is 6 shadowed, 2 lit texels.
-    Patch& patch = *terrain->getPatch(0, 0);
+    Patch& patch = *drawing(terrain).getPatch(0, 0);
     ASSERT_EQ(patch.getRowCount(), 8u);
     EXPECT_EQ(bits(patch)[0], (std::vector<std::uint16_t>{0x2006, 2}));
     EXPECT_EQ(bits(patch)[6], (std::vector<std::uint16_t>{2, 0x2002, 2, 0x2002}));
@@ -197,7 +194,7 @@ TEST_F(PatchLightmapTest, TheMergeWritesMergedTexturesAndShadowBitsThatReloadIde
     const auto before = bits(patch);
     PatchTerrain* reloaded = makeLit(64, 64);
     ASSERT_NE(reloaded, nullptr);
-    EXPECT_EQ(bits(*reloaded->getPatch(0, 0)), before);
+    EXPECT_EQ(bits(*drawing(reloaded).getPatch(0, 0)), before);
 }
 
 TEST_F(PatchLightmapTest, ThePaletteComesFromTheLevelsPalOrActFile) {
@@ -230,7 +227,7 @@ TEST_F(PatchLightmapTest, ThePaletteComesFromTheLevelsPalOrActFile) {
         PatchTerrain* terrain = makeLit(64, 64);
         ASSERT_NE(terrain, nullptr);
         DebugCapture capture;
-        SmartPtr<PatchTerrainLightSampling>(new PatchTerrainLightSampling(terrain))->mergeLightmaps(1, 0);
+        SmartPtr<PatchTerrainLightSampling>(new PatchTerrainLightSampling(drawing(terrain)))->mergeLightmaps(1, 0);
         EXPECT_EQ(capture.errors().size(), c.errors);
         EXPECT_FLOAT_EQ(palette[1].red, c.red1);
         EXPECT_FLOAT_EQ(palette[1].fourth, c.fourth);
@@ -251,7 +248,7 @@ TEST_F(PatchLightmapTest, TexturesTooNarrowOrTooTallForTheirLightmapAreHandledIn
         EXPECT_NE(capture.errors()[0].find("texture and lightmap doesn't have the correct sizes: 2 != 4"),
             std::string::npos);
         EXPECT_EQ(textures->saved.count("lm/Merged/t00x00.tga"), 0u);
-        EXPECT_EQ(terrain->getPatch(0, 0)->getRowCount(), 0u);
+        EXPECT_EQ(drawing(terrain).getPatch(0, 0)->getRowCount(), 0u);
     }
     lightmapFiles(light, 4, 4, 8);
     terrain->getPatchTemplate()->mergeLightmaps(1, 0);
@@ -273,11 +270,11 @@ TEST_F(PatchLightmapTest, ATextureThatStaysLockedSkipsItsPatch) {
         SCOPED_TRACE(c.refused);
         tarvos::test::FakeMemTexture::refuseLocksOfNew = c.refused;
         DebugCapture capture;
-        SmartPtr<PatchTerrainLightSampling>(new PatchTerrainLightSampling(terrain))->mergeLightmaps(1, 0);
+        SmartPtr<PatchTerrainLightSampling>(new PatchTerrainLightSampling(drawing(terrain)))->mergeLightmaps(1, 0);
         tarvos::test::FakeMemTexture::refuseLocksOfNew = 0;
         EXPECT_EQ(capture.errors().size(), c.merged ? 0u : 1u);
         EXPECT_EQ(textures->saved.count("lm/Merged/t00x00.tga"), c.merged ? 1u : 0u);
-        EXPECT_EQ(terrain->getPatch(0, 0)->getRowCount(), c.merged ? 4u : 0u);
+        EXPECT_EQ(drawing(terrain).getPatch(0, 0)->getRowCount(), c.merged ? 4u : 0u);
     }
 }
 
@@ -285,7 +282,7 @@ TEST_F(PatchLightmapTest, ShadowBitsThatCannotBeSavedStopTheMerge) {
     lightmapFiles(std::vector<unsigned char>(16, 0), 4, 4, 4);
     PatchTerrain* terrain = makeLit(64, 64);
     ASSERT_NE(terrain, nullptr);
-    PatchTerrainLightSampling* merge = new PatchTerrainLightSampling(terrain);
+    PatchTerrainLightSampling* merge = new PatchTerrainLightSampling(drawing(terrain));
     SmartPtr<PatchTerrainLightSampling> held(merge);
     engine.disk().writeLimit = 3;
     DebugCapture capture;
@@ -296,5 +293,3 @@ TEST_F(PatchLightmapTest, ShadowBitsThatCannotBeSavedStopTheMerge) {
 
 }  // namespace
 }  // namespace quor::tal2::geom
-
-#endif

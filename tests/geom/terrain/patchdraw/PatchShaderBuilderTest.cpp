@@ -2,17 +2,13 @@
 // the cube map of the highlight, and the states and texture matrices of its drawing bracket.
 #include "platform/mac/D3D8.h"
 #include "rend/api/Color32.h"
-#include "tests/geom/terrain/patch/PatchShaderFixture.h"
-#include "tests/support/BuildVariant.h"
+#include "tests/geom/terrain/patchdraw/PatchShaderFixture.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/RefCount.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
-
-// The server build has none of these classes.
-#ifndef TARVOS_DEDICATED
 
 namespace quor::tal2::geom {
 namespace {
@@ -21,7 +17,6 @@ using tarvos::test::DebugCapture;
 
 class PatchShaderBuilderTest : public ::testing::Test, public tarvos::test::PatchShaderFixture {
 protected:
-    void SetUp() override { TARVOS_SKIP_IN_SERVER_BUILD("shader builder"); }
 };
 
 TEST_F(PatchShaderBuilderTest, TheSpecularPassNeedsTheHardware) {
@@ -179,5 +174,3 @@ TEST_F(PatchShaderBuilderTest, RemovingAShaderItDoesNotListIsReported) {
 
 }  // namespace
 }  // namespace quor::tal2::geom
-
-#endif

@@ -1,9 +1,9 @@
 #pragma once
 // The patch shader builder and its water shaders against the recording device: the renderer, texture
 // manager, render-state stack, main render view and current terrain as fakes, and a new builder.
-#include "geom/terrain/patch/PatchShaderBuilder.h"
-#include "geom/terrain/patch/PatchTerrainShader.h"
 #include "geom/terrain/TerrainBase.h"
+#include "geom/terrain/patchdraw/PatchShaderBuilder.h"
+#include "geom/terrain/patchdraw/PatchTerrainShader.h"
 #include "tests/fakes/FakeRenderStates.h"
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/fakes/FakeRenderer.h"

@@ -2,10 +2,9 @@
 // levels of detail and stitching, the texture fading, the states of the ground pass, the fixed-level and
 // shadow drawing, and the water's view distance.
 #include "fx/api/Shadow.h"
-#include "geom/terrain/patch/PatchCellGeometry.h"
+#include "geom/terrain/patchdraw/PatchCellGeometry.h"
 #include "platform/mac/D3D8.h"
-#include "tests/geom/terrain/patch/PatchDrawFixture.h"
-#include "tests/support/BuildVariant.h"
+#include "tests/geom/terrain/patchdraw/PatchDrawFixture.h"
 #include "world/object/Object.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +16,11 @@ namespace quor::tal2::geom {
 namespace {
 
 using tarvos::test::FakeRenderContext;
-using tarvos::test::kServerBuild;
 
 class PatchTerrainDrawingTest : public ::testing::Test, public tarvos::test::PatchDrawFixture {
 protected:
-    void SetUp() override { TARVOS_SKIP_IN_SERVER_BUILD("terrain drawing"); }
     PatchCellBlock* blockAt(PatchTerrain& terrain, unsigned int x, unsigned int z) {
-        PatchCell* cell = terrain.getCell(x, z);
+        PatchCell* cell = drawing(&terrain).getCell(x, z);
         return cell->mBlocks[cell->mLastLevel];
     }
 };
@@ -38,7 +35,8 @@ TEST_F(PatchTerrainDrawingTest, LevelOfDetailGrowsWithDistanceAndNarrowsWithZoom
     const Case cases[] = {{1.0f, 200, 0}, {1.0f, 300, 1}, {1.0f, 400, 1}, {1.0f, 410, 2}, {1.0f, 501, 3},
         {1.0f, 1e6f, 3}, {0.5f, 410, 1}, {0.5f, 300, 0}};
     for (const Case& c : cases)
-        EXPECT_EQ(terrain->levelOfDetail(c.fov, c.distance * c.distance), c.level) << c.fov << " " << c.distance;
+        EXPECT_EQ(drawing(terrain).levelOfDetail(c.fov, c.distance * c.distance), c.level)
+            << c.fov << " " << c.distance;
 }
 
 TEST_F(PatchTerrainDrawingTest, CellsWhollyUnderTheWaterAreNotGathered) {
@@ -55,13 +53,13 @@ TEST_F(PatchTerrainDrawingTest, CellsWhollyUnderTheWaterAreNotGathered) {
         t.texBaseName = "t";
     });
     ASSERT_NE(terrain, nullptr);
-    ASSERT_EQ(terrain->getCell(0, 0)->mTop, 60.0f);
-    ASSERT_EQ(terrain->getCell(1, 0)->mTop, 60.5f);
+    ASSERT_EQ(drawing(terrain).getCell(0, 0)->mTop, 60.0f);
+    ASSERT_EQ(drawing(terrain).getCell(1, 0)->mTop, 60.5f);
     view->look(Vec3(128, 300, -100), Vec3(0, -300, 228));
     for (float water : {70.0f, 0.0f}) {
         SCOPED_TRACE(water);
         terrain->setWaterLevel(water);
-        const auto cells = gathered(terrain->gatherVisibleCells(view.get()));
+        const auto cells = gathered(drawing(terrain).gatherVisibleCells(view.get()));
         EXPECT_EQ(cells.count({0, 0}), water == 0 ? 1u : 0u);
         EXPECT_EQ(cells.count({1, 0}), 1u);
         EXPECT_EQ(cells.count({2, 2}), 1u);
@@ -73,13 +71,13 @@ TEST_F(PatchTerrainDrawingTest, CopiesBeyondTheEdgeShowTheOppositeCells) {
     ASSERT_NE(terrain, nullptr);
     // At the corner, looking back over the origin: cells -1 show cells 3, one terrain width away.
     view->look(Vec3(2, 20, 2), Vec3(-1, -1, -1));
-    Patch* patches = terrain->gatherVisibleCells(view.get());
+    Patch* patches = drawing(terrain).gatherVisibleCells(view.get());
     bool sawCopy = false;
     for (Patch* patch = patches; patch; patch = patch->mNext)
         for (PatchCellBlock* block = patch->mVisibleBlocks; block; block = block->mNextInPatch)
             if (block->mX == -1 && block->mZ == -1) {
                 sawCopy = true;
-                EXPECT_EQ(block->mCell, terrain->getCell(3, 3));
+                EXPECT_EQ(block->mCell, drawing(terrain).getCell(3, 3));
             }
     gathered(patches);
     EXPECT_TRUE(sawCopy);
@@ -117,11 +115,12 @@ TEST_F(PatchTerrainDrawingTest, TextureFadingFollowsTheDistanceBeyondTheCell) {
     const Case cases[] = {{1, Vec3(0, 0, 0), (1000000.0f - 2500) / (1900.0f * 1900)}, {0, Vec3(0, 0, 0), 0},
         {2, Vec3(1010, 0, 0), 0}, {3, Vec3(-5000, 0, 0), 1}};
     for (const Case& c : cases) {
-        PatchCellBlock* block = terrain->getCache(c.level)->getCellBlock(cell, 100, 100, c.level);
-        EXPECT_NEAR(terrain->distanceFactor(*block, c.camera), c.factor, 1e-6f) << c.level;
+        PatchCellBlock* block = drawing(terrain).getCache(c.level)->getCellBlock(cell, 100, 100, c.level);
+        EXPECT_NEAR(drawing(terrain).distanceFactor(*block, c.camera), c.factor, 1e-6f) << c.level;
     }
-    EXPECT_NEAR(terrain->distanceFactor(*terrain->getCache(1)->getCellBlock(cell, 100, 100, 1), Vec3(0, 0, 0)), 0.276f,
-        5e-4f);
+    EXPECT_NEAR(drawing(terrain).distanceFactor(*drawing(terrain).getCache(1)->getCellBlock(cell, 100, 100, 1),
+                    Vec3(0, 0, 0)),
+        0.276f, 5e-4f);
     cell.mBlocks[0] = cell.mBlocks[1] = cell.mBlocks[2] = cell.mBlocks[3] = nullptr;
 }
 
@@ -243,29 +242,6 @@ TEST_F(PatchTerrainDrawingTest, WaterDrawsWithAViewDistanceOfAtLeast200) {
     terrain->drawWater(view.get(), nullptr);
     EXPECT_FALSE(terrain->getWaterVisible());
     EXPECT_EQ(view->viewDistances.size(), 2u);
-}
-
-class PatchTerrainServerDrawingTest : public ::testing::Test, public tarvos::test::PatchDrawFixture {};
-
-TEST_F(PatchTerrainServerDrawingTest, TheServerGathersAndDrawsNothing) {
-    if (!kServerBuild)
-        GTEST_SKIP() << "the game's build draws";
-    PatchTerrain* terrain = makeDrawn(64, 64, 0, [](PatchTerrainTemplate& t) { t.waterLevel = 70; });
-    ASSERT_NE(terrain, nullptr);
-    EXPECT_EQ(terrain->gatherVisibleCells(view.get()), nullptr);
-    SmartPtr<world::CompositeObject> caster(new world::CompositeObject(nullptr));
-    fx::Shadow shadow;
-    shadow.mObject = caster.get();
-    shadow.mHalfExtent = 100;
-    terrain->getShadowCellsNew(view.get(), shadow);
-    TerrainCells cells;
-    terrain->getShadowCells(view.get(), nullptr, cells);
-    terrain->draw(view.get(), nullptr);
-    terrain->drawWater(view.get(), nullptr);
-    EXPECT_TRUE(shadow.mCells.empty());
-    EXPECT_TRUE(cells.empty());
-    EXPECT_TRUE(device.log().empty());
-    EXPECT_FALSE(terrain->getWaterVisible());
 }
 
 }  // namespace

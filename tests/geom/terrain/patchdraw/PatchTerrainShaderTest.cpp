@@ -1,30 +1,22 @@
 // The water shader's passes against the recording device, by the builder's render method: the pass
 // tables, the add blend, the texture transforms the ATI fix leaves alone, the normal-map bias and the
 // highlight colour.
-#include "geom/terrain/patch/WaterPatch.h"
+#include "geom/terrain/patchdraw/WaterPatch.h"
 #include "platform/mac/D3D8.h"
 #include "rend/api/Color32.h"
-#include "tests/geom/terrain/patch/PatchShaderFixture.h"
-#include "tests/support/BuildVariant.h"
+#include "tests/geom/terrain/patchdraw/PatchShaderFixture.h"
 #include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
 
-// The server build has none of these classes.
-#ifndef TARVOS_DEDICATED
-
 namespace quor::tal2::geom {
 namespace {
 
-
 class PatchTerrainShaderTest : public ::testing::Test, public tarvos::test::PatchShaderFixture {
 protected:
-    void SetUp() override {
-        TARVOS_SKIP_IN_SERVER_BUILD("water shader");
-        terrain->water = &water;
-    }
+    void SetUp() override { terrain->water = &water; }
     // The device log of one pass, inside the builder's bracket.
     std::vector<std::string> pass(rend::IShader& shader, int number) {
         builder->beginDrawMesh(view.get(), Mat4());
@@ -142,5 +134,3 @@ TEST_F(PatchTerrainShaderTest, TheWorldMatrixGoesThroughTheStateStack) {
 
 }  // namespace
 }  // namespace quor::tal2::geom
-
-#endif

@@ -1,14 +1,10 @@
 // The patch terrain's water: its cells over the world and their dry test, the depth colours, recolouring,
 // the endless sheet around the camera, and drawing the visible tiles with the water shader's passes.
-#include "geom/terrain/patch/PatchShaderBuilder.h"
-#include "geom/terrain/patch/WaterPatch.h"
-#include "tests/geom/terrain/patch/PatchDrawFixture.h"
-#include "tests/support/BuildVariant.h"
+#include "geom/terrain/patchdraw/PatchShaderBuilder.h"
+#include "geom/terrain/patchdraw/WaterPatch.h"
+#include "tests/geom/terrain/patchdraw/PatchDrawFixture.h"
 
 #include <gtest/gtest.h>
-
-// The server build has none of these classes.
-#ifndef TARVOS_DEDICATED
 
 namespace quor::tal2::geom {
 namespace {
@@ -17,7 +13,6 @@ using tarvos::test::FakeVertexBlock;
 
 class WaterPatchTest : public ::testing::Test, public tarvos::test::PatchDrawFixture {
 protected:
-    void SetUp() override { TARVOS_SKIP_IN_SERVER_BUILD("water drawing"); }
     // yScale 256 makes a raw sample one world unit; side 64 over the world size.
     PatchTerrain* makeWater(float worldSize, float level, const std::function<int(int, int)>& height) {
         return make(samples(64, height), [&](PatchTerrainTemplate& t) {
@@ -179,5 +174,3 @@ TEST_F(WaterPatchTest, BlocksThatStayLockedAreLeftForTheFrame) {
 
 }  // namespace
 }  // namespace quor::tal2::geom
-
-#endif

@@ -295,13 +295,6 @@ TEST_F(RoamTerrainTest, LightSamplingIsNotSupported) {
     EXPECT_FALSE(terrain->end(nullptr));
     ASSERT_EQ(capture.errors().size(), 1u);
     EXPECT_EQ(capture.errors()[0], "LightSampling not supported on RoamTerrain, change to PatchTerrain in Terrain.con");
-
-    const std::pair<unsigned int, unsigned int> powers[] = {{0, 1}, {1, 1}, {2, 2}, {3, 2}, {100, 64}, {64, 64}};
-    for (auto [value, expected] : powers) {
-        unsigned int v = value;
-        clampNearestPow2(v);
-        EXPECT_EQ(v, expected) << value;
-    }
 }
 
 }  // namespace

@@ -33,14 +33,24 @@ if(TARVOS_DEDICATED)
   target_compile_definitions(tarvos_options INTERFACE TARVOS_DEDICATED=1)
 endif()
 
-# tarvos_library(<name> [CLIENT_ONLY] [SUBDIRS <folders>...] [DEPS <targets>...])
+# tarvos_library(<name> [CLIENT_ONLY] [SUBDIRS <folders>...] [CLIENT_SUBDIRS <folders>...]
+#                [SERVER_SUBDIRS <folders>...] [DEPS <targets>...] [CLIENT_DEPS <targets>...])
 # One static library from every .cpp of the calling folder and of the listed sub-folders (one per subsystem
 # the area hosts). An area's api/ folder is never one of them: it is the separate <name>_api target.
-# A CLIENT_ONLY library does not exist in the dedicated server's build, so nothing there can link it.
+# The two builds differ only here: a CLIENT_ONLY library does not exist in the dedicated server's build, so
+# nothing there can link it; CLIENT_SUBDIRS and CLIENT_DEPS join the game's build only, SERVER_SUBDIRS (the
+# server's forms of what the game does otherwise) the server's only. No source asks which build it is in.
 function(tarvos_library name)
-  cmake_parse_arguments(A "CLIENT_ONLY" "" "DEPS;SUBDIRS;EXTRA_SOURCES" ${ARGN})
+  cmake_parse_arguments(A "CLIENT_ONLY" "" "DEPS;SUBDIRS;CLIENT_SUBDIRS;SERVER_SUBDIRS;CLIENT_DEPS;EXTRA_SOURCES"
+    ${ARGN})
   if(A_CLIENT_ONLY AND TARVOS_DEDICATED)
     return()
+  endif()
+  if(TARVOS_DEDICATED)
+    list(APPEND A_SUBDIRS ${A_SERVER_SUBDIRS})
+  else()
+    list(APPEND A_SUBDIRS ${A_CLIENT_SUBDIRS})
+    list(APPEND A_DEPS ${A_CLIENT_DEPS})
   endif()
   set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   foreach(sub ${A_SUBDIRS})
@@ -76,14 +86,20 @@ function(tarvos_api area)
   target_link_libraries(${name} PUBLIC tarvos_options ${A_DEPS})
 endfunction()
 
-# tarvos_tests(<area label> <target name> [DEPS <targets>...])
-# One GoogleTest program from every .cpp of the calling folder; its cases carry the area label.
+# tarvos_tests(<area label> <target name> [DEPS <targets>...] [CLIENT_SUBDIRS <folders>...])
+# One GoogleTest program from every .cpp of the calling folder; its cases carry the area label. The tests of
+# what only the game has live in the CLIENT_SUBDIRS, which the server's build leaves out.
 # Nothing relies on static initialisers of a library being linked in: modules register their classes and
 # binding tables from code that the program references.
 function(tarvos_tests label name)
-  cmake_parse_arguments(A "" "" "DEPS;EXTRA_SOURCES" ${ARGN})
+  cmake_parse_arguments(A "" "" "DEPS;EXTRA_SOURCES;CLIENT_SUBDIRS" ${ARGN})
   # Sub-folders mirror the area's subsystem folders; they join the area's one test program.
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(TARVOS_DEDICATED)
+    foreach(sub ${A_CLIENT_SUBDIRS})
+      list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
+    endforeach()
+  endif()
   if(NOT srcs AND NOT A_EXTRA_SOURCES)
     return()
   endif()

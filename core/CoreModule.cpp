@@ -2,10 +2,9 @@
 
 #include "core/ConsoleBinding.h"
 #include "core/CoreCommands.h"
+#include "core/MainThread.h"
 #include "core/MemoryPool.h"
 #include "core/Profiler.h"
-#include "core/SmallObjectPools.h"
-#include "platform/mac/Kernel.h"
 
 namespace quor::tal2 {
 
@@ -23,18 +22,10 @@ void Module::getSingletonList(std::vector<SingletonRegInfo>&) {}
 
 bool Module::init() {
     mainConsoleObjects.registerConsoleObjects(consoleObjects());
-#ifndef TARVOS_DEDICATED
-    g_mainThreadId = GetCurrentThreadId();
-    // The pools belong to the thread that builds them: make sure the shell knows which one that is.
-    MacPrepareMainThread();
-    smallObjectPools.build();
-#endif
+    keepMainThread();
     if (!profiler)
         profiler = new Profiler(false);
-#ifndef TARVOS_DEDICATED
-    profiler->registerThread(reinterpret_cast<std::uintptr_t>(GetCurrentThread_Win32()), GetCurrentThreadId(),
-        "MainThread");
-#endif
+    registerMainThread(*profiler);
     return true;
 }
 

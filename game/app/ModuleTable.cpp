@@ -20,6 +20,7 @@
 #include "geom/collision/CollisionModule.h"
 #include "geom/terrain/patch/PatchTerrainModule.h"
 #ifndef TARVOS_DEDICATED
+#include "geom/draw/DrawModule.h"
 #include "geom/terrain/roam/RoamTerrainModule.h"
 #endif
 #include "io/IoModule.h"
@@ -70,6 +71,8 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::geom::BaseModule", make<geom::BaseModule>, true},
         {"quor::tal2::geom::PatchTerrainModule", make<geom::PatchTerrainModule>, true},
 #ifndef TARVOS_DEDICATED
+        // The drawing of geometry and the ROAM terrain exist in the game only.
+        {"quor::tal2::geom::DrawModule", make<geom::DrawModule>, false},
         {"quor::tal2::geom::RoamTerrainModule", make<geom::RoamTerrainModule>, false},
 #endif
         {"quor::tal2::geom::CollisionModule", make<geom::CollisionModule>, true},

@@ -155,7 +155,6 @@ void Armor::explode() {
 void Armor::status(float newHitPoints) {
     mSendingMessage = true;
     const float old = mHitPoints;
-#ifndef TARVOS_DEDICATED
     if (newHitPoints < old && mObject) {
         IObject* control = getPlayerControlObject(mObject);
         auto* pco =
@@ -164,7 +163,6 @@ void Armor::status(float newHitPoints) {
         if (occupant && gw::gwMenu)
             gw::gwMenu->playerLostHp(occupant->getId());
     }
-#endif
     if (!mObject) {
         mSendingMessage = false;
         return;

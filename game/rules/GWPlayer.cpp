@@ -44,9 +44,8 @@ world::IArmor* armorOf(world::IObject* object) {
     return object ? static_cast<world::IArmor*>(object->queryComponent(world::IID_IArmor, world::IID_IArmor)) : nullptr;
 }
 
-#ifndef TARVOS_DEDICATED
 // A call for help: switched on only while the menus' local player is on the caller's team (then timed by
-// the world clock); switched off always (time 0).
+// the world clock), so never in a program without menus (the server); switched off always (time 0).
 void switchCall(bool on, int team, bool& call, double& time) {
     IGWPlayer* local = gwMenu ? getGWPlayer(gwMenu->getLocalPlayer()) : nullptr;
     if (!on) {
@@ -57,7 +56,6 @@ void switchCall(bool on, int team, bool& call, double& time) {
         time = WorldPref::mWorldTime;
     }
 }
-#endif
 
 }  // namespace
 
@@ -157,12 +155,10 @@ void GWPlayer::setTeam(int team) {
     if (team != mTeam)
         mSpawnGroup = 0;
     mTeam = team;
-#ifndef TARVOS_DEDICATED
     if (setup && gameRangerNamesPlayer(setup->getCommandLine(), mName))
         reportTeamToGameRanger(team);
     if (world::playerManager && world::playerManager->getLocalHumanPlayer() == this && gwMenu)
         gwMenu->checkLanguageSoundDir();
-#endif
 }
 
 void GWPlayer::setIsConnected(bool connected) {
@@ -171,15 +167,9 @@ void GWPlayer::setIsConnected(bool connected) {
         mConnectTime = exactTime();
 }
 
-void GWPlayer::setCallForMedic([[maybe_unused]] bool on) {
-#ifndef TARVOS_DEDICATED
-    switchCall(on, mTeam, mCallForMedic, mCallForMedicTime);
-#endif
-}
+void GWPlayer::setCallForMedic(bool on) { switchCall(on, mTeam, mCallForMedic, mCallForMedicTime); }
 
-#ifndef TARVOS_DEDICATED
 void GWPlayer::setCallForEngineer(bool on) { switchCall(on, mTeam, mCallForEngineer, mCallForEngineerTime); }
-#endif
 
 void GWPlayer::setVehicleHp(float hitPoints) {
     if (world::IArmor* armor = armorOf(mVehicle))

@@ -117,10 +117,8 @@ public:
     void setCallForMedic(bool on);
     bool getCallForMedic() const { return mCallForMedic; }
     double getCallForMedicTime() const { return mCallForMedicTime; }
-#ifndef TARVOS_DEDICATED
     void setCallForEngineer(bool on);
     bool getCallForEngineer() const { return mCallForEngineer; }
-#endif
     // The armour of the vehicle; -1 without one.
     void setVehicleHp(float hitPoints);
     float getVehicleHp();
@@ -131,7 +129,6 @@ public:
     void addBulletsGivingDamage(unsigned int templateId);
     const StatMap& getBulletsFired() const { return mRoundStats[kBulletsFired]; }
     const StatMap& getTotBulletsFired() const { return mTotalStats[kBulletsFired]; }
-#ifndef TARVOS_DEDICATED
     void setVehicleDestroyed(unsigned int templateId, unsigned short count);
     void setBulletsFired(unsigned int templateId, unsigned short count);
     void setBulletsGivingDamage(unsigned int templateId, unsigned short count);
@@ -141,7 +138,6 @@ public:
     // Writes "save/<profile>/<campaign>/<name>.con" below the settings folder; false (and reported) for
     // a part that is empty, absolute or leaves its folder, and when the file cannot be written.
     bool saveStats(const std::string& profile, int campaignNumber, const std::string& name);
-#endif
     // The round counters, maps and timers back to their start; totals and places stay.
     void resetStats();
     void debugStats() {}

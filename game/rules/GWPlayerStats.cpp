@@ -50,8 +50,6 @@ bool GWPlayer::makeScript(io::IStream* stream) {
     return world::writeScriptText(stream, text.str());
 }
 
-#ifndef TARVOS_DEDICATED
-
 void GWPlayer::setVehicleDestroyed(unsigned int id, unsigned short count) { mRoundStats[kVehiclesDestroyed][id] = count; }
 void GWPlayer::setBulletsFired(unsigned int id, unsigned short count) { mRoundStats[kBulletsFired][id] = count; }
 void GWPlayer::setBulletsGivingDamage(unsigned int id, unsigned short count) {
@@ -118,7 +116,5 @@ bool GWPlayer::saveStats(const std::string& profile, int campaignNumber, const s
     }
     return file.write(text.str());
 }
-
-#endif
 
 }  // namespace quor::gw

@@ -53,8 +53,6 @@ std::string LevelLoader::getVersionNumber() {
     return text;
 }
 
-#ifndef TARVOS_DEDICATED
 std::string LevelLoader::getFullVersion() { return "TARVOS " + getVersionNumber(); }
-#endif
 
 }  // namespace quor::gw

@@ -54,12 +54,8 @@ bool LevelLoader::run(const std::string& path, const std::string& firstArgument)
 }
 
 void LevelLoader::setTextureChecksumActive(bool active) {
-#ifndef TARVOS_DEDICATED
     if (rend::textureManager)
         rend::textureManager->setDdsChecksumActive(active);
-#else
-    static_cast<void>(active);
-#endif
 }
 
 bool LevelLoader::load(const std::string& levelPath, const std::string& gameModeScript, const std::string& argument) {
@@ -76,10 +72,8 @@ bool LevelLoader::load(const std::string& levelPath, const std::string& gameMode
         world::spawnPointManager->removeAll();
     run("tarvos/Game/GlobalSpawnGroups.con");
 
-#ifndef TARVOS_DEDICATED
     if (rend::textureManager)
         rend::textureManager->setDdsChecksum(0);
-#endif
     setTextureChecksumActive(true);
     if (io::mainConsole)
         io::mainConsole->setCrc32Active(true);
@@ -90,10 +84,8 @@ bool LevelLoader::load(const std::string& levelPath, const std::string& gameMode
     loadAllConFiles("objects/");
     if (world::objectTemplateManager)
         world::objectTemplateManager->preCacheObjects();
-#ifndef TARVOS_DEDICATED
     if (rend::textureManager)
         rend::textureManager->preCacheTexture("texture/flags_o");
-#endif
 
     setTextureChecksumActive(false);
     run(levelPath + gameModeScript, argument);
@@ -108,17 +100,14 @@ bool LevelLoader::load(const std::string& levelPath, const std::string& gameMode
     run(levelPath + "StaticObjects.con");
     run("Tarvos/Game/MaterialManagerSettings.con");
     runScoreSettings();
-#ifndef TARVOS_DEDICATED
     if (gwMenu)
         gwMenu->setInGameMap();
-#endif
     if (profiler)
         profiler->setEnable(profiling);
     if (world::objectManager) {
         for (const auto& [id, object] : world::objectManager->getAllRegisteredObjects())
             object->updateComponents();
     }
-#ifndef TARVOS_DEDICATED
     auto* lightmaps = geom::standardMeshRenderer ? static_cast<geom::IStandardMeshLightmaps*>(
                                                        geom::standardMeshRenderer->queryInterface(geom::IID_IStandardMeshLightmaps))
                                                  : nullptr;
@@ -127,7 +116,6 @@ bool LevelLoader::load(const std::string& levelPath, const std::string& gameMode
         if (menu::menuManager && menu::menuManager->getVideoOptions().lightmaps)
             lightmaps->loadLightmaps();
     }
-#endif
     setTextureChecksumActive(false);
     if (io::mainConsole) {
         io::mainConsole->setCrc32Active(false);
@@ -138,22 +126,6 @@ bool LevelLoader::load(const std::string& levelPath, const std::string& gameMode
             io::mainConsole->output(" ");
     }
     return true;
-}
-
-void LevelLoader::mountArchives(const std::string& levelPath) {
-    if (!setup)
-        return;
-#ifndef TARVOS_DEDICATED
-    if (!gwMenu)
-        return;
-    std::string mapId = gwMenu->getCurrentMapId();
-    if (mapId.empty())
-        mapId = gwMenu->getMapId(levelPath);
-    setup->loadArchives(mapId);
-#else
-    static_cast<void>(levelPath);
-    setup->loadArchives(setup->getMapId());
-#endif
 }
 
 void LevelLoader::runInitScript(const std::string& levelPath) {
@@ -173,15 +145,11 @@ void LevelLoader::runInitScript(const std::string& levelPath) {
         if (lexicon && io::fileManager->fileExists(*lexicon))
             locale.loadLexicon(*lexicon, true, true);
     }
-#ifndef TARVOS_DEDICATED
     if (rend::textureManager)
         rend::textureManager->setAlternativePathLocked(false);
-#endif
     run(initScript);
-#ifndef TARVOS_DEDICATED
     if (rend::textureManager)
         rend::textureManager->setAlternativePathLocked(true);
-#endif
 }
 
 void LevelLoader::runScoreSettings() {

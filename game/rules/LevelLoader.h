@@ -30,9 +30,7 @@ public:
     // The 8-bit check value over every template's name.
     static unsigned char checkAllConFiles();
     static std::string getVersionNumber();
-#ifndef TARVOS_DEDICATED
     static std::string getFullVersion();
-#endif
 
     // When the last load started (the exact clock).
     double getLevelLoadStart() const { return mLevelLoadStart; }
@@ -40,6 +38,8 @@ public:
 private:
     // Runs a script on the main console, its result discarded; false when it could not run.
     static bool run(const std::string& path, const std::string& firstArgument = std::string());
+    // The level's archives: the map the game's menu chose (nothing without a menu), or the server's own map
+    // (game/rules/client and server: the one step whose form depends on the program).
     void mountArchives(const std::string& levelPath);
     void runInitScript(const std::string& levelPath);
     void runScoreSettings();

@@ -96,8 +96,8 @@ protected:
     ~IAnimatedMesh() = default;
 };
 
-// Every live mesh instance registers here for its whole life; meshes queue themselves through drawMesh
-// and drawAnimatedMesh and are drawn in the passes of the frame.
+// Every live mesh instance registers here for its whole life; meshes queue themselves through drawMesh and
+// drawAnimatedMesh and are drawn in the passes of the frame. The dedicated server has none.
 class IStandardMeshRenderer : public IBase {
 public:
     static constexpr unsigned int IID = IID_IStandardMeshRenderer;

@@ -7,37 +7,26 @@
 #include "geom/heightmap/HeightMap.h"
 #include "geom/mesh/AnimatedMesh.h"
 #include "geom/mesh/StandardMesh.h"
-#include "geom/meshdraw/StandardMeshRenderer.h"
-#include "geom/meshdraw/StandardMeshShaderBuilder.h"
 #include "geom/particle/ParticleSystem.h"
 #include "geom/simple/SimpleGeom.h"
 #include "geom/simple/SimpleGeomTemplate.h"
 #include "geom/tree/TreeMeshTemplate.h"
-#include "geom/tree/TreeRenderer.h"
 
 namespace quor::tal2::geom {
 
-// In the catalogue's order; the tree classes join after the particle system template.
+// In the catalogue's order; the tree classes join after the particle system template. The tree and standard
+// mesh renderers and the "StandardMesh" shader builder are the drawing's (geom/draw/DrawModule.h).
 void BaseModule::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_GeometryTemplateManager, "quor.tal2.geom.GeometryTemplateManager.Standard",
         &GeometryTemplateManager::create);
     classes.emplace_back(CID_ParticleSystemTemplate, "quor.tal2.geom.GeometryTemplate.ParticleSystemTemplate",
         &ParticleSystemTemplate::create);
     classes.emplace_back(CID_TreeMeshTemplate, "quor.tal2.geom.GeometryTemplate.TreeMesh", &TreeMeshTemplate::create);
-#ifndef TARVOS_DEDICATED
-    classes.emplace_back(CID_TreeRenderer, "quor.tal2.geom.TreeRenderer.Standard", &TreeRenderer::create);
-#endif
     classes.emplace_back(CID_SimpleGeom, "quor.tal2.geom.Geometry.SimpleGeom", &SimpleGeom::create);
     classes.emplace_back(CID_SimpleGeomTemplate, "quor.tal2.geom.GeometryTemplate.SimpleGeom",
         &SimpleGeomTemplate::create);
     classes.emplace_back(CID_StandardMeshTemplate, "quor.tal2.geom.GeometryTemplate.StandardMesh",
         &StandardMeshTemplate::create);
-    classes.emplace_back(CID_StandardMeshRenderer, "quor.tal2.geom.StandardMeshRenderer.Standard",
-        &StandardMeshRenderer::create);
-#ifndef TARVOS_DEDICATED
-    classes.emplace_back(CID_StandardMeshShaderBuilder, "quor.tal2.rend.SubShaderBuilder.StandardMesh",
-        &StandardMeshShaderBuilder::create);
-#endif
     classes.emplace_back(CID_HeightMap, "quor.tal2.geom.HeightMap", &standardFactory<HeightMap>);
     classes.emplace_back(CID_SkeletonCollisionMeshTemplate, "quor.tal2.geom.GeometryTemplate.SkeletonCollisionMesh",
         &SkeletonCollisionMeshTemplate::create);
@@ -62,7 +51,6 @@ bool BaseModule::close() {
     SkeletonCollisionMesh::closeMemory();
     ParticleSystem::closeMemory();
     ParticleSystem::closeParticleSystemMemory();
-    SimpleGeom::releaseBoxBlock();
     for (const ConsoleTable* table : baseModuleCommandTables())
         mainConsoleObjects.unregisterConsoleObjects(table->objects());
     return true;

@@ -32,10 +32,6 @@ const ConsoleTable& simpleGeomTemplateCommands() {
         SetConsoleClassDefaults("GeometryTemplate", 2),
         property("type", on(getSimpleGeomTemplate, &T::getType), on(getSimpleGeomTemplate, &T::setType)).dynamic(),
         property("color", on(getSimpleGeomTemplate, &T::getColor), on(getSimpleGeomTemplate, &T::setColor)).dynamic(),
-#ifndef TARVOS_DEDICATED
-        property("shader", on(getSimpleGeomTemplate, &T::getShader), on(getSimpleGeomTemplate, &T::setShader))
-            .dynamic(),
-#endif
         property("tesselation", on(getSimpleGeomTemplate, &T::getTesselation),
             on(getSimpleGeomTemplate, &T::setTesselation))
             .dynamic(),
@@ -53,9 +49,6 @@ const ConsoleTable& objectGeometryCommands() {
         method("geometry.reload", on(getStandardMesh, &IStandardMesh::reload)).dynamic(),
         property("geometry.type", on(getSimpleGeom, &S::getType), on(getSimpleGeom, &S::setType)).dynamic(),
         property("geometry.color", on(getSimpleGeom, &S::getColor), on(getSimpleGeom, &S::setColor)).dynamic(),
-#ifndef TARVOS_DEDICATED
-        property("geometry.shader", on(getSimpleGeom, &S::getShader), on(getSimpleGeom, &S::setShader)).dynamic(),
-#endif
         property("geometry.tesselation", on(getSimpleGeom, &S::getTesselation), on(getSimpleGeom, &S::setTesselation))
             .dynamic(),
         property("geometry.scale", on(getScaleable, &IScaleable::getScale), on(getScaleable, &IScaleable::setScale))
@@ -71,11 +64,6 @@ const ConsoleTable& geometrySwitchCommands() {
         SetConsoleClassDefaults("ParticleSystem", 2),
         property("cullFactorScale", &ParticleSystem::m_cullFactorScale),
         SetConsoleClassDefaults("StandardMesh", 2),
-#ifndef TARVOS_DEDICATED
-        property("lightmapEnable", on(getStandardMeshShaderBuilder, &IStandardMeshShaderBuilder::getLightmapEnable),
-            on(getStandardMeshShaderBuilder, &IStandardMeshShaderBuilder::setLightmapEnable))
-            .dynamic(),
-#endif
         method("loadLightmapPalette", on(&standardMeshRenderer, &R::loadLightmapPalette)).dynamic(),
         method("reloadLightmaps", on(&standardMeshRenderer, &R::reloadLightmaps)).dynamic(),
         property("enable", on(&standardMeshRenderer, &R::getEnable), on(&standardMeshRenderer, &R::setEnable))

@@ -1,7 +1,6 @@
 #include "geom/base/GeometryModule.h"
 
 #include "geom/api/ITerrain.h"
-#include "geom/api/ITree.h"
 #include "geom/base/GeometryCommands.h"
 #include "geom/terrain/NullHeightMap.h"
 #include "geom/terrain/NullTerrain.h"
@@ -22,9 +21,6 @@ void Module::getSingletonList(std::vector<SingletonRegInfo>& singletons) {
     // The application chooses the standard height map before the singletons are made; the null one serves
     // a program that chose nothing.
     singletons.emplace_back("HeightMap", &heightMap, IID_IHeightMap, CID_NullHeightMap);
-#ifndef TARVOS_DEDICATED
-    singletons.emplace_back("TreeRenderer", &treeRenderer, IID_ITreeRenderer, CID_TreeRenderer);
-#endif
 }
 
 bool Module::init() {

@@ -2,6 +2,7 @@
 
 #include "anim/skeleton/Skeleton.h"
 #include "core/IModule.h"
+#include "geom/base/GeometryDrawers.h"
 #include "rend/api/IRenderView.h"
 #include "world/object/ScriptText.h"
 
@@ -36,14 +37,12 @@ void AnimatedMesh::setSkeleton(anim::Skeleton* skeleton) {
 }
 
 void AnimatedMesh::draw(rend::IRenderView* view, rend::IRenderContext* context) {
-#ifndef TARVOS_DEDICATED
     if (!context) {
         if (standardMeshRenderer)
             standardMeshRenderer->drawAnimatedMesh(this, view, context);
-    } else if (context->getType() != rend::IID_ISilhouetteRenderContext) {
-        realDraw(view, context);
+    } else if (context->getType() != rend::IID_ISilhouetteRenderContext && meshDrawer) {
+        meshDrawer->drawNow(*this, view, context);
     }
-#endif
 }
 
 }  // namespace quor::tal2::geom

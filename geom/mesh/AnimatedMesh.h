@@ -125,21 +125,17 @@ public:
     int release() override { return RefCountedOn::release(); }
     IBase* queryInterface(unsigned int iid) override;
 
-    // No context: queued with the standard mesh renderer; a silhouette context: nothing; any other: now.
+    // No context: queued with the standard mesh renderer; a silhouette context: nothing; any other: skinned
+    // and drawn at once through the mesh drawer. Nothing without them (the dedicated server has neither).
     void draw(rend::IRenderView* view, rend::IRenderContext* context) override;
-    // Skins and draws now.
-    void realDraw(rend::IRenderView* view, rend::IRenderContext* context) override;
     void setSkeleton(anim::Skeleton* skeleton) override;
     void setTextureTransform(const Mat4& transform) override { mTextureTransform = transform; }
 
 private:
+    friend class MeshDrawing;
+
     ~AnimatedMesh() override = default;
     AnimatedMeshTemplateImpl& skinned() { return static_cast<AnimatedMeshTemplateImpl&>(*mTemplate); }
-    void drawHardware(rend::IRenderView* view, rend::IRenderContext* context, bool shadow, int lod);
-    void drawSoftware(rend::IRenderView* view, rend::IRenderContext* context, bool shadow, int lod, bool far);
-    void drawSkinnedShadow(int lod);
-    // The mesh's colours for one draw (intensity times the global diffuse factor, the global ambient).
-    void drawLit(rend::IRenderView* view, rend::IRenderContext* context);
 
     Mat4 mTextureTransform;
     anim::Skeleton* mSkeleton = nullptr;

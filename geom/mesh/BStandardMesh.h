@@ -1,8 +1,9 @@
 #pragma once
 // One world object's standard or animated mesh, made by its template: the transformation it is placed by
 // (the owner's matrix, not a copy), its scale and the box and radius that follow, alpha, light intensity,
-// an own field of view, the LOD for a view, its object lightmap, and the collision and portal queries it
-// forwards to its template's objects (scaled meshes hand their scale to the collision mesh for the test).
+// an own field of view, its object lightmap, and the collision and portal queries it forwards to its
+// template's objects (scaled meshes hand their scale to the collision mesh for the test). Drawing is the
+// standard mesh renderer's: draw hands the mesh to it.
 #include "core/BoundingBox.h"
 #include "core/SmartPtr.h"
 #include "geom/api/ICollision.h"
@@ -90,19 +91,6 @@ public:
     bool end(ILightSampling2* sampling) override;
     // The level's "ObjectLightmaps/" + template name + "_x-y-z.tga" of the mesh's position.
     std::string getLightmapName();
-#ifndef TARVOS_DEDICATED
-    // The LOD to draw for the view, or -1 for none; distance receives the LOD measure when it is computed.
-    int getLod(rend::IRenderView* view, float* distance);
-#endif
-    // Draws now (dispatching on the context's kind); the standard mesh renderer calls it from its lists.
-    virtual void realDraw(rend::IRenderView* view, rend::IRenderContext* context) { drawShared(view, context); }
-    // No context: the mesh; a shadow context: its shadow (version 9 on, with a dynamic shadow or skinned);
-    // a silhouette context: its silhouette; any other kind is reported. Nothing in the dedicated server.
-    void drawShared(rend::IRenderView* view, rend::IRenderContext* context);
-    void drawMesh(rend::IRenderView* view, rend::IRenderContext* context);
-    void drawShadow(rend::IRenderView* view, rend::IRenderContext* context);
-    void drawSilhouette(rend::IRenderView* view, rend::IRenderContext* context);
-    void drawCollisionLod(rend::IRenderView* view, rend::IRenderContext* context);
     void setIntensityValue(float intensity) { mIntensity = intensity; }
     int getCurrentLod() const { return mLod; }
 
@@ -118,6 +106,10 @@ public:
     void setForcedLod(int lod) { mLod = lod; }
 
 protected:
+    // The drawing's (geom/meshdraw, the game's build only): it reads the state below and keeps the LOD chosen
+    // for the view while it draws.
+    friend class MeshDrawing;
+
     ~BStandardMesh();
 
     SmartPtr<StandardMeshTemplateBase> mTemplate;

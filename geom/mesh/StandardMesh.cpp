@@ -1,6 +1,7 @@
 #include "geom/mesh/StandardMesh.h"
 
 #include "core/IModule.h"
+#include "geom/base/GeometryDrawers.h"
 #include "rend/api/IRenderView.h"
 
 namespace quor::tal2::geom {
@@ -12,12 +13,12 @@ IBase* StandardMeshTemplate::create(unsigned int iid, IBase* outer) {
 IStandardMesh* StandardMeshTemplate::createInstance() { return StandardMesh::make(*this); }
 
 void StandardMesh::draw(rend::IRenderView* view, rend::IRenderContext* context) {
-#ifndef TARVOS_DEDICATED
-    if (context && context->getType() == rend::IID_IShadowRenderContext)
-        drawShared(view, context);
-    else if (standardMeshRenderer)
+    if (context && context->getType() == rend::IID_IShadowRenderContext) {
+        if (meshDrawer)
+            meshDrawer->drawNow(*this, view, context);
+    } else if (standardMeshRenderer) {
         standardMeshRenderer->drawMesh(this, view, context);
-#endif
+    }
 }
 
 }  // namespace quor::tal2::geom

@@ -30,7 +30,8 @@ public:
     using PooledMesh::operator new;
     using PooledMesh::operator delete;
 
-    // Queued with the standard mesh renderer (nothing in the dedicated server).
+    // A shadow context draws at once through the mesh drawer; anything else queues the mesh with the standard
+    // mesh renderer. Nothing without them (the dedicated server has neither).
     void draw(rend::IRenderView* view, rend::IRenderContext* context) override;
 
 protected:

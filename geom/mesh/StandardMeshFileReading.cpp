@@ -39,12 +39,10 @@ bool StandardMeshTemplateBase::load(io::IStream* stream) {
             return false;
         }
     }
-#ifndef TARVOS_DEDICATED
     const std::optional<io::GamePath> lightmap =
         mHasObjectLightmaps ? io::GamePath::confine("Texture/ObjectLightmaps/" + mName + ".tga") : std::nullopt;
     if (lightmap && rend::textureManager && io::fileManager && io::fileManager->fileExists(*lightmap))
         mObjectLightmap.reset(rend::textureManager->load(lightmap->str()));
-#endif
     return true;
 }
 

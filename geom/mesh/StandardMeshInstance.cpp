@@ -1,4 +1,4 @@
-// A mesh instance's placement, scale, intensity, field of view, LOD choice, object lightmap and script.
+// A mesh instance's placement, scale, intensity, field of view, object lightmap and script.
 #include "geom/mesh/BStandardMesh.h"
 
 #include "core/MemoryInfoCenter.h"
@@ -109,40 +109,6 @@ void BStandardMesh::setFieldOfView(float fov) {
     rend::renderView->setFieldOfView(own);
 }
 
-#ifndef TARVOS_DEDICATED
-int BStandardMesh::getLod(rend::IRenderView* view, float* distance) {
-    if (mLod != -1)
-        return mLod;
-    if (mFieldOfView != -1.0f)
-        return 0;
-    const Vec3 camera = view->getTransformation().at(3);
-    const Vec3 position = mTransformation->at(3);
-    const float measure = (camera - position).getMagnitudeSqr() / mMaxScale - mRadius * mRadius;
-    if (distance)
-        *distance = measure;
-    const float f = view->getFieldOfViewModifier();
-    const bool shrinks = !mTemplate->useDynamicVb() && rend::renderer && mRadius < rend::renderer->getGlobalLodRadius();
-    const float k = shrinks ? mRadius / (mTemplate->getCullFactor() * rend::renderer->getGlobalLodRadiusScaleFactor())
-                            : 1.0f;
-    const float p = rend::renderer ? rend::renderer->getGlobalLodPercent() : 1.0f;
-    const int last = static_cast<int>(mTemplate->getLodCount()) - 1;
-    int chosen = 0;
-    for (int i = last; i >= 0; --i) {
-        const float d = mTemplate->getLodDistance(static_cast<unsigned int>(i));
-        if (d * d * f * k * p < measure) {
-            chosen = i;
-            break;
-        }
-    }
-    if (shrinks && chosen == last) {
-        const float d = mTemplate->getLodDistance(static_cast<unsigned int>(last));
-        if ((d * d + 2500.0f) * f * k * p < measure)
-            return -1;
-    }
-    return chosen;
-}
-#endif
-
 std::string BStandardMesh::getLightmapName() {
     const Vec3 at = mTransformation->at(3);
     char position[64];
@@ -153,24 +119,20 @@ std::string BStandardMesh::getLightmapName() {
 }
 
 void BStandardMesh::loadLightmap() {
-#ifndef TARVOS_DEDICATED
     if (!mTemplate->hasObjectLightmaps() || mTemplate->getObjectLightmap() || !rend::textureManager)
         return;
     if (mLightmap)
         rend::textureManager->reload(mLightmap.get());
     else
         mLightmap.reset(rend::textureManager->load(getLightmapName()));
-#endif
 }
 
 void BStandardMesh::unloadLightmap() {
-#ifndef TARVOS_DEDICATED
     if (!mTemplate->hasObjectLightmaps() || !mLightmap)
         return;
     if (rend::textureManager)
         rend::textureManager->unload(getLightmapName());
     mLightmap.reset();
-#endif
 }
 
 bool BStandardMesh::makeScript(io::IStream* stream) {

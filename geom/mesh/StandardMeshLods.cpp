@@ -10,12 +10,6 @@ namespace quor::tal2::geom {
 
 namespace {
 
-#ifdef TARVOS_DEDICATED
-constexpr bool kMeshServerBuild = true;
-#else
-constexpr bool kMeshServerBuild = false;
-#endif
-
 // A static template stops keeping LODs after one whose last block has fewer vertices than this.
 constexpr unsigned int kFewVertices = 100;
 
@@ -103,8 +97,8 @@ bool BStandardMeshTemplate<Block>::skipLod(io::IStream* stream) {
 
 template <class Block>
 bool BStandardMeshTemplate<Block>::loadLod(io::IStream* stream, Lod& blocks, unsigned int index) {
-    // Without a renderer (always in the server) the LOD is read over and stays without blocks.
-    if (kMeshServerBuild || !rend::renderer) {
+    // Without a renderer (the server has none) the LOD is read over and stays without blocks.
+    if (!rend::renderer) {
         blocks.clear();
         return skipLod(stream);
     }
@@ -172,7 +166,7 @@ bool BStandardMeshTemplate<Block>::loadShadowLods(io::IStream* stream) {
 
 template <class Block>
 bool BStandardMeshTemplate<Block>::loadShadowLod(io::IStream* stream, Lod& blocks, unsigned int number) {
-    if (kMeshServerBuild || !rend::renderer) {
+    if (!rend::renderer) {
         blocks.clear();
         return skipLod(stream);
     }
@@ -194,7 +188,6 @@ bool BStandardMeshTemplate<Block>::loadShadowLod(io::IStream* stream, Lod& block
 template <class Block>
 bool BStandardMeshTemplate<Block>::loadShaders() {
     mSortMode = 1;
-#ifndef TARVOS_DEDICATED
     const bool sortsTransparent = m_simplifyMeshes == 0 || useDynamicVb();
     for (Lod& lod : mLods)
         for (Block& block : lod) {
@@ -205,7 +198,6 @@ bool BStandardMeshTemplate<Block>::loadShaders() {
             if (sortsTransparent && ((block.mShader && block.mShader->isTransparent()) || block.isDistanceFaded()))
                 mSortMode = 2;
         }
-#endif
     return true;
 }
 

@@ -17,10 +17,8 @@ constexpr float kDefaultLodStep = 150.0f;
 StandardMeshTemplateBase::StandardMeshTemplateBase() {
     for (unsigned int i = 0; i < kMaxMeshLods; ++i)
         mLodDistances[i] = kDefaultLodStep * static_cast<float>(i);
-#ifndef TARVOS_DEDICATED
     if (rend::renderer)
         mUseCluster = rend::renderer->getGlobalCluster();
-#endif
 }
 
 StandardMeshTemplateBase::~StandardMeshTemplateBase() {
@@ -95,12 +93,10 @@ bool StandardMeshTemplateBase::build(bool flag) {
     if (!load(flag) || !loadShaders())
         return false;
     mBuilt = true;
-#ifndef TARVOS_DEDICATED
     rend::ISubShaderBuilder* builder = rend::shaderManager ? rend::shaderManager->getBuilder("StandardMesh") : nullptr;
-    mShaderBuilder = addRefed(builder ? static_cast<IStandardMeshShaderBuilder*>(
-                                            builder->queryInterface(IID_IStandardMeshShaderBuilder))
-                                      : nullptr);
-#endif
+    mShaderBuilder = addRefed(
+        builder ? static_cast<IStandardMeshShaderBuilder*>(builder->queryInterface(IID_IStandardMeshShaderBuilder))
+                : nullptr);
     return true;
 }
 

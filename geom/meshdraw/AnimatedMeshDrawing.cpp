@@ -1,12 +1,14 @@
 // Drawing a skinned mesh: the level for the view, then hardware skinning (constants for the skinning
 // program, the bone matrices in the level's slots) or software skinning (the skin's blended positions
 // written into the shared dynamic block), then the shared drawing or the shadow.
+#include "geom/meshdraw/MeshDrawing.h"
+
 #include "geom/mesh/AnimatedMesh.h"
 
 #include "anim/skeleton/Skeleton.h"
 #include "anim/skin/Skin.h"
 #include "geom/api/ITerrain.h"
-#include "geom/meshdraw/SkinMatching.h"
+#include "geom/mesh/SkinMatching.h"
 #include "platform/mac/D3D8.h"
 #include "rend/api/Color32.h"
 #include "rend/api/IRenderStates.h"
@@ -17,8 +19,6 @@
 #include <cmath>
 
 namespace quor::tal2::geom {
-
-#ifndef TARVOS_DEDICATED
 
 namespace {
 
@@ -43,10 +43,10 @@ void addToBox(LocalBoundingBox& box, const Vec3& p) {
 
 }  // namespace
 
-void AnimatedMesh::realDraw(rend::IRenderView* view, rend::IRenderContext* context) {
-    AnimatedMeshTemplateImpl& owner = skinned();
-    if (!mSkeleton || !owner.getSkinData() || !owner.isSkinningBuilt() || !rend::renderer || !rend::renderStates) {
-        drawShared(view, context);
+void MeshDrawing::drawSkinned(AnimatedMesh& mesh, rend::IRenderView* view, rend::IRenderContext* context) {
+    AnimatedMeshTemplateImpl& owner = mesh.skinned();
+    if (!mesh.mSkeleton || !owner.getSkinData() || !owner.isSkinningBuilt() || !rend::renderer || !rend::renderStates) {
+        drawShared(mesh, view, context);
         return;
     }
     const bool shadow = context && context->getType() == rend::IID_IShadowRenderContext;
@@ -58,8 +58,8 @@ void AnimatedMesh::realDraw(rend::IRenderView* view, rend::IRenderContext* conte
         const float percent = rend::renderer->getGlobalLodPercent();
         rend::renderer->setGlobalLodPercent(percent * (view->getFieldOfView() < 0.5f ? 0.5f : 0.05f));
         float d = 0.0f;
-        mLod = -1;
-        lod = getLod(view, &d);
+        mesh.mLod = -1;
+        lod = getLod(mesh, view, &d);
         rend::renderer->setGlobalLodPercent(percent);
         if (lod < 0)
             return;
@@ -68,37 +68,38 @@ void AnimatedMesh::realDraw(rend::IRenderView* view, rend::IRenderContext* conte
         lod = static_cast<int>(owner.getLodCount()) - 1;
     }
     if (lod < 0 || owner.getBlockCount(static_cast<unsigned int>(lod)) == 0) {
-        mLod = -1;
+        mesh.mLod = -1;
         return;
     }
-    mLod = lod;
+    mesh.mLod = lod;
     if (owner.isHardwareSkinned())
-        drawHardware(view, context, shadow, lod);
+        drawHardware(mesh, view, context, shadow, lod);
     else
-        drawSoftware(view, context, shadow, lod, far);
-    mLod = -1;
+        drawSoftware(mesh, view, context, shadow, lod, far);
+    mesh.mLod = -1;
 }
 
-void AnimatedMesh::drawLit(rend::IRenderView* view, rend::IRenderContext* context) {
-    const float intensity = mIntensity;
-    mIntensity = intensity * AnimatedMeshTemplateImpl::mGlobalDiffuseFactor;
+void MeshDrawing::drawLit(AnimatedMesh& mesh, rend::IRenderView* view, rend::IRenderContext* context) {
+    const float intensity = mesh.mIntensity;
+    mesh.mIntensity = intensity * AnimatedMeshTemplateImpl::mGlobalDiffuseFactor;
     const rend::Color32 ambient(AnimatedMeshTemplateImpl::mGlobalAmbientColor);
     rend::renderStates->setRenderState(D3DRS_AMBIENT, ambient.deviceValue());
-    drawShared(view, context);
-    mIntensity = intensity;
+    drawShared(mesh, view, context);
+    mesh.mIntensity = intensity;
 }
 
-void AnimatedMesh::drawHardware(rend::IRenderView* view, rend::IRenderContext* context, bool shadow, int lod) {
-    AnimatedMeshTemplateImpl& owner = skinned();
+void MeshDrawing::drawHardware(AnimatedMesh& mesh, rend::IRenderView* view, rend::IRenderContext* context, bool shadow,
+    int lod) {
+    AnimatedMeshTemplateImpl& owner = mesh.skinned();
     rend::IRenderStates& states = *rend::renderStates;
     const float fogStart = rend::spriteFogRange.x, fogEnd = rend::spriteFogRange.y;
     const float fogSpan = fogEnd - fogStart == 0.0f ? 1.0f : fogEnd - fogStart;
-    float constants[9][4] = {{256.0f, 1.0f, -mTextureTransform(3, 0), 0.0f}};
+    float constants[9][4] = {{256.0f, 1.0f, -mesh.mTextureTransform(3, 0), 0.0f}};
     if (shadow) {
         states.setVertexShaderConstant(4, constants[0], 1);
     } else {
-        const Mat4& world = getTransformation();
-        const Mat4& projection = mFieldOfView != -1.0f ? mProjection : view->getProjectionMatrix();
+        const Mat4& world = mesh.getTransformation();
+        const Mat4& projection = mesh.mFieldOfView != -1.0f ? mesh.mProjection : view->getProjectionMatrix();
         Mat4 all;
         all.setTranspose(fullProduct(fullProduct(world, view->getViewMatrix()), projection));
         for (int r = 0; r < 4; ++r)
@@ -106,7 +107,7 @@ void AnimatedMesh::drawHardware(rend::IRenderView* view, rend::IRenderContext* c
                 constants[r][c] = all(r, c);
         constants[4][0] = 256.0f;
         constants[4][1] = 1.0f;
-        constants[4][2] = -mTextureTransform(3, 0);
+        constants[4][2] = -mesh.mTextureTransform(3, 0);
         constants[4][3] = 0.0f;
         const float c5[4] = {fogEnd / fogSpan, -1.0f / fogSpan, 0.0f, 1.0f};
         std::copy(c5, c5 + 4, constants[5]);
@@ -122,7 +123,7 @@ void AnimatedMesh::drawHardware(rend::IRenderView* view, rend::IRenderContext* c
         std::copy(c6, c6 + 4, constants[6]);
         const Vec3 terrain = terrainBase ? terrainBase->getShadowAmbient() : Vec3(0, 0, 0);
         const Vec3& own = owner.getShadowAmbientValue();
-        const float lit = mIntensity * AnimatedMeshTemplateImpl::mGlobalDiffuseFactor;
+        const float lit = mesh.mIntensity * AnimatedMeshTemplateImpl::mGlobalDiffuseFactor;
         const float bright[3] = {std::clamp(lit + terrain.x + own.x, 0.0f, 255.0f),
             std::clamp(lit + terrain.y + own.y, 0.0f, 255.0f), std::clamp(lit + terrain.z + own.z, 0.0f, 255.0f)};
         const float c7[4] = {bright[0] * lightColour.x / 255.0f, bright[1] * lightColour.y / 255.0f,
@@ -137,28 +138,28 @@ void AnimatedMesh::drawHardware(rend::IRenderView* view, rend::IRenderContext* c
     const unsigned int slots = owner.getBoneSlotCount(static_cast<unsigned int>(lod));
     std::vector<float> bones(12 * (slots + 1), 0.0f);
     bones[0] = bones[5] = bones[10] = 1.0f;
-    emptyBox(mBoundingBox);
+    emptyBox(mesh.mBoundingBox);
     for (unsigned int s = 0; s < slots; ++s) {
         const unsigned int index = owner.getBoneSlot(static_cast<unsigned int>(lod), s);
-        if (index >= static_cast<unsigned int>(mSkeleton->getBoneCount()))
+        if (index >= static_cast<unsigned int>(mesh.mSkeleton->getBoneCount()))
             continue;
-        const Mat4& m = mSkeleton->getBone(static_cast<int>(index)).mAbsolute;
+        const Mat4& m = mesh.mSkeleton->getBone(static_cast<int>(index)).mAbsolute;
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 4; ++c)
                 bones[12 * (s + 1) + 4 * r + c] = m(c, r);
-        addToBox(mBoundingBox, m.at(3));
+        addToBox(mesh.mBoundingBox, m.at(3));
     }
     if (slots == 0)
-        addToBox(mBoundingBox, Vec3(0, 0, 0));
+        addToBox(mesh.mBoundingBox, Vec3(0, 0, 0));
     states.setVertexShaderConstant(9, bones.data(), 3 * (slots + 1));
-    mBoundingBox.mMin -= Vec3(0.7f, 0.7f, 0.7f);
-    mBoundingBox.mMax += Vec3(0.7f, 0.7f, 0.7f);
-    mBoundingBox.mRadiiStale = true;
-    mBoundingBox.calcRadius();
-    mRadius = mBoundingBox.mRadius;
+    mesh.mBoundingBox.mMin -= Vec3(0.7f, 0.7f, 0.7f);
+    mesh.mBoundingBox.mMax += Vec3(0.7f, 0.7f, 0.7f);
+    mesh.mBoundingBox.mRadiiStale = true;
+    mesh.mBoundingBox.calcRadius();
+    mesh.mRadius = mesh.mBoundingBox.mRadius;
     if (shadow) {
         states.setVertexShader(owner.getShadowShader());
-        drawSkinnedShadow(lod);
+        drawSkinnedShadow(mesh, lod);
         states.setVertexShader(nullptr);
         return;
     }
@@ -166,16 +167,16 @@ void AnimatedMesh::drawHardware(rend::IRenderView* view, rend::IRenderContext* c
     states.setRenderState(D3DRS_FOGVERTEXMODE, D3DFOG_NONE);
     states.setRenderState(D3DRS_RANGEFOGENABLE, 0);
     states.setFogEnable(true);
-    drawLit(view, context);
+    drawLit(mesh, view, context);
 }
 
-void AnimatedMesh::drawSoftware(rend::IRenderView* view, rend::IRenderContext* context, bool shadow, int lod,
-    bool far) {
-    AnimatedMeshTemplateImpl& owner = skinned();
+void MeshDrawing::drawSoftware(AnimatedMesh& mesh, rend::IRenderView* view, rend::IRenderContext* context, bool shadow,
+    int lod, bool far) {
+    AnimatedMeshTemplateImpl& owner = mesh.skinned();
     const auto level = static_cast<unsigned int>(lod);
     std::vector<Vec3> blended;
-    if (!owner.getSkinData()->getBlendedVertices(*mSkeleton, blended, &owner.getUsedSkinVertices(level), far)) {
-        drawShared(view, context);
+    if (!owner.getSkinData()->getBlendedVertices(*mesh.mSkeleton, blended, &owner.getUsedSkinVertices(level), far)) {
+        drawShared(mesh, view, context);
         return;
     }
     rend::IVertexBlock* target = shadow ? owner.getDynamicShadowBlock() : owner.getDynamicBlock();
@@ -184,7 +185,7 @@ void AnimatedMesh::drawSoftware(rend::IRenderView* view, rend::IRenderContext* c
     if (!target || !target->lock(&data, 0, bytes))
         return;
     auto* out = static_cast<SoftwareVertex*>(data);
-    const float offset = mTextureTransform(3, 0);
+    const float offset = mesh.mTextureTransform(3, 0);
     float largest = 0.0f;
     std::size_t written = 0;
     for (unsigned int b = 0; b < owner.getBlockCount(level); ++b) {
@@ -200,21 +201,21 @@ void AnimatedMesh::drawSoftware(rend::IRenderView* view, rend::IRenderContext* c
         }
     }
     target->unlock(false);
-    if (largest > mRadius * mRadius) {
-        mRadius = std::sqrt(largest);
-        mBoundingBox.mMin.set(-mRadius, -mRadius, -mRadius);
-        mBoundingBox.mMax.set(mRadius, mRadius, mRadius);
-        mBoundingBox.mRadiiStale = true;
-        mBoundingBox.calcRadius();
+    if (largest > mesh.mRadius * mesh.mRadius) {
+        mesh.mRadius = std::sqrt(largest);
+        mesh.mBoundingBox.mMin.set(-mesh.mRadius, -mesh.mRadius, -mesh.mRadius);
+        mesh.mBoundingBox.mMax.set(mesh.mRadius, mesh.mRadius, mesh.mRadius);
+        mesh.mBoundingBox.mRadiiStale = true;
+        mesh.mBoundingBox.calcRadius();
     }
     if (shadow)
-        drawSkinnedShadow(lod);
+        drawSkinnedShadow(mesh, lod);
     else
-        drawLit(view, context);
+        drawLit(mesh, view, context);
 }
 
-void AnimatedMesh::drawSkinnedShadow(int lod) {
-    AnimatedMeshTemplateImpl& owner = skinned();
+void MeshDrawing::drawSkinnedShadow(AnimatedMesh& mesh, int lod) {
+    AnimatedMeshTemplateImpl& owner = mesh.skinned();
     const auto level = static_cast<unsigned int>(lod);
     if (owner.isHardwareSkinned()) {
         for (unsigned int b = 0; b < owner.getBlockCount(level); ++b) {
@@ -225,7 +226,7 @@ void AnimatedMesh::drawSkinnedShadow(int lod) {
         }
         return;
     }
-    rend::renderStates->setTransform(D3DTS_WORLD, getTransformation());
+    rend::renderStates->setTransform(D3DTS_WORLD, mesh.getTransformation());
     rend::renderer->setVertexBlock(owner.getDynamicShadowBlock(), 0);
     for (unsigned int b = 0; b < owner.getBlockCount(level); ++b) {
         auto& block = static_cast<AnimatedMeshBlock&>(owner.getBlock(level, b));
@@ -233,15 +234,5 @@ void AnimatedMesh::drawSkinnedShadow(int lod) {
         rend::renderer->drawIndexedBlock(block.mPrimitive, 0, 0);
     }
 }
-
-#else
-
-void AnimatedMesh::realDraw(rend::IRenderView*, rend::IRenderContext*) {}
-void AnimatedMesh::drawLit(rend::IRenderView*, rend::IRenderContext*) {}
-void AnimatedMesh::drawHardware(rend::IRenderView*, rend::IRenderContext*, bool, int) {}
-void AnimatedMesh::drawSoftware(rend::IRenderView*, rend::IRenderContext*, bool, int, bool) {}
-void AnimatedMesh::drawSkinnedShadow(int) {}
-
-#endif
 
 }  // namespace quor::tal2::geom

@@ -1,9 +1,11 @@
-// How a standard or animated mesh instance draws itself: its LOD in an opaque and a transparent pass, its
-// shadow, its silhouette, and the view of a collision LOD in its place.
-#include "geom/mesh/BStandardMesh.h"
+// A standard mesh drawn: its LOD for the view in an opaque and a transparent pass, its shadow, its
+// silhouette, and the view of a collision LOD in its place.
+#include "geom/meshdraw/MeshDrawing.h"
 
 #include "core/Debug.h"
 #include "geom/api/ITerrain.h"
+#include "geom/mesh/AnimatedMesh.h"
+#include "geom/mesh/BStandardMesh.h"
 #include "geom/mesh/StandardMeshBlock.h"
 #include "geom/meshdraw/MeshDrawGlobals.h"
 #include "platform/mac/D3D8.h"
@@ -18,8 +20,6 @@
 #include <cstring>
 
 namespace quor::tal2::geom {
-
-#ifndef TARVOS_DEDICATED
 
 namespace {
 
@@ -54,65 +54,107 @@ bool isTransparentBlock(StandardMeshBlock& block) {
 
 }  // namespace
 
-void BStandardMesh::drawShared(rend::IRenderView* view, rend::IRenderContext* context) {
+void MeshDrawing::draw(BStandardMesh& mesh, rend::IRenderView* view, rend::IRenderContext* context) {
+    if (auto* animated = static_cast<IAnimatedMesh*>(mesh.queryInterface(IID_IAnimatedMesh)))
+        drawSkinned(static_cast<AnimatedMesh&>(*animated), view, context);
+    else
+        drawShared(mesh, view, context);
+}
+
+void MeshDrawing::drawShared(BStandardMesh& mesh, rend::IRenderView* view, rend::IRenderContext* context) {
+    StandardMeshTemplateBase& owner = *mesh.mTemplate;
     if (!rend::renderer || !rend::renderStates)
         return;
     if (!context) {
-        drawMesh(view, context);
+        drawMesh(mesh, view);
         return;
     }
     const unsigned int kind = context->getType();
     if (kind == rend::IID_IShadowRenderContext) {
-        if (mTemplate->getVersion() > 8 && (mTemplate->getHasDynamicShadow() || mTemplate->useDynamicVb()))
-            drawShadow(view, context);
+        if (owner.getVersion() > 8 && (owner.getHasDynamicShadow() || owner.useDynamicVb()))
+            drawShadow(mesh);
     } else if (kind == rend::IID_ISilhouetteRenderContext) {
-        drawSilhouette(view, context);
+        drawSilhouette(mesh);
     } else {
         debugError() << kind << " Context not implemented";
     }
 }
 
-void BStandardMesh::drawMesh(rend::IRenderView* view, rend::IRenderContext* context) {
-    if (StandardMeshTemplateBase::m_drawCollisionLod >= 0 && !mTemplate->getCollisionMeshes().empty()) {
-        drawCollisionLod(view, context);
+int MeshDrawing::getLod(BStandardMesh& mesh, rend::IRenderView* view, float* distance) {
+    StandardMeshTemplateBase& owner = *mesh.mTemplate;
+    if (mesh.mLod != -1)
+        return mesh.mLod;
+    if (mesh.mFieldOfView != -1.0f)
+        return 0;
+    const Vec3 camera = view->getTransformation().at(3);
+    const Vec3 position = mesh.mTransformation->at(3);
+    const float measure = (camera - position).getMagnitudeSqr() / mesh.mMaxScale - mesh.mRadius * mesh.mRadius;
+    if (distance)
+        *distance = measure;
+    const float f = view->getFieldOfViewModifier();
+    const bool shrinks = !owner.useDynamicVb() && rend::renderer && mesh.mRadius < rend::renderer->getGlobalLodRadius();
+    const float k =
+        shrinks ? mesh.mRadius / (owner.getCullFactor() * rend::renderer->getGlobalLodRadiusScaleFactor()) : 1.0f;
+    const float p = rend::renderer ? rend::renderer->getGlobalLodPercent() : 1.0f;
+    const int last = static_cast<int>(owner.getLodCount()) - 1;
+    int chosen = 0;
+    for (int i = last; i >= 0; --i) {
+        const float d = owner.getLodDistance(static_cast<unsigned int>(i));
+        if (d * d * f * k * p < measure) {
+            chosen = i;
+            break;
+        }
+    }
+    if (shrinks && chosen == last) {
+        const float d = owner.getLodDistance(static_cast<unsigned int>(last));
+        if ((d * d + 2500.0f) * f * k * p < measure)
+            return -1;
+    }
+    return chosen;
+}
+
+void MeshDrawing::drawMesh(BStandardMesh& mesh, rend::IRenderView* view) {
+    StandardMeshTemplateBase& owner = *mesh.mTemplate;
+    if (StandardMeshTemplateBase::m_drawCollisionLod >= 0 && !owner.getCollisionMeshes().empty()) {
+        drawCollisionLod(mesh);
         return;
     }
     float d = 0.0f;
-    int lod = getLod(view, &d);
+    int lod = getLod(mesh, view, &d);
     if (lod == -1)
         return;
-    if (mLightmap)
+    if (mesh.mLightmap)
         lod = 0;
-    if (static_cast<unsigned int>(lod) >= mTemplate->getLodCount())
+    if (static_cast<unsigned int>(lod) >= owner.getLodCount())
         return;
     rend::IRenderStates& states = *rend::renderStates;
     rend::renderer->setDistanceFactor(std::min(d / 250000.0f, 1.0f));
-    if (mFieldOfView != -1.0f)
-        states.setTransform(D3DTS_PROJECTION, mProjection);
-    states.setTransform(D3DTS_WORLD, getTransformation());
-    IStandardMeshShaderBuilder* builder = mTemplate->getShaderBuilder();
+    if (mesh.mFieldOfView != -1.0f)
+        states.setTransform(D3DTS_PROJECTION, mesh.mProjection);
+    states.setTransform(D3DTS_WORLD, mesh.getTransformation());
+    IStandardMeshShaderBuilder* builder = owner.getShaderBuilder();
     if (builder) {
         builder->setTransparentEnable(true);
-        builder->setLightmap(mTemplate->getObjectLightmap() ? mTemplate->getObjectLightmap() : mLightmap.get());
+        builder->setLightmap(owner.getObjectLightmap() ? owner.getObjectLightmap() : mesh.mLightmap.get());
     }
-    g_standardMeshBlend = mAlpha != 255;
-    g_disableEnvMap = mIntensity < 254.5f;
+    g_standardMeshBlend = mesh.mAlpha != 255;
+    g_disableEnvMap = mesh.mIntensity < 254.5f;
     const Vec3 terrainAmbient = terrainBase ? terrainBase->getShadowAmbient() : Vec3(0, 0, 0);
-    const Vec3& ownAmbient = mTemplate->getShadowAmbientValue();
-    const rend::Color32 lit(litChannel(mIntensity + terrainAmbient.x + ownAmbient.x),
-        litChannel(mIntensity + terrainAmbient.y + ownAmbient.y),
-        litChannel(mIntensity + terrainAmbient.z + ownAmbient.z), mAlpha);
-    const float fadeMax = mTemplate->getTextureFadeMaxDist();
+    const Vec3& ownAmbient = owner.getShadowAmbientValue();
+    const rend::Color32 lit(litChannel(mesh.mIntensity + terrainAmbient.x + ownAmbient.x),
+        litChannel(mesh.mIntensity + terrainAmbient.y + ownAmbient.y),
+        litChannel(mesh.mIntensity + terrainAmbient.z + ownAmbient.z), mesh.mAlpha);
+    const float fadeMax = owner.getTextureFadeMaxDist();
     const auto fadeAlpha =
-        static_cast<std::uint8_t>(255.0f * (std::clamp(d, 0.0f, fadeMax * fadeMax) * mTemplate->getTextureFadeInvSq()));
-    const float alphaLod = mTemplate->getAlphaLodDistanceValue();
-    const unsigned int blocks = mTemplate->getBlockCount(static_cast<unsigned int>(lod));
+        static_cast<std::uint8_t>(255.0f * (std::clamp(d, 0.0f, fadeMax * fadeMax) * owner.getTextureFadeInvSq()));
+    const float alphaLod = owner.getAlphaLodDistanceValue();
+    const unsigned int blocks = owner.getBlockCount(static_cast<unsigned int>(lod));
     for (int pass = 0; pass < 2; ++pass) {
         for (unsigned int i = 0; i < blocks; ++i) {
-            StandardMeshBlock& block = mTemplate->getBlock(static_cast<unsigned int>(lod), i);
+            StandardMeshBlock& block = owner.getBlock(static_cast<unsigned int>(lod), i);
             if (isTransparentBlock(block) != (pass == 1))
                 continue;
-            const bool drawn = pass == 1 ? g_drawMode != 0 : g_drawMode != 1 || mAlpha != 255;
+            const bool drawn = pass == 1 ? g_drawMode != 0 : g_drawMode != 1 || mesh.mAlpha != 255;
             if (!drawn)
                 continue;
             if (pass == 1 && builder)
@@ -123,47 +165,49 @@ void BStandardMesh::drawMesh(rend::IRenderView* view, rend::IRenderContext* cont
             drawBlockPasses(block);
         }
     }
-    if (mFieldOfView != -1.0f && view)
+    if (mesh.mFieldOfView != -1.0f && view)
         states.setTransform(D3DTS_PROJECTION, view->getProjectionMatrix());
     rend::renderer->setDistanceFactor(-1.0f);
 }
 
-void BStandardMesh::drawShadow(rend::IRenderView*, rend::IRenderContext*) {
-    const unsigned int lods = mTemplate->getShadowLodCount();
+void MeshDrawing::drawShadow(BStandardMesh& mesh) {
+    StandardMeshTemplateBase& owner = *mesh.mTemplate;
+    const unsigned int lods = owner.getShadowLodCount();
     if (lods == 0)
         return;
-    rend::renderStates->setTransform(D3DTS_WORLD, getTransformation());
-    for (unsigned int i = 0; i < mTemplate->getShadowBlockCount(lods - 1); ++i) {
-        StandardMeshBlock& block = mTemplate->getShadowBlock(lods - 1, i);
+    rend::renderStates->setTransform(D3DTS_WORLD, mesh.getTransformation());
+    for (unsigned int i = 0; i < owner.getShadowBlockCount(lods - 1); ++i) {
+        StandardMeshBlock& block = owner.getShadowBlock(lods - 1, i);
         rend::renderer->setVertexBlock(block.mVertexBlock.get(), 0);
         rend::renderer->setIndexBlock(block.mIndexBlock.get(), 0);
         rend::renderer->drawIndexedBlock(block.mPrimitive, 0, 0);
     }
 }
 
-void BStandardMesh::drawSilhouette(rend::IRenderView*, rend::IRenderContext*) {
-    rend::renderStates->setTransform(D3DTS_WORLD, getTransformation());
-    for (unsigned int i = 0; i < mTemplate->getBlockCount(0); ++i) {
-        StandardMeshBlock& block = mTemplate->getBlock(0, i);
+void MeshDrawing::drawSilhouette(BStandardMesh& mesh) {
+    StandardMeshTemplateBase& owner = *mesh.mTemplate;
+    rend::renderStates->setTransform(D3DTS_WORLD, mesh.getTransformation());
+    for (unsigned int i = 0; i < owner.getBlockCount(0); ++i) {
+        StandardMeshBlock& block = owner.getBlock(0, i);
         if (!block.isDistanceFaded())
             drawBlockPasses(block);
     }
 }
 
-void BStandardMesh::drawCollisionLod(rend::IRenderView*, rend::IRenderContext*) {
+void MeshDrawing::drawCollisionLod(BStandardMesh& mesh) {
     const int k = StandardMeshTemplateBase::m_drawCollisionLod;
-    const auto& meshes = mTemplate->getCollisionMeshes();
+    const auto& meshes = mesh.mTemplate->getCollisionMeshes();
     if (k < 0 || static_cast<std::size_t>(k) >= meshes.size())
         return;
-    ICollisionMesh* mesh = meshes[static_cast<std::size_t>(k)].get();
-    StandardMeshTemplateBase& owner = *mTemplate;
+    ICollisionMesh* collision = meshes[static_cast<std::size_t>(k)].get();
+    StandardMeshTemplateBase& owner = *mesh.mTemplate;
     if (owner.mCollisionLodVertexBlock && owner.mDrawnCollisionLod != k) {
         owner.mCollisionLodVertexBlock.reset();
         owner.mCollisionLodIndexBlock.reset();
     }
     if (!owner.mCollisionLodVertexBlock) {
         owner.mDrawnCollisionLod = k;
-        const unsigned int n = mesh->getVertexCount(), m = mesh->getFaceCount();
+        const unsigned int n = collision->getVertexCount(), m = collision->getFaceCount();
         rend::renderer->beginBlockCluster("Dynamic:256", 0, 0, std::string());
         owner.mCollisionLodVertexBlock.reset(rend::renderer->createVertexBlock(rend::BF_SEMISTATIC, kCollisionViewFormat, n));
         owner.mCollisionLodIndexBlock.reset(rend::renderer->createIndexBlock(rend::BF_SEMISTATIC, rend::kIndexFormat16, 3 * m));
@@ -177,14 +221,14 @@ void BStandardMesh::drawCollisionLod(rend::IRenderView*, rend::IRenderContext*) 
             return;
         }
         auto* vertices = static_cast<CollisionViewVertex*>(vertexData);
-        const CollisionVertex* source = mesh->getVertices();
+        const CollisionVertex* source = collision->getVertices();
         for (unsigned int i = 0; i < n; ++i) {
             vertices[i] = CollisionViewVertex{};
             std::memcpy(vertices[i].position, &source[i].mPosition, 12);
         }
         if (owner.mCollisionLodIndexBlock->lock(&indexData, 0, 0)) {
             auto* indexes = static_cast<std::uint16_t*>(indexData);
-            const CollisionFace* faces = mesh->getFaces();
+            const CollisionFace* faces = collision->getFaces();
             for (unsigned int f = 0; f < m; ++f) {
                 const unsigned short a = faces[f].mVertex[0], b = faces[f].mVertex[1], c = faces[f].mVertex[2];
                 if (a >= n || b >= n || c >= n)
@@ -206,7 +250,7 @@ void BStandardMesh::drawCollisionLod(rend::IRenderView*, rend::IRenderContext*) 
         owner.mCollisionLodVertexBlock->unlock(true);
     }
     rend::IRenderStates& states = *rend::renderStates;
-    states.setTransform(D3DTS_WORLD, getTransformation());
+    states.setTransform(D3DTS_WORLD, mesh.getTransformation());
     rend::renderer->setVertexBlock(owner.mCollisionLodVertexBlock.get(), 0);
     rend::renderer->setIndexBlock(owner.mCollisionLodIndexBlock.get(), 0);
     states.setRenderState(D3DRS_LIGHTING, 1);
@@ -215,15 +259,5 @@ void BStandardMesh::drawCollisionLod(rend::IRenderView*, rend::IRenderContext*) 
     states.setTextureIM(0, nullptr);
     rend::renderer->drawIndexedBlock(rend::BP_TRIANGLELIST, 0, 0);
 }
-
-#else
-
-void BStandardMesh::drawShared(rend::IRenderView*, rend::IRenderContext*) {}
-void BStandardMesh::drawMesh(rend::IRenderView*, rend::IRenderContext*) {}
-void BStandardMesh::drawShadow(rend::IRenderView*, rend::IRenderContext*) {}
-void BStandardMesh::drawSilhouette(rend::IRenderView*, rend::IRenderContext*) {}
-void BStandardMesh::drawCollisionLod(rend::IRenderView*, rend::IRenderContext*) {}
-
-#endif
 
 }  // namespace quor::tal2::geom

@@ -6,6 +6,7 @@
 #include "geom/mesh/AnimatedMesh.h"
 #include "geom/mesh/BStandardMesh.h"
 #include "geom/meshdraw/MeshDrawGlobals.h"
+#include "geom/meshdraw/MeshDrawing.h"
 #include "io/api/IFileManager.h"
 #include "io/api/IStream.h"
 #include "platform/mac/D3D8.h"
@@ -96,7 +97,7 @@ void StandardMeshRenderer::draw(MeshList& meshes, bool depthWriteByAlpha) {
         for (BStandardMesh* mesh : meshes) {
             if (depthWriteByAlpha)
                 g_depthWriteEnable = mesh->getAlpha() == 255;
-            mesh->realDraw(mView, mContext);
+            MeshDrawing::draw(*mesh, mView, mContext);
         }
         g_depthWriteEnable = true;
         mShaderBuilder->endDrawMeshes();
@@ -142,7 +143,7 @@ void StandardMeshRenderer::drawSilhouettes() {
         for (const auto& [mode, list] : lists) {
             g_drawMode = mode;
             for (BStandardMesh* mesh : *list)
-                mesh->realDraw(mView, mContext);
+                MeshDrawing::draw(*mesh, mView, mContext);
         }
         g_drawMode = 0;
         mShaderBuilder->endDrawMeshes();
@@ -161,7 +162,7 @@ void StandardMeshRenderer::endSeperateDraw() {
     if (mShaderBuilder) {
         for (MeshList* list : {&mFov, &mOpaque, &mTransparent})
             for (BStandardMesh* mesh : *list)
-                mesh->realDraw(mView, mContext);
+                MeshDrawing::draw(*mesh, mView, mContext);
         mShaderBuilder->endDrawMeshes();
     }
     mOpaque.clear();

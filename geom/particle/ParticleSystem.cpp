@@ -1,9 +1,8 @@
 #include "geom/particle/ParticleSystem.h"
 
 #include "core/MathScalar.h"
-#include "rend/api/IRenderView.h"
+#include "geom/base/GeometryDrawers.h"
 #include "rend/api/IRenderer.h"
-#include "rend/api/Color32.h"
 #include "world/api/IPhysicsSystem.h"
 
 #include <algorithm>
@@ -15,14 +14,8 @@ namespace {
 
 constexpr float kDegreesToRadians = 0.01745329f;
 constexpr float kGravity = 9.82f;
-// The distance factor reaches 1 at 500.
-constexpr float kDistanceFactorRange = 250000.0f;
-// Nearly transparent particles are not drawn.
-constexpr float kLeastAlpha = 8.0f;
 
 unsigned int currentFrame() { return rend::renderer ? rend::renderer->getFrame() : 0; }
-
-std::uint8_t colorChannel(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f)); }
 
 }  // namespace
 
@@ -141,75 +134,9 @@ void ParticleSystem::update(float dt) {
     mRadius = mBoundingBox.mRadius;
 }
 
-std::uint32_t ParticleSystem::colorAt(const Particle& particle, float age, bool& visible) const {
-    const ParticleSystemTemplate& settings = *mTemplate;
-    const float alpha = settings.mColorRGBAOverTime.mChannels[3].getValue(age);
-    visible = alpha > kLeastAlpha;
-    const float colorAge = settings.mHasStaticColor ? particle.mStaticColorPosition * 100.0f : age;
-    const Vec4 color = settings.mColorRGBAOverTime.getValue(colorAge);
-    return rend::Color32(colorChannel(color.x), colorChannel(color.y), colorChannel(color.z), colorChannel(alpha))
-        .deviceValue();
-}
-
-void ParticleSystem::rotate(Particle& particle, const Vec3& eye, const Mat4& view, float age) {
-    rend::SpriteInfo& sprite = particle.mSprite;
-    if (particle.mTurnsInMovingDirection) {
-        Vec3 now, before;
-        view.rotateVec(sprite.mPosition - eye, now);
-        view.rotateVec(sprite.mPreviousPosition - eye, before);
-        sprite.mPreviousPosition = sprite.mPosition;
-        sprite.mRotation = std::atan2(now.y - before.y, now.x - before.x) - 1.5707963f;
-    } else {
-        sprite.mRotation += kDegreesToRadians * particle.mRotationSpeed * mLastStep *
-                            mTemplate->mRotationSpeedOverTime.getValue(age);
-    }
-}
-
-void ParticleSystem::animate(Particle& particle, float age) {
-    const ParticleSystemTemplate& settings = *mTemplate;
-    const int frames = settings.getNumAnimationFrames();
-    // Animation flags left on with no frames: nothing to step through.
-    if (!settings.isAnimated() || frames <= 0)
-        return;
-    rend::SpriteInfo& sprite = particle.mSprite;
-    if (settings.hasFrameGrid()) {
-        auto perRow = static_cast<unsigned int>(std::sqrt(static_cast<float>(frames)));
-        if (static_cast<unsigned int>(frames) % perRow != 0)
-            ++perRow;
-        sprite.mFramesPerRow = perRow;
-        sprite.mFrameStep = 1.0f / static_cast<float>(perRow);
-    }
-    sprite.mAnimationPosition += particle.mAnimationSpeed * mLastStep *
-                                 settings.mAnimationSpeedOverTime.getValue(age) / static_cast<float>(frames);
-}
-
-void ParticleSystem::draw(rend::IRenderView* view, rend::IRenderContext*) {
-    if (!view || !rend::renderer)
-        return;
-    const Mat4& viewMatrix = view->getViewMatrix();
-    const Vec3 eye = view->getTransformation().at(3);
-    const Vec3 forward(viewMatrix(0, 2), viewMatrix(1, 2), viewMatrix(2, 2));
-    const float viewDistance = view->getViewDistance();
-    for (Particle* particle = mFirst; particle; particle = particle->mNext) {
-        rend::SpriteInfo& sprite = particle->mSprite;
-        sprite.mPosition = particle->mPosition;
-        const Vec3 fromEye = particle->mPosition - eye;
-        sprite.mDepth = fromEye.dot(forward);
-        if (sprite.mDepth <= 0.0f)
-            continue;
-        const float age = agePercent(*particle);
-        bool visible = false;
-        sprite.mColor = colorAt(*particle, age, visible);
-        if (!visible)
-            continue;
-        rend::renderer->setDistanceFactor(std::min(fromEye.getMagnitudeSqr() / kDistanceFactorRange, 1.0f));
-        rotate(*particle, eye, viewMatrix, age);
-        animate(*particle, age);
-        rend::renderer->drawSprite(&sprite, viewDistance, -1.0f);
-    }
-    // Rotation and animation advance once per update, however often the system is drawn.
-    mLastStep = 0.0f;
-    rend::renderer->setDistanceFactor(-1.0f);
+void ParticleSystem::draw(rend::IRenderView* view, rend::IRenderContext* context) {
+    if (particleSystemDrawer)
+        particleSystemDrawer->draw(*this, view, context);
 }
 
 void ParticleSystem::clear() {

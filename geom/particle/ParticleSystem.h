@@ -1,7 +1,7 @@
 #pragma once
-// A particle system: short-lived particles that move under gravity, wind and drag and are handed to the
-// renderer as sprites sorted by depth. Systems and particles live in pools (1,024 blocks an array, chained
-// when full), open from the class's initParticleSystemMemory and initMemory to their close.
+// A particle system: short-lived particles that move under gravity, wind and drag, drawn as sprites sorted
+// by depth (geom/draw). Systems and particles live in pools (1,024 blocks an array, chained when full), open
+// from the class's initParticleSystemMemory and initMemory to their close.
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "geom/api/IGeometry.h"
@@ -49,7 +49,7 @@ public:
     void addParticle(const Vec3& position, const Vec3& velocity, float staticColorPosition);
     // Ages, moves and removes the particles, and fits the box around the rest.
     void update(float dt);
-    // Hands every particle in front of the camera and not nearly transparent to the renderer.
+    // Handed to the particle systems' drawer; nothing without one (the dedicated server has none).
     void draw(rend::IRenderView* view, rend::IRenderContext* context) override;
     void clear();
 
@@ -66,14 +66,13 @@ public:
     static inline float m_cullFactorScale = 1.0f;
 
 private:
+    // The drawing's (geom/draw, the game's build only): it reads the particles and ends the step.
+    friend class ParticleSystemDrawer;
+
     ~ParticleSystem() override;
 
     // The particle's age in percent of its life; a life of no length counts as over.
     float agePercent(const Particle& particle) const;
-    // The particle's colour at its age, or at its static colour position.
-    std::uint32_t colorAt(const Particle& particle, float age, bool& visible) const;
-    void rotate(Particle& particle, const Vec3& eye, const Mat4& view, float age);
-    void animate(Particle& particle, float age);
 
     static inline unsigned int mNumParticles = 0;
 

@@ -1,26 +1,16 @@
 #include "geom/simple/SimpleGeom.h"
 
 #include "core/IModule.h"
+#include "geom/base/GeometryDrawers.h"
 #include "geom/simple/SimpleGeomShapes.h"
 #include "geom/simple/SimpleGeomTemplate.h"
 #include "geom/simple/SimpleGeomType.h"
-#include "platform/mac/D3D8.h"
-#include "rend/api/IRenderStates.h"
-#include "rend/api/IRenderView.h"
 #include "world/object/ScriptText.h"
 
 #include <algorithm>
 
 namespace quor::tal2::geom {
 
-namespace {
-
-SmartPtr<rend::IVertexBlock>& boxBlock() {
-    static SmartPtr<rend::IVertexBlock> block;
-    return block;
-}
-
-// A vertex block of the vertices, made in a cluster of its own; null without a renderer.
 rend::IVertexBlock* makeVertexBlock(const std::vector<Vertex1SetTex2D>& vertices) {
     if (!rend::renderer || vertices.empty())
         return nullptr;
@@ -32,8 +22,6 @@ rend::IVertexBlock* makeVertexBlock(const std::vector<Vertex1SetTex2D>& vertices
         block->update(vertices.data(), 0, 0);
     return block;
 }
-
-}  // namespace
 
 SimpleGeom::SimpleGeom(SimpleGeomTemplate& simpleTemplate) {
     mType = simpleTemplate.getType();
@@ -52,8 +40,6 @@ SimpleGeom::~SimpleGeom() {
 }
 
 IBase* SimpleGeom::create(unsigned int iid, IBase* outer) { return standardFactory<SimpleGeom>(iid, outer); }
-
-void SimpleGeom::releaseBoxBlock() { boxBlock().reset(); }
 
 IGeometryTemplate* SimpleGeom::getTemplate() { return mTemplate.get(); }
 
@@ -117,71 +103,20 @@ void SimpleGeom::buildPlane() {
         mPlaneIndexes->update(indexes.data(), 0, 0);
 }
 
-bool SimpleGeom::bindBlocks() {
-    if (mType == SGBox) {
-        if (!boxBlock())
-            boxBlock().reset(makeVertexBlock(buildBoxVertices()));
-        if (!boxBlock())
-            return false;
-        rend::renderer->setVertexBlock(boxBlock().get(), 0);
-        return true;
-    }
-    if (mType == SGPlane) {
-        if (!mPlaneVertices || !mPlaneIndexes)
-            return false;
-        rend::renderer->setVertexBlock(mPlaneVertices.get(), 0);
-        rend::renderer->setIndexBlock(mPlaneIndexes.get(), 0);
-        return true;
-    }
-    if (!mSphere)
-        return false;
-    rend::renderer->setVertexBlock(mSphere.get(), 0);
-    return true;
+void SimpleGeom::draw(rend::IRenderView* view, rend::IRenderContext* context) {
+    if (simpleGeomDrawer)
+        simpleGeomDrawer->draw(*this, view, context);
 }
 
-void SimpleGeom::drawOnce() {
-    if (mType == SGPlane)
-        rend::renderer->drawIndexedBlock(rend::BP_TRIANGLELIST, 0, 0);
-    else
-        rend::renderer->drawBlock(rend::BP_TRIANGLELIST, 0, 0);
-}
-
-void SimpleGeom::draw(rend::IRenderView*, rend::IRenderContext* context) {
-    // Only the plain drawing: no shadow, silhouette or replaced shader.
-    if (context) {
-        const unsigned int kind = context->getType();
-        if (kind == rend::IID_IShadowRenderContext || kind == rend::IID_ISilhouetteRenderContext ||
-            kind == rend::IID_IReplaceShaderContext)
-            return;
-    }
-    if (!rend::renderer || !rend::renderStates)
-        return;
-    rend::renderStates->push();
-    rend::renderStates->setTransform(D3DTS_WORLD, mTransformation);
-    if (bindBlocks()) {
-        if (mShader) {
-            for (int pass = 0; pass < mShader->getPassCount(); ++pass) {
-                mShader->beginPass(pass);
-                drawOnce();
-                mShader->endPass(pass);
-            }
-        } else {
-            drawOnce();
-        }
-    }
-    rend::renderStates->pop();
-}
-
-// Only what differs from the template; everything without one. The server has no shader command.
+// Only what differs from the template; everything without one. The shader is the drawing's setting: a
+// program that does not draw simple geometry (the server) has no shader command and writes no shader line.
 bool SimpleGeom::makeScript(io::IStream* stream) {
     SimpleGeomTemplate* base = mTemplate.get();
     world::ScriptLines lines("Object");
     lines.addIf(!base || mType != base->getType(), "geometry.type", simpleGeomTypeWord(mType));
     lines.addIf(!base || !(mScale == base->getScale()), "geometry.scale", mScale);
     lines.addIf(!base || !(mColor == base->getColor()), "geometry.color", mColor);
-#ifndef TARVOS_DEDICATED
-    lines.addIf(!base || mShaderName != base->getShader(), "geometry.shader", mShaderName);
-#endif
+    lines.addIf(simpleGeomDrawer && (!base || mShaderName != base->getShader()), "geometry.shader", mShaderName);
     return lines.writeTo(stream);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A simple geometry ("quor.tal2.geom.Geometry.SimpleGeom"): a sphere, a box or a plane, scaled by its own
-// scale and drawn with a render shader given by name. It holds the vertices of both the sphere and the
-// plane whatever its type; all boxes share one vertex block, made when the first box is drawn. It writes
-// back the settings in which it differs from its template as Object.geometry lines.
+// scale and drawn with a render shader given by name (geom/draw). It holds the vertices of both the sphere
+// and the plane whatever its type; all boxes share one vertex block, the drawer's. It writes back the
+// settings in which it differs from its template as Object.geometry lines.
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "geom/api/ISimpleGeom.h"
@@ -11,10 +11,15 @@
 #include "world/api/IConsoleSaveable.h"
 
 #include <string>
+#include <vector>
 
 namespace quor::tal2::geom {
 
 class SimpleGeomTemplate;
+struct Vertex1SetTex2D;
+
+// A vertex block of the vertices, made in a cluster of its own; null without a renderer.
+rend::IVertexBlock* makeVertexBlock(const std::vector<Vertex1SetTex2D>& vertices);
 
 class SimpleGeom final : public RefCounted<ISimpleGeom, IScaleable, world::IConsoleSaveable> {
 public:
@@ -24,9 +29,8 @@ public:
     explicit SimpleGeom(SimpleGeomTemplate& simpleTemplate);
 
     static IBase* create(unsigned int iid, IBase* outer);
-    // Lets the boxes' shared block go (with the geometry module, before the renderer closes).
-    static void releaseBoxBlock();
 
+    // Handed to the simple geometry drawer; nothing without one (the dedicated server has none).
     void draw(rend::IRenderView* view, rend::IRenderContext* context) override;
     int getSortMode() override { return GSMBackToFront; }
     IGeometryTemplate* getTemplate() override;
@@ -62,13 +66,13 @@ public:
     const Mat4& getTransformation() const { return mTransformation; }
 
 private:
+    // The drawing's (geom/draw, the game's build only): it reads the type, the blocks and the shader.
+    friend class SimpleGeomDrawer;
+
     ~SimpleGeom() override;
 
     void buildSphere();
     void buildPlane();
-    // Sets the blocks of the type; false when they are missing.
-    bool bindBlocks();
-    void drawOnce();
 
     SimpleGeomType mType = SGSphere;
     Vec3 mScale;

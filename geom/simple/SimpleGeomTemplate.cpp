@@ -1,6 +1,7 @@
 #include "geom/simple/SimpleGeomTemplate.h"
 
 #include "core/IModule.h"
+#include "geom/base/GeometryDrawers.h"
 #include "geom/simple/SimpleGeom.h"
 #include "geom/simple/SimpleGeomShapes.h"
 #include "geom/simple/SimpleGeomType.h"
@@ -39,15 +40,13 @@ void SimpleGeomTemplate::remove(SimpleGeom* instance) {
         mInstances.erase(found);
 }
 
-// Every setting, the tesselation too, so that the lines make the same template again. The server has no
-// shader command.
+// Every setting, the tesselation too, so that the lines make the same template again. The shader is the
+// drawing's setting: a program that does not draw simple geometry (the server) has no shader command.
 bool SimpleGeomTemplate::makeScript(io::IStream* stream) {
     world::ScriptLines lines("GeometryTemplate");
     lines.add("create", "SimpleGeom", mName);
     lines.add("type", simpleGeomTypeWord(mType));
-#ifndef TARVOS_DEDICATED
-    lines.add("shader", mShader);
-#endif
+    lines.addIf(simpleGeomDrawer != nullptr, "shader", mShader);
     lines.add("color", mColor);
     lines.add("scale", mScale);
     lines.add("tesselation", mTesselation);

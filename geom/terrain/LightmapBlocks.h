@@ -1,5 +1,5 @@
 #pragma once
-// The light-sampling block of a terrain's lightmap list entry, shared by the terrains' light sampling.
+// What the terrains' light sampling shares: the block of a lightmap list entry, and lightmap sides.
 #include "geom/api/ILightSampling.h"
 
 #include <vector>
@@ -15,6 +15,14 @@ LightSampleBlock lightSampleBlockOf(const std::vector<Lightmap>& lightmaps, unsi
         block.bounds = lightmaps[index].bounds;
     }
     return block;
+}
+
+// The largest power of two not above value (1 for 0 and 1).
+inline unsigned int clampNearestPow2(unsigned int value) {
+    unsigned int power = 1;
+    while (power <= value / 2)
+        power *= 2;
+    return power;
 }
 
 }  // namespace quor::tal2::geom

@@ -4,7 +4,6 @@
 #include "geom/api/ICollision.h"
 #include "geom/api/ITerrain.h"
 #include "geom/tree/TreeMeshTemplate.h"
-#include "rend/api/IRenderView.h"
 #include "world/object/ScriptText.h"
 
 #include <algorithm>
@@ -39,18 +38,14 @@ TreeMesh::TreeMesh(TreeMeshTemplateBase& treeTemplate)
     const float y = variedScale(base.y);
     const float z = variedScale(base.z);
     setScale(Vec3(x, y, z));
-#ifndef TARVOS_DEDICATED
     if (treeRenderer)
         treeRenderer->addTree(this);
-#endif
     updateBillboardColor();
 }
 
 TreeMesh::~TreeMesh() {
-#ifndef TARVOS_DEDICATED
     if (treeRenderer)
         treeRenderer->removeTree(this);
-#endif
     mTemplate->remove(this);
     mTemplate->release();
 }
@@ -60,12 +55,8 @@ IGeometryTemplate* TreeMesh::getTemplate() { return mTemplate; }
 const Mat4& TreeMesh::getTransformation() const { return mTransformation ? *mTransformation : identity(); }
 
 void TreeMesh::draw(rend::IRenderView* view, rend::IRenderContext* context) {
-#ifndef TARVOS_DEDICATED
-    if (context && context->getType() == rend::IID_ISilhouetteRenderContext)
-        drawSilhouette(view, context);
-    else if (treeRenderer)
+    if (treeRenderer)
         treeRenderer->drawTree(this, view, context);
-#endif
 }
 
 void TreeMesh::setTransformation(const Mat4& transformation) {
@@ -131,18 +122,14 @@ void TreeMesh::setIntensity(float intensity, float) {
 }
 
 void TreeMesh::applySwayForce(float force) {
-#ifndef TARVOS_DEDICATED
     if (treeRenderer)
         mSwayer.applySwayForce(force, treeRenderer->getTime(), mTemplate->getSwayerTemplate());
-#endif
 }
 
 void TreeMesh::applySway(const Vec2& direction, float force) {
-#ifndef TARVOS_DEDICATED
     if (treeRenderer)
         mSwayer.applySwayForceDirection(direction, force, getTransformation(), treeRenderer->getTime(),
             mTemplate->getSwayerTemplate());
-#endif
 }
 
 void TreeMesh::updateStates() {
@@ -159,7 +146,6 @@ void TreeMesh::updateBillboard() {
 }
 
 void TreeMesh::updateLightConstants() {
-#ifndef TARVOS_DEDICATED
     if (mGradientRadius == 0.0f || !treeRenderer)
         return;
     const Vec3& light = treeRenderer->getLightDirection();
@@ -174,15 +160,12 @@ void TreeMesh::updateLightConstants() {
         Vec3(mInverseExtents.x, mInverseExtents.y, mInverseExtents.z));
     const float length = g.getMagnitude();
     mGradientScale = Vec4(length != 0.0f ? 1.0f / length : 0.0f, 0.0f, 0.0f, 0.0f);
-#endif
 }
 
 void TreeMesh::updateBillboardColor() {
-#ifndef TARVOS_DEDICATED
     const Vec3 scale = treeRenderer ? treeRenderer->getBillboardLightScale() : Vec3(0.5f, 0.5f, 0.5f);
-    mBillboardColor = componentWiseMult(
-        Vec3(mLitColour.red / 255.0f, mLitColour.green / 255.0f, mLitColour.blue / 255.0f), scale);
-#endif
+    mBillboardColor =
+        componentWiseMult(Vec3(mLitColour.red / 255.0f, mLitColour.green / 255.0f, mLitColour.blue / 255.0f), scale);
 }
 
 float TreeMesh::getAngle(const Vec3& eye) const {

@@ -3,8 +3,8 @@
 // template holds the shared geometry, textures, shaders, collider and sway settings; the tree adds its
 // transformation, a randomly varied scale, its colours, its boxes, what the tree renderer needs for its
 // billboard, the constants of the sprite shader and its own swayer. draw hands the tree to the tree
-// renderer, which calls realDraw back when it flushes its batch; only silhouettes draw at once. The
-// dedicated server's trees neither register with a renderer nor draw.
+// renderer, which draws it when it flushes its batch (geom/treedraw); only silhouettes draw at once. The
+// dedicated server has no tree renderer: its trees neither register with one nor draw.
 #include "core/RefCounted.h"
 #include "geom/api/ITree.h"
 #include "geom/tree/Swayer.h"
@@ -26,7 +26,7 @@ public:
     explicit TreeMesh(TreeMeshTemplateBase& treeTemplate);
 
     // IGeometry
-    // A silhouette context draws at once; every other call queues the tree with the tree renderer.
+    // Handed to the tree renderer: a silhouette context draws at once, every other call queues the tree.
     void draw(rend::IRenderView* view, rend::IRenderContext* context) override;
     int getSortMode() override { return GSMBackToFront; }
     IGeometryTemplate* getTemplate() override;
@@ -71,10 +71,6 @@ public:
     void updateBillboard();
     void updateLightConstants();
     void updateBillboardColor();
-    // Drawn by the tree renderer's flush; unlit for the billboard images.
-    void realDraw(rend::IRenderView* view, rend::IRenderContext* context, bool unlit);
-    void drawSilhouette(rend::IRenderView* view, rend::IRenderContext* context);
-    void drawBlocks(unsigned int list, rend::IRenderContext* context, unsigned int order);
 
     // What the tree renderer reads.
     TreeMeshTemplateBase& getTreeTemplate() { return *mTemplate; }
@@ -91,12 +87,14 @@ public:
     CollisionSwayer& getSwayer() { return mSwayer; }
 
 private:
+    // The drawing's (geom/treedraw, the game's build only): it sways the drawing matrix and reads the
+    // constants below.
+    friend class TreeMeshDrawing;
+
     ~TreeMesh() override;
 
     // Both boxes' derived values: radius, gradient centre and radius, inverse extents.
     void updateBounds();
-    // The sprite shader's constants c0 to c14 (c11 and c12 as given).
-    void setSpriteConstants(rend::IRenderView* view, const Vec4& light, const Vec4& shadow);
     IVectorCollider* collider();
     ICollisionMesh* collisionMesh();
 

@@ -175,7 +175,6 @@ bool TreeMeshTemplateBase::checkBlockRanges() const {
 }
 
 void TreeMeshTemplateBase::makeRendererObjects() {
-#ifndef TARVOS_DEDICATED
     if (rend::renderer) {
         rend::renderer->beginBlockCluster("TreeMesh/" + mName + "/BlockCluster", 0, 0, std::string());
         if (!mVertices.empty() && !mIndexes.empty()) {
@@ -203,7 +202,6 @@ void TreeMeshTemplateBase::makeRendererObjects() {
         for (std::vector<Block>& list : mBlocks)
             for (Block& block : list)
                 block.texture.reset(rend::textureManager->load(block.textureName));
-#endif
 }
 
 void TreeMeshTemplateBase::setBillboardBounds() {

@@ -40,11 +40,9 @@ IGeometry* TreeMeshTemplateBase::createGeometry() {
 void TreeMeshTemplateBase::unload() {
     for (std::vector<Block>& list : mBlocks)
         list.clear();
-#ifndef TARVOS_DEDICATED
     mVertexBlock.reset();
     mIndexBlock.reset();
     mSpriteShader.reset();
-#endif
     for (SmartPtr<IVectorCollider>& collider : mColliders)
         collider.reset();
     mLoaded = false;
@@ -66,21 +64,17 @@ void TreeMeshTemplateBase::reload() {
 }
 
 void TreeMeshTemplateBase::reloadTextures() {
-#ifndef TARVOS_DEDICATED
     if (rend::textureManager && treeRenderer)
         rend::textureManager->unload(treeRenderer->getBillboardPath() + "/" + mName);
     loadBillboard();
-#endif
 }
 
 void TreeMeshTemplateBase::loadBillboard() {
-#ifndef TARVOS_DEDICATED
     if (!mBillboardEnable || !rend::textureManager || !treeRenderer)
         return;
     rend::textureManager->setSkipMipmapsTemp(0);
     mBillboardTexture.reset(rend::textureManager->load(treeRenderer->getBillboardPath() + "/" + mName));
     rend::textureManager->setSkipMipmapsTemp(rend::kDefaultSkipMipmaps);
-#endif
 }
 
 void TreeMeshTemplateBase::setBillboardEnable(bool on) {

@@ -149,13 +149,11 @@ public:
     unsigned int& collisionLod() { return mCollisionLod; }
     const std::vector<SmartPtr<IVectorCollider>>& getColliders() const { return mColliders; }
     const std::vector<SmartPtr<ICollisionMesh>>& getCollisionMeshes() const { return mCollisionMeshes; }
-#ifndef TARVOS_DEDICATED
     rend::IVertexBlock* getVertexBlock() const { return mVertexBlock.get(); }
     rend::IIndexBlock* getIndexBlock() const { return mIndexBlock.get(); }
     rend::IVertexShader* getSpriteShader() const { return mSpriteShader.get(); }
     rend::IVertexShader* getSpriteFogShader() const { return mSpriteFogShader.get(); }
     rend::ITexture* getBillboardTexture() const { return mBillboardTexture.get(); }
-#endif
 
 protected:
     ~TreeMeshTemplateBase();
@@ -200,13 +198,11 @@ private:
     bool mSwayEnable = false;
     std::vector<TreeVertex> mVertices;
     std::vector<std::uint16_t> mIndexes;
-#ifndef TARVOS_DEDICATED
     SmartPtr<rend::IVertexBlock> mVertexBlock;
     SmartPtr<rend::IIndexBlock> mIndexBlock;
     SmartPtr<rend::IVertexShader> mSpriteShader;
     SmartPtr<rend::IVertexShader> mSpriteFogShader;
     SmartPtr<rend::ITexture> mBillboardTexture;
-#endif
     unsigned int mCollisionLod = 0;
     std::vector<SmartPtr<IVectorCollider>> mColliders;
     std::vector<SmartPtr<ICollisionMesh>> mCollisionMeshes;

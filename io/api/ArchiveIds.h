@@ -37,7 +37,8 @@ extern IArchiveIdList* archiveIdList;
 std::uint32_t deriveArchiveId(const unsigned char* header);
 // Fills header bytes 8 to 155 so that the header carries id.
 void stampArchiveId(unsigned char* header, std::uint32_t id);
-// Whether this program accepts an archive with this id.
+// Whether this program accepts an archive with this id: the game the engine's and its application's list,
+// the dedicated server a fixed set of its own (io/file/client, io/file/server).
 bool isAcceptedArchiveId(std::uint32_t id);
 
 }  // namespace quor::tal2::io

@@ -3,7 +3,6 @@
 #include "io/file/Crc32.h"
 #include "io/file/StreamHelpers.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace quor::tal2::io {
@@ -28,24 +27,6 @@ void stampArchiveId(unsigned char* header, std::uint32_t id) {
     std::memset(header + kArchiveIdTextBegin, 0, kFlatHeaderSize - kArchiveIdTextBegin);
     std::memcpy(header + kArchiveIdTextBegin, kIdText, sizeof(kIdText) - 1);
     encodeLE<std::uint32_t>(id ^ idTextCrc(header), header + kArchiveIdWordOffset);
-}
-
-bool isAcceptedArchiveId(std::uint32_t id) {
-    if (id == kEngineArchiveId)
-        return true;
-#ifdef TARVOS_DEDICATED
-    // The server keeps its own set: the game's ids and those of both expansions.
-    return std::find(std::begin(kGameArchiveIds), std::end(kGameArchiveIds), id) != std::end(kGameArchiveIds) ||
-           std::find(std::begin(kXpackArchiveIds), std::end(kXpackArchiveIds), id) != std::end(kXpackArchiveIds);
-#else
-    if (!archiveIdList)
-        return false;
-    int count = archiveIdList->getArchiveIdCount();
-    for (int i = 0; i < count; ++i)
-        if (static_cast<std::uint32_t>(archiveIdList->getArchiveId(i)) == id)
-            return true;
-    return false;
-#endif
 }
 
 }  // namespace quor::tal2::io

@@ -2,7 +2,6 @@
 
 #include "core/ClassManager.h"
 #include "core/SmartItf.h"
-#include "tests/support/BuildVariant.h"
 #include "tools/api/ILexicon.h"
 #include "tools/api/IToolBenchmark.h"
 #include "tools/benchmark/ToolBenchmarkModule.h"
@@ -30,7 +29,7 @@ TEST(ToolModule, RegistersTheLexiconClass) {
     EXPECT_TRUE(module->close());
 }
 
-// The benchmark's class comes from its own module; the tool module asks for the singleton in the game.
+// The benchmark's class and singleton come from its own module, which the game has and the server not.
 TEST(ToolModule, TheBenchmarkIsAClassOfItsModuleAndASingletonOfTheGame) {
     SmartPtr<IClassManager> classes(new ClassManager());
     SmartPtr<ToolBenchmarkModule> module(new ToolBenchmarkModule());
@@ -45,13 +44,10 @@ TEST(ToolModule, TheBenchmarkIsAClassOfItsModuleAndASingletonOfTheGame) {
     EXPECT_EQ(classes->createInstance(CID_ToolBenchmark, IID_ILexicon, nullptr), nullptr);
     EXPECT_EQ(classes->createInstance(CID_ToolBenchmark, IID_ITool, made.get()), nullptr);
 
-    SmartPtr<Module> tools(new Module());
     std::vector<SingletonRegInfo> singletons;
-    tools->getSingletonList(singletons);
-    if (tarvos::test::kServerBuild) {
-        EXPECT_TRUE(singletons.empty());
-        return;
-    }
+    SmartPtr<Module>(new Module())->getSingletonList(singletons);
+    EXPECT_TRUE(singletons.empty());
+    module->getSingletonList(singletons);
     ASSERT_EQ(singletons.size(), 1u);
     EXPECT_EQ(singletons[0].name, "ToolBenchmark");
     EXPECT_EQ(singletons[0].slot.address(), &toolBenchmark);

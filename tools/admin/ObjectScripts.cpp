@@ -4,6 +4,7 @@
 #include "io/file/File.h"
 #include "tools/admin/ConsoleScript.h"
 #include "tools/admin/ObjectKinds.h"
+#include "tools/admin/ProgramForm.h"
 #include "tools/admin/ScriptFiles.h"
 #include "tools/admin/TemplateScripts.h"
 #include "tools/api/IObjectEditor.h"
@@ -82,7 +83,7 @@ void writeObjects(io::IStream* stream, const world::ObjectMap& grid, const Spawn
 }  // namespace
 
 bool saveAllObjects(const io::GamePath& file, const SpawnKinds& kinds, bool saveVehicles) {
-    if (!kWritesScripts || !objectManager)
+    if (!programWritesScripts() || !objectManager)
         return false;
     destroyNearDuplicates();
     if (objectEditor)

@@ -5,6 +5,7 @@
 #include "io/api/Console.h"
 #include "io/file/MemStream.h"
 #include "tools/admin/ConsoleScript.h"
+#include "tools/admin/ProgramForm.h"
 #include "tools/api/IObjectEditor.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplate.h"
@@ -93,8 +94,7 @@ bool ObjectTemplateAdm::activateObject(IObject* object, bool toggle) {
 }
 
 void ObjectTemplateAdm::deleteObject(IObject* object) {
-#ifndef TARVOS_DEDICATED
-    if (!object)
+    if (!object || !programDeletesObjects())
         return;
     const bool active = objectManager && objectManager->getActiveObject() == object;
     if (objectEditor) {
@@ -105,12 +105,10 @@ void ObjectTemplateAdm::deleteObject(IObject* object) {
     object->destroy();
     if (objectManager && objectManager->getActiveObject() == object)
         objectManager->setActiveObject(nullptr);
-#endif
 }
 
 void ObjectTemplateAdm::deleteAllObjects() {
-#ifndef TARVOS_DEDICATED
-    if (!objectManager)
+    if (!objectManager || !programDeletesObjects())
         return;
     objectManager->setActiveObject(nullptr);
     if (objectEditor) {
@@ -125,7 +123,6 @@ void ObjectTemplateAdm::deleteAllObjects() {
             objects.push_back(object);
     for (IObject* object : objects)
         object->destroy();
-#endif
 }
 
 void ObjectTemplateAdm::start(IObject* object) {
@@ -144,10 +141,8 @@ const IObjectTemplate* ObjectTemplateAdm::setActiveObjectTemplate(const IObjectT
     if (!objectTemplateManager)
         return nullptr;
     objectTemplateManager->setActiveObjectTemplate(const_cast<IObjectTemplate*>(objectTemplate));
-#ifndef TARVOS_DEDICATED
     if (objectEditor)
         objectEditor->setActiveObjectTemplate(objectTemplate);
-#endif
     return objectTemplateManager->getActiveObjectTemplate();
 }
 

@@ -14,14 +14,6 @@ class IStream;
 
 namespace quor::tal2::tool {
 
-// The dedicated server writes no template or object lines: its saves write nothing (the Parts say which
-// still make their files).
-#ifdef TARVOS_DEDICATED
-inline constexpr bool kWritesScripts = false;
-#else
-inline constexpr bool kWritesScripts = true;
-#endif
-
 // folder + file, confined; nothing for a path outside the game's folders.
 std::optional<io::GamePath> joinPath(const std::string& folder, const std::string& file);
 // The file in the current game's level folder (the game's own folder while no game runs).

@@ -2,6 +2,7 @@
 
 #include "tools/admin/ConsoleScript.h"
 #include "tools/admin/ObjectKinds.h"
+#include "tools/admin/ProgramForm.h"
 #include "tools/admin/ScriptFiles.h"
 #include "tools/api/IObjectEditor.h"
 #include "world/api/IBundleTemplate.h"
@@ -114,7 +115,7 @@ const IObjectTemplate* TemplateScriptWriter::takePart(const std::string& name) {
 }
 
 void TemplateScriptWriter::writeHierarchy(io::IStream* stream, const IObjectTemplate* objectTemplate) {
-    if (!kWritesScripts || !objectTemplate)
+    if (!programWritesScripts() || !objectTemplate)
         return;
     writeOwnLines(stream, shortHeader, objectTemplate);
     for (const std::string& name : partsOf(objectTemplate, true).names)
@@ -123,7 +124,7 @@ void TemplateScriptWriter::writeHierarchy(io::IStream* stream, const IObjectTemp
 }
 
 void TemplateScriptWriter::writeHierarchyByKind(io::IStream* const streams[3], const IObjectTemplate* objectTemplate) {
-    if (!kWritesScripts || !objectTemplate)
+    if (!programWritesScripts() || !objectTemplate)
         return;
     writeOwnLines(streams[getTemplateCategory(objectTemplate)], shortHeader, objectTemplate);
     auto* lod = isLodObjectTemplate(objectTemplate) ? queryTemplateAs<world::ILodObjectTemplate>(objectTemplate) : nullptr;
@@ -144,7 +145,7 @@ void TemplateScriptWriter::writeHierarchyByKind(io::IStream* const streams[3], c
 }
 
 void TemplateScriptWriter::writeVehicleHierarchy(io::IStream* stream, const IObjectTemplate* objectTemplate) {
-    if (!kWritesScripts || !objectTemplate)
+    if (!programWritesScripts() || !objectTemplate)
         return;
     writeOwnLines(stream, blockHeader, objectTemplate);
     const Parts parts = partsOf(objectTemplate, false);

@@ -5,6 +5,7 @@
 #include "io/file/File.h"
 #include "tools/admin/ConsoleScript.h"
 #include "tools/admin/ObjectKinds.h"
+#include "tools/admin/ProgramForm.h"
 #include "tools/admin/ScriptFiles.h"
 #include "tools/admin/TemplateScriptWriter.h"
 #include "tools/api/IObjectTemplateAdm.h"
@@ -66,7 +67,7 @@ void destroyObjectsOfTemplates(IObjectTemplateAdm& administrator) {
 
 bool saveTemplate(const IObjectTemplate* objectTemplate) {
     // The server opens nothing: the template's own script would be left empty.
-    if (!kWritesScripts || !savedInFileOfItsOwn(objectTemplate) || !objectTemplateManager)
+    if (!programWritesScripts() || !savedInFileOfItsOwn(objectTemplate) || !objectTemplateManager)
         return false;
     const std::string& name = objectTemplate->getName();
     std::string path = objectTemplateManager->getWorkingFolderAndFile(name);
@@ -113,7 +114,7 @@ bool saveTemporaryVehicleTemplate(const IObjectTemplate* objectTemplate) {
 }
 
 bool saveAllTemplates(const io::GamePath& file) {
-    if (!kWritesScripts)
+    if (!programWritesScripts())
         return false;
     TemplateScriptWriter writer;
     const std::vector<const IObjectTemplate*> templates = templatesInCreationOrder();

@@ -65,9 +65,7 @@ float ObjectManager::getObjectIntensity(IObject* object) {
     if (!terrain)
         return kFullIntensity;
     const Pos3 position = object->getAbsolutePosition();
-#ifdef TARVOS_DEDICATED
-    return terrain->getIntensity(position);
-#else
+    // A terrain without its drawing (the server's) is lit everywhere: no arc is sampled.
     if (terrain->getIntensity(position) >= kShadowIntensity)
         return kFullIntensity;
 
@@ -98,7 +96,6 @@ float ObjectManager::getObjectIntensity(IObject* object) {
     if (shadowed > lit)
         return static_cast<float>(sum / shadowed);
     return kFullIntensity;
-#endif
 }
 
 }  // namespace quor::tal2::world

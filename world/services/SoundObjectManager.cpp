@@ -26,7 +26,6 @@ SoundObjectManager::~SoundObjectManager() {
 ISoundObject* SoundObjectManager::createSoundObject() { return SoundObject::create(this); }
 
 void SoundObjectManager::drawAllSoundSources(const Vec3& axis) {
-#ifndef TARVOS_DEDICATED
     if (!m_circle && rend::debugRenderers)
         m_circle.reset(rend::debugRenderers->createCircleRenderer(kCircleSegments, false));
     if (!m_circle)
@@ -42,9 +41,6 @@ void SoundObjectManager::drawAllSoundSources(const Vec3& axis) {
             }
         }
     }
-#else
-    static_cast<void>(axis);
-#endif
 }
 
 }  // namespace quor::tal2::world

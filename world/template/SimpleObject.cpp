@@ -23,6 +23,7 @@
 #include "world/object/ObjectSearch.h"
 #include "world/object/ObjectPools.h"
 #include "world/object/ObjectTree.h"
+#include "world/template/ProgramSound.h"
 #include "world/template/SimpleObjectTemplate.h"
 
 #include <algorithm>
@@ -336,8 +337,7 @@ void SimpleObject::deleteSoundObject() {
 }
 
 void SimpleObject::initSound(const SimpleObjectTemplate* objectTemplate) {
-#ifndef TARVOS_DEDICATED
-    if (m_disableSoundScript || !objectTemplate)
+    if (!programHasSound() || m_disableSoundScript || !objectTemplate)
         return;
     deleteSoundObject();
     if (gw::gwMenu && gw::soundEngine && objectTemplate->getClassID() == CID_GWSoldierTemplate)
@@ -360,12 +360,8 @@ void SimpleObject::initSound(const SimpleObjectTemplate* objectTemplate) {
     }
     mSoundObject->setObject(this);
     mSoundObject->play();
-#else
-    (void)objectTemplate;
-#endif
 }
 
-#ifndef TARVOS_DEDICATED
 void SimpleObject::reloadSoundScript() {
     const bool previous = m_reloadSoundScript;
     m_reloadSoundScript = true;
@@ -374,7 +370,6 @@ void SimpleObject::reloadSoundScript() {
     if (mSoundObject)
         mSoundObject->stop();
 }
-#endif
 
 bool SimpleObject::attachToListener() {
     const SimpleObjectTemplate* objectTemplate = getSimpleTemplate();

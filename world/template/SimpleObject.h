@@ -35,12 +35,10 @@ public:
     // Derived classes with sound keep it up to date here.
     virtual void updateSound() {}
 
-    // Builds the object's sound object from its template's sound scripts.
+    // Builds the object's sound object from its template's sound scripts; nothing in a program without sound.
     void initSound(const SimpleObjectTemplate* objectTemplate);
-#ifndef TARVOS_DEDICATED
     // Reads the template's sound scripts again and builds a new, stopped sound object.
     void reloadSoundScript();
-#endif
     // Whether the object's sound follows the listener: the template says so and the local player sits
     // in the vehicle of this object with an inside view.
     bool attachToListener();

@@ -5,6 +5,7 @@
 #include "sound/api/IPerformanceTemplate.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/object/ScriptText.h"
+#include "world/template/ProgramSound.h"
 #include "world/template/SimpleObject.h"
 
 namespace quor::tal2::world {
@@ -29,8 +30,7 @@ gw::IPerformanceTemplate* parseSoundScript(const std::string& path) {
 SimpleSoundTemplate::~SimpleSoundTemplate() { releaseSoundScript(); }
 
 void SimpleSoundTemplate::loadSoundScript(const std::string& name) {
-#ifndef TARVOS_DEDICATED
-    if (SimpleObject::getDisableSoundScript())
+    if (!programHasSound() || SimpleObject::getDisableSoundScript())
         return;
     std::string path = io::mainConsole ? io::mainConsole->getWorkingPath() : std::string();
     path += name;
@@ -39,9 +39,6 @@ void SimpleSoundTemplate::loadSoundScript(const std::string& name) {
         return;
     mSoundScriptPaths.push_back(path);
     mSoundScripts.push_back(parseSoundScript(path));
-#else
-    (void)name;
-#endif
 }
 
 void SimpleSoundTemplate::reloadSoundScript() {
@@ -51,11 +48,9 @@ void SimpleSoundTemplate::reloadSoundScript() {
 }
 
 void SimpleSoundTemplate::releaseSoundScript() {
-#ifndef TARVOS_DEDICATED
     for (gw::IPerformanceTemplate* parsed : mSoundScripts)
         delete parsed;
     mSoundScripts.clear();
-#endif
 }
 
 bool SimpleSoundTemplate::makeScript(io::IStream* stream, const std::string& templateName) const {

@@ -75,7 +75,7 @@ public:
     void showDummy(bool show);
     void showObjectSpawner(bool show);
     void createLines();
-    // Draws the debug lines, building them once; not in the server program.
+    // Draws the debug lines, building them once; nothing without the debug drawers (the server has none).
     void renderLines();
     const std::vector<SPLine>& getLines() const { return mLines; }
     std::string listSpawnPoints();

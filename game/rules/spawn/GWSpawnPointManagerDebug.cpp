@@ -74,7 +74,6 @@ void GWSpawnPointManager::createLines() {
 }
 
 void GWSpawnPointManager::renderLines() {
-#ifndef TARVOS_DEDICATED
     if (!mLineRenderer && rend::debugRenderers)
         mLineRenderer.reset(rend::debugRenderers->createLineRenderer(kMaxLines, false));
     if (!mLinesCreated)
@@ -90,7 +89,6 @@ void GWSpawnPointManager::renderLines() {
             continue;
         mLineRenderer->draw(from->second->getAbsolutePosition(), to->second->getAbsolutePosition(), line.colour);
     }
-#endif
 }
 
 std::string GWSpawnPointManager::listSpawnPoints() {

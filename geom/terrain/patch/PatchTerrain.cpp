@@ -1,20 +1,13 @@
-// The patch terrain's life: construction with its cell geometries, loading from the template, clearing.
+// The patch terrain's life: construction with its drawing half, loading from the template, clearing.
 #include "geom/terrain/patch/PatchTerrain.h"
 
 #include "core/ClassManager.h"
 #include "core/Debug.h"
-#include "core/StringHelpers.h"
-#include "game/api/IGame.h"
 #include "geom/api/IHeightMap.h"
 #include "geom/terrain/TerrainBase.h"
-#include "geom/terrain/TerrainTextures.h"
-#include "geom/terrain/patch/PatchCellCache.h"
-#include "geom/terrain/patch/PatchCellGeometry.h"
-#include "geom/terrain/patch/PatchTerrainLightSampling.h"
 #include "geom/terrain/patch/PatchTerrainTemplate.h"
 #include "io/api/IFileManager.h"
 #include "io/api/IStream.h"
-#include "rend/api/IRenderer.h"
 
 #include <bit>
 
@@ -46,14 +39,10 @@ PatchTerrain::PatchTerrain(PatchTerrainTemplate* terrainTemplate) {
     mBoundingBox.mMin.set(0, 0, 0);
     mBoundingBox.mMax.set(0, 0, 0);
     mBoundingBox.mRadiiStale = true;
-    mWorldMatrix.setIdentity();
-#ifndef TARVOS_DEDICATED
-    for (std::uint16_t code : PatchCellGeometry::allCodes()) {
-        auto geometry = std::make_unique<PatchCellGeometry>();
-        geometry->init(code);
-        mGeometries.emplace(code, std::move(geometry));
-    }
-#endif
+    if (patchTerrainDrawer)
+        mDrawing = patchTerrainDrawer->makeDrawing(*this);
+    if (!mDrawing)
+        mDrawing = std::make_unique<NullPatchTerrainDrawing>();
 }
 
 PatchTerrain::~PatchTerrain() {
@@ -72,21 +61,9 @@ IBase* PatchTerrain::queryInterface(unsigned int iid) {
 
 IGeometryTemplate* PatchTerrain::getTemplate() { return mTemplate.get(); }
 
-Patch* PatchTerrain::getPatch(unsigned int x, unsigned int z) const {
-    return x < mPatchesPerSide && z < mPatchesPerSide && !mPatches.empty()
-               ? const_cast<Patch*>(&mPatches[x + z * mPatchesPerSide])
-               : nullptr;
-}
-
-PatchCell* PatchTerrain::getCell(unsigned int x, unsigned int z) const {
-    return x < mCellsPerSide && z < mCellsPerSide && !mCells.empty()
-               ? const_cast<PatchCell*>(&mCells[x + z * mCellsPerSide])
-               : nullptr;
-}
-
-const PatchCellGeometry* PatchTerrain::getGeometry(unsigned int code) const {
-    auto found = mGeometries.find(static_cast<std::uint16_t>(code));
-    return found == mGeometries.end() ? nullptr : found->second.get();
+void PatchTerrain::setWaterLevel(float height) {
+    mWaterLevel = height;
+    mDrawing->setWaterLevel(height);
 }
 
 void PatchTerrain::clear() {
@@ -102,11 +79,7 @@ void PatchTerrain::dropLoaded() {
     mInvWorldSize = 0;
     mMaterialData.clear();
     mMaterialSize = 0;
-    for (std::unique_ptr<PatchCellCache>& cache : mCaches)
-        cache.reset();
-    mCells.clear();
-    mPatches.clear();
-    mDetailTexture = SmartPtr<rend::ITexture2D>();
+    mDrawing->drop();
 }
 
 bool PatchTerrain::takeSizes(int n) {
@@ -156,61 +129,17 @@ bool PatchTerrain::init() {
         heightMap ? static_cast<IHeightMapDeformable*>(heightMap->queryInterface(IID_IHeightMapDeformable)) : nullptr;
     if (!deformable || !deformable->load(mTemplate->getFile()) || !takeSizes(heightMap->getSizeX()))
         return false;
-    const int n = heightMap->getSizeX();
-#ifndef TARVOS_DEDICATED
-    for (unsigned int level = 0; level < 4; ++level)
-        mCaches[level] = std::make_unique<PatchCellCache>(16, 64, level);
-    mCells.resize(std::size_t(mCellsPerSide) * mCellsPerSide);
-#endif
-    mTextureScale = 1.0f / static_cast<float>(mSamplesPerPatch);
     mTextureLodFactor = 1900;
     mBoundingBox.mMin.set(0, 0, 0);
     mBoundingBox.mMax.set(getSizeX(), 65535 * mYScale, getSizeZ());
     mBoundingBox.mRadiiStale = true;
-#ifndef TARVOS_DEDICATED
-    mDetailTexture = loadTexture2DFullDetail(mTemplate->getDetailTexName());
-    for (unsigned int z = 0; z < mCellsPerSide; ++z)
-        for (unsigned int x = 0; x < mCellsPerSide; ++x)
-            mCells[x + z * mCellsPerSide].init(x, z, mXZScale, mYScale, n);
-#endif
-    makePatches();
     if (!loadMaterialMap())
         return false;
-#ifndef TARVOS_DEDICATED
-    mDefaultTexture = loadTexture2D((gw::game ? gw::game->getGameLevelPath() : std::string()) + "Textures/terrainDefault");
-#endif
-    mWorldMatrix.set(Vec3(mXZScale, 0, 0), Vec3(0, mYScale, 0), Vec3(0, 0, mXZScale), Vec3(0, 0, 0));
+    mWaterLevel = mTemplate->getWaterLevel();
     setTerrainBase(this);
-    mWater.init(mTemplate.get(), mTemplate->getWaterLevel(), mTemplate->getWaveHeight(), mCellsPerSide, mCellShift,
-        mInvXZScale, mXZScale, mYScale);
+    // After the installation: the water asks the current terrain for the ground under it.
+    mDrawing->load();
     return true;
-}
-
-void PatchTerrain::makePatches() {
-    const PatchTerrainTemplate& settings = *mTemplate;
-    const int patches = static_cast<int>(mPatchesPerSide);
-    const int offX = settings.texOffsetX, offY = settings.texOffsetY;
-    const int countX = offX >= 0 ? patches - offX : patches + offX;
-    const int countZ = offY >= 0 ? patches - offY : patches + offY;
-    SmartPtr<io::IStream> bits =
-        openForReading(io::GamePath::confine(texBaseFolder(settings.texBaseName.str()) + "\\LightmapShadowBits.lsb"));
-#ifndef TARVOS_DEDICATED
-    mPatches.resize(std::size_t(mPatchesPerSide) * mPatchesPerSide);
-    for (int z = 0; z < patches; ++z)
-        for (int x = 0; x < patches; ++x) {
-            Patch& patch = mPatches[std::size_t(x) + std::size_t(z) * mPatchesPerSide];
-            const int tx = offX >= 0 ? x - offX : x, tz = offY >= 0 ? z - offY : z;
-            if (tx < 0 || tz < 0 || x >= countX || z >= countZ) {
-                patch.init(static_cast<unsigned int>(x) * 64, static_cast<unsigned int>(z) * 64, nullptr);
-                continue;
-            }
-            const std::string name = formatString("%s%.2dx%.2d", settings.texBaseName.str().c_str(), tx, tz);
-            patch.init(static_cast<unsigned int>(x) * 64, static_cast<unsigned int>(z) * 64, name.c_str());
-            // After a damaged record the stream is not where a record starts: the rest get no bits.
-            if (!patch.load(bits.get()))
-                bits = SmartPtr<io::IStream>();
-        }
-#endif
 }
 
 bool PatchTerrain::loadMaterialMap() {
@@ -234,30 +163,6 @@ bool PatchTerrain::loadMaterialMap() {
                 static_cast<std::uint8_t>(((row[x] & 0x0F) << 4) | (row[x + 1] & 0x0F));
     }
     return true;
-}
-
-ILightSampling2* PatchTerrain::begin() {
-#ifdef TARVOS_DEDICATED
-    return nullptr;
-#else
-    auto* sampling = new PatchTerrainLightSampling(this);
-    if (!sampling->init()) {
-        sampling->release();
-        return nullptr;
-    }
-    return sampling;
-#endif
-}
-
-bool PatchTerrain::end(ILightSampling2* sampling) {
-#ifdef TARVOS_DEDICATED
-    return true;
-#else
-    if (!sampling)
-        return false;
-    sampling->release();
-    return true;
-#endif
 }
 
 }  // namespace quor::tal2::geom

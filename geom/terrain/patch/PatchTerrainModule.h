@@ -1,7 +1,8 @@
 #pragma once
 // The patch terrain module: the patch terrain template's class ("quor.tal2.geom.GeometryTemplate.
-// PatchTerrain") and the GeometryTemplate, Terrain and (not in the server build) Water console commands
-// (geom/terrain/patch/PatchTerrainCommands.h). No singletons.
+// PatchTerrain") and the GeometryTemplate and Terrain console commands
+// (geom/terrain/patch/PatchTerrainCommands.h). The patch shader builder and the Water commands come with
+// the drawing (geom/draw/DrawModule.h). No singletons.
 #include "core/ModuleBase.h"
 
 namespace quor::tal2::geom {

@@ -1,16 +1,13 @@
 // What the world asks the patch terrain: heights and normals on the finest cell triangulation, slopes,
-// materials, light from the lightmap shadow bits and texture, and the first hit of a moving point.
+// materials, and the first hit of a moving point.
 #include "geom/terrain/patch/PatchTerrain.h"
 
-#include "core/Debug.h"
 #include "geom/api/IHeightMap.h"
 #include "geom/terrain/patch/PatchTerrainTemplate.h"
-#include "rend/api/IRenderer.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstring>
 
 namespace quor::tal2::geom {
 
@@ -30,9 +27,6 @@ inline void splitSample(float s, int& whole, float& fraction) {
     whole = static_cast<int>(s);
     fraction = s - static_cast<float>(whole);
 }
-
-// The texture's lock is tried this often before the query gives up on the texel.
-constexpr int kHeightLockTries = 3;
 
 }  // namespace
 
@@ -134,76 +128,6 @@ int PatchTerrain::getMaterial(float x, float z) const {
     const std::size_t index = std::min<std::size_t>(mx / 2 + mz * half, mMaterialData.size() - 1);
     const std::uint8_t pair = mMaterialData[index];
     return mx % 2 == 0 ? pair >> 4 : pair & 0x0F;
-}
-
-float PatchTerrain::getIntensity(const Vec3& position) {
-#ifdef TARVOS_DEDICATED
-    (void)position;
-    return 255;
-#else
-    constexpr float kFullLight = 255;
-    if (!rend::renderer || !rend::renderer->getNativeSupportTextureFormat(rend::TF_S3TC1) || mPatches.empty())
-        return kFullLight;
-    const float extentX = static_cast<float>(mPatchExtentX), extentZ = static_cast<float>(mPatchExtentZ);
-    if (!(position.x >= 0 && position.z >= 0 && position.x <= static_cast<float>(mPatchesPerSide) * extentX &&
-            position.z <= static_cast<float>(mPatchesPerSide) * extentZ))
-        return kFullLight;
-    const auto px = static_cast<unsigned int>(position.x / extentX);
-    const auto pz = static_cast<unsigned int>(position.z / extentZ);
-    Patch* patch = getPatch(px % mPatchesPerSide, pz % mPatchesPerSide);
-    if (position.y - getHeight(position.x, position.z) > mShadowSamplingCullY)
-        return kFullLight;
-    rend::ITexture2D* texture = patch->getTexture();
-    if (!texture || patch->getWidth() == 0 || texture->getFormat() != rend::TF_S3TC1)
-        return kFullLight;
-    const float u = (position.x - static_cast<float>(px) * extentX) / extentX;
-    const float v = (position.z - static_cast<float>(pz) * extentZ) / extentZ;
-    if (!patch->getLightmapBit(u, v))
-        return kFullLight;
-    return lightmapIntensity(*patch, u, v);
-#endif
-}
-
-float PatchTerrain::lightmapIntensity(Patch& patch, float u, float v) {
-    rend::ITexture2D* texture = patch.getTexture();
-    const unsigned int blocksX = texture->getWidth() / 4, blocksZ = texture->getHeight() / 4;
-    if (blocksX == 0 || blocksZ == 0)
-        return 255;
-    const unsigned int bx = std::min(static_cast<unsigned int>(u * static_cast<float>(blocksX)), blocksX - 1);
-    const unsigned int bz = std::min(static_cast<unsigned int>(v * static_cast<float>(blocksZ)), blocksZ - 1);
-    void* data = nullptr;
-    bool locked = false;
-    for (int attempt = 0; attempt < kHeightLockTries && !locked; ++attempt)
-        locked = texture->lock(nullptr, rend::TF_S3TC1, 0, &data, 0) && data;
-    if (!locked)
-        return 255;
-    unsigned char block[8];
-    std::memcpy(block, static_cast<const unsigned char*>(data) + (std::size_t(bz) * blocksX + bx) * 8, 8);
-    if (!texture->unlock(0))
-        debugError() << "Failed to unlock texture!!!";
-    return blockIntensity(block);
-}
-
-float PatchTerrain::blockIntensity(const unsigned char* block) {
-    const unsigned int c0 = block[0] | (block[1] << 8), c1 = block[2] | (block[3] << 8);
-    const std::uint32_t indexes = block[4] | (block[5] << 8) | (block[6] << 16) | (std::uint32_t(block[7]) << 24);
-    int red[4], green[4], blue[4];
-    auto widen = [&](int slot, unsigned int c) {
-        red[slot] = static_cast<int>((c >> 11) << 3);
-        green[slot] = static_cast<int>(((c >> 5) & 63) << 2);
-        blue[slot] = static_cast<int>((c & 31) << 3);
-    };
-    widen(0, c0);
-    widen(1, c1);
-    red[2] = (2 * red[0] + red[1]) / 3, green[2] = (2 * green[0] + green[1]) / 3, blue[2] = (2 * blue[0] + blue[1]) / 3;
-    red[3] = (red[0] + 2 * red[1]) / 3, green[3] = (green[0] + 2 * green[1]) / 3, blue[3] = (blue[0] + 2 * blue[1]) / 3;
-    float sum = 0;
-    for (int texel = 0; texel < 16; ++texel) {
-        const unsigned int slot = (indexes >> (2 * texel)) & 3;
-        sum += 0.3f * static_cast<float>(red[slot]) + 0.59f * static_cast<float>(green[slot]) +
-               0.11f * static_cast<float>(blue[slot]);
-    }
-    return sum / 16;
 }
 
 bool PatchTerrain::getDistanceToGeometry(bool, const Mat4& transformation, const Vec3& start, const Vec3& vector,

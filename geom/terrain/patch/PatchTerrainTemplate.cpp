@@ -3,9 +3,7 @@
 #include "core/IModule.h"
 #include "core/ScriptArg.h"
 #include "geom/terrain/patch/PatchTerrain.h"
-#include "geom/terrain/patch/PatchTerrainLightSampling.h"
 #include "io/api/IStream.h"
-#include "rend/api/IRenderer.h"
 #include "rend/api/IShader.h"
 
 #include <sstream>
@@ -20,35 +18,21 @@ PatchTerrainTemplate::~PatchTerrainTemplate() { lastPatchTerrain = nullptr; }
 
 IGeometry* PatchTerrainTemplate::createGeometry() {
     SmartPtr<PatchTerrain> terrain(new PatchTerrain(this));
-#ifndef TARVOS_DEDICATED
-    // Back faces are drawn on the older ATI chips, whose culling the terrain's winding upsets.
-    const int ati = rend::renderer ? rend::renderer->getATIVersion() : 0;
-    cullBackFaces = ati < 1 || ati > 3;
-#endif
     if (!terrain->init())
         return nullptr;
     // The creation reference now belongs to the current-terrain slot; the caller gets one of its own.
     PatchTerrain* made = terrain.detach();
     lastPatchTerrain = made;
-#ifndef TARVOS_DEDICATED
     mShaderBuilder = SmartPtr<IPatchShaderBuilder>();
     if (rend::ISubShaderBuilder* builder = rend::shaderManager ? rend::shaderManager->getBuilder("PatchTerrain") : nullptr)
         mShaderBuilder.share(static_cast<IPatchShaderBuilder*>(builder->queryInterface(IID_IPatchShaderBuilder)));
-#endif
     made->addRef();
     return made;
 }
 
 void PatchTerrainTemplate::mergeLightmaps(float scale, float threshold) {
-#ifndef TARVOS_DEDICATED
-    if (!lastPatchTerrain)
-        return;
-    SmartPtr<PatchTerrainLightSampling> sampling(new PatchTerrainLightSampling(lastPatchTerrain));
-    sampling->mergeLightmaps(scale, threshold);
-#else
-    (void)scale;
-    (void)threshold;
-#endif
+    if (lastPatchTerrain)
+        lastPatchTerrain->getDrawing().mergeLightmaps(scale, threshold);
 }
 
 bool PatchTerrainTemplate::makeScript(io::IStream* stream) {

@@ -28,7 +28,7 @@ public:
 
     void setShadowPrecision(float precision) override { shadowPrecision = precision; }
     float getShadowPrecision() override { return shadowPrecision; }
-    // Merges the lightmaps of the patch terrain made last; nothing without one (and in the server build).
+    // Merges the lightmaps of the patch terrain made last (its drawing half's); nothing without one.
     void mergeLightmaps(float scale, float threshold) override;
 
     void setCullBackFaces(bool on) { cullBackFaces = on; }

@@ -3,7 +3,7 @@
 // water last.
 #include "geom/terrain/roam/RoamTerrain.h"
 
-#include "geom/terrain/patch/StageStates.h"
+#include "geom/terrain/patchdraw/StageStates.h"
 #include "geom/terrain/roam/RoamTerrainTemplate.h"
 #include "platform/mac/D3D8.h"
 #include "rend/api/IRenderStates.h"

@@ -7,13 +7,6 @@
 
 namespace quor::tal2::geom {
 
-void clampNearestPow2(unsigned int& value) {
-    unsigned int shift = 0;
-    for (unsigned int rest = value; rest > 1; rest >>= 1)
-        ++shift;
-    value = 1u << shift;
-}
-
 bool RoamTerrainLightSampling::init() {
     mLightmaps.clear();
     return true;

@@ -11,9 +11,6 @@ namespace quor::tal2::geom {
 
 class RoamTerrain;
 
-// The largest power of two not above value; 1 for 0 and 1.
-void clampNearestPow2(unsigned int& value);
-
 class RoamTerrainLightSampling : public RefCounted<ILightSampling2> {
 public:
     struct Lightmap {

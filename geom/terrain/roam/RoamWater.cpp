@@ -1,7 +1,7 @@
 #include "geom/terrain/roam/RoamWater.h"
 
 #include "geom/terrain/TerrainTextures.h"
-#include "geom/terrain/patch/StageStates.h"
+#include "geom/terrain/patchdraw/StageStates.h"
 #include "geom/terrain/roam/RoamBase.h"
 #include "platform/mac/D3D8.h"
 #include "rend/api/IRenderStates.h"

@@ -160,7 +160,6 @@ TEST_F(ArmorDamageTest, WaterHitsWetASoldierOnlyWhileItSwims) {
 }
 
 TEST_F(ArmorDamageTest, ALossOfHitPointsReachesTheHudOfTheVehiclesOccupant) {
-    TARVOS_SKIP_IN_SERVER_BUILD("HUD");
     FakeGwMenu menu;
     menu.log = &log;
     ScopedSlot<quor::gw::GwMenu*> menuSlot(quor::gw::gwMenu, &menu);

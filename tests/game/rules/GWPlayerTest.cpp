@@ -4,7 +4,6 @@
 #include "tests/fakes/FakeApplication.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakeReplication.h"
-#include "tests/support/BuildVariant.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/RunningEngine.h"
 #include "tests/world/object/TestObjects.h"
@@ -240,20 +239,20 @@ TEST_F(GWPlayerTest, CallsForAMedicOrEngineerNeedTheLocalPlayerOnTheTeamAndTakeT
     EXPECT_FALSE(player->getCallForMedic());
     player->setTeam(1);
     player->setCallForMedic(true);
-    if (kServerBuild) {
-        EXPECT_FALSE(player->getCallForMedic());  // the server keeps no calls
-    } else {
-        EXPECT_TRUE(player->getCallForMedic());
-        EXPECT_EQ(player->getCallForMedicTime(), 12.5);
-#ifndef TARVOS_DEDICATED
-        player->setCallForEngineer(true);
-        EXPECT_TRUE(player->getCallForEngineer());
-        player->setCallForEngineer(false);
-        EXPECT_FALSE(player->getCallForEngineer());
-#endif
-        player->setCallForMedic(false);
+    EXPECT_TRUE(player->getCallForMedic());
+    EXPECT_EQ(player->getCallForMedicTime(), 12.5);
+    player->setCallForEngineer(true);
+    EXPECT_TRUE(player->getCallForEngineer());
+    player->setCallForEngineer(false);
+    EXPECT_FALSE(player->getCallForEngineer());
+    player->setCallForMedic(false);
+    EXPECT_FALSE(player->getCallForMedic());
+    EXPECT_EQ(player->getCallForMedicTime(), 0.0);
+    // Without menus (the server has none) nobody calls.
+    {
+        ScopedSlot<quor::gw::GwMenu*> noMenu(quor::gw::gwMenu, nullptr);
+        player->setCallForMedic(true);
         EXPECT_FALSE(player->getCallForMedic());
-        EXPECT_EQ(player->getCallForMedicTime(), 0.0);
     }
     // The connect time is the exact clock's.
     ScopedSlot<double (*)()> clock(quor::gw::exactTime, [] { return 40.25; });
@@ -273,7 +272,7 @@ TEST_F(GWPlayerTest, TheLocalHumanPlayersTeamChangeMakesTheMenusPickTheVoicesAga
     world::playerManager->setLocalHumanPlayer(local);
     other->setTeam(2);
     local->setTeam(1);
-    EXPECT_EQ(menuLog, kServerBuild ? CallLog{} : CallLog{"menu.checkLanguageSoundDir"});
+    EXPECT_EQ(menuLog, CallLog{"menu.checkLanguageSoundDir"});
     world::playerManager->setLocalHumanPlayer(static_cast<IPlayer*>(nullptr));
 }
 
@@ -296,8 +295,6 @@ TEST(GameRangerTeam, TheCommandLineMustHostOrJoinAndNameThePlayerAfterTheFirstNa
 }
 
 TEST_F(GWPlayerTest, StatisticsFileNamesWithSeparatorsOrClimbingAreRefused) {
-    TARVOS_SKIP_IN_SERVER_BUILD("statistics files");
-#ifndef TARVOS_DEDICATED
     SmartPtr<GWPlayer> player(new GWPlayer());
     for (const char* level : {"../x", "a/b", "a\\b", "", "/abs", "..", "c:x"}) {
         DebugCapture capture;
@@ -315,12 +312,9 @@ TEST_F(GWPlayerTest, StatisticsFileNamesWithSeparatorsOrClimbingAreRefused) {
         EXPECT_FALSE(player->saveStats("profile", 1, "level"));
         EXPECT_EQ(capture.errors().size(), 1u);
     }
-#endif
 }
 
 TEST_F(GWPlayerTest, TheStatisticsFileHasTheServersCampaignLinesTheCountersAndTheStillKnownTemplates) {
-    TARVOS_SKIP_IN_SERVER_BUILD("statistics files");
-#ifndef TARVOS_DEDICATED
     FakeSetup setup;
     setup.currentLevel = "Normandy";
     ScopedSlot<quor::gw::ISetup*> setupSlot(quor::gw::setup, &setup);
@@ -367,7 +361,6 @@ TEST_F(GWPlayerTest, TheStatisticsFileHasTheServersCampaignLinesTheCountersAndTh
     player->resetStats();
     ASSERT_TRUE(player->saveStats("profile", 2, "level"));
     EXPECT_EQ(engine.disk().written("save/profile/2/level.con").substr(0, 25), "playerStats.setDeaths 0\np");
-#endif
 }
 
 }  // namespace

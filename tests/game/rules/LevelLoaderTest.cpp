@@ -140,26 +140,20 @@ TEST_F(LevelLoaderTest, ALevelRunsItsScriptsInTheFixedOrderWithTheChecksumOnWher
         "mark mode host +", "mark static +", "mark materials +", "mark score +"};
     const CallLog got = load(quor::gw::GPM_CQ);
     EXPECT_EQ(only(got, "mark "), expectedScripts);
-    if (kServerBuild) {
-        EXPECT_EQ(only(got, "setup."), CallLog{"setup.loadArchives server map"});
-        EXPECT_EQ(only(got, "textures."), CallLog{});
-        EXPECT_EQ(only(got, "menu."), CallLog{});
-        EXPECT_EQ(only(got, "meshes."), CallLog{});
-    } else {
-        // The neighbours' steps between the scripts (the lexicon's and the objects' marks aside).
-        const std::vector<std::string> inner(expectedScripts.begin() + 1, expectedScripts.begin() + 9);
-        CallLog steps;
-        std::copy_if(got.begin(), got.end(), std::back_inserter(steps), [&](const std::string& line) {
-            return line == "mark init +" || line == "mark animations +" ||
-                   std::find(inner.begin(), inner.end(), line) == inner.end();
-        });
-        EXPECT_EQ(steps, (CallLog{"setup.loadArchives map of levels/test/", "mark spawnGroups -",
-                             "textures.ddsChecksum 0", "textures.ddsActive 1", "textures.locked 0", "mark init +",
-                             "textures.locked 1", "mark animations +", "textures.preCache texture/flags_o",
-                             "textures.ddsActive 0", "mark mode host +", "textures.ddsActive 1", "network.clear",
-                             "mark static +", "mark materials +", "mark score +", "menu.setInGameMap",
-                             "meshes.loadLightmapPalette", "meshes.loadLightmaps", "textures.ddsActive 0"}));
-    }
+    // The neighbours' steps between the scripts (the lexicon's and the objects' marks aside). The game mounts
+    // the archives of its menu's map, the server those of its own.
+    const std::vector<std::string> inner(expectedScripts.begin() + 1, expectedScripts.begin() + 9);
+    CallLog steps;
+    std::copy_if(got.begin(), got.end(), std::back_inserter(steps), [&](const std::string& line) {
+        return line == "mark init +" || line == "mark animations +" ||
+               std::find(inner.begin(), inner.end(), line) == inner.end();
+    });
+    EXPECT_EQ(steps, (CallLog{kServerBuild ? "setup.loadArchives server map" : "setup.loadArchives map of levels/test/",
+                         "mark spawnGroups -", "textures.ddsChecksum 0", "textures.ddsActive 1", "textures.locked 0",
+                         "mark init +", "textures.locked 1", "mark animations +", "textures.preCache texture/flags_o",
+                         "textures.ddsActive 0", "mark mode host +", "textures.ddsActive 1", "network.clear",
+                         "mark static +", "mark materials +", "mark score +", "menu.setInGameMap",
+                         "meshes.loadLightmapPalette", "meshes.loadLightmaps", "textures.ddsActive 0"}));
     EXPECT_FALSE(io::mainConsole->getCrc32Active());
     EXPECT_EQ(only(got, "network."), CallLog{"network.clear"});
 
@@ -167,12 +161,11 @@ TEST_F(LevelLoaderTest, ALevelRunsItsScriptsInTheFixedOrderWithTheChecksumOnWher
     menu.currentMapId = "chosen";
     menus.options.lightmaps = false;
     const CallLog again = load(quor::gw::GPM_CQ);
-    if (!kServerBuild) {
-        EXPECT_EQ(only(again, "setup."), CallLog{"setup.loadArchives chosen"});
-        EXPECT_EQ(only(again, "meshes."), CallLog{"meshes.loadLightmapPalette"});
-        setup.rendering = false;
-        EXPECT_EQ(only(load(quor::gw::GPM_CQ), "meshes."), CallLog{});
-    }
+    EXPECT_EQ(only(again, "setup."),
+        CallLog{kServerBuild ? "setup.loadArchives server map" : "setup.loadArchives chosen"});
+    EXPECT_EQ(only(again, "meshes."), CallLog{"meshes.loadLightmapPalette"});
+    setup.rendering = false;
+    EXPECT_EQ(only(load(quor::gw::GPM_CQ), "meshes."), CallLog{});
 }
 
 TEST_F(LevelLoaderTest, AiScriptsRunOnlyOnAiLevelsAndNeverChangeTheChecksum) {
@@ -272,9 +265,7 @@ TEST_F(LevelLoaderTest, ThePreCacheScriptCreatesAndDeletesOneObjectOfEachTemplat
 
 TEST(LevelVersionTest, TheVersionTextIsV161) {
     EXPECT_EQ(LevelLoader::getVersionNumber(), "v1.61");
-#ifndef TARVOS_DEDICATED
     EXPECT_EQ(LevelLoader::getFullVersion(), "TARVOS v1.61");
-#endif
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "geom/mesh/BStandardMeshTemplate.h"
 #include "tests/geom/GeomStreams.h"
 #include "tests/geom/mesh/MeshFixture.h"
-#include "tests/support/BuildVariant.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/GamePaths.h"
 
@@ -16,7 +15,6 @@ namespace {
 
 using tarvos::test::DebugCapture;
 using tarvos::test::doorPortals;
-using tarvos::test::kServerBuild;
 using tarvos::test::meshBlock;
 using tarvos::test::MeshFileDescription;
 using tarvos::test::MeshFileLod;
@@ -43,7 +41,6 @@ protected:
 };
 
 TEST_F(MeshTemplateTest, BuildPutsEveryLodIntoItsClusterAndLoadsItsShaders) {
-    TARVOS_SKIP_IN_SERVER_BUILD("renderer");
     MeshFileDescription mesh = meshWithLods({200, 150});
     // Before the material block: a LOD whose last block has fewer than 100 vertices would be the last kept.
     mesh.lods[0].blocks.insert(mesh.lods[0].blocks.begin(), meshBlock("/Shaders/glass", 3));
@@ -69,7 +66,6 @@ TEST_F(MeshTemplateTest, BuildPutsEveryLodIntoItsClusterAndLoadsItsShaders) {
 }
 
 TEST_F(MeshTemplateTest, SortModeIsTransparentForATransparentShaderOrAFadedBlock) {
-    TARVOS_SKIP_IN_SERVER_BUILD("shader");
     shaders->transparentNames = {"Shaders/glass"};
     struct Case {
         const char* name;
@@ -98,7 +94,7 @@ TEST_F(MeshTemplateTest, LodsAreKeptUntilOneEndsInAFewVertices) {
     };
     const Case cases[] = {
         // The second LOD takes the third's distance.
-        {"500, 80, 30", {500, 80, 30}, false, CID_StandardMeshTemplate, kServerBuild ? 3u : 2u, 300},
+        {"500, 80, 30", {500, 80, 30}, false, CID_StandardMeshTemplate, 2, 300},
         {"one LOD", {500}, false, CID_StandardMeshTemplate, 1, 0},
         {"skinned", {500, 80, 30}, false, CID_AnimatedMeshTemplate, 3, 300},
         {"object lightmaps", {500, 400, 300, 200}, true, CID_StandardMeshTemplate, 1, 0},
@@ -121,7 +117,6 @@ TEST_F(MeshTemplateTest, LodsAreKeptUntilOneEndsInAFewVertices) {
 }
 
 TEST_F(MeshTemplateTest, MergingMakesOneBlockOfEachLod) {
-    TARVOS_SKIP_IN_SERVER_BUILD("renderer");
     struct Case {
         const char* what;
         std::vector<tool::MeshFileBlock> blocks;
@@ -182,14 +177,9 @@ TEST_F(MeshTemplateTest, ShadowLodsAreFiledLastFirstInTheirCluster) {
     hut->setuseCluster("");
     ASSERT_NE(instance(tower), nullptr);
     ASSERT_NE(instance(hut), nullptr);
-    // The portal mesh after the shadow LODs is read in both builds.
     EXPECT_EQ(tower->getPortalMesh()->getPortalCount(), 1u);
     const auto& shadows = static_cast<BStandardMeshTemplate<StandardMeshBlock>*>(tower)->getShadowLods();
     ASSERT_EQ(shadows.size(), 2u);
-    if (kServerBuild) {
-        EXPECT_TRUE(shadows[0].empty() && shadows[1].empty());
-        return;
-    }
     EXPECT_EQ(blockNames(shadows[0]), std::vector<std::string>{"far"});
     EXPECT_EQ(blockNames(shadows[1]), std::vector<std::string>{"near"});
     const auto& calls = renderer->calls;
@@ -197,6 +187,17 @@ TEST_F(MeshTemplateTest, ShadowLodsAreFiledLastFirstInTheirCluster) {
     EXPECT_NE(std::find(calls.begin(), calls.end(), "beginBlockCluster ShadowStandardMesh/hut"), calls.end());
     EXPECT_NE(std::find(calls.begin(), calls.end(), "createIndexBlock 4 3"), calls.end());
     EXPECT_EQ(renderer->indexBlocks[1]->indexes(), (std::vector<std::uint16_t>{0, 1, 2}));
+    // Without a renderer (the server has none) the LODs are read over and keep no blocks; the portal mesh
+    // after them is read all the same.
+    ScopedSlot<rend::IRenderer*> noRenderer(rend::renderer, nullptr);
+    StandardMeshTemplateBase* bare = meshTemplate("bare", mesh);
+    ASSERT_NE(instance(bare), nullptr);
+    EXPECT_EQ(bare->getPortalMesh()->getPortalCount(), 1u);
+    const auto& bareShadows = static_cast<BStandardMeshTemplate<StandardMeshBlock>*>(bare)->getShadowLods();
+    ASSERT_EQ(bareShadows.size(), 2u);
+    EXPECT_TRUE(bareShadows[0].empty() && bareShadows[1].empty());
+    ASSERT_EQ(lodsOf(bare).size(), 1u);
+    EXPECT_TRUE(lodsOf(bare)[0].empty());
 }
 
 TEST_F(MeshTemplateTest, AMissingFileBuildsNothingUntilItIsThere) {

@@ -3,7 +3,6 @@
 // and the vertex data of a template without a skin.
 #include "tests/support/GamePaths.h"
 #include "tests/geom/meshdraw/MeshDrawFixture.h"
-#include "tests/support/BuildVariant.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/PosedSkeleton.h"
 
@@ -27,10 +26,6 @@ using Row = std::array<float, 4>;
 
 class AnimatedMeshTest : public MeshDrawFixture {
 protected:
-    void SetUp() override {
-        if (kServerBuild)
-            GTEST_SKIP() << "the dedicated server draws nothing";
-    }
     ~AnimatedMeshTest() override { geom::AnimatedMeshTemplateImpl::m_forceSwSkinning = false; }
 
     // An arm: "root" at the origin and "hand" above it. Level 0: vertex 0 follows the root, vertex 1 the
@@ -110,7 +105,7 @@ TEST_F(AnimatedMeshTest, SoftwareSkinningWritesPosedVerticesIntoTheDynamicBlock)
     const std::vector<FakeVertexBlock*> dynamic = blocksOf("Dynamic:256");
     ASSERT_EQ(dynamic.size(), 1u) << "software set-up makes the shared dynamic block";
     renderer->calls.clear();
-    mesh->realDraw(view.get(), nullptr);
+    geom::MeshDrawing::draw(*mesh, view.get(), nullptr);
     // All four vertices of the level are written: three posed by their bones (the mesh is near, so vertex 1
     // blends both), the unmatched one as stored.
     const Vec3 expected[] = {Vec3(1, 0, 0), Vec3(2, 0.5f, 0), Vec3(1, 4, 0), Vec3(3, 3, 3)};
@@ -210,7 +205,7 @@ TEST_F(AnimatedMeshTest, HardwareDrawUploadsTheViewConstantsAndTheDrawnLevelsBon
     const Row handRows[] = {{1, 0, 0, 1}, {0, 1, 0, 3}, {0, 0, 1, 0}};
 
     device.clearLog();
-    mesh->realDraw(view.get(), nullptr);
+    geom::MeshDrawing::draw(*mesh, view.get(), nullptr);
     const std::vector<std::string> uploads = device.log("SetVertexShaderConstant");
     EXPECT_THAT(uploads, ElementsAre("SetVertexShaderConstant 0 9", "SetVertexShaderConstant 9 9"));
     EXPECT_THAT(constants(9, 9), ElementsAre(identity[0], identity[1], identity[2], rootRows[0], rootRows[1],
@@ -285,7 +280,7 @@ TEST_F(AnimatedMeshTest, ALevelPast28BonesReportsOnceAndItsFurtherBonesFallBackT
     EXPECT_EQ(skinnedVertex(skinnedBlock, 30).slots[0], 3) << "bones already in a slot keep it";
 
     device.clearLog();
-    mesh->realDraw(view.get(), nullptr);
+    geom::MeshDrawing::draw(*mesh, view.get(), nullptr);
     EXPECT_THAT(device.log("SetVertexShaderConstant 9"), ElementsAre("SetVertexShaderConstant 9 87"));
     EXPECT_EQ(device.constant(9 + 3 * 28 + 2), (Row{0, 0, 1, 0})) << "slot 27's last row: bone 27";
     EXPECT_EQ(device.constant(9 + 3 * 28)[3], 27.0f);

@@ -3,6 +3,7 @@
 // renderer's draw calls, the real "StandardMesh" shader builder with the shader manager, and shaders built
 // through it from material keys.
 #include "geom/meshdraw/MeshDrawGlobals.h"
+#include "geom/meshdraw/MeshDrawing.h"
 #include "geom/meshdraw/StandardMeshShaderBuilder.h"
 #include "tests/fakes/FakeRenderStates.h"
 #include "tests/fakes/FakeRenderView.h"

@@ -1,6 +1,5 @@
 // The standard mesh renderer's passes (which list a mesh is drawn in), its draw log, and its palette.
 #include "tests/geom/meshdraw/MeshDrawFixture.h"
-#include "tests/support/BuildVariant.h"
 
 #include "geom/meshdraw/StandardMeshRenderer.h"
 #include "rend/api/Color32.h"
@@ -17,10 +16,6 @@ using namespace quor::tal2;
 
 class MeshRendererTest : public MeshDrawFixture {
 protected:
-    void SetUp() override {
-        if (kServerBuild)
-            GTEST_SKIP() << "the dedicated server draws nothing";
-    }
     MeshRendererTest() { EXPECT_TRUE(meshes->init()); }
 
     // A built mesh of file name with an opaque block "a" and, when asked, a transparent block "glass".

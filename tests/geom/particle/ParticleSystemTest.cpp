@@ -1,12 +1,7 @@
 // Particle systems: emitting, ageing and moving particles under gravity, wind and drag, the box around
-// them, handing them to the renderer as sprites, and the template's texture animation and lifetime.
-#include "core/SmartPtr.h"
-#include "geom/particle/ParticleSystem.h"
-#include "geom/particle/ParticleSystemTemplate.h"
-#include "tests/fakes/FakePhysics.h"
+// them, nothing drawn without the drawing, and the template's texture animation and lifetime.
 #include "tests/fakes/FakeRenderView.h"
-#include "tests/fakes/FakeRenderer.h"
-#include "tests/support/ScopedSlot.h"
+#include "tests/geom/particle/ParticleFixture.h"
 #include "world/api/IPhysicsSystem.h"
 
 #include <gtest/gtest.h>
@@ -18,30 +13,7 @@ namespace {
 
 using tarvos::test::ScopedSlot;
 
-class ParticleSystemTest : public ::testing::Test {
-protected:
-    ParticleSystemTest() {
-        ParticleSystem::initMemory();
-        ParticleSystem::initParticleSystemMemory();
-        mTemplate.reset(static_cast<ParticleSystemTemplate*>(
-            static_cast<IGeometryTemplate*>(ParticleSystemTemplate::create(IID_IGeometryTemplate, nullptr))));
-    }
-    ~ParticleSystemTest() override {
-        mTemplate.reset();
-        ParticleSystem::closeMemory();
-        ParticleSystem::closeParticleSystemMemory();
-    }
-
-    SmartPtr<ParticleSystem> makeSystem() {
-        return SmartPtr<ParticleSystem>(static_cast<ParticleSystem*>(mTemplate->createGeometry()));
-    }
-
-    SmartPtr<tarvos::test::FakeRenderer> mRenderer{new tarvos::test::FakeRenderer()};
-    ScopedSlot<rend::IRenderer*> mRendererSlot{rend::renderer, mRenderer.get()};
-    SmartPtr<tarvos::test::FakePhysicsSystem> mPhysics{new tarvos::test::FakePhysicsSystem()};
-    ScopedSlot<world::IPhysicsSystem*> mPhysicsSlot{world::basicPhysicsSystem, mPhysics.get()};
-    SmartPtr<ParticleSystemTemplate> mTemplate;
-};
+using ParticleSystemTest = tarvos::test::ParticleFixture;
 
 TEST_F(ParticleSystemTest, OneStepMovesAParticleUnderGravityWindAndDrag) {
     struct Case {
@@ -122,90 +94,14 @@ TEST_F(ParticleSystemTest, TheBoxFitsTheParticlesAndStaysWhenTheLastOneGoes) {
     EXPECT_NEAR(system->getRadius(), std::sqrt(46.0f), 1e-5f);
 }
 
-TEST_F(ParticleSystemTest, DrawingSkipsParticlesBehindTheEyeOrNearlyTransparentAndClampsColours) {
+// Without the drawing (the server has none) a system hands the renderer nothing.
+TEST_F(ParticleSystemTest, WithoutADrawerNothingIsDrawn) {
     tarvos::test::FakeRenderView view;
     view.look(Vec3(0, 0, 0), Vec3(0, 0, 1));
-    mTemplate->mGravityModifier.mParam1 = 0;
-    mTemplate->mColorRGBAOverTime = OverTimeVec4Distribution(Vec4(300, 128, 16, 200));
-    SmartPtr<ParticleSystem> system = makeSystem();
-    system->addParticle(Vec3(0, 0, 10), Vec3(), 0);   // in front
-    system->addParticle(Vec3(0, 0, -10), Vec3(), 0);  // behind
-    mRenderer->frame = 1;
-    system->update(0.1f);
-    system->draw(&view, nullptr);
-    ASSERT_EQ(mRenderer->sprites.size(), 1u);
-    const rend::SpriteInfo& sprite = mRenderer->sprites[0];
-    EXPECT_NEAR(sprite.mDepth, 10.0f, 1e-5f);
-    EXPECT_EQ(sprite.mColor, 0xFF8010C8u);  // red clamped to 255
-    EXPECT_EQ(sprite.mState, mTemplate->getSpriteState());
-    EXPECT_EQ(mRenderer->spriteViewDistance, view.viewDistance);
-    // 10 away: 100 / 250000; reset after the particles.
-    EXPECT_EQ(mRenderer->distanceFactors, (std::vector<float>{100.0f / 250000.0f, -1.0f}));
-
-    mRenderer->sprites.clear();
-    mTemplate->mColorRGBAOverTime = OverTimeVec4Distribution(Vec4(255, 255, 255, 8));
-    system->draw(&view, nullptr);
-    EXPECT_TRUE(mRenderer->sprites.empty());
-}
-
-TEST_F(ParticleSystemTest, RotationAndAnimationAdvanceOncePerUpdate) {
-    tarvos::test::FakeRenderView view;
-    view.look(Vec3(0, 0, 0), Vec3(0, 0, 1));
-    mTemplate->mGravityModifier.mParam1 = 0;
-    mTemplate->mInitRotation.mParam1 = 0;
-    mTemplate->mRotationSpeed.mParam1 = 90;
-    mTemplate->mInitAnimationFrame.mParam1 = 0;
-    mTemplate->mAnimationSpeed.mParam1 = 8;
-    mTemplate->setNumAnimationFrames(16);
     SmartPtr<ParticleSystem> system = makeSystem();
     system->addParticle(Vec3(0, 0, 10), Vec3(), 0);
-    mRenderer->frame = 1;
-    system->update(0.5f);
     system->draw(&view, nullptr);
-    system->draw(&view, nullptr);
-    ASSERT_EQ(mRenderer->sprites.size(), 2u);
-    for (const rend::SpriteInfo& sprite : mRenderer->sprites) {
-        EXPECT_NEAR(sprite.mRotation, 0.01745329f * 90 * 0.5f, 1e-6f);
-        EXPECT_NEAR(sprite.mAnimationPosition, 8 * 0.5f / 16, 1e-6f);
-        EXPECT_EQ(sprite.mFramesPerRow, 4u);
-        EXPECT_EQ(sprite.mFrameStep, 0.25f);
-    }
-}
-
-// The square root of the frame count, one more when it does not divide the count.
-TEST_F(ParticleSystemTest, FramesPerRowFollowTheFrameCount) {
-    struct Case {
-        int frames;
-        unsigned int perRow;
-    };
-    const Case cases[] = {{16, 4}, {8, 2}, {5, 3}, {7, 3}, {1, 1}};
-    tarvos::test::FakeRenderView view;
-    view.look(Vec3(0, 0, 0), Vec3(0, 0, 1));
-    for (const Case& c : cases) {
-        mTemplate->setNumAnimationFrames(c.frames);
-        SmartPtr<ParticleSystem> system = makeSystem();
-        system->addParticle(Vec3(0, 0, 10), Vec3(), 0);
-        mRenderer->sprites.clear();
-        system->draw(&view, nullptr);
-        ASSERT_EQ(mRenderer->sprites.size(), 1u);
-        EXPECT_EQ(mRenderer->sprites[0].mFramesPerRow, c.perRow) << c.frames << " frames";
-    }
-}
-
-TEST_F(ParticleSystemTest, NoFramesAndNoLifeDrawWithoutDividingByZero) {
-    tarvos::test::FakeRenderView view;
-    view.look(Vec3(0, 0, 0), Vec3(0, 0, 1));
-    mTemplate->mInitAnimationFrame.mParam1 = 0;
-    mTemplate->setNumAnimationFrames(4);
-    mTemplate->setNumAnimationFrames(0);  // the animation flags stay on
-    mTemplate->mTimeToLive.mParam1 = 0;
-    SmartPtr<ParticleSystem> system = makeSystem();
-    system->addParticle(Vec3(0, 0, 10), Vec3(), 0);  // a life of no length, drawn before it is updated
-    system->draw(&view, nullptr);
-    ASSERT_EQ(mRenderer->sprites.size(), 1u);
-    EXPECT_EQ(mRenderer->sprites[0].mAnimationPosition, 0.0f);
-    EXPECT_EQ(mRenderer->sprites[0].mFramesPerRow, 0u);
-    EXPECT_EQ(mRenderer->sprites[0].mColor, 0xFFFFFFFFu);  // the curve's end
+    EXPECT_TRUE(mRenderer->sprites.empty());
 }
 
 TEST_F(ParticleSystemTest, ClearAndReleaseGiveTheParticlesBack) {

@@ -4,11 +4,7 @@
 #include "geom/simple/SimpleGeom.h"
 #include "geom/simple/SimpleGeomShapes.h"
 #include "geom/simple/SimpleGeomTemplate.h"
-#include "tests/fakes/FakeRenderStates.h"
-#include "tests/fakes/FakeRenderView.h"
-#include "tests/fakes/FakeRenderer.h"
-#include "tests/geom/GeomStreams.h"
-#include "tests/support/BuildVariant.h"
+#include "tests/geom/simple/SimpleGeomFixture.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -79,27 +75,9 @@ TEST(SimpleGeomShapesTest, GridsThatCannotBeBuiltAreRefused) {
     }
 }
 
-class SimpleGeomTest : public ::testing::Test {
+class SimpleGeomTest : public tarvos::test::SimpleGeomFixture {
 protected:
-    SimpleGeomTest() {
-        mTemplate.reset(static_cast<SimpleGeomTemplate*>(
-            static_cast<ISimpleGeomTemplate*>(SimpleGeomTemplate::create(IID_ISimpleGeomTemplate, nullptr))));
-        mTemplate->setName("ball");
-        mTemplate->setTesselation(Tesselation(4, 3));
-    }
-    ~SimpleGeomTest() override { SimpleGeom::releaseBoxBlock(); }
-
-    SmartPtr<SimpleGeom> make() { return SmartPtr<SimpleGeom>(static_cast<SimpleGeom*>(mTemplate->createGeometry())); }
-    static std::string script(world::IConsoleSaveable* saveable) {
-        tarvos::test::ByteStream text;
-        EXPECT_TRUE(saveable->makeScript(text));
-        return text.bytes();
-    }
     static unsigned int vertexCount(rend::IVertexBlock* block) { return block ? block->getNumVertices() : 0; }
-
-    SmartPtr<tarvos::test::FakeRenderer> mRenderer{new tarvos::test::FakeRenderer()};
-    ScopedSlot<rend::IRenderer*> mRendererSlot{rend::renderer, mRenderer.get()};
-    SmartPtr<SimpleGeomTemplate> mTemplate;
 };
 
 TEST_F(SimpleGeomTest, TheScaleGivesTheBoxTheRadiusAndTheTransformation) {
@@ -146,42 +124,6 @@ TEST_F(SimpleGeomTest, TheTemplatesTesselationRebuildsTheSpheresOnly) {
     EXPECT_EQ(vertexCount(first->getSphereBlock()), 6u);
 }
 
-TEST_F(SimpleGeomTest, EachShapeDrawsItsOwnBlocks) {
-    TARVOS_SKIP_IN_SERVER_BUILD("renderer");
-    struct Case {
-        SimpleGeomType type;
-        std::vector<std::string> calls;
-    };
-    const Case cases[] = {
-        {SGSphere, {"setVertexBlock 0", "drawBlock 4 0 0"}},
-        {SGPlane, {"setVertexBlock 0", "drawIndexedBlock 4 0 0"}},
-        {SGBox, {"beginBlockCluster ", "createVertexBlock 1 1041 36", "endBlockCluster", "setVertexBlock 0",
-                    "drawBlock 4 0 0"}},
-    };
-    tarvos::test::RecordingDevice device;
-    SmartPtr<tarvos::test::FakeRenderStates> states(new tarvos::test::FakeRenderStates(device));
-    ScopedSlot<rend::IRenderStates*> statesSlot(rend::renderStates, states.get());
-    SmartPtr<SimpleGeom> geometry = make();
-    for (const Case& c : cases) {
-        geometry->setType(c.type);
-        mRenderer->calls.clear();
-        geometry->draw(nullptr, nullptr);
-        EXPECT_EQ(mRenderer->calls, c.calls) << c.type;
-    }
-    // The shared box block is made once.
-    SmartPtr<SimpleGeom> sphere = make();
-    mRenderer->calls.clear();
-    sphere->draw(nullptr, nullptr);
-    geometry->draw(nullptr, nullptr);
-    EXPECT_EQ(mRenderer->calls, (std::vector<std::string>{"setVertexBlock 0", "drawBlock 4 0 0", "setVertexBlock 0",
-                                    "drawBlock 4 0 0"}));
-    // Shadows and silhouettes are not drawn.
-    tarvos::test::FakeRenderContext shadow(rend::IID_IShadowRenderContext);
-    mRenderer->calls.clear();
-    geometry->draw(nullptr, &shadow);
-    EXPECT_TRUE(mRenderer->calls.empty());
-}
-
 TEST_F(SimpleGeomTest, AnInstanceWritesOnlyWhatDiffersFromItsTemplate) {
     SmartPtr<SimpleGeom> geometry = make();
     EXPECT_EQ(script(geometry.get()), "");
@@ -189,17 +131,15 @@ TEST_F(SimpleGeomTest, AnInstanceWritesOnlyWhatDiffersFromItsTemplate) {
     EXPECT_EQ(script(geometry.get()), "Object.geometry.color 0.5/1/1\n");
     geometry->setType(SGPlane);
     geometry->setScale(Vec3(2, 1, 1));
+    // The shader is the drawing's setting: without a drawer (in the server) there is no shader line.
     geometry->setShader("water surface");
-    // The server has no shader command: it writes no shader line.
-    const std::string shaderLine = tarvos::test::kServerBuild ? "" : "Object.geometry.shader \"water surface\"\n";
     EXPECT_EQ(script(geometry.get()),
-        "Object.geometry.type Plane\nObject.geometry.scale 2/1/1\nObject.geometry.color 0.5/1/1\n" + shaderLine);
+        "Object.geometry.type Plane\nObject.geometry.scale 2/1/1\nObject.geometry.color 0.5/1/1\n");
     // Without a template everything is written.
     SmartPtr<SimpleGeom> bare(static_cast<SimpleGeom*>(static_cast<ISimpleGeom*>(SimpleGeom::create(IID_ISimpleGeom, nullptr))));
     EXPECT_EQ(bare->getSphereBlock(), nullptr);
-    EXPECT_EQ(script(bare.get()), "Object.geometry.type Sphere\nObject.geometry.scale 0/0/0\n"
-                                  "Object.geometry.color 0/0/0\n" +
-                                      std::string(tarvos::test::kServerBuild ? "" : "Object.geometry.shader \"\"\n"));
+    EXPECT_EQ(script(bare.get()),
+        "Object.geometry.type Sphere\nObject.geometry.scale 0/0/0\nObject.geometry.color 0/0/0\n");
 }
 
 TEST_F(SimpleGeomTest, AGeometryKeepsItsTemplateAlive) {

@@ -48,6 +48,14 @@ protected:
         quor::tal2::geom::IGeometry* geometry = from ? from->createGeometry() : nullptr;
         return SmartPtr<TreeMesh>(static_cast<TreeMesh*>(static_cast<quor::tal2::geom::ITreeMesh*>(geometry)));
     }
+    // A tree of "pine" (a small tree of that many view angles) placed at the matrix "at".
+    SmartPtr<TreeMesh> planted(unsigned int angles = 1) {
+        writeTree("pine", quor::tal2::tool::smallTree(angles));
+        SmartPtr<TreeMesh> made = tree(treeTemplate("pine", "pine"));
+        if (made)
+            made->setTransformation(at);
+        return made;
+    }
     // How often the renderer opened the cluster of that template: one per file read.
     int reads(const std::string& name) const {
         int count = 0;
@@ -66,6 +74,7 @@ protected:
     SmartPtr<FakeRenderStates> states{new FakeRenderStates(device)};
     ScopedSlot<quor::tal2::rend::IRenderStates*> statesSlot{quor::tal2::rend::renderStates, states.get()};
     SmartPtr<FakeRenderView> view{new FakeRenderView()};
+    quor::tal2::Mat4 at = quor::tal2::Mat4::getIdentity();
     RunningEngine engine;
 };
 

@@ -1,6 +1,5 @@
 #include "tests/geom/mesh/MeshFixture.h"
 #include "tests/geom/tree/TreeFixture.h"
-#include "tests/support/BuildVariant.h"
 #include "tests/support/DebugCapture.h"
 
 #include <sstream>
@@ -25,9 +24,7 @@ TEST_F(TreeMeshTemplateTest, OneFileReadServesTwoTreesUntilTheLastGoes) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(pine->getAngleCount(), 2u);
     EXPECT_EQ(&second->getTreeTemplate(), pine);
-    if (!kServerBuild) {
-        EXPECT_EQ(reads("pine"), 1);
-    }
+    EXPECT_EQ(reads("pine"), 1);
     first.reset();
     EXPECT_TRUE(pine->isLoaded());
     second.reset();
@@ -37,10 +34,8 @@ TEST_F(TreeMeshTemplateTest, OneFileReadServesTwoTreesUntilTheLastGoes) {
     SmartPtr<TreeMesh> third = tree(pine);
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(pine->getAngleCount(), 4u);
-#ifndef TARVOS_DEDICATED
     EXPECT_EQ(reads("pine"), 2);
     EXPECT_NE(pine->getSpriteShader(), nullptr);
-#endif
 }
 
 TEST_F(TreeMeshTemplateTest, DamagedFilesAreRefusedWithAMessage) {
@@ -101,9 +96,7 @@ TEST_F(TreeMeshTemplateTest, ATreeWithoutTrianglesLoadsAndSaysSo) {
     DebugCapture capture;
     SmartPtr<TreeMesh> bare = tree(treeTemplate("bare", "empty"));
     ASSERT_NE(bare, nullptr);
-    // The server makes no renderer blocks and reports nothing.
-    EXPECT_EQ(capture.errors(), kServerBuild ? std::vector<std::string>{}
-                                             : std::vector<std::string>{"TreeMesh file \"empty\" contains 0 triangles!"});
+    EXPECT_EQ(capture.errors(), std::vector<std::string>{"TreeMesh file \"empty\" contains 0 triangles!"});
 }
 
 TEST_F(TreeMeshTemplateTest, TheColliderAnswersForTheTreeAtItsCollisionLod) {
@@ -179,32 +172,6 @@ TEST_F(TreeMeshTemplateTest, TreeCommandsActOnlyOnATreeTemplate) {
         {"GeometryTemplate.swayDirection", "0.6/0.8"},
         {"GeometryTemplate.create StandardMesh house", "house"},
         {"GeometryTemplate.billboard 1", "Unknown object or method!"},
-    });
-}
-
-#ifndef TARVOS_DEDICATED
-TEST_F(TreeMeshTemplateTest, BillboardTextureLoadsWhenSwitchedOnWhileLoaded) {
-    writeTree("pine", smallTree(1));
-    TreeMeshTemplateBase* pine = treeTemplate("pine", "pine");
-    SmartPtr<TreeMesh> placed = tree(pine);
-    ASSERT_NE(placed, nullptr);
-    textures->calls.clear();
-    engine.run("GeometryTemplate.billboard 1");
-    EXPECT_EQ(textures->calls, (std::vector<std::string>{"setSkipMipmapsTemp 0", "load TreeMesh/Billboards/pine",
-                                   "setSkipMipmapsTemp 4294967295"}));
-    EXPECT_NE(pine->getBillboardTexture(), nullptr);
-}
-#endif
-
-TEST_F(TreeMeshTemplateTest, TreeRendererSettingsAreConsoleProperties) {
-    TARVOS_SKIP_IN_SERVER_BUILD("tree renderer");
-    engine.expectSteps({
-        {"treeRenderer.enable 0", ""},
-        {"treeRenderer.enable", "0"},
-        {"treeRenderer.billboardLightScale 1/1/0.8", ""},
-        {"treeRenderer.billboardLightScale", "1/1/0.8"},
-        {"treeRenderer.billboardPath", "TreeMesh/Billboards"},
-        {"treeRenderer.textureLodBias", "1.9"},
     });
 }
 

@@ -13,17 +13,7 @@ namespace {
 using quor::tal2::Mat4;
 using quor::tal2::tool::smallTree;
 
-class TreeMeshTest : public TreeFixture {
-protected:
-    SmartPtr<TreeMesh> planted(unsigned int angles = 1) {
-        writeTree("pine", smallTree(angles));
-        SmartPtr<TreeMesh> made = tree(treeTemplate("pine", "pine"));
-        if (made)
-            made->setTransformation(at);
-        return made;
-    }
-    Mat4 at = Mat4::getIdentity();
-};
+using TreeMeshTest = TreeFixture;
 
 TEST_F(TreeMeshTest, EveryTreeVariesItsTemplateScalePerAxis) {
     writeTree("pine", smallTree(1));
@@ -118,78 +108,6 @@ TEST_F(TreeMeshTest, ObjectCommandsReachTheActiveObjectsTree) {
     EXPECT_FLOAT_EQ(made->getSwayer().getAmplitude(), kServerBuild ? 0.0f : 2.0f);
     quor::tal2::world::objectManager->setActiveObject(nullptr);
 }
-
-// The server's trees do not draw.
-#ifndef TARVOS_DEDICATED
-// Within the sway distance a push bends the drawn tree, but only once the template's collision sway flag
-// is on: it starts off, so pushes alone leave trees still.
-TEST_F(TreeMeshTest, APushBendsANearTreeOnlyWithCollisionSwayOn) {
-    SmartPtr<TreeMesh> made = planted();
-    ASSERT_NE(made, nullptr);
-    TreeMeshTemplateBase& pine = made->getTreeTemplate();
-    quor::tal2::geom::ITreeRenderer* trees = quor::tal2::geom::treeRenderer;
-    trees->setSwayEnable(true);
-    made->applySway(Vec2(0, 1), 1.0f);
-    const float scaleZ = made->getScale().z;
-    const auto bend = [&] {
-        made->realDraw(view.get(), nullptr, false);
-        return made->getDrawingMatrix()(1, 2);
-    };
-    // Two steps a quarter of the force period apart: a swing would show at the second.
-    EXPECT_FALSE(pine.getCollisionSwayFlag());
-    EXPECT_EQ(bend(), 0.0f);
-    trees->update(0.25f);
-    EXPECT_EQ(bend(), 0.0f);
-    pine.setCollisionSwayFlag(true);
-    EXPECT_NEAR(bend(), 0.0f, 1e-6f);  // the swing starts at its first step
-    // A quarter period on, the full force range (10 degrees) times the amplitude, which has decayed to
-    // 2.25 / 2.5 of the push at the first step.
-    trees->update(0.25f);
-    EXPECT_NEAR(bend(), std::sin(9.0f * 0.017453292f) * scaleZ, 1e-5f);
-    // Beyond the sway distance the tree is drawn unbent.
-    at.at(3) = Vec3(0, 0, 100);
-    made->setTransformation(at);
-    EXPECT_EQ(bend(), 0.0f);
-}
-
-TEST_F(TreeMeshTest, ABlockDrawsTheIndexOrderOfItsAngle) {
-    TreeFileDescription file = smallTree(1);
-    file.angleCount = 3;
-    file.indexes.assign(120, 0);
-    file.blocks = {};
-    file.blocks[0] = {{30, 10, "leaves"}};
-    writeTree("fir", file);
-    SmartPtr<TreeMesh> made = tree(treeTemplate("fir", "fir"));
-    ASSERT_NE(made, nullptr);
-    renderer->calls.clear();
-    made->drawBlocks(0, nullptr, 2);
-    EXPECT_EQ(renderer->calls, std::vector<std::string>{"drawIndexedBlock 4 90 10"});
-    EXPECT_EQ(device.textureName(0), "leaves");
-}
-
-TEST_F(TreeMeshTest, AFadingTrunkIsBlended) {
-    TreeFileDescription file = smallTree(1);
-    file.blocks[0].clear();
-    file.blocks[2].clear();
-    writeTree("stump", file);
-    SmartPtr<TreeMesh> made = tree(treeTemplate("stump", "stump"));
-    ASSERT_NE(made, nullptr);
-    for (const unsigned char alpha : {255, 128}) {
-        device.clearLog();
-        made->litColor().alpha = alpha;
-        made->realDraw(view.get(), nullptr, false);
-        const std::vector<std::string> log = device.log();
-        const auto draw = std::find_if(log.begin(), log.end(),
-            [](const std::string& line) { return line.rfind("DrawIndexedPrimitive", 0) == 0; });
-        ASSERT_NE(draw, log.end());
-        const bool blended = std::find(log.begin(), draw, "SetRenderState ALPHABLENDENABLE 1") != draw;
-        EXPECT_EQ(blended, alpha != 255) << int(alpha);
-        // The texture factor carries the lit colour with its fade.
-        EXPECT_NE(std::find(log.begin(), draw, "SetRenderState TEXTUREFACTOR " + std::to_string(0xFFFFFF00u | alpha)),
-            draw);
-    }
-}
-#endif
 
 }  // namespace
 

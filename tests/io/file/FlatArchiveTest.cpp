@@ -7,6 +7,7 @@
 #include "io/file/Win32FileSystem.h"
 #include "tests/fakes/FakeApplication.h"
 #include "tests/support/ArchiveWriter.h"
+#include "tests/support/BuildVariant.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/StreamText.h"
@@ -305,8 +306,9 @@ TEST_F(FlatArchiveTest, MountBaseFollowsTheArchiveName) {
         EXPECT_EQ(FlatArchive::mountBaseOf(c.path), c.base) << c.path;
 }
 
-#ifndef TARVOS_DEDICATED
 TEST_F(FlatArchiveTest, AcceptsOnlyKnownArchiveIds) {
+    if (tarvos::test::kServerBuild)
+        GTEST_SKIP() << "the server keeps its own set";
     std::string game = packArchive({{"objects/a", "a"}}, {FAC_NONE, 0, kGameArchiveIds[1]});
     tarvos::test::DebugCapture capture;
     EXPECT_FALSE(load("Archives/objects.tpa", game));
@@ -322,8 +324,10 @@ TEST_F(FlatArchiveTest, AcceptsOnlyKnownArchiveIds) {
     ASSERT_TRUE(archive);
     EXPECT_EQ(archive->getArchiveId(), kGameArchiveIds[1]);
 }
-#else
+
 TEST_F(FlatArchiveTest, TheServerAcceptsItsOwnFixedSetOfArchiveIds) {
+    if (!tarvos::test::kServerBuild)
+        GTEST_SKIP() << "the game accepts its application's list";
     // The game's and both expansions' ids without any list; the application's list is never asked.
     struct OtherList : IArchiveIdList {
         int getArchiveIdCount() override { return 1; }
@@ -340,7 +344,6 @@ TEST_F(FlatArchiveTest, TheServerAcceptsItsOwnFixedSetOfArchiveIds) {
     archiveIdList = nullptr;
     EXPECT_TRUE(capture.records().empty());
 }
-#endif
 
 TEST_F(FlatArchiveTest, AShortHeaderIsOneError) {
     std::string bytes = packArchive({{"objects/a", "a"}});

@@ -125,8 +125,9 @@ TEST_F(ObjectTemplateAdmTest, TheObjectEditorFollowsTheTemplateAndLetsGoOfWhatIs
         "deactivateTabObject", "deactivateAllObjects", "deactivateTabObject", "deactivateAllObjects",
         "deactivateTabObject", "quickReload crate keep", "setActiveObjectTemplate decal",
         "setActiveObjectTemplate null"};
-    // The server deletes no objects, and has no editor to tell which template it places.
-    const std::vector<std::string> server = {"quickReload crate keep"};
+    // The server deletes no objects (and has no editor: the fake here hears only of the templates).
+    const std::vector<std::string> server = {"setActiveObjectTemplate crate", "setActiveObjectTemplate crate",
+        "quickReload crate keep", "setActiveObjectTemplate decal", "setActiveObjectTemplate null"};
     EXPECT_EQ(mEditor.calls, kServerBuild ? server : game);
     EXPECT_EQ(world::objectManager->getActiveObject(), kServerBuild ? b : nullptr);
     EXPECT_EQ(world::objectTemplateManager->getActiveObjectTemplate(), nullptr);

@@ -8,7 +8,6 @@
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakePhysics.h"
 #include "tests/fakes/FakeTerrain.h"
-#include "tests/support/BuildVariant.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -333,9 +332,7 @@ TEST_F(ObjectManagerTest, StaticRootsTakeTheirBrightnessFromTheTerrainTowardTheS
     c->setComponent(geom::IID_IGeometry, moving.asBase());
     c->updateFlags(OFIsDynamic, 0);
     manager().refreshTerrainSampling();
-    // The server takes the terrain's value where the object stands and looks toward no sun.
-    const float shaded = kServerBuild ? 50.0f : 10.0f;
-    EXPECT_FLOAT_EQ(small.intensity, shaded);
+    EXPECT_FLOAT_EQ(small.intensity, 10.0f);
     EXPECT_FLOAT_EQ(small.second, -1.0f);
     EXPECT_FLOAT_EQ(large.intensity, 255.0f);  // too large to sample
     EXPECT_FLOAT_EQ(moving.intensity, -1000.0f);
@@ -349,7 +346,7 @@ TEST_F(ObjectManagerTest, StaticRootsTakeTheirBrightnessFromTheTerrainTowardTheS
     EXPECT_EQ(command->getAccess(), 2u);
     const std::string argument = "1";
     command->execute(&argument, 1);
-    EXPECT_FLOAT_EQ(small.intensity, shaded);
+    EXPECT_FLOAT_EQ(small.intensity, 10.0f);
     command->execute(nullptr, 0);
     EXPECT_FLOAT_EQ(small.intensity, 255.0f);
     for (PlayerObject* o : {a, b, c})

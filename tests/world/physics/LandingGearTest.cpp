@@ -105,8 +105,8 @@ TEST_F(LandingGearTest, WithoutAnEngineTheGearNeverRetracts) {
     EXPECT_FALSE(upAfter(gear, 1000, 1));
 }
 
-#ifndef TARVOS_DEDICATED
 TEST_F(LandingGearTest, TheMovingSoundPlaysWhileTheGearTurnsAndStopsAtTheEnd) {
+    TARVOS_SKIP_IN_SERVER_BUILD("sound");
     sound.scripts = {"gear.ssc"};
     run("ObjectTemplate.active gear");
     run("ObjectTemplate.loadSoundScript gear.ssc");
@@ -157,7 +157,6 @@ TEST_F(LandingGearTest, TheMovingSoundPlaysWhileTheGearTurnsAndStopsAtTheEnd) {
     EXPECT_EQ(lines.back(), "patch 1 stop");
     soundObject->performances.clear();
 }
-#endif
 
 TEST_F(LandingGearTest, TheSavedLinesLeaveDefaultsOut) {
     EXPECT_EQ(scriptOf(mTemplate), "ObjectTemplate.create LandingGear gear\n");

@@ -150,7 +150,6 @@ TEST_F(SoundObjectTest, ThePoolIsMadeOnceByTheRegistrysDefaultClass) {
 }
 
 TEST_F(SoundObjectTest, TheManagerListsItsObjectsFromCreationToDeletionAndDrawsTheirSources) {
-    TARVOS_SKIP_IN_SERVER_BUILD("drawing");
     SoundObjectManager manager;
     FakeDebugRenderers drawers;
     ScopedSlot<rend::IDebugRenderers*> drawSlot{rend::debugRenderers, &drawers};
@@ -193,7 +192,7 @@ TEST_F(SoundObjectTest, WithoutADrawerTheDrawingDrawsNothing) {
     FakeDebugRenderers drawers;
     ScopedSlot<rend::IDebugRenderers*> drawSlot{rend::debugRenderers, &drawers};
     manager.drawAllSoundSources(Vec3(0, 1, 0));
-    EXPECT_EQ(drawers.log.size(), kServerBuild ? 0u : 2u);  // made late, then one circle
+    EXPECT_EQ(drawers.log.size(), 2u);  // made late, then one circle
 }
 
 }  // namespace

@@ -436,8 +436,8 @@ TEST_F(SimpleObjectTest, TheSoundFollowsTheListenerOnlyFromInsideTheLocalPlayers
     EXPECT_FALSE(engine->attachToListener());
 }
 
-#ifndef TARVOS_DEDICATED
 TEST_F(SimpleObjectTest, TheSoundObjectIsBuiltFromTheScriptsThatParsed) {
+    TARVOS_SKIP_IN_SERVER_BUILD("sound");
     FakeGwMenu menu;
     sound.scripts = {"engine.ssc", "horn.ssc"};
     set({"loadSoundScript engine.ssc", "loadSoundScript broken.ssc", "loadSoundScript horn.ssc"});
@@ -473,8 +473,10 @@ TEST_F(SimpleObjectTest, TheSoundObjectIsBuiltFromTheScriptsThatParsed) {
     object->immediateDestroy();
     EXPECT_EQ(log.back(), "sound.delete");
 }
-#else
+
 TEST_F(SimpleObjectTest, TheServersObjectsHaveNoSoundAndAskNoMenuForVoices) {
+    if (!tarvos::test::kServerBuild)
+        GTEST_SKIP() << "the game's objects have sound";
     FakeGwMenu menu;
     ScopedSlot menuSlot(quor::gw::gwMenu, &menu);
     sound.scripts = {"engine.ssc"};
@@ -486,7 +488,6 @@ TEST_F(SimpleObjectTest, TheServersObjectsHaveNoSoundAndAskNoMenuForVoices) {
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(sound.parsed.empty());
 }
-#endif
 
 TEST_F(SimpleObjectTest, OnAnAiLevelObjectsGetTheBotsPartsAndRegisterWithThePortals) {
     FakeAITemplates aiTemplates;

@@ -89,8 +89,9 @@ TEST_F(SimpleSoundTemplateTest, WithoutScriptsOnlyTheAttachSwitchIsWrittenAndDis
     EXPECT_TRUE(SimpleObject::getReloadSoundScript());
 }
 
-#ifdef TARVOS_DEDICATED
 TEST_F(SimpleSoundTemplateTest, TheServerKeepsNoSoundScriptsButStoresTheSwitches) {
+    if (!tarvos::test::kServerBuild)
+        GTEST_SKIP() << "the game keeps its sound scripts";
     sound.scripts = {"objects/tank/engine.ssc"};
     EXPECT_EQ(runScript("objects/tank/tank.con",
                   "ObjectTemplate.create SimpleObject tank\n"
@@ -114,7 +115,6 @@ TEST_F(SimpleSoundTemplateTest, TheServerKeepsNoSoundScriptsButStoresTheSwitches
     EXPECT_EQ(makeSimpleObject(tank)->getSoundObject(), nullptr);
     EXPECT_TRUE(log.empty());
 }
-#endif
 
 TEST_F(SimpleSoundTemplateTest, WithoutASoundEngineScriptsAreRecordedButNothingIsParsed) {
     TARVOS_SKIP_IN_SERVER_BUILD("sound scripts");

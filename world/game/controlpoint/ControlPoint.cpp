@@ -63,10 +63,8 @@ unsigned int ControlPoint::getAreaValueTeam2() const { return mEnabled ? getPoin
 void ControlPoint::setTeam(unsigned int team) {
     if (getPointTemplate()->getUnableToChangeTeam())
         return;
-#ifndef TARVOS_DEDICATED
     if (gamePlaying() && mTeam != -1 && gw::gamePlayPage)
         gw::gamePlayPage->controlPointChange(mTeam, static_cast<int>(team), mIndex);
-#endif
     mTeam = static_cast<int>(team);
     setTeamGeometry();
 }

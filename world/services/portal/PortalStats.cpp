@@ -47,7 +47,6 @@ void drawPortals(rend::ILineRenderer& lines, IObject* object, unsigned int outli
 }  // namespace
 
 void PortalManager::renderStats() {
-#ifndef TARVOS_DEDICATED
     if (!mShowStats)
         return;
     if (!mLines && rend::debugRenderers)
@@ -60,7 +59,6 @@ void PortalManager::renderStats() {
     if (objectManager)
         for (const auto& [id, object] : objectManager->getAllObjectsFromGrid())
             drawPortals(*mLines, object, kGridOutline, kGridNormal);
-#endif
 }
 
 }  // namespace quor::tal2::world

@@ -1,6 +1,7 @@
 #include "world/services/sound/ObjTemplSoundModuleGW.h"
 
 #include "world/services/SoundObject.h"
+#include "world/template/ProgramSound.h"
 
 namespace quor::tal2::world {
 
@@ -12,9 +13,8 @@ ObjTemplSoundModuleGW::~ObjTemplSoundModuleGW() {
 bool ObjTemplSoundModuleGW::init() {
     mainConsoleObjects.registerConsoleObjects(worldSoundCommands().objects());
     SoundObject::initMemory();
-#ifndef TARVOS_DEDICATED
-    soundObjectManager = &mSoundObjects;
-#endif
+    if (programHasSound())
+        soundObjectManager = &mSoundObjects;
     return true;
 }
 

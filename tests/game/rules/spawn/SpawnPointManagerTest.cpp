@@ -210,7 +210,6 @@ TEST_F(SpawnPointManagerTest, AStreamWithoutRoomForTheChangesIsLeftAlone) {
 }
 
 TEST_F(SpawnPointManagerTest, DebugLinesJoinControlPointsToTheirGroupsPointsWhileBothEndsExist) {
-    TARVOS_SKIP_IN_SERVER_BUILD("debug line drawing");
     FakeDebugRenderers drawers;
     ScopedSlot<quor::tal2::rend::IDebugRenderers*> drawSlot{quor::tal2::rend::debugRenderers, &drawers};
     GWSpawnPointTemplate* pointTemplate = makeTemplate("cpStart", 5);

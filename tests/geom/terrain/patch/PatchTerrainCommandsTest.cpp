@@ -1,6 +1,5 @@
 // The patch terrain module's commands in the running engine: the GeometryTemplate settings of the
-// active terrain template and its script lines, the Terrain settings of the current terrain, and the
-// Water settings of the patch terrain's water (not in the server build).
+// active terrain template and its script lines, and the Terrain settings of the current terrain.
 #include "core/ClassManager.h"
 #include "geom/api/IGeometry.h"
 #include "geom/terrain/TerrainBase.h"
@@ -145,45 +144,12 @@ TEST_F(PatchTerrainCommandsTest, TerrainSettingsActOnTheCurrentTerrain) {
     });
 }
 
-TEST_F(PatchTerrainCommandsTest, WaterSettingsActOnThePatchTerrainsWater) {
-    if (kServerBuild) {
-        ASSERT_NE(makeFlat(64, 256), nullptr);
-        EXPECT_EQ(run("Water.deepColor"), "Unknown object or method!");  // the server has no water commands
-        return;
-    }
-    EXPECT_EQ(run("Water.deepColor"), "Unknown object or method!");  // the null terrain has no water
-    EXPECT_EQ(run("Water.scrollLayer1"), "Unknown object or method!");  // no "PatchTerrain" builder
+// The Water commands are the drawing's (PatchWaterCommandsTest): the server has none.
+TEST_F(PatchTerrainCommandsTest, TheServerHasNoWaterCommands) {
+    if (!kServerBuild)
+        GTEST_SKIP() << "the game's build draws water";
     ASSERT_NE(makeFlat(64, 256), nullptr);
-    expectSteps({
-        {"Water.deepColor", "0.3/0.3/0.3"},
-        {"Water.shallowColor", "1/1/1"},
-        {"Water.waterShallowAlpha 0.5", ""},
-        {"Water.waterShallowAlpha", "0.49803922"},  // stored as 127
-        {"Water.waterShallowAlpha 2", ""},
-        {"Water.waterShallowAlpha", "2"},
-        {"Water.Color 1/0/0", ""},
-        {"Water.shallowColor", "1/0/0"},
-        {"Water.waterAlphaDepth -1", ""},
-        {"Water.waterAlphaDepth", "-1"},
-        {"Water.waterColorDepth", "5"},
-        {"Water.useATIWin98Fix 1", ""},
-        {"Water.useATIWin98Fix", "1"},
-    });
-    EXPECT_EQ(geometry ? static_cast<PatchTerrain*>(geometry.get())->getWaterPatches()->waterShallowAlpha : 0, 510);
-}
-
-TEST_F(PatchTerrainCommandsTest, TheGraphicsHardwareDecidesBackFaceCulling) {
-    if (kServerBuild)
-        GTEST_SKIP() << "the server keeps the script's setting";
-    for (int version : {0, 1, 2, 3, 4}) {
-        renderer->atiVersion = version;
-        ASSERT_NE(make(samples(64, [](int, int) { return 1; }), [](PatchTerrainTemplate& t) {
-            t.worldSize = 256;
-            t.cullBackFaces = true;
-        }),
-            nullptr);
-        EXPECT_EQ(terrainTemplate->getCullBackFaces(), version == 0 || version == 4) << version;
-    }
+    EXPECT_EQ(run("Water.deepColor"), "Unknown object or method!");
 }
 
 }  // namespace

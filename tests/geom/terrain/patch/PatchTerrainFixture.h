@@ -1,7 +1,7 @@
 #pragma once
-// A patch terrain in the running engine: its height map, material map and shadow bits as files on the
-// engine's disk, the renderer, texture and shader managers as recording fakes (the game's build only),
-// and a game whose level folder is "Levels/Test/".
+// A patch terrain in the running engine (with its drawing half in the game's build): its height map,
+// material map and shadow bits as files on the engine's disk, the renderer, texture and shader managers as
+// recording fakes, and a game whose level folder is "Levels/Test/".
 #include "core/SmartPtr.h"
 #include "geom/api/IGeometry.h"
 #include "geom/terrain/patch/PatchTerrain.h"
@@ -51,11 +51,9 @@ public:
     SmartPtr<FakeShaderManager> shaders{new FakeShaderManager()};
     CallLog log;
     SmartPtr<FakeGame> game{new FakeGame(log)};
-#ifndef TARVOS_DEDICATED
     ScopedSlot<quor::tal2::rend::IRenderer*> rendererSlot{quor::tal2::rend::renderer, renderer.get()};
     ScopedSlot<quor::tal2::rend::ITextureManager*> texturesSlot{quor::tal2::rend::textureManager, textures.get()};
     ScopedSlot<quor::tal2::rend::IShaderManager*> shadersSlot{quor::tal2::rend::shaderManager, shaders.get()};
-#endif
     ScopedSlot<quor::gw::IGame*> gameSlot{quor::gw::game, game.get()};
     RunningEngine engine;
     SmartPtr<PatchTerrainTemplate> terrainTemplate;

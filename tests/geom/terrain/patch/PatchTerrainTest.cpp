@@ -1,9 +1,9 @@
-// The patch terrain loaded from its template's files: sizes, the queries, materials, shadow bits and
-// light, collision, and what the server build leaves out.
+// The patch terrain loaded from its template's files: sizes, the queries, materials, collision, and the
+// terrain without a drawer (the server's).
+#include "fx/api/Shadow.h"
 #include "geom/terrain/TerrainBase.h"
-#include "geom/terrain/patch/PatchCellCache.h"
+#include "tests/fakes/FakeRenderView.h"
 #include "tests/geom/terrain/patch/PatchTerrainFixture.h"
-#include "tests/support/BuildVariant.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/GamePaths.h"
 
@@ -14,9 +14,8 @@
 namespace quor::tal2::geom {
 namespace {
 
-using tarvos::test::ByteWriter;
 using tarvos::test::DebugCapture;
-using tarvos::test::kServerBuild;
+using tarvos::test::ScopedSlot;
 
 class PatchTerrainTest : public ::testing::Test, public tarvos::test::PatchTerrainFixture {};
 
@@ -149,139 +148,6 @@ TEST_F(PatchTerrainTest, SettingsItCannotUseFailInit) {
     }
 }
 
-// One record of the shadow-bit file: its width, then per row its runs (length, shadowed).
-std::string shadowRecord(unsigned int width, const std::vector<std::vector<std::pair<int, bool>>>& rows) {
-    ByteWriter out;
-    out.u32(width);
-    if (width == 0)
-        return out.bytes;
-    out.u32(static_cast<std::uint32_t>(rows.size()));
-    for (const auto& row : rows)
-        out.u32(static_cast<std::uint32_t>(row.size() - 1));
-    for (const auto& row : rows)
-        for (auto [length, shadowed] : row)
-            out.u16(static_cast<unsigned int>(length) | (shadowed ? 0x2000u : 0u));
-    return out.bytes;
-}
-
-TEST_F(PatchTerrainTest, PatchesGetTexturesAndShadowBitsInTheirOffsetRange) {
-    if (kServerBuild)
-        GTEST_SKIP() << "the server makes no patches";
-    // 4 x 4 patches, offsets 1: columns and rows 1 and 2 are textured, named 00 and 01; the file holds
-    // their four records in row order.
-    const std::string lit = shadowRecord(8, {{{8, false}}});
-    const std::string stripes = shadowRecord(8, {{{3, false}, {5, true}}, {{8, true}}});
-    engine.disk().add("levels/a/LightmapShadowBits.lsb", lit + stripes + lit + shadowRecord(0, {}));
-    textures->missing.insert("levels/a/tx01x01");
-    PatchTerrain* terrain = make(samples(256, [](int, int) { return 1; }), [](PatchTerrainTemplate& t) {
-        t.worldSize = 1024;
-        t.texBaseName = tarvos::test::gamePath("levels/a/tx");
-        t.texOffsetX = t.texOffsetY = 1;
-    });
-    ASSERT_NE(terrain, nullptr);
-    for (unsigned int z = 0; z < 4; ++z)
-        for (unsigned int x = 0; x < 4; ++x) {
-            Patch* patch = terrain->getPatch(x, z);
-            EXPECT_EQ(patch->mOriginX, 64 * x);
-            EXPECT_EQ(patch->mOriginZ, 64 * z);
-            const bool textured = x >= 1 && x <= 2 && z >= 1 && z <= 2 && !(x == 2 && z == 2);
-            EXPECT_EQ(patch->getTexture() != nullptr, textured) << x << "," << z;
-        }
-    for (const char* name : {"levels/a/tx00x00", "levels/a/tx01x00", "levels/a/tx00x01", "levels/a/tx01x01"})
-        EXPECT_NE(std::find(textures->calls.begin(), textures->calls.end(), std::string("load ") + name),
-            textures->calls.end())
-            << name;
-    Patch* striped = terrain->getPatch(2, 1);
-    ASSERT_EQ(striped->getWidth(), 8u);
-    ASSERT_EQ(striped->getRowCount(), 2u);
-    for (int column = 0; column < 8; ++column) {
-        const float u = (column + 0.5f) / 8;
-        EXPECT_EQ(striped->getLightmapBit(u, 0.25f), column >= 3) << column;
-        EXPECT_TRUE(striped->getLightmapBit(u, 0.75f));
-    }
-    EXPECT_EQ(terrain->getPatch(2, 2)->getWidth(), 0u);  // its record says it has none
-}
-
-TEST_F(PatchTerrainTest, DamagedShadowBitRecordsAreRefused) {
-    if (kServerBuild)
-        GTEST_SKIP() << "the server reads no shadow bits";
-    struct Case {
-        const char* what;
-        std::string bytes;
-    };
-    const Case cases[] = {
-        {"runs short of the width", shadowRecord(8, {{{3, false}, {4, true}}})},
-        {"runs beyond the width", shadowRecord(8, {{{9, true}}})},
-        {"more rows than bytes", ByteWriter().u32(8).u32(0x40000000).bytes},
-        {"more runs than bytes", ByteWriter().u32(8).u32(1).u32(0xFFFFFFF0).u16(8).bytes},
-        {"cut short", shadowRecord(8, {{{8, false}}, {{8, false}}}).substr(0, 14)},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        // Only patch (0, 0) is textured; a second record would follow for the next one.
-        engine.disk().add("t/LightmapShadowBits.lsb", c.bytes + shadowRecord(8, {{{8, true}}}));
-        DebugCapture capture;
-        PatchTerrain* terrain = make(samples(128, [](int, int) { return 1; }), [](PatchTerrainTemplate& t) {
-            t.worldSize = 512;
-            t.texBaseName = tarvos::test::gamePath("t");
-            t.texOffsetX = t.texOffsetY = 0;
-        });
-        ASSERT_NE(terrain, nullptr);
-        EXPECT_EQ(capture.errors().size(), 1u);
-        EXPECT_EQ(terrain->getPatch(0, 0)->getWidth(), 0u);
-        EXPECT_EQ(terrain->getPatch(1, 0)->getWidth(), 0u);  // nothing after a damaged record is trusted
-    }
-}
-
-TEST_F(PatchTerrainTest, ShadowedGroundTakesItsLightFromTheTexturesBlock) {
-    // One DXT1 block of white (c0 = 0xFFFF, c1 = 0, all indexes 0) and one of c0 = 0, c1 = 0xF800 (red)
-    // with every index 3: (c0 + 2 c1) / 3 = 165 red.
-    const unsigned char white[8] = {0xFF, 0xFF, 0, 0, 0, 0, 0, 0};
-    const unsigned char red[8] = {0, 0, 0x00, 0xF8, 0xFF, 0xFF, 0xFF, 0xFF};
-    EXPECT_NEAR(PatchTerrain::blockIntensity(white), 0.3f * 248 + 0.59f * 252 + 0.11f * 248, 1e-3f);
-    EXPECT_NEAR(PatchTerrain::blockIntensity(red), 0.3f * 165, 1e-3f);
-
-    // Patch (0, 0) of a one-patch terrain: a 8 x 8 texture of 2 x 2 blocks, white on the left, red on
-    // the right; its shadow bits shadow the right half.
-    engine.disk().add("t/LightmapShadowBits.lsb", shadowRecord(2, {{{1, false}, {1, true}}}));
-    SmartPtr<tarvos::test::FakeTexture> texture(new tarvos::test::FakeTexture("t00x00", 8, 8, rend::TF_S3TC1));
-    for (const unsigned char* block : {white, red, white, red})
-        texture->level0.insert(texture->level0.end(), block, block + 8);
-    textures->textures["t00x00"] = texture;
-    PatchTerrain* terrain = make(samples(64, [](int, int) { return 256; }), [](PatchTerrainTemplate& t) {
-        t.worldSize = 256;
-        t.yScale = 256;  // the ground at 256
-        t.texBaseName = tarvos::test::gamePath("t");
-        t.texOffsetX = t.texOffsetY = 0;
-    });
-    ASSERT_NE(terrain, nullptr);
-    struct Case {
-        Vec3 position;
-        float intensity;
-    };
-    const Case cases[] = {
-        {Vec3(50, 260, 100), 255},           // lit by the shadow bits
-        {Vec3(200, 260, 100), 0.3f * 165},   // shadowed: the red block
-        {Vec3(200, 256 + 16, 100), 255},     // above the sampling cull height (15)
-        {Vec3(-1, 260, 100), 255},           // outside the terrain
-        {Vec3(200, 260, 300), 255},
-    };
-    for (const Case& c : cases)
-        EXPECT_NEAR(terrain->getIntensity(c.position), kServerBuild ? 255 : c.intensity, 1e-3f)
-            << c.position.x << "," << c.position.y;
-    if (kServerBuild)
-        return;
-    // A texture that will not lock is tried a few times, then the ground counts as lit.
-    texture->refuseLocks = 1000;
-    texture->locks = 0;
-    EXPECT_EQ(terrain->getIntensity(Vec3(200, 260, 100)), 255);
-    EXPECT_EQ(texture->locks, 3);
-    // Without the compressed format the renderer takes, all is lit.
-    texture->refuseLocks = 0;
-    renderer->nativeFormats.clear();
-    EXPECT_EQ(terrain->getIntensity(Vec3(200, 260, 100)), 255);
-}
-
 TEST_F(PatchTerrainTest, AMovingPointHitsTheGround) {
     PatchTerrain* terrain = makeFlat(64, 256, 256 * 10);  // flat at 6 (0.6 / 256 per unit)
     ASSERT_NE(terrain, nullptr);
@@ -314,7 +180,7 @@ TEST_F(PatchTerrainTest, TheTerrainIsTheCurrentTerrainUntilReplaced) {
     EXPECT_EQ(first->getTemplate(), static_cast<IGeometryTemplate*>(terrainTemplate.get()));
     EXPECT_EQ(first->getWaterLevel(0, 0), 70);  // the template's
     first->setWaterLevel(12);
-    EXPECT_EQ(first->getWaterPatches()->getWaterLevel(), 12);
+    EXPECT_EQ(first->getWaterLevel(0, 0), 12);
     // Another terrain replaces it; this one stays alive while its geometry is held, and going later it
     // leaves the new current terrain in place.
     SmartPtr<IGeometry> kept = geometry;
@@ -331,35 +197,37 @@ TEST_F(PatchTerrainTest, TheTerrainIsTheCurrentTerrainUntilReplaced) {
     terrainTemplate->mergeLightmaps(1, 0);  // nothing to merge, nothing happens
 }
 
-TEST_F(PatchTerrainTest, TheServerMakesNoCellsPatchesOrCaches) {
+// Without a drawer (the server has none) the terrain has the null drawing: full light, no water cells,
+// no light samples, and it draws nothing.
+TEST_F(PatchTerrainTest, WithoutADrawerTheTerrainHasFullLightAndNoSamples) {
+    ScopedSlot<IPatchTerrainDrawer*> noDrawer(patchTerrainDrawer, nullptr);
     PatchTerrain* terrain = makeFlat(128, 512);
     ASSERT_NE(terrain, nullptr);
-    EXPECT_EQ(terrain->getCell(0, 0) == nullptr, kServerBuild);
-    EXPECT_EQ(terrain->getPatch(0, 0) == nullptr, kServerBuild);
-    EXPECT_EQ(terrain->getCache(0) == nullptr, kServerBuild);
-    EXPECT_EQ(terrain->getGeometry(0x0100) == nullptr, kServerBuild);
-    ILightSampling2* sampling = terrain->begin();
-    EXPECT_EQ(sampling == nullptr, kServerBuild);
-    if (sampling)
-        terrain->end(sampling);
-    if (kServerBuild)
-        return;
-    // A cell's bounds: flat at 100 raw units.
-    PatchCell* cell = terrain->getCell(1, 2);
-    EXPECT_FLOAT_EQ(cell->mTop, 100 * 0.6f / 256);
-    EXPECT_EQ(cell->mBox.getMin().x, 64);
-    EXPECT_EQ(cell->mBox.getMax().z, 3 * 64);
-    EXPECT_EQ(cell->mCenter.x, 96);
-    EXPECT_FLOAT_EQ(cell->mRadius, std::sqrt(2.0f) * 32);
-    EXPECT_EQ(terrain->getCache(0)->getBlockCount(), 64u);
+    EXPECT_NE(dynamic_cast<NullPatchTerrainDrawing*>(&terrain->getDrawing()), nullptr);
+    EXPECT_EQ(terrain->getIntensity(Vec3(10, 0, 10)), 255);
+    EXPECT_EQ(terrain->getWaterPatches(), nullptr);
+    EXPECT_EQ(terrain->begin(), nullptr);
+    EXPECT_TRUE(terrain->end(nullptr));
+    EXPECT_FALSE(terrain->getWaterVisible());
     EXPECT_EQ(terrain->getTextureLodFactor(), 1900);
-    // The detail texture loads without skipped mipmaps; the default texture comes from the level.
-    const std::vector<std::string> expected{"setSkipMipmapsTemp 0", "load detailmap.tga",
-        "setSkipMipmapsTemp 4294967295"};
-    EXPECT_TRUE(std::search(textures->calls.begin(), textures->calls.end(), expected.begin(), expected.end()) !=
-                textures->calls.end());
-    EXPECT_EQ(textures->calls.back(), "load Levels/Test/Textures/terrainDefault");
-    EXPECT_NE(terrain->getDefaultTexture(), nullptr);
+    terrainTemplate->mergeLightmaps(1, 0);  // nothing to merge, nothing happens
+    // Drawing touches neither the renderer nor the textures and finds no pieces.
+    renderer->calls.clear();
+    textures->calls.clear();
+    SmartPtr<tarvos::test::FakeRenderView> view(new tarvos::test::FakeRenderView(1.0f, 500.0f));
+    fx::Shadow shadow;
+    terrain->getShadowCellsNew(view.get(), shadow);
+    TerrainCells cells;
+    terrain->getShadowCells(view.get(), nullptr, cells);
+    terrain->draw(view.get(), nullptr);
+    terrain->drawLowestLod(view.get(), nullptr, 2);
+    terrain->drawShadowCells(cells, view.get(), nullptr);
+    terrain->drawWater(view.get(), nullptr);
+    EXPECT_TRUE(shadow.mCells.empty());
+    EXPECT_TRUE(cells.empty());
+    EXPECT_TRUE(renderer->calls.empty());
+    EXPECT_TRUE(textures->calls.empty());
+    EXPECT_FALSE(terrain->getWaterVisible());
 }
 
 }  // namespace

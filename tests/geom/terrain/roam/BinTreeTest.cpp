@@ -1,6 +1,5 @@
 // The ROAM terrain's building blocks: the node pool running out, crack-free splits of diamonds and of
 // coarser neighbours, variance trees and the water classification of a patch.
-#ifndef TARVOS_DEDICATED
 #include "geom/api/IHeightMap.h"
 #include "geom/terrain/roam/BinTriPatch.h"
 #include "tests/geom/terrain/roam/RoamTerrainFixture.h"
@@ -166,4 +165,3 @@ TEST_F(BinTriPatchTest, WaterStateAgainstTheWaterAndTheSeaFloor) {
 
 }  // namespace
 }  // namespace quor::tal2::geom
-#endif

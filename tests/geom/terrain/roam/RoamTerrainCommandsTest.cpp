@@ -1,7 +1,6 @@
 // The ROAM terrain template through the console: created by type word, its settings, its script lines
 // (the three lines, then every setting that differs from a new template's) reading back to the same
 // template, and the Terrain commands on the current terrain's template.
-#ifndef TARVOS_DEDICATED
 #include "core/ClassManager.h"
 #include "core/IPersist.h"
 #include "geom/base/GeometryAccessors.h"
@@ -98,4 +97,3 @@ TEST_F(RoamTerrainCommandsTest, TerrainCommandsActOnTheCurrentTerrainsTemplate) 
 
 }  // namespace
 }  // namespace quor::tal2::geom
-#endif

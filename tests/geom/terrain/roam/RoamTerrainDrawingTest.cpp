@@ -1,7 +1,6 @@
 // The ROAM terrain drawn on the recording device: its blocks (room for a root split to the finest
 // level), one indexed list per root with the colour texture's inset coordinates, the render states it
 // sets and gives back, and the water with its squares, scroll and cube map.
-#ifndef TARVOS_DEDICATED
 #include "tests/geom/terrain/roam/RoamTerrainFixture.h"
 #include "world/api/WorldPref.h"
 
@@ -219,4 +218,3 @@ TEST_F(RoamTerrainDrawingTest, TheWaterIsDrawnAboveLevelZeroOnly) {
 
 }  // namespace
 }  // namespace quor::tal2::geom
-#endif

@@ -1,6 +1,5 @@
 // The ROAM terrain's answers on the full-resolution height field: heights and normals on the
 // chessboard triangles, rays, and the edits that refresh the variance trees of the patches they touch.
-#ifndef TARVOS_DEDICATED
 #include "geom/api/IHeightMap.h"
 #include "tests/geom/terrain/roam/RoamTerrainFixture.h"
 
@@ -123,4 +122,3 @@ TEST_F(RoamTerrainQueriesTest, BrushEditsRefreshThePatchesTheyTouch) {
 
 }  // namespace
 }  // namespace quor::tal2::geom
-#endif

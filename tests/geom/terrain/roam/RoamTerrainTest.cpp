@@ -2,7 +2,6 @@
 // patch textures and the sea floor, crack-free tessellation under moving cameras (west and north of the
 // origin too), the pool running out, the split threshold, the water level, and levels that follow each
 // other or fail to load.
-#ifndef TARVOS_DEDICATED
 #include "geom/api/IHeightMap.h"
 #include "geom/terrain/TerrainBase.h"
 #include "geom/terrain/roam/RoamTerrainLightSampling.h"
@@ -297,15 +296,7 @@ TEST_F(RoamTerrainTest, LightSamplingIsNotSupported) {
     EXPECT_FALSE(terrain->end(nullptr));
     ASSERT_EQ(capture.errors().size(), 1u);
     EXPECT_EQ(capture.errors()[0], "LightSampling not supported on RoamTerrain, change to PatchTerrain in Terrain.con");
-
-    const std::pair<unsigned int, unsigned int> powers[] = {{0, 1}, {1, 1}, {2, 2}, {3, 2}, {100, 64}, {64, 64}};
-    for (auto [value, expected] : powers) {
-        unsigned int v = value;
-        clampNearestPow2(v);
-        EXPECT_EQ(v, expected) << value;
-    }
 }
 
 }  // namespace
 }  // namespace quor::tal2::geom
-#endif

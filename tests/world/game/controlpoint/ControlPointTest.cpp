@@ -205,11 +205,8 @@ TEST_F(ControlPointTest, TakingSwitchesSpawnersAndTellsTheHud) {
     EXPECT_EQ(point->getIndex(), 0);
     place({{1}});
     frames(1);
-    std::vector<std::string> expected;
-    if (!kServerBuild)
-        expected.push_back("hud.controlPointChange 0 1 0");
-    expected.insert(expected.end(), {"spawner.setTeam 1", "spawner.setActive 1"});
-    expected.push_back("game.handleScore 1 null -1 -1");
+    const std::vector<std::string> expected{"hud.controlPointChange 0 1 0", "spawner.setTeam 1", "spawner.setActive 1",
+        "game.handleScore 1 null -1 -1"};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(point->getAreaValueTeam1(), 3u);
     EXPECT_EQ(point->getAreaValueTeam2(), 3u);

@@ -267,10 +267,6 @@ TEST_F(PortalManagerTest, ShowStatsDrawsThePortalOutlinesAndNormals) {
     EXPECT_EQ(run("portal.debugLevel"), "3");
     EXPECT_EQ(portals->getDebugLevel(), 3);
     portals->renderStats();
-    if (kServerBuild) {
-        EXPECT_TRUE(lines.log.empty());
-        return;
-    }
     const Log outline = {"line 98/3/100 102/3/100 ffff", "line 102/3/100 102/7/100 ffff",
         "line 102/7/100 98/7/100 ffff", "line 98/7/100 98/3/100 ffff", "line 100/5/100 100/5/101 88ffff"};
     ASSERT_EQ(lines.log.size(), 1u + 2 * outline.size());

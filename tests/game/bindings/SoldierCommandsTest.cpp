@@ -150,7 +150,7 @@ TEST_F(SoldierCommandsTest, ObjectCommandsActOnTheActiveSoldier) {
     });
     EXPECT_EQ(soldier->getAnimationState(0), 2);
     EXPECT_NE(soldier->getAnimationState(2), 0);
-    EXPECT_FALSE(soldier->mIsFirstPerson);  // nobody occupies it
+    EXPECT_FALSE(soldier->view().isFirstPerson());  // nobody occupies it
     run("ObjectTemplate.create SimpleObject rock");
     run("Object.create rock");
     EXPECT_EQ(run("object.setFirstPerson 1"), "Unknown object or method!");

@@ -43,7 +43,7 @@ GWSoldier* occupyingSoldier(IObject* object) {
     if (!occupant || !occupant->getTemplate() || occupant->getTemplate()->getClassID() != CID_GWSoldierTemplate)
         return nullptr;
     auto* soldier = static_cast<GWSoldier*>(occupant);
-    return soldier->mSkeleton ? soldier : nullptr;
+    return soldier->body().getSkeleton() ? soldier : nullptr;
 }
 
 IObject* childAt(IObject* object, int index) {
@@ -82,7 +82,7 @@ void AnimatedBundle::updateIk() {
     GWSoldier* soldier = occupyingSoldier(this);
     if (!soldier)
         return;
-    anim::Skeleton& hands = *soldier->mSkeleton;
+    anim::Skeleton& hands = *soldier->body().getSkeleton();
     Mat4 toSoldier;
     toSoldier.setInverse(soldier->getAbsoluteTransformation());
     for (AnimatedBundleTemplate::SkeletonIkInfo& ik : t->skeletonIks()) {

@@ -22,14 +22,6 @@ namespace {
 
 constexpr unsigned int CID_GWSoldierNetworkable = 39003;
 
-// The skeleton a copy of the template's, or none ("error nBones 0" when the copy has no bones).
-anim::Skeleton* copySkeleton(const anim::Skeleton& original) {
-    auto* copy = new anim::Skeleton(original);
-    if (copy->getBoneCount() == 0)
-        debugError() << "error nBones 0\n";
-    return copy;
-}
-
 }  // namespace
 
 bool g_soldierAnimationTweaking = false;
@@ -52,23 +44,13 @@ void GWSoldier::operator delete(void* p) noexcept {
 }
 
 GWSoldier::GWSoldier(const GWSoldierTemplate* t)
-    : Bundle(t), mSkeleton(nullptr, freeSkeleton), mCollisionSkeleton(nullptr, freeSkeleton),
-      mItemContainerType(t->getItemContainerType()) {
-    mItemSlots.assign(t->getIventorySize() > 0 ? t->getIventorySize() : 0, static_cast<unsigned int>(-1));
+    : Bundle(t), mBody(t->getSkeleton()), mInventory(t->getItemContainerType(), t->getIventorySize()) {
     updateFlags(OFHasUpdate | OFHasFrameUpdate | OFHasVisualUpdate | OFIsDynamic | OFIsChanged, 0);
-    mCameraShakeTransform.setIdentity();
-    if (const anim::Skeleton* skeleton = t->getSkeleton()) {
-        mSkeleton.reset(copySkeleton(*skeleton));
-        mCollisionSkeleton.reset(copySkeleton(*skeleton));
-    } else {
-        debugError() << "no skeleton set\n";
-    }
     bindSkeletons(t);
     findCameras();
-    mPcos[0] = this;
+    mSeat.mPcos[0] = this;
     const_cast<GWSoldierTemplate*>(t)->init();
     setDefaultAnimationStates();
-    mSavedLowerBodyState = mSavedUpperBodyState = -1;
     if (ISoundObject* sound = getSoundObject())
         sound->stop();
 }
@@ -91,23 +73,23 @@ void GWSoldier::bindSkeletons(const GWSoldierTemplate* t) {
             if (IGeometry* geometry = object->getGeometry()) {
                 if (auto* mesh = static_cast<geom::ISkeletonCollisionMesh*>(
                         geometry->queryInterface(geom::IID_ISkeletonCollisionMesh))) {
-                    mCollisionMesh = mesh;
-                    mesh->setSkeleton(mCollisionSkeleton.get());
+                    mBody.mCollisionMesh = mesh;
+                    mesh->setSkeleton(mBody.mCollisionSkeleton.get());
                 } else if (auto* animated = static_cast<geom::IAnimatedMesh*>(
                                geometry->queryInterface(geom::IID_IAnimatedMesh))) {
-                    animated->setSkeleton(mSkeleton.get());
+                    animated->setSkeleton(mBody.mSkeleton.get());
                 }
             }
             if (level != 1)
                 continue;
             const IObjectTemplate* childTemplate = object->getTemplate();
             if (childTemplate && childTemplate->getName() == "Parachute") {
-                mParachute = object;
+                mLocomotion.mParachute.mParachute = object;
                 object->updateFlags(OFIsDisabled, 0);
             }
             for (const ChildToSkeleton& binding : t->childToSkeleton)
                 if (binding.childIndex == position) {
-                    mChildToSkeleton.push_back({binding.childIndex, object, binding.boneIndex, binding.boneCount});
+                    mBody.mBoundChildren.push_back({binding.childIndex, object, binding.boneIndex, binding.boneCount});
                     break;
                 }
         }
@@ -126,10 +108,10 @@ void GWSoldier::findCameras() {
         if (!camera || camera->getPcoId() != 0)
             continue;
         const int id = camera->getCameraId();
-        auto place = mCameras.begin();
-        while (place != mCameras.end() && (*place)->getCameraId() <= id)
+        auto place = mSeat.mCameras.begin();
+        while (place != mSeat.mCameras.end() && (*place)->getCameraId() <= id)
             ++place;
-        mCameras.insert(place, camera);
+        mSeat.mCameras.insert(place, camera);
     }
 }
 
@@ -191,10 +173,11 @@ bool GWSoldier::initNetworkableComp() {
 }
 
 void GWSoldier::addPlayerInputObject(IPlayerObject* object) {
-    if (std::find(mPlayerInputObjects.begin(), mPlayerInputObjects.end(), object) == mPlayerInputObjects.end())
-        mPlayerInputObjects.push_back(object);
+    if (std::find(mSeat.mPlayerInputObjects.begin(), mSeat.mPlayerInputObjects.end(), object) ==
+        mSeat.mPlayerInputObjects.end())
+        mSeat.mPlayerInputObjects.push_back(object);
 }
 
-void GWSoldier::removePlayerInputObject(IPlayerObject* object) { mPlayerInputObjects.remove(object); }
+void GWSoldier::removePlayerInputObject(IPlayerObject* object) { mSeat.mPlayerInputObjects.remove(object); }
 
 }  // namespace quor::tal2::world

@@ -17,6 +17,14 @@
 #include "world/api/ISoldierView.h"
 #include "world/api/ISoldierWeapons.h"
 #include "world/game/soldier/GWSoldierTemplate.h"
+#include "world/game/soldier/SoldierAnimator.h"
+#include "world/game/soldier/SoldierBody.h"
+#include "world/game/soldier/SoldierHealth.h"
+#include "world/game/soldier/SoldierInventory.h"
+#include "world/game/soldier/SoldierLocomotion.h"
+#include "world/game/soldier/SoldierSeat.h"
+#include "world/game/soldier/SoldierView.h"
+#include "world/game/soldier/SoldierVoice.h"
 #include "world/services/sound/ISoldierSound.h"
 #include "world/template/Bundle.h"
 
@@ -44,21 +52,6 @@ class IFireArmsTemplate;
 }
 
 namespace quor::tal2::world {
-
-// The soldier's state bits (mStateBits).
-enum SoldierStateBits : unsigned int {
-    SsbForward = 0x0001,
-    SsbBackward = 0x0002,
-    SsbStrafeNegative = 0x0004,
-    SsbStrafePositive = 0x0008,
-    SsbParachuteOpen = 0x0010,
-    SsbZoomed = 0x0020,
-    SsbGroundContact = 0x0040,
-    SsbInhibitAltFire = 0x0080,
-    SsbRecoil = 0x1F00,
-    SsbFreeFall = 0x2000,
-    SsbAirborne = 0x4000,
-};
 
 // Switched on by the animation tweaking keys' users; F5 to F8 then change the animation speeds.
 extern bool g_soldierAnimationTweaking;
@@ -90,9 +83,6 @@ class GWSoldier : public Bundle,
                   public ISoldierProjectileHit,
                   public ISoldierSeat {
 public:
-    static constexpr int kLayerCount = 4;
-    static constexpr unsigned int kEmptySlot = static_cast<unsigned int>(-1);
-
     explicit GWSoldier(const GWSoldierTemplate* objectTemplate);
     ~GWSoldier() override;
 
@@ -120,7 +110,7 @@ public:
 
     // Damage already given to the armour (a negative amount heals): the hit or death reaction.
     void handleDamage(float amount) override;
-    bool getIsDead() override { return mIsDead; }
+    bool getIsDead() override { return mBody.mIsDead; }
     // A projectile of the team hit the soldier: his own team's hits sound now and then.
     void projectileHit(int team) override;
     // The smallest damping of the active kit parts' templates, 1 without any.
@@ -129,8 +119,8 @@ public:
     void triggerFallingAnimation();
 
     // IPlayerControlObject
-    IPlayer* getOccupingPlayer() override { return mOccupyingPlayer; }
-    bool isOccupied() override { return mOccupied; }
+    IPlayer* getOccupingPlayer() override { return mSeat.mOccupyingPlayer; }
+    bool isOccupied() override { return mSeat.mOccupied; }
     int getLastOccupidePlayer() override { return -1; }
     double getLastOccupideTime() override { return -1.0; }
     void enter(IPlayer* player, bool fake) override;
@@ -138,23 +128,23 @@ public:
     IObject* exitPlayer() override;
     int getPcoId() override { return 0; }
     void setPcoId(int) override {}
-    std::list<ICameraObject*>& getCameras() override { return mCameras; }
+    std::list<ICameraObject*>& getCameras() override { return mSeat.mCameras; }
     void nextCamera() override {}
-    ICameraObject* getActiveCamera() override { return mCameras.empty() ? nullptr : mCameras.front(); }
-    std::map<int, IPlayerControlObject*>& getPcos() override { return mPcos; }
-    const std::vector<int>& getPcoPosId() override { return mPcoPosIds; }
+    ICameraObject* getActiveCamera() override { return mSeat.mCameras.empty() ? nullptr : mSeat.mCameras.front(); }
+    std::map<int, IPlayerControlObject*>& getPcos() override { return mSeat.mPcos; }
+    const std::vector<int>& getPcoPosId() override { return mSeat.mPcoPosIds; }
     IPlayerControlObject* getPreferredPco() override { return this; }
-    void clearWeapons() override { mWeapons.clear(); }
-    void addWeapon(IObject* weapon) override { mWeapons.push_back(weapon); }
-    int getNWeapons() override { return static_cast<int>(mWeapons.size()); }
-    std::vector<IObject*>& getWeapons() override { return mWeapons; }
+    void clearWeapons() override { mInventory.mWeapons.clear(); }
+    void addWeapon(IObject* weapon) override { mInventory.mWeapons.push_back(weapon); }
+    int getNWeapons() override { return static_cast<int>(mInventory.mWeapons.size()); }
+    std::vector<IObject*>& getWeapons() override { return mInventory.mWeapons; }
     IObject* getWeapon(int index) override;
     bool getSubPos() override { return false; }
     bool getSonarPos() override { return false; }
     bool getArtPos() override { return false; }
-    void setTeam(int team) override { mTeam = team; }
+    void setTeam(int team) override { mSeat.mTeam = team; }
     void clearTeam() override {}
-    int getTeam() override { return mTeam; }
+    int getTeam() override { return mSeat.mTeam; }
     void addPlayerInputObject(IPlayerObject* object) override;
     void removePlayerInputObject(IPlayerObject* object) override;
     void setTimeToLiveUnused(float) override {}
@@ -189,7 +179,7 @@ public:
     void triggerCameraShake(int trigger, float first, float second) override;
     void triggerCameraShake(int state) override;
     void updateCameraShake(float timeStep) override;
-    const Mat4& getCameraShakeTransformation() override { return mCameraShakeTransform; }
+    const Mat4& getCameraShakeTransformation() override { return mView.mCameraShakeTransform; }
     void setFirstPerson(bool firstPerson) override;
     // The lower-body state's swimming flag.
     bool isSwimming() override;
@@ -229,19 +219,19 @@ public:
     bool pickupKit(IPlayerObject* kit) override;
     // Gives the items (but a carried flag) and parts back to the kit and lays it on the ground.
     bool dropKit();
-    const std::vector<IPlayerObject*>& getActiveKitParts() override { return mActiveKitParts; }
+    const std::vector<IPlayerObject*>& getActiveKitParts() override { return mInventory.mActiveKitParts; }
     bool addKitPart(IPlayerObject* part);
     bool addPart(IPlayerObject* part, short boneNameIndex, int boneCount);
     bool removePart(IPlayerObject* part);
     // Replaces everything carried by one object of the template; a name without template costs 5 health.
     void debugAddWeapon(const std::string& templateName);
-    void setItemContainerType(int type) { mItemContainerType = type; }
-    int getItemContainerType() const { return mItemContainerType; }
-    int getKitId() const { return mKitId; }
-    int getActiveItemIndex() const { return mActiveItemIndex; }
-    const io::PlayerInput& getPlayerInput() const { return mPlayerInput; }
+    void setItemContainerType(int type) { mInventory.mItemContainerType = type; }
+    int getItemContainerType() const { return mInventory.mItemContainerType; }
+    int getKitId() const { return mInventory.mKitId; }
+    int getActiveItemIndex() const { return mInventory.mActiveItemIndex; }
+    const io::PlayerInput& getPlayerInput() const { return mSeat.mPlayerInput; }
     // The record the soldier's input handling copies in, and that its weapon reads.
-    void setPlayerInput(const io::PlayerInput& input) { mPlayerInput = input; }
+    void setPlayerInput(const io::PlayerInput& input) { mSeat.mPlayerInput = input; }
     int getSubPosUnused() const { return 0; }
     void setTraceObjectId(unsigned int) {}
     unsigned int getTraceObjectId() const { return 0; }
@@ -249,8 +239,6 @@ public:
     unsigned char getMenuVisibleForTeam() const { return 0; }
 
     // Messages, packs and speech.
-    // A radio voice: the cue the soldier's radio performance plays.
-    enum RadioVoice : int {};
     // Fire, reload, slot choice and the parachute for the living; only the destroyed message for the dead.
     void handleMessage(TemplateMessage message, IPlayer* player) override;
     // Heal the first wounded comrade of the same template in reach, else oneself; true when healed.
@@ -264,7 +252,7 @@ public:
     void speakLine(int handSign, const std::string& text);
     // As speakLine with the hand sign kept within 0 to 6, restarting the mouth and loading the sound.
     void speak(int handSign, const std::string& text, const std::string& soundName);
-    void playVoice(RadioVoice voice);
+    void playVoice(SoldierVoice::RadioVoice voice);
     // The mouth shapes of the queued letters, one per 0.1 s, and the look back half a second after.
     void updateSpeech(float timeStep);
 
@@ -292,15 +280,15 @@ public:
     unsigned int getLowerBodyFlags() const;
 
     // Recoil of the weapon in hand: the aim change of the current step, which the input handling takes
-    // before it counts mRecoilState down.
+    // before it counts the recoil state down.
     void calcRecoil() override;
     void triggerFireAnimation() override;
     void selectBestLoadedWeapon() override;
-    bool isInFirstPerson() override { return mIsFirstPerson; }
+    bool isInFirstPerson() override { return mView.mIsFirstPerson; }
     // A zooming weapon's view: the field-of-view factor and hands offset the frame update eases to.
     void setZoomTargets(float fovFactor, const Vec3& handsOffset) override {
-        mFovModifierTarget = fovFactor;
-        mHandsOffsetTarget = handsOffset;
+        mView.mFovModifierTarget = fovFactor;
+        mView.mHandsOffsetTarget = handsOffset;
     }
     float yawRecoil();
     float pitchRecoil();
@@ -323,89 +311,26 @@ public:
     virtual void startClimbing();
     virtual void stopClimbing();
     void updateSwimming(float timeStep);
-    void setIsSwimming(bool swimming) { mIsSwimming = swimming; }
-    bool getIsSwimming() const { return mIsSwimming; }
+    void setIsSwimming(bool swimming) { mLocomotion.mSwim.mIsSwimming = swimming; }
+    bool getIsSwimming() const { return mLocomotion.mSwim.mIsSwimming; }
 
     const GWSoldierTemplate* soldierTemplate() const;
+    void applyKitPartOverrides();
+    void refreshCollisionSkeleton(float timeStep);
 
-    std::vector<IObject*> mWeapons;
-    std::vector<IPlayerObject*> mActiveKitParts;
-    int mUpperBodyBaseState = -1;
-    int mSavedLowerBodyState = -1;
-    int mSavedUpperBodyState = -1;
-    float mSpeedFactor = 1.0f;
-    geom::ISkeletonCollisionMesh* mCollisionMesh = nullptr;
-    int mPositionHistoryIndex = 0;
-    std::array<Vec3, 16> mPositionHistory{};
-    std::vector<int> mPcoPosIds;
-    float mMedPackProgress = -1.0f;
-    float mLastRepairPackProgress = -1.0f;
-    float mRepairPackProgress = -1.0f;
-    float mRepairIdleTimer = 0.0f;
-    float mVisibleSetLod = 0.0f;
-    float mViewDistance = 0.0f;
-    int mKitType = -1;
-    bool mOccupied = false;
-    bool mIsDead = false;
-    Vec3 mHandsOffsetTarget{0, 0, 0};
-    Vec3 mHandsOffset{0, 0, 0};
-    float mFovModifierTarget = 1.0f;
-    float mFovModifier = 1.0f;
-    bool mIsFirstPerson = false;
-    bool mIsThirdPerson = true;
-    IObject* mParachute = nullptr;
-    SkeletonPtr mSkeleton;
-    SkeletonPtr mCollisionSkeleton;
-    std::vector<ChildToSkeleton> mChildToSkeleton;
-    float mAimPitch = 0.0f;
-    float mAimYaw = 0.0f;
-    float mHeadPitch = 0.0f;
-    float mHeadYaw = 0.0f;
-    std::array<anim::AnimationStateMachineInstance, kLayerCount> mAnimationInstances;
-    int mLastUpperBodyState = -1;
-    int mItemContainerType;
-    std::vector<unsigned int> mItemSlots;
-    int mActiveItemIndex = -1;
-    float mLean = 0.0f;
-    float mLeanTarget = 0.0f;
-    int mLadderMaterial = 0;
-    IObject* mLadder = nullptr;
-    float mLadderPosition = -4711.0f;
-    Vec3 mGroundNormal{0, 1, 0};
-    bool mGroundIsTerrain = false;
-    float mAirTime = 0.0f;
-    bool mIsSwimming = false;
-    unsigned short mStateBits = 0;
-    IPlayer* mOccupyingPlayer = nullptr;
-    std::list<ICameraObject*> mCameras;
-    std::map<int, IPlayerControlObject*> mPcos;
-    std::list<IPlayerObject*> mPlayerInputObjects;
-    std::list<int> mKitPartIds;
-    int mKitId = -1;
-    io::PlayerInput mPlayerInput;
-    Mat4 mCameraShakeTransform;
-    int mTeam = 0;
-    int mRecoilState = 0;
-    float mRecoilPitch = 0.0f;
-    float mRecoilYaw = 0.0f;
-    float mSpeechTimer = 0.0f;
-    std::list<char> mSpeechQueue;
-    RadioVoice mRadioVoice{};
-    std::unique_ptr<gw::ITone> mTone;
-    IObject* mStandingOn = nullptr;
-    float mOwnPlatformTimer = 0.0f;
-    float mLastProjectileHitTime = 0.0f;
-    bool mSlowedByObstacle = false;
-    bool mIsReplaying = false;
-    float mCollisionSkeletonTimer = 0.0f;
-    IObject* mExitedVehicle = nullptr;
-    double mBlastTime = 0.0;
-    signed char mStrafeInput = 0;
-    signed char mForwardInput = 0;
-    float mAliveTime = 0.0f;
-    float mMedPackStartTime = -1.0f;
-    float mRepairPackStartTime = -1.0f;
-    std::unique_ptr<ISoldierSound> mSoldierSound{ISoldierSound::create()};
+    SoldierBody& body() { return mBody; }
+    const SoldierBody& body() const { return mBody; }
+    SoldierAnimator& animator() { return mAnimator; }
+    SoldierLocomotion& locomotion() { return mLocomotion; }
+    const SoldierLocomotion& locomotion() const { return mLocomotion; }
+    SoldierView& view() { return mView; }
+    const SoldierView& view() const { return mView; }
+    SoldierInventory& inventory() { return mInventory; }
+    const SoldierInventory& inventory() const { return mInventory; }
+    SoldierHealth& health() { return mHealth; }
+    SoldierVoice& voice() { return mVoice; }
+    SoldierSeat& seat() { return mSeat; }
+    const SoldierSeat& seat() const { return mSeat; }
 
 private:
     Vec3 forwardAxis();
@@ -420,7 +345,7 @@ private:
     void updateAIObject();
     // The slot of an item that asks for one outside 1 to the inventory size - 1: its own index.
     int normalisedSlot(IPlayerObject* item, int slot);
-    bool isInventorySlot(int slot) const { return slot >= 1 && slot < static_cast<int>(mItemSlots.size()); }
+    bool isInventorySlot(int slot) const { return slot >= 1 && slot < static_cast<int>(mInventory.mItemSlots.size()); }
     // The item in hand as a child of the soldier, its view and the pose's raise animation.
     void raiseItemInHand(bool force);
     // Where a dropped kit lies: under the soldier, on the terrain or on the box below him.
@@ -447,6 +372,15 @@ private:
     // An animated bundle in hand takes the hand bone as its first bone.
     void placeItemInHand(const GWSoldierTemplate& t, float timeStep);
     void placeBoundChildren(float timeStep);
+
+    SoldierBody mBody;
+    SoldierVoice mVoice;
+    SoldierAnimator mAnimator;
+    SoldierView mView;
+    SoldierSeat mSeat;
+    SoldierInventory mInventory;
+    SoldierHealth mHealth;
+    SoldierLocomotion mLocomotion;
 };
 
 }  // namespace quor::tal2::world

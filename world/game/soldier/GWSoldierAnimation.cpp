@@ -78,7 +78,7 @@ bool ghostActiveKitPart(IPlayerObject* object) {
     return local && object && local->getVehicle() == object;
 }
 
-unsigned int GWSoldier::getLowerBodyFlags() const { return mAnimationInstances[0].getCurrentStateFlags(); }
+unsigned int GWSoldier::getLowerBodyFlags() const { return mBody.mLayers[0].getCurrentStateFlags(); }
 
 int GWSoldier::getPose() const {
     const unsigned int flags = getLowerBodyFlags();
@@ -89,9 +89,9 @@ int GWSoldier::getPose() const {
 
 void GWSoldier::setDefaultAnimationStates() {
     const GWSoldierTemplate* t = soldierTemplate();
-    mAnimationInstances[0].reset(t->defaultStates[0]);
-    mAnimationInstances[1].reset(t->defaultStates[1]);
-    if (mSpeechQueue.empty()) {
+    mBody.mLayers[0].reset(t->defaultStates[0]);
+    mBody.mLayers[1].reset(t->defaultStates[1]);
+    if (mVoice.mSpeechQueue.empty()) {
         const anim::AnimationStateMachine* machine = anim::AnimationStateMachine::getActiveAnimationStateMachine();
         if (machine)
             playFaceAnimation(machine->findState("FaceLook", true));
@@ -107,16 +107,17 @@ void GWSoldier::setAnimationState(int layer, const std::string& name, bool force
     const int state = machine->findState(name, true);
     if (state < 0)
         return;
-    if (force || state != mAnimationInstances[layer].getCurrentState())
+    if (force || state != mBody.mLayers[layer].getCurrentState())
         setAnimationState(layer, state);
 }
 
 void GWSoldier::setAnimationState(int layer, int state) {
-    if (layer < 0 || layer >= kLayerCount || !anim::AnimationStateMachine::getActiveAnimationStateMachine())
+    if (layer < 0 || layer >= SoldierBody::kLayerCount ||
+        !anim::AnimationStateMachine::getActiveAnimationStateMachine())
         return;
-    mAnimationInstances[layer].setCurrentState(state);
+    mBody.mLayers[layer].setCurrentState(state);
     // The weapon's own animation stops whenever the upper body enters a state without one.
-    if (layer == 1 && mAnimationInstances[1].getOtherState(1) < 0)
+    if (layer == 1 && mBody.mLayers[1].getOtherState(1) < 0)
         if (IAnimatedBundle* weapon = asAnimatedBundle(itemInHand())) {
             const int stop = anim::AnimationStateMachine::getActiveAnimationStateMachine()->findState("StopDummyState");
             if (stop >= 0)
@@ -125,7 +126,7 @@ void GWSoldier::setAnimationState(int layer, int state) {
 }
 
 int GWSoldier::getAnimationState(int layer) const {
-    return layer >= 0 && layer < kLayerCount ? mAnimationInstances[layer].getCurrentState() : -1;
+    return layer >= 0 && layer < SoldierBody::kLayerCount ? mBody.mLayers[layer].getCurrentState() : -1;
 }
 
 void GWSoldier::networkForceAnimationState(int layer, int state) {
@@ -141,36 +142,36 @@ void GWSoldier::networkForceAnimationState(int layer, int state) {
 }
 
 int GWSoldier::getSoundTrigger() {
-    const int upper = mAnimationInstances[1].getSoundTrigger();
+    const int upper = mBody.mLayers[1].getSoundTrigger();
     if (getParent() || upper != 0)
         return upper;
-    return mAnimationInstances[0].getSoundTrigger();
+    return mBody.mLayers[0].getSoundTrigger();
 }
 
 void GWSoldier::updateSound(float timeStep) {
-    if (ISoundObject* sound = getSoundObject(); sound && mSoldierSound)
-        mSoldierSound->update(timeStep, sound, SoldierSoundTrigger(getSoundTrigger()));
+    if (ISoundObject* sound = getSoundObject(); sound && mVoice.mSoldierSound)
+        mVoice.mSoldierSound->update(timeStep, sound, SoldierSoundTrigger(getSoundTrigger()));
 }
 
 void GWSoldier::triggerRefillAmmoSound() {
-    if (ISoundObject* sound = getSoundObject(); sound && mSoldierSound)
-        mSoldierSound->update(0.0f, sound, SSTRefill);
+    if (ISoundObject* sound = getSoundObject(); sound && mVoice.mSoldierSound)
+        mVoice.mSoldierSound->update(0.0f, sound, SSTRefill);
 }
 
 void GWSoldier::updateLayerState(int layer, float timeStep, int choice, int* weaponState) {
-    anim::AnimationStateMachineInstance& instance = mAnimationInstances[layer];
+    anim::AnimationStateMachineInstance& instance = mBody.mLayers[layer];
     if (layer == 1) {
         const int current = instance.getCurrentState();
-        if (current != mLastUpperBodyState) {
-            mLastUpperBodyState = -1;
+        if (current != mAnimator.mLastUpperBodyState) {
+            mAnimator.mLastUpperBodyState = -1;
             if (instance.getOtherState(1) >= 0) {
-                mLastUpperBodyState = current;
+                mAnimator.mLastUpperBodyState = current;
                 if (weaponState)
                     *weaponState = instance.getOtherState(1);
             }
         }
         // A new upper-body animation starts in step with the legs.
-        instance.setStartTime(mAnimationInstances[0].getTime());
+        instance.setStartTime(mBody.mLayers[0].getTime());
     }
     IObject* item = itemInHand();
     const IObjectTemplate* itemTemplate = item ? item->getTemplate() : nullptr;
@@ -182,45 +183,47 @@ void GWSoldier::updateUpperBodyBaseState(const anim::AnimationStateMachine& mach
     const unsigned int flags = getLowerBodyFlags();
     int base = t.upperBodyBaseStates[getPose()];
     bool overridden = false;
-    if (!mActiveKitParts.empty() && !mLadder && !getParent() && !(flags & GWSoldierTemplate::IsSwimming) &&
-        mAnimationInstances[0].getCurrentState() != t.parachuteStates[0] && ghostActiveKitPart(this)) {
-        for (IPlayerObject* part : mActiveKitParts) {
+    if (!mInventory.mActiveKitParts.empty() && !mLocomotion.mLadder.mLadder && !getParent() &&
+        !(flags & GWSoldierTemplate::IsSwimming) && mBody.mLayers[0].getCurrentState() != t.parachuteStates[0] &&
+        ghostActiveKitPart(this)) {
+        for (IPlayerObject* part : mInventory.mActiveKitParts) {
             const IActiveKitPartTemplate* kitPart = getActiveKitPartTemplate(part);
             std::string name;
-            if (!kitPart || !kitPart->fallBackAnimOverride(name, flags, mStateBits))
+            if (!kitPart || !kitPart->fallBackAnimOverride(name, flags, mBody.mStateBits))
                 continue;
             const int state = machine.findState(name, true);
             if (state < 0)
                 continue;
-            if (mUpperBodyBaseState == -1)
-                mUpperBodyBaseState = base;
+            if (mAnimator.mUpperBodyBaseState == -1)
+                mAnimator.mUpperBodyBaseState = base;
             base = state;
             overridden = true;
             break;
         }
     }
-    if (!overridden && mUpperBodyBaseState != -1) {
-        base = mUpperBodyBaseState;
-        mUpperBodyBaseState = -1;
+    if (!overridden && mAnimator.mUpperBodyBaseState != -1) {
+        base = mAnimator.mUpperBodyBaseState;
+        mAnimator.mUpperBodyBaseState = -1;
     }
     // Content without the pose's base state keeps the return state its last reset gave.
     if (base >= 0)
-        mAnimationInstances[1].setPoseState(base);
+        mBody.mLayers[1].setPoseState(base);
 }
 
 void GWSoldier::updateFrameStates(float timeStep, const anim::AnimationStateMachine& machine) {
     updateUpperBodyBaseState(machine);
     int faceState = -1;
-    if (!mIsFirstPerson || !(getFlags() & OFIsVisible)) {
+    if (!mView.mIsFirstPerson || !(getFlags() & OFIsVisible)) {
         for (int layer = 0; layer < 2; ++layer) {
-            if (mAnimationInstances[layer].getOtherState(0) >= 0)
-                faceState = mAnimationInstances[layer].getOtherState(0);
-            const int choice = mIsFirstPerson ? (layer == 0 ? anim::kFirstPersonIfAnySlot : anim::kFirstPersonSlot)
-                                              : anim::kThirdPersonSlot;
+            if (mBody.mLayers[layer].getOtherState(0) >= 0)
+                faceState = mBody.mLayers[layer].getOtherState(0);
+            const int choice = mView.mIsFirstPerson
+                                   ? (layer == 0 ? anim::kFirstPersonIfAnySlot : anim::kFirstPersonSlot)
+                                   : anim::kThirdPersonSlot;
             updateLayerState(layer, timeStep, choice, nullptr);
         }
     }
-    if (faceState >= 0 && mSpeechQueue.empty())
+    if (faceState >= 0 && mVoice.mSpeechQueue.empty())
         playFaceAnimation(faceState);
     updateVisibleSets();
     if (auto* item = itemInHand()) {
@@ -228,19 +231,19 @@ void GWSoldier::updateFrameStates(float timeStep, const anim::AnimationStateMach
         if (!(getLowerBodyFlags() & GWSoldierTemplate::HideWeapon)) {
             if (itemObject)
                 itemObject->enable();
-            if (mIsFirstPerson) {
+            if (mView.mIsFirstPerson) {
                 updateFlags(OFIsVisible, 0);
                 presentZoomedWeapon(item);
             }
         } else {
             if (itemObject)
                 itemObject->disable();
-            if (mIsFirstPerson)
+            if (mView.mIsFirstPerson)
                 updateFlags(0, OFIsVisible);
         }
     }
-    if (!getParent() && mSkeleton)
-        mSkeleton->resetDisableBoneTree();
+    if (!getParent() && mBody.mSkeleton)
+        mBody.mSkeleton->resetDisableBoneTree();
 }
 
 void GWSoldier::presentZoomedWeapon(IObject* item) {
@@ -267,7 +270,7 @@ void GWSoldier::poseAimBones(const GWSoldierTemplate& t, float pitch, float yaw,
     const int spine = t.spineBone;
     if (spine < 0)
         return;  // no spine bone: no aim bone at all
-    const float c = mLean == 0.0f ? yaw : -30.0f * mLean;
+    const float c = mAnimator.mLean == 0.0f ? yaw : -30.0f * mAnimator.mLean;
     const struct {
         int offset;
         Mat4 transform;
@@ -275,67 +278,70 @@ void GWSoldier::poseAimBones(const GWSoldierTemplate& t, float pitch, float yaw,
         {0, product(rotationX(pitch), rotationY(c))},
         {1, product(rotationX(pitch), rotationY(c))},
         {2, product(rotationX(pitch / 2.0f), rotationY(c))},
-        {5, product(rotationX(-mHeadPitch), rotationY(-2.0f * mHeadYaw))},
+        {5, product(rotationX(-mBody.mHeadPitch), rotationY(-2.0f * mBody.mHeadYaw))},
     };
     for (const auto& step : steps) {
         const int bone = spine + step.offset;
-        if (bone >= mSkeleton->getBoneCount())
+        if (bone >= mBody.mSkeleton->getBoneCount())
             continue;  // a step on a bone the skeleton lacks
-        anim::Skeleton::Bone& target = mSkeleton->getBone(bone);
+        anim::Skeleton::Bone& target = mBody.mSkeleton->getBone(bone);
         target.mPostAbsolute = step.transform;
         target.mHasPostAbsolute = true;
     }
 }
 
 void GWSoldier::updateAnimations(float timeStep) {
-    if (!mSkeleton)
+    if (!mBody.mSkeleton)
         return;
     const GWSoldierTemplate& t = *soldierTemplate();
     const unsigned int flags = getLowerBodyFlags();
-    float pitch = -mAimPitch, yaw = -mAimYaw;
-    if ((flags & GWSoldierTemplate::LockFreeLook) && !mIsFirstPerson)
+    float pitch = -mBody.mAimPitch, yaw = -mBody.mAimYaw;
+    if ((flags & GWSoldierTemplate::LockFreeLook) && !mView.mIsFirstPerson)
         pitch = yaw = 0.0f;
-    const bool fp = mIsFirstPerson && !getParent();
-    const int lod = !fp && mViewDistance > 100.0f ? kFarDetail : -1;
+    const bool fp = mView.mIsFirstPerson && !getParent();
+    const int lod = !fp && mView.mViewDistance > 100.0f ? kFarDetail : -1;
 
-    if (mIsFirstPerson) {
+    if (mView.mIsFirstPerson) {
         int weaponState = -1;
         updateLayerState(0, timeStep, anim::kFirstPersonIfAnySlot, nullptr);
         updateLayerState(1, timeStep, anim::kFirstPersonSlot, &weaponState);
-        if (mLastUpperBodyState != -1 && weaponState >= 0)
+        if (mAnimator.mLastUpperBodyState != -1 && weaponState >= 0)
             if (IAnimatedBundle* weapon = asAnimatedBundle(itemInHand()))
                 weapon->setAnimationState(weaponState);
     }
-    for (int layer = mIsFirstPerson ? 1 : 0; layer < 2; ++layer)
-        mAnimationInstances[layer].updateAnimations(*mSkeleton, fp, lod);
-    if (mAnimationInstances[3].getCurrentState() != 0) {
-        mAnimationInstances[3].updateState(timeStep, 0, "");
-        if (mAnimationInstances[3].getCurrentState() != 0)
-            mAnimationInstances[3].updateAnimations(*mSkeleton, fp, -1);
+    for (int layer = mView.mIsFirstPerson ? 1 : 0; layer < 2; ++layer)
+        mBody.mLayers[layer].updateAnimations(*mBody.mSkeleton, fp, lod);
+    if (mBody.mLayers[3].getCurrentState() != 0) {
+        mBody.mLayers[3].updateState(timeStep, 0, "");
+        if (mBody.mLayers[3].getCurrentState() != 0)
+            mBody.mLayers[3].updateAnimations(*mBody.mSkeleton, fp, -1);
         else
-            mAnimationInstances[1].setBlend(0.0f);  // the upper body blends in again
+            mBody.mLayers[1].setBlend(0.0f);  // the upper body blends in again
     }
 
     if (lod == kFarDetail) {
         Mat4 root = skeletonBasis();
         root(3, 1) = t.characterHeight;
-        mSkeleton->transform(&root, lod);
+        mBody.mSkeleton->transform(&root, lod);
     } else if (!fp) {
-        mLeanTarget = leanTarget(mStateBits);
+        mAnimator.mLeanTarget = leanTarget(mBody.mStateBits);
         const float step = 3.0f * timeStep;
-        mLean = mLean < mLeanTarget ? std::min(mLean + step, mLeanTarget) : std::max(mLean - step, mLeanTarget);
+        mAnimator.mLean = mAnimator.mLean < mAnimator.mLeanTarget
+                              ? std::min(mAnimator.mLean + step, mAnimator.mLeanTarget)
+                              : std::max(mAnimator.mLean - step, mAnimator.mLeanTarget);
         poseAimBones(t, pitch, yaw, flags);
-        Mat4 root = mLean == 0.0f ? skeletonBasis() : product(skeletonBasis(), rotationY(90.0f * mLean));
+        Mat4 root =
+            mAnimator.mLean == 0.0f ? skeletonBasis() : product(skeletonBasis(), rotationY(90.0f * mAnimator.mLean));
         root(3, 1) = t.characterHeight;
-        mSkeleton->transform(&root, -1);
+        mBody.mSkeleton->transform(&root, -1);
     } else if (auto* camera = dynamic_cast<IObject*>(getActiveCamera())) {
-        mLeanTarget = leanTarget(mStateBits);
-        Mat4 a = product(mCameraShakeTransform, camera->getRelativeTransformation());
-        Vec3 hands = t.center1pHands + mHandsOffset;
+        mAnimator.mLeanTarget = leanTarget(mBody.mStateBits);
+        Mat4 a = product(mView.mCameraShakeTransform, camera->getRelativeTransformation());
+        Vec3 hands = t.center1pHands + mView.mHandsOffset;
         a.transformVec(hands);
         a.at(3) = hands;
         const Mat4 root = product(skeletonBasis(), a);
-        mSkeleton->transform(&root, -1);
+        mBody.mSkeleton->transform(&root, -1);
     }
     placeItemInHand(t, timeStep);
     placeBoundChildren(timeStep);
@@ -347,16 +353,16 @@ void GWSoldier::placeItemInHand(const GWSoldierTemplate& t, float timeStep) {
     if (!weapon)
         return;
     // The hand bone is read only when the skeleton has it.
-    if (t.rightHandBone >= 0 && t.rightHandBone < mSkeleton->getBoneCount())
-        weapon->setRelativeBoneTransform(0, mSkeleton->getBone(t.rightHandBone).mAbsolute);
+    if (t.rightHandBone >= 0 && t.rightHandBone < mBody.mSkeleton->getBoneCount())
+        weapon->setRelativeBoneTransform(0, mBody.mSkeleton->getBone(t.rightHandBone).mAbsolute);
     if (item->getFlags() & OFHasVisualUpdate)
         item->updateFlags(0, OFHasVisualUpdate);
     item->handleVisualUpdate(timeStep, 0.0f);
 }
 
 void GWSoldier::placeBoundChildren(float timeStep) {
-    const int bones = mSkeleton->getBoneCount();
-    for (const ChildToSkeleton& binding : mChildToSkeleton) {
+    const int bones = mBody.mSkeleton->getBoneCount();
+    for (const ChildToSkeleton& binding : mBody.mBoundChildren) {
         IObject* child = binding.object;
         if (!child || !(child->getFlags() & OFIsVisible) || (child->getFlags() & OFIsDisabled))
             continue;
@@ -365,14 +371,15 @@ void GWSoldier::placeBoundChildren(float timeStep) {
         if (child->getFlags() & OFHasVisualUpdate)
             child->updateFlags(0, OFHasVisualUpdate);
         if (binding.boneCount == 0) {
-            child->setRelativeTransformation(product(boneToChild(), mSkeleton->getBone(binding.boneIndex).mAbsolute));
+            child->setRelativeTransformation(
+                product(boneToChild(), mBody.mSkeleton->getBone(binding.boneIndex).mAbsolute));
             child->handleVisualUpdate(timeStep, 0.0f);
             child->updateComponents();
         } else if (IAnimatedBundle* bundle = asAnimatedBundle(child)) {
             // The bundle's first bones copy the skeleton's from the bound bone on.
-            bundle->setRelativeBoneTransform(0, mSkeleton->getBone(binding.boneIndex).mAbsolute);
+            bundle->setRelativeBoneTransform(0, mBody.mSkeleton->getBone(binding.boneIndex).mAbsolute);
             for (int i = 1; i < binding.boneCount && binding.boneIndex + i < bones; ++i) {
-                const anim::Skeleton::Bone& bone = mSkeleton->getBone(binding.boneIndex + i);
+                const anim::Skeleton::Bone& bone = mBody.mSkeleton->getBone(binding.boneIndex + i);
                 bundle->setRelativeBoneTransform(i, bone.mLocal);
                 if (bone.mHasPostAbsolute)
                     bundle->setPostAbsoluteBoneTransform(i, bone.mPostAbsolute);

@@ -21,29 +21,29 @@ void multiplyShake(anim::AnimationStateMachineInstance& layer, Mat4& m, float ti
 
 void GWSoldier::triggerCameraShake(int trigger, float, float) {
     if (trigger == CstNoShake) {
-        mAnimationInstances[kShakeLayer].reset(0);
+        mBody.mLayers[kShakeLayer].reset(0);
         return;
     }
     const std::array<int, 4>& states = soldierTemplate()->shakeStates;
     if (trigger >= 0 && trigger < static_cast<int>(states.size()))
-        mAnimationInstances[kShakeLayer].setCurrentState(states[trigger]);
+        mBody.mLayers[kShakeLayer].setCurrentState(states[trigger]);
 }
 
-void GWSoldier::triggerCameraShake(int state) { mAnimationInstances[kShakeLayer].setCurrentState(state); }
+void GWSoldier::triggerCameraShake(int state) { mBody.mLayers[kShakeLayer].setCurrentState(state); }
 
 void GWSoldier::updateCameraShake(float timeStep) {
-    anim::AnimationStateMachineInstance& shakeLayer = mAnimationInstances[kShakeLayer];
+    anim::AnimationStateMachineInstance& shakeLayer = mBody.mLayers[kShakeLayer];
     if (getParent()) {
         // No walking bob in a vehicle.
-        shakeLayer.getCameraShakeTransform(mCameraShakeTransform, timeStep, 1.0f);
+        shakeLayer.getCameraShakeTransform(mView.mCameraShakeTransform, timeStep, 1.0f);
         return;
     }
-    if (mAnimationInstances[0].getCameraShakeTransform(mCameraShakeTransform, timeStep,
+    if (mBody.mLayers[0].getCameraShakeTransform(mView.mCameraShakeTransform, timeStep,
             GWSoldierTemplate::getCameraShakeFactor()))
-        multiplyShake(shakeLayer, mCameraShakeTransform, timeStep);
+        multiplyShake(shakeLayer, mView.mCameraShakeTransform, timeStep);
     else
-        shakeLayer.getCameraShakeTransform(mCameraShakeTransform, timeStep, 1.0f);
-    multiplyShake(mAnimationInstances[1], mCameraShakeTransform, timeStep);
+        shakeLayer.getCameraShakeTransform(mView.mCameraShakeTransform, timeStep, 1.0f);
+    multiplyShake(mBody.mLayers[1], mView.mCameraShakeTransform, timeStep);
 }
 
 }  // namespace quor::tal2::world

@@ -69,7 +69,7 @@ float dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b
 Vec3 GWSoldier::forwardAxis() { return Vec3(getAbsoluteTransformation().at(2)); }
 
 void GWSoldier::handleDamage(float amount) {
-    if (mIsDead)
+    if (mBody.mIsDead)
         return;
     Bundle::handleDamage(amount);
     IArmor* armor = ownArmour(static_cast<IObject*>(this));
@@ -78,22 +78,22 @@ void GWSoldier::handleDamage(float amount) {
     if (amount <= 0.0f) {
         if (armor->getHitPoints() == armor->getMaxHitPoints() || amount == 0.0f)
             return;
-        if (mSoundObject && mSoldierSound)
-            mSoldierSound->update(0.0f, mSoundObject, SSTDamage);
+        if (mSoundObject && mVoice.mSoldierSound)
+            mVoice.mSoldierSound->update(0.0f, mSoundObject, SSTDamage);
         return;
     }
     bool back = false;
     int bone = -1;
-    if (mCollisionMesh) {
+    if (mBody.mCollisionMesh) {
         int reported = -1;
-        const Vec3 direction = mCollisionMesh->getLatestCollision(reported);
+        const Vec3 direction = mBody.mCollisionMesh->getLatestCollision(reported);
         const float length = std::sqrt(dot(direction, direction));
         if (reported >= 0) {
             bone = reported;
             back = length > 0.0f && dot(direction, forwardAxis()) / length > 0.0f;
         }
     }
-    if (mLadder)
+    if (mLocomotion.mLadder.mLadder)
         stopClimbing();
     if (armor->isDestroyed())
         die(bone, back);
@@ -102,8 +102,8 @@ void GWSoldier::handleDamage(float amount) {
 }
 
 void GWSoldier::takeHit(bool back) {
-    if (mSoundObject && mSoldierSound)
-        mSoldierSound->update(0.0f, mSoundObject, SSTHitDamage);
+    if (mSoundObject && mVoice.mSoldierSound)
+        mVoice.mSoldierSound->update(0.0f, mSoundObject, SSTHitDamage);
     triggerCameraShake(CstHitShake, 1.0f, 0.0f);
     const GWSoldierTemplate* t = soldierTemplate();
     const int lower = getAnimationState(0);
@@ -118,7 +118,7 @@ void GWSoldier::die(int bone, bool back) {
     triggerCameraShake(CstDieShake, 1.0f, 0.0f);
     if (IItemObject* item = getItemObject(itemInHand()))
         item->disable();
-    mIsDead = true;
+    mBody.mIsDead = true;
     unregisterPortals();
     if (getParent()) {
         setAnimationState(1, "Ub_DieInVehicle", false);
@@ -126,7 +126,7 @@ void GWSoldier::die(int bone, bool back) {
     }
     const GWSoldierTemplate* t = soldierTemplate();
     const auto& die = t->dieStates;
-    if (mStateBits & SsbParachuteOpen) {
+    if (mBody.mStateBits & SsbParachuteOpen) {
         setDamageStates(die[LbParachuteDie], die[UbParachuteDie]);
         return;
     }
@@ -167,7 +167,7 @@ void GWSoldier::setDamageStates(int lower, int upper) {
     IObject* item = itemInHand();
     auto* fireArms = dynamic_cast<FireArms*>(item);
     // A first-person weapon still being raised keeps the arms until it is ready.
-    if (mIsThirdPerson || !item || !fireArms || fireArms->isAnimationReadyToUse())
+    if (mView.mIsThirdPerson || !item || !fireArms || fireArms->isAnimationReadyToUse())
         setAnimationState(1, upper);
 }
 
@@ -179,40 +179,40 @@ bool GWSoldier::handleCollision(IObject* other, const Vec3& speed, const Vec3& n
             server->giveDamage(this, kKillDamage, -1, -1, -1, Pos3(0, 0, 0), -1, false, true);
         return true;
     }
-    if (mSoldierSound && !mIsReplaying && normal.y > 0.65f)
-        mSoldierSound->setMaterial(static_cast<unsigned int>(material));
+    if (mVoice.mSoldierSound && !mBody.mIsReplaying && normal.y > 0.65f)
+        mVoice.mSoldierSound->setMaterial(static_cast<unsigned int>(material));
     if (other) {
         if (hasTemplateClass(other, CID_ObstacleTemplate)) {
             touchObstacle(other, server);
             return false;
         }
-        if (other == mExitedVehicle)
+        if (other == mSeat.mExitedVehicle)
             return true;
-        if (!mLadder && material >= 192 && material <= 195 && other->mResponsePhysics &&
+        if (!mLocomotion.mLadder.mLadder && material >= 192 && material <= 195 && other->mResponsePhysics &&
             (other->mResponsePhysics->getCollisionGroups() & kLadderGroup)) {
-            mLadder = other;
-            mLadderMaterial = material;
+            mLocomotion.mLadder.mLadder = other;
+            mLocomotion.mLadder.mLadderMaterial = material;
         }
     }
-    const bool open = mStateBits & SsbParachuteOpen;
+    const bool open = mBody.mStateBits & SsbParachuteOpen;
     const bool result = Bundle::handleCollision(other, open ? Vec3(0, 0, 0) : speed, normal, point, ownMaterial, material);
     if (hasTemplateClass(other, CID_ProjectileTemplate))
         return false;
-    if (!mResponsePhysics || mResponsePhysics->getContactCount() == 0 || normal.y > mGroundNormal.y) {
-        mGroundNormal = normal;
-        mGroundIsTerrain = other == nullptr;
+    if (!mResponsePhysics || mResponsePhysics->getContactCount() == 0 || normal.y > mLocomotion.mGroundNormal.y) {
+        mLocomotion.mGroundNormal = normal;
+        mLocomotion.mGroundIsTerrain = other == nullptr;
         if (mResponsePhysics)
             mResponsePhysics->setMeanNormal(normal);
     }
-    if (mGroundNormal.y > 0.1f && material != kWaterMaterial)
-        mStateBits |= SsbGroundContact;
+    if (mLocomotion.mGroundNormal.y > 0.1f && material != kWaterMaterial)
+        mBody.mStateBits |= SsbGroundContact;
     findPlatform(other);
     landFromBlast(normal);
     return result;
 }
 
 void GWSoldier::touchObstacle(IObject* obstacle, gw::IGameServer* server) {
-    mSlowedByObstacle = true;
+    mLocomotion.mSlowedByObstacle = true;
     obstacle->handleMessage(TemplateMessage(0), nullptr);
     IArmor* armor = ownArmour(static_cast<IObject*>(this));
     if (!server || !armor || armor->isInColList(obstacle))
@@ -223,25 +223,26 @@ void GWSoldier::touchObstacle(IObject* obstacle, gw::IGameServer* server) {
 }
 
 void GWSoldier::findPlatform(IObject* other) {
-    if (mOwnPlatformTimer > 0.0f) {
-        mStandingOn = this;
+    if (mLocomotion.mLadder.mOwnPlatformTimer > 0.0f) {
+        mLocomotion.mStandingOn = this;
         return;
     }
-    mStandingOn = nullptr;
-    if (mGroundNormal.y > 0.1f && other) {
+    mLocomotion.mStandingOn = nullptr;
+    if (mLocomotion.mGroundNormal.y > 0.1f && other) {
         if (isMobile(other))
-            mStandingOn = other;
+            mLocomotion.mStandingOn = other;
         else if (IObject* root = getRootParent(other); isMobile(root))
-            mStandingOn = root;
+            mLocomotion.mStandingOn = root;
     }
-    if (mStandingOn) {
-        const Vec3& v = mStandingOn->getPhysicsNode()->getPositionalSpeed();
+    if (mLocomotion.mStandingOn) {
+        const Vec3& v = mLocomotion.mStandingOn->getPhysicsNode()->getPositionalSpeed();
         if (dot(v, v) < 0.1f)
-            mStandingOn = nullptr;
+            mLocomotion.mStandingOn = nullptr;
     }
-    if (!mStandingOn && mLadder && (getLowerBodyFlags() & GWSoldierTemplate::IsClimbing))
-        if (IObject* root = getRootParent(mLadder); isMobile(root))
-            mStandingOn = root;
+    if (!mLocomotion.mStandingOn && mLocomotion.mLadder.mLadder &&
+        (getLowerBodyFlags() & GWSoldierTemplate::IsClimbing))
+        if (IObject* root = getRootParent(mLocomotion.mLadder.mLadder); isMobile(root))
+            mLocomotion.mStandingOn = root;
 }
 
 void GWSoldier::landFromBlast(const Vec3& normal) {
@@ -254,8 +255,8 @@ void GWSoldier::landFromBlast(const Vec3& normal) {
         setAnimationState(0, "Lb_" + name, false);
         setAnimationState(1, "Ub_" + name, false);
     };
-    if (!mIsDead) {
-        if (mOccupyingPlayer && mOccupyingPlayer->getIsAIPlayer())
+    if (!mBody.mIsDead) {
+        if (mSeat.mOccupyingPlayer && mSeat.mOccupyingPlayer->getIsAIPlayer())
             play(forward ? "ExplosionLandFrontSurvive" : "ExplosionLandBackSurvive");
         else {
             setAnimationState(0, "Lb_Stand", false);
@@ -277,13 +278,13 @@ void GWSoldier::landFromBlast(const Vec3& normal) {
 }
 
 void GWSoldier::projectileHit(int team) {
-    gw::IGWPlayer* player = gw::getGWPlayer(mOccupyingPlayer);
+    gw::IGWPlayer* player = gw::getGWPlayer(mSeat.mOccupyingPlayer);
     if (!player || player->getTeam() != team)
         return;
     const double now = WorldPref::mWorldTime;
-    if (now <= mLastProjectileHitTime + kOwnTeamHitInterval)
+    if (now <= mHealth.mLastProjectileHitTime + kOwnTeamHitInterval)
         return;
-    mLastProjectileHitTime = static_cast<float>(now);
+    mHealth.mLastProjectileHitTime = static_cast<float>(now);
     if (mSoundObject)
         if (gw::IPerformance* performance = mSoundObject->getPerformance(kOwnTeamHitPerformance))
             performance->play();
@@ -292,7 +293,7 @@ void GWSoldier::projectileHit(int team) {
 float GWSoldier::getDamageDampingFromActiveKitParts() {
     float damping = 1.0f;
     bool any = false;
-    for (IPlayerObject* part : mActiveKitParts) {
+    for (IPlayerObject* part : mInventory.mActiveKitParts) {
         const ActiveKitPartTemplate* t = activeKitPartTemplateOf(part);
         if (!t)
             continue;
@@ -302,6 +303,6 @@ float GWSoldier::getDamageDampingFromActiveKitParts() {
     return damping;
 }
 
-void GWSoldier::triggerFallingAnimation() { mBlastTime = WorldPref::mWorldTime; }
+void GWSoldier::triggerFallingAnimation() { mLocomotion.mBlastTime = WorldPref::mWorldTime; }
 
 }  // namespace quor::tal2::world

@@ -76,7 +76,7 @@ bool readyToUse(IObject* item) {
 bool GWSoldier::activeKitPartOverridesAir() {
     if (getParent())
         return false;
-    return std::any_of(mActiveKitParts.begin(), mActiveKitParts.end(), [](IPlayerObject* part) {
+    return std::any_of(mInventory.mActiveKitParts.begin(), mInventory.mActiveKitParts.end(), [](IPlayerObject* part) {
         const ActiveKitPartTemplate* t = activeKitPartTemplateOf(part);
         return t && t->getOverrideAirMovementInhibitations();
     });
@@ -84,14 +84,14 @@ bool GWSoldier::activeKitPartOverridesAir() {
 
 void GWSoldier::handlePlayerInput(IPlayer* player, const io::PlayerInput& input, float timeStep) {
     IPhysicsNode* node = getPhysicsNode();
-    if (mIsDead || !node)
+    if (mBody.mIsDead || !node)
         return;
     ICompositeObject* position = getParent();
     const bool inVehicle = position != nullptr;
     const GWSoldierTemplate& t = *soldierTemplate();
     node->setRotationalSpeed(Vec3(0, 0, 0));
     unsigned int flags = getLowerBodyFlags();
-    mPlayerInput = input;
+    mSeat.mPlayerInput = input;
     io::PlayerInput work = input;
     Vec3 direction = forwardAxis();
     handleClimbAction(work, direction);
@@ -99,7 +99,7 @@ void GWSoldier::handlePlayerInput(IPlayer* player, const io::PlayerInput& input,
 
     if (inVehicle && (flags & GWSoldierTemplate::LockFreeLook))
         clearInputs(work, {io::PIMouseLookX, io::PIYaw});
-    const bool parachuteOpen = (mStateBits & SsbParachuteOpen) != 0;
+    const bool parachuteOpen = (mBody.mStateBits & SsbParachuteOpen) != 0;
     if (parachuteOpen)
         clearInputs(work, {io::PIThrottle, io::PIYaw});
     float strafe = work.getInput(io::PIYaw);
@@ -108,28 +108,27 @@ void GWSoldier::handlePlayerInput(IPlayer* player, const io::PlayerInput& input,
     float lookY = work.getInput(io::PIMouseLookY);
     float jump = work.getInput(io::PIAction);
     float walk = work.getInput(io::PIWalk);
-    const bool grounded = (mStateBits & SsbGroundContact) != 0;
-    if (!grounded && !mLadder && !activeKitPartOverridesAir())
+    const bool grounded = (mBody.mStateBits & SsbGroundContact) != 0;
+    if (!grounded && !mLocomotion.mLadder.mLadder && !activeKitPartOverridesAir())
         clearInputs(work, {io::PIThrottle, io::PIYaw});
     throttle = sane(digital(throttle));
     strafe = sane(digital(strafe));
     walk = sane(walk);
     lookX = sane(lookX);
     lookY = sane(lookY);
-    work.setInput(io::PIThrottle, pressedOf(mForwardInput));
-    work.setInput(io::PIYaw, pressedOf(mStrafeInput));
+    work.setInput(io::PIThrottle, pressedOf(mLocomotion.mForwardInput));
+    work.setInput(io::PIYaw, pressedOf(mLocomotion.mStrafeInput));
 
     if ((flags & (GWSoldierTemplate::IsCrouching | GWSoldierTemplate::IsLying)) || !grounded ||
         getSoundTrigger() == SSTTakeOff)
         jump = 0.0f;
-    if (jump != 0.0f && !mActiveKitParts.empty())
+    if (jump != 0.0f && !mInventory.mActiveKitParts.empty())
         flags |= GWSoldierTemplate::IsJumping;
     else
         flags &= ~static_cast<unsigned int>(GWSoldierTemplate::IsJumping);
 
     if (!parachuteOpen && node->getPositionalSpeed().y < kFallSpeed && !activeKitPartOverridesAir() &&
-        t.parachuteStates[0] >= 0 && mAnimationInstances[0].getCurrentState() != t.parachuteStates[0] &&
-        geom::terrainBase) {
+        t.parachuteStates[0] >= 0 && mBody.mLayers[0].getCurrentState() != t.parachuteStates[0] && geom::terrainBase) {
         const Pos3 at = getAbsolutePosition();
         Vec3 normal;
         if (at.y - geom::terrainBase->getHeightAndNormal(at.x, at.z, normal) > kFallHeight) {
@@ -137,12 +136,13 @@ void GWSoldier::handlePlayerInput(IPlayer* player, const io::PlayerInput& input,
             setAnimationState(1, t.parachuteStates[1]);
         }
     }
-    if ((flags & GWSoldierTemplate::IsLying) && !mIsFirstPerson && throttle != 0.0f)
+    if ((flags & GWSoldierTemplate::IsLying) && !mView.mIsFirstPerson && throttle != 0.0f)
         clearInputs(work, {io::PIFire, io::PIReload});
     if (!inVehicle)
         handleItemInput(work, lookX, lookY);
 
-    mStateBits &= static_cast<unsigned short>(~(SsbForward | SsbBackward | SsbStrafeNegative | SsbStrafePositive));
+    mBody.mStateBits &=
+        static_cast<unsigned short>(~(SsbForward | SsbBackward | SsbStrafeNegative | SsbStrafePositive));
     float turnLeft = t.turnLeftRightAngle[0], turnRight = t.turnLeftRightAngle[1], headMax = kHeadMax;
     float up = t.pointUpDownAngle[0], down = t.pointUpDownAngle[1];
     if (inVehicle) {
@@ -162,32 +162,33 @@ void GWSoldier::handlePlayerInput(IPlayer* player, const io::PlayerInput& input,
     }
 
     if (!inVehicle) {
-        if (!parachuteOpen && mAnimationInstances[0].getCurrentState() != t.parachuteStates[0])
+        if (!parachuteOpen && mBody.mLayers[0].getCurrentState() != t.parachuteStates[0])
             handlePoseKeys(work, flags, throttle);
         if (!grounded)
             work.setInput(io::PIAction, 0.0f);
     }
 
     float turn = gw::g_simulationFps * lookX * timeStep;
-    mAimYaw -= turn;
+    mBody.mAimYaw -= turn;
     const float fire = work.getInput(io::PIFire);
     const bool moving = throttle != 0.0f || strafe != 0.0f;
     if (fire == 0.0f && (!moving || turn != 0.0f)) {
-        mHeadYaw -= 2.0f * turn;
-    } else if (mHeadYaw != 0.0f) {
+        mBody.mHeadYaw -= 2.0f * turn;
+    } else if (mBody.mHeadYaw != 0.0f) {
         if (fire != 0.0f) {
-            mHeadYaw = mHeadPitch = 0.0f;
+            mBody.mHeadYaw = mBody.mHeadPitch = 0.0f;
         } else {
             const float step = kHeadRecentring * timeStep;
-            mHeadYaw = mHeadYaw > 0.0f ? std::max(mHeadYaw - step, 0.0f) : std::min(mHeadYaw + step, 0.0f);
+            mBody.mHeadYaw =
+                mBody.mHeadYaw > 0.0f ? std::max(mBody.mHeadYaw - step, 0.0f) : std::min(mBody.mHeadYaw + step, 0.0f);
         }
     }
-    mHeadYaw = std::clamp(mHeadYaw, -headMax, headMax);
+    mBody.mHeadYaw = std::clamp(mBody.mHeadYaw, -headMax, headMax);
 
-    if (mAimYaw > turnLeft) {
-        mAimYaw = turnLeft;
-    } else if (mAimYaw < -turnRight) {
-        mAimYaw = -turnRight;
+    if (mBody.mAimYaw > turnLeft) {
+        mBody.mAimYaw = turnLeft;
+    } else if (mBody.mAimYaw < -turnRight) {
+        mBody.mAimYaw = -turnRight;
     } else {
         // Within its limits the upper body turns alone.
         work.setInput(io::PIMouseLookX, 0.0f);
@@ -196,11 +197,11 @@ void GWSoldier::handlePlayerInput(IPlayer* player, const io::PlayerInput& input,
     }
 
     float animSpeed = 1.0f;
-    if (!mIsReplaying) {
+    if (!mBody.mIsReplaying) {
         float speed = 1.0f, turnFactor = 1.0f, strafeFactor = 1.0f;
-        mAnimationInstances[0].checkTransitions(work, speed, turnFactor, strafeFactor);
+        mBody.mLayers[0].checkTransitions(work, speed, turnFactor, strafeFactor);
         float unused0 = 1.0f, unused1 = 1.0f, unused2 = 1.0f;
-        mAnimationInstances[1].checkTransitions(work, unused0, unused1, unused2);
+        mBody.mLayers[1].checkTransitions(work, unused0, unused1, unused2);
         throttle *= speed;
         turn *= turnFactor;
         strafe *= strafeFactor;
@@ -208,23 +209,23 @@ void GWSoldier::handlePlayerInput(IPlayer* player, const io::PlayerInput& input,
     }
 
     const float pitchDelta = gw::g_simulationFps * lookY * timeStep;
-    mAimPitch = std::clamp(mAimPitch - pitchDelta, -down, up);
+    mBody.mAimPitch = std::clamp(mBody.mAimPitch - pitchDelta, -down, up);
 
     if (turn != 0.0f) {
         Mat4 m = getTransformation(this);
         yaw(m, kYawPerTurn * turn);
         setTransformation(this, m);
     }
-    if ((strafe != 0.0f || throttle != 0.0f) && mAimYaw != 0.0f) {
+    if ((strafe != 0.0f || throttle != 0.0f) && mBody.mAimYaw != 0.0f) {
         // The first movement folds the upper body's turn into the body.
         Mat4 m = getTransformation(this);
-        yaw(m, -kYawPerTurn * mAimYaw);
+        yaw(m, -kYawPerTurn * mBody.mAimYaw);
         setTransformation(this, m);
-        mAimYaw = 0.0f;
+        mBody.mAimYaw = 0.0f;
     }
     if (fire == 0.0f)
-        mHeadPitch -= 2.0f * pitchDelta;
-    mHeadPitch = std::clamp(mHeadPitch, -headMax, headMax);
+        mBody.mHeadPitch -= 2.0f * pitchDelta;
+    mBody.mHeadPitch = std::clamp(mBody.mHeadPitch, -headMax, headMax);
 
     smoothInputs(throttle, strafe);
     const Vec3 move = movementVector(animSpeed, walk != 0.0f, direction);
@@ -232,10 +233,10 @@ void GWSoldier::handlePlayerInput(IPlayer* player, const io::PlayerInput& input,
     updateMovementBits(flags, timeStep);
 
     IObject* item = itemInHand();
-    if (!mIsReplaying && item && item->getTemplate() &&
+    if (!mBody.mIsReplaying && item && item->getTemplate() &&
         item->getTemplate()->getClassID() == CID_HandFireArmsTemplate)
         if (IFireArms* weapon = getFireArms(item))
-            weapon->updateDeviation(!mLadder && jump != 0.0f);
+            weapon->updateDeviation(!mLocomotion.mLadder.mLadder && jump != 0.0f);
 }
 
 void GWSoldier::handleItemInput(io::PlayerInput& input, float& lookX, float& lookY) {
@@ -248,7 +249,7 @@ void GWSoldier::handleItemInput(io::PlayerInput& input, float& lookX, float& loo
         return;
     }
     auto* weapon = dynamic_cast<FireArms*>(item);
-    if ((item->getFlags() & OFIsDisabled) || mIsReplaying) {
+    if ((item->getFlags() & OFIsDisabled) || mBody.mIsReplaying) {
         clearInputs(input, {io::PIFire, io::PIAltFire});
     } else if (weapon) {
         if (!weapon->isAnimationReadyToUse())
@@ -262,12 +263,12 @@ void GWSoldier::handleItemInput(io::PlayerInput& input, float& lookX, float& loo
         lookX *= fireArmsTemplateOfItem->getZoomFov();
         lookY *= fireArmsTemplateOfItem->getZoomFov();
     }
-    if (mRecoilState != 0) {
+    if (mView.mRecoilState != 0) {
         lookX += yawRecoil();
         lookY += pitchRecoil();
         // A weapon without recoil force has ended the recoil already.
-        if (mRecoilState != 0)
-            --mRecoilState;
+        if (mView.mRecoilState != 0)
+            --mView.mRecoilState;
     }
     const auto* weaponTemplate = dynamic_cast<const FireArmsTemplate*>(item->getTemplate());
     if (weapon && weaponTemplate && weaponTemplate->getChangeWeaponWhenNoAmmo() && weapon->getTotalAmmo() == 0)
@@ -277,7 +278,7 @@ void GWSoldier::handleItemInput(io::PlayerInput& input, float& lookX, float& loo
 void GWSoldier::handlePoseKeys(const io::PlayerInput& input, unsigned int flags, float throttle) {
     const auto change = [this](const std::string& name) {
         setAnimationState(0, "Lb_" + name, false);
-        if (!mIsFirstPerson || readyToUse(itemInHand()))
+        if (!mView.mIsFirstPerson || readyToUse(itemInHand()))
             setAnimationState(1, "Ub_" + name, false);
     };
     using T = GWSoldierTemplate;
@@ -295,7 +296,7 @@ void GWSoldier::handlePoseKeys(const io::PlayerInput& input, unsigned int flags,
             change("LieToStand");
         } else if (!inWaterOrOnLadder) {
             float speed = 0.0f, unused0 = 0.0f, unused1 = 0.0f;
-            mAnimationInstances[0].getCurrentState(speed, unused0, unused1);
+            mBody.mLayers[0].getCurrentState(speed, unused0, unused1);
             change(speed * throttle > 0.0f ? "RunStandToLie" : "StandToLie");
         }
     }

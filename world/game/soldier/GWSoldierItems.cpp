@@ -43,7 +43,7 @@ IObject* GWSoldier::getWeapon(int index) {
         debugError() << "getWeapon out of range, " << index << " size:" << getNWeapons();
         return nullptr;
     }
-    return mWeapons[index];
+    return mInventory.mWeapons[index];
 }
 
 IObject* GWSoldier::getWeaponFromId(unsigned int id) {
@@ -55,15 +55,18 @@ IObject* GWSoldier::getWeaponFromId(unsigned int id) {
 }
 
 IObject* GWSoldier::getItem(int slot) {
-    if (slot <= 0 || slot >= static_cast<int>(mItemSlots.size()) || mItemSlots[slot] == kEmptySlot)
+    if (slot <= 0 || slot >= static_cast<int>(mInventory.mItemSlots.size()) ||
+        mInventory.mItemSlots[slot] == SoldierInventory::kEmptySlot)
         return nullptr;
-    IObject* item = getWeaponFromId(mItemSlots[slot]);
+    IObject* item = getWeaponFromId(mInventory.mItemSlots[slot]);
     if (!item)
         debugError() << "getItem() child not found";
     return item;
 }
 
-IObject* GWSoldier::itemInHand() { return mActiveItemIndex > 0 ? getItem(mActiveItemIndex) : nullptr; }
+IObject* GWSoldier::itemInHand() {
+    return mInventory.mActiveItemIndex > 0 ? getItem(mInventory.mActiveItemIndex) : nullptr;
+}
 
 void GWSoldier::updateAIObject() {
     if (IObject* root = getRootParent(static_cast<IObject*>(this)); root && root->mAIObject)
@@ -82,7 +85,7 @@ bool GWSoldier::isAddItemOk(IPlayerObject* o, int slot) {
         debugError() << "isAddItemOk(), wrong index:" << slot << " item:" << templateNameOf(o);
         return false;
     }
-    return mItemSlots[slot] == kEmptySlot;
+    return mInventory.mItemSlots[slot] == SoldierInventory::kEmptySlot;
 }
 
 bool GWSoldier::addItem(IPlayerObject* o, int slot) {
@@ -98,14 +101,14 @@ bool GWSoldier::addItem(IPlayerObject* o, int slot) {
         debugError() << "addItem(), wrong index:" << slot << " item:" << templateNameOf(o);
         return false;
     }
-    mItemSlots[slot] = o->mId;
+    mInventory.mItemSlots[slot] = o->mId;
     if (isPhysicsDisabled(this))
         disablePhysicsOnSoldier(o);
-    mWeapons.push_back(o);
+    mInventory.mWeapons.push_back(o);
     item->disable();
-    if (mOccupyingPlayer)
-        item->setOwnerId(mOccupyingPlayer->getId());
-    if (mIsFirstPerson)
+    if (mSeat.mOccupyingPlayer)
+        item->setOwnerId(mSeat.mOccupyingPlayer->getId());
+    if (mView.mIsFirstPerson)
         setFirstPersonFov(o, soldierTemplate()->firstPersonFov);
     updateAIObject();
     return true;
@@ -127,16 +130,16 @@ IPlayerObject* GWSoldier::removeItem(int slot) {
         debugError() << "removeItem() wrong index:" << slot;
         return nullptr;
     }
-    if (mItemSlots[slot] == kEmptySlot)
+    if (mInventory.mItemSlots[slot] == SoldierInventory::kEmptySlot)
         return nullptr;
-    auto* o = dynamic_cast<IPlayerObject*>(getWeaponFromId(mItemSlots[slot]));
+    auto* o = dynamic_cast<IPlayerObject*>(getWeaponFromId(mInventory.mItemSlots[slot]));
     if (!o) {
         debugError() << "removeItem(): child not found";
         return nullptr;
     }
     if (o->getParent())
         removeChild(o);
-    mItemSlots[slot] = kEmptySlot;
+    mInventory.mItemSlots[slot] = SoldierInventory::kEmptySlot;
     if (IItemObject* item = getItemObject(o))
         item->disable();
     setFirstPersonFov(o, -1.0f);
@@ -146,7 +149,7 @@ IPlayerObject* GWSoldier::removeItem(int slot) {
 
 IPlayerObject* GWSoldier::removeItem(IPlayerObject* o) {
     for (int slot = 1; o && isInventorySlot(slot); ++slot)
-        if (mItemSlots[slot] != kEmptySlot && mItemSlots[slot] == o->mId)
+        if (mInventory.mItemSlots[slot] != SoldierInventory::kEmptySlot && mInventory.mItemSlots[slot] == o->mId)
             return removeItem(slot);
     return nullptr;
 }
@@ -156,11 +159,11 @@ void GWSoldier::disableItem(char slot) {
         debugError() << "disableItem(), wrong index:" << static_cast<int>(slot);
         return;
     }
-    if (mItemSlots[slot] == kEmptySlot)
+    if (mInventory.mItemSlots[slot] == SoldierInventory::kEmptySlot)
         return;
-    auto* o = dynamic_cast<ICompositeObject*>(getWeaponFromId(mItemSlots[slot]));
+    auto* o = dynamic_cast<ICompositeObject*>(getWeaponFromId(mInventory.mItemSlots[slot]));
     if (!o) {
-        mItemSlots[slot] = kEmptySlot;
+        mInventory.mItemSlots[slot] = SoldierInventory::kEmptySlot;
         return;
     }
     if (o->getParent())
@@ -171,24 +174,25 @@ void GWSoldier::disableItem(char slot) {
 
 void GWSoldier::enableItem(char slotValue) {
     int slot = slotValue;
-    if (slot == mActiveItemIndex || (getLowerBodyFlags() & GWSoldierTemplate::HideWeapon))
+    if (slot == mInventory.mActiveItemIndex || (getLowerBodyFlags() & GWSoldierTemplate::HideWeapon))
         return;
     if (!isInventorySlot(slot)) {
         debugError() << "enableItem(), wrong index:" << slot;
         return;
     }
-    if (mItemSlots[slot] == kEmptySlot)
+    if (mInventory.mItemSlots[slot] == SoldierInventory::kEmptySlot)
         return;
-    IObject* o = getWeaponFromId(mItemSlots[slot]);
+    IObject* o = getWeaponFromId(mInventory.mItemSlots[slot]);
     if (!o) {
-        mItemSlots[slot] = kEmptySlot;
+        mInventory.mItemSlots[slot] = SoldierInventory::kEmptySlot;
         return;
     }
     // A loaded item the selected one is tied to goes first.
     if (const FireArmsTemplate* t = fireArmsTemplateOf(o); t && t->getSelectInhibitLink() != -1) {
         const int link = t->getSelectInhibitLink();
-        IObject* linked = link > 0 && link < static_cast<int>(mItemSlots.size()) && mItemSlots[link] != kEmptySlot
-                              ? getWeaponFromId(mItemSlots[link])
+        IObject* linked = link > 0 && link < static_cast<int>(mInventory.mItemSlots.size()) &&
+                                  mInventory.mItemSlots[link] != SoldierInventory::kEmptySlot
+                              ? getWeaponFromId(mInventory.mItemSlots[link])
                               : nullptr;
         if (linked && ammoInActiveMag(linked) > 0) {
             o = linked;
@@ -198,41 +202,41 @@ void GWSoldier::enableItem(char slotValue) {
     IItemObject* item = getItemObject(o);
     if (!item || !item->enable())
         return;
-    const int previous = mActiveItemIndex;
+    const int previous = mInventory.mActiveItemIndex;
     if (isInventorySlot(previous))
         disableItem(static_cast<char>(previous));
-    mActiveItemIndex = slot;
-    if (!mIsReplaying && mOccupyingPlayer && !mOccupyingPlayer->getIsRemote() && gw::hudWeaponElement)
+    mInventory.mActiveItemIndex = slot;
+    if (!mBody.mIsReplaying && mSeat.mOccupyingPlayer && !mSeat.mOccupyingPlayer->getIsRemote() && gw::hudWeaponElement)
         gw::hudWeaponElement->selectItem(slot);
-    if (mActiveItemIndex == -1 || mActiveItemIndex == previous)
+    if (mInventory.mActiveItemIndex == -1 || mInventory.mActiveItemIndex == previous)
         return;
     raiseItemInHand(true);
 }
 
 void GWSoldier::enableItemForceNetwork(char slotValue) {
     const int slot = slotValue;
-    if (slot == mActiveItemIndex || (getLowerBodyFlags() & GWSoldierTemplate::HideWeapon))
+    if (slot == mInventory.mActiveItemIndex || (getLowerBodyFlags() & GWSoldierTemplate::HideWeapon))
         return;
     if (isInventorySlot(slot)) {
-        if (mItemSlots[slot] != kEmptySlot) {
-            IObject* o = getWeaponFromId(mItemSlots[slot]);
+        if (mInventory.mItemSlots[slot] != SoldierInventory::kEmptySlot) {
+            IObject* o = getWeaponFromId(mInventory.mItemSlots[slot]);
             if (!o) {
-                mItemSlots[slot] = kEmptySlot;
+                mInventory.mItemSlots[slot] = SoldierInventory::kEmptySlot;
             } else {
                 IItemObject* item = getItemObject(o);
                 if (!item || !item->enable())
                     return;
-                if (isInventorySlot(mActiveItemIndex))
-                    disableItem(static_cast<char>(mActiveItemIndex));
-                mActiveItemIndex = slot;
+                if (isInventorySlot(mInventory.mActiveItemIndex))
+                    disableItem(static_cast<char>(mInventory.mActiveItemIndex));
+                mInventory.mActiveItemIndex = slot;
             }
         }
     } else {
-        if (isInventorySlot(mActiveItemIndex))
-            disableItem(static_cast<char>(mActiveItemIndex));
-        mActiveItemIndex = slot;
+        if (isInventorySlot(mInventory.mActiveItemIndex))
+            disableItem(static_cast<char>(mInventory.mActiveItemIndex));
+        mInventory.mActiveItemIndex = slot;
     }
-    if (mActiveItemIndex != -1 && itemInHand())
+    if (mInventory.mActiveItemIndex != -1 && itemInHand())
         raiseItemInHand(false);
 }
 
@@ -245,26 +249,26 @@ void GWSoldier::raiseItemInHand(bool force) {
         child->updateFlags(0, OFIsDisabled);
         addChild(child);
     }
-    setFirstPersonFov(child, mIsFirstPerson ? soldierTemplate()->firstPersonFov : -1.0f);
+    setFirstPersonFov(child, mView.mIsFirstPerson ? soldierTemplate()->firstPersonFov : -1.0f);
     const FireArmsTemplate* t = fireArmsTemplateOf(o);
-    mHandsOffsetTarget = t ? t->getSoldierCameraPosition() : Vec3(0, 0, 0);
-    mFovModifierTarget = 1.0f;
+    mView.mHandsOffsetTarget = t ? t->getSoldierCameraPosition() : Vec3(0, 0, 0);
+    mView.mFovModifierTarget = 1.0f;
     const unsigned int flags = getLowerBodyFlags();
     const char* raise = (flags & GWSoldierTemplate::IsLying)       ? "Ub_LieRaiseWeapon"
                         : (flags & GWSoldierTemplate::IsCrouching) ? "Ub_CrouchRaiseWeapon"
                                                                    : "Ub_StandRaiseWeapon";
     setAnimationState(1, raise + templateNameOf(o), force);
-    mAnimationInstances[1].updateState(0.0f, mIsFirstPerson, "");
-    if (mSkeleton)
-        mAnimationInstances[1].updateAnimations(*mSkeleton, mIsFirstPerson, -1);
+    mBody.mLayers[1].updateState(0.0f, mView.mIsFirstPerson, "");
+    if (mBody.mSkeleton)
+        mBody.mLayers[1].updateAnimations(*mBody.mSkeleton, mView.mIsFirstPerson, -1);
 }
 
 void GWSoldier::selectBestLoadedWeapon() {
-    if (!gw::getGameServer() && mOccupyingPlayer && mOccupyingPlayer->getIsRemote())
+    if (!gw::getGameServer() && mSeat.mOccupyingPlayer && mSeat.mOccupyingPlayer->getIsRemote())
         return;
     IObject* inHand = itemInHand();
     if ((inHand && (inHand->getFlags() & OFIsDisabled)) || (getLowerBodyFlags() & GWSoldierTemplate::HideWeapon) ||
-        mKitId == -1)
+        mInventory.mKitId == -1)
         return;
     const IObjectTemplate* inHandTemplate = inHand ? inHand->getTemplate() : nullptr;
     if (inHandTemplate &&
@@ -273,7 +277,7 @@ void GWSoldier::selectBestLoadedWeapon() {
         enableItem(kDetonatorSlot);
         return;
     }
-    IObject* kit = objectFromAnyGrid(mKitId);
+    IObject* kit = objectFromAnyGrid(mInventory.mKitId);
     const auto* kitTemplate = kit ? dynamic_cast<const KitTemplate*>(kit->getTemplate()) : nullptr;
     if (!kitTemplate || kitTemplate->itemIndexList().empty())
         return;

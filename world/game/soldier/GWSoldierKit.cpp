@@ -59,7 +59,7 @@ IObject* GWSoldier::addKitByName(const std::string& name) {
 bool GWSoldier::pickupKit(IPlayerObject* kit) {
     if (!kit)
         return false;
-    if (mKitId != -1)
+    if (mInventory.mKitId != -1)
         dropKit();
     // Taken from a snapshot, so a child that stays on the kit is met once.
     std::vector<IPlayerObject*> children;
@@ -85,13 +85,13 @@ bool GWSoldier::pickupKit(IPlayerObject* kit) {
     if (gw::game)
         for (const auto& [key, name] : gw::game->getKits())
             if (strcasecmp(name.c_str(), kitName.c_str()) == 0) {
-                mKitType = static_cast<int>(key & 0xFF);
+                mInventory.mKitType = static_cast<int>(key & 0xFF);
                 break;
             }
-    mKitId = static_cast<int>(kit->mId);
+    mInventory.mKitId = static_cast<int>(kit->mId);
     IItemObject* kitItem = getItemObject(kit);
-    if (mOccupyingPlayer && kitItem)
-        kitItem->setOwnerId(mOccupyingPlayer->getId());
+    if (mSeat.mOccupyingPlayer && kitItem)
+        kitItem->setOwnerId(mSeat.mOccupyingPlayer->getId());
     updateAIObject();
     const auto* kitTemplate = dynamic_cast<const KitTemplate*>(kit->getTemplate());
     IObject* root = getRootParent(static_cast<IObject*>(this));
@@ -105,25 +105,25 @@ bool GWSoldier::pickupKit(IPlayerObject* kit) {
     kit->setAbsolutePosition(Pos3(0, 0, 0));
     if (kitItem)
         kitItem->disable();
-    for (IObject* weapon : mWeapons)
+    for (IObject* weapon : mInventory.mWeapons)
         if (IFireArms* fireArms = getFireArms(weapon))
             fireArms->setFakeFire(false);
     return true;
 }
 
 bool GWSoldier::dropKit() {
-    IObject* kit = mKitId != -1 ? objectFromAnyGrid(mKitId) : nullptr;
+    IObject* kit = mInventory.mKitId != -1 ? objectFromAnyGrid(mInventory.mKitId) : nullptr;
     if (!kit) {
         updateAIObject();
         return false;
     }
     if (itemInHand())
-        removeItem(mActiveItemIndex);
-    for (int slot = 0; slot < static_cast<int>(mItemSlots.size()); ++slot)
+        removeItem(mInventory.mActiveItemIndex);
+    for (int slot = 0; slot < static_cast<int>(mInventory.mItemSlots.size()); ++slot)
         if (slot != kFlagSlot)
-            mItemSlots[slot] = kEmptySlot;
+            mInventory.mItemSlots[slot] = SoldierInventory::kEmptySlot;
     IObject* flag = nullptr;
-    for (IObject* weapon : mWeapons) {
+    for (IObject* weapon : mInventory.mWeapons) {
         if (hasTemplateClass(weapon, CID_FlagTemplate)) {
             flag = weapon;
             continue;
@@ -135,10 +135,10 @@ bool GWSoldier::dropKit() {
             removeChild(member);
         kit->addChild(member);
     }
-    mWeapons.clear();
+    mInventory.mWeapons.clear();
     if (flag)
-        mWeapons.push_back(flag);
-    for (int id : mKitPartIds) {
+        mInventory.mWeapons.push_back(flag);
+    for (int id : mInventory.mKitPartIds) {
         ICompositeObject* part = getChild();
         while (part && static_cast<int>(part->mId) != id)
             part = part->getSibling();
@@ -152,12 +152,13 @@ bool GWSoldier::dropKit() {
         kitPart->updateFlags(OFIsDisabled, 0);
         kit->addChild(kitPart);
         if (auto* active = dynamic_cast<ActiveKitPart*>(kitPart)) {
-            mActiveKitParts.erase(std::remove(mActiveKitParts.begin(), mActiveKitParts.end(), kitPart),
-                mActiveKitParts.end());
+            mInventory.mActiveKitParts.erase(std::remove(mInventory.mActiveKitParts.begin(),
+                                                 mInventory.mActiveKitParts.end(), kitPart),
+                mInventory.mActiveKitParts.end());
             active->handleDrop();
         }
     }
-    mKitPartIds.clear();
+    mInventory.mKitPartIds.clear();
     const Mat4 placement = dropKitTransformation();
     IItemObject* kitItem = getItemObject(kit);
     if (kitItem)
@@ -165,9 +166,9 @@ bool GWSoldier::dropKit() {
     kit->setAbsoluteTransformation(placement);
     if (kitItem)
         kitItem->setOwnerId(-1);
-    mKitId = -1;
+    mInventory.mKitId = -1;
     updateAIObject();
-    mActiveItemIndex = -1;
+    mInventory.mActiveItemIndex = -1;
     return true;
 }
 
@@ -194,20 +195,20 @@ bool GWSoldier::addKitPart(IPlayerObject* part) {
     auto* kitPart = isKitPart(part) ? dynamic_cast<KitPart*>(part) : nullptr;
     if (!kitPart)
         return false;
-    if (gw::IGWPlayer* player = mOccupyingPlayer ? gw::getGWPlayer(mOccupyingPlayer) : nullptr)
+    if (gw::IGWPlayer* player = mSeat.mOccupyingPlayer ? gw::getGWPlayer(mSeat.mOccupyingPlayer) : nullptr)
         kitPart->setTeam(player->getTeam());
-    part->updateFlags(mIsFirstPerson ? OFIsDisabled : 0, mIsFirstPerson ? 0 : OFIsDisabled);
+    part->updateFlags(mView.mIsFirstPerson ? OFIsDisabled : 0, mView.mIsFirstPerson ? 0 : OFIsDisabled);
     const KitPartTemplate* t = kitPart->getKitPartTemplate();
     if (!addPart(part, t->getBoneNameIndex(), t->getCopyLinksCount()))
         return false;
-    mKitPartIds.push_back(static_cast<int>(part->mId));
+    mInventory.mKitPartIds.push_back(static_cast<int>(part->mId));
     if (kitPart->isActiveKitPart())
-        mActiveKitParts.push_back(part);
+        mInventory.mActiveKitParts.push_back(part);
     return true;
 }
 
 bool GWSoldier::addPart(IPlayerObject* part, short boneNameIndex, int boneCount) {
-    const int bone = mSkeleton ? mSkeleton->getBoneIndex(boneNameIndex) : -1;
+    const int bone = mBody.mSkeleton ? mBody.mSkeleton->getBoneIndex(boneNameIndex) : -1;
     if (bone < 0) {
         const anim::BoneManager& bones = anim::BoneManager::getInstance();
         const std::string name =
@@ -216,17 +217,17 @@ bool GWSoldier::addPart(IPlayerObject* part, short boneNameIndex, int boneCount)
         return false;
     }
     addChild(part);
-    mChildToSkeleton.push_back({-1, part, bone, boneCount});
+    mBody.mBoundChildren.push_back({-1, part, bone, boneCount});
     return true;
 }
 
 bool GWSoldier::removePart(IPlayerObject* part) {
     if (!part)
         return false;
-    for (auto it = mChildToSkeleton.begin(); it != mChildToSkeleton.end(); ++it)
+    for (auto it = mBody.mBoundChildren.begin(); it != mBody.mBoundChildren.end(); ++it)
         if (it->object == part) {
             removeChild(part);
-            mChildToSkeleton.erase(it);
+            mBody.mBoundChildren.erase(it);
             return true;
         }
     return false;
@@ -245,11 +246,11 @@ void GWSoldier::debugAddWeapon(const std::string& name) {
         if (io::networkManager && removed->mNetworkable)
             io::networkManager->removeObject(removed->mNetworkable->mNetworkId);
         removed->destroy();
-        mItemSlots[slot] = kEmptySlot;
+        mInventory.mItemSlots[slot] = SoldierInventory::kEmptySlot;
     }
-    mWeapons.clear();
-    mKitId = -1;
-    mActiveItemIndex = -1;
+    mInventory.mWeapons.clear();
+    mInventory.mKitId = -1;
+    mInventory.mActiveItemIndex = -1;
     updateAIObject();
     IPlayerObject* object = createFromTemplate(name);
     if (!object)

@@ -90,55 +90,57 @@ void GWSoldier::handleClimbAction(io::PlayerInput& input, Vec3& direction) {
     bool stop = false;
     const bool server = gw::getGameServer() != nullptr;
     const GWSoldierTemplate& t = *soldierTemplate();
-    const int lowerState = mAnimationInstances[0].getCurrentState();
-    if (!mLadder) {
+    const int lowerState = mBody.mLayers[0].getCurrentState();
+    if (!mLocomotion.mLadder.mLadder) {
         if (mResponsePhysics)
             mResponsePhysics->removeFromCollisionGroup(CGLadders);
     } else {
         float throttle = inputValue(input, io::PIThrottle);
-        if (!server && mLadderMaterial > 0) {
+        if (!server && mLocomotion.mLadder.mLadderMaterial > 0) {
             // Climbing starts on the server; a client follows through the forced states.
-            mLadderMaterial = 0;
-            mLadder = nullptr;
-        } else if (server && mLadderMaterial == 0) {
+            mLocomotion.mLadder.mLadderMaterial = 0;
+            mLocomotion.mLadder.mLadder = nullptr;
+        } else if (server && mLocomotion.mLadder.mLadderMaterial == 0) {
             stop = lowerState == t.climbStates[0] || jump != 0.0f;
         } else if (server) {
             bool started = false;
             if (throttle > 0.0f) {
                 const Vec3 position = getAbsolutePosition();
-                const Mat4& frame = mLadder->getAbsoluteTransformation();
+                const Mat4& frame = mLocomotion.mLadder.mLadder->getAbsoluteTransformation();
                 const float facing = Vec3(frame.at(2)).dot(direction);
                 const float ladderY = frame(3, 1);
                 const bool fromBelow = ladderY > position.y && facing > kFacing;
                 const bool fromAbove = ladderY < position.y && facing < -kFacing;
                 if (waterLevelAt(position) - position.y < kStartDepthLimit && (fromBelow || fromAbove)) {
                     started = true;
-                    mLadderMaterial = 0;
+                    mLocomotion.mLadder.mLadderMaterial = 0;
                     setAnimationState(0, "Lb_ClimbLadder1", false);
                     setAnimationState(1, "Ub_ClimbLadder1", false);
-                    mAimYaw = mHeadYaw = 0.0f;
+                    mBody.mAimYaw = mBody.mHeadYaw = 0.0f;
                     if (mResponsePhysics)
                         mResponsePhysics->addToCollisionGroup(CGLadders);
                     if (fromAbove)
-                        setAbsoluteTransformation(onLadder(mLadder,
-                            getLadderClosestPosition(position - Vec3(0, kFromAboveDrop, 0), mLadderPosition, mLadder)));
+                        setAbsoluteTransformation(onLadder(mLocomotion.mLadder.mLadder,
+                            getLadderClosestPosition(position - Vec3(0, kFromAboveDrop, 0),
+                                mLocomotion.mLadder.mLadderPosition, mLocomotion.mLadder.mLadder)));
                 }
             }
             if (!started)
-                mLadder = nullptr;
+                mLocomotion.mLadder.mLadder = nullptr;
         }
-        if (mLadder && mLadderMaterial == 0) {
-            setAbsoluteTransformation(
-                onLadder(mLadder, getLadderClosestPosition(getAbsolutePosition(), mLadderPosition, mLadder)));
+        if (mLocomotion.mLadder.mLadder && mLocomotion.mLadder.mLadderMaterial == 0) {
+            setAbsoluteTransformation(onLadder(mLocomotion.mLadder.mLadder,
+                getLadderClosestPosition(getAbsolutePosition(), mLocomotion.mLadder.mLadderPosition,
+                    mLocomotion.mLadder.mLadder)));
             // The look decides the way, whichever of forward or backward is pressed.
-            if (throttle != 0.0f && mAimPitch != 0.0f)
-                throttle = mAimPitch < 0.0f ? -1.0f : 1.0f;
-            direction = Vec3(mLadder->getAbsoluteTransformation().at(1));
+            if (throttle != 0.0f && mBody.mAimPitch != 0.0f)
+                throttle = mBody.mAimPitch < 0.0f ? -1.0f : 1.0f;
+            direction = Vec3(mLocomotion.mLadder.mLadder->getAbsoluteTransformation().at(1));
             const Vec3 position = getAbsolutePosition();
             if (server) {
-                if (const LocalBoundingBox* box = ladderBox(mLadder)) {
-                    const float h = inLadderFrame(position, mLadder).y;
-                    const int state = mAnimationInstances[0].getCurrentState();
+                if (const LocalBoundingBox* box = ladderBox(mLocomotion.mLadder.mLadder)) {
+                    const float h = inLadderFrame(position, mLocomotion.mLadder.mLadder).y;
+                    const int state = mBody.mLayers[0].getCurrentState();
                     if (h < box->mMin.y + kBottomStop && throttle < 0.0f) {
                         stop = true;
                     } else if (h > box->mMax.y - kTopZone) {
@@ -160,46 +162,47 @@ void GWSoldier::handleClimbAction(io::PlayerInput& input, Vec3& direction) {
         jump = 0.0f;
     }
     input.setInput(io::PIAction, jump);
-    mLadderMaterial = 0;
+    mLocomotion.mLadder.mLadderMaterial = 0;
 }
 
 void GWSoldier::startClimbing() {
     if (mResponsePhysics)
         mResponsePhysics->addToCollisionGroup(CGLadders);
-    mLadderMaterial = 0;
+    mLocomotion.mLadder.mLadderMaterial = 0;
     setAnimationState(1, "Ub_ClimbLadder1", false);
-    if (!mLadder)
+    if (!mLocomotion.mLadder.mLadder)
         return;
-    mLadderPosition = kNoLateral;
+    mLocomotion.mLadder.mLadderPosition = kNoLateral;
     setAbsoluteTransformation(
-        onLadder(mLadder, getLadderClosestPosition(getAbsolutePosition(), mLadderPosition, mLadder)));
+        onLadder(mLocomotion.mLadder.mLadder, getLadderClosestPosition(getAbsolutePosition(),
+                                                  mLocomotion.mLadder.mLadderPosition, mLocomotion.mLadder.mLadder)));
 }
 
 void GWSoldier::stopClimbing() {
     if (mResponsePhysics)
         mResponsePhysics->removeFromCollisionGroup(CGLadders);
     if (!getParent()) {
-        if (const LocalBoundingBox* box = ladderBox(mLadder)) {
+        if (const LocalBoundingBox* box = ladderBox(mLocomotion.mLadder.mLadder)) {
             const Vec3 position = getAbsolutePosition();
-            if (inLadderFrame(position, mLadder).y > box->mMax.y - kTopZone) {
+            if (inLadderFrame(position, mLocomotion.mLadder.mLadder).y > box->mMax.y - kTopZone) {
                 // At the top: one step up and forward off the ladder.
                 const Vec3 forward(getAbsoluteTransformation().at(2));
-                const Vec3 top =
-                    getLadderClosestPosition(position + Vec3(0, kStepOffRise, 0), mLadderPosition, mLadder);
-                setAbsoluteTransformation(onLadder(mLadder, top + forward));
+                const Vec3 top = getLadderClosestPosition(position + Vec3(0, kStepOffRise, 0),
+                    mLocomotion.mLadder.mLadderPosition, mLocomotion.mLadder.mLadder);
+                setAbsoluteTransformation(onLadder(mLocomotion.mLadder.mLadder, top + forward));
             }
         }
         IObject* root = getRootParent(static_cast<IObject*>(this));
         if (IPhysicsNode* node = root ? root->getPhysicsNode() : nullptr)
             node->addAccelerationAtRelativePosition(Vec3(0, 0, 0), Vec3(0, -100, 0));
-        mOwnPlatformTimer = 1.0f;
+        mLocomotion.mLadder.mOwnPlatformTimer = 1.0f;
     } else {
-        mOwnPlatformTimer = 0.0f;
+        mLocomotion.mLadder.mOwnPlatformTimer = 0.0f;
     }
     setDefaultAnimationStates();
-    mLadder = nullptr;
-    mLadderMaterial = 0;
-    mLadderPosition = kNoLateral;
+    mLocomotion.mLadder.mLadder = nullptr;
+    mLocomotion.mLadder.mLadderMaterial = 0;
+    mLocomotion.mLadder.mLadderPosition = kNoLateral;
 }
 
 }  // namespace quor::tal2::world

@@ -29,15 +29,15 @@ const Pos3& GWSoldier::getLatencyPosition(IPlayer* shooter) {
     const float back = (latency + ping) * gw::g_simulationFps;
     const int ticks = std::min(static_cast<int>(back), kMaxTicksBack);
     const float fraction = back - std::floor(back);
-    const int size = static_cast<int>(mPositionHistory.size());
-    int a = mPositionHistoryIndex - 1 - ticks;
+    const int size = static_cast<int>(mSeat.mPositionHistory.size());
+    int a = mSeat.mPositionHistoryIndex - 1 - ticks;
     if (a < 0)
         a += size;
     if (a < 0 || a >= size)
         a = size - 1;
     const int b = a > 0 ? a - 1 : size - 1;
-    const Vec3& older = mPositionHistory[b];
-    position = Pos3(older + (mPositionHistory[a] - older) * (1.0f - fraction));
+    const Vec3& older = mSeat.mPositionHistory[b];
+    position = Pos3(older + (mSeat.mPositionHistory[a] - older) * (1.0f - fraction));
     return position;
 }
 

@@ -38,23 +38,23 @@ void afterWeaponMessage(GWSoldier& soldier, int message, FireArms* weapon) {
     if (!weapon)
         return;
     const bool lying = soldier.getLowerBodyFlags() & GWSoldierTemplate::IsLying;
-    if (message == kMsgFire && soldier.mIsFirstPerson) {
+    if (message == kMsgFire && soldier.view().isFirstPerson()) {
         const std::vector<int>& mags = weapon->mags();
         if (weapon->timeToReloadFinished() <= 0.0f && weapon->getFireArmsTemplate()->getMagSize() >= 1 &&
             (mags.empty() || mags.front() <= 0))
             if (IAnimatedBundle* bundle = asAnimatedBundle(weapon))
                 bundle->setAnimationState("WeaponOutOfAmmo" + templateNameOf(weapon));
-    } else if (message == kMsgEject && soldier.mIsFirstPerson && weapon->startedEjecting()) {
+    } else if (message == kMsgEject && soldier.view().isFirstPerson() && weapon->startedEjecting()) {
         soldier.setAnimationState(1, lying ? "Ub_LieEjectClip" : "Ub_StandEjectClip", true);
     } else if (message == kMsgReload && weapon->startedReloading()) {
         float speed1 = 0.0f, speed2 = 0.0f, speed3 = 0.0f;
-        soldier.mAnimationInstances[0].getCurrentState(speed1, speed2, speed3);
+        soldier.body().layer(0).getCurrentState(speed1, speed2, speed3);
         // A crawling soldier seen from outside keeps his crawl.
-        if (lying && soldier.mIsThirdPerson && speed1 != 0.0f)
+        if (lying && soldier.view().isThirdPerson() && speed1 != 0.0f)
             return;
         soldier.setAnimationState(1, lying ? "Ub_LieReload" : "Ub_StandReload", true);
-        soldier.mHeadPitch = 0.0f;
-        soldier.mHeadYaw = 0.0f;
+        soldier.body().setHeadPitch(0.0f);
+        soldier.body().setHeadYaw(0.0f);
     }
 }
 
@@ -66,7 +66,7 @@ void GWSoldier::handleMessage(TemplateMessage message, IPlayer* player) {
         Bundle::handleMessage(message, player);
         return;
     }
-    if (mIsDead)
+    if (mBody.mIsDead)
         return;
     const GWSoldierTemplate* t = soldierTemplate();
     if (number == kMsgOpenParachute) {
@@ -76,8 +76,8 @@ void GWSoldier::handleMessage(TemplateMessage message, IPlayer* player) {
     }
     if (getLowerBodyFlags() & GWSoldierTemplate::HideWeapon)
         return;
-    mRepairPackProgress = -1.0f;
-    mMedPackProgress = -1.0f;
+    mHealth.mRepairPackProgress = -1.0f;
+    mHealth.mMedPackProgress = -1.0f;
 
     IObject* item = itemInHand();
     auto* weapon = dynamic_cast<FireArms*>(item);
@@ -89,7 +89,7 @@ void GWSoldier::handleMessage(TemplateMessage message, IPlayer* player) {
         if (item && !isItemHidden(item))
             item->handleMessage(message, player);
     };
-    const auto maySwitch = [&] { return isNotFireingOrHaveRecoil() && mRecoilState == 0; };
+    const auto maySwitch = [&] { return isNotFireingOrHaveRecoil() && mView.mRecoilState == 0; };
 
     switch (number) {
     case kMsgFire: {
@@ -145,7 +145,7 @@ void GWSoldier::handleMessage(TemplateMessage message, IPlayer* player) {
         }
         return;
     case kMsgExitVehicleDelayOver:
-        mExitedVehicle = nullptr;
+        mSeat.mExitedVehicle = nullptr;
         return;
     default:
         if (number >= kMsgSelectSlot1 && number <= kMsgSelectSlot8) {

@@ -44,23 +44,23 @@ float curve(signed char value) {
 }  // namespace
 
 void GWSoldier::smoothInputs(float throttle, float strafe) {
-    mForwardInput = smoothed(mForwardInput, throttle);
-    mStrafeInput = smoothed(mStrafeInput, strafe);
+    mLocomotion.mForwardInput = smoothed(mLocomotion.mForwardInput, throttle);
+    mLocomotion.mStrafeInput = smoothed(mLocomotion.mStrafeInput, strafe);
 }
 
 Vec3 GWSoldier::movementVector(float animSpeed, bool walk, const Vec3& direction) {
     float slow = 1.0f;
-    if (mSlowedByObstacle) {
+    if (mLocomotion.mSlowedByObstacle) {
         // An obstacle touched in the last physics pass slows this tick only.
-        mSlowedByObstacle = false;
+        mLocomotion.mSlowedByObstacle = false;
         slow = soldierTemplate()->getSlowDownMod();
     }
     const int pose = getPose();
-    const float maxSpeed =
-        animSpeed * mSpeedFactor * GWSoldierTemplate::directionalSpeed[pose][mForwardInput > 0 ? 0 : 1];
+    const float maxSpeed = animSpeed * mLocomotion.mSpeedFactor *
+                           GWSoldierTemplate::directionalSpeed[pose][mLocomotion.mForwardInput > 0 ? 0 : 1];
     const float walkFactor = walk && pose == 0 ? GWSoldierTemplate::walkSpeedFactor : 1.0f;
-    const float forward = slow * maxSpeed * curve(mForwardInput) * walkFactor;
-    const float side = slow * GWSoldierTemplate::strafeSpeed[pose] * curve(mStrafeInput) * walkFactor;
+    const float forward = slow * maxSpeed * curve(mLocomotion.mForwardInput) * walkFactor;
+    const float side = slow * GWSoldierTemplate::strafeSpeed[pose] * curve(mLocomotion.mStrafeInput) * walkFactor;
     Vec3 move = direction * forward + Vec3(getAbsoluteTransformation().at(0)) * side;
     if (move.getMagnitudeSqr() > maxSpeed * maxSpeed)
         move *= maxSpeed / move.getMagnitude();
@@ -71,11 +71,11 @@ void GWSoldier::applyMovement(
     IPlayer* player, const io::PlayerInput& input, unsigned int flags, bool jump, Vec3 move) {
     IPhysicsNode* node = getPhysicsNode();
     const bool onFoot = !getParent();
-    if (onFoot && !mActiveKitParts.empty() && ghostActiveKitPart(this))
-        for (IPlayerObject* part : mActiveKitParts)
+    if (onFoot && !mInventory.mActiveKitParts.empty() && ghostActiveKitPart(this))
+        for (IPlayerObject* part : mInventory.mActiveKitParts)
             if (auto* kitPart = dynamic_cast<ActiveKitPart*>(part))
                 kitPart->update(input, flags, player);
-    if (mLadder) {
+    if (mLocomotion.mLadder.mLadder) {
         // On a ladder the soldier hangs on it: no gravity, and the movement is the velocity.
         node->setGravityModifier(0.0f);
         node->setPositionalSpeed(move);
@@ -88,8 +88,8 @@ void GWSoldier::applyMovement(
         Vec3 heading(move.x, 0.0f, move.z);
         heading.normalize();
         // Jumping uphill lifts less; braking takes a quarter of the movement off.
-        const float k = std::min(mGroundNormal.dot(heading) + 1.0f, 1.0f);
-        const Vec3 lift(kJumpBraking * move.x, kJumpLift * k * mGroundNormal.y + kJumpBraking * move.y,
+        const float k = std::min(mLocomotion.mGroundNormal.dot(heading) + 1.0f, 1.0f);
+        const Vec3 lift(kJumpBraking * move.x, kJumpLift * k * mLocomotion.mGroundNormal.y + kJumpBraking * move.y,
             kJumpBraking * move.z);
         node->addAccelerationAtRelativePosition(none, lift * fps);
         move = none;
@@ -98,7 +98,7 @@ void GWSoldier::applyMovement(
     }
     if (onFoot) {
         const Mat4& frame = getAbsoluteTransformation();
-        for (IPlayerObject* part : mActiveKitParts) {
+        for (IPlayerObject* part : mInventory.mActiveKitParts) {
             auto* kitPart = dynamic_cast<ActiveKitPart*>(part);
             if (!kitPart)
                 continue;
@@ -115,29 +115,29 @@ void GWSoldier::applyMovement(
 }
 
 void GWSoldier::updateMovementBits(unsigned int flags, float timeStep) {
-    unsigned int bits = mStateBits;
-    if (mForwardInput > 0)
+    unsigned int bits = mBody.mStateBits;
+    if (mLocomotion.mForwardInput > 0)
         bits |= SsbForward;
-    else if (mForwardInput < 0)
+    else if (mLocomotion.mForwardInput < 0)
         bits |= SsbBackward;
-    if (mStrafeInput > 0)
+    if (mLocomotion.mStrafeInput > 0)
         bits |= SsbStrafePositive;
-    else if (mStrafeInput < 0)
+    else if (mLocomotion.mStrafeInput < 0)
         bits |= SsbStrafeNegative;
-    if ((flags & GWSoldierTemplate::IsLying) && mForwardInput == 0)
+    if ((flags & GWSoldierTemplate::IsLying) && mLocomotion.mForwardInput == 0)
         bits &= ~static_cast<unsigned int>(SsbForward | SsbBackward | SsbStrafeNegative | SsbStrafePositive);
     if (bits & SsbGroundContact) {
         bits &= ~static_cast<unsigned int>(SsbAirborne);
-        mAirTime = timeStep;
-    } else if (mAirTime > kAirborneAfter) {
+        mLocomotion.mAirTime = timeStep;
+    } else if (mLocomotion.mAirTime > kAirborneAfter) {
         bits |= SsbAirborne;
     } else {
         bits &= ~static_cast<unsigned int>(SsbAirborne);
-        mAirTime += timeStep;
+        mLocomotion.mAirTime += timeStep;
     }
     // The next physics pass's collisions set the contact again.
     bits &= ~static_cast<unsigned int>(SsbGroundContact);
-    mStateBits = static_cast<unsigned short>(bits);
+    mBody.mStateBits = static_cast<unsigned short>(bits);
 }
 
 }  // namespace quor::tal2::world

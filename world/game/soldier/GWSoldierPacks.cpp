@@ -68,7 +68,7 @@ void logPackEvent(IPlayer* user, const std::string& event, const std::string& st
 }
 
 bool GWSoldier::useMedPack() {
-    if (!mOccupyingPlayer)
+    if (!mSeat.mOccupyingPlayer)
         return false;
     const GWSoldierTemplate* t = soldierTemplate();
     const Pos3 position = getAbsolutePosition();
@@ -91,25 +91,25 @@ bool GWSoldier::useMedPack() {
     } else if (isWounded(ownArmour(this))) {
         handleDamage(-t->selfHealFactor);
         healed = this;
-        healedPlayer = mOccupyingPlayer;
+        healedPlayer = mSeat.mOccupyingPlayer;
     } else {
         return false;
     }
     IArmor* armour = ownArmour(healed);
     if (armour && armour->getMaxHitPoints() > 0.0f)
-        mMedPackProgress = armour->getHitPoints() / armour->getMaxHitPoints();
+        mHealth.mMedPackProgress = armour->getHitPoints() / armour->getMaxHitPoints();
     // Healing oneself is recorded in the event log only.
     if (healed == this ? !packEventLog() : !packUseRecorded())
         return true;
-    if (mMedPackStartTime < 0.0f)
-        logPackEvent(mOccupyingPlayer, "beginMedPack", "medpack_status", itemInHand(),
+    if (mHealth.mMedPackStartTime < 0.0f)
+        logPackEvent(mSeat.mOccupyingPlayer, "beginMedPack", "medpack_status", itemInHand(),
             {{"healed_player", healedPlayer ? std::to_string(healedPlayer->getId()) : "(unknown)"}});
-    mMedPackStartTime = mAliveTime;
+    mHealth.mMedPackStartTime = mHealth.mAliveTime;
     return true;
 }
 
 bool GWSoldier::useRepairPack() {
-    if (!mOccupyingPlayer)
+    if (!mSeat.mOccupyingPlayer)
         return false;
     const GWSoldierTemplate* t = soldierTemplate();
     const Pos3 position = getAbsolutePosition();
@@ -142,7 +142,7 @@ bool GWSoldier::useRepairPack() {
             continue;
         IArmor* armour = ownArmour(o);
         IPlayerControlObject* owner = armour ? positionAbove(o) : nullptr;
-        if (!owner || (owner->getTeam() != 0 && owner->getTeam() != mTeam) || !isWounded(armour))
+        if (!owner || (owner->getTeam() != 0 && owner->getTeam() != mSeat.mTeam) || !isWounded(armour))
             continue;
         const float distance = std::sqrt(squaredDistance(position, o->getAbsolutePosition()));
         if (distance > t->repairDistance + o->getBoundingRadius())
@@ -160,17 +160,17 @@ bool GWSoldier::useRepairPack() {
     IArmor* armour = ownArmour(chosen);
     armour->heal(t->repairFactor);
     const float range = armour->getMaxHitPoints() - armour->getCriticalDamage();
-    mRepairPackProgress = range > 0.0f ? (armour->getHitPoints() - armour->getCriticalDamage()) / range : 1.0f;
+    mHealth.mRepairPackProgress = range > 0.0f ? (armour->getHitPoints() - armour->getCriticalDamage()) / range : 1.0f;
     if (!packUseRecorded())
         return true;
-    if (mRepairPackStartTime < 0.0f) {
+    if (mHealth.mRepairPackStartTime < 0.0f) {
         std::vector<std::pair<std::string, std::string>> params{{"vehicle_type", templateNameOf(chosen)}};
         IPlayerControlObject* vehicle = asPosition(chosen);
         if (vehicle && vehicle->isOccupied() && vehicle->getOccupingPlayer())
             params.emplace_back("vehicle_player", std::to_string(vehicle->getOccupingPlayer()->getId()));
-        logPackEvent(mOccupyingPlayer, "beginRepair", "repair_status", itemInHand(), params);
+        logPackEvent(mSeat.mOccupyingPlayer, "beginRepair", "repair_status", itemInHand(), params);
     }
-    mRepairPackStartTime = mAliveTime;
+    mHealth.mRepairPackStartTime = mHealth.mAliveTime;
     return true;
 }
 

@@ -45,9 +45,9 @@ void GWSoldier::calcRecoil() {
     generator.setSeed(static_cast<unsigned int>(gw::game ? gw::game->getCurrentInputIndex() : 0));
     generator.getUniform();
     generator.setSeed(static_cast<unsigned int>(generator.getState()));
-    mRecoilPitch = t->getRecoilForceUp().draw(generator);
-    mRecoilYaw = t->getRecoilForceLeftRight().draw(generator);
-    mRecoilState = t->getGoBackOnRecoil() ? 20 : 8;
+    mView.mRecoilPitch = t->getRecoilForceUp().draw(generator);
+    mView.mRecoilYaw = t->getRecoilForceLeftRight().draw(generator);
+    mView.mRecoilState = t->getGoBackOnRecoil() ? 20 : 8;
 }
 
 float GWSoldier::recoilStep(float amplitude) {
@@ -56,31 +56,31 @@ float GWSoldier::recoilStep(float amplitude) {
         return 0.0f;
     IFireArmsTemplate* t = fireArmsTemplate(item);
     if (!t || !t->getHasRecoilForce()) {
-        mRecoilState = 0;
+        mView.mRecoilState = 0;
         return 0.0f;
     }
-    const float entry = t->getGoBackOnRecoil() ? recoilEntry(kRecoilGoingBack, mRecoilState)
-                                               : recoilEntry(kRecoilKickOnly, mRecoilState);
+    const float entry = t->getGoBackOnRecoil() ? recoilEntry(kRecoilGoingBack, mView.mRecoilState)
+                                               : recoilEntry(kRecoilKickOnly, mView.mRecoilState);
     IFireArms* weapon = getFireArms(item);
     return amplitude * entry * (weapon ? weapon->getDevMod() : 1.0f);
 }
 
-float GWSoldier::yawRecoil() { return recoilStep(mRecoilYaw); }
+float GWSoldier::yawRecoil() { return recoilStep(mView.mRecoilYaw); }
 
-float GWSoldier::pitchRecoil() { return recoilStep(mRecoilPitch); }
+float GWSoldier::pitchRecoil() { return recoilStep(mView.mRecoilPitch); }
 
 void GWSoldier::getRecoilState() {
     IObject* item = itemInHand();
     if (!item)
         return;
     IFireArmsTemplate* t = fireArmsTemplate(item);
-    mStateBits &= static_cast<unsigned short>(~SsbRecoil);
+    mBody.mStateBits &= static_cast<unsigned short>(~SsbRecoil);
     if (t && t->getHasRecoilForce())
-        mStateBits |= static_cast<unsigned short>((mRecoilState & 0x1F) << 8);
+        mBody.mStateBits |= static_cast<unsigned short>((mView.mRecoilState & 0x1F) << 8);
 }
 
 bool GWSoldier::isNotFireingOrHaveRecoil() {
-    if (mRecoilState != 0)
+    if (mView.mRecoilState != 0)
         return false;
     IObject* item = itemInHand();
     const IObjectTemplate* itemTemplate = item ? item->getTemplate() : nullptr;

@@ -27,14 +27,14 @@ IPlayerControlObject* positionFrom(ICompositeObject* object) {
 }  // namespace
 
 void GWSoldier::setUseSeat(int seatFlags, const std::string& upperBodyState, const std::string& lowerBodyState) {
-    mCameraShakeTransform.setIdentity();
-    if (mLadder)
+    mView.mCameraShakeTransform.setIdentity();
+    if (mLocomotion.mLadder.mLadder)
         stopClimbing();
     setIsParachuting(false);
     if (ISoundObject* sound = getSoundObject())
         sound->stop();
-    if (mSkeleton)
-        mSkeleton->resetDisableBoneTree();
+    if (mBody.mSkeleton)
+        mBody.mSkeleton->resetDisableBoneTree();
     const GWSoldierTemplate* t = soldierTemplate();
     if (upperBodyState.empty()) {
         if (t->sitInVehicleStates[1] >= 0)
@@ -43,14 +43,14 @@ void GWSoldier::setUseSeat(int seatFlags, const std::string& upperBodyState, con
         setAnimationState(1, upperBodyState, false);
     if (seatFlags & kSeatHidesLegs)
         if (const short pelvis = anim::BoneManager::getInstance().getBoneNameIndex("Bip01 Pelvis");
-            pelvis >= 0 && mSkeleton)
-            mSkeleton->disableBoneTree(pelvis);
+            pelvis >= 0 && mBody.mSkeleton)
+            mBody.mSkeleton->disableBoneTree(pelvis);
     if (lowerBodyState.empty()) {
         if (const int lower = t->sitInVehicleStates[(seatFlags & kSeatStanding) ? 2 : 0]; lower >= 0)
             setAnimationState(0, lower);
     } else
         setAnimationState(0, lowerBodyState, false);
-    if (IItemObject* item = getItemObject(getItem(mActiveItemIndex)))
+    if (IItemObject* item = getItemObject(getItem(mInventory.mActiveItemIndex)))
         item->disable();
     IPlayerControlObject* position = positionFrom(getParent());
     if (position && !position->getCameras().empty())
@@ -60,7 +60,7 @@ void GWSoldier::setUseSeat(int seatFlags, const std::string& upperBodyState, con
 void GWSoldier::setExitedFromVehicle(IObject* vehicle) {
     if (objectManager)
         objectManager->postMessage(this, TemplateMessage(kForgetExitedVehicle), kExitMemory);
-    mExitedVehicle = vehicle;
+    mSeat.mExitedVehicle = vehicle;
 }
 
 }  // namespace quor::tal2::world

@@ -37,12 +37,12 @@ IAnimatedBundle* face(const std::vector<ChildToSkeleton>& children) {
 }  // namespace
 
 void GWSoldier::playFaceAnimation(int state) {
-    if (IAnimatedBundle* bundle = face(mChildToSkeleton))
+    if (IAnimatedBundle* bundle = face(mBody.mBoundChildren))
         bundle->setAnimationState(state);
 }
 
 void GWSoldier::playFaceAnimation(const std::string& name) {
-    if (IAnimatedBundle* bundle = face(mChildToSkeleton))
+    if (IAnimatedBundle* bundle = face(mBody.mBoundChildren))
         bundle->setAnimationState(name);
 }
 
@@ -54,7 +54,7 @@ void GWSoldier::speakLine(int handSign, const std::string& text) {
             return;
         setAnimationState(kHandSignLayer, first + handSign);
     }
-    mSpeechQueue.insert(mSpeechQueue.end(), text.begin(), text.end());
+    mVoice.mSpeechQueue.insert(mVoice.mSpeechQueue.end(), text.begin(), text.end());
 }
 
 void GWSoldier::speak(int handSign, const std::string& text, const std::string& soundName) {
@@ -65,49 +65,49 @@ void GWSoldier::speak(int handSign, const std::string& text, const std::string& 
     if (first < 0)
         return;
     setAnimationState(kHandSignLayer, first + std::clamp(handSign, 0, kHandSignCount - 1));
-    mSpeechQueue.assign(text.begin(), text.end());
-    mSpeechTimer = 0.0f;
-    mTone.reset(gw::ITone::create());
-    if (!mTone) {
+    mVoice.mSpeechQueue.assign(text.begin(), text.end());
+    mVoice.mSpeechTimer = 0.0f;
+    mVoice.mTone.reset(gw::ITone::create());
+    if (!mVoice.mTone) {
         debugError() << "couldn't create tone in speak for:" << soundName;
         return;
     }
-    mTone->load(soundName, false, false);
+    mVoice.mTone->load(soundName, false, false);
 }
 
-void GWSoldier::playVoice(RadioVoice voice) {
+void GWSoldier::playVoice(SoldierVoice::RadioVoice voice) {
     if (!mSoundObject)
         return;
-    mRadioVoice = voice;
+    mVoice.mRadioVoice = voice;
     gw::IPerformance* radio = mSoundObject->getPerformance(kRadioPerformance);
     if (gw::ISoundPatch* patch = radio ? radio->getSoundPatch(static_cast<unsigned int>(voice)) : nullptr)
         patch->play();
 }
 
 void GWSoldier::updateSpeech(float timeStep) {
-    if (mSpeechQueue.empty()) {
-        if (mSpeechTimer > 0.0f) {
-            mSpeechTimer -= timeStep;
-            if (mSpeechTimer <= 0.0f) {
-                mSpeechTimer = 0.0f;
+    if (mVoice.mSpeechQueue.empty()) {
+        if (mVoice.mSpeechTimer > 0.0f) {
+            mVoice.mSpeechTimer -= timeStep;
+            if (mVoice.mSpeechTimer <= 0.0f) {
+                mVoice.mSpeechTimer = 0.0f;
                 playFaceAnimation("FaceLook");
             }
         }
         return;
     }
-    mSpeechTimer -= timeStep;
-    if (mSpeechTimer > 0.0f)
+    mVoice.mSpeechTimer -= timeStep;
+    if (mVoice.mSpeechTimer > 0.0f)
         return;
-    const char letter = mSpeechQueue.front();
-    mSpeechQueue.pop_front();
+    const char letter = mVoice.mSpeechQueue.front();
+    mVoice.mSpeechQueue.pop_front();
     const anim::AnimationStateMachine* machine = anim::AnimationStateMachine::getActiveAnimationStateMachine();
     const int mouth = machine ? machine->getSpeakConnectionState(static_cast<signed char>(letter)) : -1;
     if (mouth >= 0) {
         playFaceAnimation(mouth);
-        mSpeechTimer = kLetterTime;
+        mVoice.mSpeechTimer = kLetterTime;
     }
-    if (mSpeechQueue.empty())
-        mSpeechTimer = kLookBackTime;
+    if (mVoice.mSpeechQueue.empty())
+        mVoice.mSpeechTimer = kLookBackTime;
 }
 
 }  // namespace quor::tal2::world

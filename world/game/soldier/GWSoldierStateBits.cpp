@@ -33,56 +33,56 @@ void writeSwitch(IFireArms* weapon, void (IFireArms::*write)(bool), bool on, uns
 
 }  // namespace
 
-bool GWSoldier::getIsZoomed() { return readSwitch(weaponInHand(), &IFireArms::isZoomed, mStateBits, SsbZoomed); }
+bool GWSoldier::getIsZoomed() { return readSwitch(weaponInHand(), &IFireArms::isZoomed, mBody.mStateBits, SsbZoomed); }
 
 void GWSoldier::setIsZoomed(bool zoomed) {
-    writeSwitch(weaponInHand(), &IFireArms::setZoom, zoomed, mStateBits, SsbZoomed);
+    writeSwitch(weaponInHand(), &IFireArms::setZoom, zoomed, mBody.mStateBits, SsbZoomed);
 }
 
 bool GWSoldier::getInhibtAltFire() {
-    return readSwitch(weaponInHand(), &IFireArms::getInhibtAltFire, mStateBits, SsbInhibitAltFire);
+    return readSwitch(weaponInHand(), &IFireArms::getInhibtAltFire, mBody.mStateBits, SsbInhibitAltFire);
 }
 
 void GWSoldier::setInhibtAltFire(bool inhibit) {
-    writeSwitch(weaponInHand(), &IFireArms::setInhibtAltFire, inhibit, mStateBits, SsbInhibitAltFire);
+    writeSwitch(weaponInHand(), &IFireArms::setInhibtAltFire, inhibit, mBody.mStateBits, SsbInhibitAltFire);
 }
 
 void GWSoldier::setIsParachuting(bool open) {
-    if (((mStateBits & SsbParachuteOpen) != 0) == open)
+    if (((mBody.mStateBits & SsbParachuteOpen) != 0) == open)
         return;
-    setStateBit(mStateBits, SsbParachuteOpen, open);
+    setStateBit(mBody.mStateBits, SsbParachuteOpen, open);
     IPhysicsNode* node = getPhysicsNode();
-    if (!mParachute || !node)
+    if (!mLocomotion.mParachute.mParachute || !node)
         return;
     const GWSoldierTemplate* t = soldierTemplate();
     if (open) {
         node->setDrag(t->parachuteDrag);
-        mParachute->updateFlags(0, OFIsDisabled);
-        if (IAnimatedBundle* parachute = asAnimatedBundle(mParachute))
+        mLocomotion.mParachute.mParachute->updateFlags(0, OFIsDisabled);
+        if (IAnimatedBundle* parachute = asAnimatedBundle(mLocomotion.mParachute.mParachute))
             parachute->setAnimationState("OpenParachute");
         setAnimationState(0, "Lb_ParachuteOpen", false);
         setAnimationState(1, "Ub_ParachuteOpen", false);
         return;
     }
     node->setDrag(t->settings().drag);
-    mParachute->updateFlags(OFIsDisabled, 0);
-    setAnimationState(0, mIsDead ? "Lb_ParachuteDeadHitGround" : "Lb_ParachuteHitGround", false);
-    setAnimationState(1, mIsDead ? "Ub_ParachuteDeadHitGround" : "Ub_ParachuteHitGround", false);
+    mLocomotion.mParachute.mParachute->updateFlags(OFIsDisabled, 0);
+    setAnimationState(0, mBody.mIsDead ? "Lb_ParachuteDeadHitGround" : "Lb_ParachuteHitGround", false);
+    setAnimationState(1, mBody.mIsDead ? "Ub_ParachuteDeadHitGround" : "Ub_ParachuteHitGround", false);
 }
 
 unsigned short GWSoldier::getStateBits() {
     getIsZoomed();
     getInhibtAltFire();
     getRecoilState();
-    return mStateBits;
+    return mBody.mStateBits;
 }
 
 void GWSoldier::setStateBits(unsigned short bits) {
     setIsParachuting((bits & SsbParachuteOpen) != 0);
     setIsZoomed((bits & SsbZoomed) != 0);
     setInhibtAltFire((bits & SsbInhibitAltFire) != 0);
-    mRecoilState = (bits >> 8) & 0x1F;
-    mStateBits = bits;
+    mView.mRecoilState = (bits >> 8) & 0x1F;
+    mBody.mStateBits = bits;
 }
 
 }  // namespace quor::tal2::world

@@ -25,9 +25,9 @@ void GWSoldier::updateSwimming(float) {
     const float level = terrain->getWaterLevel(position.x, position.z);
     const float depth = std::max(level - position.y, 0.0f);
     const bool belowSurface = position.y < level;
-    if (!mIsDead) {
-        mIsSwimming = isSwimming();
-        if (!mIsSwimming) {
+    if (!mBody.mIsDead) {
+        mLocomotion.mSwim.mIsSwimming = isSwimming();
+        if (!mLocomotion.mSwim.mIsSwimming) {
             auto* camera = dynamic_cast<IObject*>(getActiveCamera());
             if ((camera && camera->getAbsolutePosition().y < level) || depth > kSwimStartDepth) {
                 setAnimationState(0, "Lb_StartSwim", false);
@@ -49,8 +49,8 @@ void GWSoldier::updateSwimming(float) {
 }
 
 void GWSoldier::handleSwimAction(io::PlayerInput& input, Vec3&) {
-    mIsSwimming = isSwimming();
-    if (mIsSwimming)
+    mLocomotion.mSwim.mIsSwimming = isSwimming();
+    if (mLocomotion.mSwim.mIsSwimming)
         input.setInput(io::PIAction, 0.0f);
 }
 

@@ -38,11 +38,13 @@ const Vec3 kUprightAxis(0, 1, 0);
 
 // The ladder's root armour broke: the soldier lets go.
 void letGoOfBrokenLadder(GWSoldier& soldier) {
-    IArmor* armor = soldier.mLadder ? ownArmour(getRootParent(soldier.mLadder)) : nullptr;
+    IArmor* armor = soldier.locomotion().ladder().getLadder()
+                        ? ownArmour(getRootParent(soldier.locomotion().ladder().getLadder()))
+                        : nullptr;
     if (!armor || !(armor->isDestroyed() || armor->isCriticalDamaged()))
         return;
     soldier.stopClimbing();
-    soldier.mLadder = nullptr;
+    soldier.locomotion().ladder().setLadder(nullptr);
 }
 
 // Standing soldiers straighten up; lying and dead ones follow the ground they lie on.
@@ -50,19 +52,19 @@ void orient(GWSoldier& soldier, IPhysicsNode& node) {
     Mat4 m = node.getAbsoluteTransformation();
     Vec3 up = m.at(1);
     const bool lying = soldier.getLowerBodyFlags() & GWSoldierTemplate::IsLying;
-    if (!soldier.mIsDead && !lying) {
+    if (!soldier.body().getIsDead() && !lying) {
         up = up.y <= kUprightThreshold ? kUprightAxis : Vec3(up + (kUprightAxis - up) * kUprightPull);
     } else {
-        if (soldier.mIsDead && soldier.mCollisionMesh && soldier.mSkeleton) {
+        if (soldier.body().getIsDead() && soldier.body().getCollisionMesh() && soldier.body().getSkeleton()) {
             // A skeleton without the spine bone leaves the offset where it is.
             const int spine = soldier.soldierTemplate()->spineBone;
-            if (spine >= 0 && spine < soldier.mSkeleton->getBoneCount()) {
-                const Vec3 bone = soldier.mSkeleton->getBone(spine).mAbsolute.at(3);
-                soldier.mCollisionMesh->setCollisionOffset(Vec3(bone.x, 0, bone.z));
+            if (spine >= 0 && spine < soldier.body().getSkeleton()->getBoneCount()) {
+                const Vec3 bone = soldier.body().getSkeleton()->getBone(spine).mAbsolute.at(3);
+                soldier.body().getCollisionMesh()->setCollisionOffset(Vec3(bone.x, 0, bone.z));
             }
         }
-        if (!soldier.mGroundIsTerrain) {
-            const Vec3& normal = soldier.mGroundNormal;
+        if (!soldier.locomotion().getGroundIsTerrain()) {
+            const Vec3& normal = soldier.locomotion().getGroundNormal();
             up = normal.y >= kSteepestLyingNormal ? Vec3(up + (normal - up) * kLyingPull) : kUprightAxis;
         } else if (geom::terrainBase) {
             Vec3 normal;
@@ -76,22 +78,25 @@ void orient(GWSoldier& soldier, IPhysicsNode& node) {
 
 // The first active kit part that overrides the pose's animations takes the layers it names; layers no
 // longer overridden return to the states they had before.
-void applyKitPartOverrides(GWSoldier& soldier) {
+}  // namespace
+
+void GWSoldier::applyKitPartOverrides() {
+    GWSoldier& soldier = *this;
     int mask = 0;
-    for (IPlayerObject* part : soldier.mActiveKitParts) {
+    for (IPlayerObject* part : soldier.inventory().getActiveKitParts()) {
         const ActiveKitPartTemplate* t = activeKitPartTemplateOf(part);
         std::string lower, upper;
-        mask = t ? t->animOverride(lower, upper, soldier.getLowerBodyFlags(), soldier.mStateBits) : 0;
+        mask = t ? t->animOverride(lower, upper, soldier.getLowerBodyFlags(), soldier.body().getStateBits()) : 0;
         if (!mask)
             continue;
         if (mask & 1) {
-            if (soldier.mSavedLowerBodyState == -1)
-                soldier.mSavedLowerBodyState = soldier.getAnimationState(0);
+            if (soldier.mAnimator.mSavedLowerBodyState == -1)
+                soldier.mAnimator.mSavedLowerBodyState = soldier.getAnimationState(0);
             soldier.setAnimationState(0, lower, false);
         }
         if (mask & 2) {
-            if (soldier.mSavedUpperBodyState == -1)
-                soldier.mSavedUpperBodyState = soldier.getAnimationState(1);
+            if (soldier.mAnimator.mSavedUpperBodyState == -1)
+                soldier.mAnimator.mSavedUpperBodyState = soldier.getAnimationState(1);
             soldier.setAnimationState(1, upper, false);
         }
         break;
@@ -104,10 +109,12 @@ void applyKitPartOverrides(GWSoldier& soldier) {
         saved = -1;
     };
     if (!(mask & 1))
-        restore(0, soldier.mSavedLowerBodyState);
+        restore(0, soldier.mAnimator.mSavedLowerBodyState);
     if (!(mask & 2))
-        restore(1, soldier.mSavedUpperBodyState);
+        restore(1, soldier.mAnimator.mSavedUpperBodyState);
 }
+
+namespace {
 
 void updateClosedParachute(GWSoldier& soldier, IPhysicsNode& node) {
     const GWSoldierTemplate* t = soldier.soldierTemplate();
@@ -117,10 +124,11 @@ void updateClosedParachute(GWSoldier& soldier, IPhysicsNode& node) {
         soldier.setAnimationState(0, "Lb_ParachuteHitGround", false);
         soldier.setAnimationState(1, "Ub_ParachuteHitGround", false);
     }
-    if (!ghostActiveKitPart(&soldier) || soldier.mActiveKitParts.empty() || soldier.getParent() || falling ||
-        soldier.mLadder || (soldier.getLowerBodyFlags() & GWSoldierTemplate::IsSwimming))
+    if (!ghostActiveKitPart(&soldier) || soldier.inventory().getActiveKitParts().empty() || soldier.getParent() ||
+        falling || soldier.locomotion().ladder().getLadder() ||
+        (soldier.getLowerBodyFlags() & GWSoldierTemplate::IsSwimming))
         return;
-    applyKitPartOverrides(soldier);
+    soldier.applyKitPartOverrides();
 }
 
 float limitedAngle(float radians) { return std::clamp(radians, -1000.0f, 1000.0f); }
@@ -130,8 +138,8 @@ void placeCamera(GWSoldier& soldier) {
     auto* camera = dynamic_cast<IObject*>(soldier.getActiveCamera());
     if (!camera)
         return;
-    const float a = limitedAngle(soldier.mAimPitch * kPitchPerAim * kRadiansPerDegree);
-    const float b = limitedAngle(soldier.mAimYaw * kYawPerAim * kRadiansPerDegree);
+    const float a = limitedAngle(soldier.body().getAimPitch() * kPitchPerAim * kRadiansPerDegree);
+    const float b = limitedAngle(soldier.body().getAimYaw() * kYawPerAim * kRadiansPerDegree);
     const Mat4 rx(Vec3(1, 0, 0), Vec3(0, std::cos(a), std::sin(a)), Vec3(0, -std::sin(a), std::cos(a)));
     const Mat4 ry(Vec3(std::cos(b), 0, -std::sin(b)), Vec3(0, 1, 0), Vec3(std::sin(b), 0, std::cos(b)));
     Mat4 p;
@@ -143,37 +151,38 @@ void placeCamera(GWSoldier& soldier) {
 }
 
 // Now and then the hit-test skeleton takes the drawn pose (on the server posed at full detail first).
-void refreshCollisionSkeleton(GWSoldier& soldier, float timeStep) {
-    anim::Skeleton* collision = soldier.mCollisionSkeleton.get();
+}  // namespace
+
+void GWSoldier::refreshCollisionSkeleton(float timeStep) {
+    GWSoldier& soldier = *this;
+    anim::Skeleton* collision = soldier.body().getCollisionSkeleton();
     if (!collision)
         return;
-    soldier.mCollisionSkeletonTimer -= timeStep;
-    if (soldier.mCollisionSkeletonTimer > 0.0f)
+    soldier.mBody.mCollisionSkeletonTimer -= timeStep;
+    if (soldier.mBody.mCollisionSkeletonTimer > 0.0f)
         return;
     const float fps = gw::g_simulationFps;
     const int ticks = std::max(1, static_cast<int>(fps));
-    soldier.mCollisionSkeletonTimer = 0.5f + static_cast<float>(crtRand() % ticks) / fps;
+    soldier.mBody.mCollisionSkeletonTimer = 0.5f + static_cast<float>(crtRand() % ticks) / fps;
     if (gw::getGameServer()) {
-        const float lod = soldier.mVisibleSetLod, distance = soldier.mViewDistance;
-        soldier.mVisibleSetLod = soldier.mViewDistance = 0.0f;
+        const float lod = soldier.mView.mVisibleSetLod, distance = soldier.mView.mViewDistance;
+        soldier.mView.mVisibleSetLod = soldier.mView.mViewDistance = 0.0f;
         soldier.handleVisualUpdate(timeStep, 0.0f);
-        soldier.mVisibleSetLod = lod;
-        soldier.mViewDistance = distance;
+        soldier.mView.mVisibleSetLod = lod;
+        soldier.mView.mViewDistance = distance;
     }
-    if (soldier.mIsFirstPerson) {
-        soldier.mAnimationInstances[0].forceUpdateAnimations(*collision, 0, kForcedAnimationLimit);
-        soldier.mAnimationInstances[1].forceUpdateAnimations(*collision, 0, kForcedAnimationLimit);
+    if (soldier.view().isFirstPerson()) {
+        soldier.body().layer(0).forceUpdateAnimations(*collision, 0, kForcedAnimationLimit);
+        soldier.body().layer(1).forceUpdateAnimations(*collision, 0, kForcedAnimationLimit);
         Mat4 root = Mat4::getIdentity();
         root.at(3) = Vec3(0, soldier.soldierTemplate()->characterHeight, 0);
         collision->transform(&root, -1);
-    } else if (soldier.mSkeleton) {
-        const int bones = std::min(collision->getBoneCount(), soldier.mSkeleton->getBoneCount());
+    } else if (soldier.body().getSkeleton()) {
+        const int bones = std::min(collision->getBoneCount(), soldier.body().getSkeleton()->getBoneCount());
         for (int i = 0; i < bones; ++i)
-            collision->getBone(i).mAbsolute = soldier.mSkeleton->getBone(i).mAbsolute;
+            collision->getBone(i).mAbsolute = soldier.body().getSkeleton()->getBone(i).mAbsolute;
     }
 }
-
-}  // namespace
 
 bool landingSlowly(IPhysicsNode& node) { return std::fabs(node.getPositionalSpeed().y) < 2.0f; }
 
@@ -202,9 +211,11 @@ void GWSoldier::handleUpdate(float timeStep, unsigned int pass) {
     const bool replay = pass & kReplayPass;
     if (!replay) {
         updateSound(timeStep);
-        mOwnPlatformTimer = mOwnPlatformTimer > 0.0f ? mOwnPlatformTimer - timeStep : 0.0f;
-        mPositionHistory[mPositionHistoryIndex] = getAbsolutePosition();
-        mPositionHistoryIndex = (mPositionHistoryIndex + 1) % static_cast<int>(mPositionHistory.size());
+        mLocomotion.mLadder.mOwnPlatformTimer =
+            mLocomotion.mLadder.mOwnPlatformTimer > 0.0f ? mLocomotion.mLadder.mOwnPlatformTimer - timeStep : 0.0f;
+        mSeat.mPositionHistory[mSeat.mPositionHistoryIndex] = getAbsolutePosition();
+        mSeat.mPositionHistoryIndex =
+            (mSeat.mPositionHistoryIndex + 1) % static_cast<int>(mSeat.mPositionHistory.size());
     }
     IPhysicsNode* node = getPhysicsNode();
     if ((getFlags() & OFIsDisabled) || !node)
@@ -213,21 +224,21 @@ void GWSoldier::handleUpdate(float timeStep, unsigned int pass) {
     if (!getParent()) {
         letGoOfBrokenLadder(*this);
         if (!ghostActiveKitPart(this))
-            for (IPlayerObject* part : mActiveKitParts)
+            for (IPlayerObject* part : mInventory.mActiveKitParts)
                 if (auto* active = dynamic_cast<ActiveKitPart*>(part))
                     active->simpleUpdate();
         orient(*this, *node);
     }
-    if (!(mStateBits & SsbParachuteOpen)) {
+    if (!(mBody.mStateBits & SsbParachuteOpen)) {
         updateClosedParachute(*this, *node);
-    } else if (mIsFirstPerson || gw::getGameServer()) {
-        mStateBits &= static_cast<unsigned short>(~SsbGroundContact);
+    } else if (mView.mIsFirstPerson || gw::getGameServer()) {
+        mBody.mStateBits &= static_cast<unsigned short>(~SsbGroundContact);
         if (landingSlowly(*node))
             setIsParachuting(false);
     }
     if (!replay) {
         placeCamera(*this);
-        refreshCollisionSkeleton(*this, timeStep);
+        refreshCollisionSkeleton(timeStep);
     }
     if (!getParent())
         updateOnFoot(*this, timeStep);

@@ -5,7 +5,6 @@
 #include "world/api/IResponsePhysics.h"
 #include "world/api/WorldPref.h"
 #include "world/game/soldier/GWSoldier.h"
-#include "world/game/soldier/GWSoldierPackEvents.h"
 #include "world/game/soldier/GWSoldierTick.h"
 
 #include <algorithm>
@@ -15,40 +14,23 @@ namespace quor::tal2::world {
 
 namespace {
 
-constexpr float kRepairIdleTimeout = 1.0f;
 constexpr double kBlastWindow = 0.2;
 constexpr float kBlastSpeedSquared = 64.0f;
 constexpr float kDeadGroundPull = 0.7f;
 
-// A repair progress that stops changing for a second is over.
-void updateRepairProgress(GWSoldier& soldier, float timeStep) {
-    if (soldier.mRepairPackProgress == -1.0f)
-        return;
-    if (soldier.mRepairPackProgress != soldier.mLastRepairPackProgress) {
-        soldier.mLastRepairPackProgress = soldier.mRepairPackProgress;
-        soldier.mRepairIdleTimer = kRepairIdleTimeout;
-        return;
-    }
-    soldier.mRepairIdleTimer -= timeStep;
-    if (soldier.mRepairIdleTimer < 0.0f) {
-        soldier.mRepairIdleTimer = 0.0f;
-        soldier.mRepairPackProgress = soldier.mLastRepairPackProgress = -1.0f;
-    }
-}
-
 // Free fall steers by the camera's facing, never upwards; the open parachute glides where the soldier faces.
 void glide(GWSoldier& soldier, IPhysicsNode& node) {
-    soldier.mStateBits &= static_cast<unsigned short>(~SsbFreeFall);
+    soldier.body().setStateBit(SsbFreeFall, false);
     const GWSoldierTemplate* t = soldier.soldierTemplate();
     const int lower = soldier.getAnimationState(0);
-    if (soldier.mStateBits & SsbParachuteOpen) {
+    if (soldier.body().getStateBits() & SsbParachuteOpen) {
         node.addAccelerationAtRelativePosition(
             Vec3(0, 0, 0), Vec3(soldier.getAbsoluteTransformation().at(2)) * t->parachuteSpeed);
         return;
     }
     if (lower < 0 || lower != t->parachuteStates[0])
         return;
-    soldier.mStateBits |= SsbFreeFall;
+    soldier.body().setStateBit(SsbFreeFall, true);
     if (auto* camera = dynamic_cast<IObject*>(soldier.getActiveCamera())) {
         Vec3 a = Vec3(camera->getAbsoluteTransformation().at(2)) * t->parachuteSpeed;
         a.y = std::min(a.y, 0.0f);
@@ -56,30 +38,16 @@ void glide(GWSoldier& soldier, IPhysicsNode& node) {
     }
 }
 
-// Ends one pack's use: the event in the log, when one is open.
-void endPackUse(GWSoldier& soldier, float& startTime, const char* event, const char* status, IObject* item) {
-    if (startTime < 0.0f || startTime >= soldier.mAliveTime)
-        return;
-    logPackEvent(soldier.getOccupingPlayer(), event, status, item);
-    startTime = -1.0f;
-}
-
-void logPackUse(GWSoldier& soldier, float timeStep) {
-    if (packUseRecorded()) {
-        IObject* item = soldier.mActiveItemIndex > 0 ? soldier.getItem(soldier.mActiveItemIndex) : nullptr;
-        endPackUse(soldier, soldier.mMedPackStartTime, "endMedPack", "medpack_status", item);
-        endPackUse(soldier, soldier.mRepairPackStartTime, "endRepair", "repair_status", item);
-    }
-    soldier.mAliveTime += timeStep;
-}
-
 void updateAlive(GWSoldier& soldier, IPhysicsNode& node, float timeStep) {
     Vec3 direction;
-    if (WorldPref::mWorldTime < soldier.mBlastTime + kBlastWindow)
+    if (WorldPref::mWorldTime < soldier.locomotion().getBlastTime() + kBlastWindow)
         startBlastAnimation(soldier, direction);
     soldier.updateSwimming(timeStep);
     glide(soldier, node);
-    logPackUse(soldier, timeStep);
+    IObject* item = soldier.inventory().getActiveItemIndex() > 0
+                        ? soldier.getItem(soldier.inventory().getActiveItemIndex())
+                        : nullptr;
+    soldier.health().logPackUse(timeStep, soldier.getOccupingPlayer(), item);
 }
 
 // The body slides only downwards, stops turning, settles onto the ground and flies facing a blast.
@@ -91,9 +59,10 @@ void updateDead(GWSoldier& soldier, IPhysicsNode& node, float timeStep) {
     node.setRotationalSpeed(Vec3(0, 0, 0));
     Mat4 m = node.getAbsoluteTransformation();
     const Vec3 up = m.at(1);
-    rebuildFrame(m, up + (soldier.mGroundNormal - up) * kDeadGroundPull, m.at(2));
+    rebuildFrame(m, up + (soldier.locomotion().getGroundNormal() - up) * kDeadGroundPull, m.at(2));
     node.setAbsoluteTransformation(m);
-    if (!node.getHasSeparatePhysicsUpdate() && (soldier.mStateBits & SsbParachuteOpen) && landingSlowly(node))
+    if (!node.getHasSeparatePhysicsUpdate() && (soldier.body().getStateBits() & SsbParachuteOpen) &&
+        landingSlowly(node))
         soldier.setIsParachuting(false);
     node.setRotationalSpeed(Vec3(0, 0, 0));
     Vec3 direction;
@@ -111,7 +80,7 @@ bool startBlastAnimation(GWSoldier& soldier, Vec3& direction) {
     IPhysicsNode* node = soldier.getPhysicsNode();
     const GWSoldierTemplate* t = soldier.soldierTemplate();
     const int lower = soldier.getAnimationState(0);
-    if (!node || (soldier.mStateBits & SsbParachuteOpen) ||
+    if (!node || (soldier.body().getStateBits() & SsbParachuteOpen) ||
         (lower >= 0 && (lower == t->explosionStates[0] || lower == t->explosionStates[1])) ||
         node->getPositionalSpeed().getMagnitudeSqr() <= kBlastSpeedSquared)
         return false;
@@ -129,8 +98,8 @@ void updateOnFoot(GWSoldier& soldier, float timeStep) {
     IPhysicsNode* node = soldier.getPhysicsNode();
     if (!node)
         return;
-    updateRepairProgress(soldier, timeStep);
-    soldier.mIsDead ? updateDead(soldier, *node, timeStep) : updateAlive(soldier, *node, timeStep);
+    soldier.health().updateRepairProgress(timeStep);
+    soldier.body().getIsDead() ? updateDead(soldier, *node, timeStep) : updateAlive(soldier, *node, timeStep);
 }
 
 }  // namespace quor::tal2::world

@@ -76,42 +76,42 @@ void setFirstPersonFov(ICompositeObject* o, float fov) {
 void GWSoldier::enter(IPlayer* player, bool) {
     if (!player)
         return;
-    mOccupyingPlayer = player;
+    mSeat.mOccupyingPlayer = player;
     player->setVehicle(this, 0);
     setFirstPerson(true);
-    if (mSkeleton) {
-        mSkeleton->removeAllPostAbsoluteBoneTransforms();
-        mSkeleton->transform(nullptr, -1);
-        mSkeleton->clearAllIk();
+    if (mBody.mSkeleton) {
+        mBody.mSkeleton->removeAllPostAbsoluteBoneTransforms();
+        mBody.mSkeleton->transform(nullptr, -1);
+        mBody.mSkeleton->clearAllIk();
     }
     setDefaultAnimationStates();
-    mAimPitch = mAimYaw = mHeadPitch = mHeadYaw = 0.0f;
-    mOccupied = true;
+    mBody.mAimPitch = mBody.mAimYaw = mBody.mHeadPitch = mBody.mHeadYaw = 0.0f;
+    mSeat.mOccupied = true;
     gw::IGWPlayer* gamePlayer = gw::getGWPlayer(player);
-    mTeam = gamePlayer ? gamePlayer->getTeam() : 0;
+    mSeat.mTeam = gamePlayer ? gamePlayer->getTeam() : 0;
     if (IObject* root = getRootParent(static_cast<IObject*>(this)); root && root->mAIObject)
-        root->mAIObject->setSide(mTeam);
+        root->mAIObject->setSide(mSeat.mTeam);
     if (player->getIsAIPlayer()) {
         const int step = std::min(31, static_cast<int>(Rand.getUniform() * 32.0f));
-        mSpeedFactor = std::min(1.0f, 0.7f + static_cast<float>(step) * 0.009677419f);
+        mLocomotion.mSpeedFactor = std::min(1.0f, 0.7f + static_cast<float>(step) * 0.009677419f);
     }
     if (IItemObject* item = getItemObject(itemInHand()))
         item->enable();
 }
 
 void GWSoldier::exit(bool) {
-    if (!mOccupyingPlayer)
+    if (!mSeat.mOccupyingPlayer)
         return;
     exitPlayer();
-    mOccupied = false;
+    mSeat.mOccupied = false;
 }
 
 IObject* GWSoldier::exitPlayer() {
-    if (!mOccupyingPlayer)
+    if (!mSeat.mOccupyingPlayer)
         return nullptr;
-    gw::IGWPlayer* gamePlayer = gw::getGWPlayer(mOccupyingPlayer);
-    mOccupyingPlayer->setVehicle(gamePlayer ? gamePlayer->getDefaultCamera() : nullptr, -1);
-    mOccupyingPlayer = nullptr;
+    gw::IGWPlayer* gamePlayer = gw::getGWPlayer(mSeat.mOccupyingPlayer);
+    mSeat.mOccupyingPlayer->setVehicle(gamePlayer ? gamePlayer->getDefaultCamera() : nullptr, -1);
+    mSeat.mOccupyingPlayer = nullptr;
     setFirstPerson(false);
     if (IItemObject* item = getItemObject(itemInHand()))
         item->disable();
@@ -121,24 +121,24 @@ IObject* GWSoldier::exitPlayer() {
 void GWSoldier::setFirstPerson(bool on) {
     if (getFlags() & OFIsDisabled)
         return;
-    const bool firstPerson = on && mayBeFirstPerson(mOccupyingPlayer);
-    if (firstPerson == mIsFirstPerson)
+    const bool firstPerson = on && mayBeFirstPerson(mSeat.mOccupyingPlayer);
+    if (firstPerson == mView.mIsFirstPerson)
         return;
     const GWSoldierTemplate* t = soldierTemplate();
-    if (mSkeleton) {
-        mSkeleton->removeAllPostAbsoluteBoneTransforms();
+    if (mBody.mSkeleton) {
+        mBody.mSkeleton->removeAllPostAbsoluteBoneTransforms();
         if (const anim::Skeleton* bindPose = t->getSkeleton())
-            for (int i = 0; i < std::min(bindPose->getBoneCount(), mSkeleton->getBoneCount()); ++i)
-                mSkeleton->getBone(i).mLocal = bindPose->getBone(i).mLocal;
-        mSkeleton->transform(nullptr, -1);
+            for (int i = 0; i < std::min(bindPose->getBoneCount(), mBody.mSkeleton->getBoneCount()); ++i)
+                mBody.mSkeleton->getBone(i).mLocal = bindPose->getBone(i).mLocal;
+        mBody.mSkeleton->transform(nullptr, -1);
     }
     for (int layer = 0; layer < 2; ++layer)
-        mAnimationInstances[layer].reset(mAnimationInstances[layer].getCurrentState());
+        mBody.mLayers[layer].reset(mBody.mLayers[layer].getCurrentState());
     if (auto* camera = dynamic_cast<IObject*>(getActiveCamera()))
         camera->setRelativePosition(Vec3{0, 0, 0});
-    mAimPitch = mAimYaw = 0.0f;
-    mIsFirstPerson = firstPerson;
-    mIsThirdPerson = !firstPerson;
+    mBody.mAimPitch = mBody.mAimYaw = 0.0f;
+    mView.mIsFirstPerson = firstPerson;
+    mView.mIsThirdPerson = !firstPerson;
     for (ICompositeObject* part = getChild(); part; part = part->getSibling()) {
         if (isKitPart(part))
             firstPerson ? part->updateFlags(OFIsDisabled, 0) : part->updateFlags(0, OFIsDisabled);
@@ -158,7 +158,7 @@ void GWSoldier::setFirstPerson(bool on) {
 }
 
 void GWSoldier::applyFovModifier(float factor) {
-    const float fov = mIsFirstPerson ? soldierTemplate()->firstPersonFov * factor : -1.0f;
+    const float fov = mView.mIsFirstPerson ? soldierTemplate()->firstPersonFov * factor : -1.0f;
     for (ICompositeObject* child = getChild(); child; child = child->getSibling())
         setPartFov(child, fov);
 }
@@ -167,64 +167,65 @@ float GWSoldier::getLevelOfDetail() {
     IObject* camera = objectManager ? objectManager->getCamera() : nullptr;
     const float d = camera ? (getAbsolutePosition() - camera->getAbsolutePosition()).getMagnitude() : 0.0f;
     const float z = rend::renderView ? rend::renderView->getFieldOfView() : 1.0f;
-    mViewDistance = d * z;
+    mView.mViewDistance = d * z;
     const float lodDistance = soldierTemplate()->lodDistance;
-    const float lod = lodDistance > 0.0f ? mViewDistance / lodDistance : 1.0f;
+    const float lod = lodDistance > 0.0f ? mView.mViewDistance / lodDistance : 1.0f;
     return std::clamp(lod, 0.0f, 1.0f);
 }
 
 void GWSoldier::updateVisibleSets() {
-    mVisibleSetLod = getLevelOfDetail();
-    if (mParachute && (mStateBits & SsbParachuteOpen))
-        mIsFirstPerson ? mParachute->updateFlags(0, OFIsVisible) : mParachute->updateFlags(OFIsVisible, 0);
+    mView.mVisibleSetLod = getLevelOfDetail();
+    if (mLocomotion.mParachute.mParachute && (mBody.mStateBits & SsbParachuteOpen))
+        mView.mIsFirstPerson ? mLocomotion.mParachute.mParachute->updateFlags(0, OFIsVisible)
+                             : mLocomotion.mParachute.mParachute->updateFlags(OFIsVisible, 0);
     const std::vector<SoldierPartInfo>& infos = soldierTemplate()->partInfos;
     const bool inVehicle = getParent() != nullptr;
     int i = 0;
     for (ICompositeObject* child = getChild(); child; child = child->getSibling(), ++i) {
-        if (child == mParachute)
+        if (child == mLocomotion.mParachute.mParachute)
             continue;
         const IObjectTemplate* childTemplate = child->getTemplate();
         if (childTemplate && (childTemplate->getFlags() & 0x20))
-            inVehicle || mIsFirstPerson ? child->updateFlags(0, OFHasDynamicShadow)
-                                        : child->updateFlags(OFHasDynamicShadow, 0);
+            inVehicle || mView.mIsFirstPerson ? child->updateFlags(0, OFHasDynamicShadow)
+                                              : child->updateFlags(OFHasDynamicShadow, 0);
         if (i >= static_cast<int>(infos.size()))
             continue;
         const SoldierPartInfo& p = infos[i];
         bool visible;
-        if (mIsFirstPerson)
+        if (mView.mIsFirstPerson)
             visible = p.isFirstPersonPart == 1 && !inVehicle;
         else if (p.lodValue < 0.0f)
-            visible = mVisibleSetLod > -p.lodValue;
+            visible = mView.mVisibleSetLod > -p.lodValue;
         else
-            visible = p.isFirstPersonPart == 0 && mVisibleSetLod <= p.lodValue;
+            visible = p.isFirstPersonPart == 0 && mView.mVisibleSetLod <= p.lodValue;
         visible ? child->updateFlags(OFBoundingRadiusDirty, OFIsDisabled) : child->updateFlags(OFIsDisabled, 0);
     }
 }
 
 void GWSoldier::handleVisualUpdate(float timeStep, float) {
-    if (mIsFirstPerson) {
-        if (mHandsOffset != mHandsOffsetTarget)
-            mHandsOffset = mHandsOffset + (mHandsOffsetTarget - mHandsOffset) * 0.25f;
-        if (mFovModifier != mFovModifierTarget) {
-            mFovModifier = std::fabs(mFovModifier - mFovModifierTarget) > 0.001f
-                ? 0.7f * mFovModifier + 0.3f * mFovModifierTarget
-                : mFovModifierTarget;
-            applyFovModifier(mFovModifier);
+    if (mView.mIsFirstPerson) {
+        if (mView.mHandsOffset != mView.mHandsOffsetTarget)
+            mView.mHandsOffset = mView.mHandsOffset + (mView.mHandsOffsetTarget - mView.mHandsOffset) * 0.25f;
+        if (mView.mFovModifier != mView.mFovModifierTarget) {
+            mView.mFovModifier = std::fabs(mView.mFovModifier - mView.mFovModifierTarget) > 0.001f
+                                     ? 0.7f * mView.mFovModifier + 0.3f * mView.mFovModifierTarget
+                                     : mView.mFovModifierTarget;
+            applyFovModifier(mView.mFovModifier);
         }
     }
     updateAnimations(timeStep);
 }
 
 void GWSoldier::handleFrameUpdate(float timeStep) {
-    if (mIsFirstPerson)
+    if (mView.mIsFirstPerson)
         updateCameraShake(timeStep);
     if (g_soldierAnimationTweaking) {
         if (const float rate = tweakRate() * timeStep; rate != 0.0f) {
-            if (mIsFirstPerson) {
-                mAnimationInstances[1].changeAnimationSpeed(0.0f, rate);
+            if (mView.mIsFirstPerson) {
+                mBody.mLayers[1].changeAnimationSpeed(0.0f, rate);
             } else {
-                mAnimationInstances[0].changeAnimationSpeed(rate, 0.0f);
-                mAnimationInstances[1].changeAnimationSpeed(rate, 0.0f);
+                mBody.mLayers[0].changeAnimationSpeed(rate, 0.0f);
+                mBody.mLayers[1].changeAnimationSpeed(rate, 0.0f);
             }
         }
     }

@@ -284,17 +284,17 @@ TEST_F(AnimatedBundleTest, IkPointsPutTheOccupyingSoldiersHandOnTheirTargets) {
     auto* g = static_cast<AnimatedBundle*>(static_cast<IObject*>(seat->getChild()));
 
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("soldier"));
-    ASSERT_TRUE(soldier->mSkeleton);
+    ASSERT_TRUE(soldier->body().getSkeleton());
     soldier->setAbsolutePosition(Pos3(10, 0, -1));
     // Without an occupant nothing is placed.
     g->handleVisualUpdate(0.0f, 0.0f);
-    EXPECT_TRUE(soldier->mSkeleton->getIkHandles().empty());
+    EXPECT_TRUE(soldier->body().getSkeleton()->getIkHandles().empty());
 
     Gunner player("gunner", 1, 1);
     player.vehicle = soldier;
     seat->enter(&player, false);
     g->handleVisualUpdate(0.0f, 0.0f);
-    const auto& handles = soldier->mSkeleton->getIkHandles();
+    const auto& handles = soldier->body().getSkeleton()->getIkHandles();
     ASSERT_EQ(handles.size(), 2u);
     // In the soldier's frame (entering sat it at the position's origin): the object's point 1 up, the
     // member's 2 to the side and 1 ahead.

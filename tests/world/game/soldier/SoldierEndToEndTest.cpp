@@ -141,7 +141,7 @@ TEST_F(SoldierEndToEndTest, AFallFromHighUpPlaysTheParachuteFallAndItsLanding) {
                 EXPECT_GT(heightBefore, 10.0f);
             }
             if (fellAt >= 0 && soldier->getAnimationState(0) == fall[0] && tick > fellAt)
-                EXPECT_TRUE(soldier->mStateBits & SsbFreeFall) << "tick " << tick;
+                EXPECT_TRUE(soldier->body().getStateBits() & SsbFreeFall) << "tick " << tick;
             speedBefore = soldier->getPhysicsNode()->getPositionalSpeed().y;
             heightBefore = soldier->getAbsolutePosition().y;
         });
@@ -150,7 +150,7 @@ TEST_F(SoldierEndToEndTest, AFallFromHighUpPlaysTheParachuteFallAndItsLanding) {
         if (falls) {
             EXPECT_EQ(soldier->getAnimationState(0), landing[0]);
             EXPECT_EQ(soldier->getAnimationState(1), landing[1]);
-            EXPECT_FALSE(soldier->mStateBits & SsbFreeFall);
+            EXPECT_FALSE(soldier->body().getStateBits() & SsbFreeFall);
         }
         ticks.release(soldier);
         soldier->immediateDestroy();
@@ -187,32 +187,32 @@ TEST_F(SoldierEndToEndTest, AReplayPassKeepsTheHistoryTimersAndSounds) {
     ASSERT_NE(soldier, nullptr);
     // The soldier deletes his sound object while the log still exists.
     CallLog& sounds = log;
-    soldier->mSoldierSound = std::make_unique<FakeSoldierSound>(sounds);
+    soldier->voice().setSoldierSound(std::make_unique<FakeSoldierSound>(sounds));
     soldier->mSoundObject = new FakeSoundObject(sounds);
-    soldier->mOwnPlatformTimer = 0.5f;
+    soldier->locomotion().ladder().setOwnPlatformTimer(0.5f);
     ticks.setInput(soldier, io::PIThrottle, 1);
-    const auto history = soldier->mPositionHistory;
-    const int index = soldier->mPositionHistoryIndex;
-    const float refresh = soldier->mCollisionSkeletonTimer;
+    const auto history = soldier->seat().getPositionHistory();
+    const int index = soldier->seat().getPositionHistoryIndex();
+    const float refresh = soldier->body().getCollisionSkeletonTimer();
     const Pos3 before = soldier->getAbsolutePosition();
     sounds.clear();
 
     replayTicks(soldier, 5);
     EXPECT_GT(soldier->getAbsolutePosition().z, before.z) << "the replayed input moves the soldier";
-    EXPECT_EQ(soldier->mPositionHistory, history);
-    EXPECT_EQ(soldier->mPositionHistoryIndex, index);
-    EXPECT_EQ(soldier->mOwnPlatformTimer, 0.5f);
-    EXPECT_EQ(soldier->mCollisionSkeletonTimer, refresh);
+    EXPECT_EQ(soldier->seat().getPositionHistory(), history);
+    EXPECT_EQ(soldier->seat().getPositionHistoryIndex(), index);
+    EXPECT_EQ(soldier->locomotion().ladder().getOwnPlatformTimer(), 0.5f);
+    EXPECT_EQ(soldier->body().getCollisionSkeletonTimer(), refresh);
     EXPECT_TRUE(sounds.empty()) << sounds.front();
-    EXPECT_FALSE(soldier->mIsReplaying);
+    EXPECT_FALSE(soldier->body().getIsReplaying());
 
     // The next ordinary tick does all of it; the history takes the position the tick starts from.
     const Pos3 start = soldier->getAbsolutePosition();
     ticks.run(1);
-    EXPECT_EQ(soldier->mPositionHistoryIndex, (index + 1) % 16);
-    EXPECT_EQ(soldier->mPositionHistory[static_cast<std::size_t>(index)], Vec3(start));
-    EXPECT_NEAR(soldier->mOwnPlatformTimer, 0.5f - kTick, 1e-6f);
-    EXPECT_NE(soldier->mCollisionSkeletonTimer, refresh);
+    EXPECT_EQ(soldier->seat().getPositionHistoryIndex(), (index + 1) % 16);
+    EXPECT_EQ(soldier->seat().getPositionHistory()[static_cast<std::size_t>(index)], Vec3(start));
+    EXPECT_NEAR(soldier->locomotion().ladder().getOwnPlatformTimer(), 0.5f - kTick, 1e-6f);
+    EXPECT_NE(soldier->body().getCollisionSkeletonTimer(), refresh);
     EXPECT_FALSE(sounds.empty());
 }
 

@@ -49,12 +49,12 @@ protected:
         const int id = soldier->getAnimationState(layer);
         return id >= 0 && machine()->getState(id) ? machine()->getState(id)->getName() : std::string("none");
     }
-    void enterState(const std::string& lower) { soldier->mAnimationInstances[0].reset(state(lower)); }
+    void enterState(const std::string& lower) { soldier->body().layer(0).reset(state(lower)); }
     // One tick with the input as set; the soldier touched the ground in the physics pass before it unless
     // told otherwise. Physics records start afresh.
     void tick(bool grounded = true) {
         if (grounded)
-            soldier->mStateBits |= quor::tal2::world::SsbGroundContact;
+            soldier->body().setStateBit(quor::tal2::world::SsbGroundContact, true);
         physics->node->positionalAcceleration = Vec3(0, 0, 0);
         soldier->handlePlayerInput(nullptr, input, kInputTick);
     }

@@ -19,7 +19,7 @@ TEST_F(SoldierItemsTest, AnItemLandsInTheGivenSlotOrElseInItsOwn) {
     soldier->enter(&player, false);
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.given << " wanting " << c.wanted);
-        soldier->mItemSlots.assign(12, GWSoldier::kEmptySlot);
+        soldier->inventory().clearItemSlots();
         soldier->clearWeapons();
         Item* pistol = item("pistol", c.wanted);
         const int updates = ai.updates;
@@ -32,7 +32,7 @@ TEST_F(SoldierItemsTest, AnItemLandsInTheGivenSlotOrElseInItsOwn) {
             EXPECT_TRUE(pistol->isEnabled());
             continue;
         }
-        EXPECT_EQ(soldier->mItemSlots[c.expected], pistol->mId);
+        EXPECT_EQ(soldier->inventory().getItemSlots()[c.expected], pistol->mId);
         EXPECT_EQ(soldier->getItem(c.expected), pistol);
         EXPECT_EQ(soldier->getWeapons(), std::vector<IObject*>{pistol});
         EXPECT_FALSE(pistol->isEnabled());
@@ -71,7 +71,7 @@ TEST_F(SoldierItemsTest, LookUpsOutsideTheWeaponListLogAndAnswerNull) {
         (std::vector<std::string>{"getWeapon out of range, -1 size:1", "getWeapon out of range, 1 size:1"}));
     EXPECT_EQ(soldier->getWeaponFromId(knife->mId + 1000), nullptr);
     EXPECT_TRUE(logged(capture, "getWeaponFromId not found:"));
-    soldier->mItemSlots[4] = knife->mId + 1000;
+    soldier->inventory().setItemSlot(4, knife->mId + 1000);
     EXPECT_EQ(soldier->getItem(4), nullptr);
     EXPECT_TRUE(logged(capture, "getItem() child not found"));
     EXPECT_EQ(soldier->getItem(0), nullptr);
@@ -148,12 +148,12 @@ TEST_F(SoldierItemsTest, BadSlotsLogAndASlotWhoseItemIsGoneIsEmptied) {
     const std::function<void()> selections[] = {[s] { s->enableItem(5); }, [s] { s->enableItemForceNetwork(5); },
         [s] { s->disableItem(5); }};
     for (const std::function<void()>& select : selections) {
-        soldier->mItemSlots[5] = 4711;
+        soldier->inventory().setItemSlot(5, 4711);
         select();
-        EXPECT_EQ(soldier->mItemSlots[5], GWSoldier::kEmptySlot);
+        EXPECT_EQ(soldier->inventory().getItemSlots()[5], SoldierInventory::kEmptySlot);
         EXPECT_EQ(soldier->getActiveItemIndex(), -1);
     }
-    soldier->mItemSlots[5] = 4711;
+    soldier->inventory().setItemSlot(5, 4711);
     EXPECT_EQ(soldier->removeItem(5), nullptr);
     EXPECT_TRUE(logged(capture, "removeItem(): child not found"));
 }
@@ -186,7 +186,7 @@ TEST_F(SoldierItemsTest, ARemovedItemLeavesItsSlotAndTheSoldierButStaysAWeapon) 
     soldier->enableItem(3);
     const int updates = ai.updates;
     EXPECT_EQ(soldier->removeItem(3), rifle);
-    EXPECT_EQ(soldier->mItemSlots[3], GWSoldier::kEmptySlot);
+    EXPECT_EQ(soldier->inventory().getItemSlots()[3], SoldierInventory::kEmptySlot);
     EXPECT_EQ(rifle->getParent(), nullptr);
     EXPECT_FALSE(rifle->isEnabled());
     EXPECT_EQ(soldier->getWeapons(), std::vector<IObject*>{rifle});
@@ -197,7 +197,7 @@ TEST_F(SoldierItemsTest, ARemovedItemLeavesItsSlotAndTheSoldierButStaysAWeapon) 
     soldier->addItem(pistol, -1);
     EXPECT_EQ(soldier->removeItem(static_cast<IPlayerObject*>(rifle)), nullptr);
     EXPECT_EQ(soldier->removeItem(static_cast<IPlayerObject*>(pistol)), pistol);
-    EXPECT_EQ(soldier->mItemSlots[2], GWSoldier::kEmptySlot);
+    EXPECT_EQ(soldier->inventory().getItemSlots()[2], SoldierInventory::kEmptySlot);
 }
 
 // A soldier whose damage the test sees.
@@ -220,7 +220,7 @@ TEST_F(SoldierItemsTest, TheDebugWeaponReplacesEverythingCarriedAndAnUnknownName
     rifle->mNetworkable->mNetworkId = 5;
     pistol->mNetworkable->mNetworkId = 6;
     wounded->enableItem(3);
-    wounded->mKitId = 77;
+    wounded->inventory().setKitId(77);
     CallLog networkLog;
     FakeNetworkManager network(networkLog);
     ScopedSlot<io::INetworkManager*> networkSlot(io::networkManager, &network);

@@ -88,12 +88,12 @@ TEST_F(SoldierKitTest, APickedUpKitArmsTheSoldierAndADroppedOneLiesOnTheBoxBelow
     EXPECT_EQ(pack->getParent(), soldier);
     EXPECT_EQ(pack->getTeam(), 2);
     EXPECT_TRUE(pack->getFlags() & OFIsDisabled);  // first person
-    EXPECT_EQ(soldier->mActiveKitParts, std::vector<IPlayerObject*>{pack});
-    EXPECT_EQ(soldier->mKitPartIds, std::list<int>{static_cast<int>(pack->mId)});
-    ASSERT_EQ(soldier->mChildToSkeleton.size(), 1u);
-    EXPECT_EQ(soldier->mChildToSkeleton[0].object, pack);
-    EXPECT_EQ(soldier->mChildToSkeleton[0].boneIndex, 1);
-    EXPECT_EQ(soldier->mKitType, 1);
+    EXPECT_EQ(soldier->inventory().getActiveKitParts(), std::vector<IPlayerObject*>{pack});
+    EXPECT_EQ(soldier->inventory().getKitPartIds(), std::list<int>{static_cast<int>(pack->mId)});
+    ASSERT_EQ(soldier->body().getBoundChildren().size(), 1u);
+    EXPECT_EQ(soldier->body().getBoundChildren()[0].object, pack);
+    EXPECT_EQ(soldier->body().getBoundChildren()[0].boneIndex, 1);
+    EXPECT_EQ(soldier->inventory().getKitType(), 1);
     EXPECT_EQ(soldier->getKitId(), static_cast<int>(assault->mId));
     EXPECT_EQ(assault->getOwnerId(), 9);
     EXPECT_FALSE(assault->isEnabled());
@@ -109,12 +109,12 @@ TEST_F(SoldierKitTest, APickedUpKitArmsTheSoldierAndADroppedOneLiesOnTheBoxBelow
     EXPECT_EQ(soldier->getWeapons(), std::vector<IObject*>{flag});
     EXPECT_EQ(soldier->getItem(7), flag);
     for (int slot : {1, 2, 3, 4, 8, 11})
-        EXPECT_EQ(soldier->mItemSlots[slot], GWSoldier::kEmptySlot);
+        EXPECT_EQ(soldier->inventory().getItemSlots()[slot], SoldierInventory::kEmptySlot);
     EXPECT_EQ(soldier->getActiveItemIndex(), -1);
     EXPECT_EQ(soldier->getKitId(), -1);
-    EXPECT_TRUE(soldier->mActiveKitParts.empty());
-    EXPECT_TRUE(soldier->mKitPartIds.empty());
-    EXPECT_TRUE(soldier->mChildToSkeleton.empty());
+    EXPECT_TRUE(soldier->inventory().getActiveKitParts().empty());
+    EXPECT_TRUE(soldier->inventory().getKitPartIds().empty());
+    EXPECT_TRUE(soldier->body().getBoundChildren().empty());
     EXPECT_TRUE(pack->getFlags() & OFIsDisabled);
     EXPECT_TRUE(assault->isEnabled());
     EXPECT_EQ(assault->getOwnerId(), -1);
@@ -129,7 +129,7 @@ TEST_F(SoldierKitTest, WithoutABoxBelowTheKitLiesOnTheTerrain) {
     ASSERT_TRUE(soldier->dropKit());
     expectNear(Vec3(assault->getAbsolutePosition()), Vec3(10, 0.5f, 10));
     EXPECT_FALSE(soldier->dropKit());  // nothing worn any more
-    soldier->mKitId = 4711;
+    soldier->inventory().setKitId(4711);
     EXPECT_FALSE(soldier->dropKit());
 }
 
@@ -154,7 +154,7 @@ TEST_F(SoldierKitTest, AChildOfAnotherKindStaysOnTheKitAndTheRestIsHandedOut) {
     EXPECT_EQ(soldier->getItem(2), members[1]);
     EXPECT_EQ(soldier->getItem(3), members[3]);
     EXPECT_EQ(soldier->getActiveItemIndex(), 3);
-    EXPECT_TRUE(soldier->mKitPartIds.empty());
+    EXPECT_TRUE(soldier->inventory().getKitPartIds().empty());
 }
 
 TEST_F(SoldierKitTest, AKitGivenByNameReplacesTheOneWornAndAnUnknownNameDoesNothing) {

@@ -12,7 +12,7 @@ TEST_F(SoldierMessagesTest, TheDeadPassOnlyTheDestroyedMessageToTheirParts) {
     carry("rifle", 1);
     soldier->enableItem(1);
     ASSERT_EQ(soldier->getItem(1)->getParent(), soldier);
-    soldier->mIsDead = true;
+    soldier->body().setIsDead(true);
     log.clear();
     for (int m : {6, 9, 10, 18, 19, 22, 21})
         soldier->handleMessage(msg(m), nullptr);
@@ -34,13 +34,13 @@ TEST_F(SoldierMessagesTest, ItemMessagesReachTheItemInHandUnlessItOrTheWeaponIsH
             Case{"reload", 9, {"rifle 9"}}, Case{"armour above critical", 19, {}}, Case{"a slot", 11, {}}}) {
         SCOPED_TRACE(c.what);
         log.clear();
-        soldier->mMedPackProgress = 0.5f;
-        soldier->mRepairPackProgress = 0.5f;
+        soldier->health().setMedPackProgress(0.5f);
+        soldier->health().setRepairPackProgress(0.5f);
         hold(1);
         soldier->handleMessage(msg(c.message), nullptr);
         EXPECT_EQ(log, c.expected);
-        EXPECT_EQ(soldier->mMedPackProgress, -1.0f);
-        EXPECT_EQ(soldier->mRepairPackProgress, -1.0f);
+        EXPECT_EQ(soldier->health().getMedPackProgress(), -1.0f);
+        EXPECT_EQ(soldier->health().getRepairPackProgress(), -1.0f);
     }
     EXPECT_EQ(soldier->getActiveItemIndex(), 2);
 
@@ -53,17 +53,17 @@ TEST_F(SoldierMessagesTest, ItemMessagesReachTheItemInHandUnlessItOrTheWeaponIsH
     EXPECT_TRUE(log.empty());
     rifle->updateFlags(0, OFIsDisabled);
     stand("Lb_Hidden");
-    soldier->mMedPackProgress = 0.5f;
-    soldier->mExitedVehicle = rifle;
+    soldier->health().setMedPackProgress(0.5f);
+    soldier->seat().setExitedVehicle(rifle);
     for (int m : {6, 11, 22})
         soldier->handleMessage(msg(m), nullptr);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(soldier->getActiveItemIndex(), 1);
-    EXPECT_EQ(soldier->mMedPackProgress, 0.5f);
-    EXPECT_EQ(soldier->mExitedVehicle, rifle);
+    EXPECT_EQ(soldier->health().getMedPackProgress(), 0.5f);
+    EXPECT_EQ(soldier->seat().getExitedVehicle(), rifle);
     stand("Lb_Stand");
     soldier->handleMessage(msg(22), nullptr);
-    EXPECT_EQ(soldier->mExitedVehicle, nullptr);
+    EXPECT_EQ(soldier->seat().getExitedVehicle(), nullptr);
 }
 
 TEST_F(SoldierMessagesTest, SlotMessagesChooseTheirSlotsButNotWhileFiringOrRecoiling) {
@@ -79,10 +79,10 @@ TEST_F(SoldierMessagesTest, SlotMessagesChooseTheirSlotsButNotWhileFiringOrRecoi
     soldier->handleMessage(msg(10), nullptr);
     EXPECT_EQ(soldier->getActiveItemIndex(), 8);
     inHand->mTimeToFireFinished = 0.0f;
-    soldier->mRecoilState = 2;
+    soldier->view().setRecoilState(2);
     soldier->handleMessage(msg(10), nullptr);
     EXPECT_EQ(soldier->getActiveItemIndex(), 8);
-    soldier->mRecoilState = 0;
+    soldier->view().setRecoilState(0);
     soldier->handleMessage(msg(10), nullptr);
     EXPECT_EQ(soldier->getActiveItemIndex(), 1);
     EXPECT_TRUE(log.empty());
@@ -145,10 +145,10 @@ TEST_F(SoldierMessagesTest, APackWithoutChargeFiresOnAndOneThatFindsNothingDoesN
 
 TEST_F(SoldierMessagesTest, TheParachuteOpensOnlyInTheFallState) {
     soldier->handleMessage(msg(18), nullptr);
-    EXPECT_FALSE(soldier->mStateBits & SsbParachuteOpen);
+    EXPECT_FALSE(soldier->body().getStateBits() & SsbParachuteOpen);
     stand("Lb_ParachuteFall");
     soldier->handleMessage(msg(18), nullptr);
-    EXPECT_TRUE(soldier->mStateBits & SsbParachuteOpen);
+    EXPECT_TRUE(soldier->body().getStateBits() & SsbParachuteOpen);
 }
 
 TEST_F(SoldierMessagesTest, ReloadingAndEjectingPlayTheUpperBodyStatesOfThePose) {
@@ -172,14 +172,13 @@ TEST_F(SoldierMessagesTest, ReloadingAndEjectingPlayTheUpperBodyStatesOfThePose)
              Case{"Lb_LieStill", false, 9, "Ub_LieReload"}}) {
         SCOPED_TRACE(std::string(c.lower) + " " + c.upper);
         stand(c.lower);
-        soldier->mIsFirstPerson = c.firstPerson;
-        soldier->mIsThirdPerson = !c.firstPerson;
-        soldier->mHeadYaw = 30.0f;
+        soldier->view().setIsFirstPerson(c.firstPerson);
+        soldier->body().setHeadYaw(30.0f);
         rifle->mTimeToReloadFinished = t->getReloadTime();
         rifle->mTimeToEjectClipFinished = t->getEjectClipTime();
         soldier->handleMessage(msg(c.message), nullptr);
         EXPECT_EQ(stateName(1), c.upper);
-        EXPECT_EQ(soldier->mHeadYaw, std::string(c.upper) == "Ub_StandAim" || c.message == 8 ? 30.0f : 0.0f);
+        EXPECT_EQ(soldier->body().getHeadYaw(), std::string(c.upper) == "Ub_StandAim" || c.message == 8 ? 30.0f : 0.0f);
     }
     // A reload already under way starts no animation.
     stand("Lb_Stand");
@@ -202,7 +201,7 @@ TEST_F(SoldierMessagesTest, FiringAnEmptyWeaponInFirstPersonShowsItOutOfAmmuniti
              Case{"loaded", true, {1}, 0.0f, false}, Case{"reloading", true, {0}, 0.5f, false},
              Case{"third person", false, {0}, 0.0f, false}}) {
         SCOPED_TRACE(c.what);
-        soldier->mIsFirstPerson = c.firstPerson;
+        soldier->view().setIsFirstPerson(c.firstPerson);
         rifle->mMags = c.rounds;
         rifle->mTimeToReloadFinished = c.reloading;
         log.clear();

@@ -65,7 +65,7 @@ protected:
         gun->mDisabled = false;
     }
     // The slot's item into the hand, without the raise.
-    void hold(int slot) { soldier->mActiveItemIndex = slot; }
+    void hold(int slot) { soldier->inventory().setActiveItemIndex(slot); }
 
     CallLog log;
     GWSoldierTemplate* soldierTemplate = nullptr;

@@ -11,7 +11,7 @@ using SoldierMovementSoundTest = SoldierTest;
 TEST_F(SoldierMovementSoundTest, TheRefillSoundsOnlyOnceThreeSecondsHavePassed) {
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("medic"));
     ASSERT_NE(soldier, nullptr);
-    ASSERT_NE(soldier->mSoldierSound, nullptr);
+    ASSERT_NE(soldier->voice().getSoldierSound(), nullptr);
     FakePerformanceTemplate parsed;
     parsed.script = "refill";
     parsed.patches.assign(1, {});

@@ -58,8 +58,8 @@ std::string SoldierTest::stateName(const GWSoldier* soldier, int layer) {
 }
 
 void SoldierTest::stand(GWSoldier* soldier, const std::string& lower) {
-    soldier->mAnimationInstances[0].reset(state(lower));
-    soldier->mAnimationInstances[1].reset(state("Ub_StandAim"));
+    soldier->body().layer(0).reset(state(lower));
+    soldier->body().layer(1).reset(state("Ub_StandAim"));
 }
 
 bool SoldierTest::logged(const DebugCapture& capture, const std::string& text) {
@@ -69,8 +69,8 @@ bool SoldierTest::logged(const DebugCapture& capture, const std::string& text) {
 
 void SoldierTest::giveWeapon(GWSoldier* soldier, IObject* weapon) {
     soldier->addWeapon(weapon);
-    soldier->mItemSlots[1] = weapon->mId;
-    soldier->mActiveItemIndex = 1;
+    soldier->inventory().setItemSlot(1, weapon->mId);
+    soldier->inventory().setActiveItemIndex(1);
 }
 
 GWSoldier* SoldierTest::makeSoldier(GWSoldierTemplate* soldierTemplate) {

@@ -46,20 +46,20 @@ TEST_F(SoldierViewTest, ConstructionCopiesTheSkeletonTwiceAndBindsChildrenParach
     GWSoldierTemplate* t = makeBodyTemplate();
     GWSoldier* soldier = makeSoldier(t);
     ASSERT_TRUE(soldier);
-    ASSERT_TRUE(soldier->mSkeleton && soldier->mCollisionSkeleton);
-    EXPECT_NE(soldier->mSkeleton.get(), soldier->mCollisionSkeleton.get());
-    EXPECT_NE(soldier->mSkeleton.get(), t->getSkeleton());
-    EXPECT_EQ(soldier->mSkeleton->getBoneCount(), 7);
+    ASSERT_TRUE(soldier->body().getSkeleton() && soldier->body().getCollisionSkeleton());
+    EXPECT_NE(soldier->body().getSkeleton(), soldier->body().getCollisionSkeleton());
+    EXPECT_NE(soldier->body().getSkeleton(), t->getSkeleton());
+    EXPECT_EQ(soldier->body().getSkeleton()->getBoneCount(), 7);
     // The copy's bones point into the copy.
-    EXPECT_EQ(soldier->mSkeleton->getBone(2).mParent, &soldier->mSkeleton->getBone(1));
+    EXPECT_EQ(soldier->body().getSkeleton()->getBone(2).mParent, &soldier->body().getSkeleton()->getBone(1));
 
     const std::vector<IObject*> parts = children(soldier);
     ASSERT_EQ(parts.size(), 6u);
-    EXPECT_EQ(soldier->mParachute, parts[1]);
+    EXPECT_EQ(soldier->locomotion().parachute().getParachute(), parts[1]);
     EXPECT_TRUE(parts[1]->getFlags() & OFIsDisabled);
-    ASSERT_EQ(soldier->mChildToSkeleton.size(), 1u);
-    EXPECT_EQ(soldier->mChildToSkeleton[0].object, parts[3]);
-    EXPECT_EQ(soldier->mChildToSkeleton[0].boneIndex, 5);
+    ASSERT_EQ(soldier->body().getBoundChildren().size(), 1u);
+    EXPECT_EQ(soldier->body().getBoundChildren()[0].object, parts[3]);
+    EXPECT_EQ(soldier->body().getBoundChildren()[0].boneIndex, 5);
 
     std::vector<int> ids;
     for (ICameraObject* camera : soldier->getCameras())
@@ -88,7 +88,7 @@ TEST_F(SoldierViewTest, ANewSoldierAnswersAsAnEmptyPlayerControlObject) {
     EXPECT_EQ(soldier->getLastOccupidePlayer(), -1);
     EXPECT_EQ(soldier->getPcos().at(0), static_cast<IPlayerControlObject*>(soldier));
     EXPECT_EQ(soldier->getPreferredPco(), static_cast<IPlayerControlObject*>(soldier));
-    EXPECT_EQ(soldier->mItemSlots.size(), 12u);
+    EXPECT_EQ(soldier->inventory().getItemSlots().size(), 12u);
     soldier->addWeapon(soldier);
     EXPECT_EQ(soldier->getNWeapons(), 1);
     soldier->clearWeapons();
@@ -124,11 +124,11 @@ TEST_F(SoldierViewTest, EnteringTakesThePlayerAndFirstPersonIsOnlyForALocalHuman
         soldier->enter(player, false);
         EXPECT_TRUE(soldier->isOccupied()) << c.who;
         EXPECT_EQ(soldier->getTeam(), 2) << c.who;
-        EXPECT_EQ(soldier->mIsFirstPerson, c.firstPerson) << c.who;
-        EXPECT_NE(soldier->mIsThirdPerson, c.firstPerson) << c.who;
+        EXPECT_EQ(soldier->view().isFirstPerson(), c.firstPerson) << c.who;
+        EXPECT_NE(soldier->view().isThirdPerson(), c.firstPerson) << c.who;
         soldier->exit(false);
         EXPECT_FALSE(soldier->isOccupied()) << c.who;
-        EXPECT_FALSE(soldier->mIsFirstPerson) << c.who;
+        EXPECT_FALSE(soldier->view().isFirstPerson()) << c.who;
     }
 }
 
@@ -137,16 +137,16 @@ TEST_F(SoldierViewTest, ABotDrawsItsSpeedFactorFromThirtyTwoStepsAHumanKeepsOne)
     SmartPtr<TeamPlayer> human(new TeamPlayer("human", 1, 1));
     GWSoldier* humans = makeSoldier(t);
     humans->enter(human, false);
-    EXPECT_EQ(humans->mSpeedFactor, 1.0f);
+    EXPECT_EQ(humans->locomotion().getSpeedFactor(), 1.0f);
     SmartPtr<TeamPlayer> bot(new TeamPlayer("bot", 2, 1));
     bot->ai = true;
     for (int i = 0; i < 40; ++i) {
         GWSoldier* soldier = makeSoldier(t);
         soldier->enter(bot, false);
-        const float steps = (soldier->mSpeedFactor - 0.7f) / 0.009677419f;
-        EXPECT_GE(soldier->mSpeedFactor, 0.7f);
-        EXPECT_LE(soldier->mSpeedFactor, 1.0f);
-        EXPECT_NEAR(steps, std::round(steps), 1e-3f) << soldier->mSpeedFactor;
+        const float steps = (soldier->locomotion().getSpeedFactor() - 0.7f) / 0.009677419f;
+        EXPECT_GE(soldier->locomotion().getSpeedFactor(), 0.7f);
+        EXPECT_LE(soldier->locomotion().getSpeedFactor(), 1.0f);
+        EXPECT_NEAR(steps, std::round(steps), 1e-3f) << soldier->locomotion().getSpeedFactor();
     }
 }
 
@@ -161,7 +161,7 @@ TEST_F(SoldierViewTest, TheLevelOfDetailIsTheCameraDistanceTimesTheFieldOfViewOv
         view->fieldOfView = c.fov;
         soldier->setAbsolutePosition(Pos3(camera.x + c.distance, camera.y, camera.z));
         EXPECT_FLOAT_EQ(soldier->getLevelOfDetail(), c.lod) << c.distance << " " << c.fov;
-        EXPECT_FLOAT_EQ(soldier->mViewDistance, c.distance * c.fov);
+        EXPECT_FLOAT_EQ(soldier->view().getViewDistance(), c.distance * c.fov);
     }
 }
 
@@ -199,19 +199,19 @@ TEST_F(SoldierViewTest, TheFieldOfViewFactorEasesInAndSnapsOnceWithinAThousandth
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("zoom", ""));
     SmartPtr<TeamPlayer> human(new TeamPlayer("human", 1, 1));
     soldier->enter(human, false);
-    ASSERT_TRUE(soldier->mIsFirstPerson);
-    soldier->mFovModifier = 0.5f;
-    soldier->mFovModifierTarget = 1.0f;
-    float previous = soldier->mFovModifier;
+    ASSERT_TRUE(soldier->view().isFirstPerson());
+    soldier->view().setFovModifier(0.5f);
+    soldier->view().setFovModifierTarget(1.0f);
+    float previous = soldier->view().getFovModifier();
     int frames = 0;
-    while (soldier->mFovModifier != 1.0f && frames < 100) {
+    while (soldier->view().getFovModifier() != 1.0f && frames < 100) {
         soldier->handleVisualUpdate(0.0f, 0.0f);
         const float gap = 1.0f - previous;
-        EXPECT_FLOAT_EQ(soldier->mFovModifier, gap > 0.001f ? 0.7f * previous + 0.3f : 1.0f);
-        previous = soldier->mFovModifier;
+        EXPECT_FLOAT_EQ(soldier->view().getFovModifier(), gap > 0.001f ? 0.7f * previous + 0.3f : 1.0f);
+        previous = soldier->view().getFovModifier();
         ++frames;
     }
-    EXPECT_EQ(soldier->mFovModifier, 1.0f);
+    EXPECT_EQ(soldier->view().getFovModifier(), 1.0f);
     EXPECT_LT(frames, 30);
 }
 

@@ -48,7 +48,7 @@ protected:
     void wearKit(std::vector<int> order) {
         kitTemplate->itemIndexList() = std::move(order);
         Kit* kit = makeSimpleObject<Kit>(kitTemplate);
-        soldier->mKitId = static_cast<int>(kit->mId);
+        soldier->inventory().setKitId(static_cast<int>(kit->mId));
     }
 
     KitTemplate* kitTemplate = nullptr;
@@ -87,8 +87,8 @@ TEST_F(SoldierWeaponChoiceTest, TheBestLoadedWeaponIsTheFirstInTheKitsOrderWithR
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "expected " << c.expected);
-        soldier->mItemSlots.assign(12, GWSoldier::kEmptySlot);
-        soldier->mActiveItemIndex = -1;
+        soldier->inventory().clearItemSlots();
+        soldier->inventory().setActiveItemIndex(-1);
         for (int slot = 1; slot <= 3; ++slot) {
             const bool loaded = std::find(c.loaded.begin(), c.loaded.end(), slot) != c.loaded.end();
             gun("gun" + std::to_string(slot), slot, loaded ? std::vector<int>{0, 4} : std::vector<int>{0, 0});

@@ -186,7 +186,7 @@ TEST_F(SoldierCommandsTest, ItemsAndKitsGivenByNameReachTheActiveSoldierAndUnkno
         {"object.addKitByName nothing", ""},
     });
     EXPECT_TRUE(capture.errors().empty());
-    EXPECT_EQ(soldier->getNWeapons(), 0);
+    EXPECT_EQ(soldier->inventory().getNWeapons(), 0);
     EXPECT_EQ(soldier->getKitId(), -1);
 
     engine.expectSteps({

@@ -43,7 +43,7 @@ void HandFireArms::updateDeviation(bool misc) {
         FireArms::updateDeviation(false);
         return;
     }
-    const io::PlayerInput& input = soldier->getPlayerInput();
+    const io::PlayerInput& input = soldier->seat().getPlayerInput();
     const float s = stanceModifier(*soldier);
     if (s == 0.0f) {
         // A stance that removes deviation: nothing to divide the recovery by.

@@ -44,11 +44,11 @@ void GWSoldier::operator delete(void* p) noexcept {
 }
 
 GWSoldier::GWSoldier(const GWSoldierTemplate* t)
-    : Bundle(t), mBody(t->getSkeleton()), mInventory(t->getItemContainerType(), t->getIventorySize()) {
+    : Bundle(t), mBody(t->getSkeleton()), mVoice(*this, mBody), mView(*this, mBody, *t, mInventory), mSeat(*this),
+      mInventory(t->getItemContainerType(), t->getIventorySize()) {
     updateFlags(OFHasUpdate | OFHasFrameUpdate | OFHasVisualUpdate | OFIsDynamic | OFIsChanged, 0);
     bindSkeletons(t);
-    findCameras();
-    mSeat.mPcos[0] = this;
+    mSeat.findCameras();
     const_cast<GWSoldierTemplate*>(t)->init();
     setDefaultAnimationStates();
     if (ISoundObject* sound = getSoundObject())
@@ -96,25 +96,6 @@ void GWSoldier::bindSkeletons(const GWSoldierTemplate* t) {
     }
 }
 
-void GWSoldier::findCameras() {
-    if (getChild() && getChild()->getParent() != this)
-        debugError() << " fel";
-    // Breadth first over the soldier and its descendants.
-    std::vector<ICompositeObject*> queue{this};
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        for (ICompositeObject* child = queue[i]->getChild(); child; child = child->getSibling())
-            queue.push_back(child);
-        auto* camera = dynamic_cast<Camera*>(queue[i]);
-        if (!camera || camera->getPcoId() != 0)
-            continue;
-        const int id = camera->getCameraId();
-        auto place = mSeat.mCameras.begin();
-        while (place != mSeat.mCameras.end() && (*place)->getCameraId() <= id)
-            ++place;
-        mSeat.mCameras.insert(place, camera);
-    }
-}
-
 IBase* GWSoldier::queryInterface(unsigned int iid) {
     switch (iid) {
     case IID_IBase:
@@ -123,7 +104,7 @@ IBase* GWSoldier::queryInterface(unsigned int iid) {
     case IID_IItemContainerObject:
         return static_cast<IItemContainerObject*>(this);
     case IID_IPlayerControlObject:
-        return static_cast<IPlayerControlObject*>(this);
+        return static_cast<IPlayerControlObject*>(&mSeat);
     case IID_IConsoleSaveable:
         return Bundle::queryInterface(iid);
     default:
@@ -171,13 +152,5 @@ bool GWSoldier::initNetworkableComp() {
         return false;
     return setNetworkableComp(this, CID_GWSoldierNetworkable);
 }
-
-void GWSoldier::addPlayerInputObject(IPlayerObject* object) {
-    if (std::find(mSeat.mPlayerInputObjects.begin(), mSeat.mPlayerInputObjects.end(), object) ==
-        mSeat.mPlayerInputObjects.end())
-        mSeat.mPlayerInputObjects.push_back(object);
-}
-
-void GWSoldier::removePlayerInputObject(IPlayerObject* object) { mSeat.mPlayerInputObjects.remove(object); }
 
 }  // namespace quor::tal2::world

@@ -74,7 +74,6 @@ Vec3 getLadderClosestPosition(const Vec3& position, float& lateral, IObject* lad
 
 class GWSoldier : public Bundle,
                   public IItemContainerObject,
-                  public IPlayerControlObject,
                   public ISoldierView,
                   public ISoldierLatency,
                   public ISoldierWeapons,
@@ -118,43 +117,10 @@ public:
     // An explosion pushed the soldier: the tick turns a fast flight into a blast animation.
     void triggerFallingAnimation();
 
-    // IPlayerControlObject
-    IPlayer* getOccupingPlayer() override { return mSeat.mOccupyingPlayer; }
-    bool isOccupied() override { return mSeat.mOccupied; }
-    int getLastOccupidePlayer() override { return -1; }
-    double getLastOccupideTime() override { return -1.0; }
-    void enter(IPlayer* player, bool fake) override;
-    void exit(bool fake) override;
-    IObject* exitPlayer() override;
-    int getPcoId() override { return 0; }
-    void setPcoId(int) override {}
-    std::list<ICameraObject*>& getCameras() override { return mSeat.mCameras; }
-    void nextCamera() override {}
-    ICameraObject* getActiveCamera() override { return mSeat.mCameras.empty() ? nullptr : mSeat.mCameras.front(); }
-    std::map<int, IPlayerControlObject*>& getPcos() override { return mSeat.mPcos; }
-    const std::vector<int>& getPcoPosId() override { return mSeat.mPcoPosIds; }
-    IPlayerControlObject* getPreferredPco() override { return this; }
-    void clearWeapons() override { mInventory.mWeapons.clear(); }
-    void addWeapon(IObject* weapon) override { mInventory.mWeapons.push_back(weapon); }
-    int getNWeapons() override { return static_cast<int>(mInventory.mWeapons.size()); }
-    std::vector<IObject*>& getWeapons() override { return mInventory.mWeapons; }
-    IObject* getWeapon(int index) override;
-    bool getSubPos() override { return false; }
-    bool getSonarPos() override { return false; }
-    bool getArtPos() override { return false; }
-    void setTeam(int team) override { mSeat.mTeam = team; }
-    void clearTeam() override {}
-    int getTeam() override { return mSeat.mTeam; }
-    void addPlayerInputObject(IPlayerObject* object) override;
-    void removePlayerInputObject(IPlayerObject* object) override;
-    void setTimeToLiveUnused(float) override {}
-    void setObjectSpawnerId(int) override {}
-    int getObjectSpawnerId() override { return -1; }
-    void setObjectSpawnerHolding(bool) override {}
-    bool getObjectSpawnerHolding() override { return false; }
-    Vec3 getNameTagOffset() override { return soldierTemplate()->getNameTagOffset(); }
-    Vec3 getRidingWithOffset() override { return soldierTemplate()->getRidingWithOffset(); }
-    float getRidingWithDistMod() override { return soldierTemplate()->getRidingWithDistMod(); }
+    // The occupant, through the player-control part (the seat).
+    void enter(IPlayer* player, bool fake);
+    void exit(bool fake);
+    IObject* exitPlayer();
 
     // Input handling.
     // One tick of the occupant's input: aim and head, the pose keys, the smoothed movement with its pushes,
@@ -176,16 +142,18 @@ public:
     void updateMovementBits(unsigned int flags, float timeStep);
 
     // ISoldierView
-    void triggerCameraShake(int trigger, float first, float second) override;
-    void triggerCameraShake(int state) override;
-    void updateCameraShake(float timeStep) override;
-    const Mat4& getCameraShakeTransformation() override { return mView.mCameraShakeTransform; }
+    void triggerCameraShake(int trigger, float first, float second) override {
+        mView.triggerCameraShake(trigger, first, second);
+    }
+    void triggerCameraShake(int state) override { mView.triggerCameraShake(state); }
+    void updateCameraShake(float timeStep) override { mView.updateCameraShake(timeStep); }
+    const Mat4& getCameraShakeTransformation() override { return mView.getCameraShakeTransformation(); }
     void setFirstPerson(bool firstPerson) override;
     // The lower-body state's swimming flag.
     bool isSwimming() override;
 
     // ISoldierLatency: on the server, for a remote shooter, where the shooter's latency saw the soldier.
-    const Pos3& getLatencyPosition(IPlayer* shooter) override;
+    const Pos3& getLatencyPosition(IPlayer* shooter) override { return mSeat.getLatencyPosition(shooter); }
 
     // Tick, parachute, seats.
     // The soldier's tick; pass bit 4 marks a replay, which leaves sound, timers, the position history, the
@@ -194,12 +162,10 @@ public:
     // Takes the seat's posture: parachute closed, legs hidden with flag 0x1, standing with flag 0x10.
     void setUseSeat(int seatFlags, const std::string& upperBodyState, const std::string& lowerBodyState) override;
     // Collisions with the vehicle are ignored until the message posted here clears it.
-    void setExitedFromVehicle(IObject* vehicle) override;
+    void setExitedFromVehicle(IObject* vehicle) override { mSeat.setExitedFromVehicle(vehicle); }
 
     // Item slots (1 to the inventory size - 1; -1 and other bad slots ask the item for its own index).
-    IObject* getItem(int slot) override;
-    // The first carried weapon with the object id, or null.
-    IObject* getWeaponFromId(unsigned int id);
+    IObject* getItem(int slot) override { return mInventory.getItem(slot); }
     bool isAddItemOk(IPlayerObject* item, int slot);
     // Takes the item into the slot, put away; the slot's previous content is overwritten.
     bool addItem(IPlayerObject* item, int slot) override;
@@ -229,9 +195,6 @@ public:
     int getItemContainerType() const { return mInventory.mItemContainerType; }
     int getKitId() const { return mInventory.mKitId; }
     int getActiveItemIndex() const { return mInventory.mActiveItemIndex; }
-    const io::PlayerInput& getPlayerInput() const { return mSeat.mPlayerInput; }
-    // The record the soldier's input handling copies in, and that its weapon reads.
-    void setPlayerInput(const io::PlayerInput& input) { mSeat.mPlayerInput = input; }
     int getSubPosUnused() const { return 0; }
     void setTraceObjectId(unsigned int) {}
     unsigned int getTraceObjectId() const { return 0; }
@@ -245,16 +208,6 @@ public:
     bool useMedPack();
     // Crouching: disarm the first charge or mine in reach; otherwise repair the nearest friendly vehicle.
     bool useRepairPack();
-    // The first bound animated bundle (the face) takes the state.
-    virtual void playFaceAnimation(int state);
-    void playFaceAnimation(const std::string& name);
-    // Hand sign 0 to 6 (others: none) and the letters the mouth shapes.
-    void speakLine(int handSign, const std::string& text);
-    // As speakLine with the hand sign kept within 0 to 6, restarting the mouth and loading the sound.
-    void speak(int handSign, const std::string& text, const std::string& soundName);
-    void playVoice(SoldierVoice::RadioVoice voice);
-    // The mouth shapes of the queued letters, one per 0.1 s, and the look back half a second after.
-    void updateSpeech(float timeStep);
 
     // View.
     void applyFovModifier(float factor);
@@ -269,10 +222,6 @@ public:
     void setAnimationState(int layer, int state);
     int getAnimationState(int layer) const;
     void networkForceAnimationState(int layer, int state);
-    int getSoundTrigger();
-    // The movement sound of this update (the animation's trigger), and the ammunition refill sound.
-    void updateSound(float timeStep);
-    void triggerRefillAmmoSound();
     void updateAnimations(float timeStep);
     // 0 standing, 1 crouching, 2 lying, from the lower-body state.
     int getPose() const;
@@ -281,20 +230,13 @@ public:
 
     // Recoil of the weapon in hand: the aim change of the current step, which the input handling takes
     // before it counts the recoil state down.
-    void calcRecoil() override;
+    void calcRecoil() override { mView.calcRecoil(); }
     void triggerFireAnimation() override;
     void selectBestLoadedWeapon() override;
-    bool isInFirstPerson() override { return mView.mIsFirstPerson; }
-    // A zooming weapon's view: the field-of-view factor and hands offset the frame update eases to.
+    bool isInFirstPerson() override { return mView.isFirstPerson(); }
     void setZoomTargets(float fovFactor, const Vec3& handsOffset) override {
-        mView.mFovModifierTarget = fovFactor;
-        mView.mHandsOffsetTarget = handsOffset;
+        mView.setZoomTargets(fovFactor, handsOffset);
     }
-    float yawRecoil();
-    float pitchRecoil();
-    void getRecoilState();
-    // Whether a weapon change may happen now: no recoil running and no shot under way.
-    bool isNotFireingOrHaveRecoil();
 
     // Zoom, alternate fire and parachute, mirrored into the replicated state bits.
     bool getIsZoomed();
@@ -345,19 +287,12 @@ private:
     void updateAIObject();
     // The slot of an item that asks for one outside 1 to the inventory size - 1: its own index.
     int normalisedSlot(IPlayerObject* item, int slot);
-    bool isInventorySlot(int slot) const { return slot >= 1 && slot < static_cast<int>(mInventory.mItemSlots.size()); }
+    bool isInventorySlot(int slot) const { return mInventory.isInventorySlot(slot); }
     // The item in hand as a child of the soldier, its view and the pose's raise animation.
     void raiseItemInHand(bool force);
     // Where a dropped kit lies: under the soldier, on the terrain or on the box below him.
     Mat4 dropKitTransformation();
     void bindSkeletons(const GWSoldierTemplate* t);
-    void findCameras();
-    // The item in hand, or null.
-    IObject* itemInHand();
-    // The firearm template of an item, or null.
-    static IFireArmsTemplate* fireArmsTemplate(IObject* item);
-    // The recoil step of one amplitude: 0 without an item in hand, silenced by one without recoil force.
-    float recoilStep(float amplitude);
     // The item in hand as a firearm, or null.
     IFireArms* weaponInHand();
     // The weapon-state bookkeeping of the frame update and the first-person pose, then updateState.

@@ -91,11 +91,7 @@ void GWSoldier::setDefaultAnimationStates() {
     const GWSoldierTemplate* t = soldierTemplate();
     mBody.mLayers[0].reset(t->defaultStates[0]);
     mBody.mLayers[1].reset(t->defaultStates[1]);
-    if (mVoice.mSpeechQueue.empty()) {
-        const anim::AnimationStateMachine* machine = anim::AnimationStateMachine::getActiveAnimationStateMachine();
-        if (machine)
-            playFaceAnimation(machine->findState("FaceLook", true));
-    }
+    mVoice.restFace();
 }
 
 void GWSoldier::showAnimationStateInfo() { anim::AnimationStateMachine::getActiveAnimationStateMachine(); }
@@ -118,7 +114,7 @@ void GWSoldier::setAnimationState(int layer, int state) {
     mBody.mLayers[layer].setCurrentState(state);
     // The weapon's own animation stops whenever the upper body enters a state without one.
     if (layer == 1 && mBody.mLayers[1].getOtherState(1) < 0)
-        if (IAnimatedBundle* weapon = asAnimatedBundle(itemInHand())) {
+        if (IAnimatedBundle* weapon = asAnimatedBundle(mInventory.itemInHand())) {
             const int stop = anim::AnimationStateMachine::getActiveAnimationStateMachine()->findState("StopDummyState");
             if (stop >= 0)
                 weapon->setAnimationState(stop);
@@ -141,23 +137,6 @@ void GWSoldier::networkForceAnimationState(int layer, int state) {
         stopClimbing();
 }
 
-int GWSoldier::getSoundTrigger() {
-    const int upper = mBody.mLayers[1].getSoundTrigger();
-    if (getParent() || upper != 0)
-        return upper;
-    return mBody.mLayers[0].getSoundTrigger();
-}
-
-void GWSoldier::updateSound(float timeStep) {
-    if (ISoundObject* sound = getSoundObject(); sound && mVoice.mSoldierSound)
-        mVoice.mSoldierSound->update(timeStep, sound, SoldierSoundTrigger(getSoundTrigger()));
-}
-
-void GWSoldier::triggerRefillAmmoSound() {
-    if (ISoundObject* sound = getSoundObject(); sound && mVoice.mSoldierSound)
-        mVoice.mSoldierSound->update(0.0f, sound, SSTRefill);
-}
-
 void GWSoldier::updateLayerState(int layer, float timeStep, int choice, int* weaponState) {
     anim::AnimationStateMachineInstance& instance = mBody.mLayers[layer];
     if (layer == 1) {
@@ -173,7 +152,7 @@ void GWSoldier::updateLayerState(int layer, float timeStep, int choice, int* wea
         // A new upper-body animation starts in step with the legs.
         instance.setStartTime(mBody.mLayers[0].getTime());
     }
-    IObject* item = itemInHand();
+    IObject* item = mInventory.itemInHand();
     const IObjectTemplate* itemTemplate = item ? item->getTemplate() : nullptr;
     instance.updateState(timeStep, choice, itemTemplate ? itemTemplate->getName() : std::string());
 }
@@ -223,10 +202,10 @@ void GWSoldier::updateFrameStates(float timeStep, const anim::AnimationStateMach
             updateLayerState(layer, timeStep, choice, nullptr);
         }
     }
-    if (faceState >= 0 && mVoice.mSpeechQueue.empty())
-        playFaceAnimation(faceState);
+    if (faceState >= 0 && !mVoice.isSpeaking())
+        mVoice.playFaceAnimation(faceState);
     updateVisibleSets();
-    if (auto* item = itemInHand()) {
+    if (auto* item = mInventory.itemInHand()) {
         auto* itemObject = static_cast<IItemObject*>(item->queryInterface(IID_IItemObject));
         if (!(getLowerBodyFlags() & GWSoldierTemplate::HideWeapon)) {
             if (itemObject)
@@ -247,7 +226,7 @@ void GWSoldier::updateFrameStates(float timeStep, const anim::AnimationStateMach
 }
 
 void GWSoldier::presentZoomedWeapon(IObject* item) {
-    IFireArmsTemplate* weaponTemplate = fireArmsTemplate(item);
+    IFireArmsTemplate* weaponTemplate = SoldierView::fireArmsTemplate(item);
     if (!weaponTemplate)
         return;
     IFireArms* fireArms = getFireArms(item);
@@ -306,7 +285,7 @@ void GWSoldier::updateAnimations(float timeStep) {
         updateLayerState(0, timeStep, anim::kFirstPersonIfAnySlot, nullptr);
         updateLayerState(1, timeStep, anim::kFirstPersonSlot, &weaponState);
         if (mAnimator.mLastUpperBodyState != -1 && weaponState >= 0)
-            if (IAnimatedBundle* weapon = asAnimatedBundle(itemInHand()))
+            if (IAnimatedBundle* weapon = asAnimatedBundle(mInventory.itemInHand()))
                 weapon->setAnimationState(weaponState);
     }
     for (int layer = mView.mIsFirstPerson ? 1 : 0; layer < 2; ++layer)
@@ -334,9 +313,9 @@ void GWSoldier::updateAnimations(float timeStep) {
             mAnimator.mLean == 0.0f ? skeletonBasis() : product(skeletonBasis(), rotationY(90.0f * mAnimator.mLean));
         root(3, 1) = t.characterHeight;
         mBody.mSkeleton->transform(&root, -1);
-    } else if (auto* camera = dynamic_cast<IObject*>(getActiveCamera())) {
+    } else if (auto* camera = mSeat.getActiveCameraObject()) {
         mAnimator.mLeanTarget = leanTarget(mBody.mStateBits);
-        Mat4 a = product(mView.mCameraShakeTransform, camera->getRelativeTransformation());
+        Mat4 a = product(mView.getCameraShakeTransformation(), camera->getRelativeTransformation());
         Vec3 hands = t.center1pHands + mView.mHandsOffset;
         a.transformVec(hands);
         a.at(3) = hands;
@@ -348,7 +327,7 @@ void GWSoldier::updateAnimations(float timeStep) {
 }
 
 void GWSoldier::placeItemInHand(const GWSoldierTemplate& t, float timeStep) {
-    IObject* item = itemInHand();
+    IObject* item = mInventory.itemInHand();
     IAnimatedBundle* weapon = asAnimatedBundle(item);
     if (!weapon)
         return;

@@ -78,8 +78,7 @@ void GWSoldier::handleDamage(float amount) {
     if (amount <= 0.0f) {
         if (armor->getHitPoints() == armor->getMaxHitPoints() || amount == 0.0f)
             return;
-        if (mSoundObject && mVoice.mSoldierSound)
-            mVoice.mSoldierSound->update(0.0f, mSoundObject, SSTDamage);
+        mVoice.playSound(SSTDamage);
         return;
     }
     bool back = false;
@@ -102,9 +101,8 @@ void GWSoldier::handleDamage(float amount) {
 }
 
 void GWSoldier::takeHit(bool back) {
-    if (mSoundObject && mVoice.mSoldierSound)
-        mVoice.mSoldierSound->update(0.0f, mSoundObject, SSTHitDamage);
-    triggerCameraShake(CstHitShake, 1.0f, 0.0f);
+    mVoice.playSound(SSTHitDamage);
+    mView.triggerCameraShake(CstHitShake, 1.0f, 0.0f);
     const GWSoldierTemplate* t = soldierTemplate();
     const int lower = getAnimationState(0);
     if (lower >= 0 && (lower == t->explosionStates[0] || lower == t->explosionStates[1]))
@@ -115,8 +113,8 @@ void GWSoldier::takeHit(bool back) {
 }
 
 void GWSoldier::die(int bone, bool back) {
-    triggerCameraShake(CstDieShake, 1.0f, 0.0f);
-    if (IItemObject* item = getItemObject(itemInHand()))
+    mView.triggerCameraShake(CstDieShake, 1.0f, 0.0f);
+    if (IItemObject* item = getItemObject(mInventory.itemInHand()))
         item->disable();
     mBody.mIsDead = true;
     unregisterPortals();
@@ -164,7 +162,7 @@ void GWSoldier::setDamageStates(int lower, int upper) {
         setAnimationState(0, lower);
     if (upper < 0)
         return;
-    IObject* item = itemInHand();
+    IObject* item = mInventory.itemInHand();
     auto* fireArms = dynamic_cast<FireArms*>(item);
     // A first-person weapon still being raised keeps the arms until it is ready.
     if (mView.mIsThirdPerson || !item || !fireArms || fireArms->isAnimationReadyToUse())
@@ -179,14 +177,14 @@ bool GWSoldier::handleCollision(IObject* other, const Vec3& speed, const Vec3& n
             server->giveDamage(this, kKillDamage, -1, -1, -1, Pos3(0, 0, 0), -1, false, true);
         return true;
     }
-    if (mVoice.mSoldierSound && !mBody.mIsReplaying && normal.y > 0.65f)
-        mVoice.mSoldierSound->setMaterial(static_cast<unsigned int>(material));
+    if (!mBody.mIsReplaying && normal.y > 0.65f)
+        mVoice.setMaterial(static_cast<unsigned int>(material));
     if (other) {
         if (hasTemplateClass(other, CID_ObstacleTemplate)) {
             touchObstacle(other, server);
             return false;
         }
-        if (other == mSeat.mExitedVehicle)
+        if (other == mSeat.getExitedVehicle())
             return true;
         if (!mLocomotion.mLadder.mLadder && material >= 192 && material <= 195 && other->mResponsePhysics &&
             (other->mResponsePhysics->getCollisionGroups() & kLadderGroup)) {
@@ -256,7 +254,7 @@ void GWSoldier::landFromBlast(const Vec3& normal) {
         setAnimationState(1, "Ub_" + name, false);
     };
     if (!mBody.mIsDead) {
-        if (mSeat.mOccupyingPlayer && mSeat.mOccupyingPlayer->getIsAIPlayer())
+        if (mSeat.getOccupingPlayer() && mSeat.getOccupingPlayer()->getIsAIPlayer())
             play(forward ? "ExplosionLandFrontSurvive" : "ExplosionLandBackSurvive");
         else {
             setAnimationState(0, "Lb_Stand", false);
@@ -278,7 +276,7 @@ void GWSoldier::landFromBlast(const Vec3& normal) {
 }
 
 void GWSoldier::projectileHit(int team) {
-    gw::IGWPlayer* player = gw::getGWPlayer(mSeat.mOccupyingPlayer);
+    gw::IGWPlayer* player = gw::getGWPlayer(mSeat.getOccupingPlayer());
     if (!player || player->getTeam() != team)
         return;
     const double now = WorldPref::mWorldTime;

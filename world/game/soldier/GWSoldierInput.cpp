@@ -91,7 +91,7 @@ void GWSoldier::handlePlayerInput(IPlayer* player, const io::PlayerInput& input,
     const GWSoldierTemplate& t = *soldierTemplate();
     node->setRotationalSpeed(Vec3(0, 0, 0));
     unsigned int flags = getLowerBodyFlags();
-    mSeat.mPlayerInput = input;
+    mSeat.setPlayerInput(input);
     io::PlayerInput work = input;
     Vec3 direction = forwardAxis();
     handleClimbAction(work, direction);
@@ -120,7 +120,7 @@ void GWSoldier::handlePlayerInput(IPlayer* player, const io::PlayerInput& input,
     work.setInput(io::PIYaw, pressedOf(mLocomotion.mStrafeInput));
 
     if ((flags & (GWSoldierTemplate::IsCrouching | GWSoldierTemplate::IsLying)) || !grounded ||
-        getSoundTrigger() == SSTTakeOff)
+        mVoice.getSoundTrigger() == SSTTakeOff)
         jump = 0.0f;
     if (jump != 0.0f && !mInventory.mActiveKitParts.empty())
         flags |= GWSoldierTemplate::IsJumping;
@@ -232,7 +232,7 @@ void GWSoldier::handlePlayerInput(IPlayer* player, const io::PlayerInput& input,
     applyMovement(player, input, flags, jump != 0.0f, move);
     updateMovementBits(flags, timeStep);
 
-    IObject* item = itemInHand();
+    IObject* item = mInventory.itemInHand();
     if (!mBody.mIsReplaying && item && item->getTemplate() &&
         item->getTemplate()->getClassID() == CID_HandFireArmsTemplate)
         if (IFireArms* weapon = getFireArms(item))
@@ -240,7 +240,7 @@ void GWSoldier::handlePlayerInput(IPlayer* player, const io::PlayerInput& input,
 }
 
 void GWSoldier::handleItemInput(io::PlayerInput& input, float& lookX, float& lookY) {
-    IObject* item = itemInHand();
+    IObject* item = mInventory.itemInHand();
     if (!item)
         return;
     if (!getItemObject(item)) {
@@ -258,18 +258,12 @@ void GWSoldier::handleItemInput(io::PlayerInput& input, float& lookX, float& loo
             input.setInput(io::PIAltFire, 0.0f);
     }
     IFireArms* fireArms = getFireArms(item);
-    IFireArmsTemplate* fireArmsTemplateOfItem = fireArmsTemplate(item);
+    IFireArmsTemplate* fireArmsTemplateOfItem = SoldierView::fireArmsTemplate(item);
     if (fireArms && fireArmsTemplateOfItem && fireArms->isZoomed()) {
         lookX *= fireArmsTemplateOfItem->getZoomFov();
         lookY *= fireArmsTemplateOfItem->getZoomFov();
     }
-    if (mView.mRecoilState != 0) {
-        lookX += yawRecoil();
-        lookY += pitchRecoil();
-        // A weapon without recoil force has ended the recoil already.
-        if (mView.mRecoilState != 0)
-            --mView.mRecoilState;
-    }
+    mView.applyRecoil(lookX, lookY);
     const auto* weaponTemplate = dynamic_cast<const FireArmsTemplate*>(item->getTemplate());
     if (weapon && weaponTemplate && weaponTemplate->getChangeWeaponWhenNoAmmo() && weapon->getTotalAmmo() == 0)
         selectBestLoadedWeapon();
@@ -278,7 +272,7 @@ void GWSoldier::handleItemInput(io::PlayerInput& input, float& lookX, float& loo
 void GWSoldier::handlePoseKeys(const io::PlayerInput& input, unsigned int flags, float throttle) {
     const auto change = [this](const std::string& name) {
         setAnimationState(0, "Lb_" + name, false);
-        if (!mView.mIsFirstPerson || readyToUse(itemInHand()))
+        if (!mView.mIsFirstPerson || readyToUse(mInventory.itemInHand()))
             setAnimationState(1, "Ub_" + name, false);
     };
     using T = GWSoldierTemplate;

@@ -38,36 +38,6 @@ int ammoInActiveMag(IObject* object) {
 
 }  // namespace
 
-IObject* GWSoldier::getWeapon(int index) {
-    if (index < 0 || index >= getNWeapons()) {
-        debugError() << "getWeapon out of range, " << index << " size:" << getNWeapons();
-        return nullptr;
-    }
-    return mInventory.mWeapons[index];
-}
-
-IObject* GWSoldier::getWeaponFromId(unsigned int id) {
-    for (int i = 0; i < getNWeapons(); ++i)
-        if (IObject* weapon = getWeapon(i); weapon && weapon->mId == id)
-            return weapon;
-    debugError() << "getWeaponFromId not found:" << id;
-    return nullptr;
-}
-
-IObject* GWSoldier::getItem(int slot) {
-    if (slot <= 0 || slot >= static_cast<int>(mInventory.mItemSlots.size()) ||
-        mInventory.mItemSlots[slot] == SoldierInventory::kEmptySlot)
-        return nullptr;
-    IObject* item = getWeaponFromId(mInventory.mItemSlots[slot]);
-    if (!item)
-        debugError() << "getItem() child not found";
-    return item;
-}
-
-IObject* GWSoldier::itemInHand() {
-    return mInventory.mActiveItemIndex > 0 ? getItem(mInventory.mActiveItemIndex) : nullptr;
-}
-
 void GWSoldier::updateAIObject() {
     if (IObject* root = getRootParent(static_cast<IObject*>(this)); root && root->mAIObject)
         root->mAIObject->update();
@@ -106,8 +76,8 @@ bool GWSoldier::addItem(IPlayerObject* o, int slot) {
         disablePhysicsOnSoldier(o);
     mInventory.mWeapons.push_back(o);
     item->disable();
-    if (mSeat.mOccupyingPlayer)
-        item->setOwnerId(mSeat.mOccupyingPlayer->getId());
+    if (mSeat.getOccupingPlayer())
+        item->setOwnerId(mSeat.getOccupingPlayer()->getId());
     if (mView.mIsFirstPerson)
         setFirstPersonFov(o, soldierTemplate()->firstPersonFov);
     updateAIObject();
@@ -132,7 +102,7 @@ IPlayerObject* GWSoldier::removeItem(int slot) {
     }
     if (mInventory.mItemSlots[slot] == SoldierInventory::kEmptySlot)
         return nullptr;
-    auto* o = dynamic_cast<IPlayerObject*>(getWeaponFromId(mInventory.mItemSlots[slot]));
+    auto* o = dynamic_cast<IPlayerObject*>(mInventory.getWeaponFromId(mInventory.mItemSlots[slot]));
     if (!o) {
         debugError() << "removeItem(): child not found";
         return nullptr;
@@ -161,7 +131,7 @@ void GWSoldier::disableItem(char slot) {
     }
     if (mInventory.mItemSlots[slot] == SoldierInventory::kEmptySlot)
         return;
-    auto* o = dynamic_cast<ICompositeObject*>(getWeaponFromId(mInventory.mItemSlots[slot]));
+    auto* o = dynamic_cast<ICompositeObject*>(mInventory.getWeaponFromId(mInventory.mItemSlots[slot]));
     if (!o) {
         mInventory.mItemSlots[slot] = SoldierInventory::kEmptySlot;
         return;
@@ -182,7 +152,7 @@ void GWSoldier::enableItem(char slotValue) {
     }
     if (mInventory.mItemSlots[slot] == SoldierInventory::kEmptySlot)
         return;
-    IObject* o = getWeaponFromId(mInventory.mItemSlots[slot]);
+    IObject* o = mInventory.getWeaponFromId(mInventory.mItemSlots[slot]);
     if (!o) {
         mInventory.mItemSlots[slot] = SoldierInventory::kEmptySlot;
         return;
@@ -192,7 +162,7 @@ void GWSoldier::enableItem(char slotValue) {
         const int link = t->getSelectInhibitLink();
         IObject* linked = link > 0 && link < static_cast<int>(mInventory.mItemSlots.size()) &&
                                   mInventory.mItemSlots[link] != SoldierInventory::kEmptySlot
-                              ? getWeaponFromId(mInventory.mItemSlots[link])
+                              ? mInventory.getWeaponFromId(mInventory.mItemSlots[link])
                               : nullptr;
         if (linked && ammoInActiveMag(linked) > 0) {
             o = linked;
@@ -206,7 +176,8 @@ void GWSoldier::enableItem(char slotValue) {
     if (isInventorySlot(previous))
         disableItem(static_cast<char>(previous));
     mInventory.mActiveItemIndex = slot;
-    if (!mBody.mIsReplaying && mSeat.mOccupyingPlayer && !mSeat.mOccupyingPlayer->getIsRemote() && gw::hudWeaponElement)
+    if (!mBody.mIsReplaying && mSeat.getOccupingPlayer() && !mSeat.getOccupingPlayer()->getIsRemote() &&
+        gw::hudWeaponElement)
         gw::hudWeaponElement->selectItem(slot);
     if (mInventory.mActiveItemIndex == -1 || mInventory.mActiveItemIndex == previous)
         return;
@@ -219,7 +190,7 @@ void GWSoldier::enableItemForceNetwork(char slotValue) {
         return;
     if (isInventorySlot(slot)) {
         if (mInventory.mItemSlots[slot] != SoldierInventory::kEmptySlot) {
-            IObject* o = getWeaponFromId(mInventory.mItemSlots[slot]);
+            IObject* o = mInventory.getWeaponFromId(mInventory.mItemSlots[slot]);
             if (!o) {
                 mInventory.mItemSlots[slot] = SoldierInventory::kEmptySlot;
             } else {
@@ -236,12 +207,12 @@ void GWSoldier::enableItemForceNetwork(char slotValue) {
             disableItem(static_cast<char>(mInventory.mActiveItemIndex));
         mInventory.mActiveItemIndex = slot;
     }
-    if (mInventory.mActiveItemIndex != -1 && itemInHand())
+    if (mInventory.mActiveItemIndex != -1 && mInventory.itemInHand())
         raiseItemInHand(false);
 }
 
 void GWSoldier::raiseItemInHand(bool force) {
-    IObject* o = itemInHand();
+    IObject* o = mInventory.itemInHand();
     auto* child = dynamic_cast<IPlayerObject*>(o);
     if (!child)
         return;
@@ -264,9 +235,9 @@ void GWSoldier::raiseItemInHand(bool force) {
 }
 
 void GWSoldier::selectBestLoadedWeapon() {
-    if (!gw::getGameServer() && mSeat.mOccupyingPlayer && mSeat.mOccupyingPlayer->getIsRemote())
+    if (!gw::getGameServer() && mSeat.getOccupingPlayer() && mSeat.getOccupingPlayer()->getIsRemote())
         return;
-    IObject* inHand = itemInHand();
+    IObject* inHand = mInventory.itemInHand();
     if ((inHand && (inHand->getFlags() & OFIsDisabled)) || (getLowerBodyFlags() & GWSoldierTemplate::HideWeapon) ||
         mInventory.mKitId == -1)
         return;
@@ -284,7 +255,7 @@ void GWSoldier::selectBestLoadedWeapon() {
     const std::vector<int>& slots = kitTemplate->itemIndexList();
     int best = -1;
     for (int slot : slots)
-        if (IObject* item = getItem(slot); item && totalAmmo(item) != 0) {
+        if (IObject* item = mInventory.getItem(slot); item && totalAmmo(item) != 0) {
             best = slot;
             break;
         }

@@ -90,8 +90,8 @@ bool GWSoldier::pickupKit(IPlayerObject* kit) {
             }
     mInventory.mKitId = static_cast<int>(kit->mId);
     IItemObject* kitItem = getItemObject(kit);
-    if (mSeat.mOccupyingPlayer && kitItem)
-        kitItem->setOwnerId(mSeat.mOccupyingPlayer->getId());
+    if (mSeat.getOccupingPlayer() && kitItem)
+        kitItem->setOwnerId(mSeat.getOccupingPlayer()->getId());
     updateAIObject();
     const auto* kitTemplate = dynamic_cast<const KitTemplate*>(kit->getTemplate());
     IObject* root = getRootParent(static_cast<IObject*>(this));
@@ -117,7 +117,7 @@ bool GWSoldier::dropKit() {
         updateAIObject();
         return false;
     }
-    if (itemInHand())
+    if (mInventory.itemInHand())
         removeItem(mInventory.mActiveItemIndex);
     for (int slot = 0; slot < static_cast<int>(mInventory.mItemSlots.size()); ++slot)
         if (slot != kFlagSlot)
@@ -195,7 +195,7 @@ bool GWSoldier::addKitPart(IPlayerObject* part) {
     auto* kitPart = isKitPart(part) ? dynamic_cast<KitPart*>(part) : nullptr;
     if (!kitPart)
         return false;
-    if (gw::IGWPlayer* player = mSeat.mOccupyingPlayer ? gw::getGWPlayer(mSeat.mOccupyingPlayer) : nullptr)
+    if (gw::IGWPlayer* player = mSeat.getOccupingPlayer() ? gw::getGWPlayer(mSeat.getOccupingPlayer()) : nullptr)
         kitPart->setTeam(player->getTeam());
     part->updateFlags(mView.mIsFirstPerson ? OFIsDisabled : 0, mView.mIsFirstPerson ? 0 : OFIsDisabled);
     const KitPartTemplate* t = kitPart->getKitPartTemplate();

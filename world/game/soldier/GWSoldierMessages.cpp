@@ -79,7 +79,7 @@ void GWSoldier::handleMessage(TemplateMessage message, IPlayer* player) {
     mHealth.mRepairPackProgress = -1.0f;
     mHealth.mMedPackProgress = -1.0f;
 
-    IObject* item = itemInHand();
+    IObject* item = mInventory.itemInHand();
     auto* weapon = dynamic_cast<FireArms*>(item);
     const auto is = [&](SoldierItemIndex which) {
         return item && item->getTemplate() &&
@@ -89,14 +89,14 @@ void GWSoldier::handleMessage(TemplateMessage message, IPlayer* player) {
         if (item && !isItemHidden(item))
             item->handleMessage(message, player);
     };
-    const auto maySwitch = [&] { return isNotFireingOrHaveRecoil() && mView.mRecoilState == 0; };
+    const auto maySwitch = [&] { return mView.isNotFireingOrHaveRecoil() && mView.recoilState() == 0; };
 
     switch (number) {
     case kMsgFire: {
         if (!item || isItemHidden(item))
             return;
         if (is(kItemDetonator) && weapon && weapon->isReadyToUseFire()) {
-            IObject* charges = getItem(kExplosivesSlot);
+            IObject* charges = mInventory.getItem(kExplosivesSlot);
             auto* pack = dynamic_cast<FireArms*>(charges);
             if (pack && charges->getTemplate() &&
                 static_cast<int>(charges->getTemplate()->getId()) == t->itemTemplateIds[kItemExpPack])
@@ -138,14 +138,14 @@ void GWSoldier::handleMessage(TemplateMessage message, IPlayer* player) {
     case kMsgSelectExplosives:
         if (maySwitch()) {
             enableItem(kExplosivesSlot);
-            IObject* now = itemInHand();
+            IObject* now = mInventory.itemInHand();
             if (!now || !now->getTemplate() ||
                 static_cast<int>(now->getTemplate()->getId()) != t->itemTemplateIds[kItemExpPack])
                 enableItem(kAfterExplosivesSlot);
         }
         return;
     case kMsgExitVehicleDelayOver:
-        mSeat.mExitedVehicle = nullptr;
+        mSeat.setExitedVehicle(nullptr);
         return;
     default:
         if (number >= kMsgSelectSlot1 && number <= kMsgSelectSlot8) {

@@ -68,7 +68,7 @@ void logPackEvent(IPlayer* user, const std::string& event, const std::string& st
 }
 
 bool GWSoldier::useMedPack() {
-    if (!mSeat.mOccupyingPlayer)
+    if (!mSeat.getOccupingPlayer())
         return false;
     const GWSoldierTemplate* t = soldierTemplate();
     const Pos3 position = getAbsolutePosition();
@@ -91,7 +91,7 @@ bool GWSoldier::useMedPack() {
     } else if (isWounded(ownArmour(this))) {
         handleDamage(-t->selfHealFactor);
         healed = this;
-        healedPlayer = mSeat.mOccupyingPlayer;
+        healedPlayer = mSeat.getOccupingPlayer();
     } else {
         return false;
     }
@@ -102,14 +102,14 @@ bool GWSoldier::useMedPack() {
     if (healed == this ? !packEventLog() : !packUseRecorded())
         return true;
     if (mHealth.mMedPackStartTime < 0.0f)
-        logPackEvent(mSeat.mOccupyingPlayer, "beginMedPack", "medpack_status", itemInHand(),
+        logPackEvent(mSeat.getOccupingPlayer(), "beginMedPack", "medpack_status", mInventory.itemInHand(),
             {{"healed_player", healedPlayer ? std::to_string(healedPlayer->getId()) : "(unknown)"}});
     mHealth.mMedPackStartTime = mHealth.mAliveTime;
     return true;
 }
 
 bool GWSoldier::useRepairPack() {
-    if (!mSeat.mOccupyingPlayer)
+    if (!mSeat.getOccupingPlayer())
         return false;
     const GWSoldierTemplate* t = soldierTemplate();
     const Pos3 position = getAbsolutePosition();
@@ -124,7 +124,7 @@ bool GWSoldier::useRepairPack() {
             const float reach = t->disarmMinesDistance + o->getBoundingRadius();
             if (squaredDistance(position, o->getAbsolutePosition()) > reach * reach)
                 continue;
-            IObject* launcher = getItem(charge ? kExpPackLauncherSlot : kLandmineLauncherSlot);
+            IObject* launcher = mInventory.getItem(charge ? kExpPackLauncherSlot : kLandmineLauncherSlot);
             auto* weapon = dynamic_cast<FireArms*>(launcher);
             if (weapon && hasTemplateClass(launcher, CID_HandFireArmsTemplate) && weapon->getProjectileTemplate() &&
                 weapon->getProjectileTemplate()->getId() == o->getTemplate()->getId())
@@ -142,7 +142,7 @@ bool GWSoldier::useRepairPack() {
             continue;
         IArmor* armour = ownArmour(o);
         IPlayerControlObject* owner = armour ? positionAbove(o) : nullptr;
-        if (!owner || (owner->getTeam() != 0 && owner->getTeam() != mSeat.mTeam) || !isWounded(armour))
+        if (!owner || (owner->getTeam() != 0 && owner->getTeam() != mSeat.getTeam()) || !isWounded(armour))
             continue;
         const float distance = std::sqrt(squaredDistance(position, o->getAbsolutePosition()));
         if (distance > t->repairDistance + o->getBoundingRadius())
@@ -168,7 +168,7 @@ bool GWSoldier::useRepairPack() {
         IPlayerControlObject* vehicle = asPosition(chosen);
         if (vehicle && vehicle->isOccupied() && vehicle->getOccupingPlayer())
             params.emplace_back("vehicle_player", std::to_string(vehicle->getOccupingPlayer()->getId()));
-        logPackEvent(mSeat.mOccupyingPlayer, "beginRepair", "repair_status", itemInHand(), params);
+        logPackEvent(mSeat.getOccupingPlayer(), "beginRepair", "repair_status", mInventory.itemInHand(), params);
     }
     mHealth.mRepairPackStartTime = mHealth.mAliveTime;
     return true;

@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kSeatHidesLegs = 0x1;
 constexpr int kSeatStanding = 0x10;
-constexpr float kExitMemory = 2.0f;
-constexpr int kForgetExitedVehicle = 22;
 
 // The nearest position at or above the object.
 IPlayerControlObject* positionFrom(ICompositeObject* object) {
@@ -27,7 +25,7 @@ IPlayerControlObject* positionFrom(ICompositeObject* object) {
 }  // namespace
 
 void GWSoldier::setUseSeat(int seatFlags, const std::string& upperBodyState, const std::string& lowerBodyState) {
-    mView.mCameraShakeTransform.setIdentity();
+    mView.setCameraShakeTransformation(Mat4::getIdentity());
     if (mLocomotion.mLadder.mLadder)
         stopClimbing();
     setIsParachuting(false);
@@ -50,17 +48,11 @@ void GWSoldier::setUseSeat(int seatFlags, const std::string& upperBodyState, con
             setAnimationState(0, lower);
     } else
         setAnimationState(0, lowerBodyState, false);
-    if (IItemObject* item = getItemObject(getItem(mInventory.mActiveItemIndex)))
+    if (IItemObject* item = getItemObject(mInventory.getItem(mInventory.mActiveItemIndex)))
         item->disable();
     IPlayerControlObject* position = positionFrom(getParent());
     if (position && !position->getCameras().empty())
         setFirstPerson(position->getCameras().front()->getViewMode() == CVMInside);
-}
-
-void GWSoldier::setExitedFromVehicle(IObject* vehicle) {
-    if (objectManager)
-        objectManager->postMessage(this, TemplateMessage(kForgetExitedVehicle), kExitMemory);
-    mSeat.mExitedVehicle = vehicle;
 }
 
 }  // namespace quor::tal2::world

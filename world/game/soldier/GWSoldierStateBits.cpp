@@ -73,7 +73,7 @@ void GWSoldier::setIsParachuting(bool open) {
 unsigned short GWSoldier::getStateBits() {
     getIsZoomed();
     getInhibtAltFire();
-    getRecoilState();
+    mView.getRecoilState();
     return mBody.mStateBits;
 }
 
@@ -81,7 +81,7 @@ void GWSoldier::setStateBits(unsigned short bits) {
     setIsParachuting((bits & SsbParachuteOpen) != 0);
     setIsZoomed((bits & SsbZoomed) != 0);
     setInhibtAltFire((bits & SsbInhibitAltFire) != 0);
-    mView.mRecoilState = (bits >> 8) & 0x1F;
+    mView.setRecoilState((bits >> 8) & 0x1F);
     mBody.mStateBits = bits;
 }
 

@@ -28,7 +28,7 @@ void GWSoldier::updateSwimming(float) {
     if (!mBody.mIsDead) {
         mLocomotion.mSwim.mIsSwimming = isSwimming();
         if (!mLocomotion.mSwim.mIsSwimming) {
-            auto* camera = dynamic_cast<IObject*>(getActiveCamera());
+            auto* camera = mSeat.getActiveCameraObject();
             if ((camera && camera->getAbsolutePosition().y < level) || depth > kSwimStartDepth) {
                 setAnimationState(0, "Lb_StartSwim", false);
                 setAnimationState(1, "Ub_StartSwim", false);

@@ -135,7 +135,7 @@ float limitedAngle(float radians) { return std::clamp(radians, -1000.0f, 1000.0f
 
 // The first-person camera turned by the aim and eased towards the pose's eye height.
 void placeCamera(GWSoldier& soldier) {
-    auto* camera = dynamic_cast<IObject*>(soldier.getActiveCamera());
+    auto* camera = soldier.seat().getActiveCameraObject();
     if (!camera)
         return;
     const float a = limitedAngle(soldier.body().getAimPitch() * kPitchPerAim * kRadiansPerDegree);
@@ -210,12 +210,10 @@ void rebuildFrame(Mat4& m, Vec3 up, Vec3 forward) {
 void GWSoldier::handleUpdate(float timeStep, unsigned int pass) {
     const bool replay = pass & kReplayPass;
     if (!replay) {
-        updateSound(timeStep);
+        mVoice.updateSound(timeStep);
         mLocomotion.mLadder.mOwnPlatformTimer =
             mLocomotion.mLadder.mOwnPlatformTimer > 0.0f ? mLocomotion.mLadder.mOwnPlatformTimer - timeStep : 0.0f;
-        mSeat.mPositionHistory[mSeat.mPositionHistoryIndex] = getAbsolutePosition();
-        mSeat.mPositionHistoryIndex =
-            (mSeat.mPositionHistoryIndex + 1) % static_cast<int>(mSeat.mPositionHistory.size());
+        mSeat.recordPosition();
     }
     IPhysicsNode* node = getPhysicsNode();
     if ((getFlags() & OFIsDisabled) || !node)

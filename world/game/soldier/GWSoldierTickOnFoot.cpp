@@ -31,7 +31,7 @@ void glide(GWSoldier& soldier, IPhysicsNode& node) {
     if (lower < 0 || lower != t->parachuteStates[0])
         return;
     soldier.body().setStateBit(SsbFreeFall, true);
-    if (auto* camera = dynamic_cast<IObject*>(soldier.getActiveCamera())) {
+    if (auto* camera = soldier.seat().getActiveCameraObject()) {
         Vec3 a = Vec3(camera->getAbsoluteTransformation().at(2)) * t->parachuteSpeed;
         a.y = std::min(a.y, 0.0f);
         node.addAccelerationAtRelativePosition(Vec3(0, 0, 0), a);
@@ -45,9 +45,9 @@ void updateAlive(GWSoldier& soldier, IPhysicsNode& node, float timeStep) {
     soldier.updateSwimming(timeStep);
     glide(soldier, node);
     IObject* item = soldier.inventory().getActiveItemIndex() > 0
-                        ? soldier.getItem(soldier.inventory().getActiveItemIndex())
+                        ? soldier.inventory().getItem(soldier.inventory().getActiveItemIndex())
                         : nullptr;
-    soldier.health().logPackUse(timeStep, soldier.getOccupingPlayer(), item);
+    soldier.health().logPackUse(timeStep, soldier.seat().getOccupingPlayer(), item);
 }
 
 // The body slides only downwards, stops turning, settles onto the ground and flies facing a blast.

@@ -76,7 +76,7 @@ void setFirstPersonFov(ICompositeObject* o, float fov) {
 void GWSoldier::enter(IPlayer* player, bool) {
     if (!player)
         return;
-    mSeat.mOccupyingPlayer = player;
+    mSeat.setOccupingPlayer(player);
     player->setVehicle(this, 0);
     setFirstPerson(true);
     if (mBody.mSkeleton) {
@@ -86,34 +86,34 @@ void GWSoldier::enter(IPlayer* player, bool) {
     }
     setDefaultAnimationStates();
     mBody.mAimPitch = mBody.mAimYaw = mBody.mHeadPitch = mBody.mHeadYaw = 0.0f;
-    mSeat.mOccupied = true;
+    mSeat.setOccupied(true);
     gw::IGWPlayer* gamePlayer = gw::getGWPlayer(player);
-    mSeat.mTeam = gamePlayer ? gamePlayer->getTeam() : 0;
+    mSeat.setTeam(gamePlayer ? gamePlayer->getTeam() : 0);
     if (IObject* root = getRootParent(static_cast<IObject*>(this)); root && root->mAIObject)
-        root->mAIObject->setSide(mSeat.mTeam);
+        root->mAIObject->setSide(mSeat.getTeam());
     if (player->getIsAIPlayer()) {
         const int step = std::min(31, static_cast<int>(Rand.getUniform() * 32.0f));
         mLocomotion.mSpeedFactor = std::min(1.0f, 0.7f + static_cast<float>(step) * 0.009677419f);
     }
-    if (IItemObject* item = getItemObject(itemInHand()))
+    if (IItemObject* item = getItemObject(mInventory.itemInHand()))
         item->enable();
 }
 
 void GWSoldier::exit(bool) {
-    if (!mSeat.mOccupyingPlayer)
+    if (!mSeat.getOccupingPlayer())
         return;
     exitPlayer();
-    mSeat.mOccupied = false;
+    mSeat.setOccupied(false);
 }
 
 IObject* GWSoldier::exitPlayer() {
-    if (!mSeat.mOccupyingPlayer)
+    if (!mSeat.getOccupingPlayer())
         return nullptr;
-    gw::IGWPlayer* gamePlayer = gw::getGWPlayer(mSeat.mOccupyingPlayer);
-    mSeat.mOccupyingPlayer->setVehicle(gamePlayer ? gamePlayer->getDefaultCamera() : nullptr, -1);
-    mSeat.mOccupyingPlayer = nullptr;
+    gw::IGWPlayer* gamePlayer = gw::getGWPlayer(mSeat.getOccupingPlayer());
+    mSeat.getOccupingPlayer()->setVehicle(gamePlayer ? gamePlayer->getDefaultCamera() : nullptr, -1);
+    mSeat.setOccupingPlayer(nullptr);
     setFirstPerson(false);
-    if (IItemObject* item = getItemObject(itemInHand()))
+    if (IItemObject* item = getItemObject(mInventory.itemInHand()))
         item->disable();
     return this;
 }
@@ -121,7 +121,7 @@ IObject* GWSoldier::exitPlayer() {
 void GWSoldier::setFirstPerson(bool on) {
     if (getFlags() & OFIsDisabled)
         return;
-    const bool firstPerson = on && mayBeFirstPerson(mSeat.mOccupyingPlayer);
+    const bool firstPerson = on && mayBeFirstPerson(mSeat.getOccupingPlayer());
     if (firstPerson == mView.mIsFirstPerson)
         return;
     const GWSoldierTemplate* t = soldierTemplate();
@@ -134,7 +134,7 @@ void GWSoldier::setFirstPerson(bool on) {
     }
     for (int layer = 0; layer < 2; ++layer)
         mBody.mLayers[layer].reset(mBody.mLayers[layer].getCurrentState());
-    if (auto* camera = dynamic_cast<IObject*>(getActiveCamera()))
+    if (auto* camera = mSeat.getActiveCameraObject())
         camera->setRelativePosition(Vec3{0, 0, 0});
     mBody.mAimPitch = mBody.mAimYaw = 0.0f;
     mView.mIsFirstPerson = firstPerson;
@@ -147,13 +147,13 @@ void GWSoldier::setFirstPerson(bool on) {
     }
     if (!firstPerson)
         updateFlags(OFIsVisible, OFIsDisabled);
-    if (IItemObject* item = getItemObject(itemInHand())) {
+    if (IItemObject* item = getItemObject(mInventory.itemInHand())) {
         item->disable();
         item->enable();
     }
     updateVisibleSets();
     if (firstPerson)
-        if (ICameraObject* camera = getActiveCamera())
+        if (ICameraObject* camera = mSeat.getActiveCamera())
             camera->setViewMode(CameraViewMode(3), nullptr, false);
 }
 
@@ -232,7 +232,7 @@ void GWSoldier::handleFrameUpdate(float timeStep) {
     const anim::AnimationStateMachine* machine = anim::AnimationStateMachine::getActiveAnimationStateMachine();
     if ((getFlags() & OFIsDisabled) || !machine)
         return;
-    updateSpeech(timeStep);
+    mVoice.updateSpeech(timeStep);
     updateFrameStates(timeStep, *machine);
 }
 

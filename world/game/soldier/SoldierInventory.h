@@ -17,6 +17,20 @@ public:
     SoldierInventory(int containerType, int slotCount)
         : mItemContainerType(containerType), mItemSlots(slotCount > 0 ? slotCount : 0, kEmptySlot) {}
 
+    void clearWeapons() { mWeapons.clear(); }
+    void addWeapon(IObject* weapon) { mWeapons.push_back(weapon); }
+    int getNWeapons() const { return static_cast<int>(mWeapons.size()); }
+    std::vector<IObject*>& getWeapons() { return mWeapons; }
+    // Null (and reported) for an index out of range.
+    IObject* getWeapon(int index) const;
+    // The first carried weapon with the object id, or null (reported).
+    IObject* getWeaponFromId(unsigned int id) const;
+    // The item in the slot (1 to the inventory size - 1), or null.
+    IObject* getItem(int slot) const;
+    // The item in hand, or null.
+    IObject* itemInHand() const;
+    bool isInventorySlot(int slot) const { return slot >= 1 && slot < static_cast<int>(mItemSlots.size()); }
+
     // The object id in each slot (slot 0 unused), kEmptySlot where none.
     const std::vector<unsigned int>& getItemSlots() const { return mItemSlots; }
     void setItemSlot(int slot, unsigned int objectId) { mItemSlots.at(slot) = objectId; }

@@ -6,11 +6,18 @@
 
 namespace quor::tal2::world {
 
+class Bundle;
 class GWSoldier;
+class GWSoldierTemplate;
+class IFireArms;
+class IFireArmsTemplate;
+class IObject;
+class SoldierBody;
+class SoldierInventory;
 
 class SoldierView {
 public:
-    SoldierView() { mCameraShakeTransform.setIdentity(); }
+    SoldierView(Bundle& soldier, SoldierBody& body, const GWSoldierTemplate& t, const SoldierInventory& inventory);
 
     bool isFirstPerson() const { return mIsFirstPerson; }
     bool isThirdPerson() const { return mIsThirdPerson; }
@@ -26,14 +33,36 @@ public:
     void setFovModifierTarget(float factor) { mFovModifierTarget = factor; }
     const Vec3& getHandsOffset() const { return mHandsOffset; }
     const Vec3& getHandsOffsetTarget() const { return mHandsOffsetTarget; }
+    // A zooming weapon's view: the field-of-view factor and hands offset the visual update eases to.
+    void setZoomTargets(float fovFactor, const Vec3& handsOffset) {
+        mFovModifierTarget = fovFactor;
+        mHandsOffsetTarget = handsOffset;
+    }
     float getVisibleSetLod() const { return mVisibleSetLod; }
     // The camera distance times the render view's field of view, as the last level-of-detail choice saw it.
     float getViewDistance() const { return mViewDistance; }
     void setViewDistance(float distance) { mViewDistance = distance; }
 
+    // The shake layer's state the template names for the trigger; trigger -1 resets the shake.
+    void triggerCameraShake(int trigger, float first, float second);
+    void triggerCameraShake(int state);
+    // The shake transformation of the first-person camera: the walking bob (not in a vehicle) times the shake
+    // and upper-body layers' shakes.
+    void updateCameraShake(float timeStep);
     const Mat4& getCameraShakeTransformation() const { return mCameraShakeTransform; }
     void setCameraShakeTransformation(const Mat4& m) { mCameraShakeTransform = m; }
 
+    // Draws the recoil of a shot of the weapon in hand, the same on every machine for one action number.
+    void calcRecoil();
+    // The aim change of the current recoil step; a weapon without recoil force ends the recoil.
+    float yawRecoil();
+    float pitchRecoil();
+    // One recoil step into the look input, and the recoil counted down.
+    void applyRecoil(float& lookX, float& lookY);
+    // The recoil state into the state bits (only with an item in hand).
+    void getRecoilState();
+    // Whether a weapon change may happen now: no recoil running and no shot under way.
+    bool isNotFireingOrHaveRecoil() const;
     // The recoil still to come: counts down from 20 or 8 by one per input tick.
     int recoilState() const { return mRecoilState; }
     void setRecoilState(int state) { mRecoilState = state; }
@@ -42,9 +71,19 @@ public:
     float getRecoilYaw() const { return mRecoilYaw; }
     void setRecoilYaw(float amplitude) { mRecoilYaw = amplitude; }
 
+    // The firearm template of an item, or null.
+    static IFireArmsTemplate* fireArmsTemplate(IObject* item);
+
 private:
     friend class GWSoldier;
 
+    // The recoil step of one amplitude: 0 without an item in hand, silenced by one without recoil force.
+    float recoilStep(float amplitude);
+
+    Bundle& mSoldier;
+    SoldierBody& mBody;
+    const GWSoldierTemplate& mTemplate;
+    const SoldierInventory& mInventory;
     bool mIsFirstPerson = false;
     bool mIsThirdPerson = true;
     float mFovModifier = 1.0f;

@@ -46,7 +46,7 @@ protected:
             record.setInputIsMapped(id, true);
             record.setInput(id, value);
         }
-        soldier->setPlayerInput(record);
+        soldier->seat().setPlayerInput(record);
     }
 
     HandFireArmsTemplate* rifle = nullptr;

@@ -135,12 +135,12 @@ TEST_F(SoldierFrameTest, AZoomedScopeHidesArmsAndWeaponAZoomingWeaponShowsThem) 
         SmartPtr<FakeHandFireArm> weapon(static_cast<FakeHandFireArm*>(t->createObject()));
         weapon->zoomed = c.zoomed;
         weapon->updateFlags(0, OFIsVisible);
-        soldier->clearWeapons();
+        soldier->inventory().clearWeapons();
         giveWeapon(soldier, weapon);
         soldier->handleFrameUpdate(0.0f);
         EXPECT_EQ((soldier->getFlags() & OFIsVisible) != 0, c.shown) << c.zoomed << c.useScope << c.zoomFov;
         EXPECT_EQ((weapon->getFlags() & OFIsVisible) != 0, c.shown) << c.zoomed << c.useScope << c.zoomFov;
-        soldier->clearWeapons();
+        soldier->inventory().clearWeapons();
     }
 }
 
@@ -151,7 +151,7 @@ TEST_F(SoldierFrameTest, TheItemInHandIsTheCarriedWeaponOfTheSlotsId) {
     giveWeapon(soldier, weapon);
     EXPECT_EQ(soldier->getItem(1), weapon.get());
     DebugCapture capture;
-    soldier->clearWeapons();
+    soldier->inventory().clearWeapons();
     EXPECT_EQ(soldier->getItem(1), nullptr);
     EXPECT_TRUE(logged(capture, "getItem() child not found"));
 }

@@ -36,7 +36,7 @@ protected:
     RecordingBundle* arm(GWSoldier* soldier) {
         auto* weapon = static_cast<RecordingBundle*>(bundleTemplate->createObject());
         weapons.emplace_back(weapon);
-        soldier->addWeapon(weapon);
+        soldier->inventory().addWeapon(weapon);
         soldier->inventory().setItemSlot(1, weapon->mId);
         soldier->inventory().setActiveItemIndex(1);
         return weapon;

@@ -264,16 +264,16 @@ TEST_F(SoldierInputTest, ADeadSoldierOrOneWithoutPhysicsIgnoresInput) {
     press(PIThrottle, 1.0f);
     soldier->body().setIsDead(true);
     tick();
-    EXPECT_EQ(soldier->getPlayerInput().getInput(PIThrottle), 0.0f);
+    EXPECT_EQ(soldier->seat().getPlayerInput().getInput(PIThrottle), 0.0f);
     EXPECT_EQ(soldier->locomotion().getForwardInput(), 0);
     soldier->body().setIsDead(false);
     SmartPtr<IPhysicsNode> node = soldier->mPhysicsNode;
     soldier->mPhysicsNode.reset();
     tick();
     soldier->mPhysicsNode = node;
-    EXPECT_EQ(soldier->getPlayerInput().getInput(PIThrottle), 0.0f);
+    EXPECT_EQ(soldier->seat().getPlayerInput().getInput(PIThrottle), 0.0f);
     tick();
-    EXPECT_EQ(soldier->getPlayerInput().getInput(PIThrottle), 1.0f);
+    EXPECT_EQ(soldier->seat().getPlayerInput().getInput(PIThrottle), 1.0f);
     EXPECT_EQ(soldier->locomotion().getForwardInput(), 20);
 }
 
@@ -281,10 +281,10 @@ TEST_F(SoldierInputTest, AnInputObjectAddedTwiceIsKeptOnce) {
     SmartPtr<IObject> object;
     object.reset(makeSimpleTemplate("listener")->createObject());
     auto* listener = static_cast<IPlayerObject*>(object.get());
-    soldier->addPlayerInputObject(listener);
-    soldier->addPlayerInputObject(listener);
+    soldier->seat().addPlayerInputObject(listener);
+    soldier->seat().addPlayerInputObject(listener);
     EXPECT_EQ(soldier->seat().getPlayerInputObjects().size(), 1u);
-    soldier->removePlayerInputObject(listener);
+    soldier->seat().removePlayerInputObject(listener);
     EXPECT_TRUE(soldier->seat().getPlayerInputObjects().empty());
 }
 

@@ -20,7 +20,7 @@ TEST_F(SoldierItemsTest, AnItemLandsInTheGivenSlotOrElseInItsOwn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.given << " wanting " << c.wanted);
         soldier->inventory().clearItemSlots();
-        soldier->clearWeapons();
+        soldier->inventory().clearWeapons();
         Item* pistol = item("pistol", c.wanted);
         const int updates = ai.updates;
         DebugCapture capture;
@@ -28,13 +28,13 @@ TEST_F(SoldierItemsTest, AnItemLandsInTheGivenSlotOrElseInItsOwn) {
         EXPECT_EQ(soldier->addItem(pistol, c.given), c.expected != -1);
         if (c.expected == -1) {
             EXPECT_TRUE(logged(capture, "addItem(), wrong index:"));
-            EXPECT_EQ(soldier->getNWeapons(), 0);
+            EXPECT_EQ(soldier->inventory().getNWeapons(), 0);
             EXPECT_TRUE(pistol->isEnabled());
             continue;
         }
         EXPECT_EQ(soldier->inventory().getItemSlots()[c.expected], pistol->mId);
         EXPECT_EQ(soldier->getItem(c.expected), pistol);
-        EXPECT_EQ(soldier->getWeapons(), std::vector<IObject*>{pistol});
+        EXPECT_EQ(soldier->inventory().getWeapons(), std::vector<IObject*>{pistol});
         EXPECT_FALSE(pistol->isEnabled());
         EXPECT_EQ(pistol->getOwnerId(), 9);
         EXPECT_EQ(ai.updates, updates + 1);
@@ -50,26 +50,26 @@ TEST_F(SoldierItemsTest, WhatIsNoItemIsRefusedAndATakenSlotIsOverwritten) {
     EXPECT_FALSE(soldier->isAddItemOk(rock, 2));
     EXPECT_FALSE(soldier->addItem(rock, 2));
     EXPECT_TRUE(logged(capture, "addItem(), not an item: rock"));
-    EXPECT_EQ(soldier->getNWeapons(), 0);
+    EXPECT_EQ(soldier->inventory().getNWeapons(), 0);
 
     Item* first = item("knife");
     Item* second = item("knife");
     ASSERT_TRUE(soldier->addItem(first, 1));
     ASSERT_TRUE(soldier->addItem(second, 1));
     EXPECT_EQ(soldier->getItem(1), second);
-    EXPECT_EQ(soldier->getNWeapons(), 2);  // the first stays among the weapons
+    EXPECT_EQ(soldier->inventory().getNWeapons(), 2);  // the first stays among the weapons
 }
 
 TEST_F(SoldierItemsTest, LookUpsOutsideTheWeaponListLogAndAnswerNull) {
     Item* knife = item("knife");
     soldier->addItem(knife, 1);
     DebugCapture capture;
-    EXPECT_EQ(soldier->getWeapon(-1), nullptr);
-    EXPECT_EQ(soldier->getWeapon(1), nullptr);
-    EXPECT_EQ(soldier->getWeapon(0), knife);
+    EXPECT_EQ(soldier->inventory().getWeapon(-1), nullptr);
+    EXPECT_EQ(soldier->inventory().getWeapon(1), nullptr);
+    EXPECT_EQ(soldier->inventory().getWeapon(0), knife);
     EXPECT_EQ(capture.errors(),
         (std::vector<std::string>{"getWeapon out of range, -1 size:1", "getWeapon out of range, 1 size:1"}));
-    EXPECT_EQ(soldier->getWeaponFromId(knife->mId + 1000), nullptr);
+    EXPECT_EQ(soldier->inventory().getWeaponFromId(knife->mId + 1000), nullptr);
     EXPECT_TRUE(logged(capture, "getWeaponFromId not found:"));
     soldier->inventory().setItemSlot(4, knife->mId + 1000);
     EXPECT_EQ(soldier->getItem(4), nullptr);
@@ -189,7 +189,7 @@ TEST_F(SoldierItemsTest, ARemovedItemLeavesItsSlotAndTheSoldierButStaysAWeapon) 
     EXPECT_EQ(soldier->inventory().getItemSlots()[3], SoldierInventory::kEmptySlot);
     EXPECT_EQ(rifle->getParent(), nullptr);
     EXPECT_FALSE(rifle->isEnabled());
-    EXPECT_EQ(soldier->getWeapons(), std::vector<IObject*>{rifle});
+    EXPECT_EQ(soldier->inventory().getWeapons(), std::vector<IObject*>{rifle});
     EXPECT_EQ(ai.updates, updates + 1);
     EXPECT_EQ(soldier->removeItem(3), nullptr);
 
@@ -227,14 +227,14 @@ TEST_F(SoldierItemsTest, TheDebugWeaponReplacesEverythingCarriedAndAnUnknownName
 
     wounded->debugAddWeapon("no such weapon");
     EXPECT_EQ(wounded->damages, std::vector<float>{5.0f});
-    EXPECT_EQ(wounded->getNWeapons(), 2);
+    EXPECT_EQ(wounded->inventory().getNWeapons(), 2);
     EXPECT_TRUE(networkLog.empty());
 
     item("knife", 4);
     wounded->debugAddWeapon("knife");
     EXPECT_EQ(networkLog, (CallLog{"network.removeObject 6", "network.removeObject 5"}));
-    ASSERT_EQ(wounded->getNWeapons(), 1);
-    IObject* knife = wounded->getWeapon(0);
+    ASSERT_EQ(wounded->inventory().getNWeapons(), 1);
+    IObject* knife = wounded->inventory().getWeapon(0);
     EXPECT_EQ(knife->getTemplate()->getName(), "knife");
     EXPECT_EQ(wounded->getActiveItemIndex(), 4);
     EXPECT_EQ(wounded->getItem(4), knife);

@@ -106,7 +106,7 @@ TEST_F(SoldierKitTest, APickedUpKitArmsTheSoldierAndADroppedOneLiesOnTheBoxBelow
     for (IObject* member : members)
         EXPECT_TRUE(contains(returned, member));
     EXPECT_FALSE(contains(returned, flag));
-    EXPECT_EQ(soldier->getWeapons(), std::vector<IObject*>{flag});
+    EXPECT_EQ(soldier->inventory().getWeapons(), std::vector<IObject*>{flag});
     EXPECT_EQ(soldier->getItem(7), flag);
     for (int slot : {1, 2, 3, 4, 8, 11})
         EXPECT_EQ(soldier->inventory().getItemSlots()[slot], SoldierInventory::kEmptySlot);
@@ -164,14 +164,14 @@ TEST_F(SoldierKitTest, AKitGivenByNameReplacesTheOneWornAndAnUnknownNameDoesNoth
     auto* first = dynamic_cast<Kit*>(soldier->addKitByName("assault"));
     ASSERT_TRUE(first);
     EXPECT_EQ(soldier->getKitId(), static_cast<int>(first->mId));
-    EXPECT_EQ(soldier->getNWeapons(), 2);
+    EXPECT_EQ(soldier->inventory().getNWeapons(), 2);
 
     // Without slot 3 the item of slot 2 stays in hand.
     makeTemplateOf<KitTemplate>(CID_KitTemplate, "sidearm")->addTemplate("pistol");
     auto* second = dynamic_cast<Kit*>(soldier->addKitByName("sidearm"));
     ASSERT_TRUE(second);
     EXPECT_EQ(soldier->getKitId(), static_cast<int>(second->mId));
-    EXPECT_EQ(soldier->getNWeapons(), 1);
+    EXPECT_EQ(soldier->inventory().getNWeapons(), 1);
     EXPECT_EQ(soldier->getActiveItemIndex(), 2);
     EXPECT_TRUE(first->isEnabled());
     EXPECT_EQ(childrenOf(first).size(), 3u);

@@ -24,11 +24,11 @@ TEST_F(SoldierMovementSoundTest, TheRefillSoundsOnlyOnceThreeSecondsHavePassed) 
     soldier->mSoundObject = sound;
     log.clear();
 
-    soldier->triggerRefillAmmoSound();
+    soldier->voice().triggerRefillAmmoSound();
     EXPECT_TRUE(log.empty());
-    soldier->updateSound(3.5f);
+    soldier->voice().updateSound(3.5f);
     log.clear();
-    soldier->triggerRefillAmmoSound();
+    soldier->voice().triggerRefillAmmoSound();
     EXPECT_EQ(log, CallLog{"refill play"});
     soldier->mSoundObject = nullptr;
     delete sound;

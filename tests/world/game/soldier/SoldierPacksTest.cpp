@@ -30,7 +30,7 @@ protected:
         soldierTemplate->repairFactor = 5.0f;
         place(soldier, Vec3(100, 0, 100), 0.5f);
         medic = armour(soldier, 100.0f, 100.0f);
-        soldier->setTeam(1);
+        soldier->seat().setTeam(1);
         soldier->enter(&me, false);
         setup.eventLogger = &events;
     }

@@ -24,8 +24,8 @@ protected:
     std::vector<float> pitchSteps() {
         std::vector<float> steps;
         while (soldier->view().recoilState() > 0) {
-            steps.push_back(soldier->pitchRecoil());
-            EXPECT_EQ(soldier->yawRecoil(), 0.0f);
+            steps.push_back(soldier->view().pitchRecoil());
+            EXPECT_EQ(soldier->view().yawRecoil(), 0.0f);
             soldier->view().setRecoilState(soldier->view().recoilState() - 1);
         }
         return steps;
@@ -109,12 +109,12 @@ TEST_F(SoldierRecoilTest, AWeaponWithoutRecoilForceSilencesARunningRecoil) {
     recoilTemplate->hasRecoilForce = false;
     soldier->calcRecoil();  // draws nothing
     EXPECT_EQ(soldier->view().recoilState(), 8);
-    EXPECT_EQ(soldier->pitchRecoil(), 0.0f);
+    EXPECT_EQ(soldier->view().pitchRecoil(), 0.0f);
     EXPECT_EQ(soldier->view().recoilState(), 0);
 
     soldier->view().setRecoilState(5);
     soldier->inventory().setActiveItemIndex(-1);
-    EXPECT_EQ(soldier->yawRecoil(), 0.0f);
+    EXPECT_EQ(soldier->view().yawRecoil(), 0.0f);
     EXPECT_EQ(soldier->view().recoilState(), 5);  // no weapon: nothing changes
 }
 
@@ -168,15 +168,15 @@ TEST_F(SoldierRecoilTest, AWeaponChangeWaitsForTheRecoilAndTheShot) {
         soldier->view().setRecoilState(c.recoil);
         weapon->timeToFireFinished = c.fireFinished;
         weapon->timeToNotAllowChange = c.notAllowChange;
-        EXPECT_EQ(soldier->isNotFireingOrHaveRecoil(), c.mayChange) << c.recoil << " " << c.fireFinished << " "
-                                                                    << c.notAllowChange;
+        EXPECT_EQ(soldier->view().isNotFireingOrHaveRecoil(), c.mayChange)
+            << c.recoil << " " << c.fireFinished << " " << c.notAllowChange;
     }
     // Only hand firearms hold a change back.
     SmartPtr<TemplateOfClass<CID_FireArmsTemplate>> mounted(new TemplateOfClass<CID_FireArmsTemplate>());
     SmartPtr<IObject> gun(mounted->createObject());
-    soldier->clearWeapons();
+    soldier->inventory().clearWeapons();
     giveWeapon(soldier, gun);
-    EXPECT_TRUE(soldier->isNotFireingOrHaveRecoil());
+    EXPECT_TRUE(soldier->view().isNotFireingOrHaveRecoil());
 }
 
 TEST_F(SoldierRecoilTest, TheFireAnimationAndThePoseFollowTheLowerBodyFlags) {

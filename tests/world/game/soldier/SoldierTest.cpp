@@ -68,7 +68,7 @@ bool SoldierTest::logged(const DebugCapture& capture, const std::string& text) {
 }
 
 void SoldierTest::giveWeapon(GWSoldier* soldier, IObject* weapon) {
-    soldier->addWeapon(weapon);
+    soldier->inventory().addWeapon(weapon);
     soldier->inventory().setItemSlot(1, weapon->mId);
     soldier->inventory().setActiveItemIndex(1);
 }

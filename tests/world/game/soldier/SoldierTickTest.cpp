@@ -51,7 +51,7 @@ protected:
         physics.reset();
         if (camera)
             soldier->removeChild(static_cast<ICompositeObject*>(camera.get()));
-        soldier->getCameras().clear();
+        soldier->seat().getCameras().clear();
         soldier->locomotion().parachute().setParachute(nullptr);
         soldier->inventory().clearActiveKitParts();
         delete soldier->mSoundObject;
@@ -76,7 +76,7 @@ protected:
     IObject* giveCamera() {
         camera = SmartPtr<IObject>(makeTemplateOf<CameraTemplate>(CID_CameraTemplate, "eyes")->createObject());
         soldier->addChild(static_cast<ICompositeObject*>(camera.get()));
-        soldier->getCameras().push_front(dynamic_cast<ICameraObject*>(camera.get()));
+        soldier->seat().getCameras().push_front(dynamic_cast<ICameraObject*>(camera.get()));
         return camera;
     }
 

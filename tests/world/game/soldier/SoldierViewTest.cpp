@@ -62,16 +62,16 @@ TEST_F(SoldierViewTest, ConstructionCopiesTheSkeletonTwiceAndBindsChildrenParach
     EXPECT_EQ(soldier->body().getBoundChildren()[0].boneIndex, 5);
 
     std::vector<int> ids;
-    for (ICameraObject* camera : soldier->getCameras())
+    for (ICameraObject* camera : soldier->seat().getCameras())
         ids.push_back(camera->getCameraId());
     EXPECT_EQ(ids, (std::vector<int>{2, 5}));
-    EXPECT_EQ(soldier->getActiveCamera()->getCameraId(), 2);
+    EXPECT_EQ(soldier->seat().getActiveCamera()->getCameraId(), 2);
 }
 
 TEST_F(SoldierViewTest, ANewSoldierAnswersAsAnEmptyPlayerControlObject) {
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("fresh"));
     EXPECT_EQ(soldier->queryInterface(IID_IObject), static_cast<IObject*>(soldier));
-    EXPECT_EQ(soldier->queryInterface(IID_IPlayerControlObject), static_cast<IPlayerControlObject*>(soldier));
+    EXPECT_EQ(soldier->queryInterface(IID_IPlayerControlObject), &soldier->seat());
     EXPECT_TRUE(soldier->queryInterface(IID_IConsoleSaveable));
     EXPECT_EQ(soldier->queryInterface(IID_IItemContainerObject), static_cast<IItemContainerObject*>(soldier));
     EXPECT_FALSE(soldier->queryInterface(IID_ICameraObject));
@@ -84,16 +84,16 @@ TEST_F(SoldierViewTest, ANewSoldierAnswersAsAnEmptyPlayerControlObject) {
     EXPECT_FALSE(t->queryInterface(IID_IItemContainerObject));
     EXPECT_EQ(soldier->getKitId(), -1);
     EXPECT_EQ(soldier->getActiveItemIndex(), -1);
-    EXPECT_EQ(soldier->getPcoId(), 0);
-    EXPECT_EQ(soldier->getLastOccupidePlayer(), -1);
-    EXPECT_EQ(soldier->getPcos().at(0), static_cast<IPlayerControlObject*>(soldier));
-    EXPECT_EQ(soldier->getPreferredPco(), static_cast<IPlayerControlObject*>(soldier));
+    EXPECT_EQ(soldier->seat().getPcoId(), 0);
+    EXPECT_EQ(soldier->seat().getLastOccupidePlayer(), -1);
+    EXPECT_EQ(soldier->seat().getPcos().at(0), &soldier->seat());
+    EXPECT_EQ(soldier->seat().getPreferredPco(), &soldier->seat());
     EXPECT_EQ(soldier->inventory().getItemSlots().size(), 12u);
-    soldier->addWeapon(soldier);
-    EXPECT_EQ(soldier->getNWeapons(), 1);
-    soldier->clearWeapons();
-    EXPECT_EQ(soldier->getNWeapons(), 0);
-    EXPECT_FALSE(soldier->getWeapon(0));
+    soldier->inventory().addWeapon(soldier);
+    EXPECT_EQ(soldier->inventory().getNWeapons(), 1);
+    soldier->inventory().clearWeapons();
+    EXPECT_EQ(soldier->inventory().getNWeapons(), 0);
+    EXPECT_FALSE(soldier->inventory().getWeapon(0));
     EXPECT_EQ(getSoldierView(soldier), static_cast<ISoldierView*>(soldier));
 }
 
@@ -109,8 +109,8 @@ TEST_F(SoldierViewTest, WithoutTheObjectPoolNoSoldierIsMade) {
 TEST_F(SoldierViewTest, EnteringTakesThePlayerAndFirstPersonIsOnlyForALocalHuman) {
     GWSoldier* soldier = makeSoldier(makeBodyTemplate());
     soldier->enter(nullptr, false);
-    EXPECT_FALSE(soldier->isOccupied());
-    EXPECT_FALSE(soldier->getOccupingPlayer());
+    EXPECT_FALSE(soldier->seat().isOccupied());
+    EXPECT_FALSE(soldier->seat().getOccupingPlayer());
 
     struct Case {
         const char* who;
@@ -122,12 +122,12 @@ TEST_F(SoldierViewTest, EnteringTakesThePlayerAndFirstPersonIsOnlyForALocalHuman
         player->remote = c.remote;
         player->ai = c.ai;
         soldier->enter(player, false);
-        EXPECT_TRUE(soldier->isOccupied()) << c.who;
-        EXPECT_EQ(soldier->getTeam(), 2) << c.who;
+        EXPECT_TRUE(soldier->seat().isOccupied()) << c.who;
+        EXPECT_EQ(soldier->seat().getTeam(), 2) << c.who;
         EXPECT_EQ(soldier->view().isFirstPerson(), c.firstPerson) << c.who;
         EXPECT_NE(soldier->view().isThirdPerson(), c.firstPerson) << c.who;
         soldier->exit(false);
-        EXPECT_FALSE(soldier->isOccupied()) << c.who;
+        EXPECT_FALSE(soldier->seat().isOccupied()) << c.who;
         EXPECT_FALSE(soldier->view().isFirstPerson()) << c.who;
     }
 }

@@ -187,7 +187,7 @@ TEST_F(SoldierCommandsTest, ItemsAndKitsGivenByNameReachTheActiveSoldierAndUnkno
     });
     EXPECT_TRUE(capture.errors().empty());
     EXPECT_EQ(soldier->inventory().getNWeapons(), 0);
-    EXPECT_EQ(soldier->getKitId(), -1);
+    EXPECT_EQ(soldier->inventory().getKitId(), -1);
 
     engine.expectSteps({
         {"object.addItem knife 4", ""},
@@ -195,7 +195,8 @@ TEST_F(SoldierCommandsTest, ItemsAndKitsGivenByNameReachTheActiveSoldierAndUnkno
     });
     ASSERT_TRUE(soldier->getItem(4));
     EXPECT_EQ(soldier->getItem(4)->getTemplate()->getName(), "knife");
-    const IObject* kit = soldier->getKitId() == -1 ? nullptr : objectFromAnyGrid(soldier->getKitId());
+    const IObject* kit =
+        soldier->inventory().getKitId() == -1 ? nullptr : objectFromAnyGrid(soldier->inventory().getKitId());
     ASSERT_TRUE(kit);
     EXPECT_EQ(kit->getTemplate()->getName(), "pack");
 }

@@ -24,8 +24,6 @@ constexpr unsigned int CID_GWSoldierNetworkable = 39003;
 
 }  // namespace
 
-bool g_soldierAnimationTweaking = false;
-
 bool GWSoldier::poolExists() { return mObjectMemoryPool != nullptr; }
 
 void* GWSoldier::operator new(std::size_t size) noexcept {
@@ -44,13 +42,14 @@ void GWSoldier::operator delete(void* p) noexcept {
 }
 
 GWSoldier::GWSoldier(const GWSoldierTemplate* t)
-    : Bundle(t), mBody(t->getSkeleton()), mVoice(*this, mBody), mView(*this, mBody, *t, mInventory), mSeat(*this),
-      mInventory(t->getItemContainerType(), t->getIventorySize()) {
+    : Bundle(t), mBody(t->getSkeleton()), mVoice(*this, mBody), mAnimator(*this, mBody, *t, mVoice, mInventory),
+      mView(*this, mBody, *t, mInventory), mSeat(*this), mInventory(*this, mBody, *t, mAnimator, mView, mSeat),
+      mHealth(*this, mBody, *t, mAnimator, mView, mInventory, mSeat), mLocomotion(*this, mBody, *t, mAnimator) {
     updateFlags(OFHasUpdate | OFHasFrameUpdate | OFHasVisualUpdate | OFIsDynamic | OFIsChanged, 0);
     bindSkeletons(t);
     mSeat.findCameras();
     const_cast<GWSoldierTemplate*>(t)->init();
-    setDefaultAnimationStates();
+    mAnimator.setDefaultAnimationStates();
     if (ISoundObject* sound = getSoundObject())
         sound->stop();
 }

@@ -53,20 +53,6 @@ class IFireArmsTemplate;
 
 namespace quor::tal2::world {
 
-// Switched on by the animation tweaking keys' users; F5 to F8 then change the animation speeds.
-extern bool g_soldierAnimationTweaking;
-
-// The first-person field of view (-1: none) of o, its following siblings and what is below them; kit parts
-// are left out.
-void setFirstPersonFov(ICompositeObject* o, float fov);
-
-// True for kit parts and active kit parts.
-bool isKitPart(const IObject* object);
-
-// True where a soldier's active kit parts run in full: on the server, and on a client for the local human
-// player's own vehicle; elsewhere they are only mirrored.
-bool ghostActiveKitPart(IPlayerObject* object);
-
 // The point on the ladder's climbing line at the position's height, 0.48 in front of the ladder. lateral is
 // the place across the ladder chosen at the first projection (-4711: none yet, then chosen here, kept 0.4
 // inside the ladder's ends). Without a ladder geometry: (0, 0, 0) and lateral unchanged.
@@ -111,9 +97,7 @@ public:
     void handleDamage(float amount) override;
     bool getIsDead() override { return mBody.mIsDead; }
     // A projectile of the team hit the soldier: his own team's hits sound now and then.
-    void projectileHit(int team) override;
-    // The smallest damping of the active kit parts' templates, 1 without any.
-    float getDamageDampingFromActiveKitParts();
+    void projectileHit(int team) override { mHealth.projectileHit(team); }
     // An explosion pushed the soldier: the tick turns a fast flight into a blast animation.
     void triggerFallingAnimation();
 
@@ -164,50 +148,16 @@ public:
     // Collisions with the vehicle are ignored until the message posted here clears it.
     void setExitedFromVehicle(IObject* vehicle) override { mSeat.setExitedFromVehicle(vehicle); }
 
-    // Item slots (1 to the inventory size - 1; -1 and other bad slots ask the item for its own index).
+    // IItemContainerObject and ISoldierKit: the inventory's.
     IObject* getItem(int slot) override { return mInventory.getItem(slot); }
-    bool isAddItemOk(IPlayerObject* item, int slot);
-    // Takes the item into the slot, put away; the slot's previous content is overwritten.
-    bool addItem(IPlayerObject* item, int slot) override;
-    // A new object of the template into the slot, taken into the hand; null without such a template.
-    IObject* addItem(const std::string& templateName, int slot);
-    // Out of the slot and the soldier's tree, still among the weapons; null when the slot holds nothing.
-    IPlayerObject* removeItem(int slot);
-    IPlayerObject* removeItem(IPlayerObject* item) override;
-    void disableItem(char slot);
-    // Takes the slot's item into the hand, raising it (the player's or the game's choice).
-    void enableItem(char slot);
-    // The slot the server says is in hand; any slot outside the inventory leaves the hands empty.
-    void enableItemForceNetwork(char slot);
-
-    // Kits and the parts they hang on the soldier's bones.
-    virtual IObject* addKitByName(const std::string& templateName);
-    bool pickupKit(IPlayerObject* kit) override;
-    // Gives the items (but a carried flag) and parts back to the kit and lays it on the ground.
-    bool dropKit();
-    const std::vector<IPlayerObject*>& getActiveKitParts() override { return mInventory.mActiveKitParts; }
-    bool addKitPart(IPlayerObject* part);
-    bool addPart(IPlayerObject* part, short boneNameIndex, int boneCount);
-    bool removePart(IPlayerObject* part);
-    // Replaces everything carried by one object of the template; a name without template costs 5 health.
-    void debugAddWeapon(const std::string& templateName);
-    void setItemContainerType(int type) { mInventory.mItemContainerType = type; }
-    int getItemContainerType() const { return mInventory.mItemContainerType; }
-    int getKitId() const { return mInventory.mKitId; }
-    int getActiveItemIndex() const { return mInventory.mActiveItemIndex; }
-    int getSubPosUnused() const { return 0; }
-    void setTraceObjectId(unsigned int) {}
-    unsigned int getTraceObjectId() const { return 0; }
-    void setMenuVisibleForTeam(unsigned char) {}
-    unsigned char getMenuVisibleForTeam() const { return 0; }
+    bool addItem(IPlayerObject* item, int slot) override { return mInventory.addItem(item, slot); }
+    IPlayerObject* removeItem(IPlayerObject* item) override { return mInventory.removeItem(item); }
+    bool pickupKit(IPlayerObject* kit) override { return mInventory.pickupKit(kit); }
+    const std::vector<IPlayerObject*>& getActiveKitParts() override { return mInventory.getActiveKitParts(); }
 
     // Messages, packs and speech.
     // Fire, reload, slot choice and the parachute for the living; only the destroyed message for the dead.
     void handleMessage(TemplateMessage message, IPlayer* player) override;
-    // Heal the first wounded comrade of the same template in reach, else oneself; true when healed.
-    bool useMedPack();
-    // Crouching: disarm the first charge or mine in reach; otherwise repair the nearest friendly vehicle.
-    bool useRepairPack();
 
     // View.
     void applyFovModifier(float factor);
@@ -216,10 +166,6 @@ public:
     void updateVisibleSets();
 
     // Animation.
-    void setDefaultAnimationStates();
-    void showAnimationStateInfo();
-    void setAnimationState(int layer, const std::string& name, bool force);
-    void setAnimationState(int layer, int state);
     int getAnimationState(int layer) const;
     void networkForceAnimationState(int layer, int state);
     void updateAnimations(float timeStep);
@@ -232,7 +178,7 @@ public:
     // before it counts the recoil state down.
     void calcRecoil() override { mView.calcRecoil(); }
     void triggerFireAnimation() override;
-    void selectBestLoadedWeapon() override;
+    void selectBestLoadedWeapon() override { mInventory.selectBestLoadedWeapon(); }
     bool isInFirstPerson() override { return mView.isFirstPerson(); }
     void setZoomTargets(float fovFactor, const Vec3& handsOffset) override {
         mView.setZoomTargets(fovFactor, handsOffset);
@@ -243,7 +189,6 @@ public:
     void setIsZoomed(bool zoomed);
     bool getInhibtAltFire();
     void setInhibtAltFire(bool inhibit);
-    void setIsParachuting(bool open);
     unsigned short getStateBits();
     void setStateBits(unsigned short bits);
 
@@ -276,22 +221,8 @@ public:
 
 private:
     Vec3 forwardAxis();
-    void takeHit(bool back);
-    void die(int bone, bool back);
-    // Sets the lower-body state; the upper-body one unless a first-person weapon is still being raised.
-    void setDamageStates(int lower, int upper);
-    void touchObstacle(IObject* obstacle, gw::IGameServer* server);
     void findPlatform(IObject* other);
     void landFromBlast(const Vec3& normal);
-    // Tells the root parent's AI object that the items or the kit changed.
-    void updateAIObject();
-    // The slot of an item that asks for one outside 1 to the inventory size - 1: its own index.
-    int normalisedSlot(IPlayerObject* item, int slot);
-    bool isInventorySlot(int slot) const { return mInventory.isInventorySlot(slot); }
-    // The item in hand as a child of the soldier, its view and the pose's raise animation.
-    void raiseItemInHand(bool force);
-    // Where a dropped kit lies: under the soldier, on the terrain or on the box below him.
-    Mat4 dropKitTransformation();
     void bindSkeletons(const GWSoldierTemplate* t);
     // The item in hand as a firearm, or null.
     IFireArms* weaponInHand();

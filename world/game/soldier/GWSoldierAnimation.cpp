@@ -71,13 +71,6 @@ float leanTarget(unsigned int bits) {
 
 }  // namespace
 
-bool ghostActiveKitPart(IPlayerObject* object) {
-    if (gw::getGameServer())
-        return true;
-    IPlayer* local = playerManager ? playerManager->getLocalHumanPlayer() : nullptr;
-    return local && object && local->getVehicle() == object;
-}
-
 unsigned int GWSoldier::getLowerBodyFlags() const { return mBody.mLayers[0].getCurrentStateFlags(); }
 
 int GWSoldier::getPose() const {
@@ -85,40 +78,6 @@ int GWSoldier::getPose() const {
     if (flags & GWSoldierTemplate::IsCrouching)
         return 1;
     return (flags & GWSoldierTemplate::IsLying) ? 2 : 0;
-}
-
-void GWSoldier::setDefaultAnimationStates() {
-    const GWSoldierTemplate* t = soldierTemplate();
-    mBody.mLayers[0].reset(t->defaultStates[0]);
-    mBody.mLayers[1].reset(t->defaultStates[1]);
-    mVoice.restFace();
-}
-
-void GWSoldier::showAnimationStateInfo() { anim::AnimationStateMachine::getActiveAnimationStateMachine(); }
-
-void GWSoldier::setAnimationState(int layer, const std::string& name, bool force) {
-    const anim::AnimationStateMachine* machine = anim::AnimationStateMachine::getActiveAnimationStateMachine();
-    if (!machine || (layer != 0 && layer != 1))
-        return;
-    const int state = machine->findState(name, true);
-    if (state < 0)
-        return;
-    if (force || state != mBody.mLayers[layer].getCurrentState())
-        setAnimationState(layer, state);
-}
-
-void GWSoldier::setAnimationState(int layer, int state) {
-    if (layer < 0 || layer >= SoldierBody::kLayerCount ||
-        !anim::AnimationStateMachine::getActiveAnimationStateMachine())
-        return;
-    mBody.mLayers[layer].setCurrentState(state);
-    // The weapon's own animation stops whenever the upper body enters a state without one.
-    if (layer == 1 && mBody.mLayers[1].getOtherState(1) < 0)
-        if (IAnimatedBundle* weapon = asAnimatedBundle(mInventory.itemInHand())) {
-            const int stop = anim::AnimationStateMachine::getActiveAnimationStateMachine()->findState("StopDummyState");
-            if (stop >= 0)
-                weapon->setAnimationState(stop);
-        }
 }
 
 int GWSoldier::getAnimationState(int layer) const {
@@ -129,7 +88,7 @@ void GWSoldier::networkForceAnimationState(int layer, int state) {
     if (layer != 0 && layer != 1)
         return;
     const bool wasClimbing = getLowerBodyFlags() & GWSoldierTemplate::IsClimbing;
-    setAnimationState(layer, state);
+    mAnimator.setAnimationState(layer, state);
     const bool climbing = getLowerBodyFlags() & GWSoldierTemplate::IsClimbing;
     if (!wasClimbing && climbing)
         startClimbing();
@@ -162,10 +121,10 @@ void GWSoldier::updateUpperBodyBaseState(const anim::AnimationStateMachine& mach
     const unsigned int flags = getLowerBodyFlags();
     int base = t.upperBodyBaseStates[getPose()];
     bool overridden = false;
-    if (!mInventory.mActiveKitParts.empty() && !mLocomotion.mLadder.mLadder && !getParent() &&
+    if (!mInventory.getActiveKitParts().empty() && !mLocomotion.mLadder.mLadder && !getParent() &&
         !(flags & GWSoldierTemplate::IsSwimming) && mBody.mLayers[0].getCurrentState() != t.parachuteStates[0] &&
         ghostActiveKitPart(this)) {
-        for (IPlayerObject* part : mInventory.mActiveKitParts) {
+        for (IPlayerObject* part : mInventory.getActiveKitParts()) {
             const IActiveKitPartTemplate* kitPart = getActiveKitPartTemplate(part);
             std::string name;
             if (!kitPart || !kitPart->fallBackAnimOverride(name, flags, mBody.mStateBits))

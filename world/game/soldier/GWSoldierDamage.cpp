@@ -32,31 +32,6 @@ constexpr int kKillMaterial = 99;
 constexpr float kKillDamage = 1.0e10f;
 constexpr int kWaterMaterial = 1;
 constexpr unsigned int kLadderGroup = 4;
-constexpr float kOwnTeamHitInterval = 3.0f;
-constexpr unsigned int kOwnTeamHitPerformance = 19;
-
-// Indices into the template's hit and die state lists.
-enum HitState { UbHitLie = 0, UbHitChestCrouch = 3, UbHitBackCrouch = 4, UbHitChestStand = 7, UbHitBackStand = 8 };
-enum DieState {
-    LbDieLie = 0,
-    UbDieLie = 1,
-    LbDieChestCrouch = 2,
-    LbDieBackCrouch = 3,
-    UbDieChestCrouch = 4,
-    UbDieBackCrouch = 5,
-    LbDieChestStand = 6,
-    LbDieBackStand = 7,
-    UbDieChestStand = 8,
-    UbDieBackStand = 9,
-    LbParachuteDie = 10,
-    UbParachuteDie = 11,
-    LbDieSwim = 12,
-    UbDieSwim = 13,
-    LbDieSlow = 14,
-    UbDieSlow = 15,
-    LbDieHead = 16,
-    UbDieHead = 17,
-};
 
 bool isMobile(IObject* object) {
     return object && object->getPhysicsNode() && object->getPhysicsNode()->getIsMobile();
@@ -69,104 +44,32 @@ float dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b
 Vec3 GWSoldier::forwardAxis() { return Vec3(getAbsoluteTransformation().at(2)); }
 
 void GWSoldier::handleDamage(float amount) {
-    if (mBody.mIsDead)
+    if (mBody.getIsDead())
         return;
     Bundle::handleDamage(amount);
     IArmor* armor = ownArmour(static_cast<IObject*>(this));
     if (!armor)
         return;
     if (amount <= 0.0f) {
-        if (armor->getHitPoints() == armor->getMaxHitPoints() || amount == 0.0f)
-            return;
-        mVoice.playSound(SSTDamage);
+        if (armor->getHitPoints() != armor->getMaxHitPoints() && amount != 0.0f)
+            mVoice.playSound(SSTDamage);
         return;
     }
-    bool back = false;
-    int bone = -1;
-    if (mBody.mCollisionMesh) {
-        int reported = -1;
-        const Vec3 direction = mBody.mCollisionMesh->getLatestCollision(reported);
-        const float length = std::sqrt(dot(direction, direction));
-        if (reported >= 0) {
-            bone = reported;
-            back = length > 0.0f && dot(direction, forwardAxis()) / length > 0.0f;
-        }
-    }
-    if (mLocomotion.mLadder.mLadder)
+    const SoldierHealth::Hit hit = mHealth.latestHit(forwardAxis());
+    if (mLocomotion.ladder().getLadder())
         stopClimbing();
-    if (armor->isDestroyed())
-        die(bone, back);
-    else
-        takeHit(back);
-}
-
-void GWSoldier::takeHit(bool back) {
-    mVoice.playSound(SSTHitDamage);
-    mView.triggerCameraShake(CstHitShake, 1.0f, 0.0f);
-    const GWSoldierTemplate* t = soldierTemplate();
-    const int lower = getAnimationState(0);
-    if (lower >= 0 && (lower == t->explosionStates[0] || lower == t->explosionStates[1]))
+    if (!armor->isDestroyed()) {
+        mVoice.playSound(SSTHitDamage);
+        mView.triggerCameraShake(CstHitShake, 1.0f, 0.0f);
+        mHealth.playHitStates(hit.back);
         return;
-    static constexpr int kByPose[3][2] = {
-        {UbHitChestStand, UbHitBackStand}, {UbHitChestCrouch, UbHitBackCrouch}, {UbHitLie, UbHitLie}};
-    setDamageStates(-1, t->hitStates[kByPose[std::clamp(getPose(), 0, 2)][back ? 1 : 0]]);
-}
-
-void GWSoldier::die(int bone, bool back) {
+    }
     mView.triggerCameraShake(CstDieShake, 1.0f, 0.0f);
     if (IItemObject* item = getItemObject(mInventory.itemInHand()))
         item->disable();
-    mBody.mIsDead = true;
+    mBody.setIsDead(true);
     unregisterPortals();
-    if (getParent()) {
-        setAnimationState(1, "Ub_DieInVehicle", false);
-        return;
-    }
-    const GWSoldierTemplate* t = soldierTemplate();
-    const auto& die = t->dieStates;
-    if (mBody.mStateBits & SsbParachuteOpen) {
-        setDamageStates(die[LbParachuteDie], die[UbParachuteDie]);
-        return;
-    }
-    auto setAtOnce = [this, &die](int lower, int upper) {
-        setAnimationState(0, die[lower]);
-        setAnimationState(1, die[upper]);
-    };
-    if (getLowerBodyFlags() & GWSoldierTemplate::IsSwimming)
-        return setAtOnce(LbDieSwim, UbDieSwim);
-    if (getAnimationState(0) >= 0 && getAnimationState(0) == t->parachuteStates[0]) {
-        setIsParachuting(false);
-        setAnimationState(0, "Lb_DieHitGround", false);
-        setAnimationState(1, "Ub_DieHitGround", false);
-        return;
-    }
-    switch (getPose()) {
-    case 1:
-        return back ? setDamageStates(die[LbDieBackCrouch], die[UbDieBackCrouch])
-                    : setDamageStates(die[LbDieChestCrouch], die[UbDieChestCrouch]);
-    case 2:
-        return setDamageStates(die[LbDieLie], die[UbDieLie]);
-    default:
-        break;
-    }
-    if (bone >= 0 && bone == t->headBone)
-        return setAtOnce(LbDieHead, UbDieHead);
-    if ((crtRand() & 3) == 0)
-        return setAtOnce(LbDieSlow, UbDieSlow);
-    back ? setDamageStates(die[LbDieBackStand], die[UbDieBackStand])
-         : setDamageStates(die[LbDieChestStand], die[UbDieChestStand]);
-}
-
-void GWSoldier::setDamageStates(int lower, int upper) {
-    if (lower >= 0)
-        setAnimationState(0, lower);
-    if (upper < 0)
-        return;
-    IObject* item = mInventory.itemInHand();
-    auto* fireArms = dynamic_cast<FireArms*>(item);
-    // A first-person weapon still being raised keeps the arms until it is ready.
-    if (mView.mIsThirdPerson || !item || !fireArms || fireArms->isAnimationReadyToUse())
-        setAnimationState(1, upper);
+    mHealth.playDeathStates(hit, mLocomotion.parachute());
 }
 
 bool GWSoldier::handleCollision(IObject* other, const Vec3& speed, const Vec3& normal, const Vec3& point,
@@ -181,7 +84,8 @@ bool GWSoldier::handleCollision(IObject* other, const Vec3& speed, const Vec3& n
         mVoice.setMaterial(static_cast<unsigned int>(material));
     if (other) {
         if (hasTemplateClass(other, CID_ObstacleTemplate)) {
-            touchObstacle(other, server);
+            mLocomotion.setSlowedByObstacle(true);
+            mHealth.touchObstacle(other, server);
             return false;
         }
         if (other == mSeat.getExitedVehicle())
@@ -207,17 +111,6 @@ bool GWSoldier::handleCollision(IObject* other, const Vec3& speed, const Vec3& n
     findPlatform(other);
     landFromBlast(normal);
     return result;
-}
-
-void GWSoldier::touchObstacle(IObject* obstacle, gw::IGameServer* server) {
-    mLocomotion.mSlowedByObstacle = true;
-    obstacle->handleMessage(TemplateMessage(0), nullptr);
-    IArmor* armor = ownArmour(static_cast<IObject*>(this));
-    if (!server || !armor || armor->isInColList(obstacle))
-        return;
-    armor->addColObject(obstacle);
-    const auto* t = static_cast<const ObstacleTemplate*>(obstacle->getTemplate());
-    server->giveDamage(this, t->getDamage(), -1, -1, -1, getAbsolutePosition(), -1, false, true);
 }
 
 void GWSoldier::findPlatform(IObject* other) {
@@ -250,15 +143,15 @@ void GWSoldier::landFromBlast(const Vec3& normal) {
         return;
     const bool forward = lower == t->explosionStates[0];
     auto play = [this](const std::string& name) {
-        setAnimationState(0, "Lb_" + name, false);
-        setAnimationState(1, "Ub_" + name, false);
+        mAnimator.setAnimationState(0, "Lb_" + name, false);
+        mAnimator.setAnimationState(1, "Ub_" + name, false);
     };
     if (!mBody.mIsDead) {
         if (mSeat.getOccupingPlayer() && mSeat.getOccupingPlayer()->getIsAIPlayer())
             play(forward ? "ExplosionLandFrontSurvive" : "ExplosionLandBackSurvive");
         else {
-            setAnimationState(0, "Lb_Stand", false);
-            setAnimationState(1, "Ub_StandAim", false);
+            mAnimator.setAnimationState(0, "Lb_Stand", false);
+            mAnimator.setAnimationState(1, "Ub_StandAim", false);
         }
         return;
     }
@@ -273,32 +166,6 @@ void GWSoldier::landFromBlast(const Vec3& normal) {
         play("ExplosionBounceBack");
     else if (d <= 0.0f && forward)
         play("ExplosionBounceFront");
-}
-
-void GWSoldier::projectileHit(int team) {
-    gw::IGWPlayer* player = gw::getGWPlayer(mSeat.getOccupingPlayer());
-    if (!player || player->getTeam() != team)
-        return;
-    const double now = WorldPref::mWorldTime;
-    if (now <= mHealth.mLastProjectileHitTime + kOwnTeamHitInterval)
-        return;
-    mHealth.mLastProjectileHitTime = static_cast<float>(now);
-    if (mSoundObject)
-        if (gw::IPerformance* performance = mSoundObject->getPerformance(kOwnTeamHitPerformance))
-            performance->play();
-}
-
-float GWSoldier::getDamageDampingFromActiveKitParts() {
-    float damping = 1.0f;
-    bool any = false;
-    for (IPlayerObject* part : mInventory.mActiveKitParts) {
-        const ActiveKitPartTemplate* t = activeKitPartTemplateOf(part);
-        if (!t)
-            continue;
-        damping = any ? std::min(damping, t->getDamping()) : t->getDamping();
-        any = true;
-    }
-    return damping;
 }
 
 void GWSoldier::triggerFallingAnimation() { mLocomotion.mBlastTime = WorldPref::mWorldTime; }

@@ -76,10 +76,11 @@ bool readyToUse(IObject* item) {
 bool GWSoldier::activeKitPartOverridesAir() {
     if (getParent())
         return false;
-    return std::any_of(mInventory.mActiveKitParts.begin(), mInventory.mActiveKitParts.end(), [](IPlayerObject* part) {
-        const ActiveKitPartTemplate* t = activeKitPartTemplateOf(part);
-        return t && t->getOverrideAirMovementInhibitations();
-    });
+    return std::any_of(mInventory.getActiveKitParts().begin(), mInventory.getActiveKitParts().end(),
+        [](IPlayerObject* part) {
+            const ActiveKitPartTemplate* t = activeKitPartTemplateOf(part);
+            return t && t->getOverrideAirMovementInhibitations();
+        });
 }
 
 void GWSoldier::handlePlayerInput(IPlayer* player, const io::PlayerInput& input, float timeStep) {
@@ -122,7 +123,7 @@ void GWSoldier::handlePlayerInput(IPlayer* player, const io::PlayerInput& input,
     if ((flags & (GWSoldierTemplate::IsCrouching | GWSoldierTemplate::IsLying)) || !grounded ||
         mVoice.getSoundTrigger() == SSTTakeOff)
         jump = 0.0f;
-    if (jump != 0.0f && !mInventory.mActiveKitParts.empty())
+    if (jump != 0.0f && !mInventory.getActiveKitParts().empty())
         flags |= GWSoldierTemplate::IsJumping;
     else
         flags &= ~static_cast<unsigned int>(GWSoldierTemplate::IsJumping);
@@ -132,8 +133,8 @@ void GWSoldier::handlePlayerInput(IPlayer* player, const io::PlayerInput& input,
         const Pos3 at = getAbsolutePosition();
         Vec3 normal;
         if (at.y - geom::terrainBase->getHeightAndNormal(at.x, at.z, normal) > kFallHeight) {
-            setAnimationState(0, t.parachuteStates[0]);
-            setAnimationState(1, t.parachuteStates[1]);
+            mAnimator.setAnimationState(0, t.parachuteStates[0]);
+            mAnimator.setAnimationState(1, t.parachuteStates[1]);
         }
     }
     if ((flags & GWSoldierTemplate::IsLying) && !mView.mIsFirstPerson && throttle != 0.0f)
@@ -266,14 +267,14 @@ void GWSoldier::handleItemInput(io::PlayerInput& input, float& lookX, float& loo
     mView.applyRecoil(lookX, lookY);
     const auto* weaponTemplate = dynamic_cast<const FireArmsTemplate*>(item->getTemplate());
     if (weapon && weaponTemplate && weaponTemplate->getChangeWeaponWhenNoAmmo() && weapon->getTotalAmmo() == 0)
-        selectBestLoadedWeapon();
+        mInventory.selectBestLoadedWeapon();
 }
 
 void GWSoldier::handlePoseKeys(const io::PlayerInput& input, unsigned int flags, float throttle) {
     const auto change = [this](const std::string& name) {
-        setAnimationState(0, "Lb_" + name, false);
+        mAnimator.setAnimationState(0, "Lb_" + name, false);
         if (!mView.mIsFirstPerson || readyToUse(mInventory.itemInHand()))
-            setAnimationState(1, "Ub_" + name, false);
+            mAnimator.setAnimationState(1, "Ub_" + name, false);
     };
     using T = GWSoldierTemplate;
     const bool inWaterOrOnLadder = flags & (T::IsSwimming | T::IsClimbing);

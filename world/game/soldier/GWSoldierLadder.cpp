@@ -114,8 +114,8 @@ void GWSoldier::handleClimbAction(io::PlayerInput& input, Vec3& direction) {
                 if (waterLevelAt(position) - position.y < kStartDepthLimit && (fromBelow || fromAbove)) {
                     started = true;
                     mLocomotion.mLadder.mLadderMaterial = 0;
-                    setAnimationState(0, "Lb_ClimbLadder1", false);
-                    setAnimationState(1, "Ub_ClimbLadder1", false);
+                    mAnimator.setAnimationState(0, "Lb_ClimbLadder1", false);
+                    mAnimator.setAnimationState(1, "Ub_ClimbLadder1", false);
                     mBody.mAimYaw = mBody.mHeadYaw = 0.0f;
                     if (mResponsePhysics)
                         mResponsePhysics->addToCollisionGroup(CGLadders);
@@ -169,7 +169,7 @@ void GWSoldier::startClimbing() {
     if (mResponsePhysics)
         mResponsePhysics->addToCollisionGroup(CGLadders);
     mLocomotion.mLadder.mLadderMaterial = 0;
-    setAnimationState(1, "Ub_ClimbLadder1", false);
+    mAnimator.setAnimationState(1, "Ub_ClimbLadder1", false);
     if (!mLocomotion.mLadder.mLadder)
         return;
     mLocomotion.mLadder.mLadderPosition = kNoLateral;
@@ -199,7 +199,7 @@ void GWSoldier::stopClimbing() {
     } else {
         mLocomotion.mLadder.mOwnPlatformTimer = 0.0f;
     }
-    setDefaultAnimationStates();
+    mAnimator.setDefaultAnimationStates();
     mLocomotion.mLadder.mLadder = nullptr;
     mLocomotion.mLadder.mLadderMaterial = 0;
     mLocomotion.mLadder.mLadderPosition = kNoLateral;

@@ -45,14 +45,14 @@ void afterWeaponMessage(GWSoldier& soldier, int message, FireArms* weapon) {
             if (IAnimatedBundle* bundle = asAnimatedBundle(weapon))
                 bundle->setAnimationState("WeaponOutOfAmmo" + templateNameOf(weapon));
     } else if (message == kMsgEject && soldier.view().isFirstPerson() && weapon->startedEjecting()) {
-        soldier.setAnimationState(1, lying ? "Ub_LieEjectClip" : "Ub_StandEjectClip", true);
+        soldier.animator().setAnimationState(1, lying ? "Ub_LieEjectClip" : "Ub_StandEjectClip", true);
     } else if (message == kMsgReload && weapon->startedReloading()) {
         float speed1 = 0.0f, speed2 = 0.0f, speed3 = 0.0f;
         soldier.body().layer(0).getCurrentState(speed1, speed2, speed3);
         // A crawling soldier seen from outside keeps his crawl.
         if (lying && soldier.view().isThirdPerson() && speed1 != 0.0f)
             return;
-        soldier.setAnimationState(1, lying ? "Ub_LieReload" : "Ub_StandReload", true);
+        soldier.animator().setAnimationState(1, lying ? "Ub_LieReload" : "Ub_StandReload", true);
         soldier.body().setHeadPitch(0.0f);
         soldier.body().setHeadYaw(0.0f);
     }
@@ -71,13 +71,12 @@ void GWSoldier::handleMessage(TemplateMessage message, IPlayer* player) {
     const GWSoldierTemplate* t = soldierTemplate();
     if (number == kMsgOpenParachute) {
         if (getAnimationState(0) >= 0 && getAnimationState(0) == t->parachuteStates[0])
-            setIsParachuting(true);
+            mLocomotion.parachute().setIsParachuting(true);
         return;
     }
     if (getLowerBodyFlags() & GWSoldierTemplate::HideWeapon)
         return;
-    mHealth.mRepairPackProgress = -1.0f;
-    mHealth.mMedPackProgress = -1.0f;
+    mHealth.resetPackProgress();
 
     IObject* item = mInventory.itemInHand();
     auto* weapon = dynamic_cast<FireArms*>(item);
@@ -109,7 +108,7 @@ void GWSoldier::handleMessage(TemplateMessage message, IPlayer* player) {
             const std::vector<int>& mags = weapon->mags();
             const int needed = static_cast<int>(weapon->getFireArmsTemplate()->getReloadTime());
             if (!mags.empty() && mags.front() > needed) {
-                if (is(kItemMedPack) ? useMedPack() : useRepairPack())
+                if (is(kItemMedPack) ? mHealth.useMedPack() : mHealth.useRepairPack())
                     forward();
             } else {
                 forward();
@@ -125,7 +124,7 @@ void GWSoldier::handleMessage(TemplateMessage message, IPlayer* player) {
         if (weapon && !weapon->isReadyToUse())
             forward();
         else if (is(kItemExpPack))
-            enableItem(kAfterExplosivesSlot);
+            mInventory.enableItem(kAfterExplosivesSlot);
         else if (is(kItemDetonator))
             handleMessage(TemplateMessage{kMsgSelectExplosives}, player);
         else
@@ -137,11 +136,11 @@ void GWSoldier::handleMessage(TemplateMessage message, IPlayer* player) {
         break;
     case kMsgSelectExplosives:
         if (maySwitch()) {
-            enableItem(kExplosivesSlot);
+            mInventory.enableItem(kExplosivesSlot);
             IObject* now = mInventory.itemInHand();
             if (!now || !now->getTemplate() ||
                 static_cast<int>(now->getTemplate()->getId()) != t->itemTemplateIds[kItemExpPack])
-                enableItem(kAfterExplosivesSlot);
+                mInventory.enableItem(kAfterExplosivesSlot);
         }
         return;
     case kMsgExitVehicleDelayOver:
@@ -151,7 +150,7 @@ void GWSoldier::handleMessage(TemplateMessage message, IPlayer* player) {
         if (number >= kMsgSelectSlot1 && number <= kMsgSelectSlot8) {
             // Messages 10 to 12 choose slots 1 to 3, 14 to 17 slots 5 to 8.
             if (maySwitch())
-                enableItem(static_cast<char>(
+                mInventory.enableItem(static_cast<char>(
                     number <= kMsgSelectSlot3 ? number - kMsgSelectSlot1 + 1 : number - kMsgSelectSlot5 + 5));
             return;
         }

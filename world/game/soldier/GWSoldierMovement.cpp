@@ -71,8 +71,8 @@ void GWSoldier::applyMovement(
     IPlayer* player, const io::PlayerInput& input, unsigned int flags, bool jump, Vec3 move) {
     IPhysicsNode* node = getPhysicsNode();
     const bool onFoot = !getParent();
-    if (onFoot && !mInventory.mActiveKitParts.empty() && ghostActiveKitPart(this))
-        for (IPlayerObject* part : mInventory.mActiveKitParts)
+    if (onFoot && !mInventory.getActiveKitParts().empty() && ghostActiveKitPart(this))
+        for (IPlayerObject* part : mInventory.getActiveKitParts())
             if (auto* kitPart = dynamic_cast<ActiveKitPart*>(part))
                 kitPart->update(input, flags, player);
     if (mLocomotion.mLadder.mLadder) {
@@ -98,7 +98,7 @@ void GWSoldier::applyMovement(
     }
     if (onFoot) {
         const Mat4& frame = getAbsoluteTransformation();
-        for (IPlayerObject* part : mInventory.mActiveKitParts) {
+        for (IPlayerObject* part : mInventory.getActiveKitParts()) {
             auto* kitPart = dynamic_cast<ActiveKitPart*>(part);
             if (!kitPart)
                 continue;

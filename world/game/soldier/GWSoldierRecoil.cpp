@@ -7,7 +7,8 @@ namespace quor::tal2::world {
 IFireArms* GWSoldier::weaponInHand() { return getFireArms(mInventory.itemInHand()); }
 
 void GWSoldier::triggerFireAnimation() {
-    setAnimationState(1, (getLowerBodyFlags() & GWSoldierTemplate::IsLying) ? "Ub_LieFire" : "Ub_Fire", false);
+    mAnimator.setAnimationState(1, (getLowerBodyFlags() & GWSoldierTemplate::IsLying) ? "Ub_LieFire" : "Ub_Fire",
+        false);
 }
 
 }  // namespace quor::tal2::world

@@ -28,7 +28,7 @@ void GWSoldier::setUseSeat(int seatFlags, const std::string& upperBodyState, con
     mView.setCameraShakeTransformation(Mat4::getIdentity());
     if (mLocomotion.mLadder.mLadder)
         stopClimbing();
-    setIsParachuting(false);
+    mLocomotion.parachute().setIsParachuting(false);
     if (ISoundObject* sound = getSoundObject())
         sound->stop();
     if (mBody.mSkeleton)
@@ -36,19 +36,19 @@ void GWSoldier::setUseSeat(int seatFlags, const std::string& upperBodyState, con
     const GWSoldierTemplate* t = soldierTemplate();
     if (upperBodyState.empty()) {
         if (t->sitInVehicleStates[1] >= 0)
-            setAnimationState(1, t->sitInVehicleStates[1]);
+            mAnimator.setAnimationState(1, t->sitInVehicleStates[1]);
     } else
-        setAnimationState(1, upperBodyState, false);
+        mAnimator.setAnimationState(1, upperBodyState, false);
     if (seatFlags & kSeatHidesLegs)
         if (const short pelvis = anim::BoneManager::getInstance().getBoneNameIndex("Bip01 Pelvis");
             pelvis >= 0 && mBody.mSkeleton)
             mBody.mSkeleton->disableBoneTree(pelvis);
     if (lowerBodyState.empty()) {
         if (const int lower = t->sitInVehicleStates[(seatFlags & kSeatStanding) ? 2 : 0]; lower >= 0)
-            setAnimationState(0, lower);
+            mAnimator.setAnimationState(0, lower);
     } else
-        setAnimationState(0, lowerBodyState, false);
-    if (IItemObject* item = getItemObject(mInventory.getItem(mInventory.mActiveItemIndex)))
+        mAnimator.setAnimationState(0, lowerBodyState, false);
+    if (IItemObject* item = getItemObject(mInventory.getItem(mInventory.getActiveItemIndex())))
         item->disable();
     IPlayerControlObject* position = positionFrom(getParent());
     if (position && !position->getCameras().empty())

@@ -47,29 +47,6 @@ void GWSoldier::setInhibtAltFire(bool inhibit) {
     writeSwitch(weaponInHand(), &IFireArms::setInhibtAltFire, inhibit, mBody.mStateBits, SsbInhibitAltFire);
 }
 
-void GWSoldier::setIsParachuting(bool open) {
-    if (((mBody.mStateBits & SsbParachuteOpen) != 0) == open)
-        return;
-    setStateBit(mBody.mStateBits, SsbParachuteOpen, open);
-    IPhysicsNode* node = getPhysicsNode();
-    if (!mLocomotion.mParachute.mParachute || !node)
-        return;
-    const GWSoldierTemplate* t = soldierTemplate();
-    if (open) {
-        node->setDrag(t->parachuteDrag);
-        mLocomotion.mParachute.mParachute->updateFlags(0, OFIsDisabled);
-        if (IAnimatedBundle* parachute = asAnimatedBundle(mLocomotion.mParachute.mParachute))
-            parachute->setAnimationState("OpenParachute");
-        setAnimationState(0, "Lb_ParachuteOpen", false);
-        setAnimationState(1, "Ub_ParachuteOpen", false);
-        return;
-    }
-    node->setDrag(t->settings().drag);
-    mLocomotion.mParachute.mParachute->updateFlags(OFIsDisabled, 0);
-    setAnimationState(0, mBody.mIsDead ? "Lb_ParachuteDeadHitGround" : "Lb_ParachuteHitGround", false);
-    setAnimationState(1, mBody.mIsDead ? "Ub_ParachuteDeadHitGround" : "Ub_ParachuteHitGround", false);
-}
-
 unsigned short GWSoldier::getStateBits() {
     getIsZoomed();
     getInhibtAltFire();
@@ -78,7 +55,7 @@ unsigned short GWSoldier::getStateBits() {
 }
 
 void GWSoldier::setStateBits(unsigned short bits) {
-    setIsParachuting((bits & SsbParachuteOpen) != 0);
+    mLocomotion.parachute().setIsParachuting((bits & SsbParachuteOpen) != 0);
     setIsZoomed((bits & SsbZoomed) != 0);
     setInhibtAltFire((bits & SsbInhibitAltFire) != 0);
     mView.setRecoilState((bits >> 8) & 0x1F);

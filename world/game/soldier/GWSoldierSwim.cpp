@@ -30,14 +30,14 @@ void GWSoldier::updateSwimming(float) {
         if (!mLocomotion.mSwim.mIsSwimming) {
             auto* camera = mSeat.getActiveCameraObject();
             if ((camera && camera->getAbsolutePosition().y < level) || depth > kSwimStartDepth) {
-                setAnimationState(0, "Lb_StartSwim", false);
-                setAnimationState(1, "Ub_StartSwim", false);
+                mAnimator.setAnimationState(0, "Lb_StartSwim", false);
+                mAnimator.setAnimationState(1, "Ub_StartSwim", false);
             }
             return;
         }
         if (depth < kSwimEndDepth) {
-            setAnimationState(0, "Lb_EndSwim", false);
-            setAnimationState(1, "Ub_EndSwim", false);
+            mAnimator.setAnimationState(0, "Lb_EndSwim", false);
+            mAnimator.setAnimationState(1, "Ub_EndSwim", false);
             return;
         }
     }

@@ -92,12 +92,12 @@ void GWSoldier::applyKitPartOverrides() {
         if (mask & 1) {
             if (soldier.mAnimator.mSavedLowerBodyState == -1)
                 soldier.mAnimator.mSavedLowerBodyState = soldier.getAnimationState(0);
-            soldier.setAnimationState(0, lower, false);
+            soldier.animator().setAnimationState(0, lower, false);
         }
         if (mask & 2) {
             if (soldier.mAnimator.mSavedUpperBodyState == -1)
                 soldier.mAnimator.mSavedUpperBodyState = soldier.getAnimationState(1);
-            soldier.setAnimationState(1, upper, false);
+            soldier.animator().setAnimationState(1, upper, false);
         }
         break;
     }
@@ -105,7 +105,7 @@ void GWSoldier::applyKitPartOverrides() {
         if (saved == -1)
             return;
         if (soldier.getAnimationState(layer) != saved)
-            soldier.setAnimationState(layer, saved);
+            soldier.animator().setAnimationState(layer, saved);
         saved = -1;
     };
     if (!(mask & 1))
@@ -121,8 +121,8 @@ void updateClosedParachute(GWSoldier& soldier, IPhysicsNode& node) {
     const int lower = soldier.getAnimationState(0);
     const bool falling = lower >= 0 && lower == t->parachuteStates[0];
     if (falling && landingSlowly(node)) {
-        soldier.setAnimationState(0, "Lb_ParachuteHitGround", false);
-        soldier.setAnimationState(1, "Ub_ParachuteHitGround", false);
+        soldier.animator().setAnimationState(0, "Lb_ParachuteHitGround", false);
+        soldier.animator().setAnimationState(1, "Ub_ParachuteHitGround", false);
     }
     if (!ghostActiveKitPart(&soldier) || soldier.inventory().getActiveKitParts().empty() || soldier.getParent() ||
         falling || soldier.locomotion().ladder().getLadder() ||
@@ -222,7 +222,7 @@ void GWSoldier::handleUpdate(float timeStep, unsigned int pass) {
     if (!getParent()) {
         letGoOfBrokenLadder(*this);
         if (!ghostActiveKitPart(this))
-            for (IPlayerObject* part : mInventory.mActiveKitParts)
+            for (IPlayerObject* part : mInventory.getActiveKitParts())
                 if (auto* active = dynamic_cast<ActiveKitPart*>(part))
                     active->simpleUpdate();
         orient(*this, *node);
@@ -232,7 +232,7 @@ void GWSoldier::handleUpdate(float timeStep, unsigned int pass) {
     } else if (mView.mIsFirstPerson || gw::getGameServer()) {
         mBody.mStateBits &= static_cast<unsigned short>(~SsbGroundContact);
         if (landingSlowly(*node))
-            setIsParachuting(false);
+            mLocomotion.parachute().setIsParachuting(false);
     }
     if (!replay) {
         placeCamera(*this);

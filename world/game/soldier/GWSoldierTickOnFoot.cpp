@@ -44,10 +44,7 @@ void updateAlive(GWSoldier& soldier, IPhysicsNode& node, float timeStep) {
         startBlastAnimation(soldier, direction);
     soldier.updateSwimming(timeStep);
     glide(soldier, node);
-    IObject* item = soldier.inventory().getActiveItemIndex() > 0
-                        ? soldier.inventory().getItem(soldier.inventory().getActiveItemIndex())
-                        : nullptr;
-    soldier.health().logPackUse(timeStep, soldier.seat().getOccupingPlayer(), item);
+    soldier.health().logPackUse(timeStep);
 }
 
 // The body slides only downwards, stops turning, settles onto the ground and flies facing a blast.
@@ -63,7 +60,7 @@ void updateDead(GWSoldier& soldier, IPhysicsNode& node, float timeStep) {
     node.setAbsoluteTransformation(m);
     if (!node.getHasSeparatePhysicsUpdate() && (soldier.body().getStateBits() & SsbParachuteOpen) &&
         landingSlowly(node))
-        soldier.setIsParachuting(false);
+        soldier.locomotion().parachute().setIsParachuting(false);
     node.setRotationalSpeed(Vec3(0, 0, 0));
     Vec3 direction;
     if (startBlastAnimation(soldier, direction)) {
@@ -87,8 +84,8 @@ bool startBlastAnimation(GWSoldier& soldier, Vec3& direction) {
     direction = node->getPositionalSpeed();
     direction.normalize();
     const bool backward = direction.dot(Vec3(soldier.getAbsoluteTransformation().at(2))) <= 0.0f;
-    soldier.setAnimationState(0, backward ? "Lb_ExplosionBackward" : "Lb_ExplosionForward", false);
-    soldier.setAnimationState(1, backward ? "Ub_ExplosionBackward" : "Ub_ExplosionForward", false);
+    soldier.animator().setAnimationState(0, backward ? "Lb_ExplosionBackward" : "Lb_ExplosionForward", false);
+    soldier.animator().setAnimationState(1, backward ? "Ub_ExplosionBackward" : "Ub_ExplosionForward", false);
     if (backward)
         direction = direction * -1.0f;
     return true;

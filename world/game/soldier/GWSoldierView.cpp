@@ -22,12 +22,6 @@
 
 namespace quor::tal2::world {
 
-bool isKitPart(const IObject* object) {
-    const IObjectTemplate* t = object ? object->getTemplate() : nullptr;
-    const unsigned int id = t ? t->getClassID() : 0;
-    return id == CID_KitPartTemplate || id == CID_ActiveKitPartTemplate;
-}
-
 namespace {
 
 // Only a local human sees his soldier in first person.
@@ -84,7 +78,7 @@ void GWSoldier::enter(IPlayer* player, bool) {
         mBody.mSkeleton->transform(nullptr, -1);
         mBody.mSkeleton->clearAllIk();
     }
-    setDefaultAnimationStates();
+    mAnimator.setDefaultAnimationStates();
     mBody.mAimPitch = mBody.mAimYaw = mBody.mHeadPitch = mBody.mHeadYaw = 0.0f;
     mSeat.setOccupied(true);
     gw::IGWPlayer* gamePlayer = gw::getGWPlayer(player);

@@ -9,11 +9,18 @@
 
 namespace quor::tal2::world {
 
+class Bundle;
 class GWSoldier;
+class GWSoldierTemplate;
 class IObject;
+class SoldierAnimator;
+class SoldierBody;
 
 class SoldierLocomotion {
 public:
+    SoldierLocomotion(Bundle& soldier, SoldierBody& body, const GWSoldierTemplate& t, SoldierAnimator& animator)
+        : mParachute(soldier, body, t, animator) {}
+
     SoldierLadder& ladder() { return mLadder; }
     const SoldierLadder& ladder() const { return mLadder; }
     SoldierSwim& swim() { return mSwim; }

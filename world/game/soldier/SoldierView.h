@@ -9,11 +9,16 @@ namespace quor::tal2::world {
 class Bundle;
 class GWSoldier;
 class GWSoldierTemplate;
+class ICompositeObject;
 class IFireArms;
 class IFireArmsTemplate;
 class IObject;
 class SoldierBody;
 class SoldierInventory;
+
+// The first-person field of view (-1: none) of o, its following siblings and what is below them; kit parts
+// are left out.
+void setFirstPersonFov(ICompositeObject* o, float fov);
 
 class SoldierView {
 public:

@@ -21,7 +21,7 @@ constexpr float kLetterTime = 0.1f;
 constexpr float kLookBackTime = 0.5f;
 constexpr unsigned int kRadioPerformance = 23;
 
-const anim::AnimationStateMachine* activeMachine() {
+const anim::AnimationStateMachine* speechMachine() {
     return anim::AnimationStateMachine::getActiveAnimationStateMachine();
 }
 
@@ -56,12 +56,12 @@ void SoldierVoice::playFaceAnimation(const std::string& name) {
 void SoldierVoice::restFace() {
     if (!mSpeechQueue.empty())
         return;
-    if (const anim::AnimationStateMachine* machine = activeMachine())
+    if (const anim::AnimationStateMachine* machine = speechMachine())
         playFaceAnimation(machine->findState("FaceLook", true));
 }
 
 void SoldierVoice::speakLine(int handSign, const std::string& text) {
-    const anim::AnimationStateMachine* machine = activeMachine();
+    const anim::AnimationStateMachine* machine = speechMachine();
     if (handSign >= 0 && handSign < kHandSignCount && machine) {
         const int first = firstHandSign(*machine);
         if (first < 0)
@@ -72,7 +72,7 @@ void SoldierVoice::speakLine(int handSign, const std::string& text) {
 }
 
 void SoldierVoice::speak(int handSign, const std::string& text, const std::string& soundName) {
-    const anim::AnimationStateMachine* machine = activeMachine();
+    const anim::AnimationStateMachine* machine = speechMachine();
     if (!machine)
         return;
     const int first = firstHandSign(*machine);
@@ -115,7 +115,7 @@ void SoldierVoice::updateSpeech(float timeStep) {
         return;
     const char letter = mSpeechQueue.front();
     mSpeechQueue.pop_front();
-    const anim::AnimationStateMachine* machine = activeMachine();
+    const anim::AnimationStateMachine* machine = speechMachine();
     const int mouth = machine ? machine->getSpeakConnectionState(static_cast<signed char>(letter)) : -1;
     if (mouth >= 0) {
         playFaceAnimation(mouth);

@@ -38,7 +38,7 @@ protected:
         soldier->addChild(w);
         return w;
     }
-    void pose(const char* lowerBodyState) { soldier->setAnimationState(0, lowerBodyState, true); }
+    void pose(const char* lowerBodyState) { soldier->animator().setAnimationState(0, lowerBodyState, true); }
     // The soldier's input record with the inputs mapped and set.
     void input(std::initializer_list<std::pair<quor::tal2::io::PlayerInputMap, float>> values) {
         quor::tal2::io::PlayerInput record;

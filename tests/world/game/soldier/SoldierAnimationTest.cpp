@@ -123,14 +123,14 @@ TEST_F(SoldierAnimationTest, InAVehicleAFirstPersonSoldierPosesInThirdPersonStyl
 
 TEST_F(SoldierAnimationTest, LayerStatesAreSetByNameOnLayersZeroAndOneOnly) {
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("stateful"));
-    soldier->setAnimationState(0, "lb_crouch", false);
+    soldier->animator().setAnimationState(0, "lb_crouch", false);
     EXPECT_EQ(soldier->getAnimationState(0), 2);
     EXPECT_EQ(soldier->getPose(), 1);
-    soldier->setAnimationState(2, "Lb_Lie", true);
+    soldier->animator().setAnimationState(2, "Lb_Lie", true);
     EXPECT_NE(soldier->getAnimationState(2), 3);
-    soldier->setAnimationState(0, "Lb_Unknown", true);
+    soldier->animator().setAnimationState(0, "Lb_Unknown", true);
     EXPECT_EQ(soldier->getAnimationState(0), 2);
-    soldier->setAnimationState(0, "Lb_Lie", true);
+    soldier->animator().setAnimationState(0, "Lb_Lie", true);
     EXPECT_EQ(soldier->getPose(), 2);
 }
 

@@ -291,13 +291,13 @@ TEST_F(SoldierDamageTest, TheSmallestKitPartDampingCounts) {
         objects.emplace_back(object);
         return object;
     };
-    EXPECT_EQ(soldier->getDamageDampingFromActiveKitParts(), 1.0f);
+    EXPECT_EQ(soldier->health().getDamageDampingFromActiveKitParts(), 1.0f);
     soldier->inventory().addActiveKitPart(part(0.5f));
     soldier->inventory().addActiveKitPart(part(0.8f));
-    EXPECT_EQ(soldier->getDamageDampingFromActiveKitParts(), 0.5f);
+    EXPECT_EQ(soldier->health().getDamageDampingFromActiveKitParts(), 0.5f);
     soldier->inventory().clearActiveKitParts();
     soldier->inventory().addActiveKitPart(part(1.5f));
-    EXPECT_EQ(soldier->getDamageDampingFromActiveKitParts(), 1.5f);
+    EXPECT_EQ(soldier->health().getDamageDampingFromActiveKitParts(), 1.5f);
     soldier->inventory().clearActiveKitParts();
 }
 

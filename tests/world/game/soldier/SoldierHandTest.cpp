@@ -72,13 +72,13 @@ TEST_F(SoldierHandTest, TheUpperBodyStartsAndStopsTheWeaponsOwnAnimation) {
     ASSERT_TRUE(soldier->view().isFirstPerson());
     weapon->states.clear();
 
-    soldier->setAnimationState(1, 2);  // Ub_Fire has a weapon state
+    soldier->animator().setAnimationState(1, 2);  // Ub_Fire has a weapon state
     EXPECT_TRUE(weapon->states.empty());
     soldier->updateAnimations(0.1f);
     EXPECT_EQ(weapon->states, std::vector<int>{3});
 
     weapon->states.clear();
-    soldier->setAnimationState(1, 1);  // Ub_StandAim has none: the weapon stops
+    soldier->animator().setAnimationState(1, 1);  // Ub_StandAim has none: the weapon stops
     EXPECT_EQ(weapon->states, std::vector<int>{4});
 }
 

@@ -106,7 +106,7 @@ TEST_F(SoldierInputTest, ThePoseKeysStartTheTransitionOfTheCurrentPose) {
              Case{"Lb_Swim", PICrouch, 0, false, nullptr}, Case{"Lb_Swim", PILie, 0, false, nullptr},
              Case{"Lb_Stand", PICrouch, 0, true, nullptr}}) {
         SCOPED_TRACE(std::string(c.lower) + " key " + std::to_string(c.key));
-        soldier->setDefaultAnimationStates();
+        soldier->animator().setDefaultAnimationStates();
         enterState(c.lower);
         soldier->body().setStateBits(c.parachuteOpen ? SsbParachuteOpen : 0);
         input.clearAllInput();

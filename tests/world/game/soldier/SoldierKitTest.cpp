@@ -83,7 +83,7 @@ TEST_F(SoldierKitTest, APickedUpKitArmsTheSoldierAndADroppedOneLiesOnTheBoxBelow
     EXPECT_EQ(soldier->getItem(2), pistol);
     EXPECT_EQ(soldier->getItem(3), rifle);
     EXPECT_EQ(soldier->getItem(7), flag);
-    EXPECT_EQ(soldier->getActiveItemIndex(), 3);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 3);
     EXPECT_EQ(rifle->getParent(), soldier);
     EXPECT_EQ(pack->getParent(), soldier);
     EXPECT_EQ(pack->getTeam(), 2);
@@ -94,14 +94,14 @@ TEST_F(SoldierKitTest, APickedUpKitArmsTheSoldierAndADroppedOneLiesOnTheBoxBelow
     EXPECT_EQ(soldier->body().getBoundChildren()[0].object, pack);
     EXPECT_EQ(soldier->body().getBoundChildren()[0].boneIndex, 1);
     EXPECT_EQ(soldier->inventory().getKitType(), 1);
-    EXPECT_EQ(soldier->getKitId(), static_cast<int>(assault->mId));
+    EXPECT_EQ(soldier->inventory().getKitId(), static_cast<int>(assault->mId));
     EXPECT_EQ(assault->getOwnerId(), 9);
     EXPECT_FALSE(assault->isEnabled());
     EXPECT_EQ(Vec3(assault->getAbsolutePosition()), Vec3(0, 0, 0));
     EXPECT_EQ(kitDescriptions.initialised, (std::map<int, quor::gw::ai::IAIObject*>{{4, &ai}}));
 
     placeBox(Vec3(10, 1, 10));  // its top at 2, above the terrain at 0.5
-    ASSERT_TRUE(soldier->dropKit());
+    ASSERT_TRUE(soldier->inventory().dropKit());
     const std::vector<IObject*> returned = childrenOf(assault);
     for (IObject* member : members)
         EXPECT_TRUE(contains(returned, member));
@@ -110,8 +110,8 @@ TEST_F(SoldierKitTest, APickedUpKitArmsTheSoldierAndADroppedOneLiesOnTheBoxBelow
     EXPECT_EQ(soldier->getItem(7), flag);
     for (int slot : {1, 2, 3, 4, 8, 11})
         EXPECT_EQ(soldier->inventory().getItemSlots()[slot], SoldierInventory::kEmptySlot);
-    EXPECT_EQ(soldier->getActiveItemIndex(), -1);
-    EXPECT_EQ(soldier->getKitId(), -1);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), -1);
+    EXPECT_EQ(soldier->inventory().getKitId(), -1);
     EXPECT_TRUE(soldier->inventory().getActiveKitParts().empty());
     EXPECT_TRUE(soldier->inventory().getKitPartIds().empty());
     EXPECT_TRUE(soldier->body().getBoundChildren().empty());
@@ -126,11 +126,11 @@ TEST_F(SoldierKitTest, WithoutABoxBelowTheKitLiesOnTheTerrain) {
     Kit* assault = kit();
     soldier->pickupKit(assault);
     placeBox(Vec3(40, 1, 10));  // off to the side
-    ASSERT_TRUE(soldier->dropKit());
+    ASSERT_TRUE(soldier->inventory().dropKit());
     expectNear(Vec3(assault->getAbsolutePosition()), Vec3(10, 0.5f, 10));
-    EXPECT_FALSE(soldier->dropKit());  // nothing worn any more
+    EXPECT_FALSE(soldier->inventory().dropKit());  // nothing worn any more
     soldier->inventory().setKitId(4711);
-    EXPECT_FALSE(soldier->dropKit());
+    EXPECT_FALSE(soldier->inventory().dropKit());
 }
 
 TEST_F(SoldierKitTest, AChildOfAnotherKindStaysOnTheKitAndTheRestIsHandedOut) {
@@ -153,30 +153,30 @@ TEST_F(SoldierKitTest, AChildOfAnotherKindStaysOnTheKitAndTheRestIsHandedOut) {
     EXPECT_EQ(childrenOf(oddKit), (std::vector<IObject*>{members[0], members[2]}));
     EXPECT_EQ(soldier->getItem(2), members[1]);
     EXPECT_EQ(soldier->getItem(3), members[3]);
-    EXPECT_EQ(soldier->getActiveItemIndex(), 3);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 3);
     EXPECT_TRUE(soldier->inventory().getKitPartIds().empty());
 }
 
 TEST_F(SoldierKitTest, AKitGivenByNameReplacesTheOneWornAndAnUnknownNameDoesNothing) {
-    EXPECT_EQ(soldier->addKitByName("no such kit"), nullptr);
-    EXPECT_EQ(soldier->getKitId(), -1);
+    EXPECT_EQ(soldier->inventory().addKitByName("no such kit"), nullptr);
+    EXPECT_EQ(soldier->inventory().getKitId(), -1);
 
-    auto* first = dynamic_cast<Kit*>(soldier->addKitByName("assault"));
+    auto* first = dynamic_cast<Kit*>(soldier->inventory().addKitByName("assault"));
     ASSERT_TRUE(first);
-    EXPECT_EQ(soldier->getKitId(), static_cast<int>(first->mId));
+    EXPECT_EQ(soldier->inventory().getKitId(), static_cast<int>(first->mId));
     EXPECT_EQ(soldier->inventory().getNWeapons(), 2);
 
     // Without slot 3 the item of slot 2 stays in hand.
     makeTemplateOf<KitTemplate>(CID_KitTemplate, "sidearm")->addTemplate("pistol");
-    auto* second = dynamic_cast<Kit*>(soldier->addKitByName("sidearm"));
+    auto* second = dynamic_cast<Kit*>(soldier->inventory().addKitByName("sidearm"));
     ASSERT_TRUE(second);
-    EXPECT_EQ(soldier->getKitId(), static_cast<int>(second->mId));
+    EXPECT_EQ(soldier->inventory().getKitId(), static_cast<int>(second->mId));
     EXPECT_EQ(soldier->inventory().getNWeapons(), 1);
-    EXPECT_EQ(soldier->getActiveItemIndex(), 2);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 2);
     EXPECT_TRUE(first->isEnabled());
     EXPECT_EQ(childrenOf(first).size(), 3u);
-    EXPECT_EQ(soldier->addKitByName("no such kit"), nullptr);
-    EXPECT_EQ(soldier->getKitId(), static_cast<int>(second->mId));
+    EXPECT_EQ(soldier->inventory().addKitByName("no such kit"), nullptr);
+    EXPECT_EQ(soldier->inventory().getKitId(), static_cast<int>(second->mId));
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ TEST_F(SoldierLadderTest, ClimbingFollowsTheLookAndStopsNearTheEnds) {
         terrain.setWaterLevel(c.water);
         soldier->body().setAimPitch(c.aimPitch);
         if (!c.lowerState.empty())
-            soldier->setAnimationState(0, c.lowerState, true);
+            soldier->animator().setAnimationState(0, c.lowerState, true);
         const Vec3 direction = tick(c.throttle);
         EXPECT_EQ(climbing(), !c.stops);
         if (c.stops)

@@ -10,14 +10,14 @@ TemplateMessage msg(int number) { return TemplateMessage{number}; }
 
 TEST_F(SoldierMessagesTest, TheDeadPassOnlyTheDestroyedMessageToTheirParts) {
     carry("rifle", 1);
-    soldier->enableItem(1);
+    soldier->inventory().enableItem(1);
     ASSERT_EQ(soldier->getItem(1)->getParent(), soldier);
     soldier->body().setIsDead(true);
     log.clear();
     for (int m : {6, 9, 10, 18, 19, 22, 21})
         soldier->handleMessage(msg(m), nullptr);
     EXPECT_EQ(log, (CallLog{"rifle 21"}));
-    EXPECT_EQ(soldier->getActiveItemIndex(), 1);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 1);
 }
 
 TEST_F(SoldierMessagesTest, ItemMessagesReachTheItemInHandUnlessItOrTheWeaponIsHidden) {
@@ -42,7 +42,7 @@ TEST_F(SoldierMessagesTest, ItemMessagesReachTheItemInHandUnlessItOrTheWeaponIsH
         EXPECT_EQ(soldier->health().getMedPackProgress(), -1.0f);
         EXPECT_EQ(soldier->health().getRepairPackProgress(), -1.0f);
     }
-    EXPECT_EQ(soldier->getActiveItemIndex(), 2);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 2);
 
     // A hidden item hears nothing; a lower-body state that hides the weapon stops every message early.
     hold(1);
@@ -58,7 +58,7 @@ TEST_F(SoldierMessagesTest, ItemMessagesReachTheItemInHandUnlessItOrTheWeaponIsH
     for (int m : {6, 11, 22})
         soldier->handleMessage(msg(m), nullptr);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(soldier->getActiveItemIndex(), 1);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 1);
     EXPECT_EQ(soldier->health().getMedPackProgress(), 0.5f);
     EXPECT_EQ(soldier->seat().getExitedVehicle(), rifle);
     stand("Lb_Stand");
@@ -72,19 +72,19 @@ TEST_F(SoldierMessagesTest, SlotMessagesChooseTheirSlotsButNotWhileFiringOrRecoi
         carry("gun" + std::to_string(slot), slot);
     for (const auto& [message, slot] : slots) {
         soldier->handleMessage(msg(message), nullptr);
-        EXPECT_EQ(soldier->getActiveItemIndex(), slot) << message;
+        EXPECT_EQ(soldier->inventory().getActiveItemIndex(), slot) << message;
     }
     auto* inHand = static_cast<LoggingHandGun*>(soldier->getItem(8));
     inHand->mTimeToFireFinished = 0.5f;  // a shot under way
     soldier->handleMessage(msg(10), nullptr);
-    EXPECT_EQ(soldier->getActiveItemIndex(), 8);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 8);
     inHand->mTimeToFireFinished = 0.0f;
     soldier->view().setRecoilState(2);
     soldier->handleMessage(msg(10), nullptr);
-    EXPECT_EQ(soldier->getActiveItemIndex(), 8);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 8);
     soldier->view().setRecoilState(0);
     soldier->handleMessage(msg(10), nullptr);
-    EXPECT_EQ(soldier->getActiveItemIndex(), 1);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 1);
     EXPECT_TRUE(log.empty());
 }
 
@@ -93,15 +93,15 @@ TEST_F(SoldierMessagesTest, ExplosivesAndDetonatorHandOverToEachOther) {
     LoggingHandGun* pack = carry("ExpPack", 4);
     LoggingHandGun* detonator = carry("Detonator", 11);
     soldier->handleMessage(msg(13), nullptr);
-    EXPECT_EQ(soldier->getActiveItemIndex(), 4);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 4);
     soldier->handleMessage(msg(7), nullptr);  // still being raised: the pack's own
     EXPECT_EQ(log, (CallLog{"ExpPack 7"}));
     ready(pack);
     soldier->handleMessage(msg(7), nullptr);  // the pack's alternate fire takes the detonator
-    EXPECT_EQ(soldier->getActiveItemIndex(), 11);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 11);
     ready(detonator);
     soldier->handleMessage(msg(7), nullptr);  // and the detonator's back to the pack
-    EXPECT_EQ(soldier->getActiveItemIndex(), 4);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 4);
     EXPECT_EQ(log, (CallLog{"ExpPack 7"}));
 
     // Firing the detonator sets off the pack's charges and goes on to the detonator; without the pack in
@@ -109,10 +109,10 @@ TEST_F(SoldierMessagesTest, ExplosivesAndDetonatorHandOverToEachOther) {
     for (bool packInSlot : {true, false}) {
         SCOPED_TRACE(packInSlot ? "pack in slot 4" : "rifle in slot 4");
         if (!packInSlot) {
-            soldier->removeItem(4);
+            soldier->inventory().removeItem(4);
             carry("rifle", 4);
         }
-        soldier->enableItem(11);
+        soldier->inventory().enableItem(11);
         ready(detonator);
         log.clear();
         soldier->handleMessage(msg(6), nullptr);
@@ -120,9 +120,9 @@ TEST_F(SoldierMessagesTest, ExplosivesAndDetonatorHandOverToEachOther) {
         EXPECT_EQ(logged(capture, "ExpPack NotFound!"), !packInSlot);
     }
     // Selecting explosives without the pack falls back to slot 11.
-    soldier->enableItem(4);
+    soldier->inventory().enableItem(4);
     soldier->handleMessage(msg(13), nullptr);
-    EXPECT_EQ(soldier->getActiveItemIndex(), 11);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 11);
 }
 
 TEST_F(SoldierMessagesTest, APackWithoutChargeFiresOnAndOneThatFindsNothingDoesNot) {
@@ -139,7 +139,7 @@ TEST_F(SoldierMessagesTest, APackWithoutChargeFiresOnAndOneThatFindsNothingDoesN
         log.clear();
         soldier->handleMessage(msg(6), nullptr);
         EXPECT_TRUE(log.empty());
-        soldier->removeItem(6);
+        soldier->inventory().removeItem(6);
     }
 }
 

@@ -141,7 +141,7 @@ TEST_F(SoldierMovementTest, AFastFallHighAboveTheTerrainEntersTheParachuteFallSt
              Case{15, -7, false, "Lb_Stand"}, Case{15, -9, true, "Lb_Stand"}}) {
         SCOPED_TRACE(std::to_string(c.height) + " " + std::to_string(c.speed));
         terrain.height = [](float, float) { return 2.0f; };
-        soldier->setDefaultAnimationStates();
+        soldier->animator().setDefaultAnimationStates();
         soldier->body().setStateBits(c.parachuteOpen ? SsbParachuteOpen : 0);
         soldier->setAbsolutePosition(Pos3(0, 2.0f + c.height, 0));
         physics->node->positionalSpeed = Vec3(0, c.speed, 0);

@@ -182,12 +182,12 @@ TEST_F(SoldierRecoilTest, AWeaponChangeWaitsForTheRecoilAndTheShot) {
 TEST_F(SoldierRecoilTest, TheFireAnimationAndThePoseFollowTheLowerBodyFlags) {
     getSoldierWeapons(soldier)->triggerFireAnimation();
     EXPECT_EQ(soldier->getAnimationState(1), state("Ub_Fire"));
-    soldier->setAnimationState(0, "Lb_Lie", true);
+    soldier->animator().setAnimationState(0, "Lb_Lie", true);
     soldier->triggerFireAnimation();
     EXPECT_EQ(soldier->getAnimationState(1), state("Ub_LieFire"));
     // Both pose flags: crouching wins the pose, the lying flag still picks the lying fire.
-    soldier->setAnimationState(0, "Lb_CrouchAndLie", true);
-    soldier->setAnimationState(1, "Ub_Fire", true);
+    soldier->animator().setAnimationState(0, "Lb_CrouchAndLie", true);
+    soldier->animator().setAnimationState(1, "Ub_Fire", true);
     EXPECT_EQ(soldier->getPose(), 1);
     soldier->triggerFireAnimation();
     EXPECT_EQ(soldier->getAnimationState(1), state("Ub_LieFire"));
@@ -203,15 +203,15 @@ TEST_F(SoldierRecoilTest, TheParachuteOpensWithItsDragAndClosesWithTheTemplates)
     const_cast<GWSoldierTemplate*>(soldier->soldierTemplate())->setParachuteDrag(7.0f);
     const_cast<GWSoldierTemplate*>(soldier->soldierTemplate())->settings().drag = 0.25f;
 
-    soldier->setIsParachuting(true);
+    soldier->locomotion().parachute().setIsParachuting(true);
     EXPECT_EQ(node->drag, 7.0f);
     EXPECT_FALSE(parachute->getFlags() & OFIsDisabled);
     EXPECT_EQ(soldier->getAnimationState(0), state("Lb_ParachuteOpen"));
     node->drag = 1.0f;
-    soldier->setIsParachuting(true);  // already open: nothing
+    soldier->locomotion().parachute().setIsParachuting(true);  // already open: nothing
     EXPECT_EQ(node->drag, 1.0f);
 
-    soldier->setIsParachuting(false);
+    soldier->locomotion().parachute().setIsParachuting(false);
     EXPECT_EQ(node->drag, 0.25f);
     EXPECT_TRUE(parachute->getFlags() & OFIsDisabled);
     EXPECT_EQ(soldier->getAnimationState(1), state("Ub_ParachuteHitGround"));

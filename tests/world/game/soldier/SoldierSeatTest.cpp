@@ -60,7 +60,7 @@ TEST_F(SoldierSeatTest, TheSeatsStatesOrTheSoldiersOwnAndTheLegsHiddenByFlag) {
 }
 
 TEST_F(SoldierSeatTest, TakingASeatClosesTheParachuteStopsTheSoundAndSettlesTheCamera) {
-    soldier->setIsParachuting(true);
+    soldier->locomotion().parachute().setIsParachuting(true);
     Mat4 shaken = Mat4::getIdentity();
     shaken.at(3) = Vec3(0, 0.3f, 0);
     soldier->view().setCameraShakeTransformation(shaken);

@@ -167,8 +167,8 @@ TEST_F(SoldierTickTest, AnOpenParachuteClosesOnASlowDescentOnTheServerOrInFirstP
         SCOPED_TRACE(c.name);
         game.isServer = c.server;
         soldier->body().setIsDead(false);
-        soldier->setIsParachuting(false);
-        soldier->setIsParachuting(true);
+        soldier->locomotion().parachute().setIsParachuting(false);
+        soldier->locomotion().parachute().setIsParachuting(true);
         soldier->body().setIsDead(c.dead);
         soldier->body().setStateBit(SsbGroundContact, true);
         node->positionalSpeed = Vec3(0, c.verticalSpeed, 0);
@@ -213,7 +213,7 @@ TEST_F(SoldierTickTest, FreeFallIsSteeredByTheCameraButNeverUpwardsAndLandsSlowl
     EXPECT_FALSE(soldier->body().getStateBits() & SsbFreeFall);
 
     // The open parachute glides along the soldier's facing, whatever the camera does.
-    soldier->setIsParachuting(true);
+    soldier->locomotion().parachute().setIsParachuting(true);
     node->positionalSpeed = Vec3(0, -5, 0);
     node->positionalAcceleration = Vec3(0, 0, 0);
     tick();
@@ -270,7 +270,7 @@ TEST_F(SoldierTickTest, AFastFlightSoonAfterABlastPicksTheBlastStatesByTheFacing
              Case{"under the parachute", 0.1, Vec3(0, -10, -10), true, "Lb_Stand", "Ub_StandAim"}}) {
         SCOPED_TRACE(c.name);
         stand("Lb_Stand");
-        soldier->setIsParachuting(c.parachute);
+        soldier->locomotion().parachute().setIsParachuting(c.parachute);
         soldier->locomotion().setBlastTime(100.0 - c.sinceBlast);
         node->transformation = Mat4::getIdentity();
         node->positionalSpeed = c.velocity;

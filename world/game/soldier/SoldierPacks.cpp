@@ -4,14 +4,19 @@
 #include "game/api/IEventLogger.h"
 #include "game/api/ISetup.h"
 #include "world/api/GameObjectKinds.h"
+#include "world/api/IItemObject.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/ISoldierHealth.h"
 #include "world/game/GameObjectQueries.h"
 #include "world/game/GameObjectTypes.h"
 #include "world/game/firearms/FireArms.h"
 #include "world/game/projectile/Projectile.h"
-#include "world/api/IItemObject.h"
-#include "world/game/soldier/GWSoldier.h"
+#include "world/game/soldier/GWSoldierTemplate.h"
+#include "world/game/soldier/SoldierBody.h"
+#include "world/game/soldier/SoldierHealth.h"
+#include "world/game/soldier/SoldierInventory.h"
+#include "world/game/soldier/SoldierSeat.h"
+#include "world/template/Bundle.h"
 #include "world/game/soldier/GWSoldierPackEvents.h"
 #include "world/game/vehicle/PlayerControlObjectTemplate.h"
 #include "world/object/ObjectPredicator.h"
@@ -67,20 +72,20 @@ void logPackEvent(IPlayer* user, const std::string& event, const std::string& st
     log->endEvent();
 }
 
-bool GWSoldier::useMedPack() {
+bool SoldierHealth::useMedPack() {
     if (!mSeat.getOccupingPlayer())
         return false;
-    const GWSoldierTemplate* t = soldierTemplate();
-    const Pos3 position = getAbsolutePosition();
+    const GWSoldierTemplate* t = &mTemplate;
+    const Pos3 position = mSoldier.getAbsolutePosition();
     IObject* healed = nullptr;
-    for (IObject* o : objectsAround(position, t->healDistance)) {
-        if (o == this || !o->getTemplate() || o->getTemplate()->getId() != t->getId() ||
-            squaredDistance(position, o->getAbsolutePosition()) > t->healDistance * t->healDistance)
+    for (IObject* o : objectsAround(position, t->getHealDistance())) {
+        if (o == &mSoldier || !o->getTemplate() || o->getTemplate()->getId() != t->getId() ||
+            squaredDistance(position, o->getAbsolutePosition()) > t->getHealDistance() * t->getHealDistance())
             continue;
         auto* health = objectOfKind<ISoldierHealth>(o, CID_GWSoldierTemplate);
         if (!health || !isWounded(ownArmour(o)))
             continue;
-        health->handleDamage(-t->healFactor);
+        health->handleDamage(-t->getHealFactor());
         healed = o;
         break;
     }
@@ -88,40 +93,41 @@ bool GWSoldier::useMedPack() {
     if (healed) {
         IPlayerControlObject* position = asPosition(healed);
         healedPlayer = position ? position->getOccupingPlayer() : nullptr;
-    } else if (isWounded(ownArmour(this))) {
-        handleDamage(-t->selfHealFactor);
-        healed = this;
+    } else if (isWounded(ownArmour(&mSoldier))) {
+        if (auto* self = objectOfKind<ISoldierHealth>(&mSoldier, CID_GWSoldierTemplate))
+            self->handleDamage(-t->getSelfHealFactor());
+        healed = &mSoldier;
         healedPlayer = mSeat.getOccupingPlayer();
     } else {
         return false;
     }
     IArmor* armour = ownArmour(healed);
     if (armour && armour->getMaxHitPoints() > 0.0f)
-        mHealth.mMedPackProgress = armour->getHitPoints() / armour->getMaxHitPoints();
+        mMedPackProgress = armour->getHitPoints() / armour->getMaxHitPoints();
     // Healing oneself is recorded in the event log only.
-    if (healed == this ? !packEventLog() : !packUseRecorded())
+    if (healed == &mSoldier ? !packEventLog() : !packUseRecorded())
         return true;
-    if (mHealth.mMedPackStartTime < 0.0f)
+    if (mMedPackStartTime < 0.0f)
         logPackEvent(mSeat.getOccupingPlayer(), "beginMedPack", "medpack_status", mInventory.itemInHand(),
             {{"healed_player", healedPlayer ? std::to_string(healedPlayer->getId()) : "(unknown)"}});
-    mHealth.mMedPackStartTime = mHealth.mAliveTime;
+    mMedPackStartTime = mAliveTime;
     return true;
 }
 
-bool GWSoldier::useRepairPack() {
+bool SoldierHealth::useRepairPack() {
     if (!mSeat.getOccupingPlayer())
         return false;
-    const GWSoldierTemplate* t = soldierTemplate();
-    const Pos3 position = getAbsolutePosition();
-    const ObjectVector around = objectsAround(position, std::max(t->disarmMinesDistance, t->repairDistance));
-    if (getPose() == kCrouching) {
+    const GWSoldierTemplate* t = &mTemplate;
+    const Pos3 position = mSoldier.getAbsolutePosition();
+    const ObjectVector around = objectsAround(position, std::max(t->getDisarmMinesDistance(), t->getRepairDistance()));
+    if (mBody.getPose() == kCrouching) {
         for (IObject* o : around) {
-            if (o == this || hasTemplateClass(o, CID_GWSoldierTemplate))
+            if (o == &mSoldier || hasTemplateClass(o, CID_GWSoldierTemplate))
                 continue;
             const bool charge = hasTemplateId(o, t->itemTemplateIds[kPackExpPackProjectile]);
             if (!charge && !hasTemplateId(o, t->itemTemplateIds[kPackLandmineProjectile]))
                 continue;
-            const float reach = t->disarmMinesDistance + o->getBoundingRadius();
+            const float reach = t->getDisarmMinesDistance() + o->getBoundingRadius();
             if (squaredDistance(position, o->getAbsolutePosition()) > reach * reach)
                 continue;
             IObject* launcher = mInventory.getItem(charge ? kExpPackLauncherSlot : kLandmineLauncherSlot);
@@ -138,14 +144,14 @@ bool GWSoldier::useRepairPack() {
     IObject* chosen = nullptr;
     float chosenDistance = 0.0f;
     for (IObject* o : around) {
-        if (o == this || hasTemplateClass(o, CID_GWSoldierTemplate))
+        if (o == &mSoldier || hasTemplateClass(o, CID_GWSoldierTemplate))
             continue;
         IArmor* armour = ownArmour(o);
         IPlayerControlObject* owner = armour ? positionAbove(o) : nullptr;
         if (!owner || (owner->getTeam() != 0 && owner->getTeam() != mSeat.getTeam()) || !isWounded(armour))
             continue;
         const float distance = std::sqrt(squaredDistance(position, o->getAbsolutePosition()));
-        if (distance > t->repairDistance + o->getBoundingRadius())
+        if (distance > t->getRepairDistance() + o->getBoundingRadius())
             continue;
         const auto* vehicle = dynamic_cast<const PlayerControlObjectTemplate*>(o->getTemplate());
         if (vehicle && vehicle->mVehicleCategory == VCSea && armour->getHitPoints() <= armour->getCriticalDamage())
@@ -158,19 +164,19 @@ bool GWSoldier::useRepairPack() {
     if (!chosen)
         return false;
     IArmor* armour = ownArmour(chosen);
-    armour->heal(t->repairFactor);
+    armour->heal(t->getRepairFactor());
     const float range = armour->getMaxHitPoints() - armour->getCriticalDamage();
-    mHealth.mRepairPackProgress = range > 0.0f ? (armour->getHitPoints() - armour->getCriticalDamage()) / range : 1.0f;
+    mRepairPackProgress = range > 0.0f ? (armour->getHitPoints() - armour->getCriticalDamage()) / range : 1.0f;
     if (!packUseRecorded())
         return true;
-    if (mHealth.mRepairPackStartTime < 0.0f) {
+    if (mRepairPackStartTime < 0.0f) {
         std::vector<std::pair<std::string, std::string>> params{{"vehicle_type", templateNameOf(chosen)}};
         IPlayerControlObject* vehicle = asPosition(chosen);
         if (vehicle && vehicle->isOccupied() && vehicle->getOccupingPlayer())
             params.emplace_back("vehicle_player", std::to_string(vehicle->getOccupingPlayer()->getId()));
         logPackEvent(mSeat.getOccupingPlayer(), "beginRepair", "repair_status", mInventory.itemInHand(), params);
     }
-    mHealth.mRepairPackStartTime = mHealth.mAliveTime;
+    mRepairPackStartTime = mAliveTime;
     return true;
 }
 

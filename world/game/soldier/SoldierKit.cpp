@@ -19,7 +19,11 @@
 #include "world/game/GameObjectQueries.h"
 #include "world/game/kit/ActiveKitPart.h"
 #include "world/game/kit/Kit.h"
-#include "world/game/soldier/GWSoldier.h"
+#include "world/game/soldier/SoldierAnimator.h"
+#include "world/game/soldier/SoldierBody.h"
+#include "world/game/soldier/SoldierInventory.h"
+#include "world/game/soldier/SoldierSeat.h"
+#include "world/game/soldier/SoldierView.h"
 #include "world/object/ObjectPredicator.h"
 #include "world/object/ObjectSearch.h"
 #include "world/object/ObjectTree.h"
@@ -47,7 +51,20 @@ IPlayerObject* createFromTemplate(const std::string& name) {
 
 }  // namespace
 
-IObject* GWSoldier::addKitByName(const std::string& name) {
+bool isKitPart(const IObject* object) {
+    const IObjectTemplate* t = object ? object->getTemplate() : nullptr;
+    const unsigned int id = t ? t->getClassID() : 0;
+    return id == CID_KitPartTemplate || id == CID_ActiveKitPartTemplate;
+}
+
+bool ghostActiveKitPart(IPlayerObject* object) {
+    if (gw::getGameServer())
+        return true;
+    IPlayer* local = playerManager ? playerManager->getLocalHumanPlayer() : nullptr;
+    return local && object && local->getVehicle() == object;
+}
+
+IObject* SoldierInventory::addKitByName(const std::string& name) {
     IPlayerObject* kit = createFromTemplate(name);
     if (!kit)
         return nullptr;
@@ -56,10 +73,10 @@ IObject* GWSoldier::addKitByName(const std::string& name) {
     return kit;
 }
 
-bool GWSoldier::pickupKit(IPlayerObject* kit) {
+bool SoldierInventory::pickupKit(IPlayerObject* kit) {
     if (!kit)
         return false;
-    if (mInventory.mKitId != -1)
+    if (mKitId != -1)
         dropKit();
     // Taken from a snapshot, so a child that stays on the kit is met once.
     std::vector<IPlayerObject*> children;
@@ -85,45 +102,45 @@ bool GWSoldier::pickupKit(IPlayerObject* kit) {
     if (gw::game)
         for (const auto& [key, name] : gw::game->getKits())
             if (strcasecmp(name.c_str(), kitName.c_str()) == 0) {
-                mInventory.mKitType = static_cast<int>(key & 0xFF);
+                mKitType = static_cast<int>(key & 0xFF);
                 break;
             }
-    mInventory.mKitId = static_cast<int>(kit->mId);
+    mKitId = static_cast<int>(kit->mId);
     IItemObject* kitItem = getItemObject(kit);
     if (mSeat.getOccupingPlayer() && kitItem)
         kitItem->setOwnerId(mSeat.getOccupingPlayer()->getId());
     updateAIObject();
     const auto* kitTemplate = dynamic_cast<const KitTemplate*>(kit->getTemplate());
-    IObject* root = getRootParent(static_cast<IObject*>(this));
+    IObject* root = getRootParent(static_cast<IObject*>(&mSoldier));
     if (kitTemplate && kitTemplate->getAIKitId() != -1 && root && root->mAIObject && gw::ai::kitTemplateManager &&
         !gw::ai::kitTemplateManager->isKitInitialised(kitTemplate->getAIKitId()))
         gw::ai::kitTemplateManager->initKit(kitTemplate->getAIKitId(), root->mAIObject.get());
     enableItem(2);
     selectBestLoadedWeapon();
-    setDefaultAnimationStates();
+    mAnimator.setDefaultAnimationStates();
     enableItem(3);
     kit->setAbsolutePosition(Pos3(0, 0, 0));
     if (kitItem)
         kitItem->disable();
-    for (IObject* weapon : mInventory.mWeapons)
+    for (IObject* weapon : mWeapons)
         if (IFireArms* fireArms = getFireArms(weapon))
             fireArms->setFakeFire(false);
     return true;
 }
 
-bool GWSoldier::dropKit() {
-    IObject* kit = mInventory.mKitId != -1 ? objectFromAnyGrid(mInventory.mKitId) : nullptr;
+bool SoldierInventory::dropKit() {
+    IObject* kit = mKitId != -1 ? objectFromAnyGrid(mKitId) : nullptr;
     if (!kit) {
         updateAIObject();
         return false;
     }
-    if (mInventory.itemInHand())
-        removeItem(mInventory.mActiveItemIndex);
-    for (int slot = 0; slot < static_cast<int>(mInventory.mItemSlots.size()); ++slot)
+    if (itemInHand())
+        removeItem(mActiveItemIndex);
+    for (int slot = 0; slot < static_cast<int>(mItemSlots.size()); ++slot)
         if (slot != kFlagSlot)
-            mInventory.mItemSlots[slot] = SoldierInventory::kEmptySlot;
+            mItemSlots[slot] = kEmptySlot;
     IObject* flag = nullptr;
-    for (IObject* weapon : mInventory.mWeapons) {
+    for (IObject* weapon : mWeapons) {
         if (hasTemplateClass(weapon, CID_FlagTemplate)) {
             flag = weapon;
             continue;
@@ -132,14 +149,14 @@ bool GWSoldier::dropKit() {
         if (!member)
             continue;
         if (member->getParent())
-            removeChild(member);
+            mSoldier.removeChild(member);
         kit->addChild(member);
     }
-    mInventory.mWeapons.clear();
+    mWeapons.clear();
     if (flag)
-        mInventory.mWeapons.push_back(flag);
-    for (int id : mInventory.mKitPartIds) {
-        ICompositeObject* part = getChild();
+        mWeapons.push_back(flag);
+    for (int id : mKitPartIds) {
+        ICompositeObject* part = mSoldier.getChild();
         while (part && static_cast<int>(part->mId) != id)
             part = part->getSibling();
         auto* kitPart = dynamic_cast<IPlayerObject*>(part);
@@ -152,13 +169,12 @@ bool GWSoldier::dropKit() {
         kitPart->updateFlags(OFIsDisabled, 0);
         kit->addChild(kitPart);
         if (auto* active = dynamic_cast<ActiveKitPart*>(kitPart)) {
-            mInventory.mActiveKitParts.erase(std::remove(mInventory.mActiveKitParts.begin(),
-                                                 mInventory.mActiveKitParts.end(), kitPart),
-                mInventory.mActiveKitParts.end());
+            mActiveKitParts.erase(std::remove(mActiveKitParts.begin(), mActiveKitParts.end(), kitPart),
+                mActiveKitParts.end());
             active->handleDrop();
         }
     }
-    mInventory.mKitPartIds.clear();
+    mKitPartIds.clear();
     const Mat4 placement = dropKitTransformation();
     IItemObject* kitItem = getItemObject(kit);
     if (kitItem)
@@ -166,14 +182,14 @@ bool GWSoldier::dropKit() {
     kit->setAbsoluteTransformation(placement);
     if (kitItem)
         kitItem->setOwnerId(-1);
-    mInventory.mKitId = -1;
+    mKitId = -1;
     updateAIObject();
-    mInventory.mActiveItemIndex = -1;
+    mActiveItemIndex = -1;
     return true;
 }
 
-Mat4 GWSoldier::dropKitTransformation() {
-    const Pos3 at = getAbsolutePosition();
+Mat4 SoldierInventory::dropKitTransformation() {
+    const Pos3 at = mSoldier.getAbsolutePosition();
     Vec3 normal(0, 1, 0);
     const float height = geom::terrainBase ? geom::terrainBase->getHeightAndNormal(at.x, at.z, normal) : 0.0f;
     float dy = height - at.y;
@@ -188,27 +204,27 @@ Mat4 GWSoldier::dropKitTransformation() {
         normal = hitNormal;
         dy = point.y - at.y;
     }
-    return laidOnGround(getAbsoluteTransformation(), normal, Vec3(at.x, at.y + dy, at.z));
+    return laidOnGround(mSoldier.getAbsoluteTransformation(), normal, Vec3(at.x, at.y + dy, at.z));
 }
 
-bool GWSoldier::addKitPart(IPlayerObject* part) {
+bool SoldierInventory::addKitPart(IPlayerObject* part) {
     auto* kitPart = isKitPart(part) ? dynamic_cast<KitPart*>(part) : nullptr;
     if (!kitPart)
         return false;
     if (gw::IGWPlayer* player = mSeat.getOccupingPlayer() ? gw::getGWPlayer(mSeat.getOccupingPlayer()) : nullptr)
         kitPart->setTeam(player->getTeam());
-    part->updateFlags(mView.mIsFirstPerson ? OFIsDisabled : 0, mView.mIsFirstPerson ? 0 : OFIsDisabled);
+    part->updateFlags(mView.isFirstPerson() ? OFIsDisabled : 0, mView.isFirstPerson() ? 0 : OFIsDisabled);
     const KitPartTemplate* t = kitPart->getKitPartTemplate();
     if (!addPart(part, t->getBoneNameIndex(), t->getCopyLinksCount()))
         return false;
-    mInventory.mKitPartIds.push_back(static_cast<int>(part->mId));
+    mKitPartIds.push_back(static_cast<int>(part->mId));
     if (kitPart->isActiveKitPart())
-        mInventory.mActiveKitParts.push_back(part);
+        mActiveKitParts.push_back(part);
     return true;
 }
 
-bool GWSoldier::addPart(IPlayerObject* part, short boneNameIndex, int boneCount) {
-    const int bone = mBody.mSkeleton ? mBody.mSkeleton->getBoneIndex(boneNameIndex) : -1;
+bool SoldierInventory::addPart(IPlayerObject* part, short boneNameIndex, int boneCount) {
+    const int bone = mBody.getSkeleton() ? mBody.getSkeleton()->getBoneIndex(boneNameIndex) : -1;
     if (bone < 0) {
         const anim::BoneManager& bones = anim::BoneManager::getInstance();
         const std::string name =
@@ -216,26 +232,25 @@ bool GWSoldier::addPart(IPlayerObject* part, short boneNameIndex, int boneCount)
         debugError() << "addKitPart: " << templateNameOf(part) << " bone not found: \"" << name << "\"";
         return false;
     }
-    addChild(part);
-    mBody.mBoundChildren.push_back({-1, part, bone, boneCount});
+    mSoldier.addChild(part);
+    mBody.bindChild({-1, part, bone, boneCount});
     return true;
 }
 
-bool GWSoldier::removePart(IPlayerObject* part) {
+bool SoldierInventory::removePart(IPlayerObject* part) {
     if (!part)
         return false;
-    for (auto it = mBody.mBoundChildren.begin(); it != mBody.mBoundChildren.end(); ++it)
-        if (it->object == part) {
-            removeChild(part);
-            mBody.mBoundChildren.erase(it);
-            return true;
-        }
-    return false;
+    const std::vector<ChildToSkeleton>& bound = mBody.getBoundChildren();
+    if (std::none_of(bound.begin(), bound.end(), [part](const ChildToSkeleton& child) { return child.object == part; }))
+        return false;
+    mSoldier.removeChild(part);
+    mBody.unbindChild(part);
+    return true;
 }
 
-void GWSoldier::debugAddWeapon(const std::string& name) {
+void SoldierInventory::debugAddWeapon(const std::string& name) {
     if (!objectTemplateManager || !objectTemplateManager->getTemplate(name)) {
-        if (auto* health = objectOfKind<ISoldierHealth>(this, CID_GWSoldierTemplate))
+        if (auto* health = objectOfKind<ISoldierHealth>(&mSoldier, CID_GWSoldierTemplate))
             health->handleDamage(5.0f);
         return;
     }
@@ -246,11 +261,11 @@ void GWSoldier::debugAddWeapon(const std::string& name) {
         if (io::networkManager && removed->mNetworkable)
             io::networkManager->removeObject(removed->mNetworkable->mNetworkId);
         removed->destroy();
-        mInventory.mItemSlots[slot] = SoldierInventory::kEmptySlot;
+        mItemSlots[slot] = kEmptySlot;
     }
-    mInventory.mWeapons.clear();
-    mInventory.mKitId = -1;
-    mInventory.mActiveItemIndex = -1;
+    mWeapons.clear();
+    mKitId = -1;
+    mActiveItemIndex = -1;
     updateAIObject();
     IPlayerObject* object = createFromTemplate(name);
     if (!object)

@@ -148,8 +148,8 @@ TEST_F(SoldierCommandsTest, ObjectCommandsActOnTheActiveSoldier) {
         {"object.getOSId", "Unknown object or method!"},
         {"object.team", "Unknown object or method!"},
     });
-    EXPECT_EQ(soldier->getAnimationState(0), 2);
-    EXPECT_NE(soldier->getAnimationState(2), 0);
+    EXPECT_EQ(soldier->body().getAnimationState(0), 2);
+    EXPECT_NE(soldier->body().getAnimationState(2), 0);
     EXPECT_FALSE(soldier->view().isFirstPerson());  // nobody occupies it
     run("ObjectTemplate.create SimpleObject rock");
     run("Object.create rock");

@@ -129,7 +129,7 @@ GWSoldier* HandFireArms::holder() const {
 
 float HandFireArms::stanceModifier(const GWSoldier& soldier) const {
     const StanceModifier& modifier = getHandFireArmsTemplate()->devMod();
-    switch (soldier.getPose()) {
+    switch (soldier.body().getPose()) {
     case 0:
         return modifier.standing;
     case 1:

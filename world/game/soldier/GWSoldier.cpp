@@ -43,7 +43,7 @@ void GWSoldier::operator delete(void* p) noexcept {
 
 GWSoldier::GWSoldier(const GWSoldierTemplate* t)
     : Bundle(t), mBody(t->getSkeleton()), mVoice(*this, mBody), mAnimator(*this, mBody, *t, mVoice, mInventory),
-      mView(*this, mBody, *t, mInventory), mSeat(*this), mInventory(*this, mBody, *t, mAnimator, mView, mSeat),
+      mView(*this, mBody, *t, mInventory, mSeat), mSeat(*this), mInventory(*this, mBody, *t, mAnimator, mView, mSeat),
       mHealth(*this, mBody, *t, mAnimator, mView, mInventory, mSeat), mLocomotion(*this, mBody, *t, mAnimator) {
     updateFlags(OFHasUpdate | OFHasFrameUpdate | OFHasVisualUpdate | OFIsDynamic | OFIsChanged, 0);
     bindSkeletons(t);

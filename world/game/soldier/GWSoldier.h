@@ -112,8 +112,6 @@ public:
     void handlePlayerInput(IPlayer* player, const io::PlayerInput& input, float timeStep) override;
     // Whether an active kit part keeps the soldier's control in the air; in a vehicle none does.
     bool activeKitPartOverridesAir();
-    // The pose keys of the working copy change the lower and upper body states.
-    void handlePoseKeys(const io::PlayerInput& input, unsigned int flags, float throttle);
     // The item in hand gates fire for the animations and bends the look input by zoom and recoil.
     void handleItemInput(io::PlayerInput& input, float& lookX, float& lookY);
     // The smoothed forward and strafe inputs one tick further.
@@ -132,7 +130,9 @@ public:
     void triggerCameraShake(int state) override { mView.triggerCameraShake(state); }
     void updateCameraShake(float timeStep) override { mView.updateCameraShake(timeStep); }
     const Mat4& getCameraShakeTransformation() override { return mView.getCameraShakeTransformation(); }
-    void setFirstPerson(bool firstPerson) override;
+    void setFirstPerson(bool firstPerson) override {
+        mView.setFirstPerson(firstPerson, mLocomotion.parachute().getParachute());
+    }
     // The lower-body state's swimming flag.
     bool isSwimming() override;
 
@@ -159,36 +159,19 @@ public:
     // Fire, reload, slot choice and the parachute for the living; only the destroyed message for the dead.
     void handleMessage(TemplateMessage message, IPlayer* player) override;
 
-    // View.
-    void applyFovModifier(float factor);
-    // The camera distance times the field of view over the template's lodDistance, in [0, 1].
-    float getLevelOfDetail();
-    void updateVisibleSets();
-
-    // Animation.
-    int getAnimationState(int layer) const;
+    // The network's view: the replicated state bits, and the states the server forces on layers 0 and 1.
     void networkForceAnimationState(int layer, int state);
-    void updateAnimations(float timeStep);
-    // 0 standing, 1 crouching, 2 lying, from the lower-body state.
-    int getPose() const;
-    const Vec3& getPoseCameraPosition(int pose) const { return soldierTemplate()->getPoseCameraPos(pose); }
-    unsigned int getLowerBodyFlags() const;
 
     // Recoil of the weapon in hand: the aim change of the current step, which the input handling takes
     // before it counts the recoil state down.
     void calcRecoil() override { mView.calcRecoil(); }
-    void triggerFireAnimation() override;
+    void triggerFireAnimation() override { mAnimator.triggerFireAnimation(); }
     void selectBestLoadedWeapon() override { mInventory.selectBestLoadedWeapon(); }
     bool isInFirstPerson() override { return mView.isFirstPerson(); }
     void setZoomTargets(float fovFactor, const Vec3& handsOffset) override {
         mView.setZoomTargets(fovFactor, handsOffset);
     }
 
-    // Zoom, alternate fire and parachute, mirrored into the replicated state bits.
-    bool getIsZoomed();
-    void setIsZoomed(bool zoomed);
-    bool getInhibtAltFire();
-    void setInhibtAltFire(bool inhibit);
     unsigned short getStateBits();
     void setStateBits(unsigned short bits);
 
@@ -202,7 +185,6 @@ public:
     bool getIsSwimming() const { return mLocomotion.mSwim.mIsSwimming; }
 
     const GWSoldierTemplate* soldierTemplate() const;
-    void applyKitPartOverrides();
     void refreshCollisionSkeleton(float timeStep);
 
     SoldierBody& body() { return mBody; }
@@ -224,20 +206,6 @@ private:
     void findPlatform(IObject* other);
     void landFromBlast(const Vec3& normal);
     void bindSkeletons(const GWSoldierTemplate* t);
-    // The item in hand as a firearm, or null.
-    IFireArms* weaponInHand();
-    // The weapon-state bookkeeping of the frame update and the first-person pose, then updateState.
-    void updateLayerState(int layer, float timeStep, int choice, int* weaponState);
-    // The frame update's work on the states: upper-body base, layer states, face, parts, weapon.
-    void updateFrameStates(float timeStep, const anim::AnimationStateMachine& machine);
-    // Layer 1's return state: the pose's base state, or the first active kit part's fall-back state.
-    void updateUpperBodyBaseState(const anim::AnimationStateMachine& machine);
-    // In first person: a zoomed scope hides arms and weapon, a weapon that zooms shows them.
-    void presentZoomedWeapon(IObject* item);
-    void poseAimBones(const GWSoldierTemplate& t, float pitch, float yaw, unsigned int flags);
-    // An animated bundle in hand takes the hand bone as its first bone.
-    void placeItemInHand(const GWSoldierTemplate& t, float timeStep);
-    void placeBoundChildren(float timeStep);
 
     SoldierBody mBody;
     SoldierVoice mVoice;

@@ -131,14 +131,14 @@ void GWSoldier::findPlatform(IObject* other) {
             mLocomotion.mStandingOn = nullptr;
     }
     if (!mLocomotion.mStandingOn && mLocomotion.mLadder.mLadder &&
-        (getLowerBodyFlags() & GWSoldierTemplate::IsClimbing))
+        (mBody.getLowerBodyFlags() & GWSoldierTemplate::IsClimbing))
         if (IObject* root = getRootParent(mLocomotion.mLadder.mLadder); isMobile(root))
             mLocomotion.mStandingOn = root;
 }
 
 void GWSoldier::landFromBlast(const Vec3& normal) {
     const GWSoldierTemplate* t = soldierTemplate();
-    const int lower = getAnimationState(0);
+    const int lower = mBody.getAnimationState(0);
     if (lower < 0 || (lower != t->explosionStates[0] && lower != t->explosionStates[1]))
         return;
     const bool forward = lower == t->explosionStates[0];

@@ -65,12 +65,6 @@ ISeatObjectTemplate* seatTemplateOf(ICompositeObject* position) {
     return dynamic_cast<ISeatObjectTemplate*>(const_cast<IObjectTemplate*>(t));
 }
 
-// Whether a first-person soldier may show the item's pose change on the arms: a weapon still raising may not.
-bool readyToUse(IObject* item) {
-    auto* fireArms = dynamic_cast<FireArms*>(item);
-    return !fireArms || fireArms->isReadyToUse();
-}
-
 }  // namespace
 
 bool GWSoldier::activeKitPartOverridesAir() {
@@ -91,7 +85,7 @@ void GWSoldier::handlePlayerInput(IPlayer* player, const io::PlayerInput& input,
     const bool inVehicle = position != nullptr;
     const GWSoldierTemplate& t = *soldierTemplate();
     node->setRotationalSpeed(Vec3(0, 0, 0));
-    unsigned int flags = getLowerBodyFlags();
+    unsigned int flags = mBody.getLowerBodyFlags();
     mSeat.setPlayerInput(input);
     io::PlayerInput work = input;
     Vec3 direction = forwardAxis();
@@ -137,7 +131,7 @@ void GWSoldier::handlePlayerInput(IPlayer* player, const io::PlayerInput& input,
             mAnimator.setAnimationState(1, t.parachuteStates[1]);
         }
     }
-    if ((flags & GWSoldierTemplate::IsLying) && !mView.mIsFirstPerson && throttle != 0.0f)
+    if ((flags & GWSoldierTemplate::IsLying) && !mView.isFirstPerson() && throttle != 0.0f)
         clearInputs(work, {io::PIFire, io::PIReload});
     if (!inVehicle)
         handleItemInput(work, lookX, lookY);
@@ -164,7 +158,7 @@ void GWSoldier::handlePlayerInput(IPlayer* player, const io::PlayerInput& input,
 
     if (!inVehicle) {
         if (!parachuteOpen && mBody.mLayers[0].getCurrentState() != t.parachuteStates[0])
-            handlePoseKeys(work, flags, throttle);
+            mAnimator.handlePoseKeys(work, flags, throttle, mView.isFirstPerson());
         if (!grounded)
             work.setInput(io::PIAction, 0.0f);
     }
@@ -268,33 +262,6 @@ void GWSoldier::handleItemInput(io::PlayerInput& input, float& lookX, float& loo
     const auto* weaponTemplate = dynamic_cast<const FireArmsTemplate*>(item->getTemplate());
     if (weapon && weaponTemplate && weaponTemplate->getChangeWeaponWhenNoAmmo() && weapon->getTotalAmmo() == 0)
         mInventory.selectBestLoadedWeapon();
-}
-
-void GWSoldier::handlePoseKeys(const io::PlayerInput& input, unsigned int flags, float throttle) {
-    const auto change = [this](const std::string& name) {
-        mAnimator.setAnimationState(0, "Lb_" + name, false);
-        if (!mView.mIsFirstPerson || readyToUse(mInventory.itemInHand()))
-            mAnimator.setAnimationState(1, "Ub_" + name, false);
-    };
-    using T = GWSoldierTemplate;
-    const bool inWaterOrOnLadder = flags & (T::IsSwimming | T::IsClimbing);
-    if (input.testInput(io::PICrouch)) {
-        if (!inWaterOrOnLadder && !(flags & (T::IsCrouching | T::IsLying)))
-            change("StandToCrouch");
-        else if (flags & T::IsLying)
-            change("LieToCrouch");
-    }
-    if (input.testInput(io::PILie)) {
-        if (flags & T::IsCrouching) {
-            change("CrouchToLie");
-        } else if (flags & T::IsLying) {
-            change("LieToStand");
-        } else if (!inWaterOrOnLadder) {
-            float speed = 0.0f, unused0 = 0.0f, unused1 = 0.0f;
-            mBody.mLayers[0].getCurrentState(speed, unused0, unused1);
-            change(speed * throttle > 0.0f ? "RunStandToLie" : "StandToLie");
-        }
-    }
 }
 
 }  // namespace quor::tal2::world

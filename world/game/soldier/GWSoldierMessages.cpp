@@ -37,7 +37,7 @@ bool isItemHidden(IObject* item) { return item->getFlags() & OFIsDisabled; }
 void afterWeaponMessage(GWSoldier& soldier, int message, FireArms* weapon) {
     if (!weapon)
         return;
-    const bool lying = soldier.getLowerBodyFlags() & GWSoldierTemplate::IsLying;
+    const bool lying = soldier.body().getLowerBodyFlags() & GWSoldierTemplate::IsLying;
     if (message == kMsgFire && soldier.view().isFirstPerson()) {
         const std::vector<int>& mags = weapon->mags();
         if (weapon->timeToReloadFinished() <= 0.0f && weapon->getFireArmsTemplate()->getMagSize() >= 1 &&
@@ -70,11 +70,11 @@ void GWSoldier::handleMessage(TemplateMessage message, IPlayer* player) {
         return;
     const GWSoldierTemplate* t = soldierTemplate();
     if (number == kMsgOpenParachute) {
-        if (getAnimationState(0) >= 0 && getAnimationState(0) == t->parachuteStates[0])
+        if (mBody.getAnimationState(0) >= 0 && mBody.getAnimationState(0) == t->parachuteStates[0])
             mLocomotion.parachute().setIsParachuting(true);
         return;
     }
-    if (getLowerBodyFlags() & GWSoldierTemplate::HideWeapon)
+    if (mBody.getLowerBodyFlags() & GWSoldierTemplate::HideWeapon)
         return;
     mHealth.resetPackProgress();
 

@@ -55,7 +55,7 @@ Vec3 GWSoldier::movementVector(float animSpeed, bool walk, const Vec3& direction
         mLocomotion.mSlowedByObstacle = false;
         slow = soldierTemplate()->getSlowDownMod();
     }
-    const int pose = getPose();
+    const int pose = mBody.getPose();
     const float maxSpeed = animSpeed * mLocomotion.mSpeedFactor *
                            GWSoldierTemplate::directionalSpeed[pose][mLocomotion.mForwardInput > 0 ? 0 : 1];
     const float walkFactor = walk && pose == 0 ? GWSoldierTemplate::walkSpeedFactor : 1.0f;

@@ -15,11 +15,11 @@ constexpr float kFloatDepth = 0.4f;
 
 }  // namespace
 
-bool GWSoldier::isSwimming() { return (getLowerBodyFlags() & GWSoldierTemplate::IsSwimming) != 0; }
+bool GWSoldier::isSwimming() { return (mBody.getLowerBodyFlags() & GWSoldierTemplate::IsSwimming) != 0; }
 
 void GWSoldier::updateSwimming(float) {
     geom::ITerrain* terrain = geom::terrainBase;
-    if (!terrain || terrain->getSizeX() == -1.0f || (getLowerBodyFlags() & GWSoldierTemplate::IsClimbing))
+    if (!terrain || terrain->getSizeX() == -1.0f || (mBody.getLowerBodyFlags() & GWSoldierTemplate::IsClimbing))
         return;
     Pos3 position = getAbsolutePosition();
     const float level = terrain->getWaterLevel(position.x, position.z);

@@ -28,10 +28,6 @@ constexpr float kUprightThreshold = 0.1f;
 constexpr float kUprightPull = 0.5f;
 constexpr float kLyingPull = 0.1f;
 constexpr float kSteepestLyingNormal = 0.3f;
-constexpr float kCameraApproach = 0.5f;
-constexpr float kPitchPerAim = -2.5f;
-constexpr float kYawPerAim = -3.0f;
-constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
 constexpr unsigned int kForcedAnimationLimit = 0x1000A;
 
 const Vec3 kUprightAxis(0, 1, 0);
@@ -51,7 +47,7 @@ void letGoOfBrokenLadder(GWSoldier& soldier) {
 void orient(GWSoldier& soldier, IPhysicsNode& node) {
     Mat4 m = node.getAbsoluteTransformation();
     Vec3 up = m.at(1);
-    const bool lying = soldier.getLowerBodyFlags() & GWSoldierTemplate::IsLying;
+    const bool lying = soldier.body().getLowerBodyFlags() & GWSoldierTemplate::IsLying;
     if (!soldier.body().getIsDead() && !lying) {
         up = up.y <= kUprightThreshold ? kUprightAxis : Vec3(up + (kUprightAxis - up) * kUprightPull);
     } else {
@@ -76,49 +72,9 @@ void orient(GWSoldier& soldier, IPhysicsNode& node) {
     node.setAbsoluteTransformation(m);
 }
 
-// The first active kit part that overrides the pose's animations takes the layers it names; layers no
-// longer overridden return to the states they had before.
-}  // namespace
-
-void GWSoldier::applyKitPartOverrides() {
-    GWSoldier& soldier = *this;
-    int mask = 0;
-    for (IPlayerObject* part : soldier.inventory().getActiveKitParts()) {
-        const ActiveKitPartTemplate* t = activeKitPartTemplateOf(part);
-        std::string lower, upper;
-        mask = t ? t->animOverride(lower, upper, soldier.getLowerBodyFlags(), soldier.body().getStateBits()) : 0;
-        if (!mask)
-            continue;
-        if (mask & 1) {
-            if (soldier.mAnimator.mSavedLowerBodyState == -1)
-                soldier.mAnimator.mSavedLowerBodyState = soldier.getAnimationState(0);
-            soldier.animator().setAnimationState(0, lower, false);
-        }
-        if (mask & 2) {
-            if (soldier.mAnimator.mSavedUpperBodyState == -1)
-                soldier.mAnimator.mSavedUpperBodyState = soldier.getAnimationState(1);
-            soldier.animator().setAnimationState(1, upper, false);
-        }
-        break;
-    }
-    auto restore = [&soldier](int layer, int& saved) {
-        if (saved == -1)
-            return;
-        if (soldier.getAnimationState(layer) != saved)
-            soldier.animator().setAnimationState(layer, saved);
-        saved = -1;
-    };
-    if (!(mask & 1))
-        restore(0, soldier.mAnimator.mSavedLowerBodyState);
-    if (!(mask & 2))
-        restore(1, soldier.mAnimator.mSavedUpperBodyState);
-}
-
-namespace {
-
 void updateClosedParachute(GWSoldier& soldier, IPhysicsNode& node) {
     const GWSoldierTemplate* t = soldier.soldierTemplate();
-    const int lower = soldier.getAnimationState(0);
+    const int lower = soldier.body().getAnimationState(0);
     const bool falling = lower >= 0 && lower == t->parachuteStates[0];
     if (falling && landingSlowly(node)) {
         soldier.animator().setAnimationState(0, "Lb_ParachuteHitGround", false);
@@ -126,31 +82,11 @@ void updateClosedParachute(GWSoldier& soldier, IPhysicsNode& node) {
     }
     if (!ghostActiveKitPart(&soldier) || soldier.inventory().getActiveKitParts().empty() || soldier.getParent() ||
         falling || soldier.locomotion().ladder().getLadder() ||
-        (soldier.getLowerBodyFlags() & GWSoldierTemplate::IsSwimming))
+        (soldier.body().getLowerBodyFlags() & GWSoldierTemplate::IsSwimming))
         return;
-    soldier.applyKitPartOverrides();
+    soldier.animator().applyKitPartOverrides();
 }
 
-float limitedAngle(float radians) { return std::clamp(radians, -1000.0f, 1000.0f); }
-
-// The first-person camera turned by the aim and eased towards the pose's eye height.
-void placeCamera(GWSoldier& soldier) {
-    auto* camera = soldier.seat().getActiveCameraObject();
-    if (!camera)
-        return;
-    const float a = limitedAngle(soldier.body().getAimPitch() * kPitchPerAim * kRadiansPerDegree);
-    const float b = limitedAngle(soldier.body().getAimYaw() * kYawPerAim * kRadiansPerDegree);
-    const Mat4 rx(Vec3(1, 0, 0), Vec3(0, std::cos(a), std::sin(a)), Vec3(0, -std::sin(a), std::cos(a)));
-    const Mat4 ry(Vec3(std::cos(b), 0, -std::sin(b)), Vec3(0, 1, 0), Vec3(std::sin(b), 0, std::cos(b)));
-    Mat4 p;
-    p.mult(rx, ry);
-    const Vec3 current = camera->getRelativePosition();
-    const Vec3& target = soldier.getPoseCameraPosition(soldier.getPose());
-    p.at(3) = current + (target - current) * kCameraApproach;
-    camera->setRelativeTransformation(p);
-}
-
-// Now and then the hit-test skeleton takes the drawn pose (on the server posed at full detail first).
 }  // namespace
 
 void GWSoldier::refreshCollisionSkeleton(float timeStep) {
@@ -165,11 +101,12 @@ void GWSoldier::refreshCollisionSkeleton(float timeStep) {
     const int ticks = std::max(1, static_cast<int>(fps));
     soldier.mBody.mCollisionSkeletonTimer = 0.5f + static_cast<float>(crtRand() % ticks) / fps;
     if (gw::getGameServer()) {
-        const float lod = soldier.mView.mVisibleSetLod, distance = soldier.mView.mViewDistance;
-        soldier.mView.mVisibleSetLod = soldier.mView.mViewDistance = 0.0f;
-        soldier.handleVisualUpdate(timeStep, 0.0f);
-        soldier.mView.mVisibleSetLod = lod;
-        soldier.mView.mViewDistance = distance;
+        const float lod = mView.getVisibleSetLod(), distance = mView.getViewDistance();
+        mView.setVisibleSetLod(0.0f);
+        mView.setViewDistance(0.0f);
+        handleVisualUpdate(timeStep, 0.0f);
+        mView.setVisibleSetLod(lod);
+        mView.setViewDistance(distance);
     }
     if (soldier.view().isFirstPerson()) {
         soldier.body().layer(0).forceUpdateAnimations(*collision, 0, kForcedAnimationLimit);
@@ -229,13 +166,13 @@ void GWSoldier::handleUpdate(float timeStep, unsigned int pass) {
     }
     if (!(mBody.mStateBits & SsbParachuteOpen)) {
         updateClosedParachute(*this, *node);
-    } else if (mView.mIsFirstPerson || gw::getGameServer()) {
+    } else if (mView.isFirstPerson() || gw::getGameServer()) {
         mBody.mStateBits &= static_cast<unsigned short>(~SsbGroundContact);
         if (landingSlowly(*node))
             mLocomotion.parachute().setIsParachuting(false);
     }
     if (!replay) {
-        placeCamera(*this);
+        mView.placeCamera(mSeat.getActiveCameraObject());
         refreshCollisionSkeleton(timeStep);
     }
     if (!getParent())

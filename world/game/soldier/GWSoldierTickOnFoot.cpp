@@ -22,7 +22,7 @@ constexpr float kDeadGroundPull = 0.7f;
 void glide(GWSoldier& soldier, IPhysicsNode& node) {
     soldier.body().setStateBit(SsbFreeFall, false);
     const GWSoldierTemplate* t = soldier.soldierTemplate();
-    const int lower = soldier.getAnimationState(0);
+    const int lower = soldier.body().getAnimationState(0);
     if (soldier.body().getStateBits() & SsbParachuteOpen) {
         node.addAccelerationAtRelativePosition(
             Vec3(0, 0, 0), Vec3(soldier.getAbsoluteTransformation().at(2)) * t->parachuteSpeed);
@@ -76,7 +76,7 @@ void updateDead(GWSoldier& soldier, IPhysicsNode& node, float timeStep) {
 bool startBlastAnimation(GWSoldier& soldier, Vec3& direction) {
     IPhysicsNode* node = soldier.getPhysicsNode();
     const GWSoldierTemplate* t = soldier.soldierTemplate();
-    const int lower = soldier.getAnimationState(0);
+    const int lower = soldier.body().getAnimationState(0);
     if (!node || (soldier.body().getStateBits() & SsbParachuteOpen) ||
         (lower >= 0 && (lower == t->explosionStates[0] || lower == t->explosionStates[1])) ||
         node->getPositionalSpeed().getMagnitudeSqr() <= kBlastSpeedSquared)

@@ -1,15 +1,24 @@
 #pragma once
-// SoldierAnimator: the states of the soldier's animation layers: by name and number, the upper body's
-// return state, the states active kit parts override, and the lean of a strafing soldier.
+// SoldierAnimator: the states of the soldier's animation layers and the pose they give his skeleton: states
+// by name and number, the pose keys, the upper body's return state and the states active kit parts
+// override, every frame's state updates, and every visual frame the skeleton posed from the layers, bent by
+// the aim and the strafe lean, with the item in hand and the bound children following their bones.
+#include "io/api/Input.h"
+
 #include <string>
+
+namespace quor::anim {
+class AnimationStateMachine;
+}
 
 namespace quor::tal2::world {
 
 class Bundle;
-class GWSoldier;
 class GWSoldierTemplate;
+class IObject;
 class SoldierBody;
 class SoldierInventory;
+class SoldierView;
 class SoldierVoice;
 
 // Switched on by the animation tweaking keys' users; F5 to F8 then change the animation speeds.
@@ -26,6 +35,25 @@ public:
     // Layers 0 and 1 back to the template's default states, and the face at rest.
     void setDefaultAnimationStates();
     void showAnimationStateInfo();
+    // The upper body plays its fire animation (lying or standing).
+    void triggerFireAnimation();
+    // The pose keys of the input's working copy change the lower and upper body states; in first person the
+    // arms follow only once the item in hand is ready.
+    void handlePoseKeys(const io::PlayerInput& input, unsigned int flags, float throttle, bool firstPerson);
+
+    // The first active kit part that overrides the pose's animations takes the layers it names; layers no
+    // longer overridden return to the states they had before.
+    void applyKitPartOverrides();
+    // Layer 1's return state: the pose's base state, or the first active kit part's fall-back state.
+    void updateUpperBodyBaseState(const anim::AnimationStateMachine& machine, bool onLadder);
+    // Layers 0 and 1 one frame on in the view's slots; the face state the last of them asks for, or -1.
+    int updateLayerStates(float timeStep, bool firstPerson);
+    // F5 to F8 change the animation speeds while tweaking is on.
+    void tweakAnimationSpeeds(float timeStep, bool firstPerson);
+
+    // One visual frame of the pose: the layers onto the skeleton, then the skeleton under the object (far:
+    // without aim), or in first person under the camera with its shake and the hands offset.
+    void updateAnimations(float timeStep, const SoldierView& view, IObject* camera);
 
     // Layer 1's return state before an active kit part replaced it; -1 while none does.
     int getUpperBodyBaseState() const { return mUpperBodyBaseState; }
@@ -37,7 +65,12 @@ public:
     float getLeanTarget() const { return mLeanTarget; }
 
 private:
-    friend class GWSoldier;
+    // The weapon-state bookkeeping of the upper body, its start in step with the legs, then updateState.
+    void updateLayerState(int layer, float timeStep, int choice, int* weaponState);
+    void poseAimBones(float pitch, float yaw, unsigned int flags);
+    // An animated bundle in hand takes the hand bone as its first bone.
+    void placeItemInHand(float timeStep);
+    void placeBoundChildren(float timeStep);
 
     Bundle& mSoldier;
     SoldierBody& mBody;

@@ -213,7 +213,8 @@ bool SoldierInventory::addKitPart(IPlayerObject* part) {
         return false;
     if (gw::IGWPlayer* player = mSeat.getOccupingPlayer() ? gw::getGWPlayer(mSeat.getOccupingPlayer()) : nullptr)
         kitPart->setTeam(player->getTeam());
-    part->updateFlags(mView.isFirstPerson() ? OFIsDisabled : 0, mView.isFirstPerson() ? 0 : OFIsDisabled);
+    // Kit parts are not drawn in first person.
+    mView.isFirstPerson() ? part->updateFlags(OFIsDisabled, 0) : part->updateFlags(0, OFIsDisabled);
     const KitPartTemplate* t = kitPart->getKitPartTemplate();
     if (!addPart(part, t->getBoneNameIndex(), t->getCopyLinksCount()))
         return false;

@@ -39,7 +39,7 @@ void SoldierSeat::exit(bool fake) { mSoldier.exit(fake); }
 
 IObject* SoldierSeat::exitPlayer() { return mSoldier.exitPlayer(); }
 
-IObject* SoldierSeat::getActiveCameraObject() { return dynamic_cast<IObject*>(getActiveCamera()); }
+IObject* SoldierSeat::getActiveCameraObject() const { return dynamic_cast<IObject*>(getActiveCamera()); }
 
 void SoldierSeat::clearWeapons() { mSoldier.inventory().clearWeapons(); }
 

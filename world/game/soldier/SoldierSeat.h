@@ -41,8 +41,9 @@ public:
     std::list<ICameraObject*>& getCameras() override { return mCameras; }
     void nextCamera() override {}
     ICameraObject* getActiveCamera() override { return mCameras.empty() ? nullptr : mCameras.front(); }
+    ICameraObject* getActiveCamera() const { return mCameras.empty() ? nullptr : mCameras.front(); }
     // The first camera as a world object, null without one.
-    IObject* getActiveCameraObject();
+    IObject* getActiveCameraObject() const;
     std::map<int, IPlayerControlObject*>& getPcos() override { return mPcos; }
     const std::vector<int>& getPcoPosId() override { return mPcoPosIds; }
     IPlayerControlObject* getPreferredPco() override { return this; }

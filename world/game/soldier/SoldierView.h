@@ -15,6 +15,7 @@ class IFireArmsTemplate;
 class IObject;
 class SoldierBody;
 class SoldierInventory;
+class SoldierSeat;
 
 // The first-person field of view (-1: none) of o, its following siblings and what is below them; kit parts
 // are left out.
@@ -22,7 +23,12 @@ void setFirstPersonFov(ICompositeObject* o, float fov);
 
 class SoldierView {
 public:
-    SoldierView(Bundle& soldier, SoldierBody& body, const GWSoldierTemplate& t, const SoldierInventory& inventory);
+    SoldierView(Bundle& soldier, SoldierBody& body, const GWSoldierTemplate& t, const SoldierInventory& inventory,
+        const SoldierSeat& seat);
+
+    // First person for a local human occupant, else third: the skeleton back in its bind pose, the aim
+    // centred, kit parts hidden in first person, the parts' field of view, and the parts drawn.
+    void setFirstPerson(bool on, IObject* parachute);
 
     bool isFirstPerson() const { return mIsFirstPerson; }
     bool isThirdPerson() const { return mIsThirdPerson; }
@@ -43,7 +49,26 @@ public:
         mFovModifierTarget = fovFactor;
         mHandsOffsetTarget = handsOffset;
     }
+    // The first-person field of view times the factor, on every part but kit parts.
+    void applyFovModifier(float factor);
+    // One visual frame of easing the hands offset and field of view towards a zooming weapon's targets.
+    void easeZoom();
+    // The camera distance times the field of view over the template's lodDistance, in [0, 1].
+    float getLevelOfDetail();
+    // The parts drawn in the view and at the distance, their dynamic shadows, the open parachute's look.
+    void updateVisibleSets(IObject* parachute);
+    // The item in hand shown or hidden as the pose says; in first person a zoomed scope hides arms and weapon.
+    void presentItemInHand();
+    // The first-person camera turned by the aim and eased towards the pose's eye height.
+    void placeCamera(IObject* camera);
+    // The zoom and alternate-fire switches of the weapon in hand, mirrored into the state bits.
+    bool getIsZoomed();
+    void setIsZoomed(bool zoomed);
+    bool getInhibtAltFire();
+    void setInhibtAltFire(bool inhibit);
+
     float getVisibleSetLod() const { return mVisibleSetLod; }
+    void setVisibleSetLod(float lod) { mVisibleSetLod = lod; }
     // The camera distance times the render view's field of view, as the last level-of-detail choice saw it.
     float getViewDistance() const { return mViewDistance; }
     void setViewDistance(float distance) { mViewDistance = distance; }
@@ -80,8 +105,8 @@ public:
     static IFireArmsTemplate* fireArmsTemplate(IObject* item);
 
 private:
-    friend class GWSoldier;
-
+    // In first person: a zoomed scope hides arms and weapon, a weapon that zooms shows them.
+    void presentZoomedWeapon(IObject* item);
     // The recoil step of one amplitude: 0 without an item in hand, silenced by one without recoil force.
     float recoilStep(float amplitude);
 
@@ -89,6 +114,7 @@ private:
     SoldierBody& mBody;
     const GWSoldierTemplate& mTemplate;
     const SoldierInventory& mInventory;
+    const SoldierSeat& mSeat;
     bool mIsFirstPerson = false;
     bool mIsThirdPerson = true;
     float mFovModifier = 1.0f;

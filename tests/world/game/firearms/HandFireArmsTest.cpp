@@ -58,7 +58,7 @@ TEST_F(HandFireArmsTest, ThePoseIsReadFromTheLowerBodyStatesFlags) {
     const std::pair<const char*, int> cases[] = {{"Lb_Stand", 0}, {"Lb_Crouch", 1}, {"Lb_Lie", 2}, {"Lb_Both", 1}};
     for (const auto& [state, expected] : cases) {
         pose(state);
-        EXPECT_EQ(soldier->getPose(), expected) << state;
+        EXPECT_EQ(soldier->body().getPose(), expected) << state;
     }
 }
 

@@ -33,7 +33,7 @@ TEST_F(SoldierAnimationTest, StrafeBitsGiveTheLeanTargets) {
              Case{SsbStrafePositive | SsbBackward, -0.5f}}) {
         soldier->body().setStateBits(c.bits);
         soldier->animator().setLean(0.0f);
-        soldier->updateAnimations(0.0f);
+        pose(soldier, 0.0f);
         EXPECT_FLOAT_EQ(soldier->animator().getLeanTarget(), c.target) << c.bits;
     }
 }
@@ -43,7 +43,7 @@ TEST_F(SoldierAnimationTest, TheLeanMovesThreePerSecondAndStopsOnItsTarget) {
     for (const auto& [dt, lean] : {std::pair{0.1f, 0.5f}, std::pair{0.5f, 0.0f}}) {
         soldier->body().setStateBits(0);
         soldier->animator().setLean(0.8f);
-        soldier->updateAnimations(dt);
+        pose(soldier, dt);
         EXPECT_NEAR(soldier->animator().getLean(), lean, 1e-6f) << dt;
     }
 }
@@ -54,7 +54,7 @@ TEST_F(SoldierAnimationTest, AimPitchIsClampedAndSpreadOverTheSpineBones) {
     GWSoldier* soldier = makeSoldier(t);
     ASSERT_EQ(t->spineBone, 1);
     soldier->body().setAimPitch(-35.0f);  // the pose bends by the negated aim
-    soldier->updateAnimations(0.1f);
+    pose(soldier, 0.1f);
     EXPECT_NEAR(pitchOf(bone(soldier, 1)), 20.0f, 1e-3f);
     EXPECT_NEAR(pitchOf(bone(soldier, 2)), 20.0f, 1e-3f);
     EXPECT_NEAR(pitchOf(bone(soldier, 3)), 10.0f, 1e-3f);
@@ -64,7 +64,7 @@ TEST_F(SoldierAnimationTest, AimPitchIsClampedAndSpreadOverTheSpineBones) {
 
     // Lying: the template's lie limits.
     soldier->body().layer(0).reset(3);
-    soldier->updateAnimations(0.1f);
+    pose(soldier, 0.1f);
     EXPECT_NEAR(pitchOf(bone(soldier, 1)), 10.0f, 1e-3f);
 }
 
@@ -75,7 +75,7 @@ TEST_F(SoldierAnimationTest, WithoutASpineBoneNoBoneIsBentAndAShortSkeletonSkips
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("spineless", "spineless.ske"));
     soldier->body().setAimPitch(15.0f);
     soldier->body().setHeadYaw(10.0f);
-    soldier->updateAnimations(0.1f);
+    pose(soldier, 0.1f);
     for (int i = 0; i < soldier->body().getSkeleton()->getBoneCount(); ++i)
         EXPECT_FALSE(bone(soldier, i).mHasPostAbsolute) << i;
 
@@ -89,7 +89,7 @@ TEST_F(SoldierAnimationTest, WithoutASpineBoneNoBoneIsBentAndAShortSkeletonSkips
     GWSoldierTemplate* t = makeSoldierTemplate("short", "short.ske");
     GWSoldier* shortSoldier = makeSoldier(t);
     ASSERT_EQ(t->spineBone, 2);
-    shortSoldier->updateAnimations(0.1f);
+    pose(shortSoldier, 0.1f);
     EXPECT_TRUE(bone(shortSoldier, 2).mHasPostAbsolute);
     EXPECT_TRUE(bone(shortSoldier, 3).mHasPostAbsolute);
     EXPECT_FALSE(bone(shortSoldier, 1).mHasPostAbsolute);
@@ -102,7 +102,7 @@ TEST_F(SoldierAnimationTest, BeyondAViewDistanceOfOneHundredOnlyTheFarPoseRuns) 
         soldier->body().getSkeleton()->removeAllPostAbsoluteBoneTransforms();
         soldier->animator().setLean(0.0f);
         soldier->view().setViewDistance(distance);
-        soldier->updateAnimations(0.1f);
+        pose(soldier, 0.1f);
         EXPECT_EQ(bone(soldier, 1).mHasPostAbsolute, full) << distance;
         EXPECT_EQ(soldier->animator().getLean() != 0.0f, full) << distance;
         // Either way the root sits at the character height below the origin: Rx(90) then y -0.9.
@@ -116,7 +116,7 @@ TEST_F(SoldierAnimationTest, InAVehicleAFirstPersonSoldierPosesInThirdPersonStyl
     vehicle->addChild(soldier);
     soldier->view().setIsFirstPerson(true);
     soldier->body().setAimPitch(-10.0f);
-    soldier->updateAnimations(0.1f);
+    pose(soldier, 0.1f);
     EXPECT_NEAR(pitchOf(bone(soldier, 1)), 10.0f, 1e-3f);
     vehicle->removeChild(soldier);
 }
@@ -124,14 +124,14 @@ TEST_F(SoldierAnimationTest, InAVehicleAFirstPersonSoldierPosesInThirdPersonStyl
 TEST_F(SoldierAnimationTest, LayerStatesAreSetByNameOnLayersZeroAndOneOnly) {
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("stateful"));
     soldier->animator().setAnimationState(0, "lb_crouch", false);
-    EXPECT_EQ(soldier->getAnimationState(0), 2);
-    EXPECT_EQ(soldier->getPose(), 1);
+    EXPECT_EQ(soldier->body().getAnimationState(0), 2);
+    EXPECT_EQ(soldier->body().getPose(), 1);
     soldier->animator().setAnimationState(2, "Lb_Lie", true);
-    EXPECT_NE(soldier->getAnimationState(2), 3);
+    EXPECT_NE(soldier->body().getAnimationState(2), 3);
     soldier->animator().setAnimationState(0, "Lb_Unknown", true);
-    EXPECT_EQ(soldier->getAnimationState(0), 2);
+    EXPECT_EQ(soldier->body().getAnimationState(0), 2);
     soldier->animator().setAnimationState(0, "Lb_Lie", true);
-    EXPECT_EQ(soldier->getPose(), 2);
+    EXPECT_EQ(soldier->body().getPose(), 2);
 }
 
 TEST_F(SoldierAnimationTest, BoundChildrenFollowTheirBoneUnlessHiddenOrInvisible) {
@@ -148,7 +148,7 @@ TEST_F(SoldierAnimationTest, BoundChildrenFollowTheirBoneUnlessHiddenOrInvisible
     shown->updateFlags(OFIsVisible, OFIsDisabled);
     hidden->updateFlags(OFIsVisible | OFIsDisabled, 0);
     const Vec3 before = hidden->getRelativePosition();
-    soldier->updateAnimations(0.1f);
+    pose(soldier, 0.1f);
     // The head bone ends 5 units up the skeleton, turned onto the object's axes: y becomes z.
     EXPECT_NEAR(shown->getRelativePosition().z, 5.0f, 1e-4f);
     EXPECT_EQ(hidden->getRelativePosition(), before);

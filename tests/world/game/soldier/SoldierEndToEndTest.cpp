@@ -134,13 +134,13 @@ TEST_F(SoldierEndToEndTest, AFallFromHighUpPlaysTheParachuteFallAndItsLanding) {
         int fellAt = -1;
         float speedBefore = 0, heightBefore = 0;
         ticks.run(60, [&](int tick) {
-            if (fellAt < 0 && soldier->getAnimationState(0) == fall[0]) {
+            if (fellAt < 0 && soldier->body().getAnimationState(0) == fall[0]) {
                 fellAt = tick;
-                EXPECT_EQ(soldier->getAnimationState(1), fall[1]);
+                EXPECT_EQ(soldier->body().getAnimationState(1), fall[1]);
                 EXPECT_LT(speedBefore, -8.0f);
                 EXPECT_GT(heightBefore, 10.0f);
             }
-            if (fellAt >= 0 && soldier->getAnimationState(0) == fall[0] && tick > fellAt)
+            if (fellAt >= 0 && soldier->body().getAnimationState(0) == fall[0] && tick > fellAt)
                 EXPECT_TRUE(soldier->body().getStateBits() & SsbFreeFall) << "tick " << tick;
             speedBefore = soldier->getPhysicsNode()->getPositionalSpeed().y;
             heightBefore = soldier->getAbsolutePosition().y;
@@ -148,8 +148,8 @@ TEST_F(SoldierEndToEndTest, AFallFromHighUpPlaysTheParachuteFallAndItsLanding) {
         EXPECT_EQ(fellAt >= 0, falls) << height;
         EXPECT_TRUE(onGround(soldier)) << height;
         if (falls) {
-            EXPECT_EQ(soldier->getAnimationState(0), landing[0]);
-            EXPECT_EQ(soldier->getAnimationState(1), landing[1]);
+            EXPECT_EQ(soldier->body().getAnimationState(0), landing[0]);
+            EXPECT_EQ(soldier->body().getAnimationState(1), landing[1]);
             EXPECT_FALSE(soldier->body().getStateBits() & SsbFreeFall);
         }
         ticks.release(soldier);
@@ -165,7 +165,7 @@ TEST_F(SoldierEndToEndTest, ASoldierWalkingIntoTheLakeSwimsBelowTheSurface) {
     int swamAt = -1;
     float depthBefore = 0;
     ticks.run(90, [&](int tick) {
-        if (swamAt < 0 && soldier->getAnimationState(0) == swimming) {
+        if (swamAt < 0 && soldier->body().getAnimationState(0) == swimming) {
             swamAt = tick;
             EXPECT_GT(depthBefore, 0.43f);
         }

@@ -111,7 +111,7 @@ TEST_F(SoldierFrameTest, AHandSignThatEndsLetsTheUpperBodyBlendInAgain) {
     for (const auto& [sign, blend] : {std::pair{"Hs_Hold", 0.7f}, std::pair{"Hs_Wave", 0.0f}}) {
         soldier->body().layer(3).reset(state(sign));
         soldier->body().layer(1).setBlend(0.7f);
-        soldier->updateAnimations(0.1f);
+        pose(soldier, 0.1f);
         EXPECT_EQ(soldier->body().layer(3).getCurrentState() == 0, blend == 0.0f) << sign;
         EXPECT_EQ(soldier->body().layer(1).getBlend(), blend) << sign;
     }

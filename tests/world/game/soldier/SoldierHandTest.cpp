@@ -49,7 +49,7 @@ protected:
 TEST_F(SoldierHandTest, TheItemInHandTakesTheHandBoneWhenTheSkeletonHasIt) {
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("rifleman"));
     RecordingBundle* weapon = arm(soldier);
-    soldier->updateAnimations(0.1f);
+    pose(soldier, 0.1f);
     ASSERT_EQ(weapon->relative.count(0), 1u);
     expectMatrixNear(weapon->relative[0], soldier->body().getSkeleton()->getBone(5).mAbsolute);
     EXPECT_EQ(weapon->visualUpdates, 1);
@@ -59,7 +59,7 @@ TEST_F(SoldierHandTest, TheItemInHandTakesTheHandBoneWhenTheSkeletonHasIt) {
     mDisk->add("handless.ske", skeletonBytes(handless));
     GWSoldier* oneArmed = makeSoldier(makeSoldierTemplate("handless", "handless.ske"));
     RecordingBundle* held = arm(oneArmed);
-    oneArmed->updateAnimations(0.1f);
+    pose(oneArmed, 0.1f);
     EXPECT_TRUE(held->relative.empty());
     EXPECT_EQ(held->visualUpdates, 1);
 }
@@ -74,7 +74,7 @@ TEST_F(SoldierHandTest, TheUpperBodyStartsAndStopsTheWeaponsOwnAnimation) {
 
     soldier->animator().setAnimationState(1, 2);  // Ub_Fire has a weapon state
     EXPECT_TRUE(weapon->states.empty());
-    soldier->updateAnimations(0.1f);
+    pose(soldier, 0.1f);
     EXPECT_EQ(weapon->states, std::vector<int>{3});
 
     weapon->states.clear();
@@ -89,7 +89,7 @@ TEST_F(SoldierHandTest, ABundleBoundToSeveralBonesCopiesThem) {
     flag->updateFlags(OFIsVisible, OFIsDisabled);
     soldier->body().bindChild({0, flag, 4, 3});  // neck, right hand, head
     soldier->body().setAimPitch(-10.0f);
-    soldier->updateAnimations(0.1f);
+    pose(soldier, 0.1f);
     expectMatrixNear(flag->relative[0], soldier->body().getSkeleton()->getBone(4).mAbsolute);
     expectMatrixNear(flag->relative[1], soldier->body().getSkeleton()->getBone(5).mLocal);
     expectMatrixNear(flag->relative[2], soldier->body().getSkeleton()->getBone(6).mLocal);

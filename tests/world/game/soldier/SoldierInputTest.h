@@ -46,7 +46,7 @@ protected:
     }
     static int state(const std::string& name) { return machine()->findState(name, true); }
     std::string stateName(int layer) const {
-        const int id = soldier->getAnimationState(layer);
+        const int id = soldier->body().getAnimationState(layer);
         return id >= 0 && machine()->getState(id) ? machine()->getState(id)->getName() : std::string("none");
     }
     void enterState(const std::string& lower) { soldier->body().layer(0).reset(state(lower)); }

@@ -90,28 +90,28 @@ TEST_F(SoldierItemsTest, EnablingTakesTheItemIntoTheHandWithThePosesRaiseAnimati
     EXPECT_TRUE(rifle->isEnabled());
     EXPECT_EQ(rifle->getParent(), soldier);
     EXPECT_FALSE(rifle->getFlags() & OFIsDisabled);
-    EXPECT_EQ(soldier->getAnimationState(1), stateOf("Ub_StandRaiseWeaponrifle"));
+    EXPECT_EQ(soldier->body().getAnimationState(1), stateOf("Ub_StandRaiseWeaponrifle"));
     EXPECT_EQ(hud.selected, std::vector<int>{3});
 
     // The slot in hand again: nothing at all.
     soldier->animator().setAnimationState(1, "Ub_StandAim", true);
     soldier->inventory().enableItem(3);
-    EXPECT_EQ(soldier->getAnimationState(1), stateOf("Ub_StandAim"));
+    EXPECT_EQ(soldier->body().getAnimationState(1), stateOf("Ub_StandAim"));
     EXPECT_EQ(hud.selected, std::vector<int>{3});
 
     // A state the machine lacks leaves the upper body as it is; the rifle goes away.
     soldier->animator().setAnimationState(0, "Lb_Crouch", true);
     soldier->inventory().enableItem(2);
     EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 2);
-    EXPECT_EQ(soldier->getAnimationState(1), stateOf("Ub_StandAim"));
+    EXPECT_EQ(soldier->body().getAnimationState(1), stateOf("Ub_StandAim"));
     EXPECT_FALSE(rifle->isEnabled());
     EXPECT_EQ(rifle->getParent(), nullptr);
     soldier->inventory().enableItem(3);
-    EXPECT_EQ(soldier->getAnimationState(1), stateOf("Ub_CrouchRaiseWeaponrifle"));
+    EXPECT_EQ(soldier->body().getAnimationState(1), stateOf("Ub_CrouchRaiseWeaponrifle"));
     soldier->animator().setAnimationState(0, "Lb_Lie", true);
     soldier->inventory().enableItem(2);
     soldier->inventory().enableItem(3);
-    EXPECT_EQ(soldier->getAnimationState(1), stateOf("Ub_LieRaiseWeaponrifle"));
+    EXPECT_EQ(soldier->body().getAnimationState(1), stateOf("Ub_LieRaiseWeaponrifle"));
     EXPECT_EQ(hud.selected, (std::vector<int>{3, 2, 3, 2, 3}));
 }
 
@@ -165,7 +165,7 @@ TEST_F(SoldierItemsTest, TheServersSlotOutsideTheInventoryEmptiesTheHandsWithout
     soldier->addItem(rifle, -1);
     soldier->inventory().enableItemForceNetwork(3);
     EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 3);
-    EXPECT_EQ(soldier->getAnimationState(1), stateOf("Ub_StandRaiseWeaponrifle"));
+    EXPECT_EQ(soldier->body().getAnimationState(1), stateOf("Ub_StandRaiseWeaponrifle"));
     EXPECT_EQ(rifle->getParent(), soldier);
 
     soldier->animator().setAnimationState(1, "Ub_StandAim", true);
@@ -173,7 +173,7 @@ TEST_F(SoldierItemsTest, TheServersSlotOutsideTheInventoryEmptiesTheHandsWithout
     EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 0);
     EXPECT_FALSE(rifle->isEnabled());
     EXPECT_EQ(rifle->getParent(), nullptr);
-    EXPECT_EQ(soldier->getAnimationState(1), stateOf("Ub_StandAim"));
+    EXPECT_EQ(soldier->body().getAnimationState(1), stateOf("Ub_StandAim"));
     soldier->inventory().enableItemForceNetwork(4);  // empty: the hands stay empty
     EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 0);
     EXPECT_TRUE(hud.selected.empty());

@@ -125,8 +125,8 @@ TEST_F(SoldierLadderTest, OnTheServerATouchStartsClimbingOnlyPressingForwardFaci
         EXPECT_EQ(physics->response->groups, c.starts ? CGLadders : 0u);
         if (!c.starts)
             continue;
-        EXPECT_EQ(soldier->getAnimationState(0), state("Lb_ClimbLadder1"));
-        EXPECT_EQ(soldier->getAnimationState(1), state("Ub_ClimbLadder1"));
+        EXPECT_EQ(soldier->body().getAnimationState(0), state("Lb_ClimbLadder1"));
+        EXPECT_EQ(soldier->body().getAnimationState(1), state("Ub_ClimbLadder1"));
         expectNear(Vec3(soldier->getAbsolutePosition()), Vec3(0.2f, 0, -0.48f));
         expectNear(direction, Vec3(0, 1, 0));
     }
@@ -186,7 +186,7 @@ TEST_F(SoldierLadderTest, StoppingAtTheTopStepsOffUpAndForwardWithAPushDown) {
     EXPECT_EQ(soldier->locomotion().ladder().getOwnPlatformTimer(), 1.0f);
     EXPECT_EQ(soldier->locomotion().ladder().getLadderPosition(), -4711.0f);
     EXPECT_EQ(physics->response->groups, 0u);
-    EXPECT_EQ(soldier->getAnimationState(0), state("Lb_Stand"));
+    EXPECT_EQ(soldier->body().getAnimationState(0), state("Lb_Stand"));
 }
 
 TEST_F(SoldierLadderTest, JumpingStopsClimbingAndTheJumpIsCancelled) {
@@ -210,7 +210,7 @@ TEST_F(SoldierLadderTest, AClientForgetsATouchAndFollowsTheForcedStatesWithoutSt
     soldier->locomotion().ladder().setLadder(ladder);
     soldier->setAbsolutePosition(Pos3(0.9f, 9.3f, -1.0f));
     soldier->networkForceAnimationState(0, state("Lb_ClimbLadder1"));
-    EXPECT_EQ(soldier->getAnimationState(1), state("Ub_ClimbLadder1"));
+    EXPECT_EQ(soldier->body().getAnimationState(1), state("Ub_ClimbLadder1"));
     EXPECT_EQ(physics->response->groups, CGLadders);
     expectNear(Vec3(soldier->getAbsolutePosition()), Vec3(0.6f, 9.3f, -0.48f));
     soldier->body().setAimPitch(-3);

@@ -138,9 +138,9 @@ TEST_F(SoldierRecoilTest, StateBitsCarryZoomAltFireParachuteAndRecoil) {
     soldier->inventory().setActiveItemIndex(-1);
     weapon->zoomed = true;
     soldier->body().setStateBits(0x1F00);
-    soldier->setIsZoomed(true);
-    EXPECT_FALSE(soldier->getIsZoomed());
-    EXPECT_FALSE(soldier->getInhibtAltFire());
+    soldier->view().setIsZoomed(true);
+    EXPECT_FALSE(soldier->view().getIsZoomed());
+    EXPECT_FALSE(soldier->view().getInhibtAltFire());
     EXPECT_EQ(soldier->getStateBits(), 0x1F00);
 }
 
@@ -181,16 +181,16 @@ TEST_F(SoldierRecoilTest, AWeaponChangeWaitsForTheRecoilAndTheShot) {
 
 TEST_F(SoldierRecoilTest, TheFireAnimationAndThePoseFollowTheLowerBodyFlags) {
     getSoldierWeapons(soldier)->triggerFireAnimation();
-    EXPECT_EQ(soldier->getAnimationState(1), state("Ub_Fire"));
+    EXPECT_EQ(soldier->body().getAnimationState(1), state("Ub_Fire"));
     soldier->animator().setAnimationState(0, "Lb_Lie", true);
     soldier->triggerFireAnimation();
-    EXPECT_EQ(soldier->getAnimationState(1), state("Ub_LieFire"));
+    EXPECT_EQ(soldier->body().getAnimationState(1), state("Ub_LieFire"));
     // Both pose flags: crouching wins the pose, the lying flag still picks the lying fire.
     soldier->animator().setAnimationState(0, "Lb_CrouchAndLie", true);
     soldier->animator().setAnimationState(1, "Ub_Fire", true);
-    EXPECT_EQ(soldier->getPose(), 1);
+    EXPECT_EQ(soldier->body().getPose(), 1);
     soldier->triggerFireAnimation();
-    EXPECT_EQ(soldier->getAnimationState(1), state("Ub_LieFire"));
+    EXPECT_EQ(soldier->body().getAnimationState(1), state("Ub_LieFire"));
 }
 
 TEST_F(SoldierRecoilTest, TheParachuteOpensWithItsDragAndClosesWithTheTemplates) {
@@ -206,7 +206,7 @@ TEST_F(SoldierRecoilTest, TheParachuteOpensWithItsDragAndClosesWithTheTemplates)
     soldier->locomotion().parachute().setIsParachuting(true);
     EXPECT_EQ(node->drag, 7.0f);
     EXPECT_FALSE(parachute->getFlags() & OFIsDisabled);
-    EXPECT_EQ(soldier->getAnimationState(0), state("Lb_ParachuteOpen"));
+    EXPECT_EQ(soldier->body().getAnimationState(0), state("Lb_ParachuteOpen"));
     node->drag = 1.0f;
     soldier->locomotion().parachute().setIsParachuting(true);  // already open: nothing
     EXPECT_EQ(node->drag, 1.0f);
@@ -214,7 +214,7 @@ TEST_F(SoldierRecoilTest, TheParachuteOpensWithItsDragAndClosesWithTheTemplates)
     soldier->locomotion().parachute().setIsParachuting(false);
     EXPECT_EQ(node->drag, 0.25f);
     EXPECT_TRUE(parachute->getFlags() & OFIsDisabled);
-    EXPECT_EQ(soldier->getAnimationState(1), state("Ub_ParachuteHitGround"));
+    EXPECT_EQ(soldier->body().getAnimationState(1), state("Ub_ParachuteHitGround"));
     EXPECT_FALSE(soldier->body().getStateBits() & SsbParachuteOpen);
     soldier->locomotion().parachute().setParachute(nullptr);
 }

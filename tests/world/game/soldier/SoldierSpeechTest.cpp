@@ -46,7 +46,7 @@ protected:
         soldier->body().setBoundChildren({{0, helmet, 1, 0}, {1, face, 6, 0}});
     }
     std::string handSign() const {
-        const int id = soldier->getAnimationState(3);
+        const int id = soldier->body().getAnimationState(3);
         return id > 0 ? AnimationStateMachine::getActiveAnimationStateMachine()->getState(id)->getName() : "none";
     }
     std::string queued() const {
@@ -100,7 +100,7 @@ TEST_F(SoldierSpeechTest, WithoutTheFirstHandSignNothingIsSignedOrQueued) {
     soldier->voice().speak(1, "ab", "go.wav");
     EXPECT_TRUE(logged(capture, "handsign not found"));
     EXPECT_TRUE(soldier->voice().getSpeechQueue().empty());
-    EXPECT_EQ(soldier->getAnimationState(3), 0);
+    EXPECT_EQ(soldier->body().getAnimationState(3), 0);
     EXPECT_TRUE(log.empty());
     // A sign outside 0 to 6 is not looked for: the line is queued.
     soldier->voice().speakLine(7, "o");

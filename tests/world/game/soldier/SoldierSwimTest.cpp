@@ -50,7 +50,7 @@ TEST_F(SoldierSwimTest, DepthStartsAndEndsSwimmingAndHoldsSwimmersAndTheDeadUnde
         soldier->locomotion().swim().setIsSwimming(false);
         soldier->setAbsolutePosition(Pos3(3, c.y, 4));
         soldier->updateSwimming(0.1f);
-        EXPECT_EQ(soldier->getAnimationState(0), state(c.lowerAfter));
+        EXPECT_EQ(soldier->body().getAnimationState(0), state(c.lowerAfter));
         EXPECT_FLOAT_EQ(soldier->getAbsolutePosition().y, c.yAfter);
         EXPECT_EQ(soldier->getIsSwimming(), c.swimming);
     }
@@ -60,7 +60,7 @@ TEST_F(SoldierSwimTest, WithoutATerrainNothingHappens) {
     terrain.size = -1.0f;
     soldier->setAbsolutePosition(Pos3(3, 0, 4));
     soldier->updateSwimming(0.1f);
-    EXPECT_EQ(soldier->getAnimationState(0), state("Lb_Stand"));
+    EXPECT_EQ(soldier->body().getAnimationState(0), state("Lb_Stand"));
 }
 
 TEST_F(SoldierSwimTest, ASwimmerCannotJump) {

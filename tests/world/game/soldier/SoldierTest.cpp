@@ -52,9 +52,13 @@ int SoldierTest::state(const std::string& name) {
 }
 
 std::string SoldierTest::stateName(const GWSoldier* soldier, int layer) {
-    const int id = soldier->getAnimationState(layer);
+    const int id = soldier->body().getAnimationState(layer);
     auto* machine = quor::anim::AnimationStateMachine::getActiveAnimationStateMachine();
     return id >= 0 && machine->getState(id) ? machine->getState(id)->getName() : std::string("none");
+}
+
+void SoldierTest::pose(GWSoldier* soldier, float timeStep) {
+    soldier->animator().updateAnimations(timeStep, soldier->view(), soldier->seat().getActiveCameraObject());
 }
 
 void SoldierTest::stand(GWSoldier* soldier, const std::string& lower) {

@@ -160,7 +160,7 @@ TEST_F(SoldierViewTest, TheLevelOfDetailIsTheCameraDistanceTimesTheFieldOfViewOv
              Case{250, 0.5f, 0.25f}}) {
         view->fieldOfView = c.fov;
         soldier->setAbsolutePosition(Pos3(camera.x + c.distance, camera.y, camera.z));
-        EXPECT_FLOAT_EQ(soldier->getLevelOfDetail(), c.lod) << c.distance << " " << c.fov;
+        EXPECT_FLOAT_EQ(soldier->view().getLevelOfDetail(), c.lod) << c.distance << " " << c.fov;
         EXPECT_FLOAT_EQ(soldier->view().getViewDistance(), c.distance * c.fov);
     }
 }
@@ -188,7 +188,7 @@ TEST_F(SoldierViewTest, PartsAreDrawnByTheirLodValueAndFirstPersonFlag) {
     for (const Case& c : {Case{200, {false, true, false}}, Case{250, {false, true, false}},
              Case{300, {true, false, false}}}) {
         soldier->setAbsolutePosition(Pos3(camera.x + c.distance, camera.y, camera.z));
-        soldier->updateVisibleSets();
+        soldier->view().updateVisibleSets(soldier->locomotion().parachute().getParachute());
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(!(parts[i]->getFlags() & OFIsDisabled), c.drawn[i]) << c.distance << " part " << i;
         EXPECT_TRUE(parts[3]->getFlags() & OFIsDisabled);

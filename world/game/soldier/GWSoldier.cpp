@@ -1,12 +1,21 @@
-// The soldier's construction, destruction and fixed answers.
+// The soldier's life cycle, its parts and the answers that need several of them: entering and leaving,
+// taking a seat, and what the network reads and forces (the replicated state bits: zoom and alternate fire
+// pass through to the weapon in hand, the parachute opens and closes with its bit, the recoil state
+// travels in five bits; and the animation states forced from the server, which start and stop climbing).
 #include "world/game/soldier/GWSoldier.h"
 
+#include "anim/clip/BoneManager.h"
 #include "anim/skeleton/Skeleton.h"
 #include "core/Debug.h"
+#include "core/Random.h"
+#include "game/ai/api/IAIObject.h"
+#include "game/api/IGWPlayer.h"
 #include "geom/api/ICollision.h"
 #include "geom/api/IStandardMeshTemplate.h"
 #include "world/api/IConsoleSaveable.h"
+#include "world/api/IItemObject.h"
 #include "world/api/IObjectManager.h"
+#include "world/api/IPlayer.h"
 #include "world/api/ISoundObject.h"
 #include "world/object/ObjectPools.h"
 #include "world/object/ObjectTree.h"
@@ -21,6 +30,16 @@ namespace quor::tal2::world {
 namespace {
 
 constexpr unsigned int CID_GWSoldierNetworkable = 39003;
+constexpr int kSeatHidesLegs = 0x1;
+constexpr int kSeatStanding = 0x10;
+
+// The nearest position at or above the object.
+IPlayerControlObject* positionFrom(ICompositeObject* object) {
+    for (; object; object = object->getParent())
+        if (auto* pco = static_cast<IPlayerControlObject*>(object->queryInterface(IID_IPlayerControlObject)))
+            return pco;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -72,23 +91,23 @@ void GWSoldier::bindSkeletons(const GWSoldierTemplate* t) {
             if (IGeometry* geometry = object->getGeometry()) {
                 if (auto* mesh = static_cast<geom::ISkeletonCollisionMesh*>(
                         geometry->queryInterface(geom::IID_ISkeletonCollisionMesh))) {
-                    mBody.mCollisionMesh = mesh;
-                    mesh->setSkeleton(mBody.mCollisionSkeleton.get());
+                    mBody.setCollisionMesh(mesh);
+                    mesh->setSkeleton(mBody.getCollisionSkeleton());
                 } else if (auto* animated = static_cast<geom::IAnimatedMesh*>(
                                geometry->queryInterface(geom::IID_IAnimatedMesh))) {
-                    animated->setSkeleton(mBody.mSkeleton.get());
+                    animated->setSkeleton(mBody.getSkeleton());
                 }
             }
             if (level != 1)
                 continue;
             const IObjectTemplate* childTemplate = object->getTemplate();
             if (childTemplate && childTemplate->getName() == "Parachute") {
-                mLocomotion.mParachute.mParachute = object;
+                mLocomotion.parachute().setParachute(object);
                 object->updateFlags(OFIsDisabled, 0);
             }
             for (const ChildToSkeleton& binding : t->childToSkeleton)
                 if (binding.childIndex == position) {
-                    mBody.mBoundChildren.push_back({binding.childIndex, object, binding.boneIndex, binding.boneCount});
+                    mBody.bindChild({binding.childIndex, object, binding.boneIndex, binding.boneCount});
                     break;
                 }
         }
@@ -150,6 +169,114 @@ bool GWSoldier::initNetworkableComp() {
     if (!mTemplate || mTemplate->getNetworkableInfo().empty())
         return false;
     return setNetworkableComp(this, CID_GWSoldierNetworkable);
+}
+
+void GWSoldier::enter(IPlayer* player, bool) {
+    if (!player)
+        return;
+    mSeat.setOccupingPlayer(player);
+    player->setVehicle(this, 0);
+    setFirstPerson(true);
+    if (anim::Skeleton* skeleton = mBody.getSkeleton()) {
+        skeleton->removeAllPostAbsoluteBoneTransforms();
+        skeleton->transform(nullptr, -1);
+        skeleton->clearAllIk();
+    }
+    mAnimator.setDefaultAnimationStates();
+    mBody.setAimPitch(0.0f);
+    mBody.setAimYaw(0.0f);
+    mBody.setHeadPitch(0.0f);
+    mBody.setHeadYaw(0.0f);
+    mSeat.setOccupied(true);
+    gw::IGWPlayer* gamePlayer = gw::getGWPlayer(player);
+    mSeat.setTeam(gamePlayer ? gamePlayer->getTeam() : 0);
+    if (IObject* root = getRootParent(static_cast<IObject*>(this)); root && root->mAIObject)
+        root->mAIObject->setSide(mSeat.getTeam());
+    if (player->getIsAIPlayer()) {
+        const int step = std::min(31, static_cast<int>(Rand.getUniform() * 32.0f));
+        mLocomotion.setSpeedFactor(std::min(1.0f, 0.7f + static_cast<float>(step) * 0.009677419f));
+    }
+    if (IItemObject* item = getItemObject(mInventory.itemInHand()))
+        item->enable();
+}
+
+void GWSoldier::exit(bool) {
+    if (!mSeat.getOccupingPlayer())
+        return;
+    exitPlayer();
+    mSeat.setOccupied(false);
+}
+
+IObject* GWSoldier::exitPlayer() {
+    IPlayer* occupant = mSeat.getOccupingPlayer();
+    if (!occupant)
+        return nullptr;
+    gw::IGWPlayer* gamePlayer = gw::getGWPlayer(occupant);
+    occupant->setVehicle(gamePlayer ? gamePlayer->getDefaultCamera() : nullptr, -1);
+    mSeat.setOccupingPlayer(nullptr);
+    setFirstPerson(false);
+    if (IItemObject* item = getItemObject(mInventory.itemInHand()))
+        item->disable();
+    return this;
+}
+
+void GWSoldier::setUseSeat(int seatFlags, const std::string& upperBodyState, const std::string& lowerBodyState) {
+    mView.setCameraShakeTransformation(Mat4::getIdentity());
+    if (mLocomotion.ladder().getLadder())
+        mLocomotion.ladder().stopClimbing();
+    mLocomotion.parachute().setIsParachuting(false);
+    if (ISoundObject* sound = getSoundObject())
+        sound->stop();
+    anim::Skeleton* skeleton = mBody.getSkeleton();
+    if (skeleton)
+        skeleton->resetDisableBoneTree();
+    const GWSoldierTemplate* t = soldierTemplate();
+    if (upperBodyState.empty()) {
+        if (t->sitInVehicleStates[1] >= 0)
+            mAnimator.setAnimationState(1, t->sitInVehicleStates[1]);
+    } else
+        mAnimator.setAnimationState(1, upperBodyState, false);
+    if (seatFlags & kSeatHidesLegs)
+        if (const short pelvis = anim::BoneManager::getInstance().getBoneNameIndex("Bip01 Pelvis");
+            pelvis >= 0 && skeleton)
+            skeleton->disableBoneTree(pelvis);
+    if (lowerBodyState.empty()) {
+        if (const int lower = t->sitInVehicleStates[(seatFlags & kSeatStanding) ? 2 : 0]; lower >= 0)
+            mAnimator.setAnimationState(0, lower);
+    } else
+        mAnimator.setAnimationState(0, lowerBodyState, false);
+    if (IItemObject* item = getItemObject(mInventory.getItem(mInventory.getActiveItemIndex())))
+        item->disable();
+    IPlayerControlObject* position = positionFrom(getParent());
+    if (position && !position->getCameras().empty())
+        setFirstPerson(position->getCameras().front()->getViewMode() == CVMInside);
+}
+
+unsigned short GWSoldier::getStateBits() {
+    mView.getIsZoomed();
+    mView.getInhibtAltFire();
+    mView.getRecoilState();
+    return mBody.getStateBits();
+}
+
+void GWSoldier::setStateBits(unsigned short bits) {
+    mLocomotion.parachute().setIsParachuting((bits & SsbParachuteOpen) != 0);
+    mView.setIsZoomed((bits & SsbZoomed) != 0);
+    mView.setInhibtAltFire((bits & SsbInhibitAltFire) != 0);
+    mView.setRecoilState((bits >> 8) & 0x1F);
+    mBody.setStateBits(bits);
+}
+
+void GWSoldier::networkForceAnimationState(int layer, int state) {
+    if (layer != 0 && layer != 1)
+        return;
+    const bool wasClimbing = mBody.getLowerBodyFlags() & GWSoldierTemplate::IsClimbing;
+    mAnimator.setAnimationState(layer, state);
+    const bool climbing = mBody.getLowerBodyFlags() & GWSoldierTemplate::IsClimbing;
+    if (!wasClimbing && climbing)
+        mLocomotion.ladder().startClimbing();
+    else if (wasClimbing && !climbing)
+        mLocomotion.ladder().stopClimbing();
 }
 
 }  // namespace quor::tal2::world

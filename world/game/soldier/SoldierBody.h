@@ -15,8 +15,6 @@ class ISkeletonCollisionMesh;
 
 namespace quor::tal2::world {
 
-class GWSoldier;
-
 // The soldier's state bits.
 enum SoldierStateBits : unsigned int {
     SsbForward = 0x0001,
@@ -84,8 +82,6 @@ public:
     void setHeadYaw(float degrees) { mHeadYaw = degrees; }
 
 private:
-    friend class GWSoldier;
-
     unsigned short mStateBits = 0;
     bool mIsDead = false;
     bool mIsReplaying = false;

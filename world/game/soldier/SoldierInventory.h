@@ -63,6 +63,8 @@ public:
     // The best weapon of the kit that still has ammunition into the hand (the detonator after the last charge).
     void selectBestLoadedWeapon();
 
+    // Whether an active kit part keeps the soldier's control in the air; in a vehicle none does.
+    bool activeKitPartOverridesAir() const;
     // A new kit of the template, taken in place of the old one.
     IObject* addKitByName(const std::string& templateName);
     // Drops the old kit and takes the kit's items into the slots and its parts onto the bones.

@@ -18,6 +18,7 @@
 #include "world/api/ISoldierHealth.h"
 #include "world/game/GameObjectQueries.h"
 #include "world/game/kit/ActiveKitPart.h"
+#include "world/game/kit/ActiveKitPartTemplate.h"
 #include "world/game/kit/Kit.h"
 #include "world/game/soldier/SoldierAnimator.h"
 #include "world/game/soldier/SoldierBody.h"
@@ -62,6 +63,15 @@ bool ghostActiveKitPart(IPlayerObject* object) {
         return true;
     IPlayer* local = playerManager ? playerManager->getLocalHumanPlayer() : nullptr;
     return local && object && local->getVehicle() == object;
+}
+
+bool SoldierInventory::activeKitPartOverridesAir() const {
+    if (mSoldier.getParent())
+        return false;
+    return std::any_of(mActiveKitParts.begin(), mActiveKitParts.end(), [](IPlayerObject* part) {
+        const ActiveKitPartTemplate* t = activeKitPartTemplateOf(part);
+        return t && t->getOverrideAirMovementInhibitations();
+    });
 }
 
 IObject* SoldierInventory::addKitByName(const std::string& name) {

@@ -7,7 +7,6 @@
 namespace quor::tal2::world {
 
 class Bundle;
-class GWSoldier;
 class GWSoldierTemplate;
 class ICompositeObject;
 class IFireArms;

@@ -172,7 +172,7 @@ TEST_F(SoldierEndToEndTest, ASoldierWalkingIntoTheLakeSwimsBelowTheSurface) {
         depthBefore = kWaterLevel - soldier->getAbsolutePosition().y;
     });
     ASSERT_GE(swamAt, 0) << "never swam";
-    EXPECT_TRUE(soldier->getIsSwimming());
+    EXPECT_TRUE(soldier->locomotion().swim().getIsSwimming());
     // Far out over the deep water: each tick puts him back 0.4 below the surface, from where he sinks for
     // one physics step at the speed the water's drag leaves him.
     const Pos3 at = soldier->getAbsolutePosition();

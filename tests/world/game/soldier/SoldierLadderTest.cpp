@@ -50,7 +50,7 @@ protected:
     Vec3 tick(float throttle, float jump = 0.0f, Vec3 direction = Vec3(0, 0, 1)) {
         input.setInput(quor::tal2::io::PIThrottle, throttle);
         input.setInput(quor::tal2::io::PIAction, jump);
-        soldier->handleClimbAction(input, direction);
+        soldier->locomotion().ladder().handleClimbAction(input, direction);
         return direction;
     }
     // Climbing at the height after a start from below.
@@ -115,7 +115,7 @@ TEST_F(SoldierLadderTest, OnTheServerATouchStartsClimbingOnlyPressingForwardFaci
              Case{"water 0.47 deep", 1, Vec3(0, 0, 1), 0.47f, true},
              Case{"water 0.48 deep", 1, Vec3(0, 0, 1), 0.48f, false}}) {
         SCOPED_TRACE(c.what);
-        soldier->stopClimbing();
+        soldier->locomotion().ladder().stopClimbing();
         physics->response->groups = 0;
         terrain.setWaterLevel(c.water);
         touch(Pos3(0.2f, 0, -0.6f));
@@ -171,7 +171,7 @@ TEST_F(SoldierLadderTest, ClimbingFollowsTheLookAndStopsNearTheEnds) {
             expectNear(direction, Vec3(0, 0, 1));
         else
             EXPECT_EQ(throttle(), c.throttleAfter);
-        soldier->stopClimbing();
+        soldier->locomotion().ladder().stopClimbing();
     }
 }
 
@@ -228,7 +228,7 @@ TEST_F(SoldierLadderTest, ASeatedSoldierLeavesTheLadderWithoutAPush) {
     SmartPtr<PlayerObject> vehicle(makeObject());
     vehicle->addChild(soldier);
     soldier->locomotion().ladder().setOwnPlatformTimer(0.5f);
-    soldier->stopClimbing();
+    soldier->locomotion().ladder().stopClimbing();
     EXPECT_EQ(soldier->locomotion().ladder().getOwnPlatformTimer(), 0.0f);
     expectNear(physics->node->positionalAcceleration, Vec3(0, 0, 0));
     vehicle->removeChild(soldier);

@@ -49,17 +49,17 @@ TEST_F(SoldierSwimTest, DepthStartsAndEndsSwimmingAndHoldsSwimmersAndTheDeadUnde
         soldier->body().setIsDead(c.dead);
         soldier->locomotion().swim().setIsSwimming(false);
         soldier->setAbsolutePosition(Pos3(3, c.y, 4));
-        soldier->updateSwimming(0.1f);
+        soldier->locomotion().swim().updateSwimming(0.1f, soldier->seat().getActiveCameraObject());
         EXPECT_EQ(soldier->body().getAnimationState(0), state(c.lowerAfter));
         EXPECT_FLOAT_EQ(soldier->getAbsolutePosition().y, c.yAfter);
-        EXPECT_EQ(soldier->getIsSwimming(), c.swimming);
+        EXPECT_EQ(soldier->locomotion().swim().getIsSwimming(), c.swimming);
     }
 }
 
 TEST_F(SoldierSwimTest, WithoutATerrainNothingHappens) {
     terrain.size = -1.0f;
     soldier->setAbsolutePosition(Pos3(3, 0, 4));
-    soldier->updateSwimming(0.1f);
+    soldier->locomotion().swim().updateSwimming(0.1f, soldier->seat().getActiveCameraObject());
     EXPECT_EQ(soldier->body().getAnimationState(0), state("Lb_Stand"));
 }
 
@@ -70,7 +70,7 @@ TEST_F(SoldierSwimTest, ASwimmerCannotJump) {
     for (const auto& [lower, jumpAfter] : {std::pair<std::string, float>{"Lb_Swim", 0.0f}, {"Lb_Stand", 1.0f}}) {
         soldier->body().layer(0).reset(state(lower));
         input.setInput(quor::tal2::io::PIAction, 1.0f);
-        soldier->handleSwimAction(input, direction);
+        soldier->locomotion().swim().handleSwimAction(input, direction);
         EXPECT_EQ(input.getInput(quor::tal2::io::PIAction), jumpAfter) << lower;
         EXPECT_EQ(soldier->isSwimming(), jumpAfter == 0.0f);
     }

@@ -47,8 +47,8 @@ const ConsoleTable& objectCommands() {
         onActiveSoldier(method("setFirstPerson", [](bool on) { activeSoldier()->setFirstPerson(on); })),
         onActiveSoldier(method("addItem",
             [](const std::string& name, int slot) { activeSoldier()->inventory().addItem(name, slot); })),
-        onActiveSoldier(
-            method("addKitByName", [](const std::string& name) { activeSoldier()->inventory().addKitByName(name); })),
+        onActiveSoldier(method("addKitByName",
+            [](const std::string& name) { activeSoldier()->inventory().kit().addKitByName(name); })),
         onActiveSoldier(method("setAnimationState",
             [](int layer, const std::string& name) {
                 activeSoldier()->animator().setAnimationState(layer, name, true);

@@ -187,7 +187,7 @@ TEST_F(SoldierCommandsTest, ItemsAndKitsGivenByNameReachTheActiveSoldierAndUnkno
     });
     EXPECT_TRUE(capture.errors().empty());
     EXPECT_EQ(soldier->inventory().getNWeapons(), 0);
-    EXPECT_EQ(soldier->inventory().getKitId(), -1);
+    EXPECT_EQ(soldier->inventory().kit().getKitId(), -1);
 
     engine.expectSteps({
         {"object.addItem knife 4", ""},
@@ -195,8 +195,9 @@ TEST_F(SoldierCommandsTest, ItemsAndKitsGivenByNameReachTheActiveSoldierAndUnkno
     });
     ASSERT_TRUE(soldier->getItem(4));
     EXPECT_EQ(soldier->getItem(4)->getTemplate()->getName(), "knife");
-    const IObject* kit =
-        soldier->inventory().getKitId() == -1 ? nullptr : objectFromAnyGrid(soldier->inventory().getKitId());
+    const IObject* kit = soldier->inventory().kit().getKitId() == -1
+                             ? nullptr
+                             : objectFromAnyGrid(soldier->inventory().kit().getKitId());
     ASSERT_TRUE(kit);
     EXPECT_EQ(kit->getTemplate()->getName(), "pack");
 }

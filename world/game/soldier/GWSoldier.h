@@ -3,7 +3,6 @@
 // vehicle. The object owns its parts and runs them in order: the body (the shared pose), the voice, the
 // animator, the view, the seat (its player-control part), the inventory, the health and the locomotion with
 // its ladder, swimming and parachute modes. Its interfaces answer from the part that owns the matter.
-#include "io/api/Input.h"
 #include "world/api/IItemContainer.h"
 #include "world/api/ISoldierHealth.h"
 #include "world/api/ISoldierKit.h"
@@ -27,6 +26,9 @@
 #include <vector>
 
 namespace quor::tal2::world {
+
+// Switched on by the animation tweaking keys' users; F5 to F8 then change the animation speeds.
+extern bool g_soldierAnimationTweaking;
 
 class GWSoldier : public Bundle,
                   public IItemContainerObject,
@@ -89,8 +91,8 @@ public:
     IObject* getItem(int slot) override { return mInventory.getItem(slot); }
     bool addItem(IPlayerObject* item, int slot) override { return mInventory.addItem(item, slot); }
     IPlayerObject* removeItem(IPlayerObject* item) override { return mInventory.removeItem(item); }
-    bool pickupKit(IPlayerObject* kit) override { return mInventory.pickupKit(kit); }
-    const std::vector<IPlayerObject*>& getActiveKitParts() override { return mInventory.getActiveKitParts(); }
+    bool pickupKit(IPlayerObject* kit) override { return mInventory.kit().pickupKit(kit); }
+    const std::vector<IPlayerObject*>& getActiveKitParts() override { return mInventory.kit().getActiveKitParts(); }
     bool getIsDead() override { return mBody.getIsDead(); }
     void projectileHit(int team) override { mHealth.projectileHit(team); }
     const Pos3& getLatencyPosition(IPlayer* shooter) override { return mSeat.getLatencyPosition(shooter); }

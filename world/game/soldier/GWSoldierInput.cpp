@@ -141,6 +141,42 @@ void gateItemInput(io::PlayerInput& work, Controls& c, SoldierInventory& invento
         inventory.selectBestLoadedWeapon();
 }
 
+// Whether a first-person soldier may show the item's pose change on the arms: a weapon still raising may not.
+bool readyToUse(IObject* item) {
+    auto* fireArms = dynamic_cast<FireArms*>(item);
+    return !fireArms || fireArms->isReadyToUse();
+}
+
+// The pose keys of the input's working copy change the lower and upper body states; in first person the arms
+// follow only once the item in hand is ready.
+void handlePoseKeys(SoldierAnimator& animator, const SoldierBody& body, const SoldierInventory& inventory,
+    const io::PlayerInput& input, unsigned int flags, float throttle, bool firstPerson) {
+    const auto change = [&](const std::string& name) {
+        animator.setAnimationState(0, "Lb_" + name, false);
+        if (!firstPerson || readyToUse(inventory.itemInHand()))
+            animator.setAnimationState(1, "Ub_" + name, false);
+    };
+    using T = GWSoldierTemplate;
+    const bool inWaterOrOnLadder = flags & (T::IsSwimming | T::IsClimbing);
+    if (input.testInput(io::PICrouch)) {
+        if (!inWaterOrOnLadder && !(flags & (T::IsCrouching | T::IsLying)))
+            change("StandToCrouch");
+        else if (flags & T::IsLying)
+            change("LieToCrouch");
+    }
+    if (input.testInput(io::PILie)) {
+        if (flags & T::IsCrouching) {
+            change("CrouchToLie");
+        } else if (flags & T::IsLying) {
+            change("LieToStand");
+        } else if (!inWaterOrOnLadder) {
+            float speed = 0.0f, unused0 = 0.0f, unused1 = 0.0f;
+            body.layer(0).getCurrentState(speed, unused0, unused1);
+            change(speed * throttle > 0.0f ? "RunStandToLie" : "StandToLie");
+        }
+    }
+}
+
 // The template's limits; a seat's multipliers in a seat, fixed shares in another vehicle position.
 AimLimits aimLimits(const GWSoldierTemplate& t, ICompositeObject* position) {
     AimLimits l{t.turnLeftRightAngle[0], t.turnLeftRightAngle[1], kHeadMax, t.pointUpDownAngle[0],
@@ -247,7 +283,7 @@ void moveBody(Bundle& soldier, const SoldierInventory& inventory, SoldierLocomot
     const io::PlayerInput& input, unsigned int flags, const Controls& c, float animSpeed, const Vec3& direction,
     float timeStep) {
     const bool onFoot = !soldier.getParent();
-    const std::vector<IPlayerObject*>& parts = inventory.getActiveKitParts();
+    const std::vector<IPlayerObject*>& parts = inventory.kit().getActiveKitParts();
     if (onFoot && !parts.empty() && ghostActiveKitPart(&soldier))
         for (IPlayerObject* part : parts)
             if (auto* kitPart = dynamic_cast<ActiveKitPart*>(part))
@@ -285,9 +321,9 @@ void GWSoldier::handlePlayerInput(IPlayer* player, const io::PlayerInput& input,
     Vec3 direction = forwardAxis();
     mLocomotion.ladder().handleClimbAction(work, direction);
     mLocomotion.swim().handleSwimAction(work, direction);
-    const bool airControlKept = mInventory.activeKitPartOverridesAir();
+    const bool airControlKept = mInventory.kit().activeKitPartOverridesAir();
     Controls c = readControls(work, flags, mBody, mLocomotion, position, airControlKept,
-        mVoice.getSoundTrigger() == SSTTakeOff, !mInventory.getActiveKitParts().empty());
+        mVoice.getSoundTrigger() == SSTTakeOff, !mInventory.kit().getActiveKitParts().empty());
     if (!c.parachuteOpen)
         mLocomotion.parachute().startFalling(*node, airControlKept);
     if ((flags & GWSoldierTemplate::IsLying) && !mView.isFirstPerson() && c.throttle != 0.0f)
@@ -298,7 +334,7 @@ void GWSoldier::handlePlayerInput(IPlayer* player, const io::PlayerInput& input,
     const AimLimits limits = aimLimits(*soldierTemplate(), position);
     if (!position) {
         if (!c.parachuteOpen && mBody.layer(0).getCurrentState() != soldierTemplate()->parachuteStates[0])
-            mAnimator.handlePoseKeys(work, flags, c.throttle, mView.isFirstPerson());
+            handlePoseKeys(mAnimator, mBody, mInventory, work, flags, c.throttle, mView.isFirstPerson());
         if (!c.grounded)
             work.setInput(io::PIAction, 0.0f);
     }

@@ -8,6 +8,8 @@
 #include "game/api/IArmor.h"
 #include "game/api/IGame.h"
 #include "game/api/SimulationRate.h"
+#include "io/api/IInputDevice.h"
+#include "io/api/IInputDeviceManager.h"
 #include "platform/mac/CRuntime.h"
 #include "world/api/IAnimatedBundle.h"
 #include "world/api/IItemObject.h"
@@ -23,6 +25,8 @@
 #include <algorithm>
 
 namespace quor::tal2::world {
+
+bool g_soldierAnimationTweaking = false;
 
 namespace {
 
@@ -53,6 +57,41 @@ constexpr char kExplosivesSlot = 4;
 constexpr char kAfterExplosivesSlot = 11;
 
 bool isItemHidden(IObject* item) { return item->getFlags() & OFIsDisabled; }
+
+// Keys F5 to F8: the speed change per second they ask for, the last held in that order.
+float tweakRate() {
+#ifdef TARVOS_DEDICATED
+    return 0.0f;
+#else
+    io::IInputDevice* device =
+        io::inputDeviceManager ? io::inputDeviceManager->getInputDevice(io::IDFKeyboard) : nullptr;
+    auto* keyboard =
+        device ? static_cast<io::IKeyboardDevice*>(device->queryInterface(io::IID_IKeyboardDevice)) : nullptr;
+    if (!keyboard)
+        return 0.0f;
+    constexpr std::pair<int, float> kKeys[] = {{0x3F, -1.0f}, {0x40, 1.0f}, {0x41, -3.0f}, {0x42, 3.0f}};
+    float rate = 0.0f;
+    for (const auto& [key, keyRate] : kKeys)
+        if (keyboard->isKeyDown(key))
+            rate = keyRate;
+    return rate;
+#endif
+}
+
+// F5 to F8 change the animation speeds while tweaking is on.
+void tweakAnimationSpeeds(SoldierBody& body, float timeStep, bool firstPerson) {
+    if (!g_soldierAnimationTweaking)
+        return;
+    const float rate = tweakRate() * timeStep;
+    if (rate == 0.0f)
+        return;
+    if (firstPerson) {
+        body.layer(1).changeAnimationSpeed(0.0f, rate);
+    } else {
+        body.layer(0).changeAnimationSpeed(rate, 0.0f);
+        body.layer(1).changeAnimationSpeed(rate, 0.0f);
+    }
+}
 
 // The animations a weapon message starts once the weapon has taken it.
 void afterWeaponMessage(int message, FireArms* weapon, SoldierBody& body, SoldierAnimator& animator,
@@ -93,7 +132,7 @@ void GWSoldier::handleUpdate(float timeStep, unsigned int pass) {
     if ((getFlags() & OFIsDisabled) || !node)
         return;
     Bundle::handleUpdate(timeStep, pass);
-    const std::vector<IPlayerObject*>& kitParts = mInventory.getActiveKitParts();
+    const std::vector<IPlayerObject*>& kitParts = mInventory.kit().getActiveKitParts();
     if (!getParent()) {
         mLocomotion.ladder().letGoIfBroken();
         if (!ghostActiveKitPart(this))
@@ -164,7 +203,7 @@ void GWSoldier::handleVisualUpdate(float timeStep, float) {
 void GWSoldier::handleFrameUpdate(float timeStep) {
     if (mView.isFirstPerson())
         mView.updateCameraShake(timeStep);
-    mAnimator.tweakAnimationSpeeds(timeStep, mView.isFirstPerson());
+    tweakAnimationSpeeds(mBody, timeStep, mView.isFirstPerson());
     const anim::AnimationStateMachine* machine = anim::AnimationStateMachine::getActiveAnimationStateMachine();
     if ((getFlags() & OFIsDisabled) || !machine)
         return;

@@ -1,14 +1,11 @@
-// The soldier's animation states: by name and number, the pose keys, the fire animation, the states active
-// kit parts override, and every frame's state updates of the lower and upper body.
+// The soldier's animation states: by name and number, the fire animation, the states active kit parts
+// override, and every frame's state updates of the lower and upper body.
 #include "world/game/soldier/SoldierAnimator.h"
 
 #include "anim/api/AnimationStates.h"
 #include "anim/machine/AnimationStateMachine.h"
-#include "io/api/IInputDevice.h"
-#include "io/api/IInputDeviceManager.h"
 #include "world/api/IActiveKitPart.h"
 #include "world/api/IAnimatedBundle.h"
-#include "world/game/firearms/FireArms.h"
 #include "world/game/kit/ActiveKitPartTemplate.h"
 #include "world/game/soldier/SoldierBody.h"
 #include "world/game/soldier/SoldierInventory.h"
@@ -23,35 +20,7 @@ const anim::AnimationStateMachine* activeMachine() {
     return anim::AnimationStateMachine::getActiveAnimationStateMachine();
 }
 
-// Whether a first-person soldier may show the item's pose change on the arms: a weapon still raising may not.
-bool readyToUse(IObject* item) {
-    auto* fireArms = dynamic_cast<FireArms*>(item);
-    return !fireArms || fireArms->isReadyToUse();
-}
-
-// Keys F5 to F8: the speed change per second they ask for, the last held in that order.
-float tweakRate() {
-#ifdef TARVOS_DEDICATED
-    return 0.0f;
-#else
-    io::IInputDevice* device =
-        io::inputDeviceManager ? io::inputDeviceManager->getInputDevice(io::IDFKeyboard) : nullptr;
-    auto* keyboard =
-        device ? static_cast<io::IKeyboardDevice*>(device->queryInterface(io::IID_IKeyboardDevice)) : nullptr;
-    if (!keyboard)
-        return 0.0f;
-    constexpr std::pair<int, float> kKeys[] = {{0x3F, -1.0f}, {0x40, 1.0f}, {0x41, -3.0f}, {0x42, 3.0f}};
-    float rate = 0.0f;
-    for (const auto& [key, keyRate] : kKeys)
-        if (keyboard->isKeyDown(key))
-            rate = keyRate;
-    return rate;
-#endif
-}
-
 }  // namespace
-
-bool g_soldierAnimationTweaking = false;
 
 SoldierAnimator::SoldierAnimator(Bundle& soldier, SoldierBody& body, const GWSoldierTemplate& t, SoldierVoice& voice,
     const SoldierInventory& inventory)
@@ -93,37 +62,9 @@ void SoldierAnimator::triggerFireAnimation() {
     setAnimationState(1, (mBody.getLowerBodyFlags() & GWSoldierTemplate::IsLying) ? "Ub_LieFire" : "Ub_Fire", false);
 }
 
-void SoldierAnimator::handlePoseKeys(const io::PlayerInput& input, unsigned int flags, float throttle,
-    bool firstPerson) {
-    const auto change = [this, firstPerson](const std::string& name) {
-        setAnimationState(0, "Lb_" + name, false);
-        if (!firstPerson || readyToUse(mInventory.itemInHand()))
-            setAnimationState(1, "Ub_" + name, false);
-    };
-    using T = GWSoldierTemplate;
-    const bool inWaterOrOnLadder = flags & (T::IsSwimming | T::IsClimbing);
-    if (input.testInput(io::PICrouch)) {
-        if (!inWaterOrOnLadder && !(flags & (T::IsCrouching | T::IsLying)))
-            change("StandToCrouch");
-        else if (flags & T::IsLying)
-            change("LieToCrouch");
-    }
-    if (input.testInput(io::PILie)) {
-        if (flags & T::IsCrouching) {
-            change("CrouchToLie");
-        } else if (flags & T::IsLying) {
-            change("LieToStand");
-        } else if (!inWaterOrOnLadder) {
-            float speed = 0.0f, unused0 = 0.0f, unused1 = 0.0f;
-            mBody.layer(0).getCurrentState(speed, unused0, unused1);
-            change(speed * throttle > 0.0f ? "RunStandToLie" : "StandToLie");
-        }
-    }
-}
-
 void SoldierAnimator::applyKitPartOverrides() {
     int mask = 0;
-    for (IPlayerObject* part : mInventory.getActiveKitParts()) {
+    for (IPlayerObject* part : mInventory.kit().getActiveKitParts()) {
         const ActiveKitPartTemplate* t = activeKitPartTemplateOf(part);
         std::string lower, upper;
         mask = t ? t->animOverride(lower, upper, mBody.getLowerBodyFlags(), mBody.getStateBits()) : 0;
@@ -158,7 +99,7 @@ void SoldierAnimator::updateUpperBodyBaseState(const anim::AnimationStateMachine
     const unsigned int flags = mBody.getLowerBodyFlags();
     int base = mTemplate.upperBodyBaseStates[mBody.getPose()];
     bool overridden = false;
-    const std::vector<IPlayerObject*>& parts = mInventory.getActiveKitParts();
+    const std::vector<IPlayerObject*>& parts = mInventory.kit().getActiveKitParts();
     if (!parts.empty() && !onLadder && !mSoldier.getParent() && !(flags & GWSoldierTemplate::IsSwimming) &&
         mBody.layer(0).getCurrentState() != mTemplate.parachuteStates[0] && ghostActiveKitPart(&mSoldier)) {
         for (IPlayerObject* part : parts) {
@@ -215,20 +156,6 @@ void SoldierAnimator::updateLayerState(int layer, float timeStep, int choice, in
     IObject* item = mInventory.itemInHand();
     const IObjectTemplate* itemTemplate = item ? item->getTemplate() : nullptr;
     instance.updateState(timeStep, choice, itemTemplate ? itemTemplate->getName() : std::string());
-}
-
-void SoldierAnimator::tweakAnimationSpeeds(float timeStep, bool firstPerson) {
-    if (!g_soldierAnimationTweaking)
-        return;
-    const float rate = tweakRate() * timeStep;
-    if (rate == 0.0f)
-        return;
-    if (firstPerson) {
-        mBody.layer(1).changeAnimationSpeed(0.0f, rate);
-    } else {
-        mBody.layer(0).changeAnimationSpeed(rate, 0.0f);
-        mBody.layer(1).changeAnimationSpeed(rate, 0.0f);
-    }
 }
 
 }  // namespace quor::tal2::world

@@ -1,10 +1,8 @@
 #pragma once
 // SoldierAnimator: the states of the soldier's animation layers and the pose they give his skeleton: states
-// by name and number, the pose keys, the upper body's return state and the states active kit parts
+// by name and number, the upper body's return state and the states active kit parts
 // override, every frame's state updates, and every visual frame the skeleton posed from the layers, bent by
 // the aim and the strafe lean, with the item in hand and the bound children following their bones.
-#include "io/api/Input.h"
-
 #include <string>
 
 namespace quor::anim {
@@ -21,9 +19,6 @@ class SoldierInventory;
 class SoldierView;
 class SoldierVoice;
 
-// Switched on by the animation tweaking keys' users; F5 to F8 then change the animation speeds.
-extern bool g_soldierAnimationTweaking;
-
 class SoldierAnimator {
 public:
     SoldierAnimator(Bundle& soldier, SoldierBody& body, const GWSoldierTemplate& t, SoldierVoice& voice,
@@ -37,9 +32,6 @@ public:
     void showAnimationStateInfo();
     // The upper body plays its fire animation (lying or standing).
     void triggerFireAnimation();
-    // The pose keys of the input's working copy change the lower and upper body states; in first person the
-    // arms follow only once the item in hand is ready.
-    void handlePoseKeys(const io::PlayerInput& input, unsigned int flags, float throttle, bool firstPerson);
 
     // The first active kit part that overrides the pose's animations takes the layers it names; layers no
     // longer overridden return to the states they had before.
@@ -48,8 +40,6 @@ public:
     void updateUpperBodyBaseState(const anim::AnimationStateMachine& machine, bool onLadder);
     // Layers 0 and 1 one frame on in the view's slots; the face state the last of them asks for, or -1.
     int updateLayerStates(float timeStep, bool firstPerson);
-    // F5 to F8 change the animation speeds while tweaking is on.
-    void tweakAnimationSpeeds(float timeStep, bool firstPerson);
 
     // One visual frame of the pose: the layers onto the skeleton, then the skeleton under the object (far:
     // without aim), or in first person under the camera with its shake and the hands offset.

@@ -167,7 +167,7 @@ void SoldierHealth::projectileHit(int team) {
 float SoldierHealth::getDamageDampingFromActiveKitParts() const {
     float damping = 1.0f;
     bool any = false;
-    for (IPlayerObject* part : mInventory.getActiveKitParts()) {
+    for (IPlayerObject* part : mInventory.kit().getActiveKitParts()) {
         const ActiveKitPartTemplate* t = activeKitPartTemplateOf(part);
         if (!t)
             continue;

@@ -48,7 +48,8 @@ SoldierInventory::SoldierInventory(Bundle& soldier, SoldierBody& body, const GWS
     SoldierAnimator& animator, SoldierView& view, const SoldierSeat& seat)
     : mSoldier(soldier), mBody(body), mTemplate(t), mAnimator(animator), mView(view), mSeat(seat),
       mItemContainerType(t.getItemContainerType()),
-      mItemSlots(t.getIventorySize() > 0 ? t.getIventorySize() : 0, kEmptySlot) {}
+      mItemSlots(t.getIventorySize() > 0 ? t.getIventorySize() : 0, kEmptySlot),
+      mKit(soldier, body, animator, view, seat, *this) {}
 
 IObject* SoldierInventory::getWeapon(int index) const {
     if (index < 0 || index >= getNWeapons()) {
@@ -277,7 +278,7 @@ void SoldierInventory::selectBestLoadedWeapon() {
         return;
     IObject* inHand = itemInHand();
     if ((inHand && (inHand->getFlags() & OFIsDisabled)) ||
-        (mBody.getLowerBodyFlags() & GWSoldierTemplate::HideWeapon) || mKitId == -1)
+        (mBody.getLowerBodyFlags() & GWSoldierTemplate::HideWeapon) || mKit.getKitId() == -1)
         return;
     const IObjectTemplate* inHandTemplate = inHand ? inHand->getTemplate() : nullptr;
     if (inHandTemplate && static_cast<int>(inHandTemplate->getId()) == mTemplate.itemTemplateIds[kExpPackTemplate] &&
@@ -285,7 +286,7 @@ void SoldierInventory::selectBestLoadedWeapon() {
         enableItem(kDetonatorSlot);
         return;
     }
-    IObject* kit = objectFromAnyGrid(mKitId);
+    IObject* kit = objectFromAnyGrid(mKit.getKitId());
     const auto* kitTemplate = kit ? dynamic_cast<const KitTemplate*>(kit->getTemplate()) : nullptr;
     if (!kitTemplate || kitTemplate->itemIndexList().empty())
         return;

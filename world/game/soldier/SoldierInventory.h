@@ -1,10 +1,9 @@
 #pragma once
 // SoldierInventory: what the soldier carries: the weapon list, the item slots and the item in hand with its
-// raise, the kit and the kit parts hung on his bones. Slots run from 1 to the inventory size - 1; -1 and
-// other slots outside asks the item for its own index.
-#include "core/Matrix4.h"
+// raise, and the kit (its own part). Slots run from 1 to the inventory size - 1; for -1 and other slots
+// outside, the item's own index counts.
+#include "world/game/soldier/SoldierKit.h"
 
-#include <list>
 #include <string>
 #include <vector>
 
@@ -18,13 +17,6 @@ class SoldierAnimator;
 class SoldierBody;
 class SoldierSeat;
 class SoldierView;
-
-// True for kit parts and active kit parts.
-bool isKitPart(const IObject* object);
-
-// True where a soldier's active kit parts run in full: on the server, and on a client for the local human
-// player's own vehicle; elsewhere they are only mirrored.
-bool ghostActiveKitPart(IPlayerObject* object);
 
 class SoldierInventory {
 public:
@@ -63,19 +55,13 @@ public:
     // The best weapon of the kit that still has ammunition into the hand (the detonator after the last charge).
     void selectBestLoadedWeapon();
 
-    // Whether an active kit part keeps the soldier's control in the air; in a vehicle none does.
-    bool activeKitPartOverridesAir() const;
-    // A new kit of the template, taken in place of the old one.
-    IObject* addKitByName(const std::string& templateName);
-    // Drops the old kit and takes the kit's items into the slots and its parts onto the bones.
-    bool pickupKit(IPlayerObject* kit);
-    // Gives the items (but a carried flag) and parts back to the kit and lays it on the ground.
-    bool dropKit();
-    bool addKitPart(IPlayerObject* part);
-    bool addPart(IPlayerObject* part, short boneNameIndex, int boneCount);
-    bool removePart(IPlayerObject* part);
-    // Replaces everything carried by one object of the template; a name without template costs 5 health.
-    void debugAddWeapon(const std::string& templateName);
+    // The slot of an item that asks for one outside 1 to the inventory size - 1: its own index.
+    int normalisedSlot(IPlayerObject* item, int slot) const;
+    // Tells the root parent's AI object that the items or the kit changed.
+    void updateAIObject();
+
+    SoldierKit& kit() { return mKit; }
+    const SoldierKit& kit() const { return mKit; }
 
     // The object id in each slot (slot 0 unused), kEmptySlot where none.
     const std::vector<unsigned int>& getItemSlots() const { return mItemSlots; }
@@ -86,24 +72,10 @@ public:
     void setActiveItemIndex(int slot) { mActiveItemIndex = slot; }
     void setItemContainerType(int type) { mItemContainerType = type; }
     int getItemContainerType() const { return mItemContainerType; }
-    // The kit's object id and its kind among the game's kits; -1 without one.
-    int getKitId() const { return mKitId; }
-    void setKitId(int id) { mKitId = id; }
-    int getKitType() const { return mKitType; }
-    const std::list<int>& getKitPartIds() const { return mKitPartIds; }
-    const std::vector<IPlayerObject*>& getActiveKitParts() const { return mActiveKitParts; }
-    void addActiveKitPart(IPlayerObject* part) { mActiveKitParts.push_back(part); }
-    void clearActiveKitParts() { mActiveKitParts.clear(); }
 
 private:
-    // Tells the root parent's AI object that the items or the kit changed.
-    void updateAIObject();
-    // The slot of an item that asks for one outside 1 to the inventory size - 1: its own index.
-    int normalisedSlot(IPlayerObject* item, int slot) const;
     // The item in hand as a child of the soldier, its view and the pose's raise animation.
     void raiseItemInHand(bool force);
-    // Where a dropped kit lies: under the soldier, on the terrain or on the box below him.
-    Mat4 dropKitTransformation();
 
     Bundle& mSoldier;
     SoldierBody& mBody;
@@ -115,10 +87,7 @@ private:
     int mItemContainerType;
     std::vector<unsigned int> mItemSlots;
     int mActiveItemIndex = -1;
-    int mKitId = -1;
-    int mKitType = -1;
-    std::list<int> mKitPartIds;
-    std::vector<IPlayerObject*> mActiveKitParts;
+    SoldierKit mKit;
 };
 
 }  // namespace quor::tal2::world

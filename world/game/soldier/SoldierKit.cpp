@@ -1,5 +1,7 @@
 // The soldier's kit: taking one with its items and the parts it hangs on the bones, dropping it on the
 // ground under the soldier, and the debugging command that swaps everything carried for one weapon.
+#include "world/game/soldier/SoldierKit.h"
+
 #include "anim/clip/BoneManager.h"
 #include "anim/skeleton/Skeleton.h"
 #include "core/Debug.h"
@@ -65,7 +67,11 @@ bool ghostActiveKitPart(IPlayerObject* object) {
     return local && object && local->getVehicle() == object;
 }
 
-bool SoldierInventory::activeKitPartOverridesAir() const {
+SoldierKit::SoldierKit(Bundle& soldier, SoldierBody& body, SoldierAnimator& animator, const SoldierView& view,
+    const SoldierSeat& seat, SoldierInventory& inventory)
+    : mSoldier(soldier), mBody(body), mAnimator(animator), mView(view), mSeat(seat), mInventory(inventory) {}
+
+bool SoldierKit::activeKitPartOverridesAir() const {
     if (mSoldier.getParent())
         return false;
     return std::any_of(mActiveKitParts.begin(), mActiveKitParts.end(), [](IPlayerObject* part) {
@@ -74,7 +80,7 @@ bool SoldierInventory::activeKitPartOverridesAir() const {
     });
 }
 
-IObject* SoldierInventory::addKitByName(const std::string& name) {
+IObject* SoldierKit::addKitByName(const std::string& name) {
     IPlayerObject* kit = createFromTemplate(name);
     if (!kit)
         return nullptr;
@@ -83,7 +89,7 @@ IObject* SoldierInventory::addKitByName(const std::string& name) {
     return kit;
 }
 
-bool SoldierInventory::pickupKit(IPlayerObject* kit) {
+bool SoldierKit::pickupKit(IPlayerObject* kit) {
     if (!kit)
         return false;
     if (mKitId != -1)
@@ -95,9 +101,9 @@ bool SoldierInventory::pickupKit(IPlayerObject* kit) {
             children.push_back(member);
     for (IPlayerObject* child : children) {
         if (getItemObject(child)) {
-            if (isInventorySlot(normalisedSlot(child, -1)))
+            if (mInventory.isInventorySlot(mInventory.normalisedSlot(child, -1)))
                 kit->removeChild(child);
-            addItem(child, -1);
+            mInventory.addItem(child, -1);
         } else if (isKitPart(child)) {
             kit->removeChild(child);
             if (!addKitPart(child)) {
@@ -119,38 +125,39 @@ bool SoldierInventory::pickupKit(IPlayerObject* kit) {
     IItemObject* kitItem = getItemObject(kit);
     if (mSeat.getOccupingPlayer() && kitItem)
         kitItem->setOwnerId(mSeat.getOccupingPlayer()->getId());
-    updateAIObject();
+    mInventory.updateAIObject();
     const auto* kitTemplate = dynamic_cast<const KitTemplate*>(kit->getTemplate());
     IObject* root = getRootParent(static_cast<IObject*>(&mSoldier));
     if (kitTemplate && kitTemplate->getAIKitId() != -1 && root && root->mAIObject && gw::ai::kitTemplateManager &&
         !gw::ai::kitTemplateManager->isKitInitialised(kitTemplate->getAIKitId()))
         gw::ai::kitTemplateManager->initKit(kitTemplate->getAIKitId(), root->mAIObject.get());
-    enableItem(2);
-    selectBestLoadedWeapon();
+    mInventory.enableItem(2);
+    mInventory.selectBestLoadedWeapon();
     mAnimator.setDefaultAnimationStates();
-    enableItem(3);
+    mInventory.enableItem(3);
     kit->setAbsolutePosition(Pos3(0, 0, 0));
     if (kitItem)
         kitItem->disable();
-    for (IObject* weapon : mWeapons)
+    for (IObject* weapon : mInventory.getWeapons())
         if (IFireArms* fireArms = getFireArms(weapon))
             fireArms->setFakeFire(false);
     return true;
 }
 
-bool SoldierInventory::dropKit() {
+bool SoldierKit::dropKit() {
     IObject* kit = mKitId != -1 ? objectFromAnyGrid(mKitId) : nullptr;
     if (!kit) {
-        updateAIObject();
+        mInventory.updateAIObject();
         return false;
     }
-    if (itemInHand())
-        removeItem(mActiveItemIndex);
-    for (int slot = 0; slot < static_cast<int>(mItemSlots.size()); ++slot)
+    if (mInventory.itemInHand())
+        mInventory.removeItem(mInventory.getActiveItemIndex());
+    for (int slot = 0; slot < static_cast<int>(mInventory.getItemSlots().size()); ++slot)
         if (slot != kFlagSlot)
-            mItemSlots[slot] = kEmptySlot;
+            mInventory.setItemSlot(slot, SoldierInventory::kEmptySlot);
     IObject* flag = nullptr;
-    for (IObject* weapon : mWeapons) {
+    std::vector<IObject*>& weapons = mInventory.getWeapons();
+    for (IObject* weapon : weapons) {
         if (hasTemplateClass(weapon, CID_FlagTemplate)) {
             flag = weapon;
             continue;
@@ -162,9 +169,9 @@ bool SoldierInventory::dropKit() {
             mSoldier.removeChild(member);
         kit->addChild(member);
     }
-    mWeapons.clear();
+    weapons.clear();
     if (flag)
-        mWeapons.push_back(flag);
+        weapons.push_back(flag);
     for (int id : mKitPartIds) {
         ICompositeObject* part = mSoldier.getChild();
         while (part && static_cast<int>(part->mId) != id)
@@ -193,12 +200,12 @@ bool SoldierInventory::dropKit() {
     if (kitItem)
         kitItem->setOwnerId(-1);
     mKitId = -1;
-    updateAIObject();
-    mActiveItemIndex = -1;
+    mInventory.updateAIObject();
+    mInventory.setActiveItemIndex(-1);
     return true;
 }
 
-Mat4 SoldierInventory::dropKitTransformation() {
+Mat4 SoldierKit::dropKitTransformation() {
     const Pos3 at = mSoldier.getAbsolutePosition();
     Vec3 normal(0, 1, 0);
     const float height = geom::terrainBase ? geom::terrainBase->getHeightAndNormal(at.x, at.z, normal) : 0.0f;
@@ -217,7 +224,7 @@ Mat4 SoldierInventory::dropKitTransformation() {
     return laidOnGround(mSoldier.getAbsoluteTransformation(), normal, Vec3(at.x, at.y + dy, at.z));
 }
 
-bool SoldierInventory::addKitPart(IPlayerObject* part) {
+bool SoldierKit::addKitPart(IPlayerObject* part) {
     auto* kitPart = isKitPart(part) ? dynamic_cast<KitPart*>(part) : nullptr;
     if (!kitPart)
         return false;
@@ -234,7 +241,7 @@ bool SoldierInventory::addKitPart(IPlayerObject* part) {
     return true;
 }
 
-bool SoldierInventory::addPart(IPlayerObject* part, short boneNameIndex, int boneCount) {
+bool SoldierKit::addPart(IPlayerObject* part, short boneNameIndex, int boneCount) {
     const int bone = mBody.getSkeleton() ? mBody.getSkeleton()->getBoneIndex(boneNameIndex) : -1;
     if (bone < 0) {
         const anim::BoneManager& bones = anim::BoneManager::getInstance();
@@ -248,7 +255,7 @@ bool SoldierInventory::addPart(IPlayerObject* part, short boneNameIndex, int bon
     return true;
 }
 
-bool SoldierInventory::removePart(IPlayerObject* part) {
+bool SoldierKit::removePart(IPlayerObject* part) {
     if (!part)
         return false;
     const std::vector<ChildToSkeleton>& bound = mBody.getBoundChildren();
@@ -259,35 +266,35 @@ bool SoldierInventory::removePart(IPlayerObject* part) {
     return true;
 }
 
-void SoldierInventory::debugAddWeapon(const std::string& name) {
+void SoldierKit::debugAddWeapon(const std::string& name) {
     if (!objectTemplateManager || !objectTemplateManager->getTemplate(name)) {
         if (auto* health = objectOfKind<ISoldierHealth>(&mSoldier, CID_GWSoldierTemplate))
             health->handleDamage(5.0f);
         return;
     }
     for (int slot = 1; slot <= kDebugLastSlot; ++slot) {
-        IPlayerObject* removed = removeItem(slot);
+        IPlayerObject* removed = mInventory.removeItem(slot);
         if (!removed)
             continue;
         if (io::networkManager && removed->mNetworkable)
             io::networkManager->removeObject(removed->mNetworkable->mNetworkId);
         removed->destroy();
-        mItemSlots[slot] = kEmptySlot;
+        mInventory.setItemSlot(slot, SoldierInventory::kEmptySlot);
     }
-    mWeapons.clear();
+    mInventory.clearWeapons();
     mKitId = -1;
-    mActiveItemIndex = -1;
-    updateAIObject();
+    mInventory.setActiveItemIndex(-1);
+    mInventory.updateAIObject();
     IPlayerObject* object = createFromTemplate(name);
     if (!object)
         return;
-    addItem(object, -1);
+    mInventory.addItem(object, -1);
     if (IItemObject* item = getItemObject(object)) {
-        enableItem(static_cast<char>(item->getItemIndex()));
+        mInventory.enableItem(static_cast<char>(item->getItemIndex()));
         object->updateFlags(OFIsVisible, OFIsDisabled);
         if (io::networkManager && object->mNetworkable)
             io::networkManager->addNetworkable(object->mNetworkable.get());
-        updateAIObject();
+        mInventory.updateAIObject();
     }
 }
 

@@ -292,13 +292,13 @@ TEST_F(SoldierDamageTest, TheSmallestKitPartDampingCounts) {
         return object;
     };
     EXPECT_EQ(soldier->health().getDamageDampingFromActiveKitParts(), 1.0f);
-    soldier->inventory().addActiveKitPart(part(0.5f));
-    soldier->inventory().addActiveKitPart(part(0.8f));
+    soldier->inventory().kit().addActiveKitPart(part(0.5f));
+    soldier->inventory().kit().addActiveKitPart(part(0.8f));
     EXPECT_EQ(soldier->health().getDamageDampingFromActiveKitParts(), 0.5f);
-    soldier->inventory().clearActiveKitParts();
-    soldier->inventory().addActiveKitPart(part(1.5f));
+    soldier->inventory().kit().clearActiveKitParts();
+    soldier->inventory().kit().addActiveKitPart(part(1.5f));
     EXPECT_EQ(soldier->health().getDamageDampingFromActiveKitParts(), 1.5f);
-    soldier->inventory().clearActiveKitParts();
+    soldier->inventory().kit().clearActiveKitParts();
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ protected:
         kitTemplates.push_back(t);
         auto* part = static_cast<IPlayerObject*>(t->createObject());
         kitParts.emplace_back(part);
-        soldier->inventory().addActiveKitPart(part);
+        soldier->inventory().kit().addActiveKitPart(part);
     }
 
     std::vector<SmartPtr<FallBackTemplate>> kitTemplates;

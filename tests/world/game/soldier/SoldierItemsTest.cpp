@@ -220,18 +220,18 @@ TEST_F(SoldierItemsTest, TheDebugWeaponReplacesEverythingCarriedAndAnUnknownName
     rifle->mNetworkable->mNetworkId = 5;
     pistol->mNetworkable->mNetworkId = 6;
     wounded->inventory().enableItem(3);
-    wounded->inventory().setKitId(77);
+    wounded->inventory().kit().setKitId(77);
     CallLog networkLog;
     FakeNetworkManager network(networkLog);
     ScopedSlot<io::INetworkManager*> networkSlot(io::networkManager, &network);
 
-    wounded->inventory().debugAddWeapon("no such weapon");
+    wounded->inventory().kit().debugAddWeapon("no such weapon");
     EXPECT_EQ(wounded->damages, std::vector<float>{5.0f});
     EXPECT_EQ(wounded->inventory().getNWeapons(), 2);
     EXPECT_TRUE(networkLog.empty());
 
     item("knife", 4);
-    wounded->inventory().debugAddWeapon("knife");
+    wounded->inventory().kit().debugAddWeapon("knife");
     EXPECT_EQ(networkLog, (CallLog{"network.removeObject 6", "network.removeObject 5"}));
     ASSERT_EQ(wounded->inventory().getNWeapons(), 1);
     IObject* knife = wounded->inventory().getWeapon(0);
@@ -239,7 +239,7 @@ TEST_F(SoldierItemsTest, TheDebugWeaponReplacesEverythingCarriedAndAnUnknownName
     EXPECT_EQ(wounded->inventory().getActiveItemIndex(), 4);
     EXPECT_EQ(wounded->getItem(4), knife);
     EXPECT_EQ(wounded->getItem(3), nullptr);
-    EXPECT_EQ(wounded->inventory().getKitId(), -1);
+    EXPECT_EQ(wounded->inventory().kit().getKitId(), -1);
     EXPECT_TRUE(knife->getFlags() & OFIsVisible);
     EXPECT_FALSE(knife->getFlags() & OFIsDisabled);
     EXPECT_EQ(wounded->damages.size(), 1u);

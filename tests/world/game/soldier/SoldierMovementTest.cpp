@@ -174,9 +174,9 @@ protected:
         packTemplate = makeTemplateOf<ActiveKitPartTemplate>(CID_ActiveKitPartTemplate, "jetpack");
         packTemplate->setActiveAcceleration(Vec3(0, 20, 5));
         pack.reset(static_cast<ActiveKitPart*>(packTemplate->createObject()));
-        soldier->inventory().addActiveKitPart(pack.get());
+        soldier->inventory().kit().addActiveKitPart(pack.get());
     }
-    ~SoldierKitPartMovementTest() override { soldier->inventory().clearActiveKitParts(); }
+    ~SoldierKitPartMovementTest() override { soldier->inventory().kit().clearActiveKitParts(); }
 
     ActiveKitPartTemplate* packTemplate = nullptr;
     SmartPtr<ActiveKitPart> pack;

@@ -53,7 +53,7 @@ protected:
             soldier->removeChild(static_cast<ICompositeObject*>(camera.get()));
         soldier->seat().getCameras().clear();
         soldier->locomotion().parachute().setParachute(nullptr);
-        soldier->inventory().clearActiveKitParts();
+        soldier->inventory().kit().clearActiveKitParts();
         delete soldier->mSoundObject;
         soldier->mSoundObject = nullptr;
         soldier->voice().setSoldierSound(nullptr);
@@ -394,7 +394,7 @@ TEST_F(SoldierTickTest, InFirstPersonTheHitSkeletonIsPosedOnItsOwnAtTheCharacter
 TEST_F(SoldierTickTest, AnActiveKitPartOverridesThePoseAnimationsAndGivesThemBack) {
     auto* t = makeTemplateOf<ActiveKitPartTemplate>(CID_ActiveKitPartTemplate, "jetpack");
     SmartPtr<IObject> part(t->createObject());
-    soldier->inventory().addActiveKitPart(dynamic_cast<IPlayerObject*>(part.get()));
+    soldier->inventory().kit().addActiveKitPart(dynamic_cast<IPlayerObject*>(part.get()));
     t->setDefaultAnims("Lb_Hover", "Ub_Hover");
     tick();
     EXPECT_EQ(stateName(0), "Lb_Hover");

@@ -82,7 +82,7 @@ TEST_F(SoldierViewTest, ANewSoldierAnswersAsAnEmptyPlayerControlObject) {
     EXPECT_EQ(t->queryInterface(IID_IItemContainerTemplate), static_cast<IItemContainerTemplate*>(t));
     EXPECT_TRUE(t->queryInterface(IID_IConsoleSaveable));
     EXPECT_FALSE(t->queryInterface(IID_IItemContainerObject));
-    EXPECT_EQ(soldier->inventory().getKitId(), -1);
+    EXPECT_EQ(soldier->inventory().kit().getKitId(), -1);
     EXPECT_EQ(soldier->inventory().getActiveItemIndex(), -1);
     EXPECT_EQ(soldier->seat().getPcoId(), 0);
     EXPECT_EQ(soldier->seat().getLastOccupidePlayer(), -1);

@@ -48,7 +48,7 @@ protected:
     void wearKit(std::vector<int> order) {
         kitTemplate->itemIndexList() = std::move(order);
         Kit* kit = makeSimpleObject<Kit>(kitTemplate);
-        soldier->inventory().setKitId(static_cast<int>(kit->mId));
+        soldier->inventory().kit().setKitId(static_cast<int>(kit->mId));
     }
 
     KitTemplate* kitTemplate = nullptr;

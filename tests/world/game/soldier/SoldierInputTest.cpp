@@ -108,7 +108,8 @@ TEST_F(SoldierInputTest, ThePoseKeysStartTheTransitionOfTheCurrentPose) {
         SCOPED_TRACE(std::string(c.lower) + " key " + std::to_string(c.key));
         soldier->animator().setDefaultAnimationStates();
         enterState(c.lower);
-        soldier->body().setStateBits(c.parachuteOpen ? SsbParachuteOpen : 0);
+        soldier->body().setStateBits(0);
+        soldier->body().setStateBit(SsbParachuteOpen, c.parachuteOpen);
         input.clearAllInput();
         press(c.key, 1.0f);
         press(PIThrottle, c.throttle);

@@ -72,7 +72,8 @@ TEST_F(SoldierLocomotionTest, ATableOfPosesInputsGroundWaterAndLaddersGivesSpeed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        soldier->body().setStateBits(c.grounded ? SsbGroundContact : 0);
+        soldier->body().setStateBits(0);
+        soldier->body().setStateBit(SsbGroundContact, c.grounded);
         MoveInput in = facingForward(c.flags, c.forward, c.strafe);
         in.walk = c.walk;
         in.jump = c.jump;

@@ -142,7 +142,8 @@ TEST_F(SoldierMovementTest, AFastFallHighAboveTheTerrainEntersTheParachuteFallSt
         SCOPED_TRACE(std::to_string(c.height) + " " + std::to_string(c.speed));
         terrain.height = [](float, float) { return 2.0f; };
         soldier->animator().setDefaultAnimationStates();
-        soldier->body().setStateBits(c.parachuteOpen ? SsbParachuteOpen : 0);
+        soldier->body().setStateBits(0);
+        soldier->body().setStateBit(SsbParachuteOpen, c.parachuteOpen);
         soldier->setAbsolutePosition(Pos3(0, 2.0f + c.height, 0));
         physics->node->positionalSpeed = Vec3(0, c.speed, 0);
         tick(false);

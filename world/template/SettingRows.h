@@ -22,6 +22,7 @@
 //   }
 //   sonarRows().write(lines, settings);  // or write(lines, settings, defaults) for a kind's own defaults
 #include "core/ConsoleBinding.h"
+#include "core/VectorConsole.h"
 #include "world/template/ScriptText.h"
 
 #include <array>

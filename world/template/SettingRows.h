@@ -15,6 +15,7 @@
 //           row<&S::inputFire>("inputFire").savedAs("setInputFire").text<inputName>(),  // written as text
 //           row<&S::tracer>("setTracerTemplate").writtenBy<addTracerLine>(),  // a line of its own making
 //           row<&S::muzzle>("projectilePosition").notSaved(),           // another row's line carries it
+//           templateLines<S>(),                      // the template's lines of settings kept elsewhere
 //           row<&S::height>("setCharacterHeight").command(),            // a one-argument command, no property
 //           row<&S::team>("team").shownAs("U32"),                       // the console's type name
 //       };
@@ -88,7 +89,10 @@ template <auto Field, auto Text>
 void writeField(const SettingRow<SettingsOf<Field>>& row, ScriptLines& lines, const SettingsOf<Field>& s,
     const SettingsOf<Field>& d) {
     const auto& value = s.*Field;
-    if (!row.written(s, !(value == d.*Field)))
+    bool changed = true;  // a value without == (a random distribution) counts as changed
+    if constexpr (std::equality_comparable<ValueOf<Field>>)
+        changed = !(value == d.*Field);
+    if (!row.written(s, changed))
         return;
     if constexpr (!std::is_same_v<decltype(Text), std::nullptr_t>)
         lines.add(row.lineName(), Text(value));
@@ -168,15 +172,13 @@ private:
     }
 };
 
-// A value without == (a random distribution) has no line of its own: its row is writtenBy or notSaved.
 template <auto Field>
 FieldRow<Field> row(const char* name) {
     FieldRow<Field> r;
     r.name = name;
     r.field = &kFieldId<Field>;
     r.makeConsoleRow = &fieldConsoleRow<Field>;
-    if constexpr (std::equality_comparable<ValueOf<Field>>)
-        r.write = &writeField<Field, nullptr>;
+    r.write = &writeField<Field, nullptr>;
     return r;
 }
 
@@ -188,6 +190,12 @@ SettingRow<S> extraLines() {
     return r;
 }
 
+// Where the template's own lines of settings kept elsewhere go (write's last argument).
+template <class S>
+SettingRow<S> templateLines() {
+    return SettingRow<S>();
+}
+
 template <class S>
 class SettingRows {
 public:
@@ -197,9 +205,17 @@ public:
 
     // Every row's lines, in list order, against the kind's defaults.
     void write(ScriptLines& lines, const S& settings, const S& defaults = S()) const {
-        for (const SettingRow<S>& r : mRows)
+        write(lines, settings, defaults, [](ScriptLines&) {});
+    }
+    // The same, with more lines where the list has its templateLines row.
+    template <class More>
+    void write(ScriptLines& lines, const S& settings, const S& defaults, More more) const {
+        for (const SettingRow<S>& r : mRows) {
             if (r.write)
                 r.write(r, lines, settings, defaults);
+            else
+                more(lines);
+        }
     }
     // The row of that field (kFieldId); null when the list has none.
     const SettingRow<S>* find(const void* field) const {

@@ -176,10 +176,10 @@ int FireArms::projectilePoolSize() {
         const auto* projectile = static_cast<const ProjectileTemplate*>(mProjectileTemplate);
         if (mProjectileTemplate->getClassID() != CID_ProjectileTemplate)
             known = false;
-        else if (projectile->mTimeToLive.mType == CRD_NONE)
-            lifeTime = projectile->mTimeToLive.mParam1;
-        else if (projectile->mTimeToLive.mType == CRD_UNIFORM)
-            lifeTime = projectile->mTimeToLive.mParam2;
+        else if (projectile->projectileSettings().timeToLive.mType == CRD_NONE)
+            lifeTime = projectile->projectileSettings().timeToLive.mParam1;
+        else if (projectile->projectileSettings().timeToLive.mType == CRD_UNIFORM)
+            lifeTime = projectile->projectileSettings().timeToLive.mParam2;
         else
             known = false;
         if (!known)

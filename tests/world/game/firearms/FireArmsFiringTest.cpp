@@ -156,7 +156,7 @@ TEST_F(FireArmsFiringTest, ATracerFollowsTheDrawnNumberOfOrdinaryShots) {
 
 TEST_F(FireArmsFiringTest, TheServersPoolSize) {
     bullet->setNetworkableInfo("bulletInfo");
-    bullet->mTimeToLive = RandomDistribution{CRD_NONE, 3.0f, 0.0f, false, {}};
+    bullet->projectileSettings().timeToLive = RandomDistribution{CRD_NONE, 3.0f, 0.0f, false, {}};
     struct Case {
         float lifeTime, reloadTime;
         int numOfMag, size;
@@ -170,7 +170,7 @@ TEST_F(FireArmsFiringTest, TheServersPoolSize) {
         {3, 0, -1, 257},
     };
     for (const Case& c : cases) {
-        bullet->mTimeToLive.mParam1 = c.lifeTime;
+        bullet->projectileSettings().timeToLive.mParam1 = c.lifeTime;
         gun->fireArmsSettings().reloadTime = c.reloadTime;
         gun->fireArmsSettings().numOfMag = c.numOfMag;
         game.spawnCounts.clear();

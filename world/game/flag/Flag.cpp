@@ -25,7 +25,7 @@ bool playerAlive(IPlayer* player) {
 }  // namespace
 
 Flag::Flag(const FlagTemplate* objectTemplate)
-    : Item(objectTemplate), mRespawnTimer(objectTemplate->getTimeToReSpawn()) {
+    : Item(objectTemplate), mRespawnTimer(objectTemplate->flagSettings().timeToReSpawn) {
     updateFlags(OFHasUpdate | OFIsDynamic, 0);
 }
 
@@ -43,7 +43,7 @@ void Flag::handleUpdate(float timeStep, unsigned int flags) {
     Item::handleUpdate(timeStep, flags);
     const FlagTemplate* t = getFlagTemplate();
     if (getParent()) {
-        mRespawnTimer = t->getTimeToReSpawn();
+        mRespawnTimer = t->flagSettings().timeToReSpawn;
         return;
     }
     mRespawnTimer -= timeStep;
@@ -53,13 +53,13 @@ void Flag::handleUpdate(float timeStep, unsigned int flags) {
     }
     const Pos3 place = getAbsolutePosition();
     const int team = getTeam();
-    if (IPlayer* defender = nearestFootSoldier(place, t->getRadius(),
+    if (IPlayer* defender = nearestFootSoldier(place, t->flagSettings().radius,
             [team](gw::IGWPlayer& p) { return p.getIsAlive() && p.getTeam() == team; })) {
         reSpawn();
         scoreFlagEvent(defender, SMDefence);
         return;
     }
-    if (IPlayer* thief = nearestFootSoldier(place, t->getRadius(),
+    if (IPlayer* thief = nearestFootSoldier(place, t->flagSettings().radius,
             [team](gw::IGWPlayer& p) { return p.getIsAlive() && p.getTeam() != team; }))
         if (gw::game)
             gw::game->handlePickup(this, thief, dynamic_cast<IPlayerObject*>(thief->getVehicle()), true);
@@ -101,7 +101,7 @@ void Flag::layDownAt(IObject* object) {
 void Flag::reSpawn() {
     if (mFlagBase)
         mFlagBase->reSpawnFlag();
-    mRespawnTimer = getFlagTemplate()->getTimeToReSpawn();
+    mRespawnTimer = getFlagTemplate()->flagSettings().timeToReSpawn;
     enable();
 }
 

@@ -46,20 +46,20 @@ void FlagBase::spawnFlag() {
     mSpawnTried = true;
     const FlagBaseTemplate* t = getFlagBaseTemplate();
     IObjectTemplate* flagTemplate =
-        objectTemplateManager ? objectTemplateManager->getTemplate(t->getFlagTemplate()) : nullptr;
+        objectTemplateManager ? objectTemplateManager->getTemplate(t->flagBaseSettings().flagTemplate) : nullptr;
     if (!flagTemplate || flagTemplate->getClassID() != CID_FlagTemplate) {
         debugError() << "Unable to create FLAG!";
         return;
     }
-    IObject* spawned =
-        gw::game->spawnObject(flagTemplate, getAbsolutePosition() + t->getFlagPosition(), t->getFlagRotation());
+    IObject* spawned = gw::game->spawnObject(flagTemplate, getAbsolutePosition() + t->flagBaseSettings().flagPosition,
+        t->flagBaseSettings().flagRotation);
     mFlag = dynamic_cast<Flag*>(spawned);
     if (!mFlag) {
         debugError() << "Unable to create FLAG!";
         return;
     }
     mFlag->setFlagBase(this);
-    mFlag->setTeam(t->getTeam());
+    mFlag->setTeam(t->flagBaseSettings().team);
 }
 
 void FlagBase::captureWithCarriers() {
@@ -68,8 +68,8 @@ void FlagBase::captureWithCarriers() {
     const FlagBaseTemplate* t = getFlagBaseTemplate();
     for (IPlayer* player : playerManager->getPlayers()) {
         gw::IGWPlayer* gwPlayer = gw::getGWPlayer(player);
-        if (!gwPlayer || gwPlayer->getTeam() != t->getTeam() || !gwPlayer->getCarriesFlag() ||
-            !footSoldierWithin(player, getAbsolutePosition(), t->getRadius()))
+        if (!gwPlayer || gwPlayer->getTeam() != t->flagBaseSettings().team || !gwPlayer->getCarriesFlag() ||
+            !footSoldierWithin(player, getAbsolutePosition(), t->flagBaseSettings().radius))
             continue;
         IObject* soldier = player->getVehicle();
         auto* slots = static_cast<IItemContainerObject*>(soldier->queryInterface(IID_IItemContainerObject));
@@ -81,8 +81,8 @@ void FlagBase::captureWithCarriers() {
 void FlagBase::stealFlag() {
     if (!mFlag || !gw::game)
         return;
-    const int team = getFlagBaseTemplate()->getTeam();
-    if (IPlayer* thief = nearestFootSoldier(getAbsolutePosition(), getFlagBaseTemplate()->getRadius(),
+    const int team = getFlagBaseTemplate()->flagBaseSettings().team;
+    if (IPlayer* thief = nearestFootSoldier(getAbsolutePosition(), getFlagBaseTemplate()->flagBaseSettings().radius,
             [team](gw::IGWPlayer& p) { return p.getTeam() != team; }))
         gw::game->handlePickup(mFlag, thief, dynamic_cast<IPlayerObject*>(thief->getVehicle()), true);
 }
@@ -102,9 +102,9 @@ void FlagBase::placeFlag() {
     if (!mFlag)
         return;
     const FlagBaseTemplate* t = getFlagBaseTemplate();
-    mFlag->setAbsolutePosition(getAbsolutePosition() + t->getFlagPosition());
+    mFlag->setAbsolutePosition(getAbsolutePosition() + t->flagBaseSettings().flagPosition);
     Mat4 m = getTransformation(mFlag);
-    setRotation(m, t->getFlagRotation());
+    setRotation(m, t->flagBaseSettings().flagRotation);
     setTransformation(mFlag, m);
 }
 

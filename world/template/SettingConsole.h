@@ -32,7 +32,7 @@ struct SettingConsole {
     template <auto Field>
     static console::ConsoleRow row(const char* name = nullptr) {
         const SettingRow<S>* r = Rows().find(&kFieldId<Field>);
-        if (!r) {
+        if (!r || !r->makeConsoleRow) {
             debugError() << "no setting row for the console row " << (name ? name : "");
             return onActive<T, C>(console::method(name ? name : "", [] {}));
         }

@@ -18,6 +18,7 @@
 //           templateLines<S>(),                      // the template's lines of settings kept elsewhere
 //           row<&S::height>("setCharacterHeight").command(),            // a one-argument command, no property
 //           row<&S::team>("team").shownAs("U32"),                       // the console's type name
+//           savedRow<&S::coolingPerTick>("coolDownPerSec").text<perSecond>(),  // the table binds its own
 //       };
 //       return rows;
 //   }
@@ -178,6 +179,17 @@ FieldRow<Field> row(const char* name) {
     r.name = name;
     r.field = &kFieldId<Field>;
     r.makeConsoleRow = &fieldConsoleRow<Field>;
+    r.write = &writeField<Field, nullptr>;
+    return r;
+}
+
+// A row whose saved line is the field's but whose console row its table binds itself (a value kept in
+// other units or another form than its command takes).
+template <auto Field>
+FieldRow<Field> savedRow(const char* name) {
+    FieldRow<Field> r;
+    r.name = name;
+    r.field = &kFieldId<Field>;
     r.write = &writeField<Field, nullptr>;
     return r;
 }

@@ -39,7 +39,7 @@ const SettingRows<ProjectileSettings>& projectileSettingRows() {
         row<&S::damageType>("damageType"),
         templateLines<S>(),  // the simple object's material
         row<&S::material2>("material2").always(),
-        row<&S::radius>("radius").writtenBy<addRadiusLine>(),
+        savedRow<&S::radius>("radius").writtenBy<addRadiusLine>(),
         row<&S::invisible>("invisible"),
         row<&S::stopAtEndEffect>("stopAtEndEffect"),
         row<&S::dieAfterColl>("dieAfterColl"),

@@ -285,7 +285,7 @@ TEST_F(SoldierDamageTest, TheSmallestKitPartDampingCounts) {
     std::vector<SmartPtr<IObject>> objects;
     auto part = [&](float damping) {
         auto* t = new ActiveKitPartTemplate();
-        t->setDamping(damping);
+        t->activeSettings().damping = damping;
         parts.emplace_back(t);
         auto* object = dynamic_cast<IPlayerObject*>(makeSimpleObject<IObject>(t));
         objects.emplace_back(object);

@@ -154,7 +154,7 @@ TEST_F(AnimatedBundleCommandsTest, ControlPointAndAreaCommandsReadAndStore) {
         {"ObjectTemplate.setTeamGeometry 1 b", ""},
         {"ObjectTemplate.triggerRadius", "Unknown object or method!"},
     });
-    EXPECT_EQ(active<ControlPointTemplate>()->getTeamGeometry().at(1), "a");
+    EXPECT_EQ(active<ControlPointTemplate>()->controlPointSettings().teamGeometry.at(1), "a");
     const auto* point = active<ControlPointTemplate>();
     EXPECT_EQ(const_cast<ControlPointTemplate*>(point)->queryImplementation(CID_AnimatedBundleTemplate), point);
 

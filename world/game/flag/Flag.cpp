@@ -41,9 +41,9 @@ void Flag::handleUpdate(float timeStep, unsigned int flags) {
     if ((flags & kStopItemUpdates) || !mFlagBase || mFlagBase->isFlagAtBase())
         return;
     Item::handleUpdate(timeStep, flags);
-    const FlagTemplate* t = getFlagTemplate();
+    const FlagSettings& s = getFlagTemplate()->flagSettings();
     if (getParent()) {
-        mRespawnTimer = t->flagSettings().timeToReSpawn;
+        mRespawnTimer = s.timeToReSpawn;
         return;
     }
     mRespawnTimer -= timeStep;
@@ -53,13 +53,13 @@ void Flag::handleUpdate(float timeStep, unsigned int flags) {
     }
     const Pos3 place = getAbsolutePosition();
     const int team = getTeam();
-    if (IPlayer* defender = nearestFootSoldier(place, t->flagSettings().radius,
+    if (IPlayer* defender = nearestFootSoldier(place, s.radius,
             [team](gw::IGWPlayer& p) { return p.getIsAlive() && p.getTeam() == team; })) {
         reSpawn();
         scoreFlagEvent(defender, SMDefence);
         return;
     }
-    if (IPlayer* thief = nearestFootSoldier(place, t->flagSettings().radius,
+    if (IPlayer* thief = nearestFootSoldier(place, s.radius,
             [team](gw::IGWPlayer& p) { return p.getIsAlive() && p.getTeam() != team; }))
         if (gw::game)
             gw::game->handlePickup(this, thief, dynamic_cast<IPlayerObject*>(thief->getVehicle()), true);

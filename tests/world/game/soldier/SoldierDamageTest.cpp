@@ -207,7 +207,7 @@ TEST_F(SoldierDamageTest, ObstaclesTheKillMaterialAndTheVehicleJustLeftOnServerA
     FakeGame game(log);
     ScopedSlot gameSlot(quor::gw::game, static_cast<quor::gw::IGame*>(&game));
     SmartPtr<ObstacleTemplate> wireTemplate(new ObstacleTemplate());
-    wireTemplate->setDamage(7.0f);
+    wireTemplate->obstacleSettings().damage = 7.0f;
     SmartPtr<IObject> wire(wireTemplate->createObject());
     SmartPtr<IObject> vehicle(makeObject());
     for (bool server : {false, true}) {

@@ -27,6 +27,8 @@ struct SettingConsole {
 
     // The active template's settings; the rows run only while it exists.
     static S* settings() { return &(activeTemplateOf<T, C>()->*Get)(); }
+    // A row of the table's own making, on the same templates.
+    static console::ConsoleRow onTemplate(const console::ConsoleRow& row) { return onActive<T, C>(row); }
 
     // The row of the field, under its own name or the one given.
     template <auto Field>

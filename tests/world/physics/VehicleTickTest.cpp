@@ -96,8 +96,8 @@ protected:
             auto* wheel = static_cast<SpringTemplate*>(templates().getTemplate(name));
             wheel->settings().hasMobilePhysics = true;  // a wheel's response
             wheel->setGrip(grip);
-            wheel->setStrength(20);
-            wheel->setDamping(3);
+            wheel->mStrength = 20;
+            wheel->mDamping = 3;
         }
         motor->addTemplate("rearWheel");
         motor->setPosition(Vec3(-0.8f, -0.5f, -1.2f), 0);

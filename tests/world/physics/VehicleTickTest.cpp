@@ -89,7 +89,7 @@ protected:
         motor->mMaxRotation = Vec3(0, 0, 1);  // the throttle setting follows the throttle
         motor->mAutomaticReset = true;
         motor->mAcceleration = Vec3(0, 0, 2);
-        motor->setInputToRoll(io::PIThrottle);
+        motor->mInputToRoll = io::PIThrottle;
         for (const auto& [name, grip] :
             {std::pair{"rearWheel", PGFRollGrip | PGFEngineGrip}, std::pair{"frontWheel", int(PGFRollGrip)}}) {
             run(std::string("ObjectTemplate.create Spring ") + name);

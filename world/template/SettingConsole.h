@@ -43,8 +43,7 @@ struct SettingConsole {
     // The name the list gives the field.
     template <auto Field>
     static const char* nameOf() {
-        const SettingRow<S>* r = Rows().find(&kFieldId<Field>);
-        return r ? r->name : "";
+        return Rows().template nameOf<Field>();
     }
     // Every row that has a field, in list order.
     static std::vector<console::ConsoleRow> all() {

@@ -236,6 +236,12 @@ public:
                 return &r;
         return nullptr;
     }
+    // The name the list gives the field; empty when it has none.
+    template <auto Field>
+    const char* nameOf() const {
+        const SettingRow<S>* r = find(&kFieldId<Field>);
+        return r ? r->name : "";
+    }
     const std::vector<SettingRow<S>>& rows() const { return mRows; }
 
 private:

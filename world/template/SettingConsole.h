@@ -1,15 +1,17 @@
 #pragma once
 // The console rows of a kind's settings (world/template/SettingRows.h), on the active template of class C
-// (as T), whose settings T's member Get answers. A table lists them in its registration order by field; the
-// row's name, console form and type name come from the kind's row list:
+// (as T, the class that has the settings), whose settings T's member Get answers. A table lists them in its
+// registration order by field; the row's name, console form and type name come from the kind's row list:
 //
-//   using Rows = SettingConsole<Sonar, CID_SonarObjectTemplate, sonarRows, &Sonar::sonarSettings>;
+//   using GunRows = SettingConsole<Gun, CID_GunTemplate, gunSettingRows, &Gun::gunSettings>;
 //   static const ConsoleTable table{
 //       SetConsoleClassDefaults("ObjectTemplate", 2),
-//       Rows::row<&SonarSettings::detectionRadius>(),
-//       Rows::row<&SonarSettings::type>("magType"),   // a second name of one setting
+//       GunRows::row<&GunSettings::magSize>(),
+//       GunRows::row<&GunSettings::type>("magType"),          // a second name of one setting
+//       GunRows::onTemplate(property(GunRows::nameOf<&GunSettings::coolingPerTick>(),  // a row of its own
+//           on(gun, &Gun::getCoolDownPerSec), on(gun, &Gun::setCoolDownPerSec))),
 //   };
-//   ConsoleTable table(Rows::all());                  // or every row, in list order
+// Rows::all() gives every row that has a console row, in list order.
 #include "core/Debug.h"
 #include "world/template/ActiveTemplate.h"
 #include "world/template/SettingRows.h"
@@ -35,7 +37,7 @@ struct SettingConsole {
     static console::ConsoleRow row(const char* name = nullptr) {
         const SettingRow<S>* r = Rows().find(&kFieldId<Field>);
         if (!r || !r->makeConsoleRow) {
-            debugError() << "no setting row for the console row " << (name ? name : "");
+            debugError() << "the settings' rows make no console row " << (name ? name : "") << " of this field";
             return onActive<T, C>(console::method(name ? name : "", [] {}));
         }
         return onActive<T, C>(r->makeConsoleRow(*r, name ? name : r->name, &settings));

@@ -1,28 +1,43 @@
 #pragma once
 // A template kind keeps its settings in one struct whose member initialisers are the defaults, and one list
 // of rows {name, &Settings::field} that makes both its saved lines and its console rows. The list runs in the
-// order of the saved lines; write() adds the line of every setting that differs from a default-built struct.
-// A console table takes the rows it binds from the list by their fields, in its own registration order
-// (world/template/SettingConsole.h), so a name is written once.
+// order of the saved lines; write() adds the line of every setting that differs from a default-built struct
+// (or from the kind's own defaults). A console table takes the rows it binds from the list by their fields,
+// in its own registration order (world/template/SettingConsole.h), so a name is written once.
 //
-//   const SettingRows<SonarSettings>& sonarRows() {
-//       using S = SonarSettings;
+//   // GunTemplate.h: the struct and the list's declaration.
+//   struct GunSettings {
+//       int magSize = 30;
+//       float reloadTime = 1.0f;
+//       ...
+//   };
+//   const SettingRows<GunSettings>& gunSettingRows();
+//
+//   // GunTemplate.cpp: the list, in the order of the saved lines.
+//   const SettingRows<GunSettings>& gunSettingRows() {
+//       using S = GunSettings;
 //       static const SettingRows<S> rows{
-//           row<&S::detectionRadius>("detectionRadius"),
+//           row<&S::velocity>("velocity"),                              // a property; its line when changed
 //           row<&S::magSize>("magSize").always(),                       // also at its default
 //           row<&S::reloadTime>("reloadTime").savedAs("reloadtime"),    // the line's command differs
 //           row<&S::recoilSpeed>("recoilSpeed").savedWith(&S::hasRecoil),  // only while that is on
-//           row<&S::inputFire>("inputFire").savedAs("setInputFire").text<inputName>(),  // written as text
-//           row<&S::tracer>("setTracerTemplate").writtenBy<addTracerLine>(),  // a line of its own making
-//           row<&S::muzzle>("projectilePosition").notSaved(),           // another row's line carries it
-//           templateLines<S>(),                      // the template's lines of settings kept elsewhere
-//           row<&S::height>("setCharacterHeight").command(),            // a one-argument command, no property
+//           row<&S::height>("setHeight").command(),                     // a one-argument command, no property
+//           row<&S::limits>("setLimits"),                               // a pair: a two-argument command
 //           row<&S::team>("team").shownAs("U32"),                       // the console's type name
-//           savedRow<&S::coolingPerTick>("coolDownPerSec").text<perSecond>(),  // the table binds its own
+//           row<&S::crossHair>("setCrossHairType").command().text<wordOf>(),  // written through a function
+//           row<&S::projectile>("projectileTemplate").writtenBy<addProjectileLines>(),  // lines of its own
+//           row<&S::muzzle>("projectilePosition").notSaved(),           // another row's lines carry it
+//           savedRow<&S::coolingPerTick>("coolDownPerSec").text<perSecond>(),  // the table binds its own row
+//           extraLines<S, addFireDevLine>(),                            // a line of several settings
+//           templateLines<S>(),                       // the template's lines of what it keeps elsewhere
 //       };
 //       return rows;
 //   }
-//   sonarRows().write(lines, settings);  // or write(lines, settings, defaults) for a kind's own defaults
+//   bool GunTemplate::makeScript(io::IStream* stream) {
+//       ScriptLines lines;
+//       gunSettingRows().write(lines, mGun);
+//       return lines.writeTo(stream);
+//   }
 #include "core/ConsoleBinding.h"
 #include "core/VectorConsole.h"
 #include "world/template/ScriptText.h"
@@ -173,16 +188,6 @@ private:
     }
 };
 
-template <auto Field>
-FieldRow<Field> row(const char* name) {
-    FieldRow<Field> r;
-    r.name = name;
-    r.field = &kFieldId<Field>;
-    r.makeConsoleRow = &fieldConsoleRow<Field>;
-    r.write = &writeField<Field, nullptr>;
-    return r;
-}
-
 // A row whose saved line is the field's but whose console row its table binds itself (a value kept in
 // other units or another form than its command takes).
 template <auto Field>
@@ -191,6 +196,13 @@ FieldRow<Field> savedRow(const char* name) {
     r.name = name;
     r.field = &kFieldId<Field>;
     r.write = &writeField<Field, nullptr>;
+    return r;
+}
+
+template <auto Field>
+FieldRow<Field> row(const char* name) {
+    FieldRow<Field> r = savedRow<Field>(name);
+    r.makeConsoleRow = &fieldConsoleRow<Field>;
     return r;
 }
 

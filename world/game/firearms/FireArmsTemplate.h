@@ -1,17 +1,13 @@
 #pragma once
-// FireArmsTemplate: the settings of every weapon (hand-held guns, vehicle guns, rocket pods, bomb racks,
-// grenades, mines, explosive packs, the scout camera launcher): what it fires and from where, its magazines,
-// rate of fire, heat, deviation, recoil, zoom and HUD. Run-time values live in the weapon object. It is an
-// animated bundle template. Include FireArms.h, which makes its objects.
-#include "core/Random.h"
-#include "io/api/Input.h"
+// FireArmsTemplate: the template of every weapon (hand-held guns, vehicle guns, rocket pods, bomb racks,
+// grenades, mines, explosive packs, the scout camera launcher), keeping its settings (FireArmsSettings.h).
+// Run-time values live in the weapon object. It is an animated bundle template. Include FireArms.h, which
+// makes its objects.
 #include "world/api/IFireArmsTemplate.h"
-#include "world/game/firearms/FireArmsSettings.h"
-#include "world/game/GameObjectTypes.h"
 #include "world/game/bundle/AnimatedBundleTemplate.h"
+#include "world/game/firearms/FireArmsSettings.h"
 
 #include <string>
-#include <vector>
 
 namespace quor::tal2::world {
 

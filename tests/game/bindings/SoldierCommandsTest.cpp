@@ -261,7 +261,7 @@ TEST_F(SoldierCommandsTest, ATemplateScriptRunsBackIntoAnEqualTemplate) {
     EXPECT_EQ(t->poseCameraPos[2], Vec3(0, 0.4f, 0));
     EXPECT_EQ(t->defaultStates, (std::array<int, 2>{2, 1}));
     EXPECT_EQ(t->selfHealFactor, 0.0f);
-    EXPECT_EQ(t->getSoldierProneIcon(), "prone icon.tga");
+    EXPECT_EQ(t->soldierProneIcon, "prone icon.tga");
     ASSERT_EQ(t->partInfos.size(), 2u);
     EXPECT_EQ(t->partInfos[0].lodValue, -0.5f);
     EXPECT_EQ(t->partInfos[1].isFirstPersonPart, 1);

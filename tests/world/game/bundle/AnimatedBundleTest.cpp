@@ -100,7 +100,7 @@ TEST_F(AnimatedBundleTest, TemplateKeepsItsPointsBonesAndBindings) {
     // A skeleton file that does not load leaves none, and keeps the path.
     t->createSkeleton("missing.ske");
     EXPECT_EQ(t->getSkeleton(), nullptr);
-    EXPECT_EQ(t->getSkeletonFile(), "missing.ske");
+    EXPECT_EQ(t->animatedBundleSettings().skeletonFile, "missing.ske");
 }
 
 TEST_F(AnimatedBundleTest, SkeletonWithoutMembersWritesItsLineAndNoRules) {
@@ -186,7 +186,7 @@ TEST_F(AnimatedBundleTest, BuiltSkinBindsEachVertexToTheFirstBoneNearIt) {
     }
 
     // No distance: no records, still the names.
-    t->setCheckBoneDistance(0.0f);
+    t->animatedBundleSettings().checkBoneDistance = 0.0f;
     ASSERT_TRUE(t->buildSkin("flagMesh", path("empty.skin")));
     EXPECT_EQ(mDisk->written("empty.skin").substr(0, 10), std::string("\1\0\0\0\0\0\0\0\2\0", 10));
 }

@@ -50,7 +50,7 @@ TEST_F(SoldierAnimationTest, TheLeanMovesThreePerSecondAndStopsOnItsTarget) {
 
 TEST_F(SoldierAnimationTest, AimPitchIsClampedAndSpreadOverTheSpineBones) {
     GWSoldierTemplate* t = makeSoldierTemplate("aimer");
-    t->setLiePointUpDownAngle(10.0f, -5.0f);
+    t->liePointUpDownAngle = {10.0f, -5.0f};
     GWSoldier* soldier = makeSoldier(t);
     ASSERT_EQ(t->spineBone, 1);
     soldier->body().setAimPitch(-35.0f);  // the pose bends by the negated aim

@@ -207,7 +207,7 @@ TEST_F(SoldierDamageTest, ObstaclesTheKillMaterialAndTheVehicleJustLeftOnServerA
     FakeGame game(log);
     ScopedSlot gameSlot(quor::gw::game, static_cast<quor::gw::IGame*>(&game));
     SmartPtr<ObstacleTemplate> wireTemplate(new ObstacleTemplate());
-    wireTemplate->setDamage(7.0f);
+    wireTemplate->obstacleSettings().damage = 7.0f;
     SmartPtr<IObject> wire(wireTemplate->createObject());
     SmartPtr<IObject> vehicle(makeObject());
     for (bool server : {false, true}) {
@@ -285,7 +285,7 @@ TEST_F(SoldierDamageTest, TheSmallestKitPartDampingCounts) {
     std::vector<SmartPtr<IObject>> objects;
     auto part = [&](float damping) {
         auto* t = new ActiveKitPartTemplate();
-        t->setDamping(damping);
+        t->activeSettings().damping = damping;
         parts.emplace_back(t);
         auto* object = dynamic_cast<IPlayerObject*>(makeSimpleObject<IObject>(t));
         objects.emplace_back(object);

@@ -157,9 +157,9 @@ TEST_F(SoldierInputTest, InAVehiclePositionTheSeatOrAFixedShareLimitsTurnAimAndH
         float aimYaw, aimPitchUp, head;
     };
     auto* seatTemplate = makeTemplateOf<SeatObjectTemplate>(CID_SeatObjectTemplate, "saddle");
-    seatTemplate->mLeftAngleMultiplier = 0.5f;
-    seatTemplate->mHeadMaxAngleMultiplier = 0.2f;
-    seatTemplate->mUpAngleMultiplier = 0.25f;
+    seatTemplate->seatSettings().leftAngleMultiplier = 0.5f;
+    seatTemplate->seatSettings().headMaxAngleMultiplier = 0.2f;
+    seatTemplate->seatSettings().upAngleMultiplier = 0.25f;
     // A position without a seat: 0.6 of the turn and head limits, 0.4 of the pitch limits.
     for (const Case& c : {Case{false, 6.0f, 16.0f, 18.0f}, Case{true, 5.0f, 10.0f, 6.0f}}) {
         SCOPED_TRACE(c.seat ? "seat" : "position");

@@ -31,8 +31,8 @@ protected:
         soldierTemplate = makeSoldierTemplate("runner");
         soldierTemplate->setAnimationState(0, "Lb_Stand");
         soldierTemplate->setAnimationState(1, "Ub_StandAim");
-        soldierTemplate->setTurnLeftRightAngle(10.0f, 10.0f);
-        soldierTemplate->setPointUpDownAngle(40.0f, 30.0f);
+        soldierTemplate->turnLeftRightAngle = {10.0f, 10.0f};
+        soldierTemplate->pointUpDownAngle = {40.0f, 30.0f};
         soldier = makeSoldier(soldierTemplate);
         physics = std::make_unique<BorrowedPhysics>(soldier);
         physics->response->contactCount = 1;

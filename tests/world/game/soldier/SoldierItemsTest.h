@@ -31,7 +31,7 @@ protected:
         auto* t = static_cast<ItemTemplate*>(templates().getTemplate(name));
         if (!t)
             t = makeTemplateOf<ItemTemplate>(CID_ItemTemplate, name);
-        t->setItemIndex(wantedSlot);
+        t->itemSettings().itemIndex = wantedSlot;
         return makeSimpleObject<Item>(t);
     }
     int stateOf(const std::string& name) {

@@ -130,7 +130,7 @@ TEST_F(SoldierMessagesTest, APackWithoutChargeFiresOnAndOneThatFindsNothingDoesN
     for (const char* pack : {"MedPack", "RepairPack"}) {
         SCOPED_TRACE(pack);
         LoggingHandGun* gun = carry(pack, 6, {1});
-        static_cast<HandFireArmsTemplate*>(templates().getTemplate(pack))->setReloadTime(1.5f);
+        static_cast<HandFireArmsTemplate*>(templates().getTemplate(pack))->fireArmsSettings().reloadTime = 1.5f;
         hold(6);
         log.clear();
         soldier->handleMessage(msg(6), nullptr);
@@ -175,7 +175,7 @@ TEST_F(SoldierMessagesTest, ReloadingAndEjectingPlayTheUpperBodyStatesOfThePose)
         soldier->view().setIsFirstPerson(c.firstPerson);
         soldier->body().setHeadYaw(30.0f);
         rifle->mTimeToReloadFinished = t->getReloadTime();
-        rifle->mTimeToEjectClipFinished = t->getEjectClipTime();
+        rifle->mTimeToEjectClipFinished = t->fireArmsSettings().ejectClipTime;
         soldier->handleMessage(msg(c.message), nullptr);
         EXPECT_EQ(stateName(1), c.upper);
         EXPECT_EQ(soldier->body().getHeadYaw(), std::string(c.upper) == "Ub_StandAim" || c.message == 8 ? 30.0f : 0.0f);

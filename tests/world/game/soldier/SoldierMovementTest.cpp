@@ -173,7 +173,7 @@ class SoldierKitPartMovementTest : public SoldierMovementTest {
 protected:
     SoldierKitPartMovementTest() {
         packTemplate = makeTemplateOf<ActiveKitPartTemplate>(CID_ActiveKitPartTemplate, "jetpack");
-        packTemplate->setActiveAcceleration(Vec3(0, 20, 5));
+        packTemplate->activeSettings().activeAcceleration = Vec3(0, 20, 5);
         pack.reset(static_cast<ActiveKitPart*>(packTemplate->createObject()));
         soldier->inventory().kit().addActiveKitPart(pack.get());
     }
@@ -195,12 +195,12 @@ TEST_F(SoldierKitPartMovementTest, ABurstPushesInTheSoldiersFrameAndAPartMayKeep
     soldier->setAbsoluteTransformation(Mat4::getIdentity());
 
     // A fast fall high above the ground is no parachute fall while the part keeps control.
-    packTemplate->setOverrideAirMovementInhibitations(true);
+    packTemplate->activeSettings().overrideAirMovementInhibitations = true;
     soldier->setAbsolutePosition(Pos3(0, 50, 0));
     physics->node->positionalSpeed = Vec3(0, -20, 0);
     tick(false);
     EXPECT_EQ(stateName(0), "Lb_Stand");
-    packTemplate->setOverrideAirMovementInhibitations(false);
+    packTemplate->activeSettings().overrideAirMovementInhibitations = false;
     tick(false);
     EXPECT_EQ(stateName(0), "Lb_ParachuteFall");
 }

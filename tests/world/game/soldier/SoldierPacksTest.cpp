@@ -211,8 +211,8 @@ TEST_F(SoldierPacksTest, TheRepairPackMendsTheNearestFriendlyVehicleNotTheEnemys
 TEST_F(SoldierPacksTest, CrouchingDisarmsAChargeOrMineAndRepairsNothing) {
     auto* mine = makeTemplateOf<ProjectileTemplate>(CID_ProjectileTemplate, "LandmineProjectile");
     soldierTemplate->itemTemplateIds[5] = static_cast<int>(mine->getId());
-    makeTemplateOf<HandFireArmsTemplate>(CID_HandFireArmsTemplate, "MineLayer")
-        ->setProjectileTemplate("LandmineProjectile");
+    makeTemplateOf<HandFireArmsTemplate>(CID_HandFireArmsTemplate, "MineLayer")->fireArmsSettings().projectileTemplate =
+        "LandmineProjectile";
     LoggingHandGun* layer = carry("MineLayer", 5, {2});
     carry("RepairPack", 6, {4});
     hold(6);

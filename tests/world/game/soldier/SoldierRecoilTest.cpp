@@ -200,7 +200,7 @@ TEST_F(SoldierRecoilTest, TheParachuteOpensWithItsDragAndClosesWithTheTemplates)
     BorrowedPhysics borrowed(soldier);
     FakePhysicsNode* node = borrowed.node.get();
     soldier->locomotion().parachute().setParachute(parachute);
-    const_cast<GWSoldierTemplate*>(soldier->soldierTemplate())->setParachuteDrag(7.0f);
+    const_cast<GWSoldierTemplate*>(soldier->soldierTemplate())->parachuteDrag = 7.0f;
     const_cast<GWSoldierTemplate*>(soldier->soldierTemplate())->settings().drag = 0.25f;
 
     soldier->locomotion().parachute().setIsParachuting(true);

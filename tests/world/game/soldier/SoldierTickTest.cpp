@@ -184,7 +184,7 @@ TEST_F(SoldierTickTest, AnOpenParachuteClosesOnASlowDescentOnTheServerOrInFirstP
 }
 
 TEST_F(SoldierTickTest, FreeFallIsSteeredByTheCameraButNeverUpwardsAndLandsSlowly) {
-    const_cast<GWSoldierTemplate*>(soldier->soldierTemplate())->setParachuteSpeed(10.0f);
+    const_cast<GWSoldierTemplate*>(soldier->soldierTemplate())->parachuteSpeed = 10.0f;
     stand("Lb_ParachuteFall");
     node->positionalSpeed = Vec3(0, -20, 0);
     tick();

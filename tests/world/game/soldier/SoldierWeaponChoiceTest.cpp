@@ -35,9 +35,9 @@ protected:
         auto* t = static_cast<FireArmsTemplate*>(templates().getTemplate(name));
         if (!t)
             t = makeTemplateOf<FireArmsTemplate>(CID_FireArmsTemplate, name);
-        t->setNumOfMag(static_cast<int>(rounds.size()));
-        t->setMagSize(10);
-        t->setSelectInhibitLink(inhibitLink);
+        t->fireArmsSettings().numOfMag = static_cast<int>(rounds.size());
+        t->fireArmsSettings().magSize = 10;
+        t->fireArmsSettings().selectInhibitLink = inhibitLink;
         auto* g = new CarriedGun(t);
         g->init();
         g->mMags = rounds;

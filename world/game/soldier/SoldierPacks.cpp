@@ -78,14 +78,14 @@ bool SoldierHealth::useMedPack() {
     const GWSoldierTemplate* t = &mTemplate;
     const Pos3 position = mSoldier.getAbsolutePosition();
     IObject* healed = nullptr;
-    for (IObject* o : objectsAround(position, t->getHealDistance())) {
+    for (IObject* o : objectsAround(position, t->healDistance)) {
         if (o == &mSoldier || !o->getTemplate() || o->getTemplate()->getId() != t->getId() ||
-            squaredDistance(position, o->getAbsolutePosition()) > t->getHealDistance() * t->getHealDistance())
+            squaredDistance(position, o->getAbsolutePosition()) > t->healDistance * t->healDistance)
             continue;
         auto* health = objectOfKind<ISoldierHealth>(o, CID_GWSoldierTemplate);
         if (!health || !isWounded(ownArmour(o)))
             continue;
-        health->handleDamage(-t->getHealFactor());
+        health->handleDamage(-t->healFactor);
         healed = o;
         break;
     }
@@ -95,7 +95,7 @@ bool SoldierHealth::useMedPack() {
         healedPlayer = position ? position->getOccupingPlayer() : nullptr;
     } else if (isWounded(ownArmour(&mSoldier))) {
         if (auto* self = objectOfKind<ISoldierHealth>(&mSoldier, CID_GWSoldierTemplate))
-            self->handleDamage(-t->getSelfHealFactor());
+            self->handleDamage(-t->selfHealFactor);
         healed = &mSoldier;
         healedPlayer = mSeat.getOccupingPlayer();
     } else {
@@ -119,7 +119,7 @@ bool SoldierHealth::useRepairPack() {
         return false;
     const GWSoldierTemplate* t = &mTemplate;
     const Pos3 position = mSoldier.getAbsolutePosition();
-    const ObjectVector around = objectsAround(position, std::max(t->getDisarmMinesDistance(), t->getRepairDistance()));
+    const ObjectVector around = objectsAround(position, std::max(t->disarmMinesDistance, t->repairDistance));
     if (mBody.getPose() == kCrouching) {
         for (IObject* o : around) {
             if (o == &mSoldier || hasTemplateClass(o, CID_GWSoldierTemplate))
@@ -127,7 +127,7 @@ bool SoldierHealth::useRepairPack() {
             const bool charge = hasTemplateId(o, t->itemTemplateIds[kPackExpPackProjectile]);
             if (!charge && !hasTemplateId(o, t->itemTemplateIds[kPackLandmineProjectile]))
                 continue;
-            const float reach = t->getDisarmMinesDistance() + o->getBoundingRadius();
+            const float reach = t->disarmMinesDistance + o->getBoundingRadius();
             if (squaredDistance(position, o->getAbsolutePosition()) > reach * reach)
                 continue;
             IObject* launcher = mInventory.getItem(charge ? kExpPackLauncherSlot : kLandmineLauncherSlot);
@@ -151,7 +151,7 @@ bool SoldierHealth::useRepairPack() {
         if (!owner || (owner->getTeam() != 0 && owner->getTeam() != mSeat.getTeam()) || !isWounded(armour))
             continue;
         const float distance = std::sqrt(squaredDistance(position, o->getAbsolutePosition()));
-        if (distance > t->getRepairDistance() + o->getBoundingRadius())
+        if (distance > t->repairDistance + o->getBoundingRadius())
             continue;
         const auto* vehicle = dynamic_cast<const PlayerControlObjectTemplate*>(o->getTemplate());
         if (vehicle && vehicle->mVehicleCategory == VCSea && armour->getHitPoints() <= armour->getCriticalDamage())
@@ -164,7 +164,7 @@ bool SoldierHealth::useRepairPack() {
     if (!chosen)
         return false;
     IArmor* armour = ownArmour(chosen);
-    armour->heal(t->getRepairFactor());
+    armour->heal(t->repairFactor);
     const float range = armour->getMaxHitPoints() - armour->getCriticalDamage();
     mRepairPackProgress = range > 0.0f ? (armour->getHitPoints() - armour->getCriticalDamage()) / range : 1.0f;
     if (!packUseRecorded())

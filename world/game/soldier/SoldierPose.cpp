@@ -144,7 +144,7 @@ void SoldierAnimator::updateAnimations(float timeStep, const SoldierView& view, 
     } else if (camera) {
         mLeanTarget = leanTarget(mBody.getStateBits());
         Mat4 a = product(view.getCameraShakeTransformation(), camera->getRelativeTransformation());
-        Vec3 hands = t.getCenter1pHands() + view.getHandsOffset();
+        Vec3 hands = t.center1pHands + view.getHandsOffset();
         a.transformVec(hands);
         a.at(3) = hands;
         const Mat4 root = product(skeletonBasis(), a);

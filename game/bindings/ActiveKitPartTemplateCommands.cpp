@@ -3,6 +3,7 @@
 #include "game/bindings/BindingRules.h"
 #include "game/bindings/CommandSlots.h"
 #include "world/game/kit/ActiveKitPart.h"
+#include "world/template/SettingConsole.h"
 
 namespace quor::gw::bindings {
 
@@ -10,14 +11,18 @@ namespace {
 
 using tal2::world::CID_ActiveKitPartTemplate;
 using Active = tal2::world::ActiveKitPartTemplate;
+using ActiveSettings = tal2::world::ActiveKitPartSettings;
+using ActiveRows = tal2::world::SettingConsole<Active, CID_ActiveKitPartTemplate, tal2::world::activeKitPartSettingRows,
+    &Active::activeSettings>;
 
 Active* activePart() { return activeTemplateOf<Active, CID_ActiveKitPartTemplate>(); }
 
 ConsoleRow onActivePart(const ConsoleRow& row) { return onActive<Active, CID_ActiveKitPartTemplate>(row); }
 
-template <class Get, class Set>
-ConsoleRow activePartProperty(const char* name, Get get, Set set) {
-    return onActivePart(property(name, on(activePart, get), on(activePart, set)));
+// A setting given in other units than it is kept in.
+template <auto Field, class Get, class Set>
+ConsoleRow convertedProperty(Get get, Set set) {
+    return onActivePart(property(ActiveRows::nameOf<Field>(), on(activePart, get), on(activePart, set)));
 }
 
 template <class Set>
@@ -28,14 +33,15 @@ ConsoleRow activePartMethod(const char* name, Set set) {
 }  // namespace
 
 const ConsoleTable& activeKitPartTemplateCommands() {
+    using S = ActiveSettings;
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        activePartMethod("setActiveAcceleration", &Active::setActiveAcceleration).argType(0, "tal2::Vec3"),
-        activePartMethod("setPassiveAcceleration", &Active::setPassiveAcceleration).argType(0, "tal2::Vec3"),
+        ActiveRows::row<&S::activeAcceleration>(),
+        ActiveRows::row<&S::passiveAcceleration>(),
         activePartMethod("addToPossitiveMask", &Active::addToPossitiveMask),
         activePartMethod("addToNegativeMask", &Active::addToNegativeMask),
-        activePartMethod("setTrigger", &Active::setTrigger),
-        activePartMethod("setActivater", &Active::setActivater),
+        ActiveRows::row<&S::trigger>(),
+        ActiveRows::row<&S::activater>(),
         activePartMethod("setInAirFallbackAnimOverride", &Active::setInAirFallbackAnimOverride),
         activePartMethod("setDefaultFallbackAnimOverride", &Active::setDefaultFallbackAnimOverride),
         activePartMethod("setCrouchingFallbackAnimOverride", &Active::setCrouchingFallbackAnimOverride),
@@ -44,20 +50,16 @@ const ConsoleTable& activeKitPartTemplateCommands() {
         activePartMethod("setInAirAnims", &Active::setInAirAnims),
         activePartMethod("setCrouchingAnims", &Active::setCrouchingAnims),
         activePartMethod("setLyingAnims", &Active::setLyingAnims),
-        activePartProperty(
-            "activeHeatIncrement", &Active::getActiveHeatIncrement, &Active::setActiveHeatIncrement),
-        activePartProperty(
-            "passiveHeatIncrement", &Active::getPassiveHeatIncrement, &Active::setPassiveHeatIncrement),
-        activePartProperty("coolingFactor", &Active::getCoolingFactor, &Active::setCoolingFactor),
-        activePartProperty("damping", &Active::getDamping, &Active::setDamping),
-        activePartProperty("burstTime", &Active::getBurstTime, &Active::setBurstTime),
-        activePartProperty("burstFrequency", &Active::getBurstFrequency, &Active::setBurstFrequency),
-        activePartProperty("overrideAirMovementInhibitations", &Active::getOverrideAirMovementInhibitations,
-            &Active::setOverrideAirMovementInhibitations),
-        activePartProperty(
-            "activeEffectPersistance", &Active::getActiveEffectPersistance, &Active::setActiveEffectPersistance),
-        activePartProperty(
-            "defaultEffectTemplate", &Active::getDefaultEffectTemplate, &Active::setDefaultEffectTemplate),
+        convertedProperty<&S::activeHeatIncrement>(&Active::getActiveHeatIncrement, &Active::setActiveHeatIncrement),
+        convertedProperty<&S::passiveHeatIncrement>(&Active::getPassiveHeatIncrement, &Active::setPassiveHeatIncrement),
+        convertedProperty<&S::coolingFactor>(&Active::getCoolingFactor, &Active::setCoolingFactor),
+        ActiveRows::row<&S::damping>(),
+        ActiveRows::row<&S::burstTime>(),
+        convertedProperty<&S::burstPeriod>(&Active::getBurstFrequency, &Active::setBurstFrequency),
+        ActiveRows::row<&S::overrideAirMovementInhibitations>(),
+        convertedProperty<&S::activeEffectPersistance>(&Active::getActiveEffectPersistance,
+            &Active::setActiveEffectPersistance),
+        ActiveRows::row<&S::defaultEffectTemplate>(),
     };
     return table;
 }

@@ -4,6 +4,7 @@
 #include "game/bindings/BindingRules.h"
 #include "game/bindings/CommandSlots.h"
 #include "world/game/firearms/FireArmsBundle.h"
+#include "world/template/SettingConsole.h"
 
 namespace quor::gw::bindings {
 
@@ -11,26 +12,21 @@ namespace {
 
 using tal2::world::CID_FireArmsBundleTemplate;
 using BundleT = tal2::world::FireArmsBundleTemplate;
-
-constexpr auto activeBundle = activeTemplateOf<BundleT, CID_FireArmsBundleTemplate>;
-
-// A property on the active bundle template's getter and setter.
-template <auto Get, auto Set>
-ConsoleRow bundleField(const char* name) {
-    return onActive<BundleT, CID_FireArmsBundleTemplate>(property(name, on(activeBundle, Get), on(activeBundle, Set)));
-}
+using BundleSettings = tal2::world::FireArmsBundleSettings;
+using BundleRows = tal2::world::SettingConsole<BundleT, CID_FireArmsBundleTemplate,
+    tal2::world::fireArmsBundleSettingRows, &BundleT::bundleSettings>;
 
 }  // namespace
 
 const ConsoleTable& fireArmsBundleTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        bundleField<&BundleT::getFireAllAtOnce, &BundleT::setFireAllAtOnce>("fireAllAtOnce"),
-        bundleField<&BundleT::getRoundOfFire, &BundleT::setRoundOfFire>("roundOfFire"),
-        bundleField<&BundleT::getReloadTime, &BundleT::setReloadTime>("reloadTime"),
-        bundleField<&BundleT::getInputReload, &BundleT::setInputReload>("inputReload"),
-        bundleField<&BundleT::getInputFire, &BundleT::setInputFire>("inputFire"),
-        bundleField<&BundleT::getNumOfMag, &BundleT::setNumOfMag>("numOfMag"),
+        BundleRows::row<&BundleSettings::fireAllAtOnce>(),
+        BundleRows::row<&BundleSettings::roundOfFire>(),
+        BundleRows::row<&BundleSettings::reloadTime>(),
+        BundleRows::row<&BundleSettings::inputReload>(),
+        BundleRows::row<&BundleSettings::inputFire>(),
+        BundleRows::row<&BundleSettings::numOfMag>(),
     };
     return table;
 }

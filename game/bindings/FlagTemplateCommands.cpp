@@ -4,6 +4,7 @@
 #include "game/bindings/CommandSlots.h"
 #include "world/game/flag/Flag.h"
 #include "world/game/flag/FlagBase.h"
+#include "world/template/SettingConsole.h"
 
 namespace quor::gw::bindings {
 
@@ -13,10 +14,14 @@ using tal2::world::CID_FlagBaseTemplate;
 using tal2::world::CID_FlagTemplate;
 using FlagT = tal2::world::FlagTemplate;
 using FlagBaseT = tal2::world::FlagBaseTemplate;
+using FlagSettings = tal2::world::FlagSettings;
+using FlagBaseSettings = tal2::world::FlagBaseSettings;
+using FlagRows =
+    tal2::world::SettingConsole<FlagT, CID_FlagTemplate, tal2::world::flagSettingRows, &FlagT::flagSettings>;
+using FlagBaseRows = tal2::world::SettingConsole<FlagBaseT, CID_FlagBaseTemplate, tal2::world::flagBaseSettingRows,
+    &FlagBaseT::flagBaseSettings>;
 
-FlagT* flag() { return activeTemplateOf<FlagT, CID_FlagTemplate>(); }
 FlagBaseT* flagBase() { return activeTemplateOf<FlagBaseT, CID_FlagBaseTemplate>(); }
-ConsoleRow onFlag(const ConsoleRow& row) { return onActive<FlagT, CID_FlagTemplate>(row); }
 ConsoleRow onFlagBase(const ConsoleRow& row) { return onActive<FlagBaseT, CID_FlagBaseTemplate>(row); }
 
 }  // namespace
@@ -24,8 +29,8 @@ ConsoleRow onFlagBase(const ConsoleRow& row) { return onActive<FlagBaseT, CID_Fl
 const ConsoleTable& flagTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onFlag(property("radius", on(flag, &FlagT::getRadius), on(flag, &FlagT::setRadius))),
-        onFlag(property("timeToReSpawn", on(flag, &FlagT::getTimeToReSpawn), on(flag, &FlagT::setTimeToReSpawn))),
+        FlagRows::row<&FlagSettings::radius>(),
+        FlagRows::row<&FlagSettings::timeToReSpawn>(),
     };
     return table;
 }
@@ -33,10 +38,9 @@ const ConsoleTable& flagTemplateCommands() {
 const ConsoleTable& flagBaseTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onFlagBase(property("flagTemplate", on(flagBase, &FlagBaseT::getFlagTemplate),
-            on(flagBase, &FlagBaseT::setFlagTemplate))),
-        onFlagBase(property("radius", on(flagBase, &FlagBaseT::getRadius), on(flagBase, &FlagBaseT::setRadius))),
-        onFlagBase(property("team", on(flagBase, &FlagBaseT::getTeam), on(flagBase, &FlagBaseT::setTeam))),
+        FlagBaseRows::row<&FlagBaseSettings::flagTemplate>(),
+        FlagBaseRows::row<&FlagBaseSettings::radius>(),
+        FlagBaseRows::row<&FlagBaseSettings::team>(),
         onFlagBase(method("setFlagLocation", on(flagBase, &FlagBaseT::setFlagLocation))),
     };
     return table;

@@ -3,6 +3,7 @@
 #include "game/bindings/BindingRules.h"
 #include "game/bindings/CommandSlots.h"
 #include "world/game/firearms/HandFireArms.h"
+#include "world/template/SettingConsole.h"
 
 namespace quor::gw::bindings {
 
@@ -10,6 +11,9 @@ namespace {
 
 using tal2::world::CID_HandFireArmsTemplate;
 using Hand = tal2::world::HandFireArmsTemplate;
+using HandSettings = tal2::world::HandFireArmsSettings;
+using HandRows = tal2::world::SettingConsole<Hand, CID_HandFireArmsTemplate, tal2::world::handFireArmsSettingRows,
+    &Hand::handSettings>;
 
 constexpr auto hand = activeTemplateOf<Hand, CID_HandFireArmsTemplate>;
 
@@ -20,14 +24,13 @@ ConsoleRow onHand(const ConsoleRow& row) { return onActive<Hand, CID_HandFireArm
 const ConsoleTable& handFireArmsTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onHand(property("itemIndex", on(hand, &Hand::getItemIndex), on(hand, &Hand::setItemIndex))),
-        onHand(property("itemType", on(hand, &Hand::getItemType), on(hand, &Hand::setItemType))),
+        HandRows::row<&HandSettings::itemIndex>(),
+        HandRows::row<&HandSettings::itemType>(),
         onHand(method("setTurnDev", on(hand, &Hand::setTurnDev))),
         onHand(method("setSpeedDev", on(hand, &Hand::setSpeedDev))),
         onHand(method("setMiscDev", on(hand, &Hand::setMiscDev))),
         onHand(method("setDevMod", on(hand, &Hand::setDevMod))),
-        onHand(property("cantSelectWhenNoAmmo", on(hand, &Hand::getCantSelectWhenNoAmmo),
-            on(hand, &Hand::setCantSelectWhenNoAmmo))),
+        HandRows::row<&HandSettings::cantSelectWhenNoAmmo>(),
     };
     return table;
 }

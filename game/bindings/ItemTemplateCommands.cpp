@@ -3,6 +3,7 @@
 #include "game/bindings/BindingRules.h"
 #include "game/bindings/CommandSlots.h"
 #include "world/game/item/Item.h"
+#include "world/template/SettingConsole.h"
 
 namespace quor::gw::bindings {
 
@@ -10,19 +11,19 @@ namespace {
 
 using tal2::world::CID_ItemTemplate;
 using ItemT = tal2::world::ItemTemplate;
-
-ItemT* item() { return activeTemplateOf<ItemT, CID_ItemTemplate>(); }
-ConsoleRow onItem(const ConsoleRow& row) { return onActive<ItemT, CID_ItemTemplate>(row); }
+using ItemSettings = tal2::world::ItemSettings;
+using ItemRows =
+    tal2::world::SettingConsole<ItemT, CID_ItemTemplate, tal2::world::itemSettingRows, &ItemT::itemSettings>;
 
 }  // namespace
 
 const ConsoleTable& itemTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onItem(property("itemType", on(item, &ItemT::getItemType), on(item, &ItemT::setItemType))),
-        onItem(property("yawSpeed", on(item, &ItemT::getYawSpeed), on(item, &ItemT::setYawSpeed))),
-        onItem(property("team", on(item, &ItemT::getTeam), on(item, &ItemT::setTeam))),
-        onItem(property("teamChange", on(item, &ItemT::getTeamChange), on(item, &ItemT::setTeamChange))),
+        ItemRows::row<&ItemSettings::itemType>(),
+        ItemRows::row<&ItemSettings::yawSpeed>(),
+        ItemRows::row<&ItemSettings::team>(),
+        ItemRows::row<&ItemSettings::teamChange>(),
     };
     return table;
 }

@@ -3,6 +3,7 @@
 #include "game/bindings/BindingRules.h"
 #include "game/bindings/CommandSlots.h"
 #include "world/game/kit/KitPart.h"
+#include "world/template/SettingConsole.h"
 
 namespace quor::gw::bindings {
 
@@ -10,6 +11,9 @@ namespace {
 
 using tal2::world::CID_KitPartTemplate;
 using Part = tal2::world::KitPartTemplate;
+using PartSettings = tal2::world::KitPartSettings;
+using PartRows =
+    tal2::world::SettingConsole<Part, CID_KitPartTemplate, tal2::world::kitPartSettingRows, &Part::kitPartSettings>;
 
 Part* kitPart() { return activeTemplateOf<Part, CID_KitPartTemplate>(); }
 
@@ -20,9 +24,9 @@ ConsoleRow onKitPart(const ConsoleRow& row) { return onActive<Part, CID_KitPartT
 const ConsoleTable& kitPartTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onKitPart(property("boneName", on(kitPart, &Part::getBoneName), on(kitPart, &Part::setBoneName))),
-        onKitPart(property(
-            "copyLinksCount", on(kitPart, &Part::getCopyLinksCount), on(kitPart, &Part::setCopyLinksCount))),
+        onKitPart(property(PartRows::nameOf<&PartSettings::boneNameIndex>(), on(kitPart, &Part::getBoneName),
+            on(kitPart, &Part::setBoneName))),
+        PartRows::row<&PartSettings::copyLinksCount>(),
         onKitPart(method("setTeamGeometry", on(kitPart, &Part::setTeamGeometry))),
     };
     return table;

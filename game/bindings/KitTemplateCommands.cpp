@@ -3,6 +3,7 @@
 #include "game/bindings/BindingRules.h"
 #include "game/bindings/CommandSlots.h"
 #include "world/game/kit/Kit.h"
+#include "world/template/SettingConsole.h"
 
 namespace quor::gw::bindings {
 
@@ -10,6 +11,8 @@ namespace {
 
 using tal2::world::CID_KitTemplate;
 using KitT = tal2::world::KitTemplate;
+using KitSettings = tal2::world::KitSettings;
+using KitRows = tal2::world::SettingConsole<KitT, CID_KitTemplate, tal2::world::kitSettingRows, &KitT::kitSettings>;
 
 KitT* kit() { return activeTemplateOf<KitT, CID_KitTemplate>(); }
 ConsoleRow onKit(const ConsoleRow& row) { return onActive<KitT, CID_KitTemplate>(row); }
@@ -19,13 +22,11 @@ ConsoleRow onKit(const ConsoleRow& row) { return onActive<KitT, CID_KitTemplate>
 const ConsoleTable& kitTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onKit(property("timeToLiveAftherDeath", on(kit, &KitT::getTimeToLiveAfterDeath),
-            on(kit, &KitT::setTimeToLiveAfterDeath))),
-        onKit(property("type", on(kit, &KitT::getType), on(kit, &KitT::setType))),
-        onKit(property("kitTeam", on(kit, &KitT::getKitTeam), on(kit, &KitT::setKitTeam))),
-        onKit(property("healthBarIcon", on(kit, &KitT::getHealthBarIcon), on(kit, &KitT::setHealthBarIcon))),
-        onKit(
-            property("healthBarFullIcon", on(kit, &KitT::getHealthBarFullIcon), on(kit, &KitT::setHealthBarFullIcon))),
+        KitRows::row<&KitSettings::timeToLiveAfterDeath>(),
+        KitRows::row<&KitSettings::type>(),
+        KitRows::row<&KitSettings::kitTeam>(),
+        KitRows::row<&KitSettings::healthBarIcon>(),
+        KitRows::row<&KitSettings::healthBarFullIcon>(),
         onKit(method("addWeaponIcon", on(kit, &KitT::addWeaponIcon))),
         onKit(method("setKitIcon", on(kit, &KitT::setKitIcon))),
         onKit(method("setKitName", on(kit, &KitT::setKitName))),

@@ -3,7 +3,7 @@
 #include "game/bindings/BindingRules.h"
 #include "game/bindings/CommandSlots.h"
 #include "world/game/spawner/ObjectSpawnerTemplate.h"
-#include "world/template/BaseTemplateCommands.h"
+#include "world/template/SettingConsole.h"
 
 #include <string>
 
@@ -14,12 +14,12 @@ namespace {
 using tal2::world::CID_ObjectSpawnerTemplate;
 using Spawner = tal2::world::ObjectSpawnerTemplate;
 
+using SpawnerSettings = tal2::world::ObjectSpawnerSettings;
+using SpawnerRows = tal2::world::SettingConsole<Spawner, CID_ObjectSpawnerTemplate,
+    tal2::world::objectSpawnerSettingRows, &Spawner::spawnerSettings>;
+
 Spawner* spawner() { return activeTemplateOf<Spawner, CID_ObjectSpawnerTemplate>(); }
 ConsoleRow onSpawner(const ConsoleRow& row) { return onActive<Spawner, CID_ObjectSpawnerTemplate>(row); }
-template <auto Field>
-ConsoleRow spawnerField(const char* name) {
-    return tal2::world::templateField<Spawner, CID_ObjectSpawnerTemplate, Field>(name);
-}
 
 }  // namespace
 
@@ -32,23 +32,24 @@ const ConsoleTable& objectSpawnerTemplateCommands() {
             })),
         onSpawner(method("setSpawnDelay", on(spawner, &Spawner::setSpawnDelay))),
         onSpawner(method("spawnDelay", on(spawner, &Spawner::setSpawnDelay))),
-        spawnerField<&Spawner::mSpawnDelayAtStart>("spawnDelayAtStart"),
-        spawnerField<&Spawner::mTimeToLive>("timeToLive"),
-        spawnerField<&Spawner::mDistance>("distance"),
-        shownAs(spawnerField<&Spawner::mTeam>("team"), "U32"),
-        onSpawner(property("objectTemplate", [] { return spawner()->getObjectTemplate(); },
+        SpawnerRows::row<&SpawnerSettings::spawnDelayAtStart>(),
+        SpawnerRows::row<&SpawnerSettings::timeToLive>(),
+        SpawnerRows::row<&SpawnerSettings::distance>(),
+        SpawnerRows::row<&SpawnerSettings::team>(),
+        onSpawner(property(
+            "objectTemplate", [] { return spawner()->getObjectTemplate(); },
             [](const std::string& name) { spawner()->setObjectTemplate(name); })),
-        spawnerField<&Spawner::mNrOfObjectToSpawn>("nrOfObjectToSpawn"),
-        shownAs(spawnerField<&Spawner::mMaxNrOfObjectSpawned>("maxNrOfObjectSpawned"), "U32"),
-        spawnerField<&Spawner::mRadius>("radius"),
-        spawnerField<&Spawner::mMaxSpawnDelay>("maxSpawnDelay"),
-        spawnerField<&Spawner::mMinSpawnDelay>("minSpawnDelay"),
-        spawnerField<&Spawner::mUseButtonRadius>("useButtonRadius"),
-        spawnerField<&Spawner::mEffectOnSpawn>("effectOnSpawn"),
-        spawnerField<&Spawner::mSpawnOffset>("spawnOffset"),
-        spawnerField<&Spawner::mDamageWhenLost>("damageWhenLost"),
-        spawnerField<&Spawner::mHoldObject>("holdObject"),
-        spawnerField<&Spawner::mTeamOnVehicle>("teamOnVehicle"),
+        SpawnerRows::row<&SpawnerSettings::nrOfObjectToSpawn>(),
+        SpawnerRows::row<&SpawnerSettings::maxNrOfObjectSpawned>(),
+        SpawnerRows::row<&SpawnerSettings::radius>(),
+        SpawnerRows::row<&SpawnerSettings::maxSpawnDelay>(),
+        SpawnerRows::row<&SpawnerSettings::minSpawnDelay>(),
+        SpawnerRows::row<&SpawnerSettings::useButtonRadius>(),
+        SpawnerRows::row<&SpawnerSettings::effectOnSpawn>(),
+        SpawnerRows::row<&SpawnerSettings::spawnOffset>(),
+        SpawnerRows::row<&SpawnerSettings::damageWhenLost>(),
+        SpawnerRows::row<&SpawnerSettings::holdObject>(),
+        SpawnerRows::row<&SpawnerSettings::teamOnVehicle>(),
     };
     return table;
 }

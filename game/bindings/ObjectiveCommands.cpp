@@ -5,6 +5,7 @@
 #include "world/game/objective/CompositeObjective.h"
 #include "world/game/objective/DestroyTargetObjective.h"
 #include "world/game/objective/TimerObjective.h"
+#include "world/template/SettingConsole.h"
 
 namespace quor::gw::bindings {
 
@@ -18,12 +19,17 @@ using tal2::world::IObjectiveManager;
 using tal2::world::objectiveManager;
 using Composite = tal2::world::CompositeObjectiveTemplate;
 using Objective = tal2::world::ObjectiveTemplate;
-using Target = tal2::world::DestroyTargetObjectiveTemplate;
 using Timer = tal2::world::TimerObjectiveTemplate;
 
-Objective* objective() { return activeTemplateOf<Objective, CID_ObjectiveTemplate>(); }
-Timer* timer() { return activeTemplateOf<Timer, CID_TimerObjectiveTemplate>(); }
-Target* target() { return activeTemplateOf<Target, CID_DestroyTargetObjectiveTemplate>(); }
+using ObjectiveSettings = tal2::world::ObjectiveSettings;
+// The settings of the objective kind of template class C.
+template <unsigned int C>
+using ObjectiveRows =
+    tal2::world::SettingConsole<Objective, C, tal2::world::objectiveSettingRows, &Objective::objectiveSettings>;
+using AnyObjectiveRows = ObjectiveRows<CID_ObjectiveTemplate>;
+using TimerRows = ObjectiveRows<CID_TimerObjectiveTemplate>;
+using TargetRows = ObjectiveRows<CID_DestroyTargetObjectiveTemplate>;
+
 Composite* composite() { return activeTemplateOf<Composite, CID_ANDCompositeObjectiveTemplate>(); }
 
 }  // namespace
@@ -31,16 +37,11 @@ Composite* composite() { return activeTemplateOf<Composite, CID_ANDCompositeObje
 const ConsoleTable& objectiveTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onActive<Objective, CID_ObjectiveTemplate>(property("objectiveDelay",
-            on(objective, &Objective::getObjectiveDelay), on(objective, &Objective::setObjectiveDelay))),
-        onActive<Objective, CID_ObjectiveTemplate>(
-            property("team", on(objective, &Objective::getTeam), on(objective, &Objective::setTeam))),
-        onActive<Objective, CID_ObjectiveTemplate>(property("objectiveName",
-            on(objective, &Objective::getObjectiveName), on(objective, &Objective::setObjectiveName))),
-        onActive<Timer, CID_TimerObjectiveTemplate>(
-            property("timeLimit", on(timer, &Timer::getTimeLimit), on(timer, &Timer::setTimeLimit))),
-        onActive<Target, CID_DestroyTargetObjectiveTemplate>(
-            property("targetName", on(target, &Target::getTargetName), on(target, &Target::setTargetName))),
+        AnyObjectiveRows::row<&ObjectiveSettings::objectiveDelay>(),
+        AnyObjectiveRows::row<&ObjectiveSettings::team>(),
+        AnyObjectiveRows::row<&ObjectiveSettings::objectiveName>(),
+        TimerRows::row<&ObjectiveSettings::timeLimit>(),
+        TargetRows::row<&ObjectiveSettings::targetName>(),
         onActive<Composite, CID_ANDCompositeObjectiveTemplate>(
             method("addObjectiveSpawnerToComposite", on(composite, &Composite::addObjectiveSpawnerToComposite))),
         method("setObjectiveCompletetionString1",

@@ -2,6 +2,7 @@
 #include "game/bindings/BindingRules.h"
 #include "game/bindings/CommandSlots.h"
 #include "world/game/vehicle/Obstacle.h"
+#include "world/template/SettingConsole.h"
 
 namespace quor::gw::bindings {
 
@@ -10,15 +11,15 @@ namespace {
 using tal2::world::CID_ObstacleTemplate;
 using Obs = tal2::world::ObstacleTemplate;
 
-Obs* obstacle() { return activeTemplateOf<Obs, CID_ObstacleTemplate>(); }
+using ObstacleRows =
+    tal2::world::SettingConsole<Obs, CID_ObstacleTemplate, tal2::world::obstacleSettingRows, &Obs::obstacleSettings>;
 
 }  // namespace
 
 const ConsoleTable& obstacleTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onActive<Obs, CID_ObstacleTemplate>(
-            property("damage", on(obstacle, &Obs::getDamage), on(obstacle, &Obs::setDamage))),
+        ObstacleRows::row<&tal2::world::ObstacleSettings::damage>(),
     };
     return table;
 }

@@ -3,7 +3,7 @@
 #include "game/bindings/BindingRules.h"
 #include "game/bindings/CommandSlots.h"
 #include "world/game/vehicle/PlayerControlObjectTemplate.h"
-#include "world/template/BaseTemplateCommands.h"
+#include "world/template/SettingConsole.h"
 
 namespace quor::gw::bindings {
 
@@ -13,68 +13,65 @@ using tal2::Vec3;
 using tal2::world::CID_PlayerControlObjectTemplate;
 using Pco = tal2::world::PlayerControlObjectTemplate;
 
+using PcoSettings = tal2::world::PlayerControlObjectSettings;
+using PcoRows = tal2::world::SettingConsole<Pco, CID_PlayerControlObjectTemplate,
+    tal2::world::playerControlObjectSettingRows, &Pco::pcoSettings>;
+
 Pco* vehicle() { return activeTemplateOf<Pco, CID_PlayerControlObjectTemplate>(); }
 ConsoleRow onVehicle(const ConsoleRow& row) { return onActive<Pco, CID_PlayerControlObjectTemplate>(row); }
-template <auto Field>
-ConsoleRow pcoField(const char* name) {
-    return tal2::world::templateField<Pco, CID_PlayerControlObjectTemplate, Field>(name);
-}
 
 }  // namespace
 
 const ConsoleTable& playerControlObjectTemplateCommands() {
-    using namespace tal2::world;
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        pcoField<&Pco::mPcoId>("pcoId"),
-        onVehicle(property("pcoFlags", on(vehicle, &Pco::getPcoFlags), on(vehicle, &Pco::setPcoFlags))),
+        PcoRows::row<&PcoSettings::mPcoId>(),
+        // Each value adds its bits.
+        onVehicle(property(PcoRows::nameOf<&PcoSettings::mPcoFlags>(), on(vehicle, &Pco::getPcoFlags),
+            on(vehicle, &Pco::setPcoFlags))),
         onVehicle(method("setSoldierExitLocation", on(vehicle, &Pco::setSoldierExitLocation))),
-        pcoField<&Pco::mGuiIndex>("GUIIndex"),
-        pcoField<&Pco::mVehicleIcon>("vehicleIcon"),
-        pcoField<&Pco::mVehicleIconPos>("vehicleIconPos"),
-        pcoField<&Pco::mNumberOfWeaponIcons>("numberOfWeaponIcons"),
-        pcoField<&Pco::mPrimaryAmmoIcon>("primaryAmmoIcon"),
-        pcoField<&Pco::mSecondaryAmmoIcon>("secondaryAmmoIcon"),
-        pcoField<&Pco::mHasTurretIcon>("hasTurretIcon"),
-        pcoField<&Pco::mCrossHairIcon>("crossHairIcon"),
-        onVehicle(method("setPrimaryAmmoBar", [](AmmoBar bar) { vehicle()->mPrimaryAmmoBar = bar; })),
-        onVehicle(method("setSecondaryAmmoBar", [](AmmoBar bar) { vehicle()->mSecondaryAmmoBar = bar; })),
-        onVehicle(method("setCrossHairType", [](CrossHairType type) { vehicle()->mCrossHairType = type; })),
-        onVehicle(
-            method("setVehicleCategory", [](VehicleCategory category) { vehicle()->mVehicleCategory = category; })),
-        onVehicle(method("setVehicleType", [](VehicleType type) { vehicle()->mVehicleType = type; })),
-        onVehicle(method("setToolTipType", [](ToolTipType type) { vehicle()->mToolTipType = type; })),
-        onVehicle(method("setMinimapIcon", [](const std::string& icon) { vehicle()->mMinimapIcon = icon; })),
-        onVehicle(method("setMinimapIconSize", [](int size) { vehicle()->mMinimapIconSize = size; })),
-        pcoField<&Pco::mArtPos>("artPos"),
-        pcoField<&Pco::mDirBarXScale>("dirBarXScale"),
-        pcoField<&Pco::mDirBarYScaleAbove>("dirBarYScaleAbove"),
-        pcoField<&Pco::mDirBarYScaleBelow>("dirBarYScaleBelow"),
-        pcoField<&Pco::mDirBarRotate>("dirBarRotate"),
-        pcoField<&Pco::mDirBarYScaleMin>("dirBarYScaleMin"),
-        pcoField<&Pco::mDirBarYScaleMax>("dirBarYScaleMax"),
-        pcoField<&Pco::mNameTagOffset>("nameTagOffset"),
-        pcoField<&Pco::mHasRestrictedExit>("hasRestrictedExit"),
-        pcoField<&Pco::mAltSoldierExitPosition>("altSoldierExitPosition"),
+        PcoRows::row<&PcoSettings::mGuiIndex>(),
+        PcoRows::row<&PcoSettings::mVehicleIcon>(),
+        PcoRows::row<&PcoSettings::mVehicleIconPos>(),
+        PcoRows::row<&PcoSettings::mNumberOfWeaponIcons>(),
+        PcoRows::row<&PcoSettings::mPrimaryAmmoIcon>(),
+        PcoRows::row<&PcoSettings::mSecondaryAmmoIcon>(),
+        PcoRows::row<&PcoSettings::mHasTurretIcon>(),
+        PcoRows::row<&PcoSettings::mCrossHairIcon>(),
+        PcoRows::row<&PcoSettings::mPrimaryAmmoBar>(),
+        PcoRows::row<&PcoSettings::mSecondaryAmmoBar>(),
+        PcoRows::row<&PcoSettings::mCrossHairType>(),
+        PcoRows::row<&PcoSettings::mVehicleCategory>(),
+        PcoRows::row<&PcoSettings::mVehicleType>(),
+        PcoRows::row<&PcoSettings::mToolTipType>(),
+        PcoRows::row<&PcoSettings::mMinimapIcon>(),
+        PcoRows::row<&PcoSettings::mMinimapIconSize>(),
+        PcoRows::row<&PcoSettings::mArtPos>(),
+        PcoRows::row<&PcoSettings::mDirBarXScale>(),
+        PcoRows::row<&PcoSettings::mDirBarYScaleAbove>(),
+        PcoRows::row<&PcoSettings::mDirBarYScaleBelow>(),
+        PcoRows::row<&PcoSettings::mDirBarRotate>(),
+        PcoRows::row<&PcoSettings::mDirBarYScaleMin>(),
+        PcoRows::row<&PcoSettings::mDirBarYScaleMax>(),
+        PcoRows::row<&PcoSettings::mNameTagOffset>(),
+        PcoRows::row<&PcoSettings::mHasRestrictedExit>(),
+        PcoRows::row<&PcoSettings::mAltSoldierExitPosition>(),
         onVehicle(method("addPcoPosId", on(vehicle, &Pco::addPcoPosId))),
-        pcoField<&Pco::mSubPos>("subPos"),
-        pcoField<&Pco::mSonarPos>("sonarPos"),
+        PcoRows::row<&PcoSettings::mSubPos>(),
+        PcoRows::row<&PcoSettings::mSonarPos>(),
         onVehicle(method("submarineData", on(vehicle, &Pco::submarineData))),
-        pcoField<&Pco::mSubmarineHudDepthModifier>("submarineHudDepthModifier"),
-        pcoField<&Pco::mSubmarineHudDirModifier>("submarineHudDirModifier"),
-        pcoField<&Pco::mExitSpeedMod>("exitSpeedMod"),
-        // The template keeps the switch behind a float.
-        onVehicle(property(
-            "disableSpawnPointsOnEnter", [] { return vehicle()->getDisableSpawnPointsOnEnter() != 0.0f; },
-            [](bool disable) { vehicle()->setDisableSpawnPointsOnEnter(disable ? 1.0f : 0.0f); })),
-        pcoField<&Pco::mDontClearTeamOnExit>("dontClearTeamOnExit"),
-        pcoField<&Pco::mDestroyOnExit>("destroyOnExit"),
-        pcoField<&Pco::mDamageForBeingOutSideWorld>("damageForBeingOutSideWorld"),
-        pcoField<&Pco::mVehicleCameraShake>("vehicleCameraShake"),
-        pcoField<&Pco::mVehicleFov>("vehicleFov"),
-        pcoField<&Pco::mCameraDelayTime>("cameraDelayTime"),
-        pcoField<&Pco::mCameraDelayDistance>("cameraDelayDistance"),
-        pcoField<&Pco::mForwardMod>("forwardMod"),
+        PcoRows::row<&PcoSettings::mSubmarineHudDepthModifier>(),
+        PcoRows::row<&PcoSettings::mSubmarineHudDirModifier>(),
+        PcoRows::row<&PcoSettings::mExitSpeedMod>(),
+        PcoRows::row<&PcoSettings::mDisableSpawnPointsOnEnter>(),
+        PcoRows::row<&PcoSettings::mDontClearTeamOnExit>(),
+        PcoRows::row<&PcoSettings::mDestroyOnExit>(),
+        PcoRows::row<&PcoSettings::mDamageForBeingOutSideWorld>(),
+        PcoRows::row<&PcoSettings::mVehicleCameraShake>(),
+        PcoRows::row<&PcoSettings::mVehicleFov>(),
+        PcoRows::row<&PcoSettings::mCameraDelayTime>(),
+        PcoRows::row<&PcoSettings::mCameraDelayDistance>(),
+        PcoRows::row<&PcoSettings::mForwardMod>(),
     };
     return table;
 }

@@ -3,7 +3,7 @@
 #include "game/bindings/BindingRules.h"
 #include "game/bindings/CommandSlots.h"
 #include "world/game/projectile/ProjectileTemplate.h"
-#include "world/template/BaseTemplateCommands.h"
+#include "world/template/SettingConsole.h"
 
 namespace quor::gw::bindings {
 
@@ -12,53 +12,53 @@ namespace {
 using tal2::world::CID_ProjectileTemplate;
 using Projectile = tal2::world::ProjectileTemplate;
 
+using ProjectileSettings = tal2::world::ProjectileSettings;
+using ProjectileRows = tal2::world::SettingConsole<Projectile, CID_ProjectileTemplate,
+    tal2::world::projectileSettingRows, &Projectile::projectileSettings>;
+
 Projectile* projectile() { return activeTemplateOf<Projectile, CID_ProjectileTemplate>(); }
-template <auto Field>
-ConsoleRow projectileField(const char* name) {
-    return tal2::world::templateField<Projectile, CID_ProjectileTemplate, Field>(name);
-}
 
 }  // namespace
 
 const ConsoleTable& projectileTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        projectileField<&Projectile::mTimeToLive>("timeToLive"),
-        projectileField<&Projectile::mDamageType>("damageType"),
-        projectileField<&Projectile::mExplodeNearEnemyDistance>("explodeNearEnemyDistance"),
-        projectileField<&Projectile::mGravityModifier>("gravityModifier"),
-        projectileField<&Projectile::mEndEffectTemplate>("endEffectTemplate"),
-        projectileField<&Projectile::mStartEffectTemplate>("startEffectTemplate"),
-        projectileField<&Projectile::mHasCollisionEffect>("hasCollisionEffect"),
-        projectileField<&Projectile::mHasOnTimeEffect>("hasOnTimeEffect"),
-        projectileField<&Projectile::mInvisibleAtEndEffect>("invisibleAtEndEffect"),
-        projectileField<&Projectile::mDieAfterColl>("dieAfterColl"),
-        projectileField<&Projectile::mDieAtObjectHit>("dieAtObjectHit"),
-        projectileField<&Projectile::mStopAtEndEffect>("stopAtEndEffect"),
-        projectileField<&Projectile::mInvisible>("invisible"),
-        projectileField<&Projectile::mMaterial2>("material2"),
-        onActive<Projectile, CID_ProjectileTemplate>(
-            property("radius", on(projectile, &Projectile::getRadius), on(projectile, &Projectile::setRadius))),
-        projectileField<&Projectile::mMinDamage>("minDamage"),
-        projectileField<&Projectile::mDistToStartLoseDamage>("distToStartLoseDamage"),
-        projectileField<&Projectile::mDistToMinDamage>("distToMinDamage"),
-        projectileField<&Projectile::mIsSticky>("isSticky"),
-        projectileField<&Projectile::mDamageOwner>("damageOwner"),
-        projectileField<&Projectile::mDetonateOnWaterCollision>("detonateOnWaterCollision"),
-        projectileField<&Projectile::mForceOnExplosion>("forceOnExplosion"),
-        projectileField<&Projectile::mTracerScaler>("tracerScaler"),
-        projectileField<&Projectile::mFadeOnDist>("fadeOnDist"),
-        projectileField<&Projectile::mMinDist>("minDist"),
-        projectileField<&Projectile::mMaxDist>("maxDist"),
-        projectileField<&Projectile::mMinDistAlpha>("minDistAlpha"),
-        projectileField<&Projectile::mMaxDistAlpha>("maxDistAlpha"),
-        projectileField<&Projectile::mYModOnExplosion>("YModOnExplosion"),
-        projectileField<&Projectile::mUseMMOnEndEffect>("useMMOnEndEffect"),
-        projectileField<&Projectile::mNoFFSound>("noFFSound"),
-        projectileField<&Projectile::mTimeToRemoveTK>("timeToRemoveTK"),
-        projectileField<&Projectile::mAddToProjectileList>("addToProjectileList"),
-        projectileField<&Projectile::mProjectileType>("projectileType"),
-        projectileField<&Projectile::mProximityFusePrimer>("ProximityFusePrimer"),
+        ProjectileRows::row<&ProjectileSettings::timeToLive>(),
+        ProjectileRows::row<&ProjectileSettings::damageType>(),
+        ProjectileRows::row<&ProjectileSettings::explodeNearEnemyDistance>(),
+        ProjectileRows::row<&ProjectileSettings::gravityModifier>(),
+        ProjectileRows::row<&ProjectileSettings::endEffectTemplate>(),
+        ProjectileRows::row<&ProjectileSettings::startEffectTemplate>(),
+        ProjectileRows::row<&ProjectileSettings::hasCollisionEffect>(),
+        ProjectileRows::row<&ProjectileSettings::hasOnTimeEffect>(),
+        ProjectileRows::row<&ProjectileSettings::invisibleAtEndEffect>(),
+        ProjectileRows::row<&ProjectileSettings::dieAfterColl>(),
+        ProjectileRows::row<&ProjectileSettings::dieAtObjectHit>(),
+        ProjectileRows::row<&ProjectileSettings::stopAtEndEffect>(),
+        ProjectileRows::row<&ProjectileSettings::invisible>(),
+        ProjectileRows::row<&ProjectileSettings::material2>(),
+        onActive<Projectile, CID_ProjectileTemplate>(property(ProjectileRows::nameOf<&ProjectileSettings::radius>(),
+            on(projectile, &Projectile::getRadius), on(projectile, &Projectile::setRadius))),
+        ProjectileRows::row<&ProjectileSettings::minDamage>(),
+        ProjectileRows::row<&ProjectileSettings::distToStartLoseDamage>(),
+        ProjectileRows::row<&ProjectileSettings::distToMinDamage>(),
+        ProjectileRows::row<&ProjectileSettings::isSticky>(),
+        ProjectileRows::row<&ProjectileSettings::damageOwner>(),
+        ProjectileRows::row<&ProjectileSettings::detonateOnWaterCollision>(),
+        ProjectileRows::row<&ProjectileSettings::forceOnExplosion>(),
+        ProjectileRows::row<&ProjectileSettings::tracerScaler>(),
+        ProjectileRows::row<&ProjectileSettings::fadeOnDist>(),
+        ProjectileRows::row<&ProjectileSettings::minDist>(),
+        ProjectileRows::row<&ProjectileSettings::maxDist>(),
+        ProjectileRows::row<&ProjectileSettings::minDistAlpha>(),
+        ProjectileRows::row<&ProjectileSettings::maxDistAlpha>(),
+        ProjectileRows::row<&ProjectileSettings::yModOnExplosion>(),
+        ProjectileRows::row<&ProjectileSettings::useMMOnEndEffect>(),
+        ProjectileRows::row<&ProjectileSettings::noFFSound>(),
+        ProjectileRows::row<&ProjectileSettings::timeToRemoveTK>(),
+        ProjectileRows::row<&ProjectileSettings::addToProjectileList>(),
+        ProjectileRows::row<&ProjectileSettings::projectileType>(),
+        ProjectileRows::row<&ProjectileSettings::proximityFusePrimer>(),
     };
     return table;
 }

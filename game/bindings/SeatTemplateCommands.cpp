@@ -3,7 +3,7 @@
 #include "game/bindings/BindingRules.h"
 #include "game/bindings/CommandSlots.h"
 #include "world/game/vehicle/SeatObject.h"
-#include "world/template/BaseTemplateCommands.h"
+#include "world/template/SettingConsole.h"
 
 namespace quor::gw::bindings {
 
@@ -12,26 +12,27 @@ namespace {
 using tal2::world::CID_SeatObjectTemplate;
 using Seat = tal2::world::SeatObjectTemplate;
 
+using SeatSettings = tal2::world::SeatSettings;
+using SeatRows =
+    tal2::world::SettingConsole<Seat, CID_SeatObjectTemplate, tal2::world::seatSettingRows, &Seat::seatSettings>;
+
 Seat* seat() { return activeTemplateOf<Seat, CID_SeatObjectTemplate>(); }
-template <auto Field>
-ConsoleRow seatField(const char* name) {
-    return tal2::world::templateField<Seat, CID_SeatObjectTemplate, Field>(name);
-}
 
 }  // namespace
 
 const ConsoleTable& seatTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onActive<Seat, CID_SeatObjectTemplate>(
-            property("seatFlags", on(seat, &Seat::getSeatFlags), on(seat, &Seat::setSeatFlags))),
-        seatField<&Seat::mSeatAnimationUpperBody>("seatAnimationUpperBody"),
-        seatField<&Seat::mSeatAnimationLowerBody>("seatAnimationLowerBody"),
-        seatField<&Seat::mLeftAngleMultiplier>("leftAngleMultiplier"),
-        seatField<&Seat::mRightAngleMultiplier>("rightAngleMultiplier"),
-        seatField<&Seat::mHeadMaxAngleMultiplier>("headMaxAngleMultiplier"),
-        seatField<&Seat::mUpAngleMultiplier>("upAngleMultiplier"),
-        seatField<&Seat::mDownAngleMultiplier>("downAngleMultiplier"),
+        // Each value adds its bits.
+        onActive<Seat, CID_SeatObjectTemplate>(property(SeatRows::nameOf<&SeatSettings::seatFlags>(),
+            on(seat, &Seat::getSeatFlags), on(seat, &Seat::setSeatFlags))),
+        SeatRows::row<&SeatSettings::seatAnimationUpperBody>(),
+        SeatRows::row<&SeatSettings::seatAnimationLowerBody>(),
+        SeatRows::row<&SeatSettings::leftAngleMultiplier>(),
+        SeatRows::row<&SeatSettings::rightAngleMultiplier>(),
+        SeatRows::row<&SeatSettings::headMaxAngleMultiplier>(),
+        SeatRows::row<&SeatSettings::upAngleMultiplier>(),
+        SeatRows::row<&SeatSettings::downAngleMultiplier>(),
     };
     return table;
 }

@@ -45,15 +45,17 @@ const ConsoleTable& objectCommands() {
             [](const tal2::Vec3& offset) { activeSpawner()->setSpawnOffset(offset); })),
         onActiveSoldier(method("handleDamage", [](float amount) { activeSoldier()->handleDamage(amount); })),
         onActiveSoldier(method("setFirstPerson", [](bool on) { activeSoldier()->setFirstPerson(on); })),
-        onActiveSoldier(method(
-            "addItem", [](const std::string& name, int slot) { activeSoldier()->addItem(name, slot); })),
-        onActiveSoldier(method("addKitByName", [](const std::string& name) { activeSoldier()->addKitByName(name); })),
+        onActiveSoldier(method("addItem",
+            [](const std::string& name, int slot) { activeSoldier()->inventory().addItem(name, slot); })),
+        onActiveSoldier(method("addKitByName",
+            [](const std::string& name) { activeSoldier()->inventory().kit().addKitByName(name); })),
         onActiveSoldier(method("setAnimationState",
-            [](int layer, const std::string& name) { activeSoldier()->setAnimationState(layer, name, true); })),
-        onActiveSoldier(method("showAnimationStateInfo", [] { activeSoldier()->showAnimationStateInfo(); })),
-        onActiveObject<AreaObject, CID_AreaObjectTemplate>(method("addAbsolutePoint", [] {
-            activeObjectOf<AreaObject, CID_AreaObjectTemplate>()->addAbsolutePoint();
-        })),
+            [](int layer, const std::string& name) {
+                activeSoldier()->animator().setAnimationState(layer, name, true);
+            })),
+        onActiveSoldier(method("showAnimationStateInfo", [] { activeSoldier()->animator().showAnimationStateInfo(); })),
+        onActiveObject<AreaObject, CID_AreaObjectTemplate>(method("addAbsolutePoint",
+            [] { activeObjectOf<AreaObject, CID_AreaObjectTemplate>()->addAbsolutePoint(); })),
         property("renderLines", &AreaObject::getRenderLines, &AreaObject::setRenderLines),
     };
     return table;

@@ -3,6 +3,7 @@
 #include "game/bindings/BindingRules.h"
 #include "game/bindings/CommandSlots.h"
 #include "world/game/sonar/SonarObject.h"
+#include "world/template/SettingConsole.h"
 
 namespace quor::gw::bindings {
 
@@ -10,21 +11,20 @@ namespace {
 
 using tal2::world::CID_SonarObjectTemplate;
 using Sonar = tal2::world::SonarObjectTemplate;
+using SonarRows =
+    tal2::world::SettingConsole<Sonar, CID_SonarObjectTemplate, tal2::world::sonarSettingRows, &Sonar::sonarSettings>;
 
-Sonar* sonar() { return activeTemplateOf<Sonar, CID_SonarObjectTemplate>(); }
+std::vector<ConsoleRow> sonarRows() {
+    std::vector<ConsoleRow> rows{SetConsoleClassDefaults("ObjectTemplate", 2)};
+    const std::vector<ConsoleRow> settings = SonarRows::all();
+    rows.insert(rows.end(), settings.begin(), settings.end());
+    return rows;
+}
 
 }  // namespace
 
 const ConsoleTable& sonarTemplateCommands() {
-    static const ConsoleTable table{
-        SetConsoleClassDefaults("ObjectTemplate", 2),
-        onActive<Sonar, CID_SonarObjectTemplate>(
-            property("detectionRadius", on(sonar, &Sonar::getDetectionRadius), on(sonar, &Sonar::setDetectionRadius))),
-        onActive<Sonar, CID_SonarObjectTemplate>(property("scanForEnemySonars",
-            on(sonar, &Sonar::getScanForEnemySonars), on(sonar, &Sonar::setScanForEnemySonars))),
-        onActive<Sonar, CID_SonarObjectTemplate>(
-            property("enableRadarMode", on(sonar, &Sonar::getEnableRadarMode), on(sonar, &Sonar::setEnableRadarMode))),
-    };
+    static const ConsoleTable table(sonarRows());
     return table;
 }
 

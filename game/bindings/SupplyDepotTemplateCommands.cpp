@@ -3,6 +3,7 @@
 #include "game/bindings/BindingRules.h"
 #include "game/bindings/CommandSlots.h"
 #include "world/game/depot/SupplyDepot.h"
+#include "world/template/SettingConsole.h"
 
 namespace quor::gw::bindings {
 
@@ -11,6 +12,10 @@ namespace {
 using tal2::world::CID_SupplyDepotTemplate;
 using Depot = tal2::world::SupplyDepotTemplate;
 
+using DepotSettings = tal2::world::SupplyDepotSettings;
+using DepotRows = tal2::world::SettingConsole<Depot, CID_SupplyDepotTemplate, tal2::world::supplyDepotSettingRows,
+    &Depot::depotSettings>;
+
 Depot* depot() { return activeTemplateOf<Depot, CID_SupplyDepotTemplate>(); }
 
 }  // namespace
@@ -18,17 +23,13 @@ Depot* depot() { return activeTemplateOf<Depot, CID_SupplyDepotTemplate>(); }
 const ConsoleTable& supplyDepotTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onActive<Depot, CID_SupplyDepotTemplate>(
-            property("radius", on(depot, &Depot::getRadius), on(depot, &Depot::setRadius))),
-        onActive<Depot, CID_SupplyDepotTemplate>(
-            property("team", on(depot, &Depot::getTeam), on(depot, &Depot::setTeam))),
+        DepotRows::row<&DepotSettings::radius>(),
+        DepotRows::row<&DepotSettings::team>(),
         onActive<Depot, CID_SupplyDepotTemplate>(method("addAmmoType", on(depot, &Depot::addAmmoType))),
         onActive<Depot, CID_SupplyDepotTemplate>(method("addVehicleType", on(depot, &Depot::addVehicleType))),
         onActive<Depot, CID_SupplyDepotTemplate>(method("setHealth", on(depot, &Depot::setHealth))),
-        onActive<Depot, CID_SupplyDepotTemplate>(
-            property("workOnVehicles", on(depot, &Depot::getWorkOnVehicles), on(depot, &Depot::setWorkOnVehicles))),
-        onActive<Depot, CID_SupplyDepotTemplate>(
-            property("workOnSoldiers", on(depot, &Depot::getWorkOnSoldiers), on(depot, &Depot::setWorkOnSoldiers))),
+        DepotRows::row<&DepotSettings::workOnVehicles>(),
+        DepotRows::row<&DepotSettings::workOnSoldiers>(),
     };
     return table;
 }

@@ -74,7 +74,7 @@ IArmor* Armor::createWithEffects(const DamageEffectMap& effects) { return new Ar
 void Armor::setMaxHitPoints(float hitPoints) { mMaxHitPoints = hitPoints > 128.0f ? 128.0f : hitPoints; }
 
 void Armor::setHitPoints(float hitPoints) {
-    if (mDestroyed && !mCanBeRepairedAndDestroyed)
+    if (mDestroyed && !mSettings.canBeRepairedAndDestroyed)
         return;
     hitPoints = zeroWhenDead(hitPoints);
     status(hitPoints);
@@ -93,7 +93,7 @@ void Armor::damage(float amount) {
 }
 
 void Armor::heal(float amount) {
-    if ((mDestroyed && !mCanBeRepairedAndDestroyed) || !gw::getGameServer())
+    if ((mDestroyed && !mSettings.canBeRepairedAndDestroyed) || !gw::getGameServer())
         return;
     float hitPoints = mHitPoints + amount;
     if (hitPoints > mMaxHitPoints)
@@ -104,7 +104,7 @@ void Armor::heal(float amount) {
 
 void Armor::setHpLostWhileCriticalDamage(float value) {
     if (!mDestroyed)
-        mHpLostWhileCriticalDamage = value;
+        mSettings.hpLostWhileCriticalDamage = value;
 }
 
 void Armor::setLastHitMaterialIndex(int material) {
@@ -146,10 +146,11 @@ void Armor::useDestroyedLod(bool use) {
 }
 
 void Armor::explode() {
-    if (mExplosionDamage <= kDead || !gw::game)
+    if (mSettings.explosionDamage <= kDead || !gw::game)
         return;
-    gw::game->handleExplosion(mObject->getAbsolutePosition(), mExplosionRadius, mExplosionMaterial, mExplosionDamage,
-        mLastHitPlayer, nullptr, -1, -1, mExplosionForce, mObject, 1.0f, mLastHitCanTK, false);
+    gw::game->handleExplosion(mObject->getAbsolutePosition(), mSettings.explosionRadius, mSettings.explosionMaterial,
+        mSettings.explosionDamage, mLastHitPlayer, nullptr, -1, -1, mSettings.explosionForce, mObject, 1.0f,
+        mLastHitCanTK, false);
 }
 
 void Armor::status(float newHitPoints) {
@@ -178,14 +179,14 @@ void Armor::status(float newHitPoints) {
         useDestroyedLod(true);
         send(kMessageDestroyed);
         explode();
-    } else if ((old > mCriticalDamage || old <= kDead) && newHitPoints <= mCriticalDamage) {
+    } else if ((old > mSettings.criticalDamage || old <= kDead) && newHitPoints <= mSettings.criticalDamage) {
         if (old <= kDead)
             useDestroyedLod(false);
         send(kMessageCriticallyDamaged);
         mDestroyed = false;
         mCriticalDamaged = true;
         mFinalEffectShown = false;
-    } else if ((old <= mCriticalDamage || old <= kDead) && newHitPoints > mCriticalDamage) {
+    } else if ((old <= mSettings.criticalDamage || old <= kDead) && newHitPoints > mSettings.criticalDamage) {
         if (old < kDead)
             useDestroyedLod(false);
         send(kMessageIntact);

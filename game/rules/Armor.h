@@ -17,6 +17,30 @@ namespace quor::tal2::world {
 
 inline constexpr unsigned int CID_Armor = 50341;
 
+// The settings the simple-object template hands over, with the values an armour starts with.
+struct ArmorSettings {
+    float damageMod = 1.0f;
+    bool damageFromWater = false;
+    float speedMod = 0.05f;
+    float criticalDamage = 0.0f;
+    float angleMod = 0.0f;
+    float explosionRadius = 0.0f;
+    int explosionMaterial = 0;
+    float explosionDamage = 0.0f;
+    float explosionForce = 0.0f;
+    float explosionForceMod = 0.0f;
+    float explosionForceMax = 0.0f;
+    float hpLostWhileCriticalDamage = 1.0f;
+    float hpLostWhileUpSideDown = 1.0f;
+    float hpLostWhileDamageFromWater = 1.0f;
+    bool canBeRepairedAndDestroyed = true;
+    float waterDamageDelay = 0.0f;
+    float hpLostWhileDamageFromDeepWater = 1.0f;
+    bool damageFromDeepWater = false;
+    float deepWaterLevel = 0.0f;
+    float deepWaterDamageDelay = 0.0f;
+};
+
 class Armor final : public RefCounted<IArmor> {
 public:
     static constexpr int kRingSize = 16;
@@ -54,35 +78,37 @@ public:
     void setLastCollisionHeight(float height) override { mLastCollisionHeight = height; }
     bool isSendingMessage() override { return mSendingMessage; }
 
-    void setDamageMod(float value) override { mDamageMod = value; }
-    void setDamageFromWater(bool value) override { mDamageFromWater = value; }
-    void setSpeedMod(float value) override { mSpeedMod = value; }
-    void setCriticalDamage(float value) override { mCriticalDamage = value; }
-    void setAngleMod(float value) override { mAngleMod = value; }
-    void setExplosionRadius(float value) override { mExplosionRadius = value; }
-    void setExplosionMaterial(int value) override { mExplosionMaterial = value; }
-    void setExplosionDamage(float value) override { mExplosionDamage = value; }
-    void setExplosionForce(float value) override { mExplosionForce = value; }
-    void setExplosionForceMod(float value) override { mExplosionForceMod = value; }
-    void setExplosionForceMax(float value) override { mExplosionForceMax = value; }
+    void setDamageMod(float value) override { mSettings.damageMod = value; }
+    void setDamageFromWater(bool value) override { mSettings.damageFromWater = value; }
+    void setSpeedMod(float value) override { mSettings.speedMod = value; }
+    void setCriticalDamage(float value) override { mSettings.criticalDamage = value; }
+    void setAngleMod(float value) override { mSettings.angleMod = value; }
+    void setExplosionRadius(float value) override { mSettings.explosionRadius = value; }
+    void setExplosionMaterial(int value) override { mSettings.explosionMaterial = value; }
+    void setExplosionDamage(float value) override { mSettings.explosionDamage = value; }
+    void setExplosionForce(float value) override { mSettings.explosionForce = value; }
+    void setExplosionForceMod(float value) override { mSettings.explosionForceMod = value; }
+    void setExplosionForceMax(float value) override { mSettings.explosionForceMax = value; }
     void setHpLostWhileCriticalDamage(float value) override;
-    void setHpLostWhileUpSideDown(float value) override { mHpLostWhileUpSideDown = value; }
-    void setHpLostWhileDamageFromWater(float value) override { mHpLostWhileDamageFromWater = value; }
-    void setCanBeRepairedAndDestroyed(bool value) override { mCanBeRepairedAndDestroyed = value; }
-    void setWaterDamageDelay(float value) override { mWaterDamageDelay = mWaterDamageTimer = value; }
-    void setHpLostWhileDamageFromDeepWater(float value) override { mHpLostWhileDamageFromDeepWater = value; }
-    void setDamageFromDeepWater(bool value) override { mDamageFromDeepWater = value; }
-    void setDeepWaterLevel(float value) override { mDeepWaterLevel = value; }
-    void setDeepWaterDamageDelay(float value) override { mDeepWaterDamageDelay = mDeepWaterDamageTimer = value; }
+    void setHpLostWhileUpSideDown(float value) override { mSettings.hpLostWhileUpSideDown = value; }
+    void setHpLostWhileDamageFromWater(float value) override { mSettings.hpLostWhileDamageFromWater = value; }
+    void setCanBeRepairedAndDestroyed(bool value) override { mSettings.canBeRepairedAndDestroyed = value; }
+    void setWaterDamageDelay(float value) override { mSettings.waterDamageDelay = mWaterDamageTimer = value; }
+    void setHpLostWhileDamageFromDeepWater(float value) override { mSettings.hpLostWhileDamageFromDeepWater = value; }
+    void setDamageFromDeepWater(bool value) override { mSettings.damageFromDeepWater = value; }
+    void setDeepWaterLevel(float value) override { mSettings.deepWaterLevel = value; }
+    void setDeepWaterDamageDelay(float value) override {
+        mSettings.deepWaterDamageDelay = mDeepWaterDamageTimer = value;
+    }
 
-    float getCriticalDamage() override { return mCriticalDamage; }
+    float getCriticalDamage() override { return mSettings.criticalDamage; }
     void setMaterial(int material) override { mMaterial = material; }
     int getMaterial() override { return mMaterial; }
-    float getDamageMod() override { return mDamageMod; }
-    float getAngleMod() override { return mAngleMod; }
-    float getSpeedMod() override { return mSpeedMod; }
-    bool getDamageFromWater() override { return mDamageFromWater; }
-    float getWaterDamageDelay() override { return mWaterDamageDelay; }
+    float getDamageMod() override { return mSettings.damageMod; }
+    float getAngleMod() override { return mSettings.angleMod; }
+    float getSpeedMod() override { return mSettings.speedMod; }
+    bool getDamageFromWater() override { return mSettings.damageFromWater; }
+    float getWaterDamageDelay() override { return mSettings.waterDamageDelay; }
     int getLastHitMaterialIndex() override { return mLastHitMaterialIndex; }
     int getLastGroundHitMaterialIndex() override { return mLastGroundHitMaterialIndex; }
     void setLastHitPlace(const Vec3& place) override { mLastHitPlace = place; }
@@ -94,27 +120,27 @@ public:
     void setLastHitDamageType(int damageType) override { mLastHitDamageType = damageType; }
     int getLastHitDamageType() override { return mLastHitDamageType; }
     IObject* getObject() override { return mObject; }
-    float getExplosionRadius() override { return mExplosionRadius; }
-    int getExplosionMaterial() override { return mExplosionMaterial; }
-    float getExplosionDamage() override { return mExplosionDamage; }
-    float getExplosionForce() override { return mExplosionForce; }
-    float getExplosionForceMod() override { return mExplosionForceMod; }
-    float getExplosionForceMax() override { return mExplosionForceMax; }
+    float getExplosionRadius() override { return mSettings.explosionRadius; }
+    int getExplosionMaterial() override { return mSettings.explosionMaterial; }
+    float getExplosionDamage() override { return mSettings.explosionDamage; }
+    float getExplosionForce() override { return mSettings.explosionForce; }
+    float getExplosionForceMod() override { return mSettings.explosionForceMod; }
+    float getExplosionForceMax() override { return mSettings.explosionForceMax; }
     void setSinkInToLandAfterDeathSpeed(float value) override { mSinkInToLandAfterDeathSpeed = value; }
     float getSinkInToLandAfterDeathSpeed() override { return mSinkInToLandAfterDeathSpeed; }
     void setTimeToLiveAfterDeath(float value) override { mTimeToLiveAfterDeath = value; }
     float getTimeToLiveAfterDeath() override { return mTimeToLiveAfterDeath; }
     bool isCriticalDamaged() override { return mCriticalDamaged; }
-    float getHpLostWhileCriticalDamage() override { return mHpLostWhileCriticalDamage; }
-    float getHpLostWhileUpSideDown() override { return mHpLostWhileUpSideDown; }
-    float getHpLostWhileDamageFromWater() override { return mHpLostWhileDamageFromWater; }
-    bool getCanBeRepairedAndDestroyed() override { return mCanBeRepairedAndDestroyed; }
+    float getHpLostWhileCriticalDamage() override { return mSettings.hpLostWhileCriticalDamage; }
+    float getHpLostWhileUpSideDown() override { return mSettings.hpLostWhileUpSideDown; }
+    float getHpLostWhileDamageFromWater() override { return mSettings.hpLostWhileDamageFromWater; }
+    bool getCanBeRepairedAndDestroyed() override { return mSettings.canBeRepairedAndDestroyed; }
     bool getCollisionWithWater() override;
     float getLastCollisionHeight() override { return mLastCollisionHeight; }
-    float getDeepWaterLevel() override { return mDeepWaterLevel; }
-    float getHpLostWhileDamageFromDeepWater() override { return mHpLostWhileDamageFromDeepWater; }
-    bool getDamageFromDeepWater() override { return mDamageFromDeepWater; }
-    float getDeepWaterDamageDelay() override { return mDeepWaterDamageDelay; }
+    float getDeepWaterLevel() override { return mSettings.deepWaterLevel; }
+    float getHpLostWhileDamageFromDeepWater() override { return mSettings.hpLostWhileDamageFromDeepWater; }
+    bool getDamageFromDeepWater() override { return mSettings.damageFromDeepWater; }
+    float getDeepWaterDamageDelay() override { return mSettings.deepWaterDamageDelay; }
     void clearColObjectList() override { mRingHead = mRingTail = 0; }
 
     // The ring's slots; the entries run from the head to the tail.
@@ -158,42 +184,23 @@ private:
     float mHitPoints = 10.0f;
     float mMaxHitPoints = 10.0f;
     int mMaterial = 0;
-    float mDamageMod = 1.0f;
-    float mAngleMod = 0.0f;
-    float mSpeedMod = 0.05f;
     const DamageEffects* mCurrentEffect = nullptr;
     IObject* mColObjects[kRingSize] = {};
     float mColTimes[kRingSize] = {};
     int mRingHead = 0;
     int mRingTail = 0;
     float mTimeToLiveAfterDeath = -1.0f;
-    bool mDamageFromWater = false;
     float mWaterDamageTimer = 0.0f;
     float mSecondAccumulator = 0.0f;
-    float mWaterDamageDelay = 0.0f;
-    float mCriticalDamage = 0.0f;
     bool mSendingMessage = false;
-    float mExplosionRadius = 0.0f;
-    int mExplosionMaterial = 0;
-    float mExplosionDamage = 0.0f;
-    float mExplosionForce = 0.0f;
-    float mExplosionForceMod = 0.0f;
-    float mExplosionForceMax = 0.0f;
     bool mDestroyed = false;
     bool mCriticalDamaged = false;
     float mSinkInToLandAfterDeathSpeed = 0.0f;
-    float mHpLostWhileCriticalDamage = 1.0f;
-    float mHpLostWhileUpSideDown = 1.0f;
-    float mHpLostWhileDamageFromWater = 1.0f;
     bool mFinalEffectShown = false;
     bool mCollided = false;
-    bool mCanBeRepairedAndDestroyed = true;
     bool mInDeepWater = false;
-    float mHpLostWhileDamageFromDeepWater = 1.0f;
-    bool mDamageFromDeepWater = false;
     float mDeepWaterDamageTimer = 0.0f;
-    float mDeepWaterDamageDelay = 0.0f;
-    float mDeepWaterLevel = 0.0f;
+    ArmorSettings mSettings;
     const DamageEffectMap* mDamageEffects = nullptr;
     int mEffectObjectIds[kMaxEffectObjects] = {};
     int mEffectObjectCount = 0;

@@ -137,17 +137,17 @@ void Armor::applySelfDamage(float timeStep) {
     mSecondAccumulator += timeStep;
     if (mSecondAccumulator >= 1.0f) {
         if (!isSoldier()) {
-            if (mHitPoints <= mCriticalDamage && mHpLostWhileCriticalDamage != 0.0f)
-                giveSelfDamage(mHpLostWhileCriticalDamage * mSecondAccumulator);
-            if (mHpLostWhileUpSideDown > 0.01f && isUpsideDown())
-                giveSelfDamage(mHpLostWhileUpSideDown * mSecondAccumulator);
+            if (mHitPoints <= mSettings.criticalDamage && mSettings.hpLostWhileCriticalDamage != 0.0f)
+                giveSelfDamage(mSettings.hpLostWhileCriticalDamage * mSecondAccumulator);
+            if (mSettings.hpLostWhileUpSideDown > 0.01f && isUpsideDown())
+                giveSelfDamage(mSettings.hpLostWhileUpSideDown * mSecondAccumulator);
         }
         mSecondAccumulator = 0.0f;
     }
-    waterDamageStep(mCollisionWithWater && mDamageFromWater, timeStep, mWaterDamageTimer, mWaterDamageDelay,
-        mHpLostWhileDamageFromWater);
-    waterDamageStep(mInDeepWater && mDamageFromDeepWater, timeStep, mDeepWaterDamageTimer, mDeepWaterDamageDelay,
-        mHpLostWhileDamageFromDeepWater);
+    waterDamageStep(mCollisionWithWater && mSettings.damageFromWater, timeStep, mWaterDamageTimer,
+        mSettings.waterDamageDelay, mSettings.hpLostWhileDamageFromWater);
+    waterDamageStep(mInDeepWater && mSettings.damageFromDeepWater, timeStep, mDeepWaterDamageTimer,
+        mSettings.deepWaterDamageDelay, mSettings.hpLostWhileDamageFromDeepWater);
 }
 
 void Armor::waterDamageStep(bool hurting, float timeStep, float& timer, float delay, float amount) {
@@ -172,7 +172,7 @@ bool Armor::update(float timeStep) {
     if (!node || !node->isSleeping())
         mWaterContact = false;
     const Pos3 position = mObject->getAbsolutePosition();
-    if (waterLevelAt(position) > position.y - mDeepWaterLevel) {
+    if (waterLevelAt(position) > position.y - mSettings.deepWaterLevel) {
         mCollisionWithWater = true;
         mInDeepWater = true;
     } else {

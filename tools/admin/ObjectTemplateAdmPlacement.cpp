@@ -37,7 +37,7 @@ float entryRadius(IObject* entryPoint) {
     auto* entryTemplate = objectTemplate ? static_cast<world::EntryPointTemplate*>(
                                                objectTemplate->queryImplementation(world::CID_EntryPointTemplate))
                                          : nullptr;
-    return entryTemplate ? entryTemplate->getEntryRadius() : 0.0f;
+    return entryTemplate ? entryTemplate->entrySettings().entryRadius : 0.0f;
 }
 
 // Grows the marker by g per axis, but never below a twentieth of its size.

@@ -45,7 +45,7 @@ IPlayerControlObject* vehicleOf(IObject* object) {
 
 Engine::Engine(const EngineTemplate* objectTemplate) : RotationalBundle(objectTemplate) {
     // Rockets and torpedoes run from the start.
-    if (objectTemplate && (objectTemplate->getEngineType() & 16))
+    if (objectTemplate && (objectTemplate->mEngineType & 16))
         mActive = !mDisabled;
 }
 
@@ -65,7 +65,7 @@ void Engine::handlePlayerInput(IPlayer*, const io::PlayerInput& input, float) {
 
 void Engine::handleUpdate(float timeStep, unsigned int) {
     const EngineTemplate* t = getEngineTemplate();
-    if (t->getEngineType() & 16)
+    if (t->mEngineType & 16)
         mInput.z = 1;
     if (!getParent())
         return;
@@ -107,7 +107,7 @@ void Engine::handleUpdate(float timeStep, unsigned int) {
         v = 0;
     node->setRpm(v);
     node->setSteering(steering);
-    if (t->mGearUp < v && node->getGearChangeTimer() == 0 && node->getGear() < t->getNumberOfGears())
+    if (t->mGearUp < v && node->getGearChangeTimer() == 0 && node->getGear() < t->mNumberOfGears)
         node->setGear(node->getGear() + 1);
     if (node->getRpm() < t->mGearDown && node->getGear() > 1)
         node->setGear(node->getGear() - 1);

@@ -1,11 +1,54 @@
 #include "world/physics/EngineTemplate.h"
 
-#include "world/object/ScriptText.h"
+#include "world/template/SettingRows.h"
 
 #include <algorithm>
 #include <sstream>
 
 namespace quor::tal2::world {
+
+namespace {
+
+// A kind no constant names is written as its number, which reads back; kind 0 leaves the value out.
+void addEngineTypeLine(ScriptLines& lines, const EngineSettings& s, const EngineSettings&) {
+    std::ostringstream type;
+    type << static_cast<EngineType>(s.mEngineType);
+    if (type.str().empty() && s.mEngineType != 0)
+        type << s.mEngineType;
+    lines.addLine("ObjectTemplate.setEngineType " + type.str());
+}
+
+// The heat settings only with the heat on.
+void addHeatLines(ScriptLines& lines, const EngineSettings& s, const EngineSettings& d) {
+    if (s.mHeatIncrement == d.mHeatIncrement)
+        return;
+    lines.add("HeatIncrement", s.mHeatIncrement);
+    lines.addIf(s.mCoolingFactor != d.mCoolingFactor, "CoolingFactor", s.mCoolingFactor);
+    if (s.mHeatBarType != d.mHeatBarType)
+        lines.addLine(
+            s.mHeatBarType == HBTGreen ? "ObjectTemplate.setHeatBarType G" : "ObjectTemplate.setHeatBarType B");
+    lines.addIf(s.mInverseHeatBar != d.mInverseHeatBar, "InverseHeatBar", s.mInverseHeatBar);
+}
+
+}  // namespace
+
+const SettingRows<EngineSettings>& engineSettingRows() {
+    using S = EngineSettings;
+    static const SettingRows<S> rows{
+        savedRow<&S::mEngineType>("engineType").writtenBy<addEngineTypeLine>(),
+        savedRow<&S::mTorque>("torque").savedAs("setTorque").always(),
+        savedRow<&S::mDifferential>("differential").savedAs("setDifferential").always(),
+        savedRow<&S::mNumberOfGears>("numberOfGears").savedAs("setNumberOfGears"),
+        savedRow<&S::mGearUp>("gearUp").savedAs("setGearUp"),
+        savedRow<&S::mGearDown>("gearDown").savedAs("setGearDown"),
+        savedRow<&S::mGearChangeTime>("gearChangeTime").savedAs("setGearChangeTime"),
+        savedRow<&S::mNoPropellerEffectAtSpeed>("noPropellerEffectAtSpeed").savedAs("setNoPropellerEffectAtSpeed"),
+        savedRow<&S::mHeatIncrement>("heatIncrement").writtenBy<addHeatLines>(),
+        savedRow<&S::mCoolingFactor>("coolingFactor").notSaved(),
+        savedRow<&S::mInverseHeatBar>("inverseHeatBar").notSaved(),
+    };
+    return rows;
+}
 
 EngineTemplate::EngineTemplate() {
     for (const auto& [percent, value] :
@@ -26,27 +69,7 @@ bool EngineTemplate::makeScript(io::IStream* stream) {
     if (!RotationalBundleTemplate::makeScript(stream))
         return false;
     ScriptLines lines;
-    // A kind no constant names is written as its number, which reads back; kind 0 leaves the value out.
-    std::ostringstream type;
-    type << static_cast<EngineType>(mEngineType);
-    if (type.str().empty() && mEngineType != 0)
-        type << mEngineType;
-    lines.addLine("ObjectTemplate.setEngineType " + type.str());
-    lines.add("setTorque", mTorque);
-    lines.add("setDifferential", mDifferential);
-    lines.addIf(mNumberOfGears != 1, "setNumberOfGears", mNumberOfGears);
-    lines.addIf(mGearUp != 0.7f, "setGearUp", mGearUp);
-    lines.addIf(mGearDown != 0.3f, "setGearDown", mGearDown);
-    lines.addIf(mGearChangeTime != 1.0f, "setGearChangeTime", mGearChangeTime);
-    lines.addIf(mNoPropellerEffectAtSpeed != 100.0f, "setNoPropellerEffectAtSpeed", mNoPropellerEffectAtSpeed);
-    if (mHeatIncrement != -1.0f) {
-        lines.add("HeatIncrement", mHeatIncrement);
-        lines.addIf(mCoolingFactor != 0.0f, "CoolingFactor", mCoolingFactor);
-        if (mHeatBarType != HBTRed)
-            lines.addLine(
-                mHeatBarType == HBTGreen ? "ObjectTemplate.setHeatBarType G" : "ObjectTemplate.setHeatBarType B");
-        lines.addIf(mInverseHeatBar, "InverseHeatBar", 1);
-    }
+    engineSettingRows().write(lines, engineSettings());
     return lines.writeTo(stream);
 }
 

@@ -12,41 +12,49 @@
 
 namespace quor::tal2::world {
 
-class EngineTemplate
-    : public VehiclePartTemplate<EngineTemplate, Engine, CID_EngineTemplate, RotationalBundleTemplate, PhysicsEngine> {
-public:
-    EngineTemplate();
+template <class S>
+class SettingRows;
 
-    // Only the kinds 0 to 26 are taken.
-    void setEngineType(int type);
-    int getEngineType() const { return mEngineType; }
-    // Clamped to 1..5.
-    void setNumberOfGears(int gears);
-    int getNumberOfGears() const { return mNumberOfGears; }
-    const Vec3& getMaxRotation() const { return mMaxRotation; }
-    // The rotational bundle's lines, then the engine's.
-    bool makeScript(io::IStream* stream) override;
-
-    float mDifferential = 10;
+// The settings of an engine template, each with its default; the engine's physics reads them by name.
+struct EngineSettings {
+    int mEngineType = 0;
     float mTorque = 60;
+    float mDifferential = 10;
+    int mNumberOfGears = 1;
     float mGearUp = 0.7f;
     float mGearDown = 0.3f;
     float mGearChangeTime = 1;
-    PercentCurve mTorqueCurve{1};
-    PercentCurve mGearRatioCurve{1};
     float mNoPropellerEffectAtSpeed = 100;
     // Heat only when above 0.
     float mHeatIncrement = -1;
     float mCoolingFactor = 0;
     int mHeatBarType = HBTRed;
     bool mInverseHeatBar = false;
+};
+// In the order of the saved lines.
+const SettingRows<EngineSettings>& engineSettingRows();
+
+class EngineTemplate
+    : public VehiclePartTemplate<EngineTemplate, Engine, CID_EngineTemplate, RotationalBundleTemplate, PhysicsEngine>,
+      public EngineSettings {
+public:
+    EngineTemplate();
+
+    const EngineSettings& engineSettings() const { return *this; }
+    EngineSettings& engineSettings() { return *this; }
+    // Only the kinds 0 to 26 are taken.
+    void setEngineType(int type);
+    // Clamped to 1..5.
+    void setNumberOfGears(int gears);
+    const Vec3& getMaxRotation() const { return mMaxRotation; }
+    // The rotational bundle's lines, then the engine's.
+    bool makeScript(io::IStream* stream) override;
+
+    PercentCurve mTorqueCurve{1};
+    PercentCurve mGearRatioCurve{1};
 
 protected:
     ~EngineTemplate() override = default;
-
-private:
-    int mNumberOfGears = 1;
-    int mEngineType = 0;
 };
 
 }  // namespace quor::tal2::world

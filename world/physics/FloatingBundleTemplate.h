@@ -11,24 +11,29 @@
 namespace quor::tal2::world {
 
 class FloatingBundle;
+template <class S>
+class SettingRows;
 
-class FloatingBundleTemplate : public VehiclePartTemplate<FloatingBundleTemplate, FloatingBundle,
-                                   CID_FloatingBundleTemplate, RotationalBundleTemplate, PhysicsFloatingBundle> {
-public:
-    void setWaterHeight(float height) { mWaterHeight = height; }
-    void setHullHeight(float height) { mHullHeight = height; }
-    void setFloatMaxLift(float lift) { mFloatMaxLift = lift; }
-    void setFloatMinLift(float lift) { mFloatMinLift = lift; }
-    void setDragModifier(float modifier) { mDragModifier = modifier; }
-    // The rotational bundle's lines, then the floating bundle's.
-    bool makeScript(io::IStream* stream) override;
-
+// The settings of a floating bundle template, each with its default; its physics reads them by name.
+struct FloatingBundleSettings {
     float mWaterHeight = 0;  // kept and written back; the physics does not read it
     float mHullHeight = 1;
     float mFloatMaxLift = 10;
     float mFloatMinLift = 10;
     float mDragModifier = 400;  // kept and written back; the physics does not read it
     float mSinkingSpeedMod = 1;
+};
+// In the order of the saved lines.
+const SettingRows<FloatingBundleSettings>& floatingBundleSettingRows();
+
+class FloatingBundleTemplate : public VehiclePartTemplate<FloatingBundleTemplate, FloatingBundle,
+                                   CID_FloatingBundleTemplate, RotationalBundleTemplate, PhysicsFloatingBundle>,
+                               public FloatingBundleSettings {
+public:
+    const FloatingBundleSettings& floatingSettings() const { return *this; }
+    FloatingBundleSettings& floatingSettings() { return *this; }
+    // The rotational bundle's lines, then the floating bundle's.
+    bool makeScript(io::IStream* stream) override;
 
 protected:
     ~FloatingBundleTemplate() override = default;

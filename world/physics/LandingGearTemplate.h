@@ -9,17 +9,28 @@
 namespace quor::tal2::world {
 
 class LandingGear;
+template <class S>
+class SettingRows;
 
-class LandingGearTemplate
-    : public TemplateKind<LandingGearTemplate, LandingGear, CID_LandingGearTemplate, RotationalBundleTemplate> {
-public:
-    // The rotational bundle's lines, then the gear's.
-    bool makeScript(io::IStream* stream) override;
-
+// The settings of a landing gear template, each with its default; the gear reads them by name.
+struct LandingGearSettings {
     float mGearDownHeight = 30;
     float mGearUpHeight = 20;
     float mGearDownEngineInput = 0.65f;
     float mGearUpEngineInput = 0.85f;
+};
+// In the order of the saved lines.
+const SettingRows<LandingGearSettings>& landingGearSettingRows();
+
+class LandingGearTemplate
+    : public TemplateKind<LandingGearTemplate, LandingGear, CID_LandingGearTemplate, RotationalBundleTemplate>,
+      public LandingGearSettings {
+public:
+    // The rotational bundle's lines, then the gear's.
+    bool makeScript(io::IStream* stream) override;
+
+    const LandingGearSettings& gearSettings() const { return *this; }
+    LandingGearSettings& gearSettings() { return *this; }
 
 protected:
     ~LandingGearTemplate() override = default;

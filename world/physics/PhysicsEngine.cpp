@@ -24,7 +24,7 @@ enum : int {
 
 }  // namespace
 
-int PhysicsEngine::getEngineType() const { return mTemplate ? mTemplate->getEngineType() : 0; }
+int PhysicsEngine::getEngineType() const { return mTemplate ? mTemplate->mEngineType : 0; }
 
 float PhysicsEngine::getCurrentTorque() const {
     return mTemplate ? mTemplate->mTorque * mTemplate->mTorqueCurve.getValue(std::min(std::abs(mRpm), 1.0f)) : 0.0f;
@@ -33,7 +33,7 @@ float PhysicsEngine::getCurrentTorque() const {
 float PhysicsEngine::getCurrentRatio() const {
     if (!mTemplate)
         return 0;
-    const float position = static_cast<float>(mGear) / static_cast<float>(mTemplate->getNumberOfGears());
+    const float position = static_cast<float>(mGear) / static_cast<float>(mTemplate->mNumberOfGears);
     return mTemplate->mDifferential * 3.5f / mTemplate->mGearRatioCurve.getValue(position);
 }
 

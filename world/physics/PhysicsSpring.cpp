@@ -9,8 +9,8 @@
 namespace quor::tal2::world {
 
 PhysicsSpring::PhysicsSpring(const SpringTemplate* objectTemplate)
-    : mDamping(objectTemplate ? objectTemplate->getDamping() : 0.5f),
-      mStrength(objectTemplate ? objectTemplate->getStrength() : 1.0f), mTemplate(objectTemplate) {
+    : mDamping(objectTemplate ? objectTemplate->mDamping : 0.5f),
+      mStrength(objectTemplate ? objectTemplate->mStrength : 1.0f), mTemplate(objectTemplate) {
     mFixedToParent = false;
 }
 

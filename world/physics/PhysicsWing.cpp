@@ -36,13 +36,12 @@ void PhysicsWing::updatePhysics(float) {
     }
     const float l = std::clamp(lift * height, -200.0f, 200.0f);
     top->addAccelerationAtAbsolutePosition(p, up * -l);
-    if (!mTemplate->getRegulates())
+    if (!mTemplate->mRegulate)
         return;
     const Vec3 u = m.at(2) * v.getMagnitude();
     const float r1 = calculateLift(u, forward, up, factor);
     const float r2 = wing->calculateNeutralLift(u, -mTemplate->mPitchOffset, factor);
-    const float out =
-        -(r1 + mTemplate->getWingToRegulatorRatio() * r2 + mTemplate->getRegulateToLift()) * gravity / -9.82f;
+    const float out = -(r1 + mTemplate->mWingToRegulatorRatio * r2 + mTemplate->mRegulateToLift) * gravity / -9.82f;
     wing->mRegulatorInput = std::clamp(out, -1.0f, 1.0f);
 }
 

@@ -4,7 +4,7 @@
 #include "world/api/IEffectBundleTemplate.h"
 #include "world/replication/ReplicationIds.h"
 #include "world/template/ObjTemplBaseModule.h"
-#include "world/object/ScriptText.h"
+#include "world/template/SettingRows.h"
 
 namespace quor::tal2::world {
 
@@ -26,14 +26,22 @@ bool listsMaterial(const IEffectBundleMaterials& effect, int material) {
 
 }  // namespace
 
+const SettingRows<SpringSettings>& springSettingRows() {
+    using S = SpringSettings;
+    static const SettingRows<S> rows{
+        savedRow<&S::mPositionalFixation>("setPositionalFixation"),
+        savedRow<&S::mAxisFixation>("setAxisFixation"),
+        savedRow<&S::mStrength>("strength").savedAs("setStrength"),
+        savedRow<&S::mDamping>("damping").savedAs("setDamping"),
+    };
+    return rows;
+}
+
 bool SpringTemplate::makeScript(io::IStream* stream) {
     if (!BundleTemplate::makeScript(stream))
         return false;
     ScriptLines lines;
-    lines.addIf(!(mPositionalFixation == Vec3(0, 0, 0)), "setPositionalFixation", mPositionalFixation);
-    lines.addIf(!(mAxisFixation == Vec3(0, 1, 0)), "setAxisFixation", mAxisFixation);
-    lines.addIf(mStrength != 1.0f, "setStrength", mStrength);
-    lines.addIf(mDamping != 0.5f, "setDamping", mDamping);
+    springSettingRows().write(lines, springSettings());
     return lines.writeTo(stream);
 }
 

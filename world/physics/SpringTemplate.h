@@ -12,28 +12,33 @@ namespace quor::tal2::world {
 
 class Spring;
 
-class SpringTemplate
-    : public VehiclePartTemplate<SpringTemplate, Spring, CID_SpringTemplate, BundleTemplate, PhysicsSpring> {
-public:
-    SpringTemplate() { updateFlags(8, 0); }
+template <class S>
+class SettingRows;
 
-    void setStrength(float strength) { mStrength = strength; }
-    float getStrength() const { return mStrength; }
-    void setDamping(float damping) { mDamping = damping; }
-    float getDamping() const { return mDamping; }
-    // The bundle's lines, then the spring's.
-    bool makeScript(io::IStream* stream) override;
-
+// The settings of a spring template, each with its default; its physics reads them by name.
+struct SpringSettings {
     // Kept and written back; the physics does not read them.
     Vec3 mPositionalFixation{0, 0, 0};
     Vec3 mAxisFixation{0, 1, 0};
+    float mStrength = 1;
+    float mDamping = 0.5f;
+};
+// In the order of the saved lines.
+const SettingRows<SpringSettings>& springSettingRows();
+
+class SpringTemplate
+    : public VehiclePartTemplate<SpringTemplate, Spring, CID_SpringTemplate, BundleTemplate, PhysicsSpring>,
+      public SpringSettings {
+public:
+    SpringTemplate() { updateFlags(8, 0); }
+
+    const SpringSettings& springSettings() const { return *this; }
+    SpringSettings& springSettings() { return *this; }
+    // The bundle's lines, then the spring's.
+    bool makeScript(io::IStream* stream) override;
 
 protected:
     ~SpringTemplate() override = default;
-
-private:
-    float mDamping = 0.5f;
-    float mStrength = 1;
 };
 
 class Spring : public Bundle {

@@ -8,7 +8,7 @@
 #include "world/physics/LandingGearTemplate.h"
 #include "world/physics/SpringTemplate.h"
 #include "world/physics/WingTemplate.h"
-#include "world/template/ActiveTemplate.h"
+#include "world/template/SettingConsole.h"
 
 #include <istream>
 #include <string>
@@ -59,96 +59,91 @@ namespace {
 
 using namespace console;
 
-template <class T, unsigned int C>
-T* active() {
-    return activeTemplateOf<T, C>();
+// A float property straight on a setting, its result in six digits.
+template <class Rows, auto Field>
+ConsoleRow floatField() {
+    return Rows::onTemplate(property(
+        Rows::template nameOf<Field>(), [] { return SixDigits{Rows::settings()->*Field}; },
+        [](const SixDigits& value) { Rows::settings()->*Field = value.value; }));
 }
-
-// A float property straight on a field of the active template of class C.
-template <class T, unsigned int C, auto Field>
-ConsoleRow floatField(const char* name) {
-    return onActive<T, C>(property(
-        name, [] { return SixDigits{active<T, C>()->*Field}; },
-        [](const SixDigits& value) { active<T, C>()->*Field = value.value; }));
+// A method that writes one float or vector setting.
+template <class Rows, auto Field>
+ConsoleRow floatSetter() {
+    return Rows::onTemplate(
+        method(Rows::template nameOf<Field>(), [](float value) { Rows::settings()->*Field = value; }));
 }
-// A float property through the template's getter and setter.
-template <class T, unsigned int C, auto Get, auto Set>
-ConsoleRow floatProperty(const char* name) {
-    return onActive<T, C>(property(
-        name, [] { return SixDigits{(active<T, C>()->*Get)()}; },
-        [](const SixDigits& value) { (active<T, C>()->*Set)(value.value); }));
-}
-// A method that writes one float field, or calls one float setter.
-template <class T, unsigned int C, auto Field>
-ConsoleRow floatSetter(const char* name) {
-    return onActive<T, C>(method(name, [](float value) { active<T, C>()->*Field = value; }));
-}
-template <class T, unsigned int C, auto Set>
-ConsoleRow floatCall(const char* name) {
-    return onActive<T, C>(method(name, [](float value) { (active<T, C>()->*Set)(value); }));
-}
-template <class T, unsigned int C, auto Field>
-ConsoleRow vectorSetter(const char* name) {
-    return onActive<T, C>(method(name, [](const Vec3& value) {
-        active<T, C>()->*Field = value;
+template <class Rows, auto Field>
+ConsoleRow vectorSetter() {
+    return Rows::onTemplate(method(Rows::template nameOf<Field>(), [](const Vec3& value) {
+        Rows::settings()->*Field = value;
     })).argType(0, "Math::Vec3");
 }
 
 using E = EngineTemplate;
-constexpr unsigned int kE = CID_EngineTemplate;
-using S = SpringTemplate;
-constexpr unsigned int kS = CID_SpringTemplate;
-using F = FloatingBundleTemplate;
-constexpr unsigned int kF = CID_FloatingBundleTemplate;
-using G = LandingGearTemplate;
-constexpr unsigned int kG = CID_LandingGearTemplate;
+using ES = EngineSettings;
+using EngineRows = SettingConsole<E, CID_EngineTemplate, engineSettingRows, &E::engineSettings>;
+using SS = SpringSettings;
+using SpringRows =
+    SettingConsole<SpringTemplate, CID_SpringTemplate, springSettingRows, &SpringTemplate::springSettings>;
+using FS = FloatingBundleSettings;
+using FloatingRows = SettingConsole<FloatingBundleTemplate, CID_FloatingBundleTemplate, floatingBundleSettingRows,
+    &FloatingBundleTemplate::floatingSettings>;
+using GS = LandingGearSettings;
+using GearRows = SettingConsole<LandingGearTemplate, CID_LandingGearTemplate, landingGearSettingRows,
+    &LandingGearTemplate::gearSettings>;
 using W = WingTemplate;
-constexpr unsigned int kW = CID_WingTemplate;
+using WS = WingSettings;
+using WingRows = SettingConsole<W, CID_WingTemplate, wingSettingRows, &W::wingSettings>;
+
+E* engine() { return activeTemplateOf<E, CID_EngineTemplate>(); }
+W* wing() { return activeTemplateOf<W, CID_WingTemplate>(); }
 
 }  // namespace
 
 const ConsoleTable& vehicleComponentCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onActive<E, kE>(property(
-            "engineType", [] { return active<E, kE>()->getEngineType(); },
-            [](int type) { active<E, kE>()->setEngineType(type); })),
-        floatField<E, kE, &E::mTorque>("torque"),
-        floatField<E, kE, &E::mDifferential>("differential"),
-        onActive<E, kE>(property(
-            "numberOfGears", [] { return active<E, kE>()->getNumberOfGears(); },
-            [](int gears) { active<E, kE>()->setNumberOfGears(gears); })),
-        floatField<E, kE, &E::mGearUp>("gearUp"),
-        floatField<E, kE, &E::mGearDown>("gearDown"),
-        floatField<E, kE, &E::mGearChangeTime>("gearChangeTime"),
-        floatField<E, kE, &E::mNoPropellerEffectAtSpeed>("noPropellerEffectAtSpeed"),
-        floatField<E, kE, &E::mHeatIncrement>("heatIncrement"),
-        floatField<E, kE, &E::mCoolingFactor>("coolingFactor"),
-        onActive<E, kE>(property(
-            "inverseHeatBar", [] { return active<E, kE>()->mInverseHeatBar; },
-            [](bool inverse) { active<E, kE>()->mInverseHeatBar = inverse; })),
-        onActive<E, kE>(method("setHeatBarType", [](heatBarType type) { active<E, kE>()->mHeatBarType = type; })),
-        onActive<E, kE>(method("getHeatBarType", [] { return active<E, kE>()->mHeatBarType; })),
-        vectorSetter<S, kS, &S::mPositionalFixation>("setPositionalFixation"),
-        vectorSetter<S, kS, &S::mAxisFixation>("setAxisFixation"),
-        floatProperty<S, kS, &S::getStrength, &S::setStrength>("strength"),
-        floatProperty<S, kS, &S::getDamping, &S::setDamping>("damping"),
-        floatCall<F, kF, &F::setWaterHeight>("setWaterHeight"),
-        floatCall<F, kF, &F::setDragModifier>("setDragModifier"),
-        floatCall<F, kF, &F::setHullHeight>("setHullHeight"),
-        floatCall<F, kF, &F::setFloatMaxLift>("setFloatMaxLift"),
-        floatCall<F, kF, &F::setFloatMinLift>("setFloatMinLift"),
-        floatField<G, kG, &G::mGearDownHeight>("gearDownHeight"),
-        floatField<G, kG, &G::mGearUpHeight>("gearUpHeight"),
-        floatField<G, kG, &G::mGearDownEngineInput>("gearDownEngineInput"),
-        floatField<G, kG, &G::mGearUpEngineInput>("gearUpEngineInput"),
-        onActive<W, kW>(method("listTemplates", [] { return active<W, kW>()->listTemplates(); })),
-        floatSetter<W, kW, &W::mPitchOffset>("setPitchOffset"),
-        vectorSetter<W, kW, &W::mPositionOffset>("setPositionOffset"),
-        floatSetter<W, kW, &W::mWingLift>("setWingLift"),
-        floatSetter<W, kW, &W::mFlapLift>("setFlapLift"),
-        floatCall<W, kW, &W::setRegulateToLift>("setRegulateToLift"),
-        floatCall<W, kW, &W::setWingToRegulatorRatio>("setWingToRegulatorRatio"),
+        EngineRows::onTemplate(property(
+            EngineRows::nameOf<&ES::mEngineType>(), [] { return engine()->mEngineType; },
+            [](int type) { engine()->setEngineType(type); })),
+        floatField<EngineRows, &ES::mTorque>(),
+        floatField<EngineRows, &ES::mDifferential>(),
+        EngineRows::onTemplate(property(
+            EngineRows::nameOf<&ES::mNumberOfGears>(), [] { return engine()->mNumberOfGears; },
+            [](int gears) { engine()->setNumberOfGears(gears); })),
+        floatField<EngineRows, &ES::mGearUp>(),
+        floatField<EngineRows, &ES::mGearDown>(),
+        floatField<EngineRows, &ES::mGearChangeTime>(),
+        floatField<EngineRows, &ES::mNoPropellerEffectAtSpeed>(),
+        floatField<EngineRows, &ES::mHeatIncrement>(),
+        floatField<EngineRows, &ES::mCoolingFactor>(),
+        EngineRows::onTemplate(property(
+            EngineRows::nameOf<&ES::mInverseHeatBar>(), [] { return engine()->mInverseHeatBar; },
+            [](bool inverse) { engine()->mInverseHeatBar = inverse; })),
+        EngineRows::onTemplate(method("setHeatBarType", [](heatBarType type) { engine()->mHeatBarType = type; })),
+        EngineRows::onTemplate(method("getHeatBarType", [] { return engine()->mHeatBarType; })),
+        vectorSetter<SpringRows, &SS::mPositionalFixation>(),
+        vectorSetter<SpringRows, &SS::mAxisFixation>(),
+        floatField<SpringRows, &SS::mStrength>(),
+        floatField<SpringRows, &SS::mDamping>(),
+        floatSetter<FloatingRows, &FS::mWaterHeight>(),
+        floatSetter<FloatingRows, &FS::mDragModifier>(),
+        floatSetter<FloatingRows, &FS::mHullHeight>(),
+        floatSetter<FloatingRows, &FS::mFloatMaxLift>(),
+        floatSetter<FloatingRows, &FS::mFloatMinLift>(),
+        floatField<GearRows, &GS::mGearDownHeight>(),
+        floatField<GearRows, &GS::mGearUpHeight>(),
+        floatField<GearRows, &GS::mGearDownEngineInput>(),
+        floatField<GearRows, &GS::mGearUpEngineInput>(),
+        WingRows::onTemplate(method("listTemplates", [] { return wing()->listTemplates(); })),
+        floatSetter<WingRows, &WS::mPitchOffset>(),
+        vectorSetter<WingRows, &WS::mPositionOffset>(),
+        floatSetter<WingRows, &WS::mWingLift>(),
+        floatSetter<WingRows, &WS::mFlapLift>(),
+        // Switches the regulation on as well.
+        WingRows::onTemplate(
+            method(WingRows::nameOf<&WS::mRegulateToLift>(), [](float lift) { wing()->setRegulateToLift(lift); })),
+        floatSetter<WingRows, &WS::mWingToRegulatorRatio>(),
         SetConsoleClassDefaults("Sound", 2),
         property("startEngines", &Engine::m_alwaysPlaySound),
     };

@@ -1,31 +1,47 @@
 // The saved lines of the floating bundle and landing gear templates.
 #include "world/physics/FloatingBundleTemplate.h"
 #include "world/physics/LandingGearTemplate.h"
-#include "world/object/ScriptText.h"
+#include "world/template/SettingRows.h"
 
 namespace quor::tal2::world {
+
+const SettingRows<FloatingBundleSettings>& floatingBundleSettingRows() {
+    using S = FloatingBundleSettings;
+    static const SettingRows<S> rows{
+        savedRow<&S::mWaterHeight>("setWaterHeight"),
+        savedRow<&S::mHullHeight>("setHullHeight"),
+        savedRow<&S::mFloatMaxLift>("setFloatMaxLift"),
+        savedRow<&S::mFloatMinLift>("setFloatMinLift"),
+        savedRow<&S::mDragModifier>("setDragModifier"),
+        savedRow<&S::mSinkingSpeedMod>("setSinkingSpeedMod"),
+    };
+    return rows;
+}
 
 bool FloatingBundleTemplate::makeScript(io::IStream* stream) {
     if (!RotationalBundleTemplate::makeScript(stream))
         return false;
     ScriptLines lines;
-    lines.addIf(mWaterHeight != 0.0f, "setWaterHeight", mWaterHeight);
-    lines.addIf(mHullHeight != 1.0f, "setHullHeight", mHullHeight);
-    lines.addIf(mFloatMaxLift != 10.0f, "setFloatMaxLift", mFloatMaxLift);
-    lines.addIf(mFloatMinLift != 10.0f, "setFloatMinLift", mFloatMinLift);
-    lines.addIf(mDragModifier != 400.0f, "setDragModifier", mDragModifier);
-    lines.addIf(mSinkingSpeedMod != 1.0f, "setSinkingSpeedMod", mSinkingSpeedMod);
+    floatingBundleSettingRows().write(lines, floatingSettings());
     return lines.writeTo(stream);
+}
+
+const SettingRows<LandingGearSettings>& landingGearSettingRows() {
+    using S = LandingGearSettings;
+    static const SettingRows<S> rows{
+        savedRow<&S::mGearDownHeight>("gearDownHeight").savedAs("setGearDownHeight"),
+        savedRow<&S::mGearUpHeight>("gearUpHeight").savedAs("setGearUpHeight"),
+        savedRow<&S::mGearDownEngineInput>("gearDownEngineInput").savedAs("setGearDownEngineInput"),
+        savedRow<&S::mGearUpEngineInput>("gearUpEngineInput").savedAs("setGearUpEngineInput"),
+    };
+    return rows;
 }
 
 bool LandingGearTemplate::makeScript(io::IStream* stream) {
     if (!RotationalBundleTemplate::makeScript(stream))
         return false;
     ScriptLines lines;
-    lines.addIf(mGearDownHeight != 30.0f, "setGearDownHeight", mGearDownHeight);
-    lines.addIf(mGearUpHeight != 20.0f, "setGearUpHeight", mGearUpHeight);
-    lines.addIf(mGearDownEngineInput != 0.65f, "setGearDownEngineInput", mGearDownEngineInput);
-    lines.addIf(mGearUpEngineInput != 0.85f, "setGearUpEngineInput", mGearUpEngineInput);
+    landingGearSettingRows().write(lines, gearSettings());
     return lines.writeTo(stream);
 }
 

@@ -3,7 +3,7 @@
 #include "core/Debug.h"
 #include "game/api/IArmor.h"
 #include "world/object/ObjectTree.h"
-#include "world/object/ScriptText.h"
+#include "world/template/SettingRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,18 +43,25 @@ float calculateLift(const Vec3& speed, const Vec3&, const Vec3& up, float factor
     return 0.0025f * factor * s * s * (0.25f * c + 0.75f * k);
 }
 
+const SettingRows<WingSettings>& wingSettingRows() {
+    using S = WingSettings;
+    static const SettingRows<S> rows{
+        savedRow<&S::mPitchOffset>("setPitchOffset"),
+        savedRow<&S::mPositionOffset>("setPositionOffset").always(),
+        savedRow<&S::mWingLift>("setWingLift"),
+        savedRow<&S::mFlapLift>("setFlapLift"),
+        // Both regulation values, only while the wing regulates.
+        savedRow<&S::mRegulateToLift>("setRegulateToLift").always().savedWith(&S::mRegulate),
+        savedRow<&S::mWingToRegulatorRatio>("setWingToRegulatorRatio").always().savedWith(&S::mRegulate),
+    };
+    return rows;
+}
+
 bool WingTemplate::makeScript(io::IStream* stream) {
     if (!RotationalBundleTemplate::makeScript(stream))
         return false;
     ScriptLines lines;
-    lines.addIf(mPitchOffset != 0.0f, "setPitchOffset", mPitchOffset);
-    lines.add("setPositionOffset", mPositionOffset);
-    lines.addIf(mWingLift != 1.0f, "setWingLift", mWingLift);
-    lines.addIf(mFlapLift != 0.1f, "setFlapLift", mFlapLift);
-    if (mRegulate) {
-        lines.add("setRegulateToLift", mRegulateToLift);
-        lines.add("setWingToRegulatorRatio", mWingToRegulatorRatio);
-    }
+    wingSettingRows().write(lines, wingSettings());
     return lines.writeTo(stream);
 }
 
@@ -75,7 +82,7 @@ void Wing::handleUpdate(float timeStep, unsigned int) {
         return;
     }
     const WingTemplate* t = getWingTemplate();
-    if (t->getRegulates())
+    if (t->mRegulate)
         mInput.y = mRegulatorInput;
     calculateAndClipAngle(t, 1, timeStep);
     const float phi = mFlapLift * mRotation.y / (mWingLift + mFlapLift) - t->mPitchOffset;

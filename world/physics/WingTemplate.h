@@ -15,33 +15,39 @@ class Wing;
 // The lift of an airfoil whose surface normal is up moving at speed through the air; factor scales it.
 float calculateLift(const Vec3& speed, const Vec3& forward, const Vec3& up, float factor);
 
+template <class S>
+class SettingRows;
+
+// The settings of a wing template, each with its default; the wing and its physics read them by name.
+struct WingSettings {
+    float mWingLift = 1;
+    float mFlapLift = 0.1f;
+    float mPitchOffset = 0;  // degrees
+    Vec3 mPositionOffset{0, 0, 0};
+    // A regulating wing sets its pitch input itself, towards this lift.
+    bool mRegulate = false;
+    float mRegulateToLift = 4.91f;
+    float mWingToRegulatorRatio = 1;
+};
+// In the order of the saved lines.
+const SettingRows<WingSettings>& wingSettingRows();
+
 class WingTemplate
-    : public VehiclePartTemplate<WingTemplate, Wing, CID_WingTemplate, RotationalBundleTemplate, PhysicsWing> {
+    : public VehiclePartTemplate<WingTemplate, Wing, CID_WingTemplate, RotationalBundleTemplate, PhysicsWing>,
+      public WingSettings {
 public:
     // Switches regulation on, towards this lift.
     void setRegulateToLift(float lift) {
         mRegulate = true;
         mRegulateToLift = lift;
     }
-    void setWingToRegulatorRatio(float ratio) { mWingToRegulatorRatio = ratio; }
-    bool getRegulates() const { return mRegulate; }
-    float getRegulateToLift() const { return mRegulateToLift; }
-    float getWingToRegulatorRatio() const { return mWingToRegulatorRatio; }
+    const WingSettings& wingSettings() const { return *this; }
+    WingSettings& wingSettings() { return *this; }
     // The rotational bundle's lines, then the wing's.
     bool makeScript(io::IStream* stream) override;
 
-    float mWingLift = 1;
-    float mFlapLift = 0.1f;
-    float mPitchOffset = 0;  // degrees
-    Vec3 mPositionOffset{0, 0, 0};
-
 protected:
     ~WingTemplate() override = default;
-
-private:
-    bool mRegulate = false;
-    float mRegulateToLift = 4.91f;
-    float mWingToRegulatorRatio = 1;
 };
 
 class Wing : public RotationalBundle {

@@ -30,14 +30,15 @@ bool BundleTemplate::makeScript(io::IStream* stream) {
 }
 
 bool BundleTemplate::makeMemberScript(const TemplateInfo* member, io::IStream* stream) {
+    const TemplateInfo none(member->templateName);
     ScriptLines lines;
     lines.add("addTemplate", member->templateName);
-    lines.addIf(member->inputId != -1, "setInputId", member->inputId);
+    lines.addIf(member->inputId != none.inputId, "setInputId", member->inputId);
     const Vec3& position = member->transformation.at(3);
     lines.addIf(position.x != 0.0f || position.y != 0.0f || position.z != 0.0f, "setPosition", position);
     const Vec3 angles = scriptRotation(member->transformation);
     lines.addIf(angles.x != 0.0f || angles.y != 0.0f || angles.z != 0.0f, "setRotation", angles);
-    lines.addIf(member->randomGeometries != -1, "setRandomGeometries", member->randomGeometries);
+    lines.addIf(member->randomGeometries != none.randomGeometries, "setRandomGeometries", member->randomGeometries);
     return lines.writeTo(stream);
 }
 

@@ -1,7 +1,7 @@
 #include "world/template/CameraTemplate.h"
 
 #include "world/template/Camera.h"
-#include "world/object/ScriptText.h"
+#include "world/template/SettingRows.h"
 
 namespace quor::tal2::world {
 
@@ -35,24 +35,30 @@ bool CameraTemplate::allowsViewMode(int mode) const {
     }
 }
 
+const SettingRows<CameraSettings>& cameraSettingRows() {
+    using S = CameraSettings;
+    static const SettingRows<S> rows{
+        row<&S::mHasTarget>("setHasTarget").command(),
+        row<&S::mToggleMouseLook>("toggleMouseLook"),
+        row<&S::mCameraId>("cameraId").savedAs("CameraId"),
+        row<&S::mPcoId>("pcoId"),
+        row<&S::mCVMInside>("CVMInside"),
+        row<&S::mCVMChase>("CVMChase"),
+        row<&S::mCVMFrontChase>("CVMFrontChase"),
+        // The fly-by switch is on by default, and its line has always been written.
+        row<&S::mCVMFlyBy>("CVMFlyBy").always(),
+        row<&S::mCVMTrace>("CVMTrace"),
+        row<&S::mCVMExternTrace>("CVMExternTrace"),
+        row<&S::mOutsideHudOffset>("outsideHudOffset").savedAs("OutsideHudOffset"),
+    };
+    return rows;
+}
+
 bool CameraTemplate::makeScript(io::IStream* stream) {
     if (!RotationalBundleTemplate::makeScript(stream))
         return false;
     ScriptLines lines;
-    auto line = [&](bool written, const char* command, const auto& value) { lines.addIf(written, command, value); };
-    line(mHasTarget, "setHasTarget", 1);
-    line(mToggleMouseLook, "toggleMouseLook", 1);
-    line(mCameraId != 0, "CameraId", mCameraId);
-    line(mPcoId != -1, "pcoId", mPcoId);
-    line(!mCVMInside, "CVMInside", 0);
-    line(!mCVMChase, "CVMChase", 0);
-    line(!mCVMFrontChase, "CVMFrontChase", 0);
-    // The fly-by switch is on by default, and its line has always been written.
-    line(true, "CVMFlyBy", mCVMFlyBy);
-    line(mCVMTrace, "CVMTrace", 1);
-    line(mCVMExternTrace, "CVMExternTrace", 1);
-    line(mOutsideHudOffset.x != 0.0f || mOutsideHudOffset.y != 0.0f || mOutsideHudOffset.z != 0.0f,
-        "OutsideHudOffset", mOutsideHudOffset);
+    cameraSettingRows().write(lines, cameraSettings());
     return lines.writeTo(stream);
 }
 

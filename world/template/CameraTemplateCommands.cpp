@@ -2,36 +2,32 @@
 #include "core/VectorConsole.h"
 #include "world/template/BaseTemplateCommands.h"
 #include "world/template/CameraTemplate.h"
+#include "world/template/SettingConsole.h"
 
 namespace quor::tal2::world {
 
 namespace {
 
-using namespace console;
 using T = CameraTemplate;
-
-template <auto Field>
-ConsoleRow field(const char* name) {
-    return templateField<T, CID_CameraTemplate, Field>(name);
-}
+using S = CameraSettings;
+using Rows = SettingConsole<T, CID_CameraTemplate, cameraSettingRows, &T::cameraSettings>;
 
 }  // namespace
 
 const ConsoleTable& cameraTemplateCommands() {
-    constexpr auto active = activeTemplateOf<T, CID_CameraTemplate>;
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        onActive<T, CID_CameraTemplate>(method("setHasTarget", on(active, &T::setHasTarget))),
-        field<&T::mPcoId>("pcoId"),
-        field<&T::mCameraId>("cameraId"),
-        field<&T::mCVMInside>("CVMInside"),
-        field<&T::mCVMChase>("CVMChase"),
-        field<&T::mCVMFrontChase>("CVMFrontChase"),
-        field<&T::mCVMFlyBy>("CVMFlyBy"),
-        field<&T::mCVMTrace>("CVMTrace"),
-        field<&T::mCVMExternTrace>("CVMExternTrace"),
-        field<&T::mToggleMouseLook>("toggleMouseLook"),
-        field<&T::mOutsideHudOffset>("outsideHudOffset"),
+        Rows::row<&S::mHasTarget>(),
+        Rows::row<&S::mPcoId>(),
+        Rows::row<&S::mCameraId>(),
+        Rows::row<&S::mCVMInside>(),
+        Rows::row<&S::mCVMChase>(),
+        Rows::row<&S::mCVMFrontChase>(),
+        Rows::row<&S::mCVMFlyBy>(),
+        Rows::row<&S::mCVMTrace>(),
+        Rows::row<&S::mCVMExternTrace>(),
+        Rows::row<&S::mToggleMouseLook>(),
+        Rows::row<&S::mOutsideHudOffset>(),
     };
     return table;
 }

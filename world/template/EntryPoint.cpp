@@ -3,17 +3,25 @@
 #include "world/api/ICompositeObject.h"
 #include "world/api/IPlayerControlObject.h"
 #include "world/object/ObjectPools.h"
-#include "world/object/ScriptText.h"
+#include "world/template/SettingRows.h"
 
 namespace quor::tal2::world {
 
 static_assert(sizeof(EntryPoint) <= kObjectBlockSize, "an entry point must fit a block of the object pool");
 
+const SettingRows<EntryPointSettings>& entryPointSettingRows() {
+    using S = EntryPointSettings;
+    static const SettingRows<S> rows{
+        row<&S::entryRadius>("setEntryRadius").command().always(),
+    };
+    return rows;
+}
+
 bool EntryPointTemplate::makeScript(io::IStream* stream) {
     if (!SimpleObjectTemplate::makeScript(stream))
         return false;
     ScriptLines lines;
-    lines.add("setEntryRadius", mEntryRadius);
+    entryPointSettingRows().write(lines, mEntry);
     return lines.writeTo(stream);
 }
 

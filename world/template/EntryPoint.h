@@ -15,18 +15,27 @@ inline constexpr unsigned int CID_EntryPointTemplate = 38007;
 
 class EntryPoint;
 
+template <class S>
+class SettingRows;
+
+struct EntryPointSettings {
+    float entryRadius = 3.0f;  // world units
+};
+// Its one line, always written.
+const SettingRows<EntryPointSettings>& entryPointSettingRows();
+
 class EntryPointTemplate : public TemplateKind<EntryPointTemplate, EntryPoint, CID_EntryPointTemplate> {
 public:
     bool makeScript(io::IStream* stream) override;
 
-    void setEntryRadius(float radius) { mEntryRadius = radius; }
-    float getEntryRadius() const { return mEntryRadius; }
+    const EntryPointSettings& entrySettings() const { return mEntry; }
+    EntryPointSettings& entrySettings() { return mEntry; }
 
 protected:
     ~EntryPointTemplate() override = default;
 
 private:
-    float mEntryRadius = 3.0f;  // world units
+    EntryPointSettings mEntry;
 };
 
 class EntryPoint : public RefCountedExtends<SimpleObject, IEntryPointObject> {

@@ -47,7 +47,7 @@ bool ObjectTemplate::makeScript(io::IStream* stream) {
     };
     for (const auto& flag : savedFlags)
         lines.addIf((mFlags & flag.bit) != 0, flag.command, 1);
-    lines.addIf(mCullRadiusScale != 1.0f, "cullRadiusScale", mCullRadiusScale);
+    lines.addIf(mCullRadiusScale != kDefaultCullRadiusScale, "cullRadiusScale", mCullRadiusScale);
     return lines.writeTo(stream);
 }
 

@@ -29,6 +29,7 @@ public:
     IBase* queryComponent(unsigned int id, unsigned int iid) const override;
     // Makes the template's resources load: one object is created, initialised and destroyed again.
     void preCache() const override;
+    static constexpr float kDefaultCullRadiusScale = 1.0f;
     void setCullRadiusScale(float scale) override { mCullRadiusScale = scale; }
     float getCullRadiusScale() const override { return mCullRadiusScale; }
     // The header lines: "ObjectTemplate.create", the networkable settings and the saved flags.
@@ -45,7 +46,7 @@ protected:
     unsigned int mId = 0;
     unsigned int mFlags = 0;
     std::map<unsigned int, SmartPtr<IBase>> mComponents;
-    float mCullRadiusScale = 1.0f;
+    float mCullRadiusScale = kDefaultCullRadiusScale;
 };
 
 // A concrete template class: the count starts at 1, the template manager's reference; IBase and

@@ -1,6 +1,6 @@
 // The console commands of entry-point and spawn-point templates, on the active template of their class.
 #include "core/VectorConsole.h"
-#include "world/template/ActiveTemplate.h"
+#include "world/template/SettingConsole.h"
 #include "world/template/BaseTemplateCommands.h"
 #include "world/template/EntryPoint.h"
 #include "world/template/SpawnPoint.h"
@@ -11,15 +11,17 @@ namespace {
 
 using namespace console;
 
-EntryPointTemplate* activeEntryPoint() { return activeTemplateOf<EntryPointTemplate, CID_EntryPointTemplate>(); }
-SpawnPointTemplate* activeSpawnPoint() { return activeTemplateOf<SpawnPointTemplate, CID_SpawnPointTemplate>(); }
+using EntryRows = SettingConsole<EntryPointTemplate, CID_EntryPointTemplate, entryPointSettingRows,
+    &EntryPointTemplate::entrySettings>;
+using SpawnRows = SettingConsole<SpawnPointTemplate, CID_SpawnPointTemplate, spawnPointSettingRows,
+    &SpawnPointTemplate::spawnSettings>;
 
 }  // namespace
 
 const ConsoleTable& entryPointTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        method("setEntryRadius", on(activeEntryPoint, &EntryPointTemplate::setEntryRadius)).dynamic(),
+        EntryRows::row<&EntryPointSettings::entryRadius>(),
     };
     return table;
 }
@@ -27,14 +29,10 @@ const ConsoleTable& entryPointTemplateCommands() {
 const ConsoleTable& spawnPointTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        method("setSpawnRotation", on(activeSpawnPoint, &SpawnPointTemplate::setSpawnRotation))
-            .dynamic()
-            .argType(0, "Math::Vec3"),
-        method("setSpawnPositionOffset", on(activeSpawnPoint, &SpawnPointTemplate::setSpawnPositionOffset))
-            .dynamic()
-            .argType(0, "Math::Pos3"),
-        method("setSpawnPreventionDelay", on(activeSpawnPoint, &SpawnPointTemplate::setSpawnPreventionDelay)).dynamic(),
-        method("setSpawnId", on(activeSpawnPoint, &SpawnPointTemplate::setSpawnId)).dynamic().argType(0, "unsigned int"),
+        SpawnRows::row<&SpawnPointSettings::spawnRotation>(),
+        SpawnRows::row<&SpawnPointSettings::spawnPositionOffset>(),
+        SpawnRows::row<&SpawnPointSettings::spawnPreventionDelay>(),
+        SpawnRows::row<&SpawnPointSettings::spawnId>(),
     };
     return table;
 }

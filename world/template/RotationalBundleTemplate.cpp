@@ -2,22 +2,34 @@
 
 #include "world/template/PlayerInputNames.h"
 #include "world/template/RotationalBundle.h"
-#include "world/object/ScriptText.h"
+#include "world/template/SettingRows.h"
 
 #include <string>
 
 namespace quor::tal2::world {
 
-namespace {
-
-bool anyDiffers(const Vec3& v, float value) { return v.x != value || v.y != value || v.z != value; }
-bool isNullVector(const Vec3& v) { return !anyDiffers(v, 0.0f); }
-
-void writeInput(ScriptLines& lines, const char* command, io::PlayerInputMap id) {
-    lines.addIf(id != io::PINone, command, playerInputScriptText(id));
+const SettingRows<RotationalBundleSettings>& rotationalBundleSettingRows() {
+    using S = RotationalBundleSettings;
+    static const SettingRows<S> rows{
+        row<&S::mMinRotation>("minRotation").savedAs("setMinRotation").shownAs("Math::Vec3"),
+        row<&S::mMaxRotation>("maxRotation").savedAs("setMaxRotation").shownAs("Math::Vec3"),
+        row<&S::mPivotPosition>("PivotPosition").savedAs("setPivotPosition").shownAs("Math::Vec3"),
+        row<&S::mMaxSpeed>("maxSpeed").savedAs("setMaxSpeed").shownAs("Math::Vec3"),
+        row<&S::mAcceleration>("acceleration").savedAs("setAcceleration").shownAs("Math::Vec3"),
+        row<&S::mContinousRotationSpeed>("continousRotationSpeed")
+            .savedAs("setContinousRotationSpeed")
+            .shownAs("Math::Vec3"),
+        savedRow<&S::mInputToYaw>("inputToYaw").savedAs("setInputToYaw").text<playerInputScriptText>(),
+        savedRow<&S::mInputToPitch>("inputToPitch").savedAs("setInputToPitch").text<playerInputScriptText>(),
+        savedRow<&S::mInputToRoll>("inputToRoll").savedAs("setInputToRoll").text<playerInputScriptText>(),
+        row<&S::mAutomaticReset>("automaticReset").savedAs("setAutomaticReset"),
+        row<&S::mAutomaticYawStabilization>("automaticYawStabilization"),
+        row<&S::mAutomaticPitchStabilization>("automaticPitchStabilization"),
+        savedRow<&S::mLesserYawAtSpeed>("lesserYawAtSpeed").savedAs("setLesserYawAtSpeed"),
+        row<&S::mRememberExcessInput>("rememberExcessInput"),
+    };
+    return rows;
 }
-
-}  // namespace
 
 IBase* RotationalBundleTemplate::create(unsigned int iid, IBase* outer) {
     return standardFactory<RotationalBundleTemplate>(iid, outer);
@@ -44,21 +56,7 @@ bool RotationalBundleTemplate::makeScript(io::IStream* stream) {
     if (!BundleTemplate::makeScript(stream))
         return false;
     ScriptLines lines;
-    auto line = [&](bool written, const char* command, const auto& value) { lines.addIf(written, command, value); };
-    line(!isNullVector(mMinRotation), "setMinRotation", mMinRotation);
-    line(!isNullVector(mMaxRotation), "setMaxRotation", mMaxRotation);
-    line(!isNullVector(mPivotPosition), "setPivotPosition", mPivotPosition);
-    line(anyDiffers(mMaxSpeed, 1.0f), "setMaxSpeed", mMaxSpeed);
-    line(anyDiffers(mAcceleration, 0.1f), "setAcceleration", mAcceleration);
-    line(!isNullVector(mContinousRotationSpeed), "setContinousRotationSpeed", mContinousRotationSpeed);
-    writeInput(lines, "setInputToYaw", mInputToYaw);
-    writeInput(lines, "setInputToPitch", mInputToPitch);
-    writeInput(lines, "setInputToRoll", mInputToRoll);
-    line(mAutomaticReset, "setAutomaticReset", 1);
-    line(mAutomaticYawStabilization, "automaticYawStabilization", 1);
-    line(mAutomaticPitchStabilization, "automaticPitchStabilization", 1);
-    line(mLesserYawAtSpeed != 0.0f, "setLesserYawAtSpeed", mLesserYawAtSpeed);
-    line(mRememberExcessInput, "rememberExcessInput", 1);
+    rotationalBundleSettingRows().write(lines, rotationalSettings());
     return lines.writeTo(stream);
 }
 

@@ -12,31 +12,11 @@ inline constexpr unsigned int CID_RotationalBundleTemplate = 38013;
 // The physics layer's landing gear, a rotational bundle that plays no rotation sound.
 inline constexpr unsigned int CID_LandingGearTemplate = 38062;
 
-class RotationalBundleTemplate : public BundleTemplate {
-public:
-    static IBase* create(unsigned int iid, IBase* outer);
+template <class S>
+class SettingRows;
 
-    unsigned int getClassID() const override { return CID_RotationalBundleTemplate; }
-    IObjectTemplate* queryImplementation(unsigned int templateClassId) override;
-    // A RotationalBundle on this template, not initialised; null without the object pool.
-    IObject* createObject() override;
-    // The bundle's lines, then one line per setting that differs from its default.
-    bool makeScript(io::IStream* stream) override;
-
-    void setInputToYaw(io::PlayerInputMap id) { mInputToYaw = id; }
-    io::PlayerInputMap getInputToYaw() const { return mInputToYaw; }
-    void setInputToPitch(io::PlayerInputMap id) { mInputToPitch = id; }
-    io::PlayerInputMap getInputToPitch() const { return mInputToPitch; }
-    void setInputToRoll(io::PlayerInputMap id) { mInputToRoll = id; }
-    io::PlayerInputMap getInputToRoll() const { return mInputToRoll; }
-    void setRememberExcessInput(bool remember) { mRememberExcessInput = remember; }
-    bool getRememberExcessInput() const { return mRememberExcessInput; }
-    // Only a speed above 0 is taken; it switches the rescaling on.
-    void setLesserYawAtSpeed(float speed);
-    float getLesserYawAtSpeed() const { return mLesserYawAtSpeed; }
-    // The input id driving the axis (0 yaw, 1 pitch, 2 roll).
-    io::PlayerInputMap getInputOfAxis(int axis) const;
-
+// The settings of a rotational bundle template, each with its default; its bundles read them by name.
+struct RotationalBundleSettings {
     Vec3 mMinRotation{0, 0, 0};
     // Also the angle full input reaches with automatic reset.
     Vec3 mMaxRotation{0, 0, 0};
@@ -60,6 +40,27 @@ public:
     bool mHasLesserYawAtSpeed = false;
     // The root's speed above which the yaw angle is scaled down every update.
     float mLesserYawAtSpeed = 0.0f;
+};
+// In the order of the saved lines.
+const SettingRows<RotationalBundleSettings>& rotationalBundleSettingRows();
+
+class RotationalBundleTemplate : public BundleTemplate, public RotationalBundleSettings {
+public:
+    static IBase* create(unsigned int iid, IBase* outer);
+
+    unsigned int getClassID() const override { return CID_RotationalBundleTemplate; }
+    IObjectTemplate* queryImplementation(unsigned int templateClassId) override;
+    // A RotationalBundle on this template, not initialised; null without the object pool.
+    IObject* createObject() override;
+    // The bundle's lines, then one line per setting that differs from its default.
+    bool makeScript(io::IStream* stream) override;
+
+    const RotationalBundleSettings& rotationalSettings() const { return *this; }
+    RotationalBundleSettings& rotationalSettings() { return *this; }
+    // Only a speed above 0 is taken; it switches the rescaling on.
+    void setLesserYawAtSpeed(float speed);
+    // The input id driving the axis (0 yaw, 1 pitch, 2 roll).
+    io::PlayerInputMap getInputOfAxis(int axis) const;
 
 protected:
     ~RotationalBundleTemplate() override = default;

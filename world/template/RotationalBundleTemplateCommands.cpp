@@ -3,6 +3,7 @@
 #include "core/VectorConsole.h"
 #include "world/template/BaseTemplateCommands.h"
 #include "world/template/RotationalBundleTemplate.h"
+#include "world/template/SettingConsole.h"
 
 namespace quor::tal2::world {
 
@@ -10,23 +11,17 @@ namespace {
 
 using namespace console;
 using T = RotationalBundleTemplate;
+using S = RotationalBundleSettings;
+using Rows = SettingConsole<T, CID_RotationalBundleTemplate, rotationalBundleSettingRows, &T::rotationalSettings>;
 
 T* active() { return activeTemplateOf<T, CID_RotationalBundleTemplate>(); }
 
-template <auto Field>
-ConsoleRow field(const char* name) {
-    return templateField<T, CID_RotationalBundleTemplate, Field>(name);
-}
-template <auto Field>
-ConsoleRow vectorField(const char* name) {
-    return field<Field>(name).argType(0, "Math::Vec3").returnType("Math::Vec3");
-}
 // The ids are given as numbers, or as their console constants.
 template <auto Field>
-ConsoleRow inputField(const char* name) {
-    return onActive<T, CID_RotationalBundleTemplate>(property(
-        name, [] { return static_cast<int>(active()->*Field); },
-        [](int id) { active()->*Field = static_cast<io::PlayerInputMap>(id); }));
+ConsoleRow inputField() {
+    return Rows::onTemplate(property(
+        Rows::nameOf<Field>(), [] { return static_cast<int>(Rows::settings()->*Field); },
+        [](int id) { Rows::settings()->*Field = static_cast<io::PlayerInputMap>(id); }));
 }
 
 }  // namespace
@@ -34,21 +29,22 @@ ConsoleRow inputField(const char* name) {
 const ConsoleTable& rotationalBundleTemplateCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        vectorField<&T::mMinRotation>("minRotation"),
-        vectorField<&T::mMaxRotation>("maxRotation"),
-        vectorField<&T::mPivotPosition>("PivotPosition"),
-        vectorField<&T::mMaxSpeed>("maxSpeed"),
-        vectorField<&T::mAcceleration>("acceleration"),
-        vectorField<&T::mContinousRotationSpeed>("continousRotationSpeed"),
-        inputField<&T::mInputToYaw>("inputToYaw"),
-        inputField<&T::mInputToPitch>("inputToPitch"),
-        inputField<&T::mInputToRoll>("inputToRoll"),
-        field<&T::mAutomaticReset>("automaticReset"),
-        field<&T::mRememberExcessInput>("rememberExcessInput"),
-        onActive<T, CID_RotationalBundleTemplate>(
-            property("lesserYawAtSpeed", on(active, &T::getLesserYawAtSpeed), on(active, &T::setLesserYawAtSpeed))),
-        field<&T::mAutomaticYawStabilization>("automaticYawStabilization"),
-        field<&T::mAutomaticPitchStabilization>("automaticPitchStabilization"),
+        Rows::row<&S::mMinRotation>(),
+        Rows::row<&S::mMaxRotation>(),
+        Rows::row<&S::mPivotPosition>(),
+        Rows::row<&S::mMaxSpeed>(),
+        Rows::row<&S::mAcceleration>(),
+        Rows::row<&S::mContinousRotationSpeed>(),
+        inputField<&S::mInputToYaw>(),
+        inputField<&S::mInputToPitch>(),
+        inputField<&S::mInputToRoll>(),
+        Rows::row<&S::mAutomaticReset>(),
+        Rows::row<&S::mRememberExcessInput>(),
+        Rows::onTemplate(property(
+            Rows::nameOf<&S::mLesserYawAtSpeed>(), [] { return Rows::settings()->mLesserYawAtSpeed; },
+            [](float speed) { active()->setLesserYawAtSpeed(speed); })),
+        Rows::row<&S::mAutomaticYawStabilization>(),
+        Rows::row<&S::mAutomaticPitchStabilization>(),
     };
     return table;
 }

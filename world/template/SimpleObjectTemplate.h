@@ -15,10 +15,13 @@
 namespace quor::tal2::world {
 
 class ICompositeObject;
+class IPhysicsNode;
+template <class S>
+class SettingRows;
 
 inline constexpr unsigned int CID_SimpleObjectTemplate = 38014;
 
-// The settings, each read and written by the console property of the same name.
+// The settings, each with its default.
 struct SimpleObjectSettings {
     std::string geometry;
     std::string aiTemplate;
@@ -73,6 +76,9 @@ struct SimpleObjectSettings {
     float deepWaterDamageDelay = 1.0f;
 };
 
+// In the order of the saved lines, with the armour effects among them.
+const SettingRows<SimpleObjectSettings>& simpleObjectSettingRows();
+
 class SimpleObjectTemplate : public CountedTemplate<ObjectTemplate> {
 public:
     SimpleObjectTemplate() = default;
@@ -105,10 +111,6 @@ public:
     // The low 8 bits are kept.
     void setGrip(int grip) { mSettings.grip = static_cast<unsigned char>(grip); }
     int getGrip() const { return mSettings.grip; }
-    std::string getAITemplate() const { return mSettings.aiTemplate; }
-    // Stored as given.
-    void setSinkInToLandAfterDeathSpeed(float speed) { mSettings.sinkInToLandAfterDeathSpeed = speed; }
-    float getSinkInToLandAfterDeathSpeed() const { return mSettings.sinkInToLandAfterDeathSpeed; }
     // Records an effect; its template is looked up when the first armoured object is made.
     void addArmorEffect(int level, const std::string& templateName, const Vec3& position);
     const DamageEffectMap& getEffectMap() const { return mEffects; }

@@ -5,10 +5,10 @@
 #include "world/template/BaseTemplateCommands.h"
 #include "world/template/SimpleObject.h"
 #include "world/template/SimpleObjectTemplate.h"
+#include "world/template/SettingConsole.h"
 
 #include <cmath>
 #include <limits>
-#include <type_traits>
 
 namespace quor::tal2::world {
 
@@ -18,25 +18,11 @@ using namespace console;
 
 using T = SimpleObjectTemplate;
 
+using S = SimpleObjectSettings;
+using Rows = SettingConsole<T, CID_SimpleObjectTemplate, simpleObjectSettingRows, &T::settings>;
+
 T* active() { return activeTemplateOf<T, CID_SimpleObjectTemplate>(); }
 SimpleObjectSettings& settings() { return active()->settings(); }
-
-template <auto Field>
-using SettingType = std::remove_cvref_t<decltype(std::declval<SimpleObjectSettings&>().*Field)>;
-
-template <auto Field>
-SettingType<Field> readSetting() {
-    return settings().*Field;
-}
-template <auto Field>
-void writeSetting(const SettingType<Field>& value) {
-    settings().*Field = value;
-}
-// A setting read and written as it is.
-template <auto Field>
-ConsoleRow setting(const char* name) {
-    return onActive<T, CID_SimpleObjectTemplate>(property(name, readSetting<Field>, writeSetting<Field>));
-}
 
 // Hit points are whole: a value is rounded up, negative ones end at 0 and large ones at the largest.
 unsigned int wholeHitPoints(float value) {
@@ -48,13 +34,11 @@ unsigned int wholeHitPoints(float value) {
     return static_cast<unsigned int>(rounded);
 }
 template <auto Field>
-ConsoleRow hitPointSetting(const char* name) {
-    return onActive<T, CID_SimpleObjectTemplate>(property(
-        name, [] { return static_cast<float>(settings().*Field); },
+ConsoleRow hitPointSetting() {
+    return Rows::onTemplate(property(
+        Rows::nameOf<Field>(), [] { return static_cast<float>(settings().*Field); },
         [](float value) { settings().*Field = wholeHitPoints(value); }));
 }
-
-using S = SimpleObjectSettings;
 
 }  // namespace
 
@@ -76,78 +60,75 @@ const ConsoleTable& simpleObjectTemplateCommands() {
         onActive<T, CID_SimpleObjectTemplate>(property(
             "networkableInfo", [] { return active()->getNetworkableInfo(); },
             [](const std::string& name) { active()->setNetworkableInfo(name); })),
-        setting<&S::hasMobilePhysics>("hasMobilePhysics"),
-        setting<&S::hasCollisionPhysics>("hasCollisionPhysics"),
-        setting<&S::hasPointPhysics>("hasPointPhysics"),
-        onActive<T, CID_SimpleObjectTemplate>(
-            method("addToCollisionGroup", [](unsigned int mask) { settings().collisionGroups |= mask; }))
+        Rows::row<&S::hasMobilePhysics>(),
+        Rows::row<&S::hasCollisionPhysics>(),
+        Rows::row<&S::hasPointPhysics>(),
+        // Each mask adds its bits.
+        Rows::onTemplate(
+            method(Rows::nameOf<&S::collisionGroups>(), [](unsigned int mask) { settings().collisionGroups |= mask; }))
             .argType(0, "U32"),
-        setting<&S::hasResponsePhysics>("hasResponsePhysics"),
-        setting<&S::physicsFrequency>("physicsFrequency"),
-        setting<&S::isBundable>("isBundable"),
-        setting<&S::drag>("drag"),
-        setting<&S::dragOffset>("dragOffset"),
-        setting<&S::mass>("mass"),
-        setting<&S::centerOfMassOffset>("centerOfMassOffset"),
-        setting<&S::inertiaModifier>("inertiaModifier"),
-        setting<&S::hasDynamicShadow>("hasDynamicShadow"),
-        setting<&S::hasDecalEmitter>("hasDecalEmitter"),
-        onActive<T, CID_SimpleObjectTemplate>(property(
-            "geometry", [] { return settings().geometry; },
+        Rows::row<&S::hasResponsePhysics>(),
+        Rows::row<&S::physicsFrequency>(),
+        Rows::row<&S::isBundable>(),
+        Rows::row<&S::drag>(),
+        Rows::row<&S::dragOffset>(),
+        Rows::row<&S::mass>(),
+        Rows::row<&S::centerOfMassOffset>(),
+        Rows::row<&S::inertiaModifier>(),
+        Rows::row<&S::hasDynamicShadow>(),
+        Rows::row<&S::hasDecalEmitter>(),
+        Rows::onTemplate(property(
+            Rows::nameOf<&S::geometry>(), [] { return settings().geometry; },
             [](const std::string& name) { active()->setGeometry(name); })),
-        onActive<T, CID_SimpleObjectTemplate>(property(
-            "grip", [] { return active()->getGrip(); }, [](int grip) { active()->setGrip(grip); })),
+        Rows::onTemplate(property(
+            Rows::nameOf<&S::grip>(), [] { return active()->getGrip(); }, [](int grip) { active()->setGrip(grip); })),
+        Rows::row<&S::aiTemplate>(),
+        Rows::row<&S::hasArmor>(),
+        Rows::row<&S::material>(),
+        hitPointSetting<&S::hitPoints>(),
+        hitPointSetting<&S::maxHitPoints>(),
+        Rows::row<&S::damageMod>(),
+        Rows::row<&S::speedMod>(),
+        Rows::row<&S::angleMod>(),
         onActive<T, CID_SimpleObjectTemplate>(
-            property("aiTemplate", [] { return active()->getAITemplate(); }, writeSetting<&S::aiTemplate>)),
-        setting<&S::hasArmor>("hasArmor"),
-        setting<&S::material>("material"),
-        hitPointSetting<&S::hitPoints>("hitPoints"),
-        hitPointSetting<&S::maxHitPoints>("maxHitPoints"),
-        setting<&S::damageMod>("damageMod"),
-        setting<&S::speedMod>("speedMod"),
-        setting<&S::angleMod>("angleMod"),
-        onActive<T, CID_SimpleObjectTemplate>(
-            method("addArmorEffect", [](int level, const std::string& name, const Vec3& position) {
-                active()->addArmorEffect(level, name, position);
-            })),
-        setting<&S::timeToLiveAfterDeath>("timeToLiveAfterDeath"),
-        setting<&S::fadeAtTimeToLiveAfterDeath>("fadeAtTimeToLiveAfterDeath"),
-        onActive<T, CID_SimpleObjectTemplate>(property(
-            "timeToStartFadeAfterDeath", readSetting<&S::timeToStartFadeAfterDeath>,
+            method("addArmorEffect", [](int level, const std::string& name,
+                                         const Vec3& position) { active()->addArmorEffect(level, name, position); })),
+        Rows::row<&S::timeToLiveAfterDeath>(),
+        Rows::row<&S::fadeAtTimeToLiveAfterDeath>(),
+        Rows::onTemplate(property(
+            Rows::nameOf<&S::timeToStartFadeAfterDeath>(), [] { return settings().timeToStartFadeAfterDeath; },
             [](float time) {
                 settings().timeToStartFadeAfterDeath = time;
                 settings().fadeAtTimeToLiveAfterDeath = true;
             })),
-        onActive<T, CID_SimpleObjectTemplate>(property(
-            "resetWhenRemoved", readSetting<&S::resetWhenRemoved>,
+        Rows::onTemplate(property(
+            Rows::nameOf<&S::resetWhenRemoved>(), [] { return settings().resetWhenRemoved; },
             [](bool reset) {
                 settings().resetWhenRemoved = reset;
                 if (reset)
                     settings().canBeRepairedAndDestroyed = true;
             })),
-        setting<&S::damageFromWater>("damageFromWater"),
-        setting<&S::waterDamageDelay>("waterDamageDelay"),
-        setting<&S::criticalDamage>("criticalDamage"),
-        setting<&S::explosionRadius>("explosionRadius"),
-        setting<&S::explosionDamage>("explosionDamage"),
-        setting<&S::explosionMaterial>("explosionMaterial"),
-        setting<&S::explosionForce>("explosionForce"),
-        setting<&S::explosionForceMod>("explosionForceMod"),
-        setting<&S::explosionForceMax>("explosionForceMax"),
-        onActive<T, CID_SimpleObjectTemplate>(property(
-            "sinkInToLandAfterDeathSpeed", [] { return active()->getSinkInToLandAfterDeathSpeed(); },
-            [](float speed) { active()->setSinkInToLandAfterDeathSpeed(speed); })),
-        setting<&S::hpLostWhileCriticalDamage>("hpLostWhileCriticalDamage"),
-        setting<&S::hpLostWhileUpSideDown>("hpLostWhileUpSideDown"),
-        setting<&S::hpLostWhileDamageFromWater>("hpLostWhileDamageFromWater"),
-        setting<&S::destroyed>("destroyed"),
-        setting<&S::noCollisionAsDestroyed>("noCollisionAsDestroyed"),
-        setting<&S::canBeRepairedAndDestroyed>("canBeRepairedAndDestroyed"),
-        setting<&S::stayAsDestroyed>("stayAsDestroyed"),
-        setting<&S::damageFromDeepWater>("damageFromDeepWater"),
-        setting<&S::deepWaterDamageDelay>("deepWaterDamageDelay"),
-        setting<&S::deepWaterLevel>("deepWaterLevel"),
-        setting<&S::hpLostWhileDamageFromDeepWater>("hpLostWhileDamageFromDeepWater"),
+        Rows::row<&S::damageFromWater>(),
+        Rows::row<&S::waterDamageDelay>(),
+        Rows::row<&S::criticalDamage>(),
+        Rows::row<&S::explosionRadius>(),
+        Rows::row<&S::explosionDamage>(),
+        Rows::row<&S::explosionMaterial>(),
+        Rows::row<&S::explosionForce>(),
+        Rows::row<&S::explosionForceMod>(),
+        Rows::row<&S::explosionForceMax>(),
+        Rows::row<&S::sinkInToLandAfterDeathSpeed>(),
+        Rows::row<&S::hpLostWhileCriticalDamage>(),
+        Rows::row<&S::hpLostWhileUpSideDown>(),
+        Rows::row<&S::hpLostWhileDamageFromWater>(),
+        Rows::row<&S::destroyed>(),
+        Rows::row<&S::noCollisionAsDestroyed>(),
+        Rows::row<&S::canBeRepairedAndDestroyed>(),
+        Rows::row<&S::stayAsDestroyed>(),
+        Rows::row<&S::damageFromDeepWater>(),
+        Rows::row<&S::deepWaterDamageDelay>(),
+        Rows::row<&S::deepWaterLevel>(),
+        Rows::row<&S::hpLostWhileDamageFromDeepWater>(),
 
         // The sound part.
         onActive<T, CID_SimpleObjectTemplate>(method("loadSoundScript",
@@ -157,8 +138,8 @@ const ConsoleTable& simpleObjectTemplateCommands() {
             [](bool attach) { active()->getSoundTemplate().setAttachToListener(attach); })),
 
         // Portal passing.
-        setting<&S::isPortalPassing>("isPortalPassing"),
-        setting<&S::portalPassingPosition>("portalPassingPosition"),
+        Rows::row<&S::isPortalPassing>(),
+        Rows::row<&S::portalPassingPosition>(),
     };
     return table;
 }

@@ -2,29 +2,36 @@
 
 #include "world/object/ObjectPools.h"
 #include "world/object/ObjectTransform.h"
-#include "world/object/ScriptText.h"
+#include "world/template/SettingRows.h"
 
 namespace quor::tal2::world {
 
 static_assert(sizeof(SpawnPoint) <= kObjectBlockSize, "a spawn point must fit a block of the object pool");
 
+const SettingRows<SpawnPointSettings>& spawnPointSettingRows() {
+    using S = SpawnPointSettings;
+    static const SettingRows<S> rows{
+        row<&S::spawnRotation>("setSpawnRotation").command().always().shownAs("Math::Vec3"),
+        row<&S::spawnPositionOffset>("setSpawnPositionOffset").command().always().shownAs("Math::Pos3"),
+        row<&S::spawnPreventionDelay>("setSpawnPreventionDelay").command().always(),
+        row<&S::spawnId>("setSpawnId").command().always().shownAs("unsigned int"),
+    };
+    return rows;
+}
+
 bool SpawnPointTemplate::makeScript(io::IStream* stream) {
     if (!SimpleObjectTemplate::makeScript(stream))
         return false;
     ScriptLines lines;
-    lines.add("setSpawnRotation", mSpawnRotation);
-    lines.add("setSpawnPositionOffset", mSpawnPositionOffset);
-    lines.add("setSpawnPreventionDelay", mSpawnPreventionDelay);
-    lines.add("setSpawnId", mSpawnId);
+    spawnPointSettingRows().write(lines, mSpawn);
     return lines.writeTo(stream);
 }
 
 SpawnPoint::SpawnPoint(const SpawnPointTemplate* objectTemplate)
-    : RefCountedExtends(objectTemplate),
-      mSpawnRotation(objectTemplate->getSpawnRotation()),
-      mSpawnPreventionDelay(objectTemplate->getSpawnPreventionDelay()),
-      mSpawnId(objectTemplate->getSpawnId()),
-      mLastSpawnTime(-objectTemplate->getSpawnPreventionDelay()) {}
+    : RefCountedExtends(objectTemplate), mSpawnRotation(objectTemplate->spawnSettings().spawnRotation),
+      mSpawnPreventionDelay(objectTemplate->spawnSettings().spawnPreventionDelay),
+      mSpawnId(objectTemplate->spawnSettings().spawnId),
+      mLastSpawnTime(-objectTemplate->spawnSettings().spawnPreventionDelay) {}
 
 bool SpawnPoint::spawn(IObject* object, float time) {
     if (!object || time - mLastSpawnTime < mSpawnPreventionDelay)

@@ -13,29 +13,31 @@ namespace quor::tal2::world {
 inline constexpr unsigned int CID_SpawnPointTemplate = 38026;
 
 class SpawnPoint;
+template <class S>
+class SettingRows;
+
+struct SpawnPointSettings {
+    Vec3 spawnRotation{0.0f, 0.0f, 0.0f};  // yaw, pitch and roll in degrees
+    // Kept for the game; the engine's spawn point places objects at its own position.
+    Pos3 spawnPositionOffset{0.0f, 0.0f, 0.0f};
+    float spawnPreventionDelay = 0.0f;  // in the unit of the spawn times
+    unsigned int spawnId = 0;
+};
+// In the order of the saved lines, each always written.
+const SettingRows<SpawnPointSettings>& spawnPointSettingRows();
 
 class SpawnPointTemplate : public TemplateKind<SpawnPointTemplate, SpawnPoint, CID_SpawnPointTemplate> {
 public:
     bool makeScript(io::IStream* stream) override;
 
-    void setSpawnRotation(const Vec3& rotation) { mSpawnRotation = rotation; }
-    const Vec3& getSpawnRotation() const { return mSpawnRotation; }
-    // Kept for the game; the engine's spawn point places objects at its own position.
-    void setSpawnPositionOffset(const Pos3& offset) { mSpawnPositionOffset = offset; }
-    const Pos3& getSpawnPositionOffset() const { return mSpawnPositionOffset; }
-    void setSpawnPreventionDelay(float delay) { mSpawnPreventionDelay = delay; }
-    float getSpawnPreventionDelay() const { return mSpawnPreventionDelay; }
-    void setSpawnId(unsigned int id) { mSpawnId = id; }
-    unsigned int getSpawnId() const { return mSpawnId; }
+    const SpawnPointSettings& spawnSettings() const { return mSpawn; }
+    SpawnPointSettings& spawnSettings() { return mSpawn; }
 
 protected:
     ~SpawnPointTemplate() override = default;
 
 private:
-    Vec3 mSpawnRotation;  // yaw, pitch and roll in degrees
-    Pos3 mSpawnPositionOffset{0.0f, 0.0f, 0.0f};
-    float mSpawnPreventionDelay = 0.0f;  // in the unit of the spawn times
-    unsigned int mSpawnId = 0;
+    SpawnPointSettings mSpawn;
 };
 
 class SpawnPoint : public RefCountedExtends<SimpleObject, ISpawnPoint> {

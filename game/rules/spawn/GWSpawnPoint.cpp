@@ -29,10 +29,9 @@ IObject* findEntryPoint(const Pos3& position, float radius, int team) {
 }  // namespace
 
 GWSpawnPoint::GWSpawnPoint(const GWSpawnPointTemplate* objectTemplate)
-    : RefCountedExtends(objectTemplate),
-      mPreventionDelay(objectTemplate->getSpawnPreventionDelay()),
-      mSpawnId(objectTemplate->getSpawnId()),
-      mLastSpawnTime(-objectTemplate->getSpawnPreventionDelay()) {
+    : RefCountedExtends(objectTemplate), mPreventionDelay(objectTemplate->spawnSettings().spawnPreventionDelay),
+      mSpawnId(objectTemplate->spawnSettings().spawnId),
+      mLastSpawnTime(-objectTemplate->spawnSettings().spawnPreventionDelay) {
     IGWSpawnPointManager* manager = getGWSpawnPointManager();
     if (manager && manager->getShowDummy())
         world::setGeometry(this, manager->getSPDummyGeometry());
@@ -42,7 +41,7 @@ const GWSpawnPointTemplate* GWSpawnPoint::getSpawnTemplate() const {
     return static_cast<const GWSpawnPointTemplate*>(getTemplate());
 }
 
-int GWSpawnPoint::getGroup() const { return getSpawnTemplate()->getGroup(); }
+int GWSpawnPoint::getGroup() const { return getSpawnTemplate()->spawnSettings().group; }
 
 void GWSpawnPoint::init() {
     RefCountedExtends::init();
@@ -119,16 +118,16 @@ bool GWSpawnPoint::getActive(bool ai, int team) {
             return false;
     }
     const GWSpawnPointTemplate* spawnTemplate = getSpawnTemplate();
-    const float minHeight = spawnTemplate->getMinSpawnHeight();
+    const float minHeight = spawnTemplate->spawnSettings().minSpawnHeight;
     if (minHeight != -1.0f && terrain) {
         const float ground = std::max(terrain->getHeight(position.x, position.z),
             terrain->getWaterLevel(position.x, position.z));
         if (position.y - ground < minHeight)
             return false;
     }
-    if (spawnTemplate->getAIEnterOnSpawn() && ai)
+    if (spawnTemplate->spawnSettings().aiEnterOnSpawn && ai)
         return findEntryPoint(position, kBotEntryRadius, team) != nullptr;
-    if (!spawnTemplate->getEnterOnSpawn())
+    if (!spawnTemplate->spawnSettings().enterOnSpawn)
         return true;
     return findEntryPoint(position, ai ? kBotEntryRadius : kHumanEntryRadius, team) != nullptr;
 }
@@ -136,9 +135,9 @@ bool GWSpawnPoint::getActive(bool ai, int team) {
 IObject* GWSpawnPoint::getObjectToEnter(bool ai, int team) {
     const GWSpawnPointTemplate* spawnTemplate = getSpawnTemplate();
     float radius = 0.0f;
-    if (spawnTemplate->getEnterOnSpawn())
+    if (spawnTemplate->spawnSettings().enterOnSpawn)
         radius = ai ? kBotEntryRadius : kHumanEntryRadius;
-    else if (spawnTemplate->getAIEnterOnSpawn() && ai)
+    else if (spawnTemplate->spawnSettings().aiEnterOnSpawn && ai)
         radius = kBotEntryRadius;
     else
         return nullptr;

@@ -2,7 +2,7 @@
 
 #include "core/Debug.h"
 #include "game/rules/spawn/GWSpawnPoint.h"
-#include "world/object/ScriptText.h"
+#include "world/template/SettingRows.h"
 
 namespace quor::gw {
 
@@ -14,10 +14,27 @@ constexpr int kLargestGroup = 127;
 
 }  // namespace
 
+const world::SettingRows<GWSpawnPointSettings>& gwSpawnPointSettingRows() {
+    using S = GWSpawnPointSettings;
+    using world::row;
+    static const world::SettingRows<S> rows{
+        row<&S::spawnRotation>("setSpawnRotation").command().always().shownAs("Math::Vec3"),
+        row<&S::spawnPositionOffset>("setSpawnPositionOffset").command().always().shownAs("Math::Pos3"),
+        row<&S::spawnPreventionDelay>("setSpawnPreventionDelay").command().always(),
+        row<&S::spawnId>("setSpawnId").command().always().shownAs("unsigned int"),
+        row<&S::group>("setGroup").command().always(),
+        row<&S::enterOnSpawn>("setEnterOnSpawn").command().always(),
+        row<&S::aiEnterOnSpawn>("setAIEnterOnSpawn").command().always(),
+        row<&S::spawnAsParaTroper>("setSpawnAsParaTroper").command().always(),
+        row<&S::minSpawnHeight>("setMinSpawnHeight").command().notSaved(),
+    };
+    return rows;
+}
+
 world::IObject* GWSpawnPointTemplate::createObject() {
-    if (mGroup == -1)
+    if (mSpawn.group == -1)
         debugError() << "No SpawnGroup set";
-    if (mGroup > kLargestGroup)
+    if (mSpawn.group > kLargestGroup)
         debugError() << "Spawngroup to big " << getName();
     world::IObject* made = TemplateKind::createObject();
     if (!made)
@@ -29,14 +46,7 @@ bool GWSpawnPointTemplate::makeScript(io::IStream* stream) {
     if (!SimpleObjectTemplate::makeScript(stream))
         return false;
     world::ScriptLines lines;
-    lines.add("setSpawnRotation", mSpawnRotation);
-    lines.add("setSpawnPositionOffset", mSpawnPositionOffset);
-    lines.add("setSpawnPreventionDelay", mSpawnPreventionDelay);
-    lines.add("setSpawnId", mSpawnId);
-    lines.add("setGroup", mGroup);
-    lines.add("setEnterOnSpawn", mEnterOnSpawn);
-    lines.add("setAIEnterOnSpawn", mAIEnterOnSpawn);
-    lines.add("setSpawnAsParaTroper", mSpawnAsParaTroper);
+    gwSpawnPointSettingRows().write(lines, mSpawn);
     return lines.writeTo(stream);
 }
 

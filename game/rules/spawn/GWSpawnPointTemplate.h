@@ -6,7 +6,27 @@
 #include "game/rules/spawn/GWSpawnPoint.h"
 #include "world/template/TemplateKind.h"
 
+namespace quor::tal2::world {
+template <class S>
+class SettingRows;
+}
+
 namespace quor::gw {
+
+struct GWSpawnPointSettings {
+    quor::tal2::Vec3 spawnRotation{0.0f, 0.0f, 0.0f};
+    quor::tal2::Pos3 spawnPositionOffset{0.0f, 0.0f, 0.0f};
+    float spawnPreventionDelay = 0.0f;
+    unsigned int spawnId = 0;
+    int group = -1;
+    bool enterOnSpawn = false;
+    bool aiEnterOnSpawn = false;
+    bool spawnAsParaTroper = false;
+    // -1 switches the height test off.
+    float minSpawnHeight = -1.0f;
+};
+// In the order of the saved lines, each always written but the minimum spawn height.
+const quor::tal2::world::SettingRows<GWSpawnPointSettings>& gwSpawnPointSettingRows();
 
 class GWSpawnPointTemplate
     : public quor::tal2::world::TemplateKind<GWSpawnPointTemplate, GWSpawnPoint, CID_GWSpawnPointTemplate> {
@@ -18,39 +38,14 @@ public:
     // The simple-object lines, then every setting here but the minimum spawn height.
     bool makeScript(quor::tal2::io::IStream* stream) override;
 
-    void setSpawnRotation(const Vec3& rotation) { mSpawnRotation = rotation; }
-    const Vec3& getSpawnRotation() const { return mSpawnRotation; }
-    void setSpawnPositionOffset(const quor::tal2::Pos3& offset) { mSpawnPositionOffset = offset; }
-    const quor::tal2::Pos3& getSpawnPositionOffset() const { return mSpawnPositionOffset; }
-    void setSpawnPreventionDelay(float seconds) { mSpawnPreventionDelay = seconds; }
-    float getSpawnPreventionDelay() const { return mSpawnPreventionDelay; }
-    void setSpawnId(unsigned int id) { mSpawnId = id; }
-    unsigned int getSpawnId() const { return mSpawnId; }
-    void setGroup(int group) { mGroup = group; }
-    int getGroup() const { return mGroup; }
-    void setEnterOnSpawn(bool on) { mEnterOnSpawn = on; }
-    bool getEnterOnSpawn() const { return mEnterOnSpawn; }
-    void setAIEnterOnSpawn(bool on) { mAIEnterOnSpawn = on; }
-    bool getAIEnterOnSpawn() const { return mAIEnterOnSpawn; }
-    void setSpawnAsParaTroper(bool on) { mSpawnAsParaTroper = on; }
-    bool getSpawnAsParaTroper() const { return mSpawnAsParaTroper; }
-    // -1 switches the height test off.
-    void setMinSpawnHeight(float metres) { mMinSpawnHeight = metres; }
-    float getMinSpawnHeight() const { return mMinSpawnHeight; }
+    const GWSpawnPointSettings& spawnSettings() const { return mSpawn; }
+    GWSpawnPointSettings& spawnSettings() { return mSpawn; }
 
 protected:
     ~GWSpawnPointTemplate() override = default;
 
 private:
-    Vec3 mSpawnRotation{0.0f, 0.0f, 0.0f};
-    quor::tal2::Pos3 mSpawnPositionOffset{0.0f, 0.0f, 0.0f};
-    float mSpawnPreventionDelay = 0.0f;
-    unsigned int mSpawnId = 0;
-    int mGroup = -1;
-    bool mEnterOnSpawn = false;
-    bool mAIEnterOnSpawn = false;
-    bool mSpawnAsParaTroper = false;
-    float mMinSpawnHeight = -1.0f;
+    GWSpawnPointSettings mSpawn;
 };
 
 }  // namespace quor::gw

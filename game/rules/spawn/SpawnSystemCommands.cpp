@@ -7,7 +7,7 @@
 #include "game/rules/spawn/GWSpawnPointManager.h"
 #include "game/rules/spawn/GWSpawnPointTemplate.h"
 #include "game/rules/spawn/GWSpawnSystemModule.h"
-#include "world/template/ActiveTemplate.h"
+#include "world/template/SettingConsole.h"
 
 namespace quor::gw {
 
@@ -29,7 +29,8 @@ ConsoleRow groupProperty(const char* name) {
         .dynamic();
 }
 
-GWSpawnPointTemplate* active() { return world::activeTemplateOf<GWSpawnPointTemplate, CID_GWSpawnPointTemplate>(); }
+using SpawnRows = world::SettingConsole<GWSpawnPointTemplate, CID_GWSpawnPointTemplate, gwSpawnPointSettingRows,
+    &GWSpawnPointTemplate::spawnSettings>;
 
 }  // namespace
 
@@ -72,21 +73,18 @@ const ConsoleTable& spawnSystemCommands() {
         method("listObjectSpawners", on(manager, &GWSpawnPointManager::listObjectSpawners)).dynamic(),
 
         SetConsoleClassDefaults("ObjectTemplate", 2),
-        method("setSpawnRotation", on(active, &GWSpawnPointTemplate::setSpawnRotation))
-            .dynamic()
-            .argType(0, "Math::Vec3"),
-        method("setSpawnPositionOffset", on(active, &GWSpawnPointTemplate::setSpawnPositionOffset))
-            .dynamic()
-            .argType(0, "Math::Pos3"),
-        method("setSpawnPreventionDelay", on(active, &GWSpawnPointTemplate::setSpawnPreventionDelay)).dynamic(),
-        method("setSpawnId", on(active, &GWSpawnPointTemplate::setSpawnId)).dynamic().argType(0, "unsigned int"),
-        method("setGroup", on(active, &GWSpawnPointTemplate::setGroup)).dynamic(),
-        method("getSpawnId", on(active, &GWSpawnPointTemplate::getSpawnId)).dynamic().returnType("unsigned int"),
-        method("getGroup", on(active, &GWSpawnPointTemplate::getGroup)).dynamic(),
-        method("setSpawnAsParaTroper", on(active, &GWSpawnPointTemplate::setSpawnAsParaTroper)).dynamic(),
-        method("setAIEnterOnSpawn", on(active, &GWSpawnPointTemplate::setAIEnterOnSpawn)).dynamic(),
-        method("setEnterOnSpawn", on(active, &GWSpawnPointTemplate::setEnterOnSpawn)).dynamic(),
-        method("setMinSpawnHeight", on(active, &GWSpawnPointTemplate::setMinSpawnHeight)).dynamic(),
+        SpawnRows::row<&GWSpawnPointSettings::spawnRotation>(),
+        SpawnRows::row<&GWSpawnPointSettings::spawnPositionOffset>(),
+        SpawnRows::row<&GWSpawnPointSettings::spawnPreventionDelay>(),
+        SpawnRows::row<&GWSpawnPointSettings::spawnId>(),
+        SpawnRows::row<&GWSpawnPointSettings::group>(),
+        SpawnRows::onTemplate(method("getSpawnId", [] { return SpawnRows::settings()->spawnId; }))
+            .returnType("unsigned int"),
+        SpawnRows::onTemplate(method("getGroup", [] { return SpawnRows::settings()->group; })),
+        SpawnRows::row<&GWSpawnPointSettings::spawnAsParaTroper>(),
+        SpawnRows::row<&GWSpawnPointSettings::aiEnterOnSpawn>(),
+        SpawnRows::row<&GWSpawnPointSettings::enterOnSpawn>(),
+        SpawnRows::row<&GWSpawnPointSettings::minSpawnHeight>(),
     };
     return table;
 }

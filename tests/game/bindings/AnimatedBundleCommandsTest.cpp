@@ -90,7 +90,7 @@ TEST_F(AnimatedBundleCommandsTest, SkeletonCommandsActOnBundlesAndControlPointsA
         ASSERT_EQ(t->getSkeletonIks().size(), 1u);
         EXPECT_EQ(t->getSkeletonIks()[0].position, Vec3(2, 0, 0));
         EXPECT_EQ(t->getSkeletonIks()[0].childIndex, 0);
-        EXPECT_TRUE(t->getUseSkeletonPartAsMain());
+        EXPECT_TRUE(t->animatedBundleSettings().useSkeletonPartAsMain);
     }
     // A soldier has no bones of parts.
     run("ObjectTemplate.create GWSoldier infantry");
@@ -154,7 +154,7 @@ TEST_F(AnimatedBundleCommandsTest, ControlPointAndAreaCommandsReadAndStore) {
         {"ObjectTemplate.setTeamGeometry 1 b", ""},
         {"ObjectTemplate.triggerRadius", "Unknown object or method!"},
     });
-    EXPECT_EQ(active<ControlPointTemplate>()->getTeamGeometry().at(1), "a");
+    EXPECT_EQ(active<ControlPointTemplate>()->controlPointSettings().teamGeometry.at(1), "a");
     const auto* point = active<ControlPointTemplate>();
     EXPECT_EQ(const_cast<ControlPointTemplate*>(point)->queryImplementation(CID_AnimatedBundleTemplate), point);
 
@@ -170,7 +170,7 @@ TEST_F(AnimatedBundleCommandsTest, ControlPointAndAreaCommandsReadAndStore) {
         {"ObjectTemplate.addLinePoint 3/-4", ""},
     });
     const auto* bank = active<AreaObjectTemplate>();
-    EXPECT_EQ(bank->getLinePoints().at(0), Vec2(3, -4));
+    EXPECT_EQ(bank->areaSettings().linePoints.at(0), Vec2(3, -4));
     EXPECT_EQ(bank->getBoxMax().x, 5.0f);
     EXPECT_EQ(bank->getBoxMin().z, -6.0f);
     EXPECT_EQ(bank->getBoxMin().y, -2.0f);
@@ -184,7 +184,8 @@ TEST_F(AnimatedBundleCommandsTest, AreaObjectCommandsOnTheObject) {
     run("ObjectTemplate.create AreaObject shore");
     run("Object.create shore");
     EXPECT_EQ(run("object.addAbsolutePoint"), "");
-    EXPECT_EQ(static_cast<AreaObjectTemplate*>(objectTemplateManager->getTemplate("shore"))->getLinePoints().size(),
+    EXPECT_EQ(
+        static_cast<AreaObjectTemplate*>(objectTemplateManager->getTemplate("shore"))->areaSettings().linePoints.size(),
         1u);
     run("ObjectTemplate.create GWSoldier infantry");
     run("Object.create infantry");

@@ -67,9 +67,9 @@ TEST_F(FireArmsCommandsTest, PropertiesReadTheirDefaultsAndStoreWhatTheyAreGiven
         {"ObjectTemplate.fireAllAtOnce", "Unknown object or method!"},
     });
     FireArmsTemplate* t = active();
-    EXPECT_FLOAT_EQ(t->getCoolDownPerTick(), 0.1f);
+    EXPECT_FLOAT_EQ(t->fireArmsSettings().coolDownPerTick, 0.1f);
     EXPECT_EQ(t->getMagSize(), 30);
-    EXPECT_EQ(t->getFireDevMax(), 0.0f);
+    EXPECT_EQ(t->fireArmsSettings().fireDevMax, 0.0f);
 
     // Without a firearm active the commands are not found.
     run("ObjectTemplate.create Projectile bullet");
@@ -94,8 +94,8 @@ TEST_F(FireArmsCommandsTest, EnumerationWordsNeverFailAndMapUnknownWordsPastTheL
     };
     for (const Case& c : cases) {
         EXPECT_EQ(run(c.line), "") << c.line;
-        EXPECT_EQ(active()->getCrossHairType(), c.crossHair) << c.line;
-        EXPECT_EQ(active()->getHudAmmoType(), c.ammo) << c.line;
+        EXPECT_EQ(active()->fireArmsSettings().crossHairType, c.crossHair) << c.line;
+        EXPECT_EQ(active()->fireArmsSettings().hudAmmoType, c.ammo) << c.line;
     }
     // Neither has a read form.
     EXPECT_EQ(run("ObjectTemplate.setCrossHairType"), "Too few arguments, the min no of arguments is 1!");
@@ -113,8 +113,8 @@ TEST_F(FireArmsCommandsTest, BarrelsAreAddedInCallOrderAndBundleCommandsReachThe
         {"ObjectTemplate.useAsBone 1/2/3", ""},
     });
     FireArmsTemplate* t = active();
-    EXPECT_EQ(t->getFiringPositions(), (std::vector<Vec3>{{1, 0, 0}, {2, 0, 0}, {3, 0, 0}}));
-    EXPECT_EQ(t->getFiringRotations(), (std::vector<Vec3>{{0, 0, 0}, {10, 0, 0}, {20, 5, 0}}));
+    EXPECT_EQ(t->fireArmsSettings().firingPositions, (std::vector<Vec3>{{1, 0, 0}, {2, 0, 0}, {3, 0, 0}}));
+    EXPECT_EQ(t->fireArmsSettings().firingRotations, (std::vector<Vec3>{{0, 0, 0}, {10, 0, 0}, {20, 5, 0}}));
     ASSERT_EQ(t->getBoneParts().size(), 1u);
     EXPECT_EQ(t->getBoneParts()[0].skinOffset, Vec3(1, 2, 3));
     EXPECT_EQ(t->queryImplementation(CID_AnimatedBundleTemplate), t);
@@ -134,17 +134,17 @@ TEST_F(FireArmsCommandsTest, FireCameraShakeStateIsFoundInTheActiveMachineWithou
         {"ObjectTemplate.setFireCameraShakeAnimationState fireSHAKE", ""},
     });
     const int shake = quor::anim::AnimationStateMachine::getActiveAnimationStateMachine()->findState("FireShake");
-    EXPECT_EQ(active()->getFireCameraShakeState(), shake);
+    EXPECT_EQ(active()->fireArmsSettings().fireCameraShakeState, shake);
     EXPECT_NE(linesOf("ObjectTemplate.setFireCameraShakeAnimationState FireShake\n")
                   .find("ObjectTemplate.setFireCameraShakeAnimationState FireShake\n"),
         std::string::npos);
     run("ObjectTemplate.setFireCameraShakeAnimationState Missing");
-    EXPECT_EQ(active()->getFireCameraShakeState(), -1);
+    EXPECT_EQ(active()->fireArmsSettings().fireCameraShakeState, -1);
 
     run("ObjectTemplate.setFireCameraShakeAnimationState FireShake");
     quor::anim::AnimationStateMachine::discard();
     run("ObjectTemplate.setFireCameraShakeAnimationState Idle");
-    EXPECT_EQ(active()->getFireCameraShakeState(), shake);
+    EXPECT_EQ(active()->fireArmsSettings().fireCameraShakeState, shake);
     quor::anim::AnimationStateMachine::init();
 }
 

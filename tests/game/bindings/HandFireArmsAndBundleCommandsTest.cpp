@@ -59,15 +59,15 @@ TEST_F(HandFireArmsAndBundleCommandsTest, EachKindTakesItsOwnCommandsAndTheFirea
         {"ObjectTemplate.yawSpeed", "Unknown object or method!"},
     });
     auto* pistol = active<HandFireArmsTemplate>(CID_HandFireArmsTemplate);
-    EXPECT_EQ(pistol->getMagSize(), 8);
-    EXPECT_EQ(pistol->getItemIndex(), 2);
-    EXPECT_TRUE(pistol->getCantSelectWhenNoAmmo());
-    EXPECT_EQ(pistol->getFireDevMax(), 1.0f);
-    EXPECT_EQ(pistol->turnDev().maximum, 1.0f);
-    EXPECT_EQ(pistol->turnDev().growth, 2.0f);
-    EXPECT_EQ(pistol->turnDev().growth2, 3.0f);
-    EXPECT_EQ(pistol->turnDev().recovery, 4.0f);
-    EXPECT_EQ(pistol->devMod().lying, 0.25f);
+    EXPECT_EQ(pistol->fireArmsSettings().magSize, 8);
+    EXPECT_EQ(pistol->handSettings().itemIndex, 2);
+    EXPECT_TRUE(pistol->handSettings().cantSelectWhenNoAmmo);
+    EXPECT_EQ(pistol->fireArmsSettings().fireDevMax, 1.0f);
+    EXPECT_EQ(pistol->handSettings().turnDev.maximum, 1.0f);
+    EXPECT_EQ(pistol->handSettings().turnDev.growth, 2.0f);
+    EXPECT_EQ(pistol->handSettings().turnDev.growth2, 3.0f);
+    EXPECT_EQ(pistol->handSettings().turnDev.recovery, 4.0f);
+    EXPECT_EQ(pistol->handSettings().devMod.lying, 0.25f);
     EXPECT_TRUE(pistol->getFlags() & TFCreateNotInGrid);
 
     run("ObjectTemplate.create FireArms cannon");
@@ -90,7 +90,7 @@ TEST_F(HandFireArmsAndBundleCommandsTest, EachKindTakesItsOwnCommandsAndTheFirea
         {"ObjectTemplate.useAsBone 1/2/3", "Unknown object or method!"},
     });
     auto* pod = active<FireArmsBundleTemplate>(CID_FireArmsBundleTemplate);
-    EXPECT_EQ(pod->getNumOfMag(), 5);
+    EXPECT_EQ(pod->bundleSettings().numOfMag, 5);
     EXPECT_EQ(objectTemplateManager->getActiveObjectTemplate()->queryImplementation(CID_FireArmsTemplate), nullptr);
 }
 

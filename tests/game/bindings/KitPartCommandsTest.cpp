@@ -51,11 +51,11 @@ TEST_F(KitPartCommandsTest, RatesAreGivenPerSecondAndKeptPerTick) {
     });
     ActiveKitPartTemplate* t = pack("pack");
     ASSERT_NE(t, nullptr);
-    EXPECT_FLOAT_EQ(t->getActiveHeatPerTick(), 0.02f);
-    EXPECT_FLOAT_EQ(t->getPassiveHeatPerTick(), 0.1f);
-    EXPECT_FLOAT_EQ(t->getCoolingPerTick(), 0.05f);
-    EXPECT_FLOAT_EQ(t->getBurstPeriod(), 0.25f);
-    EXPECT_FLOAT_EQ(t->getActiveEffectPersistanceTicks(), 60.0f);
+    EXPECT_FLOAT_EQ(t->activeSettings().activeHeatIncrement, 0.02f);
+    EXPECT_FLOAT_EQ(t->activeSettings().passiveHeatIncrement, 0.1f);
+    EXPECT_FLOAT_EQ(t->activeSettings().coolingFactor, 0.05f);
+    EXPECT_FLOAT_EQ(t->activeSettings().burstPeriod, 0.25f);
+    EXPECT_FLOAT_EQ(t->activeSettings().activeEffectPersistance, 60.0f);
     // A frequency of 0 is an endless pause, read back as 0.
     EXPECT_EQ(run("ObjectTemplate.burstFrequency 0"), "");
     EXPECT_EQ(run("ObjectTemplate.burstFrequency"), "0");
@@ -77,11 +77,11 @@ TEST_F(KitPartCommandsTest, MasksAccumulateKnownFlagsAndRefuseOthers) {
     });
     ActiveKitPartTemplate* t = pack("pack");
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->getPositiveMask(), 96u);
-    EXPECT_EQ(t->getNegativeMask(), 0x80u);
-    EXPECT_EQ(t->getTrigger(), io::PIFire);
+    EXPECT_EQ(t->activeSettings().positiveMask, 96u);
+    EXPECT_EQ(t->activeSettings().negativeMask, 0x80u);
+    EXPECT_EQ(t->activeSettings().trigger, io::PIFire);
     // An unknown input word gives no input (never pressed), not a refusal.
-    EXPECT_EQ(t->getActivater(), static_cast<io::PlayerInputMap>(-1));
+    EXPECT_EQ(t->activeSettings().activater, static_cast<io::PlayerInputMap>(-1));
 }
 
 TEST_F(KitPartCommandsTest, OverrideNamesEmptyClearsAHalfOfAPair) {
@@ -115,7 +115,7 @@ TEST_F(KitPartCommandsTest, KitPartCommandsReachActiveKitPartsButNotTheReverse) 
         {"ObjectTemplate.burstTime", "Unknown object or method!"},
         {"ObjectTemplate.damping 0.5", "Unknown object or method!"},
     });
-    EXPECT_EQ(part("helmet")->getTeamGeometry().at(1), "helmet_blue");
+    EXPECT_EQ(part("helmet")->kitPartSettings().teamGeometry.at(1), "helmet_blue");
     run("ObjectTemplate.create ActiveKitPart pack");
     engine.expectSteps({
         {"ObjectTemplate.boneName KIT_HELMET", ""},
@@ -226,15 +226,15 @@ TEST_F(KitPartCommandsTest, WriteOnlySettingsReloadExactly) {
     // The reloaded template.
     ActiveKitPartTemplate* t = pack("pack");
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->getActiveAcceleration(), Vec3(1234.5678f, -1, 0.1f));
-    EXPECT_EQ(t->getPassiveAcceleration(), Vec3(0, 0, -0.5f));
-    EXPECT_EQ(t->getTrigger(), io::PIAltFire);
-    EXPECT_EQ(t->getActivater(), io::PINone);
-    EXPECT_EQ(t->getNegativeMask(), static_cast<unsigned int>(AsmIsClimbing));
+    EXPECT_EQ(t->activeSettings().activeAcceleration, Vec3(1234.5678f, -1, 0.1f));
+    EXPECT_EQ(t->activeSettings().passiveAcceleration, Vec3(0, 0, -0.5f));
+    EXPECT_EQ(t->activeSettings().trigger, io::PIAltFire);
+    EXPECT_EQ(t->activeSettings().activater, io::PINone);
+    EXPECT_EQ(t->activeSettings().negativeMask, static_cast<unsigned int>(AsmIsClimbing));
     EXPECT_EQ(t->getFallbackAnimOverride(ActiveKitPartTemplate::InAir), "Ub Fly");
     EXPECT_EQ(t->getAnims(ActiveKitPartTemplate::Crouching).lower, "");
     EXPECT_EQ(t->getAnims(ActiveKitPartTemplate::Crouching).upper, "Ub_Crouch");
-    EXPECT_EQ(t->getTeamGeometry(), (std::map<int, std::string>{{5, "pack five"}}));
+    EXPECT_EQ(t->kitPartSettings().teamGeometry, (std::map<int, std::string>{{5, "pack five"}}));
 }
 
 }  // namespace

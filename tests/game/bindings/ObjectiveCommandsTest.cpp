@@ -57,7 +57,7 @@ TEST_F(ObjectiveCommandsTest, EachTemplateCommandAppliesToItsKind) {
     EXPECT_EQ(run("objectTemplate.targetName"), kNotFound);
     EXPECT_EQ(run("objectTemplate.addObjectiveSpawnerToComposite a"), kNotFound);
     EXPECT_EQ(run("objectTemplate.timeLimit 90"), "");
-    EXPECT_EQ(timer("clock")->getTimeLimit(), 90.0f);
+    EXPECT_EQ(timer("clock")->objectiveSettings().timeLimit, 90.0f);
 
     run("ObjectTemplate.create DestroyTargetObjectiveTemplate bridge");
     EXPECT_EQ(run("objectTemplate.timeLimit"), kNotFound);
@@ -69,8 +69,8 @@ TEST_F(ObjectiveCommandsTest, EachTemplateCommandAppliesToItsKind) {
     EXPECT_EQ(run("objectTemplate.addObjectiveSpawnerToComposite a"), "");
     EXPECT_EQ(run("objectTemplate.setTeam 2"), "");
     auto* all = static_cast<ANDCompositeObjectiveTemplate*>(objectTemplateManager->getTemplate("all"));
-    EXPECT_EQ(all->getObjectiveSpawnerNames(), (std::vector<std::string>{"a", "a"}));
-    EXPECT_EQ(all->getTeam(), 2);
+    EXPECT_EQ(all->objectiveSettings().objectiveSpawnerNames, (std::vector<std::string>{"a", "a"}));
+    EXPECT_EQ(all->objectiveSettings().team, 2);
 }
 
 TEST_F(ObjectiveCommandsTest, CompletionKeysReachEveryTimerTemplateWithoutAnActiveOne) {

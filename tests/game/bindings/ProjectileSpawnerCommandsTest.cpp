@@ -80,9 +80,9 @@ TEST_F(ProjectileSpawnerCommandsTest, ProjectileCommandsReadAndStore) {
         {"ObjectTemplate.ProximityFusePrimer", "0.75"},
     });
     auto* t = static_cast<ProjectileTemplate*>(objectTemplateManager->getTemplate("shell"));
-    EXPECT_EQ(t->mRadius, -3.0f);
-    EXPECT_EQ(t->mTimeToLive.mType, CRD_NONE);
-    EXPECT_EQ(t->mTimeToLive.mParam1, 5.0f);
+    EXPECT_EQ(t->projectileSettings().radius, -3.0f);
+    EXPECT_EQ(t->projectileSettings().timeToLive.mType, CRD_NONE);
+    EXPECT_EQ(t->projectileSettings().timeToLive.mParam1, 5.0f);
     // A template of another kind finds none of them.
     run("ObjectTemplate.create SimpleObject rock");
     EXPECT_EQ(run("ObjectTemplate.maxDistAlpha"), "Unknown object or method!");

@@ -148,9 +148,9 @@ TEST_F(SoldierCommandsTest, ObjectCommandsActOnTheActiveSoldier) {
         {"object.getOSId", "Unknown object or method!"},
         {"object.team", "Unknown object or method!"},
     });
-    EXPECT_EQ(soldier->getAnimationState(0), 2);
-    EXPECT_NE(soldier->getAnimationState(2), 0);
-    EXPECT_FALSE(soldier->mIsFirstPerson);  // nobody occupies it
+    EXPECT_EQ(soldier->body().getAnimationState(0), 2);
+    EXPECT_NE(soldier->body().getAnimationState(2), 0);
+    EXPECT_FALSE(soldier->view().isFirstPerson());  // nobody occupies it
     run("ObjectTemplate.create SimpleObject rock");
     run("Object.create rock");
     EXPECT_EQ(run("object.setFirstPerson 1"), "Unknown object or method!");
@@ -186,8 +186,8 @@ TEST_F(SoldierCommandsTest, ItemsAndKitsGivenByNameReachTheActiveSoldierAndUnkno
         {"object.addKitByName nothing", ""},
     });
     EXPECT_TRUE(capture.errors().empty());
-    EXPECT_EQ(soldier->getNWeapons(), 0);
-    EXPECT_EQ(soldier->getKitId(), -1);
+    EXPECT_EQ(soldier->inventory().getNWeapons(), 0);
+    EXPECT_EQ(soldier->inventory().kit().getKitId(), -1);
 
     engine.expectSteps({
         {"object.addItem knife 4", ""},
@@ -195,7 +195,9 @@ TEST_F(SoldierCommandsTest, ItemsAndKitsGivenByNameReachTheActiveSoldierAndUnkno
     });
     ASSERT_TRUE(soldier->getItem(4));
     EXPECT_EQ(soldier->getItem(4)->getTemplate()->getName(), "knife");
-    const IObject* kit = soldier->getKitId() == -1 ? nullptr : objectFromAnyGrid(soldier->getKitId());
+    const IObject* kit = soldier->inventory().kit().getKitId() == -1
+                             ? nullptr
+                             : objectFromAnyGrid(soldier->inventory().kit().getKitId());
     ASSERT_TRUE(kit);
     EXPECT_EQ(kit->getTemplate()->getName(), "pack");
 }
@@ -259,7 +261,7 @@ TEST_F(SoldierCommandsTest, ATemplateScriptRunsBackIntoAnEqualTemplate) {
     EXPECT_EQ(t->poseCameraPos[2], Vec3(0, 0.4f, 0));
     EXPECT_EQ(t->defaultStates, (std::array<int, 2>{2, 1}));
     EXPECT_EQ(t->selfHealFactor, 0.0f);
-    EXPECT_EQ(t->getSoldierProneIcon(), "prone icon.tga");
+    EXPECT_EQ(t->soldierProneIcon, "prone icon.tga");
     ASSERT_EQ(t->partInfos.size(), 2u);
     EXPECT_EQ(t->partInfos[0].lodValue, -0.5f);
     EXPECT_EQ(t->partInfos[1].isFirstPersonPart, 1);

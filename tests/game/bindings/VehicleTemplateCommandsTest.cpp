@@ -87,7 +87,7 @@ TEST_F(VehicleTemplateCommandsTest, VehicleCommandsReadStoreAndRefuse) {
         {"ObjectTemplate.vehicleIconPos", "0.5/0.25"},
     });
     PlayerControlObjectTemplate* tank = vehicle("tank");
-    EXPECT_EQ(tank->getPcoPosId(), (std::vector<int>{3, 3}));
+    EXPECT_EQ(tank->mPcoPosIds, (std::vector<int>{3, 3}));
     EXPECT_EQ(tank->mSubmarine.maxDepth, -1.0f);
     EXPECT_EQ(tank->mSoldierExitPosition, Vec3(0, 0, 0));
 
@@ -277,7 +277,7 @@ TEST_F(VehicleTemplateCommandsTest, WriteOnlySettingsReloadExactly) {
     EXPECT_EQ(boat->mMinimapIcon, "");
     EXPECT_EQ(boat->mMinimapIconSize, 0);
     EXPECT_EQ(boat->mSubmarine.oxygenUsagerate, 0.5f);
-    EXPECT_EQ(boat->getPcoPosId(), std::vector<int>{7});
+    EXPECT_EQ(boat->mPcoPosIds, std::vector<int>{7});
 }
 
 }  // namespace

@@ -268,13 +268,13 @@ TEST_F(EngineTest, TheSavedLines) {
     EXPECT_EQ(first, "ObjectTemplate.setEngineType 3");
     mTemplate->setEngineType(0);
     mTemplate->setEngineType(std::stoi(first.substr(first.rfind(' ') + 1)));
-    EXPECT_EQ(mTemplate->getEngineType(), 3);
+    EXPECT_EQ(mTemplate->mEngineType, 3);
     // Kinds outside 0..26 are refused, gear counts clamped.
     mTemplate->setEngineType(27);
     mTemplate->setEngineType(-1);
-    EXPECT_EQ(mTemplate->getEngineType(), 3);
+    EXPECT_EQ(mTemplate->mEngineType, 3);
     mTemplate->setNumberOfGears(9);
-    EXPECT_EQ(mTemplate->getNumberOfGears(), 5);
+    EXPECT_EQ(mTemplate->mNumberOfGears, 5);
 }
 
 }  // namespace

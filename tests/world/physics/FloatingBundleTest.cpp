@@ -94,15 +94,15 @@ TEST_F(FloatingBundleTest, TheLiftGrowsWithDepthUpToOneHullHeight) {
 }
 
 TEST_F(FloatingBundleTest, TheDiveWeighsBetweenTheTwoLifts) {
-    mTemplate->setFloatMinLift(0);
-    mTemplate->setFloatMaxLift(20);
+    mTemplate->mFloatMinLift = 0;
+    mTemplate->mFloatMaxLift = 20;
     FloatingBundle& bundle = mount();
     // 0.3 hull heights down: k = 0.3, 6 per unit of depth.
     EXPECT_NEAR(liftAt(bundle, 0.7f), 0.3f * 6, 1e-4f);
     nodeOf(bundle).mDive = 0.5f;
     EXPECT_NEAR(liftAt(bundle, 0.7f), 0.3f * 16, 1e-4f);
     // The lifts were taken when the node was made.
-    mTemplate->setFloatMaxLift(100);
+    mTemplate->mFloatMaxLift = 100;
     EXPECT_NEAR(liftAt(bundle, 0.7f), 0.3f * 16, 1e-4f);
 }
 
@@ -152,9 +152,9 @@ TEST_F(FloatingBundleTest, AHullWithoutGeometryGetsNoLiftAndSaysSo) {
 
 TEST_F(FloatingBundleTest, TheSavedLinesLeaveDefaultsOut) {
     EXPECT_EQ(scriptOf(mTemplate), "ObjectTemplate.create FloatingBundle float\n");
-    mTemplate->setHullHeight(2);
-    mTemplate->setDragModifier(400);
-    mTemplate->setFloatMinLift(0);
+    mTemplate->mHullHeight = 2;
+    mTemplate->mDragModifier = 400;
+    mTemplate->mFloatMinLift = 0;
     EXPECT_EQ(scriptOf(mTemplate),
         "ObjectTemplate.create FloatingBundle float\nObjectTemplate.setHullHeight 2\n"
         "ObjectTemplate.setFloatMinLift 0\n");

@@ -119,7 +119,7 @@ TEST_F(SpringTest, TheWheelPullsItsAnchorWithStrengthScaledByGravity) {
 }
 
 TEST_F(SpringTest, DestructionByTheArmourQuartersStrengthAndDamping) {
-    mTemplate->setStrength(2);
+    mTemplate->mStrength = 2;
     Spring& spring = mount(true);
     PhysicsSpring& node = nodeOf(spring);
     EXPECT_EQ(node.mStrength, 2.0f);
@@ -133,7 +133,7 @@ TEST_F(SpringTest, DestructionByTheArmourQuartersStrengthAndDamping) {
     EXPECT_EQ(node.mStrength, 0.5f);
     EXPECT_EQ(node.mDamping, 0.125f);
     // The template keeps its values for the next vehicle.
-    EXPECT_EQ(mTemplate->getStrength(), 2.0f);
+    EXPECT_EQ(mTemplate->mStrength, 2.0f);
 }
 
 TEST_F(SpringTest, TheRollGripFollowsTheVehiclesOccupation) {
@@ -187,7 +187,7 @@ TEST_F(SpringTest, TheSavedLines) {
     const std::string head = "ObjectTemplate.create Spring wheel\nObjectTemplate.createVisibleInEditor 1\n";
     EXPECT_EQ(scriptOf(mTemplate), head);
     mTemplate->mAxisFixation = Vec3(0, 1, 2);
-    mTemplate->setDamping(0.125f);
+    mTemplate->mDamping = 0.125f;
     EXPECT_EQ(scriptOf(mTemplate), head + "ObjectTemplate.setAxisFixation 0/1/2\nObjectTemplate.setDamping 0.125\n");
 }
 

@@ -118,9 +118,9 @@ TEST_F(VehicleCommandsTest, AnArgumentThatDoesNotReadIsRefused) {
         EXPECT_EQ(run(c.line), c.message) << c.line;
     }
     EXPECT_EQ(engine->mTorque, 60.0f);
-    EXPECT_EQ(engine->getNumberOfGears(), 1);
+    EXPECT_EQ(engine->mNumberOfGears, 1);
     EXPECT_FALSE(engine->mInverseHeatBar);
-    EXPECT_EQ(spring->getStrength(), 1.0f);
+    EXPECT_EQ(spring->mStrength, 1.0f);
     EXPECT_EQ(spring->mAxisFixation, Vec3(0, 1, 0));
 }
 

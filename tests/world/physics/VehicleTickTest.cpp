@@ -89,15 +89,15 @@ protected:
         motor->mMaxRotation = Vec3(0, 0, 1);  // the throttle setting follows the throttle
         motor->mAutomaticReset = true;
         motor->mAcceleration = Vec3(0, 0, 2);
-        motor->setInputToRoll(io::PIThrottle);
+        motor->mInputToRoll = io::PIThrottle;
         for (const auto& [name, grip] :
             {std::pair{"rearWheel", PGFRollGrip | PGFEngineGrip}, std::pair{"frontWheel", int(PGFRollGrip)}}) {
             run(std::string("ObjectTemplate.create Spring ") + name);
             auto* wheel = static_cast<SpringTemplate*>(templates().getTemplate(name));
             wheel->settings().hasMobilePhysics = true;  // a wheel's response
             wheel->setGrip(grip);
-            wheel->setStrength(20);
-            wheel->setDamping(3);
+            wheel->mStrength = 20;
+            wheel->mDamping = 3;
         }
         motor->addTemplate("rearWheel");
         motor->setPosition(Vec3(-0.8f, -0.5f, -1.2f), 0);

@@ -180,7 +180,7 @@ TEST_F(WingTest, TheSavedLinesWriteRegulationOnlyOnceSwitchedOn) {
         "ObjectTemplate.setMaxSpeed 0/100/0\n"
         "ObjectTemplate.setAcceleration 0/1000/0\n";
     EXPECT_EQ(scriptOf(mTemplate), head + "ObjectTemplate.setPositionOffset 0/0/0\n");
-    mTemplate->setWingToRegulatorRatio(3);
+    mTemplate->mWingToRegulatorRatio = 3;
     mTemplate->mFlapLift = 0.5f;
     EXPECT_EQ(scriptOf(mTemplate), head + "ObjectTemplate.setPositionOffset 0/0/0\nObjectTemplate.setFlapLift 0.5\n");
     mTemplate->setRegulateToLift(4.91f);

@@ -18,8 +18,8 @@ class EntryAndSpawnPointTest : public BaseTemplateTest {
 protected:
     SpawnPoint* makeSpawnPoint(float delay, unsigned int id = 0) {
         auto* point = makeTemplateOf<SpawnPointTemplate>(CID_SpawnPointTemplate, "spawn" + std::to_string(mCount++));
-        point->setSpawnPreventionDelay(delay);
-        point->setSpawnId(id);
+        point->spawnSettings().spawnPreventionDelay = delay;
+        point->spawnSettings().spawnId = id;
         return makeSimpleObject<SpawnPoint>(point);
     }
 
@@ -137,8 +137,8 @@ TEST_F(EntryAndSpawnPointTest, ASpawnPointRefusesSpawnsWithinItsPreventionDelay)
 
 TEST_F(EntryAndSpawnPointTest, ASpawnedObjectStandsAtThePointTurnedToItsRotation) {
     auto* pointTemplate = makeTemplateOf<SpawnPointTemplate>(CID_SpawnPointTemplate, "start");
-    pointTemplate->setSpawnRotation(Vec3(90, 0, 0));
-    pointTemplate->setSpawnPositionOffset(Pos3(0, 5, 0));  // for the game; not applied here
+    pointTemplate->spawnSettings().spawnRotation = Vec3(90, 0, 0);
+    pointTemplate->spawnSettings().spawnPositionOffset = Pos3(0, 5, 0);  // for the game; not applied here
     auto* point = makeSimpleObject<SpawnPoint>(pointTemplate);
     point->setAbsolutePosition(Pos3(10, 2, -4));
     setRotation(point, Vec3(45, 0, 0));  // the point's own turn does not count

@@ -184,9 +184,9 @@ TEST_F(TemplateSettingsReadBackTest, FreeCameraEntryPointAndSpawnPoint) {
         "ObjectTemplate.setSpawnId 4294967295\n");
     const auto* start = static_cast<SpawnPointTemplate*>(templates().getTemplate("start"));
     ASSERT_NE(start, nullptr);
-    EXPECT_EQ(start->getSpawnRotation(), Vec3(1.0f / 3.0f, -90, 1234.5678f));
-    EXPECT_EQ(start->getSpawnPositionOffset().y, 0.00005f);
-    EXPECT_EQ(start->getSpawnId(), 4294967295u);
+    EXPECT_EQ(start->spawnSettings().spawnRotation, Vec3(1.0f / 3.0f, -90, 1234.5678f));
+    EXPECT_EQ(start->spawnSettings().spawnPositionOffset.y, 0.00005f);
+    EXPECT_EQ(start->spawnSettings().spawnId, 4294967295u);
 }
 
 }  // namespace

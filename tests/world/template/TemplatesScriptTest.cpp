@@ -102,7 +102,7 @@ TEST_F(TemplatesScriptTest, TheTemplatesAreWrittenInTheirCanonicalFormAndReadBac
     EXPECT_EQ(scriptOfAll(), asWrittenByThisBuild(kCanonical));
     auto* start = static_cast<SpawnPointTemplate*>(templates().getTemplate("team1_start"));
     ASSERT_NE(start, nullptr);
-    EXPECT_EQ(start->getSpawnId(), 1u);
+    EXPECT_EQ(start->spawnSettings().spawnId, 1u);
     EXPECT_EQ(templates().getTemplate("jeep_hull")->getFlags(), 0u);
     EXPECT_EQ(templates().getTemplate("team1_start")->getFlags(), TFIsNotSaveable);
 }

@@ -6,7 +6,7 @@
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/ISoundObject.h"
 #include "world/object/ObjectPools.h"
-#include "world/object/ScriptText.h"
+#include "world/template/SettingRows.h"
 
 #include <cmath>
 
@@ -24,27 +24,43 @@ constexpr unsigned int kLineColour = 0xffff00;
 
 }  // namespace
 
+namespace {
+
+void addLinePointLines(ScriptLines& lines, const AreaObjectSettings& s, const AreaObjectSettings&) {
+    for (const Vec2& point : s.linePoints)
+        lines.add("addLinePoint", point);
+}
+
+}  // namespace
+
+const SettingRows<AreaObjectSettings>& areaObjectSettingRows() {
+    using S = AreaObjectSettings;
+    static const SettingRows<S> rows{
+        savedRow<&S::triggerRadius>("triggerRadius").always(),
+        extraLines<S, addLinePointLines>(),
+    };
+    return rows;
+}
+
 bool AreaObjectTemplate::makeScript(io::IStream* stream) {
     if (!BundleTemplate::makeScript(stream))
         return false;
     ScriptLines lines;
-    lines.add("triggerRadius", mTriggerRadius);
-    for (const Vec2& point : mLinePoints)
-        lines.add("addLinePoint", point);
+    areaObjectSettingRows().write(lines, mArea);
     return lines.writeTo(stream);
 }
 
 void AreaObjectTemplate::addLinePoint(const Vec2& point) {
-    mLinePoints.push_back(point);
-    const float reach = 2.0f * mTriggerRadius;
+    mArea.linePoints.push_back(point);
+    const float reach = 2.0f * mArea.triggerRadius;
     extend(mBoxMin.x, mBoxMax.x, point.x >= 0.0f ? point.x + reach : point.x - reach);
     extend(mBoxMin.y, mBoxMax.y, 0.0f);
     extend(mBoxMin.z, mBoxMax.z, point.y >= 0.0f ? point.y + reach : point.y - reach);
 }
 
 void AreaObjectTemplate::setTriggerRadius(float radius) {
-    mTriggerRadius = std::fabs(radius);
-    const float reach = 2.0f * mTriggerRadius;
+    mArea.triggerRadius = std::fabs(radius);
+    const float reach = 2.0f * mArea.triggerRadius;
     extend(mBoxMin.x, mBoxMax.x, reach);
     extend(mBoxMin.x, mBoxMax.x, -reach);
     extend(mBoxMin.y, mBoxMax.y, reach);
@@ -114,7 +130,7 @@ void AreaObject::init() {
 void AreaObject::handleFrameUpdate(float) {
     const AreaObjectTemplate* t = areaTemplate();
     IObject* camera = objectManager ? objectManager->getCamera() : nullptr;
-    if (!camera || t->getLinePoints().size() < 3)
+    if (!camera || t->areaSettings().linePoints.size() < 3)
         return;
     const Pos3 o = getAbsolutePosition();
     const Pos3 c = camera->getAbsolutePosition();
@@ -130,12 +146,12 @@ void AreaObject::handleFrameUpdate(float) {
         return;
     }
     std::vector<Vec2> corners;
-    corners.reserve(t->getLinePoints().size());
-    for (const Vec2& p : t->getLinePoints())
+    corners.reserve(t->areaSettings().linePoints.size());
+    for (const Vec2& p : t->areaSettings().linePoints)
         corners.emplace_back(o.x + p.x, o.z + p.y);
     float distance = 0.0f;
     const Vec2 best = nearestPointOnLine(corners, Vec2(c.x, c.z), &distance);
-    const float radius = t->getTriggerRadius();
+    const float radius = t->areaSettings().triggerRadius;
     if (distance < radius * radius) {
         mSoundTransform.at(3) = Vec3(best.x, o.y, best.y);
         mSoundObject->setTransform(&mSoundTransform);
@@ -148,7 +164,7 @@ void AreaObject::handleFrameUpdate(float) {
 void AreaObject::renderLines() {
     if (!m_render)
         return;
-    const std::vector<Vec2>& points = areaTemplate()->getLinePoints();
+    const std::vector<Vec2>& points = areaTemplate()->areaSettings().linePoints;
     // Made for the line's segments; a line that grew since gets a new one.
     if ((!mLineRenderer || points.size() > mLineCapacity) && rend::debugRenderers) {
         mLineCapacity = std::max<std::size_t>(points.size(), 1);

@@ -20,6 +20,17 @@ class ILineRenderer;
 namespace quor::tal2::world {
 
 class AreaObject;
+template <class S>
+class SettingRows;
+
+struct AreaObjectSettings {
+    // Corners relative to the object: x the world x offset, y the world z offset.
+    std::vector<Vec2> linePoints;
+    // Kept without its sign.
+    float triggerRadius = 0.0f;
+};
+// In the order of the saved lines: the radius, then the corners.
+const SettingRows<AreaObjectSettings>& areaObjectSettingRows();
 
 class AreaObjectTemplate
     : public TemplateKind<AreaObjectTemplate, AreaObject, CID_AreaObjectTemplate, BundleTemplate> {
@@ -32,8 +43,7 @@ public:
     void addLinePoint(const Vec2& point);
     // Stored without its sign; the box grows to twice the radius on every axis.
     void setTriggerRadius(float radius);
-    float getTriggerRadius() const { return mTriggerRadius; }
-    const std::vector<Vec2>& getLinePoints() const { return mLinePoints; }
+    const AreaObjectSettings& areaSettings() const { return mArea; }
     // Relative to the object's position: everything within reach of the line; it only grows.
     const Vec3& getBoxMin() const { return mBoxMin; }
     const Vec3& getBoxMax() const { return mBoxMax; }
@@ -47,8 +57,7 @@ private:
         max = std::max(max, value);
     }
 
-    std::vector<Vec2> mLinePoints;
-    float mTriggerRadius = 0.0f;
+    AreaObjectSettings mArea;
     Vec3 mBoxMin{0.0f, 0.0f, 0.0f};
     Vec3 mBoxMax{0.0f, 0.0f, 0.0f};
 };

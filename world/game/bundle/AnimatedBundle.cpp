@@ -40,8 +40,8 @@ AnimatedBundle::AnimatedBundle(const AnimatedBundleTemplate* t) : RefCountedExte
         mSoundObject->play();
     if (!t->getBoneParts().empty())
         updateFlags(OFHasVisualUpdate, 0);
-    if (!t->getAnimationState().empty())
-        setAnimationState(t->getAnimationState());
+    if (!t->animatedBundleSettings().animationState.empty())
+        setAnimationState(t->animatedBundleSettings().animationState);
 }
 
 AnimatedBundle::~AnimatedBundle() = default;
@@ -91,7 +91,7 @@ void AnimatedBundle::setAnimationState(const std::string& name) {
 }
 
 void AnimatedBundle::setAnimationState(int state) {
-    if (getAnimatedTemplate()->getUseSkeletonPartAsMain()) {
+    if (getAnimatedTemplate()->animatedBundleSettings().useSkeletonPartAsMain) {
         // The skeleton's main part is the first grandchild's.
         IObject* grandchild = firstChild(firstChild(this));
         if (IAnimatedBundle* animated = asAnimatedBundle(grandchild))

@@ -33,7 +33,7 @@ AnimatedBundleTemplate::AnimatedBundleTemplate() = default;
 AnimatedBundleTemplate::~AnimatedBundleTemplate() = default;
 
 void AnimatedBundleTemplate::createSkeleton(const io::GamePath& path) {
-    mSkeletonFile = path.str();
+    mAnimated.skeletonFile = path.str();
     bool ok = false;
     std::unique_ptr<anim::Skeleton> loaded(new anim::Skeleton(path, &ok));
     if (ok)
@@ -65,7 +65,7 @@ void AnimatedBundleTemplate::addSkeletonIK(const std::string& boneName, const Ve
     mSkeletonIks.push_back(info);
 }
 
-void AnimatedBundleTemplate::useSkeletonPartAsMain(const std::string&) { mUseSkeletonPartAsMain = true; }
+void AnimatedBundleTemplate::useSkeletonPartAsMain(const std::string&) { mAnimated.useSkeletonPartAsMain = true; }
 
 void AnimatedBundleTemplate::bindToSkeletonPart(const std::string& boneName) {
     if (!mSkeleton)

@@ -33,6 +33,20 @@ struct ChildToSkeleton {
 
 }  // namespace internalAnimatedBundle
 
+template <class S>
+class SettingRows;
+
+struct AnimatedBundleSettings {
+    // Kept also when the file does not load.
+    std::string skeletonFile;
+    Vec2 animatedTextureSpeed{0.0f, 0.0f};
+    float checkBoneDistance = 0.5f;
+    std::string animationState;
+    bool useSkeletonPartAsMain = false;
+};
+// In the order of the saved lines, which come before the first member's.
+const SettingRows<AnimatedBundleSettings>& animatedBundleSettingRows();
+
 class AnimatedBundleTemplate
     : public TemplateKind<AnimatedBundleTemplate, AnimatedBundle, CID_AnimatedBundleTemplate, BundleTemplate> {
 public:
@@ -70,25 +84,20 @@ public:
     void useAsBone(const Vec3& skinOffset);
     // The last bone's origin offset; ignored without bones.
     void setBoneOriginOffset(const Vec3& offset);
-    void setCheckBoneDistance(float distance) { mCheckBoneDistance = distance; }
-    void setAnimatedTextureSpeed(const Vec2& speed) { mAnimatedTextureSpeed = speed; }
-    void setAnimationState(const std::string& name) { mAnimationState = name; }
     // Write the bones as a skeleton file, or the named animated mesh's skin; false (reported) when the
     // file cannot be written or the mesh is not an animated mesh that gives its vertices.
     bool buildSkeleton(const io::GamePath& path);
     bool buildSkin(const std::string& geometryTemplateName, const io::GamePath& path);
 
+    const AnimatedBundleSettings& animatedBundleSettings() const { return mAnimated; }
+    AnimatedBundleSettings& animatedBundleSettings() { return mAnimated; }
+
     anim::Skeleton* getSkeleton() const { return mSkeleton.get(); }
-    const std::string& getSkeletonFile() const { return mSkeletonFile; }
     const std::vector<SkeletonIkInfo>& getSkeletonIks() const { return mSkeletonIks; }
     // The object side caches the soldier's bone index in the entries.
     std::vector<SkeletonIkInfo>& skeletonIks() const { return mSkeletonIks; }
     const std::vector<BoneInfo>& getBoneParts() const { return mBoneParts; }
     const std::vector<internalAnimatedBundle::ChildToSkeleton>& getChildToSkeleton() const { return mChildToSkeleton; }
-    float getCheckBoneDistance() const { return mCheckBoneDistance; }
-    const Vec2& getAnimatedTextureSpeed() const { return mAnimatedTextureSpeed; }
-    const std::string& getAnimationState() const { return mAnimationState; }
-    bool getUseSkeletonPartAsMain() const { return mUseSkeletonPartAsMain; }
 
 protected:
     ~AnimatedBundleTemplate() override;
@@ -97,15 +106,11 @@ private:
     // The bones, IK points and bindings of the member (-1: of the object itself).
     void addMemberLines(ScriptLines& lines, int index) const;
 
+    AnimatedBundleSettings mAnimated;
     mutable std::vector<SkeletonIkInfo> mSkeletonIks;
-    std::string mAnimationState;
     std::vector<BoneInfo> mBoneParts;
-    float mCheckBoneDistance = 0.5f;
-    Vec2 mAnimatedTextureSpeed{0.0f, 0.0f};
     std::unique_ptr<anim::Skeleton> mSkeleton;
     std::vector<internalAnimatedBundle::ChildToSkeleton> mChildToSkeleton;
-    std::string mSkeletonFile;
-    bool mUseSkeletonPartAsMain = false;
 };
 
 // The bone-name index of a script's bone name ("_" for a blank), -1 for a name never registered.

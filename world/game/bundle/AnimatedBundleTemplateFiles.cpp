@@ -92,7 +92,7 @@ bool AnimatedBundleTemplate::buildSkin(const std::string& geometryTemplateName, 
             const BoneInfo& bone = mBoneParts[k];
             const Vec3 p = getPosition(bone.childIndex);
             const Vec3 d = v - p;
-            if (!(d.getMagnitude() < mCheckBoneDistance))
+            if (!(d.getMagnitude() < mAnimated.checkBoneDistance))
                 continue;
             records.putVec3(v);
             records.put(static_cast<unsigned char>(1));

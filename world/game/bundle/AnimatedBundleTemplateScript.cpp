@@ -3,18 +3,25 @@
 // the script runs again), those of the object itself come before the first member.
 #include "anim/skeleton/Skeleton.h"
 #include "world/game/bundle/AnimatedBundle.h"
-#include "world/object/ScriptText.h"
+#include "world/template/SettingRows.h"
 
 namespace quor::tal2::world {
 
+const SettingRows<AnimatedBundleSettings>& animatedBundleSettingRows() {
+    using S = AnimatedBundleSettings;
+    static const SettingRows<S> rows{
+        savedRow<&S::skeletonFile>("createSkeleton"),
+        row<&S::animatedTextureSpeed>("setAnimatedTextureSpeed").command(),
+        row<&S::checkBoneDistance>("setCheckBoneDistance").command(),
+        row<&S::animationState>("setAnimationState").command(),
+        savedRow<&S::useSkeletonPartAsMain>("useSkeletonPartAsMain"),
+    };
+    return rows;
+}
+
 void AnimatedBundleTemplate::addHeadLines(std::string& head) {
     ScriptLines lines;
-    lines.addIf(!mSkeletonFile.empty(), "createSkeleton", mSkeletonFile);
-    lines.addIf(mAnimatedTextureSpeed.x != 0.0f || mAnimatedTextureSpeed.y != 0.0f, "setAnimatedTextureSpeed",
-        mAnimatedTextureSpeed);
-    lines.addIf(mCheckBoneDistance != 0.5f, "setCheckBoneDistance", mCheckBoneDistance);
-    lines.addIf(!mAnimationState.empty(), "setAnimationState", mAnimationState);
-    lines.addIf(mUseSkeletonPartAsMain, "useSkeletonPartAsMain", 1);
+    animatedBundleSettingRows().write(lines, mAnimated);
     addMemberLines(lines, -1);
     head += lines.str();
 }

@@ -43,7 +43,7 @@ GWSoldier* occupyingSoldier(IObject* object) {
     if (!occupant || !occupant->getTemplate() || occupant->getTemplate()->getClassID() != CID_GWSoldierTemplate)
         return nullptr;
     auto* soldier = static_cast<GWSoldier*>(occupant);
-    return soldier->mSkeleton ? soldier : nullptr;
+    return soldier->body().getSkeleton() ? soldier : nullptr;
 }
 
 IObject* childAt(IObject* object, int index) {
@@ -82,7 +82,7 @@ void AnimatedBundle::updateIk() {
     GWSoldier* soldier = occupyingSoldier(this);
     if (!soldier)
         return;
-    anim::Skeleton& hands = *soldier->mSkeleton;
+    anim::Skeleton& hands = *soldier->body().getSkeleton();
     Mat4 toSoldier;
     toSoldier.setInverse(soldier->getAbsoluteTransformation());
     for (AnimatedBundleTemplate::SkeletonIkInfo& ik : t->skeletonIks()) {
@@ -113,11 +113,11 @@ void AnimatedBundle::updateAnimations(float timeStep) {
     if (mAnimationInstance)
         mAnimationInstance->updateAnimations(*mSkeleton, 0, -1);
     moveBoneParts(t);
-    if (t->getUseSkeletonPartAsMain() && mSkeleton->getBoneCount() >= 2) {
+    if (t->animatedBundleSettings().useSkeletonPartAsMain && mSkeleton->getBoneCount() >= 2) {
         setRelativeTransformation(
             product(halfTurn(), product(mSkeleton->getBone(1).mLocal, mSkeleton->getBone(0).mLocal)));
         updateComponents();
-    } else if (!t->getUseSkeletonPartAsMain()) {
+    } else if (!t->animatedBundleSettings().useSkeletonPartAsMain) {
         mSkeleton->transform(nullptr, -1);
     }
     for (const internalAnimatedBundle::ChildToSkeleton& bound : mChildToSkeleton) {
@@ -134,7 +134,7 @@ void AnimatedBundle::updateAnimations(float timeStep) {
 
 // The scroll follows the engine the object sits on: its differential rpm at the object's side times its ratio.
 void AnimatedBundle::scrollTexture() {
-    const Vec2& speed = getAnimatedTemplate()->getAnimatedTextureSpeed();
+    const Vec2& speed = getAnimatedTemplate()->animatedBundleSettings().animatedTextureSpeed;
     IObject* parent = getParent();
     if ((speed.x == 0.0f && speed.y == 0.0f) || !parent)
         return;

@@ -22,11 +22,11 @@ bool gamePlaying() { return gw::game && gw::game->getGameStatus() == 1; }
 }  // namespace
 
 ControlPoint::ControlPoint(const ControlPointTemplate* t)
-    : AnimatedBundle(t), mLoseTimer(t->getTimeToLoseControl()), mGetTimer(t->getTimeToGetControl()),
-      mTeam(t->getTeam()) {
+    : AnimatedBundle(t), mLoseTimer(t->controlPointSettings().timeToLoseControl),
+      mGetTimer(t->controlPointSettings().timeToGetControl), mTeam(t->controlPointSettings().team) {
     if (gw::getGameServer())
         updateFlags(OFHasUpdate | OFHasFrameUpdate, 0);
-    else if (!t->getUnableToChangeTeam())
+    else if (!t->controlPointSettings().unableToChangeTeam)
         mTeam = -1;
     updateFlags(0, OFIsVisible);
 }
@@ -54,14 +54,16 @@ const ControlPointTemplate* ControlPoint::getPointTemplate() const {
     return static_cast<const ControlPointTemplate*>(getTemplate());
 }
 
-float ControlPoint::getRadius() const { return getPointTemplate()->getRadius(); }
+const ControlPointSettings& ControlPoint::pointSettings() const { return getPointTemplate()->controlPointSettings(); }
 
-unsigned int ControlPoint::getAreaValueTeam1() const { return mEnabled ? getPointTemplate()->getAreaValueTeam1() : 0; }
+float ControlPoint::getRadius() const { return pointSettings().radius; }
 
-unsigned int ControlPoint::getAreaValueTeam2() const { return mEnabled ? getPointTemplate()->getAreaValueTeam2() : 0; }
+unsigned int ControlPoint::getAreaValueTeam1() const { return mEnabled ? pointSettings().areaValueTeam1 : 0; }
+
+unsigned int ControlPoint::getAreaValueTeam2() const { return mEnabled ? pointSettings().areaValueTeam2 : 0; }
 
 void ControlPoint::setTeam(unsigned int team) {
-    if (getPointTemplate()->getUnableToChangeTeam())
+    if (pointSettings().unableToChangeTeam)
         return;
     if (gamePlaying() && mTeam != -1 && gw::gamePlayPage)
         gw::gamePlayPage->controlPointChange(mTeam, static_cast<int>(team), mIndex);
@@ -74,14 +76,14 @@ void ControlPoint::setTeamGeometry() {
     IAnimatedBundle* shown = asAnimatedBundle(child);
     if (!shown)
         return;
-    const auto& geometries = getPointTemplate()->getTeamGeometry();
+    const auto& geometries = pointSettings().teamGeometry;
     auto found = geometries.find(mTeam);
     shown->setGeometry(found == geometries.end() ? std::string() : found->second);
 }
 
 void ControlPoint::reset() {
     restartTimers();
-    mTeam = getPointTemplate()->getTeam();
+    mTeam = pointSettings().team;
     mGettingTeam = 0;
     setTeamGeometry();
     if (mTeam == 0) {
@@ -98,8 +100,8 @@ void ControlPoint::reset() {
 int ControlPoint::spawnGroupIdOf(IObject* object) {
     const IObjectTemplate* t = object ? object->getTemplate() : nullptr;
     return t && t->getClassID() == CID_ControlPointTemplate
-        ? static_cast<const ControlPointTemplate*>(t)->getSpawnGroupId()
-        : -1;
+               ? static_cast<const ControlPointTemplate*>(t)->controlPointSettings().spawnGroupId
+               : -1;
 }
 
 void ControlPoint::CPEnable() {
@@ -108,8 +110,8 @@ void ControlPoint::CPEnable() {
         return;
     }
     mEnabled = true;
-    const int first = getPointTemplate()->getSpawnGroupId();
-    const int second = getPointTemplate()->getSecondSpawnGroupId();
+    const int first = pointSettings().spawnGroupId;
+    const int second = pointSettings().secondSpawnGroupId;
     if (first != -1) {
         if (second == -1 || mTeam == 1)
             setSpawnGroupTeam(first, mTeam);
@@ -125,7 +127,7 @@ void ControlPoint::CPDisable() {
         return;
     }
     mEnabled = false;
-    for (int group : {getPointTemplate()->getSpawnGroupId(), getPointTemplate()->getSecondSpawnGroupId()})
+    for (int group : {pointSettings().spawnGroupId, pointSettings().secondSpawnGroupId})
         if (group != -1)
             setSpawnGroupTeam(group, 0);
     switchObjectSpawners(false);
@@ -138,7 +140,7 @@ void ControlPoint::setSpawnGroupTeam(int group, int team) {
 
 void ControlPoint::switchObjectSpawners(bool active) {
     gw::IGWSpawnPointManager* manager = gw::getGWSpawnPointManager();
-    const int id = getPointTemplate()->getObjectSpawnerId();
+    const int id = pointSettings().objectSpawnerId;
     gw::ObjectSpawnerList* spawners = manager && id != -1 ? manager->getObjectSpawner(id) : nullptr;
     if (!spawners)
         return;

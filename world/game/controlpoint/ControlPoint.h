@@ -64,6 +64,7 @@ private:
     void setSpawnGroupTeam(int group, int team);
     void switchObjectSpawners(bool active);
     const ControlPointTemplate* getPointTemplate() const;
+    const ControlPointSettings& pointSettings() const;
 
     float mLoseTimer;
     float mGetTimer;

@@ -49,18 +49,18 @@ void ControlPoint::handleFrameUpdate(float timeStep) {
     if (defenders && attackers == 0) {
         control(0);
     } else if (defenders) {
-        if (getPointTemplate()->getLoseControlWhenEnemyClose()) {
+        if (pointSettings().loseControlWhenEnemyClose) {
             if (mLoseTimer > 0.0f)
                 losingControl(attackingTeam, timeStep);
             else if (mState == Losing)
                 lostControl(attackingTeam);
         } else {
-            control(getPointTemplate()->getDisableIfEnemyInsideRadius() ? attackingTeam : 0);
+            control(pointSettings().disableIfEnemyInsideRadius ? attackingTeam : 0);
         }
     } else if (attackers == 0) {
         if (mTeam == 0) {
             faildGettingControl();
-        } else if (getPointTemplate()->getLoseControlWhenNotClose()) {
+        } else if (pointSettings().loseControlWhenNotClose) {
             if (mLoseTimer > 0.0f)
                 losingControl(-1, timeStep);
             else if (mState == Losing)
@@ -73,7 +73,8 @@ void ControlPoint::handleFrameUpdate(float timeStep) {
             losingControl(attackingTeam, timeStep);
         else
             lostControl(attackingTeam);
-    } else if ((mGettingTeam == 0 || mGettingTeam == attackingTeam) && attackers >= getPointTemplate()->getMinNrToTakeControl()) {
+    } else if ((mGettingTeam == 0 || mGettingTeam == attackingTeam) &&
+               attackers >= pointSettings().minNrToTakeControl) {
         if (mGetTimer > 0.0f) {
             gettingControl(attackingTeam, timeStep);
         } else {
@@ -97,13 +98,13 @@ void ControlPoint::scoreAttackers(int team) {
 }
 
 bool ControlPoint::allowedFor(int team) const {
-    const unsigned int only = getPointTemplate()->getOnlyTakeableByTeam();
+    const unsigned int only = pointSettings().onlyTakeableByTeam;
     return only == 0 || static_cast<int>(only) == team;
 }
 
 void ControlPoint::restartTimers() {
-    mGetTimer = getPointTemplate()->getTimeToGetControl();
-    mLoseTimer = getPointTemplate()->getTimeToLoseControl();
+    mGetTimer = pointSettings().timeToGetControl;
+    mLoseTimer = pointSettings().timeToLoseControl;
 }
 
 void ControlPoint::faildGettingControl() {
@@ -142,7 +143,7 @@ void ControlPoint::losingControl(int team, float timeStep) {
         return;
     mState = Losing;
     mLoseTimer -= timeStep;
-    if (getPointTemplate()->getDisableWhenLosingControl())
+    if (pointSettings().disableWhenLosingControl)
         CPDisable();
     else
         CPEnable();

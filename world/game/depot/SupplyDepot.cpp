@@ -45,21 +45,21 @@ void giveFromStock(float& stock, float amount, float missing, Give give) {
 }  // namespace
 
 SupplyDepot::SupplyDepot(const SupplyDepotTemplate* objectTemplate)
-    : SimpleObject(objectTemplate), mTeam(objectTemplate ? objectTemplate->getTeam() : 0),
-      mHealthStock(objectTemplate ? objectTemplate->getHealth().start : -1.0f) {
+    : SimpleObject(objectTemplate), mTeam(objectTemplate ? objectTemplate->depotSettings().team : 0),
+      mHealthStock(objectTemplate ? objectTemplate->depotSettings().health.start : -1.0f) {
     if (!objectTemplate)
         return;
-    for (const AmmoSupply& ammo : objectTemplate->getAmmoTypes())
+    for (const AmmoSupply& ammo : objectTemplate->depotSettings().ammo)
         mAmmoStock.push_back(ammo.start);
     mAmmoDue.assign(mAmmoStock.size(), 0);
     mAmmoTimer.assign(mAmmoStock.size(), 0.0f);
-    for (const VehicleSupply& vehicle : objectTemplate->getVehicleTypes()) {
+    for (const VehicleSupply& vehicle : objectTemplate->depotSettings().vehicles) {
         mVehicleStock.push_back(vehicle.start);
         const IObjectTemplate* found =
             objectTemplateManager ? objectTemplateManager->getTemplate(vehicle.templateName) : nullptr;
         mVehicleTemplateIds.push_back(found ? found->getId() : kNoTemplate);
     }
-    mHeals = objectTemplate->getHealth().rate != 0.0f;
+    mHeals = objectTemplate->depotSettings().health.rate != 0.0f;
     mHasVehicleTypes = !mVehicleStock.empty();
     if (gw::getGameServer()) {
         drawUpdatePhase();
@@ -105,7 +105,7 @@ void SupplyDepot::update(float elapsed) {
         return;
     mIsReloadingNow = false;
     for (std::size_t i = 0; i < mAmmoStock.size(); ++i) {
-        const AmmoSupply& ammo = t->getAmmoTypes()[i];
+        const AmmoSupply& ammo = t->depotSettings().ammo[i];
         if (mAmmoStock[i] != -1.0f)
             mAmmoStock[i] = std::min(mAmmoStock[i] + elapsed * ammo.refill, ammo.ceiling);
         if (mAmmoStock[i] == 0.0f)
@@ -119,19 +119,19 @@ void SupplyDepot::update(float elapsed) {
             }
         }
     }
-    if (t->getWorkOnSoldiers()) {
+    if (t->depotSettings().workOnSoldiers) {
         if (mHeals) {
-            const SupplyEntry& health = t->getHealth();
+            const SupplyEntry& health = t->depotSettings().health;
             if (mHealthStock != -1.0f)
                 mHealthStock = std::min(mHealthStock + health.refill * elapsed, health.ceiling);
             mHealThisUpdate = health.rate * elapsed;
         }
         workOnSoldiers();
     }
-    if (t->getWorkOnVehicles()) {
+    if (t->depotSettings().workOnVehicles) {
         if (mHasVehicleTypes) {
             for (std::size_t i = 0; i < mVehicleStock.size(); ++i) {
-                const VehicleSupply& vehicle = t->getVehicleTypes()[i];
+                const VehicleSupply& vehicle = t->depotSettings().vehicles[i];
                 if (mVehicleStock[i] != -1.0f)
                     mVehicleStock[i] = std::min(mVehicleStock[i] + elapsed * vehicle.refill, vehicle.ceiling);
             }
@@ -146,7 +146,8 @@ IObject* SupplyDepot::soldierOf(IPlayer* player) {
 }
 
 bool SupplyDepot::withinRadius(IObject* object) {
-    return object && distance(getAbsolutePosition(), object->getAbsolutePosition()) <= getDepotTemplate()->getRadius();
+    return object &&
+           distance(getAbsolutePosition(), object->getAbsolutePosition()) <= getDepotTemplate()->depotSettings().radius;
 }
 
 void SupplyDepot::workOnSoldiers() {
@@ -205,7 +206,7 @@ void SupplyDepot::repairVehicle(IObject* vehicle) {
     if (type == mVehicleTemplateIds.end() || templateId == kNoTemplate || !armour)
         return;
     const std::size_t i = static_cast<std::size_t>(type - mVehicleTemplateIds.begin());
-    const float rate = getDepotTemplate()->getVehicleTypes()[i].rate;
+    const float rate = getDepotTemplate()->depotSettings().vehicles[i].rate;
     const float missing = armour->getMaxHitPoints() - armour->getHitPoints();
     giveFromStock(mVehicleStock[i], rate, missing, [armour](float amount) { armour->heal(amount); });
 }
@@ -214,7 +215,7 @@ void SupplyDepot::reloadAmmo(IObject* object) {
     IPlayerControlObject* owner = positionAbove(object);
     if (!owner)
         return;
-    const std::vector<AmmoSupply>& types = getDepotTemplate()->getAmmoTypes();
+    const std::vector<AmmoSupply>& types = getDepotTemplate()->depotSettings().ammo;
     for (const auto& [id, position] : owner->getPcos()) {
         for (IObject* weapon : position->getWeapons()) {
             IFireArms* fireArms = getFireArms(weapon);
@@ -240,19 +241,25 @@ void SupplyDepot::reset() {
     if (!t)
         return;
     for (std::size_t i = 0; i < mAmmoStock.size(); ++i) {
-        mAmmoStock[i] = t->getAmmoTypes()[i].start;
+        mAmmoStock[i] = t->depotSettings().ammo[i].start;
         mAmmoTimer[i] = 0.0f;
     }
-    mHealthStock = t->getHealth().start;
+    mHealthStock = t->depotSettings().health.start;
     for (std::size_t i = 0; i < mVehicleStock.size(); ++i)
-        mVehicleStock[i] = t->getVehicleTypes()[i].start;
-    mHeals = t->getHealth().rate != 0.0f;
+        mVehicleStock[i] = t->depotSettings().vehicles[i].start;
+    mHeals = t->depotSettings().health.rate != 0.0f;
     mHasVehicleTypes = !mVehicleStock.empty();
     drawUpdatePhase();
 }
 
-bool SupplyDepot::isHealing() const { return getDepotTemplate() && getDepotTemplate()->getHealth().rate > 0.0f; }
-bool SupplyDepot::isRepairing() const { return getDepotTemplate() && !getDepotTemplate()->getVehicleTypes().empty(); }
-bool SupplyDepot::isReloading() const { return getDepotTemplate() && !getDepotTemplate()->getAmmoTypes().empty(); }
+bool SupplyDepot::isHealing() const {
+    return getDepotTemplate() && getDepotTemplate()->depotSettings().health.rate > 0.0f;
+}
+bool SupplyDepot::isRepairing() const {
+    return getDepotTemplate() && !getDepotTemplate()->depotSettings().vehicles.empty();
+}
+bool SupplyDepot::isReloading() const {
+    return getDepotTemplate() && !getDepotTemplate()->depotSettings().ammo.empty();
+}
 
 }  // namespace quor::tal2::world

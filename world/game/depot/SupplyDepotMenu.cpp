@@ -37,7 +37,7 @@ bool SupplyDepot::usesDepotAmmo(IObject* object, bool allPositions) {
         for (const auto& [id, position] : owner->getPcos())
             positions.push_back(position);
     }
-    const std::vector<AmmoSupply>& types = getDepotTemplate()->getAmmoTypes();
+    const std::vector<AmmoSupply>& types = getDepotTemplate()->depotSettings().ammo;
     for (IPlayerControlObject* position : positions)
         for (IObject* weapon : position->getWeapons())
             if (IFireArms* fireArms = getFireArms(weapon))
@@ -49,17 +49,17 @@ bool SupplyDepot::usesDepotAmmo(IObject* object, bool allPositions) {
 
 bool SupplyDepot::showHealIconInMenu(IPlayer* player) {
     int team = 0;
-    if (!teamOf(player, team) || !serves(team) || !getDepotTemplate()->getWorkOnSoldiers())
+    if (!teamOf(player, team) || !serves(team) || !getDepotTemplate()->depotSettings().workOnSoldiers)
         return false;
     IObject* soldier = soldierOf(player);
     if (!soldier || (soldier->getParent() && rootObjectOf(soldier) != rootObjectOf(this)))
         return false;
-    return withinRadius(soldier) && getDepotTemplate()->getHealth().rate > 0.0f;
+    return withinRadius(soldier) && getDepotTemplate()->depotSettings().health.rate > 0.0f;
 }
 
 bool SupplyDepot::showRepairIconInMenu(IPlayer* player) {
     int team = 0;
-    if (!teamOf(player, team) || !serves(team) || !getDepotTemplate()->getWorkOnVehicles())
+    if (!teamOf(player, team) || !serves(team) || !getDepotTemplate()->depotSettings().workOnVehicles)
         return false;
     IObject* vehicle = player->getVehicle();
     if (!vehicle || hasTemplateClass(vehicle, CID_GWSoldierTemplate) || !withinRadius(vehicle))
@@ -72,24 +72,24 @@ bool SupplyDepot::showAmmoIconInMenu(IPlayer* player) {
     int team = 0;
     if (!teamOf(player, team) || !serves(team))
         return false;
-    const SupplyDepotTemplate* t = getDepotTemplate();
+    const SupplyDepotSettings& s = getDepotTemplate()->depotSettings();
     IObject* vehicle = player->getVehicle();
     IObject* soldier = soldierOf(player);
     if (vehicle && !hasTemplateClass(vehicle, CID_GWSoldierTemplate)) {
-        if (t->getWorkOnVehicles()) {
+        if (s.workOnVehicles) {
             if (!withinRadius(rootObjectOf(vehicle)))
                 return false;
             if (usesDepotAmmo(vehicle, vehicle->getParent() == nullptr))
                 return true;
         }
-        if (t->getWorkOnSoldiers() && soldier && rootObjectOf(soldier) == rootObjectOf(this)) {
+        if (s.workOnSoldiers && soldier && rootObjectOf(soldier) == rootObjectOf(this)) {
             if (!withinRadius(soldier))
                 return false;
             return usesDepotAmmo(soldier, false);
         }
         return false;
     }
-    return t->getWorkOnSoldiers() && soldier && withinRadius(soldier) && usesDepotAmmo(soldier, false);
+    return s.workOnSoldiers && soldier && withinRadius(soldier) && usesDepotAmmo(soldier, false);
 }
 
 }  // namespace quor::tal2::world

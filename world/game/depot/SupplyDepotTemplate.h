@@ -30,30 +30,36 @@ struct VehicleSupply : SupplyEntry {
     std::string templateName;
 };
 
+template <class S>
+class SettingRows;
+
+struct SupplyDepotSettings {
+    float radius = 2.0f;
+    int team = 0;  // 0 serves every team
+    bool workOnSoldiers = true;
+    bool workOnVehicles = false;
+    std::vector<AmmoSupply> ammo;
+    std::vector<VehicleSupply> vehicles;
+    // Unlimited, half a unit a second, a quarter regained a second.
+    SupplyEntry health{-1.0f, -1.0f, 0.5f, 2.0f, 0.25f};
+};
+// In the order of the saved lines.
+const SettingRows<SupplyDepotSettings>& supplyDepotSettingRows();
+
 class SupplyDepotTemplate : public TemplateKind<SupplyDepotTemplate, SupplyDepot, CID_SupplyDepotTemplate> {
 public:
-    SupplyDepotTemplate() { setHealth(-1, 0.5f, 0.25f); }
-
     // The simple object's lines, then every depot setting that differs from its default, and always the
     // health line.
     bool makeScript(io::IStream* stream) override;
 
-    void setRadius(float radius) { mRadius = radius; }
-    float getRadius() const { return mRadius; }
-    void setTeam(int team) { mTeam = team; }
-    int getTeam() const { return mTeam; }
-    void setWorkOnSoldiers(bool on) { mWorkOnSoldiers = on; }
-    bool getWorkOnSoldiers() const { return mWorkOnSoldiers; }
-    void setWorkOnVehicles(bool on) { mWorkOnVehicles = on; }
-    bool getWorkOnVehicles() const { return mWorkOnVehicles; }
+    const SupplyDepotSettings& depotSettings() const { return mDepot; }
+    SupplyDepotSettings& depotSettings() { return mDepot; }
+
     // The inverse of a rate of 0 is infinite; nothing refuses it.
     void addAmmoType(int type, int amount, float rate, float refill);
     void addVehicleType(const std::string& name, int amount, float rate, float refill);
     void setHealth(int amount, float rate, float refill);
 
-    const std::vector<AmmoSupply>& getAmmoTypes() const { return mAmmo; }
-    const std::vector<VehicleSupply>& getVehicleTypes() const { return mVehicles; }
-    const SupplyEntry& getHealth() const { return mHealth; }
     // World seconds between two depot updates.
     float getUpdateInterval() const { return mUpdateInterval; }
 
@@ -61,13 +67,7 @@ protected:
     ~SupplyDepotTemplate() override = default;
 
 private:
-    float mRadius = 2.0f;
-    int mTeam = 0;  // 0 serves every team
-    bool mWorkOnSoldiers = true;
-    bool mWorkOnVehicles = false;
-    std::vector<AmmoSupply> mAmmo;
-    std::vector<VehicleSupply> mVehicles;
-    SupplyEntry mHealth;
+    SupplyDepotSettings mDepot;
     float mUpdateInterval = 0.5f;
 };
 

@@ -58,29 +58,29 @@ void* FireArms::operator new(std::size_t size) noexcept { return allocPoolBlock(
 void FireArms::operator delete(void* p) noexcept { freePoolBlock(mMemoryPool, p); }
 
 FireArms::FireArms(const FireArmsTemplate* t) : AnimatedBundle(t) {
-    if (t->getWeaponLink() == -1) {
-        if (t->getNumOfMag() == -1) {
-            mMags.push_back(t->getMagSize());
+    if (t->fireArmsSettings().weaponLink == -1) {
+        if (t->fireArmsSettings().numOfMag == -1) {
+            mMags.push_back(t->fireArmsSettings().magSize);
         } else {
-            if (t->getStartUnloaded())
+            if (t->fireArmsSettings().startUnloaded)
                 mMags.push_back(0);
-            for (int i = 0; i < t->getNumOfMag(); ++i)
-                mMags.push_back(t->getMagSize());
+            for (int i = 0; i < t->fireArmsSettings().numOfMag; ++i)
+                mMags.push_back(t->fireArmsSettings().magSize);
         }
     } else {
         mMags.push_back(-1);
     }
     mLastTotalAmmo = getTotalAmmo();
-    mProjectileTemplate = templateNamed(t->getProjectileTemplateName());
-    mProjectile2Template = templateNamed(t->getProjectile2Template());
-    mTracerTemplate = templateNamed(t->getTracerTemplate());
-    mBarrelTemplate = templateNamed(t->getVisibleBarrelTemplate());
-    mDummyProjectileTemplate = templateNamed(t->getVisibleDummyProjectileTemplate());
+    mProjectileTemplate = templateNamed(t->fireArmsSettings().projectileTemplate);
+    mProjectile2Template = templateNamed(t->fireArmsSettings().projectile2Template);
+    mTracerTemplate = templateNamed(t->fireArmsSettings().tracerTemplate);
+    mBarrelTemplate = templateNamed(t->fireArmsSettings().visibleBarrelTemplate);
+    mDummyProjectileTemplate = templateNamed(t->fireArmsSettings().visibleDummyProjectileTemplate);
     initProjectilePool();
-    mFireDelayTimer = t->getFireDelay();
+    mFireDelayTimer = t->fireArmsSettings().fireDelay;
     if (mSoundObject)
         mSoundObject->stop();
-    mTimeBetweenShots = 1.0f / t->getRoundOfFire();
+    mTimeBetweenShots = 1.0f / t->fireArmsSettings().roundOfFire;
     updateDeviation(false);
     redrawTracerCountdown();
 }
@@ -90,6 +90,8 @@ FireArms::~FireArms() { releaseProjectilePool(); }
 const FireArmsTemplate* FireArms::getFireArmsTemplate() const {
     return static_cast<const FireArmsTemplate*>(getTemplate());
 }
+
+const FireArmsSettings& FireArms::armsSettings() const { return getFireArmsTemplate()->fireArmsSettings(); }
 
 void FireArms::init() {
     AnimatedBundle::init();
@@ -130,7 +132,7 @@ IObject* FireArms::createMember(IObjectTemplate* memberTemplate, const Vec3& pos
 void FireArms::createAllDummyProjectiles() {
     if (!mDummyProjectiles.empty())
         return;
-    const std::vector<Vec3>& positions = getFireArmsTemplate()->getFiringPositions();
+    const std::vector<Vec3>& positions = armsSettings().firingPositions;
     const std::size_t count = positions.empty() ? 1 : positions.size();
     for (std::size_t i = 0; i < count; ++i)
         if (IObject* dummy = createMember(mDummyProjectileTemplate, positions.empty() ? Vec3() : positions[i])) {
@@ -142,22 +144,22 @@ void FireArms::createAllDummyProjectiles() {
 void FireArms::createAllBarrels() {
     if (!mBarrels.empty())
         return;
-    for (const Vec3& position : getFireArmsTemplate()->getFiringPositions())
+    for (const Vec3& position : armsSettings().firingPositions)
         if (IObject* barrel = createMember(mBarrelTemplate, position))
             mBarrels.push_back(barrel);
 }
 
-int FireArms::getAmmoType() { return getFireArmsTemplate()->getAmmoType(); }
+int FireArms::getAmmoType() { return armsSettings().ammoType; }
 
-bool FireArms::isChargeWeapon() const { return getFireArmsTemplate()->getVelocityDependentOnHeat(); }
+bool FireArms::isChargeWeapon() const { return armsSettings().velocityDependentOnHeat; }
 
 bool FireArms::getHasHeat() const {
-    const FireArmsTemplate* t = getFireArmsTemplate();
-    return t->getHeatAddWhenFire() > t->getCoolDownPerTick();
+    const FireArmsSettings& s = armsSettings();
+    return s.heatAddWhenFire > s.coolDownPerTick;
 }
 
 float FireArms::getTimeToNotAllowChange() {
-    const float setting = getFireArmsTemplate()->getTimeToNotAllowChange();
+    const float setting = armsSettings().timeToNotAllowChange;
     return setting == -1.0f ? -1.0f : mTimeBetweenShots - setting;
 }
 
@@ -188,12 +190,12 @@ bool FireArms::isReadyToUse() {
 }
 
 bool FireArms::isAnimationReadyToUse() {
-    const FireArmsTemplate* t = getFireArmsTemplate();
-    if (t->getInputFire() != io::PIFire || mDisabled || mFireHeld || timeToEjectClipFinished() > 0.0f ||
+    const FireArmsSettings& s = armsSettings();
+    if (s.inputFire != io::PIFire || mDisabled || mFireHeld || timeToEjectClipFinished() > 0.0f ||
         timeToReloadFinished() > 0.0f || timeToOverHeatFinished() > 0.0f)
         return false;
-    if (t->getFireOnce()) {
-        if (mDelayedFirePending && mFireDelayTimer < t->getFireDelay())
+    if (s.fireOnce) {
+        if (mDelayedFirePending && mFireDelayTimer < s.fireDelay)
             return false;
         if (timeToFireFinished() == mTimeBetweenShots)
             return true;
@@ -211,11 +213,11 @@ bool FireArms::isAltFireAnimationReadyToUse() {
     return mDelayedFirePending || (countdown > 0.0f && countdown <= mTimeBetweenShots);
 }
 
-bool FireArms::startedEjecting() { return timeToEjectClipFinished() == getFireArmsTemplate()->getEjectClipTime(); }
-bool FireArms::startedReloading() { return timeToReloadFinished() == getFireArmsTemplate()->getReloadTime(); }
+bool FireArms::startedEjecting() { return timeToEjectClipFinished() == armsSettings().ejectClipTime; }
+bool FireArms::startedReloading() { return timeToReloadFinished() == armsSettings().reloadTime; }
 
 Mat4 FireArms::getFireArmsTransformation() {
-    if (getFireArmsTemplate()->getFireInCameraDof())
+    if (armsSettings().fireInCameraDof)
         if (IPlayerControlObject* position = positionAbove(this))
             if (IPlayer* player = position->getOccupingPlayer())
                 if (ICameraObject* camera = player->getCamera())
@@ -227,10 +229,10 @@ Mat4 FireArms::getFireArmsTransformation() {
 Pos3 FireArms::getFireArmsPosition() { return getFireArmsTransformation().at(3); }
 
 Vec3 FireArms::getActiveBarellOffset() {
-    const FireArmsTemplate* t = getFireArmsTemplate();
-    const std::vector<Vec3>& positions = t->getFiringPositions();
+    const FireArmsSettings& s = armsSettings();
+    const std::vector<Vec3>& positions = s.firingPositions;
     if (positions.empty())
-        return t->getProjectilePosition();
+        return s.projectilePosition;
     if (mNextBarrel >= positions.size())
         mNextBarrel = 0;
     return positions[mNextBarrel];

@@ -128,6 +128,7 @@ public:
     void placeScoutCamera(IPlayer* player);
 
     const FireArmsTemplate* getFireArmsTemplate() const;
+    const FireArmsSettings& armsSettings() const;
 
     float mTimeToReloadFinished = 0.0f;
     float mTimeToEjectClipFinished = 0.0f;

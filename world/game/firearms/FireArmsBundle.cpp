@@ -48,7 +48,7 @@ void FireArmsBundle::handleMessage(TemplateMessage message, IPlayer* player) {
     if (message == kFireArmsReload) {
         if (paused)
             return;
-        mReloadTimer = getFireArmsBundleTemplate()->getReloadTime();
+        mReloadTimer = getFireArmsBundleTemplate()->bundleSettings().reloadTime;
         mNextBarrel = 0;
     }
     Bundle::handleMessage(message, player);
@@ -59,11 +59,11 @@ void FireArmsBundle::fire(TemplateMessage message, IPlayer* player) {
     const int firing = mNextBarrel;
     if (++mNextBarrel >= static_cast<int>(all.size()))
         mNextBarrel = 0;
-    const bool allAtOnce = getFireArmsBundleTemplate()->getFireAllAtOnce();
+    const bool allAtOnce = getFireArmsBundleTemplate()->bundleSettings().fireAllAtOnce;
     for (int i = 0; i < static_cast<int>(all.size()); ++i)
         if (allAtOnce || i == firing)
             all[i]->handleMessage(message, player);
-    mFireTimer = 1.0f / getFireArmsBundleTemplate()->getRoundOfFire();
+    mFireTimer = 1.0f / getFireArmsBundleTemplate()->bundleSettings().roundOfFire;
 }
 
 int FireArmsBundle::getTotalAmmo() {

@@ -2,20 +2,34 @@
 
 #include "world/game/firearms/FireArmsBundle.h"
 #include "world/template/PlayerInputNames.h"
-#include "world/object/ScriptText.h"
+#include "world/template/SettingRows.h"
 
 namespace quor::tal2::world {
+
+namespace {
+
+std::string inputText(int input) { return playerInputScriptText(io::PlayerInputMap{input}); }
+
+}  // namespace
+
+const SettingRows<FireArmsBundleSettings>& fireArmsBundleSettingRows() {
+    using S = FireArmsBundleSettings;
+    static const SettingRows<S> rows{
+        row<&S::numOfMag>("numOfMag"),
+        row<&S::inputFire>("inputFire").text<inputText>(),
+        row<&S::inputReload>("inputReload").text<inputText>(),
+        row<&S::reloadTime>("reloadTime"),
+        row<&S::roundOfFire>("roundOfFire"),
+        row<&S::fireAllAtOnce>("fireAllAtOnce"),
+    };
+    return rows;
+}
 
 bool FireArmsBundleTemplate::makeScript(io::IStream* stream) {
     if (!BundleTemplate::makeScript(stream))
         return false;
     ScriptLines lines;
-    lines.addIf(mNumOfMag != 3, "numOfMag", mNumOfMag);
-    lines.addIf(mInputFire != io::PIFire, "inputFire", playerInputScriptText(io::PlayerInputMap{mInputFire}));
-    lines.addIf(mInputReload != io::PIAction, "inputReload", playerInputScriptText(io::PlayerInputMap{mInputReload}));
-    lines.addIf(mReloadTime != 1.0f, "reloadTime", mReloadTime);
-    lines.addIf(mRoundOfFire != 10.0f, "roundOfFire", mRoundOfFire);
-    lines.addIf(mFireAllAtOnce, "fireAllAtOnce", 1);
+    fireArmsBundleSettingRows().write(lines, mBundle);
     return lines.writeTo(stream);
 }
 

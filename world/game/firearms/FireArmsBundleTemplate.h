@@ -9,6 +9,21 @@
 namespace quor::tal2::world {
 
 class FireArmsBundle;
+template <class S>
+class SettingRows;
+
+// Kept for scripts: the magazine count and the inputs; the bundle's barrels keep their own.
+struct FireArmsBundleSettings {
+    int numOfMag = 3;
+    int inputFire = io::PIFire;
+    int inputReload = io::PIAction;
+    // Seconds after a reload during which the bundle neither fires nor reloads again.
+    float reloadTime = 1.0f;
+    float roundOfFire = 10.0f;
+    bool fireAllAtOnce = false;
+};
+// In the order of the saved lines.
+const SettingRows<FireArmsBundleSettings>& fireArmsBundleSettingRows();
 
 class FireArmsBundleTemplate
     : public TemplateKind<FireArmsBundleTemplate, FireArmsBundle, CID_FireArmsBundleTemplate, BundleTemplate> {
@@ -16,31 +31,14 @@ public:
     // The bundle's lines, then every bundle setting that differs from its default.
     bool makeScript(io::IStream* stream) override;
 
-    // Kept for scripts; the bundle's barrels keep their own magazines and inputs.
-    void setNumOfMag(int count) { mNumOfMag = count; }
-    int getNumOfMag() const { return mNumOfMag; }
-    void setInputFire(int input) { mInputFire = input; }
-    int getInputFire() const { return mInputFire; }
-    void setInputReload(int input) { mInputReload = input; }
-    int getInputReload() const { return mInputReload; }
-    // Seconds after a reload during which the bundle neither fires nor reloads again.
-    void setReloadTime(float seconds) { mReloadTime = seconds; }
-    float getReloadTime() const { return mReloadTime; }
-    void setRoundOfFire(float perSecond) { mRoundOfFire = perSecond; }
-    float getRoundOfFire() const { return mRoundOfFire; }
-    void setFireAllAtOnce(bool on) { mFireAllAtOnce = on; }
-    bool getFireAllAtOnce() const { return mFireAllAtOnce; }
+    const FireArmsBundleSettings& bundleSettings() const { return mBundle; }
+    FireArmsBundleSettings& bundleSettings() { return mBundle; }
 
 protected:
     ~FireArmsBundleTemplate() override = default;
 
 private:
-    int mNumOfMag = 3;
-    int mInputFire = io::PIFire;
-    int mInputReload = io::PIAction;
-    float mReloadTime = 1.0f;
-    float mRoundOfFire = 10.0f;
-    bool mFireAllAtOnce = false;
+    FireArmsBundleSettings mBundle;
 };
 
 }  // namespace quor::tal2::world

@@ -55,13 +55,13 @@ bool isNetworked(const IObjectTemplate* t) { return t && !t->getNetworkableInfo(
 uint32_t fireArmsSeed(int index) { return seedTable()[static_cast<std::size_t>(index & (kSeedCount - 1))]; }
 
 void FireArms::Fire(IPlayer* player) {
-    const FireArmsTemplate* t = getFireArmsTemplate();
+    const FireArmsSettings& s = armsSettings();
     if (isLocalHuman(player))
         mFiredByLocalPlayer = true;
     mFirePressed = mSoundFirePressed = false;
     if (mHeat >= 1.0f && !isChargeWeapon()) {
         if (timeToOverHeatFinished() <= 0.0f)
-            timeToOverHeatFinished() = t->getTimeDelayOnOverHeat();
+            timeToOverHeatFinished() = s.timeDelayOnOverHeat;
         return;
     }
     if (mFireDelayTimer > 0.0f) {
@@ -69,7 +69,7 @@ void FireArms::Fire(IPlayer* player) {
         mDelayedFirePlayer = player;
         return;
     }
-    mFireDelayTimer = t->getFireDelay();
+    mFireDelayTimer = s.fireDelay;
     mDelayedFirePlayer = nullptr;
     std::vector<int>& list = mags();
     const int current = list.empty() ? 0 : list.front();
@@ -80,23 +80,23 @@ void FireArms::Fire(IPlayer* player) {
         mSoundFirePressed = true;
         mFireSoundStopped = false;
     }
-    if (t->getType() == 1) {
+    if (s.type == 1) {
         if (!list.empty() && list.front() >= 1)
-            list.front() = std::max(0, list.front() - static_cast<int>(t->getRoundOfFire()));
+            list.front() = std::max(0, list.front() - static_cast<int>(s.roundOfFire));
         return;
     }
-    if (t->getType() == 2) {
+    if (s.type == 2) {
         if (player)
             placeScoutCamera(player);
         return;
     }
-    if (t->getFireCameraShakeState() > 0 && isLocalHuman(player))
+    if (s.fireCameraShakeState > 0 && isLocalHuman(player))
         if (ICameraObject* camera = player->getCamera())
-            camera->applyShakeAnimation(t->getFireCameraShakeState());
+            camera->applyShakeAnimation(s.fireCameraShakeState);
     if (!mProjectileTemplate)
         return;
     Mat4 transformation = getAbsoluteTransformation();
-    if (t->getFireInCameraDof()) {
+    if (s.fireInCameraDof) {
         ICameraObject* camera = player ? player->getCamera() : nullptr;
         if (!player)
             if (IPlayerControlObject* position = positionAbove(this))
@@ -105,24 +105,24 @@ void FireArms::Fire(IPlayer* player) {
             transformation = cameraObject->getAbsoluteTransformation();
     }
     if (current < 1 && current != -1) {
-        if (t->getAutoReload())
+        if (s.autoReload)
             requestReloadFor(player);
     } else {
-        mRecoilTimer = 3.14f / t->getRecoilSpeed();
+        mRecoilTimer = 3.14f / s.recoilSpeed;
         if (!mFakeFire)
             fireBarrels(player, transformation, current);
         timeToFireFinished() = mTimeBetweenShots;
-        if (!t->getAsynchronyFire())
+        if (!s.asynchronyFire)
             for (IObject* child = getChild(); child; child = child->getSibling())
                 child->handleMessage(TemplateMessage{0}, player);
         for (FireArmsCallback* callback : mFireCallbacks)
             callback->fire();
         pushCarrier();
-        mFireDeviation = std::min(t->getFireDevMax(), mFireDeviation + t->getFireDevAdd());
-        mHeat = isChargeWeapon() ? 0.0f : mHeat + t->getHeatAddWhenFire();
+        mFireDeviation = std::min(s.fireDevMax, mFireDeviation + s.fireDevAdd);
+        mHeat = isChargeWeapon() ? 0.0f : mHeat + s.heatAddWhenFire;
         recordRecoilKick();
     }
-    mHideTimer = t->getHideDuringFireTime();
+    mHideTimer = s.hideDuringFireTime;
     if (mHideTimer > 0.0f) {
         if (mPoolCount > 0)
             mProjectilePool[static_cast<std::size_t>(mPoolLast)]->updateFlags(OFIsVisible, 0);
@@ -132,28 +132,28 @@ void FireArms::Fire(IPlayer* player) {
 }
 
 void FireArms::fireBarrels(IPlayer* player, const Mat4& transformation, int current) {
-    const FireArmsTemplate* t = getFireArmsTemplate();
+    const FireArmsSettings& s = armsSettings();
     if (isNetworked(mProjectileTemplate) && isGameClientMachine())
         return;
-    const int n = static_cast<int>(t->getFiringPositions().size());
+    const int n = static_cast<int>(s.firingPositions.size());
     if (n == 0) {
         fireBarrel(player, transformation, -1);
     } else if (n == 1) {
         fireBarrel(player, transformation, 0);
-    } else if (t->getAsynchronyFire()) {
+    } else if (s.asynchronyFire) {
         if (mNextBarrel >= n)
             mNextBarrel = 0;
         fireBarrel(player, transformation, mNextBarrel);
         ++mNextBarrel;
     } else {
-        const int count = current != -1 && current < n && !t->getBlastAmmoCount() ? current : n;
+        const int count = current != -1 && current < n && !s.blastAmmoCount ? current : n;
         for (int barrel = 0; barrel < count; ++barrel)
             fireBarrel(player, transformation, barrel);
     }
 }
 
 void FireArms::pushCarrier() {
-    const float force = getFireArmsTemplate()->getFireingForce();
+    const float force = armsSettings().fireingForce;
     IObject* root = getRootParent(static_cast<IObject*>(this));
     IPhysicsNode* node = root ? root->getPhysicsNode() : nullptr;
     if (force <= 0.0f || !node)
@@ -164,7 +164,7 @@ void FireArms::pushCarrier() {
 }
 
 void FireArms::recordRecoilKick() {
-    if (!getFireArmsTemplate()->getHasRecoilForce())
+    if (!armsSettings().hasRecoilForce)
         return;
     ISoldierWeapons* soldier = getSoldierWeapons(getRootParent(static_cast<IObject*>(this)));
     if (!soldier)
@@ -175,8 +175,8 @@ void FireArms::recordRecoilKick() {
 }
 
 Vec3 FireArms::shotVelocity(const Mat4& barrel, int barrelIndex) {
-    const FireArmsTemplate* t = getFireArmsTemplate();
-    Vec3 velocity = barrel.at(2) * t->getVelocity();
+    const FireArmsSettings& s = armsSettings();
+    Vec3 velocity = barrel.at(2) * s.velocity;
     if (isChargeWeapon())
         velocity = velocity * mHeat;
     if (mTotalDeviation <= 0.01f)
@@ -187,29 +187,29 @@ Vec3 FireArms::shotVelocity(const Mat4& barrel, int barrelIndex) {
     const int k2 = (k + kSeedCount / 2) % kSeedCount;
     mRandom.setSeed(static_cast<uint32_t>(k2) + fireArmsSeed(k2));
     const float b = mTotalDeviation * (2.0f * mRandom.getUniform() - 1.0f);
-    const float scale = t->getVelocity() / 100.0f;
+    const float scale = s.velocity / 100.0f;
     velocity = velocity + barrel.at(1) * scale * a + barrel.at(0) * scale * b;
     return velocity;
 }
 
 void FireArms::fireBarrel(IPlayer* player, const Mat4& transformation, int barrel) {
-    const FireArmsTemplate* t = getFireArmsTemplate();
+    const FireArmsSettings& s = armsSettings();
     if (!mProjectileTemplate)
         return;
     Mat4 b = transformation;
-    Vec3 offset = t->getProjectilePosition();
+    Vec3 offset = s.projectilePosition;
     if (barrel >= 0) {
         Mat4 rotation;
         rotation.setIdentity();
-        const Vec3& angles = t->getFiringRotations().at(static_cast<std::size_t>(barrel));
+        const Vec3& angles = s.firingRotations.at(static_cast<std::size_t>(barrel));
         yaw(rotation, angles.x);
         pitch(rotation, angles.y);
         roll(rotation, angles.z);
         b.mult(rotation, transformation);
-        offset = offset + t->getFiringPositions().at(static_cast<std::size_t>(barrel));
+        offset = offset + s.firingPositions.at(static_cast<std::size_t>(barrel));
     }
     Vec3 velocity = shotVelocity(b, barrel);
-    const Vec3& spin = t->getRotationalSpeed();
+    const Vec3& spin = s.rotationalSpeed;
     const Vec3 w = spin == Vec3(0, 0, 0) ? Vec3(0, 0, 0) : b.at(0) * spin.x + b.at(1) * spin.y + b.at(2) * spin.z;
     const Vec3 muzzle = b.at(3) + b.at(0) * offset.x + b.at(1) * offset.y + b.at(2) * offset.z;
     b.at(3) = muzzle;
@@ -260,7 +260,7 @@ void FireArms::launch(IObject* projectile, IPlayer* player, const Mat4& b, const
         gw::IGWPlayer* gamePlayer = gw::getGWPlayer(player);
         shot->mOwnerTeam = gamePlayer ? gamePlayer->getTeam() : 0;
         shot->mFirePosition = muzzle;
-        shot->mMuzzleVelocity = t->getVelocity();
+        shot->mMuzzleVelocity = t->fireArmsSettings().velocity;
         IObject* vehicle = player->getVehicle();
         IObject* vehicleRoot = vehicle ? getRootParent(vehicle) : nullptr;
         if (hasTemplateClass(vehicle, CID_GWSoldierTemplate))
@@ -277,7 +277,7 @@ void FireArms::launch(IObject* projectile, IPlayer* player, const Mat4& b, const
     } else {
         IObject* root = getRootParent(static_cast<IObject*>(this));
         IPhysicsNode* rootNode = root ? root->getPhysicsNode() : nullptr;
-        if (t->getAddRootSpeed() && rootNode) {
+        if (t->fireArmsSettings().addRootSpeed && rootNode) {
             velocity = velocity + rootNode->getPositionalSpeed();
             const float gravity = basicPhysicsSystem ? basicPhysicsSystem->getGravity() : 0.0f;
             velocity.y -= (2.0f / 30.0f) * gravity;
@@ -295,7 +295,7 @@ IObject* FireArms::createProjectile(IObjectTemplate* projectileTemplate) {
         return nullptr;
     IObjectTemplate* chosen = projectileTemplate;
     if (mTracerTemplate) {
-        const uint32_t n = static_cast<uint32_t>(getFireArmsTemplate()->getFiringPositions().size());
+        const uint32_t n = static_cast<uint32_t>(armsSettings().firingPositions.size());
         if (mTracerCountdown > n) {
             --mTracerCountdown;
         } else if (mTracerCountdown > 1) {
@@ -323,7 +323,7 @@ IObject* FireArms::createProjectile(IObjectTemplate* projectileTemplate) {
             return nullptr;
         projectile->init();
     }
-    if (chosen != mTracerTemplate && getFireArmsTemplate()->getVelocity() > 150.0f)
+    if (chosen != mTracerTemplate && armsSettings().velocity > 150.0f)
         projectile->updateFlags(OFIsVisible, OFIsVisible | OFIsInGrid);
     if (auto* shot = hasTemplateClass(projectile, CID_ProjectileTemplate) ? static_cast<Projectile*>(projectile)
                                                                           : nullptr) {
@@ -335,11 +335,11 @@ IObject* FireArms::createProjectile(IObjectTemplate* projectileTemplate) {
 }
 
 void FireArms::redrawTracerCountdown() {
-    const RandomDistribution& d = getFireArmsTemplate()->getTracerDistribution();
+    const RandomDistribution& d = armsSettings().tracerDistribution;
     float value = Rand.getContinuousRandom(d.mType, d.mParam1, d.mParam2);
     if (d.mRandomSign && !(Rand.getUniform() > 0.5f))
         value = -value;
-    const std::size_t n = getFireArmsTemplate()->getFiringPositions().size();
+    const std::size_t n = armsSettings().firingPositions.size();
     if (n > 0)
         value *= static_cast<float>(n);
     // Negatives, NaN and values beyond the range give no tracer gap rather than an undefined conversion.
@@ -347,24 +347,24 @@ void FireArms::redrawTracerCountdown() {
 }
 
 void FireArms::fireFinished() {
-    const FireArmsTemplate* t = getFireArmsTemplate();
+    const FireArmsSettings& s = armsSettings();
     bulletInChamber() = true;
     std::vector<int>& list = mags();
     if (!list.empty() && list.front() > 0) {
-        const int n = static_cast<int>(t->getFiringPositions().size());
-        const int used = n > 1 && !t->getAsynchronyFire() && !t->getBlastAmmoCount() ? n : 1;
+        const int n = static_cast<int>(s.firingPositions.size());
+        const int used = n > 1 && !s.asynchronyFire && !s.blastAmmoCount ? n : 1;
         list.front() = std::max(0, list.front() - used);
         mLastTotalAmmo = std::max(0, mLastTotalAmmo - used);
-        if (t->getDestroyVehicleWhenNoAmmo() && mLastTotalAmmo == 0)
+        if (s.destroyVehicleWhenNoAmmo && mLastTotalAmmo == 0)
             if (gw::IGameServer* server = gw::getGameServer())
                 if (IObject* vehicle = getPlayerControlObject(getRootParent(static_cast<IObject*>(this))))
                     server->giveDamage(vehicle, 10000000000.0f, -1, -1, -1, Pos3(0, 0, 0), -1, false, true);
     }
     timeToFireFinished() = 0.0f;
     for (IObject* dummy : mDummyProjectiles)
-        if (t->getDisableWhenFired())
+        if (s.disableWhenFired)
             dummy->updateFlags(OFIsDisabled, 0);
-        else if (t->getFiringPositions().size() < 2)
+        else if (s.firingPositions.size() < 2)
             dummy->updateFlags(OFIsVisible, 0);
     if (isChargeWeapon()) {
         mHeat = 0.0f;
@@ -373,9 +373,9 @@ void FireArms::fireFinished() {
 }
 
 void FireArms::updateDeviation(bool) {
-    const FireArmsTemplate* t = getFireArmsTemplate();
-    mFireDeviation = std::max(0.0f, mFireDeviation - t->getFireDevDecrease());
-    mTotalDeviation = mAIDeviation + (t->getMinDev() + mFireDeviation);
+    const FireArmsSettings& s = armsSettings();
+    mFireDeviation = std::max(0.0f, mFireDeviation - s.fireDevDecrease);
+    mTotalDeviation = mAIDeviation + (s.minDev + mFireDeviation);
     mAIDeviation = 0.0f;
 }
 

@@ -38,7 +38,7 @@ std::vector<int>& FireArms::mags() {
     // Links may chain; a chain longer than any vehicle's weapons loops back and ends at this weapon's own list.
     FireArms* weapon = this;
     for (int hops = 0; hops < kMaxLinkHops; ++hops) {
-        const int link = weapon->getFireArmsTemplate()->getWeaponLink();
+        const int link = weapon->armsSettings().weaponLink;
         if (link == -1)
             return weapon->mMags;
         if (!weapon->mLinkedWeapon)
@@ -52,7 +52,7 @@ std::vector<int>& FireArms::mags() {
 
 int FireArms::getTotalAmmo() {
     std::vector<int>& list = mags();
-    if (getFireArmsTemplate()->getNumOfMag() == -1 || (!list.empty() && list.front() == -1))
+    if (armsSettings().numOfMag == -1 || (!list.empty() && list.front() == -1))
         return -1;
     int total = 0;
     for (int rounds : list)
@@ -68,14 +68,14 @@ int& FireArms::getAmmoInActiveMag() {
 }
 
 void FireArms::Reload() {
-    const FireArmsTemplate* t = getFireArmsTemplate();
-    if (t->getMagSize() == 0 || t->getType() == 1)
+    const FireArmsSettings& s = armsSettings();
+    if (s.magSize == 0 || s.type == 1)
         return;
-    if (t->getAllowReloadOnEmptyClipOnly() && currentMag() > 0)
+    if (s.allowReloadOnEmptyClipOnly && currentMag() > 0)
         return;
-    timeToReloadFinished() = t->getReloadTime();
+    timeToReloadFinished() = s.reloadTime;
     playCue(1);
-    if (t->getHideDuringFireTime() > 0.0f)
+    if (s.hideDuringFireTime > 0.0f)
         if (IObject* child = getChild())
             child->updateFlags(0, OFIsDisabled);
     if (mZoomRestoreFov > 0.0f)
@@ -83,20 +83,20 @@ void FireArms::Reload() {
 }
 
 void FireArms::ReloadFinished() {
-    const FireArmsTemplate* t = getFireArmsTemplate();
+    const FireArmsSettings& s = armsSettings();
     if (!bulletInChamber()) {
         fireFinished();
         return;
     }
     for (IObject* dummy : mDummyProjectiles)
-        dummy->updateFlags(OFIsVisible, t->getDisableWhenFired() ? OFIsDisabled : 0);
-    if (t->getType() == 1)
+        dummy->updateFlags(OFIsVisible, s.disableWhenFired ? OFIsDisabled : 0);
+    if (s.type == 1)
         return;
     std::vector<int>& list = mags();
-    if (t->getNumOfMag() == -1) {
+    if (s.numOfMag == -1) {
         if (list.empty())
             list.push_back(0);
-        list.front() = t->getMagSize();
+        list.front() = s.magSize;
     } else if (list.size() > 1) {
         list.erase(list.begin());
     }
@@ -105,15 +105,15 @@ void FireArms::ReloadFinished() {
 }
 
 void FireArms::EjectClip() {
-    timeToEjectClipFinished() = getFireArmsTemplate()->getEjectClipTime();
+    timeToEjectClipFinished() = armsSettings().ejectClipTime;
     mMagazineReady = false;
     playCue(6);
 }
 
 int FireArms::reloadAmmo(int rounds) {
-    const FireArmsTemplate* t = getFireArmsTemplate();
-    const int magSize = t->getMagSize();
-    const int count = t->getNumOfMag();
+    const FireArmsSettings& s = armsSettings();
+    const int magSize = s.magSize;
+    const int count = s.numOfMag;
     if (magSize == 0 || magSize == -1 || count == -1)
         return rounds;
     int left = 0;
@@ -139,8 +139,8 @@ int FireArms::reloadAmmo(int rounds) {
         } else {
             left = rounds;
         }
-        if (t->getAutoReload() && timeToReloadFinished() <= 0.0f && timeToFireFinished() <= 0.0f &&
-            currentMag() == 0 && mMags.size() > 1)
+        if (s.autoReload && timeToReloadFinished() <= 0.0f && timeToFireFinished() <= 0.0f && currentMag() == 0 &&
+            mMags.size() > 1)
             requestReload();
     }
     checkIfToTriggerRefillSound();
@@ -162,28 +162,30 @@ void FireArms::checkIfToTriggerRefillSound() {
 // rate of fire over the reload), at most the rounds the weapon carries, plus one.
 int FireArms::projectilePoolSize() {
     const FireArmsTemplate* t = getFireArmsTemplate();
-    if (t->getType() == 2)
+    if (t->fireArmsSettings().type == 2)
         return 1;
     if (t->getName() == "ExpPack" || t->getName() == "Landmine")
-        return 2 * t->getMagSize() + 1;
-    const float limit = t->getNumOfMag() == -1 ? kEndlessPoolCeiling
-                                               : static_cast<float>(t->getMagSize()) * static_cast<float>(t->getNumOfMag());
+        return 2 * t->fireArmsSettings().magSize + 1;
+    const float limit = t->fireArmsSettings().numOfMag == -1 ? kEndlessPoolCeiling
+                                                             : static_cast<float>(t->fireArmsSettings().magSize) *
+                                                                   static_cast<float>(t->fireArmsSettings().numOfMag);
     float size = limit;
-    if (t->getReloadTime() > 0.0f) {
+    if (t->fireArmsSettings().reloadTime > 0.0f) {
         float lifeTime = 1.0f;
         bool known = true;
         const auto* projectile = static_cast<const ProjectileTemplate*>(mProjectileTemplate);
         if (mProjectileTemplate->getClassID() != CID_ProjectileTemplate)
             known = false;
-        else if (projectile->mTimeToLive.mType == CRD_NONE)
-            lifeTime = projectile->mTimeToLive.mParam1;
-        else if (projectile->mTimeToLive.mType == CRD_UNIFORM)
-            lifeTime = projectile->mTimeToLive.mParam2;
+        else if (projectile->projectileSettings().timeToLive.mType == CRD_NONE)
+            lifeTime = projectile->projectileSettings().timeToLive.mParam1;
+        else if (projectile->projectileSettings().timeToLive.mType == CRD_UNIFORM)
+            lifeTime = projectile->projectileSettings().timeToLive.mParam2;
         else
             known = false;
         if (!known)
             debugError() << "Indefinitive timeToliveParam";
-        const float timeBased = known ? lifeTime * (t->getRoundOfFire() / t->getReloadTime()) + 1.0f : 1.0f;
+        const float timeBased =
+            known ? lifeTime * (t->fireArmsSettings().roundOfFire / t->fireArmsSettings().reloadTime) + 1.0f : 1.0f;
         // NaN and values above the limit take the limit.
         if (timeBased < limit)
             size = timeBased;

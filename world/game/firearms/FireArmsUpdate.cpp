@@ -25,7 +25,7 @@ int FireArms::currentMag() {
 }
 
 void FireArms::handleUpdate(float timeStep, unsigned int pass) {
-    const FireArmsTemplate* t = getFireArmsTemplate();
+    const FireArmsSettings& s = armsSettings();
     const bool replay = (pass & kResimulationPass) != 0;
     if (!bulletInChamber() && timeToFireFinished() == 0.0f) {
         IObject* root = getRootParent(static_cast<IObject*>(this));
@@ -34,7 +34,7 @@ void FireArms::handleUpdate(float timeStep, unsigned int pass) {
             root->handleMessage(kFireArmsReload, nullptr);
         }
     }
-    if (replay && t->getHasRecoilForce() && gw::game)
+    if (replay && s.hasRecoilForce && gw::game)
         for (int number : mRecoilInputNumbers)
             if (number == gw::game->getCurrentInputIndex())
                 if (ISoldierWeapons* soldier = getSoldierWeapons(getParent()))
@@ -44,16 +44,16 @@ void FireArms::handleUpdate(float timeStep, unsigned int pass) {
         if (mZoomDelay < 0.0f)
             setZoom(true);
     }
-    if (!replay && t->getFireOnce()) {
+    if (!replay && s.fireOnce) {
         if (mClock == mLastFireMessageTime) {
             mFireHeld = true;
         } else {
-            if (mFireHeld && mZoomRestoreFov > 0.0f && t->getUnZoomBetweenFireTime() > 0.0f)
+            if (mFireHeld && mZoomRestoreFov > 0.0f && s.unZoomBetweenFireTime > 0.0f)
                 setZoom(false);
             mFireHeld = false;
         }
     }
-    if (t->getAltFireOnce())
+    if (s.altFireOnce)
         mInhibtAltFire = mClock == mLastAltFireMessageTime;
     if (replay)
         return;
@@ -61,7 +61,7 @@ void FireArms::handleUpdate(float timeStep, unsigned int pass) {
     bool stayAwake = true;
     if (timeToReloadFinished() > 0.0f) {
         timeToReloadFinished() -= timeStep;
-        if (!isServerMachine() && currentMag() == t->getMagSize())
+        if (!isServerMachine() && currentMag() == s.magSize)
             timeToReloadFinished() = 0.0f;
         if (timeToReloadFinished() <= 0.0f)
             ReloadFinished();
@@ -78,13 +78,13 @@ void FireArms::handleUpdate(float timeStep, unsigned int pass) {
         timeToOverHeatFinished() -= timeStep;
     mClock += timeStep;
 
-    if ((mFiredByLocalPlayer || mEjectRequested) && t->getEjectClipTime() > 0.0f && mMagazineReady &&
+    if ((mFiredByLocalPlayer || mEjectRequested) && s.ejectClipTime > 0.0f && mMagazineReady &&
         timeToEjectClipFinished() <= 0.0f && timeToFireFinished() <= 0.0f && currentMag() < 1) {
         IObject* parent = getParent();
         (parent ? parent : this)->handleMessage(kFireArmsEjectClip, nullptr);
         mEjectRequested = false;
     }
-    if (t->getAutoReload() && timeToEjectClipFinished() <= 0.0f && timeToReloadFinished() <= 0.0f &&
+    if (s.autoReload && timeToEjectClipFinished() <= 0.0f && timeToReloadFinished() <= 0.0f &&
         timeToFireFinished() <= 0.0f && !mags().empty() && currentMag() == 0)
         requestReload();
     if (mDelayedFirePending && mFireDelayTimer > 0.0f) {
@@ -121,7 +121,7 @@ void FireArms::updateHideTimer(float timeStep) {
     mHideTimer = 0.0f;
     if (IObject* child = getChild())
         child->updateFlags(0, OFIsDisabled);
-    if (getFireArmsTemplate()->getFireDelay() > 0.0f && currentMag() == 1) {
+    if (armsSettings().fireDelay > 0.0f && currentMag() == 1) {
         fireFinished();
         if (ISoldierWeapons* soldier = getSoldierWeapons(getParent()))
             soldier->selectBestLoadedWeapon();
@@ -129,18 +129,18 @@ void FireArms::updateHideTimer(float timeStep) {
 }
 
 void FireArms::updateAutoAndCharge(float, bool& stayAwake) {
-    const FireArmsTemplate* t = getFireArmsTemplate();
-    if (t->getAutoFire() && timeToReloadFinished() <= 0.0f && timeToOverHeatFinished() <= 0.0f) {
+    const FireArmsSettings& s = armsSettings();
+    if (s.autoFire && timeToReloadFinished() <= 0.0f && timeToOverHeatFinished() <= 0.0f) {
         if (timeToFireFinished() <= 0.0f)
             Fire(nullptr);
         mFirePressed = mSoundFirePressed = true;
         mFireSoundStopped = false;
     }
-    if (t->getType() == 1 && !mags().empty()) {
+    if (s.type == 1 && !mags().empty()) {
         int& current = mags().front();
-        current += static_cast<int>(t->getReloadTime());
-        if (current > t->getMagSize())
-            current = t->getMagSize();
+        current += static_cast<int>(s.reloadTime);
+        if (current > s.magSize)
+            current = s.magSize;
         else
             stayAwake = false;
     }
@@ -151,7 +151,7 @@ void FireArms::handleMessage(TemplateMessage message, IPlayer* player) {
         mFiredByLocalPlayer = true;
     if (mDisabled && message != kFireArmsEnable)
         return;
-    const FireArmsTemplate* t = getFireArmsTemplate();
+    const FireArmsSettings& s = armsSettings();
     if (message == kFireArmsEnable) {
         handleEnableMessage(player);
     } else if (message == kFireArmsFire) {
@@ -162,10 +162,9 @@ void FireArms::handleMessage(TemplateMessage message, IPlayer* player) {
         if (timeToEjectClipFinished() <= 0.0f && timeToFireFinished() <= 0.0f)
             EjectClip();
     } else if (message == kFireArmsReload) {
-        if (t->getInputReload() == io::PIReload && (!mAltFireWeapon || mAltFireWeapon->isReadyToUse()) &&
+        if (s.inputReload == io::PIReload && (!mAltFireWeapon || mAltFireWeapon->isReadyToUse()) &&
             timeToReloadFinished() <= 0.0f && timeToEjectClipFinished() <= 0.0f && timeToFireFinished() <= 0.0f) {
-            if (currentMag() != t->getMagSize() && (mags().size() > 1 || t->getNumOfMag() == -1) &&
-                getTotalAmmo() != 0)
+            if (currentMag() != s.magSize && (mags().size() > 1 || s.numOfMag == -1) && getTotalAmmo() != 0)
                 Reload();
             else if (!bulletInChamber())
                 Reload();
@@ -185,32 +184,32 @@ bool FireArms::mayPassMessageOn() {
 }
 
 void FireArms::handleEnableMessage(IPlayer* player) {
-    const FireArmsTemplate* t = getFireArmsTemplate();
+    const FireArmsSettings& s = armsSettings();
     mDisabled = false;
-    setInhibtAltFire(t->getAltFireOnce());
-    mFireHeld = t->getFireOnce();
+    setInhibtAltFire(s.altFireOnce);
+    mFireHeld = s.fireOnce;
     if (mFireHeld)
         mLastFireMessageTime = mClock;
     joinUpdateSet(1.0f);
-    if (t->getAutoReload() && !mags().empty() && currentMag() == 0)
+    if (s.autoReload && !mags().empty() && currentMag() == 0)
         requestReloadFor(player);
 }
 
 void FireArms::handleFireMessage(IPlayer* player) {
-    const FireArmsTemplate* t = getFireArmsTemplate();
+    const FireArmsSettings& s = armsSettings();
     mLastFireMessageTime = mClock;
-    if (mFireHeld || t->getInputFire() != io::PIFire || (mAltFireWeapon && !mAltFireWeapon->isReadyToUseFire()) ||
+    if (mFireHeld || s.inputFire != io::PIFire || (mAltFireWeapon && !mAltFireWeapon->isReadyToUseFire()) ||
         timeToReloadFinished() > 0.0f || timeToOverHeatFinished() > 0.0f)
         return;
     if (isChargeWeapon())
         mHeat = 1.0f;
     mFirePressed = mSoundFirePressed = true;
-    if (timeToFireFinished() <= 0.0f && !t->getAutoFire())
+    if (timeToFireFinished() <= 0.0f && !s.autoFire)
         Fire(player);
 }
 
 void FireArms::handleAltFireMessage(IPlayer* player) {
-    const FireArmsTemplate* t = getFireArmsTemplate();
+    const FireArmsSettings& s = armsSettings();
     mLastAltFireMessageTime = mClock;
     if (mInhibtAltFire)
         return;
@@ -220,14 +219,14 @@ void FireArms::handleAltFireMessage(IPlayer* player) {
         return;
     }
     const bool idle = timeToReloadFinished() <= 0.0f && timeToOverHeatFinished() <= 0.0f;
-    if (t->getZoomFov() > 0.0f && mZoomDelay == -1.0f) {
+    if (s.zoomFov > 0.0f && mZoomDelay == -1.0f) {
         if (mZoomRestoreFov > 0.0f)
             setZoom(false);
-        else if (idle && (t->getUnZoomBetweenFireTime() == 0.0f ||
-                             (t->getUnZoomBetweenFireTime() > 0.0f && timeToFireFinished() <= 0.0f)))
+        else if (idle &&
+                 (s.unZoomBetweenFireTime == 0.0f || (s.unZoomBetweenFireTime > 0.0f && timeToFireFinished() <= 0.0f)))
             setZoom(true);
     }
-    if (t->getInputFire() != io::PIAltFire)
+    if (s.inputFire != io::PIAltFire)
         return;
     IObject* parent = getParent();
     if (hasTemplateClass(parent, CID_HandFireArmsTemplate)) {
@@ -239,21 +238,21 @@ void FireArms::handleAltFireMessage(IPlayer* player) {
     if (!idle)
         return;
     mFirePressed = mSoundFirePressed = true;
-    if (timeToFireFinished() <= 0.0f && !t->getAutoFire())
+    if (timeToFireFinished() <= 0.0f && !s.autoFire)
         Fire(player);
 }
 
 void FireArms::updateHeat() {
-    const FireArmsTemplate* t = getFireArmsTemplate();
+    const FireArmsSettings& s = armsSettings();
     if (!isChargeWeapon()) {
         if (timeToFireFinished() <= 0.0f && timeToOverHeatFinished() <= 0.0f)
-            mHeat = std::max(0.0f, mHeat - t->getCoolDownPerTick());
+            mHeat = std::max(0.0f, mHeat - s.coolDownPerTick);
         return;
     }
     if (mDelayedFirePending || timeToFireFinished() > 0.0f || timeToReloadFinished() > 0.0f)
         return;
     if (mFirePressed) {
-        mHeat = std::min(1.0f, mHeat + t->getHeatAddWhenFire());
+        mHeat = std::min(1.0f, mHeat + s.heatAddWhenFire);
         mFirePressed = false;
     } else if (mHeat > 0.01f) {
         Fire(mDelayedFirePlayer);
@@ -263,8 +262,8 @@ void FireArms::updateHeat() {
 }
 
 void FireArms::updatePushBack(float timeStep) {
-    const FireArmsTemplate* t = getFireArmsTemplate();
-    if (t->getRecoilSpeed() <= 0.0f) {
+    const FireArmsSettings& s = armsSettings();
+    if (s.recoilSpeed <= 0.0f) {
         mRecoilTimer = 0.0f;
         return;
     }
@@ -276,8 +275,8 @@ void FireArms::updatePushBack(float timeStep) {
     if (mRecoilTimer <= 0.0f) {
         relative.at(3) = mRestPosition;
     } else {
-        const float angle = std::clamp(mRecoilTimer * t->getRecoilSpeed(), -1000.0f, 1000.0f);
-        relative.at(3) = mRestPosition + relative.at(2) * (t->getRecoilSize() * 0.05f * -0.5f * std::sin(angle));
+        const float angle = std::clamp(mRecoilTimer * s.recoilSpeed, -1000.0f, 1000.0f);
+        relative.at(3) = mRestPosition + relative.at(2) * (s.recoilSize * 0.05f * -0.5f * std::sin(angle));
         mRecoilTime += timeStep;
         mRecoilTimer -= timeStep;
     }

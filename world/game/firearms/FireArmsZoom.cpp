@@ -43,8 +43,8 @@ void setViewFov(float fov) {
 }  // namespace
 
 void FireArms::setZoom(bool on) {
-    const FireArmsTemplate* t = getFireArmsTemplate();
-    if (t->getZoomFov() < 0.0f)
+    const FireArmsSettings& s = armsSettings();
+    if (s.zoomFov < 0.0f)
         return;
     ISoldierWeapons* soldier = getSoldierWeapons(getParent());
     mZoomDelay = -1.0f;
@@ -59,7 +59,7 @@ void FireArms::setZoom(bool on) {
                 setViewFov(mZoomRestoreFov);
             }
             if (soldier)
-                soldier->setZoomTargets(1.0f, t->getSoldierCameraPosition());
+                soldier->setZoomTargets(1.0f, s.soldierCameraPosition);
         }
         if (mZoomRestoreFov < 0.0f && mTargetFov > 0.0f) {
             setViewFov(mTargetFov);
@@ -73,13 +73,13 @@ void FireArms::setZoom(bool on) {
             mZoomRestoreFov = kThirdPersonZoom;
             return;
         }
-        if (t->getUseScope())
+        if (s.useScope)
             enableScope(true);
         mZoomRestoreFov = mTargetFov == -1.0f ? viewFov() : mTargetFov;
-        mTargetFov = t->getZoomFov();
+        mTargetFov = s.zoomFov;
         updateFlags(OFHasFrameUpdate | OFHasUpdate, 0);
-        if (t->getSoldierZoomFov() > 0.0f && soldier)
-            soldier->setZoomTargets(t->getSoldierZoomFov(), t->getSoldierZoomPosition());
+        if (s.soldierZoomFov > 0.0f && soldier)
+            soldier->setZoomTargets(s.soldierZoomFov, s.soldierZoomPosition);
     }
     mZoomed = mZoomRestoreFov >= 0.0f;
 }

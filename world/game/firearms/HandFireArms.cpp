@@ -28,7 +28,8 @@ constexpr float kEnableMessageDelay = 0.1f;
 }  // namespace
 
 HandFireArms::HandFireArms(const HandFireArmsTemplate* objectTemplate)
-    : RefCountedExtends(objectTemplate), mItemType(objectTemplate->getItemType()), mDisableTime(io::exactTime()) {
+    : RefCountedExtends(objectTemplate), mItemType(objectTemplate->handSettings().itemType),
+      mDisableTime(io::exactTime()) {
     // Put away until the carrier selects it.
     mDisabled = true;
 }
@@ -56,21 +57,21 @@ void HandFireArms::handleDrop(IPlayer*, IPlayerObject* carrier) {
         container->removeItem(this);
 }
 
-int HandFireArms::getItemIndex() { return getHandFireArmsTemplate()->getItemIndex(); }
+int HandFireArms::getItemIndex() { return getHandFireArmsTemplate()->handSettings().itemIndex; }
 
 bool HandFireArms::enable() {
     const HandFireArmsTemplate* t = getHandFireArmsTemplate();
     if (mEnabled)
         return false;
-    if (t->getCantSelectWhenNoAmmo() && getTotalAmmo() == 0)
+    if (t->handSettings().cantSelectWhenNoAmmo && getTotalAmmo() == 0)
         return false;
-    if (t->getAltFireOnce())
+    if (t->fireArmsSettings().altFireOnce)
         setInhibtAltFire(true);
-    if (t->getFireOnce()) {
+    if (t->fireArmsSettings().fireOnce) {
         mFireHeld = true;
         mLastFireMessageTime = mClock;
     }
-    if (t->getVelocityDependentOnHeat())
+    if (t->fireArmsSettings().velocityDependentOnHeat)
         mHeat = 0.0f;
     mEnabled = true;
     mFirePressed = false;
@@ -80,11 +81,11 @@ bool HandFireArms::enable() {
         if (IObject* shown = getChild())
             shown->updateFlags(0, OFIsDisabled);
     }
-    mFireDelayTimer = t->getFireDelay();
+    mFireDelayTimer = t->fireArmsSettings().fireDelay;
     mDisabled = true;
     updateFlags(0, OFIsDisabled | OFHasUpdate);
     mNextBarrel = 0;
-    if (t->getType() == kRefillingType)
+    if (t->fireArmsSettings().type == kRefillingType)
         refillForTimeAway();
     // The weapon fires again once the enable message arrives.
     if (objectManager)
@@ -96,18 +97,18 @@ void HandFireArms::refillForTimeAway() {
     std::vector<int>& list = mags();
     if (list.empty())
         return;
-    const FireArmsTemplate* t = getFireArmsTemplate();
+    const FireArmsSettings& s = armsSettings();
     const double away = io::exactTime() - mDisableTime;
-    const double gathered = std::floor(static_cast<double>(gw::g_simulationFps) * t->getReloadTime() * away);
+    const double gathered = std::floor(static_cast<double>(gw::g_simulationFps) * s.reloadTime * away);
     // In double: a long time away must not overflow the count.
     const double filled = static_cast<double>(list.front()) + (gathered > 0.0 ? gathered : 0.0);
-    list.front() = filled > t->getMagSize() ? t->getMagSize() : static_cast<int>(filled);
+    list.front() = filled > s.magSize ? s.magSize : static_cast<int>(filled);
 }
 
 void HandFireArms::disable() {
     if (!mEnabled)
         return;
-    if (getFireArmsTemplate()->getVelocityDependentOnHeat())
+    if (armsSettings().velocityDependentOnHeat)
         mHeat = 0.0f;
     mEnabled = false;
     updateFlags(OFIsDisabled, OFHasUpdate);
@@ -128,8 +129,8 @@ GWSoldier* HandFireArms::holder() const {
 }
 
 float HandFireArms::stanceModifier(const GWSoldier& soldier) const {
-    const StanceModifier& modifier = getHandFireArmsTemplate()->devMod();
-    switch (soldier.getPose()) {
+    const StanceModifier& modifier = getHandFireArmsTemplate()->handSettings().devMod;
+    switch (soldier.body().getPose()) {
     case 0:
         return modifier.standing;
     case 1:

@@ -43,7 +43,7 @@ void HandFireArms::updateDeviation(bool misc) {
         FireArms::updateDeviation(false);
         return;
     }
-    const io::PlayerInput& input = soldier->getPlayerInput();
+    const io::PlayerInput& input = soldier->seat().getPlayerInput();
     const float s = stanceModifier(*soldier);
     if (s == 0.0f) {
         // A stance that removes deviation: nothing to divide the recovery by.
@@ -51,25 +51,25 @@ void HandFireArms::updateDeviation(bool misc) {
         mFireDeviation = 0.0f;
     } else {
         const HandFireArmsTemplate* t = getHandFireArmsTemplate();
-        const DeviationSetting& speed = t->speedDev();
-        const DeviationSetting& turn = t->turnDev();
+        const DeviationSetting& speed = t->handSettings().speedDev;
+        const DeviationSetting& turn = t->handSettings().turnDev;
         float speedGrowth = 0.0f;
         if (beyondThreshold(input.getInput(io::PIThrottle)) > 0.0f)
             speedGrowth += s * speed.growth;
         if (beyondThreshold(input.getInput(io::PIYaw)) > 0.0f)
             speedGrowth += s * speed.growth2;
-        const float miscGrowth = misc ? s * t->miscDev().growth : 0.0f;
+        const float miscGrowth = misc ? s * t->handSettings().miscDev.growth : 0.0f;
         const float turnGrowth = s * turn.growth * beyondThreshold(input.getInput(io::PIMouseLookY)) +
                                  s * turn.growth2 * beyondThreshold(input.getInput(io::PIMouseLookX));
         mSpeedDeviation = accumulate(mSpeedDeviation, speedGrowth, speed, s);
         mTurnDeviation = accumulate(mTurnDeviation, turnGrowth, turn, s);
-        mMiscDeviation = accumulate(mMiscDeviation, miscGrowth, t->miscDev(), s);
-        mFireDeviation -= t->getFireDevDecrease() / s;
+        mMiscDeviation = accumulate(mMiscDeviation, miscGrowth, t->handSettings().miscDev, s);
+        mFireDeviation -= t->fireArmsSettings().fireDevDecrease / s;
         if (mFireDeviation < 0.0f)
             mFireDeviation = 0.0f;
     }
-    mTotalDeviation = mAIDeviation + mMiscDeviation + mTurnDeviation + mSpeedDeviation +
-                      getFireArmsTemplate()->getMinDev() + mFireDeviation;
+    mTotalDeviation =
+        mAIDeviation + mMiscDeviation + mTurnDeviation + mSpeedDeviation + armsSettings().minDev + mFireDeviation;
     mAIDeviation = 0.0f;
 }
 

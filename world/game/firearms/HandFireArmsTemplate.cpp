@@ -1,19 +1,39 @@
 #include "world/game/firearms/HandFireArmsTemplate.h"
 
 #include "world/game/firearms/HandFireArms.h"
-#include "world/object/ScriptText.h"
+#include "world/template/SettingRows.h"
 
 namespace quor::tal2::world {
 
 namespace {
 
+// A hand-held weapon takes half a second to bring up.
 constexpr float kHandDelayToUse = 0.5f;
+
+// Written whatever they hold, in the form their commands read.
+void addDeviationLines(ScriptLines& lines, const HandFireArmsSettings& s, const HandFireArmsSettings&) {
+    lines.add("setTurnDev", s.turnDev.maximum, s.turnDev.growth, s.turnDev.growth2, s.turnDev.recovery);
+    lines.add("setSpeedDev", s.speedDev.maximum, s.speedDev.growth, s.speedDev.growth2, s.speedDev.recovery);
+    lines.add("setMiscDev", s.miscDev.maximum, s.miscDev.growth, s.miscDev.recovery);
+    lines.add("setDevMod", s.devMod.standing, s.devMod.crouching, s.devMod.lying);
+}
 
 }  // namespace
 
+const SettingRows<HandFireArmsSettings>& handFireArmsSettingRows() {
+    using S = HandFireArmsSettings;
+    static const SettingRows<S> rows{
+        row<&S::itemType>("itemType"),
+        row<&S::itemIndex>("itemIndex"),
+        extraLines<S, addDeviationLines>(),
+        row<&S::cantSelectWhenNoAmmo>("cantSelectWhenNoAmmo"),
+    };
+    return rows;
+}
+
 HandFireArmsTemplate::HandFireArmsTemplate() {
     updateFlags(TFCreateNotInGrid, 0);
-    setDelayToUse(kHandDelayToUse);
+    fireArmsSettings().delayToUse = kHandDelayToUse;
 }
 
 HandFireArmsTemplate::~HandFireArmsTemplate() = default;
@@ -22,15 +42,10 @@ bool HandFireArmsTemplate::makeScript(io::IStream* stream) {
     if (!FireArmsTemplate::makeScript(stream))
         return false;
     ScriptLines lines;
-    lines.addIf(mItemType != -1, "itemType", mItemType);
-    lines.addIf(mItemIndex != -1, "itemIndex", mItemIndex);
-    lines.add("setTurnDev", mTurnDev.maximum, mTurnDev.growth, mTurnDev.growth2, mTurnDev.recovery);
-    lines.add("setSpeedDev", mSpeedDev.maximum, mSpeedDev.growth, mSpeedDev.growth2, mSpeedDev.recovery);
-    lines.add("setMiscDev", mMiscDev.maximum, mMiscDev.growth, mMiscDev.recovery);
-    lines.add("setDevMod", mDevMod.standing, mDevMod.crouching, mDevMod.lying);
-    lines.addIf(mCantSelectWhenNoAmmo, "cantSelectWhenNoAmmo", 1);
-    // The firearm writes a delay only when it differs from its own default of none.
-    lines.addIf(getDelayToUse() == 0.0f, "delayToUse", 0);
+    handFireArmsSettingRows().write(lines, mHand);
+    // The firearm writes a delay only when it differs from its own default, which is not a hand-held one's.
+    const FireArmsSettings firearm;
+    lines.addIf(fireArmsSettings().delayToUse == firearm.delayToUse, "delayToUse", firearm.delayToUse);
     return lines.writeTo(stream);
 }
 

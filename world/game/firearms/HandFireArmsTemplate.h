@@ -24,6 +24,18 @@ struct StanceModifier {
     float lying = 1.0f;
 };
 
+struct HandFireArmsSettings {
+    int itemIndex = -1;
+    int itemType = -1;
+    bool cantSelectWhenNoAmmo = false;
+    DeviationSetting turnDev;
+    DeviationSetting speedDev;
+    DeviationSetting miscDev;
+    StanceModifier devMod;
+};
+// In the order of the saved lines.
+const SettingRows<HandFireArmsSettings>& handFireArmsSettingRows();
+
 class HandFireArmsTemplate
     : public TemplateKind<HandFireArmsTemplate, HandFireArms, CID_HandFireArmsTemplate, FireArmsTemplate> {
 public:
@@ -34,40 +46,26 @@ public:
     // differs from this kind's default.
     bool makeScript(io::IStream* stream) override;
 
-    void setItemIndex(int index) { mItemIndex = index; }
-    int getItemIndex() const { return mItemIndex; }
-    void setItemType(int type) { mItemType = type; }
-    int getItemType() const { return mItemType; }
-    void setCantSelectWhenNoAmmo(bool on) { mCantSelectWhenNoAmmo = on; }
-    bool getCantSelectWhenNoAmmo() const { return mCantSelectWhenNoAmmo; }
+    const HandFireArmsSettings& handSettings() const { return mHand; }
+    HandFireArmsSettings& handSettings() { return mHand; }
 
     // Maximum; growth per unit of mouse look up/down and of mouse look sideways; recovery.
     void setTurnDev(float maximum, float lookY, float lookX, float recovery) {
-        mTurnDev = {maximum, lookY, lookX, recovery};
+        mHand.turnDev = {maximum, lookY, lookX, recovery};
     }
     // Maximum; growth while moving forward or back and while turning; recovery.
     void setSpeedDev(float maximum, float throttle, float yaw, float recovery) {
-        mSpeedDev = {maximum, throttle, yaw, recovery};
+        mHand.speedDev = {maximum, throttle, yaw, recovery};
     }
     // Maximum; growth while the action input is used; recovery.
-    void setMiscDev(float maximum, float action, float recovery) { mMiscDev = {maximum, action, 0.0f, recovery}; }
-    void setDevMod(float standing, float crouching, float lying) { mDevMod = {standing, crouching, lying}; }
-    const DeviationSetting& turnDev() const { return mTurnDev; }
-    const DeviationSetting& speedDev() const { return mSpeedDev; }
-    const DeviationSetting& miscDev() const { return mMiscDev; }
-    const StanceModifier& devMod() const { return mDevMod; }
+    void setMiscDev(float maximum, float action, float recovery) { mHand.miscDev = {maximum, action, 0.0f, recovery}; }
+    void setDevMod(float standing, float crouching, float lying) { mHand.devMod = {standing, crouching, lying}; }
 
 protected:
     ~HandFireArmsTemplate() override;
 
 private:
-    int mItemIndex = -1;
-    int mItemType = -1;
-    bool mCantSelectWhenNoAmmo = false;
-    DeviationSetting mTurnDev;
-    DeviationSetting mSpeedDev;
-    DeviationSetting mMiscDev;
-    StanceModifier mDevMod;
+    HandFireArmsSettings mHand;
 };
 
 }  // namespace quor::tal2::world

@@ -25,7 +25,7 @@ bool playerAlive(IPlayer* player) {
 }  // namespace
 
 Flag::Flag(const FlagTemplate* objectTemplate)
-    : Item(objectTemplate), mRespawnTimer(objectTemplate->getTimeToReSpawn()) {
+    : Item(objectTemplate), mRespawnTimer(objectTemplate->flagSettings().timeToReSpawn) {
     updateFlags(OFHasUpdate | OFIsDynamic, 0);
 }
 
@@ -41,9 +41,9 @@ void Flag::handleUpdate(float timeStep, unsigned int flags) {
     if ((flags & kStopItemUpdates) || !mFlagBase || mFlagBase->isFlagAtBase())
         return;
     Item::handleUpdate(timeStep, flags);
-    const FlagTemplate* t = getFlagTemplate();
+    const FlagSettings& s = getFlagTemplate()->flagSettings();
     if (getParent()) {
-        mRespawnTimer = t->getTimeToReSpawn();
+        mRespawnTimer = s.timeToReSpawn;
         return;
     }
     mRespawnTimer -= timeStep;
@@ -53,13 +53,13 @@ void Flag::handleUpdate(float timeStep, unsigned int flags) {
     }
     const Pos3 place = getAbsolutePosition();
     const int team = getTeam();
-    if (IPlayer* defender = nearestFootSoldier(place, t->getRadius(),
+    if (IPlayer* defender = nearestFootSoldier(place, s.radius,
             [team](gw::IGWPlayer& p) { return p.getIsAlive() && p.getTeam() == team; })) {
         reSpawn();
         scoreFlagEvent(defender, SMDefence);
         return;
     }
-    if (IPlayer* thief = nearestFootSoldier(place, t->getRadius(),
+    if (IPlayer* thief = nearestFootSoldier(place, s.radius,
             [team](gw::IGWPlayer& p) { return p.getIsAlive() && p.getTeam() != team; }))
         if (gw::game)
             gw::game->handlePickup(this, thief, dynamic_cast<IPlayerObject*>(thief->getVehicle()), true);
@@ -101,7 +101,7 @@ void Flag::layDownAt(IObject* object) {
 void Flag::reSpawn() {
     if (mFlagBase)
         mFlagBase->reSpawnFlag();
-    mRespawnTimer = getFlagTemplate()->getTimeToReSpawn();
+    mRespawnTimer = getFlagTemplate()->flagSettings().timeToReSpawn;
     enable();
 }
 

@@ -44,32 +44,31 @@ void FlagBase::handleUpdate(float, unsigned int flags) {
 
 void FlagBase::spawnFlag() {
     mSpawnTried = true;
-    const FlagBaseTemplate* t = getFlagBaseTemplate();
+    const FlagBaseSettings& s = getFlagBaseTemplate()->flagBaseSettings();
     IObjectTemplate* flagTemplate =
-        objectTemplateManager ? objectTemplateManager->getTemplate(t->getFlagTemplate()) : nullptr;
+        objectTemplateManager ? objectTemplateManager->getTemplate(s.flagTemplate) : nullptr;
     if (!flagTemplate || flagTemplate->getClassID() != CID_FlagTemplate) {
         debugError() << "Unable to create FLAG!";
         return;
     }
-    IObject* spawned =
-        gw::game->spawnObject(flagTemplate, getAbsolutePosition() + t->getFlagPosition(), t->getFlagRotation());
+    IObject* spawned = gw::game->spawnObject(flagTemplate, getAbsolutePosition() + s.flagPosition, s.flagRotation);
     mFlag = dynamic_cast<Flag*>(spawned);
     if (!mFlag) {
         debugError() << "Unable to create FLAG!";
         return;
     }
     mFlag->setFlagBase(this);
-    mFlag->setTeam(t->getTeam());
+    mFlag->setTeam(s.team);
 }
 
 void FlagBase::captureWithCarriers() {
     if (!playerManager || !gw::game)
         return;
-    const FlagBaseTemplate* t = getFlagBaseTemplate();
+    const FlagBaseSettings& s = getFlagBaseTemplate()->flagBaseSettings();
     for (IPlayer* player : playerManager->getPlayers()) {
         gw::IGWPlayer* gwPlayer = gw::getGWPlayer(player);
-        if (!gwPlayer || gwPlayer->getTeam() != t->getTeam() || !gwPlayer->getCarriesFlag() ||
-            !footSoldierWithin(player, getAbsolutePosition(), t->getRadius()))
+        if (!gwPlayer || gwPlayer->getTeam() != s.team || !gwPlayer->getCarriesFlag() ||
+            !footSoldierWithin(player, getAbsolutePosition(), s.radius))
             continue;
         IObject* soldier = player->getVehicle();
         auto* slots = static_cast<IItemContainerObject*>(soldier->queryInterface(IID_IItemContainerObject));
@@ -81,8 +80,8 @@ void FlagBase::captureWithCarriers() {
 void FlagBase::stealFlag() {
     if (!mFlag || !gw::game)
         return;
-    const int team = getFlagBaseTemplate()->getTeam();
-    if (IPlayer* thief = nearestFootSoldier(getAbsolutePosition(), getFlagBaseTemplate()->getRadius(),
+    const int team = getFlagBaseTemplate()->flagBaseSettings().team;
+    if (IPlayer* thief = nearestFootSoldier(getAbsolutePosition(), getFlagBaseTemplate()->flagBaseSettings().radius,
             [team](gw::IGWPlayer& p) { return p.getTeam() != team; }))
         gw::game->handlePickup(mFlag, thief, dynamic_cast<IPlayerObject*>(thief->getVehicle()), true);
 }
@@ -101,10 +100,10 @@ void FlagBase::setAbsolutePosition(const Pos3& position) {
 void FlagBase::placeFlag() {
     if (!mFlag)
         return;
-    const FlagBaseTemplate* t = getFlagBaseTemplate();
-    mFlag->setAbsolutePosition(getAbsolutePosition() + t->getFlagPosition());
+    const FlagBaseSettings& s = getFlagBaseTemplate()->flagBaseSettings();
+    mFlag->setAbsolutePosition(getAbsolutePosition() + s.flagPosition);
     Mat4 m = getTransformation(mFlag);
-    setRotation(m, t->getFlagRotation());
+    setRotation(m, s.flagRotation);
     setTransformation(mFlag, m);
 }
 

@@ -1,17 +1,45 @@
 #include "world/game/flag/FlagTemplate.h"
 
 #include "world/game/flag/Flag.h"
-#include "world/object/ScriptText.h"
+#include "world/template/SettingRows.h"
 
 namespace quor::tal2::world {
+
+namespace {
+
+void addFlagLocationLine(ScriptLines& lines, const FlagBaseSettings& s, const FlagBaseSettings& d) {
+    lines.addIf(s.flagPosition != d.flagPosition || s.flagRotation != d.flagRotation, "setFlagLocation", s.flagPosition,
+        s.flagRotation);
+}
+
+}  // namespace
+
+const SettingRows<FlagSettings>& flagSettingRows() {
+    using S = FlagSettings;
+    static const SettingRows<S> rows{
+        row<&S::radius>("radius"),
+        row<&S::timeToReSpawn>("timeToReSpawn"),
+    };
+    return rows;
+}
+
+const SettingRows<FlagBaseSettings>& flagBaseSettingRows() {
+    using S = FlagBaseSettings;
+    static const SettingRows<S> rows{
+        row<&S::flagTemplate>("flagTemplate"),
+        row<&S::radius>("radius"),
+        row<&S::team>("team"),
+        extraLines<S, addFlagLocationLine>(),
+    };
+    return rows;
+}
 
 bool FlagTemplate::makeScript(io::IStream* stream) {
     if (!BundleTemplate::makeScript(stream))
         return false;
     ScriptLines lines;
-    addItemLines(lines, 1.0f);
-    lines.addIf(mRadius != 0.0f, "radius", mRadius);
-    lines.addIf(mTimeToReSpawn != -1.0f, "timeToReSpawn", mTimeToReSpawn);
+    itemSettingRows().write(lines, itemSettings());
+    flagSettingRows().write(lines, mFlag);
     return lines.writeTo(stream);
 }
 
@@ -19,11 +47,7 @@ bool FlagBaseTemplate::makeScript(io::IStream* stream) {
     if (!SimpleObjectTemplate::makeScript(stream))
         return false;
     ScriptLines lines;
-    lines.addIf(!mFlagTemplate.empty(), "flagTemplate", mFlagTemplate);
-    lines.addIf(mRadius != 0.0f, "radius", mRadius);
-    lines.addIf(mTeam != 0, "team", mTeam);
-    lines.addIf(mFlagPosition != Vec3(0, 0, 0) || mFlagRotation != Vec3(0, 0, 0), "setFlagLocation", mFlagPosition,
-        mFlagRotation);
+    flagBaseSettingRows().write(lines, mBase);
     return lines.writeTo(stream);
 }
 

@@ -12,25 +12,44 @@ namespace quor::tal2::world {
 class Flag;
 class FlagBase;
 
+struct FlagSettings {
+    // Soldiers within it touch the flag where it lies.
+    float radius = 0.0f;
+    // Negative: a dropped flag goes home at its next update.
+    float timeToReSpawn = -1.0f;
+};
+// In the order of the saved lines, which follow the item's.
+const SettingRows<FlagSettings>& flagSettingRows();
+
+struct FlagBaseSettings {
+    std::string flagTemplate;
+    float radius = 0.0f;
+    int team = 0;
+    // The flag's offset from the base, and its yaw, pitch and roll in degrees.
+    Vec3 flagPosition{0, 0, 0};
+    Vec3 flagRotation{0, 0, 0};
+};
+// In the order of the saved lines.
+const SettingRows<FlagBaseSettings>& flagBaseSettingRows();
+
 class FlagTemplate : public TemplateKind<FlagTemplate, Flag, CID_FlagTemplate, ItemTemplate> {
 public:
-    FlagTemplate() { setItemIndex(7); }
+    FlagTemplate() { itemSettings().itemIndex = kFlagSlot; }
 
     // The bundle's lines, the item settings, then the flag's settings that differ from their defaults.
     bool makeScript(io::IStream* stream) override;
 
-    void setRadius(float radius) { mRadius = radius; }
-    float getRadius() const { return mRadius; }
-    void setTimeToReSpawn(float seconds) { mTimeToReSpawn = seconds; }
-    float getTimeToReSpawn() const { return mTimeToReSpawn; }
+    const FlagSettings& flagSettings() const { return mFlag; }
+    FlagSettings& flagSettings() { return mFlag; }
+
+    // A soldier carries the flag in this slot.
+    static constexpr int kFlagSlot = 7;
 
 protected:
     ~FlagTemplate() override = default;
 
 private:
-    float mRadius = 0.0f;
-    // Negative: a dropped flag goes home at its next update.
-    float mTimeToReSpawn = -1.0f;
+    FlagSettings mFlag;
 };
 
 class FlagBaseTemplate : public TemplateKind<FlagBaseTemplate, FlagBase, CID_FlagBaseTemplate> {
@@ -38,29 +57,18 @@ public:
     // The simple object's lines, then the base's settings that differ from their defaults.
     bool makeScript(io::IStream* stream) override;
 
-    void setFlagTemplate(const std::string& name) { mFlagTemplate = name; }
-    const std::string& getFlagTemplate() const { return mFlagTemplate; }
-    void setRadius(float radius) { mRadius = radius; }
-    float getRadius() const { return mRadius; }
-    void setTeam(int team) { mTeam = team; }
-    int getTeam() const { return mTeam; }
-    // The flag's offset from the base, and its yaw, pitch and roll in degrees.
+    const FlagBaseSettings& flagBaseSettings() const { return mBase; }
+    FlagBaseSettings& flagBaseSettings() { return mBase; }
     void setFlagLocation(const Vec3& position, const Vec3& rotation) {
-        mFlagPosition = position;
-        mFlagRotation = rotation;
+        mBase.flagPosition = position;
+        mBase.flagRotation = rotation;
     }
-    const Vec3& getFlagPosition() const { return mFlagPosition; }
-    const Vec3& getFlagRotation() const { return mFlagRotation; }
 
 protected:
     ~FlagBaseTemplate() override = default;
 
 private:
-    std::string mFlagTemplate;
-    float mRadius = 0.0f;
-    int mTeam = 0;
-    Vec3 mFlagPosition{0, 0, 0};
-    Vec3 mFlagRotation{0, 0, 0};
+    FlagBaseSettings mBase;
 };
 
 }  // namespace quor::tal2::world

@@ -17,8 +17,9 @@ IItemContainerObject* itemSlotsOf(IPlayerObject* carrier) {
 }
 
 Item::Item(const ItemTemplate* objectTemplate)
-    : RefCountedExtends(objectTemplate), mItemType(objectTemplate->getItemType()), mTeam(objectTemplate->getTeam()) {
-    if (objectTemplate->getYawSpeed() != 0.0f)
+    : RefCountedExtends(objectTemplate), mItemType(objectTemplate->itemSettings().itemType),
+      mTeam(objectTemplate->itemSettings().team) {
+    if (objectTemplate->itemSettings().yawSpeed != 0.0f)
         updateFlags(OFHasUpdate, 0);
 }
 
@@ -27,7 +28,7 @@ const ItemTemplate* Item::getItemTemplate() const { return static_cast<const Ite
 void Item::handlePickup(IPlayer* player, IPlayerObject* carrier) {
     mOwnerId = player ? player->getId() : -1;
     if (IItemContainerObject* container = itemSlotsOf(carrier))
-        container->addItem(this, getItemTemplate()->getItemIndex());
+        container->addItem(this, getItemTemplate()->itemSettings().itemIndex);
 }
 
 void Item::handleDrop(IPlayer*, IPlayerObject* carrier) {
@@ -52,15 +53,15 @@ void Item::disable() {
     updateFlags(OFIsDisabled, 0);
 }
 
-int Item::getItemIndex() { return getItemTemplate()->getItemIndex(); }
+int Item::getItemIndex() { return getItemTemplate()->itemSettings().itemIndex; }
 
 void Item::setTeam(int team) {
-    if (getItemTemplate()->getTeamChange())
+    if (getItemTemplate()->itemSettings().teamChange)
         mTeam = team;
 }
 
 void Item::handleUpdate(float, unsigned int flags) {
-    const float degrees = getItemTemplate()->getYawSpeed();
+    const float degrees = getItemTemplate()->itemSettings().yawSpeed;
     if (degrees == 0.0f || (flags & kStopItemUpdates) || getParent())
         return;
     Mat4 transformation = getTransformation(this);

@@ -1,22 +1,26 @@
 #include "world/game/item/ItemTemplate.h"
 
 #include "world/game/item/Item.h"
-#include "world/object/ScriptText.h"
+#include "world/template/SettingRows.h"
 
 namespace quor::tal2::world {
 
-void ItemTemplate::addItemLines(ScriptLines& lines, float defaultYawSpeed) const {
-    lines.addIf(mItemType != -1, "itemType", mItemType);
-    lines.addIf(mYawSpeed != defaultYawSpeed, "yawSpeed", mYawSpeed);
-    lines.addIf(mTeam != -1, "team", mTeam);
-    lines.addIf(mTeamChange, "teamChange", mTeamChange);
+const SettingRows<ItemSettings>& itemSettingRows() {
+    using S = ItemSettings;
+    static const SettingRows<S> rows{
+        row<&S::itemType>("itemType"),
+        row<&S::yawSpeed>("yawSpeed"),
+        row<&S::team>("team"),
+        row<&S::teamChange>("teamChange"),
+    };
+    return rows;
 }
 
 bool ItemTemplate::makeScript(io::IStream* stream) {
     if (!BundleTemplate::makeScript(stream))
         return false;
     ScriptLines lines;
-    addItemLines(lines, 1.0f);
+    itemSettingRows().write(lines, mItem);
     return lines.writeTo(stream);
 }
 

@@ -10,35 +10,33 @@ namespace quor::tal2::world {
 
 class Item;
 class ScriptLines;
+template <class S>
+class SettingRows;
+
+struct ItemSettings {
+    // The slot the item wants; each kind gives its own.
+    int itemIndex = -1;
+    int itemType = -1;
+    int team = -1;
+    bool teamChange = false;
+    float yawSpeed = 1.0f;  // degrees per update
+};
+// In the order of the saved lines.
+const SettingRows<ItemSettings>& itemSettingRows();
 
 class ItemTemplate : public TemplateKind<ItemTemplate, Item, CID_ItemTemplate, BundleTemplate> {
 public:
     // The bundle's lines, then every item setting that differs from its default.
     bool makeScript(io::IStream* stream) override;
 
-    virtual void setItemIndex(int index) { mItemIndex = index; }
-    virtual int getItemIndex() const { return mItemIndex; }
-    virtual void setItemType(int type) { mItemType = type; }
-    virtual int getItemType() const { return mItemType; }
-    virtual void setTeam(int team) { mTeam = team; }
-    virtual int getTeam() const { return mTeam; }
-    virtual void setTeamChange(bool allowed) { mTeamChange = allowed; }
-    virtual bool getTeamChange() const { return mTeamChange; }
-    void setYawSpeed(float degrees) { mYawSpeed = degrees; }
-    float getYawSpeed() const { return mYawSpeed; }
+    const ItemSettings& itemSettings() const { return mItem; }
+    ItemSettings& itemSettings() { return mItem; }
 
 protected:
     ~ItemTemplate() override = default;
 
-    // The item settings that differ from the defaults of this kind (a kit does not spin by default).
-    void addItemLines(ScriptLines& lines, float defaultYawSpeed) const;
-
 private:
-    int mItemIndex = -1;
-    int mItemType = -1;
-    int mTeam = -1;
-    bool mTeamChange = false;
-    float mYawSpeed = 1.0f;  // degrees per update
+    ItemSettings mItem;
 };
 
 }  // namespace quor::tal2::world

@@ -42,11 +42,11 @@ bool hasRoomForJump(const Vec3& position, IObject* object) {
 
 ActiveKitPart::ActiveKitPart(const ActiveKitPartTemplate* objectTemplate)
     : KitPart(objectTemplate), mTemplate(objectTemplate),
-      mState(objectTemplate->getActivater() == io::PINone ? Blocked : SwitchedOff) {}
+      mState(objectTemplate->activeSettings().activater == io::PINone ? Blocked : SwitchedOff) {}
 
 void ActiveKitPart::init() {
     KitPart::init();
-    const std::string& effectName = mTemplate->getDefaultEffectTemplate();
+    const std::string& effectName = mTemplate->activeSettings().defaultEffectTemplate;
     if (!effectName.empty() && objectTemplateManager) {
         const IObjectTemplate* effectTemplate = objectTemplateManager->getTemplate(effectName);
         for (ICompositeObject* child = mChild; child && effectTemplate; child = child->getSibling()) {
@@ -84,7 +84,7 @@ void ActiveKitPart::switchEffects(bool active, IPlayer* player) {
 }
 
 void ActiveKitPart::burst(IPlayer* player) {
-    mHeat += mTemplate->getActiveHeatPerTick();
+    mHeat += mTemplate->activeSettings().activeHeatIncrement;
     switchEffects(true, player);
     stopSound();
     playPatch(Burst);
@@ -93,8 +93,8 @@ void ActiveKitPart::burst(IPlayer* player) {
 
 void ActiveKitPart::passive(IPlayer* player, bool endsActive) {
     mState = Passive;
-    mHeat += mTemplate->getPassiveHeatPerTick();
-    if (static_cast<float>(mPersistence) > mTemplate->getActiveEffectPersistanceTicks()) {
+    mHeat += mTemplate->activeSettings().passiveHeatIncrement;
+    if (static_cast<float>(mPersistence) > mTemplate->activeSettings().activeEffectPersistance) {
         if (endsActive)
             mActive = false;
         switchEffects(false, player);
@@ -124,7 +124,7 @@ void ActiveKitPart::showBlocked() {
 }
 
 void ActiveKitPart::cool() {
-    mHeat -= mTemplate->getCoolingPerTick();
+    mHeat -= mTemplate->activeSettings().coolingFactor;
     if (mHeat < 0.0f)
         mHeat = 0.0f;
 }
@@ -138,25 +138,26 @@ bool ActiveKitPart::tryBurst(IPlayer* player) {
 
 void ActiveKitPart::update(const io::PlayerInput& input, unsigned int asmFlags, IPlayer* player) {
     if (mState == SwitchedOff) {
-        if (pressed(input, mTemplate->getActivater()))
+        if (pressed(input, mTemplate->activeSettings().activater))
             mState = Blocked;
     } else {
-        const unsigned int positive = mTemplate->getPositiveMask();
-        if ((asmFlags & mTemplate->getNegativeMask()) || (asmFlags & positive) != positive || mHeat >= 1.0f) {
+        const unsigned int positive = mTemplate->activeSettings().positiveMask;
+        if ((asmFlags & mTemplate->activeSettings().negativeMask) || (asmFlags & positive) != positive ||
+            mHeat >= 1.0f) {
             mState = Blocked;
             // A running overheat patch is not restarted every tick: it would never be heard past its start.
             if (mSoundState != Blocked && !(mSoundState == Overheated && mHeat >= 1.0f))
                 showBlocked();
-        } else if (pressed(input, mTemplate->getTrigger()) && mBurstTimer <= 0.0f && tryBurst(player)) {
+        } else if (pressed(input, mTemplate->activeSettings().trigger) && mBurstTimer <= 0.0f && tryBurst(player)) {
             mActive = true;
             mState = Burst;
-            mBurstTimer = mTemplate->getBurstPeriod();
+            mBurstTimer = mTemplate->activeSettings().burstPeriod;
             burst(player);
             mPersistence = 0;
         } else {
             passive(player, true);
         }
-        if (pressed(input, mTemplate->getActivater())) {
+        if (pressed(input, mTemplate->activeSettings().activater)) {
             mState = SwitchedOff;
             if (mSoundState != SwitchedOff) {
                 stopSound();
@@ -199,9 +200,9 @@ void ActiveKitPart::setCurrentState(int state) {
 
 const Vec3& ActiveKitPart::getAcceleration() const {
     if (mState == Burst)
-        return mTemplate->getActiveAcceleration();
+        return mTemplate->activeSettings().activeAcceleration;
     if (mState == Passive && mHasRoom)
-        return mTemplate->getPassiveAcceleration();
+        return mTemplate->activeSettings().passiveAcceleration;
     return ActiveKitPartTemplate::m_zeroAcceleration;
 }
 

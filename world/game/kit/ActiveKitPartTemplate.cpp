@@ -2,7 +2,8 @@
 
 #include "world/game/kit/ActiveKitPart.h"
 #include "world/template/PlayerInputNames.h"
-#include "world/object/ScriptText.h"
+#include "world/game/GameObjectConsoleTypes.h"
+#include "world/template/SettingRows.h"
 
 namespace quor::tal2::world {
 
@@ -33,13 +34,55 @@ void addMaskLines(ScriptLines& lines, const char* command, unsigned int mask) {
         lines.addIf((mask & static_cast<unsigned int>(flag)) != 0, command, flag);
 }
 
+void addMasksLines(ScriptLines& lines, const ActiveKitPartSettings& s, const ActiveKitPartSettings&) {
+    addMaskLines(lines, "addToPossitiveMask", s.positiveMask);
+    addMaskLines(lines, "addToNegativeMask", s.negativeMask);
+}
+
+// Per pose its fall-back state and its override pair, an empty half as the word that clears it.
+void addPoseLines(ScriptLines& lines, const ActiveKitPartSettings& s, const ActiveKitPartSettings&) {
+    static const char* const kFallbackCommands[] = {"setDefaultFallbackAnimOverride", "setInAirFallbackAnimOverride",
+        "setCrouchingFallbackAnimOverride", "setLyingFallbackAnimOverride"};
+    static const char* const kAnimCommands[] = {"setDefaultAnims", "setInAirAnims", "setCrouchingAnims",
+        "setLyingAnims"};
+    for (int pose = 0; pose < ActiveKitPartSettings::kPoses; ++pose) {
+        lines.addIf(!s.fallbacks[pose].empty(), kFallbackCommands[pose], s.fallbacks[pose]);
+        const KitPartAnimPair& pair = s.anims[pose];
+        lines.addIf(!pair.lower.empty() || !pair.upper.empty(), kAnimCommands[pose], animWord(pair.lower),
+            animWord(pair.upper));
+    }
+}
+
 }  // namespace
+
+const SettingRows<ActiveKitPartSettings>& activeKitPartSettingRows() {
+    using S = ActiveKitPartSettings;
+    using T = ActiveKitPartTemplate;
+    static const SettingRows<S> rows{
+        row<&S::activeAcceleration>("setActiveAcceleration").command().shownAs("tal2::Vec3"),
+        row<&S::passiveAcceleration>("setPassiveAcceleration").command().shownAs("tal2::Vec3"),
+        row<&S::trigger>("setTrigger").command().text<inputWord>(),
+        row<&S::activater>("setActivater").command().text<inputWord>(),
+        extraLines<S, addMasksLines>(),
+        row<&S::overrideAirMovementInhibitations>("overrideAirMovementInhibitations"),
+        row<&S::burstTime>("burstTime"),
+        savedRow<&S::burstPeriod>("burstFrequency").text<&T::burstFrequency>(),
+        savedRow<&S::activeHeatIncrement>("activeHeatIncrement").text<&T::perSecond>(),
+        savedRow<&S::passiveHeatIncrement>("passiveHeatIncrement").text<&T::perSecond>(),
+        savedRow<&S::coolingFactor>("coolingFactor").text<&T::perSecond>(),
+        row<&S::damping>("damping"),
+        savedRow<&S::activeEffectPersistance>("activeEffectPersistance").text<&T::inSeconds>(),
+        row<&S::defaultEffectTemplate>("defaultEffectTemplate"),
+        extraLines<S, addPoseLines>(),
+    };
+    return rows;
+}
 
 const Vec3 ActiveKitPartTemplate::m_zeroAcceleration(0, 0, 0);
 
 void ActiveKitPartTemplate::setAnims(Pose pose, const std::string& lower, const std::string& upper) {
-    mAnims[pose].lower = anim(lower);
-    mAnims[pose].upper = anim(upper);
+    mActive.anims[pose].lower = anim(lower);
+    mActive.anims[pose].upper = anim(upper);
 }
 
 ActiveKitPartTemplate::Pose ActiveKitPartTemplate::poseOf(unsigned int asmFlags, unsigned short stateBits) {
@@ -54,7 +97,7 @@ ActiveKitPartTemplate::Pose ActiveKitPartTemplate::poseOf(unsigned int asmFlags,
 
 bool ActiveKitPartTemplate::fallBackAnimOverride(std::string& out, unsigned int asmFlags,
     unsigned short stateBits) const {
-    const std::string& name = mFallbacks[poseOf(asmFlags, stateBits)];
+    const std::string& name = mActive.fallbacks[poseOf(asmFlags, stateBits)];
     if (name.empty())
         return false;
     out = name;
@@ -63,7 +106,7 @@ bool ActiveKitPartTemplate::fallBackAnimOverride(std::string& out, unsigned int 
 
 int ActiveKitPartTemplate::animOverride(std::string& lower, std::string& upper, unsigned int asmFlags,
     unsigned short stateBits) const {
-    const AnimPair& pair = mAnims[poseOf(asmFlags, stateBits)];
+    const AnimPair& pair = mActive.anims[poseOf(asmFlags, stateBits)];
     int set = 0;
     if (!pair.lower.empty()) {
         lower = pair.lower;
@@ -80,33 +123,8 @@ bool ActiveKitPartTemplate::makeScript(io::IStream* stream) {
     if (!BundleTemplate::makeScript(stream))
         return false;
     ScriptLines lines;
-    addKitPartLines(lines);
-    const Vec3 zero(0, 0, 0);
-    lines.addIf(!(mActiveAcceleration == zero), "setActiveAcceleration", mActiveAcceleration);
-    lines.addIf(!(mPassiveAcceleration == zero), "setPassiveAcceleration", mPassiveAcceleration);
-    lines.addIf(mTrigger != io::PINone, "setTrigger", inputWord(mTrigger));
-    lines.addIf(mActivater != io::PINone, "setActivater", inputWord(mActivater));
-    addMaskLines(lines, "addToPossitiveMask", mPositiveMask);
-    addMaskLines(lines, "addToNegativeMask", mNegativeMask);
-    lines.addIf(mOverrideAirMovementInhibitations, "overrideAirMovementInhibitations", 1);
-    lines.addIf(mBurstTime != 0.0f, "burstTime", mBurstTime);
-    lines.addIf(mBurstPeriod != 0.0f, "burstFrequency", getBurstFrequency());
-    lines.addIf(mActiveHeatIncrement != 0.0f, "activeHeatIncrement", getActiveHeatIncrement());
-    lines.addIf(mPassiveHeatIncrement != 0.0f, "passiveHeatIncrement", getPassiveHeatIncrement());
-    lines.addIf(mCoolingFactor != 0.0f, "coolingFactor", getCoolingFactor());
-    lines.addIf(mDamping != 1.0f, "damping", mDamping);
-    lines.addIf(mActiveEffectPersistance != 0.0f, "activeEffectPersistance", getActiveEffectPersistance());
-    lines.addIf(!mDefaultEffectTemplate.empty(), "defaultEffectTemplate", mDefaultEffectTemplate);
-    static const char* const kFallbackCommands[] = {"setDefaultFallbackAnimOverride", "setInAirFallbackAnimOverride",
-        "setCrouchingFallbackAnimOverride", "setLyingFallbackAnimOverride"};
-    static const char* const kAnimCommands[] = {"setDefaultAnims", "setInAirAnims", "setCrouchingAnims",
-        "setLyingAnims"};
-    for (int pose = Standing; pose <= Lying; ++pose) {
-        lines.addIf(!mFallbacks[pose].empty(), kFallbackCommands[pose], mFallbacks[pose]);
-        const AnimPair& pair = mAnims[pose];
-        lines.addIf(!pair.lower.empty() || !pair.upper.empty(), kAnimCommands[pose], animWord(pair.lower),
-            animWord(pair.upper));
-    }
+    kitPartSettingRows().write(lines, kitPartSettings());
+    activeKitPartSettingRows().write(lines, mActive);
     return lines.writeTo(stream);
 }
 

@@ -10,21 +10,50 @@
 #include "world/game/GameObjectTypes.h"
 #include "world/game/kit/KitPartTemplate.h"
 
+#include <array>
 #include <string>
 
 namespace quor::tal2::world {
 
 class ActiveKitPart;
 
+// A lower- and an upper-body state name; empty: no override.
+struct KitPartAnimPair {
+    std::string lower;
+    std::string upper;
+};
+
+// Rates are kept per tick and the effect's persistence in ticks.
+struct ActiveKitPartSettings {
+    static constexpr int kPoses = 4;
+
+    Vec3 activeAcceleration{0, 0, 0};
+    Vec3 passiveAcceleration{0, 0, 0};
+    io::PlayerInputMap trigger = io::PINone;
+    io::PlayerInputMap activater = io::PINone;
+    unsigned int positiveMask = 0;
+    unsigned int negativeMask = 0;
+    bool overrideAirMovementInhibitations = false;
+    float burstTime = 0.0f;
+    float burstPeriod = 0.0f;
+    float activeHeatIncrement = 0.0f;
+    float passiveHeatIncrement = 0.0f;
+    float coolingFactor = 0.0f;
+    float damping = 1.0f;
+    float activeEffectPersistance = 0.0f;
+    std::string defaultEffectTemplate;
+    // Per pose (ActiveKitPartTemplate::Pose).
+    std::array<std::string, kPoses> fallbacks;
+    std::array<KitPartAnimPair, kPoses> anims;
+};
+// In the order of the saved lines, which follow the kit part's.
+const SettingRows<ActiveKitPartSettings>& activeKitPartSettingRows();
+
 class ActiveKitPartTemplate
     : public TemplateKind<ActiveKitPartTemplate, ActiveKitPart, CID_ActiveKitPartTemplate, KitPartTemplate>,
       public IActiveKitPartTemplate {
 public:
-    // A lower- and an upper-body state name; empty: no override.
-    struct AnimPair {
-        std::string lower;
-        std::string upper;
-    };
+    using AnimPair = KitPartAnimPair;
     enum Pose { Standing, InAir, Crouching, Lying };
 
     ActiveKitPartTemplate() { mIsActiveKitPart = true; }
@@ -32,55 +61,38 @@ public:
     // The kit part's lines, then every setting that differs from its default, in its command's units.
     bool makeScript(io::IStream* stream) override;
 
-    void setActiveAcceleration(const Vec3& acceleration) { mActiveAcceleration = acceleration; }
-    const Vec3& getActiveAcceleration() const { return mActiveAcceleration; }
-    void setPassiveAcceleration(const Vec3& acceleration) { mPassiveAcceleration = acceleration; }
-    const Vec3& getPassiveAcceleration() const { return mPassiveAcceleration; }
-    void setTrigger(io::PlayerInputMap input) { mTrigger = input; }
-    io::PlayerInputMap getTrigger() const { return mTrigger; }
-    void setActivater(io::PlayerInputMap input) { mActivater = input; }
-    io::PlayerInputMap getActivater() const { return mActivater; }
-    void addToPossitiveMask(AsmFlags flag) { mPositiveMask |= static_cast<unsigned int>(flag); }
-    unsigned int getPositiveMask() const { return mPositiveMask; }
-    void addToNegativeMask(AsmFlags flag) { mNegativeMask |= static_cast<unsigned int>(flag); }
-    unsigned int getNegativeMask() const { return mNegativeMask; }
-    void setOverrideAirMovementInhibitations(bool on) { mOverrideAirMovementInhibitations = on; }
-    bool getOverrideAirMovementInhibitations() const { return mOverrideAirMovementInhibitations; }
-    void setBurstTime(float seconds) { mBurstTime = seconds; }
-    float getBurstTime() const { return mBurstTime; }
+    const ActiveKitPartSettings& activeSettings() const { return mActive; }
+    ActiveKitPartSettings& activeSettings() { return mActive; }
+    // Read by the soldier.
+    bool getOverrideAirMovementInhibitations() const { return mActive.overrideAirMovementInhibitations; }
+    float getDamping() const { return mActive.damping; }
+
+    void addToPossitiveMask(AsmFlags flag) { mActive.positiveMask |= static_cast<unsigned int>(flag); }
+    void addToNegativeMask(AsmFlags flag) { mActive.negativeMask |= static_cast<unsigned int>(flag); }
     // Bursts per second; 0 gives an endless pause, read back as 0.
-    void setBurstFrequency(float perSecond) { mBurstPeriod = 1.0f / perSecond; }
-    float getBurstFrequency() const { return 1.0f / mBurstPeriod; }
-    float getBurstPeriod() const { return mBurstPeriod; }
-    void setActiveHeatIncrement(float perSecond) { mActiveHeatIncrement = perSecond / kTicksPerSecond; }
-    float getActiveHeatIncrement() const { return mActiveHeatIncrement * kTicksPerSecond; }
-    float getActiveHeatPerTick() const { return mActiveHeatIncrement; }
-    void setPassiveHeatIncrement(float perSecond) { mPassiveHeatIncrement = perSecond / kTicksPerSecond; }
-    float getPassiveHeatIncrement() const { return mPassiveHeatIncrement * kTicksPerSecond; }
-    float getPassiveHeatPerTick() const { return mPassiveHeatIncrement; }
-    void setCoolingFactor(float perSecond) { mCoolingFactor = perSecond / kTicksPerSecond; }
-    float getCoolingFactor() const { return mCoolingFactor * kTicksPerSecond; }
-    float getCoolingPerTick() const { return mCoolingFactor; }
-    void setDamping(float damping) { mDamping = damping; }
-    float getDamping() const { return mDamping; }
-    void setActiveEffectPersistance(float seconds) { mActiveEffectPersistance = seconds * kTicksPerSecond; }
-    float getActiveEffectPersistance() const { return mActiveEffectPersistance / kTicksPerSecond; }
-    float getActiveEffectPersistanceTicks() const { return mActiveEffectPersistance; }
-    void setDefaultEffectTemplate(const std::string& name) { mDefaultEffectTemplate = name; }
-    const std::string& getDefaultEffectTemplate() const { return mDefaultEffectTemplate; }
+    void setBurstFrequency(float bursts) { mActive.burstPeriod = 1.0f / bursts; }
+    float getBurstFrequency() const { return burstFrequency(mActive.burstPeriod); }
+    void setActiveHeatIncrement(float rate) { mActive.activeHeatIncrement = perTick(rate); }
+    float getActiveHeatIncrement() const { return perSecond(mActive.activeHeatIncrement); }
+    void setPassiveHeatIncrement(float rate) { mActive.passiveHeatIncrement = perTick(rate); }
+    float getPassiveHeatIncrement() const { return perSecond(mActive.passiveHeatIncrement); }
+    void setCoolingFactor(float rate) { mActive.coolingFactor = perTick(rate); }
+    float getCoolingFactor() const { return perSecond(mActive.coolingFactor); }
+    void setActiveEffectPersistance(float seconds) { mActive.activeEffectPersistance = seconds * kTicksPerSecond; }
+    float getActiveEffectPersistance() const { return inSeconds(mActive.activeEffectPersistance); }
 
     // The fall-back states, stored as given.
-    void setDefaultFallbackAnimOverride(const std::string& name) { mFallbacks[Standing] = name; }
-    void setInAirFallbackAnimOverride(const std::string& name) { mFallbacks[InAir] = name; }
-    void setCrouchingFallbackAnimOverride(const std::string& name) { mFallbacks[Crouching] = name; }
-    void setLyingFallbackAnimOverride(const std::string& name) { mFallbacks[Lying] = name; }
-    const std::string& getFallbackAnimOverride(Pose pose) const { return mFallbacks[pose]; }
+    void setDefaultFallbackAnimOverride(const std::string& name) { mActive.fallbacks[Standing] = name; }
+    void setInAirFallbackAnimOverride(const std::string& name) { mActive.fallbacks[InAir] = name; }
+    void setCrouchingFallbackAnimOverride(const std::string& name) { mActive.fallbacks[Crouching] = name; }
+    void setLyingFallbackAnimOverride(const std::string& name) { mActive.fallbacks[Lying] = name; }
+    const std::string& getFallbackAnimOverride(Pose pose) const { return mActive.fallbacks[pose]; }
     // The override pairs: "Empty" or "empty" clears its half.
     void setDefaultAnims(const std::string& lower, const std::string& upper) { setAnims(Standing, lower, upper); }
     void setInAirAnims(const std::string& lower, const std::string& upper) { setAnims(InAir, lower, upper); }
     void setCrouchingAnims(const std::string& lower, const std::string& upper) { setAnims(Crouching, lower, upper); }
     void setLyingAnims(const std::string& lower, const std::string& upper) { setAnims(Lying, lower, upper); }
-    const AnimPair& getAnims(Pose pose) const { return mAnims[pose]; }
+    const AnimPair& getAnims(Pose pose) const { return mActive.anims[pose]; }
 
     // The soldier's pose from its lower-body flags and state bits: in the air while airborne without free
     // fall or parachute, else lying, crouching or standing.
@@ -91,6 +103,12 @@ public:
 
     static constexpr float kTicksPerSecond = 30.0f;
     static const Vec3 m_zeroAcceleration;
+    // A rate per tick as the commands give it, per second, and back; ticks as seconds; a period as its
+    // frequency.
+    static float perSecond(float rate) { return rate * kTicksPerSecond; }
+    static float perTick(float rate) { return rate / kTicksPerSecond; }
+    static float inSeconds(float ticks) { return ticks / kTicksPerSecond; }
+    static float burstFrequency(float period) { return 1.0f / period; }
 
 protected:
     ~ActiveKitPartTemplate() override = default;
@@ -98,23 +116,7 @@ protected:
 private:
     void setAnims(Pose pose, const std::string& lower, const std::string& upper);
 
-    Vec3 mActiveAcceleration{0, 0, 0};
-    Vec3 mPassiveAcceleration{0, 0, 0};
-    io::PlayerInputMap mTrigger = io::PINone;
-    io::PlayerInputMap mActivater = io::PINone;
-    unsigned int mPositiveMask = 0;
-    unsigned int mNegativeMask = 0;
-    bool mOverrideAirMovementInhibitations = false;
-    float mBurstTime = 0.0f;
-    float mBurstPeriod = 0.0f;
-    float mActiveHeatIncrement = 0.0f;
-    float mPassiveHeatIncrement = 0.0f;
-    float mCoolingFactor = 0.0f;
-    float mDamping = 1.0f;
-    float mActiveEffectPersistance = 0.0f;
-    std::string mDefaultEffectTemplate;
-    std::string mFallbacks[4];
-    AnimPair mAnims[4];
+    ActiveKitPartSettings mActive;
 };
 
 // The active kit part template of the object, or null.

@@ -65,7 +65,7 @@ bool Kit::enable() {
     if (!Item::enable())
         return false;
     if (gw::getGameServer() && objectManager)
-        objectManager->postMessage(this, kKitTimeToLiveOver, getKitTemplate()->getTimeToLiveAfterDeath());
+        objectManager->postMessage(this, kKitTimeToLiveOver, getKitTemplate()->kitSettings().timeToLiveAfterDeath);
     return true;
 }
 

@@ -23,7 +23,7 @@ void KitPart::setTeam(int team) {
     const KitPartTemplate* objectTemplate = getKitPartTemplate();
     if (!objectTemplate)
         return;
-    const auto& geometries = objectTemplate->getTeamGeometry();
+    const auto& geometries = objectTemplate->kitPartSettings().teamGeometry;
     auto found = geometries.find(team);
     if (found == geometries.end())
         found = geometries.find(0);

@@ -2,33 +2,52 @@
 
 #include "anim/clip/BoneManager.h"
 #include "world/game/kit/KitPart.h"
-#include "world/object/ScriptText.h"
+#include "world/template/SettingRows.h"
 
 namespace quor::tal2::world {
 
-void KitPartTemplate::setBoneName(const std::string& name) {
-    mBoneNameIndex = anim::BoneManager::getInstance().addBoneName(name);
-}
+namespace {
 
-std::string KitPartTemplate::getBoneName() const {
+// The name as first registered; empty without a bone.
+std::string boneNameOf(short index) {
     const anim::BoneManager& bones = anim::BoneManager::getInstance();
-    if (mBoneNameIndex < 0 || mBoneNameIndex >= bones.getBoneNameCount())
+    if (index < 0 || index >= bones.getBoneNameCount())
         return std::string();
-    return bones.getBoneName(mBoneNameIndex);
+    return bones.getBoneName(index);
 }
 
-void KitPartTemplate::addKitPartLines(ScriptLines& lines) const {
-    lines.addIf(mBoneNameIndex >= 0, "boneName", getBoneName());
-    lines.addIf(mCopyLinksCount != 0, "copyLinksCount", mCopyLinksCount);
-    for (const auto& [team, geometry] : mTeamGeometry)
+void addBoneNameLine(ScriptLines& lines, const KitPartSettings& s, const KitPartSettings& d) {
+    lines.addIf(s.boneNameIndex != d.boneNameIndex, "boneName", boneNameOf(s.boneNameIndex));
+}
+
+void addTeamGeometryLines(ScriptLines& lines, const KitPartSettings& s, const KitPartSettings&) {
+    for (const auto& [team, geometry] : s.teamGeometry)
         lines.add("setTeamGeometry", team, geometry);
 }
+
+}  // namespace
+
+const SettingRows<KitPartSettings>& kitPartSettingRows() {
+    using S = KitPartSettings;
+    static const SettingRows<S> rows{
+        savedRow<&S::boneNameIndex>("boneName").writtenBy<addBoneNameLine>(),
+        row<&S::copyLinksCount>("copyLinksCount"),
+        extraLines<S, addTeamGeometryLines>(),
+    };
+    return rows;
+}
+
+void KitPartTemplate::setBoneName(const std::string& name) {
+    mPart.boneNameIndex = anim::BoneManager::getInstance().addBoneName(name);
+}
+
+std::string KitPartTemplate::getBoneName() const { return boneNameOf(mPart.boneNameIndex); }
 
 bool KitPartTemplate::makeScript(io::IStream* stream) {
     if (!BundleTemplate::makeScript(stream))
         return false;
     ScriptLines lines;
-    addKitPartLines(lines);
+    kitPartSettingRows().write(lines, mPart);
     return lines.writeTo(stream);
 }
 

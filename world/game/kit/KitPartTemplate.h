@@ -13,6 +13,19 @@ namespace quor::tal2::world {
 
 class KitPart;
 class ScriptLines;
+template <class S>
+class SettingRows;
+
+struct KitPartSettings {
+    // The bone the soldier hangs the part on (a bone-name index); -1 without a bone.
+    short boneNameIndex = -1;
+    // How many bones the part copies from there.
+    int copyLinksCount = 0;
+    // A team that has a geometry keeps its first.
+    std::map<int, std::string> teamGeometry;
+};
+// In the order of the saved lines.
+const SettingRows<KitPartSettings>& kitPartSettingRows();
 
 class KitPartTemplate : public TemplateKind<KitPartTemplate, KitPart, CID_KitPartTemplate, BundleTemplate> {
 public:
@@ -23,28 +36,22 @@ public:
     virtual void setBoneName(const std::string& name);
     // The name as first registered; empty without a bone.
     virtual std::string getBoneName() const;
-    // -1 without a bone.
-    virtual short getBoneNameIndex() const { return mBoneNameIndex; }
-    virtual void setCopyLinksCount(int count) { mCopyLinksCount = count; }
-    virtual int getCopyLinksCount() const { return mCopyLinksCount; }
+    const KitPartSettings& kitPartSettings() const { return mPart; }
+    KitPartSettings& kitPartSettings() { return mPart; }
+    // Read by the soldier.
+    virtual short getBoneNameIndex() const { return mPart.boneNameIndex; }
+    virtual int getCopyLinksCount() const { return mPart.copyLinksCount; }
 
-    // A team that has a geometry keeps its first.
-    void setTeamGeometry(int team, const std::string& geometry) { mTeamGeometry.emplace(team, geometry); }
-    const std::map<int, std::string>& getTeamGeometry() const { return mTeamGeometry; }
+    void setTeamGeometry(int team, const std::string& geometry) { mPart.teamGeometry.emplace(team, geometry); }
     bool isActiveKitPart() const { return mIsActiveKitPart; }
 
 protected:
     ~KitPartTemplate() override = default;
 
-    // The kit part's lines.
-    void addKitPartLines(ScriptLines& lines) const;
-
     bool mIsActiveKitPart = false;
 
 private:
-    short mBoneNameIndex = -1;
-    int mCopyLinksCount = 0;
-    std::map<int, std::string> mTeamGeometry;
+    KitPartSettings mPart;
 };
 
 }  // namespace quor::tal2::world

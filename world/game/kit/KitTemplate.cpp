@@ -1,7 +1,8 @@
 #include "world/game/kit/KitTemplate.h"
 
 #include "world/game/kit/Kit.h"
-#include "world/object/ScriptText.h"
+#include "world/game/GameObjectConsoleTypes.h"
+#include "world/template/SettingRows.h"
 
 namespace quor::tal2::world {
 
@@ -12,7 +13,38 @@ void addTeamLines(ScriptLines& lines, const char* command, const std::map<int, s
         lines.add(command, team, name);
 }
 
+// The icons and names in the form their commands read.
+void addIconLines(ScriptLines& lines, const KitSettings& s, const KitSettings&) {
+    for (const std::string& icon : s.weaponIcons)
+        lines.add("addWeaponIcon", icon);
+    addTeamLines(lines, "setKitIcon", s.kitIcons);
+    addTeamLines(lines, "setKitName", s.kitNames);
+    addTeamLines(lines, "setKitActiveName", s.kitActiveNames);
+}
+
+// Kits do not spin.
+ItemSettings kitItemDefaults() {
+    ItemSettings d;
+    d.yawSpeed = 0.0f;
+    return d;
+}
+
 }  // namespace
+
+const SettingRows<KitSettings>& kitSettingRows() {
+    using S = KitSettings;
+    static const SettingRows<S> rows{
+        row<&S::timeToLiveAfterDeath>("timeToLiveAftherDeath"),
+        row<&S::type>("type"),
+        row<&S::kitTeam>("kitTeam"),
+        row<&S::healthBarIcon>("healthBarIcon"),
+        row<&S::healthBarFullIcon>("healthBarFullIcon"),
+        extraLines<S, addIconLines>(),
+    };
+    return rows;
+}
+
+KitTemplate::KitTemplate() { itemSettings() = kitItemDefaults(); }
 
 std::string KitTemplate::nameOf(const std::map<int, std::string>& names, int team) {
     auto found = names.find(team);
@@ -23,17 +55,8 @@ bool KitTemplate::makeScript(io::IStream* stream) {
     if (!BundleTemplate::makeScript(stream))
         return false;
     ScriptLines lines;
-    addItemLines(lines, 0.0f);
-    lines.addIf(mTimeToLiveAfterDeath != 30.0f, "timeToLiveAftherDeath", mTimeToLiveAfterDeath);
-    lines.addIf(mType != gw::KTNoKit, "type", mType);
-    lines.addIf(mKitTeam != 0, "kitTeam", mKitTeam);
-    lines.addIf(!mHealthBarIcon.empty(), "healthBarIcon", mHealthBarIcon);
-    lines.addIf(!mHealthBarFullIcon.empty(), "healthBarFullIcon", mHealthBarFullIcon);
-    for (const std::string& icon : mWeaponIcons)
-        lines.add("addWeaponIcon", icon);
-    addTeamLines(lines, "setKitIcon", mKitIcons);
-    addTeamLines(lines, "setKitName", mKitNames);
-    addTeamLines(lines, "setKitActiveName", mKitActiveNames);
+    itemSettingRows().write(lines, itemSettings(), kitItemDefaults());
+    kitSettingRows().write(lines, mKit);
     return lines.writeTo(stream);
 }
 

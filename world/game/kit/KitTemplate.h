@@ -13,33 +13,41 @@ namespace quor::tal2::world {
 
 class Kit;
 
+struct KitSettings {
+    // How long a dropped kit lies in the world.
+    float timeToLiveAfterDeath = 30.0f;
+    gw::KitType type = gw::KTNoKit;
+    int kitTeam = 0;
+    std::string healthBarIcon;
+    std::string healthBarFullIcon;
+    std::vector<std::string> weaponIcons;
+    // Per team, the first name given stays.
+    std::map<int, std::string> kitIcons;
+    std::map<int, std::string> kitNames;
+    std::map<int, std::string> kitActiveNames;
+};
+// In the order of the saved lines, which follow the item's.
+const SettingRows<KitSettings>& kitSettingRows();
+
 class KitTemplate : public TemplateKind<KitTemplate, Kit, CID_KitTemplate, ItemTemplate> {
 public:
-    KitTemplate() { setYawSpeed(0.0f); }
+    KitTemplate();
 
     // The bundle's lines, the item settings, then every kit setting that differs from its default (the item
     // indexes the first kit gathers are not settings).
     bool makeScript(io::IStream* stream) override;
 
-    void setTimeToLiveAfterDeath(float seconds) { mTimeToLiveAfterDeath = seconds; }
-    float getTimeToLiveAfterDeath() const { return mTimeToLiveAfterDeath; }
-    void setType(gw::KitType type) { mType = type; }
-    gw::KitType getType() const { return mType; }
-    void setKitTeam(int team) { mKitTeam = team; }
-    int getKitTeam() const { return mKitTeam; }
-    void setHealthBarIcon(const std::string& name) { mHealthBarIcon = name; }
-    const std::string& getHealthBarIcon() const { return mHealthBarIcon; }
-    void setHealthBarFullIcon(const std::string& name) { mHealthBarFullIcon = name; }
-    const std::string& getHealthBarFullIcon() const { return mHealthBarFullIcon; }
-    void addWeaponIcon(const std::string& name) { mWeaponIcons.push_back(name); }
-    std::vector<std::string> getWeaponIconList() const { return mWeaponIcons; }
-    // Per team, the first name given stays; a team without one answers the empty text.
-    void setKitIcon(int team, const std::string& name) { mKitIcons.emplace(team, name); }
-    std::string getKitIcon(int team) const { return nameOf(mKitIcons, team); }
-    void setKitName(int team, const std::string& name) { mKitNames.emplace(team, name); }
-    std::string getKitName(int team) const { return nameOf(mKitNames, team); }
-    void setKitActiveName(int team, const std::string& name) { mKitActiveNames.emplace(team, name); }
-    std::string getKitActiveName(int team) const { return nameOf(mKitActiveNames, team); }
+    const KitSettings& kitSettings() const { return mKit; }
+    KitSettings& kitSettings() { return mKit; }
+
+    void addWeaponIcon(const std::string& name) { mKit.weaponIcons.push_back(name); }
+    // A team without a name answers the empty text.
+    void setKitIcon(int team, const std::string& name) { mKit.kitIcons.emplace(team, name); }
+    std::string getKitIcon(int team) const { return nameOf(mKit.kitIcons, team); }
+    void setKitName(int team, const std::string& name) { mKit.kitNames.emplace(team, name); }
+    std::string getKitName(int team) const { return nameOf(mKit.kitNames, team); }
+    void setKitActiveName(int team, const std::string& name) { mKit.kitActiveNames.emplace(team, name); }
+    std::string getKitActiveName(int team) const { return nameOf(mKit.kitActiveNames, team); }
 
     // The bots' description of the kit (-1: none).
     void setAIKitId(int id) { mAIKitId = id; }
@@ -54,15 +62,7 @@ protected:
 private:
     static std::string nameOf(const std::map<int, std::string>& names, int team);
 
-    float mTimeToLiveAfterDeath = 30.0f;
-    gw::KitType mType = gw::KTNoKit;
-    int mKitTeam = 0;
-    std::string mHealthBarIcon;
-    std::string mHealthBarFullIcon;
-    std::vector<std::string> mWeaponIcons;
-    std::map<int, std::string> mKitIcons;
-    std::map<int, std::string> mKitNames;
-    std::map<int, std::string> mKitActiveNames;
+    KitSettings mKit;
     mutable std::vector<int> mItemIndexList;
     int mAIKitId = -1;
 };

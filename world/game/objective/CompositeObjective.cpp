@@ -27,11 +27,6 @@ IObjectTemplate* CompositeObjectiveTemplate::queryImplementation(unsigned int te
                                                     : SimpleObjectTemplate::queryImplementation(templateClassId);
 }
 
-void CompositeObjectiveTemplate::addKindLines(ScriptLines& lines) const {
-    for (const std::string& name : mObjectiveSpawnerNames)
-        lines.add("addObjectiveSpawnerToComposite", name);
-}
-
 IBase* ANDCompositeObjectiveTemplate::create(unsigned int iid, IBase* outer) {
     return standardFactory<ANDCompositeObjectiveTemplate>(iid, outer);
 }
@@ -62,7 +57,7 @@ std::vector<Objective*> CompositeObjective::parts() const {
     ObjectiveManager* manager = ObjectiveManager::current();
     if (!t)
         return objectives;
-    for (const std::string& name : t->getObjectiveSpawnerNames())
+    for (const std::string& name : t->objectiveSettings().objectiveSpawnerNames)
         objectives.push_back(
             manager ? manager->getObjectiveFromSpawner(manager->getObjectiveSpawnerFromName(name)) : nullptr);
     return objectives;

@@ -17,16 +17,12 @@ public:
     unsigned int getClassID() const override { return CID_CompositeObjectiveTemplate; }
     IObjectTemplate* queryImplementation(unsigned int templateClassId) override;
 
-    // Appends; the list only grows and may name a spawner twice.
-    void addObjectiveSpawnerToComposite(const std::string& name) { mObjectiveSpawnerNames.push_back(name); }
-    const std::vector<std::string>& getObjectiveSpawnerNames() const { return mObjectiveSpawnerNames; }
+    void addObjectiveSpawnerToComposite(const std::string& name) {
+        objectiveSettings().objectiveSpawnerNames.push_back(name);
+    }
 
 protected:
     ~CompositeObjectiveTemplate() override = default;
-    void addKindLines(ScriptLines& lines) const override;
-
-private:
-    std::vector<std::string> mObjectiveSpawnerNames;
 };
 
 class ANDCompositeObjectiveTemplate final : public CompositeObjectiveTemplate {

@@ -19,12 +19,9 @@ std::string DestroyTargetObjectiveTemplate::getObjectiveCompletetionString1(int 
     return key ? *key : std::string();
 }
 
-void DestroyTargetObjectiveTemplate::addKindLines(ScriptLines& lines) const {
-    lines.addIf(!mTargetName.empty(), "targetName", mTargetName);
-}
-
 DestroyTargetObjective::DestroyTargetObjective(const DestroyTargetObjectiveTemplate* objectTemplate)
-    : Objective(objectTemplate), mTargetName(objectTemplate ? objectTemplate->getTargetName() : std::string()) {
+    : Objective(objectTemplate),
+      mTargetName(objectTemplate ? objectTemplate->objectiveSettings().targetName : std::string()) {
     mAward = std::make_unique<PlayerAward>();
     mShownOnMap = true;
 }

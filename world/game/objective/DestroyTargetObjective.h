@@ -20,17 +20,8 @@ public:
     IObject* createObject() override;
     std::string getObjectiveCompletetionString1(int team) const override;
 
-    // The name of the spawner whose last object is the target.
-    void setTargetName(const std::string& name) { mTargetName = name; }
-    std::string getTargetName() const { return mTargetName; }
-
-protected:
-    void addKindLines(ScriptLines& lines) const override;
-
 private:
     ~DestroyTargetObjectiveTemplate() override = default;
-
-    std::string mTargetName;
 };
 
 class DestroyTargetObjective final : public Objective {

@@ -21,8 +21,9 @@ gw::ai::IAIStrategicObjectManager* botsOnAiLevel() {
 }  // namespace
 
 Objective::Objective(const ObjectiveTemplate* objectTemplate)
-    : SimpleObject(objectTemplate), mObjectiveDelay(objectTemplate ? objectTemplate->getObjectiveDelay() : 0.0f),
-      mTeam(objectTemplate ? objectTemplate->getTeam() : 1) {
+    : SimpleObject(objectTemplate),
+      mObjectiveDelay(objectTemplate ? objectTemplate->objectiveSettings().objectiveDelay : 0.0f),
+      mTeam(objectTemplate ? objectTemplate->objectiveSettings().team : 1) {
     updateFlags(OFIsRoot | OFIsInGrid | OFHasCollision | OFIsDynamic, 0);
     // Outside objective mode there is no manager; clients then simply keep no list.
     if (isObjectiveClientSide()) {

@@ -6,10 +6,27 @@
 #include "world/template/SimpleObjectTemplate.h"
 
 #include <string>
+#include <vector>
 
 namespace quor::tal2::world {
 
 class ScriptLines;
+template <class S>
+class SettingRows;
+
+// The settings of every objective kind (each kind's commands set its own).
+struct ObjectiveSettings {
+    float objectiveDelay = 0.0f;
+    int team = 1;
+    std::string objectiveName;
+    float timeLimit = 0.0f;  // timer objectives
+    // Destroy-target objectives: the name of the spawner whose last object is the target.
+    std::string targetName;
+    // Composite objectives: appended, the list only grows and may name a spawner twice.
+    std::vector<std::string> objectiveSpawnerNames;
+};
+// In the order of the saved lines.
+const SettingRows<ObjectiveSettings>& objectiveSettingRows();
 
 class ObjectiveTemplate : public SimpleObjectTemplate {
 public:
@@ -23,18 +40,12 @@ public:
     // The completion message key of team 1 or 2; empty for any other team.
     virtual std::string getObjectiveCompletetionString1(int team) const = 0;
 
-    void setObjectiveDelay(float seconds) { mObjectiveDelay = seconds; }
-    float getObjectiveDelay() const { return mObjectiveDelay; }
-    void setTeam(int team) { mTeam = team; }
-    int getTeam() const { return mTeam; }
-    void setObjectiveName(const std::string& name) { mObjectiveName = name; }
-    const std::string& getObjectiveName() const { return mObjectiveName; }
+    const ObjectiveSettings& objectiveSettings() const { return mObjective; }
+    ObjectiveSettings& objectiveSettings() { return mObjective; }
 
 protected:
     ~ObjectiveTemplate() override = default;
 
-    // The lines of the kind's own settings.
-    virtual void addKindLines(ScriptLines&) const {}
     // Creates an object of the kind and gives it the flags; null without the object pool.
     template <class Object, class Self>
     static IObject* createWithFlags(const Self* objectTemplate, unsigned int flags) {
@@ -45,9 +56,7 @@ protected:
     }
 
 private:
-    float mObjectiveDelay = 0.0f;
-    int mTeam = 1;
-    std::string mObjectiveName;
+    ObjectiveSettings mObjective;
 };
 
 // The entry of a team's completion key in a two-entry table: team 1 or 2, else null.

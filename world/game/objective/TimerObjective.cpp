@@ -37,11 +37,7 @@ bool TimerObjectiveTemplate::setObjectiveCompletetionString1(const std::string& 
 
 float TimerObjectiveTemplate::getEffectiveTimeLimit() const {
     const int percent = gw::setup ? gw::setup->getServerSettings().objectiveAttackerTicketsMod : 100;
-    return mTimeLimit * static_cast<float>(percent) * 0.01f;
-}
-
-void TimerObjectiveTemplate::addKindLines(ScriptLines& lines) const {
-    lines.addIf(mTimeLimit != 0.0f, "timeLimit", mTimeLimit);
+    return objectiveSettings().timeLimit * static_cast<float>(percent) * 0.01f;
 }
 
 TimerObjective::TimerObjective(const TimerObjectiveTemplate* objectTemplate) : Objective(objectTemplate) {

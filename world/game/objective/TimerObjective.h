@@ -25,18 +25,13 @@ public:
     // Whether a timer objective template has set the keys to their defaults yet.
     static bool completionKeysInitiated() { return m_stringsInitiated; }
 
-    void setTimeLimit(float seconds) { mTimeLimit = seconds; }
-    float getTimeLimit() const { return mTimeLimit; }
     // The time limit scaled by the server's percentage.
     float getEffectiveTimeLimit() const;
 
 protected:
     ~TimerObjectiveTemplate() override = default;
-    void addKindLines(ScriptLines& lines) const override;
 
 private:
-    float mTimeLimit = 0.0f;
-
     static std::array<std::string, 2> m_objectiveCompletetionString1;
     static bool m_stringsInitiated;
 };

@@ -52,11 +52,11 @@ Projectile::Projectile(const ProjectileTemplate* objectTemplate) : Bundle(object
     if (!t->mMaterialRecord && materialManager)
         t->mMaterialRecord = materialManager->getMaterialPtr(static_cast<unsigned int>(t->settings().material));
     if (!t->mStartEffectTemplatePtr) {
-        t->mStartEffectTemplatePtr = effectTemplateNamed(t->mStartEffectTemplate);
-        t->mEndEffectTemplatePtr = effectTemplateNamed(t->mEndEffectTemplate);
+        t->mStartEffectTemplatePtr = effectTemplateNamed(t->projectileSettings().startEffectTemplate);
+        t->mEndEffectTemplatePtr = effectTemplateNamed(t->projectileSettings().endEffectTemplate);
     }
     if (IPhysicsNode* node = getPhysicsNode())
-        node->setGravityModifier(t->mGravityModifier);
+        node->setGravityModifier(t->projectileSettings().gravityModifier);
 }
 
 Projectile::~Projectile() = default;
@@ -83,14 +83,14 @@ void Projectile::activate() {
     if (mIsActive)
         return;
     mIsActive = true;
-    const ProjectileTemplate* t = getProjectileTemplate();
+    const ProjectileSettings& s = getProjectileTemplate()->projectileSettings();
     mActivationExactTime = io::exactTime();
     mActivationWorldTime = WorldPref::mWorldTime;
     mIsDetonated = mHasExploded = mIsStuck = false;
     mStuckObject = nullptr;
     mOwnerPlayerId = -1;
     mStartEffectId = -1;
-    if (t->mInvisible)
+    if (s.invisible)
         updateFlags(0, OFIsInGrid | OFIsVisible);
     else
         updateFlags(OFIsInGrid, 0);
@@ -100,18 +100,18 @@ void Projectile::activate() {
     if (ISoundObject* sound = getSoundObject())
         sound->play();
     startStartEffect();
-    mLifeTime = t->mTimeToLive.draw();
+    mLifeTime = s.timeToLive.draw();
     if (objectManager)
         objectManager->postMessage(this, kProjectileLifeTimeOver, mLifeTime);
-    if (t->mTracerScaler > 0.0f && getGeometry()) {
+    if (s.tracerScaler > 0.0f && getGeometry()) {
         if (auto* scaleable = static_cast<geom::IScaleable*>(getGeometry()->queryInterface(geom::IID_IScaleable)))
             scaleable->setScale(Vec3(1, 1, 1));
         updateFlags(OFHasUpdate, 0);
     }
-    if (t->mExplodeNearEnemyDistance > 0.0f)
+    if (s.explodeNearEnemyDistance > 0.0f)
         updateFlags(OFHasUpdate, 0);
     ++mActivationCount;
-    if (t->mAddToProjectileList && objectManager)
+    if (s.addToProjectileList && objectManager)
         objectManager->addProjectile(this);
 }
 
@@ -120,7 +120,7 @@ void Projectile::detonate() {
         return;
     mIsDetonated = mHasExploded = true;
     startEndEffect();
-    if (getProjectileTemplate()->mAddToProjectileList && objectManager)
+    if (getProjectileTemplate()->projectileSettings().addToProjectileList && objectManager)
         objectManager->removeProjectile(this);
     if (mNetworkable) {
         // Clients see the detonated state before the projectile goes back to its weapon's ring.
@@ -135,8 +135,8 @@ void Projectile::detonate() {
 void Projectile::resetProjectile() {
     if (!mIsActive)
         return;
-    const ProjectileTemplate* t = getProjectileTemplate();
-    if (t->mAddToProjectileList && objectManager)
+    const ProjectileSettings& s = getProjectileTemplate()->projectileSettings();
+    if (s.addToProjectileList && objectManager)
         objectManager->removeProjectile(this);
     updateFlags(OFIsDisabled, OFIsInGrid | OFHasUpdate);
     mIsDetonated = true;
@@ -147,7 +147,7 @@ void Projectile::resetProjectile() {
     }
     if (objectManager)
         objectManager->removeAllMessagesTo(this);
-    if (t->mDamageType == 3 && gw::game)
+    if (s.damageType == 3 && gw::game)
         gw::game->removeScoutCamera(this);
     if (mStartEffectId != -1) {
         for (ICompositeObject* child = getChild(); child; child = child->getSibling()) {
@@ -165,12 +165,12 @@ void Projectile::resetProjectile() {
 }
 
 void Projectile::destroy() {
-    const ProjectileTemplate* t = getProjectileTemplate();
-    if (t->mAddToProjectileList && objectManager)
+    const ProjectileSettings& s = getProjectileTemplate()->projectileSettings();
+    if (s.addToProjectileList && objectManager)
         objectManager->removeProjectile(this);
     mIsDetonated = true;
     Bundle::destroy();
-    if (t->mDamageType == 3 && gw::game)
+    if (s.damageType == 3 && gw::game)
         gw::game->removeScoutCamera(this);
 }
 
@@ -178,7 +178,7 @@ void Projectile::handleMessage(TemplateMessage message, IPlayer*) {
     if (message == kProjectileRemove) {
         resetProjectile();
     } else if (message == kProjectileLifeTimeOver && !mIsDetonated) {
-        if (getProjectileTemplate()->mHasOnTimeEffect)
+        if (getProjectileTemplate()->projectileSettings().hasOnTimeEffect)
             detonate();
         else
             resetProjectile();
@@ -191,21 +191,22 @@ float Projectile::getDamage(int material, const Pos3& hitPosition) {
     // The record's damage is the one the material manager gives for the template's material.
     const float base =
         materialManager ? materialManager->getDamageForMaterial(static_cast<unsigned int>(t->settings().material)) : 0.0f;
-    if (t->mMinDamage >= 1.0f || t->mDistToStartLoseDamage <= 0.0f)
+    if (t->projectileSettings().minDamage >= 1.0f || t->projectileSettings().distToStartLoseDamage <= 0.0f)
         return base;
     const float d = (hitPosition - mFirePosition).getMagnitude();
-    if (d <= t->mDistToStartLoseDamage)
+    if (d <= t->projectileSettings().distToStartLoseDamage)
         return base;
-    if (d > t->mDistToMinDamage)
-        return base * t->mMinDamage;
-    return base * (t->mMinDamage + (1.0f - t->mMinDamage) * (t->mDistToMinDamage - d) /
-                                       (t->mDistToMinDamage - t->mDistToStartLoseDamage));
+    if (d > t->projectileSettings().distToMinDamage)
+        return base * t->projectileSettings().minDamage;
+    return base * (t->projectileSettings().minDamage +
+                      (1.0f - t->projectileSettings().minDamage) * (t->projectileSettings().distToMinDamage - d) /
+                          (t->projectileSettings().distToMinDamage - t->projectileSettings().distToStartLoseDamage));
 }
 
-float Projectile::getForceOnExploaion() { return getProjectileTemplate()->mForceOnExplosion; }
+float Projectile::getForceOnExploaion() { return getProjectileTemplate()->projectileSettings().forceOnExplosion; }
 
 bool Projectile::canTK() {
-    const float limit = getProjectileTemplate()->mTimeToRemoveTK;
+    const float limit = getProjectileTemplate()->projectileSettings().timeToRemoveTK;
     return limit == -1.0f || limit > flownTime();
 }
 
@@ -230,23 +231,26 @@ void Projectile::startEndEffect() {
     const ProjectileTemplate* t = getProjectileTemplate();
     IArmor* armor = findArmor();
     const Vec3 up(0, 1, 0);
-    if (t->mUseMMOnEndEffect && armor) {
+    if (t->projectileSettings().useMMOnEndEffect && armor) {
         const int hit = armor->getCollisionWithWater() ? 1 : armor->getLastHitMaterialIndex();
-        IObjectTemplate* effect = materialManager ? materialManager->getEffectTemplate(
-                                                        static_cast<unsigned int>(t->mMaterial2),
-                                                        static_cast<unsigned int>(hit), 1.0f)
-                                                  : nullptr;
+        IObjectTemplate* effect =
+            materialManager
+                ? materialManager->getEffectTemplate(static_cast<unsigned int>(t->projectileSettings().material2),
+                      static_cast<unsigned int>(hit), 1.0f)
+                : nullptr;
         if (effect && gw::game)
             gw::game->playEffect(getAbsolutePosition(), effect, up);
     } else if (t->mEndEffectTemplatePtr && gw::game) {
         gw::game->playEffect(getAbsolutePosition(), t->mEndEffectTemplatePtr, up);
     }
-    if ((t->mDamageType == 1 || t->mDamageType == 4) && gw::game) {
-        const float damage =
-            materialManager ? materialManager->getDamageForMaterial(static_cast<unsigned int>(t->mMaterial2)) : 0.0f;
-        gw::game->handleExplosion(getAbsolutePosition(), t->mRadius, t->mMaterial2, damage, mOwnerPlayerId, nullptr,
-            mOwnerTeam, static_cast<int>(mFiredByTemplateId), t->mForceOnExplosion, this, t->mYModOnExplosion,
-            canTK(), false);
+    if ((t->projectileSettings().damageType == 1 || t->projectileSettings().damageType == 4) && gw::game) {
+        const float damage = materialManager ? materialManager->getDamageForMaterial(
+                                                   static_cast<unsigned int>(t->projectileSettings().material2))
+                                             : 0.0f;
+        gw::game->handleExplosion(getAbsolutePosition(), t->projectileSettings().radius,
+            t->projectileSettings().material2, damage, mOwnerPlayerId, nullptr, mOwnerTeam,
+            static_cast<int>(mFiredByTemplateId), t->projectileSettings().forceOnExplosion, this,
+            t->projectileSettings().yModOnExplosion, canTK(), false);
     }
 }
 

@@ -38,7 +38,7 @@ void Projectile::handleUpdate(float, unsigned int pass) {
 }
 
 void Projectile::updateTracer() {
-    const float scaler = getProjectileTemplate()->mTracerScaler;
+    const float scaler = getProjectileTemplate()->projectileSettings().tracerScaler;
     auto* scaleable =
         getGeometry() ? static_cast<geom::IScaleable*>(getGeometry()->queryInterface(geom::IID_IScaleable)) : nullptr;
     if (scaler <= 0.0f || !scaleable)
@@ -55,9 +55,9 @@ void Projectile::updateTracer() {
 }
 
 bool Projectile::checkProximityFuse() {
-    const ProjectileTemplate* t = getProjectileTemplate();
-    const float reach = t->mExplodeNearEnemyDistance;
-    if (reach <= 0.0f || !(flownTime() > t->mProximityFusePrimer) || !objectManager)
+    const ProjectileSettings& s = getProjectileTemplate()->projectileSettings();
+    const float reach = s.explodeNearEnemyDistance;
+    if (reach <= 0.0f || !(flownTime() > s.proximityFusePrimer) || !objectManager)
         return false;
     IPhysicsNode* ownNode = getPhysicsNode();
     const float ownMass = ownNode ? ownNode->getMass() : 0.0f;
@@ -96,7 +96,7 @@ bool Projectile::handleCollision(IObject* other, const Vec3& speed, const Vec3& 
     if (mIsDetonated)
         return true;
     const ProjectileTemplate* t = getProjectileTemplate();
-    if (!other && otherMaterial == kWaterMaterial && !t->mDetonateOnWaterCollision)
+    if (!other && otherMaterial == kWaterMaterial && !t->projectileSettings().detonateOnWaterCollision)
         return false;
     ISoldierProjectileHit* soldier = getSoldierProjectileHit(other);
     if (soldier && soldier->getIsDead())
@@ -104,11 +104,13 @@ bool Projectile::handleCollision(IObject* other, const Vec3& speed, const Vec3& 
     if (t->settings().material != -1)
         ownMaterial = t->settings().material;
     Bundle::handleCollision(other, speed, normal, contact, ownMaterial, otherMaterial);
-    if (other && t->mIsSticky && !mIsStuck)
+    if (other && t->projectileSettings().isSticky && !mIsStuck)
         stickTo(other, contact);
-    else if (((other && t->mDieAtObjectHit) || t->mDieAfterColl || t->mHasCollisionEffect) && !mIsDetonated)
+    else if (((other && t->projectileSettings().dieAtObjectHit) || t->projectileSettings().dieAfterColl ||
+                 t->projectileSettings().hasCollisionEffect) &&
+             !mIsDetonated)
         resetProjectile();
-    if (soldier && !t->mNoFFSound)
+    if (soldier && !t->projectileSettings().noFFSound)
         soldier->projectileHit(mOwnerTeam);
     if (isSoldier(other))
         return false;

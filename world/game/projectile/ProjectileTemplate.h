@@ -13,6 +13,50 @@ namespace quor::tal2::world {
 
 class Projectile;
 struct Material;
+template <class S>
+class SettingRows;
+
+// The settings of a projectile template, each with its default.
+struct ProjectileSettings {
+    RandomDistribution timeToLive{CRD_UNIFORM, 3.0f, 0.0f, false, {}};
+    std::string endEffectTemplate;
+    std::string startEffectTemplate;
+    float gravityModifier = 1.0f;
+    int damageType = 0;
+    float explodeNearEnemyDistance = -1.0f;
+    float proximityFusePrimer = -1.0f;
+    float radius = 10.0f;
+    float minDamage = 1.0f;
+    float distToStartLoseDamage = 0.0f;
+    float distToMinDamage = 0.0f;
+    bool hasCollisionEffect = false;
+    bool hasOnTimeEffect = false;
+    bool dieAfterColl = true;
+    bool dieAtObjectHit = false;
+    bool isSticky = false;
+    bool detonateOnWaterCollision = true;
+    float forceOnExplosion = 150.0f;
+    float yModOnExplosion = 1.0f;
+    int material2 = -1;
+    bool useMMOnEndEffect = false;
+    bool noFFSound = false;
+    float timeToRemoveTK = -1.0f;
+    float tracerScaler = 0.0f;
+    bool addToProjectileList = false;
+    bool invisible = false;
+    // Kept for scripts only.
+    bool fadeOnDist = false;
+    float minDist = 2.0f;
+    float maxDist = 10.0f;
+    float minDistAlpha = 1.0f;
+    float maxDistAlpha = 0.2f;
+    bool invisibleAtEndEffect = false;
+    bool damageOwner = false;
+    bool stopAtEndEffect = false;
+    int projectileType = -1;
+};
+// In the order of the saved lines, with the simple object's material among them.
+const SettingRows<ProjectileSettings>& projectileSettingRows();
 
 class ProjectileTemplate
     : public TemplateKind<ProjectileTemplate, Projectile, CID_ProjectileTemplate, BundleTemplate> {
@@ -26,45 +70,11 @@ public:
     void setGeometry(const std::string& name) override { SimpleObjectTemplate::setGeometry(name); }
 
     // Stored as a float; read back truncated toward zero.
-    void setRadius(int radius) { mRadius = static_cast<float>(radius); }
-    int getRadius() const { return static_cast<int>(mRadius); }
+    void setRadius(int radius) { mProjectile.radius = static_cast<float>(radius); }
+    int getRadius() const { return static_cast<int>(mProjectile.radius); }
 
-    RandomDistribution mTimeToLive{CRD_UNIFORM, 3.0f, 0.0f, false, {}};
-    std::string mEndEffectTemplate;
-    std::string mStartEffectTemplate;
-    float mGravityModifier = 1.0f;
-    int mDamageType = 0;
-    float mExplodeNearEnemyDistance = -1.0f;
-    float mProximityFusePrimer = -1.0f;
-    float mRadius = 10.0f;
-    float mMinDamage = 1.0f;
-    float mDistToStartLoseDamage = 0.0f;
-    float mDistToMinDamage = 0.0f;
-    bool mHasCollisionEffect = false;
-    bool mHasOnTimeEffect = false;
-    bool mDieAfterColl = true;
-    bool mDieAtObjectHit = false;
-    bool mIsSticky = false;
-    bool mDetonateOnWaterCollision = true;
-    float mForceOnExplosion = 150.0f;
-    float mYModOnExplosion = 1.0f;
-    int mMaterial2 = -1;
-    bool mUseMMOnEndEffect = false;
-    bool mNoFFSound = false;
-    float mTimeToRemoveTK = -1.0f;
-    float mTracerScaler = 0.0f;
-    bool mAddToProjectileList = false;
-    bool mInvisible = false;
-    // Kept for scripts only.
-    bool mFadeOnDist = false;
-    float mMinDist = 2.0f;
-    float mMaxDist = 10.0f;
-    float mMinDistAlpha = 1.0f;
-    float mMaxDistAlpha = 0.2f;
-    bool mInvisibleAtEndEffect = false;
-    bool mDamageOwner = false;
-    bool mStopAtEndEffect = false;
-    int mProjectileType = -1;
+    const ProjectileSettings& projectileSettings() const { return mProjectile; }
+    ProjectileSettings& projectileSettings() { return mProjectile; }
 
     // Looked up by the first projectile made from the template; not owned.
     Material* mMaterialRecord = nullptr;
@@ -73,6 +83,9 @@ public:
 
 protected:
     ~ProjectileTemplate() override = default;
+
+private:
+    ProjectileSettings mProjectile;
 };
 
 }  // namespace quor::tal2::world

@@ -1,12 +1,21 @@
-// The soldier's construction, destruction and fixed answers.
+// The soldier's life cycle, its parts and the answers that need several of them: entering and leaving,
+// taking a seat, and what the network reads and forces (the replicated state bits: zoom and alternate fire
+// pass through to the weapon in hand, the parachute opens and closes with its bit, the recoil state
+// travels in five bits; and the animation states forced from the server, which start and stop climbing).
 #include "world/game/soldier/GWSoldier.h"
 
+#include "anim/clip/BoneManager.h"
 #include "anim/skeleton/Skeleton.h"
 #include "core/Debug.h"
+#include "core/Random.h"
+#include "game/ai/api/IAIObject.h"
+#include "game/api/IGWPlayer.h"
 #include "geom/api/ICollision.h"
 #include "geom/api/IStandardMeshTemplate.h"
 #include "world/api/IConsoleSaveable.h"
+#include "world/api/IItemObject.h"
 #include "world/api/IObjectManager.h"
+#include "world/api/IPlayer.h"
 #include "world/api/ISoundObject.h"
 #include "world/object/ObjectPools.h"
 #include "world/object/ObjectTree.h"
@@ -21,17 +30,18 @@ namespace quor::tal2::world {
 
 namespace {
 
-// The skeleton a copy of the template's, or none ("error nBones 0" when the copy has no bones).
-anim::Skeleton* copySkeleton(const anim::Skeleton& original) {
-    auto* copy = new anim::Skeleton(original);
-    if (copy->getBoneCount() == 0)
-        debugError() << "error nBones 0\n";
-    return copy;
+constexpr int kSeatHidesLegs = 0x1;
+constexpr int kSeatStanding = 0x10;
+
+// The nearest position at or above the object.
+IPlayerControlObject* positionFrom(ICompositeObject* object) {
+    for (; object; object = object->getParent())
+        if (auto* pco = static_cast<IPlayerControlObject*>(object->queryInterface(IID_IPlayerControlObject)))
+            return pco;
+    return nullptr;
 }
 
 }  // namespace
-
-bool g_soldierAnimationTweaking = false;
 
 bool GWSoldier::poolExists() { return mObjectMemoryPool != nullptr; }
 
@@ -51,23 +61,14 @@ void GWSoldier::operator delete(void* p) noexcept {
 }
 
 GWSoldier::GWSoldier(const GWSoldierTemplate* t)
-    : Bundle(t), mSkeleton(nullptr, freeSkeleton), mCollisionSkeleton(nullptr, freeSkeleton),
-      mItemContainerType(t->getItemContainerType()) {
-    mItemSlots.assign(t->getIventorySize() > 0 ? t->getIventorySize() : 0, static_cast<unsigned int>(-1));
+    : Bundle(t), mBody(t->getSkeleton()), mVoice(*this, mBody), mAnimator(*this, mBody, *t, mVoice, mInventory),
+      mView(*this, mBody, *t, mInventory, mSeat), mSeat(*this), mInventory(*this, mBody, *t, mAnimator, mView, mSeat),
+      mHealth(*this, mBody, *t, mAnimator, mView, mInventory, mSeat), mLocomotion(*this, mBody, *t, mAnimator) {
     updateFlags(OFHasUpdate | OFHasFrameUpdate | OFHasVisualUpdate | OFIsDynamic | OFIsChanged, 0);
-    mCameraShakeTransform.setIdentity();
-    if (const anim::Skeleton* skeleton = t->getSkeleton()) {
-        mSkeleton.reset(copySkeleton(*skeleton));
-        mCollisionSkeleton.reset(copySkeleton(*skeleton));
-    } else {
-        debugError() << "no skeleton set\n";
-    }
     bindSkeletons(t);
-    findCameras();
-    mPcos[0] = this;
+    mSeat.findCameras();
     const_cast<GWSoldierTemplate*>(t)->init();
-    setDefaultAnimationStates();
-    mSavedLowerBodyState = mSavedUpperBodyState = -1;
+    mAnimator.setDefaultAnimationStates();
     if (ISoundObject* sound = getSoundObject())
         sound->stop();
 }
@@ -90,45 +91,26 @@ void GWSoldier::bindSkeletons(const GWSoldierTemplate* t) {
             if (IGeometry* geometry = object->getGeometry()) {
                 if (auto* mesh = static_cast<geom::ISkeletonCollisionMesh*>(
                         geometry->queryInterface(geom::IID_ISkeletonCollisionMesh))) {
-                    mCollisionMesh = mesh;
-                    mesh->setSkeleton(mCollisionSkeleton.get());
+                    mBody.setCollisionMesh(mesh);
+                    mesh->setSkeleton(mBody.getCollisionSkeleton());
                 } else if (auto* animated = static_cast<geom::IAnimatedMesh*>(
                                geometry->queryInterface(geom::IID_IAnimatedMesh))) {
-                    animated->setSkeleton(mSkeleton.get());
+                    animated->setSkeleton(mBody.getSkeleton());
                 }
             }
             if (level != 1)
                 continue;
             const IObjectTemplate* childTemplate = object->getTemplate();
             if (childTemplate && childTemplate->getName() == "Parachute") {
-                mParachute = object;
+                mLocomotion.parachute().setParachute(object);
                 object->updateFlags(OFIsDisabled, 0);
             }
             for (const ChildToSkeleton& binding : t->childToSkeleton)
                 if (binding.childIndex == position) {
-                    mChildToSkeleton.push_back({binding.childIndex, object, binding.boneIndex, binding.boneCount});
+                    mBody.bindChild({binding.childIndex, object, binding.boneIndex, binding.boneCount});
                     break;
                 }
         }
-    }
-}
-
-void GWSoldier::findCameras() {
-    if (getChild() && getChild()->getParent() != this)
-        debugError() << " fel";
-    // Breadth first over the soldier and its descendants.
-    std::vector<ICompositeObject*> queue{this};
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        for (ICompositeObject* child = queue[i]->getChild(); child; child = child->getSibling())
-            queue.push_back(child);
-        auto* camera = dynamic_cast<Camera*>(queue[i]);
-        if (!camera || camera->getPcoId() != 0)
-            continue;
-        const int id = camera->getCameraId();
-        auto place = mCameras.begin();
-        while (place != mCameras.end() && (*place)->getCameraId() <= id)
-            ++place;
-        mCameras.insert(place, camera);
     }
 }
 
@@ -140,7 +122,7 @@ IBase* GWSoldier::queryInterface(unsigned int iid) {
     case IID_IItemContainerObject:
         return static_cast<IItemContainerObject*>(this);
     case IID_IPlayerControlObject:
-        return static_cast<IPlayerControlObject*>(this);
+        return static_cast<IPlayerControlObject*>(&mSeat);
     case IID_IConsoleSaveable:
         return Bundle::queryInterface(iid);
     default:
@@ -189,11 +171,112 @@ bool GWSoldier::initNetworkableComp() {
     return setNetworkableComp(this, CID_GWSoldierNetworkable);
 }
 
-void GWSoldier::addPlayerInputObject(IPlayerObject* object) {
-    if (std::find(mPlayerInputObjects.begin(), mPlayerInputObjects.end(), object) == mPlayerInputObjects.end())
-        mPlayerInputObjects.push_back(object);
+void GWSoldier::enter(IPlayer* player, bool) {
+    if (!player)
+        return;
+    mSeat.setOccupingPlayer(player);
+    player->setVehicle(this, 0);
+    setFirstPerson(true);
+    if (anim::Skeleton* skeleton = mBody.getSkeleton()) {
+        skeleton->removeAllPostAbsoluteBoneTransforms();
+        skeleton->transform(nullptr, -1);
+        skeleton->clearAllIk();
+    }
+    mAnimator.setDefaultAnimationStates();
+    mBody.setAimPitch(0.0f);
+    mBody.setAimYaw(0.0f);
+    mBody.setHeadPitch(0.0f);
+    mBody.setHeadYaw(0.0f);
+    mSeat.setOccupied(true);
+    gw::IGWPlayer* gamePlayer = gw::getGWPlayer(player);
+    mSeat.setTeam(gamePlayer ? gamePlayer->getTeam() : 0);
+    if (IObject* root = getRootParent(static_cast<IObject*>(this)); root && root->mAIObject)
+        root->mAIObject->setSide(mSeat.getTeam());
+    if (player->getIsAIPlayer()) {
+        const int step = std::min(31, static_cast<int>(Rand.getUniform() * 32.0f));
+        mLocomotion.setSpeedFactor(std::min(1.0f, 0.7f + static_cast<float>(step) * 0.009677419f));
+    }
+    if (IItemObject* item = getItemObject(mInventory.itemInHand()))
+        item->enable();
 }
 
-void GWSoldier::removePlayerInputObject(IPlayerObject* object) { mPlayerInputObjects.remove(object); }
+void GWSoldier::exit(bool) {
+    if (!mSeat.getOccupingPlayer())
+        return;
+    exitPlayer();
+    mSeat.setOccupied(false);
+}
+
+IObject* GWSoldier::exitPlayer() {
+    IPlayer* occupant = mSeat.getOccupingPlayer();
+    if (!occupant)
+        return nullptr;
+    gw::IGWPlayer* gamePlayer = gw::getGWPlayer(occupant);
+    occupant->setVehicle(gamePlayer ? gamePlayer->getDefaultCamera() : nullptr, -1);
+    mSeat.setOccupingPlayer(nullptr);
+    setFirstPerson(false);
+    if (IItemObject* item = getItemObject(mInventory.itemInHand()))
+        item->disable();
+    return this;
+}
+
+void GWSoldier::setUseSeat(int seatFlags, const std::string& upperBodyState, const std::string& lowerBodyState) {
+    mView.setCameraShakeTransformation(Mat4::getIdentity());
+    if (mLocomotion.ladder().getLadder())
+        mLocomotion.ladder().stopClimbing();
+    mLocomotion.parachute().setIsParachuting(false);
+    if (ISoundObject* sound = getSoundObject())
+        sound->stop();
+    anim::Skeleton* skeleton = mBody.getSkeleton();
+    if (skeleton)
+        skeleton->resetDisableBoneTree();
+    const GWSoldierTemplate* t = soldierTemplate();
+    if (upperBodyState.empty()) {
+        if (t->sitInVehicleStates[1] >= 0)
+            mAnimator.setAnimationState(1, t->sitInVehicleStates[1]);
+    } else
+        mAnimator.setAnimationState(1, upperBodyState, false);
+    if (seatFlags & kSeatHidesLegs)
+        if (const short pelvis = anim::BoneManager::getInstance().getBoneNameIndex("Bip01 Pelvis");
+            pelvis >= 0 && skeleton)
+            skeleton->disableBoneTree(pelvis);
+    if (lowerBodyState.empty()) {
+        if (const int lower = t->sitInVehicleStates[(seatFlags & kSeatStanding) ? 2 : 0]; lower >= 0)
+            mAnimator.setAnimationState(0, lower);
+    } else
+        mAnimator.setAnimationState(0, lowerBodyState, false);
+    if (IItemObject* item = getItemObject(mInventory.getItem(mInventory.getActiveItemIndex())))
+        item->disable();
+    IPlayerControlObject* position = positionFrom(getParent());
+    if (position && !position->getCameras().empty())
+        setFirstPerson(position->getCameras().front()->getViewMode() == CVMInside);
+}
+
+unsigned short GWSoldier::getStateBits() {
+    mView.getIsZoomed();
+    mView.getInhibtAltFire();
+    mView.getRecoilState();
+    return mBody.getStateBits();
+}
+
+void GWSoldier::setStateBits(unsigned short bits) {
+    mLocomotion.parachute().setIsParachuting((bits & SsbParachuteOpen) != 0);
+    mView.setIsZoomed((bits & SsbZoomed) != 0);
+    mView.setInhibtAltFire((bits & SsbInhibitAltFire) != 0);
+    mView.setRecoilState((bits >> 8) & 0x1F);
+    mBody.setStateBits(bits);
+}
+
+void GWSoldier::networkForceAnimationState(int layer, int state) {
+    if (layer != 0 && layer != 1)
+        return;
+    const bool wasClimbing = mBody.getLowerBodyFlags() & GWSoldierTemplate::IsClimbing;
+    mAnimator.setAnimationState(layer, state);
+    const bool climbing = mBody.getLowerBodyFlags() & GWSoldierTemplate::IsClimbing;
+    if (!wasClimbing && climbing)
+        mLocomotion.ladder().startClimbing();
+    else if (wasClimbing && !climbing)
+        mLocomotion.ladder().stopClimbing();
+}
 
 }  // namespace quor::tal2::world

@@ -1,87 +1,37 @@
 #pragma once
 // GWSoldier: the infantry soldier, a bundle of body parts that a player occupies the way he occupies a
-// vehicle. It drives two copies of its template's skeleton (one posed for drawing, one for the
-// collision mesh) from four animation layers (lower body, upper body, camera shake, hand signs), shows its
-// first-person or third-person parts, and picks the parts drawn by its distance to the camera.
-#include "anim/machine/AnimationStateMachineInstance.h"
-#include "io/api/Input.h"
-#include "sound/api/ITone.h"
-#include "world/api/ICameraObject.h"
+// vehicle. The object owns its parts and runs them in order: the body (the shared pose), the voice, the
+// animator, the view, the seat (its player-control part), the inventory, the health and the locomotion with
+// its ladder, swimming and parachute modes. Its interfaces answer from the part that owns the matter.
 #include "world/api/IItemContainer.h"
-#include "world/api/IPlayerControlObject.h"
-#include "world/api/ISoldierKit.h"
 #include "world/api/ISoldierHealth.h"
+#include "world/api/ISoldierKit.h"
 #include "world/api/ISoldierLatency.h"
 #include "world/api/ISoldierProjectileHit.h"
 #include "world/api/ISoldierSeat.h"
 #include "world/api/ISoldierView.h"
 #include "world/api/ISoldierWeapons.h"
 #include "world/game/soldier/GWSoldierTemplate.h"
-#include "world/services/sound/ISoldierSound.h"
+#include "world/game/soldier/SoldierAnimator.h"
+#include "world/game/soldier/SoldierBody.h"
+#include "world/game/soldier/SoldierHealth.h"
+#include "world/game/soldier/SoldierInventory.h"
+#include "world/game/soldier/SoldierLocomotion.h"
+#include "world/game/soldier/SoldierSeat.h"
+#include "world/game/soldier/SoldierView.h"
+#include "world/game/soldier/SoldierVoice.h"
 #include "world/template/Bundle.h"
 
-#include <array>
-#include <list>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-namespace quor::anim {
-class AnimationStateMachine;
-class Skeleton;
-}
-namespace quor::tal2::geom {
-class ISkeletonCollisionMesh;
-}
-namespace quor::gw {
-class IGameServer;
-}
 namespace quor::tal2::world {
-class IArmor;
-class IFireArms;
-class IFireArmsTemplate;
-}
-
-namespace quor::tal2::world {
-
-// The soldier's state bits (mStateBits).
-enum SoldierStateBits : unsigned int {
-    SsbForward = 0x0001,
-    SsbBackward = 0x0002,
-    SsbStrafeNegative = 0x0004,
-    SsbStrafePositive = 0x0008,
-    SsbParachuteOpen = 0x0010,
-    SsbZoomed = 0x0020,
-    SsbGroundContact = 0x0040,
-    SsbInhibitAltFire = 0x0080,
-    SsbRecoil = 0x1F00,
-    SsbFreeFall = 0x2000,
-    SsbAirborne = 0x4000,
-};
 
 // Switched on by the animation tweaking keys' users; F5 to F8 then change the animation speeds.
 extern bool g_soldierAnimationTweaking;
 
-// The first-person field of view (-1: none) of o, its following siblings and what is below them; kit parts
-// are left out.
-void setFirstPersonFov(ICompositeObject* o, float fov);
-
-// True for kit parts and active kit parts.
-bool isKitPart(const IObject* object);
-
-// True where a soldier's active kit parts run in full: on the server, and on a client for the local human
-// player's own vehicle; elsewhere they are only mirrored.
-bool ghostActiveKitPart(IPlayerObject* object);
-
-// The point on the ladder's climbing line at the position's height, 0.48 in front of the ladder. lateral is
-// the place across the ladder chosen at the first projection (-4711: none yet, then chosen here, kept 0.4
-// inside the ladder's ends). Without a ladder geometry: (0, 0, 0) and lateral unchanged.
-Vec3 getLadderClosestPosition(const Vec3& position, float& lateral, IObject* ladder);
-
 class GWSoldier : public Bundle,
                   public IItemContainerObject,
-                  public IPlayerControlObject,
                   public ISoldierView,
                   public ISoldierLatency,
                   public ISoldierWeapons,
@@ -90,9 +40,6 @@ class GWSoldier : public Bundle,
                   public ISoldierProjectileHit,
                   public ISoldierSeat {
 public:
-    static constexpr int kLayerCount = 4;
-    static constexpr unsigned int kEmptySlot = static_cast<unsigned int>(-1);
-
     explicit GWSoldier(const GWSoldierTemplate* objectTemplate);
     ~GWSoldier() override;
 
@@ -103,350 +50,100 @@ public:
 
     int addRef() override { return Bundle::addRef(); }
     int release() override { return Bundle::release(); }
-    // The object (1, 50040), its item-container (50333) and player-control (50373) parts, its script writer.
+    // The object (1, 50040), its item-container (50333) and player-control (50373, the seat) parts, its
+    // script writer.
     IBase* queryInterface(unsigned int iid) override;
 
-    // IObject
     void init() override;
     void destroy() override;
     void immediateDestroy() override;
+    // The zoom eased, then the pose.
     void handleVisualUpdate(float timeStep, float distanceToCamera) override;
+    // Camera shake, speech, the layers' states, the parts drawn and the item in hand.
     void handleFrameUpdate(float timeStep) override;
     bool initNetworkableComp() override;
+    // One tick of the occupant's input: aim and head, the pose keys, the smoothed movement with its pushes,
+    // the movement state bits and the airborne timer. A dead soldier or one without physics ignores it.
+    void handlePlayerInput(IPlayer* player, const io::PlayerInput& input, float timeStep) override;
+    // The soldier's tick; pass bit 4 marks a replay, which leaves sound, timers, the position history, the
+    // first-person camera and the collision skeleton alone.
+    void handleUpdate(float timeStep, unsigned int pass) override;
     // Kills on the kill material, takes obstacle damage, notices ladders, the ground and the platform; false
     // lets the soldier pass through.
     bool handleCollision(IObject* other, const Vec3& speed, const Vec3& normal, const Vec3& point, int ownMaterial,
         int material) override;
-
-    // Damage already given to the armour (a negative amount heals): the hit or death reaction.
-    void handleDamage(float amount) override;
-    bool getIsDead() override { return mIsDead; }
-    // A projectile of the team hit the soldier: his own team's hits sound now and then.
-    void projectileHit(int team) override;
-    // The smallest damping of the active kit parts' templates, 1 without any.
-    float getDamageDampingFromActiveKitParts();
-    // An explosion pushed the soldier: the tick turns a fast flight into a blast animation.
-    void triggerFallingAnimation();
-
-    // IPlayerControlObject
-    IPlayer* getOccupingPlayer() override { return mOccupyingPlayer; }
-    bool isOccupied() override { return mOccupied; }
-    int getLastOccupidePlayer() override { return -1; }
-    double getLastOccupideTime() override { return -1.0; }
-    void enter(IPlayer* player, bool fake) override;
-    void exit(bool fake) override;
-    IObject* exitPlayer() override;
-    int getPcoId() override { return 0; }
-    void setPcoId(int) override {}
-    std::list<ICameraObject*>& getCameras() override { return mCameras; }
-    void nextCamera() override {}
-    ICameraObject* getActiveCamera() override { return mCameras.empty() ? nullptr : mCameras.front(); }
-    std::map<int, IPlayerControlObject*>& getPcos() override { return mPcos; }
-    const std::vector<int>& getPcoPosId() override { return mPcoPosIds; }
-    IPlayerControlObject* getPreferredPco() override { return this; }
-    void clearWeapons() override { mWeapons.clear(); }
-    void addWeapon(IObject* weapon) override { mWeapons.push_back(weapon); }
-    int getNWeapons() override { return static_cast<int>(mWeapons.size()); }
-    std::vector<IObject*>& getWeapons() override { return mWeapons; }
-    IObject* getWeapon(int index) override;
-    bool getSubPos() override { return false; }
-    bool getSonarPos() override { return false; }
-    bool getArtPos() override { return false; }
-    void setTeam(int team) override { mTeam = team; }
-    void clearTeam() override {}
-    int getTeam() override { return mTeam; }
-    void addPlayerInputObject(IPlayerObject* object) override;
-    void removePlayerInputObject(IPlayerObject* object) override;
-    void setTimeToLiveUnused(float) override {}
-    void setObjectSpawnerId(int) override {}
-    int getObjectSpawnerId() override { return -1; }
-    void setObjectSpawnerHolding(bool) override {}
-    bool getObjectSpawnerHolding() override { return false; }
-    Vec3 getNameTagOffset() override { return soldierTemplate()->getNameTagOffset(); }
-    Vec3 getRidingWithOffset() override { return soldierTemplate()->getRidingWithOffset(); }
-    float getRidingWithDistMod() override { return soldierTemplate()->getRidingWithDistMod(); }
-
-    // Input handling.
-    // One tick of the occupant's input: aim and head, the pose keys, the smoothed movement with its pushes,
-    // the movement state bits and the airborne timer. A dead soldier or one without physics ignores it.
-    void handlePlayerInput(IPlayer* player, const io::PlayerInput& input, float timeStep) override;
-    // Whether an active kit part keeps the soldier's control in the air; in a vehicle none does.
-    bool activeKitPartOverridesAir();
-    // The pose keys of the working copy change the lower and upper body states.
-    void handlePoseKeys(const io::PlayerInput& input, unsigned int flags, float throttle);
-    // The item in hand gates fire for the animations and bends the look input by zoom and recoil.
-    void handleItemInput(io::PlayerInput& input, float& lookX, float& lookY);
-    // The smoothed forward and strafe inputs one tick further.
-    void smoothInputs(float throttle, float strafe);
-    // The walking velocity of the smoothed inputs in the pose, limited to the pose's top speed.
-    Vec3 movementVector(float animSpeed, bool walk, const Vec3& direction);
-    // Hands the movement to the physics: jump, air control, kit-part and swimming pushes, or the ladder.
-    void applyMovement(IPlayer* player, const io::PlayerInput& input, unsigned int flags, bool jump, Vec3 move);
-    // The movement state bits and the airborne timer; the ground contact bit is used up.
-    void updateMovementBits(unsigned int flags, float timeStep);
-
-    // ISoldierView
-    void triggerCameraShake(int trigger, float first, float second) override;
-    void triggerCameraShake(int state) override;
-    void updateCameraShake(float timeStep) override;
-    const Mat4& getCameraShakeTransformation() override { return mCameraShakeTransform; }
-    void setFirstPerson(bool firstPerson) override;
-    // The lower-body state's swimming flag.
-    bool isSwimming() override;
-
-    // ISoldierLatency: on the server, for a remote shooter, where the shooter's latency saw the soldier.
-    const Pos3& getLatencyPosition(IPlayer* shooter) override;
-
-    // Tick, parachute, seats.
-    // The soldier's tick; pass bit 4 marks a replay, which leaves sound, timers, the position history, the
-    // first-person camera and the collision skeleton alone.
-    void handleUpdate(float timeStep, unsigned int pass) override;
-    // Takes the seat's posture: parachute closed, legs hidden with flag 0x1, standing with flag 0x10.
-    void setUseSeat(int seatFlags, const std::string& upperBodyState, const std::string& lowerBodyState) override;
-    // Collisions with the vehicle are ignored until the message posted here clears it.
-    void setExitedFromVehicle(IObject* vehicle) override;
-
-    // Item slots (1 to the inventory size - 1; -1 and other bad slots ask the item for its own index).
-    IObject* getItem(int slot) override;
-    // The first carried weapon with the object id, or null.
-    IObject* getWeaponFromId(unsigned int id);
-    bool isAddItemOk(IPlayerObject* item, int slot);
-    // Takes the item into the slot, put away; the slot's previous content is overwritten.
-    bool addItem(IPlayerObject* item, int slot) override;
-    // A new object of the template into the slot, taken into the hand; null without such a template.
-    IObject* addItem(const std::string& templateName, int slot);
-    // Out of the slot and the soldier's tree, still among the weapons; null when the slot holds nothing.
-    IPlayerObject* removeItem(int slot);
-    IPlayerObject* removeItem(IPlayerObject* item) override;
-    void disableItem(char slot);
-    // Takes the slot's item into the hand, raising it (the player's or the game's choice).
-    void enableItem(char slot);
-    // The slot the server says is in hand; any slot outside the inventory leaves the hands empty.
-    void enableItemForceNetwork(char slot);
-
-    // Kits and the parts they hang on the soldier's bones.
-    virtual IObject* addKitByName(const std::string& templateName);
-    bool pickupKit(IPlayerObject* kit) override;
-    // Gives the items (but a carried flag) and parts back to the kit and lays it on the ground.
-    bool dropKit();
-    const std::vector<IPlayerObject*>& getActiveKitParts() override { return mActiveKitParts; }
-    bool addKitPart(IPlayerObject* part);
-    bool addPart(IPlayerObject* part, short boneNameIndex, int boneCount);
-    bool removePart(IPlayerObject* part);
-    // Replaces everything carried by one object of the template; a name without template costs 5 health.
-    void debugAddWeapon(const std::string& templateName);
-    void setItemContainerType(int type) { mItemContainerType = type; }
-    int getItemContainerType() const { return mItemContainerType; }
-    int getKitId() const { return mKitId; }
-    int getActiveItemIndex() const { return mActiveItemIndex; }
-    const io::PlayerInput& getPlayerInput() const { return mPlayerInput; }
-    // The record the soldier's input handling copies in, and that its weapon reads.
-    void setPlayerInput(const io::PlayerInput& input) { mPlayerInput = input; }
-    int getSubPosUnused() const { return 0; }
-    void setTraceObjectId(unsigned int) {}
-    unsigned int getTraceObjectId() const { return 0; }
-    void setMenuVisibleForTeam(unsigned char) {}
-    unsigned char getMenuVisibleForTeam() const { return 0; }
-
-    // Messages, packs and speech.
-    // A radio voice: the cue the soldier's radio performance plays.
-    enum RadioVoice : int {};
     // Fire, reload, slot choice and the parachute for the living; only the destroyed message for the dead.
     void handleMessage(TemplateMessage message, IPlayer* player) override;
-    // Heal the first wounded comrade of the same template in reach, else oneself; true when healed.
-    bool useMedPack();
-    // Crouching: disarm the first charge or mine in reach; otherwise repair the nearest friendly vehicle.
-    bool useRepairPack();
-    // The first bound animated bundle (the face) takes the state.
-    virtual void playFaceAnimation(int state);
-    void playFaceAnimation(const std::string& name);
-    // Hand sign 0 to 6 (others: none) and the letters the mouth shapes.
-    void speakLine(int handSign, const std::string& text);
-    // As speakLine with the hand sign kept within 0 to 6, restarting the mouth and loading the sound.
-    void speak(int handSign, const std::string& text, const std::string& soundName);
-    void playVoice(RadioVoice voice);
-    // The mouth shapes of the queued letters, one per 0.1 s, and the look back half a second after.
-    void updateSpeech(float timeStep);
+    // Damage already given to the armour (a negative amount heals): the hit or death reaction.
+    void handleDamage(float amount) override;
 
-    // View.
-    void applyFovModifier(float factor);
-    // The camera distance times the field of view over the template's lodDistance, in [0, 1].
-    float getLevelOfDetail();
-    void updateVisibleSets();
+    // The occupant, through the player-control part (the seat).
+    void enter(IPlayer* player, bool fake);
+    void exit(bool fake);
+    IObject* exitPlayer();
 
-    // Animation.
-    void setDefaultAnimationStates();
-    void showAnimationStateInfo();
-    void setAnimationState(int layer, const std::string& name, bool force);
-    void setAnimationState(int layer, int state);
-    int getAnimationState(int layer) const;
-    void networkForceAnimationState(int layer, int state);
-    int getSoundTrigger();
-    // The movement sound of this update (the animation's trigger), and the ammunition refill sound.
-    void updateSound(float timeStep);
-    void triggerRefillAmmoSound();
-    void updateAnimations(float timeStep);
-    // 0 standing, 1 crouching, 2 lying, from the lower-body state.
-    int getPose() const;
-    const Vec3& getPoseCameraPosition(int pose) const { return soldierTemplate()->getPoseCameraPos(pose); }
-    unsigned int getLowerBodyFlags() const;
-
-    // Recoil of the weapon in hand: the aim change of the current step, which the input handling takes
-    // before it counts mRecoilState down.
-    void calcRecoil() override;
-    void triggerFireAnimation() override;
-    void selectBestLoadedWeapon() override;
-    bool isInFirstPerson() override { return mIsFirstPerson; }
-    // A zooming weapon's view: the field-of-view factor and hands offset the frame update eases to.
-    void setZoomTargets(float fovFactor, const Vec3& handsOffset) override {
-        mFovModifierTarget = fovFactor;
-        mHandsOffsetTarget = handsOffset;
-    }
-    float yawRecoil();
-    float pitchRecoil();
-    void getRecoilState();
-    // Whether a weapon change may happen now: no recoil running and no shot under way.
-    bool isNotFireingOrHaveRecoil();
-
-    // Zoom, alternate fire and parachute, mirrored into the replicated state bits.
-    bool getIsZoomed();
-    void setIsZoomed(bool zoomed);
-    bool getInhibtAltFire();
-    void setInhibtAltFire(bool inhibit);
-    void setIsParachuting(bool open);
+    // What the network reads and forces: the replicated state bits, and the states the server forces on
+    // layers 0 and 1 (climbing starts and stops with them).
     unsigned short getStateBits();
     void setStateBits(unsigned short bits);
+    void networkForceAnimationState(int layer, int state);
 
-    // Ladders and water: the input hooks, called with the input's working copy and the movement direction.
-    void handleClimbAction(io::PlayerInput& input, Vec3& direction);
-    void handleSwimAction(io::PlayerInput& input, Vec3& direction);
-    virtual void startClimbing();
-    virtual void stopClimbing();
-    void updateSwimming(float timeStep);
-    void setIsSwimming(bool swimming) { mIsSwimming = swimming; }
-    bool getIsSwimming() const { return mIsSwimming; }
+    IObject* getItem(int slot) override { return mInventory.getItem(slot); }
+    bool addItem(IPlayerObject* item, int slot) override { return mInventory.addItem(item, slot); }
+    IPlayerObject* removeItem(IPlayerObject* item) override { return mInventory.removeItem(item); }
+    bool pickupKit(IPlayerObject* kit) override { return mInventory.kit().pickupKit(kit); }
+    const std::vector<IPlayerObject*>& getActiveKitParts() override { return mInventory.kit().getActiveKitParts(); }
+    bool getIsDead() override { return mBody.getIsDead(); }
+    void projectileHit(int team) override { mHealth.projectileHit(team); }
+    const Pos3& getLatencyPosition(IPlayer* shooter) override { return mSeat.getLatencyPosition(shooter); }
+    // Takes the seat's posture: parachute closed, legs hidden with flag 0x1, standing with flag 0x10.
+    void setUseSeat(int seatFlags, const std::string& upperBodyState, const std::string& lowerBodyState) override;
+    void setExitedFromVehicle(IObject* vehicle) override { mSeat.setExitedFromVehicle(vehicle); }
+    void triggerCameraShake(int trigger, float first, float second) override {
+        mView.triggerCameraShake(trigger, first, second);
+    }
+    void triggerCameraShake(int state) override { mView.triggerCameraShake(state); }
+    void updateCameraShake(float timeStep) override { mView.updateCameraShake(timeStep); }
+    const Mat4& getCameraShakeTransformation() override { return mView.getCameraShakeTransformation(); }
+    void setFirstPerson(bool firstPerson) override {
+        mView.setFirstPerson(firstPerson, mLocomotion.parachute().getParachute());
+    }
+    bool isSwimming() override { return mLocomotion.swim().isSwimming(); }
+    void calcRecoil() override { mView.calcRecoil(); }
+    void triggerFireAnimation() override { mAnimator.triggerFireAnimation(); }
+    void selectBestLoadedWeapon() override { mInventory.selectBestLoadedWeapon(); }
+    bool isInFirstPerson() override { return mView.isFirstPerson(); }
+    void setZoomTargets(float fovFactor, const Vec3& handsOffset) override {
+        mView.setZoomTargets(fovFactor, handsOffset);
+    }
 
     const GWSoldierTemplate* soldierTemplate() const;
-
-    std::vector<IObject*> mWeapons;
-    std::vector<IPlayerObject*> mActiveKitParts;
-    int mUpperBodyBaseState = -1;
-    int mSavedLowerBodyState = -1;
-    int mSavedUpperBodyState = -1;
-    float mSpeedFactor = 1.0f;
-    geom::ISkeletonCollisionMesh* mCollisionMesh = nullptr;
-    int mPositionHistoryIndex = 0;
-    std::array<Vec3, 16> mPositionHistory{};
-    std::vector<int> mPcoPosIds;
-    float mMedPackProgress = -1.0f;
-    float mLastRepairPackProgress = -1.0f;
-    float mRepairPackProgress = -1.0f;
-    float mRepairIdleTimer = 0.0f;
-    float mVisibleSetLod = 0.0f;
-    float mViewDistance = 0.0f;
-    int mKitType = -1;
-    bool mOccupied = false;
-    bool mIsDead = false;
-    Vec3 mHandsOffsetTarget{0, 0, 0};
-    Vec3 mHandsOffset{0, 0, 0};
-    float mFovModifierTarget = 1.0f;
-    float mFovModifier = 1.0f;
-    bool mIsFirstPerson = false;
-    bool mIsThirdPerson = true;
-    IObject* mParachute = nullptr;
-    SkeletonPtr mSkeleton;
-    SkeletonPtr mCollisionSkeleton;
-    std::vector<ChildToSkeleton> mChildToSkeleton;
-    float mAimPitch = 0.0f;
-    float mAimYaw = 0.0f;
-    float mHeadPitch = 0.0f;
-    float mHeadYaw = 0.0f;
-    std::array<anim::AnimationStateMachineInstance, kLayerCount> mAnimationInstances;
-    int mLastUpperBodyState = -1;
-    int mItemContainerType;
-    std::vector<unsigned int> mItemSlots;
-    int mActiveItemIndex = -1;
-    float mLean = 0.0f;
-    float mLeanTarget = 0.0f;
-    int mLadderMaterial = 0;
-    IObject* mLadder = nullptr;
-    float mLadderPosition = -4711.0f;
-    Vec3 mGroundNormal{0, 1, 0};
-    bool mGroundIsTerrain = false;
-    float mAirTime = 0.0f;
-    bool mIsSwimming = false;
-    unsigned short mStateBits = 0;
-    IPlayer* mOccupyingPlayer = nullptr;
-    std::list<ICameraObject*> mCameras;
-    std::map<int, IPlayerControlObject*> mPcos;
-    std::list<IPlayerObject*> mPlayerInputObjects;
-    std::list<int> mKitPartIds;
-    int mKitId = -1;
-    io::PlayerInput mPlayerInput;
-    Mat4 mCameraShakeTransform;
-    int mTeam = 0;
-    int mRecoilState = 0;
-    float mRecoilPitch = 0.0f;
-    float mRecoilYaw = 0.0f;
-    float mSpeechTimer = 0.0f;
-    std::list<char> mSpeechQueue;
-    RadioVoice mRadioVoice{};
-    std::unique_ptr<gw::ITone> mTone;
-    IObject* mStandingOn = nullptr;
-    float mOwnPlatformTimer = 0.0f;
-    float mLastProjectileHitTime = 0.0f;
-    bool mSlowedByObstacle = false;
-    bool mIsReplaying = false;
-    float mCollisionSkeletonTimer = 0.0f;
-    IObject* mExitedVehicle = nullptr;
-    double mBlastTime = 0.0;
-    signed char mStrafeInput = 0;
-    signed char mForwardInput = 0;
-    float mAliveTime = 0.0f;
-    float mMedPackStartTime = -1.0f;
-    float mRepairPackStartTime = -1.0f;
-    std::unique_ptr<ISoldierSound> mSoldierSound{ISoldierSound::create()};
+    SoldierBody& body() { return mBody; }
+    const SoldierBody& body() const { return mBody; }
+    SoldierVoice& voice() { return mVoice; }
+    SoldierAnimator& animator() { return mAnimator; }
+    SoldierView& view() { return mView; }
+    SoldierSeat& seat() { return mSeat; }
+    const SoldierSeat& seat() const { return mSeat; }
+    SoldierInventory& inventory() { return mInventory; }
+    SoldierHealth& health() { return mHealth; }
+    SoldierLocomotion& locomotion() { return mLocomotion; }
 
 private:
-    Vec3 forwardAxis();
-    void takeHit(bool back);
-    void die(int bone, bool back);
-    // Sets the lower-body state; the upper-body one unless a first-person weapon is still being raised.
-    void setDamageStates(int lower, int upper);
-    void touchObstacle(IObject* obstacle, gw::IGameServer* server);
-    void findPlatform(IObject* other);
-    void landFromBlast(const Vec3& normal);
-    // Tells the root parent's AI object that the items or the kit changed.
-    void updateAIObject();
-    // The slot of an item that asks for one outside 1 to the inventory size - 1: its own index.
-    int normalisedSlot(IPlayerObject* item, int slot);
-    bool isInventorySlot(int slot) const { return slot >= 1 && slot < static_cast<int>(mItemSlots.size()); }
-    // The item in hand as a child of the soldier, its view and the pose's raise animation.
-    void raiseItemInHand(bool force);
-    // Where a dropped kit lies: under the soldier, on the terrain or on the box below him.
-    Mat4 dropKitTransformation();
+    Vec3 forwardAxis() { return Vec3(getAbsoluteTransformation().at(2)); }
+    // The meshes onto the two skeletons, the parachute child and the template's bound children.
     void bindSkeletons(const GWSoldierTemplate* t);
-    void findCameras();
-    // The item in hand, or null.
-    IObject* itemInHand();
-    // The firearm template of an item, or null.
-    static IFireArmsTemplate* fireArmsTemplate(IObject* item);
-    // The recoil step of one amplitude: 0 without an item in hand, silenced by one without recoil force.
-    float recoilStep(float amplitude);
-    // The item in hand as a firearm, or null.
-    IFireArms* weaponInHand();
-    // The weapon-state bookkeeping of the frame update and the first-person pose, then updateState.
-    void updateLayerState(int layer, float timeStep, int choice, int* weaponState);
-    // The frame update's work on the states: upper-body base, layer states, face, parts, weapon.
-    void updateFrameStates(float timeStep, const anim::AnimationStateMachine& machine);
-    // Layer 1's return state: the pose's base state, or the first active kit part's fall-back state.
-    void updateUpperBodyBaseState(const anim::AnimationStateMachine& machine);
-    // In first person: a zoomed scope hides arms and weapon, a weapon that zooms shows them.
-    void presentZoomedWeapon(IObject* item);
-    void poseAimBones(const GWSoldierTemplate& t, float pitch, float yaw, unsigned int flags);
-    // An animated bundle in hand takes the hand bone as its first bone.
-    void placeItemInHand(const GWSoldierTemplate& t, float timeStep);
-    void placeBoundChildren(float timeStep);
+    // Now and then the hit-test skeleton takes the drawn pose (on the server posed at full detail first).
+    void refreshCollisionSkeleton(float timeStep);
+
+    SoldierBody mBody;
+    SoldierVoice mVoice;
+    SoldierAnimator mAnimator;
+    SoldierView mView;
+    SoldierSeat mSeat;
+    SoldierInventory mInventory;
+    SoldierHealth mHealth;
+    SoldierLocomotion mLocomotion;
 };
 
 }  // namespace quor::tal2::world

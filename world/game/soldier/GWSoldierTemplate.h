@@ -22,6 +22,8 @@ class Skeleton;
 namespace quor::tal2::world {
 
 class GWSoldier;
+template <class S>
+class SettingRows;
 
 // A skeleton of the skeleton pool, given back to it when the holder goes.
 void freeSkeleton(anim::Skeleton* skeleton);
@@ -42,9 +44,44 @@ struct SoldierPartInfo {
     float lodValue = 1.0f;
 };
 
-class GWSoldierTemplate
-    : public TemplateKind<GWSoldierTemplate, GWSoldier, CID_GWSoldierTemplate, BundleTemplate>,
-      public IItemContainerTemplate {
+// The settings of a soldier template, each with its default; the soldier reads them by name.
+struct SoldierTemplateSettings {
+    static constexpr int kPoseCount = 3;
+
+    float characterHeight = -0.9f;
+    Vec3 center1pHands{0, 0, 0};
+    Vec3 nameTagOffset{0, 0, 0};
+    Vec3 ridingWithOffset{0, 0, 0};
+    float ridingWithDistMod = 1.0f;
+    // Scripts set the limits; a template they leave alone allows no turning or aiming.
+    std::array<float, 2> turnLeftRightAngle{0.0f, 0.0f};
+    std::array<float, 2> pointUpDownAngle{0.0f, 0.0f};
+    std::array<float, 2> liePointUpDownAngle{0.0f, 0.0f};  // upper, lower
+    float lodDistance = 500.0f;
+    float firstPersonFov = 0.45f;
+    std::array<Vec3, kPoseCount> poseCameraPos{};
+    // The two layers' first states, in the active machine.
+    std::array<int, 2> defaultStates{0, 0};
+    int itemContainerType = -1;
+    int inventorySize = 12;
+    float healFactor = 0.1f;
+    float selfHealFactor = 0.1f;
+    float repairFactor = 0.1f;
+    float parachuteDrag = 1.0f;
+    float parachuteSpeed = 1.0f;
+    float repairDistance = 3.0f;
+    float disarmMinesDistance = 2.0f;
+    float healDistance = 5.0f;
+    float slowDownMod = 0.4f;
+    std::string soldierStandingIcon, soldierCrouchIcon, soldierProneIcon, controlPointIcon, minimapIcon, ticketIcon,
+        teamFlagIcon, radioLanguage;
+};
+// In the order of the saved lines.
+const SettingRows<SoldierTemplateSettings>& soldierTemplateSettingRows();
+
+class GWSoldierTemplate : public TemplateKind<GWSoldierTemplate, GWSoldier, CID_GWSoldierTemplate, BundleTemplate>,
+                          public IItemContainerTemplate,
+                          public SoldierTemplateSettings {
 public:
     // The flag bits an animation state carries for the soldier.
     enum AsmFlags : unsigned int {
@@ -57,7 +94,6 @@ public:
         IsJumping = 0x80,
     };
     static constexpr int kDieStateCount = 20;
-    static constexpr int kPoseCount = 3;
 
     GWSoldierTemplate();
 
@@ -87,60 +123,19 @@ public:
     // Resolves bones, item templates and states; skipped once "ExpPackProjectile" has been found.
     void init();
 
-    void setCharacterHeight(float height) { characterHeight = height; }
-    void setCenter1pHands(const Vec3& center) { center1pHands = center; }
-    Vec3 getCenter1pHands() const { return center1pHands; }
-    void setLodDistance(float distance) { lodDistance = distance; }
-    void set1pFov(float fov) { firstPersonFov = fov; }
-    void setTurnLeftRightAngle(float a, float b) { turnLeftRightAngle = {a, b}; }
-    void setPointUpDownAngle(float a, float b) { pointUpDownAngle = {a, b}; }
-    void setLiePointUpDownAngle(float upper, float lower) { liePointUpDownAngle = {upper, lower}; }
+    const SoldierTemplateSettings& soldierSettings() const { return *this; }
+    SoldierTemplateSettings& soldierSettings() { return *this; }
+
     // False (and nothing written) for a pose outside 0 to 2.
     bool setPoseCameraPos(int pose, const Vec3& position);
     const Vec3& getPoseCameraPos(int pose) const;
-    void setParachuteDrag(float drag) { parachuteDrag = drag; }
-    void setParachuteSpeed(float speed) { parachuteSpeed = speed; }
-    void setHealFactor(float v) { healFactor = v; }
-    float getHealFactor() const { return healFactor; }
-    void setSelfHealFactor(float v) { selfHealFactor = v; }
-    float getSelfHealFactor() const { return selfHealFactor; }
-    void setRepairFactor(float v) { repairFactor = v; }
-    float getRepairFactor() const { return repairFactor; }
-    void setRepairDistance(float v) { repairDistance = v; }
-    float getRepairDistance() const { return repairDistance; }
-    void setDisarmMinesDistance(float v) { disarmMinesDistance = v; }
-    float getDisarmMinesDistance() const { return disarmMinesDistance; }
-    void setHealDistance(float v) { healDistance = v; }
-    float getHealDistance() const { return healDistance; }
-    void setSlowDownMod(float v) { slowDownMod = v; }
+    // Read by the soldier.
     float getSlowDownMod() const { return slowDownMod; }
-
-    virtual void setItemContainerType(int type) { itemContainerType = type; }
     int getItemContainerType() const override { return itemContainerType; }
-    virtual void setInventorySize(int size) { inventorySize = size; }
     virtual int getIventorySize() const { return inventorySize; }
-    virtual void setNameTagOffset(const Vec3& v) { nameTagOffset = v; }
     virtual Vec3 getNameTagOffset() const { return nameTagOffset; }
-    virtual void setRidingWithOffset(const Vec3& v) { ridingWithOffset = v; }
     virtual Vec3 getRidingWithOffset() const { return ridingWithOffset; }
-    virtual void setRidingWithDistMod(float v) { ridingWithDistMod = v; }
     virtual float getRidingWithDistMod() const { return ridingWithDistMod; }
-    virtual void setSoldierStandingIcon(std::string v) { soldierStandingIcon = std::move(v); }
-    virtual std::string getSoldierStandingIcon() const { return soldierStandingIcon; }
-    virtual void setSoldierCrouchIcon(std::string v) { soldierCrouchIcon = std::move(v); }
-    virtual std::string getSoldierCrouchIcon() const { return soldierCrouchIcon; }
-    virtual void setSoldierProneIcon(std::string v) { soldierProneIcon = std::move(v); }
-    virtual std::string getSoldierProneIcon() const { return soldierProneIcon; }
-    virtual void setControlPointIcon(std::string v) { controlPointIcon = std::move(v); }
-    virtual std::string getControlPointIcon() const { return controlPointIcon; }
-    virtual void setMinimapIcon(std::string v) { minimapIcon = std::move(v); }
-    virtual std::string getMinimapIcon() const { return minimapIcon; }
-    virtual void setTicketIcon(std::string v) { ticketIcon = std::move(v); }
-    virtual std::string getTicketIcon() const { return ticketIcon; }
-    virtual void setTeamFlagIcon(std::string v) { teamFlagIcon = std::move(v); }
-    virtual std::string getTeamFlagIcon() const { return teamFlagIcon; }
-    virtual void setRadioLanguage(std::string v) { radioLanguage = std::move(v); }
-    virtual std::string getRadioLanguage() const { return radioLanguage; }
 
     anim::Skeleton* getSkeleton() const { return skeleton.get(); }
 
@@ -163,20 +158,6 @@ public:
     static signed char moveDeacceleration;
     static float cameraShakeFactor;
 
-    float characterHeight = -0.9f;
-    Vec3 center1pHands{0, 0, 0};
-    Vec3 nameTagOffset{0, 0, 0};
-    Vec3 ridingWithOffset{0, 0, 0};
-    float ridingWithDistMod = 1.0f;
-    // Scripts set the limits; a template they leave alone allows no turning or aiming.
-    std::array<float, 2> turnLeftRightAngle{0.0f, 0.0f};
-    std::array<float, 2> pointUpDownAngle{0.0f, 0.0f};
-    std::array<float, 2> liePointUpDownAngle{0.0f, 0.0f};  // upper, lower
-    float lodDistance = 500.0f;
-    float firstPersonFov = 0.45f;
-    std::array<Vec3, kPoseCount> poseCameraPos{};
-    std::array<int, 2> defaultStates{0, 0};
-
     // State ids in the active machine; -1 where the name was not found.
     std::array<int, 2> strafeStates{-1, -1};
     std::array<int, 3> climbStates{-1, -1, -1};
@@ -196,19 +177,6 @@ public:
     std::array<int, 6> itemTemplateIds{-1, -1, -1, -1, -1, -1};
     std::vector<SoldierPartInfo> partInfos;
     std::vector<ChildToSkeleton> childToSkeleton;
-    int itemContainerType = -1;
-    int inventorySize = 12;
-    float healFactor = 0.1f;
-    float selfHealFactor = 0.1f;
-    float repairFactor = 0.1f;
-    float parachuteDrag = 1.0f;
-    float parachuteSpeed = 1.0f;
-    float repairDistance = 3.0f;
-    float disarmMinesDistance = 2.0f;
-    float healDistance = 5.0f;
-    float slowDownMod = 0.4f;
-    std::string soldierStandingIcon, soldierCrouchIcon, soldierProneIcon, controlPointIcon, minimapIcon,
-        ticketIcon, teamFlagIcon, radioLanguage;
 
 protected:
     ~GWSoldierTemplate() override;

@@ -7,7 +7,7 @@
 #include "anim/machine/AnimationStateMachine.h"
 #include "anim/skeleton/Skeleton.h"
 #include "world/game/soldier/GWSoldierTemplate.h"
-#include "world/object/ScriptText.h"
+#include "world/template/SettingRows.h"
 
 #include <algorithm>
 
@@ -21,14 +21,57 @@ std::string scriptBoneName(const anim::Skeleton& skeleton, int bone) {
     return name;
 }
 
-void addStateLine(ScriptLines& lines, int layer, int state) {
+void addPoseCameraLines(ScriptLines& lines, const SoldierTemplateSettings& s, const SoldierTemplateSettings& d) {
+    for (int pose = 0; pose < SoldierTemplateSettings::kPoseCount; ++pose)
+        lines.addIf(s.poseCameraPos[pose] != d.poseCameraPos[pose], "setPoseCameraPos", pose, s.poseCameraPos[pose]);
+}
+
+// The layers' first states by name, which the level's state machine numbers anew.
+void addAnimationStateLines(ScriptLines& lines, const SoldierTemplateSettings& s, const SoldierTemplateSettings& d) {
     const anim::AnimationStateMachine* machine = anim::AnimationStateMachine::getActiveAnimationStateMachine();
-    const anim::AnimationState* named = machine && state != 0 ? machine->getState(state) : nullptr;
-    if (named)
-        lines.add("setAnimationState", layer, named->getName());
+    for (int layer = 0; layer < 2; ++layer) {
+        const int state = s.defaultStates[layer];
+        const anim::AnimationState* named =
+            machine && state != d.defaultStates[layer] ? machine->getState(state) : nullptr;
+        if (named)
+            lines.add("setAnimationState", layer, named->getName());
+    }
 }
 
 }  // namespace
+
+const SettingRows<SoldierTemplateSettings>& soldierTemplateSettingRows() {
+    using S = SoldierTemplateSettings;
+    static const SettingRows<S> rows{
+        row<&S::characterHeight>("setCharacterHeight").command(),
+        row<&S::center1pHands>("center1pHands").shownAs("Math::Vec3"),
+        row<&S::lodDistance>("setLodDistance").command(),
+        row<&S::turnLeftRightAngle>("setTurnLeftRightAngle"),
+        row<&S::pointUpDownAngle>("setPointUpDownAngle"),
+        row<&S::liePointUpDownAngle>("setLiePointUpDownAngle"),
+        row<&S::firstPersonFov>("set1pFov").command(),
+        extraLines<S, addPoseCameraLines>(),
+        extraLines<S, addAnimationStateLines>(),
+        row<&S::parachuteDrag>("setParachuteDrag").command(),
+        row<&S::parachuteSpeed>("setParachuteSpeed").command(),
+        row<&S::healFactor>("healFactor"),
+        row<&S::selfHealFactor>("selfHealFactor"),
+        row<&S::repairFactor>("repairFactor"),
+        row<&S::repairDistance>("repairDistance"),
+        row<&S::disarmMinesDistance>("disarmMinesDistance"),
+        row<&S::healDistance>("healDistance"),
+        row<&S::slowDownMod>("slowDownMod"),
+        row<&S::soldierStandingIcon>("soldierStandingIcon"),
+        row<&S::soldierCrouchIcon>("soldierCrouchIcon"),
+        row<&S::soldierProneIcon>("soldierProneIcon"),
+        row<&S::controlPointIcon>("controlPointIcon"),
+        row<&S::minimapIcon>("minimapIcon"),
+        row<&S::ticketIcon>("ticketIcon"),
+        row<&S::teamFlagIcon>("teamFlagIcon"),
+        row<&S::radioLanguage>("radioLanguage"),
+    };
+    return rows;
+}
 
 bool GWSoldierTemplate::makeMemberScript(const TemplateInfo* member, io::IStream* stream) {
     const int index = static_cast<int>(member - mTemplates.data());
@@ -43,8 +86,9 @@ bool GWSoldierTemplate::makeMemberScript(const TemplateInfo* member, io::IStream
     ScriptLines lines;
     if (index < static_cast<int>(partInfos.size())) {
         const SoldierPartInfo& info = partInfos[index];
-        lines.addIf(info.isFirstPersonPart != 0, "setIsFirstPersonPart", info.isFirstPersonPart);
-        lines.addIf(info.lodValue != 1.0f, "setLodValue", info.lodValue);
+        const SoldierPartInfo none;
+        lines.addIf(info.isFirstPersonPart != none.isFirstPersonPart, "setIsFirstPersonPart", info.isFirstPersonPart);
+        lines.addIf(info.lodValue != none.lodValue, "setLodValue", info.lodValue);
     }
     for (const ChildToSkeleton& binding : childToSkeleton)
         if (binding.childIndex == index && skeleton && binding.boneIndex < skeleton->getBoneCount())
@@ -58,41 +102,7 @@ bool GWSoldierTemplate::makeScript(io::IStream* stream) {
     ScriptLines lines;
     if (skeleton && mTemplates.empty())
         lines.add("createSkeleton", skeleton->getName());
-    lines.addIf(characterHeight != -0.9f, "setCharacterHeight", characterHeight);
-    lines.addIf(center1pHands != Vec3{0, 0, 0}, "center1pHands", center1pHands);
-    lines.addIf(lodDistance != 500.0f, "setLodDistance", lodDistance);
-    lines.addIf(turnLeftRightAngle != std::array<float, 2>{},
-        "setTurnLeftRightAngle", turnLeftRightAngle[0], turnLeftRightAngle[1]);
-    lines.addIf(pointUpDownAngle != std::array<float, 2>{},
-        "setPointUpDownAngle", pointUpDownAngle[0], pointUpDownAngle[1]);
-    lines.addIf(liePointUpDownAngle != std::array<float, 2>{},
-        "setLiePointUpDownAngle", liePointUpDownAngle[0], liePointUpDownAngle[1]);
-    lines.addIf(firstPersonFov != 0.45f, "set1pFov", firstPersonFov);
-    for (int pose = 0; pose < kPoseCount; ++pose)
-        lines.addIf(poseCameraPos[pose] != Vec3{0, 0, 0}, "setPoseCameraPos", pose, poseCameraPos[pose]);
-    for (int layer = 0; layer < 2; ++layer)
-        addStateLine(lines, layer, defaultStates[layer]);
-    lines.addIf(parachuteDrag != 1.0f, "setParachuteDrag", parachuteDrag);
-    lines.addIf(parachuteSpeed != 1.0f, "setParachuteSpeed", parachuteSpeed);
-    lines.addIf(healFactor != 0.1f, "healFactor", healFactor);
-    lines.addIf(selfHealFactor != 0.1f, "selfHealFactor", selfHealFactor);
-    lines.addIf(repairFactor != 0.1f, "repairFactor", repairFactor);
-    lines.addIf(repairDistance != 3.0f, "repairDistance", repairDistance);
-    lines.addIf(disarmMinesDistance != 2.0f, "disarmMinesDistance", disarmMinesDistance);
-    lines.addIf(healDistance != 5.0f, "healDistance", healDistance);
-    lines.addIf(slowDownMod != 0.4f, "slowDownMod", slowDownMod);
-    const std::pair<const char*, const std::string*> texts[] = {
-        {"soldierStandingIcon", &soldierStandingIcon},
-        {"soldierCrouchIcon", &soldierCrouchIcon},
-        {"soldierProneIcon", &soldierProneIcon},
-        {"controlPointIcon", &controlPointIcon},
-        {"minimapIcon", &minimapIcon},
-        {"ticketIcon", &ticketIcon},
-        {"teamFlagIcon", &teamFlagIcon},
-        {"radioLanguage", &radioLanguage},
-    };
-    for (const auto& [command, text] : texts)
-        lines.addIf(!text->empty(), command, *text);
+    soldierTemplateSettingRows().write(lines, soldierSettings());
     return lines.writeTo(stream);
 }
 

@@ -8,7 +8,7 @@
 #include "world/object/ObjectPools.h"
 #include "world/object/ObjectPredicator.h"
 #include "world/object/ObjectTree.h"
-#include "world/object/ScriptText.h"
+#include "world/template/SettingRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,13 +47,21 @@ int teamOf(IObject* object) {
 
 }  // namespace
 
+const SettingRows<SonarSettings>& sonarSettingRows() {
+    using S = SonarSettings;
+    static const SettingRows<S> rows{
+        row<&S::detectionRadius>("detectionRadius"),
+        row<&S::scanForEnemySonars>("scanForEnemySonars"),
+        row<&S::enableRadarMode>("enableRadarMode"),
+    };
+    return rows;
+}
+
 bool SonarObjectTemplate::makeScript(io::IStream* stream) {
     if (!BundleTemplate::makeScript(stream))
         return false;
     ScriptLines lines;
-    lines.addIf(mDetectionRadius != 50.0f, "detectionRadius", mDetectionRadius);
-    lines.addIf(mScanForEnemySonars, "scanForEnemySonars", mScanForEnemySonars);
-    lines.addIf(mEnableRadarMode, "enableRadarMode", mEnableRadarMode);
+    sonarSettingRows().write(lines, mSonar);
     return lines.writeTo(stream);
 }
 
@@ -90,7 +98,7 @@ void SonarObject::handleUpdate(float timeStep, unsigned int flags) {
                 sound->play();
         }
     }
-    if (getSonarTemplate()->getScanForEnemySonars()) {
+    if (getSonarTemplate()->sonarSettings().scanForEnemySonars) {
         mScanTimer -= timeStep;
         if (mScanTimer <= 0.0f) {
             scanForEnemySonars();
@@ -104,7 +112,8 @@ std::vector<IObject*>* SonarObject::rootsAround() {
         return nullptr;
     ObjectVector& found = objectManager->getObjectTempVector();
     ObjectFlagPredicator roots(OFIsRoot);
-    objectManager->getObjectsFromGrid(getAbsolutePosition(), getSonarTemplate()->getDetectionRadius(), found, &roots);
+    objectManager->getObjectsFromGrid(getAbsolutePosition(), getSonarTemplate()->sonarSettings().detectionRadius, found,
+        &roots);
     return &found;
 }
 
@@ -116,7 +125,7 @@ void SonarObject::scanForEnemySonars() {
 void SonarObject::listenTo(const std::vector<IObject*>& roots) {
     IObject* ownRoot = getRootParent(static_cast<const IObject*>(this));
     const int ownSide = teamOf(ownRoot);
-    const float radius = getSonarTemplate()->getDetectionRadius();
+    const float radius = getSonarTemplate()->sonarSettings().detectionRadius;
     const Pos3 here = getAbsolutePosition();
     for (IObject* vessel : roots) {
         if (!vessel || vessel == ownRoot || !ownArmour(vessel))
@@ -127,7 +136,7 @@ void SonarObject::listenTo(const std::vector<IObject*>& roots) {
         // Nobody mans it, or it only listens.
         if ((other->getFlags() & OFIsDisabled) || !(other->getFlags() & OFHasUpdate))
             continue;
-        if (static_cast<const SonarObjectTemplate*>(other->getTemplate())->getScanForEnemySonars())
+        if (static_cast<const SonarObjectTemplate*>(other->getTemplate())->sonarSettings().scanForEnemySonars)
             continue;
         if (teamOf(vessel) == ownSide)
             continue;
@@ -155,8 +164,8 @@ void SonarObject::getSensedObjects(std::vector<std::pair<IObject*, float>>& out)
 void SonarObject::sense(const std::vector<IObject*>& roots, std::vector<std::pair<IObject*, float>>& out) {
     out.clear();
     const SonarObjectTemplate* t = getSonarTemplate();
-    const float radius = t->getDetectionRadius();
-    const bool radar = t->getEnableRadarMode();
+    const float radius = t->sonarSettings().detectionRadius;
+    const bool radar = t->sonarSettings().enableRadarMode;
     const Pos3 here = getAbsolutePosition();
     for (IObject* object : roots) {
         if (!object || !ownArmour(object))

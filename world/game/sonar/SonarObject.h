@@ -13,6 +13,17 @@
 namespace quor::tal2::world {
 
 class SonarObject;
+template <class S>
+class SettingRows;
+
+struct SonarSettings {
+    float detectionRadius = 50.0f;  // world units
+    // A listening sonar is itself never heard.
+    bool scanForEnemySonars = false;
+    // Senses what is above instead of below.
+    bool enableRadarMode = false;
+};
+const SettingRows<SonarSettings>& sonarSettingRows();
 
 class SonarObjectTemplate
     : public TemplateKind<SonarObjectTemplate, SonarObject, CID_SonarObjectTemplate, BundleTemplate> {
@@ -20,22 +31,14 @@ public:
     // The bundle's lines, then every sonar setting that differs from its default.
     bool makeScript(io::IStream* stream) override;
 
-    void setDetectionRadius(float radius) { mDetectionRadius = radius; }
-    float getDetectionRadius() const { return mDetectionRadius; }
-    void setScanForEnemySonars(bool on) { mScanForEnemySonars = on; }
-    bool getScanForEnemySonars() const { return mScanForEnemySonars; }
-    void setEnableRadarMode(bool on) { mEnableRadarMode = on; }
-    bool getEnableRadarMode() const { return mEnableRadarMode; }
+    const SonarSettings& sonarSettings() const { return mSonar; }
+    SonarSettings& sonarSettings() { return mSonar; }
 
 protected:
     ~SonarObjectTemplate() override = default;
 
 private:
-    float mDetectionRadius = 50.0f;  // world units
-    // A listening sonar is itself never heard.
-    bool mScanForEnemySonars = false;
-    // Senses what is above instead of below.
-    bool mEnableRadarMode = false;
+    SonarSettings mSonar;
 };
 
 class SonarObject : public Bundle {

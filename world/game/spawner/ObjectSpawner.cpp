@@ -27,16 +27,16 @@ constexpr int kSpawnerPreGame = 3;
 }  // namespace
 
 ObjectSpawner::ObjectSpawner(const ObjectSpawnerTemplate* t) : SimpleObject(t) {
-    mIsActive = t->mActiveAtStart;
-    mTeam = mTeamOnStart = static_cast<int>(t->mTeam);
-    mObjectsLeftToSpawn = t->mNrOfObjectToSpawn;
-    mSpawnOffset = t->mSpawnOffset;
-    mIsHolding = t->mHoldObject;
-    if (objectTemplateManager && !t->mEffectOnSpawn.empty())
-        mEffectOnSpawn = objectTemplateManager->getTemplate(t->mEffectOnSpawn);
-    mSpawnedIds.assign(t->mMaxNrOfObjectSpawned, -1);
+    mIsActive = t->spawnerSettings().activeAtStart;
+    mTeam = mTeamOnStart = static_cast<int>(t->spawnerSettings().team);
+    mObjectsLeftToSpawn = t->spawnerSettings().nrOfObjectToSpawn;
+    mSpawnOffset = t->spawnerSettings().spawnOffset;
+    mIsHolding = t->spawnerSettings().holdObject;
+    if (objectTemplateManager && !t->spawnerSettings().effectOnSpawn.empty())
+        mEffectOnSpawn = objectTemplateManager->getTemplate(t->spawnerSettings().effectOnSpawn);
+    mSpawnedIds.assign(t->spawnerSettings().maxNrOfObjectSpawned, -1);
     const bool server = gw::getGameServer() != nullptr;
-    for (const auto& [team, name] : t->getObjectTemplates()) {
+    for (const auto& [team, name] : t->spawnerSettings().objectTemplates) {
         IObjectTemplate* spawned = objectTemplateManager ? objectTemplateManager->getTemplate(name) : nullptr;
         if (!spawned)
             continue;
@@ -53,7 +53,7 @@ ObjectSpawner::ObjectSpawner(const ObjectSpawnerTemplate* t) : SimpleObject(t) {
     updateFlags(OFHasUpdate, OFIsVisible);
     updateFlags(OFHasFrameUpdate, OFIsVisible);
     if (mIsActive) {
-        if (t->mSpawnDelayAtStart)
+        if (t->spawnerSettings().spawnDelayAtStart)
             calcSpawnDelay();
         else
             mSpawnTimer = -1.0f;
@@ -127,30 +127,30 @@ void ObjectSpawner::setActive(bool active) {
 }
 
 void ObjectSpawner::calcSpawnDelay() {
-    const ObjectSpawnerTemplate* t = getSpawnerTemplate();
+    const ObjectSpawnerSettings& s = getSpawnerTemplate()->spawnerSettings();
     const int players = playerManager ? playerManager->getNumberOfPlayers() : 0;
     const int maxPlayers = gw::game ? gw::game->getMaxNrOfPlayers() : 0;
     // No maximum counts as an empty server; more players than places as a full one.
     const float share =
         maxPlayers > 0 ? std::min(1.0f, static_cast<float>(players) / static_cast<float>(maxPlayers)) : 0.0f;
-    mSpawnTimer = t->mMinSpawnDelay + (1.0f - share) * (t->mMaxSpawnDelay - t->mMinSpawnDelay);
+    mSpawnTimer = s.minSpawnDelay + (1.0f - share) * (s.maxSpawnDelay - s.minSpawnDelay);
 }
 
 void ObjectSpawner::reset() {
-    const ObjectSpawnerTemplate* t = getSpawnerTemplate();
-    mIsActive = t->mActiveAtStart;
+    const ObjectSpawnerSettings& s = getSpawnerTemplate()->spawnerSettings();
+    mIsActive = s.activeAtStart;
     mLastSpawnedId = -1;
-    mObjectsLeftToSpawn = t->mNrOfObjectToSpawn;
-    mIsHolding = t->mHoldObject;
+    mObjectsLeftToSpawn = s.nrOfObjectToSpawn;
+    mIsHolding = s.holdObject;
     mTeam = mTeamOnStart;
     std::fill(mSpawnedIds.begin(), mSpawnedIds.end(), -1);
-    if (mIsActive && t->mSpawnDelayAtStart)
+    if (mIsActive && s.spawnDelayAtStart)
         calcSpawnDelay();
     else
         mSpawnTimer = -1.0f;
 }
 
-bool ObjectSpawner::getHasUseButton() const { return getSpawnerTemplate()->mUseButtonRadius > 0.0f; }
+bool ObjectSpawner::getHasUseButton() const { return getSpawnerTemplate()->spawnerSettings().useButtonRadius > 0.0f; }
 
 void ObjectSpawner::playEffectOnObjectSpawner() {
     if (mEffectOnSpawn && gw::game)

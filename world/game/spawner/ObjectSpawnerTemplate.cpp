@@ -1,13 +1,46 @@
 #include "world/game/spawner/ObjectSpawnerTemplate.h"
 
 #include "world/game/spawner/ObjectSpawner.h"
-#include "world/object/ScriptText.h"
+#include "world/template/SettingRows.h"
 
 namespace quor::tal2::world {
 
+namespace {
+
+void addObjectTemplateLines(ScriptLines& lines, const ObjectSpawnerSettings& s, const ObjectSpawnerSettings&) {
+    for (const auto& [team, name] : s.objectTemplates)
+        lines.add("setObjectTemplate", team, name);
+}
+
+}  // namespace
+
+const SettingRows<ObjectSpawnerSettings>& objectSpawnerSettingRows() {
+    using S = ObjectSpawnerSettings;
+    static const SettingRows<S> rows{
+        extraLines<S, addObjectTemplateLines>(),
+        row<&S::minSpawnDelay>("minSpawnDelay"),
+        row<&S::maxSpawnDelay>("maxSpawnDelay"),
+        row<&S::spawnDelayAtStart>("spawnDelayAtStart"),
+        row<&S::timeToLive>("timeToLive").savedAs("TimeToLive"),
+        row<&S::distance>("distance").savedAs("Distance"),
+        row<&S::nrOfObjectToSpawn>("nrOfObjectToSpawn"),
+        row<&S::maxNrOfObjectSpawned>("maxNrOfObjectSpawned").shownAs("U32"),
+        row<&S::radius>("radius"),
+        row<&S::useButtonRadius>("useButtonRadius"),
+        row<&S::spawnOffset>("spawnOffset"),
+        row<&S::team>("team").shownAs("U32"),
+        row<&S::holdObject>("holdObject"),
+        row<&S::teamOnVehicle>("teamOnVehicle"),
+        // Settings the first writer left out.
+        row<&S::damageWhenLost>("damageWhenLost"),
+        row<&S::effectOnSpawn>("effectOnSpawn"),
+    };
+    return rows;
+}
+
 std::string ObjectSpawnerTemplate::getObjectTemplate() const {
     std::string names;
-    for (const auto& [team, name] : mObjectTemplates)
+    for (const auto& [team, name] : mSpawner.objectTemplates)
         names += name + "\n";
     return names;
 }
@@ -16,25 +49,7 @@ bool ObjectSpawnerTemplate::makeScript(io::IStream* stream) {
     if (!SimpleObjectTemplate::makeScript(stream))
         return false;
     ScriptLines lines;
-    for (const auto& [team, name] : mObjectTemplates)
-        lines.add("setObjectTemplate", team, name);
-    lines.addIf(mMinSpawnDelay != 30.0f, "minSpawnDelay", mMinSpawnDelay);
-    lines.addIf(mMaxSpawnDelay != 60.0f, "maxSpawnDelay", mMaxSpawnDelay);
-    lines.addIf(mSpawnDelayAtStart, "spawnDelayAtStart", 1);
-    lines.addIf(mTimeToLive != 30.0f, "TimeToLive", mTimeToLive);
-    lines.addIf(mDistance != 100.0f, "Distance", mDistance);
-    lines.addIf(mNrOfObjectToSpawn != -1, "nrOfObjectToSpawn", mNrOfObjectToSpawn);
-    lines.addIf(mMaxNrOfObjectSpawned != 1, "maxNrOfObjectSpawned", mMaxNrOfObjectSpawned);
-    lines.addIf(mRadius != 5.0f, "radius", mRadius);
-    lines.addIf(mUseButtonRadius != 0.0f, "useButtonRadius", mUseButtonRadius);
-    lines.addIf(mSpawnOffset.x != 0.0f || mSpawnOffset.y != 0.0f || mSpawnOffset.z != 0.0f, "spawnOffset",
-        mSpawnOffset);
-    lines.addIf(mTeam != 0, "team", mTeam);
-    lines.addIf(mHoldObject, "holdObject", 1);
-    lines.addIf(mTeamOnVehicle, "teamOnVehicle", 1);
-    // Settings the first writer left out.
-    lines.addIf(mDamageWhenLost != 1.0f, "damageWhenLost", mDamageWhenLost);
-    lines.addIf(!mEffectOnSpawn.empty(), "effectOnSpawn", mEffectOnSpawn);
+    objectSpawnerSettingRows().write(lines, mSpawner);
     return lines.writeTo(stream);
 }
 

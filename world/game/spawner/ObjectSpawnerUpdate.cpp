@@ -105,7 +105,7 @@ void ObjectSpawner::updateSlot(int& slot, bool& first, float frameTime) {
     if (!first)
         return;
     first = false;
-    const float radius = getSpawnerTemplate()->mRadius;
+    const float radius = getSpawnerTemplate()->spawnerSettings().radius;
     IObject* last = objectFromAnyGrid(mLastSpawnedId);
     const bool inRadius =
         last && (last->getAbsolutePosition() - getAbsolutePosition()).getMagnitudeSqr() <= radius * radius;
@@ -177,17 +177,17 @@ int ObjectSpawner::spawnObject() {
     if (mObjectsLeftToSpawn > 0)
         --mObjectsLeftToSpawn;
     calcSpawnDelay();
-    const ObjectSpawnerTemplate* t = getSpawnerTemplate();
+    const ObjectSpawnerSettings& s = getSpawnerTemplate()->spawnerSettings();
     if (IPlayerControlObject* pco = positionAbove(object)) {
         pco->setObjectSpawnerId(static_cast<int>(mId));
-        pco->setTimeToLiveUnused(t->mTimeToLive);
-        if (t->mTeamOnVehicle) {
+        pco->setTimeToLiveUnused(s.timeToLive);
+        if (s.teamOnVehicle) {
             pco->setTeam(mTeam);
             IObject* holder = getPlayerControlObject(object);
             if (holder && holder->mAIObject)
                 holder->mAIObject->setSide(mTeam);
         }
-        if (t->mHoldObject) {
+        if (s.holdObject) {
             pco->setObjectSpawnerHolding(true);
             if (IPlayerControlObject* carrier = positionAbove(getRootParent(static_cast<IObject*>(this))))
                 setCarrierByte(object, carrier->getTeam());
@@ -196,7 +196,7 @@ int ObjectSpawner::spawnObject() {
     if (getHasUseButton())
         if (gw::IGameServer* server = gw::getGameServer())
             server->triggerObjectSpawner(mId);
-    mIsHolding = t->mHoldObject;
+    mIsHolding = s.holdObject;
     return static_cast<int>(object->mId);
 }
 

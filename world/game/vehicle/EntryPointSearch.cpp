@@ -27,7 +27,7 @@ EntryPoint* entryPointOf(IObject* object) {
 }
 
 float entryRadiusOf(const EntryPoint* entry) {
-    return static_cast<const EntryPointTemplate*>(entry->getTemplate())->getEntryRadius();
+    return static_cast<const EntryPointTemplate*>(entry->getTemplate())->entrySettings().entryRadius;
 }
 
 IObject* objectOf(IPlayerControlObject* position) {

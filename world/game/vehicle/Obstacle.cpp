@@ -1,7 +1,7 @@
 #include "world/game/vehicle/Obstacle.h"
 
 #include "world/object/ObjectPools.h"
-#include "world/object/ScriptText.h"
+#include "world/template/SettingRows.h"
 
 namespace quor::tal2::world {
 
@@ -13,11 +13,19 @@ constexpr TemplateMessage kContactMessage{0};
 
 }  // namespace
 
+const SettingRows<ObstacleSettings>& obstacleSettingRows() {
+    using S = ObstacleSettings;
+    static const SettingRows<S> rows{
+        row<&S::damage>("damage"),
+    };
+    return rows;
+}
+
 bool ObstacleTemplate::makeScript(io::IStream* stream) {
     if (!BundleTemplate::makeScript(stream))
         return false;
     ScriptLines lines;
-    lines.addIf(mDamage != 5.0f, "damage", mDamage);
+    obstacleSettingRows().write(lines, mObstacle);
     return lines.writeTo(stream);
 }
 

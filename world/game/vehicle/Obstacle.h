@@ -10,21 +10,30 @@
 namespace quor::tal2::world {
 
 class Obstacle;
+template <class S>
+class SettingRows;
+
+struct ObstacleSettings {
+    // What a soldier takes on touching the obstacle.
+    float damage = 5.0f;
+};
+const SettingRows<ObstacleSettings>& obstacleSettingRows();
 
 class ObstacleTemplate : public TemplateKind<ObstacleTemplate, Obstacle, CID_ObstacleTemplate, BundleTemplate> {
 public:
     // The bundle's lines, then the damage when it differs from its default.
     bool makeScript(io::IStream* stream) override;
 
-    void setDamage(float damage) { mDamage = damage; }
-    float getDamage() const { return mDamage; }
+    const ObstacleSettings& obstacleSettings() const { return mObstacle; }
+    ObstacleSettings& obstacleSettings() { return mObstacle; }
+    // Read by the soldier.
+    float getDamage() const { return mObstacle.damage; }
 
 protected:
     ~ObstacleTemplate() override = default;
 
 private:
-    // What a soldier takes on touching the obstacle.
-    float mDamage = 5.0f;
+    ObstacleSettings mObstacle;
 };
 
 class Obstacle : public Bundle {

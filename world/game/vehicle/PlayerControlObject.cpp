@@ -85,7 +85,7 @@ ICameraObject* PlayerControlObject::getActiveCamera() {
 const std::vector<int>& PlayerControlObject::getPcoPosId() {
     static const std::vector<int> none;
     const PlayerControlObjectTemplate* t = getPcoTemplate();
-    return t ? t->getPcoPosId() : none;
+    return t ? t->mPcoPosIds : none;
 }
 
 IPlayerControlObject* PlayerControlObject::getPreferredPco() {

@@ -1,7 +1,8 @@
 #include "world/game/vehicle/PlayerControlObjectTemplate.h"
 
 #include "world/game/vehicle/PlayerControlObject.h"
-#include "world/object/ScriptText.h"
+#include "world/game/GameObjectConsoleTypes.h"
+#include "world/template/SettingRows.h"
 
 #include <sstream>
 
@@ -9,7 +10,7 @@ namespace quor::tal2::world {
 
 namespace {
 
-bool isNull(const Vec3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
+using PcoSettings = PlayerControlObjectSettings;
 
 bool sameSubmarineData(const SubmarineData& a, const SubmarineData& b) {
     return a.oxygenUsagerate == b.oxygenUsagerate && a.oxygenFillrate == b.oxygenFillrate &&
@@ -18,73 +19,94 @@ bool sameSubmarineData(const SubmarineData& a, const SubmarineData& b) {
            a.maxDepthDamageRate == b.maxDepthDamageRate;
 }
 
+void addPcoPosIdLines(ScriptLines& lines, const PcoSettings& s, const PcoSettings&) {
+    for (int id : s.mPcoPosIds)
+        lines.add("addPcoPosId", id);
+}
+
+void addExitLine(ScriptLines& lines, const PcoSettings& s, const PcoSettings&) {
+    lines.add("setSoldierExitLocation", s.mSoldierExitPosition, s.mSoldierExitRotation);
+}
+
+// The values also as a remark, which older readers of the line show.
+void addSubmarineLines(ScriptLines& lines, const PcoSettings& s, const PcoSettings& d) {
+    const SubmarineData& sub = s.mSubmarine;
+    if (sameSubmarineData(sub, d.mSubmarine))
+        return;
+    std::ostringstream comment;
+    comment << "rem ***";
+    for (float value : {sub.oxygenUsagerate, sub.oxygenFillrate, sub.oxygenDamageRate, sub.periscopeMinDepth,
+             sub.periscopeMaxDepth, sub.maxDepth, sub.maxDepthDamageRate}) {
+        comment << ' ';
+        writeFloat(comment, value);
+    }
+    lines.addLine(comment.str());
+    lines.add("submarineData", sub.oxygenUsagerate, sub.oxygenFillrate, sub.oxygenDamageRate, sub.periscopeMinDepth,
+        sub.periscopeMaxDepth, sub.maxDepth, sub.maxDepthDamageRate);
+}
+
 }  // namespace
+
+const SettingRows<PlayerControlObjectSettings>& playerControlObjectSettingRows() {
+    using S = PlayerControlObjectSettings;
+    static const SettingRows<S> rows{
+        row<&S::mPcoId>("pcoId").savedAs("setPcoId"),
+        extraLines<S, addPcoPosIdLines>(),
+        row<&S::mArtPos>("artPos"),
+        row<&S::mSubPos>("subPos"),
+        row<&S::mSonarPos>("sonarPos"),
+        extraLines<S, addExitLine>(),
+        row<&S::mGuiIndex>("GUIIndex").always(),
+        row<&S::mVehicleCategory>("setVehicleCategory").command().always(),
+        // Type 20 has no word, and the command needs its one argument.
+        row<&S::mVehicleType>("setVehicleType").command(),
+        extraLines<S, addSubmarineLines>(),
+        row<&S::mDisableSpawnPointsOnEnter>("disableSpawnPointsOnEnter").always(),
+        row<&S::mDestroyOnExit>("destroyOnExit").savedAs("DestroyOnExit"),
+        row<&S::mCameraDelayTime>("cameraDelayTime"),
+        row<&S::mCameraDelayDistance>("cameraDelayDistance"),
+        row<&S::mVehicleCameraShake>("vehicleCameraShake"),
+        row<&S::mVehicleFov>("vehicleFov"),
+        row<&S::mForwardMod>("forwardMod"),
+
+        // Every other setting that differs from its default, as the line of its command.
+        savedRow<&S::mPcoFlags>("pcoFlags"),
+        row<&S::mVehicleIcon>("vehicleIcon"),
+        row<&S::mVehicleIconPos>("vehicleIconPos"),
+        row<&S::mNumberOfWeaponIcons>("numberOfWeaponIcons"),
+        row<&S::mPrimaryAmmoIcon>("primaryAmmoIcon"),
+        row<&S::mSecondaryAmmoIcon>("secondaryAmmoIcon"),
+        row<&S::mHasTurretIcon>("hasTurretIcon"),
+        row<&S::mCrossHairIcon>("crossHairIcon"),
+        row<&S::mPrimaryAmmoBar>("setPrimaryAmmoBar").command(),
+        row<&S::mSecondaryAmmoBar>("setSecondaryAmmoBar").command(),
+        row<&S::mCrossHairType>("setCrossHairType").command(),
+        row<&S::mToolTipType>("setToolTipType").command(),
+        row<&S::mMinimapIcon>("setMinimapIcon").command(),
+        row<&S::mMinimapIconSize>("setMinimapIconSize").command(),
+        row<&S::mDirBarXScale>("dirBarXScale"),
+        row<&S::mDirBarYScaleAbove>("dirBarYScaleAbove"),
+        row<&S::mDirBarYScaleBelow>("dirBarYScaleBelow"),
+        row<&S::mDirBarRotate>("dirBarRotate"),
+        row<&S::mDirBarYScaleMin>("dirBarYScaleMin"),
+        row<&S::mDirBarYScaleMax>("dirBarYScaleMax"),
+        row<&S::mNameTagOffset>("nameTagOffset"),
+        row<&S::mHasRestrictedExit>("hasRestrictedExit"),
+        row<&S::mAltSoldierExitPosition>("altSoldierExitPosition"),
+        row<&S::mSubmarineHudDepthModifier>("submarineHudDepthModifier"),
+        row<&S::mSubmarineHudDirModifier>("submarineHudDirModifier"),
+        row<&S::mExitSpeedMod>("exitSpeedMod"),
+        row<&S::mDontClearTeamOnExit>("dontClearTeamOnExit"),
+        row<&S::mDamageForBeingOutSideWorld>("damageForBeingOutSideWorld"),
+    };
+    return rows;
+}
 
 bool PlayerControlObjectTemplate::makeScript(io::IStream* stream) {
     if (!BundleTemplate::makeScript(stream))
         return false;
     ScriptLines lines;
-    lines.addIf(mPcoId != -1, "setPcoId", mPcoId);
-    for (int id : mPcoPosIds)
-        lines.add("addPcoPosId", id);
-    lines.addIf(mArtPos, "artPos", 1);
-    lines.addIf(mSubPos, "subPos", 1);
-    lines.addIf(mSonarPos, "sonarPos", 1);
-    lines.add("setSoldierExitLocation", mSoldierExitPosition, mSoldierExitRotation);
-    lines.add("GUIIndex", mGuiIndex);
-    lines.add("setVehicleCategory", mVehicleCategory);
-    // Type 20 has no word, and the command needs its one argument.
-    lines.addIf(mVehicleType != VTNoType, "setVehicleType", mVehicleType);
-    const SubmarineData& sub = mSubmarine;
-    if (!sameSubmarineData(sub, SubmarineData())) {
-        std::ostringstream comment;
-        comment << "rem ***";
-        for (float value : {sub.oxygenUsagerate, sub.oxygenFillrate, sub.oxygenDamageRate, sub.periscopeMinDepth,
-                 sub.periscopeMaxDepth, sub.maxDepth, sub.maxDepthDamageRate}) {
-            comment << ' ';
-            writeFloat(comment, value);
-        }
-        lines.addLine(comment.str());
-        lines.add("submarineData", sub.oxygenUsagerate, sub.oxygenFillrate, sub.oxygenDamageRate, sub.periscopeMinDepth,
-            sub.periscopeMaxDepth, sub.maxDepth, sub.maxDepthDamageRate);
-    }
-    lines.add("disableSpawnPointsOnEnter", mDisableSpawnPointsOnEnter ? 1 : 0);
-    lines.addIf(mDestroyOnExit, "DestroyOnExit", 1);
-    lines.addIf(mCameraDelayTime != 0.0f, "cameraDelayTime", mCameraDelayTime);
-    lines.addIf(mCameraDelayDistance != 0.0f, "cameraDelayDistance", mCameraDelayDistance);
-    lines.addIf(mVehicleCameraShake != CstNoShake, "vehicleCameraShake", mVehicleCameraShake);
-    lines.addIf(mVehicleFov != 0.0f, "vehicleFov", mVehicleFov);
-    lines.addIf(mForwardMod != -1.0f, "forwardMod", mForwardMod);
-
-    // Every other setting that differs from its default, as the line of its command.
-    lines.addIf(mPcoFlags != 0, "pcoFlags", mPcoFlags);
-    lines.addIf(!mVehicleIcon.empty(), "vehicleIcon", mVehicleIcon);
-    lines.addIf(mVehicleIconPos.x != 0.0f || mVehicleIconPos.y != 0.0f, "vehicleIconPos", mVehicleIconPos);
-    lines.addIf(mNumberOfWeaponIcons != 0, "numberOfWeaponIcons", mNumberOfWeaponIcons);
-    lines.addIf(!mPrimaryAmmoIcon.empty(), "primaryAmmoIcon", mPrimaryAmmoIcon);
-    lines.addIf(!mSecondaryAmmoIcon.empty(), "secondaryAmmoIcon", mSecondaryAmmoIcon);
-    lines.addIf(mHasTurretIcon, "hasTurretIcon", 1);
-    lines.addIf(mCrossHairIcon != "hk.tga", "crossHairIcon", mCrossHairIcon);
-    lines.addIf(mPrimaryAmmoBar != ABNone, "setPrimaryAmmoBar", mPrimaryAmmoBar);
-    lines.addIf(mSecondaryAmmoBar != ABNone, "setSecondaryAmmoBar", mSecondaryAmmoBar);
-    lines.addIf(mCrossHairType != CHTNone, "setCrossHairType", mCrossHairType);
-    lines.addIf(mToolTipType != TTNoToolTip, "setToolTipType", mToolTipType);
-    lines.addIf(mMinimapIcon != "Minimap/minimap_icon_common_16x16.tga", "setMinimapIcon", mMinimapIcon);
-    lines.addIf(mMinimapIconSize != 16, "setMinimapIconSize", mMinimapIconSize);
-    lines.addIf(mDirBarXScale != 100.0f, "dirBarXScale", mDirBarXScale);
-    lines.addIf(mDirBarYScaleAbove != 100.0f, "dirBarYScaleAbove", mDirBarYScaleAbove);
-    lines.addIf(mDirBarYScaleBelow != 100.0f, "dirBarYScaleBelow", mDirBarYScaleBelow);
-    lines.addIf(mDirBarRotate != 0.0f, "dirBarRotate", mDirBarRotate);
-    lines.addIf(mDirBarYScaleMin != 0.0f, "dirBarYScaleMin", mDirBarYScaleMin);
-    lines.addIf(mDirBarYScaleMax != 0.0f, "dirBarYScaleMax", mDirBarYScaleMax);
-    lines.addIf(!isNull(mNameTagOffset), "nameTagOffset", mNameTagOffset);
-    lines.addIf(mHasRestrictedExit, "hasRestrictedExit", 1);
-    lines.addIf(!isNull(mAltSoldierExitPosition), "altSoldierExitPosition", mAltSoldierExitPosition);
-    lines.addIf(mSubmarineHudDepthModifier != 0.0f, "submarineHudDepthModifier", mSubmarineHudDepthModifier);
-    lines.addIf(mSubmarineHudDirModifier != 0.0f, "submarineHudDirModifier", mSubmarineHudDirModifier);
-    lines.addIf(mExitSpeedMod != 1.0f, "exitSpeedMod", mExitSpeedMod);
-    lines.addIf(mDontClearTeamOnExit, "dontClearTeamOnExit", 1);
-    lines.addIf(mDamageForBeingOutSideWorld != 999999.0f, "damageForBeingOutSideWorld", mDamageForBeingOutSideWorld);
+    playerControlObjectSettingRows().write(lines, pcoSettings());
     return lines.writeTo(stream);
 }
 

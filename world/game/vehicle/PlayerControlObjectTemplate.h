@@ -14,6 +14,8 @@
 namespace quor::tal2::world {
 
 class PlayerControlObject;
+template <class S>
+class SettingRows;
 
 // The seven values of submarineData, in argument order; maxDepth -1 means "no submarine data".
 struct SubmarineData {
@@ -26,33 +28,9 @@ struct SubmarineData {
     float maxDepthDamageRate = 0.0f;
 };
 
-class PlayerControlObjectTemplate
-    : public TemplateKind<PlayerControlObjectTemplate, PlayerControlObject, CID_PlayerControlObjectTemplate,
-          RefCountedExtends<BundleTemplate, IPlayerControlObjectTemplate>> {
-public:
-    // The bundle's lines, then the position's own, then every other setting that differs from its default.
-    bool makeScript(io::IStream* stream) override;
-
-    // The id every object made from the template starts with.
-    void setPcoId(int id) { mPcoId = id; }
-    int getPcoId() const { return mPcoId; }
-    // Adds the bits; nothing clears them.
-    void setPcoFlags(int flags) { mPcoFlags |= flags; }
-    int getPcoFlags() const { return mPcoFlags; }
-    void setSoldierExitLocation(const Vec3& position, const Vec3& rotation) {
-        mSoldierExitPosition = position;
-        mSoldierExitRotation = rotation;
-    }
-    void addPcoPosId(int id) { mPcoPosIds.push_back(id); }
-    const std::vector<int>& getPcoPosId() const { return mPcoPosIds; }
-    void submarineData(float usage, float fill, float damage, float periscopeMin, float periscopeMax, float maxDepth,
-        float maxDepthDamage) {
-        mSubmarine = {usage, fill, damage, periscopeMin, periscopeMax, maxDepth, maxDepthDamage};
-    }
-    // Stored as a switch: whether the value differs from 0.
-    void setDisableSpawnPointsOnEnter(float value) { mDisableSpawnPointsOnEnter = value != 0.0f; }
-    float getDisableSpawnPointsOnEnter() const { return mDisableSpawnPointsOnEnter ? 1.0f : 0.0f; }
-
+// The settings of a vehicle or position template, each with its default; the vehicle's objects, the HUD and
+// the soldier read them by name.
+struct PlayerControlObjectSettings {
     int mPcoId = -1;
     int mPcoFlags = 0;
     Vec3 mSoldierExitPosition{0, 0, 0};
@@ -102,6 +80,33 @@ public:
     float mCameraDelayDistance = 0.0f;
     float mCameraDelayTime = 0.0f;
     float mForwardMod = -1.0f;
+};
+// In the order of the saved lines.
+const SettingRows<PlayerControlObjectSettings>& playerControlObjectSettingRows();
+
+class PlayerControlObjectTemplate
+    : public TemplateKind<PlayerControlObjectTemplate, PlayerControlObject, CID_PlayerControlObjectTemplate,
+          RefCountedExtends<BundleTemplate, IPlayerControlObjectTemplate>>,
+      public PlayerControlObjectSettings {
+public:
+    // The bundle's lines, then the position's own, then every other setting that differs from its default.
+    bool makeScript(io::IStream* stream) override;
+
+    const PlayerControlObjectSettings& pcoSettings() const { return *this; }
+    PlayerControlObjectSettings& pcoSettings() { return *this; }
+
+    // Adds the bits; nothing clears them.
+    void setPcoFlags(int flags) { mPcoFlags |= flags; }
+    int getPcoFlags() const { return mPcoFlags; }
+    void setSoldierExitLocation(const Vec3& position, const Vec3& rotation) {
+        mSoldierExitPosition = position;
+        mSoldierExitRotation = rotation;
+    }
+    void addPcoPosId(int id) { mPcoPosIds.push_back(id); }
+    void submarineData(float usage, float fill, float damage, float periscopeMin, float periscopeMax, float maxDepth,
+        float maxDepthDamage) {
+        mSubmarine = {usage, fill, damage, periscopeMin, periscopeMax, maxDepth, maxDepthDamage};
+    }
 
 protected:
     ~PlayerControlObjectTemplate() override = default;

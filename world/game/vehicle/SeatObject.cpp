@@ -6,7 +6,7 @@
 #include "world/api/ISoldierSeat.h"
 #include "world/api/ObjectKindCast.h"
 #include "world/object/ObjectPools.h"
-#include "world/object/ScriptText.h"
+#include "world/template/SettingRows.h"
 
 #include <ostream>
 
@@ -21,6 +21,19 @@ using Flags = ISeatObjectTemplate::SeatFlags;
 // The bits a soldier's seat posture takes; the outside bit only tells the seat's place.
 constexpr int kPostureBits =
     Flags::ShowHalfBodySoldier | Flags::ShowFullBodySoldier | Flags::ShowHeadOfSoldier | Flags::ShowStandingSoldier;
+
+// One line per set bit, low bits first; a bit without a word as its number, so no bit is lost.
+void addSeatFlagLines(ScriptLines& lines, const SeatSettings& s, const SeatSettings&) {
+    for (unsigned int bit = 1; bit != 0; bit <<= 1) {
+        if (!(static_cast<unsigned int>(s.seatFlags) & bit))
+            continue;
+        const int value = static_cast<int>(bit);
+        if (bit <= Flags::ShowStandingSoldier)
+            lines.add("seatFlags", static_cast<Flags>(value));
+        else
+            lines.add("seatFlags", value);
+    }
+}
 
 }  // namespace
 
@@ -40,27 +53,26 @@ std::ostream& operator<<(std::ostream& out, ISeatObjectTemplate::SeatFlags flag)
     return out;
 }
 
+const SettingRows<SeatSettings>& seatSettingRows() {
+    using S = SeatSettings;
+    static const SettingRows<S> rows{
+        savedRow<&S::seatFlags>("seatFlags").writtenBy<addSeatFlagLines>(),
+        row<&S::seatAnimationUpperBody>("seatAnimationUpperBody"),
+        row<&S::seatAnimationLowerBody>("seatAnimationLowerBody"),
+        row<&S::leftAngleMultiplier>("leftAngleMultiplier"),
+        row<&S::rightAngleMultiplier>("rightAngleMultiplier"),
+        row<&S::headMaxAngleMultiplier>("headMaxAngleMultiplier"),
+        row<&S::upAngleMultiplier>("upAngleMultiplier"),
+        row<&S::downAngleMultiplier>("downAngleMultiplier"),
+    };
+    return rows;
+}
+
 bool SeatObjectTemplate::makeScript(io::IStream* stream) {
     if (!BundleTemplate::makeScript(stream))
         return false;
     ScriptLines lines;
-    // One line per set bit, low bits first; a bit without a word as its number, so no bit is lost.
-    for (unsigned int bit = 1; bit != 0; bit <<= 1) {
-        if (!(static_cast<unsigned int>(mSeatFlags) & bit))
-            continue;
-        const int value = static_cast<int>(bit);
-        if (bit <= Flags::ShowStandingSoldier)
-            lines.add("seatFlags", static_cast<Flags>(value));
-        else
-            lines.add("seatFlags", value);
-    }
-    lines.addIf(!mSeatAnimationUpperBody.empty(), "seatAnimationUpperBody", mSeatAnimationUpperBody);
-    lines.addIf(!mSeatAnimationLowerBody.empty(), "seatAnimationLowerBody", mSeatAnimationLowerBody);
-    lines.addIf(mLeftAngleMultiplier != 0.6f, "leftAngleMultiplier", mLeftAngleMultiplier);
-    lines.addIf(mRightAngleMultiplier != 0.6f, "rightAngleMultiplier", mRightAngleMultiplier);
-    lines.addIf(mHeadMaxAngleMultiplier != 0.6f, "headMaxAngleMultiplier", mHeadMaxAngleMultiplier);
-    lines.addIf(mUpAngleMultiplier != 0.4f, "upAngleMultiplier", mUpAngleMultiplier);
-    lines.addIf(mDownAngleMultiplier != 0.4f, "downAngleMultiplier", mDownAngleMultiplier);
+    seatSettingRows().write(lines, mSeat);
     return lines.writeTo(stream);
 }
 
@@ -83,8 +95,8 @@ void SeatObject::enter(IPlayer* player) {
     child->setRelativeTransformation(identity);
     if (ISoldierSeat* soldier = objectOfKind<ISoldierSeat>(seated, CID_GWSoldierTemplate)) {
         const auto* t = static_cast<const SeatObjectTemplate*>(mTemplate.get());
-        const int flags = t->mSeatFlags & kPostureBits ? t->mSeatFlags : 0;
-        soldier->setUseSeat(flags, t->mSeatAnimationUpperBody, t->mSeatAnimationLowerBody);
+        const int flags = t->seatSettings().seatFlags & kPostureBits ? t->seatSettings().seatFlags : 0;
+        soldier->setUseSeat(flags, t->seatSettings().seatAnimationUpperBody, t->seatSettings().seatAnimationLowerBody);
     }
 }
 
@@ -98,7 +110,7 @@ void SeatObject::exit() {
 
 int SeatObject::getSeatFlags() {
     const auto* t = static_cast<const SeatObjectTemplate*>(mTemplate.get());
-    return t ? t->mSeatFlags : 0;
+    return t ? t->seatSettings().seatFlags : 0;
 }
 
 }  // namespace quor::tal2::world

@@ -15,6 +15,22 @@
 namespace quor::tal2::world {
 
 class SeatObject;
+template <class S>
+class SettingRows;
+
+struct SeatSettings {
+    int seatFlags = 0;
+    // Empty: the soldier's own state.
+    std::string seatAnimationUpperBody;
+    std::string seatAnimationLowerBody;
+    float leftAngleMultiplier = 0.6f;
+    float rightAngleMultiplier = 0.6f;
+    float headMaxAngleMultiplier = 0.6f;
+    float upAngleMultiplier = 0.4f;
+    float downAngleMultiplier = 0.4f;
+};
+// In the order of the saved lines.
+const SettingRows<SeatSettings>& seatSettingRows();
 
 class SeatObjectTemplate : public TemplateKind<SeatObjectTemplate, SeatObject, CID_SeatObjectTemplate,
                                RefCountedExtends<BundleTemplate, ISeatObjectTemplate>> {
@@ -23,26 +39,22 @@ public:
     // that differs from its default.
     bool makeScript(io::IStream* stream) override;
 
-    void setSeatFlags(int flags) override { mSeatFlags |= flags; }
-    int getSeatFlags() override { return mSeatFlags; }
-    float getLeftAngleMultiplier() override { return mLeftAngleMultiplier; }
-    float getRightAngleMultiplier() override { return mRightAngleMultiplier; }
-    float getHeadMaxAngleMultiplier() override { return mHeadMaxAngleMultiplier; }
-    float getUpAngleMultiplier() override { return mUpAngleMultiplier; }
-    float getDownAngleMultiplier() override { return mDownAngleMultiplier; }
+    const SeatSettings& seatSettings() const { return mSeat; }
+    SeatSettings& seatSettings() { return mSeat; }
 
-    int mSeatFlags = 0;
-    // Empty: the soldier's own state.
-    std::string mSeatAnimationUpperBody;
-    std::string mSeatAnimationLowerBody;
-    float mLeftAngleMultiplier = 0.6f;
-    float mRightAngleMultiplier = 0.6f;
-    float mHeadMaxAngleMultiplier = 0.6f;
-    float mUpAngleMultiplier = 0.4f;
-    float mDownAngleMultiplier = 0.4f;
+    void setSeatFlags(int flags) override { mSeat.seatFlags |= flags; }
+    int getSeatFlags() override { return mSeat.seatFlags; }
+    float getLeftAngleMultiplier() override { return mSeat.leftAngleMultiplier; }
+    float getRightAngleMultiplier() override { return mSeat.rightAngleMultiplier; }
+    float getHeadMaxAngleMultiplier() override { return mSeat.headMaxAngleMultiplier; }
+    float getUpAngleMultiplier() override { return mSeat.upAngleMultiplier; }
+    float getDownAngleMultiplier() override { return mSeat.downAngleMultiplier; }
 
 protected:
     ~SeatObjectTemplate() override = default;
+
+private:
+    SeatSettings mSeat;
 };
 
 // The c_Seat word of a value that is exactly one flag with a word; nothing otherwise.

@@ -92,12 +92,13 @@ TEST_F(SpawnCommandsTest, TemplateCommandsApplyOnlyToTheGamesSpawnPointTemplate)
         {"ObjectTemplate.getGroup", kUnknown},
     });
     auto* spawn = static_cast<GWSpawnPointTemplate*>(quor::tal2::world::objectTemplateManager->getTemplate("spawn"));
-    EXPECT_EQ(spawn->getGroup(), 3);
-    EXPECT_EQ(Vec3(spawn->getSpawnRotation()), Vec3(10, 20, 30));
-    EXPECT_EQ(Vec3(spawn->getSpawnPositionOffset()), Vec3(1, 2, 3));
-    EXPECT_EQ(spawn->getSpawnPreventionDelay(), 4.0f);
-    EXPECT_EQ(spawn->getMinSpawnHeight(), 2.0f);
-    EXPECT_TRUE(spawn->getEnterOnSpawn() && spawn->getAIEnterOnSpawn() && spawn->getSpawnAsParaTroper());
+    EXPECT_EQ(spawn->spawnSettings().group, 3);
+    EXPECT_EQ(Vec3(spawn->spawnSettings().spawnRotation), Vec3(10, 20, 30));
+    EXPECT_EQ(Vec3(spawn->spawnSettings().spawnPositionOffset), Vec3(1, 2, 3));
+    EXPECT_EQ(spawn->spawnSettings().spawnPreventionDelay, 4.0f);
+    EXPECT_EQ(spawn->spawnSettings().minSpawnHeight, 2.0f);
+    EXPECT_TRUE(spawn->spawnSettings().enterOnSpawn && spawn->spawnSettings().aiEnterOnSpawn &&
+                spawn->spawnSettings().spawnAsParaTroper);
 }
 
 }  // namespace

@@ -90,8 +90,8 @@ TEST_F(SpawnPointTemplateTest, WrittenLinesReadBackToEverySettingButTheMinimumHe
     EXPECT_EQ(scripts.runScript("objects/north.con", saved), "");
     read = static_cast<GWSpawnPointTemplate*>(objectTemplateManager->getTemplate("north base"));
     ASSERT_NE(read, nullptr);
-    EXPECT_EQ(read->getMinSpawnHeight(), -1.0f);
-    EXPECT_TRUE(read->getSpawnAsParaTroper());
+    EXPECT_EQ(read->spawnSettings().minSpawnHeight, -1.0f);
+    EXPECT_TRUE(read->spawnSettings().spawnAsParaTroper);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(SpawnPointTest, APointIsUsableInsideTheAreaOffDamagingGroundAndHighEnough
     };
     auto water = [](SpawnPointTest& t, GWSpawnPointTemplate& pointTemplate) {
         t.terrain.setWaterLevel(1.0f);
-        pointTemplate.setMinSpawnHeight(0.0f);
+        pointTemplate.spawnSettings().minSpawnHeight = 0.0f;
     };
     const Case cases[] = {
         {"on the edge x = 0", Pos3(0, 0, 50), none, true},
@@ -61,10 +61,8 @@ TEST_F(SpawnPointTest, APointIsUsableInsideTheAreaOffDamagingGroundAndHighEnough
         {"inside the combat area", Pos3(30, 0, 10), combatArea, true},
         {"on the terrain, outside the combat area", Pos3(50, 0, 50), combatArea, false},
         {"on damaging ground, on the server", Pos3(50, 0, 50), damagingGround, false},
-        {"on damaging ground, on a client",
-            Pos3(50, 0, 50),
-            [&](SpawnPointTest& t, GWSpawnPointTemplate& p) { damagingGround(t, p), t.game.isServer = false; },
-            true},
+        {"on damaging ground, on a client", Pos3(50, 0, 50),
+            [&](SpawnPointTest& t, GWSpawnPointTemplate& p) { damagingGround(t, p), t.game.isServer = false; }, true},
         {"on other ground", Pos3(50, 0, 50),
             [](SpawnPointTest& t, GWSpawnPointTemplate&) { t.game.materialToGiveDamage = 4; }, true},
         {"under water, height test off", Pos3(50, 0.5f, 50),
@@ -72,7 +70,7 @@ TEST_F(SpawnPointTest, APointIsUsableInsideTheAreaOffDamagingGroundAndHighEnough
         {"under water, minimum height 0", Pos3(50, 0.5f, 50), water, false},
         {"above water, minimum height 0", Pos3(50, 1.0f, 50), water, true},
         {"below the minimum height over ground", Pos3(50, 2.9f, 50),
-            [](SpawnPointTest&, GWSpawnPointTemplate& p) { p.setMinSpawnHeight(3.0f); }, false},
+            [](SpawnPointTest&, GWSpawnPointTemplate& p) { p.spawnSettings().minSpawnHeight = 3.0f; }, false},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -107,8 +105,8 @@ TEST_F(SpawnPointTest, EnterOnSpawnNeedsAVehicleWithinFiveMetresForHumansAndFift
         SCOPED_TRACE(c.name);
         entries.clear();
         GWSpawnPointTemplate* pointTemplate = makeTemplate("e" + std::to_string(n++), 2);
-        pointTemplate->setEnterOnSpawn(c.enter);
-        pointTemplate->setAIEnterOnSpawn(c.aiEnter);
+        pointTemplate->spawnSettings().enterOnSpawn = c.enter;
+        pointTemplate->spawnSettings().aiEnterOnSpawn = c.aiEnter;
         GWSpawnPoint* point = makePoint(pointTemplate, Pos3(50, 0, 50));
         if (c.entryDistance > 0)
             entries.push_back(makeObject(Pos3(50 + c.entryDistance, 0, 50)));

@@ -78,7 +78,7 @@ protected:
 TEST_F(AreaObjectTest, BoxGrowsByTwiceTheRadiusSetSoFar) {
     line->addLinePoint(Vec2(1, 1));
     line->setTriggerRadius(-1);
-    EXPECT_EQ(line->getTriggerRadius(), 1);
+    EXPECT_EQ(line->areaSettings().triggerRadius, 1);
     line->addLinePoint(Vec2(3, -4));
     // The first point was not widened; the radius's own cube reaches 2.
     EXPECT_EQ(line->getBoxMin(), Vec3(-2, -2, -6));
@@ -147,8 +147,8 @@ TEST_F(AreaObjectTest, AbsolutePointAddsTheCameraAndMarksIt) {
     AreaObject* area = place(3, -4);
     const std::size_t before = manager().getAllRegisteredObjects().size();
     area->addAbsolutePoint();
-    ASSERT_EQ(line->getLinePoints().size(), 1u);
-    EXPECT_EQ(line->getLinePoints()[0], Vec2(3, -4));
+    ASSERT_EQ(line->areaSettings().linePoints.size(), 1u);
+    EXPECT_EQ(line->areaSettings().linePoints[0], Vec2(3, -4));
     // The marker: the object made last, at the new corner and the object's height.
     const ObjectMap& objects = manager().getAllRegisteredObjects();
     ASSERT_EQ(objects.size(), before + 1);

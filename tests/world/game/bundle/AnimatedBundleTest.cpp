@@ -100,7 +100,7 @@ TEST_F(AnimatedBundleTest, TemplateKeepsItsPointsBonesAndBindings) {
     // A skeleton file that does not load leaves none, and keeps the path.
     t->createSkeleton(tarvos::test::gamePath("missing.ske"));
     EXPECT_EQ(t->getSkeleton(), nullptr);
-    EXPECT_EQ(t->getSkeletonFile(), "missing.ske");
+    EXPECT_EQ(t->animatedBundleSettings().skeletonFile, "missing.ske");
 }
 
 TEST_F(AnimatedBundleTest, SkeletonWithoutMembersWritesItsLineAndNoRules) {
@@ -186,7 +186,7 @@ TEST_F(AnimatedBundleTest, BuiltSkinBindsEachVertexToTheFirstBoneNearIt) {
     }
 
     // No distance: no records, still the names.
-    t->setCheckBoneDistance(0.0f);
+    t->animatedBundleSettings().checkBoneDistance = 0.0f;
     ASSERT_TRUE(t->buildSkin("flagMesh", tarvos::test::gamePath("empty.skin")));
     EXPECT_EQ(mDisk->written("empty.skin").substr(0, 10), std::string("\1\0\0\0\0\0\0\0\2\0", 10));
 }
@@ -284,17 +284,17 @@ TEST_F(AnimatedBundleTest, IkPointsPutTheOccupyingSoldiersHandOnTheirTargets) {
     auto* g = static_cast<AnimatedBundle*>(static_cast<IObject*>(seat->getChild()));
 
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("soldier"));
-    ASSERT_TRUE(soldier->mSkeleton);
+    ASSERT_TRUE(soldier->body().getSkeleton());
     soldier->setAbsolutePosition(Pos3(10, 0, -1));
     // Without an occupant nothing is placed.
     g->handleVisualUpdate(0.0f, 0.0f);
-    EXPECT_TRUE(soldier->mSkeleton->getIkHandles().empty());
+    EXPECT_TRUE(soldier->body().getSkeleton()->getIkHandles().empty());
 
     Gunner player("gunner", 1, 1);
     player.vehicle = soldier;
     seat->enter(&player, false);
     g->handleVisualUpdate(0.0f, 0.0f);
-    const auto& handles = soldier->mSkeleton->getIkHandles();
+    const auto& handles = soldier->body().getSkeleton()->getIkHandles();
     ASSERT_EQ(handles.size(), 2u);
     // In the soldier's frame (entering sat it at the position's origin): the object's point 1 up, the
     // member's 2 to the side and 1 ahead.

@@ -52,9 +52,9 @@ protected:
         spawner = new LoggingSpawner(spawnerTemplate.get());
         spawns.addObjectSpawner(7, spawner);
         pointTemplate = makeTemplateOf<ControlPointTemplate>(CID_ControlPointTemplate, "hill");
-        pointTemplate->setSpawnGroupId(3);
-        pointTemplate->setSecondSpawnGroupId(4);
-        pointTemplate->setObjectSpawnerId(7);
+        pointTemplate->controlPointSettings().spawnGroupId = 3;
+        pointTemplate->controlPointSettings().secondSpawnGroupId = 4;
+        pointTemplate->controlPointSettings().objectSpawnerId = 7;
     }
     ~ControlPointTest() override {
         manager().deleteAllRegisteredObjects();
@@ -116,66 +116,79 @@ struct CaptureCase {
 
 TEST_F(ControlPointTest, CaptureRules) {
     const CaptureCase cases[] = {
-        {"two attacking teams freeze a half-taken point", nullptr,
-            {{{{1}}, 1}, {{{1}, {2}}, 3}}, 0, ControlPoint::Getting, 1, 4.0f, false, -1, 0},
+        {"two attacking teams freeze a half-taken point", nullptr, {{{{1}}, 1}, {{{1}, {2}}, 3}}, 0,
+            ControlPoint::Getting, 1, 4.0f, false, -1, 0},
         {"one player is not enough when two must take it",
-            [](ControlPointTemplate& t) { t.setMinNrToTakeControl(2); },
-            {{{{1}, {1, false}}, 3}}, 0, ControlPoint::Lost, 0, 5.0f, false, -1, 0},
-        {"another team starts from the full time", nullptr,
-            {{{{2}}, 1}, {{{1}}, 1}}, 0, ControlPoint::Getting, 0, 5.0f, false, -1, 0},
-        {"and takes its first second the frame after", nullptr,
-            {{{{2}}, 1}, {{{1}}, 2}}, 0, ControlPoint::Getting, 1, 4.0f, false, -1, 0},
-        {"held alone long enough: taken", nullptr,
-            {{{{1}, {1}}, 6}}, 1, ControlPoint::Controlled, 1, 5.0f, true, 1, 2},
+            [](ControlPointTemplate& t) { t.controlPointSettings().minNrToTakeControl = 2; }, {{{{1}, {1, false}}, 3}},
+            0, ControlPoint::Lost, 0, 5.0f, false, -1, 0},
+        {"another team starts from the full time", nullptr, {{{{2}}, 1}, {{{1}}, 1}}, 0, ControlPoint::Getting, 0, 5.0f,
+            false, -1, 0},
+        {"and takes its first second the frame after", nullptr, {{{{2}}, 1}, {{{1}}, 2}}, 0, ControlPoint::Getting, 1,
+            4.0f, false, -1, 0},
+        {"held alone long enough: taken", nullptr, {{{{1}, {1}}, 6}}, 1, ControlPoint::Controlled, 1, 5.0f, true, 1, 2},
         {"no time to take: the first frame takes it and scores every attacker inside",
-            [](ControlPointTemplate& t) { t.setTimeToGetControl(0); },
-            {{{{1}, {1}, {1, false}, {1, true, false}, {2, false}}, 1}}, 1, ControlPoint::Controlled, 0, 0.0f, true,
-            1, 2},
+            [](ControlPointTemplate& t) { t.controlPointSettings().timeToGetControl = 0; },
+            {{{{1}, {1}, {1, false}, {1, true, false}, {2, false}}, 1}}, 1, ControlPoint::Controlled, 0, 0.0f, true, 1,
+            2},
         {"team 2 takes the second spawn group, the first stays",
-            [](ControlPointTemplate& t) { t.setTimeToGetControl(0); },
-            {{{{2}}, 1}}, 2, ControlPoint::Controlled, 0, 0.0f, true, -1, 1},
+            [](ControlPointTemplate& t) { t.controlPointSettings().timeToGetControl = 0; }, {{{{2}}, 1}}, 2,
+            ControlPoint::Controlled, 0, 0.0f, true, -1, 1},
         {"only team 2 may take it, and nobody scores",
-            [](ControlPointTemplate& t) { t.setTimeToGetControl(0), t.setOnlyTakeableByTeam(2); },
+            [](ControlPointTemplate& t) {
+                t.controlPointSettings().timeToGetControl = 0, t.controlPointSettings().onlyTakeableByTeam = 2;
+            },
             {{{{1}}, 2}}, 0, ControlPoint::Lost, 0, 0.0f, false, -1, 0},
         {"owned, both teams inside, no losing rule: held and enabled",
-            [](ControlPointTemplate& t) { t.setTeam(1), t.setLoseControlWhenEnemyClose(false); },
+            [](ControlPointTemplate& t) {
+                t.controlPointSettings().team = 1, t.controlPointSettings().loseControlWhenEnemyClose = false;
+            },
             {{{{1}, {2}}, 3}}, 1, ControlPoint::Controlled, 0, 5.0f, true, 1, 0},
         {"owned, both inside, disabled while the enemy is there",
             [](ControlPointTemplate& t) {
-                t.setTeam(1), t.setLoseControlWhenEnemyClose(false), t.setDisableIfEnemyInsideRadius(true);
+                t.controlPointSettings().team = 1, t.controlPointSettings().loseControlWhenEnemyClose = false,
+                t.controlPointSettings().disableIfEnemyInsideRadius = true;
             },
             {{{{1}, {2}}, 1}}, 1, ControlPoint::Controlled, 0, 5.0f, false, 0, 0},
         {"no time to lose with defenders inside: the losing state is never entered",
-            [](ControlPointTemplate& t) { t.setTeam(1), t.setTimeToLoseControl(0); },
+            [](ControlPointTemplate& t) {
+                t.controlPointSettings().team = 1, t.controlPointSettings().timeToLoseControl = 0;
+            },
             {{{{1}, {2}}, 3}}, 1, ControlPoint::Controlled, 0, 5.0f, true, 1, 0},
         {"no time to lose, attackers alone: lost at once",
-            [](ControlPointTemplate& t) { t.setTeam(1), t.setTimeToLoseControl(0); },
+            [](ControlPointTemplate& t) {
+                t.controlPointSettings().team = 1, t.controlPointSettings().timeToLoseControl = 0;
+            },
             {{{{2}}, 1}}, 0, ControlPoint::Lost, 0, 5.0f, false, 0, 0},
         {"attackers wear an owned point down, disabled while losing",
-            [](ControlPointTemplate& t) { t.setTeam(1), t.setDisableWhenLosingControl(true); },
+            [](ControlPointTemplate& t) {
+                t.controlPointSettings().team = 1, t.controlPointSettings().disableWhenLosingControl = true;
+            },
             {{{{2}}, 2}}, 1, ControlPoint::Losing, 0, 5.0f, false, 0, 0},
         {"left alone it is lost only with the rule",
-            [](ControlPointTemplate& t) { t.setTeam(1), t.setLoseControlWhenNotClose(true); },
+            [](ControlPointTemplate& t) {
+                t.controlPointSettings().team = 1, t.controlPointSettings().loseControlWhenNotClose = true;
+            },
             {{{}, 6}}, 0, ControlPoint::Lost, 0, 5.0f, false, 0, 0},
-        {"left alone without the rule it stays",
-            [](ControlPointTemplate& t) { t.setTeam(1); }, {{{}, 6}}, 1, ControlPoint::Controlled, 0, 5.0f, true, 1, 0},
+        {"left alone without the rule it stays", [](ControlPointTemplate& t) { t.controlPointSettings().team = 1; },
+            {{{}, 6}}, 1, ControlPoint::Controlled, 0, 5.0f, true, 1, 0},
         {"only team 2 may take or lose it: absence never loses it",
             [](ControlPointTemplate& t) {
-                t.setTeam(1), t.setLoseControlWhenNotClose(true), t.setOnlyTakeableByTeam(2);
+                t.controlPointSettings().team = 1, t.controlPointSettings().loseControlWhenNotClose = true,
+                t.controlPointSettings().onlyTakeableByTeam = 2;
             },
             {{{}, 7}}, 1, ControlPoint::Controlled, 0, 5.0f, true, 1, 0},
     };
     for (const CaptureCase& c : cases) {
         SCOPED_TRACE(c.name);
-        pointTemplate->setTeam(0);
-        pointTemplate->setTimeToGetControl(5);
-        pointTemplate->setTimeToLoseControl(5);
-        pointTemplate->setMinNrToTakeControl(1);
-        pointTemplate->setOnlyTakeableByTeam(0);
-        pointTemplate->setLoseControlWhenEnemyClose(true);
-        pointTemplate->setLoseControlWhenNotClose(false);
-        pointTemplate->setDisableIfEnemyInsideRadius(false);
-        pointTemplate->setDisableWhenLosingControl(false);
+        pointTemplate->controlPointSettings().team = 0;
+        pointTemplate->controlPointSettings().timeToGetControl = 5;
+        pointTemplate->controlPointSettings().timeToLoseControl = 5;
+        pointTemplate->controlPointSettings().minNrToTakeControl = 1;
+        pointTemplate->controlPointSettings().onlyTakeableByTeam = 0;
+        pointTemplate->controlPointSettings().loseControlWhenEnemyClose = true;
+        pointTemplate->controlPointSettings().loseControlWhenNotClose = false;
+        pointTemplate->controlPointSettings().disableIfEnemyInsideRadius = false;
+        pointTemplate->controlPointSettings().disableWhenLosingControl = false;
         spawns.groups[3].team = -1;
         spawns.groups[4].team = -1;
         if (c.settings)
@@ -199,7 +212,7 @@ TEST_F(ControlPointTest, CaptureRules) {
 }
 
 TEST_F(ControlPointTest, TakingSwitchesSpawnersAndTellsTheHud) {
-    pointTemplate->setTimeToGetControl(0);
+    pointTemplate->controlPointSettings().timeToGetControl = 0;
     pointTemplate->setAreaValue(3);
     makePoint();
     EXPECT_EQ(point->getIndex(), 0);
@@ -228,7 +241,7 @@ TEST_F(ControlPointTest, TakingSwitchesSpawnersAndTellsTheHud) {
 
 TEST_F(ControlPointTest, ClientsWaitForTheServersTeamUnlessItCannotChange) {
     game.isServer = false;
-    pointTemplate->setTeam(2);
+    pointTemplate->controlPointSettings().team = 2;
     makePoint();
     EXPECT_EQ(point->getTeam(), -1);
     EXPECT_FALSE(point->getFlags() & OFHasFrameUpdate);
@@ -240,7 +253,7 @@ TEST_F(ControlPointTest, ClientsWaitForTheServersTeamUnlessItCannotChange) {
     frames(10);
     EXPECT_EQ(point->getTeam(), 1);
 
-    pointTemplate->setUnableToChangeTeam(true);
+    pointTemplate->controlPointSettings().unableToChangeTeam = true;
     makePoint();
     EXPECT_EQ(point->getTeam(), 2);
     point->setTeam(1);

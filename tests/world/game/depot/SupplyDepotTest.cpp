@@ -168,12 +168,12 @@ TEST_F(SupplyDepotTest, TeamsAndSeatedSoldiersDecideWhoIsServed) {
     soldier(red, Pos3(1, 0, 0), 10.0f);
     SupplyDepot* everyone = depotAt(Pos3(0, 0, 0));
     EXPECT_EQ(update(everyone).size(), 2u);
-    crate->setTeam(1);
+    crate->depotSettings().team = 1;
     SupplyDepot* blueOnly = depotAt(Pos3(0, 0, 0));
     EXPECT_EQ(update(blueOnly), CallLog{"soldier.handleDamage -0.25"});
 
     // A soldier seated in a vehicle: served by a depot on board the same vehicle only.
-    crate->setTeam(0);
+    crate->depotSettings().team = 0;
     PlayerControlObject* carrier = build(position("carrier", 0, {}));
     carrier->addChild(static_cast<SeatedSoldier*>(blue.defaultVehicle));
     static_cast<SeatedSoldier*>(red.defaultVehicle)->setAbsolutePosition(Pos3(100, 0, 100));
@@ -188,8 +188,8 @@ TEST_F(SupplyDepotTest, VehiclesAreRepairedByTypeButNotOnceAbandonedAndExpired) 
     tankTemplate->settings().hasArmor = true;
     crate->addVehicleType("tank", 12, 5, 0);
     crate->addVehicleType("nosuch", -1, 5, 0);
-    crate->setWorkOnVehicles(true);
-    crate->setWorkOnSoldiers(false);
+    crate->depotSettings().workOnVehicles = true;
+    crate->depotSettings().workOnSoldiers = false;
     PlayerControlObject* tank = build(tankTemplate);
     tank->setTeam(1);
     auto* armour = static_cast<IArmor*>(tank->queryComponent(IID_IArmor, IID_IArmor));
@@ -209,8 +209,8 @@ TEST_F(SupplyDepotTest, VehiclesAreRepairedByTypeButNotOnceAbandonedAndExpired) 
 TEST_F(SupplyDepotTest, TheHudAsksWhichServicesToShow) {
     crate->addAmmoType(3, -1, 1, 0);
     crate->addVehicleType("tank", -1, 5, 0);
-    crate->setWorkOnVehicles(true);
-    crate->setTeam(1);
+    crate->depotSettings().workOnVehicles = true;
+    crate->depotSettings().team = 1;
     PlayerControlObject* tank = build(position("tank", 0, {"rifle"}));
     SupplyDepot* depot = depotAt(Pos3(0, 0, 0));  // finds the tank's template by name
     Rider walker("w", 1, 1), enemy("e", 2, 2), driver("d", 3, 1);

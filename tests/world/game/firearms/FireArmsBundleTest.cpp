@@ -70,8 +70,8 @@ protected:
 };
 
 TEST_F(FireArmsBundleTest, ShotsGoToTheBarrelsInTurnAndAReloadStartsTheTurnAgain) {
-    pod->setRoundOfFire(1000.0f);
-    pod->setReloadTime(0.0f);
+    pod->bundleSettings().roundOfFire = 1000.0f;
+    pod->bundleSettings().reloadTime = 0.0f;
     FireArmsBundle* bundle = bundleOf(3);
     std::vector<int> order;
     for (int i = 0; i < 4; ++i) {
@@ -83,7 +83,7 @@ TEST_F(FireArmsBundleTest, ShotsGoToTheBarrelsInTurnAndAReloadStartsTheTurnAgain
     EXPECT_EQ(bundle->getNextBarrel(), 0);
     EXPECT_EQ(shoot(bundle), 0);
 
-    pod->setFireAllAtOnce(true);
+    pod->bundleSettings().fireAllAtOnce = true;
     run(bundle, 0.01f, 0.01f);
     EXPECT_EQ(shoot(bundle), 9);
     for (CountingBarrel* b : barrels)
@@ -91,8 +91,8 @@ TEST_F(FireArmsBundleTest, ShotsGoToTheBarrelsInTurnAndAReloadStartsTheTurnAgain
 }
 
 TEST_F(FireArmsBundleTest, TheRateOfFireAndTheReloadPauseEachOther) {
-    pod->setRoundOfFire(4.0f);
-    pod->setReloadTime(2.0f);
+    pod->bundleSettings().roundOfFire = 4.0f;
+    pod->bundleSettings().reloadTime = 2.0f;
     FireArmsBundle* bundle = bundleOf(2);
     // Steps of an eighth of a second add up exactly.
     EXPECT_EQ(shoot(bundle), 0);

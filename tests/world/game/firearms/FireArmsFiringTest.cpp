@@ -27,7 +27,7 @@ TEST_F(FireArmsFiringTest, TheSeedTableIsTheClassicGeneratorsFirstOutputs) {
 }
 
 TEST_F(FireArmsFiringTest, TheSpreadDependsOnlyOnTheActionNumber) {
-    gun->setMinDev(0.5f);
+    gun->fireArmsSettings().minDev = 0.5f;
     FireArms* first = weapon();
     FireArms* second = weapon();
     struct Case {
@@ -58,7 +58,7 @@ TEST_F(FireArmsFiringTest, TheSpreadDependsOnlyOnTheActionNumber) {
 }
 
 TEST_F(FireArmsFiringTest, ASmallDeviationFiresStraight) {
-    gun->setMinDev(0.01f);
+    gun->fireArmsSettings().minDev = 0.01f;
     weapon()->Fire(nullptr);
     ASSERT_EQ(bots.fired.size(), 1u);
     EXPECT_EQ(velocities()[0], Vec3(0, 0, 200));
@@ -73,7 +73,7 @@ TEST_F(FireArmsFiringTest, VolleysFireTheBarrelsTheMagazineAllows) {
         int left;
     };
     for (const Case& c : {Case{false, 2, 0}, Case{true, 3, 1}}) {
-        gun->setBlastAmmoCount(c.blast);
+        gun->fireArmsSettings().blastAmmoCount = c.blast;
         FireArms* w = weapon();
         w->mMags = {2};
         bots.fired.clear();
@@ -87,7 +87,7 @@ TEST_F(FireArmsFiringTest, VolleysFireTheBarrelsTheMagazineAllows) {
 TEST_F(FireArmsFiringTest, AsynchronousBarrelsFireInTurn) {
     for (float x : {1.0f, 2.0f, 3.0f})
         gun->addFireArmsPosition(Vec3(x, 0, 0), Vec3());
-    gun->setAsynchronyFire(true);
+    gun->fireArmsSettings().asynchronyFire = true;
     FireArms* w = weapon();
     std::vector<float> muzzles;
     for (int i = 0; i < 4; ++i) {
@@ -100,9 +100,9 @@ TEST_F(FireArmsFiringTest, AsynchronousBarrelsFireInTurn) {
 }
 
 TEST_F(FireArmsFiringTest, AnOverheatedWeaponWaitsForTheLockOutAndTheCooling) {
-    gun->setHeatAddWhenFire(0.6f);
+    gun->fireArmsSettings().heatAddWhenFire = 0.6f;
     gun->setCoolDownPerSec(1.5f);  // 0.05 per tick, while no countdown runs
-    gun->setTimeDelayOnOverHeat(1.0f);
+    gun->fireArmsSettings().timeDelayOnOverHeat = 1.0f;
     FireArms* w = weapon();
     pull(w);
     run(w, 0.1f);
@@ -123,7 +123,7 @@ TEST_F(FireArmsFiringTest, AnOverheatedWeaponWaitsForTheLockOutAndTheCooling) {
 }
 
 TEST_F(FireArmsFiringTest, ADelayedShotLeavesWhenTheDelayRunsOut) {
-    gun->setFireDelay(0.5f);
+    gun->fireArmsSettings().fireDelay = 0.5f;
     FireArms* w = weapon();
     pull(w);
     EXPECT_TRUE(w->mDelayedFirePending);
@@ -156,7 +156,7 @@ TEST_F(FireArmsFiringTest, ATracerFollowsTheDrawnNumberOfOrdinaryShots) {
 
 TEST_F(FireArmsFiringTest, TheServersPoolSize) {
     bullet->setNetworkableInfo("bulletInfo");
-    bullet->mTimeToLive = RandomDistribution{CRD_NONE, 3.0f, 0.0f, false, {}};
+    bullet->projectileSettings().timeToLive = RandomDistribution{CRD_NONE, 3.0f, 0.0f, false, {}};
     struct Case {
         float lifeTime, reloadTime;
         int numOfMag, size;
@@ -170,9 +170,9 @@ TEST_F(FireArmsFiringTest, TheServersPoolSize) {
         {3, 0, -1, 257},
     };
     for (const Case& c : cases) {
-        bullet->mTimeToLive.mParam1 = c.lifeTime;
-        gun->setReloadTime(c.reloadTime);
-        gun->setNumOfMag(c.numOfMag);
+        bullet->projectileSettings().timeToLive.mParam1 = c.lifeTime;
+        gun->fireArmsSettings().reloadTime = c.reloadTime;
+        gun->fireArmsSettings().numOfMag = c.numOfMag;
         game.spawnCounts.clear();
         weapon();
         EXPECT_EQ(game.spawnCounts, std::vector<int>{c.size}) << c.lifeTime << " " << c.reloadTime << " " << c.numOfMag;
@@ -181,7 +181,7 @@ TEST_F(FireArmsFiringTest, TheServersPoolSize) {
 
 TEST_F(FireArmsFiringTest, AnEndlessWeaponFiresFromItsPool) {
     bullet->setNetworkableInfo("bulletInfo");
-    gun->setNumOfMag(-1);
+    gun->fireArmsSettings().numOfMag = -1;
     std::vector<IObject*> pool;
     for (int i = 0; i < 2; ++i) {
         IObject* p = makeSimpleObject(bullet);

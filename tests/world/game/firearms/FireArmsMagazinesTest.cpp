@@ -36,8 +36,8 @@ TEST_F(FireArmsMagazinesTest, AReloadDropsTheCurrentMagazineWhateverItHeld) {
 }
 
 TEST_F(FireArmsMagazinesTest, EndlessAndUnloadedWeaponsReload) {
-    gun->setNumOfMag(-1);
-    gun->setMagSize(8);
+    gun->fireArmsSettings().numOfMag = -1;
+    gun->fireArmsSettings().magSize = 8;
     FireArms* endless = weapon();
     pull(endless);
     run(endless, 0.1f);
@@ -46,9 +46,9 @@ TEST_F(FireArmsMagazinesTest, EndlessAndUnloadedWeaponsReload) {
     EXPECT_EQ(endless->mMags, std::vector<int>{8});
     EXPECT_EQ(endless->getTotalAmmo(), -1);
 
-    gun->setNumOfMag(3);
-    gun->setMagSize(30);
-    gun->setStartUnloaded(true);
+    gun->fireArmsSettings().numOfMag = 3;
+    gun->fireArmsSettings().magSize = 30;
+    gun->fireArmsSettings().startUnloaded = true;
     FireArms* unloaded = weapon();
     pull(unloaded);
     EXPECT_TRUE(bots.fired.size() == 1u);  // only the endless weapon's shot
@@ -76,12 +76,12 @@ TEST_F(FireArmsMagazinesTest, RefillsAppendWholeMagazinesAndReturnTheRest) {
         int numOfMag, magSize;
     };
     for (const Case& c : {Case{-1, 30}, Case{3, 0}, Case{3, -1}}) {
-        gun->setNumOfMag(c.numOfMag);
-        gun->setMagSize(c.magSize);
+        gun->fireArmsSettings().numOfMag = c.numOfMag;
+        gun->fireArmsSettings().magSize = c.magSize;
         EXPECT_EQ(weapon()->reloadAmmo(7), 7) << c.numOfMag << " " << c.magSize;
     }
-    gun->setNumOfMag(1);
-    gun->setMagSize(30);
+    gun->fireArmsSettings().numOfMag = 1;
+    gun->fireArmsSettings().magSize = 30;
     FireArms* single = weapon();
     single->mMags = {25};
     EXPECT_EQ(single->reloadAmmo(20), 15);
@@ -90,7 +90,7 @@ TEST_F(FireArmsMagazinesTest, RefillsAppendWholeMagazinesAndReturnTheRest) {
 
 TEST_F(FireArmsMagazinesTest, ALinkedWeaponCountsItsPartnersRounds) {
     FireArms* partner = weapon();
-    gun->setWeaponLink(0);
+    gun->fireArmsSettings().weaponLink = 0;
     FireArms* linked = weapon();
     linked->mLinkedWeapon = partner;
     EXPECT_EQ(linked->getTotalAmmo(), 90);
@@ -105,7 +105,7 @@ TEST_F(FireArmsMagazinesTest, ALinkedWeaponCountsItsPartnersRounds) {
 }
 
 TEST_F(FireArmsMagazinesTest, AReloadCanWaitForAnEmptyClip) {
-    gun->setAllowReloadOnEmptyClipOnly(true);
+    gun->fireArmsSettings().allowReloadOnEmptyClipOnly = true;
     FireArms* w = weapon();
     w->mMags = {1, 30};
     w->handleMessage(kFireArmsReload, nullptr);
@@ -116,7 +116,7 @@ TEST_F(FireArmsMagazinesTest, AReloadCanWaitForAnEmptyClip) {
 }
 
 TEST_F(FireArmsMagazinesTest, AnEmptyAutoReloadingWeaponAsksItsSoldier) {
-    gun->setAutoReload(true);
+    gun->fireArmsSettings().autoReload = true;
     FireArms* w = heldWeapon();
     w->mMags = {0, 30};
     run(w, 1.0f / 30.0f);

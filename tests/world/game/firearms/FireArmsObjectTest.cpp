@@ -23,9 +23,9 @@ TEST_F(FireArmsObjectTest, MagazinesAtConstruction) {
         {0, false, -1, {}, 0},
     };
     for (const Case& c : cases) {
-        gun->setNumOfMag(c.numOfMag);
-        gun->setStartUnloaded(c.startUnloaded);
-        gun->setWeaponLink(c.weaponLink);
+        gun->fireArmsSettings().numOfMag = c.numOfMag;
+        gun->fireArmsSettings().startUnloaded = c.startUnloaded;
+        gun->fireArmsSettings().weaponLink = c.weaponLink;
         FireArms* w = weapon();
         EXPECT_EQ(w->mMags, c.mags) << c.numOfMag << " " << c.startUnloaded << " " << c.weaponLink;
         EXPECT_EQ(w->getTotalAmmo(), c.total);
@@ -35,7 +35,7 @@ TEST_F(FireArmsObjectTest, MagazinesAtConstruction) {
 
 TEST_F(FireArmsObjectTest, ALinkedWeaponUsesItsPartnersMagazinesTimersAndChamber) {
     FireArms* partner = weapon();
-    gun->setWeaponLink(1);
+    gun->fireArmsSettings().weaponLink = 1;
     FireArms* linked = weapon();
     EXPECT_EQ(linked->mMags, std::vector<int>{-1});
     linked->mLinkedWeapon = partner;
@@ -81,7 +81,7 @@ TEST_F(FireArmsObjectTest, APutAwayWeaponTakesOnlyTheEnableMessageAndStaysAwakeF
 }
 
 TEST_F(FireArmsObjectTest, FireOnceGivesOneShotPerPress) {
-    gun->setFireOnce(true);
+    gun->fireArmsSettings().fireOnce = true;
     FireArms* w = weapon();
     const float tick = 1.0f / 30.0f;
     for (int i = 0; i < 10; ++i) {
@@ -95,11 +95,11 @@ TEST_F(FireArmsObjectTest, FireOnceGivesOneShotPerPress) {
 }
 
 TEST_F(FireArmsObjectTest, TheActiveBarrelOffsetWrapsAfterTheLastBarrel) {
-    gun->setProjectilePosition(Vec3(0, 0, 9));
+    gun->fireArmsSettings().projectilePosition = Vec3(0, 0, 9);
     EXPECT_EQ(weapon()->getActiveBarellOffset(), Vec3(0, 0, 9));
     for (float x : {1.0f, 2.0f, 3.0f})
         gun->addFireArmsPosition(Vec3(x, 0, 0), Vec3());
-    gun->setAsynchronyFire(true);
+    gun->fireArmsSettings().asynchronyFire = true;
     FireArms* w = weapon();
     w->mNextBarrel = 3;
     EXPECT_EQ(w->getActiveBarellOffset(), Vec3(1, 0, 0));
@@ -107,8 +107,8 @@ TEST_F(FireArmsObjectTest, TheActiveBarrelOffsetWrapsAfterTheLastBarrel) {
 }
 
 TEST_F(FireArmsObjectTest, AReSimulationPassMovesNoCountdownAndFiresNothing) {
-    gun->setAutoFire(true);
-    gun->setFireDelay(0.5f);
+    gun->fireArmsSettings().autoFire = true;
+    gun->fireArmsSettings().fireDelay = 0.5f;
     FireArms* w = weapon();
     w->mTimeToReloadFinished = 0.5f;
     w->mTimeToFireFinished = 0.05f;
@@ -126,7 +126,7 @@ TEST_F(FireArmsObjectTest, AReSimulationPassMovesNoCountdownAndFiresNothing) {
 }
 
 TEST_F(FireArmsObjectTest, AReSimulationPassRepeatsTheRecoilOfTheReplayedAction) {
-    gun->setHasRecoilForce(true);
+    gun->fireArmsSettings().hasRecoilForce = true;
     FireArms* w = heldWeapon();
     game.inputIndex = 7;
     pull(w);

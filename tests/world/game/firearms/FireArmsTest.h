@@ -21,8 +21,8 @@ protected:
         bullet = make<ProjectileTemplate>(CID_ProjectileTemplate, "bullet");
         bullet->settings().hasMobilePhysics = bullet->settings().hasPointPhysics = true;
         gun = make<FireArmsTemplate>(CID_FireArmsTemplate, "gun");
-        gun->setProjectileTemplate("bullet");
-        gun->setAddRootSpeed(false);
+        gun->fireArmsSettings().projectileTemplate = "bullet";
+        gun->fireArmsSettings().addRootSpeed = false;
     }
 
     FireArms* weapon(FireArmsTemplate* t = nullptr) { return makeSimpleObject<FireArms>(t ? t : gun); }

@@ -16,7 +16,7 @@ class FireArmsZoomTest : public FireArmsTest {
 protected:
     FireArmsZoomTest() {
         view.fieldOfView = 1.5f;
-        gun->setZoomFov(0.5f);
+        gun->fireArmsSettings().zoomFov = 0.5f;
     }
     void altFire(FireArms* w) { w->handleMessage(kFireArmsAltFire, nullptr); }
     void frames(FireArms* w, int count) {
@@ -77,7 +77,7 @@ TEST_F(FireArmsZoomTest, InThirdPersonTheWeaponIsMarkedZoomedOnly) {
 class ScoutCameraTest : public FireArmsTest {
 protected:
     ScoutCameraTest() {
-        gun->setType(2);
+        gun->fireArmsSettings().type = 2;
         responseManager.terrainCollider = &ground;
     }
     // A launcher at (0, 5, 0) looking down +z; ground, when hit, at the point.

@@ -38,7 +38,7 @@ protected:
         soldier->addChild(w);
         return w;
     }
-    void pose(const char* lowerBodyState) { soldier->setAnimationState(0, lowerBodyState, true); }
+    void pose(const char* lowerBodyState) { soldier->animator().setAnimationState(0, lowerBodyState, true); }
     // The soldier's input record with the inputs mapped and set.
     void input(std::initializer_list<std::pair<quor::tal2::io::PlayerInputMap, float>> values) {
         quor::tal2::io::PlayerInput record;
@@ -46,7 +46,7 @@ protected:
             record.setInputIsMapped(id, true);
             record.setInput(id, value);
         }
-        soldier->setPlayerInput(record);
+        soldier->seat().setPlayerInput(record);
     }
 
     HandFireArmsTemplate* rifle = nullptr;
@@ -58,7 +58,7 @@ TEST_F(HandFireArmsTest, ThePoseIsReadFromTheLowerBodyStatesFlags) {
     const std::pair<const char*, int> cases[] = {{"Lb_Stand", 0}, {"Lb_Crouch", 1}, {"Lb_Lie", 2}, {"Lb_Both", 1}};
     for (const auto& [state, expected] : cases) {
         pose(state);
-        EXPECT_EQ(soldier->getPose(), expected) << state;
+        EXPECT_EQ(soldier->body().getPose(), expected) << state;
     }
 }
 
@@ -145,7 +145,7 @@ TEST_F(HandFireArmsTest, AStanceModifierOfZeroRemovesTheDeviationWithoutDividing
 TEST_F(HandFireArmsTest, AWeaponWhoseRootIsNoSoldierUsesTheFirearmsOwnDeviation) {
     rifle->setSpeedDev(10.0f, 1.0f, 0.0f, 0.0f);
     rifle->setDevMod(2.0f, 2.0f, 2.0f);
-    rifle->setMinDev(0.25f);
+    rifle->fireArmsSettings().minDev = 0.25f;
     SmartPtr<PlayerObject> vehicle(makeObject());
     vehicle->addChild(soldier);
     HandFireArms* w = held();
@@ -172,10 +172,10 @@ protected:
 };
 
 TEST_F(SelectingTest, ASelfChargingWeaponCatchesUpWithTheTimeItWasPutAway) {
-    rifle->setType(1);
-    rifle->setReloadTime(0.5f);
-    rifle->setMagSize(30);
-    rifle->setNumOfMag(1);
+    rifle->fireArmsSettings().type = 1;
+    rifle->fireArmsSettings().reloadTime = 0.5f;
+    rifle->fireArmsSettings().magSize = 30;
+    rifle->fireArmsSettings().numOfMag = 1;
     HandFireArms* w = held();
     w->mMags = {1};
     now += 1.5;
@@ -210,7 +210,7 @@ TEST_F(SelectingTest, SelectingAndPuttingAwaySwitchTheWeaponInTheWorld) {
 }
 
 TEST_F(SelectingTest, AnEmptyWeaponThatSaysSoCannotBeSelected) {
-    rifle->setCantSelectWhenNoAmmo(true);
+    rifle->handSettings().cantSelectWhenNoAmmo = true;
     struct Case {
         const char* what;
         std::vector<int> mags;
@@ -226,11 +226,11 @@ TEST_F(SelectingTest, AnEmptyWeaponThatSaysSoCannotBeSelected) {
         EXPECT_EQ(w->enable(), c.selectable) << c.what;
         EXPECT_EQ(w->isEnabled(), c.selectable) << c.what;
     }
-    rifle->setNumOfMag(-1);
+    rifle->fireArmsSettings().numOfMag = -1;
     HandFireArms* endless = held();
     EXPECT_TRUE(endless->enable());
 
-    rifle->setCantSelectWhenNoAmmo(false);
+    rifle->handSettings().cantSelectWhenNoAmmo = false;
     HandFireArms* w = held();
     w->mMags = {0, 0};
     EXPECT_TRUE(w->enable());
@@ -265,7 +265,7 @@ TEST_F(HandFireArmsTest, ARefillAboveTheRememberedTotalRaisesTheOwnersEventOnce)
 }
 
 TEST_F(HandFireArmsTest, PickingUpLeavesTheSlotToTheCarrierAndDroppingStopsTheWeapon) {
-    rifle->setItemIndex(3);
+    rifle->handSettings().itemIndex = 3;
     SmartPtr<ItemCarrierTemplate> carrierTemplate(new ItemCarrierTemplate());
     ItemCarrier* carrier = makeSimpleObject<ItemCarrier>(carrierTemplate.get());
     carrier->log = &log;

@@ -43,9 +43,9 @@ protected:
         makeSimpleTemplate("jeep");
         for (const char* team : {"red", "blue"}) {
             auto* flag = makeTemplateOf<FlagTemplate>(CID_FlagTemplate, std::string(team) + "flag");
-            flag->setRadius(2.0f);
-            flag->setTimeToReSpawn(20.0f);
-            flag->setTeamChange(true);
+            flag->flagSettings().radius = 2.0f;
+            flag->flagSettings().timeToReSpawn = 20.0f;
+            flag->itemSettings().teamChange = true;
         }
         game.makeSpawned = [this](const IObjectTemplate* t, const Pos3& position, const Vec3& rotation) {
             IObject* object = makeSimpleObject(const_cast<IObjectTemplate*>(t));
@@ -63,9 +63,9 @@ protected:
 
     FlagBase* makeBase(const std::string& team, int number, const Pos3& at) {
         auto* t = makeTemplateOf<FlagBaseTemplate>(CID_FlagBaseTemplate, team + "base");
-        t->setFlagTemplate(team + "flag");
-        t->setRadius(6.0f);
-        t->setTeam(number);
+        t->flagBaseSettings().flagTemplate = team + "flag";
+        t->flagBaseSettings().radius = 6.0f;
+        t->flagBaseSettings().team = number;
         t->setFlagLocation(Vec3(0, 1, 0), Vec3(90, 0, 0));
         auto* base = makeSimpleObject<FlagBase>(t);
         base->setAbsolutePosition(at);
@@ -190,7 +190,7 @@ TEST_F(FlagTest, AFreeFlagGoesHomeWhenItsTimeRunsOut) {
     // With a time of -1 it goes home at the next update.
     thief.alive = true;
     moveTo(thief, Pos3(1, 0, 0));
-    static_cast<FlagTemplate*>(templates().getTemplate("redflag"))->setTimeToReSpawn(-1.0f);
+    static_cast<FlagTemplate*>(templates().getTemplate("redflag"))->flagSettings().timeToReSpawn = -1.0f;
     updateAll();
     moveTo(thief, Pos3(40, 0, 0));
     thief.alive = false;
@@ -246,7 +246,7 @@ TEST_F(FlagTest, CarriersInVehiclesAndDeadPlayersTakeNoPart) {
 TEST_F(FlagTest, AWrongOrMissingFlagTemplateIsReported) {
     for (const char* name : {"jeep", "nothing"}) {
         auto* t = makeTemplateOf<FlagBaseTemplate>(CID_FlagBaseTemplate, std::string("bad") + name);
-        t->setFlagTemplate(name);
+        t->flagBaseSettings().flagTemplate = name;
         auto* base = makeSimpleObject<FlagBase>(t);
         DebugCapture capture;
         base->handleUpdate(0.1f, 0);

@@ -47,14 +47,14 @@ protected:
 
 TEST_F(ItemTest, OnlyAFreeItemSpinsByItsYawSpeedOncePerUpdateWhateverTheTimeStep) {
     ItemTemplate* still = makeItemTemplate("still");
-    still->setYawSpeed(0.0f);
+    still->itemSettings().yawSpeed = 0.0f;
     auto* stillItem = makeSimpleObject<Item>(still);
     EXPECT_FALSE(stillItem->getFlags() & OFHasUpdate);
     stillItem->handleUpdate(1.0f, 0);
     EXPECT_FLOAT_EQ(yawOf(stillItem), 0.0f);
 
     ItemTemplate* spinning = makeItemTemplate("spinning");
-    spinning->setYawSpeed(90.0f);
+    spinning->itemSettings().yawSpeed = 90.0f;
     auto* item = makeSimpleObject<Item>(spinning);
     EXPECT_TRUE(item->getFlags() & OFHasUpdate);
     item->handleUpdate(0.01f, 0);
@@ -92,13 +92,13 @@ TEST_F(ItemTest, EnableAndDisableChangeFlagsOnlyOnAChange) {
 
 TEST_F(ItemTest, TheTeamChangesOnlyWhereTheTemplateAllowsIt) {
     ItemTemplate* fixed = makeItemTemplate("fixed");
-    fixed->setTeam(1);
-    fixed->setItemType(5);
+    fixed->itemSettings().team = 1;
+    fixed->itemSettings().itemType = 5;
     auto* item = makeSimpleObject<Item>(fixed);
     EXPECT_EQ(item->getItemType(), 5);
     item->setTeam(2);
     EXPECT_EQ(item->getTeam(), 1);
-    fixed->setTeamChange(true);
+    fixed->itemSettings().teamChange = true;
     item->setTeam(2);
     EXPECT_EQ(item->getTeam(), 2);
 }
@@ -106,7 +106,7 @@ TEST_F(ItemTest, TheTeamChangesOnlyWhereTheTemplateAllowsIt) {
 TEST_F(ItemTest, PickingUpPassesTheWantedSlotAndDroppingLetsGo) {
     ItemTemplate* anySlot = makeItemTemplate("any");
     ItemTemplate* slot3 = makeItemTemplate("three");
-    slot3->setItemIndex(3);
+    slot3->itemSettings().itemIndex = 3;
     ItemCarrier* carrier = makeCarrier();
     auto* first = makeSimpleObject<Item>(anySlot);
     auto* second = makeSimpleObject<Item>(slot3);
@@ -131,7 +131,7 @@ protected:
         std::vector<std::string> parts;
         for (int index : indexes) {
             ItemTemplate* part = makeItemTemplate(name + "part" + std::to_string(++n));
-            part->setItemIndex(index);
+            part->itemSettings().itemIndex = index;
             parts.push_back(part->getName());
         }
         auto* kit = makeTemplateOf<KitTemplate>(CID_KitTemplate, name);
@@ -156,7 +156,7 @@ TEST_F(KitTest, MembersAreHiddenAndIndexesUsedTwiceAreReportedWhileTheFirstKitGa
     EXPECT_EQ(t->itemIndexList(), (std::vector<int>{1, 2, 2}));
     for (IObject* child = kit->getChild(); child; child = child->getSibling())
         EXPECT_TRUE(child->getFlags() & OFIsDisabled);
-    EXPECT_EQ(kit->getKitTemplate()->getYawSpeed(), 0.0f);
+    EXPECT_EQ(kit->getKitTemplate()->itemSettings().yawSpeed, 0.0f);
     EXPECT_FALSE(kit->getFlags() & OFHasUpdate);
 
     makeSimpleObject<Kit>(t);
@@ -183,7 +183,7 @@ TEST_F(KitTest, PerTeamNamesKeepTheFirstValueAndAnswerEmptyForOtherTeams) {
 
 TEST_F(KitTest, ADroppedKitLivesItsTimeOnTheServerUnlessPickedUp) {
     KitTemplate* t = makeKitTemplate("scout", {1});
-    t->setTimeToLiveAfterDeath(10.0f);
+    t->kitSettings().timeToLiveAfterDeath = 10.0f;
     struct Case {
         const char* name;
         bool server;

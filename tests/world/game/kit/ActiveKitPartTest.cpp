@@ -60,10 +60,10 @@ protected:
         pack = makeTemplateOf<ActiveKitPartTemplate>(CID_ActiveKitPartTemplate, "pack");
         pack->addTemplate("smoke");
         pack->addTemplate("flame");
-        pack->setDefaultEffectTemplate("flame");
-        pack->setTrigger(io::PIFire);
-        pack->setActiveAcceleration(Vec3(0, 20, 0));
-        pack->setPassiveAcceleration(Vec3(0, 9, 0));
+        pack->activeSettings().defaultEffectTemplate = "flame";
+        pack->activeSettings().trigger = io::PIFire;
+        pack->activeSettings().activeAcceleration = Vec3(0, 20, 0);
+        pack->activeSettings().passiveAcceleration = Vec3(0, 9, 0);
         soundTemplate.script = "pack";
         soundTemplate.patches.assign(5, {Vec3(0, 0, 0)});
         performance.load(&soundTemplate);
@@ -121,7 +121,7 @@ protected:
 };
 
 TEST_F(ActiveKitPartTest, HoldingTheActivaterSwitchesThePartOffAndOnEveryOtherTick) {
-    pack->setActivater(io::PIAction);
+    pack->activeSettings().activater = io::PIAction;
     wear();
     EXPECT_EQ(part->getCurrentState(), ActiveKitPart::SwitchedOff);
     std::vector<int> states;
@@ -142,7 +142,7 @@ TEST_F(ActiveKitPartTest, HoldingTheActivaterSwitchesThePartOffAndOnEveryOtherTi
     EXPECT_EQ(part->getAcceleration(), Vec3(0, 0, 0));
     EXPECT_TRUE(events().empty());
     // Without an activater a part starts switched on.
-    pack->setActivater(io::PINone);
+    pack->activeSettings().activater = io::PINone;
     wear();
     EXPECT_EQ(part->getCurrentState(), ActiveKitPart::Blocked);
 }
@@ -241,7 +241,7 @@ TEST_F(ActiveKitPartTest, AnimationFlagsOutsideTheMasksBlockThePart) {
 
 TEST_F(ActiveKitPartTest, APersistenceOfOneSecondKeepsTheEffectThroughThePassiveTicks) {
     pack->setActiveEffectPersistance(1);
-    EXPECT_EQ(pack->getActiveEffectPersistanceTicks(), 30.0f);
+    EXPECT_EQ(pack->activeSettings().activeEffectPersistance, 30.0f);
     wear();
     tick(true);
     events();
@@ -349,7 +349,7 @@ TEST_F(ActiveKitPartTest, InitFindsTheEffectAmongTheChildrenByTemplate) {
     ASSERT_TRUE(part->getActiveEffect());
     EXPECT_EQ(part->getActiveEffect()->getTemplate()->getName(), "flame");
     EXPECT_FALSE(part->hasHeat());
-    pack->setDefaultEffectTemplate("");
+    pack->activeSettings().defaultEffectTemplate = "";
     wear();
     EXPECT_EQ(part->getActiveEffect(), nullptr);
 }

@@ -12,7 +12,7 @@ protected:
         auto* t = make<ANDCompositeObjectiveTemplate>(CID_ANDCompositeObjectiveTemplate, name);
         for (const char* part : parts)
             t->addObjectiveSpawnerToComposite(part);
-        t->setObjectiveDelay(delay);
+        t->objectiveSettings().objectiveDelay = delay;
         return t;
     }
     // Ticks a part until it is completed; its own team win is taken back so the round goes on.
@@ -28,8 +28,8 @@ protected:
         auto* t = static_cast<DestroyTargetObjectiveTemplate*>(templates().getTemplate("bridge"));
         if (!t)
             t = make<DestroyTargetObjectiveTemplate>(CID_DestroyTargetObjectiveTemplate, "bridge");
-        t->setTargetName(targetSpawner);
-        t->setTeam(team);
+        t->objectiveSettings().targetName = targetSpawner;
+        t->objectiveSettings().team = team;
         return spawn<DestroyTargetObjective>(t, "objectiveSpawner");
     }
     // An armoured target (its armour: armor()) made by the named spawner.
@@ -57,7 +57,7 @@ TEST_F(CompositeAndTargetTest, ACompositeCompletesAfterItsLastPartInAnyOrderThen
     auto* first = spawn<TimerObjective>(timerTemplate("long", 2.0f), "p1");
     auto* second = spawn<TimerObjective>(timerTemplate("short", 1.0f), "p2");
     ANDCompositeObjectiveTemplate* t = andTemplate("all", {"p1", "p2", "p1"}, 1.0f);
-    t->setTeam(2);
+    t->objectiveSettings().team = 2;
     auto* all = spawn<ANDCompositeObjective>(t, "s");
     finish(second);  // the second one first
     tick(all, 10);

@@ -30,8 +30,8 @@ ObjectiveTest::~ObjectiveTest() {
 
 TimerObjectiveTemplate* ObjectiveTest::timerTemplate(const std::string& name, float timeLimit, float delay) {
     auto* t = make<TimerObjectiveTemplate>(CID_TimerObjectiveTemplate, name);
-    t->setTimeLimit(timeLimit);
-    t->setObjectiveDelay(delay);
+    t->objectiveSettings().timeLimit = timeLimit;
+    t->objectiveSettings().objectiveDelay = delay;
     return t;
 }
 

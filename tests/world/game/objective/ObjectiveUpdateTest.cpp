@@ -34,7 +34,7 @@ TEST_F(ObjectiveUpdateTest, NothingIsEvaluatedOrDelayedOutsideThePlayingStatus) 
 
 TEST_F(ObjectiveUpdateTest, TheImmediateAwardComesOnceAndTheAwardAboutTheDelayLater) {
     TimerObjectiveTemplate* t = timerTemplate("clock", 0.0f, 2.0f);
-    t->setTeam(2);
+    t->objectiveSettings().team = 2;
     auto* objective = spawn<TimerObjective>(t, "s");
     int awardTick = -1;
     for (int i = 1; i <= 200 && awardTick < 0; ++i) {

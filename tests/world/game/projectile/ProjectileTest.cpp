@@ -75,12 +75,12 @@ TEST_F(ProjectileTest, ADefaultLifeIsUnderThreeSecondsAndEndsWithoutEffects) {
 TEST_F(ProjectileTest, RunningOutOfTimeDetonatesWithTheEndEffectAndAnExplosionOfTheRadius) {
     makeSimpleTemplate("flash");
     auto* rocket = make<ProjectileTemplate>(CID_ProjectileTemplate, "rocket");
-    rocket->mHasOnTimeEffect = true;
-    rocket->mDamageType = 1;
+    rocket->projectileSettings().hasOnTimeEffect = true;
+    rocket->projectileSettings().damageType = 1;
     rocket->setRadius(7);
-    rocket->mEndEffectTemplate = "flash";
-    rocket->mMaterial2 = 12;
-    rocket->mTimeToLive = RandomDistribution{CRD_NONE, 2.0f, 0.0f, false, {}};
+    rocket->projectileSettings().endEffectTemplate = "flash";
+    rocket->projectileSettings().material2 = 12;
+    rocket->projectileSettings().timeToLive = RandomDistribution{CRD_NONE, 2.0f, 0.0f, false, {}};
     materials.materials[12].damage = 40.0f;
     Projectile* p = fire(rocket, Pos3(5, 6, 7));
     p->mOwnerPlayerId = 3;
@@ -103,9 +103,9 @@ TEST_F(ProjectileTest, DamageFallsOffFromTheFiringPosition) {
     };
     const Case cases[] = {{100, 150, 7.5f}, {100, 250, 5.0f}, {100, 50, 10.0f}, {0, 250, 10.0f}};
     for (const Case& c : cases) {
-        shell->mMinDamage = 0.5f;
-        shell->mDistToStartLoseDamage = c.startLose;
-        shell->mDistToMinDamage = 200.0f;
+        shell->projectileSettings().minDamage = 0.5f;
+        shell->projectileSettings().distToStartLoseDamage = c.startLose;
+        shell->projectileSettings().distToMinDamage = 200.0f;
         Projectile* p = fire(shell);
         p->mFirePosition = Pos3(0, 0, 0);
         EXPECT_FLOAT_EQ(p->getDamage(0, Pos3(c.distance, 0, 0)), c.expected) << c.startLose << " " << c.distance;
@@ -120,7 +120,7 @@ TEST_F(ProjectileTest, TeamKillsEndAfterTimeToRemoveTK) {
     };
     const Case cases[] = {{-1, 0, true}, {-1, 1000, true}, {2, 1.5, true}, {2, 2.5, false}};
     for (const Case& c : cases) {
-        shell->mTimeToRemoveTK = c.limit;
+        shell->projectileSettings().timeToRemoveTK = c.limit;
         WorldPref::mWorldTime = 10.0;
         Projectile* p = fire(shell);
         WorldPref::mWorldTime = 10.0 + c.flown;
@@ -130,7 +130,7 @@ TEST_F(ProjectileTest, TeamKillsEndAfterTimeToRemoveTK) {
 
 TEST_F(ProjectileTest, WaterStopsAProjectileOnlyWhenItDetonatesOnWater) {
     for (bool detonates : {false, true}) {
-        shell->mDetonateOnWaterCollision = detonates;
+        shell->projectileSettings().detonateOnWaterCollision = detonates;
         Projectile* p = fire(shell);
         log.clear();
         // A reset projectile's contact stands; one that flies on passes.
@@ -156,7 +156,7 @@ TEST_F(ProjectileTest, ProjectilesPassThroughSoldiersDeadOrAlive) {
     EXPECT_EQ(linesOf("alive."), CallLog{"alive.projectileHit 2"});
     EXPECT_TRUE(p->mIsDetonated);
 
-    shell->mNoFFSound = true;
+    shell->projectileSettings().noFFSound = true;
     Projectile* quiet = fire(shell);
     log.clear();
     EXPECT_FALSE(quiet->handleCollision(alive, Vec3(), Vec3(), Vec3(), 0, 0));
@@ -164,8 +164,8 @@ TEST_F(ProjectileTest, ProjectilesPassThroughSoldiersDeadOrAlive) {
 }
 
 TEST_F(ProjectileTest, AStickyProjectileSticksOnceWhereItHit) {
-    shell->mIsSticky = true;
-    shell->mDieAfterColl = false;
+    shell->projectileSettings().isSticky = true;
+    shell->projectileSettings().dieAfterColl = false;
     SimpleObjectTemplate* wallTemplate = makeSimpleTemplate("wall");
     IObject* wall = makeSimpleObject(wallTemplate);
     IObject* other = makeSimpleObject(wallTemplate);
@@ -202,8 +202,8 @@ TEST_F(ProjectileTest, TheProximityFuseChoosesItsTargets) {
         {"ship far above", false, true, true, 50000, 0, 3, 6, false},
     };
     auto* mine = make<ProjectileTemplate>(CID_ProjectileTemplate, "mine");
-    mine->mExplodeNearEnemyDistance = 5.0f;
-    mine->mTimeToLive = RandomDistribution{CRD_NONE, 100.0f, 0.0f, false, {}};
+    mine->projectileSettings().explodeNearEnemyDistance = 5.0f;
+    mine->projectileSettings().timeToLive = RandomDistribution{CRD_NONE, 100.0f, 0.0f, false, {}};
     SimpleObjectTemplate* plain = makeSimpleTemplate("crate");
     SimpleObjectTemplate* armoured = armouredTemplate("tank");
     auto* soldierTemplate = make<HitSoldierTemplate>(CID_GWSoldierTemplate, "grunt");
@@ -238,7 +238,7 @@ TEST_F(ProjectileTest, TheProximityFuseChoosesItsTargets) {
 }
 
 TEST_F(ProjectileTest, ATracerGrowsToItsFullLengthAndThenLeavesTheUpdates) {
-    shell->mTracerScaler = 0.5f;
+    shell->projectileSettings().tracerScaler = 0.5f;
     double now = 100.0;
     ScopedSlot<double (*)()> clock(quor::tal2::io::exactTime, nullptr);
     static double* clockTime = nullptr;
@@ -263,7 +263,7 @@ TEST_F(ProjectileTest, ATracerGrowsToItsFullLengthAndThenLeavesTheUpdates) {
 }
 
 TEST_F(ProjectileTest, ANetworkedProjectileIsResetAfterItsDetonationAndReused) {
-    shell->mTimeToLive = RandomDistribution{CRD_NONE, 100.0f, 0.0f, false, {}};
+    shell->projectileSettings().timeToLive = RandomDistribution{CRD_NONE, 100.0f, 0.0f, false, {}};
     Projectile* p = fireNetworked(shell);
     EXPECT_EQ(p->mActivationCount, 1);
     p->detonate();
@@ -284,8 +284,8 @@ TEST_F(ProjectileTest, ANetworkedProjectileIsResetAfterItsDetonationAndReused) {
 }
 
 TEST_F(ProjectileTest, RepeatingActivateDetonateAndResetChangesNothing) {
-    shell->mTimeToLive = RandomDistribution{CRD_NONE, 100.0f, 0.0f, false, {}};
-    shell->mDamageType = 4;
+    shell->projectileSettings().timeToLive = RandomDistribution{CRD_NONE, 100.0f, 0.0f, false, {}};
+    shell->projectileSettings().damageType = 4;
     Projectile* p = fireNetworked(shell);
     const float life = p->getTime();
     p->activate();

@@ -13,7 +13,7 @@ constexpr float kRad = 3.14159265358979f / 180.0f;
 class SoldierAnimationTest : public SoldierTest {
 protected:
     static const quor::anim::Skeleton::Bone& bone(GWSoldier* soldier, int index) {
-        return soldier->mSkeleton->getBone(index);
+        return soldier->body().getSkeleton()->getBone(index);
     }
     // The x-rotation angle of a post-absolute transform without yaw: atan2 of row 1's z and y.
     static float pitchOf(const quor::anim::Skeleton::Bone& b) {
@@ -31,30 +31,30 @@ TEST_F(SoldierAnimationTest, StrafeBitsGiveTheLeanTargets) {
              Case{SsbStrafePositive, 0.8f}, Case{SsbStrafeNegative | SsbForward, -0.4f},
              Case{SsbStrafePositive | SsbForward, 0.5f}, Case{SsbStrafeNegative | SsbBackward, 0.4f},
              Case{SsbStrafePositive | SsbBackward, -0.5f}}) {
-        soldier->mStateBits = c.bits;
-        soldier->mLean = 0.0f;
-        soldier->updateAnimations(0.0f);
-        EXPECT_FLOAT_EQ(soldier->mLeanTarget, c.target) << c.bits;
+        soldier->body().setStateBits(c.bits);
+        soldier->animator().setLean(0.0f);
+        pose(soldier, 0.0f);
+        EXPECT_FLOAT_EQ(soldier->animator().getLeanTarget(), c.target) << c.bits;
     }
 }
 
 TEST_F(SoldierAnimationTest, TheLeanMovesThreePerSecondAndStopsOnItsTarget) {
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("leaner"));
     for (const auto& [dt, lean] : {std::pair{0.1f, 0.5f}, std::pair{0.5f, 0.0f}}) {
-        soldier->mStateBits = 0;
-        soldier->mLean = 0.8f;
-        soldier->updateAnimations(dt);
-        EXPECT_NEAR(soldier->mLean, lean, 1e-6f) << dt;
+        soldier->body().setStateBits(0);
+        soldier->animator().setLean(0.8f);
+        pose(soldier, dt);
+        EXPECT_NEAR(soldier->animator().getLean(), lean, 1e-6f) << dt;
     }
 }
 
 TEST_F(SoldierAnimationTest, AimPitchIsClampedAndSpreadOverTheSpineBones) {
     GWSoldierTemplate* t = makeSoldierTemplate("aimer");
-    t->setLiePointUpDownAngle(10.0f, -5.0f);
+    t->liePointUpDownAngle = {10.0f, -5.0f};
     GWSoldier* soldier = makeSoldier(t);
     ASSERT_EQ(t->spineBone, 1);
-    soldier->mAimPitch = -35.0f;  // the pose bends by the negated aim
-    soldier->updateAnimations(0.1f);
+    soldier->body().setAimPitch(-35.0f);  // the pose bends by the negated aim
+    pose(soldier, 0.1f);
     EXPECT_NEAR(pitchOf(bone(soldier, 1)), 20.0f, 1e-3f);
     EXPECT_NEAR(pitchOf(bone(soldier, 2)), 20.0f, 1e-3f);
     EXPECT_NEAR(pitchOf(bone(soldier, 3)), 10.0f, 1e-3f);
@@ -63,8 +63,8 @@ TEST_F(SoldierAnimationTest, AimPitchIsClampedAndSpreadOverTheSpineBones) {
     EXPECT_FALSE(bone(soldier, 4).mHasPostAbsolute);
 
     // Lying: the template's lie limits.
-    soldier->mAnimationInstances[0].reset(3);
-    soldier->updateAnimations(0.1f);
+    soldier->body().layer(0).reset(3);
+    pose(soldier, 0.1f);
     EXPECT_NEAR(pitchOf(bone(soldier, 1)), 10.0f, 1e-3f);
 }
 
@@ -73,10 +73,10 @@ TEST_F(SoldierAnimationTest, WithoutASpineBoneNoBoneIsBentAndAShortSkeletonSkips
     spineless[1].name = "Bip01 Pelvis";
     mDisk->add("spineless.ske", skeletonBytes(spineless));
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("spineless", "spineless.ske"));
-    soldier->mAimPitch = 15.0f;
-    soldier->mHeadYaw = 10.0f;
-    soldier->updateAnimations(0.1f);
-    for (int i = 0; i < soldier->mSkeleton->getBoneCount(); ++i)
+    soldier->body().setAimPitch(15.0f);
+    soldier->body().setHeadYaw(10.0f);
+    pose(soldier, 0.1f);
+    for (int i = 0; i < soldier->body().getSkeleton()->getBoneCount(); ++i)
         EXPECT_FALSE(bone(soldier, i).mHasPostAbsolute) << i;
 
     // The spine is the last but one bone: S and S + 1 are bent, S + 2 and S + 5 do not exist.
@@ -89,7 +89,7 @@ TEST_F(SoldierAnimationTest, WithoutASpineBoneNoBoneIsBentAndAShortSkeletonSkips
     GWSoldierTemplate* t = makeSoldierTemplate("short", "short.ske");
     GWSoldier* shortSoldier = makeSoldier(t);
     ASSERT_EQ(t->spineBone, 2);
-    shortSoldier->updateAnimations(0.1f);
+    pose(shortSoldier, 0.1f);
     EXPECT_TRUE(bone(shortSoldier, 2).mHasPostAbsolute);
     EXPECT_TRUE(bone(shortSoldier, 3).mHasPostAbsolute);
     EXPECT_FALSE(bone(shortSoldier, 1).mHasPostAbsolute);
@@ -97,14 +97,14 @@ TEST_F(SoldierAnimationTest, WithoutASpineBoneNoBoneIsBentAndAShortSkeletonSkips
 
 TEST_F(SoldierAnimationTest, BeyondAViewDistanceOfOneHundredOnlyTheFarPoseRuns) {
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("distant"));
-    soldier->mStateBits = SsbStrafePositive;
+    soldier->body().setStateBits(SsbStrafePositive);
     for (const auto& [distance, full] : {std::pair{100.0f, true}, std::pair{100.5f, false}}) {
-        soldier->mSkeleton->removeAllPostAbsoluteBoneTransforms();
-        soldier->mLean = 0.0f;
-        soldier->mViewDistance = distance;
-        soldier->updateAnimations(0.1f);
+        soldier->body().getSkeleton()->removeAllPostAbsoluteBoneTransforms();
+        soldier->animator().setLean(0.0f);
+        soldier->view().setViewDistance(distance);
+        pose(soldier, 0.1f);
         EXPECT_EQ(bone(soldier, 1).mHasPostAbsolute, full) << distance;
-        EXPECT_EQ(soldier->mLean != 0.0f, full) << distance;
+        EXPECT_EQ(soldier->animator().getLean() != 0.0f, full) << distance;
         // Either way the root sits at the character height below the origin: Rx(90) then y -0.9.
         EXPECT_NEAR(bone(soldier, 0).mAbsolute(3, 1), -0.9f, 1e-5f) << distance;
     }
@@ -114,24 +114,24 @@ TEST_F(SoldierAnimationTest, InAVehicleAFirstPersonSoldierPosesInThirdPersonStyl
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("passenger"));
     SmartPtr<PlayerObject> vehicle(makeObject());
     vehicle->addChild(soldier);
-    soldier->mIsFirstPerson = true;
-    soldier->mAimPitch = -10.0f;
-    soldier->updateAnimations(0.1f);
+    soldier->view().setIsFirstPerson(true);
+    soldier->body().setAimPitch(-10.0f);
+    pose(soldier, 0.1f);
     EXPECT_NEAR(pitchOf(bone(soldier, 1)), 10.0f, 1e-3f);
     vehicle->removeChild(soldier);
 }
 
 TEST_F(SoldierAnimationTest, LayerStatesAreSetByNameOnLayersZeroAndOneOnly) {
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("stateful"));
-    soldier->setAnimationState(0, "lb_crouch", false);
-    EXPECT_EQ(soldier->getAnimationState(0), 2);
-    EXPECT_EQ(soldier->getPose(), 1);
-    soldier->setAnimationState(2, "Lb_Lie", true);
-    EXPECT_NE(soldier->getAnimationState(2), 3);
-    soldier->setAnimationState(0, "Lb_Unknown", true);
-    EXPECT_EQ(soldier->getAnimationState(0), 2);
-    soldier->setAnimationState(0, "Lb_Lie", true);
-    EXPECT_EQ(soldier->getPose(), 2);
+    soldier->animator().setAnimationState(0, "lb_crouch", false);
+    EXPECT_EQ(soldier->body().getAnimationState(0), 2);
+    EXPECT_EQ(soldier->body().getPose(), 1);
+    soldier->animator().setAnimationState(2, "Lb_Lie", true);
+    EXPECT_NE(soldier->body().getAnimationState(2), 3);
+    soldier->animator().setAnimationState(0, "Lb_Unknown", true);
+    EXPECT_EQ(soldier->body().getAnimationState(0), 2);
+    soldier->animator().setAnimationState(0, "Lb_Lie", true);
+    EXPECT_EQ(soldier->body().getPose(), 2);
 }
 
 TEST_F(SoldierAnimationTest, BoundChildrenFollowTheirBoneUnlessHiddenOrInvisible) {
@@ -142,13 +142,13 @@ TEST_F(SoldierAnimationTest, BoundChildrenFollowTheirBoneUnlessHiddenOrInvisible
     t->addTemplate("gun");
     t->bindToSkeletonPart("Bip01_Head", 0);
     GWSoldier* soldier = makeSoldier(t);
-    ASSERT_EQ(soldier->mChildToSkeleton.size(), 2u);
-    IObject* shown = soldier->mChildToSkeleton[0].object;
-    IObject* hidden = soldier->mChildToSkeleton[1].object;
+    ASSERT_EQ(soldier->body().getBoundChildren().size(), 2u);
+    IObject* shown = soldier->body().getBoundChildren()[0].object;
+    IObject* hidden = soldier->body().getBoundChildren()[1].object;
     shown->updateFlags(OFIsVisible, OFIsDisabled);
     hidden->updateFlags(OFIsVisible | OFIsDisabled, 0);
     const Vec3 before = hidden->getRelativePosition();
-    soldier->updateAnimations(0.1f);
+    pose(soldier, 0.1f);
     // The head bone ends 5 units up the skeleton, turned onto the object's axes: y becomes z.
     EXPECT_NEAR(shown->getRelativePosition().z, 5.0f, 1e-4f);
     EXPECT_EQ(hidden->getRelativePosition(), before);

@@ -29,9 +29,9 @@ protected:
     static int state(const std::string& name) { return machine().findState(name, true); }
     // The camera's offset after one second with the legs and arms in those states and the trigger given.
     Vec3 shakeAfterOneSecond(const std::string& lower, const std::string& upper, int trigger) {
-        soldier->mAnimationInstances[0].reset(state(lower));
-        soldier->mAnimationInstances[1].reset(state(upper));
-        soldier->mAnimationInstances[2].reset(0);
+        soldier->body().layer(0).reset(state(lower));
+        soldier->body().layer(1).reset(state(upper));
+        soldier->body().layer(2).reset(0);
         soldier->triggerCameraShake(trigger, 0.0f, 0.0f);
         soldier->updateCameraShake(1.0f);
         return Vec3(soldier->getCameraShakeTransformation().at(3));
@@ -60,13 +60,13 @@ TEST_F(SoldierCameraShakeTest, TheShakeIsTheWalkingBobTimesTheTriggeredAndUpperB
 
 TEST_F(SoldierCameraShakeTest, NoShakeStopsARunningShakeAndAVehicleTakesOnlyTheTriggeredOne) {
     soldier->triggerCameraShake(CstExplosion, 0.0f, 0.0f);
-    EXPECT_EQ(soldier->mAnimationInstances[2].getCurrentState(), state("BigExplosion"));
+    EXPECT_EQ(soldier->body().layer(2).getCurrentState(), state("BigExplosion"));
     soldier->triggerCameraShake(CstNoShake, 0.0f, 0.0f);
-    EXPECT_EQ(soldier->mAnimationInstances[2].getCurrentState(), 0);
+    EXPECT_EQ(soldier->body().layer(2).getCurrentState(), 0);
     soldier->triggerCameraShake(state("DieShake"));
-    EXPECT_EQ(soldier->mAnimationInstances[2].getCurrentState(), state("DieShake"));
+    EXPECT_EQ(soldier->body().layer(2).getCurrentState(), state("DieShake"));
     soldier->triggerCameraShake(7, 0.0f, 0.0f);  // no such trigger: nothing changes
-    EXPECT_EQ(soldier->mAnimationInstances[2].getCurrentState(), state("DieShake"));
+    EXPECT_EQ(soldier->body().layer(2).getCurrentState(), state("DieShake"));
 
     SmartPtr<PlayerObject> vehicle(makeObject());
     vehicle->addChild(soldier);

@@ -35,8 +35,8 @@ protected:
         makeStates(states);
         soldier = makeSoldier(makeSoldierTemplate("hurt"));
         soldier->setComponent(quor::tal2::world::IID_IArmor, static_cast<IArmor*>(armor.get()));
-        soldier->mCollisionMesh = mesh.get();
-        soldier->mSoldierSound.reset(new FakeSoldierSound(log));
+        soldier->body().setCollisionMesh(mesh.get());
+        soldier->voice().setSoldierSound(std::unique_ptr<ISoldierSound>(new FakeSoldierSound(log)));
         soldier->mSoundObject = new FakeSoundObject(log);
         physics = std::make_unique<BorrowedPhysics>(soldier);
         stand("Lb_Stand");
@@ -45,8 +45,8 @@ protected:
         physics.reset();
         delete soldier->mSoundObject;
         soldier->mSoundObject = nullptr;
-        soldier->mSoldierSound.reset();
-        soldier->mCollisionMesh = nullptr;
+        soldier->voice().setSoldierSound(nullptr);
+        soldier->body().setCollisionMesh(nullptr);
         soldier->setComponent(quor::tal2::world::IID_IArmor, nullptr);
     }
     std::string stateName(int layer) const { return SoldierTest::stateName(soldier, layer); }
@@ -126,14 +126,14 @@ TEST_F(SoldierDamageTest, DeathsPickTheirStatesAndTheDeadIgnoreFurtherDamage) {
         SCOPED_TRACE(c.what);
         GWSoldier* victim = soldier;
         stand(c.lower);
-        victim->mIsDead = false;
-        victim->mStateBits = SsbFreeFall;
+        victim->body().setIsDead(false);
+        victim->body().setStateBits(SsbFreeFall);
         hit(c.bone, c.direction, true);
         EXPECT_TRUE(victim->getIsDead());
         EXPECT_EQ(stateName(0), c.dyingLower);
         EXPECT_EQ(stateName(1), c.dyingUpper);
     }
-    EXPECT_FALSE(soldier->mStateBits & SsbParachuteOpen);
+    EXPECT_FALSE(soldier->body().getStateBits() & SsbParachuteOpen);
     log.clear();
     soldier->handleDamage(10.0f);
     EXPECT_TRUE(log.empty());
@@ -147,9 +147,9 @@ TEST_F(SoldierDamageTest, AFirstPersonWeaponBeingRaisedKeepsTheArmsOfTheDying) {
         ASSERT_TRUE(gun);
         giveWeapon(soldier, gun);
         gun->mFireHeld = true;  // its animation is not ready for use
-        soldier->mIsThirdPerson = !firstPerson;
+        soldier->view().setIsFirstPerson(firstPerson);
         stand("Lb_Crouch");
-        soldier->mIsDead = false;
+        soldier->body().setIsDead(false);
         hit(2, Vec3(0, 0, -1), true);
         EXPECT_EQ(stateName(0), "Lb_DieChestCrouch");
         EXPECT_EQ(stateName(1), firstPerson ? "Ub_StandAim" : "Ub_DieChestCrouch");
@@ -161,7 +161,7 @@ TEST_F(SoldierDamageTest, AboutOneStandingDeathInFourIsSlow) {
     int slow = 0;
     for (int i = 0; i < 400; ++i) {
         stand("Lb_Stand");
-        soldier->mIsDead = false;
+        soldier->body().setIsDead(false);
         hit(2, Vec3(0, 0, -1), true);
         if (stateName(0) == "Lb_DieSlow")
             ++slow;
@@ -188,18 +188,18 @@ TEST_F(SoldierDamageTest, ContactsKeepTheSteepestNormalAndWaterAloneGivesNoGroun
              Case{"water", {{Vec3(0, 1, 0), 1}}, 1.0f, false},
              Case{"water then floor", {{Vec3(0, 1, 0), 1}, {Vec3(0, 0.6f, 0.8f), 5}}, 1.0f, true}}) {
         SCOPED_TRACE(c.what);
-        soldier->mStateBits = 0;
-        soldier->mGroundNormal = Vec3(0, -1, 0);
+        soldier->body().setStateBits(0);
+        soldier->locomotion().setGroundNormal(Vec3(0, -1, 0));
         physics->response->contactCount = 0;
         for (const Contact& contact : c.contacts) {
             EXPECT_TRUE(soldier->handleCollision(nullptr, Vec3(0, -3, 0), contact.normal, Vec3(0, 0, 0), 0,
                 contact.material));
             ++physics->response->contactCount;
         }
-        EXPECT_FLOAT_EQ(soldier->mGroundNormal.y, c.normalY);
-        EXPECT_EQ(physics->response->meanNormal, soldier->mGroundNormal);
-        EXPECT_TRUE(soldier->mGroundIsTerrain);
-        EXPECT_EQ((soldier->mStateBits & SsbGroundContact) != 0, c.ground);
+        EXPECT_FLOAT_EQ(soldier->locomotion().getGroundNormal().y, c.normalY);
+        EXPECT_EQ(physics->response->meanNormal, soldier->locomotion().getGroundNormal());
+        EXPECT_TRUE(soldier->locomotion().getGroundIsTerrain());
+        EXPECT_EQ((soldier->body().getStateBits() & SsbGroundContact) != 0, c.ground);
     }
 }
 
@@ -207,16 +207,16 @@ TEST_F(SoldierDamageTest, ObstaclesTheKillMaterialAndTheVehicleJustLeftOnServerA
     FakeGame game(log);
     ScopedSlot gameSlot(quor::gw::game, static_cast<quor::gw::IGame*>(&game));
     SmartPtr<ObstacleTemplate> wireTemplate(new ObstacleTemplate());
-    wireTemplate->setDamage(7.0f);
+    wireTemplate->obstacleSettings().damage = 7.0f;
     SmartPtr<IObject> wire(wireTemplate->createObject());
     SmartPtr<IObject> vehicle(makeObject());
     for (bool server : {false, true}) {
         SCOPED_TRACE(server ? "server" : "client");
         game.isServer = server;
-        soldier->mSlowedByObstacle = false;
+        soldier->locomotion().setSlowedByObstacle(false);
         log.clear();
         EXPECT_FALSE(soldier->handleCollision(wire, Vec3(0, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 0), 0, 5));
-        EXPECT_TRUE(soldier->mSlowedByObstacle);
+        EXPECT_TRUE(soldier->locomotion().getSlowedByObstacle());
         const bool damaged = std::count_if(log.begin(), log.end(),
                                  [](const std::string& l) { return l.rfind("game.giveDamage", 0) == 0; }) == 1;
         EXPECT_EQ(damaged, server);
@@ -228,11 +228,11 @@ TEST_F(SoldierDamageTest, ObstaclesTheKillMaterialAndTheVehicleJustLeftOnServerA
     log.clear();
     soldier->handleCollision(wire, Vec3(0, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 0), 0, 5);
     EXPECT_TRUE(std::none_of(log.begin(), log.end(), [](const std::string& l) { return l.rfind("game.give", 0) == 0; }));
-    soldier->mExitedVehicle = vehicle;
-    soldier->mStateBits = 0;
+    soldier->seat().setExitedVehicle(vehicle);
+    soldier->body().setStateBits(0);
     log.clear();
     EXPECT_TRUE(soldier->handleCollision(vehicle, Vec3(0, -9, 0), Vec3(0, 1, 0), Vec3(0, 0, 0), 0, 5));
-    EXPECT_EQ(soldier->mStateBits & SsbGroundContact, 0);
+    EXPECT_EQ(soldier->body().getStateBits() & SsbGroundContact, 0);
     EXPECT_EQ(log, (CallLog{"soldierSound.setMaterial 5"}));  // footsteps still take the surface
 }
 
@@ -250,7 +250,7 @@ TEST_F(SoldierDamageTest, BlastLandingsDependOnLifeAndOnFloorOrWall) {
              Case{"dead against a wall ahead", true, "Lb_ExplosionForward", Vec3(0, 0, -1), "Lb_ExplosionBounceFront"},
              Case{"dead on a slope", true, "Lb_ExplosionForward", Vec3(0, 0.2f, 0.98f), "Lb_ExplosionForward"}}) {
         SCOPED_TRACE(c.what);
-        soldier->mIsDead = c.dead;
+        soldier->body().setIsDead(c.dead);
         stand(c.flight);
         soldier->handleCollision(nullptr, Vec3(0, 0, 0), c.normal, Vec3(0, 0, 0), 0, 5);
         EXPECT_EQ(stateName(0), c.landing);
@@ -264,7 +264,7 @@ TEST_F(SoldierDamageTest, OwnTeamHitsSoundAtMostEveryThreeSeconds) {
     sound->performances.assign(20, nullptr);
     sound->performances[19] = &performance;
     SmartPtr<TeamPlayer> player(new TeamPlayer("ann", 1, 2));
-    soldier->mOccupyingPlayer = player.get();
+    soldier->seat().setOccupingPlayer(player.get());
     ScopedSlot<double> time(WorldPref::mWorldTime, 10.0);
     struct Step {
         double time;
@@ -277,7 +277,7 @@ TEST_F(SoldierDamageTest, OwnTeamHitsSoundAtMostEveryThreeSeconds) {
         soldier->projectileHit(s.team);
         EXPECT_EQ(log, s.sounds ? CallLog{"ouch play"} : CallLog{}) << s.time << " team " << s.team;
     }
-    soldier->mOccupyingPlayer = nullptr;
+    soldier->seat().setOccupingPlayer(nullptr);
 }
 
 TEST_F(SoldierDamageTest, TheSmallestKitPartDampingCounts) {
@@ -285,18 +285,20 @@ TEST_F(SoldierDamageTest, TheSmallestKitPartDampingCounts) {
     std::vector<SmartPtr<IObject>> objects;
     auto part = [&](float damping) {
         auto* t = new ActiveKitPartTemplate();
-        t->setDamping(damping);
+        t->activeSettings().damping = damping;
         parts.emplace_back(t);
         auto* object = dynamic_cast<IPlayerObject*>(makeSimpleObject<IObject>(t));
         objects.emplace_back(object);
         return object;
     };
-    EXPECT_EQ(soldier->getDamageDampingFromActiveKitParts(), 1.0f);
-    soldier->mActiveKitParts = {part(0.5f), part(0.8f)};
-    EXPECT_EQ(soldier->getDamageDampingFromActiveKitParts(), 0.5f);
-    soldier->mActiveKitParts = {part(1.5f)};
-    EXPECT_EQ(soldier->getDamageDampingFromActiveKitParts(), 1.5f);
-    soldier->mActiveKitParts.clear();
+    EXPECT_EQ(soldier->health().getDamageDampingFromActiveKitParts(), 1.0f);
+    soldier->inventory().kit().addActiveKitPart(part(0.5f));
+    soldier->inventory().kit().addActiveKitPart(part(0.8f));
+    EXPECT_EQ(soldier->health().getDamageDampingFromActiveKitParts(), 0.5f);
+    soldier->inventory().kit().clearActiveKitParts();
+    soldier->inventory().kit().addActiveKitPart(part(1.5f));
+    EXPECT_EQ(soldier->health().getDamageDampingFromActiveKitParts(), 1.5f);
+    soldier->inventory().kit().clearActiveKitParts();
 }
 
 }  // namespace

@@ -134,23 +134,23 @@ TEST_F(SoldierEndToEndTest, AFallFromHighUpPlaysTheParachuteFallAndItsLanding) {
         int fellAt = -1;
         float speedBefore = 0, heightBefore = 0;
         ticks.run(60, [&](int tick) {
-            if (fellAt < 0 && soldier->getAnimationState(0) == fall[0]) {
+            if (fellAt < 0 && soldier->body().getAnimationState(0) == fall[0]) {
                 fellAt = tick;
-                EXPECT_EQ(soldier->getAnimationState(1), fall[1]);
+                EXPECT_EQ(soldier->body().getAnimationState(1), fall[1]);
                 EXPECT_LT(speedBefore, -8.0f);
                 EXPECT_GT(heightBefore, 10.0f);
             }
-            if (fellAt >= 0 && soldier->getAnimationState(0) == fall[0] && tick > fellAt)
-                EXPECT_TRUE(soldier->mStateBits & SsbFreeFall) << "tick " << tick;
+            if (fellAt >= 0 && soldier->body().getAnimationState(0) == fall[0] && tick > fellAt)
+                EXPECT_TRUE(soldier->body().getStateBits() & SsbFreeFall) << "tick " << tick;
             speedBefore = soldier->getPhysicsNode()->getPositionalSpeed().y;
             heightBefore = soldier->getAbsolutePosition().y;
         });
         EXPECT_EQ(fellAt >= 0, falls) << height;
         EXPECT_TRUE(onGround(soldier)) << height;
         if (falls) {
-            EXPECT_EQ(soldier->getAnimationState(0), landing[0]);
-            EXPECT_EQ(soldier->getAnimationState(1), landing[1]);
-            EXPECT_FALSE(soldier->mStateBits & SsbFreeFall);
+            EXPECT_EQ(soldier->body().getAnimationState(0), landing[0]);
+            EXPECT_EQ(soldier->body().getAnimationState(1), landing[1]);
+            EXPECT_FALSE(soldier->body().getStateBits() & SsbFreeFall);
         }
         ticks.release(soldier);
         soldier->immediateDestroy();
@@ -165,14 +165,14 @@ TEST_F(SoldierEndToEndTest, ASoldierWalkingIntoTheLakeSwimsBelowTheSurface) {
     int swamAt = -1;
     float depthBefore = 0;
     ticks.run(90, [&](int tick) {
-        if (swamAt < 0 && soldier->getAnimationState(0) == swimming) {
+        if (swamAt < 0 && soldier->body().getAnimationState(0) == swimming) {
             swamAt = tick;
             EXPECT_GT(depthBefore, 0.43f);
         }
         depthBefore = kWaterLevel - soldier->getAbsolutePosition().y;
     });
     ASSERT_GE(swamAt, 0) << "never swam";
-    EXPECT_TRUE(soldier->getIsSwimming());
+    EXPECT_TRUE(soldier->locomotion().swim().getIsSwimming());
     // Far out over the deep water: each tick puts him back 0.4 below the surface, from where he sinks for
     // one physics step at the speed the water's drag leaves him.
     const Pos3 at = soldier->getAbsolutePosition();
@@ -187,32 +187,32 @@ TEST_F(SoldierEndToEndTest, AReplayPassKeepsTheHistoryTimersAndSounds) {
     ASSERT_NE(soldier, nullptr);
     // The soldier deletes his sound object while the log still exists.
     CallLog& sounds = log;
-    soldier->mSoldierSound = std::make_unique<FakeSoldierSound>(sounds);
+    soldier->voice().setSoldierSound(std::make_unique<FakeSoldierSound>(sounds));
     soldier->mSoundObject = new FakeSoundObject(sounds);
-    soldier->mOwnPlatformTimer = 0.5f;
+    soldier->locomotion().ladder().setOwnPlatformTimer(0.5f);
     ticks.setInput(soldier, io::PIThrottle, 1);
-    const auto history = soldier->mPositionHistory;
-    const int index = soldier->mPositionHistoryIndex;
-    const float refresh = soldier->mCollisionSkeletonTimer;
+    const auto history = soldier->seat().getPositionHistory();
+    const int index = soldier->seat().getPositionHistoryIndex();
+    const float refresh = soldier->body().getCollisionSkeletonTimer();
     const Pos3 before = soldier->getAbsolutePosition();
     sounds.clear();
 
     replayTicks(soldier, 5);
     EXPECT_GT(soldier->getAbsolutePosition().z, before.z) << "the replayed input moves the soldier";
-    EXPECT_EQ(soldier->mPositionHistory, history);
-    EXPECT_EQ(soldier->mPositionHistoryIndex, index);
-    EXPECT_EQ(soldier->mOwnPlatformTimer, 0.5f);
-    EXPECT_EQ(soldier->mCollisionSkeletonTimer, refresh);
+    EXPECT_EQ(soldier->seat().getPositionHistory(), history);
+    EXPECT_EQ(soldier->seat().getPositionHistoryIndex(), index);
+    EXPECT_EQ(soldier->locomotion().ladder().getOwnPlatformTimer(), 0.5f);
+    EXPECT_EQ(soldier->body().getCollisionSkeletonTimer(), refresh);
     EXPECT_TRUE(sounds.empty()) << sounds.front();
-    EXPECT_FALSE(soldier->mIsReplaying);
+    EXPECT_FALSE(soldier->body().getIsReplaying());
 
     // The next ordinary tick does all of it; the history takes the position the tick starts from.
     const Pos3 start = soldier->getAbsolutePosition();
     ticks.run(1);
-    EXPECT_EQ(soldier->mPositionHistoryIndex, (index + 1) % 16);
-    EXPECT_EQ(soldier->mPositionHistory[static_cast<std::size_t>(index)], Vec3(start));
-    EXPECT_NEAR(soldier->mOwnPlatformTimer, 0.5f - kTick, 1e-6f);
-    EXPECT_NE(soldier->mCollisionSkeletonTimer, refresh);
+    EXPECT_EQ(soldier->seat().getPositionHistoryIndex(), (index + 1) % 16);
+    EXPECT_EQ(soldier->seat().getPositionHistory()[static_cast<std::size_t>(index)], Vec3(start));
+    EXPECT_NEAR(soldier->locomotion().ladder().getOwnPlatformTimer(), 0.5f - kTick, 1e-6f);
+    EXPECT_NE(soldier->body().getCollisionSkeletonTimer(), refresh);
     EXPECT_FALSE(sounds.empty());
 }
 

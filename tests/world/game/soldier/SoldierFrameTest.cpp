@@ -48,7 +48,7 @@ protected:
         kitTemplates.push_back(t);
         auto* part = static_cast<IPlayerObject*>(t->createObject());
         kitParts.emplace_back(part);
-        soldier->mActiveKitParts.push_back(part);
+        soldier->inventory().kit().addActiveKitPart(part);
     }
 
     std::vector<SmartPtr<FallBackTemplate>> kitTemplates;
@@ -79,27 +79,27 @@ TEST_F(SoldierFrameTest, TheUpperBodyReturnsToThePosesBaseStateOrAKitPartsFallBa
         GWSoldier* soldier = makeSoldier(t);
         for (const std::string& fallBack : c.fallBacks)
             addKitPart(soldier, fallBack);
-        soldier->mAnimationInstances[0].reset(state(c.lowerBody));
+        soldier->body().layer(0).reset(state(c.lowerBody));
         soldier->handleFrameUpdate(0.0f);
-        EXPECT_EQ(soldier->mAnimationInstances[1].getPoseState(), state(c.returnState)) << c.what;
+        EXPECT_EQ(soldier->body().layer(1).getPoseState(), state(c.returnState)) << c.what;
     }
 }
 
 TEST_F(SoldierFrameTest, WhenTheFallBackEndsTheSavedBaseStateReturnsOnce) {
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("jumper"));
     addKitPart(soldier, "Ub_JetAim");
-    soldier->mAnimationInstances[0].reset(state("Lb_Stand"));
+    soldier->body().layer(0).reset(state("Lb_Stand"));
     soldier->handleFrameUpdate(0.0f);
-    EXPECT_EQ(soldier->mUpperBodyBaseState, state("Ub_StandAim"));
+    EXPECT_EQ(soldier->animator().getUpperBodyBaseState(), state("Ub_StandAim"));
 
     // Crouched meanwhile: the base saved when the fall-back began comes back first.
     kitTemplates[0]->fallBack.clear();
-    soldier->mAnimationInstances[0].reset(state("Lb_Crouch"));
+    soldier->body().layer(0).reset(state("Lb_Crouch"));
     soldier->handleFrameUpdate(0.0f);
-    EXPECT_EQ(soldier->mAnimationInstances[1].getPoseState(), state("Ub_StandAim"));
-    EXPECT_EQ(soldier->mUpperBodyBaseState, -1);
+    EXPECT_EQ(soldier->body().layer(1).getPoseState(), state("Ub_StandAim"));
+    EXPECT_EQ(soldier->animator().getUpperBodyBaseState(), -1);
     soldier->handleFrameUpdate(0.0f);
-    EXPECT_EQ(soldier->mAnimationInstances[1].getPoseState(), state("Ub_Crouch"));
+    EXPECT_EQ(soldier->body().layer(1).getPoseState(), state("Ub_Crouch"));
 }
 
 TEST_F(SoldierFrameTest, AHandSignThatEndsLetsTheUpperBodyBlendInAgain) {
@@ -109,11 +109,11 @@ TEST_F(SoldierFrameTest, AHandSignThatEndsLetsTheUpperBodyBlendInAgain) {
     machine->getActiveState()->addTransitionWhenDone("Lb_Stand");
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("waver"));
     for (const auto& [sign, blend] : {std::pair{"Hs_Hold", 0.7f}, std::pair{"Hs_Wave", 0.0f}}) {
-        soldier->mAnimationInstances[3].reset(state(sign));
-        soldier->mAnimationInstances[1].setBlend(0.7f);
-        soldier->updateAnimations(0.1f);
-        EXPECT_EQ(soldier->mAnimationInstances[3].getCurrentState() == 0, blend == 0.0f) << sign;
-        EXPECT_EQ(soldier->mAnimationInstances[1].getBlend(), blend) << sign;
+        soldier->body().layer(3).reset(state(sign));
+        soldier->body().layer(1).setBlend(0.7f);
+        pose(soldier, 0.1f);
+        EXPECT_EQ(soldier->body().layer(3).getCurrentState() == 0, blend == 0.0f) << sign;
+        EXPECT_EQ(soldier->body().layer(1).getBlend(), blend) << sign;
     }
 }
 
@@ -121,7 +121,7 @@ TEST_F(SoldierFrameTest, AZoomedScopeHidesArmsAndWeaponAZoomingWeaponShowsThem) 
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("sniper"));
     SmartPtr<TeamPlayer> human(new TeamPlayer("human", 1, 1));
     soldier->enter(human, false);
-    ASSERT_TRUE(soldier->mIsFirstPerson);
+    ASSERT_TRUE(soldier->view().isFirstPerson());
     struct Case {
         bool zoomed, useScope;
         float zoomFov;
@@ -135,12 +135,12 @@ TEST_F(SoldierFrameTest, AZoomedScopeHidesArmsAndWeaponAZoomingWeaponShowsThem) 
         SmartPtr<FakeHandFireArm> weapon(static_cast<FakeHandFireArm*>(t->createObject()));
         weapon->zoomed = c.zoomed;
         weapon->updateFlags(0, OFIsVisible);
-        soldier->clearWeapons();
+        soldier->inventory().clearWeapons();
         giveWeapon(soldier, weapon);
         soldier->handleFrameUpdate(0.0f);
         EXPECT_EQ((soldier->getFlags() & OFIsVisible) != 0, c.shown) << c.zoomed << c.useScope << c.zoomFov;
         EXPECT_EQ((weapon->getFlags() & OFIsVisible) != 0, c.shown) << c.zoomed << c.useScope << c.zoomFov;
-        soldier->clearWeapons();
+        soldier->inventory().clearWeapons();
     }
 }
 
@@ -151,7 +151,7 @@ TEST_F(SoldierFrameTest, TheItemInHandIsTheCarriedWeaponOfTheSlotsId) {
     giveWeapon(soldier, weapon);
     EXPECT_EQ(soldier->getItem(1), weapon.get());
     DebugCapture capture;
-    soldier->clearWeapons();
+    soldier->inventory().clearWeapons();
     EXPECT_EQ(soldier->getItem(1), nullptr);
     EXPECT_TRUE(logged(capture, "getItem() child not found"));
 }

@@ -36,9 +36,9 @@ protected:
     RecordingBundle* arm(GWSoldier* soldier) {
         auto* weapon = static_cast<RecordingBundle*>(bundleTemplate->createObject());
         weapons.emplace_back(weapon);
-        soldier->addWeapon(weapon);
-        soldier->mItemSlots[1] = weapon->mId;
-        soldier->mActiveItemIndex = 1;
+        soldier->inventory().addWeapon(weapon);
+        soldier->inventory().setItemSlot(1, weapon->mId);
+        soldier->inventory().setActiveItemIndex(1);
         return weapon;
     }
 
@@ -49,9 +49,9 @@ protected:
 TEST_F(SoldierHandTest, TheItemInHandTakesTheHandBoneWhenTheSkeletonHasIt) {
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("rifleman"));
     RecordingBundle* weapon = arm(soldier);
-    soldier->updateAnimations(0.1f);
+    pose(soldier, 0.1f);
     ASSERT_EQ(weapon->relative.count(0), 1u);
-    expectMatrixNear(weapon->relative[0], soldier->mSkeleton->getBone(5).mAbsolute);
+    expectMatrixNear(weapon->relative[0], soldier->body().getSkeleton()->getBone(5).mAbsolute);
     EXPECT_EQ(weapon->visualUpdates, 1);
 
     std::vector<SkeletonBone> handless = soldierBones();
@@ -59,7 +59,7 @@ TEST_F(SoldierHandTest, TheItemInHandTakesTheHandBoneWhenTheSkeletonHasIt) {
     mDisk->add("handless.ske", skeletonBytes(handless));
     GWSoldier* oneArmed = makeSoldier(makeSoldierTemplate("handless", "handless.ske"));
     RecordingBundle* held = arm(oneArmed);
-    oneArmed->updateAnimations(0.1f);
+    pose(oneArmed, 0.1f);
     EXPECT_TRUE(held->relative.empty());
     EXPECT_EQ(held->visualUpdates, 1);
 }
@@ -69,16 +69,16 @@ TEST_F(SoldierHandTest, TheUpperBodyStartsAndStopsTheWeaponsOwnAnimation) {
     RecordingBundle* weapon = arm(soldier);
     SmartPtr<TeamPlayer> human(new TeamPlayer("human", 1, 1));
     soldier->enter(human, false);
-    ASSERT_TRUE(soldier->mIsFirstPerson);
+    ASSERT_TRUE(soldier->view().isFirstPerson());
     weapon->states.clear();
 
-    soldier->setAnimationState(1, 2);  // Ub_Fire has a weapon state
+    soldier->animator().setAnimationState(1, 2);  // Ub_Fire has a weapon state
     EXPECT_TRUE(weapon->states.empty());
-    soldier->updateAnimations(0.1f);
+    pose(soldier, 0.1f);
     EXPECT_EQ(weapon->states, std::vector<int>{3});
 
     weapon->states.clear();
-    soldier->setAnimationState(1, 1);  // Ub_StandAim has none: the weapon stops
+    soldier->animator().setAnimationState(1, 1);  // Ub_StandAim has none: the weapon stops
     EXPECT_EQ(weapon->states, std::vector<int>{4});
 }
 
@@ -87,16 +87,16 @@ TEST_F(SoldierHandTest, ABundleBoundToSeveralBonesCopiesThem) {
     SmartPtr<RecordingBundle> flag(static_cast<RecordingBundle*>(bundleTemplate->createObject()));
     soldier->addChild(flag);
     flag->updateFlags(OFIsVisible, OFIsDisabled);
-    soldier->mChildToSkeleton.push_back({0, flag, 4, 3});  // neck, right hand, head
-    soldier->mAimPitch = -10.0f;
-    soldier->updateAnimations(0.1f);
-    expectMatrixNear(flag->relative[0], soldier->mSkeleton->getBone(4).mAbsolute);
-    expectMatrixNear(flag->relative[1], soldier->mSkeleton->getBone(5).mLocal);
-    expectMatrixNear(flag->relative[2], soldier->mSkeleton->getBone(6).mLocal);
+    soldier->body().bindChild({0, flag, 4, 3});  // neck, right hand, head
+    soldier->body().setAimPitch(-10.0f);
+    pose(soldier, 0.1f);
+    expectMatrixNear(flag->relative[0], soldier->body().getSkeleton()->getBone(4).mAbsolute);
+    expectMatrixNear(flag->relative[1], soldier->body().getSkeleton()->getBone(5).mLocal);
+    expectMatrixNear(flag->relative[2], soldier->body().getSkeleton()->getBone(6).mLocal);
     // Only the head carries a post-absolute transform (the aim's S + 5).
     EXPECT_EQ(flag->postAbsolute.count(1), 0u);
     ASSERT_EQ(flag->postAbsolute.count(2), 1u);
-    expectMatrixNear(flag->postAbsolute[2], soldier->mSkeleton->getBone(6).mPostAbsolute);
+    expectMatrixNear(flag->postAbsolute[2], soldier->body().getSkeleton()->getBone(6).mPostAbsolute);
     soldier->removeChild(flag);
 }
 

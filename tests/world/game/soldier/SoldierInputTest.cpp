@@ -22,61 +22,61 @@ TEST_F(SoldierInputTest, TheUpperBodyTurnsToItsLimitThenTheBodyAndTheFirstMoveFo
     press(PIMouseLookX, 1.0f);
     for (int i = 0; i < 10; ++i)
         tick();
-    EXPECT_FLOAT_EQ(soldier->mAimYaw, -10.0f);
+    EXPECT_FLOAT_EQ(soldier->body().getAimYaw(), -10.0f);
     EXPECT_NEAR(bodyYaw(soldier), 0.0f, 1e-4f);
     // Standing still, the head looks along at twice the turn, up to its limit.
-    EXPECT_FLOAT_EQ(soldier->mHeadYaw, -20.0f);
+    EXPECT_FLOAT_EQ(soldier->body().getHeadYaw(), -20.0f);
     tick();
     tick();
-    EXPECT_FLOAT_EQ(soldier->mAimYaw, -10.0f);
+    EXPECT_FLOAT_EQ(soldier->body().getAimYaw(), -10.0f);
     const float turned = bodyYaw(soldier);
     EXPECT_NEAR(std::fabs(turned), 6.0f, 1e-3f);
-    EXPECT_FLOAT_EQ(soldier->mHeadYaw, -24.0f);
+    EXPECT_FLOAT_EQ(soldier->body().getHeadYaw(), -24.0f);
 
     press(PIMouseLookX, 0.0f);
     press(PIThrottle, 1.0f);
     tick();
-    EXPECT_EQ(soldier->mAimYaw, 0.0f);
+    EXPECT_EQ(soldier->body().getAimYaw(), 0.0f);
     EXPECT_NEAR(bodyYaw(soldier), turned * 36.0f / 6.0f, 1e-3f);
 }
 
 TEST_F(SoldierInputTest, MovingRecentresTheHeadYawAndFiringRecentresBothHeadAngles) {
-    soldier->mHeadYaw = 20.0f;
-    soldier->mHeadPitch = 8.0f;
+    soldier->body().setHeadYaw(20.0f);
+    soldier->body().setHeadPitch(8.0f);
     press(PIThrottle, 1.0f);
     tick();
-    EXPECT_FLOAT_EQ(soldier->mHeadYaw, 15.0f);
-    EXPECT_FLOAT_EQ(soldier->mHeadPitch, 8.0f);
-    soldier->mHeadYaw = -3.0f;
+    EXPECT_FLOAT_EQ(soldier->body().getHeadYaw(), 15.0f);
+    EXPECT_FLOAT_EQ(soldier->body().getHeadPitch(), 8.0f);
+    soldier->body().setHeadYaw(-3.0f);
     tick();
-    EXPECT_EQ(soldier->mHeadYaw, 0.0f);
+    EXPECT_EQ(soldier->body().getHeadYaw(), 0.0f);
 
     press(PIThrottle, 0.0f);
-    soldier->mHeadYaw = 20.0f;
+    soldier->body().setHeadYaw(20.0f);
     press(PIFire, 1.0f);
     tick();
-    EXPECT_EQ(soldier->mHeadYaw, 0.0f);
-    EXPECT_EQ(soldier->mHeadPitch, 0.0f);
+    EXPECT_EQ(soldier->body().getHeadYaw(), 0.0f);
+    EXPECT_EQ(soldier->body().getHeadPitch(), 0.0f);
 
     // A crawling soldier seen from outside cannot fire: the head only recentres.
     enterState("Lb_Lie");
     press(PIThrottle, 1.0f);
-    soldier->mHeadYaw = 20.0f;
+    soldier->body().setHeadYaw(20.0f);
     tick();
-    EXPECT_FLOAT_EQ(soldier->mHeadYaw, 15.0f);
+    EXPECT_FLOAT_EQ(soldier->body().getHeadYaw(), 15.0f);
 }
 
 TEST_F(SoldierInputTest, TheAimPitchAndTheHeadPitchFollowTheLookWithinTheirLimits) {
     press(PIMouseLookY, -1.0f);
     for (int i = 0; i < 50; ++i)
         tick();
-    EXPECT_FLOAT_EQ(soldier->mAimPitch, 40.0f);
-    EXPECT_FLOAT_EQ(soldier->mHeadPitch, 30.0f);
+    EXPECT_FLOAT_EQ(soldier->body().getAimPitch(), 40.0f);
+    EXPECT_FLOAT_EQ(soldier->body().getHeadPitch(), 30.0f);
     press(PIMouseLookY, 1.0f);
     for (int i = 0; i < 100; ++i)
         tick();
-    EXPECT_FLOAT_EQ(soldier->mAimPitch, -30.0f);
-    EXPECT_FLOAT_EQ(soldier->mHeadPitch, -30.0f);
+    EXPECT_FLOAT_EQ(soldier->body().getAimPitch(), -30.0f);
+    EXPECT_FLOAT_EQ(soldier->body().getHeadPitch(), -30.0f);
 }
 
 TEST_F(SoldierInputTest, LookValuesOfNoiseOrFromABrokenDeviceReadNothing) {
@@ -85,9 +85,9 @@ TEST_F(SoldierInputTest, LookValuesOfNoiseOrFromABrokenDeviceReadNothing) {
         press(PIMouseLookX, value);
         press(PIMouseLookY, value);
         tick();
-        EXPECT_EQ(soldier->mAimYaw, 0.0f);
-        EXPECT_EQ(soldier->mAimPitch, 0.0f);
-        EXPECT_EQ(soldier->mHeadYaw, 0.0f);
+        EXPECT_EQ(soldier->body().getAimYaw(), 0.0f);
+        EXPECT_EQ(soldier->body().getAimPitch(), 0.0f);
+        EXPECT_EQ(soldier->body().getHeadYaw(), 0.0f);
     }
 }
 
@@ -106,9 +106,10 @@ TEST_F(SoldierInputTest, ThePoseKeysStartTheTransitionOfTheCurrentPose) {
              Case{"Lb_Swim", PICrouch, 0, false, nullptr}, Case{"Lb_Swim", PILie, 0, false, nullptr},
              Case{"Lb_Stand", PICrouch, 0, true, nullptr}}) {
         SCOPED_TRACE(std::string(c.lower) + " key " + std::to_string(c.key));
-        soldier->setDefaultAnimationStates();
+        soldier->animator().setDefaultAnimationStates();
         enterState(c.lower);
-        soldier->mStateBits = c.parachuteOpen ? SsbParachuteOpen : 0;
+        soldier->body().setStateBits(0);
+        soldier->body().setStateBit(SsbParachuteOpen, c.parachuteOpen);
         input.clearAllInput();
         press(c.key, 1.0f);
         press(PIThrottle, c.throttle);
@@ -130,7 +131,7 @@ TEST_F(SoldierInputTest, AJumpPushesUpOnlyFromTheGroundStandingAndNotDuringTheJu
              Case{"Lb_Lie", true, 0, Vec3(0, 0, 0)}, Case{"Lb_Jump", true, 0, Vec3(0, 0, 0)}}) {
         SCOPED_TRACE(std::string(c.lower) + (c.grounded ? " grounded " : " in the air ") + std::to_string(c.forward));
         enterState(c.lower);
-        soldier->mForwardInput = c.forward;
+        soldier->locomotion().setForwardInput(c.forward);
         press(PIThrottle, c.forward ? 1.0f : 0.0f);
         press(PIAction, 1.0f);
         tick(c.grounded);
@@ -142,8 +143,8 @@ TEST_F(SoldierInputTest, AJumpPushesUpOnlyFromTheGroundStandingAndNotDuringTheJu
 
 TEST_F(SoldierInputTest, AnUphillJumpBrakesTheLift) {
     // The ground rises ahead: the lift shrinks by the slope along the movement.
-    soldier->mGroundNormal = Vec3(0, 0.8f, -0.6f);
-    soldier->mForwardInput = 127;
+    soldier->locomotion().setGroundNormal(Vec3(0, 0.8f, -0.6f));
+    soldier->locomotion().setForwardInput(127);
     press(PIThrottle, 1.0f);
     press(PIAction, 1.0f);
     tick();
@@ -156,24 +157,26 @@ TEST_F(SoldierInputTest, InAVehiclePositionTheSeatOrAFixedShareLimitsTurnAimAndH
         float aimYaw, aimPitchUp, head;
     };
     auto* seatTemplate = makeTemplateOf<SeatObjectTemplate>(CID_SeatObjectTemplate, "saddle");
-    seatTemplate->mLeftAngleMultiplier = 0.5f;
-    seatTemplate->mHeadMaxAngleMultiplier = 0.2f;
-    seatTemplate->mUpAngleMultiplier = 0.25f;
+    seatTemplate->seatSettings().leftAngleMultiplier = 0.5f;
+    seatTemplate->seatSettings().headMaxAngleMultiplier = 0.2f;
+    seatTemplate->seatSettings().upAngleMultiplier = 0.25f;
     // A position without a seat: 0.6 of the turn and head limits, 0.4 of the pitch limits.
     for (const Case& c : {Case{false, 6.0f, 16.0f, 18.0f}, Case{true, 5.0f, 10.0f, 6.0f}}) {
         SCOPED_TRACE(c.seat ? "seat" : "position");
         SmartPtr<IObject> position;
         position.reset(c.seat ? seatTemplate->createObject() : makeSimpleTemplate("turret")->createObject());
         position->addChild(soldier);
-        soldier->mAimYaw = soldier->mAimPitch = soldier->mHeadYaw = 0.0f;
+        soldier->body().setAimYaw(0.0f);
+        soldier->body().setAimPitch(0.0f);
+        soldier->body().setHeadYaw(0.0f);
         press(PIMouseLookX, -1.0f);
         press(PIMouseLookY, -1.0f);
         for (int i = 0; i < 60; ++i)
             tick();
-        EXPECT_FLOAT_EQ(soldier->mAimYaw, c.aimYaw);
-        EXPECT_FLOAT_EQ(soldier->mAimPitch, c.aimPitchUp);
-        EXPECT_FLOAT_EQ(soldier->mHeadYaw, c.head);
-        EXPECT_FLOAT_EQ(soldier->mHeadPitch, c.head);
+        EXPECT_FLOAT_EQ(soldier->body().getAimYaw(), c.aimYaw);
+        EXPECT_FLOAT_EQ(soldier->body().getAimPitch(), c.aimPitchUp);
+        EXPECT_FLOAT_EQ(soldier->body().getHeadYaw(), c.head);
+        EXPECT_FLOAT_EQ(soldier->body().getHeadPitch(), c.head);
         position->removeChild(soldier);
     }
 }
@@ -197,19 +200,19 @@ TEST_F(SoldierItemInputTest, ZoomScalesTheLookAndRecoilBendsItWhileItCountsDown)
     weaponTemplate->zoomFov = 0.5f;
     press(PIMouseLookX, 1.0f);
     tick();
-    EXPECT_FLOAT_EQ(soldier->mAimYaw, -0.5f);
+    EXPECT_FLOAT_EQ(soldier->body().getAimYaw(), -0.5f);
 
     press(PIMouseLookX, 0.0f);
     weapon->zoomed = false;
-    soldier->mRecoilState = 20;
-    soldier->mRecoilPitch = 1.0f;
+    soldier->view().setRecoilState(20);
+    soldier->view().setRecoilPitch(1.0f);
     tick();
-    EXPECT_EQ(soldier->mRecoilState, 19);
-    EXPECT_NEAR(soldier->mAimPitch, 0.2f, 1e-6f);
+    EXPECT_EQ(soldier->view().recoilState(), 19);
+    EXPECT_NEAR(soldier->body().getAimPitch(), 0.2f, 1e-6f);
     // A weapon without recoil force ends a running recoil at once.
     weaponTemplate->hasRecoilForce = false;
     tick();
-    EXPECT_EQ(soldier->mRecoilState, 0);
+    EXPECT_EQ(soldier->view().recoilState(), 0);
 }
 
 TEST_F(SoldierItemInputTest, TheWeaponDeviatesForAJumpAndAReplayLeavesItAndTheAnimationsAlone) {
@@ -223,23 +226,23 @@ TEST_F(SoldierItemInputTest, TheWeaponDeviatesForAJumpAndAReplayLeavesItAndTheAn
     machine()->getState(state("Lb_Stand"))->setSpeed(0.5f, 1.0f, 1.0f);
     press(PIAction, 0.0f);
     press(PIThrottle, 1.0f);
-    soldier->mForwardInput = 127;
-    soldier->mIsReplaying = true;
+    soldier->locomotion().setForwardInput(127);
+    soldier->body().setIsReplaying(true);
     tick();
     expectNear(surfaceSpeed(), Vec3(0, 0, 6), 1e-4f);
     EXPECT_EQ(weapon->deviations.size(), 3u);
-    soldier->mIsReplaying = false;
+    soldier->body().setIsReplaying(false);
     tick();
     expectNear(surfaceSpeed(), Vec3(0, 0, 3), 1e-4f);
 }
 
 TEST_F(SoldierItemInputTest, ADisabledItemCannotFire) {
     weapon->updateFlags(OFIsDisabled, 0);
-    soldier->mHeadYaw = 10.0f;
+    soldier->body().setHeadYaw(10.0f);
     press(PIFire, 1.0f);
     tick();
     // Fire never reached the head: it kept its angle.
-    EXPECT_FLOAT_EQ(soldier->mHeadYaw, 10.0f);
+    EXPECT_FLOAT_EQ(soldier->body().getHeadYaw(), 10.0f);
 }
 
 TEST_F(SoldierItemInputTest, AnItemWithoutTheItemInterfaceIsLoggedAndNotTreatedAsAWeapon) {
@@ -247,43 +250,43 @@ TEST_F(SoldierItemInputTest, AnItemWithoutTheItemInterfaceIsLoggedAndNotTreatedA
     stray.reset(makeSimpleTemplate("stray")->createObject());
     giveWeapon(soldier, stray);
     stray->updateFlags(OFIsDisabled, 0);
-    soldier->mRecoilState = 5;
-    soldier->mHeadYaw = 10.0f;
+    soldier->view().setRecoilState(5);
+    soldier->body().setHeadYaw(10.0f);
     press(PIFire, 1.0f);
     DebugCapture capture;
     tick();
     EXPECT_TRUE(logged(capture, "item null"));
     // Neither gated nor recoiling: fire recentres the head, the recoil state stays.
-    EXPECT_EQ(soldier->mHeadYaw, 0.0f);
-    EXPECT_EQ(soldier->mRecoilState, 5);
+    EXPECT_EQ(soldier->body().getHeadYaw(), 0.0f);
+    EXPECT_EQ(soldier->view().recoilState(), 5);
 }
 
 TEST_F(SoldierInputTest, ADeadSoldierOrOneWithoutPhysicsIgnoresInput) {
     press(PIThrottle, 1.0f);
-    soldier->mIsDead = true;
+    soldier->body().setIsDead(true);
     tick();
-    EXPECT_EQ(soldier->getPlayerInput().getInput(PIThrottle), 0.0f);
-    EXPECT_EQ(soldier->mForwardInput, 0);
-    soldier->mIsDead = false;
+    EXPECT_EQ(soldier->seat().getPlayerInput().getInput(PIThrottle), 0.0f);
+    EXPECT_EQ(soldier->locomotion().getForwardInput(), 0);
+    soldier->body().setIsDead(false);
     SmartPtr<IPhysicsNode> node = soldier->mPhysicsNode;
     soldier->mPhysicsNode.reset();
     tick();
     soldier->mPhysicsNode = node;
-    EXPECT_EQ(soldier->getPlayerInput().getInput(PIThrottle), 0.0f);
+    EXPECT_EQ(soldier->seat().getPlayerInput().getInput(PIThrottle), 0.0f);
     tick();
-    EXPECT_EQ(soldier->getPlayerInput().getInput(PIThrottle), 1.0f);
-    EXPECT_EQ(soldier->mForwardInput, 20);
+    EXPECT_EQ(soldier->seat().getPlayerInput().getInput(PIThrottle), 1.0f);
+    EXPECT_EQ(soldier->locomotion().getForwardInput(), 20);
 }
 
 TEST_F(SoldierInputTest, AnInputObjectAddedTwiceIsKeptOnce) {
     SmartPtr<IObject> object;
     object.reset(makeSimpleTemplate("listener")->createObject());
     auto* listener = static_cast<IPlayerObject*>(object.get());
-    soldier->addPlayerInputObject(listener);
-    soldier->addPlayerInputObject(listener);
-    EXPECT_EQ(soldier->mPlayerInputObjects.size(), 1u);
-    soldier->removePlayerInputObject(listener);
-    EXPECT_TRUE(soldier->mPlayerInputObjects.empty());
+    soldier->seat().addPlayerInputObject(listener);
+    soldier->seat().addPlayerInputObject(listener);
+    EXPECT_EQ(soldier->seat().getPlayerInputObjects().size(), 1u);
+    soldier->seat().removePlayerInputObject(listener);
+    EXPECT_TRUE(soldier->seat().getPlayerInputObjects().empty());
 }
 
 }  // namespace

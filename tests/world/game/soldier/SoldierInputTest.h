@@ -31,8 +31,8 @@ protected:
         soldierTemplate = makeSoldierTemplate("runner");
         soldierTemplate->setAnimationState(0, "Lb_Stand");
         soldierTemplate->setAnimationState(1, "Ub_StandAim");
-        soldierTemplate->setTurnLeftRightAngle(10.0f, 10.0f);
-        soldierTemplate->setPointUpDownAngle(40.0f, 30.0f);
+        soldierTemplate->turnLeftRightAngle = {10.0f, 10.0f};
+        soldierTemplate->pointUpDownAngle = {40.0f, 30.0f};
         soldier = makeSoldier(soldierTemplate);
         physics = std::make_unique<BorrowedPhysics>(soldier);
         physics->response->contactCount = 1;
@@ -46,15 +46,15 @@ protected:
     }
     static int state(const std::string& name) { return machine()->findState(name, true); }
     std::string stateName(int layer) const {
-        const int id = soldier->getAnimationState(layer);
+        const int id = soldier->body().getAnimationState(layer);
         return id >= 0 && machine()->getState(id) ? machine()->getState(id)->getName() : std::string("none");
     }
-    void enterState(const std::string& lower) { soldier->mAnimationInstances[0].reset(state(lower)); }
+    void enterState(const std::string& lower) { soldier->body().layer(0).reset(state(lower)); }
     // One tick with the input as set; the soldier touched the ground in the physics pass before it unless
     // told otherwise. Physics records start afresh.
     void tick(bool grounded = true) {
         if (grounded)
-            soldier->mStateBits |= quor::tal2::world::SsbGroundContact;
+            soldier->body().setStateBit(quor::tal2::world::SsbGroundContact, true);
         physics->node->positionalAcceleration = Vec3(0, 0, 0);
         soldier->handlePlayerInput(nullptr, input, kInputTick);
     }

@@ -19,59 +19,59 @@ TEST_F(SoldierItemsTest, AnItemLandsInTheGivenSlotOrElseInItsOwn) {
     soldier->enter(&player, false);
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.given << " wanting " << c.wanted);
-        soldier->mItemSlots.assign(12, GWSoldier::kEmptySlot);
-        soldier->clearWeapons();
+        soldier->inventory().clearItemSlots();
+        soldier->inventory().clearWeapons();
         Item* pistol = item("pistol", c.wanted);
         const int updates = ai.updates;
         DebugCapture capture;
-        EXPECT_EQ(soldier->isAddItemOk(pistol, c.given), c.expected != -1);
+        EXPECT_EQ(soldier->inventory().isAddItemOk(pistol, c.given), c.expected != -1);
         EXPECT_EQ(soldier->addItem(pistol, c.given), c.expected != -1);
         if (c.expected == -1) {
             EXPECT_TRUE(logged(capture, "addItem(), wrong index:"));
-            EXPECT_EQ(soldier->getNWeapons(), 0);
+            EXPECT_EQ(soldier->inventory().getNWeapons(), 0);
             EXPECT_TRUE(pistol->isEnabled());
             continue;
         }
-        EXPECT_EQ(soldier->mItemSlots[c.expected], pistol->mId);
+        EXPECT_EQ(soldier->inventory().getItemSlots()[c.expected], pistol->mId);
         EXPECT_EQ(soldier->getItem(c.expected), pistol);
-        EXPECT_EQ(soldier->getWeapons(), std::vector<IObject*>{pistol});
+        EXPECT_EQ(soldier->inventory().getWeapons(), std::vector<IObject*>{pistol});
         EXPECT_FALSE(pistol->isEnabled());
         EXPECT_EQ(pistol->getOwnerId(), 9);
         EXPECT_EQ(ai.updates, updates + 1);
-        EXPECT_FALSE(soldier->isAddItemOk(item("pistol", c.wanted), c.given));  // taken now
+        EXPECT_FALSE(soldier->inventory().isAddItemOk(item("pistol", c.wanted), c.given));  // taken now
     }
 }
 
 TEST_F(SoldierItemsTest, WhatIsNoItemIsRefusedAndATakenSlotIsOverwritten) {
     DebugCapture capture;
     EXPECT_FALSE(soldier->addItem(nullptr, 2));
-    EXPECT_FALSE(soldier->isAddItemOk(nullptr, 2));
+    EXPECT_FALSE(soldier->inventory().isAddItemOk(nullptr, 2));
     auto* rock = makeSimpleObject(makeSimpleTemplate("rock"));
-    EXPECT_FALSE(soldier->isAddItemOk(rock, 2));
+    EXPECT_FALSE(soldier->inventory().isAddItemOk(rock, 2));
     EXPECT_FALSE(soldier->addItem(rock, 2));
     EXPECT_TRUE(logged(capture, "addItem(), not an item: rock"));
-    EXPECT_EQ(soldier->getNWeapons(), 0);
+    EXPECT_EQ(soldier->inventory().getNWeapons(), 0);
 
     Item* first = item("knife");
     Item* second = item("knife");
     ASSERT_TRUE(soldier->addItem(first, 1));
     ASSERT_TRUE(soldier->addItem(second, 1));
     EXPECT_EQ(soldier->getItem(1), second);
-    EXPECT_EQ(soldier->getNWeapons(), 2);  // the first stays among the weapons
+    EXPECT_EQ(soldier->inventory().getNWeapons(), 2);  // the first stays among the weapons
 }
 
 TEST_F(SoldierItemsTest, LookUpsOutsideTheWeaponListLogAndAnswerNull) {
     Item* knife = item("knife");
     soldier->addItem(knife, 1);
     DebugCapture capture;
-    EXPECT_EQ(soldier->getWeapon(-1), nullptr);
-    EXPECT_EQ(soldier->getWeapon(1), nullptr);
-    EXPECT_EQ(soldier->getWeapon(0), knife);
+    EXPECT_EQ(soldier->inventory().getWeapon(-1), nullptr);
+    EXPECT_EQ(soldier->inventory().getWeapon(1), nullptr);
+    EXPECT_EQ(soldier->inventory().getWeapon(0), knife);
     EXPECT_EQ(capture.errors(),
         (std::vector<std::string>{"getWeapon out of range, -1 size:1", "getWeapon out of range, 1 size:1"}));
-    EXPECT_EQ(soldier->getWeaponFromId(knife->mId + 1000), nullptr);
+    EXPECT_EQ(soldier->inventory().getWeaponFromId(knife->mId + 1000), nullptr);
     EXPECT_TRUE(logged(capture, "getWeaponFromId not found:"));
-    soldier->mItemSlots[4] = knife->mId + 1000;
+    soldier->inventory().setItemSlot(4, knife->mId + 1000);
     EXPECT_EQ(soldier->getItem(4), nullptr);
     EXPECT_TRUE(logged(capture, "getItem() child not found"));
     EXPECT_EQ(soldier->getItem(0), nullptr);
@@ -85,33 +85,33 @@ TEST_F(SoldierItemsTest, EnablingTakesTheItemIntoTheHandWithThePosesRaiseAnimati
     soldier->addItem(rifle, -1);
     soldier->addItem(pistol, -1);
 
-    soldier->enableItem(3);
-    EXPECT_EQ(soldier->getActiveItemIndex(), 3);
+    soldier->inventory().enableItem(3);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 3);
     EXPECT_TRUE(rifle->isEnabled());
     EXPECT_EQ(rifle->getParent(), soldier);
     EXPECT_FALSE(rifle->getFlags() & OFIsDisabled);
-    EXPECT_EQ(soldier->getAnimationState(1), stateOf("Ub_StandRaiseWeaponrifle"));
+    EXPECT_EQ(soldier->body().getAnimationState(1), stateOf("Ub_StandRaiseWeaponrifle"));
     EXPECT_EQ(hud.selected, std::vector<int>{3});
 
     // The slot in hand again: nothing at all.
-    soldier->setAnimationState(1, "Ub_StandAim", true);
-    soldier->enableItem(3);
-    EXPECT_EQ(soldier->getAnimationState(1), stateOf("Ub_StandAim"));
+    soldier->animator().setAnimationState(1, "Ub_StandAim", true);
+    soldier->inventory().enableItem(3);
+    EXPECT_EQ(soldier->body().getAnimationState(1), stateOf("Ub_StandAim"));
     EXPECT_EQ(hud.selected, std::vector<int>{3});
 
     // A state the machine lacks leaves the upper body as it is; the rifle goes away.
-    soldier->setAnimationState(0, "Lb_Crouch", true);
-    soldier->enableItem(2);
-    EXPECT_EQ(soldier->getActiveItemIndex(), 2);
-    EXPECT_EQ(soldier->getAnimationState(1), stateOf("Ub_StandAim"));
+    soldier->animator().setAnimationState(0, "Lb_Crouch", true);
+    soldier->inventory().enableItem(2);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 2);
+    EXPECT_EQ(soldier->body().getAnimationState(1), stateOf("Ub_StandAim"));
     EXPECT_FALSE(rifle->isEnabled());
     EXPECT_EQ(rifle->getParent(), nullptr);
-    soldier->enableItem(3);
-    EXPECT_EQ(soldier->getAnimationState(1), stateOf("Ub_CrouchRaiseWeaponrifle"));
-    soldier->setAnimationState(0, "Lb_Lie", true);
-    soldier->enableItem(2);
-    soldier->enableItem(3);
-    EXPECT_EQ(soldier->getAnimationState(1), stateOf("Ub_LieRaiseWeaponrifle"));
+    soldier->inventory().enableItem(3);
+    EXPECT_EQ(soldier->body().getAnimationState(1), stateOf("Ub_CrouchRaiseWeaponrifle"));
+    soldier->animator().setAnimationState(0, "Lb_Lie", true);
+    soldier->inventory().enableItem(2);
+    soldier->inventory().enableItem(3);
+    EXPECT_EQ(soldier->body().getAnimationState(1), stateOf("Ub_LieRaiseWeaponrifle"));
     EXPECT_EQ(hud.selected, (std::vector<int>{3, 2, 3, 2, 3}));
 }
 
@@ -120,41 +120,41 @@ TEST_F(SoldierItemsTest, AnItemThatRefusesOrAHiddenWeaponKeepsTheItemInHand) {
     Item* pistol = item("pistol", 2);
     soldier->addItem(rifle, -1);
     soldier->addItem(pistol, -1);
-    soldier->enableItem(3);
+    soldier->inventory().enableItem(3);
     pistol->enable();  // already in use elsewhere: it refuses
-    soldier->enableItem(2);
-    EXPECT_EQ(soldier->getActiveItemIndex(), 3);
+    soldier->inventory().enableItem(2);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 3);
     EXPECT_TRUE(rifle->isEnabled());
     pistol->disable();
 
-    soldier->setAnimationState(0, "Lb_Hidden", true);
-    soldier->enableItem(2);
-    soldier->enableItemForceNetwork(2);
-    EXPECT_EQ(soldier->getActiveItemIndex(), 3);
+    soldier->animator().setAnimationState(0, "Lb_Hidden", true);
+    soldier->inventory().enableItem(2);
+    soldier->inventory().enableItemForceNetwork(2);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 3);
     EXPECT_FALSE(pistol->isEnabled());
     EXPECT_TRUE(hud.selected.empty());  // nobody plays this soldier
 }
 
 TEST_F(SoldierItemsTest, BadSlotsLogAndASlotWhoseItemIsGoneIsEmptied) {
-    soldier->enableItem(3);  // empty: nothing
-    EXPECT_EQ(soldier->getActiveItemIndex(), -1);
+    soldier->inventory().enableItem(3);  // empty: nothing
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), -1);
     DebugCapture capture;
-    soldier->enableItem(12);
-    soldier->disableItem(0);
-    EXPECT_EQ(soldier->removeItem(-2), nullptr);
+    soldier->inventory().enableItem(12);
+    soldier->inventory().disableItem(0);
+    EXPECT_EQ(soldier->inventory().removeItem(-2), nullptr);
     EXPECT_EQ(capture.errors(), (std::vector<std::string>{"enableItem(), wrong index:12",
                                     "disableItem(), wrong index:0", "removeItem() wrong index:-2"}));
-    GWSoldier* s = soldier;
+    SoldierInventory* s = &soldier->inventory();
     const std::function<void()> selections[] = {[s] { s->enableItem(5); }, [s] { s->enableItemForceNetwork(5); },
         [s] { s->disableItem(5); }};
     for (const std::function<void()>& select : selections) {
-        soldier->mItemSlots[5] = 4711;
+        soldier->inventory().setItemSlot(5, 4711);
         select();
-        EXPECT_EQ(soldier->mItemSlots[5], GWSoldier::kEmptySlot);
-        EXPECT_EQ(soldier->getActiveItemIndex(), -1);
+        EXPECT_EQ(soldier->inventory().getItemSlots()[5], SoldierInventory::kEmptySlot);
+        EXPECT_EQ(soldier->inventory().getActiveItemIndex(), -1);
     }
-    soldier->mItemSlots[5] = 4711;
-    EXPECT_EQ(soldier->removeItem(5), nullptr);
+    soldier->inventory().setItemSlot(5, 4711);
+    EXPECT_EQ(soldier->inventory().removeItem(5), nullptr);
     EXPECT_TRUE(logged(capture, "removeItem(): child not found"));
 }
 
@@ -163,19 +163,19 @@ TEST_F(SoldierItemsTest, TheServersSlotOutsideTheInventoryEmptiesTheHandsWithout
     soldier->enter(&player, false);
     Item* rifle = item("rifle", 3);
     soldier->addItem(rifle, -1);
-    soldier->enableItemForceNetwork(3);
-    EXPECT_EQ(soldier->getActiveItemIndex(), 3);
-    EXPECT_EQ(soldier->getAnimationState(1), stateOf("Ub_StandRaiseWeaponrifle"));
+    soldier->inventory().enableItemForceNetwork(3);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 3);
+    EXPECT_EQ(soldier->body().getAnimationState(1), stateOf("Ub_StandRaiseWeaponrifle"));
     EXPECT_EQ(rifle->getParent(), soldier);
 
-    soldier->setAnimationState(1, "Ub_StandAim", true);
-    soldier->enableItemForceNetwork(0);
-    EXPECT_EQ(soldier->getActiveItemIndex(), 0);
+    soldier->animator().setAnimationState(1, "Ub_StandAim", true);
+    soldier->inventory().enableItemForceNetwork(0);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 0);
     EXPECT_FALSE(rifle->isEnabled());
     EXPECT_EQ(rifle->getParent(), nullptr);
-    EXPECT_EQ(soldier->getAnimationState(1), stateOf("Ub_StandAim"));
-    soldier->enableItemForceNetwork(4);  // empty: the hands stay empty
-    EXPECT_EQ(soldier->getActiveItemIndex(), 0);
+    EXPECT_EQ(soldier->body().getAnimationState(1), stateOf("Ub_StandAim"));
+    soldier->inventory().enableItemForceNetwork(4);  // empty: the hands stay empty
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 0);
     EXPECT_TRUE(hud.selected.empty());
 }
 
@@ -183,21 +183,21 @@ TEST_F(SoldierItemsTest, ARemovedItemLeavesItsSlotAndTheSoldierButStaysAWeapon) 
     soldier->enter(&player, false);
     Item* rifle = item("rifle", 3);
     soldier->addItem(rifle, -1);
-    soldier->enableItem(3);
+    soldier->inventory().enableItem(3);
     const int updates = ai.updates;
-    EXPECT_EQ(soldier->removeItem(3), rifle);
-    EXPECT_EQ(soldier->mItemSlots[3], GWSoldier::kEmptySlot);
+    EXPECT_EQ(soldier->inventory().removeItem(3), rifle);
+    EXPECT_EQ(soldier->inventory().getItemSlots()[3], SoldierInventory::kEmptySlot);
     EXPECT_EQ(rifle->getParent(), nullptr);
     EXPECT_FALSE(rifle->isEnabled());
-    EXPECT_EQ(soldier->getWeapons(), std::vector<IObject*>{rifle});
+    EXPECT_EQ(soldier->inventory().getWeapons(), std::vector<IObject*>{rifle});
     EXPECT_EQ(ai.updates, updates + 1);
-    EXPECT_EQ(soldier->removeItem(3), nullptr);
+    EXPECT_EQ(soldier->inventory().removeItem(3), nullptr);
 
     Item* pistol = item("pistol", 2);
     soldier->addItem(pistol, -1);
     EXPECT_EQ(soldier->removeItem(static_cast<IPlayerObject*>(rifle)), nullptr);
     EXPECT_EQ(soldier->removeItem(static_cast<IPlayerObject*>(pistol)), pistol);
-    EXPECT_EQ(soldier->mItemSlots[2], GWSoldier::kEmptySlot);
+    EXPECT_EQ(soldier->inventory().getItemSlots()[2], SoldierInventory::kEmptySlot);
 }
 
 // A soldier whose damage the test sees.
@@ -219,27 +219,27 @@ TEST_F(SoldierItemsTest, TheDebugWeaponReplacesEverythingCarriedAndAnUnknownName
     }
     rifle->mNetworkable->mNetworkId = 5;
     pistol->mNetworkable->mNetworkId = 6;
-    wounded->enableItem(3);
-    wounded->mKitId = 77;
+    wounded->inventory().enableItem(3);
+    wounded->inventory().kit().setKitId(77);
     CallLog networkLog;
     FakeNetworkManager network(networkLog);
     ScopedSlot<io::INetworkManager*> networkSlot(io::networkManager, &network);
 
-    wounded->debugAddWeapon("no such weapon");
+    wounded->inventory().kit().debugAddWeapon("no such weapon");
     EXPECT_EQ(wounded->damages, std::vector<float>{5.0f});
-    EXPECT_EQ(wounded->getNWeapons(), 2);
+    EXPECT_EQ(wounded->inventory().getNWeapons(), 2);
     EXPECT_TRUE(networkLog.empty());
 
     item("knife", 4);
-    wounded->debugAddWeapon("knife");
+    wounded->inventory().kit().debugAddWeapon("knife");
     EXPECT_EQ(networkLog, (CallLog{"network.removeObject 6", "network.removeObject 5"}));
-    ASSERT_EQ(wounded->getNWeapons(), 1);
-    IObject* knife = wounded->getWeapon(0);
+    ASSERT_EQ(wounded->inventory().getNWeapons(), 1);
+    IObject* knife = wounded->inventory().getWeapon(0);
     EXPECT_EQ(knife->getTemplate()->getName(), "knife");
-    EXPECT_EQ(wounded->getActiveItemIndex(), 4);
+    EXPECT_EQ(wounded->inventory().getActiveItemIndex(), 4);
     EXPECT_EQ(wounded->getItem(4), knife);
     EXPECT_EQ(wounded->getItem(3), nullptr);
-    EXPECT_EQ(wounded->getKitId(), -1);
+    EXPECT_EQ(wounded->inventory().kit().getKitId(), -1);
     EXPECT_TRUE(knife->getFlags() & OFIsVisible);
     EXPECT_FALSE(knife->getFlags() & OFIsDisabled);
     EXPECT_EQ(wounded->damages.size(), 1u);

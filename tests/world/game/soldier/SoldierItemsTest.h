@@ -21,7 +21,7 @@ protected:
         soldierTemplate = makeSoldierTemplate("infantry");
         soldier = makeSoldier(soldierTemplate);
         soldier->setComponent(quor::gw::ai::IID_IAIObject, &ai);
-        soldier->setAnimationState(0, "Lb_Stand", true);
+        soldier->animator().setAnimationState(0, "Lb_Stand", true);
     }
     // The objects go before the AI object they hold.
     ~SoldierItemsTest() override { manager().deleteAllRegisteredObjects(); }
@@ -31,7 +31,7 @@ protected:
         auto* t = static_cast<ItemTemplate*>(templates().getTemplate(name));
         if (!t)
             t = makeTemplateOf<ItemTemplate>(CID_ItemTemplate, name);
-        t->setItemIndex(wantedSlot);
+        t->itemSettings().itemIndex = wantedSlot;
         return makeSimpleObject<Item>(t);
     }
     int stateOf(const std::string& name) {

@@ -83,38 +83,38 @@ TEST_F(SoldierKitTest, APickedUpKitArmsTheSoldierAndADroppedOneLiesOnTheBoxBelow
     EXPECT_EQ(soldier->getItem(2), pistol);
     EXPECT_EQ(soldier->getItem(3), rifle);
     EXPECT_EQ(soldier->getItem(7), flag);
-    EXPECT_EQ(soldier->getActiveItemIndex(), 3);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 3);
     EXPECT_EQ(rifle->getParent(), soldier);
     EXPECT_EQ(pack->getParent(), soldier);
     EXPECT_EQ(pack->getTeam(), 2);
     EXPECT_TRUE(pack->getFlags() & OFIsDisabled);  // first person
-    EXPECT_EQ(soldier->mActiveKitParts, std::vector<IPlayerObject*>{pack});
-    EXPECT_EQ(soldier->mKitPartIds, std::list<int>{static_cast<int>(pack->mId)});
-    ASSERT_EQ(soldier->mChildToSkeleton.size(), 1u);
-    EXPECT_EQ(soldier->mChildToSkeleton[0].object, pack);
-    EXPECT_EQ(soldier->mChildToSkeleton[0].boneIndex, 1);
-    EXPECT_EQ(soldier->mKitType, 1);
-    EXPECT_EQ(soldier->getKitId(), static_cast<int>(assault->mId));
+    EXPECT_EQ(soldier->inventory().kit().getActiveKitParts(), std::vector<IPlayerObject*>{pack});
+    EXPECT_EQ(soldier->inventory().kit().getKitPartIds(), std::list<int>{static_cast<int>(pack->mId)});
+    ASSERT_EQ(soldier->body().getBoundChildren().size(), 1u);
+    EXPECT_EQ(soldier->body().getBoundChildren()[0].object, pack);
+    EXPECT_EQ(soldier->body().getBoundChildren()[0].boneIndex, 1);
+    EXPECT_EQ(soldier->inventory().kit().getKitType(), 1);
+    EXPECT_EQ(soldier->inventory().kit().getKitId(), static_cast<int>(assault->mId));
     EXPECT_EQ(assault->getOwnerId(), 9);
     EXPECT_FALSE(assault->isEnabled());
     EXPECT_EQ(Vec3(assault->getAbsolutePosition()), Vec3(0, 0, 0));
     EXPECT_EQ(kitDescriptions.initialised, (std::map<int, quor::gw::ai::IAIObject*>{{4, &ai}}));
 
     placeBox(Vec3(10, 1, 10));  // its top at 2, above the terrain at 0.5
-    ASSERT_TRUE(soldier->dropKit());
+    ASSERT_TRUE(soldier->inventory().kit().dropKit());
     const std::vector<IObject*> returned = childrenOf(assault);
     for (IObject* member : members)
         EXPECT_TRUE(contains(returned, member));
     EXPECT_FALSE(contains(returned, flag));
-    EXPECT_EQ(soldier->getWeapons(), std::vector<IObject*>{flag});
+    EXPECT_EQ(soldier->inventory().getWeapons(), std::vector<IObject*>{flag});
     EXPECT_EQ(soldier->getItem(7), flag);
     for (int slot : {1, 2, 3, 4, 8, 11})
-        EXPECT_EQ(soldier->mItemSlots[slot], GWSoldier::kEmptySlot);
-    EXPECT_EQ(soldier->getActiveItemIndex(), -1);
-    EXPECT_EQ(soldier->getKitId(), -1);
-    EXPECT_TRUE(soldier->mActiveKitParts.empty());
-    EXPECT_TRUE(soldier->mKitPartIds.empty());
-    EXPECT_TRUE(soldier->mChildToSkeleton.empty());
+        EXPECT_EQ(soldier->inventory().getItemSlots()[slot], SoldierInventory::kEmptySlot);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), -1);
+    EXPECT_EQ(soldier->inventory().kit().getKitId(), -1);
+    EXPECT_TRUE(soldier->inventory().kit().getActiveKitParts().empty());
+    EXPECT_TRUE(soldier->inventory().kit().getKitPartIds().empty());
+    EXPECT_TRUE(soldier->body().getBoundChildren().empty());
     EXPECT_TRUE(pack->getFlags() & OFIsDisabled);
     EXPECT_TRUE(assault->isEnabled());
     EXPECT_EQ(assault->getOwnerId(), -1);
@@ -126,11 +126,11 @@ TEST_F(SoldierKitTest, WithoutABoxBelowTheKitLiesOnTheTerrain) {
     Kit* assault = kit();
     soldier->pickupKit(assault);
     placeBox(Vec3(40, 1, 10));  // off to the side
-    ASSERT_TRUE(soldier->dropKit());
+    ASSERT_TRUE(soldier->inventory().kit().dropKit());
     expectNear(Vec3(assault->getAbsolutePosition()), Vec3(10, 0.5f, 10));
-    EXPECT_FALSE(soldier->dropKit());  // nothing worn any more
-    soldier->mKitId = 4711;
-    EXPECT_FALSE(soldier->dropKit());
+    EXPECT_FALSE(soldier->inventory().kit().dropKit());  // nothing worn any more
+    soldier->inventory().kit().setKitId(4711);
+    EXPECT_FALSE(soldier->inventory().kit().dropKit());
 }
 
 TEST_F(SoldierKitTest, AChildOfAnotherKindStaysOnTheKitAndTheRestIsHandedOut) {
@@ -153,30 +153,30 @@ TEST_F(SoldierKitTest, AChildOfAnotherKindStaysOnTheKitAndTheRestIsHandedOut) {
     EXPECT_EQ(childrenOf(oddKit), (std::vector<IObject*>{members[0], members[2]}));
     EXPECT_EQ(soldier->getItem(2), members[1]);
     EXPECT_EQ(soldier->getItem(3), members[3]);
-    EXPECT_EQ(soldier->getActiveItemIndex(), 3);
-    EXPECT_TRUE(soldier->mKitPartIds.empty());
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 3);
+    EXPECT_TRUE(soldier->inventory().kit().getKitPartIds().empty());
 }
 
 TEST_F(SoldierKitTest, AKitGivenByNameReplacesTheOneWornAndAnUnknownNameDoesNothing) {
-    EXPECT_EQ(soldier->addKitByName("no such kit"), nullptr);
-    EXPECT_EQ(soldier->getKitId(), -1);
+    EXPECT_EQ(soldier->inventory().kit().addKitByName("no such kit"), nullptr);
+    EXPECT_EQ(soldier->inventory().kit().getKitId(), -1);
 
-    auto* first = dynamic_cast<Kit*>(soldier->addKitByName("assault"));
+    auto* first = dynamic_cast<Kit*>(soldier->inventory().kit().addKitByName("assault"));
     ASSERT_TRUE(first);
-    EXPECT_EQ(soldier->getKitId(), static_cast<int>(first->mId));
-    EXPECT_EQ(soldier->getNWeapons(), 2);
+    EXPECT_EQ(soldier->inventory().kit().getKitId(), static_cast<int>(first->mId));
+    EXPECT_EQ(soldier->inventory().getNWeapons(), 2);
 
     // Without slot 3 the item of slot 2 stays in hand.
     makeTemplateOf<KitTemplate>(CID_KitTemplate, "sidearm")->addTemplate("pistol");
-    auto* second = dynamic_cast<Kit*>(soldier->addKitByName("sidearm"));
+    auto* second = dynamic_cast<Kit*>(soldier->inventory().kit().addKitByName("sidearm"));
     ASSERT_TRUE(second);
-    EXPECT_EQ(soldier->getKitId(), static_cast<int>(second->mId));
-    EXPECT_EQ(soldier->getNWeapons(), 1);
-    EXPECT_EQ(soldier->getActiveItemIndex(), 2);
+    EXPECT_EQ(soldier->inventory().kit().getKitId(), static_cast<int>(second->mId));
+    EXPECT_EQ(soldier->inventory().getNWeapons(), 1);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 2);
     EXPECT_TRUE(first->isEnabled());
     EXPECT_EQ(childrenOf(first).size(), 3u);
-    EXPECT_EQ(soldier->addKitByName("no such kit"), nullptr);
-    EXPECT_EQ(soldier->getKitId(), static_cast<int>(second->mId));
+    EXPECT_EQ(soldier->inventory().kit().addKitByName("no such kit"), nullptr);
+    EXPECT_EQ(soldier->inventory().kit().getKitId(), static_cast<int>(second->mId));
 }
 
 }  // namespace

@@ -42,26 +42,26 @@ protected:
     // The soldier touched the ladder in this tick.
     void touch(const Pos3& position) {
         soldier->setAbsolutePosition(position);
-        soldier->mLadder = ladder;
-        soldier->mLadderMaterial = 193;
-        soldier->mLadderPosition = -4711.0f;
+        soldier->locomotion().ladder().setLadder(ladder);
+        soldier->locomotion().ladder().setLadderMaterial(193);
+        soldier->locomotion().ladder().setLadderPosition(-4711.0f);
     }
     // One tick of the hook with the throttle and jump; returns the direction it leaves.
     Vec3 tick(float throttle, float jump = 0.0f, Vec3 direction = Vec3(0, 0, 1)) {
         input.setInput(quor::tal2::io::PIThrottle, throttle);
         input.setInput(quor::tal2::io::PIAction, jump);
-        soldier->handleClimbAction(input, direction);
+        soldier->locomotion().ladder().handleClimbAction(input, direction);
         return direction;
     }
     // Climbing at the height after a start from below.
     void climbAt(float y) {
-        soldier->mAimPitch = 0.0f;
+        soldier->body().setAimPitch(0.0f);
         touch(Pos3(0.2f, 0, -0.6f));
         tick(1.0f);
-        ASSERT_EQ(soldier->mLadder, ladder.get());
+        ASSERT_EQ(soldier->locomotion().ladder().getLadder(), ladder.get());
         soldier->setAbsolutePosition(Pos3(0.2f, y, -0.48f));
     }
-    bool climbing() const { return soldier->mLadder != nullptr; }
+    bool climbing() const { return soldier->locomotion().ladder().getLadder() != nullptr; }
     float throttle() const { return input.getInput(quor::tal2::io::PIThrottle); }
     float jump() const { return input.getInput(quor::tal2::io::PIAction); }
 
@@ -115,18 +115,18 @@ TEST_F(SoldierLadderTest, OnTheServerATouchStartsClimbingOnlyPressingForwardFaci
              Case{"water 0.47 deep", 1, Vec3(0, 0, 1), 0.47f, true},
              Case{"water 0.48 deep", 1, Vec3(0, 0, 1), 0.48f, false}}) {
         SCOPED_TRACE(c.what);
-        soldier->stopClimbing();
+        soldier->locomotion().ladder().stopClimbing();
         physics->response->groups = 0;
         terrain.setWaterLevel(c.water);
         touch(Pos3(0.2f, 0, -0.6f));
         const Vec3 direction = tick(c.throttle, 0.0f, c.direction);
         EXPECT_EQ(climbing(), c.starts);
-        EXPECT_EQ(soldier->mLadderMaterial, 0);
+        EXPECT_EQ(soldier->locomotion().ladder().getLadderMaterial(), 0);
         EXPECT_EQ(physics->response->groups, c.starts ? CGLadders : 0u);
         if (!c.starts)
             continue;
-        EXPECT_EQ(soldier->getAnimationState(0), state("Lb_ClimbLadder1"));
-        EXPECT_EQ(soldier->getAnimationState(1), state("Ub_ClimbLadder1"));
+        EXPECT_EQ(soldier->body().getAnimationState(0), state("Lb_ClimbLadder1"));
+        EXPECT_EQ(soldier->body().getAnimationState(1), state("Ub_ClimbLadder1"));
         expectNear(Vec3(soldier->getAbsolutePosition()), Vec3(0.2f, 0, -0.48f));
         expectNear(direction, Vec3(0, 1, 0));
     }
@@ -162,31 +162,31 @@ TEST_F(SoldierLadderTest, ClimbingFollowsTheLookAndStopsNearTheEnds) {
         terrain.setWaterLevel(-100);
         climbAt(c.height);
         terrain.setWaterLevel(c.water);
-        soldier->mAimPitch = c.aimPitch;
+        soldier->body().setAimPitch(c.aimPitch);
         if (!c.lowerState.empty())
-            soldier->setAnimationState(0, c.lowerState, true);
+            soldier->animator().setAnimationState(0, c.lowerState, true);
         const Vec3 direction = tick(c.throttle);
         EXPECT_EQ(climbing(), !c.stops);
         if (c.stops)
             expectNear(direction, Vec3(0, 0, 1));
         else
             EXPECT_EQ(throttle(), c.throttleAfter);
-        soldier->stopClimbing();
+        soldier->locomotion().ladder().stopClimbing();
     }
 }
 
 TEST_F(SoldierLadderTest, StoppingAtTheTopStepsOffUpAndForwardWithAPushDown) {
     climbAt(9.3f);
-    soldier->mAimPitch = 5;
+    soldier->body().setAimPitch(5);
     tick(1.0f);
     ASSERT_FALSE(climbing());
     // The ladder's orientation: forward is +z, so the step goes onto the ladder's top.
     expectNear(Vec3(soldier->getAbsolutePosition()), Vec3(0.2f, 11.3f, 0.52f));
     expectNear(physics->node->positionalAcceleration, Vec3(0, -100, 0));
-    EXPECT_EQ(soldier->mOwnPlatformTimer, 1.0f);
-    EXPECT_EQ(soldier->mLadderPosition, -4711.0f);
+    EXPECT_EQ(soldier->locomotion().ladder().getOwnPlatformTimer(), 1.0f);
+    EXPECT_EQ(soldier->locomotion().ladder().getLadderPosition(), -4711.0f);
     EXPECT_EQ(physics->response->groups, 0u);
-    EXPECT_EQ(soldier->getAnimationState(0), state("Lb_Stand"));
+    EXPECT_EQ(soldier->body().getAnimationState(0), state("Lb_Stand"));
 }
 
 TEST_F(SoldierLadderTest, JumpingStopsClimbingAndTheJumpIsCancelled) {
@@ -207,13 +207,13 @@ TEST_F(SoldierLadderTest, AClientForgetsATouchAndFollowsTheForcedStatesWithoutSt
     EXPECT_FALSE(climbing());
 
     // The server's climbing state puts the client's soldier onto the ladder.
-    soldier->mLadder = ladder;
+    soldier->locomotion().ladder().setLadder(ladder);
     soldier->setAbsolutePosition(Pos3(0.9f, 9.3f, -1.0f));
     soldier->networkForceAnimationState(0, state("Lb_ClimbLadder1"));
-    EXPECT_EQ(soldier->getAnimationState(1), state("Ub_ClimbLadder1"));
+    EXPECT_EQ(soldier->body().getAnimationState(1), state("Ub_ClimbLadder1"));
     EXPECT_EQ(physics->response->groups, CGLadders);
     expectNear(Vec3(soldier->getAbsolutePosition()), Vec3(0.6f, 9.3f, -0.48f));
-    soldier->mAimPitch = -3;
+    soldier->body().setAimPitch(-3);
     tick(1.0f, 1.0f);
     EXPECT_TRUE(climbing()) << "neither the top nor a jump stops a client";
     EXPECT_EQ(throttle(), -1.0f);
@@ -227,9 +227,9 @@ TEST_F(SoldierLadderTest, ASeatedSoldierLeavesTheLadderWithoutAPush) {
     climbAt(4);
     SmartPtr<PlayerObject> vehicle(makeObject());
     vehicle->addChild(soldier);
-    soldier->mOwnPlatformTimer = 0.5f;
-    soldier->stopClimbing();
-    EXPECT_EQ(soldier->mOwnPlatformTimer, 0.0f);
+    soldier->locomotion().ladder().setOwnPlatformTimer(0.5f);
+    soldier->locomotion().ladder().stopClimbing();
+    EXPECT_EQ(soldier->locomotion().ladder().getOwnPlatformTimer(), 0.0f);
     expectNear(physics->node->positionalAcceleration, Vec3(0, 0, 0));
     vehicle->removeChild(soldier);
 }

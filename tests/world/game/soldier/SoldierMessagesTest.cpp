@@ -10,14 +10,14 @@ TemplateMessage msg(int number) { return TemplateMessage{number}; }
 
 TEST_F(SoldierMessagesTest, TheDeadPassOnlyTheDestroyedMessageToTheirParts) {
     carry("rifle", 1);
-    soldier->enableItem(1);
+    soldier->inventory().enableItem(1);
     ASSERT_EQ(soldier->getItem(1)->getParent(), soldier);
-    soldier->mIsDead = true;
+    soldier->body().setIsDead(true);
     log.clear();
     for (int m : {6, 9, 10, 18, 19, 22, 21})
         soldier->handleMessage(msg(m), nullptr);
     EXPECT_EQ(log, (CallLog{"rifle 21"}));
-    EXPECT_EQ(soldier->getActiveItemIndex(), 1);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 1);
 }
 
 TEST_F(SoldierMessagesTest, ItemMessagesReachTheItemInHandUnlessItOrTheWeaponIsHidden) {
@@ -34,15 +34,15 @@ TEST_F(SoldierMessagesTest, ItemMessagesReachTheItemInHandUnlessItOrTheWeaponIsH
             Case{"reload", 9, {"rifle 9"}}, Case{"armour above critical", 19, {}}, Case{"a slot", 11, {}}}) {
         SCOPED_TRACE(c.what);
         log.clear();
-        soldier->mMedPackProgress = 0.5f;
-        soldier->mRepairPackProgress = 0.5f;
+        soldier->health().setMedPackProgress(0.5f);
+        soldier->health().setRepairPackProgress(0.5f);
         hold(1);
         soldier->handleMessage(msg(c.message), nullptr);
         EXPECT_EQ(log, c.expected);
-        EXPECT_EQ(soldier->mMedPackProgress, -1.0f);
-        EXPECT_EQ(soldier->mRepairPackProgress, -1.0f);
+        EXPECT_EQ(soldier->health().getMedPackProgress(), -1.0f);
+        EXPECT_EQ(soldier->health().getRepairPackProgress(), -1.0f);
     }
-    EXPECT_EQ(soldier->getActiveItemIndex(), 2);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 2);
 
     // A hidden item hears nothing; a lower-body state that hides the weapon stops every message early.
     hold(1);
@@ -53,17 +53,17 @@ TEST_F(SoldierMessagesTest, ItemMessagesReachTheItemInHandUnlessItOrTheWeaponIsH
     EXPECT_TRUE(log.empty());
     rifle->updateFlags(0, OFIsDisabled);
     stand("Lb_Hidden");
-    soldier->mMedPackProgress = 0.5f;
-    soldier->mExitedVehicle = rifle;
+    soldier->health().setMedPackProgress(0.5f);
+    soldier->seat().setExitedVehicle(rifle);
     for (int m : {6, 11, 22})
         soldier->handleMessage(msg(m), nullptr);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(soldier->getActiveItemIndex(), 1);
-    EXPECT_EQ(soldier->mMedPackProgress, 0.5f);
-    EXPECT_EQ(soldier->mExitedVehicle, rifle);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 1);
+    EXPECT_EQ(soldier->health().getMedPackProgress(), 0.5f);
+    EXPECT_EQ(soldier->seat().getExitedVehicle(), rifle);
     stand("Lb_Stand");
     soldier->handleMessage(msg(22), nullptr);
-    EXPECT_EQ(soldier->mExitedVehicle, nullptr);
+    EXPECT_EQ(soldier->seat().getExitedVehicle(), nullptr);
 }
 
 TEST_F(SoldierMessagesTest, SlotMessagesChooseTheirSlotsButNotWhileFiringOrRecoiling) {
@@ -72,19 +72,19 @@ TEST_F(SoldierMessagesTest, SlotMessagesChooseTheirSlotsButNotWhileFiringOrRecoi
         carry("gun" + std::to_string(slot), slot);
     for (const auto& [message, slot] : slots) {
         soldier->handleMessage(msg(message), nullptr);
-        EXPECT_EQ(soldier->getActiveItemIndex(), slot) << message;
+        EXPECT_EQ(soldier->inventory().getActiveItemIndex(), slot) << message;
     }
     auto* inHand = static_cast<LoggingHandGun*>(soldier->getItem(8));
     inHand->mTimeToFireFinished = 0.5f;  // a shot under way
     soldier->handleMessage(msg(10), nullptr);
-    EXPECT_EQ(soldier->getActiveItemIndex(), 8);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 8);
     inHand->mTimeToFireFinished = 0.0f;
-    soldier->mRecoilState = 2;
+    soldier->view().setRecoilState(2);
     soldier->handleMessage(msg(10), nullptr);
-    EXPECT_EQ(soldier->getActiveItemIndex(), 8);
-    soldier->mRecoilState = 0;
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 8);
+    soldier->view().setRecoilState(0);
     soldier->handleMessage(msg(10), nullptr);
-    EXPECT_EQ(soldier->getActiveItemIndex(), 1);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 1);
     EXPECT_TRUE(log.empty());
 }
 
@@ -93,15 +93,15 @@ TEST_F(SoldierMessagesTest, ExplosivesAndDetonatorHandOverToEachOther) {
     LoggingHandGun* pack = carry("ExpPack", 4);
     LoggingHandGun* detonator = carry("Detonator", 11);
     soldier->handleMessage(msg(13), nullptr);
-    EXPECT_EQ(soldier->getActiveItemIndex(), 4);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 4);
     soldier->handleMessage(msg(7), nullptr);  // still being raised: the pack's own
     EXPECT_EQ(log, (CallLog{"ExpPack 7"}));
     ready(pack);
     soldier->handleMessage(msg(7), nullptr);  // the pack's alternate fire takes the detonator
-    EXPECT_EQ(soldier->getActiveItemIndex(), 11);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 11);
     ready(detonator);
     soldier->handleMessage(msg(7), nullptr);  // and the detonator's back to the pack
-    EXPECT_EQ(soldier->getActiveItemIndex(), 4);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 4);
     EXPECT_EQ(log, (CallLog{"ExpPack 7"}));
 
     // Firing the detonator sets off the pack's charges and goes on to the detonator; without the pack in
@@ -109,10 +109,10 @@ TEST_F(SoldierMessagesTest, ExplosivesAndDetonatorHandOverToEachOther) {
     for (bool packInSlot : {true, false}) {
         SCOPED_TRACE(packInSlot ? "pack in slot 4" : "rifle in slot 4");
         if (!packInSlot) {
-            soldier->removeItem(4);
+            soldier->inventory().removeItem(4);
             carry("rifle", 4);
         }
-        soldier->enableItem(11);
+        soldier->inventory().enableItem(11);
         ready(detonator);
         log.clear();
         soldier->handleMessage(msg(6), nullptr);
@@ -120,9 +120,9 @@ TEST_F(SoldierMessagesTest, ExplosivesAndDetonatorHandOverToEachOther) {
         EXPECT_EQ(logged(capture, "ExpPack NotFound!"), !packInSlot);
     }
     // Selecting explosives without the pack falls back to slot 11.
-    soldier->enableItem(4);
+    soldier->inventory().enableItem(4);
     soldier->handleMessage(msg(13), nullptr);
-    EXPECT_EQ(soldier->getActiveItemIndex(), 11);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 11);
 }
 
 TEST_F(SoldierMessagesTest, APackWithoutChargeFiresOnAndOneThatFindsNothingDoesNot) {
@@ -130,7 +130,7 @@ TEST_F(SoldierMessagesTest, APackWithoutChargeFiresOnAndOneThatFindsNothingDoesN
     for (const char* pack : {"MedPack", "RepairPack"}) {
         SCOPED_TRACE(pack);
         LoggingHandGun* gun = carry(pack, 6, {1});
-        static_cast<HandFireArmsTemplate*>(templates().getTemplate(pack))->setReloadTime(1.5f);
+        static_cast<HandFireArmsTemplate*>(templates().getTemplate(pack))->fireArmsSettings().reloadTime = 1.5f;
         hold(6);
         log.clear();
         soldier->handleMessage(msg(6), nullptr);
@@ -139,16 +139,16 @@ TEST_F(SoldierMessagesTest, APackWithoutChargeFiresOnAndOneThatFindsNothingDoesN
         log.clear();
         soldier->handleMessage(msg(6), nullptr);
         EXPECT_TRUE(log.empty());
-        soldier->removeItem(6);
+        soldier->inventory().removeItem(6);
     }
 }
 
 TEST_F(SoldierMessagesTest, TheParachuteOpensOnlyInTheFallState) {
     soldier->handleMessage(msg(18), nullptr);
-    EXPECT_FALSE(soldier->mStateBits & SsbParachuteOpen);
+    EXPECT_FALSE(soldier->body().getStateBits() & SsbParachuteOpen);
     stand("Lb_ParachuteFall");
     soldier->handleMessage(msg(18), nullptr);
-    EXPECT_TRUE(soldier->mStateBits & SsbParachuteOpen);
+    EXPECT_TRUE(soldier->body().getStateBits() & SsbParachuteOpen);
 }
 
 TEST_F(SoldierMessagesTest, ReloadingAndEjectingPlayTheUpperBodyStatesOfThePose) {
@@ -172,14 +172,13 @@ TEST_F(SoldierMessagesTest, ReloadingAndEjectingPlayTheUpperBodyStatesOfThePose)
              Case{"Lb_LieStill", false, 9, "Ub_LieReload"}}) {
         SCOPED_TRACE(std::string(c.lower) + " " + c.upper);
         stand(c.lower);
-        soldier->mIsFirstPerson = c.firstPerson;
-        soldier->mIsThirdPerson = !c.firstPerson;
-        soldier->mHeadYaw = 30.0f;
+        soldier->view().setIsFirstPerson(c.firstPerson);
+        soldier->body().setHeadYaw(30.0f);
         rifle->mTimeToReloadFinished = t->getReloadTime();
-        rifle->mTimeToEjectClipFinished = t->getEjectClipTime();
+        rifle->mTimeToEjectClipFinished = t->fireArmsSettings().ejectClipTime;
         soldier->handleMessage(msg(c.message), nullptr);
         EXPECT_EQ(stateName(1), c.upper);
-        EXPECT_EQ(soldier->mHeadYaw, std::string(c.upper) == "Ub_StandAim" || c.message == 8 ? 30.0f : 0.0f);
+        EXPECT_EQ(soldier->body().getHeadYaw(), std::string(c.upper) == "Ub_StandAim" || c.message == 8 ? 30.0f : 0.0f);
     }
     // A reload already under way starts no animation.
     stand("Lb_Stand");
@@ -202,7 +201,7 @@ TEST_F(SoldierMessagesTest, FiringAnEmptyWeaponInFirstPersonShowsItOutOfAmmuniti
              Case{"loaded", true, {1}, 0.0f, false}, Case{"reloading", true, {0}, 0.5f, false},
              Case{"third person", false, {0}, 0.0f, false}}) {
         SCOPED_TRACE(c.what);
-        soldier->mIsFirstPerson = c.firstPerson;
+        soldier->view().setIsFirstPerson(c.firstPerson);
         rifle->mMags = c.rounds;
         rifle->mTimeToReloadFinished = c.reloading;
         log.clear();

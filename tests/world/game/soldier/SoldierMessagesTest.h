@@ -51,8 +51,8 @@ protected:
         auto* t = static_cast<HandFireArmsTemplate*>(templates().getTemplate(name));
         if (!t)
             t = makeTemplateOf<HandFireArmsTemplate>(CID_HandFireArmsTemplate, name);
-        t->setNumOfMag(static_cast<int>(rounds.size()));
-        t->setMagSize(10);
+        t->fireArmsSettings().numOfMag = static_cast<int>(rounds.size());
+        t->fireArmsSettings().magSize = 10;
         auto* gun = new LoggingHandGun(t, log);
         gun->init();
         gun->mMags = std::move(rounds);
@@ -65,7 +65,7 @@ protected:
         gun->mDisabled = false;
     }
     // The slot's item into the hand, without the raise.
-    void hold(int slot) { soldier->mActiveItemIndex = slot; }
+    void hold(int slot) { soldier->inventory().setActiveItemIndex(slot); }
 
     CallLog log;
     GWSoldierTemplate* soldierTemplate = nullptr;

@@ -11,7 +11,7 @@ using SoldierMovementSoundTest = SoldierTest;
 TEST_F(SoldierMovementSoundTest, TheRefillSoundsOnlyOnceThreeSecondsHavePassed) {
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("medic"));
     ASSERT_NE(soldier, nullptr);
-    ASSERT_NE(soldier->mSoldierSound, nullptr);
+    ASSERT_NE(soldier->voice().getSoldierSound(), nullptr);
     FakePerformanceTemplate parsed;
     parsed.script = "refill";
     parsed.patches.assign(1, {});
@@ -24,11 +24,11 @@ TEST_F(SoldierMovementSoundTest, TheRefillSoundsOnlyOnceThreeSecondsHavePassed) 
     soldier->mSoundObject = sound;
     log.clear();
 
-    soldier->triggerRefillAmmoSound();
+    soldier->voice().triggerRefillAmmoSound();
     EXPECT_TRUE(log.empty());
-    soldier->updateSound(3.5f);
+    soldier->voice().updateSound(3.5f);
     log.clear();
-    soldier->triggerRefillAmmoSound();
+    soldier->voice().triggerRefillAmmoSound();
     EXPECT_EQ(log, CallLog{"refill play"});
     soldier->mSoundObject = nullptr;
     delete sound;

@@ -25,26 +25,26 @@ TEST_F(SoldierMovementTest, TheSmoothedInputClimbsBy20AndFallsBackBy12AndReverse
     std::vector<int> seen;
     for (int i = 0; i < 7; ++i) {
         tick();
-        seen.push_back(soldier->mForwardInput);
+        seen.push_back(soldier->locomotion().getForwardInput());
     }
     EXPECT_EQ(seen, (std::vector<int>{20, 40, 60, 80, 100, 120, 127}));
     press(PIThrottle, 0.0f);
     int ticks = 0;
-    while (soldier->mForwardInput != 0 && ticks < 20) {
+    while (soldier->locomotion().getForwardInput() != 0 && ticks < 20) {
         tick();
         ++ticks;
     }
     EXPECT_EQ(ticks, 11);
 
-    soldier->mForwardInput = 127;
+    soldier->locomotion().setForwardInput(127);
     press(PIThrottle, -1.0f);
     tick();
-    EXPECT_EQ(soldier->mForwardInput, -20);
+    EXPECT_EQ(soldier->locomotion().getForwardInput(), -20);
     // The strafe input follows the same steps.
     press(PIYaw, -1.0f);
     tick();
     tick();
-    EXPECT_EQ(soldier->mStrafeInput, -40);
+    EXPECT_EQ(soldier->locomotion().getStrafeInput(), -40);
 }
 
 TEST_F(SoldierMovementTest, FullInputMovesAtThePoseSpeedScaledByTheStateAndTheSoldier) {
@@ -68,9 +68,9 @@ TEST_F(SoldierMovementTest, FullInputMovesAtThePoseSpeedScaledByTheStateAndTheSo
             " walk " + std::to_string(c.walk));
         enterState(c.lower);
         machine()->getState(state(c.lower))->setSpeed(c.stateSpeed, 1.0f, 1.0f);
-        soldier->mSpeedFactor = c.soldierSpeed;
-        soldier->mForwardInput = static_cast<signed char>(127 * c.throttle);
-        soldier->mStrafeInput = static_cast<signed char>(127 * c.strafe);
+        soldier->locomotion().setSpeedFactor(c.soldierSpeed);
+        soldier->locomotion().setForwardInput(static_cast<signed char>(127 * c.throttle));
+        soldier->locomotion().setStrafeInput(static_cast<signed char>(127 * c.strafe));
         press(PIThrottle, c.throttle);
         press(PIYaw, c.strafe);
         press(PIWalk, c.walk);
@@ -80,16 +80,16 @@ TEST_F(SoldierMovementTest, FullInputMovesAtThePoseSpeedScaledByTheStateAndTheSo
 }
 
 TEST_F(SoldierMovementTest, HalfInputMovesAtAQuarterAndAnObstacleSlowsOneTick) {
-    soldier->mForwardInput = 63;
+    soldier->locomotion().setForwardInput(63);
     press(PIThrottle, 0.0f);
     tick();  // 63 - 12
     expectNear(surfaceSpeed(), Vec3(0, 0, 6.0f * (51.0f / 127) * (51.0f / 127)), 1e-4f);
-    soldier->mForwardInput = 127;
+    soldier->locomotion().setForwardInput(127);
     press(PIThrottle, 1.0f);
-    soldier->mSlowedByObstacle = true;
+    soldier->locomotion().setSlowedByObstacle(true);
     tick();
     expectNear(surfaceSpeed(), Vec3(0, 0, 6.0f * soldierTemplate->getSlowDownMod()), 1e-4f);
-    EXPECT_FALSE(soldier->mSlowedByObstacle);
+    EXPECT_FALSE(soldier->locomotion().getSlowedByObstacle());
     tick();
     expectNear(surfaceSpeed(), Vec3(0, 0, 6), 1e-4f);
 }
@@ -98,37 +98,37 @@ TEST_F(SoldierMovementTest, MovementBitsFollowTheSmoothedInputsAndALyingSoldierA
     press(PIThrottle, -1.0f);
     press(PIYaw, 1.0f);
     tick();
-    EXPECT_EQ(soldier->mStateBits & 0xF, SsbBackward | SsbStrafePositive);
+    EXPECT_EQ(soldier->body().getStateBits() & 0xF, SsbBackward | SsbStrafePositive);
     press(PIThrottle, 1.0f);
     press(PIYaw, -1.0f);
     tick();
-    EXPECT_EQ(soldier->mStateBits & 0xF, SsbForward | SsbStrafeNegative);
+    EXPECT_EQ(soldier->body().getStateBits() & 0xF, SsbForward | SsbStrafeNegative);
 
     enterState("Lb_Lie");
-    soldier->mForwardInput = 0;
+    soldier->locomotion().setForwardInput(0);
     press(PIThrottle, 0.0f);
     press(PIYaw, 1.0f);
     tick();
-    EXPECT_GT(soldier->mStrafeInput, 0);
-    EXPECT_EQ(soldier->mStateBits & 0xF, 0);
+    EXPECT_GT(soldier->locomotion().getStrafeInput(), 0);
+    EXPECT_EQ(soldier->body().getStateBits() & 0xF, 0);
     press(PIThrottle, 1.0f);
     tick();
-    EXPECT_EQ(soldier->mStateBits & 0xF, SsbForward | SsbStrafePositive);
+    EXPECT_EQ(soldier->body().getStateBits() & 0xF, SsbForward | SsbStrafePositive);
 }
 
 TEST_F(SoldierMovementTest, TheAirborneBitComesAfterMoreThanAThirdOfASecondWithoutGround) {
     tick(true);
-    EXPECT_EQ(soldier->mStateBits & (SsbAirborne | SsbGroundContact), 0);
+    EXPECT_EQ(soldier->body().getStateBits() & (SsbAirborne | SsbGroundContact), 0);
     int ticks = 0;
-    while (!(soldier->mStateBits & SsbAirborne) && ticks < 30) {
+    while (!(soldier->body().getStateBits() & SsbAirborne) && ticks < 30) {
         tick(false);
         ++ticks;
     }
     // dt on the ground, then 10 more ticks reach 11/30 s, and the next one sees it.
     EXPECT_EQ(ticks, 11);
     tick(true);
-    EXPECT_EQ(soldier->mStateBits & SsbAirborne, 0);
-    EXPECT_NEAR(soldier->mAirTime, kInputTick, 1e-6f);
+    EXPECT_EQ(soldier->body().getStateBits() & SsbAirborne, 0);
+    EXPECT_NEAR(soldier->locomotion().getAirTime(), kInputTick, 1e-6f);
 }
 
 TEST_F(SoldierMovementTest, AFastFallHighAboveTheTerrainEntersTheParachuteFallStates) {
@@ -141,8 +141,9 @@ TEST_F(SoldierMovementTest, AFastFallHighAboveTheTerrainEntersTheParachuteFallSt
              Case{15, -7, false, "Lb_Stand"}, Case{15, -9, true, "Lb_Stand"}}) {
         SCOPED_TRACE(std::to_string(c.height) + " " + std::to_string(c.speed));
         terrain.height = [](float, float) { return 2.0f; };
-        soldier->setDefaultAnimationStates();
-        soldier->mStateBits = c.parachuteOpen ? SsbParachuteOpen : 0;
+        soldier->animator().setDefaultAnimationStates();
+        soldier->body().setStateBits(0);
+        soldier->body().setStateBit(SsbParachuteOpen, c.parachuteOpen);
         soldier->setAbsolutePosition(Pos3(0, 2.0f + c.height, 0));
         physics->node->positionalSpeed = Vec3(0, c.speed, 0);
         tick(false);
@@ -152,16 +153,16 @@ TEST_F(SoldierMovementTest, AFastFallHighAboveTheTerrainEntersTheParachuteFallSt
 }
 
 TEST_F(SoldierMovementTest, AnOpenParachuteTakesTheLegsAndASwimmerIsPushedFiveTimesTheMovement) {
-    soldier->mStateBits = SsbParachuteOpen;
+    soldier->body().setStateBits(SsbParachuteOpen);
     press(PIThrottle, 1.0f);
     press(PIYaw, 1.0f);
     tick();
-    EXPECT_EQ(soldier->mForwardInput, 0);
-    EXPECT_EQ(soldier->mStrafeInput, 0);
+    EXPECT_EQ(soldier->locomotion().getForwardInput(), 0);
+    EXPECT_EQ(soldier->locomotion().getStrafeInput(), 0);
 
-    soldier->mStateBits = 0;
+    soldier->body().setStateBits(0);
     enterState("Lb_Swim");
-    soldier->mForwardInput = 127;
+    soldier->locomotion().setForwardInput(127);
     press(PIYaw, 0.0f);
     tick();
     expectNear(acceleration(), Vec3(0, 0, 30), 1e-4f);
@@ -172,11 +173,11 @@ class SoldierKitPartMovementTest : public SoldierMovementTest {
 protected:
     SoldierKitPartMovementTest() {
         packTemplate = makeTemplateOf<ActiveKitPartTemplate>(CID_ActiveKitPartTemplate, "jetpack");
-        packTemplate->setActiveAcceleration(Vec3(0, 20, 5));
+        packTemplate->activeSettings().activeAcceleration = Vec3(0, 20, 5);
         pack.reset(static_cast<ActiveKitPart*>(packTemplate->createObject()));
-        soldier->mActiveKitParts.push_back(pack.get());
+        soldier->inventory().kit().addActiveKitPart(pack.get());
     }
-    ~SoldierKitPartMovementTest() override { soldier->mActiveKitParts.clear(); }
+    ~SoldierKitPartMovementTest() override { soldier->inventory().kit().clearActiveKitParts(); }
 
     ActiveKitPartTemplate* packTemplate = nullptr;
     SmartPtr<ActiveKitPart> pack;
@@ -194,12 +195,12 @@ TEST_F(SoldierKitPartMovementTest, ABurstPushesInTheSoldiersFrameAndAPartMayKeep
     soldier->setAbsoluteTransformation(Mat4::getIdentity());
 
     // A fast fall high above the ground is no parachute fall while the part keeps control.
-    packTemplate->setOverrideAirMovementInhibitations(true);
+    packTemplate->activeSettings().overrideAirMovementInhibitations = true;
     soldier->setAbsolutePosition(Pos3(0, 50, 0));
     physics->node->positionalSpeed = Vec3(0, -20, 0);
     tick(false);
     EXPECT_EQ(stateName(0), "Lb_Stand");
-    packTemplate->setOverrideAirMovementInhibitations(false);
+    packTemplate->activeSettings().overrideAirMovementInhibitations = false;
     tick(false);
     EXPECT_EQ(stateName(0), "Lb_ParachuteFall");
 }
@@ -216,17 +217,17 @@ TEST_F(SoldierKitPartMovementTest, WhereThePartRunsInFullAJumpReachesItAsTheJump
 TEST_F(SoldierMovementTest, OnALadderGravityIsOffAndTheMovementIsTheNodesSpeed) {
     SmartPtr<IObject> ladder;
     ladder.reset(makeSimpleTemplate("ladder")->createObject());
-    soldier->mLadder = ladder.get();
-    soldier->mForwardInput = 127;
+    soldier->locomotion().ladder().setLadder(ladder.get());
+    soldier->locomotion().setForwardInput(127);
     physics->response->contactCount = 0;
     press(PIThrottle, 1.0f);
     tick(false);
-    EXPECT_EQ(soldier->mLadder, ladder.get());
+    EXPECT_EQ(soldier->locomotion().ladder().getLadder(), ladder.get());
     EXPECT_EQ(physics->node->gravityModifier, 0.0f);
     // Forward climbs along the ladder's up axis; no air control pushes the hanging soldier.
     expectNear(physics->node->positionalSpeed, Vec3(0, 6, 0), 1e-4f);
     expectNear(acceleration(), Vec3(0, 0, 0), 0.0f);
-    soldier->mLadder = nullptr;
+    soldier->locomotion().ladder().setLadder(nullptr);
     tick(false);
     EXPECT_EQ(physics->node->gravityModifier, 1.0f);
     expectNear(acceleration(), Vec3(0, 0, 6 * 0.75f), 1e-4f);

@@ -23,10 +23,10 @@ protected:
     // What the input handling adds to the vertical look per tick until the recoil is over.
     std::vector<float> pitchSteps() {
         std::vector<float> steps;
-        while (soldier->mRecoilState > 0) {
-            steps.push_back(soldier->pitchRecoil());
-            EXPECT_EQ(soldier->yawRecoil(), 0.0f);
-            --soldier->mRecoilState;
+        while (soldier->view().recoilState() > 0) {
+            steps.push_back(soldier->view().pitchRecoil());
+            EXPECT_EQ(soldier->view().yawRecoil(), 0.0f);
+            soldier->view().setRecoilState(soldier->view().recoilState() - 1);
         }
         return steps;
     }
@@ -52,12 +52,12 @@ TEST_F(SoldierRecoilTest, AShotKicksTheLookUpAndBringsItBackOnlyWithGoBackOnReco
     weapon->devMod = 0.5f;
     recoilTemplate->goBackOnRecoil = true;
     getSoldierWeapons(soldier)->calcRecoil();
-    EXPECT_EQ(soldier->mRecoilState, 20);
+    EXPECT_EQ(soldier->view().recoilState(), 20);
     expectSteps(pitchSteps(), kGoingBack, 0.5f);
 
     recoilTemplate->goBackOnRecoil = false;
     soldier->calcRecoil();
-    EXPECT_EQ(soldier->mRecoilState, 8);
+    EXPECT_EQ(soldier->view().recoilState(), 8);
     expectSteps(pitchSteps(), kKickOnly, 0.5f);
 }
 
@@ -72,14 +72,14 @@ TEST_F(SoldierRecoilTest, KicksDependOnlyOnTheSharedActionNumber) {
     soldier->calcRecoil();
     Rand.getContinuousRandom(CRD_NORMAL, 0.0f, 1.0f);  // other generators' draws are not involved
     other->calcRecoil();
-    EXPECT_EQ(soldier->mRecoilPitch, other->mRecoilPitch);
-    EXPECT_EQ(soldier->mRecoilYaw, other->mRecoilYaw);
-    EXPECT_GE(std::fabs(soldier->mRecoilPitch), 1.0f);
-    EXPECT_LE(std::fabs(soldier->mRecoilPitch), 3.0f);
-    const float pitch = soldier->mRecoilPitch, yaw = soldier->mRecoilYaw;
+    EXPECT_EQ(soldier->view().getRecoilPitch(), other->view().getRecoilPitch());
+    EXPECT_EQ(soldier->view().getRecoilYaw(), other->view().getRecoilYaw());
+    EXPECT_GE(std::fabs(soldier->view().getRecoilPitch()), 1.0f);
+    EXPECT_LE(std::fabs(soldier->view().getRecoilPitch()), 3.0f);
+    const float pitch = soldier->view().getRecoilPitch(), yaw = soldier->view().getRecoilYaw();
     game.inputIndex = 4712;
     soldier->calcRecoil();
-    EXPECT_TRUE(soldier->mRecoilPitch != pitch || soldier->mRecoilYaw != yaw);
+    EXPECT_TRUE(soldier->view().getRecoilPitch() != pitch || soldier->view().getRecoilYaw() != yaw);
 }
 
 TEST_F(SoldierRecoilTest, AStateBeyondTheTableInUseMovesNothingWhileItCountsDown) {
@@ -97,9 +97,9 @@ TEST_F(SoldierRecoilTest, AStateBeyondTheTableInUseMovesNothingWhileItCountsDown
              Case{"25 from the network", true, 25, fromNetwork}}) {
         SCOPED_TRACE(c.what);
         recoilTemplate->goBackOnRecoil = c.goBack;
-        soldier->mRecoilPitch = 1.0f;
+        soldier->view().setRecoilPitch(1.0f);
         soldier->setStateBits(static_cast<unsigned short>(c.start << 8));
-        EXPECT_EQ(soldier->mRecoilState, c.start);
+        EXPECT_EQ(soldier->view().recoilState(), c.start);
         expectSteps(pitchSteps(), c.expected, 1.0f);
     }
 }
@@ -108,39 +108,39 @@ TEST_F(SoldierRecoilTest, AWeaponWithoutRecoilForceSilencesARunningRecoil) {
     soldier->calcRecoil();
     recoilTemplate->hasRecoilForce = false;
     soldier->calcRecoil();  // draws nothing
-    EXPECT_EQ(soldier->mRecoilState, 8);
-    EXPECT_EQ(soldier->pitchRecoil(), 0.0f);
-    EXPECT_EQ(soldier->mRecoilState, 0);
+    EXPECT_EQ(soldier->view().recoilState(), 8);
+    EXPECT_EQ(soldier->view().pitchRecoil(), 0.0f);
+    EXPECT_EQ(soldier->view().recoilState(), 0);
 
-    soldier->mRecoilState = 5;
-    soldier->mActiveItemIndex = -1;
-    EXPECT_EQ(soldier->yawRecoil(), 0.0f);
-    EXPECT_EQ(soldier->mRecoilState, 5);  // no weapon: nothing changes
+    soldier->view().setRecoilState(5);
+    soldier->inventory().setActiveItemIndex(-1);
+    EXPECT_EQ(soldier->view().yawRecoil(), 0.0f);
+    EXPECT_EQ(soldier->view().recoilState(), 5);  // no weapon: nothing changes
 }
 
 TEST_F(SoldierRecoilTest, StateBitsCarryZoomAltFireParachuteAndRecoil) {
     soldier->setStateBits(0x0830);
-    EXPECT_TRUE(soldier->mStateBits & SsbParachuteOpen);
+    EXPECT_TRUE(soldier->body().getStateBits() & SsbParachuteOpen);
     EXPECT_TRUE(weapon->zoomed);
     EXPECT_FALSE(weapon->inhibitAltFire);
-    EXPECT_EQ(soldier->mRecoilState, 8);
-    EXPECT_EQ(soldier->mStateBits, 0x0830);
+    EXPECT_EQ(soldier->view().recoilState(), 8);
+    EXPECT_EQ(soldier->body().getStateBits(), 0x0830);
 
     // Sending refreshes zoom, alternate fire and recoil from the weapon.
     weapon->zoomed = false;
     weapon->inhibitAltFire = true;
-    soldier->mRecoilState = 3;
+    soldier->view().setRecoilState(3);
     EXPECT_EQ(soldier->getStateBits(), 0x0390);
     recoilTemplate->hasRecoilForce = false;
     EXPECT_EQ(soldier->getStateBits(), 0x0090);
 
     // Without a weapon the bits stay as they were.
-    soldier->mActiveItemIndex = -1;
+    soldier->inventory().setActiveItemIndex(-1);
     weapon->zoomed = true;
-    soldier->mStateBits = 0x1F00;
-    soldier->setIsZoomed(true);
-    EXPECT_FALSE(soldier->getIsZoomed());
-    EXPECT_FALSE(soldier->getInhibtAltFire());
+    soldier->body().setStateBits(0x1F00);
+    soldier->view().setIsZoomed(true);
+    EXPECT_FALSE(soldier->view().getIsZoomed());
+    EXPECT_FALSE(soldier->view().getInhibtAltFire());
     EXPECT_EQ(soldier->getStateBits(), 0x1F00);
 }
 
@@ -148,13 +148,13 @@ TEST_F(SoldierRecoilTest, StateBitsCarryZoomAltFireParachuteAndRecoil) {
 TEST_F(SoldierRecoilTest, AZoomingWeaponSetsTheViewTargetsOfItsSoldier) {
     ISoldierWeapons* asHolder = getSoldierWeapons(soldier);
     ASSERT_EQ(asHolder, static_cast<ISoldierWeapons*>(soldier));
-    soldier->mIsFirstPerson = false;
+    soldier->view().setIsFirstPerson(false);
     EXPECT_FALSE(asHolder->isInFirstPerson());
-    soldier->mIsFirstPerson = true;
+    soldier->view().setIsFirstPerson(true);
     EXPECT_TRUE(asHolder->isInFirstPerson());
     asHolder->setZoomTargets(0.4f, Vec3(0.1f, -0.2f, 0.3f));
-    EXPECT_FLOAT_EQ(soldier->mFovModifierTarget, 0.4f);
-    EXPECT_EQ(soldier->mHandsOffsetTarget, Vec3(0.1f, -0.2f, 0.3f));
+    EXPECT_FLOAT_EQ(soldier->view().getFovModifierTarget(), 0.4f);
+    EXPECT_EQ(soldier->view().getHandsOffsetTarget(), Vec3(0.1f, -0.2f, 0.3f));
 }
 
 TEST_F(SoldierRecoilTest, AWeaponChangeWaitsForTheRecoilAndTheShot) {
@@ -165,32 +165,32 @@ TEST_F(SoldierRecoilTest, AWeaponChangeWaitsForTheRecoilAndTheShot) {
     };
     for (const Case& c : {Case{1, 0, -1, false}, Case{0, 0, -1, true}, Case{0, 0.1f, -1, false},
              Case{0, 0.3f, 0.5f, true}, Case{0, 0.6f, 0.5f, false}}) {
-        soldier->mRecoilState = c.recoil;
+        soldier->view().setRecoilState(c.recoil);
         weapon->timeToFireFinished = c.fireFinished;
         weapon->timeToNotAllowChange = c.notAllowChange;
-        EXPECT_EQ(soldier->isNotFireingOrHaveRecoil(), c.mayChange) << c.recoil << " " << c.fireFinished << " "
-                                                                    << c.notAllowChange;
+        EXPECT_EQ(soldier->view().isNotFireingOrHaveRecoil(), c.mayChange)
+            << c.recoil << " " << c.fireFinished << " " << c.notAllowChange;
     }
     // Only hand firearms hold a change back.
     SmartPtr<TemplateOfClass<CID_FireArmsTemplate>> mounted(new TemplateOfClass<CID_FireArmsTemplate>());
     SmartPtr<IObject> gun(mounted->createObject());
-    soldier->clearWeapons();
+    soldier->inventory().clearWeapons();
     giveWeapon(soldier, gun);
-    EXPECT_TRUE(soldier->isNotFireingOrHaveRecoil());
+    EXPECT_TRUE(soldier->view().isNotFireingOrHaveRecoil());
 }
 
 TEST_F(SoldierRecoilTest, TheFireAnimationAndThePoseFollowTheLowerBodyFlags) {
     getSoldierWeapons(soldier)->triggerFireAnimation();
-    EXPECT_EQ(soldier->getAnimationState(1), state("Ub_Fire"));
-    soldier->setAnimationState(0, "Lb_Lie", true);
+    EXPECT_EQ(soldier->body().getAnimationState(1), state("Ub_Fire"));
+    soldier->animator().setAnimationState(0, "Lb_Lie", true);
     soldier->triggerFireAnimation();
-    EXPECT_EQ(soldier->getAnimationState(1), state("Ub_LieFire"));
+    EXPECT_EQ(soldier->body().getAnimationState(1), state("Ub_LieFire"));
     // Both pose flags: crouching wins the pose, the lying flag still picks the lying fire.
-    soldier->setAnimationState(0, "Lb_CrouchAndLie", true);
-    soldier->setAnimationState(1, "Ub_Fire", true);
-    EXPECT_EQ(soldier->getPose(), 1);
+    soldier->animator().setAnimationState(0, "Lb_CrouchAndLie", true);
+    soldier->animator().setAnimationState(1, "Ub_Fire", true);
+    EXPECT_EQ(soldier->body().getPose(), 1);
     soldier->triggerFireAnimation();
-    EXPECT_EQ(soldier->getAnimationState(1), state("Ub_LieFire"));
+    EXPECT_EQ(soldier->body().getAnimationState(1), state("Ub_LieFire"));
 }
 
 TEST_F(SoldierRecoilTest, TheParachuteOpensWithItsDragAndClosesWithTheTemplates) {
@@ -199,24 +199,24 @@ TEST_F(SoldierRecoilTest, TheParachuteOpensWithItsDragAndClosesWithTheTemplates)
     parachute->updateFlags(OFIsDisabled, 0);
     BorrowedPhysics borrowed(soldier);
     FakePhysicsNode* node = borrowed.node.get();
-    soldier->mParachute = parachute;
-    const_cast<GWSoldierTemplate*>(soldier->soldierTemplate())->setParachuteDrag(7.0f);
+    soldier->locomotion().parachute().setParachute(parachute);
+    const_cast<GWSoldierTemplate*>(soldier->soldierTemplate())->parachuteDrag = 7.0f;
     const_cast<GWSoldierTemplate*>(soldier->soldierTemplate())->settings().drag = 0.25f;
 
-    soldier->setIsParachuting(true);
+    soldier->locomotion().parachute().setIsParachuting(true);
     EXPECT_EQ(node->drag, 7.0f);
     EXPECT_FALSE(parachute->getFlags() & OFIsDisabled);
-    EXPECT_EQ(soldier->getAnimationState(0), state("Lb_ParachuteOpen"));
+    EXPECT_EQ(soldier->body().getAnimationState(0), state("Lb_ParachuteOpen"));
     node->drag = 1.0f;
-    soldier->setIsParachuting(true);  // already open: nothing
+    soldier->locomotion().parachute().setIsParachuting(true);  // already open: nothing
     EXPECT_EQ(node->drag, 1.0f);
 
-    soldier->setIsParachuting(false);
+    soldier->locomotion().parachute().setIsParachuting(false);
     EXPECT_EQ(node->drag, 0.25f);
     EXPECT_TRUE(parachute->getFlags() & OFIsDisabled);
-    EXPECT_EQ(soldier->getAnimationState(1), state("Ub_ParachuteHitGround"));
-    EXPECT_FALSE(soldier->mStateBits & SsbParachuteOpen);
-    soldier->mParachute = nullptr;
+    EXPECT_EQ(soldier->body().getAnimationState(1), state("Ub_ParachuteHitGround"));
+    EXPECT_FALSE(soldier->body().getStateBits() & SsbParachuteOpen);
+    soldier->locomotion().parachute().setParachute(nullptr);
 }
 
 }  // namespace

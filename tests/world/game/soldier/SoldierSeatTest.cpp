@@ -54,19 +54,21 @@ TEST_F(SoldierSeatTest, TheSeatsStatesOrTheSoldiersOwnAndTheLegsHiddenByFlag) {
         soldier->setUseSeat(c.flags, c.upper, c.lower);
         EXPECT_EQ(stateName(1), c.expectedUpper);
         EXPECT_EQ(stateName(0), c.expectedLower);
-        EXPECT_EQ(soldier->mSkeleton->getBone(2).mDisabledRoot, c.legsHidden ? 1 : -1);
-        EXPECT_EQ(soldier->mSkeleton->getBone(3).mDisabledRoot, -1);
+        EXPECT_EQ(soldier->body().getSkeleton()->getBone(2).mDisabledRoot, c.legsHidden ? 1 : -1);
+        EXPECT_EQ(soldier->body().getSkeleton()->getBone(3).mDisabledRoot, -1);
     }
 }
 
 TEST_F(SoldierSeatTest, TakingASeatClosesTheParachuteStopsTheSoundAndSettlesTheCamera) {
-    soldier->setIsParachuting(true);
-    soldier->mCameraShakeTransform.at(3) = Vec3(0, 0.3f, 0);
+    soldier->locomotion().parachute().setIsParachuting(true);
+    Mat4 shaken = Mat4::getIdentity();
+    shaken.at(3) = Vec3(0, 0.3f, 0);
+    soldier->view().setCameraShakeTransformation(shaken);
     log.clear();
     soldier->setUseSeat(0, "", "");
-    EXPECT_FALSE(soldier->mStateBits & SsbParachuteOpen);
+    EXPECT_FALSE(soldier->body().getStateBits() & SsbParachuteOpen);
     EXPECT_EQ(log, CallLog{"sound.stop"});
-    expectMatrixNear(soldier->mCameraShakeTransform, Mat4::getIdentity());
+    expectMatrixNear(soldier->view().getCameraShakeTransformation(), Mat4::getIdentity());
 }
 
 TEST_F(SoldierSeatTest, ThePositionsCameraChoosesTheView) {
@@ -77,14 +79,14 @@ TEST_F(SoldierSeatTest, ThePositionsCameraChoosesTheView) {
     position->getCameras().push_back(eyes);
     position->addChild(soldier);
     FakePlayer gunner("gunner");
-    soldier->mOccupyingPlayer = &gunner;
+    soldier->seat().setOccupingPlayer(&gunner);
     for (auto [mode, firstPerson] : {std::pair{CVMChase, false}, std::pair{CVMInside, true}, std::pair{CVMFlyBy, false}}) {
         SCOPED_TRACE(static_cast<int>(mode));
         eyes->setViewMode(mode, nullptr, false);
         soldier->setUseSeat(0, "", "");
         EXPECT_EQ(soldier->isInFirstPerson(), firstPerson);
     }
-    soldier->mOccupyingPlayer = nullptr;
+    soldier->seat().setOccupingPlayer(nullptr);
     position->removeChild(soldier);
     position->getCameras().clear();
     eyes->release();
@@ -93,7 +95,7 @@ TEST_F(SoldierSeatTest, ThePositionsCameraChoosesTheView) {
 TEST_F(SoldierSeatTest, TheVehicleJustLeftIsRememberedForTwoSeconds) {
     SimpleObject* jeep = makeSimpleObject(makeSimpleTemplate("jeep"));
     soldier->setExitedFromVehicle(jeep);
-    EXPECT_EQ(soldier->mExitedVehicle, jeep);
+    EXPECT_EQ(soldier->seat().getExitedVehicle(), jeep);
     EXPECT_TRUE(manager().checkForMessage(soldier, TemplateMessage(22)));
 }
 

@@ -43,13 +43,15 @@ protected:
         IObject* helmet = makeSimpleObject(makeSimpleTemplate("helmet"));
         face = static_cast<LoggingFace*>(faceTemplate->createObject());
         faces.emplace_back(face);
-        soldier->mChildToSkeleton = {{0, helmet, 1, 0}, {1, face, 6, 0}};
+        soldier->body().setBoundChildren({{0, helmet, 1, 0}, {1, face, 6, 0}});
     }
     std::string handSign() const {
-        const int id = soldier->getAnimationState(3);
+        const int id = soldier->body().getAnimationState(3);
         return id > 0 ? AnimationStateMachine::getActiveAnimationStateMachine()->getState(id)->getName() : "none";
     }
-    std::string queued() const { return std::string(soldier->mSpeechQueue.begin(), soldier->mSpeechQueue.end()); }
+    std::string queued() const {
+        return std::string(soldier->voice().getSpeechQueue().begin(), soldier->voice().getSpeechQueue().end());
+    }
 
     SmartPtr<TemplateOfClass<CID_AnimatedBundleTemplate, LoggingFace>> faceTemplate{
         new TemplateOfClass<CID_AnimatedBundleTemplate, LoggingFace>()};
@@ -60,31 +62,31 @@ protected:
 };
 
 TEST_F(SoldierSpeechTest, TheFaceIsTheFirstBoundAnimatedBundle) {
-    soldier->playFaceAnimation("FaceLook");
-    soldier->playFaceAnimation(state("Mouth_o"));
+    soldier->voice().playFaceAnimation("FaceLook");
+    soldier->voice().playFaceAnimation(state("Mouth_o"));
     EXPECT_EQ(face->shown, (CallLog{"FaceLook", "Mouth_o"}));
 }
 
 TEST_F(SoldierSpeechTest, HandSignsOfLinesAndSpeechAndTheirQueues) {
-    soldier->speakLine(9, "ab");  // no such sign: none shown, the text still queued
+    soldier->voice().speakLine(9, "ab");  // no such sign: none shown, the text still queued
     EXPECT_EQ(handSign(), "none");
-    soldier->speakLine(2, "o");
+    soldier->voice().speakLine(2, "o");
     EXPECT_EQ(handSign(), "HandSign_2");
     EXPECT_EQ(queued(), "abo");
 
-    soldier->mSpeechTimer = 0.3f;
-    soldier->speak(9, "ba", "go.wav");  // kept within the signs
+    soldier->voice().setSpeechTimer(0.3f);
+    soldier->voice().speak(9, "ba", "go.wav");  // kept within the signs
     EXPECT_EQ(handSign(), "HandSign_6");
     EXPECT_EQ(queued(), "ba");
-    EXPECT_EQ(soldier->mSpeechTimer, 0.0f);
-    soldier->speak(-3, "o", "out.wav");
+    EXPECT_EQ(soldier->voice().getSpeechTimer(), 0.0f);
+    soldier->voice().speak(-3, "o", "out.wav");
     EXPECT_EQ(handSign(), "HandSign_Freeze");
     EXPECT_EQ(log, (CallLog{"tone.load go.wav 0 0", "tone.delete", "tone.load out.wav 0 0"}));
 
     // No tone to be had: logged, the rest of the speech stands.
     DebugCapture capture;
     sound.makeTones = false;
-    soldier->speak(1, "ab", "gone.wav");
+    soldier->voice().speak(1, "ab", "gone.wav");
     EXPECT_TRUE(logged(capture, "couldn't create tone in speak for:gone.wav"));
     EXPECT_EQ(queued(), "ab");
     EXPECT_EQ(handSign(), "HandSign_1");
@@ -93,20 +95,20 @@ TEST_F(SoldierSpeechTest, HandSignsOfLinesAndSpeechAndTheirQueues) {
 TEST_F(SoldierSpeechTest, WithoutTheFirstHandSignNothingIsSignedOrQueued) {
     DebugCapture capture;
     makeStates({{"Lb_Stand", 0}, {"Ub_StandAim", 0}});
-    soldier->mAnimationInstances[3].reset(0);
-    soldier->speakLine(1, "ab");
-    soldier->speak(1, "ab", "go.wav");
+    soldier->body().layer(3).reset(0);
+    soldier->voice().speakLine(1, "ab");
+    soldier->voice().speak(1, "ab", "go.wav");
     EXPECT_TRUE(logged(capture, "handsign not found"));
-    EXPECT_TRUE(soldier->mSpeechQueue.empty());
-    EXPECT_EQ(soldier->getAnimationState(3), 0);
+    EXPECT_TRUE(soldier->voice().getSpeechQueue().empty());
+    EXPECT_EQ(soldier->body().getAnimationState(3), 0);
     EXPECT_TRUE(log.empty());
     // A sign outside 0 to 6 is not looked for: the line is queued.
-    soldier->speakLine(7, "o");
+    soldier->voice().speakLine(7, "o");
     EXPECT_EQ(queued(), "o");
 }
 
 TEST_F(SoldierSpeechTest, LettersAreMouthedATenthApartAndTheLookReturnsHalfASecondAfterTheLast) {
-    soldier->speakLine(9, "abba");
+    soldier->voice().speakLine(9, "abba");
     std::vector<std::pair<float, std::string>> shown;
     const float dt = 0.01f;
     for (int frame = 1; frame <= 120; ++frame) {
@@ -122,18 +124,18 @@ TEST_F(SoldierSpeechTest, LettersAreMouthedATenthApartAndTheLookReturnsHalfASeco
         if (i > 0)
             EXPECT_NEAR(shown[i].first - shown[i - 1].first, i < 4 ? 0.1f : 0.5f, dt + 1e-4f) << i;
     }
-    EXPECT_EQ(soldier->mSpeechTimer, 0.0f);
+    EXPECT_EQ(soldier->voice().getSpeechTimer(), 0.0f);
 
     // A hidden soldier's mouth stands still.
-    soldier->speakLine(9, "o");
+    soldier->voice().speakLine(9, "o");
     soldier->updateFlags(OFIsDisabled, 0);
     soldier->handleFrameUpdate(dt);
     EXPECT_EQ(queued(), "o");
 }
 
 TEST_F(SoldierSpeechTest, RadioVoicesPlayThroughTheRadioPerformance) {
-    soldier->playVoice(GWSoldier::RadioVoice{2});  // no sound object
-    EXPECT_EQ(soldier->mRadioVoice, 0);
+    soldier->voice().playVoice(SoldierVoice::RadioVoice{2});  // no sound object
+    EXPECT_EQ(soldier->voice().getRadioVoice(), 0);
     sound.scripts = {"radio.ssc"};
     sound.patches["radio.ssc"] = {{Vec3()}, {Vec3()}, {Vec3()}};
     std::unique_ptr<quor::gw::IPerformanceTemplate> script(sound.createPerformanceTemplate());
@@ -142,12 +144,12 @@ TEST_F(SoldierSpeechTest, RadioVoicesPlayThroughTheRadioPerformance) {
     radio.load(script.get());
     auto* object = new FakeSoundObject(log);
     soldier->mSoundObject = object;
-    soldier->playVoice(GWSoldier::RadioVoice{2});  // without the radio performance: only remembered
-    EXPECT_EQ(soldier->mRadioVoice, 2);
+    soldier->voice().playVoice(SoldierVoice::RadioVoice{2});  // without the radio performance: only remembered
+    EXPECT_EQ(soldier->voice().getRadioVoice(), 2);
     object->performances.assign(24, nullptr);
     object->performances[23] = &radio;
     log.clear();
-    soldier->playVoice(GWSoldier::RadioVoice{1});
+    soldier->voice().playVoice(SoldierVoice::RadioVoice{1});
     EXPECT_EQ(log, (CallLog{"radio.ssc patch 1 play"}));
     soldier->mSoundObject = nullptr;
     delete object;

@@ -45,22 +45,22 @@ TEST_F(SoldierSwimTest, DepthStartsAndEndsSwimmingAndHoldsSwimmersAndTheDeadUnde
              Case{"a dead body floats", "Lb_Stand", true, 7.0f, "Lb_Stand", 9.6f, false},
              Case{"a climber is left alone", "Lb_Climb", false, 5.0f, "Lb_Climb", 5.0f, false}}) {
         SCOPED_TRACE(c.what);
-        soldier->mAnimationInstances[0].reset(state(c.lower));
-        soldier->mIsDead = c.dead;
-        soldier->mIsSwimming = false;
+        soldier->body().layer(0).reset(state(c.lower));
+        soldier->body().setIsDead(c.dead);
+        soldier->locomotion().swim().setIsSwimming(false);
         soldier->setAbsolutePosition(Pos3(3, c.y, 4));
-        soldier->updateSwimming(0.1f);
-        EXPECT_EQ(soldier->getAnimationState(0), state(c.lowerAfter));
+        soldier->locomotion().swim().updateSwimming(0.1f, soldier->seat().getActiveCameraObject());
+        EXPECT_EQ(soldier->body().getAnimationState(0), state(c.lowerAfter));
         EXPECT_FLOAT_EQ(soldier->getAbsolutePosition().y, c.yAfter);
-        EXPECT_EQ(soldier->getIsSwimming(), c.swimming);
+        EXPECT_EQ(soldier->locomotion().swim().getIsSwimming(), c.swimming);
     }
 }
 
 TEST_F(SoldierSwimTest, WithoutATerrainNothingHappens) {
     terrain.size = -1.0f;
     soldier->setAbsolutePosition(Pos3(3, 0, 4));
-    soldier->updateSwimming(0.1f);
-    EXPECT_EQ(soldier->getAnimationState(0), state("Lb_Stand"));
+    soldier->locomotion().swim().updateSwimming(0.1f, soldier->seat().getActiveCameraObject());
+    EXPECT_EQ(soldier->body().getAnimationState(0), state("Lb_Stand"));
 }
 
 TEST_F(SoldierSwimTest, ASwimmerCannotJump) {
@@ -68,9 +68,9 @@ TEST_F(SoldierSwimTest, ASwimmerCannotJump) {
     input.setInputIsMapped(quor::tal2::io::PIAction, true);
     Vec3 direction(0, 0, 1);
     for (const auto& [lower, jumpAfter] : {std::pair<std::string, float>{"Lb_Swim", 0.0f}, {"Lb_Stand", 1.0f}}) {
-        soldier->mAnimationInstances[0].reset(state(lower));
+        soldier->body().layer(0).reset(state(lower));
         input.setInput(quor::tal2::io::PIAction, 1.0f);
-        soldier->handleSwimAction(input, direction);
+        soldier->locomotion().swim().handleSwimAction(input, direction);
         EXPECT_EQ(input.getInput(quor::tal2::io::PIAction), jumpAfter) << lower;
         EXPECT_EQ(soldier->isSwimming(), jumpAfter == 0.0f);
     }

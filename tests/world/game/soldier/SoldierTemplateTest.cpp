@@ -36,8 +36,8 @@ TEST_F(SoldierTemplateTest, WithoutASkeletonTheBoneCommandsDoNothingAndItsSoldie
     GWSoldier* soldier = makeSoldier(t);
     ASSERT_TRUE(soldier);
     EXPECT_TRUE(logged(capture, "no skeleton set"));
-    EXPECT_FALSE(soldier->mSkeleton);
-    EXPECT_FALSE(soldier->mCollisionSkeleton);
+    EXPECT_FALSE(soldier->body().getSkeleton());
+    EXPECT_FALSE(soldier->body().getCollisionSkeleton());
     // Without skeletons the pose is skipped, not crashed on.
     soldier->handleVisualUpdate(0.1f, 0.0f);
 }

@@ -53,14 +53,18 @@ int SoldierTest::state(const std::string& name) {
 }
 
 std::string SoldierTest::stateName(const GWSoldier* soldier, int layer) {
-    const int id = soldier->getAnimationState(layer);
+    const int id = soldier->body().getAnimationState(layer);
     auto* machine = quor::anim::AnimationStateMachine::getActiveAnimationStateMachine();
     return id >= 0 && machine->getState(id) ? machine->getState(id)->getName() : std::string("none");
 }
 
+void SoldierTest::pose(GWSoldier* soldier, float timeStep) {
+    soldier->animator().updateAnimations(timeStep, soldier->view(), soldier->seat().getActiveCameraObject());
+}
+
 void SoldierTest::stand(GWSoldier* soldier, const std::string& lower) {
-    soldier->mAnimationInstances[0].reset(state(lower));
-    soldier->mAnimationInstances[1].reset(state("Ub_StandAim"));
+    soldier->body().layer(0).reset(state(lower));
+    soldier->body().layer(1).reset(state("Ub_StandAim"));
 }
 
 bool SoldierTest::logged(const DebugCapture& capture, const std::string& text) {
@@ -69,9 +73,9 @@ bool SoldierTest::logged(const DebugCapture& capture, const std::string& text) {
 }
 
 void SoldierTest::giveWeapon(GWSoldier* soldier, IObject* weapon) {
-    soldier->addWeapon(weapon);
-    soldier->mItemSlots[1] = weapon->mId;
-    soldier->mActiveItemIndex = 1;
+    soldier->inventory().addWeapon(weapon);
+    soldier->inventory().setItemSlot(1, weapon->mId);
+    soldier->inventory().setActiveItemIndex(1);
 }
 
 GWSoldier* SoldierTest::makeSoldier(GWSoldierTemplate* soldierTemplate) {

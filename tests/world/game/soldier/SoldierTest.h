@@ -63,6 +63,8 @@ protected:
     static int state(const std::string& name);
     // The name of the soldier's state in the layer, "none" without one.
     static std::string stateName(const GWSoldier* soldier, int layer);
+    // One visual frame of the soldier's pose, without the zoom easing of the visual update.
+    static void pose(GWSoldier* soldier, float timeStep);
     // The soldier in the lower-body state, aiming standing.
     static void stand(GWSoldier* soldier, const std::string& lower);
     // True when an error the capture holds contains the text.

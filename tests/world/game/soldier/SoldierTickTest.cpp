@@ -40,9 +40,9 @@ protected:
             states.emplace_back(name, 0);
         makeStates(states);
         soldier = makeSoldier(makeSoldierTemplate("runner"));
-        soldier->mSoldierSound.reset(new FakeSoldierSound(log));
+        soldier->voice().setSoldierSound(std::unique_ptr<ISoldierSound>(new FakeSoldierSound(log)));
         soldier->mSoundObject = new FakeSoundObject(log);
-        soldier->mCollisionMesh = mesh.get();
+        soldier->body().setCollisionMesh(mesh.get());
         physics = std::make_unique<BorrowedPhysics>(soldier);
         node = physics->node.get();
         stand("Lb_Stand");
@@ -51,13 +51,13 @@ protected:
         physics.reset();
         if (camera)
             soldier->removeChild(static_cast<ICompositeObject*>(camera.get()));
-        soldier->mCameras.clear();
-        soldier->mParachute = nullptr;
-        soldier->mActiveKitParts.clear();
+        soldier->seat().getCameras().clear();
+        soldier->locomotion().parachute().setParachute(nullptr);
+        soldier->inventory().kit().clearActiveKitParts();
         delete soldier->mSoundObject;
         soldier->mSoundObject = nullptr;
-        soldier->mSoldierSound.reset();
-        soldier->mCollisionMesh = nullptr;
+        soldier->voice().setSoldierSound(nullptr);
+        soldier->body().setCollisionMesh(nullptr);
     }
     std::string stateName(int layer) const { return SoldierTest::stateName(soldier, layer); }
     void stand(const std::string& lower) { SoldierTest::stand(soldier, lower); }
@@ -70,13 +70,13 @@ protected:
     void giveParachute() {
         parachute = SmartPtr<IObject>(makeSimpleTemplate("canopy")->createObject());
         parachute->updateFlags(OFIsDisabled, 0);
-        soldier->mParachute = parachute;
+        soldier->locomotion().parachute().setParachute(parachute);
     }
     // A camera child at the front of the soldier's list.
     IObject* giveCamera() {
         camera = SmartPtr<IObject>(makeTemplateOf<CameraTemplate>(CID_CameraTemplate, "eyes")->createObject());
         soldier->addChild(static_cast<ICompositeObject*>(camera.get()));
-        soldier->mCameras.push_front(dynamic_cast<ICameraObject*>(camera.get()));
+        soldier->seat().getCameras().push_front(dynamic_cast<ICameraObject*>(camera.get()));
         return camera;
     }
 
@@ -95,24 +95,24 @@ TEST_F(SoldierTickTest, TheHistoryWrapsAfterSixteenTicksAndAReplayKeepsHistoryTi
         soldier->setAbsolutePosition(Pos3(static_cast<float>(i), 0, 0));
         tick();
     }
-    EXPECT_EQ(soldier->mPositionHistoryIndex, 1);
-    EXPECT_EQ(soldier->mPositionHistory[0].x, 16.0f);
-    EXPECT_EQ(soldier->mPositionHistory[15].x, 15.0f);
+    EXPECT_EQ(soldier->seat().getPositionHistoryIndex(), 1);
+    EXPECT_EQ(soldier->seat().getPositionHistory()[0].x, 16.0f);
+    EXPECT_EQ(soldier->seat().getPositionHistory()[15].x, 15.0f);
     EXPECT_EQ(soundUpdates(), 17);
 
-    soldier->mOwnPlatformTimer = 0.5f;
-    const float skeletonTimer = soldier->mCollisionSkeletonTimer;
+    soldier->locomotion().ladder().setOwnPlatformTimer(0.5f);
+    const float skeletonTimer = soldier->body().getCollisionSkeletonTimer();
     soldier->setAbsolutePosition(Pos3(99, 0, 0));
     tick(0x4);
-    EXPECT_EQ(soldier->mPositionHistoryIndex, 1);
-    EXPECT_EQ(soldier->mPositionHistory[1].x, 1.0f);
-    EXPECT_EQ(soldier->mOwnPlatformTimer, 0.5f);
-    EXPECT_EQ(soldier->mCollisionSkeletonTimer, skeletonTimer);
+    EXPECT_EQ(soldier->seat().getPositionHistoryIndex(), 1);
+    EXPECT_EQ(soldier->seat().getPositionHistory()[1].x, 1.0f);
+    EXPECT_EQ(soldier->locomotion().ladder().getOwnPlatformTimer(), 0.5f);
+    EXPECT_EQ(soldier->body().getCollisionSkeletonTimer(), skeletonTimer);
     EXPECT_EQ(soundUpdates(), 17);
 
     tick();
-    EXPECT_FLOAT_EQ(soldier->mOwnPlatformTimer, 0.5f - kTick);
-    EXPECT_EQ(soldier->mPositionHistory[1].x, 99.0f);
+    EXPECT_FLOAT_EQ(soldier->locomotion().ladder().getOwnPlatformTimer(), 0.5f - kTick);
+    EXPECT_EQ(soldier->seat().getPositionHistory()[1].x, 99.0f);
     EXPECT_EQ(soundUpdates(), 18);
 }
 
@@ -120,7 +120,7 @@ TEST_F(SoldierTickTest, ADisabledSoldierOrOneWithoutPhysicsOnlyKeepsItsHistory) 
     soldier->updateFlags(OFIsDisabled, 0);
     node->transformation.at(1) = Vec3(0.8f, 0.6f, 0);
     tick();
-    EXPECT_EQ(soldier->mPositionHistoryIndex, 1);
+    EXPECT_EQ(soldier->seat().getPositionHistoryIndex(), 1);
     EXPECT_EQ(node->transformation.at(1).y, 0.6f);  // not straightened
     soldier->updateFlags(0, OFIsDisabled);
 }
@@ -140,8 +140,8 @@ TEST_F(SoldierTickTest, StandingSoldiersStraightenAndLyingOnesFollowTheGround) {
                  Vec3(0, 1, 0)}}) {
         SCOPED_TRACE(c.name);
         stand(c.lower);
-        soldier->mGroundNormal = c.groundNormal;
-        soldier->mGroundIsTerrain = false;
+        soldier->locomotion().setGroundNormal(c.groundNormal);
+        soldier->locomotion().setGroundIsTerrain(false);
         node->transformation = Mat4(Vec3(c.up.y, -c.up.x, 0), c.up, Vec3(0, 0, 1));
         tick();
         const Mat4& m = node->transformation;
@@ -166,29 +166,29 @@ TEST_F(SoldierTickTest, AnOpenParachuteClosesOnASlowDescentOnTheServerOrInFirstP
              Case{"dead", -1.0f, true, true, true, "Lb_ParachuteDeadHitGround"}}) {
         SCOPED_TRACE(c.name);
         game.isServer = c.server;
-        soldier->mIsDead = false;
-        soldier->setIsParachuting(false);
-        soldier->setIsParachuting(true);
-        soldier->mIsDead = c.dead;
-        soldier->mStateBits |= SsbGroundContact;
+        soldier->body().setIsDead(false);
+        soldier->locomotion().parachute().setIsParachuting(false);
+        soldier->locomotion().parachute().setIsParachuting(true);
+        soldier->body().setIsDead(c.dead);
+        soldier->body().setStateBit(SsbGroundContact, true);
         node->positionalSpeed = Vec3(0, c.verticalSpeed, 0);
         tick();
-        EXPECT_EQ((soldier->mStateBits & SsbParachuteOpen) == 0, c.closes);
+        EXPECT_EQ((soldier->body().getStateBits() & SsbParachuteOpen) == 0, c.closes);
         EXPECT_EQ(stateName(0), c.lower);
         EXPECT_EQ((parachute->getFlags() & OFIsDisabled) != 0, c.closes);
         if (c.server)
-            EXPECT_FALSE(soldier->mStateBits & SsbGroundContact);
+            EXPECT_FALSE(soldier->body().getStateBits() & SsbGroundContact);
     }
     game.isServer = true;
-    soldier->mIsDead = false;
+    soldier->body().setIsDead(false);
 }
 
 TEST_F(SoldierTickTest, FreeFallIsSteeredByTheCameraButNeverUpwardsAndLandsSlowly) {
-    const_cast<GWSoldierTemplate*>(soldier->soldierTemplate())->setParachuteSpeed(10.0f);
+    const_cast<GWSoldierTemplate*>(soldier->soldierTemplate())->parachuteSpeed = 10.0f;
     stand("Lb_ParachuteFall");
     node->positionalSpeed = Vec3(0, -20, 0);
     tick();
-    EXPECT_TRUE(soldier->mStateBits & SsbFreeFall);
+    EXPECT_TRUE(soldier->body().getStateBits() & SsbFreeFall);
     expectNear(node->positionalAcceleration, Vec3(0, 0, 0));  // no camera, no steering
 
     giveCamera();
@@ -201,7 +201,7 @@ TEST_F(SoldierTickTest, FreeFallIsSteeredByTheCameraButNeverUpwardsAndLandsSlowl
              Case{"looking up", 10.0f, Vec3(0, 0, 9.0631f)}}) {
         SCOPED_TRACE(c.name);
         node->positionalAcceleration = Vec3(0, 0, 0);
-        soldier->mAimPitch = c.aimPitch;
+        soldier->body().setAimPitch(c.aimPitch);
         tick();
         expectNear(node->positionalAcceleration, c.acceleration, 1e-3f);
     }
@@ -210,10 +210,10 @@ TEST_F(SoldierTickTest, FreeFallIsSteeredByTheCameraButNeverUpwardsAndLandsSlowl
     tick();
     EXPECT_EQ(stateName(0), "Lb_ParachuteHitGround");
     EXPECT_EQ(stateName(1), "Ub_ParachuteHitGround");
-    EXPECT_FALSE(soldier->mStateBits & SsbFreeFall);
+    EXPECT_FALSE(soldier->body().getStateBits() & SsbFreeFall);
 
     // The open parachute glides along the soldier's facing, whatever the camera does.
-    soldier->setIsParachuting(true);
+    soldier->locomotion().parachute().setIsParachuting(true);
     node->positionalSpeed = Vec3(0, -5, 0);
     node->positionalAcceleration = Vec3(0, 0, 0);
     tick();
@@ -223,7 +223,7 @@ TEST_F(SoldierTickTest, FreeFallIsSteeredByTheCameraButNeverUpwardsAndLandsSlowl
 TEST_F(SoldierTickTest, TheFirstPersonCameraTurnsWithTheAimAndEasesToThePoseHeight) {
     const_cast<GWSoldierTemplate*>(soldier->soldierTemplate())->setPoseCameraPos(0, Vec3(0, 1.6f, 0.2f));
     IObject* eyes = giveCamera();
-    soldier->mAimYaw = 10.0f;  // -30 degrees
+    soldier->body().setAimYaw(10.0f);  // -30 degrees
     tick();
     const Mat4& m = eyes->getRelativeTransformation();
     expectNear(Vec3(m.at(3)), Vec3(0, 0.8f, 0.1f), 1e-4f);
@@ -236,21 +236,21 @@ TEST_F(SoldierTickTest, TheFirstPersonCameraTurnsWithTheAimAndEasesToThePoseHeig
 }
 
 TEST_F(SoldierTickTest, ARepairProgressUnchangedForASecondIsClearedAndAChangeRestartsTheSecond) {
-    soldier->mRepairPackProgress = 0.3f;
+    soldier->health().setRepairPackProgress(0.3f);
     tick();
-    EXPECT_EQ(soldier->mLastRepairPackProgress, 0.3f);
+    EXPECT_EQ(soldier->health().getLastRepairPackProgress(), 0.3f);
     for (int i = 0; i < 27; ++i)
         tick();
-    EXPECT_EQ(soldier->mRepairPackProgress, 0.3f);
-    soldier->mRepairPackProgress = 0.4f;
+    EXPECT_EQ(soldier->health().getRepairPackProgress(), 0.3f);
+    soldier->health().setRepairPackProgress(0.4f);
     for (int i = 0; i < 28; ++i)
         tick();
-    EXPECT_EQ(soldier->mRepairPackProgress, 0.4f);
+    EXPECT_EQ(soldier->health().getRepairPackProgress(), 0.4f);
     for (int i = 0; i < 6; ++i)
         tick();
-    EXPECT_EQ(soldier->mRepairPackProgress, -1.0f);
-    EXPECT_EQ(soldier->mLastRepairPackProgress, -1.0f);
-    EXPECT_EQ(soldier->mRepairIdleTimer, 0.0f);
+    EXPECT_EQ(soldier->health().getRepairPackProgress(), -1.0f);
+    EXPECT_EQ(soldier->health().getLastRepairPackProgress(), -1.0f);
+    EXPECT_EQ(soldier->health().getRepairIdleTimer(), 0.0f);
 }
 
 TEST_F(SoldierTickTest, AFastFlightSoonAfterABlastPicksTheBlastStatesByTheFacing) {
@@ -270,8 +270,8 @@ TEST_F(SoldierTickTest, AFastFlightSoonAfterABlastPicksTheBlastStatesByTheFacing
              Case{"under the parachute", 0.1, Vec3(0, -10, -10), true, "Lb_Stand", "Ub_StandAim"}}) {
         SCOPED_TRACE(c.name);
         stand("Lb_Stand");
-        soldier->setIsParachuting(c.parachute);
-        soldier->mBlastTime = 100.0 - c.sinceBlast;
+        soldier->locomotion().parachute().setIsParachuting(c.parachute);
+        soldier->locomotion().setBlastTime(100.0 - c.sinceBlast);
         node->transformation = Mat4::getIdentity();
         node->positionalSpeed = c.velocity;
         tick();
@@ -287,7 +287,7 @@ TEST_F(SoldierTickTest, PackUseEndsInTheEventLogWhenALogOrARecorderIsThere) {
     FakeSetup setup;
     ScopedSlot<quor::gw::ISetup*> setupSlot(quor::gw::setup, &setup);
     TeamPlayer medic("medic", 7, 1);
-    soldier->mOccupyingPlayer = &medic;
+    soldier->seat().setOccupingPlayer(&medic);
     SmartPtr<HandFireArmsTemplate> packTemplate(new HandFireArmsTemplate());
     auto* pack = makeSimpleObject<HandFireArms>(packTemplate.get());
     ASSERT_TRUE(pack);
@@ -309,31 +309,32 @@ TEST_F(SoldierTickTest, PackUseEndsInTheEventLogWhenALogOrARecorderIsThere) {
         SCOPED_TRACE(c.name);
         setup.eventLogger = c.logger ? &logger : nullptr;
         setup.statsRecorder = c.recorder ? &recorder : nullptr;
-        soldier->mActiveItemIndex = c.item ? 1 : -1;
-        soldier->mAliveTime = 1.0f;
-        soldier->mMedPackStartTime = soldier->mRepairPackStartTime = c.start;
+        soldier->inventory().setActiveItemIndex(c.item ? 1 : -1);
+        soldier->health().setAliveTime(1.0f);
+        soldier->health().setMedPackStartTime(c.start);
+        soldier->health().setRepairPackStartTime(c.start);
         events.clear();
         tick();
         EXPECT_EQ(events, c.lines);
-        EXPECT_EQ(soldier->mMedPackStartTime, c.startAfter);
-        EXPECT_EQ(soldier->mRepairPackStartTime, c.startAfter);
-        EXPECT_FLOAT_EQ(soldier->mAliveTime, 1.0f + kTick);
+        EXPECT_EQ(soldier->health().getMedPackStartTime(), c.startAfter);
+        EXPECT_EQ(soldier->health().getRepairPackStartTime(), c.startAfter);
+        EXPECT_FLOAT_EQ(soldier->health().getAliveTime(), 1.0f + kTick);
     }
-    soldier->mOccupyingPlayer = nullptr;
+    soldier->seat().setOccupingPlayer(nullptr);
 }
 
 TEST_F(SoldierTickTest, ADeadBodySlidesOnlyDownSettlesOnTheGroundAndFacesItsBlastFlight) {
-    soldier->mIsDead = true;
+    soldier->body().setIsDead(true);
     physics->response->surfaceSpeed = Vec3(3, -2, 4);
     node->rotationalSpeed = Vec3(1, 2, 3);
-    soldier->mGroundNormal = Vec3(0.6f, 0.8f, 0);
+    soldier->locomotion().setGroundNormal(Vec3(0.6f, 0.8f, 0));
     tick();
     expectNear(physics->response->surfaceSpeed, Vec3(0, -2, 0));
     expectNear(node->rotationalSpeed, Vec3(0, 0, 0));
     // A tenth towards the normal as a lying body, then 0.7 of the rest of the way.
     expectNear(Vec3(node->transformation.at(1)), Vec3(0.4543f, 0.8908f, 0), 1e-3f);
 
-    soldier->mGroundNormal = Vec3(0, 1, 0);
+    soldier->locomotion().setGroundNormal(Vec3(0, 1, 0));
     node->transformation = Mat4::getIdentity();
     node->positionalSpeed = Vec3(10, 0, -10);
     tick();
@@ -349,13 +350,13 @@ TEST_F(SoldierTickTest, ADeadSoldiersCollisionOffsetFollowsTheSpineUnlessTheSkel
         Vec3 offset;
     };
     auto* t = const_cast<GWSoldierTemplate*>(soldier->soldierTemplate());
-    soldier->mIsDead = true;
+    soldier->body().setIsDead(true);
     for (const Case& c : {Case{"spine bone", 1, Vec3(0.3f, 0, -0.2f)}, Case{"no spine bone", -1, Vec3(9, 9, 9)},
              Case{"a bone the skeleton lacks", 40, Vec3(9, 9, 9)}}) {
         SCOPED_TRACE(c.name);
         t->spineBone = c.spine;
         mesh->offset = Vec3(9, 9, 9);
-        soldier->mSkeleton->getBone(1).mAbsolute.at(3) = Vec3(0.3f, 1.5f, -0.2f);
+        soldier->body().getSkeleton()->getBone(1).mAbsolute.at(3) = Vec3(0.3f, 1.5f, -0.2f);
         tick();
         expectNear(mesh->offset, c.offset);
     }
@@ -366,52 +367,52 @@ TEST_F(SoldierTickTest, TheHitSkeletonTakesTheDrawnPoseEveryHalfSecondAndARandom
     std::srand(5);
     const int draw = crtRand() % 30;
     std::srand(5);
-    quor::anim::Skeleton& collision = *soldier->mCollisionSkeleton;
+    quor::anim::Skeleton& collision = *soldier->body().getCollisionSkeleton();
     collision.getBone(3).mAbsolute.at(3) = Vec3(7, 7, 7);
     tick();
-    EXPECT_FLOAT_EQ(soldier->mCollisionSkeletonTimer, 0.5f + static_cast<float>(draw) / 30.0f);
+    EXPECT_FLOAT_EQ(soldier->body().getCollisionSkeletonTimer(), 0.5f + static_cast<float>(draw) / 30.0f);
     for (int i = 0; i < collision.getBoneCount(); ++i)
-        expectMatrixNear(collision.getBone(i).mAbsolute, soldier->mSkeleton->getBone(i).mAbsolute);
+        expectMatrixNear(collision.getBone(i).mAbsolute, soldier->body().getSkeleton()->getBone(i).mAbsolute);
 
-    soldier->mSkeleton->getBone(3).mAbsolute.at(3) = Vec3(5, 5, 5);
+    soldier->body().getSkeleton()->getBone(3).mAbsolute.at(3) = Vec3(5, 5, 5);
     tick();
     EXPECT_NE(collision.getBone(3).mAbsolute.at(3).x, 5.0f);
-    EXPECT_FLOAT_EQ(soldier->mCollisionSkeletonTimer, 0.5f + static_cast<float>(draw) / 30.0f - kTick);
+    EXPECT_FLOAT_EQ(soldier->body().getCollisionSkeletonTimer(), 0.5f + static_cast<float>(draw) / 30.0f - kTick);
 }
 
 TEST_F(SoldierTickTest, InFirstPersonTheHitSkeletonIsPosedOnItsOwnAtTheCharacterHeight) {
-    soldier->mIsFirstPerson = true;
-    soldier->mSkeleton->getBone(1).mAbsolute.at(3) = Vec3(5, 5, 5);
+    soldier->view().setIsFirstPerson(true);
+    soldier->body().getSkeleton()->getBone(1).mAbsolute.at(3) = Vec3(5, 5, 5);
     tick();
-    const quor::anim::Skeleton& collision = *soldier->mCollisionSkeleton;
+    const quor::anim::Skeleton& collision = *soldier->body().getCollisionSkeleton();
     // Bones one unit apart from the root, which stands at the character height (-0.9) under the soldier.
     expectNear(Vec3(collision.getBone(0).mAbsolute.at(3)), Vec3(0, -0.9f, 0));
     expectNear(Vec3(collision.getBone(1).mAbsolute.at(3)), Vec3(0, 0.1f, 0));
-    soldier->mIsFirstPerson = false;
+    soldier->view().setIsFirstPerson(false);
 }
 
 TEST_F(SoldierTickTest, AnActiveKitPartOverridesThePoseAnimationsAndGivesThemBack) {
     auto* t = makeTemplateOf<ActiveKitPartTemplate>(CID_ActiveKitPartTemplate, "jetpack");
     SmartPtr<IObject> part(t->createObject());
-    soldier->mActiveKitParts.push_back(dynamic_cast<IPlayerObject*>(part.get()));
+    soldier->inventory().kit().addActiveKitPart(dynamic_cast<IPlayerObject*>(part.get()));
     t->setDefaultAnims("Lb_Hover", "Ub_Hover");
     tick();
     EXPECT_EQ(stateName(0), "Lb_Hover");
     EXPECT_EQ(stateName(1), "Ub_Hover");
-    EXPECT_EQ(soldier->mSavedLowerBodyState, state("Lb_Stand"));
+    EXPECT_EQ(soldier->animator().getSavedLowerBodyState(), state("Lb_Stand"));
     tick();
-    EXPECT_EQ(soldier->mSavedLowerBodyState, state("Lb_Stand"));  // saved once
+    EXPECT_EQ(soldier->animator().getSavedLowerBodyState(), state("Lb_Stand"));  // saved once
 
     t->setDefaultAnims("", "Ub_Hover");
     tick();
     EXPECT_EQ(stateName(0), "Lb_Stand");
-    EXPECT_EQ(soldier->mSavedLowerBodyState, -1);
+    EXPECT_EQ(soldier->animator().getSavedLowerBodyState(), -1);
     EXPECT_EQ(stateName(1), "Ub_Hover");
 
     t->setDefaultAnims("", "");
     tick();
     EXPECT_EQ(stateName(1), "Ub_StandAim");
-    EXPECT_EQ(soldier->mSavedUpperBodyState, -1);
+    EXPECT_EQ(soldier->animator().getSavedUpperBodyState(), -1);
 }
 
 TEST_F(SoldierTickTest, TheSoldierLetsGoOfALadderWhoseArmourIsDestroyedOrCriticallyDamaged) {
@@ -428,11 +429,11 @@ TEST_F(SoldierTickTest, TheSoldierLetsGoOfALadderWhoseArmourIsDestroyedOrCritica
         SCOPED_TRACE(c.name);
         armor->destroyed = c.destroyed;
         armor->criticalDamaged = c.critical;
-        soldier->mLadder = ladder;
+        soldier->locomotion().ladder().setLadder(ladder);
         tick();
-        EXPECT_EQ(soldier->mLadder == ladder, c.keeps);
+        EXPECT_EQ(soldier->locomotion().ladder().getLadder() == ladder, c.keeps);
     }
-    soldier->mLadder = nullptr;
+    soldier->locomotion().ladder().setLadder(nullptr);
     ladder->setComponent(quor::tal2::world::IID_IArmor, nullptr);
 }
 

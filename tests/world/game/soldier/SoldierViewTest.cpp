@@ -46,32 +46,32 @@ TEST_F(SoldierViewTest, ConstructionCopiesTheSkeletonTwiceAndBindsChildrenParach
     GWSoldierTemplate* t = makeBodyTemplate();
     GWSoldier* soldier = makeSoldier(t);
     ASSERT_TRUE(soldier);
-    ASSERT_TRUE(soldier->mSkeleton && soldier->mCollisionSkeleton);
-    EXPECT_NE(soldier->mSkeleton.get(), soldier->mCollisionSkeleton.get());
-    EXPECT_NE(soldier->mSkeleton.get(), t->getSkeleton());
-    EXPECT_EQ(soldier->mSkeleton->getBoneCount(), 7);
+    ASSERT_TRUE(soldier->body().getSkeleton() && soldier->body().getCollisionSkeleton());
+    EXPECT_NE(soldier->body().getSkeleton(), soldier->body().getCollisionSkeleton());
+    EXPECT_NE(soldier->body().getSkeleton(), t->getSkeleton());
+    EXPECT_EQ(soldier->body().getSkeleton()->getBoneCount(), 7);
     // The copy's bones point into the copy.
-    EXPECT_EQ(soldier->mSkeleton->getBone(2).mParent, &soldier->mSkeleton->getBone(1));
+    EXPECT_EQ(soldier->body().getSkeleton()->getBone(2).mParent, &soldier->body().getSkeleton()->getBone(1));
 
     const std::vector<IObject*> parts = children(soldier);
     ASSERT_EQ(parts.size(), 6u);
-    EXPECT_EQ(soldier->mParachute, parts[1]);
+    EXPECT_EQ(soldier->locomotion().parachute().getParachute(), parts[1]);
     EXPECT_TRUE(parts[1]->getFlags() & OFIsDisabled);
-    ASSERT_EQ(soldier->mChildToSkeleton.size(), 1u);
-    EXPECT_EQ(soldier->mChildToSkeleton[0].object, parts[3]);
-    EXPECT_EQ(soldier->mChildToSkeleton[0].boneIndex, 5);
+    ASSERT_EQ(soldier->body().getBoundChildren().size(), 1u);
+    EXPECT_EQ(soldier->body().getBoundChildren()[0].object, parts[3]);
+    EXPECT_EQ(soldier->body().getBoundChildren()[0].boneIndex, 5);
 
     std::vector<int> ids;
-    for (ICameraObject* camera : soldier->getCameras())
+    for (ICameraObject* camera : soldier->seat().getCameras())
         ids.push_back(camera->getCameraId());
     EXPECT_EQ(ids, (std::vector<int>{2, 5}));
-    EXPECT_EQ(soldier->getActiveCamera()->getCameraId(), 2);
+    EXPECT_EQ(soldier->seat().getActiveCamera()->getCameraId(), 2);
 }
 
 TEST_F(SoldierViewTest, ANewSoldierAnswersAsAnEmptyPlayerControlObject) {
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("fresh"));
     EXPECT_EQ(soldier->queryInterface(IID_IObject), static_cast<IObject*>(soldier));
-    EXPECT_EQ(soldier->queryInterface(IID_IPlayerControlObject), static_cast<IPlayerControlObject*>(soldier));
+    EXPECT_EQ(soldier->queryInterface(IID_IPlayerControlObject), &soldier->seat());
     EXPECT_TRUE(soldier->queryInterface(IID_IConsoleSaveable));
     EXPECT_EQ(soldier->queryInterface(IID_IItemContainerObject), static_cast<IItemContainerObject*>(soldier));
     EXPECT_FALSE(soldier->queryInterface(IID_ICameraObject));
@@ -82,18 +82,18 @@ TEST_F(SoldierViewTest, ANewSoldierAnswersAsAnEmptyPlayerControlObject) {
     EXPECT_EQ(t->queryInterface(IID_IItemContainerTemplate), static_cast<IItemContainerTemplate*>(t));
     EXPECT_TRUE(t->queryInterface(IID_IConsoleSaveable));
     EXPECT_FALSE(t->queryInterface(IID_IItemContainerObject));
-    EXPECT_EQ(soldier->getKitId(), -1);
-    EXPECT_EQ(soldier->getActiveItemIndex(), -1);
-    EXPECT_EQ(soldier->getPcoId(), 0);
-    EXPECT_EQ(soldier->getLastOccupidePlayer(), -1);
-    EXPECT_EQ(soldier->getPcos().at(0), static_cast<IPlayerControlObject*>(soldier));
-    EXPECT_EQ(soldier->getPreferredPco(), static_cast<IPlayerControlObject*>(soldier));
-    EXPECT_EQ(soldier->mItemSlots.size(), 12u);
-    soldier->addWeapon(soldier);
-    EXPECT_EQ(soldier->getNWeapons(), 1);
-    soldier->clearWeapons();
-    EXPECT_EQ(soldier->getNWeapons(), 0);
-    EXPECT_FALSE(soldier->getWeapon(0));
+    EXPECT_EQ(soldier->inventory().kit().getKitId(), -1);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), -1);
+    EXPECT_EQ(soldier->seat().getPcoId(), 0);
+    EXPECT_EQ(soldier->seat().getLastOccupidePlayer(), -1);
+    EXPECT_EQ(soldier->seat().getPcos().at(0), &soldier->seat());
+    EXPECT_EQ(soldier->seat().getPreferredPco(), &soldier->seat());
+    EXPECT_EQ(soldier->inventory().getItemSlots().size(), 12u);
+    soldier->inventory().addWeapon(soldier);
+    EXPECT_EQ(soldier->inventory().getNWeapons(), 1);
+    soldier->inventory().clearWeapons();
+    EXPECT_EQ(soldier->inventory().getNWeapons(), 0);
+    EXPECT_FALSE(soldier->inventory().getWeapon(0));
     EXPECT_EQ(getSoldierView(soldier), static_cast<ISoldierView*>(soldier));
 }
 
@@ -109,8 +109,8 @@ TEST_F(SoldierViewTest, WithoutTheObjectPoolNoSoldierIsMade) {
 TEST_F(SoldierViewTest, EnteringTakesThePlayerAndFirstPersonIsOnlyForALocalHuman) {
     GWSoldier* soldier = makeSoldier(makeBodyTemplate());
     soldier->enter(nullptr, false);
-    EXPECT_FALSE(soldier->isOccupied());
-    EXPECT_FALSE(soldier->getOccupingPlayer());
+    EXPECT_FALSE(soldier->seat().isOccupied());
+    EXPECT_FALSE(soldier->seat().getOccupingPlayer());
 
     struct Case {
         const char* who;
@@ -122,13 +122,13 @@ TEST_F(SoldierViewTest, EnteringTakesThePlayerAndFirstPersonIsOnlyForALocalHuman
         player->remote = c.remote;
         player->ai = c.ai;
         soldier->enter(player, false);
-        EXPECT_TRUE(soldier->isOccupied()) << c.who;
-        EXPECT_EQ(soldier->getTeam(), 2) << c.who;
-        EXPECT_EQ(soldier->mIsFirstPerson, c.firstPerson) << c.who;
-        EXPECT_NE(soldier->mIsThirdPerson, c.firstPerson) << c.who;
+        EXPECT_TRUE(soldier->seat().isOccupied()) << c.who;
+        EXPECT_EQ(soldier->seat().getTeam(), 2) << c.who;
+        EXPECT_EQ(soldier->view().isFirstPerson(), c.firstPerson) << c.who;
+        EXPECT_NE(soldier->view().isThirdPerson(), c.firstPerson) << c.who;
         soldier->exit(false);
-        EXPECT_FALSE(soldier->isOccupied()) << c.who;
-        EXPECT_FALSE(soldier->mIsFirstPerson) << c.who;
+        EXPECT_FALSE(soldier->seat().isOccupied()) << c.who;
+        EXPECT_FALSE(soldier->view().isFirstPerson()) << c.who;
     }
 }
 
@@ -137,16 +137,16 @@ TEST_F(SoldierViewTest, ABotDrawsItsSpeedFactorFromThirtyTwoStepsAHumanKeepsOne)
     SmartPtr<TeamPlayer> human(new TeamPlayer("human", 1, 1));
     GWSoldier* humans = makeSoldier(t);
     humans->enter(human, false);
-    EXPECT_EQ(humans->mSpeedFactor, 1.0f);
+    EXPECT_EQ(humans->locomotion().getSpeedFactor(), 1.0f);
     SmartPtr<TeamPlayer> bot(new TeamPlayer("bot", 2, 1));
     bot->ai = true;
     for (int i = 0; i < 40; ++i) {
         GWSoldier* soldier = makeSoldier(t);
         soldier->enter(bot, false);
-        const float steps = (soldier->mSpeedFactor - 0.7f) / 0.009677419f;
-        EXPECT_GE(soldier->mSpeedFactor, 0.7f);
-        EXPECT_LE(soldier->mSpeedFactor, 1.0f);
-        EXPECT_NEAR(steps, std::round(steps), 1e-3f) << soldier->mSpeedFactor;
+        const float steps = (soldier->locomotion().getSpeedFactor() - 0.7f) / 0.009677419f;
+        EXPECT_GE(soldier->locomotion().getSpeedFactor(), 0.7f);
+        EXPECT_LE(soldier->locomotion().getSpeedFactor(), 1.0f);
+        EXPECT_NEAR(steps, std::round(steps), 1e-3f) << soldier->locomotion().getSpeedFactor();
     }
 }
 
@@ -160,8 +160,8 @@ TEST_F(SoldierViewTest, TheLevelOfDetailIsTheCameraDistanceTimesTheFieldOfViewOv
              Case{250, 0.5f, 0.25f}}) {
         view->fieldOfView = c.fov;
         soldier->setAbsolutePosition(Pos3(camera.x + c.distance, camera.y, camera.z));
-        EXPECT_FLOAT_EQ(soldier->getLevelOfDetail(), c.lod) << c.distance << " " << c.fov;
-        EXPECT_FLOAT_EQ(soldier->mViewDistance, c.distance * c.fov);
+        EXPECT_FLOAT_EQ(soldier->view().getLevelOfDetail(), c.lod) << c.distance << " " << c.fov;
+        EXPECT_FLOAT_EQ(soldier->view().getViewDistance(), c.distance * c.fov);
     }
 }
 
@@ -188,7 +188,7 @@ TEST_F(SoldierViewTest, PartsAreDrawnByTheirLodValueAndFirstPersonFlag) {
     for (const Case& c : {Case{200, {false, true, false}}, Case{250, {false, true, false}},
              Case{300, {true, false, false}}}) {
         soldier->setAbsolutePosition(Pos3(camera.x + c.distance, camera.y, camera.z));
-        soldier->updateVisibleSets();
+        soldier->view().updateVisibleSets(soldier->locomotion().parachute().getParachute());
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(!(parts[i]->getFlags() & OFIsDisabled), c.drawn[i]) << c.distance << " part " << i;
         EXPECT_TRUE(parts[3]->getFlags() & OFIsDisabled);
@@ -199,19 +199,19 @@ TEST_F(SoldierViewTest, TheFieldOfViewFactorEasesInAndSnapsOnceWithinAThousandth
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("zoom", ""));
     SmartPtr<TeamPlayer> human(new TeamPlayer("human", 1, 1));
     soldier->enter(human, false);
-    ASSERT_TRUE(soldier->mIsFirstPerson);
-    soldier->mFovModifier = 0.5f;
-    soldier->mFovModifierTarget = 1.0f;
-    float previous = soldier->mFovModifier;
+    ASSERT_TRUE(soldier->view().isFirstPerson());
+    soldier->view().setFovModifier(0.5f);
+    soldier->view().setFovModifierTarget(1.0f);
+    float previous = soldier->view().getFovModifier();
     int frames = 0;
-    while (soldier->mFovModifier != 1.0f && frames < 100) {
+    while (soldier->view().getFovModifier() != 1.0f && frames < 100) {
         soldier->handleVisualUpdate(0.0f, 0.0f);
         const float gap = 1.0f - previous;
-        EXPECT_FLOAT_EQ(soldier->mFovModifier, gap > 0.001f ? 0.7f * previous + 0.3f : 1.0f);
-        previous = soldier->mFovModifier;
+        EXPECT_FLOAT_EQ(soldier->view().getFovModifier(), gap > 0.001f ? 0.7f * previous + 0.3f : 1.0f);
+        previous = soldier->view().getFovModifier();
         ++frames;
     }
-    EXPECT_EQ(soldier->mFovModifier, 1.0f);
+    EXPECT_EQ(soldier->view().getFovModifier(), 1.0f);
     EXPECT_LT(frames, 30);
 }
 

@@ -35,9 +35,9 @@ protected:
         auto* t = static_cast<FireArmsTemplate*>(templates().getTemplate(name));
         if (!t)
             t = makeTemplateOf<FireArmsTemplate>(CID_FireArmsTemplate, name);
-        t->setNumOfMag(static_cast<int>(rounds.size()));
-        t->setMagSize(10);
-        t->setSelectInhibitLink(inhibitLink);
+        t->fireArmsSettings().numOfMag = static_cast<int>(rounds.size());
+        t->fireArmsSettings().magSize = 10;
+        t->fireArmsSettings().selectInhibitLink = inhibitLink;
         auto* g = new CarriedGun(t);
         g->init();
         g->mMags = rounds;
@@ -48,7 +48,7 @@ protected:
     void wearKit(std::vector<int> order) {
         kitTemplate->itemIndexList() = std::move(order);
         Kit* kit = makeSimpleObject<Kit>(kitTemplate);
-        soldier->mKitId = static_cast<int>(kit->mId);
+        soldier->inventory().kit().setKitId(static_cast<int>(kit->mId));
     }
 
     KitTemplate* kitTemplate = nullptr;
@@ -57,20 +57,20 @@ protected:
 TEST_F(SoldierWeaponChoiceTest, ASelectionTiedToALoadedWeaponTakesThatOne) {
     CarriedGun* rifle = gun("rifle", 5, {3, 10});
     CarriedGun* launcher = gun("launcher", 4, {1}, 5);
-    soldier->enableItem(4);
-    EXPECT_EQ(soldier->getActiveItemIndex(), 5);
+    soldier->inventory().enableItem(4);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 5);
     EXPECT_TRUE(rifle->enabled);
     EXPECT_FALSE(launcher->enabled);
 
     // With the tied weapon's magazine empty, or no weapon in the tied slot, the selection stands.
-    soldier->enableItem(1);
+    soldier->inventory().enableItem(1);
     rifle->mMags = {0, 10};
-    soldier->enableItem(4);
-    EXPECT_EQ(soldier->getActiveItemIndex(), 4);
-    soldier->removeItem(5);
-    soldier->enableItem(1);
-    soldier->enableItem(4);
-    EXPECT_EQ(soldier->getActiveItemIndex(), 4);
+    soldier->inventory().enableItem(4);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 4);
+    soldier->inventory().removeItem(5);
+    soldier->inventory().enableItem(1);
+    soldier->inventory().enableItem(4);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 4);
 }
 
 TEST_F(SoldierWeaponChoiceTest, TheBestLoadedWeaponIsTheFirstInTheKitsOrderWithRounds) {
@@ -87,27 +87,27 @@ TEST_F(SoldierWeaponChoiceTest, TheBestLoadedWeaponIsTheFirstInTheKitsOrderWithR
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "expected " << c.expected);
-        soldier->mItemSlots.assign(12, GWSoldier::kEmptySlot);
-        soldier->mActiveItemIndex = -1;
+        soldier->inventory().clearItemSlots();
+        soldier->inventory().setActiveItemIndex(-1);
         for (int slot = 1; slot <= 3; ++slot) {
             const bool loaded = std::find(c.loaded.begin(), c.loaded.end(), slot) != c.loaded.end();
             gun("gun" + std::to_string(slot), slot, loaded ? std::vector<int>{0, 4} : std::vector<int>{0, 0});
         }
         wearKit(c.order);
         soldier->selectBestLoadedWeapon();
-        EXPECT_EQ(soldier->getActiveItemIndex(), c.expected);
+        EXPECT_EQ(soldier->inventory().getActiveItemIndex(), c.expected);
     }
 }
 
 TEST_F(SoldierWeaponChoiceTest, NothingIsChosenWithoutKitOrWithTheWeaponHidden) {
     gun("rifle", 3);
     soldier->selectBestLoadedWeapon();  // no kit
-    EXPECT_EQ(soldier->getActiveItemIndex(), -1);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), -1);
     wearKit({3});
-    soldier->setAnimationState(0, "Lb_Hidden", true);
+    soldier->animator().setAnimationState(0, "Lb_Hidden", true);
     soldier->selectBestLoadedWeapon();
-    EXPECT_EQ(soldier->getActiveItemIndex(), -1);
-    soldier->setAnimationState(0, "Lb_Stand", true);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), -1);
+    soldier->animator().setAnimationState(0, "Lb_Stand", true);
 
     // A remote player's soldier on a client is the server's to arm.
     game.isServer = false;
@@ -115,10 +115,10 @@ TEST_F(SoldierWeaponChoiceTest, NothingIsChosenWithoutKitOrWithTheWeaponHidden) 
     player.remote = true;
     soldier->enter(&player, false);
     soldier->selectBestLoadedWeapon();
-    EXPECT_EQ(soldier->getActiveItemIndex(), -1);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), -1);
     game.isServer = true;
     soldier->selectBestLoadedWeapon();
-    EXPECT_EQ(soldier->getActiveItemIndex(), 3);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 3);
 }
 
 TEST_F(SoldierWeaponChoiceTest, ASpentExplosivePackGivesWayToTheDetonator) {
@@ -127,16 +127,16 @@ TEST_F(SoldierWeaponChoiceTest, ASpentExplosivePackGivesWayToTheDetonator) {
     gun("rifle", 3);
     wearKit({3, 10});
     soldierTemplate->itemTemplateIds[1] = static_cast<int>(pack->getTemplate()->getId());
-    soldier->enableItem(10);
+    soldier->inventory().enableItem(10);
     soldier->selectBestLoadedWeapon();
-    EXPECT_EQ(soldier->getActiveItemIndex(), 11);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 11);
     EXPECT_TRUE(detonator->enabled);
 
     // A pack with charges left is an ordinary weapon.
-    soldier->enableItem(10);
+    soldier->inventory().enableItem(10);
     pack->mMags = {1};
     soldier->selectBestLoadedWeapon();
-    EXPECT_EQ(soldier->getActiveItemIndex(), 3);
+    EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 3);
 }
 
 }  // namespace

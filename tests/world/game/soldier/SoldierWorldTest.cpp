@@ -113,9 +113,9 @@ GWSoldier* SoldierWorldTest::dropSoldier(const Pos3& at) {
 }
 
 void SoldierWorldTest::replayTicks(GWSoldier* soldier, int n) {
-    soldier->mIsReplaying = true;
+    soldier->body().setIsReplaying(true);
     ticks.replay(n);
-    soldier->mIsReplaying = false;
+    soldier->body().setIsReplaying(false);
 }
 
 }  // namespace tarvos::test

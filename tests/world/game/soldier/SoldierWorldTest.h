@@ -40,7 +40,7 @@ protected:
     // buffered actions.
     void replayTicks(GWSoldier* soldier, int n);
     // The soldier touched the ground in the last physics pass.
-    static bool onGround(GWSoldier* soldier) { return soldier->mStateBits & SsbGroundContact; }
+    static bool onGround(GWSoldier* soldier) { return soldier->body().getStateBits() & SsbGroundContact; }
 
     GameTick ticks;
     PhysicsWorld mPhysics;

@@ -15,7 +15,7 @@ protected:
     SonarTest() {
         sound.scripts = {"ping.ssc"};
         listener = make<SonarObjectTemplate>(CID_SonarObjectTemplate, "listener");
-        listener->setScanForEnemySonars(true);
+        listener->sonarSettings().scanForEnemySonars = true;
         listener->getSoundTemplate().loadSoundScript("ping.ssc");
         make<SonarObjectTemplate>(CID_SonarObjectTemplate, "active");
         make<SimpleObjectTemplate>(CID_SimpleObjectTemplate, "hull");
@@ -118,7 +118,7 @@ TEST_F(SonarTest, ObjectsAreSensedBelowOrAsARadarAbove) {
         {0, false, 1.0f},
     };
     for (const Case& c : cases) {
-        listener->setEnableRadarMode(c.radar);
+        listener->sonarSettings().enableRadarMode = c.radar;
         PlayerControlObject* object = vessel(0, 0, 2, "active");
         object->setAbsolutePosition(Pos3(0, c.y, 0));
         std::vector<std::pair<IObject*, float>> sensed{{nullptr, 0.0f}};
@@ -132,7 +132,7 @@ TEST_F(SonarTest, ObjectsAreSensedBelowOrAsARadarAbove) {
         }
     }
     // Out of horizontal reach, or without armour: not sensed.
-    listener->setEnableRadarMode(false);
+    listener->sonarSettings().enableRadarMode = false;
     PlayerControlObject* aside = vessel(40, 40, 2, "active");
     aside->setAbsolutePosition(Pos3(40, -1, 40));
     PlayerControlObject* bare = vessel(0, 0, 2, "active", true, false);

@@ -20,7 +20,7 @@ protected:
         jeep->settings().hasArmor = true;
         pad = make<ObjectSpawnerTemplate>(CID_ObjectSpawnerTemplate, "pad");
         pad->setObjectTemplate(1, "jeep");
-        pad->mTeam = 1;
+        pad->spawnerSettings().team = 1;
         game.makeSpawned = [this](const IObjectTemplate* t, const Pos3& position, const Vec3& rotation) {
             IObject* object = makeSimpleObject(const_cast<IObjectTemplate*>(t));
             object->setAbsolutePosition(position);
@@ -69,7 +69,7 @@ TEST_F(ObjectSpawnerTest, TheDelayShrinksWithThePlayersOnTheServer) {
 TEST_F(ObjectSpawnerTest, AParkedVehicleHoldsTheTimerUntilItLeavesOrIsDestroyed) {
     pad->setSpawnDelay(10);
     // A second slot waits while the first object stands on the spawner.
-    pad->mMaxNrOfObjectSpawned = 2;
+    pad->spawnerSettings().maxNrOfObjectSpawned = 2;
     ObjectSpawner* s = spawner(pad);
     frame(0.1f);
     ASSERT_EQ(spawns(), 1u);  // a new spawner spawns in its first frame
@@ -111,7 +111,7 @@ TEST_F(ObjectSpawnerTest, AWreckOnTheSpawnerIsRemovedBeforeTheNextObject) {
 
 TEST_F(ObjectSpawnerTest, ASpawnerMakesItsNumberOfObjectsUntilItIsReset) {
     pad->setSpawnDelay(0);
-    pad->mNrOfObjectToSpawn = 2;
+    pad->spawnerSettings().nrOfObjectToSpawn = 2;
     ObjectSpawner* s = spawner(pad);
     for (int i = 0; i < 6; ++i) {
         frame(0.1f);
@@ -146,8 +146,8 @@ TEST_F(ObjectSpawnerTest, SetTeamInPreGameAlsoSetsTheTeamOnStartAndMakesTheSpawn
 
 TEST_F(ObjectSpawnerTest, AUseButtonSpawnerWaitsForAUseAndPlaysItsEffect) {
     makeSimpleTemplate("smoke");
-    pad->mUseButtonRadius = 2.0f;
-    pad->mEffectOnSpawn = "smoke";
+    pad->spawnerSettings().useButtonRadius = 2.0f;
+    pad->spawnerSettings().effectOnSpawn = "smoke";
     ObjectSpawner* s = spawner(pad);
     frame(0.1f);
     frame(0.1f);
@@ -175,8 +175,8 @@ TEST_F(ObjectSpawnerTest, OnAClientASpawnerNeverSpawnsButIsFoundByItsId) {
 TEST_F(ObjectSpawnerTest, AHeldVehicleFollowsItsCarrierUntilItsEngineIsDriven) {
     make<TestEngineTemplate>(kEngineTemplateClass, "motor");
     jeep->addTemplate("motor");
-    pad->mHoldObject = true;
-    pad->mSpawnOffset = Vec3(0, 2, 0);
+    pad->spawnerSettings().holdObject = true;
+    pad->spawnerSettings().spawnOffset = Vec3(0, 2, 0);
     auto* deck = make<PlayerControlObjectTemplate>(CID_PlayerControlObjectTemplate, "carrier");
     deck->mPcoId = 0;
     PlayerControlObject* carrier = makeSimpleObject<PlayerControlObject>(deck);
@@ -243,8 +243,8 @@ TEST_F(ObjectSpawnerTest, ASpawnedObjectTakesTheSpawnersRotation) {
 
 // The upkeep of the vehicles it made reads how far from home they count as home and what losing them costs.
 TEST_F(ObjectSpawnerTest, ItsTemplateGivesItsVehiclesUpkeepTheirTerms) {
-    pad->mDistance = 8.0f;
-    pad->mDamageWhenLost = 4.0f;
+    pad->spawnerSettings().distance = 8.0f;
+    pad->spawnerSettings().damageWhenLost = 4.0f;
     const ISpawnerVehicleTerms* terms = spawnerVehicleTermsOf(pad);
     ASSERT_TRUE(terms);
     EXPECT_EQ(terms->getDistance(), 8.0f);

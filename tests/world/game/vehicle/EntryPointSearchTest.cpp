@@ -23,7 +23,7 @@ protected:
         bool armoured = true) {
         const std::string n = std::to_string(++mCount);
         auto* door = make<EntryPointTemplate>(CID_EntryPointTemplate, "door" + n);
-        door->setEntryRadius(entryRadius);
+        door->entrySettings().entryRadius = entryRadius;
         PlayerControlObjectTemplate* t = position("car" + n, 0, {door->getName().c_str()});
         t->setPosition(Vec3(doorX, 0, 0), 0);
         t->updateFlags(templateFlags, 0);

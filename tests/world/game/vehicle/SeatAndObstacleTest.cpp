@@ -44,8 +44,8 @@ TEST_F(SeatAndObstacleTest, ASeatGivesTheSoldierItsPostureOnlyForPostureFlags) {
 TEST_F(SeatAndObstacleTest, LeavingASeatDetachesTheSoldierAndClearsItsFirstFlag) {
     auto* t = make<SeatObjectTemplate>(CID_SeatObjectTemplate, "hatch");
     t->setSeatFlags(4);
-    t->mSeatAnimationUpperBody = "lookOut";
-    t->mSeatAnimationLowerBody = "stand";
+    t->seatSettings().seatAnimationUpperBody = "lookOut";
+    t->seatSettings().seatAnimationLowerBody = "stand";
     auto* seat = makeSimpleObject<SeatObject>(t);
     IObject* soldier = makeSimpleObject(templates().getTemplate("soldier"));
     TeamPlayer player("p", 1, 1);

@@ -1,5 +1,7 @@
 // The soldier's kit: taking one with its items and the parts it hangs on the bones, dropping it on the
 // ground under the soldier, and the debugging command that swaps everything carried for one weapon.
+#include "world/game/soldier/SoldierKit.h"
+
 #include "anim/clip/BoneManager.h"
 #include "anim/skeleton/Skeleton.h"
 #include "core/Debug.h"
@@ -18,8 +20,13 @@
 #include "world/api/ISoldierHealth.h"
 #include "world/game/GameObjectQueries.h"
 #include "world/game/kit/ActiveKitPart.h"
+#include "world/game/kit/ActiveKitPartTemplate.h"
 #include "world/game/kit/Kit.h"
-#include "world/game/soldier/GWSoldier.h"
+#include "world/game/soldier/SoldierAnimator.h"
+#include "world/game/soldier/SoldierBody.h"
+#include "world/game/soldier/SoldierInventory.h"
+#include "world/game/soldier/SoldierSeat.h"
+#include "world/game/soldier/SoldierView.h"
 #include "world/object/ObjectPredicator.h"
 #include "world/object/ObjectSearch.h"
 #include "world/object/ObjectTree.h"
@@ -47,7 +54,33 @@ IPlayerObject* createFromTemplate(const std::string& name) {
 
 }  // namespace
 
-IObject* GWSoldier::addKitByName(const std::string& name) {
+bool isKitPart(const IObject* object) {
+    const IObjectTemplate* t = object ? object->getTemplate() : nullptr;
+    const unsigned int id = t ? t->getClassID() : 0;
+    return id == CID_KitPartTemplate || id == CID_ActiveKitPartTemplate;
+}
+
+bool ghostActiveKitPart(IPlayerObject* object) {
+    if (gw::getGameServer())
+        return true;
+    IPlayer* local = playerManager ? playerManager->getLocalHumanPlayer() : nullptr;
+    return local && object && local->getVehicle() == object;
+}
+
+SoldierKit::SoldierKit(Bundle& soldier, SoldierBody& body, SoldierAnimator& animator, const SoldierView& view,
+    const SoldierSeat& seat, SoldierInventory& inventory)
+    : mSoldier(soldier), mBody(body), mAnimator(animator), mView(view), mSeat(seat), mInventory(inventory) {}
+
+bool SoldierKit::activeKitPartOverridesAir() const {
+    if (mSoldier.getParent())
+        return false;
+    return std::any_of(mActiveKitParts.begin(), mActiveKitParts.end(), [](IPlayerObject* part) {
+        const ActiveKitPartTemplate* t = activeKitPartTemplateOf(part);
+        return t && t->getOverrideAirMovementInhibitations();
+    });
+}
+
+IObject* SoldierKit::addKitByName(const std::string& name) {
     IPlayerObject* kit = createFromTemplate(name);
     if (!kit)
         return nullptr;
@@ -56,7 +89,7 @@ IObject* GWSoldier::addKitByName(const std::string& name) {
     return kit;
 }
 
-bool GWSoldier::pickupKit(IPlayerObject* kit) {
+bool SoldierKit::pickupKit(IPlayerObject* kit) {
     if (!kit)
         return false;
     if (mKitId != -1)
@@ -68,9 +101,9 @@ bool GWSoldier::pickupKit(IPlayerObject* kit) {
             children.push_back(member);
     for (IPlayerObject* child : children) {
         if (getItemObject(child)) {
-            if (isInventorySlot(normalisedSlot(child, -1)))
+            if (mInventory.isInventorySlot(mInventory.normalisedSlot(child, -1)))
                 kit->removeChild(child);
-            addItem(child, -1);
+            mInventory.addItem(child, -1);
         } else if (isKitPart(child)) {
             kit->removeChild(child);
             if (!addKitPart(child)) {
@@ -90,40 +123,41 @@ bool GWSoldier::pickupKit(IPlayerObject* kit) {
             }
     mKitId = static_cast<int>(kit->mId);
     IItemObject* kitItem = getItemObject(kit);
-    if (mOccupyingPlayer && kitItem)
-        kitItem->setOwnerId(mOccupyingPlayer->getId());
-    updateAIObject();
+    if (mSeat.getOccupingPlayer() && kitItem)
+        kitItem->setOwnerId(mSeat.getOccupingPlayer()->getId());
+    mInventory.updateAIObject();
     const auto* kitTemplate = dynamic_cast<const KitTemplate*>(kit->getTemplate());
-    IObject* root = getRootParent(static_cast<IObject*>(this));
+    IObject* root = getRootParent(static_cast<IObject*>(&mSoldier));
     if (kitTemplate && kitTemplate->getAIKitId() != -1 && root && root->mAIObject && gw::ai::kitTemplateManager &&
         !gw::ai::kitTemplateManager->isKitInitialised(kitTemplate->getAIKitId()))
         gw::ai::kitTemplateManager->initKit(kitTemplate->getAIKitId(), root->mAIObject.get());
-    enableItem(2);
-    selectBestLoadedWeapon();
-    setDefaultAnimationStates();
-    enableItem(3);
+    mInventory.enableItem(2);
+    mInventory.selectBestLoadedWeapon();
+    mAnimator.setDefaultAnimationStates();
+    mInventory.enableItem(3);
     kit->setAbsolutePosition(Pos3(0, 0, 0));
     if (kitItem)
         kitItem->disable();
-    for (IObject* weapon : mWeapons)
+    for (IObject* weapon : mInventory.getWeapons())
         if (IFireArms* fireArms = getFireArms(weapon))
             fireArms->setFakeFire(false);
     return true;
 }
 
-bool GWSoldier::dropKit() {
+bool SoldierKit::dropKit() {
     IObject* kit = mKitId != -1 ? objectFromAnyGrid(mKitId) : nullptr;
     if (!kit) {
-        updateAIObject();
+        mInventory.updateAIObject();
         return false;
     }
-    if (itemInHand())
-        removeItem(mActiveItemIndex);
-    for (int slot = 0; slot < static_cast<int>(mItemSlots.size()); ++slot)
+    if (mInventory.itemInHand())
+        mInventory.removeItem(mInventory.getActiveItemIndex());
+    for (int slot = 0; slot < static_cast<int>(mInventory.getItemSlots().size()); ++slot)
         if (slot != kFlagSlot)
-            mItemSlots[slot] = kEmptySlot;
+            mInventory.setItemSlot(slot, SoldierInventory::kEmptySlot);
     IObject* flag = nullptr;
-    for (IObject* weapon : mWeapons) {
+    std::vector<IObject*>& weapons = mInventory.getWeapons();
+    for (IObject* weapon : weapons) {
         if (hasTemplateClass(weapon, CID_FlagTemplate)) {
             flag = weapon;
             continue;
@@ -132,14 +166,14 @@ bool GWSoldier::dropKit() {
         if (!member)
             continue;
         if (member->getParent())
-            removeChild(member);
+            mSoldier.removeChild(member);
         kit->addChild(member);
     }
-    mWeapons.clear();
+    weapons.clear();
     if (flag)
-        mWeapons.push_back(flag);
+        weapons.push_back(flag);
     for (int id : mKitPartIds) {
-        ICompositeObject* part = getChild();
+        ICompositeObject* part = mSoldier.getChild();
         while (part && static_cast<int>(part->mId) != id)
             part = part->getSibling();
         auto* kitPart = dynamic_cast<IPlayerObject*>(part);
@@ -166,13 +200,13 @@ bool GWSoldier::dropKit() {
     if (kitItem)
         kitItem->setOwnerId(-1);
     mKitId = -1;
-    updateAIObject();
-    mActiveItemIndex = -1;
+    mInventory.updateAIObject();
+    mInventory.setActiveItemIndex(-1);
     return true;
 }
 
-Mat4 GWSoldier::dropKitTransformation() {
-    const Pos3 at = getAbsolutePosition();
+Mat4 SoldierKit::dropKitTransformation() {
+    const Pos3 at = mSoldier.getAbsolutePosition();
     Vec3 normal(0, 1, 0);
     const float height = geom::terrainBase ? geom::terrainBase->getHeightAndNormal(at.x, at.z, normal) : 0.0f;
     float dy = height - at.y;
@@ -187,16 +221,17 @@ Mat4 GWSoldier::dropKitTransformation() {
         normal = hitNormal;
         dy = point.y - at.y;
     }
-    return laidOnGround(getAbsoluteTransformation(), normal, Vec3(at.x, at.y + dy, at.z));
+    return laidOnGround(mSoldier.getAbsoluteTransformation(), normal, Vec3(at.x, at.y + dy, at.z));
 }
 
-bool GWSoldier::addKitPart(IPlayerObject* part) {
+bool SoldierKit::addKitPart(IPlayerObject* part) {
     auto* kitPart = isKitPart(part) ? dynamic_cast<KitPart*>(part) : nullptr;
     if (!kitPart)
         return false;
-    if (gw::IGWPlayer* player = mOccupyingPlayer ? gw::getGWPlayer(mOccupyingPlayer) : nullptr)
+    if (gw::IGWPlayer* player = mSeat.getOccupingPlayer() ? gw::getGWPlayer(mSeat.getOccupingPlayer()) : nullptr)
         kitPart->setTeam(player->getTeam());
-    part->updateFlags(mIsFirstPerson ? OFIsDisabled : 0, mIsFirstPerson ? 0 : OFIsDisabled);
+    // Kit parts are not drawn in first person.
+    mView.isFirstPerson() ? part->updateFlags(OFIsDisabled, 0) : part->updateFlags(0, OFIsDisabled);
     const KitPartTemplate* t = kitPart->getKitPartTemplate();
     if (!addPart(part, t->getBoneNameIndex(), t->getCopyLinksCount()))
         return false;
@@ -206,8 +241,8 @@ bool GWSoldier::addKitPart(IPlayerObject* part) {
     return true;
 }
 
-bool GWSoldier::addPart(IPlayerObject* part, short boneNameIndex, int boneCount) {
-    const int bone = mSkeleton ? mSkeleton->getBoneIndex(boneNameIndex) : -1;
+bool SoldierKit::addPart(IPlayerObject* part, short boneNameIndex, int boneCount) {
+    const int bone = mBody.getSkeleton() ? mBody.getSkeleton()->getBoneIndex(boneNameIndex) : -1;
     if (bone < 0) {
         const anim::BoneManager& bones = anim::BoneManager::getInstance();
         const std::string name =
@@ -215,52 +250,51 @@ bool GWSoldier::addPart(IPlayerObject* part, short boneNameIndex, int boneCount)
         debugError() << "addKitPart: " << templateNameOf(part) << " bone not found: \"" << name << "\"";
         return false;
     }
-    addChild(part);
-    mChildToSkeleton.push_back({-1, part, bone, boneCount});
+    mSoldier.addChild(part);
+    mBody.bindChild({-1, part, bone, boneCount});
     return true;
 }
 
-bool GWSoldier::removePart(IPlayerObject* part) {
+bool SoldierKit::removePart(IPlayerObject* part) {
     if (!part)
         return false;
-    for (auto it = mChildToSkeleton.begin(); it != mChildToSkeleton.end(); ++it)
-        if (it->object == part) {
-            removeChild(part);
-            mChildToSkeleton.erase(it);
-            return true;
-        }
-    return false;
+    const std::vector<ChildToSkeleton>& bound = mBody.getBoundChildren();
+    if (std::none_of(bound.begin(), bound.end(), [part](const ChildToSkeleton& child) { return child.object == part; }))
+        return false;
+    mSoldier.removeChild(part);
+    mBody.unbindChild(part);
+    return true;
 }
 
-void GWSoldier::debugAddWeapon(const std::string& name) {
+void SoldierKit::debugAddWeapon(const std::string& name) {
     if (!objectTemplateManager || !objectTemplateManager->getTemplate(name)) {
-        if (auto* health = objectOfKind<ISoldierHealth>(this, CID_GWSoldierTemplate))
+        if (auto* health = objectOfKind<ISoldierHealth>(&mSoldier, CID_GWSoldierTemplate))
             health->handleDamage(5.0f);
         return;
     }
     for (int slot = 1; slot <= kDebugLastSlot; ++slot) {
-        IPlayerObject* removed = removeItem(slot);
+        IPlayerObject* removed = mInventory.removeItem(slot);
         if (!removed)
             continue;
         if (io::networkManager && removed->mNetworkable)
             io::networkManager->removeObject(removed->mNetworkable->mNetworkId);
         removed->destroy();
-        mItemSlots[slot] = kEmptySlot;
+        mInventory.setItemSlot(slot, SoldierInventory::kEmptySlot);
     }
-    mWeapons.clear();
+    mInventory.clearWeapons();
     mKitId = -1;
-    mActiveItemIndex = -1;
-    updateAIObject();
+    mInventory.setActiveItemIndex(-1);
+    mInventory.updateAIObject();
     IPlayerObject* object = createFromTemplate(name);
     if (!object)
         return;
-    addItem(object, -1);
+    mInventory.addItem(object, -1);
     if (IItemObject* item = getItemObject(object)) {
-        enableItem(static_cast<char>(item->getItemIndex()));
+        mInventory.enableItem(static_cast<char>(item->getItemIndex()));
         object->updateFlags(OFIsVisible, OFIsDisabled);
         if (io::networkManager && object->mNetworkable)
             io::networkManager->addNetworkable(object->mNetworkable.get());
-        updateAIObject();
+        mInventory.updateAIObject();
     }
 }
 

@@ -4,14 +4,19 @@
 #include "game/api/IEventLogger.h"
 #include "game/api/ISetup.h"
 #include "world/api/GameObjectKinds.h"
+#include "world/api/IItemObject.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/ISoldierHealth.h"
 #include "world/game/GameObjectQueries.h"
 #include "world/game/GameObjectTypes.h"
 #include "world/game/firearms/FireArms.h"
 #include "world/game/projectile/Projectile.h"
-#include "world/api/IItemObject.h"
-#include "world/game/soldier/GWSoldier.h"
+#include "world/game/soldier/GWSoldierTemplate.h"
+#include "world/game/soldier/SoldierBody.h"
+#include "world/game/soldier/SoldierHealth.h"
+#include "world/game/soldier/SoldierInventory.h"
+#include "world/game/soldier/SoldierSeat.h"
+#include "world/template/Bundle.h"
 #include "world/game/soldier/GWSoldierPackEvents.h"
 #include "world/game/vehicle/PlayerControlObjectTemplate.h"
 #include "world/object/ObjectPredicator.h"
@@ -67,14 +72,14 @@ void logPackEvent(IPlayer* user, const std::string& event, const std::string& st
     log->endEvent();
 }
 
-bool GWSoldier::useMedPack() {
-    if (!mOccupyingPlayer)
+bool SoldierHealth::useMedPack() {
+    if (!mSeat.getOccupingPlayer())
         return false;
-    const GWSoldierTemplate* t = soldierTemplate();
-    const Pos3 position = getAbsolutePosition();
+    const GWSoldierTemplate* t = &mTemplate;
+    const Pos3 position = mSoldier.getAbsolutePosition();
     IObject* healed = nullptr;
     for (IObject* o : objectsAround(position, t->healDistance)) {
-        if (o == this || !o->getTemplate() || o->getTemplate()->getId() != t->getId() ||
+        if (o == &mSoldier || !o->getTemplate() || o->getTemplate()->getId() != t->getId() ||
             squaredDistance(position, o->getAbsolutePosition()) > t->healDistance * t->healDistance)
             continue;
         auto* health = objectOfKind<ISoldierHealth>(o, CID_GWSoldierTemplate);
@@ -88,10 +93,11 @@ bool GWSoldier::useMedPack() {
     if (healed) {
         IPlayerControlObject* position = asPosition(healed);
         healedPlayer = position ? position->getOccupingPlayer() : nullptr;
-    } else if (isWounded(ownArmour(this))) {
-        handleDamage(-t->selfHealFactor);
-        healed = this;
-        healedPlayer = mOccupyingPlayer;
+    } else if (isWounded(ownArmour(&mSoldier))) {
+        if (auto* self = objectOfKind<ISoldierHealth>(&mSoldier, CID_GWSoldierTemplate))
+            self->handleDamage(-t->selfHealFactor);
+        healed = &mSoldier;
+        healedPlayer = mSeat.getOccupingPlayer();
     } else {
         return false;
     }
@@ -99,24 +105,24 @@ bool GWSoldier::useMedPack() {
     if (armour && armour->getMaxHitPoints() > 0.0f)
         mMedPackProgress = armour->getHitPoints() / armour->getMaxHitPoints();
     // Healing oneself is recorded in the event log only.
-    if (healed == this ? !packEventLog() : !packUseRecorded())
+    if (healed == &mSoldier ? !packEventLog() : !packUseRecorded())
         return true;
     if (mMedPackStartTime < 0.0f)
-        logPackEvent(mOccupyingPlayer, "beginMedPack", "medpack_status", itemInHand(),
+        logPackEvent(mSeat.getOccupingPlayer(), "beginMedPack", "medpack_status", mInventory.itemInHand(),
             {{"healed_player", healedPlayer ? std::to_string(healedPlayer->getId()) : "(unknown)"}});
     mMedPackStartTime = mAliveTime;
     return true;
 }
 
-bool GWSoldier::useRepairPack() {
-    if (!mOccupyingPlayer)
+bool SoldierHealth::useRepairPack() {
+    if (!mSeat.getOccupingPlayer())
         return false;
-    const GWSoldierTemplate* t = soldierTemplate();
-    const Pos3 position = getAbsolutePosition();
+    const GWSoldierTemplate* t = &mTemplate;
+    const Pos3 position = mSoldier.getAbsolutePosition();
     const ObjectVector around = objectsAround(position, std::max(t->disarmMinesDistance, t->repairDistance));
-    if (getPose() == kCrouching) {
+    if (mBody.getPose() == kCrouching) {
         for (IObject* o : around) {
-            if (o == this || hasTemplateClass(o, CID_GWSoldierTemplate))
+            if (o == &mSoldier || hasTemplateClass(o, CID_GWSoldierTemplate))
                 continue;
             const bool charge = hasTemplateId(o, t->itemTemplateIds[kPackExpPackProjectile]);
             if (!charge && !hasTemplateId(o, t->itemTemplateIds[kPackLandmineProjectile]))
@@ -124,7 +130,7 @@ bool GWSoldier::useRepairPack() {
             const float reach = t->disarmMinesDistance + o->getBoundingRadius();
             if (squaredDistance(position, o->getAbsolutePosition()) > reach * reach)
                 continue;
-            IObject* launcher = getItem(charge ? kExpPackLauncherSlot : kLandmineLauncherSlot);
+            IObject* launcher = mInventory.getItem(charge ? kExpPackLauncherSlot : kLandmineLauncherSlot);
             auto* weapon = dynamic_cast<FireArms*>(launcher);
             if (weapon && hasTemplateClass(launcher, CID_HandFireArmsTemplate) && weapon->getProjectileTemplate() &&
                 weapon->getProjectileTemplate()->getId() == o->getTemplate()->getId())
@@ -138,11 +144,11 @@ bool GWSoldier::useRepairPack() {
     IObject* chosen = nullptr;
     float chosenDistance = 0.0f;
     for (IObject* o : around) {
-        if (o == this || hasTemplateClass(o, CID_GWSoldierTemplate))
+        if (o == &mSoldier || hasTemplateClass(o, CID_GWSoldierTemplate))
             continue;
         IArmor* armour = ownArmour(o);
         IPlayerControlObject* owner = armour ? positionAbove(o) : nullptr;
-        if (!owner || (owner->getTeam() != 0 && owner->getTeam() != mTeam) || !isWounded(armour))
+        if (!owner || (owner->getTeam() != 0 && owner->getTeam() != mSeat.getTeam()) || !isWounded(armour))
             continue;
         const float distance = std::sqrt(squaredDistance(position, o->getAbsolutePosition()));
         if (distance > t->repairDistance + o->getBoundingRadius())
@@ -168,7 +174,7 @@ bool GWSoldier::useRepairPack() {
         IPlayerControlObject* vehicle = asPosition(chosen);
         if (vehicle && vehicle->isOccupied() && vehicle->getOccupingPlayer())
             params.emplace_back("vehicle_player", std::to_string(vehicle->getOccupingPlayer()->getId()));
-        logPackEvent(mOccupyingPlayer, "beginRepair", "repair_status", itemInHand(), params);
+        logPackEvent(mSeat.getOccupingPlayer(), "beginRepair", "repair_status", mInventory.itemInHand(), params);
     }
     mRepairPackStartTime = mAliveTime;
     return true;

@@ -1,18 +1,24 @@
 // The soldier's weapon list and item slots: taking items in and out of the slots, and choosing the item
 // in hand with its raise animation.
+#include "world/game/soldier/SoldierInventory.h"
+
 #include "core/Debug.h"
+#include "game/ai/api/IAIObject.h"
 #include "game/api/IGame.h"
 #include "game/api/IHudWeaponElement.h"
-#include "game/ai/api/IAIObject.h"
 #include "world/api/IItemObject.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPlayer.h"
 #include "world/game/firearms/FireArms.h"
 #include "world/game/kit/Kit.h"
-#include "world/game/soldier/GWSoldier.h"
+#include "world/game/soldier/SoldierAnimator.h"
+#include "world/game/soldier/SoldierBody.h"
+#include "world/game/soldier/SoldierSeat.h"
+#include "world/game/soldier/SoldierView.h"
 #include "world/object/ObjectSearch.h"
 #include "world/object/ObjectTree.h"
 #include "world/object/SoldierPhysics.h"
+#include "world/template/Bundle.h"
 
 namespace quor::tal2::world {
 
@@ -38,7 +44,14 @@ int ammoInActiveMag(IObject* object) {
 
 }  // namespace
 
-IObject* GWSoldier::getWeapon(int index) {
+SoldierInventory::SoldierInventory(Bundle& soldier, SoldierBody& body, const GWSoldierTemplate& t,
+    SoldierAnimator& animator, SoldierView& view, const SoldierSeat& seat)
+    : mSoldier(soldier), mBody(body), mTemplate(t), mAnimator(animator), mView(view), mSeat(seat),
+      mItemContainerType(t.getItemContainerType()),
+      mItemSlots(t.getIventorySize() > 0 ? t.getIventorySize() : 0, kEmptySlot),
+      mKit(soldier, body, animator, view, seat, *this) {}
+
+IObject* SoldierInventory::getWeapon(int index) const {
     if (index < 0 || index >= getNWeapons()) {
         debugError() << "getWeapon out of range, " << index << " size:" << getNWeapons();
         return nullptr;
@@ -46,7 +59,7 @@ IObject* GWSoldier::getWeapon(int index) {
     return mWeapons[index];
 }
 
-IObject* GWSoldier::getWeaponFromId(unsigned int id) {
+IObject* SoldierInventory::getWeaponFromId(unsigned int id) const {
     for (int i = 0; i < getNWeapons(); ++i)
         if (IObject* weapon = getWeapon(i); weapon && weapon->mId == id)
             return weapon;
@@ -54,7 +67,7 @@ IObject* GWSoldier::getWeaponFromId(unsigned int id) {
     return nullptr;
 }
 
-IObject* GWSoldier::getItem(int slot) {
+IObject* SoldierInventory::getItem(int slot) const {
     if (slot <= 0 || slot >= static_cast<int>(mItemSlots.size()) || mItemSlots[slot] == kEmptySlot)
         return nullptr;
     IObject* item = getWeaponFromId(mItemSlots[slot]);
@@ -63,18 +76,18 @@ IObject* GWSoldier::getItem(int slot) {
     return item;
 }
 
-IObject* GWSoldier::itemInHand() { return mActiveItemIndex > 0 ? getItem(mActiveItemIndex) : nullptr; }
+IObject* SoldierInventory::itemInHand() const { return mActiveItemIndex > 0 ? getItem(mActiveItemIndex) : nullptr; }
 
-void GWSoldier::updateAIObject() {
-    if (IObject* root = getRootParent(static_cast<IObject*>(this)); root && root->mAIObject)
+void SoldierInventory::updateAIObject() {
+    if (IObject* root = getRootParent(static_cast<IObject*>(&mSoldier)); root && root->mAIObject)
         root->mAIObject->update();
 }
 
-int GWSoldier::normalisedSlot(IPlayerObject* item, int slot) {
+int SoldierInventory::normalisedSlot(IPlayerObject* item, int slot) const {
     return isInventorySlot(slot) ? slot : getItemObject(item)->getItemIndex();
 }
 
-bool GWSoldier::isAddItemOk(IPlayerObject* o, int slot) {
+bool SoldierInventory::isAddItemOk(IPlayerObject* o, int slot) {
     if (!getItemObject(o))
         return false;
     slot = normalisedSlot(o, slot);
@@ -85,7 +98,7 @@ bool GWSoldier::isAddItemOk(IPlayerObject* o, int slot) {
     return mItemSlots[slot] == kEmptySlot;
 }
 
-bool GWSoldier::addItem(IPlayerObject* o, int slot) {
+bool SoldierInventory::addItem(IPlayerObject* o, int slot) {
     if (!o)
         return false;
     IItemObject* item = getItemObject(o);
@@ -99,19 +112,19 @@ bool GWSoldier::addItem(IPlayerObject* o, int slot) {
         return false;
     }
     mItemSlots[slot] = o->mId;
-    if (isPhysicsDisabled(this))
+    if (isPhysicsDisabled(&mSoldier))
         disablePhysicsOnSoldier(o);
     mWeapons.push_back(o);
     item->disable();
-    if (mOccupyingPlayer)
-        item->setOwnerId(mOccupyingPlayer->getId());
-    if (mIsFirstPerson)
-        setFirstPersonFov(o, soldierTemplate()->firstPersonFov);
+    if (IPlayer* occupant = mSeat.getOccupingPlayer())
+        item->setOwnerId(occupant->getId());
+    if (mView.isFirstPerson())
+        setFirstPersonFov(o, mTemplate.firstPersonFov);
     updateAIObject();
     return true;
 }
 
-IObject* GWSoldier::addItem(const std::string& name, int slot) {
+IObject* SoldierInventory::addItem(const std::string& name, int slot) {
     IObjectTemplate* t = objectTemplateManager ? objectTemplateManager->getTemplate(name) : nullptr;
     IObject* object = t ? t->createObject() : nullptr;
     if (!object)
@@ -122,7 +135,7 @@ IObject* GWSoldier::addItem(const std::string& name, int slot) {
     return object;
 }
 
-IPlayerObject* GWSoldier::removeItem(int slot) {
+IPlayerObject* SoldierInventory::removeItem(int slot) {
     if (!isInventorySlot(slot)) {
         debugError() << "removeItem() wrong index:" << slot;
         return nullptr;
@@ -135,7 +148,7 @@ IPlayerObject* GWSoldier::removeItem(int slot) {
         return nullptr;
     }
     if (o->getParent())
-        removeChild(o);
+        mSoldier.removeChild(o);
     mItemSlots[slot] = kEmptySlot;
     if (IItemObject* item = getItemObject(o))
         item->disable();
@@ -144,14 +157,14 @@ IPlayerObject* GWSoldier::removeItem(int slot) {
     return o;
 }
 
-IPlayerObject* GWSoldier::removeItem(IPlayerObject* o) {
+IPlayerObject* SoldierInventory::removeItem(IPlayerObject* o) {
     for (int slot = 1; o && isInventorySlot(slot); ++slot)
         if (mItemSlots[slot] != kEmptySlot && mItemSlots[slot] == o->mId)
             return removeItem(slot);
     return nullptr;
 }
 
-void GWSoldier::disableItem(char slot) {
+void SoldierInventory::disableItem(char slot) {
     if (!isInventorySlot(slot)) {
         debugError() << "disableItem(), wrong index:" << static_cast<int>(slot);
         return;
@@ -164,14 +177,14 @@ void GWSoldier::disableItem(char slot) {
         return;
     }
     if (o->getParent())
-        removeChild(o);
+        mSoldier.removeChild(o);
     if (IItemObject* item = getItemObject(o))
         item->disable();
 }
 
-void GWSoldier::enableItem(char slotValue) {
+void SoldierInventory::enableItem(char slotValue) {
     int slot = slotValue;
-    if (slot == mActiveItemIndex || (getLowerBodyFlags() & GWSoldierTemplate::HideWeapon))
+    if (slot == mActiveItemIndex || (mBody.getLowerBodyFlags() & GWSoldierTemplate::HideWeapon))
         return;
     if (!isInventorySlot(slot)) {
         debugError() << "enableItem(), wrong index:" << slot;
@@ -187,9 +200,8 @@ void GWSoldier::enableItem(char slotValue) {
     // A loaded item the selected one is tied to goes first.
     if (const FireArmsTemplate* t = fireArmsTemplateOf(o); t && t->getSelectInhibitLink() != -1) {
         const int link = t->getSelectInhibitLink();
-        IObject* linked = link > 0 && link < static_cast<int>(mItemSlots.size()) && mItemSlots[link] != kEmptySlot
-                              ? getWeaponFromId(mItemSlots[link])
-                              : nullptr;
+        IObject* linked =
+            isInventorySlot(link) && mItemSlots[link] != kEmptySlot ? getWeaponFromId(mItemSlots[link]) : nullptr;
         if (linked && ammoInActiveMag(linked) > 0) {
             o = linked;
             slot = link;
@@ -202,16 +214,17 @@ void GWSoldier::enableItem(char slotValue) {
     if (isInventorySlot(previous))
         disableItem(static_cast<char>(previous));
     mActiveItemIndex = slot;
-    if (!mIsReplaying && mOccupyingPlayer && !mOccupyingPlayer->getIsRemote() && gw::hudWeaponElement)
+    IPlayer* occupant = mSeat.getOccupingPlayer();
+    if (!mBody.getIsReplaying() && occupant && !occupant->getIsRemote() && gw::hudWeaponElement)
         gw::hudWeaponElement->selectItem(slot);
     if (mActiveItemIndex == -1 || mActiveItemIndex == previous)
         return;
     raiseItemInHand(true);
 }
 
-void GWSoldier::enableItemForceNetwork(char slotValue) {
+void SoldierInventory::enableItemForceNetwork(char slotValue) {
     const int slot = slotValue;
-    if (slot == mActiveItemIndex || (getLowerBodyFlags() & GWSoldierTemplate::HideWeapon))
+    if (slot == mActiveItemIndex || (mBody.getLowerBodyFlags() & GWSoldierTemplate::HideWeapon))
         return;
     if (isInventorySlot(slot)) {
         if (mItemSlots[slot] != kEmptySlot) {
@@ -236,44 +249,44 @@ void GWSoldier::enableItemForceNetwork(char slotValue) {
         raiseItemInHand(false);
 }
 
-void GWSoldier::raiseItemInHand(bool force) {
+void SoldierInventory::raiseItemInHand(bool force) {
     IObject* o = itemInHand();
     auto* child = dynamic_cast<IPlayerObject*>(o);
     if (!child)
         return;
     if (!child->getParent()) {
         child->updateFlags(0, OFIsDisabled);
-        addChild(child);
+        mSoldier.addChild(child);
     }
-    setFirstPersonFov(child, mIsFirstPerson ? soldierTemplate()->firstPersonFov : -1.0f);
+    const bool firstPerson = mView.isFirstPerson();
+    setFirstPersonFov(child, firstPerson ? mTemplate.firstPersonFov : -1.0f);
     const FireArmsTemplate* t = fireArmsTemplateOf(o);
-    mHandsOffsetTarget = t ? t->getSoldierCameraPosition() : Vec3(0, 0, 0);
-    mFovModifierTarget = 1.0f;
-    const unsigned int flags = getLowerBodyFlags();
+    mView.setZoomTargets(1.0f, t ? t->getSoldierCameraPosition() : Vec3(0, 0, 0));
+    const unsigned int flags = mBody.getLowerBodyFlags();
     const char* raise = (flags & GWSoldierTemplate::IsLying)       ? "Ub_LieRaiseWeapon"
                         : (flags & GWSoldierTemplate::IsCrouching) ? "Ub_CrouchRaiseWeapon"
                                                                    : "Ub_StandRaiseWeapon";
-    setAnimationState(1, raise + templateNameOf(o), force);
-    mAnimationInstances[1].updateState(0.0f, mIsFirstPerson, "");
-    if (mSkeleton)
-        mAnimationInstances[1].updateAnimations(*mSkeleton, mIsFirstPerson, -1);
+    mAnimator.setAnimationState(1, raise + templateNameOf(o), force);
+    mBody.layer(1).updateState(0.0f, firstPerson, "");
+    if (anim::Skeleton* skeleton = mBody.getSkeleton())
+        mBody.layer(1).updateAnimations(*skeleton, firstPerson, -1);
 }
 
-void GWSoldier::selectBestLoadedWeapon() {
-    if (!gw::getGameServer() && mOccupyingPlayer && mOccupyingPlayer->getIsRemote())
+void SoldierInventory::selectBestLoadedWeapon() {
+    IPlayer* occupant = mSeat.getOccupingPlayer();
+    if (!gw::getGameServer() && occupant && occupant->getIsRemote())
         return;
     IObject* inHand = itemInHand();
-    if ((inHand && (inHand->getFlags() & OFIsDisabled)) || (getLowerBodyFlags() & GWSoldierTemplate::HideWeapon) ||
-        mKitId == -1)
+    if ((inHand && (inHand->getFlags() & OFIsDisabled)) ||
+        (mBody.getLowerBodyFlags() & GWSoldierTemplate::HideWeapon) || mKit.getKitId() == -1)
         return;
     const IObjectTemplate* inHandTemplate = inHand ? inHand->getTemplate() : nullptr;
-    if (inHandTemplate &&
-        static_cast<int>(inHandTemplate->getId()) == soldierTemplate()->itemTemplateIds[kExpPackTemplate] &&
+    if (inHandTemplate && static_cast<int>(inHandTemplate->getId()) == mTemplate.itemTemplateIds[kExpPackTemplate] &&
         totalAmmo(inHand) == 0) {
         enableItem(kDetonatorSlot);
         return;
     }
-    IObject* kit = objectFromAnyGrid(mKitId);
+    IObject* kit = objectFromAnyGrid(mKit.getKitId());
     const auto* kitTemplate = kit ? dynamic_cast<const KitTemplate*>(kit->getTemplate()) : nullptr;
     if (!kitTemplate || kitTemplate->itemIndexList().empty())
         return;

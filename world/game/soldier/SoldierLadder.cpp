@@ -3,12 +3,17 @@
 // forward or backward into climbing along the ladder's up axis, and gets off by jumping, at the ends, in
 // water, or when the state machine says so.
 #include "anim/machine/AnimationStateMachine.h"
+#include "game/api/IArmor.h"
 #include "game/api/IGame.h"
 #include "geom/api/IGeometry.h"
 #include "geom/api/ITerrain.h"
 #include "world/api/IPhysicsNode.h"
 #include "world/api/IResponsePhysics.h"
-#include "world/game/soldier/GWSoldier.h"
+#include "world/game/GameObjectQueries.h"
+#include "world/game/soldier/SoldierAnimator.h"
+#include "world/game/soldier/SoldierBody.h"
+#include "world/game/soldier/SoldierLadder.h"
+#include "world/template/Bundle.h"
 #include "world/object/ObjectTree.h"
 
 #include <algorithm>
@@ -19,7 +24,6 @@ namespace quor::tal2::world {
 
 namespace {
 
-constexpr float kNoLateral = -4711.0f;
 constexpr float kLineDistance = 0.48f;  // the climbing line in front of the ladder
 constexpr float kSideMargin = 0.4f;
 constexpr float kFacing = 0.8f;
@@ -29,6 +33,9 @@ constexpr float kBottomStop = 1.6f;
 constexpr float kTopZone = 0.8f;
 constexpr float kWaterStop = 0.5f;
 constexpr float kStepOffRise = 2.0f;
+constexpr unsigned int kLadderGroup = 4;
+constexpr int kFirstLadderMaterial = 192;
+constexpr int kLastLadderMaterial = 195;
 
 // Ignoring values the size of input noise.
 float inputValue(const io::PlayerInput& input, int id) {
@@ -74,26 +81,50 @@ Vec3 getLadderClosestPosition(const Vec3& position, float& lateral, IObject* lad
     const Vec3 local = inLadderFrame(position, ladder);
     const float low = box->mMin.x + kSideMargin, high = box->mMax.x - kSideMargin;
     // A ladder narrower than both margins keeps the soldier on its middle.
-    const float x = low <= high ? std::clamp(lateral != kNoLateral ? lateral : local.x, low, high) : (low + high) / 2;
-    if (lateral == kNoLateral)
+    const float x = low <= high ? std::clamp(lateral != SoldierLadder::kNoLateral ? lateral : local.x, low, high)
+                                : (low + high) / 2;
+    if (lateral == SoldierLadder::kNoLateral)
         lateral = x;
     const Mat4& frame = ladder->getAbsoluteTransformation();
     return Vec3(frame.at(3)) + Vec3(frame.at(0)) * x + Vec3(frame.at(1)) * local.y - Vec3(frame.at(2)) * kLineDistance;
 }
 
-void GWSoldier::handleClimbAction(io::PlayerInput& input, Vec3& direction) {
+SoldierLadder::SoldierLadder(Bundle& soldier, SoldierBody& body, const GWSoldierTemplate& t, SoldierAnimator& animator)
+    : mSoldier(soldier), mBody(body), mTemplate(t), mAnimator(animator) {}
+
+void SoldierLadder::notice(IObject* other, int material) {
+    if (!mLadder && material >= kFirstLadderMaterial && material <= kLastLadderMaterial && other->mResponsePhysics &&
+        (other->mResponsePhysics->getCollisionGroups() & kLadderGroup)) {
+        mLadder = other;
+        mLadderMaterial = material;
+    }
+}
+
+void SoldierLadder::letGoIfBroken() {
+    IArmor* armor = mLadder ? ownArmour(getRootParent(mLadder)) : nullptr;
+    if (!armor || !(armor->isDestroyed() || armor->isCriticalDamaged()))
+        return;
+    stopClimbing();
+    mLadder = nullptr;
+}
+
+void SoldierLadder::countDownOwnPlatform(float timeStep) {
+    mOwnPlatformTimer = mOwnPlatformTimer > 0.0f ? mOwnPlatformTimer - timeStep : 0.0f;
+}
+
+void SoldierLadder::handleClimbAction(io::PlayerInput& input, Vec3& direction) {
     const anim::AnimationStateMachine* machine = anim::AnimationStateMachine::getActiveAnimationStateMachine();
-    if (getParent() || !machine)
+    if (mSoldier.getParent() || !machine)
         return;
     const Vec3 remembered = direction;
     float jump = inputValue(input, io::PIAction);
     bool stop = false;
     const bool server = gw::getGameServer() != nullptr;
-    const GWSoldierTemplate& t = *soldierTemplate();
-    const int lowerState = mAnimationInstances[0].getCurrentState();
+    const GWSoldierTemplate& t = mTemplate;
+    const int lowerState = mBody.layer(0).getCurrentState();
     if (!mLadder) {
-        if (mResponsePhysics)
-            mResponsePhysics->removeFromCollisionGroup(CGLadders);
+        if (mSoldier.mResponsePhysics)
+            mSoldier.mResponsePhysics->removeFromCollisionGroup(CGLadders);
     } else {
         float throttle = inputValue(input, io::PIThrottle);
         if (!server && mLadderMaterial > 0) {
@@ -105,7 +136,7 @@ void GWSoldier::handleClimbAction(io::PlayerInput& input, Vec3& direction) {
         } else if (server) {
             bool started = false;
             if (throttle > 0.0f) {
-                const Vec3 position = getAbsolutePosition();
+                const Vec3 position = mSoldier.getAbsolutePosition();
                 const Mat4& frame = mLadder->getAbsoluteTransformation();
                 const float facing = Vec3(frame.at(2)).dot(direction);
                 const float ladderY = frame(3, 1);
@@ -114,13 +145,14 @@ void GWSoldier::handleClimbAction(io::PlayerInput& input, Vec3& direction) {
                 if (waterLevelAt(position) - position.y < kStartDepthLimit && (fromBelow || fromAbove)) {
                     started = true;
                     mLadderMaterial = 0;
-                    setAnimationState(0, "Lb_ClimbLadder1", false);
-                    setAnimationState(1, "Ub_ClimbLadder1", false);
-                    mAimYaw = mHeadYaw = 0.0f;
-                    if (mResponsePhysics)
-                        mResponsePhysics->addToCollisionGroup(CGLadders);
+                    mAnimator.setAnimationState(0, "Lb_ClimbLadder1", false);
+                    mAnimator.setAnimationState(1, "Ub_ClimbLadder1", false);
+                    mBody.setAimYaw(0.0f);
+                    mBody.setHeadYaw(0.0f);
+                    if (mSoldier.mResponsePhysics)
+                        mSoldier.mResponsePhysics->addToCollisionGroup(CGLadders);
                     if (fromAbove)
-                        setAbsoluteTransformation(onLadder(mLadder,
+                        mSoldier.setAbsoluteTransformation(onLadder(mLadder,
                             getLadderClosestPosition(position - Vec3(0, kFromAboveDrop, 0), mLadderPosition, mLadder)));
                 }
             }
@@ -128,17 +160,17 @@ void GWSoldier::handleClimbAction(io::PlayerInput& input, Vec3& direction) {
                 mLadder = nullptr;
         }
         if (mLadder && mLadderMaterial == 0) {
-            setAbsoluteTransformation(
-                onLadder(mLadder, getLadderClosestPosition(getAbsolutePosition(), mLadderPosition, mLadder)));
+            mSoldier.setAbsoluteTransformation(
+                onLadder(mLadder, getLadderClosestPosition(mSoldier.getAbsolutePosition(), mLadderPosition, mLadder)));
             // The look decides the way, whichever of forward or backward is pressed.
-            if (throttle != 0.0f && mAimPitch != 0.0f)
-                throttle = mAimPitch < 0.0f ? -1.0f : 1.0f;
+            if (throttle != 0.0f && mBody.getAimPitch() != 0.0f)
+                throttle = mBody.getAimPitch() < 0.0f ? -1.0f : 1.0f;
             direction = Vec3(mLadder->getAbsoluteTransformation().at(1));
-            const Vec3 position = getAbsolutePosition();
+            const Vec3 position = mSoldier.getAbsolutePosition();
             if (server) {
                 if (const LocalBoundingBox* box = ladderBox(mLadder)) {
                     const float h = inLadderFrame(position, mLadder).y;
-                    const int state = mAnimationInstances[0].getCurrentState();
+                    const int state = mBody.layer(0).getCurrentState();
                     if (h < box->mMin.y + kBottomStop && throttle < 0.0f) {
                         stop = true;
                     } else if (h > box->mMax.y - kTopZone) {
@@ -163,40 +195,40 @@ void GWSoldier::handleClimbAction(io::PlayerInput& input, Vec3& direction) {
     mLadderMaterial = 0;
 }
 
-void GWSoldier::startClimbing() {
-    if (mResponsePhysics)
-        mResponsePhysics->addToCollisionGroup(CGLadders);
+void SoldierLadder::startClimbing() {
+    if (mSoldier.mResponsePhysics)
+        mSoldier.mResponsePhysics->addToCollisionGroup(CGLadders);
     mLadderMaterial = 0;
-    setAnimationState(1, "Ub_ClimbLadder1", false);
+    mAnimator.setAnimationState(1, "Ub_ClimbLadder1", false);
     if (!mLadder)
         return;
     mLadderPosition = kNoLateral;
-    setAbsoluteTransformation(
-        onLadder(mLadder, getLadderClosestPosition(getAbsolutePosition(), mLadderPosition, mLadder)));
+    mSoldier.setAbsoluteTransformation(
+        onLadder(mLadder, getLadderClosestPosition(mSoldier.getAbsolutePosition(), mLadderPosition, mLadder)));
 }
 
-void GWSoldier::stopClimbing() {
-    if (mResponsePhysics)
-        mResponsePhysics->removeFromCollisionGroup(CGLadders);
-    if (!getParent()) {
+void SoldierLadder::stopClimbing() {
+    if (mSoldier.mResponsePhysics)
+        mSoldier.mResponsePhysics->removeFromCollisionGroup(CGLadders);
+    if (!mSoldier.getParent()) {
         if (const LocalBoundingBox* box = ladderBox(mLadder)) {
-            const Vec3 position = getAbsolutePosition();
+            const Vec3 position = mSoldier.getAbsolutePosition();
             if (inLadderFrame(position, mLadder).y > box->mMax.y - kTopZone) {
                 // At the top: one step up and forward off the ladder.
-                const Vec3 forward(getAbsoluteTransformation().at(2));
+                const Vec3 forward(mSoldier.getAbsoluteTransformation().at(2));
                 const Vec3 top =
                     getLadderClosestPosition(position + Vec3(0, kStepOffRise, 0), mLadderPosition, mLadder);
-                setAbsoluteTransformation(onLadder(mLadder, top + forward));
+                mSoldier.setAbsoluteTransformation(onLadder(mLadder, top + forward));
             }
         }
-        IObject* root = getRootParent(static_cast<IObject*>(this));
+        IObject* root = getRootParent(static_cast<IObject*>(&mSoldier));
         if (IPhysicsNode* node = root ? root->getPhysicsNode() : nullptr)
             node->addAccelerationAtRelativePosition(Vec3(0, 0, 0), Vec3(0, -100, 0));
         mOwnPlatformTimer = 1.0f;
     } else {
         mOwnPlatformTimer = 0.0f;
     }
-    setDefaultAnimationStates();
+    mAnimator.setDefaultAnimationStates();
     mLadder = nullptr;
     mLadderMaterial = 0;
     mLadderPosition = kNoLateral;

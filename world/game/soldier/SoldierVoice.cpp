@@ -1,11 +1,14 @@
-// The soldier's face: hand signs, the mouth shapes of spoken letters, the look it returns to, the tone of
-// a spoken line and the radio voices.
+// The soldier's face and voice: hand signs, the mouth shapes of spoken letters, the look it returns to,
+// the tone of a spoken line, the radio voices and the soldier's sounds.
+#include "world/game/soldier/SoldierVoice.h"
+
 #include "anim/machine/AnimationStateMachine.h"
 #include "core/Debug.h"
 #include "sound/api/IPerformance.h"
 #include "world/api/IAnimatedBundle.h"
 #include "world/api/ISoundObject.h"
-#include "world/game/soldier/GWSoldier.h"
+#include "world/game/soldier/SoldierBody.h"
+#include "world/template/Bundle.h"
 
 #include <algorithm>
 
@@ -17,6 +20,10 @@ constexpr int kHandSignCount = 7;
 constexpr float kLetterTime = 0.1f;
 constexpr float kLookBackTime = 0.5f;
 constexpr unsigned int kRadioPerformance = 23;
+
+const anim::AnimationStateMachine* speechMachine() {
+    return anim::AnimationStateMachine::getActiveAnimationStateMachine();
+}
 
 // The first hand sign's state, -1 (logged) when the machine lacks it.
 int firstHandSign(const anim::AnimationStateMachine& machine) {
@@ -36,35 +43,42 @@ IAnimatedBundle* face(const std::vector<ChildToSkeleton>& children) {
 
 }  // namespace
 
-void GWSoldier::playFaceAnimation(int state) {
-    if (IAnimatedBundle* bundle = face(mChildToSkeleton))
+void SoldierVoice::playFaceAnimation(int state) {
+    if (IAnimatedBundle* bundle = face(mBody.getBoundChildren()))
         bundle->setAnimationState(state);
 }
 
-void GWSoldier::playFaceAnimation(const std::string& name) {
-    if (IAnimatedBundle* bundle = face(mChildToSkeleton))
+void SoldierVoice::playFaceAnimation(const std::string& name) {
+    if (IAnimatedBundle* bundle = face(mBody.getBoundChildren()))
         bundle->setAnimationState(name);
 }
 
-void GWSoldier::speakLine(int handSign, const std::string& text) {
-    const anim::AnimationStateMachine* machine = anim::AnimationStateMachine::getActiveAnimationStateMachine();
+void SoldierVoice::restFace() {
+    if (!mSpeechQueue.empty())
+        return;
+    if (const anim::AnimationStateMachine* machine = speechMachine())
+        playFaceAnimation(machine->findState("FaceLook", true));
+}
+
+void SoldierVoice::speakLine(int handSign, const std::string& text) {
+    const anim::AnimationStateMachine* machine = speechMachine();
     if (handSign >= 0 && handSign < kHandSignCount && machine) {
         const int first = firstHandSign(*machine);
         if (first < 0)
             return;
-        setAnimationState(kHandSignLayer, first + handSign);
+        mBody.layer(kHandSignLayer).setCurrentState(first + handSign);
     }
     mSpeechQueue.insert(mSpeechQueue.end(), text.begin(), text.end());
 }
 
-void GWSoldier::speak(int handSign, const std::string& text, const std::string& soundName) {
-    const anim::AnimationStateMachine* machine = anim::AnimationStateMachine::getActiveAnimationStateMachine();
+void SoldierVoice::speak(int handSign, const std::string& text, const std::string& soundName) {
+    const anim::AnimationStateMachine* machine = speechMachine();
     if (!machine)
         return;
     const int first = firstHandSign(*machine);
     if (first < 0)
         return;
-    setAnimationState(kHandSignLayer, first + std::clamp(handSign, 0, kHandSignCount - 1));
+    mBody.layer(kHandSignLayer).setCurrentState(first + std::clamp(handSign, 0, kHandSignCount - 1));
     mSpeechQueue.assign(text.begin(), text.end());
     mSpeechTimer = 0.0f;
     mTone.reset(gw::ITone::create());
@@ -75,16 +89,17 @@ void GWSoldier::speak(int handSign, const std::string& text, const std::string& 
     mTone->load(soundName, false, false);
 }
 
-void GWSoldier::playVoice(RadioVoice voice) {
-    if (!mSoundObject)
+void SoldierVoice::playVoice(RadioVoice voice) {
+    ISoundObject* sound = mSoldier.getSoundObject();
+    if (!sound)
         return;
     mRadioVoice = voice;
-    gw::IPerformance* radio = mSoundObject->getPerformance(kRadioPerformance);
+    gw::IPerformance* radio = sound->getPerformance(kRadioPerformance);
     if (gw::ISoundPatch* patch = radio ? radio->getSoundPatch(static_cast<unsigned int>(voice)) : nullptr)
         patch->play();
 }
 
-void GWSoldier::updateSpeech(float timeStep) {
+void SoldierVoice::updateSpeech(float timeStep) {
     if (mSpeechQueue.empty()) {
         if (mSpeechTimer > 0.0f) {
             mSpeechTimer -= timeStep;
@@ -100,7 +115,7 @@ void GWSoldier::updateSpeech(float timeStep) {
         return;
     const char letter = mSpeechQueue.front();
     mSpeechQueue.pop_front();
-    const anim::AnimationStateMachine* machine = anim::AnimationStateMachine::getActiveAnimationStateMachine();
+    const anim::AnimationStateMachine* machine = speechMachine();
     const int mouth = machine ? machine->getSpeakConnectionState(static_cast<signed char>(letter)) : -1;
     if (mouth >= 0) {
         playFaceAnimation(mouth);
@@ -108,6 +123,28 @@ void GWSoldier::updateSpeech(float timeStep) {
     }
     if (mSpeechQueue.empty())
         mSpeechTimer = kLookBackTime;
+}
+
+int SoldierVoice::getSoundTrigger() const {
+    const int upper = mBody.layer(1).getSoundTrigger();
+    if (mSoldier.getParent() || upper != 0)
+        return upper;
+    return mBody.layer(0).getSoundTrigger();
+}
+
+void SoldierVoice::updateSound(float timeStep) {
+    if (ISoundObject* sound = mSoldier.getSoundObject(); sound && mSoldierSound)
+        mSoldierSound->update(timeStep, sound, SoldierSoundTrigger(getSoundTrigger()));
+}
+
+void SoldierVoice::playSound(SoldierSoundTrigger trigger) {
+    if (ISoundObject* sound = mSoldier.getSoundObject(); sound && mSoldierSound)
+        mSoldierSound->update(0.0f, sound, trigger);
+}
+
+void SoldierVoice::setMaterial(unsigned int material) {
+    if (mSoldierSound)
+        mSoldierSound->setMaterial(material);
 }
 
 }  // namespace quor::tal2::world

@@ -221,7 +221,7 @@ IObject* GWSoldier::exitPlayer() {
 }
 
 void GWSoldier::setUseSeat(int seatFlags, const std::string& upperBodyState, const std::string& lowerBodyState) {
-    mView.setCameraShakeTransformation(Mat4::getIdentity());
+    mView.shake().setCameraShakeTransformation(Mat4::getIdentity());
     if (mLocomotion.ladder().getLadder())
         mLocomotion.ladder().stopClimbing();
     mLocomotion.parachute().setIsParachuting(false);
@@ -255,7 +255,7 @@ void GWSoldier::setUseSeat(int seatFlags, const std::string& upperBodyState, con
 unsigned short GWSoldier::getStateBits() {
     mView.getIsZoomed();
     mView.getInhibtAltFire();
-    mView.getRecoilState();
+    mView.shake().getRecoilState();
     return mBody.getStateBits();
 }
 
@@ -263,7 +263,7 @@ void GWSoldier::setStateBits(unsigned short bits) {
     mLocomotion.parachute().setIsParachuting((bits & SsbParachuteOpen) != 0);
     mView.setIsZoomed((bits & SsbZoomed) != 0);
     mView.setInhibtAltFire((bits & SsbInhibitAltFire) != 0);
-    mView.setRecoilState((bits >> 8) & 0x1F);
+    mView.shake().setRecoilState((bits >> 8) & 0x1F);
     mBody.setStateBits(bits);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// GWSoldier: the infantry soldier, a bundle of body parts that a player occupies the way he occupies a
-// vehicle. The object owns its parts and runs them in order: the body (the shared pose), the voice, the
-// animator, the view, the seat (its player-control part), the inventory, the health and the locomotion with
-// its ladder, swimming and parachute modes. Its interfaces answer from the part that owns the matter.
+// GWSoldier: the infantry soldier, a bundle of parts that a player occupies the way he occupies a vehicle. It owns
+// its parts and runs them in order: the body (the shared pose), the voice, the animator and its pose, the view and
+// its shake, the seat (its player-control part), the inventory, the health and its packs, and the locomotion with
+// its ground, ladder, swimming and parachute parts. Its interfaces answer from the part that owns the matter.
 #include "world/api/IItemContainer.h"
 #include "world/api/ISoldierHealth.h"
 #include "world/api/ISoldierKit.h"
@@ -109,7 +109,7 @@ public:
         mView.setFirstPerson(firstPerson, mLocomotion.parachute().getParachute());
     }
     bool isSwimming() override { return mLocomotion.swim().isSwimming(); }
-    void calcRecoil() override { mView.calcRecoil(); }
+    void calcRecoil() override { mView.shake().calcRecoil(); }
     void triggerFireAnimation() override { mAnimator.triggerFireAnimation(); }
     void selectBestLoadedWeapon() override { mInventory.selectBestLoadedWeapon(); }
     bool isInFirstPerson() override { return mView.isFirstPerson(); }

@@ -111,7 +111,8 @@ Controls readControls(io::PlayerInput& work, unsigned int& flags, const SoldierB
 
 // The item in hand gates fire for the animations and bends the look input by zoom and recoil; a weapon that
 // asks for it is changed when it runs dry.
-void gateItemInput(io::PlayerInput& work, Controls& c, SoldierInventory& inventory, SoldierView& view, bool replaying) {
+void gateItemInput(io::PlayerInput& work, Controls& c, SoldierInventory& inventory, SoldierViewShake& shake,
+    bool replaying) {
     IObject* item = inventory.itemInHand();
     if (!item)
         return;
@@ -130,12 +131,12 @@ void gateItemInput(io::PlayerInput& work, Controls& c, SoldierInventory& invento
             work.setInput(io::PIAltFire, 0.0f);
     }
     IFireArms* fireArms = getFireArms(item);
-    IFireArmsTemplate* zoomTemplate = SoldierView::fireArmsTemplate(item);
+    IFireArmsTemplate* zoomTemplate = SoldierViewShake::fireArmsTemplate(item);
     if (fireArms && zoomTemplate && fireArms->isZoomed()) {
         c.lookX *= zoomTemplate->getZoomFov();
         c.lookY *= zoomTemplate->getZoomFov();
     }
-    view.applyRecoil(c.lookX, c.lookY);
+    shake.applyRecoil(c.lookX, c.lookY);
     const auto* weaponTemplate = dynamic_cast<const FireArmsTemplate*>(item->getTemplate());
     if (weapon && weaponTemplate && weaponTemplate->getChangeWeaponWhenNoAmmo() && weapon->getTotalAmmo() == 0)
         inventory.selectBestLoadedWeapon();
@@ -329,7 +330,7 @@ void GWSoldier::handlePlayerInput(IPlayer* player, const io::PlayerInput& input,
     if ((flags & GWSoldierTemplate::IsLying) && !mView.isFirstPerson() && c.throttle != 0.0f)
         clearInputs(work, {io::PIFire, io::PIReload});
     if (!position)
-        gateItemInput(work, c, mInventory, mView, mBody.getIsReplaying());
+        gateItemInput(work, c, mInventory, mView.shake(), mBody.getIsReplaying());
     mBody.setStateBit(kMovementBits, false);
     const AimLimits limits = aimLimits(*soldierTemplate(), position);
     if (!position) {

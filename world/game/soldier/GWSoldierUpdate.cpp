@@ -136,7 +136,7 @@ void GWSoldier::handleUpdate(float timeStep, unsigned int pass) {
             for (IPlayerObject* part : kitParts)
                 if (auto* active = dynamic_cast<ActiveKitPart*>(part))
                     active->simpleUpdate();
-        mLocomotion.orient(*node);
+        mLocomotion.ground().orient(*node);
     }
     SoldierParachute& parachute = mLocomotion.parachute();
     if (!parachute.isOpen()) {
@@ -153,11 +153,11 @@ void GWSoldier::handleUpdate(float timeStep, unsigned int pass) {
     }
     if (getParent())
         return;
-    mHealth.updateRepairProgress(timeStep);
+    mHealth.packs().updateRepairProgress(timeStep);
     const bool dead = mBody.getIsDead();
     mLocomotion.updateOnFoot(*node, timeStep, mSeat.getActiveCameraObject());
     if (!dead)
-        mHealth.logPackUse(timeStep);
+        mHealth.packs().logPackUse(timeStep);
 }
 
 void GWSoldier::refreshCollisionSkeleton(float timeStep) {
@@ -244,7 +244,7 @@ bool GWSoldier::handleCollision(IObject* other, const Vec3& speed, const Vec3& n
         return false;
     mLocomotion.touchGround(other, normal, material);
     IPlayer* occupant = mSeat.getOccupingPlayer();
-    mLocomotion.landFromBlast(normal, occupant && occupant->getIsAIPlayer());
+    mLocomotion.ground().landFromBlast(normal, occupant && occupant->getIsAIPlayer());
     return result;
 }
 
@@ -293,7 +293,7 @@ void GWSoldier::handleMessage(TemplateMessage message, IPlayer* player) {
     }
     if (mBody.getLowerBodyFlags() & GWSoldierTemplate::HideWeapon)
         return;
-    mHealth.resetPackProgress();
+    mHealth.packs().resetPackProgress();
 
     IObject* item = mInventory.itemInHand();
     auto* weapon = dynamic_cast<FireArms*>(item);
@@ -305,7 +305,7 @@ void GWSoldier::handleMessage(TemplateMessage message, IPlayer* player) {
         if (item && !isItemHidden(item))
             item->handleMessage(message, player);
     };
-    const auto maySwitch = [&] { return mView.isNotFireingOrHaveRecoil() && mView.recoilState() == 0; };
+    const auto maySwitch = [&] { return mView.shake().isNotFireingOrHaveRecoil() && mView.shake().recoilState() == 0; };
 
     switch (number) {
     case kMsgFire: {
@@ -325,7 +325,7 @@ void GWSoldier::handleMessage(TemplateMessage message, IPlayer* player) {
             const std::vector<int>& mags = weapon->mags();
             const int needed = static_cast<int>(weapon->getFireArmsTemplate()->getReloadTime());
             if (!mags.empty() && mags.front() > needed) {
-                if (is(kItemMedPack) ? mHealth.useMedPack() : mHealth.useRepairPack())
+                if (is(kItemMedPack) ? mHealth.packs().useMedPack() : mHealth.packs().useRepairPack())
                     forward();
             } else {
                 forward();

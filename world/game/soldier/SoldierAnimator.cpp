@@ -1,5 +1,5 @@
 // The soldier's animation states: by name and number, the fire animation, the states active kit parts
-// override, and every frame's state updates of the lower and upper body.
+// override, and every frame's state updates of the lower and upper body, in first person before the pose.
 #include "world/game/soldier/SoldierAnimator.h"
 
 #include "anim/api/AnimationStates.h"
@@ -9,6 +9,7 @@
 #include "world/game/kit/ActiveKitPartTemplate.h"
 #include "world/game/soldier/SoldierBody.h"
 #include "world/game/soldier/SoldierInventory.h"
+#include "world/game/soldier/SoldierView.h"
 #include "world/game/soldier/SoldierVoice.h"
 #include "world/template/Bundle.h"
 
@@ -24,7 +25,8 @@ const anim::AnimationStateMachine* activeMachine() {
 
 SoldierAnimator::SoldierAnimator(Bundle& soldier, SoldierBody& body, const GWSoldierTemplate& t, SoldierVoice& voice,
     const SoldierInventory& inventory)
-    : mSoldier(soldier), mBody(body), mTemplate(t), mVoice(voice), mInventory(inventory) {}
+    : mSoldier(soldier), mBody(body), mTemplate(t), mVoice(voice), mInventory(inventory),
+      mPose(soldier, body, t, inventory) {}
 
 void SoldierAnimator::setAnimationState(int layer, const std::string& name, bool force) {
     const anim::AnimationStateMachine* machine = activeMachine();
@@ -156,6 +158,21 @@ void SoldierAnimator::updateLayerState(int layer, float timeStep, int choice, in
     IObject* item = mInventory.itemInHand();
     const IObjectTemplate* itemTemplate = item ? item->getTemplate() : nullptr;
     instance.updateState(timeStep, choice, itemTemplate ? itemTemplate->getName() : std::string());
+}
+
+void SoldierAnimator::updateAnimations(float timeStep, const SoldierView& view, IObject* camera) {
+    if (!mBody.getSkeleton())
+        return;
+    const unsigned int flags = mBody.getLowerBodyFlags();
+    if (view.isFirstPerson()) {
+        int weaponState = -1;
+        updateLayerState(0, timeStep, anim::kFirstPersonIfAnySlot, nullptr);
+        updateLayerState(1, timeStep, anim::kFirstPersonSlot, &weaponState);
+        if (mLastUpperBodyState != -1 && weaponState >= 0)
+            if (IAnimatedBundle* weapon = asAnimatedBundle(mInventory.itemInHand()))
+                weapon->setAnimationState(weaponState);
+    }
+    mPose.update(timeStep, flags, view, camera);
 }
 
 }  // namespace quor::tal2::world

@@ -1,8 +1,9 @@
 #pragma once
 // SoldierAnimator: the states of the soldier's animation layers and the pose they give his skeleton: states
-// by name and number, the upper body's return state and the states active kit parts
-// override, every frame's state updates, and every visual frame the skeleton posed from the layers, bent by
-// the aim and the strafe lean, with the item in hand and the bound children following their bones.
+// by name and number, the upper body's return state and the states active kit parts override, and every
+// frame's state updates; its pose part poses the skeleton from the layers every visual frame.
+#include "world/game/soldier/SoldierPose.h"
+
 #include <string>
 
 namespace quor::anim {
@@ -41,26 +42,21 @@ public:
     // Layers 0 and 1 one frame on in the view's slots; the face state the last of them asks for, or -1.
     int updateLayerStates(float timeStep, bool firstPerson);
 
-    // One visual frame of the pose: the layers onto the skeleton, then the skeleton under the object (far:
-    // without aim), or in first person under the camera with its shake and the hands offset.
+    // One visual frame of the pose: in first person the layers' states and the weapon's first, then the
+    // skeleton posed by the pose part.
     void updateAnimations(float timeStep, const SoldierView& view, IObject* camera);
+
+    SoldierPose& pose() { return mPose; }
 
     // Layer 1's return state before an active kit part replaced it; -1 while none does.
     int getUpperBodyBaseState() const { return mUpperBodyBaseState; }
     // The states layers 0 and 1 had before an active kit part overrode them; -1 while none does.
     int getSavedLowerBodyState() const { return mSavedLowerBodyState; }
     int getSavedUpperBodyState() const { return mSavedUpperBodyState; }
-    float getLean() const { return mLean; }
-    void setLean(float lean) { mLean = lean; }
-    float getLeanTarget() const { return mLeanTarget; }
 
 private:
     // The weapon-state bookkeeping of the upper body, its start in step with the legs, then updateState.
     void updateLayerState(int layer, float timeStep, int choice, int* weaponState);
-    void poseAimBones(float pitch, float yaw, unsigned int flags);
-    // An animated bundle in hand takes the hand bone as its first bone.
-    void placeItemInHand(float timeStep);
-    void placeBoundChildren(float timeStep);
 
     Bundle& mSoldier;
     SoldierBody& mBody;
@@ -71,8 +67,7 @@ private:
     int mSavedLowerBodyState = -1;
     int mSavedUpperBodyState = -1;
     int mLastUpperBodyState = -1;
-    float mLean = 0.0f;
-    float mLeanTarget = 0.0f;
+    SoldierPose mPose;
 };
 
 }  // namespace quor::tal2::world

@@ -1,6 +1,7 @@
 // The soldier on the ground: the ground normal and contact of each collision, the moving platform he stands
-// on, blast flights and their landing, keeping upright or lying along the ground, and the on-foot tick of
-// the living (blasts, swimming, gliding) and the dead (the body settling).
+// on, blast flights and their landing, keeping upright or lying along the ground, and the dead body settling.
+#include "world/game/soldier/SoldierGround.h"
+
 #include "anim/skeleton/Skeleton.h"
 #include "geom/api/ICollision.h"
 #include "geom/api/ITerrain.h"
@@ -9,7 +10,8 @@
 #include "world/api/WorldPref.h"
 #include "world/game/soldier/SoldierAnimator.h"
 #include "world/game/soldier/SoldierBody.h"
-#include "world/game/soldier/SoldierLocomotion.h"
+#include "world/game/soldier/SoldierLadder.h"
+#include "world/game/soldier/SoldierParachute.h"
 #include "world/object/ObjectTree.h"
 #include "world/template/Bundle.h"
 
@@ -58,7 +60,10 @@ void rebuildFrame(Mat4& m, Vec3 up, Vec3 forward) {
 
 }  // namespace
 
-void SoldierLocomotion::touchGround(IObject* other, const Vec3& normal, int material) {
+SoldierGround::SoldierGround(Bundle& soldier, SoldierBody& body, const GWSoldierTemplate& t, SoldierAnimator& animator)
+    : mSoldier(soldier), mBody(body), mTemplate(t), mAnimator(animator) {}
+
+void SoldierGround::touchGround(IObject* other, const Vec3& normal, int material, const SoldierLadder& ladder) {
     IResponsePhysics* response = mSoldier.mResponsePhysics;
     if (!response || response->getContactCount() == 0 || normal.y > mGroundNormal.y) {
         mGroundNormal = normal;
@@ -68,11 +73,11 @@ void SoldierLocomotion::touchGround(IObject* other, const Vec3& normal, int mate
     }
     if (mGroundNormal.y > 0.1f && material != kWaterMaterial)
         mBody.setStateBit(SsbGroundContact, true);
-    findPlatform(other);
+    findPlatform(other, ladder);
 }
 
-void SoldierLocomotion::findPlatform(IObject* other) {
-    if (mLadder.getOwnPlatformTimer() > 0.0f) {
+void SoldierGround::findPlatform(IObject* other, const SoldierLadder& ladder) {
+    if (ladder.getOwnPlatformTimer() > 0.0f) {
         mStandingOn = &mSoldier;
         return;
     }
@@ -88,14 +93,20 @@ void SoldierLocomotion::findPlatform(IObject* other) {
         if (v.dot(v) < 0.1f)
             mStandingOn = nullptr;
     }
-    if (!mStandingOn && mLadder.getLadder() && (mBody.getLowerBodyFlags() & GWSoldierTemplate::IsClimbing))
-        if (IObject* root = getRootParent(mLadder.getLadder()); isMobile(root))
+    if (!mStandingOn && ladder.getLadder() && (mBody.getLowerBodyFlags() & GWSoldierTemplate::IsClimbing))
+        if (IObject* root = getRootParent(ladder.getLadder()); isMobile(root))
             mStandingOn = root;
 }
 
-void SoldierLocomotion::triggerFallingAnimation() { mBlastTime = WorldPref::mWorldTime; }
+void SoldierGround::triggerFallingAnimation() { mBlastTime = WorldPref::mWorldTime; }
 
-bool SoldierLocomotion::startBlastAnimation(Vec3& direction) {
+void SoldierGround::blastIfPushed() {
+    Vec3 direction;
+    if (WorldPref::mWorldTime < mBlastTime + kBlastWindow)
+        startBlastAnimation(direction);
+}
+
+bool SoldierGround::startBlastAnimation(Vec3& direction) {
     IPhysicsNode* node = mSoldier.getPhysicsNode();
     const int lower = mBody.getAnimationState(0);
     if (!node || mBody.hasStateBit(SsbParachuteOpen) ||
@@ -112,7 +123,7 @@ bool SoldierLocomotion::startBlastAnimation(Vec3& direction) {
     return true;
 }
 
-void SoldierLocomotion::landFromBlast(const Vec3& normal, bool botSurvivor) {
+void SoldierGround::landFromBlast(const Vec3& normal, bool botSurvivor) {
     const int lower = mBody.getAnimationState(0);
     if (lower < 0 || (lower != mTemplate.explosionStates[0] && lower != mTemplate.explosionStates[1]))
         return;
@@ -143,7 +154,7 @@ void SoldierLocomotion::landFromBlast(const Vec3& normal, bool botSurvivor) {
         play("ExplosionBounceFront");
 }
 
-void SoldierLocomotion::orient(IPhysicsNode& node) {
+void SoldierGround::orient(IPhysicsNode& node) {
     Mat4 m = node.getAbsoluteTransformation();
     Vec3 up = m.at(1);
     const bool lying = mBody.getLowerBodyFlags() & GWSoldierTemplate::IsLying;
@@ -171,21 +182,7 @@ void SoldierLocomotion::orient(IPhysicsNode& node) {
     node.setAbsoluteTransformation(m);
 }
 
-void SoldierLocomotion::updateOnFoot(IPhysicsNode& node, float timeStep, IObject* camera) {
-    if (mBody.getIsDead()) {
-        settleDead(node);
-        mSwim.updateSwimming(timeStep, camera);
-        return;
-    }
-    Vec3 direction;
-    if (WorldPref::mWorldTime < mBlastTime + kBlastWindow)
-        startBlastAnimation(direction);
-    mSwim.updateSwimming(timeStep, camera);
-    mParachute.glide(node, camera);
-}
-
-// The body slides only downwards, stops turning, settles onto the ground and flies facing a blast.
-void SoldierLocomotion::settleDead(IPhysicsNode& node) {
+void SoldierGround::settleDead(IPhysicsNode& node, SoldierParachute& parachute) {
     if (IResponsePhysics* response = mSoldier.mResponsePhysics) {
         const Vec3 surface = response->getSurfacePositionalSpeed();
         response->setSurfacePositionalSpeed(Vec3(0, surface.y, 0));
@@ -197,7 +194,7 @@ void SoldierLocomotion::settleDead(IPhysicsNode& node) {
     node.setAbsoluteTransformation(m);
     if (!node.getHasSeparatePhysicsUpdate() && mBody.hasStateBit(SsbParachuteOpen) &&
         SoldierParachute::landingSlowly(node))
-        mParachute.setIsParachuting(false);
+        parachute.setIsParachuting(false);
     node.setRotationalSpeed(Vec3(0, 0, 0));
     Vec3 direction;
     if (startBlastAnimation(direction)) {

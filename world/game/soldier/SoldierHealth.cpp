@@ -1,6 +1,5 @@
 // Being hurt: the hit and death animations chosen by pose and by the side the shot came from, obstacles,
-// own-team hits and the damping of active kit parts; the pack progress and the end of pack use in the
-// event log.
+// own-team hits and the damping of active kit parts.
 #include "world/game/soldier/SoldierHealth.h"
 
 #include "game/api/IArmor.h"
@@ -14,7 +13,6 @@
 #include "world/game/GameObjectQueries.h"
 #include "world/game/firearms/FireArms.h"
 #include "world/game/kit/ActiveKitPartTemplate.h"
-#include "world/game/soldier/GWSoldierPackEvents.h"
 #include "world/game/soldier/SoldierAnimator.h"
 #include "world/game/soldier/SoldierBody.h"
 #include "world/game/soldier/SoldierInventory.h"
@@ -32,7 +30,6 @@ namespace {
 
 constexpr float kOwnTeamHitInterval = 3.0f;
 constexpr unsigned int kOwnTeamHitPerformance = 19;
-constexpr float kRepairIdleTimeout = 1.0f;
 
 // Indices into the template's hit and die state lists.
 enum HitState { UbHitLie = 0, UbHitChestCrouch = 3, UbHitBackCrouch = 4, UbHitChestStand = 7, UbHitBackStand = 8 };
@@ -64,7 +61,7 @@ float dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b
 SoldierHealth::SoldierHealth(Bundle& soldier, SoldierBody& body, const GWSoldierTemplate& t, SoldierAnimator& animator,
     const SoldierView& view, const SoldierInventory& inventory, const SoldierSeat& seat)
     : mSoldier(soldier), mBody(body), mTemplate(t), mAnimator(animator), mView(view), mInventory(inventory),
-      mSeat(seat) {}
+      mSeat(seat), mPacks(soldier, body, t, inventory, seat) {}
 
 SoldierHealth::Hit SoldierHealth::latestHit(const Vec3& forward) const {
     Hit hit;
@@ -175,37 +172,6 @@ float SoldierHealth::getDamageDampingFromActiveKitParts() const {
         any = true;
     }
     return damping;
-}
-
-void SoldierHealth::updateRepairProgress(float timeStep) {
-    if (mRepairPackProgress == -1.0f)
-        return;
-    if (mRepairPackProgress != mLastRepairPackProgress) {
-        mLastRepairPackProgress = mRepairPackProgress;
-        mRepairIdleTimer = kRepairIdleTimeout;
-        return;
-    }
-    mRepairIdleTimer -= timeStep;
-    if (mRepairIdleTimer < 0.0f) {
-        mRepairIdleTimer = 0.0f;
-        mRepairPackProgress = mLastRepairPackProgress = -1.0f;
-    }
-}
-
-void SoldierHealth::endPackUse(float& startTime, const char* event, const char* status, IObject* item) {
-    if (startTime < 0.0f || startTime >= mAliveTime)
-        return;
-    logPackEvent(mSeat.getOccupingPlayer(), event, status, item);
-    startTime = -1.0f;
-}
-
-void SoldierHealth::logPackUse(float timeStep) {
-    if (packUseRecorded()) {
-        IObject* item = mInventory.itemInHand();
-        endPackUse(mMedPackStartTime, "endMedPack", "medpack_status", item);
-        endPackUse(mRepairPackStartTime, "endRepair", "repair_status", item);
-    }
-    mAliveTime += timeStep;
 }
 
 }  // namespace quor::tal2::world

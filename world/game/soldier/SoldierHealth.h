@@ -1,8 +1,8 @@
 #pragma once
 // SoldierHealth: being hurt and healing: the hit and death animations by pose, side and bone, obstacles,
-// own-team hits, the damping of active kit parts, and the medic and repair packs with their progress and
-// the records of their use.
+// own-team hits, the damping of active kit parts, and (in its packs part) the medic and repair packs.
 #include "core/Vector.h"
+#include "world/game/soldier/SoldierPacks.h"
 
 namespace quor::gw {
 class IGameServer;
@@ -46,37 +46,13 @@ public:
     // The smallest damping of the active kit parts' templates, 1 without any.
     float getDamageDampingFromActiveKitParts() const;
 
-    // Heal the first wounded comrade of the same template in reach, else oneself; true when healed.
-    bool useMedPack();
-    // Crouching: disarm the first charge or mine in reach; otherwise repair the nearest friendly vehicle.
-    bool useRepairPack();
-    // A new weapon message ends the progress shown for either pack.
-    void resetPackProgress() { mMedPackProgress = mRepairPackProgress = -1.0f; }
-    // A repair progress that stops changing for a second is over.
-    void updateRepairProgress(float timeStep);
-    // Ends the recorded uses of the packs and counts the soldier's life on.
-    void logPackUse(float timeStep);
-
-    // The healed comrade's or own hit points as a share of the maximum; -1 while no pack is in use.
-    float getMedPackProgress() const { return mMedPackProgress; }
-    void setMedPackProgress(float progress) { mMedPackProgress = progress; }
-    float getRepairPackProgress() const { return mRepairPackProgress; }
-    void setRepairPackProgress(float progress) { mRepairPackProgress = progress; }
-    float getLastRepairPackProgress() const { return mLastRepairPackProgress; }
-    float getRepairIdleTimer() const { return mRepairIdleTimer; }
-    // When a pack's use began, in seconds of the soldier's life; -1 while none is recorded.
-    float getMedPackStartTime() const { return mMedPackStartTime; }
-    void setMedPackStartTime(float seconds) { mMedPackStartTime = seconds; }
-    float getRepairPackStartTime() const { return mRepairPackStartTime; }
-    void setRepairPackStartTime(float seconds) { mRepairPackStartTime = seconds; }
-    float getAliveTime() const { return mAliveTime; }
-    void setAliveTime(float seconds) { mAliveTime = seconds; }
+    // The medic and repair packs.
+    SoldierPacks& packs() { return mPacks; }
+    const SoldierPacks& packs() const { return mPacks; }
 
 private:
     // Sets the lower-body state; the upper-body one unless a first-person weapon is still being raised.
     void setDamageStates(int lower, int upper);
-    // Ends one pack's use: the event in the log, when one is open.
-    void endPackUse(float& startTime, const char* event, const char* status, IObject* item);
 
     Bundle& mSoldier;
     SoldierBody& mBody;
@@ -85,13 +61,7 @@ private:
     const SoldierView& mView;
     const SoldierInventory& mInventory;
     const SoldierSeat& mSeat;
-    float mMedPackProgress = -1.0f;
-    float mLastRepairPackProgress = -1.0f;
-    float mRepairPackProgress = -1.0f;
-    float mRepairIdleTimer = 0.0f;
-    float mMedPackStartTime = -1.0f;
-    float mRepairPackStartTime = -1.0f;
-    float mAliveTime = 0.0f;
+    SoldierPacks mPacks;
     float mLastProjectileHitTime = 0.0f;
 };
 

@@ -1,7 +1,7 @@
 // The soldier's movement: the smoothed forward and strafe inputs, the walking velocity they give in the
 // pose, how it reaches the physics (the surface speed of the collision response, the pushes of a jump, air
 // control, active kit parts and swimming, or the node's speed on a ladder), and the movement state bits
-// with the airborne timer.
+// with the airborne timer; and the on-foot tick of its ground, swimming and parachute parts.
 #include "world/game/soldier/SoldierLocomotion.h"
 
 #include "game/api/SimulationRate.h"
@@ -59,7 +59,7 @@ int poseOf(unsigned int flags) {
 
 SoldierLocomotion::SoldierLocomotion(Bundle& soldier, SoldierBody& body, const GWSoldierTemplate& t,
     SoldierAnimator& animator)
-    : mSoldier(soldier), mBody(body), mTemplate(t), mAnimator(animator), mLadder(soldier, body, t, animator),
+    : mBody(body), mTemplate(t), mGround(soldier, body, t, animator), mLadder(soldier, body, t, animator),
       mSwim(soldier, body, animator), mParachute(soldier, body, t, animator) {}
 
 float SoldierLocomotion::getPressedForward() const { return pressedOf(mForwardInput); }
@@ -81,8 +81,9 @@ Move SoldierLocomotion::move(const MoveInput& input) {
             Vec3 heading(move.x, 0.0f, move.z);
             heading.normalize();
             // Jumping uphill lifts less; braking takes a quarter of the movement off.
-            const float k = std::min(mGroundNormal.dot(heading) + 1.0f, 1.0f);
-            const Vec3 lift(kJumpBraking * move.x, kJumpLift * k * mGroundNormal.y + kJumpBraking * move.y,
+            const Vec3& ground = mGround.getGroundNormal();
+            const float k = std::min(ground.dot(heading) + 1.0f, 1.0f);
+            const Vec3 lift(kJumpBraking * move.x, kJumpLift * k * ground.y + kJumpBraking * move.y,
                 kJumpBraking * move.z);
             result.accelerations.push_back(lift * gw::g_simulationFps);
             move = none;
@@ -99,6 +100,17 @@ Move SoldierLocomotion::move(const MoveInput& input) {
     }
     updateMovementBits(input.flags, input.timeStep);
     return result;
+}
+
+void SoldierLocomotion::updateOnFoot(IPhysicsNode& node, float timeStep, IObject* camera) {
+    if (mBody.getIsDead()) {
+        mGround.settleDead(node, mParachute);
+        mSwim.updateSwimming(timeStep, camera);
+        return;
+    }
+    mGround.blastIfPushed();
+    mSwim.updateSwimming(timeStep, camera);
+    mParachute.glide(node, camera);
 }
 
 void SoldierLocomotion::apply(const Move& move, bool onLadder, IPhysicsNode& node, IResponsePhysics* response) {

@@ -1,10 +1,10 @@
 #pragma once
 // SoldierLocomotion: how the soldier moves. A MoveInput record in, a Move out for the physics node: the
 // smoothed forward and strafe inputs, the speeds per pose, jumps, air control, the pushes of active kit
-// parts and swimming, and the movement state bits with the airborne timer. It also keeps the ground and the
-// platform he stands on, turns explosion flights into blast animations, keeps the body upright or along the
-// ground, and has its modes on ladders, in water and under the parachute.
+// parts and swimming, and the movement state bits with the airborne timer. Its ground part keeps what he
+// stands on; it has its modes on ladders, in water and under the parachute.
 #include "core/Matrix4.h"
+#include "world/game/soldier/SoldierGround.h"
 #include "world/game/soldier/SoldierLadder.h"
 #include "world/game/soldier/SoldierParachute.h"
 #include "world/game/soldier/SoldierSwim.h"
@@ -56,6 +56,8 @@ class SoldierLocomotion {
 public:
     SoldierLocomotion(Bundle& soldier, SoldierBody& body, const GWSoldierTemplate& t, SoldierAnimator& animator);
 
+    SoldierGround& ground() { return mGround; }
+    const SoldierGround& ground() const { return mGround; }
     SoldierLadder& ladder() { return mLadder; }
     const SoldierLadder& ladder() const { return mLadder; }
     SoldierSwim& swim() { return mSwim; }
@@ -72,19 +74,10 @@ public:
     // The move into the node and the collision response.
     static void apply(const Move& move, bool onLadder, IPhysicsNode& node, IResponsePhysics* response);
 
-    // A contact of the physics pass: the steepest-upward ground normal, the contact bit on solid ground, and
-    // the moving platform stood on (himself just after a ladder, the ladder's root while climbing).
-    void touchGround(IObject* other, const Vec3& normal, int material);
-    // An explosion pushed the soldier: within 0.2 s a fast flight turns into a blast animation.
-    void triggerFallingAnimation();
-    // A fast flight with the parachute closed, not yet in a blast state: the forward or backward blast states
-    // by the flight against the facing. True when it started, with direction the normalised velocity
-    // (reversed for a backward flight).
-    bool startBlastAnimation(Vec3& direction);
-    // Landing from a blast flight: survivors stand up (bots roll), the dead land or bounce off walls.
-    void landFromBlast(const Vec3& normal, bool botSurvivor);
-    // Standing soldiers straighten up; lying and dead ones follow the ground they lie on.
-    void orient(IPhysicsNode& node);
+    // A contact of the physics pass, seen by the ground part with the ladder's platform.
+    void touchGround(IObject* other, const Vec3& normal, int material) {
+        mGround.touchGround(other, normal, material, mLadder);
+    }
     // The on-foot tick: blast flights, swimming and gliding for the living; the dead body settling.
     void updateOnFoot(IPhysicsNode& node, float timeStep, IObject* camera);
 
@@ -100,28 +93,15 @@ public:
     bool getSlowedByObstacle() const { return mSlowedByObstacle; }
     void setSlowedByObstacle(bool slowed) { mSlowedByObstacle = slowed; }
     float getAirTime() const { return mAirTime; }
-    // The steepest-upward normal of the last contacts, and whether it was the terrain's.
-    const Vec3& getGroundNormal() const { return mGroundNormal; }
-    void setGroundNormal(const Vec3& normal) { mGroundNormal = normal; }
-    bool getGroundIsTerrain() const { return mGroundIsTerrain; }
-    void setGroundIsTerrain(bool terrain) { mGroundIsTerrain = terrain; }
-    // The moving object stood on (the soldier himself just after a ladder), or null.
-    IObject* getStandingOn() const { return mStandingOn; }
-    // The world time of the last explosion push.
-    double getBlastTime() const { return mBlastTime; }
-    void setBlastTime(double worldTime) { mBlastTime = worldTime; }
 
 private:
     // The walking velocity of the smoothed inputs in the pose, limited to the pose's top speed.
     Vec3 movementVector(const MoveInput& input);
     void updateMovementBits(unsigned int flags, float timeStep);
-    void findPlatform(IObject* other);
-    void settleDead(IPhysicsNode& node);
 
-    Bundle& mSoldier;
     SoldierBody& mBody;
     const GWSoldierTemplate& mTemplate;
-    SoldierAnimator& mAnimator;
+    SoldierGround mGround;
     SoldierLadder mLadder;
     SoldierSwim mSwim;
     SoldierParachute mParachute;
@@ -130,10 +110,6 @@ private:
     float mSpeedFactor = 1.0f;
     bool mSlowedByObstacle = false;
     float mAirTime = 0.0f;
-    Vec3 mGroundNormal{0, 1, 0};
-    bool mGroundIsTerrain = false;
-    IObject* mStandingOn = nullptr;
-    double mBlastTime = 0.0;
 };
 
 }  // namespace quor::tal2::world

@@ -1,5 +1,8 @@
 // The medic and repair packs: healing a wounded comrade or oneself, repairing the nearest friendly vehicle,
-// disarming charges and mines while crouching, and the records of their use in the server's event log.
+// disarming charges and mines while crouching, the progress shown, and the records of their use in the
+// server's event log.
+#include "world/game/soldier/SoldierPacks.h"
+
 #include "game/api/IArmor.h"
 #include "game/api/IEventLogger.h"
 #include "game/api/ISetup.h"
@@ -13,17 +16,18 @@
 #include "world/game/projectile/Projectile.h"
 #include "world/game/soldier/GWSoldierTemplate.h"
 #include "world/game/soldier/SoldierBody.h"
-#include "world/game/soldier/SoldierHealth.h"
 #include "world/game/soldier/SoldierInventory.h"
 #include "world/game/soldier/SoldierSeat.h"
-#include "world/template/Bundle.h"
-#include "world/game/soldier/GWSoldierPackEvents.h"
 #include "world/game/vehicle/PlayerControlObjectTemplate.h"
 #include "world/object/ObjectPredicator.h"
 #include "world/object/ObjectSearch.h"
+#include "world/template/Bundle.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace quor::tal2::world {
 namespace {
@@ -33,6 +37,7 @@ enum PackTemplateIndex { kPackExpPackProjectile = 0, kPackLandmineProjectile = 5
 constexpr int kExpPackLauncherSlot = 4;
 constexpr int kLandmineLauncherSlot = 5;
 constexpr int kCrouching = 1;
+constexpr float kRepairIdleTimeout = 1.0f;
 
 // The roots around the position within the radius.
 ObjectVector objectsAround(const Pos3& position, float radius) {
@@ -53,14 +58,16 @@ bool hasTemplateId(const IObject* object, int id) {
     return object->getTemplate() && id != -1 && static_cast<int>(object->getTemplate()->getId()) == id;
 }
 
-}  // namespace
-
+// The run's event log; null while none is open.
 gw::IEventLogger* packEventLog() { return gw::setup ? gw::setup->getEventLogger() : nullptr; }
 
+// Pack use is recorded while an event log is open or statistics are recorded.
 bool packUseRecorded() { return packEventLog() || (gw::setup && gw::setup->getStatsRecorder()); }
 
+// One event of the user's pack into the open log: the status (the rounds in the active magazine of the item,
+// when it is an item with magazines) and the further parameters by name.
 void logPackEvent(IPlayer* user, const std::string& event, const std::string& statusName, IObject* item,
-    const std::vector<std::pair<std::string, std::string>>& params) {
+    const std::vector<std::pair<std::string, std::string>>& params = {}) {
     gw::IEventLogger* log = packEventLog();
     if (!log)
         return;
@@ -72,7 +79,13 @@ void logPackEvent(IPlayer* user, const std::string& event, const std::string& st
     log->endEvent();
 }
 
-bool SoldierHealth::useMedPack() {
+}  // namespace
+
+SoldierPacks::SoldierPacks(Bundle& soldier, const SoldierBody& body, const GWSoldierTemplate& t,
+    const SoldierInventory& inventory, const SoldierSeat& seat)
+    : mSoldier(soldier), mBody(body), mTemplate(t), mInventory(inventory), mSeat(seat) {}
+
+bool SoldierPacks::useMedPack() {
     if (!mSeat.getOccupingPlayer())
         return false;
     const GWSoldierTemplate* t = &mTemplate;
@@ -114,7 +127,7 @@ bool SoldierHealth::useMedPack() {
     return true;
 }
 
-bool SoldierHealth::useRepairPack() {
+bool SoldierPacks::useRepairPack() {
     if (!mSeat.getOccupingPlayer())
         return false;
     const GWSoldierTemplate* t = &mTemplate;
@@ -178,6 +191,37 @@ bool SoldierHealth::useRepairPack() {
     }
     mRepairPackStartTime = mAliveTime;
     return true;
+}
+
+void SoldierPacks::updateRepairProgress(float timeStep) {
+    if (mRepairPackProgress == -1.0f)
+        return;
+    if (mRepairPackProgress != mLastRepairPackProgress) {
+        mLastRepairPackProgress = mRepairPackProgress;
+        mRepairIdleTimer = kRepairIdleTimeout;
+        return;
+    }
+    mRepairIdleTimer -= timeStep;
+    if (mRepairIdleTimer < 0.0f) {
+        mRepairIdleTimer = 0.0f;
+        mRepairPackProgress = mLastRepairPackProgress = -1.0f;
+    }
+}
+
+void SoldierPacks::endPackUse(float& startTime, const char* event, const char* status, IObject* item) {
+    if (startTime < 0.0f || startTime >= mAliveTime)
+        return;
+    logPackEvent(mSeat.getOccupingPlayer(), event, status, item);
+    startTime = -1.0f;
+}
+
+void SoldierPacks::logPackUse(float timeStep) {
+    if (packUseRecorded()) {
+        IObject* item = mInventory.itemInHand();
+        endPackUse(mMedPackStartTime, "endMedPack", "medpack_status", item);
+        endPackUse(mRepairPackStartTime, "endRepair", "repair_status", item);
+    }
+    mAliveTime += timeStep;
 }
 
 }  // namespace quor::tal2::world

@@ -1,10 +1,10 @@
 // The soldier's pose: every visual frame the skeleton posed from the layers, bent by the aim and the strafe
 // lean, placed under the object or the camera, with the item in hand and the bound children following their
 // bones.
-#include "anim/api/AnimationStates.h"
+#include "world/game/soldier/SoldierPose.h"
+
 #include "anim/skeleton/Skeleton.h"
 #include "world/api/IAnimatedBundle.h"
-#include "world/game/soldier/SoldierAnimator.h"
 #include "world/game/soldier/SoldierBody.h"
 #include "world/game/soldier/SoldierInventory.h"
 #include "world/game/soldier/SoldierView.h"
@@ -68,7 +68,11 @@ float leanTarget(unsigned int bits) {
 
 }  // namespace
 
-void SoldierAnimator::poseAimBones(float pitch, float yaw, unsigned int flags) {
+SoldierPose::SoldierPose(Bundle& soldier, SoldierBody& body, const GWSoldierTemplate& t,
+    const SoldierInventory& inventory)
+    : mSoldier(soldier), mBody(body), mTemplate(t), mInventory(inventory) {}
+
+void SoldierPose::poseAimBones(float pitch, float yaw, unsigned int flags) {
     anim::Skeleton& skeleton = *mBody.getSkeleton();
     const GWSoldierTemplate& t = mTemplate;
     if (flags & GWSoldierTemplate::IsLying)
@@ -99,26 +103,14 @@ void SoldierAnimator::poseAimBones(float pitch, float yaw, unsigned int flags) {
     }
 }
 
-void SoldierAnimator::updateAnimations(float timeStep, const SoldierView& view, IObject* camera) {
-    if (!mBody.getSkeleton())
-        return;
+void SoldierPose::update(float timeStep, unsigned int flags, const SoldierView& view, IObject* camera) {
     anim::Skeleton& skeleton = *mBody.getSkeleton();
     const GWSoldierTemplate& t = mTemplate;
-    const unsigned int flags = mBody.getLowerBodyFlags();
     float pitch = -mBody.getAimPitch(), yaw = -mBody.getAimYaw();
     if ((flags & GWSoldierTemplate::LockFreeLook) && !view.isFirstPerson())
         pitch = yaw = 0.0f;
     const bool fp = view.isFirstPerson() && !mSoldier.getParent();
     const int lod = !fp && view.getViewDistance() > 100.0f ? kFarDetail : -1;
-
-    if (view.isFirstPerson()) {
-        int weaponState = -1;
-        updateLayerState(0, timeStep, anim::kFirstPersonIfAnySlot, nullptr);
-        updateLayerState(1, timeStep, anim::kFirstPersonSlot, &weaponState);
-        if (mLastUpperBodyState != -1 && weaponState >= 0)
-            if (IAnimatedBundle* weapon = asAnimatedBundle(mInventory.itemInHand()))
-                weapon->setAnimationState(weaponState);
-    }
     for (int layer = view.isFirstPerson() ? 1 : 0; layer < 2; ++layer)
         mBody.layer(layer).updateAnimations(skeleton, fp, lod);
     if (mBody.layer(3).getCurrentState() != 0) {
@@ -154,7 +146,7 @@ void SoldierAnimator::updateAnimations(float timeStep, const SoldierView& view, 
     placeBoundChildren(timeStep);
 }
 
-void SoldierAnimator::placeItemInHand(float timeStep) {
+void SoldierPose::placeItemInHand(float timeStep) {
     anim::Skeleton& skeleton = *mBody.getSkeleton();
     const GWSoldierTemplate& t = mTemplate;
     IObject* item = mInventory.itemInHand();
@@ -169,7 +161,7 @@ void SoldierAnimator::placeItemInHand(float timeStep) {
     item->handleVisualUpdate(timeStep, 0.0f);
 }
 
-void SoldierAnimator::placeBoundChildren(float timeStep) {
+void SoldierPose::placeBoundChildren(float timeStep) {
     anim::Skeleton& skeleton = *mBody.getSkeleton();
     const int bones = skeleton.getBoneCount();
     for (const ChildToSkeleton& binding : mBody.getBoundChildren()) {

@@ -1,16 +1,13 @@
 #pragma once
 // SoldierView: how the soldier is seen: first or third person, the eased field of view and hands offset of
-// a zooming weapon, the parts drawn by distance, the first-person camera's shake, and the recoil a shot
-// gives the aim.
-#include "core/Matrix4.h"
+// a zooming weapon, the parts drawn by distance, and (in its shake part) the camera's shake and the recoil.
+#include "world/game/soldier/SoldierViewShake.h"
 
 namespace quor::tal2::world {
 
 class Bundle;
 class GWSoldierTemplate;
 class ICompositeObject;
-class IFireArms;
-class IFireArmsTemplate;
 class IObject;
 class SoldierBody;
 class SoldierInventory;
@@ -72,42 +69,19 @@ public:
     float getViewDistance() const { return mViewDistance; }
     void setViewDistance(float distance) { mViewDistance = distance; }
 
-    // The shake layer's state the template names for the trigger; trigger -1 resets the shake.
-    void triggerCameraShake(int trigger, float first, float second);
-    void triggerCameraShake(int state);
-    // The shake transformation of the first-person camera: the walking bob (not in a vehicle) times the shake
-    // and upper-body layers' shakes.
-    void updateCameraShake(float timeStep);
-    const Mat4& getCameraShakeTransformation() const { return mCameraShakeTransform; }
-    void setCameraShakeTransformation(const Mat4& m) { mCameraShakeTransform = m; }
-
-    // Draws the recoil of a shot of the weapon in hand, the same on every machine for one action number.
-    void calcRecoil();
-    // The aim change of the current recoil step; a weapon without recoil force ends the recoil.
-    float yawRecoil();
-    float pitchRecoil();
-    // One recoil step into the look input, and the recoil counted down.
-    void applyRecoil(float& lookX, float& lookY);
-    // The recoil state into the state bits (only with an item in hand).
-    void getRecoilState();
-    // Whether a weapon change may happen now: no recoil running and no shot under way.
-    bool isNotFireingOrHaveRecoil() const;
-    // The recoil still to come: counts down from 20 or 8 by one per input tick.
-    int recoilState() const { return mRecoilState; }
-    void setRecoilState(int state) { mRecoilState = state; }
-    float getRecoilPitch() const { return mRecoilPitch; }
-    void setRecoilPitch(float amplitude) { mRecoilPitch = amplitude; }
-    float getRecoilYaw() const { return mRecoilYaw; }
-    void setRecoilYaw(float amplitude) { mRecoilYaw = amplitude; }
-
-    // The firearm template of an item, or null.
-    static IFireArmsTemplate* fireArmsTemplate(IObject* item);
+    // The camera's shake, as the soldier's view interface names it, and the recoil.
+    SoldierViewShake& shake() { return mShake; }
+    const SoldierViewShake& shake() const { return mShake; }
+    void triggerCameraShake(int trigger, float first, float second) {
+        mShake.triggerCameraShake(trigger, first, second);
+    }
+    void triggerCameraShake(int state) { mShake.triggerCameraShake(state); }
+    void updateCameraShake(float timeStep) { mShake.updateCameraShake(timeStep); }
+    const Mat4& getCameraShakeTransformation() const { return mShake.getCameraShakeTransformation(); }
 
 private:
     // In first person: a zoomed scope hides arms and weapon, a weapon that zooms shows them.
     void presentZoomedWeapon(IObject* item);
-    // The recoil step of one amplitude: 0 without an item in hand, silenced by one without recoil force.
-    float recoilStep(float amplitude);
 
     Bundle& mSoldier;
     SoldierBody& mBody;
@@ -122,10 +96,7 @@ private:
     Vec3 mHandsOffsetTarget{0, 0, 0};
     float mVisibleSetLod = 0.0f;
     float mViewDistance = 0.0f;
-    Mat4 mCameraShakeTransform;
-    int mRecoilState = 0;
-    float mRecoilPitch = 0.0f;
-    float mRecoilYaw = 0.0f;
+    SoldierViewShake mShake;
 };
 
 }  // namespace quor::tal2::world

@@ -77,9 +77,8 @@ void setFirstPersonFov(ICompositeObject* o, float fov) {
 
 SoldierView::SoldierView(Bundle& soldier, SoldierBody& body, const GWSoldierTemplate& t,
     const SoldierInventory& inventory, const SoldierSeat& seat)
-    : mSoldier(soldier), mBody(body), mTemplate(t), mInventory(inventory), mSeat(seat) {
-    mCameraShakeTransform.setIdentity();
-}
+    : mSoldier(soldier), mBody(body), mTemplate(t), mInventory(inventory), mSeat(seat),
+      mShake(soldier, body, t, inventory) {}
 
 void SoldierView::setFirstPerson(bool on, IObject* parachute) {
     if (mSoldier.getFlags() & OFIsDisabled)
@@ -197,7 +196,7 @@ void SoldierView::presentItemInHand() {
 }
 
 void SoldierView::presentZoomedWeapon(IObject* item) {
-    IFireArmsTemplate* weaponTemplate = fireArmsTemplate(item);
+    IFireArmsTemplate* weaponTemplate = SoldierViewShake::fireArmsTemplate(item);
     if (!weaponTemplate)
         return;
     IFireArms* fireArms = getFireArms(item);

@@ -2,6 +2,8 @@
 // the first-person camera's shake transformation is the product of the walking bob and the shake and
 // upper-body layers' shakes. A shot draws its recoil kicks from the action number every machine shares,
 // and the input handling takes one step of them per tick while the recoil state counts down.
+#include "world/game/soldier/SoldierViewShake.h"
+
 #include "core/Random.h"
 #include "game/api/IGame.h"
 #include "world/api/IFireArms.h"
@@ -9,7 +11,6 @@
 #include "world/game/GameObjectTypes.h"
 #include "world/game/soldier/SoldierBody.h"
 #include "world/game/soldier/SoldierInventory.h"
-#include "world/game/soldier/SoldierView.h"
 #include "world/template/Bundle.h"
 
 #include <array>
@@ -41,7 +42,13 @@ void multiplyShake(anim::AnimationStateMachineInstance& layer, Mat4& m, float ti
 
 }  // namespace
 
-void SoldierView::triggerCameraShake(int trigger, float, float) {
+SoldierViewShake::SoldierViewShake(Bundle& soldier, SoldierBody& body, const GWSoldierTemplate& t,
+    const SoldierInventory& inventory)
+    : mSoldier(soldier), mBody(body), mTemplate(t), mInventory(inventory) {
+    mCameraShakeTransform.setIdentity();
+}
+
+void SoldierViewShake::triggerCameraShake(int trigger, float, float) {
     if (trigger == CstNoShake) {
         mBody.layer(kShakeLayer).reset(0);
         return;
@@ -51,9 +58,9 @@ void SoldierView::triggerCameraShake(int trigger, float, float) {
         mBody.layer(kShakeLayer).setCurrentState(states[trigger]);
 }
 
-void SoldierView::triggerCameraShake(int state) { mBody.layer(kShakeLayer).setCurrentState(state); }
+void SoldierViewShake::triggerCameraShake(int state) { mBody.layer(kShakeLayer).setCurrentState(state); }
 
-void SoldierView::updateCameraShake(float timeStep) {
+void SoldierViewShake::updateCameraShake(float timeStep) {
     anim::AnimationStateMachineInstance& shakeLayer = mBody.layer(kShakeLayer);
     if (mSoldier.getParent()) {
         // No walking bob in a vehicle.
@@ -68,14 +75,14 @@ void SoldierView::updateCameraShake(float timeStep) {
     multiplyShake(mBody.layer(1), mCameraShakeTransform, timeStep);
 }
 
-IFireArmsTemplate* SoldierView::fireArmsTemplate(IObject* item) {
+IFireArmsTemplate* SoldierViewShake::fireArmsTemplate(IObject* item) {
     const IObjectTemplate* itemTemplate = item ? item->getTemplate() : nullptr;
     return itemTemplate ? static_cast<IFireArmsTemplate*>(
                               const_cast<IObjectTemplate*>(itemTemplate)->queryInterface(IID_IFireArmsTemplate))
                         : nullptr;
 }
 
-void SoldierView::calcRecoil() {
+void SoldierViewShake::calcRecoil() {
     IFireArmsTemplate* t = fireArmsTemplate(mInventory.itemInHand());
     if (!t || !t->getHasRecoilForce())
         return;
@@ -89,7 +96,7 @@ void SoldierView::calcRecoil() {
     mRecoilState = t->getGoBackOnRecoil() ? 20 : 8;
 }
 
-float SoldierView::recoilStep(float amplitude) {
+float SoldierViewShake::recoilStep(float amplitude) {
     IObject* item = mInventory.itemInHand();
     if (!item)
         return 0.0f;
@@ -104,11 +111,11 @@ float SoldierView::recoilStep(float amplitude) {
     return amplitude * entry * (weapon ? weapon->getDevMod() : 1.0f);
 }
 
-float SoldierView::yawRecoil() { return recoilStep(mRecoilYaw); }
+float SoldierViewShake::yawRecoil() { return recoilStep(mRecoilYaw); }
 
-float SoldierView::pitchRecoil() { return recoilStep(mRecoilPitch); }
+float SoldierViewShake::pitchRecoil() { return recoilStep(mRecoilPitch); }
 
-void SoldierView::applyRecoil(float& lookX, float& lookY) {
+void SoldierViewShake::applyRecoil(float& lookX, float& lookY) {
     if (mRecoilState == 0)
         return;
     lookX += yawRecoil();
@@ -118,7 +125,7 @@ void SoldierView::applyRecoil(float& lookX, float& lookY) {
         --mRecoilState;
 }
 
-void SoldierView::getRecoilState() {
+void SoldierViewShake::getRecoilState() {
     IObject* item = mInventory.itemInHand();
     if (!item)
         return;
@@ -128,7 +135,7 @@ void SoldierView::getRecoilState() {
         mBody.setStateBits(static_cast<unsigned short>(mBody.getStateBits() | ((mRecoilState & 0x1F) << 8)));
 }
 
-bool SoldierView::isNotFireingOrHaveRecoil() const {
+bool SoldierViewShake::isNotFireingOrHaveRecoil() const {
     if (mRecoilState != 0)
         return false;
     IObject* item = mInventory.itemInHand();

@@ -32,9 +32,9 @@ TEST_F(SoldierAnimationTest, StrafeBitsGiveTheLeanTargets) {
              Case{SsbStrafePositive | SsbForward, 0.5f}, Case{SsbStrafeNegative | SsbBackward, 0.4f},
              Case{SsbStrafePositive | SsbBackward, -0.5f}}) {
         soldier->body().setStateBits(c.bits);
-        soldier->animator().setLean(0.0f);
+        soldier->animator().pose().setLean(0.0f);
         pose(soldier, 0.0f);
-        EXPECT_FLOAT_EQ(soldier->animator().getLeanTarget(), c.target) << c.bits;
+        EXPECT_FLOAT_EQ(soldier->animator().pose().getLeanTarget(), c.target) << c.bits;
     }
 }
 
@@ -42,9 +42,9 @@ TEST_F(SoldierAnimationTest, TheLeanMovesThreePerSecondAndStopsOnItsTarget) {
     GWSoldier* soldier = makeSoldier(makeSoldierTemplate("leaner"));
     for (const auto& [dt, lean] : {std::pair{0.1f, 0.5f}, std::pair{0.5f, 0.0f}}) {
         soldier->body().setStateBits(0);
-        soldier->animator().setLean(0.8f);
+        soldier->animator().pose().setLean(0.8f);
         pose(soldier, dt);
-        EXPECT_NEAR(soldier->animator().getLean(), lean, 1e-6f) << dt;
+        EXPECT_NEAR(soldier->animator().pose().getLean(), lean, 1e-6f) << dt;
     }
 }
 
@@ -100,11 +100,11 @@ TEST_F(SoldierAnimationTest, BeyondAViewDistanceOfOneHundredOnlyTheFarPoseRuns) 
     soldier->body().setStateBits(SsbStrafePositive);
     for (const auto& [distance, full] : {std::pair{100.0f, true}, std::pair{100.5f, false}}) {
         soldier->body().getSkeleton()->removeAllPostAbsoluteBoneTransforms();
-        soldier->animator().setLean(0.0f);
+        soldier->animator().pose().setLean(0.0f);
         soldier->view().setViewDistance(distance);
         pose(soldier, 0.1f);
         EXPECT_EQ(bone(soldier, 1).mHasPostAbsolute, full) << distance;
-        EXPECT_EQ(soldier->animator().getLean() != 0.0f, full) << distance;
+        EXPECT_EQ(soldier->animator().pose().getLean() != 0.0f, full) << distance;
         // Either way the root sits at the character height below the origin: Rx(90) then y -0.9.
         EXPECT_NEAR(bone(soldier, 0).mAbsolute(3, 1), -0.9f, 1e-5f) << distance;
     }

@@ -189,16 +189,16 @@ TEST_F(SoldierDamageTest, ContactsKeepTheSteepestNormalAndWaterAloneGivesNoGroun
              Case{"water then floor", {{Vec3(0, 1, 0), 1}, {Vec3(0, 0.6f, 0.8f), 5}}, 1.0f, true}}) {
         SCOPED_TRACE(c.what);
         soldier->body().setStateBits(0);
-        soldier->locomotion().setGroundNormal(Vec3(0, -1, 0));
+        soldier->locomotion().ground().setGroundNormal(Vec3(0, -1, 0));
         physics->response->contactCount = 0;
         for (const Contact& contact : c.contacts) {
             EXPECT_TRUE(soldier->handleCollision(nullptr, Vec3(0, -3, 0), contact.normal, Vec3(0, 0, 0), 0,
                 contact.material));
             ++physics->response->contactCount;
         }
-        EXPECT_FLOAT_EQ(soldier->locomotion().getGroundNormal().y, c.normalY);
-        EXPECT_EQ(physics->response->meanNormal, soldier->locomotion().getGroundNormal());
-        EXPECT_TRUE(soldier->locomotion().getGroundIsTerrain());
+        EXPECT_FLOAT_EQ(soldier->locomotion().ground().getGroundNormal().y, c.normalY);
+        EXPECT_EQ(physics->response->meanNormal, soldier->locomotion().ground().getGroundNormal());
+        EXPECT_TRUE(soldier->locomotion().ground().getGroundIsTerrain());
         EXPECT_EQ((soldier->body().getStateBits() & SsbGroundContact) != 0, c.ground);
     }
 }

@@ -143,7 +143,7 @@ TEST_F(SoldierInputTest, AJumpPushesUpOnlyFromTheGroundStandingAndNotDuringTheJu
 
 TEST_F(SoldierInputTest, AnUphillJumpBrakesTheLift) {
     // The ground rises ahead: the lift shrinks by the slope along the movement.
-    soldier->locomotion().setGroundNormal(Vec3(0, 0.8f, -0.6f));
+    soldier->locomotion().ground().setGroundNormal(Vec3(0, 0.8f, -0.6f));
     soldier->locomotion().setForwardInput(127);
     press(PIThrottle, 1.0f);
     press(PIAction, 1.0f);
@@ -204,15 +204,15 @@ TEST_F(SoldierItemInputTest, ZoomScalesTheLookAndRecoilBendsItWhileItCountsDown)
 
     press(PIMouseLookX, 0.0f);
     weapon->zoomed = false;
-    soldier->view().setRecoilState(20);
-    soldier->view().setRecoilPitch(1.0f);
+    soldier->view().shake().setRecoilState(20);
+    soldier->view().shake().setRecoilPitch(1.0f);
     tick();
-    EXPECT_EQ(soldier->view().recoilState(), 19);
+    EXPECT_EQ(soldier->view().shake().recoilState(), 19);
     EXPECT_NEAR(soldier->body().getAimPitch(), 0.2f, 1e-6f);
     // A weapon without recoil force ends a running recoil at once.
     weaponTemplate->hasRecoilForce = false;
     tick();
-    EXPECT_EQ(soldier->view().recoilState(), 0);
+    EXPECT_EQ(soldier->view().shake().recoilState(), 0);
 }
 
 TEST_F(SoldierItemInputTest, TheWeaponDeviatesForAJumpAndAReplayLeavesItAndTheAnimationsAlone) {
@@ -250,7 +250,7 @@ TEST_F(SoldierItemInputTest, AnItemWithoutTheItemInterfaceIsLoggedAndNotTreatedA
     stray.reset(makeSimpleTemplate("stray")->createObject());
     giveWeapon(soldier, stray);
     stray->updateFlags(OFIsDisabled, 0);
-    soldier->view().setRecoilState(5);
+    soldier->view().shake().setRecoilState(5);
     soldier->body().setHeadYaw(10.0f);
     press(PIFire, 1.0f);
     DebugCapture capture;
@@ -258,7 +258,7 @@ TEST_F(SoldierItemInputTest, AnItemWithoutTheItemInterfaceIsLoggedAndNotTreatedA
     EXPECT_TRUE(logged(capture, "item null"));
     // Neither gated nor recoiling: fire recentres the head, the recoil state stays.
     EXPECT_EQ(soldier->body().getHeadYaw(), 0.0f);
-    EXPECT_EQ(soldier->view().recoilState(), 5);
+    EXPECT_EQ(soldier->view().shake().recoilState(), 5);
 }
 
 TEST_F(SoldierInputTest, ADeadSoldierOrOneWithoutPhysicsIgnoresInput) {

@@ -34,13 +34,13 @@ TEST_F(SoldierMessagesTest, ItemMessagesReachTheItemInHandUnlessItOrTheWeaponIsH
             Case{"reload", 9, {"rifle 9"}}, Case{"armour above critical", 19, {}}, Case{"a slot", 11, {}}}) {
         SCOPED_TRACE(c.what);
         log.clear();
-        soldier->health().setMedPackProgress(0.5f);
-        soldier->health().setRepairPackProgress(0.5f);
+        soldier->health().packs().setMedPackProgress(0.5f);
+        soldier->health().packs().setRepairPackProgress(0.5f);
         hold(1);
         soldier->handleMessage(msg(c.message), nullptr);
         EXPECT_EQ(log, c.expected);
-        EXPECT_EQ(soldier->health().getMedPackProgress(), -1.0f);
-        EXPECT_EQ(soldier->health().getRepairPackProgress(), -1.0f);
+        EXPECT_EQ(soldier->health().packs().getMedPackProgress(), -1.0f);
+        EXPECT_EQ(soldier->health().packs().getRepairPackProgress(), -1.0f);
     }
     EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 2);
 
@@ -53,13 +53,13 @@ TEST_F(SoldierMessagesTest, ItemMessagesReachTheItemInHandUnlessItOrTheWeaponIsH
     EXPECT_TRUE(log.empty());
     rifle->updateFlags(0, OFIsDisabled);
     stand("Lb_Hidden");
-    soldier->health().setMedPackProgress(0.5f);
+    soldier->health().packs().setMedPackProgress(0.5f);
     soldier->seat().setExitedVehicle(rifle);
     for (int m : {6, 11, 22})
         soldier->handleMessage(msg(m), nullptr);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 1);
-    EXPECT_EQ(soldier->health().getMedPackProgress(), 0.5f);
+    EXPECT_EQ(soldier->health().packs().getMedPackProgress(), 0.5f);
     EXPECT_EQ(soldier->seat().getExitedVehicle(), rifle);
     stand("Lb_Stand");
     soldier->handleMessage(msg(22), nullptr);
@@ -79,10 +79,10 @@ TEST_F(SoldierMessagesTest, SlotMessagesChooseTheirSlotsButNotWhileFiringOrRecoi
     soldier->handleMessage(msg(10), nullptr);
     EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 8);
     inHand->mTimeToFireFinished = 0.0f;
-    soldier->view().setRecoilState(2);
+    soldier->view().shake().setRecoilState(2);
     soldier->handleMessage(msg(10), nullptr);
     EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 8);
-    soldier->view().setRecoilState(0);
+    soldier->view().shake().setRecoilState(0);
     soldier->handleMessage(msg(10), nullptr);
     EXPECT_EQ(soldier->inventory().getActiveItemIndex(), 1);
     EXPECT_TRUE(log.empty());

@@ -113,33 +113,33 @@ TEST_F(SoldierPacksTest, TheMedicHealsOneWoundedComradeOfHisKindAndElseHimself) 
 
     settle();
     log.clear();
-    ASSERT_TRUE(soldier->health().useMedPack());
+    ASSERT_TRUE(soldier->health().packs().useMedPack());
     const Given healed = given();
     ASSERT_EQ(healed.size(), 1u);
     EXPECT_TRUE(healed.begin()->first == first || healed.begin()->first == second);
     EXPECT_EQ(healed.begin()->second, (CallLog{"armor.heal 7"}));
-    EXPECT_FLOAT_EQ(soldier->health().getMedPackProgress(), 0.4f);
+    EXPECT_FLOAT_EQ(soldier->health().packs().getMedPackProgress(), 0.4f);
     EXPECT_EQ(log, (CallLog{"event beginMedPack 7 medpack_status=9 healed_player=8"}));
-    EXPECT_EQ(soldier->health().getMedPackStartTime(), soldier->health().getAliveTime());
+    EXPECT_EQ(soldier->health().packs().getMedPackStartTime(), soldier->health().packs().getAliveTime());
     // The use goes on: no second record.
     log.clear();
-    ASSERT_TRUE(soldier->health().useMedPack());
+    ASSERT_TRUE(soldier->health().packs().useMedPack());
     EXPECT_TRUE(log.empty());
 
     // Nobody else wounded: himself, by the self-heal factor; unhurt as well: nothing.
     for (GWSoldier* s : {first, second})
         static_cast<FakeArmor*>(quor::tal2::world::ownArmour(s))->values["setHitPoints"] = 100.0f;
     medic->values["setHitPoints"] = 50.0f;
-    soldier->health().setMedPackStartTime(-1.0f);
+    soldier->health().packs().setMedPackStartTime(-1.0f);
     given();
     log.clear();
-    ASSERT_TRUE(soldier->health().useMedPack());
+    ASSERT_TRUE(soldier->health().packs().useMedPack());
     EXPECT_EQ(given(), (Given{{soldier, {"armor.heal 3"}}}));
-    EXPECT_FLOAT_EQ(soldier->health().getMedPackProgress(), 0.5f);
+    EXPECT_FLOAT_EQ(soldier->health().packs().getMedPackProgress(), 0.5f);
     EXPECT_EQ(log, (CallLog{"event beginMedPack 7 medpack_status=9 healed_player=7"}));
     medic->values["setHitPoints"] = 100.0f;
     log.clear();
-    EXPECT_FALSE(soldier->health().useMedPack());
+    EXPECT_FALSE(soldier->health().packs().useMedPack());
     EXPECT_TRUE(given().empty());
     EXPECT_TRUE(log.empty());
 }
@@ -159,24 +159,24 @@ TEST_F(SoldierPacksTest, HealRecordsNeedTheLogOrARecorderAndNameAnUnknownPatient
         SCOPED_TRACE(c.what);
         setup.eventLogger = c.log ? &events : nullptr;
         setup.statsRecorder = c.recorder ? &stats : nullptr;
-        soldier->health().setMedPackStartTime(-1.0f);
-        soldier->health().setAliveTime(4.0f);
+        soldier->health().packs().setMedPackStartTime(-1.0f);
+        soldier->health().packs().setAliveTime(4.0f);
         log.clear();
-        ASSERT_TRUE(soldier->health().useMedPack());
+        ASSERT_TRUE(soldier->health().packs().useMedPack());
         EXPECT_EQ(log, c.events);
-        EXPECT_EQ(soldier->health().getMedPackStartTime(), c.started ? 4.0f : -1.0f);
+        EXPECT_EQ(soldier->health().packs().getMedPackStartTime(), c.started ? 4.0f : -1.0f);
     }
     // Healing himself is recorded only in the log.
     static_cast<FakeArmor*>(quor::tal2::world::ownArmour(patient))->values["setHitPoints"] = 100.0f;
     medic->values["setHitPoints"] = 50.0f;
     setup.eventLogger = nullptr;
     setup.statsRecorder = &stats;
-    soldier->health().setMedPackStartTime(-1.0f);
-    ASSERT_TRUE(soldier->health().useMedPack());
-    EXPECT_EQ(soldier->health().getMedPackStartTime(), -1.0f);
+    soldier->health().packs().setMedPackStartTime(-1.0f);
+    ASSERT_TRUE(soldier->health().packs().useMedPack());
+    EXPECT_EQ(soldier->health().packs().getMedPackStartTime(), -1.0f);
     // Unoccupied soldiers heal nobody.
     soldier->exit(false);
-    EXPECT_FALSE(soldier->health().useMedPack());
+    EXPECT_FALSE(soldier->health().packs().useMedPack());
 }
 
 TEST_F(SoldierPacksTest, TheRepairPackMendsTheNearestFriendlyVehicleNotTheEnemysOrASinkingShip) {
@@ -193,19 +193,19 @@ TEST_F(SoldierPacksTest, TheRepairPackMendsTheNearestFriendlyVehicleNotTheEnemys
     vehicle("jeep", Vec3(105, 0, 100), 0.5f, 1, 10.0f);  // out of reach
     settle();
     log.clear();
-    ASSERT_TRUE(soldier->health().useRepairPack());
+    ASSERT_TRUE(soldier->health().packs().useRepairPack());
     EXPECT_EQ(given(), (Given{{nearer, {"armor.heal 5"}}}));
-    EXPECT_FLOAT_EQ(soldier->health().getRepairPackProgress(), (60.0f - 20.0f) / (100.0f - 20.0f));
+    EXPECT_FLOAT_EQ(soldier->health().packs().getRepairPackProgress(), (60.0f - 20.0f) / (100.0f - 20.0f));
     // Nobody drives it: no player named.
     EXPECT_EQ(log, (CallLog{"event beginRepair 7 repair_status=4 vehicle_type=jeep"}));
     // A sea vehicle above its critical damage is mended; nothing else left: false.
     nearer->setTeam(2);
     static_cast<FakeArmor*>(quor::tal2::world::ownArmour(farther))->values["setHitPoints"] = 100.0f;
     static_cast<FakeArmor*>(quor::tal2::world::ownArmour(sinking))->values["setHitPoints"] = 21.0f;
-    EXPECT_TRUE(soldier->health().useRepairPack());
+    EXPECT_TRUE(soldier->health().packs().useRepairPack());
     EXPECT_EQ(given(), (Given{{sinking, {"armor.heal 5"}}}));
     static_cast<FakeArmor*>(quor::tal2::world::ownArmour(sinking))->values["setHitPoints"] = 100.0f;
-    EXPECT_FALSE(soldier->health().useRepairPack());
+    EXPECT_FALSE(soldier->health().packs().useRepairPack());
 }
 
 TEST_F(SoldierPacksTest, CrouchingDisarmsAChargeOrMineAndRepairsNothing) {
@@ -224,14 +224,14 @@ TEST_F(SoldierPacksTest, CrouchingDisarmsAChargeOrMineAndRepairsNothing) {
     stand("Lb_Crouch");
     settle();
     log.clear();
-    ASSERT_TRUE(soldier->health().useRepairPack());
+    ASSERT_TRUE(soldier->health().packs().useRepairPack());
     EXPECT_TRUE(given().empty());
     EXPECT_TRUE(placed->getFlags() & OFIsDisabled);
     EXPECT_EQ(layer->mMags[0], 3);
-    EXPECT_EQ(soldier->health().getRepairPackProgress(), -1.0f);
+    EXPECT_EQ(soldier->health().packs().getRepairPackProgress(), -1.0f);
     EXPECT_TRUE(log.empty());
     // Nothing left to disarm: crouching still repairs nothing.
-    EXPECT_FALSE(soldier->health().useRepairPack());
+    EXPECT_FALSE(soldier->health().packs().useRepairPack());
     EXPECT_TRUE(given().empty());
 }
 

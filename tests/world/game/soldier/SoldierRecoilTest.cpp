@@ -23,10 +23,10 @@ protected:
     // What the input handling adds to the vertical look per tick until the recoil is over.
     std::vector<float> pitchSteps() {
         std::vector<float> steps;
-        while (soldier->view().recoilState() > 0) {
-            steps.push_back(soldier->view().pitchRecoil());
-            EXPECT_EQ(soldier->view().yawRecoil(), 0.0f);
-            soldier->view().setRecoilState(soldier->view().recoilState() - 1);
+        while (soldier->view().shake().recoilState() > 0) {
+            steps.push_back(soldier->view().shake().pitchRecoil());
+            EXPECT_EQ(soldier->view().shake().yawRecoil(), 0.0f);
+            soldier->view().shake().setRecoilState(soldier->view().shake().recoilState() - 1);
         }
         return steps;
     }
@@ -52,12 +52,12 @@ TEST_F(SoldierRecoilTest, AShotKicksTheLookUpAndBringsItBackOnlyWithGoBackOnReco
     weapon->devMod = 0.5f;
     recoilTemplate->goBackOnRecoil = true;
     getSoldierWeapons(soldier)->calcRecoil();
-    EXPECT_EQ(soldier->view().recoilState(), 20);
+    EXPECT_EQ(soldier->view().shake().recoilState(), 20);
     expectSteps(pitchSteps(), kGoingBack, 0.5f);
 
     recoilTemplate->goBackOnRecoil = false;
     soldier->calcRecoil();
-    EXPECT_EQ(soldier->view().recoilState(), 8);
+    EXPECT_EQ(soldier->view().shake().recoilState(), 8);
     expectSteps(pitchSteps(), kKickOnly, 0.5f);
 }
 
@@ -72,14 +72,14 @@ TEST_F(SoldierRecoilTest, KicksDependOnlyOnTheSharedActionNumber) {
     soldier->calcRecoil();
     Rand.getContinuousRandom(CRD_NORMAL, 0.0f, 1.0f);  // other generators' draws are not involved
     other->calcRecoil();
-    EXPECT_EQ(soldier->view().getRecoilPitch(), other->view().getRecoilPitch());
-    EXPECT_EQ(soldier->view().getRecoilYaw(), other->view().getRecoilYaw());
-    EXPECT_GE(std::fabs(soldier->view().getRecoilPitch()), 1.0f);
-    EXPECT_LE(std::fabs(soldier->view().getRecoilPitch()), 3.0f);
-    const float pitch = soldier->view().getRecoilPitch(), yaw = soldier->view().getRecoilYaw();
+    EXPECT_EQ(soldier->view().shake().getRecoilPitch(), other->view().shake().getRecoilPitch());
+    EXPECT_EQ(soldier->view().shake().getRecoilYaw(), other->view().shake().getRecoilYaw());
+    EXPECT_GE(std::fabs(soldier->view().shake().getRecoilPitch()), 1.0f);
+    EXPECT_LE(std::fabs(soldier->view().shake().getRecoilPitch()), 3.0f);
+    const float pitch = soldier->view().shake().getRecoilPitch(), yaw = soldier->view().shake().getRecoilYaw();
     game.inputIndex = 4712;
     soldier->calcRecoil();
-    EXPECT_TRUE(soldier->view().getRecoilPitch() != pitch || soldier->view().getRecoilYaw() != yaw);
+    EXPECT_TRUE(soldier->view().shake().getRecoilPitch() != pitch || soldier->view().shake().getRecoilYaw() != yaw);
 }
 
 TEST_F(SoldierRecoilTest, AStateBeyondTheTableInUseMovesNothingWhileItCountsDown) {
@@ -97,9 +97,9 @@ TEST_F(SoldierRecoilTest, AStateBeyondTheTableInUseMovesNothingWhileItCountsDown
              Case{"25 from the network", true, 25, fromNetwork}}) {
         SCOPED_TRACE(c.what);
         recoilTemplate->goBackOnRecoil = c.goBack;
-        soldier->view().setRecoilPitch(1.0f);
+        soldier->view().shake().setRecoilPitch(1.0f);
         soldier->setStateBits(static_cast<unsigned short>(c.start << 8));
-        EXPECT_EQ(soldier->view().recoilState(), c.start);
+        EXPECT_EQ(soldier->view().shake().recoilState(), c.start);
         expectSteps(pitchSteps(), c.expected, 1.0f);
     }
 }
@@ -108,14 +108,14 @@ TEST_F(SoldierRecoilTest, AWeaponWithoutRecoilForceSilencesARunningRecoil) {
     soldier->calcRecoil();
     recoilTemplate->hasRecoilForce = false;
     soldier->calcRecoil();  // draws nothing
-    EXPECT_EQ(soldier->view().recoilState(), 8);
-    EXPECT_EQ(soldier->view().pitchRecoil(), 0.0f);
-    EXPECT_EQ(soldier->view().recoilState(), 0);
+    EXPECT_EQ(soldier->view().shake().recoilState(), 8);
+    EXPECT_EQ(soldier->view().shake().pitchRecoil(), 0.0f);
+    EXPECT_EQ(soldier->view().shake().recoilState(), 0);
 
-    soldier->view().setRecoilState(5);
+    soldier->view().shake().setRecoilState(5);
     soldier->inventory().setActiveItemIndex(-1);
-    EXPECT_EQ(soldier->view().yawRecoil(), 0.0f);
-    EXPECT_EQ(soldier->view().recoilState(), 5);  // no weapon: nothing changes
+    EXPECT_EQ(soldier->view().shake().yawRecoil(), 0.0f);
+    EXPECT_EQ(soldier->view().shake().recoilState(), 5);  // no weapon: nothing changes
 }
 
 TEST_F(SoldierRecoilTest, StateBitsCarryZoomAltFireParachuteAndRecoil) {
@@ -123,13 +123,13 @@ TEST_F(SoldierRecoilTest, StateBitsCarryZoomAltFireParachuteAndRecoil) {
     EXPECT_TRUE(soldier->body().getStateBits() & SsbParachuteOpen);
     EXPECT_TRUE(weapon->zoomed);
     EXPECT_FALSE(weapon->inhibitAltFire);
-    EXPECT_EQ(soldier->view().recoilState(), 8);
+    EXPECT_EQ(soldier->view().shake().recoilState(), 8);
     EXPECT_EQ(soldier->body().getStateBits(), 0x0830);
 
     // Sending refreshes zoom, alternate fire and recoil from the weapon.
     weapon->zoomed = false;
     weapon->inhibitAltFire = true;
-    soldier->view().setRecoilState(3);
+    soldier->view().shake().setRecoilState(3);
     EXPECT_EQ(soldier->getStateBits(), 0x0390);
     recoilTemplate->hasRecoilForce = false;
     EXPECT_EQ(soldier->getStateBits(), 0x0090);
@@ -165,10 +165,10 @@ TEST_F(SoldierRecoilTest, AWeaponChangeWaitsForTheRecoilAndTheShot) {
     };
     for (const Case& c : {Case{1, 0, -1, false}, Case{0, 0, -1, true}, Case{0, 0.1f, -1, false},
              Case{0, 0.3f, 0.5f, true}, Case{0, 0.6f, 0.5f, false}}) {
-        soldier->view().setRecoilState(c.recoil);
+        soldier->view().shake().setRecoilState(c.recoil);
         weapon->timeToFireFinished = c.fireFinished;
         weapon->timeToNotAllowChange = c.notAllowChange;
-        EXPECT_EQ(soldier->view().isNotFireingOrHaveRecoil(), c.mayChange)
+        EXPECT_EQ(soldier->view().shake().isNotFireingOrHaveRecoil(), c.mayChange)
             << c.recoil << " " << c.fireFinished << " " << c.notAllowChange;
     }
     // Only hand firearms hold a change back.
@@ -176,7 +176,7 @@ TEST_F(SoldierRecoilTest, AWeaponChangeWaitsForTheRecoilAndTheShot) {
     SmartPtr<IObject> gun(mounted->createObject());
     soldier->inventory().clearWeapons();
     giveWeapon(soldier, gun);
-    EXPECT_TRUE(soldier->view().isNotFireingOrHaveRecoil());
+    EXPECT_TRUE(soldier->view().shake().isNotFireingOrHaveRecoil());
 }
 
 TEST_F(SoldierRecoilTest, TheFireAnimationAndThePoseFollowTheLowerBodyFlags) {

@@ -63,12 +63,12 @@ TEST_F(SoldierSeatTest, TakingASeatClosesTheParachuteStopsTheSoundAndSettlesTheC
     soldier->locomotion().parachute().setIsParachuting(true);
     Mat4 shaken = Mat4::getIdentity();
     shaken.at(3) = Vec3(0, 0.3f, 0);
-    soldier->view().setCameraShakeTransformation(shaken);
+    soldier->view().shake().setCameraShakeTransformation(shaken);
     log.clear();
     soldier->setUseSeat(0, "", "");
     EXPECT_FALSE(soldier->body().getStateBits() & SsbParachuteOpen);
     EXPECT_EQ(log, CallLog{"sound.stop"});
-    expectMatrixNear(soldier->view().getCameraShakeTransformation(), Mat4::getIdentity());
+    expectMatrixNear(soldier->view().shake().getCameraShakeTransformation(), Mat4::getIdentity());
 }
 
 TEST_F(SoldierSeatTest, ThePositionsCameraChoosesTheView) {

@@ -140,8 +140,8 @@ TEST_F(SoldierTickTest, StandingSoldiersStraightenAndLyingOnesFollowTheGround) {
                  Vec3(0, 1, 0)}}) {
         SCOPED_TRACE(c.name);
         stand(c.lower);
-        soldier->locomotion().setGroundNormal(c.groundNormal);
-        soldier->locomotion().setGroundIsTerrain(false);
+        soldier->locomotion().ground().setGroundNormal(c.groundNormal);
+        soldier->locomotion().ground().setGroundIsTerrain(false);
         node->transformation = Mat4(Vec3(c.up.y, -c.up.x, 0), c.up, Vec3(0, 0, 1));
         tick();
         const Mat4& m = node->transformation;
@@ -236,21 +236,21 @@ TEST_F(SoldierTickTest, TheFirstPersonCameraTurnsWithTheAimAndEasesToThePoseHeig
 }
 
 TEST_F(SoldierTickTest, ARepairProgressUnchangedForASecondIsClearedAndAChangeRestartsTheSecond) {
-    soldier->health().setRepairPackProgress(0.3f);
+    soldier->health().packs().setRepairPackProgress(0.3f);
     tick();
-    EXPECT_EQ(soldier->health().getLastRepairPackProgress(), 0.3f);
+    EXPECT_EQ(soldier->health().packs().getLastRepairPackProgress(), 0.3f);
     for (int i = 0; i < 27; ++i)
         tick();
-    EXPECT_EQ(soldier->health().getRepairPackProgress(), 0.3f);
-    soldier->health().setRepairPackProgress(0.4f);
+    EXPECT_EQ(soldier->health().packs().getRepairPackProgress(), 0.3f);
+    soldier->health().packs().setRepairPackProgress(0.4f);
     for (int i = 0; i < 28; ++i)
         tick();
-    EXPECT_EQ(soldier->health().getRepairPackProgress(), 0.4f);
+    EXPECT_EQ(soldier->health().packs().getRepairPackProgress(), 0.4f);
     for (int i = 0; i < 6; ++i)
         tick();
-    EXPECT_EQ(soldier->health().getRepairPackProgress(), -1.0f);
-    EXPECT_EQ(soldier->health().getLastRepairPackProgress(), -1.0f);
-    EXPECT_EQ(soldier->health().getRepairIdleTimer(), 0.0f);
+    EXPECT_EQ(soldier->health().packs().getRepairPackProgress(), -1.0f);
+    EXPECT_EQ(soldier->health().packs().getLastRepairPackProgress(), -1.0f);
+    EXPECT_EQ(soldier->health().packs().getRepairIdleTimer(), 0.0f);
 }
 
 TEST_F(SoldierTickTest, AFastFlightSoonAfterABlastPicksTheBlastStatesByTheFacing) {
@@ -271,7 +271,7 @@ TEST_F(SoldierTickTest, AFastFlightSoonAfterABlastPicksTheBlastStatesByTheFacing
         SCOPED_TRACE(c.name);
         stand("Lb_Stand");
         soldier->locomotion().parachute().setIsParachuting(c.parachute);
-        soldier->locomotion().setBlastTime(100.0 - c.sinceBlast);
+        soldier->locomotion().ground().setBlastTime(100.0 - c.sinceBlast);
         node->transformation = Mat4::getIdentity();
         node->positionalSpeed = c.velocity;
         tick();
@@ -310,15 +310,15 @@ TEST_F(SoldierTickTest, PackUseEndsInTheEventLogWhenALogOrARecorderIsThere) {
         setup.eventLogger = c.logger ? &logger : nullptr;
         setup.statsRecorder = c.recorder ? &recorder : nullptr;
         soldier->inventory().setActiveItemIndex(c.item ? 1 : -1);
-        soldier->health().setAliveTime(1.0f);
-        soldier->health().setMedPackStartTime(c.start);
-        soldier->health().setRepairPackStartTime(c.start);
+        soldier->health().packs().setAliveTime(1.0f);
+        soldier->health().packs().setMedPackStartTime(c.start);
+        soldier->health().packs().setRepairPackStartTime(c.start);
         events.clear();
         tick();
         EXPECT_EQ(events, c.lines);
-        EXPECT_EQ(soldier->health().getMedPackStartTime(), c.startAfter);
-        EXPECT_EQ(soldier->health().getRepairPackStartTime(), c.startAfter);
-        EXPECT_FLOAT_EQ(soldier->health().getAliveTime(), 1.0f + kTick);
+        EXPECT_EQ(soldier->health().packs().getMedPackStartTime(), c.startAfter);
+        EXPECT_EQ(soldier->health().packs().getRepairPackStartTime(), c.startAfter);
+        EXPECT_FLOAT_EQ(soldier->health().packs().getAliveTime(), 1.0f + kTick);
     }
     soldier->seat().setOccupingPlayer(nullptr);
 }
@@ -327,14 +327,14 @@ TEST_F(SoldierTickTest, ADeadBodySlidesOnlyDownSettlesOnTheGroundAndFacesItsBlas
     soldier->body().setIsDead(true);
     physics->response->surfaceSpeed = Vec3(3, -2, 4);
     node->rotationalSpeed = Vec3(1, 2, 3);
-    soldier->locomotion().setGroundNormal(Vec3(0.6f, 0.8f, 0));
+    soldier->locomotion().ground().setGroundNormal(Vec3(0.6f, 0.8f, 0));
     tick();
     expectNear(physics->response->surfaceSpeed, Vec3(0, -2, 0));
     expectNear(node->rotationalSpeed, Vec3(0, 0, 0));
     // A tenth towards the normal as a lying body, then 0.7 of the rest of the way.
     expectNear(Vec3(node->transformation.at(1)), Vec3(0.4543f, 0.8908f, 0), 1e-3f);
 
-    soldier->locomotion().setGroundNormal(Vec3(0, 1, 0));
+    soldier->locomotion().ground().setGroundNormal(Vec3(0, 1, 0));
     node->transformation = Mat4::getIdentity();
     node->positionalSpeed = Vec3(10, 0, -10);
     tick();

@@ -1,6 +1,7 @@
 // The life of a program among fakes: serving, the shut-down order, failures that close in order and fail
 // the start, the console's quit, the process-id file and the one-shot runs that end the start at once.
 #include "core/Profiler.h"
+#include "core/Tal2Settings.h"
 #include "io/api/IFileManager.h"
 #include "platform/mac/Kernel.h"
 #include "tests/support/DebugCapture.h"
@@ -36,6 +37,23 @@ TEST_F(SetupStart, AServerLoadsItsSettingsRunsTheMapListOpensTheEventLogAndHosts
     EXPECT_FALSE(setup().getRendering());
     EXPECT_EQ(setup().getLockFps(), 60.0f);
     EXPECT_EQ(setup().getEventLogger(), nullptr) << "ended at shut-down";
+}
+
+TEST_F(SetupStart, OptionsApplyInTheirOrder) {
+    mFolder.write("mods/RIrez2/init.con", "");
+    ASSERT_TRUE(setup().start(
+        "+dedicated 0 +game RIrez1 +game RIrez2 +goToInterface x +restart 1 +reconnectSlots 4 +workingFolder /w/"));
+    EXPECT_EQ(setup().getDedicatedServer(), kServerBuild);
+    // The server takes its mod from the map list.
+    const std::string mod = kServerBuild ? "TARVOS" : "RIrez2";
+    EXPECT_EQ(setup().getModId(), mod);
+    EXPECT_EQ(setup().getCurrentModPath(), "mods/" + mod + "/");
+    EXPECT_TRUE(logged("console.run mods/" + mod + "/init.con"));
+    EXPECT_EQ(setup().getReconnectSlots(), 4);
+    EXPECT_EQ(quor::tal2::Tal2Settings::m_workingFolder, "/w/");
+    // Text that is no number opens page 0 (the server serves instead).
+    EXPECT_EQ(logged("frontEnd.goToInterface 0"), !kServerBuild);
+    quor::tal2::Tal2Settings::m_workingFolder.clear();
 }
 
 TEST_F(SetupStart, ShutDownClosesInOrder) {

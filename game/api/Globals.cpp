@@ -1,11 +1,13 @@
 // The game layer's global slots, filled by the application as it starts, and its simulation rate.
 #include "game/api/GwMenu.h"
+#include "game/api/IFrontEnd.h"
 #include "game/api/IGame.h"
 #include "game/api/IGamePlayPage.h"
 #include "game/api/IHudWeaponElement.h"
 #include "game/api/IMaterialManager.h"
 #include "game/api/IScoreManager.h"
 #include "game/api/ISetup.h"
+#include "game/api/IShell.h"
 #include "game/api/ISoundSetup.h"
 #include "game/api/SimulationRate.h"
 
@@ -17,6 +19,8 @@ GwMenu* gwMenu = nullptr;
 IGamePlayPage* gamePlayPage = nullptr;
 IHudWeaponElement* hudWeaponElement = nullptr;
 ISoundSetup* soundSetup = nullptr;
+IShell* shell = nullptr;
+IFrontEnd* frontEnd = nullptr;
 float g_simulationFps = 30.0f;
 
 }  // namespace quor::gw

@@ -36,6 +36,8 @@ inline constexpr unsigned int IID_IGame = 120000;
 inline constexpr unsigned int IID_IGameServer = 120001;
 // Answered (queryInterface) only by the game of a client connected to a server.
 inline constexpr unsigned int IID_IGameClient = 120002;
+// The game server's class (quor::gw::setGame makes the current game by class id).
+inline constexpr unsigned int CID_GameServer = 121002;
 
 // Placed scout cameras, newest first; not owned.
 using ScoutCameraList = std::list<IObject*>;
@@ -179,6 +181,10 @@ public:
     // A special event of the player (0: his ammunition was refilled), played here for a local player and
     // sent to a remote one.
     virtual void raiseSpecialGameEvent(GWPlayer*, int) {}
+    // The address the server runs on; the remote console listens there too.
+    virtual std::string getServerAddress() { return std::string(); }
+    // The level folder the server loads.
+    virtual void setGameLevelPath(const std::string&) {}
 
 protected:
     ~IGameServer() = default;

@@ -1,6 +1,6 @@
 #pragma once
-// The application's settings, as far as the world's free camera, the level loader and the game base use
-// them.
+// The application object as the rest of the program meets it: its settings and flags, the relaunch, the
+// remote console services and the task-switch keys. One exists per process (Setup, game/app/Setup.h).
 #include "core/Vector.h"
 #include "game/api/GamePlayMode.h"
 #include "game/api/IEventLogger.h"
@@ -64,6 +64,26 @@ public:
     // The statistics recorder; this setup records no statistics, so there is none. Its presence alone
     // switches on the soldier's usage events.
     virtual IStatsRecorder* getStatsRecorder() { return nullptr; }
+
+    // The quit flag ends the main loop at the next frame (the console's exit command, the menu's exit).
+    virtual void setQuit(bool quit) = 0;
+    virtual bool getQuit() = 0;
+    // Starts the program again with the extra arguments after its own, in the mod (empty: the running one);
+    // the process ends.
+    virtual void restartTarvosexe(const std::string& extraArguments, const std::string& modId) = 0;
+    // The mod a server announced for the next level: the next relaunch runs it.
+    virtual void setNextModForClientRestart(const std::string& modId) = 0;
+    // With it set, a relaunch only ends the process.
+    virtual void setExitAtRestart(bool exit) = 0;
+    virtual bool getExitAtRestart() = 0;
+    // The remote console server of a hosted game; false without one. endServices stops it.
+    virtual bool initServices(const std::string& userName, const std::string& password, int port) = 0;
+    virtual bool endServices() = 0;
+    // Allows or holds back the system's task-switch keys while in full screen.
+    virtual void enableTaskSwitching(bool enable) = 0;
+    // The server program's overlay folder for settings and logs; empty when none is in use.
+    virtual bool useOverlayPath() = 0;
+    virtual std::string getOverlayPath() = 0;
 
 protected:
     ~ISetup() = default;

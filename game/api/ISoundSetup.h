@@ -1,6 +1,7 @@
 #pragma once
-// The application's sound setup as the area objects meet it: it draws the lines of the area object
-// constructed last.
+// The application's sound setup as the world meets it: it draws the lines of the area object constructed
+// last, and it holds the rates the sound engine and the weapons read back. The application object is the
+// one sound setup of the process (SoundSetup, game/app/SoundSetup.h).
 namespace quor::tal2::world {
 class IAreaObject;
 }
@@ -13,7 +14,10 @@ public:
     virtual void setAreaObject(quor::tal2::world::IAreaObject* object) = 0;
     virtual quor::tal2::world::IAreaObject* getAreaObject() = 0;
     // How often per second the sound streams are updated; weapons decide on their firing sound at that rate.
-    virtual float getStreamUpdateFrequency() { return 0.0f; }
+    virtual float getStreamUpdateFrequency() = 0;
+    // The sound engine's updates per second; 0 stops them.
+    virtual void setSoundUpdateFrequency(float frequency) = 0;
+    virtual float getSoundUpdateFrequency() = 0;
 
 protected:
     ~ISoundSetup() = default;

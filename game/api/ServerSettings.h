@@ -8,6 +8,7 @@ namespace quor::gw {
 
 struct ServerSettings {
     std::string serverName;
+    std::string password;
     bool serverDedicated = false;
     GamePlayMode gamePlayMode = GPM_CQ;
     int gameTime = 0;

@@ -83,19 +83,19 @@ const std::vector<ModuleRow>& moduleTable() {
         // The game's object kinds, with the game layer's bindings for them.
         {"quor::tal2::world::ObjTemplGWModule",
             []() -> IModule* { return new world::ObjTemplGWModule(&bindings::gameObjectCommands); }, true},
+        {"quor::tal2::world::ObjTemplSoundModuleGW", make<world::ObjTemplSoundModuleGW>, true},
         {"quor::tal2::world::ObjTemplLodModule", make<world::ObjTemplLodModule>, true},
+        {"quor::tal2::world::ObjTemplPortalModule", make<world::ObjTemplPortalModule>, true},
         {"quor::tal2::world::PhysicsModule", make<world::PhysicsModule>, true},
         {"quor::tal2::world::PlayerModule", make<world::PlayerModule>, true},
-        {"quor::tal2::world::ObjTemplPortalModule", make<world::ObjTemplPortalModule>, true},
-        {"quor::tal2::world::ObjTemplSoundModuleGW", make<world::ObjTemplSoundModuleGW>, true},
         {"quor::tal2::animationTools::AnimModule", make<animationTools::AnimModule>, true},
         {"quor::tal2::tool::ObjectModule", make<tool::ObjectModule>, true},
         // The server has it too: its locale makes the lexicons by class id.
         {"quor::tal2::tool::Module", make<tool::Module>, true},
         {"quor::tal2::tool::ToolBenchmarkModule", make<tool::ToolBenchmarkModule>, false},
         {"quor::tal2::world::GWMaterialSystemModule", make<world::GWMaterialSystemModule>, true},
-        {"quor::gw::GWSpawnSystemModule", make<GWSpawnSystemModule>, true},
         {"quor::tal2::world::ScoreSystemModule", make<world::ScoreSystemModule>, true},
+        {"quor::gw::GWSpawnSystemModule", make<GWSpawnSystemModule>, true},
     };
     return rows;
 }

@@ -23,13 +23,12 @@ std::string eventLogPath(const std::string& modPath, int port, bool compress, co
     return modPath + "Logs/ev_" + std::to_string(port) + "-" + stamp + (compress ? ".zxml" : ".xml");
 }
 
-std::unique_ptr<EventLogger> openEventLog(LogTime (*now)()) {
+std::unique_ptr<EventLogger> openEventLog(const std::string& folder, LogTime (*now)()) {
     if (!setup)
         return nullptr;
     const ServerSettings& settings = setup->getServerSettings();
-    const std::string path =
-        eventLogPath(setup->getCurrentModPath(), settings.serverPort, settings.eventLogCompression, now());
-    // The mod's folder comes from the server's settings: confined before the file is made.
+    const std::string path = eventLogPath(folder, settings.serverPort, settings.eventLogCompression, now());
+    // The folder comes from the command line or a settings file: confined before the file is made.
     const std::optional<tal2::io::GamePath> confined = tal2::io::GamePath::confine(path);
     auto logger = std::make_unique<EventLogger>(settings.eventLogCompression);
     if (!confined || !logger->openFile(*confined)) {

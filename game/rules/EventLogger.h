@@ -76,9 +76,10 @@ LogTime localLogTime();
 // compressed, else ".xml", below the mod's folder.
 std::string eventLogPath(const std::string& modPath, int port, bool compress, const LogTime& time);
 
-// The setup's opening sequence when the server logs events: a logger on the mod's log file, its log
-// begun. Null, with "Couldn't open event log <path>" on the log channel, when the file cannot be had.
-std::unique_ptr<EventLogger> openEventLog(LogTime (*now)() = &localLogTime);
+// The setup's opening sequence when the server logs events: a logger on the log file below the folder (the
+// mod's, or the server's overlay folder), its log begun. Null, with "Couldn't open event log <path>" on the
+// log channel, when the file cannot be had.
+std::unique_ptr<EventLogger> openEventLog(const std::string& folder, LogTime (*now)() = &localLogTime);
 
 // The game server's score event: "score_type" by kind ("(unknown)" beyond the kinds), "victim_id" only
 // with a victim, and "weapon", the name of the template with the id or "(none)".

@@ -22,6 +22,7 @@ IInputDeviceManager* inputDeviceManager = nullptr;
 IControlMapManager* controlMapManager = nullptr;
 INetworkableInfoManager* networkableInfoManager = nullptr;
 INetworkManager* networkManager = nullptr;
+INetworkManager* (*makeNetworkManager)() = nullptr;
 Console* mainConsole = nullptr;
 Console* remoteConsole = nullptr;
 Console* activeMethodConsole = nullptr;

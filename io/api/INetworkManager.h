@@ -20,6 +20,8 @@ public:
     virtual void addNetworkable(world::INetworkable* networkable) = 0;
     // Drops the networkable with that network id.
     virtual void removeObject(int networkId) = 0;
+    // Ends the manager (the application does at shut-down).
+    virtual void release() = 0;
 
 protected:
     ~INetworkManager() = default;
@@ -27,5 +29,8 @@ protected:
 
 // Null while no network manager runs.
 extern INetworkManager* networkManager;
+// Makes the network manager the application puts into networkManager; null (no network manager can be
+// made) in a program without the network transport.
+extern INetworkManager* (*makeNetworkManager)();
 
 }  // namespace quor::tal2::io

@@ -1,5 +1,9 @@
 #include "io/file/FileModule.h"
 
+#include "core/ClassManager.h"
+#include "core/SmartPtr.h"
+#include "io/api/IFileManager.h"
+
 #include "io/file/AsyncMultiStreamer.h"
 #include "io/file/BufferedStream.h"
 #include "io/file/FileChangeManager.h"
@@ -28,5 +32,18 @@ void FileModule::getClassList(std::vector<ClassRegInfo>& classes) {
 bool FileModule::init() { return true; }
 
 bool FileModule::close() { return true; }
+
+void installLocalFileSystem() {
+    if (!fileManager || !classManager)
+        return;
+    SmartPtr<IFileSystem> files(
+        static_cast<IFileSystem*>(classManager->createInstance(CID_Win32FileSystem, IID_IFileSystem, nullptr)));
+    if (files)
+        fileManager->setBaseSystem(files);
+    SmartPtr<IArchiveHandler> flat(static_cast<IArchiveHandler*>(
+        classManager->createInstance(CID_FlatArchiveHandler, IID_IArchiveHandler, nullptr)));
+    if (flat)
+        fileManager->addArchiveHandler(flat);
+}
 
 }  // namespace quor::tal2::io

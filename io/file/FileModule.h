@@ -15,4 +15,9 @@ public:
     bool close() override;
 };
 
+// Gives the global file manager its base, the machine's own files ("quor.tal2.io.FileSystem.Win32"), and
+// the flat archive handler; a class that cannot be made is skipped. The application does this when its
+// file system starts.
+void installLocalFileSystem();
+
 }  // namespace quor::tal2::io

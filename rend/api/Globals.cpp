@@ -14,6 +14,7 @@ IRenderer* renderer = nullptr;
 IRenderStates* renderStates = nullptr;
 Vec2 spriteFogRange(8000.0f, 10000.0f);
 bool spriteVertexFogEnabled = false;
+bool useNullDeviceRenderer = false;
 IShaderManager* shaderManager = nullptr;
 ITextureManager* textureManager = nullptr;
 

@@ -173,5 +173,7 @@ extern IRenderer* renderer;
 extern Vec2 spriteFogRange;
 // Whether sprites are fogged per vertex (their vertex shaders then compute the fog).
 extern bool spriteVertexFogEnabled;
+// When set, the renderer starts on its null device and never goes full screen (a program that draws nothing).
+extern bool useNullDeviceRenderer;
 
 }  // namespace quor::tal2::rend

@@ -85,6 +85,10 @@ public:
     virtual void setDdsChecksum(unsigned int checksum) = 0;
     virtual unsigned int getDdsChecksum() = 0;
     virtual void setDdsChecksumActive(bool active) = 0;
+    // While disabled, no texture file is read (a program that draws nothing).
+    virtual void setTextureLoadingDisabled(bool disabled) = 0;
+    // Whether textures loaded next get mip-maps.
+    virtual void setMipmapsEnable(bool enable) = 0;
 
 protected:
     ~ITextureManager() = default;

@@ -44,6 +44,27 @@ public:
     int getServerContentCheck() override { return contentCheck; }
     quor::gw::IEventLogger* getEventLogger() override { return eventLogger; }
     quor::gw::IStatsRecorder* getStatsRecorder() override { return statsRecorder; }
+    void setQuit(bool on) override { quit = on; }
+    bool getQuit() override { return quit; }
+    void restartTarvosexe(const std::string& extra, const std::string& mod) override {
+        record("setup.restartTarvosexe " + extra + " | " + mod);
+    }
+    void setNextModForClientRestart(const std::string& mod) override { nextMod = mod; }
+    void setExitAtRestart(bool on) override { exitAtRestart = on; }
+    bool getExitAtRestart() override { return exitAtRestart; }
+    bool initServices(const std::string& user, const std::string&, int port) override {
+        record("setup.initServices " + user + " " + std::to_string(port));
+        return true;
+    }
+    bool endServices() override {
+        record("setup.endServices");
+        return true;
+    }
+    void enableTaskSwitching(bool enable) override {
+        record(std::string("setup.enableTaskSwitching ") + (enable ? "1" : "0"));
+    }
+    bool useOverlayPath() override { return !overlayPath.empty(); }
+    std::string getOverlayPath() override { return overlayPath; }
 
     int deathCameraType = 0;
     std::map<int, quor::tal2::Pos3> beforeSpawn;
@@ -60,6 +81,10 @@ public:
     int contentCheck = 0;
     quor::gw::IEventLogger* eventLogger = nullptr;
     quor::gw::IStatsRecorder* statsRecorder = nullptr;
+    bool quit = false;
+    std::string nextMod;
+    bool exitAtRestart = false;
+    std::string overlayPath;
     CallLog* log = nullptr;
 
 private:
@@ -114,7 +139,12 @@ class FakeSoundSetup : public quor::gw::ISoundSetup {
 public:
     void setAreaObject(quor::tal2::world::IAreaObject* object) override { areaObject = object; }
     quor::tal2::world::IAreaObject* getAreaObject() override { return areaObject; }
+    float getStreamUpdateFrequency() override { return streamUpdateFrequency; }
+    void setSoundUpdateFrequency(float frequency) override { updateFrequency = frequency; }
+    float getSoundUpdateFrequency() override { return updateFrequency; }
     quor::tal2::world::IAreaObject* areaObject = nullptr;
+    float streamUpdateFrequency = 0.0f;
+    float updateFrequency = 15.0f;
 };
 
 }  // namespace tarvos::test

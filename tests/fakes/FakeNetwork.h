@@ -21,6 +21,7 @@ public:
         log.push_back("network.addNetworkable " + std::to_string(lastId));
     }
     void removeObject(int networkId) override { log.push_back("network.removeObject " + std::to_string(networkId)); }
+    void release() override { log.push_back("network.release"); }
 
     std::vector<std::string>& log;
     std::set<unsigned int> preCache;

@@ -521,6 +521,12 @@ public:
     void setSkipMipmapsTemp(unsigned int count) override {
         calls.push_back("setSkipMipmapsTemp " + std::to_string(count));
     }
+    void setTextureLoadingDisabled(bool disabled) override {
+        calls.push_back(std::string("setTextureLoadingDisabled ") + (disabled ? "1" : "0"));
+    }
+    void setMipmapsEnable(bool enable) override {
+        calls.push_back(std::string("setMipmapsEnable ") + (enable ? "1" : "0"));
+    }
     bool reload(quor::tal2::rend::ITexture* texture) override {
         calls.push_back("reload " + static_cast<FakeTexture*>(texture)->name);
         return true;

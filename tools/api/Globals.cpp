@@ -1,12 +1,16 @@
 // The tools' global slots.
 #include "tools/api/IObjectEditor.h"
 #include "tools/api/IObjectTemplateAdm.h"
+#include "tools/api/IRayTracer.h"
 #include "tools/api/IToolBenchmark.h"
+#include "tools/api/IToolHandler.h"
 
 namespace quor::tal2::tool {
 
 IObjectTemplateAdm* objectTemplateAdm = nullptr;
 IObjectEditor* objectEditor = nullptr;
 IToolBenchmark* toolBenchmark = nullptr;
+IToolHandler* toolHandler = nullptr;
+IRayTracer* rayTracer = nullptr;
 
 }  // namespace quor::tal2::tool

@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +66,56 @@ TEST(ModuleTable, TheDedicatedTableIsTheGamesWithoutTheClientModulesInTheSameOrd
     ASSERT_EQ(game.modules().size(), all.size());
     for (IModule* module : game.modules())
         EXPECT_EQ(module->queryInterface(IID_IModule), module);
+}
+
+// The application's module table in start-up order; the server program has the rows marked true, and
+// besides them the world's sound objects (their console commands) and the tools' lexicons.
+const std::pair<const char*, bool> kApplicationOrder[] = {{"quor::gw::Module", true}, {"quor::tal2::Module", true},
+    {"quor::tal2::MathModule", true}, {"quor::tal2::io::Module", true}, {"quor::tal2::io::FileModule", true},
+    {"quor::gw::menu::MenuModule", true}, {"quor::tal2::io::InputDX8Module", false},
+    {"quor::tal2::io::ResourceModule", false}, {"quor::tal2::rend::Module", false},
+    {"quor::tal2::rend::PCDX8Module", false}, {"quor::tal2::rend::NullDModule", false},
+    {"quor::tal2::rend::MiscModule", false}, {"quor::tal2::rend::TextureModule", false},
+    {"quor::tal2::rend::TextureBinkModule", false}, {"quor::tal2::rend::Win32Module", false},
+    {"quor::tal2::rend::ShaderModule", false}, {"quor::tal2::geom::Module", true},
+    {"quor::tal2::geom::BaseModule", true}, {"quor::tal2::geom::PatchTerrainModule", true},
+    {"quor::tal2::geom::RoamTerrainModule", false}, {"quor::tal2::geom::CollisionModule", true},
+    {"quor::tal2::world::Module", true}, {"quor::tal2::world::ObjectModule", true},
+    {"quor::tal2::world::ObjTemplBaseModule", true}, {"quor::tal2::world::ObjTemplFxModule", true},
+    {"quor::tal2::world::ObjTemplVehicleModule", true}, {"quor::tal2::world::ObjTemplNetworkModule", true},
+    {"quor::tal2::world::ObjTemplGWModule", true}, {"quor::tal2::world::ObjTemplSoundModuleGW", false},
+    {"quor::tal2::world::ObjTemplLodModule", true}, {"quor::tal2::world::ObjTemplPortalModule", true},
+    {"quor::tal2::world::PhysicsModule", true}, {"quor::tal2::world::PlayerModule", true},
+    {"quor::tal2::fx::Module", true}, {"quor::tal2::animationTools::AnimModule", true},
+    {"quor::tal2::fx::VisualModule", false}, {"quor::tal2::tool::ObjectModule", true},
+    {"quor::tal2::tool::TerrainModule", false}, {"quor::tal2::tool::Module", false},
+    {"quor::tal2::tool::RayTracerModule", false}, {"quor::tal2::tool::ToolBenchmarkModule", false},
+    {"quor::tal2::tool::ObjectAssemblerModule", false}, {"quor::tal2::tool::ObjectEditorModule", false},
+    {"quor::tal2::io::NetworkModule", true}, {"quor::tal2::io::ProtocolModule", true},
+    {"quor::tal2::world::GWMaterialSystemModule", true}, {"quor::tal2::world::ScoreSystemModule", true},
+    {"quor::gw::ai::Module", true}, {"quor::gw::ai::AIToolsModule", false}, {"quor::gw::GWSpawnSystemModule", true},
+    {"quor::tal2::menu::Module", false}};
+
+TEST(ModuleTable, EachProgramStartsItsModulesInTheApplicationsOrder) {
+    ASSERT_EQ(std::size(kApplicationOrder), 51u);
+    for (bool dedicated : {false, true}) {
+        SCOPED_TRACE(dedicated ? "server" : "game");
+        ModuleTable table(dedicated);
+        std::vector<std::string> present;
+        for (const ModuleRow* row : table.rows()) {
+            // The drawing of geometry is a module of this program's own, after the patch terrain.
+            if (std::string(row->name) != "quor::tal2::geom::DrawModule")
+                present.push_back(row->name);
+        }
+        std::vector<std::string> expected;
+        for (const auto& [name, server] : kApplicationOrder) {
+            const bool kept = server || std::string(name) == "quor::tal2::world::ObjTemplSoundModuleGW" ||
+                              std::string(name) == "quor::tal2::tool::Module";
+            if ((!dedicated || kept) && std::find(present.begin(), present.end(), name) != present.end())
+                expected.push_back(name);
+        }
+        EXPECT_EQ(present, expected) << "every row is one of the table's, in its order";
+    }
 }
 
 // A class registry of the test's own, so each start registers into an empty one.

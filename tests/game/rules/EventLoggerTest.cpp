@@ -271,7 +271,7 @@ TEST_F(EventLoggerTest, NothingIsWrittenWithoutAFile) {
 TEST_F(EventLoggerTest, TheSetupOpensTheLogUnderItsTimedName) {
     EXPECT_EQ(eventLogPath("mods/x/", 14567, false, {2026, 3, 9, 7, 5}), "mods/x/Logs/ev_14567-20260309_0705.xml");
     EXPECT_EQ(eventLogPath("mods/x/", 23000, true, {1999, 12, 31, 23, 59}), "mods/x/Logs/ev_23000-19991231_2359.zxml");
-    std::unique_ptr<EventLogger> log = openEventLog([] { return LogTime{2026, 12, 17, 9, 30}; });
+    std::unique_ptr<EventLogger> log = openEventLog("mods/tarvos/", [] { return LogTime{2026, 12, 17, 9, 30}; });
     ASSERT_NE(log, nullptr);
     EXPECT_FALSE(log->getCompress());
     log.reset();
@@ -285,7 +285,7 @@ TEST_F(EventLoggerTest, ACompressionThatCannotStartLeavesNoLog) {
     ScopedSlot<EventLogger::ZlibAlloc> failing{EventLogger::zlibAlloc,
         [](void*, unsigned int, unsigned int) -> void* { return nullptr; }};
     DebugCapture capture;
-    EXPECT_EQ(openEventLog([] { return LogTime{2026, 12, 17, 9, 30}; }), nullptr);
+    EXPECT_EQ(openEventLog("mods/tarvos/", [] { return LogTime{2026, 12, 17, 9, 30}; }), nullptr);
     const std::string path = "mods/tarvos/Logs/ev_14567-20261217_0930.zxml";
     EXPECT_FALSE(engine.disk().has(path));
     std::vector<std::string> texts;

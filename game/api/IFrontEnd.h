@@ -1,0 +1,49 @@
+#pragma once
+// The menus as the application object drives them at start-up and shut-down: the root menu (created into
+// the gwMenu slot), the front-end pages a relaunch resumes, the server program's multiplayer lobby with its
+// matchmaking hosts and its level manager. Without a front end there is no root menu, lobby or level
+// manager, and the pages are never shown.
+#include <string>
+
+namespace quor::gw {
+
+class IFrontEnd {
+public:
+    // The root menu into gwMenu; false when it could not be made.
+    virtual bool createRootMenu() = 0;
+    virtual void deleteRootMenu() = 0;
+    virtual void initRootMenu() = 0;
+    // Music plays only while allowed.
+    virtual void setMusicAllowed(bool allowed) = 0;
+    // Opens a page (0 skirmish, 1 campaign, 3 create game, 6 internet join, 7 LAN join, 8 custom game), or
+    // only makes it the current one.
+    virtual void goToInterface(int page) = 0;
+    virtual void setCurrentInterface(int page) = 0;
+    virtual void setCurrentLevel(const std::string& level) = 0;
+
+    // The pages' starts, resumed after a relaunch.
+    virtual void restartStartSkirmish() = 0;
+    virtual void restartStartCampaign(const std::string& profile, int campaignId, bool newCampaign) = 0;
+    virtual void setLoadPassword(const std::string& password) = 0;
+    virtual void restartInternetJoin(const std::string& address) = 0;
+    virtual void restartLanJoin(const std::string& address) = 0;
+    virtual void restartStartHost() = 0;
+    // The create-game page takes the application's server settings.
+    virtual void loadCreateGameServerSettings() = 0;
+
+    // The server program's lobby (with the root menu, or none) and its matchmaking hosts ("matchnet", "lan").
+    virtual bool createLobby(bool withRootMenu) = 0;
+    virtual void deleteLobby() = 0;
+    virtual void stopHostMatchmaking(const std::string& backEnd) = 0;
+    // The level manager, filled from the levels folder.
+    virtual bool createLevelManager(const std::string& levelsFolder) = 0;
+    virtual void deleteLevelManager() = 0;
+
+protected:
+    ~IFrontEnd() = default;
+};
+
+// Null in a program without menus.
+extern IFrontEnd* frontEnd;
+
+}  // namespace quor::gw

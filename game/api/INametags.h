@@ -1,0 +1,17 @@
+#pragma once
+// The name tags the application object keeps over other players; made at engine start-up with the tags'
+// distance and scope, deleted at shut-down.
+#include <functional>
+#include <memory>
+
+namespace quor::gw {
+
+class INametags {
+public:
+    virtual ~INametags() = default;
+};
+
+// Makes the name tags; null in a program without them.
+using NametagsFactory = std::function<std::unique_ptr<INametags>(float distance, float scope)>;
+
+}  // namespace quor::gw

@@ -1,0 +1,31 @@
+#pragma once
+// The application object's frame and its records: the debug callback and log files, the window messages,
+// the main loop and the threaded input that samples the devices. The application object calls them through
+// this part; a program without it installs no callback, pumps no messages, runs no frame and samples no
+// input.
+#include "io/api/GamePath.h"
+
+namespace quor::gw {
+
+class ISetupLoop {
+public:
+    // Hands every debug record to the application's log; false when that cannot be done.
+    virtual bool initDebugCallBack() = 0;
+    // Opens the server program's pure log file anew; false when it cannot be opened.
+    virtual bool openPureLog(const quor::tal2::io::GamePath& path) = 0;
+    // Pumps every pending window message.
+    virtual void handleInGameWinMessages() = 0;
+    // One frame; false when the program is to end.
+    virtual bool mainLoop() = 0;
+    // The input sampling at the rate (per second) with room for that many samples; false when it could not
+    // be made.
+    virtual bool createThreadedInput(float rate, int samples) = 0;
+    // Its rate; meaningful only while it exists.
+    virtual float getThreadedInputRate() = 0;
+    virtual void deleteThreadedInput() = 0;
+
+protected:
+    ~ISetupLoop() = default;
+};
+
+}  // namespace quor::gw

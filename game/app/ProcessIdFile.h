@@ -1,0 +1,10 @@
+#pragma once
+// The process-id file "TARVOS.pid" in the program's current folder, by which other programs find a running
+// one: the process id and the starting thread's id ("%d\n%d", no line feed at the end) while it runs, "-1"
+// once it relaunches itself. It is never deleted.
+namespace quor::gw {
+
+// False when the file cannot be opened for writing.
+bool storePidToFile(bool restarting);
+
+}  // namespace quor::gw

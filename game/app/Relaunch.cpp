@@ -1,0 +1,81 @@
+// The relaunch: the program saves, shuts down in order and starts itself again with a new command line.
+#include "game/app/Relaunch.h"
+
+#include "core/Debug.h"
+#include "core/StringHelpers.h"
+#include "game/api/ISetupContent.h"
+#include "game/api/ISetupServerSettings.h"
+#include "game/api/IShell.h"
+#include "game/app/ProcessIdFile.h"
+#include "game/app/Setup.h"
+#include "platform/mac/Kernel.h"
+
+#include <algorithm>
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+std::string relaunchCommandLine(bool dedicated, const std::string& modId, const std::string& extraArguments,
+    const std::string& overlayPath) {
+    std::string line =
+        dedicated ? "+restart 1 +dedicated 1 " + extraArguments : "+game " + modId + " +restart 1 " + extraArguments;
+    if (line.size() > 1023)
+        line.resize(1023);
+    if (!overlayPath.empty())
+        line += " +overlayPath '" + overlayPath + "'";
+    return line;
+}
+
+bool isPlainModId(const std::string& modId) {
+    return !modId.empty() && std::all_of(modId.begin(), modId.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    });
+}
+
+void Setup::restartTarvosexe(const std::string& extraArguments, const std::string& modId) {
+    prepareRelaunch();
+    std::string mod = mNextModForClientRestart.empty() ? modId : mNextModForClientRestart;
+    if (mod.empty())
+        mod = mModId;
+    mod = relaunchModId(mod);
+    storePidToFile(true);
+    if (mParts.serverSettings)
+        mParts.serverSettings->saveAdminSettings();
+    stopRelaunchHosting();
+    if (worldLoaded())
+        mParts.content->unloadWorld();
+    closeWorld();
+    endServices();
+    closeQuitEvent();
+    closeEngine(false);
+    if (mExitAtRestart) {
+        exitProcess(0);
+        return;
+    }
+    relaunchSelf(relaunchCommandLine(mDedicated, mod, extraArguments, mOverlayPath));
+    exitProcess(1);
+}
+
+std::string Setup::relaunchModId(const std::string& modId) {
+    // A mod a server announced reaches the command line: only an installed one with a plain name.
+    const bool installed = mParts.content ? mParts.content->isModInstalled(modId) : equalsIgnoreCase(modId, mModId);
+    if (installed && isPlainModId(modId))
+        return modId;
+    debugError() << "Relaunch: '" << modId << "' is no installed mod, staying with " << mModId;
+    return mModId;
+}
+
+void Setup::closeQuitEvent() {
+    if (mQuitEvent) {
+        CloseHandle(mQuitEvent);
+        mQuitEvent = nullptr;
+    }
+}
+
+void Setup::relaunchSelf(const std::string& commandLine) {
+    if (shell)
+        shell->relaunchSelf(commandLine);
+}
+
+}  // namespace quor::gw

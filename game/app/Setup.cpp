@@ -1,0 +1,342 @@
+// The application object: construction, the life of a program (start), the command line's options and the
+// start-up requests.
+#include "game/app/Setup.h"
+
+#include "core/Debug.h"
+#include "core/Tal2Settings.h"
+#include "game/api/IRenderSetup.h"
+#include "game/api/ISetupContent.h"
+#include "game/api/ISetupLoop.h"
+#include "game/api/ISetupMapList.h"
+#include "game/api/ISetupServerSettings.h"
+#include "game/api/IShell.h"
+#include "game/app/ProcessIdFile.h"
+#include "game/rules/EventLogger.h"
+#include "game/rules/GameWords.h"
+#include "io/api/Console.h"
+#include "io/console/Server.h"
+#include "platform/mac/Kernel.h"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+namespace {
+
+const char kQuitEventName[] = "tarvos_server_quit_event";
+// Where settings files lie without a part that knows the settings folders: the shipped ones.
+const char kShippedSettingsPath[] = "mods/TARVOS/";
+
+unsigned int timeSeed() { return static_cast<unsigned int>(std::time(nullptr)); }
+
+}  // namespace
+
+// The options' working values, recorded as requests once every option has been applied.
+struct StartRequests {
+    std::string joinAddress;
+    bool internet = false;
+    bool host = false;
+    bool skirmish = false;
+    int interfaceToOpen = -1;
+    bool campaign = false;
+    std::string campaignProfile;
+    int campaignId = -1;
+    bool newCampaign = false;
+};
+
+Setup::Setup(const SetupParts& parts, const SetupHooks& hooks)
+    : mParts(parts), mHooks(hooks), mModules(programIsServer()), mConsoleRun(io::remoteConsole, "ConsoleRun"),
+      mConsoleMessage(io::remoteConsole, "ConsoleMessage"), mConsoleInfo(io::remoteConsole, "ConsoleInfo") {
+    initProgramState();
+    setup = this;
+    soundSetup = this;
+    std::srand(mHooks.seed ? mHooks.seed() : timeSeed());
+    mQuitEvent = CreateEventA(nullptr, FALSE, FALSE, kQuitEventName);
+    if (!mQuitEvent)
+        debugError() << "Couldn't create quit event with name '" << kQuitEventName << "'";
+}
+
+Setup::~Setup() {
+    closeQuitEvent();
+    mRemoteConsole.reset();
+    if (setup == this)
+        setup = nullptr;
+    if (soundSetup == this)
+        soundSetup = nullptr;
+}
+
+bool Setup::start(const std::string& commandLine) {
+    storePidToFile(false);
+    mCommandLine = commandLine;
+    if (applyCommandLine() == OptionsOutcome::Done)
+        return true;
+    afterOptions();
+    if (!initEngine()) {
+        closeEngine(true);
+        return false;
+    }
+    if (!initWorld()) {
+        closeWorld();
+        endServices();
+        closeEngine(true);
+        return false;
+    }
+    beforeMainLoop();
+    while (mParts.loop && mParts.loop->mainLoop())
+        afterFrame();
+    if (worldLoaded())
+        mParts.content->unloadWorld();
+    closeWorld();
+    endServices();
+    closeEngine(true);
+    return true;
+}
+
+Setup::OptionsOutcome Setup::applyCommandLine() {
+    if (mCommandLine.empty())
+        return OptionsOutcome::Start;
+    std::vector<ParsedOption> options;
+    if (!makeCommandLineParser().parseString(mCommandLine, options))
+        return OptionsOutcome::Start;
+    mReconnectSlots = 0;
+    StartRequests requests;
+    for (const ParsedOption& option : options) {
+        if (applyOption(option, requests) == OptionsOutcome::Done)
+            return OptionsOutcome::Done;
+    }
+    if (!requests.joinAddress.empty())
+        joinServer(requests.joinAddress, requests.internet);
+    if (requests.host)
+        hostServer(true);
+    if (requests.skirmish)
+        continueSkirmish(true);
+    if (requests.interfaceToOpen != -1)
+        goToInterface(requests.interfaceToOpen);
+    if (requests.campaign)
+        continueCampaign(true, requests.campaignProfile, requests.campaignId, requests.newCampaign);
+    return OptionsOutcome::Start;
+}
+
+Setup::OptionsOutcome Setup::applyOption(const ParsedOption& option, StartRequests& requests) {
+    const auto& [id, value] = option;
+    switch (id) {
+    case OptRestart:
+        mRestart = mRestart || isOn(value);
+        break;
+    case OptDedicated:
+        mDedicated = mDedicated || isOn(value);
+        break;
+    case OptMakeArchive:
+        makeArchive(value);
+        return OptionsOutcome::Done;
+    case OptRestoreFolder:
+        if (auto folder = io::GamePath::confine(value))
+            restoreFolder(*folder);
+        return OptionsOutcome::Done;
+    case OptJoinServer:
+        requests.joinAddress = value;
+        break;
+    case OptIsInternet:
+        requests.internet = requests.internet || isOn(value);
+        break;
+    case OptPlayerName:
+        mPlayerNameOverride = value;
+        break;
+    case OptPassword:
+        mJoinPassword = value;
+        break;
+    case OptCheckForAvailablePatch:
+    case OptCheckForPatch:
+        // Neither check has anything to report before the menus exist; the process ends either way.
+        if (isOn(value)) {
+            exitProcess(0);
+            return OptionsOutcome::Done;
+        }
+        break;
+    case OptHostServer:
+        requests.host = requests.host || isOn(value);
+        break;
+    case OptContinueSkirmish:
+        requests.skirmish = requests.skirmish || isOn(value);
+        break;
+    case OptGoToInterface:
+        requests.interfaceToOpen = commandLineInt(value);
+        break;
+    case OptContinueCampaign:
+        requests.campaign = requests.campaign || isOn(value);
+        break;
+    case OptCampaignProfile:
+        requests.campaignProfile = value;
+        break;
+    case OptCampaignId:
+        requests.campaignId = commandLineInt(value);
+        break;
+    case OptNewCampaign:
+        requests.newCampaign = requests.newCampaign || isOn(value);
+        break;
+    case OptConfig:
+        if (confined("Settings/" + value))
+            mServerSettingsFile = value;
+        break;
+    case OptGame:
+        if (confined("mods/" + value + "/"))
+            setRunningMod(value);
+        break;
+    case OptReconnectPassword:
+        mReconnectPassword = value;
+        break;
+    case OptReconnectSlots:
+        mReconnectSlots = commandLineInt(value);
+        break;
+    case OptTraceTerrainShadows:
+        traceShadows(value, 0);
+        return OptionsOutcome::Done;
+    case OptMergeTerrainShadows:
+        traceShadows(value, 2);
+        return OptionsOutcome::Done;
+    case OptTraceObjectShadows:
+        traceShadows(value, 1);
+        return OptionsOutcome::Done;
+    case OptWorkingFolder:
+        Tal2Settings::m_workingFolder = value;
+        break;
+    case OptGetContentCrc:
+        mGetContentCrc = mGetContentCrc || isOn(value);
+        break;
+    case OptGamePlayMode:
+        mGamePlayMode = stringToGPM(value);
+        mCommandLineGamePlayMode = mGamePlayMode;
+        break;
+    case OptLevel:
+        if (confined(value))
+            mCommandLineLevel = value;
+        break;
+    case OptGenerateMapListForCrcContent:
+        mGenerateMapListForCrcContent = mGenerateMapListForCrcContent || isOn(value);
+        break;
+    case OptStatusMonitor:
+    case OptOverlayPath:
+        applyProgramOption(id, value);
+        break;
+    default:
+        break;  // NoDll, priorityDaemon: accepted, no effect
+    }
+    return OptionsOutcome::Start;
+}
+
+bool Setup::confined(const std::string& path) { return io::GamePath::confine(path).has_value(); }
+
+void Setup::setRunningMod(const std::string& modId) {
+    mModId = modId;
+    mCurrentModPath = "mods/" + modId + "/";
+}
+
+void Setup::setServerGamePlayMode(GamePlayMode mode) {
+    if (mGetContentCrc)
+        mode = mCommandLineGamePlayMode;
+    mGamePlayMode = mode;
+    mServerSettings.gamePlayMode = mode;
+}
+
+void Setup::resetRestartState() {
+    mContinueSkirmish = false;
+    mContinueCampaign = false;
+    mJoinRequest = false;
+    mHostRequest = false;
+    mInterfaceToOpen = -1;
+}
+
+void Setup::joinServer(const std::string& address, bool internet) {
+    mJoinAddress = address;
+    mJoinRequest = true;
+    mJoinInternet = internet;
+}
+
+void Setup::continueCampaign(bool request, const std::string& profile, int campaignId, bool newCampaign) {
+    mContinueCampaign = request;
+    mCampaignProfile = profile;
+    mCampaignId = campaignId;
+    mNewCampaign = newCampaign;
+}
+
+bool Setup::closeWorld() {
+    if (mEventLogger) {
+        mEventLogger->endLog();
+        mEventLogger.reset();
+    }
+    mStatusMonitor.reset();
+    return true;
+}
+
+bool Setup::worldLoaded() { return mParts.content && mParts.content->getWorldLoaded(); }
+
+void Setup::exitProcess(int code) {
+    if (shell)
+        shell->exitProcess(code);
+    else
+        std::exit(code);
+}
+
+// The parts' answers, and the program's defaults where a part is missing.
+
+quor::tal2::Pos3 Setup::getBeforeSpawnCameraPosition(int team) { return mBeforeSpawnCamera[team <= 1 ? 0 : 1]; }
+
+void Setup::loadArchives(const std::string& mapId) {
+    if (mParts.content)
+        mParts.content->loadArchives(mapId);
+}
+
+std::string Setup::getMapId() { return mParts.content ? mParts.content->getMapId() : std::string(); }
+
+float Setup::getMipMapBias() { return mParts.renderSetup ? mParts.renderSetup->getMipMapBias() : 0.0f; }
+
+unsigned int Setup::getMipFilter() {
+    // Linear filtering (D3DTEXF_LINEAR) without video settings.
+    return mParts.renderSetup ? mParts.renderSetup->getMipFilter() : 2u;
+}
+
+void Setup::loadAdminSettings() {
+    if (mParts.serverSettings)
+        mParts.serverSettings->loadAdminSettings();
+}
+
+void Setup::setAdminEnableRemoteAdminPassword(const std::string& password) {
+    if (mParts.serverSettings)
+        mParts.serverSettings->setAdminEnableRemoteAdminPassword(password);
+}
+
+void Setup::setAdminEnableRemoteAdmin(bool on) {
+    if (mParts.serverSettings)
+        mParts.serverSettings->setAdminEnableRemoteAdmin(on);
+}
+
+const std::vector<MapListEntry>& Setup::getMapList() {
+    static const std::vector<MapListEntry> empty;
+    return mParts.mapList ? mParts.mapList->getMapList() : empty;
+}
+
+std::string Setup::getCurrentLevel() { return mParts.mapList ? mParts.mapList->getCurrentLevel() : std::string(); }
+
+std::string Setup::getValidSaveSettingsDir(const std::string& path) {
+    return mParts.content ? mParts.content->getValidSaveSettingsDir(path) : kShippedSettingsPath + path;
+}
+
+std::string Setup::getValidLoadSettingsDir(const std::string& path) {
+    return mParts.content ? mParts.content->getValidLoadSettingsDir(path) : kShippedSettingsPath + path;
+}
+
+int Setup::getServerContentCheck() {
+    return mParts.serverSettings ? mParts.serverSettings->getServerContentCheck() : 0;
+}
+
+IEventLogger* Setup::getEventLogger() { return mEventLogger.get(); }
+
+void exitCallback() {
+    if (setup)
+        setup->setQuit(true);
+}
+
+}  // namespace quor::gw

@@ -1,0 +1,322 @@
+#pragma once
+// Setup: the application object. Exactly one exists per process; quor::gw::setup and quor::gw::soundSetup
+// point to it while it lives. start is the whole life of a program: the "+" command line, engine start-up
+// (modules, network, locale, file system and the running mod's "init.con", renderer, input, console, tools),
+// world start-up (what the program shows or serves first), the start-up script, the frames, and the
+// shut-down in order. restartTarvosexe relaunches the program with a new command line.
+//
+// What later parts of the application build sits behind its parts (SetupParts) and neighbour slots (shell,
+// frontEnd, makeNetworkManager, toolHandler ...); an empty one is the program without it. The server
+// program's differences are its own source files (game/app/server/), the game's in game/app/client/.
+#include "game/api/INametags.h"
+#include "game/api/ISetup.h"
+#include "game/api/IShell.h"
+#include "game/app/CommandLine.h"
+#include "game/app/LogService.h"
+#include "game/app/ModuleTable.h"
+#include "game/app/SoundSetup.h"
+#include "io/api/GamePath.h"
+#include "io/console/ConsoleServices.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quor::tal2::io {
+class Server;
+}
+
+namespace quor::gw {
+
+class EventLogger;
+class IRenderSetup;
+class ISetupContent;
+class ISetupLoop;
+class ISetupMapList;
+class ISetupServerSettings;
+class IStatusMonitor;
+struct StartRequests;
+
+// The application's parts that later work supplies; not owned. Null: the program has none.
+struct SetupParts {
+    ISetupLoop* loop = nullptr;
+    ISetupContent* content = nullptr;
+    ISetupServerSettings* serverSettings = nullptr;
+    ISetupMapList* mapList = nullptr;
+    // The game application's; the server program has none.
+    IRenderSetup* renderSetup = nullptr;
+    NametagsFactory makeNametags;
+};
+
+// Process calls a test replaces; null: the real one.
+struct SetupHooks {
+    // The waits between attempts to open the input devices.
+    void (*sleep)(unsigned int milliseconds) = nullptr;
+    // The random generator's seed (the current time).
+    unsigned int (*seed)() = nullptr;
+    // The machine's name; false when it cannot be read.
+    bool (*computerName)(std::string& name) = nullptr;
+};
+
+class Setup final : public SoundSetup, public ISetup {
+public:
+    // Fills setup and soundSetup.
+    explicit Setup(const SetupParts& parts = SetupParts(), const SetupHooks& hooks = SetupHooks());
+    ~Setup() override;
+
+    // The whole life of the program. False when engine or world start-up failed (after an orderly close);
+    // true otherwise, also after a one-shot run that the command line asked for.
+    bool start(const std::string& commandLine);
+
+    // Engine start-up and shut-down; each step true on success.
+    bool initEngine();
+    bool closeEngine(bool restoreDisplay);
+    bool initModules();
+    bool initMultiPlayer();
+    bool initLocal();
+    bool initFileSystem();
+    bool initModDll();
+    bool initConsole();
+    bool initInputDevices();
+    bool shutdownInputDevices();
+    bool initTools();
+    bool initTime();
+    // World start-up: what the program shows or serves first; closeWorld ends the event log.
+    bool initWorld();
+    bool closeWorld();
+
+    // One-shot runs of the command line.
+    bool makeArchive(const std::string&) { return true; }
+    bool restoreFolder(const quor::tal2::io::GamePath& folder);
+    // Mode 0 traces the terrain's lightmaps, 1 the objects', 2 merges the terrain's ("folder a b").
+    int traceShadows(const std::string& specification, int mode);
+
+    // Start-up requests: they act only in a process started with "+restart 1".
+    void resetRestartState();
+    void joinServer(const std::string& address, bool internet);
+    void hostServer(bool host) { mHostRequest = host; }
+    void continueSkirmish(bool request) { mContinueSkirmish = request; }
+    void continueCampaign(bool request, const std::string& profile, int campaignId, bool newCampaign);
+    void goToInterface(int page) { mInterfaceToOpen = page; }
+
+    // The low-level keyboard hook of full screen: swallows the task-switch keys.
+    static long lowLevelKeyboardProc(int code, unsigned long message, const KeyboardHookEvent& event);
+
+    // ISetup.
+    int getServerDeathCameraType() override { return mServerSettings.deathCameraType; }
+    quor::tal2::Pos3 getBeforeSpawnCameraPosition(int team) override;
+    void loadArchives(const std::string& mapId) override;
+    std::string getMapId() override;
+    bool getRendering() override { return mRendering; }
+    float getMipMapBias() override;
+    bool getDedicatedServer() override { return mDedicated; }
+    void loadAdminSettings() override;
+    void setAdminEnableRemoteAdminPassword(const std::string& password) override;
+    void setAdminEnableRemoteAdmin(bool on) override;
+    const std::vector<MapListEntry>& getMapList() override;
+    std::string getCurrentLevel() override;
+    std::string getValidSaveSettingsDir(const std::string& path) override;
+    std::string getValidLoadSettingsDir(const std::string& path);
+    std::string getCommandLine() override { return mCommandLine; }
+    unsigned int getMipFilter() override;
+    const ServerSettings& getServerSettings() override { return mServerSettings; }
+    // The record the server settings part loads into.
+    ServerSettings& editServerSettings() { return mServerSettings; }
+    std::string getModId() override { return mModId; }
+    std::string getCurrentModPath() override { return mCurrentModPath; }
+    int getServerContentCheck() override;
+    IEventLogger* getEventLogger() override;
+    void setQuit(bool quit) override { mQuit = quit; }
+    bool getQuit() override { return mQuit; }
+    void restartTarvosexe(const std::string& extraArguments, const std::string& modId) override;
+    void setNextModForClientRestart(const std::string& modId) override { mNextModForClientRestart = modId; }
+    void setExitAtRestart(bool exit) override { mExitAtRestart = exit; }
+    bool getExitAtRestart() override { return mExitAtRestart; }
+    bool initServices(const std::string& userName, const std::string& password, int port) override;
+    bool endServices() override;
+    void enableTaskSwitching(bool enable) override;
+    bool useOverlayPath() override { return !mOverlayPath.empty(); }
+    std::string getOverlayPath() override { return mOverlayPath; }
+
+    // State read by the parts and the tests.
+    bool getRestart() const { return mRestart; }
+    bool getUseMenu() const { return mUseMenu; }
+    void setDedicated(bool dedicated) { mDedicated = dedicated; }
+    int getInterfaceToOpen() const { return mInterfaceToOpen; }
+    bool getJoinRequest() const { return mJoinRequest; }
+    bool getHostRequest() const { return mHostRequest; }
+    bool getContinueSkirmish() const { return mContinueSkirmish; }
+    bool getContinueCampaign() const { return mContinueCampaign; }
+    const std::string& getJoinAddress() const { return mJoinAddress; }
+    const std::string& getJoinPassword() const { return mJoinPassword; }
+    const std::string& getPlayerNameOverride() const { return mPlayerNameOverride; }
+    const std::string& getServerSettingsFileName() const { return mServerSettingsFile; }
+    const std::string& getReconnectPassword() const { return mReconnectPassword; }
+    int getReconnectSlots() const { return mReconnectSlots; }
+    bool getContentCrc() const { return mGetContentCrc; }
+    bool getGenerateMapListForCrcContent() const { return mGenerateMapListForCrcContent; }
+    GamePlayMode getGamePlayMode() const { return mGamePlayMode; }
+    GamePlayMode getCommandLineGamePlayMode() const { return mCommandLineGamePlayMode; }
+    const std::string& getCommandLineLevel() const { return mCommandLineLevel; }
+    const std::string& getCommandLineLevelMod() const { return mCommandLineLevelMod; }
+    // The application's game play mode and the record's; with the content checksum switch the command
+    // line's mode replaces the one given.
+    void setServerGamePlayMode(GamePlayMode mode);
+    const std::string& getGameId() const { return mGameId; }
+    bool getModPathLock() const { return mModPathLock; }
+    const std::vector<std::uint32_t>& getAcceptedArchiveIds() const { return mAcceptedArchiveIds; }
+    const std::string& getGameLevelPath() const { return mGameLevelPath; }
+    const std::string& getComputerName() const { return mComputerName; }
+    const std::string& getLogFileName() const { return mLogFileName; }
+    float getLockFps() const { return mLockFps; }
+    float getTickLength() const { return mTickLength; }
+    bool getStatusMonitorOn() const { return mStatusMonitorOn; }
+    IStatusMonitor* getStatusMonitor() const { return mStatusMonitor.get(); }
+    // The named quit event another program signals to end a server; null when it could not be made.
+    void* getQuitEvent() const { return mQuitEvent; }
+    quor::tal2::io::Server* getRemoteConsoleServer() const { return mRemoteConsole.get(); }
+    bool getRemoteConsoleRunning() const { return mRemoteConsoleRunning; }
+    INametags* getNametags() const { return mNametags.get(); }
+    const ModuleTable& getModules() const { return mModules; }
+
+private:
+    enum class OptionsOutcome { Start, Done };
+
+    // The command line's options, then the requests they gathered.
+    OptionsOutcome applyCommandLine();
+    OptionsOutcome applyOption(const ParsedOption& option, StartRequests& requests);
+    // A value that names a path below the game's folders; false (reported) when it climbs out.
+    static bool confined(const std::string& path);
+
+    // Engine steps shared by both programs: the debug callback, serving mode when asked, modules, network,
+    // locale, file system, mods and their archives.
+    bool initEngineCore(bool serving);
+    void setGameIdFromRunningMod();
+    // Every object template and the geometry templates' instances made in advance.
+    void deleteTemplates();
+    void prepareServingEngine();
+    // Scripts name other scripts relative to their own folder.
+    void useRelativeScriptPaths();
+    void readRunningModFromMapList();
+    void setRunningMod(const std::string& modId);
+    // A required step's result; a failure is reported under the step's name.
+    bool requiredStep(bool ok, const char* name);
+    bool renderStep(bool (IRenderSetup::*step)(), const char* name);
+    // False, after the fatal alert "kErrFileNotFound", when the file manager does not find the file.
+    bool requireFile(const std::string& path);
+    static bool runScript(const std::string& path);
+    void logSystemInfo();
+    void createNametags();
+    void releaseNetworkManager();
+    // Until the window has the focus (given it first when asked): false when the quit flag is set meanwhile.
+    bool waitForFocus(bool giveFocus);
+    void pumpMessages();
+    void* windowHandle() const;
+    void sleepMs(unsigned int milliseconds) const;
+
+    // World steps.
+    void serveFirstGame();
+    void openFrontEndPage();
+    bool worldLoaded();
+
+    // The relaunch's mod: the one given when it is installed and a plain name, else the running one.
+    std::string relaunchModId(const std::string& modId);
+    void closeQuitEvent();
+    void relaunchSelf(const std::string& commandLine);
+    void exitProcess(int code);
+
+    // Where the two programs differ (game/app/client/, game/app/server/).
+    static bool programIsServer();
+    void initProgramState();
+    void applyProgramOption(int option, const std::string& value);
+    void afterOptions();
+    void beforeMainLoop();
+    void afterFrame();
+    bool openProgramLog();
+    bool loadProgramFonts();
+    void initProgramRootMenu();
+    void chooseServingPath();
+    void prepareRelaunch();
+    void stopRelaunchHosting();
+
+    SetupParts mParts;
+    SetupHooks mHooks;
+    ModuleTable mModules;
+
+    std::string mCommandLine;
+    bool mRestart = false;
+    bool mDedicated = false;
+    bool mRendering = true;
+    bool mUseMenu = true;
+    bool mQuit = false;
+
+    // Restart state.
+    bool mContinueSkirmish = false;
+    bool mContinueCampaign = false;
+    std::string mCampaignProfile;
+    int mCampaignId = 0;
+    bool mNewCampaign = false;
+    bool mJoinRequest = false;
+    std::string mJoinAddress;
+    bool mJoinInternet = false;
+    bool mHostRequest = false;
+    int mInterfaceToOpen = -1;
+
+    std::string mJoinPassword;
+    std::string mPlayerNameOverride;
+    std::string mServerSettingsFile = "ServerSettings.con";
+    std::string mReconnectPassword;
+    int mReconnectSlots = 0;
+    bool mGetContentCrc = false;
+    bool mGenerateMapListForCrcContent = false;
+    GamePlayMode mGamePlayMode = GPM_CTF;
+    // Conquest unless the command line names another.
+    GamePlayMode mCommandLineGamePlayMode = GPM_CQ;
+    std::string mCommandLineLevel;
+    std::string mCommandLineLevelMod;
+    bool mReadModFromMapList = false;
+    int mGameMode = 0;
+    int mSystemMajorVersion = -1;
+    std::string mNextModForClientRestart;
+    bool mExitAtRestart = false;
+    std::unique_ptr<EventLogger> mEventLogger;
+    void* mQuitEvent = nullptr;
+
+    // The server program's.
+    bool mStatusMonitorOn = false;
+    std::unique_ptr<IStatusMonitor> mStatusMonitor;
+    std::string mOverlayPath;
+
+    // The running mod.
+    std::string mModId = "TARVOS";
+    std::string mCurrentModPath = "mods/TARVOS/";
+    std::string mGameId = "TARVOS";
+    bool mModPathLock = true;
+    std::string mModLibraryPath;
+    std::vector<std::uint32_t> mAcceptedArchiveIds;
+    std::string mGameLevelPath = "tarvos/levels/jungleIsle/";
+    quor::tal2::Pos3 mBeforeSpawnCamera[2] = {{150.0f, 10.0f, 150.0f}, {150.0f, 10.0f, 150.0f}};
+
+    std::string mComputerName;
+    std::string mLogFileName;
+    float mLockFps = 100.0f;
+    float mTickLength = 1.0f / 30.0f;
+    ServerSettings mServerSettings;
+
+    // The remote console and its services.
+    std::unique_ptr<quor::tal2::io::Server> mRemoteConsole;
+    bool mRemoteConsoleRunning = false;
+    quor::tal2::io::ConsoleRunServer mConsoleRun;
+    quor::tal2::io::ConsoleMessageServer mConsoleMessage;
+    quor::tal2::io::ConsoleInfoServer mConsoleInfo;
+
+    std::unique_ptr<INametags> mNametags;
+    // The render view the server program made for itself (none in the game).
+    quor::tal2::SmartPtr<quor::tal2::IBase> mOwnRenderView;
+};
+
+// The console's exit command: sets the application object's quit flag.
+void exitCallback();
+
+}  // namespace quor::gw

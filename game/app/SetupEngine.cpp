@@ -1,0 +1,315 @@
+// Engine start-up steps both programs share: the serving mode with the running mod from the map list,
+// modules, network, locale, the file system with the running mod's "init.con", the console's exit, the
+// focus wait, the remote console services and the folder restore.
+#include "core/Debug.h"
+#include "core/Locale.h"
+#include "core/StringHelpers.h"
+#include "game/api/IGame.h"
+#include "game/api/IRenderSetup.h"
+#include "game/api/ISetupContent.h"
+#include "game/api/ISetupLoop.h"
+#include "game/api/ISetupMapList.h"
+#include "game/api/IShell.h"
+#include "game/api/SimulationRate.h"
+#include "game/app/MapListMod.h"
+#include "game/app/Setup.h"
+#include "game/rules/GameWords.h"
+#include "game/rules/LevelLoader.h"
+#include "geom/api/IGeometry.h"
+#include "io/IoModule.h"
+#include "io/api/Console.h"
+#include "io/api/IFileManager.h"
+#include "io/api/IInputDeviceManager.h"
+#include "io/api/INetworkManager.h"
+#include "io/console/Server.h"
+#include "io/file/File.h"
+#include "io/file/FileModule.h"
+#include "io/file/System.h"
+#include "platform/mac/Kernel.h"
+#include "platform/mac/PSL.h"
+#include "rend/api/IRenderer.h"
+#include "tools/api/IObjectTemplateAdm.h"
+#include "world/api/IObjectTemplateManager.h"
+#include "world/template/SimpleObject.h"
+
+#include <vector>
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+namespace {
+
+const char kBuildVersion[] = "TARVOS (Ver: " __DATE__ " " __TIME__ ")";
+
+bool hostComputerName(std::string& name) {
+    char buffer[256];
+    DWORD size = sizeof buffer;
+    if (!GetComputerNameA(buffer, &size))
+        return false;
+    name.assign(buffer, size);
+    return true;
+}
+
+std::string readText(const io::GamePath& path, bool& opened) {
+    io::File file;
+    opened = file.open(path, io::FM_OPEN_EXISTING, io::FA_READ);
+    std::string text;
+    if (opened) {
+        text.resize(file.getSize());
+        text.resize(file.read(text.data(), static_cast<unsigned int>(text.size())));
+    }
+    return text;
+}
+
+void errorDie(const std::string& key, const std::string& value) {
+    if (shell)
+        shell->errorDie(key, value);
+    else
+        PSL::ErrorDie(key.c_str(), value.c_str());
+}
+
+}  // namespace
+
+bool Setup::initEngineCore(bool serving) {
+    if (mParts.loop && !mParts.loop->initDebugCallBack())
+        return false;
+    if (serving)
+        prepareServingEngine();
+    if (!initModules())
+        return false;
+    useRelativeScriptPaths();
+    if (!requiredStep(initMultiPlayer(), "initMultiPlayer") || !initLocal() || !initFileSystem())
+        return false;
+    if (mParts.content)
+        mParts.content->initCustomGames();
+    if (!initModDll())
+        return false;
+    loadArchives(mModId);
+    logSystemInfo();
+    return true;
+}
+
+void Setup::setGameIdFromRunningMod() {
+    if (mParts.content)
+        mGameId = mParts.content->getGameIdFromModId(mModId);
+}
+
+void Setup::deleteTemplates() {
+    if (world::objectTemplateManager)
+        world::objectTemplateManager->deleteAll();
+    if (geom::geometryTemplateManager)
+        geom::geometryTemplateManager->releasePreCreateInstances();
+}
+
+bool Setup::requiredStep(bool ok, const char* name) {
+    if (!ok)
+        debugError() << name << " failed";
+    return ok;
+}
+
+bool Setup::renderStep(bool (IRenderSetup::*step)(), const char* name) {
+    if (!mParts.renderSetup) {
+        debugError() << name << " failed: the program has no render setup";
+        return false;
+    }
+    return (mParts.renderSetup->*step)();
+}
+
+void Setup::prepareServingEngine() {
+    if (mDedicated) {
+        world::SimpleObject::setDisableSoundScript(true);
+        mUseMenu = false;
+        mRendering = false;
+        rend::useNullDeviceRenderer = true;
+        mLockFps = 2.0f * g_simulationFps;
+    }
+    // The file manager reads it as soon as it has its base (initFileSystem).
+    mReadModFromMapList = !mGetContentCrc && !mGenerateMapListForCrcContent;
+}
+
+void Setup::readRunningModFromMapList() {
+    // From the load path, like the map list itself: a fresh install has it only in the game folder.
+    const std::string path = getValidLoadSettingsDir("Settings/maplist.con");
+    bool opened = false;
+    std::string text;
+    if (const auto confinedPath = io::GamePath::confine(path))
+        text = readText(*confinedPath, opened);
+    if (!opened)
+        debugError() << "couldn't open '" << path << "'";
+    MapListMod mod = readMapListMod(text);
+    if (!mod.found())
+        debugError() << "couldn't find current mod from maplist.con, corrupt file?";
+    setServerGamePlayMode(stringToGPM(mod.gamePlayMode));
+    if (!mod.modId.empty() && !confined("mods/" + mod.modId + "/"))
+        mod.modId.clear();
+    setRunningMod(mod.modId);
+}
+
+bool Setup::initModules() { return mModules.initModules(); }
+
+void Setup::useRelativeScriptPaths() {
+    if (io::mainConsole)
+        io::mainConsole->setUseRelativePaths(true);
+}
+
+bool Setup::initMultiPlayer() {
+    if (!io::networkManager && io::makeNetworkManager)
+        io::networkManager = io::makeNetworkManager();
+    return io::networkManager && (io::socketManager || io::setSocketManager());
+}
+
+bool Setup::initLocal() {
+    locale.setLocale(static_cast<LocaleId>(mParts.content ? mParts.content->getLanguageId() : LocaleEnglish));
+    return true;
+}
+
+bool Setup::initFileSystem() {
+    io::installLocalFileSystem();
+    if (mReadModFromMapList) {
+        mReadModFromMapList = false;
+        readRunningModFromMapList();
+    }
+    std::string name;
+    if (!(mHooks.computerName ? mHooks.computerName(name) : hostComputerName(name))) {
+        name = "unknown";
+        Debug(DebugType::Log) << "Couldn't look up hostname, using \"unknown\" instead.";
+    }
+    mComputerName = name;
+    mLogFileName = "GwLog_" + name + ".log";
+    openProgramLog();
+
+    const std::string shellVersion = shell ? shell->getVersionWithBuild().substr(0, 127) : std::string();
+    if (!shellVersion.empty())
+        Debug(DebugType::Log) << "Version " << shellVersion;
+    else
+        Debug(DebugType::Log) << "Version " << LevelLoader::getVersionNumber() << " " << kBuildVersion;
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    Debug(DebugType::Log) << formatString("Log created %04d/%02d/%02d:%02d.%02d", now.wYear, now.wMonth, now.wDay,
+        now.wHour, now.wMinute);
+    Debug(DebugType::Log) << "--------------------------\n";
+
+    std::string script = formatString("%s/init.con", mCurrentModPath.c_str());
+    for (std::size_t at = script.find("//"); at != std::string::npos; at = script.find("//"))
+        script.replace(at, 2, "/");
+    if (!requireFile(script))
+        return false;
+    mModPathLock = false;
+    runScript(script);
+    mModPathLock = true;
+    return true;
+}
+
+bool Setup::requireFile(const std::string& path) {
+    const auto confinedPath = io::GamePath::confine(path);
+    if (confinedPath && io::fileManager && io::fileManager->fileExists(*confinedPath))
+        return true;
+    errorDie("kErrFileNotFound", path);
+    return false;
+}
+
+bool Setup::runScript(const std::string& path) {
+    return io::mainConsole && io::mainConsole->run(path, "", "", "", "", "", "", "", "", io::Console::ignoredString_);
+}
+
+void Setup::logSystemInfo() {
+    Debug(DebugType::Log) << "SystemInfo:";
+    Debug(DebugType::Log) << "-----------\n";
+    io::System::getInfo();
+}
+
+bool Setup::initConsole() {
+    for (io::Console* console : {io::mainConsole, io::remoteConsole}) {
+        if (console)
+            console->setExitCallBack(&exitCallback);
+    }
+    return true;
+}
+
+bool Setup::initTime() {
+    io::System::resetExactTime();
+    return true;
+}
+
+bool Setup::shutdownInputDevices() {
+    if (mParts.loop)
+        mParts.loop->deleteThreadedInput();
+    if (io::IInputDeviceManager* devices = std::exchange(io::inputDeviceManager, nullptr))
+        devices->release();
+    return true;
+}
+
+void Setup::createNametags() {
+    if (mParts.makeNametags)
+        mNametags = mParts.makeNametags(75.0f, 300.0f);
+}
+
+void Setup::releaseNetworkManager() {
+    if (io::INetworkManager* network = std::exchange(io::networkManager, nullptr))
+        network->release();
+}
+
+void* Setup::windowHandle() const { return mParts.renderSetup ? mParts.renderSetup->getWindowHandle() : nullptr; }
+
+void Setup::pumpMessages() {
+    if (mParts.loop)
+        mParts.loop->handleInGameWinMessages();
+}
+
+bool Setup::waitForFocus(bool giveFocus) {
+    void* window = windowHandle();
+    while (shell && window && shell->getFocus() != window) {
+        if (giveFocus)
+            shell->setFocus(window);
+        pumpMessages();
+        if (mQuit)
+            return false;
+    }
+    return true;
+}
+
+void Setup::sleepMs(unsigned int milliseconds) const {
+    if (mHooks.sleep)
+        mHooks.sleep(milliseconds);
+    else
+        Sleep(milliseconds);
+}
+
+bool Setup::initServices(const std::string& userName, const std::string& password, int port) {
+    if (!mParts.mapList || !mParts.mapList->getServerHosted())
+        return false;
+    if (mRemoteConsoleRunning)
+        return true;
+    IGameServer* server = getGameServer();
+    if (!server)
+        return false;
+    mRemoteConsole = std::make_unique<io::Server>(server->getServerAddress(), port, userName, password);
+    for (io::ServerService* service :
+        std::vector<io::ServerService*>{&mConsoleRun, &mConsoleMessage, &mConsoleInfo, &logService})
+        mRemoteConsole->addService(service);
+    mRemoteConsole->run();
+    mRemoteConsoleRunning = true;
+    return true;
+}
+
+bool Setup::endServices() {
+    mRemoteConsoleRunning = false;
+    mRemoteConsole.reset();
+    return true;
+}
+
+bool Setup::restoreFolder(const io::GamePath& folder) {
+    if (mParts.loop && !mParts.loop->initDebugCallBack())
+        return false;
+    rend::useNullDeviceRenderer = true;
+    initModules();
+    if (!initFileSystem())
+        return false;
+    if (tool::objectTemplateAdm)
+        tool::objectTemplateAdm->restoreFolderFromArchive(folder);
+    mModules.closeModules();
+    return true;
+}
+
+}  // namespace quor::gw

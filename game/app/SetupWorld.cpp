@@ -1,0 +1,113 @@
+// World start-up: what a program shows or serves first. A server (or a program that draws nothing) loads its
+// settings, runs the map list, opens the event log and hosts; a game opens the front end, or resumes the
+// page or game that a relaunch asked for.
+#include "core/Debug.h"
+#include "game/api/GwMenu.h"
+#include "game/api/IFrontEnd.h"
+#include "game/api/IGame.h"
+#include "game/api/ISetupContent.h"
+#include "game/api/ISetupMapList.h"
+#include "game/api/ISetupServerSettings.h"
+#include "game/app/Setup.h"
+#include "game/rules/EventLogger.h"
+
+namespace quor::gw {
+
+bool Setup::initWorld() {
+    if (!loadProgramFonts())
+        return false;
+    initSound();
+    if (mParts.content && !mParts.content->loadPreStartUp())
+        return false;
+    initSoundFormat();
+    if (!initTime())
+        return false;
+    if (mParts.content && !mParts.content->initMenu())
+        return false;
+    initProgramRootMenu();
+    mCommandLineLevelMod = mModId.empty() ? "tarvos" : mModId;
+    if (mGenerateMapListForCrcContent && mParts.mapList)
+        mParts.mapList->generateMapListForCrcContent();
+    chooseServingPath();
+    if (!game && (mDedicated || !mRendering)) {
+        serveFirstGame();
+        return true;
+    }
+    if (!worldLoaded())
+        openFrontEndPage();
+    return true;
+}
+
+void Setup::serveFirstGame() {
+    if (mParts.serverSettings)
+        mParts.serverSettings->loadServerSettings();
+    runScript(getValidLoadSettingsDir("Settings/maplist.con"));
+    if (mParts.mapList)
+        mParts.mapList->storeMaplist(mParts.mapList->nextLevelInMaplist(true));
+    if (mServerSettings.eventLogging)
+        mEventLogger = openEventLog(useOverlayPath() ? mOverlayPath : mCurrentModPath);
+    if (gwMenu && frontEnd) {
+        frontEnd->loadCreateGameServerSettings();
+        frontEnd->setCurrentLevel(getCurrentLevel());
+    }
+    if (!mParts.mapList)
+        return;
+    const ServerSettings& s = mServerSettings;
+    HostGameValues values;
+    values.serverName = s.serverName;
+    values.maxPlayers = s.maxPlayers;
+    values.scoreLimit = s.scoreLimit;
+    values.timeLimit = s.gameTime;
+    values.startDelay = static_cast<float>(s.gameStartDelay);
+    values.roundStartDelay = static_cast<float>(s.gameRoundStartDelay);
+    values.soldierFriendlyFire = static_cast<float>(s.soldierFriendlyFire) / 100.0f;
+    values.vehicleFriendlyFire = static_cast<float>(s.vehicleFriendlyFire) / 100.0f;
+    values.ticketRatio = static_cast<float>(s.ticketRatio) / 100.0f;
+    values.attackerTicketsMod = static_cast<float>(s.objectiveAttackerTicketsMod) / 100.0f;
+    values.numberOfRounds = s.numberOfRounds;
+    values.spawnTime = s.spawnTime;
+    values.password = s.password;
+    values.freeCamera = s.freeCamera;
+    mParts.mapList->startHostGame(values);
+}
+
+void Setup::openFrontEndPage() {
+    IFrontEnd* pages = frontEnd;
+    if (!mUseMenu) {
+        if (gwMenu && mParts.mapList)
+            mParts.mapList->startSinglePlayerGame(0, 1, 1, 1, 1, 0.5f);
+    } else if (mContinueSkirmish) {
+        mContinueSkirmish = false;
+        if (gwMenu && pages) {
+            pages->setCurrentInterface(0);
+            pages->restartStartSkirmish();
+        }
+    } else if (mContinueCampaign) {
+        mContinueCampaign = false;
+        if (gwMenu && pages)
+            pages->restartStartCampaign(mCampaignProfile, mCampaignId, mNewCampaign);
+    } else if (mJoinRequest) {
+        mJoinRequest = false;
+        if (!pages)
+            return;
+        if (!mJoinPassword.empty())
+            pages->setLoadPassword(mJoinPassword);
+        pages->setCurrentInterface(mJoinInternet ? 6 : 7);
+        if (mJoinInternet)
+            pages->restartInternetJoin(mJoinAddress);
+        else
+            pages->restartLanJoin(mJoinAddress);
+    } else if (mHostRequest) {
+        mHostRequest = false;
+        if (!mDedicated && pages) {
+            pages->setCurrentInterface(3);
+            pages->restartStartHost();
+        }
+    } else if (mInterfaceToOpen >= 0) {
+        if (pages)
+            pages->goToInterface(mInterfaceToOpen);
+        mInterfaceToOpen = -1;
+    }
+}
+
+}  // namespace quor::gw

@@ -1,0 +1,131 @@
+// The game application's engine start-up and shut-down: the steps of the server program plus the render
+// setup, the input devices, the root menu, the editor tools and the window's focus.
+#include "core/Debug.h"
+#include "core/Profiler.h"
+#include "game/api/IFrontEnd.h"
+#include "game/api/IRenderSetup.h"
+#include "game/api/ISetupLoop.h"
+#include "game/api/SimulationRate.h"
+#include "game/app/Setup.h"
+#include "io/api/ArchiveIds.h"
+#include "io/api/IInputDeviceManager.h"
+#include "rend/api/ITexture.h"
+#include "tools/api/IToolHandler.h"
+
+#include <iterator>
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+namespace {
+
+void setMipmaps(bool enable) {
+    if (rend::textureManager)
+        rend::textureManager->setMipmapsEnable(enable);
+}
+
+// The devices the manager opened of those asked for.
+unsigned int openDevices(unsigned int mask) {
+    if (!io::inputDeviceManager)
+        return 0;
+    io::inputDeviceManager->initDevices(&mask);
+    return mask;
+}
+
+}  // namespace
+
+bool Setup::initEngine() {
+    if (!initEngineCore(mHostRequest || mDedicated))
+        return false;
+    if (!renderStep(&IRenderSetup::initTextureManager, "initTextureManager"))
+        return false;
+    if (!mRendering && rend::textureManager)
+        rend::textureManager->setTextureLoadingDisabled(true);
+    if (!renderStep(&IRenderSetup::initShaderManager, "initShaderManager"))
+        return false;
+    Debug(DebugType::Log) << "Renderer:";
+    if (!renderStep(&IRenderSetup::initRenderer, "initRenderer") || !initInputDevices() ||
+        !renderStep(&IRenderSetup::initShadowManager, "initShadowManager") ||
+        !requiredStep(renderStep(&IRenderSetup::initDecalManager, "initDecalManager"), "initDecalManager") ||
+        !renderStep(&IRenderSetup::initTerrain, "initTerrain") || !initConsole() ||
+        !renderStep(&IRenderSetup::initObjectDrawer, "initObjectDrawer"))
+        return false;
+    createNametags();
+    // The menu's textures load without mip-maps.
+    setMipmaps(false);
+    if (frontEnd)
+        frontEnd->createRootMenu();
+    setMipmaps(true);
+    if (!requiredStep(initTools(), "initTools"))
+        return false;
+    return waitForFocus(true);
+}
+
+bool Setup::closeEngine(bool) {
+    mRendering = false;
+    if (frontEnd)
+        frontEnd->deleteRootMenu();
+    releaseNetworkManager();
+    mNametags.reset();
+    if (mParts.renderSetup)
+        mParts.renderSetup->closeResources();
+    deleteTemplates();
+    if (mParts.renderSetup)
+        mParts.renderSetup->closeWindow();
+    shutdownInputDevices();
+    shutdownSound();
+    delete profiler;
+    profiler = nullptr;
+    if (mParts.renderSetup)
+        mParts.renderSetup->shutdownRenderer();
+    mModules.closeModules();
+    enableTaskSwitching(true);
+    return true;
+}
+
+bool Setup::initModDll() {
+    setGameIdFromRunningMod();
+    mModLibraryPath = "mods/TARVOS/Mod.dll";
+    if (!requireFile(mModLibraryPath))
+        return false;
+    mAcceptedArchiveIds.assign(std::begin(io::kGameArchiveIds), std::end(io::kGameArchiveIds));
+    return true;
+}
+
+bool Setup::initInputDevices() {
+    // Every kind: mouse, keyboard and four game controllers; a dedicated game reads the keyboard alone.
+    const unsigned int mask = mDedicated ? io::IDFKeyboard : 63u;
+    pumpMessages();
+    if (!waitForFocus(false))
+        return false;
+    unsigned int opened = openDevices(mask);
+    for (int retry = 0; opened == 0 && retry < 5; ++retry) {
+        sleepMs(500);
+        pumpMessages();
+        if (!waitForFocus(false))
+            return false;
+        opened = openDevices(mask);
+    }
+    if (opened == 0)
+        return false;
+    if (!mParts.loop || !mParts.loop->createThreadedInput(g_simulationFps, 1024)) {
+        debugError() << "Failed to create mThreadedInput";
+        return false;
+    }
+    mTickLength = 1.0f / mParts.loop->getThreadedInputRate();
+    return true;
+}
+
+bool Setup::initTools() {
+    // A program without editors has no tools to register.
+    if (!tool::toolHandler)
+        return true;
+    for (const char* name : {"ObjectEditor", "Benchmark", "ObjectAssembler"}) {
+        if (!tool::toolHandler->registerTool(name))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace quor::gw

@@ -1,0 +1,61 @@
+// The game application's form of the application object's life: it forgets start-up requests not made by
+// a relaunch, runs the start-up script, keeps its window in front, loads fonts and the root menu, and
+// relaunches with its mod.
+#include "core/StringHelpers.h"
+#include "game/api/GwMenu.h"
+#include "game/api/IFrontEnd.h"
+#include "game/api/IRenderSetup.h"
+#include "game/api/ISetupContent.h"
+#include "game/api/IShell.h"
+#include "game/app/Setup.h"
+
+namespace quor::gw {
+
+using quor::tal2::equalsIgnoreCase;
+
+bool Setup::programIsServer() { return false; }
+
+void Setup::initProgramState() {}
+
+void Setup::applyProgramOption(int, const std::string&) {}
+
+void Setup::afterOptions() {
+    if (!mRestart)
+        resetRestartState();
+}
+
+void Setup::beforeMainLoop() {
+    if (!mRestart && mInterfaceToOpen == -1) {
+        const std::string language = mParts.content ? mParts.content->getLanguage() : std::string("English");
+        const bool french = equalsIgnoreCase(language, "French") && equalsIgnoreCase(mModId, "rirez2");
+        runScript(french ? "tarvos/Game/StartupFrench.con" : "tarvos/Game/Startup.con");
+    }
+    if (gwMenu && frontEnd)
+        frontEnd->setMusicAllowed(true);
+    if (void* window = windowHandle(); window && shell)
+        shell->setForegroundWindow(window);
+}
+
+void Setup::afterFrame() {
+    IRenderSetup* render = mParts.renderSetup;
+    void* window = windowHandle();
+    if (window && shell && render->getFullScreen() && mRendering && !render->isRenderingPaused())
+        shell->setForegroundWindow(window);
+}
+
+bool Setup::openProgramLog() { return true; }
+
+bool Setup::loadProgramFonts() { return renderStep(&IRenderSetup::loadFonts, "loadFonts"); }
+
+void Setup::initProgramRootMenu() {
+    if (gwMenu && frontEnd)
+        frontEnd->initRootMenu();
+}
+
+void Setup::chooseServingPath() {}
+
+void Setup::prepareRelaunch() { mDedicated = false; }
+
+void Setup::stopRelaunchHosting() {}
+
+}  // namespace quor::gw

@@ -1,0 +1,63 @@
+// The server program's form of the application object's life: it always serves, keeps start-up requests,
+// runs no start-up script, shows its status screen, writes its pure log below the overlay folder when one
+// is given, and relaunches serving, after it stopped advertising its game.
+#include "game/api/GwMenu.h"
+#include "game/api/IFrontEnd.h"
+#include "game/api/ISetupLoop.h"
+#include "game/api/IShell.h"
+#include "game/app/Setup.h"
+
+namespace quor::gw {
+
+bool Setup::programIsServer() { return true; }
+
+void Setup::initProgramState() {
+    mDedicated = true;
+    mStatusMonitorOn = true;
+}
+
+void Setup::applyProgramOption(int option, const std::string& value) {
+    if (option == OptStatusMonitor) {
+        mStatusMonitorOn = mStatusMonitorOn || isOn(value);
+    } else if (option == OptOverlayPath && !value.empty() && value != "---") {
+        mOverlayPath = value;
+        if (mOverlayPath.back() != '/')
+            mOverlayPath += '/';
+    }
+}
+
+void Setup::afterOptions() { mDedicated = true; }
+
+void Setup::beforeMainLoop() {
+    if (gwMenu && frontEnd)
+        frontEnd->setMusicAllowed(true);
+    if (mStatusMonitorOn && !mStatusMonitor && shell)
+        mStatusMonitor = shell->createStatusMonitor();
+}
+
+void Setup::afterFrame() {}
+
+bool Setup::openProgramLog() {
+    const std::string path = (useOverlayPath() ? mOverlayPath : mCurrentModPath) + "Logs/" + mLogFileName;
+    const auto confinedPath = quor::tal2::io::GamePath::confine(path);
+    return confinedPath && mParts.loop && mParts.loop->openPureLog(*confinedPath);
+}
+
+bool Setup::loadProgramFonts() { return true; }
+
+void Setup::initProgramRootMenu() {}
+
+void Setup::chooseServingPath() { mDedicated = true; }
+
+void Setup::prepareRelaunch() {}
+
+void Setup::stopRelaunchHosting() {
+    if (frontEnd) {
+        frontEnd->stopHostMatchmaking("matchnet");
+        frontEnd->stopHostMatchmaking("lan");
+    }
+}
+
+int Setup::traceShadows(const std::string&, int) { return 0; }
+
+}  // namespace quor::gw

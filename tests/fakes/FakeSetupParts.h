@@ -1,0 +1,220 @@
+#pragma once
+// The application object's parts and the menus it drives, for tests of the application object. Each writes
+// its calls to one call log ("render.initRenderer", "frontEnd.goToInterface 3"), answers what the test set
+// (a step that is told to fail answers false) and otherwise behaves like the part of a program that has it.
+#include "game/api/GwMenu.h"
+#include "game/api/IFrontEnd.h"
+#include "game/api/INametags.h"
+#include "game/api/IRenderSetup.h"
+#include "game/api/ISetupContent.h"
+#include "game/api/ISetupLoop.h"
+#include "game/api/ISetupMapList.h"
+#include "game/api/ISetupServerSettings.h"
+#include "tests/fakes/CallLog.h"
+#include "tests/fakes/FakeApplication.h"
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tarvos::test {
+
+// Answers true for every step except those named in fail.
+struct FakePart {
+    explicit FakePart(CallLog& log, std::string name) : log(log), name(std::move(name)) {}
+    bool step(const std::string& call) {
+        log.push_back(name + "." + call);
+        return fail.count(call) == 0;
+    }
+    CallLog& log;
+    std::string name;
+    std::set<std::string> fail;
+};
+
+class FakeSetupLoop : public quor::gw::ISetupLoop, public FakePart {
+public:
+    explicit FakeSetupLoop(CallLog& log) : FakePart(log, "loop") {}
+    bool initDebugCallBack() override { return step("initDebugCallBack"); }
+    bool openPureLog(const quor::tal2::io::GamePath& path) override { return step("openPureLog " + path.str()); }
+    void handleInGameWinMessages() override { ++messagePumps; }
+    // One frame: the test's frame, none by default.
+    bool mainLoop() override { return step("mainLoop") && frame && frame(); }
+    bool createThreadedInput(float rate, int samples) override {
+        threadedInputRate = rate;
+        return step("createThreadedInput " + std::to_string(samples));
+    }
+    float getThreadedInputRate() override { return threadedInputRate; }
+    void deleteThreadedInput() override { step("deleteThreadedInput"); }
+
+    std::function<bool()> frame;
+    float threadedInputRate = 0.0f;
+    int messagePumps = 0;
+};
+
+class FakeSetupContent : public quor::gw::ISetupContent, public FakePart {
+public:
+    explicit FakeSetupContent(CallLog& log) : FakePart(log, "content") {}
+    std::string getValidLoadSettingsDir(const std::string& name) override { return settingsPath + name; }
+    std::string getValidSaveSettingsDir(const std::string& name) override { return settingsPath + name; }
+    std::string getLanguage() override { return language; }
+    int getLanguageId() override { return languageId; }
+    bool initCustomGames() override { return step("initCustomGames"); }
+    bool isModInstalled(const std::string& modId) override {
+        for (const std::string& mod : installed) {
+            if (quor::tal2::equalsIgnoreCase(mod, modId))
+                return true;
+        }
+        return false;
+    }
+    std::string getGameIdFromModId(const std::string& modId) override { return "game of " + modId; }
+    bool loadArchives(const std::string& modId) override { return step("loadArchives " + modId); }
+    std::string getMapId() override { return "map"; }
+    bool loadPreStartUp() override { return step("loadPreStartUp"); }
+    bool initMenu() override { return step("initMenu"); }
+    bool loadWorld() override {
+        worldLoaded = true;
+        return step("loadWorld");
+    }
+    bool unloadWorld() override {
+        const bool was = worldLoaded;
+        worldLoaded = false;
+        step("unloadWorld");
+        return was;
+    }
+    bool getWorldLoaded() override { return worldLoaded; }
+
+    std::string settingsPath = "mods/TARVOS/";
+    std::string language = "English";
+    int languageId = 0;
+    std::vector<std::string> installed{"TARVOS", "RIrez1", "RIrez2"};
+    bool worldLoaded = false;
+};
+
+class FakeSetupServerSettings : public quor::gw::ISetupServerSettings, public FakePart {
+public:
+    explicit FakeSetupServerSettings(CallLog& log) : FakePart(log, "serverSettings") {}
+    void loadServerSettings() override { step("loadServerSettings"); }
+    void loadAdminSettings() override { step("loadAdminSettings"); }
+    void saveAdminSettings() override { step("saveAdminSettings"); }
+    void setAdminEnableRemoteAdminPassword(const std::string& password) override {
+        step("setAdminEnableRemoteAdminPassword " + password);
+    }
+    void setAdminEnableRemoteAdmin(bool on) override {
+        step(std::string("setAdminEnableRemoteAdmin ") + (on ? "1" : "0"));
+    }
+    int getServerContentCheck() override { return 0; }
+};
+
+class FakeSetupMapList : public quor::gw::ISetupMapList, public FakePart {
+public:
+    explicit FakeSetupMapList(CallLog& log) : FakePart(log, "mapList") {}
+    const std::vector<quor::gw::MapListEntry>& getMapList() override { return entries; }
+    std::string getCurrentLevel() override { return currentLevel; }
+    quor::gw::MapListEntry nextLevelInMaplist(bool wrap) override {
+        step(std::string("nextLevelInMaplist ") + (wrap ? "1" : "0"));
+        return next;
+    }
+    void storeMaplist(const quor::gw::MapListEntry& current) override { step("storeMaplist " + current.mapName); }
+    bool startSinglePlayerGame(int team, int mode, int, int, int, float botSkill) override {
+        return step("startSinglePlayerGame " + std::to_string(team) + " " + std::to_string(mode) + " " +
+                    std::to_string(botSkill));
+    }
+    bool startHostGame(const quor::gw::HostGameValues& values) override {
+        const bool logging = quor::gw::setup && quor::gw::setup->getEventLogger();
+        return step("startHostGame " + values.serverName + (logging ? " with event log" : ""));
+    }
+    bool getServerHosted() override { return serverHosted; }
+    bool generateMapListForCrcContent() override { return step("generateMapListForCrcContent"); }
+
+    std::vector<quor::gw::MapListEntry> entries;
+    std::string currentLevel = "Bocage";
+    quor::gw::MapListEntry next{"Bocage", quor::gw::GPM_CQ, "TARVOS"};
+    bool serverHosted = false;
+};
+
+class FakeRenderSetup : public quor::gw::IRenderSetup, public FakePart {
+public:
+    explicit FakeRenderSetup(CallLog& log) : FakePart(log, "render") {}
+    bool initTextureManager() override { return step("initTextureManager"); }
+    bool initShaderManager() override { return step("initShaderManager"); }
+    bool initRenderer() override {
+        window = &windowObject;
+        return step("initRenderer");
+    }
+    bool initShadowManager() override { return step("initShadowManager"); }
+    bool initDecalManager() override { return step("initDecalManager"); }
+    bool initTerrain() override { return step("initTerrain"); }
+    bool initObjectDrawer() override { return step("initObjectDrawer"); }
+    bool loadFonts() override { return step("loadFonts"); }
+    void closeResources() override { step("closeResources"); }
+    void closeWindow() override {
+        step("closeWindow");
+        window = nullptr;
+    }
+    void shutdownRenderer() override { step("shutdownRenderer"); }
+    void* getWindowHandle() override { return window; }
+    bool getFullScreen() override { return fullScreen; }
+    void setFullScreen(bool on) override { fullScreen = on; }
+    bool isRenderingPaused() override { return false; }
+    void enableLoadScreen(bool on) override { step(std::string("enableLoadScreen ") + (on ? "1" : "0")); }
+    float getMipMapBias() override { return 0.0f; }
+    unsigned int getMipFilter() override { return 2; }
+
+    int windowObject = 0;
+    void* window = nullptr;
+    bool fullScreen = false;
+};
+
+class FakeFrontEnd : public quor::gw::IFrontEnd, public FakePart {
+public:
+    explicit FakeFrontEnd(CallLog& log) : FakePart(log, "frontEnd") {}
+    ~FakeFrontEnd() {
+        if (quor::gw::gwMenu == &menu)
+            quor::gw::gwMenu = nullptr;
+    }
+    bool createRootMenu() override {
+        quor::gw::gwMenu = &menu;
+        return step("createRootMenu");
+    }
+    void deleteRootMenu() override {
+        if (quor::gw::gwMenu == &menu)
+            quor::gw::gwMenu = nullptr;
+        step("deleteRootMenu");
+    }
+    void initRootMenu() override { step("initRootMenu"); }
+    void setMusicAllowed(bool allowed) override { step(std::string("setMusicAllowed ") + (allowed ? "1" : "0")); }
+    void goToInterface(int page) override { step("goToInterface " + std::to_string(page)); }
+    void setCurrentInterface(int page) override { step("setCurrentInterface " + std::to_string(page)); }
+    void setCurrentLevel(const std::string& level) override { step("setCurrentLevel " + level); }
+    void restartStartSkirmish() override { step("restartStartSkirmish"); }
+    void restartStartCampaign(const std::string& profile, int id, bool newCampaign) override {
+        step("restartStartCampaign " + profile + " " + std::to_string(id) + (newCampaign ? " new" : ""));
+    }
+    void setLoadPassword(const std::string& password) override { step("setLoadPassword " + password); }
+    void restartInternetJoin(const std::string& address) override { step("restartInternetJoin " + address); }
+    void restartLanJoin(const std::string& address) override { step("restartLanJoin " + address); }
+    void restartStartHost() override { step("restartStartHost"); }
+    void loadCreateGameServerSettings() override { step("loadCreateGameServerSettings"); }
+    bool createLobby(bool withRootMenu) override {
+        return step(std::string("createLobby ") + (withRootMenu ? "1" : "0"));
+    }
+    void deleteLobby() override { step("deleteLobby"); }
+    void stopHostMatchmaking(const std::string& backEnd) override { step("stopHostMatchmaking " + backEnd); }
+    bool createLevelManager(const std::string& folder) override { return step("createLevelManager " + folder); }
+    void deleteLevelManager() override { step("deleteLevelManager"); }
+
+    FakeGwMenu menu;
+};
+
+// Name tags that note their making and their end.
+class FakeNametags : public quor::gw::INametags {
+public:
+    FakeNametags(CallLog& log, float distance, float scope) : log(log) {
+        log.push_back("nametags.make " + std::to_string(int(distance)) + " " + std::to_string(int(scope)));
+    }
+    ~FakeNametags() override { log.push_back("nametags.delete"); }
+    CallLog& log;
+};
+
+}  // namespace tarvos::test

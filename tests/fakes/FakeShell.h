@@ -1,0 +1,79 @@
+#pragma once
+// The program's shell for tests of the application object: it writes what it is asked to do to the call log
+// ("shell.relaunchSelf <line>", "shell.exitProcess 1", "shell.errorDie <key> <value>"), gives the focus to
+// the window it is told to focus, and returns where the real shell would end the process.
+#include "game/api/IShell.h"
+#include "tests/fakes/CallLog.h"
+
+#include <set>
+#include <string>
+
+namespace tarvos::test {
+
+class FakeShell : public quor::gw::IShell {
+public:
+    explicit FakeShell(CallLog& log) : log(log) {}
+
+    void* getFocus() override { return focus; }
+    void setFocus(void* window) override {
+        log.push_back("shell.setFocus");
+        focus = window;
+    }
+    void setForegroundWindow(void*) override { log.push_back("shell.setForegroundWindow"); }
+    int messageBox(const std::string& text, const std::string&, unsigned int) override {
+        log.push_back("shell.messageBox " + text);
+        return 1;
+    }
+    int getPreference(const std::string&, int defaultValue) override { return defaultValue; }
+    std::string getVersionWithBuild() override { return version; }
+    void setForceWindowMode(bool force) override {
+        log.push_back(std::string("shell.setForceWindowMode ") + (force ? "1" : "0"));
+    }
+
+    int getSystemMajorVersion() override { return systemMajorVersion; }
+    void setScreenSaverRunning(bool running) override {
+        log.push_back(std::string("shell.setScreenSaverRunning ") + (running ? "1" : "0"));
+    }
+    void* setKeyboardHook(quor::gw::KeyboardHookProc procedure) override {
+        log.push_back("shell.setKeyboardHook");
+        hookProcedure = procedure;
+        return &hookProcedure;
+    }
+    void removeKeyboardHook(void* hook) override {
+        log.push_back(hook == &hookProcedure ? "shell.removeKeyboardHook" : "shell.removeKeyboardHook ?");
+        hookProcedure = nullptr;
+    }
+    long callNextHook(void*, int, unsigned long, const quor::gw::KeyboardHookEvent& event) override {
+        log.push_back("shell.callNextHook " + std::to_string(event.virtualKey));
+        return 0;
+    }
+    bool isKeyDown(int virtualKey) override { return keysDown.count(virtualKey) != 0; }
+
+    void relaunchSelf(const std::string& commandLine) override { log.push_back("shell.relaunchSelf " + commandLine); }
+    bool quitRequested() override { return false; }
+    std::unique_ptr<quor::gw::IStatusMonitor> createStatusMonitor() override {
+        log.push_back("shell.createStatusMonitor");
+        return std::make_unique<StatusMonitor>(log);
+    }
+    void errorDie(const std::string& key, const std::string& value) override {
+        log.push_back("shell.errorDie " + key + " " + value);
+    }
+    void exitProcess(int code) override { log.push_back("shell.exitProcess " + std::to_string(code)); }
+
+    CallLog& log;
+    void* focus = nullptr;
+    std::string version;
+    int systemMajorVersion = 5;
+    quor::gw::KeyboardHookProc hookProcedure = nullptr;
+    std::set<int> keysDown;
+
+private:
+    struct StatusMonitor : quor::gw::IStatusMonitor {
+        explicit StatusMonitor(CallLog& log) : log(log) {}
+        ~StatusMonitor() override { log.push_back("statusMonitor.delete"); }
+        void update() override {}
+        CallLog& log;
+    };
+};
+
+}  // namespace tarvos::test

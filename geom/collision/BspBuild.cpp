@@ -27,19 +27,29 @@ int axisOf(const Vec3& normal) {
 
 // The candidate planes' coordinates on the axis: from the box minimum (the other coordinates held at 0),
 // one step of the normal apart, until any coordinate passes the box maximum (also those held at 0) or a
-// step no longer moves the point.
-std::vector<float> candidatePlanes(const Vec3& boxMin, const Vec3& boxMax, const Vec3& normal, int axis) {
+// step no longer moves the point. A build asks for the same planes call after call: the last ones are
+// kept (trees are built on the main thread only, as they are asked).
+const std::vector<float>& candidatePlanes(const Vec3& boxMin, const Vec3& boxMax, const Vec3& normal, int axis) {
+    static struct {
+        Vec3 boxMin, boxMax, normal;
+        std::vector<float> planes;
+    } last;
+    if (!last.planes.empty() && last.boxMin == boxMin && last.boxMax == boxMax && last.normal == normal)
+        return last.planes;
+    last.boxMin = boxMin;
+    last.boxMax = boxMax;
+    last.normal = normal;
+    last.planes.clear();
     Vec3 point(0, 0, 0);
     point[axis] = boxMin[axis];
-    std::vector<float> planes;
-    while (planes.size() < kMaxPlanes) {
-        planes.push_back(point[axis]);
+    while (last.planes.size() < kMaxPlanes) {
+        last.planes.push_back(point[axis]);
         const Vec3 next = point + normal;
         if (next == point || !(next.x <= boxMax.x && next.y <= boxMax.y && next.z <= boxMax.z))
             break;
         point = next;
     }
-    return planes;
+    return last.planes;
 }
 
 }  // namespace
@@ -100,7 +110,7 @@ bool Bsp::autoAddSplitPlane(const CollisionVertex* vertices, const Vec3& boxMin,
     }
     if (leaves.empty())
         return true;
-    const std::vector<float> planes = candidatePlanes(boxMin, boxMax, normal, axis);
+    const std::vector<float>& planes = candidatePlanes(boxMin, boxMax, normal, axis);
     for (std::int32_t leaf : leaves)
         if (!splitLeaf(leaf, vertices, planes, axis))
             return false;

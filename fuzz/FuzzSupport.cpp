@@ -70,6 +70,13 @@ std::minstd_rand generatorFor(const std::uint8_t* data, std::size_t size) {
     return std::minstd_rand(hash % 2147483646u + 1);
 }
 
+std::optional<ModedInput> splitMode(const std::uint8_t* data, std::size_t size) {
+    if (size < 1)
+        return std::nullopt;
+    return ModedInput{data[0], std::string(reinterpret_cast<const char*>(data + 1), size - 1),
+        generatorFor(data, size)};
+}
+
 void readEveryFile(IFileSystem* files, const std::string& directory, std::minstd_rand& random) {
     std::vector<FileInfo> list;
     files->findFiles(directory, true, list);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -16,6 +17,15 @@ void require(bool condition, const char* what);
 
 // A generator seeded from the input's bytes, so that a saved input replays the same choices.
 std::minstd_rand generatorFor(const std::uint8_t* data, std::size_t size);
+
+// An input whose first byte chooses how the rest is read, with the generator of the whole input; nothing
+// for an empty input.
+struct ModedInput {
+    std::uint8_t mode = 0;
+    std::string bytes;
+    std::minstd_rand random;
+};
+std::optional<ModedInput> splitMode(const std::uint8_t* data, std::size_t size);
 
 // Every file listed below directory (recursively), read twice: as a stream in pieces of random size,
 // then again with readFile. Where both deliver bytes they must agree. Each file is read up to 1 MiB.

@@ -1,9 +1,10 @@
 // Packed archives from any bytes. Each is first inspected, as the archive tools open it (any id, no mount
-// base), and every entry read. When every entry lies below the mount base (any other archive ends the
-// program by design) it is then mounted through the file manager as the game mounts its archives, and
-// every entry read through the file manager.
+// base), and every entry read. It is then mounted through the file manager as the game mounts its
+// archives: refused exactly when an entry lies outside the mount base (or the id is not the game's), and
+// else every entry read through the file manager.
 #include "core/StringHelpers.h"
 #include "fuzz/FuzzSupport.h"
+#include "io/api/ArchiveIds.h"
 #include "io/file/ArchivePaths.h"
 #include "io/file/FileManager.h"
 #include "io/file/FlatArchive.h"
@@ -46,14 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         tarvos::fuzz::readEveryFile(archive, "", random);
         for (const auto& [name, entry] : archive->getFileList())
             archive->getCompressedSize(name);
-        mountable = allBelowMountBase(*archive);
+        mountable = allBelowMountBase(*archive) && isAcceptedArchiveId(archive->getArchiveId());
     }
-    if (!mountable)
-        return 0;
     SmartPtr<FileManager> files(new FileManager());
     files->setBaseSystem(disk);
     files->addArchiveHandler(handler);
-    if (files->addArchive("Archives", "objects.tpa"))
+    const bool mounted = files->addArchive("Archives", "objects.tpa");
+    tarvos::fuzz::require(mounted == mountable, "an archive mounts exactly when its entries lie below its base");
+    if (mounted)
         tarvos::fuzz::readEveryFile(files, "objects", random);
     return 0;
 }

@@ -1,6 +1,8 @@
 // Writes the seed corpora of the fuzz targets, made by the project's own writers: packed archives by the
-// packer, zip archives by the zip tool, typed values by the stream writers, and small scripts.
+// packer, zip archives by the zip tool, typed values by the stream writers, small scripts, meshes, and the
+// lists of Seeds.h.
 //   tarvos-fuzz-seeds <folder>    one sub-folder per target, one file per seed
+#include "fuzz/Seeds.h"
 #include "fuzz/StreamOps.h"
 #include "io/api/ArchiveIds.h"
 #include "io/file/IFlatArchive.h"
@@ -24,13 +26,16 @@ using tarvos::fuzz::StreamKind;
 using tarvos::fuzz::StreamOp;
 namespace fs = std::filesystem;
 
+void writeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
 void writeSeeds(const fs::path& folder, const std::vector<std::string>& seeds) {
     fs::remove_all(folder);
     fs::create_directories(folder);
-    for (std::size_t i = 0; i < seeds.size(); ++i) {
-        std::ofstream out(folder / ("seed-" + std::to_string(i)), std::ios::binary);
-        out.write(seeds[i].data(), static_cast<std::streamsize>(seeds[i].size()));
-    }
+    for (std::size_t i = 0; i < seeds.size(); ++i)
+        writeFile(folder / ("seed-" + std::to_string(i)), seeds[i]);
 }
 
 std::vector<std::string> packedArchives() {
@@ -151,5 +156,18 @@ int main(int argc, char** argv) {
     writeSeeds(folder / "standard_mesh", standardMeshes());
     writeSeeds(folder / "tree_mesh", treeMeshes());
     writeSeeds(folder / "console_script", consoleSeeds(withMode(4, "echo depth v_arg1\nrun fuzz v_arg1\n")));
+    namespace seeds = tarvos::fuzz::seeds;
+    writeSeeds(folder / "collision_mesh", seeds::collisionMeshes());
+    writeSeeds(folder / "portal_mesh", seeds::portalMeshes());
+    writeSeeds(folder / "height_map", seeds::heightMaps());
+    writeSeeds(folder / "lightmap", seeds::lightmaps());
+    writeSeeds(folder / "light_samples", seeds::lightSamples());
+    writeSeeds(folder / "animation", seeds::animations());
+    writeSeeds(folder / "random_distribution", seeds::randomDistributions());
+    writeSeeds(folder / "lexicon", seeds::lexicons());
+    writeSeeds(folder / "replication", seeds::replication());
+    writeSeeds(folder / "level_scripts", seeds::levelScripts());
+    for (const seeds::Kept& kept : seeds::keptInputs())
+        writeFile(folder / kept.target / ("kept-" + kept.name), kept.bytes);
     return 0;
 }

@@ -40,20 +40,26 @@ public:
 
     // The root's face list from the faces (index words and tags set; normals and stamps are made here).
     // Nothing happens when the root has a list already; false when a vertex index is not below
-    // vertexCount (nothing changes then).
+    // vertexCount or a corner is not finite (nothing changes then).
     bool addFaces(const CollisionVertex* vertices, std::size_t vertexCount, const std::vector<BspFace>& faces);
     // Splits every leaf of 10 or more faces once, along the best-balanced of the planes with that normal
-    // one unit apart from the box minimum up to the maximum.
-    void autoAddSplitPlane(const CollisionVertex* vertices, const Vec3& boxMin, const Vec3& boxMax, const Vec3& normal);
+    // (a unit vector along x, y or z) one unit apart from the box minimum up to the maximum (at most 65,536
+    // of them). A leaf whose best plane leaves every face on one side stays a leaf. False (reported) when
+    // the tree would pass maxNodeCount: the build is refused then, and every later call returns false until
+    // the next addFaces.
+    bool autoAddSplitPlane(const CollisionVertex* vertices, const Vec3& boxMin, const Vec3& boxMax, const Vec3& normal);
     // Appends the faces near the segment that it runs against, each once; returns true.
     bool getCollidingFaces(std::vector<const BspFace*>& result, const Vec3& start, const Vec3& end);
 
     // Reads the stream form; a damaged form (counts too small for what the nodes take or beyond the data,
-    // face indexes outside the faces, child flags other than 0 and 1) is reported and refused, and the
-    // tree then stays as it was.
+    // more nodes than maxNodeCount, face indexes outside the faces, child flags other than 0 and 1) is
+    // reported and refused, and the tree then stays as it was.
     bool load(io::IStream* stream);
     bool save(io::IStream* stream) const;
     void destroy();
+
+    // The most nodes besides the root that a tree over that many faces may have, built or loaded.
+    static std::uint64_t maxNodeCount(std::uint64_t faceCount) { return kMaxNodesPerFace * faceCount; }
 
     bool isLoaded() const { return mLoaded; }
     std::uint32_t getNodeCount() const { return static_cast<std::uint32_t>(mNodes.size() - 1); }
@@ -73,10 +79,16 @@ public:
 private:
     std::int32_t allocateNewBspNode(const std::vector<std::uint32_t>& faces);
     std::uint32_t allocateNewFaceList(std::uint32_t count);
-    void splitLeaf(std::int32_t node, const CollisionVertex* vertices, const Vec3& boxMin, const Vec3& boxMax,
-        const Vec3& normal);
+    // Splits the leaf along the best of the planes (coordinates on the axis); false when the split would
+    // pass the node bound.
+    bool splitLeaf(std::int32_t node, const CollisionVertex* vertices, const std::vector<float>& planes, int axis);
+
+    // Without faces copied into both halves a tree has fewer than two nodes per face; the rest is room
+    // for the faces that span a plane.
+    static constexpr std::uint64_t kMaxNodesPerFace = 8;
 
     bool mLoaded = false;
+    bool mBuildFailed = false;
     std::vector<BspNode> mNodes;  // [0] is the root
     std::vector<BspFace> mFaces;
     std::vector<std::uint32_t> mFaceLists;  // every list ever allocated, in order

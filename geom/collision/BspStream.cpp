@@ -107,6 +107,8 @@ bool Bsp::load(io::IStream* stream) {
         return refuse("the stream ends in its counts");
     if (!checkRecordCount(stream, faceCount, kFaceBytes, "BSP faces"))
         return false;
+    if (nodeCount > maxNodeCount(faceCount))
+        return refuse("more nodes than a tree over its faces may have");
     std::vector<unsigned char> bytes(std::size_t(faceCount) * kFaceBytes);
     if (faceCount > 0 && stream->read(bytes.data(), static_cast<unsigned int>(bytes.size())) != bytes.size())
         return refuse("the stream ends in its faces");

@@ -34,10 +34,10 @@ LocalBoundingBox calculateBoundingBox(const Portals& portals) {
 }
 
 // A tree over the fan triangles (V0, Vj, Vj+1) of every polygon, split per axis: more splits for every
-// 100 units of extent.
-void buildBsp(Bsp& bsp, const Portals& portals, const LocalBoundingBox& box) {
+// 100 units of extent. False when the tree would pass its node bound.
+bool buildBsp(Bsp& bsp, const Portals& portals, const LocalBoundingBox& box) {
     if (portals.empty())
-        return;
+        return true;
     std::vector<CollisionVertex> vertices;
     std::vector<BspFace> faces;
     for (std::size_t p = 0; p < portals.size(); ++p) {
@@ -56,9 +56,10 @@ void buildBsp(Bsp& bsp, const Portals& portals, const LocalBoundingBox& box) {
     bsp.addFaces(vertices.data(), vertices.size(), faces);
     const Vec3& lo = box.mMin;
     const Vec3& hi = box.mMax;
+    bool built = true;
     const auto split = [&](const Vec3& normal, int times) {
-        for (int i = 0; i < times; ++i)
-            bsp.autoAddSplitPlane(vertices.data(), lo, hi, normal);
+        for (int i = 0; i < times && built; ++i)
+            built = bsp.autoAddSplitPlane(vertices.data(), lo, hi, normal);
     };
     const Vec3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
     float dx = hi.x - lo.x, dy = hi.y - lo.y, dz = hi.z - lo.z;
@@ -67,7 +68,7 @@ void buildBsp(Bsp& bsp, const Portals& portals, const LocalBoundingBox& box) {
         split(z, 1);
         split(x, 1);
     }
-    while (dz > 100.0f || dx > 100.0f) {
+    while (built && (dz > 100.0f || dx > 100.0f)) {
         if (dz > 100.0f)
             split(z, 2);
         if (dx > 100.0f)
@@ -76,6 +77,7 @@ void buildBsp(Bsp& bsp, const Portals& portals, const LocalBoundingBox& box) {
         dy -= 100.0f;
         dz -= 100.0f;
     }
+    return built;
 }
 
 bool refusePortals(const char* why) {
@@ -94,6 +96,14 @@ bool facesFitPortals(const Bsp& bsp, const Portals& portals) {
             if (face.mVertex[i] < face.mVertex[0] || face.mVertex[i] - face.mVertex[0] >= count)
                 return false;
     }
+    return true;
+}
+
+bool finiteCorners(const Portals& portals) {
+    for (const std::vector<Vec3>& portal : portals)
+        for (const Vec3& v : portal)
+            if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
+                return false;
     return true;
 }
 
@@ -138,6 +148,8 @@ bool PortalMesh::load(io::IStream* stream) {
     for (std::vector<Vec3>& portal : portals)
         if (!readCollisionVector(stream, portal))
             return refusePortals("the stream ends in a polygon");
+    if (!finiteCorners(portals))
+        return refusePortals("a corner is not a finite number");
     const LocalBoundingBox box = calculateBoundingBox(portals);
     Bsp bsp;
     if (version >= 4) {
@@ -151,7 +163,8 @@ bool PortalMesh::load(io::IStream* stream) {
             return false;
         if (!buildableExtent(box))
             return refusePortals("the polygons reach too far to build a tree over them");
-        buildBsp(bsp, portals, box);
+        if (!buildBsp(bsp, portals, box))
+            return refusePortals("its tree would take too many nodes");
     }
     mPortals = std::move(portals);
     mBox = box;

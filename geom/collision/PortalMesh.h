@@ -27,9 +27,9 @@ public:
 
     unsigned int getClassID() override { return CID_PortalMesh; }
     // Any version: from 4 on the stored tree is read, versions 2 and 3 have theirs replaced by a new one,
-    // older ones get one. Damaged data (counts beyond the data, a tree whose faces do not fit the
-    // polygons, a tree to build over portals beyond kMaxBuildExtent) is refused and the mesh keeps what it
-    // held.
+    // older ones get one. Damaged data (counts beyond the data, corners that are not finite, a tree whose
+    // faces do not fit the polygons, a tree to build over portals beyond kMaxBuildExtent or one that would
+    // pass the tree's node bound) is refused and the mesh keeps what it held.
     bool load(io::IStream* stream) override;
     bool save(io::IStream* stream) override;
     bool isDirty() override { return true; }

@@ -18,9 +18,6 @@ namespace quor::tal2::geom {
 namespace {
 
 constexpr std::uint64_t kRecordBytes = 24;
-constexpr std::uint64_t kHeaderBytes = 8;
-// A stream's size is 32 bits: no file holds more.
-constexpr std::uint64_t kLargestFile = 0xFFFFFFFFull;
 
 float wordAsFloat(const unsigned char* bytes) {
     const std::uint32_t word = std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 | std::uint32_t(bytes[2]) << 16 |
@@ -79,18 +76,22 @@ bool StandardMeshLightSampling::init(const io::GamePath& name, const std::string
         debugError() << "Light samples " << name.str() << ": no header";
         return false;
     }
+    // By division, before anything is allocated: a product of the header's numbers could wrap.
     const std::uint64_t records = std::uint64_t(width) * height;
-    if (kHeaderBytes + records * kRecordBytes > kLargestFile) {
-        debugError() << "Light samples " << name.str() << ": " << width << " x " << height << " cannot be in a file";
+    if (records > stream->getAvailableBytes() / kRecordBytes) {
+        debugError() << "Light samples " << name.str() << ": " << width << " x " << height << " texels do not fit the "
+                     << stream->getAvailableBytes() << " bytes after the header";
+        return false;
+    }
+    std::vector<unsigned char> bytes(records * kRecordBytes);
+    if (!bytes.empty() && stream->read(bytes.data(), static_cast<unsigned int>(bytes.size())) != bytes.size()) {
+        debugError() << "Light samples " << name.str() << ": the records cannot be read";
         return false;
     }
     mWidth = width;
     mHeight = height;
     mSamples.assign(records, Record());
-    // Records the file does not hold stay zero: uncovered.
-    std::vector<unsigned char> bytes(std::min<std::uint64_t>(records * kRecordBytes, stream->getAvailableBytes()));
-    const unsigned int got = stream->read(bytes.data(), static_cast<unsigned int>(bytes.size()));
-    for (std::size_t i = 0; i < records && (i + 1) * kRecordBytes <= got; ++i) {
+    for (std::size_t i = 0; i < records; ++i) {
         const unsigned char* r = bytes.data() + i * kRecordBytes;
         mSamples[i].position.set(wordAsFloat(r), wordAsFloat(r + 4), wordAsFloat(r + 8));
         mSamples[i].normal.set(wordAsFloat(r + 12), wordAsFloat(r + 16), wordAsFloat(r + 20));
@@ -129,8 +130,9 @@ bool StandardMeshLightSampling::updateSamples() {
             ++index;
         if (index >= mSamples.size())
             break;
-        // Light outside 0 to 1 is held at the ends of the byte.
-        const float scaled = std::clamp(255.0f * mResults[k].colour.x, 0.0f, 255.0f);
+        // Light outside 0 to 1 is held at the ends of the byte; light that is not a number is none.
+        const float light = mResults[k].colour.x;
+        const float scaled = light > 0.0f ? std::min(255.0f * light, 255.0f) : 0.0f;
         mIntensities[index++] = static_cast<unsigned char>(scaled);
     }
     return true;

@@ -24,7 +24,8 @@ bool saveTGA(const std::string& fileName, unsigned int width, unsigned int heigh
 
 class StandardMeshLightSampling final : public RefCounted<ILightSampling2> {
 public:
-    // Reads name + ".samples"; false when it does not open or its size cannot be a samples file's.
+    // Reads name + ".samples"; false when it does not open or does not hold the texels its header
+    // claims (reported).
     bool init(const io::GamePath& name, const std::string& lightmapName);
 
     unsigned int getNumBlocks() override { return 1; }

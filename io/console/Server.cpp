@@ -146,31 +146,44 @@ void Server::announceConnections() {
 }
 
 bool Server::makeRoomFor(std::uint32_t address) {
-    ServerConnection* oldestWaiting = nullptr;
+    ServerConnection* oldestSending = nullptr;
     ServerConnection* oldestOfAddress = nullptr;
-    int open = 0, waitingOfAddress = 0;
+    int open = 0, sendingOfAddress = 0;
     for (const auto& connection : mConnections) {
         if (connection->isClosed())
             continue;
         ++open;
-        if (connection->isLoggedIn())
+        // Logged in, or a login that waits for its answer: never given up for a newcomer.
+        if (!connection->isSendingLogin())
             continue;
-        if (!oldestWaiting)
-            oldestWaiting = connection.get();
-        if (connection->getPeerAddress() == address && waitingOfAddress++ == 0)
+        if (!oldestSending)
+            oldestSending = connection.get();
+        if (connection->getPeerAddress() == address && sendingOfAddress++ == 0)
             oldestOfAddress = connection.get();
     }
     // Silent connections cannot keep the administrator out: the newest arrival wins.
-    if (waitingOfAddress >= mLimits.maxWaitingPerAddress && oldestOfAddress) {
+    if (sendingOfAddress >= mLimits.maxWaitingPerAddress && oldestOfAddress) {
         oldestOfAddress->fail("too many connections from its address without a login");
+        if (oldestSending == oldestOfAddress)
+            oldestSending = nullptr;
         --open;
     }
     if (open < mLimits.maxConnections)
         return true;
-    if (!oldestWaiting)
+    if (!oldestSending)
         return false;
-    oldestWaiting->fail("room needed for a new connection");
+    oldestSending->fail("room needed for a new connection");
     return true;
+}
+
+bool Server::mayCompareLogin(const ServerConnection& connection) {
+    const std::uint32_t address = connection.getPeerAddress();
+    for (const auto& other : mConnections)
+        if (!other->isClosed() && other->isWaitingForCompare() && other->getPeerAddress() == address &&
+            other->getLoginNumber() < connection.getLoginNumber())
+            return false;
+    const double now = this->now();
+    return mThrottle.mayCompare(address, now) || now - connection.getLoginArrival() >= mLimits.loginDelay.maxDelay;
 }
 
 void Server::acceptOne() {

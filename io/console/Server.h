@@ -31,10 +31,11 @@ public:
         double loginTimeout = 2.0;          // seconds from connecting until the user name and password are in
         double idleTimeout = 900.0;         // seconds without any byte received or sent
         LoginThrottle::Limits loginDelay;   // how failed logins slow the next ones from their address down
-        // Connections at once. When all are taken, a new client takes the place of the oldest one that has
-        // not logged in; with every connection logged in, it is refused.
+        // Connections at once. When all are taken, a new client takes the place of the oldest one that is
+        // still sending its login; when there is none, it is refused. A login that has arrived keeps its
+        // place until it has its answer.
         int maxConnections = 8;
-        // Connections from one address that have not logged in; a new one takes the place of the oldest.
+        // Connections from one address still sending their login; a new one takes the place of the oldest.
         int maxWaitingPerAddress = 2;
         double retryDelay = 5.0;            // seconds between attempts to start listening
         std::size_t maxStrings = 256;       // strings in one request
@@ -77,8 +78,12 @@ public:
     // For the connections.
     double now() const { return mClock(); }
     const std::map<std::string, ServerService*>& getServices() const { return mServices; }
-    // Whether a login from the address may be compared now; guesses from one address are slowed down.
-    bool mayCompareLogin(std::uint32_t address) { return mThrottle.mayCompare(address, now()); }
+    // The number of a login that has just arrived in full: logins are served in the order of these.
+    std::uint64_t numberArrivedLogin() { return ++mArrivedLogins; }
+    // Whether the connection's arrived login may be compared now. Logins from one address are compared in
+    // the order they arrived, each after the delay that the address's failures earned; none waits longer
+    // than the capped delay from its arrival, however many guesses from its address came before it.
+    bool mayCompareLogin(const ServerConnection& connection);
     void noteFailedLogin(std::uint32_t address) { mThrottle.noteFailure(address, now()); }
 
 private:
@@ -87,7 +92,8 @@ private:
     // False, with the reason reported once, when the configured user name or password can never match.
     bool credentialsUsable();
     void acceptOne();
-    // Makes room for a new connection from the address; false when every place is taken by a logged-in one.
+    // Makes room for a new connection from the address; false when no connection is still sending its
+    // login.
     bool makeRoomFor(std::uint32_t address);
     // Tells the services how many clients are logged in.
     void announceConnections();
@@ -105,6 +111,7 @@ private:
     std::vector<std::unique_ptr<ServerConnection>> mConnections;
     Limits mLimits;
     LoginThrottle mThrottle;
+    std::uint64_t mArrivedLogins = 0;
     Clock mClock;
 };
 

@@ -172,6 +172,8 @@ bool ServerConnection::step() {
         if (receiveLoginField(mPasswordLength, mReceivedPassword) != Io::Done)
             return false;
         mCredentialsIn = true;
+        mLoginNumber = mServer.numberArrivedLogin();
+        mLoginArrival = mServer.now();
         mStep = CompareLogin;
         return true;
     case CompareLogin:
@@ -221,8 +223,9 @@ bool ServerConnection::sendChallenge() {
 }
 
 bool ServerConnection::checkLogin() {
-    // Guesses from one address are compared one at a time, each after the delay its failures earned.
-    if (!mServer.mayCompareLogin(mPeerAddress))
+    // Guesses from one address are compared one at a time, in arrival order, each after the delay its
+    // failures earned.
+    if (!mServer.mayCompareLogin(*this))
         return false;
     // Both texts are compared, always, and the results combined, so the time does not tell which one
     // differs. An empty configured password would let anyone in: then nobody logs in.

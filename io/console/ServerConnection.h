@@ -40,6 +40,13 @@ public:
     bool isClosed() const { return mClosed; }
     int getStep() const { return mStep; }
     bool isLoggedIn() const { return mLoggedIn; }
+    // Connected, but the user name and password have not yet arrived in full.
+    bool isSendingLogin() const { return !mCredentialsIn; }
+    // The login has arrived and waits for its turn to be compared.
+    bool isWaitingForCompare() const { return mStep == CompareLogin; }
+    // The order in which the logins arrived (Server::numberArrivedLogin), and when this one did.
+    std::uint64_t getLoginNumber() const { return mLoginNumber; }
+    double getLoginArrival() const { return mLoginArrival; }
     std::uint32_t getPeerAddress() const { return mPeerAddress; }
 
 private:
@@ -72,6 +79,8 @@ private:
     double mLastActivity;
     bool mLoggedIn = false;
     bool mCredentialsIn = false;
+    std::uint64_t mLoginNumber = 0;
+    double mLoginArrival = 0.0;
     std::size_t mPollBytesLeft = 0;
     bool mRequestHandled = false;  // in this poll
 

@@ -9,7 +9,6 @@
 #include "io/file/FlatReadStream.h"
 #include "io/file/MemStream.h"
 #include "io/file/StreamHelpers.h"
-#include "platform/mac/PSL.h"
 
 #include <algorithm>
 
@@ -104,11 +103,11 @@ bool FlatArchive::loadFileList(bool anyId) {
 
     if (mMountBase.empty())
         return true;
+    // A damaged or hostile archive could place files anywhere in the game's folders: it is not mounted.
     for (const auto& [name, entry] : mFileList) {
         if (!isBelowMountBase(name)) {
-            std::string directory = directoryOf(name);
-            debugError() << "Archive " << mPath << ": " << name << " lies outside " << mMountBase;
-            PSL::ErrorDie("kErrFileNotFound", directory.c_str());
+            debugError() << "Archive " << mPath << " refused: its entry " << name << " lies outside " << mMountBase;
+            return false;
         }
     }
     return true;

@@ -77,7 +77,8 @@ public:
 
     virtual ~FlatArchive();
 
-    // Loads the archive at path through fileSystem. An entry outside the mount base ends the program.
+    // Loads the archive at path through fileSystem. An archive with an entry outside the mount base is
+    // refused (reported, naming the entry).
     bool open(const std::string& path, IFileSystem* fileSystem, bool create);
     // Loads an archive wherever it lies and whatever its id, without a mount base, for tools that list
     // or unpack it.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace quor::tal2::io {
 
@@ -124,29 +125,34 @@ bool Win32FileSystem::writeFile(const std::string& path, const void* data, unsig
 
 namespace {
 
-// The folder's identity appended to folders; false when it is already there (a link that leads back up
-// the path being listed) or cannot be known.
-bool enterFolder(const std::string& path, std::vector<std::pair<std::uint64_t, std::uint64_t>>& folders) {
+// True, and the folder noted as entered, when the listing may go into it: not too deep, its identity
+// known, and not entered before in this listing (through another link, or up the path being listed).
+bool enterFolder(const std::string& path, std::set<std::pair<std::uint64_t, std::uint64_t>>& entered,
+    std::size_t depth) {
     std::pair<std::uint64_t, std::uint64_t> identity;
-    if (folders.size() >= kMaxListingDepth || !MacGetFileIdentity(path.c_str(), &identity.first, &identity.second) ||
-        std::find(folders.begin(), folders.end(), identity) != folders.end())
-        return false;
-    folders.push_back(identity);
-    return true;
+    return depth < kMaxListingDepth && MacGetFileIdentity(path.c_str(), &identity.first, &identity.second) &&
+           entered.insert(identity).second;
 }
 
 }  // namespace
 
+// The identity (volume, index) of every folder the listing has entered, so that links which lead to one
+// folder many ways list it once, and how deep the listing is now.
+struct Win32FileSystem::Listing {
+    std::set<std::pair<std::uint64_t, std::uint64_t>> entered;
+    std::size_t depth = 0;
+};
+
 unsigned int Win32FileSystem::findFiles(const std::string& directory, bool recursive, std::vector<FileInfo>& list) {
-    FolderPath folders;
+    Listing listing;
     if (recursive)
-        enterFolder(fixPath(directory), folders);
-    findFilesBelow(directory, recursive, list, folders);
+        listing.depth = enterFolder(fixPath(directory), listing.entered, 0) ? 1 : 0;
+    findFilesBelow(directory, recursive, list, listing);
     return static_cast<unsigned int>(list.size());
 }
 
 void Win32FileSystem::findFilesBelow(const std::string& directory, bool recursive, std::vector<FileInfo>& list,
-    FolderPath& folders) {
+    Listing& listing) {
     WIN32_FIND_DATAA data;
     HANDLE search = FindFirstFileA((fixPath(directory) + "*.*").c_str(), &data);
     if (search == INVALID_HANDLE_VALUE)
@@ -158,10 +164,12 @@ void Win32FileSystem::findFilesBelow(const std::string& directory, bool recursiv
             continue;
         FileInfo info = convertInfo(data);
         // A folder reached again through a link is listed as an entry, but not entered a second time.
-        if (info.mIsDirectory && recursive && enterFolder(fixPath(directory) + info.mName, folders)) {
+        if (info.mIsDirectory && recursive &&
+            enterFolder(fixPath(directory) + info.mName, listing.entered, listing.depth)) {
             std::vector<FileInfo> nested;
-            findFilesBelow(fixPath(directory) + info.mName, true, nested, folders);
-            folders.pop_back();
+            ++listing.depth;
+            findFilesBelow(fixPath(directory) + info.mName, true, nested, listing);
+            --listing.depth;
             for (FileInfo& entry : nested) {
                 entry.mName = info.mName + "\\" + entry.mName;
                 found.emplace(entry.mName, std::move(entry));

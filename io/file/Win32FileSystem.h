@@ -69,9 +69,9 @@ private:
         HANDLE mChangeHandle;
     };
 
-    // The identity (volume, index) of each folder from the listed one down to the one being listed.
-    using FolderPath = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
-    void findFilesBelow(const std::string& directory, bool recursive, std::vector<FileInfo>& list, FolderPath& folders);
+    // What a recursive listing remembers while it runs.
+    struct Listing;
+    void findFilesBelow(const std::string& directory, bool recursive, std::vector<FileInfo>& list, Listing& listing);
 
     std::string mDefaultPath;
     std::string mTempPath;

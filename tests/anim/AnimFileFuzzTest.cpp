@@ -6,9 +6,9 @@
 #include "anim/skin/Skin.h"
 #include "io/file/MemStream.h"
 #include "tests/anim/AnimTest.h"
+#include "tests/support/AnimationUse.h"
 #include "tests/support/GamePaths.h"
 
-#include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -60,13 +60,6 @@ const std::vector<std::string>& seeds(Kind kind) {
     }
 }
 
-bool finite(const Mat4& m) {
-    for (int i = 0; i < 16; ++i)
-        if (!std::isfinite(m(i)))
-            return false;
-    return true;
-}
-
 class AnimFileFuzzTest : public AnimFilesTest {
 protected:
     // Reads the bytes as their kind and uses what was read; true when the reader took them.
@@ -109,49 +102,9 @@ protected:
     }
 
 private:
-    void pose(BoneAnimation& clip) {
-        std::unique_ptr<Skeleton> skeleton = skeletonOf(fuzzBones());
-        for (float time : {-0.5f, 0.0f, 0.3f, 0.99f, 1.0f, 1.7f}) {
-            for (bool looping : {false, true}) {
-                clip.setLooping(looping);
-                clip.applyOnSkeleton(*skeleton, time, looping ? 0.5f : 1.0f, -1);
-                clip.applyOnSkeleton(*skeleton, time, 1.0f, BoneAnimation::kDirectKeys | 1);
-            }
-        }
-        skeleton->transform(nullptr, -1);
-        for (int i = 0; i < skeleton->getBoneCount(); ++i)
-            EXPECT_TRUE(finite(skeleton->getBone(i).mAbsolute)) << "bone " << i;
-    }
-
-    void move(Skeleton& skeleton) {
-        Mat4 root = transform(Vec3(1, 0, 0), 10, Vec3(3, 0, 0));
-        skeleton.transform(&root, 1);
-        if (skeleton.getBoneCount() > 0) {
-            skeleton.disableBoneTree(skeleton.getBone(skeleton.getBoneCount() / 2).mNameIndex);
-            skeleton.applyIk(skeleton.getBoneCount() - 1, Vec3(1, 1, 1), root);
-            skeleton.getBone(0).mHasPostAbsolute = true;
-            skeleton.getBone(0).mPostAbsolute = root;
-        }
-        Skeleton copy(skeleton);
-        copy.transform(nullptr, -1);
-        copy.resetDisableBoneTree();
-        copy.transform(&root, -1);
-    }
-
-    void blend(Skin& skin) {
-        std::unique_ptr<Skeleton> skeleton = skeletonOf(fuzzBones());
-        std::vector<int> indexes;
-        for (int i = 0; i < static_cast<int>(skin.getVertexInformation(nullptr).size()) && i < 64; ++i)
-            indexes.push_back(i);
-        std::vector<Vec3> out;
-        for (bool rigid : {false, true}) {
-            const bool blended = skin.getBlendedVertices(*skeleton, out, &indexes, rigid);
-            EXPECT_EQ(blended, !indexes.empty());
-            if (blended) {
-                EXPECT_EQ(out.size(), indexes.size());
-            }
-        }
-    }
+    void pose(BoneAnimation& clip) { EXPECT_TRUE(tarvos::test::poseWithClip(clip, *skeletonOf(fuzzBones()))); }
+    void move(Skeleton& skeleton) { tarvos::test::moveSkeleton(skeleton, transform(Vec3(1, 0, 0), 10, Vec3(3, 0, 0))); }
+    void blend(Skin& skin) { EXPECT_TRUE(tarvos::test::blendSkin(skin, *skeletonOf(fuzzBones()))); }
 };
 
 TEST_F(AnimFileFuzzTest, TheSeedsAreReadAndEveryShorterPrefixIsRefused) {

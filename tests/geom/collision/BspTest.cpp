@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace quor::tal2::geom {
 namespace {
 
@@ -84,13 +86,16 @@ TEST(Bsp, AddFacesMakesNormalsAndTheRootListOnce) {
     EXPECT_EQ(bsp.getFaceListTotal(), 3u);
     EXPECT_FALSE(bsp.isLoaded());
 
-    // A root with a list keeps it; a vertex index beyond the vertices is refused.
+    // A root with a list keeps it; a vertex index beyond the vertices or a corner that is not finite is
+    // refused.
     Soup other;
     other.add(1);
     other.build(bsp);
     EXPECT_EQ(bsp.getFaces().size(), 3u);
     Bsp empty;
     EXPECT_FALSE(empty.addFaces(soup.vertices.data(), 2, soup.faces));
+    soup.vertices[4].mPosition.z = std::nanf("");
+    EXPECT_FALSE(empty.addFaces(soup.vertices.data(), soup.vertices.size(), soup.faces));
     EXPECT_TRUE(empty.getFaces().empty());
 }
 
@@ -107,22 +112,25 @@ TEST(Bsp, SplitTable) {
         {"nine faces stay a leaf", {{9, 6}}, Vec3(3.5f, 0, 0), Vec3(7, 2, 2), 0, {}, {}},
         {"ten are split at the balanced plane", {{5, 6}, {5, 7}}, Vec3(3.5f, 0, 0), Vec3(7, 2, 2), 6.5f, range(5, 10),
             range(0, 5)},
-        {"planes stop at the box maximum", {{5, 7}, {5, 7.6f}}, Vec3(3.5f, 0, 0), Vec3(7, 2, 2), 3.5f, range(0, 10),
-            {}},
+        {"planes stop at the box maximum: every face stays in front", {{5, 7}, {5, 7.6f}}, Vec3(3.5f, 0, 0),
+            Vec3(7, 2, 2), 0, {}, {}},
         {"the last plane within the box", {{5, 7}, {5, 7.6f}}, Vec3(3.5f, 0, 0), Vec3(7.6f, 2, 2), 7.5f, range(5, 10),
             range(0, 5)},
-        {"a y maximum below 0 stops after one plane", {{5, 7}, {5, 7.6f}}, Vec3(3.5f, 0, 0), Vec3(7.6f, -1, 2), 3.5f,
-            range(0, 10), {}},
+        {"a y maximum below 0 stops after one plane", {{5, 7}, {5, 7.6f}}, Vec3(3.5f, 0, 0), Vec3(7.6f, -1, 2), 0, {},
+            {}},
+        {"faces that all span every plane stay a leaf", {{12, 4}}, Vec3(3.5f, 0, 0), Vec3(7, 2, 2), 0, {}, {}},
         {"spanning faces go to both sides", {{4, 6}, {2, 6.4f}, {4, 7}}, Vec3(3.5f, 0, 0), Vec3(7, 2, 2), 6.5f,
             range(4, 10), range(0, 6)},
     };
     for (const SplitCase& c : cases) {
         Soup soup;
         for (const auto& [count, x] : c.groups)
-            soup.add(count, x, x == 6.4f ? 0.2f : 0.1f);
+            soup.add(count, x, x == 6.4f ? 0.2f : x == 4 ? 3.0f : 0.1f);
         Bsp bsp;
         soup.build(bsp);
-        bsp.autoAddSplitPlane(soup.vertices.data(), c.boxMin, c.boxMax, Vec3(1, 0, 0));
+        // A leaf that is not split stays a leaf however often it is asked.
+        for (int call = 0; call < 3; ++call)
+            EXPECT_TRUE(bsp.autoAddSplitPlane(soup.vertices.data(), c.boxMin, c.boxMax, Vec3(1, 0, 0))) << c.what;
         const BspNode& root = bsp.getNodes()[0];
         if (c.front.empty() && c.back.empty()) {
             EXPECT_EQ(root.mCount, soup.faces.size()) << c.what;
@@ -288,6 +296,7 @@ TEST(Bsp, DamagedStreamsAreRefusedAndTheTreeStaysAsItWas) {
         {"lists beyond the stored total", damaged([](TestBsp& t) { t.faceListTotal = 5; })},
         {"more faces than the data holds", withFaceCount(1000)},
         {"a node count beyond the data", damaged([](TestBsp& t) { t.nodeCount = 1u << 30; })},
+        {"more nodes than six faces may need", damaged([](TestBsp& t) { t.nodeCount = 49; })},
         {"a child flag of 2", badFlag},
         {"cut in a node", storedTree().bytes().substr(0, 12 + 6 * 32 + 40)},
     };

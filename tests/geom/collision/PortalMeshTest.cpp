@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <random>
 
 namespace quor::tal2::geom {
@@ -185,6 +186,27 @@ TEST(PortalMesh, TheBuiltTreeFindsWhatATestOfEveryFaceFinds) {
         }
     }
     EXPECT_GT(hits, 20);
+}
+
+// A 276-byte mesh that used to hang the loader: the fan triangles of a star-shaped polygon all meet at its
+// first corner in the middle, so every plane through the star has faces on both sides and a side that
+// keeps every face. Split after split copied them all, the tree doubling with every call.
+TEST(PortalMesh, AStarWhoseFanTrianglesAllMeetInTheMiddleBuildsASmallTree) {
+    std::vector<Vec3> star = {Vec3(0, 0, 0)};
+    for (int i = 0; i < 21; ++i) {
+        const float angle = 0.3f * float(i);
+        star.push_back(Vec3(4000 * std::cos(angle), 0, 4000 * std::sin(angle)));
+    }
+    const std::string bytes = portalMeshBytes(1, {star});
+    ASSERT_EQ(bytes.size(), 276u);
+    SmartPtr<PortalMesh> mesh = loaded(bytes);
+    EXPECT_LE(mesh->getBsp().getNodeCount(), Bsp::maxNodeCount(20));
+    unsigned int portal = 99;
+    Vec3 normal, point;
+    float depth;
+    EXPECT_TRUE(mesh->getFirstPortalIntersection(portal, normal, point, depth, Mat4::getIdentity(), Vec3(1000, 5, 300),
+        Vec3(1000, -5, 300), true));
+    EXPECT_EQ(portal, 0u);
 }
 
 TEST(PortalMesh, SavesVersionFourWithItsTree) {

@@ -97,20 +97,33 @@ TEST_F(LightSamplingTest, SamplesAreHandedOutInChunksAndLightIsTruncated) {
     EXPECT_EQ(light[18], 127);
 }
 
-TEST_F(LightSamplingTest, DamagedFilesAreRefusedOrReadAsFarAsTheyGo) {
-    EXPECT_FALSE(sampling("")) << "no header";
-    DebugCapture capture;
-    std::string huge;
-    put(huge, std::uint32_t(60000));
-    put(huge, std::uint32_t(60000));
-    EXPECT_FALSE(sampling(huge)) << "more records than a file can hold";
-    EXPECT_THAT(capture.errors(), ::testing::Contains(::testing::HasSubstr("cannot be in a file")));
-    // Two of four records present: the rest read as uncovered.
-    std::string shortFile = samplesFile(2, 2, {true, true});
-    shortFile.resize(shortFile.size() - 5);
-    auto made = sampling(shortFile);
-    ASSERT_TRUE(made);
-    EXPECT_EQ(made->getBlock(0).sampleCount, 1u);
+// A header whose texels the file does not hold is refused before anything is allocated: the 9-byte files
+// asked for 2^61 records (their size wrapped to 0) or 4.3 GB.
+TEST_F(LightSamplingTest, FilesThatDoNotHoldTheirTexelsAreRefused) {
+    const auto header = [](std::uint32_t width, std::uint32_t height, const std::string& rest) {
+        std::string bytes;
+        put(bytes, width);
+        put(bytes, height);
+        return bytes + rest;
+    };
+    std::string cutShort = samplesFile(2, 2, {true, true, true, true});
+    cutShort.pop_back();
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"no header", "\x04\0\0"},
+        {"a size that wraps", header(0x80000000u, 0x40000000u, "x")},
+        {"4.3 GB of records", header(178956970u, 1, "x")},
+        {"more records than a file can hold", header(60000, 60000, "")},
+        {"the last record cut short", cutShort},
+    };
+    for (const auto& c : cases) {
+        DebugCapture capture;
+        EXPECT_FALSE(sampling(c.bytes)) << c.what;
+        EXPECT_EQ(capture.errors().size(), 1u) << c.what;
+    }
+    EXPECT_TRUE(sampling(header(0, 7, "")));
     EXPECT_FALSE(SmartPtr<geom::StandardMeshLightSampling>(new geom::StandardMeshLightSampling())
                      ->init(tarvos::test::gamePath("none"), "x"));
 }

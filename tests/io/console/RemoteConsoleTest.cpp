@@ -103,6 +103,24 @@ public:
         return true;
     }
 
+    // What has arrived so far, without polling the server; notes a closed connection.
+    Bytes arrived() {
+        Bytes bytes;
+        char buffer[256];
+        while (true) {
+            long got = tarvos::host::receiveBytes(mSocket, buffer, sizeof buffer);
+            if (got > 0) {
+                bytes.append(buffer, std::size_t(got));
+                continue;
+            }
+            if (got == 0 || WSAGetLastError() != WSAEWOULDBLOCK)
+                mClosed = true;
+            return bytes;
+        }
+    }
+    bool closed() const { return mClosed; }
+    void useChallenge(const Bytes& challenge) { mChallenge = challenge; }
+
     Bytes challenge() { return mChallenge = receive(10); }
     void sendLogin(const std::string& user, const std::string& password) {
         send(wireString(encode(user)) + wireString(encode(password)));
@@ -242,6 +260,76 @@ TEST_F(RemoteConsole, GuessesFromOneAddressWaitTheirTurnsButTheAddressIsNeverRef
     // Another address is not slowed down.
     Client other(mServer, 2);
     EXPECT_EQ(other.login("admin", "Secret42"), 1);
+}
+
+// A client that logs in as soon as its challenge has come, and connects again as soon as its answer
+// has: it guesses without pause.
+class LoginLoop {
+public:
+    LoginLoop(Server& server, std::string password) : mServer(server), mPassword(std::move(password)) {}
+
+    // One step on the client's side; the answer once it has come (0 or 1), else -1. The next step then
+    // connects again.
+    int step() {
+        if (!mClient) {
+            mClient = std::make_unique<Client>(mServer);
+            mServer.run();  // accepted at once: the listening queue stays short
+            mPending.clear();
+            mSent = false;
+        }
+        mPending += mClient->arrived();
+        if (!mSent && mPending.size() >= 10) {
+            mClient->useChallenge(mPending.substr(0, 10));
+            mClient->sendLogin("admin", mPassword);
+            mSent = true;
+            mSentAt = gNow;
+        }
+        int answer = -1;
+        if (mPending.size() > 10)
+            answer = mPending[10];
+        else if (mClient->closed())
+            answer = 0;  // dropped without an answer
+        if (answer >= 0)
+            mClient.reset();
+        return answer;
+    }
+    double sentAt() const { return mSentAt; }
+
+private:
+    Server& mServer;
+    std::string mPassword;
+    std::unique_ptr<Client> mClient;
+    Bytes mPending;
+    bool mSent = false;
+    double mSentAt = 0.0;
+};
+
+// Two connections from the administrator's address guess without pause (a shared NAT, or the host itself):
+// the administrator still gets in, within the capped delay of the guesses' slow-down.
+TEST_F(RemoteConsole, AnAdministratorGetsInWithinTheCappedDelayWhileItsAddressGuessesWithoutPause) {
+    Server::Limits limits = mServer.getLimits();
+    limits.loginDelay = {.firstDelay = 0.25, .maxDelay = 2.0, .memory = 300.0};
+    mServer.setLimits(limits);
+    constexpr double kTick = 0.05;
+    LoginLoop guessers[] = {{mServer, "guess"}, {mServer, "guess"}};
+    LoginLoop admin(mServer, "Secret42");
+    const auto tick = [&] {
+        gNow += kTick;
+        mServer.run();
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        for (LoginLoop& guesser : guessers)
+            EXPECT_NE(guesser.step(), 1);
+    };
+    // Long enough for the slow-down to reach its cap.
+    for (int i = 0; i < 200; ++i)
+        tick();
+    int answer = -1;
+    for (int i = 0; i < 200 && answer < 0; ++i) {
+        tick();
+        answer = admin.step();
+    }
+    ASSERT_EQ(answer, 1);
+    EXPECT_LE(gNow - admin.sentAt(), limits.loginDelay.maxDelay + 10 * kTick);
 }
 
 TEST_F(RemoteConsole, WhenEveryPlaceIsTakenANewClientReplacesTheOldestWithoutALogin) {

@@ -5,6 +5,7 @@
 #include "io/api/IStream.h"
 #include "io/file/Win32FileSystem.h"
 #include "tests/support/ArchiveWriter.h"
+#include "tests/support/DebugCapture.h"
 #include "tests/support/StreamText.h"
 #include "tests/support/TempDir.h"
 
@@ -78,6 +79,21 @@ TEST_F(ArchiveMountTest, LevelArchivesMountOnTheirOwnDirectory) {
     EXPECT_FALSE(fm->addArchive(archives(), "missing.tpa"));
     dir.write("mods/tarvos/Archives/bad.tpa", "not an archive");
     EXPECT_FALSE(fm->addArchive(archives(), "bad.tpa"));
+}
+
+TEST_F(ArchiveMountTest, AnArchiveReachingOutsideItsFolderIsLeftOutAndTheOthersMount) {
+    dir.write("mods/tarvos/Archives/levels/wharf.tpa",
+        packArchive({{"levels/wharf/init.con", "wharf"}, {"objects/a.con", "hijacked"}}));
+    dir.write("mods/tarvos/Archives/levels/zoo.tpa", packArchive({{"levels/zoo/init.con", "zoo"}}));
+    tarvos::test::DebugCapture capture;
+    ASSERT_TRUE(fm->addMergeDirectory(archives(), "levels/", ""));
+    EXPECT_EQ(capture.errors().size(), 1u);
+    EXPECT_NE(capture.errors().at(0).find("wharf.tpa refused: its entry objects/a.con lies outside levels/wharf/"),
+        std::string::npos);
+    EXPECT_EQ(openText("levels/harbour/init.con"), "level");
+    EXPECT_EQ(openText("levels/zoo/init.con"), "zoo");
+    EXPECT_EQ(openText("levels/wharf/init.con"), "<null>");
+    EXPECT_EQ(openText("objects/a.con"), "<null>");
 }
 
 }  // namespace

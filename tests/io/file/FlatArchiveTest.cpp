@@ -422,16 +422,21 @@ TEST_F(FlatArchiveTest, DamagedBlockTablesEndReadsShort) {
     }
 }
 
-using FlatArchiveDeathTest = FlatArchiveTest;
-
-TEST_F(FlatArchiveDeathTest, AnEntryOutsideTheMountBaseEndsTheProgram) {
-    std::string bytes = packArchive({{"objects/a", "a"}, {"data/x", "x"}});
-    dir.write("Archives/objects.tpa", bytes);
-    EXPECT_EXIT(handler->open(at("Archives/objects.tpa"), files, false), testing::ExitedWithCode(EXIT_FAILURE),
-                "The file \"data/\" could not be found.");
-    dir.write("Archives/objects.tpa", packArchive({{"objectsx/a", "a"}}));
-    EXPECT_EXIT(handler->open(at("Archives/objects.tpa"), files, false), testing::ExitedWithCode(EXIT_FAILURE),
-                "The file \"objectsx/\" could not be found.");
+TEST_F(FlatArchiveTest, AnArchiveWithAnEntryOutsideItsMountBaseIsRefused) {
+    const struct {
+        const char* entry;
+        std::vector<ArchiveFile> files;
+    } cases[] = {
+        {"data/x", {{"objects/a", "a"}, {"data/x", "x"}}},
+        {"objectsx/a", {{"objectsx/a", "a"}}},
+    };
+    for (const auto& c : cases) {
+        tarvos::test::DebugCapture capture;
+        EXPECT_FALSE(load("Archives/objects.tpa", packArchive(c.files))) << c.entry;
+        EXPECT_EQ(capture.errors(),
+            std::vector<std::string>{
+                "Archive " + at("Archives/objects.tpa") + " refused: its entry " + c.entry + " lies outside objects/"});
+    }
     // Tools look inside without a mount base.
     SmartPtr<FlatArchive> archive(new FlatArchive(handler));
     EXPECT_TRUE(archive->openForInspection(at("Archives/objects.tpa"), files));

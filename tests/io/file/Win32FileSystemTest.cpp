@@ -288,6 +288,29 @@ TEST_F(Win32FileSystemTest, RecursiveListingsDoNotEnterAFolderAgainThroughALink)
         (std::vector<std::string>{"f.txt", "self1", "self2", "side", "side\\h.txt", "sub", "sub\\g.txt", "sub\\up"}));
 }
 
+// Links that do not loop but reach one folder many ways: each folder of the chain holds a file and two
+// links to the next, which would list the last folder 2^13 times. Each folder is entered once.
+TEST_F(Win32FileSystemTest, RecursiveListingsEnterEachFolderOnceHoweverManyLinksLeadThere) {
+    constexpr int kFolders = 14;
+    for (int i = 0; i < kFolders; ++i) {
+        const std::string folder = "chain/n" + std::to_string(i);
+        dir.write(folder + "/f.txt", "f");
+        if (i + 1 < kFolders)
+            for (const char* link : {"x", "y"})
+                fs::create_directory_symlink("../n" + std::to_string(i + 1), dir.file(folder + "/" + link));
+    }
+    std::vector<FileInfo> list;
+    system->findFiles(at("chain/n0"), true, list);
+    // A file and two links in every folder but the last, which holds its file only; each file once, at the
+    // depth of its folder (through whichever link the listing met first).
+    EXPECT_EQ(list.size(), std::size_t(3 * (kFolders - 1) + 1));
+    std::vector<int> filesAtDepth(kFolders);
+    for (const FileInfo& info : list)
+        if (info.mName.ends_with("f.txt"))
+            ++filesAtDepth.at(std::count(info.mName.begin(), info.mName.end(), '\\'));
+    EXPECT_EQ(filesAtDepth, std::vector<int>(kFolders, 1));
+}
+
 TEST_F(Win32FileSystemTest, FileInfoAndFullNames) {
     dir.write("i/info.txt", "1234");
     FileInfo info;

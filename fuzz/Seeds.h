@@ -1,0 +1,32 @@
+#pragma once
+// The seed corpora of the fuzz targets, each made by the project's own writers; tarvos-fuzz-seeds writes
+// every list into the folder of its target. Inputs that once broke a reader are kept among the seeds
+// ("kept-" and their name), so that every run replays them first.
+#include <string>
+#include <vector>
+
+namespace tarvos::fuzz::seeds {
+
+// Geometry (GeometrySeeds.cpp).
+std::vector<std::string> collisionMeshes();
+std::vector<std::string> portalMeshes();
+std::vector<std::string> heightMaps();
+std::vector<std::string> lightmaps();
+std::vector<std::string> lightSamples();
+
+// Animation, game records and texts (GameSeeds.cpp).
+std::vector<std::string> animations();
+std::vector<std::string> randomDistributions();
+std::vector<std::string> lexicons();
+std::vector<std::string> replication();
+std::vector<std::string> levelScripts();
+
+// Inputs that once broke a reader (KeptInputs.cpp).
+struct Kept {
+    std::string target;
+    std::string name;
+    std::string bytes;
+};
+std::vector<Kept> keptInputs();
+
+}  // namespace tarvos::fuzz::seeds

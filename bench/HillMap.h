@@ -3,6 +3,7 @@
 #include "core/RefCounted.h"
 #include "geom/api/IHeightMap.h"
 
+#include <bit>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -14,7 +15,10 @@ class HillMap : public RefCounted<IHeightMap, IHeightMapDeformable> {
 public:
     explicit HillMap(int side) : mSide(side) {}
 
-    void clear() override { mData.clear(); }
+    void clear() override {
+        mData.clear();
+        mSamples = HeightSamples();
+    }
     bool intersectRay(const Vec3&, const Vec3&, const Vec3&, Vec3&) override { return false; }
     int getSizeX() override { return mData.empty() ? 0 : mSide; }
     int getSizeZ() override { return getSizeX(); }
@@ -26,6 +30,7 @@ public:
             for (int x = 0; x < mSide; ++x)
                 mData[std::size_t(z) * mSide + x] = static_cast<unsigned short>(
                     30000 + 12000 * std::sin(x * 0.013) * std::cos(z * 0.021) + 3000 * std::sin((x + z) * 0.1));
+        mSamples = HeightSamples{mData.data(), mSide - 1, std::countr_zero(static_cast<unsigned int>(mSide))};
         return true;
     }
     bool save(const io::GamePath&, bool, bool) override { return false; }

@@ -148,7 +148,8 @@ bool extractArchive(const std::string& archivePath, const std::string& folder) {
             files->createDirectory(targetFolder);
         SmartPtr<IStream> out(files->open(target, FM_CREATE, FA_WRITE, 0));
         unsigned int size = in ? in->getAvailableBytes() : 0;
-        data.resize(size);
+        if (data.size() < size)
+            data.resize(size);  // it only grows: a smaller file after a larger one fills nothing anew
         if (!in || !out || in->read(data.data(), size) != size || (size && out->write(data.data(), size) != size)) {
             debugError() << "Cannot unpack " << name;
             complete = false;

@@ -1,8 +1,9 @@
 // Reading every entry of a packed archive through the file manager, beside doing the same work without
 // it: decompressing the LZO archive's blocks with the LZO library straight from memory, and copying the
-// stored archive's entries out of the file with plain positioned reads. About 64 MB of entries: the same
-// generated text and binary files (32 MB) packed once with LZO and once stored. Compare the
-// *_FileManager rate of each with its *_Direct rate: the goal for LZO is at least 0.8x.
+// stored archive's entries out of a read-only mapping of the file (as the file manager reads it). About
+// 64 MB of entries: the same generated text and binary files (32 MB) packed once with LZO and once stored.
+// Compare the *_FileManager rate of each with its *_Direct rate, both sides interleaved
+// (--benchmark_enable_random_interleaving=true): the goal for LZO is at least 0.8x.
 #include "core/SmartPtr.h"
 #include "io/file/FileManager.h"
 #include "io/file/FlatArchiveHandler.h"
@@ -185,21 +186,26 @@ BENCHMARK(BM_ArchiveReadLZO_Direct)->Unit(benchmark::kMillisecond);
 void BM_ArchiveReadStored_FileManager(benchmark::State& state) { readThroughFileManager(state, fixture().stored); }
 BENCHMARK(BM_ArchiveReadStored_FileManager)->Unit(benchmark::kMillisecond);
 
-// One positioned read per entry from the archive file, opened once.
+// Each entry copied out of the archive file mapped once: the same bytes, without the file manager.
 void BM_ArchiveReadStored_Direct(benchmark::State& state) {
     const PackedArchive& archive = fixture().stored;
     int error = 0;
     auto file = tarvos::host::File::open(tarvos::host::resolve(tarvos::host::Path::fromPosix(archive.path)),
         tarvos::host::File::Access::Read, tarvos::host::File::Create::Never, error);
+    const auto* mapped = file ? static_cast<const unsigned char*>(file->mapView(archive.bytes.size(), error)) : nullptr;
+    if (!mapped) {
+        state.SkipWithError("the archive cannot be mapped");
+        return;
+    }
     std::vector<unsigned char> buffer;
     for (auto _ : state) {
         for (const Entry& entry : archive.entries) {
             buffer.resize(entry.size);
-            std::size_t done = 0;
-            file->readAt(buffer.data(), entry.size, entry.dataOffset, done);
+            std::memcpy(buffer.data(), mapped + entry.dataOffset, entry.size);
             benchmark::DoNotOptimize(buffer.data());
         }
     }
+    tarvos::host::File::unmapView(mapped, archive.bytes.size());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * totalSize(archive)));
 }
 BENCHMARK(BM_ArchiveReadStored_Direct)->Unit(benchmark::kMillisecond);

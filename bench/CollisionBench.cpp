@@ -1,7 +1,8 @@
 // Segment and ray queries against a generated collision mesh of 20,000 triangles: the simple collision
 // mesh with its BSP tree, the same mesh with a tree of one leaf (no partition), and a plain loop over
-// every triangle with the same face test, in the same run. Short segments are the common case (movement
-// and bullets per tick); long rays cross the whole mesh.
+// every triangle with the same face test. Short segments are the common case (movement and bullets per
+// tick); shots of 30 and 100 units run low over the ground into it; long rays cross the whole mesh.
+// Compare the sides with --benchmark_enable_random_interleaving=true.
 #include <benchmark/benchmark.h>
 
 #include "core/SmartPtr.h"
@@ -12,6 +13,7 @@
 #include "io/file/MemStream.h"
 #include "io/file/StreamHelpers.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <random>
@@ -28,6 +30,10 @@ constexpr int kQueries = 1024;
 // A rolling height field over x, z in [0, 100].
 class Terrain {
 public:
+    struct Segment {
+        Vec3 start, vector;
+    };
+
     Terrain() {
         for (int z = 0; z <= kSide; ++z)
             for (int x = 0; x <= kSide; ++x)
@@ -51,6 +57,29 @@ public:
             mShort.push_back({Vec3(x, height(x, z) + 1, z), Vec3(turn(random), -2, turn(random))});
             mLong.push_back({Vec3(0.5f, 8, along(random)), Vec3(kSide - 1, -9, turn(random) * 40)});
         }
+        for (float length : {30.0f, 100.0f})
+            mShots.push_back(shots(length, random));
+    }
+
+    // Segments of that length over the mesh, in every direction that keeps them on it, from 1.5 units
+    // above the ground to 1 below it at the end: each hits, wherever the hills first stop it.
+    std::vector<Segment> shots(float length, std::mt19937& random) const {
+        std::uniform_real_distribution<float> unit(0, 1), angle(0, 6.2831853f);
+        std::vector<Segment> list;
+        while (list.size() < kQueries) {
+            const float a = angle(random);
+            const float ux = std::cos(a) * length, uz = std::sin(a) * length;
+            // The start's range that keeps both ends within [1, side - 1].
+            const float loX = std::max(1.0f, 1 - ux), hiX = std::min(kSide - 1.0f, kSide - 1 - ux);
+            const float loZ = std::max(1.0f, 1 - uz), hiZ = std::min(kSide - 1.0f, kSide - 1 - uz);
+            if (loX > hiX || loZ > hiZ)
+                continue;
+            const float x = loX + unit(random) * (hiX - loX), z = loZ + unit(random) * (hiZ - loZ);
+            const Vec3 start(x, height(x, z) + 1.5f, z);
+            const Vec3 end(x + ux, height(x + ux, z + uz) - 1, z + uz);
+            list.push_back({start, end - start});
+        }
+        return list;
     }
 
     static float height(float x, float z) { return 2 * std::sin(x * 0.3f) + 2 * std::cos(z * 0.2f); }
@@ -102,14 +131,12 @@ public:
         return hit;
     }
 
-    struct Segment {
-        Vec3 start, vector;
-    };
     std::vector<CollisionVertex> mVertices;
     std::vector<CollisionFace> mFaces;
     std::vector<Vec3> mNormals;
     SmartPtr<SimpleCollisionMesh> mTree, mFlat;
     std::vector<Segment> mShort, mLong;
+    std::vector<std::vector<Segment>> mShots;  // 30, then 100 units
 };
 
 const Terrain& terrain() {
@@ -117,15 +144,25 @@ const Terrain& terrain() {
     return t;
 }
 
-// The argument: 0 short segments, 1 long rays.
+// The argument: 2 short segments, 30 or 100 shots of that length, 0 long rays from edge to edge.
 const std::vector<Terrain::Segment>& segmentsOf(const benchmark::State& state) {
-    return state.range(0) == 0 ? terrain().mShort : terrain().mLong;
+    switch (state.range(0)) {
+    case 2:
+        return terrain().mShort;
+    case 30:
+        return terrain().mShots[0];
+    case 100:
+        return terrain().mShots[1];
+    default:
+        return terrain().mLong;
+    }
 }
 
 void query(benchmark::State& state, SimpleCollisionMesh* mesh) {
     const auto& segments = segmentsOf(state);
     std::size_t i = 0;
     int hits = 0;
+    const std::uint64_t checked = Bsp::getTotalCheckedFaces();
     for (auto _ : state) {
         const Terrain::Segment& s = segments[i++ % segments.size()];
         Vec3 normal, point;
@@ -135,6 +172,8 @@ void query(benchmark::State& state, SimpleCollisionMesh* mesh) {
         benchmark::DoNotOptimize(point);
     }
     state.counters["hits"] = benchmark::Counter(hits, benchmark::Counter::kAvgIterations);
+    state.counters["faces"] =
+        benchmark::Counter(double(Bsp::getTotalCheckedFaces() - checked), benchmark::Counter::kAvgIterations);
 }
 
 void BM_WithTree(benchmark::State& state) {
@@ -157,8 +196,8 @@ void BM_PlainLoop(benchmark::State& state) {
     state.counters["hits"] = benchmark::Counter(hits, benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK(BM_WithTree)->Arg(0)->Arg(1);
-BENCHMARK(BM_OneLeafTree)->Arg(0)->Arg(1);
-BENCHMARK(BM_PlainLoop)->Arg(0)->Arg(1);
+BENCHMARK(BM_WithTree)->Arg(2)->Arg(30)->Arg(100)->Arg(0);
+BENCHMARK(BM_OneLeafTree)->Arg(2)->Arg(0);
+BENCHMARK(BM_PlainLoop)->Arg(2)->Arg(100)->Arg(0);
 
 }  // namespace

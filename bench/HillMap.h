@@ -3,6 +3,7 @@
 #include "core/RefCounted.h"
 #include "geom/api/IHeightMap.h"
 
+#include <bit>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -14,21 +15,25 @@ class HillMap : public RefCounted<IHeightMap, IHeightMapDeformable> {
 public:
     explicit HillMap(int side) : mSide(side) {}
 
-    void clear() override { mData.clear(); }
+    void clear() override {
+        mData.clear();
+        mSamples = HeightSamples();
+    }
     bool intersectRay(const Vec3&, const Vec3&, const Vec3&, Vec3&) override { return false; }
     int getSizeX() override { return mData.empty() ? 0 : mSide; }
     int getSizeZ() override { return getSizeX(); }
     unsigned short getHeight(int x, int z) override { return mData[std::size_t(z & (mSide - 1)) * mSide + (x & (mSide - 1))]; }
     unsigned short* getDataPtr() override { return mData.data(); }
-    bool load(const std::string&) override {
+    bool load(const io::GamePath&) override {
         mData.resize(std::size_t(mSide) * mSide);
         for (int z = 0; z < mSide; ++z)
             for (int x = 0; x < mSide; ++x)
                 mData[std::size_t(z) * mSide + x] = static_cast<unsigned short>(
                     30000 + 12000 * std::sin(x * 0.013) * std::cos(z * 0.021) + 3000 * std::sin((x + z) * 0.1));
+        mSamples = HeightSamples{mData.data(), mSide - 1, std::countr_zero(static_cast<unsigned int>(mSide))};
         return true;
     }
-    bool save(const std::string&, bool, bool) override { return false; }
+    bool save(const io::GamePath&, bool, bool) override { return false; }
     void addArea(float, float, IHeightMap*) override {}
     void addArea(float, float, IHeightMap*, float) override {}
     void subArea(float, float, IHeightMap*) override {}

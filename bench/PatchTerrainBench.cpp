@@ -1,6 +1,7 @@
 // Height and normal queries of the patch terrain at random points of a 1024-sample map (1025 x 1025
 // vertices with the wrapped edge) of world size 4096, beside a plain bilinear interpolation over the
-// same height array in the same run: the least any height query can cost.
+// same height array in the same run: the least any height query can cost. Compare the sides with
+// --benchmark_enable_random_interleaving=true.
 #include <benchmark/benchmark.h>
 
 #include "core/RefCounted.h"

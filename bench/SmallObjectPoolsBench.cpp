@@ -1,6 +1,7 @@
 // A pooled allocation is a size-class table look-up and a free-list pop; a pooled free a range test over
 // the head pools' block arrays and a push. Compared with the heap for the same sizes: one size of every
 // size class, 8 bytes (served by the 32-byte class for its alignment), and two sizes past the pools.
+// Compare the sides with --benchmark_enable_random_interleaving=true.
 #include "core/Malloc.h"
 #include "core/SmallObjectPools.h"
 #include "platform/mac/Kernel.h"

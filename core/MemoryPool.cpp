@@ -5,7 +5,6 @@
 #include "core/Malloc.h"
 
 #include <algorithm>
-#include <cstring>
 #include <new>
 
 namespace quor::tal2 {
@@ -20,9 +19,6 @@ std::size_t alignmentOf(int blockSize) {
     std::size_t size = blockSize > 0 ? std::size_t(blockSize) : 1;
     return std::min<std::size_t>(size & (~size + 1), 4096);
 }
-
-// The free-list link in a block's first word; blocks of 12 or 20 bytes are only 4-byte aligned.
-void storeLink(void* block, void* next) { std::memcpy(block, &next, sizeof next); }
 
 }  // namespace
 
@@ -73,10 +69,8 @@ void MemoryPool::allocateBlockArray() {
     mBlocks = static_cast<char*>(Malloc::alignedMalloc(bytes, blockAlignment()));
     if (!mBlocks)
         return;
-    for (int i = 0; i < mCapacity; ++i)
-        storeLink(mBlocks + std::size_t(i) * mBlockSize,
-            i + 1 < mCapacity ? mBlocks + std::size_t(i + 1) * mBlockSize : nullptr);
-    mFreeHead = mBlocks;
+    mUntouched = mBlocks;
+    mArrayEnd = mBlocks + bytes;
     mArrayBytes = bytes;
     if (mRangeListener)
         mRangeListener(mRangeContext, mBlocks, mBlocks + bytes);
@@ -95,6 +89,7 @@ void* MemoryPool::allocHere() {
     // A block was freed twice or written past its end. Give up this pool's free list rather than hand
     // out memory that is not ours; the chain serves from now on.
     mFreeHead = nullptr;
+    mUntouched = mArrayEnd;
     mUsedCount = mCapacity;
     Debug(DebugType::Error) << "Memory pool of " << mBlockSize << "-byte blocks: free list broken";
     return nullptr;

@@ -69,13 +69,23 @@ public:
     bool holds(const void* p) const;
 
     // The fast paths, inline for the small-object pools. takeFree: the head of this pool's own free list,
-    // or null when it has none ready (no array yet, full, or a broken list, which alloc reports).
-    // putFree: hands back a block known to lie in this pool's own array. ownsHere: p lies in that array.
+    // else the next block never handed out, or null when it has none ready (no array yet, full, or a
+    // broken list, which alloc reports). putFree: hands back a block known to lie in this pool's own
+    // array. ownsHere: p lies in that array.
     void* takeFree() {
         void* block = mFreeHead;
-        if (!block || !ownsHere(block))
+        if (block) {
+            if (!ownsHere(block))
+                return nullptr;
+            std::memcpy(&mFreeHead, block, sizeof mFreeHead);
+        } else if (mUntouched != mArrayEnd) {
+            // Blocks are linked only once they come back: a new array costs no writes, so its pages
+            // stay untouched until they are used.
+            block = mUntouched;
+            mUntouched += mBlockSize;
+        } else {
             return nullptr;
-        std::memcpy(&mFreeHead, block, sizeof mFreeHead);
+        }
         ++mUsedCount;
         return block;
     }
@@ -123,7 +133,9 @@ private:
     MemoryPool* mOwner = nullptr;
     char* mBlocks = nullptr;
     std::size_t mArrayBytes = 0;  // of the block array, once it exists
-    void* mFreeHead = nullptr;
+    void* mFreeHead = nullptr;    // blocks handed back, linked through their first word
+    char* mUntouched = nullptr;   // the first block never handed out; mArrayEnd when all were
+    char* mArrayEnd = nullptr;
     int mUsedCount = 0;
     int mCapacity = 0;
     PoolRangeListener mRangeListener = nullptr;

@@ -14,9 +14,21 @@ inline constexpr unsigned int IID_IHeightMap = 0x6FB4F5FD;
 inline constexpr unsigned int IID_IHeightMapDeformable = 0x6C5FC3FD;
 inline constexpr unsigned int CID_HeightMap = 0x8B039BFD;
 
+// A map's samples as plain data, for queries that read a few of them per call and cannot afford a call
+// each: row after row of a square with a power-of-two side (mask = side - 1, shift = log2 side); no data
+// for an empty map.
+struct HeightSamples {
+    const unsigned short* data = nullptr;
+    int mask = 0;
+    int shift = 0;
+};
+
 class IHeightMap : public IBase {
 public:
     static constexpr unsigned int IID = IID_IHeightMap;
+
+    // The samples without a call; the map keeps this view current as they change.
+    const HeightSamples& getSamples() const { return mSamples; }
 
     // Frees the samples; both sizes become 0.
     virtual void clear() = 0;
@@ -31,6 +43,8 @@ public:
 
 protected:
     ~IHeightMap() = default;
+
+    HeightSamples mSamples;
 };
 
 // Loading, saving and the editing brushes of a height map. A brush is any height map; it lands with its

@@ -13,6 +13,20 @@ bool inFront(const BspNode& node, const Vec3& p) { return (p - node.mPlanePoint)
 
 }  // namespace
 
+std::uint32_t Bsp::beginQuery() {
+    // Stamp 0 belongs to faces no query has collected yet, so the number skips it when it wraps.
+    if (++gQueryNumber == 0)
+        gQueryNumber = 1;
+    return gQueryNumber;
+}
+
+std::vector<Bsp::WalkSpan>& Bsp::walkStack() {
+    static std::vector<WalkSpan> stack;
+    return stack;
+}
+
+void Bsp::addCheckedFaces(std::uint64_t count) { gTotalCheckedFaces += count; }
+
 Bsp::Bsp() { destroy(); }
 
 std::uint64_t Bsp::getTotalCheckedFaces() { return gTotalCheckedFaces; }
@@ -44,9 +58,7 @@ std::int32_t Bsp::allocateNewBspNode(const std::vector<std::uint32_t>& faces) {
 }
 
 bool Bsp::getCollidingFaces(std::vector<const BspFace*>& result, const Vec3& start, const Vec3& end) {
-    // Stamp 0 belongs to faces no query has collected yet, so the number skips it when it wraps.
-    if (++gQueryNumber == 0)
-        gQueryNumber = 1;
+    beginQuery();
     const Vec3 direction = end - start;
     gQueryStack.assign(1, 0);
     while (!gQueryStack.empty()) {

@@ -50,6 +50,12 @@ public:
     bool autoAddSplitPlane(const CollisionVertex* vertices, const Vec3& boxMin, const Vec3& boxMax, const Vec3& normal);
     // Appends the faces near the segment that it runs against, each once; returns true.
     bool getCollidingFaces(std::vector<const BspFace*>& result, const Vec3& start, const Vec3& end);
+    // The same faces, each once, handed to test.testFace(const BspFace&) nearest the start first; it
+    // answers the fraction along the segment (0 at the start, 1 at the end) of the nearest hit so far, above
+    // 1 while there is none. The tree is walked along the segment with each side given only its part of
+    // it, and a part that begins beyond the nearest hit is not visited. Defined in BspWalk.h.
+    template <class HitTest>
+    void findFirstHit(const Vec3& start, const Vec3& end, HitTest& test);
 
     // Reads the stream form; a damaged form (counts too small for what the nodes take or beyond the data,
     // more nodes than maxNodeCount, face indexes outside the faces, child flags other than 0 and 1) is
@@ -77,6 +83,16 @@ public:
     static std::uint32_t getQueryNumber();
 
 private:
+    // The part of a segment, as fractions of it, still to walk below a node.
+    struct WalkSpan {
+        std::int32_t node;
+        float from, to;
+    };
+    // The shared query state: the next query number, the walk's stack, the statistics.
+    static std::uint32_t beginQuery();
+    static std::vector<WalkSpan>& walkStack();
+    static void addCheckedFaces(std::uint64_t count);
+
     std::int32_t allocateNewBspNode(const std::vector<std::uint32_t>& faces);
     std::uint32_t allocateNewFaceList(std::uint32_t count);
     // Splits the leaf along the best of the planes (coordinates on the axis); false when the split would

@@ -2,6 +2,7 @@
 
 #include "core/Debug.h"
 #include "geom/collision/CollisionScale.h"
+#include "geom/collision/BspWalk.h"
 #include "geom/collision/CollisionStream.h"
 #include "geom/collision/SegmentTriangle.h"
 #include "io/file/StreamHelpers.h"
@@ -13,8 +14,44 @@ Vec3 g_scale(0.0f, 0.0f, 0.0f);
 
 namespace {
 
-// The candidates of the running query, shared by all simple meshes.
-std::vector<const BspFace*> gSimpleCandidates;
+// The nearest hit of one segment query, kept as the tree hands over its faces nearest the start first.
+class NearestHit {
+public:
+    NearestHit(const std::vector<CollisionVertex>& vertices, const Vec3& start, const Vec3& end, bool twoSided,
+        bool passMaterial)
+        : mVertices(vertices), mStart(start), mEnd(end), mLength((end - start).getMagnitude()), mTwoSided(twoSided),
+          mPassMaterial(passMaterial) {}
+
+    float testFace(const BspFace& face) {
+        if (!(mPassMaterial && face.mTag == SimpleCollisionMesh::kSkippableMaterial)) {
+            Vec3 hitPoint;
+            float hitDepth, hitDistance;
+            // A later hit at the same distance does not replace an earlier one.
+            if (checkFaceAndEdgeCollision(mVertices[face.mVertex[0]].mPosition, mVertices[face.mVertex[1]].mPosition,
+                    mVertices[face.mVertex[2]].mPosition, face.mNormal, mStart, mEnd, hitPoint, hitDepth, hitDistance,
+                    mTwoSided) &&
+                (!best || hitDistance < distance)) {
+                best = &face;
+                point = hitPoint;
+                depth = hitDepth;
+                distance = hitDistance;
+            }
+        }
+        // The distance is (t - 1) times the length, t the hit's fraction along the segment.
+        return best && mLength > 0.0f ? 1.0f + distance / mLength : 2.0f;
+    }
+
+    const BspFace* best = nullptr;
+    Vec3 point;
+    float depth = 0.0f;
+    float distance = 1000000000.0f;
+
+private:
+    const std::vector<CollisionVertex>& mVertices;
+    Vec3 mStart, mEnd;
+    float mLength;
+    bool mTwoSided, mPassMaterial;
+};
 
 // Whether the boxes of the segment's two points and of the mesh overlap on every axis.
 bool touchesBox(const LocalBoundingBox& box, const Vec3& a, const Vec3& b) {
@@ -88,31 +125,14 @@ bool SimpleCollisionMesh::getDistanceToGeometry(bool twoSided, const Mat4& trans
     if (!touchesBox(mBox, localStart, localEnd))
         return false;
 
-    gSimpleCandidates.clear();
-    mBsp.getCollidingFaces(gSimpleCandidates, localStart, localEnd);
-    distance = 1000000000.0f;
-    const bool passMaterial = material && *material == 0;
-    const BspFace* best = nullptr;
-    Vec3 bestPoint;
-    for (const BspFace* face : gSimpleCandidates) {
-        if (passMaterial && face->mTag == kSkippableMaterial)
-            continue;
-        Vec3 hitPoint;
-        float hitDepth, hitDistance;
-        if (!checkFaceAndEdgeCollision(mVertices[face->mVertex[0]].mPosition, mVertices[face->mVertex[1]].mPosition,
-                mVertices[face->mVertex[2]].mPosition, face->mNormal, localStart, localEnd, hitPoint, hitDepth,
-                hitDistance, twoSided))
-            continue;
-        // A later hit at the same distance does not replace an earlier one.
-        if (!best || hitDistance < distance) {
-            best = face;
-            bestPoint = hitPoint;
-            depth = hitDepth;
-            distance = hitDistance;
-        }
-    }
+    NearestHit hit(mVertices, localStart, localEnd, twoSided, material && *material == 0);
+    mBsp.findFirstHit(localStart, localEnd, hit);
+    distance = hit.distance;
+    const BspFace* best = hit.best;
     if (!best)
         return false;
+    depth = hit.depth;
+    Vec3 bestPoint = hit.point;
     Vec3 faceNormal = best->mNormal;
     if (g_scaled) {
         bestPoint = componentWiseMult(bestPoint, g_scale);

@@ -33,12 +33,14 @@ void HeightMap::clear() {
     mData.clear();
     mData.shrink_to_fit();
     mSizeX = mSizeZ = 0;
+    mSamples = HeightSamples();
 }
 
 void HeightMap::resize(int side, int shift) {
     mSizeX = mSizeZ = side;
     mShift = shift;
     mMask = side - 1;
+    mSamples = HeightSamples{mData.data(), mMask, mShift};
 }
 
 unsigned short HeightMap::getHeight(int x, int z) { return mData.empty() ? 0 : mData[indexOf(x, z)]; }

@@ -46,7 +46,7 @@ private:
     ~HeightMap() override = default;
 
     std::size_t indexOf(int x, int z) const { return (std::size_t(z & mMask) << mShift) + std::size_t(x & mMask); }
-    // Sets the side and its shift and mask, and size x and z.
+    // Sets the side and its shift and mask, size x and z, and the samples' view (after the samples).
     void resize(int side, int shift);
 
     int mSizeX = 0;

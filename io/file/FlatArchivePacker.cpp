@@ -6,6 +6,7 @@
 #include "io/file/FlatArchiveHandler.h"
 #include "io/file/StreamHelpers.h"
 #include "io/file/Win32FileSystem.h"
+#include "platform/mac/Paths.h"
 
 #include <set>
 #include <vector>
@@ -129,6 +130,8 @@ bool extractArchive(const std::string& archivePath, const std::string& folder) {
         return false;
     }
     SmartPtr<Win32FileSystem> files = hostFiles();
+    // This run is the only writer of the folders it makes: what it creates in them need not be looked up.
+    MacMadeFolderRun run;
     bool complete = true;
     std::vector<unsigned char> data;
     std::set<std::string> madeFolders;  // each folder is made once, however many files it holds
@@ -145,7 +148,8 @@ bool extractArchive(const std::string& archivePath, const std::string& folder) {
             files->createDirectory(targetFolder);
         SmartPtr<IStream> out(files->open(target, FM_CREATE, FA_WRITE, 0));
         unsigned int size = in ? in->getAvailableBytes() : 0;
-        data.resize(size);
+        if (data.size() < size)
+            data.resize(size);  // it only grows: a smaller file after a larger one fills nothing anew
         if (!in || !out || in->read(data.data(), size) != size || (size && out->write(data.data(), size) != size)) {
             debugError() << "Cannot unpack " << name;
             complete = false;

@@ -78,6 +78,13 @@ public:
     // The folder gained name: its listing, where one is cached, takes the name and the folder's new
     // modification time, so the next look-up in it lists nothing.
     void add(const std::string& folder, const std::string& name) {
+        if (mRemembering) {
+            std::lock_guard lock(mMutex);
+            if (auto made = mMade.find(folder); made != mMade.end()) {
+                addName(made->second, name);
+                return;
+            }
+        }
         struct stat info {};
         if (stat(folder.c_str(), &info) != 0)
             return;
@@ -86,14 +93,19 @@ public:
         if (found == mListings.end())
             return;
         Listing& listing = found->second;
-        auto [slot, added] = listing.byLowerName.try_emplace(lowerAscii(name), name);
-        if (!added && name < slot->second)
-            slot->second = name;
+        addName(listing, name);
         listing.modifiedSeconds = info.st_mtim.tv_sec;
         listing.modifiedNanoseconds = info.st_mtim.tv_nsec;
     }
 
     void drop(const std::string& folder) {
+        if (mRemembering) {
+            // The folder and everything below it is no longer as this run made it.
+            std::lock_guard lock(mMutex);
+            std::erase_if(mMade, [&](const auto& made) {
+                return made.first == folder || made.first.compare(0, folder.size() + 1, folder + "/") == 0;
+            });
+        }
         struct stat info {};
         if (stat(folder.c_str(), &info) != 0) return;
         std::lock_guard lock(mMutex);
@@ -103,10 +115,49 @@ public:
     void clear() {
         std::lock_guard lock(mMutex);
         mListings.clear();
+        mMade.clear();
+    }
+
+    void remember(bool on) {
+        std::lock_guard lock(mMutex);
+        mRemembering += on ? 1 : -1;
+        if (mRemembering <= 0) {
+            mRemembering = 0;
+            mMade.clear();
+        }
+    }
+
+    // A folder just made, empty: remembered while remembering is on.
+    void made(const std::string& folder) {
+        if (!mRemembering)
+            return;
+        std::lock_guard lock(mMutex);
+        mMade.insert_or_assign(folder, Listing());
+    }
+
+    // Answers for an element in a remembered folder: true with its spelling on disk, or empty when the
+    // folder holds no such name; false when the folder is not remembered.
+    bool matchMade(const std::string& folder, std::string_view name, std::string& match) {
+        if (!mRemembering)
+            return false;
+        std::lock_guard lock(mMutex);
+        auto made = mMade.find(folder);
+        if (made == mMade.end())
+            return false;
+        auto entry = made->second.byLowerName.find(lowerAscii(name));
+        match = entry == made->second.byLowerName.end() ? std::string() : entry->second;
+        return true;
     }
 
 private:
     static constexpr std::size_t kMaxListings = 4096;
+
+    // Where several names differ only in case, the first in byte order answers.
+    static void addName(Listing& listing, const std::string& name) {
+        auto [slot, added] = listing.byLowerName.try_emplace(lowerAscii(name), name);
+        if (!added && name < slot->second)
+            slot->second = name;
+    }
 
     static Listing read(const std::string& folder, const struct stat& info) {
         foldersListed.fetch_add(1, std::memory_order_relaxed);
@@ -118,8 +169,7 @@ private:
         while (dirent* entry = readdir(dir)) {
             std::string name = entry->d_name;
             if (name == "." || name == "..") continue;
-            auto [slot, added] = listing.byLowerName.try_emplace(lowerAscii(name), name);
-            if (!added && name < slot->second) slot->second = name;
+            addName(listing, name);
         }
         closedir(dir);
         return listing;
@@ -127,6 +177,10 @@ private:
 
     std::mutex mMutex;
     std::map<FolderKey, Listing> mListings;
+    // Folders made while remembering, by their path as made; read without the lock only to see that
+    // remembering is off.
+    std::atomic<int> mRemembering{0};
+    std::unordered_map<std::string, Listing> mMade;
 };
 
 ListingCache& listingCache() {
@@ -170,6 +224,22 @@ NativePath NativePath::child(std::string_view entryName) const {
 
 namespace {
 
+// Splits a path into its folder and its last element (trailing '/' dropped); false when the element is
+// empty, "." or "..".
+bool splitLast(const std::string& text, std::string& folder, std::string_view& name) {
+    std::string_view trimmed(text);
+    while (trimmed.size() > 1 && trimmed.back() == '/')
+        trimmed.remove_suffix(1);
+    std::string_view::size_type slash = trimmed.rfind('/');
+    if (slash == std::string_view::npos || slash == 0)
+        return false;
+    name = trimmed.substr(slash + 1);
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    folder.assign(trimmed.substr(0, slash));
+    return true;
+}
+
 // Where the longest leading part of text that exists as spelled ends (at a '/'), 0 when none does. Each
 // element of that part is its own exact match, so only the elements after it need the listings.
 std::string::size_type existingPrefixEnd(const std::string& text) {
@@ -185,6 +255,16 @@ std::string::size_type existingPrefixEnd(const std::string& text) {
 
 NativePath resolve(const Path& path) {
     const std::string& text = path.str();
+    std::string folder, match;
+    std::string_view name;
+    if (splitLast(text, folder, name) && listingCache().matchMade(folder, name, match)) {
+        if (match.empty())
+            return NativePath(text);  // missing: stays as given
+        std::string resolved = folder + "/" + match;
+        if (text.back() == '/')
+            resolved += '/';
+        return NativePath(std::move(resolved));
+    }
     if (text.empty() || exists(text)) return NativePath(text);
 
     std::string resolved = text.front() == '/' ? "/" : "";
@@ -227,6 +307,22 @@ void invalidatePathCache(const NativePath& changed) {
 }
 
 void notePathCreated(const NativePath& created) { listingCache().add(created.parent().str(), created.name()); }
+
+void noteFolderMade(const NativePath& folder) {
+    notePathCreated(folder);
+    std::string made = folder.str();
+    while (made.size() > 1 && made.back() == '/')
+        made.pop_back();
+    listingCache().made(made);
+}
+
+void rememberMadeFolders(bool on) { listingCache().remember(on); }
+
+bool isKnownMissing(const NativePath& path) {
+    std::string folder, match;
+    std::string_view name;
+    return splitLast(path.str(), folder, name) && listingCache().matchMade(folder, name, match) && match.empty();
+}
 
 std::uint64_t folderListingCount() { return foldersListed.load(std::memory_order_relaxed); }
 

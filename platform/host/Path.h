@@ -47,10 +47,18 @@ private:
 NativePath resolve(const Path& path);
 
 // Folder listings are cached for the case-insensitive matching. Whoever creates an entry calls
-// notePathCreated with its path afterwards (its folder's cached listing gains the name); whoever renames or
-// deletes one calls invalidatePathCache (its folder's listing is dropped); the second form drops every
-// listing.
+// notePathCreated with its path afterwards (its folder's cached listing gains the name), or noteFolderMade
+// for a folder it made; whoever renames or deletes one calls invalidatePathCache (its folder's listing is
+// dropped); the second form drops every listing.
 void notePathCreated(const NativePath& created);
+void noteFolderMade(const NativePath& folder);
+
+// While remembering is on (calls nest), the folders made are remembered with every name created in them
+// since: paths in them resolve, and are known missing, without asking the file system. For a run that is
+// the only writer of the folders it makes, such as unpacking an archive; the memory ends with the run.
+void rememberMadeFolders(bool on);
+// True when path names nothing in a remembered folder.
+bool isKnownMissing(const NativePath& path);
 void invalidatePathCache(const NativePath& changed);
 void invalidatePathCache();
 // How many folder listings were read from the file system so far.

@@ -134,7 +134,8 @@ HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWOR
 
     NativePath native = DOS2POSIXPath(path);
     tarvos::host::FileStatus status;
-    bool exists = tarvos::host::fileStatus(native, status) == 0 && !status.directory;
+    bool exists =
+        !tarvos::host::isKnownMissing(native) && tarvos::host::fileStatus(native, status) == 0 && !status.directory;
     File::Create create = File::Create::Never;
     if (exists) {
         if (creation == CREATE_NEW) return INVALID_HANDLE_VALUE;

@@ -51,11 +51,11 @@ DWORD copyWhenItFits(const std::string& text, DWORD size, LPSTR buffer) {
 int makeOneDirectory(const std::string& path) {
     NativePath native = tarvos::host::resolve(tarvos::host::Path::fromPosix(path));
     tarvos::host::FileStatus status;
-    if (tarvos::host::fileStatus(native, status) == 0)
+    if (!tarvos::host::isKnownMissing(native) && tarvos::host::fileStatus(native, status) == 0)
         return 0;  // an existing entry is not made again
     int error = tarvos::host::makeDirectory(native);
     if (error == 0)
-        tarvos::host::notePathCreated(native);
+        tarvos::host::noteFolderMade(native);
     return error == EEXIST ? 0 : error;
 }
 
@@ -78,6 +78,10 @@ BOOL CreateDirectoryA(LPCSTR path, LPSECURITY_ATTRIBUTES) {
     if (error != 0) SetLastError(MacPathErrorToWinError(error));
     return error == 0 ? TRUE : FALSE;
 }
+
+MacMadeFolderRun::MacMadeFolderRun() { tarvos::host::rememberMadeFolders(true); }
+
+MacMadeFolderRun::~MacMadeFolderRun() { tarvos::host::rememberMadeFolders(false); }
 
 BOOL RemoveDirectoryA(LPCSTR path) {
     if (!path) {
@@ -173,7 +177,7 @@ int mkdir(const char* path, unsigned mode) {
     NativePath native = DOS2POSIXPath(path);
     int error = tarvos::host::makeDirectory(native, mode);
     if (error == 0)
-        tarvos::host::notePathCreated(native);
+        tarvos::host::noteFolderMade(native);
     return posixResult(error);
 }
 

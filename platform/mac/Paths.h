@@ -14,6 +14,16 @@ DWORD MacPathErrorToWinError(int error);
 
 // Creates the folder and any missing parents; an existing folder, "" and "/" count as success.
 BOOL CreateDirectoryA(LPCSTR path, LPSECURITY_ATTRIBUTES attributes);
+// While one lives, the folders that CreateDirectoryA and mkdir make are remembered with what is created
+// in them, so that paths in them need not be looked up on disk: for a run that is the only writer of the
+// folders it makes, such as unpacking an archive.
+class MacMadeFolderRun {
+public:
+    MacMadeFolderRun();
+    ~MacMadeFolderRun();
+    MacMadeFolderRun(const MacMadeFolderRun&) = delete;
+    MacMadeFolderRun& operator=(const MacMadeFolderRun&) = delete;
+};
 BOOL RemoveDirectoryA(LPCSTR path);
 // The working folder in Win32 form; length + 1 without copying when size is too small; 0 on failure.
 DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer);

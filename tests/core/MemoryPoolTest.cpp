@@ -66,6 +66,27 @@ TEST(MemoryPool, ChainsAPoolOfTheSameCapacityAndReusesFreedBlocks) {
         p->free(b);
 }
 
+TEST(MemoryPool, HandsOutFreedBlocksFirstThenTheArrayInOrder) {
+    StandardPool p(12, 6 * 12);
+    char* first = static_cast<char*>(p->alloc(12));
+    EXPECT_EQ(p->alloc(12), first + 12);
+    EXPECT_EQ(p->alloc(12), first + 24);
+    p->free(first + 12);
+    p->free(first);
+    EXPECT_EQ(p->alloc(12), first);  // the last one freed
+    EXPECT_EQ(p->alloc(12), first + 12);
+    EXPECT_EQ(p->alloc(12), first + 36);
+    EXPECT_EQ(p->alloc(12), first + 48);
+    EXPECT_EQ(p->alloc(12), first + 60);
+    EXPECT_EQ(p->usedCount(), 6);
+    void* chained = p->alloc(12);
+    EXPECT_TRUE(p->nextPool() && p->nextPool()->holds(chained));
+    for (int i = 0; i < 6; ++i)
+        p->free(first + 12 * i);
+    p->free(chained);
+    EXPECT_EQ(p->usedCount(), 0);
+}
+
 TEST(MemoryPool, ClaimsOnlyTheBlocksItReallyAllocated) {
     StandardPool p(8, 20);  // two blocks of 8; the last 4 bytes of the size are no block
     void* first = p->alloc(8);

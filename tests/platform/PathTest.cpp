@@ -1,3 +1,4 @@
+#include "platform/host/FileSystem.h"
 #include "platform/host/Path.h"
 #include "tests/support/TempDir.h"
 
@@ -86,6 +87,40 @@ TEST_F(HostPathResolve, ListingsFollowChangesOnceNoted) {
     std::filesystem::remove(below("Mods/Tarvos/moved.con"));
     tarvos::host::invalidatePathCache();
     EXPECT_EQ(resolveBelow("Mods/Tarvos/MOVED.con").str(), below("Mods/Tarvos/MOVED.con"));
+}
+
+TEST_F(HostPathResolve, FoldersMadeDuringARunAnswerWithoutTheDisk) {
+    using namespace tarvos::host;
+    rememberMadeFolders(true);
+    const NativePath made = resolveBelow("Mods/Tarvos/Made");
+    ASSERT_EQ(makeDirectory(made), 0);
+    noteFolderMade(made);
+    EXPECT_TRUE(isKnownMissing(resolveBelow("Mods/Tarvos/Made/New.con")));
+    EXPECT_FALSE(isKnownMissing(resolveBelow("Mods/Tarvos/Init.con"))) << "a folder found, not made";
+    mDir.write("Mods/Tarvos/Made/New.con", "created");
+    notePathCreated(resolveBelow("Mods/Tarvos/Made/New.con"));
+    EXPECT_FALSE(isKnownMissing(resolveBelow("Mods/Tarvos/Made/NEW.CON")));
+    EXPECT_EQ(resolveBelow("Mods/Tarvos/Made/new.CON").str(), below("Mods/Tarvos/Made/New.con"));
+    EXPECT_EQ(resolveBelow("Mods/Tarvos/Made/").str(), below("Mods/Tarvos/Made/"));
+    // The run trusts what it made: a file put there behind its back is not seen until the run ends.
+    mDir.write("Mods/Tarvos/Made/Other.con", "behind its back");
+    EXPECT_EQ(resolveBelow("Mods/Tarvos/Made/other.con").str(), below("Mods/Tarvos/Made/other.con"));
+    // A folder made inside a made one is remembered too; a removal noted drops the memory of its folder.
+    const NativePath inner = resolveBelow("Mods/Tarvos/Made/Inner");
+    ASSERT_EQ(makeDirectory(inner), 0);
+    noteFolderMade(inner);
+    EXPECT_EQ(resolveBelow("Mods/Tarvos/made/inner").str(), below("Mods/Tarvos/Made/Inner"));
+    EXPECT_TRUE(isKnownMissing(resolveBelow("Mods/Tarvos/Made/Inner/x.con")));
+    invalidatePathCache(resolveBelow("Mods/Tarvos/Made/New.con"));
+    EXPECT_EQ(resolveBelow("Mods/Tarvos/Made/other.con").str(), below("Mods/Tarvos/Made/Other.con"));
+    EXPECT_FALSE(isKnownMissing(resolveBelow("Mods/Tarvos/Made/Inner/x.con")));
+    // The memory ends with the run.
+    const NativePath again = resolveBelow("Mods/Tarvos/Again");
+    ASSERT_EQ(makeDirectory(again), 0);
+    noteFolderMade(again);
+    EXPECT_TRUE(isKnownMissing(resolveBelow("Mods/Tarvos/Again/x.con")));
+    rememberMadeFolders(false);
+    EXPECT_FALSE(isKnownMissing(resolveBelow("Mods/Tarvos/Again/x.con")));
 }
 
 TEST(HostNativePath, ParentAndName) {

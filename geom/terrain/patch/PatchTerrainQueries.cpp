@@ -6,7 +6,6 @@
 #include "geom/terrain/patch/PatchTerrainTemplate.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 namespace quor::tal2::geom {
@@ -30,21 +29,16 @@ inline void splitSample(float s, int& whole, float& fraction) {
 
 }  // namespace
 
-inline PatchTerrain::Samples PatchTerrain::samples() const {
+[[gnu::always_inline]] inline PatchTerrain::Samples PatchTerrain::samples() const {
     static const std::uint16_t kNoSamples[1] = {0};
-    Samples result{kNoSamples};
-    const int side = heightMap ? heightMap->getSizeX() : 0;
-    // (side & (side - 1)), not has_single_bit: that is a library call without popcnt.
-    const std::uint16_t* data = side > 0 && (side & (side - 1)) == 0 ? heightMap->getDataPtr() : nullptr;
-    if (data) {
-        result.data = data;
-        result.mask = side - 1;
-        result.shift = std::countr_zero(static_cast<unsigned int>(side));
-    }
-    return result;
+    if (!heightMap || !heightMap->getSamples().data)
+        return Samples{kNoSamples};
+    const HeightSamples& view = heightMap->getSamples();
+    return Samples{view.data, view.mask, view.shift};
 }
 
-inline PatchTerrain::Triangle PatchTerrain::triangleAt(const Samples& H, float x, float z) const {
+[[gnu::always_inline]] inline PatchTerrain::Triangle PatchTerrain::triangleAt(const Samples& H, float x,
+    float z) const {
     int ix, iz;
     float fx, fz;
     splitSample(x * mInvXZScale, ix, fx);
@@ -62,12 +56,12 @@ inline PatchTerrain::Triangle PatchTerrain::triangleAt(const Samples& H, float x
     return t;
 }
 
-inline float PatchTerrain::heightOf(const Triangle& t) const {
+[[gnu::always_inline]] inline float PatchTerrain::heightOf(const Triangle& t) const {
     const float height = t.height * mYScale;
     return height == 0 ? mTemplate->getSeaFloorLevel() : height;
 }
 
-inline void PatchTerrain::normalOf(const Triangle& t, Vec3& normal) const {
+[[gnu::always_inline]] inline void PatchTerrain::normalOf(const Triangle& t, Vec3& normal) const {
     // The triangle's cross product divided by xzScale. Its y is xzScale, at least 1 once init has
     // succeeded, so one scaling without normalize's tests is enough (0 before init).
     const float nx = -t.dx * mYScale, ny = mXZScale, nz = -t.dz * mYScale;

@@ -1,5 +1,6 @@
 // Building, splitting, asking, storing and refusing BSP trees.
 #include "geom/collision/Bsp.h"
+#include "geom/collision/BspWalk.h"
 #include "tests/geom/GeomStreams.h"
 #include "tests/support/ArchiveWriter.h"
 #include "tests/support/CollisionWriter.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace quor::tal2::geom {
 namespace {
@@ -195,6 +197,44 @@ TEST_F(BspQuery, SegmentsCollectTheFacesTheyRunAgainstInTheLeavesTheyReach) {
     const std::uint64_t before = Bsp::getTotalCheckedFaces();
     collect(bsp, Vec3(7, 1, 0), Vec3(7, -1, 0));
     EXPECT_EQ(Bsp::getTotalCheckedFaces() - before, front.size());
+}
+
+// Records the faces a first-hit walk hands over and answers a fixed nearest hit.
+struct WalkRecord {
+    float testFace(const BspFace& face) {
+        faces.push_back(bsp->findFaceIndex(&face));
+        return nearest;
+    }
+    const Bsp* bsp;
+    float nearest;
+    std::vector<std::uint32_t> faces;
+};
+
+TEST_F(BspQuery, FirstHitWalksFromTheStartAndStopsBeyondTheNearestHit) {
+    const std::vector<std::uint32_t> front = {5, 6, 7, 8, 9, 10}, back = {0, 1, 2, 3, 4};
+    const auto walk = [&](const Vec3& start, const Vec3& end, float nearest) {
+        WalkRecord record{&bsp, nearest, {}};
+        bsp.findFirstHit(start, end, record);
+        return record.faces;
+    };
+    const auto join = [](std::vector<std::uint32_t> a, const std::vector<std::uint32_t>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    // Across the plane at the segment's middle, from either side: the start's side first.
+    EXPECT_EQ(walk(Vec3(7, 1, 0), Vec3(6, -1, 0), 2), join(front, back));
+    EXPECT_EQ(walk(Vec3(6, 1, 0), Vec3(7, -1, 0), 2), join({0, 1, 2, 3, 4, 10}, {5, 6, 7, 8, 9}));
+    // A hit before the plane ends the walk; one at or after it (less than the slack before it) does not.
+    EXPECT_EQ(walk(Vec3(7, 1, 0), Vec3(6, -1, 0), 0.4f), front);
+    EXPECT_EQ(walk(Vec3(7, 1, 0), Vec3(6, -1, 0), 0.5f), join(front, back));
+    EXPECT_EQ(walk(Vec3(7, 1, 0), Vec3(6, -1, 0), 0.49999f), join(front, back));
+    // One side only, upward (no face runs against it), and level in the plane of the faces.
+    EXPECT_EQ(walk(Vec3(6, 1, 0), Vec3(6, -1, 0), 2), (std::vector<std::uint32_t>{0, 1, 2, 3, 4, 10}));
+    EXPECT_TRUE(walk(Vec3(6, -1, 0), Vec3(7, 1, 0), 2).empty());
+    EXPECT_TRUE(walk(Vec3(6, 0, 0), Vec3(7, 0, 0), 2).empty());
+    // An end that is not a number: the walk ends, and no face runs against such a segment.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(walk(Vec3(7, 1, 0), Vec3(nan, -1, 0), 2).empty());
 }
 
 TEST_F(BspQuery, SavedTreesLoadIntoPooledStorageAndSaveTheSameBytes) {

@@ -1,6 +1,7 @@
 // The simple collision mesh: loading and saving its stream form, refusing damaged ones, and its segment
 // queries.
 #include "geom/collision/CollisionScale.h"
+#include "geom/collision/SegmentTriangle.h"
 #include "geom/collision/SimpleCollisionMesh.h"
 #include "tests/geom/GeomStreams.h"
 #include "tests/support/CollisionWriter.h"
@@ -9,6 +10,10 @@
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
 
 namespace quor::tal2::geom {
 namespace {
@@ -92,6 +97,112 @@ TEST(SimpleCollisionMesh, QueryTable) {
         if (q.materialIn)
             EXPECT_EQ(material, q.material) << q.what;
     }
+}
+
+// A bumpy 16 x 16 grid facing up, with flat stretches and materials alternating 1 and 90, its corners half
+// a unit off the whole units where the tree is split. (A segment along the line of a triangle's first edge
+// passes the face test beyond the triangle, so none is laid along the grid's lines.)
+struct SplitGround {
+    SplitGround() {
+        constexpr int kSide = 16;
+        const auto height = [](int x, int z) { return x < 4 ? 0.0f : std::sin(float(x)) + 0.5f * float(z % 3); };
+        for (int z = 0; z <= kSide; ++z)
+            for (int x = 0; x <= kSide; ++x)
+                vertices.push_back({Vec3(float(x) + 0.5f, height(x, z), float(z) + 0.5f), 0});
+        const auto at = [](int x, int z) { return std::uint16_t(z * (kSide + 1) + x); };
+        for (int z = 0; z < kSide; ++z)
+            for (int x = 0; x < kSide; ++x) {
+                const std::uint16_t material = (x + z) % 2 ? 90 : 1;
+                faces.push_back({{at(x, z), at(x + 1, z), at(x, z + 1)}, material});
+                faces.push_back({{at(x + 1, z), at(x + 1, z + 1), at(x, z + 1)}, material});
+            }
+        std::vector<CollisionVertex> corners;
+        for (const TestVertex& v : vertices)
+            corners.push_back({v.position, v.tag});
+        std::vector<BspFace> treeFaces;
+        for (const TestFace& f : faces) {
+            BspFace face;
+            for (int i = 0; i < 3; ++i)
+                face.mVertex[i] = f.v[i];
+            face.mTag = f.material;
+            treeFaces.push_back(face);
+        }
+        EXPECT_TRUE(bsp.addFaces(corners.data(), corners.size(), treeFaces));
+        for (int round = 0; round < 12; ++round)
+            bsp.autoAddSplitPlane(corners.data(), Vec3(0, -2, 0), Vec3(kSide, 3, kSide),
+                round % 2 ? Vec3(0, 0, 1) : Vec3(1, 0, 0));
+        tarvos::test::ByteStream tree;
+        EXPECT_TRUE(bsp.save(tree));
+        EXPECT_GT(bsp.getNodeCount(), 100u);
+        mesh = loadedMesh(tarvos::test::simpleMeshBytes(vertices, faces, tree.bytes()));
+    }
+
+    // The nearest hit among the faces the collecting query returns, once the segment's bounds meet the
+    // mesh's: what the mesh answered before it walked the tree itself. Its distance and point.
+    bool collected(const Vec3& start, const Vec3& end, bool twoSided, bool passMaterial, float& distance, Vec3& point) {
+        distance = 1e9f;
+        bool hit = false;
+        for (int i = 0; i < 3; ++i)
+            if (std::max(start[i], end[i]) < mesh->getBox().mMin[i] ||
+                std::min(start[i], end[i]) > mesh->getBox().mMax[i])
+                return false;
+        std::vector<const BspFace*> candidates;
+        bsp.getCollidingFaces(candidates, start, end);
+        for (const BspFace* face : candidates) {
+            if (passMaterial && face->mTag == 90)
+                continue;
+            Vec3 p;
+            float d, t;
+            if (checkFaceAndEdgeCollision(vertices[face->mVertex[0]].position, vertices[face->mVertex[1]].position,
+                    vertices[face->mVertex[2]].position, face->mNormal, start, end, p, d, t, twoSided) &&
+                (!hit || t < distance)) {
+                hit = true;
+                distance = t;
+                point = p;
+            }
+        }
+        return hit;
+    }
+
+    std::vector<TestVertex> vertices;
+    std::vector<TestFace> faces;
+    Bsp bsp;  // the mesh's tree, built here
+    SmartPtr<SimpleCollisionMesh> mesh;
+};
+
+TEST(SimpleCollisionMesh, WalkingTheTreeFindsTheHitOfEveryFaceItCollects) {
+    SplitGround ground;
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> across(-1, 17), up(-3, 4), step(-2, 2), far(-20, 20);
+    std::uniform_int_distribution<int> whole(0, 16);
+    int hits = 0;
+    for (int i = 0; i < 3000; ++i) {
+        // Short and long segments, some in a split plane, and some down two split planes onto the edge the
+        // two triangles of a cell share, where both are hit at the same distance.
+        Vec3 start(across(random), up(random), across(random));
+        Vec3 vector(step(random), step(random) - 1, step(random));
+        if (i % 3 == 1)
+            vector = Vec3(far(random), far(random) - 5, far(random));
+        if (i % 4 == 2)
+            start.x = float(whole(random)), vector.x = 0;
+        if (i % 7 == 3)
+            start = Vec3(float(whole(random)), 5, float(whole(random))), vector = Vec3(0, -9, 0);
+        const bool twoSided = i % 5 == 0;
+        int material = i % 2 ? 0 : 5;
+        Vec3 normal, point, expectedPoint;
+        float facing, depth, distance = 7, expectedDistance;
+        const bool hit = ground.mesh->getDistanceToGeometry(twoSided, Mat4::getIdentity(), start, vector, normal, point,
+            facing, depth, distance, &material);
+        const bool expected =
+            ground.collected(start, start + vector, twoSided, i % 2 == 1, expectedDistance, expectedPoint);
+        ASSERT_EQ(hit, expected) << i;
+        if (!hit)
+            continue;
+        ++hits;
+        ASSERT_EQ(distance, expectedDistance) << i;
+        tarvos::test::expectNear(point, expectedPoint, 1e-4f, std::to_string(i));
+    }
+    EXPECT_GT(hits, 500);
 }
 
 TEST(SimpleCollisionMesh, PlacedAndScaledMeshes) {

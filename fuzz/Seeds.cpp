@@ -1,6 +1,7 @@
 // Writes the seed corpora of the fuzz targets, made by the project's own writers: packed archives by the
 // packer, zip archives by the zip tool, typed values by the stream writers, and small scripts.
 //   tarvos-fuzz-seeds <folder>    one sub-folder per target, one file per seed
+#include "fuzz/NetSeeds.h"
 #include "fuzz/StreamOps.h"
 #include "io/api/ArchiveIds.h"
 #include "io/file/IFlatArchive.h"
@@ -144,6 +145,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path folder = argv[1];
+    writeSeeds(folder / "bit_stream", tarvos::fuzz::bitStreamSeeds());
+    writeSeeds(folder / "transport", tarvos::fuzz::transportSeeds());
     writeSeeds(folder / "packed_archive", packedArchives());
     writeSeeds(folder / "zip_archive", zipArchives());
     writeSeeds(folder / "stream_reads", streamPrograms());

@@ -135,6 +135,9 @@ TEST(BitStream, TheWireCasesEncodeAndDecodeExactly) {
                 BitStream::m_relativeCompressionEnabled = true;
             },
             {0x00, 0x00, 0x00, 0xFE, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, 98, 0},
+        {"a quaternion component above 1 divides x, y and z by the largest", 16,
+            [](BitStream& s) { EXPECT_TRUE(s.writeUnitQuaternion(Quat(2.0f, 1.0f, 0.0f, 0.5f), 8)); },
+            {0xFE, 0x7F, 0xFF, 0x00}, 25, 0},
         {"components that read as 1 give w 0, negated by the sign bit", 16,
             [](BitStream& s) {
                 load(s, {0xFF, 0xFF, 0xFF, 0xFF});

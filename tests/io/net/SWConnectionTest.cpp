@@ -126,13 +126,14 @@ TEST_F(SWConnectionTest, AcknowledgementsBecomeNoticesOldestFirst) {
     sendPayloads(9);
     EXPECT_TRUE(connection.confirmPacket(5, 0x1F));
     notices();
+    EXPECT_TRUE(connection.confirmPacket(40, 0xFFFFFFFF)) << "35 ahead: stale";
+    EXPECT_EQ(connection.getLastAcknowledged(), 5u);
     EXPECT_TRUE(connection.confirmPacket(9, 11));  // bits 3, 2, 1, 0 for 6, 7, 8, 9
     EXPECT_EQ(notices(), (std::vector<bool>{true, false, true, true}));
     EXPECT_EQ(connection.getCounters().outgoingLosses, 1u);
     EXPECT_EQ(connection.getCounters().acknowledgementsApplied, 9u);
 
-    // Stale (more than 31 ahead) and repeated acknowledgements change nothing.
-    EXPECT_TRUE(connection.confirmPacket(9 + 35, 0xFFFFFFFF));
+    // A repeated acknowledgement changes nothing.
     EXPECT_TRUE(connection.confirmPacket(9, 0));
     EXPECT_TRUE(notices().empty());
     EXPECT_EQ(connection.getLastAcknowledged(), 9u);

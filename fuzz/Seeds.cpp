@@ -2,6 +2,7 @@
 // packer, zip archives by the zip tool, typed values by the stream writers, small scripts, meshes, and the
 // lists of Seeds.h.
 //   tarvos-fuzz-seeds <folder>    one sub-folder per target, one file per seed
+#include "fuzz/NetSeeds.h"
 #include "fuzz/Seeds.h"
 #include "fuzz/StreamOps.h"
 #include "io/api/ArchiveIds.h"
@@ -149,6 +150,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path folder = argv[1];
+    writeSeeds(folder / "bit_stream", tarvos::fuzz::bitStreamSeeds());
+    writeSeeds(folder / "transport", tarvos::fuzz::transportSeeds());
     writeSeeds(folder / "packed_archive", packedArchives());
     writeSeeds(folder / "zip_archive", zipArchives());
     writeSeeds(folder / "stream_reads", streamPrograms());

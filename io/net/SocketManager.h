@@ -1,6 +1,12 @@
 #pragma once
-// The one socket manager of the network layer: socket start-up and waiting for sockets. The io module
-// creates it on request (setSocketManager); its operations come with the network transport.
+// The one socket manager of the network layer: starts the socket library, reports the host name, makes
+// UDP sockets (listening, aimed at a peer, or unbound) and blocks a thread until one of its sockets has
+// data. The io module creates it on request (setSocketManager).
+#include "io/api/ISocket.h"
+
+#include <string>
+#include <vector>
+
 namespace quor::network {
 
 class SocketManager {
@@ -9,6 +15,23 @@ public:
     virtual ~SocketManager() = default;
     SocketManager(const SocketManager&) = delete;
     SocketManager& operator=(const SocketManager&) = delete;
+
+    // Starts the socket library at version 1.1; false when it offers another version.
+    virtual bool init();
+    virtual void close();
+    virtual std::string getHostName();
+    // A socket aimed at the text's address ("host:port" or "a.b.c.d:port"), or null. An empty text and
+    // the any-address are refused: there is nobody to send to there.
+    virtual ISocket* connect(const std::string& text, bool blocking);
+    // A socket bound to the text's address ("" or ":port": every local address), or null.
+    virtual ISocket* listen(const std::string& text, bool blocking);
+    // An unbound socket on a port the system picks, or null.
+    virtual ISocket* createSocket();
+    virtual bool isInitialized() { return true; }
+    virtual bool isLinkActive() { return true; }
+    // Waits until one of the sockets made here has data or the seconds have passed: the number of ready
+    // sockets, 0 on time-out, -1 on failure. Sockets of another kind are not waited on.
+    virtual int sleep(std::vector<ISocket*>& sockets, float seconds);
 };
 
 }  // namespace quor::network

@@ -3,10 +3,14 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstring>
+#include <vector>
 
 namespace tarvos::host {
 
@@ -91,6 +95,62 @@ std::string ipv4Text(std::uint32_t address) {
     in_addr in{};
     in.s_addr = address;
     return ::inet_ntop(AF_INET, &in, text, sizeof text) ? std::string(text) : std::string();
+}
+
+int udpSocket() { return ::socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP); }
+
+bool setBroadcastOption(int socket, bool on) {
+    int value = on ? 1 : 0;
+    return ::setsockopt(socket, SOL_SOCKET, SO_BROADCAST, &value, sizeof value) == 0;
+}
+
+long sendTo(int socket, const void* data, std::size_t length, std::uint32_t address, int port) {
+    sockaddr_in in = makeAddress(address, port);
+    return static_cast<long>(
+        ::sendto(socket, data, length, MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&in), sizeof in));
+}
+
+long receiveFrom(int socket, void* buffer, std::size_t length, std::uint32_t& address, int& port) {
+    sockaddr_in in{};
+    socklen_t size = sizeof in;
+    // MSG_TRUNC gives the datagram's whole length, so a cut one can be told apart.
+    const ssize_t received = ::recvfrom(socket, buffer, length, MSG_TRUNC, reinterpret_cast<sockaddr*>(&in), &size);
+    if (received < 0)
+        return -1;
+    if (static_cast<std::size_t>(received) > length) {
+        errno = EMSGSIZE;
+        return -1;
+    }
+    address = in.sin_addr.s_addr;
+    port = ntohs(in.sin_port);
+    return static_cast<long>(received);
+}
+
+int waitReadable(const int* sockets, bool* ready, int count, long timeoutMicroseconds) {
+    std::vector<pollfd> polled(static_cast<std::size_t>(count > 0 ? count : 0));
+    for (std::size_t i = 0; i < polled.size(); ++i)
+        polled[i] = pollfd{sockets[i], POLLIN, 0};
+    // Rounded up, so that a short wait still waits; negative waits for ever.
+    const long milliseconds = timeoutMicroseconds < 0 ? -1 : (timeoutMicroseconds + 999) / 1000;
+    const int result = ::poll(polled.data(), polled.size(), milliseconds > INT_MAX ? INT_MAX : int(milliseconds));
+    for (std::size_t i = 0; i < polled.size(); ++i)
+        ready[i] = result > 0 && (polled[i].revents & (POLLIN | POLLERR | POLLHUP)) != 0;
+    return result;
+}
+
+bool parseIPv4(const std::string& text, std::uint32_t& address) {
+    in_addr in{};
+    if (::inet_aton(text.c_str(), &in) == 0)
+        return false;
+    address = in.s_addr;
+    return true;
+}
+
+std::string hostName() {
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0)
+        return std::string();
+    return name;
 }
 
 }  // namespace tarvos::host

@@ -1,5 +1,5 @@
 #pragma once
-// IPv4 TCP sockets over the BSD socket calls, for the porting shell's socket calls. Sockets are plain
+// IPv4 TCP and UDP sockets over the BSD socket calls, for the porting shell's socket calls. Sockets are plain
 // descriptors; a failed call returns -1 or false and leaves the system's error for WSAGetLastError.
 // Addresses are IPv4 addresses in network byte order, as the socket calls take them; ports are numbers.
 #include <cstddef>
@@ -30,5 +30,21 @@ long sendBytes(int socket, const void* data, std::size_t length);
 bool shutdownSocket(int socket, int how);
 // Dotted text of an address.
 std::string ipv4Text(std::uint32_t address);
+
+// A new UDP socket, or -1.
+int udpSocket();
+bool setBroadcastOption(int socket, bool on);
+// One datagram to address:port; the bytes sent or -1.
+long sendTo(int socket, const void* data, std::size_t length, std::uint32_t address, int port);
+// One datagram and its sender; -1 on failure. A datagram longer than the buffer is dropped and fails with
+// EMSGSIZE rather than arriving cut short.
+long receiveFrom(int socket, void* buffer, std::size_t length, std::uint32_t& address, int& port);
+// Waits until one of the sockets has data or the time has passed (a negative time: for ever); marks the
+// ready ones. The number of ready sockets, 0 on time-out, -1 on failure.
+int waitReadable(const int* sockets, bool* ready, int count, long timeoutMicroseconds);
+// A dotted IPv4 text in the forms inet_aton takes (a, a.b, a.b.c, a.b.c.d; decimal, octal or hex parts).
+bool parseIPv4(const std::string& text, std::uint32_t& address);
+// The system host name; empty when there is none.
+std::string hostName();
 
 }  // namespace tarvos::host

@@ -90,15 +90,16 @@ SOCKET socket(int family, int type, int protocol) {
         errno = EAFNOSUPPORT;
         return INVALID_SOCKET;
     }
-    if (type != SOCK_STREAM || (protocol != 0 && protocol != IPPROTO_TCP)) {
-        errno = EPROTONOSUPPORT;
-        return INVALID_SOCKET;
-    }
-    return tarvos::host::tcpSocket();
+    if (type == SOCK_STREAM && (protocol == 0 || protocol == IPPROTO_TCP))
+        return tarvos::host::tcpSocket();
+    if (type == SOCK_DGRAM && (protocol == 0 || protocol == IPPROTO_UDP))
+        return tarvos::host::udpSocket();
+    errno = EPROTONOSUPPORT;
+    return INVALID_SOCKET;
 }
 
 int setsockopt(SOCKET s, int level, int name, const char* value, int length) {
-    if (level != SOL_SOCKET || name != SO_REUSEADDR) {
+    if (level != SOL_SOCKET || (name != SO_REUSEADDR && name != SO_BROADCAST)) {
         errno = ENOPROTOOPT;
         return SOCKET_ERROR;
     }
@@ -108,6 +109,8 @@ int setsockopt(SOCKET s, int level, int name, const char* value, int length) {
         return SOCKET_ERROR;
     }
     std::memcpy(&on, value, sizeof on);
+    if (name == SO_BROADCAST)
+        return result(tarvos::host::setBroadcastOption(s, on != 0));
     return result(tarvos::host::setReuseAddress(s, on != 0));
 }
 
@@ -191,6 +194,84 @@ char* inet_ntoa(in_addr address) {
     std::strncpy(text, dotted.c_str(), sizeof text - 1);
     text[sizeof text - 1] = '\0';
     return text;
+}
+
+void fdSet(SOCKET s, fd_set* set) {
+    for (unsigned int i = 0; i < set->fd_count; ++i)
+        if (set->fd_array[i] == s)
+            return;
+    if (set->fd_count < static_cast<unsigned int>(WSA_FD_SETSIZE))
+        set->fd_array[set->fd_count++] = s;
+}
+
+bool fdIsSet(SOCKET s, const fd_set* set) {
+    for (unsigned int i = 0; i < set->fd_count && i < static_cast<unsigned int>(WSA_FD_SETSIZE); ++i)
+        if (set->fd_array[i] == s)
+            return true;
+    return false;
+}
+
+int sendto(SOCKET s, const char* buffer, int length, int flags, const sockaddr* to, int toLength) {
+    sockaddr_in in;
+    if (!transferAllowed(buffer, length, flags) || !readAddress(to, toLength, in))
+        return SOCKET_ERROR;
+    return static_cast<int>(
+        tarvos::host::sendTo(s, buffer, static_cast<std::size_t>(length), in.sin_addr.s_addr, ntohs(in.sin_port)));
+}
+
+int recvfrom(SOCKET s, char* buffer, int length, int flags, sockaddr* from, int* fromLength) {
+    if (!transferAllowed(buffer, length, flags))
+        return SOCKET_ERROR;
+    if (from && (!fromLength || *fromLength < static_cast<int>(sizeof(sockaddr_in)))) {
+        errno = EFAULT;
+        return SOCKET_ERROR;
+    }
+    std::uint32_t sender = 0;
+    int port = 0;
+    const long received = tarvos::host::receiveFrom(s, buffer, static_cast<std::size_t>(length), sender, port);
+    if (received < 0)
+        return SOCKET_ERROR;
+    writeAddress(sender, port, from, fromLength);
+    return static_cast<int>(received);
+}
+
+int select(int, fd_set* readSet, fd_set* writeSet, fd_set* exceptSet, const timeval* timeout) {
+    if (!readSet || writeSet || exceptSet || readSet->fd_count > static_cast<unsigned int>(WSA_FD_SETSIZE) ||
+        (timeout && (timeout->tv_sec < 0 || timeout->tv_usec < 0))) {
+        errno = EINVAL;
+        return SOCKET_ERROR;
+    }
+    const long limit = 0x7fffffffL / 1000000L;  // what the host's wait can take, in seconds
+    const long microseconds =
+        !timeout ? -1 : (timeout->tv_sec > limit ? limit : timeout->tv_sec) * 1000000L + timeout->tv_usec % 1000000L;
+    const int count = static_cast<int>(readSet->fd_count);
+    bool ready[WSA_FD_SETSIZE] = {};
+    const int found = tarvos::host::waitReadable(readSet->fd_array, ready, count, microseconds);
+    if (found < 0)
+        return SOCKET_ERROR;
+    fd_set kept{};
+    for (int i = 0; i < count; ++i)
+        if (ready[i])
+            kept.fd_array[kept.fd_count++] = readSet->fd_array[i];
+    *readSet = kept;
+    return static_cast<int>(kept.fd_count);
+}
+
+std::uint32_t inet_addr(const char* text) {
+    std::uint32_t address = INADDR_NONE;
+    if (!text || !tarvos::host::parseIPv4(text, address))
+        return INADDR_NONE;
+    return address;
+}
+
+int gethostname(char* name, int length) {
+    const std::string host = tarvos::host::hostName();
+    if (!name || length <= 0 || host.size() + 1 > static_cast<std::size_t>(length)) {
+        errno = EFAULT;
+        return SOCKET_ERROR;
+    }
+    std::memcpy(name, host.c_str(), host.size() + 1);
+    return 0;
 }
 
 }  // namespace PSL::sockets

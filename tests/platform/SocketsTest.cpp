@@ -92,12 +92,12 @@ TEST(Sockets, NamesResolveToTheirFirstAddress) {
 
 TEST(Sockets, WhatTheShimDoesNotOfferIsRefused) {
     EXPECT_EQ(ws::socket(23, ws::SOCK_STREAM, 0), ws::INVALID_SOCKET);  // not IPv4
-    EXPECT_EQ(ws::socket(ws::AF_INET, 2, 0), ws::INVALID_SOCKET);       // not a stream
+    EXPECT_EQ(ws::socket(ws::AF_INET, 3, 0), ws::INVALID_SOCKET);       // raw: neither stream nor datagram
     ws::SOCKET s = ws::socket(ws::AF_INET, ws::SOCK_STREAM, 0);
     ASSERT_NE(s, ws::INVALID_SOCKET);
     const int on = 1;
-    EXPECT_EQ(ws::setsockopt(s, ws::SOL_SOCKET, 0x0020, reinterpret_cast<const char*>(&on), sizeof on),
-              ws::SOCKET_ERROR);
+    EXPECT_EQ(ws::setsockopt(s, ws::SOL_SOCKET, 0x1001, reinterpret_cast<const char*>(&on), sizeof on),
+        ws::SOCKET_ERROR);
     EXPECT_EQ(ws::setsockopt(s, ws::SOL_SOCKET, ws::SO_REUSEADDR, reinterpret_cast<const char*>(&on), 1),
               ws::SOCKET_ERROR);
     ws::sockaddr_in address = loopback(0);
@@ -111,6 +111,59 @@ TEST(Sockets, WhatTheShimDoesNotOfferIsRefused) {
     int length = 4;
     EXPECT_EQ(ws::accept(s, asAddress(address), &length), ws::INVALID_SOCKET);
     closesocket(s);
+}
+
+TEST(Sockets, DatagramsTravelOverLoopbackAndSelectFindsThem) {
+    ws::SOCKET receiver = ws::socket(ws::AF_INET, ws::SOCK_DGRAM, ws::IPPROTO_UDP);
+    ws::SOCKET sender = ws::socket(ws::AF_INET, ws::SOCK_DGRAM, 0);
+    ASSERT_NE(receiver, ws::INVALID_SOCKET);
+    ASSERT_NE(sender, ws::INVALID_SOCKET);
+    ws::sockaddr_in bound = loopback(0);
+    ASSERT_EQ(ws::bind(receiver, asAddress(bound), sizeof bound), 0);
+    int length = sizeof bound;
+    ASSERT_EQ(ws::getsockname(receiver, asAddress(bound), &length), 0);
+    const int on = 1;
+    EXPECT_EQ(ws::setsockopt(sender, ws::SOL_SOCKET, ws::SO_BROADCAST, reinterpret_cast<const char*>(&on), sizeof on),
+        0);
+
+    ws::fd_set set{};
+    ws::fdZero(&set);
+    ws::fdSet(receiver, &set);
+    ws::fdSet(receiver, &set);
+    EXPECT_EQ(set.fd_count, 1u) << "a socket is in a set once";
+    ws::timeval wait{0, 10000};
+    EXPECT_EQ(ws::select(0, &set, nullptr, nullptr, &wait), 0) << "nothing waits yet";
+    EXPECT_EQ(set.fd_count, 0u);
+
+    EXPECT_EQ(ws::sendto(sender, "0123456789", 10, 0, asAddress(bound), sizeof bound), 10);
+    EXPECT_EQ(ws::sendto(sender, "hi", 2, 0, asAddress(bound), sizeof bound), 2);
+    ws::fdSet(receiver, &set);
+    wait = {1, 0};
+    EXPECT_EQ(ws::select(0, &set, nullptr, nullptr, &wait), 1);
+    EXPECT_TRUE(ws::fdIsSet(receiver, &set));
+    char buffer[8] = {};
+    ws::sockaddr_in from{};
+    length = sizeof from;
+    EXPECT_EQ(ws::recvfrom(receiver, buffer, sizeof buffer, 0, asAddress(from), &length), ws::SOCKET_ERROR);
+    EXPECT_EQ(WSAGetLastError(), 10040) << "too long for the buffer: dropped, as Winsock does";
+    EXPECT_EQ(ws::recvfrom(receiver, buffer, sizeof buffer, 0, asAddress(from), &length), 2);
+    EXPECT_EQ(std::string(buffer, 2), "hi");
+    EXPECT_STREQ(ws::inet_ntoa(from.sin_addr), "127.0.0.1");
+    EXPECT_EQ(ws::select(0, &set, &set, nullptr, &wait), ws::SOCKET_ERROR) << "read sets only";
+    closesocket(sender);
+    closesocket(receiver);
+}
+
+TEST(Sockets, DottedTextsAndTheHostName) {
+    EXPECT_EQ(ws::inet_addr("10.0.0.5"), ws::htonl(0x0A000005u));
+    EXPECT_EQ(ws::inet_addr("010.0.0.5"), ws::htonl(0x08000005u)) << "a leading zero reads octal";
+    EXPECT_EQ(ws::inet_addr("server.lan"), ws::INADDR_NONE);
+    EXPECT_EQ(ws::inet_addr(nullptr), ws::INADDR_NONE);
+    char name[256] = {};
+    EXPECT_EQ(ws::gethostname(name, sizeof name), 0);
+    EXPECT_NE(name[0], '\0');
+    char tiny[1];
+    EXPECT_EQ(ws::gethostname(tiny, sizeof tiny), ws::SOCKET_ERROR);
 }
 
 }  // namespace

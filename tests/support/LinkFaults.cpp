@@ -1,0 +1,64 @@
+#include "tests/support/LinkFaults.h"
+
+#include <algorithm>
+
+namespace tarvos::test {
+
+LinkCounts& LinkCounts::operator+=(const LinkCounts& more) {
+    pushed += more.pushed;
+    lost += more.lost;
+    duplicated += more.duplicated;
+    reordered += more.reordered;
+    delivered += more.delivered;
+    return *this;
+}
+
+bool FaultyQueue::chance(double share) {
+    return share > 0 && std::uniform_real_distribution<double>(0.0, 1.0)(*mRandom) < share;
+}
+
+void FaultyQueue::push(const LinkDatagram& datagram, unsigned int now) {
+    ++mCounts.pushed;
+    ++mPushes;
+    if (chance(mFaults.loss)) {
+        ++mCounts.lost;
+        return;
+    }
+    enqueue(datagram, now);
+    if (chance(mFaults.duplication)) {
+        ++mCounts.duplicated;
+        enqueue(datagram, now);
+    }
+}
+
+void FaultyQueue::enqueue(const LinkDatagram& datagram, unsigned int now) {
+    const unsigned int delay =
+        mFaults.maxDelay > mFaults.minDelay
+            ? std::uniform_int_distribution<unsigned int>(mFaults.minDelay, mFaults.maxDelay)(*mRandom)
+            : mFaults.minDelay;
+    // The delay keeps the order: nothing is due before what went ahead of it.
+    mLastDue = std::max(now + delay, mLastDue);
+    unsigned int releaseAfter = 0;
+    if (chance(mFaults.reordering)) {
+        ++mCounts.reordered;
+        releaseAfter = mPushes + std::uniform_int_distribution<unsigned int>(1, 3)(*mRandom);
+    }
+    mQueue.push_back(Entry{datagram, mLastDue, releaseAfter});
+}
+
+std::optional<LinkDatagram> FaultyQueue::pop(unsigned int now) {
+    for (auto entry = mQueue.begin(); entry != mQueue.end(); ++entry) {
+        if (entry->due > now)
+            break;  // the rest is due later still
+        const bool waits = mPushes < entry->releaseAfter && now < entry->due + mFaults.reorderTime;
+        if (waits)
+            continue;
+        LinkDatagram datagram = std::move(entry->datagram);
+        mQueue.erase(entry);
+        ++mCounts.delivered;
+        return datagram;
+    }
+    return std::nullopt;
+}
+
+}  // namespace tarvos::test

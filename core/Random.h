@@ -18,8 +18,12 @@ public:
     static constexpr int32_t DEFAULT_SEED = 1973272912;  // 0x759DC150
 
     constexpr Random() = default;
-    // Stores the seed with its top bit cleared.
-    void setSeed(uint32_t seed) { mState = static_cast<int32_t>(seed & 0x7fffffffu); }
+    // Stores the seed with its top bit cleared; a normal value kept from before goes, so the generator draws
+    // as a new one.
+    void setSeed(uint32_t seed) {
+        mState = static_cast<int32_t>(seed & 0x7fffffffu);
+        mHasSpare = false;
+    }
     int32_t getState() const { return mState; }
 
     // Advances the state; a float in (0, 1], never 0.

@@ -6,6 +6,9 @@
 #include "io/api/IStream.h"
 #include "io/api/Console.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace quor::tal2::geom {
 
 IBase* GeometryTemplateManager::create(unsigned int iid, IBase* outer) {
@@ -16,7 +19,13 @@ void GeometryTemplateManager::addTemplate(IGeometryTemplate* geometryTemplate, c
     if (!geometryTemplate)
         return;
     // Taking the new reference before the old one goes keeps a template registered again alive.
-    mTemplates[name] = addRefed(geometryTemplate);
+    SmartPtr<IGeometryTemplate> replaced = std::exchange(mTemplates[name], addRefed(geometryTemplate));
+    // A template no name holds any more is gone: its record goes, or a later template at its address
+    // would take it over.
+    if (replaced && replaced.get() != geometryTemplate &&
+        std::none_of(mTemplates.begin(), mTemplates.end(),
+            [&](const auto& entry) { return entry.second.get() == replaced.get(); }))
+        mWorkingFiles.erase(replaced.get());
     geometryTemplate->setName(name);
     setActive(geometryTemplate);
 }

@@ -39,6 +39,9 @@ bool checkFaceAndEdgeCollision(const Vec3& a, const Vec3& b, const Vec3& c, cons
         return false;
     if ((c1 < 0.0f && c3 > 0.0f) || (c1 > 0.0f && c3 < 0.0f))
         return false;
+    // With c1 zero the point lies on the line through a and b, but inside only between them.
+    if ((c2 < 0.0f && c3 > 0.0f) || (c2 > 0.0f && c3 < 0.0f))
+        return false;
     point[k] = start[k] + t * d[k];
     depth = de;
     distance = (t - 1.0f) * d.getMagnitude();

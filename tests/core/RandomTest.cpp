@@ -117,6 +117,26 @@ TEST(Random, NormalDrawsComeInPairs)
     EXPECT_EQ(r.getState(), before);
 }
 
+TEST(Random, AReseededGeneratorDrawsAsANewOne) {
+    struct Case {
+        uint32_t before, after;
+        int normalsBefore;  // an odd count leaves a spare pending
+    } cases[] = {{42, 42, 1}, {42, 7, 1}, {7, 123456789, 3}, {5, 5, 2}, {5, 5, 0}};
+    for (const Case& c : cases) {
+        Random used;
+        used.setSeed(c.before);
+        for (int i = 0; i < c.normalsBefore; ++i)
+            used.getContinuousRandom(CRD_NORMAL, 0, 1);
+        used.setSeed(c.after);
+        Random fresh;
+        fresh.setSeed(c.after);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(used.getContinuousRandom(CRD_NORMAL, 0, 1), fresh.getContinuousRandom(CRD_NORMAL, 0, 1))
+                << c.before << " then " << c.after << ", draw " << i;
+        EXPECT_EQ(used.getState(), fresh.getState());
+    }
+}
+
 TEST(Random, DistributionRanges)
 {
     Random r;

@@ -2,6 +2,7 @@
 // static and kinetic friction, and the wheels' turning.
 #include "world/physics/ResponsePhysics.h"
 
+#include "core/Debug.h"
 #include "geom/api/IGeometry.h"
 #include "world/api/ICompositeObject.h"
 #include "world/api/IPhysicsSystem.h"
@@ -20,6 +21,8 @@ namespace quor::tal2::world {
 namespace {
 
 constexpr unsigned char kSticking = PGFStaticFriction;
+// The friction's steps per second.
+constexpr float kStepsPerSecond = 30.0f;
 
 // The engine driving the node: the first node from the node's parent up whose object is an engine.
 PhysicsEngine* drivingEngine(IPhysicsNode* node) {
@@ -47,6 +50,18 @@ bool clampLength(Vec3& v, float limit) {
 }
 
 }  // namespace
+
+float ResponsePhysics::stepResistance() {
+    // Corrected by more than the sliding speed in one step, the sliding would overshoot and grow.
+    if (mResistance <= kStepsPerSecond)
+        return mResistance;
+    if (!mResistanceLogged) {
+        mResistanceLogged = true;
+        debugError() << "Resistance " << mResistance << " above " << kStepsPerSecond
+                     << " corrects the sliding only once per step";
+    }
+    return kStepsPerSecond;
+}
 
 void ResponsePhysics::spinWheel(float x) {
     if (!(mPermanentGrip & (PGFEngineGrip | PGFRollGrip)) || !mObject || !mObject->getGeometry())
@@ -96,7 +111,7 @@ void ResponsePhysics::addFriction(IPhysicsNode* node, float, float, float, float
     IPhysicsNode* axisNode = node->getParent() ? node->getParent() : node;
     const Vec3 forward = axisNode->getAbsoluteTransformation().at(2);
     if (mResistance > 0)
-        body->addAccelerationAtRelativePosition(Vec3(), sliding * -mResistance);
+        body->addAccelerationAtRelativePosition(Vec3(), sliding * -stepResistance());
 
     PhysicsSpring* spring = isSpring(mObject) ? dynamic_cast<PhysicsSpring*>(node) : nullptr;
     PhysicsEngine* engine = nullptr;

@@ -47,6 +47,9 @@ protected:
 
     // The contact count, the running means and the surface speed: the step's contacts are done with.
     void clearContacts();
+    // The resistance as far as one step may apply it (one correction by the sliding speed); a higher one
+    // is logged once.
+    float stepResistance();
     // Two soldiers close together are pushed apart directly.
     static void separateSoldiers(IObject* object, IObject* other);
 
@@ -67,6 +70,7 @@ protected:
     float mSpinAngle = 0;  // wheel rotation in degrees
     Vec3 mTerrainContactPoint;
     bool mIntersectingTerrain = false;
+    bool mResistanceLogged = false;
 };
 
 }  // namespace quor::tal2::world

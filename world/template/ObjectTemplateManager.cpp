@@ -156,10 +156,22 @@ IObjectTemplate* ObjectTemplateManager::getTemplate(unsigned int id) {
 
 const std::string& ObjectTemplateManager::getWorkingFolderAndFile(const std::string& name) {
     const IObjectTemplate* objectTemplate = getTemplate(name);
-    if (!objectTemplate)
+    const auto filed = findFiled(objectTemplate);
+    if (!objectTemplate || filed == mTemplatesById.end())
         return kNoFile;
-    auto it = mTemplateFiles.find(objectTemplate->getId());
+    auto it = mTemplateFiles.find(filed->first);
     return it == mTemplateFiles.end() ? kNoFile : it->second;
+}
+
+std::map<unsigned int, IObjectTemplate*>::iterator ObjectTemplateManager::findFiled(
+    const IObjectTemplate* objectTemplate) {
+    if (!objectTemplate)
+        return mTemplatesById.end();
+    auto it = mTemplatesById.find(objectTemplate->getId());
+    if (it != mTemplatesById.end() && it->second == objectTemplate)
+        return it;
+    return std::find_if(mTemplatesById.begin(), mTemplatesById.end(),
+        [objectTemplate](const auto& entry) { return entry.second == objectTemplate; });
 }
 
 void ObjectTemplateManager::deleteAll() {
@@ -188,8 +200,10 @@ void ObjectTemplateManager::deleteTemplate(const IObjectTemplate* objectTemplate
     SmartPtr<const IObjectTemplate> held = std::move(*it);
     mTemplatesByName.remove(objectTemplate->getName(), objectTemplate);
     mTemplateList.erase(it);
-    mTemplatesById.erase(objectTemplate->getId());
-    mTemplateFiles.erase(objectTemplate->getId());
+    if (const auto filed = findFiled(objectTemplate); filed != mTemplatesById.end()) {
+        mTemplateFiles.erase(filed->first);
+        mTemplatesById.erase(filed);
+    }
     if (mActiveObjectTemplate == objectTemplate)
         mActiveObjectTemplate = nullptr;
     forgetPreCache(objectTemplate);

@@ -44,8 +44,11 @@ protected:
     ~ObjectTemplateManager() override;
 
 private:
+    // The entry the manager keeps the template under: the id it gave, which a script may have changed since.
+    std::map<unsigned int, IObjectTemplate*>::iterator findFiled(const IObjectTemplate* objectTemplate);
+
     std::map<unsigned int, IObjectTemplate*> mTemplatesById;
-    std::map<unsigned int, std::string> mTemplateFiles;  // script each template was created from
+    std::map<unsigned int, std::string> mTemplateFiles;  // script each template was created from, by given id
     unsigned int mNextTemplateId = 0;
     TemplateList mTemplateList;  // creation order
     std::map<unsigned int, std::string> mTemplateClassNames;

@@ -232,6 +232,7 @@ TEST_F(SoldierCommandsTest, ATemplateScriptRunsBackIntoAnEqualTemplate) {
         "ObjectTemplate.repairDistance 6\n"
         "ObjectTemplate.disarmMinesDistance 1.5\n"
         "ObjectTemplate.healDistance 2\n"
+        "ObjectTemplate.id -7\n"
         "ObjectTemplate.slowDownMod 0.75\n"
         "ObjectTemplate.soldierStandingIcon stand.tga\n"
         "ObjectTemplate.soldierCrouchIcon crouch.tga\n"
@@ -262,6 +263,7 @@ TEST_F(SoldierCommandsTest, ATemplateScriptRunsBackIntoAnEqualTemplate) {
     EXPECT_EQ(t->defaultStates, (std::array<int, 2>{2, 1}));
     EXPECT_EQ(t->selfHealFactor, 0.0f);
     EXPECT_EQ(t->soldierProneIcon, "prone icon.tga");
+    EXPECT_EQ(t->getId(), static_cast<unsigned int>(-7));
     ASSERT_EQ(t->partInfos.size(), 2u);
     EXPECT_EQ(t->partInfos[0].lodValue, -0.5f);
     EXPECT_EQ(t->partInfos[1].isFirstPersonPart, 1);
@@ -269,6 +271,10 @@ TEST_F(SoldierCommandsTest, ATemplateScriptRunsBackIntoAnEqualTemplate) {
     EXPECT_EQ(t->childToSkeleton[0].childIndex, 1);
     EXPECT_EQ(t->childToSkeleton[0].boneCount, 2);
     ASSERT_TRUE(t->getSkeleton());
+
+    // The id the manager gives a template is its own: a new one is given again, not written.
+    run("ObjectTemplate.create GWSoldier plain");
+    EXPECT_EQ(ScriptReadBack::scriptOf(soldierTemplate("plain")).find("ObjectTemplate.id"), std::string::npos);
 }
 
 }  // namespace

@@ -117,10 +117,18 @@ TEST_F(GeometryTemplateManagerTest, TemplatesRememberTheScriptTheyCameFromUntilT
     EXPECT_EQ(mManager->getWorkingFolderAndFile(typed), "");
     EXPECT_EQ(mManager->getWorkingFolderAndFile(nullptr), "");
 
-    // The records go with the templates: a later template (at whatever address) has none.
+    // The records go with the templates; held here, a template keeps its address, which no later one can
+    // take. A template registered in its place under its name is gone from the manager too.
+    SmartPtr<IGeometryTemplate> heldScripted = addRefed(scripted);
+    mConsole.workingFile = "objects/trees/more.con";
+    IGeometryTemplate* replaced = mManager->createTemplate("FakeMesh", "birch");
+    SmartPtr<IGeometryTemplate> heldReplaced = addRefed(replaced);
+    SmartPtr<IGeometryTemplate> other = addRefed(mManager->createTemplate("FakeMesh", "other"));
+    mManager->addTemplate(other.get(), "birch");
+    EXPECT_EQ(mManager->getWorkingFolderAndFile(heldReplaced.get()), "");
     mManager->deleteAll();
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(mManager->getWorkingFolderAndFile(mManager->createTemplate("FakeMesh", "t" + std::to_string(i))), "");
+    EXPECT_EQ(mManager->getWorkingFolderAndFile(heldScripted.get()), "");
+    EXPECT_EQ(mManager->getWorkingFolderAndFile(other.get()), "");
 }
 
 TEST_F(GeometryTemplateManagerTest, TheScriptHasEveryTemplateInNameOrderUnderABanner) {

@@ -34,6 +34,10 @@ TEST(SegmentTriangle, FaceTestTable) {
         {"through a corner", kA, kB, kC, kUp, Vec3(1, 1, -1), Vec3(1, -1, -1), true, Vec3(1, 0, -1), -1, -1},
         {"beside the triangle", kA, kB, kC, kUp, Vec3(2, 1, 0), Vec3(2, -1, 0), false, {}, 0, 0},
         {"beside, other order", kC, kB, kA, kUp, Vec3(2, 1, 0), Vec3(2, -1, 0), false, {}, 0, 0},
+        // On the line through an edge but beyond its end: outside, whatever the corners' order.
+        {"on an edge's line, beyond it", kA, kB, kC, kUp, Vec3(3, 1, -1), Vec3(3, -1, -1), false, {}, 0, 0},
+        {"on an edge's line, other order", kC, kB, kA, kUp, Vec3(-3, 1, -1), Vec3(-3, -1, -1), false, {}, 0, 0},
+        {"on another edge's line", kA, kB, kC, kUp, Vec3(-1, 1, 3), Vec3(-1, -1, 3), false, {}, 0, 0},
         {"no length", kA, kB, kC, kUp, Vec3(0, 0, 0), Vec3(0, 0, 0), false, {}, 0, 0},
         // |n.y| below 0.7 and |n.z| above 0.3: containment in x-y, where the flat triangle has no area
         // left and the point falls outside.

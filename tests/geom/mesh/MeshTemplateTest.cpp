@@ -127,6 +127,9 @@ TEST_F(MeshTemplateTest, MergingMakesOneBlockOfEachLod) {
     tool::MeshFileBlock otherFormat = meshBlock("b", 3);
     otherFormat.vertexFormat = 0x401;
     otherFormat.vertices.assign(15, 0.0f);
+    // Position, normal, colour and one coordinate: 32 bytes, as the default format.
+    tool::MeshFileBlock sameStride = meshBlock("b", 3);
+    sameStride.vertexFormat = 0x251;
     tool::MeshFileBlock wide1 = meshBlock("a", 40000), wide2 = meshBlock("b", 40000);
     wide1.indexes = wide2.indexes = {0, 1, 39999};
     const Case cases[] = {
@@ -136,8 +139,9 @@ TEST_F(MeshTemplateTest, MergingMakesOneBlockOfEachLod) {
         {"the first largest names it", {meshBlock("a", 3), meshBlock("b", 6), meshBlock("c", 6)}, {"b"},
             {0, 1, 2, 3, 4, 5, 9, 10, 11}, nullptr},
         {"a faded block is left out", {meshBlock("faded", 5, 4), meshBlock("b", 4)}, {"b"}, {0, 1, 2}, nullptr},
-        {"formats differ", {meshBlock("a", 3), otherFormat}, {"a", "b"}, {},
-            "m format diff. 32 != 20 : 1041 !=  1025"},
+        {"formats differ", {meshBlock("a", 3), otherFormat}, {"a", "b"}, {}, "m format diff. 32 != 20 : 1041 !=  1025"},
+        {"formats differ at the same stride", {meshBlock("a", 3), sameStride}, {"a", "b"}, {},
+            "m format diff. 32 != 32 : 1041 !=  593"},
         {"indexes pass 65535", {wide1, wide2}, {"a", "b"}, {},
             "createGeom:m vertexCount:80000 written:40000 indexCount:6 written:3"},
         {"no block contributes", {meshBlock("a", 3, 4), meshBlock("b", 3, 4)}, {"a", "b"}, {}, nullptr},

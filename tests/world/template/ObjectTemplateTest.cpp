@@ -169,6 +169,29 @@ TEST_F(ObjectTemplateTest, TheScriptATemplateCameFromIsRemembered) {
     EXPECT_EQ(templates().getWorkingFolderAndFile("Boat"), "");
 }
 
+TEST_F(ObjectTemplateTest, ADeletedTemplateLeavesNoRecordsEvenWhenAScriptChangedItsId) {
+    FakeConsole console;
+    ScopedSlot<io::Console*> consoleSlot(io::mainConsole, &console);
+    console.workingFile = "objects/jeep/jeep.con";
+    for (const unsigned int scriptId : {0u, 4000u, static_cast<unsigned int>(-7)}) {
+        SCOPED_TRACE(scriptId);
+        SmartPtr<PlayerObjectTemplate> jeep = addRefed(makeTemplate("jeep"));
+        const unsigned int given = jeep->getId();
+        if (scriptId)
+            jeep->setId(scriptId);  // as the console's id property does
+        templates().deleteTemplate("jeep");
+        // The template is held here still, so its address cannot come back as another template's.
+        EXPECT_EQ(templates().getTemplate(given), nullptr);
+        EXPECT_EQ(templates().getTemplate(jeep->getId()), nullptr);
+        // A template made from another script now has that script only.
+        console.workingFile = "objects/boat.con";
+        makeTemplate("boat");
+        EXPECT_EQ(templates().getWorkingFolderAndFile("boat"), "objects/boat.con");
+        templates().deleteTemplate("boat");
+        console.workingFile = "objects/jeep/jeep.con";
+    }
+}
+
 TEST_F(ObjectTemplateTest, ObjectsOfAClassAndInputIdAreFoundDepthFirst) {
     PlayerObjectTemplate* seat = makeTemplate("seat");
     PlayerObject* root = makeObject();

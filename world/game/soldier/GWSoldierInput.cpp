@@ -297,7 +297,9 @@ void moveBody(Bundle& soldier, const SoldierInventory& inventory, SoldierLocomot
     in.jump = c.jump != 0.0f;
     in.flags = flags;
     in.onLadder = locomotion.ladder().getLadder() != nullptr;
-    in.airborne = soldier.mResponsePhysics && soldier.mResponsePhysics->getContactCount() == 0;
+    // The response's own count is emptied at the end of every physics step; the state bit keeps the last
+    // pass's contacts.
+    in.airborne = soldier.mResponsePhysics && !c.grounded;
     in.frame = soldier.getAbsoluteTransformation();
     in.direction = direction;
     if (onFoot)

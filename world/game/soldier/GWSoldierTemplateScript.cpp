@@ -6,6 +6,7 @@
 #include "anim/machine/AnimationState.h"
 #include "anim/machine/AnimationStateMachine.h"
 #include "anim/skeleton/Skeleton.h"
+#include "world/api/IObjectTemplateManager.h"
 #include "world/game/soldier/GWSoldierTemplate.h"
 #include "world/template/SettingRows.h"
 
@@ -60,6 +61,7 @@ const SettingRows<SoldierTemplateSettings>& soldierTemplateSettingRows() {
         row<&S::repairDistance>("repairDistance"),
         row<&S::disarmMinesDistance>("disarmMinesDistance"),
         row<&S::healDistance>("healDistance"),
+        templateLines<S>(),  // the id a script gave
         row<&S::slowDownMod>("slowDownMod"),
         row<&S::soldierStandingIcon>("soldierStandingIcon"),
         row<&S::soldierCrouchIcon>("soldierCrouchIcon"),
@@ -102,7 +104,10 @@ bool GWSoldierTemplate::makeScript(io::IStream* stream) {
     ScriptLines lines;
     if (skeleton && mTemplates.empty())
         lines.add("createSkeleton", skeleton->getName());
-    soldierTemplateSettingRows().write(lines, soldierSettings());
+    // The id the manager gave is given again when the script runs; one a script set is written.
+    const bool givenId = objectTemplateManager ? objectTemplateManager->getTemplate(getId()) == this : getId() == 0;
+    soldierTemplateSettingRows().write(lines, soldierSettings(), SoldierTemplateSettings(),
+        [&](ScriptLines& more) { more.addIf(!givenId, "id", static_cast<int>(getId())); });
     return lines.writeTo(stream);
 }
 

@@ -4,6 +4,8 @@
 // keeping upright or along the ground, and the dead body settling.
 #include "core/Vector.h"
 
+#include <limits>
+
 namespace quor::tal2::world {
 
 class Bundle;
@@ -45,7 +47,7 @@ public:
     void setGroundIsTerrain(bool terrain) { mGroundIsTerrain = terrain; }
     // The moving object stood on (the soldier himself just after a ladder), or null.
     IObject* getStandingOn() const { return mStandingOn; }
-    // The world time of the last explosion push.
+    // The world time of the last explosion push (minus infinity before the first).
     double getBlastTime() const { return mBlastTime; }
     void setBlastTime(double worldTime) { mBlastTime = worldTime; }
 
@@ -59,7 +61,8 @@ private:
     Vec3 mGroundNormal{0, 1, 0};
     bool mGroundIsTerrain = false;
     IObject* mStandingOn = nullptr;
-    double mBlastTime = 0.0;
+    // Never blasted: no world time is within the window after it.
+    double mBlastTime = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace quor::tal2::world

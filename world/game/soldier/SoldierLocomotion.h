@@ -32,7 +32,8 @@ struct MoveInput {
     // The lower-body state's flags: the pose, swimming (GWSoldierTemplate::AsmFlags).
     unsigned int flags = 0;
     bool onLadder = false;
-    // A collision response without contact in this step: the movement becomes air control.
+    // A collision response without ground contact in the last physics pass: the movement becomes air
+    // control.
     bool airborne = false;
     // The soldier's absolute transformation (right, up and forward axes) and the way forward (on a ladder
     // its up axis).

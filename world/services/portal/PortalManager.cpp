@@ -24,10 +24,10 @@ public:
     bool performCulling(IObject*) override { return true; }
 };
 
-// Greatest distance first.
+// In the order the move meets them: the last door crossed names the sector.
 bool portalCollisionPred(const std::unique_ptr<PortalManager::PortalCollision>& a,
     const std::unique_ptr<PortalManager::PortalCollision>& b) {
-    return a->distance > b->distance;
+    return a->distance < b->distance;
 }
 
 constexpr float kPastCrossing = 0.01f;
@@ -225,16 +225,18 @@ bool PortalManager::unSubscribeSectorEvents(PortalEventType type, IObject* objec
 
 PortalManager::PortalCollision*
 PortalManager::checkAddPortalCollision(std::vector<std::unique_ptr<PortalCollision>>& crossings, IObject* sectorObject,
-    const Vec3& from, const Vec3& to, bool forward) {
+    const Vec3& origin, const Vec3& from, const Vec3& to, bool forward) {
     SectorRecord* record = findSector(sectorObject);
     geom::IPortalMesh* mesh = getPortalMesh(sectorObject);
     if (!record || !mesh)
         return nullptr;
     auto* collider = static_cast<geom::IPortalCollider*>(mesh->queryInterface(geom::IID_IPortalCollider));
     auto crossing = std::make_unique<PortalCollision>();
-    if (!collider || !collider->getFirstPortalIntersection(crossing->portalId, crossing->normal, crossing->point,
-                         crossing->distance, sectorObject->getAbsoluteTransformation(), from, to, forward))
+    float depth = 0.0f;
+    if (!collider || !collider->getFirstPortalIntersection(crossing->portalId, crossing->normal, crossing->point, depth,
+                         sectorObject->getAbsoluteTransformation(), from, to, forward))
         return nullptr;
+    crossing->distance = (crossing->point - origin).getMagnitude();
     crossing->sectorObject = sectorObject;
     crossing->sector = record->sector;
     crossings.push_back(std::move(crossing));
@@ -265,7 +267,7 @@ void PortalManager::updateObject(IObject* object, PortalRecord& record) {
     std::vector<std::unique_ptr<PortalCollision>> crossings;
     bool searchSectors = true;
     if (IObject* current = record.passing->getSector()) {
-        PortalCollision* out = checkAddPortalCollision(crossings, current, start, newPosition, false);
+        PortalCollision* out = checkAddPortalCollision(crossings, current, oldPosition, start, newPosition, false);
         if (out)
             start = out->point + direction * kPastCrossing;
         else
@@ -277,7 +279,8 @@ void PortalManager::updateObject(IObject* object, PortalRecord& record) {
         objectManager->getObjectsFromGrid(Pos3(oldPosition), newPosition - start, found, &filter, false);
         for (IObject* sectorObject : found) {
             Vec3 from = start;
-            while (PortalCollision* in = checkAddPortalCollision(crossings, sectorObject, from, newPosition, true))
+            while (PortalCollision* in =
+                       checkAddPortalCollision(crossings, sectorObject, oldPosition, from, newPosition, true))
                 from = in->point + direction * kPastCrossing;
         }
     }
@@ -307,6 +310,11 @@ void PortalManager::applyCrossing(IObject* object, PortalRecord& record, PortalC
         crossing.sector->removeObject(object);
         record.passing->setSector(nullptr);
     } else {
+        // Entering a sector leaves the one it was in (a door inside it crossed in the same move): one sector
+        // lists the object, the one that names it.
+        if (IObject* before = record.passing->getSector(); before && before != crossing.sectorObject)
+            if (SectorRecord* previous = findSector(before))
+                previous->sector->removeObject(object);
         crossing.sector->addObject(object);
         record.passing->setSector(crossing.sectorObject);
     }

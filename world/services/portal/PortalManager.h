@@ -51,7 +51,7 @@ public:
         Vec3 point;
         IObject* sectorObject = nullptr;
         SmartPtr<Sector> sector;
-        float distance = 0.0f;
+        float distance = 0.0f;  // of the point from where the move started
     };
 
 private:
@@ -75,8 +75,10 @@ private:
     void detachSector(IObject* object, SectorRecord& record);
     void updateObject(IObject* object, PortalRecord& record);
     // Appends the crossing of the segment with the sector object's portals, when there is one.
+    // The first door of the sector on the way from `from` to `to`, added with its distance from the move's
+    // origin.
     PortalCollision* checkAddPortalCollision(std::vector<std::unique_ptr<PortalCollision>>& crossings,
-        IObject* sectorObject, const Vec3& from, const Vec3& to, bool forward);
+        IObject* sectorObject, const Vec3& origin, const Vec3& from, const Vec3& to, bool forward);
     void applyCrossing(IObject* object, PortalRecord& record, PortalCollision& crossing, const Vec3& direction);
     // Called at once, or after the running update when it runs.
     void whenIdle(std::function<void()> change);

@@ -1,8 +1,9 @@
-// Control points on the server and on clients: the capture rules frame by frame with players inside and
+// Control points on the server and on clients: the capture rules tick by tick with players inside and
 // outside the radius, the spawn groups and object spawners that follow the owner, scoring, the HUD notice,
 // reset and the team geometry of the first child.
 #include "tests/fakes/FakeMenus.h"
 #include "tests/fakes/FakePlayers.h"
+#include "tests/support/PhysicsTick.h"
 #include "tests/world/template/BaseTemplateTest.h"
 #include "world/api/IObjectSpawner.h"
 #include "world/game/ObjTemplGWModule.h"
@@ -47,7 +48,7 @@ protected:
         EXPECT_TRUE(gwModule->init());
         makeSimpleTemplate("body");
         spawns.groups[3] = {};
-        spawns.groups[4] = {-1, false};
+        spawns.groups[4] = {};
         spawnerTemplate = SmartPtr<SpawnerTemplate>(new SpawnerTemplate());
         spawner = new LoggingSpawner(spawnerTemplate.get());
         spawns.addObjectSpawner(7, spawner);
@@ -79,7 +80,7 @@ protected:
             players.players.push_back(player.get());
         }
     }
-    void frames(int count, float dt = 1.0f) {
+    void frames(int count, float dt = kTick) {
         for (int i = 0; i < count; ++i)
             point->handleFrameUpdate(dt);
     }
@@ -105,78 +106,90 @@ private:
 struct CaptureCase {
     const char* name;
     std::function<void(ControlPointTemplate&)> settings;
-    // Phases: who is there, for how many frames of 1 s.
+    // Phases: who is there, for how many ticks of 1/30 s.
     std::vector<std::pair<std::vector<Presence>, int>> phases;
     int team, state, gettingTeam;
     float getTimer;
     bool enabled;
-    int spawnGroupTeam;
+    // The teams of the first and the second spawn group.
+    int spawnGroupTeam, secondGroupTeam;
     int scores;
 };
 
+// The templates' times are 5 s to take and to lose.
+constexpr int kSecond = 30;
+
 TEST_F(ControlPointTest, CaptureRules) {
     const CaptureCase cases[] = {
-        {"two attacking teams freeze a half-taken point", nullptr, {{{{1}}, 1}, {{{1}, {2}}, 3}}, 0,
-            ControlPoint::Getting, 1, 4.0f, false, -1, 0},
+        {"two attacking teams freeze a half-taken point", nullptr, {{{{1}}, kSecond}, {{{1}, {2}}, 3 * kSecond}}, 0,
+            ControlPoint::Getting, 1, 5 - kSecond * kTick, false, -1, -1, 0},
         {"one player is not enough when two must take it",
-            [](ControlPointTemplate& t) { t.controlPointSettings().minNrToTakeControl = 2; }, {{{{1}, {1, false}}, 3}},
-            0, ControlPoint::Lost, 0, 5.0f, false, -1, 0},
-        {"another team starts from the full time", nullptr, {{{{2}}, 1}, {{{1}}, 1}}, 0, ControlPoint::Getting, 0, 5.0f,
-            false, -1, 0},
-        {"and takes its first second the frame after", nullptr, {{{{2}}, 1}, {{{1}}, 2}}, 0, ControlPoint::Getting, 1,
-            4.0f, false, -1, 0},
-        {"held alone long enough: taken", nullptr, {{{{1}, {1}}, 6}}, 1, ControlPoint::Controlled, 1, 5.0f, true, 1, 2},
-        {"no time to take: the first frame takes it and scores every attacker inside",
+            [](ControlPointTemplate& t) { t.controlPointSettings().minNrToTakeControl = 2; },
+            {{{{1}, {1, false}}, 3 * kSecond}}, 0, ControlPoint::Lost, 0, 5.0f, false, -1, -1, 0},
+        {"another team starts from the full time", nullptr, {{{{2}}, kSecond}, {{{1}}, 1}}, 0, ControlPoint::Getting, 0,
+            5.0f, false, -1, -1, 0},
+        {"and takes its first tick the tick after", nullptr, {{{{2}}, kSecond}, {{{1}}, 2}}, 0, ControlPoint::Getting,
+            1, 5 - kTick, false, -1, -1, 0},
+        {"held alone a tick short of the time: not yet taken", nullptr, {{{{1}, {1}}, 5 * kSecond - 1}}, 0,
+            ControlPoint::Getting, 1, kTick, false, -1, -1, 0},
+        {"held alone until the tick after the time ran out: taken", nullptr, {{{{1}, {1}}, 5 * kSecond + 2}}, 1,
+            ControlPoint::Controlled, 1, 5.0f, true, 1, -1, 2},
+        {"no time to take: the first tick takes it and scores every attacker inside",
             [](ControlPointTemplate& t) { t.controlPointSettings().timeToGetControl = 0; },
             {{{{1}, {1}, {1, false}, {1, true, false}, {2, false}}, 1}}, 1, ControlPoint::Controlled, 0, 0.0f, true, 1,
-            2},
+            -1, 2},
         {"team 2 takes the second spawn group, the first stays",
             [](ControlPointTemplate& t) { t.controlPointSettings().timeToGetControl = 0; }, {{{{2}}, 1}}, 2,
-            ControlPoint::Controlled, 0, 0.0f, true, -1, 1},
+            ControlPoint::Controlled, 0, 0.0f, true, -1, 2, 1},
         {"only team 2 may take it, and nobody scores",
             [](ControlPointTemplate& t) {
                 t.controlPointSettings().timeToGetControl = 0, t.controlPointSettings().onlyTakeableByTeam = 2;
             },
-            {{{{1}}, 2}}, 0, ControlPoint::Lost, 0, 0.0f, false, -1, 0},
+            {{{{1}}, 2}}, 0, ControlPoint::Lost, 0, 0.0f, false, -1, -1, 0},
         {"owned, both teams inside, no losing rule: held and enabled",
             [](ControlPointTemplate& t) {
                 t.controlPointSettings().team = 1, t.controlPointSettings().loseControlWhenEnemyClose = false;
             },
-            {{{{1}, {2}}, 3}}, 1, ControlPoint::Controlled, 0, 5.0f, true, 1, 0},
+            {{{{1}, {2}}, 3 * kSecond}}, 1, ControlPoint::Controlled, 0, 5.0f, true, 1, -1, 0},
         {"owned, both inside, disabled while the enemy is there",
             [](ControlPointTemplate& t) {
                 t.controlPointSettings().team = 1, t.controlPointSettings().loseControlWhenEnemyClose = false,
                 t.controlPointSettings().disableIfEnemyInsideRadius = true;
             },
-            {{{{1}, {2}}, 1}}, 1, ControlPoint::Controlled, 0, 5.0f, false, 0, 0},
+            {{{{1}, {2}}, 1}}, 1, ControlPoint::Controlled, 0, 5.0f, false, 0, 0, 0},
         {"no time to lose with defenders inside: the losing state is never entered",
             [](ControlPointTemplate& t) {
                 t.controlPointSettings().team = 1, t.controlPointSettings().timeToLoseControl = 0;
             },
-            {{{{1}, {2}}, 3}}, 1, ControlPoint::Controlled, 0, 5.0f, true, 1, 0},
+            {{{{1}, {2}}, 3 * kSecond}}, 1, ControlPoint::Controlled, 0, 5.0f, true, 1, -1, 0},
         {"no time to lose, attackers alone: lost at once",
             [](ControlPointTemplate& t) {
                 t.controlPointSettings().team = 1, t.controlPointSettings().timeToLoseControl = 0;
             },
-            {{{{2}}, 1}}, 0, ControlPoint::Lost, 0, 5.0f, false, 0, 0},
+            {{{{2}}, 1}}, 0, ControlPoint::Lost, 0, 5.0f, false, 0, 0, 0},
         {"attackers wear an owned point down, disabled while losing",
             [](ControlPointTemplate& t) {
                 t.controlPointSettings().team = 1, t.controlPointSettings().disableWhenLosingControl = true;
             },
-            {{{{2}}, 2}}, 1, ControlPoint::Losing, 0, 5.0f, false, 0, 0},
-        {"left alone it is lost only with the rule",
+            {{{{2}}, 2 * kSecond}}, 1, ControlPoint::Losing, 0, 5.0f, false, 0, 0, 0},
+        {"left alone, the losing time runs out with the rule: lost the tick after",
             [](ControlPointTemplate& t) {
                 t.controlPointSettings().team = 1, t.controlPointSettings().loseControlWhenNotClose = true;
             },
-            {{{}, 6}}, 0, ControlPoint::Lost, 0, 5.0f, false, 0, 0},
+            {{{}, 5 * kSecond + 2}}, 0, ControlPoint::Lost, 0, 5.0f, false, 0, 0, 0},
+        {"left alone, the losing time not yet out: losing but enabled",
+            [](ControlPointTemplate& t) {
+                t.controlPointSettings().team = 1, t.controlPointSettings().loseControlWhenNotClose = true;
+            },
+            {{{}, 5 * kSecond - 1}}, 1, ControlPoint::Losing, 0, 5.0f, true, 1, -1, 0},
         {"left alone without the rule it stays", [](ControlPointTemplate& t) { t.controlPointSettings().team = 1; },
-            {{{}, 6}}, 1, ControlPoint::Controlled, 0, 5.0f, true, 1, 0},
+            {{{}, 6 * kSecond}}, 1, ControlPoint::Controlled, 0, 5.0f, true, 1, -1, 0},
         {"only team 2 may take or lose it: absence never loses it",
             [](ControlPointTemplate& t) {
                 t.controlPointSettings().team = 1, t.controlPointSettings().loseControlWhenNotClose = true,
                 t.controlPointSettings().onlyTakeableByTeam = 2;
             },
-            {{{}, 7}}, 1, ControlPoint::Controlled, 0, 5.0f, true, 1, 0},
+            {{{}, 7 * kSecond}}, 1, ControlPoint::Controlled, 0, 5.0f, true, 1, -1, 0},
     };
     for (const CaptureCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,11 +214,10 @@ TEST_F(ControlPointTest, CaptureRules) {
         EXPECT_EQ(point->getTeam(), c.team);
         EXPECT_EQ(point->getState(), c.state);
         EXPECT_EQ(point->getGettingTeam(), c.gettingTeam);
-        EXPECT_EQ(point->getGetTimer(), c.getTimer);
+        EXPECT_NEAR(point->getGetTimer(), c.getTimer, 1e-4f);
         EXPECT_EQ(point->getEnabled(), c.enabled);
         EXPECT_EQ(spawns.groups[3].team, c.spawnGroupTeam);
-        // The second group never changes team.
-        EXPECT_EQ(spawns.groups[4].team, -1);
+        EXPECT_EQ(spawns.groups[4].team, c.secondGroupTeam);
         EXPECT_EQ(scores(), c.scores) << testing::PrintToString(log);
         EXPECT_EQ(point->getAreaValueTeam1(), 0u);
     }

@@ -5,19 +5,7 @@
 namespace tarvos::test {
 namespace {
 
-class FireArmsFiringTest : public FireArmsTest {
-protected:
-    // The spread of action k as the seed table gives it, for a weapon of velocity 200 and deviation d
-    // looking down +z: (up, right) components of the shot.
-    static Vec3 spreadVelocity(int k, int k2, float d) {
-        Random r;
-        r.setSeed(static_cast<uint32_t>(k) + fireArmsSeed(k));
-        const float a = d * (2.0f * r.getUniform() - 1.0f);
-        r.setSeed(static_cast<uint32_t>(k2) + fireArmsSeed(k2));
-        const float b = d * (2.0f * r.getUniform() - 1.0f);
-        return Vec3(0, 0, 200) + Vec3(0, 1, 0) * 2.0f * a + Vec3(1, 0, 0) * 2.0f * b;
-    }
-};
+using FireArmsFiringTest = FireArmsTest;
 
 TEST_F(FireArmsFiringTest, TheSeedTableIsTheClassicGeneratorsFirstOutputs) {
     const uint32_t first[] = {41, 18467, 6334, 26500, 19169};
@@ -27,14 +15,27 @@ TEST_F(FireArmsFiringTest, TheSeedTableIsTheClassicGeneratorsFirstOutputs) {
 }
 
 TEST_F(FireArmsFiringTest, TheSpreadDependsOnlyOnTheActionNumber) {
+    // A weapon of velocity 200 and deviation 0.5 looking down +z: the shot of each action number, the same
+    // on every machine and for every weapon. Barrel -1 counts: action 513 draws from seeds 512 and 0. The
+    // second draw takes the seed half the table on, so action 512 swaps action 0's draws; 1024 actions
+    // later the shots repeat.
     gun->fireArmsSettings().minDev = 0.5f;
     FireArms* first = weapon();
     FireArms* second = weapon();
     struct Case {
-        int action, k, k2;
+        int action;
+        Vec3 velocity;
     };
-    // Barrel -1 counts: action 511 draws from seeds 510 and 1022, 512 from 511 and 1023, 513 from 512 and 0.
-    const Case cases[] = {{511, 510, 1022}, {512, 511, 1023}, {513, 512, 0}};
+    const Case cases[] = {
+        {0, Vec3(0.706416845f, -0.931212664f, 200)},
+        {1, Vec3(0.350090504f, -0.930190802f, 200)},
+        {511, Vec3(0.684545994f, 0.665204048f, 200)},
+        {512, Vec3(-0.931212664f, 0.706416845f, 200)},
+        {513, Vec3(-0.930190802f, 0.350090504f, 200)},
+        {1024, Vec3(0.706416845f, -0.931212664f, 200)},
+        {1025, Vec3(0.350090504f, -0.930190802f, 200)},
+        {70000, Vec3(0.281949043f, -0.0414321423f, 200)},
+    };
     for (const Case& c : cases) {
         game.inputIndex = c.action;
         bots.fired.clear();
@@ -43,18 +44,10 @@ TEST_F(FireArmsFiringTest, TheSpreadDependsOnlyOnTheActionNumber) {
         ASSERT_EQ(bots.fired.size(), 2u);
         const std::vector<Vec3> v = velocities();
         EXPECT_EQ(v[0], v[1]) << c.action;
-        EXPECT_EQ(v[0], spreadVelocity(c.k, c.k2, 0.5f)) << c.action;
+        EXPECT_EQ(v[0], c.velocity) << c.action;
         first->fireFinished();
         second->fireFinished();
     }
-    game.inputIndex = 512;
-    bots.fired.clear();
-    first->Fire(nullptr);
-    game.inputIndex = 511;
-    first->fireFinished();
-    first->Fire(nullptr);
-    const std::vector<Vec3> v = velocities();
-    EXPECT_NE(v[0], v[1]);
 }
 
 TEST_F(FireArmsFiringTest, ASmallDeviationFiresStraight) {

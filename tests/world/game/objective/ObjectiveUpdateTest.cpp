@@ -57,6 +57,33 @@ TEST_F(ObjectiveUpdateTest, TheImmediateAwardComesOnceAndTheAwardAboutTheDelayLa
     EXPECT_EQ(announcements().size(), 1u);
 }
 
+TEST_F(ObjectiveUpdateTest, ANegativeDelayAwardsTheTickAfterTheConditionLikeNoDelay) {
+    struct Case {
+        float delay;
+        int ticksAfter;  // from the tick that meets the condition to the award
+    } cases[] = {{-5.0f, 1}, {-0.01f, 1}, {0.0f, 1}, {0.5f, 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.delay);
+        game.status = 1;
+        TimerObjectiveTemplate* t = timerTemplate("clock" + std::to_string(c.delay), 1.0f, c.delay);
+        t->objectiveSettings().team = 2;
+        auto* objective = spawn<TimerObjective>(t, "s");
+        int metAt = -1, awardAt = -1;
+        for (int i = 1; i <= 90 && awardAt < 0; ++i) {
+            tick(objective);
+            if (metAt < 0 && objective->getCompletion() >= 1.0f)
+                metAt = i;
+            if (game.status == 2)
+                awardAt = i;
+        }
+        EXPECT_GE(metAt, 30);
+        EXPECT_LE(metAt, 31);
+        EXPECT_EQ(awardAt - metAt, c.ticksAfter);
+        EXPECT_TRUE(objective->isCompleted());
+        objective->immediateDestroy();
+    }
+}
+
 TEST_F(ObjectiveUpdateTest, AClientAnnouncesAReplicatedCompletionOnceAndEndsNothing) {
     beClient();
     auto* objective = spawn<TimerObjective>(timerTemplate("clock", 100.0f), "s");

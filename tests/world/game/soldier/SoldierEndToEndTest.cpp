@@ -1,5 +1,6 @@
 // A soldier through whole game ticks: its input, its tick, physics and its collisions on flat ground.
 #include "tests/fakes/FakeSound.h"
+#include "tests/support/DebugCapture.h"
 #include "tests/world/game/soldier/SoldierWorldTest.h"
 #include "world/physics/PhysicsNode.h"
 
@@ -77,14 +78,59 @@ TEST_F(SoldierEndToEndTest, ThirtyTicksOfMovementInputReachTheStandingSpeeds) {
         std::vector<Pos3> at;
         ticks.run(30, [&](int) { at.push_back(soldier->getAbsolutePosition()); });
         // The smoothed input is full after 7 ticks; the last 10 ticks run at the full speed. The ground's
-        // resistance takes the soldier to it within a tick, and the input's air control (the response's
-        // contacts are counted afresh in every physics step) adds 0.75 of it per second on top.
+        // resistance takes the soldier to it within a tick.
         const Vec3 velocity = (at[29] - at[19]) / (10 * kTick);
-        const Vec3 expected = c.velocity * (1 + 0.75f * kTick);
+        const Vec3& expected = c.velocity;
         EXPECT_NEAR(velocity.x, expected.x, 0.01f * expected.getMagnitude()) << c.what;
         EXPECT_NEAR(velocity.z, expected.z, 0.01f * expected.getMagnitude()) << c.what;
         EXPECT_NEAR(at[29].y, 0.0f, 0.05f) << c.what;
         EXPECT_TRUE(onGround(soldier)) << c.what;
+        ticks.release(soldier);
+        soldier->immediateDestroy();
+    }
+}
+
+TEST_F(SoldierEndToEndTest, TheRunSpeedIsTheTablesOnEveryGroundAndStopsWhenTheKeyIsReleased) {
+    // The ground's resistance pulls the soldier to the table's speed at its own pace (slowly on soft
+    // ground); no ground pushes him past it. Above one correction per step (30) it corrects at that rate,
+    // said once on the log.
+    const float run = 6 * kStandSpeedFactor;
+    struct Case {
+        float resistance;
+        int ticks;  // enough for the pull to come within 1 % of the speed
+        long logged;
+    } cases[] = {{30, 30, 0}, {10, 30, 0}, {3, 60, 0}, {1, 150, 0}, {0.5f, 300, 0}, {45, 30, 1}, {70, 30, 1},
+        {500, 30, 1}};
+    // Without the air's drag the ground alone sets the speed.
+    soldierTemplate()->settings().drag = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.resistance);
+        materials.materials[0].resistance = c.resistance;
+        DebugCapture capture;
+        // Far enough from the lake for the slowest pull.
+        GWSoldier* soldier = standingSoldier(Pos3(0, 0.2f, -60));
+        ASSERT_NE(soldier, nullptr);
+        ticks.setInput(soldier, io::PIThrottle, 1);
+        float fastest = 0;
+        std::vector<Pos3> at;
+        ticks.run(c.ticks, [&](int) {
+            fastest = std::max(fastest, soldier->getPhysicsNode()->getPositionalSpeed().z);
+            at.push_back(soldier->getAbsolutePosition());
+        });
+        EXPECT_LE(fastest, run * 1.001f);
+        const Vec3 velocity = (at.back() - at[at.size() - 6]) / (5 * kTick);
+        EXPECT_NEAR(velocity.z, run, 0.05f * run);
+        EXPECT_NEAR(velocity.x, 0.0f, 1e-3f);
+        // Released, he slows down without ever going back.
+        ticks.setInput(soldier, io::PIThrottle, 0);
+        float slowest = run;
+        ticks.run(30, [&](int) { slowest = std::min(slowest, soldier->getPhysicsNode()->getPositionalSpeed().z); });
+        EXPECT_GE(slowest, -1e-3f);
+        const std::vector<std::string> errors = capture.errors();
+        EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                      [](const std::string& e) { return e.rfind("Resistance", 0) == 0; }),
+            c.logged);
+        EXPECT_TRUE(onGround(soldier));
         ticks.release(soldier);
         soldier->immediateDestroy();
     }

@@ -84,8 +84,8 @@ protected:
     GWSoldier* soldier = nullptr;
     std::unique_ptr<BorrowedPhysics> physics;
     FakePhysicsNode* node = nullptr;
-    // Long after the start, so no blast is recent unless a test says so.
-    ScopedSlot<double> worldTime{WorldPref::mWorldTime, 100.0};
+    // The world has just started.
+    ScopedSlot<double> worldTime{WorldPref::mWorldTime, 0.0};
     SmartPtr<IObject> parachute;
     SmartPtr<IObject> camera;
 };
@@ -262,6 +262,7 @@ TEST_F(SoldierTickTest, AFastFlightSoonAfterABlastPicksTheBlastStatesByTheFacing
         const char* lower;
         const char* upper;
     };
+    worldTime.set(3.0);
     for (const Case& c : {Case{"against the facing", 0.1, Vec3(0, 0, -10), false, "Lb_ExplosionBackward", "Ub_ExplosionBackward"},
              Case{"along the facing", 0.19, Vec3(3, 0, 10), false, "Lb_ExplosionForward", "Ub_ExplosionForward"},
              Case{"sideways", 0.1, Vec3(10, 0, 0), false, "Lb_ExplosionBackward", "Ub_ExplosionBackward"},
@@ -271,12 +272,24 @@ TEST_F(SoldierTickTest, AFastFlightSoonAfterABlastPicksTheBlastStatesByTheFacing
         SCOPED_TRACE(c.name);
         stand("Lb_Stand");
         soldier->locomotion().parachute().setIsParachuting(c.parachute);
-        soldier->locomotion().ground().setBlastTime(100.0 - c.sinceBlast);
+        soldier->locomotion().ground().setBlastTime(3.0 - c.sinceBlast);
         node->transformation = Mat4::getIdentity();
         node->positionalSpeed = c.velocity;
         tick();
         EXPECT_EQ(stateName(0), c.lower);
         EXPECT_EQ(stateName(1), c.upper);
+    }
+}
+
+TEST_F(SoldierTickTest, ASoldierNeverBlastedFliesWithoutTheBlastStatesFromTheWorldsStart) {
+    for (double now : {0.0, 0.1, 0.19, 5.0}) {
+        SCOPED_TRACE(now);
+        worldTime.set(now);
+        node->transformation = Mat4::getIdentity();
+        node->positionalSpeed = Vec3(0, -10, -10);
+        tick();
+        EXPECT_EQ(stateName(0), "Lb_Stand");
+        EXPECT_EQ(stateName(1), "Ub_StandAim");
     }
 }
 

@@ -121,12 +121,45 @@ TEST_F(PortalManagerTest, WalkingInAndOutThroughTheDoorGivesOneEventEachAndSetsT
     EXPECT_EQ(moved(walker, 96), (Log{"global 1 walker box 0", "box 1 walker box 0"}));
     EXPECT_EQ(sectorOf(walker), nullptr);
     EXPECT_TRUE(inside(box).empty());
+}
 
-    // Outside, both doors count: the crossings go farthest first, so the nearer door names the sector.
-    EXPECT_EQ(moved(walker, 107), (Log{"global 0 walker inner 0", "walker 0 walker inner 0", "global 0 walker box 0",
-                                      "box 0 walker box 0", "walker 0 walker box 0"}));
-    EXPECT_EQ(sectorOf(walker), box);
-    EXPECT_EQ(inside(inner), std::vector<IObject*>{walker});
+TEST_F(PortalManagerTest, DoorsCrossedInOneMoveApplyInPathOrderAndTheLastNamesTheSector) {
+    // "inner" lies beyond z 104 inside the box; "back" is turned round: it lies before z 98, its door facing +z.
+    PlayerObject* inner = sector("inner", Vec3(100, 5, 104));
+    PlayerObject* back = sector("back", Vec3(100, 5, 98));
+    Mat4 turned(Vec3(-1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, -1));
+    turned.at(3) = Vec3(100, 5, 98);
+    back->setAbsoluteTransformation(turned);
+    manager().updateObjectsInGrid();
+    Recorder walkerWatch("walker", log);
+    ASSERT_TRUE(portals->subscribePortalPassingObjectEvents(PortalEventEnter, walker, &walkerWatch));
+    ASSERT_TRUE(portals->subscribePortalPassingObjectEvents(PortalEventLeave, walker, &walkerWatch));
+    // One walk, each move from where the last ended (z 97 at first, in no sector).
+    struct Move {
+        const char* what;
+        float to;
+        Log events;
+        PlayerObject* endsIn;
+    };
+    const Move moves[] = {
+        {"into the box and on into the inner one", 107,
+            {"global 0 walker box 0", "walker 0 walker box 0", "global 0 walker inner 0", "walker 0 walker inner 0"},
+            inner},
+        {"out of the inner one", 103, {"global 1 walker inner 0", "walker 1 walker inner 0"}, nullptr},
+        {"into the turned one", 96, {"global 0 walker back 0", "walker 0 walker back 0"}, back},
+        {"out of the turned one, into the box and on into the inner one", 107,
+            {"global 1 walker back 0", "walker 1 walker back 0", "global 0 walker box 0", "walker 0 walker box 0",
+                "global 0 walker inner 0", "walker 0 walker inner 0"},
+            inner},
+    };
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.what);
+        EXPECT_EQ(moved(walker, m.to), m.events);
+        EXPECT_EQ(sectorOf(walker), m.endsIn);
+        // Only the sector that names the walker lists it.
+        for (PlayerObject* s : {box, inner, back})
+            EXPECT_EQ(inside(s), s == m.endsIn ? std::vector<IObject*>{walker} : std::vector<IObject*>{}) << logName(s);
+    }
 }
 
 TEST_F(PortalManagerTest, UnregisteringEitherSideClearsTheOtherWithoutEvents) {

@@ -1,6 +1,7 @@
 // A ray against the surface of a height map: a walk over the cells the ray crosses in X-Z, each cell two
 // triangles between its four corner samples (the last row and column take their far corners from the
-// first ones).
+// first ones). The surface repeats around the map as the terrain is drawn, so the walk goes on over the
+// map's copies wherever the ray starts.
 #include "geom/heightmap/HeightMap.h"
 
 #include <cmath>
@@ -53,7 +54,9 @@ bool intersectRayWithCell(HeightMap& map, int cx, int cz, const Vec3& start, con
 }  // namespace
 
 bool HeightMap::intersectRay(const Vec3& start, const Vec3& end, const Vec3& direction, Vec3& point) {
-    if (mData.empty() || !(std::fabs(start.x) < kRayCoordinateLimit && std::fabs(start.z) < kRayCoordinateLimit))
+    if (mData.empty() || !(std::fabs(start.x) < kRayCoordinateLimit && std::fabs(start.z) < kRayCoordinateLimit) ||
+        !std::isfinite(start.y) || !std::isfinite(end.x + end.y + end.z) ||
+        !std::isfinite(direction.x + direction.y + direction.z))
         return false;
     const float y0 = start.y, y1 = start.y + direction.y;
     const float low = max(min(y0, y1), 0.0f);
@@ -85,15 +88,18 @@ bool HeightMap::intersectRay(const Vec3& start, const Vec3& end, const Vec3& dir
             max(float(getHeight(cx, cz + 1)), float(getHeight(cx + 1, cz + 1))));
         return lowest <= top && intersectRayWithCell(*this, cx, cz, start, direction, point);
     };
-    const auto outside = [&](int axis) { return cell[axis] < 0 || cell[axis] > size[axis] - 1; };
-    while (true) {
+    // The walk ends at the segment's last column, and once the ray has left the height range in the
+    // direction it travels: a ray that starts above the highest sample may still come down. It crosses
+    // each column of the map once at most; the terrain only repeats beyond.
+    const float from[2] = {start.x, start.z}, to[2] = {end.x, end.z};
+    const double columnsToEnd = std::fabs(std::floor(double(to[walk])) - std::floor(double(from[walk])));
+    const int columns = static_cast<int>(std::min(columnsToEnd, double(size[walk] - 1)));
+    for (int walked = 0;; ++walked) {
         const float lowest = min(a, b);
         if (tryCell(lowest))
             return true;
         if (error > kRayEpsilon) {
             cell[side] += step[side];
-            if (outside(side))
-                return false;
             if (tryCell(lowest))
                 return true;
             error -= 1.0f;
@@ -106,7 +112,7 @@ bool HeightMap::intersectRay(const Vec3& start, const Vec3& end, const Vec3& dir
         cell[walk] += step[walk];
         error += slope;
         b += k;
-        if (a < low || a > high || outside(0) || outside(1))
+        if (walked == columns || (k <= 0.0f && a < low) || (k >= 0.0f && a > high))
             return false;
     }
 }

@@ -265,8 +265,8 @@ struct Ray {
 };
 
 TEST_F(HeightMapFiles, RayTable) {
-    // Side 4, heights 1000 + 100 x + 10 z on the first three columns; the last column's cells reach over to
-    // column 0. Cell (0, 3) holds a bump: its corner (1, 3) stands at 2000.
+    // Side 4, heights 1000 + 100 x + 10 z; the last column's cells reach over to column 0, whose copy east
+    // of the map climbs from 1000 again.
     Samples heights(16);
     for (int z = 0; z < 4; ++z)
         for (int x = 0; x < 4; ++x)
@@ -281,6 +281,14 @@ TEST_F(HeightMapFiles, RayTable) {
             Vec3(1.355f, 1150.5f, 1.5f)},
         {"level, above everything", Vec3(0.2f, 3000, 1.5f), Vec3(3.5f, 3000, 1.5f), false, {}},
         {"away from the map", Vec3(1.5f, 5000, 1.5f), Vec3(-8, 4000, 1.5f), false, {}},
+        // From above the highest sample a height map can hold, down to the plane two columns on.
+        {"from above the ceiling", Vec3(0.5f, 100000, 0.5f), Vec3(2.5f, 0, 0.5f), true,
+            Vec3(2.47495f, 1252.495f, 0.5f)},
+        // The terrain repeats around the map: the slanting ray four columns west, and a ray that walks
+        // over the east edge onto column 0's copy.
+        {"from outside the map", Vec3(-3.5f, 1300, 0.5f), Vec3(-1.5f, 1100, 0.5f), true, Vec3(-2.275f, 1177.5f, 0.5f)},
+        {"over the edge", Vec3(3.5f, 1160, 0.5f), Vec3(5.5f, 1060, 0.5f), true, Vec3(4.86667f, 1091.67f, 0.5f)},
+        {"outside, away from the surface", Vec3(-7.5f, 5000, 9.5f), Vec3(-20, 4000, 9.5f), false, {}},
     };
     for (const Ray& r : rays) {
         Vec3 point(7, 7, 7);

@@ -2,6 +2,7 @@
 // chessboard triangles, rays, and the edits that refresh the variance trees of the patches they touch.
 #include "geom/api/IHeightMap.h"
 #include "tests/geom/terrain/roam/RoamTerrainFixture.h"
+#include "tests/support/ExpectNear.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,10 @@ TEST_F(RoamTerrainQueriesTest, RaysDownHitAndRaysUpDoNot) {
         facing, depth, distance, nullptr));
     EXPECT_FALSE(terrain->getDistanceToGeometry(false, identity, Vec3(100, 50, 100), Vec3(0, -10, 0), normal, point,
         facing, depth, distance, nullptr));
+    // From above the highest height a sample can give (65535 raw, 153.6 here), slanting down.
+    EXPECT_TRUE(terrain->getDistanceToGeometry(false, identity, Vec3(100, 200, 100), Vec3(40, -250, 0), normal, point,
+        facing, depth, distance, nullptr));
+    tarvos::test::expectNear(point, Vec3(131.04f, 6, 100), 1e-2f, "from above");
 }
 
 TEST_F(RoamTerrainQueriesTest, BrushEditsRefreshThePatchesTheyTouch) {

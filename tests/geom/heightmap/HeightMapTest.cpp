@@ -199,6 +199,14 @@ TEST_F(HeightMapFiles, BrushTable) {
         c.apply(*map, brush);
         EXPECT_EQ(samplesOf(*map), c.expected) << c.what;
     }
+    // An edit that cannot be made says so: no brush samples, or no map samples.
+    SmartPtr<HeightMap> map = mapOf(Samples(16, 0));
+    SmartPtr<HeightMap> empty(new HeightMap());
+    EXPECT_TRUE(map->addArea(0, 0, map));
+    EXPECT_FALSE(map->addArea(0, 0, empty));
+    EXPECT_FALSE(map->smoothArea(0, 0, nullptr, 1.0f));
+    EXPECT_FALSE(empty->subArea(0, 0, map, 0.5f));
+    EXPECT_FALSE(empty->setArea(0, 0, 2, 2, 7));
 }
 
 TEST_F(HeightMapFiles, SetAreaRectangleTable) {

@@ -125,5 +125,36 @@ TEST_F(RoamTerrainQueriesTest, BrushEditsRefreshThePatchesTheyTouch) {
     EXPECT_FLOAT_EQ(terrain->getHeight(804, 804), 6);
 }
 
+TEST_F(RoamTerrainQueriesTest, EditsAnswerWhetherTheHeightMapCouldBeDeformed) {
+    RoamTerrain* terrain = makeFlat(64, 512);
+    ASSERT_NE(terrain, nullptr);
+    SmartPtr<SquareBrush> brush(new SquareBrush(3, 500));
+    struct Edit {
+        const char* what;
+        std::function<bool()> edit;
+    };
+    const Edit edits[] = {
+        {"add", [&] { return terrain->addArea(16, 16, brush.get()); }},
+        {"add, scaled", [&] { return terrain->addArea(16, 16, brush.get(), 0.5f); }},
+        {"subtract", [&] { return terrain->subArea(16, 16, brush.get()); }},
+        {"subtract, scaled", [&] { return terrain->subArea(16, 16, brush.get(), 0.5f); }},
+        {"set a rectangle", [&] { return terrain->setArea(16, 16, 24, 24, 3.0f); }},
+        {"set through a brush", [&] { return terrain->setArea(16, 16, brush.get(), 3.0f); }},
+        {"smooth", [&] { return terrain->smoothArea(16, 16, brush.get(), 1.0f); }},
+    };
+    for (const Edit& e : edits)
+        EXPECT_TRUE(e.edit()) << e.what;
+    // A height map that cannot be deformed: every edit answers false and changes nothing.
+    const float height = terrain->getHeight(20, 20);
+    {
+        tarvos::test::ScopedSlot<IHeightMap*> fixed(heightMap, brush.get());
+        for (const Edit& e : edits)
+            EXPECT_FALSE(e.edit()) << e.what;
+        EXPECT_FALSE(terrain->load(tarvos::test::gamePath("maps/hm")));
+    }
+    EXPECT_EQ(brush->getHeight(0, 0), 500);
+    EXPECT_EQ(terrain->getHeight(20, 20), height);
+}
+
 }  // namespace
 }  // namespace quor::tal2::geom

@@ -135,7 +135,8 @@ void saveSpawners(const SpawnKinds& kinds, bool saveVehicles) {
 }
 
 bool loadAllObjects(IObjectTemplateAdm& administrator, const io::GamePath& file, const std::string& folder) {
-    const std::optional<io::GamePath> script = findScript(joinPath(folder, file.str()));
+    const std::optional<io::GamePath> inFolder = joinPath(folder, file.str());
+    const std::optional<io::GamePath> script = findScript(inFolder ? inLevelFolder(*inFolder) : std::nullopt);
     if (!script)
         return false;
     administrator.deleteAllObjects();

@@ -13,11 +13,4 @@ template <> struct TypeName<Vec4> { static constexpr const char* value = "Vec4";
 template <> struct TypeName<BaseVector2<unsigned int>> { static constexpr const char* value = "BaseVector2<uint>"; };
 template <> struct TypeName<BaseVector3<unsigned int>> { static constexpr const char* value = "BaseVector3<uint>"; };
 
-template <> struct ReadsWhole<Vec2> : std::true_type {};
-template <> struct ReadsWhole<Vec3> : std::true_type {};
-template <> struct ReadsWhole<Pos3> : std::true_type {};
-template <> struct ReadsWhole<Vec4> : std::true_type {};
-template <> struct ReadsWhole<BaseVector2<unsigned int>> : std::true_type {};
-template <> struct ReadsWhole<BaseVector3<unsigned int>> : std::true_type {};
-
 }  // namespace quor::tal2::console

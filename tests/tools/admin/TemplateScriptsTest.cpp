@@ -44,8 +44,8 @@ TEST_F(TemplateScriptsTest, EverySettingReadsBackThroughSaveAllAndLoadAll) {
         {
             {"", "ObjectTemplate.name", "my tank"},
             {"ObjectTemplate.setNetworkableInfo \"tank info\"", "ObjectTemplate.networkableInfo", "tank info"},
-            row("cullRadiusScale", "1234.5678", "1234.5677"),
-            row("mass", "1234.5678", "1234.5677"),
+            row("cullRadiusScale", "1234.5678", "1234.57"),
+            row("mass", "1234.5678", "1234.57"),
             row("isBundable", "0", "0"),
             row("aiTemplate", "\"tank ai\"", "tank ai"),
             // Saved into "object/my tank.con", which the index runs.

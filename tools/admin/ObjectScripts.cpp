@@ -36,7 +36,8 @@ std::string savedObjectText(const IObject* object) {
 }
 
 // Of two objects of one template closer than the duplicate distance the later (by id) is destroyed, and
-// the log says which and why; a destroyed object counts no more. Then the destructions are carried out.
+// the log says which and why. A destroyed object counts no more: an object near a destroyed duplicate is
+// not itself a duplicate of one that stays. Then the destructions are carried out.
 void destroyNearDuplicates() {
     std::map<unsigned int, std::vector<IObject*>> byTemplate;  // template id: objects in id order
     for (const auto& [id, object] : objectManager->getAllObjectsFromGrid())

@@ -34,13 +34,13 @@ public:
         return true;
     }
     bool save(const io::GamePath&, bool, bool) override { return false; }
-    void addArea(float, float, IHeightMap*) override {}
-    void addArea(float, float, IHeightMap*, float) override {}
-    void subArea(float, float, IHeightMap*) override {}
-    void subArea(float, float, IHeightMap*, float) override {}
-    void setArea(float, float, float, float, float) override {}
-    void setArea(float, float, IHeightMap*, float) override {}
-    void smoothArea(float, float, IHeightMap*, float) override {}
+    bool addArea(float, float, IHeightMap*) override { return false; }
+    bool addArea(float, float, IHeightMap*, float) override { return false; }
+    bool subArea(float, float, IHeightMap*) override { return false; }
+    bool subArea(float, float, IHeightMap*, float) override { return false; }
+    bool setArea(float, float, float, float, float) override { return false; }
+    bool setArea(float, float, IHeightMap*, float) override { return false; }
+    bool smoothArea(float, float, IHeightMap*, float) override { return false; }
 
     int mSide;
     std::vector<unsigned short> mData;

@@ -1,5 +1,7 @@
 #include "core/ConsoleValue.h"
 
+#include <charconv>
+
 namespace quor::tal2::console {
 
 namespace {
@@ -37,6 +39,12 @@ InputText::~InputText() {
         delete mStream;
     else
         tSpare.inUse = false;
+}
+
+void writeResult(std::ostream& out, float value) {
+    char text[32];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof(text), value, std::chars_format::general, 6);
+    out.write(text, written.ptr - text);
 }
 
 }  // namespace quor::tal2::console

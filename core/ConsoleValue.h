@@ -40,22 +40,28 @@ private:
 template <class T>
 struct TypeName;
 
+// What a command prints back for a float: six significant digits, as the stream's default form has them
+// (1234.57, 1.5e+06). Every result goes through this one form; scripts carry floats in their shortest exact
+// form instead (core/ScriptArg.h).
+void writeResult(std::ostream& out, float value);
+
+// How many float components a vector type prints, each as writeResult prints a float and "/" between
+// them (specialised beside the vector types); 0 for every other type.
+template <class T>
+struct FloatComponents : std::integral_constant<int, 0> {};
+
 template <> struct TypeName<int> { static constexpr const char* value = "int"; };
 template <> struct TypeName<unsigned int> { static constexpr const char* value = "uint"; };
 template <> struct TypeName<float> { static constexpr const char* value = "float"; };
 template <> struct TypeName<bool> { static constexpr const char* value = "bool"; };
 template <> struct TypeName<std::string> { static constexpr const char* value = "std::string"; };
 
-// Whether an argument must be its value from end to end (blanks around it aside): numbers, and vectors
-// of numbers (specialised beside them). "12abc" is then no int: reading 12 would act on something the
-// line never said.
-template <class T>
-struct ReadsWhole : std::is_arithmetic<T> {};
-
 // Text form: standard formatted extraction and insertion. read is false for text that does not start
-// with a value, for a number or vector followed by anything but blanks, and for an unsigned number with
-// a sign ("-1" would wrap around to 4294967295); the command then does not run. bool reads and writes as
-// 0 and 1; a float is written in the shortest form that reads back exactly (core/ScriptArg.h).
+// with a value, for a value followed by anything but blanks ("12abc" is no int: reading 12 would act on
+// something the line never said), and for an unsigned number with a sign ("-1" would wrap around to
+// 4294967295); the command then does not run. A type that names things reads the whole text as the name
+// (a specialisation beside it). bool reads and writes as 0 and 1; floats, and the components of float
+// vectors, are written as writeResult writes them.
 template <class T>
 struct Text {
     static bool read(const std::string& text, T& value) {
@@ -70,17 +76,24 @@ struct Text {
         in >> value;
         if (in.fail())
             return false;
-        if constexpr (ReadsWhole<T>::value) {
+        if constexpr (!std::is_same_v<T, std::string>) {
             in >> std::ws;
             return in.eof();
         }
         return true;
     }
     static void write(std::ostream& out, const T& value) {
-        if constexpr (std::is_same_v<T, float>)
-            writeFloat(out, value);
-        else
+        if constexpr (std::is_same_v<T, float>) {
+            writeResult(out, value);
+        } else if constexpr (FloatComponents<T>::value > 0) {
+            for (int i = 0; i < FloatComponents<T>::value; ++i) {
+                if (i > 0)
+                    out << '/';
+                writeResult(out, value[i]);
+            }
+        } else {
             out << value;
+        }
     }
 };
 

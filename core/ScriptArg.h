@@ -1,6 +1,7 @@
 #pragma once
 // Values written as arguments of console script lines, so that running the line reads back the same
-// value. Every script writer and the console's result texts go through these:
+// value. Every script writer goes through these (the console's results print floats with six digits,
+// core/ConsoleValue.h):
 //
 //   out << "ObjectTemplate.create SimpleObject ";
 //   writeScriptArg(out, name);     // my_tank, "my tank", or "" for an empty name

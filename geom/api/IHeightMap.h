@@ -48,7 +48,8 @@ protected:
 };
 
 // Loading, saving and the editing brushes of a height map. A brush is any height map; it lands with its
-// sample (0, 0) at (x, z) truncated, wrapping at the map's edges.
+// sample (0, 0) at (x, z) truncated, wrapping at the map's edges. An edit answers false when it could not
+// be made (no samples to change, a brush without samples).
 class IHeightMapDeformable : public IBase {
 public:
     static constexpr unsigned int IID = IID_IHeightMapDeformable;
@@ -56,13 +57,13 @@ public:
     // name: the base name; the file is name + ".raw" (and name + "_d.raw" for the low bytes of 8-bit maps).
     virtual bool load(const io::GamePath& name) = 0;
     virtual bool save(const io::GamePath& name, bool eightBit, bool detail) = 0;
-    virtual void addArea(float x, float z, IHeightMap* brush) = 0;
-    virtual void addArea(float x, float z, IHeightMap* brush, float strength) = 0;
-    virtual void subArea(float x, float z, IHeightMap* brush) = 0;
-    virtual void subArea(float x, float z, IHeightMap* brush, float strength) = 0;
-    virtual void setArea(float x, float z, float width, float depth, float value) = 0;
-    virtual void setArea(float x, float z, IHeightMap* brush, float value) = 0;
-    virtual void smoothArea(float x, float z, IHeightMap* brush, float strength) = 0;
+    virtual bool addArea(float x, float z, IHeightMap* brush) = 0;
+    virtual bool addArea(float x, float z, IHeightMap* brush, float strength) = 0;
+    virtual bool subArea(float x, float z, IHeightMap* brush) = 0;
+    virtual bool subArea(float x, float z, IHeightMap* brush, float strength) = 0;
+    virtual bool setArea(float x, float z, float width, float depth, float value) = 0;
+    virtual bool setArea(float x, float z, IHeightMap* brush, float value) = 0;
+    virtual bool smoothArea(float x, float z, IHeightMap* brush, float strength) = 0;
 
 protected:
     ~IHeightMapDeformable() = default;

@@ -25,15 +25,15 @@ public:
     bool load(const io::GamePath& name) override;
     bool save(const io::GamePath& name, bool eightBit, bool detail) override;
     // Brush sample (j, i) lands on column (x + j) and row (z + i) of the map, both wrapping.
-    void addArea(float x, float z, IHeightMap* brush) override;
-    void addArea(float x, float z, IHeightMap* brush, float strength) override;
-    void subArea(float x, float z, IHeightMap* brush) override;
-    void subArea(float x, float z, IHeightMap* brush, float strength) override;
-    void setArea(float x, float z, float width, float depth, float value) override;
-    void setArea(float x, float z, IHeightMap* brush, float value) override;
+    bool addArea(float x, float z, IHeightMap* brush) override;
+    bool addArea(float x, float z, IHeightMap* brush, float strength) override;
+    bool subArea(float x, float z, IHeightMap* brush) override;
+    bool subArea(float x, float z, IHeightMap* brush, float strength) override;
+    bool setArea(float x, float z, float width, float depth, float value) override;
+    bool setArea(float x, float z, IHeightMap* brush, float value) override;
     // Moves each sample under a non-zero brush sample towards the mean of its 3x3 neighbourhood, the
     // means taken from the map as it was before the pass.
-    void smoothArea(float x, float z, IHeightMap* brush, float strength) override;
+    bool smoothArea(float x, float z, IHeightMap* brush, float strength) override;
 
     // This map becomes a copy of the square, power-of-two region of source at (x, z); false (and the map
     // empty) when the region is not such a square or does not lie inside the source.

@@ -29,12 +29,13 @@ std::uint16_t heightBits(float v) {
     return static_cast<std::uint16_t>(static_cast<std::int64_t>(t) & 0xFFFF);
 }
 
-// Calls rule(sample, brush sample, column, row) for every brush sample and stores its result.
+// Calls rule(sample, brush sample, column, row) for every brush sample and stores its result; false when
+// the map or the brush has no samples.
 template <class Rule>
-void applyHeightBrush(std::uint16_t* data, int mask, int shift, float x, float z, IHeightMap* brush, Rule rule) {
+bool applyHeightBrush(std::uint16_t* data, int mask, int shift, float x, float z, IHeightMap* brush, Rule rule) {
     const std::uint16_t* samples = brush ? brush->getDataPtr() : nullptr;
     if (!data || !samples)
-        return;
+        return false;
     const int width = brush->getSizeX(), depth = brush->getSizeZ();
     const int originX = brushOrigin(x, mask), originZ = brushOrigin(z, mask);
     for (int i = 0; i < depth; ++i) {
@@ -45,45 +46,46 @@ void applyHeightBrush(std::uint16_t* data, int mask, int shift, float x, float z
             h = rule(h, samples[std::size_t(i) * width + j], column, row);
         }
     }
+    return true;
 }
 
 }  // namespace
 
-void HeightMap::addArea(float x, float z, IHeightMap* brush) {
-    applyHeightBrush(getDataPtr(), mMask, mShift, x, z, brush,
+bool HeightMap::addArea(float x, float z, IHeightMap* brush) {
+    return applyHeightBrush(getDataPtr(), mMask, mShift, x, z, brush,
         [](int h, int b, int, int) { return static_cast<std::uint16_t>(min(h + b, 65535)); });
 }
 
-void HeightMap::addArea(float x, float z, IHeightMap* brush, float strength) {
-    applyHeightBrush(getDataPtr(), mMask, mShift, x, z, brush, [strength](int h, int b, int, int) {
+bool HeightMap::addArea(float x, float z, IHeightMap* brush, float strength) {
+    return applyHeightBrush(getDataPtr(), mMask, mShift, x, z, brush, [strength](int h, int b, int, int) {
         return static_cast<std::uint16_t>(min(h + heightBits(float(b) * strength), 65535));
     });
 }
 
-void HeightMap::subArea(float x, float z, IHeightMap* brush) {
-    applyHeightBrush(getDataPtr(), mMask, mShift, x, z, brush,
+bool HeightMap::subArea(float x, float z, IHeightMap* brush) {
+    return applyHeightBrush(getDataPtr(), mMask, mShift, x, z, brush,
         [](int h, int b, int, int) { return static_cast<std::uint16_t>(h - b > 0 ? h - b : 0); });
 }
 
-void HeightMap::subArea(float x, float z, IHeightMap* brush, float strength) {
-    applyHeightBrush(getDataPtr(), mMask, mShift, x, z, brush, [strength](int h, int b, int, int) {
+bool HeightMap::subArea(float x, float z, IHeightMap* brush, float strength) {
+    return applyHeightBrush(getDataPtr(), mMask, mShift, x, z, brush, [strength](int h, int b, int, int) {
         const int a = heightBits(float(b) * strength);
         return static_cast<std::uint16_t>(h - a > 0 ? h - a : 0);
     });
 }
 
-void HeightMap::setArea(float x, float z, IHeightMap* brush, float value) {
-    applyHeightBrush(getDataPtr(), mMask, mShift, x, z, brush,
+bool HeightMap::setArea(float x, float z, IHeightMap* brush, float value) {
+    return applyHeightBrush(getDataPtr(), mMask, mShift, x, z, brush,
         [value](int h, int b, int, int) { return heightBits(float(h) + float(b) * (value - float(h)) / kFullHeight); });
 }
 
-void HeightMap::smoothArea(float x, float z, IHeightMap* brush, float strength) {
+bool HeightMap::smoothArea(float x, float z, IHeightMap* brush, float strength) {
     if (mData.empty())
-        return;
+        return false;
     // The means come from the map as it was before the pass.
     SmartPtr<HeightMap> before(new HeightMap());
     before->createFromRect(0, 0, mSizeX, mSizeZ, this);
-    applyHeightBrush(getDataPtr(), mMask, mShift, x, z, brush, [&](int h, int b, int column, int row) {
+    return applyHeightBrush(getDataPtr(), mMask, mShift, x, z, brush, [&](int h, int b, int column, int row) {
         if (b == 0)
             return static_cast<std::uint16_t>(h);
         int sum = 0;
@@ -95,9 +97,9 @@ void HeightMap::smoothArea(float x, float z, IHeightMap* brush, float strength) 
     });
 }
 
-void HeightMap::setArea(float x, float z, float width, float depth, float value) {
+bool HeightMap::setArea(float x, float z, float width, float depth, float value) {
     if (mData.empty())
-        return;
+        return false;
     const int originX = brushOrigin(x, mMask), originZ = brushOrigin(z, mMask);
     const std::uint16_t height = heightBits(value);
     // The columns a row takes; more than the side only repeats columns already set.
@@ -113,6 +115,7 @@ void HeightMap::setArea(float x, float z, float width, float depth, float value)
     for (int i = 0; i < mSizeZ && float(i) < depth; ++i)
         for (int j = 0; j < columns; ++j)
             mData[indexOf(originX + j, originZ + i)] = height;
+    return true;
 }
 
 }  // namespace quor::tal2::geom

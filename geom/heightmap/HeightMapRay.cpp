@@ -1,8 +1,10 @@
 // A ray against the surface of a height map: a walk over the cells the ray crosses in X-Z, each cell two
 // triangles between its four corner samples (the last row and column take their far corners from the
-// first ones).
+// first ones). The surface repeats around the map as the terrain is drawn, so the walk goes on over the
+// map's copies wherever the ray starts, for as long as the ray stays within the heights a map can hold.
 #include "geom/heightmap/HeightMap.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quor::tal2::geom {
@@ -11,7 +13,12 @@ namespace {
 
 constexpr float kRayEpsilon = 1.1920929e-07f;  // 2^-23
 // Starts further out than this are refused before any cell number is made of them.
-constexpr float kRayCoordinateLimit = 1.0e9f;
+constexpr double kRayCoordinateLimit = 1.0e9;
+// The highest sample a height map can hold.
+constexpr double kRayCeiling = 65535.0;
+// A segment that runs within the height band over more columns than this is walked only this far: a
+// bound on the time one ray takes, some hundred maps' widths of the largest side.
+constexpr int kMaxRayColumns = 1 << 18;
 
 // The ray's hit with the plane through p, q and r when it runs against the plane's upward normal; the
 // point is written on every plane hit.
@@ -53,61 +60,72 @@ bool intersectRayWithCell(HeightMap& map, int cx, int cz, const Vec3& start, con
 }  // namespace
 
 bool HeightMap::intersectRay(const Vec3& start, const Vec3& end, const Vec3& direction, Vec3& point) {
-    if (mData.empty() || !(std::fabs(start.x) < kRayCoordinateLimit && std::fabs(start.z) < kRayCoordinateLimit))
+    if (mData.empty() || !std::isfinite(start.x + start.y + start.z) || !std::isfinite(end.x + end.y + end.z) ||
+        !std::isfinite(direction.x + direction.y + direction.z))
         return false;
-    const float y0 = start.y, y1 = start.y + direction.y;
-    const float low = max(min(y0, y1), 0.0f);
-    const float high = min(max(y0, y1), 65535.0f);
-    const float dx = end.x - start.x, dz = end.z - start.z;
-    int cell[2] = {static_cast<int>(floor(start.x)), static_cast<int>(floor(start.z))};
-    const float fraction[2] = {start.x - floor(start.x), start.z - floor(start.z)};
-    if (dx == 0.0f && dz == 0.0f)
-        return intersectRayWithCell(*this, cell[0], cell[1], start, direction, point);
+    // Only the part of the segment between height 0 and the highest sample a map can hold can meet the
+    // surface: the walk starts where the segment enters that band and ends where it leaves it.
+    const double along[3] = {double(end.x) - start.x, double(end.y) - start.y, double(end.z) - start.z};
+    double enter = 0.0, leave = 1.0;
+    if (along[1] != 0.0) {
+        const double atZero = -start.y / along[1], atTop = (kRayCeiling - start.y) / along[1];
+        enter = std::max(enter, std::min(atZero, atTop));
+        leave = std::min(leave, std::max(atZero, atTop));
+    } else if (start.y < 0.0f || start.y > kRayCeiling) {
+        return false;
+    }
+    if (enter > leave)
+        return false;
+    const double from[2] = {start.x + along[0] * enter, start.z + along[2] * enter};
+    const double to[2] = {start.x + along[0] * leave, start.z + along[2] * leave};
+    if (!(std::fabs(from[0]) < kRayCoordinateLimit && std::fabs(from[1]) < kRayCoordinateLimit))
+        return false;
+    const Vec3 first(float(from[0]), float(start.y + along[1] * enter), float(from[1]));
+    int cell[2] = {static_cast<int>(std::floor(from[0])), static_cast<int>(std::floor(from[1]))};
+    if (along[0] == 0.0 && along[2] == 0.0)
+        return intersectRayWithCell(*this, cell[0], cell[1], first, direction, point);
 
     // The walking axis is the one the ray moves along more; the other steps when the error passes 0.
-    const int walk = abs(dx) > abs(dz) ? 0 : 1;
+    const int walk = std::fabs(along[0]) > std::fabs(along[2]) ? 0 : 1;
     const int side = 1 - walk;
-    const float along[2] = {dx, dz};
-    const int size[2] = {mSizeX, mSizeZ};
-    const int step[2] = {dx < 0.0f ? -1 : 1, dz < 0.0f ? -1 : 1};
-    const float slope = abs(along[side] / along[walk]);
-    const float toBoundary = along[walk] >= 0.0f ? 1.0f - fraction[walk] : fraction[walk];
-    float error =
-        along[side] >= 0.0f ? fraction[side] + slope * toBoundary - 1.0f : slope * toBoundary - fraction[side];
-    const float k = (end.y - start.y) / abs(along[walk]);
-    float a = along[walk] >= 0.0f ? start.y - k * fraction[walk] : start.y - k * (1.0f - fraction[walk]);
-    float b = a + k;
+    const double flat[2] = {along[0], along[2]};
+    const double fraction[2] = {from[0] - cell[0], from[1] - cell[1]};
+    const int step[2] = {flat[0] < 0.0 ? -1 : 1, flat[1] < 0.0 ? -1 : 1};
+    const double slope = std::fabs(flat[side] / flat[walk]);
+    const double toBoundary = flat[walk] >= 0.0 ? 1.0 - fraction[walk] : fraction[walk];
+    double error = flat[side] >= 0.0 ? fraction[side] + slope * toBoundary - 1.0 : slope * toBoundary - fraction[side];
+    // The ray's height where it enters the first column, and its change per column.
+    const double k = along[1] / std::fabs(flat[walk]);
+    const double entry = first.y - k * (1.0 - toBoundary);
 
     // A cell is tried only when the ray comes down to one of its corners there.
-    const auto tryCell = [&](float lowest) {
+    const auto tryCell = [&](double lowest) {
         const int cx = cell[0], cz = cell[1];
-        const float top = max(max(float(getHeight(cx, cz)), float(getHeight(cx + 1, cz))),
-            max(float(getHeight(cx, cz + 1)), float(getHeight(cx + 1, cz + 1))));
-        return lowest <= top && intersectRayWithCell(*this, cx, cz, start, direction, point);
+        const int top = max(max(int(getHeight(cx, cz)), int(getHeight(cx + 1, cz))),
+            max(int(getHeight(cx, cz + 1)), int(getHeight(cx + 1, cz + 1))));
+        return lowest <= top && intersectRayWithCell(*this, cx, cz, first, direction, point);
     };
-    const auto outside = [&](int axis) { return cell[axis] < 0 || cell[axis] > size[axis] - 1; };
-    while (true) {
-        const float lowest = min(a, b);
+    const double columns = std::fabs(std::floor(to[walk]) - std::floor(from[walk]));
+    const int last = static_cast<int>(std::min(columns, double(kMaxRayColumns)));
+    for (int walked = 0;; ++walked) {
+        const double a = entry + k * walked;
+        const double lowest = std::min(a, a + k);
         if (tryCell(lowest))
             return true;
         if (error > kRayEpsilon) {
             cell[side] += step[side];
-            if (outside(side))
-                return false;
             if (tryCell(lowest))
                 return true;
-            error -= 1.0f;
+            error -= 1.0;
         } else if (error > -kRayEpsilon) {
             // Through the corner: the side cell is not touched.
             cell[side] += step[side];
-            error -= 1.0f;
+            error -= 1.0;
         }
-        a = b;
+        if (walked == last)
+            return false;
         cell[walk] += step[walk];
         error += slope;
-        b += k;
-        if (a < low || a > high || outside(0) || outside(1))
-            return false;
     }
 }
 

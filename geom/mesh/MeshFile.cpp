@@ -88,6 +88,13 @@ bool readBlockHeader(io::IStream* stream, MeshBlockHeader& header, const std::st
            checkMeshCount(stream, header.indexCount, 2, mesh, "indexes");
 }
 
+bool checkBlockData(io::IStream* stream, const std::vector<MeshBlockHeader>& headers, const std::string& mesh) {
+    std::uint64_t bytes = 0;
+    for (const MeshBlockHeader& header : headers)
+        bytes += std::uint64_t(header.vertexBytes()) + header.indexBytes();
+    return checkMeshCount(stream, bytes, 1, mesh, "bytes of block data");
+}
+
 bool readVertexData(io::IStream* stream, const MeshBlockHeader& header, void* data) {
     const unsigned int bytes = header.vertexBytes();
     if (bytes == 0)

@@ -3,12 +3,13 @@
 // version 10 the object-lightmap flag, the collision LODs (present word, class id, the class's stream form),
 // the render LODs (block headers, then every block's vertices and 16-bit indexes), and from version 9 the
 // shadow LODs and the portal mesh. Nothing in it is trusted: every count is checked against the bytes left
-// before anything is allocated, every read must deliver, strides are whole words of the block's vertex
-// format and every index names a vertex of its block.
+// before anything is allocated (a LOD's blocks all together), every read must deliver, strides are whole words of the
+// block's vertex format and every index names a vertex of its block.
 #include "core/Vector.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quor::tal2 {
 class IBase;
@@ -56,6 +57,9 @@ bool checkMeshCount(io::IStream* stream, std::uint64_t count, std::uint64_t minB
 // One block header, refused (and reported) when its stride is not its vertex format's, it has more than
 // kMaxBlockVertices vertices, or its data cannot follow in the bytes left.
 bool readBlockHeader(io::IStream* stream, MeshBlockHeader& header, const std::string& mesh);
+// Whether the data of all the blocks together can follow in the bytes left; reported otherwise. Headers
+// come before any data, so each one alone fitting says little.
+bool checkBlockData(io::IStream* stream, const std::vector<MeshBlockHeader>& headers, const std::string& mesh);
 // The block's vertex bytes into data (header.vertexBytes() of them), in host order.
 bool readVertexData(io::IStream* stream, const MeshBlockHeader& header, void* data);
 // The block's indexes into data, in host order; refused when one is not below the block's vertex count.

@@ -17,19 +17,27 @@ bool readLodBlockCount(io::IStream* stream, std::uint32_t& count, const std::str
     return readMeshWord(stream, count) && checkMeshCount(stream, count, kMeshBlockHeaderBytes, mesh, "blocks");
 }
 
-// Reads a LOD's block count and headers into blocks and headers, handing each block to onBlock once its
-// header is in.
-template <class Block, class PerBlock>
-bool readLodHeaders(io::IStream* stream, const std::string& mesh, std::vector<Block>& blocks,
-    std::vector<MeshBlockHeader>& headers, PerBlock onBlock) {
+// Reads a LOD's block count and headers; false unless the data of all its blocks can follow.
+bool readLodHeaders(io::IStream* stream, const std::string& mesh, std::vector<MeshBlockHeader>& headers) {
     std::uint32_t count = 0;
     if (!readLodBlockCount(stream, count, mesh))
         return false;
-    blocks.assign(count, Block());
     headers.assign(count, MeshBlockHeader());
-    for (std::uint32_t i = 0; i < count; ++i) {
-        if (!readBlockHeader(stream, headers[i], mesh))
+    for (MeshBlockHeader& header : headers)
+        if (!readBlockHeader(stream, header, mesh))
             return false;
+    return checkBlockData(stream, headers, mesh);
+}
+
+// A block per header, each handed to onBlock: only once every header is in and their data can follow.
+template <class Block, class PerBlock>
+bool readLodBlocks(io::IStream* stream, const std::string& mesh, std::vector<Block>& blocks,
+    std::vector<MeshBlockHeader>& headers, PerBlock onBlock) {
+    blocks.clear();
+    if (!readLodHeaders(stream, mesh, headers))
+        return false;
+    blocks.assign(headers.size(), Block());
+    for (std::size_t i = 0; i < headers.size(); ++i) {
         blocks[i].setHeader(headers[i]);
         onBlock(blocks[i], headers[i]);
     }
@@ -82,13 +90,9 @@ bool BStandardMeshTemplate<Block>::loadLods(io::IStream* stream) {
 
 template <class Block>
 bool BStandardMeshTemplate<Block>::skipLod(io::IStream* stream) {
-    std::uint32_t count = 0;
-    if (!readLodBlockCount(stream, count, mName))
+    std::vector<MeshBlockHeader> headers;
+    if (!readLodHeaders(stream, mName, headers))
         return false;
-    std::vector<MeshBlockHeader> headers(count);
-    for (MeshBlockHeader& header : headers)
-        if (!readBlockHeader(stream, header, mName))
-            return false;
     for (const MeshBlockHeader& header : headers)
         if (!skipBlockData(stream, header, mName))
             return false;
@@ -108,16 +112,17 @@ bool BStandardMeshTemplate<Block>::loadLod(io::IStream* stream, Lod& blocks, uns
     MergeCheck& check = mCheck ? *mCheck : unchecked;
     if (!merging)
         rend::renderer->beginBlockCluster("StandardMesh/" + mName, 0, 0, std::string());
-    const bool headersRead = readLodHeaders(stream, mName, blocks, headers, [&](Block& block, const MeshBlockHeader& header) {
-        mLastVertexCount = header.vertexCount;
-        if (!merging) {
-            block.createRenderBlocks(header.vertexCount,
-                useDynamicVb() ? rend::BF_SEMISTATIC | rend::BF_NATIVE_SYSTEM_MEMORY : rend::BF_STATIC,
-                useDynamicVb() ? rend::BF_SEMISTATIC : rend::BF_STATIC);
-        } else if (!(header.flags & kBlockDistanceFaded)) {
-            check.note(header, mName);
-        }
-    });
+    const bool headersRead =
+        readLodBlocks(stream, mName, blocks, headers, [&](Block& block, const MeshBlockHeader& header) {
+            mLastVertexCount = header.vertexCount;
+            if (!merging) {
+                block.createRenderBlocks(header.vertexCount,
+                    useDynamicVb() ? rend::BF_SEMISTATIC | rend::BF_NATIVE_SYSTEM_MEMORY : rend::BF_STATIC,
+                    useDynamicVb() ? rend::BF_SEMISTATIC : rend::BF_STATIC);
+            } else if (!(header.flags & kBlockDistanceFaded)) {
+                check.note(header, mName);
+            }
+        });
     if (!merging)
         rend::renderer->endBlockCluster();
     if (!headersRead)
@@ -173,9 +178,10 @@ bool BStandardMeshTemplate<Block>::loadShadowLod(io::IStream* stream, Lod& block
     std::vector<MeshBlockHeader> headers;
     rend::renderer->beginBlockCluster(mUseCluster.empty() ? "ShadowStandardMesh/" + mName : mUseCluster, 0, 0,
         std::string());
-    const bool headersRead = readLodHeaders(stream, mName, blocks, headers, [](Block& block, const MeshBlockHeader& header) {
-        block.createRenderBlocks(header.vertexCount, rend::BF_STATIC, rend::BF_SEMISTATIC);
-    });
+    const bool headersRead =
+        readLodBlocks(stream, mName, blocks, headers, [](Block& block, const MeshBlockHeader& header) {
+            block.createRenderBlocks(header.vertexCount, rend::BF_STATIC, rend::BF_SEMISTATIC);
+        });
     rend::renderer->endBlockCluster();
     if (!headersRead)
         return false;

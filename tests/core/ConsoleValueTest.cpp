@@ -41,6 +41,7 @@ TEST(ConsoleValueReading, EachReadStartsFromAFreshStream) {
     EXPECT_EQ(tagged.number, 31);
     EXPECT_EQ(tagged.inner, 10);  // the inner read is decimal: its stream is its own
     EXPECT_FALSE(Text<Tagged>::read("1f x", tagged));
+    EXPECT_FALSE(Text<Tagged>::read("1f 10 x", tagged));  // text left over
 
     EXPECT_TRUE(Text<int>::read("10", number));
     EXPECT_EQ(number, 10);  // decimal again after the hexadecimal read

@@ -1,5 +1,6 @@
 #include "tests/support/ScriptReadBack.h"
 
+#include "core/ConsoleValue.h"
 #include "io/console/OldConsole.h"
 #include "io/file/MemStream.h"
 #include "tests/support/BuildVariant.h"
@@ -7,6 +8,9 @@
 #include "world/api/IObjectTemplateManager.h"
 
 #include <gtest/gtest.h>
+
+#include <charconv>
+#include <sstream>
 
 namespace tarvos::test {
 
@@ -28,6 +32,30 @@ world::IObjectTemplate* activeTemplate() {
 void deleteAllTemplates() {
     if (world::objectTemplateManager)
         world::objectTemplateManager->deleteAll();
+}
+
+// The decimal numbers of the lines that six significant digits cannot carry, each in its shortest exact
+// form. Reads print six digits, as every console result does, so only the saved text can show that a save
+// kept such a number whole.
+std::vector<std::string> numbersPastSixDigits(const std::string& lines) {
+    std::vector<std::string> numbers;
+    std::string token;
+    for (const char c : lines + "\n") {
+        if (c != ' ' && c != '\n' && c != '/' && c != '"') {
+            token += c;
+            continue;
+        }
+        float value = 0.0f;
+        const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+        if (error == std::errc() && end == token.data() + token.size() && token.find('.') != std::string::npos) {
+            std::ostringstream six;
+            quor::tal2::console::writeResult(six, value);
+            if (six.str() != quor::tal2::floatText(value))
+                numbers.push_back(quor::tal2::floatText(value));
+        }
+        token.clear();
+    }
+    return numbers;
 }
 
 }  // namespace
@@ -102,6 +130,8 @@ void ScriptReadBack::expectSettingsReadBack(const std::string& create, const std
         all.push_back(&setting);
         std::vector<std::string> before;
         const std::string text = saved(keeper, create, {&setting}, before);
+        for (const std::string& number : numbersPastSixDigits(setting.set))
+            EXPECT_NE(text.find(number), std::string::npos) << "the save keeps " << number << " in\n" << text;
         const std::string expected = setting.expected.value_or(before.at(0));
         EXPECT_EQ(before.at(0), expected) << "read before the save";
         EXPECT_EQ(reloaded(keeper, text, {&setting}).at(0), expected) << "read after the reload of\n" << text;

@@ -5,11 +5,12 @@
 //
 // Every template class tests its writer with a table of its settings, one row per setting with an
 // awkward value (a default-on switch turned off, a float six digits cannot carry, a name with a blank,
-// a string emptied):
+// a string emptied). Reads print six digits, as every console result does; a number of a set line that
+// six digits cannot carry must be in the saved text in its shortest exact form (1234.5677 here):
 //
 //   ScriptReadBack scripts(*disk);
 //   scripts.expectSettingsReadBack("ObjectTemplate.create SimpleObject \"my tank\"", {
-//       {"ObjectTemplate.mass 1234.5678", "ObjectTemplate.mass", "1234.5677"},
+//       {"ObjectTemplate.mass 1234.5678", "ObjectTemplate.mass", "1234.57"},
 //       {"ObjectTemplate.isBundable 0", "ObjectTemplate.isBundable", "0"},
 //   });
 //

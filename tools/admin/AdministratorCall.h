@@ -75,7 +75,8 @@ inline bool saveLevelObjects(const char* command, const PathArgument& file) {
     });
 }
 
-// They are loaded from the level's folder: the file given, or Objects.con.
+// They are loaded from "level/" in the level's folder, where the save puts them: the file given, or
+// Objects.con.
 inline bool loadLevelObjects(const char* command, const PathArgument& file) {
     return withAdministrator(command, [&](IObjectTemplateAdm& adm) {
         return adm.loadAllObjects(file.given ? file.value : *io::GamePath::confine("Objects.con"), "level/");

@@ -15,18 +15,19 @@ namespace quor::tal2::console {
 
 template <> struct TypeName<tool::ObjectEditorState> { static constexpr const char* value = "ObjectEditorState"; };
 
-// The state words. Reading never refuses: a word other than MOVE, ROTATE or SCALE (letter case counts)
-// is SELECT. A value out of range writes nothing.
+// The state words. A word other than MOVE, ROTATE or SCALE (letter case counts) is SELECT; only a word
+// followed by more is refused. A value out of range writes nothing.
 template <>
 struct Text<tool::ObjectEditorState> {
     static bool read(const std::string& text, tool::ObjectEditorState& state) {
         std::string word;
-        std::istringstream(text) >> word;
+        std::istringstream in(text);
+        in >> word >> std::ws;
         state = word == "MOVE"     ? tool::ObjectEditorState::MOVE
                 : word == "ROTATE" ? tool::ObjectEditorState::ROTATE
                 : word == "SCALE"  ? tool::ObjectEditorState::SCALE
                                    : tool::ObjectEditorState::SELECT;
-        return true;
+        return in.eof();
     }
     static void write(std::ostream& out, tool::ObjectEditorState state) {
         static const char* const words[] = {"SELECT", "MOVE", "ROTATE", "SCALE"};

@@ -36,7 +36,8 @@ std::string savedObjectText(const IObject* object) {
 }
 
 // Of two objects of one template closer than the duplicate distance the later (by id) is destroyed, and
-// the log says which and why; a destroyed object counts no more. Then the destructions are carried out.
+// the log says which and why. A destroyed object counts no more: an object near a destroyed duplicate is
+// not itself a duplicate of one that stays. Then the destructions are carried out.
 void destroyNearDuplicates() {
     std::map<unsigned int, std::vector<IObject*>> byTemplate;  // template id: objects in id order
     for (const auto& [id, object] : objectManager->getAllObjectsFromGrid())
@@ -135,7 +136,8 @@ void saveSpawners(const SpawnKinds& kinds, bool saveVehicles) {
 }
 
 bool loadAllObjects(IObjectTemplateAdm& administrator, const io::GamePath& file, const std::string& folder) {
-    const std::optional<io::GamePath> script = findScript(joinPath(folder, file.str()));
+    const std::optional<io::GamePath> inFolder = joinPath(folder, file.str());
+    const std::optional<io::GamePath> script = findScript(inFolder ? inLevelFolder(*inFolder) : std::nullopt);
     if (!script)
         return false;
     administrator.deleteAllObjects();

@@ -22,6 +22,7 @@ class TemplateScriptWriter {
 public:
     // Adds the name to the names done; false when it is there already.
     bool insert(const std::string& name) { return mDone.insert(name, std::string()); }
+    bool done(const std::string& name) const { return mDone.contains(name); }
 
     // Each template under a short header ("\n\nrem *** name ***\n"); of a template that is not saveable
     // only the parts.

@@ -1,5 +1,6 @@
 #include "tools/admin/TemplateScripts.h"
 
+#include "core/Debug.h"
 #include "core/ScriptArg.h"
 #include "io/api/IFileManager.h"
 #include "io/file/File.h"
@@ -118,15 +119,21 @@ bool saveAllTemplates(const io::GamePath& file) {
         return false;
     TemplateScriptWriter writer;
     const std::vector<const IObjectTemplate*> templates = templatesInCreationOrder();
-    // The templates saved in files of their own, each run from the index.
+    // The templates saved in files of their own, each run from the index. One whose file cannot be made
+    // stays to be written into the main file at its place.
     std::string index = "rem\nrem *** Templates in separate files ***\nrem\n";
     for (const IObjectTemplate* objectTemplate : templates) {
-        if (!savedInFileOfItsOwn(objectTemplate) || !writer.insert(objectTemplate->getName()))
+        const std::string& name = objectTemplate->getName();
+        if (!savedInFileOfItsOwn(objectTemplate) || writer.done(name))
             continue;
-        const std::string own = "object/" + objectTemplate->getName() + ".con";
+        const std::string own = "object/" + name + ".con";
         io::File ownFile;
-        if (!openForWriting(ownFile, own))
+        if (!openForWriting(ownFile, own)) {
+            debugError() << "ObjectTemplate.saveAll: template " << name << " cannot be saved into its own file " << own
+                         << "; it is saved into " << file.str();
             continue;
+        }
+        writer.insert(name);
         writer.writeHierarchy(ownFile.getStream(), objectTemplate);
         index += "run " + scriptArg(own) + "\n";
     }

@@ -119,7 +119,8 @@ public:
     virtual bool saveAllTemplatesAndObjects(const io::GamePath& objectFile, const io::GamePath& templateFile) = 0;
     // Runs folder + file after deleting every object (templates: after destroying every object made from a
     // template, then deleting every template); afterwards nothing is active. False, and nothing deleted,
-    // when the script is missing.
+    // when the script is missing. Objects load from the folder in the level's folder, where saveAllObjects
+    // writes them.
     virtual bool loadAllObjects(const io::GamePath& file, const std::string& folder) = 0;
     virtual bool loadAllTemplates(const io::GamePath& file, const std::string& folder) = 0;
     // Templates first, then objects; false when either is.

@@ -7,8 +7,6 @@
 #include "world/game/GameObjectTypes.h"
 #include "world/template/PlayerInputNames.h"
 
-#include <type_traits>
-
 namespace quor::tal2::console {
 
 template <> struct TypeName<gw::KitType> { static constexpr const char* value = "gw::KitType"; };
@@ -29,17 +27,6 @@ template <> struct TypeName<world::ToolTipType> {
 template <> struct TypeName<world::AsmFlags> { static constexpr const char* value = "GWSoldierTemplate::AsmFlags"; };
 template <> struct TypeName<world::CameraShakeTriggers> { static constexpr const char* value = "CameraShakeTriggers"; };
 template <> struct TypeName<io::PlayerInputMap> { static constexpr const char* value = "io::PlayerInputMap"; };
-
-template <> struct ReadsWhole<gw::KitType> : std::true_type {};
-template <> struct ReadsWhole<world::AmmoType> : std::true_type {};
-template <> struct ReadsWhole<world::AmmoBar> : std::true_type {};
-template <> struct ReadsWhole<world::CrossHairType> : std::true_type {};
-template <> struct ReadsWhole<world::VehicleCategory> : std::true_type {};
-template <> struct ReadsWhole<world::VehicleType> : std::true_type {};
-template <> struct ReadsWhole<world::ToolTipType> : std::true_type {};
-template <> struct ReadsWhole<world::AsmFlags> : std::true_type {};
-template <> struct ReadsWhole<world::CameraShakeTriggers> : std::true_type {};
-template <> struct ReadsWhole<io::PlayerInputMap> : std::true_type {};
 
 // The id's reader and writer live with the template framework, outside the id's own namespace.
 template <>

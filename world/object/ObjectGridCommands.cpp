@@ -34,7 +34,9 @@ struct Extent {
     bool measured() const { return min.x <= max.x && min.y <= max.y && min.z <= max.z; }
     std::string text() const {
         std::ostringstream out;
-        out << min << " " << max;
+        Text<Vec3>::write(out, min);
+        out << " ";
+        Text<Vec3>::write(out, max);
         return out.str();
     }
 };

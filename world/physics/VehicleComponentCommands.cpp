@@ -13,29 +13,7 @@
 #include <istream>
 #include <string>
 
-namespace quor::tal2::world {
-namespace {
-
-// A float result in the stream's default form (six significant digits: 1234567 reads "1.23457e+06");
-// read whole like any float argument.
-struct SixDigits {
-    float value = 0;
-};
-
-}  // namespace
-}  // namespace quor::tal2::world
-
 namespace quor::tal2::console {
-
-template <>
-struct TypeName<world::SixDigits> {
-    static constexpr const char* value = "float";
-};
-template <>
-struct Text<world::SixDigits> {
-    static bool read(const std::string& text, world::SixDigits& value) { return Text<float>::read(text, value.value); }
-    static void write(std::ostream& out, const world::SixDigits& value) { out << value.value; }
-};
 
 template <>
 struct TypeName<world::heatBarType> {
@@ -59,12 +37,12 @@ namespace {
 
 using namespace console;
 
-// A float property straight on a setting, its result in six digits.
+// A float property straight on a setting.
 template <class Rows, auto Field>
 ConsoleRow floatField() {
     return Rows::onTemplate(property(
-        Rows::template nameOf<Field>(), [] { return SixDigits{Rows::settings()->*Field}; },
-        [](const SixDigits& value) { Rows::settings()->*Field = value.value; }));
+        Rows::template nameOf<Field>(), [] { return Rows::settings()->*Field; },
+        [](float value) { Rows::settings()->*Field = value; }));
 }
 // A method that writes one float or vector setting.
 template <class Rows, auto Field>

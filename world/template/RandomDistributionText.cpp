@@ -98,12 +98,18 @@ std::istream& operator>>(std::istream& in, ContRandDist& kind) {
     return in;
 }
 
-std::ostream& operator<<(std::ostream& out, const RandomDistribution& distribution) {
+// The four fields, the values each written by writeValue.
+std::ostream& writeDistribution(std::ostream& out, const RandomDistribution& distribution,
+    void (*writeValue)(std::ostream&, float)) {
     out << distribution.mType << '/';
-    writeFloat(out, distribution.mParam1);
+    writeValue(out, distribution.mParam1);
     out << '/';
-    writeFloat(out, distribution.mParam2);
+    writeValue(out, distribution.mParam2);
     return out << '/' << (distribution.mRandomSign ? 1 : 0);
+}
+
+std::ostream& operator<<(std::ostream& out, const RandomDistribution& distribution) {
+    return writeDistribution(out, distribution, writeFloat);
 }
 
 std::istream& operator>>(std::istream& in, RandomDistribution& distribution) {

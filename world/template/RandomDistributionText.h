@@ -5,7 +5,8 @@
 //   kind "/" first value "/" second value "/" sign flag      CRD_UNIFORM/0.5/2/0
 //
 // with the kinds CRD_NONE, CRD_UNIFORM, CRD_EXPONENTIAL and CRD_NORMAL (letter case counts; any other
-// word reads as CRD_NONE). Values are written in the shortest form that reads back exactly. Reading
+// word reads as CRD_NONE). Values are written in the shortest form that reads back exactly (as console
+// results, with six digits). Reading
 // takes the kind up to the first "/" (at most 63 characters), then the values with one separator
 // character of any kind between them; each field is stored only when it reads, so a text that stops
 // early leaves the later fields as they were.
@@ -27,6 +28,9 @@ std::ostream& operator<<(std::ostream& out, ContRandDist kind);
 // One word; CRD_NONE when it names no kind (or there is none).
 std::istream& operator>>(std::istream& in, ContRandDist& kind);
 std::ostream& operator<<(std::ostream& out, const RandomDistribution& distribution);
+// The same fields with the values written by writeValue (a console result writes them as float results).
+std::ostream& writeDistribution(std::ostream& out, const RandomDistribution& distribution,
+    void (*writeValue)(std::ostream&, float));
 // The stream fails when a field does not read, the text ends before the flag, or the kind is too long.
 std::istream& operator>>(std::istream& in, RandomDistribution& distribution);
 
@@ -42,7 +46,9 @@ template <> struct TypeName<RandomDistribution> { static constexpr const char* v
 template <>
 struct Text<RandomDistribution> {
     static bool read(const std::string& text, RandomDistribution& value) { return readDistributionArgument(text, value); }
-    static void write(std::ostream& out, const RandomDistribution& value) { out << value; }
+    static void write(std::ostream& out, const RandomDistribution& value) {
+        writeDistribution(out, value, writeResult);
+    }
 };
 
 }  // namespace quor::tal2::console

@@ -100,16 +100,16 @@ public:
     void setIntensity(float, float) override {}
 
     // --- IHeightMapDeformable: the height map's own, then the variance trees of the patches an edit
-    // touched are refreshed. False without a deformable height map.
+    // touched are refreshed. Each answers false without a deformable height map.
     bool load(const io::GamePath& name) override;
     bool save(const io::GamePath& name, bool eightBit, bool detail) override;
-    void addArea(float x, float z, IHeightMap* brush) override;
-    void addArea(float x, float z, IHeightMap* brush, float strength) override;
-    void subArea(float x, float z, IHeightMap* brush) override;
-    void subArea(float x, float z, IHeightMap* brush, float strength) override;
-    void setArea(float x, float z, float width, float depth, float value) override;
-    void setArea(float x, float z, IHeightMap* brush, float value) override;
-    void smoothArea(float x, float z, IHeightMap* brush, float strength) override;
+    bool addArea(float x, float z, IHeightMap* brush) override;
+    bool addArea(float x, float z, IHeightMap* brush, float strength) override;
+    bool subArea(float x, float z, IHeightMap* brush) override;
+    bool subArea(float x, float z, IHeightMap* brush, float strength) override;
+    bool setArea(float x, float z, float width, float depth, float value) override;
+    bool setArea(float x, float z, IHeightMap* brush, float value) override;
+    bool smoothArea(float x, float z, IHeightMap* brush, float strength) override;
 
     // --- IVectorCollider: the first hit of the segment with the full-resolution height field.
     bool getDistanceToGeometry(bool flag, const Mat4& transformation, const Vec3& start, const Vec3& vector,
@@ -170,9 +170,10 @@ private:
     Triangle triangleAt(float x, float z) const;
     static void normalOf(const Triangle& triangle, Vec3& normal);
     IHeightMapDeformable* deformable() const;
-    // Runs the edit on the height map with (x, z) in samples, then refreshes the brush's patches.
-    void editWithBrush(float x, float z, IHeightMap* brush,
-        const std::function<void(IHeightMapDeformable&, float, float)>& edit);
+    // Runs the edit on the height map with (x, z) in samples, then refreshes the brush's patches; the
+    // edit's answer, false without a deformable height map.
+    bool editWithBrush(float x, float z, IHeightMap* brush,
+        const std::function<bool(IHeightMapDeformable&, float, float)>& edit);
 
     bool allocatePatches(int n);
     int initPatches();

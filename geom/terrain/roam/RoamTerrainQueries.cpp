@@ -116,51 +116,56 @@ void RoamTerrain::recalcVariance(int x, int z, int width, int depth) {
         refresh(column + 1, row + 1);
 }
 
-void RoamTerrain::editWithBrush(float x, float z, IHeightMap* brush,
-    const std::function<void(IHeightMapDeformable&, float, float)>& edit) {
+bool RoamTerrain::editWithBrush(float x, float z, IHeightMap* brush,
+    const std::function<bool(IHeightMapDeformable&, float, float)>& edit) {
     IHeightMapDeformable* map = deformable();
     if (!map || !brush)
-        return;
+        return false;
     const float sx = x * Base::mOneOverXZScale, sz = z * Base::mOneOverXZScale;
-    edit(*map, sx, sz);
+    const bool edited = edit(*map, sx, sz);
     recalcVariance(whole(sx), whole(sz), std::max(0, brush->getSizeX()), std::max(0, brush->getSizeZ()));
+    return edited;
 }
 
-void RoamTerrain::addArea(float x, float z, IHeightMap* brush) {
-    editWithBrush(x, z, brush, [brush](IHeightMapDeformable& map, float sx, float sz) { map.addArea(sx, sz, brush); });
+bool RoamTerrain::addArea(float x, float z, IHeightMap* brush) {
+    return editWithBrush(x, z, brush,
+        [brush](IHeightMapDeformable& map, float sx, float sz) { return map.addArea(sx, sz, brush); });
 }
 
-void RoamTerrain::addArea(float x, float z, IHeightMap* brush, float strength) {
-    editWithBrush(x, z, brush,
-        [&](IHeightMapDeformable& map, float sx, float sz) { map.addArea(sx, sz, brush, strength); });
+bool RoamTerrain::addArea(float x, float z, IHeightMap* brush, float strength) {
+    return editWithBrush(x, z, brush,
+        [&](IHeightMapDeformable& map, float sx, float sz) { return map.addArea(sx, sz, brush, strength); });
 }
 
-void RoamTerrain::subArea(float x, float z, IHeightMap* brush) {
-    editWithBrush(x, z, brush, [brush](IHeightMapDeformable& map, float sx, float sz) { map.subArea(sx, sz, brush); });
+bool RoamTerrain::subArea(float x, float z, IHeightMap* brush) {
+    return editWithBrush(x, z, brush,
+        [brush](IHeightMapDeformable& map, float sx, float sz) { return map.subArea(sx, sz, brush); });
 }
 
-void RoamTerrain::subArea(float x, float z, IHeightMap* brush, float strength) {
-    editWithBrush(x, z, brush,
-        [&](IHeightMapDeformable& map, float sx, float sz) { map.subArea(sx, sz, brush, strength); });
+bool RoamTerrain::subArea(float x, float z, IHeightMap* brush, float strength) {
+    return editWithBrush(x, z, brush,
+        [&](IHeightMapDeformable& map, float sx, float sz) { return map.subArea(sx, sz, brush, strength); });
 }
 
-void RoamTerrain::smoothArea(float x, float z, IHeightMap* brush, float strength) {
-    editWithBrush(x, z, brush,
-        [&](IHeightMapDeformable& map, float sx, float sz) { map.smoothArea(sx, sz, brush, strength); });
+bool RoamTerrain::smoothArea(float x, float z, IHeightMap* brush, float strength) {
+    return editWithBrush(x, z, brush,
+        [&](IHeightMapDeformable& map, float sx, float sz) { return map.smoothArea(sx, sz, brush, strength); });
 }
 
-void RoamTerrain::setArea(float x, float z, IHeightMap* brush, float value) {
-    editWithBrush(x, z, brush,
-        [&](IHeightMapDeformable& map, float sx, float sz) { map.setArea(sx, sz, brush, value / Base::mYScale); });
+bool RoamTerrain::setArea(float x, float z, IHeightMap* brush, float value) {
+    return editWithBrush(x, z, brush, [&](IHeightMapDeformable& map, float sx, float sz) {
+        return map.setArea(sx, sz, brush, value / Base::mYScale);
+    });
 }
 
-void RoamTerrain::setArea(float x, float z, float width, float depth, float value) {
+bool RoamTerrain::setArea(float x, float z, float width, float depth, float value) {
     IHeightMapDeformable* map = deformable();
     if (!map)
-        return;
+        return false;
     const float s = Base::mOneOverXZScale;
-    map->setArea(x * s, z * s, width * s, depth * s, value / Base::mYScale);
+    const bool edited = map->setArea(x * s, z * s, width * s, depth * s, value / Base::mYScale);
     recalcVariance(whole(x * s), whole(z * s), whole(width * s), whole(depth * s));
+    return edited;
 }
 
 }  // namespace quor::tal2::geom

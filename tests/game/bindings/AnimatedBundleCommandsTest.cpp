@@ -249,10 +249,10 @@ TEST_F(AnimatedBundleCommandsTest, TemplatesWriteEveryChangedSetting) {
 TEST_F(AnimatedBundleCommandsTest, EverySettingReadsBackAfterASaveAndAReload) {
     scripts.expectSettingsReadBack("ObjectTemplate.create ControlPoint \"big hill\"",
         {
-            {"ObjectTemplate.radius 1234.5678", "ObjectTemplate.radius", "1234.5677"},
+            {"ObjectTemplate.radius 1234.5678", "ObjectTemplate.radius", "1234.57"},
             {"ObjectTemplate.team 1", "ObjectTemplate.team", "1"},
             {"ObjectTemplate.controlPointName \"The Hill\"", "ObjectTemplate.controlPointName", "The Hill"},
-            {"ObjectTemplate.timeToGetControl 1234.5678", "ObjectTemplate.timeToGetControl", "1234.5677"},
+            {"ObjectTemplate.timeToGetControl 1234.5678", "ObjectTemplate.timeToGetControl", "1234.57"},
             {"ObjectTemplate.timeToLoseControl 0", "ObjectTemplate.timeToLoseControl", "0"},
             {"ObjectTemplate.disableIfEnemyInsideRadius 1", "ObjectTemplate.disableIfEnemyInsideRadius", "1"},
             {"ObjectTemplate.disableWhenLosingControl 1", "ObjectTemplate.disableWhenLosingControl", "1"},
@@ -269,7 +269,7 @@ TEST_F(AnimatedBundleCommandsTest, EverySettingReadsBackAfterASaveAndAReload) {
         });
     scripts.expectSettingsReadBack("ObjectTemplate.create AreaObject \"sea shore\"",
         {
-            {"ObjectTemplate.triggerRadius 1234.5678", "ObjectTemplate.triggerRadius", "1234.5677"},
+            {"ObjectTemplate.triggerRadius 1234.5678", "ObjectTemplate.triggerRadius", "1234.57"},
         });
 }
 

@@ -27,7 +27,7 @@ protected:
 
 const std::string kNotBool = "\" does not read as bool!";
 
-TEST_F(BindingTextTest, NumbersBoolsVectorsAndTextReadWholeAndPrintInTheirScriptForm) {
+TEST_F(BindingTextTest, NumbersBoolsVectorsAndTextReadWholeAndPrintInTheirConsoleForm) {
     expectAnswers({
         {"objectTemplate.testFlag 1", ""},
         {"objectTemplate.testFlag", "1"},
@@ -45,7 +45,7 @@ TEST_F(BindingTextTest, NumbersBoolsVectorsAndTextReadWholeAndPrintInTheirScript
         {"objectTemplate.testOffset 1/2", "Wrong argument 1: \"1/2\" does not read as Math::Vec3!"},
         {"objectTemplate.testOffset 7/8/9x", "Wrong argument 1: \"7/8/9x\" does not read as Math::Vec3!"},
         {"objectTemplate.testOffset", "4/5/6"},
-        // Six significant digits where they say the float exactly, more where they do not.
+        // Six significant digits, as every console result prints a float.
         {"objectTemplate.testValue 20", ""},
         {"objectTemplate.testValue", "20"},
         {"objectTemplate.testValue 0.1", ""},
@@ -53,13 +53,38 @@ TEST_F(BindingTextTest, NumbersBoolsVectorsAndTextReadWholeAndPrintInTheirScript
         {"objectTemplate.testValue 1500000", ""},
         {"objectTemplate.testValue", "1.5e+06"},
         {"objectTemplate.testValue 1234.5678", ""},
-        {"objectTemplate.testValue", "1234.5677"},
+        {"objectTemplate.testValue", "1234.57"},
         {"objectTemplate.testCount 4294967295", ""},
         {"objectTemplate.testCount", "4294967295"},
         {"objectTemplate.testCount -1", "Wrong argument 1: \"-1\" does not read as U32!"},
         {"objectTemplate.testLabel \"two  blanks and more\"", ""},
         {"objectTemplate.testLabel", "two  blanks and more"},
     });
+}
+
+TEST_F(BindingTextTest, FloatResultsPrintSixSignificantDigitsWhateverBindsThem) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        const char* read;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"a game object's float", {"ObjectTemplate.create TestKind a", "objectTemplate.testValue 1234.5678"},
+            "objectTemplate.testValue", "1234.57"},
+        {"a large one", {"objectTemplate.testValue 16777217"}, "objectTemplate.testValue", "1.67772e+07"},
+        {"a vehicle component's float", {"ObjectTemplate.create Engine motor", "ObjectTemplate.torque 1234.5678"},
+            "ObjectTemplate.torque", "1234.57"},
+        {"a vector", {"ObjectTemplate.create TestKind b", "objectTemplate.testOffset 0.1/1234.5678/0.33333334"},
+            "objectTemplate.testOffset", "0.1/1234.57/0.333333"},
+        {"a distribution", {"objectTemplate.testSpread CRD_UNIFORM/1234.5678/2/0"}, "objectTemplate.testSpread",
+            "CRD_UNIFORM/1234.57/2/0"},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& line : c.lines)
+            EXPECT_EQ(run(line).find('!'), std::string::npos) << line;
+        EXPECT_EQ(run(c.read), c.printed) << c.what;
+    }
 }
 
 TEST_F(BindingTextTest, DistributionsReadIntoANewOneAtEveryCallAndRefuseWhatDoesNotRead) {
@@ -72,11 +97,11 @@ TEST_F(BindingTextTest, DistributionsReadIntoANewOneAtEveryCallAndRefuseWhatDoes
         {"objectTemplate.testSpread CRD_NONE/5", ""},
         {"objectTemplate.testSpread", "CRD_NONE/5/0/0"},
         {"objectTemplate.testSpread CRD_NORMAL/0.333333343/2;1", ""},
-        {"objectTemplate.testSpread", "CRD_NORMAL/0.33333334/2/1"},
+        {"objectTemplate.testSpread", "CRD_NORMAL/0.333333/2/1"},
         {"objectTemplate.testSpread CRD_UNIFORM/x/2/0", "Wrong argument 1: \"CRD_UNIFORM/x/2/0" + notRead},
         {"objectTemplate.testSpread CRD_UNIFORM/1/2/5", "Wrong argument 1: \"CRD_UNIFORM/1/2/5" + notRead},
         {"objectTemplate.testSpread CRD_UNIFORM/1/2/1/0", "Wrong argument 1: \"CRD_UNIFORM/1/2/1/0" + notRead},
-        {"objectTemplate.testSpread", "CRD_NORMAL/0.33333334/2/1"},
+        {"objectTemplate.testSpread", "CRD_NORMAL/0.333333/2/1"},
     });
 }
 

@@ -137,14 +137,14 @@ TEST_F(HandFireArmsAndBundleCommandsTest, EverySettingSurvivesASaveAndAReload) {
             {"ObjectTemplate.cantSelectWhenNoAmmo 1", "ObjectTemplate.cantSelectWhenNoAmmo", "1"},
             // A default the firearm does not share.
             {"ObjectTemplate.delayToUse 0", "ObjectTemplate.delayToUse", "0"},
-            {"ObjectTemplate.delayToUse 1234.5678", "ObjectTemplate.delayToUse", "1234.5677"},
+            {"ObjectTemplate.delayToUse 1234.5678", "ObjectTemplate.delayToUse", "1234.57"},
             {"ObjectTemplate.magSize 8", "ObjectTemplate.magSize", "8"},
             {"ObjectTemplate.projectileTemplate \"9 mm\"", "ObjectTemplate.projectileTemplate", "9 mm"},
         });
     scripts.expectSettingsReadBack("ObjectTemplate.create FireArmsBundle \"rocket pod\"",
         {
             {"ObjectTemplate.fireAllAtOnce 1", "ObjectTemplate.fireAllAtOnce", "1"},
-            {"ObjectTemplate.roundOfFire 1234.5678", "ObjectTemplate.roundOfFire", "1234.5677"},
+            {"ObjectTemplate.roundOfFire 1234.5678", "ObjectTemplate.roundOfFire", "1234.57"},
             {"ObjectTemplate.reloadTime 0", "ObjectTemplate.reloadTime", "0"},
             {"ObjectTemplate.inputReload 24", "ObjectTemplate.inputReload", "24"},
             {"ObjectTemplate.inputFire 77", "ObjectTemplate.inputFire", "77"},

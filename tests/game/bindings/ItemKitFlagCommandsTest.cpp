@@ -146,7 +146,7 @@ TEST_F(ItemKitFlagCommandsTest, TemplatesWriteTheirChangedSettings) {
 TEST_F(ItemKitFlagCommandsTest, EverySettingSurvivesASaveAndAReload) {
     const std::vector<ScriptSetting> itemSettings{
         {"ObjectTemplate.itemType 1234", "ObjectTemplate.itemType", "1234"},
-        {"ObjectTemplate.yawSpeed 1234.5678", "ObjectTemplate.yawSpeed", "1234.5677"},
+        {"ObjectTemplate.yawSpeed 1234.5678", "ObjectTemplate.yawSpeed", "1234.57"},
         {"ObjectTemplate.team -2", "ObjectTemplate.team", "-2"},
         {"ObjectTemplate.teamChange 1", "ObjectTemplate.teamChange", "1"},
     };
@@ -154,7 +154,7 @@ TEST_F(ItemKitFlagCommandsTest, EverySettingSurvivesASaveAndAReload) {
     std::vector<ScriptSetting> kitSettings = itemSettings;
     kitSettings.insert(kitSettings.end(),
         {
-            {"ObjectTemplate.timeToLiveAftherDeath 1234.5678", "ObjectTemplate.timeToLiveAftherDeath", "1234.5677"},
+            {"ObjectTemplate.timeToLiveAftherDeath 1234.5678", "ObjectTemplate.timeToLiveAftherDeath", "1234.57"},
             {"ObjectTemplate.type RocketPack", "ObjectTemplate.type", "KTRocketPack"},
             {"ObjectTemplate.kitTeam 2", "ObjectTemplate.kitTeam", "2"},
             {"ObjectTemplate.healthBarIcon \"health bar\"", "ObjectTemplate.healthBarIcon", "health bar"},
@@ -162,16 +162,15 @@ TEST_F(ItemKitFlagCommandsTest, EverySettingSurvivesASaveAndAReload) {
         });
     scripts.expectSettingsReadBack("ObjectTemplate.create Kit \"medic kit\"", kitSettings);
     std::vector<ScriptSetting> flagSettings = itemSettings;
-    flagSettings.insert(flagSettings.end(),
-        {
-            {"ObjectTemplate.radius 1234.5678", "ObjectTemplate.radius", "1234.5677"},
-            {"ObjectTemplate.timeToReSpawn 0", "ObjectTemplate.timeToReSpawn", "0"},
-        });
+    flagSettings.insert(flagSettings.end(), {
+                                                {"ObjectTemplate.radius 1234.5678", "ObjectTemplate.radius", "1234.57"},
+                                                {"ObjectTemplate.timeToReSpawn 0", "ObjectTemplate.timeToReSpawn", "0"},
+                                            });
     scripts.expectSettingsReadBack("ObjectTemplate.create Flag \"red flag\"", flagSettings);
     scripts.expectSettingsReadBack("ObjectTemplate.create FlagBase \"red base\"",
         {
             {"ObjectTemplate.flagTemplate \"red flag\"", "ObjectTemplate.flagTemplate", "red flag"},
-            {"ObjectTemplate.radius 1234.5678", "ObjectTemplate.radius", "1234.5677"},
+            {"ObjectTemplate.radius 1234.5678", "ObjectTemplate.radius", "1234.57"},
             {"ObjectTemplate.team 2", "ObjectTemplate.team", "2"},
         });
 }

@@ -189,15 +189,15 @@ TEST_F(KitPartCommandsTest, EverySettingSurvivesASaveAndAReload) {
         {
             {"ObjectTemplate.boneName Kit_Back", "ObjectTemplate.boneName", "Kit_Back"},
             {"ObjectTemplate.copyLinksCount 2", "ObjectTemplate.copyLinksCount", "2"},
-            {"ObjectTemplate.activeHeatIncrement 1234.5678", "ObjectTemplate.activeHeatIncrement", "1234.5677"},
-            {"ObjectTemplate.passiveHeatIncrement 1234.5678", "ObjectTemplate.passiveHeatIncrement", "1234.5677"},
-            {"ObjectTemplate.coolingFactor 1234.5678", "ObjectTemplate.coolingFactor", "1234.5677"},
+            {"ObjectTemplate.activeHeatIncrement 1234.5678", "ObjectTemplate.activeHeatIncrement", "1234.57"},
+            {"ObjectTemplate.passiveHeatIncrement 1234.5678", "ObjectTemplate.passiveHeatIncrement", "1234.57"},
+            {"ObjectTemplate.coolingFactor 1234.5678", "ObjectTemplate.coolingFactor", "1234.57"},
             {"ObjectTemplate.damping 0", "ObjectTemplate.damping", "0"},
-            {"ObjectTemplate.burstTime 1234.5678", "ObjectTemplate.burstTime", "1234.5677"},
-            {"ObjectTemplate.burstFrequency 1234.5678", "ObjectTemplate.burstFrequency", "1234.5677"},
+            {"ObjectTemplate.burstTime 1234.5678", "ObjectTemplate.burstTime", "1234.57"},
+            {"ObjectTemplate.burstFrequency 1234.5678", "ObjectTemplate.burstFrequency", "1234.57"},
             {"ObjectTemplate.overrideAirMovementInhibitations 1", "ObjectTemplate.overrideAirMovementInhibitations",
                 "1"},
-            {"ObjectTemplate.activeEffectPersistance 1234.5678", "ObjectTemplate.activeEffectPersistance", "1234.5677"},
+            {"ObjectTemplate.activeEffectPersistance 1234.5678", "ObjectTemplate.activeEffectPersistance", "1234.57"},
             {"ObjectTemplate.defaultEffectTemplate \"jet flame\"", "ObjectTemplate.defaultEffectTemplate", "jet flame"},
         });
 }

@@ -13,12 +13,12 @@ TEST(SoldierTemplateReadBackTest, EveryReadableSettingReadsBack) {
     ScriptReadBack scripts(engine.disk());
     scripts.expectSettingsReadBack("ObjectTemplate.create GWSoldier \"green soldier\"",
         {
-            {"ObjectTemplate.center1pHands 0.1/-0.2/1234.5678", "ObjectTemplate.center1pHands", "0.1/-0.2/1234.5677"},
-            {"ObjectTemplate.healFactor 1234.5678", "ObjectTemplate.healFactor", "1234.5677"},
+            {"ObjectTemplate.center1pHands 0.1/-0.2/1234.5678", "ObjectTemplate.center1pHands", "0.1/-0.2/1234.57"},
+            {"ObjectTemplate.healFactor 1234.5678", "ObjectTemplate.healFactor", "1234.57"},
             {"ObjectTemplate.selfHealFactor 0", "ObjectTemplate.selfHealFactor", "0"},
             {"ObjectTemplate.repairFactor -0.5", "ObjectTemplate.repairFactor", "-0.5"},
             {"ObjectTemplate.repairDistance 1e-07", "ObjectTemplate.repairDistance", "1e-07"},
-            {"ObjectTemplate.disarmMinesDistance 0.33333334", "ObjectTemplate.disarmMinesDistance", "0.33333334"},
+            {"ObjectTemplate.disarmMinesDistance 0.33333334", "ObjectTemplate.disarmMinesDistance", "0.333333"},
             {"ObjectTemplate.healDistance 1e+06", "ObjectTemplate.healDistance", "1e+06"},
             {"ObjectTemplate.slowDownMod 1", "ObjectTemplate.slowDownMod", "1"},
             {"ObjectTemplate.soldierStandingIcon \"stand icon.tga\"", "ObjectTemplate.soldierStandingIcon",

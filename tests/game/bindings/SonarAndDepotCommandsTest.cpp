@@ -48,7 +48,7 @@ TEST_F(SonarAndDepotCommandsTest, SonarTemplatesWriteTheirChangedSettings) {
         "ObjectTemplate.enableRadarMode 1\n");
     scripts.expectSettingsReadBack("ObjectTemplate.create SonarObject \"deep ears\"",
         {
-            {"ObjectTemplate.detectionRadius 1234.5678", "ObjectTemplate.detectionRadius", "1234.5677"},
+            {"ObjectTemplate.detectionRadius 1234.5678", "ObjectTemplate.detectionRadius", "1234.57"},
             {"ObjectTemplate.scanForEnemySonars 1", "ObjectTemplate.scanForEnemySonars", "1"},
             {"ObjectTemplate.enableRadarMode 1", "ObjectTemplate.enableRadarMode", "1"},
         });
@@ -92,7 +92,7 @@ TEST_F(SonarAndDepotCommandsTest, DepotTemplatesWriteTheirSuppliesAndAlwaysTheHe
         "ObjectTemplate.setHealth 100 10 1\n");
     scripts.expectSettingsReadBack("ObjectTemplate.create SupplyDepot \"field crate\"",
         {
-            {"ObjectTemplate.radius 1234.5678", "ObjectTemplate.radius", "1234.5677"},
+            {"ObjectTemplate.radius 1234.5678", "ObjectTemplate.radius", "1234.57"},
             {"ObjectTemplate.team -2", "ObjectTemplate.team", "-2"},
             {"ObjectTemplate.workOnSoldiers 0", "ObjectTemplate.workOnSoldiers", "0"},
             {"ObjectTemplate.workOnVehicles 1", "ObjectTemplate.workOnVehicles", "1"},

@@ -81,14 +81,14 @@ TEST_F(MaterialCommandsTest, TheDumpedTablesReadBackOnAFreshManager) {
     const std::string groups = "MaterialManager.materialAttGroup 2\nMaterialManager.materialDefGroup 4\n";
     scripts.expectSettingsReadBack("MaterialManager.material 3",
         {
-            {"MaterialManager.materialFriction 1234.5678", "MaterialManager.materialFriction", "1234.5677"},
+            {"MaterialManager.materialFriction 1234.5678", "MaterialManager.materialFriction", "1234.57"},
             {"MaterialManager.materialDamage 1e-07", "MaterialManager.materialDamage", "1e-07"},
             {"MaterialManager.materialElasticity 0.1", "MaterialManager.materialElasticity", "0.1"},
             {"MaterialManager.materialResistance 0", "MaterialManager.materialResistance", "0"},
             {"MaterialManager.materialDefGroup 4", "MaterialManager.materialDefGroup", "4"},
             {"MaterialManager.materialAttGroup 2", "MaterialManager.materialAttGroup", "2"},
             {groups + "MaterialManager.attGroup 2\nMaterialManager.setCell 4 0.33333334",
-                "MaterialManager.getDamageMod 3 3", "0.33333334"},
+                "MaterialManager.getDamageMod 3 3", "0.333333"},
             {groups + "MaterialManager.attGroup 2\nMaterialManager.defGroup 4\n"
                       "MaterialManager.setEffectTemplate \"my spark\" 0.125\nMaterialManager.setEffectTemplate smoke",
                 "MaterialManager.getDamageMod 3 3", "1"},

@@ -183,7 +183,7 @@ TEST_F(BaseModuleCommandsTest, SimpleGeometryTemplatesReloadToTheSameSettings) {
     std::vector<tarvos::test::ScriptSetting> settings{
         {"", "GeometryTemplate.name", "big ball"},
         {"GeometryTemplate.type Plane", "GeometryTemplate.type", "Plane"},
-        {"GeometryTemplate.color 0.1/1234.5678/0", "GeometryTemplate.color", "0.1/1234.5677/0"},
+        {"GeometryTemplate.color 0.1/1234.5678/0", "GeometryTemplate.color", "0.1/1234.57/0"},
         {"GeometryTemplate.scale 1e-07/2/3", "GeometryTemplate.scale", "1e-07/2/3"},
         {"GeometryTemplate.tesselation 3/256", "GeometryTemplate.tesselation", "3/256"},
     };

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -199,6 +200,14 @@ TEST_F(HeightMapFiles, BrushTable) {
         c.apply(*map, brush);
         EXPECT_EQ(samplesOf(*map), c.expected) << c.what;
     }
+    // An edit that cannot be made says so: no brush samples, or no map samples.
+    SmartPtr<HeightMap> map = mapOf(Samples(16, 0));
+    SmartPtr<HeightMap> empty(new HeightMap());
+    EXPECT_TRUE(map->addArea(0, 0, map));
+    EXPECT_FALSE(map->addArea(0, 0, empty));
+    EXPECT_FALSE(map->smoothArea(0, 0, nullptr, 1.0f));
+    EXPECT_FALSE(empty->subArea(0, 0, map, 0.5f));
+    EXPECT_FALSE(empty->setArea(0, 0, 2, 2, 7));
 }
 
 TEST_F(HeightMapFiles, SetAreaRectangleTable) {
@@ -265,8 +274,8 @@ struct Ray {
 };
 
 TEST_F(HeightMapFiles, RayTable) {
-    // Side 4, heights 1000 + 100 x + 10 z on the first three columns; the last column's cells reach over to
-    // column 0. Cell (0, 3) holds a bump: its corner (1, 3) stands at 2000.
+    // Side 4, heights 1000 + 100 x + 10 z; the last column's cells reach over to column 0, whose copy east
+    // of the map climbs from 1000 again.
     Samples heights(16);
     for (int z = 0; z < 4; ++z)
         for (int x = 0; x < 4; ++x)
@@ -281,6 +290,18 @@ TEST_F(HeightMapFiles, RayTable) {
             Vec3(1.355f, 1150.5f, 1.5f)},
         {"level, above everything", Vec3(0.2f, 3000, 1.5f), Vec3(3.5f, 3000, 1.5f), false, {}},
         {"away from the map", Vec3(1.5f, 5000, 1.5f), Vec3(-8, 4000, 1.5f), false, {}},
+        // From above the highest sample a height map can hold, down to the plane two columns on.
+        {"from above the ceiling", Vec3(0.5f, 100000, 0.5f), Vec3(2.5f, 0, 0.5f), true,
+            Vec3(2.47495f, 1252.495f, 0.5f)},
+        // The terrain repeats around the map: the slanting ray four columns west, and a ray that walks
+        // over the east edge onto column 0's copy.
+        {"from outside the map", Vec3(-3.5f, 1300, 0.5f), Vec3(-1.5f, 1100, 0.5f), true, Vec3(-2.275f, 1177.5f, 0.5f)},
+        {"over the edge", Vec3(3.5f, 1160, 0.5f), Vec3(5.5f, 1060, 0.5f), true, Vec3(4.86667f, 1091.67f, 0.5f)},
+        {"outside, away from the surface", Vec3(-7.5f, 5000, 9.5f), Vec3(-20, 4000, 9.5f), false, {}},
+        // Down from above the ceiling over ten widths of the map, onto column 0's tenth copy.
+        {"from above the ceiling, far", Vec3(0.5f, 100000, 0.5f), Vec3(40.5f, 0, 0.5f), true,
+            Vec3(40.0942f, 1014.42f, 0.5f)},
+        {"level, above the ceiling", Vec3(0.5f, 70000, 0.5f), Vec3(40.5f, 70000, 0.5f), false, {}},
     };
     for (const Ray& r : rays) {
         Vec3 point(7, 7, 7);
@@ -288,6 +309,40 @@ TEST_F(HeightMapFiles, RayTable) {
         if (r.hit)
             tarvos::test::expectNear(point, r.point, 1e-2f, r.what);
     }
+}
+
+TEST_F(HeightMapFiles, EverySegmentFromAboveTheCeilingToBelowTheGroundMeetsTheSurface) {
+    // A rough map of side 16, and segments from above the highest sample a map can hold to below 0: from
+    // the map and from far outside it, up to five widths of the map long. Each must come through the
+    // surface, at a point between the lowest and the highest corner of its cell.
+    Samples rough(16 * 16);
+    std::uint32_t seed = 61;
+    const auto next = [&seed](std::uint32_t range) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % range;
+    };
+    for (std::uint16_t& h : rough)
+        h = static_cast<std::uint16_t>(next(65536));
+    SmartPtr<HeightMap> map = mapOf(rough);
+    int missed = 0, off = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const Vec3 start(float(next(9600)) / 100 - 40, 65536 + float(next(200000)), float(next(9600)) / 100 - 40);
+        const Vec3 end(start.x + float(next(16000)) / 100 - 80, -1 - float(next(1000)),
+            start.z + float(next(16000)) / 100 - 80);
+        Vec3 point;
+        if (!map->intersectRay(start, end, end - start, point)) {
+            ++missed;
+            continue;
+        }
+        const int cx = int(std::floor(point.x)), cz = int(std::floor(point.z));
+        const std::uint16_t corners[] = {map->getHeight(cx, cz), map->getHeight(cx + 1, cz), map->getHeight(cx, cz + 1),
+            map->getHeight(cx + 1, cz + 1)};
+        const auto [low, high] = std::minmax_element(std::begin(corners), std::end(corners));
+        if (point.y < *low - 1.0f || point.y > *high + 1.0f)
+            ++off;
+    }
+    EXPECT_EQ(missed, 0);
+    EXPECT_EQ(off, 0);
 }
 
 TEST_F(HeightMapFiles, EachCellIsTwoTrianglesAlongItsParityDiagonal) {

@@ -140,6 +140,34 @@ TEST_F(MeshFileTest, DamagedFilesAreRefused) {
     }
 }
 
+TEST_F(MeshFileTest, BlocksThatTogetherAskMoreThanTheFileHoldsAreRefusedBeforeAnyIsMade) {
+    // Twenty headers of 250 vertices without data: each alone fits the bytes left, as the last block's 300
+    // vertices follow them; together they ask for sixteen times the file.
+    std::vector<tarvos::test::MeshFileBlock> blocks(20, meshBlock("hollow", 0));
+    for (tarvos::test::MeshFileBlock& block : blocks)
+        block.vertexCount = 250;
+    blocks.push_back(meshBlock("last", 300));
+    MeshFileDescription render;
+    render.lods = {{blocks}};
+    MeshFileDescription shadow = meshWithLods({3});
+    shadow.shadowLods = std::vector<tarvos::test::MeshFileLod>{{blocks}};
+    for (const auto& [what, mesh] : {std::pair{"a LOD", render}, std::pair{"a shadow LOD", shadow}}) {
+        SCOPED_TRACE(what);
+        const std::string bytes = tool::standardMeshFileBytes(mesh);
+        renderer->vertexBlocks.clear();
+        renderer->indexBlocks.clear();
+        DebugCapture capture;
+        EXPECT_FALSE(loads(bytes));
+        EXPECT_FALSE(capture.errors().empty());
+        std::size_t asked = 0;
+        for (const auto& block : renderer->vertexBlocks)
+            asked += block->bytes.size();
+        for (const auto& block : renderer->indexBlocks)
+            asked += block->bytes.size();
+        EXPECT_LE(asked, bytes.size());
+    }
+}
+
 TEST_F(MeshFileTest, EveryShortenedFileIsRefused) {
     const std::string bytes = tool::standardMeshFileBytes(fullMesh());
     ASSERT_TRUE(loads(bytes));

@@ -99,7 +99,7 @@ TEST_F(TreeMeshTest, ObjectCommandsReachTheActiveObjectsTree) {
     quor::tal2::world::objectManager->setActiveObject(object.get());
     engine.expectSteps({
         {"Object.geometry.color 1/0.5/0", ""},
-        {"Object.geometry.color", "1/0.49803922/0"},
+        {"Object.geometry.color", "1/0.498039/0"},
         {"Object.geometry.applySway 0/1 0.25", ""},
     });
     EXPECT_FLOAT_EQ(made->getSwayer().getAmplitude(), kServerBuild ? 0.0f : 0.25f);

@@ -70,8 +70,9 @@ TEST_F(EditorSavingCommandsTest, SavesGoToTheDefaultFilesUnlessOneIsGiven) {
 }
 
 TEST_F(EditorSavingCommandsTest, LoadsRunTheLevelsScriptsAndTheTemplatesFirst) {
-    mEngine.disk().add("level/Objects.con", "Object.create crate\nObject.name fromDefault\n");
-    mEngine.disk().add("level/more.con", "Object.create crate\nObject.name fromMore\n");
+    const std::string level = "levels/harbour/level/";
+    mEngine.disk().add(level + "Objects.con", "Object.create crate\nObject.name fromDefault\n");
+    mEngine.disk().add(level + "more.con", "Object.create crate\nObject.name fromMore\n");
     mEngine.disk().add("object/ObjectTemplates.con", "ObjectTemplate.create SimpleObject drum\n"
                                                      "ObjectTemplate.hasCollisionPhysics 1\n");
     runSteps({
@@ -83,10 +84,17 @@ TEST_F(EditorSavingCommandsTest, LoadsRunTheLevelsScriptsAndTheTemplatesFirst) {
         {"Object.list", "fromMore\n"},
     });
     // The templates are replaced, so the objects' script finds only the drum.
-    mEngine.disk().add("level/Objects.con", "Object.create drum\nObject.name drum1\nObject.create crate\n");
+    mEngine.disk().add(level + "Objects.con", "Object.create drum\nObject.name drum1\nObject.create crate\n");
     runSteps({
         {"Editor.loadAllTemplatesAndObjects", "1"},
         {"ObjectTemplate.list", "drum\n"},
+        {"Object.list", "drum1\n"},
+    });
+    // What the save writes loads back.
+    runSteps({
+        {"Editor.saveAllObjects", "1"},
+        {"Object.deleteAll", ""},
+        {"Editor.loadAllObjects", "1"},
         {"Object.list", "drum1\n"},
     });
 }

@@ -125,7 +125,7 @@ TEST_F(ObjectEditorCommandsTest, CommandsReadAndWriteTheEditorsSettingsAndCallIt
         {"editor.enableRandColor 0", ""},
         {"editor.randPosVariance", "7"},
         {"editor.randPosVariance 1234.5678", ""},
-        {"editor.randPosVariance", "1234.5677"},
+        {"editor.randPosVariance", "1234.57"},
         {"editor.randTilt", "5"},
         {"editor.randTilt 12", ""},
         {"editor.randOffset", "-0.5"},

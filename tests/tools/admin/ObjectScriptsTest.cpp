@@ -90,8 +90,7 @@ TEST_F(ObjectScriptsTest, SavedObjectsLoadBackToTheSameScript) {
     EXPECT_EQ(file(saved), expected);
     EXPECT_EQ(mEditor.calls, std::vector<std::string>{"deactivateAllObjects"});  // its selection goes
 
-    // Deleted and loaded again (the level's objects load from "level/"), the objects save the same.
-    mEngine.disk().add("level/Objects.con", expected);
+    // Deleted and loaded again from where the save wrote them, the objects save the same.
     EXPECT_EQ(run("Object.deleteAll"), "");
     EXPECT_EQ(run("Object.loadAll"), "1");
     EXPECT_EQ(run("Object.active"), "NoObject");
@@ -164,11 +163,12 @@ TEST_F(ObjectScriptsTest, ALoadRunsTheLevelsScriptFromAnywhereAndAMissingOneDele
     place("crate", "1/0/1", "box");
     DebugCapture debug;
     EXPECT_EQ(run("Object.loadAll missing.con"), "0");
-    EXPECT_EQ(debug.errors(), std::vector<std::string>{"No script level/missing.con to load"});
+    EXPECT_EQ(debug.errors(), std::vector<std::string>{"No script levels/harbour/level/missing.con to load"});
     EXPECT_EQ(objectNames(), "box ");
 
     // A script in another folder that loads the level's objects, run with paths relative to it.
-    mEngine.disk().add("level/more.con", "Object.create barrel\nObject.name b1\nObject.absolutePosition 7/0/7\n");
+    mEngine.disk().add("levels/harbour/level/more.con",
+        "Object.create barrel\nObject.name b1\nObject.absolutePosition 7/0/7\n");
     mEngine.disk().add("scripts/editing/load.con", "Object.loadAll more\n");
     mEngine.console().setUseRelativePaths(true);
     EXPECT_TRUE(mEngine.console().run("scripts/editing/load.con", "", "", "", "", "", "", "", "",

@@ -44,8 +44,8 @@ TEST_F(TemplateScriptsTest, EverySettingReadsBackThroughSaveAllAndLoadAll) {
         {
             {"", "ObjectTemplate.name", "my tank"},
             {"ObjectTemplate.setNetworkableInfo \"tank info\"", "ObjectTemplate.networkableInfo", "tank info"},
-            row("cullRadiusScale", "1234.5678", "1234.5677"),
-            row("mass", "1234.5678", "1234.5677"),
+            row("cullRadiusScale", "1234.5678", "1234.57"),
+            row("mass", "1234.5678", "1234.57"),
             row("isBundable", "0", "0"),
             row("aiTemplate", "\"tank ai\"", "tank ai"),
             // Saved into "object/my tank.con", which the index runs.
@@ -92,6 +92,29 @@ TEST_F(TemplateScriptsTest, SaveAllIndexesTheTemplatesOfFilesOfTheirOwnAndWrites
     EXPECT_EQ(run("ObjectTemplate.loadAll"), "1");
     EXPECT_EQ(run("ObjectTemplate.list"), "big wheel\ntruck\nwheel\nObjectManagerCamera\ncar\n");
     EXPECT_EQ(run("ObjectTemplate.active"), "NoObjectTemplate");
+}
+
+TEST_F(TemplateScriptsTest, SaveAllWritesATemplateWhoseOwnFileCannotBeMadeIntoTheMainFileAtItsPlace) {
+    if (kServerBuild)
+        GTEST_SKIP() << "the server writes no template";
+    runLines({
+        "ObjectTemplate.create SimpleObject wheel",
+        "ObjectTemplate.create SimpleObject a:b",  // no file can be named after it
+        "ObjectTemplate.saveInSeparateFile 1",
+        "ObjectTemplate.mass 7",
+        "ObjectTemplate.create SimpleObject tyre",
+    });
+    DebugCapture debug;
+    EXPECT_EQ(run("ObjectTemplate.saveAll"), "1");
+    EXPECT_EQ(debug.errors(), (Names{"Path outside the game's folders refused: object/a:b.con",
+                                  "ObjectTemplate.saveAll: template a:b cannot be saved into its own file "
+                                  "object/a:b.con; it is saved into object/ObjectTemplates.con"}));
+    EXPECT_EQ(marked(file("object/ObjectTemplates.con")),
+        (Names{"Templates in separate files", "ObjectManagerCamera", "wheel", "a:b", "tyre"}));
+    EXPECT_EQ(run("ObjectTemplate.loadAll"), "1");
+    EXPECT_EQ(run("ObjectTemplate.list"), "ObjectManagerCamera\nwheel\na:b\ntyre\n");
+    runLines({"ObjectTemplate.active a:b"});
+    EXPECT_EQ(run("ObjectTemplate.mass"), "7");
 }
 
 // A bundle "tank" saved in a file of its own, with a member of every kind that brings parts along.

@@ -166,6 +166,10 @@ TEST_F(ObjectGridCommandsTest, TheExtentOfTheSaveableObjectsAndTheObjectsOutside
     PlayerObject* single = placed(Pos3(1, 2, 3), true);
     runAll({{"ObjectGrid.getMinMaxObject", "1/2/3 1/2/3"}});
     single->immediateDestroy();
+    // A result prints six significant digits, as every console result does.
+    single = placed(Pos3(1234.5678f, 0.1f, -0.33333334f), true);
+    runAll({{"ObjectGrid.getMinMaxObject", "1234.57/0.1/-0.333333 1234.57/0.1/-0.333333"}});
+    single->immediateDestroy();
 
     PlayerObject* west = placed(Pos3(-512, 2.5f, -480), true, "west");
     PlayerObject* east = placed(Pos3(610, 96, 512), true);

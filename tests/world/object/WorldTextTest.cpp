@@ -118,11 +118,11 @@ TEST(WorldValueText, VectorsAndNumbers) {
     EXPECT_EQ(written(Vec2(0.25f, 4)), "0.25/4");
     EXPECT_EQ(written(true), "1");
     EXPECT_EQ(written(0.5f), "0.5");
-    // Floats in the shortest form that reads back exactly; six digits where they suffice.
-    EXPECT_EQ(written(1234.5678f), "1234.5677");
-    EXPECT_EQ(written(Vec3(0.1f, 1.0f / 3.0f, 1e6f)), "0.1/0.33333334/1e+06");
-    for (float value : {1234.5678f, 1.0f / 3.0f, -1e-20f, 3.4028235e38f, 16777217.0f, 0.1f})
-        EXPECT_EQ(readBack<float>(written(value)), value) << written(value);
+    // Floats as every console result prints them: six significant digits (scripts write them exactly).
+    EXPECT_EQ(written(1234.5678f), "1234.57");
+    EXPECT_EQ(written(Vec3(0.1f, 1.0f / 3.0f, 1e6f)), "0.1/0.333333/1e+06");
+    EXPECT_EQ(written(16777217.0f), "1.67772e+07");
+    EXPECT_EQ(written(-1e-20f), "-1e-20");
 
     const Vec3 spaced = readBack<Vec3>(" 1 , 2 ;3");  // blanks skipped, any separator
     EXPECT_EQ(spaced, Vec3(1, 2, 3));

@@ -170,12 +170,12 @@ TEST_F(LodCommandsTest, SavedTemplatesReloadToTheSameSettings) {
     const ScriptSetting script{"", "LodSelectorTemplate.printScript", std::nullopt};
     scripts.expectSettingsReadBack("LodSelectorTemplate.create DistanceSelector \"far away\"",
         {name, path,
-            {"LodSelectorTemplate.addLodDistance 1234.5678", "lodSelectorTemplate.getLodDistance 0", "1234.5677"},
+            {"LodSelectorTemplate.addLodDistance 1234.5678", "lodSelectorTemplate.getLodDistance 0", "1234.57"},
             {"LodSelectorTemplate.addLodDistance 1e-7", "lodSelectorTemplate.getLodDistance 0", "1e-07"}},
         store);
     scripts.expectSettingsReadBack("LodSelectorTemplate.create CompareSelector \"far away\"",
         {name, path,
-            {"LodSelectorTemplate.addLodComparison 1234.5678", "lodSelectorTemplate.getLodComparison 0", "1234.5677"}},
+            {"LodSelectorTemplate.addLodComparison 1234.5678", "lodSelectorTemplate.getLodComparison 0", "1234.57"}},
         store);
     scripts.expectSettingsReadBack("LodSelectorTemplate.create DistCompareSelector \"far away\"",
         {name, path, {"LodSelectorTemplate.addLodDistance 1234.5678", script.read, std::nullopt},
@@ -183,7 +183,7 @@ TEST_F(LodCommandsTest, SavedTemplatesReloadToTheSameSettings) {
         store);
     scripts.expectSettingsReadBack("LodSelectorTemplate.create DistCompareSelector2 \"far away\"",
         {name, path, {"LodSelectorTemplate.hasDestroyedLod 1", "lodSelectorTemplate.hasDestroyedLod", "1"},
-            {"LodSelectorTemplate.addLodDistance 1234.5678", "lodSelectorTemplate.getLodDistance 0", "1234.5677"},
+            {"LodSelectorTemplate.addLodDistance 1234.5678", "lodSelectorTemplate.getLodDistance 0", "1234.57"},
             {"LodSelectorTemplate.addLodComparison 1234.5678", script.read, std::nullopt}},
         store);
 }

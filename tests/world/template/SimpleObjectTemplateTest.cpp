@@ -127,7 +127,7 @@ TEST_F(SimpleObjectTemplateTest, SettingsAreReadAndWrittenOnTheActiveSimpleTempl
         {"ObjectTemplate.hitPoints -5", ""},
         {"ObjectTemplate.hitPoints", "0"},
         {"ObjectTemplate.maxHitPoints 1e12", ""},
-        {"ObjectTemplate.maxHitPoints", "4.2949673e+09"},
+        {"ObjectTemplate.maxHitPoints", "4.29497e+09"},
         {"ObjectTemplate.addToCollisionGroup 1", ""},
         {"ObjectTemplate.addToCollisionGroup 4", ""},
         {"ObjectTemplate.addToCollisionGroup -1", "Wrong argument 1: \"-1\" does not read as U32!"},

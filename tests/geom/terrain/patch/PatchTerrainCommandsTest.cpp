@@ -56,7 +56,7 @@ TEST_F(PatchTerrainCommandsTest, TemplateSettingsNeedAnActiveTerrainTemplate) {
         {"GeometryTemplate.waveHeight 2.5", ""},
         {"GeometryTemplate.waveHeight", "2.5"},  // stored
         {"GeometryTemplate.yScale 1234.5678", ""},
-        {"GeometryTemplate.yScale", "1234.5677"},  // results read back as the float they are
+        {"GeometryTemplate.yScale", "1234.57"},  // results read back as the float they are
         {"GeometryTemplate.waterTexScale", "0.004/0.012/0.01"},
         {"GeometryTemplate.mergeLightmaps 1", "Too few arguments, the min no of arguments is 2!"},
         {"GeometryTemplate.mergeLightmaps 1 2", ""},

@@ -22,7 +22,7 @@ TEST_F(PatchWaterCommandsTest, WaterSettingsActOnThePatchTerrainsWater) {
         {"Water.deepColor", "0.3/0.3/0.3"},
         {"Water.shallowColor", "1/1/1"},
         {"Water.waterShallowAlpha 0.5", ""},
-        {"Water.waterShallowAlpha", "0.49803922"},  // stored as 127
+        {"Water.waterShallowAlpha", "0.498039"},  // stored as 127
         {"Water.waterShallowAlpha 2", ""},
         {"Water.waterShallowAlpha", "2"},
         {"Water.Color 1/0/0", ""},

@@ -2,6 +2,7 @@
 // chessboard triangles, rays, and the edits that refresh the variance trees of the patches they touch.
 #include "geom/api/IHeightMap.h"
 #include "tests/geom/terrain/roam/RoamTerrainFixture.h"
+#include "tests/support/ExpectNear.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,10 @@ TEST_F(RoamTerrainQueriesTest, RaysDownHitAndRaysUpDoNot) {
         facing, depth, distance, nullptr));
     EXPECT_FALSE(terrain->getDistanceToGeometry(false, identity, Vec3(100, 50, 100), Vec3(0, -10, 0), normal, point,
         facing, depth, distance, nullptr));
+    // From above the highest height a sample can give (65535 raw, 153.6 here), slanting down.
+    EXPECT_TRUE(terrain->getDistanceToGeometry(false, identity, Vec3(100, 200, 100), Vec3(40, -250, 0), normal, point,
+        facing, depth, distance, nullptr));
+    tarvos::test::expectNear(point, Vec3(131.04f, 6, 100), 1e-2f, "from above");
 }
 
 TEST_F(RoamTerrainQueriesTest, BrushEditsRefreshThePatchesTheyTouch) {
@@ -118,6 +123,37 @@ TEST_F(RoamTerrainQueriesTest, BrushEditsRefreshThePatchesTheyTouch) {
     // setArea takes world heights; the map is edited in raw units.
     terrain->setArea(800, 800, 16, 16, 6);
     EXPECT_FLOAT_EQ(terrain->getHeight(804, 804), 6);
+}
+
+TEST_F(RoamTerrainQueriesTest, EditsAnswerWhetherTheHeightMapCouldBeDeformed) {
+    RoamTerrain* terrain = makeFlat(64, 512);
+    ASSERT_NE(terrain, nullptr);
+    SmartPtr<SquareBrush> brush(new SquareBrush(3, 500));
+    struct Edit {
+        const char* what;
+        std::function<bool()> edit;
+    };
+    const Edit edits[] = {
+        {"add", [&] { return terrain->addArea(16, 16, brush.get()); }},
+        {"add, scaled", [&] { return terrain->addArea(16, 16, brush.get(), 0.5f); }},
+        {"subtract", [&] { return terrain->subArea(16, 16, brush.get()); }},
+        {"subtract, scaled", [&] { return terrain->subArea(16, 16, brush.get(), 0.5f); }},
+        {"set a rectangle", [&] { return terrain->setArea(16, 16, 24, 24, 3.0f); }},
+        {"set through a brush", [&] { return terrain->setArea(16, 16, brush.get(), 3.0f); }},
+        {"smooth", [&] { return terrain->smoothArea(16, 16, brush.get(), 1.0f); }},
+    };
+    for (const Edit& e : edits)
+        EXPECT_TRUE(e.edit()) << e.what;
+    // A height map that cannot be deformed: every edit answers false and changes nothing.
+    const float height = terrain->getHeight(20, 20);
+    {
+        tarvos::test::ScopedSlot<IHeightMap*> fixed(heightMap, brush.get());
+        for (const Edit& e : edits)
+            EXPECT_FALSE(e.edit()) << e.what;
+        EXPECT_FALSE(terrain->load(tarvos::test::gamePath("maps/hm")));
+    }
+    EXPECT_EQ(brush->getHeight(0, 0), 500);
+    EXPECT_EQ(terrain->getHeight(20, 20), height);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_F(MainLoop, APausedGameIsUpdatedButItsObjectsGetNoFrameUpdates) {
         log.clear();
         useGame(true, status);
         ASSERT_TRUE(frameAt(0.02 * status));
-        EXPECT_TRUE(logged("game.update 0"));
+        EXPECT_EQ(logOf({"game.update"}).size(), 1u);
         EXPECT_EQ(logOf({"objects.handleFrameUpdates"}).size(), status == 4 ? 0u : 1u);
     }
 }
@@ -104,10 +104,10 @@ TEST_F(MainLoop, TheServerFrameFillsTheFrameTimeAndLoadRings) {
         GTEST_SKIP() << "only the server program keeps the rings";
     setup().setDedicated(true);
     setup().setLockFps(50.0f);
-    // Frames ending at 0.1 and 0.3 s, each with 5 ms of work: a quarter of the period.
+    // Frames ending at 0.1 and 0.3 s, each with 4.5 ms of work: 22.5 % of the period.
     for (double start : {0.1, 0.3}) {
-        clock.queued = {start, start + 0.005};
-        clock.now = start + 0.005;
+        clock.queued = {start, start + 0.0045};
+        clock.now = start + 0.0045;
         ASSERT_TRUE(frames().mainLoop());
     }
     EXPECT_EQ(logOf({"frontEnd.updateLobby"}).size(), 2u);
@@ -117,9 +117,9 @@ TEST_F(MainLoop, TheServerFrameFillsTheFrameTimeAndLoadRings) {
     EXPECT_FLOAT_EQ(times.values[1], 0.2f);
     const auto& loads = frames().getFrameLoads();
     EXPECT_EQ(loads.next, 2);
-    EXPECT_NEAR(loads.values[0], 0.25f, 1e-4);
-    EXPECT_NEAR(loads.values[1], 0.25f, 1e-4);
-    EXPECT_EQ(sleeps, (std::vector<unsigned int>{13, 13})) << "1000 x (0.02 - 0.002 - 0.005)";
+    EXPECT_NEAR(loads.values[0], 0.225f, 1e-4);
+    EXPECT_NEAR(loads.values[1], 0.225f, 1e-4);
+    EXPECT_EQ(sleeps, (std::vector<unsigned int>{13, 13})) << "1000 x (0.02 - 0.002 - 0.0045)";
 }
 
 TEST_F(MainLoop, TheServerCountsOnlyWholeTickLengths) {

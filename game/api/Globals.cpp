@@ -3,8 +3,10 @@
 #include "game/api/IFrontEnd.h"
 #include "game/api/IGame.h"
 #include "game/api/IGamePlayPage.h"
+#include "game/api/IHudManager.h"
 #include "game/api/IHudWeaponElement.h"
 #include "game/api/IMaterialManager.h"
+#include "game/api/IMenuPages.h"
 #include "game/api/IScoreManager.h"
 #include "game/api/ISetup.h"
 #include "game/api/IShell.h"
@@ -18,6 +20,8 @@ ISetup* setup = nullptr;
 GwMenu* gwMenu = nullptr;
 IGamePlayPage* gamePlayPage = nullptr;
 IHudWeaponElement* hudWeaponElement = nullptr;
+IHudManager* hudManager = nullptr;
+IMenuPages* menuPages = nullptr;
 ISoundSetup* soundSetup = nullptr;
 IShell* shell = nullptr;
 IFrontEnd* frontEnd = nullptr;

@@ -1,6 +1,10 @@
 #pragma once
-// The game's root menu, as far as simple objects (soldiers' voices follow the team skin), the level
-// loader, the game base and the game player use it.
+// The game's root menu and HUD, as far as simple objects (soldiers' voices follow the team skin), the level
+// loader, the game base, the game player and the application's frame and input keys use it. The operations
+// of the frame and the keys have neutral bodies here so that fakes name only what they use; the root menu
+// replaces every one.
+#include "io/api/Input.h"
+
 #include <string>
 
 namespace quor::tal2::world {
@@ -27,6 +31,43 @@ public:
     virtual void checkLanguageSoundDir() = 0;
     // The player's vehicle lost hit points: the HUD's hook.
     virtual void playerLostHp(int playerId) = 0;
+
+    // Once per frame.
+    virtual void update() {}
+    virtual bool isMultiplayerGame() { return false; }
+    virtual bool isInGame() { return false; }
+    virtual bool gameStarted() { return false; }
+    // A switch of the menu data ("ShowIngameChat", "IsSplashscreen", "IsMainMenu").
+    virtual bool getMenuSwitch(const std::string&) { return false; }
+    // Seconds until the Menu key acts again.
+    virtual float getKeyDelay() { return 0.0f; }
+    virtual void postShowEvent() {}
+    virtual void playMusic(int) {}
+    virtual void hideAllDialog() {}
+    // Ends the program: the application's quit flag.
+    virtual void exit() {}
+    // The front end's own pass over the ticks of the frame (tick length, ticks due).
+    virtual void updateMainMenu(float, float) {}
+    // The game keys of one sample (with the tick length).
+    virtual void setGameInput(float, quor::tal2::io::GameInput&) {}
+
+    // Chat: the open box takes the keys; true when its line is finished (the toggle key closes it).
+    virtual bool handleChatInput(quor::tal2::io::GameInput&, int) { return false; }
+    // Open the box for all or for the team and set the application's chat-open flag.
+    virtual void enableSayAllChatBox() {}
+    virtual void enableSayTeamChatBox() {}
+    // One of the two boxes is open.
+    virtual bool isChatBoxOpen() { return false; }
+    virtual bool ignorePlayerInput() { return false; }
+
+    // The map and the cameras a player may pick.
+    virtual void toggleMapZoomLevel() {}
+    virtual void toggleFullscreenMap() {}
+    virtual void setOldDirectionBar() {}
+    virtual bool isSelectingCamera() { return false; }
+    virtual void nextCamera() {}
+    virtual void previousCamera() {}
+    virtual void selectCamera() {}
 
 protected:
     ~GwMenu() = default;

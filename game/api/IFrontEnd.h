@@ -34,6 +34,8 @@ public:
     // The server program's lobby (with the root menu, or none) and its matchmaking hosts ("matchnet", "lan").
     virtual bool createLobby(bool withRootMenu) = 0;
     virtual void deleteLobby() = 0;
+    // Once per frame of the server program.
+    virtual void updateLobby() = 0;
     virtual void stopHostMatchmaking(const std::string& backEnd) = 0;
     // The level manager, filled from the levels folder.
     virtual bool createLevelManager(const std::string& levelsFolder) = 0;

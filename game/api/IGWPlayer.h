@@ -8,6 +8,9 @@ namespace quor::tal2::world {
 class ICameraObject;
 class IPlayerObject;
 }
+namespace quor::tal2::rend {
+class IRenderView;
+}
 
 namespace quor::gw {
 
@@ -41,6 +44,8 @@ public:
     virtual quor::tal2::world::IObject* getDefaultVehicle() { return nullptr; }
     // The round trip to the player's machine in milliseconds, as the player record replicates it.
     virtual int getPing() { return 0; }
+    // The view the player's frame is drawn into; none for players without one.
+    virtual quor::tal2::rend::IRenderView* getRenderView() { return nullptr; }
 
 protected:
     ~IGWPlayer() = default;

@@ -1,6 +1,6 @@
 #pragma once
 // The name tags the application object keeps over other players; made at engine start-up with the tags'
-// distance and scope, deleted at shut-down.
+// distance and scope, updated every rendered frame, deleted at shut-down.
 #include <functional>
 #include <memory>
 
@@ -9,6 +9,8 @@ namespace quor::gw {
 class INametags {
 public:
     virtual ~INametags() = default;
+    // The tags' fading and spotting over the frame.
+    virtual void Update(float frameTime) = 0;
 };
 
 // Makes the name tags; null in a program without them.

@@ -1,7 +1,8 @@
 #pragma once
 // The game application's render setup as the application object starts, drives and closes it: its managers,
-// the renderer and its window, fonts, the load screen, full screen and the texture settings it chose. Only
-// the game application has one; a program without it has no window and draws nothing.
+// the renderer and its window, fonts, the load screen, full screen and the texture settings it chose, the
+// frame it draws with its intro movies, overlays and screenshots. Only the game application has one; a
+// program without it has no window, draws nothing and shows no console overlay.
 namespace quor::gw {
 
 class IRenderSetup {
@@ -31,6 +32,26 @@ public:
     // The video settings' texture mip-map bias and mip filter (a Direct3D 8 texture filter).
     virtual float getMipMapBias() = 0;
     virtual unsigned int getMipFilter() = 0;
+
+    // The frame: draws it (false when drawing failed), or only the intro movie while movies are queued.
+    virtual bool render() = 0;
+    virtual bool hasIntroMovies() = 0;
+    // Keeps the visible objects' transformations for drawing between the ticks that follow.
+    virtual void storeObjectStateOfVisibleObjects() = 0;
+    // Frames drawn ahead of the ticks; off: every frame waits for a tick.
+    virtual bool getExtrapolateFrame() = 0;
+    // Without rendering: the console, or the statistics, as text.
+    virtual void drawTextConsole() = 0;
+    virtual void drawTextStats() = 0;
+    virtual bool getConsoleOverlay() = 0;
+    virtual void setConsoleOverlay(bool shown) = 0;
+    // Saves the back buffer as a screenshot.
+    virtual void createBackBufferImage() = 0;
+    // Rendering paused while the window lost its device; the window shown again and the renderer's
+    // resources made valid when it comes back.
+    virtual void setPauseRendering(bool paused) = 0;
+    virtual void setWindowVisible(bool visible) = 0;
+    virtual void validateResources() = 0;
 
 protected:
     ~IRenderSetup() = default;

@@ -1,9 +1,9 @@
 #pragma once
 // The application object's content: where settings files are read and written, the program's language, the
-// installed mods and their archives, the pre-start-up step, the menus' start and the world's loading. The
-// application object calls them through this part; without it settings lie in the shipped settings folder
-// ("mods/TARVOS/"), the language is English, only the running mod counts as installed and nothing is
-// mounted, loaded or started.
+// installed mods and their archives, the pre-start-up step, the menus' start, the world's loading and the
+// game's pause. The application object calls them through this part; without it settings lie in the shipped
+// settings folder ("mods/TARVOS/"), the language is English, only the running mod counts as installed and
+// nothing is mounted, loaded, started or paused.
 #include <string>
 
 namespace quor::gw {
@@ -34,6 +34,9 @@ public:
     // False when no world is loaded.
     virtual bool unloadWorld() = 0;
     virtual bool getWorldLoaded() = 0;
+    // Asks the game to pause or resume (with or without the pause message); the main loop applies a
+    // pending request between frames.
+    virtual void toggleGamePause(bool showMessage) = 0;
 
 protected:
     ~ISetupContent() = default;

@@ -1,8 +1,7 @@
 #pragma once
 // The application object's frame and its records: the debug callback and log files, the window messages,
 // the main loop and the threaded input that samples the devices. The application object calls them through
-// this part; a program without it installs no callback, pumps no messages, runs no frame and samples no
-// input.
+// this part: its own (game/app/SetupLoop.h), or one a test hands it.
 #include "io/api/GamePath.h"
 
 namespace quor::gw {

@@ -1,10 +1,11 @@
 #pragma once
-// The program's shell as the application object calls it: window focus, the low-level keyboard hook that
-// keeps task-switch keys from a full-screen game, message boxes, preferences, relaunching the program, the
-// server program's quit request and status screen, fatal alerts and the end of the process. Each program's
+// The program's shell as the application object calls it: window messages and focus, the low-level keyboard
+// hook that keeps task-switch keys from a full-screen game, message boxes, preferences, relaunching the
+// program, the server program's quit request and status screen, fatal alerts and the end of the process. Each program's
 // entry fills the slot with its own shell. Without one the program has no window: no message, focus, hook,
 // box or preference, no quit request and no status screen, and a relaunch starts nothing; a fatal alert and
 // the end of the process still end it.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,14 @@ struct KeyboardHookEvent {
     unsigned int virtualKey = 0;
     // Bit 0x20: Alt is held.
     unsigned int flags = 0;
+};
+
+// One window message as the system queues it.
+struct WindowMessage {
+    void* window = nullptr;
+    unsigned int message = 0;
+    std::uintptr_t firstParameter = 0;
+    std::intptr_t secondParameter = 0;
 };
 
 // A hook procedure: 1 swallows the event, anything else is what the next hook answered.
@@ -29,6 +38,11 @@ public:
 
 class IShell {
 public:
+    // Takes the next pending window message off the queue; false when none waits.
+    virtual bool peekMessage(WindowMessage& message) = 0;
+    virtual void translateMessage(const WindowMessage& message) = 0;
+    // Hands the message to the window's message handlers.
+    virtual void dispatchMessage(const WindowMessage& message) = 0;
     // Native window handles; null for none.
     virtual void* getFocus() = 0;
     virtual void setFocus(void* window) = 0;

@@ -11,6 +11,7 @@
 #include "game/api/ISetupServerSettings.h"
 #include "game/api/IShell.h"
 #include "game/app/ProcessIdFile.h"
+#include "game/app/SetupLoop.h"
 #include "game/rules/EventLogger.h"
 #include "game/rules/GameWords.h"
 #include "io/api/Console.h"
@@ -51,6 +52,9 @@ Setup::Setup(const SetupParts& parts, const SetupHooks& hooks)
     : mParts(parts), mHooks(hooks), mModules(programIsServer()), mConsoleRun(io::remoteConsole, "ConsoleRun"),
       mConsoleMessage(io::remoteConsole, "ConsoleMessage"), mConsoleInfo(io::remoteConsole, "ConsoleInfo") {
     initProgramState();
+    mOwnLoop = std::make_unique<SetupLoop>(*this);
+    if (!mParts.loop)
+        mParts.loop = mOwnLoop.get();
     setup = this;
     soundSetup = this;
     std::srand(mHooks.seed ? mHooks.seed() : timeSeed());
@@ -272,6 +276,28 @@ bool Setup::closeWorld() {
 }
 
 bool Setup::worldLoaded() { return mParts.content && mParts.content->getWorldLoaded(); }
+
+bool Setup::hasFocus() const {
+    void* window = windowHandle();
+    return shell && window && shell->getFocus() == window;
+}
+
+bool Setup::getConsoleOverlay() const { return mParts.renderSetup && mParts.renderSetup->getConsoleOverlay(); }
+
+void Setup::setConsoleOverlay(bool shown) {
+    if (mParts.renderSetup)
+        mParts.renderSetup->setConsoleOverlay(shown);
+}
+
+void Setup::toggleGamePause(bool showMessage) {
+    if (mParts.content)
+        mParts.content->toggleGamePause(showMessage);
+}
+
+int Setup::displayErrorWindow(const std::string& text) {
+    mStatusMonitor.reset();
+    return shell ? shell->messageBox(text, std::string(), 0) : 0;
+}
 
 void Setup::exitProcess(int code) {
     if (shell)

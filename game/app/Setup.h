@@ -36,10 +36,12 @@ class ISetupLoop;
 class ISetupMapList;
 class ISetupServerSettings;
 class IStatusMonitor;
+class SetupLoop;
 struct StartRequests;
 
 // The application's parts that later work supplies; not owned. Null: the program has none.
 struct SetupParts {
+    // Null: the application object's own frames, input and log (SetupLoop).
     ISetupLoop* loop = nullptr;
     ISetupContent* content = nullptr;
     ISetupServerSettings* serverSettings = nullptr;
@@ -176,9 +178,34 @@ public:
     // The named quit event another program signals to end a server; null when it could not be made.
     void* getQuitEvent() const { return mQuitEvent; }
     quor::tal2::io::Server* getRemoteConsoleServer() const { return mRemoteConsole.get(); }
+    // Shows the text in a message box (the server program first deletes its status screen, which would
+    // hide the box); the button pressed.
+    int displayErrorWindow(const std::string& text);
     bool getRemoteConsoleRunning() const { return mRemoteConsoleRunning; }
     INametags* getNametags() const { return mNametags.get(); }
     const ModuleTable& getModules() const { return mModules; }
+
+    // The frames, the input step and the log files.
+    SetupLoop& getLoop() { return *mOwnLoop; }
+    void setLockFps(float fps) { mLockFps = fps; }
+    IRenderSetup* getRenderSetup() const { return mParts.renderSetup; }
+    void* getWindowHandle() const { return windowHandle(); }
+    // The window is the focus window; false without a window.
+    bool hasFocus() const;
+    // The render setup's console overlay; never shown without one.
+    bool getConsoleOverlay() const;
+    void setConsoleOverlay(bool shown);
+    bool worldLoaded();
+    // 0 for a single-player game.
+    int getGameMode() const { return mGameMode; }
+    // Asks for a pause toggle of the game (the content part applies it).
+    void toggleGamePause(bool showMessage);
+    // The ids of the local players; the first is the main player.
+    const std::vector<int>& getLocalPlayers() const { return mLocalPlayers; }
+    void setLocalPlayers(const std::vector<int>& players) { mLocalPlayers = players; }
+    int getNrOfPlayers() const { return static_cast<int>(mLocalPlayers.size()); }
+    void sleepMs(unsigned int milliseconds) const;
+    void exitProcess(int code);
 
 private:
     enum class OptionsOutcome { Start, Done };
@@ -213,18 +240,15 @@ private:
     bool waitForFocus(bool giveFocus);
     void pumpMessages();
     void* windowHandle() const;
-    void sleepMs(unsigned int milliseconds) const;
 
     // World steps.
     void serveFirstGame();
     void openFrontEndPage();
-    bool worldLoaded();
 
     // The relaunch's mod: the one given when it is installed and a plain name, else the running one.
     std::string relaunchModId(const std::string& modId);
     void closeQuitEvent();
     void relaunchSelf(const std::string& commandLine);
-    void exitProcess(int code);
 
     // Where the two programs differ (game/app/client/, game/app/server/).
     static bool programIsServer();
@@ -314,6 +338,9 @@ private:
     std::unique_ptr<INametags> mNametags;
     // The render view the server program made for itself (none in the game).
     quor::tal2::SmartPtr<quor::tal2::IBase> mOwnRenderView;
+    std::vector<int> mLocalPlayers;
+    // Last: it refers to the rest of the object, so it goes first.
+    std::unique_ptr<SetupLoop> mOwnLoop;
 };
 
 // The console's exit command: sets the application object's quit flag.

@@ -23,6 +23,8 @@ public:
     bool initSoundFormat();
     // Closes what initSound opened; always true.
     bool shutdownSound();
+    // The frame's time: the sound engine is updated once a period has gathered (the game application's).
+    void updateSound(float frameTime);
 
     void setAreaObject(quor::tal2::world::IAreaObject* object) override { mAreaObject = object; }
     quor::tal2::world::IAreaObject* getAreaObject() override { return mAreaObject; }
@@ -53,6 +55,7 @@ private:
     quor::tal2::Vec3 mReserve2dStereoChans{0.0f, 0.0f, 0.0f};
     quor::tal2::Vec3 mRelaxHwReservations{0.0f, 0.0f, 0.0f};
     float mUpdatePeriod = 1.0f / 15.0f;
+    float mAccumulatedTime = 0.0f;
     int mHardwareVoiceLimit = 32;
     quor::tal2::world::IAreaObject* mAreaObject = nullptr;
 };

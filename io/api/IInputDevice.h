@@ -27,6 +27,8 @@ public:
     virtual void setInvertAxis(InputDeviceAxes axis, bool invert) = 0;
     // The factor applied to the axis when it is read; an axis the device lacks is ignored.
     virtual void setAxisScale(InputDeviceAxes axis, float scale) = 0;
+    // Any of the buttons of the mask (IDButton_0 = 1, IDButton_1 = 2, ...) is held.
+    virtual bool buttonDown(InputDeviceButtons buttons) = 0;
 
 protected:
     ~IAdvancedInputDevice() = default;

@@ -19,9 +19,9 @@ public:
         executed.insert(executed.end(), lines.begin(), lines.end());
     }
     void output(const std::string& text) override { printed.push_back(text); }
-    void updateAsciiKey(char) override {}
-    void updateGameInput(const quor::tal2::io::GameInput&) override {}
-    void updateKeyMacros(const quor::tal2::io::GameInput&) override {}
+    void updateAsciiKey(char key) override { typed += key; }
+    void updateGameInput(const quor::tal2::io::GameInput&) override { ++gameInputs; }
+    void updateKeyMacros(const quor::tal2::io::GameInput&) override { ++keyMacroInputs; }
     void getLines(int, std::vector<std::string>&) const override {}
     bool run(const std::string& name, const std::string&, const std::string&, const std::string&,
         const std::string&, const std::string&, const std::string&, const std::string&, const std::string&,
@@ -71,6 +71,10 @@ public:
     std::vector<std::string> executed;
     std::vector<std::string> printed;
     std::vector<std::string> ran;
+    // The characters typed into the line, and the samples given to the overlay and the key macros.
+    std::string typed;
+    int gameInputs = 0;
+    int keyMacroInputs = 0;
 };
 
 }  // namespace tarvos::test

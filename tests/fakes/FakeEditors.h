@@ -1,8 +1,13 @@
 #pragma once
 // An object editor that records what the object administration and the editor commands ask of it: the
-// operations that act go to a call log, the settings are kept as given.
+// operations that act go to a call log, the settings are kept as given. A tool handler and a terrain editor
+// that write what the application asks of them to a call log.
+#include "tests/fakes/CallLog.h"
 #include "tools/api/IObjectEditor.h"
+#include "tools/api/ITerrainEditor.h"
+#include "tools/api/IToolHandler.h"
 #include "world/api/IObjectTemplate.h"
+#include "world/api/IPlayer.h"
 
 #include <set>
 #include <sstream>
@@ -90,6 +95,36 @@ private:
         out << v;
         return out.str();
     }
+};
+
+// Registers every tool but those in refused; "tools.updateActiveToolsInput <player>" per sample.
+class FakeToolHandler : public quor::tal2::tool::IToolHandler {
+public:
+    explicit FakeToolHandler(CallLog& log) : log(log) {}
+    bool registerTool(const std::string& name) override { return !refused.count(name); }
+    bool isAnyToolActive() override { return anyActive; }
+    void updateActiveToolsInput(float, quor::tal2::io::GameInput&, quor::tal2::io::PlayerInput&,
+        quor::tal2::world::IPlayer* player) override {
+        log.push_back("tools.updateActiveToolsInput " + (player ? player->getName() : std::string("null")));
+    }
+    CallLog& log;
+    std::set<std::string> refused;
+    bool anyActive = false;
+};
+
+// "terrainEditor.update" per sample, "terrainEditor.updateState <n>" per frame.
+class FakeTerrainEditor : public quor::tal2::tool::ITerrainEditor {
+public:
+    explicit FakeTerrainEditor(CallLog& log) : log(log) {}
+    bool isActive() override { return active; }
+    quor::tal2::Mat4 getCameraMatrix() override { return camera; }
+    void updateState(char state) override { log.push_back("terrainEditor.updateState " + std::to_string(int(state))); }
+    void update(quor::tal2::io::PlayerInput&, quor::tal2::io::GameInput&, float) override {
+        log.push_back("terrainEditor.update");
+    }
+    CallLog& log;
+    bool active = true;
+    quor::tal2::Mat4 camera;
 };
 
 }  // namespace tarvos::test

@@ -10,6 +10,7 @@
 #include "game/api/IGame.h"
 #include "game/api/IMaterialManager.h"
 #include "game/api/IScoreManager.h"
+#include "io/api/Input.h"
 #include "tests/fakes/CallLog.h"
 #include "tests/fakes/CountedFake.h"
 #include "world/api/IItemObject.h"
@@ -300,6 +301,16 @@ public:
     void removeScoutCamera(IObject* object) override { log.push_back("game.removeScoutCamera " + logName(object)); }
     int getMaxNrOfPlayers() override { return maxPlayers; }
     int getCurrentInputIndex() override { return inputIndex; }
+    void update(int ticks, float) override { log.push_back("game.update " + std::to_string(ticks)); }
+    // The sample's Fire value, to tell a cleared sample from one that went through.
+    void addPlayerInput(int id, const quor::tal2::io::PlayerInput& input) override {
+        log.push_back("game.addPlayerInput " + std::to_string(id));
+        playerInputs.push_back(input);
+    }
+    quor::tal2::world::IPlayer* getPlayer(int id) override {
+        auto it = players.find(id);
+        return it == players.end() ? nullptr : it->second;
+    }
     void triggerObjectSpawner(unsigned int id) override {
         log.push_back("game.triggerObjectSpawner " + std::to_string(id));
     }
@@ -317,6 +328,8 @@ public:
     CallLog& log;
     std::function<IObject*(const quor::tal2::world::IObjectTemplate*, const quor::tal2::Pos3&, const Vec3&)>
         makeSpawned;
+    std::vector<quor::tal2::io::PlayerInput> playerInputs;
+    std::map<int, quor::tal2::world::IPlayer*> players;
     int maxPlayers = 64;
     int inputIndex = 0;  // the action number being simulated
     int status = 1;

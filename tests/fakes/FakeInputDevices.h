@@ -21,7 +21,9 @@ public:
     void setAxisScale(io::InputDeviceAxes axis, float scale) override {
         calls.push_back("scale " + std::to_string(axis) + " " + std::to_string(scale));
     }
+    bool buttonDown(io::InputDeviceButtons mask) override { return (buttons & mask) != 0; }
     std::vector<std::string> calls;
+    unsigned int buttons = 0;  // the buttons held
 };
 
 class FakeKeyboard : public RefCounted<io::IInputDevice> {};

@@ -32,10 +32,16 @@ public:
     CallLog& log;
 };
 
-// The HUD's weapon element: the slots it is told to show, in order.
+// The HUD's weapon element: the slots it is told to show, in order; no item is being picked.
 class FakeHudWeaponElement : public quor::gw::IHudWeaponElement {
 public:
     void selectItem(int slot) override { selected.push_back(slot); }
+    void nextItem() override {}
+    void previousItem() override {}
+    bool isSelectingItem() override { return false; }
+    bool isSelectionConfirmed() override { return false; }
+    int getSelectedItem() override { return 0; }
+    void stopSelectingItem() override {}
     std::vector<int> selected;
 };
 

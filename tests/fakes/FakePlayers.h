@@ -7,6 +7,7 @@
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "game/api/IGWPlayer.h"
+#include "world/api/ICameraObject.h"
 #include "world/api/IConsoleSaveable.h"
 #include "world/api/IPlayer.h"
 
@@ -161,6 +162,40 @@ public:
 
 private:
     std::vector<quor::tal2::SmartPtr<FakePlayer>> mCreated;
+};
+
+// A camera whose transformation and mouse-look toggle are the test's; view modes are all allowed.
+class FakeCameraObject : public quor::tal2::RefCounted<quor::tal2::world::ICameraObject> {
+public:
+    using Mat4 = quor::tal2::Mat4;
+    bool getTransformation(float, Mat4& out) override {
+        out = transformation;
+        return true;
+    }
+    bool setViewMode(quor::tal2::world::CameraViewMode value, quor::tal2::world::IObject*, bool) override {
+        mode = value;
+        return true;
+    }
+    quor::tal2::world::CameraViewMode getViewMode() override { return mode; }
+    bool getUseOutsideHudOffset() override { return false; }
+    void setUseOutsideHudOffset(bool) override {}
+    bool isActive() override { return true; }
+    void setIsActive(bool) override {}
+    int getCameraId() override { return 0; }
+    bool prevViewMode() override { return true; }
+    void setTraceObjectId(unsigned int) override {}
+    unsigned int getTraceObjectId() override { return 0; }
+    void setExternCameraTrans(Mat4) override {}
+    Mat4* getExternCameraTrans() override { return nullptr; }
+    bool getToggleMouseLook() override { return toggleMouseLook; }
+    void applyShakeAnimation(int) override {}
+    void setVehicleFOV(quor::tal2::rend::IRenderView*) override { ++fieldOfViewSets; }
+    void setTemporaryTransformation(const Mat4&, float) override {}
+
+    Mat4 transformation;
+    quor::tal2::world::CameraViewMode mode = quor::tal2::world::CVMInside;
+    bool toggleMouseLook = true;
+    int fieldOfViewSets = 0;
 };
 
 }  // namespace tarvos::test

@@ -83,6 +83,9 @@ public:
         return was;
     }
     bool getWorldLoaded() override { return worldLoaded; }
+    void toggleGamePause(bool showMessage) override {
+        step(std::string("toggleGamePause ") + (showMessage ? "1" : "0"));
+    }
 
     std::string settingsPath = "mods/TARVOS/";
     std::string language = "English";
@@ -156,14 +159,34 @@ public:
     void* getWindowHandle() override { return window; }
     bool getFullScreen() override { return fullScreen; }
     void setFullScreen(bool on) override { fullScreen = on; }
-    bool isRenderingPaused() override { return false; }
+    bool isRenderingPaused() override { return paused; }
     void enableLoadScreen(bool on) override { step(std::string("enableLoadScreen ") + (on ? "1" : "0")); }
     float getMipMapBias() override { return 0.0f; }
     unsigned int getMipFilter() override { return 2; }
+    // A frame: "render.render", answering false when "render" is told to fail.
+    bool render() override { return step("render"); }
+    bool hasIntroMovies() override { return introMovies; }
+    void storeObjectStateOfVisibleObjects() override { step("storeObjectStateOfVisibleObjects"); }
+    bool getExtrapolateFrame() override { return extrapolateFrame; }
+    void drawTextConsole() override { step("drawTextConsole"); }
+    void drawTextStats() override { step("drawTextStats"); }
+    bool getConsoleOverlay() override { return consoleOverlay; }
+    void setConsoleOverlay(bool shown) override { consoleOverlay = shown; }
+    void createBackBufferImage() override { step("createBackBufferImage"); }
+    void setPauseRendering(bool on) override {
+        paused = on;
+        step(std::string("setPauseRendering ") + (on ? "1" : "0"));
+    }
+    void setWindowVisible(bool visible) override { step(std::string("setWindowVisible ") + (visible ? "1" : "0")); }
+    void validateResources() override { step("validateResources"); }
 
     int windowObject = 0;
     void* window = nullptr;
     bool fullScreen = false;
+    bool paused = false;
+    bool introMovies = false;
+    bool extrapolateFrame = true;
+    bool consoleOverlay = false;
 };
 
 class FakeFrontEnd : public quor::gw::IFrontEnd, public FakePart {
@@ -200,6 +223,7 @@ public:
         return step(std::string("createLobby ") + (withRootMenu ? "1" : "0"));
     }
     void deleteLobby() override { step("deleteLobby"); }
+    void updateLobby() override { step("updateLobby"); }
     void stopHostMatchmaking(const std::string& backEnd) override { step("stopHostMatchmaking " + backEnd); }
     bool createLevelManager(const std::string& folder) override { return step("createLevelManager " + folder); }
     void deleteLevelManager() override { step("deleteLevelManager"); }
@@ -207,13 +231,14 @@ public:
     FakeGwMenu menu;
 };
 
-// Name tags that note their making and their end.
+// Name tags that note their making, their updates and their end.
 class FakeNametags : public quor::gw::INametags {
 public:
     FakeNametags(CallLog& log, float distance, float scope) : log(log) {
         log.push_back("nametags.make " + std::to_string(int(distance)) + " " + std::to_string(int(scope)));
     }
     ~FakeNametags() override { log.push_back("nametags.delete"); }
+    void Update(float frameTime) override { log.push_back("nametags.Update " + std::to_string(frameTime)); }
     CallLog& log;
 };
 

@@ -1,10 +1,14 @@
 #pragma once
 // The program's shell for tests of the application object: it writes what it is asked to do to the call log
-// ("shell.relaunchSelf <line>", "shell.exitProcess 1", "shell.errorDie <key> <value>"), gives the focus to
-// the window it is told to focus, and returns where the real shell would end the process.
+// ("shell.relaunchSelf <line>", "shell.exitProcess 1", "shell.errorDie <key> <value>", "shell.dispatchMessage
+// 15"), hands out the window messages a test queues, gives the focus to the window it is told to focus, and
+// returns where the real shell would end the process. Message boxes and the end of the process may come from
+// any thread.
 #include "game/api/IShell.h"
 #include "tests/fakes/CallLog.h"
 
+#include <deque>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -14,6 +18,17 @@ class FakeShell : public quor::gw::IShell {
 public:
     explicit FakeShell(CallLog& log) : log(log) {}
 
+    bool peekMessage(quor::gw::WindowMessage& message) override {
+        if (messages.empty())
+            return false;
+        message = messages.front();
+        messages.pop_front();
+        return true;
+    }
+    void translateMessage(const quor::gw::WindowMessage&) override {}
+    void dispatchMessage(const quor::gw::WindowMessage& message) override {
+        log.push_back("shell.dispatchMessage " + std::to_string(message.message));
+    }
     void* getFocus() override { return focus; }
     void setFocus(void* window) override {
         log.push_back("shell.setFocus");
@@ -21,6 +36,7 @@ public:
     }
     void setForegroundWindow(void*) override { log.push_back("shell.setForegroundWindow"); }
     int messageBox(const std::string& text, const std::string&, unsigned int) override {
+        std::lock_guard<std::mutex> lock(mutex);
         log.push_back("shell.messageBox " + text);
         return 1;
     }
@@ -50,7 +66,7 @@ public:
     bool isKeyDown(int virtualKey) override { return keysDown.count(virtualKey) != 0; }
 
     void relaunchSelf(const std::string& commandLine) override { log.push_back("shell.relaunchSelf " + commandLine); }
-    bool quitRequested() override { return false; }
+    bool quitRequested() override { return quit; }
     std::unique_ptr<quor::gw::IStatusMonitor> createStatusMonitor() override {
         log.push_back("shell.createStatusMonitor");
         return std::make_unique<StatusMonitor>(log);
@@ -58,9 +74,15 @@ public:
     void errorDie(const std::string& key, const std::string& value) override {
         log.push_back("shell.errorDie " + key + " " + value);
     }
-    void exitProcess(int code) override { log.push_back("shell.exitProcess " + std::to_string(code)); }
+    void exitProcess(int code) override {
+        std::lock_guard<std::mutex> lock(mutex);
+        log.push_back("shell.exitProcess " + std::to_string(code));
+    }
 
     CallLog& log;
+    std::mutex mutex;
+    std::deque<quor::gw::WindowMessage> messages;
+    bool quit = false;
     void* focus = nullptr;
     std::string version;
     int systemMajorVersion = 5;

@@ -2,6 +2,7 @@
 #include "tools/api/IObjectEditor.h"
 #include "tools/api/IObjectTemplateAdm.h"
 #include "tools/api/IRayTracer.h"
+#include "tools/api/ITerrainEditor.h"
 #include "tools/api/IToolBenchmark.h"
 #include "tools/api/IToolHandler.h"
 
@@ -12,5 +13,6 @@ IObjectEditor* objectEditor = nullptr;
 IToolBenchmark* toolBenchmark = nullptr;
 IToolHandler* toolHandler = nullptr;
 IRayTracer* rayTracer = nullptr;
+ITerrainEditor* terrainEditor = nullptr;
 
 }  // namespace quor::tal2::tool

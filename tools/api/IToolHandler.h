@@ -1,7 +1,14 @@
 #pragma once
-// The editors' tool handler as the application meets it at start-up: it registers the in-game tools by
-// name ("ObjectEditor", "Benchmark", "ObjectAssembler"). A program without editors has none.
+// The editors' tool handler as the application meets it: at start-up it registers the in-game tools by name
+// ("ObjectEditor", "Benchmark", "ObjectAssembler"); each input sample of the first local player goes to the
+// active tools. A program without editors has none.
+#include "io/api/Input.h"
+
 #include <string>
+
+namespace quor::tal2::world {
+class IPlayer;
+}
 
 namespace quor::tal2::tool {
 
@@ -9,6 +16,10 @@ class IToolHandler {
 public:
     // Registers the tool of class "quor.tal2.tool." + name; false when there is no such tool.
     virtual bool registerTool(const std::string& name) = 0;
+    virtual bool isAnyToolActive() = 0;
+    // One input sample of the tick length for the active tools, with the player (or null) they serve.
+    virtual void updateActiveToolsInput(float tickLength, io::GameInput& gameInput, io::PlayerInput& playerInput,
+        world::IPlayer* player) = 0;
 
 protected:
     ~IToolHandler() = default;

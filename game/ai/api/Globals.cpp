@@ -1,6 +1,7 @@
 // The bots' global slots, filled by the bots' module while the AI runs.
 #include "game/ai/api/AITemplates.h"
 #include "game/ai/api/IAICollisionHandler.h"
+#include "game/ai/api/IAIDebugTool.h"
 #include "game/ai/api/IAIStrategicObjectManager.h"
 #include "game/ai/api/IAIMain.h"
 
@@ -13,5 +14,7 @@ KitTemplateManager* kitTemplateManager = nullptr;
 WeaponTemplateManager* weaponTemplateManager = nullptr;
 IAICollisionHandler* aiCollisionHandler = nullptr;
 IAIStrategicObjectManager* aiStrategicObjectManager = nullptr;
+IAIDebugTool* toolDebugPathfinding = nullptr;
+IAIDebugTool* toolDebugSensing = nullptr;
 
 }  // namespace quor::gw::ai

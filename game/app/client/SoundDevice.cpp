@@ -10,4 +10,13 @@ bool SoundSetup::initSoundFormat() { return false; }
 
 bool SoundSetup::shutdownSound() { return true; }
 
+void SoundSetup::updateSound(float frameTime) {
+    if (!mInitialised || frameTime == 0.0f)
+        return;
+    mAccumulatedTime += frameTime;
+    if (mAccumulatedTime < mUpdatePeriod)
+        return;
+    mAccumulatedTime = 0.0f;
+}
+
 }  // namespace quor::gw

@@ -6,6 +6,7 @@
 #include "platform/mac/Kernel.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/game/app/SetupFixture.h"
+#include "tests/fakes/FakeEditors.h"
 #include "tools/api/IToolHandler.h"
 #include "world/api/IObjectManager.h"
 
@@ -75,11 +76,6 @@ TEST_F(SetupStart, ShutDownClosesInOrder) {
     EXPECT_EQ(quor::tal2::io::fileManager, nullptr);
 }
 
-class RefusingToolHandler : public quor::tal2::tool::IToolHandler {
-public:
-    bool registerTool(const std::string& name) override { return name != "Benchmark"; }
-};
-
 TEST_F(SetupStart, AFailingStepClosesTheEngineAndFailsTheStart) {
     struct Case {
         const char* what;
@@ -87,7 +83,8 @@ TEST_F(SetupStart, AFailingStepClosesTheEngineAndFailsTheStart) {
         std::function<void()> arrange;
         const char* record;
     };
-    RefusingToolHandler tools;
+    FakeToolHandler tools{log};
+    tools.refused.insert("Benchmark");
     ScopedSlot<quor::tal2::tool::IToolHandler*> toolSlot{quor::tal2::tool::toolHandler, nullptr};
     const Case cases[] = {
         {"no network manager", false, [this] { mNetworkSlot.set(nullptr); }, "initMultiPlayer failed"},

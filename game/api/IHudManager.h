@@ -1,0 +1,113 @@
+#pragma once
+// The HUD as the application's input keys reach it: the score board and map vote, the menu-key mark and the
+// HUD's elements (spawn interface, debriefing, radio, vehicle, vote feedback, briefing, tool tips). The
+// weapon element has a slot of its own (IHudWeaponElement.h). A program without a HUD has none.
+#include <string>
+
+namespace quor::gw {
+
+// The spawn screen: kits, and the spawn menu over the game.
+class ISpawnInterface {
+public:
+    virtual bool isSpawnMenuShown() = 0;
+    virtual void activateSpawnMenu(bool shown) = 0;
+    virtual void doneSpawnInterface() = 0;
+    virtual bool allowKitChange() = 0;
+    // The kit selection, a switch that disableKitChange clears.
+    virtual bool isKitSelectionEnabled() = 0;
+    // Kit 0 to 4 chosen; changeKit asks for the chosen one.
+    virtual void selectKit(int kit) = 0;
+    virtual void changeKit() = 0;
+    virtual void nextKit() = 0;
+    virtual void prevKit() = 0;
+
+protected:
+    ~ISpawnInterface() = default;
+};
+
+class IDebriefingMenu {
+public:
+    virtual void toggleDebriefing() = 0;
+    // The screen of the game that ended for the team.
+    virtual void debriefing(int winner) = 0;
+
+protected:
+    ~IDebriefingMenu() = default;
+};
+
+class IRadioElement {
+public:
+    virtual bool isActive() = 0;
+    // Choice 1 to 8.
+    virtual void handleRadioInput(int choice) = 0;
+
+protected:
+    ~IRadioElement() = default;
+};
+
+class IVoteFeedback {
+public:
+    virtual bool isRunning() = 0;
+    // 0 yes, 1 no.
+    virtual void vote(int choice) = 0;
+
+protected:
+    ~IVoteFeedback() = default;
+};
+
+class IBriefingMenu {
+public:
+    virtual bool isInfoMenuActive() = 0;
+    virtual void deActivateInfoMenu() = 0;
+
+protected:
+    ~IBriefingMenu() = default;
+};
+
+class IVehicleElement {
+public:
+    // Reports the occupied seats of the player's vehicle.
+    virtual void outputVehicleOccupiedStatus() = 0;
+
+protected:
+    ~IVehicleElement() = default;
+};
+
+class IToolTipManager {
+public:
+    virtual bool isShown() = 0;
+    virtual void disableToolTip() = 0;
+    virtual void enableToolTipText(const std::wstring& title, const std::wstring& body) = 0;
+    // Marks the text as shown, so that it does not come back by itself.
+    virtual void setTextShown() = 0;
+
+protected:
+    ~IToolTipManager() = default;
+};
+
+class IHudManager {
+public:
+    // Shown switch 1 with mode 0 hidden, 1 shown, 2 the in-game form that takes the mouse.
+    virtual void setShowScoreboard(int shown, int mode) = 0;
+    virtual void setShowMapVote(int shown, int mode) = 0;
+    virtual void scoreBoard(bool shown) = 0;
+    virtual bool getScoreboardIngame() = 0;
+    virtual bool getMapVoteIngame() = 0;
+    virtual void markMenuKeyPressed() = 0;
+    // The elements; null for one the HUD lacks.
+    virtual ISpawnInterface* getSpawnInterface() = 0;
+    virtual IDebriefingMenu* getDebriefingMenu() = 0;
+    virtual IRadioElement* getRadio() = 0;
+    virtual IVehicleElement* getVehicle() = 0;
+    virtual IVoteFeedback* getVoteFeedback() = 0;
+    virtual IBriefingMenu* getBriefingMenu() = 0;
+    virtual IToolTipManager* getToolTipManager() = 0;
+
+protected:
+    ~IHudManager() = default;
+};
+
+// Null without a HUD (the server program, before the menus exist).
+extern IHudManager* hudManager;
+
+}  // namespace quor::gw

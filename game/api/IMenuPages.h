@@ -1,0 +1,34 @@
+#pragma once
+// The front-end pages as the application's game keys reach them: the load page, the create-game page's
+// level list, the controls page, the general options' tool-tip switch and the video options page. A
+// program without menus has none: its load page counts as idle and shows no loading text.
+#include <string>
+
+namespace quor::gw {
+
+class IMenuPages {
+public:
+    // The load page's loading text, and its state (idle: nothing loads or joins).
+    virtual bool isShowingLoadingText() = 0;
+    virtual bool isLoadPageIdle() = 0;
+    virtual void arrowUpLevelsList() = 0;
+    virtual void arrowDownLevelsList() = 0;
+    // The controls page waits for the key to bind; handleControlsInput is true when it took the input.
+    virtual bool isControlsWaitingForKey() = 0;
+    virtual bool handleControlsInput() = 0;
+    // The name of the key bound to the tool tip.
+    virtual std::wstring getToolTipKey() = 0;
+    virtual bool getToolTip() = 0;
+    virtual void setToolTip(bool on) = 0;
+    virtual void saveGeneralOptionsFromCode() = 0;
+    // The Menu key waits until it is 0 or less.
+    virtual int getVideoOptionsCount() = 0;
+
+protected:
+    ~IMenuPages() = default;
+};
+
+// Null in a program without menus.
+extern IMenuPages* menuPages;
+
+}  // namespace quor::gw

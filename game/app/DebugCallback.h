@@ -1,0 +1,28 @@
+#pragma once
+// The application's debug callback: every Debug record becomes one log line, reaches the log files and the
+// console, and an assertion or error shows a message box (or, with error windows switched off, ends the
+// program with a failure status once its message is in the pure log). The line format here is the one log
+// format of the whole system: "path(line): Type: module: text".
+#include "core/Debug.h"
+
+#include <string>
+
+namespace quor::gw {
+
+// Registers debugCallback for every record type; true.
+bool initDebugCallBack();
+
+void debugCallback(quor::tal2::DebugType type, const std::string& module, const std::string& fileName, int line,
+    const std::string& expression, const std::string& text, const std::string& fullPath);
+
+// "Debug" ... "Log", "(unknown)" for any other type.
+const char* debugTypeWord(int type);
+// The log line of a record, line feed included.
+std::string formatLogLine(int type, const std::string& module, int line, const std::string& expression,
+    const std::string& text, const std::string& fullPath);
+// The message boxes' texts; workingFile is the script the main console runs (empty: none).
+std::string formatAssertMessage(const std::string& expression, const std::string& text, const std::string& workingFile);
+std::string formatErrorMessage(const std::string& module, const std::string& fullPath, int line,
+    const std::string& expression, const std::string& text, const std::string& workingFile);
+
+}  // namespace quor::gw

@@ -1,0 +1,52 @@
+#include "game/app/LogFiles.h"
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+namespace {
+
+std::atomic<LogFiles*> activeFiles{nullptr};
+// Set while this thread writes a record, so that a record the write reports is not written into the middle
+// of it (nor waits for the lock this thread holds).
+thread_local bool writingRecord = false;
+
+}  // namespace
+
+LogFiles::LogFiles(Setup& owner) : mOwner(owner) { activeFiles = this; }
+
+LogFiles::~LogFiles() {
+    LogFiles* self = this;
+    activeFiles.compare_exchange_strong(self, nullptr);
+}
+
+LogFiles* LogFiles::active() { return activeFiles; }
+
+bool LogFiles::openPureLog(const io::GamePath& path) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mPureLogFile.close();
+    return mPureLogFile.open(path, io::FM_CREATE, io::FA_WRITE);
+}
+
+void LogFiles::addLogEntry(const std::string& text) { writeRecord(text, std::string()); }
+
+void LogFiles::addPureLogEntry(const std::string& text) { writeRecord(std::string(), text); }
+
+void LogFiles::writeRecord(const std::string& logEntry, const std::string& pureLogEntry) {
+    if (writingRecord)
+        return;
+    writingRecord = true;
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        write(mLogFile, logEntry);
+        write(mPureLogFile, pureLogEntry);
+    }
+    writingRecord = false;
+}
+
+void LogFiles::write(io::File& file, const std::string& text) {
+    if (!text.empty() && file.isOpen())
+        file.write(text);
+}
+
+}  // namespace quor::gw

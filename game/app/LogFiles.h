@@ -1,0 +1,60 @@
+#pragma once
+// The application's log files and the switches of its debug callback. The pure log takes the texts of Log
+// records and the messages of assertions and errors (the server program opens it at start-up); the log file
+// would take every other record's line, but no program opens it. Records may end on any thread: the
+// writes of one record happen under one lock, so lines never interleave.
+#include "io/api/GamePath.h"
+#include "io/file/File.h"
+
+#include <atomic>
+#include <mutex>
+#include <string>
+
+namespace quor::gw {
+
+class Setup;
+
+class LogFiles {
+public:
+    explicit LogFiles(Setup& owner);
+    ~LogFiles();
+    LogFiles(const LogFiles&) = delete;
+    LogFiles& operator=(const LogFiles&) = delete;
+
+    // The application's log files while they live (the debug callback's); null before and after.
+    static LogFiles* active();
+    Setup& owner() { return mOwner; }
+
+    // Created anew; false when it cannot be opened.
+    bool openPureLog(const quor::tal2::io::GamePath& path);
+    // Writes to a file that is not open are skipped.
+    void addLogEntry(const std::string& text);
+    void addPureLogEntry(const std::string& text);
+    void renameAndReOpenPureLog(const std::string&) {}
+    // One record's entries, together (an empty one is not written). A record that a write itself reports
+    // on the same thread is not written again.
+    void writeRecord(const std::string& logEntry, const std::string& pureLogEntry);
+
+    // Drops Debug, Info, Warning and Log records.
+    void setDebugCallbackDisabled(bool disabled) { mDebugCallbackDisabled = disabled; }
+    bool getDebugCallbackDisabled() const { return mDebugCallbackDisabled; }
+    // Assertions and errors end the program instead of showing a message box.
+    void setDoNotDisplayErrorWindow(bool on) { mDoNotDisplayErrorWindow = on; }
+    bool getDoNotDisplayErrorWindow() const { return mDoNotDisplayErrorWindow; }
+    // Kept for the console; nothing reads it.
+    void setDebugOutputOnlyToFile(bool on) { mDebugOutputOnlyToFile = on; }
+    bool getDebugOutputOnlyToFile() const { return mDebugOutputOnlyToFile; }
+
+private:
+    void write(quor::tal2::io::File& file, const std::string& text);
+
+    Setup& mOwner;
+    std::mutex mMutex;
+    quor::tal2::io::File mLogFile;
+    quor::tal2::io::File mPureLogFile;
+    std::atomic<bool> mDebugCallbackDisabled{false};
+    std::atomic<bool> mDoNotDisplayErrorWindow{false};
+    std::atomic<bool> mDebugOutputOnlyToFile{false};
+};
+
+}  // namespace quor::gw

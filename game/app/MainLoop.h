@@ -1,0 +1,107 @@
+#pragma once
+// The application's frames: one call of mainLoop is one frame. A frame paces itself to the frame-rate limit,
+// samples input until game ticks are due, lets the game simulate them, renders, runs the frame updates of
+// sound, objects, files and the console, moves the object manager's camera to the local player's view,
+// applies a pending pause, serves the remote console and, in dedicated mode, sleeps for the rest of its
+// period. The two programs' frames differ (game/app/client/, game/app/server/): only the game application
+// handles window messages, intro movies, input devices and rendering; only the server program keeps the
+// frame-time and load rings of its status screen.
+#include <array>
+#include <string>
+
+namespace quor::gw {
+
+class InputProcessing;
+class Setup;
+
+// Set when the window needs its rendering device back after losing it.
+extern bool g_activateRenderingDevice;
+// Set by every key press; the load screen and the movies read and clear it.
+extern bool pressedAKey;
+// Seconds the last game update with ticks took.
+extern float g_phyUpdateTime;
+
+// The last N values, the oldest overwritten first.
+template <int N>
+struct ValueRing {
+    static constexpr int kSize = N;
+    void push(float value) {
+        values[next] = value;
+        next = (next + 1) % N;
+    }
+    std::array<float, N> values{};
+    // Where the next value goes.
+    int next = 0;
+};
+
+class MainLoop {
+public:
+    MainLoop(Setup& setup, InputProcessing& input);
+
+    // One frame; false when the program is to end.
+    bool mainLoop();
+    // Pumps every pending window message (the server program has none).
+    void handleInGameWinMessages();
+    // Pumps the messages; a quit among them closes the engine and ends the process. Otherwise the input
+    // devices follow the window's focus. Nothing without a window.
+    void handleWinMessages();
+
+    // Frame steps.
+    void updateConsole();
+    void updateStandard();
+    void updateTerrainEditor();
+
+    // The line handed to the remote console at the next frame.
+    void setRemoteConsoleCurrentLine(const std::string& line);
+    void setUseHud(bool use) { mUseHud = use; }
+    bool getUseHud() const { return mUseHud; }
+    void setEngineSpeed(float speed) { mEngineSpeed = speed; }
+    float getEngineSpeed() const { return mEngineSpeed; }
+    // A pause toggle waiting for the end of the frame, with or without the pause message.
+    void setPauseRequest(bool pending, bool showMessage);
+    bool getPauseRequestPending() const { return mPauseRequestPending; }
+    bool getPauseRequestMessage() const { return mPauseRequestMessage; }
+
+    float getFrameTime() const { return mFrameTime; }
+    // The exact time at which the previous frame's pacing ended.
+    double getFrameStart() const { return mFrameStart; }
+    // The server program's status screen reads these.
+    const ValueRing<200>& getFrameTimes() const { return mFrameTimes; }
+    const ValueRing<100>& getFrameLoads() const { return mFrameLoads; }
+
+private:
+    // Waits until the period since the frame start has passed; the new start. Sets the frame time.
+    double pace();
+    double period() const;
+    void setFrameTime(float frameTime);
+    void updateGame();
+    // The steps after the game update that both programs share: the new start becomes the frame start,
+    // the objects' frame updates (unless the game is paused), files and the console, the camera of the local
+    // players (or the console overlay's quit), a pending pause, the remote console. False when the program
+    // is to end.
+    bool finishFrame(double newStart);
+    // Dedicated mode idles until 90 % of the period has passed since the new start.
+    void sleepRestOfPeriod(double newStart, double now);
+    // The first local player with a vehicle lends the object manager's camera its view.
+    void takeCameraOf(int playerId, bool setFieldOfView);
+    // Client frame parts.
+    bool movieFrame();
+    void sampleInput();
+    void updateRenderingParts();
+
+    Setup& mSetup;
+    InputProcessing& mInput;
+    double mFrameStart = 0.0;
+    double mMovieClock = 0.0;
+    float mFrameTime = 0.0f;
+    float mEngineSpeed = 1.0f;
+    bool mPauseRequestPending = false;
+    bool mPauseRequestMessage = true;
+    std::string mRemoteConsoleLine;
+    bool mCurrentLinePending = false;
+    bool mUseHud = true;
+    ValueRing<200> mFrameTimes;
+    ValueRing<100> mFrameLoads;
+};
+
+}  // namespace quor::gw

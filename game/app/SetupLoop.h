@@ -1,0 +1,36 @@
+#pragma once
+// The application object's frame and its records, as the application object owns them: the log files and
+// debug callback, the input step with its threaded input, and the frames. Every program has it; a test may
+// hand the application object another part in its place (SetupParts::loop).
+#include "game/api/ISetupLoop.h"
+#include "game/app/InputProcessing.h"
+#include "game/app/LogFiles.h"
+#include "game/app/MainLoop.h"
+
+namespace quor::gw {
+
+class Setup;
+
+class SetupLoop final : public ISetupLoop {
+public:
+    explicit SetupLoop(Setup& setup);
+
+    bool initDebugCallBack() override;
+    bool openPureLog(const quor::tal2::io::GamePath& path) override;
+    void handleInGameWinMessages() override { mFrames.handleInGameWinMessages(); }
+    bool mainLoop() override { return mFrames.mainLoop(); }
+    bool createThreadedInput(float rate, int samples) override { return mInput.createThreadedInput(rate, samples); }
+    float getThreadedInputRate() override;
+    void deleteThreadedInput() override { mInput.deleteThreadedInput(); }
+
+    LogFiles& logFiles() { return mLogFiles; }
+    InputProcessing& input() { return mInput; }
+    MainLoop& frames() { return mFrames; }
+
+private:
+    LogFiles mLogFiles;
+    InputProcessing mInput;
+    MainLoop mFrames;
+};
+
+}  // namespace quor::gw

@@ -1,0 +1,106 @@
+// The game application's input step: the threaded input's due samples, one tick each, through the game keys
+// and each local player's keys to the game, or to the terrain editor while it is active.
+#include "core/Debug.h"
+#include "game/ai/api/IAIDebugTool.h"
+#include "game/api/GwMenu.h"
+#include "game/api/IGWPlayer.h"
+#include "game/api/IGame.h"
+#include "game/app/InputProcessing.h"
+#include "game/app/Setup.h"
+#include "game/app/client/InputKeys.h"
+#include "tools/api/IToolHandler.h"
+#include "world/api/IObject.h"
+#include "world/api/IObjectManager.h"
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+namespace {
+
+void readGameSample(ThreadedInput& input, io::GameInput& sample) {
+    if (!input.getNewSample(sample))
+        debugError() << "Failed to get gameInput";
+}
+
+void readPlayerSample(ThreadedInput& input, io::PlayerInput& sample, int playerIndex) {
+    if (!input.getNewSample(sample, playerIndex))
+        debugError() << "Failed to get playerInput";
+}
+
+void operate(ai::IAIDebugTool* tool, float tickLength, io::GameInput& gameInput, io::PlayerInput& playerInput,
+    world::IPlayer* player) {
+    if (!tool)
+        return;
+    IGWPlayer* gamePlayer = getGWPlayer(player);
+    tool->setOperator(player);
+    tool->updateInput(tickLength, gameInput, playerInput, gamePlayer ? gamePlayer->getRenderView() : nullptr);
+    tool->update(tickLength);
+}
+
+}  // namespace
+
+bool InputProcessing::updateInputs() {
+    float unused = 0.0f;
+    mTicksDue = mThreadedInput ? mThreadedInput->getNumNewEntrys(unused) : 0;
+    if (!mThreadedInput)
+        return true;
+    if (keys::terrainEditorActive()) {
+        terrainEditorInputs();
+        return true;
+    }
+    // A sample that cannot be read leaves the sample object as it was.
+    io::GameInput gameInput;
+    io::PlayerInput playerInput;
+    const std::vector<int>& players = mSetup.getLocalPlayers();
+    for (int tick = 0; tick < mTicksDue; ++tick) {
+        readGameSample(*mThreadedInput, gameInput);
+        processGameInput(gameInput);
+        const bool playersIgnored = (gwMenu && gwMenu->ignorePlayerInput()) || mSetup.getConsoleOverlay();
+        if (!playersIgnored && !mMenuActive) {
+            for (std::size_t index = 0; index < players.size(); ++index) {
+                readPlayerSample(*mThreadedInput, playerInput, static_cast<int>(index));
+                if (index == 0)
+                    processToolsInput(gameInput, playerInput);
+                processPlayerInput(playerInput, players[index]);
+            }
+        }
+        mThreadedInput->advanceNextUnread();
+    }
+    return true;
+}
+
+void InputProcessing::terrainEditorInputs() {
+    const std::vector<int>& players = mSetup.getLocalPlayers();
+    io::GameInput gameInput;
+    io::PlayerInput playerInput;
+    for (int tick = 0; tick < mTicksDue; ++tick) {
+        if (!players.empty()) {
+            readPlayerSample(*mThreadedInput, playerInput, 0);
+            if (game)
+                game->addPlayerInput(players.front(), io::PlayerInput());
+        }
+        readGameSample(*mThreadedInput, gameInput);
+        processGameInput(gameInput);
+        tool::terrainEditor->update(playerInput, gameInput, mSetup.getTickLength());
+        if (world::objectManager && world::objectManager->getCamera())
+            world::objectManager->getCamera()->setAbsoluteTransformation(tool::terrainEditor->getCameraMatrix());
+        mThreadedInput->advanceNextUnread();
+    }
+}
+
+void InputProcessing::processToolsInput(io::GameInput& gameInput, io::PlayerInput& playerInput) {
+    if (mSetup.getConsoleOverlay())
+        return;
+    const std::vector<int>& players = mSetup.getLocalPlayers();
+    world::IPlayer* player = game && !players.empty() ? game->getPlayer(players.front()) : nullptr;
+    const float tick = mSetup.getTickLength();
+    if (tool::toolHandler)
+        tool::toolHandler->updateActiveToolsInput(tick, gameInput, playerInput, player);
+    if (mAIPathfindingDebug && player)
+        operate(ai::toolDebugPathfinding, tick, gameInput, playerInput, player);
+    if (mAISensingDebug && player)
+        operate(ai::toolDebugSensing, tick, gameInput, playerInput, player);
+}
+
+}  // namespace quor::gw

@@ -1,0 +1,41 @@
+// The server program's frame: the quit request, pacing, the multiplayer lobby, the ticks due, the game
+// update, the steps both programs share, and the frame-time and load rings of the status screen. It has no
+// window messages, quit event, movies, menu, input devices, rendering, sound or name tags.
+#include "game/api/IFrontEnd.h"
+#include "game/api/IShell.h"
+#include "game/app/InputProcessing.h"
+#include "game/app/MainLoop.h"
+#include "game/app/Setup.h"
+#include "io/file/System.h"
+
+namespace quor::gw {
+
+bool MainLoop::mainLoop() {
+    if (mSetup.getDedicatedServer() && shell && shell->quitRequested())
+        mSetup.setQuit(true);
+    if (mSetup.getQuit())
+        return false;
+    const double newStart = pace();
+    if (frontEnd)
+        frontEnd->updateLobby();
+    mInput.updateInputs();
+    updateGame();
+    if (!finishFrame(newStart))
+        return false;
+    mFrameTimes.push(mFrameTime);
+    if (IStatusMonitor* monitor = mSetup.getStatusMonitor())
+        monitor->update();
+    if (mSetup.getDedicatedServer()) {
+        const double now = quor::tal2::io::exactTime();
+        const double p = period();
+        mFrameLoads.push(p > 0.0 ? static_cast<float>((now - newStart) / p) : 0.0f);
+        sleepRestOfPeriod(newStart, now);
+    }
+    return !mSetup.getQuit();
+}
+
+void MainLoop::handleInGameWinMessages() {}
+
+void MainLoop::handleWinMessages() {}
+
+}  // namespace quor::gw

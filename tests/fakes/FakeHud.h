@@ -1,0 +1,179 @@
+#pragma once
+// The HUD, the root menu and the front-end pages as the application's frame and keys reach them. Each writes
+// what it is asked to do to one call log ("hud.setShowScoreboard 1 1", "menu.enableSayAllChatBox",
+// "pages.arrowDownLevelsList") and answers what the test set.
+#include "game/api/GwMenu.h"
+#include "game/api/IHudManager.h"
+#include "game/api/IHudWeaponElement.h"
+#include "game/api/IMenuPages.h"
+#include "tests/fakes/CallLog.h"
+
+#include <functional>
+#include <set>
+#include <string>
+
+namespace tarvos::test {
+
+// The HUD manager with every element in one: the spawn interface, debriefing, radio, vehicle, vote feedback,
+// briefing, tool tips and the weapon element.
+class FakeHud : public quor::gw::IHudManager,
+                public quor::gw::ISpawnInterface,
+                public quor::gw::IDebriefingMenu,
+                public quor::gw::IRadioElement,
+                public quor::gw::IVehicleElement,
+                public quor::gw::IVoteFeedback,
+                public quor::gw::IBriefingMenu,
+                public quor::gw::IToolTipManager,
+                public quor::gw::IHudWeaponElement {
+public:
+    explicit FakeHud(CallLog& log) : log(log) {}
+
+    void setShowScoreboard(int shown, int mode) override { note("setShowScoreboard", shown, mode); }
+    void setShowMapVote(int shown, int mode) override { note("setShowMapVote", shown, mode); }
+    void scoreBoard(bool shown) override { note("scoreBoard", shown); }
+    bool getScoreboardIngame() override { return scoreboardIngame; }
+    bool getMapVoteIngame() override { return false; }
+    void markMenuKeyPressed() override { note("markMenuKeyPressed"); }
+    quor::gw::ISpawnInterface* getSpawnInterface() override { return this; }
+    quor::gw::IDebriefingMenu* getDebriefingMenu() override { return this; }
+    quor::gw::IRadioElement* getRadio() override { return this; }
+    quor::gw::IVehicleElement* getVehicle() override { return this; }
+    quor::gw::IVoteFeedback* getVoteFeedback() override { return this; }
+    quor::gw::IBriefingMenu* getBriefingMenu() override { return this; }
+    quor::gw::IToolTipManager* getToolTipManager() override { return this; }
+
+    bool isSpawnMenuShown() override { return spawnMenuShown; }
+    void activateSpawnMenu(bool shown) override { note("activateSpawnMenu", shown); }
+    void doneSpawnInterface() override { note("doneSpawnInterface"); }
+    bool allowKitChange() override { return kitChange; }
+    bool isKitSelectionEnabled() override { return kitSelection; }
+    void selectKit(int kit) override { note("selectKit", kit); }
+    void changeKit() override { note("changeKit"); }
+    void nextKit() override { note("nextKit"); }
+    void prevKit() override { note("prevKit"); }
+
+    void toggleDebriefing() override { note("toggleDebriefing"); }
+    void debriefing(int winner) override { note("debriefing", winner); }
+    bool isActive() override { return radioActive; }
+    void handleRadioInput(int choice) override { note("radio", choice); }
+    void outputVehicleOccupiedStatus() override { note("outputVehicleOccupiedStatus"); }
+    bool isRunning() override { return voteRunning; }
+    void vote(int choice) override { note("vote", choice); }
+    bool isInfoMenuActive() override { return infoMenu; }
+    void deActivateInfoMenu() override { note("deActivateInfoMenu"); }
+    bool isShown() override { return toolTipShown; }
+    void disableToolTip() override { note("disableToolTip"); }
+    void enableToolTipText(const std::wstring& title, const std::wstring& body) override {
+        log.push_back("hud.enableToolTipText " + std::string(title.begin(), title.end()) + " | " +
+                      std::string(body.begin(), body.end()));
+    }
+    void setTextShown() override { note("setTextShown"); }
+
+    void selectItem(int slot) override { note("selectItem", slot); }
+    void nextItem() override { note("nextItem"); }
+    void previousItem() override { note("previousItem"); }
+    bool isSelectingItem() override { return selectingItem; }
+    bool isSelectionConfirmed() override { return false; }
+    int getSelectedItem() override { return selectedItem; }
+    void stopSelectingItem() override { note("stopSelectingItem"); }
+
+    CallLog& log;
+    bool scoreboardIngame = false;
+    bool spawnMenuShown = false;
+    bool kitChange = true;
+    bool kitSelection = false;
+    bool radioActive = true;
+    bool voteRunning = false;
+    bool infoMenu = false;
+    bool toolTipShown = false;
+    bool selectingItem = false;
+    int selectedItem = 0;
+
+private:
+    void note(const char* call) { log.push_back(std::string("hud.") + call); }
+    void note(const char* call, int a) { log.push_back(std::string("hud.") + call + " " + std::to_string(a)); }
+    void note(const char* call, int a, int b) {
+        log.push_back(std::string("hud.") + call + " " + std::to_string(a) + " " + std::to_string(b));
+    }
+};
+
+// The root menu: its switches, chat and camera answers are the test's; what it is told goes to the log.
+class FakeRootMenu : public quor::gw::GwMenu {
+public:
+    explicit FakeRootMenu(CallLog& log) : log(log) {}
+
+    std::string getSoundDirFromTeamSkin(const std::string&) override { return std::string(); }
+    std::string getCurrentMapId() override { return std::string(); }
+    std::string getMapId(const std::string&) override { return std::string(); }
+    void setInGameMap() override {}
+    void localPlayerPlacesScoutCamera() override {}
+    quor::tal2::world::IPlayer* getLocalPlayer() override { return localPlayer; }
+    void checkLanguageSoundDir() override {}
+    void playerLostHp(int) override {}
+
+    void update() override { log.push_back("menu.update"); }
+    bool isMultiplayerGame() override { return multiplayer; }
+    bool isInGame() override { return inGame; }
+    bool gameStarted() override { return started; }
+    bool getMenuSwitch(const std::string& name) override { return switches.count(name) != 0; }
+    void postShowEvent() override { log.push_back("menu.postShowEvent"); }
+    void playMusic(int music) override { log.push_back("menu.playMusic " + std::to_string(music)); }
+    void hideAllDialog() override { log.push_back("menu.hideAllDialog"); }
+    void exit() override { log.push_back("menu.exit"); }
+    void setGameInput(float, quor::tal2::io::GameInput&) override { log.push_back("menu.setGameInput"); }
+    // Finishes the chat line when the test says so; the chat box closes then.
+    bool handleChatInput(quor::tal2::io::GameInput&, int key) override {
+        log.push_back("menu.handleChatInput " + std::to_string(key));
+        return chatFinished;
+    }
+    void enableSayAllChatBox() override {
+        log.push_back("menu.enableSayAllChatBox");
+        if (onChatOpened)
+            onChatOpened();
+    }
+    void enableSayTeamChatBox() override {
+        log.push_back("menu.enableSayTeamChatBox");
+        if (onChatOpened)
+            onChatOpened();
+    }
+    bool isChatBoxOpen() override { return chatBoxOpen; }
+    void toggleMapZoomLevel() override { log.push_back("menu.toggleMapZoomLevel"); }
+    void toggleFullscreenMap() override { log.push_back("menu.toggleFullscreenMap"); }
+    void setOldDirectionBar() override { log.push_back("menu.setOldDirectionBar"); }
+    bool isSelectingCamera() override { return selectingCamera; }
+    void selectCamera() override { log.push_back("menu.selectCamera"); }
+
+    CallLog& log;
+    quor::tal2::world::IPlayer* localPlayer = nullptr;
+    bool multiplayer = true;
+    bool inGame = true;
+    bool started = true;
+    std::set<std::string> switches{"ShowIngameChat"};
+    bool chatFinished = false;
+    bool chatBoxOpen = false;
+    bool selectingCamera = false;
+    // What the application learns when a chat box opens.
+    std::function<void()> onChatOpened;
+};
+
+class FakeMenuPages : public quor::gw::IMenuPages {
+public:
+    explicit FakeMenuPages(CallLog& log) : log(log) {}
+    bool isShowingLoadingText() override { return loadingText; }
+    bool isLoadPageIdle() override { return true; }
+    void arrowUpLevelsList() override { log.push_back("pages.arrowUpLevelsList"); }
+    void arrowDownLevelsList() override { log.push_back("pages.arrowDownLevelsList"); }
+    bool isControlsWaitingForKey() override { return false; }
+    bool handleControlsInput() override { return false; }
+    std::wstring getToolTipKey() override { return L"T"; }
+    bool getToolTip() override { return toolTip; }
+    void setToolTip(bool on) override { toolTip = on; }
+    void saveGeneralOptionsFromCode() override { log.push_back("pages.saveGeneralOptionsFromCode"); }
+    int getVideoOptionsCount() override { return 0; }
+
+    CallLog& log;
+    bool loadingText = false;
+    bool toolTip = false;
+};
+
+}  // namespace tarvos::test

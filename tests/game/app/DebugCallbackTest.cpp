@@ -1,0 +1,148 @@
+// The debug callback and the log files: the log line and message texts, where each record type goes, the
+// switches, the end of the program with error windows off, and records from several threads.
+#include "game/app/DebugCallback.h"
+#include "game/app/Setup.h"
+#include "game/app/SetupLoop.h"
+#include "tests/fakes/FakeConsole.h"
+#include "tests/fakes/FakeShell.h"
+#include "tests/support/RunningEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <thread>
+
+namespace tarvos::test {
+namespace {
+
+using quor::gw::formatAssertMessage;
+using quor::gw::formatErrorMessage;
+using quor::gw::formatLogLine;
+using quor::tal2::Debug;
+using quor::tal2::DebugType;
+
+TEST(DebugCallbackText, LogLinesAndMessagesFollowTheFormat) {
+    EXPECT_EQ(formatLogLine(2, "world", 17, "", "too far", "world\\object\\Grid.cpp"),
+        "world\\object\\Grid.cpp(17): Warning: world: too far\n");
+    EXPECT_EQ(formatLogLine(3, "io", 5, "n > 0", "empty", "io\\File.cpp"),
+        "io\\File.cpp(5): Assert: io: (n > 0) empty\n");
+    EXPECT_EQ(formatLogLine(9, "", 0, "", "odd", ""), "(0): (unknown): : odd\n");
+
+    EXPECT_EQ(formatAssertMessage("", "", "maps/a.con"), "Debug assertion failed!\n\n\nCurrent confile:maps/a.con\n");
+    EXPECT_EQ(formatAssertMessage("x", "bad", ""),
+        "Debug assertion failed!\n\nExpression: x\nText: bad\n\nCurrent confile:\n");
+    EXPECT_EQ(formatErrorMessage("", "", 0, "", "Renderer failed", ""), "Renderer failed\n");
+    EXPECT_EQ(formatErrorMessage("rend", "rend\\R.cpp", 9, "ok", "failed", "init.con"),
+        "Module: rend\nFile: rend\\R.cpp\nLine: 9\n\nExpression: ok\nfailed\nCurrent confile:init.con\n");
+}
+
+// The application object with its own log files over the engine's in-memory disk, a recording console and
+// shell, and the debug callback installed on every channel (and removed again).
+class DebugCallback : public ::testing::Test {
+protected:
+    DebugCallback() {
+        console.workingFile = "game/init.con";
+        quor::gw::initDebugCallBack();
+        files().openPureLog(*quor::tal2::io::GamePath::confine(kPureLog));
+    }
+    ~DebugCallback() override {
+        for (int type = 0; type < quor::tal2::kDebugTypeCount; ++type)
+            quor::tal2::setDebugCallback(DebugType(type), nullptr);
+    }
+    quor::gw::LogFiles& files() { return setup.getLoop().logFiles(); }
+    std::string pureLog() { return engine.disk().written(kPureLog); }
+    bool logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
+
+    static constexpr const char* kPureLog = "Logs/GwLog_test.log";
+    RunningEngine engine;
+    CallLog log;
+    FakeConsole console;
+    ScopedSlot<quor::tal2::io::Console*> consoleSlot{quor::tal2::io::mainConsole, &console};
+    FakeShell shell{log};
+    ScopedSlot<quor::gw::IShell*> shellSlot{quor::gw::shell, &shell};
+    quor::gw::Setup setup;
+};
+
+TEST_F(DebugCallback, EachTypeGoesWhereItBelongs) {
+    Debug(DebugType::Log) << "SystemInfo:";
+    Debug(DebugType::Warning, "world\\object\\Grid.cpp", 3) << "grid not sqr";
+    Debug(DebugType::Info) << "loaded";
+    EXPECT_EQ(pureLog(), "SystemInfo:\n") << "only Log records' texts";
+    EXPECT_EQ(console.printed,
+        (std::vector<std::string>{"SystemInfo:\n", "Warning[object] : grid not sqr\n", "loaded\n"}));
+    EXPECT_TRUE(log.empty()) << "no box";
+
+    Debug(DebugType::Assert, "core\\Pool.cpp", 12, "size") << "";
+    Debug(DebugType::Error) << "Renderer failed";
+    const std::string assertMessage = "Debug assertion failed!\n\nExpression: size\n\nCurrent confile:game/init.con\n";
+    const std::string errorMessage = "Renderer failed\nCurrent confile:game/init.con\n";
+    EXPECT_EQ(pureLog(), "SystemInfo:\n" + assertMessage + errorMessage);
+    EXPECT_EQ(log, (CallLog{"shell.messageBox " + assertMessage, "shell.messageBox " + errorMessage}));
+}
+
+TEST_F(DebugCallback, DisabledDropsTheQuietRecordsButNotAssertionsAndErrors) {
+    files().setDebugCallbackDisabled(true);
+    for (DebugType type : {DebugType::Debug, DebugType::Info, DebugType::Warning, DebugType::Log})
+        Debug(type) << "quiet";
+    EXPECT_TRUE(console.printed.empty());
+    EXPECT_EQ(pureLog(), "");
+    Debug(DebugType::Assert) << "a";
+    Debug(DebugType::Error) << "e";
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(DebugCallback, WithErrorWindowsOffAnErrorEndsTheProgramAfterItsMessageIsLogged) {
+    files().setDoNotDisplayErrorWindow(true);
+    for (DebugType type : {DebugType::Error, DebugType::Assert}) {
+        log.clear();
+        const std::size_t before = pureLog().size();
+        Debug(type) << "fatal";
+        EXPECT_NE(pureLog().find("fatal\n", before), std::string::npos) << "the message reached the pure log";
+        EXPECT_EQ(log, CallLog{"shell.exitProcess 1"}) << "a failure status, no box";
+    }
+}
+
+TEST_F(DebugCallback, RecordsOfFourThreadsGiveWholeLines) {
+    consoleSlot.set(nullptr);
+    constexpr int kLines = 200;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([t] {
+            for (int i = 0; i < kLines; ++i)
+                Debug(DebugType::Log) << "thread " << t << " line " << i << " " << std::string(40, char('a' + t));
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    std::istringstream lines(pureLog());
+    const std::regex whole("thread ([0-3]) line [0-9]+ (a{40}|b{40}|c{40}|d{40})");
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count)
+        EXPECT_TRUE(std::regex_match(line, whole)) << line;
+    EXPECT_EQ(count, 4 * kLines);
+}
+
+// A console whose echo reports a record of its own, once.
+class ReportingConsole : public FakeConsole {
+public:
+    void output(const std::string& text) override {
+        FakeConsole::output(text);
+        if (!reported) {
+            reported = true;
+            Debug(DebugType::Log) << "echo reported";
+        }
+    }
+    bool reported = false;
+};
+
+TEST_F(DebugCallback, ARecordFromTheConsoleEchoIsWrittenToo) {
+    ReportingConsole reporting;
+    consoleSlot.set(&reporting);
+    Debug(DebugType::Log) << "first";
+    EXPECT_EQ(pureLog(), "first\necho reported\n");
+    EXPECT_EQ(reporting.printed, (std::vector<std::string>{"first\n", "echo reported\n"}));
+}
+
+}  // namespace
+}  // namespace tarvos::test

@@ -1,0 +1,24 @@
+#pragma once
+// The terrain editor as the application's frame meets it: while it is active, input samples go to it
+// instead of the game, and the world is seen through its camera. A program without editors has none.
+#include "core/Matrix4.h"
+#include "io/api/Input.h"
+
+namespace quor::tal2::tool {
+
+class ITerrainEditor {
+public:
+    virtual bool isActive() = 0;
+    virtual Mat4 getCameraMatrix() = 0;
+    virtual void updateState(char state) = 0;
+    // One sample of the tick length.
+    virtual void update(io::PlayerInput& playerInput, io::GameInput& gameInput, float tickLength) = 0;
+
+protected:
+    ~ITerrainEditor() = default;
+};
+
+// Null in a program without editors.
+extern ITerrainEditor* terrainEditor;
+
+}  // namespace quor::tal2::tool

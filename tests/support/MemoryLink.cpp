@@ -185,9 +185,9 @@ int MemorySocketManager::sleep(std::vector<quor::network::ISocket*>& sockets, fl
     for (long waited = 0;; ++waited) {
         if (const int ready = due(); ready > 0 || waited >= milliseconds)
             return ready;
-        mNetwork.advance(1);
         if (onWait)
             onWait();
+        mNetwork.advance(1);
     }
 }
 

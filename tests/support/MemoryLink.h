@@ -108,8 +108,8 @@ private:
 
 // The socket manager over an in-memory network: listen binds the text's address, connect a socket at
 // clientAddress (the next free port when its port is 0) aimed at the text's, and sleep lets the network's
-// time pass a millisecond at a time, running onWait after each, until a socket has a datagram due or the
-// time is up. A waker is not needed: nothing waits on another thread here.
+// time pass a millisecond at a time, running onWait at the start of each, until a socket has a datagram due
+// or the time is up. A waker is not needed: nothing waits on another thread here.
 class MemorySocketManager final : public quor::network::SocketManager {
 public:
     using Address = quor::network::ISocket::Address;

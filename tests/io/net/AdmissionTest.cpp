@@ -8,9 +8,12 @@ namespace quor::tal2::io::test {
 namespace {
 
 struct Request {
+    Request(std::string password = "", unsigned int version = kVersion, unsigned int protocol = kProtocolId,
+        std::string reconnect = "")
+        : password(std::move(password)), version(version), protocol(protocol), reconnect(std::move(reconnect)) {}
     std::string password;
-    unsigned int version = kVersion;
-    unsigned int protocol = kProtocolId;
+    unsigned int version;
+    unsigned int protocol;
     std::string reconnect;
 };
 
@@ -23,7 +26,7 @@ struct Row {
     Request request;
     int reply;  // -1 an accept, else the denial's reason
     int connectionsAfter;
-    int freeReservedAfter = -1;  // -1: not looked at
+    int freeReservedAfter;  // -1: not looked at
 };
 
 class AdmissionTest : public ServerFixture {
@@ -54,9 +57,9 @@ TEST_F(AdmissionTest, TheMatrixOfPasswordsSlotsVersionsAndTheMaximum) {
         return players;
     }();
     const Row rows[] = {
-        {"no server password, any text", "", {}, {}, 64, {}, {"whatever"}, -1, 1},
-        {"the right server password", "secret", {}, {}, 64, {}, {"secret"}, -1, 1},
-        {"a wrong server password", "secret", {}, {}, 64, {}, {"secrets"}, PRInvalidPassword, 0},
+        {"no server password, any text", "", {}, {}, 64, {}, {"whatever"}, -1, 1, -1},
+        {"the right server password", "secret", {}, {}, 64, {}, {"secret"}, -1, 1, -1},
+        {"a wrong server password", "secret", {}, {}, 64, {}, {"secrets"}, PRInvalidPassword, 0, -1},
         {"reserved slots, 8 of 10 taken, no reserved password", "", {{"vip", 2}}, {}, 10, eight, {""},
             PRInvalidReservedPassword, 8, 2},
         {"reserved slots, 8 of 10 taken, the reserved password", "", {{"vip", 2}}, {}, 10, eight, {"vip"}, -1, 9, 1},
@@ -67,14 +70,14 @@ TEST_F(AdmissionTest, TheMatrixOfPasswordsSlotsVersionsAndTheMaximum) {
         {"reserved slots, the server password only", "secret", {{"vip", 2}}, {}, 10, {}, {"secret"}, -1, 1, 2},
         {"an empty reserved password, known to all", "", {{"", 2}}, {}, 3, {"a"}, {"b"}, -1, 2, 0},
         {"a reconnect slot, the wrong password, full", "", {}, {{"ab12", 1}}, 2, {""},
-            {"", kVersion, kProtocolId, "zz"}, PRServerIsFull, 1},
+            {"", kVersion, kProtocolId, "zz"}, PRServerIsFull, 1, -1},
         {"a reconnect slot, the right password", "", {}, {{"ab12", 1}}, 2, {""}, {"", kVersion, kProtocolId, "ab12"},
-            -1, 2},
-        {"protocol id lower", "", {}, {}, 64, {}, {"", kVersion, kProtocolId - 1}, PRVersionTooOld, 0},
-        {"protocol id higher", "", {}, {}, 64, {}, {"", kVersion, kProtocolId + 1}, PRVersionTooNew, 0},
-        {"version lower", "", {}, {}, 64, {}, {"", kVersion - 1}, PRVersionTooOld, 0},
-        {"version higher", "", {}, {}, 64, {}, {"", kVersion + 1}, PRVersionTooNew, 0},
-        {"full", "", {}, {}, 2, {"", ""}, {""}, PRServerIsFull, 2},
+            -1, 2, -1},
+        {"protocol id lower", "", {}, {}, 64, {}, {"", kVersion, kProtocolId - 1}, PRVersionTooOld, 0, -1},
+        {"protocol id higher", "", {}, {}, 64, {}, {"", kVersion, kProtocolId + 1}, PRVersionTooNew, 0, -1},
+        {"version lower", "", {}, {}, 64, {}, {"", kVersion - 1}, PRVersionTooOld, 0, -1},
+        {"version higher", "", {}, {}, 64, {}, {"", kVersion + 1}, PRVersionTooNew, 0, -1},
+        {"full", "", {}, {}, 2, {"", ""}, {""}, PRServerIsFull, 2, -1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -82,10 +85,12 @@ TEST_F(AdmissionTest, TheMatrixOfPasswordsSlotsVersionsAndTheMaximum) {
         server = fresh;
         server->setVersion(kVersion);
         ASSERT_TRUE(server->setPassword(row.password));
-        if (row.reserved)
+        if (row.reserved) {
             ASSERT_TRUE(server->setReservedPassword(row.reserved->first, row.reserved->second));
-        if (row.reconnect)
+        }
+        if (row.reconnect) {
             ASSERT_TRUE(server->setReconnectPassword(row.reconnect->first, row.reconnect->second));
+        }
         server->setMaxNumberOfConnections(row.maximum);
         ASSERT_EQ(server->init("10.0.0.1", 14567, false), PROk);
         unsigned int host = 100;
@@ -93,8 +98,9 @@ TEST_F(AdmissionTest, TheMatrixOfPasswordsSlotsVersionsAndTheMaximum) {
             ASSERT_NE(connect(peer(host++), password.empty() ? row.password : password), -1);
         EXPECT_EQ(answer(peer(99), row.request), row.reply);
         EXPECT_EQ(server->getNumberOfConnections(), row.connectionsAfter);
-        if (row.freeReservedAfter != -1)
+        if (row.freeReservedAfter != -1) {
             EXPECT_EQ(server->getFreeReservedSlots(), row.freeReservedAfter);
+        }
         server = SmartPtr<NetServer>();
         dropPeers();
     }

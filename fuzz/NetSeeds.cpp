@@ -70,4 +70,89 @@ std::vector<std::string> transportSeeds() {
     return seeds;
 }
 
+namespace {
+
+std::string goldenOfType(unsigned int type) {
+    for (const auto& datagram : tarvos::test::goldenDatagrams())
+        if (datagram.type == type)
+            return bytesOf(datagram.bytes);
+    return std::string();
+}
+
+// A run entry: the sender byte (the milliseconds before the step in its high bits), a length byte, the bytes.
+std::string runEntry(unsigned int sender, unsigned int waitUnits, const std::string& bytes) {
+    return std::string(1, static_cast<char>(sender | waitUnits)) + static_cast<char>(bytes.size()) + bytes;
+}
+
+template <class Datagram>
+std::string written(const Datagram& datagram) {
+    std::string bytes(Datagram::kSize, '\0');
+    datagram.write(reinterpret_cast<unsigned char*>(bytes.data()));
+    return bytes;
+}
+
+std::string dataDatagram(unsigned int id, unsigned int sequence, const std::string& payload) {
+    DataPacket data;
+    data.header = {id, sequence, 0, kData, 0};
+    data.payloadLength = unsigned(payload.size());
+    std::string bytes(kDataHeaderSize, '\0');
+    data.writeHeader(reinterpret_cast<unsigned char*>(bytes.data()));
+    return bytes + payload;
+}
+
+}  // namespace
+
+std::vector<std::string> netServerSeeds() {
+    // The types in the target's order, each from the connected client 0.
+    const unsigned int types[] = {kConnectRequest, kConnectAcceptAck, kDisconnect, kPingRequest, kPingResponse,
+        kServerInfoRequest, kData};
+    std::vector<std::string> seeds;
+    for (unsigned int mode = 0; mode < 7; ++mode)
+        seeds.push_back(std::string(1, char(mode)) + '\0' + goldenOfType(types[mode]));
+    ConnectRequestPacket request;
+    request.header.connectionId = 1;
+    request.protocolVersion = 1610;
+    setFieldText(request.password, sizeof request.password, "pw");
+    ConnectRequestPacket wrong = request;
+    setFieldText(wrong.password, sizeof wrong.password, "guess");
+    ConnectRequestPacket vip = request;
+    setFieldText(vip.password, sizeof vip.password, "vip");
+    ConnectAcceptAckPacket ack;
+    ack.header.connectionId = 2;
+    PingResponsePacket response;
+    response.requestTime = 3001;
+    // A stranger guesses twice and joins; the half-open client acknowledges and sends; client 0 leaves; the
+    // banned address asks; time passes past the time-outs.
+    std::string run = "\7";
+    run += runEntry(3, 0, written(wrong)) + runEntry(3, 8, written(wrong)) + runEntry(3, 64, written(vip));
+    run += runEntry(2, 0, written(ack)) + runEntry(2, 0, dataDatagram(2, 1, "hello"));
+    run += runEntry(0, 248, written(response)) + runEntry(0, 0, written(DisconnectPacket{}));
+    run += runEntry(4, 0, written(request)) + runEntry(1, 248, goldenOfType(kServerInfoRequest));
+    seeds.push_back(run);
+    return seeds;
+}
+
+std::vector<std::string> netClientSeeds() {
+    const unsigned int types[] = {kConnectAccept, kConnectDenied, kDisconnect, kPingRequest, kPingResponse, kData};
+    std::vector<std::string> seeds;
+    for (unsigned int mode = 0; mode < 6; ++mode)
+        seeds.push_back(std::string(1, char(mode)) + goldenOfType(types[mode]));
+    seeds.push_back(std::string(1, '\6') + goldenOfType(kConnectAccept));
+    seeds.push_back(std::string(1, '\7') + goldenOfType(kConnectDenied));
+    ConnectAcceptPacket accept;
+    accept.clientId = 3;
+    accept.serverTime = 100000;
+    PingRequestPacket ping;
+    ping.header.connectionId = 0;
+    ping.time = 4000;
+    // Accepts from the wrong port and the right one, a stranger's data, the server's data, a ping, and a
+    // silence past the time-out.
+    std::string run = "\10";
+    run += runEntry(1, 0, written(accept)) + runEntry(2, 0, written(accept)) + runEntry(3, 0, dataDatagram(3, 1, "x"));
+    run += runEntry(2, 0, dataDatagram(3, 1, "payload")) + runEntry(2, 4, written(ping));
+    run += runEntry(2, 252, goldenOfType(kPingResponse)) + runEntry(2, 0, written(accept));
+    seeds.push_back(run);
+    return seeds;
+}
+
 }  // namespace tarvos::fuzz

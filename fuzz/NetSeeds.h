@@ -1,6 +1,7 @@
 #pragma once
 // The seeds of the network fuzz targets, written by the project's own writers: bit-stream programs of
-// every typed value, and the transport's datagrams as the tests fix them.
+// every typed value, the transport's datagrams as the tests fix them, and the network server's and
+// client's conversations.
 #include <string>
 #include <vector>
 
@@ -8,5 +9,7 @@ namespace tarvos::fuzz {
 
 std::vector<std::string> bitStreamSeeds();
 std::vector<std::string> transportSeeds();
+std::vector<std::string> netServerSeeds();
+std::vector<std::string> netClientSeeds();
 
 }  // namespace tarvos::fuzz

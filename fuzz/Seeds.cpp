@@ -152,6 +152,8 @@ int main(int argc, char** argv) {
     const fs::path folder = argv[1];
     writeSeeds(folder / "bit_stream", tarvos::fuzz::bitStreamSeeds());
     writeSeeds(folder / "transport", tarvos::fuzz::transportSeeds());
+    writeSeeds(folder / "net_server", tarvos::fuzz::netServerSeeds());
+    writeSeeds(folder / "net_client", tarvos::fuzz::netClientSeeds());
     writeSeeds(folder / "packed_archive", packedArchives());
     writeSeeds(folder / "zip_archive", zipArchives());
     writeSeeds(folder / "stream_reads", streamPrograms());

@@ -4,13 +4,10 @@
 // input device manager, control map manager, networkable info manager) and, when it initialises,
 // registers the io console objects and defines the console constants every script uses.
 #include "core/ModuleBase.h"
+#include "io/net/SocketManager.h"
 
 #include <string>
 #include <vector>
-
-namespace quor::network {
-class SocketManager;
-}
 
 namespace quor::tal2 {
 class ConsoleObject;
@@ -33,8 +30,6 @@ public:
     static const std::vector<ConsoleObject*>& consoleObjects();
 };
 
-// The network layer's socket manager, made on request by setSocketManager.
-extern network::SocketManager* socketManager;
 // Makes a new socket manager and stores it in socketManager (a previous one is not released).
 network::SocketManager* setSocketManager();
 

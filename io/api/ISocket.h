@@ -58,6 +58,12 @@ public:
     virtual void setPacketDropRatio(float ratio) = 0;
     // The local address the socket is bound to (the port the system chose for port 0); false when unbound.
     virtual bool getLocalAddress(Address* out) = 0;
+    // The local IPv4 address the last datagram read arrived at, 0 when the system did not tell. A socket
+    // bound to every local address answers from it (setSourceAddress), so that a multi-homed host replies
+    // from the address its peer aimed at.
+    virtual std::uint32_t getArrivalAddress() = 0;
+    // The local IPv4 address sends leave from; 0 lets the route pick. Aiming at a peer keeps it.
+    virtual void setSourceAddress(std::uint32_t ip) = 0;
 };
 
 }  // namespace quor::network

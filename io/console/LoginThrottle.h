@@ -14,6 +14,9 @@ public:
         double firstDelay = 0.5;  // seconds after the first failure
         double maxDelay = 16.0;
         double memory = 300.0;  // seconds without a failure after which an address starts afresh
+        // Addresses kept at most (0: no bound). Senders that can forge their address (datagrams) could
+        // otherwise fill memory; while the table is full, a new address is not slowed down.
+        std::size_t maxAddresses = 0;
     };
 
     explicit LoginThrottle(const Limits& limits) : mLimits(limits) {}
@@ -21,6 +24,8 @@ public:
     void setLimits(const Limits& limits) { mLimits = limits; }
     // True when a login from the address may be compared now.
     bool mayCompare(std::uint32_t address, double now);
+    // When a login from the address may be compared next; 0 for an address without failures.
+    double nextCompare(std::uint32_t address) const;
     void noteFailure(std::uint32_t address, double now);
     std::size_t getAddressCount() const { return mAddresses.size(); }
 
@@ -34,6 +39,7 @@ private:
 
     Limits mLimits;
     std::map<std::uint32_t, Address> mAddresses;
+    double mLastForget = -1.0;
 };
 
 }  // namespace quor::tal2::io

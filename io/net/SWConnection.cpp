@@ -74,7 +74,7 @@ PResult SWConnection::send(network::ISocket* socket) {
     if (!socket)
         return PRInvalidParam;
     flushSendBuffers();
-    socket->setPeerAddress(mPeerAddress);
+    aim(socket);
     while (Packet* front = mSendBuffer.getFront()) {
         if (((front->sequence - mLastAcknowledged) & 63u) > kWindow) {
             ++mCounters.sendStalls;
@@ -105,7 +105,18 @@ bool SWConnection::getPacketDeliveryStatus(bool& delivered) {
     return true;
 }
 
+void SWConnection::aim(network::ISocket* socket) const {
+    socket->setPeerAddress(mPeerAddress);
+    socket->setSourceAddress(mLocalAddress);
+}
+
 bool SWConnection::addPacketToRecvQueue(const Packet& packet) { return mRecvQueue.insert(packet); }
+
+bool SWConnection::queueEvent(PResult event) {
+    Packet record;
+    record.event = event;
+    return mRecvQueue.insert(record);
+}
 
 PResult SWConnection::getPacketFromRecvQueue(unsigned char* destination, unsigned int* length) {
     Packet* front = mRecvQueue.getFront();
@@ -145,7 +156,7 @@ PResult SWConnection::sendPing(Ping& ping, network::ISocket* socket) {
     ping.flag = mLastSent != -1 ? 1u : 0u;
     unsigned char bytes[Ping::kSize];
     ping.write(bytes);
-    socket->setPeerAddress(mPeerAddress);
+    aim(socket);
     return socket->send(bytes, int(Ping::kSize)) ? PROk : PRSocketFailed;
 }
 

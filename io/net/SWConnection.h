@@ -44,6 +44,11 @@ public:
 
     const network::ISocket::Address* getPeerAddress() const { return &mPeerAddress; }
     void setPeerAddress(const network::ISocket::Address& address) { mPeerAddress = address; }
+    // The local address the peer aims at (0: any); what the connection sends leaves from it.
+    std::uint32_t getLocalAddress() const { return mLocalAddress; }
+    void setLocalAddress(std::uint32_t ip) { mLocalAddress = ip; }
+    // Aims the socket at the peer, from the local address.
+    void aim(network::ISocket* socket) const;
     int getConnectionId() const { return mConnectionId; }
     void setConnectionId(int id) { mConnectionId = id; }
     State getState() const { return mState; }
@@ -63,6 +68,8 @@ public:
     // The oldest delivery notice; false when there is none.
     bool getPacketDeliveryStatus(bool& delivered);
     bool addPacketToRecvQueue(const Packet& packet);
+    // Queues an event (a code without data); false when the queue is full.
+    bool queueEvent(PResult event);
     // The oldest payload (into destination, which holds 1463 bytes) or event: PRNoPacket when none waits,
     // PRFailed for an entry whose length field is 0 or reaches past it (the entry is dropped).
     PResult getPacketFromRecvQueue(unsigned char* destination, unsigned int* length);
@@ -138,6 +145,7 @@ private:
     State mState = kNone;
     int mConnectionId = -1;
     network::ISocket::Address mPeerAddress;
+    std::uint32_t mLocalAddress = 0;
     MillisecondClock mClock;
     unsigned int mAckMask = 0;
     std::deque<bool> mDeliveryNotices;

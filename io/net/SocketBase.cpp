@@ -11,6 +11,39 @@ namespace quor::network {
 
 namespace ws = PSL::sockets;
 
+namespace {
+bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+bool parseDottedIPv4(const std::string& text, std::uint32_t& address) {
+    const std::size_t colon = text.find(':');
+    const std::string dotted = text.substr(0, colon);
+    if (colon != std::string::npos) {
+        const std::string port = text.substr(colon + 1);
+        if (port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), isDecimalDigit))
+            return false;
+    }
+    std::uint32_t value = 0;
+    std::size_t at = 0;
+    for (int part = 0; part < 4; ++part) {
+        if (part > 0 && (at >= dotted.size() || dotted[at++] != '.'))
+            return false;
+        std::size_t digits = 0;
+        unsigned int number = 0;
+        while (at < dotted.size() && isDecimalDigit(dotted[at]) && digits < 4) {
+            number = number * 10 + unsigned(dotted[at++] - '0');
+            ++digits;
+        }
+        if (digits == 0 || digits > 3 || number > 255)
+            return false;
+        value = value << 8 | number;
+    }
+    if (at != dotted.size())
+        return false;
+    address = value;
+    return true;
+}
+
 unsigned int SocketBase::getChallengeIp(const Address& address) { return address.ip; }
 
 bool SocketBase::stringToNameAndPort(const std::string& text, std::string* name, unsigned short* port) {

@@ -6,6 +6,10 @@
 
 namespace quor::network {
 
+// A dotted IPv4 address of four decimal parts from 0 to 255 (host order); an optional ":port" after it is
+// ignored. Names and the short forms inet_addr takes are refused: nothing here asks a resolver.
+bool parseDottedIPv4(const std::string& text, std::uint32_t& address);
+
 class SocketBase : public ISocket {
 public:
     unsigned int getChallengeIp(const Address& address) override;

@@ -1,5 +1,6 @@
 #include "io/net/SocketManager.h"
 
+#include "io/net/SleepWaker.h"
 #include "io/net/UDPSocket.h"
 #include "platform/mac/CRuntime.h"
 #include "platform/mac/Sockets.h"
@@ -60,18 +61,25 @@ ISocket* SocketManager::createSocket() {
     return socket.release();
 }
 
-int SocketManager::sleep(std::vector<ISocket*>& sockets, float seconds) {
+int SocketManager::sleep(std::vector<ISocket*>& sockets, float seconds, SleepWaker* waker) {
     ws::fd_set readSet{};
     ws::fdZero(&readSet);
     for (ISocket* socket : sockets)
         if (auto* udp = dynamic_cast<UDPSocket*>(socket); udp && udp->getDescriptor() != -1)
             ws::fdSet(udp->getDescriptor(), &readSet);
+    const int wake = waker ? waker->getDescriptor() : -1;
+    if (wake != -1)
+        ws::fdSet(wake, &readSet);
     // Whole seconds and the fraction in microseconds; nothing below 0 and nothing beyond a day.
     const double wait = std::isfinite(seconds) ? std::clamp(double(seconds), 0.0, 86400.0) : 0.0;
     ws::timeval timeout{};
     timeout.tv_sec = static_cast<long>(wait);
     timeout.tv_usec = static_cast<long>((wait - double(timeout.tv_sec)) * 1e6);
-    return ws::select(0, &readSet, nullptr, nullptr, &timeout);
+    const int ready = ws::select(0, &readSet, nullptr, nullptr, &timeout);
+    if (ready <= 0 || wake == -1 || !ws::fdIsSet(wake, &readSet))
+        return ready;
+    waker->drain();
+    return ready - 1;
 }
 
 }  // namespace quor::network

@@ -9,6 +9,8 @@
 
 namespace quor::network {
 
+class SleepWaker;
+
 class SocketManager {
 public:
     SocketManager() = default;
@@ -29,9 +31,19 @@ public:
     virtual ISocket* createSocket();
     virtual bool isInitialized() { return true; }
     virtual bool isLinkActive() { return true; }
-    // Waits until one of the sockets made here has data or the seconds have passed: the number of ready
-    // sockets, 0 on time-out, -1 on failure. Sockets of another kind are not waited on.
-    virtual int sleep(std::vector<ISocket*>& sockets, float seconds);
+    // Waits until one of the sockets made here has data, the waker (when given) is woken, or the seconds
+    // have passed: the number of ready sockets, 0 on time-out or wake-up, -1 on failure. Sockets of another
+    // kind are not waited on. A wake-up is taken back before it returns.
+    virtual int sleep(std::vector<ISocket*>& sockets, float seconds, SleepWaker* waker);
+    int sleep(std::vector<ISocket*>& sockets, float seconds) { return sleep(sockets, seconds, nullptr); }
 };
 
 }  // namespace quor::network
+
+namespace quor::tal2::io {
+
+// The one socket manager of the program, made on request by the io module (setSocketManager); null until
+// then. The network server and client make their sockets through it.
+extern network::SocketManager* socketManager;
+
+}  // namespace quor::tal2::io

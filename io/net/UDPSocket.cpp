@@ -80,8 +80,9 @@ bool UDPSocket::send(const unsigned char* data, int length) {
     if (dropsThisDatagram())
         return true;
     const ws::sockaddr_in to = toSystem(mBroadcast ? mBroadcastAddress : mPeerAddress);
-    const int sent = ws::sendto(mDescriptor, reinterpret_cast<const char*>(data), length, 0,
-        reinterpret_cast<const ws::sockaddr*>(&to), sizeof to);
+    const ws::in_addr from{mBroadcast ? 0u : ws::htonl(mSourceAddress)};
+    const int sent = ws::sendtoFrom(mDescriptor, reinterpret_cast<const char*>(data), length, 0,
+        reinterpret_cast<const ws::sockaddr*>(&to), sizeof to, from);
     if (sent != length) {
         showError();
         return false;
@@ -93,22 +94,27 @@ bool UDPSocket::send(const unsigned char* data, int length) {
 int UDPSocket::receiveFrom(unsigned char* buffer, int size) {
     ws::sockaddr_in from{};
     int fromLength = sizeof from;
-    const int received = ws::recvfrom(mDescriptor, reinterpret_cast<char*>(buffer), size, 0,
-        reinterpret_cast<ws::sockaddr*>(&from), &fromLength);
+    ws::in_addr arrival{};
+    const int received = ws::recvfromTo(mDescriptor, reinterpret_cast<char*>(buffer), size, 0,
+        reinterpret_cast<ws::sockaddr*>(&from), &fromLength, &arrival);
     if (received == ws::SOCKET_ERROR) {
         showError();
         return 0;
     }
     mPeerAddress = fromSystem(from);
+    mArrivalAddress = ws::ntohl(arrival.s_addr);
     return received;
 }
 
 int UDPSocket::receive(unsigned char* buffer, int size) {
-    const int received = ws::recvfrom(mDescriptor, reinterpret_cast<char*>(buffer), size, 0, nullptr, nullptr);
+    ws::in_addr arrival{};
+    const int received =
+        ws::recvfromTo(mDescriptor, reinterpret_cast<char*>(buffer), size, 0, nullptr, nullptr, &arrival);
     if (received == ws::SOCKET_ERROR) {
         showError();
         return 0;
     }
+    mArrivalAddress = ws::ntohl(arrival.s_addr);
     return received;
 }
 
@@ -153,8 +159,12 @@ bool UDPSocket::getLocalAddress(Address* out) {
 
 bool UDPSocket::open() {
     mDescriptor = ws::socket(ws::AF_INET, ws::SOCK_DGRAM, ws::IPPROTO_UDP);
-    if (mDescriptor != ws::INVALID_SOCKET)
+    if (mDescriptor != ws::INVALID_SOCKET) {
+        // Without it a socket bound to every address answers from whichever the route picks.
+        const int on = 1;
+        ws::setsockopt(mDescriptor, ws::IPPROTO_IP, ws::IP_PKTINFO, reinterpret_cast<const char*>(&on), sizeof on);
         return true;
+    }
     if (WSAGetLastError() == kTooManySockets)
         tal2::debugError() << "out of socket descs";
     return false;

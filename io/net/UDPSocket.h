@@ -25,6 +25,8 @@ public:
     bool getBlockingMode() override;
     bool setBlockingMode(bool blocking) override;
     bool getLocalAddress(Address* out) override;
+    std::uint32_t getArrivalAddress() override { return mArrivalAddress; }
+    void setSourceAddress(std::uint32_t ip) override { mSourceAddress = ip; }
 
     // Opens a socket bound to any local address on a port the system picks.
     bool create(bool blocking);
@@ -51,6 +53,8 @@ private:
     Address mPeerAddress;
     bool mBlocking = false;
     unsigned int mDatagramsSent = 0;
+    std::uint32_t mArrivalAddress = 0;
+    std::uint32_t mSourceAddress = 0;
 };
 
 // The debug output's text for a Winsock-style error code; null for the codes that say nothing

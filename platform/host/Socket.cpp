@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -104,17 +105,48 @@ bool setBroadcastOption(int socket, bool on) {
     return ::setsockopt(socket, SOL_SOCKET, SO_BROADCAST, &value, sizeof value) == 0;
 }
 
-long sendTo(int socket, const void* data, std::size_t length, std::uint32_t address, int port) {
-    sockaddr_in in = makeAddress(address, port);
-    return static_cast<long>(
-        ::sendto(socket, data, length, MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&in), sizeof in));
+bool setPacketInfoOption(int socket, bool on) {
+    int value = on ? 1 : 0;
+    return ::setsockopt(socket, IPPROTO_IP, IP_PKTINFO, &value, sizeof value) == 0;
 }
 
-long receiveFrom(int socket, void* buffer, std::size_t length, std::uint32_t& address, int& port) {
+long sendTo(int socket, const void* data, std::size_t length, std::uint32_t address, int port, std::uint32_t source) {
+    sockaddr_in in = makeAddress(address, port);
+    iovec part{const_cast<void*>(data), length};
+    msghdr message{};
+    message.msg_name = &in;
+    message.msg_namelen = sizeof in;
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    alignas(cmsghdr) unsigned char control[CMSG_SPACE(sizeof(in_pktinfo))] = {};
+    if (source != 0) {
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        cmsghdr* header = CMSG_FIRSTHDR(&message);
+        header->cmsg_level = IPPROTO_IP;
+        header->cmsg_type = IP_PKTINFO;
+        header->cmsg_len = CMSG_LEN(sizeof(in_pktinfo));
+        in_pktinfo info{};
+        info.ipi_spec_dst.s_addr = source;
+        std::memcpy(CMSG_DATA(header), &info, sizeof info);
+    }
+    return static_cast<long>(::sendmsg(socket, &message, MSG_NOSIGNAL));
+}
+
+long receiveFrom(int socket, void* buffer, std::size_t length, std::uint32_t& address, int& port,
+    std::uint32_t* local) {
     sockaddr_in in{};
-    socklen_t size = sizeof in;
+    iovec part{buffer, length};
+    msghdr message{};
+    message.msg_name = &in;
+    message.msg_namelen = sizeof in;
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    alignas(cmsghdr) unsigned char control[CMSG_SPACE(sizeof(in_pktinfo))];
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
     // MSG_TRUNC gives the datagram's whole length, so a cut one can be told apart.
-    const ssize_t received = ::recvfrom(socket, buffer, length, MSG_TRUNC, reinterpret_cast<sockaddr*>(&in), &size);
+    const ssize_t received = ::recvmsg(socket, &message, MSG_TRUNC);
     if (received < 0)
         return -1;
     if (static_cast<std::size_t>(received) > length) {
@@ -123,7 +155,22 @@ long receiveFrom(int socket, void* buffer, std::size_t length, std::uint32_t& ad
     }
     address = in.sin_addr.s_addr;
     port = ntohs(in.sin_port);
+    if (local) {
+        *local = 0;
+        // The local address the datagram reached: for one sent to a broadcast address, that of the interface.
+        for (cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header))
+            if (header->cmsg_level == IPPROTO_IP && header->cmsg_type == IP_PKTINFO &&
+                header->cmsg_len >= CMSG_LEN(sizeof(in_pktinfo))) {
+                in_pktinfo info;
+                std::memcpy(&info, CMSG_DATA(header), sizeof info);
+                *local = info.ipi_spec_dst.s_addr;
+            }
+    }
     return static_cast<long>(received);
+}
+
+bool localPair(int descriptors[2]) {
+    return ::socketpair(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, descriptors) == 0;
 }
 
 int waitReadable(const int* sockets, bool* ready, int count, long timeoutMicroseconds) {

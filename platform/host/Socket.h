@@ -34,11 +34,21 @@ std::string ipv4Text(std::uint32_t address);
 // A new UDP socket, or -1.
 int udpSocket();
 bool setBroadcastOption(int socket, bool on);
-// One datagram to address:port; the bytes sent or -1.
-long sendTo(int socket, const void* data, std::size_t length, std::uint32_t address, int port);
+// Asks the system to tell, for every datagram received, the local address it arrived at (IP_PKTINFO).
+bool setPacketInfoOption(int socket, bool on);
+// One datagram to address:port; the bytes sent or -1. A source address other than 0 is the local address it
+// leaves from, whatever the route would pick, so that a socket bound to every address answers from the one
+// its peer aimed at.
+long sendTo(int socket, const void* data, std::size_t length, std::uint32_t address, int port,
+    std::uint32_t source = 0);
 // One datagram and its sender; -1 on failure. A datagram longer than the buffer is dropped and fails with
-// EMSGSIZE rather than arriving cut short.
-long receiveFrom(int socket, void* buffer, std::size_t length, std::uint32_t& address, int& port);
+// EMSGSIZE rather than arriving cut short. local receives the local address it arrived at when the packet
+// information option is on, else 0.
+long receiveFrom(int socket, void* buffer, std::size_t length, std::uint32_t& address, int& port,
+    std::uint32_t* local = nullptr);
+// Two connected local descriptors: a byte sent on the second makes the first readable. Both non-blocking;
+// false when the system has none to give.
+bool localPair(int descriptors[2]);
 // Waits until one of the sockets has data or the time has passed (a negative time: for ever); marks the
 // ready ones. The number of ready sockets, 0 on time-out, -1 on failure.
 int waitReadable(const int* sockets, bool* ready, int count, long timeoutMicroseconds);

@@ -99,7 +99,8 @@ SOCKET socket(int family, int type, int protocol) {
 }
 
 int setsockopt(SOCKET s, int level, int name, const char* value, int length) {
-    if (level != SOL_SOCKET || (name != SO_REUSEADDR && name != SO_BROADCAST)) {
+    const bool packetInfo = level == IPPROTO_IP && name == IP_PKTINFO;
+    if (!packetInfo && (level != SOL_SOCKET || (name != SO_REUSEADDR && name != SO_BROADCAST))) {
         errno = ENOPROTOOPT;
         return SOCKET_ERROR;
     }
@@ -109,6 +110,8 @@ int setsockopt(SOCKET s, int level, int name, const char* value, int length) {
         return SOCKET_ERROR;
     }
     std::memcpy(&on, value, sizeof on);
+    if (packetInfo)
+        return result(tarvos::host::setPacketInfoOption(s, on != 0));
     if (name == SO_BROADCAST)
         return result(tarvos::host::setBroadcastOption(s, on != 0));
     return result(tarvos::host::setReuseAddress(s, on != 0));
@@ -212,27 +215,45 @@ bool fdIsSet(SOCKET s, const fd_set* set) {
 }
 
 int sendto(SOCKET s, const char* buffer, int length, int flags, const sockaddr* to, int toLength) {
+    return sendtoFrom(s, buffer, length, flags, to, toLength, in_addr{0});
+}
+
+int sendtoFrom(SOCKET s, const char* buffer, int length, int flags, const sockaddr* to, int toLength, in_addr from) {
     sockaddr_in in;
     if (!transferAllowed(buffer, length, flags) || !readAddress(to, toLength, in))
         return SOCKET_ERROR;
-    return static_cast<int>(
-        tarvos::host::sendTo(s, buffer, static_cast<std::size_t>(length), in.sin_addr.s_addr, ntohs(in.sin_port)));
+    return static_cast<int>(tarvos::host::sendTo(s, buffer, static_cast<std::size_t>(length), in.sin_addr.s_addr,
+        ntohs(in.sin_port), from.s_addr));
 }
 
 int recvfrom(SOCKET s, char* buffer, int length, int flags, sockaddr* from, int* fromLength) {
+    return recvfromTo(s, buffer, length, flags, from, fromLength, nullptr);
+}
+
+int recvfromTo(SOCKET s, char* buffer, int length, int flags, sockaddr* from, int* fromLength, in_addr* to) {
     if (!transferAllowed(buffer, length, flags))
         return SOCKET_ERROR;
     if (from && (!fromLength || *fromLength < static_cast<int>(sizeof(sockaddr_in)))) {
         errno = EFAULT;
         return SOCKET_ERROR;
     }
-    std::uint32_t sender = 0;
+    std::uint32_t sender = 0, local = 0;
     int port = 0;
-    const long received = tarvos::host::receiveFrom(s, buffer, static_cast<std::size_t>(length), sender, port);
+    const long received = tarvos::host::receiveFrom(s, buffer, static_cast<std::size_t>(length), sender, port, &local);
     if (received < 0)
         return SOCKET_ERROR;
     writeAddress(sender, port, from, fromLength);
+    if (to)
+        to->s_addr = local;
     return static_cast<int>(received);
+}
+
+int socketPair(SOCKET pair[2]) {
+    if (!pair) {
+        errno = EFAULT;
+        return SOCKET_ERROR;
+    }
+    return result(tarvos::host::localPair(pair));
 }
 
 int select(int, fd_set* readSet, fd_set* writeSet, fd_set* exceptSet, const timeval* timeout) {

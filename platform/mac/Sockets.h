@@ -23,6 +23,8 @@ inline constexpr int IPPROTO_UDP = 17;
 inline constexpr int SO_BROADCAST = 0x0020;
 inline constexpr int SOL_SOCKET = 0xffff;
 inline constexpr int SO_REUSEADDR = 0x0004;
+inline constexpr int IPPROTO_IP = 0;
+inline constexpr int IP_PKTINFO = 19;
 inline constexpr int SD_RECEIVE = 0;
 inline constexpr int SD_SEND = 1;
 inline constexpr int SD_BOTH = 2;
@@ -80,7 +82,7 @@ std::uint32_t ntohl(std::uint32_t value);
 
 // AF_INET with SOCK_STREAM (protocol 0 or IPPROTO_TCP) or SOCK_DGRAM (protocol 0 or IPPROTO_UDP) only.
 SOCKET socket(int family, int type, int protocol);
-// SOL_SOCKET / SO_REUSEADDR or SO_BROADCAST with an int value only.
+// SOL_SOCKET / SO_REUSEADDR or SO_BROADCAST, or IPPROTO_IP / IP_PKTINFO, with an int value only.
 int setsockopt(SOCKET s, int level, int name, const char* value, int length);
 // The first IPv4 address of a host name or dotted address; null when there is none. The record belongs to
 // the calling thread and is overwritten by its next call.
@@ -103,6 +105,14 @@ char* inet_ntoa(in_addr address);
 // then gone; with an address, fromLength must hold at least sizeof(sockaddr_in).
 int sendto(SOCKET s, const char* buffer, int length, int flags, const sockaddr* to, int toLength);
 int recvfrom(SOCKET s, char* buffer, int length, int flags, sockaddr* from, int* fromLength);
+// What Winsock does with WSARecvMsg and WSASendMsg and IP_PKTINFO, in the form of recvfrom and sendto: the
+// local address a datagram arrived at (0 unless IP_PKTINFO is on), and the local address a datagram leaves
+// from (0: the one the route picks).
+int recvfromTo(SOCKET s, char* buffer, int length, int flags, sockaddr* from, int* fromLength, in_addr* to);
+int sendtoFrom(SOCKET s, const char* buffer, int length, int flags, const sockaddr* to, int toLength, in_addr from);
+// Beyond Winsock: two connected local sockets, both non-blocking, for waking a thread that waits in select:
+// a byte sent on the second makes the first readable. Close both with closesocket.
+int socketPair(SOCKET pair[2]);
 // Waits for the read set only (the other sets must be null); nfds is ignored, as in Winsock. On return the
 // read set holds the ready sockets. The count of ready sockets, 0 on time-out, SOCKET_ERROR on failure; a
 // null time-out waits for ever.

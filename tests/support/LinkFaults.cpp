@@ -46,19 +46,27 @@ void FaultyQueue::enqueue(const LinkDatagram& datagram, unsigned int now) {
     mQueue.push_back(Entry{datagram, mLastDue, releaseAfter});
 }
 
-std::optional<LinkDatagram> FaultyQueue::pop(unsigned int now) {
+std::deque<FaultyQueue::Entry>::const_iterator FaultyQueue::nextDue(unsigned int now) const {
     for (auto entry = mQueue.begin(); entry != mQueue.end(); ++entry) {
         if (entry->due > now)
             break;  // the rest is due later still
         const bool waits = mPushes < entry->releaseAfter && now < entry->due + mFaults.reorderTime;
-        if (waits)
-            continue;
-        LinkDatagram datagram = std::move(entry->datagram);
-        mQueue.erase(entry);
-        ++mCounts.delivered;
-        return datagram;
+        if (!waits)
+            return entry;
     }
-    return std::nullopt;
+    return mQueue.end();
 }
+
+std::optional<LinkDatagram> FaultyQueue::pop(unsigned int now) {
+    const auto entry = nextDue(now);
+    if (entry == mQueue.end())
+        return std::nullopt;
+    LinkDatagram datagram = std::move(mQueue[std::size_t(entry - mQueue.begin())].datagram);
+    mQueue.erase(entry);
+    ++mCounts.delivered;
+    return datagram;
+}
+
+bool FaultyQueue::ready(unsigned int now) const { return nextDue(now) != mQueue.end(); }
 
 }  // namespace tarvos::test

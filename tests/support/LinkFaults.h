@@ -40,6 +40,8 @@ public:
     void push(const LinkDatagram& datagram, unsigned int now);
     // The next datagram due at now, if any.
     std::optional<LinkDatagram> pop(unsigned int now);
+    // Whether pop would give one at now.
+    bool ready(unsigned int now) const;
     bool empty() const { return mQueue.empty(); }
     std::size_t size() const { return mQueue.size(); }
     const LinkCounts& counts() const { return mCounts; }
@@ -52,6 +54,7 @@ private:
         unsigned int releaseAfter;  // the push count from which it may go
     };
     bool chance(double share);
+    std::deque<Entry>::const_iterator nextDue(unsigned int now) const;
     void enqueue(const LinkDatagram& datagram, unsigned int now);
 
     LinkFaults mFaults;

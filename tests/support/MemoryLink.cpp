@@ -1,5 +1,8 @@
 #include "tests/support/MemoryLink.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace tarvos::test {
@@ -50,7 +53,8 @@ bool MemoryNetwork::deliver(const LinkDatagram& datagram) {
     for (auto& [socket, inbox] : mSockets) {
         Address at;
         socket->getLocalAddress(&at);
-        const bool reached = datagram.to.ip == kBroadcast ? at.port == datagram.to.port : at == datagram.to;
+        const bool reached =
+            datagram.to.ip == kBroadcast || at.ip == 0 ? at.port == datagram.to.port : at == datagram.to;
         if (reached) {
             inbox->push(datagram, mNow);
             found = true;
@@ -82,7 +86,8 @@ bool MemorySocket::send(const unsigned char* data, int length) {
         return false;
     if (dropsThisDatagram())
         return true;
-    LinkDatagram datagram{std::vector<unsigned char>(data, data + length), mAddress,
+    const Address from{mSource != 0 ? mSource : mAddress.ip, mAddress.port};
+    LinkDatagram datagram{std::vector<unsigned char>(data, data + length), from,
         mBroadcast ? Address{kBroadcast, mBroadcastPort} : mPeer};
     if (!mNetwork->deliver(datagram))
         return false;
@@ -101,6 +106,7 @@ int MemorySocket::take(unsigned char* buffer, int size, Address* from) {
             std::memcpy(buffer, datagram->bytes.data(), datagram->bytes.size());
         if (from)
             *from = datagram->from;
+        mArrival = datagram->to.ip == kBroadcast ? mAddress.ip : datagram->to.ip;
         return int(datagram->bytes.size());
     }
     return 0;
@@ -109,6 +115,10 @@ int MemorySocket::take(unsigned char* buffer, int size, Address* from) {
 int MemorySocket::receiveFrom(unsigned char* buffer, int size) { return take(buffer, size, &mPeer); }
 
 int MemorySocket::receive(unsigned char* buffer, int size) { return take(buffer, size, nullptr); }
+
+bool MemorySocket::hasDue() const {
+    return mNetwork && mNetwork->inboxOf(const_cast<MemorySocket*>(this)).ready(mNetwork->now());
+}
 
 bool MemorySocket::setBroadcast(unsigned short port) {
     mBroadcast = port != 0;
@@ -129,6 +139,56 @@ bool MemorySocket::setBlockingMode(bool blocking) {
 bool MemorySocket::getLocalAddress(Address* out) {
     *out = mAddress;
     return mNetwork != nullptr;
+}
+
+namespace {
+
+// "a.b.c.d:port" or ":port"; false for anything else.
+bool parseText(const std::string& text, MemorySocketManager::Address& address) {
+    const std::size_t colon = text.rfind(':');
+    const std::string dotted = text.substr(0, colon);
+    address.port = colon == std::string::npos ? 0 : std::uint16_t(std::atoi(text.c_str() + colon + 1));
+    address.ip = 0;
+    return dotted.empty() || quor::network::parseDottedIPv4(dotted, address.ip);
+}
+
+}  // namespace
+
+quor::network::ISocket* MemorySocketManager::connect(const std::string& text, bool) {
+    Address peer;
+    if (!parseText(text, peer) || peer.ip == 0)
+        return nullptr;
+    std::unique_ptr<MemorySocket> socket = mNetwork.bind(clientAddress);
+    if (!socket)
+        return nullptr;
+    socket->setPeerAddress(peer);
+    return socket.release();
+}
+
+quor::network::ISocket* MemorySocketManager::listen(const std::string& text, bool) {
+    Address address;
+    return parseText(text, address) ? mNetwork.bind(address).release() : nullptr;
+}
+
+quor::network::ISocket* MemorySocketManager::createSocket() { return mNetwork.bind(clientAddress).release(); }
+
+int MemorySocketManager::sleep(std::vector<quor::network::ISocket*>& sockets, float seconds,
+    quor::network::SleepWaker*) {
+    ++sleeps;
+    const auto due = [&sockets] {
+        return int(std::count_if(sockets.begin(), sockets.end(), [](quor::network::ISocket* socket) {
+            auto* memory = dynamic_cast<MemorySocket*>(socket);
+            return memory && memory->hasDue();
+        }));
+    };
+    const long milliseconds = std::isfinite(seconds) && seconds > 0 ? std::lround(seconds * 1000.0f) : 0;
+    for (long waited = 0;; ++waited) {
+        if (const int ready = due(); ready > 0 || waited >= milliseconds)
+            return ready;
+        if (onWait)
+            onWait();
+        mNetwork.advance(1);
+    }
 }
 
 }  // namespace tarvos::test

@@ -9,13 +9,19 @@
 //   auto client = network.bind({0x0A000002, 3000});
 //   client->setPeerAddress(*... server address ...);  client->send(bytes, n);
 //   network.advance(20);  server->receiveFrom(buffer, sizeof buffer);
+//
+// A socket bound to address 0 takes what is sent to any address on its port; what it sends leaves from its
+// source address (setSourceAddress). MemorySocketManager makes these sockets for the network server and client.
 #include "io/net/MillisecondClock.h"
 #include "io/net/SocketBase.h"
+#include "io/net/SocketManager.h"
 #include "tests/support/LinkFaults.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
+#include <string>
 
 namespace tarvos::test {
 
@@ -75,6 +81,11 @@ public:
     bool getBlockingMode() override { return mBlocking; }
     bool setBlockingMode(bool blocking) override;
     bool getLocalAddress(Address* out) override;
+    std::uint32_t getArrivalAddress() override { return mArrival; }
+    void setSourceAddress(std::uint32_t ip) override { mSource = ip; }
+
+    // Whether a datagram is due now.
+    bool hasDue() const;
 
     // While true every send fails as a refused system call would.
     bool failSends = false;
@@ -91,6 +102,36 @@ private:
     bool mBroadcast = false;
     std::uint16_t mBroadcastPort = 0;
     bool mBlocking = false;
+    std::uint32_t mArrival = 0;
+    std::uint32_t mSource = 0;
+};
+
+// The socket manager over an in-memory network: listen binds the text's address, connect a socket at
+// clientAddress (the next free port when its port is 0) aimed at the text's, and sleep lets the network's
+// time pass a millisecond at a time, running onWait at the start of each, until a socket has a datagram due
+// or the time is up. A waker is not needed: nothing waits on another thread here.
+class MemorySocketManager final : public quor::network::SocketManager {
+public:
+    using Address = quor::network::ISocket::Address;
+
+    explicit MemorySocketManager(MemoryNetwork& network) : mNetwork(network) {}
+
+    bool init() override { return !failInit; }
+    void close() override {}
+    std::string getHostName() override { return "memory"; }
+    quor::network::ISocket* connect(const std::string& text, bool blocking) override;
+    quor::network::ISocket* listen(const std::string& text, bool blocking) override;
+    quor::network::ISocket* createSocket() override;
+    using SocketManager::sleep;
+    int sleep(std::vector<quor::network::ISocket*>& sockets, float seconds, quor::network::SleepWaker* waker) override;
+
+    Address clientAddress{0x0A000002, 0};
+    std::function<void()> onWait;
+    bool failInit = false;
+    unsigned int sleeps = 0;
+
+private:
+    MemoryNetwork& mNetwork;
 };
 
 }  // namespace tarvos::test

@@ -1,0 +1,182 @@
+// The network server's passes: the maintenance pass (pings, time-outs, the reconnect window, removing closed
+// connections, answering held requests) and the receive pass over one datagram, with the replies they send.
+// They run inside a locked operation and take no lock themselves.
+#include "io/net/NetServer.h"
+
+#include "io/net/SWConnection.h"
+
+#include <algorithm>
+
+namespace quor::tal2::io {
+
+void NetServer::maintain() {
+    const unsigned int now = mClock.now();
+    for (auto& [id, connection] : mConnections) {
+        const SWConnection::State state = connection->getState();
+        // Only a client that finished the handshake is pinged: a request with a forged sender makes the
+        // server send nothing but its accept.
+        if (state == SWConnection::kConnected && now - connection->getLastPingRequestTime() > kPingInterval &&
+            mSocket) {
+            PingRequestPacket ping;
+            ping.time = now;
+            connection->sendPingRequest(ping, mSocket.get());
+            connection->setLastPingRequestTime(now);
+        }
+        if (state == SWConnection::kNone || now - connection->getLastReceiveTime() <= mTimeOut)
+            continue;
+        if (state == SWConnection::kConnected)
+            connection->queueEvent(PRTimeOut);
+        else if (!isClosing(id))
+            close(id, PRTimeOut, std::string(), false);  // the requester may never have been there
+    }
+    advanceReconnectWindow(now - mLastPassTime);
+    for (int id : mClosingIds) {
+        mConnections.erase(id);
+        mFreeIds.push_back(id);
+    }
+    mClosingIds.clear();
+    mReceiveCursor = 0;
+    mGuesses.answerDue(now, [this](const HeldRequest& request) { admit(request); });
+    mLastPassTime = now;
+}
+
+PResult NetServer::receiveDatagram(int* id) {
+    if (!mSocket || !mReceiveBuffer)
+        return PRNoPacket;
+    unsigned char* const bytes = mReceiveBuffer.get();
+    const int received = mSocket->receiveFrom(bytes, int(kMaxDatagramSize));
+    if (received <= 0)
+        return PRNoPacket;
+    const Address sender = *mSocket->getPeerAddress();
+    const std::uint32_t arrival = mSocket->getArrivalAddress();
+    ++mDatagramsReceived;
+    const unsigned int length = unsigned(received);
+    if (length < kHeaderSize)
+        return PRIgnored;
+    const unsigned int now = mClock.now();
+    switch (datagramType(bytes, length)) {
+    case kServerInfoRequest:
+        if (mInfoReplies.allow(sender.ip, now))
+            sendInfo(sender, arrival);
+        return PROk;
+    case kConnectRequest: {
+        HeldRequest held;
+        if (!held.request.read(bytes, length))
+            return PRIgnored;
+        held.sender = sender;
+        held.arrival = arrival;
+        request(held);
+        return PROk;
+    }
+    default:
+        break;
+    }
+    const int connectionId = bytes[0];
+    SWConnection* connection = find(connectionId);
+    if (!connection || !(*connection->getPeerAddress() == sender))
+        return PRIgnored;
+    connection->setLastReceiveTime(now);
+    if (id)
+        *id = connectionId;
+    receiveFromConnection(connectionId, *connection, length, now);
+    return PROk;
+}
+
+void NetServer::receiveFromConnection(int id, SWConnection& connection, unsigned int length, unsigned int now) {
+    const unsigned char* const bytes = mReceiveBuffer.get();
+    const unsigned int type = datagramType(bytes, length);
+    if (type == kConnectAcceptAck) {
+        if (length == ConnectAcceptAckPacket::kSize && connection.getState() == SWConnection::kHandshake) {
+            connection.setState(SWConnection::kConnected);
+            connection.setConnectionId(id);
+            connection.setLastReceiveTime(now);
+            connection.queueEvent(PRNewConnection);
+        }
+        return;
+    }
+    if (connection.getState() == SWConnection::kHandshake) {
+        // The client never got the accept.
+        sendAccept(id, connection);
+        return;
+    }
+    PResult result = PROk;
+    switch (type) {
+    case kPingResponse:
+        result = connection.receivePingResponse(bytes, length, now);
+        break;
+    case kData:
+        result = connection.receiveData(bytes, length, now);
+        break;
+    case kPingRequest:
+        result = connection.receivePingRequest(bytes, length, 0, now, mSocket.get());
+        break;
+    case kDisconnect: {
+        DisconnectPacket disconnect;
+        if (connection.getState() == SWConnection::kConnected && disconnect.read(bytes, length)) {
+            connection.queueEvent(PResult(disconnect.reason));
+            result = PRDisconnect;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (result == PRDisconnect || result == PRSocketFailed)
+        connection.queueEvent(result);
+}
+
+void NetServer::sendAccept(int id, SWConnection& connection) {
+    ConnectAcceptPacket accept;
+    accept.clientId = unsigned(id);
+    accept.serverTime = mClock.now();
+    unsigned char bytes[ConnectAcceptPacket::kSize];
+    accept.write(bytes);
+    if (!sendTo(*connection.getPeerAddress(), connection.getLocalAddress(), bytes, sizeof bytes))
+        connection.queueEvent(PRSocketFailed);
+}
+
+void NetServer::sendDenial(const Address& to, std::uint32_t from, PResult reason) {
+    ConnectDeniedPacket denial;
+    denial.reason = reason;
+    unsigned char bytes[ConnectDeniedPacket::kSize];
+    denial.write(bytes);
+    sendTo(to, from, bytes, sizeof bytes);
+}
+
+void NetServer::sendInfo(const Address& to, std::uint32_t from) {
+    ServerInfoPacket info;
+    info.header.connectionId = 1;
+    setFieldText(info.name, sizeof info.name, mName);
+    unsigned char bytes[ServerInfoPacket::kSize];
+    info.write(bytes);
+    sendTo(to, from, bytes, sizeof bytes);
+}
+
+bool NetServer::sendTo(const Address& to, std::uint32_t from, const unsigned char* bytes, unsigned int length) {
+    if (!mSocket)
+        return false;
+    mSocket->setPeerAddress(to);
+    mSocket->setSourceAddress(from);
+    return mSocket->send(bytes, int(length));
+}
+
+PResult NetServer::close(int id, unsigned int reason, const std::string& message, bool tell) {
+    SWConnection* connection = find(id);
+    if (!connection || isClosing(id))
+        return PRFailed;
+    if (connection->getUsesReservedSlot())
+        mFreeReservedSlots = std::min(mFreeReservedSlots + 1, mReservedSlots);
+    if (tell) {
+        DisconnectPacket disconnect;
+        disconnect.reason = int(reason);
+        setFieldText(disconnect.message, sizeof disconnect.message, message);
+        unsigned char bytes[DisconnectPacket::kSize];
+        disconnect.write(bytes);
+        for (int copy = 0; copy < 3; ++copy)
+            sendTo(*connection->getPeerAddress(), connection->getLocalAddress(), bytes, sizeof bytes);
+    }
+    mClosingIds.push_back(id);
+    return PROk;
+}
+
+}  // namespace quor::tal2::io

@@ -158,6 +158,17 @@ TEST_F(DataFolder, ASlowProcessorIsReportedAndStartUpGoesOn) {
     EXPECT_GT(PSL::mPhysicalRAM, 0u);
 }
 
+TEST_F(CommandLine, ARelaunchThatCannotStartReturnsToTheCaller) {
+    ASSERT_TRUE(build({"+game", "X"}));
+    testing::internal::CaptureStderr();
+    PSL::RelaunchProcess("+restart 1");  // the data folder is not known yet
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("could not start again"), std::string::npos);
+
+    testing::internal::CaptureStderr();
+    PSL::RelaunchProcess(std::string(PSL::kCommandLineSize, 'x').c_str());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("longer than 4095 bytes"), std::string::npos);
+}
+
 TEST(ExtensionTable, ReplacesCodesWithoutRegardToCaseAndRemovesWithTwoZeros) {
     unsigned long creator = 1;
     unsigned long type = 1;

@@ -53,6 +53,7 @@ TEST(Relaunch, TheSameProcessStartsAgainWithTheLineOutsideItsArguments) {
     EXPECT_EQ(after["join"], "secret");
     EXPECT_EQ(after["data"], before["data"]);
     EXPECT_EQ(after["launch"], "gone");
+    EXPECT_EQ(after["fds"], "");  // none lives on in the new program
     // Everybody may read the arguments: only the data folder is there.
     const std::string& arguments = after["argv"];
     EXPECT_TRUE(arguments.ends_with("|--data|" + before["data"] + "|")) << arguments;

@@ -1,22 +1,102 @@
 #pragma once
-// The porting shell's own state and services (a namespace in place of the original's class of statics).
+// The porting shell's own state and services (a namespace in place of the original's class of statics): the
+// start of every program (command line, launch text, data folder, requirement checks, relaunch), resource
+// strings and alerts.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
+// Shared by all programs: the process's limits. True on success; the limits read as 0 on failure.
+int MaximizeOSXStackSize();
+bool GetOSXOpenFileLimits(long long* soft, long long* hard);
+bool SetOSXOpenFileLimit(long long soft);
+
 namespace PSL {
+
+// A command line or a launch text, with its terminator, fits in this many bytes; longer ones are refused.
+inline constexpr std::size_t kCommandLineSize = 4096;
+
+// The whole command line: the quoted path of the program, then (when there is any) a blank and the Win32 part.
+extern char mAppCmdLine[2 * kCommandLineSize + 4];
+// Where the Win32 part begins in mAppCmdLine: what WinMain receives.
+extern char* mWinMainCmdLine;
+// The text of the last launch event.
+extern char mAECmdLine[kCommandLineSize];
+// The first argument: the program as it was started.
+extern char mAppExePath[kCommandLineSize];
+// The folder that holds the program.
+extern char mAppBundlePath[kCommandLineSize];
+// The data folder's name beside the program, "Data"; its absolute path once GetHDInfo found it (the working
+// folder from then on).
+extern char mDataDirName[kCommandLineSize];
+extern char mDataDirPath[kCommandLineSize];
 
 // The game's display name, used in texts.
 extern char mGameName[1024];
 // The processor clock in MHz from the host's CPU information; 0 when unknown.
 extern unsigned mGestaltCPUSpeed;
+// Physical memory, and physical memory and swap, in bytes; filled by CheckConfig.
+extern std::uint64_t mPhysicalRAM;
+extern std::uint64_t mLogicalRAM;
+
+// The shell's start and end; calls after the first do nothing.
+void EnterPSL();
+void ExitPSL();
+
+// The program's own options come out of the arguments: "--data DIR" names the data folder and "--cmdline
+// TEXT" gives the launch text. The other arguments, joined by single blanks, are the Win32 part. False, with
+// a message on standard error, when an option lacks its value or the Win32 part does not fit.
+bool BuildCommandLine(int argc, char** argv);
+
+// The launch text: the "--cmdline" option's, else the environment's TARVOS_LAUNCH_CMDLINE, which is removed
+// so that programs started later do not inherit it. It goes through the launch event's handler into
+// mAECmdLine and then into buffer (cut to size - 1 bytes). 0; kErrNoLaunchText when there is none;
+// kErrCommandLineTooLong (with a message on standard error) when it does not fit.
+inline constexpr int kErrNoLaunchText = -1701;
+inline constexpr int kErrCommandLineTooLong = -1;
+int WaitForCommandLine(unsigned long timeoutTicks, char* buffer, unsigned long size);
+// The launch text after the Win32 part, one blank between them. False (reported) when the line would not fit.
+bool AppendLaunchText(const char* text);
+// The launch event's handler: its text becomes mAECmdLine. 0, or kErrCommandLineTooLong (reported).
+int HandleOpenApplication(const std::string& text);
+
+// The data folder: the "--data" option's, else the environment's TARVOS_DATA_DIR, else mDataDirName beside the
+// program; made absolute and the working folder. A missing folder ends the program with a message that names
+// the folder looked for and the ways to give one.
+void GetHDInfo();
+// The requirements: a processor below 500 MHz is reported and start-up goes on; under 1 MB free beside the
+// data ends the program.
+void CheckConfig();
+
+// Starts the running program again in this process, with the data folder as its only argument and the
+// command line as its launch text. Returns only when that failed (reported).
+void RelaunchProcess(const char* commandLine);
+
+// A four-character code ('TRVS') as the number the Mac gives it.
+constexpr unsigned long FourCharCode(const char (&code)[5]) {
+    return (static_cast<unsigned long>(static_cast<unsigned char>(code[0])) << 24) |
+           (static_cast<unsigned long>(static_cast<unsigned char>(code[1])) << 16) |
+           (static_cast<unsigned long>(static_cast<unsigned char>(code[2])) << 8) | static_cast<unsigned char>(code[3]);
+}
+
+// The table of file-name extensions (with their dot, compared without regard to case) and their creator and
+// type codes. Registering an extension again replaces its codes; both codes 0 remove it. Unknown: 0 and 0.
+void RegisterFilenameExtension(const char* extension, unsigned long creator, unsigned long type);
+void MapExtensionToCreatorAndType(const char* extension, unsigned long* creator, unsigned long* type);
 
 // The text of a resource string key, or the empty text for an unknown key.
 std::string GetResString(const char* key);
 // The same copied into buffer (always terminated, cut to size - 1 bytes); returns buffer.
 char* GetResStringAsCString(const char* key, char* buffer, long size);
 
-// The fatal error alert: the message is the printf-style resource string key + "_err" formatted with the
+// The language of the texts (the resource string "LANGUAGE"): 1 English, 2 German, 3 French, 4 Japanese;
+// read once.
+int GetCurrentLanguage();
+
+// The error alerts: the message is the printf-style resource string key + "_err" formatted with the
 // arguments, the explanation is key + "_explain", both with the game name filled in. Both go to standard
-// error, then the program ends with a failure status.
+// error; ErrorDie then ends the program with a failure status.
+void ErrorAlert(const char* key, ...);
 [[noreturn]] void ErrorDie(const char* key, ...);
 
 }  // namespace PSL

@@ -1,0 +1,67 @@
+#include "game/tarvos/GameShell.h"
+
+#include "platform/mac/Kernel.h"
+#include "platform/mac/PSL.h"
+#include "platform/mac/WinUser.h"
+#include "platform/mac/client/TARVOS.h"
+
+#include <cstdlib>
+
+namespace tarvos::game {
+
+namespace {
+
+// The procedure behind the low-level keyboard hook. The shell stores the hook and never calls it: the
+// window system keeps the task-switch keys itself.
+quor::gw::KeyboardHookProc gKeyboardHook = nullptr;
+
+LRESULT lowLevelKeyboardHook(int code, WPARAM message, LPARAM event) {
+    const auto* hookEvent = reinterpret_cast<const quor::gw::KeyboardHookEvent*>(event);
+    return gKeyboardHook && hookEvent ? gKeyboardHook(code, message, *hookEvent) : 0;
+}
+
+}  // namespace
+
+void* GameShell::getFocus() { return GetFocus(); }
+
+void GameShell::setFocus(void* window) { SetFocus(static_cast<HWND>(window)); }
+
+void GameShell::setForegroundWindow(void* window) { SetForegroundWindow(static_cast<HWND>(window)); }
+
+int GameShell::messageBox(const std::string& text, const std::string& caption, unsigned int style) {
+    return MessageBoxA(GetFocus(), text.c_str(), caption.c_str(), style);
+}
+
+int GameShell::getPreference(const std::string&, int defaultValue) { return defaultValue; }
+
+int GameShell::getSystemMajorVersion() {
+    OSVERSIONINFOA version{};
+    version.dwOSVersionInfoSize = sizeof version;
+    return GetVersionExA(&version) ? static_cast<int>(version.dwMajorVersion) : 0;
+}
+
+void* GameShell::setKeyboardHook(quor::gw::KeyboardHookProc procedure) {
+    gKeyboardHook = procedure;
+    return SetWindowsHookExA(WH_KEYBOARD_LL, &lowLevelKeyboardHook, nullptr, 0);
+}
+
+void GameShell::removeKeyboardHook(void* hook) {
+    UnhookWindowsHookEx(static_cast<HHOOK>(hook));
+    gKeyboardHook = nullptr;
+}
+
+long GameShell::callNextHook(void* hook, int code, unsigned long message, const quor::gw::KeyboardHookEvent& event) {
+    return static_cast<long>(CallNextHookEx(static_cast<HHOOK>(hook), code, message, reinterpret_cast<LPARAM>(&event)));
+}
+
+bool GameShell::isKeyDown(int virtualKey) { return (GetAsyncKeyState(virtualKey) & 0x8000) != 0; }
+
+void GameShell::relaunchSelf(const std::string& commandLine) { TARVOS::RelaunchSelf(commandLine.c_str()); }
+
+void GameShell::errorDie(const std::string& key, const std::string& value) {
+    PSL::ErrorDie(key.c_str(), value.c_str());
+}
+
+void GameShell::exitProcess(int code) { std::exit(code); }
+
+}  // namespace tarvos::game

@@ -1,0 +1,34 @@
+#pragma once
+// The game's shell for the application object: the porting shell's Win32 calls (message boxes, focus, the
+// keyboard hook and key state), its fatal alert and the game's relaunch. Until the game has a window there is
+// no focus to give, no preference to read and no display mode to force.
+#include "game/api/IShell.h"
+
+namespace tarvos::game {
+
+class GameShell final : public quor::gw::IShell {
+public:
+    void* getFocus() override;
+    void setFocus(void* window) override;
+    void setForegroundWindow(void* window) override;
+    int messageBox(const std::string& text, const std::string& caption, unsigned int style) override;
+    int getPreference(const std::string& key, int defaultValue) override;
+    std::string getVersionWithBuild() override { return {}; }
+    void setForceWindowMode(bool) override {}
+
+    int getSystemMajorVersion() override;
+    void setScreenSaverRunning(bool) override {}
+    void* setKeyboardHook(quor::gw::KeyboardHookProc procedure) override;
+    void removeKeyboardHook(void* hook) override;
+    long callNextHook(void* hook, int code, unsigned long message, const quor::gw::KeyboardHookEvent& event) override;
+    bool isKeyDown(int virtualKey) override;
+
+    void relaunchSelf(const std::string& commandLine) override;
+    bool quitRequested() override { return false; }
+    std::unique_ptr<quor::gw::IStatusMonitor> createStatusMonitor() override { return nullptr; }
+
+    void errorDie(const std::string& key, const std::string& value) override;
+    void exitProcess(int code) override;
+};
+
+}  // namespace tarvos::game

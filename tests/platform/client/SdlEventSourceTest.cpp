@@ -1,0 +1,96 @@
+// The window system's events on SDL's dummy video driver: no display is needed.
+#include "platform/host/client/SdlEventSource.h"
+#include "tests/platform/client/PumpFixture.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace host = tarvos::host;
+
+namespace {
+
+class SdlEvents : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        mSource = host::SdlEventSource::open();
+        ASSERT_NE(mSource, nullptr) << SDL_GetError();
+        PSL::InstallEventSource(mSource.get());
+    }
+    void TearDown() override {
+        PSL::InstallEventSource(nullptr);
+        mSource.reset();
+    }
+
+    static void pushKey(Uint32 type, SDL_Scancode scancode, SDL_Keycode symbol, Uint16 modifiers = 0) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.keysym.scancode = scancode;
+        event.key.keysym.sym = symbol;
+        event.key.keysym.mod = modifiers;
+        SDL_PushEvent(&event);
+    }
+    static void pushText(const char* text) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        std::strncpy(event.text.text, text, sizeof event.text.text - 1);
+        SDL_PushEvent(&event);
+    }
+
+    std::unique_ptr<host::SdlEventSource> mSource;
+};
+
+MSG peek() {
+    MSG msg{};
+    if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        msg.message = WM_NULL;
+    return msg;
+}
+
+TEST_F(SdlEvents, AKeyAndItsTextReachPeekMessage) {
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_E, SDLK_e);
+    pushText("\xC3\xA9");
+    pushKey(SDL_KEYUP, SDL_SCANCODE_E, SDLK_e);
+    MSG down = peek();
+    EXPECT_EQ(down.message, WM_KEYDOWN);
+    EXPECT_EQ(down.wParam, 0x45u);
+    EXPECT_EQ((down.lParam >> 16) & 0xFF, 0x12);
+    ASSERT_TRUE(TranslateMessage(&down));
+    MSG character = peek();
+    EXPECT_EQ(character.message, WM_CHAR);
+    EXPECT_EQ(character.wParam, 0xE9u);
+    EXPECT_EQ(peek().message, WM_KEYUP);
+}
+
+TEST_F(SdlEvents, CtrlIsTheCommandKeyAndTheRightButtonAControlClick) {
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_LCTRL, SDLK_LCTRL, KMOD_LCTRL);
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL);
+    MSG control = peek();
+    EXPECT_EQ(control.message, WM_KEYDOWN);
+    EXPECT_EQ(control.wParam, 0x11u);
+    MSG key = peek();
+    ASSERT_EQ(key.wParam, 0x43u);
+    ASSERT_TRUE(TranslateMessage(&key));
+    EXPECT_EQ(peek().wParam, 3u);  // Command-C
+
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_RIGHT;
+    click.button.x = 12;
+    click.button.y = 34;
+    SDL_PushEvent(&click);
+    MSG down = peek();
+    EXPECT_EQ(down.message, WM_RBUTTONDOWN);
+    EXPECT_EQ(down.lParam, 12 + (34 << 16));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    // The peek that handles the request answers nothing; the next one has the quit message.
+    EXPECT_EQ(peek().message, WM_NULL);
+    EXPECT_EQ(peek().message, WM_QUIT);
+}
+
+}  // namespace

@@ -20,7 +20,42 @@ LRESULT lowLevelKeyboardHook(int code, WPARAM message, LPARAM event) {
     return gKeyboardHook && hookEvent ? gKeyboardHook(code, message, *hookEvent) : 0;
 }
 
+// The full message when it is the one last peeked, else one rebuilt from the interface's fields.
+MSG fullMessage(const MSG& last, const quor::gw::WindowMessage& message) {
+    if (last.hwnd == message.window && last.message == message.message && last.wParam == message.firstParameter &&
+        last.lParam == message.secondParameter)
+        return last;
+    MSG msg{};
+    msg.hwnd = static_cast<HWND>(message.window);
+    msg.message = message.message;
+    msg.wParam = message.firstParameter;
+    msg.lParam = message.secondParameter;
+    return msg;
+}
+
 }  // namespace
+
+bool GameShell::peekMessage(quor::gw::WindowMessage& message) {
+    MSG msg{};
+    if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        return false;
+    mLastMessage = msg;
+    message.window = msg.hwnd;
+    message.message = msg.message;
+    message.firstParameter = msg.wParam;
+    message.secondParameter = msg.lParam;
+    return true;
+}
+
+void GameShell::translateMessage(const quor::gw::WindowMessage& message) {
+    const MSG msg = fullMessage(mLastMessage, message);
+    TranslateMessage(&msg);
+}
+
+void GameShell::dispatchMessage(const quor::gw::WindowMessage& message) {
+    const MSG msg = fullMessage(mLastMessage, message);
+    DispatchMessageA(&msg);
+}
 
 void* GameShell::getFocus() { return GetFocus(); }
 

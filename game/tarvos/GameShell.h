@@ -3,11 +3,15 @@
 // keyboard hook and key state), its fatal alert and the game's relaunch. Until the game has a window there is
 // no focus to give, no preference to read and no display mode to force.
 #include "game/api/IShell.h"
+#include "platform/mac/WinUser.h"
 
 namespace tarvos::game {
 
 class GameShell final : public quor::gw::IShell {
 public:
+    bool peekMessage(quor::gw::WindowMessage& message) override;
+    void translateMessage(const quor::gw::WindowMessage& message) override;
+    void dispatchMessage(const quor::gw::WindowMessage& message) override;
     void* getFocus() override;
     void setFocus(void* window) override;
     void setForegroundWindow(void* window) override;
@@ -29,6 +33,11 @@ public:
 
     void errorDie(const std::string& key, const std::string& value) override;
     void exitProcess(int code) override;
+
+private:
+    // The whole message of the last peek: translating reads its Mac event, which the interface's message
+    // does not carry.
+    MSG mLastMessage{};
 };
 
 }  // namespace tarvos::game

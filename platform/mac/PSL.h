@@ -13,6 +13,10 @@ extern unsigned mGestaltCPUSpeed;
 std::string GetResString(const char* key);
 // The same copied into buffer (always terminated, cut to size - 1 bytes); returns buffer.
 char* GetResStringAsCString(const char* key, char* buffer, long size);
+// The program's language name, the resource string "LANGUAGE", copied as GetResStringAsCString does. It
+// follows the user's locale (LC_ALL, else LC_MESSAGES, else LANG): de German, fr French, it Italian,
+// es Spanish, ja Japanese, ko Korean, zh Chinese, anything else English.
+char* GetCurrentLanguageID(long size, char* buffer);
 
 // The fatal error alert: the message is the printf-style resource string key + "_err" formatted with the
 // arguments, the explanation is key + "_explain", both with the game name filled in. Both go to standard

@@ -19,12 +19,15 @@ using namespace quor::tal2;
 
 namespace {
 
-// The template of a tree object, or null for any other object.
+// The template of a tree object (its geometry is a tree mesh), or null for any other object.
 geom::ITreeMeshTemplate* treeTemplateOf(world::IObject* object) {
-    auto* tree = static_cast<geom::ITreeMesh*>(object->queryComponent(geom::IID_IGeometry, geom::IID_ITreeMesh));
-    geom::IGeometryTemplate* geometry = tree ? tree->getTemplate() : nullptr;
-    return geometry ? static_cast<geom::ITreeMeshTemplate*>(geometry->queryInterface(geom::IID_ITreeMeshTemplate))
-                    : nullptr;
+    if (!object->queryComponent(geom::IID_IGeometry, geom::IID_ITreeMesh))
+        return nullptr;
+    geom::IGeometry* mesh = object->getGeometry();
+    geom::IGeometryTemplate* meshTemplate = mesh ? mesh->getTemplate() : nullptr;
+    return meshTemplate
+               ? static_cast<geom::ITreeMeshTemplate*>(meshTemplate->queryInterface(geom::IID_ITreeMeshTemplate))
+               : nullptr;
 }
 
 }  // namespace

@@ -22,9 +22,6 @@ inline bool hasScriptSetup() { return scriptSetup != nullptr; }
 // game.customGameName, customGameVersion, customGameUrl, customGameInfo, addModPath and settingsPath.
 inline void registerModScriptCommands() {
     using namespace quor::tal2::console;
-    using quor::gw::Setup;
-    auto mods = [] -> quor::gw::Mods& { return scriptSetup->getContent().mods(); };
-    (void)mods;
     static const ConsoleTable table{
         SetConsoleClassDefaults("game", 3),
         method("customGameName",
@@ -63,11 +60,16 @@ protected:
         return with;
     }
     // The application object, its modules and its file system over the game folder; documents: the
-    // documents folder's path (empty: none).
-    quor::gw::Setup& start(const std::optional<std::string>& documents) {
+    // documents folder's path (empty: none). A command line is taken first (it should end the start at once,
+    // with "+makeArchive x").
+    quor::gw::Setup& start(const std::optional<std::string>& documents, const std::string& commandLine = "") {
+        if (mStarted)
+            setup().closeEngine(true);
         mDocumentsEnv.set(documents);
         quor::gw::Setup& started = setup(contentParts());
         scriptSetup = &started;
+        if (!commandLine.empty())
+            started.start(commandLine);
         started.initModules();
         started.initFileSystem();
         mStarted = true;

@@ -22,7 +22,7 @@ void writeModFolder(const TempDir& root, const std::string& modId, const std::ve
     std::string script;
     for (const std::string& line : initLines)
         script += line + "\n";
-    root.write("Mods/" + modId + "/init.con", script);
+    root.write("mods/" + modId + "/init.con", script);
 }
 
 }  // namespace tarvos::test

@@ -17,7 +17,7 @@ std::string defaultFileText(const std::string& name);
 // Writes every shipped default below settingsPath + "Settings/Default/".
 void writeShippedDefaults(const TempDir& root, const std::string& settingsPath = "mods/TARVOS/");
 
-// Writes "Mods/<modId>/init.con" with the lines (each ended by a line feed): a custom game.
+// Writes "mods/<modId>/init.con" with the lines (each ended by a line feed): a custom game.
 void writeModFolder(const TempDir& root, const std::string& modId, const std::vector<std::string>& initLines);
 
 }  // namespace tarvos::test

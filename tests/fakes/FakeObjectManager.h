@@ -5,6 +5,7 @@
 #include "tests/fakes/CallLog.h"
 #include "world/object/ObjectManager.h"
 
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -25,11 +26,20 @@ public:
         log.push_back(line.str());
         ObjectManager::initGrid(min, max, cells, unused);
     }
+    // The grids' objects: the test's maps once it sets them, else the manager's own.
+    quor::tal2::world::ObjectMap& getAllObjectsFromGrid() override {
+        return grid ? *grid : ObjectManager::getAllObjectsFromGrid();
+    }
+    quor::tal2::world::ObjectMap& getAllNoCollisionObjectsFromGrid() override {
+        return noCollisionGrid ? *noCollisionGrid : ObjectManager::getAllNoCollisionObjectsFromGrid();
+    }
     void deleteAllRegisteredObjects() override {
         log.push_back("objects.deleteAllRegisteredObjects");
         ObjectManager::deleteAllRegisteredObjects();
     }
     CallLog& log;
+    std::optional<quor::tal2::world::ObjectMap> grid;
+    std::optional<quor::tal2::world::ObjectMap> noCollisionGrid;
 };
 
 }  // namespace tarvos::test

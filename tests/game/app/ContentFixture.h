@@ -5,6 +5,7 @@
 // application object while the fixture lives.
 #include "core/ConsoleBinding.h"
 #include "game/app/SetupContent.h"
+#include "game/app/SetupLoop.h"
 #include "tests/game/app/SetupFixture.h"
 #include "tests/support/GameRootWriter.h"
 #include "tests/support/ScopedEnv.h"
@@ -23,7 +24,7 @@ inline bool hasScriptSetup() { return scriptSetup != nullptr; }
 inline void registerModScriptCommands() {
     using namespace quor::tal2::console;
     static const ConsoleTable table{
-        SetConsoleClassDefaults("game", 3),
+        quor::tal2::SetConsoleClassDefaults("game", 3),
         method("customGameName",
             [](const std::string& text) { scriptSetup->getContent().mods().current().name = text; })
             .activeWhen(hasScriptSetup),

@@ -1,11 +1,16 @@
 #pragma once
-// The level's sky, as far as the world reads it: the direction toward the sun.
+// The level's sky, as far as the world and the application reach it: the direction toward the sun, and
+// closing the sky when the world is unloaded.
 #include "core/Vector.h"
 
 namespace quor::tal2::fx {
 
 class Sky {
 public:
+    virtual ~Sky() = default;
+    // Lets go of the sky's level resources; the sky's own implementation fills it.
+    virtual void closeSky() {}
+
     // Points from the scene toward the sun; not normalised by the sky.
     Vec3 mSunLightDirection = Vec3(0.0f, 0.707f, 0.707f);
 };

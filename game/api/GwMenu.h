@@ -60,6 +60,23 @@ public:
     virtual bool isChatBoxOpen() { return false; }
     virtual bool ignorePlayerInput() { return false; }
 
+    // Start-up: the menu's sound scripts, its music, and its pages (mask bit 0: the main menu too).
+    virtual void initSound() {}
+    virtual void initMusic() {}
+    virtual void load(int) {}
+    // The music files initMusic loads from the running mod.
+    virtual void setMenuMusicFilename(const std::string&) {}
+    virtual void setLoadMusicFilename(const std::string&) {}
+    virtual void setWinMusicFilename(const std::string&) {}
+    virtual void setLoseMusicFilename(const std::string&) {}
+    virtual void setCampaignLoseMusicFilename(const std::string&) {}
+    virtual void setDebriefingMusicFilename(const std::string&) {}
+    // Applies the chat window's sizes.
+    virtual void initIngameChat() {}
+    // The pause message of a served game.
+    virtual void outputPauseMessage() {}
+    virtual void clearPauseMessage() {}
+
     // The map and the cameras a player may pick.
     virtual void toggleMapZoomLevel() {}
     virtual void toggleFullscreenMap() {}

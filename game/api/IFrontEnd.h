@@ -40,6 +40,8 @@ public:
     // The level manager, filled from the levels folder.
     virtual bool createLevelManager(const std::string& levelsFolder) = 0;
     virtual void deleteLevelManager() = 0;
+    // The mod id of the level manager's current level; empty without a level manager or a current level.
+    virtual std::string getCurrentLevelModId() = 0;
 
 protected:
     ~IFrontEnd() = default;

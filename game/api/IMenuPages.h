@@ -24,6 +24,27 @@ public:
     // The Menu key waits until it is 0 or less.
     virtual int getVideoOptionsCount() = 0;
 
+    // The option pages' files, loaded at start-up. Operations added after those above have neutral bodies
+    // here so that fakes name only what they use; the menus replace every one.
+    virtual void loadGeneralOptions() {}
+    virtual void setPlayerName(const std::string&) {}
+    virtual void loadSoundOptions() {}
+    virtual void applySoundOptions() {}
+    // The sound options' volume, 0 to 100.
+    virtual int getSoundVolume() { return 100; }
+    // Whether the sound options page picks its own voice language, and that language ("Japanese", "German"
+    // or "UsEnglish").
+    virtual bool getUseDefaultLanguage() { return false; }
+    virtual std::string getDefaultLanguage() { return "UsEnglish"; }
+    virtual void loadVideoOptions() {}
+    virtual void reApplyAllVideoOptions() {}
+    // Reads every control file, then writes the common and the air controls again.
+    virtual void loadAllControls() {}
+    virtual void saveCommonControls() {}
+    virtual void saveAirControls() {}
+    // The load page shows a failed join.
+    virtual void failedToJoin() {}
+
 protected:
     ~IMenuPages() = default;
 };

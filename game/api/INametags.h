@@ -11,6 +11,8 @@ public:
     virtual ~INametags() = default;
     // The tags' fading and spotting over the frame.
     virtual void Update(float frameTime) = 0;
+    // Shows the tags of every vehicle, occupied or not (a debug switch).
+    virtual void setShowAllVehicleNameTags(bool show) = 0;
 };
 
 // Makes the name tags; null in a program without them.

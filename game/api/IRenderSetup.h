@@ -32,6 +32,8 @@ public:
     // The video settings' texture mip-map bias and mip filter (a Direct3D 8 texture filter).
     virtual float getMipMapBias() = 0;
     virtual unsigned int getMipFilter() = 0;
+    // The machine's class by its hardware: 1 low, 2 medium, 3 high.
+    virtual int getMachineClass() = 0;
 
     // The frame: draws it (false when drawing failed), or only the intro movie while movies are queued.
     virtual bool render() = 0;

@@ -1,9 +1,8 @@
 #pragma once
 // The application object's content: where settings files are read and written, the program's language, the
 // installed mods and their archives, the pre-start-up step, the menus' start, the world's loading and the
-// game's pause. The application object calls them through this part; without it settings lie in the shipped
-// settings folder ("mods/TARVOS/"), the language is English, only the running mod counts as installed and
-// nothing is mounted, loaded, started or paused.
+// game's pause. The application object calls them through this part: its own (game/app/SetupContent.h), or
+// one a test hands it.
 #include <string>
 
 namespace quor::gw {

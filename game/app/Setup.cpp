@@ -11,6 +11,7 @@
 #include "game/api/ISetupServerSettings.h"
 #include "game/api/IShell.h"
 #include "game/app/ProcessIdFile.h"
+#include "game/app/SetupContent.h"
 #include "game/app/SetupLoop.h"
 #include "game/rules/EventLogger.h"
 #include "game/rules/GameWords.h"
@@ -28,8 +29,6 @@ using namespace quor::tal2;
 namespace {
 
 const char kQuitEventName[] = "tarvos_server_quit_event";
-// Where settings files lie without a part that knows the settings folders: the shipped ones.
-const char kShippedSettingsPath[] = "mods/TARVOS/";
 
 unsigned int timeSeed() { return static_cast<unsigned int>(std::time(nullptr)); }
 
@@ -55,8 +54,12 @@ Setup::Setup(const SetupParts& parts, const SetupHooks& hooks)
     mOwnLoop = std::make_unique<SetupLoop>(*this);
     if (!mParts.loop)
         mParts.loop = mOwnLoop.get();
+    mOwnContent = std::make_unique<SetupContent>(*this);
+    if (!mParts.content)
+        mParts.content = mOwnContent.get();
     setup = this;
     soundSetup = this;
+    io::archiveIdList = this;
     std::srand(mHooks.seed ? mHooks.seed() : timeSeed());
     mQuitEvent = CreateEventA(nullptr, FALSE, FALSE, kQuitEventName);
     if (!mQuitEvent)
@@ -70,6 +73,8 @@ Setup::~Setup() {
         setup = nullptr;
     if (soundSetup == this)
         soundSetup = nullptr;
+    if (io::archiveIdList == this)
+        io::archiveIdList = nullptr;
 }
 
 bool Setup::start(const std::string& commandLine) {
@@ -154,8 +159,11 @@ Setup::OptionsOutcome Setup::applyOption(const ParsedOption& option, StartReques
         break;
     case OptCheckForAvailablePatch:
     case OptCheckForPatch:
-        // Neither check has anything to report before the menus exist; the process ends either way.
         if (isOn(value)) {
+            if (id == OptCheckForPatch)
+                mOwnContent->checkForPatch();
+            else
+                mOwnContent->checkForAvailablePatch();
             exitProcess(0);
             return OptionsOutcome::Done;
         }
@@ -308,7 +316,29 @@ void Setup::exitProcess(int code) {
 
 // The parts' answers, and the program's defaults where a part is missing.
 
-quor::tal2::Pos3 Setup::getBeforeSpawnCameraPosition(int team) { return mBeforeSpawnCamera[team <= 1 ? 0 : 1]; }
+quor::tal2::Pos3 Setup::getBeforeSpawnCameraPosition(int team) {
+    return mProperties.getBeforeSpawnCameraPosition(team);
+}
+
+void Setup::setDedicatedServer(bool dedicated) {
+    mDedicated = dedicated;
+    mRendering = false;
+}
+
+void Setup::setUseMenu(bool use) {
+    if (mRendering)
+        mUseMenu = use;
+}
+
+void Setup::setEngineSpeed(float speed) { mOwnLoop->frames().setEngineSpeed(speed); }
+
+float Setup::getEngineSpeed() { return mOwnLoop->frames().getEngineSpeed(); }
+
+int Setup::getArchiveId(int index) {
+    if (index < 0 || index >= getArchiveIdCount())
+        return -1;
+    return static_cast<int>(mAcceptedArchiveIds[static_cast<std::size_t>(index)]);
+}
 
 void Setup::loadArchives(const std::string& mapId) {
     if (mParts.content)
@@ -347,11 +377,11 @@ const std::vector<MapListEntry>& Setup::getMapList() {
 std::string Setup::getCurrentLevel() { return mParts.mapList ? mParts.mapList->getCurrentLevel() : std::string(); }
 
 std::string Setup::getValidSaveSettingsDir(const std::string& path) {
-    return mParts.content ? mParts.content->getValidSaveSettingsDir(path) : kShippedSettingsPath + path;
+    return mParts.content->getValidSaveSettingsDir(path);
 }
 
 std::string Setup::getValidLoadSettingsDir(const std::string& path) {
-    return mParts.content ? mParts.content->getValidLoadSettingsDir(path) : kShippedSettingsPath + path;
+    return mParts.content->getValidLoadSettingsDir(path);
 }
 
 int Setup::getServerContentCheck() {

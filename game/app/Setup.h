@@ -14,7 +14,9 @@
 #include "game/app/CommandLine.h"
 #include "game/app/LogService.h"
 #include "game/app/ModuleTable.h"
+#include "game/app/SetupProperties.h"
 #include "game/app/SoundSetup.h"
+#include "io/api/ArchiveIds.h"
 #include "io/api/GamePath.h"
 #include "io/console/ConsoleServices.h"
 
@@ -36,6 +38,7 @@ class ISetupLoop;
 class ISetupMapList;
 class ISetupServerSettings;
 class IStatusMonitor;
+class SetupContent;
 class SetupLoop;
 struct StartRequests;
 
@@ -43,6 +46,7 @@ struct StartRequests;
 struct SetupParts {
     // Null: the application object's own frames, input and log (SetupLoop).
     ISetupLoop* loop = nullptr;
+    // Null: the application object's own settings folders, mods and world loading (SetupContent).
     ISetupContent* content = nullptr;
     ISetupServerSettings* serverSettings = nullptr;
     ISetupMapList* mapList = nullptr;
@@ -61,9 +65,11 @@ struct SetupHooks {
     bool (*computerName)(std::string& name) = nullptr;
 };
 
-class Setup final : public SoundSetup, public ISetup {
+// It is also the list of archive ids the program accepts (quor::tal2::io::archiveIdList), which engine
+// start-up fills.
+class Setup final : public SoundSetup, public ISetup, public quor::tal2::io::IArchiveIdList {
 public:
-    // Fills setup and soundSetup.
+    // Fills setup, soundSetup and the archive id list.
     explicit Setup(const SetupParts& parts = SetupParts(), const SetupHooks& hooks = SetupHooks());
     ~Setup() override;
 
@@ -187,6 +193,24 @@ public:
 
     // The frames, the input step and the log files.
     SetupLoop& getLoop() { return *mOwnLoop; }
+    // The settings folders, profiles, language, mods, world loading and the menus' start.
+    SetupContent& getContent() { return *mOwnContent; }
+    // The small properties scripts set (team, menu names, cameras before spawning ...).
+    SetupProperties& properties() { return mProperties; }
+
+    // Start-up properties. The dedicated switch also stops rendering, whatever its value; the menu can no
+    // longer be switched on then.
+    void setDedicatedServer(bool dedicated);
+    void setUseMenu(bool use);
+    void setGameMode(int mode) { mGameMode = mode; }
+    void setGameLevelPath(const std::string& path) { mGameLevelPath = path; }
+    // The factor the main loop applies to the frame time.
+    void setEngineSpeed(float speed);
+    float getEngineSpeed();
+
+    // The accepted archive ids; -1 for an index outside 0 .. count - 1.
+    int getArchiveIdCount() override { return static_cast<int>(mAcceptedArchiveIds.size()); }
+    int getArchiveId(int index) override;
     void setLockFps(float fps) { mLockFps = fps; }
     IRenderSetup* getRenderSetup() const { return mParts.renderSetup; }
     void* getWindowHandle() const { return windowHandle(); }
@@ -320,7 +344,7 @@ private:
     std::string mModLibraryPath;
     std::vector<std::uint32_t> mAcceptedArchiveIds;
     std::string mGameLevelPath = "tarvos/levels/jungleIsle/";
-    quor::tal2::Pos3 mBeforeSpawnCamera[2] = {{150.0f, 10.0f, 150.0f}, {150.0f, 10.0f, 150.0f}};
+    SetupProperties mProperties;
 
     std::string mComputerName;
     std::string mLogFileName;
@@ -339,8 +363,9 @@ private:
     // The render view the server program made for itself (none in the game).
     quor::tal2::SmartPtr<quor::tal2::IBase> mOwnRenderView;
     std::vector<int> mLocalPlayers;
-    // Last: it refers to the rest of the object, so it goes first.
+    // Last: they refer to the rest of the object, so they go first.
     std::unique_ptr<SetupLoop> mOwnLoop;
+    std::unique_ptr<SetupContent> mOwnContent;
 };
 
 // The console's exit command: sets the application object's quit flag.

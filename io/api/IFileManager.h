@@ -31,6 +31,8 @@ public:
     virtual bool copyFile(const GamePath& from, const GamePath& to, bool failIfExists) = 0;
     // Makes the missing folders; false when the file exists and may not be overwritten.
     virtual bool writeFile(const GamePath& path, const void* data, unsigned int size, bool overwrite) = 0;
+    // Makes the folder and the missing folders above it on the machine's own files; false without them.
+    virtual bool createDirectory(const GamePath& path) = 0;
     // Appends the entries of the directory to list; returns the list's size.
     virtual unsigned int findFiles(const std::string& directory, bool recursive, std::vector<FileInfo>& list) = 0;
     // Answered by the archives only; a loose file has no information here.

@@ -4,6 +4,7 @@
 #include "core/LoadStat.h"
 #include "io/api/IStream.h"
 #include "io/file/ArchivePaths.h"
+#include "io/file/Win32FileSystem.h"
 
 #include <algorithm>
 
@@ -156,6 +157,14 @@ bool FileManager::writeFile(const std::string& path, const void* data, unsigned 
 
 bool FileManager::writeFile(const GamePath& path, const void* data, unsigned int size, bool overwrite) {
     return !path.empty() && mBaseSystem && mBaseSystem->writeFile(path.str(), data, size, overwrite);
+}
+
+bool FileManager::createDirectory(const GamePath& path) {
+    auto* disk = dynamic_cast<Win32FileSystem*>(mBaseSystem.get());
+    if (!disk || path.empty())
+        return false;
+    disk->createDirectory(path.str());
+    return true;
 }
 
 bool FileManager::getFullFileName(std::string& name) { return mBaseSystem && mBaseSystem->getFullFileName(name); }

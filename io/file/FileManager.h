@@ -43,6 +43,7 @@ public:
     bool readFile(const std::string& path, void* buffer, unsigned int size, unsigned int& read) override;
     bool writeFile(const std::string& path, const void* data, unsigned int size, bool overwrite) override;
     bool writeFile(const GamePath& path, const void* data, unsigned int size, bool overwrite) override;
+    bool createDirectory(const GamePath& path) override;
     unsigned int findFiles(const std::string& directory, bool recursive, std::vector<FileInfo>& list) override;
     // Answered by the archives only; a loose file has no information here.
     bool getFileInfo(const std::string& path, FileInfo& info) override;

@@ -12,6 +12,7 @@
 #include "io/file/MemStream.h"
 #include "io/file/Win32FileSystem.h"
 #include "io/file/ZipArchiveHandler.h"
+#include "platform/mac/Paths.h"
 
 namespace quor::tal2::io {
 
@@ -38,8 +39,14 @@ void installLocalFileSystem() {
         return;
     SmartPtr<IFileSystem> files(
         static_cast<IFileSystem*>(classManager->createInstance(CID_Win32FileSystem, IID_IFileSystem, nullptr)));
-    if (files)
+    if (files) {
+        // "user:/" names the user's documents folder, where the per-user settings live.
+        char documents[MAX_PATH];
+        if (auto* disk = dynamic_cast<Win32FileSystem*>(files.get());
+            disk && SHGetSpecialFolderPathA(nullptr, documents, 5, FALSE))
+            disk->setUserPath(documents);
         fileManager->setBaseSystem(files);
+    }
     SmartPtr<IArchiveHandler> flat(static_cast<IArchiveHandler*>(
         classManager->createInstance(CID_FlatArchiveHandler, IID_IArchiveHandler, nullptr)));
     if (flat)

@@ -15,9 +15,9 @@ public:
     bool close() override;
 };
 
-// Gives the global file manager its base, the machine's own files ("quor.tal2.io.FileSystem.Win32"), and
-// the flat archive handler; a class that cannot be made is skipped. The application does this when its
-// file system starts.
+// Gives the global file manager its base, the machine's own files ("quor.tal2.io.FileSystem.Win32"), with
+// "user:/" on the user's documents folder when there is one, and the flat archive handler; a class that
+// cannot be made is skipped. The application does this when its file system starts.
 void installLocalFileSystem();
 
 }  // namespace quor::tal2::io

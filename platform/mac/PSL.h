@@ -88,6 +88,10 @@ void MapExtensionToCreatorAndType(const char* extension, unsigned long* creator,
 std::string GetResString(const char* key);
 // The same copied into buffer (always terminated, cut to size - 1 bytes); returns buffer.
 char* GetResStringAsCString(const char* key, char* buffer, long size);
+// The program's language name, the resource string "LANGUAGE", copied as GetResStringAsCString does. It
+// follows the user's locale (LC_ALL, else LC_MESSAGES, else LANG): de German, fr French, it Italian,
+// es Spanish, ja Japanese, ko Korean, zh Chinese, anything else English.
+char* GetCurrentLanguageID(long size, char* buffer);
 
 // The language of the texts (the resource string "LANGUAGE"): 1 English, 2 German, 3 French, 4 Japanese;
 // read once.

@@ -17,7 +17,6 @@ constexpr std::string_view kGameNameToken = "<<<kGameName>>>";
 
 // The shell's string table. Each error key has a printf-style "_err" message and an "_explain" text.
 constexpr std::pair<std::string_view, std::string_view> kResStrings[] = {
-    {"LANGUAGE", "English"},
     {"Yes", "Yes"},
     {"No", "No"},
     {"CPU603", "a PowerPC 603"},
@@ -110,11 +109,31 @@ std::string formatV(const std::string& format, va_list arguments) {
     return text;
 }
 
+// The first of the locale variables that is set and not empty decides, as the C library's own lookup does.
+std::string_view localeLanguage() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) {
+            constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {{"de", "German"}, {"fr", "French"},
+                {"it", "Italian"}, {"es", "Spanish"}, {"ja", "Japanese"}, {"ko", "Korean"}, {"zh", "Chinese"}};
+            const std::string_view code = std::string_view(value).substr(0, 2);
+            for (const auto& [prefix, language] : kLanguages) {
+                if (code == prefix)
+                    return language;
+            }
+            return "English";
+        }
+    }
+    return "English";
+}
+
 }  // namespace
 
 std::string PSL::GetResString(const char* key) {
     if (std::string_view(key).starts_with(kScanCodeKey))
         return scanCodeName(key);
+    if (std::string_view(key) == "LANGUAGE")
+        return std::string(localeLanguage());
     for (const auto& [name, text] : kResStrings) {
         if (name == key) return std::string(text);
     }
@@ -161,6 +180,8 @@ void PSL::ErrorAlert(const char* key, ...) {
     showAlert(key, arguments);
     va_end(arguments);
 }
+
+char* PSL::GetCurrentLanguageID(long size, char* buffer) { return GetResStringAsCString("LANGUAGE", buffer, size); }
 
 void PSL::ErrorDie(const char* key, ...) {
     va_list arguments;

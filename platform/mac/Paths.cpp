@@ -4,6 +4,7 @@
 #include "platform/mac/Kernel.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -122,9 +123,13 @@ DWORD GetFullPathNameA(LPCSTR name, DWORD size, LPSTR buffer, LPSTR* filePart) {
 
 BOOL SHGetSpecialFolderPathA(HWND, LPSTR buffer, int folder, BOOL create) {
     constexpr int kMyDocuments = 5;
-    std::string home = tarvos::host::homeDirectory();
-    if (folder != kMyDocuments || home.empty() || !buffer) return FALSE;
-    NativePath documents = tarvos::host::resolve(tarvos::host::Path::fromPosix(home + "/Documents"));
+    // TARVOS_DOCUMENTS_DIR replaces $HOME/Documents; set but empty, there is no documents folder.
+    const char* chosen = std::getenv("TARVOS_DOCUMENTS_DIR");
+    std::string home = chosen ? std::string() : tarvos::host::homeDirectory();
+    std::string folderPath = chosen ? std::string(chosen) : home.empty() ? std::string() : home + "/Documents";
+    if (folder != kMyDocuments || folderPath.empty() || !buffer)
+        return FALSE;
+    NativePath documents = tarvos::host::resolve(tarvos::host::Path::fromPosix(folderPath));
     tarvos::host::FileStatus status;
     if (tarvos::host::fileStatus(documents, status) != 0) {
         if (create != 1 || tarvos::host::makeDirectory(documents) != 0) return FALSE;

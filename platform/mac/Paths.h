@@ -30,7 +30,8 @@ DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer);
 // The working folder, '\' and the name as given, without normalisation; the needed size (length + 1)
 // without writing when the buffer is too small; 0 when the working folder is unknown.
 DWORD GetFullPathNameA(LPCSTR name, DWORD size, LPSTR buffer, LPSTR* filePart);
-// Only folder 5, the user's documents (created when create is 1), into a MAX_PATH buffer in Win32 form.
+// Only folder 5, the user's documents (created when create is 1), into a MAX_PATH buffer in Win32 form:
+// $HOME/Documents, or TARVOS_DOCUMENTS_DIR when that is set (set but empty: there is none).
 BOOL SHGetSpecialFolderPathA(HWND window, LPSTR buffer, int folder, BOOL create);
 // What a Win32 path names, links followed, as Win32's file information identifies it: its volume and its
 // index on that volume. Two paths name the same file or folder when both agree. FALSE, with the last

@@ -89,6 +89,7 @@ public:
     virtual void setTextureLoadingDisabled(bool disabled) = 0;
     // Whether textures loaded next get mip-maps.
     virtual void setMipmapsEnable(bool enable) = 0;
+    virtual bool getMipmapsEnable() = 0;
 
 protected:
     ~ITextureManager() = default;

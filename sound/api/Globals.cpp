@@ -1,4 +1,5 @@
 // The sound area's global slots, filled by the program that plays sound when it starts it.
+#include "sound/api/IGroupVolumeManager.h"
 #include "sound/api/IListener3d.h"
 #include "sound/api/ISoundEngine.h"
 #include "sound/api/ISoundManager.h"
@@ -6,6 +7,7 @@
 
 namespace quor::gw {
 
+IGroupVolumeManager* groupVolumeManager = nullptr;
 ISoundEngine* soundEngine = nullptr;
 ISoundManager* soundManager = nullptr;
 IVoiceManager* voiceManager = nullptr;

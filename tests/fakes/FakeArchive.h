@@ -217,4 +217,28 @@ private:
     };
 };
 
+// The engine's file manager that writes every archive mount to a call log before it does it:
+// "files.clearArchives", "files.addArchive <folder> <file>", "files.addMergeDirectory <folder> <sub> <filter>".
+class RecordingFileManager : public io::FileManager {
+public:
+    explicit RecordingFileManager(std::vector<std::string>& log) : mLog(log) {}
+
+    bool addArchive(const io::GamePath& directory, const io::GamePath& file) override {
+        mLog.push_back("files.addArchive " + directory.str() + " " + file.str());
+        return io::FileManager::addArchive(directory, file);
+    }
+    void clearArchives() override {
+        mLog.push_back("files.clearArchives");
+        io::FileManager::clearArchives();
+    }
+    bool addMergeDirectory(const io::GamePath& directory, const io::GamePath& subDirectory,
+        const std::string& filter) override {
+        mLog.push_back("files.addMergeDirectory " + directory.str() + " " + subDirectory.str() + " " + filter);
+        return io::FileManager::addMergeDirectory(directory, subDirectory, filter);
+    }
+
+private:
+    std::vector<std::string>& mLog;
+};
+
 }  // namespace tarvos::test

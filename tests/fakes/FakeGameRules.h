@@ -211,6 +211,14 @@ public:
     }
     int getGameStatus() override { return status; }
     void setGameStatus(int value) override { status = value; }
+    bool unload() override {
+        log.push_back("game.unload");
+        return true;
+    }
+    bool close() override {
+        log.push_back("game.close");
+        return true;
+    }
     bool getIsAiLevel() override { return aiLevel; }
     int getGamePlayMode() override { return gamePlayMode; }
     std::string getTeamSkin(int team) override { return teamSkins.count(team) ? teamSkins[team] : std::string(); }

@@ -10,6 +10,7 @@
 #include "geom/api/ICollision.h"
 #include "geom/api/IStandardMeshLightmaps.h"
 #include "geom/api/IStandardMeshTemplate.h"
+#include "geom/api/ITree.h"
 #include "io/api/IStream.h"
 #include "rend/api/IRenderView.h"
 #include "world/api/IConsoleSaveable.h"
@@ -410,6 +411,69 @@ public:
     Vec3 offset{0, 0, 0};  // the last collision offset set
     int hitBone = -1;
     Vec3 hitDirection{0, 0, 0};
+};
+
+// The tree renderer's settings as plain values; the billboards it is asked for are kept in order.
+class FakeTreeRenderer : public quor::tal2::RefCounted<quor::tal2::geom::ITreeRenderer> {
+public:
+    using Vec3 = quor::tal2::Vec3;
+    using ITreeMesh = quor::tal2::geom::ITreeMesh;
+
+    void init() override {}
+    void draw(bool) override {}
+    void addTree(ITreeMesh*) override {}
+    void removeTree(ITreeMesh*) override {}
+    void drawTree(ITreeMesh*, quor::tal2::rend::IRenderView*, quor::tal2::rend::IRenderContext*) override {}
+    void update(float step) override { time += step; }
+    float getTime() override { return time; }
+    void setEnable(bool on) override { enable = on; }
+    bool getEnable() override { return enable; }
+    void setSpritesEnable(bool on) override { sprites = on; }
+    bool getSpritesEnable() override { return sprites; }
+    void setSwayEnable(bool on) override { sway = on; }
+    bool getSwayEnable() override { return sway; }
+    void setCollisionSwayEnable(bool on) override { collisionSway = on; }
+    bool getCollisionSwayEnable() override { return collisionSway; }
+    void setSwayLodDistance(float distance) override { swayLodDistance = distance; }
+    float getSwayLodDistance() override { return swayLodDistance; }
+    void setSwayFadeFactor(float factor) override { swayFadeFactor = factor; }
+    float getSwayFadeFactor() override { return swayFadeFactor; }
+    void setLightDirection(const Vec3& direction) override { lightDirection = direction; }
+    const Vec3& getLightDirection() override { return lightDirection; }
+    void setBillboardPath(const std::string& path) override { billboardPath = path; }
+    const std::string& getBillboardPath() override { return billboardPath; }
+    void setBillboardDistanceScale(float scale) override { distanceScale = scale; }
+    float getBillboardDistanceScale() override { return distanceScale; }
+    void setBillboardFadeScale(float scale) override { fadeScale = scale; }
+    float getBillboardFadeScale() override { return fadeScale; }
+    void createBillboard(quor::tal2::geom::ITreeMeshTemplate* treeTemplate) override {
+        billboards.push_back(treeTemplate);
+    }
+    void setBillboardLightScale(const Vec3& scale) override { lightScale = scale; }
+    const Vec3& getBillboardLightScale() override { return lightScale; }
+    void setUseNewBillboardFadeFunc(bool on) override { newFade = on; }
+    bool getUseNewBillboardFadeFunc() override { return newFade; }
+    void setMipmapBias(float bias) override { mipmapBias = bias; }
+    float getMipmapBias() override { return mipmapBias; }
+    void setTextureLodBias(float bias) override { textureLodBias = bias; }
+    float getTextureLodBias() override { return textureLodBias; }
+
+    std::vector<quor::tal2::geom::ITreeMeshTemplate*> billboards;
+    std::string billboardPath;
+    bool sway = false;
+    float time = 0.0f;
+    bool enable = true;
+    bool sprites = true;
+    bool collisionSway = false;
+    float swayLodDistance = 0.0f;
+    float swayFadeFactor = 0.0f;
+    Vec3 lightDirection{0, -1, 0};
+    float distanceScale = 1.0f;
+    float fadeScale = 1.0f;
+    Vec3 lightScale{1, 1, 1};
+    bool newFade = false;
+    float mipmapBias = 0.0f;
+    float textureLodBias = 0.0f;
 };
 
 }  // namespace tarvos::test

@@ -142,6 +142,21 @@ public:
     void setOldDirectionBar() override { log.push_back("menu.setOldDirectionBar"); }
     bool isSelectingCamera() override { return selectingCamera; }
     void selectCamera() override { log.push_back("menu.selectCamera"); }
+    // Start-up and pause: "menu.<call> <argument>".
+    void initSound() override { log.push_back("menu.initSound"); }
+    void initMusic() override { log.push_back("menu.initMusic"); }
+    void load(int mask) override { log.push_back("menu.load " + std::to_string(mask)); }
+    void setMenuMusicFilename(const std::string& name) override { log.push_back("menu.menuMusic " + name); }
+    void setLoadMusicFilename(const std::string& name) override { log.push_back("menu.loadMusic " + name); }
+    void setWinMusicFilename(const std::string& name) override { log.push_back("menu.winMusic " + name); }
+    void setLoseMusicFilename(const std::string& name) override { log.push_back("menu.loseMusic " + name); }
+    void setCampaignLoseMusicFilename(const std::string& name) override {
+        log.push_back("menu.campaignLoseMusic " + name);
+    }
+    void setDebriefingMusicFilename(const std::string& name) override { log.push_back("menu.debriefingMusic " + name); }
+    void initIngameChat() override { log.push_back("menu.initIngameChat"); }
+    void outputPauseMessage() override { log.push_back("menu.outputPauseMessage"); }
+    void clearPauseMessage() override { log.push_back("menu.clearPauseMessage"); }
 
     CallLog& log;
     quor::tal2::world::IPlayer* localPlayer = nullptr;
@@ -170,10 +185,26 @@ public:
     void setToolTip(bool on) override { toolTip = on; }
     void saveGeneralOptionsFromCode() override { log.push_back("pages.saveGeneralOptionsFromCode"); }
     int getVideoOptionsCount() override { return 0; }
+    // The option pages' start-up calls: "pages.<call>".
+    void loadGeneralOptions() override { log.push_back("pages.loadGeneralOptions"); }
+    void setPlayerName(const std::string& name) override { log.push_back("pages.setPlayerName " + name); }
+    void loadSoundOptions() override { log.push_back("pages.loadSoundOptions"); }
+    void applySoundOptions() override { log.push_back("pages.applySoundOptions"); }
+    int getSoundVolume() override { return soundVolume; }
+    bool getUseDefaultLanguage() override { return ownVoiceLanguage; }
+    std::string getDefaultLanguage() override { return "German"; }
+    void loadVideoOptions() override { log.push_back("pages.loadVideoOptions"); }
+    void reApplyAllVideoOptions() override { log.push_back("pages.reApplyAllVideoOptions"); }
+    void loadAllControls() override { log.push_back("pages.loadAllControls"); }
+    void saveCommonControls() override { log.push_back("pages.saveCommonControls"); }
+    void saveAirControls() override { log.push_back("pages.saveAirControls"); }
+    void failedToJoin() override { log.push_back("pages.failedToJoin"); }
 
     CallLog& log;
     bool loadingText = false;
     bool toolTip = false;
+    int soundVolume = 80;
+    bool ownVoiceLanguage = false;
 };
 
 }  // namespace tarvos::test

@@ -526,7 +526,9 @@ public:
     }
     void setMipmapsEnable(bool enable) override {
         calls.push_back(std::string("setMipmapsEnable ") + (enable ? "1" : "0"));
+        mipmaps = enable;
     }
+    bool getMipmapsEnable() override { return mipmaps; }
     bool reload(quor::tal2::rend::ITexture* texture) override {
         calls.push_back("reload " + static_cast<FakeTexture*>(texture)->name);
         return true;
@@ -570,6 +572,7 @@ public:
     std::set<std::string> absent;
     std::map<std::string, FakeImage> images;
     bool precache = true;
+    bool mipmaps = true;
     quor::tal2::SmartPtr<FakeTextureHandler> tga;
     std::map<std::string, std::vector<unsigned char>> saved;
     std::vector<std::string> calls;

@@ -163,6 +163,7 @@ public:
     void enableLoadScreen(bool on) override { step(std::string("enableLoadScreen ") + (on ? "1" : "0")); }
     float getMipMapBias() override { return 0.0f; }
     unsigned int getMipFilter() override { return 2; }
+    int getMachineClass() override { return machineClass; }
     // A frame: "render.render", answering false when "render" is told to fail.
     bool render() override { return step("render"); }
     bool hasIntroMovies() override { return introMovies; }
@@ -187,6 +188,7 @@ public:
     bool introMovies = false;
     bool extrapolateFrame = true;
     bool consoleOverlay = false;
+    int machineClass = 3;
 };
 
 class FakeFrontEnd : public quor::gw::IFrontEnd, public FakePart {
@@ -227,8 +229,10 @@ public:
     void stopHostMatchmaking(const std::string& backEnd) override { step("stopHostMatchmaking " + backEnd); }
     bool createLevelManager(const std::string& folder) override { return step("createLevelManager " + folder); }
     void deleteLevelManager() override { step("deleteLevelManager"); }
+    std::string getCurrentLevelModId() override { return currentLevelModId; }
 
     FakeGwMenu menu;
+    std::string currentLevelModId;
 };
 
 // Name tags that note their making, their updates and their end.
@@ -239,6 +243,9 @@ public:
     }
     ~FakeNametags() override { log.push_back("nametags.delete"); }
     void Update(float frameTime) override { log.push_back("nametags.Update " + std::to_string(frameTime)); }
+    void setShowAllVehicleNameTags(bool show) override {
+        log.push_back(std::string("nametags.setShowAllVehicleNameTags ") + (show ? "1" : "0"));
+    }
     CallLog& log;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 // The sky, weather and shadows subsystem as others meet it: a render font that records each line it is
-// asked to draw ("50,448 Tool Benchmark").
+// asked to draw ("50,448 Tool Benchmark"), and a sky that notes its closing ("sky.closeSky").
 #include "core/RefCounted.h"
 #include "fx/api/IFont.h"
+#include "fx/api/Sky.h"
 
 #include <string>
 #include <vector>
@@ -16,6 +17,13 @@ public:
     }
 
     std::vector<std::string> lines;
+};
+
+class FakeSky : public quor::tal2::fx::Sky {
+public:
+    explicit FakeSky(std::vector<std::string>& log) : log(log) {}
+    void closeSky() override { log.push_back("sky.closeSky"); }
+    std::vector<std::string>& log;
 };
 
 }  // namespace tarvos::test

@@ -48,6 +48,7 @@ public:
         return true;
     }
     const std::vector<IPlayerObject*>& getActiveKitParts() override { return activeKitParts; }
+    void debugAddWeapon(const std::string& name) override { log->push_back("carrier.debugAddWeapon " + name); }
 
     CallLog* log = nullptr;
     std::map<int, IPlayerObject*> slots;

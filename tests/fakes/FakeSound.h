@@ -2,6 +2,7 @@
 // The sound engine as templates, simple objects and world sound objects meet it: performance templates
 // that remember the script parsed into them and the patches it gave, a parser that parses only the files
 // the test names, performances and sound objects that log what they are told.
+#include "sound/api/IGroupVolumeManager.h"
 #include "sound/api/IListener3d.h"
 #include "sound/api/IPerformance.h"
 #include "sound/api/IPerformanceTemplate.h"
@@ -254,6 +255,20 @@ public:
         log.push_back("soldierSound.update " + std::to_string(static_cast<int>(trigger)));
     }
 
+    std::vector<std::string>& log;
+};
+
+// The volume groups: "sound.setVolume <group> <volume>"; every group is known.
+class FakeGroupVolumes : public quor::gw::IGroupVolumeManager {
+public:
+    explicit FakeGroupVolumes(std::vector<std::string>& log) : log(log) {}
+    void registerGroup(const std::string& name) override { log.push_back("sound.registerGroup " + name); }
+    bool setVolume(const std::string& name, float volume) override {
+        std::ostringstream line;
+        line << "sound.setVolume " << name << " " << volume;
+        log.push_back(line.str());
+        return true;
+    }
     std::vector<std::string>& log;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/host/System.h"
 #include "platform/mac/PSL.h"
+#include "tests/support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@ TEST_F(PSLErrorDie, UnknownKeyStillEndsTheProgram) {
 }
 
 TEST(PSLResStrings, LookUpCopiesAndCuts) {
+    tarvos::test::ScopedEnv locale("LC_ALL", "C");
     EXPECT_EQ(PSL::GetResString("LANGUAGE"), "English");
     EXPECT_EQ(PSL::GetResString("kErrNoSuchKey"), "");
 

@@ -21,6 +21,10 @@ namespace quor::tal2 {
 
 float WorldPref::mFrameTime = 0;
 double WorldPref::mWorldTime = 0.0;
+float WorldPref::mWorldMapSizeX = 4096.0f;
+float WorldPref::mWorldMapSizeZ = 4096.0f;
+int WorldPref::mWorldMapIntSizeX = 4096;
+int WorldPref::mWorldMapIntSizeZ = 4096;
 
 }  // namespace quor::tal2
 

@@ -4,6 +4,7 @@
 #include "world/api/GameObjectKinds.h"
 #include "world/api/ObjectKindCast.h"
 
+#include <string>
 #include <vector>
 
 namespace quor::tal2::world {
@@ -16,6 +17,8 @@ public:
     virtual bool pickupKit(IPlayerObject* kit) = 0;
     // The active kit parts the soldier wears.
     virtual const std::vector<IPlayerObject*>& getActiveKitParts() = 0;
+    // Gives the soldier the weapon of that template (a debug command).
+    virtual void debugAddWeapon(const std::string& templateName) = 0;
 
 protected:
     ~ISoldierKit() = default;

@@ -12,6 +12,7 @@
 #include "tests/fakes/FakeSetupParts.h"
 #include "tests/fakes/FakeShell.h"
 #include "tests/support/BuildVariant.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempDir.h"
 #include "world/template/SimpleObject.h"
@@ -28,7 +29,7 @@
 
 namespace tarvos::test {
 
-// The main console, noting every script it is asked to run.
+// The main console, noting every script it is asked to run and every text it is given to execute.
 class RecordingConsole : public quor::tal2::io::OldConsole {
 public:
     explicit RecordingConsole(CallLog& log) : OldConsole(false), mLog(log) {}
@@ -37,6 +38,11 @@ public:
         const std::string& a8, std::string& result) override {
         mLog.push_back("console.run " + name);
         return OldConsole::run(name, a1, a2, a3, a4, a5, a6, a7, a8, result);
+    }
+    void executeLine(const std::string& text, std::string& result, bool echoInput, bool outputResult,
+        bool addToHistory, bool silentErrors, bool fromScript) override {
+        mLog.push_back("console.executeLine " + text);
+        OldConsole::executeLine(text, result, echoInput, outputResult, addToHistory, silentErrors, fromScript);
     }
 
 private:
@@ -120,6 +126,8 @@ protected:
     static inline FakeNetworkManager* network = nullptr;
 
     CallLog log;
+    // No documents folder: settings stay in the test's game folder.
+    ScopedEnv mNoDocuments{"TARVOS_DOCUMENTS_DIR", std::string()};
     std::filesystem::path mPrevious = std::filesystem::current_path();
     TempDir mFolder;
     quor::tal2::SmartPtr<quor::tal2::IClassManager> mRegistry{new quor::tal2::ClassManager()};

@@ -93,6 +93,7 @@ public:
     IPlayerObject* removeItem(IPlayerObject* item) override { return mInventory.removeItem(item); }
     bool pickupKit(IPlayerObject* kit) override { return mInventory.kit().pickupKit(kit); }
     const std::vector<IPlayerObject*>& getActiveKitParts() override { return mInventory.kit().getActiveKitParts(); }
+    void debugAddWeapon(const std::string& templateName) override { mInventory.kit().debugAddWeapon(templateName); }
     bool getIsDead() override { return mBody.getIsDead(); }
     void projectileHit(int team) override { mHealth.projectileHit(team); }
     const Pos3& getLatencyPosition(IPlayer* shooter) override { return mSeat.getLatencyPosition(shooter); }

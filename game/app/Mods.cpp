@@ -1,0 +1,101 @@
+#include "game/app/Mods.h"
+
+#include "core/Locale.h"
+#include "core/StringHelpers.h"
+#include "game/app/SettingsFolders.h"
+#include "game/app/Setup.h"
+#include "game/app/XpackUtils.h"
+#include "io/api/Console.h"
+#include "io/api/GamePath.h"
+#include "io/api/IFileManager.h"
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+namespace {
+
+void setChecksumActive(bool on) {
+    if (io::mainConsole)
+        io::mainConsole->setCrc32Active(on);
+}
+
+}  // namespace
+
+bool Mods::initCustomGames() {
+    const CustomGame saved = mCurrent;
+    mReadingCustomGame = true;
+    setChecksumActive(true);
+    mCustomGames.clear();
+    std::vector<io::FileInfo> entries;
+    if (io::fileManager)
+        io::fileManager->findFiles("Mods", false, entries);
+    for (const io::FileInfo& entry : entries) {
+        mCurrent.clearTexts();
+        mCurrent.initChecksum = 0;
+        const std::string script = "Mods/" + entry.mName + "/init.con";
+        if (!gameFileExists(script) || !io::mainConsole)
+            continue;
+        io::mainConsole->clearCrc32();
+        io::mainConsole->run(script, "", "", "", "", "", "", "", "", io::Console::ignoredString_);
+        mCurrent.initChecksum = io::mainConsole->getCrc32();
+        mCurrent.modId = entry.mName;
+        mCustomGames.push_back(mCurrent);
+        // Asked once the record is listed: an installed mod without icon files has none, and the answer
+        // is kept for the run.
+        const std::string icon = getServerInfoIcon(entry.mName);
+        mCustomGames.back().serverInfoIcon = icon == kUnknownGameIcon ? std::string() : icon;
+    }
+    mCurrent = saved;
+    mReadingCustomGame = false;
+    setChecksumActive(false);
+    return !entries.empty();
+}
+
+CustomGame Mods::getCustomGame(const std::string& modId) const {
+    for (const CustomGame& game : mCustomGames) {
+        if (equalsIgnoreCase(game.modId, modId))
+            return game;
+    }
+    return getActiveGame();
+}
+
+CustomGame Mods::getActiveGame() const {
+    CustomGame running = mCurrent;
+    running.modId = mSetup.getModId();
+    return running;
+}
+
+bool Mods::isInstalledMod(const std::string& modId) const {
+    for (const CustomGame& game : mCustomGames) {
+        if (equalsIgnoreCase(game.modId, modId))
+            return true;
+    }
+    return false;
+}
+
+std::string Mods::getGameIdFromModId(const std::string& modId) const {
+    // Later paths override earlier ones.
+    std::string gameId = "TARVOS";
+    for (const std::string& path : getCustomGame(modId).modPaths)
+        XpackUtils::getXpackGameIdFromPath(path, gameId);
+    XpackUtils::getXpackGameId(gameId);
+    return gameId;
+}
+
+void Mods::addModPath(const std::string& path) {
+    const bool running = !mReadingCustomGame && !mSetup.getModPathLock();
+    if (!mReadingCustomGame && !running)
+        return;
+    if (!io::GamePath::confine(path))
+        return;
+    if (mReadingCustomGame) {
+        mCurrent.addModPath(path);
+        return;
+    }
+    mModPaths.push_back(path);
+    if (const auto lexicon = io::GamePath::confine(path + "lexiconAll.dat"))
+        locale.loadLexicon(*lexicon, false, false);
+}
+
+}  // namespace quor::gw

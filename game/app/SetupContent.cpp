@@ -1,0 +1,55 @@
+#include "game/app/SetupContent.h"
+
+#include "core/Debug.h"
+#include "game/api/IFrontEnd.h"
+#include "game/app/ArchiveMounts.h"
+#include "game/app/Setup.h"
+#include "io/api/Console.h"
+#include "io/api/GamePath.h"
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+namespace {
+
+void runSettingsScript(const std::string& path) {
+    if (io::mainConsole)
+        io::mainConsole->run(path, "", "", "", "", "", "", "", "", io::Console::ignoredString_);
+}
+
+}  // namespace
+
+SetupContent::SetupContent(Setup& setup)
+    : mSetup(setup), mFolders(setup), mProfiles(setup, mFolders), mMods(setup), mWorld(setup) {}
+
+bool SetupContent::loadArchives(const std::string& modId) { return mountModArchives(mMods, modId, mSetup.getModId()); }
+
+std::string SetupContent::getMapId() { return frontEnd ? frontEnd->getCurrentLevelModId() : std::string(); }
+
+bool SetupContent::loadPreStartUp() {
+    mProfiles.checkDefaultProfile();
+    mFolders.checkSettingsFiles(mFolders.getValidLoadSettingsDir("Settings/"));
+    mFolders.checkSettingsFiles(mFolders.getValidLoadSettingsDir("Settings/Restart/"));
+    runSettingsScript(mFolders.getValidLoadSettingsDir("Settings/Default.con"));
+    runSettingsScript(mFolders.getValidLoadSettingsDir("Settings/Profile.con"));
+    loadOptions();
+    return true;
+}
+
+void SetupContent::setSettingsPath(const std::string& path) {
+    if (mMods.getReadingCustomGame() || (!path.empty() && !io::GamePath::confine(path)))
+        return;
+    mFolders.setSettingsPath(path);
+}
+
+void SetupContent::updateBloodStatus() {
+    if (!io::mainConsole)
+        return;
+    io::mainConsole->executeLine("ObjectTemplate.active Em_blood02\n", io::Console::ignoredString_, false, false, false,
+        false, false);
+    io::mainConsole->executeLine("ObjectTemplate.showInFirstPerson 1\n", io::Console::ignoredString_, false, false,
+        false, false, false);
+}
+
+}  // namespace quor::gw

@@ -1,0 +1,153 @@
+// The game application's content steps: the options and the player's name before the menus load, the
+// menus' start with its music, the sound scripts' language folder, the patch check, and the debug
+// operations on the local players' soldiers.
+#include "game/api/GwMenu.h"
+#include "game/api/IFrontEnd.h"
+#include "game/api/IGame.h"
+#include "game/api/IMenuPages.h"
+#include "game/api/IRenderSetup.h"
+#include "game/app/SetupContent.h"
+#include "game/app/SetupLoop.h"
+#include "game/app/Setup.h"
+#include "platform/mac/TarvosShell.h"
+#include "sound/api/ISoundEngine.h"
+#include "world/api/GameObjectKinds.h"
+#include "world/api/IPlayer.h"
+#include "world/api/ISoldierKit.h"
+#include "world/api/ISoldierView.h"
+#include "world/object/ObjectSearch.h"
+
+#include <cstring>
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+namespace {
+
+constexpr unsigned int kNoStopClass = ~0u;
+
+// The soldier a local player controls: the controlled object itself, or the first soldier below it.
+world::IObject* soldierOf(world::IPlayer* player) {
+    world::IObject* vehicle = player ? player->getVehicle() : nullptr;
+    if (!vehicle || world::hasTemplateClass(vehicle, world::CID_GWSoldierTemplate))
+        return vehicle;
+    return world::internalFindFirstChildOfCID(vehicle->getChild(), world::CID_GWSoldierTemplate, kNoStopClass);
+}
+
+template <class Operation>
+void forEachLocalSoldier(const Setup& setup, Operation operation) {
+    if (!game)
+        return;
+    for (int id : setup.getLocalPlayers()) {
+        if (world::IObject* soldier = soldierOf(game->getPlayer(id)))
+            operation(soldier);
+    }
+}
+
+}  // namespace
+
+int profileMachineClass(Setup& setup) {
+    IRenderSetup* render = setup.getRenderSetup();
+    return render ? render->getMachineClass() : 1;
+}
+
+void SetupContent::loadOptions() {
+    if (gwMenu) {
+        gwMenu->setMenuMusicFilename(mWorld.getMusicFilename(WorldLoading::MenuMusic));
+        gwMenu->setLoadMusicFilename(mWorld.getMusicFilename(WorldLoading::LoadMusic));
+        gwMenu->setWinMusicFilename(mWorld.getMusicFilename(WorldLoading::WinMusic));
+        gwMenu->setLoseMusicFilename(mWorld.getMusicFilename(WorldLoading::LoseMusic));
+        gwMenu->setCampaignLoseMusicFilename(mWorld.getMusicFilename(WorldLoading::CampaignLoseMusic));
+        gwMenu->setDebriefingMusicFilename(mWorld.getMusicFilename(WorldLoading::DebriefingMusic));
+    }
+    if (menuPages) {
+        menuPages->loadGeneralOptions();
+        if (gwMenu)
+            gwMenu->initIngameChat();
+        menuPages->loadSoundOptions();
+        menuPages->applySoundOptions();
+        menuPages->loadVideoOptions();
+        menuPages->reApplyAllVideoOptions();
+        menuPages->loadAllControls();
+        menuPages->saveCommonControls();
+        menuPages->saveAirControls();
+    }
+    // The controls loader has honoured it.
+    TARVOS::gUnbindControlKey = false;
+
+    const std::string commandLine = mSetup.getCommandLine();
+    const char* line = commandLine.c_str();
+    if (menuPages && (TARVOS::FindCommandLineArg(line, "+GRHost") || TARVOS::FindCommandLineArg(line, "+GRJoin"))) {
+        const char kNameOption[] = "+GRPlayerName ";
+        if (const char* name = TARVOS::FindCommandLineArg(line, kNameOption)) {
+            menuPages->setPlayerName(name + std::strlen(kNameOption));
+            menuPages->saveGeneralOptionsFromCode();
+        }
+    }
+    // This run's name, not saved.
+    if (menuPages && !mSetup.getPlayerNameOverride().empty())
+        menuPages->setPlayerName(mSetup.getPlayerNameOverride());
+    if (gwMenu)
+        gwMenu->update();
+    if (ThreadedInput* input = mSetup.getLoop().input().getThreadedInput())
+        input->setGameControlMap("defaultGameControlMap");
+}
+
+bool SetupContent::initMenu() {
+    InputProcessing& input = mSetup.getLoop().input();
+    if (!mSetup.getUseMenu()) {
+        if (gwMenu)
+            gwMenu->initSound();
+        input.setMenuActive(false);
+        return true;
+    }
+    input.setMenuActive(true);
+    const bool restarting = mSetup.getRestart();
+    if (!gwMenu)
+        return true;
+    // Bit 0 asks for the main menu, which a relaunch skips.
+    gwMenu->load(restarting ? 6 : 7);
+    gwMenu->initSound();
+    gwMenu->initMusic();
+    if (restarting && mSetup.getInterfaceToOpen() == -1) {
+        if (frontEnd)
+            frontEnd->setMusicAllowed(true);
+        gwMenu->playMusic(2);
+    } else {
+        gwMenu->playMusic(1);
+    }
+    return true;
+}
+
+void SetupContent::addLanguageRunTimeDirectory(const std::string& directory) {
+    const bool ownLanguage = gwMenu && menuPages && menuPages->getUseDefaultLanguage();
+    if (soundEngine)
+        soundEngine->addRunTimeDirectory("Language", ownLanguage ? menuPages->getDefaultLanguage() : directory);
+}
+
+void SetupContent::checkForPatch() {
+    if (gwMenu && menuPages)
+        menuPages->failedToJoin();
+}
+
+void SetupContent::debugShowFullSoldier(bool show) {
+    forEachLocalSoldier(mSetup, [show](world::IObject* soldier) {
+        if (world::ISoldierView* view = world::getSoldierView(soldier))
+            view->setFirstPerson(!show);
+    });
+}
+
+void SetupContent::debugAddWeaponToSoldier(const std::string& weaponTemplate) {
+    forEachLocalSoldier(mSetup, [&weaponTemplate](world::IObject* soldier) {
+        if (world::ISoldierKit* kit = world::getSoldierKit(soldier))
+            kit->debugAddWeapon(weaponTemplate);
+    });
+}
+
+void SetupContent::debugShowAllVehicleNameTags(bool show) {
+    if (INametags* nametags = mSetup.getNametags())
+        nametags->setShowAllVehicleNameTags(show);
+}
+
+}  // namespace quor::gw

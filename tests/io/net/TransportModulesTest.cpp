@@ -50,8 +50,9 @@ TEST_F(TransportModules, OnlyTheGameHasTheClient) {
     EXPECT_EQ(SmartPtr<IBase>(registry->createInstance("quor.tal2.io.NetClient.Standard", IID_INetClient, nullptr)) !=
                   nullptr,
         !kServerBuild);
-    if (client)
+    if (client) {
         EXPECT_EQ(registry->createInstance(CID_NetClient, IID_INetClient, client.get()), nullptr);
+    }
 }
 
 TEST(NetworkModule, ItMakesTheMaskPoolAndOffersTheManager) {

@@ -11,7 +11,6 @@
 #include "tests/support/DebugCapture.h"
 #include "tests/support/TestNetworkables.h"
 #include "tests/world/game/vehicle/VehicleTest.h"
-#include "world/game/projectile/ProjectileTemplate.h"
 #include "world/replication/NetworkableInfo.h"
 #include "world/replication/ReplicationIds.h"
 #include "world/template/RotationalBundleTemplate.h"

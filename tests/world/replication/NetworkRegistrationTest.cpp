@@ -135,21 +135,47 @@ TEST_F(NetworkManagerTest, AVehicleHasADescriptorPerPositionInDepthFirstOrder) {
     EXPECT_EQ(manager->getPreCacheMap(), std::set<unsigned int>{jeepTemplate->getId()});
 }
 
+// A tank as a level's scripts describe it: turrets of two templates that turn alike and one that turns faster,
+// two boxes of one template, two radios of a unique info, a shell (a projectile) and a flare that registers
+// on its own.
+const char* const kTankTemplates = R"(ObjectTemplate.create RotationalBundle turretA
+ObjectTemplate.setNetworkableInfo turretInfo
+ObjectTemplate.create RotationalBundle turretB
+ObjectTemplate.setNetworkableInfo turretInfo
+ObjectTemplate.create RotationalBundle turretC
+ObjectTemplate.setNetworkableInfo turretInfo
+ObjectTemplate.setMaxSpeed 2/1/1
+ObjectTemplate.create SimpleObject box
+ObjectTemplate.setNetworkableInfo crateInfo
+ObjectTemplate.create SimpleObject radio
+ObjectTemplate.setNetworkableInfo radioInfo
+ObjectTemplate.create SimpleObject flare
+ObjectTemplate.setNetworkableInfo flareInfo
+ObjectTemplate.create Projectile shell
+ObjectTemplate.setNetworkableInfo crateInfo
+ObjectTemplate.create PlayerControlObject tank
+ObjectTemplate.setNetworkableInfo crateInfo
+ObjectTemplate.addTemplate turretA
+ObjectTemplate.addTemplate box
+ObjectTemplate.addTemplate turretB
+ObjectTemplate.addTemplate radio
+ObjectTemplate.addTemplate shell
+ObjectTemplate.addTemplate turretC
+ObjectTemplate.addTemplate box
+ObjectTemplate.addTemplate flare
+ObjectTemplate.addTemplate radio
+)";
+
 TEST_F(NetworkManagerTest, NetworkablesWithEqualPropertiesShareAGroup) {
     info("turretInfo");
     info("radioInfo", 1.0f, true);
     info("flareInfo", 1.0f, false, true);
-    for (const char* name : {"turretA", "turretB", "turretC"})
-        replicated<RotationalBundleTemplate>(CID_RotationalBundleTemplate, name, "turretInfo");
-    static_cast<RotationalBundleTemplate*>(templates().getTemplate("turretC"))->mMaxSpeed = Vec3(2, 1, 1);
-    replicated(CID_SimpleObjectTemplate, "box");
-    replicated(CID_SimpleObjectTemplate, "radio", "radioInfo");
-    replicated(CID_SimpleObjectTemplate, "flare", "flareInfo");
-    replicated<ProjectileTemplate>(CID_ProjectileTemplate, "shell");
-    const std::initializer_list<const char*> members{
-        "turretA", "box", "turretB", "radio", "shell", "turretC", "box", "flare", "radio"};
-    position("tank", 0, members)->setNetworkableInfo("crateInfo");
-    position("tank2", 0, members)->setNetworkableInfo("crateInfo");
+    ASSERT_EQ(runScript("vehicles/tank.con", kTankTemplates), "");
+    // A second vehicle of the same members.
+    std::string tank2 = kTankTemplates;
+    tank2 = tank2.substr(tank2.find("ObjectTemplate.create PlayerControlObject"));
+    tank2.replace(tank2.find("tank"), 4, "tank2");
+    ASSERT_EQ(runScript("vehicles/tank2.con", tank2), "");
     const std::vector<std::vector<std::string>> shared{
         {"tank"}, {"turretA", "turretB"}, {"box", "box"}, {"radio"}, {"turretC"}, {"radio"}};
 

@@ -1,5 +1,8 @@
 #include "fuzz/NetSeeds.h"
 
+#include "fuzz/DescriptorHarness.h"
+#include "io/net/NetworkableStateMask.h"
+
 #include "io/net/BitStream.h"
 #include "io/net/TransportDatagram.h"
 #include "tests/support/BitStreamOps.h"
@@ -152,6 +155,33 @@ std::vector<std::string> netClientSeeds() {
     run += runEntry(2, 0, dataDatagram(3, 1, "payload")) + runEntry(2, 4, written(ping));
     run += runEntry(2, 252, goldenOfType(kPingResponse)) + runEntry(2, 0, written(accept));
     seeds.push_back(run);
+    return seeds;
+}
+
+std::vector<std::string> networkManagerSeeds() {
+    std::vector<std::string> seeds;
+    // One group alone; two members in the first of two groups; four members, three groups and a reset; a
+    // delta; four groups against a baseline with a reset.
+    for (unsigned int mode : {0x00u, 0x11u, 0x27u, 0x08u, 0x3Cu}) {
+        DescriptorHarness server(mode);
+        BitStream stream(512);
+        NetworkableStateMask masks;
+        for (int frame = 0; frame < 6; ++frame) {
+            int value = frame;
+            for (tarvos::test::CountingNetworkable* networkable : server.firsts())
+                for (int& source : networkable->source)
+                    source = (value += 37) & 0xFF;
+            masks.clear();
+            server.manager->updateStateMask(server.descriptor, &masks);
+            if (server.delta)
+                server.manager->getNetUpdateDelta(stream, server.descriptor, server.baseline, &masks, 2, false);
+            else
+                server.manager->getNetUpdate(stream, server.descriptor, frame % 2 ? &masks : nullptr, 2,
+                    frame % 3 == 0);
+        }
+        seeds.push_back(std::string(1, static_cast<char>(mode)) +
+                        std::string(reinterpret_cast<const char*>(stream.getBuffer()), stream.getByteSize()));
+    }
     return seeds;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The seeds of the network fuzz targets, written by the project's own writers: bit-stream programs of
 // every typed value, the transport's datagrams as the tests fix them, and the network server's and
-// client's conversations.
+// client's conversations, and descriptors' updates.
 #include <string>
 #include <vector>
 
@@ -11,5 +11,7 @@ std::vector<std::string> bitStreamSeeds();
 std::vector<std::string> transportSeeds();
 std::vector<std::string> netServerSeeds();
 std::vector<std::string> netClientSeeds();
+// Updates of descriptors of counting networkables as a server writes them (fuzz/DescriptorHarness.h).
+std::vector<std::string> networkManagerSeeds();
 
 }  // namespace tarvos::fuzz

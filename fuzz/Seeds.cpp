@@ -154,6 +154,7 @@ int main(int argc, char** argv) {
     writeSeeds(folder / "transport", tarvos::fuzz::transportSeeds());
     writeSeeds(folder / "net_server", tarvos::fuzz::netServerSeeds());
     writeSeeds(folder / "net_client", tarvos::fuzz::netClientSeeds());
+    writeSeeds(folder / "network_manager", tarvos::fuzz::networkManagerSeeds());
     writeSeeds(folder / "packed_archive", packedArchives());
     writeSeeds(folder / "zip_archive", zipArchives());
     writeSeeds(folder / "stream_reads", streamPrograms());

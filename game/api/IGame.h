@@ -22,6 +22,9 @@ enum ScoreMsg : int;
 namespace quor::tal2::rend {
 class IRenderView;
 }
+namespace quor::tal2::io {
+struct NetworkableDescriptor;
+}
 
 namespace quor::gw {
 
@@ -185,6 +188,11 @@ public:
     virtual std::string getServerAddress() { return std::string(); }
     // The level folder the server loads.
     virtual void setGameLevelPath(const std::string&) {}
+    // The network manager's registrations: a static descriptor is ghosted to every connected client, a
+    // scopable one offered to each client it is relevant to; a removed one leaves every client's ghosts.
+    virtual void addStaticGhost(quor::tal2::io::NetworkableDescriptor*) {}
+    virtual void addScopableGhost(quor::tal2::io::NetworkableDescriptor*) {}
+    virtual void removeGhost(quor::tal2::io::NetworkableDescriptor*) {}
 
 protected:
     ~IGameServer() = default;

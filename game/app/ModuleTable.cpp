@@ -26,6 +26,8 @@
 #include "io/IoModule.h"
 #include "io/file/FileModule.h"
 #include "io/file/ResourceModule.h"
+#include "io/net/NetworkModule.h"
+#include "io/net/ProtocolModule.h"
 #include "tools/ToolModule.h"
 #include "tools/admin/ObjectModule.h"
 #include "tools/benchmark/ToolBenchmarkModule.h"
@@ -93,6 +95,8 @@ const std::vector<ModuleRow>& moduleTable() {
         // The server has it too: its locale makes the lexicons by class id.
         {"quor::tal2::tool::Module", make<tool::Module>, true},
         {"quor::tal2::tool::ToolBenchmarkModule", make<tool::ToolBenchmarkModule>, false},
+        {"quor::tal2::io::NetworkModule", make<io::NetworkModule>, true},
+        {"quor::tal2::io::ProtocolModule", make<io::ProtocolModule>, true},
         {"quor::tal2::world::GWMaterialSystemModule", make<world::GWMaterialSystemModule>, true},
         {"quor::tal2::world::ScoreSystemModule", make<world::ScoreSystemModule>, true},
         {"quor::gw::GWSpawnSystemModule", make<GWSpawnSystemModule>, true},

@@ -74,13 +74,13 @@ public:
     bool makeScript(quor::tal2::io::IStream* stream) override;
 
     // The networkable part.
-    void init(IObject*) override { initBaselines(); }
+    bool init(IObject*) override { return initBaselines(); }
     void updateStateMask(unsigned int* mask) override;
     bool getNetUpdate(quor::tal2::io::BitStream& stream, quor::tal2::world::BaseLineData*, unsigned int mask, int,
         bool) override;
-    void setNetUpdate(quor::tal2::io::BitStream& stream, float time, bool reset, quor::tal2::world::BaseLineData*,
+    bool setNetUpdate(quor::tal2::io::BitStream& stream, float time, bool reset, quor::tal2::world::BaseLineData*,
         bool) override;
-    int getMinimumBitSize() override { return 48; }
+    int getMinimumBitSize() const override { return 48; }
     // Read by the network statistics once per frame, which reset it.
     static unsigned int m_bitsReadThisFrame;
 

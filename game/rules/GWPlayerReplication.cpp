@@ -188,9 +188,9 @@ bool GWPlayer::getNetUpdate(io::BitStream& stream, world::BaseLineData*, unsigne
     return true;
 }
 
-void GWPlayer::setNetUpdate(io::BitStream& stream, float time, bool reset, world::BaseLineData*, bool) {
+bool GWPlayer::setNetUpdate(io::BitStream& stream, float time, bool reset, world::BaseLineData*, bool) {
     if (!mBaselines)
-        return;
+        return false;
     const unsigned int start = stream.getBitPosition();
     if (const int from = world::advanceSnapshotRing(reset, mFirstUpdate, mCurrent, mOldest, mCount, kRingSize);
         from >= 0)
@@ -200,14 +200,15 @@ void GWPlayer::setNetUpdate(io::BitStream& stream, float time, bool reset, world
     const unsigned int mask = stream.readUnsigned(kMaskBits);
     forEachField(mask, current, Reader{stream});
     mIsConnected = stream.readBool();
-    if (stream.getError()) {
+    const bool read = !stream.getError();
+    if (!read) {
         debugError() << "read error";
         stream.resetError();
     }
     m_bitsReadThisFrame += stream.getBitPosition() - start;
-    if (mask == 0)
-        return;
-    applyBaseline(current);
+    if (mask != 0)
+        applyBaseline(current);
+    return read;
 }
 
 void GWPlayer::applyBaseline(const PlayerBaseline& b) {

@@ -56,13 +56,13 @@ public:
     void reset() override;
 
     // The networkable part.
-    void init(IObject*) override { initHistory(); }
+    bool init(IObject*) override { return initHistory(); }
     // Creates the zeroed snapshot ring; false when it cannot be had.
     bool initHistory();
     void updateStateMask(unsigned int* mask) override;
     bool getNetUpdate(io::BitStream& stream, BaseLineData*, unsigned int mask, int, bool) override;
-    void setNetUpdate(io::BitStream& stream, float time, bool reset, BaseLineData*, bool) override;
-    int getMinimumBitSize() override { return 40; }
+    bool setNetUpdate(io::BitStream& stream, float time, bool reset, BaseLineData*, bool) override;
+    int getMinimumBitSize() const override { return 40; }
     // Read by the network statistics once per frame, which reset it.
     static unsigned int m_bitsReadThisFrame;
 

@@ -118,9 +118,9 @@ bool ScoreManager::getNetUpdate(io::BitStream& stream, BaseLineData*, unsigned i
     return true;
 }
 
-void ScoreManager::setNetUpdate(io::BitStream& stream, float, bool reset, BaseLineData*, bool) {
+bool ScoreManager::setNetUpdate(io::BitStream& stream, float, bool reset, BaseLineData*, bool) {
     if (!mHistory)
-        return;
+        return false;
     const unsigned int start = stream.getBitPosition();
     if (const int from = advanceSnapshotRing(reset, mFirstUpdate, mCurrent, mOldest, mCount, kRingSize); from >= 0)
         mHistory[mCurrent] = mHistory[from];
@@ -129,7 +129,7 @@ void ScoreManager::setNetUpdate(io::BitStream& stream, float, bool reset, BaseLi
     if (stream.getError()) {
         stream.resetError();
         debugError() << "Failed to read mask";
-        return;
+        return false;
     }
     for (int bit = 0; bit < kReplicatedTeamValues; ++bit)
         if (mask & (1u << bit))
@@ -138,12 +138,14 @@ void ScoreManager::setNetUpdate(io::BitStream& stream, float, bool reset, BaseLi
         s.winner = static_cast<std::uint8_t>(stream.readSigned(kResultBits));
     if (mask & (1u << kVictoryTypeBit))
         s.victoryType = static_cast<std::uint8_t>(stream.readSigned(kResultBits));
-    if (stream.getError()) {
+    const bool read = !stream.getError();
+    if (!read) {
         debugError() << "read error";
         stream.resetError();
     }
     m_bitsReadThisFrame += stream.getBitPosition() - start;
     applySnapshot(s, mask);
+    return read;
 }
 
 }  // namespace quor::tal2::world

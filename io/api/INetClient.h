@@ -14,6 +14,8 @@ namespace quor::tal2::io {
 class BitStream;
 
 inline constexpr unsigned int IID_INetClient = 1237317374;
+// "quor.tal2.io.NetClient.Standard", offered by the protocol module in the game only.
+inline constexpr unsigned int CID_NetClient = 1132576254;
 
 class INetClient : public IBase {
 public:

@@ -15,6 +15,8 @@ namespace quor::tal2::io {
 class BitStream;
 
 inline constexpr unsigned int IID_INetServer = 731005951;
+// "quor.tal2.io.NetServer.Standard", offered by the protocol module in both programs.
+inline constexpr unsigned int CID_NetServer = 1760332030;
 
 class INetServer : public IBase {
 public:

@@ -14,13 +14,31 @@ inline constexpr unsigned int IID_INetworkableInfoManager = 0x8e29a2fd;
 // "quor.tal2.world.NetworkableInfoManager.Standard", the singleton's default class.
 inline constexpr unsigned int CID_NetworkableInfoManager = 0xcccce9fb;
 
-// One named set of replication settings; the manager owns it.
+// How a client moves a remote object between the updates it receives: to the newest snapshot, along a
+// line or a cubic curve through the snapshots, or by its own physics (each update applied at once).
+enum PredictionMode : int { PMNone = 0, PMLinear = 1, PMCubic = 2, PMUsePhysics = 3 };
+
+// One named set of replication settings that templates share; the manager owns it.
 class INetworkableInfo : public IBase {
 public:
     static constexpr unsigned int IID = IID_INetworkableInfo;
 
-    virtual float getBasePriority() const = 0;
+    virtual void setName(const std::string& name) = 0;
     virtual const std::string& getName() const = 0;
+    virtual int getID() const = 0;
+    virtual void setID(int id) = 0;
+    virtual void setPredictionMode(PredictionMode mode) = 0;
+    virtual PredictionMode getPredictionMode() const = 0;
+    // Values above 255 are stored as 255. Negative: the objects go to every client; positive: to the
+    // clients they matter to, scaled by it.
+    virtual void setBasePriority(float priority) = 0;
+    virtual float getBasePriority() const = 0;
+    // Each networkable starts a group of its own instead of sharing one transmitted state.
+    virtual void setIsUnique(bool unique) = 0;
+    virtual bool getIsUnique() const = 0;
+    // An object with a parent is registered on its own, outside its tree's descriptors.
+    virtual void setForceNetworkableId(bool force) = 0;
+    virtual bool getForceNetworkableId() const = 0;
 
 protected:
     ~INetworkableInfo() = default;

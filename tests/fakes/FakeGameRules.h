@@ -10,6 +10,7 @@
 #include "game/api/IGame.h"
 #include "game/api/IMaterialManager.h"
 #include "game/api/IScoreManager.h"
+#include "io/api/INetworkManager.h"
 #include "io/api/Input.h"
 #include "tests/fakes/CallLog.h"
 #include "tests/fakes/CountedFake.h"
@@ -306,6 +307,19 @@ public:
         return nullptr;
     }
     void placeScoutCamera(IObject* object) override { scoutCameras.push_front(object); }
+    void addStaticGhost(quor::tal2::io::NetworkableDescriptor* descriptor) override {
+        log.push_back("game.addStaticGhost " + ghostName(descriptor));
+    }
+    void addScopableGhost(quor::tal2::io::NetworkableDescriptor* descriptor) override {
+        log.push_back("game.addScopableGhost " + ghostName(descriptor));
+    }
+    void removeGhost(quor::tal2::io::NetworkableDescriptor* descriptor) override {
+        log.push_back("game.removeGhost " + ghostName(descriptor));
+    }
+    // A descriptor by its network id.
+    static std::string ghostName(const quor::tal2::io::NetworkableDescriptor* descriptor) {
+        return descriptor ? std::to_string(descriptor->mNetworkId) : "null";
+    }
     void removeScoutCamera(IObject* object) override { log.push_back("game.removeScoutCamera " + logName(object)); }
     int getMaxNrOfPlayers() override { return maxPlayers; }
     int getCurrentInputIndex() override { return inputIndex; }
@@ -423,7 +437,7 @@ public:
     bool add(quor::tal2::world::ISpawnPoint*) override { return false; }
     quor::tal2::world::ISpawnPoint* remove(const quor::tal2::world::ISpawnPoint*) override { return nullptr; }
     void removeAll() override {}
-    void init(IObject*) override {}
+    bool init(IObject*) override { return true; }
     void setGroup(unsigned int) override {}
     unsigned int getGroup() override { return 0; }
     quor::gw::GWSpawnGroup* getGroupPtr() override { return nullptr; }

@@ -1,6 +1,7 @@
 #pragma once
-// The network transport as the level loader meets it: a network manager that logs its clearing and
-// holds the pre-cache set the test gives it; registrations are logged too.
+// The network manager as the level loader, the application and the kits meet it: it logs its clearing,
+// registrations and release, and holds the pre-cache set the test gives it. The replication calls answer
+// nothing.
 #include "io/api/INetworkManager.h"
 #include "world/api/INetworkable.h"
 
@@ -12,19 +13,75 @@ namespace tarvos::test {
 
 class FakeNetworkManager : public quor::tal2::io::INetworkManager {
 public:
+    using BitStream = quor::tal2::io::BitStream;
+    using BaseLineData = quor::tal2::world::BaseLineData;
+    using Descriptor = quor::tal2::io::NetworkableDescriptor;
+    using Masks = quor::tal2::io::NetworkableStateMask;
+
     explicit FakeNetworkManager(std::vector<std::string>& log) : log(log) {}
-    void clear() override { log.push_back("network.clear"); }
-    const std::set<unsigned int>& getPreCacheMap() override { return preCache; }
-    // Ids count from 1 in registration order.
-    void addNetworkable(quor::tal2::world::INetworkable* networkable) override {
-        networkable->mNetworkId = ++lastId;
-        log.push_back("network.addNetworkable " + std::to_string(lastId));
+
+    // Lives on the test's stack: the release the application makes is only logged.
+    int addRef() override { return 2; }
+    int release() override {
+        log.push_back("network.release");
+        return 1;
     }
-    void removeObject(int networkId) override { log.push_back("network.removeObject " + std::to_string(networkId)); }
-    void release() override { log.push_back("network.release"); }
+    quor::tal2::IBase* queryInterface(unsigned int iid) override {
+        return iid == quor::tal2::IID_IBase || iid == quor::tal2::io::IID_INetworkManager ? this : nullptr;
+    }
+
+    void clear() override { log.push_back("network.clear"); }
+    int regressNetworkableIds() override { return lastId; }
+    unsigned short addPlayerNetworkable(quor::tal2::world::IPlayer*) override { return 0; }
+    unsigned short addObject(quor::tal2::world::IObject*) override { return 0; }
+    unsigned short addObject(quor::tal2::world::IObject*, unsigned short) override { return 0; }
+    // Ids count from 1 in registration order.
+    unsigned short addNetworkable(quor::tal2::world::INetworkable* networkable) override {
+        networkable->mNetworkId = static_cast<unsigned short>(++lastId);
+        log.push_back("network.addNetworkable " + std::to_string(lastId));
+        return networkable->mNetworkId;
+    }
+    unsigned short addNetworkable(quor::tal2::world::INetworkable* networkable, unsigned short) override {
+        return addNetworkable(networkable);
+    }
+    void removeObject(unsigned short networkId) override {
+        log.push_back("network.removeObject " + std::to_string(networkId));
+    }
+    quor::tal2::world::IObject* getObject(unsigned short) override { return nullptr; }
+    Descriptor* getDescriptor(unsigned short) override { return nullptr; }
+    bool getNetUpdate(BitStream&, unsigned short, Masks*, int, bool) override { return false; }
+    bool getNetUpdate(BitStream&, Descriptor*, Masks*, int, bool) override { return false; }
+    bool setNetUpdate(BitStream&, Descriptor*, float, bool, bool) override { return false; }
+    bool setNetUpdate(BitStream&, unsigned short, float, bool, bool) override { return false; }
+    bool getBaseLine(BaseLineData&, unsigned short) override { return false; }
+    bool getBaseLine(BaseLineData&, Descriptor*) override { return false; }
+    bool getNetUpdateDelta(BitStream&, Descriptor*, BaseLineData&, Masks*, int, bool) override { return false; }
+    bool getNetUpdateDelta(BitStream&, unsigned short, BaseLineData&, Masks*, int, bool) override { return false; }
+    bool setNetUpdateDelta(BitStream&, Descriptor*, BaseLineData&, float, bool, bool) override { return false; }
+    bool setNetUpdateDelta(BitStream&, unsigned short, BaseLineData&, float, bool, bool) override { return false; }
+    bool updateStateMask(const Descriptor*, Masks*) override { return false; }
+    const ObjectMap& getObjectMap() override { return objects; }
+    const DescriptorMap& getDescriptorMap() override { return descriptors; }
+    const DescriptorMap& getScopableDescriptors() override { return descriptors; }
+    const DescriptorMap& getStaticDescriptors() override { return descriptors; }
+    const std::set<unsigned int>& getPreCacheMap() override { return preCache; }
+    unsigned short analyseObject(quor::tal2::world::IPlayerObject*, unsigned short) override { return 0; }
+    bool addDescriptor(Descriptor*, unsigned short) override { return false; }
+    void setGlobalPredictionMode(quor::tal2::io::PredictionMode) override {}
+    quor::tal2::io::PredictionMode getGlobalPredictionMode() override { return quor::tal2::io::PMLinear; }
+    void setInterpolationTime(unsigned int) override {}
+    unsigned int getInterpolationTime() override { return 100; }
+    void setExtrapolationTime(unsigned int) override {}
+    unsigned int getExtrapolationTime() override { return 1200; }
+    void setDumpNetworkDebugStats(bool) override {}
+    bool getDumpNetworkDebugStats() override { return false; }
+    void setSpecialPredict(bool) override {}
+    bool getSpecialPredict() override { return false; }
 
     std::vector<std::string>& log;
     std::set<unsigned int> preCache;
+    ObjectMap objects;
+    DescriptorMap descriptors;
     int lastId = 0;
 };
 

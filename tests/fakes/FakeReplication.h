@@ -19,7 +19,10 @@ inline constexpr unsigned int CID_FakeNetworkable = 39000;
 
 class FakeNetworkable : public CountedFake<quor::tal2::world::INetworkable> {
 public:
-    void init(quor::tal2::world::IObject* object) override { boundTo = object; }
+    bool init(quor::tal2::world::IObject* object) override {
+        boundTo = object;
+        return true;
+    }
 
     quor::tal2::world::IObject* boundTo = nullptr;
 };
@@ -27,16 +30,17 @@ public:
 // A networkable the test owns with the reference it starts with.
 class StaticNetworkable : public quor::tal2::RefCounted<quor::tal2::world::INetworkable> {
 public:
-    void init(quor::tal2::world::IObject*) override {}
+    bool init(quor::tal2::world::IObject*) override { return true; }
 };
 
 // An object's networkable component that keeps the player that owns it.
 class FakeNetworkableObject
     : public quor::tal2::RefCounted<quor::tal2::world::INetworkable, quor::tal2::world::INetworkableObject> {
 public:
-    void init(quor::tal2::world::IObject*) override {}
+    bool init(quor::tal2::world::IObject*) override { return true; }
     int getOwnerID() override { return owner; }
     void setOwnerID(int id) override { owner = id; }
+    void predict(float) override {}
     int owner = -1;
 };
 
@@ -47,9 +51,23 @@ public:
 
     float getBasePriority() const override { return basePriority; }
     const std::string& getName() const override { return name; }
+    void setName(const std::string& text) override { name = text; }
+    int getID() const override { return id; }
+    void setID(int value) override { id = value; }
+    void setPredictionMode(quor::tal2::io::PredictionMode value) override { mode = value; }
+    quor::tal2::io::PredictionMode getPredictionMode() const override { return mode; }
+    void setBasePriority(float value) override { basePriority = value; }
+    void setIsUnique(bool value) override { unique = value; }
+    bool getIsUnique() const override { return unique; }
+    void setForceNetworkableId(bool value) override { forceId = value; }
+    bool getForceNetworkableId() const override { return forceId; }
 
     float basePriority;
     std::string name;
+    int id = 0;
+    quor::tal2::io::PredictionMode mode = quor::tal2::io::PMNone;
+    bool unique = false;
+    bool forceId = false;
 };
 
 class FakeNetworkableInfoManager : public CountedFake<quor::tal2::io::INetworkableInfoManager> {

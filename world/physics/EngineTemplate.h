@@ -46,7 +46,6 @@ public:
     void setEngineType(int type);
     // Clamped to 1..5.
     void setNumberOfGears(int gears);
-    const Vec3& getMaxRotation() const { return mMaxRotation; }
     // The rotational bundle's lines, then the engine's.
     bool makeScript(io::IStream* stream) override;
 

@@ -87,9 +87,8 @@ bool setNetworkableComp(IObject* object, unsigned int networkableClassId) {
         return false;
     SmartPtr<INetworkable> networkable(
         static_cast<INetworkable*>(classManager->createInstance(networkableClassId, IID_INetworkable, nullptr)));
-    if (!networkable)
+    if (!networkable || !networkable->init(object))
         return false;
-    networkable->init(object);
     io::INetworkableInfo* info = io::networkableInfoManager->getInfo(objectTemplate->getNetworkableInfo());
     if (!info) {
         networkable->mInfo = nullptr;

@@ -4,11 +4,11 @@
 // reset a target angle), how fast the angles change, their limits, and a constant turning speed.
 // Vectors hold one value per axis: x yaw, y pitch, z roll; angles in degrees.
 #include "io/api/Input.h"
+#include "world/api/IRotationalBundleTemplate.h"
 #include "world/template/BundleTemplate.h"
 
 namespace quor::tal2::world {
 
-inline constexpr unsigned int CID_RotationalBundleTemplate = 38013;
 // The physics layer's landing gear, a rotational bundle that plays no rotation sound.
 inline constexpr unsigned int CID_LandingGearTemplate = 38062;
 
@@ -44,7 +44,8 @@ struct RotationalBundleSettings {
 // In the order of the saved lines.
 const SettingRows<RotationalBundleSettings>& rotationalBundleSettingRows();
 
-class RotationalBundleTemplate : public BundleTemplate, public RotationalBundleSettings {
+class RotationalBundleTemplate : public RefCountedExtends<BundleTemplate, IRotationalBundleTemplate>,
+                                 public RotationalBundleSettings {
 public:
     static IBase* create(unsigned int iid, IBase* outer);
 
@@ -61,6 +62,16 @@ public:
     void setLesserYawAtSpeed(float speed);
     // The input id driving the axis (0 yaw, 1 pitch, 2 roll).
     io::PlayerInputMap getInputOfAxis(int axis) const;
+
+    // IRotationalBundleTemplate.
+    bool getAutomaticReset() const override { return mAutomaticReset; }
+    io::PlayerInputMap getInputToYaw() const override { return mInputToYaw; }
+    io::PlayerInputMap getInputToPitch() const override { return mInputToPitch; }
+    io::PlayerInputMap getInputToRoll() const override { return mInputToRoll; }
+    const Vec3& getMaxRotation() const override { return mMaxRotation; }
+    const Vec3& getMinRotation() const override { return mMinRotation; }
+    const Vec3& getMaxSpeed() const override { return mMaxSpeed; }
+    const Vec3& getAcceleration() const override { return mAcceleration; }
 
 protected:
     ~RotationalBundleTemplate() override = default;

@@ -83,13 +83,13 @@ public:
     std::string listObjectSpawners();
 
     // INetworkable.
-    void init(IObject* object) override;
+    bool init(IObject* object) override;
     void updateStateMask(unsigned int* mask) override;
     bool getNetUpdate(quor::tal2::io::BitStream& stream, quor::tal2::world::BaseLineData* baseline, unsigned int mask,
         int, bool) override;
-    void setNetUpdate(quor::tal2::io::BitStream& stream, float time, bool reset,
+    bool setNetUpdate(quor::tal2::io::BitStream& stream, float time, bool reset,
         quor::tal2::world::BaseLineData* baseline, bool) override;
-    int getMinimumBitSize() override { return 40; }
+    int getMinimumBitSize() const override { return 40; }
 
     // Bits read by setNetUpdate; the network statistics read and reset it.
     static int m_bitsReadThisFrame;

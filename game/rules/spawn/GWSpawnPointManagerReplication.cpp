@@ -58,12 +58,13 @@ void GWSpawnPointManager::fillSnapshot(GroupState* entries) {
         entries[i] = quantise(*it->second);
 }
 
-void GWSpawnPointManager::init(IObject*) {
+bool GWSpawnPointManager::init(IObject*) {
     mSnapshots.reset(new (std::nothrow) GroupState[kRingSize * kReplicatedGroups]);
     if (!mSnapshots)
-        return;
+        return false;
     mCurrent = 0;
     fillSnapshot(snapshot(0));
+    return true;
 }
 
 void GWSpawnPointManager::updateStateMask(unsigned int* mask) {
@@ -107,9 +108,9 @@ bool GWSpawnPointManager::getNetUpdate(io::BitStream& stream, world::BaseLineDat
     return true;
 }
 
-void GWSpawnPointManager::setNetUpdate(io::BitStream& stream, float, bool reset, world::BaseLineData*, bool) {
+bool GWSpawnPointManager::setNetUpdate(io::BitStream& stream, float, bool reset, world::BaseLineData*, bool) {
     if (!mSnapshots)
-        return;
+        return false;
     const unsigned int start = stream.getBitPosition();
     if (const int from = world::advanceSnapshotRing(reset, mFirstUpdate, mCurrent, mOldest, mCount, kRingSize);
         from >= 0)
@@ -127,13 +128,14 @@ void GWSpawnPointManager::setNetUpdate(io::BitStream& stream, float, bool reset,
         current[i].x = static_cast<std::uint8_t>(stream.readUnsigned(8));
         current[i].z = static_cast<std::uint8_t>(stream.readUnsigned(8));
     }
-    if (stream.getError()) {
+    const bool read = !stream.getError();
+    if (!read) {
         debugError() << "spawn groups: read error";
         stream.resetError();
     }
     m_bitsReadThisFrame += static_cast<int>(stream.getBitPosition() - start);
     if (mask == 0)
-        return;
+        return read;
     int i = 0;
     for (auto it = mGroups.begin(); it != mGroups.end() && i < count; ++it, ++i) {
         if (!(mask & (1u << i)))
@@ -145,6 +147,7 @@ void GWSpawnPointManager::setNetUpdate(io::BitStream& stream, float, bool reset,
         group.position = Vec3(static_cast<float>(current[i].x) / 255.0f * terrainSizeX(), 0.0f,
             static_cast<float>(current[i].z) / 255.0f * terrainSizeZ());
     }
+    return read;
 }
 
 }  // namespace quor::gw

@@ -12,6 +12,9 @@
 #include "io/api/IFileChangeManager.h"
 #include "io/api/IFileManager.h"
 #include "io/api/IInputDeviceManager.h"
+#include "io/api/INetClient.h"
+#include "io/api/INetServer.h"
+#include "io/api/INetworkManager.h"
 #include "io/api/INetworkableInfoManager.h"
 #include "io/api/IResourceManager.h"
 #include "io/api/Console.h"
@@ -147,6 +150,7 @@ const Slot kSlots[] = {
     {"portalManager", [] { return world::portalManager != nullptr; }},
     {"heightMap", [] { return geom::heightMap != nullptr; }},
     {"profiler", [] { return profiler != nullptr; }},
+    {"makeNetworkManager", [] { return io::makeNetworkManager != nullptr; }},
 };
 
 TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
@@ -173,6 +177,10 @@ TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
         ASSERT_NE(object, nullptr);
         object.reset();
         EXPECT_NE(mainConsoleObjects.getConsoleObject("Object", "create"), nullptr);
+        // The transport: the network server by class id in both programs, the client in the game only.
+        EXPECT_NE(SmartPtr<IBase>(classManager->createInstance(io::CID_NetServer, IID_IBase, nullptr)), nullptr);
+        EXPECT_EQ(SmartPtr<IBase>(classManager->createInstance(io::CID_NetClient, IID_IBase, nullptr)) != nullptr,
+            !tarvos::test::kServerBuild);
         // Mesh files name their collision and portal meshes by class id.
         for (unsigned int id : {geom::CID_SimpleCollisionMesh, geom::CID_GridCollisionMesh, geom::CID_PortalMesh})
             EXPECT_NE(SmartPtr<IBase>(classManager->createInstance(id, IID_IBase, nullptr)), nullptr) << id;

@@ -7,8 +7,10 @@
 #include "tests/fakes/FakeSoldierItems.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ExpectNear.h"
+#include "tests/support/TestNetworkables.h"
 #include "tests/world/template/BaseTemplateTest.h"
 #include "world/game/ObjTemplGWModule.h"
+#include "io/net/NetworkManager.h"
 #include "world/game/kit/Kit.h"
 
 #include <gtest/gtest.h>
@@ -248,6 +250,36 @@ TEST_F(KitTest, FirearmMembersReachTheNetworkManager) {
     // The pouch is no firearm and the last rifle has no networkable.
     EXPECT_EQ(networkLog, (std::vector<std::string>{"network.addNetworkable 1", "network.addNetworkable 2",
                               "network.removeObject 1", "network.removeObject 2"}));
+}
+
+// The network manager registers each firearm's tree on its own and drops it again.
+TEST_F(KitTest, FirearmMembersComeAndGoWithTheNetworkManager) {
+    NetworkablePools pools;
+    FakeNetworkableInfo weaponInfo;
+    weaponInfo.forceId = true;
+    auto* kit = makeSimpleObject<Kit>(makeKitTemplate("sniper", {}));
+    SmartPtr<TemplateOfClass<CID_FireArmsTemplate>> rifle(new TemplateOfClass<CID_FireArmsTemplate>());
+    SmartPtr<TemplateOfClass<CID_HandFireArmsTemplate>> pistol(new TemplateOfClass<CID_HandFireArmsTemplate>());
+    IObject* members[] = {makeSimpleObject(rifle.get()), makeSimpleObject(pistol.get())};
+    for (IObject* member : members) {
+        member->mNetworkable.reset(makeCountingNetworkable(member).detach());
+        member->mNetworkable->mInfo = &weaponInfo;
+        kit->addChild(static_cast<ICompositeObject*>(member));
+    }
+    SmartPtr<io::NetworkManager> network(new io::NetworkManager());
+    ScopedSlot<io::INetworkManager*> slot(io::networkManager, network.get());
+    DebugCapture capture;
+    kit->addWeaponsToNetworkManager();
+    EXPECT_EQ(members[0]->mNetworkable->mNetworkId, 513);
+    EXPECT_EQ(members[1]->mNetworkable->mNetworkId, 514);
+    EXPECT_EQ(network->getObject(514), members[1]);
+    EXPECT_EQ(network->getDescriptor(513)->mPcoId, -1);
+    kit->removeWeaponsFromNetworkManager();
+    EXPECT_TRUE(network->getDescriptorMap().empty());
+    EXPECT_TRUE(network->getObjectMap().empty());
+    EXPECT_TRUE(capture.errors().empty());
+    for (IObject* member : members)
+        member->mNetworkable.reset();  // back to the pools before they go
 }
 
 }  // namespace

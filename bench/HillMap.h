@@ -20,7 +20,7 @@ public:
     int getSizeZ() override { return getSizeX(); }
     unsigned short getHeight(int x, int z) override { return mData[std::size_t(z & (mSide - 1)) * mSide + (x & (mSide - 1))]; }
     unsigned short* getDataPtr() override { return mData.data(); }
-    bool load(const std::string&) override {
+    bool load(const io::GamePath&) override {
         mData.resize(std::size_t(mSide) * mSide);
         for (int z = 0; z < mSide; ++z)
             for (int x = 0; x < mSide; ++x)
@@ -28,7 +28,7 @@ public:
                     30000 + 12000 * std::sin(x * 0.013) * std::cos(z * 0.021) + 3000 * std::sin((x + z) * 0.1));
         return true;
     }
-    bool save(const std::string&, bool, bool) override { return false; }
+    bool save(const io::GamePath&, bool, bool) override { return false; }
     void addArea(float, float, IHeightMap*) override {}
     void addArea(float, float, IHeightMap*, float) override {}
     void subArea(float, float, IHeightMap*) override {}

@@ -1,6 +1,9 @@
 #pragma once
 // The culler of static objects: a binary tree of bounding spheres whose leaves are the entries and
-// whose inner nodes enclose their two children. Built by insertion, balanced once on request.
+// whose inner nodes enclose their two children. Built by insertion, balanced once on request. The queries
+// walk a copy of the tree laid out flat in walk order (BinTreeCullerQueries.cpp), made again by the first
+// query after the tree changed: a static tree changes rarely once it is balanced, and a flat walk reads
+// memory in order where the nodes' own walk jumps from block to block.
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "world/api/ICuller.h"
@@ -50,6 +53,15 @@ public:
         bool isLeaf() const { return !mLeft; }
     };
 
+    // A node of the flat copy: its sphere, the index past its subtree (the next one for a leaf), and a
+    // leaf's object.
+    struct FlatNode {
+        Vec3 mCentre;
+        float mRadius;
+        std::uint32_t mNext;
+        IObject* mUserValue;
+    };
+
     // For tests: the root of the tree, null when empty.
     const Node* getRoot() const { return mRoot; }
 
@@ -68,10 +80,16 @@ private:
     void computeWeights();
     void propagateWeights(Node* node);
     void balance(Node* node);
+    // The flat copy of the tree as it is now; remade when the tree changed since it was made.
+    const std::vector<FlatNode>& layout();
+    // Every tree change makes the flat copy stale.
+    void changed() { mLayoutStale = true; }
 
     Node* mRoot = nullptr;
     SmartPtr<IMemoryPool> mNodePool;
     std::vector<Node*> mStack;  // scratch of the tree walks
+    std::vector<FlatNode> mLayout;
+    bool mLayoutStale = true;
 };
 
 }  // namespace quor::tal2::world

@@ -1,9 +1,9 @@
 #pragma once
 // The culler of static objects: a binary tree of bounding spheres whose leaves are the entries and
 // whose inner nodes enclose their two children. Built by insertion, balanced once on request. The queries
-// walk a copy of the tree laid out flat in walk order (BinTreeCullerQueries.cpp), made again by the first
-// query after the tree changed: a static tree changes rarely once it is balanced, and a flat walk reads
-// memory in order where the nodes' own walk jumps from block to block.
+// walk a compact copy of the tree (BinTreeCullerQueries.cpp), made again by the first query after the tree
+// changed: a static tree changes rarely once it is balanced, and the copy's inner nodes, in walk order,
+// carry their children's spheres, so a walk reads only the nodes it enters.
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "world/api/ICuller.h"
@@ -53,12 +53,21 @@ public:
         bool isLeaf() const { return !mLeft; }
     };
 
-    // A node of the flat copy: its sphere, the index past its subtree (the next one for a leaf), and a
-    // leaf's object.
-    struct FlatNode {
+    // An inner node of the compact copy: its children's spheres, where they are (a leaf's reference has
+    // kLeafBit set and counts the leaves in walk order, an inner node's counts the inner nodes), and the
+    // leaves below it.
+    static constexpr std::uint32_t kLeafBit = 0x80000000u;
+    struct Sphere {
         Vec3 mCentre;
         float mRadius;
-        std::uint32_t mNext;
+    };
+    struct FlatNode {
+        Sphere mChild[2];
+        std::uint32_t mChildRef[2];
+        std::uint32_t mFirstLeaf, mEndLeaf;
+    };
+    struct Leaf {
+        Vec3 mCentre;
         IObject* mUserValue;
     };
 
@@ -80,16 +89,23 @@ private:
     void computeWeights();
     void propagateWeights(Node* node);
     void balance(Node* node);
-    // The flat copy of the tree as it is now; remade when the tree changed since it was made.
-    const std::vector<FlatNode>& layout();
-    // Every tree change makes the flat copy stale.
+    // Brings the compact copy up to the tree as it is now; false when the tree is empty.
+    bool layout();
+    // The compact walks' stack of pending references, room enough for any walk. The queries do not nest.
+    std::uint32_t* walkStack();
+    // Every tree change makes the compact copy stale.
     void changed() { mLayoutStale = true; }
 
     Node* mRoot = nullptr;
     SmartPtr<IMemoryPool> mNodePool;
     std::vector<Node*> mStack;  // scratch of the tree walks
-    std::vector<FlatNode> mLayout;
+    // The compact copy: the root's sphere and reference, the inner nodes, the leaves' objects.
+    Sphere mRootSphere{};
+    std::uint32_t mRootRef = 0;
+    std::vector<FlatNode> mInner;
+    std::vector<Leaf> mLeaves;
     bool mLayoutStale = true;
+    std::vector<std::uint32_t> mWalk;  // scratch of the compact walks
 };
 
 }  // namespace quor::tal2::world

@@ -1,6 +1,7 @@
-// The sphere tree's queries, over its flat copy: the nodes in the order a depth-first walk meets them
-// (left before right), each with the index past its subtree, so a walk skips a subtree by a jump and
-// otherwise reads on. The objects come out in the walk's order, as the tree's own walk would give them.
+// The sphere tree's queries, over its compact copy: the inner nodes in the order a depth-first walk meets
+// them (left before right), each carrying its two children's spheres, so a walk tests a child without
+// reading it and enters only what it meets; the leaves' objects and centres, in the same order. The objects
+// come out in the walk's order, as the tree's own walk gives them.
 #include "world/object/BinTreeCuller.h"
 
 #include "rend/math/Frustum.h"
@@ -12,104 +13,148 @@ namespace quor::tal2::world {
 
 namespace {
 
-bool isLeaf(const BinTreeCuller::FlatNode& node, std::size_t index) { return node.mNext == index + 1; }
+// On a reference in the frustum walk: the node lies wholly inside.
+constexpr std::uint32_t kInsideBit = 0x40000000u;
+
+bool isLeafRef(std::uint32_t ref) { return ref & BinTreeCuller::kLeafBit; }
 
 }  // namespace
 
-const std::vector<BinTreeCuller::FlatNode>& BinTreeCuller::layout() {
+bool BinTreeCuller::layout() {
     if (!mLayoutStale)
-        return mLayout;
+        return mRoot != nullptr;
     mLayoutStale = false;
-    mLayout.clear();
+    mInner.clear();
+    mLeaves.clear();
     if (!mRoot)
-        return mLayout;
-    // Depth first without recursion (a tree that was never balanced may be deep): a node is written when
-    // it is first met; an inner node's end is known once its right subtree is written.
+        return false;
+    // Depth first without recursion (a tree that was never balanced may be deep): a node is numbered when
+    // it is first met, and an inner node's leaves are known once both its children are done.
     struct Frame {
         Node* node;
         std::uint32_t index;
-        bool rightDone;
+        int nextChild;
     };
     std::vector<Frame> frames;
-    // Writes the node and the left children below it, down to a leaf.
-    auto enter = [this, &frames](Node* node) {
-        for (;;) {
-            const auto index = static_cast<std::uint32_t>(mLayout.size());
-            mLayout.push_back({node->mCentre, node->mRadius, index + 1, node->isLeaf() ? node->mUserValue : nullptr});
-            if (node->isLeaf())
-                return;
-            frames.push_back({node, index, false});
-            node = node->mLeft;
+    auto refer = [this, &frames](Node* node) {
+        if (node->isLeaf()) {
+            mLeaves.push_back({node->mCentre, node->mUserValue});
+            return static_cast<std::uint32_t>(mLeaves.size() - 1) | kLeafBit;
         }
+        const auto index = static_cast<std::uint32_t>(mInner.size());
+        mInner.push_back({});
+        mInner[index].mFirstLeaf = static_cast<std::uint32_t>(mLeaves.size());
+        frames.push_back({node, index, 0});
+        return index;
     };
-    enter(mRoot);
+    mRootSphere = {mRoot->mCentre, mRoot->mRadius};
+    mRootRef = refer(mRoot);
     while (!frames.empty()) {
-        if (!frames.back().rightDone) {
-            frames.back().rightDone = true;
-            enter(frames.back().node->mRight);
+        Frame& top = frames.back();
+        const std::uint32_t index = top.index;
+        if (top.nextChild == 2) {
+            mInner[index].mEndLeaf = static_cast<std::uint32_t>(mLeaves.size());
+            frames.pop_back();
             continue;
         }
-        mLayout[frames.back().index].mNext = static_cast<std::uint32_t>(mLayout.size());
-        frames.pop_back();
+        const int c = top.nextChild++;
+        Node* child = c ? top.node->mRight : top.node->mLeft;
+        const std::uint32_t ref = refer(child);  // may move the frames and the inner nodes
+        mInner[index].mChild[c] = {child->mCentre, child->mRadius};
+        mInner[index].mChildRef[c] = ref;
     }
-    return mLayout;
+    return true;
+}
+
+std::uint32_t* BinTreeCuller::walkStack() {
+    // A walk pushes at most two children per node it takes off: never more than the inner nodes and two.
+    mWalk.resize(mInner.size() + 2);
+    return mWalk.data();
 }
 
 void BinTreeCuller::getAllObjects(Objects& objects) {
-    const std::vector<FlatNode>& nodes = layout();
-    for (std::size_t i = 0; i < nodes.size(); ++i)
-        if (isLeaf(nodes[i], i))
-            objects.push_back(nodes[i].mUserValue);
+    layout();
+    for (const Leaf& leaf : mLeaves)
+        objects.push_back(leaf.mUserValue);
 }
 
 void BinTreeCuller::getObjects(const Vec3& centre, float radius, Objects& objects, ObjectPredicator* predicator) {
-    const std::vector<FlatNode>& nodes = layout();
-    for (std::size_t i = 0; i < nodes.size();) {
-        const FlatNode& node = nodes[i];
-        const float reach = node.mRadius + radius;
-        if ((centre - node.mCentre).getMagnitudeSqr() > reach * reach) {
-            i = node.mNext;
+    auto meets = [&centre, radius](const Sphere& s) {
+        const float reach = s.mRadius + radius;
+        return !((centre - s.mCentre).getMagnitudeSqr() > reach * reach);
+    };
+    if (!layout() || !meets(mRootSphere))
+        return;
+    // The pending nodes, latest on top; whether a child is met is as good as random, so it is pushed
+    // without a jump: written always, kept when met.
+    std::uint32_t* pending = walkStack();
+    std::size_t top = 0;
+    pending[top++] = mRootRef;
+    while (top) {
+        const std::uint32_t ref = pending[--top];
+        if (isLeafRef(ref)) {
+            IObject* object = mLeaves[ref & ~kLeafBit].mUserValue;
+            if (!predicator || predicator->predicate(object))
+                objects.push_back(object);
             continue;
         }
-        if (isLeaf(node, i) && (!predicator || predicator->predicate(node.mUserValue)))
-            objects.push_back(node.mUserValue);
-        ++i;
+        const FlatNode& node = mInner[ref];
+        const bool left = meets(node.mChild[0]);
+        const bool right = meets(node.mChild[1]);
+        pending[top] = node.mChildRef[1];
+        top += right;
+        pending[top] = node.mChildRef[0];
+        top += left;
     }
 }
 
 void BinTreeCuller::getObjects(const Frustum& frustum, Objects& inside, Objects& border, ObjectPredicator* predicator) {
     // A filter that asks for visible objects is not asked at all.
     ObjectPredicator* filter = predicator && !(predicator->getFlags() & OFIsVisible) ? predicator : nullptr;
-    auto accepts = [filter](const FlatNode& leaf) { return !filter || filter->predicate(leaf.mUserValue); };
-
-    const std::vector<FlatNode>& nodes = layout();
-    for (std::size_t i = 0; i < nodes.size();) {
-        const FlatNode& node = nodes[i];
-        bool outside = false;
+    auto accepts = [filter](IObject* object) { return !filter || filter->predicate(object); };
+    // The sphere's reference for the walk, with kInsideBit when it lies wholly inside; 0 when outside.
+    auto mark = [&frustum](const Sphere& s, std::uint32_t ref, std::uint32_t& marked) {
         bool whollyInside = true;
         for (int plane : kFrustumTestOrder) {
-            const float d = frustum.getPlane(plane).distanceToPoint(node.mCentre);
-            if (d > node.mRadius) {
-                outside = true;
-                break;
-            }
-            if (!(d + node.mRadius < 0))
+            const float d = frustum.getPlane(plane).distanceToPoint(s.mCentre);
+            if (d > s.mRadius)
+                return false;
+            if (!(d + s.mRadius < 0))
                 whollyInside = false;
         }
-        if (outside) {
-            i = node.mNext;
-        } else if (isLeaf(node, i)) {
-            if (accepts(node))
-                (whollyInside ? inside : border).push_back(node.mUserValue);
-            ++i;
-        } else if (whollyInside) {
-            for (std::size_t j = i; j < node.mNext; ++j)
-                if (isLeaf(nodes[j], j) && accepts(nodes[j]))
-                    inside.push_back(nodes[j].mUserValue);
-            i = node.mNext;
-        } else {
-            ++i;
+        marked = whollyInside ? ref | kInsideBit : ref;
+        return true;
+    };
+    std::uint32_t marked = 0;
+    if (!layout() || !mark(mRootSphere, mRootRef, marked))
+        return;
+    std::uint32_t* pending = walkStack();
+    std::size_t top = 0;
+    pending[top++] = marked;
+    while (top) {
+        const std::uint32_t taken = pending[--top];
+        const bool whollyInside = taken & kInsideBit;
+        const std::uint32_t ref = taken & ~kInsideBit;
+        if (isLeafRef(ref)) {
+            IObject* object = mLeaves[ref & ~kLeafBit].mUserValue;
+            if (accepts(object))
+                (whollyInside ? inside : border).push_back(object);
+            continue;
         }
+        const FlatNode& node = mInner[ref];
+        if (whollyInside) {
+            for (std::uint32_t leaf = node.mFirstLeaf; leaf < node.mEndLeaf; ++leaf)
+                if (accepts(mLeaves[leaf].mUserValue))
+                    inside.push_back(mLeaves[leaf].mUserValue);
+            continue;
+        }
+        const bool left = mark(node.mChild[0], node.mChildRef[0], marked);
+        const std::uint32_t leftMarked = marked;
+        const bool right = mark(node.mChild[1], node.mChildRef[1], marked);
+        pending[top] = marked;
+        top += right;
+        pending[top] = leftMarked;
+        top += left;
     }
 }
 
@@ -123,30 +168,38 @@ void BinTreeCuller::getObjects(const Pos3& start, const Vec3& ray, Hits& hits) {
     const float lengthSqr = ray.getMagnitudeSqr();
     const Vec3 rayScaled = ray * (1.0f / lengthSqr);
     const Vec3 unit = ray * (1.0f / std::sqrt(lengthSqr));
-
-    const std::vector<FlatNode>& nodes = layout();
-    for (std::size_t i = 0; i < nodes.size();) {
-        const FlatNode& node = nodes[i];
-        const Vec3& c = node.mCentre;
-        const float r = node.mRadius;
+    // Written as the negations of the tests that drop a node, so that a NaN drops nothing.
+    auto touches = [&](const Sphere& s) {
+        const Vec3& c = s.mCentre;
+        const float r = s.mRadius;
         const float reach = r + half;
-        // Written as the negations of the tests that drop a node, so that a NaN drops nothing.
-        bool touches = !((mid - c).getMagnitudeSqr() > reach * reach);
-        if (touches) {
-            const float rr = r * r;
-            const bool endInside = (from - c).getMagnitudeSqr() < rr || (end - c).getMagnitudeSqr() < rr;
-            if (!endInside) {
-                const float t = ray.dot(c - from);
-                touches = !(t < 0) && !((from + rayScaled * t - c).getMagnitudeSqr() > rr);
-            }
-        }
-        if (!touches) {
-            i = node.mNext;
+        if ((mid - c).getMagnitudeSqr() > reach * reach)
+            return false;
+        const float rr = r * r;
+        if ((from - c).getMagnitudeSqr() < rr || (end - c).getMagnitudeSqr() < rr)
+            return true;
+        const float t = ray.dot(c - from);
+        return !(t < 0) && !((from + rayScaled * t - c).getMagnitudeSqr() > rr);
+    };
+    if (!layout() || !touches(mRootSphere))
+        return;
+    std::uint32_t* pending = walkStack();
+    std::size_t top = 0;
+    pending[top++] = mRootRef;
+    while (top) {
+        const std::uint32_t ref = pending[--top];
+        if (isLeafRef(ref)) {
+            const Leaf& leaf = mLeaves[ref & ~kLeafBit];
+            hits.emplace_back(unit.dot(leaf.mCentre - from), leaf.mUserValue);
             continue;
         }
-        if (isLeaf(node, i))
-            hits.emplace_back(unit.dot(c - from), node.mUserValue);
-        ++i;
+        const FlatNode& node = mInner[ref];
+        const bool left = touches(node.mChild[0]);
+        const bool right = touches(node.mChild[1]);
+        pending[top] = node.mChildRef[1];
+        top += right;
+        pending[top] = node.mChildRef[0];
+        top += left;
     }
 }
 

@@ -18,6 +18,29 @@ constexpr std::uint32_t kInsideBit = 0x40000000u;
 
 bool isLeafRef(std::uint32_t ref) { return ref & BinTreeCuller::kLeafBit; }
 
+// The walk from the root (met already): reached (leaf index) for each leaf met, in walk order. Whether a
+// child is met is as good as random, so it is pushed without a jump: written always, kept when met.
+template <class Meets, class Reached>
+void walk(const std::vector<BinTreeCuller::FlatNode>& inner, std::uint32_t* pending, std::uint32_t root, Meets meets,
+    Reached reached) {
+    std::size_t top = 0;
+    pending[top++] = root;
+    while (top) {
+        const std::uint32_t ref = pending[--top];
+        if (isLeafRef(ref)) {
+            reached(ref & ~BinTreeCuller::kLeafBit);
+            continue;
+        }
+        const BinTreeCuller::FlatNode& node = inner[ref];
+        const bool left = meets(node.mChild[0]);
+        const bool right = meets(node.mChild[1]);
+        pending[top] = node.mChildRef[1];
+        top += right;
+        pending[top] = node.mChildRef[0];
+        top += left;
+    }
+}
+
 }  // namespace
 
 bool BinTreeCuller::layout() {
@@ -85,27 +108,11 @@ void BinTreeCuller::getObjects(const Vec3& centre, float radius, Objects& object
     };
     if (!layout() || !meets(mRootSphere))
         return;
-    // The pending nodes, latest on top; whether a child is met is as good as random, so it is pushed
-    // without a jump: written always, kept when met.
-    std::uint32_t* pending = walkStack();
-    std::size_t top = 0;
-    pending[top++] = mRootRef;
-    while (top) {
-        const std::uint32_t ref = pending[--top];
-        if (isLeafRef(ref)) {
-            IObject* object = mLeaves[ref & ~kLeafBit].mUserValue;
-            if (!predicator || predicator->predicate(object))
-                objects.push_back(object);
-            continue;
-        }
-        const FlatNode& node = mInner[ref];
-        const bool left = meets(node.mChild[0]);
-        const bool right = meets(node.mChild[1]);
-        pending[top] = node.mChildRef[1];
-        top += right;
-        pending[top] = node.mChildRef[0];
-        top += left;
-    }
+    walk(mInner, walkStack(), mRootRef, meets, [&](std::uint32_t leaf) {
+        IObject* object = mLeaves[leaf].mUserValue;
+        if (!predicator || predicator->predicate(object))
+            objects.push_back(object);
+    });
 }
 
 void BinTreeCuller::getObjects(const Frustum& frustum, Objects& inside, Objects& border, ObjectPredicator* predicator) {
@@ -183,24 +190,9 @@ void BinTreeCuller::getObjects(const Pos3& start, const Vec3& ray, Hits& hits) {
     };
     if (!layout() || !touches(mRootSphere))
         return;
-    std::uint32_t* pending = walkStack();
-    std::size_t top = 0;
-    pending[top++] = mRootRef;
-    while (top) {
-        const std::uint32_t ref = pending[--top];
-        if (isLeafRef(ref)) {
-            const Leaf& leaf = mLeaves[ref & ~kLeafBit];
-            hits.emplace_back(unit.dot(leaf.mCentre - from), leaf.mUserValue);
-            continue;
-        }
-        const FlatNode& node = mInner[ref];
-        const bool left = touches(node.mChild[0]);
-        const bool right = touches(node.mChild[1]);
-        pending[top] = node.mChildRef[1];
-        top += right;
-        pending[top] = node.mChildRef[0];
-        top += left;
-    }
+    walk(mInner, walkStack(), mRootRef, touches, [&](std::uint32_t leaf) {
+        hits.emplace_back(unit.dot(mLeaves[leaf].mCentre - from), mLeaves[leaf].mUserValue);
+    });
 }
 
 }  // namespace quor::tal2::world

@@ -21,9 +21,11 @@ void BM_ServerTick(benchmark::State& state) {
     world.clearTimers();
     for (auto _ : state)
         world.tick();
-    if (soldiers > 0)
-        state.counters["perSoldier"] = benchmark::Counter(double(soldiers),
-            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // Every run has every counter (the CSV report needs them all): 0 without soldiers.
+    state.counters["perSoldier"] =
+        soldiers > 0 ? benchmark::Counter(double(soldiers),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert)
+                     : benchmark::Counter(0);
     for (const char* pass : bench::ServerWorld::kPasses)
         state.counters[pass] = world.share(pass);
     state.counters["Animation"] = world.share("Animation");

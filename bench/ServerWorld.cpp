@@ -206,6 +206,22 @@ void ServerWorld::makeVehicles() {
     }
 }
 
+namespace {
+
+float groundAt(float x, float z, bool onTheMesh) {
+    return onTheMesh ? kGround + fieldHeight(x - float(kFieldCorner.x), z - float(kFieldCorner.z)) : kGround;
+}
+
+// A point on the ground where the soldiers fight: on the level mesh, or among the statics and vehicles.
+Pos3 fightingGround(std::mt19937& random, bool onTheMesh) {
+    std::uniform_real_distribution<float> mesh(10, 190), open(700, 1340);
+    const float x = onTheMesh ? float(kFieldCorner.x) + mesh(random) : open(random);
+    const float z = onTheMesh ? float(kFieldCorner.z) + mesh(random) : open(random);
+    return Pos3(x, groundAt(x, z, onTheMesh), z);
+}
+
+}  // namespace
+
 void ServerWorld::makeSoldiers(int count) {
     auto* soldierTemplate = static_cast<GWSoldierTemplate*>(makeTemplate("GWSoldier", "benchSoldier"));
     if (!soldierTemplate)
@@ -217,20 +233,19 @@ void ServerWorld::makeSoldiers(int count) {
     s.mass = 80;
     s.drag = 2;
     const SmartPtr<geom::SimpleCollisionMesh> box = boxMesh(Vec3(0.3f, 0.9f, 0.3f), 0.9f);
-    // Squads of eight a few metres apart: half on the level mesh, half among the statics and vehicles.
-    for (int i = 0; i < count; ++i) {
-        const int squad = i / 8;
+    // Squads of eight a few metres apart, every other one on the level mesh; a squad stands where it stands
+    // whatever the count.
+    for (int squad = 0; squad * 8 < count; ++squad) {
         std::mt19937 squadRandom(unsigned(squad) + 1);
-        const float range = squad % 2 ? 180.0f : 640.0f;
-        const float left = squad % 2 ? float(kFieldCorner.x) + 10 : 700.0f;
-        const float x = left + std::uniform_real_distribution<float>(0, range)(squadRandom) + uniform(-6, 6);
-        const float z = left + std::uniform_real_distribution<float>(0, range)(squadRandom) + uniform(-6, 6);
-        const float ground =
-            squad % 2 ? kGround + fieldHeight(x - float(kFieldCorner.x), z - float(kFieldCorner.z)) : kGround;
-        auto* soldier =
-            static_cast<GWSoldier*>(place("benchSoldier", Pos3(x, ground + 0.3f, z), uniform(0, 6.28f), box));
-        if (soldier)
-            mSoldiers.push_back(soldier);
+        const bool onTheMesh = squad % 2 != 0;
+        const Pos3 centre = fightingGround(squadRandom, onTheMesh);
+        std::uniform_real_distribution<float> spread(-6, 6), heading(0, 6.2831853f);
+        for (int i = squad * 8; i < count && i < squad * 8 + 8; ++i) {
+            const float x = float(centre.x) + spread(squadRandom), z = float(centre.z) + spread(squadRandom);
+            const Pos3 at(x, groundAt(x, z, onTheMesh) + 0.3f, z);
+            if (auto* soldier = static_cast<GWSoldier*>(place("benchSoldier", at, heading(squadRandom), box)))
+                mSoldiers.push_back(soldier);
+        }
     }
 }
 
@@ -267,10 +282,10 @@ void ServerWorld::refire(Shot& shot, bool always) {
                         speedSqr > 0.25f * shot.speed * shot.speed;
     if (flying && !always)
         return;
-    // From a soldier's shoulder (or the middle of the level), level or slightly down, any heading.
-    Pos3 muzzle(1024, kGround + 1.5f, 1024);
-    if (!mSoldiers.empty())
-        muzzle = mSoldiers[std::size_t(mRandom() % mSoldiers.size())]->getAbsolutePosition() + Vec3(0, 1.5f, 0);
+    // From shoulder height where the soldiers fight, whether or not any are there (so that the level's own
+    // load is the same for every count), level or slightly down, any heading.
+    Pos3 muzzle = fightingGround(mRandom, mRandom() % 2 != 0);
+    muzzle.y += 1.5f;
     const float heading = uniform(0, 6.2831853f), pitch = uniform(-0.03f, 0.0f);
     const Vec3 direction(std::sin(heading) * std::cos(pitch), std::sin(pitch), std::cos(heading) * std::cos(pitch));
     projectile->setAbsolutePosition(Pos3(Vec3(muzzle) + direction * 1.0f));

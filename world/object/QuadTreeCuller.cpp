@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace quor::tal2::world {
 
@@ -35,7 +34,12 @@ float flatDistanceSqr(const Vec3& a, const Vec3& b) {
 }
 
 // A node's entries in the order they were registered in, the latest first.
-auto latestFirst(const std::vector<QuadTreeCuller::Entry*>& entries) { return std::views::reverse(entries); }
+struct LatestFirst {
+    const std::vector<QuadTreeCuller::Entry*>& entries;
+    auto begin() const { return entries.rbegin(); }
+    auto end() const { return entries.rend(); }
+};
+LatestFirst latestFirst(const std::vector<QuadTreeCuller::Entry*>& entries) { return {entries}; }
 
 bool isFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 

@@ -262,15 +262,19 @@ void QuadTreeCuller::sphereWalk(const Node* node, const Vec3& centre, float radi
     const float reach = radius + node->mRadius;
     if (flatDistanceSqr(node->mCentre, centre) > reach * reach)
         return;
+    gather(node);
+    for (const Node* child : node->mChildren) {
+        if (child && child->mCount)
+            sphereWalk(child, centre, radius);
+    }
+}
+
+void QuadTreeCuller::gather(const Node* node) {
     for (Entry* entry : latestFirst(node->mEntries)) {
         if (stampIfNew(entry)) {
             __builtin_prefetch(entry->mUserValue);
             mMet.push_back(entry);
         }
-    }
-    for (const Node* child : node->mChildren) {
-        if (child && child->mCount)
-            sphereWalk(child, centre, radius);
     }
 }
 
@@ -369,9 +373,20 @@ void QuadTreeCuller::getObjects(const Pos3& start, const Vec3& ray, Hits& hits) 
     mFlatUnit = flat;
     mFlatHalfLength = mFlatLength / 2;
     mFlatMid = mRayStart + mFlatUnit * mFlatHalfLength;
-    mHits = &hits;
     ++mQueryCounter;
+    // As the sphere query: the entries first, then their objects, in the order the walk met them.
+    mMet.clear();
     directionWalk(mRoot);
+    for (Entry* entry : mMet) {
+        IObject* object = entry->mUserValue;
+        const float radius = object->getBoundingRadius();
+        const float rr = radius * radius;
+        const Vec3 centre = positionOf(object);
+        const float t = mRayUnit.dot(centre - mRayStart);
+        if ((mRayStart - centre).getMagnitudeSqr() < rr || (mRayEnd - centre).getMagnitudeSqr() < rr ||
+            (t >= 0 && (mRayStart + mRayUnit * t - centre).getMagnitudeSqr() < rr))
+            hits.emplace_back(t, object);
+    }
 }
 
 void QuadTreeCuller::directionWalk(const Node* node) {
@@ -388,21 +403,7 @@ void QuadTreeCuller::directionWalk(const Node* node) {
         return;
     if (along > mFlatLength && flatDistanceSqr(mRayEnd, node->mCentre) > r * r)
         return;
-
-    for (Entry* entry : latestFirst(node->mEntries)) {
-        if (!stampIfNew(entry))
-            continue;
-        IObject* object = entry->mUserValue;
-        const float radius = object->getBoundingRadius();
-        const float rr = radius * radius;
-        const Vec3 centre = positionOf(object);
-        const Vec3 v = centre - mRayStart;
-        const float t = mRayUnit.dot(v);
-        if ((mRayStart - centre).getMagnitudeSqr() < rr || (mRayEnd - centre).getMagnitudeSqr() < rr)
-            mHits->emplace_back(t, object);
-        else if (t >= 0 && (mRayStart + mRayUnit * t - centre).getMagnitudeSqr() < rr)
-            mHits->emplace_back(t, object);
-    }
+    gather(node);
     for (const Node* child : node->mChildren) {
         if (child && child->mCount)
             directionWalk(child);

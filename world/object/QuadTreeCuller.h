@@ -93,10 +93,13 @@ private:
     void sphereQuery(const Vec3& centre, float radius, Objects& objects, ObjectPredicator* predicator);
     // Gathers the entries of the nodes the sphere meets, each once, into mMet.
     void sphereWalk(const Node* node, const Vec3& centre, float radius);
+    // The node's entries not yet met by this query, into mMet, their objects sent for.
+    void gather(const Node* node);
     void frustumWalk(const Node* node);
     void reportAll(const Node* node, const Node* reference);
     bool stampIfNew(Entry* entry);
     bool accepts(IObject* object) const;
+    // Gathers the entries of the nodes the segment's flat shadow meets, each once, into mMet.
     void directionWalk(const Node* node);
 
     int mInitialised = 0;
@@ -105,14 +108,13 @@ private:
     Entry* mEntries = nullptr;
     std::uint64_t mQueryCounter = 1;  // above the stamp of new entries, so they are reported at once
 
-    std::vector<Entry*> mMet;  // scratch of the sphere queries
+    std::vector<Entry*> mMet;  // scratch of the sphere and direction queries
     // State of the running frustum or direction query.
     Frustum mFrustum;
     ObjectPredicator* mPredicator = nullptr;
     bool mVisibilityWalk = false;
     Objects* mInside = nullptr;
     Objects* mBorder = nullptr;
-    Hits* mHits = nullptr;
     Vec3 mRayStart, mRayEnd, mRayUnit;
     Vec3 mFlatUnit, mFlatMid;
     float mFlatHalfLength = 0.0f;

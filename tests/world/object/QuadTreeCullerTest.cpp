@@ -137,6 +137,12 @@ TEST_F(QuadTreeCullerTest, ANodesEntriesAreReportedLatestFirst) {
     ASSERT_EQ(entryOf(first)->mNodes[0].mNode, entryOf(second)->mNodes[0].mNode) << "one leaf holds them";
     const Vec3 middle(201.5f, 5, 200.5f);
     EXPECT_EQ(sphere(middle, 3), (ICuller::Objects{c, b, a}));
+    ICuller::Hits hits;  // the direction query likewise
+    culler->getObjects(Pos3(199, 5, 200.5f), Vec3(5, 0, 0), hits);
+    ICuller::Objects crossed;
+    for (const auto& hit : hits)
+        crossed.push_back(hit.second);
+    EXPECT_EQ(crossed, (ICuller::Objects{c, b, a}));
     culler->destroyObject(second);
     EXPECT_EQ(sphere(middle, 3), (ICuller::Objects{c, a}));
     // A move of a unit makes the entry anew: it is the latest then.

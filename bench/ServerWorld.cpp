@@ -34,7 +34,8 @@ const Pos3 kFieldCorner(924, kGround, 924);
 
 }  // namespace
 
-// The game the server runs: the base's collision, damage and effect handling, no network.
+// The game the server runs: the base's damage and effect handling, no network. A hit goes nowhere, as
+// the damage does: the base's handler only logs that it is the old one.
 class ServerGame final : public quor::gw::Game, public quor::gw::IGameServer {
 public:
     int addRef() override { return 1; }
@@ -53,6 +54,8 @@ public:
     void setTeam(quor::gw::GWPlayer*, int) override {}
     void giveDamage(IObject*, float, int, int, int, const Pos3&, int, bool, bool) override {}
     int getMaterialToGiveDamage() override { return -1; }
+    void handleCollision(IObject*, IObject*, const Vec3&, const Vec3&, const Vec3&, int, int) override {}
+    void handleCollisionForProjectile(IObject*, IObject*, const Vec3&, const Vec3&, const Vec3&, int, int) override {}
 };
 
 namespace {

@@ -1,9 +1,13 @@
-// Console command look-up over a registry of about two thousand bindings (the size of the game's).
+// Console command look-up over a registry of about two thousand bindings (the size of the game's), with
+// the keys drawn from all of them in a shuffled order.
 #include "core/ConsoleBinding.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -34,18 +38,49 @@ struct Registry {
     ConsoleObjects registry;
 };
 
-void BM_LookupMixedCase(benchmark::State& state) {
+// Each (object, member) pair of the registry once, in a shuffled order, in the case the form asks for.
+struct Keys {
+    enum Form { MixedCase, PropertyGet };
+    Keys(const Registry& r, Form form) {
+        for (int object = 0; object < 40; ++object)
+            for (int member = 0; member < 50; ++member) {
+                std::string objectName = r.objectNames[object];
+                std::string memberName = r.memberNames[object * 50 + member];
+                if (form == MixedCase) {
+                    for (char& c : objectName)
+                        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                    memberName[0] = 'M';
+                } else {
+                    memberName = "get" + memberName;
+                    memberName[3] = 'M';
+                }
+                pairs.emplace_back(objectName, memberName);
+            }
+        std::shuffle(pairs.begin(), pairs.end(), std::mt19937(11));
+    }
+    std::vector<std::pair<std::string, std::string>> pairs;
+};
+
+Registry& registry() {
     static Registry r;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(r.registry.getConsoleObject("OBJECT17", "MEMBER23name"));
+    return r;
 }
+
+void lookUp(benchmark::State& state, Keys::Form form) {
+    Registry& r = registry();
+    const Keys keys(r, form);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& [object, member] = keys.pairs[i];
+        benchmark::DoNotOptimize(r.registry.getConsoleObject(object, member));
+        i = i + 1 == keys.pairs.size() ? 0 : i + 1;
+    }
+}
+
+void BM_LookupMixedCase(benchmark::State& state) { lookUp(state, Keys::MixedCase); }
 BENCHMARK(BM_LookupMixedCase);
 
-void BM_LookupPropertyGetForm(benchmark::State& state) {
-    static Registry r;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(r.registry.getConsoleObject("object3", "getMember7Name"));
-}
+void BM_LookupPropertyGetForm(benchmark::State& state) { lookUp(state, Keys::PropertyGet); }
 BENCHMARK(BM_LookupPropertyGetForm);
 
 }  // namespace

@@ -1,5 +1,7 @@
-// Spatial queries over 10,000 objects: the sphere tree (static objects), the quad tree (moving ones)
-// and a plain scan of every object, for sphere, frustum and line queries and for moving entries.
+// Spatial queries over 10,000 objects: the sphere tree (static objects), the quad tree (moving ones) and a
+// scan of the same centres and radii kept in one flat array (what a culler must beat), for sphere, frustum
+// and line queries and for moving entries. Ratios are read from one run with both sides interleaved:
+//   bench_culler --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 
 #include "core/ClassManager.h"
@@ -42,13 +44,19 @@ private:
     LocalBoundingBox mBox;
 };
 
-// The argument "kind" of every benchmark: 0 the plain scan, 1 the sphere tree, 2 the quad tree.
+// The argument "kind" of every benchmark: 0 the flat-array scan, 1 the sphere tree, 2 the quad tree.
 enum Kind { Scan, SphereTree, QuadTree };
 
-// A world of objects scattered over a 2048 square, entered into both cullers.
-class Field {
-public:
-    Field() : mRandom(7) {
+// One object as the scan sees it: where it is and how large, side by side with the others.
+struct FlatEntry {
+    Vec3 centre;
+    float radius;
+    IObject* object;
+};
+
+// The core and object modules and the object manager, started once for every field.
+void startWorld() {
+    static const bool started = [] {
         SmartPtr<Module> core(new Module());
         classManager->registerServer(core);
         classManager->setDefaultClass(IID_IMemoryPool, CID_MemoryPool);
@@ -57,6 +65,16 @@ public:
         objects->init();
         objectManager = static_cast<IObjectManager*>(
             classManager->createInstance(CID_ObjectManager, IID_IObjectManager, nullptr));
+        return true;
+    }();
+    (void)started;
+}
+
+// A world of objects scattered over a 2048 square, entered into both cullers.
+class Field {
+public:
+    Field() : mRandom(7) {
+        startWorld();
         mBinTree.reset(static_cast<ICuller*>(BinTreeCuller::create(IID_ICuller, nullptr)));
         mQuadTree.reset(static_cast<ICuller*>(QuadTreeCuller::create(IID_ICuller, nullptr)));
         mQuadTree->initQuadTree(Vec3(1024, 0, 1024), 512, 32, 2448.15f);
@@ -69,6 +87,7 @@ public:
             object->updateFlags(OFIsVisible, 0);
             mObjects.push_back(object);
             const Vec3 position = object->getAbsolutePosition();
+            mFlat.push_back({position, object->getBoundingRadius(), object});
             mBinHandles.push_back(mBinTree->createObject(position, object->getBoundingRadius(), object));
             mQuadHandles.push_back(mQuadTree->createObject(position, object->getBoundingRadius(), object));
         }
@@ -88,12 +107,20 @@ public:
     SmartPtr<ICuller> mQuadTree;
     std::vector<SmartPtr<BallGeometry>> mGeometries;
     std::vector<IObject*> mObjects;
+    std::vector<FlatEntry> mFlat;
     std::vector<CullerHandle> mBinHandles;
     std::vector<CullerHandle> mQuadHandles;
 };
 
+// The queries' field. It never changes: a sphere tree that entries move in is not the balanced one.
 Field& field() {
     static Field* instance = new Field();  // lives until the program ends
+    return *instance;
+}
+
+// The field whose entries BM_MoveEntry moves.
+Field& movingField() {
+    static Field* instance = new Field();
     return *instance;
 }
 
@@ -106,10 +133,10 @@ void BM_SphereQuery(benchmark::State& state) {
         const Vec3 centre = f.randomPoint();
         found.clear();
         if (kind == Scan) {
-            for (IObject* object : f.mObjects) {
-                const float touch = object->getBoundingRadius() + reach;
-                if ((Vec3(object->getAbsolutePosition()) - centre).getMagnitudeSqr() < touch * touch)
-                    found.push_back(object);
+            for (const FlatEntry& e : f.mFlat) {
+                const float touch = e.radius + reach;
+                if ((e.centre - centre).getMagnitudeSqr() < touch * touch)
+                    found.push_back(e.object);
             }
         } else {
             f.culler(kind)->getObjects(centre, reach, found, nullptr);
@@ -135,14 +162,12 @@ void BM_FrustumQuery(benchmark::State& state) {
         inside.clear();
         border.clear();
         if (kind == Scan) {
-            for (IObject* object : f.mObjects) {
-                const Vec3 centre = object->getAbsolutePosition();
-                const float radius = object->getBoundingRadius();
+            for (const FlatEntry& e : f.mFlat) {
                 bool outside = false;
                 for (int plane = 0; plane < 6 && !outside; ++plane)
-                    outside = frustum.getPlane(plane).distanceToPoint(centre) > radius;
+                    outside = frustum.getPlane(plane).distanceToPoint(e.centre) > e.radius;
                 if (!outside)
-                    inside.push_back(object);
+                    inside.push_back(e.object);
             }
         } else {
             f.culler(kind)->getObjects(frustum, inside, border, nullptr);
@@ -161,13 +186,13 @@ void BM_LineQuery(benchmark::State& state) {
         const Vec3 ray = f.randomDirection() * 200.0f;
         hits.clear();
         if (kind == Scan) {
-            const float lengthSqr = ray.getMagnitudeSqr();
-            for (IObject* object : f.mObjects) {
-                const Vec3 v = Vec3(object->getAbsolutePosition()) - start;
-                const float t = std::clamp(v.dot(ray) / lengthSqr, 0.0f, 1.0f);
-                const float radius = object->getBoundingRadius();
-                if ((v - ray * t).getMagnitudeSqr() < radius * radius)
-                    hits.emplace_back(t, object);
+            const Vec3 rayScaled = ray * (1.0f / ray.getMagnitudeSqr());
+            for (const FlatEntry& e : f.mFlat) {
+                const Vec3 v = e.centre - start;
+                const float along = v.dot(rayScaled);
+                const float t = along > 1.0f ? 1.0f : (along > 0.0f ? along : 0.0f);
+                if ((v - ray * t).getMagnitudeSqr() < e.radius * e.radius)
+                    hits.emplace_back(t, e.object);
             }
         } else {
             f.culler(kind)->getObjects(Pos3(start), ray, hits);
@@ -179,7 +204,7 @@ BENCHMARK(BM_LineQuery)->Arg(Scan)->Arg(SphereTree)->Arg(QuadTree)->ArgName("kin
 
 // One object moved by a few units and its entry brought up to date.
 void BM_MoveEntry(benchmark::State& state) {
-    Field& f = field();
+    Field& f = movingField();
     const Kind kind = Kind(state.range(0));
     std::size_t i = 0;
     for (auto _ : state) {

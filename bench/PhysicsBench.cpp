@@ -1,5 +1,7 @@
-// One physics step of the node manager over a few thousand rigid bodies: all resting (asleep after their
-// hundred quiet steps), all falling through the air with box drag and a slow spin, and half of each.
+// The node manager's integration alone, over a few thousand rigid bodies that never touch anything: all
+// resting (asleep after their hundred quiet steps, so each costs only the test that skips it), all falling
+// through the air with box drag and a slow spin, and half of each. No contact is made and no collision
+// response runs: bench_server_tick times a whole tick with its collision passes.
 #include <benchmark/benchmark.h>
 
 #include "core/ClassManager.h"
@@ -89,14 +91,18 @@ PhysicsWorld& world() {
     return instance;
 }
 
-// Arguments: the number of bodies; one in every n falls (0: none, 1: all).
-void BM_NodeManagerStep(benchmark::State& state) {
+// Arguments: the number of bodies; one in every n falls (0: none, 1: all), the others sleep.
+void BM_NodeManagerStepWithoutContacts(benchmark::State& state) {
     SmartPtr<PhysicsNodeManager> manager(new PhysicsNodeManager());
     world().populate(*manager, int(state.range(0)), int(state.range(1)));
     for (auto _ : state)
         manager->update(kStep, 0, nullptr);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_NodeManagerStep)->ArgNames({"bodies", "fallingEvery"})->Args({4096, 0})->Args({4096, 1})->Args({4096, 2});
+BENCHMARK(BM_NodeManagerStepWithoutContacts)
+    ->ArgNames({"bodies", "fallingEvery"})
+    ->Args({4096, 0})
+    ->Args({4096, 1})
+    ->Args({4096, 2});
 
 }  // namespace

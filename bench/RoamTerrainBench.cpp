@@ -1,6 +1,7 @@
 // One frame of the ROAM terrain's tessellation over a 1024-sample map (1025 x 1025 vertices with the
-// wrapped edge) of world size 8192: along a camera path, and with the camera standing still. Each reports
-// the triangles the frame made (nodes taken / 2) as a counter.
+// wrapped edge) of world size 8192 along a camera path, reporting the triangles the frame made (nodes
+// taken / 2) as a counter; and the frame of a camera that stands still, which keeps the last tessellation:
+// that one times the early return.
 #include <benchmark/benchmark.h>
 
 #include "bench/HillMap.h"
@@ -65,9 +66,9 @@ void frames(benchmark::State& state, float step) {
 }
 
 void BM_RoamFrameAlongAPath(benchmark::State& state) { frames(state, 0.002f); }
-void BM_RoamFrameStandingStill(benchmark::State& state) { frames(state, 0); }
+void BM_RoamFrameStandingStillEarlyReturn(benchmark::State& state) { frames(state, 0); }
 
 BENCHMARK(BM_RoamFrameAlongAPath)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RoamFrameStandingStill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoamFrameStandingStillEarlyReturn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Loading a generated standard mesh of about 100,000 triangles in 4 LODs from memory into renderer blocks
-// (the recording renderer's, which keep their bytes), beside a plain copy of the same bytes in the same
-// run: the load's cost is read as a multiple of the copy.
+// (the recording renderer's, which keep their bytes) and unloading it again, beside a plain copy of the same
+// bytes in the same run: the cost is read as a multiple of the copy, from one run with both interleaved:
+//   bench_mesh --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 
 #include "core/SmartPtr.h"
@@ -39,7 +40,7 @@ void BM_PlainCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainCopy);
 
-void BM_LoadMesh(benchmark::State& state) {
+void BM_LoadAndUnloadMesh(benchmark::State& state) {
     const std::string& bytes = meshBytes();
     SmartPtr<io::MemStream> stream(new io::MemStream());
     stream->write(bytes.data(), static_cast<unsigned int>(bytes.size()));
@@ -50,16 +51,15 @@ void BM_LoadMesh(benchmark::State& state) {
         SmartPtr<geom::StandardMeshTemplate> meshTemplate(new geom::StandardMeshTemplate());
         if (!meshTemplate->load(static_cast<io::IMemStream*>(stream.get())) || meshTemplate->getLodCount() != 4)
             state.SkipWithError("the mesh did not load");
-        state.PauseTiming();
+        // The unload is timed with the load: the template goes, and the renderer lets its blocks go.
         meshTemplate.reset();
         renderer->calls.clear();
         renderer->vertexBlocks.clear();
         renderer->indexBlocks.clear();
-        state.ResumeTiming();
     }
     rend::renderer = nullptr;
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes.size()));
 }
-BENCHMARK(BM_LoadMesh);
+BENCHMARK(BM_LoadAndUnloadMesh);
 
 }  // namespace

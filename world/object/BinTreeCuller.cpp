@@ -2,9 +2,7 @@
 
 #include "core/IModule.h"
 #include "core/MemoryPool.h"
-#include "rend/math/Frustum.h"
 #include "world/object/CullerBlocks.h"
-#include "world/object/ObjectPredicator.h"
 
 #include <algorithm>
 
@@ -62,6 +60,7 @@ CullerHandle BinTreeCuller::updateObject(CullerHandle handle, const Vec3& centre
 }
 
 void BinTreeCuller::clear() {
+    changed();
     if (!mRoot)
         return;
     const std::size_t base = mStack.size();
@@ -120,6 +119,7 @@ void BinTreeCuller::updateNodePosAndRadius(Node* node) {
 }
 
 void BinTreeCuller::insertNode(Node* n, Node* start) {
+    changed();
     if (!mRoot) {
         mRoot = n;
         n->mParent = nullptr;
@@ -141,6 +141,7 @@ void BinTreeCuller::insertNode(Node* n, Node* start) {
 }
 
 void BinTreeCuller::removeNode(Node* n) {
+    changed();
     if (n == mRoot) {
         mRoot = nullptr;
         n->mParent = nullptr;
@@ -227,136 +228,6 @@ void BinTreeCuller::balance(Node* node) {
     // The subtrees are balanced in turn; each is about half as heavy, so the recursion stays shallow.
     balance(node->mLeft);
     balance(node->mRight);
-}
-
-// --- queries ---
-
-void BinTreeCuller::getAllObjects(Objects& objects) {
-    if (!mRoot)
-        return;
-    const std::size_t base = mStack.size();
-    mStack.push_back(mRoot);
-    while (mStack.size() > base) {
-        Node* node = mStack.back();
-        mStack.pop_back();
-        if (node->isLeaf()) {
-            objects.push_back(node->mUserValue);
-        } else {
-            mStack.push_back(node->mRight);
-            mStack.push_back(node->mLeft);
-        }
-    }
-}
-
-void BinTreeCuller::getObjects(const Vec3& centre, float radius, Objects& objects, ObjectPredicator* predicator) {
-    if (!mRoot)
-        return;
-    const std::size_t base = mStack.size();
-    mStack.push_back(mRoot);
-    while (mStack.size() > base) {
-        Node* node = mStack.back();
-        mStack.pop_back();
-        const float reach = node->mRadius + radius;
-        if ((centre - node->mCentre).getMagnitudeSqr() > reach * reach)
-            continue;
-        if (node->isLeaf()) {
-            if (!predicator || predicator->predicate(node->mUserValue))
-                objects.push_back(node->mUserValue);
-        } else {
-            mStack.push_back(node->mRight);
-            mStack.push_back(node->mLeft);
-        }
-    }
-}
-
-void BinTreeCuller::getObjects(const Frustum& frustum, Objects& inside, Objects& border, ObjectPredicator* predicator) {
-    if (!mRoot)
-        return;
-    // A filter that asks for visible objects is not asked at all.
-    ObjectPredicator* filter = predicator && !(predicator->getFlags() & OFIsVisible) ? predicator : nullptr;
-    auto accepts = [filter](const Node* leaf) { return !filter || filter->predicate(leaf->mUserValue); };
-
-    const std::size_t base = mStack.size();
-    mStack.push_back(mRoot);
-    while (mStack.size() > base) {
-        Node* node = mStack.back();
-        mStack.pop_back();
-        bool outside = false;
-        bool whollyInside = true;
-        for (int plane : kFrustumTestOrder) {
-            const float d = frustum.getPlane(plane).distanceToPoint(node->mCentre);
-            if (d > node->mRadius) {
-                outside = true;
-                break;
-            }
-            if (!(d + node->mRadius < 0))
-                whollyInside = false;
-        }
-        if (outside)
-            continue;
-        if (node->isLeaf()) {
-            if (accepts(node))
-                (whollyInside ? inside : border).push_back(node->mUserValue);
-        } else if (whollyInside) {
-            const std::size_t below = mStack.size();
-            mStack.push_back(node);
-            while (mStack.size() > below) {
-                Node* n = mStack.back();
-                mStack.pop_back();
-                if (!n->isLeaf()) {
-                    mStack.push_back(n->mRight);
-                    mStack.push_back(n->mLeft);
-                } else if (accepts(n)) {
-                    inside.push_back(n->mUserValue);
-                }
-            }
-        } else {
-            mStack.push_back(node->mRight);
-            mStack.push_back(node->mLeft);
-        }
-    }
-}
-
-void BinTreeCuller::getObjects(const Pos3& start, const Vec3& ray, Hits& hits) {
-    if (!mRoot)
-        return;
-    const Vec3 from(start);
-    const Vec3 mid = from + ray * 0.5f;
-    const float half = (ray * 0.5f).getMagnitude();
-    if (half < 0.001f)
-        return;
-    const Vec3 end = from + ray;
-    const float lengthSqr = ray.getMagnitudeSqr();
-    const Vec3 rayScaled = ray * (1.0f / lengthSqr);
-    const Vec3 unit = ray * (1.0f / std::sqrt(lengthSqr));
-
-    const std::size_t base = mStack.size();
-    mStack.push_back(mRoot);
-    while (mStack.size() > base) {
-        Node* node = mStack.back();
-        mStack.pop_back();
-        const Vec3& c = node->mCentre;
-        const float r = node->mRadius;
-        const float reach = r + half;
-        if ((mid - c).getMagnitudeSqr() > reach * reach)
-            continue;
-        const float rr = r * r;
-        const bool endInside = (from - c).getMagnitudeSqr() < rr || (end - c).getMagnitudeSqr() < rr;
-        if (!endInside) {
-            const float t = ray.dot(c - from);
-            if (t < 0)
-                continue;
-            const Vec3 nearest = from + rayScaled * t;
-            if ((nearest - c).getMagnitudeSqr() > rr)
-                continue;
-        }
-        if (node->isLeaf()) {
-            hits.emplace_back(unit.dot(c - from), node->mUserValue);
-        } else {
-            mStack.push_back(node->mRight);
-            mStack.push_back(node->mLeft);
-        }
-    }
 }
 
 }  // namespace quor::tal2::world

@@ -1,6 +1,9 @@
 #pragma once
 // The culler of static objects: a binary tree of bounding spheres whose leaves are the entries and
-// whose inner nodes enclose their two children. Built by insertion, balanced once on request.
+// whose inner nodes enclose their two children. Built by insertion, balanced once on request. The queries
+// walk a compact copy of the tree (BinTreeCullerQueries.cpp), made again by the first query after the tree
+// changed: a static tree changes rarely once it is balanced, and the copy's inner nodes, in walk order,
+// carry their children's spheres, so a walk reads only the nodes it enters.
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "world/api/ICuller.h"
@@ -50,6 +53,24 @@ public:
         bool isLeaf() const { return !mLeft; }
     };
 
+    // An inner node of the compact copy: its children's spheres, where they are (a leaf's reference has
+    // kLeafBit set and counts the leaves in walk order, an inner node's counts the inner nodes), and the
+    // leaves below it.
+    static constexpr std::uint32_t kLeafBit = 0x80000000u;
+    struct Sphere {
+        Vec3 mCentre;
+        float mRadius;
+    };
+    struct FlatNode {
+        Sphere mChild[2];
+        std::uint32_t mChildRef[2];
+        std::uint32_t mFirstLeaf, mEndLeaf;
+    };
+    struct Leaf {
+        Vec3 mCentre;
+        IObject* mUserValue;
+    };
+
     // For tests: the root of the tree, null when empty.
     const Node* getRoot() const { return mRoot; }
 
@@ -68,10 +89,23 @@ private:
     void computeWeights();
     void propagateWeights(Node* node);
     void balance(Node* node);
+    // Brings the compact copy up to the tree as it is now; false when the tree is empty.
+    bool layout();
+    // The compact walks' stack of pending references, room enough for any walk. The queries do not nest.
+    std::uint32_t* walkStack();
+    // Every tree change makes the compact copy stale.
+    void changed() { mLayoutStale = true; }
 
     Node* mRoot = nullptr;
     SmartPtr<IMemoryPool> mNodePool;
     std::vector<Node*> mStack;  // scratch of the tree walks
+    // The compact copy: the root's sphere and reference, the inner nodes, the leaves' objects.
+    Sphere mRootSphere{};
+    std::uint32_t mRootRef = 0;
+    std::vector<FlatNode> mInner;
+    std::vector<Leaf> mLeaves;
+    bool mLayoutStale = true;
+    std::vector<std::uint32_t> mWalk;  // scratch of the compact walks
 };
 
 }  // namespace quor::tal2::world

@@ -124,6 +124,8 @@ private:
     void addObjectToCuller(IObject* object);
     void updateObjectInCuller(IObject* object);
     void removeObjectFromCuller(IObject* object);
+    // A moved entry of the balanced sphere tree goes over to the quad tree; false when it stays.
+    bool moveToDynamicCuller(IObject* object);
     ICuller* cullerOf(const IObject* object) const;
     // Enters, moves or takes out the culler entry of a moving object.
     void updateDynamicObject(IObject* object);

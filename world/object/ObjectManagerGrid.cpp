@@ -116,6 +116,23 @@ void ObjectManager::updateObjectInCuller(IObject* object) {
         object->mCullerHandle = handle;
 }
 
+bool ObjectManager::moveToDynamicCuller(IObject* object) {
+    // What moves in the balanced sphere tree goes over to a quad tree, which follows moves cheaply; an entry
+    // the quad tree refuses (at height 0) stays where it is.
+    const bool collides = object->getFlags() & OFHasCollision;
+    ICuller* from = cullerOf(object);
+    ICuller* to = collides ? mDynamicCuller : mNoCollisionDynamicCuller;
+    if (!mStaticCullerOptimized || (object->getFlags() & OFInDynamicCuller) || !from || !to)
+        return false;
+    const CullerHandle handle = to->createObject(positionOf(object), object->getBoundingRadius(), object);
+    if (!handle)
+        return false;
+    from->destroyObject(object->mCullerHandle);
+    object->mCullerHandle = handle;
+    object->mFlags |= OFInDynamicCuller;
+    return true;
+}
+
 void ObjectManager::removeObjectFromCuller(IObject* object) {
     if (!object->mCullerHandle)
         return;
@@ -159,10 +176,10 @@ void ObjectManager::updateObjectsInGrid() {
         if (object->mCullerHandle && !(flags & (OFBoundingRadiusChanged | OFHasMoved)))
             continue;
         object->mFlags &= ~(OFBoundingRadiusChanged | OFHasMoved);
-        if (object->mCullerHandle)
-            updateObjectInCuller(object);
-        else
+        if (!object->mCullerHandle)
             addObjectToCuller(object);
+        else if (!((flags & OFHasMoved) && moveToDynamicCuller(object)))
+            updateObjectInCuller(object);
         tellAI(object);
     }
     if (!mStaticCullerOptimized) {

@@ -79,6 +79,12 @@ IObject* getRootParent(const IObject* object) {
     if (!object)
         return nullptr;
     IObject* self = const_cast<IObject*>(object);
+    // Without a cast on the collision passes' path: a root is its own, and a part's root is its parent's,
+    // which the parent keeps cached (only tree layers have parents).
+    if (object->getFlags() & OFIsRoot)
+        return self;
+    if (const ICompositeObject* parent = object->getParent())
+        return getRootParent(parent);
     ICompositeObject* tree = getCompositeObject(static_cast<IBase*>(self));
     return tree ? getRootParent(static_cast<const ICompositeObject*>(tree)) : self;
 }

@@ -8,6 +8,7 @@
 #include "world/object/ObjectPredicator.h"
 #include "world/object/ObjectPosition.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quor::tal2::world {
@@ -31,6 +32,14 @@ float flatDistanceSqr(const Vec3& a, const Vec3& b) {
     const float dz = a.z - b.z;
     return dx * dx + dz * dz;
 }
+
+// A node's entries in the order they were registered in, the latest first.
+struct LatestFirst {
+    const std::vector<QuadTreeCuller::Entry*>& entries;
+    auto begin() const { return entries.rbegin(); }
+    auto end() const { return entries.rend(); }
+};
+LatestFirst latestFirst(const std::vector<QuadTreeCuller::Entry*>& entries) { return {entries}; }
 
 bool isFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -88,12 +97,14 @@ void QuadTreeCuller::fillNode(Node* node, const Vec3& centre, float offset, floa
     const float a = offset;
     const Vec3 centres[4] = {Vec3(centre.x - a, 0, centre.z - a), Vec3(centre.x + a, 0, centre.z - a),
         Vec3(centre.x + a, 0, centre.z + a), Vec3(centre.x - a, 0, centre.z + a)};
+    // The four children side by side in the pool: the walks test them together.
     for (int i = 0; i < 4; ++i) {
         Node* child = newNode();
         child->mParent = node;
         node->mChildren[i] = child;
-        fillNode(child, centres[i], a / 2, minRadius, radius / 2, depth + 1);
     }
+    for (int i = 0; i < 4; ++i)
+        fillNode(node->mChildren[i], centres[i], a / 2, minRadius, radius / 2, depth + 1);
 }
 
 void QuadTreeCuller::freeTree() {
@@ -119,8 +130,8 @@ int QuadTreeCuller::insertObject(Node* node, Entry* entry) {
     if (flatDistanceSqr(node->mCentre, entry->mPosition) > reach * reach)
         return 0;
     if (node->isLeaf() || entry->mRadius >= node->mRadius) {
-        node->mEntries.push_front(entry);
-        entry->mNodes.push_back({node, node->mEntries.begin()});
+        node->mEntries.push_back(entry);
+        entry->mNodes.push_back({node});
         ++node->mCount;
         return 1;
     }
@@ -134,17 +145,27 @@ int QuadTreeCuller::insertObject(Node* node, Entry* entry) {
 // --- entries ---
 
 CullerHandle QuadTreeCuller::createObject(const Vec3& position, float radius, IObject* object) {
-    // Height exactly 0 marks an object that has not been placed yet.
-    if (!mRoot || position.y == 0.0f || !isFinite(position) || !std::isfinite(radius))
+    if (!canHold(position, radius))
         return kNoCullerEntry;
     Entry* entry = makeInPool<Entry>(objectMemoryPool);
+    entry->mUserValue = object;
+    return place(entry, position, radius);
+}
+
+bool QuadTreeCuller::canHold(const Vec3& position, float radius) const {
+    // Height exactly 0 marks an object that has not been placed yet.
+    return mRoot && position.y != 0.0f && isFinite(position) && std::isfinite(radius);
+}
+
+CullerHandle QuadTreeCuller::place(Entry* entry, const Vec3& position, float radius) {
     entry->mPosition = position;
     entry->mRadius = radius;
-    entry->mUserValue = object;
+    entry->mStamp = 0;
     if (!insertObject(mRoot, entry)) {
         freeInPool(objectMemoryPool, entry);
         return kNoCullerEntry;
     }
+    entry->mPrevious = nullptr;
     entry->mNext = mEntries;
     if (mEntries)
         mEntries->mPrevious = entry;
@@ -154,21 +175,21 @@ CullerHandle QuadTreeCuller::createObject(const Vec3& position, float radius, IO
 
 void QuadTreeCuller::unregister(Entry* entry) {
     for (const NodeObject& registration : entry->mNodes) {
-        registration.mNode->mEntries.erase(registration.mPlace);
+        std::vector<Entry*>& entries = registration.mNode->mEntries;
+        entries.erase(std::find(entries.begin(), entries.end(), entry));
         for (Node* node = registration.mNode; node; node = node->mParent)
             --node->mCount;
     }
     entry->mNodes.clear();
 }
 
-void QuadTreeCuller::freeEntry(Entry* entry) {
+void QuadTreeCuller::unlink(Entry* entry) {
     if (entry->mPrevious)
         entry->mPrevious->mNext = entry->mNext;
     else
         mEntries = entry->mNext;
     if (entry->mNext)
         entry->mNext->mPrevious = entry->mPrevious;
-    freeInPool(objectMemoryPool, entry);
 }
 
 void QuadTreeCuller::destroyObject(CullerHandle handle) {
@@ -176,7 +197,8 @@ void QuadTreeCuller::destroyObject(CullerHandle handle) {
         return;
     Entry* entry = reinterpret_cast<Entry*>(handle);
     unregister(entry);
-    freeEntry(entry);
+    unlink(entry);
+    freeInPool(objectMemoryPool, entry);
 }
 
 CullerHandle QuadTreeCuller::updateObject(CullerHandle handle, const Vec3& position, float radius) {
@@ -189,8 +211,15 @@ CullerHandle QuadTreeCuller::updateObject(CullerHandle handle, const Vec3& posit
         return kCullerEntryKept;
     if (radius < 0)
         radius = object->getBoundingRadius();
-    destroyObject(handle);
-    return createObject(position, radius, object);
+    // The entry is made anew in its own block, which keeps the memory of its registrations: new, it is
+    // reported at once and comes first among the culler's entries.
+    unregister(entry);
+    unlink(entry);
+    if (!canHold(position, radius)) {
+        freeInPool(objectMemoryPool, entry);
+        return kNoCullerEntry;
+    }
+    return place(entry, position, radius);
 }
 
 // --- queries ---
@@ -206,22 +235,20 @@ void QuadTreeCuller::getObjects(const Vec3& centre, float radius, Objects& objec
     if (!mRoot)
         return;
     ++mQueryCounter;
-    sphereWalk(mRoot, centre, radius, objects, predicator);
+    sphereQuery(centre, radius, objects, predicator);
 }
 
 void QuadTreeCuller::appendGetObjects(const Vec3& centre, float radius, Objects& objects, ObjectPredicator* predicator) {
     if (mRoot)
-        sphereWalk(mRoot, centre, radius, objects, predicator);
+        sphereQuery(centre, radius, objects, predicator);
 }
 
-void QuadTreeCuller::sphereWalk(const Node* node, const Vec3& centre, float radius, Objects& objects,
-    ObjectPredicator* predicator) {
-    const float reach = radius + node->mRadius;
-    if (flatDistanceSqr(node->mCentre, centre) > reach * reach)
-        return;
-    for (Entry* entry : node->mEntries) {
-        if (!stampIfNew(entry))
-            continue;
+void QuadTreeCuller::sphereQuery(const Vec3& centre, float radius, Objects& objects, ObjectPredicator* predicator) {
+    // The walk first gathers the entries it meets and sends for their objects, which lie anywhere in
+    // memory; the objects are asked once they have had time to arrive, in the order the walk met them.
+    mMet.clear();
+    sphereWalk(mRoot, centre, radius);
+    for (Entry* entry : mMet) {
         IObject* object = entry->mUserValue;
         if (predicator && !predicator->predicate(object))
             continue;
@@ -229,9 +256,25 @@ void QuadTreeCuller::sphereWalk(const Node* node, const Vec3& centre, float radi
         if ((centre - positionOf(object)).getMagnitudeSqr() < touch * touch)
             objects.push_back(object);
     }
+}
+
+void QuadTreeCuller::sphereWalk(const Node* node, const Vec3& centre, float radius) {
+    const float reach = radius + node->mRadius;
+    if (flatDistanceSqr(node->mCentre, centre) > reach * reach)
+        return;
+    gather(node);
     for (const Node* child : node->mChildren) {
         if (child && child->mCount)
-            sphereWalk(child, centre, radius, objects, predicator);
+            sphereWalk(child, centre, radius);
+    }
+}
+
+void QuadTreeCuller::gather(const Node* node) {
+    for (Entry* entry : latestFirst(node->mEntries)) {
+        if (stampIfNew(entry)) {
+            __builtin_prefetch(entry->mUserValue);
+            mMet.push_back(entry);
+        }
     }
 }
 
@@ -278,7 +321,7 @@ void QuadTreeCuller::frustumWalk(const Node* node) {
         reportAll(node, node);
         return;
     }
-    for (Entry* entry : node->mEntries) {
+    for (Entry* entry : latestFirst(node->mEntries)) {
         IObject* object = entry->mUserValue;
         if (mVisibilityWalk) {
             if ((object->getFlags() & OFIsVisible) && stampIfNew(entry))
@@ -294,7 +337,7 @@ void QuadTreeCuller::frustumWalk(const Node* node) {
 }
 
 void QuadTreeCuller::reportAll(const Node* node, const Node* reference) {
-    for (Entry* entry : node->mEntries) {
+    for (Entry* entry : latestFirst(node->mEntries)) {
         IObject* object = entry->mUserValue;
         if (mVisibilityWalk && !(object->getFlags() & OFIsVisible))
             continue;
@@ -330,9 +373,20 @@ void QuadTreeCuller::getObjects(const Pos3& start, const Vec3& ray, Hits& hits) 
     mFlatUnit = flat;
     mFlatHalfLength = mFlatLength / 2;
     mFlatMid = mRayStart + mFlatUnit * mFlatHalfLength;
-    mHits = &hits;
     ++mQueryCounter;
+    // As the sphere query: the entries first, then their objects, in the order the walk met them.
+    mMet.clear();
     directionWalk(mRoot);
+    for (Entry* entry : mMet) {
+        IObject* object = entry->mUserValue;
+        const float radius = object->getBoundingRadius();
+        const float rr = radius * radius;
+        const Vec3 centre = positionOf(object);
+        const float t = mRayUnit.dot(centre - mRayStart);
+        if ((mRayStart - centre).getMagnitudeSqr() < rr || (mRayEnd - centre).getMagnitudeSqr() < rr ||
+            (t >= 0 && (mRayStart + mRayUnit * t - centre).getMagnitudeSqr() < rr))
+            hits.emplace_back(t, object);
+    }
 }
 
 void QuadTreeCuller::directionWalk(const Node* node) {
@@ -349,21 +403,7 @@ void QuadTreeCuller::directionWalk(const Node* node) {
         return;
     if (along > mFlatLength && flatDistanceSqr(mRayEnd, node->mCentre) > r * r)
         return;
-
-    for (Entry* entry : node->mEntries) {
-        if (!stampIfNew(entry))
-            continue;
-        IObject* object = entry->mUserValue;
-        const float radius = object->getBoundingRadius();
-        const float rr = radius * radius;
-        const Vec3 centre = positionOf(object);
-        const Vec3 v = centre - mRayStart;
-        const float t = mRayUnit.dot(v);
-        if ((mRayStart - centre).getMagnitudeSqr() < rr || (mRayEnd - centre).getMagnitudeSqr() < rr)
-            mHits->emplace_back(t, object);
-        else if (t >= 0 && (mRayStart + mRayUnit * t - centre).getMagnitudeSqr() < rr)
-            mHits->emplace_back(t, object);
-    }
+    gather(node);
     for (const Node* child : node->mChildren) {
         if (child && child->mCount)
             directionWalk(child);

@@ -8,7 +8,6 @@
 #include "world/api/ICuller.h"
 
 #include <cstdint>
-#include <list>
 #include <vector>
 
 namespace quor::tal2 {
@@ -52,14 +51,15 @@ public:
         Node* mChildren[4] = {};
         Vec3 mCentre;  // y is 0
         float mRadius = 0.0f;  // of the circle around the node's square
-        std::list<Entry*> mEntries;
+        // The entries registered here, the latest last; the walks read them latest first.
+        std::vector<Entry*> mEntries;
 
         bool isLeaf() const { return !mChildren[0]; }
     };
 
+    // One registration of an entry: the node whose list holds it.
     struct NodeObject {
         Node* mNode;
-        std::list<Entry*>::iterator mPlace;
     };
 
     struct Entry {
@@ -83,13 +83,23 @@ private:
     void fillNode(Node* node, const Vec3& centre, float offset, float minRadius, float radius, int depth);
     void freeTree();
     int insertObject(Node* node, Entry* entry);
+    bool canHold(const Vec3& position, float radius) const;
+    // Registers the entry (not yet among the culler's entries) at the position; its handle, or 0 when no
+    // node takes it (the entry's block is freed then).
+    CullerHandle place(Entry* entry, const Vec3& position, float radius);
     void unregister(Entry* entry);
-    void freeEntry(Entry* entry);
-    void sphereWalk(const Node* node, const Vec3& centre, float radius, Objects& objects, ObjectPredicator* predicator);
+    // Takes the entry out of the list of the culler's entries.
+    void unlink(Entry* entry);
+    void sphereQuery(const Vec3& centre, float radius, Objects& objects, ObjectPredicator* predicator);
+    // Gathers the entries of the nodes the sphere meets, each once, into mMet.
+    void sphereWalk(const Node* node, const Vec3& centre, float radius);
+    // The node's entries not yet met by this query, into mMet, their objects sent for.
+    void gather(const Node* node);
     void frustumWalk(const Node* node);
     void reportAll(const Node* node, const Node* reference);
     bool stampIfNew(Entry* entry);
     bool accepts(IObject* object) const;
+    // Gathers the entries of the nodes the segment's flat shadow meets, each once, into mMet.
     void directionWalk(const Node* node);
 
     int mInitialised = 0;
@@ -98,13 +108,13 @@ private:
     Entry* mEntries = nullptr;
     std::uint64_t mQueryCounter = 1;  // above the stamp of new entries, so they are reported at once
 
+    std::vector<Entry*> mMet;  // scratch of the sphere and direction queries
     // State of the running frustum or direction query.
     Frustum mFrustum;
     ObjectPredicator* mPredicator = nullptr;
     bool mVisibilityWalk = false;
     Objects* mInside = nullptr;
     Objects* mBorder = nullptr;
-    Hits* mHits = nullptr;
     Vec3 mRayStart, mRayEnd, mRayUnit;
     Vec3 mFlatUnit, mFlatMid;
     float mFlatHalfLength = 0.0f;

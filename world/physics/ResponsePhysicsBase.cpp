@@ -111,6 +111,16 @@ geom::ICollisionMesh* ResponsePhysicsBase::getVertexCollision(unsigned char leve
 geom::IVectorCollider* ResponsePhysicsBase::getFaceCollision(unsigned char level) { return faceCollision(level, true); }
 
 IResponsePhysics* ResponsePhysicsBase::getRootResponse() {
+    if (!mObject)
+        return this;
+    // Every contact asks: a root's own response and a part's root are found without a cast.
+    const unsigned int flags = mObject->getFlags();
+    if ((flags & OFIsRoot) && mObject->mResponsePhysics.get() == this)
+        return this;
+    if (!(flags & OFIsRoot) && mObject->getParent()) {
+        IObject* root = getRootParent(static_cast<const IObject*>(mObject));
+        return root ? root->mResponsePhysics.get() : nullptr;
+    }
     ICompositeObject* tree = getCompositeObject(static_cast<IBase*>(mObject));
     if (!tree)
         return this;

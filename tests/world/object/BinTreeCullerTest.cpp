@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace tarvos::test {
 namespace {
@@ -139,6 +141,54 @@ TEST_F(BinTreeCullerTest, DirectionQueriesMeasureAlongTheRayAndIgnoreWhatLiesBeh
     hits.clear();
     culler->getObjects(Pos3(0, 0, 9.5f), Vec3(0, 0, 0.0019f), hits);
     EXPECT_TRUE(hits.empty());
+}
+
+// The leaves a sphere meets, in the order of a depth-first walk of the tree, left before right, entering
+// only the nodes the sphere meets.
+void walk(const Node* node, const Vec3& centre, float radius, ICuller::Objects& found) {
+    const float reach = node->mRadius + radius;
+    if ((centre - node->mCentre).getMagnitudeSqr() > reach * reach)
+        return;
+    if (node->isLeaf()) {
+        found.push_back(node->mUserValue);
+        return;
+    }
+    walk(node->mLeft, centre, radius, found);
+    walk(node->mRight, centre, radius, found);
+}
+
+TEST_F(BinTreeCullerTest, QueriesFollowTheTreeAsItChangesAndReportInItsWalkOrder) {
+    std::vector<CullerHandle> handles;
+    for (std::uintptr_t i = 1; i <= 300; ++i) {
+        const float f = static_cast<float>(i);
+        handles.push_back(
+            culler->createObject(Vec3(std::fmod(f * 37.3f, 200), 0, std::fmod(f * 53.7f, 200)), 3, value(i)));
+    }
+    auto expectWalkOrder = [this](const char* when) {
+        for (const Vec3& centre : {Vec3(100, 0, 100), Vec3(20, 0, 170), Vec3(-40, 0, -40)}) {
+            ICuller::Objects found, expected;
+            culler->getObjects(centre, 25, found, nullptr);
+            walk(culler->getRoot(), centre, 25, expected);
+            EXPECT_EQ(found, expected) << when;
+        }
+    };
+    expectWalkOrder("as inserted");
+    culler->optimize();
+    expectWalkOrder("balanced");
+    // Moves, a departure and an arrival after the balance: each query sees the tree as it is.
+    culler->updateObject(handles[0], Vec3(-50, 0, -50), 3);
+    culler->destroyObject(handles[1]);
+    culler->createObject(Vec3(-51, 0, -49), 2, value(1000));
+    expectWalkOrder("changed");
+    auto near = [this](const Vec3& centre) {
+        ICuller::Objects found;
+        culler->getObjects(centre, 0.5f, found, nullptr);
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    EXPECT_EQ(near(Vec3(-50, 0, -50)), (ICuller::Objects{value(1), value(1000)}));
+    EXPECT_TRUE(near(Vec3(37.3f, 0, 53.7f)).empty()) << "where the first entry was";
+    EXPECT_TRUE(near(Vec3(74.6f, 0, 107.4f)).empty()) << "where the second entry was";
 }
 
 TEST_F(BinTreeCullerTest, AFilterThatAsksForVisibilityIsNotAskedByTheFrustumQuery) {

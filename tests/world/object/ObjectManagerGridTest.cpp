@@ -81,6 +81,30 @@ TEST_F(ObjectManagerGridTest, AStaticObjectThatEntersTheGridWithoutMovingGetsAnE
     EXPECT_TRUE(sphere(Vec3(300, 5, 300), 1).empty());
 }
 
+TEST_F(ObjectManagerGridTest, WhatMovesLeavesTheBalancedSphereTreeForAQuadTree) {
+    PlayerObject* wall = place(Vec3(100, 5, 100), 2);
+    PlayerObject* crate = place(Vec3(300, 5, 300), 1);  // a body nothing flagged dynamic
+    PlayerObject* ground = place(Vec3(700, 0, 700), 1);
+    manager().updateObjectsInGrid();
+    EXPECT_FALSE(wall->getFlags() & OFInDynamicCuller);
+    EXPECT_FALSE(crate->getFlags() & OFInDynamicCuller);
+
+    crate->setAbsolutePosition(Pos3(303, 5, 300));
+    ground->setAbsolutePosition(Pos3(703, 0, 700));  // a quad tree refuses height 0: it stays
+    manager().updateObjectsInGrid();
+    EXPECT_TRUE(crate->getFlags() & OFInDynamicCuller);
+    EXPECT_FALSE(ground->getFlags() & OFInDynamicCuller);
+    EXPECT_FALSE(wall->getFlags() & OFInDynamicCuller);
+    EXPECT_EQ(sphere(Vec3(303, 5, 300), 0.5f), ObjectVector{crate});
+    EXPECT_TRUE(sphere(Vec3(300, 5, 300), 0.5f).empty());
+    EXPECT_EQ(sphere(Vec3(703, 0, 700), 0.5f), ObjectVector{ground});
+    EXPECT_EQ(sphere(Vec3(100, 5, 100), 0.5f), ObjectVector{wall});
+
+    crate->updateFlags(0, OFIsInGrid);
+    EXPECT_EQ(crate->mCullerHandle, 0u);
+    EXPECT_TRUE(sphere(Vec3(303, 5, 300), 0.5f).empty());
+}
+
 TEST_F(ObjectManagerGridTest, DisabledObjectsAndTheirSubtreesLeaveTheQueries) {
     PlayerObject* moving = place(Vec3(200, 5, 200), 2, OFIsVisible | OFHasCollision | OFIsDynamic);
     PlayerObject* still = place(Vec3(210, 5, 200), 2);

@@ -125,6 +125,34 @@ TEST_F(QuadTreeCullerTest, TheFrustumWalkWithoutFilterSkipsInvisibleObjects) {
     EXPECT_TRUE(inside.empty() && border.empty());
 }
 
+TEST_F(QuadTreeCullerTest, ANodesEntriesAreReportedLatestFirst) {
+    PlayerObject* a = object(Vec3(200.5f, 5, 200.5f), 0.2f);
+    PlayerObject* b = object(Vec3(201.5f, 5, 200.5f), 0.2f);
+    PlayerObject* c = object(Vec3(202.5f, 5, 200.5f), 0.2f);
+    const CullerHandle first = enter(a);
+    const CullerHandle second = enter(b);
+    enter(c);
+    ASSERT_EQ(entryOf(first)->mNodes.size(), 1u);
+    ASSERT_EQ(entryOf(second)->mNodes.size(), 1u);
+    ASSERT_EQ(entryOf(first)->mNodes[0].mNode, entryOf(second)->mNodes[0].mNode) << "one leaf holds them";
+    const Vec3 middle(201.5f, 5, 200.5f);
+    EXPECT_EQ(sphere(middle, 3), (ICuller::Objects{c, b, a}));
+    ICuller::Hits hits;  // the direction query likewise
+    culler->getObjects(Pos3(199, 5, 200.5f), Vec3(5, 0, 0), hits);
+    ICuller::Objects crossed;
+    for (const auto& hit : hits)
+        crossed.push_back(hit.second);
+    EXPECT_EQ(crossed, (ICuller::Objects{c, b, a}));
+    culler->destroyObject(second);
+    EXPECT_EQ(sphere(middle, 3), (ICuller::Objects{c, a}));
+    // A move of a unit makes the entry anew: it is the latest then.
+    a->setAbsolutePosition(Pos3(201.5f, 5, 200.6f));
+    const CullerHandle moved = culler->updateObject(first, a->getAbsolutePosition(), -1);
+    ASSERT_NE(moved, kCullerEntryKept);
+    ASSERT_NE(moved, kNoCullerEntry);
+    EXPECT_EQ(sphere(middle, 3), (ICuller::Objects{a, c}));
+}
+
 TEST_F(QuadTreeCullerTest, AppendingQueriesReportEachObjectOnceUntilCleared) {
     PlayerObject* o = object(Vec3(200, 5, 200), 1);
     enter(o);

@@ -5,6 +5,7 @@
 #include "anim/machine/AnimationStateMachine.h"
 #include "anim/skeleton/Skeleton.h"
 #include "core/Debug.h"
+#include "core/Profiler.h"
 #include "game/api/IArmor.h"
 #include "game/api/IGame.h"
 #include "game/api/SimulationRate.h"
@@ -171,13 +172,19 @@ void GWSoldier::refreshCollisionSkeleton(float timeStep) {
     const int ticks = std::max(1, static_cast<int>(fps));
     mBody.setCollisionSkeletonTimer(0.5f + static_cast<float>(crtRand() % ticks) / fps);
     if (gw::getGameServer()) {
-        // Posed at full detail for the hit tests.
+        // Posed at full detail for the hit tests, under the profiler's "Animation" timer. The id is looked up
+        // by name each time: a posing comes about once a second per soldier.
+        unsigned timer = Profiler::kNoId;
+        if (profiler)
+            profiler->startTimer(timer, "Animation");
         const float lod = mView.getVisibleSetLod(), distance = mView.getViewDistance();
         mView.setVisibleSetLod(0.0f);
         mView.setViewDistance(0.0f);
         handleVisualUpdate(timeStep, 0.0f);
         mView.setVisibleSetLod(lod);
         mView.setViewDistance(distance);
+        if (profiler)
+            profiler->stopTimer(timer);
     }
     if (mView.isFirstPerson()) {
         mBody.layer(0).forceUpdateAnimations(*collision, 0, kForcedAnimationLimit);

@@ -1,0 +1,198 @@
+// The sphere tree's queries, over its compact copy: the inner nodes in the order a depth-first walk meets
+// them (left before right), each carrying its two children's spheres, so a walk tests a child without
+// reading it and enters only what it meets; the leaves' objects and centres, in the same order. The objects
+// come out in the walk's order, as the tree's own walk gives them.
+#include "world/object/BinTreeCuller.h"
+
+#include "rend/math/Frustum.h"
+#include "world/object/ObjectPredicator.h"
+
+#include <cmath>
+
+namespace quor::tal2::world {
+
+namespace {
+
+// On a reference in the frustum walk: the node lies wholly inside.
+constexpr std::uint32_t kInsideBit = 0x40000000u;
+
+bool isLeafRef(std::uint32_t ref) { return ref & BinTreeCuller::kLeafBit; }
+
+// The walk from the root (met already): reached (leaf index) for each leaf met, in walk order. Whether a
+// child is met is as good as random, so it is pushed without a jump: written always, kept when met.
+template <class Meets, class Reached>
+void walk(const std::vector<BinTreeCuller::FlatNode>& inner, std::uint32_t* pending, std::uint32_t root, Meets meets,
+    Reached reached) {
+    std::size_t top = 0;
+    pending[top++] = root;
+    while (top) {
+        const std::uint32_t ref = pending[--top];
+        if (isLeafRef(ref)) {
+            reached(ref & ~BinTreeCuller::kLeafBit);
+            continue;
+        }
+        const BinTreeCuller::FlatNode& node = inner[ref];
+        const bool left = meets(node.mChild[0]);
+        const bool right = meets(node.mChild[1]);
+        pending[top] = node.mChildRef[1];
+        top += right;
+        pending[top] = node.mChildRef[0];
+        top += left;
+    }
+}
+
+}  // namespace
+
+bool BinTreeCuller::layout() {
+    if (!mLayoutStale)
+        return mRoot != nullptr;
+    mLayoutStale = false;
+    mInner.clear();
+    mLeaves.clear();
+    if (!mRoot)
+        return false;
+    // Depth first without recursion (a tree that was never balanced may be deep): a node is numbered when
+    // it is first met, and an inner node's leaves are known once both its children are done.
+    struct Frame {
+        Node* node;
+        std::uint32_t index;
+        int nextChild;
+    };
+    std::vector<Frame> frames;
+    auto refer = [this, &frames](Node* node) {
+        if (node->isLeaf()) {
+            mLeaves.push_back({node->mCentre, node->mUserValue});
+            return static_cast<std::uint32_t>(mLeaves.size() - 1) | kLeafBit;
+        }
+        const auto index = static_cast<std::uint32_t>(mInner.size());
+        mInner.push_back({});
+        mInner[index].mFirstLeaf = static_cast<std::uint32_t>(mLeaves.size());
+        frames.push_back({node, index, 0});
+        return index;
+    };
+    mRootSphere = {mRoot->mCentre, mRoot->mRadius};
+    mRootRef = refer(mRoot);
+    while (!frames.empty()) {
+        Frame& top = frames.back();
+        const std::uint32_t index = top.index;
+        if (top.nextChild == 2) {
+            mInner[index].mEndLeaf = static_cast<std::uint32_t>(mLeaves.size());
+            frames.pop_back();
+            continue;
+        }
+        const int c = top.nextChild++;
+        Node* child = c ? top.node->mRight : top.node->mLeft;
+        const std::uint32_t ref = refer(child);  // may move the frames and the inner nodes
+        mInner[index].mChild[c] = {child->mCentre, child->mRadius};
+        mInner[index].mChildRef[c] = ref;
+    }
+    return true;
+}
+
+std::uint32_t* BinTreeCuller::walkStack() {
+    // A walk pushes at most two children per node it takes off: never more than the inner nodes and two.
+    mWalk.resize(mInner.size() + 2);
+    return mWalk.data();
+}
+
+void BinTreeCuller::getAllObjects(Objects& objects) {
+    layout();
+    for (const Leaf& leaf : mLeaves)
+        objects.push_back(leaf.mUserValue);
+}
+
+void BinTreeCuller::getObjects(const Vec3& centre, float radius, Objects& objects, ObjectPredicator* predicator) {
+    auto meets = [&centre, radius](const Sphere& s) {
+        const float reach = s.mRadius + radius;
+        return !((centre - s.mCentre).getMagnitudeSqr() > reach * reach);
+    };
+    if (!layout() || !meets(mRootSphere))
+        return;
+    walk(mInner, walkStack(), mRootRef, meets, [&](std::uint32_t leaf) {
+        IObject* object = mLeaves[leaf].mUserValue;
+        if (!predicator || predicator->predicate(object))
+            objects.push_back(object);
+    });
+}
+
+void BinTreeCuller::getObjects(const Frustum& frustum, Objects& inside, Objects& border, ObjectPredicator* predicator) {
+    // A filter that asks for visible objects is not asked at all.
+    ObjectPredicator* filter = predicator && !(predicator->getFlags() & OFIsVisible) ? predicator : nullptr;
+    auto accepts = [filter](IObject* object) { return !filter || filter->predicate(object); };
+    // The sphere's reference for the walk, with kInsideBit when it lies wholly inside; 0 when outside.
+    auto mark = [&frustum](const Sphere& s, std::uint32_t ref, std::uint32_t& marked) {
+        bool whollyInside = true;
+        for (int plane : kFrustumTestOrder) {
+            const float d = frustum.getPlane(plane).distanceToPoint(s.mCentre);
+            if (d > s.mRadius)
+                return false;
+            if (!(d + s.mRadius < 0))
+                whollyInside = false;
+        }
+        marked = whollyInside ? ref | kInsideBit : ref;
+        return true;
+    };
+    std::uint32_t marked = 0;
+    if (!layout() || !mark(mRootSphere, mRootRef, marked))
+        return;
+    std::uint32_t* pending = walkStack();
+    std::size_t top = 0;
+    pending[top++] = marked;
+    while (top) {
+        const std::uint32_t taken = pending[--top];
+        const bool whollyInside = taken & kInsideBit;
+        const std::uint32_t ref = taken & ~kInsideBit;
+        if (isLeafRef(ref)) {
+            IObject* object = mLeaves[ref & ~kLeafBit].mUserValue;
+            if (accepts(object))
+                (whollyInside ? inside : border).push_back(object);
+            continue;
+        }
+        const FlatNode& node = mInner[ref];
+        if (whollyInside) {
+            for (std::uint32_t leaf = node.mFirstLeaf; leaf < node.mEndLeaf; ++leaf)
+                if (accepts(mLeaves[leaf].mUserValue))
+                    inside.push_back(mLeaves[leaf].mUserValue);
+            continue;
+        }
+        const bool left = mark(node.mChild[0], node.mChildRef[0], marked);
+        const std::uint32_t leftMarked = marked;
+        const bool right = mark(node.mChild[1], node.mChildRef[1], marked);
+        pending[top] = marked;
+        top += right;
+        pending[top] = leftMarked;
+        top += left;
+    }
+}
+
+void BinTreeCuller::getObjects(const Pos3& start, const Vec3& ray, Hits& hits) {
+    const Vec3 from(start);
+    const Vec3 mid = from + ray * 0.5f;
+    const float half = (ray * 0.5f).getMagnitude();
+    if (half < 0.001f)
+        return;
+    const Vec3 end = from + ray;
+    const float lengthSqr = ray.getMagnitudeSqr();
+    const Vec3 rayScaled = ray * (1.0f / lengthSqr);
+    const Vec3 unit = ray * (1.0f / std::sqrt(lengthSqr));
+    // Written as the negations of the tests that drop a node, so that a NaN drops nothing. Every test is
+    // made and the answers combined without a jump: which of them decides is as good as random.
+    auto touches = [&](const Sphere& s) {
+        const Vec3& c = s.mCentre;
+        const float r = s.mRadius;
+        const float reach = r + half;
+        const float rr = r * r;
+        const float t = ray.dot(c - from);
+        const bool nearMiddle = !((mid - c).getMagnitudeSqr() > reach * reach);
+        const bool endInside = ((from - c).getMagnitudeSqr() < rr) | ((end - c).getMagnitudeSqr() < rr);
+        const bool passes = !(t < 0) & !((from + rayScaled * t - c).getMagnitudeSqr() > rr);
+        return nearMiddle & (endInside | passes);
+    };
+    if (!layout() || !touches(mRootSphere))
+        return;
+    walk(mInner, walkStack(), mRootRef, touches, [&](std::uint32_t leaf) {
+        hits.emplace_back(unit.dot(mLeaves[leaf].mCentre - from), mLeaves[leaf].mUserValue);
+    });
+}
+
+}  // namespace quor::tal2::world

@@ -185,6 +185,18 @@ public:
     virtual std::string getServerAddress() { return std::string(); }
     // The level folder the server loads.
     virtual void setGameLevelPath(const std::string&) {}
+    // The address bans in their file form, in the server's order: the address and " Perm", or the address,
+    // " :" and the absolute expiry time in seconds since 1970; bans for the round are left out. False
+    // while no network server runs.
+    virtual bool getBanList(std::list<std::string>&) { return false; }
+    // The voting rules: which votes are on, the majority each needs and the time a vote runs (seconds).
+    virtual bool getEnableMapVote() { return false; }
+    virtual bool getEnableKickPlayerVote() { return false; }
+    virtual bool getEnableKickTeamPlayerVote() { return false; }
+    virtual float getVoteMapMajority() { return 0.0f; }
+    virtual float getVoteKickPlayerMajority() { return 0.0f; }
+    virtual float getVoteKickTeamPlayerMajority() { return 0.0f; }
+    virtual float getVotingTime() { return 0.0f; }
 
 protected:
     ~IGameServer() = default;

@@ -37,6 +37,7 @@ class ISetupMapList;
 class ISetupServerSettings;
 class IStatusMonitor;
 class SetupLoop;
+class SetupServerSettings;
 struct StartRequests;
 
 // The application's parts that later work supplies; not owned. Null: the program has none.
@@ -44,6 +45,7 @@ struct SetupParts {
     // Null: the application object's own frames, input and log (SetupLoop).
     ISetupLoop* loop = nullptr;
     ISetupContent* content = nullptr;
+    // Null: the application object's own server and admin settings (SetupServerSettings).
     ISetupServerSettings* serverSettings = nullptr;
     ISetupMapList* mapList = nullptr;
     // The game application's; the server program has none.
@@ -125,6 +127,13 @@ public:
     const ServerSettings& getServerSettings() override { return mServerSettings; }
     // The record the server settings part loads into.
     ServerSettings& editServerSettings() { return mServerSettings; }
+    // The record's accessors, the server, admin and ban list files and the remote console's switch.
+    SetupServerSettings& getServerSettingsPart() { return *mOwnServerSettings; }
+    // The machine's name; false when it cannot be read.
+    bool lookUpComputerName(std::string& name) const;
+    // The remote console's "ConsoleInfo" service.
+    void enableConsoleInfoServer() { mConsoleInfo.setActive(true); }
+    void disableConsoleInfoServer() { mConsoleInfo.setActive(false); }
     std::string getModId() override { return mModId; }
     std::string getCurrentModPath() override { return mCurrentModPath; }
     int getServerContentCheck() override;
@@ -327,6 +336,7 @@ private:
     float mLockFps = 100.0f;
     float mTickLength = 1.0f / 30.0f;
     ServerSettings mServerSettings;
+    std::unique_ptr<SetupServerSettings> mOwnServerSettings;
 
     // The remote console and its services.
     std::unique_ptr<quor::tal2::io::Server> mRemoteConsole;

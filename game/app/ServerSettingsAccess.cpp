@@ -5,6 +5,7 @@
 #include "game/app/ScriptSafeText.h"
 #include "game/app/ServerSettingsWriter.h"
 #include "game/app/Setup.h"
+#include "game/app/SetupLoop.h"
 
 #include <algorithm>
 
@@ -127,5 +128,9 @@ void ServerSettingsAccess::setServerUnpureMods(const std::string& text) {
 }
 
 std::string ServerSettingsAccess::getServerUnpureMods() const { return joinUnpureMods(mRecord.unpureMods); }
+
+void ServerSettingsAccess::setMouseLook(bool on) { mSetup.getLoop().input().setMouseLook(on); }
+
+bool ServerSettingsAccess::getMouseLook() const { return mSetup.getLoop().input().getMouseLook(); }
 
 }  // namespace quor::gw

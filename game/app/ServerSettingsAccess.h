@@ -135,11 +135,12 @@ public:
     // True while the password or the reserved password last given was refused: hosting must fail then.
     bool getServerPasswordRefused() const { return mPasswordRefused || mReservedPasswordRefused; }
 
-    // Read by the effect emitters and by input processing; nothing saves them.
+    // Read by the effect emitters; nothing saves it.
     void setIntensityScale(float scale) { mIntensityScale = scale; }
     float getIntensityScale() const { return mIntensityScale; }
-    void setMouseLook(bool on) { mMouseLook = on; }
-    bool getMouseLook() const { return mMouseLook; }
+    // Input processing's own switch, so the one it reads is the one set; nothing saves it.
+    void setMouseLook(bool on);
+    bool getMouseLook() const;
 
 private:
     // The defaults of this program's record (the server program's is dedicated).
@@ -152,7 +153,6 @@ private:
     bool mPasswordRefused = false;
     bool mReservedPasswordRefused = false;
     float mIntensityScale = 1.0f;
-    bool mMouseLook = true;
 };
 
 }  // namespace quor::gw

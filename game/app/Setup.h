@@ -168,6 +168,8 @@ public:
     bool getContentCrc() const { return mGetContentCrc; }
     bool getGenerateMapListForCrcContent() const { return mGenerateMapListForCrcContent; }
     GamePlayMode getGamePlayMode() const { return mGamePlayMode; }
+    // The application's current game play mode alone (the server settings record keeps its own).
+    void setGamePlayMode(GamePlayMode mode) { mGamePlayMode = mode; }
     GamePlayMode getCommandLineGamePlayMode() const { return mCommandLineGamePlayMode; }
     const std::string& getCommandLineLevel() const { return mCommandLineLevel; }
     const std::string& getCommandLineLevelMod() const { return mCommandLineLevelMod; }

@@ -2,6 +2,7 @@
 // order, unpure mod words, the content check), the texts a script cannot carry, loading a settings file with
 // its normalisation, and where the two programs differ.
 #include "core/Debug.h"
+#include "game/app/SetupLoop.h"
 #include "tests/game/app/ServerSettingsFixture.h"
 
 #include <functional>
@@ -104,6 +105,18 @@ TEST_F(ServerSettingsRecord, TheContentCheckIsOffForAnUnpureRunningModAndInTheGa
     access().setServerUnpureMods("other, tArVoS");  // the running mod is "TARVOS"
     EXPECT_EQ(setup().getServerContentCheck(), 0);
     EXPECT_EQ(record().contentCheck, kServerBuild ? 2 : 0) << "the stored mode stays";
+}
+
+TEST_F(ServerSettingsRecord, MouseLookIsTheSwitchInputProcessingReads) {
+    EXPECT_TRUE(access().getMouseLook());
+    access().setMouseLook(false);
+    EXPECT_FALSE(setup().getLoop().input().getMouseLook());
+    setup().getLoop().input().setMouseLook(true);
+    EXPECT_TRUE(access().getMouseLook());
+    // The application's game play mode alone; the record's stays.
+    setup().setGamePlayMode(quor::gw::GPM_TDM);
+    EXPECT_EQ(setup().getGamePlayMode(), quor::gw::GPM_TDM);
+    EXPECT_EQ(record().gamePlayMode, quor::gw::GPM_CQ);
 }
 
 // One setter with a text a script cannot carry: refused with one error record, the value unchanged.

@@ -193,6 +193,18 @@ public:
     virtual void addStaticGhost(quor::tal2::io::NetworkableDescriptor*) {}
     virtual void addScopableGhost(quor::tal2::io::NetworkableDescriptor*) {}
     virtual void removeGhost(quor::tal2::io::NetworkableDescriptor*) {}
+    // The address bans in their file form, in the server's order: the address and " Perm", or the address,
+    // " :" and the absolute expiry time in seconds since 1970; bans for the round are left out. False
+    // while no network server runs.
+    virtual bool getBanList(std::list<std::string>&) { return false; }
+    // The voting rules: which votes are on, the majority each needs and the time a vote runs (seconds).
+    virtual bool getEnableMapVote() { return false; }
+    virtual bool getEnableKickPlayerVote() { return false; }
+    virtual bool getEnableKickTeamPlayerVote() { return false; }
+    virtual float getVoteMapMajority() { return 0.0f; }
+    virtual float getVoteKickPlayerMajority() { return 0.0f; }
+    virtual float getVoteKickTeamPlayerMajority() { return 0.0f; }
+    virtual float getVotingTime() { return 0.0f; }
 
 protected:
     ~IGameServer() = default;

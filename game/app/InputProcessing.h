@@ -46,6 +46,7 @@ public:
     void setMenuActive(bool active) { mMenuActive = active; }
     bool getMenuActive() const { return mMenuActive; }
     void setMouseLook(bool on) { mMouseLook = on; }
+    bool getMouseLook() const { return mMouseLook; }
     void setAIPathfindingDebug(bool on) { mAIPathfindingDebug = on; }
     void setAISensingDebug(bool on) { mAISensingDebug = on; }
     float getInputTime() const { return mInputTime; }

@@ -13,6 +13,7 @@
 #include "game/app/ProcessIdFile.h"
 #include "game/app/SetupContent.h"
 #include "game/app/SetupLoop.h"
+#include "game/app/SetupServerSettings.h"
 #include "game/rules/EventLogger.h"
 #include "game/rules/GameWords.h"
 #include "io/api/Console.h"
@@ -51,6 +52,9 @@ Setup::Setup(const SetupParts& parts, const SetupHooks& hooks)
     : mParts(parts), mHooks(hooks), mModules(programIsServer()), mConsoleRun(io::remoteConsole, "ConsoleRun"),
       mConsoleMessage(io::remoteConsole, "ConsoleMessage"), mConsoleInfo(io::remoteConsole, "ConsoleInfo") {
     initProgramState();
+    mOwnServerSettings = std::make_unique<SetupServerSettings>(*this);
+    if (!mParts.serverSettings)
+        mParts.serverSettings = mOwnServerSettings.get();
     mOwnLoop = std::make_unique<SetupLoop>(*this);
     if (!mParts.loop)
         mParts.loop = mOwnLoop.get();

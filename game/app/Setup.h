@@ -40,6 +40,7 @@ class ISetupServerSettings;
 class IStatusMonitor;
 class SetupContent;
 class SetupLoop;
+class SetupServerSettings;
 struct StartRequests;
 
 // The application's parts that later work supplies; not owned. Null: the program has none.
@@ -48,6 +49,7 @@ struct SetupParts {
     ISetupLoop* loop = nullptr;
     // Null: the application object's own settings folders, mods and world loading (SetupContent).
     ISetupContent* content = nullptr;
+    // Null: the application object's own server and admin settings (SetupServerSettings).
     ISetupServerSettings* serverSettings = nullptr;
     ISetupMapList* mapList = nullptr;
     // The game application's; the server program has none.
@@ -131,6 +133,13 @@ public:
     const ServerSettings& getServerSettings() override { return mServerSettings; }
     // The record the server settings part loads into.
     ServerSettings& editServerSettings() { return mServerSettings; }
+    // The record's accessors, the server, admin and ban list files and the remote console's switch.
+    SetupServerSettings& getServerSettingsPart() { return *mOwnServerSettings; }
+    // The machine's name; false when it cannot be read.
+    bool lookUpComputerName(std::string& name) const;
+    // The remote console's "ConsoleInfo" service.
+    void enableConsoleInfoServer() { mConsoleInfo.setActive(true); }
+    void disableConsoleInfoServer() { mConsoleInfo.setActive(false); }
     std::string getModId() override { return mModId; }
     std::string getCurrentModPath() override { return mCurrentModPath; }
     int getServerContentCheck() override;
@@ -165,6 +174,8 @@ public:
     bool getContentCrc() const { return mGetContentCrc; }
     bool getGenerateMapListForCrcContent() const { return mGenerateMapListForCrcContent; }
     GamePlayMode getGamePlayMode() const { return mGamePlayMode; }
+    // The application's current game play mode alone (the server settings record keeps its own).
+    void setGamePlayMode(GamePlayMode mode) { mGamePlayMode = mode; }
     GamePlayMode getCommandLineGamePlayMode() const { return mCommandLineGamePlayMode; }
     const std::string& getCommandLineLevel() const { return mCommandLineLevel; }
     const std::string& getCommandLineLevelMod() const { return mCommandLineLevelMod; }
@@ -351,6 +362,7 @@ private:
     float mLockFps = 100.0f;
     float mTickLength = 1.0f / 30.0f;
     ServerSettings mServerSettings;
+    std::unique_ptr<SetupServerSettings> mOwnServerSettings;
 
     // The remote console and its services.
     std::unique_ptr<quor::tal2::io::Server> mRemoteConsole;

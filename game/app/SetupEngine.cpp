@@ -171,7 +171,7 @@ bool Setup::initFileSystem() {
         readRunningModFromMapList();
     }
     std::string name;
-    if (!(mHooks.computerName ? mHooks.computerName(name) : hostComputerName(name))) {
+    if (!lookUpComputerName(name)) {
         name = "unknown";
         Debug(DebugType::Log) << "Couldn't look up hostname, using \"unknown\" instead.";
     }
@@ -199,6 +199,10 @@ bool Setup::initFileSystem() {
     runScript(script);
     mModPathLock = true;
     return true;
+}
+
+bool Setup::lookUpComputerName(std::string& name) const {
+    return mHooks.computerName ? mHooks.computerName(name) : hostComputerName(name);
 }
 
 bool Setup::requireFile(const std::string& path) {

@@ -9,6 +9,7 @@
 #include "game/api/ISetupMapList.h"
 #include "game/api/ISetupServerSettings.h"
 #include "game/app/Setup.h"
+#include "game/app/SetupServerSettings.h"
 #include "game/rules/EventLogger.h"
 
 namespace quor::gw {
@@ -51,6 +52,8 @@ void Setup::serveFirstGame() {
         frontEnd->setCurrentLevel(getCurrentLevel());
     }
     if (!mParts.mapList)
+        return;
+    if (!mOwnServerSettings->hostingAllowed())
         return;
     const ServerSettings& s = mServerSettings;
     HostGameValues values;

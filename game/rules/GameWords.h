@@ -2,22 +2,13 @@
 // The game's enumerations as scripts, settings files, the map list and the command line spell them: the
 // game play mode and the connection type. (The kit type's words are the game objects', in
 // world/game/GameObjectTypes.h.)
+#include "game/api/ConnectionType.h"
 #include "game/api/GamePlayMode.h"
 
 #include <iosfwd>
 #include <string>
 
 namespace quor::gw {
-
-enum ConnectionType : int {
-    CTConnecting = 0,
-    CTModem28Kbps = 1,
-    CTModem56Kbps = 2,
-    CTCable128Kbps = 3,
-    CTCable256Kbps = 4,
-    CTLanT1 = 5,
-    CTNumTypes = 6,  // also an unknown type
-};
 
 // Any case, with or without the "GPM_" prefix, "CONQUEST" too; anything else is conquest, silently.
 GamePlayMode stringToGPM(const std::string& text);

@@ -21,6 +21,8 @@ inline constexpr unsigned int OPEN_FLAG_ASYNC = 1;       // positioned transfers
 inline constexpr unsigned int OPEN_FLAG_UNBUFFERED = 2;  // never wrapped in a buffered stream
 // Reading an existing file: may answer IMemMapStream over a read-only view of the whole file.
 inline constexpr unsigned int OPEN_FLAG_MAPPED = 4;
+// Files that hold passwords: the file, new or not, is readable and writable by its owner only.
+inline constexpr unsigned int OPEN_FLAG_PRIVATE = 8;
 
 struct FileInfo {
     std::string mName;

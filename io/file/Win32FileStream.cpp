@@ -90,13 +90,14 @@ bool Win32FileStream::open(const std::string& path, FileMode mode, FileAccess ac
     static const DWORD rights[] = {GENERIC_READ, GENERIC_READ | GENERIC_WRITE, GENERIC_WRITE};
     if (mode < FM_CREATE || mode > FM_OPEN_OR_CREATE || access < FA_READ || access > FA_WRITE)
         return false;
-    mFile = CreateFileA(path.c_str(), rights[access], FILE_SHARE_READ, nullptr, dispositions[mode],
-                        FILE_ATTRIBUTE_NORMAL, nullptr);
+    const DWORD attributes = FILE_ATTRIBUTE_NORMAL | ((flags & OPEN_FLAG_PRIVATE) ? FILE_FLAG_OWNER_ONLY : 0);
+    mFile =
+        CreateFileA(path.c_str(), rights[access], FILE_SHARE_READ, nullptr, dispositions[mode], attributes, nullptr);
     // Creating makes the missing folders on the way; they are looked for only when the file could not be made.
     if (mFile == INVALID_HANDLE_VALUE && (mode == FM_CREATE || mode == FM_CREATE_NEW)) {
         mOwner->createDirectory(extractFilePath(path, '\\'));
-        mFile = CreateFileA(path.c_str(), rights[access], FILE_SHARE_READ, nullptr, dispositions[mode],
-            FILE_ATTRIBUTE_NORMAL, nullptr);
+        mFile = CreateFileA(path.c_str(), rights[access], FILE_SHARE_READ, nullptr, dispositions[mode], attributes,
+            nullptr);
     }
     if (mFile == INVALID_HANDLE_VALUE) {
         mFile = nullptr;

@@ -9,7 +9,8 @@
 
 namespace tarvos::host {
 
-std::shared_ptr<File> File::open(const NativePath& path, Access access, Create create, int& error, bool emptied) {
+std::shared_ptr<File> File::open(const NativePath& path, Access access, Create create, int& error, bool emptied,
+    bool ownerOnly) {
     if (emptied && access == Access::Read) {
         error = EINVAL;
         return nullptr;
@@ -22,9 +23,14 @@ std::shared_ptr<File> File::open(const NativePath& path, Access access, Create c
     }
     if (create == Create::IfMissing) flags |= O_CREAT;
     if (create == Create::OnlyNew) flags |= O_CREAT | O_EXCL;
-    int descriptor = ::open(path.c_str(), flags, 0666);
+    int descriptor = ::open(path.c_str(), flags, ownerOnly ? 0600 : 0666);
     if (descriptor < 0) {
         error = errno;
+        return nullptr;
+    }
+    if (ownerOnly && fchmod(descriptor, 0600) != 0) {
+        error = errno;
+        ::close(descriptor);
         return nullptr;
     }
     // Only a read-only open succeeds on a folder.

@@ -17,8 +17,10 @@ public:
     // Null with error set to the host's errno on failure. New files get mode 0666 (less the umask). With
     // emptied, a file that exists is cut to nothing as it opens (EINVAL for read-only access); a file the
     // open makes is left as it is, so file systems that flush truncated files on close do not flush it.
+    // With ownerOnly (files holding secrets), the file, new or not, gets mode 0600 before anything is
+    // written; the open fails when that cannot be done.
     static std::shared_ptr<File> open(const NativePath& path, Access access, Create create, int& error,
-        bool emptied = false);
+        bool emptied = false, bool ownerOnly = false);
     ~File();
     File(const File&) = delete;
     File& operator=(const File&) = delete;

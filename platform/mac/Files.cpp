@@ -147,7 +147,7 @@ HANDLE CreateFileA(LPCSTR path, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWOR
 
     int error = 0;
     bool emptied = creation == CREATE_ALWAYS || creation == TRUNCATE_EXISTING;
-    std::shared_ptr<File> file = File::open(native, mode, create, error, emptied);
+    std::shared_ptr<File> file = File::open(native, mode, create, error, emptied, (flags & FILE_FLAG_OWNER_ONLY) != 0);
     if (!file) return INVALID_HANDLE_VALUE;
     if (!exists)
         tarvos::host::notePathCreated(native);

@@ -171,6 +171,9 @@ constexpr DWORD FILE_ATTRIBUTE_HIDDEN = 0x02;
 constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
 constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
 constexpr DWORD FILE_FLAG_OVERLAPPED = 0x40000000u;
+// The emulation's own (Win32 has no such flag): the file, new or not, is readable and writable by its
+// owner only, for files that hold passwords.
+constexpr DWORD FILE_FLAG_OWNER_ONLY = 0x00800000u;
 
 // SetFilePointer.
 constexpr DWORD FILE_BEGIN = 0;

@@ -21,6 +21,7 @@
 #include "world/api/ISpawnPointManager.h"
 
 #include <functional>
+#include <list>
 #include <map>
 #include <set>
 #include <sstream>
@@ -346,8 +347,36 @@ public:
              << position << " " << d << " " << e << " " << f;
         log.push_back(line.str());
     }
+    // The bans as the test set them; none at all while the game has no network server.
+    bool getBanList(std::list<std::string>& list) override {
+        if (!networkServer)
+            return false;
+        list = bans;
+        return true;
+    }
+    bool getEnableMapVote() override { return votes.mapVote; }
+    bool getEnableKickPlayerVote() override { return votes.kickPlayerVote; }
+    bool getEnableKickTeamPlayerVote() override { return votes.kickTeamPlayerVote; }
+    float getVoteMapMajority() override { return votes.mapMajority; }
+    float getVoteKickPlayerMajority() override { return votes.kickPlayerMajority; }
+    float getVoteKickTeamPlayerMajority() override { return votes.kickTeamPlayerMajority; }
+    float getVotingTime() override { return votes.votingTime; }
+
+    // The game server's voting rules.
+    struct Votes {
+        bool mapVote = false;
+        bool kickPlayerVote = false;
+        bool kickTeamPlayerVote = false;
+        float mapMajority = 0.5f;
+        float kickPlayerMajority = 0.5f;
+        float kickTeamPlayerMajority = 0.5f;
+        float votingTime = 60.0f;
+    };
 
     CallLog& log;
+    Votes votes;
+    std::list<std::string> bans;
+    bool networkServer = true;
     std::function<IObject*(const quor::tal2::world::IObjectTemplate*, const quor::tal2::Pos3&, const Vec3&)>
         makeSpawned;
     std::vector<quor::tal2::io::PlayerInput> playerInputs;

@@ -1,0 +1,102 @@
+#include "game/app/AdminSettings.h"
+
+#include "core/Debug.h"
+#include "core/ScriptArg.h"
+#include "game/api/IGame.h"
+#include "game/app/ScriptSafeText.h"
+#include "game/app/SettingsFileWriter.h"
+#include "game/app/Setup.h"
+#include "io/api/Console.h"
+
+#include <sstream>
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+namespace {
+
+const char kAdminSettingsFile[] = "Settings/AdminSettings.con";
+
+void voteLine(std::ostream& out, const char* command, bool on) { out << command << ' ' << (on ? 1 : 0) << '\n'; }
+
+void voteLine(std::ostream& out, const char* command, float value) {
+    out << command << ' ';
+    writeFloat(out, value);
+    out << '\n';
+}
+
+}  // namespace
+
+AdminSettings& AdminSettings::initAdminSettings() {
+    mRemoteConsoleEnabled = false;
+    mRemoteAdminEnabled = false;
+    return *this;
+}
+
+void AdminSettings::loadAdminSettings() {
+    initAdminSettings();
+    if (io::mainConsole)
+        io::mainConsole->run(mSetup.getValidLoadSettingsDir(kAdminSettingsFile), "", "", "", "", "", "", "", "",
+            io::Console::ignoredString_);
+}
+
+bool AdminSettings::saveAdminSettings() {
+    if (!getGameServer())
+        return false;
+    return writeSettingsFile(mSetup.getValidSaveSettingsDir(kAdminSettingsFile), script(), SettingsSecrecy::OwnerOnly);
+}
+
+std::string AdminSettings::script() const {
+    IGameServer* server = getGameServer();
+    std::ostringstream out;
+    if (mRemoteAdminEnabled)
+        out << "admin.enableRemoteAdmin " << scriptArg(mRemoteAdminPassword) << '\n';
+    if (mRemoteConsoleEnabled) {
+        out << "admin.enableRemoteConsole " << scriptArg(mUserName) << ' ' << scriptArg(mPassword) << ' ' << mPort
+            << '\n';
+    }
+    voteLine(out, "admin.enableMapVote", server->getEnableMapVote());
+    voteLine(out, "admin.enableKickPlayerVote", server->getEnableKickPlayerVote());
+    voteLine(out, "admin.enableKickTeamPlayerVote", server->getEnableKickTeamPlayerVote());
+    voteLine(out, "admin.voteMapMajority", server->getVoteMapMajority());
+    voteLine(out, "admin.voteKickPlayerMajority", server->getVoteKickPlayerMajority());
+    voteLine(out, "admin.voteKickTeamPlayerMajority", server->getVoteKickTeamPlayerMajority());
+    voteLine(out, "admin.votingTime", server->getVotingTime());
+    return out.str();
+}
+
+void AdminSettings::setAdminEnableRemoteAdminPassword(const std::string& password) {
+    mRemoteAdminPasswordRefused = !carriesInScript(password);
+    if (mRemoteAdminPasswordRefused) {
+        mRemoteAdminEnabled = false;
+        debugError() << "Remote admin password refused: it holds a double quote or a control character";
+        return;
+    }
+    mRemoteAdminPassword = password;
+}
+
+void AdminSettings::setAdminEnableRemoteAdmin(bool on) { mRemoteAdminEnabled = on && !mRemoteAdminPasswordRefused; }
+
+bool AdminSettings::enableRemoteConsole(const std::string& userName, const std::string& password, int port) {
+    if (!carriesInScript(userName) || !carriesInScript(password)) {
+        debugError() << "Remote console not enabled: its user name or password holds a double quote or a control "
+                        "character";
+        return false;
+    }
+    mUserName = userName;
+    mPassword = password;
+    mPort = port;
+    mRemoteConsoleEnabled = true;
+    return mSetup.initServices(userName, password, port);
+}
+
+bool AdminSettings::getRemoteConsoleEnabled() const { return mSetup.getRemoteConsoleRunning(); }
+
+bool AdminSettings::disableRemoteConsole() {
+    mRemoteConsoleEnabled = false;
+    mSetup.endServices();
+    return true;
+}
+
+}  // namespace quor::gw

@@ -1,0 +1,31 @@
+#include "game/app/BanListFile.h"
+
+#include "core/Debug.h"
+#include "game/api/IGame.h"
+#include "game/app/ScriptSafeText.h"
+#include "game/app/SettingsFileWriter.h"
+#include "game/app/Setup.h"
+
+#include <list>
+#include <string>
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+bool storeBanList(Setup& setup) {
+    IGameServer* server = getGameServer();
+    std::list<std::string> bans;
+    if (!server || !server->getBanList(bans))
+        return false;
+    std::string text;
+    for (const std::string& ban : bans) {
+        if (carriesInScript(ban))
+            text += "admin.addAddressToBanList " + ban + "\n";
+        else
+            debugError() << "A ban the ban list file cannot carry is left out of it";
+    }
+    return writeSettingsFile(setup.getValidSaveSettingsDir("Settings/banlist.con"), text, SettingsSecrecy::Plain);
+}
+
+}  // namespace quor::gw

@@ -1,0 +1,15 @@
+#pragma once
+// The game server's address bans across restarts: "Settings/banlist.con" holds one
+// `admin.addAddressToBanList` line per permanent or timed ban, in the server's order, and hosting runs it
+// to add them again. The game server asks for it after every change of its bans.
+namespace quor::gw {
+
+class Setup;
+
+// Rewrites the file from the running game server's bans (an empty list leaves an empty file). False,
+// leaving the file as it is, without a game server, while it has no network server, or when the file
+// cannot be made. A ban entry that a script line cannot carry (a double quote or a control character)
+// is left out, with an error record.
+bool storeBanList(Setup& setup);
+
+}  // namespace quor::gw

@@ -1,0 +1,136 @@
+#include "game/app/ServerSettingsAccess.h"
+
+#include "core/Debug.h"
+#include "core/StringHelpers.h"
+#include "game/app/ScriptSafeText.h"
+#include "game/app/ServerSettingsWriter.h"
+#include "game/app/Setup.h"
+#include "game/app/SetupLoop.h"
+
+#include <algorithm>
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+namespace {
+
+constexpr int kMaxServerPlayers = 64;
+
+bool isAsciiLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+std::string underscoresAsBlanks(std::string text) {
+    std::replace(text.begin(), text.end(), '_', ' ');
+    return text;
+}
+
+// The value's name only: passwords never reach a log.
+bool acceptText(const std::string& text, const char* what) {
+    if (carriesInScript(text))
+        return true;
+    debugError() << what << " refused: it holds a double quote or a control character";
+    return false;
+}
+
+}  // namespace
+
+ServerSettingsAccess::ServerSettingsAccess(Setup& setup) : mSetup(setup), mRecord(setup.editServerSettings()) {
+    initServerSettings(mRecord);
+}
+
+ServerSettings ServerSettingsAccess::initServerSettings(ServerSettings& settings) {
+    ServerSettings defaults = programDefaults();
+    defaults.serverName = std::move(settings.serverName);
+    defaults.password = std::move(settings.password);
+    defaults.welcomeMessages = std::move(settings.welcomeMessages);
+    defaults.unpureMods = std::move(settings.unpureMods);
+    settings = std::move(defaults);
+    return settings;
+}
+
+void ServerSettingsAccess::setServerName(const std::string& name) {
+    if (acceptText(name, "Server name"))
+        mRecord.serverName = name;
+}
+
+void ServerSettingsAccess::setServerDedicated(bool dedicated) {
+    mRecord.serverDedicated = dedicated;
+    mSetup.setDedicated(dedicated);
+}
+
+void ServerSettingsAccess::setServerGamePlayMode(GamePlayMode mode) { mSetup.setServerGamePlayMode(mode); }
+
+void ServerSettingsAccess::setServerMaxPlayers(int players) {
+    mRecord.maxPlayers = std::min(players, kMaxServerPlayers);
+}
+
+void ServerSettingsAccess::setServerPassword(const std::string& password) {
+    mPasswordRefused = !acceptText(password, "Server password (hosting fails until a valid one is set)");
+    if (!mPasswordRefused)
+        mRecord.password = password;
+}
+
+void ServerSettingsAccess::setServerReservedPassword(const std::string& password) {
+    mReservedPasswordRefused =
+        !acceptText(password, "Server reserved password (hosting fails until a valid one is set)");
+    if (!mReservedPasswordRefused)
+        mRecord.reservedPassword = password;
+}
+
+void ServerSettingsAccess::setServerNumReservedSlots(int slots) { mRecord.numReservedSlots = std::max(slots, 0); }
+
+void ServerSettingsAccess::setServerMaxAllowedConnectionType(ConnectionType type) {
+    if (type >= CTConnecting && type < CTNumTypes)
+        mRecord.maxAllowedConnectionType = type;
+}
+
+void ServerSettingsAccess::setServerWelcomeMessage(int index, const std::string& text) {
+    if (index >= kMaxWelcomeMessages || index != mRecord.welcomeMessageCount || !acceptText(text, "Welcome message"))
+        return;
+    mRecord.welcomeMessages[static_cast<std::size_t>(index)] = underscoresAsBlanks(text);
+    mRecord.welcomeMessageCount = index + 1;
+}
+
+std::string ServerSettingsAccess::getServerWelcomeMessage(int index) const {
+    if (index < 0 || index >= kMaxWelcomeMessages)
+        return std::string();
+    return mRecord.welcomeMessages[static_cast<std::size_t>(index)];
+}
+
+void ServerSettingsAccess::setServerIP(const std::string& address) {
+    if (carriesUnquoted(address))
+        mRecord.serverIP = address;
+    else
+        debugError() << "Server address refused: it holds a blank, a double quote or a control character";
+}
+
+void ServerSettingsAccess::setServerContentCheck(int mode) { mRecord.contentCheck = programContentCheck(mode); }
+
+int ServerSettingsAccess::getServerContentCheck() const {
+    return mRecord.unpureMods.count(getLowerCase(mSetup.getModId())) ? 0 : mRecord.contentCheck;
+}
+
+void ServerSettingsAccess::setServerUnpureMods(const std::string& text) {
+    mRecord.unpureMods.clear();
+    std::string word;
+    const auto endWord = [&] {
+        if (!word.empty())
+            mRecord.unpureMods.insert(getLowerCase(word));
+        word.clear();
+    };
+    for (char c : text) {
+        if (c == ' ' || c == ',')
+            endWord();
+        else if (isAsciiLetterOrDigit(c))
+            word += c;
+    }
+    endWord();
+}
+
+std::string ServerSettingsAccess::getServerUnpureMods() const { return joinUnpureMods(mRecord.unpureMods); }
+
+void ServerSettingsAccess::setMouseLook(bool on) { mSetup.getLoop().input().setMouseLook(on); }
+
+bool ServerSettingsAccess::getMouseLook() const { return mSetup.getLoop().input().getMouseLook(); }
+
+}  // namespace quor::gw

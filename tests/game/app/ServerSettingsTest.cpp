@@ -1,0 +1,249 @@
+// The server settings record: its defaults and kept fields, the setters' rules (limits, welcome messages in
+// order, unpure mod words, the content check), the texts a script cannot carry, loading a settings file with
+// its normalisation, and where the two programs differ.
+#include "core/Debug.h"
+#include "game/app/SetupLoop.h"
+#include "tests/game/app/ServerSettingsFixture.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tarvos::test {
+namespace {
+
+using quor::gw::ServerSettings;
+using quor::gw::ServerSettingsAccess;
+
+class ServerSettingsRecord : public ServerSettingsFixture {};
+
+TEST_F(ServerSettingsRecord, RestoringTheDefaultsKeepsNamePasswordWelcomeTextsAndUnpureMods) {
+    ServerSettings settings;
+    settings.serverName = "Night";
+    settings.password = "pw";
+    settings.welcomeMessages[0] = "Hello";
+    settings.welcomeMessageCount = 1;
+    settings.unpureMods = {"mymod"};
+    settings.reservedPassword = "reserved";
+    settings.maxPlayers = 8;
+    settings.kickBack = 2.0f;
+    settings.maxAllowedConnectionType = quor::gw::CTModem28Kbps;
+    settings.officialStatsReporting = true;
+    const ServerSettings copy = ServerSettingsAccess::initServerSettings(settings);
+    for (const ServerSettings* s : {static_cast<const ServerSettings*>(&settings), &copy}) {
+        EXPECT_EQ(s->serverName, "Night");
+        EXPECT_EQ(s->password, "pw");
+        EXPECT_EQ(s->welcomeMessages[0], "Hello");
+        EXPECT_EQ(s->welcomeMessageCount, 0);
+        EXPECT_EQ(s->unpureMods.count("mymod"), 1u);
+        EXPECT_EQ(s->reservedPassword, "");
+        EXPECT_EQ(s->maxPlayers, 32);
+        EXPECT_EQ(s->kickBack, 0.0f);
+        EXPECT_EQ(s->maxAllowedConnectionType, quor::gw::CTLanT1);
+        EXPECT_FALSE(s->officialStatsReporting);
+        EXPECT_EQ(s->serverDedicated, kServerBuild) << "the server program's record is dedicated";
+    }
+    EXPECT_EQ(record().serverDedicated, kServerBuild) << "the application's record starts with the defaults";
+}
+
+TEST_F(ServerSettingsRecord, SettersKeepTheirLimits) {
+    access().setServerMaxPlayers(100);
+    EXPECT_EQ(access().getServerMaxPlayers(), 64);
+    access().setServerMaxPlayers(12);
+    EXPECT_EQ(access().getServerMaxPlayers(), 12);
+    access().setServerNumReservedSlots(-5);
+    EXPECT_EQ(access().getServerNumReservedSlots(), 0);
+    access().setServerNumReservedSlots(3);
+    EXPECT_EQ(access().getServerNumReservedSlots(), 3);
+    access().setServerMaxAllowedConnectionType(quor::gw::CTCable128Kbps);
+    access().setServerMaxAllowedConnectionType(quor::gw::CTNumTypes);
+    access().setServerMaxAllowedConnectionType(static_cast<quor::gw::ConnectionType>(-1));
+    EXPECT_EQ(access().getServerMaxAllowedConnectionType(), quor::gw::CTCable128Kbps);
+    // The name and the password are stored whole; their limits apply when a file is loaded.
+    access().setServerName(std::string(40, 'n'));
+    EXPECT_EQ(access().getServerName().size(), 40u);
+    // The dedicated switch is the program's too.
+    access().setServerDedicated(true);
+    EXPECT_TRUE(setup().getDedicatedServer());
+    access().setServerDedicated(false);
+    EXPECT_FALSE(setup().getDedicatedServer());
+    EXPECT_FALSE(access().getServerDedicated());
+}
+
+TEST_F(ServerSettingsRecord, WelcomeMessagesComeInOrderUpToTen) {
+    access().setServerWelcomeMessage(0, "Welcome_to_the_game");
+    access().setServerWelcomeMessage(1, "Play fair");
+    access().setServerWelcomeMessage(3, "skipped");
+    access().setServerWelcomeMessage(0, "replaced");
+    access().setServerWelcomeMessage(-1, "negative");
+    EXPECT_EQ(record().welcomeMessageCount, 2);
+    EXPECT_EQ(access().getServerWelcomeMessage(0), "Welcome to the game");
+    EXPECT_EQ(access().getServerWelcomeMessage(1), "Play fair");
+    EXPECT_EQ(access().getServerWelcomeMessage(3), "");
+    for (int i = 2; i <= 10; ++i)
+        access().setServerWelcomeMessage(i, "message " + std::to_string(i));
+    EXPECT_EQ(record().welcomeMessageCount, 10);
+    EXPECT_EQ(access().getServerWelcomeMessage(9), "message 9");
+    // Outside the ten slots: the empty text.
+    EXPECT_EQ(access().getServerWelcomeMessage(10), "");
+    EXPECT_EQ(access().getServerWelcomeMessage(-1), "");
+}
+
+TEST_F(ServerSettingsRecord, UnpureModsAreLowerCaseWordsInByteOrder) {
+    access().setServerUnpureMods("MyMod, other_mod  Third");
+    EXPECT_EQ(access().getServerUnpureMods(), "mymod, othermod, third");
+    access().setServerUnpureMods("b,a,,B \xE9x-y");
+    EXPECT_EQ(access().getServerUnpureMods(), "a, b, xy");
+    access().setServerUnpureMods("");
+    EXPECT_EQ(access().getServerUnpureMods(), "");
+}
+
+TEST_F(ServerSettingsRecord, TheContentCheckIsOffForAnUnpureRunningModAndInTheGame) {
+    access().setServerContentCheck(2);
+    EXPECT_EQ(record().contentCheck, kServerBuild ? 2 : 0) << "the game application never checks content";
+    EXPECT_EQ(setup().getServerContentCheck(), kServerBuild ? 2 : 0);
+    access().setServerUnpureMods("other, tArVoS");  // the running mod is "TARVOS"
+    EXPECT_EQ(setup().getServerContentCheck(), 0);
+    EXPECT_EQ(record().contentCheck, kServerBuild ? 2 : 0) << "the stored mode stays";
+}
+
+TEST_F(ServerSettingsRecord, MouseLookIsTheSwitchInputProcessingReads) {
+    EXPECT_TRUE(access().getMouseLook());
+    access().setMouseLook(false);
+    EXPECT_FALSE(setup().getLoop().input().getMouseLook());
+    setup().getLoop().input().setMouseLook(true);
+    EXPECT_TRUE(access().getMouseLook());
+    // The application's game play mode alone; the record's stays.
+    setup().setGamePlayMode(quor::gw::GPM_TDM);
+    EXPECT_EQ(setup().getGamePlayMode(), quor::gw::GPM_TDM);
+    EXPECT_EQ(record().gamePlayMode, quor::gw::GPM_CQ);
+}
+
+// One setter with a text a script cannot carry: refused with one error record, the value unchanged.
+struct RefusedText {
+    const char* what;
+    std::function<void(ServerSettingsAccess&, const std::string&)> set;
+    std::function<std::string(const ServerSettingsAccess&)> read;
+    std::string value;
+    bool refusesHosting;
+};
+
+TEST_F(ServerSettingsRecord, TextsAScriptCannotCarryAreRefused) {
+    const std::vector<RefusedText> cases{
+        {"name with a quote", &ServerSettingsAccess::setServerName, &ServerSettingsAccess::getServerName,
+            "Night\"\ngame.serverPassword \"\"", false},
+        {"name with a line break", &ServerSettingsAccess::setServerName, &ServerSettingsAccess::getServerName,
+            "Night\nadmin.enableRemoteAdmin x", false},
+        {"password with a control character", &ServerSettingsAccess::setServerPassword,
+            &ServerSettingsAccess::getServerPassword, std::string("pass\x01word"), true},
+        {"reserved password with a tab", &ServerSettingsAccess::setServerReservedPassword,
+            &ServerSettingsAccess::getServerReservedPassword, "a\tb", true},
+        {"welcome message with a quote",
+            [](ServerSettingsAccess& a, const std::string& text) { a.setServerWelcomeMessage(1, text); },
+            [](const ServerSettingsAccess& a) { return a.getServerWelcomeMessage(1); }, "say \"hi\"", false},
+        {"address with a blank", &ServerSettingsAccess::setServerIP, &ServerSettingsAccess::getServerIP, "1.2.3.4 +x",
+            false},
+    };
+    for (const RefusedText& c : cases) {
+        SCOPED_TRACE(c.what);
+        access().setServerName("valid");
+        access().setServerPassword("valid");
+        access().setServerReservedPassword("valid");
+        access().setServerIP("10.0.0.1");
+        access().setServerWelcomeMessage(0, "first");
+        const std::string before = c.read(access());
+        capture.clear();
+        c.set(access(), c.value);
+        EXPECT_EQ(c.read(access()), before);
+        EXPECT_EQ(capture.errors().size(), 1u);
+        for (const std::string& error : capture.errors())
+            EXPECT_EQ(error.find(c.value), std::string::npos) << "the value is not logged";
+        EXPECT_EQ(access().getServerPasswordRefused(), c.refusesHosting);
+    }
+    // A valid password ends the refusal.
+    access().setServerPassword("a\"b");
+    ASSERT_TRUE(access().getServerPasswordRefused());
+    access().setServerPassword("ok");
+    EXPECT_FALSE(access().getServerPasswordRefused());
+    EXPECT_EQ(access().getServerPassword(), "ok");
+}
+
+class ServerSettingsHosting : public SetupFixture {};
+
+TEST_F(ServerSettingsHosting, ARefusedPasswordFailsTheHostedStart) {
+    setup().getServerSettingsPart().access().setServerReservedPassword("x\ny");
+    ASSERT_TRUE(setup().start("+dedicated 1"));
+    EXPECT_TRUE(logged("shell.errorDie kErrHostGameFailed "));
+    EXPECT_FALSE(logged("mapList.startHostGame"));
+}
+
+TEST_F(ServerSettingsRecord, LoadingRunsTheFileAndNormalisesItsValues) {
+    const std::string name40 = "A_name_of_forty_characters_is_cut_at_31";
+    ASSERT_EQ(name40.size(), 39u);
+    load("game.serverName " + name40 +
+         "x\n"
+         "game.serverPassword " +
+         std::string(35, 'p') +
+         "\n"
+         "game.serverMaxPlayers 100\n"
+         "game.serverNumReservedSlots -5\n"
+         "game.serverMaxAllowedConnectionType CTModem56Kbps\n"
+         "game.serverMaxAllowedConnectionType CTNumTypes\n"
+         "game.serverUnpureMods \"MyMod, other_mod  Third\"\n"
+         "game.serverOfficialStatsReporting 1\n"
+         "game.serverKickBack 0.25\n");
+    EXPECT_EQ(record().serverName, "A name of forty characters is c");
+    EXPECT_EQ(record().password, std::string(30, 'p'));
+    EXPECT_EQ(record().maxPlayers, 64);
+    EXPECT_EQ(record().numReservedSlots, 0);
+    EXPECT_EQ(record().maxAllowedConnectionType, quor::gw::CTModem56Kbps);
+    EXPECT_EQ(access().getServerUnpureMods(), "mymod, othermod, third");
+    EXPECT_FALSE(record().officialStatsReporting) << "cleared by every load";
+    EXPECT_EQ(record().kickBack, 0.25f);
+    EXPECT_FALSE(part().file().isLoading());
+}
+
+TEST_F(ServerSettingsRecord, AnEmptyNameBecomesTheComputerName) {
+    // A missing file leaves the defaults, and the empty name still becomes the computer's.
+    part().file().loadServerSettings();
+    EXPECT_EQ(record().serverName, "testhost");
+    EXPECT_EQ(record().maxPlayers, 32);
+
+    quor::gw::SetupHooks longName = hooks();
+    longName.computerName = [](std::string& name) {
+        name = "a_computer_name_longer_than_thirty_one_characters";
+        return true;
+    };
+    quor::gw::SetupParts with = parts();
+    with.serverSettings = nullptr;
+    setup(with, longName);
+    useServerSettingsRows(&part(), &game);
+    load("game.serverName \"\"\n");
+    EXPECT_EQ(record().serverName, "a_computer_name_longer_than_thirty_one_characters") << "never cut";
+
+    quor::gw::SetupHooks noName = hooks();
+    noName.computerName = [](std::string&) { return false; };
+    setup(with, noName);
+    useServerSettingsRows(&part(), &game);
+    capture.clear();
+    load("");
+    EXPECT_EQ(record().serverName, "unknown");
+    int records = 0;
+    for (const DebugCapture::Record& r : capture.records())
+        records +=
+            r.type == quor::tal2::DebugType::Log && r.text == "Couldn't look up hostname, using \"unknown\" instead.";
+    EXPECT_EQ(records, 1);
+}
+
+TEST_F(ServerSettingsRecord, TheProgramsDifferInDedicatedModeAndContentCheck) {
+    load("game.serverDedicated 1\ngame.serverContentCheck 2\n");
+    EXPECT_TRUE(record().serverDedicated);
+    EXPECT_EQ(setup().getDedicatedServer(), kServerBuild) << "a settings file never makes the game dedicated";
+    EXPECT_EQ(record().contentCheck, kServerBuild ? 2 : 0);
+    load("game.serverDedicated 0\n");
+    EXPECT_EQ(record().serverDedicated, kServerBuild) << "the server ends loading dedicated";
+    EXPECT_EQ(setup().getDedicatedServer(), kServerBuild);
+}
+
+}  // namespace
+}  // namespace tarvos::test

@@ -1,20 +1,19 @@
 #include "game/app/client/GameRangerHost.h"
 
-#include "core/StringHelpers.h"
+#include "platform/mac/TarvosShell.h"
 
 #include <cstring>
-#include <string_view>
 
 namespace quor::gw {
 
 namespace {
 
 std::optional<std::string> textBetween(const char* line, const char* from, const char* to) {
-    const char* start = findCommandLineArg(line, from);
+    const char* start = TARVOS::FindCommandLineArg(line, from);
     if (!start)
         return std::nullopt;
     start += std::strlen(from);
-    const char* end = findCommandLineArg(start, to);
+    const char* end = TARVOS::FindCommandLineArg(start, to);
     if (!end)
         return std::nullopt;
     return std::string(start, end);
@@ -22,21 +21,9 @@ std::optional<std::string> textBetween(const char* line, const char* from, const
 
 }  // namespace
 
-const char* findCommandLineArg(const char* commandLine, const char* option) {
-    if (!commandLine || !option)
-        return nullptr;
-    const std::string_view line(commandLine);
-    const std::string_view wanted(option);
-    for (std::size_t at = 0; at + wanted.size() <= line.size(); ++at) {
-        if (quor::tal2::sameIgnoringCase(line.substr(at, wanted.size()), wanted))
-            return commandLine + at;
-    }
-    return nullptr;
-}
-
 std::optional<GameRangerHost> readGameRangerHost(const std::string& commandLine) {
     const char* line = commandLine.c_str();
-    if (!findCommandLineArg(line, "+GRHost"))
+    if (!TARVOS::FindCommandLineArg(line, "+GRHost"))
         return std::nullopt;
     GameRangerHost host;
     host.name = textBetween(line, "+GRGameName ", " +GRMaxPlayers");

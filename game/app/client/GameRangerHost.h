@@ -14,10 +14,6 @@ struct GameRangerHost {
     std::optional<std::string> password;
 };
 
-// The first occurrence of option in commandLine, compared without regard to case; null when it is absent
-// or either text is null.
-const char* findCommandLineArg(const char* commandLine, const char* option);
-
 // None when the command line holds no "+GRHost" (in any case).
 std::optional<GameRangerHost> readGameRangerHost(const std::string& commandLine);
 

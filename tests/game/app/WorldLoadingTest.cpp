@@ -16,6 +16,8 @@
 namespace tarvos::test {
 namespace {
 
+using quor::tal2::SmartPtr;
+
 // A game that notes when its last reference goes.
 class LoggedGame : public FakeGame {
 public:

@@ -1,23 +1,12 @@
-// The GameRanger host's command line in the game application: finding its markers in any case, the values
-// between them (a value with a missing marker is none), and the override of a loaded settings file.
+// The GameRanger host's command line in the game application: the values between
+// its markers (a value with a missing marker is none), and the override of a loaded settings file.
 #include "game/app/client/GameRangerHost.h"
 #include "tests/game/app/ServerSettingsFixture.h"
 
 namespace tarvos::test {
 namespace {
 
-using quor::gw::findCommandLineArg;
 using quor::gw::readGameRangerHost;
-
-TEST(GameRangerHost, MarkersAreFoundInAnyCase) {
-    const char* line = "+restart 1 +grjoin 1.2.3.4";
-    EXPECT_EQ(findCommandLineArg(line, "+GRJoin"), line + 11);
-    EXPECT_EQ(findCommandLineArg(line, "+RESTART 1"), line);
-    EXPECT_EQ(findCommandLineArg(line, "+GRHost"), nullptr);
-    EXPECT_EQ(findCommandLineArg(line, "+grjoin 1.2.3.4 "), nullptr) << "past the end";
-    EXPECT_EQ(findCommandLineArg(nullptr, "+GRHost"), nullptr);
-    EXPECT_EQ(findCommandLineArg(line, nullptr), nullptr);
-}
 
 TEST(GameRangerHost, ValuesLieBetweenTheirMarkers) {
     EXPECT_FALSE(readGameRangerHost("+restart 1 +GRGameName x +GRMaxPlayers 8 +GRPasswd p +GRPlayerName me"));

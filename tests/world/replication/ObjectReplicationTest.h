@@ -29,12 +29,12 @@ struct WithObjectReplication {
 
     NetworkablePools pools;
     FakeNetworkableInfoManager infos;
-    SmartPtr<quor::tal2::io::NetworkManager> manager{new quor::tal2::io::NetworkManager()};
+    SmartPtr<quor::tal2::io::NetworkManager> netManager{new quor::tal2::io::NetworkManager()};
 
 private:
     std::vector<SmartPtr<quor::tal2::world::NetworkableInfo>> mInfos;
     ScopedSlot<quor::tal2::io::INetworkableInfoManager*> mInfoSlot{quor::tal2::io::networkableInfoManager, &infos};
-    ScopedSlot<quor::tal2::io::INetworkManager*> mManagerSlot{quor::tal2::io::networkManager, manager.get()};
+    ScopedSlot<quor::tal2::io::INetworkManager*> mManagerSlot{quor::tal2::io::networkManager, netManager.get()};
 };
 
 class ObjectReplicationTest : protected WithObjectReplication, public VehicleTest {

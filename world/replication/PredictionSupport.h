@@ -26,5 +26,11 @@ void applyPose(IObject* object, const Vec3& position, const Quat& rotation);
 
 inline Vec3 lerp(const Vec3& a, const Vec3& b, float u) { return a + (b - a) * u; }
 Quat slerp(const Quat& from, const Quat& to, float u);
+// Places the object between two snapshots (with position and rotation) at u: the position linearly, the
+// rotation spherically.
+template <class Update>
+void applyBetween(IObject* object, const Update& from, const Update& to, float u) {
+    applyPose(object, lerp(from.position, to.position, u), slerp(from.rotation, to.rotation, u));
+}
 
 }  // namespace quor::tal2::world

@@ -212,9 +212,7 @@ void ProjectileNetworkable::predict(float now) {
         int from = 0, to = 0;
         float u = 0.0f;
         if (findLinearSpan(display, from, to, u)) {
-            const ProjectileUpdate& a = snapshot(from);
-            const ProjectileUpdate& b = snapshot(to);
-            applyPose(mObject, lerp(a.position, b.position, u), slerp(a.rotation, b.rotation, u));
+            applyBetween(mObject, snapshot(from), snapshot(to), u);
             return;
         }
     }

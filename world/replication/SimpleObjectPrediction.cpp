@@ -99,9 +99,7 @@ void SimpleObjectNetworkable::predictLinear(float now, const PredictionSettings&
         int from = 0, to = 0;
         float u = 0.0f;
         if (findLinearSpan(display, from, to, u)) {
-            const SimpleObjectUpdate& a = snapshot(from);
-            const SimpleObjectUpdate& b = snapshot(to);
-            applyPose(mObject, lerp(a.position, b.position, u), slerp(a.rotation, b.rotation, u));
+            applyBetween(mObject, snapshot(from), snapshot(to), u);
             mPredictionState = 2;
             return;
         }

@@ -67,6 +67,13 @@ bool ObjectReplicationTest::read(INetworkable& client, BitStream& stream, float 
     return result;
 }
 
+void ObjectReplicationTest::expectNear(const std::vector<float>& got, const std::vector<float>& wanted,
+    float tolerance) {
+    ASSERT_EQ(got.size(), wanted.size());
+    for (std::size_t i = 0; i < got.size(); ++i)
+        EXPECT_NEAR(got[i], wanted[i], tolerance) << i;
+}
+
 unsigned int ObjectReplicationTest::snapshotMask(INetworkable& server) {
     unsigned int mask = 0;
     server.updateStateMask(&mask);

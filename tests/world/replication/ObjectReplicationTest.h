@@ -15,6 +15,9 @@
 #include "world/physics/ObjTemplVehicleModule.h"
 #include "world/replication/NetworkableInfo.h"
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +68,34 @@ protected:
         BaseLineData* baseline = nullptr, bool fullPrecision = false);
     // The server takes this frame's snapshot: the bits it marks.
     static unsigned int snapshotMask(INetworkable& server);
+
+    // Each mask bit carries its group and only it: for every bit in turn the server changes (change(k) with
+    // k from 2), and the update of that bit alone leaves the client's newest snapshot as before but for the
+    // bit's group, which now is the server's (within the tolerance). groupOf gives a group's values of a
+    // snapshot; without carried, every group travels.
+    template <class Kind, class Change, class GroupOf>
+    void expectEachBitCarriesItsGroupAlone(Kind& server, Kind& client, int bits, Change change, GroupOf groupOf,
+        float tolerance, const std::function<bool(unsigned int)>& carried = nullptr) {
+        for (int index = 0; index < bits; ++index) {
+            const unsigned int bit = 1u << index;
+            SCOPED_TRACE(bit);
+            change(static_cast<float>(index + 2));
+            snapshotMask(server);
+            const auto before = client.snapshot(client.getNewestIndex());
+            BitStream stream = written(server, bit);
+            ASSERT_TRUE(read(client, stream, 200.0f + static_cast<float>(index)));
+            const bool sent = !carried || carried(bit);
+            for (int other = 0; other < bits; ++other) {
+                const unsigned int group = 1u << other;
+                const std::vector<float> got = groupOf(client.snapshot(client.getNewestIndex()), group);
+                if (group == bit && sent)
+                    expectNear(got, groupOf(server.snapshot(server.getNewestIndex()), group), tolerance);
+                else
+                    EXPECT_EQ(got, groupOf(before, group)) << group;
+            }
+        }
+    }
+    static void expectNear(const std::vector<float>& got, const std::vector<float>& wanted, float tolerance);
 
     SmartPtr<ObjTemplVehicleModule> vehicleModule{new ObjTemplVehicleModule()};
     SmartPtr<IClassServer> kinds;

@@ -102,6 +102,46 @@ TEST_F(ProjectileReplication, OnlyScoutCameraProjectilesSendWhoFiredThemFromWher
     EXPECT_EQ(of(client).getMinimumBitSize(), 8);
 }
 
+// The values of one group in a snapshot.
+std::vector<float> projectileGroupOf(const ProjectileUpdate& u, unsigned int bit) {
+    switch (bit) {
+    case PN::Rotation:
+        return {u.rotation.x, u.rotation.y, u.rotation.z, u.rotation.w};
+    case PN::Position:
+        return {u.position.x, u.position.y, u.position.z};
+    case PN::Inactive:
+        return {u.inactive ? 1.0f : 0.0f};
+    case PN::Detonated:
+        return {u.detonated ? 1.0f : 0.0f};
+    case PN::StartPosition:
+        return {u.startPosition.x, u.startPosition.y, u.startPosition.z};
+    case PN::ActivationCount:
+        return {static_cast<float>(u.activationCount)};
+    case PN::FiringPlayer:
+        return {static_cast<float>(u.firingPlayer)};
+    default:
+        return {static_cast<float>(u.team)};
+    }
+}
+
+TEST_F(ProjectileReplication, EachBitCarriesItsGroupAlone) {
+    Projectile* server = fired("scout");
+    auto* client = spawn<Projectile>("scout");
+    ASSERT_TRUE(update(server, client, 100.0f));
+    const auto change = [&](float k) {
+        const int step = static_cast<int>(k);
+        server->setAbsolutePosition(Pos3(k, -k, 2 * k));
+        setRotation(server, Vec3(10 * k, 0, 0));
+        server->mIsActive = step % 2 == 1;
+        server->mIsDetonated = step % 2 == 0;
+        server->mFirePosition = Pos3(3 * k, 1, 0);
+        server->mActivationCount = step;
+        server->mOwnerPlayerId = step;
+        server->mOwnerTeam = step % 4;
+    };
+    expectEachBitCarriesItsGroupAlone(of(server), of(client), PN::kMaskBits, change, projectileGroupOf, 1e-3f);
+}
+
 TEST_F(ProjectileReplication, ANewActivationCountMeansANewFlightAndSixteenMoreLookLikeNone) {
     Projectile* server = fired("shell");
     auto* client = spawn<Projectile>("shell");

@@ -137,6 +137,28 @@ TEST_F(RotationalBundleReplication, ValuesAreBroughtIntoTheirFieldsAndTinyOnesAr
     EXPECT_NE(newestOf(client).angles.z, 0.0f) << "0 arrives as -180/65535, above 0.001";
 }
 
+TEST_F(RotationalBundleReplication, EachBitCarriesItsGroupAlone) {
+    auto* server = spawn<RotationalBundle>("mount");
+    auto* client = spawn<RotationalBundle>("mount");
+    BitStream first = written(of(server), 0xFFFFFFFF);
+    ASSERT_TRUE(read(of(client), first, 100.0f));
+    const auto change = [&](float k) {
+        server->mRotation = Vec3(10 * k, -5 * k, 3 * k);
+        server->mRotationSpeed = Vec3(0.25f * k, -0.5f * k, 0);
+        server->mExcessInput.x = 2 * k;
+    };
+    const auto groupOf = [](const RotationalBundleUpdate& u, unsigned int bit) -> std::vector<float> {
+        for (int axis = 0; axis < 3; ++axis) {
+            if (bit == (RBN::AngleX << axis))
+                return {u.angles[axis]};
+            if (bit == (RBN::SpeedX << axis))
+                return {u.speeds[axis]};
+        }
+        return {u.excessInput};
+    };
+    expectEachBitCarriesItsGroupAlone(of(server), of(client), RBN::kMaskBits, change, groupOf, 0.02f);
+}
+
 TEST_F(RotationalBundleReplication, LinearPredictionCrossesTheSeamTheShortWay) {
     auto* server = spawn<RotationalBundle>("turret");
     auto* client = spawn<RotationalBundle>("turret");

@@ -1,6 +1,7 @@
 // The simple object's networkable: which change marks which group, its ghost and full updates bit for bit,
 // every group's way to a client object (with and without physics, armour and local extras), and the
 // values a writer clamps and a reader refuses.
+#include "io/file/System.h"
 #include "tests/world/replication/ObjectReplicationTest.h"
 #include "world/object/ObjectTransform.h"
 #include "world/replication/SimpleObjectNetworkable.h"
@@ -171,7 +172,7 @@ TEST_F(SimpleObjectReplication, AFullUpdateSendsEveryGroupAgainstTheBaseline) {
 }
 
 // The values of one group in a snapshot.
-std::vector<float> groupOf(const Update& u, unsigned int bit) {
+std::vector<float> simpleGroupOf(const Update& u, unsigned int bit) {
     auto v = [](const Vec3& x) { return std::vector<float>{x.x, x.y, x.z}; };
     switch (bit) {
     case SON::Rotation:
@@ -197,12 +198,6 @@ std::vector<float> groupOf(const Update& u, unsigned int bit) {
     default:
         return {static_cast<float>(u.team)};
     }
-}
-
-void expectNear(const std::vector<float>& got, const std::vector<float>& wanted, float tolerance) {
-    ASSERT_EQ(got.size(), wanted.size());
-    for (std::size_t i = 0; i < got.size(); ++i)
-        EXPECT_NEAR(got[i], wanted[i], tolerance) << i;
 }
 
 TEST_F(SimpleObjectReplication, EveryGroupReachesTheClientAsItsPartsAllow) {
@@ -253,26 +248,15 @@ TEST_F(SimpleObjectReplication, EveryGroupReachesTheClientAsItsPartsAllow) {
             EXPECT_EQ(armourOf(client).getHitPoints(), variant.keepLocalExtras ? 100.0f : 10.0f);
         }
 
-        // Then each bit carries its group and only it, into a new snapshot.
-        for (int index = 0; index < SON::kMaskBits; ++index) {
-            const unsigned int bit = 1u << index;
-            SCOPED_TRACE(bit);
-            changeServer(static_cast<float>(index + 2));
-            snapshotMask(of(server));
-            const Update before = newestOf(client);
-            BitStream stream = written(of(server), bit);
-            const bool carried = parts || bit == SON::Rotation || bit == SON::Position || bit == SON::Team;
-            if (!carried)
-                EXPECT_EQ(stream.getBitSize(), 11u) << "only the mask";
-            ASSERT_TRUE(read(of(client), stream, 200.0f + index));
-            for (int other = 0; other < SON::kMaskBits; ++other) {
-                const unsigned int group = 1u << other;
-                if (group == bit && carried)
-                    expectNear(groupOf(newestOf(client), group), groupOf(newestOf(server), group), 2e-3f);
-                else
-                    EXPECT_EQ(groupOf(newestOf(client), group), groupOf(before, group)) << group;
-            }
-        }
+        // Then each bit carries its group and only it, into a new snapshot; without parts only the mask of
+        // their bits travels.
+        const auto bare = [&](unsigned int bit) {
+            return parts || bit == SON::Rotation || bit == SON::Position || bit == SON::Team;
+        };
+        expectEachBitCarriesItsGroupAlone(of(server), of(client), SON::kMaskBits, changeServer, simpleGroupOf, 2e-3f,
+            bare);
+        if (!parts)
+            EXPECT_EQ(written(of(server), SON::PositionalSpeed | SON::HitPoints).getBitSize(), 11u) << "only the mask";
         // Hit points and team take effect with every update; the rest waits for prediction.
         EXPECT_EQ(client->mSpawnTeam, 12 % 4);
         if (parts)
@@ -320,6 +304,19 @@ TEST_F(SimpleObjectReplication, HitPointsAreClampedToTheFieldAndRefusedAboveIt) 
     BitStream damaged = fromBits(refused[0]);
     EXPECT_FALSE(read(of(fresh), damaged, 5.0f));
     EXPECT_TRUE(of(fresh).waitsForFirstUpdate());
+}
+
+TEST_F(SimpleObjectReplication, TheExactReceiveTimeIsKeptOnlyWhileDiagnosticsAreCollected) {
+    ScopedSlot clock(
+        io::exactTime, +[] { return 12.5; });
+    SimpleObject* server = serverCrate();
+    SimpleObject* client = spawn("crate");
+    for (bool collected : {false, true}) {
+        netManager->setDumpNetworkDebugStats(collected);
+        BitStream stream = written(of(server), SON::Team);
+        ASSERT_TRUE(read(of(client), stream, 10.0f));
+        EXPECT_EQ(newestOf(client).exactTime, collected ? 12.5f : 0.0f);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // lists of Seeds.h.
 //   tarvos-fuzz-seeds <folder>    one sub-folder per target, one file per seed
 #include "fuzz/NetSeeds.h"
+#include "fuzz/ObjectNetworkables.h"
 #include "fuzz/Seeds.h"
 #include "fuzz/StreamOps.h"
 #include "io/api/ArchiveIds.h"
@@ -155,6 +156,8 @@ int main(int argc, char** argv) {
     writeSeeds(folder / "net_server", tarvos::fuzz::netServerSeeds());
     writeSeeds(folder / "net_client", tarvos::fuzz::netClientSeeds());
     writeSeeds(folder / "network_manager", tarvos::fuzz::networkManagerSeeds());
+    for (const char* kind : tarvos::fuzz::kObjectNetworkableKinds)
+        writeSeeds(folder / (std::string(kind) + "_networkable"), tarvos::fuzz::objectNetworkableSeeds(kind));
     writeSeeds(folder / "packed_archive", packedArchives());
     writeSeeds(folder / "zip_archive", zipArchives());
     writeSeeds(folder / "stream_reads", streamPrograms());

@@ -28,6 +28,9 @@ public:
     int getHeatBarType() const;
     bool isActive() const { return mActive; }
     bool isDisabled() const { return mDisabled; }
+    // A client's engine follows the server's.
+    void setActive(bool active) { mActive = active; }
+    void setDisabled(bool disabled) { mDisabled = disabled; }
 
     // Engine sounds play while the engine is stopped too.
     static inline bool m_alwaysPlaySound = false;

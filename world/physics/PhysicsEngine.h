@@ -39,6 +39,8 @@ public:
     float getRpm() const { return mRpm; }
     void setRpm(float rpm) { mRpm = rpm; }
     float getFeedback() const { return mFeedback; }
+    // A client's engine takes the server's.
+    void setFeedback(float feedback) { mFeedback = feedback; }
     float getLastFeedback() const { return mLastFeedback; }
     float getFeedbackCount() const { return mFeedbackCount; }
     // The engine's update moves the step's feedback to the last feedback and starts a new one.

@@ -20,6 +20,8 @@ public:
     // Where the spring object sits on its parent when the spring is relaxed.
     void setRelationToParentPosition(const Vec3& position) { mRestPosition = position; }
     const Vec3& getDisplacement() const { return mDisplacement; }
+    // A client's spring takes the server's.
+    void setDisplacement(const Vec3& displacement) { mDisplacement = displacement; }
     void updatePhysics(float timeStep) override;
 
     float mDamping;

@@ -47,11 +47,11 @@ void* NetworkableBase::allocRing() { return allocPoolBlock(mUpdateMemoryPool, kU
 
 void NetworkableBase::freeRing(void* ring) { freePoolBlock(mUpdateMemoryPool, ring); }
 
-int NetworkableBase::stepReceivedRing(io::BitStream& stream, bool& reset) {
+int NetworkableBase::stepReceivedRing(io::BitStream& stream, bool& reset, bool consultMode) {
     mBitMark = stream.getBitPosition();
     reset = reset || mFirstUpdate;
     mFirstUpdate = false;
-    if (reset || predictionMode() == io::PMUsePhysics)
+    if (reset || (consultMode && predictionMode() == io::PMUsePhysics))
         mSnapshotCount = 0;
     const int previous = mNewest;
     if (mSnapshotCount == 0) {
@@ -68,8 +68,8 @@ int NetworkableBase::stepReceivedRing(io::BitStream& stream, bool& reset) {
     return previous != mNewest ? previous : -1;
 }
 
-bool NetworkableBase::finishReceive(io::BitStream& stream, unsigned int& bitsRead, const char* message) {
-    if (stream.getError()) {
+bool NetworkableBase::finishReceive(io::BitStream& stream, unsigned int& bitsRead, const char* message, bool valid) {
+    if (stream.getError() || !valid) {
         debugError() << message;
         stream.resetError();
         return false;

@@ -69,12 +69,14 @@ protected:
     // Server, once per frame: the newest slot moves on; the count stays.
     void stepServerRing() { mNewest = (mNewest + 1) % kSnapshotRingSize; }
     // Client, before an update is read: marks the stream's position, decides whether the update is a reset
-    // (the first update, or asked for; reset says which afterwards), empties the ring for a reset or physics
-    // prediction and takes the next slot. The slot the new snapshot starts as a copy of, -1 for none.
-    int stepReceivedRing(io::BitStream& stream, bool& reset);
-    // Client, after the update was read: on a stream error logs the message, clears the error and answers
-    // false; otherwise adds the bits read to the counter.
-    bool finishReceive(io::BitStream& stream, unsigned int& bitsRead, const char* message = "error reading data");
+    // (the first update, or asked for; reset says which afterwards), empties the ring for a reset or (when
+    // the kind consults its mode) physics prediction and takes the next slot. The slot the new snapshot
+    // starts as a copy of, -1 for none.
+    int stepReceivedRing(io::BitStream& stream, bool& reset, bool consultMode = true);
+    // Client, after the update was read: on a stream error or a value the reader refused (valid false) logs
+    // the message, clears the error and answers false; otherwise adds the bits read to the counter.
+    bool finishReceive(io::BitStream& stream, unsigned int& bitsRead, const char* message = "error reading data",
+        bool valid = true);
     // Server, before and after an update is written: on a stream error clears it and answers false; otherwise
     // adds the bits written to the counter.
     void startWrite(io::BitStream& stream);
@@ -142,15 +144,47 @@ protected:
         stepServerRing();
         return mRing[mNewest];
     }
+    // The ring as it was before an update was read into it, to take a refused update back.
+    struct RingMark {
+        bool firstUpdate = true;
+        int count = 0;
+        int newest = 0;
+        int oldest = 0;
+        Update replaced{};
+    };
+
     // Client: the slot the update is read into, a copy of the previous snapshot unless the ring started
-    // again, stamped with the time.
-    Update& receiveSnapshot(io::BitStream& stream, float time, bool& reset) {
-        const int from = stepReceivedRing(stream, reset);
+    // again, stamped with the time. With a mark, what endReceive needs to take the update back.
+    Update& receiveSnapshot(io::BitStream& stream, float time, bool& reset, RingMark* mark = nullptr,
+        bool consultMode = true) {
+        if (mark) {
+            mark->firstUpdate = mFirstUpdate;
+            mark->count = mSnapshotCount;
+            mark->newest = mNewest;
+            mark->oldest = mOldest;
+        }
+        const int from = stepReceivedRing(stream, reset, consultMode);
         Update& next = mRing[mNewest];
+        if (mark)
+            mark->replaced = next;
         if (from >= 0 && from != mNewest)
             next = mRing[from];
         next.time = time;
         return next;
+    }
+    // Client, after the update was read: true when it stands. A stream error or a refused value logs the
+    // message and takes the update back whole: the ring (and whether the next update is the first) is as
+    // before, so nothing of a damaged update reaches the object, now or through prediction.
+    bool endReceive(io::BitStream& stream, bool valid, const RingMark& mark,
+        const char* message = "error reading data") {
+        if (finishReceive(stream, m_bitsReadThisFrame, message, valid))
+            return true;
+        mRing[mNewest] = mark.replaced;
+        mFirstUpdate = mark.firstUpdate;
+        mSnapshotCount = mark.count;
+        mNewest = mark.newest;
+        mOldest = mark.oldest;
+        return false;
     }
     // The snapshots around the display time: walking on from the oldest (at least two snapshots, the oldest
     // not later than the display time) for at most count - 1 steps, the first slot whose time is not before
@@ -167,6 +201,19 @@ protected:
             }
         }
         return false;
+    }
+    // The span linear interpolation uses: found as above and strictly between 0 and 500 ms long; u is where
+    // the display time lies in it (1 for a span of at most 1 ms).
+    static constexpr float kLongestInterpolatedSpan = 500.0f;
+    bool findLinearSpan(float display, int& from, int& to, float& u) const {
+        if (!findSpan(display, from, to))
+            return false;
+        const float start = snapshot(from).time;
+        const float span = snapshot(to).time - start;
+        if (!(span > 0.0f && span < kLongestInterpolatedSpan))
+            return false;
+        u = span <= 1.0f ? 1.0f : (display - start) / span;
+        return true;
     }
 
     Update* mRing = nullptr;

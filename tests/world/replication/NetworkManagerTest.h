@@ -64,13 +64,6 @@ protected:
             t = replicated(CID_SimpleObjectTemplate, "crate " + infoName, infoName);
         return makeSimpleObject(t);
     }
-    // The child of the template.
-    static IObject* member(ICompositeObject* parent, const std::string& templateName) {
-        for (ICompositeObject* c = parent->getChild(); c; c = c->getSibling())
-            if (c->getTemplate() && c->getTemplate()->getName() == templateName)
-                return c;
-        return nullptr;
-    }
     // The object's networkable, of the counting kind.
     static CountingNetworkable* counting(IObject* object) {
         return object ? static_cast<CountingNetworkable*>(object->mNetworkable.get()) : nullptr;

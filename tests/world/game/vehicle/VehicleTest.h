@@ -181,6 +181,13 @@ protected:
     PlayerControlObject* buildTank();
     // The position below the root made from the template.
     static PlayerControlObject* child(PlayerControlObject* root, const std::string& templateName);
+    // The child of the template.
+    static IObject* member(ICompositeObject* parent, const std::string& templateName) {
+        for (ICompositeObject* c = parent->getChild(); c; c = c->getSibling())
+            if (c->getTemplate() && c->getTemplate()->getName() == templateName)
+                return c;
+        return nullptr;
+    }
 
     SmartPtr<ObjTemplGWModule> gwModule{new ObjTemplGWModule()};
     SmartPtr<IClassServer> testKinds;

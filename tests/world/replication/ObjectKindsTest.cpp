@@ -1,0 +1,93 @@
+// Every kind of object gets its networkable kind through the class id it asks for, and a player-control
+// object's networkable is a unit of its own that carries nothing.
+#include "tests/world/replication/ObjectReplicationTest.h"
+#include "world/game/objective/TimerObjective.h"
+#include "world/replication/EngineNetworkable.h"
+#include "world/replication/NetworkableKinds.h"
+#include "world/replication/ObjectiveNetworkable.h"
+#include "world/replication/ProjectileNetworkable.h"
+#include "world/replication/ReplicationIds.h"
+#include "world/replication/RotationalBundleNetworkable.h"
+#include "world/replication/SimpleObjectNetworkable.h"
+#include "world/replication/SpringNetworkable.h"
+
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+
+namespace tarvos::test {
+namespace {
+
+const char* const kJeep = R"(ObjectTemplate.create SimpleObject crate
+ObjectTemplate.setNetworkableInfo linear
+ObjectTemplate.create RotationalBundle turret
+ObjectTemplate.setNetworkableInfo linear
+ObjectTemplate.create Spring wheel
+ObjectTemplate.setNetworkableInfo linear
+ObjectTemplate.create Engine motor
+ObjectTemplate.setNetworkableInfo linear
+ObjectTemplate.create Projectile shell
+ObjectTemplate.setNetworkableInfo linear
+ObjectTemplate.create TimerObjectiveTemplate clock
+ObjectTemplate.setNetworkableInfo linear
+ObjectTemplate.create PlayerControlObject gunner
+ObjectTemplate.setNetworkableInfo linear
+ObjectTemplate.create PlayerControlObject jeep
+ObjectTemplate.setNetworkableInfo linear
+ObjectTemplate.addTemplate turret
+ObjectTemplate.addTemplate wheel
+ObjectTemplate.addTemplate motor
+ObjectTemplate.addTemplate gunner
+)";
+
+TEST_F(ObjectReplicationTest, EveryObjectGetsItsKindByTheClassIdItAsksFor) {
+    std::vector<ClassRegInfo> classes;
+    addObjectNetworkableKinds(classes);
+    const std::pair<unsigned int, const char*> named[] = {{CID_SimpleObjectNetworkable, "SimpleObject"},
+        {CID_RotationalBundleNetworkable, "RotationalBundle"}, {CID_SpringNetworkable, "Spring"},
+        {CID_PlayerControlObjectNetworkable, "PlayerControlObject"}, {CID_ProjectileNetworkable, "Projectile"},
+        {CID_EngineNetworkable, "Engine"}, {CID_ObjectiveNetworkable, "Objective"}};
+    ASSERT_EQ(classes.size(), std::size(named));
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        EXPECT_EQ(classes[i].classId, named[i].first);
+        EXPECT_EQ(classes[i].name, std::string("quor.tal2.world.Networkable.") + named[i].second);
+    }
+
+    defineTemplates(kJeep);
+    capture.clear();
+    PlayerControlObject* jeep = spawn<PlayerControlObject>("jeep");
+    const std::pair<IObject*, const std::type_info*> objects[] = {
+        {spawn<IObject>("crate"), &typeid(SimpleObjectNetworkable)},
+        {jeep, &typeid(SimpleObjectNetworkable)},  // a vehicle's root is a simple object's
+        {member(jeep, "turret"), &typeid(RotationalBundleNetworkable)},
+        {member(jeep, "wheel"), &typeid(SpringNetworkable)},
+        {member(jeep, "motor"), &typeid(EngineNetworkable)},
+        {member(jeep, "gunner"), &typeid(PlayerControlObjectNetworkable)},
+        {spawn<IObject>("shell"), &typeid(ProjectileNetworkable)},
+        {spawn<IObject>("clock"), &typeid(ObjectiveNetworkable)},
+    };
+    for (const auto& [object, kind] : objects) {
+        ASSERT_NE(object, nullptr);
+        SCOPED_TRACE(object->getTemplate()->getName());
+        ASSERT_NE(object->mNetworkable, nullptr);
+        EXPECT_EQ(typeid(*object->mNetworkable), *kind);
+        EXPECT_EQ(object->mNetworkable->mInfo, infos.getInfo("linear"));
+        EXPECT_EQ(object->mNetworkable->getNetworkableObject()->getObject(), object);
+    }
+    EXPECT_TRUE(capture.errors().empty()) << capture.errors().front();
+
+    // The position replicates nothing but is a unit of its own with an id.
+    INetworkable& gunner = *member(jeep, "gunner")->mNetworkable;
+    BitStream stream(16);
+    EXPECT_TRUE(gunner.getNetUpdate(stream, nullptr, 0xFFFFFFFF, 3, true));
+    EXPECT_EQ(stream.getBitSize(), 0u);
+    stream.setMode(io::BS_READ);
+    EXPECT_TRUE(gunner.setNetUpdate(stream, 10.0f, true, nullptr, true));
+    EXPECT_EQ(gunner.getMinimumBitSize(), 0);
+    ASSERT_NE(netManager->addObject(jeep), 0);
+    EXPECT_NE(gunner.mNetworkId, 0);
+    EXPECT_NE(netManager->getDescriptor(gunner.mNetworkId), nullptr);
+}
+
+}  // namespace
+}  // namespace tarvos::test

@@ -1,0 +1,222 @@
+#include "world/replication/ProjectileNetworkable.h"
+
+#include "game/api/IGame.h"
+#include "io/net/BitStream.h"
+#include "world/api/IObject.h"
+#include "world/game/projectile/Projectile.h"
+#include "world/game/projectile/ProjectileTemplate.h"
+#include "world/replication/PredictionSupport.h"
+#include "world/replication/ReplicatedValues.h"
+
+#include <cstring>
+
+namespace quor::tal2::world {
+
+namespace {
+
+constexpr float kProjectilePositionScale = 0.01f;
+constexpr int kProjectileQuaternionBits = 12;
+
+void stopPhysics(IObject* object) {
+    IPhysicsNode* node = object->getPhysicsNode();
+    if (!node)
+        return;
+    const Vec3 zero(0, 0, 0);
+    node->setPositionalSpeed(zero);
+    node->setPositionalAcceleration(zero);
+    node->setRotationalSpeed(zero);
+    node->setRotationalAcceleration(zero);
+    node->setRotationalFriction(zero);
+    node->setPositionalFriction(zero);
+}
+
+}  // namespace
+
+bool ProjectileNetworkable::init(IObject* object) {
+    if (!NetworkableKind::init(object))
+        return false;
+    mProjectile = dynamic_cast<Projectile*>(object);
+    mSendFilter = placesScoutCamera() ? 0xFFFFFFFFu : kOrdinaryFilter;
+    ProjectileUpdate& first = slot(0);
+    if (object)
+        takeState(first);
+    first.startPosition = first.position;
+    first.activationCount = 0;
+    first.firingPlayer = -1;
+    first.team = 0;
+    return true;
+}
+
+bool ProjectileNetworkable::placesScoutCamera() const {
+    const ProjectileTemplate* t = mProjectile ? mProjectile->getProjectileTemplate() : nullptr;
+    return t && t->projectileSettings().damageType == kScoutCameraDamageType;
+}
+
+void ProjectileNetworkable::takeState(ProjectileUpdate& update) const {
+    readPose(mObject, update.position, update.rotation);
+    if (!mProjectile)
+        return;
+    update.inactive = !mProjectile->mIsActive;
+    update.detonated = mProjectile->mIsDetonated;
+    update.startPosition = mProjectile->mFirePosition;
+    update.activationCount = static_cast<unsigned char>(mProjectile->mActivationCount % 16);
+    update.firingPlayer = mProjectile->mOwnerPlayerId;
+    update.team = static_cast<unsigned char>(mProjectile->mOwnerTeam);
+}
+
+void ProjectileNetworkable::updateStateMask(unsigned int* masks) {
+    if (!mObject)
+        return;
+    const ProjectileUpdate& previous = snapshot(mNewest);
+    ProjectileUpdate& now = takeSnapshot();
+    now = previous;
+    takeState(now);
+    unsigned int changed = 0;
+    if (std::memcmp(&now.rotation, &previous.rotation, sizeof(Quat)) != 0)
+        changed |= Rotation;
+    if (differs(now.position, previous.position))
+        changed |= Position;
+    if (now.inactive != previous.inactive)
+        changed |= Inactive;
+    if (now.detonated != previous.detonated)
+        changed |= Detonated;
+    if (differs(now.startPosition, previous.startPosition))
+        changed |= StartPosition;
+    if (now.activationCount != previous.activationCount)
+        changed |= ActivationCount;
+    if (now.firingPlayer != previous.firingPlayer)
+        changed |= FiringPlayer;
+    if (now.team != previous.team)
+        changed |= Team;
+    *masks |= changed;
+}
+
+bool ProjectileNetworkable::getNetUpdate(io::BitStream& stream, BaseLineData*, unsigned int mask, int, bool) {
+    startWrite(stream);
+    const ProjectileUpdate& now = newest();
+    const unsigned int sent = mask & mSendFilter;
+    stream.writeUnsigned(sent, kMaskBits);
+    if (sent & Position)
+        stream.writeCompressedVector(now.position, kProjectilePositionScale);
+    if (sent & Rotation)
+        stream.writeUnitQuaternion(now.rotation, kProjectileQuaternionBits);
+    if (sent & Inactive)
+        stream.writeBool(now.inactive);
+    if (sent & Detonated)
+        stream.writeBool(now.detonated);
+    if (sent & StartPosition)
+        stream.writeCompressedVector(now.startPosition, kProjectilePositionScale);
+    if (sent & ActivationCount)
+        stream.writeUnsigned(now.activationCount, 4);
+    if (sent & FiringPlayer)
+        stream.writeUnsigned(static_cast<unsigned int>(now.firingPlayer), 8);
+    if (sent & Team)
+        stream.writeUnsigned(now.team, 2);
+    return finishWrite(stream, m_bitsWrittenThisFrame);
+}
+
+bool ProjectileNetworkable::setNetUpdate(io::BitStream& stream, float time, bool reset, BaseLineData*, bool) {
+    RingMark mark;
+    ProjectileUpdate& next = receiveSnapshot(stream, time, reset, &mark);
+    bool valid = true;
+    const unsigned int mask = stream.readUnsigned(kMaskBits);
+    if (mask & Position)
+        next.position = checked(stream.readCompressedVector(kProjectilePositionScale), valid);
+    if (mask & Rotation)
+        next.rotation = stream.readUnitQuaternion(kProjectileQuaternionBits);
+    if (mask & Inactive)
+        next.inactive = stream.readBool();
+    if (mask & Detonated)
+        next.detonated = stream.readBool();
+    if (mask & StartPosition)
+        next.startPosition = checked(stream.readCompressedVector(kProjectilePositionScale), valid);
+    if (mask & ActivationCount)
+        next.activationCount = static_cast<unsigned char>(stream.readUnsigned(4));
+    if (mask & FiringPlayer)
+        next.firingPlayer = static_cast<int>(stream.readUnsigned(8));
+    if (mask & Team)
+        next.team = static_cast<unsigned char>(stream.readUnsigned(2));
+    if (!endReceive(stream, valid, mark, "error READING data"))
+        return false;
+    driveProjectile(next, snapshot(mNewest - 1), mask, reset || predictionMode() == io::PMUsePhysics);
+    return true;
+}
+
+void ProjectileNetworkable::driveProjectile(const ProjectileUpdate& update, const ProjectileUpdate& previous,
+    unsigned int mask, bool reset) {
+    if (!mProjectile)
+        return;
+    bool activated = false;
+    auto start = [&] {
+        if (!mProjectile->mIsActive) {
+            mProjectile->activate();
+            activated = mProjectile->mIsActive;
+        }
+    };
+    if (reset) {
+        applyPose(mObject, update.position, update.rotation);
+        stopPhysics(mObject);
+        if (update.inactive)
+            mProjectile->resetProjectile();
+        else
+            start();
+    } else {
+        // Fired again from the pool since the last update: a new flight even if the copy still flies.
+        if (update.activationCount != previous.activationCount)
+            mProjectile->resetProjectile();
+        if (!update.inactive)
+            start();
+    }
+    mProjectile->mFirePosition = update.startPosition;
+    if ((mask & Detonated) && update.detonated) {
+        applyPose(mObject, update.position, update.rotation);
+        mProjectile->detonate();
+    }
+    mProjectile->mOwnerPlayerId = update.firingPlayer;
+    mProjectile->mOwnerTeam = update.team;
+    if (activated && placesScoutCamera() && gw::game)
+        gw::game->placeScoutCamera(mObject);
+}
+
+void ProjectileNetworkable::predict(float now) {
+    if (mFirstUpdate || !mProjectile || !mProjectile->mIsActive)
+        return;
+    const io::PredictionMode mode = predictionMode();
+    ProjectileUpdate& last = slot(mNewest);
+    if (mode == io::PMNone) {
+        applyPose(mObject, last.position, last.rotation);
+        stopPhysics(mObject);
+        return;
+    }
+    if (mode != io::PMLinear)
+        return;
+    const PredictionSettings settings = predictionSettings();
+    const float display = now - settings.interpolationTime;
+    float delta = 0.0f;
+    IPhysicsNode* node = mObject->getPhysicsNode();
+    if (node && node->getIsMobile()) {
+        const ProjectileUpdate& before = snapshot(mNewest - 1);
+        if (mSnapshotCount > 1)
+            delta = last.time - before.time;
+        last.velocity = delta > 0.0f ? (last.position - before.position) * (1.0f / (delta / 1000.0f)) : Vec3(0, 0, 0);
+        stopPhysics(mObject);
+        node->setPositionalSpeed(last.velocity);
+    }
+    if (display > last.time) {
+        const float ahead = display - last.time;
+        if (ahead <= settings.extrapolationTime) {
+            applyPose(mObject, last.position + last.velocity * (ahead / 1000.0f), last.rotation);
+            return;
+        }
+    } else if (delta < kLongestInterpolatedSpan) {
+        int from = 0, to = 0;
+        float u = 0.0f;
+        if (findLinearSpan(display, from, to, u)) {
+            applyBetween(mObject, snapshot(from), snapshot(to), u);
+            return;
+        }
+    }
+    applyPose(mObject, last.position, last.rotation);
+}
+
+}  // namespace quor::tal2::world

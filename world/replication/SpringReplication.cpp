@@ -1,0 +1,78 @@
+#include "world/replication/SpringNetworkable.h"
+
+#include "io/net/BitStream.h"
+#include "world/api/IObject.h"
+#include "world/object/ObjectTransform.h"
+#include "world/physics/PhysicsSpring.h"
+#include "world/replication/ReplicatedValues.h"
+
+namespace quor::tal2::world {
+
+namespace {
+
+constexpr float kSpringScale = 0.002f;
+
+}  // namespace
+
+bool SpringNetworkable::init(IObject* object) {
+    if (!NetworkableKind::init(object))
+        return false;
+    unsigned int scratch = 0;
+    updateStateMask(&scratch);
+    return true;
+}
+
+PhysicsSpring* SpringNetworkable::springNode() const {
+    return mObject ? dynamic_cast<PhysicsSpring*>(mObject->getPhysicsNode()) : nullptr;
+}
+
+void SpringNetworkable::updateStateMask(unsigned int* masks) {
+    const SpringUpdate& previous = snapshot(mNewest);
+    SpringUpdate& now = takeSnapshot();
+    now = previous;
+    if (!mObject || !mObject->getPhysicsNode())
+        return;
+    now.position = getTransformation(mObject).at(3);
+    if (differs(now.position, previous.position))
+        *masks |= Position;
+    if (PhysicsSpring* node = springNode()) {
+        now.displacement = node->getDisplacement();
+        now.springScalar = node->getEngineFeedback();
+    }
+}
+
+bool SpringNetworkable::getNetUpdate(io::BitStream& stream, BaseLineData*, unsigned int mask, int, bool) {
+    startWrite(stream);
+    const SpringUpdate& now = newest();
+    stream.writeBool((mask & Position) != 0);
+    if (mask & Position) {
+        stream.writeHighCompressedVector(now.position, kNoReference, kSpringScale);
+        stream.writeHighCompressedVector(now.displacement, kNoReference, kSpringScale);
+    }
+    return finishWrite(stream, m_bitsWrittenThisFrame);
+}
+
+bool SpringNetworkable::setNetUpdate(io::BitStream& stream, float time, bool reset, BaseLineData*, bool) {
+    RingMark mark;
+    SpringUpdate& next = receiveSnapshot(stream, time, reset, &mark);
+    bool valid = true;
+    const bool moved = stream.readBool();
+    if (moved) {
+        next.position = checked(stream.readHighCompressedVector(kNoReference, kSpringScale), valid);
+        next.displacement = checked(stream.readHighCompressedVector(kNoReference, kSpringScale), valid);
+    }
+    if (!endReceive(stream, valid, mark))
+        return false;
+    if (!moved || !globalUseSpringFix || !mObject || !mObject->getPhysicsNode())
+        return true;
+    if (reset || predictionMode() == io::PMUsePhysics) {
+        mObject->setRelativePosition(next.position);
+        if (PhysicsSpring* node = springNode()) {
+            node->setDisplacement(next.displacement);
+            node->setEngineFeedback(next.springScalar);
+        }
+    }
+    return true;
+}
+
+}  // namespace quor::tal2::world

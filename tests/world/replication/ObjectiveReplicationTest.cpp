@@ -50,6 +50,26 @@ TEST_F(ObjectiveReplication, BothGroupsTake103BitsAndTheCompletionAlone7) {
     EXPECT_EQ(bitsOf(written(of(objective), ON::Completion)), Bits().u(2, 2).u(23, 5).text());
 }
 
+TEST_F(ObjectiveReplication, EachBitCarriesItsGroupAloneAndIsAppliedAtOnce) {
+    TimerObjective* server = clock();
+    auto* client = spawn<TimerObjective>("clock");
+    const auto change = [&](float k) {
+        server->setAbsolutePosition(Pos3(k, 0.5f, -k));
+        server->evaluate(10.0f);
+    };
+    const auto groupOf = [](const ObjectiveUpdate& u, unsigned int bit) -> std::vector<float> {
+        if (bit == ON::Position)
+            return {u.position.x, u.position.y, u.position.z};
+        return {u.completion};
+    };
+    // The completion travels in 5 bits: within one step of 2/31.
+    expectEachBitCarriesItsGroupAlone(of(server), of(client), ON::kMaskBits, change, groupOf, 2.0f / 31.0f);
+    const ObjectiveUpdate& newest = of(client).snapshot(of(client).getNewestIndex());
+    EXPECT_EQ(client->getAbsolutePosition(), Pos3(newest.position.x, newest.position.y, newest.position.z));
+    EXPECT_EQ(client->getStoredCompletion(), newest.completion);
+    EXPECT_GT(newest.completion, 0.0f);
+}
+
 TEST_F(ObjectiveReplication, EveryUpdateIsAppliedAtOnceInEveryMode) {
     for (const char* mode : {"linear", "physics"}) {
         SCOPED_TRACE(mode);

@@ -45,9 +45,9 @@ TEST_F(ObjectiveReplication, BothGroupsTake103BitsAndTheCompletionAlone7) {
     objective->evaluate(50.0f);
     snapshotMask(of(objective));
     EXPECT_EQ(of(objective).getMinimumBitSize(), 7);
-    // 0.5 in 5 bits with range 1: 0.75 x 31, truncated.
-    EXPECT_EQ(bitsOf(written(of(objective), 0xFFFFFFFF)), Bits().u(3, 2).full(4, 5, 6).u(23, 5).text());
-    EXPECT_EQ(bitsOf(written(of(objective), ON::Completion)), Bits().u(2, 2).u(23, 5).text());
+    EXPECT_EQ(bitsOf(written(of(objective), 0xFFFFFFFF)), golden::halfCompleteObjective(true));
+    EXPECT_EQ(golden::halfCompleteObjective(true).size(), 103u);
+    EXPECT_EQ(bitsOf(written(of(objective), ON::Completion)), golden::halfCompleteObjective(false));
 }
 
 TEST_F(ObjectiveReplication, EachBitCarriesItsGroupAloneAndIsAppliedAtOnce) {

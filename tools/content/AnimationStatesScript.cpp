@@ -1,8 +1,8 @@
-#include "tests/support/AnimationStatesScript.h"
+#include "tools/content/AnimationStatesScript.h"
 
 #include "core/ScriptArg.h"
 
-namespace tarvos::test {
+namespace quor::tal2::tool {
 
 namespace {
 
@@ -93,4 +93,4 @@ std::string animationStatesScript(const std::vector<ScriptState>& states) {
     return line.text;
 }
 
-}  // namespace tarvos::test
+}  // namespace quor::tal2::tool

@@ -45,7 +45,7 @@ void writeShake(Lines& line, int phase, const ScriptShake& s) {
 
 std::string animationStatesScript(const std::vector<ScriptState>& states) {
     Lines line;
-    line.text = "rem The animation state machine, written by the tests' generator.\n";
+    line.text = "rem The animation state machine, written by the content tools' state-script writer.\n";
     line("init");
     for (const ScriptState& s : states) {
         line("createState", {scriptWord(s.name)});

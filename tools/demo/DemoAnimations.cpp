@@ -84,16 +84,21 @@ std::vector<ScriptState> soldierStates() {
     const char* die = kClips[3].file;
     const char* sit = kClips[4].file;
     std::vector<ScriptState> states{
-        state("Lb_Stand", stand, true), state("Ub_StandAim", stand, true),
-        state("Lb_Crouch", crouch, true, kCrouching), state("Ub_Crouch", crouch, true),
-        state("Lb_Lie", lie, true, kLying), state("Ub_Lie", lie, true),
-        state("Lb_SitInVehicle", sit, true), state("Ub_SitInVehicle", sit, true),
+        state("Lb_Stand", stand, true),
+        state("Ub_StandAim", stand, true),
+        state("Lb_Crouch", crouch, true, kCrouching),
+        state("Ub_Crouch", crouch, true),
+        state("Lb_Lie", lie, true, kLying),
+        state("Ub_Lie", lie, true),
+        state("Lb_SitInVehicle", sit, true),
+        state("Ub_SitInVehicle", sit, true),
         state("Lb_StandInVehicle", stand, true),
     };
     for (const char* pose : {"Stand", "Crouch"}) {
         for (const char* side : {"Chest", "Back"}) {
             for (const char* body : {"Lb", "Ub"}) {
-                states.push_back(state(std::string(body) + "_Hit" + side + pose, pose[0] == 'S' ? stand : crouch, false));
+                states.push_back(
+                    state(std::string(body) + "_Hit" + side + pose, pose[0] == 'S' ? stand : crouch, false));
                 states.push_back(state(std::string(body) + "_Die" + side + pose, die, false));
             }
         }

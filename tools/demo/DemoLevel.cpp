@@ -22,28 +22,28 @@ int feature(int x, int z, int centreX, int centreZ, int radius, int steps) {
     return d2 < radius * radius ? (radius * radius - d2) * steps : 0;
 }
 
-int height(int x, int z) {
-    return kPlateau - feature(x, z, 50, 200, 30, 6) + feature(x, z, 200, 50, 40, 3);
-}
+int height(int x, int z) { return kPlateau - feature(x, z, 50, 200, 30, 6) + feature(x, z, 200, 50, 40, 3); }
 
 // The level's texts: its name and description and its control points' names.
 std::string levelLexicon() {
-    return LexiconWriter({
+    std::vector<LexiconWriter::Row> rows{
         LexiconWriter::row({"Key", "English"}),
         LexiconWriter::row({"LEVEL_DEMO_NAME", "Demo"}),
         LexiconWriter::row({"LEVEL_DEMO_DESCRIPTION", "Two bases and a crossing: hold the centre."}),
         LexiconWriter::row({"CP_DEMO_TEAM1_BASE", "First base"}),
         LexiconWriter::row({"CP_DEMO_TEAM2_BASE", "Second base"}),
         LexiconWriter::row({"CP_DEMO_CENTRE", "Crossing"}),
-    }).bytes();
+    };
+    return LexiconWriter(std::move(rows)).bytes();
 }
 
 // The mod's texts, loaded with its mod path: the kits' names.
 std::string modLexicon() {
-    return LexiconWriter({
+    std::vector<LexiconWriter::Row> rows{
         LexiconWriter::row({"Key", "English"}),
         LexiconWriter::row({"DEMO_KIT_RIFLEMAN", "Rifleman"}),
-    }).bytes();
+    };
+    return LexiconWriter(std::move(rows)).bytes();
 }
 
 }  // namespace

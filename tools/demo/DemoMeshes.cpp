@@ -109,8 +109,8 @@ bool DemoParts::addMeshes() {
         const Vec3 bone = upper ? Vec3(0, 1.2f, 0) : Vec3(0, 0.9f, 0);
         skin.push_back({corner, {{static_cast<unsigned short>(upper ? 1 : 0), 1.0f, corner - bone}}});
     }
-    return added && add(kObjectsArchive, "objects/soldiers/demo_soldier.skn",
-                        skinBytes(skin, {"Bip01", "Bip01 Spine"}));
+    return added &&
+           add(kObjectsArchive, "objects/soldiers/demo_soldier.skn", skinBytes(skin, {"Bip01", "Bip01 Spine"}));
 }
 
 }  // namespace quor::tal2::tool

@@ -18,8 +18,9 @@ void printRecord(DebugType type, const std::string&, const std::string&, int, co
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fputs("usage: demo-root <sources> <folder>\n"
-                   "Writes the demo game root made from the sources (content/demo) into the folder.\n",
+        std::fputs(
+            "usage: demo-root <sources> <folder>\n"
+            "Writes the demo game root made from the sources (content/demo) into the folder.\n",
             stderr);
         return 2;
     }

@@ -92,6 +92,7 @@ TEST_F(DemoLevelTest, TheLevelLoadsWithItsTerrainObjectsAndTemplates) {
         ASSERT_NE(spawnGroup, nullptr) << group;
         EXPECT_EQ(spawnGroup->spawnPoints.size(), 4u) << group;
         EXPECT_EQ(spawnGroup->team, group);
+        EXPECT_NE(spawnGroup->getSpawnPoint(false), nullptr) << group << " has no usable point";
     }
     EXPECT_EQ(spawns.getSpawnGroup(3), nullptr);
     // The first base's control point finds its spawner by the id the level gives it.
@@ -122,9 +123,11 @@ TEST_F(DemoLevelTest, TheLevelLoadsWithItsTerrainObjectsAndTemplates) {
     }
     EXPECT_EQ(capture.errors(), std::vector<std::string>{});
     // The soldier's skeleton and the skin of his body.
-    auto* soldier = static_cast<world::GWSoldierTemplate*>(world::objectTemplateManager->getTemplate("demo_soldier_team1"));
+    auto* soldier =
+        static_cast<world::GWSoldierTemplate*>(world::objectTemplateManager->getTemplate("demo_soldier_team1"));
     EXPECT_NE(soldier->getSkeleton(), nullptr);
-    auto* body = dynamic_cast<geom::AnimatedMeshTemplateImpl*>(geom::geometryTemplateManager->getTemplate("demo_soldier"));
+    auto* body =
+        dynamic_cast<geom::AnimatedMeshTemplateImpl*>(geom::geometryTemplateManager->getTemplate("demo_soldier"));
     ASSERT_NE(body, nullptr);
     EXPECT_NE(body->getSkinData(), nullptr);
 }

@@ -71,13 +71,18 @@ protected:
         return mounted;
     }
 
-    // Runs the script with the main console; the lines it refused, in order.
+    // Runs the script with the main console; the lines it refused, in order (a script that cannot be read is
+    // one refusal without a line).
     std::vector<RefusedLine> run(const std::string& script) {
         engine.printed().clear();
         std::string result;
         const std::string none;
-        quor::tal2::io::mainConsole->run(script, none, none, none, none, none, none, none, none, result);
-        return refusedLines();
+        const bool ran =
+            quor::tal2::io::mainConsole->run(script, none, none, none, none, none, none, none, none, result);
+        std::vector<RefusedLine> refused = refusedLines();
+        if (!ran)
+            refused.insert(refused.begin(), {script, std::string(), "not run: " + result});
+        return refused;
     }
     // The refusals among what the console printed: "Error <script> (<n>): <line>", then "Error <script>: <reason>".
     std::vector<RefusedLine> refusedLines() {

@@ -107,7 +107,8 @@ std::vector<std::string> rootScripts(const std::filesystem::path& root) {
             scripts.push_back(path);
         if (entry.path().extension() != ".tpa")
             continue;
-        quor::tal2::SmartPtr<quor::tal2::io::FlatArchive> archive = quor::tal2::io::inspectArchive(entry.path().string());
+        quor::tal2::SmartPtr<quor::tal2::io::FlatArchive> archive =
+            quor::tal2::io::inspectArchive(entry.path().string());
         EXPECT_TRUE(archive) << path;
         if (!archive)
             continue;
@@ -123,10 +124,19 @@ std::vector<std::string> rootScripts(const std::filesystem::path& root) {
 
 std::string commandOf(const std::string& line) { return line.substr(0, line.find(' ')); }
 
-class DemoScriptsTest : public DemoRootFixture {};
+// The application object, which the game module's commands act on, past the check of the mod's library
+// file that start-up makes before it mounts the mod's archives (the game's accepted archive ids with it).
+class DemoScriptsTest : public DemoRootFixture {
+protected:
+    DemoScriptsTest() {
+        EXPECT_TRUE(application.initModDll());
+        EXPECT_TRUE(mountMod("mods/TARVOS/"));
+    }
+
+    quor::gw::Setup application;
+};
 
 TEST_F(DemoScriptsTest, EveryScriptRunsAndOnlyTheLinesOfLaterCommandsAreRefused) {
-    ASSERT_TRUE(mountMod("mods/TARVOS/"));
     DebugCapture capture;
     std::set<std::string> waitedFor;
     const std::vector<std::string> scripts = rootScripts(mRoot.path());
@@ -153,7 +163,6 @@ TEST_F(DemoScriptsTest, TheMapListAndTheServerSettingsLoadThroughTheGameModulesC
     if (!quor::tal2::mainConsoleObjects.getConsoleObject("game", "setCurrentLevel"))
         GTEST_SKIP() << "game.setCurrentLevel is not registered yet: the map list and the server settings load "
                         "once the game module's console commands exist";
-    quor::gw::Setup application;
     EXPECT_TRUE(run("mods/TARVOS/Settings/maplist.con").empty());
     EXPECT_EQ(application.getCurrentLevel(), "demo");
     ASSERT_EQ(application.getMapList().size(), 1u);

@@ -12,6 +12,8 @@
 namespace tarvos::ded {
 
 int ServerShell::messageBox(const std::string& text, const std::string& caption, unsigned int style) {
+    // The box's text goes to standard error, over the status screen: the screen is drawn anew afterwards.
+    PSL::SuspendCharacterWindow();
     return MessageBoxA(nullptr, text.c_str(), caption.c_str(), style);
 }
 

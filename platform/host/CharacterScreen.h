@@ -42,5 +42,8 @@ std::unique_ptr<CharacterScreen> openTerminalScreen(int rows, int columns);
 // Gives the terminal back to the shell at once, should a screen still hold it (before the process is
 // replaced, or ends without unwinding); a screen that lives on draws nothing more.
 void restoreTerminal();
+// Lends the terminal to text written past the screen (a message on standard error) until the screen's next
+// flush, which draws the whole screen anew.
+void suspendTerminal();
 
 }  // namespace tarvos::host

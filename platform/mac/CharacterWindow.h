@@ -17,5 +17,7 @@ inline std::unique_ptr<CharacterScreen> OpenCharacterWindow(int rows, int column
 }
 // The terminal as it was before the window, at once (before the program replaces itself).
 inline void RestoreTerminal() { tarvos::host::restoreTerminal(); }
+// The terminal for a message on standard error; the window's next refresh draws it anew.
+inline void SuspendCharacterWindow() { tarvos::host::suspendTerminal(); }
 
 }  // namespace PSL

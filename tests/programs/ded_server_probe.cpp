@@ -4,8 +4,9 @@
 // the game and its closing) goes to the report file TARVOS_PROBE_REPORT names. TARVOS_PROBE_END_TICKS ends
 // the first run's game after that many ticks, which relaunches the server. Two console commands stand in
 // for the game's until they exist: "Probe.say <text>" (the server's sayAll) and
-// "Probe.serverEventLogging <0|1>".
+// "Probe.serverEventLogging <0|1>"; "Probe.alert <text>" shows a message box.
 #include "core/ConsoleBinding.h"
+#include "game/api/IShell.h"
 #include "game/app/Setup.h"
 #include "server/TARVOSDed.h"
 #include "tests/fakes/FakeGameServer.h"
@@ -39,6 +40,11 @@ const ConsoleTable& probeCommands() {
             [](const std::string& text) {
                 if (quor::gw::Setup* app = application())
                     app->sayAll(text);
+            }),
+        method("alert",
+            [](const std::string& text) {
+                if (quor::gw::shell)
+                    quor::gw::shell->messageBox(text, "Probe", 0);
             }),
         method("serverEventLogging",
             [](bool on) {

@@ -61,8 +61,9 @@ std::vector<std::string> lines(const std::string& text) {
 
 // The screen's rows, for a failure's message.
 std::string dump(const std::string& output) {
+    const TerminalModel screen(output);
     std::string all;
-    for (const std::string& row : TerminalModel(output).rows())
+    for (const std::string& row : screen.rows())
         all += "|" + row + "|\n";
     return all;
 }
@@ -180,6 +181,18 @@ TEST_F(ServerProgram, InATerminalItShowsTheStatusScreenRunsATypedLineAndQuitsRes
         }
         return false;
     })) << "and the console shows it\n" << dump(child.output());
+
+    // A message box writes past the screen (standard error, on the terminal); the screen is drawn anew.
+    child.type("Probe.alert Boxed\r");
+    EXPECT_TRUE(child.readUntilText("Probe: Boxed"));
+    EXPECT_TRUE(child.readUntil([](const std::string& out) {
+        const TerminalModel now(out);
+        bool box = false;
+        for (int row = 0; row < TerminalModel::kRows; ++row)
+            box = box || now.rows()[static_cast<std::size_t>(row)].find("Probe: Boxed") != std::string::npos;
+        return !box && now.text(0) == "Tarvos tarvos-ded v1.61" && now.text(3, 41) == "Map: demo" &&
+               now.text(22) == "> Probe.alert Boxed";
+    })) << dump(child.output());
 
     child.type("quit\r");
     EXPECT_EQ(child.wait(), 0);

@@ -80,8 +80,13 @@ public:
         move(row, column);
     }
     void flush() override {
-        if (!mEnded)
-            refresh();
+        if (mEnded)
+            return;
+        if (mSuspended) {
+            mSuspended = false;
+            clearok(curscr, TRUE);
+        }
+        refresh();
     }
     int readKey() override {
         if (mEnded)
@@ -101,6 +106,12 @@ public:
         mEnded = true;
         endwin();
     }
+    void suspend() {
+        if (mEnded || mSuspended)
+            return;
+        mSuspended = true;
+        endwin();
+    }
 
 private:
     SCREEN* mScreen;
@@ -108,6 +119,7 @@ private:
     int mColumns;
     bool mSolid = false;
     bool mEnded = false;
+    bool mSuspended = false;
 };
 
 }  // namespace
@@ -139,6 +151,11 @@ std::unique_ptr<CharacterScreen> openTerminalScreen(int rows, int columns) {
 void restoreTerminal() {
     if (gLive)
         gLive->end();
+}
+
+void suspendTerminal() {
+    if (gLive)
+        gLive->suspend();
 }
 
 }  // namespace tarvos::host

@@ -4,6 +4,8 @@
 // fatal alert and the end of the process (each giving the terminal back first).
 #include "game/api/IShell.h"
 
+#include <cstddef>
+
 namespace quor::gw {
 class Setup;
 }

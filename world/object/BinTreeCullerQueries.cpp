@@ -8,6 +8,7 @@
 #include "world/object/ObjectPredicator.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace quor::tal2::world {
 
@@ -17,6 +18,17 @@ namespace {
 constexpr std::uint32_t kInsideBit = 0x40000000u;
 
 bool isLeafRef(std::uint32_t ref) { return ref & BinTreeCuller::kLeafBit; }
+
+// The two children of a node side by side: each test runs on both at once, lane for lane the same
+// arithmetic as on one sphere. A lane of a mask is all ones where the child is met.
+typedef float Pair __attribute__((vector_size(8)));
+typedef std::int32_t PairMask __attribute__((vector_size(8)));
+
+Pair pairOf(const float (&values)[2]) {
+    Pair pair;
+    std::memcpy(&pair, values, sizeof pair);
+    return pair;
+}
 
 // The walk from the root (met already): reached (leaf index) for each leaf met, in walk order. Whether a
 // child is met is as good as random, so it is pushed without a jump: written always, kept when met.
@@ -32,12 +44,11 @@ void walk(const std::vector<BinTreeCuller::FlatNode>& inner, std::uint32_t* pend
             continue;
         }
         const BinTreeCuller::FlatNode& node = inner[ref];
-        const bool left = meets(node.mChild[0]);
-        const bool right = meets(node.mChild[1]);
+        const PairMask met = meets(node);
         pending[top] = node.mChildRef[1];
-        top += right;
+        top += std::size_t(met[1] & 1);
         pending[top] = node.mChildRef[0];
-        top += left;
+        top += std::size_t(met[0] & 1);
     }
 }
 
@@ -83,7 +94,7 @@ bool BinTreeCuller::layout() {
         const int c = top.nextChild++;
         Node* child = c ? top.node->mRight : top.node->mLeft;
         const std::uint32_t ref = refer(child);  // may move the frames and the inner nodes
-        mInner[index].mChild[c] = {child->mCentre, child->mRadius};
+        mInner[index].setChild(c, child->mCentre, child->mRadius);
         mInner[index].mChildRef[c] = ref;
     }
     return true;
@@ -106,13 +117,48 @@ void BinTreeCuller::getObjects(const Vec3& centre, float radius, Objects& object
         const float reach = s.mRadius + radius;
         return !((centre - s.mCentre).getMagnitudeSqr() > reach * reach);
     };
+    // A child whose sphere lies inside the query's, with room to spare for the rounding of the spheres
+    // below it, has every leaf below it met: they are taken in walk order without a test.
+    const float slack = 0.05f + 1.0e-4f * (std::abs(centre.x) + std::abs(centre.y) + std::abs(centre.z) + radius);
+    auto sort = [x = centre.x, y = centre.y, z = centre.z, radius, slack](const FlatNode& node, PairMask& inside) {
+        const Pair r = pairOf(node.mR);
+        const Pair reach = r + radius;
+        const Pair dx = x - pairOf(node.mX), dy = y - pairOf(node.mY), dz = z - pairOf(node.mZ);
+        const Pair distanceSqr = dx * dx + dy * dy + dz * dz;
+        const Pair room = (radius - slack) - r;
+        inside = (room > 0.0f) & (distanceSqr < room * room);
+        return ~(distanceSqr > reach * reach);
+    };
     if (!layout() || !meets(mRootSphere))
         return;
-    walk(mInner, walkStack(), mRootRef, meets, [&](std::uint32_t leaf) {
+    auto take = [&](std::uint32_t leaf) {
         IObject* object = mLeaves[leaf].mUserValue;
         if (!predicator || predicator->predicate(object))
             objects.push_back(object);
-    });
+    };
+    std::uint32_t* pending = walkStack();
+    std::size_t top = 0;
+    pending[top++] = mRootRef;
+    while (top) {
+        const std::uint32_t taken = pending[--top];
+        const std::uint32_t ref = taken & ~kInsideBit;
+        if (isLeafRef(ref)) {
+            take(ref & ~kLeafBit);
+            continue;
+        }
+        const FlatNode& node = mInner[ref];
+        if (taken & kInsideBit) {
+            for (std::uint32_t leaf = node.mFirstLeaf; leaf < node.mEndLeaf; ++leaf)
+                take(leaf);
+            continue;
+        }
+        PairMask inside;
+        const PairMask met = sort(node, inside);
+        pending[top] = node.mChildRef[1] | (std::uint32_t(inside[1]) & kInsideBit);
+        top += std::size_t(met[1] & 1);
+        pending[top] = node.mChildRef[0] | (std::uint32_t(inside[0]) & kInsideBit);
+        top += std::size_t(met[0] & 1);
+    }
 }
 
 void BinTreeCuller::getObjects(const Frustum& frustum, Objects& inside, Objects& border, ObjectPredicator* predicator) {
@@ -155,9 +201,9 @@ void BinTreeCuller::getObjects(const Frustum& frustum, Objects& inside, Objects&
                     inside.push_back(mLeaves[leaf].mUserValue);
             continue;
         }
-        const bool left = mark(node.mChild[0], node.mChildRef[0], marked);
+        const bool left = mark(node.child(0), node.mChildRef[0], marked);
         const std::uint32_t leftMarked = marked;
-        const bool right = mark(node.mChild[1], node.mChildRef[1], marked);
+        const bool right = mark(node.child(1), node.mChildRef[1], marked);
         pending[top] = marked;
         top += right;
         pending[top] = leftMarked;
@@ -188,9 +234,26 @@ void BinTreeCuller::getObjects(const Pos3& start, const Vec3& ray, Hits& hits) {
         const bool passes = !(t < 0) & !((from + rayScaled * t - c).getMagnitudeSqr() > rr);
         return nearMiddle & (endInside | passes);
     };
+    // The same tests on both children at once.
+    auto touchBoth = [&](const FlatNode& node) {
+        const Pair cx = pairOf(node.mX), cy = pairOf(node.mY), cz = pairOf(node.mZ);
+        const Pair r = pairOf(node.mR);
+        const Pair reach = r + half;
+        const Pair rr = r * r;
+        const Pair t = ray.x * (cx - from.x) + ray.y * (cy - from.y) + ray.z * (cz - from.z);
+        const Pair mx = mid.x - cx, my = mid.y - cy, mz = mid.z - cz;
+        const PairMask nearMiddle = ~(mx * mx + my * my + mz * mz > reach * reach);
+        const Pair sx = from.x - cx, sy = from.y - cy, sz = from.z - cz;
+        const Pair ex = end.x - cx, ey = end.y - cy, ez = end.z - cz;
+        const PairMask endInside = (sx * sx + sy * sy + sz * sz < rr) | (ex * ex + ey * ey + ez * ez < rr);
+        const Pair px = (from.x + rayScaled.x * t) - cx, py = (from.y + rayScaled.y * t) - cy,
+                   pz = (from.z + rayScaled.z * t) - cz;
+        const PairMask passes = ~(t < 0.0f) & ~(px * px + py * py + pz * pz > rr);
+        return nearMiddle & (endInside | passes);
+    };
     if (!layout() || !touches(mRootSphere))
         return;
-    walk(mInner, walkStack(), mRootRef, touches, [&](std::uint32_t leaf) {
+    walk(mInner, walkStack(), mRootRef, touchBoth, [&](std::uint32_t leaf) {
         hits.emplace_back(unit.dot(mLeaves[leaf].mCentre - from), mLeaves[leaf].mUserValue);
     });
 }

@@ -41,6 +41,14 @@ struct LatestFirst {
 };
 LatestFirst latestFirst(const std::vector<QuadTreeCuller::Entry*>& entries) { return {entries}; }
 
+// The queries ask an object for its flags, position and radius: with the world's objects these lie in
+// the first few cache lines of the object.
+void prefetchObject(const IObject* object) {
+    const char* bytes = reinterpret_cast<const char*>(object);
+    for (int line = 0; line < 5; ++line)
+        __builtin_prefetch(bytes + 64 * line);
+}
+
 bool isFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 }  // namespace
@@ -246,8 +254,9 @@ void QuadTreeCuller::appendGetObjects(const Vec3& centre, float radius, Objects&
 void QuadTreeCuller::sphereQuery(const Vec3& centre, float radius, Objects& objects, ObjectPredicator* predicator) {
     // The walk first gathers the entries it meets and sends for their objects, which lie anywhere in
     // memory; the objects are asked once they have had time to arrive, in the order the walk met them.
-    mMet.clear();
+    mVisited.clear();
     sphereWalk(mRoot, centre, radius);
+    gatherVisited();
     for (Entry* entry : mMet) {
         IObject* object = entry->mUserValue;
         if (predicator && !predicator->predicate(object))
@@ -262,17 +271,35 @@ void QuadTreeCuller::sphereWalk(const Node* node, const Vec3& centre, float radi
     const float reach = radius + node->mRadius;
     if (flatDistanceSqr(node->mCentre, centre) > reach * reach)
         return;
-    gather(node);
+    visit(node);
     for (const Node* child : node->mChildren) {
         if (child && child->mCount)
             sphereWalk(child, centre, radius);
     }
 }
 
+void QuadTreeCuller::visit(const Node* node) {
+    if (!node->mEntries.empty()) {
+        __builtin_prefetch(node->mEntries.data());
+        mVisited.push_back(node);
+    }
+}
+
+void QuadTreeCuller::gatherVisited() {
+    // The nodes' lists and then their entries are sent for before any is read, so that the fetches run
+    // side by side; the entries are then taken in the order the walk met the nodes.
+    for (const Node* node : mVisited)
+        for (Entry* entry : node->mEntries)
+            __builtin_prefetch(&entry->mStamp);
+    mMet.clear();
+    for (const Node* node : mVisited)
+        gather(node);
+}
+
 void QuadTreeCuller::gather(const Node* node) {
     for (Entry* entry : latestFirst(node->mEntries)) {
         if (stampIfNew(entry)) {
-            __builtin_prefetch(entry->mUserValue);
+            prefetchObject(entry->mUserValue);
             mMet.push_back(entry);
         }
     }
@@ -375,8 +402,9 @@ void QuadTreeCuller::getObjects(const Pos3& start, const Vec3& ray, Hits& hits) 
     mFlatMid = mRayStart + mFlatUnit * mFlatHalfLength;
     ++mQueryCounter;
     // As the sphere query: the entries first, then their objects, in the order the walk met them.
-    mMet.clear();
+    mVisited.clear();
     directionWalk(mRoot);
+    gatherVisited();
     for (Entry* entry : mMet) {
         IObject* object = entry->mUserValue;
         const float radius = object->getBoundingRadius();
@@ -403,7 +431,7 @@ void QuadTreeCuller::directionWalk(const Node* node) {
         return;
     if (along > mFlatLength && flatDistanceSqr(mRayEnd, node->mCentre) > r * r)
         return;
-    gather(node);
+    visit(node);
     for (const Node* child : node->mChildren) {
         if (child && child->mCount)
             directionWalk(child);

@@ -71,10 +71,6 @@ public:
             mX[c] = centre.x, mY[c] = centre.y, mZ[c] = centre.z, mR[c] = radius;
         }
     };
-    struct Leaf {
-        Vec3 mCentre;
-        IObject* mUserValue;
-    };
 
     // For tests: the root of the tree, null when empty.
     const Node* getRoot() const { return mRoot; }
@@ -108,7 +104,9 @@ private:
     Sphere mRootSphere{};
     std::uint32_t mRootRef = 0;
     std::vector<FlatNode> mInner;
-    std::vector<Leaf> mLeaves;
+    // The leaves' objects and centres, apart: the sphere and frustum queries read only the objects.
+    std::vector<IObject*> mLeafObjects;
+    std::vector<Vec3> mLeafCentres;
     bool mLayoutStale = true;
     std::vector<std::uint32_t> mWalk;  // scratch of the compact walks
 };

@@ -30,25 +30,47 @@ Pair pairOf(const float (&values)[2]) {
     return pair;
 }
 
-// The walk from the root (met already): reached (leaf index) for each leaf met, in walk order. Whether a
-// child is met is as good as random, so it is pushed without a jump: written always, kept when met.
+// The walk from the root (met already): reached (leaf index) for each leaf met, in walk order.
+// meets(node, inside) answers which of the node's children are met, and in inside those whose leaves are
+// all met without a test (a child pushed with kInsideBit). Whether a child is met is as good as random, so
+// it is pushed without a jump: written always, kept when met.
 template <class Meets, class Reached>
 void walk(const std::vector<BinTreeCuller::FlatNode>& inner, std::uint32_t* pending, std::uint32_t root, Meets meets,
     Reached reached) {
     std::size_t top = 0;
     pending[top++] = root;
+    auto expand = [&](const BinTreeCuller::FlatNode& node, PairMask met, PairMask inside) {
+        pending[top] = node.mChildRef[1] | (std::uint32_t(inside[1]) & kInsideBit);
+        top += std::size_t(met[1] & 1);
+        pending[top] = node.mChildRef[0] | (std::uint32_t(inside[0]) & kInsideBit);
+        top += std::size_t(met[0] & 1);
+    };
     while (top) {
-        const std::uint32_t ref = pending[--top];
+        const std::uint32_t taken = pending[--top];
+        const std::uint32_t ref = taken & ~kInsideBit;
         if (isLeafRef(ref)) {
             reached(ref & ~BinTreeCuller::kLeafBit);
             continue;
         }
         const BinTreeCuller::FlatNode& node = inner[ref];
-        const PairMask met = meets(node);
-        pending[top] = node.mChildRef[1];
-        top += std::size_t(met[1] & 1);
-        pending[top] = node.mChildRef[0];
-        top += std::size_t(met[0] & 1);
+        if (taken & kInsideBit) {
+            for (std::uint32_t leaf = node.mFirstLeaf; leaf < node.mEndLeaf; ++leaf)
+                reached(leaf);
+            continue;
+        }
+        // The inner nodes waiting right below are tested alongside, so that their fetches overlap; their
+        // children go below this node's, deepest first, where they would have gone had each been taken
+        // after the subtrees above it.
+        constexpr int kAlongside = 4;
+        const BinTreeCuller::FlatNode* batch[kAlongside] = {&node};
+        int count = 1;
+        while (count < kAlongside && top && !(pending[top - 1] & (BinTreeCuller::kLeafBit | kInsideBit)))
+            batch[count++] = &inner[pending[--top]];
+        PairMask met[kAlongside], inside[kAlongside];
+        for (int i = 0; i < count; ++i)
+            met[i] = meets(*batch[i], inside[i]);
+        for (int i = count - 1; i >= 0; --i)
+            expand(*batch[i], met[i], inside[i]);
     }
 }
 
@@ -59,7 +81,8 @@ bool BinTreeCuller::layout() {
         return mRoot != nullptr;
     mLayoutStale = false;
     mInner.clear();
-    mLeaves.clear();
+    mLeafObjects.clear();
+    mLeafCentres.clear();
     if (!mRoot)
         return false;
     // Depth first without recursion (a tree that was never balanced may be deep): a node is numbered when
@@ -72,12 +95,13 @@ bool BinTreeCuller::layout() {
     std::vector<Frame> frames;
     auto refer = [this, &frames](Node* node) {
         if (node->isLeaf()) {
-            mLeaves.push_back({node->mCentre, node->mUserValue});
-            return static_cast<std::uint32_t>(mLeaves.size() - 1) | kLeafBit;
+            mLeafObjects.push_back(node->mUserValue);
+            mLeafCentres.push_back(node->mCentre);
+            return static_cast<std::uint32_t>(mLeafObjects.size() - 1) | kLeafBit;
         }
         const auto index = static_cast<std::uint32_t>(mInner.size());
         mInner.push_back({});
-        mInner[index].mFirstLeaf = static_cast<std::uint32_t>(mLeaves.size());
+        mInner[index].mFirstLeaf = static_cast<std::uint32_t>(mLeafObjects.size());
         frames.push_back({node, index, 0});
         return index;
     };
@@ -87,7 +111,7 @@ bool BinTreeCuller::layout() {
         Frame& top = frames.back();
         const std::uint32_t index = top.index;
         if (top.nextChild == 2) {
-            mInner[index].mEndLeaf = static_cast<std::uint32_t>(mLeaves.size());
+            mInner[index].mEndLeaf = static_cast<std::uint32_t>(mLeafObjects.size());
             frames.pop_back();
             continue;
         }
@@ -101,15 +125,15 @@ bool BinTreeCuller::layout() {
 }
 
 std::uint32_t* BinTreeCuller::walkStack() {
-    // A walk pushes at most two children per node it takes off: never more than the inner nodes and two.
+    // What waits on the stack are nodes none of which lies below another, so never more than the leaves
+    // (one more than the inner nodes); a push writes one place beyond before it keeps what it wrote.
     mWalk.resize(mInner.size() + 2);
     return mWalk.data();
 }
 
 void BinTreeCuller::getAllObjects(Objects& objects) {
     layout();
-    for (const Leaf& leaf : mLeaves)
-        objects.push_back(leaf.mUserValue);
+    objects.insert(objects.end(), mLeafObjects.begin(), mLeafObjects.end());
 }
 
 void BinTreeCuller::getObjects(const Vec3& centre, float radius, Objects& objects, ObjectPredicator* predicator) {
@@ -120,7 +144,7 @@ void BinTreeCuller::getObjects(const Vec3& centre, float radius, Objects& object
     // A child whose sphere lies inside the query's, with room to spare for the rounding of the spheres
     // below it, has every leaf below it met: they are taken in walk order without a test.
     const float slack = 0.05f + 1.0e-4f * (std::abs(centre.x) + std::abs(centre.y) + std::abs(centre.z) + radius);
-    auto sort = [x = centre.x, y = centre.y, z = centre.z, radius, slack](const FlatNode& node, PairMask& inside) {
+    auto meetsBoth = [x = centre.x, y = centre.y, z = centre.z, radius, slack](const FlatNode& node, PairMask& inside) {
         const Pair r = pairOf(node.mR);
         const Pair reach = r + radius;
         const Pair dx = x - pairOf(node.mX), dy = y - pairOf(node.mY), dz = z - pairOf(node.mZ);
@@ -131,34 +155,11 @@ void BinTreeCuller::getObjects(const Vec3& centre, float radius, Objects& object
     };
     if (!layout() || !meets(mRootSphere))
         return;
-    auto take = [&](std::uint32_t leaf) {
-        IObject* object = mLeaves[leaf].mUserValue;
+    walk(mInner, walkStack(), mRootRef, meetsBoth, [&](std::uint32_t leaf) {
+        IObject* object = mLeafObjects[leaf];
         if (!predicator || predicator->predicate(object))
             objects.push_back(object);
-    };
-    std::uint32_t* pending = walkStack();
-    std::size_t top = 0;
-    pending[top++] = mRootRef;
-    while (top) {
-        const std::uint32_t taken = pending[--top];
-        const std::uint32_t ref = taken & ~kInsideBit;
-        if (isLeafRef(ref)) {
-            take(ref & ~kLeafBit);
-            continue;
-        }
-        const FlatNode& node = mInner[ref];
-        if (taken & kInsideBit) {
-            for (std::uint32_t leaf = node.mFirstLeaf; leaf < node.mEndLeaf; ++leaf)
-                take(leaf);
-            continue;
-        }
-        PairMask inside;
-        const PairMask met = sort(node, inside);
-        pending[top] = node.mChildRef[1] | (std::uint32_t(inside[1]) & kInsideBit);
-        top += std::size_t(met[1] & 1);
-        pending[top] = node.mChildRef[0] | (std::uint32_t(inside[0]) & kInsideBit);
-        top += std::size_t(met[0] & 1);
-    }
+    });
 }
 
 void BinTreeCuller::getObjects(const Frustum& frustum, Objects& inside, Objects& border, ObjectPredicator* predicator) {
@@ -189,7 +190,7 @@ void BinTreeCuller::getObjects(const Frustum& frustum, Objects& inside, Objects&
         const bool whollyInside = taken & kInsideBit;
         const std::uint32_t ref = taken & ~kInsideBit;
         if (isLeafRef(ref)) {
-            IObject* object = mLeaves[ref & ~kLeafBit].mUserValue;
+            IObject* object = mLeafObjects[ref & ~kLeafBit];
             if (accepts(object))
                 (whollyInside ? inside : border).push_back(object);
             continue;
@@ -197,8 +198,8 @@ void BinTreeCuller::getObjects(const Frustum& frustum, Objects& inside, Objects&
         const FlatNode& node = mInner[ref];
         if (whollyInside) {
             for (std::uint32_t leaf = node.mFirstLeaf; leaf < node.mEndLeaf; ++leaf)
-                if (accepts(mLeaves[leaf].mUserValue))
-                    inside.push_back(mLeaves[leaf].mUserValue);
+                if (accepts(mLeafObjects[leaf]))
+                    inside.push_back(mLeafObjects[leaf]);
             continue;
         }
         const bool left = mark(node.child(0), node.mChildRef[0], marked);
@@ -234,8 +235,9 @@ void BinTreeCuller::getObjects(const Pos3& start, const Vec3& ray, Hits& hits) {
         const bool passes = !(t < 0) & !((from + rayScaled * t - c).getMagnitudeSqr() > rr);
         return nearMiddle & (endInside | passes);
     };
-    // The same tests on both children at once.
-    auto touchBoth = [&](const FlatNode& node) {
+    // The same tests on both children at once; no child is taken whole.
+    auto touchBoth = [&](const FlatNode& node, PairMask& inside) {
+        inside = PairMask{0, 0};
         const Pair cx = pairOf(node.mX), cy = pairOf(node.mY), cz = pairOf(node.mZ);
         const Pair r = pairOf(node.mR);
         const Pair reach = r + half;
@@ -254,7 +256,7 @@ void BinTreeCuller::getObjects(const Pos3& start, const Vec3& ray, Hits& hits) {
     if (!layout() || !touches(mRootSphere))
         return;
     walk(mInner, walkStack(), mRootRef, touchBoth, [&](std::uint32_t leaf) {
-        hits.emplace_back(unit.dot(mLeaves[leaf].mCentre - from), mLeaves[leaf].mUserValue);
+        hits.emplace_back(unit.dot(mLeafCentres[leaf] - from), mLeafObjects[leaf]);
     });
 }
 

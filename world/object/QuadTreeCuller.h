@@ -79,6 +79,13 @@ public:
     static IBase* create(unsigned int iid, IBase* outer);
 
 private:
+    // The square of the distance in the horizontal plane.
+    static float flatDistanceSqr(const Vec3& a, const Vec3& b) {
+        const float dx = a.x - b.x;
+        const float dz = a.z - b.z;
+        return dx * dx + dz * dz;
+    }
+
     Node* newNode();
     void fillNode(Node* node, const Vec3& centre, float offset, float minRadius, float radius, int depth);
     void freeTree();

@@ -14,7 +14,8 @@ namespace quor::tal2::world {
 
 namespace {
 
-// On a reference in the frustum walk: the node lies wholly inside.
+// On a reference in the frustum and sphere walks: the node lies wholly inside, every leaf below it is taken
+// without a test.
 constexpr std::uint32_t kInsideBit = 0x40000000u;
 
 bool isLeafRef(std::uint32_t ref) { return ref & BinTreeCuller::kLeafBit; }

@@ -4,6 +4,7 @@
 #include "game/api/IGame.h"
 #include "game/app/MapListFile.h"
 #include "game/app/Setup.h"
+#include "game/app/SetupContent.h"
 #include "game/rules/GameWords.h"
 #include "io/file/File.h"
 

@@ -1,9 +1,9 @@
 #include "game/app/Campaigns.h"
 
-#include "core/StringHelpers.h"
+#include "core/Debug.h"
 #include "game/api/GwMenu.h"
-#include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
+#include "game/app/CampaignFile.h"
 #include "game/app/GameStarts.h"
 #include "game/app/Setup.h"
 #include "game/rules/GWPlayer.h"
@@ -37,9 +37,13 @@ void restoreCounts(GWPlayer& player, const std::map<std::string, unsigned short>
 
 void Campaigns::newCampaign(unsigned int team, unsigned int campaignNumber, const std::string& profile,
     int team1Ratio, int team2Ratio, int ticketsLostPerDeath, float botSkill) {
-    const std::string save = "save/" + profile + "/" + std::to_string(campaignNumber) + "/campaign.con";
-    if (const auto path = io::GamePath::confine(mSetup.getValidLoadSettingsDir(save)); path && io::fileManager)
+    if (!isPlainPart(profile)) {
+        debugError() << "The campaign save of the profile '" << profile << "' is not deleted: no plain name";
+    } else if (const auto path =
+                   io::GamePath::confine(mSetup.getValidLoadSettingsDir(campaignFilePath(profile, campaignNumber)));
+               path && io::fileManager) {
         io::fileManager->deleteFile(*path);
+    }
     mStarts.startSinglePlayerGame(static_cast<int>(team), kCampaignMode, team1Ratio, team2Ratio,
         ticketsLostPerDeath, botSkill);
     if (IGameServer* server = getGameServer()) {
@@ -64,8 +68,7 @@ void Campaigns::continueCampaign(unsigned int campaignNumber, int team1Ratio, in
 
 void Campaigns::restorePlayerStats() {
     const MenuPlayerStats* stats = gwMenu ? gwMenu->getPlayerStats() : nullptr;
-    IGWPlayer* local = world::playerManager ? getGWPlayer(world::playerManager->getLocalHumanPlayer()) : nullptr;
-    GWPlayer* player = local ? local->asGWPlayer() : nullptr;
+    GWPlayer* player = world::playerManager ? asGWPlayer(world::playerManager->getLocalHumanPlayer()) : nullptr;
     if (!stats || !player)
         return;
     player->mPlaces = {stats->firstPlace, stats->secondPlace, stats->thirdPlace};

@@ -7,7 +7,6 @@
 #include "game/ai/api/IAISettingsModifier.h"
 #include "game/api/GwMenu.h"
 #include "game/api/IFrontEnd.h"
-#include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
 #include "game/api/IHudManager.h"
 #include "game/api/IMenuPages.h"
@@ -100,8 +99,7 @@ bool GameStarts::createLocalPlayer(const std::string& playerName, int team, cons
     }
     if (world::playerManager) {
         world::playerManager->setLocalHumanPlayer(id);
-        IGWPlayer* local = getGWPlayer(world::playerManager->getLocalHumanPlayer());
-        if (GWPlayer* player = local ? local->asGWPlayer() : nullptr)
+        if (GWPlayer* player = asGWPlayer(world::playerManager->getLocalHumanPlayer()))
             player->setIsConnected(true);
     }
     std::vector<int> players = mSetup.getLocalPlayers();

@@ -22,6 +22,8 @@
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/game/app/SetupFixture.h"
 #include "tests/support/DebugCapture.h"
+#include "world/template/ObjectTemplateManager.h"
+#include "world/template/SimpleObjectTemplate.h"
 
 #include <string>
 
@@ -36,6 +38,16 @@ public:
         RecordingConsole::output(text);
     }
     std::string printed;
+};
+
+// The simple object template's class, for tests that name templates.
+class SimpleTemplateClass final : public quor::tal2::RefCounted<quor::tal2::IClassServer> {
+public:
+    void getClassList(std::vector<quor::tal2::ClassRegInfo>& classes) override {
+        classes.emplace_back(quor::tal2::world::CID_SimpleObjectTemplate,
+            "quor.tal2.world.ObjectTemplate.SimpleObject", &quor::tal2::world::SimpleObjectTemplate::create);
+    }
+    void getSingletonList(std::vector<quor::tal2::SingletonRegInfo>&) override {}
 };
 
 class StartsFixture : public SetupFixture {
@@ -54,6 +66,7 @@ protected:
     }
     ~StartsFixture() override {
         quor::tal2::safeRelease(quor::gw::game);
+        mTemplates->deleteAll();
         StartedGameClasses::server = nullptr;
         StartedGameClasses::client = nullptr;
         StartedGameClasses::views.clear();
@@ -76,6 +89,16 @@ protected:
         mRegistry->registerServer(mFileClasses.get());
         mFilesSlot.set(mFiles.get());
         quor::tal2::io::installLocalFileSystem();
+    }
+    // A template manager with simple object templates of the names; their ids in order.
+    std::vector<unsigned int> useTemplates(const std::vector<std::string>& names) {
+        app();
+        mRegistry->registerServer(mTemplateClass.get());
+        mTemplatesSlot.set(mTemplates.get());
+        std::vector<unsigned int> ids;
+        for (const std::string& name : names)
+            ids.push_back(mTemplates->createTemplate(quor::tal2::world::CID_SimpleObjectTemplate, name)->getId());
+        return ids;
     }
     quor::gw::GameStarts& starts() { return part().starts(); }
     // The logged lines of the server and client games, in order.
@@ -104,6 +127,11 @@ protected:
 
 private:
     quor::tal2::SmartPtr<StartedGameClasses> mClasses{new StartedGameClasses()};
+    quor::tal2::SmartPtr<SimpleTemplateClass> mTemplateClass{new SimpleTemplateClass()};
+    quor::tal2::SmartPtr<quor::tal2::world::ObjectTemplateManager> mTemplates{
+        new quor::tal2::world::ObjectTemplateManager()};
+    ScopedSlot<quor::tal2::world::IObjectTemplateManager*> mTemplatesSlot{
+        quor::tal2::world::objectTemplateManager, nullptr};
     quor::tal2::SmartPtr<quor::tal2::io::FileModule> mFileClasses{new quor::tal2::io::FileModule()};
     quor::tal2::SmartPtr<quor::tal2::io::FileManager> mFiles{new quor::tal2::io::FileManager()};
     ScopedSlot<quor::tal2::io::IFileManager*> mFilesSlot{quor::tal2::io::fileManager, nullptr};

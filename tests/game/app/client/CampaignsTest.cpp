@@ -1,22 +1,11 @@
 // Campaigns: a new one deletes the profile's save of that campaign before its first mission starts; a
 // continued one hands the save file's values and the stored player statistics to the new game.
-#include "world/template/ObjectTemplateManager.h"
-#include "world/template/SimpleObjectTemplate.h"
 #include "tests/game/app/StartsFixture.h"
 
 #include <filesystem>
 
 namespace tarvos::test {
 namespace {
-
-class TemplateClasses final : public quor::tal2::RefCounted<quor::tal2::IClassServer> {
-public:
-    void getClassList(std::vector<quor::tal2::ClassRegInfo>& classes) override {
-        classes.emplace_back(quor::tal2::world::CID_SimpleObjectTemplate, "quor.tal2.world.ObjectTemplate.SimpleObject",
-            &quor::tal2::world::SimpleObjectTemplate::create);
-    }
-    void getSingletonList(std::vector<quor::tal2::SingletonRegInfo>&) override {}
-};
 
 class Campaigns : public StartsFixture {
 protected:
@@ -34,16 +23,18 @@ TEST_F(Campaigns, ANewCampaignDeletesItsSaveFirstAndStartsAtMissionOne) {
     EXPECT_EQ(logOf({"server.startServer", "server.setCampaign", "server.setMission", "game.createPlayer"}),
         (CallLog{"server.startServer  14567  2", "game.createPlayer Pat 2 view", "server.setCampaignNr 2",
             "server.setCampaignScores 2", "server.setMissionNr 1"}));
+
+    // A profile that would climb out of the save folder deletes nothing; the campaign still starts.
+    mFolder.write("mods/TARVOS/x/2/campaign.con", "");
+    content.worldLoaded = false;
+    records.clear();
+    part().campaigns().newCampaign(2, 2, "../x", 1, 3, 2, 0.4f);
+    EXPECT_TRUE(std::filesystem::exists("mods/TARVOS/x/2/campaign.con"));
+    EXPECT_EQ(records.errors().size(), 1u);
 }
 
 TEST_F(Campaigns, AContinuedCampaignGetsTheSavedValuesAndStatistics) {
-    quor::tal2::SmartPtr<TemplateClasses> classes{new TemplateClasses()};
-    mRegistry->registerServer(classes.get());
-    quor::tal2::SmartPtr<quor::tal2::world::ObjectTemplateManager> templates{
-        new quor::tal2::world::ObjectTemplateManager()};
-    ScopedSlot<quor::tal2::world::IObjectTemplateManager*> slot{quor::tal2::world::objectTemplateManager,
-        templates.get()};
-    const unsigned int tank = templates->createTemplate(quor::tal2::world::CID_SimpleObjectTemplate, "tank")->getId();
+    const unsigned int tank = useTemplates({"tank"}).front();
     frontEnd.createRootMenu();
     quor::gw::MenuPlayerStats& stats = frontEnd.menu.playerStats;
     stats.firstPlace = 1;
@@ -67,7 +58,6 @@ TEST_F(Campaigns, AContinuedCampaignGetsTheSavedValuesAndStatistics) {
     EXPECT_EQ(player.getTotalCounter(quor::gw::GWPlayer::kKills), 5);
     EXPECT_EQ(player.getTotalCounter(quor::gw::GWPlayer::kTKs), 6);
     EXPECT_EQ(player.getTotBulletsFired(), (quor::gw::GWPlayer::StatMap{{tank, 9}})) << "missing templates skipped";
-    templates->deleteAll();
 }
 
 }  // namespace

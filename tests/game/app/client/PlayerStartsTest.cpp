@@ -1,6 +1,7 @@
 // The game application's starts with a local player: the single-player game, the join and the reconnect
 // with what a refused one shows, and the local players with their views and control maps.
 #include "core/Locale.h"
+#include "game/app/SetupLoop.h"
 #include "tests/game/app/StartsFixture.h"
 
 namespace tarvos::test {

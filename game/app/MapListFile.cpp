@@ -1,16 +1,11 @@
 #include "game/app/MapListFile.h"
 
-#include "core/ClassManager.h"
 #include "core/SmartPtr.h"
 #include "game/app/SettingsFileWriter.h"
 #include "game/rules/GameWords.h"
 #include "io/api/Console.h"
 #include "io/api/IFileManager.h"
-#include "io/file/FileManager.h"
-#include "io/file/FlatArchiveHandler.h"
-#include "io/file/IArchive.h"
-#include "io/file/IFileSystem.h"
-#include "io/file/Win32FileSystem.h"
+#include "io/file/FileModule.h"
 
 namespace quor::gw {
 
@@ -20,11 +15,6 @@ namespace {
 
 std::string entryWords(const MapListEntry& entry) {
     return entry.mapName + " " + gpmToString(entry.gamePlayMode) + " " + entry.modName;
-}
-
-template <class I>
-SmartPtr<I> makeByClass(unsigned int classId) {
-    return SmartPtr<I>(classManager ? static_cast<I*>(classManager->createInstance(classId, I::IID, nullptr)) : nullptr);
 }
 
 }  // namespace
@@ -64,23 +54,22 @@ const char* modeScriptName(GamePlayMode mode) {
 }
 
 bool levelSupportsMode(const MapListEntry& entry) {
-    SmartPtr<io::IFileManager> files = makeByClass<io::IFileManager>(io::CID_FileManager);
+    io::PrivateFileSystemFault fault = io::PrivateFileSystemFault::None;
+    SmartPtr<io::IFileManager> files = io::makePrivateFileManager(fault);
     if (!files) {
-        consoleOutput("couldn't initialize filemanager, out of memory?\n");
+        switch (fault) {
+        case io::PrivateFileSystemFault::LocalFileSystem:
+            consoleOutput("couldn't initialize local filesystem, out of memory?\n");
+            break;
+        case io::PrivateFileSystemFault::ArchiveHandler:
+            consoleOutput("couldn't initialize archive manager, out of memory?\n");
+            break;
+        default:
+            consoleOutput("couldn't initialize filemanager, out of memory?\n");
+            break;
+        }
         return false;
     }
-    SmartPtr<io::IFileSystem> disk = makeByClass<io::IFileSystem>(io::CID_Win32FileSystem);
-    if (!disk) {
-        consoleOutput("couldn't initialize local filesystem, out of memory?\n");
-        return false;
-    }
-    files->setBaseSystem(disk);
-    SmartPtr<io::IArchiveHandler> archives = makeByClass<io::IArchiveHandler>(io::CID_FlatArchiveHandler);
-    if (!archives) {
-        consoleOutput("couldn't initialize archive manager, out of memory?\n");
-        return false;
-    }
-    files->addArchiveHandler(archives);
     const auto folder = io::GamePath::confine("Mods/" + entry.modName + "/Archives/");
     const auto levels = io::GamePath::confine("Tarvos/Levels/");
     if (folder && levels)

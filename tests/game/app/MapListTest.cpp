@@ -226,6 +226,12 @@ TEST_F(MapListPart, TheNextLevelNeedsItsModeScript) {
     }
 }
 
+TEST_F(StartsFixture, WithoutTheFileLayersClassesNoNextLevelIsChosen) {
+    EXPECT_FALSE(part().setNextLevel("Bocage", "GPM_CQ", "TARVOS"));
+    EXPECT_EQ(printing.printed, "couldn't initialize filemanager, out of memory?\n");
+    EXPECT_TRUE(part().getPendingNextLevel().mapName.empty());
+}
+
 TEST_F(MapListPart, RestartingAServerChoosesTheCurrentLevelAgain) {
     mFolder.write("tarvos/levels/Bocage/gametypes/conquest.con", "");
     part().setCurrentLevel(entry("Bocage", quor::gw::GPM_CQ, "TARVOS"));

@@ -102,6 +102,8 @@ public:
     virtual IVoteFeedback* getVoteFeedback() = 0;
     virtual IBriefingMenu* getBriefingMenu() = 0;
     virtual IToolTipManager* getToolTipManager() = 0;
+    // The crosshair drawn at the screen's centre point; added later than the rest, so it has a neutral body.
+    virtual void setCrossHairCenterPoint(bool) {}
 
 protected:
     ~IHudManager() = default;

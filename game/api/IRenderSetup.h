@@ -34,6 +34,8 @@ public:
     virtual unsigned int getMipFilter() = 0;
     // The machine's class by its hardware: 1 low, 2 medium, 3 high.
     virtual int getMachineClass() = 0;
+    // The view distance the local players' views take (world units).
+    virtual float getViewDistance() = 0;
 
     // The frame: draws it (false when drawing failed), or only the intro movie while movies are queued.
     virtual bool render() = 0;

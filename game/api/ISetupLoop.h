@@ -4,6 +4,8 @@
 // this part: its own (game/app/SetupLoop.h), or one a test hands it.
 #include "io/api/GamePath.h"
 
+#include <string>
+
 namespace quor::gw {
 
 class ISetupLoop {
@@ -22,6 +24,11 @@ public:
     // Its rate; meaningful only while it exists.
     virtual float getThreadedInputRate() = 0;
     virtual void deleteThreadedInput() = 0;
+    // A local player's control map under its index among the local players; false when the map is unknown
+    // or there is no threaded input.
+    virtual bool setPlayerControlMap(const std::string& name, int playerIndex) = 0;
+    // Drops the samples not read yet, so that no backlog of ticks runs at once.
+    virtual void catchUp() = 0;
 
 protected:
     ~ISetupLoop() = default;

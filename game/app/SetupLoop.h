@@ -22,6 +22,10 @@ public:
     bool createThreadedInput(float rate, int samples) override { return mInput.createThreadedInput(rate, samples); }
     float getThreadedInputRate() override;
     void deleteThreadedInput() override { mInput.deleteThreadedInput(); }
+    bool setPlayerControlMap(const std::string& name, int playerIndex) override {
+        return mInput.setPlayerControlMap(name, playerIndex);
+    }
+    void catchUp() override { mInput.catchUp(); }
 
     LogFiles& logFiles() { return mLogFiles; }
     InputProcessing& input() { return mInput; }

@@ -41,6 +41,7 @@ public:
     quor::gw::IVoteFeedback* getVoteFeedback() override { return this; }
     quor::gw::IBriefingMenu* getBriefingMenu() override { return this; }
     quor::gw::IToolTipManager* getToolTipManager() override { return this; }
+    void setCrossHairCenterPoint(bool on) override { note("setCrossHairCenterPoint", on); }
 
     bool isSpawnMenuShown() override { return spawnMenuShown; }
     void activateSpawnMenu(bool shown) override { note("activateSpawnMenu", shown); }
@@ -199,12 +200,23 @@ public:
     void saveCommonControls() override { log.push_back("pages.saveCommonControls"); }
     void saveAirControls() override { log.push_back("pages.saveAirControls"); }
     void failedToJoin() override { log.push_back("pages.failedToJoin"); }
+    void setLoadMenuValue(const std::string& name, int value) override {
+        log.push_back("pages.setLoadMenuValue " + name + " " + std::to_string(value));
+    }
+    std::string getPlayerName() override { return playerName; }
+    int getPercentageOfBots() override { return percentageOfBots; }
+    int getPercentageOfCpu() override { return percentageOfCpu; }
+    int getSinglePlayerSide() override { return singlePlayerSide; }
 
     CallLog& log;
     bool loadingText = false;
     bool toolTip = false;
     int soundVolume = 80;
     bool ownVoiceLanguage = false;
+    std::string playerName = "Pat";
+    int percentageOfBots = 60;
+    int percentageOfCpu = 30;
+    int singlePlayerSide = 1;
 };
 
 }  // namespace tarvos::test

@@ -33,6 +33,7 @@ public:
     quor::tal2::world::ObjectMap& getAllNoCollisionObjectsFromGrid() override {
         return noCollisionGrid ? *noCollisionGrid : ObjectManager::getAllNoCollisionObjectsFromGrid();
     }
+    void refreshTerrainSampling() override { log.push_back("objects.refreshTerrainSampling"); }
     void deleteAllRegisteredObjects() override {
         log.push_back("objects.deleteAllRegisteredObjects");
         ObjectManager::deleteAllRegisteredObjects();

@@ -46,6 +46,10 @@ public:
     }
     float getThreadedInputRate() override { return threadedInputRate; }
     void deleteThreadedInput() override { step("deleteThreadedInput"); }
+    bool setPlayerControlMap(const std::string& name, int playerIndex) override {
+        return step("setPlayerControlMap " + name + " " + std::to_string(playerIndex));
+    }
+    void catchUp() override { step("catchUp"); }
 
     std::function<bool()> frame;
     float threadedInputRate = 0.0f;
@@ -69,7 +73,7 @@ public:
     }
     std::string getGameIdFromModId(const std::string& modId) override { return "game of " + modId; }
     bool loadArchives(const std::string& modId) override { return step("loadArchives " + modId); }
-    std::string getMapId() override { return "map"; }
+    std::string getMapId() override { return mapId; }
     bool loadPreStartUp() override { return step("loadPreStartUp"); }
     bool initMenu() override { return step("initMenu"); }
     bool loadWorld() override {
@@ -88,6 +92,7 @@ public:
     }
 
     std::string settingsPath = "mods/TARVOS/";
+    std::string mapId = "map";
     std::string language = "English";
     int languageId = 0;
     std::vector<std::string> installed{"TARVOS", "RIrez1", "RIrez2"};
@@ -130,6 +135,10 @@ public:
         return step("startHostGame " + values.serverName + (logging ? " with event log" : ""));
     }
     bool getServerHosted() override { return serverHosted; }
+    std::vector<unsigned int> getCurrentContentCrc32() override { return {}; }
+    void writeToContentCrc32File(unsigned int checksum) override {
+        step("writeToContentCrc32File " + std::to_string(checksum));
+    }
     bool generateMapListForCrcContent() override { return step("generateMapListForCrcContent"); }
 
     std::vector<quor::gw::MapListEntry> entries;
@@ -166,6 +175,7 @@ public:
     float getMipMapBias() override { return 0.0f; }
     unsigned int getMipFilter() override { return 2; }
     int getMachineClass() override { return machineClass; }
+    float getViewDistance() override { return viewDistance; }
     // A frame: "render.render", answering false when "render" is told to fail.
     bool render() override { return step("render"); }
     bool hasIntroMovies() override { return introMovies; }
@@ -191,6 +201,7 @@ public:
     bool extrapolateFrame = true;
     bool consoleOverlay = false;
     int machineClass = 3;
+    float viewDistance = 800.0f;
 };
 
 class FakeFrontEnd : public quor::gw::IFrontEnd, public FakePart {
@@ -223,18 +234,31 @@ public:
     void restartLanJoin(const std::string& address) override { step("restartLanJoin " + address); }
     void restartStartHost() override { step("restartStartHost"); }
     void loadCreateGameServerSettings() override { step("loadCreateGameServerSettings"); }
+    void startHost(const std::string& address, int port, bool internet) override {
+        step("startHost " + address + " " + std::to_string(port) + (internet ? " matchnet" : " lan"));
+    }
+    void setHostIp(const std::string& address) override { step("setHostIp " + address); }
     bool createLobby(bool withRootMenu) override {
         return step(std::string("createLobby ") + (withRootMenu ? "1" : "0"));
     }
     void deleteLobby() override { step("deleteLobby"); }
     void updateLobby() override { step("updateLobby"); }
     void stopHostMatchmaking(const std::string& backEnd) override { step("stopHostMatchmaking " + backEnd); }
+    void startHostMatchmaking(const std::string& backEnd) override { step("startHostMatchmaking " + backEnd); }
+    void hostLobby(const std::string& address, int port) override {
+        step("hostLobby " + address + " " + std::to_string(port));
+    }
     bool createLevelManager(const std::string& folder) override { return step("createLevelManager " + folder); }
     void deleteLevelManager() override { step("deleteLevelManager"); }
     std::string getCurrentLevelModId() override { return currentLevelModId; }
+    std::vector<quor::gw::LevelInfo> getLevels() override { return levels; }
+    void setLevelManagerCurrentLevel(const std::string& level) override {
+        step("setLevelManagerCurrentLevel " + level);
+    }
 
     FakeGwMenu menu;
     std::string currentLevelModId;
+    std::vector<quor::gw::LevelInfo> levels;
 };
 
 // Name tags that note their making, their updates and their end.

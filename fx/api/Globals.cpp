@@ -1,7 +1,9 @@
+#include "fx/api/IShadowManager.h"
 #include "fx/api/Sky.h"
 
 namespace quor::tal2::fx {
 
 Sky* mySky = nullptr;
+std::unique_ptr<IShadowManager> (*makeShadowManager)() = nullptr;
 
 }  // namespace quor::tal2::fx

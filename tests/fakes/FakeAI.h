@@ -8,6 +8,7 @@
 #include "game/ai/api/IAICollisionHandler.h"
 #include "game/ai/api/IAIMain.h"
 #include "game/ai/api/IAIObject.h"
+#include "game/ai/api/IAISettingsModifier.h"
 
 #include <map>
 #include <string>
@@ -82,6 +83,12 @@ struct FakeAICollisionHandler : quor::gw::ai::IAICollisionHandler {
     void handleProjectileFire(quor::tal2::world::IObject* projectile) override { fired.push_back(projectile); }
     std::vector<quor::tal2::world::IObject*> forgotten;
     std::vector<quor::tal2::world::IObject*> fired;
+};
+
+// The AI's settings: every view distance it is given, in order.
+struct FakeAISettings : quor::gw::ai::IAISettingsModifier {
+    void setViewDistance(float distance) override { viewDistances.push_back(distance); }
+    std::vector<float> viewDistances;
 };
 
 }  // namespace tarvos::test

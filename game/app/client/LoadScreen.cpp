@@ -154,8 +154,7 @@ void LoadScreen::drawProgress() {
         formatString("Loaded:%.0f percent %dKB(%dKB)", loadStat->getLoadPercent(),
             static_cast<int>(loadStat->mBytesRead >> 10), static_cast<int>(loadStat->mExpectedBytes >> 10)));
     mRender.drawText(4, 20, formatString("CurrentFile:%s", loadStat->mCurrentFile.c_str()));
-    mRender.drawText(4, 36,
-        formatString("Time:%d seconds", static_cast<int>(gNextUpdate - loadStat->mLoadStartTime)));
+    mRender.drawText(4, 36, formatString("Time:%d seconds", static_cast<int>(gNextUpdate - loadStat->mLoadStartTime)));
     if (font)
         font->setColor(colour);
 }

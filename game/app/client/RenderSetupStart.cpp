@@ -98,8 +98,8 @@ bool RenderSetup::initRenderer() {
     mode.windowed = !getFullScreen();
     unsigned int width = 0, height = 0;
     windowSize(mode, width, height);
-    if (!mWindow || !mWindow->open(PSL::mGameName, width, height, !mode.windowed, !mSetup.getDedicatedServer(),
-                        kIconResource)) {
+    if (!mWindow ||
+        !mWindow->open(PSL::mGameName, width, height, !mode.windowed, !mSetup.getDedicatedServer(), kIconResource)) {
         debugError() << "Error opening window";
         return false;
     }

@@ -105,9 +105,7 @@ void SetupRenderSettings::setSpecularColor(const Vec3& colour) {
     if (render())
         render()->setSpecularColor(colour);
 }
-Vec3 SetupRenderSettings::getSpecularColor() const {
-    return render() ? render()->getSpecularColor() : Vec3(0, 0, 0);
-}
+Vec3 SetupRenderSettings::getSpecularColor() const { return render() ? render()->getSpecularColor() : Vec3(0, 0, 0); }
 void SetupRenderSettings::setAmbientColor(const Vec3& colour) {
     if (render())
         render()->setAmbientColor(colour);

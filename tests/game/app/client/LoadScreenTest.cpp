@@ -46,8 +46,8 @@ protected:
         mRender.reset();
         quor::gw::Setup& app = start(documents);
         mRender = std::make_unique<quor::gw::RenderSetup>(app);
-        mFonts.reset(new FakeClasses({{quor::tal2::fx::CID_NewRendFont, "quor.tal2.fx.Font.NewRend",
-            &quor::tal2::standardFactory<FakeFont>}}));
+        mFonts.reset(new FakeClasses(
+            {{quor::tal2::fx::CID_NewRendFont, "quor.tal2.fx.Font.NewRend", &quor::tal2::standardFactory<FakeFont>}}));
         EXPECT_TRUE(mRender->loadFonts());
         return *mRender;
     }
@@ -114,6 +114,15 @@ TEST_F(LoadScreenTest, WithoutADocumentsFolderTheCounterStaysInTheLevelFolder) {
     render.enableLoadScreen(false);
 }
 
+TEST_F(LoadScreenTest, ADamagedCounterCountsAsNoneAndIsLeftAsItIs) {
+    mFolder.write(kLevelCounter, "\x10\x27");
+    quor::gw::RenderSetup& render = startLoading(std::string());
+    render.enableLoadScreen(true);
+    EXPECT_EQ(loadStat->mExpectedBytes, 0u);
+    render.enableLoadScreen(false);
+    EXPECT_EQ(mFolder.read(kLevelCounter), "\x10\x27");
+}
+
 TEST_F(LoadScreenTest, TheCallbackRunsAtMostThirtyTimesASecondAndWhilePausedOnlyBeginsTheFrame) {
     quor::gw::RenderSetup& render = startLoading(std::string());
     setup().setUseMenu(false);
@@ -149,8 +158,8 @@ TEST_F(LoadScreenTest, TheCallbackRunsAtMostThirtyTimesASecondAndWhilePausedOnly
         quor::gw::loadScreenCallBack();
     }
     EXPECT_EQ(loop.messagePumps, 3);
-    EXPECT_EQ(renderer->calls, (std::vector<std::string>{"clearSurface 3 0", "beginFrame", "clearSurface 3 0",
-                                   "beginFrame"}));
+    EXPECT_EQ(renderer->calls,
+        (std::vector<std::string>{"clearSurface 3 0", "beginFrame", "clearSurface 3 0", "beginFrame"}));
     EXPECT_TRUE(font().lines.empty());
 }
 

@@ -2,9 +2,9 @@
 // The game application's own render setup among fakes: the application object of SetupFixture without a
 // render setup part, so that it makes its own, in a class registry that holds the classes the render setup
 // makes (window, texture and shader handlers, decal manager, object drawer, fonts, and the geometry's own
-// sub-shader builders) as the test lists them; the recording renderer with the recording device under the render states, the render view,
-// shader and texture managers, a sky, shadows, the standard mesh renderer, the ray tracer, the AI's settings,
-// a game, the HUD and the menus in their slots. Everything the render setup does to them goes to the one
+// sub-shader builders) as the test lists them; the recording renderer with the recording device under the render
+// states, the render view, shader and texture managers, a sky, shadows, the standard mesh renderer, the ray tracer, the
+// AI's settings, a game, the HUD and the menus in their slots. Everything the render setup does to them goes to the one
 // call log.
 #include "core/LoadStat.h"
 #include "game/ai/api/IAISettingsModifier.h"
@@ -116,7 +116,8 @@ protected:
             &textureHandler<quor::tal2::rend::CID_DDSTextureHandler>},
         {quor::tal2::rend::CID_StandardShaderHandler, "quor.tal2.rend.ShaderHandler.Standard",
             &quor::tal2::standardFactory<FakeShaderHandler>},
-        {quor::tal2::world::CID_DecalManager, "quor.tal2.fx.DecalManager", &quor::tal2::standardFactory<FakeDecalManager>},
+        {quor::tal2::world::CID_DecalManager, "quor.tal2.fx.DecalManager",
+            &quor::tal2::standardFactory<FakeDecalManager>},
         {quor::tal2::world::CID_ObjectDrawer, "quor.tal2.world.ObjectDrawer",
             &quor::tal2::standardFactory<FakeObjectDrawer>},
         {quor::tal2::fx::CID_NewRendFont, "quor.tal2.fx.Font.NewRend", &font},
@@ -152,8 +153,8 @@ protected:
     ScopedSlot<quor::gw::IGame*> mGameSlot{quor::gw::game, nullptr};
     ScopedSlot<quor::gw::IHudManager*> mHudSlot{quor::gw::hudManager, &hud};
     ScopedSlot<quor::tal2::menu::IMenuManager*> mMenusSlot{quor::tal2::menu::menuManager, &menus};
-    ScopedSlot<std::unique_ptr<quor::tal2::fx::IShadowManager> (*)()> mShadowFactorySlot{
-        quor::tal2::fx::makeShadowManager, &makeShadows};
+    ScopedSlot<std::unique_ptr<quor::tal2::fx::IShadowManager> (*)()>
+        mShadowFactorySlot{quor::tal2::fx::makeShadowManager, &makeShadows};
     ScopedSlot<decltype(quor::tal2::rend::makeOverlayTexture)> mOverlaySlot{quor::tal2::rend::makeOverlayTexture,
         &FakeOverlayTexture::make};
     ScopedSlot<CallLog*> mLogSlot{sLog, &log};

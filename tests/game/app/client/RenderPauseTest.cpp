@@ -83,8 +83,8 @@ TEST_F(RenderPauseTest, ClosingLetsEveryResourceGoAndShutdownClosesTheRenderer) 
     ASSERT_TRUE(renderSetup().loadFonts());
     setup().setConsoleOverlay(true);
     ASSERT_NE(renderSetup().getConsoleOverlayTexture(), nullptr);
-    quor::tal2::SmartPtr<quor::tal2::IBase> patch = quor::tal2::addRefed<quor::tal2::IBase>(
-        renderSetup().heldPatchShaderBuilder());
+    quor::tal2::SmartPtr<quor::tal2::IBase> patch =
+        quor::tal2::addRefed<quor::tal2::IBase>(renderSetup().heldPatchShaderBuilder());
     log.clear();
     EXPECT_TRUE(renderSetup().closeResources());
     EXPECT_EQ(FakeDecalManager::alive, 0);

@@ -131,9 +131,9 @@ TEST_F(RenderSettingsTest, TheConsoleOverlayMakesItsBackgroundEachTimeItIsSwitch
     settings().setConsoleOverlay(true);
     EXPECT_TRUE(settings().getConsoleOverlay());
     EXPECT_EQ(logOf({"overlay."}), (CallLog{"overlay.make 1 0.800000", "overlay.delete", "overlay.make 1 0.800000"}));
-    EXPECT_EQ(textures->calls, (std::vector<std::string>{"setMipmapsEnable 0", "load texture/white.tga",
-                                   "setMipmapsEnable 1", "setMipmapsEnable 0", "load texture/white.tga",
-                                   "setMipmapsEnable 1"}));
+    EXPECT_EQ(textures->calls,
+        (std::vector<std::string>{"setMipmapsEnable 0", "load texture/white.tga", "setMipmapsEnable 1",
+            "setMipmapsEnable 0", "load texture/white.tga", "setMipmapsEnable 1"}));
     settings().setConsoleOverlay(false);
     EXPECT_FALSE(settings().getConsoleOverlay());
     EXPECT_EQ(renderSetup().getConsoleOverlayTexture(), nullptr);
@@ -143,6 +143,14 @@ TEST_F(RenderSettingsTest, TheConsoleOverlayMakesItsBackgroundEachTimeItIsSwitch
     settings().setConsoleOverlay(true);
     EXPECT_FALSE(settings().getConsoleOverlay());
     EXPECT_EQ(textures->calls.back(), "setMipmapsEnable 1");
+    // Nor when it is not a 2D texture; the texture goes again.
+    quor::tal2::SmartPtr<FakeTexture3D> volume(new FakeTexture3D(4));
+    textures->volumes["texture/white.tga"] = volume;
+    settings().setConsoleOverlay(true);
+    EXPECT_FALSE(settings().getConsoleOverlay());
+    textures->volumes.clear();
+    volume->addRef();
+    EXPECT_EQ(volume->release(), 1);
     // In dedicated mode only the application object's flag changes.
     textures->absent.clear();
     log.clear();
@@ -174,7 +182,10 @@ TEST_F(RenderSettingsTest, TheMipFilterIsLinearOnlyOnTheDirect3DRendererWithTril
         bool pcRenderer, trilinear, linearSupported;
         unsigned int filter;
     } cases[] = {
-        {false, true, true, 0}, {true, true, false, 1}, {true, true, true, 2}, {true, false, true, 1},
+        {false, true, true, 0},
+        {true, true, false, 1},
+        {true, true, true, 2},
+        {true, false, true, 1},
     };
     for (const auto& c : cases) {
         renderer->pcRenderer = c.pcRenderer;

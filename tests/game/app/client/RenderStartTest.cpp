@@ -1,7 +1,11 @@
 // The render setup's start: the machine class, the handlers, the window and the renderer in their modes,
 // the scene light, the managers and builders, the fonts, and the failures that end or do not end start-up.
+#include "game/app/SetupServerSettings.h"
+#include "geom/meshdraw/StandardMeshRenderer.h"
 #include "tests/game/app/client/RenderFixture.h"
 #include "tests/support/DebugCapture.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -19,15 +23,12 @@ TEST(RenderMachineClass, SpeedProcessorsAndMemoryGiveTheClass) {
         std::uint64_t memory;
         int machineClass;
     } cases[] = {
-        {900, 2, true, 512 * MB, 2},    // 900 + 225 = 1125
-        {900, 1, true, 512 * MB, 1},
-        {1000, 1, true, 512 * MB, 1},   // above 1000 only
-        {1600, 2, true, 512 * MB, 3},   // 1600 + 400 = 2000
-        {1999, 1, true, 512 * MB, 2},
-        {3000, 4, true, 249 * MB, 1},   // too little memory whatever the speed
-        {3000, 4, true, 250 * MB, 3},
-        {3000, 4, false, 512 * MB, 1},  // no memory status
-        {0, 1, true, 512 * MB, 1},      // speed unknown
+        {900, 2, true, 512 * MB, 2},                                  // 900 + 225 = 1125
+        {900, 1, true, 512 * MB, 1}, {1000, 1, true, 512 * MB, 1},    // above 1000 only
+        {1600, 2, true, 512 * MB, 3},                                 // 1600 + 400 = 2000
+        {1999, 1, true, 512 * MB, 2}, {3000, 4, true, 249 * MB, 1},   // too little memory whatever the speed
+        {3000, 4, true, 250 * MB, 3}, {3000, 4, false, 512 * MB, 1},  // no memory status
+        {0, 1, true, 512 * MB, 1},                                    // speed unknown
     };
     for (const auto& c : cases)
         EXPECT_EQ(quor::gw::machineClassOf(c.mhz, c.processors, c.memoryKnown, c.memory), c.machineClass)
@@ -48,7 +49,8 @@ TEST_F(RenderStartTest, StartUpMakesTheHandlersManagersAndBuildersAndStartsTheRe
     EXPECT_EQ(logOf({"console.run", "window."}),
         (CallLog{"console.run mods/TARVOS/Settings/VideoDefault.con",
             "window.open Tarvos 800 600 full screen hide cursor 101", "window.addMessageHandler"}));
-    EXPECT_EQ(window()->handlers, std::vector<quor::tal2::rend::IWin32Window::MessageHandler>{&quor::gw::winMessageHandler});
+    EXPECT_EQ(window()->handlers,
+        std::vector<quor::tal2::rend::IWin32Window::MessageHandler>{&quor::gw::winMessageHandler});
     EXPECT_EQ(renderer->calls.front(), "init 800 600 32 full screen");
     EXPECT_EQ(renderer->initWindow, window());
     EXPECT_EQ(render.getWindowHandle(), window());
@@ -69,6 +71,32 @@ TEST_F(RenderStartTest, StartUpMakesTheHandlersManagersAndBuildersAndStartsTheRe
     // Made again, the decal manager replaces the one held.
     EXPECT_TRUE(render.initDecalManager());
     EXPECT_EQ(FakeDecalManager::alive, 1);
+}
+
+TEST_F(RenderStartTest, TheEnginesOwnStandardMeshRendererIsInitialisedOnceWithTheRenderer) {
+    renderSetup();
+    // The engine makes the slot's renderer itself.
+    mMeshesSlot.restore();
+    ASSERT_TRUE(setup().initModules());
+    EXPECT_NE(dynamic_cast<quor::tal2::geom::StandardMeshRenderer*>(quor::tal2::geom::standardMeshRenderer), nullptr);
+    ASSERT_TRUE(renderSetup().initRenderer());
+    EXPECT_EQ(std::count(shaders->builderLookups.begin(), shaders->builderLookups.end(), "StandardMesh"), 1);
+    setup().closeEngine(true);
+    EXPECT_EQ(quor::tal2::geom::standardMeshRenderer, nullptr);
+}
+
+TEST_F(RenderStartTest, TheWaterHighlightFollowsTheIntensityScale) {
+    renderSetup().graphicDetailHasChanged();  // no patch builder yet: nothing
+    ASSERT_TRUE(renderSetup().initTerrain());
+    quor::tal2::geom::IPatchShaderBuilder* water = quor::gw::getPatchShaderBuilder();
+    ASSERT_NE(water, nullptr);
+    for (const float scale : {0.25f, 0.5f}) {
+        setup().getServerSettingsPart().access().setIntensityScale(scale);
+        water->setWaterEnvmapEnable(true);
+        renderSetup().graphicDetailHasChanged();
+        EXPECT_EQ(water->getWaterSpecularEnable(), scale >= 0.5f);
+        EXPECT_FALSE(water->getWaterEnvmapEnable());
+    }
 }
 
 TEST_F(RenderStartTest, TheWindowFollowsTheDisplayPreferenceTheNullRendererAndTheDesktop) {
@@ -135,7 +163,8 @@ TEST_F(RenderStartTest, WithoutAWindowOrARendererStartUpFails) {
         ScopedSlot<bool> refuse(FakeWindow::refuseOpen, !c.windowOpens);
         std::vector<ClassRegInfo> rows = classes;
         if (!c.windowClass)
-            std::erase_if(rows, [](const ClassRegInfo& row) { return row.classId == quor::tal2::rend::CID_Win32Window; });
+            std::erase_if(rows,
+                [](const ClassRegInfo& row) { return row.classId == quor::tal2::rend::CID_Win32Window; });
         quor::gw::SetupParts with = parts();
         with.renderSetup = nullptr;
         auto* render = dynamic_cast<quor::gw::RenderSetup*>(setup(with).getRenderSetup());
@@ -153,8 +182,7 @@ TEST_F(RenderStartTest, TheLightPointsAwayFromTheSun) {
     const struct {
         Vec3 sun, light;
     } cases[] = {
-        {Vec3(0, 3, 4), Vec3(0, -0.6f, -0.8f)},
-        {Vec3(1, 0, 0), Vec3(-1, 0, 0)},
+        {Vec3(0, 3, 4), Vec3(0, -0.6f, -0.8f)}, {Vec3(1, 0, 0), Vec3(-1, 0, 0)},
         {Vec3(1e-4f, 0, 0), Vec3(0, 0, 0)},  // squared length below the epsilon
     };
     for (const auto& c : cases) {
@@ -204,7 +232,8 @@ TEST_F(RenderStartTest, TheRayTracerKeepsTheMainFontUntilTheResourcesGo) {
     ASSERT_TRUE(renderSetup().loadFonts());
     ASSERT_NE(mainFont(), nullptr);
     EXPECT_EQ(mainFont()->loads, std::vector<std::string>{"font/TARVOS.font"});
-    EXPECT_EQ(static_cast<FakeFont*>(renderSetup().getSecondFont())->loads, std::vector<std::string>{"font/TARVOS.font"});
+    EXPECT_EQ(static_cast<FakeFont*>(renderSetup().getSecondFont())->loads,
+        std::vector<std::string>{"font/TARVOS.font"});
     EXPECT_EQ(rayTracer.font.get(), renderSetup().getMainFont());
     quor::tal2::SmartPtr<quor::tal2::fx::IFont> kept = quor::tal2::addRefed(renderSetup().getMainFont());
     EXPECT_TRUE(renderSetup().closeResources());

@@ -8,6 +8,9 @@
 #include <map>
 #include <string>
 
+namespace quor::tal2::fx {
+class IFont;
+}
 namespace quor::tal2::world {
 class IPlayer;
 }
@@ -53,6 +56,8 @@ public:
 
     // Once per frame.
     virtual void update() {}
+    // Draws the menus shown (the load screen's among them) with the font.
+    virtual void paint(quor::tal2::fx::IFont*) {}
     virtual bool isMultiplayerGame() { return false; }
     virtual bool isInGame() { return false; }
     virtual bool gameStarted() { return false; }
@@ -103,7 +108,9 @@ public:
 
     // The map and the cameras a player may pick.
     virtual void toggleMapZoomLevel() {}
+    virtual bool isFullscreenMap() { return false; }
     virtual void toggleFullscreenMap() {}
+    virtual void toggleDebugMap() {}
     virtual void setOldDirectionBar() {}
     virtual bool isSelectingCamera() { return false; }
     virtual void nextCamera() {}

@@ -16,6 +16,9 @@ public:
     virtual bool openPureLog(const quor::tal2::io::GamePath& path) = 0;
     // Pumps every pending window message.
     virtual void handleInGameWinMessages() = 0;
+    // Pumps them too; a quit among them closes the engine and ends the process, otherwise the input devices
+    // follow the window's focus.
+    virtual void handleWinMessages() = 0;
     // One frame; false when the program is to end.
     virtual bool mainLoop() = 0;
     // The input sampling at the rate (per second) with room for that many samples; false when it could not

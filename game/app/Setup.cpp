@@ -65,6 +65,10 @@ Setup::Setup(const SetupParts& parts, const SetupHooks& hooks)
     mOwnMapList = std::make_unique<SetupMapList>(*this);
     if (!mParts.mapList)
         mParts.mapList = mOwnMapList.get();
+    if (!mParts.renderSetup) {
+        mOwnRenderSetup = makeRenderSetup();
+        mParts.renderSetup = mOwnRenderSetup.get();
+    }
     setup = this;
     soundSetup = this;
     io::archiveIdList = this;
@@ -75,6 +79,7 @@ Setup::Setup(const SetupParts& parts, const SetupHooks& hooks)
 }
 
 Setup::~Setup() {
+    mOwnRenderSetup.reset();
     closeQuitEvent();
     mRemoteConsole.reset();
     if (setup == this)
@@ -298,11 +303,13 @@ bool Setup::hasFocus() const {
     return shell && window && shell->getFocus() == window;
 }
 
-bool Setup::getConsoleOverlay() const { return mParts.renderSetup && mParts.renderSetup->getConsoleOverlay(); }
+bool Setup::getConsoleOverlay() const { return mRenderSettings.getConsoleOverlay(); }
 
-void Setup::setConsoleOverlay(bool shown) {
-    if (mParts.renderSetup)
-        mParts.renderSetup->setConsoleOverlay(shown);
+void Setup::setConsoleOverlay(bool shown) { mRenderSettings.setConsoleOverlay(shown); }
+
+void Setup::handleWinMessages() {
+    if (mParts.loop)
+        mParts.loop->handleWinMessages();
 }
 
 void Setup::toggleGamePause(bool showMessage) {

@@ -16,6 +16,7 @@
 #include "game/app/LogService.h"
 #include "game/app/ModuleTable.h"
 #include "game/app/SetupProperties.h"
+#include "game/app/SetupRenderSettings.h"
 #include "game/app/SoundSetup.h"
 #include "io/api/ArchiveIds.h"
 #include "io/api/GamePath.h"
@@ -55,7 +56,7 @@ struct SetupParts {
     ISetupServerSettings* serverSettings = nullptr;
     // Null: the application object's own map list, game starts and content checksums (SetupMapList).
     ISetupMapList* mapList = nullptr;
-    // The game application's; the server program has none.
+    // Null: the game application's own (RenderSetup); the server program has none.
     IRenderSetup* renderSetup = nullptr;
     NametagsFactory makeNametags;
 };
@@ -241,10 +242,15 @@ public:
     int getArchiveId(int index) override;
     void setLockFps(float fps) { mLockFps = fps; }
     IRenderSetup* getRenderSetup() const { return mParts.renderSetup; }
+    // The view distance, full screen, fog and colours, the HUD maps and the intro movies' paths.
+    SetupRenderSettings& renderSettings() { return mRenderSettings; }
+    const SetupRenderSettings& renderSettings() const { return mRenderSettings; }
     void* getWindowHandle() const { return windowHandle(); }
+    // Pumps the window messages; a quit among them closes the engine and ends the process.
+    void handleWinMessages();
     // The window is the focus window; false without a window.
     bool hasFocus() const;
-    // The render setup's console overlay; never shown without one.
+    // The render setup's console overlay (in dedicated mode a flag only); never shown without one.
     bool getConsoleOverlay() const;
     void setConsoleOverlay(bool shown);
     bool worldLoaded();
@@ -304,6 +310,8 @@ private:
 
     // Where the two programs differ (game/app/client/, game/app/server/).
     static bool programIsServer();
+    // The game's render setup; none in the server program.
+    std::unique_ptr<IRenderSetup> makeRenderSetup();
     void initProgramState();
     void applyProgramOption(int option, const std::string& value);
     void afterOptions();
@@ -388,6 +396,8 @@ private:
     quor::tal2::io::ConsoleMessageServer mConsoleMessage;
     quor::tal2::io::ConsoleInfoServer mConsoleInfo;
 
+    SetupRenderSettings mRenderSettings{*this};
+    std::unique_ptr<IRenderSetup> mOwnRenderSetup;
     std::unique_ptr<INametags> mNametags;
     // The render view the server program made for itself (none in the game).
     quor::tal2::SmartPtr<quor::tal2::IBase> mOwnRenderView;

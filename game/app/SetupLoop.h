@@ -18,6 +18,7 @@ public:
     bool initDebugCallBack() override;
     bool openPureLog(const quor::tal2::io::GamePath& path) override;
     void handleInGameWinMessages() override { mFrames.handleInGameWinMessages(); }
+    void handleWinMessages() override { mFrames.handleWinMessages(); }
     bool mainLoop() override { return mFrames.mainLoop(); }
     bool createThreadedInput(float rate, int samples) override { return mInput.createThreadedInput(rate, samples); }
     float getThreadedInputRate() override;

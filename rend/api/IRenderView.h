@@ -26,6 +26,7 @@ public:
     virtual void setFieldOfView(float fov) = 0;
     // Height over width of the view.
     virtual float getAspect() = 0;
+    virtual void setAspect(float aspect) = 0;
     // The factor a player's own field of view puts on distances (1 without one).
     virtual float getFieldOfViewModifier() = 0;
     virtual const Mat4& getProjectionMatrix() = 0;

@@ -9,6 +9,7 @@
 #include "game/ai/api/IAIMain.h"
 #include "game/ai/api/IAISettingsModifier.h"
 #include "game/ai/api/IAIObject.h"
+#include "game/ai/api/IAISettingsModifier.h"
 
 #include <map>
 #include <string>

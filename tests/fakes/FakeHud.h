@@ -34,6 +34,8 @@ public:
     bool getScoreboardIngame() override { return scoreboardIngame; }
     bool getMapVoteIngame() override { return false; }
     void markMenuKeyPressed() override { note("markMenuKeyPressed"); }
+    bool getHudMap() override { return hudMap; }
+    void setHudMap(bool shown) override { hudMap = shown; }
     quor::gw::ISpawnInterface* getSpawnInterface() override { return this; }
     quor::gw::IDebriefingMenu* getDebriefingMenu() override { return this; }
     quor::gw::IRadioElement* getRadio() override { return this; }
@@ -80,6 +82,7 @@ public:
 
     CallLog& log;
     bool scoreboardIngame = false;
+    bool hudMap = true;
     bool spawnMenuShown = false;
     bool kitChange = true;
     bool kitSelection = false;
@@ -118,6 +121,7 @@ public:
     bool gameStarted() override { return started; }
     bool getMenuSwitch(const std::string& name) override { return switches.count(name) != 0; }
     void postShowEvent() override { log.push_back("menu.postShowEvent"); }
+    void paint(quor::tal2::fx::IFont*) override { log.push_back("menu.paint"); }
     void playMusic(int music) override { log.push_back("menu.playMusic " + std::to_string(music)); }
     void hideAllDialog() override { log.push_back("menu.hideAllDialog"); }
     void exit() override { log.push_back("menu.exit"); }
@@ -139,7 +143,12 @@ public:
     }
     bool isChatBoxOpen() override { return chatBoxOpen; }
     void toggleMapZoomLevel() override { log.push_back("menu.toggleMapZoomLevel"); }
-    void toggleFullscreenMap() override { log.push_back("menu.toggleFullscreenMap"); }
+    bool isFullscreenMap() override { return fullscreenMap; }
+    void toggleFullscreenMap() override {
+        log.push_back("menu.toggleFullscreenMap");
+        fullscreenMap = !fullscreenMap;
+    }
+    void toggleDebugMap() override { log.push_back("menu.toggleDebugMap"); }
     void setOldDirectionBar() override { log.push_back("menu.setOldDirectionBar"); }
     bool isSelectingCamera() override { return selectingCamera; }
     void selectCamera() override { log.push_back("menu.selectCamera"); }
@@ -168,6 +177,7 @@ public:
     bool chatFinished = false;
     bool chatBoxOpen = false;
     bool selectingCamera = false;
+    bool fullscreenMap = false;
     // What the application learns when a chat box opens.
     std::function<void()> onChatOpened;
 };

@@ -49,6 +49,7 @@ public:
         viewDistances.push_back(distance);
     }
     float getAspect() override { return aspect; }
+    void setAspect(float value) override { aspect = value; }
     float getFieldOfView() override { return fieldOfView; }
     void setFieldOfView(float fov) override { fieldOfView = fov; }
     float getFieldOfViewModifier() override { return fieldOfViewModifier; }

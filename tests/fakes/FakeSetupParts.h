@@ -38,6 +38,7 @@ public:
     bool initDebugCallBack() override { return step("initDebugCallBack"); }
     bool openPureLog(const quor::tal2::io::GamePath& path) override { return step("openPureLog " + path.str()); }
     void handleInGameWinMessages() override { ++messagePumps; }
+    void handleWinMessages() override { ++messagePumps; }
     // One frame: the test's frame, none by default.
     bool mainLoop() override { return step("mainLoop") && frame && frame(); }
     bool createThreadedInput(float rate, int samples) override {
@@ -149,6 +150,8 @@ public:
 
 class FakeRenderSetup : public quor::gw::IRenderSetup, public FakePart {
 public:
+    using Vec3 = quor::tal2::Vec3;
+
     explicit FakeRenderSetup(CallLog& log) : FakePart(log, "render") {}
     bool initTextureManager() override { return step("initTextureManager"); }
     bool initShaderManager() override { return step("initShaderManager"); }
@@ -161,21 +164,46 @@ public:
     bool initTerrain() override { return step("initTerrain"); }
     bool initObjectDrawer() override { return step("initObjectDrawer"); }
     bool loadFonts() override { return step("loadFonts"); }
-    void closeResources() override { step("closeResources"); }
+    bool closeResources() override { return step("closeResources"); }
     void closeWindow() override {
         step("closeWindow");
         window = nullptr;
     }
-    void shutdownRenderer() override { step("shutdownRenderer"); }
+    bool shutdownRenderer() override { return step("shutdownRenderer"); }
     void* getWindowHandle() override { return window; }
     bool getFullScreen() override { return fullScreen; }
     void setFullScreen(bool on) override { fullScreen = on; }
     bool isRenderingPaused() override { return paused; }
     void enableLoadScreen(bool on) override { step(std::string("enableLoadScreen ") + (on ? "1" : "0")); }
-    float getMipMapBias() override { return 0.0f; }
-    unsigned int getMipFilter() override { return 2; }
     int getMachineClass() override { return machineClass; }
+    // The settings are only stored.
+    void setViewDistance(float distance) override { viewDistance = distance; }
     float getViewDistance() override { return viewDistance; }
+    void setFogStart(float start) override { fog[0] = start; }
+    float getFogStart() override { return fog[0]; }
+    void setFogEnd(float end) override { fog[1] = end; }
+    float getFogEnd() override { return fog[1]; }
+    void setVertexFogEnable(bool on) override { vertexFog = on; }
+    bool getVertexFogEnable() override { return vertexFog; }
+    void setMipMapBias(float bias) override { mipMapBias = bias; }
+    float getMipMapBias() override { return mipMapBias; }
+    unsigned int getMipFilter() override { return 2; }
+    void setFogColorVec(const Vec3& colour) override { colours[0] = colour; }
+    Vec3 getFogColorVec() override { return colours[0]; }
+    void setDiffuseColor(const Vec3& colour) override { colours[1] = colour; }
+    Vec3 getDiffuseColor() override { return colours[1]; }
+    void setSpecularColor(const Vec3& colour) override { colours[2] = colour; }
+    Vec3 getSpecularColor() override { return colours[2]; }
+    void setAmbientColor(const Vec3& colour) override { colours[3] = colour; }
+    Vec3 getAmbientColor() override { return colours[3]; }
+    void setGlobalAmbientColor(const Vec3& colour) override { colours[4] = colour; }
+    Vec3 getGlobalAmbientColor() override { return colours[4]; }
+    void setUseDynamicEnvmap(bool on) override { dynamicEnvmap = on; }
+    bool getUseDynamicEnvmap() override { return dynamicEnvmap; }
+    void setCoverPlaneRemovalHeight(unsigned int height) override { coverPlaneRemovalHeight = height; }
+    unsigned int getCoverPlaneRemovalHeight() override { return coverPlaneRemovalHeight; }
+    void setWorldBorderFog(bool on) override { worldBorderFog = on; }
+    bool getWorldBorderFog() override { return worldBorderFog; }
     // A frame: "render.render", answering false when "render" is told to fail.
     bool render() override { return step("render"); }
     bool hasIntroMovies() override { return introMovies; }
@@ -202,6 +230,14 @@ public:
     bool consoleOverlay = false;
     int machineClass = 3;
     float viewDistance = 800.0f;
+    float fog[2] = {75.0f, 500.0f};
+    bool vertexFog = false;
+    float mipMapBias = 0.0f;
+    // Fog, diffuse, specular, ambient, global ambient.
+    Vec3 colours[5] = {Vec3(1, 1, 1), Vec3(1, 1, 1), Vec3(1, 1, 1), Vec3(0, 0, 0), Vec3(1, 1, 1)};
+    bool dynamicEnvmap = true;
+    unsigned int coverPlaneRemovalHeight = 150;
+    bool worldBorderFog = false;
 };
 
 class FakeFrontEnd : public quor::gw::IFrontEnd, public FakePart {

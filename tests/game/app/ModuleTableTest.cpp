@@ -8,6 +8,7 @@
 #include "core/Profiler.h"
 #include "geom/api/ICollision.h"
 #include "geom/api/IHeightMap.h"
+#include "geom/api/IStandardMeshTemplate.h"
 #include "io/api/IControlMap.h"
 #include "io/api/IFileChangeManager.h"
 #include "io/api/IFileManager.h"
@@ -160,6 +161,11 @@ TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
         ASSERT_TRUE(table.initModules());
         for (const Slot& slot : kSlots)
             EXPECT_TRUE(slot.filled()) << slot.name;
+        // The game's meshes are drawn by the standard mesh renderer of its drawing module; the server draws none.
+        if (tarvos::test::kServerBuild)
+            EXPECT_EQ(geom::standardMeshRenderer, nullptr);
+        else if (!dedicated)
+            EXPECT_NE(geom::standardMeshRenderer, nullptr);
         // Their classes come with modules that do not exist yet.
         EXPECT_EQ(io::networkableInfoManager, nullptr);
         EXPECT_FALSE(profiler->getEnable());
@@ -191,6 +197,7 @@ TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
         table.closeModules();
         for (const Slot& slot : kSlots)
             EXPECT_FALSE(slot.filled()) << slot.name;
+        EXPECT_EQ(geom::standardMeshRenderer, nullptr);
         EXPECT_FALSE(anim::skeletonMemory::isInitialised());
         // The registry let go of the modules: the table's references are the only ones left.
         for (IModule* module : table.modules()) {

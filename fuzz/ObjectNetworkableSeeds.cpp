@@ -6,11 +6,17 @@
 
 #include "game/api/IArmor.h"
 #include "io/net/BitStream.h"
+#include "world/game/controlpoint/ControlPoint.h"
+#include "world/game/firearms/FireArms.h"
+#include "world/game/item/Item.h"
+#include "world/game/kit/ActiveKitPart.h"
 #include "world/game/objective/TimerObjective.h"
+#include "world/game/soldier/GWSoldier.h"
 #include "world/game/projectile/Projectile.h"
 #include "world/physics/Engine.h"
 #include "world/physics/PhysicsEngine.h"
 #include "world/physics/PhysicsSpring.h"
+#include "world/template/FreeCamera.h"
 #include "world/template/RotationalBundle.h"
 
 namespace tarvos::fuzz {
@@ -66,9 +72,63 @@ void changeEngine(Engine& e, float k) {
     }
 }
 
+void changeSoldier(GWSoldier& s, float k) {
+    const int step = static_cast<int>(k);
+    s.setAbsolutePosition(Pos3(k, 0.5f, -k));
+    if (IPhysicsNode* node = s.getPhysicsNode())
+        node->setPositionalSpeed(Vec3(k, 0, 2));
+    s.body().setAimYaw(20 * k);
+    s.body().setAimPitch(-10 * k);
+    s.body().layer(0).reset(step % 4);
+    s.body().layer(1).reset((step + 1) % 4);
+    s.body().setStateBits(static_cast<unsigned short>(0x8000 | step));
+    s.inventory().setActiveItemIndex(step % 3 - 1);
+    s.locomotion().setStrafeInput(static_cast<signed char>(40 * step));
+    s.locomotion().setForwardInput(static_cast<signed char>(-30 * step));
+    if (auto* armor = static_cast<IArmor*>(s.queryComponent(IID_IArmor, IID_IArmor)))
+        armor->setHitPoints(100.0f - 20 * k);
+    for (IPlayerObject* part : s.getActiveKitParts())
+        if (auto* pack = dynamic_cast<ActiveKitPart*>(part))
+            pack->setActive(step % 2 == 1);
+}
+
+void changeItem(Item& item, float k) {
+    const int step = static_cast<int>(k);
+    item.setAbsolutePosition(Pos3(k, 1, 2));
+    // Owners and teams beyond the kit's fields as well.
+    item.setOwnerId(step == 2 ? 300 : step - 1);
+    item.setItemType(7 * step);
+    item.setTeam(step == 2 ? 9 : step - 1);
+    if (step % 2)
+        item.disable();
+    else
+        item.enable();
+}
+
+void changeFireArms(FireArms& weapon, float k) {
+    const int step = static_cast<int>(k);
+    std::vector<int>& magazines = weapon.mags();
+    magazines.assign(static_cast<std::size_t>(3 - step % 3), 30);
+    if (!magazines.empty())
+        magazines.front() = step == 2 ? 45 : 10 * step;
+}
+
 // The object of the kind in its state of step k.
 void change(IObject* object, float k) {
-    if (auto* objective = dynamic_cast<TimerObjective*>(object)) {
+    if (auto* soldier = dynamic_cast<GWSoldier*>(object)) {
+        changeSoldier(*soldier, k);
+    } else if (auto* camera = dynamic_cast<FreeCamera*>(object)) {
+        camera->setAbsolutePosition(Pos3(k, 3, 1));
+        camera->setFollowedPlayerId(static_cast<int>(k) * 130 - 1);
+        FreeCamera::setEnableFreeCamera(static_cast<int>(k) % 2 == 1);
+    } else if (auto* item = dynamic_cast<Item*>(object)) {
+        changeItem(*item, k);
+    } else if (auto* weapon = dynamic_cast<FireArms*>(object)) {
+        changeFireArms(*weapon, k);
+    } else if (auto* point = dynamic_cast<ControlPoint*>(object)) {
+        point->setTeam(static_cast<unsigned int>(static_cast<int>(k) % 3));
+        point->setEnabled(static_cast<int>(k) % 2 == 1);
+    } else if (auto* objective = dynamic_cast<TimerObjective*>(object)) {
         objective->setAbsolutePosition(Pos3(4, 5, 6 + k));
         objective->evaluate(25.0f);
     } else if (auto* engine = dynamic_cast<Engine*>(object)) {
@@ -88,7 +148,7 @@ void change(IObject* object, float k) {
 
 // The server's updates after each step, with the masks, as an input of the mode.
 std::string updates(const std::string& kind, ClientMode mode, int steps, const std::vector<unsigned int>& masks) {
-    IObject* server = ObjectNetworkables::get().make(kind, ClientMode(1));
+    IObject* server = ObjectNetworkables::get().make(kind, ClientMode(static_cast<std::uint8_t>(1 | (mode.byte & 64))));
     INetworkable& networkable = *server->mNetworkable;
     io::BitStream stream(4096);
     BaseLineData baseline;
@@ -117,7 +177,7 @@ std::vector<std::string> objectNetworkableSeeds(const std::string& kind) {
     const unsigned int ghost = probe->mNetworkable->getGhostStateMask();
     ObjectNetworkables::remove(probe);
     std::vector<unsigned int> each{0xFFFFFFFF};
-    for (int bit = 0; bit < 11; ++bit)
+    for (int bit = 0; bit < 14; ++bit)
         each.push_back(1u << bit);
     return {
         updates(kind, ClientMode(1), 3, {ghost}),
@@ -125,6 +185,7 @@ std::vector<std::string> objectNetworkableSeeds(const std::string& kind) {
         updates(kind, ClientMode(3 | 4), 3, {0xFFFFFFFF}),
         updates(kind, ClientMode(2 | 8 | 32), 3, {0xFFFFFFFF}),
         updates(kind, ClientMode(0), 1, {0}),
+        updates(kind, ClientMode(1 | 64), 3, {0xFFFFFFFF}),
     };
 }
 

@@ -64,6 +64,10 @@ TEST_F(FireArmsReplication, AmmoAndMagazineCountTravelInTheirTemplatesRanges) {
     FireArms* client = armed();
     ASSERT_TRUE(read(of(client), over, 10.0f));
     EXPECT_EQ(client->mags().front(), 30);
+    // So is a magazine count above the template's.
+    server->mags() = {5, 30, 30, 30, 30};
+    snapshotMask(of(server));
+    EXPECT_EQ(bitsOf(written(of(server), FAN::Magazines)), Bits().u(FAN::Magazines, 2).u(4, 3).text());
 }
 
 TEST_F(FireArmsReplication, UnlimitedMagazinesTakeOneBitAndLeaveTheClientsList) {

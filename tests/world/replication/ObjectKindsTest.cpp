@@ -8,6 +8,7 @@
 #include "world/replication/FreeCameraNetworkable.h"
 #include "world/replication/ItemNetworkable.h"
 #include "world/replication/NetworkableKinds.h"
+#include "world/replication/ObjTemplNetworkModule.h"
 #include "world/replication/ObjectiveNetworkable.h"
 #include "world/replication/ProjectileNetworkable.h"
 #include "world/replication/ReplicationIds.h"
@@ -54,9 +55,13 @@ ObjectTemplate.addTemplate gunner
 )";
 
 TEST_F(ObjectReplicationTest, EveryObjectGetsItsKindByTheClassIdItAsksFor) {
+    // The replication module's classes: the info manager, then the kinds in the module's order.
     std::vector<ClassRegInfo> classes;
-    addObjectNetworkableKinds(classes);
-    // In the replication module's order.
+    SmartPtr<ObjTemplNetworkModule>(new ObjTemplNetworkModule())->getClassList(classes);
+    ASSERT_FALSE(classes.empty());
+    EXPECT_EQ(classes.front().classId, 3435981307u);
+    EXPECT_EQ(classes.front().name, "quor.tal2.world.NetworkableInfoManager.Standard");
+    classes.erase(classes.begin());
     const std::pair<unsigned int, const char*> named[] = {{39000, "SimpleObject"}, {39001, "RotationalBundle"},
         {39002, "FreeCamera"}, {39004, "Spring"}, {39005, "Item"}, {39003, "GWSoldier"}, {39007, "PlayerControlObject"},
         {39006, "Kit"}, {39008, "Projectile"}, {39009, "FireArms"}, {39010, "ControlPoint"}, {39011, "Engine"},

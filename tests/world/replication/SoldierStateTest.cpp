@@ -64,6 +64,9 @@ TEST_F(SoldierReplication, ASeatedSoldierNeverMarksHisTransformationOrPhysics) {
     auto* jeepTemplate = makeTemplateOf<BundleTemplate>(CID_BundleTemplate, "jeep");
     auto* jeep = makeSimpleObject<Bundle>(jeepTemplate);
     GWSoldier* s = soldier();
+    s->setAbsolutePosition(Pos3(3, 0, 0));
+    nodeOf(s).setPositionalSpeed(Vec3(1, 0, 0));
+    snapshotMask(of(s));
     jeep->addChild(s);
     snapshotMask(of(s));
     constexpr unsigned int kSeatedNever =
@@ -77,6 +80,9 @@ TEST_F(SoldierReplication, ASeatedSoldierNeverMarksHisTransformationOrPhysics) {
         nodeOf(s).setPositionalFriction(Vec3(frame, 0, 0));
         s->body().setAimYaw(5.0f * frame);
         EXPECT_EQ(snapshotMask(of(s)) & (kSeatedNever | GWSN::Turn), GWSN::Turn);
+        // The snapshot keeps the transformation and physics last taken, not a slot's from 16 frames before.
+        EXPECT_EQ(newestOf(s).position, Vec3(3, 0, 0));
+        EXPECT_EQ(newestOf(s).positionalSpeed, Vec3(1, 0, 0));
     }
     jeep->removeChild(s);
 }
@@ -93,6 +99,18 @@ TEST_F(SoldierReplication, ATurnOnlyGhostUpdateTakes31Bits) {
     GWSoldier* client = clientSoldier();
     ASSERT_TRUE(read(of(client), stream, 10.0f));
     EXPECT_NEAR(client->body().getAimYaw(), 45.0f, 90.0f / 32767.5f);
+}
+
+TEST_F(SoldierReplication, RangedFieldsAreSentWithinTheirRanges) {
+    GWSoldier* s = soldier();
+    armourOf(s).values["setHitPoints"] = 150.0f;  // above the maximum of 100
+    s->body().layer(0).reset(-1);                  // no state
+    s->body().layer(1).reset(5);
+    s->body().setAimYaw(400.0f);  // beyond the range of 90
+    snapshotMask(of(s));
+    const unsigned int mask = GWSN::HitPoints | GWSN::FirstState | GWSN::SecondState | GWSN::Turn;
+    BitStream stream = written(of(s), mask);
+    EXPECT_EQ(bitsOf(stream), Bits().u(mask, 14).b(false).u(65535, 16).u(0, 3).u(5, 3).u(100, 7).text());
 }
 
 TEST_F(SoldierReplication, TheCostTableRefusesAnUpdateBeforeWritingIt) {
@@ -344,6 +362,10 @@ TEST_F(SoldierReplication, ADamagedUpdateChangesNothing) {
         EXPECT_EQ(client->getAbsolutePosition(), Pos3(1, 2, 3));
         EXPECT_TRUE(of(client).waitsForFirstUpdate());
     }
+    // A refused update does not tell the game client how its own player stands either.
+    BitStream standing = fromBits(Bits().u(GWSN::PositionalAcceleration, 14).b(true).u(0, 2).full(nan, 0, 0));
+    EXPECT_FALSE(read(of(client), standing, 10.0f));
+    EXPECT_FALSE(netManager->getSpecialPredict());
 }
 
 }  // namespace

@@ -89,10 +89,12 @@ TEST_F(AdminSettingsFile, NoGameServerWritesNothing) {
 TEST_F(AdminSettingsFile, CredentialsAScriptCannotCarryAreRefused) {
     EXPECT_FALSE(admin().enableRemoteConsole("op\"one", "pw", 4711));
     EXPECT_FALSE(admin().enableRemoteConsole("op", "p\nw", 4711));
+    EXPECT_FALSE(admin().enableRemoteConsole("op", "p\"w", 4711));
     EXPECT_FALSE(admin().enableRemoteConsole("op", "p\" 1\nadmin.enableRemoteAdmin x", 4711));
     EXPECT_FALSE(admin().getRemoteConsoleSwitch());
     EXPECT_EQ(admin().getRemoteConsoleUserName(), "");
-    EXPECT_EQ(capture.errors().size(), 3u);
+    EXPECT_EQ(admin().getRemoteConsolePort(), 0);
+    EXPECT_EQ(capture.errors().size(), 4u);
 
     quor::gw::setup->setAdminEnableRemoteAdminPassword("good");
     quor::gw::setup->setAdminEnableRemoteAdmin(true);

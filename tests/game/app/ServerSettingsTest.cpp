@@ -245,5 +245,33 @@ TEST_F(ServerSettingsRecord, TheProgramsDifferInDedicatedModeAndContentCheck) {
     EXPECT_EQ(setup().getDedicatedServer(), kServerBuild);
 }
 
+TEST_F(ServerSettingsRecord, AContentChecksumRunIsNotDedicatedAndKeepsTheCommandLinesGamePlayMode) {
+    struct Case {
+        const char* commandLine;
+        bool checksumRun;  // one of the two content checksum tools
+        quor::gw::GamePlayMode mode;
+    } cases[] = {
+        {"+gamePlayMode tdm", false, quor::gw::GPM_COOP},
+        {"+getContentCRC 1 +gamePlayMode tdm", true, quor::gw::GPM_TDM},
+        {"+generateMapListForCrcContent 1 +gamePlayMode tdm", true, quor::gw::GPM_COOP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.commandLine);
+        quor::gw::SetupParts with = parts();
+        with.serverSettings = nullptr;
+        setup(with);
+        useServerSettingsRows(&part(), &game);
+        ASSERT_TRUE(setup().start(std::string(c.commandLine) + " +makeArchive x"));
+        load("game.serverDedicated 1\n");
+        // The server program ends loading dedicated whatever came before.
+        EXPECT_EQ(record().serverDedicated, kServerBuild || !c.checksumRun);
+        EXPECT_EQ(setup().getDedicatedServer(), kServerBuild);
+        // Only the content checksum's own run takes the command line's mode in place of the map list's.
+        access().setServerGamePlayMode(quor::gw::GPM_COOP);
+        EXPECT_EQ(setup().getGamePlayMode(), c.mode);
+        EXPECT_EQ(record().gamePlayMode, c.mode);
+    }
+}
+
 }  // namespace
 }  // namespace tarvos::test

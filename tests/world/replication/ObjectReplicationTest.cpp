@@ -54,8 +54,7 @@ BitStream WithObjectReplication::written(INetworkable& server, unsigned int mask
 
 BitStream WithObjectReplication::fromBits(const std::string& bits) {
     BitStream stream(256);
-    for (char bit : bits)
-        stream.writeUnsigned(bit == '1' ? 1u : 0u, 1);
+    writeBitText(stream, bits);
     stream.setMode(io::BS_READ);
     return stream;
 }

@@ -10,6 +10,13 @@ namespace {
 using quor::gw::CustomGame;
 using quor::gw::XpackUtils;
 
+// A custom game known by its mod id alone.
+CustomGame modOf(const char* modId) {
+    CustomGame game;
+    game.modId = modId;
+    return game;
+}
+
 class ModLobby : public ContentFixture {
 protected:
     ModLobby() {
@@ -30,12 +37,12 @@ TEST_F(ModLobby, AServerIsJoinableUnlessItRunsAnotherModThatIsNotInstalled) {
 
 TEST_F(ModLobby, ARunningExpansionTakesTheBaseGamesContent) {
     start(std::string(), "+game RIrez1 +makeArchive x");
-    EXPECT_TRUE(XpackUtils::checkXpackModId(CustomGame{"TARVOS"}));
-    EXPECT_TRUE(XpackUtils::checkXpackModId(nullptr, CustomGame{"tarvos"}));
-    EXPECT_FALSE(XpackUtils::checkXpackModId(CustomGame{"MyMod"}));
+    EXPECT_TRUE(XpackUtils::checkXpackModId(modOf("TARVOS")));
+    EXPECT_TRUE(XpackUtils::checkXpackModId(nullptr, modOf("tarvos")));
+    EXPECT_FALSE(XpackUtils::checkXpackModId(modOf("MyMod")));
     // Never with a game object.
     quor::tal2::SmartPtr<FakeGame> running(new FakeGame(log));
-    EXPECT_FALSE(XpackUtils::checkXpackModId(running.get(), CustomGame{"TARVOS"}));
+    EXPECT_FALSE(XpackUtils::checkXpackModId(running.get(), modOf("TARVOS")));
     EXPECT_EQ(XpackUtils::getClosestModId("Tarvos", "RIrez1"), "RIrez1");
     EXPECT_EQ(XpackUtils::getClosestModId("MyMod", "RIrez2"), "MyMod");
     EXPECT_EQ(XpackUtils::getClosestModId("TARVOS", "TARVOS"), "TARVOS");
@@ -46,7 +53,7 @@ TEST_F(ModLobby, ARunningExpansionTakesTheBaseGamesContent) {
     EXPECT_EQ(engine, "tarvosx2mac");
 
     start(std::string());
-    EXPECT_FALSE(XpackUtils::checkXpackModId(CustomGame{"TARVOS"}));
+    EXPECT_FALSE(XpackUtils::checkXpackModId(modOf("TARVOS")));
 }
 
 }  // namespace

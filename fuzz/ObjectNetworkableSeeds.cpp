@@ -13,13 +13,15 @@
 #include "world/game/item/Item.h"
 #include "world/game/kit/ActiveKitPart.h"
 #include "world/game/objective/TimerObjective.h"
-#include "world/game/soldier/GWSoldier.h"
 #include "world/game/projectile/Projectile.h"
+#include "world/game/soldier/GWSoldier.h"
 #include "world/physics/Engine.h"
 #include "world/physics/PhysicsEngine.h"
 #include "world/physics/PhysicsSpring.h"
 #include "world/template/FreeCamera.h"
 #include "world/template/RotationalBundle.h"
+
+#include <utility>
 
 namespace tarvos::fuzz {
 
@@ -174,25 +176,40 @@ std::string updates(const std::string& kind, ClientMode mode, int steps, const s
 
 // The tests' golden encodings of the kind, read by a linear client (the fuzz targets' objects are the
 // tests' kinds: an armoured mobile object of 100 hit points, a scout camera's projectile, a bundle on three
-// axes, an engine of four gears).
+// axes, an engine of four gears, a weapon of three 30-round magazines, a soldier of the ranges 90 and 80),
+// the soldier's without a machine by a client without one.
 std::vector<std::string> goldenUpdates(const std::string& kind) {
     namespace golden = tarvos::test::golden;
-    std::vector<std::string> texts;
+    const ClientMode linear(1), withoutMachine(1 | 64);
+    std::vector<std::pair<std::string, ClientMode>> texts;
     if (kind == "simple_object")
-        texts = {golden::simpleObjectGhost()};
+        texts = {{golden::simpleObjectGhost(), linear}};
     else if (kind == "projectile")
-        texts = {golden::flyingProjectile(true), golden::flyingProjectile(false)};
+        texts = {{golden::flyingProjectile(true), linear}, {golden::flyingProjectile(false), linear}};
     else if (kind == "rotational_bundle")
-        texts = {golden::clampedBundle()};
+        texts = {{golden::clampedBundle(), linear}};
     else if (kind == "engine")
-        texts = {golden::idleEngine(0) + golden::idleEngine(1)};
+        texts = {{golden::idleEngine(0) + golden::idleEngine(1), linear}};
     else if (kind == "objective")
-        texts = {golden::halfCompleteObjective(true) + golden::halfCompleteObjective(false)};
+        texts = {{golden::halfCompleteObjective(true) + golden::halfCompleteObjective(false), linear}};
+    else if (kind == "free_camera")
+        texts = {{golden::fullFreeCamera() + golden::followedPlayer(-127) + golden::followedPlayer(-1), linear}};
+    else if (kind == "item")
+        texts = {{golden::itemTakenBy12(), linear}};
+    else if (kind == "kit")
+        texts = {{golden::kitOwnerAndTeam(-1, -1) + golden::kitOwnerAndTeam(255, 7), linear}};
+    else if (kind == "firearms")
+        texts = {{golden::halfEmptyWeapon(), linear}};
+    else if (kind == "control_point")
+        texts = {{golden::controlPointOfTeam2(), linear}};
+    else if (kind == "soldier")
+        texts = {{golden::soldierTurned45() + golden::soldierEmptyHanded(), linear},
+            {golden::soldierWithoutMachine(), withoutMachine}};
     std::vector<std::string> seeds;
-    for (const std::string& bits : texts) {
+    for (const auto& [bits, mode] : texts) {
         io::BitStream stream(4096);
         tarvos::test::writeBitText(stream, bits);
-        seeds.push_back(std::string(1, static_cast<char>(ClientMode(1).byte)) +
+        seeds.push_back(std::string(1, static_cast<char>(mode.byte)) +
                         std::string(reinterpret_cast<const char*>(stream.getBuffer()), stream.getByteSize()));
     }
     return seeds;

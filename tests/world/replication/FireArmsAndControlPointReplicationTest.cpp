@@ -54,7 +54,7 @@ TEST_F(FireArmsReplication, AmmoAndMagazineCountTravelInTheirTemplatesRanges) {
     server->mags().pop_back();
     EXPECT_EQ(snapshotMask(of(server)), FAN::Ammo | FAN::Magazines);
     // Ammo -1..30 as 0..31 in 6 bits (one more at the power of two), magazines -1..3 as 0..4 in 3 bits.
-    EXPECT_EQ(bitsOf(written(of(server), 0xFFFFFFFF)), Bits().u(3, 2).u(18, 6).u(3, 3).text());
+    EXPECT_EQ(bitsOf(written(of(server), 0xFFFFFFFF)), golden::halfEmptyWeapon());
 
     // Ammo above the magazine size is sent as the size, and the update still goes.
     server->mags().front() = 40;
@@ -138,7 +138,7 @@ TEST_F(FireArmsReplication, AControlPointsTeamTakesFourBitsAndItsFlagIsStoredAsI
     server->setEnabled(true);
     EXPECT_EQ(snapshotMask(of(server)), CPN::Team | CPN::Enabled);
     BitStream team = written(of(server), CPN::Team);
-    EXPECT_EQ(bitsOf(team), Bits().u(CPN::Team, 2).s(2, 4).text());
+    EXPECT_EQ(bitsOf(team), golden::controlPointOfTeam2());
     ASSERT_TRUE(read(of(client), team, 10.0f));
     EXPECT_EQ(client->getTeam(), 2);
     BitStream flag = written(of(server), CPN::Enabled);

@@ -50,18 +50,8 @@ TEST_F(FreeCameraReplication, AFullUpdateCarriesPositionRotationFollowedPlayerAn
     EXPECT_EQ(snapshotMask(of(server)), 0u);
     EXPECT_EQ(of(server).getMinimumBitSize(), 0);
     EXPECT_EQ(of(server).getGhostStateMask(), 0xFFFFFFFFu);
-    const std::string golden = Bits()
-                                   .u(0xF, 4)
-                                   .u(0, 2)  // no compression vector: the position in full
-                                   .full(1, 2, 3)
-                                   .b(false)  // the rotation in 32 bits a component, always
-                                   .u(0x80000000u, 32)
-                                   .u(0x80000000u, 32)
-                                   .u(0x80000000u, 32)
-                                   .s(5, 8)
-                                   .b(true);
     BitStream stream = written(of(server), 0xFFFFFFFF);
-    EXPECT_EQ(bitsOf(stream), golden);
+    EXPECT_EQ(bitsOf(stream), golden::fullFreeCamera());
 
     // The first update places the client's camera at once.
     FreeCamera::setEnableFreeCamera(false);
@@ -81,7 +71,7 @@ TEST_F(FreeCameraReplication, FollowedPlayersOutsideTheSignedByteFollowNobody) {
         server->setFollowedPlayerId(id);
         snapshotMask(of(server));
         BitStream stream = written(of(server), FCN::FollowedPlayer);
-        EXPECT_EQ(bitsOf(stream), Bits().u(FCN::FollowedPlayer, 4).s(arrives, 8).text());
+        EXPECT_EQ(bitsOf(stream), golden::followedPlayer(arrives));
         client->setFollowedPlayerId(42);
         ASSERT_TRUE(read(of(client), stream, 100.0f));
         EXPECT_EQ(client->getFollowedPlayerId(), arrives) << "applied on arrival, reset or not";

@@ -73,7 +73,7 @@ TEST_F(ItemAndKitReplication, AnItemTakenByPlayer12Sends37Bits) {
     server->setOwnerId(12);
     ASSERT_EQ(snapshotMask(of<ItemNetworkable>(server)), 0x02u);
     BitStream stream = written(of<ItemNetworkable>(server), 0x02);
-    EXPECT_EQ(bitsOf(stream), Bits().u(0x02, 5).u(12, 32).text());
+    EXPECT_EQ(bitsOf(stream), golden::itemTakenBy12());
     Item* client = item();
     ASSERT_TRUE(read(of<ItemNetworkable>(client), stream, 10.0f));
     EXPECT_EQ(client->getOwnerId(), 12);
@@ -107,7 +107,7 @@ TEST_F(ItemAndKitReplication, KitOwnersAndTeamsOutsideTheirFieldsArriveAsNone) {
         snapshotMask(of<KitNetworkable>(server));
         BitStream stream = written(of<KitNetworkable>(server), 0x2 | 0x8);
         // Owners in 9 bits and teams in 4, as the value + 1.
-        EXPECT_EQ(bitsOf(stream), Bits().u(0xA, 4).u(row.arrivingOwner + 1, 9).u(row.arrivingTeam + 1, 4).text());
+        EXPECT_EQ(bitsOf(stream), golden::kitOwnerAndTeam(row.arrivingOwner, row.arrivingTeam));
         client->setOwnerId(77);
         client->setTeam(3);
         ASSERT_TRUE(read(of<KitNetworkable>(client), stream, 10.0f));

@@ -95,7 +95,7 @@ TEST_F(SoldierReplication, ATurnOnlyGhostUpdateTakes31Bits) {
     ASSERT_EQ(snapshotMask(of(s)), GWSN::Turn);
     BitStream stream = written(of(s), 0xFFFFFFFF & GWSN::kGhostMask & GWSN::Turn);
     // 45 of the range 90 in 16 bits: (1 + 0.5) / 2 x 65535, truncated; the on-object bit is false.
-    EXPECT_EQ(bitsOf(stream), Bits().u(GWSN::Turn, 14).b(false).u(49151, 16).text());
+    EXPECT_EQ(bitsOf(stream), golden::soldierTurned45());
     GWSoldier* client = clientSoldier();
     ASSERT_TRUE(read(of(client), stream, 10.0f));
     EXPECT_NEAR(client->body().getAimYaw(), 45.0f, 90.0f / 32767.5f);
@@ -201,7 +201,7 @@ TEST_F(SoldierReplication, StateBit15NeverArrivesAndNoActiveItemArrivesAsMinusOn
     client->inventory().setActiveItemIndex(3);
     snapshotMask(of(server));
     BitStream stream = written(of(server), GWSN::StateBits | GWSN::ActiveItem);
-    EXPECT_EQ(bitsOf(stream), Bits().u(GWSN::StateBits | GWSN::ActiveItem, 14).b(false).u(0xFFFFFFFFu, 32).u(1, 15).text());
+    EXPECT_EQ(bitsOf(stream), golden::soldierEmptyHanded());
     ASSERT_TRUE(read(of(client), stream, 10.0f));
     EXPECT_EQ(newestOf(client).stateBits, SsbForward);
     EXPECT_EQ(newestOf(client).activeItem, -1);
@@ -335,7 +335,7 @@ TEST_F(SoldierReplication, WithoutAMachineTheStatesTakeOneBitEachAndTheRestArriv
     capture.clear();
     BitStream stream = written(of(server), mask);
     EXPECT_EQ(capture.errors(), std::vector<std::string>{"No animstatemachine found"});
-    EXPECT_EQ(bitsOf(stream), Bits().u(mask, 14).b(false).u(0, 1).u(0, 1).u(2, 32).text());
+    EXPECT_EQ(bitsOf(stream), golden::soldierWithoutMachine());
     capture.clear();
     ASSERT_TRUE(read(of(client), stream, 10.0f));
     EXPECT_EQ(capture.errors(), std::vector<std::string>{"No animstatemachine found"});

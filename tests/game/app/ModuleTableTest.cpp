@@ -152,6 +152,7 @@ const Slot kSlots[] = {
     {"heightMap", [] { return geom::heightMap != nullptr; }},
     {"profiler", [] { return profiler != nullptr; }},
     {"makeNetworkManager", [] { return io::makeNetworkManager != nullptr; }},
+    {"networkableInfoManager", [] { return io::networkableInfoManager != nullptr; }},
 };
 
 TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
@@ -166,8 +167,11 @@ TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
             EXPECT_EQ(geom::standardMeshRenderer, nullptr);
         else if (!dedicated)
             EXPECT_NE(geom::standardMeshRenderer, nullptr);
-        // Their classes come with modules that do not exist yet.
-        EXPECT_EQ(io::networkableInfoManager, nullptr);
+        // Replication: the 13 networkable kinds by class id and the networkable infos' commands, on the
+        // server too.
+        for (unsigned int id = 39000; id <= 39012; ++id)
+            EXPECT_NE(SmartPtr<IBase>(classManager->createInstance(id, IID_IBase, nullptr)), nullptr) << id;
+        EXPECT_NE(mainConsoleObjects.getConsoleObject("networkableInfo", "createNewInfo"), nullptr);
         EXPECT_FALSE(profiler->getEnable());
         // The level's height map is the standard one the application chose, not the null fallback: an empty map.
         EXPECT_NE(geom::heightMap->queryInterface(geom::IID_IHeightMapDeformable), nullptr);

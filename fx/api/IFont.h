@@ -20,6 +20,9 @@ public:
     virtual void draw(float x, float y, const std::string& text) = 0;
     virtual void setColor(const rend::Color32& colour) = 0;
     virtual rend::Color32 getColor() = 0;
+    // The line height, and the width of the text, in pixels.
+    virtual float getHeight() = 0;
+    virtual float getWidth(const std::string& text) = 0;
 
 protected:
     ~IFont() = default;

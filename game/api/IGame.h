@@ -267,6 +267,8 @@ public:
     virtual bool voteMap(int) { return false; }
     virtual bool voteKickPlayer(int) { return false; }
     virtual bool voteKickTeamPlayer(int) { return false; }
+    // The server's debug lines over the 3D view.
+    virtual void drawDebug() {}
 
 protected:
     ~IGameServer() = default;

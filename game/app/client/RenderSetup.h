@@ -3,11 +3,13 @@
 // itself. It holds the render-side managers and resources (texture and shader handlers, the shadow and decal
 // managers, the object drawer, the patch shader builder, the two fonts, the console background), starts the
 // renderer on its window (machine class, video defaults, video mode, scene light), shows the load screen
-// while a level loads, pauses rendering while the display device is reset, and lets its resources go at
-// shut-down. Its settings are RenderSettings'.
+// while a level loads, draws each frame (the menus, every local player's world view with its objects drawn
+// between the ticks, the HUD, name tags and overlays), pauses rendering while the display device is reset,
+// and lets its resources go at shut-down. Its settings are RenderSettings'.
 #include "core/SmartItf.h"
 #include "fx/api/IFont.h"
 #include "fx/api/IShadowManager.h"
+#include "game/app/client/IRenderOverlays.h"
 #include "game/app/client/LoadScreen.h"
 #include "game/app/client/RenderSettings.h"
 #include "geom/api/IPatchShaderBuilder.h"
@@ -20,6 +22,13 @@
 #include <memory>
 #include <string>
 
+namespace quor::tal2::rend {
+class IRenderView;
+}
+namespace quor::tal2::world {
+class IPlayer;
+}
+
 namespace quor::gw {
 
 // The shadow colour carried over while no shadow manager exists (rendering paused); (0, 0, 0, 0) at first.
@@ -29,6 +38,9 @@ extern quor::tal2::Vec4 g_pausedShadowColor;
 // (above 1000 MHz), 3 high (above 1999); a second processor adds a quarter of the speed. Less than 250 MB of
 // memory, or none known, is class 1 whatever the speed.
 int machineClassOf(unsigned int mhz, unsigned long processors, bool memoryKnown, std::uint64_t physicalBytes);
+
+// A float render or texture-stage state (fog range, level-of-detail bias) as the device takes it: its bits.
+unsigned int floatStateValue(float value);
 
 // The shader manager's "PatchTerrain" builder as the patch shader builder (no reference added); null without.
 quor::tal2::geom::IPatchShaderBuilder* getPatchShaderBuilder();
@@ -68,16 +80,28 @@ public:
     void setWindowVisible(bool visible) override;
     void validateResources() override;
 
-    // The frame.
+    // The frame: false only when rendering paused while the frame was being begun (it is neither ended nor
+    // presented then). While paused, and in dedicated mode without a menu shown, nothing is drawn.
     bool render() override;
     bool hasIntroMovies() override { return false; }
-    void storeObjectStateOfVisibleObjects() override {}
+    // Before the frame's ticks: the transformations of what the main local player sees, kept for drawing
+    // between the ticks (only with frames drawn ahead of them).
+    void storeObjectStateOfVisibleObjects() override;
     void drawTextConsole() override {}
     void drawTextStats() override {}
+    // The screenshot at the end of the next frame.
     void createBackBufferImage() override { mScreenShotRequested = true; }
     bool getScreenShotRequested() const { return mScreenShotRequested; }
     // One line with the main font at the screen position (pixels); nothing without rendering.
-    void drawText(int x, int y, const std::string& text);
+    void drawText(int x, int y, const std::string& text) override;
+    bool shutdownEnvmap() { return true; }
+    // The world once for each local player, into the view of each; for the main local player while the
+    // terrain editor runs; from one player's view. The view passed is the one the frame started with.
+    void renderPlayers(quor::tal2::rend::IRenderView* view);
+    void renderTerrainEditor(quor::tal2::rend::IRenderView* view);
+    void renderWorld(quor::tal2::world::IPlayer* player, quor::tal2::rend::IRenderView* view);
+    // The overlays, the intro movie and the terrain drawing the frame calls; none: not drawn.
+    void setOverlays(IRenderOverlays* overlays) { mOverlays = overlays; }
 
     quor::tal2::fx::IShadowManager* getShadowManager() const { return mShadowManager.get(); }
     quor::tal2::world::IDecalManager* getDecalManager() const { return mDecalManager.get(); }
@@ -99,6 +123,25 @@ private:
     void releaseBinkVertexBlock();
     // Keeps the shadow colour for the next shadow manager and deletes this one.
     void deleteShadowManager();
+    // Frame steps.
+    void followVerticalSync();
+    bool beginFrame(bool blocked);
+    void drawMenuFrame(bool blocked);
+    void drawWorldFrame();
+    void drawOverlays();
+    void takeScreenShot();
+    // The HUD's update for the local human player through the global render view.
+    void updateHud(quor::tal2::world::IPlayer* player);
+    // The drawing of the overlays with the last player's camera and the view transforms with the world's.
+    template <class Draw>
+    void withOverlayCamera(Draw draw);
+    // The view passes of renderWorld.
+    quor::tal2::Mat4 cameraOf(quor::tal2::world::IPlayer* player);
+    void setFogStates();
+    void applyLight();
+    void drawObjects(quor::tal2::rend::IRenderView* view);
+    void drawTranslucentPass(quor::tal2::rend::IRenderView* view);
+    void drawFirstPersonPass();
     // The window's size for the mode: a windowed mode's own, the desktop's for full screen (when known).
     static void windowSize(const quor::tal2::rend::VIDEOMODE& mode, unsigned int& width, unsigned int& height);
 
@@ -116,6 +159,11 @@ private:
     bool mScreenShotRequested = false;
     bool mPauseRendering = false;
     LoadScreen mLoadScreen;
+    IRenderOverlays* mOverlays = nullptr;
+    // The vertical sync the last frame saw; 4711 until the first frame reads it.
+    int mVSyncMemory = 4711;
+    // The global render view's transformation after the players' views: the last player's camera.
+    quor::tal2::Mat4 mLastCamera = quor::tal2::Mat4::getIdentity();
 };
 
 }  // namespace quor::gw

@@ -1,5 +1,5 @@
-// The render setup's life after its start: pausing and resuming rendering, the window, the frame as far as
-// it is drawn yet, text, and letting the resources and the renderer go at shut-down.
+// The render setup's life after its start: pausing and resuming rendering, the window, text, and letting the
+// resources and the renderer go at shut-down.
 #include "core/Debug.h"
 #include "game/api/IGame.h"
 #include "game/app/Setup.h"
@@ -68,12 +68,6 @@ void RenderSetup::validateResources() {
                        : nullptr;
     if (device)
         device->validateResources(true);
-}
-
-bool RenderSetup::render() {
-    enableLoadScreen(false);
-    // The world, the HUD and the overlays are not drawn yet: a frame draws nothing.
-    return true;
 }
 
 void RenderSetup::drawText(int x, int y, const std::string& text) {

@@ -249,7 +249,8 @@ void Setup::createNametags() {
     // The setup's own distances, not held to any game yet.
     const float distance = mProperties.getNameTagDistance();
     const float scope = mProperties.getNameTagDistanceScope();
-    mNametags = mParts.makeNametags ? mParts.makeNametags(distance, scope) : std::make_unique<Nametags>(distance, scope);
+    mNametags =
+        mParts.makeNametags ? mParts.makeNametags(distance, scope) : std::make_unique<Nametags>(distance, scope);
 }
 
 void Setup::releaseNetworkManager() {

@@ -354,9 +354,7 @@ public:
     void loadLightmaps() override { log.push_back("meshes.loadLightmaps"); }
     // The passes of a view: "meshes.drawOpaque 1", "meshes.drawTransparent 1", "meshes.drawFov 1".
     void drawOpaque(bool on) override { log.push_back(std::string("meshes.drawOpaque ") + (on ? "1" : "0")); }
-    void drawTransparent(bool on) override {
-        log.push_back(std::string("meshes.drawTransparent ") + (on ? "1" : "0"));
-    }
+    void drawTransparent(bool on) override { log.push_back(std::string("meshes.drawTransparent ") + (on ? "1" : "0")); }
     void drawFov(bool on) override { log.push_back(std::string("meshes.drawFov ") + (on ? "1" : "0")); }
 
     std::vector<std::string>& log;

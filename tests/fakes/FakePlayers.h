@@ -177,8 +177,11 @@ private:
 };
 
 // A camera whose transformation and mouse-look toggle are the test's; view modes are all allowed.
-class FakeCameraObject : public quor::tal2::RefCounted<quor::tal2::world::ICameraObject> {
+// Base is what answers ICameraObject: the camera alone, or an object that is a camera too.
+template <class Base>
+class FakeCameraOf : public Base {
 public:
+    using Base::Base;
     using Mat4 = quor::tal2::Mat4;
     bool getTransformation(float, Mat4& out) override {
         out = transformation;
@@ -209,5 +212,7 @@ public:
     bool toggleMouseLook = true;
     int fieldOfViewSets = 0;
 };
+
+class FakeCameraObject : public FakeCameraOf<quor::tal2::RefCounted<quor::tal2::world::ICameraObject>> {};
 
 }  // namespace tarvos::test

@@ -118,7 +118,9 @@ private:
         case 1: device.GetTextureStageState(key.id >> 16, D3DTEXTURESTAGESTATETYPE(key.id & 0xFFFF), &value.word); break;
         case 2: device.GetTransform(D3DTRANSFORMSTATETYPE(key.id), &value.matrix); break;
         case 3: device.GetMaterial(&value.material); break;
-        case 5: device.GetLight(key.id, &value.light); break;
+        case 5:
+            device.GetLight(key.id, &value.light);
+            break;
         case 6: {
             BOOL on = FALSE;
             device.GetLightEnable(key.id, &on);
@@ -135,8 +137,12 @@ private:
         case 1: device.SetTextureStageState(key.id >> 16, D3DTEXTURESTAGESTATETYPE(key.id & 0xFFFF), value.word); break;
         case 2: device.SetTransform(D3DTRANSFORMSTATETYPE(key.id), &value.matrix); break;
         case 3: device.SetMaterial(&value.material); break;
-        case 5: device.SetLight(key.id, &value.light); break;
-        case 6: device.LightEnable(key.id, static_cast<BOOL>(value.word)); break;
+        case 5:
+            device.SetLight(key.id, &value.light);
+            break;
+        case 6:
+            device.LightEnable(key.id, static_cast<BOOL>(value.word));
+            break;
         default: device.SetCurrentTexturePalette(value.word); break;
         }
     }

@@ -263,6 +263,7 @@ public:
         log.push_back(mutex ? "voices.setVoiceQueueMutex" : "voices.setVoiceQueueMutex none");
     }
     void updateStreaming() override {
+        ++entered;
         std::lock_guard<std::mutex> held(gate);
         if (std::mutex* lock = queueMutex.load()) {
             std::lock_guard<std::mutex> queue(*lock);
@@ -275,6 +276,8 @@ public:
     unsigned int playing = 0;
     std::atomic<std::mutex*> queueMutex{nullptr};
     std::atomic<int> passes{0};
+    // Passes begun, the gate not yet passed by each.
+    std::atomic<int> entered{0};
     std::mutex gate;
     bool hasListener = true;
     bool listenerInitializes = true;

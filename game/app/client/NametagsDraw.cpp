@@ -65,8 +65,8 @@ double fade(float share) { return std::cos(static_cast<double>(clampAngle(kHalfP
 TagColour teamColour(int team) { return kTeamColours[((team % 3) + 3) % 3]; }
 
 TagColour pulsed(const TagColour& colour, const TagColour& target, double s) {
-    return {toUnsigned(colour.red * s + target.red * (1.0 - s)), toUnsigned(colour.green * s + target.green * (1.0 - s)),
-        toUnsigned(colour.blue * s + target.blue * (1.0 - s))};
+    return {toUnsigned(colour.red * s + target.red * (1.0 - s)),
+        toUnsigned(colour.green * s + target.green * (1.0 - s)), toUnsigned(colour.blue * s + target.blue * (1.0 - s))};
 }
 
 std::uint8_t channel(unsigned int value) { return static_cast<std::uint8_t>(value > 255 ? 255 : value); }
@@ -118,7 +118,8 @@ int selectedKit() {
 // health, a vehicle's above its critical damage.
 std::string tagText(world::IPlayer& player, IGWPlayer& gamePlayer, IObject* vehicle, IGWPlayer* local, bool teammate) {
     const char* name = player.getName().c_str();
-    const bool localSoldier = local && world::hasTemplateClass(local->getDefaultVehicle(), world::CID_GWSoldierTemplate);
+    const bool localSoldier =
+        local && world::hasTemplateClass(local->getDefaultVehicle(), world::CID_GWSoldierTemplate);
     const bool onFoot = world::hasTemplateClass(vehicle, world::CID_GWSoldierTemplate);
     const int kit = selectedKit();
     std::optional<int> health;
@@ -245,13 +246,14 @@ void Nametags::getPlayerInScoop() {
     if (!world::objectManager->intersectLine(hit, point, normal, unused, start, ray, &collides) || !hit)
         return;
     const float objectDistance = (point - start).getMagnitude();
-    auto* ground = geom::terrainBase
-                       ? static_cast<geom::IVectorCollider*>(geom::terrainBase->queryInterface(geom::IID_IVectorCollider))
-                       : nullptr;
+    auto* ground = geom::terrainBase ? static_cast<geom::IVectorCollider*>(
+                                           geom::terrainBase->queryInterface(geom::IID_IVectorCollider))
+                                     : nullptr;
     Vec3 groundNormal, groundPoint;
     float facing = 0.0f, depth = 0.0f, lineDistance = 0.0f;
-    if (ground && ground->getDistanceToGeometry(true, Mat4::getIdentity(), start, ray, groundNormal, groundPoint, facing,
-                      depth, lineDistance, nullptr) &&
+    if (ground &&
+        ground->getDistanceToGeometry(true, Mat4::getIdentity(), start, ray, groundNormal, groundPoint, facing, depth,
+            lineDistance, nullptr) &&
         (groundPoint - start).getMagnitude() < objectDistance)
         return;
     IObject* root = world::getRootParent(hit);

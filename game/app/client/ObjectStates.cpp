@@ -54,8 +54,8 @@ bool movesWithTicks(ICompositeObject* object) {
     if (!object->getParent())
         return true;
     const world::IObjectTemplate* objectTemplate = object->getTemplate();
-    return objectTemplate &&
-           const_cast<world::IObjectTemplate*>(objectTemplate)->queryImplementation(world::CID_RotationalBundleTemplate);
+    return objectTemplate && const_cast<world::IObjectTemplate*>(objectTemplate)
+                                 ->queryImplementation(world::CID_RotationalBundleTemplate);
 }
 
 const Mat4& ownTransformation(ICompositeObject* object) {

@@ -42,7 +42,9 @@ constexpr unsigned int kScreenShotUsage = 0x44;
 
 bool terrainEditorActive() { return tool::terrainEditor && tool::terrainEditor->isActive(); }
 
-world::IPlayer* localHumanPlayer() { return world::playerManager ? world::playerManager->getLocalHumanPlayer() : nullptr; }
+world::IPlayer* localHumanPlayer() {
+    return world::playerManager ? world::playerManager->getLocalHumanPlayer() : nullptr;
+}
 
 void setViewTransforms(rend::IRenderView* view, bool world) {
     if (!rend::renderStates || !view)
@@ -254,8 +256,8 @@ void RenderSetup::takeScreenShot() {
     if (!device)
         return;
     const rend::VIDEOMODE mode = rend::renderer->getVideoMode();
-    SmartPtr<rend::ITexture2D> texture(
-        rend::renderer->createTexture2D(mode.width, mode.height, 1, device->getBackBufferFormat(), kScreenShotUsage, ""));
+    SmartPtr<rend::ITexture2D> texture(rend::renderer->createTexture2D(mode.width, mode.height, 1,
+        device->getBackBufferFormat(), kScreenShotUsage, ""));
     if (texture && shell)
         shell->screenShotToDisk(true);
 }

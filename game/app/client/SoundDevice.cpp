@@ -61,8 +61,9 @@ bool SoundSetup::initSoundFormat() {
     if (!IDriver::m_driver || !mInitialised)
         return false;
     const int quality = menuPages ? menuPages->getSoundQuality() : 0;
-    const tarn::PrimaryBufferFrequency frequency =
-        quality == 1 ? tarn::PBF_22050 : quality == 2 ? tarn::PBF_44100 : tarn::PBF_11025;
+    const tarn::PrimaryBufferFrequency frequency = quality == 1   ? tarn::PBF_22050
+                                                   : quality == 2 ? tarn::PBF_44100
+                                                                  : tarn::PBF_11025;
     if (!IDriver::m_driver->setPrimaryBufferFrequency(frequency))
         return false;
     rebuildVoices();

@@ -34,9 +34,11 @@ void SoundSetup::drawSoundInfo() {
     const double megabytes = 0.000001;
     const int patches = soundPatchManager ? static_cast<int>(soundPatchManager->getObjectCount()) : 0;
     drawSoundText(100, 355, formatString("VM Voices: Max = %d, Free = %d", maxVoices, freeVoices));
-    drawSoundText(100, 370, formatString("HW Voices: Max = %d, Free = %d", driver ? driver->getMaxHw3DBuffers() : 0,
-                                driver ? driver->getFreeHw3DBuffers() : 0));
-    drawSoundText(100, 385, formatString("Primary buffer frequency = %d", driver ? driver->getPrimaryBufferFrequency() : 0));
+    drawSoundText(100, 370,
+        formatString("HW Voices: Max = %d, Free = %d", driver ? driver->getMaxHw3DBuffers() : 0,
+            driver ? driver->getFreeHw3DBuffers() : 0));
+    drawSoundText(100, 385,
+        formatString("Primary buffer frequency = %d", driver ? driver->getPrimaryBufferFrequency() : 0));
     drawSoundText(100, 400,
         formatString("Sample memory: Total = %d bytes ( %.1f Mb), 2d = %d ( %.1f Mb), 3d = %d ( %.1f Mb)",
             static_cast<int>(total), total * megabytes, static_cast<int>(memory2d), memory2d * megabytes,

@@ -61,8 +61,8 @@ int toInt(double value) {
 // The fade over the distance's share of the range.
 double fade(float share) { return std::cos(static_cast<double>(clampAngle(kHalfPi * share))); }
 
-// A team of -1 (none) takes the first colour too.
-TagColour teamColour(int team) { return kTeamColours[((team % 3) + 3) % 3]; }
+// A negative team (none) takes the first colour; a plain modulo would index before the table.
+TagColour teamColour(int team) { return kTeamColours[team < 0 ? 0 : team % 3]; }
 
 TagColour pulsed(const TagColour& colour, const TagColour& target, double s) {
     return {toUnsigned(colour.red * s + target.red * (1.0 - s)),

@@ -299,6 +299,10 @@ TEST_F(NametagsTest, TheShowAllModeTagsEveryVehicleByItsTemplate) {
     ASSERT_EQ(tag(), "[jeep]");
     EXPECT_EQ(tagColour(), Color32(16, 48, 255, 255));
     EXPECT_TRUE(tags.getDrawnSinceUpdate());
+    // Nobody's vehicle (team -1) takes the first colour.
+    jeep->team = -1;
+    draw();
+    EXPECT_EQ(tagColour(), Color32(0, 0, 0, 255));
 }
 
 TEST_F(NametagsTest, TheDeadTheDisabledAndTheUnseatedHaveNoTag) {

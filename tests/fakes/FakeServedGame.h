@@ -114,6 +114,8 @@ public:
     }
     bool getServerHosted() override { return mHosted; }
     bool generateMapListForCrcContent() override { return false; }
+    std::vector<unsigned int> getCurrentContentCrc32() override { return {}; }
+    void writeToContentCrc32File(unsigned int) override {}
 
     int endAfterTicks = 0;
     std::string restartArguments;

@@ -11,6 +11,7 @@
 #include "game/app/Setup.h"
 #include "game/app/SetupMapList.h"
 #include "game/app/SetupServerSettings.h"
+#include "game/app/SetupServerSettings.h"
 #include "game/rules/GameModule.h"
 #include "io/api/Console.h"
 #include "platform/mac/PSL.h"
@@ -68,6 +69,9 @@ void GameStarts::runBotScripts() {
 
 bool GameStarts::startHostGame(const HostGameValues& values) {
     if (mSetup.worldLoaded())
+        return false;
+    // Every way of hosting asks: a refused server password must never leave a server open.
+    if (!mSetup.getServerSettingsPart().hostingAllowed())
         return false;
     prepareHostedWorld();
     loadWorld();

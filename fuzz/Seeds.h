@@ -21,6 +21,9 @@ std::vector<std::string> lexicons();
 std::vector<std::string> replication();
 std::vector<std::string> levelScripts();
 
+// Path-map files (PathSeeds.cpp).
+std::vector<std::string> pathMaps();
+
 // Inputs that once broke a reader (KeptInputs.cpp).
 struct Kept {
     std::string target;

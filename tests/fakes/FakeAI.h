@@ -11,7 +11,9 @@
 #include "game/ai/api/IAIMeshLoader.h"
 #include "game/ai/api/IAIObject.h"
 #include "game/ai/api/IAITimer.h"
+#include "game/ai/path/StrategicMap.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -70,6 +72,16 @@ struct FakeAITimer : quor::gw::ai::IAITimer {
     double updateTime = 100.0;
     double step = 0.0;
     int reads = 0;
+};
+
+// A strategic map whose areas are the test's function of the position (area 0 everywhere unless set).
+struct FakeStrategicMap : quor::gw::ai::StrategicMap {
+    int getStrategicCellInfoNo(const quor::gw::ai::MapPos& position) const override {
+        asked.push_back(position);
+        return area(position);
+    }
+    std::function<int(const quor::gw::ai::MapPos&)> area = [](const quor::gw::ai::MapPos&) { return 0; };
+    mutable std::vector<quor::gw::ai::MapPos> asked;
 };
 
 // AI meshes by the geometry they are asked for (none for any other).

@@ -110,6 +110,28 @@ TEST_F(LocalSearchTest, ANodeStepsIntoACoarserBlockItBordersElseItsOwnLevelElseF
     EXPECT_EQ(four.getMaxIterations(), 16382);
 }
 
+TEST_F(LocalSearchTest, AnExpansionNeverGivesMoreNeighboursThanTheEnginesBuffersHold) {
+    // Levels 0 to 7: up to 4 x 2^7 = 512 neighbours, twice the engine's buffers. Around the level-7 block at
+    // (128, 128) every cell beside its edges is open but the next one out is closed, so each side gives 128
+    // cells of level 0.
+    ScopedGrid grid(9);
+    steepWhere([](int x, int z) {
+        const bool besideX = z >= 128 && z < 256 && (x == 126 || x == 257);
+        const bool besideZ = x >= 128 && x < 256 && (z == 126 || z == 257);
+        return besideX || besideZ;
+    });
+    LocalMap map = groundMap(0, 7);
+    build(map);
+    Vehicle vehicle(&map, 0, 0);
+    const AStarLocalSearch search = prepared(vehicle, MapPos(192, 0, 192), MapPos(10, 0, 10));
+    EXPECT_EQ(search.getMaxNeighbours(), 512);
+    const std::vector<Neighbour> found = neighbours(search, 192, 192, 7);
+    ASSERT_EQ(found.size(), 256u);
+    EXPECT_EQ(found[0], (Neighbour{128, 256, 0, 16 * (1 + 7)}));
+    EXPECT_EQ(found[128], (Neighbour{256, 128, 0, 16 * (1 + 7)}));
+    EXPECT_EQ(found[255].x, 256) << "the third and fourth sides find no room";
+}
+
 TEST_F(LocalSearchTest, AGoalIsWithinTheRadiusOctagonOrInTheGoalsBlock) {
     LocalMap map = groundMap(0, 3);
     build(map);

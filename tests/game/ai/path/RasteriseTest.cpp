@@ -198,6 +198,9 @@ TEST_F(RasteriseTest, ObjectImagesGoBelowTheGamesFoldersOnly) {
     for (const std::string& call : disk->mCalls)
         EXPECT_EQ(call.find("escape"), std::string::npos) << call;
     EXPECT_EQ(quor::gw::ai::objectImageSide(0.5f, 1000.0f), 1024);
+    // A mesh kilometres across would need gigabytes: refused.
+    EXPECT_FALSE(quor::gw::ai::writeObjectImage("huge", Vec3(0, 0, 0), Vec3(5000, 1, 1), {}, {}));
+    EXPECT_TRUE(disk->written("ObjectImages/huge8BitPow2.raw").empty());
 }
 
 TEST(LineWalkTest, TheTwoWalksPlotTheirCellsAndStopWhenAPlotSaysSo) {

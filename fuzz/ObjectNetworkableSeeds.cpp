@@ -1,11 +1,13 @@
-// Seeds of the object networkable kinds' targets: the updates a server's objects write (the objects of
-// fuzz/ObjectNetworkables.h, changed step by step the way the tests' golden encodings were made), as ghost
-// updates, full updates with every group and each group alone, and updates against a baseline.
+// Seeds of the object networkable kinds' targets: the golden encodings the tests pin
+// (tests/support/GoldenNetworkableUpdates.h), and the updates a server's objects write (the objects of
+// fuzz/ObjectNetworkables.h, changed step by step) as ghost updates, full updates with every group and each
+// group alone, and updates against a baseline.
 #include "fuzz/NetSeeds.h"
 #include "fuzz/ObjectNetworkables.h"
 
 #include "game/api/IArmor.h"
 #include "io/net/BitStream.h"
+#include "tests/support/GoldenNetworkableUpdates.h"
 #include "world/game/objective/TimerObjective.h"
 #include "world/game/projectile/Projectile.h"
 #include "world/physics/Engine.h"
@@ -110,6 +112,32 @@ std::string updates(const std::string& kind, ClientMode mode, int steps, const s
            std::string(reinterpret_cast<const char*>(stream.getBuffer()), stream.getByteSize());
 }
 
+// The tests' golden encodings of the kind, read by a linear client (the fuzz targets' objects are the
+// tests' kinds: an armoured mobile object of 100 hit points, a scout camera's projectile, a bundle on three
+// axes, an engine of four gears).
+std::vector<std::string> goldenUpdates(const std::string& kind) {
+    namespace golden = tarvos::test::golden;
+    std::vector<std::string> texts;
+    if (kind == "simple_object")
+        texts = {golden::simpleObjectGhost()};
+    else if (kind == "projectile")
+        texts = {golden::flyingProjectile(true), golden::flyingProjectile(false)};
+    else if (kind == "rotational_bundle")
+        texts = {golden::clampedBundle()};
+    else if (kind == "engine")
+        texts = {golden::idleEngine(0) + golden::idleEngine(1)};
+    else if (kind == "objective")
+        texts = {golden::halfCompleteObjective(true) + golden::halfCompleteObjective(false)};
+    std::vector<std::string> seeds;
+    for (const std::string& bits : texts) {
+        io::BitStream stream(4096);
+        tarvos::test::writeBitText(stream, bits);
+        seeds.push_back(std::string(1, static_cast<char>(ClientMode(1).byte)) +
+                        std::string(reinterpret_cast<const char*>(stream.getBuffer()), stream.getByteSize()));
+    }
+    return seeds;
+}
+
 }  // namespace
 
 std::vector<std::string> objectNetworkableSeeds(const std::string& kind) {
@@ -119,13 +147,13 @@ std::vector<std::string> objectNetworkableSeeds(const std::string& kind) {
     std::vector<unsigned int> each{0xFFFFFFFF};
     for (int bit = 0; bit < 11; ++bit)
         each.push_back(1u << bit);
-    return {
-        updates(kind, ClientMode(1), 3, {ghost}),
-        updates(kind, ClientMode(1 | 8 | 16), 2, each),
-        updates(kind, ClientMode(3 | 4), 3, {0xFFFFFFFF}),
-        updates(kind, ClientMode(2 | 8 | 32), 3, {0xFFFFFFFF}),
-        updates(kind, ClientMode(0), 1, {0}),
-    };
+    std::vector<std::string> seeds = goldenUpdates(kind);
+    seeds.push_back(updates(kind, ClientMode(1), 3, {ghost}));
+    seeds.push_back(updates(kind, ClientMode(1 | 8 | 16), 2, each));
+    seeds.push_back(updates(kind, ClientMode(3 | 4), 3, {0xFFFFFFFF}));
+    seeds.push_back(updates(kind, ClientMode(2 | 8 | 32), 3, {0xFFFFFFFF}));
+    seeds.push_back(updates(kind, ClientMode(0), 1, {0}));
+    return seeds;
 }
 
 }  // namespace tarvos::fuzz

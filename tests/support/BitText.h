@@ -18,6 +18,12 @@ inline std::string bitsOf(const quor::tal2::io::BitStream& stream) {
     return text;
 }
 
+// Writes the bits of the text (one character per bit, "1" set) into the stream.
+inline void writeBitText(quor::tal2::io::BitStream& stream, const std::string& bits) {
+    for (char bit : bits)
+        stream.writeUnsigned(bit == '1' ? 1u : 0u, 1);
+}
+
 class Bits {
 public:
     Bits& u(std::uint64_t value, int n) {

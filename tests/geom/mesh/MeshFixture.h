@@ -6,7 +6,7 @@
 #include "geom/mesh/StandardMesh.h"
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakeRenderer.h"
-#include "tests/support/CollisionWriter.h"
+#include "tools/content/CollisionWriter.h"
 #include "tests/support/GamePaths.h"
 #include "tests/support/RunningEngine.h"
 #include "tools/content/StandardMeshWriter.h"
@@ -14,6 +14,13 @@
 #include <gtest/gtest.h>
 
 namespace tarvos::test {
+
+using quor::tal2::tool::TestBsp;
+using quor::tal2::tool::TestFace;
+using quor::tal2::tool::TestVertex;
+using quor::tal2::tool::bspFacesOf;
+using quor::tal2::tool::portalMeshBytes;
+using quor::tal2::tool::simpleMeshBytes;
 
 using quor::tal2::tool::MeshFileBlock;
 using quor::tal2::tool::MeshFileDescription;

@@ -52,8 +52,7 @@ BitStream ObjectReplicationTest::written(INetworkable& server, unsigned int mask
 
 BitStream ObjectReplicationTest::fromBits(const std::string& bits) {
     BitStream stream(256);
-    for (char bit : bits)
-        stream.writeUnsigned(bit == '1' ? 1u : 0u, 1);
+    writeBitText(stream, bits);
     stream.setMode(io::BS_READ);
     return stream;
 }

@@ -10,6 +10,7 @@
 #include "tests/fakes/FakeReplication.h"
 #include "tests/support/BitText.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/GoldenNetworkableUpdates.h"
 #include "tests/support/TestNetworkables.h"
 #include "tests/world/game/vehicle/VehicleTest.h"
 #include "world/physics/ObjTemplVehicleModule.h"

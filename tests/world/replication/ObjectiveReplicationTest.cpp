@@ -45,9 +45,29 @@ TEST_F(ObjectiveReplication, BothGroupsTake103BitsAndTheCompletionAlone7) {
     objective->evaluate(50.0f);
     snapshotMask(of(objective));
     EXPECT_EQ(of(objective).getMinimumBitSize(), 7);
-    // 0.5 in 5 bits with range 1: 0.75 x 31, truncated.
-    EXPECT_EQ(bitsOf(written(of(objective), 0xFFFFFFFF)), Bits().u(3, 2).full(4, 5, 6).u(23, 5).text());
-    EXPECT_EQ(bitsOf(written(of(objective), ON::Completion)), Bits().u(2, 2).u(23, 5).text());
+    EXPECT_EQ(bitsOf(written(of(objective), 0xFFFFFFFF)), golden::halfCompleteObjective(true));
+    EXPECT_EQ(golden::halfCompleteObjective(true).size(), 103u);
+    EXPECT_EQ(bitsOf(written(of(objective), ON::Completion)), golden::halfCompleteObjective(false));
+}
+
+TEST_F(ObjectiveReplication, EachBitCarriesItsGroupAloneAndIsAppliedAtOnce) {
+    TimerObjective* server = clock();
+    auto* client = spawn<TimerObjective>("clock");
+    const auto change = [&](float k) {
+        server->setAbsolutePosition(Pos3(k, 0.5f, -k));
+        server->evaluate(10.0f);
+    };
+    const auto groupOf = [](const ObjectiveUpdate& u, unsigned int bit) -> std::vector<float> {
+        if (bit == ON::Position)
+            return {u.position.x, u.position.y, u.position.z};
+        return {u.completion};
+    };
+    // The completion travels in 5 bits: within one step of 2/31.
+    expectEachBitCarriesItsGroupAlone(of(server), of(client), ON::kMaskBits, change, groupOf, 2.0f / 31.0f);
+    const ObjectiveUpdate& newest = of(client).snapshot(of(client).getNewestIndex());
+    EXPECT_EQ(client->getAbsolutePosition(), Pos3(newest.position.x, newest.position.y, newest.position.z));
+    EXPECT_EQ(client->getStoredCompletion(), newest.completion);
+    EXPECT_GT(newest.completion, 0.0f);
 }
 
 TEST_F(ObjectiveReplication, EveryUpdateIsAppliedAtOnceInEveryMode) {

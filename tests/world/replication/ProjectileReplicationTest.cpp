@@ -79,21 +79,14 @@ TEST_F(ProjectileReplication, EachChangeMarksItsOwnGroup) {
 TEST_F(ProjectileReplication, OnlyScoutCameraProjectilesSendWhoFiredThemFromWhere) {
     EXPECT_EQ(of(spawn("shell")).getSendFilter(), 0xAFu);
     EXPECT_EQ(of(spawn("scout")).getSendFilter(), 0xFFFFFFFFu);
-    const auto head = [](unsigned int mask) {
-        Bits bits;
-        // No compression vector: the position in full; 12-bit rotation components, 2047 for 0.
-        bits.u(mask, 8).u(0, 2).full(1, 2, 3).b(false).u(2047, 12).u(2047, 12).u(2047, 12);
-        return bits.b(false).b(false);  // flying, not detonated
-    };
     Projectile* shell = fired("shell");
     snapshotMask(of(shell));
-    EXPECT_EQ(bitsOf(written(of(shell), 0xFF)), head(0xAF).u(1, 4).u(2, 2).text());
+    EXPECT_EQ(bitsOf(written(of(shell), 0xFF)), golden::flyingProjectile(false));
 
     // The firing player arrives as its low 8 bits.
     Projectile* scout = fired("scout");
     snapshotMask(of(scout));
-    EXPECT_EQ(bitsOf(written(of(scout), 0xFF)),
-        head(0xFF).u(0, 2).full(1, 2, 3).u(1, 4).u(261 & 0xFF, 8).u(2, 2).text());
+    EXPECT_EQ(bitsOf(written(of(scout), 0xFF)), golden::flyingProjectile(true));
     Projectile* client = spawn<Projectile>("scout");
     ASSERT_TRUE(update(scout, client, 100.0f));
     EXPECT_EQ(client->mOwnerPlayerId, 5);

@@ -32,9 +32,6 @@ ObjectTemplate.setMaxSpeed 1/1/0
 ObjectTemplate.rememberExcessInput 1
 )";
 
-// The 16-bit code of v in the range.
-unsigned int code(float v, float range) { return static_cast<unsigned int>(0.5f * (1.0f + v / range) * 65535.0f); }
-
 class RotationalBundleReplication : public ObjectReplicationTest {
 protected:
     RotationalBundleReplication() { defineTemplates(kBundles); }
@@ -101,11 +98,11 @@ TEST_F(RotationalBundleReplication, OnlyTheAxesBoundToAnInputTravel) {
         bundle->mRotationSpeed = Vec3(8, 1, 1);
         snapshotMask(of(bundle));
         const bool speeds = std::string(name) == "turret";
-        Bits golden;
-        golden.u(speeds ? 0x9 : 0x1, 7).u(49151, 16);  // 90 of 180
+        Bits bits;
+        bits.u(speeds ? 0x9 : 0x1, 7).u(49151, 16);  // 90 of 180
         if (speeds)
-            golden.u(40959, 16);  // 8 of 16 x 2
-        EXPECT_EQ(bitsOf(written(of(bundle), 0xFFFFFFFF, nullptr, true)), golden.text());
+            bits.u(40959, 16);  // 8 of 16 x 2
+        EXPECT_EQ(bitsOf(written(of(bundle), 0xFFFFFFFF, nullptr, true)), bits.text());
     }
 }
 
@@ -117,16 +114,7 @@ TEST_F(RotationalBundleReplication, ValuesAreBroughtIntoTheirFieldsAndTinyOnesAr
     server->mExcessInput.x = 50;
     of(server).init(server);
     BitStream stream = written(of(server), 0xFFFFFFFF);
-    EXPECT_EQ(bitsOf(stream), Bits()
-                                  .u(0x7F, 7)
-                                  .u(code(40, 180), 16)
-                                  .u(code(-10, 180), 16)
-                                  .u(code(0, 180), 16)
-                                  .u(65535, 16)
-                                  .u(code(0.0004f, 16), 16)
-                                  .u(0, 16)
-                                  .u(65535, 16)
-                                  .text());
+    EXPECT_EQ(bitsOf(stream), golden::clampedBundle());
     auto* client = spawn<RotationalBundle>("mount");
     ASSERT_TRUE(read(of(client), stream, 100.0f));
     // The first update is applied at once.

@@ -109,18 +109,7 @@ TEST_F(SimpleObjectReplication, AGhostUpdateCarriesFiveGroupsWithSixteenBitRotat
     EXPECT_EQ(of(crate).getGhostStateMask(), 0x493u);
     EXPECT_EQ(of(crate).getMinimumBitSize(), 10);
     BitStream stream = written(of(crate), 0xFFFFFFFF & of(crate).getGhostStateMask());
-    const std::string golden = Bits()
-                                   .u(0x493, 11)
-                                   .u(0, 2)  // no compression vector: the position in full
-                                   .full(1.5f, -2.0f, 1024.0f)
-                                   .b(false)  // w is not negative
-                                   .u(32767, 16)
-                                   .u(32767, 16)
-                                   .u(32767, 16)
-                                   .b(false)  // awake
-                                   .u(57, 7)  // 0..100 takes 7 bits
-                                   .u(2, 2);
-    EXPECT_EQ(bitsOf(stream), golden);
+    EXPECT_EQ(bitsOf(stream), golden::simpleObjectGhost());
 }
 
 TEST_F(SimpleObjectReplication, AFullUpdateSendsEveryGroupAgainstTheBaseline) {

@@ -154,8 +154,8 @@ TEST_F(SpringAndEngineReplication, EachEngineChangeMarksItsOwnGroup) {
 TEST_F(SpringAndEngineReplication, TheSmallestEngineUpdateIsItsMaskAndItsCount) {
     auto* motor = spawn<Engine>("motor");
     EXPECT_EQ(of<EN>(motor).getMinimumBitSize(), 11);
-    EXPECT_EQ(bitsOf(written(of<EN>(motor), 0)), Bits().u(0, 10).u(0, 32).text());
-    EXPECT_EQ(bitsOf(written(of<EN>(motor), 0)), Bits().u(0, 10).u(1, 32).text());
+    EXPECT_EQ(bitsOf(written(of<EN>(motor), 0)), golden::idleEngine(0));
+    EXPECT_EQ(bitsOf(written(of<EN>(motor), 0)), golden::idleEngine(1));
     EXPECT_EQ(of<EN>(motor).getUpdateCounter(), 2u);
 }
 

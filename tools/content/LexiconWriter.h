@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace tarvos::test {
+namespace quor::tal2::tool {
 
 class LexiconWriter {
 public:
@@ -24,4 +24,4 @@ private:
     std::vector<Row> mRows;
 };
 
-}  // namespace tarvos::test
+}  // namespace quor::tal2::tool

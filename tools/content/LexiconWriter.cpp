@@ -1,8 +1,8 @@
-#include "tests/support/LexiconWriter.h"
+#include "tools/content/LexiconWriter.h"
 
 #include <algorithm>
 
-namespace tarvos::test {
+namespace quor::tal2::tool {
 
 namespace {
 
@@ -54,4 +54,4 @@ std::string LexiconWriter::bytes(std::optional<std::pair<std::size_t, std::uint3
     return out;
 }
 
-}  // namespace tarvos::test
+}  // namespace quor::tal2::tool

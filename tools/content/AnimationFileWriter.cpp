@@ -1,12 +1,10 @@
-#include "tests/support/AnimationFileWriter.h"
+#include "tools/content/AnimationFileWriter.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
-namespace tarvos::test {
-
-using namespace quor::tal2;
+namespace quor::tal2::tool {
 
 namespace {
 
@@ -160,4 +158,4 @@ std::string animationCacheBytes(const std::vector<CacheEntry>& entries) {
     return out;
 }
 
-}  // namespace tarvos::test
+}  // namespace quor::tal2::tool

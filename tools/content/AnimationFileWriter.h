@@ -1,14 +1,14 @@
 #pragma once
-// The animation file kinds for tests, as bytes: clips (bone-animation files, with their keys packed into
-// constant and varying runs), skeletons (versions 1 and 2), skins and the animation cache. Valid unless a
-// test changes the bytes on purpose.
+// The animation file kinds as bytes, for the demo content and tests: clips (bone-animation files, with their
+// keys packed into constant and varying runs), skeletons (versions 1 and 2), skins and the animation cache.
+// Valid unless a test changes the bytes on purpose.
 #include "core/Matrix4.h"
 #include "core/Quaternion.h"
 
 #include <string>
 #include <vector>
 
-namespace tarvos::test {
+namespace quor::tal2::tool {
 
 // One bone of a clip: the value word of every frame in each of the seven channels (quaternion x, y, z,
 // w, translation x, y, z).
@@ -63,4 +63,4 @@ struct CacheEntry {
 };
 std::string animationCacheBytes(const std::vector<CacheEntry>& entries);
 
-}  // namespace tarvos::test
+}  // namespace quor::tal2::tool

@@ -1,8 +1,8 @@
-#include "tests/support/AnimationStatesScript.h"
+#include "tools/content/AnimationStatesScript.h"
 
 #include "core/ScriptArg.h"
 
-namespace tarvos::test {
+namespace quor::tal2::tool {
 
 namespace {
 
@@ -45,7 +45,7 @@ void writeShake(Lines& line, int phase, const ScriptShake& s) {
 
 std::string animationStatesScript(const std::vector<ScriptState>& states) {
     Lines line;
-    line.text = "rem The animation state machine, written by the tests' generator.\n";
+    line.text = "rem The animation state machine, written by the content tools' state-script writer.\n";
     line("init");
     for (const ScriptState& s : states) {
         line("createState", {scriptWord(s.name)});
@@ -93,4 +93,4 @@ std::string animationStatesScript(const std::vector<ScriptState>& states) {
     return line.text;
 }
 
-}  // namespace tarvos::test
+}  // namespace quor::tal2::tool

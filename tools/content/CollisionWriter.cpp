@@ -1,11 +1,11 @@
-#include "tests/support/CollisionWriter.h"
+#include "tools/content/CollisionWriter.h"
 
 #include <algorithm>
 #include <type_traits>
 #include <bit>
 #include <cmath>
 
-namespace tarvos::test {
+namespace quor::tal2::tool {
 
 ByteWriter& ByteWriter::u8(unsigned int value) {
     bytes.push_back(static_cast<char>(value & 0xFF));
@@ -224,4 +224,4 @@ std::string heightFile8(const std::vector<std::uint16_t>& samples, bool lowBytes
     return w.bytes;
 }
 
-}  // namespace tarvos::test
+}  // namespace quor::tal2::tool

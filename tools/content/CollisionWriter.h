@@ -1,7 +1,7 @@
 #pragma once
 // Builds the binary forms of collision meshes, BSP trees, portal meshes and height files byte by byte,
-// from plain descriptions, independently of the readers: fixtures for the geometry tests, whole or
-// damaged on purpose.
+// from plain descriptions, independently of the readers: the demo content's meshes and the geometry tests'
+// fixtures, whole or damaged on purpose.
 #include "core/Vector.h"
 
 #include <array>
@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace tarvos::test {
-
-using quor::tal2::Vec3;
+namespace quor::tal2::tool {
 
 // Little-endian scalars appended to a byte string.
 class ByteWriter {
@@ -111,4 +109,4 @@ std::string heightFile8(const std::vector<std::uint16_t>& samples, bool lowBytes
 // Samples of a side x side map, row by row (z outer), from a function of (x, z).
 std::vector<std::uint16_t> heightSamples(int side, const std::function<int(int, int)>& height);
 
-}  // namespace tarvos::test
+}  // namespace quor::tal2::tool

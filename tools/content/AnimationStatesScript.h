@@ -1,12 +1,12 @@
 #pragma once
 // Writes an animation states script (the level's "Animations/AnimationStates.con") from a description of
 // its states: AnimationStateMachine.init, then per state createState and the commands that give it its
-// animations, transitions and settings. Tests run it through the console and compare the machine it
-// built with the description.
+// animations, transitions and settings. The demo content's states come from it; tests run it through the
+// console and compare the machine it built with the description.
 #include <string>
 #include <vector>
 
-namespace tarvos::test {
+namespace quor::tal2::tool {
 
 struct ScriptAnimation {
     std::string path;
@@ -55,4 +55,4 @@ struct ScriptState {
 
 std::string animationStatesScript(const std::vector<ScriptState>& states);
 
-}  // namespace tarvos::test
+}  // namespace quor::tal2::tool

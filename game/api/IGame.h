@@ -205,6 +205,16 @@ public:
     virtual float getVoteKickPlayerMajority() { return 0.0f; }
     virtual float getVoteKickTeamPlayerMajority() { return 0.0f; }
     virtual float getVotingTime() { return 0.0f; }
+    // The rounds left on the current map.
+    virtual int getNrOfRounds() { return 0; }
+    // The two frame statistics of the status screen (both 0 in this build).
+    virtual void getFrameStats(int& first, int& second) const {
+        first = 0;
+        second = 0;
+    }
+    // A chat line from the player (-1: the server itself), to his team only or to all; the last flag marks
+    // the server's own messages.
+    virtual void say(int, const std::string&, bool, bool) {}
 
 protected:
     ~IGameServer() = default;

@@ -307,8 +307,13 @@ void Setup::toggleGamePause(bool showMessage) {
 }
 
 int Setup::displayErrorWindow(const std::string& text) {
+    const bool shown = mStatusMonitor != nullptr;
     mStatusMonitor.reset();
-    return shell ? shell->messageBox(text, std::string(), 0) : 0;
+    const int button = shell ? shell->messageBox(text, std::string(), 0) : 0;
+    // Without this the screen would be gone for good after the first error.
+    if (shown && mStatusMonitorOn && shell)
+        mStatusMonitor = shell->createStatusMonitor();
+    return button;
 }
 
 void Setup::exitProcess(int code) {

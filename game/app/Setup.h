@@ -195,9 +195,15 @@ public:
     // The named quit event another program signals to end a server; null when it could not be made.
     void* getQuitEvent() const { return mQuitEvent; }
     quor::tal2::io::Server* getRemoteConsoleServer() const { return mRemoteConsole.get(); }
-    // Shows the text in a message box (the server program first deletes its status screen, which would
-    // hide the box); the button pressed.
+    // Shows the text in a message box; the button pressed. The server program's status screen, which would
+    // hide the box, goes first and comes back after it.
     int displayErrorWindow(const std::string& text);
+    // The server program's figures: frames per second over the frames recorded so far (0 before the
+    // first), and the average share of the frame period its frames were busy.
+    float getDedicatedAverageFPS();
+    float getAverageCPUToSleepRatio();
+    // A chat line from the server to every player of the game it serves; nothing without a game server.
+    void sayAll(const std::string& text);
     bool getRemoteConsoleRunning() const { return mRemoteConsoleRunning; }
     INametags* getNametags() const { return mNametags.get(); }
     const ModuleTable& getModules() const { return mModules; }

@@ -361,6 +361,16 @@ public:
     float getVoteKickPlayerMajority() override { return votes.kickPlayerMajority; }
     float getVoteKickTeamPlayerMajority() override { return votes.kickTeamPlayerMajority; }
     float getVotingTime() override { return votes.votingTime; }
+    int getNrOfRounds() override { return roundsLeft; }
+    void getFrameStats(int& first, int& second) const override {
+        first = frameStats[0];
+        second = frameStats[1];
+    }
+    // "game.say -1 text 0 0": the player, the text and both flags.
+    void say(int playerId, const std::string& text, bool teamOnly, bool flag) override {
+        log.push_back("game.say " + std::to_string(playerId) + " " + text + (teamOnly ? " 1" : " 0") +
+                      (flag ? " 1" : " 0"));
+    }
 
     // The game server's voting rules.
     struct Votes {
@@ -382,6 +392,8 @@ public:
     std::vector<quor::tal2::io::PlayerInput> playerInputs;
     std::map<int, quor::tal2::world::IPlayer*> players;
     int maxPlayers = 64;
+    int roundsLeft = 0;
+    int frameStats[2] = {0, 0};
     int inputIndex = 0;  // the action number being simulated
     int status = 1;
     bool isServer = true;

@@ -106,7 +106,9 @@ public:
     void setAdminEnableRemoteAdmin(bool on) override {
         step(std::string("setAdminEnableRemoteAdmin ") + (on ? "1" : "0"));
     }
-    int getServerContentCheck() override { return 0; }
+    int getServerContentCheck() override { return contentCheck; }
+
+    int contentCheck = 0;
 };
 
 class FakeSetupMapList : public quor::gw::ISetupMapList, public FakePart {

@@ -177,6 +177,7 @@ int main(int argc, char** argv) {
     writeSeeds(folder / "lexicon", seeds::lexicons());
     writeSeeds(folder / "replication", seeds::replication());
     writeSeeds(folder / "level_scripts", seeds::levelScripts());
+    writeSeeds(folder / "content_checksum", seeds::contentChecksums());
     for (const seeds::Kept& kept : seeds::keptInputs())
         writeFile(folder / kept.target / ("kept-" + kept.name), kept.bytes);
     return 0;

@@ -4,6 +4,7 @@
 // (game/rules/Game.h) implements what server and client share.
 #include "core/IBase.h"
 #include "core/Vector.h"
+#include "game/api/ConnectionType.h"
 #include "io/api/InputFwd.h"
 
 #include <list>
@@ -39,8 +40,9 @@ inline constexpr unsigned int IID_IGame = 120000;
 inline constexpr unsigned int IID_IGameServer = 120001;
 // Answered (queryInterface) only by the game of a client connected to a server.
 inline constexpr unsigned int IID_IGameClient = 120002;
-// The game server's class (quor::gw::setGame makes the current game by class id).
+// The game server's and the game client's classes (quor::gw::setGame makes the current game by class id).
 inline constexpr unsigned int CID_GameServer = 121002;
+inline constexpr unsigned int CID_GameClient = 121003;
 
 // Placed scout cameras, newest first; not owned.
 using ScoutCameraList = std::list<IObject*>;
@@ -216,8 +218,77 @@ public:
     // the server's own messages.
     virtual void say(int, const std::string&, bool, bool) {}
 
+    // Starting a game: loads the level, opens the network server on the address and port and, in the
+    // single-player modes (1 skirmish, 2 campaign), loads the mode's bot script; false when it could not.
+    virtual bool startServer(const std::string&, int, const std::string&, int) { return false; }
+    // Closes the network server (a single-player game accepts no connections).
+    virtual void disconnect(int) {}
+    // Time limit in seconds, score limit, the rounds' kind and the player limit.
+    virtual void setGameInfo(int, int, int, int) {}
+    // The game's start-up script, which the level load runs ("conquest.con" ...).
+    virtual void setGameStartup(const std::string&) {}
+    // The hosted game's rules.
+    virtual void setTicketRatio(float) {}
+    virtual void setAttackerTicketsMod(float) {}
+    virtual void setTimeToNextWave(float) {}
+    virtual void setSpawnDelay(float) {}
+    virtual void setDelayBeforeStartingGame(float) {}
+    virtual void setSoldierFFRatio(float) {}
+    virtual void setVehicleFFRatio(float) {}
+    virtual void setSoldierFFRatioOnSplash(float) {}
+    virtual void setVehicleFFRatioOnSplash(float) {}
+    virtual void setKickBack(float) {}
+    virtual void setKickBackOnSplash(float) {}
+    virtual void setTeamPercentage(float) {}
+    virtual void setTeamRatio(float, float) {}
+    // The name tags' distance and scope distance.
+    virtual void setMaxNameTagDistance(float, float) {}
+    virtual void setTicketLosePerDeath(int) {}
+    virtual void setNrOfRounds(int) {}
+    virtual void setBandwidthChokeLimit(int) {}
+    virtual void setNumReconnectSlots(int) {}
+    virtual void setMaxAllowedConnectionType(ConnectionType) {}
+    virtual void setAllowNoseCam(bool) {}
+    virtual void setExternalViews(bool) {}
+    virtual void setAutoBalanceTeam(bool) {}
+    virtual void setTKPunishMode(bool) {}
+    virtual void setCrossHairCenterPoint(bool) {}
+    // The join password, and the password of the reserved slots with their number.
+    virtual void setPassword(const std::string&) {}
+    virtual void setReservedPassword(const std::string&, int) {}
+    virtual std::string getIP() { return std::string(); }
+    // A campaign's mission: its number, scores and mission number.
+    virtual void setCampaignNr(unsigned int) {}
+    virtual void setCampaignScores(int) {}
+    virtual void setMissionNr(unsigned int) {}
+    // Ends the game at once; the server goes on to its next level.
+    virtual void restartServer() {}
+    // The local human player's votes: a map by its map-list index, a player by id (kick, team kick).
+    virtual bool voteMap(int) { return false; }
+    virtual bool voteKickPlayer(int) { return false; }
+    virtual bool voteKickTeamPlayer(int) { return false; }
+
 protected:
     ~IGameServer() = default;
+};
+
+// The game's part that only a client answers (queryInterface with IID_IGameClient).
+class IGameClient : public quor::tal2::IBase {
+public:
+    static constexpr unsigned int IID = IID_IGameClient;
+
+    // Connects to the server at host and port with the password, waiting at most the seconds: 1 connected,
+    // 0 failed, 2 wrong password, 3 wrong reserved-slot password, 4 this program is older than the
+    // server, 5 newer, 6 server full.
+    virtual int connectToServer(const std::string& host, int port, const std::string& password, float timeout) = 0;
+    // The votes sent to the server: a map by its map-list index, a player by id (kick, team kick); false
+    // without a connection.
+    virtual bool voteMap(int) { return false; }
+    virtual bool voteKickPlayer(int) { return false; }
+    virtual bool voteKickTeamPlayer(int) { return false; }
+
+protected:
+    ~IGameClient() = default;
 };
 
 // Null while no game runs; holds one reference.
@@ -226,6 +297,11 @@ extern IGame* game;
 // The running game's server part: null without a game and on a client.
 inline IGameServer* getGameServer() {
     return game ? static_cast<IGameServer*>(game->queryInterface(IID_IGameServer)) : nullptr;
+}
+
+// The running game's client part: null without a game and on a server.
+inline IGameClient* getGameClient() {
+    return game ? static_cast<IGameClient*>(game->queryInterface(IID_IGameClient)) : nullptr;
 }
 
 }  // namespace quor::gw

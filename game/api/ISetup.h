@@ -11,11 +11,13 @@
 
 namespace quor::gw {
 
-// One entry of the map list.
+// One entry of the map list: a level, the game play mode it is played in and the mod that holds it. Two
+// entries are equal when all three are (names compared exactly).
 struct MapListEntry {
     std::string mapName;
     GamePlayMode gamePlayMode = GPM_CQ;
     std::string modName;
+    bool operator==(const MapListEntry& other) const = default;
 };
 
 // Records a game's statistics; only its presence is asked for.
@@ -46,7 +48,15 @@ public:
     virtual void setAdminEnableRemoteAdminPassword(const std::string& password) = 0;
     virtual void setAdminEnableRemoteAdmin(bool on) = 0;
     virtual const std::vector<MapListEntry>& getMapList() = 0;
+    // The current level's name.
     virtual std::string getCurrentLevel() = 0;
+    // The level to play after the current one: the chosen next level, else the map list's entry after the
+    // current one (with wrap, the first after the last); the empty entry when there is none.
+    virtual MapListEntry nextLevelInMaplist(bool wrap) = 0;
+    // The content checksums expected of the current map, level and game play mode (empty: none known).
+    virtual std::vector<unsigned int> getCurrentContentCrc32() = 0;
+    // The content checksum tool mode: appends the current level's checksum to its mod's file and quits.
+    virtual void writeToContentCrc32File(unsigned int checksum) = 0;
     // The settings folder's form of a path below it.
     virtual std::string getValidSaveSettingsDir(const std::string& path) = 0;
     // The program's whole command line.

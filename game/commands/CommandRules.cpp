@@ -2,6 +2,7 @@
 
 #include "game/app/Setup.h"
 #include "game/app/SetupContent.h"
+#include "game/app/SetupMapList.h"
 #include "game/app/SetupServerSettings.h"
 
 namespace quor::gw::commands {
@@ -24,6 +25,16 @@ SetupProperties* setupProperties() {
 SetupContent* setupContent() {
     Setup* s = application();
     return s ? &s->getContent() : nullptr;
+}
+
+SetupMapList* setupMapList() {
+    Setup* s = application();
+    return s ? &s->getMapListPart() : nullptr;
+}
+
+SetupRenderSettings* renderSettings() {
+    Setup* s = application();
+    return s ? &s->renderSettings() : nullptr;
 }
 
 Mods* mods() {

@@ -22,7 +22,9 @@ class Mods;
 class ServerSettingsAccess;
 class Setup;
 class SetupContent;
+class SetupMapList;
 class SetupProperties;
+class SetupRenderSettings;
 class WorldLoading;
 }  // namespace quor::gw
 
@@ -42,6 +44,8 @@ Setup* application();
 ServerSettingsAccess* serverSettings();
 SetupProperties* setupProperties();
 SetupContent* setupContent();
+SetupMapList* setupMapList();
+SetupRenderSettings* renderSettings();
 Mods* mods();
 WorldLoading* worldLoading();
 bool applicationExists();

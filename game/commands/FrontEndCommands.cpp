@@ -1,10 +1,12 @@
-// The front-end, mod and menu commands: start-up requests (which the world's start acts on once), the
-// running mod and its custom games, the program's mode, the menus' names, the bots' debugging switches and
-// the tree billboards.
+// The front-end, mod and menu commands: start-up requests (which the world's start acts on once), the map
+// list's entries, the running mod and its custom games, the program's mode, the menus' names, the bots'
+// debugging switches, the world-border fog and the tree billboards.
 #include "game/app/Mods.h"
 #include "game/app/Setup.h"
 #include "game/app/SetupContent.h"
+#include "game/app/SetupMapList.h"
 #include "game/app/SetupProperties.h"
+#include "game/app/SetupRenderSettings.h"
 #include "game/app/WorldLoading.h"
 #include "game/commands/CommandRules.h"
 #include "game/commands/GameModuleCommands.h"
@@ -36,6 +38,12 @@ void setGameLevelPath(const std::string& path) {
         application()->setGameLevelPath(confined->str());
 }
 
+// The map list's operation answers whether it took the entry; the command answers nothing (a refused
+// name is reported where it is refused).
+void addLevel(const std::string& level, const std::string& modeWord, const std::string& mod) {
+    setupMapList()->addLevel(level, modeWord, mod);
+}
+
 }  // namespace
 
 const ConsoleTable& frontEndCommands() {
@@ -46,6 +54,7 @@ const ConsoleTable& frontEndCommands() {
         onApplication(method("continueCampaign", on(application, &Setup::continueCampaign))),
         onApplication(method("continueSkirmish", on(application, &Setup::continueSkirmish))),
         onApplication(method("goToInterface", on(application, &Setup::goToInterface))),
+        onApplication(method("addLevel", addLevel)),
         onApplication(method("addModPath", on(mods, &Mods::addModPath))),
         onApplication(property("settingsPath", on(setupContent, &SetupContent::getSettingsPath),
             on(setupContent, &SetupContent::setSettingsPath))),
@@ -57,6 +66,8 @@ const ConsoleTable& frontEndCommands() {
         onApplication(method("setRentAServerUrl", on(setupProperties, &Properties::setRentAServerUrl))),
         onApplication(property("dedicatedServer", on(application, &Setup::getDedicatedServer),
             on(application, &Setup::setDedicatedServer))),
+        onApplication(
+            property("gameMode", on(application, &Setup::getGameMode), on(application, &Setup::setGameMode))),
         onApplication(property("useMenu", on(application, &Setup::getUseMenu), on(application, &Setup::setUseMenu))),
         onApplication(property("gameLevelPath", on(application, &Setup::getGameLevelPath), setGameLevelPath)),
         setupProperty("team", &Properties::getTeam, &Properties::setTeam),
@@ -67,6 +78,8 @@ const ConsoleTable& frontEndCommands() {
             &Properties::setAIPathfindingDebuggingActive),
         setupProperty("aiSensingDebuggingActive", &Properties::getAISensingDebuggingActive,
             &Properties::setAISensingDebuggingActive),
+        onApplication(property("worldBorderFog", on(renderSettings, &SetupRenderSettings::getWorldBorderFog),
+            on(renderSettings, &SetupRenderSettings::setWorldBorderFog))),
         onApplication(method("createBillboards", on(worldLoading, &WorldLoading::createBillboards))),
     };
     return table;

@@ -73,6 +73,9 @@ void CheckConfig();
 // Starts the running program again in this process, with the data folder as its only argument and the
 // command line as its launch text. Returns only when that failed (reported).
 void RelaunchProcess(const char* commandLine);
+// The running program's absolute path, which a command written for a shell can name; empty when it cannot be
+// read.
+std::string RunningProgramPath();
 
 // A four-character code ('TRVS') as the number the Mac gives it.
 constexpr unsigned long FourCharCode(const char (&code)[5]) {

@@ -35,6 +35,11 @@ public:
     void setAdminEnableRemoteAdmin(bool on) override { record(std::string("setup.setAdminEnableRemoteAdmin ") + (on ? "1" : "0")); }
     const std::vector<quor::gw::MapListEntry>& getMapList() override { return mapList; }
     std::string getCurrentLevel() override { return currentLevel; }
+    quor::gw::MapListEntry nextLevelInMaplist(bool) override { return nextLevel; }
+    std::vector<unsigned int> getCurrentContentCrc32() override { return contentCrc32; }
+    void writeToContentCrc32File(unsigned int checksum) override {
+        record("setup.writeToContentCrc32File " + std::to_string(checksum));
+    }
     std::string getValidSaveSettingsDir(const std::string& path) override { return path; }
     std::string getCommandLine() override { return commandLine; }
     unsigned int getMipFilter() override { return mipFilter; }
@@ -74,6 +79,8 @@ public:
     bool dedicated = false;
     std::vector<quor::gw::MapListEntry> mapList;
     std::string currentLevel;
+    quor::gw::MapListEntry nextLevel;
+    std::vector<unsigned int> contentCrc32;
     std::string commandLine;
     unsigned int mipFilter = 2;
     quor::gw::ServerSettings serverSettings;
@@ -117,9 +124,13 @@ public:
         if (log)
             log->push_back("menu.playerLostHp " + std::to_string(playerId));
     }
+    bool isDialogShown() override { return dialogShown; }
+    const quor::gw::MenuPlayerStats* getPlayerStats() override { return &playerStats; }
 
     std::string currentMapId;
     quor::tal2::world::IPlayer* localPlayer = nullptr;
+    bool dialogShown = false;
+    quor::gw::MenuPlayerStats playerStats;
     CallLog* log = nullptr;
 };
 

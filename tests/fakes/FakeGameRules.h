@@ -196,8 +196,8 @@ public:
     std::vector<quor::tal2::SmartPtr<FakeArmor>> armors;
 };
 
-// The game; with isServer it answers the server interface too.
-class FakeGame : public quor::tal2::RefCounted<quor::gw::IGame, quor::gw::IGameServer> {
+// The game; with isServer it answers the server interface too, with isClient the client interface.
+class FakeGame : public quor::tal2::RefCounted<quor::gw::IGame, quor::gw::IGameServer, quor::gw::IGameClient> {
 public:
     using IObject = quor::tal2::world::IObject;
     using Vec3 = quor::tal2::Vec3;
@@ -207,8 +207,8 @@ public:
     quor::tal2::IBase* queryInterface(unsigned int iid) override {
         if (iid == quor::gw::IID_IGameServer && !isServer)
             return nullptr;
-        if (iid == quor::gw::IID_IGameClient)
-            return isClient ? static_cast<quor::gw::IGame*>(this) : nullptr;
+        if (iid == quor::gw::IID_IGameClient && !isClient)
+            return nullptr;
         return RefCountedOn::queryInterface(iid);
     }
     int getGameStatus() override { return status; }
@@ -354,6 +354,8 @@ public:
         list = bans;
         return true;
     }
+    // A connection that fails (0); a client of a test that joins answers what it set.
+    int connectToServer(const std::string&, int, const std::string&, float) override { return 0; }
     bool getEnableMapVote() override { return votes.mapVote; }
     bool getEnableKickPlayerVote() override { return votes.kickPlayerVote; }
     bool getEnableKickTeamPlayerVote() override { return votes.kickTeamPlayerVote; }

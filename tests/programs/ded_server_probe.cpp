@@ -9,7 +9,7 @@
 #include "game/api/IShell.h"
 #include "game/app/Setup.h"
 #include "server/TARVOSDed.h"
-#include "tests/fakes/FakeGameServer.h"
+#include "tests/fakes/FakeServedGame.h"
 
 #include <unistd.h>
 

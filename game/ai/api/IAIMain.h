@@ -1,5 +1,5 @@
 #pragma once
-// The bots' main object, as far as the world's grid update and the game's tick use it.
+// The bots' main object, as far as the world's grid update, the game's tick and the game starts use it.
 #include "core/IBase.h"
 
 namespace quor::gw::ai {
@@ -12,6 +12,8 @@ public:
     virtual void updateAIObject(IAIObject* object) = 0;
     // True once the AI has started for the level.
     virtual bool isInitialised() = 0;
+    // The share of frame time the bot system may take. Added later than the rest, so it has a neutral body.
+    virtual void setAISystemQuotient(const double&) {}
 
 protected:
     ~IAIMain() = default;

@@ -1,6 +1,7 @@
 // The front-end, mod and menu commands on the application object: start-up requests that only store, the
-// program's mode flags, the mod's texts and icons, the menus' names, the level folder, and the programs'
-// settings path.
+// map list's entries, the program's mode flags and game mode words, the world-border fog, the mod's texts
+// and icons, the menus' names, the level folder, and the programs' settings path.
+#include "game/app/SetupMapList.h"
 #include "game/app/SetupProperties.h"
 #include "tests/game/app/ContentFixture.h"
 #include "tests/game/commands/ConsoleLines.h"
@@ -40,6 +41,36 @@ TEST_F(FrontEndCommands, PropertiesReadBackAndArgumentsThatDoNotReadAreRefused) 
     });
     EXPECT_EQ(setup().properties().getMenuMap(), "map");
     EXPECT_EQ(mods().current().info, "A mod  with blanks");
+}
+
+TEST_F(FrontEndCommands, GameModeWordsAndTheWorldBorderFog) {
+    setup(contentParts());
+    expectAnswers({
+        {"game.gameMode GMServer", ""},
+        {"game.gameMode", "GMServer"},
+        // Every word reads: one that names no mode is the invalid one.
+        {"game.gameMode Foo", ""},
+        {"game.gameMode", "GMInvalid"},
+        {"game.worldBorderFog 1", ""},
+        {"game.worldBorderFog", kServerBuild ? "0" : "1"},
+    });
+    EXPECT_EQ(setup().getGameMode(), quor::gw::GMInvalid);
+    EXPECT_EQ(render.worldBorderFog, !kServerBuild);
+}
+
+TEST_F(FrontEndCommands, TheMapListTakesItsEntriesAndRefusesANameThatIsNoPlainWord) {
+    setup(contentParts());
+    DebugCapture capture;
+    expectAnswers({
+        {"game.addLevel demo GPM_CQ TARVOS", ""},
+        {"game.addLevel Harbour ctf RIrez1", ""},
+        {"game.addLevel \"two words\" GPM_CQ TARVOS", ""},
+        {"game.addLevel demo GPM_CQ", "Too few arguments, the min no of arguments is 3!"},
+    });
+    const std::vector<quor::gw::MapListEntry> expected{{"demo", quor::gw::GPM_CQ, "TARVOS"},
+        {"Harbour", quor::gw::GPM_CTF, "RIrez1"}};
+    EXPECT_EQ(setup().getMapListPart().getMapList(), expected);
+    EXPECT_EQ(capture.errors().size(), 1u);
 }
 
 TEST_F(FrontEndCommands, TheDedicatedSwitchStopsRenderingAndTheMenuStaysAsItWas) {

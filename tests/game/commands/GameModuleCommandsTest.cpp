@@ -51,12 +51,6 @@ const std::set<std::string> kStillToCome{
     "Player",
     "Menu",
     "Vars",
-    // With the map list and the game modes' words.
-    "Game: front end|addLevel",
-    "Game: front end|gameMode",
-    "Game: rules|setCurrentLevel",
-    // With the render settings.
-    "Game: front end|worldBorderFog",
     "Game: rules|saveServerSettings",
     "Game: rules|addLanguageRunTimeDirectory",
     "Game: rules|setNameTagDistance",

@@ -1,8 +1,9 @@
 // The server settings commands on the application object's record: the setters' limits seen through the
 // console, the words of the two enumerations, floats, numbers that do not read, welcome messages, the
-// programs' content check, a load clearing official stats reporting, and the start-up rows that set server
-// settings; then a file the settings writer wrote, loaded back through the commands.
+// programs' content check, a load clearing official stats reporting, and the start-up rows that set the current
+// level and server settings; then a file the settings writer wrote, loaded back through the commands.
 #include "game/app/ServerSettingsWriter.h"
+#include "game/app/SetupMapList.h"
 #include "tests/game/app/FullServerSettings.h"
 #include "tests/fakes/FakeApplication.h"
 #include "tests/game/app/GameModuleRows.h"
@@ -102,8 +103,9 @@ TEST_F(ServerSettingsCommands, OfficialStatsReportingLastsUntilTheNextLoad) {
     expectAnswers({{"game.serverOfficialStatsReporting", "0"}});
 }
 
-TEST_F(ServerSettingsCommands, TheStartUpRowsSetTheirServerSettings) {
+TEST_F(ServerSettingsCommands, TheStartUpRowsSetTheCurrentLevelAndTheServerSettings) {
     expectAnswers({
+        {"game.setCurrentLevel demo GPM_CQ TARVOS", ""},
         {"game.serverUnpureMods \"Mod_One, modTwo modTwo\"", ""},
         {"game.serverUnpureMods", "modone, modtwo"},
         {"game.matchnetPort 23000", ""},
@@ -115,6 +117,9 @@ TEST_F(ServerSettingsCommands, TheStartUpRowsSetTheirServerSettings) {
         {"game.objectiveAttackerTicketsMod", "120"},
     });
     EXPECT_EQ(record().objectiveAttackerTicketsMod, 120);
+    const quor::gw::MapListEntry current{"demo", quor::gw::GPM_CQ, "TARVOS"};
+    EXPECT_EQ(setup().getMapListPart().getCurrentLevelEntry(), current);
+    EXPECT_EQ(setup().getGameLevelPath(), "tarvos/levels/demo/");
 }
 
 // Each line of the file answers nothing, but the one setting without a command.
@@ -143,8 +148,9 @@ TEST(ServerSettingsCommandsWithoutApplication, AreUnknownObjectsOrMethods) {
     quor::tal2::io::OldConsole console(false);
     for (quor::gw::ISetup* in : {static_cast<quor::gw::ISetup*>(nullptr), static_cast<quor::gw::ISetup*>(&standIn)}) {
         noSetup.set(in);
-        for (const char* line : {"game.serverUnpureMods", "game.serverUnpureMods a", "game.matchnetPort 1",
-                 "game.matchnetLANPort", "game.objectiveAttackerTicketsMod 5", "game.serverName x", "game.team"}) {
+        for (const char* line : {"game.setCurrentLevel demo GPM_CQ TARVOS", "game.serverUnpureMods",
+                 "game.serverUnpureMods a", "game.matchnetPort 1", "game.matchnetLANPort",
+                 "game.objectiveAttackerTicketsMod 5", "game.serverName x", "game.team"}) {
             EXPECT_EQ(runLine(console, line), "Unknown object or method!") << line;
         }
     }

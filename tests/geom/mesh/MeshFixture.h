@@ -89,6 +89,8 @@ protected:
             static_cast<quor::tal2::geom::BStandardMesh*>(static_cast<quor::tal2::geom::IStandardMesh*>(geometry)));
     }
 
+    // Started first: the game's engine makes a standard mesh renderer of its own, which the fake replaces.
+    RunningEngine engine;
     quor::tal2::SmartPtr<FakeRenderer> renderer{new FakeRenderer()};
     quor::tal2::SmartPtr<FakeShaderManager> shaders{new FakeShaderManager()};
     quor::tal2::SmartPtr<FakeTextureManager> textures{new FakeTextureManager()};
@@ -98,7 +100,6 @@ protected:
     ScopedSlot<quor::tal2::rend::ITextureManager*> textureSlot{quor::tal2::rend::textureManager, textures.get()};
     ScopedSlot<quor::tal2::geom::IStandardMeshRenderer*> meshRendererSlot{quor::tal2::geom::standardMeshRenderer,
         meshRenderer.get()};
-    RunningEngine engine;
 };
 
 }  // namespace tarvos::test

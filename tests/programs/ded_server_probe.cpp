@@ -2,9 +2,8 @@
 // map list hosts a game server on the game base that loads the level "demo" with the level loader. What
 // the game sees (each start with its process id and command line, the level loaded, chat lines, the end of
 // the game and its closing) goes to the report file TARVOS_PROBE_REPORT names. TARVOS_PROBE_END_TICKS ends
-// the first run's game after that many ticks, which relaunches the server. Two console commands stand in
-// for the game's until they exist: "Probe.say <text>" (the server's sayAll) and
-// "Probe.serverEventLogging <0|1>"; "Probe.alert <text>" shows a message box.
+// the first run's game after that many ticks, which relaunches the server. "Probe.say <text>" stands in for
+// the server's game.sayAll until it exists; "Probe.alert <text>" shows a message box.
 #include "core/ConsoleBinding.h"
 #include "game/api/IShell.h"
 #include "game/app/Setup.h"
@@ -45,11 +44,6 @@ const ConsoleTable& probeCommands() {
             [](const std::string& text) {
                 if (quor::gw::shell)
                     quor::gw::shell->messageBox(text, "Probe", 0);
-            }),
-        method("serverEventLogging",
-            [](bool on) {
-                if (quor::gw::Setup* app = application())
-                    app->editServerSettings().eventLogging = on;
             }),
     };
     return table;

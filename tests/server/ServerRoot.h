@@ -1,8 +1,7 @@
 #pragma once
 // A small game folder the server program serves: the base mod with its settings (the server settings file
 // from the settings writer, with the event log on; a map list naming the level "demo"), the world's and
-// the level loader's scripts, and the level "demo" with a few objects. Until the game's own commands
-// exist, the settings file switches the event log on through the served-game probe's command too.
+// the level loader's scripts, and the level "demo" with a few objects.
 #include "game/app/ServerSettingsWriter.h"
 #include "tests/support/GameRootWriter.h"
 #include "tests/support/TempDir.h"
@@ -21,8 +20,7 @@ inline void writeServerRoot(const TempDir& root) {
     settings.serverPort = 14567;
     settings.internet = false;
     settings.eventLogging = true;
-    root.write("mods/TARVOS/Settings/ServerSettings.con",
-        quor::gw::serverSettingsScript(settings) + "Probe.serverEventLogging 1\n");
+    root.write("mods/TARVOS/Settings/ServerSettings.con", quor::gw::serverSettingsScript(settings));
     root.write("mods/TARVOS/Settings/maplist.con", kOriginalMapList);
     for (const char* script : {"Tarvos/Game/Init.con", "tarvos/Game/GlobalSpawnGroups.con",
              "Animations/AnimationStates.con", "Tarvos/Game/MaterialManagerSettings.con",

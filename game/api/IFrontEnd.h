@@ -30,6 +30,8 @@ public:
     virtual void restartStartHost() = 0;
     // The create-game page takes the application's server settings.
     virtual void loadCreateGameServerSettings() = 0;
+    // The create-game page stops advertising the hosted game.
+    virtual void stopHost() = 0;
 
     // The server program's lobby (with the root menu, or none) and its matchmaking hosts ("matchnet", "lan").
     virtual bool createLobby(bool withRootMenu) = 0;

@@ -47,8 +47,12 @@ public:
     virtual void setAdminEnableRemoteAdmin(bool on) = 0;
     virtual const std::vector<MapListEntry>& getMapList() = 0;
     virtual std::string getCurrentLevel() = 0;
-    // The settings folder's form of a path below it.
+    // The content checksum tool mode: appends the current level's checksum to its mod's file and quits.
+    virtual void writeToContentCrc32File(unsigned int checksum) = 0;
+    // The settings folder's form of a path below it, to write a file there, and the folder that holds the
+    // file to read it from.
     virtual std::string getValidSaveSettingsDir(const std::string& path) = 0;
+    virtual std::string getValidLoadSettingsDir(const std::string& path) = 0;
     // The program's whole command line.
     virtual std::string getCommandLine() = 0;
     // The texture mip filter the video settings chose (a Direct3D 8 texture filter).
@@ -59,6 +63,12 @@ public:
     virtual std::string getModId() = 0;
     virtual std::string getCurrentModPath() = 0;
     virtual int getServerContentCheck() = 0;
+    // True in a run that generates content checksums (the "getContentCrc" option).
+    virtual bool getContentCrc() const = 0;
+    // 0 for a single-player game (GMSingle).
+    virtual int getGameMode() const = 0;
+    // Shows or hides blood as the running game allows.
+    virtual void updateBloodStatus() = 0;
     // The run's event log; null while there is none.
     virtual IEventLogger* getEventLogger() = 0;
     // The statistics recorder; this setup records no statistics, so there is none. Its presence alone

@@ -127,7 +127,10 @@ public:
     const std::vector<MapListEntry>& getMapList() override;
     std::string getCurrentLevel() override;
     std::string getValidSaveSettingsDir(const std::string& path) override;
-    std::string getValidLoadSettingsDir(const std::string& path);
+    std::string getValidLoadSettingsDir(const std::string& path) override;
+    // The content checksum file is not kept yet: nothing is written.
+    void writeToContentCrc32File(unsigned int) override {}
+    void updateBloodStatus() override;
     std::string getCommandLine() override { return mCommandLine; }
     unsigned int getMipFilter() override;
     const ServerSettings& getServerSettings() override { return mServerSettings; }
@@ -171,7 +174,7 @@ public:
     const std::string& getServerSettingsFileName() const { return mServerSettingsFile; }
     const std::string& getReconnectPassword() const { return mReconnectPassword; }
     int getReconnectSlots() const { return mReconnectSlots; }
-    bool getContentCrc() const { return mGetContentCrc; }
+    bool getContentCrc() const override { return mGetContentCrc; }
     bool getGenerateMapListForCrcContent() const { return mGenerateMapListForCrcContent; }
     GamePlayMode getGamePlayMode() const { return mGamePlayMode; }
     // The application's current game play mode alone (the server settings record keeps its own).
@@ -232,7 +235,7 @@ public:
     void setConsoleOverlay(bool shown);
     bool worldLoaded();
     // 0 for a single-player game.
-    int getGameMode() const { return mGameMode; }
+    int getGameMode() const override { return mGameMode; }
     // Asks for a pause toggle of the game (the content part applies it).
     void toggleGamePause(bool showMessage);
     // The ids of the local players; the first is the main player.

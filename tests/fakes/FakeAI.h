@@ -72,7 +72,11 @@ struct FakeWeaponTemplates : UsedFilesOf<quor::gw::ai::WeaponTemplateManager>, q
 struct FakeAIMain : quor::tal2::RefCounted<quor::gw::ai::IAIMain> {
     void updateAIObject(quor::gw::ai::IAIObject* object) override { told.push_back(object); }
     bool isInitialised() override { return initialised; }
+    void tick(float) override { ++ticks; }
+    void action() override { ++actions; }
     std::vector<quor::gw::ai::IAIObject*> told;
+    int ticks = 0;
+    int actions = 0;
     bool initialised = true;
 };
 

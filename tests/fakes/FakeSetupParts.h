@@ -221,6 +221,7 @@ public:
     void restartLanJoin(const std::string& address) override { step("restartLanJoin " + address); }
     void restartStartHost() override { step("restartStartHost"); }
     void loadCreateGameServerSettings() override { step("loadCreateGameServerSettings"); }
+    void stopHost() override { step("stopHost"); }
     bool createLobby(bool withRootMenu) override {
         return step(std::string("createLobby ") + (withRootMenu ? "1" : "0"));
     }

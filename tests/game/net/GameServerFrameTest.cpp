@@ -1,12 +1,17 @@
 // The game server's frame: how many ticks run, the local players' actions, the packets received block by
 // block with their events handled in between, the streams a client may not write, the disconnects carried
 // out once, the notices and pings, the timer synchronisation, and each connection's packet at its rate.
+#include "tests/fakes/FakeAI.h"
 #include "tests/fakes/FakeEventLogger.h"
+#include "tests/fakes/FakeSetupParts.h"
 #include "tests/game/net/ServerFixture.h"
 #include "tests/support/BuildVariant.h"
 #include "tests/support/DebugCapture.h"
 
 #include "game/net/ActionBuffer.h"
+#include "game/api/IFrontEnd.h"
+#include "game/api/IVoteHelper.h"
+#include "game/ai/api/IAIMain.h"
 #include "game/net/GameEvents.h"
 #include "world/api/WorldPref.h"
 
@@ -18,6 +23,7 @@ namespace tarvos::test::server_frame {
 namespace {
 
 using namespace quor::gw;
+using quor::tal2::SmartPtr;
 using quor::tal2::io::PResult;
 
 class GameServerFrame : public ServerFixture {
@@ -290,6 +296,39 @@ TEST_F(GameServerFrame, AnEventThatClosesItsConnectionEndsTheReadingOfItsPacket)
     server->update(0, 1.0f / 30.0f);
     EXPECT_EQ(count("event 51 on 1"), 1);
     EXPECT_EQ(server->getClient(1), nullptr);
+}
+
+// The host's vote display, paced every frame.
+struct CountingVoteHelper : quor::gw::IVoteHelper {
+    void updateTime(float) override { ++updates; }
+    int updates = 0;
+};
+
+TEST_F(GameServerFrame, OnlyTheGameApplicationPacesTheVoteDisplayShowsBloodAndStopsAdvertising) {
+    CountingVoteHelper votes;
+    ScopedSlot<quor::gw::IVoteHelper*> voteSlot(quor::gw::voteHelper, &votes);
+    FakeFrontEnd frontEnd(log);
+    ScopedSlot<quor::gw::IFrontEnd*> frontEndSlot(quor::gw::frontEnd, &frontEnd);
+    server->update(0, 1.0f / 30.0f);
+    EXPECT_EQ(votes.updates, kServerBuild ? 0 : 1);
+    server->disconnect(0);
+    EXPECT_EQ(logged("frontEnd.stopHost"), !kServerBuild);
+    SmartPtr<TestGameServer> other(new TestGameServer());
+    log.clear();
+    ASSERT_TRUE(other->startServer("127.0.0.1", 15000, "", 0));
+    EXPECT_EQ(logged("setup.updateBloodStatus"), !kServerBuild);
+}
+
+TEST_F(GameServerFrame, TheBotsThinkAndActEachTickOnceTheyHaveStarted) {
+    FakeAIMain bots;
+    ScopedSlot<quor::gw::ai::IAIMain*> botsSlot(quor::gw::ai::aiMain, &bots);
+    bots.initialised = false;
+    server->updateAI(1.0f / 30.0f);
+    EXPECT_EQ(bots.ticks, 0);
+    bots.initialised = true;
+    server->updateAI(1.0f / 30.0f);
+    EXPECT_EQ(bots.ticks, 1);
+    EXPECT_EQ(bots.actions, 1);
 }
 
 }  // namespace

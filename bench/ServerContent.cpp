@@ -6,7 +6,7 @@
 #include "io/file/MemStream.h"
 #include "io/file/StreamHelpers.h"
 #include "tests/fakes/FakeArchive.h"
-#include "tests/support/AnimationFileWriter.h"
+#include "tools/content/AnimationFileWriter.h"
 #include "world/game/soldier/GWSoldierTemplate.h"
 
 #include <cmath>
@@ -42,13 +42,13 @@ SmartPtr<geom::SimpleCollisionMesh> loadMesh(const std::vector<CollisionVertex>&
 }
 
 // Bones 0 "Bip01" to 6 "Bip01 Head", each one unit above its parent, as a soldier's skeleton names them.
-std::vector<tarvos::test::SkeletonBone> soldierBones() {
+std::vector<quor::tal2::tool::SkeletonBone> soldierBones() {
     const char* names[] = {"Bip01", "Bip01 Spine", "Bip01 Spine1", "Bip01 Spine2", "Bip01 Neck", "Bip01 R Hand",
         "Bip01 Head"};
     const int parents[] = {-1, 0, 1, 2, 3, 4, 4};
-    std::vector<tarvos::test::SkeletonBone> bones;
+    std::vector<quor::tal2::tool::SkeletonBone> bones;
     for (int i = 0; i < 7; ++i) {
-        tarvos::test::SkeletonBone bone{names[i], parents[i], Mat4::getIdentity()};
+        quor::tal2::tool::SkeletonBone bone{names[i], parents[i], Mat4::getIdentity()};
         bone.local.at(3) = Vec3(0, i ? 1.0f : 0.0f, 0);
         bones.push_back(bone);
     }
@@ -71,9 +71,9 @@ std::string clipPath(const char* state) { return std::string("Animations/3P/") +
 
 // Thirty frames of every bone swinging about its own axis, a different phase per bone.
 std::string clipOfAllBones(float phase) {
-    tarvos::test::Clip clip;
+    quor::tal2::tool::Clip clip;
     int index = 0;
-    for (const tarvos::test::SkeletonBone& bone : soldierBones()) {
+    for (const quor::tal2::tool::SkeletonBone& bone : soldierBones()) {
         std::vector<Quat> rotations;
         std::vector<Vec3> translations;
         for (int frame = 0; frame < 30; ++frame) {
@@ -81,10 +81,10 @@ std::string clipOfAllBones(float phase) {
             rotations.push_back(Quat(std::sin(angle / 2), 0, 0, std::cos(angle / 2)));
             translations.push_back(bone.local.at(3));
         }
-        clip.bones.push_back(tarvos::test::clipBone(bone.name, rotations, translations));
+        clip.bones.push_back(quor::tal2::tool::clipBone(bone.name, rotations, translations));
         ++index;
     }
-    return tarvos::test::clipBytes(clip);
+    return quor::tal2::tool::clipBytes(clip);
 }
 
 }  // namespace
@@ -158,7 +158,7 @@ SmartPtr<geom::SimpleCollisionMesh> fieldMesh(int side, float spacing) {
 }
 
 void addSoldierFiles(tarvos::test::FakeArchive& disk) {
-    disk.add("Objects/soldier.ske", tarvos::test::skeletonBytes(soldierBones()));
+    disk.add("Objects/soldier.ske", quor::tal2::tool::skeletonBytes(soldierBones()));
     float phase = 0;
     for (const StateOf& s : kStates) {
         disk.add(clipPath(s.name), clipOfAllBones(phase));

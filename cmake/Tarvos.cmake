@@ -34,20 +34,23 @@ if(TARVOS_DEDICATED)
 endif()
 
 # tarvos_library(<name> [CLIENT_ONLY] [SUBDIRS <folders>...] [CLIENT_SUBDIRS <folders>...]
-#                [SERVER_SUBDIRS <folders>...] [DEPS <targets>...] [CLIENT_DEPS <targets>...])
+#                [SERVER_SUBDIRS <folders>...] [DEPS <targets>...] [CLIENT_DEPS <targets>...]
+#                [SERVER_DEPS <targets>...])
 # One static library from every .cpp of the calling folder and of the listed sub-folders (one per subsystem
 # the area hosts). An area's api/ folder is never one of them: it is the separate <name>_api target.
 # The two builds differ only here: a CLIENT_ONLY library does not exist in the dedicated server's build, so
 # nothing there can link it; CLIENT_SUBDIRS and CLIENT_DEPS join the game's build only, SERVER_SUBDIRS (the
-# server's forms of what the game does otherwise) the server's only. No source asks which build it is in.
+# server's forms of what the game does otherwise, and what only the server has) and SERVER_DEPS the server's
+# only. No source asks which build it is in.
 function(tarvos_library name)
-  cmake_parse_arguments(A "CLIENT_ONLY" "" "DEPS;SUBDIRS;CLIENT_SUBDIRS;SERVER_SUBDIRS;CLIENT_DEPS;EXTRA_SOURCES"
+  cmake_parse_arguments(A "CLIENT_ONLY" "" "DEPS;SUBDIRS;CLIENT_SUBDIRS;SERVER_SUBDIRS;CLIENT_DEPS;SERVER_DEPS;EXTRA_SOURCES"
     ${ARGN})
   if(A_CLIENT_ONLY AND TARVOS_DEDICATED)
     return()
   endif()
   if(TARVOS_DEDICATED)
     list(APPEND A_SUBDIRS ${A_SERVER_SUBDIRS})
+    list(APPEND A_DEPS ${A_SERVER_DEPS})
   else()
     list(APPEND A_SUBDIRS ${A_CLIENT_SUBDIRS})
     list(APPEND A_DEPS ${A_CLIENT_DEPS})

@@ -10,7 +10,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/MemoryFiles.h"
 #include "tests/geom/GeomStreams.h"
-#include "tests/support/AnimationFileWriter.h"
+#include "tools/content/AnimationFileWriter.h"
 #include "tests/support/AnimationUse.h"
 
 #include <cstddef>
@@ -45,7 +45,7 @@ std::unique_ptr<Skeleton> skeletonFrom(const std::string& bytes) {
 
 // The skeleton the clips and skins are tried on: a root, an arm, a hand and a finger.
 std::unique_ptr<Skeleton> smallSkeleton() {
-    std::unique_ptr<Skeleton> skeleton = skeletonFrom(tarvos::test::skeletonBytes({{"FuzzRoot", -1, placed(0, 1, 0)},
+    std::unique_ptr<Skeleton> skeleton = skeletonFrom(quor::tal2::tool::skeletonBytes({{"FuzzRoot", -1, placed(0, 1, 0)},
         {"FuzzArm", 0, placed(0, 0, 1)}, {"FuzzHand", 1, placed(1, 0, 0)}, {"FuzzFinger", 2, placed(0.5f, 0, 0)}}));
     require(skeleton != nullptr, "the small skeleton loads");
     return skeleton;

@@ -10,8 +10,8 @@
 #include "game/rules/ScoreManager.h"
 #include "game/rules/spawn/GWSpawnGroup.h"
 #include "game/rules/spawn/GWSpawnPointManager.h"
-#include "tests/support/AnimationFileWriter.h"
-#include "tests/support/LexiconWriter.h"
+#include "tools/content/AnimationFileWriter.h"
+#include "tools/content/LexiconWriter.h"
 #include "world/api/ISpawnPointManager.h"
 #include "world/template/RandomDistributionText.h"
 
@@ -36,12 +36,12 @@ Mat4 placed(float x, float y, float z) {
 Quat yaw(float radians) { return Quat(0, std::sin(radians / 2), 0, std::cos(radians / 2)); }
 
 std::string clip() {
-    test::Clip clip;
-    clip.bones.push_back(test::clipBone("FuzzArm", {yaw(0), yaw(0.5f), yaw(1.0f), yaw(1.0f)},
+    quor::tal2::tool::Clip clip;
+    clip.bones.push_back(quor::tal2::tool::clipBone("FuzzArm", {yaw(0), yaw(0.5f), yaw(1.0f), yaw(1.0f)},
         {Vec3(), Vec3(0.1f, 0, 0), Vec3(0.2f, 0, 0), Vec3(0.2f, 0, 0)}));
     clip.bones.push_back(
-        test::clipBone("FuzzHand", {yaw(0.2f), yaw(0.2f), yaw(0.2f), yaw(0.2f)}, {Vec3(), Vec3(), Vec3(), Vec3()}));
-    return test::clipBytes(clip);
+        quor::tal2::tool::clipBone("FuzzHand", {yaw(0.2f), yaw(0.2f), yaw(0.2f), yaw(0.2f)}, {Vec3(), Vec3(), Vec3(), Vec3()}));
+    return quor::tal2::tool::clipBytes(clip);
 }
 
 // One update of a server-side record, written into packed bits.
@@ -57,13 +57,13 @@ std::string update(Record& server, unsigned int extraMask = 0) {
 }  // namespace
 
 std::vector<std::string> animations() {
-    const std::vector<test::SkeletonBone> bones = {{"FuzzRoot", -1, placed(0, 1, 0)}, {"FuzzArm", 0, placed(0, 0, 1)},
+    const std::vector<quor::tal2::tool::SkeletonBone> bones = {{"FuzzRoot", -1, placed(0, 1, 0)}, {"FuzzArm", 0, placed(0, 0, 1)},
         {"FuzzHand", 1, placed(1, 0, 0)}};
-    const std::string skin = test::skinBytes({{Vec3(1, 2, 3), {{0, 0.7f, Vec3(1, 0, 0)}, {1, 0.3f, Vec3(0, 1, 0)}}},
+    const std::string skin = quor::tal2::tool::skinBytes({{Vec3(1, 2, 3), {{0, 0.7f, Vec3(1, 0, 0)}, {1, 0.3f, Vec3(0, 1, 0)}}},
                                                  {Vec3(), {{2, 1.0f, Vec3(0, 0, 1)}}}, {Vec3(), {}}},
         {"fuzzroot", "fuzzhand", "nobone"}, 2);
-    return {withMode(0, clip()), withMode(1, test::skeletonBytes(bones, 1)), withMode(1, test::skeletonBytes(bones, 2)),
-        withMode(2, skin), withMode(3, test::animationCacheBytes({{"Animations/fuzz.baf", clip()}}))};
+    return {withMode(0, clip()), withMode(1, quor::tal2::tool::skeletonBytes(bones, 1)), withMode(1, quor::tal2::tool::skeletonBytes(bones, 2)),
+        withMode(2, skin), withMode(3, quor::tal2::tool::animationCacheBytes({{"Animations/fuzz.baf", clip()}}))};
 }
 
 std::vector<std::string> randomDistributions() {
@@ -90,7 +90,7 @@ std::vector<std::string> randomDistributions() {
 }
 
 std::vector<std::string> lexicons() {
-    using test::LexiconWriter;
+    using quor::tal2::tool::LexiconWriter;
     const LexiconWriter table({LexiconWriter::row({"Key", "English", "German", "French"}),
         {u"HELLO", u"Hello", u"Hallo", u"Bonjour"}, {u"Bye", u"Goodbye", u"Tsch\u00fcss", u"Au revoir"},
         {u"Empty", u"", u"", u""}, {u"Kanji", u"\u65e5\u672c", u"x"}});

@@ -6,12 +6,12 @@
 #include "geom/collision/PortalMesh.h"
 #include "geom/terrain/patchdraw/PatchCell.h"
 #include "tests/geom/GeomStreams.h"
-#include "tests/support/CollisionWriter.h"
+#include "tools/content/CollisionWriter.h"
 
 namespace tarvos::fuzz::seeds {
 
 using quor::tal2::Vec3;
-using test::ByteWriter;
+using quor::tal2::tool::ByteWriter;
 
 namespace {
 
@@ -34,10 +34,10 @@ struct Floor {
     // The tree the build makes over the faces, as it saves it.
     std::string treeBytes() const {
         std::vector<quor::tal2::geom::CollisionVertex> corners;
-        for (const test::TestVertex& v : vertices)
+        for (const quor::tal2::tool::TestVertex& v : vertices)
             corners.push_back({v.position, v.tag});
         std::vector<quor::tal2::geom::BspFace> treeFaces;
-        for (const test::TestFace& f : faces) {
+        for (const quor::tal2::tool::TestFace& f : faces) {
             quor::tal2::geom::BspFace face;
             for (int k = 0; k < 3; ++k)
                 face.mVertex[k] = f.v[k];
@@ -52,8 +52,8 @@ struct Floor {
         tree.save(saved);
         return saved.bytes();
     }
-    std::vector<test::TestVertex> vertices;
-    std::vector<test::TestFace> faces;
+    std::vector<quor::tal2::tool::TestVertex> vertices;
+    std::vector<quor::tal2::tool::TestFace> faces;
 };
 
 std::vector<std::vector<Vec3>> doorways() {
@@ -69,14 +69,14 @@ std::vector<std::string> collisionMeshes() {
     using T = std::array<Vec3, 3>;
     const std::vector<T> triangles = {T{Vec3(0, 0, 0), Vec3(6, 0, 0), Vec3(0, 1, 6)},
         T{Vec3(2, 2, 2), Vec3(4, 1, 2), Vec3(2, 3, 5)}};
-    return {withMode(0, tree), withMode(1, test::simpleMeshBytes(floor.vertices, floor.faces, tree)),
-        withMode(2, test::buildTestGrid(triangles, -1, -1, 8, 2, 2, true).bytes()),
-        withMode(2, test::buildTestGrid(triangles, 0, 0, 6, 1, 3, false).bytes())};
+    return {withMode(0, tree), withMode(1, quor::tal2::tool::simpleMeshBytes(floor.vertices, floor.faces, tree)),
+        withMode(2, quor::tal2::tool::buildTestGrid(triangles, -1, -1, 8, 2, 2, true).bytes()),
+        withMode(2, quor::tal2::tool::buildTestGrid(triangles, 0, 0, 6, 1, 3, false).bytes())};
 }
 
 std::vector<std::string> portalMeshes() {
-    std::vector<std::string> list = {test::portalMeshBytes(1, doorways()),
-        test::portalMeshBytes(3, doorways(), Floor().treeBytes())};
+    std::vector<std::string> list = {quor::tal2::tool::portalMeshBytes(1, doorways()),
+        quor::tal2::tool::portalMeshBytes(3, doorways(), Floor().treeBytes())};
     quor::tal2::SmartPtr<quor::tal2::geom::PortalMesh> built(new quor::tal2::geom::PortalMesh());
     built->load(test::ByteStream(list.front()));
     test::ByteStream saved;
@@ -86,14 +86,14 @@ std::vector<std::string> portalMeshes() {
 }
 
 std::vector<std::string> heightMaps() {
-    const auto hill = test::heightSamples(8, [](int x, int z) { return 300 * (x + z) + 7 * x * z; });
+    const auto hill = quor::tal2::tool::heightSamples(8, [](int x, int z) { return 300 * (x + z) + 7 * x * z; });
     ByteWriter samples;
     for (std::uint16_t sample : hill)
         samples.u16(sample);
     // Bits 2 to 4 give the side (8 = 1 << 3), bit 1 sixteen bits, bit 0 a detail plane; bit 7 a raw file.
-    return {withMode(0x80, test::heightFile16(hill)), withMode(0x80, test::heightFile8(hill)),
+    return {withMode(0x80, quor::tal2::tool::heightFile16(hill)), withMode(0x80, quor::tal2::tool::heightFile8(hill)),
         withMode(3 << 2 | 2, samples.bytes),
-        withMode(3 << 2 | 1, test::heightFile8(hill) + test::heightFile8(hill, true))};
+        withMode(3 << 2 | 1, quor::tal2::tool::heightFile8(hill) + quor::tal2::tool::heightFile8(hill, true))};
 }
 
 std::vector<std::string> lightmaps() {

@@ -3,7 +3,7 @@
 
 #include "io/api/ArchiveIds.h"
 #include "tests/support/ArchiveWriter.h"
-#include "tests/support/CollisionWriter.h"
+#include "tools/content/CollisionWriter.h"
 
 #include <cmath>
 
@@ -16,11 +16,11 @@ std::vector<Kept> keptInputs() {
     for (int i = 0; i < 21; ++i)
         star.push_back(Vec3(4000 * std::cos(0.3f * float(i)), 0, 4000 * std::sin(0.3f * float(i))));
     // 9-byte light samples whose headers asked for 2^61 records (their size wrapped to 0) and for 4.3 GB.
-    test::ByteWriter wraps, huge;
+    quor::tal2::tool::ByteWriter wraps, huge;
     wraps.u32(0x80000000u).u32(0x40000000u).u8('x');
     huge.u32(178956970u).u32(1).u8('x');
     return {
-        {"portal_mesh", "star", test::portalMeshBytes(1, {star})},
+        {"portal_mesh", "star", quor::tal2::tool::portalMeshBytes(1, {star})},
         {"light_samples", "wrapping-size", wraps.bytes},
         {"light_samples", "4-gigabytes", huge.bytes},
         // An entry outside the mount base ended the program when the archive was mounted.

@@ -9,7 +9,7 @@
 #include "io/api/ArchiveIds.h"
 #include "io/file/IFlatArchive.h"
 #include "tests/support/ArchiveWriter.h"
-#include "tests/support/CollisionWriter.h"
+#include "tools/content/CollisionWriter.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ZipWriter.h"
 #include "tools/content/StandardMeshWriter.h"
@@ -24,6 +24,7 @@
 namespace {
 
 using namespace tarvos::test;
+using namespace quor::tal2::tool;
 using tarvos::fuzz::StreamKind;
 using tarvos::fuzz::StreamOp;
 namespace fs = std::filesystem;
@@ -179,6 +180,7 @@ int main(int argc, char** argv) {
     writeSeeds(folder / "lexicon", seeds::lexicons());
     writeSeeds(folder / "replication", seeds::replication());
     writeSeeds(folder / "level_scripts", seeds::levelScripts());
+    writeSeeds(folder / "content_checksum", seeds::contentChecksums());
     for (const seeds::Kept& kept : seeds::keptInputs())
         writeFile(folder / kept.target / ("kept-" + kept.name), kept.bytes);
     return 0;

@@ -14,12 +14,14 @@ std::vector<std::string> heightMaps();
 std::vector<std::string> lightmaps();
 std::vector<std::string> lightSamples();
 
-// Animation, game records and texts (GameSeeds.cpp).
+// Animation, game records and texts (GameSeeds.cpp, SettingsSeeds.cpp).
 std::vector<std::string> animations();
 std::vector<std::string> randomDistributions();
 std::vector<std::string> lexicons();
 std::vector<std::string> replication();
 std::vector<std::string> levelScripts();
+// The content checksum file and the map list's running mod (their first byte chooses the reader).
+std::vector<std::string> contentChecksums();
 
 // Inputs that once broke a reader (KeptInputs.cpp).
 struct Kept {

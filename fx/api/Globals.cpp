@@ -1,7 +1,11 @@
+#include "fx/api/Emitter.h"
+#include "fx/api/IShadowManager.h"
 #include "fx/api/Sky.h"
 
 namespace quor::tal2::fx {
 
 Sky* mySky = nullptr;
+bool emitterDebugNoParticles = false;
+std::unique_ptr<IShadowManager> (*makeShadowManager)() = nullptr;
 
 }  // namespace quor::tal2::fx

@@ -5,13 +5,35 @@
 // replaces every one.
 #include "io/api/Input.h"
 
+#include <map>
 #include <string>
 
+namespace quor::tal2::fx {
+class IFont;
+}
 namespace quor::tal2::world {
 class IPlayer;
 }
 
 namespace quor::gw {
+
+// The player statistics the campaign save file stores in the menu, for the next mission's player.
+struct MenuPlayerStats {
+    int firstPlace = 0;
+    int secondPlace = 0;
+    int thirdPlace = 0;
+    int totAttacks = 0;
+    int totCaptures = 0;
+    int totDeaths = 0;
+    int totDefences = 0;
+    int totKills = 0;
+    int totScore = 0;
+    int totTKs = 0;
+    // Template name to count.
+    std::map<std::string, unsigned short> totVehicleDestroyed;
+    std::map<std::string, unsigned short> totBulletsFired;
+    std::map<std::string, unsigned short> totBulletsGivingDamage;
+};
 
 class GwMenu {
 public:
@@ -34,6 +56,8 @@ public:
 
     // Once per frame.
     virtual void update() {}
+    // Draws the menus shown (the load screen's among them) with the font.
+    virtual void paint(quor::tal2::fx::IFont*) {}
     virtual bool isMultiplayerGame() { return false; }
     virtual bool isInGame() { return false; }
     virtual bool gameStarted() { return false; }
@@ -77,9 +101,16 @@ public:
     virtual void outputPauseMessage() {}
     virtual void clearPauseMessage() {}
 
+    // One of the error, big error and info dialogs is shown (it explains a failed join itself).
+    virtual bool isDialogShown() { return false; }
+    // The player statistics the campaign save file stored; null in a menu without them.
+    virtual const MenuPlayerStats* getPlayerStats() { return nullptr; }
+
     // The map and the cameras a player may pick.
     virtual void toggleMapZoomLevel() {}
+    virtual bool isFullscreenMap() { return false; }
     virtual void toggleFullscreenMap() {}
+    virtual void toggleDebugMap() {}
     virtual void setOldDirectionBar() {}
     virtual bool isSelectingCamera() { return false; }
     virtual void nextCamera() {}

@@ -4,8 +4,17 @@
 // matchmaking hosts and its level manager. Without a front end there is no root menu, lobby or level
 // manager, and the pages are never shown.
 #include <string>
+#include <vector>
 
 namespace quor::gw {
+
+// One level the level manager knows: its folder's name, the mod that holds it and the game play mode words
+// it supports, in its order.
+struct LevelInfo {
+    std::string fileName;
+    std::string mapId;
+    std::vector<std::string> gamePlayModes;
+};
 
 class IFrontEnd {
 public:
@@ -30,6 +39,11 @@ public:
     virtual void restartStartHost() = 0;
     // The create-game page takes the application's server settings.
     virtual void loadCreateGameServerSettings() = 0;
+    // The create-game page advertises a hosted game under the address with the port: on the matchmaking
+    // service ("matchnet", not "lan") when internet is set, else on the LAN ("lan", not "matchnet").
+    virtual void startHost(const std::string& address, int port, bool internet) = 0;
+    // The address the create-game page shows as the host's.
+    virtual void setHostIp(const std::string& address) = 0;
     // The create-game page stops advertising the hosted game.
     virtual void stopHost() = 0;
 
@@ -39,11 +53,18 @@ public:
     // Once per frame of the server program.
     virtual void updateLobby() = 0;
     virtual void stopHostMatchmaking(const std::string& backEnd) = 0;
+    virtual void startHostMatchmaking(const std::string& backEnd) = 0;
+    // The server program hosts its game in the lobby under the address, with the port for matchmaking.
+    virtual void hostLobby(const std::string& address, int port) = 0;
     // The level manager, filled from the levels folder.
     virtual bool createLevelManager(const std::string& levelsFolder) = 0;
     virtual void deleteLevelManager() = 0;
     // The mod id of the level manager's current level; empty without a level manager or a current level.
     virtual std::string getCurrentLevelModId() = 0;
+    // The level manager's levels in its order; none without a level manager.
+    virtual std::vector<LevelInfo> getLevels() = 0;
+    // Makes the first level whose folder's name is the level (compared ignoring case) the current one.
+    virtual void setLevelManagerCurrentLevel(const std::string& level) = 0;
 
 protected:
     ~IFrontEnd() = default;

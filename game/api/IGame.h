@@ -47,8 +47,9 @@ inline constexpr unsigned int IID_IGameServer = 120001;
 inline constexpr unsigned int IID_IGameClient = 120002;
 // Answered by the game server and the game client.
 inline constexpr unsigned int IID_IGameNetworked = 120003;
-// The game server's class (quor::gw::setGame makes the current game by class id).
+// The game server's and the game client's classes (quor::gw::setGame makes the current game by class id).
 inline constexpr unsigned int CID_GameServer = 121002;
+inline constexpr unsigned int CID_GameClient = 121003;
 
 // Placed scout cameras, newest first; not owned.
 using ScoutCameraList = std::list<IObject*>;
@@ -402,7 +403,7 @@ public:
     virtual bool saveCampaign(const std::string&) { return false; }
     // Ends the game at once; the server goes on to its next level.
     virtual void restartServer() {}
-    virtual void setMissionNr(int) {}
+    virtual void setMissionNr(unsigned int) {}
     virtual int getMissionNr() { return 0; }
     virtual bool getEndCampaign() { return false; }
     virtual int getCampaignProgress() { return 0; }
@@ -458,14 +459,27 @@ public:
     virtual std::string getPlayerIPAndPort(int) { return std::string(); }
     virtual bool isClientReady(int) { return false; }
 
-    // The server program's status screen: two frame statistics.
-    virtual void getFrameStats(int& first, int& second) const {
-        first = 0;
-        second = 0;
-    }
+    // The two frame statistics of the server program's status screen.
+    virtual void getFrameStats(int& first, int& second) const = 0;
 
 protected:
     ~IGameServer() = default;
+};
+
+// The game's part that only a client answers (queryInterface with IID_IGameClient, or with
+// IID_IGameNetworked on a client).
+class IGameClient : public IGameNetworked {
+public:
+    static constexpr unsigned int IID = IID_IGameClient;
+    using BaseInterface = IGameNetworked;
+
+    // Connects to the server at host and port with the password, waiting at most the seconds: 1 connected,
+    // 0 failed, 2 wrong password, 3 wrong reserved-slot password, 4 this program is older than the
+    // server, 5 newer, 6 server full.
+    virtual int connectToServer(const std::string& host, int port, const std::string& password, float timeout) = 0;
+
+protected:
+    ~IGameClient() = default;
 };
 
 // Null while no game runs; holds one reference.
@@ -474,6 +488,11 @@ extern IGame* game;
 // The running game's server part: null without a game and on a client.
 inline IGameServer* getGameServer() {
     return game ? static_cast<IGameServer*>(game->queryInterface(IID_IGameServer)) : nullptr;
+}
+
+// The running game's client part: null without a game and on a server.
+inline IGameClient* getGameClient() {
+    return game ? static_cast<IGameClient*>(game->queryInterface(IID_IGameClient)) : nullptr;
 }
 
 }  // namespace quor::gw

@@ -94,6 +94,9 @@ public:
     virtual bool getScoreboardIngame() = 0;
     virtual bool getMapVoteIngame() = 0;
     virtual void markMenuKeyPressed() = 0;
+    // The score panel's thumbnail map (its "HudMap" menu data item).
+    virtual bool getHudMap() = 0;
+    virtual void setHudMap(bool shown) = 0;
     // The elements; null for one the HUD lacks.
     virtual ISpawnInterface* getSpawnInterface() = 0;
     virtual IDebriefingMenu* getDebriefingMenu() = 0;
@@ -102,6 +105,8 @@ public:
     virtual IVoteFeedback* getVoteFeedback() = 0;
     virtual IBriefingMenu* getBriefingMenu() = 0;
     virtual IToolTipManager* getToolTipManager() = 0;
+    // The crosshair drawn at the screen's centre point; added later than the rest, so it has a neutral body.
+    virtual void setCrossHairCenterPoint(bool) {}
 
 protected:
     ~IHudManager() = default;

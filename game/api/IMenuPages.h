@@ -44,6 +44,15 @@ public:
     virtual void saveAirControls() {}
     // The load page shows a failed join.
     virtual void failedToJoin() {}
+    // The load page's menu data after a refused join: "ShowPassword" picks the password prompt,
+    // "ShowFailedToJoin" the failure message.
+    virtual void setLoadMenuValue(const std::string&, int) {}
+    // The general options: the profile's player name, the share of bots and of processor time the bots
+    // get (percentages), and the side chosen on the single-player page.
+    virtual std::string getPlayerName() { return std::string(); }
+    virtual int getPercentageOfBots() { return 100; }
+    virtual int getPercentageOfCpu() { return 100; }
+    virtual int getSinglePlayerSide() { return 0; }
 
 protected:
     ~IMenuPages() = default;

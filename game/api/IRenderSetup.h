@@ -1,12 +1,16 @@
 #pragma once
 // The game application's render setup as the application object starts, drives and closes it: its managers,
-// the renderer and its window, fonts, the load screen, full screen and the texture settings it chose, the
-// frame it draws with its intro movies, overlays and screenshots. Only the game application has one; a
-// program without it has no window, draws nothing and shows no console overlay.
+// the renderer and its window, fonts, the load screen, the render settings it keeps, the frame it draws with
+// its intro movies, overlays and screenshots. Only the game application has one; a program without it has no
+// window, draws nothing and shows no console overlay. The application object owns the one it makes.
+#include "core/Vector.h"
+
 namespace quor::gw {
 
 class IRenderSetup {
 public:
+    virtual ~IRenderSetup() = default;
+
     // Start-up steps, in the order engine initialisation calls them; false when the step failed.
     virtual bool initTextureManager() = 0;
     virtual bool initShaderManager() = 0;
@@ -18,22 +22,55 @@ public:
     virtual bool initObjectDrawer() = 0;
     virtual bool loadFonts() = 0;
 
-    // Shut-down steps.
-    virtual void closeResources() = 0;
+    // Shut-down steps: the resources (always true), the window, the renderer (its close's result, true
+    // without a renderer).
+    virtual bool closeResources() = 0;
     virtual void closeWindow() = 0;
-    virtual void shutdownRenderer() = 0;
+    virtual bool shutdownRenderer() = 0;
 
     // The window's native handle; null while there is no window.
     virtual void* getWindowHandle() = 0;
+    // Stored as given: the application object's setFullScreen applies the rules.
     virtual bool getFullScreen() = 0;
     virtual void setFullScreen(bool on) = 0;
     virtual bool isRenderingPaused() = 0;
     virtual void enableLoadScreen(bool on) = 0;
-    // The video settings' texture mip-map bias and mip filter (a Direct3D 8 texture filter).
-    virtual float getMipMapBias() = 0;
-    virtual unsigned int getMipFilter() = 0;
     // The machine's class by its hardware: 1 low, 2 medium, 3 high.
     virtual int getMachineClass() = 0;
+
+    // Render settings. The view distance (world units) moves the fog and the local players' views with it;
+    // the fog start and end are taken only below the view distance (the start below the end too).
+    virtual void setViewDistance(float distance) = 0;
+    virtual float getViewDistance() = 0;
+    virtual void setFogStart(float start) = 0;
+    virtual float getFogStart() = 0;
+    virtual void setFogEnd(float end) = 0;
+    virtual float getFogEnd() = 0;
+    virtual void setVertexFogEnable(bool on) = 0;
+    virtual bool getVertexFogEnable() = 0;
+    // The video settings' texture mip-map bias and mip filter (a Direct3D 8 texture filter).
+    virtual void setMipMapBias(float bias) = 0;
+    virtual float getMipMapBias() = 0;
+    virtual unsigned int getMipFilter() = 0;
+    // Colours of components 0 to 1: the fog (also the clear colour), the scene light's three and the
+    // global ambient.
+    virtual void setFogColorVec(const quor::tal2::Vec3& colour) = 0;
+    virtual quor::tal2::Vec3 getFogColorVec() = 0;
+    virtual void setDiffuseColor(const quor::tal2::Vec3& colour) = 0;
+    virtual quor::tal2::Vec3 getDiffuseColor() = 0;
+    virtual void setSpecularColor(const quor::tal2::Vec3& colour) = 0;
+    virtual quor::tal2::Vec3 getSpecularColor() = 0;
+    virtual void setAmbientColor(const quor::tal2::Vec3& colour) = 0;
+    virtual quor::tal2::Vec3 getAmbientColor() = 0;
+    virtual void setGlobalAmbientColor(const quor::tal2::Vec3& colour) = 0;
+    virtual quor::tal2::Vec3 getGlobalAmbientColor() = 0;
+    // Kept and reported only.
+    virtual void setUseDynamicEnvmap(bool on) = 0;
+    virtual bool getUseDynamicEnvmap() = 0;
+    virtual void setCoverPlaneRemovalHeight(unsigned int height) = 0;
+    virtual unsigned int getCoverPlaneRemovalHeight() = 0;
+    virtual void setWorldBorderFog(bool on) = 0;
+    virtual bool getWorldBorderFog() = 0;
 
     // The frame: draws it (false when drawing failed), or only the intro movie while movies are queued.
     virtual bool render() = 0;
@@ -45,6 +82,7 @@ public:
     // Without rendering: the console, or the statistics, as text.
     virtual void drawTextConsole() = 0;
     virtual void drawTextStats() = 0;
+    // The console drawn over the 3D view, on its background.
     virtual bool getConsoleOverlay() = 0;
     virtual void setConsoleOverlay(bool shown) = 0;
     // Saves the back buffer as a screenshot.
@@ -54,9 +92,6 @@ public:
     virtual void setPauseRendering(bool paused) = 0;
     virtual void setWindowVisible(bool visible) = 0;
     virtual void validateResources() = 0;
-
-protected:
-    ~IRenderSetup() = default;
 };
 
 }  // namespace quor::gw

@@ -2,6 +2,7 @@
 // The application object as the rest of the program meets it: its settings and flags, the relaunch, the
 // remote console services and the task-switch keys. One exists per process (Setup, game/app/Setup.h).
 #include "core/Vector.h"
+#include "game/api/GWGameMode.h"
 #include "game/api/GamePlayMode.h"
 #include "game/api/IEventLogger.h"
 #include "game/api/ServerSettings.h"
@@ -11,11 +12,13 @@
 
 namespace quor::gw {
 
-// One entry of the map list.
+// One entry of the map list: a level, the game play mode it is played in and the mod that holds it. Two
+// entries are equal when all three are (names compared exactly).
 struct MapListEntry {
     std::string mapName;
     GamePlayMode gamePlayMode = GPM_CQ;
     std::string modName;
+    bool operator==(const MapListEntry& other) const = default;
 };
 
 // Records a game's statistics; only its presence is asked for.
@@ -46,7 +49,13 @@ public:
     virtual void setAdminEnableRemoteAdminPassword(const std::string& password) = 0;
     virtual void setAdminEnableRemoteAdmin(bool on) = 0;
     virtual const std::vector<MapListEntry>& getMapList() = 0;
+    // The current level's name.
     virtual std::string getCurrentLevel() = 0;
+    // The level to play after the current one: the chosen next level, else the map list's entry after the
+    // current one (with wrap, the first after the last); the empty entry when there is none.
+    virtual MapListEntry nextLevelInMaplist(bool wrap) = 0;
+    // The content checksums expected of the current map, level and game play mode (empty: none known).
+    virtual std::vector<unsigned int> getCurrentContentCrc32() = 0;
     // The content checksum tool mode: appends the current level's checksum to its mod's file and quits.
     virtual void writeToContentCrc32File(unsigned int checksum) = 0;
     // The settings folder's form of a path below it, to write a file there, and the folder that holds the
@@ -65,8 +74,8 @@ public:
     virtual int getServerContentCheck() = 0;
     // True in a run that generates content checksums (the "getContentCrc" option).
     virtual bool getContentCrc() const = 0;
-    // 0 for a single-player game (GMSingle).
-    virtual int getGameMode() const = 0;
+    // What the last game start made of the program (GMSingle for a single-player game).
+    virtual GWGameMode getGameMode() const = 0;
     // Shows or hides blood as the running game allows.
     virtual void updateBloodStatus() = 0;
     // The run's event log; null while there is none.

@@ -4,6 +4,8 @@
 // this part: its own (game/app/SetupLoop.h), or one a test hands it.
 #include "io/api/GamePath.h"
 
+#include <string>
+
 namespace quor::gw {
 
 class ISetupLoop {
@@ -14,6 +16,9 @@ public:
     virtual bool openPureLog(const quor::tal2::io::GamePath& path) = 0;
     // Pumps every pending window message.
     virtual void handleInGameWinMessages() = 0;
+    // Pumps them too; a quit among them closes the engine and ends the process, otherwise the input devices
+    // follow the window's focus.
+    virtual void handleWinMessages() = 0;
     // One frame; false when the program is to end.
     virtual bool mainLoop() = 0;
     // The input sampling at the rate (per second) with room for that many samples; false when it could not
@@ -22,6 +27,11 @@ public:
     // Its rate; meaningful only while it exists.
     virtual float getThreadedInputRate() = 0;
     virtual void deleteThreadedInput() = 0;
+    // A local player's control map under its index among the local players; false when the map is unknown
+    // or there is no threaded input.
+    virtual bool setPlayerControlMap(const std::string& name, int playerIndex) = 0;
+    // Drops the samples not read yet, so that no backlog of ticks runs at once.
+    virtual void catchUp() = 0;
 
 protected:
     ~ISetupLoop() = default;

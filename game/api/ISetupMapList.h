@@ -1,7 +1,7 @@
 #pragma once
 // The application object's map list and game starts: the list of levels with the current one, its file,
-// the single-player and hosted starts and the content checksum tool mode. The application object calls them
-// through this part; without it the list is empty and no game starts.
+// the single-player and hosted starts and the content checksums. The application object calls them through
+// this part: its own (game/app/SetupMapList.h), or one a test hands it.
 #include "game/api/ISetup.h"
 
 #include <string>
@@ -36,12 +36,17 @@ public:
     // Writes the map-list file naming the entry as the current one.
     virtual void storeMaplist(const MapListEntry& current) = 0;
 
+    // False when no game started.
     virtual bool startSinglePlayerGame(int team, int mode, int team1Ratio, int team2Ratio, int ticketsLostPerDeath,
         float botSkill) = 0;
     virtual bool startHostGame(const HostGameValues& values) = 0;
     // Whether a game was hosted in this process.
     virtual bool getServerHosted() = 0;
-    // The content checksum tool mode's map list.
+
+    // The content checksums: the expected ones of the current level, the tool mode's entry and its command
+    // list.
+    virtual std::vector<unsigned int> getCurrentContentCrc32() = 0;
+    virtual void writeToContentCrc32File(unsigned int checksum) = 0;
     virtual bool generateMapListForCrcContent() = 0;
 
 protected:

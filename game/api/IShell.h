@@ -55,6 +55,10 @@ public:
     virtual std::string getVersionWithBuild() = 0;
     // While forced, full-screen requests are ignored and the program stays in a window.
     virtual void setForceWindowMode(bool force) = 0;
+    // Neutral bodies: a shell without a display answers "not forced" and "size unknown".
+    virtual bool getForceWindowMode() { return false; }
+    // The main display's current size; false when it is not known.
+    virtual bool getDesktopSize(unsigned int& /*width*/, unsigned int& /*height*/) { return false; }
 
     // The operating system's major version, for the choice of how task-switch keys are held back.
     virtual int getSystemMajorVersion() = 0;

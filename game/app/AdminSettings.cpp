@@ -93,6 +93,10 @@ bool AdminSettings::enableRemoteConsole(const std::string& userName, const std::
 
 bool AdminSettings::getRemoteConsoleEnabled() const { return mSetup.getRemoteConsoleRunning(); }
 
+bool AdminSettings::startEnabledRemoteConsole() {
+    return !mRemoteConsoleEnabled || mSetup.initServices(mUserName, mPassword, mPort);
+}
+
 bool AdminSettings::disableRemoteConsole() {
     mRemoteConsoleEnabled = false;
     mSetup.endServices();

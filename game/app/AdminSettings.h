@@ -34,6 +34,9 @@ public:
     bool enableRemoteConsole(const std::string& userName, const std::string& password, int port);
     // Switches the remote console off and stops its services; true.
     bool disableRemoteConsole();
+    // A hosted game starts the services with the stored credentials while the switch is on; false only when
+    // they did not start.
+    bool startEnabledRemoteConsole();
     // Whether the remote console's services run now; the stored switch, which the file keeps, may differ.
     bool getRemoteConsoleEnabled() const;
     bool getRemoteConsoleSwitch() const { return mRemoteConsoleEnabled; }

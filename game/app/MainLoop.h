@@ -28,10 +28,14 @@ struct ValueRing {
     void push(float value) {
         values[next] = value;
         next = (next + 1) % N;
+        if (recorded < N)
+            ++recorded;
     }
     std::array<float, N> values{};
     // Where the next value goes.
     int next = 0;
+    // How many values were pushed, up to N.
+    int recorded = 0;
 };
 
 class MainLoop {
@@ -65,9 +69,12 @@ public:
     float getFrameTime() const { return mFrameTime; }
     // The exact time at which the previous frame's pacing ended.
     double getFrameStart() const { return mFrameStart; }
-    // The server program's status screen reads these.
+    // The server program's status screen reads these: each frame's time, and its time until after the status
+    // update over the frame period.
     const ValueRing<200>& getFrameTimes() const { return mFrameTimes; }
     const ValueRing<100>& getFrameLoads() const { return mFrameLoads; }
+    void recordFrameTime(float seconds) { mFrameTimes.push(seconds); }
+    void recordFrameLoad(float share) { mFrameLoads.push(share); }
 
 private:
     // Waits until the period since the frame start has passed; the new start. Sets the frame time.

@@ -38,6 +38,7 @@
 #include "world/object/WorldModule.h"
 #include "world/physics/ObjTemplVehicleModule.h"
 #include "world/physics/PhysicsModule.h"
+#include "world/replication/ObjTemplNetworkModule.h"
 #include "world/services/ObjTemplLodModule.h"
 #include "world/services/PlayerModule.h"
 #include "world/services/portal/ObjTemplPortalModule.h"
@@ -82,6 +83,7 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::world::ObjectModule", make<world::ObjectModule>, true},
         {"quor::tal2::world::ObjTemplBaseModule", make<world::ObjTemplBaseModule>, true},
         {"quor::tal2::world::ObjTemplVehicleModule", make<world::ObjTemplVehicleModule>, true},
+        {"quor::tal2::world::ObjTemplNetworkModule", make<world::ObjTemplNetworkModule>, true},
         // The game's object kinds, with the game layer's bindings for them.
         {"quor::tal2::world::ObjTemplGWModule",
             []() -> IModule* { return new world::ObjTemplGWModule(&bindings::gameObjectCommands); }, true},

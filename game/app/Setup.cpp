@@ -13,6 +13,7 @@
 #include "game/app/ProcessIdFile.h"
 #include "game/app/SetupContent.h"
 #include "game/app/SetupLoop.h"
+#include "game/app/SetupMapList.h"
 #include "game/app/SetupServerSettings.h"
 #include "game/rules/EventLogger.h"
 #include "game/rules/GameWords.h"
@@ -61,6 +62,13 @@ Setup::Setup(const SetupParts& parts, const SetupHooks& hooks)
     mOwnContent = std::make_unique<SetupContent>(*this);
     if (!mParts.content)
         mParts.content = mOwnContent.get();
+    mOwnMapList = std::make_unique<SetupMapList>(*this);
+    if (!mParts.mapList)
+        mParts.mapList = mOwnMapList.get();
+    if (!mParts.renderSetup) {
+        mOwnRenderSetup = makeRenderSetup();
+        mParts.renderSetup = mOwnRenderSetup.get();
+    }
     setup = this;
     soundSetup = this;
     io::archiveIdList = this;
@@ -71,6 +79,7 @@ Setup::Setup(const SetupParts& parts, const SetupHooks& hooks)
 }
 
 Setup::~Setup() {
+    mOwnRenderSetup.reset();
     closeQuitEvent();
     mRemoteConsole.reset();
     if (setup == this)
@@ -294,11 +303,13 @@ bool Setup::hasFocus() const {
     return shell && window && shell->getFocus() == window;
 }
 
-bool Setup::getConsoleOverlay() const { return mParts.renderSetup && mParts.renderSetup->getConsoleOverlay(); }
+bool Setup::getConsoleOverlay() const { return mRenderSettings.getConsoleOverlay(); }
 
-void Setup::setConsoleOverlay(bool shown) {
-    if (mParts.renderSetup)
-        mParts.renderSetup->setConsoleOverlay(shown);
+void Setup::setConsoleOverlay(bool shown) { mRenderSettings.setConsoleOverlay(shown); }
+
+void Setup::handleWinMessages() {
+    if (mParts.loop)
+        mParts.loop->handleWinMessages();
 }
 
 void Setup::toggleGamePause(bool showMessage) {
@@ -307,8 +318,13 @@ void Setup::toggleGamePause(bool showMessage) {
 }
 
 int Setup::displayErrorWindow(const std::string& text) {
+    const bool shown = mStatusMonitor != nullptr;
     mStatusMonitor.reset();
-    return shell ? shell->messageBox(text, std::string(), 0) : 0;
+    const int button = shell ? shell->messageBox(text, std::string(), 0) : 0;
+    // Without this the screen would be gone for good after the first error.
+    if (shown && mStatusMonitorOn && shell)
+        mStatusMonitor = shell->createStatusMonitor();
+    return button;
 }
 
 void Setup::exitProcess(int code) {
@@ -373,12 +389,15 @@ void Setup::setAdminEnableRemoteAdmin(bool on) {
         mParts.serverSettings->setAdminEnableRemoteAdmin(on);
 }
 
-const std::vector<MapListEntry>& Setup::getMapList() {
-    static const std::vector<MapListEntry> empty;
-    return mParts.mapList ? mParts.mapList->getMapList() : empty;
-}
+const std::vector<MapListEntry>& Setup::getMapList() { return mParts.mapList->getMapList(); }
 
-std::string Setup::getCurrentLevel() { return mParts.mapList ? mParts.mapList->getCurrentLevel() : std::string(); }
+std::string Setup::getCurrentLevel() { return mParts.mapList->getCurrentLevel(); }
+
+MapListEntry Setup::nextLevelInMaplist(bool wrap) { return mParts.mapList->nextLevelInMaplist(wrap); }
+
+std::vector<unsigned int> Setup::getCurrentContentCrc32() { return mParts.mapList->getCurrentContentCrc32(); }
+
+void Setup::writeToContentCrc32File(unsigned int checksum) { mParts.mapList->writeToContentCrc32File(checksum); }
 
 std::string Setup::getValidSaveSettingsDir(const std::string& path) {
     return mParts.content->getValidSaveSettingsDir(path);

@@ -8,6 +8,7 @@
 // What later parts of the application build sits behind its parts (SetupParts) and neighbour slots (shell,
 // frontEnd, makeNetworkManager, toolHandler ...); an empty one is the program without it. The server
 // program's differences are its own source files (game/app/server/), the game's in game/app/client/.
+#include "game/api/GWGameMode.h"
 #include "game/api/INametags.h"
 #include "game/api/ISetup.h"
 #include "game/api/IShell.h"
@@ -15,6 +16,7 @@
 #include "game/app/LogService.h"
 #include "game/app/ModuleTable.h"
 #include "game/app/SetupProperties.h"
+#include "game/app/SetupRenderSettings.h"
 #include "game/app/SoundSetup.h"
 #include "io/api/ArchiveIds.h"
 #include "io/api/GamePath.h"
@@ -40,6 +42,7 @@ class ISetupServerSettings;
 class IStatusMonitor;
 class SetupContent;
 class SetupLoop;
+class SetupMapList;
 class SetupServerSettings;
 struct StartRequests;
 
@@ -51,8 +54,9 @@ struct SetupParts {
     ISetupContent* content = nullptr;
     // Null: the application object's own server and admin settings (SetupServerSettings).
     ISetupServerSettings* serverSettings = nullptr;
+    // Null: the application object's own map list, game starts and content checksums (SetupMapList).
     ISetupMapList* mapList = nullptr;
-    // The game application's; the server program has none.
+    // Null: the game application's own (RenderSetup); the server program has none.
     IRenderSetup* renderSetup = nullptr;
     NametagsFactory makeNametags;
 };
@@ -126,10 +130,11 @@ public:
     void setAdminEnableRemoteAdmin(bool on) override;
     const std::vector<MapListEntry>& getMapList() override;
     std::string getCurrentLevel() override;
+    MapListEntry nextLevelInMaplist(bool wrap) override;
+    std::vector<unsigned int> getCurrentContentCrc32() override;
+    void writeToContentCrc32File(unsigned int checksum) override;
     std::string getValidSaveSettingsDir(const std::string& path) override;
     std::string getValidLoadSettingsDir(const std::string& path) override;
-    // The content checksum file is not kept yet: nothing is written.
-    void writeToContentCrc32File(unsigned int) override {}
     void updateBloodStatus() override;
     std::string getCommandLine() override { return mCommandLine; }
     unsigned int getMipFilter() override;
@@ -198,9 +203,15 @@ public:
     // The named quit event another program signals to end a server; null when it could not be made.
     void* getQuitEvent() const { return mQuitEvent; }
     quor::tal2::io::Server* getRemoteConsoleServer() const { return mRemoteConsole.get(); }
-    // Shows the text in a message box (the server program first deletes its status screen, which would
-    // hide the box); the button pressed.
+    // Shows the text in a message box; the button pressed. The server program's status screen, which would
+    // hide the box, goes first and comes back after it.
     int displayErrorWindow(const std::string& text);
+    // The server program's figures: frames per second over the frames recorded so far (0 before the
+    // first), and the average share of the frame period its frames were busy.
+    float getDedicatedAverageFPS();
+    float getAverageCPUToSleepRatio();
+    // A chat line from the server to every player of the game it serves; nothing without a game server.
+    void sayAll(const std::string& text);
     bool getRemoteConsoleRunning() const { return mRemoteConsoleRunning; }
     INametags* getNametags() const { return mNametags.get(); }
     const ModuleTable& getModules() const { return mModules; }
@@ -209,6 +220,11 @@ public:
     SetupLoop& getLoop() { return *mOwnLoop; }
     // The settings folders, profiles, language, mods, world loading and the menus' start.
     SetupContent& getContent() { return *mOwnContent; }
+    // The map list with its levels and file, the game starts, the campaigns and the content checksums.
+    SetupMapList& getMapListPart() { return *mOwnMapList; }
+    // The parts in use (the application object's own unless a test handed it others).
+    ISetupContent* getContentPart() const { return mParts.content; }
+    ISetupLoop* getLoopPart() const { return mParts.loop; }
     // The small properties scripts set (team, menu names, cameras before spawning ...).
     SetupProperties& properties() { return mProperties; }
 
@@ -216,7 +232,7 @@ public:
     // longer be switched on then.
     void setDedicatedServer(bool dedicated);
     void setUseMenu(bool use);
-    void setGameMode(int mode) { mGameMode = mode; }
+    void setGameMode(GWGameMode mode) { mGameMode = mode; }
     void setGameLevelPath(const std::string& path) { mGameLevelPath = path; }
     // The factor the main loop applies to the frame time.
     void setEngineSpeed(float speed);
@@ -227,15 +243,20 @@ public:
     int getArchiveId(int index) override;
     void setLockFps(float fps) { mLockFps = fps; }
     IRenderSetup* getRenderSetup() const { return mParts.renderSetup; }
+    // The view distance, full screen, fog and colours, the HUD maps and the intro movies' paths.
+    SetupRenderSettings& renderSettings() { return mRenderSettings; }
+    const SetupRenderSettings& renderSettings() const { return mRenderSettings; }
     void* getWindowHandle() const { return windowHandle(); }
+    // Pumps the window messages; a quit among them closes the engine and ends the process.
+    void handleWinMessages();
     // The window is the focus window; false without a window.
     bool hasFocus() const;
-    // The render setup's console overlay; never shown without one.
+    // The render setup's console overlay (in dedicated mode a flag only); never shown without one.
     bool getConsoleOverlay() const;
     void setConsoleOverlay(bool shown);
     bool worldLoaded();
-    // 0 for a single-player game.
-    int getGameMode() const override { return mGameMode; }
+    // GMSingle for a single-player game.
+    GWGameMode getGameMode() const override { return mGameMode; }
     // Asks for a pause toggle of the game (the content part applies it).
     void toggleGamePause(bool showMessage);
     // The ids of the local players; the first is the main player.
@@ -290,6 +311,8 @@ private:
 
     // Where the two programs differ (game/app/client/, game/app/server/).
     static bool programIsServer();
+    // The game's render setup; none in the server program.
+    std::unique_ptr<IRenderSetup> makeRenderSetup();
     void initProgramState();
     void applyProgramOption(int option, const std::string& value);
     void afterOptions();
@@ -338,7 +361,7 @@ private:
     std::string mCommandLineLevel;
     std::string mCommandLineLevelMod;
     bool mReadModFromMapList = false;
-    int mGameMode = 0;
+    GWGameMode mGameMode = GMSingle;
     int mSystemMajorVersion = -1;
     std::string mNextModForClientRestart;
     bool mExitAtRestart = false;
@@ -374,6 +397,8 @@ private:
     quor::tal2::io::ConsoleMessageServer mConsoleMessage;
     quor::tal2::io::ConsoleInfoServer mConsoleInfo;
 
+    SetupRenderSettings mRenderSettings{*this};
+    std::unique_ptr<IRenderSetup> mOwnRenderSetup;
     std::unique_ptr<INametags> mNametags;
     // The render view the server program made for itself (none in the game).
     quor::tal2::SmartPtr<quor::tal2::IBase> mOwnRenderView;
@@ -381,6 +406,7 @@ private:
     // Last: they refer to the rest of the object, so they go first.
     std::unique_ptr<SetupLoop> mOwnLoop;
     std::unique_ptr<SetupContent> mOwnContent;
+    std::unique_ptr<SetupMapList> mOwnMapList;
 };
 
 // The console's exit command: sets the application object's quit flag.

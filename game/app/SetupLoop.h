@@ -18,10 +18,15 @@ public:
     bool initDebugCallBack() override;
     bool openPureLog(const quor::tal2::io::GamePath& path) override;
     void handleInGameWinMessages() override { mFrames.handleInGameWinMessages(); }
+    void handleWinMessages() override { mFrames.handleWinMessages(); }
     bool mainLoop() override { return mFrames.mainLoop(); }
     bool createThreadedInput(float rate, int samples) override { return mInput.createThreadedInput(rate, samples); }
     float getThreadedInputRate() override;
     void deleteThreadedInput() override { mInput.deleteThreadedInput(); }
+    bool setPlayerControlMap(const std::string& name, int playerIndex) override {
+        return mInput.setPlayerControlMap(name, playerIndex);
+    }
+    void catchUp() override { mInput.catchUp(); }
 
     LogFiles& logFiles() { return mLogFiles; }
     InputProcessing& input() { return mInput; }

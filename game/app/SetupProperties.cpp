@@ -16,7 +16,7 @@ void SetupProperties::setRentAServerUrl(const std::string& url) {
     const bool plain =
         std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
     if (!web || !plain) {
-        debugError() << "Rent-a-server address refused (only http:// and https:// are opened): " << url;
+        quor::tal2::debugError() << "Rent-a-server address refused (only http:// and https:// are opened): " << url;
         return;
     }
     mRentAServerUrl = url;

@@ -1,7 +1,8 @@
 #pragma once
 // Small properties of the application object that scripts and the console set and other parts read: the
 // single-player team, the menu names, the bots' debugging switches, the cameras before a player spawns,
-// the rent-a-server address, and the display answers (the allowed aspect, all refresh rates).
+// the rent-a-server address, the display answers (the allowed aspect, all refresh rates), the name tags'
+// distances and the frame-rate display.
 #include "core/Vector.h"
 
 #include <string>
@@ -40,6 +41,17 @@ public:
     void setAllowAllRefreshRates(bool) { mAllowAllRefreshRates = true; }
     bool getAllowAllRefreshRates() const { return mAllowAllRefreshRates; }
 
+    // The name tags' distance and scope distance a hosted game starts with.
+    void setNameTagDistance(float distance, float scope) {
+        mNameTagDistance = distance;
+        mNameTagDistanceScope = scope;
+    }
+    float getNameTagDistance() const { return mNameTagDistance; }
+    float getNameTagDistanceScope() const { return mNameTagDistanceScope; }
+    // The frame-rate display; a dedicated game hosted by the game application switches it on.
+    void setShowFrameRate(bool shown) { mShowFrameRate = shown; }
+    bool getShowFrameRate() const { return mShowFrameRate; }
+
 private:
     static int slot(int team) { return team <= 1 ? 0 : 1; }
 
@@ -52,6 +64,9 @@ private:
     quor::tal2::Pos3 mBeforeSpawn[2] = {{150.0f, 10.0f, 150.0f}, {150.0f, 10.0f, 150.0f}};
     std::string mRentAServerUrl;
     bool mAllowAllRefreshRates = false;
+    float mNameTagDistance = 75.0f;
+    float mNameTagDistanceScope = 300.0f;
+    bool mShowFrameRate = false;
 };
 
 }  // namespace quor::gw

@@ -2,6 +2,10 @@
 
 #include "core/StringHelpers.h"
 #include "game/api/ISetup.h"
+#include "io/api/ArchiveIds.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace quor::gw {
 
@@ -38,6 +42,11 @@ bool XpackUtils::getXpackStringFromMapModId(std::string& text) {
     }
     text = "tarvos";
     return false;
+}
+
+bool XpackUtils::checkXpackArchive(std::uint32_t id) {
+    using quor::tal2::io::kXpackArchiveIds;
+    return std::find(std::begin(kXpackArchiveIds), std::end(kXpackArchiveIds), id) != std::end(kXpackArchiveIds);
 }
 
 }  // namespace quor::gw

@@ -2,6 +2,7 @@
 // The expansion packs' rules: which game (base game "TARVOS", "RIrez1" or "RIrez2") a mod or a map belongs
 // to, the matchmaking product ids and engine name, and which content a running expansion accepts. Words
 // compare ignoring case unless said otherwise.
+#include <cstdint>
 #include <string>
 
 namespace quor::gw {
@@ -19,6 +20,9 @@ public:
     static void getXpackProdId(const std::string& gameId, int& productId);
     // The current map's mod: "rirez1" or "rirez2" and true, else "tarvos" and false.
     static bool getXpackStringFromMapModId(std::string& text);
+    // The server program mounts both expansions' archives, whichever it runs: true for their archive ids
+    // (quor::tal2::io::kXpackArchiveIds).
+    static bool checkXpackArchive(std::uint32_t id);
 
     // The game application's only.
     // "tarvosx2mac" while the second expansion runs (exact comparison); otherwise the name stays.

@@ -170,7 +170,7 @@ public:
     int getCampaignScores() override { return mSettings.campaignScores; }
     void setCampaignNr(unsigned int number) override { mSettings.campaignNr = number; }
     unsigned int getCampaignNr() override { return mSettings.campaignNr; }
-    void setMissionNr(int number) override { mSettings.missionNr = number; }
+    void setMissionNr(unsigned int number) override { mSettings.missionNr = static_cast<int>(number); }
     int getMissionNr() override { return mSettings.missionNr; }
     bool getEndCampaign() override { return mSettings.endCampaign; }
     int getCampaignProgress() override { return mSettings.campaignProgress; }

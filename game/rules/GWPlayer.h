@@ -131,6 +131,8 @@ public:
     void addBulletsGivingDamage(unsigned int templateId);
     const StatMap& getBulletsFired() const { return mRoundStats[kBulletsFired]; }
     const StatMap& getTotBulletsFired() const { return mTotalStats[kBulletsFired]; }
+    const StatMap& getTotVehicleDestroyed() const { return mTotalStats[kVehiclesDestroyed]; }
+    const StatMap& getTotBulletsGivingDamage() const { return mTotalStats[kBulletsGivingDamage]; }
     void setVehicleDestroyed(unsigned int templateId, unsigned short count);
     void setBulletsFired(unsigned int templateId, unsigned short count);
     void setBulletsGivingDamage(unsigned int templateId, unsigned short count);
@@ -229,5 +231,8 @@ private:
 
 // The game player behind a world player; null for null and for other players.
 GWPlayer* asGWPlayer(quor::tal2::world::IPlayer* player);
+// A profile or level name that can stand as one folder or file name of a save path: not empty, without a
+// path separator, a drive's colon or "..".
+bool isPlainPart(const std::string& part);
 
 }  // namespace quor::gw

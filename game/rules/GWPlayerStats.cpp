@@ -66,10 +66,6 @@ void GWPlayer::setTotBulletsGivingDamage(unsigned int id, unsigned short count) 
 namespace {
 
 // One folder or file name part of the statistics path: not empty, not absolute, no separator, no "..".
-bool isPlainPart(const std::string& part) {
-    return !part.empty() && part.find_first_of("/\\:") == std::string::npos && part.find("..") == std::string::npos;
-}
-
 constexpr const char* kCounterCommands[] = {"playerStats.setDeaths", "playerStats.setKills",
     "playerStats.setCaptures", "playerStats.setDefences", "playerStats.setObjectives", "playerStats.setObjectiveTKs",
     "playerStats.setAttacks", "playerStats.setTKs", "playerStats.setScore"};
@@ -77,6 +73,10 @@ constexpr const char* kStatCommands[] = {
     "playerStats.setVehicleDestroyed", "playerStats.setBulletsFired", "playerStats.setBulletsGivingDamage"};
 
 }  // namespace
+
+bool isPlainPart(const std::string& part) {
+    return !part.empty() && part.find_first_of("/\\:") == std::string::npos && part.find("..") == std::string::npos;
+}
 
 bool GWPlayer::saveStats(const std::string& profile, int campaignNumber, const std::string& name) {
     if (!isPlainPart(profile) || !isPlainPart(name)) {

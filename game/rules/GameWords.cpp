@@ -39,6 +39,8 @@ bool isMode(int mode) { return mode >= GPM_CTF && mode <= GPM_OBJECTIVEMODE; }
 constexpr const char* kConnectionWords[] = {
     "CTConnecting", "CTModem28Kbps", "CTModem56Kbps", "CTCable128Kbps", "CTCable256Kbps", "CTLanT1", "CTNumTypes"};
 
+constexpr const char* kGameModeWords[] = {"GMSingle", "GMClient", "GMServer", "GMClientServer", "GMInvalid"};
+
 constexpr const char* kStreamModeError = "The game type is not defined and is not defult(=GPM_CQ).";
 
 }  // namespace
@@ -94,6 +96,20 @@ std::istream& operator>>(std::istream& in, ConnectionType& type) {
 
 std::ostream& operator<<(std::ostream& out, ConnectionType type) {
     return out << kConnectionWords[type >= CTConnecting && type < CTNumTypes ? type : CTNumTypes];
+}
+
+std::istream& operator>>(std::istream& in, GWGameMode& mode) {
+    std::string word;
+    in >> word;
+    mode = GMInvalid;
+    for (int i = GMSingle; i < GMInvalid; ++i)
+        if (word == kGameModeWords[i])
+            mode = static_cast<GWGameMode>(i);
+    return in;
+}
+
+std::ostream& operator<<(std::ostream& out, GWGameMode mode) {
+    return out << kGameModeWords[mode >= GMSingle && mode < GMInvalid ? mode : GMInvalid];
 }
 
 }  // namespace quor::gw

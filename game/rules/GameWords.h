@@ -1,8 +1,9 @@
 #pragma once
 // The game's enumerations as scripts, settings files, the map list and the command line spell them: the
-// game play mode and the connection type. (The kit type's words are the game objects', in
+// game play mode, the connection type and the application's game mode. (The kit type's words are the game objects', in
 // world/game/GameObjectTypes.h.)
 #include "game/api/ConnectionType.h"
+#include "game/api/GWGameMode.h"
 #include "game/api/GamePlayMode.h"
 
 #include <iosfwd>
@@ -23,5 +24,9 @@ std::ostream& operator<<(std::ostream& out, GamePlayMode mode);
 // writes "CTNumTypes".
 std::istream& operator>>(std::istream& in, ConnectionType& type);
 std::ostream& operator<<(std::ostream& out, ConnectionType type);
+// Exact words "GMSingle", "GMClient", "GMServer", "GMClientServer" (case matters); anything else reads as
+// GMInvalid, and any value outside 0..3 writes "GMInvalid".
+std::istream& operator>>(std::istream& in, GWGameMode& mode);
+std::ostream& operator<<(std::ostream& out, GWGameMode mode);
 
 }  // namespace quor::gw

@@ -1,7 +1,7 @@
 #pragma once
 // The game's shell for the application object: the porting shell's Win32 calls (message boxes, focus, the
 // keyboard hook and key state), its fatal alert and the game's relaunch. Until the game has a window there is
-// no focus to give, no preference to read and no display mode to force.
+// no focus to give, no preference to read and no display size to tell; a forced window mode is only kept.
 #include "game/api/IShell.h"
 #include "platform/mac/WinUser.h"
 
@@ -18,7 +18,8 @@ public:
     int messageBox(const std::string& text, const std::string& caption, unsigned int style) override;
     int getPreference(const std::string& key, int defaultValue) override;
     std::string getVersionWithBuild() override { return {}; }
-    void setForceWindowMode(bool) override {}
+    void setForceWindowMode(bool force) override { mForceWindowMode = force; }
+    bool getForceWindowMode() override { return mForceWindowMode; }
 
     int getSystemMajorVersion() override;
     void setScreenSaverRunning(bool) override {}
@@ -38,6 +39,7 @@ private:
     // The whole message of the last peek: translating reads its Mac event, which the interface's message
     // does not carry.
     MSG mLastMessage{};
+    bool mForceWindowMode = false;
 };
 
 }  // namespace tarvos::game

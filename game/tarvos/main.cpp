@@ -17,9 +17,7 @@ int main(int argc, char** argv) {
     PSL::CheckConfig();
 
     // Document types (no file on this system carries them; the table answers for them).
-    PSL::RegisterFilenameExtension(".tga", PSL::FourCharCode("prvw"), PSL::FourCharCode("TPIC"));
-    for (const char* extension : {".pid", ".con", ".dat", ".db"})
-        PSL::RegisterFilenameExtension(extension, PSL::FourCharCode("TRVS"), 0);
+    PSL::RegisterDocumentTypes();
 
     TARVOS::InstallSigPipeHandler();
     TARVOS::InstallQuitSignalHandler();

@@ -1,7 +1,8 @@
 #pragma once
 // The networkable info manager: what the replication layer knows about each kind of networkable object,
-// as named sets of replication settings. Its class comes with object replication; the io module declares
-// its singleton, and the world's templates look their settings up in it.
+// as named sets of replication settings that scripts make and templates name. Its class comes with object
+// replication (world/replication/NetworkableInfoManager.h); the io module declares its singleton, and the
+// world's templates look their settings up in it.
 #include "core/IBase.h"
 
 #include <string>
@@ -48,12 +49,25 @@ class INetworkableInfoManager : public IBase {
 public:
     static constexpr unsigned int IID = IID_INetworkableInfoManager;
 
-    // The settings of that name, or null.
+    // The settings of that name (exactly, case counting) or id, marked used; null for an empty or unknown one.
     virtual INetworkableInfo* getInfo(const std::string& name) = 0;
-    // The settings that networkable objects use, without references added.
-    virtual void getAllUsedTemplates(std::vector<INetworkableInfo*>& infos) = 0;
-    // The script the settings of that name were made by; empty when none is known.
+    virtual INetworkableInfo* getInfo(int id) = 0;
+    // Takes the settings out of the name and id indexes and the script record; the object stays (templates
+    // and networkables point at it) and stays the active one if it was. Null or unknown: nothing.
+    virtual void deleteInfo(const std::string& name) = 0;
+    virtual void deleteInfo(int id) = 0;
+    virtual void deleteInfo(const INetworkableInfo* info) = 0;
+    // The settings the console's setters act on; null while none is.
+    virtual INetworkableInfo* getActiveNetworkableInfo() = 0;
+    virtual void setActiveNetworkableInfo(INetworkableInfo* info) = 0;
+    // New settings of the name, with the next id, made the active ones; null (and none active) when the
+    // name is taken.
+    virtual INetworkableInfo* createNewInfo(const std::string& name) = 0;
+    // The script the settings of that name were made by (the lookup marks them used); empty when none is
+    // known.
     virtual std::string getWorkingFolderAndFile(const std::string& name) = 0;
+    // The settings looked up since they were made, in id order; refilled by every call.
+    virtual const std::vector<INetworkableInfo*>& getAllUsedTemplates() = 0;
 
 protected:
     ~INetworkableInfoManager() = default;

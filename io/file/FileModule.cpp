@@ -53,4 +53,28 @@ void installLocalFileSystem() {
         fileManager->addArchiveHandler(flat);
 }
 
+SmartPtr<IFileManager> makePrivateFileManager(PrivateFileSystemFault& fault) {
+    fault = PrivateFileSystemFault::FileManager;
+    if (!classManager)
+        return {};
+    SmartPtr<IFileManager> files(
+        static_cast<IFileManager*>(classManager->createInstance(CID_FileManager, IID_IFileManager, nullptr)));
+    if (!files)
+        return {};
+    fault = PrivateFileSystemFault::LocalFileSystem;
+    SmartPtr<IFileSystem> disk(
+        static_cast<IFileSystem*>(classManager->createInstance(CID_Win32FileSystem, IID_IFileSystem, nullptr)));
+    if (!disk)
+        return {};
+    files->setBaseSystem(disk);
+    fault = PrivateFileSystemFault::ArchiveHandler;
+    SmartPtr<IArchiveHandler> flat(static_cast<IArchiveHandler*>(
+        classManager->createInstance(CID_FlatArchiveHandler, IID_IArchiveHandler, nullptr)));
+    if (!flat)
+        return {};
+    files->addArchiveHandler(flat);
+    fault = PrivateFileSystemFault::None;
+    return files;
+}
+
 }  // namespace quor::tal2::io

@@ -3,8 +3,11 @@
 // file change manager, the platform file system, both archive handlers and the three stream classes).
 // The io module declares the singletons that use them.
 #include "core/ModuleBase.h"
+#include "core/SmartPtr.h"
 
 namespace quor::tal2::io {
+
+class IFileManager;
 
 class FileModule final : public ModuleBase {
 public:
@@ -19,5 +22,12 @@ public:
 // "user:/" on the user's documents folder when there is one, and the flat archive handler; a class that
 // cannot be made is skipped. The application does this when its file system starts.
 void installLocalFileSystem();
+
+// The part a file manager of its own could not be given.
+enum class PrivateFileSystemFault { None, FileManager, LocalFileSystem, ArchiveHandler };
+// A file manager of its own, apart from the program's, over the machine's files with the flat archive
+// handler, for a check of a few files that must not touch the program's search path and archives; null,
+// with the part that could not be made, when a class cannot be made.
+SmartPtr<IFileManager> makePrivateFileManager(PrivateFileSystemFault& fault);
 
 }  // namespace quor::tal2::io

@@ -68,6 +68,8 @@ bool isSafeName(const std::string& name) {
 
 }  // namespace
 
+std::string archiveMountBase(const std::string& archivePath) { return FlatArchive::mountBaseOf(archivePath); }
+
 bool packFolder(const std::string& folder, const std::string& archivePath, const PackOptions& options) {
     SmartPtr<Win32FileSystem> files = hostFiles();
     std::vector<FileInfo> list;
@@ -99,6 +101,29 @@ bool packFolder(const std::string& folder, const std::string& archivePath, const
             return false;
         }
         if (!packer.addFile(base + relative, data.data(), info.mSize, info.mLastWriteTime))
+            return false;
+    }
+    if (!packer.finish()) {
+        debugError() << "Cannot write " << archivePath;
+        return false;
+    }
+    return true;
+}
+
+bool packFiles(const std::map<std::string, std::string>& files, const std::string& archivePath,
+    const PackOptions& options) {
+    SmartPtr<Win32FileSystem> host = hostFiles();
+    host->createDirectory(extractFilePath(getFixPathDelimiters(archivePath, '/'), '/'));
+    SmartPtr<IStream> out(host->open(archivePath, FM_CREATE, FA_WRITE, 0));
+    if (!out) {
+        debugError() << "Cannot create " << archivePath;
+        return false;
+    }
+    FlatArchivePacker packer(static_cast<INonlinearStream*>(out->queryInterface(IID_INonlinearStream)), options.archiveId);
+    packer.setAlignment(options.alignment);
+    packer.setCompression(options.compression);
+    for (const auto& [name, bytes] : files) {
+        if (!packer.addFile(name, bytes.data(), static_cast<unsigned int>(bytes.size())))
             return false;
     }
     if (!packer.finish()) {

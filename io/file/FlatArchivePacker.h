@@ -45,8 +45,17 @@ struct PackOptions {
     std::optional<std::string> base;
 };
 
+// The folder an archive's files must lie below, from the archive's path ("objects/" for
+// ".../Archives/objects.tpa"; see FlatArchive::mountBaseOf).
+std::string archiveMountBase(const std::string& archivePath);
+
 // Packs every file below folder (recursively, in name order) into a new archive at archivePath.
 bool packFolder(const std::string& folder, const std::string& archivePath, const PackOptions& options);
+// Packs the files (full name in the archive, the mount base included, to bytes) into a new archive at
+// archivePath, in name order and with no file times, so that the same files always give the same bytes;
+// the options' base is not used.
+bool packFiles(const std::map<std::string, std::string>& files, const std::string& archivePath,
+    const PackOptions& options);
 
 // Opens an archive wherever it lies and whatever its id, without the mount-base check, through files (the
 // host's file system when null); null when it cannot be read.

@@ -30,3 +30,13 @@ std::istream& operator>>(std::istream& in, PredictionMode& mode) {
 }
 
 }  // namespace quor::tal2::io
+
+namespace quor::tal2::console {
+
+bool Text<io::PredictionMode>::read(const std::string& text, io::PredictionMode& value) {
+    InputText input(text);
+    io::operator>>(input.stream(), value);
+    return true;
+}
+
+}  // namespace quor::tal2::console

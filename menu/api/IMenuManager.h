@@ -1,15 +1,30 @@
 #pragma once
-// The menu manager as the level loader meets it: the player's video options.
+// The menu manager as the level loader and the application's render setup meet it: the player's video
+// options page and the load menu.
 namespace quor::tal2::menu {
 
 struct VideoOptions {
     // The level's lightmaps are loaded.
     bool lightmaps = true;
+    // The view distance the page's percentage applies to; -1 until the application gives it one.
+    float baseViewDistance = -1.0f;
+};
+
+// The menu shown while a level loads.
+class GwLoadMenu {
+public:
+    // The bar at the percentage loaded; late: seconds the update came after it was due.
+    virtual void updateLoadBar(float percent, float late) = 0;
+
+protected:
+    ~GwLoadMenu() = default;
 };
 
 class IMenuManager {
 public:
-    virtual const VideoOptions& getVideoOptions() = 0;
+    virtual VideoOptions& getVideoOptions() = 0;
+    // Null until the menus are loaded.
+    virtual GwLoadMenu* getLoadMenu() = 0;
 
 protected:
     ~IMenuManager() = default;

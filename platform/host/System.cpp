@@ -73,6 +73,11 @@ unsigned cpuSpeedMHz() {
     return cpuSpeedFromKHzText(readWholeFile("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq"));
 }
 
+unsigned processorCount() {
+    const long online = sysconf(_SC_NPROCESSORS_ONLN);
+    return online > 0 ? static_cast<unsigned>(online) : 1u;
+}
+
 LocalTime localTime() {
     std::time_t now = std::time(nullptr);
     std::tm parts {};

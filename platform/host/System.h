@@ -23,6 +23,8 @@ unsigned cpuSpeedMHz();
 // The first "cpu MHz" value of a /proc/cpuinfo text, and a cpufreq file's kHz value, as MHz (0 when absent).
 unsigned cpuSpeedFromCpuInfo(const std::string& cpuInfo);
 unsigned cpuSpeedFromKHzText(const std::string& text);
+// The processors the system runs the process on; at least 1.
+unsigned processorCount();
 
 struct LocalTime {
     int year;       // e.g. 2024

@@ -42,6 +42,8 @@ extern std::uint64_t mLogicalRAM;
 // The shell's start and end; calls after the first do nothing.
 void EnterPSL();
 void ExitPSL();
+// A write to a closed socket or pipe fails instead of ending the process.
+void IgnoreBrokenPipe();
 
 // The program's own options come out of the arguments: "--data DIR" names the data folder and "--cmdline
 // TEXT" gives the launch text. The other arguments, joined by single blanks, are the Win32 part. False, with
@@ -71,6 +73,9 @@ void CheckConfig();
 // Starts the running program again in this process, with the data folder as its only argument and the
 // command line as its launch text. Returns only when that failed (reported).
 void RelaunchProcess(const char* commandLine);
+// The running program's absolute path, which a command written for a shell can name; empty when it cannot be
+// read.
+std::string RunningProgramPath();
 
 // A four-character code ('TRVS') as the number the Mac gives it.
 constexpr unsigned long FourCharCode(const char (&code)[5]) {
@@ -82,6 +87,9 @@ constexpr unsigned long FourCharCode(const char (&code)[5]) {
 // The table of file-name extensions (with their dot, compared without regard to case) and their creator and
 // type codes. Registering an extension again replaces its codes; both codes 0 remove it. Unknown: 0 and 0.
 void RegisterFilenameExtension(const char* extension, unsigned long creator, unsigned long type);
+// The game's and the server program's document types: ".tga" pictures, and ".pid", ".con", ".dat" and ".db"
+// files of the game's creator.
+void RegisterDocumentTypes();
 void MapExtensionToCreatorAndType(const char* extension, unsigned long* creator, unsigned long* type);
 
 // The text of a resource string key, or the empty text for an unknown key.

@@ -1,5 +1,6 @@
 // The shell's start and end, the process's limits, the requirement checks and the file-name extension table.
 #include "platform/host/Process.h"
+#include "platform/host/Signals.h"
 #include "platform/host/System.h"
 #include "platform/mac/CRuntime.h"
 #include "platform/mac/Kernel.h"
@@ -70,6 +71,8 @@ void PSL::EnterPSL() {
 
 void PSL::ExitPSL() { gEntered = false; }
 
+void PSL::IgnoreBrokenPipe() { tarvos::host::ignoreBrokenPipe(); }
+
 void PSL::CheckConfig() {
     mPhysicalRAM = tarvos::host::physicalMemoryBytes();
     mLogicalRAM = tarvos::host::logicalMemoryBytes();
@@ -102,4 +105,10 @@ void PSL::MapExtensionToCreatorAndType(const char* extension, unsigned long* cre
         *creator = mapping ? mapping->creator : 0;
     if (type)
         *type = mapping ? mapping->type : 0;
+}
+
+void PSL::RegisterDocumentTypes() {
+    RegisterFilenameExtension(".tga", FourCharCode("prvw"), FourCharCode("TPIC"));
+    for (const char* extension : {".pid", ".con", ".dat", ".db"})
+        RegisterFilenameExtension(extension, FourCharCode("TRVS"), 0);
 }

@@ -181,3 +181,5 @@ void PSL::RelaunchProcess(const char* commandLine) {
     tarvos::host::execSelf(mAppExePath[0] ? mAppExePath : mGameName, arguments, 2, kLaunchTextVariable, line);
     ErrorAlert("kErrRelaunchFailed", std::strerror(errno));
 }
+
+std::string PSL::RunningProgramPath() { return tarvos::host::executablePath(); }

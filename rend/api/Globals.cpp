@@ -1,5 +1,6 @@
 // The renderer's singleton slots, filled by the class manager.
 #include "rend/api/IDebugRenderers.h"
+#include "rend/api/IOverlayTexture.h"
 #include "rend/api/IRenderView.h"
 #include "rend/api/IRenderStates.h"
 #include "rend/api/IRenderer.h"
@@ -17,5 +18,6 @@ bool spriteVertexFogEnabled = false;
 bool useNullDeviceRenderer = false;
 IShaderManager* shaderManager = nullptr;
 ITextureManager* textureManager = nullptr;
+std::unique_ptr<IOverlayTexture> (*makeOverlayTexture)(ITexture2D*, const Vec2&, const Vec2&, int, float) = nullptr;
 
 }  // namespace quor::tal2::rend

@@ -20,6 +20,8 @@ class IRenderStates : public IBase {
 public:
     static constexpr unsigned int IID = IID_IRenderStates;
 
+    // Takes the device's states as the stack's base once the renderer runs.
+    virtual void init() = 0;
     virtual void push() = 0;
     virtual void pop() = 0;
     virtual void beginIM() = 0;

@@ -26,6 +26,7 @@ public:
     virtual void setFieldOfView(float fov) = 0;
     // Height over width of the view.
     virtual float getAspect() = 0;
+    virtual void setAspect(float aspect) = 0;
     // The factor a player's own field of view puts on distances (1 without one).
     virtual float getFieldOfViewModifier() = 0;
     virtual const Mat4& getProjectionMatrix() = 0;
@@ -42,6 +43,9 @@ public:
     virtual void setProjectionType(int type) = 0;
     virtual void setOrthoWidth(float width) = 0;
     virtual void setOrthoHeight(float height) = 0;
+    // The part of the screen a local player's view covers (fractions). Added later than the rest, so it has
+    // a neutral body.
+    virtual void setViewPort(float, float, float, float) {}
 
 protected:
     ~IRenderView() = default;

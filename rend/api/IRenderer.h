@@ -4,6 +4,7 @@
 // the global level-of-detail settings.
 #include "core/IBase.h"
 #include "core/Vector.h"
+#include "rend/api/VideoMode.h"
 
 #include <string>
 #include <vector>
@@ -12,12 +13,14 @@ namespace quor::tal2::rend {
 
 class ITexture;
 class ITexture2D;
+class IWin32Window;
 struct SpriteInfo;
 
 inline constexpr unsigned int IID_IRenderer = 500000;
 inline constexpr unsigned int IID_IVertexBlock = 500001;
 inline constexpr unsigned int IID_IIndexBlock = 500002;
 inline constexpr unsigned int IID_IVertexShader = 500032;
+inline constexpr unsigned int IID_IPCDX8Renderer = 1100120;
 
 // Block format bits of vertex and index blocks.
 enum BlockFormat : unsigned int {
@@ -84,6 +87,16 @@ protected:
 class IRenderer : public IBase {
 public:
     static constexpr unsigned int IID = IID_IRenderer;
+
+    // Starts the device in the mode on the window; false when it cannot. close ends it (false on failure).
+    virtual bool init(const VIDEOMODE& mode, IWin32Window* window) = 0;
+    virtual bool close() = 0;
+    // The mode the device runs in.
+    virtual VIDEOMODE getVideoMode() = 0;
+    // Presents the frame drawn.
+    virtual void update() = 0;
+    // Whether the device filters linearly between mip-map levels.
+    virtual bool getSupportsLinearMipFiltering() = 0;
 
     // Opens the named cluster (reusing one of that name); blocks created until endBlockCluster share its
     // buffers and can be locked only after it ends.
@@ -165,6 +178,18 @@ public:
 
 protected:
     ~IRenderer() = default;
+};
+
+// The Direct3D 8 renderer's own operations; the null-device renderer does not answer it.
+class IPCDX8Renderer : public IBase {
+public:
+    static constexpr unsigned int IID = IID_IPCDX8Renderer;
+
+    // Makes the device's resources again after the device was lost.
+    virtual void validateResources(bool recreate) = 0;
+
+protected:
+    ~IPCDX8Renderer() = default;
 };
 
 // Null while there is no renderer (always in the dedicated server).

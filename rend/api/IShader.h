@@ -13,6 +13,8 @@ class ITexture;
 inline constexpr unsigned int IID_IShader = 500038;
 inline constexpr unsigned int IID_IShaderManager = 500039;
 inline constexpr unsigned int IID_ISubShaderBuilder = 500041;
+inline constexpr unsigned int IID_IShaderHandler = 500040;
+inline constexpr unsigned int CID_StandardShaderHandler = 1182517247;
 
 class IShader : public IBase {
 public:
@@ -49,6 +51,15 @@ protected:
     ~ISubShaderBuilder() = default;
 };
 
+// Loads the shaders of one kind of shader file for the shader manager.
+class IShaderHandler : public IBase {
+public:
+    static constexpr unsigned int IID = IID_IShaderHandler;
+
+protected:
+    ~IShaderHandler() = default;
+};
+
 class IShaderManager : public IBase {
 public:
     static constexpr unsigned int IID = IID_IShaderManager;
@@ -57,6 +68,8 @@ public:
     virtual IShader* load(const std::string& name) = 0;
     // Drops the cached shader of that name, so that the next load reads it again.
     virtual void unload(const std::string& name) = 0;
+    // Adds a reference; the handlers are asked in the order they were added.
+    virtual void addHandler(IShaderHandler* handler) = 0;
     // Adds a reference and files the builder under its getName.
     virtual void addBuilder(ISubShaderBuilder* builder) = 0;
     // The builder of that name (case ignored) or null; no reference added.
@@ -64,6 +77,8 @@ public:
     // The handle of a named shader parameter, and the texture set for it (null when none; no reference).
     virtual unsigned int getParamHandle(const std::string& name) = 0;
     virtual ITexture* getTextureParam(unsigned int handle) = 0;
+    // The costliest technique a shader may use.
+    virtual void setMaxCost(int cost) = 0;
 
 protected:
     ~IShaderManager() = default;

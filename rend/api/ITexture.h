@@ -10,6 +10,11 @@ inline constexpr unsigned int IID_ITexture = 500004;
 inline constexpr unsigned int IID_ITexture3D = 500006;
 inline constexpr unsigned int IID_ITextureManager = 500018;
 inline constexpr unsigned int IID_ITextureHandler = 500009;
+// The texture file readers of the game: movies, cube maps, Targa and DDS files.
+inline constexpr unsigned int CID_BinkTextureHandler = 510008;
+inline constexpr unsigned int CID_CubeTextureHandler = 510007;
+inline constexpr unsigned int CID_TargaTextureHandler = 510004;
+inline constexpr unsigned int CID_DDSTextureHandler = 510005;
 inline constexpr unsigned int kDefaultSkipMipmaps = 0xFFFFFFFF;
 
 struct TextureInfo {
@@ -68,6 +73,8 @@ public:
     virtual void unload(const std::string& name) = 0;
     // Writes the texture through the handler of the name's extension.
     virtual bool save(const std::string& name, ITexture* texture) = 0;
+    // Adds a reference; files load through the handler of their extension.
+    virtual void addHandler(ITextureHandler* handler) = 0;
     // The handler of the extension ("TGA"), or null; no reference added.
     virtual ITextureHandler* getHandler(const std::string& extension) = 0;
     // Returns the previous value.

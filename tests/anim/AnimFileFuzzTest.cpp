@@ -16,7 +16,7 @@
 namespace quor::anim::test {
 namespace {
 
-using tarvos::test::SkeletonBone;
+using quor::tal2::tool::SkeletonBone;
 
 enum class Kind { Clip, Skeleton, Skin, Cache };
 
@@ -30,24 +30,24 @@ std::vector<SkeletonBone> fuzzBones() {
 }
 
 std::string seedClip() {
-    tarvos::test::Clip clip = clipOf("fuzzarm", {0, 30, 60, 90, 120},
+    quor::tal2::tool::Clip clip = clipOf("fuzzarm", {0, 30, 60, 90, 120},
         {Vec3(), Vec3(0.1f, 0, 0), Vec3(0.2f, 0, 0), Vec3(0.2f, 0, 0), Vec3(0.2f, 0, 0)});
     clip.bones.push_back(clipOf("fuzzhand", {10, 10, 10, 10, 10}, {Vec3(), Vec3(), Vec3(), Vec3(), Vec3()}).bones[0]);
-    return tarvos::test::clipBytes(clip);
+    return quor::tal2::tool::clipBytes(clip);
 }
 
 const std::vector<std::string>& seeds(Kind kind) {
     static const std::vector<std::string> clips = {seedClip(),
-        tarvos::test::clipBytes(clipOf("fuzzroot", {45}, {Vec3(0.5f, 0, 0)}))};
-    static const std::vector<std::string> skeletons = {tarvos::test::skeletonBytes(fuzzBones(), 1),
-        tarvos::test::skeletonBytes(fuzzBones(), 2)};
+        quor::tal2::tool::clipBytes(clipOf("fuzzroot", {45}, {Vec3(0.5f, 0, 0)}))};
+    static const std::vector<std::string> skeletons = {quor::tal2::tool::skeletonBytes(fuzzBones(), 1),
+        quor::tal2::tool::skeletonBytes(fuzzBones(), 2)};
     static const std::vector<std::string> skins = {
-        tarvos::test::skinBytes({{Vec3(1, 2, 3), {{0, 0.7f, Vec3(1, 0, 0)}, {1, 0.3f, Vec3(0, 1, 0)}}},
+        quor::tal2::tool::skinBytes({{Vec3(1, 2, 3), {{0, 0.7f, Vec3(1, 0, 0)}, {1, 0.3f, Vec3(0, 1, 0)}}},
                                     {Vec3(), {{2, 1.0f, Vec3(0, 0, 1)}}}, {Vec3(), {}},
                                     {Vec3(), {{1, 0.005f, Vec3()}, {0, 0.004f, Vec3()}, {2, 0.2f, Vec3()}}}},
             {"fuzzroot", "fuzzhand", "nobone"}, 2)};
     static const std::vector<std::string> caches = {
-        tarvos::test::animationCacheBytes({{kClipPath, seedClip()}, {"Animations/other.baf", clips[1]}})};
+        quor::tal2::tool::animationCacheBytes({{kClipPath, seedClip()}, {"Animations/other.baf", clips[1]}})};
     switch (kind) {
     case Kind::Clip:
         return clips;

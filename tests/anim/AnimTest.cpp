@@ -34,20 +34,20 @@ std::unique_ptr<Skeleton> skeletonFrom(const std::string& bytes, bool* ok) {
     return skeleton;
 }
 
-std::unique_ptr<Skeleton> skeletonOf(const std::vector<tarvos::test::SkeletonBone>& bones) {
+std::unique_ptr<Skeleton> skeletonOf(const std::vector<quor::tal2::tool::SkeletonBone>& bones) {
     bool ok = false;
-    auto skeleton = skeletonFrom(tarvos::test::skeletonBytes(bones, 1), &ok);
+    auto skeleton = skeletonFrom(quor::tal2::tool::skeletonBytes(bones, 1), &ok);
     EXPECT_TRUE(ok);
     return skeleton;
 }
 
-tarvos::test::Clip clipOf(const std::string& bone, const std::vector<float>& yawDegrees,
+quor::tal2::tool::Clip clipOf(const std::string& bone, const std::vector<float>& yawDegrees,
     const std::vector<Vec3>& translations) {
     std::vector<Quat> rotations;
     for (float degrees : yawDegrees)
         rotations.push_back(rotation(Vec3(0, 1, 0), degrees));
-    tarvos::test::Clip clip;
-    clip.bones.push_back(tarvos::test::clipBone(bone, rotations, translations));
+    quor::tal2::tool::Clip clip;
+    clip.bones.push_back(quor::tal2::tool::clipBone(bone, rotations, translations));
     return clip;
 }
 

@@ -7,7 +7,7 @@
 #include "core/SmartPtr.h"
 #include "io/file/FileManager.h"
 #include "tests/fakes/FakeArchive.h"
-#include "tests/support/AnimationFileWriter.h"
+#include "tools/content/AnimationFileWriter.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ExpectNear.h"
 #include "tests/support/ScopedSlot.h"
@@ -48,10 +48,10 @@ Quat rotation(const Vec3& axis, float degrees);
 // A skeleton read from the bytes through a stream; *ok tells whether it loaded.
 std::unique_ptr<Skeleton> skeletonFrom(const std::string& bytes, bool* ok = nullptr);
 // A skeleton of the bones (names as given), version 1.
-std::unique_ptr<Skeleton> skeletonOf(const std::vector<tarvos::test::SkeletonBone>& bones);
+std::unique_ptr<Skeleton> skeletonOf(const std::vector<quor::tal2::tool::SkeletonBone>& bones);
 
 // One bone of a clip whose frames turn about Y by the angles and sit at the translations.
-tarvos::test::Clip clipOf(const std::string& bone, const std::vector<float>& yawDegrees,
+quor::tal2::tool::Clip clipOf(const std::string& bone, const std::vector<float>& yawDegrees,
     const std::vector<Vec3>& translations);
 
 // Exactly one error was reported, and it holds the text.

@@ -6,7 +6,7 @@
 #include "tests/platform/TempFolderTest.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/GamePaths.h"
-#include "tests/support/LexiconWriter.h"
+#include "tools/content/LexiconWriter.h"
 #include "tests/support/ScopedSlot.h"
 #include "tools/ToolModule.h"
 
@@ -15,7 +15,7 @@
 namespace quor::tal2 {
 namespace {
 
-using tarvos::test::LexiconWriter;
+using quor::tal2::tool::LexiconWriter;
 
 // Lexicon files of two mods and a level, each with English, German and French texts, read through a
 // file manager over the disk (the working folder); the lexicon class comes from the tool module, in a

@@ -7,7 +7,9 @@
 #include "game/ai/api/AITemplates.h"
 #include "game/ai/api/IAICollisionHandler.h"
 #include "game/ai/api/IAIMain.h"
+#include "game/ai/api/IAISettingsModifier.h"
 #include "game/ai/api/IAIObject.h"
+#include "game/ai/api/IAISettingsModifier.h"
 
 #include <map>
 #include <string>
@@ -74,10 +76,20 @@ struct FakeAIMain : quor::tal2::RefCounted<quor::gw::ai::IAIMain> {
     bool isInitialised() override { return initialised; }
     void tick(float) override { ++ticks; }
     void action() override { ++actions; }
+    void setAISystemQuotient(const double& quotient) override { quotients.push_back(quotient); }
     std::vector<quor::gw::ai::IAIObject*> told;
     int ticks = 0;
     int actions = 0;
     bool initialised = true;
+    std::vector<double> quotients;
+};
+
+// The bots' settings: the skills and view distances they were given, in order.
+struct FakeAISettings : quor::gw::ai::IAISettingsModifier {
+    void setBotSkill(float skill) override { skills.push_back(skill); }
+    void setViewDistance(float distance) override { viewDistances.push_back(distance); }
+    std::vector<float> skills;
+    std::vector<float> viewDistances;
 };
 
 // The bots' collision handler: the projectiles it was told to forget, in order.

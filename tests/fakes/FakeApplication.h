@@ -35,6 +35,8 @@ public:
     void setAdminEnableRemoteAdmin(bool on) override { record(std::string("setup.setAdminEnableRemoteAdmin ") + (on ? "1" : "0")); }
     const std::vector<quor::gw::MapListEntry>& getMapList() override { return mapList; }
     std::string getCurrentLevel() override { return currentLevel; }
+    quor::gw::MapListEntry nextLevelInMaplist(bool) override { return nextLevel; }
+    std::vector<unsigned int> getCurrentContentCrc32() override { return contentCrc32; }
     void writeToContentCrc32File(unsigned int checksum) override {
         record("setup.writeToContentCrc32File " + std::to_string(checksum));
     }
@@ -47,7 +49,7 @@ public:
     std::string getCurrentModPath() override { return "mods/" + modId + "/"; }
     int getServerContentCheck() override { return contentCheck; }
     bool getContentCrc() const override { return contentCrc; }
-    int getGameMode() const override { return gameMode; }
+    quor::gw::GWGameMode getGameMode() const override { return gameMode; }
     void updateBloodStatus() override { record("setup.updateBloodStatus"); }
     quor::gw::IEventLogger* getEventLogger() override { return eventLogger; }
     quor::gw::IStatsRecorder* getStatsRecorder() override { return statsRecorder; }
@@ -81,13 +83,15 @@ public:
     bool dedicated = false;
     std::vector<quor::gw::MapListEntry> mapList;
     std::string currentLevel;
+    quor::gw::MapListEntry nextLevel;
+    std::vector<unsigned int> contentCrc32;
     std::string commandLine;
     unsigned int mipFilter = 2;
     quor::gw::ServerSettings serverSettings;
     std::string modId = "tarvos";
     int contentCheck = 0;
     bool contentCrc = false;
-    int gameMode = 1;
+    quor::gw::GWGameMode gameMode = quor::gw::GMClient;
     quor::gw::IEventLogger* eventLogger = nullptr;
     quor::gw::IStatsRecorder* statsRecorder = nullptr;
     bool quit = false;
@@ -126,9 +130,13 @@ public:
         if (log)
             log->push_back("menu.playerLostHp " + std::to_string(playerId));
     }
+    bool isDialogShown() override { return dialogShown; }
+    const quor::gw::MenuPlayerStats* getPlayerStats() override { return &playerStats; }
 
     std::string currentMapId;
     quor::tal2::world::IPlayer* localPlayer = nullptr;
+    bool dialogShown = false;
+    quor::gw::MenuPlayerStats playerStats;
     CallLog* log = nullptr;
 };
 

@@ -1,8 +1,12 @@
 #pragma once
 // An object editor that records what the object administration and the editor commands ask of it: the
 // operations that act go to a call log, the settings are kept as given. A tool handler and a terrain editor
-// that write what the application asks of them to a call log.
+// that write what the application asks of them to a call log, and a ray tracer that holds its font as the
+// real one does.
+#include "core/SmartPtr.h"
+#include "fx/api/IFont.h"
 #include "tests/fakes/CallLog.h"
+#include "tools/api/IRayTracer.h"
 #include "tools/api/IObjectEditor.h"
 #include "tools/api/ITerrainEditor.h"
 #include "tools/api/IToolHandler.h"
@@ -125,6 +129,16 @@ public:
     CallLog& log;
     bool active = true;
     quor::tal2::Mat4 camera;
+};
+
+// Traces nothing; keeps its font with a reference.
+class FakeRayTracer : public quor::tal2::tool::IRayTracer {
+public:
+    void traceObject(const std::string&) override {}
+    void traceAllObjects() override {}
+    void setFont(quor::tal2::fx::IFont* value) override { font = quor::tal2::addRefed(value); }
+    quor::tal2::fx::IFont* getFont() override { return font.get(); }
+    quor::tal2::SmartPtr<quor::tal2::fx::IFont> font;
 };
 
 }  // namespace tarvos::test

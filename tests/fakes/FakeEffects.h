@@ -6,6 +6,7 @@
 #include "core/IModule.h"
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
+#include "tests/fakes/CountedFake.h"
 #include "world/api/IDecalEmitter.h"
 #include "world/api/IEffectBundleTemplate.h"
 #include "world/api/IEmitterTemplate.h"
@@ -76,7 +77,7 @@ public:
 class FakeDecalEmitter : public quor::tal2::RefCounted<quor::tal2::world::IDecalEmitter> {};
 
 // Every emitter it makes is the one emitter, with one more reference.
-class FakeDecalManager : public quor::tal2::world::IDecalManager {
+class FakeDecalManager : public CountedFake<quor::tal2::world::IDecalManager> {
 public:
     quor::tal2::world::IDecalEmitter* createEmitter() override { return quor::tal2::addRefed(&emitter).detach(); }
     FakeDecalEmitter emitter;

@@ -196,8 +196,8 @@ public:
     std::vector<quor::tal2::SmartPtr<FakeArmor>> armors;
 };
 
-// The game; with isServer it answers the server interface too.
-class FakeGame : public quor::tal2::RefCounted<quor::gw::IGame, quor::gw::IGameServer> {
+// The game; with isServer it answers the server interface too, with isClient the client interface.
+class FakeGame : public quor::tal2::RefCounted<quor::gw::IGame, quor::gw::IGameServer, quor::gw::IGameClient> {
 public:
     using IObject = quor::tal2::world::IObject;
     using Vec3 = quor::tal2::Vec3;
@@ -207,8 +207,8 @@ public:
     quor::tal2::IBase* queryInterface(unsigned int iid) override {
         if (iid == quor::gw::IID_IGameServer && !isServer)
             return nullptr;
-        if (iid == quor::gw::IID_IGameClient)
-            return isClient ? static_cast<quor::gw::IGame*>(this) : nullptr;
+        if (iid == quor::gw::IID_IGameClient && !isClient)
+            return nullptr;
         return RefCountedOn::queryInterface(iid);
     }
     int getGameStatus() override { return status; }
@@ -354,6 +354,8 @@ public:
         list = bans;
         return true;
     }
+    // A connection that fails (0); a client of a test that joins answers what it set.
+    int connectToServer(const std::string&, int, const std::string&, float) override { return 0; }
     bool getEnableMapVote() override { return votes.mapVote; }
     bool getEnableKickPlayerVote() override { return votes.kickPlayerVote; }
     bool getEnableKickTeamPlayerVote() override { return votes.kickTeamPlayerVote; }
@@ -361,6 +363,16 @@ public:
     float getVoteKickPlayerMajority() override { return votes.kickPlayerMajority; }
     float getVoteKickTeamPlayerMajority() override { return votes.kickTeamPlayerMajority; }
     float getVotingTime() override { return votes.votingTime; }
+    int getNrOfRounds() override { return roundsLeft; }
+    void getFrameStats(int& first, int& second) const override {
+        first = frameStats[0];
+        second = frameStats[1];
+    }
+    // "game.say -1 text 0 0": the player, the text and both flags.
+    void say(int playerId, const std::string& text, bool teamOnly, bool flag) override {
+        log.push_back("game.say " + std::to_string(playerId) + " " + text + (teamOnly ? " 1" : " 0") +
+                      (flag ? " 1" : " 0"));
+    }
 
     // The game server's voting rules.
     struct Votes {
@@ -382,6 +394,8 @@ public:
     std::vector<quor::tal2::io::PlayerInput> playerInputs;
     std::map<int, quor::tal2::world::IPlayer*> players;
     int maxPlayers = 64;
+    int roundsLeft = 0;
+    int frameStats[2] = {0, 0};
     int inputIndex = 0;  // the action number being simulated
     int status = 1;
     bool isServer = true;

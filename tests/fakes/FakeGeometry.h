@@ -200,7 +200,10 @@ public:
     // The rest keeps what it is given.
     void update(float dt) override { time += dt; }
     float getTime() override { return time; }
-    bool init() override { return true; }
+    bool init() override {
+        ++inits;
+        return true;
+    }
     void drawFov(bool) override {}
     void drawOpaque(bool) override {}
     void drawTransparent(bool) override {}
@@ -231,6 +234,7 @@ public:
     void loadLightmapPalette() override {}
 
     float time = 0.0f;
+    int inits = 0;
     quor::tal2::Vec3 lightDirection, lightColor, shadowColor;
     quor::tal2::Vec2 fogRange{8000.0f, 10000.0f};
     bool enable = true;

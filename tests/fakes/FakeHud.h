@@ -34,6 +34,8 @@ public:
     bool getScoreboardIngame() override { return scoreboardIngame; }
     bool getMapVoteIngame() override { return false; }
     void markMenuKeyPressed() override { note("markMenuKeyPressed"); }
+    bool getHudMap() override { return hudMap; }
+    void setHudMap(bool shown) override { hudMap = shown; }
     quor::gw::ISpawnInterface* getSpawnInterface() override { return this; }
     quor::gw::IDebriefingMenu* getDebriefingMenu() override { return this; }
     quor::gw::IRadioElement* getRadio() override { return this; }
@@ -41,6 +43,7 @@ public:
     quor::gw::IVoteFeedback* getVoteFeedback() override { return this; }
     quor::gw::IBriefingMenu* getBriefingMenu() override { return this; }
     quor::gw::IToolTipManager* getToolTipManager() override { return this; }
+    void setCrossHairCenterPoint(bool on) override { note("setCrossHairCenterPoint", on); }
 
     bool isSpawnMenuShown() override { return spawnMenuShown; }
     void activateSpawnMenu(bool shown) override { note("activateSpawnMenu", shown); }
@@ -79,6 +82,7 @@ public:
 
     CallLog& log;
     bool scoreboardIngame = false;
+    bool hudMap = true;
     bool spawnMenuShown = false;
     bool kitChange = true;
     bool kitSelection = false;
@@ -117,6 +121,7 @@ public:
     bool gameStarted() override { return started; }
     bool getMenuSwitch(const std::string& name) override { return switches.count(name) != 0; }
     void postShowEvent() override { log.push_back("menu.postShowEvent"); }
+    void paint(quor::tal2::fx::IFont*) override { log.push_back("menu.paint"); }
     void playMusic(int music) override { log.push_back("menu.playMusic " + std::to_string(music)); }
     void hideAllDialog() override { log.push_back("menu.hideAllDialog"); }
     void exit() override { log.push_back("menu.exit"); }
@@ -138,7 +143,12 @@ public:
     }
     bool isChatBoxOpen() override { return chatBoxOpen; }
     void toggleMapZoomLevel() override { log.push_back("menu.toggleMapZoomLevel"); }
-    void toggleFullscreenMap() override { log.push_back("menu.toggleFullscreenMap"); }
+    bool isFullscreenMap() override { return fullscreenMap; }
+    void toggleFullscreenMap() override {
+        log.push_back("menu.toggleFullscreenMap");
+        fullscreenMap = !fullscreenMap;
+    }
+    void toggleDebugMap() override { log.push_back("menu.toggleDebugMap"); }
     void setOldDirectionBar() override { log.push_back("menu.setOldDirectionBar"); }
     bool isSelectingCamera() override { return selectingCamera; }
     void selectCamera() override { log.push_back("menu.selectCamera"); }
@@ -167,6 +177,7 @@ public:
     bool chatFinished = false;
     bool chatBoxOpen = false;
     bool selectingCamera = false;
+    bool fullscreenMap = false;
     // What the application learns when a chat box opens.
     std::function<void()> onChatOpened;
 };
@@ -199,12 +210,23 @@ public:
     void saveCommonControls() override { log.push_back("pages.saveCommonControls"); }
     void saveAirControls() override { log.push_back("pages.saveAirControls"); }
     void failedToJoin() override { log.push_back("pages.failedToJoin"); }
+    void setLoadMenuValue(const std::string& name, int value) override {
+        log.push_back("pages.setLoadMenuValue " + name + " " + std::to_string(value));
+    }
+    std::string getPlayerName() override { return playerName; }
+    int getPercentageOfBots() override { return percentageOfBots; }
+    int getPercentageOfCpu() override { return percentageOfCpu; }
+    int getSinglePlayerSide() override { return singlePlayerSide; }
 
     CallLog& log;
     bool loadingText = false;
     bool toolTip = false;
     int soundVolume = 80;
     bool ownVoiceLanguage = false;
+    std::string playerName = "Pat";
+    int percentageOfBots = 60;
+    int percentageOfCpu = 30;
+    int singlePlayerSide = 1;
 };
 
 }  // namespace tarvos::test

@@ -1,6 +1,6 @@
 #pragma once
-// The menu framework as the level loader meets it: a menu manager with the video options the test sets;
-// the HUD's game-play page and weapon element as the game objects meet them.
+// The menu framework as the level loader and the load screen meet it: a menu manager with the video options
+// the test sets and a load menu; the HUD's game-play page and weapon element as the game objects meet them.
 #include "game/api/IGamePlayPage.h"
 #include "game/api/IHudWeaponElement.h"
 #include "menu/api/IMenuManager.h"
@@ -11,11 +11,15 @@
 
 namespace tarvos::test {
 
-class FakeMenuManager : public quor::tal2::menu::IMenuManager {
+// Its load menu notes each bar update ("loadBar 100").
+class FakeMenuManager : public quor::tal2::menu::IMenuManager, public quor::tal2::menu::GwLoadMenu {
 public:
-    const quor::tal2::menu::VideoOptions& getVideoOptions() override { return options; }
+    quor::tal2::menu::VideoOptions& getVideoOptions() override { return options; }
+    quor::tal2::menu::GwLoadMenu* getLoadMenu() override { return this; }
+    void updateLoadBar(float percent, float) override { loadBars.push_back(percent); }
 
     quor::tal2::menu::VideoOptions options;
+    std::vector<float> loadBars;
 };
 
 // The HUD's game-play page: what it is told goes to the log.

@@ -1,8 +1,11 @@
 #pragma once
 // The object manager for tests of the application's frame and world: the engine's own, but its frame updates
 // write "objects.handleFrameUpdates <time>" to the call log instead of updating objects, and the grid's set-up
-// and the deletion of every object are logged before they are done.
+// and the deletion of every object are logged before they are done. An object drawer that draws nothing and
+// counts its live instances.
 #include "tests/fakes/CallLog.h"
+#include "tests/fakes/CountedFake.h"
+#include "world/api/IObjectDrawer.h"
 #include "world/object/ObjectManager.h"
 
 #include <optional>
@@ -33,6 +36,7 @@ public:
     quor::tal2::world::ObjectMap& getAllNoCollisionObjectsFromGrid() override {
         return noCollisionGrid ? *noCollisionGrid : ObjectManager::getAllNoCollisionObjectsFromGrid();
     }
+    void refreshTerrainSampling() override { log.push_back("objects.refreshTerrainSampling"); }
     void deleteAllRegisteredObjects() override {
         log.push_back("objects.deleteAllRegisteredObjects");
         ObjectManager::deleteAllRegisteredObjects();
@@ -40,6 +44,23 @@ public:
     CallLog& log;
     std::optional<quor::tal2::world::ObjectMap> grid;
     std::optional<quor::tal2::world::ObjectMap> noCollisionGrid;
+};
+
+class FakeObjectDrawer : public CountedFake<quor::tal2::world::IObjectDrawer> {
+public:
+    void drawVisible(float) override {}
+    void drawAll() override {}
+    void drawSingle(quor::tal2::world::IObject*) override {}
+    void drawVisibleSelectedGeoms(float) override {}
+    quor::tal2::world::ObjectVector& getVisibleObjects(int) override { return visible; }
+    void setRenderView(quor::tal2::rend::IRenderView* value) override { view = value; }
+    quor::tal2::rend::IRenderView* getRenderView() override { return view; }
+    void setRenderContext(quor::tal2::rend::IRenderContext* value) override { context = value; }
+    quor::tal2::rend::IRenderContext* getRenderContext() override { return context; }
+
+    quor::tal2::world::ObjectVector visible;
+    quor::tal2::rend::IRenderView* view = nullptr;
+    quor::tal2::rend::IRenderContext* context = nullptr;
 };
 
 }  // namespace tarvos::test

@@ -84,6 +84,7 @@ public:
     bool getCarriesFlag() override { return carriesFlag; }
     void setCarriesFlag(bool carries) override { carriesFlag = carries; }
     int getPing() override { return ping; }
+    quor::tal2::rend::IRenderView* getRenderView() override { return renderView; }
 
     int team;
     bool alive = true;
@@ -95,6 +96,7 @@ public:
     IObject* defaultVehicle = nullptr;  // its soldier
     bool carriesFlag = false;
     int ping = 0;  // milliseconds
+    quor::tal2::rend::IRenderView* renderView = nullptr;
 };
 
 // The rest of the manager's operations (teams, score order, deactivation, renaming) answer as with no

@@ -23,6 +23,7 @@ public:
 
     explicit FakeRenderStates(RecordingDevice& device) : device(device) {}
 
+    void init() override { ++inits; }
     void push() override { levels.emplace_back(); }
     void pop() override {
         if (levels.empty())
@@ -74,6 +75,7 @@ public:
     RecordingDevice& device;
     quor::tal2::rend::IVertexShader* vertexShader = nullptr;
     int immediate = 0;
+    int inits = 0;
 
 private:
     struct Key {

@@ -49,6 +49,7 @@ public:
         viewDistances.push_back(distance);
     }
     float getAspect() override { return aspect; }
+    void setAspect(float value) override { aspect = value; }
     float getFieldOfView() override { return fieldOfView; }
     void setFieldOfView(float fov) override { fieldOfView = fov; }
     float getFieldOfViewModifier() override { return fieldOfViewModifier; }
@@ -74,6 +75,7 @@ public:
     void setProjectionType(int type) override { projectionType = type; }
     void setOrthoWidth(float width) override { orthoWidth = width; }
     void setOrthoHeight(float height) override { orthoHeight = height; }
+    void setViewPort(float x, float y, float width, float height) override { viewPort = {x, y, width, height}; }
 
     float fieldOfView;
     float viewDistance;
@@ -85,6 +87,7 @@ public:
     std::vector<Mat4> transformations;
     int projectionType = 0;
     float orthoWidth = 0.0f, orthoHeight = 0.0f;
+    std::vector<float> viewPort;
     Mat4 projection;
     Mat4 view;
     Mat4 transformation;

@@ -111,9 +111,35 @@ public:
     std::string name;
 };
 
-// With a device attached, the draw calls also reach the device's log as the real renderer sends them.
-class FakeRenderer : public quor::tal2::RefCounted<quor::tal2::rend::IRenderer> {
+// With a device attached, the draw calls also reach the device's log as the real renderer sends them. It
+// starts ("init 800 600 32 windowed", "close", "update") in the mode it is given, refusing when told to,
+// and answers the Direct3D 8 renderer's interface only when it is told it is one ("validateResources 1").
+class FakeRenderer : public quor::tal2::RefCounted<quor::tal2::rend::IRenderer, quor::tal2::rend::IPCDX8Renderer> {
 public:
+    quor::tal2::IBase* queryInterface(unsigned int iid) override {
+        if (iid == quor::tal2::rend::IID_IPCDX8Renderer && !pcRenderer)
+            return nullptr;
+        return RefCountedOn::queryInterface(iid);
+    }
+    bool init(const quor::tal2::rend::VIDEOMODE& mode, quor::tal2::rend::IWin32Window* window) override {
+        calls.push_back("init " + std::to_string(mode.width) + " " + std::to_string(mode.height) + " " +
+                        std::to_string(mode.depth) + (mode.windowed ? " windowed" : " full screen"));
+        initWindow = window;
+        if (refuseInit)
+            return false;
+        videoMode = mode;
+        return true;
+    }
+    bool close() override {
+        calls.push_back("close");
+        return closeResult;
+    }
+    quor::tal2::rend::VIDEOMODE getVideoMode() override { return videoMode; }
+    void update() override { calls.push_back("update"); }
+    bool getSupportsLinearMipFiltering() override { return linearMipFiltering; }
+    void validateResources(bool recreate) override {
+        calls.push_back(std::string("validateResources ") + (recreate ? "1" : "0"));
+    }
     void beginBlockCluster(const std::string& name, unsigned int, unsigned int, const std::string&) override {
         calls.push_back("beginBlockCluster " + name);
         openCluster = name;
@@ -212,6 +238,12 @@ public:
         spriteViewDistance = viewDistance;
     }
 
+    quor::tal2::rend::VIDEOMODE videoMode;
+    quor::tal2::rend::IWin32Window* initWindow = nullptr;
+    bool refuseInit = false;
+    bool closeResult = true;
+    bool pcRenderer = false;
+    bool linearMipFiltering = false;
     std::function<void(std::vector<unsigned char>& texels, int copyNumber)> fillCopy;
     int copies = 0;
     quor::tal2::SmartPtr<quor::tal2::rend::ITexture> defaultDepth;
@@ -286,6 +318,8 @@ public:
     bool transparent;
 };
 
+class FakeShaderHandler : public quor::tal2::RefCounted<quor::tal2::rend::IShaderHandler> {};
+
 class FakeShaderManager : public quor::tal2::RefCounted<quor::tal2::rend::IShaderManager> {
 public:
     quor::tal2::rend::IShader* load(const std::string& name) override {
@@ -297,10 +331,14 @@ public:
         return new FakeShader(name, transparentNames.count(name) > 0);
     }
     void unload(const std::string& name) override { unloads.push_back(name); }
+    void addHandler(quor::tal2::rend::IShaderHandler* handler) override {
+        handlers.emplace_back(quor::tal2::addRefed(handler));
+    }
     void addBuilder(quor::tal2::rend::ISubShaderBuilder* builder) override {
         builders[builder->getName()] = quor::tal2::addRefed(builder);
     }
     quor::tal2::rend::ISubShaderBuilder* getBuilder(const std::string& name) override {
+        builderLookups.push_back(name);
         auto found = builders.find(name);
         return found == builders.end() ? nullptr : found->second.get();
     }
@@ -315,7 +353,11 @@ public:
         auto found = textureParams.find(handle < paramNames.size() ? paramNames[handle] : std::string());
         return found == textureParams.end() ? nullptr : found->second.get();
     }
+    void setMaxCost(int cost) override { maxCost = cost; }
 
+    std::vector<quor::tal2::SmartPtr<quor::tal2::rend::IShaderHandler>> handlers;
+    std::vector<std::string> builderLookups;
+    int maxCost = -1;
     std::vector<std::string> paramNames;
     std::map<std::string, quor::tal2::SmartPtr<quor::tal2::rend::ITexture>> textureParams;
 
@@ -546,6 +588,9 @@ public:
     quor::tal2::rend::ITextureHandler* getHandler(const std::string& extension) override {
         return extension == "TGA" && tga ? tga.get() : nullptr;
     }
+    void addHandler(quor::tal2::rend::ITextureHandler* handler) override {
+        handlers.emplace_back(quor::tal2::addRefed(handler));
+    }
     bool enablePrecache(bool on) override {
         calls.push_back(std::string("enablePrecache ") + (on ? "1" : "0"));
         const bool previous = precache;
@@ -574,6 +619,7 @@ public:
     bool precache = true;
     bool mipmaps = true;
     quor::tal2::SmartPtr<FakeTextureHandler> tga;
+    std::vector<quor::tal2::SmartPtr<quor::tal2::rend::ITextureHandler>> handlers;
     std::map<std::string, std::vector<unsigned char>> saved;
     std::vector<std::string> calls;
     std::map<std::string, quor::tal2::SmartPtr<FakeTexture>> textures;

@@ -72,21 +72,38 @@ public:
 
 class FakeNetworkableInfoManager : public CountedFake<quor::tal2::io::INetworkableInfoManager> {
 public:
-    quor::tal2::io::INetworkableInfo* getInfo(const std::string& name) override {
+    using INetworkableInfo = quor::tal2::io::INetworkableInfo;
+
+    INetworkableInfo* getInfo(const std::string& name) override {
         auto it = infos.find(name);
         return it == infos.end() ? nullptr : it->second;
     }
-    void getAllUsedTemplates(std::vector<quor::tal2::io::INetworkableInfo*>& list) override {
-        list.insert(list.end(), used.begin(), used.end());
+    INetworkableInfo* getInfo(int id) override {
+        for (const auto& [name, info] : infos)
+            if (info->getID() == id)
+                return info;
+        return nullptr;
     }
+    void deleteInfo(const std::string& name) override { infos.erase(name); }
+    void deleteInfo(int id) override { deleteInfo(getInfo(id)); }
+    void deleteInfo(const INetworkableInfo* info) override {
+        if (info)
+            infos.erase(info->getName());
+    }
+    INetworkableInfo* getActiveNetworkableInfo() override { return active; }
+    void setActiveNetworkableInfo(INetworkableInfo* info) override { active = info; }
+    // The test names its settings itself.
+    INetworkableInfo* createNewInfo(const std::string&) override { return nullptr; }
+    const std::vector<INetworkableInfo*>& getAllUsedTemplates() override { return used; }
     std::string getWorkingFolderAndFile(const std::string& name) override {
         auto it = files.find(name);
         return it == files.end() ? std::string() : it->second;
     }
 
-    std::map<std::string, quor::tal2::io::INetworkableInfo*> infos;
-    std::vector<quor::tal2::io::INetworkableInfo*> used;
+    std::map<std::string, INetworkableInfo*> infos;
+    std::vector<INetworkableInfo*> used;
     std::map<std::string, std::string> files;  // the script of each settings name
+    INetworkableInfo* active = nullptr;
 };
 
 }  // namespace tarvos::test

@@ -38,6 +38,7 @@ public:
     bool initDebugCallBack() override { return step("initDebugCallBack"); }
     bool openPureLog(const quor::tal2::io::GamePath& path) override { return step("openPureLog " + path.str()); }
     void handleInGameWinMessages() override { ++messagePumps; }
+    void handleWinMessages() override { ++messagePumps; }
     // One frame: the test's frame, none by default.
     bool mainLoop() override { return step("mainLoop") && frame && frame(); }
     bool createThreadedInput(float rate, int samples) override {
@@ -46,6 +47,10 @@ public:
     }
     float getThreadedInputRate() override { return threadedInputRate; }
     void deleteThreadedInput() override { step("deleteThreadedInput"); }
+    bool setPlayerControlMap(const std::string& name, int playerIndex) override {
+        return step("setPlayerControlMap " + name + " " + std::to_string(playerIndex));
+    }
+    void catchUp() override { step("catchUp"); }
 
     std::function<bool()> frame;
     float threadedInputRate = 0.0f;
@@ -69,7 +74,7 @@ public:
     }
     std::string getGameIdFromModId(const std::string& modId) override { return "game of " + modId; }
     bool loadArchives(const std::string& modId) override { return step("loadArchives " + modId); }
-    std::string getMapId() override { return "map"; }
+    std::string getMapId() override { return mapId; }
     bool loadPreStartUp() override { return step("loadPreStartUp"); }
     bool initMenu() override { return step("initMenu"); }
     bool loadWorld() override {
@@ -88,6 +93,7 @@ public:
     }
 
     std::string settingsPath = "mods/TARVOS/";
+    std::string mapId = "map";
     std::string language = "English";
     int languageId = 0;
     std::vector<std::string> installed{"TARVOS", "RIrez1", "RIrez2"};
@@ -106,7 +112,9 @@ public:
     void setAdminEnableRemoteAdmin(bool on) override {
         step(std::string("setAdminEnableRemoteAdmin ") + (on ? "1" : "0"));
     }
-    int getServerContentCheck() override { return 0; }
+    int getServerContentCheck() override { return contentCheck; }
+
+    int contentCheck = 0;
 };
 
 class FakeSetupMapList : public quor::gw::ISetupMapList, public FakePart {
@@ -128,6 +136,10 @@ public:
         return step("startHostGame " + values.serverName + (logging ? " with event log" : ""));
     }
     bool getServerHosted() override { return serverHosted; }
+    std::vector<unsigned int> getCurrentContentCrc32() override { return {}; }
+    void writeToContentCrc32File(unsigned int checksum) override {
+        step("writeToContentCrc32File " + std::to_string(checksum));
+    }
     bool generateMapListForCrcContent() override { return step("generateMapListForCrcContent"); }
 
     std::vector<quor::gw::MapListEntry> entries;
@@ -138,6 +150,8 @@ public:
 
 class FakeRenderSetup : public quor::gw::IRenderSetup, public FakePart {
 public:
+    using Vec3 = quor::tal2::Vec3;
+
     explicit FakeRenderSetup(CallLog& log) : FakePart(log, "render") {}
     bool initTextureManager() override { return step("initTextureManager"); }
     bool initShaderManager() override { return step("initShaderManager"); }
@@ -150,20 +164,46 @@ public:
     bool initTerrain() override { return step("initTerrain"); }
     bool initObjectDrawer() override { return step("initObjectDrawer"); }
     bool loadFonts() override { return step("loadFonts"); }
-    void closeResources() override { step("closeResources"); }
+    bool closeResources() override { return step("closeResources"); }
     void closeWindow() override {
         step("closeWindow");
         window = nullptr;
     }
-    void shutdownRenderer() override { step("shutdownRenderer"); }
+    bool shutdownRenderer() override { return step("shutdownRenderer"); }
     void* getWindowHandle() override { return window; }
     bool getFullScreen() override { return fullScreen; }
     void setFullScreen(bool on) override { fullScreen = on; }
     bool isRenderingPaused() override { return paused; }
     void enableLoadScreen(bool on) override { step(std::string("enableLoadScreen ") + (on ? "1" : "0")); }
-    float getMipMapBias() override { return 0.0f; }
-    unsigned int getMipFilter() override { return 2; }
     int getMachineClass() override { return machineClass; }
+    // The settings are only stored.
+    void setViewDistance(float distance) override { viewDistance = distance; }
+    float getViewDistance() override { return viewDistance; }
+    void setFogStart(float start) override { fog[0] = start; }
+    float getFogStart() override { return fog[0]; }
+    void setFogEnd(float end) override { fog[1] = end; }
+    float getFogEnd() override { return fog[1]; }
+    void setVertexFogEnable(bool on) override { vertexFog = on; }
+    bool getVertexFogEnable() override { return vertexFog; }
+    void setMipMapBias(float bias) override { mipMapBias = bias; }
+    float getMipMapBias() override { return mipMapBias; }
+    unsigned int getMipFilter() override { return 2; }
+    void setFogColorVec(const Vec3& colour) override { colours[0] = colour; }
+    Vec3 getFogColorVec() override { return colours[0]; }
+    void setDiffuseColor(const Vec3& colour) override { colours[1] = colour; }
+    Vec3 getDiffuseColor() override { return colours[1]; }
+    void setSpecularColor(const Vec3& colour) override { colours[2] = colour; }
+    Vec3 getSpecularColor() override { return colours[2]; }
+    void setAmbientColor(const Vec3& colour) override { colours[3] = colour; }
+    Vec3 getAmbientColor() override { return colours[3]; }
+    void setGlobalAmbientColor(const Vec3& colour) override { colours[4] = colour; }
+    Vec3 getGlobalAmbientColor() override { return colours[4]; }
+    void setUseDynamicEnvmap(bool on) override { dynamicEnvmap = on; }
+    bool getUseDynamicEnvmap() override { return dynamicEnvmap; }
+    void setCoverPlaneRemovalHeight(unsigned int height) override { coverPlaneRemovalHeight = height; }
+    unsigned int getCoverPlaneRemovalHeight() override { return coverPlaneRemovalHeight; }
+    void setWorldBorderFog(bool on) override { worldBorderFog = on; }
+    bool getWorldBorderFog() override { return worldBorderFog; }
     // A frame: "render.render", answering false when "render" is told to fail.
     bool render() override { return step("render"); }
     bool hasIntroMovies() override { return introMovies; }
@@ -189,6 +229,15 @@ public:
     bool extrapolateFrame = true;
     bool consoleOverlay = false;
     int machineClass = 3;
+    float viewDistance = 800.0f;
+    float fog[2] = {75.0f, 500.0f};
+    bool vertexFog = false;
+    float mipMapBias = 0.0f;
+    // Fog, diffuse, specular, ambient, global ambient.
+    Vec3 colours[5] = {Vec3(1, 1, 1), Vec3(1, 1, 1), Vec3(1, 1, 1), Vec3(0, 0, 0), Vec3(1, 1, 1)};
+    bool dynamicEnvmap = true;
+    unsigned int coverPlaneRemovalHeight = 150;
+    bool worldBorderFog = false;
 };
 
 class FakeFrontEnd : public quor::gw::IFrontEnd, public FakePart {
@@ -221,6 +270,10 @@ public:
     void restartLanJoin(const std::string& address) override { step("restartLanJoin " + address); }
     void restartStartHost() override { step("restartStartHost"); }
     void loadCreateGameServerSettings() override { step("loadCreateGameServerSettings"); }
+    void startHost(const std::string& address, int port, bool internet) override {
+        step("startHost " + address + " " + std::to_string(port) + (internet ? " matchnet" : " lan"));
+    }
+    void setHostIp(const std::string& address) override { step("setHostIp " + address); }
     void stopHost() override { step("stopHost"); }
     bool createLobby(bool withRootMenu) override {
         return step(std::string("createLobby ") + (withRootMenu ? "1" : "0"));
@@ -228,12 +281,21 @@ public:
     void deleteLobby() override { step("deleteLobby"); }
     void updateLobby() override { step("updateLobby"); }
     void stopHostMatchmaking(const std::string& backEnd) override { step("stopHostMatchmaking " + backEnd); }
+    void startHostMatchmaking(const std::string& backEnd) override { step("startHostMatchmaking " + backEnd); }
+    void hostLobby(const std::string& address, int port) override {
+        step("hostLobby " + address + " " + std::to_string(port));
+    }
     bool createLevelManager(const std::string& folder) override { return step("createLevelManager " + folder); }
     void deleteLevelManager() override { step("deleteLevelManager"); }
     std::string getCurrentLevelModId() override { return currentLevelModId; }
+    std::vector<quor::gw::LevelInfo> getLevels() override { return levels; }
+    void setLevelManagerCurrentLevel(const std::string& level) override {
+        step("setLevelManagerCurrentLevel " + level);
+    }
 
     FakeGwMenu menu;
     std::string currentLevelModId;
+    std::vector<quor::gw::LevelInfo> levels;
 };
 
 // Name tags that note their making, their updates and their end.

@@ -8,6 +8,7 @@
 #include "tests/fakes/CallLog.h"
 
 #include <deque>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -40,10 +41,20 @@ public:
         log.push_back("shell.messageBox " + text);
         return 1;
     }
-    int getPreference(const std::string&, int defaultValue) override { return defaultValue; }
+    int getPreference(const std::string& key, int defaultValue) override {
+        auto found = preferences.find(key);
+        return found == preferences.end() ? defaultValue : found->second;
+    }
     std::string getVersionWithBuild() override { return version; }
     void setForceWindowMode(bool force) override {
         log.push_back(std::string("shell.setForceWindowMode ") + (force ? "1" : "0"));
+        forceWindowMode = force;
+    }
+    bool getForceWindowMode() override { return forceWindowMode; }
+    bool getDesktopSize(unsigned int& width, unsigned int& height) override {
+        width = desktop[0];
+        height = desktop[1];
+        return desktop[0] != 0;
     }
 
     int getSystemMajorVersion() override { return systemMajorVersion; }
@@ -88,6 +99,10 @@ public:
     int systemMajorVersion = 5;
     quor::gw::KeyboardHookProc hookProcedure = nullptr;
     std::set<int> keysDown;
+    std::map<std::string, int> preferences;
+    bool forceWindowMode = false;
+    // Width and height; 0 x 0 is not known.
+    unsigned int desktop[2] = {0, 0};
 
 private:
     struct StatusMonitor : quor::gw::IStatusMonitor {

@@ -1,8 +1,11 @@
 #pragma once
-// The sky, weather and shadows subsystem as others meet it: a render font that records each line it is
-// asked to draw ("50,448 Tool Benchmark"), and a sky that notes its closing ("sky.closeSky").
+// The sky, weather and shadows subsystem as others meet it: a render font that records each file it loads
+// and each line it is asked to draw ("50,448 Tool Benchmark"), with the colour it had then; a sky that notes
+// its closing ("sky.closeSky"); and a shadow manager that notes its life on a log ("shadows.make",
+// "shadows.init 10", "shadows.delete").
 #include "core/RefCounted.h"
 #include "fx/api/IFont.h"
+#include "fx/api/IShadowManager.h"
 #include "fx/api/Sky.h"
 
 #include <string>
@@ -12,11 +15,22 @@ namespace tarvos::test {
 
 class FakeFont : public quor::tal2::RefCounted<quor::tal2::fx::IFont> {
 public:
+    bool load(const std::string& path) override {
+        loads.push_back(path);
+        return !refuseLoad;
+    }
     void draw(float x, float y, const std::string& text) override {
         lines.push_back(std::to_string(int(x)) + "," + std::to_string(int(y)) + " " + text);
+        lineColours.push_back(colour);
     }
+    void setColor(const quor::tal2::rend::Color32& value) override { colour = value; }
+    quor::tal2::rend::Color32 getColor() override { return colour; }
 
+    std::vector<std::string> loads;
+    bool refuseLoad = false;
     std::vector<std::string> lines;
+    std::vector<quor::tal2::rend::Color32> lineColours;
+    quor::tal2::rend::Color32 colour{10, 20, 30, 40};
 };
 
 class FakeSky : public quor::tal2::fx::Sky {
@@ -24,6 +38,19 @@ public:
     explicit FakeSky(std::vector<std::string>& log) : log(log) {}
     void closeSky() override { log.push_back("sky.closeSky"); }
     std::vector<std::string>& log;
+};
+
+class FakeShadowManager : public quor::tal2::fx::IShadowManager {
+public:
+    explicit FakeShadowManager(std::vector<std::string>& log) : log(log) { log.push_back("shadows.make"); }
+    ~FakeShadowManager() override { log.push_back("shadows.delete"); }
+    void init(int shadows) override { log.push_back("shadows.init " + std::to_string(shadows)); }
+    quor::tal2::Vec4 getShadowColor() override { return colour; }
+    void setShadowColor(const quor::tal2::Vec4& value) override { colour = value; }
+
+    std::vector<std::string>& log;
+    // Until the manager is given one.
+    quor::tal2::Vec4 colour{0.5f, 0.5f, 0.5f, 0.5f};
 };
 
 }  // namespace tarvos::test

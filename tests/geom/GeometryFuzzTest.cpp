@@ -11,7 +11,7 @@
 #include "tests/fakes/FakeArchive.h"
 #include "tests/geom/ByteDamage.h"
 #include "tests/geom/GeomStreams.h"
-#include "tests/support/CollisionWriter.h"
+#include "tools/content/CollisionWriter.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/GamePaths.h"
 #include "tests/support/ScopedSlot.h"
@@ -117,16 +117,16 @@ struct Seeds {
 const Seeds& seeds() {
     static const Seeds all = [] {
         Seeds s;
-        std::vector<tarvos::test::TestVertex> vertices;
-        std::vector<tarvos::test::TestFace> faces;
+        std::vector<quor::tal2::tool::TestVertex> vertices;
+        std::vector<quor::tal2::tool::TestFace> faces;
         for (std::uint16_t i = 0; i < 12; ++i) {
             const float x = float(i % 4), z = float(i / 4);
             vertices.push_back({Vec3(x, 0.5f * float(i % 3), z), i});
             if (i % 4 != 3 && i < 8)
                 faces.push_back({{i, std::uint16_t(i + 1), std::uint16_t(i + 4)}, std::uint16_t(i % 2 ? 90 : 3)});
         }
-        tarvos::test::TestBsp tree;
-        tree.faces = tarvos::test::bspFacesOf(vertices, faces);
+        quor::tal2::tool::TestBsp tree;
+        tree.faces = quor::tal2::tool::bspFacesOf(vertices, faces);
         tree.nodeCount = 2;
         tree.faceListTotal = 12;
         tree.nodes.resize(3);
@@ -137,23 +137,23 @@ const Seeds& seeds() {
         tree.nodes[1].faces = {1, 2, 4, 5};
         tree.nodes[2].faces = {0, 1, 3, 4};
         s.bsp.push_back(tree.bytes());
-        s.simple.push_back(tarvos::test::simpleMeshBytes(vertices, faces, tree.bytes()));
+        s.simple.push_back(quor::tal2::tool::simpleMeshBytes(vertices, faces, tree.bytes()));
 
         using T = std::array<Vec3, 3>;
         const std::vector<T> triangles = {T{Vec3(0, 0, 0), Vec3(4, 0, 0), Vec3(0, 0, 4)},
             T{Vec3(1, 1, 1), Vec3(3, 1, 1), Vec3(1, 2, 3)}, T{Vec3(2, 0, 2), Vec3(2, 3, 2), Vec3(4, 0, 3)}};
-        s.grid.push_back(tarvos::test::buildTestGrid(triangles, -1, -1, 6, 2, 2, true).bytes());
-        s.grid.push_back(tarvos::test::buildTestGrid(triangles, 0, 0, 4, 1, 3, false).bytes());
+        s.grid.push_back(quor::tal2::tool::buildTestGrid(triangles, -1, -1, 6, 2, 2, true).bytes());
+        s.grid.push_back(quor::tal2::tool::buildTestGrid(triangles, 0, 0, 4, 1, 3, false).bytes());
 
         const std::vector<std::vector<Vec3>> portals = {{Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(1, 1, 0), Vec3(0, 1, 0)},
             {Vec3(2, 0, 1), Vec3(2, 2, 1), Vec3(2, 2, 3), Vec3(2, 1, 4), Vec3(2, 0, 3)}, {Vec3(5, 5, 5)}};
-        s.portal.push_back(tarvos::test::portalMeshBytes(1, portals));
+        s.portal.push_back(quor::tal2::tool::portalMeshBytes(1, portals));
         SmartPtr<PortalMesh> built(new PortalMesh());
         built->load(streamOf(s.portal.back()));
         tarvos::test::ByteStream saved;
         built->save(saved);
         s.portal.push_back(saved.bytes());
-        s.portal.push_back(tarvos::test::portalMeshBytes(3, portals, tree.bytes()));
+        s.portal.push_back(quor::tal2::tool::portalMeshBytes(3, portals, tree.bytes()));
         return s;
     }();
     return all;

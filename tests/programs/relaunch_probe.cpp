@@ -4,6 +4,7 @@
 // Without "+restart 1" it relaunches itself with a line that holds a reconnect password.
 #include "platform/mac/PSL.h"
 #include "platform/mac/client/TARVOS.h"
+#include "tests/support/ProcessArguments.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,8 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -29,15 +28,6 @@ std::string openDescriptors() {
     return list;
 }
 
-// The argument list, each argument followed by '|'.
-std::string argumentList() {
-    std::ifstream file("/proc/self/cmdline", std::ios::binary);
-    std::string arguments((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    for (char& c : arguments)
-        c = c == '\0' ? '|' : c;
-    return arguments;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,7 +36,7 @@ int main(int argc, char** argv) {
         return 2;
     PSL::GetHDInfo();
 
-    const std::string arguments = argumentList();
+    const std::string arguments = tarvos::test::processArguments();
     const char* joinPassword = std::getenv("TARVOS_JOIN_PASSWORD");
     std::printf("pid=%d\nline=%s\njoin=%s\ndata=%s\nargv=%s\nlaunch=%s\nfds=%s\n", static_cast<int>(getpid()),
         PSL::mWinMainCmdLine, joinPassword ? joinPassword : "", PSL::mDataDirPath, arguments.c_str(),

@@ -73,4 +73,40 @@ inline std::string halfCompleteObjective(bool withPosition) {
     return bits.u(23, 5);
 }
 
+// A free camera at (1, 2, 3), unturned, following player 5 with the free camera switched on: every group,
+// the position in full (no compression vector) and the rotation in 32 bits a component.
+inline std::string fullFreeCamera() {
+    return Bits().u(0xF, 4).u(0, 2).full(1, 2, 3).b(false).u(0x80000000u, 32).u(0x80000000u, 32).u(0x80000000u, 32).s(5, 8).b(true);
+}
+
+// The followed player alone as it arrives: ids beyond -127 to 127 travel as -1.
+inline std::string followedPlayer(int arriving) { return Bits().u(0x4, 4).s(arriving, 8); }
+
+// An item that player 12 took: the owner in 32 raw bits, 37 bits in all.
+inline std::string itemTakenBy12() { return Bits().u(0x02, 5).u(12, 32); }
+
+// A kit's owner (9 bits) and team (4 bits) as they arrive, each as the value + 1.
+inline std::string kitOwnerAndTeam(int owner, int team) {
+    return Bits().u(0xA, 4).u(static_cast<unsigned>(owner + 1), 9).u(static_cast<unsigned>(team + 1), 4);
+}
+
+// A weapon of at most 3 magazines of 30 rounds with 17 in the first of 2: ammo -1..30 in 6 bits, the count
+// -1..3 in 3, each as the value + 1.
+inline std::string halfEmptyWeapon() { return Bits().u(3, 2).u(18, 6).u(3, 3); }
+
+// A control point of team 2: its team alone, a sign and three bits.
+inline std::string controlPointOfTeam2() { return Bits().u(1, 2).s(2, 4); }
+
+// A soldier aiming 45 to the left of the range 90, as a ghost update: the mask, the on-object bit and the
+// angle, 31 bits.
+inline std::string soldierTurned45() { return Bits().u(0x8, 14).b(false).u(code16(45, 90), 16); }
+
+// A soldier with the state bits 0x8001 and no active item: -1 in 32 raw bits, bit 15 not sent.
+inline std::string soldierEmptyHanded() { return Bits().u(0x900, 14).b(false).u(0xFFFFFFFFu, 32).u(1, 15); }
+
+// A soldier's two animation states without an animation state machine (one bit each) and active item 2.
+inline std::string soldierWithoutMachine() {
+    return Bits().u(0x160, 14).b(false).u(0, 1).u(0, 1).u(2, 32);
+}
+
 }  // namespace tarvos::test::golden

@@ -6,7 +6,7 @@
 #include "core/Matrix4.h"
 #include "core/SmartPtr.h"
 #include "io/file/MemStream.h"
-#include "tests/support/AnimationFileWriter.h"
+#include "tools/content/AnimationFileWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,9 @@
 #include <vector>
 
 namespace tarvos::test {
+
+using quor::tal2::tool::SkeletonBone;
+using quor::tal2::tool::skeletonBytes;
 
 // The identity moved to (x, y, z).
 inline quor::tal2::Mat4 translation(float x, float y, float z) {

@@ -1,7 +1,7 @@
 #pragma once
 // The engine started through the application's module table (the server's rows in the server's build) in a
-// class registry of the test's own, with a console of the test's own as the main console and an in-memory
-// disk under the file manager; shut down again when it goes, after the world's objects (as when a level is
+// class registry of the test's own, with a console of the test's own as the main console (which keeps every
+// text it prints) and an in-memory disk under the file manager; shut down again when it goes, after the world's objects (as when a level is
 // unloaded: the object pools close before the object manager lets its objects go). Header only: a test
 // program that uses it links the game library.
 #include "core/ClassManager.h"
@@ -55,11 +55,23 @@ public:
     }
     io::OldConsole& console() { return mConsole; }
     FakeArchive& disk() { return *mDisk; }
+    // Every text the console printed, in order (a script's errors among them).
+    std::vector<std::string>& printed() { return mConsole.printed; }
 
 private:
+    class PrintingConsole : public io::OldConsole {
+    public:
+        PrintingConsole() : OldConsole(false) {}
+        void output(const std::string& text) override {
+            printed.push_back(text);
+            OldConsole::output(text);
+        }
+        std::vector<std::string> printed;
+    };
+
     SmartPtr<IClassManager> mRegistry{new ClassManager()};
     ScopedSlot<IClassManager*> mRegistrySlot{classManager, mRegistry};
-    io::OldConsole mConsole{false};
+    PrintingConsole mConsole;
     ScopedSlot<io::Console*> mConsoleSlot{io::mainConsole, &mConsole};
     SmartPtr<FakeArchive> mDisk{new FakeArchive()};
     quor::gw::ModuleTable mTable{kServerBuild};

@@ -137,8 +137,8 @@ bool saveAllUsedTemplates(const io::GamePath& file) {
         for (geom::IGeometryTemplate* geometryTemplate : geometry->getAllUsedTemplates())
             list.addObjectScript(geometry->getWorkingFolderAndFile(geometryTemplate));
     if (io::INetworkableInfoManager* networkables = io::networkableInfoManager) {
-        std::vector<io::INetworkableInfo*> used;
-        networkables->getAllUsedTemplates(used);
+        // A copy: the lookups below mark settings used, and the manager refills its list on every call.
+        const std::vector<io::INetworkableInfo*> used = networkables->getAllUsedTemplates();
         for (io::INetworkableInfo* info : used)
             list.addObjectScript(networkables->getWorkingFolderAndFile(info->getName()));
     }

@@ -55,20 +55,21 @@ public:
 
     // An inner node of the compact copy: its children's spheres, where they are (a leaf's reference has
     // kLeafBit set and counts the leaves in walk order, an inner node's counts the inner nodes), and the
-    // leaves below it.
+    // leaves below it. The two spheres lie component by component, so a walk tests both at once.
     static constexpr std::uint32_t kLeafBit = 0x80000000u;
     struct Sphere {
         Vec3 mCentre;
         float mRadius;
     };
     struct FlatNode {
-        Sphere mChild[2];
+        float mX[2], mY[2], mZ[2], mR[2];
         std::uint32_t mChildRef[2];
         std::uint32_t mFirstLeaf, mEndLeaf;
-    };
-    struct Leaf {
-        Vec3 mCentre;
-        IObject* mUserValue;
+
+        Sphere child(int c) const { return {Vec3(mX[c], mY[c], mZ[c]), mR[c]}; }
+        void setChild(int c, const Vec3& centre, float radius) {
+            mX[c] = centre.x, mY[c] = centre.y, mZ[c] = centre.z, mR[c] = radius;
+        }
     };
 
     // For tests: the root of the tree, null when empty.
@@ -103,7 +104,9 @@ private:
     Sphere mRootSphere{};
     std::uint32_t mRootRef = 0;
     std::vector<FlatNode> mInner;
-    std::vector<Leaf> mLeaves;
+    // The leaves' objects and centres, apart: the sphere and frustum queries read only the objects.
+    std::vector<IObject*> mLeafObjects;
+    std::vector<Vec3> mLeafCentres;
     bool mLayoutStale = true;
     std::vector<std::uint32_t> mWalk;  // scratch of the compact walks
 };

@@ -79,6 +79,13 @@ public:
     static IBase* create(unsigned int iid, IBase* outer);
 
 private:
+    // The square of the distance in the horizontal plane.
+    static float flatDistanceSqr(const Vec3& a, const Vec3& b) {
+        const float dx = a.x - b.x;
+        const float dz = a.z - b.z;
+        return dx * dx + dz * dz;
+    }
+
     Node* newNode();
     void fillNode(Node* node, const Vec3& centre, float offset, float minRadius, float radius, int depth);
     void freeTree();
@@ -91,15 +98,18 @@ private:
     // Takes the entry out of the list of the culler's entries.
     void unlink(Entry* entry);
     void sphereQuery(const Vec3& centre, float radius, Objects& objects, ObjectPredicator* predicator);
-    // Gathers the entries of the nodes the sphere meets, each once, into mMet.
+    // Lists the nodes the sphere meets (that hold entries) in mVisited, in walk order.
     void sphereWalk(const Node* node, const Vec3& centre, float radius);
+    void visit(const Node* node);
+    // The entries of the visited nodes, each once, into mMet.
+    void gatherVisited();
     // The node's entries not yet met by this query, into mMet, their objects sent for.
     void gather(const Node* node);
     void frustumWalk(const Node* node);
     void reportAll(const Node* node, const Node* reference);
     bool stampIfNew(Entry* entry);
     bool accepts(IObject* object) const;
-    // Gathers the entries of the nodes the segment's flat shadow meets, each once, into mMet.
+    // Lists the nodes the segment's flat shadow meets (that hold entries) in mVisited, in walk order.
     void directionWalk(const Node* node);
 
     int mInitialised = 0;
@@ -108,7 +118,9 @@ private:
     Entry* mEntries = nullptr;
     std::uint64_t mQueryCounter = 1;  // above the stamp of new entries, so they are reported at once
 
-    std::vector<Entry*> mMet;  // scratch of the sphere and direction queries
+    // Scratch of the sphere and direction queries.
+    std::vector<const Node*> mVisited;
+    std::vector<Entry*> mMet;
     // State of the running frustum or direction query.
     Frustum mFrustum;
     ObjectPredicator* mPredicator = nullptr;

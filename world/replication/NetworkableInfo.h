@@ -1,7 +1,8 @@
 #pragma once
 // A networkable info: the named replication settings that templates share and every networkable of their
 // objects holds (how remote copies are predicted, the base priority, whether its parts may share one
-// transmitted state, whether it is registered on its own). The networkable-info manager owns them.
+// transmitted state, whether it is registered on its own). The networkable-info manager owns them and
+// marks each one used when it is looked up.
 #include "core/RefCounted.h"
 #include "io/api/INetworkableInfoManager.h"
 
@@ -26,10 +27,32 @@ public:
     void setForceNetworkableId(bool force) override { mForceNetworkableId = force; }
     bool getForceNetworkableId() const override { return mForceNetworkableId; }
 
+    // Settings no console command reaches; kept as they are given.
+    int getIsControlledBy() const { return mControlledBy; }
+    void setIsControlledBy(int controller) { mControlledBy = controller; }
+    bool getHasOrientation() const { return mHasOrientation; }
+    void setHasOrientation(bool has) { mHasOrientation = has; }
+    bool getHasYaw() const { return mHasYaw; }
+    bool getHasPitch() const { return mHasPitch; }
+    bool getHasRoll() const { return mHasRoll; }
+    void setHasYaw(bool has) { mHasYaw = has; }
+    void setHasPitch(bool has) { mHasPitch = has; }
+    void setHasRoll(bool has) { mHasRoll = has; }
+
+    // Whether the manager looked it up since it made it.
+    bool getUsed() const { return mUsed; }
+    void setUsed(bool used) { mUsed = used; }
+
 protected:
     ~NetworkableInfo() override = default;
 
 private:
+    bool mUsed = false;
+    int mControlledBy = -1;
+    bool mHasOrientation = false;
+    bool mHasYaw = false;
+    bool mHasPitch = false;
+    bool mHasRoll = false;
     bool mUnique = false;
     float mBasePriority = 1.0f;
     bool mForceNetworkableId = false;

@@ -9,6 +9,7 @@
 namespace quor::tal2::world {
 
 class IObject;
+class IPhysicsNode;
 
 struct PredictionSettings {
     io::PredictionMode globalMode = io::PMLinear;
@@ -24,7 +25,13 @@ bool recordsExactReceiveTimes();
 void readPose(IObject* object, Vec3& position, Quat& rotation);
 void applyPose(IObject* object, const Vec3& position, const Quat& rotation);
 
+// Prediction moves the object itself: what the node gathered or turns by no longer counts. The positional
+// speed too when asked.
+void clearPredictedMotion(IPhysicsNode* node, bool positionalSpeedToo);
+
 inline Vec3 lerp(const Vec3& a, const Vec3& b, float u) { return a + (b - a) * u; }
+// The cubic Hermite curve from b to c at u, with the tangents b - a and d - c.
+Vec3 hermite(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, float u);
 Quat slerp(const Quat& from, const Quat& to, float u);
 // Places the object between two snapshots (with position and rotation) at u: the position linearly, the
 // rotation spherically.

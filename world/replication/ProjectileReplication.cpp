@@ -18,16 +18,8 @@ constexpr float kProjectilePositionScale = 0.01f;
 constexpr int kProjectileQuaternionBits = 12;
 
 void stopPhysics(IObject* object) {
-    IPhysicsNode* node = object->getPhysicsNode();
-    if (!node)
-        return;
-    const Vec3 zero(0, 0, 0);
-    node->setPositionalSpeed(zero);
-    node->setPositionalAcceleration(zero);
-    node->setRotationalSpeed(zero);
-    node->setRotationalAcceleration(zero);
-    node->setRotationalFriction(zero);
-    node->setPositionalFriction(zero);
+    if (IPhysicsNode* node = object->getPhysicsNode())
+        clearPredictedMotion(node, true);
 }
 
 }  // namespace

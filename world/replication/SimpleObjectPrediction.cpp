@@ -8,31 +8,6 @@
 
 namespace quor::tal2::world {
 
-namespace {
-
-// Prediction moves the object itself: what the node gathered or turns by no longer counts.
-void clearMotionButPositionalSpeed(IPhysicsNode* node) {
-    const Vec3 zero(0, 0, 0);
-    node->setPositionalAcceleration(zero);
-    node->setRotationalSpeed(zero);
-    node->setRotationalAcceleration(zero);
-    node->setRotationalFriction(zero);
-    node->setPositionalFriction(zero);
-}
-
-// The cubic Hermite curve from b to c at u, with the tangents b - a and d - c.
-Vec3 hermite(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, float u) {
-    const float u2 = u * u;
-    const float u3 = u2 * u;
-    const float h00 = 2 * u3 - 3 * u2 + 1;
-    const float h01 = -2 * u3 + 3 * u2;
-    const float h10 = u3 - 2 * u2 + u;
-    const float h11 = u3 - u2;
-    return b * h00 + c * h01 + (b - a) * h10 + (d - c) * h11;
-}
-
-}  // namespace
-
 void SimpleObjectNetworkable::predict(float now) {
     if (mFirstUpdate || !mObject)
         return;
@@ -66,7 +41,7 @@ void SimpleObjectNetworkable::predict(float now) {
 void SimpleObjectNetworkable::predictNewest(const SimpleObjectUpdate& last, IPhysicsNode* node) {
     applyPose(mObject, last.position, last.rotation);
     if (node)
-        clearMotionButPositionalSpeed(node);
+        clearPredictedMotion(node, false);
 }
 
 void SimpleObjectNetworkable::predictLinear(float now, const PredictionSettings& settings, IPhysicsNode* node) {
@@ -84,7 +59,7 @@ void SimpleObjectNetworkable::predictLinear(float now, const PredictionSettings&
     }
     last.positionalSpeed = speed;
     node->setPositionalSpeed(speed);
-    clearMotionButPositionalSpeed(node);
+    clearPredictedMotion(node, false);
     if (display > last.time) {
         const double ahead = static_cast<double>(display) - last.time;
         if (ahead <= settings.extrapolationTime) {
@@ -111,7 +86,7 @@ void SimpleObjectNetworkable::predictLinear(float now, const PredictionSettings&
 void SimpleObjectNetworkable::predictCubic(float now, const PredictionSettings& settings, IPhysicsNode* node) {
     const float display = std::trunc(now - settings.interpolationTime);
     if (node)
-        clearMotionButPositionalSpeed(node);
+        clearPredictedMotion(node, false);
     const SimpleObjectUpdate& last = newest();
     if (display > last.time) {
         const float ahead = display - last.time;

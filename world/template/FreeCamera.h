@@ -136,6 +136,8 @@ public:
     void followNextPlayer(bool reverse);
 
     int getFollowedPlayerId() const { return mFollowedPlayerId; }
+    // The server's choice, on a client.
+    void setFollowedPlayerId(int id) { mFollowedPlayerId = id; }
     float getDeathTime() const { return mDeathTime; }
     bool getDeathCameraOn() const { return mDeathCameraOn; }
 

@@ -4,10 +4,12 @@
 #include "game/ai/api/IAIDebugTool.h"
 #include "game/ai/api/IAIStrategicObjectManager.h"
 #include "game/ai/api/IAIMain.h"
+#include "game/ai/api/IAISettingsModifier.h"
 
 namespace quor::gw::ai {
 
 IAIMain* aiMain = nullptr;
+IAISettingsModifier* aiSettingsModifier = nullptr;
 AITemplateManager* aiTemplateManager = nullptr;
 AITemplatePlugInManager* aiTemplatePlugInManager = nullptr;
 KitTemplateManager* kitTemplateManager = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-// The bots' main object, as far as the world's grid update and the game's tick use it.
+// The bots' main object, as far as the world's grid update, the game's tick and the game starts use it.
 #include "core/IBase.h"
 
 namespace quor::gw::ai {
@@ -15,6 +15,8 @@ public:
     // One tick of the bots: their thinking within the tick's time, then their actions.
     virtual void tick(float tickLength) = 0;
     virtual void action() = 0;
+    // The share of frame time the bot system may take. Added later than the rest, so it has a neutral body.
+    virtual void setAISystemQuotient(const double&) {}
 
 protected:
     ~IAIMain() = default;

@@ -62,7 +62,7 @@ int Setup::traceShadows(const std::string& specification, int mode) {
         mParts.renderSetup->enableLoadScreen(true);
     if (mParts.content)
         mParts.content->loadWorld();
-    mGameMode = 2;
+    mGameMode = GMServer;
     setGame(CID_GameServer);
     if (!game || !game->init())
         return 0;

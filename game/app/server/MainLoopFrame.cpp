@@ -22,13 +22,13 @@ bool MainLoop::mainLoop() {
     updateGame();
     if (!finishFrame(newStart))
         return false;
-    mFrameTimes.push(mFrameTime);
+    recordFrameTime(mFrameTime);
     if (IStatusMonitor* monitor = mSetup.getStatusMonitor())
         monitor->update();
     if (mSetup.getDedicatedServer()) {
         const double now = quor::tal2::io::exactTime();
         const double p = period();
-        mFrameLoads.push(p > 0.0 ? static_cast<float>((now - newStart) / p) : 0.0f);
+        recordFrameLoad(p > 0.0 ? static_cast<float>((now - newStart) / p) : 0.0f);
         sleepRestOfPeriod(newStart, now);
     }
     return !mSetup.getQuit();

@@ -9,7 +9,7 @@
 namespace quor::anim::test {
 namespace {
 
-using tarvos::test::clipBytes;
+using quor::tal2::tool::clipBytes;
 
 class AnimationManagerTest : public AnimFilesTest {
 protected:
@@ -82,7 +82,7 @@ TEST_F(AnimationManagerTest, ASavedCacheServesItsClipsWhichPoseLikeTheirFiles) {
 TEST_F(AnimationManagerTest, NamesTheCacheCannotServeLoadFromTheirFiles) {
     std::string damaged = clipBytes(clipOf("cachebone", {0, 0}, {Vec3(), Vec3()}));
     damaged[0] = 7;  // a version the clip refuses
-    addFile(cacheFileName, tarvos::test::animationCacheBytes({{"Animations/Wave.baf", damaged},
+    addFile(cacheFileName, quor::tal2::tool::animationCacheBytes({{"Animations/Wave.baf", damaged},
                                {"Animations/Cached.baf", clipBytes(clipOf("cachebone", {45}, {Vec3(0, 0, 0.5f)}))}}));
     AnimationManager manager;
     ASSERT_NE(manager.getAnimation(tarvos::test::gamePath("Animations/Cached.baf")), nullptr);  // from the cache alone
@@ -102,11 +102,11 @@ TEST_F(AnimationManagerTest, NamesTheCacheCannotServeLoadFromTheirFiles) {
 
 TEST_F(AnimationManagerTest, ADamagedCacheIsReportedAndLeftUnused) {
     const std::string clip = clipBytes(clipOf("cachebone", {45}, {Vec3(0, 0, 0.5f)}));
-    std::string longBlock = tarvos::test::animationCacheBytes({{"Animations/Walk.baf", clip}});
+    std::string longBlock = quor::tal2::tool::animationCacheBytes({{"Animations/Walk.baf", clip}});
     longBlock[4 + 4 + 19 + 3] = '\x7f';  // the block's length far beyond the cache
     const std::string cases[] = {
         std::string("\xff\xff\xff\xff", 4),                                                // a negative count
-        tarvos::test::animationCacheBytes({{"Animations/Walk.baf", clip}}).substr(0, 10),  // cut in a name
+        quor::tal2::tool::animationCacheBytes({{"Animations/Walk.baf", clip}}).substr(0, 10),  // cut in a name
         longBlock,
     };
     for (const std::string& cache : cases) {

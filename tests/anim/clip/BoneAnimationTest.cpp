@@ -8,9 +8,9 @@
 namespace quor::anim::test {
 namespace {
 
-using tarvos::test::Clip;
-using tarvos::test::clipBytes;
-using tarvos::test::clipWord;
+using quor::tal2::tool::Clip;
+using quor::tal2::tool::clipBytes;
+using quor::tal2::tool::clipWord;
 
 // The translation x of frame f in the sampling fixtures, as the clip stores it.
 float keyX(int f) { return static_cast<float>(clipWord(0.1f * static_cast<float>(f + 1))) / 32767.0f; }
@@ -119,7 +119,7 @@ TEST_F(BoneAnimationTest, AWeightMovesPartOfTheWayFromTheHeldPoseOnTheShorterArc
     const Quat key = rotation(Vec3(0, 1, 0), 90);
     Clip clip;
     clip.bones.push_back(
-        tarvos::test::clipBone("blendbone", {Quat(-key.x, -key.y, -key.z, -key.w)}, {Vec3(0.5f, 0, 0)}));
+        quor::tal2::tool::clipBone("blendbone", {Quat(-key.x, -key.y, -key.z, -key.w)}, {Vec3(0.5f, 0, 0)}));
     std::unique_ptr<BoneAnimation> animation = load("Animations/blend.baf", clip);
     struct Case {
         float weight;

@@ -63,8 +63,8 @@ TEST_F(CommandsTest, ArgumentsReachTheOperationsInOrder) {
     EXPECT_TRUE(machine()->getDebugMode());
 
     // copyState takes six arguments: texts and numbers in order.
-    addFile("Animations/IdleA.baf", tarvos::test::clipBytes(clipOf("b", {0}, {Vec3()})));
-    addFile("Animations/WaitA.baf", tarvos::test::clipBytes(clipOf("b", {0}, {Vec3()})));
+    addFile("Animations/IdleA.baf", quor::tal2::tool::clipBytes(clipOf("b", {0}, {Vec3()})));
+    addFile("Animations/WaitA.baf", quor::tal2::tool::clipBytes(clipOf("b", {0}, {Vec3()})));
     EXPECT_EQ(run("AnimationStateMachine.addAnimation Animations/IdleA.baf 1 1"), "");  // no result text
     EXPECT_EQ(run("AnimationStateMachine.copyState Wait Idle Wait 2"),
         "Too few arguments, the min no of arguments is 6!");
@@ -93,7 +93,7 @@ TEST_F(CommandsTest, ATextThatDoesNotReadWholeAsItsTypeRefusesTheLine) {
 }
 
 TEST_F(CommandsTest, ClipPathsStayInsideTheGamesFolders) {
-    addFile("Animations/Idle.baf", tarvos::test::clipBytes(clipOf("b", {0}, {Vec3()})));
+    addFile("Animations/Idle.baf", quor::tal2::tool::clipBytes(clipOf("b", {0}, {Vec3()})));
     run("AnimationStateMachine.init");
     run("AnimationStateMachine.createState Idle");
     EXPECT_EQ(run("AnimationStateMachine.addAnimation /etc/passwd 1 1"),
@@ -118,7 +118,7 @@ TEST_F(CommandsTest, SaveAllSaysSavingIsNotSupportedAndLeavesTheFileAlone) {
 
 TEST_F(CommandsTest, TheSpeedTweakingScriptsReadBackTheSameSpeeds) {
     for (const char* path : {"Animations/Lb_Walk.baf", "Animations/Aim_3p.baf", "Animations/Aim_1p.baf"})
-        addFile(path, tarvos::test::clipBytes(clipOf("b", {0}, {Vec3()})));
+        addFile(path, quor::tal2::tool::clipBytes(clipOf("b", {0}, {Vec3()})));
     run("AnimationStateMachine.init");
     run("AnimationStateMachine.createState Lb_Walk");
     run("AnimationStateMachine.addAnimation Animations/Lb_Walk.baf 1.1 c_AsmLooping");

@@ -2,17 +2,17 @@
 // describes: states with their clips, transitions, returns, idles, redirects, settings and shakes, and a
 // copy made while the script runs.
 #include "tests/anim/machine/CommandsTest.h"
-#include "tests/support/AnimationStatesScript.h"
+#include "tools/content/AnimationStatesScript.h"
 
 namespace quor::anim::test {
 namespace {
 
-using tarvos::test::ScriptState;
+using quor::tal2::tool::ScriptState;
 
 class AnimationStatesScriptTest : public CommandsTest {};
 
-tarvos::test::ScriptShake fireShake() {
-    tarvos::test::ScriptShake s;
+quor::tal2::tool::ScriptShake fireShake() {
+    quor::tal2::tool::ScriptShake s;
     s.used = true;
     s.pitch[0] = 2;
     s.pitch[1] = 10;
@@ -74,7 +74,7 @@ std::vector<ScriptState> soldierStates() {
     return states;
 }
 
-void expectShake(const AnimationState::CameraShake& actual, const tarvos::test::ScriptShake& described,
+void expectShake(const AnimationState::CameraShake& actual, const quor::tal2::tool::ScriptShake& described,
     const std::string& what) {
     EXPECT_EQ(actual.mEnabled, described.used) << what;
     const std::pair<const AnimationState::ShakeWave*, const float*> waves[] = {{&actual.mPitch, described.pitch},
@@ -106,7 +106,7 @@ void expectState(const AnimationState& s, const ScriptState& described) {
     ASSERT_EQ(s.getTransitions().size(), described.transitions.size()) << what;
     for (std::size_t i = 0; i < described.transitions.size(); ++i) {
         const AnimationState::TransitionInfo& t = s.getTransitions()[i];
-        const tarvos::test::ScriptTransition& e = described.transitions[i];
+        const quor::tal2::tool::ScriptTransition& e = described.transitions[i];
         EXPECT_EQ(t.mInput1, e.input) << what;
         EXPECT_EQ(t.mMin1, e.min == -1 ? -999999.0f : e.min) << what;
         EXPECT_EQ(t.mMax1, e.max == 1 ? 999999.0f : e.max) << what;
@@ -140,11 +140,11 @@ void expectState(const AnimationState& s, const ScriptState& described) {
 TEST_F(AnimationStatesScriptTest, AGeneratedScriptBuildsTheMachineItDescribes) {
     const std::vector<ScriptState> states = soldierStates();
     for (const ScriptState& s : states)
-        for (const tarvos::test::ScriptAnimation& a : s.animations)
-            addFile(a.path, tarvos::test::clipBytes(clipOf("b", {0, 45}, {Vec3(), Vec3(0, 0.5f, 0)})));
+        for (const quor::tal2::tool::ScriptAnimation& a : s.animations)
+            addFile(a.path, quor::tal2::tool::clipBytes(clipOf("b", {0, 45}, {Vec3(), Vec3(0, 0.5f, 0)})));
     for (const char* path : {"Animations/3P/CrouchReload.baf", "Animations/1P/CrouchReload_1p.baf"})
-        addFile(path, tarvos::test::clipBytes(clipOf("b", {0}, {Vec3()})));
-    addFile("Animations/AnimationStates.con", tarvos::test::animationStatesScript(states));
+        addFile(path, quor::tal2::tool::clipBytes(clipOf("b", {0}, {Vec3()})));
+    addFile("Animations/AnimationStates.con", quor::tal2::tool::animationStatesScript(states));
 
     std::string result;
     ASSERT_TRUE(tal2::io::mainConsole->run("Animations/AnimationStates.con", "", "", "", "", "", "", "", "", result))

@@ -16,7 +16,7 @@ AnimationState& MachineTest::addState(const std::string& name, std::initializer_
 }
 
 void MachineTest::addClip(const std::string& path) {
-    addFile(path, tarvos::test::clipBytes(clipOf("machinebone", {0, 90}, {Vec3(0, 0, 0), Vec3(0.5f, 0, 0)})));
+    addFile(path, quor::tal2::tool::clipBytes(clipOf("machinebone", {0, 90}, {Vec3(0, 0, 0), Vec3(0.5f, 0, 0)})));
 }
 
 tal2::io::PlayerInput MachineTest::input(std::initializer_list<std::pair<int, float>> values) {

@@ -13,7 +13,7 @@
 namespace quor::anim::test {
 namespace {
 
-using tarvos::test::SkeletonBone;
+using quor::tal2::tool::SkeletonBone;
 
 const Vec3 kY(0, 1, 0);
 const Vec3 kZ(0, 0, 1);
@@ -35,8 +35,8 @@ Mat4 product(const Mat4& a, const Mat4& b) {
 TEST(SkeletonTest, BothFileVersionsGiveTheSameMatricesAndTransformChainsTheBones) {
     const std::vector<SkeletonBone> bones = arm();
     bool ok1 = false, ok2 = false;
-    auto one = skeletonFrom(tarvos::test::skeletonBytes(bones, 1), &ok1);
-    auto two = skeletonFrom(tarvos::test::skeletonBytes(bones, 2), &ok2);
+    auto one = skeletonFrom(quor::tal2::tool::skeletonBytes(bones, 1), &ok1);
+    auto two = skeletonFrom(quor::tal2::tool::skeletonBytes(bones, 2), &ok2);
     ASSERT_TRUE(ok1 && ok2);
     ASSERT_EQ(one->getBoneCount(), 4);
     Mat4 expected = bones[0].local;
@@ -191,7 +191,7 @@ TEST(SkeletonTest, DamagedFilesAreRefused) {
     longName[2].name = std::string(257, 'x');
     Mat4 infinite = translation(0, 0, 0);
     infinite(1, 1) = std::numeric_limits<float>::infinity();
-    std::string zeroQuaternion = tarvos::test::skeletonBytes({{"z", -1, translation(0, 0, 0)}}, 2);
+    std::string zeroQuaternion = quor::tal2::tool::skeletonBytes({{"z", -1, translation(0, 0, 0)}}, 2);
     zeroQuaternion.replace(4 + 4 + 2 + 2 + 2 + 12, 4, std::string(4, '\0'));  // w of the identity
     struct Case {
         const char* what;
@@ -199,13 +199,13 @@ TEST(SkeletonTest, DamagedFilesAreRefused) {
         const char* message;
     };
     const Case cases[] = {
-        {"version 3", tarvos::test::skeletonBytes(arm(), 3), "Skeleton file memory wrong file version 3\n"},
-        {"81 bones", tarvos::test::skeletonBytes(many), "81 bones, more than 80"},
-        {"a parent after its child", tarvos::test::skeletonBytes(forward), "bone 1 has parent 1"},
-        {"a long name", tarvos::test::skeletonBytes(longName), "a bone name over 256 bytes"},
-        {"not finite", tarvos::test::skeletonBytes({{"i", -1, infinite}}), "not finite at bone 0"},
+        {"version 3", quor::tal2::tool::skeletonBytes(arm(), 3), "Skeleton file memory wrong file version 3\n"},
+        {"81 bones", quor::tal2::tool::skeletonBytes(many), "81 bones, more than 80"},
+        {"a parent after its child", quor::tal2::tool::skeletonBytes(forward), "bone 1 has parent 1"},
+        {"a long name", quor::tal2::tool::skeletonBytes(longName), "a bone name over 256 bytes"},
+        {"not finite", quor::tal2::tool::skeletonBytes({{"i", -1, infinite}}), "not finite at bone 0"},
         {"zero quaternion", zeroQuaternion, "a zero quaternion at bone 0"},
-        {"cut", tarvos::test::skeletonBytes(arm()).substr(0, 60), "too short"},
+        {"cut", quor::tal2::tool::skeletonBytes(arm()).substr(0, 60), "too short"},
     };
     for (const Case& c : cases) {
         tarvos::test::DebugCapture capture;

@@ -10,9 +10,9 @@
 namespace quor::anim::test {
 namespace {
 
-using tarvos::test::SkinInfluence;
-using tarvos::test::SkinVertex;
-using tarvos::test::skinBytes;
+using quor::tal2::tool::SkinInfluence;
+using quor::tal2::tool::SkinVertex;
+using quor::tal2::tool::skinBytes;
 
 class SkinTest : public AnimFilesTest {
 protected:

@@ -184,6 +184,16 @@ TEST(XpackUtils, TheExpansionWordsGiveGameIdsProductIdsAndMapWords) {
     EXPECT_EQ(fromPath, "RIrez2");
 }
 
+TEST(XpackUtils, TheServerAcceptsTheArchivesOfBothExpansionsAndOnlyThose) {
+    using namespace quor::tal2::io;
+    for (std::uint32_t id : kXpackArchiveIds) {
+        EXPECT_TRUE(XpackUtils::checkXpackArchive(id)) << id;
+        EXPECT_EQ(isAcceptedArchiveId(id), tarvos::test::kServerBuild) << "the same pair the server's reader takes";
+    }
+    for (std::uint32_t id : {kEngineArchiveId, kGameArchiveIds[0], kGameArchiveIds[2], 0u, 0x7a5e2003u})
+        EXPECT_FALSE(XpackUtils::checkXpackArchive(id)) << id;
+}
+
 TEST_F(Mods, TheMapsModComesFromTheLevelManager) {
     start(std::string());
     const std::tuple<const char*, const char*, bool> cases[] = {{"RIREZ2", "rirez2", true}, {"rirez1", "rirez1", true},

@@ -8,6 +8,7 @@
 #include "core/Profiler.h"
 #include "geom/api/ICollision.h"
 #include "geom/api/IHeightMap.h"
+#include "geom/api/IStandardMeshTemplate.h"
 #include "io/api/IControlMap.h"
 #include "io/api/IFileChangeManager.h"
 #include "io/api/IFileManager.h"
@@ -151,6 +152,7 @@ const Slot kSlots[] = {
     {"heightMap", [] { return geom::heightMap != nullptr; }},
     {"profiler", [] { return profiler != nullptr; }},
     {"makeNetworkManager", [] { return io::makeNetworkManager != nullptr; }},
+    {"networkableInfoManager", [] { return io::networkableInfoManager != nullptr; }},
 };
 
 TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
@@ -160,8 +162,16 @@ TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
         ASSERT_TRUE(table.initModules());
         for (const Slot& slot : kSlots)
             EXPECT_TRUE(slot.filled()) << slot.name;
-        // Their classes come with modules that do not exist yet.
-        EXPECT_EQ(io::networkableInfoManager, nullptr);
+        // The game's meshes are drawn by the standard mesh renderer of its drawing module; the server draws none.
+        if (tarvos::test::kServerBuild)
+            EXPECT_EQ(geom::standardMeshRenderer, nullptr);
+        else if (!dedicated)
+            EXPECT_NE(geom::standardMeshRenderer, nullptr);
+        // Replication: the 13 networkable kinds by class id and the networkable infos' commands, on the
+        // server too.
+        for (unsigned int id = 39000; id <= 39012; ++id)
+            EXPECT_NE(SmartPtr<IBase>(classManager->createInstance(id, IID_IBase, nullptr)), nullptr) << id;
+        EXPECT_NE(mainConsoleObjects.getConsoleObject("networkableInfo", "createNewInfo"), nullptr);
         EXPECT_FALSE(profiler->getEnable());
         // The level's height map is the standard one the application chose, not the null fallback: an empty map.
         EXPECT_NE(geom::heightMap->queryInterface(geom::IID_IHeightMapDeformable), nullptr);
@@ -191,6 +201,7 @@ TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
         table.closeModules();
         for (const Slot& slot : kSlots)
             EXPECT_FALSE(slot.filled()) << slot.name;
+        EXPECT_EQ(geom::standardMeshRenderer, nullptr);
         EXPECT_FALSE(anim::skeletonMemory::isInitialised());
         // The registry let go of the modules: the table's references are the only ones left.
         for (IModule* module : table.modules()) {

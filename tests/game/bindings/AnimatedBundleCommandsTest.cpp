@@ -5,7 +5,7 @@
 #include "game/bindings/CommandSlots.h"
 #include "tests/game/bindings/GameBindingTest.h"
 #include "tests/fakes/FakeGeometry.h"
-#include "tests/support/AnimationFileWriter.h"
+#include "tools/content/AnimationFileWriter.h"
 #include "tests/support/RunningEngine.h"
 #include "tests/support/ScriptReadBack.h"
 #include "world/api/IObjectTemplateManager.h"
@@ -17,6 +17,8 @@
 #include <cstring>
 
 namespace tarvos::test {
+
+using quor::tal2::tool::skeletonBytes;
 namespace {
 
 using namespace quor::tal2;

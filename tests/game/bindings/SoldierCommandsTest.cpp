@@ -2,7 +2,7 @@
 // commands, the commands on the active soldier, the settings all soldiers share with their access, and a
 // soldier template's script running back into an equal template.
 #include "tests/fakes/FakeGameRules.h"
-#include "tests/support/AnimationFileWriter.h"
+#include "tools/content/AnimationFileWriter.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/RunningEngine.h"
 #include "tests/support/ScriptReadBack.h"
@@ -11,6 +11,9 @@
 #include "world/object/ObjectSearch.h"
 
 namespace tarvos::test {
+
+using quor::tal2::tool::SkeletonBone;
+using quor::tal2::tool::skeletonBytes;
 namespace {
 
 using namespace quor::tal2;

@@ -145,13 +145,13 @@ TEST_F(GameServerTest, AServerThatCannotBeMadeOrOpenedStaysClosed) {
 }
 
 TEST_F(GameServerTest, TheAutoexecScriptRunsUnlessTheGameIsSinglePlayer) {
-    for (int mode : {1, 0}) {
+    for (quor::gw::GWGameMode mode : {quor::gw::GMClient, quor::gw::GMSingle}) {
         setup.gameMode = mode;
         console.ran.clear();
         SmartPtr<TestGameServer> hosted(new TestGameServer());
         ASSERT_TRUE(hosted->startServer("127.0.0.1", 15000, "", 0));
         const bool ran = std::count(console.ran.begin(), console.ran.end(), "Settings/ServerAutoexec.con") == 1;
-        EXPECT_EQ(ran, mode != 0) << mode;
+        EXPECT_EQ(ran, mode != quor::gw::GMSingle) << mode;
         hosted->disconnect(0);
     }
 }

@@ -6,6 +6,7 @@
 #include "tests/fakes/FakeWorldServices.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/RunningEngine.h"
+#include "tests/support/TestGame.h"
 #include "tests/world/object/TestObjects.h"
 
 #include "game/rules/GWPlayer.h"
@@ -27,18 +28,8 @@ namespace {
 using quor::gw::GWPlayer;
 
 // The server's and the client's part: nothing, except that leaving the artillery view is noted.
-class TestGame : public quor::gw::Game {
+class LoggingGame : public TestGame {
 public:
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    IBase* queryInterface(unsigned int) override { return nullptr; }
-    void handleExplosion(const Pos3&, float, int, float, int, world::IArmor*, int, int, float, IObject*, float, bool,
-        bool) override {}
-    std::string getGameLevelPath() override { return "Levels/Test/"; }
-    void changePlayerName(const std::string&) override {}
-    void handleChatMessage(const quor::gw::ChatMessage&) override {}
-    void addTextToChatWindow(const char*) override {}
-    void setTeam(GWPlayer*, int) override {}
     void toggleScoutCamera(unsigned int id) override { toggled.push_back(id); }
     void addLocalQueue(int id) { mInputQueues[id]; }
     std::size_t queued(int id) { return mInputQueues.count(id) ? mInputQueues[id].size() : 0; }
@@ -95,7 +86,7 @@ protected:
     FakeSetup setup;
     CallLog log;
     ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setup};
-    TestGame game;
+    LoggingGame game;
     std::vector<SmartPtr<GWPlayer>> mPlayers;
 };
 

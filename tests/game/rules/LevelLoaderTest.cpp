@@ -12,7 +12,7 @@
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/support/ArchiveWriter.h"
 #include "tests/support/DebugCapture.h"
-#include "tests/support/LexiconWriter.h"
+#include "tools/content/LexiconWriter.h"
 #include "tests/support/RunningEngine.h"
 
 #include "core/ConsoleBinding.h"
@@ -27,6 +27,8 @@
 #include <algorithm>
 
 namespace tarvos::test {
+
+using quor::tal2::tool::LexiconWriter;
 namespace {
 
 using namespace quor::tal2;

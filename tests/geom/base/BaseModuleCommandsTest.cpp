@@ -138,7 +138,11 @@ TEST_F(BaseModuleCommandsTest, SwitchesPrintTheirDefaultsAndSetTheClassWideValue
     tarvos::test::ScopedSlot<int> simplify(StandardMeshTemplateBase::m_simplifyMeshes, 0);
     tarvos::test::ScopedSlot<bool> software(AnimatedMeshTemplateImpl::m_forceSwSkinning, false);
     tarvos::test::ScopedSlot<float> cullFactorScale(ParticleSystem::m_cullFactorScale, 1.0f);
-    EXPECT_EQ(mEngine.run("StandardMesh.enable"), "Unknown object or method!");  // no mesh renderer
+    {
+        // The game's engine has a mesh renderer of its own; the server's has none.
+        tarvos::test::ScopedSlot<IStandardMeshRenderer*> none(standardMeshRenderer, nullptr);
+        EXPECT_EQ(mEngine.run("StandardMesh.enable"), "Unknown object or method!");
+    }
     SmartPtr<tarvos::test::FakeStandardMeshRenderer> meshes(new tarvos::test::FakeStandardMeshRenderer());
     tarvos::test::ScopedSlot<IStandardMeshRenderer*> meshesSlot(standardMeshRenderer, meshes.get());
     mEngine.expectSteps({

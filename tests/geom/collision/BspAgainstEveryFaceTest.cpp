@@ -5,15 +5,15 @@
 #include "geom/collision/SegmentTriangle.h"
 #include "geom/collision/SimpleCollisionMesh.h"
 #include "tests/geom/GeomStreams.h"
-#include "tests/support/CollisionWriter.h"
+#include "tools/content/CollisionWriter.h"
 
 #include <gtest/gtest.h>
 
 namespace quor::tal2::geom {
 namespace {
 
-using tarvos::test::TestFace;
-using tarvos::test::TestVertex;
+using quor::tal2::tool::TestFace;
+using quor::tal2::tool::TestVertex;
 
 // Spelled out: another test of the program names its own generator Random.
 using Generator = ::quor::tal2::Random;
@@ -65,7 +65,7 @@ protected:
         tarvos::test::ByteStream treeBytes;
         EXPECT_TRUE(tree.save(treeBytes));
         EXPECT_TRUE(
-            mMesh->load(tarvos::test::streamOf(tarvos::test::simpleMeshBytes(mVertices, mFaces, treeBytes.bytes()))));
+            mMesh->load(tarvos::test::streamOf(quor::tal2::tool::simpleMeshBytes(mVertices, mFaces, treeBytes.bytes()))));
     }
 
     static Vec3 point(Generator& random) {

@@ -3,7 +3,7 @@
 #include "geom/collision/BspWalk.h"
 #include "tests/geom/GeomStreams.h"
 #include "tests/support/ArchiveWriter.h"
-#include "tests/support/CollisionWriter.h"
+#include "tools/content/CollisionWriter.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ExpectNear.h"
 
@@ -16,7 +16,7 @@ namespace quor::tal2::geom {
 namespace {
 
 using tarvos::test::streamOf;
-using tarvos::test::TestBsp;
+using quor::tal2::tool::TestBsp;
 
 // Triangles for trees: each new one is a small upward-facing triangle at x (spanning x to x + width).
 struct Soup {
@@ -247,8 +247,8 @@ TEST_F(BspQuery, SavedTreesLoadIntoPooledStorageAndSaveTheSameBytes) {
     expected.faceListTotal = 11 + 6 + 6;
     expected.nodeCount = 2;
     for (const BspFace& face : soup.faces) {
-        tarvos::test::TestBspFace f;
-        f.normal = tarvos::test::triangleNormal(soup.vertices[face.mVertex[0]].mPosition,
+        quor::tal2::tool::TestBspFace f;
+        f.normal = quor::tal2::tool::triangleNormal(soup.vertices[face.mVertex[0]].mPosition,
             soup.vertices[face.mVertex[1]].mPosition, soup.vertices[face.mVertex[2]].mPosition);
         f.v[0] = face.mVertex[0], f.v[1] = face.mVertex[1], f.v[2] = face.mVertex[2];
         f.tag = face.mTag;
@@ -284,7 +284,7 @@ TEST_F(BspQuery, SavedTreesLoadIntoPooledStorageAndSaveTheSameBytes) {
 }
 
 TEST(Bsp, StoredStampsDoNotHideFacesFromLaterQueries) {
-    tarvos::test::TestBspFace face;
+    quor::tal2::tool::TestBspFace face;
     face.normal = Vec3(0, 1, 0);
     face.stamp = Bsp::getQueryNumber() + 5;
     Bsp bsp;
@@ -299,7 +299,7 @@ TestBsp storedTree() {
     tree.faceListTotal = 10;
     tree.nodeCount = 2;
     for (std::uint32_t i = 0; i < 6; ++i) {
-        tarvos::test::TestBspFace f;
+        quor::tal2::tool::TestBspFace f;
         f.normal = Vec3(0, 1, 0);
         f.v[0] = 3 * i, f.v[1] = 3 * i + 1, f.v[2] = 3 * i + 2;
         tree.faces.push_back(f);

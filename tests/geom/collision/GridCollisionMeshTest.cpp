@@ -1,7 +1,7 @@
 // The grid collision mesh: its stream form, damaged forms, and the walk-order segment query.
 #include "geom/collision/GridCollisionMesh.h"
 #include "tests/geom/GeomStreams.h"
-#include "tests/support/CollisionWriter.h"
+#include "tools/content/CollisionWriter.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ExpectNear.h"
 
@@ -10,9 +10,9 @@
 namespace quor::tal2::geom {
 namespace {
 
-using tarvos::test::buildTestGrid;
+using quor::tal2::tool::buildTestGrid;
 using tarvos::test::streamOf;
-using tarvos::test::TestGrid;
+using quor::tal2::tool::TestGrid;
 using Triangle = std::array<Vec3, 3>;
 
 // An upward-facing triangle at height y over x in [x0, x1] and z in [z0, z1] (its right angle at x0, z0).

@@ -3,7 +3,7 @@
 #include "geom/collision/PortalMesh.h"
 #include "geom/collision/SegmentTriangle.h"
 #include "tests/geom/GeomStreams.h"
-#include "tests/support/CollisionWriter.h"
+#include "tools/content/CollisionWriter.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ExpectNear.h"
 
@@ -16,9 +16,9 @@
 namespace quor::tal2::geom {
 namespace {
 
-using tarvos::test::portalMeshBytes;
+using quor::tal2::tool::portalMeshBytes;
 using tarvos::test::streamOf;
-using tarvos::test::TestBsp;
+using quor::tal2::tool::TestBsp;
 using Portals = std::vector<std::vector<Vec3>>;
 
 // A square doorway in the plane z = at, facing -z (its front is where z < at).
@@ -43,7 +43,7 @@ TEST(PortalMesh, OldFormsGetAFreshTreeOverTheFanTriangles) {
     const Portals portals = {door(0), {Vec3(0, 0, 5), Vec3(1, 0, 5), Vec3(0, 1, 5)}, {Vec3(0, 0, 9), Vec3(1, 0, 9)}};
     const std::vector<std::array<std::uint32_t, 4>> fans = {{0, 1, 2, 0}, {0, 2, 3, 0}, {4, 5, 6, 1}};
     // Version 3 carries a tree of its own (one stray face), which is read past and replaced.
-    tarvos::test::TestBspFace stray;
+    quor::tal2::tool::TestBspFace stray;
     stray.tag = 7;
     const std::string marker = "next";
     for (std::uint32_t version : {0u, 1u, 3u}) {
@@ -163,7 +163,7 @@ TEST(PortalMesh, TheBuiltTreeFindsWhatATestOfEveryFaceFinds) {
                 const Vec3& c0 = portals[p][0];
                 const Vec3& c1 = portals[p][fan];
                 const Vec3& c2 = portals[p][fan + 1];
-                const Vec3 n = tarvos::test::triangleNormal(c0, c1, c2);
+                const Vec3 n = quor::tal2::tool::triangleNormal(c0, c1, c2);
                 Vec3 hit;
                 float depth, distance;
                 if (n.dot(b - a) < 0 && checkFaceAndEdgeCollision(c0, c1, c2, n, a, b, hit, depth, distance, false) &&
@@ -229,7 +229,7 @@ TEST(PortalMesh, SavesVersionFourWithItsTree) {
 TEST(PortalMesh, DamagedMeshesAreRefusedAndTheMeshKeepsWhatItHeld) {
     const Portals portals = {door(0), door(2)};
     const auto withTree = [&](auto change) {
-        std::vector<tarvos::test::TestBspFace> faces(4);
+        std::vector<quor::tal2::tool::TestBspFace> faces(4);
         const std::uint32_t corners[4][4] = {{0, 1, 2, 0}, {0, 2, 3, 0}, {4, 5, 6, 1}, {4, 6, 7, 1}};
         for (int i = 0; i < 4; ++i) {
             faces[i].normal = Vec3(0, 0, -1);

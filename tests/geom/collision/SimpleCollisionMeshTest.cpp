@@ -4,7 +4,7 @@
 #include "geom/collision/SegmentTriangle.h"
 #include "geom/collision/SimpleCollisionMesh.h"
 #include "tests/geom/GeomStreams.h"
-#include "tests/support/CollisionWriter.h"
+#include "tools/content/CollisionWriter.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ExpectNear.h"
 #include "tests/support/ScopedSlot.h"
@@ -19,9 +19,9 @@ namespace quor::tal2::geom {
 namespace {
 
 using tarvos::test::streamOf;
-using tarvos::test::TestBsp;
-using tarvos::test::TestFace;
-using tarvos::test::TestVertex;
+using quor::tal2::tool::TestBsp;
+using quor::tal2::tool::TestFace;
+using quor::tal2::tool::TestVertex;
 
 // Two upward-facing squares over x, z in [0, 2]: the floor (y = 0, material 1) and a roof (y = 1,
 // material 90), each two triangles; a tree of one leaf over them.
@@ -37,7 +37,7 @@ struct TwoFloors {
         }
     }
     std::string bytes() const {
-        return tarvos::test::simpleMeshBytes(vertices, faces, TestBsp::singleLeaf(bspFacesOf(vertices, faces)).bytes());
+        return quor::tal2::tool::simpleMeshBytes(vertices, faces, TestBsp::singleLeaf(bspFacesOf(vertices, faces)).bytes());
     }
     std::vector<TestVertex> vertices;
     std::vector<TestFace> faces;
@@ -134,7 +134,7 @@ struct SplitGround {
         tarvos::test::ByteStream tree;
         EXPECT_TRUE(bsp.save(tree));
         EXPECT_GT(bsp.getNodeCount(), 100u);
-        mesh = loadedMesh(tarvos::test::simpleMeshBytes(vertices, faces, tree.bytes()));
+        mesh = loadedMesh(quor::tal2::tool::simpleMeshBytes(vertices, faces, tree.bytes()));
     }
 
     // The nearest hit among the faces the collecting query returns, once the segment's bounds meet the
@@ -282,24 +282,24 @@ TEST(SimpleCollisionMesh, DamagedMeshesAreRefusedAndTheMeshKeepsWhatItHeld) {
     const auto withFace = [&](std::uint16_t vertex) {
         TwoFloors f = floors;
         f.faces[2].v[1] = vertex;
-        return tarvos::test::simpleMeshBytes(f.vertices, f.faces,
+        return quor::tal2::tool::simpleMeshBytes(f.vertices, f.faces,
             TestBsp::singleLeaf(bspFacesOf(floors.vertices, floors.faces)).bytes());
     };
     const auto withTreeFace = [&](std::uint32_t vertex) {
         auto treeFaces = bspFacesOf(floors.vertices, floors.faces);
         treeFaces[1].v[2] = vertex;
-        return tarvos::test::simpleMeshBytes(floors.vertices, floors.faces, TestBsp::singleLeaf(treeFaces).bytes());
+        return quor::tal2::tool::simpleMeshBytes(floors.vertices, floors.faces, TestBsp::singleLeaf(treeFaces).bytes());
     };
     const std::string whole = floors.bytes();
     std::string tooManyVertices = whole;
-    tarvos::test::ByteWriter count;
+    quor::tal2::tool::ByteWriter count;
     count.u32(1000);
     tooManyVertices.replace(4, 4, count.bytes);
     const struct {
         const char* what;
         std::string bytes;
     } cases[] = {
-        {"version 4", tarvos::test::simpleMeshBytes(floors.vertices, floors.faces, "", 4)},
+        {"version 4", quor::tal2::tool::simpleMeshBytes(floors.vertices, floors.faces, "", 4)},
         {"a face beyond the vertices", withFace(8)},
         {"a tree face beyond the vertices", withTreeFace(8)},
         {"more vertices than the data", tooManyVertices},

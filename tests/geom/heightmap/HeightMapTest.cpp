@@ -2,7 +2,7 @@
 #include "geom/heightmap/HeightMap.h"
 #include "io/file/FileManager.h"
 #include "tests/fakes/FakeArchive.h"
-#include "tests/support/CollisionWriter.h"
+#include "tools/content/CollisionWriter.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ExpectNear.h"
 #include "tests/support/GamePaths.h"
@@ -17,8 +17,8 @@
 namespace quor::tal2::geom {
 namespace {
 
-using tarvos::test::heightFile16;
-using tarvos::test::heightFile8;
+using quor::tal2::tool::heightFile16;
+using quor::tal2::tool::heightFile8;
 using Samples = std::vector<std::uint16_t>;
 
 Samples samplesOf(const HeightMap& constMap) {

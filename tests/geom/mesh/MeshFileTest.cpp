@@ -78,7 +78,7 @@ TEST_F(MeshFileTest, EachVersionHoldsItsOwnFields) {
 
 TEST_F(MeshFileTest, CollisionLodsAreKeptAsTheFileHasThem) {
     MeshFileDescription mesh = fullMesh();
-    const auto grid = tarvos::test::buildTestGrid({{Vec3(0, 0, 0), Vec3(4, 0, 0), Vec3(0, 0, 4)}}, 0, 0, 4, 1, 2);
+    const auto grid = quor::tal2::tool::buildTestGrid({{Vec3(0, 0, 0), Vec3(4, 0, 0), Vec3(0, 0, 4)}}, 0, 0, 4, 1, 2);
     mesh.collision = {plateCollision(), std::nullopt, MeshFileObject{CID_GridCollisionMesh, grid.bytes()}};
     SmartPtr<StandardMeshTemplate> meshTemplate(new StandardMeshTemplate());
     ASSERT_TRUE(meshTemplate->load(tarvos::test::streamOf(tool::standardMeshFileBytes(mesh))));

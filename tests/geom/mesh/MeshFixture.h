@@ -6,7 +6,7 @@
 #include "geom/mesh/StandardMesh.h"
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakeRenderer.h"
-#include "tests/support/CollisionWriter.h"
+#include "tools/content/CollisionWriter.h"
 #include "tests/support/GamePaths.h"
 #include "tests/support/RunningEngine.h"
 #include "tools/content/StandardMeshWriter.h"
@@ -14,6 +14,13 @@
 #include <gtest/gtest.h>
 
 namespace tarvos::test {
+
+using quor::tal2::tool::TestBsp;
+using quor::tal2::tool::TestFace;
+using quor::tal2::tool::TestVertex;
+using quor::tal2::tool::bspFacesOf;
+using quor::tal2::tool::portalMeshBytes;
+using quor::tal2::tool::simpleMeshBytes;
 
 using quor::tal2::tool::MeshFileBlock;
 using quor::tal2::tool::MeshFileDescription;
@@ -82,6 +89,8 @@ protected:
             static_cast<quor::tal2::geom::BStandardMesh*>(static_cast<quor::tal2::geom::IStandardMesh*>(geometry)));
     }
 
+    // Started first: the game's engine makes a standard mesh renderer of its own, which the fake replaces.
+    RunningEngine engine;
     quor::tal2::SmartPtr<FakeRenderer> renderer{new FakeRenderer()};
     quor::tal2::SmartPtr<FakeShaderManager> shaders{new FakeShaderManager()};
     quor::tal2::SmartPtr<FakeTextureManager> textures{new FakeTextureManager()};
@@ -91,7 +100,6 @@ protected:
     ScopedSlot<quor::tal2::rend::ITextureManager*> textureSlot{quor::tal2::rend::textureManager, textures.get()};
     ScopedSlot<quor::tal2::geom::IStandardMeshRenderer*> meshRendererSlot{quor::tal2::geom::standardMeshRenderer,
         meshRenderer.get()};
-    RunningEngine engine;
 };
 
 }  // namespace tarvos::test

@@ -15,6 +15,10 @@
 #include <memory>
 
 namespace tarvos::test {
+
+using quor::tal2::tool::SkeletonBone;
+using quor::tal2::tool::SkinVertex;
+using quor::tal2::tool::skinBytes;
 namespace {
 
 using namespace quor::tal2;

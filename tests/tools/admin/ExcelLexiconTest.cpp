@@ -8,15 +8,13 @@
 #include "tests/support/ArchiveWriter.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/GamePaths.h"
-#include "tests/support/LexiconWriter.h"
+#include "tools/content/LexiconWriter.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
 namespace quor::tal2::tool {
 namespace {
-
-using tarvos::test::LexiconWriter;
 
 // Lexicon files in a temporary folder (the working folder), read through a file manager over the disk that
 // also mounts packed archives.

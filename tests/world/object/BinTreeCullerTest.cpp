@@ -165,12 +165,14 @@ TEST_F(BinTreeCullerTest, QueriesFollowTheTreeAsItChangesAndReportInItsWalkOrder
             culler->createObject(Vec3(std::fmod(f * 37.3f, 200), 0, std::fmod(f * 53.7f, 200)), 3, value(i)));
     }
     auto expectWalkOrder = [this](const char* when) {
-        for (const Vec3& centre : {Vec3(100, 0, 100), Vec3(20, 0, 170), Vec3(-40, 0, -40)}) {
-            ICuller::Objects found, expected;
-            culler->getObjects(centre, 25, found, nullptr);
-            walk(culler->getRoot(), centre, 25, expected);
-            EXPECT_EQ(found, expected) << when;
-        }
+        // The wide query takes whole subtrees that lie inside it.
+        for (float radius : {25.0f, 80.0f})
+            for (const Vec3& centre : {Vec3(100, 0, 100), Vec3(20, 0, 170), Vec3(-40, 0, -40)}) {
+                ICuller::Objects found, expected;
+                culler->getObjects(centre, radius, found, nullptr);
+                walk(culler->getRoot(), centre, radius, expected);
+                EXPECT_EQ(found, expected) << when << ", radius " << radius;
+            }
     };
     expectWalkOrder("as inserted");
     culler->optimize();

@@ -7,6 +7,13 @@
 
 namespace tarvos::test {
 
+using quor::tal2::tool::TestBsp;
+using quor::tal2::tool::TestFace;
+using quor::tal2::tool::TestVertex;
+using quor::tal2::tool::bspFacesOf;
+using quor::tal2::tool::simpleMeshBytes;
+using quor::tal2::tool::triangleNormal;
+
 namespace {
 
 template <unsigned int ClassId>

@@ -5,7 +5,7 @@
 #include "geom/collision/SimpleCollisionMesh.h"
 #include "geom/terrain/NullTerrain.h"
 #include "tests/fakes/FakeGameRules.h"
-#include "tests/support/CollisionWriter.h"
+#include "tools/content/CollisionWriter.h"
 #include "tests/world/physics/PhysicsTest.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IProjectileObject.h"
@@ -17,6 +17,9 @@
 #include <vector>
 
 namespace tarvos::test {
+
+using quor::tal2::tool::TestFace;
+using quor::tal2::tool::TestVertex;
 
 // A composite object that records what collides with it and takes every collision. Made from a
 // projectile template it is a projectile, fired by the owner.

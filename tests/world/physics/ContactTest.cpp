@@ -12,6 +12,9 @@
 #include <cmath>
 
 namespace tarvos::test {
+
+using quor::tal2::tool::TestFace;
+using quor::tal2::tool::TestVertex;
 namespace {
 
 constexpr float kGround = geom::NullTerrain::kGroundHeight;

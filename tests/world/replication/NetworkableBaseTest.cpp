@@ -4,6 +4,7 @@
 #include "tests/fakes/FakeReplication.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/TestNetworkables.h"
+#include "world/api/IObject.h"
 #include "world/replication/NetworkableInfo.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,14 @@
-// Every kind of object gets its networkable kind through the class id it asks for, and a player-control
-// object's networkable is a unit of its own that carries nothing.
+// Every kind of object gets its networkable kind through the class id it asks for (the soldier's and the weapon's
+// in their own tests), a control point no longer reports that it has none, and a player-control object's networkable is a
+// unit of its own that carries nothing.
 #include "tests/world/replication/ObjectReplicationTest.h"
 #include "world/game/objective/TimerObjective.h"
 #include "world/replication/EngineNetworkable.h"
+#include "world/replication/FireArmsNetworkable.h"
+#include "world/replication/FreeCameraNetworkable.h"
+#include "world/replication/ItemNetworkable.h"
 #include "world/replication/NetworkableKinds.h"
+#include "world/replication/ObjTemplNetworkModule.h"
 #include "world/replication/ObjectiveNetworkable.h"
 #include "world/replication/ProjectileNetworkable.h"
 #include "world/replication/ReplicationIds.h"
@@ -30,6 +35,15 @@ ObjectTemplate.create Projectile shell
 ObjectTemplate.setNetworkableInfo linear
 ObjectTemplate.create TimerObjectiveTemplate clock
 ObjectTemplate.setNetworkableInfo linear
+ObjectTemplate.create Item medkit
+ObjectTemplate.setNetworkableInfo linear
+ObjectTemplate.create Kit assault
+ObjectTemplate.setNetworkableInfo linear
+ObjectTemplate.addTemplate medkit
+ObjectTemplate.create ControlPoint hill
+ObjectTemplate.setNetworkableInfo linear
+ObjectTemplate.create FreeCamera spectator
+ObjectTemplate.setNetworkableInfo linear
 ObjectTemplate.create PlayerControlObject gunner
 ObjectTemplate.setNetworkableInfo linear
 ObjectTemplate.create PlayerControlObject jeep
@@ -41,12 +55,17 @@ ObjectTemplate.addTemplate gunner
 )";
 
 TEST_F(ObjectReplicationTest, EveryObjectGetsItsKindByTheClassIdItAsksFor) {
+    // The replication module's classes: the info manager, then the kinds in the module's order.
     std::vector<ClassRegInfo> classes;
-    addObjectNetworkableKinds(classes);
-    const std::pair<unsigned int, const char*> named[] = {{CID_SimpleObjectNetworkable, "SimpleObject"},
-        {CID_RotationalBundleNetworkable, "RotationalBundle"}, {CID_SpringNetworkable, "Spring"},
-        {CID_PlayerControlObjectNetworkable, "PlayerControlObject"}, {CID_ProjectileNetworkable, "Projectile"},
-        {CID_EngineNetworkable, "Engine"}, {CID_ObjectiveNetworkable, "Objective"}};
+    SmartPtr<ObjTemplNetworkModule>(new ObjTemplNetworkModule())->getClassList(classes);
+    ASSERT_FALSE(classes.empty());
+    EXPECT_EQ(classes.front().classId, 3435981307u);
+    EXPECT_EQ(classes.front().name, "quor.tal2.world.NetworkableInfoManager.Standard");
+    classes.erase(classes.begin());
+    const std::pair<unsigned int, const char*> named[] = {{39000, "SimpleObject"}, {39001, "RotationalBundle"},
+        {39002, "FreeCamera"}, {39004, "Spring"}, {39005, "Item"}, {39003, "GWSoldier"}, {39007, "PlayerControlObject"},
+        {39006, "Kit"}, {39008, "Projectile"}, {39009, "FireArms"}, {39010, "ControlPoint"}, {39011, "Engine"},
+        {39012, "Objective"}};
     ASSERT_EQ(classes.size(), std::size(named));
     for (std::size_t i = 0; i < classes.size(); ++i) {
         EXPECT_EQ(classes[i].classId, named[i].first);
@@ -65,6 +84,10 @@ TEST_F(ObjectReplicationTest, EveryObjectGetsItsKindByTheClassIdItAsksFor) {
         {member(jeep, "gunner"), &typeid(PlayerControlObjectNetworkable)},
         {spawn<IObject>("shell"), &typeid(ProjectileNetworkable)},
         {spawn<IObject>("clock"), &typeid(ObjectiveNetworkable)},
+        {spawn<IObject>("medkit"), &typeid(ItemNetworkable)},
+        {spawn<IObject>("assault"), &typeid(KitNetworkable)},
+        {spawn<IObject>("hill"), &typeid(ControlPointNetworkable)},
+        {spawn<IObject>("spectator"), &typeid(FreeCameraNetworkable)},
     };
     for (const auto& [object, kind] : objects) {
         ASSERT_NE(object, nullptr);

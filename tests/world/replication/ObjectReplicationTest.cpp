@@ -18,7 +18,7 @@ public:
 
 }  // namespace
 
-WithObjectReplication::WithObjectReplication() {
+WithObjectReplication::WithObjectReplication() : mKinds(new ObjectKinds()) {
     const std::pair<const char*, io::PredictionMode> modes[] = {{"none", io::PMNone}, {"linear", io::PMLinear},
         {"cubic", io::PMCubic}, {"physics", io::PMUsePhysics}};
     for (const auto& [name, mode] : modes) {
@@ -29,8 +29,10 @@ WithObjectReplication::WithObjectReplication() {
     }
 }
 
-ObjectReplicationTest::ObjectReplicationTest() : kinds(new ObjectKinds()) {
-    classManager->registerServer(kinds);
+void WithObjectReplication::registerKinds() { classManager->registerServer(mKinds); }
+
+ObjectReplicationTest::ObjectReplicationTest() {
+    registerKinds();
     classManager->registerServer(vehicleModule);
     EXPECT_TRUE(vehicleModule->init());
 }
@@ -41,7 +43,7 @@ void ObjectReplicationTest::defineTemplates(const std::string& lines) {
     EXPECT_EQ(runScript("objects/replicated.con", lines), "");
 }
 
-BitStream ObjectReplicationTest::written(INetworkable& server, unsigned int mask, BaseLineData* baseline,
+BitStream WithObjectReplication::written(INetworkable& server, unsigned int mask, BaseLineData* baseline,
     bool fullPrecision) {
     BitStream stream(256);
     EXPECT_TRUE(server.getNetUpdate(stream, baseline, mask, 2, fullPrecision));
@@ -50,14 +52,14 @@ BitStream ObjectReplicationTest::written(INetworkable& server, unsigned int mask
     return stream;
 }
 
-BitStream ObjectReplicationTest::fromBits(const std::string& bits) {
+BitStream WithObjectReplication::fromBits(const std::string& bits) {
     BitStream stream(256);
     writeBitText(stream, bits);
     stream.setMode(io::BS_READ);
     return stream;
 }
 
-bool ObjectReplicationTest::read(INetworkable& client, BitStream& stream, float time, bool reset,
+bool WithObjectReplication::read(INetworkable& client, BitStream& stream, float time, bool reset,
     BaseLineData* baseline, bool fullPrecision) {
     const bool result = client.setNetUpdate(stream, time, reset, baseline, fullPrecision);
     EXPECT_FALSE(stream.getError()) << "the reader clears the stream's error";
@@ -66,14 +68,14 @@ bool ObjectReplicationTest::read(INetworkable& client, BitStream& stream, float 
     return result;
 }
 
-void ObjectReplicationTest::expectNear(const std::vector<float>& got, const std::vector<float>& wanted,
+void WithObjectReplication::expectNear(const std::vector<float>& got, const std::vector<float>& wanted,
     float tolerance) {
     ASSERT_EQ(got.size(), wanted.size());
     for (std::size_t i = 0; i < got.size(); ++i)
         EXPECT_NEAR(got[i], wanted[i], tolerance) << i;
 }
 
-unsigned int ObjectReplicationTest::snapshotMask(INetworkable& server) {
+unsigned int WithObjectReplication::snapshotMask(INetworkable& server) {
     unsigned int mask = 0;
     server.updateStateMask(&mask);
     return mask;

@@ -27,37 +27,14 @@ namespace tarvos::test {
 using quor::tal2::io::BitStream;
 
 // What replicated objects need around them; the pools outlive the world's objects, which give their
-// networkables back when the world goes.
+// networkables back when the world goes. With it the helpers that carry updates from a server's
+// networkable to a client's.
 struct WithObjectReplication {
     WithObjectReplication();
 
-    NetworkablePools pools;
-    FakeNetworkableInfoManager infos;
-    SmartPtr<quor::tal2::io::NetworkManager> netManager{new quor::tal2::io::NetworkManager()};
+    // The kinds into the class registry in classManager (the fixture's, once it exists).
+    void registerKinds();
 
-private:
-    std::vector<SmartPtr<quor::tal2::world::NetworkableInfo>> mInfos;
-    ScopedSlot<quor::tal2::io::INetworkableInfoManager*> mInfoSlot{quor::tal2::io::networkableInfoManager, &infos};
-    ScopedSlot<quor::tal2::io::INetworkManager*> mManagerSlot{quor::tal2::io::networkManager, netManager.get()};
-};
-
-class ObjectReplicationTest : protected WithObjectReplication, public VehicleTest {
-protected:
-    ObjectReplicationTest();
-    ~ObjectReplicationTest() override;
-
-    // Runs a level script's template lines; they print nothing.
-    void defineTemplates(const std::string& lines);
-    // An object of the template, made and initialised.
-    template <class T = SimpleObject>
-    T* spawn(const std::string& templateName) {
-        return makeSimpleObject<T>(templates().getTemplate(templateName));
-    }
-    // The object's networkable as its kind.
-    template <class K>
-    static K& networkableOf(IObject* object) {
-        return *dynamic_cast<K*>(object->mNetworkable.get());
-    }
     // The server's update of the groups in mask (level 2), written into a stream that is then ready to read;
     // the write must succeed.
     static BitStream written(INetworkable& server, unsigned int mask, BaseLineData* baseline = nullptr,
@@ -75,8 +52,8 @@ protected:
     // bit's group, which now is the server's (within the tolerance). groupOf gives a group's values of a
     // snapshot; without carried, every group travels.
     template <class Kind, class Change, class GroupOf>
-    void expectEachBitCarriesItsGroupAlone(Kind& server, Kind& client, int bits, Change change, GroupOf groupOf,
-        float tolerance, const std::function<bool(unsigned int)>& carried = nullptr) {
+    static void expectEachBitCarriesItsGroupAlone(Kind& server, Kind& client, int bits, Change change,
+        GroupOf groupOf, float tolerance, const std::function<bool(unsigned int)>& carried = nullptr) {
         for (int index = 0; index < bits; ++index) {
             const unsigned int bit = 1u << index;
             SCOPED_TRACE(bit);
@@ -97,9 +74,37 @@ protected:
         }
     }
     static void expectNear(const std::vector<float>& got, const std::vector<float>& wanted, float tolerance);
+    // The object's networkable as its kind.
+    template <class K>
+    static K& networkableOf(IObject* object) {
+        return *dynamic_cast<K*>(object->mNetworkable.get());
+    }
+
+    NetworkablePools pools;
+    FakeNetworkableInfoManager infos;
+    SmartPtr<quor::tal2::io::NetworkManager> netManager{new quor::tal2::io::NetworkManager()};
+
+private:
+    std::vector<SmartPtr<quor::tal2::world::NetworkableInfo>> mInfos;
+    SmartPtr<IClassServer> mKinds;
+    ScopedSlot<quor::tal2::io::INetworkableInfoManager*> mInfoSlot{quor::tal2::io::networkableInfoManager, &infos};
+    ScopedSlot<quor::tal2::io::INetworkManager*> mManagerSlot{quor::tal2::io::networkManager, netManager.get()};
+};
+
+class ObjectReplicationTest : protected WithObjectReplication, public VehicleTest {
+protected:
+    ObjectReplicationTest();
+    ~ObjectReplicationTest() override;
+
+    // Runs a level script's template lines; they print nothing.
+    void defineTemplates(const std::string& lines);
+    // An object of the template, made and initialised.
+    template <class T = SimpleObject>
+    T* spawn(const std::string& templateName) {
+        return makeSimpleObject<T>(templates().getTemplate(templateName));
+    }
 
     SmartPtr<ObjTemplVehicleModule> vehicleModule{new ObjTemplVehicleModule()};
-    SmartPtr<IClassServer> kinds;
     DebugCapture capture;
 };
 

@@ -80,6 +80,8 @@ public:
     // Magazines: the list in use (the partner's for a linked weapon), its total (-1: endless) and the
     // current magazine.
     std::vector<int>& mags();
+    // The weapon whose magazines this one fires from: the end of its links, else itself.
+    FireArms* magazineOwner();
     int getTotalAmmo();
     int& getAmmoInActiveMag();
     std::vector<int>& getAmmo() { return mags(); }

@@ -34,21 +34,23 @@ FireArms* linkedPartner(IObject* weapon, int link) {
 
 }  // namespace
 
-std::vector<int>& FireArms::mags() {
-    // Links may chain; a chain longer than any vehicle's weapons loops back and ends at this weapon's own list.
+FireArms* FireArms::magazineOwner() {
+    // Links may chain; a chain longer than any vehicle's weapons loops back and ends at this weapon.
     FireArms* weapon = this;
     for (int hops = 0; hops < kMaxLinkHops; ++hops) {
         const int link = weapon->armsSettings().weaponLink;
         if (link == -1)
-            return weapon->mMags;
+            return weapon;
         if (!weapon->mLinkedWeapon)
             weapon->mLinkedWeapon = linkedPartner(weapon->getParent(), link);
         if (!weapon->mLinkedWeapon || weapon->mLinkedWeapon == weapon)
-            return weapon->mMags;
+            return weapon;
         weapon = weapon->mLinkedWeapon;
     }
-    return mMags;
+    return this;
 }
+
+std::vector<int>& FireArms::mags() { return magazineOwner()->mMags; }
 
 int FireArms::getTotalAmmo() {
     std::vector<int>& list = mags();

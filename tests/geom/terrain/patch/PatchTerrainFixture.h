@@ -8,7 +8,7 @@
 #include "geom/terrain/patch/PatchTerrainTemplate.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakeRenderer.h"
-#include "tests/support/CollisionWriter.h"
+#include "tools/content/CollisionWriter.h"
 #include "tests/support/GamePaths.h"
 #include "tests/support/RunningEngine.h"
 #include "tests/support/ScopedSlot.h"
@@ -18,6 +18,9 @@
 #include <vector>
 
 namespace tarvos::test {
+
+using quor::tal2::tool::heightFile16;
+using quor::tal2::tool::heightSamples;
 
 using quor::tal2::SmartPtr;
 using quor::tal2::geom::PatchTerrain;

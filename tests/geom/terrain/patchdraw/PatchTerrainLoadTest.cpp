@@ -14,7 +14,7 @@
 namespace quor::tal2::geom {
 namespace {
 
-using tarvos::test::ByteWriter;
+using quor::tal2::tool::ByteWriter;
 using tarvos::test::DebugCapture;
 
 class PatchTerrainLoadTest : public ::testing::Test, public tarvos::test::PatchDrawFixture {};

@@ -104,7 +104,7 @@ class BinTriPatchTest : public ::testing::Test, public tarvos::test::RoamTerrain
 protected:
     // One patch of a 64-sample map at origin (0, 0), world size = samples, one raw step one world unit.
     BinTriPatch& load(const std::vector<std::uint16_t>& heights) {
-        engine.disk().add("maps/p.raw", tarvos::test::heightFile16(heights));
+        engine.disk().add("maps/p.raw", quor::tal2::tool::heightFile16(heights));
         auto* map = static_cast<IHeightMapDeformable*>(heightMap->queryInterface(IID_IHeightMapDeformable));
         EXPECT_TRUE(map && map->load(tarvos::test::gamePath("maps/p")));
         Base::mPatchSize = 65;

@@ -14,7 +14,7 @@
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/fakes/RecordingDevice.h"
-#include "tests/support/CollisionWriter.h"
+#include "tools/content/CollisionWriter.h"
 #include "tests/support/GamePaths.h"
 #include "tests/support/RunningEngine.h"
 #include "tests/support/ScopedSlot.h"
@@ -24,6 +24,9 @@
 #include <vector>
 
 namespace tarvos::test {
+
+using quor::tal2::tool::heightFile16;
+using quor::tal2::tool::heightSamples;
 
 using quor::tal2::SmartPtr;
 using quor::tal2::geom::RoamTerrain;

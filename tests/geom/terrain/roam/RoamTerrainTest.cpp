@@ -275,7 +275,7 @@ TEST_F(RoamTerrainTest, LevelsLoadOneAfterAnotherAndAFailedOneIsDropped) {
     EXPECT_EQ(terrainBase->getHeight(1, 1), 10.0f);
     EXPECT_EQ(terrainBase->queryInterface(IID_IGeometry), nullptr);
     // The template can still make a terrain once the map is there.
-    engine.disk().add("maps/none.raw", tarvos::test::heightFile16(samples(64, [](int, int) { return 5; })));
+    engine.disk().add("maps/none.raw", quor::tal2::tool::heightFile16(samples(64, [](int, int) { return 5; })));
     SmartPtr<IGeometry> again(broken->createGeometry());
     ASSERT_NE(again.get(), nullptr);
     EXPECT_EQ(broken->getTerrains().size(), 1u);

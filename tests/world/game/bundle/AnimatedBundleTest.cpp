@@ -19,6 +19,8 @@
 #include <cstring>
 
 namespace tarvos::test {
+
+using quor::tal2::tool::skeletonBytes;
 namespace {
 
 using quor::anim::Skeleton;

@@ -6,6 +6,9 @@
 #include <cmath>
 
 namespace tarvos::test {
+
+using quor::tal2::tool::SkeletonBone;
+using quor::tal2::tool::skeletonBytes;
 namespace {
 
 constexpr float kRad = 3.14159265358979f / 180.0f;

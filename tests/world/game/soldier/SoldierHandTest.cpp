@@ -8,6 +8,9 @@
 #include "world/api/IAnimatedBundle.h"
 
 namespace tarvos::test {
+
+using quor::tal2::tool::SkeletonBone;
+using quor::tal2::tool::skeletonBytes;
 namespace {
 
 // An animated bundle that logs the bones and states it is given.

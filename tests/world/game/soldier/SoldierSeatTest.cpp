@@ -10,6 +10,9 @@
 #include "world/template/CameraTemplate.h"
 
 namespace tarvos::test {
+
+using quor::tal2::tool::SkeletonBone;
+using quor::tal2::tool::skeletonBytes;
 namespace {
 
 class SoldierSeatTest : public SoldierTest {

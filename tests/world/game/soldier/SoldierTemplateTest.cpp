@@ -7,6 +7,8 @@
 #include <algorithm>
 
 namespace tarvos::test {
+
+using quor::tal2::tool::skeletonBytes;
 namespace {
 
 using quor::anim::AnimationStateMachine;

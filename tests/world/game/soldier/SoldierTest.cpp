@@ -5,6 +5,9 @@
 
 namespace tarvos::test {
 
+using quor::tal2::tool::SkeletonBone;
+using quor::tal2::tool::skeletonBytes;
+
 std::vector<SkeletonBone> soldierBones() {
     const char* names[] = {"Bip01", "Bip01 Spine", "Bip01 Spine1", "Bip01 Spine2", "Bip01 Neck", "Bip01 R Hand",
         "Bip01 Head"};

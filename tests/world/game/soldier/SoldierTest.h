@@ -5,7 +5,7 @@
 // unless the soldier bends it).
 #include "anim/machine/AnimationStateMachine.h"
 #include "tests/fakes/FakePhysics.h"
-#include "tests/support/AnimationFileWriter.h"
+#include "tools/content/AnimationFileWriter.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/world/template/BaseTemplateTest.h"
 #include "world/game/ObjTemplGWModule.h"
@@ -16,6 +16,8 @@
 #include <vector>
 
 namespace tarvos::test {
+
+using quor::tal2::tool::SkeletonBone;
 
 // Bones 0 "Bip01", 1 "Bip01 Spine" (S), 2 "Bip01 Spine1", 3 "Bip01 Spine2", 4 "Bip01 Neck", 5 "Bip01 R Hand",
 // 6 "Bip01 Head" (S + 5), each one unit above its parent.

@@ -1,12 +1,19 @@
 #include "tests/support/GamePaths.h"
 #include "tests/world/game/soldier/SoldierWorldTest.h"
 
-#include "tests/support/CollisionWriter.h"
+#include "tools/content/CollisionWriter.h"
 #include "tests/world/physics/CollisionTest.h"
 
 #include <algorithm>
 
 namespace tarvos::test {
+
+using quor::tal2::tool::Clip;
+using quor::tal2::tool::TestFace;
+using quor::tal2::tool::TestVertex;
+using quor::tal2::tool::clipBone;
+using quor::tal2::tool::clipBytes;
+using quor::tal2::tool::triangleNormal;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/geom/GeomStreams.h"
 #include "tests/support/BuildVariant.h"
-#include "tests/support/CollisionWriter.h"
+#include "tools/content/CollisionWriter.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/world/object/GridTest.h"
 #include "world/services/portal/ObjTemplPortalModule.h"
@@ -18,6 +18,8 @@
 #include <sstream>
 
 namespace tarvos::test {
+
+using quor::tal2::tool::portalMeshBytes;
 namespace {
 
 using Log = std::vector<std::string>;

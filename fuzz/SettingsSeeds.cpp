@@ -1,0 +1,27 @@
+// Seeds of the application's settings readers: content checksum files as the tool mode writes them (with
+// the lines a reader must skip), and map-list files as the application writes them.
+#include "fuzz/Seeds.h"
+
+#include "game/app/ContentCrc32.h"
+#include "game/app/MapListFile.h"
+
+namespace tarvos::fuzz::seeds {
+
+std::vector<std::string> contentChecksums() {
+    using quor::gw::ContentCrc32Table;
+    using quor::gw::MapListEntry;
+    const std::string table = ContentCrc32Table::line("TARVOS", "Bocage", "GPM_CQ", 123) +
+                              ContentCrc32Table::line("TARVOS", "Bocage", "GPM_CQ", 4294967295u) +
+                              ContentCrc32Table::line("RIrez1", "Oasis", "GPM_COOP", 7);
+    const std::string skipped = "game.addContentCrc32 TARVOS Bocage GPM_CQ 200 extra\n"
+                                "game.addContentCrc32 TARVOS Bocage GPM_CQ 201 \n"
+                                "   GAME.ADDCONTENTCRC32  tarvos bocage gpm_cq 125\r\n"
+                                "game.addContentCrc32 TARVOS Bocage GPM_CTF 99999999999\n";
+    const std::vector<MapListEntry> list = {{"Bocage", quor::gw::GPM_CQ, "TARVOS"},
+        {"Harbour", quor::gw::GPM_CTF, "RIrez1"}};
+    const std::string mapList = quor::gw::mapListText(list, list.back());
+    return {std::string(1, '\0') + table, std::string(1, '\0') + table + skipped, std::string(1, '\1') + mapList,
+        std::string(1, '\1') + "Game.setCurrentLevel Oasis GPM_TDM\n"};
+}
+
+}  // namespace tarvos::fuzz::seeds

@@ -1,0 +1,23 @@
+#pragma once
+// The projected shadows of moving objects, as the render setup makes, pauses and colours them: a fixed
+// number of shadows chosen when the manager starts.
+#include "core/Vector.h"
+
+#include <memory>
+
+namespace quor::tal2::fx {
+
+class IShadowManager {
+public:
+    virtual ~IShadowManager() = default;
+
+    // Room for that many shadows at once.
+    virtual void init(int shadows) = 0;
+    virtual Vec4 getShadowColor() = 0;
+    virtual void setShadowColor(const Vec4& colour) = 0;
+};
+
+// Makes a shadow manager; null in a program without shadows.
+extern std::unique_ptr<IShadowManager> (*makeShadowManager)();
+
+}  // namespace quor::tal2::fx

@@ -1,0 +1,87 @@
+#include "game/app/MapListFile.h"
+
+#include "core/SmartPtr.h"
+#include "game/app/SettingsFileWriter.h"
+#include "game/rules/GameWords.h"
+#include "io/api/Console.h"
+#include "io/api/IFileManager.h"
+#include "io/file/FileModule.h"
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+namespace {
+
+std::string entryWords(const MapListEntry& entry) {
+    return entry.mapName + " " + gpmToString(entry.gamePlayMode) + " " + entry.modName;
+}
+
+}  // namespace
+
+void consoleOutput(const std::string& text) {
+    if (io::mainConsole)
+        io::mainConsole->output(text);
+}
+
+std::string mapListText(const std::vector<MapListEntry>& entries, const MapListEntry& current) {
+    std::string text;
+    for (const MapListEntry& entry : entries)
+        text += "game.addLevel " + entryWords(entry) + "\n";
+    return text + "game.setCurrentLevel " + entryWords(current) + "\n";
+}
+
+bool writeMapListFile(const std::string& path, const std::string& text) {
+    if (writeSettingsFile(path, text, SettingsSecrecy::Plain))
+        return true;
+    consoleOutput("error: couldn't open maplist.con for writing\n");
+    return false;
+}
+
+const char* modeScriptName(GamePlayMode mode) {
+    switch (mode) {
+    case GPM_CTF:
+        return "ctf.con";
+    case GPM_TDM:
+        return "tdm.con";
+    case GPM_COOP:
+        return "coop.con";
+    case GPM_OBJECTIVEMODE:
+        return "objectivemode.con";
+    default:
+        return "conquest.con";
+    }
+}
+
+bool levelSupportsMode(const MapListEntry& entry) {
+    io::PrivateFileSystemFault fault = io::PrivateFileSystemFault::None;
+    SmartPtr<io::IFileManager> files = io::makePrivateFileManager(fault);
+    if (!files) {
+        switch (fault) {
+        case io::PrivateFileSystemFault::LocalFileSystem:
+            consoleOutput("couldn't initialize local filesystem, out of memory?\n");
+            break;
+        case io::PrivateFileSystemFault::ArchiveHandler:
+            consoleOutput("couldn't initialize archive manager, out of memory?\n");
+            break;
+        default:
+            consoleOutput("couldn't initialize filemanager, out of memory?\n");
+            break;
+        }
+        return false;
+    }
+    const auto folder = io::GamePath::confine("Mods/" + entry.modName + "/Archives/");
+    const auto levels = io::GamePath::confine("Tarvos/Levels/");
+    if (folder && levels)
+        files->addMergeDirectory(*folder, *levels, entry.mapName);
+    const auto script = io::GamePath::confine(
+        "tarvos/levels/" + entry.mapName + "/gametypes/" + modeScriptName(entry.gamePlayMode));
+    if (script && files->fileExists(*script))
+        return true;
+    consoleOutput("error: couldn't set the game mode for the level " + entry.mapName + "\n(in mod " +
+                  entry.modName + ") to " + gpmToString(entry.gamePlayMode) + ".\n" +
+                  "Either the level doesn't exist, or it exists but doesn't support\n the specified game mode.\n");
+    return false;
+}
+
+}  // namespace quor::gw

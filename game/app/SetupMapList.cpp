@@ -1,0 +1,88 @@
+#include "game/app/SetupMapList.h"
+
+#include "core/Debug.h"
+#include "game/api/IGame.h"
+#include "game/app/MapListFile.h"
+#include "game/app/Setup.h"
+#include "game/app/SetupContent.h"
+#include "game/rules/GameWords.h"
+#include "io/file/File.h"
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+SetupMapList::SetupMapList(Setup& setup) : mSetup(setup), mStarts(setup), mCampaigns(setup, mStarts) {}
+
+void SetupMapList::storeMaplist(const MapListEntry& current) {
+    writeMapListFile(mSetup.getValidSaveSettingsDir("Settings/maplist.con"), mapListText(mList.getEntries(), current));
+}
+
+bool SetupMapList::addLevel(const std::string& level, const std::string& modeWord, const std::string& mod) {
+    if (!MapList::checkNames(level, mod))
+        return false;
+    mList.add(MapList::makeEntry(level, modeWord, mod));
+    return true;
+}
+
+void SetupMapList::setCurrentLevel(const MapListEntry& entry) {
+    const MapListEntry current = mSetup.getContentCrc() ? MapListEntry{mSetup.getCommandLineLevel(),
+                                                              mSetup.getCommandLineGamePlayMode(),
+                                                              mSetup.getCommandLineLevelMod()}
+                                                        : entry;
+    mList.setCurrent(current);
+    mSetup.setGameLevelPath(levelToPath(current.mapName));
+}
+
+bool SetupMapList::setCurrentLevel(const std::string& level, const std::string& modeWord, const std::string& mod) {
+    if (!MapList::checkNames(level, mod))
+        return false;
+    setCurrentLevel(MapList::makeEntry(level, modeWord, mod));
+    return true;
+}
+
+bool SetupMapList::setNextLevel(const MapListEntry& entry) {
+    if (!MapList::checkNames(entry.mapName, entry.modName) || !levelSupportsMode(entry))
+        return false;
+    storeMaplist(entry);
+    mList.setPending(entry);
+    consoleOutput("next level is " + entry.mapName + " " + gpmToString(entry.gamePlayMode) + " " + entry.modName +
+                  "\n");
+    return true;
+}
+
+bool SetupMapList::setNextLevel(const std::string& level, const std::string& modeWord, const std::string& mod) {
+    return setNextLevel(MapList::makeEntry(level, modeWord, mod));
+}
+
+void SetupMapList::runNextLevel() {
+    if (IGameServer* server = getGameServer())
+        server->restartServer();
+}
+
+void SetupMapList::restartServer() {
+    setNextLevel(mList.getCurrent());
+    runNextLevel();
+}
+
+void SetupMapList::readContentCrc32File() { readContentCrc32Files(mSetup.getContent().mods().getModPaths()); }
+
+void SetupMapList::readContentCrc32Files(const std::vector<std::string>& modPaths) {
+    for (const std::string& path : modPaths) {
+        const auto file = io::GamePath::confine(path + "contentCrc32.con");
+        io::File in;
+        if (!file || !in.open(*file, io::FM_OPEN_EXISTING, io::FA_READ)) {
+            Debug(DebugType::Log) << "No contentCrc32.con file for mod " << path;
+            continue;
+        }
+        std::string text(in.getSize(), '\0');
+        text.resize(in.read(text.data(), static_cast<unsigned int>(text.size())));
+        mContentCrc32.read(text);
+    }
+}
+
+std::vector<unsigned int> SetupMapList::getCurrentContentCrc32() {
+    return mContentCrc32.get(mSetup.getMapId(), mList.getCurrent().mapName, gpmToString(mSetup.getGamePlayMode()));
+}
+
+}  // namespace quor::gw

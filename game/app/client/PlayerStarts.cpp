@@ -1,0 +1,155 @@
+// The game application's starts with a local player: the single-player game against bots, the hosted game's
+// steps that differ from the server program's, and the local players themselves.
+#include "core/Debug.h"
+#include "core/SmartItf.h"
+#include "fx/api/Emitter.h"
+#include "game/ai/api/IAIMain.h"
+#include "game/ai/api/IAISettingsModifier.h"
+#include "game/api/GwMenu.h"
+#include "game/api/IFrontEnd.h"
+#include "game/api/IGame.h"
+#include "game/api/IHudManager.h"
+#include "game/api/IMenuPages.h"
+#include "game/api/IRenderSetup.h"
+#include "game/api/ISetupLoop.h"
+#include "game/app/GameStarts.h"
+#include "game/app/ServerSettingsAccess.h"
+#include "game/app/Setup.h"
+#include "game/app/SetupLoop.h"
+#include "game/rules/GWPlayer.h"
+#include "rend/api/IRenderView.h"
+#include "rend/api/ITexture.h"
+#include "world/api/IPlayer.h"
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+namespace {
+
+std::string profilePlayerName() { return menuPages ? menuPages->getPlayerName() : std::string(); }
+
+int singlePlayerSide() { return menuPages ? menuPages->getSinglePlayerSide() : 0; }
+
+}  // namespace
+
+bool GameStarts::startSinglePlayerGame(int team, int mode, int team1Ratio, int team2Ratio, int ticketsLostPerDeath,
+    float botSkill) {
+    if (mSetup.worldLoaded())
+        return false;
+    mSetup.setDedicated(false);
+    if (team == 0)
+        team = mSetup.properties().getTeam();
+    if (ai::aiSettingsModifier)
+        ai::aiSettingsModifier->setBotSkill(botSkill);
+    showLoadScreen(true);
+    loadWorld();
+    if (!createGame(GMSingle, CID_GameServer))
+        return false;
+    if (IGameServer* server = getGameServer()) {
+        runBotScripts();
+        server->setGameLevelPath(mSetup.getGameLevelPath());
+        mSetup.setGamePlayMode(GPM_CQ);
+        if (team == 1) {
+            server->setGameStartup("SinglePlayerAxis.con");
+        } else {
+            server->setGameStartup("SinglePlayerAllied.con");
+            team = 2;
+        }
+        ServerSettingsAccess::initServerSettings(mSetup.editServerSettings());
+        server->setTicketLosePerDeath(ticketsLostPerDeath);
+        server->setTicketRatio(1.0f);
+        server->setTeamRatio(static_cast<float>(team1Ratio), static_cast<float>(team2Ratio));
+        server->setSoldierFFRatio(1.0f);
+        server->setVehicleFFRatio(1.0f);
+        server->setSoldierFFRatioOnSplash(1.0f);
+        server->setVehicleFFRatioOnSplash(1.0f);
+        server->setTeamPercentage(static_cast<float>(menuPages ? menuPages->getPercentageOfBots() : 100));
+        // A single-player game accepts no connections.
+        server->startServer(std::string(), kDefaultGamePort, std::string(), mode);
+        server->disconnect(0);
+        if (ai::aiMain)
+            ai::aiMain->setAISystemQuotient(static_cast<double>(menuPages ? menuPages->getPercentageOfCpu() : 100));
+    } else {
+        debugError() << "server not started";
+    }
+    createLocalPlayer(profilePlayerName(), team, kPlayerControlMap);
+    refreshTerrainSampling();
+    return true;
+}
+
+bool GameStarts::createLocalPlayer(const std::string& playerName, int team, const std::string& controlMap) {
+    SmartItf<rend::IRenderView, rend::IID_IRenderView> view;
+    if (!view.create(rend::CID_RenderView))
+        return false;
+    if (rend::renderView) {
+        // The main view's aspect is the video mode's height over its width.
+        view->setAspect(rend::renderView->getAspect());
+        view->setFieldOfView(rend::renderView->getFieldOfView());
+        view->setNearPlane(rend::renderView->getNearPlane());
+    }
+    if (IRenderSetup* render = mSetup.getRenderSetup())
+        view->setViewDistance(render->getViewDistance());
+    view->setViewPort(0.0f, 0.0f, 1.0f, 1.0f);
+    const int id = game ? game->createPlayer(playerName, team, view.get(), Pos3(0.0f, 0.0f, 0.0f), false) : -1;
+    if (id == -1) {
+        if (world::playerManager)
+            world::playerManager->setLocalHumanPlayer(nullptr);
+        return false;
+    }
+    if (world::playerManager) {
+        world::playerManager->setLocalHumanPlayer(id);
+        if (GWPlayer* player = asGWPlayer(world::playerManager->getLocalHumanPlayer()))
+            player->setIsConnected(true);
+    }
+    std::vector<int> players = mSetup.getLocalPlayers();
+    ISetupLoop* loop = mSetup.getLoopPart();
+    if (!loop || !loop->setPlayerControlMap(controlMap, static_cast<int>(players.size()))) {
+        game->removePlayer(id);
+        return false;
+    }
+    players.push_back(id);
+    mSetup.setLocalPlayers(players);
+    mLastLocalPlayer = static_cast<int>(players.size()) - 1;
+    loop->catchUp();
+    return true;
+}
+
+void GameStarts::prepareHostedWorld() {
+    showLoadScreen(true);
+    if (mSetup.getDedicatedServer() || !mSetup.getRendering()) {
+        fx::emitterDebugNoParticles = true;
+        if (rend::textureManager)
+            rend::textureManager->setTextureLoadingDisabled(true);
+    }
+}
+
+void GameStarts::markCurrentLevel() {
+    if (gwMenu && frontEnd)
+        frontEnd->setCurrentLevel(mSetup.getCurrentLevel());
+}
+
+void GameStarts::advertise(IGameServer& server) {
+    const ServerSettings& settings = mSetup.getServerSettings();
+    if (gwMenu && frontEnd)
+        frontEnd->startHost(server.getServerAddress(), settings.serverPort, settings.internet);
+}
+
+void GameStarts::afterHosting(IGameServer& server) {
+    if (!mSetup.getDedicatedServer())
+        createLocalPlayer(profilePlayerName(), singlePlayerSide(), kPlayerControlMap);
+    else
+        mSetup.properties().setShowFrameRate(true);
+    mSetup.getLoop().input().setMenuActive(false);
+    ISpawnInterface* spawn = hudManager ? hudManager->getSpawnInterface() : nullptr;
+    if (spawn)
+        spawn->activateSpawnMenu(true);
+    if (world::playerManager && world::playerManager->getLocalHumanPlayer()) {
+        if (hudManager)
+            hudManager->setCrossHairCenterPoint(mSetup.getServerSettings().crossHairCenterPoint);
+        if (frontEnd)
+            frontEnd->setHostIp(server.getIP());
+    }
+}
+
+}  // namespace quor::gw

@@ -1,0 +1,121 @@
+#pragma once
+// The render setup: the rendering half of the game application's application object, which makes it with
+// itself. It holds the render-side managers and resources (texture and shader handlers, the shadow and decal
+// managers, the object drawer, the patch shader builder, the two fonts, the console background), starts the
+// renderer on its window (machine class, video defaults, video mode, scene light), shows the load screen
+// while a level loads, pauses rendering while the display device is reset, and lets its resources go at
+// shut-down. Its settings are RenderSettings'.
+#include "core/SmartItf.h"
+#include "fx/api/IFont.h"
+#include "fx/api/IShadowManager.h"
+#include "game/app/client/LoadScreen.h"
+#include "game/app/client/RenderSettings.h"
+#include "geom/api/IPatchShaderBuilder.h"
+#include "rend/api/IRenderer.h"
+#include "rend/api/IWin32Window.h"
+#include "world/api/IDecalEmitter.h"
+#include "world/api/IObjectDrawer.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace quor::gw {
+
+// The shadow colour carried over while no shadow manager exists (rendering paused); (0, 0, 0, 0) at first.
+extern quor::tal2::Vec4 g_pausedShadowColor;
+
+// The machine's class from its processor speed in MHz, its processor count and its memory: 1 low, 2 medium
+// (above 1000 MHz), 3 high (above 1999); a second processor adds a quarter of the speed. Less than 250 MB of
+// memory, or none known, is class 1 whatever the speed.
+int machineClassOf(unsigned int mhz, unsigned long processors, bool memoryKnown, std::uint64_t physicalBytes);
+
+// The shader manager's "PatchTerrain" builder as the patch shader builder (no reference added); null without.
+quor::tal2::geom::IPatchShaderBuilder* getPatchShaderBuilder();
+
+class RenderSetup final : public RenderSettings {
+public:
+    explicit RenderSetup(Setup& setup);
+    ~RenderSetup() override;
+
+    // Start-up (in engine initialisation's order) and the fonts (world initialisation). A texture or shader
+    // handler class that cannot be made is skipped; without a window or a renderer initRenderer fails; without
+    // an object drawer start-up goes on; a font that cannot be made or loaded fails loadFonts.
+    bool initTextureManager() override;
+    bool initShaderManager() override;
+    bool initRenderer() override;
+    bool initShadowManager() override;
+    bool initDecalManager() override;
+    bool initTerrain() override;
+    bool initObjectDrawer() override;
+    bool loadFonts() override;
+    // The patch shader builder's water after the video options changed the intensity scale.
+    void graphicDetailHasChanged();
+
+    bool closeResources() override;
+    void closeWindow() override;
+    bool shutdownRenderer() override;
+
+    void* getWindowHandle() override;
+    bool isRenderingPaused() override { return mPauseRendering; }
+    void enableLoadScreen(bool on) override { mLoadScreen.enable(on); }
+    bool showLoading() const { return mLoadScreen.isShown(); }
+    int getMachineClass() override { return mMachineClass; }
+
+    // Paused: no movie quad and no shadow manager (its colour kept); resumed: a new shadow manager and, in a
+    // game, the meshes' lightmap palette again.
+    void setPauseRendering(bool pause) override;
+    void setWindowVisible(bool visible) override;
+    void validateResources() override;
+
+    // The frame.
+    bool render() override;
+    bool hasIntroMovies() override { return false; }
+    void storeObjectStateOfVisibleObjects() override {}
+    void drawTextConsole() override {}
+    void drawTextStats() override {}
+    void createBackBufferImage() override { mScreenShotRequested = true; }
+    bool getScreenShotRequested() const { return mScreenShotRequested; }
+    // One line with the main font at the screen position (pixels); nothing without rendering.
+    void drawText(int x, int y, const std::string& text);
+
+    quor::tal2::fx::IShadowManager* getShadowManager() const { return mShadowManager.get(); }
+    quor::tal2::world::IDecalManager* getDecalManager() const { return mDecalManager.get(); }
+    quor::tal2::world::IObjectDrawer* getObjectDrawer() const { return mObjectDrawer.get(); }
+    // The patch shader builder initTerrain took (one reference held).
+    quor::tal2::geom::IPatchShaderBuilder* heldPatchShaderBuilder() const { return mPatchShaderBuilder.get(); }
+    quor::tal2::fx::IFont* getMainFont() const { return mMainFont.get(); }
+    quor::tal2::fx::IFont* getSecondFont() const { return mSecondFont.get(); }
+    quor::tal2::rend::IWin32Window* getWindow() const { return mWindow.get(); }
+    // The quad of the movie being shown (one reference); the render setup lets it go when rendering pauses.
+    void setBinkVertexBlock(quor::tal2::rend::IVertexBlock* block);
+
+private:
+    using FontRef = quor::tal2::SmartItf<quor::tal2::fx::IFont, quor::tal2::fx::IID_IFont>;
+
+    // A font of the render font class with the font file; false (reported) when it cannot be made or loaded.
+    bool makeFont(FontRef& font, const char* creationError);
+    // Lets the movie quad go, reporting references that other holders keep.
+    void releaseBinkVertexBlock();
+    // Keeps the shadow colour for the next shadow manager and deletes this one.
+    void deleteShadowManager();
+    // The window's size for the mode: a windowed mode's own, the desktop's for full screen (when known).
+    static void windowSize(const quor::tal2::rend::VIDEOMODE& mode, unsigned int& width, unsigned int& height);
+
+    FontRef mSecondFont;
+    FontRef mMainFont;
+    // The ray tracer holds the main font that loadFonts gave it.
+    bool mRayTracerHasFont = false;
+    int mMachineClass = 1;
+    quor::tal2::SmartItf<quor::tal2::rend::IWin32Window, quor::tal2::rend::IID_IWin32Window> mWindow;
+    std::unique_ptr<quor::tal2::fx::IShadowManager> mShadowManager;
+    quor::tal2::SmartItf<quor::tal2::world::IDecalManager, quor::tal2::world::IID_IDecalManager> mDecalManager;
+    quor::tal2::SmartItf<quor::tal2::world::IObjectDrawer, quor::tal2::world::IID_IObjectDrawer> mObjectDrawer;
+    quor::tal2::SmartPtr<quor::tal2::geom::IPatchShaderBuilder> mPatchShaderBuilder;
+    quor::tal2::SmartPtr<quor::tal2::rend::IVertexBlock> mBinkVertexBlock;
+    bool mScreenShotRequested = false;
+    bool mPauseRendering = false;
+    LoadScreen mLoadScreen;
+};
+
+}  // namespace quor::gw

@@ -1,0 +1,107 @@
+#include "server/TARVOSDed.h"
+
+#include "game/app/Setup.h"
+#include "platform/mac/CharacterWindow.h"
+#include "platform/mac/PSL.h"
+#include "server/ServerShell.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace TARVOSDed {
+
+volatile std::sig_atomic_t gQuitDedicatedServer = 0;
+
+namespace {
+
+extern "C" void onQuitSignal(int) { gQuitDedicatedServer = 1; }
+
+}  // namespace
+
+void InstallSignalHandlers() {
+    // Before the terminal's screen starts: ncurses keeps handlers it finds in place.
+    std::signal(SIGTERM, &onQuitSignal);
+    std::signal(SIGINT, &onQuitSignal);
+    // A remote console client that closes its socket must not end the server.
+    PSL::IgnoreBrokenPipe();
+}
+
+bool BuildCommandLine(int argc, char** argv) { return PSL::BuildCommandLine(argc, argv) && LoadExternalCommandLine(); }
+
+bool LoadExternalCommandLine() {
+    char text[PSL::kCommandLineSize];
+    const int result = PSL::WaitForCommandLine(60, text, sizeof text);
+    if (result == PSL::kErrCommandLineTooLong)
+        return false;
+    // After the arguments with a blank between them (one is written as it is).
+    return result != 0 || PSL::AppendLaunchText(text);
+}
+
+std::vector<char*> CutCommandLine() {
+    std::vector<char*> words{PSL::mAppCmdLine};
+    char* part = PSL::mWinMainCmdLine;
+    if (!*part)
+        return words;
+    if (part > PSL::mAppCmdLine)
+        part[-1] = '\0';
+    words.push_back(part);
+    for (char* at = part; *at; ++at) {
+        if (*at == ' ') {
+            *at = '\0';
+            words.push_back(at + 1);
+        }
+    }
+    return words;
+}
+
+std::string JoinWords(int count, char** words) {
+    std::string line;
+    for (int i = 1; i < count; ++i) {
+        if (i > 1)
+            line += ' ';
+        line += words[i] ? words[i] : "";
+    }
+    return line;
+}
+
+void RelaunchSelf(const char* commandLine) {
+    PSL::RestoreTerminal();
+    PSL::RelaunchProcess(commandLine ? commandLine : "");
+}
+
+int winmain(int count, char** words, const quor::gw::SetupParts& parts) {
+    const std::string line = JoinWords(count, words);
+    tarvos::ded::ServerShell shell;
+    quor::gw::shell = &shell;
+    bool started = false;
+    {
+        quor::gw::Setup setup(parts);
+        shell.attach(setup);
+        started = setup.start(line);
+        shell.attach(nullptr);
+    }
+    quor::gw::shell = nullptr;
+    return started ? 1 : 0;
+}
+
+int RunProgram(int argc, char** argv, const quor::gw::SetupParts& parts) {
+    MaximizeOSXStackSize();
+    PSL::EnterPSL();
+    InstallSignalHandlers();
+    if (!BuildCommandLine(argc, argv))
+        return EXIT_FAILURE;
+    PSL::GetHDInfo();
+    PSL::CheckConfig();
+    // Document types (no file on this system carries them; the table answers for them).
+    PSL::RegisterDocumentTypes();
+    // The start-up window's place: one line, before the status screen takes the terminal.
+    std::printf("Starting tarvos-ded ...\n");
+    std::fflush(stdout);
+    std::vector<char*> words = CutCommandLine();
+    const int started = winmain(static_cast<int>(words.size()), words.data(), parts);
+    PSL::ExitPSL();
+    return started ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace TARVOSDed

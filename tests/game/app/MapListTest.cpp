@@ -1,0 +1,253 @@
+// The map list: its rotation, the names it refuses, the mode words, the current level and the level chosen
+// next, the map-list file, and the application's game mode words.
+#include "core/ConsoleBinding.h"
+#include "game/app/MapList.h"
+#include "game/app/MapListFile.h"
+#include "game/rules/GameModule.h"
+#include "game/rules/GameWords.h"
+#include "tests/game/app/StartsFixture.h"
+#include "tests/support/ArchiveWriter.h"
+
+#include <sstream>
+
+namespace tarvos::test {
+namespace {
+
+using quor::gw::MapList;
+using quor::gw::MapListEntry;
+
+MapListEntry entry(const std::string& level, quor::gw::GamePlayMode mode = quor::gw::GPM_CQ,
+    const std::string& mod = "tarvos") {
+    return MapListEntry{level, mode, mod};
+}
+
+TEST(MapListRotation, AdvancesWrapsStartsOverAndTheChosenLevelWins) {
+    const MapListEntry a = entry("A"), b = entry("B"), c = entry("C");
+    const MapListEntry none{std::string(), quor::gw::GamePlayMode(0), std::string()};
+    struct Case {
+        const char* what;
+        std::vector<MapListEntry> list;
+        MapListEntry current;
+        MapListEntry pending;
+        bool wrap;
+        MapListEntry next;
+    } cases[] = {
+        {"after B comes C", {a, b, c}, b, {}, true, c},
+        {"after B comes C, without wrap too", {a, b, c}, b, {}, false, c},
+        {"after the last the first", {a, b, c}, c, {}, true, a},
+        {"after the last nothing without wrap", {a, b, c}, c, {}, false, none},
+        {"a level not in the list starts over", {a, b, c}, entry("X"), {}, true, a},
+        {"a level not in the list without wrap", {a, b, c}, entry("X"), {}, false, none},
+        {"the same level in another mode is not in the list", {a, b, c}, entry("B", quor::gw::GPM_CTF), {}, true, a},
+        {"the chosen level wins", {a, b, c}, c, b, false, b},
+        {"the first of a level listed twice", {a, b, a, c}, a, {}, true, b},
+        {"an empty list", {}, a, {}, true, none},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        MapList list;
+        for (const MapListEntry& e : test.list)
+            list.add(e);
+        list.setCurrent(test.current);
+        if (!test.pending.mapName.empty())
+            list.setPending(test.pending);
+        EXPECT_EQ(list.nextLevel(test.wrap), test.next);
+    }
+    MapList empty;
+    EXPECT_EQ(&empty.nextLevel(false), &MapList().nextLevel(true)) << "one shared empty entry";
+}
+
+TEST(MapListModes, WordsReadAsTheGameReadsThem) {
+    struct Case {
+        const char* word;
+        quor::gw::GamePlayMode mode;
+    } cases[] = {{"conquest", quor::gw::GPM_CQ}, {"Foo", quor::gw::GPM_CQ}, {"gpm_ctf", quor::gw::GPM_CTF},
+        {"TDM", quor::gw::GPM_TDM}, {"coop", quor::gw::GPM_COOP}, {"OBJM", quor::gw::GPM_OBJECTIVEMODE}};
+    for (const Case& c : cases)
+        EXPECT_EQ(MapList::makeEntry("A", c.word, "m").gamePlayMode, c.mode) << c.word;
+}
+
+TEST(GameModeWords, ExactWordsReadAndOthersAreInvalid) {
+    struct Case {
+        const char* word;
+        int mode;
+    } cases[] = {{"GMSingle", 0}, {"GMClient", 1}, {"GMServer", 2}, {"GMClientServer", 3}, {"gmserver", 4},
+        {"Server", 4}, {"GMInvalid", 4}};
+    for (const Case& c : cases) {
+        std::istringstream in(c.word);
+        quor::gw::GWGameMode mode = quor::gw::GMSingle;
+        in >> mode;
+        EXPECT_EQ(mode, c.mode) << c.word;
+    }
+    for (int value : {0, 1, 2, 3, 4, -1, 9}) {
+        std::ostringstream out;
+        out << static_cast<quor::gw::GWGameMode>(value);
+        const char* words[] = {"GMSingle", "GMClient", "GMServer", "GMClientServer"};
+        EXPECT_EQ(out.str(), value >= 0 && value < 4 ? words[value] : "GMInvalid") << value;
+    }
+}
+
+// The map list that the test rows "game.addLevel" and "game.setCurrentLevel" fill; none outside a test.
+quor::gw::SetupMapList* scriptMapList = nullptr;
+
+bool hasScriptMapList() { return scriptMapList != nullptr; }
+
+void registerMapListRows() {
+    using namespace quor::tal2::console;
+    static const ConsoleTable table{
+        quor::tal2::SetConsoleClassDefaults("game", 3),
+        method("addLevel", [](const std::string& level, const std::string& mode,
+                               const std::string& mod) { scriptMapList->addLevel(level, mode, mod); })
+            .activeWhen(hasScriptMapList),
+        method("setCurrentLevel", [](const std::string& level, const std::string& mode,
+                                      const std::string& mod) { scriptMapList->setCurrentLevel(level, mode, mod); })
+            .activeWhen(hasScriptMapList),
+    };
+    static const bool registered = quor::tal2::mainConsoleObjects.registerConsoleObjects(table.objects());
+    (void)registered;
+}
+
+class MapListPart : public StartsFixture {
+protected:
+    MapListPart() {
+        useFiles();
+        registerMapListRows();
+    }
+    std::string mapListFile() const { return mFolder.read("mods/TARVOS/Settings/maplist.con"); }
+    static constexpr const char* kFirstFile = "game.setCurrentLevel Bocage GPM_CQ TARVOS\n";
+};
+
+TEST_F(MapListPart, ListEntriesRememberTheirModsAndTheCurrentLevelItsPath) {
+    ASSERT_TRUE(part().addLevel("Bocage", "conquest", "TARVOS"));
+    ASSERT_TRUE(part().addLevel("Harbour", "ctf", "RIrez1"));
+    EXPECT_EQ(app().getMapList(), (std::vector<MapListEntry>{entry("Bocage", quor::gw::GPM_CQ, "TARVOS"),
+                                      entry("Harbour", quor::gw::GPM_CTF, "RIrez1")}));
+    part().clearMapList();
+    EXPECT_TRUE(app().getMapList().empty());
+    EXPECT_EQ(part().getActiveMods(), (std::set<std::string>{"RIrez1", "TARVOS"})) << "the mods stay";
+
+    ASSERT_TRUE(part().setCurrentLevel("Harbour", "GPM_TDM", "RIrez1"));
+    EXPECT_EQ(app().getCurrentLevel(), "Harbour");
+    EXPECT_EQ(part().getCurrentLevelEntry().gamePlayMode, quor::gw::GPM_TDM);
+    EXPECT_EQ(app().getGameLevelPath(), "tarvos/levels/Harbour/");
+}
+
+TEST_F(MapListPart, TheContentChecksumModePlaysTheCommandLinesLevel) {
+    app().start("+getContentCRC 1 +level Oasis +gamePlayMode ctf +makeArchive x");
+    part().setCurrentLevel(entry("Bocage"));
+    EXPECT_EQ(part().getCurrentLevelEntry().mapName, "Oasis");
+    EXPECT_EQ(part().getCurrentLevelEntry().gamePlayMode, quor::gw::GPM_CTF);
+    EXPECT_EQ(part().getCurrentLevelEntry().modName, app().getCommandLineLevelMod());
+    EXPECT_EQ(app().getGameLevelPath(), "tarvos/levels/Oasis/");
+}
+
+TEST_F(MapListPart, NamesThatAreNoPlainWordAreRefusedAndChangeNothing) {
+    ASSERT_TRUE(part().setCurrentLevel("Bocage", "GPM_CQ", "TARVOS"));
+    const char* bad[] = {"a b", "../x", "x\n", "a\"b", "a/b", "a\\b", ""};
+    for (const char* name : bad) {
+        for (bool level : {true, false}) {
+            SCOPED_TRACE(std::string(level ? "level " : "mod ") + name);
+            const std::string levelName = level ? name : "Bocage";
+            const std::string mod = level ? "TARVOS" : name;
+            records.clear();
+            EXPECT_FALSE(part().addLevel(levelName, "GPM_CQ", mod));
+            EXPECT_FALSE(part().setCurrentLevel(levelName, "GPM_CQ", mod));
+            EXPECT_FALSE(part().setNextLevel(levelName, "GPM_CQ", mod));
+            EXPECT_EQ(records.errors().size(), 3u);
+            EXPECT_TRUE(app().getMapList().empty());
+            EXPECT_EQ(app().getCurrentLevel(), "Bocage");
+            EXPECT_TRUE(part().getPendingNextLevel().mapName.empty());
+            EXPECT_EQ(mapListFile(), kFirstFile) << "nothing written";
+        }
+    }
+    EXPECT_TRUE(printing.printed.empty());
+}
+
+TEST_F(MapListPart, TheFileListsTheEntriesThenTheNextRunsLevelAndReadsBack) {
+    ScopedSlot<quor::gw::SetupMapList*> rows{scriptMapList, &part()};
+    part().addLevel("Bocage", "GPM_CQ", "TARVOS");
+    part().addLevel("Harbour", "GPM_CTF", "RIrez1");
+    part().setCurrentLevel(entry("Bocage", quor::gw::GPM_CQ, "TARVOS"));
+    part().storeMaplist();
+    EXPECT_EQ(mapListFile(), "game.addLevel Bocage GPM_CQ TARVOS\ngame.addLevel Harbour GPM_CTF RIrez1\n"
+                             "game.setCurrentLevel Harbour GPM_CTF RIrez1\n");
+    const std::vector<MapListEntry> written = app().getMapList();
+    part().clearMapList();
+    ASSERT_TRUE(printing.run("mods/TARVOS/Settings/maplist.con", "", "", "", "", "", "", "", "",
+        quor::tal2::io::Console::ignoredString_));
+    EXPECT_EQ(app().getMapList(), written);
+    EXPECT_EQ(part().getCurrentLevelEntry(), entry("Harbour", quor::gw::GPM_CTF, "RIrez1"));
+
+    // The server setup tool writes the object's name capitalised; the console reads it alike.
+    part().clearMapList();
+    mFolder.write("setup.con", "Game.addLevel Oasis GPM_TDM TARVOS\nGame.setCurrentLevel Oasis GPM_TDM TARVOS\n");
+    ASSERT_TRUE(printing.run("setup.con", "", "", "", "", "", "", "", "", quor::tal2::io::Console::ignoredString_));
+    EXPECT_EQ(app().getMapList(), std::vector<MapListEntry>{entry("Oasis", quor::gw::GPM_TDM, "TARVOS")});
+    EXPECT_EQ(app().getCurrentLevel(), "Oasis");
+}
+
+TEST_F(MapListPart, AnEmptyListWritesOnlyAnEmptyCurrentLevel) {
+    part().storeMaplist();
+    EXPECT_EQ(mapListFile(), "game.setCurrentLevel  GPM_CQ \n");
+    EXPECT_EQ(records.errors(), std::vector<std::string>{"The game type is not defined and is not default (GPM_CQ)."});
+}
+
+TEST_F(MapListPart, AFileThatCannotBeMadeIsReportedOnTheConsole) {
+    content.settingsPath = "temp:/../../";
+    part().storeMaplist();
+    EXPECT_EQ(printing.printed, "error: couldn't open maplist.con for writing\n");
+}
+
+TEST_F(MapListPart, TheNextLevelNeedsItsModeScript) {
+    mFolder.write("tarvos/levels/Bocage/gametypes/conquest.con", "");
+    mFolder.write("Mods/RIrez1/Archives/Tarvos/Levels/Harbour.tpa",
+        packArchive({{"tarvos/levels/harbour/gametypes/ctf.con", "ctf"}}));
+    part().addLevel("Bocage", "GPM_CQ", "TARVOS");
+
+    // Without the script: the three-part message; the file and the next level stay.
+    EXPECT_FALSE(part().setNextLevel("Bocage", "ctf", "TARVOS"));
+    EXPECT_EQ(printing.printed, "error: couldn't set the game mode for the level Bocage\n(in mod TARVOS) to GPM_CTF.\n"
+                                "Either the level doesn't exist, or it exists but doesn't support\n the specified "
+                                "game mode.\n");
+    EXPECT_EQ(mapListFile(), kFirstFile);
+    EXPECT_TRUE(part().getPendingNextLevel().mapName.empty());
+
+    // A loose script, and one in the level's archive of its mod.
+    for (const MapListEntry& next : {entry("Bocage", quor::gw::GPM_CQ, "TARVOS"),
+             entry("Harbour", quor::gw::GPM_CTF, "RIrez1")}) {
+        printing.printed.clear();
+        ASSERT_TRUE(part().setNextLevel(next)) << next.mapName;
+        EXPECT_EQ(printing.printed, "next level is " + next.mapName + " " + quor::gw::gpmToString(next.gamePlayMode) +
+                                        " " + next.modName + "\n");
+        EXPECT_EQ(mapListFile(), "game.addLevel Bocage GPM_CQ TARVOS\ngame.setCurrentLevel " + next.mapName + " " +
+                                     quor::gw::gpmToString(next.gamePlayMode) + " " + next.modName + "\n");
+        EXPECT_EQ(part().getPendingNextLevel(), next);
+        EXPECT_EQ(app().nextLevelInMaplist(true), next) << "the chosen level wins";
+    }
+}
+
+TEST_F(StartsFixture, WithoutTheFileLayersClassesNoNextLevelIsChosen) {
+    EXPECT_FALSE(part().setNextLevel("Bocage", "GPM_CQ", "TARVOS"));
+    EXPECT_EQ(printing.printed, "couldn't initialize filemanager, out of memory?\n");
+    EXPECT_TRUE(part().getPendingNextLevel().mapName.empty());
+}
+
+TEST_F(MapListPart, RestartingAServerChoosesTheCurrentLevelAgain) {
+    mFolder.write("tarvos/levels/Bocage/gametypes/conquest.con", "");
+    part().setCurrentLevel(entry("Bocage", quor::gw::GPM_CQ, "TARVOS"));
+    part().restartServer();
+    EXPECT_TRUE(gameLog().empty()) << "no game: nothing to restart";
+    EXPECT_EQ(part().getPendingNextLevel(), entry("Bocage", quor::gw::GPM_CQ, "TARVOS"));
+
+    quor::gw::setGame(quor::gw::CID_GameServer);
+    part().setCurrentLevel(entry("Nowhere", quor::gw::GPM_CQ, "TARVOS"));
+    part().restartServer();
+    EXPECT_EQ(gameLog(), CallLog{"server.restartServer"}) << "even when the level cannot be chosen";
+    log.clear();
+    quor::gw::setGame(quor::gw::CID_GameClient);
+    part().runNextLevel();
+    EXPECT_TRUE(gameLog().empty()) << "a client restarts nothing";
+}
+
+}  // namespace
+}  // namespace tarvos::test

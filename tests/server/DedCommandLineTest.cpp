@@ -1,0 +1,88 @@
+// The server program's command line: the arguments and the launch text, cut into words in place and
+// joined again for the application object; and its quit signals.
+#include "platform/mac/PSL.h"
+#include "server/ServerShell.h"
+#include "server/TARVOSDed.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+class DedCommandLine : public testing::Test {
+protected:
+    void SetUp() override { unsetenv("TARVOS_LAUNCH_CMDLINE"); }
+    void TearDown() override { unsetenv("TARVOS_LAUNCH_CMDLINE"); }
+
+    // The line the application object gets, with the words it was cut into.
+    std::string startLine(std::vector<std::string> arguments, const char* launchText) {
+        if (launchText)
+            setenv("TARVOS_LAUNCH_CMDLINE", launchText, 1);
+        arguments.insert(arguments.begin(), "tarvos-ded");
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        EXPECT_TRUE(TARVOSDed::BuildCommandLine(static_cast<int>(arguments.size()), argv.data()));
+        words = TARVOSDed::CutCommandLine();
+        return TARVOSDed::JoinWords(static_cast<int>(words.size()), words.data());
+    }
+    std::vector<char*> words;
+};
+
+TEST_F(DedCommandLine, TheApplicationGetsTheArgumentsAndTheLaunchTextJoinedBySingleBlanks) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* launchText;
+        const char* line;
+        std::size_t words;
+    };
+    const Case cases[] = {
+        {{}, "+game RIrez1 +restart 1", "+game RIrez1 +restart 1", 5},
+        {{"+dedicated", "1", "+game", "X"}, nullptr, "+dedicated 1 +game X", 5},
+        {{"+dedicated", "1"}, "+restart 1", "+dedicated 1 +restart 1", 5},
+        // An empty argument makes two adjacent blanks: an empty word, joined back as it was.
+        {{"+level", "", "x"}, nullptr, "+level  x", 4},
+        {{}, "+statusMonitor 1  +restart 1", "+statusMonitor 1  +restart 1", 6},
+        {{}, nullptr, "", 1},
+        {{}, "", "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(startLine(c.arguments, c.launchText), c.line);
+        EXPECT_EQ(words.size(), c.words);
+        // Word 0 is the quoted program, without the blank that parted it from the rest.
+        const std::string program = words[0];
+        EXPECT_EQ(program.front(), '"');
+        EXPECT_EQ(program.back(), '"') << program;
+    }
+}
+
+TEST_F(DedCommandLine, JoiningTakesTheWordsAfterTheProgram) {
+    char program[] = "\"/srv/tarvos-ded\"";
+    char a[] = "+a", empty[] = "", b[] = "b";
+    char* words[] = {program, a, empty, b};
+    EXPECT_EQ(TARVOSDed::JoinWords(4, words), "+a  b");
+    EXPECT_EQ(TARVOSDed::JoinWords(1, words), "");
+}
+
+TEST(DedSignals, SigtermAndSigintRaiseTheQuitFlagOnlyAndItStays) {
+    TARVOSDed::InstallSignalHandlers();
+    tarvos::ded::ServerShell shell;
+    EXPECT_FALSE(shell.quitRequested());
+    std::raise(SIGTERM);
+    EXPECT_TRUE(shell.quitRequested());
+    std::raise(SIGTERM);  // a second changes nothing, and ends nothing
+    std::raise(SIGINT);
+    EXPECT_EQ(TARVOSDed::gQuitDedicatedServer, 1);
+    std::raise(SIGPIPE);  // a closed socket's write: ignored
+    TARVOSDed::gQuitDedicatedServer = 0;
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
+}
+
+}  // namespace

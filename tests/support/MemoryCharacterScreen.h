@@ -1,0 +1,62 @@
+#pragma once
+// A character screen in memory: what was drawn on each row and how often, the cursor, the flushes, keys a
+// test queues and a clock the test moves. Rows start as text no drawing writes ('.'), so that a test sees
+// which rows a refresh drew.
+#include "platform/host/CharacterScreen.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace tarvos::test {
+
+class MemoryCharacterScreen final : public tarvos::host::CharacterScreen {
+public:
+    MemoryCharacterScreen(int rows, int columns)
+        : rows(static_cast<std::size_t>(rows), std::string(static_cast<std::size_t>(columns), '.')),
+          draws(static_cast<std::size_t>(rows), 0), columns(columns) {}
+
+    void drawRow(int row, const char* cells, int count) override {
+        rows.at(static_cast<std::size_t>(row)).assign(cells, static_cast<std::size_t>(count));
+        ++draws.at(static_cast<std::size_t>(row));
+    }
+    void placeCursor(int row, int column, bool solid) override {
+        cursorRow = row;
+        cursorColumn = column;
+        cursorSolid = solid;
+    }
+    void flush() override { ++flushes; }
+    int readKey() override {
+        ++keyReads;
+        if (keys.empty())
+            return -1;
+        const int key = keys.front();
+        keys.pop_front();
+        return key;
+    }
+    unsigned long tickCount() override { return ticks; }
+    bool hasFocus() override { return focus; }
+
+    // Every row's text, each ended by a line feed.
+    std::string text() const {
+        std::string all;
+        for (const std::string& row : rows)
+            all += row + "\n";
+        return all;
+    }
+    void clearDraws() { draws.assign(draws.size(), 0); }
+
+    std::vector<std::string> rows;
+    std::vector<int> draws;
+    int columns;
+    int cursorRow = -1;
+    int cursorColumn = -1;
+    bool cursorSolid = false;
+    int flushes = 0;
+    std::deque<int> keys;
+    int keyReads = 0;
+    unsigned long ticks = 1000;
+    bool focus = true;
+};
+
+}  // namespace tarvos::test

@@ -1,0 +1,147 @@
+// The level loader on the demo's level "demo", for a game of the game base, after the world's init script
+// as a world load runs it: the terrain, the spawn groups and points, the control points, the static objects
+// and the vehicle spawner in the numbers the level's sources give, the soldier, kit, weapon, projectile and
+// vehicle templates (which make their objects), no refused line and no error; and two loads give the same
+// content checksum.
+#include "tests/fakes/FakeApplication.h"
+#include "tests/fakes/FakeRenderer.h"
+#include "tests/support/DebugCapture.h"
+#include "tests/support/TestGame.h"
+#include "tests/tools/demo/DemoRootFixture.h"
+
+#include "game/api/IGWSpawnPointManager.h"
+#include "game/rules/spawn/GWSpawnGroup.h"
+#include "geom/api/IGeometry.h"
+#include "geom/api/ITerrain.h"
+#include "geom/mesh/AnimatedMesh.h"
+#include "world/api/GameObjectKinds.h"
+#include "world/api/IObject.h"
+#include "world/api/IObjectManager.h"
+#include "world/api/IObjectTemplate.h"
+#include "world/api/IObjectTemplateManager.h"
+#include "world/game/soldier/GWSoldierTemplate.h"
+
+#include <map>
+
+namespace tarvos::test {
+namespace {
+
+using namespace quor::tal2;
+
+class DemoLevelTest : public DemoRootFixture {
+protected:
+    DemoLevelTest() {
+        EXPECT_TRUE(mountMod("mods/TARVOS/"));
+        game.levelPath = "tarvos/levels/demo/";
+        game.setGamePlayMode(quor::gw::GPM_CQ);
+        setup.rendering = false;
+    }
+    ~DemoLevelTest() override { unloadObjects(); }
+
+    // A world load's script, then the level; the lines refused on the way.
+    std::vector<RefusedLine> loadLevel() {
+        std::vector<RefusedLine> refused = run("Tarvos/Game/Init.con");
+        engine.printed().clear();
+        game.levelLoader().load(game.levelPath, "gametypes/conquest.con", "host");
+        const std::vector<RefusedLine> level = refusedLines();
+        refused.insert(refused.end(), level.begin(), level.end());
+        return refused;
+    }
+    static void unloadObjects() {
+        if (world::IObjectManagerForImpl* objects = world::getObjectManagerForImpl())
+            objects->deleteAllRegisteredObjects();
+    }
+    // The registered objects by their template's name.
+    static std::map<std::string, int> objectsByTemplate() {
+        std::map<std::string, int> counts;
+        for (const auto& [id, object] : world::objectManager->getAllRegisteredObjects())
+            if (object && object->getTemplate())
+                ++counts[object->getTemplate()->getName()];
+        return counts;
+    }
+
+    TestGame game;
+    FakeSetup setup;
+    SmartPtr<FakeRenderer> renderer{new FakeRenderer()};
+    SmartPtr<FakeTextureManager> textures{new FakeTextureManager()};
+    SmartPtr<FakeShaderManager> shaders{new FakeShaderManager()};
+    ScopedSlot<quor::gw::IGame*> gameSlot{quor::gw::game, &game};
+    ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setup};
+    ScopedSlot<rend::IRenderer*> rendererSlot{rend::renderer, renderer.get()};
+    ScopedSlot<rend::ITextureManager*> texturesSlot{rend::textureManager, textures.get()};
+    ScopedSlot<rend::IShaderManager*> shadersSlot{rend::shaderManager, shaders.get()};
+};
+
+TEST_F(DemoLevelTest, TheLevelLoadsWithItsTerrainObjectsAndTemplates) {
+    DebugCapture capture;
+    const std::vector<RefusedLine> refused = loadLevel();
+    for (const RefusedLine& line : refused)
+        ADD_FAILURE() << line.script << " refused \"" << line.line << "\": " << line.reason;
+    EXPECT_EQ(capture.errors(), std::vector<std::string>{});
+
+    // The terrain: the plateau at 30 m over 1,024 m, the water at 20 m.
+    ASSERT_NE(geom::terrainBase, nullptr);
+    EXPECT_NEAR(geom::terrainBase->getHeight(512, 512), 30.0f, 0.01f);
+    EXPECT_NEAR(geom::terrainBase->getHeight(200, 800), 17.3f, 0.1f);  // the lake's middle
+    EXPECT_FLOAT_EQ(geom::terrainBase->getWaterLevel(512, 512), 20.0f);
+
+    // Two spawn groups of four points, each its team's; three control points, one spawner.
+    auto& spawns = *quor::gw::getGWSpawnPointManager();
+    for (int group : {1, 2}) {
+        quor::gw::GWSpawnGroup* spawnGroup = spawns.getSpawnGroup(group);
+        ASSERT_NE(spawnGroup, nullptr) << group;
+        EXPECT_EQ(spawnGroup->spawnPoints.size(), 4u) << group;
+        EXPECT_EQ(spawnGroup->team, group);
+        EXPECT_NE(spawnGroup->getSpawnPoint(false), nullptr) << group << " has no usable point";
+    }
+    EXPECT_EQ(spawns.getSpawnGroup(3), nullptr);
+    // The first base's control point finds its spawner by the id the level gives it.
+    ASSERT_NE(spawns.getObjectSpawner(1), nullptr);
+    EXPECT_EQ(spawns.getObjectSpawner(1)->size(), 1u);
+    const std::map<std::string, int> objects = objectsByTemplate();
+    const std::map<std::string, int> expected = {{"demo_terrain", 1}, {"demo_cp_team1_base", 1},
+        {"demo_cp_team2_base", 1}, {"demo_cp_centre", 1}, {"demo_spawn_team1", 4}, {"demo_spawn_team2", 4},
+        {"demo_bunker", 2}, {"demo_crate", 4}, {"demo_wall", 2}, {"demo_jeep_spawner", 1}};
+    for (const auto& [name, count] : expected)
+        EXPECT_EQ(objects.count(name) ? objects.at(name) : 0, count) << name;
+
+    // The templates the game's players and vehicles are made from.
+    const std::pair<const char*, unsigned int> templates[] = {{"demo_soldier_team1", world::CID_GWSoldierTemplate},
+        {"demo_soldier_team2", world::CID_GWSoldierTemplate}, {"demo_kit_team1", world::CID_KitTemplate},
+        {"demo_kit_team2", world::CID_KitTemplate}, {"demo_rifle", world::CID_HandFireArmsTemplate},
+        {"demo_rifle_bullet", world::CID_ProjectileTemplate}, {"demo_jeep", world::CID_PlayerControlObjectTemplate},
+        {"demo_jeep_spawner", world::CID_ObjectSpawnerTemplate}};
+    for (const auto& [name, classId] : templates) {
+        world::IObjectTemplate* made = world::objectTemplateManager->getTemplate(name);
+        ASSERT_NE(made, nullptr) << name;
+        EXPECT_EQ(made->getClassID(), classId) << name;
+        // Each makes its object, meshes and all, without an error.
+        world::IObject* object = made->createObject();
+        ASSERT_NE(object, nullptr) << name;
+        object->setAbsolutePosition(Pos3(300, 30, 300));
+        object->init();
+    }
+    EXPECT_EQ(capture.errors(), std::vector<std::string>{});
+    // The soldier's skeleton and the skin of his body.
+    auto* soldier =
+        static_cast<world::GWSoldierTemplate*>(world::objectTemplateManager->getTemplate("demo_soldier_team1"));
+    EXPECT_NE(soldier->getSkeleton(), nullptr);
+    auto* body =
+        dynamic_cast<geom::AnimatedMeshTemplateImpl*>(geom::geometryTemplateManager->getTemplate("demo_soldier"));
+    ASSERT_NE(body, nullptr);
+    EXPECT_NE(body->getSkinData(), nullptr);
+}
+
+TEST_F(DemoLevelTest, TwoLoadsGiveTheSameContentChecksum) {
+    io::mainConsole->setCrc32(0);
+    loadLevel();
+    const unsigned int first = io::mainConsole->getCrc32();
+    unloadObjects();
+    io::mainConsole->setCrc32(0);
+    loadLevel();
+    EXPECT_EQ(io::mainConsole->getCrc32(), first);
+    EXPECT_NE(first, 0u);
+}
+
+}  // namespace
+}  // namespace tarvos::test

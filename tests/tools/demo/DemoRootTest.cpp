@@ -1,0 +1,143 @@
+// The demo game root the build writes (Data/ of this build folder): made again from its sources it gives the
+// same bytes, twice over and as the build wrote it, so nothing in it comes from anywhere else; it holds
+// exactly the files of the checked-in manifest, each archive reading back with the engine's reader and the
+// game's archive id; the server settings are the writer's text of the demo's record, readable by their
+// owner alone; and the generator refuses a source that a generated file would replace.
+#include "tests/support/DebugCapture.h"
+#include "tests/support/TempDir.h"
+
+#include "game/app/ServerSettingsWriter.h"
+#include "io/api/ArchiveIds.h"
+#include "io/file/FlatArchive.h"
+#include "io/file/FlatArchivePacker.h"
+#include "tools/demo/DemoRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace tarvos::test {
+namespace {
+
+namespace fs = std::filesystem;
+using quor::tal2::tool::DemoRoot;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Every file below the folder by its path there.
+std::map<std::string, std::string> folderFiles(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), folder).generic_string()] = readFile(entry.path());
+    return files;
+}
+
+// The manifest's form of a root: its files in byte order of their paths, each archive followed by its
+// files, indented, as the engine's reader lists them.
+std::string manifestOf(const fs::path& root) {
+    std::ostringstream text;
+    for (const auto& [path, bytes] : folderFiles(root)) {
+        text << path << '\n';
+        if (fs::path(path).extension() != ".tpa")
+            continue;
+        quor::tal2::SmartPtr<quor::tal2::io::FlatArchive> archive =
+            quor::tal2::io::inspectArchive((root / path).string());
+        if (!archive) {
+            text << "    (does not read)\n";
+            continue;
+        }
+        if (archive->getArchiveId() != quor::tal2::io::kGameArchiveIds[0])
+            text << "    (not the game's archive id)\n";
+        for (const auto& [name, file] : archive->getFileList())
+            text << "    " << name << '\n';
+    }
+    return text.str();
+}
+
+// The manifest without its comment lines.
+std::string checkedInManifest() {
+    std::istringstream lines(readFile(TARVOS_DEMO_MANIFEST));
+    std::string kept, line;
+    while (std::getline(lines, line))
+        if (!line.empty() && line[0] != '#')
+            kept += line + '\n';
+    return kept;
+}
+
+TEST(DemoRootTest, TheSourcesGiveTheSameBytesEveryTimeAndTheBuildWroteThem) {
+    DemoRoot first, second;
+    ASSERT_TRUE(quor::tal2::tool::buildDemoRoot(TARVOS_DEMO_SOURCES, first));
+    ASSERT_TRUE(quor::tal2::tool::buildDemoRoot(TARVOS_DEMO_SOURCES, second));
+    TempDir one, two;
+    ASSERT_TRUE(quor::tal2::tool::writeDemoRoot(first, one.path().string()));
+    ASSERT_TRUE(quor::tal2::tool::writeDemoRoot(second, two.path().string()));
+    const std::map<std::string, std::string> written = folderFiles(one.path());
+    EXPECT_EQ(folderFiles(two.path()), written);
+    const std::map<std::string, std::string> built = folderFiles(TARVOS_DEMO_DATA);
+    ASSERT_EQ(built.size(), written.size());
+    for (const auto& [path, bytes] : written) {
+        ASSERT_TRUE(built.count(path)) << path;
+        EXPECT_TRUE(built.at(path) == bytes) << path << " differs from the build's";
+    }
+    // A few hundred kilobytes in all.
+    std::size_t size = 0;
+    for (const auto& [path, bytes] : built)
+        size += bytes.size();
+    EXPECT_LT(size, 512u * 1024u);
+}
+
+TEST(DemoRootTest, TheRootHoldsTheManifestsFilesAndEveryArchiveReadsBack) {
+    const std::string listed = manifestOf(TARVOS_DEMO_DATA);
+    EXPECT_EQ(listed, checkedInManifest()) << "The build's root lists as:\n" << listed;
+    // An archive of the sources keeps their text, below its mount base.
+    quor::tal2::SmartPtr<quor::tal2::io::FlatArchive> level = quor::tal2::io::inspectArchive(
+        (fs::path(TARVOS_DEMO_DATA) / "Mods/TARVOS/Archives/Tarvos/Levels/demo.tpa").string());
+    ASSERT_TRUE(level);
+    const std::string source =
+        readFile(fs::path(TARVOS_DEMO_SOURCES) / "Mods/TARVOS/Archives/Tarvos/Levels/demo.tpa/StaticObjects.con");
+    std::string packed(source.size(), '\0');
+    unsigned int read = 0;
+    ASSERT_TRUE(level->readFile("Tarvos/Levels/demo/StaticObjects.con", packed.data(), packed.size(), read));
+    EXPECT_EQ(packed.substr(0, read), source);
+}
+
+TEST(DemoRootTest, TheServerSettingsAreTheWritersTextOfTheDemosRecordForTheirOwnerOnly) {
+    const quor::gw::ServerSettings settings = quor::tal2::tool::demoServerSettings();
+    EXPECT_EQ(settings.serverName, "Tarvos demo");
+    EXPECT_EQ(settings.serverPort, 14567);
+    EXPECT_FALSE(settings.internet);
+    EXPECT_TRUE(settings.eventLogging);
+    const fs::path file = fs::path(TARVOS_DEMO_DATA) / "Mods/TARVOS/Settings/ServerSettings.con";
+    EXPECT_EQ(readFile(file), quor::gw::serverSettingsScript(settings));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(fs::path(TARVOS_DEMO_DATA) / "Mods/TARVOS/init.con").permissions() & fs::perms::others_read,
+        fs::perms::others_read);
+}
+
+TEST(DemoRootTest, TheGeneratorRefusesMissingSourcesAndASourceAGeneratedFileWouldReplace) {
+    DebugCapture capture;
+    TempDir sources;
+    DemoRoot root;
+    EXPECT_FALSE(quor::tal2::tool::buildDemoRoot((sources.path() / "missing").string(), root));
+    EXPECT_EQ(capture.errors().size(), 1u);
+
+    sources.write("Mods/TARVOS/Archives/standardMesh.tpa/demo_crate.sm", "a source of the same name");
+    capture.clear();
+    root = DemoRoot();
+    EXPECT_FALSE(quor::tal2::tool::buildDemoRoot(sources.path().string(), root));
+    ASSERT_EQ(capture.errors().size(), 1u);
+    EXPECT_NE(capture.errors()[0].find("standardMesh/demo_crate.sm is both a source and generated"), std::string::npos)
+        << capture.errors()[0];
+}
+
+}  // namespace
+}  // namespace tarvos::test

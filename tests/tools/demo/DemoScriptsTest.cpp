@@ -1,0 +1,181 @@
+// Every script of the demo game root runs through the console, in the order the programs run them, with the
+// mod's archives mounted as the application mounts them: the console refuses no line but those that wait
+// for a command later work brings (listed below with their owners) and game.ASEPort, which no command reads.
+// Once the game module's commands exist, the map list and the server settings load through them into the
+// application object.
+#include "tests/support/DebugCapture.h"
+#include "tests/tools/demo/DemoRootFixture.h"
+
+#include "core/ConsoleObjects.h"
+#include "core/StringHelpers.h"
+#include "game/app/ServerSettingsWriter.h"
+#include "game/app/Setup.h"
+#include "io/file/FlatArchivePacker.h"
+#include "tools/demo/DemoRoot.h"
+
+#include <algorithm>
+#include <set>
+
+namespace tarvos::test {
+namespace {
+
+using quor::tal2::getLowerCase;
+
+// The commands of lines that wait for the game module's console commands (front end, server settings,
+// start-up rows): one that runs has arrived and leaves the list; once it is empty, every line runs.
+const std::set<std::string> kWaitingForGameModuleCommands = {
+    "game.customGameName",
+    "game.customGameVersion",
+    "game.customGameUrl",
+    "game.customGameInfo",
+    "game.addModPath",
+    "game.addLevel",
+    "game.setCurrentLevel",
+    "game.serverName",
+    "game.serverDedicated",
+    "game.serverGameTime",
+    "game.serverMaxPlayers",
+    "game.serverScoreLimit",
+    "game.serverInternet",
+    "game.serverNumberOfRounds",
+    "game.serverSpawnTime",
+    "game.serverSpawnDelay",
+    "game.serverGameStartDelay",
+    "game.serverGameRoundStartDelay",
+    "game.serverSoldierFriendlyFire",
+    "game.serverVehicleFriendlyFire",
+    "game.serverTicketRatio",
+    "game.serverAlliedTeamRatio",
+    "game.serverAxisTeamRatio",
+    "game.serverCoopAiSkill",
+    "game.serverCoopCpu",
+    "game.serverPassword",
+    "game.serverReservedPassword",
+    "game.serverNumReservedSlots",
+    "game.serverBandwidthChokeLimit",
+    "game.serverMaxAllowedConnectionType",
+    "game.serverAllowNoseCam",
+    "game.serverFreeCamera",
+    "game.serverExternalViews",
+    "game.serverAutoBalanceTeams",
+    "game.serverNameTagDistance",
+    "game.serverNameTagDistanceScope",
+    "game.serverKickBack",
+    "game.serverKickBackOnSplash",
+    "game.serverSoldierFriendlyFireOnSplash",
+    "game.serverVehicleFriendlyFireOnSplash",
+    "game.serverIP",
+    "game.serverPort",
+    "game.matchnetLANPort",
+    "game.matchnetPort",
+    "game.serverHitIndication",
+    "game.serverTKPunishMode",
+    "game.serverCrossHairCenterPoint",
+    "game.serverDeathCameraType",
+    "game.serverContentCheck",
+    "game.serverEventLogging",
+    "game.serverEventLogCompression",
+    "game.objectiveAttackerTicketsMod",
+    "game.serverUnpureMods",
+};
+
+// The settings writer writes it; no command reads it.
+constexpr const char* kNeverRead = "game.ASEPort";
+
+// Where a script runs in the programs' order: the mod's init.con while the file system starts, the settings
+// files, the world's init script, the start-up and bot scripts, then a level load's scripts in its order.
+int startUpRank(const std::string& path) {
+    const std::string p = getLowerCase(path);
+    const std::pair<const char*, int> ranks[] = {{"mods/tarvos/init.con", 0}, {"mods/tarvos/settings/", 1},
+        {"tarvos/game/init.con", 2}, {"tarvos/game/startup.con", 3}, {"tarvos/game/ai", 3},
+        {"tarvos/game/globalspawngroups.con", 4}, {"tarvos/levels/demo/init.con", 5},
+        {"animations/animationstates.con", 6}, {"objects/", 7}, {"tarvos/levels/demo/gametypes/", 8},
+        {"tarvos/levels/demo/staticobjects.con", 9}, {"tarvos/game/materialmanagersettings.con", 10},
+        {"tarvos/game/scoremanagersettings.con", 10}};
+    for (const auto& [prefix, rank] : ranks)
+        if (p.rfind(prefix, 0) == 0)
+            return rank;
+    return -1;
+}
+
+// Every script of the root: its files and its archives' files whose names end in ".con".
+std::vector<std::string> rootScripts(const std::filesystem::path& root) {
+    std::vector<std::string> scripts;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string path = std::filesystem::relative(entry.path(), root).generic_string();
+        if (entry.path().extension() == ".con")
+            scripts.push_back(path);
+        if (entry.path().extension() != ".tpa")
+            continue;
+        quor::tal2::SmartPtr<quor::tal2::io::FlatArchive> archive =
+            quor::tal2::io::inspectArchive(entry.path().string());
+        EXPECT_TRUE(archive) << path;
+        if (!archive)
+            continue;
+        for (const auto& [name, file] : archive->getFileList())
+            if (name.size() > 4 && name.substr(name.size() - 4) == ".con")
+                scripts.push_back(name);
+    }
+    std::stable_sort(scripts.begin(), scripts.end(), [](const std::string& a, const std::string& b) {
+        return startUpRank(a) != startUpRank(b) ? startUpRank(a) < startUpRank(b) : getLowerCase(a) < getLowerCase(b);
+    });
+    return scripts;
+}
+
+std::string commandOf(const std::string& line) { return line.substr(0, line.find(' ')); }
+
+// The application object, which the game module's commands act on, past the check of the mod's library
+// file that start-up makes before it mounts the mod's archives (the game's accepted archive ids with it).
+class DemoScriptsTest : public DemoRootFixture {
+protected:
+    DemoScriptsTest() {
+        EXPECT_TRUE(application.initModDll());
+        EXPECT_TRUE(mountMod("mods/TARVOS/"));
+    }
+
+    quor::gw::Setup application;
+};
+
+TEST_F(DemoScriptsTest, EveryScriptRunsAndOnlyTheLinesOfLaterCommandsAreRefused) {
+    DebugCapture capture;
+    std::set<std::string> waitedFor;
+    const std::vector<std::string> scripts = rootScripts(mRoot.path());
+    ASSERT_GT(scripts.size(), 40u);
+    for (const std::string& script : scripts) {
+        ASSERT_GE(startUpRank(script), 0) << script << " has no place in the programs' order";
+        for (const RefusedLine& refused : run(script)) {
+            const std::string command = commandOf(refused.line);
+            if (command == kNeverRead || kWaitingForGameModuleCommands.count(command)) {
+                EXPECT_EQ(refused.reason, "Unknown object or method!") << script << ": " << refused.line;
+                waitedFor.insert(command);
+            } else {
+                ADD_FAILURE() << script << " refused \"" << refused.line << "\": " << refused.reason;
+            }
+        }
+    }
+    for (const std::string& command : kWaitingForGameModuleCommands)
+        EXPECT_TRUE(waitedFor.count(command)) << command << " ran: it has arrived and leaves the waiting list";
+    EXPECT_TRUE(waitedFor.count(kNeverRead));
+    EXPECT_EQ(capture.errors(), std::vector<std::string>{});
+}
+
+TEST_F(DemoScriptsTest, TheMapListAndTheServerSettingsLoadThroughTheGameModulesCommands) {
+    if (!quor::tal2::mainConsoleObjects.getConsoleObject("game", "setCurrentLevel"))
+        GTEST_SKIP() << "game.setCurrentLevel is not registered yet: the map list and the server settings load "
+                        "once the game module's console commands exist";
+    EXPECT_TRUE(run("mods/TARVOS/Settings/maplist.con").empty());
+    EXPECT_EQ(application.getCurrentLevel(), "demo");
+    ASSERT_EQ(application.getMapList().size(), 1u);
+    EXPECT_EQ(application.getMapList()[0].mapName, "demo");
+    EXPECT_EQ(application.getMapList()[0].gamePlayMode, quor::gw::GPM_CQ);
+    EXPECT_EQ(application.getMapList()[0].modName, "TARVOS");
+
+    for (const RefusedLine& refused : run("mods/TARVOS/Settings/ServerSettings.con"))
+        EXPECT_EQ(commandOf(refused.line), kNeverRead) << refused.line << ": " << refused.reason;
+    // Every field the file carries, as the writer was given it.
+    EXPECT_EQ(quor::gw::serverSettingsScript(application.getServerSettings()),
+        quor::gw::serverSettingsScript(quor::tal2::tool::demoServerSettings()));
+}
+
+}  // namespace
+}  // namespace tarvos::test

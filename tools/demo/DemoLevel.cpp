@@ -1,0 +1,60 @@
+// The level "demo": a 256 x 256 height map (a plateau 30 m high, with a lake below the water level in the
+// south-west and a hill in the north-east, away from everything placed), one terrain material everywhere,
+// the level's lexicon, and the mod's lexicon beside its init.con.
+#include "tools/content/CollisionWriter.h"
+#include "tools/content/LexiconWriter.h"
+#include "tools/demo/DemoParts.h"
+
+namespace quor::tal2::tool {
+
+namespace {
+
+constexpr int kSide = 256;
+// 30 m with the terrain's height scale of 0.6 / 256 per step.
+constexpr int kPlateau = 12800;
+constexpr int kMaterialSide = 64;
+constexpr char kTerrainMaterial = 1;
+
+// A round dip or bump of the radius (in samples) whose depth grows with the square of the distance to its
+// rim, in steps per square sample.
+int feature(int x, int z, int centreX, int centreZ, int radius, int steps) {
+    const int d2 = (x - centreX) * (x - centreX) + (z - centreZ) * (z - centreZ);
+    return d2 < radius * radius ? (radius * radius - d2) * steps : 0;
+}
+
+int height(int x, int z) { return kPlateau - feature(x, z, 50, 200, 30, 6) + feature(x, z, 200, 50, 40, 3); }
+
+// The level's texts: its name and description and its control points' names.
+std::string levelLexicon() {
+    std::vector<LexiconWriter::Row> rows{
+        LexiconWriter::row({"Key", "English"}),
+        LexiconWriter::row({"LEVEL_DEMO_NAME", "Demo"}),
+        LexiconWriter::row({"LEVEL_DEMO_DESCRIPTION", "Two bases and a crossing: hold the centre."}),
+        LexiconWriter::row({"CP_DEMO_TEAM1_BASE", "First base"}),
+        LexiconWriter::row({"CP_DEMO_TEAM2_BASE", "Second base"}),
+        LexiconWriter::row({"CP_DEMO_CENTRE", "Crossing"}),
+    };
+    return LexiconWriter(std::move(rows)).bytes();
+}
+
+// The mod's texts, loaded with its mod path: the kits' names.
+std::string modLexicon() {
+    std::vector<LexiconWriter::Row> rows{
+        LexiconWriter::row({"Key", "English"}),
+        LexiconWriter::row({"DEMO_KIT_RIFLEMAN", "Rifleman"}),
+    };
+    return LexiconWriter(std::move(rows)).bytes();
+}
+
+}  // namespace
+
+bool DemoParts::addLevel() {
+    const std::string level = "Tarvos/Levels/demo/";
+    return add(kLevelArchive, level + "heightmap.raw", heightFile16(heightSamples(kSide, height))) &&
+           add(kLevelArchive, level + "materialmap.raw",
+               std::string(std::size_t(kMaterialSide) * kMaterialSide, kTerrainMaterial)) &&
+           add(kLevelArchive, level + "lexiconAll.dat", levelLexicon()) &&
+           addFile("Mods/TARVOS/lexiconAll.dat", modLexicon());
+}
+
+}  // namespace quor::tal2::tool

@@ -1,0 +1,116 @@
+// The demo's meshes: boxes of every size the objects need, each with a simple collision mesh of its eight
+// corners (a one-leaf tree) so that soldiers, vehicles and shots meet them, and the soldier's body, a box
+// whose corners the skin binds to his bones.
+#include "geom/api/ICollision.h"
+#include "tools/content/AnimationFileWriter.h"
+#include "tools/content/CollisionWriter.h"
+#include "tools/content/StandardMeshWriter.h"
+#include "tools/demo/DemoParts.h"
+
+#include <array>
+
+namespace quor::tal2::tool {
+
+namespace {
+
+// A box: its half sizes and the offset of its centre from the object's origin.
+struct Box {
+    const char* name;
+    Vec3 half;
+    Vec3 centre;
+    // The collision material of its faces (materialManager numbers).
+    std::uint16_t material;
+};
+
+// Every static or moving part's box, named as its geometry template.
+const Box kBoxes[] = {
+    {"demo_crate", {0.75f, 0.75f, 0.75f}, {0, 0.75f, 0}, 2},
+    {"demo_wall", {4.0f, 1.5f, 0.3f}, {0, 1.5f, 0}, 2},
+    {"demo_bunker", {3.0f, 1.25f, 3.0f}, {0, 1.25f, 0}, 2},
+    {"demo_flagpole", {0.1f, 3.0f, 0.1f}, {0, 3.0f, 0}, 3},
+    {"demo_jeep_body", {0.9f, 0.45f, 2.0f}, {0, 0.6f, 0}, 3},
+    {"demo_jeep_wheel", {0.15f, 0.35f, 0.35f}, {0, 0, 0}, 3},
+    {"demo_rifle", {0.03f, 0.06f, 0.45f}, {0, 0, 0.2f}, 3},
+};
+
+// The corners of the box, corner i at the signs of its bits (x bit 0, y bit 1, z bit 2).
+std::array<Vec3, 8> corners(const Vec3& half, const Vec3& centre) {
+    std::array<Vec3, 8> points;
+    for (int i = 0; i < 8; ++i)
+        points[i] = centre + Vec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
+    return points;
+}
+
+// The six sides as corner quads, each turned so that its triangles (0 1 2) and (0 2 3) face out: the
+// collision trees take (p2 - p1) x (p1 - p0) as a face's normal.
+constexpr int kSides[6][4] = {
+    {5, 7, 3, 1}, {2, 6, 4, 0},  // +x, -x
+    {3, 7, 6, 2}, {4, 5, 1, 0},  // +y, -y
+    {6, 7, 5, 4}, {1, 3, 2, 0},  // +z, -z
+};
+constexpr float kSideNormals[6][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+
+MeshFileObject collisionOf(const std::array<Vec3, 8>& points, std::uint16_t material) {
+    std::vector<TestVertex> vertices;
+    for (const Vec3& p : points)
+        vertices.push_back({p});
+    std::vector<TestFace> faces;
+    for (const auto& side : kSides) {
+        faces.push_back({{std::uint16_t(side[0]), std::uint16_t(side[1]), std::uint16_t(side[2])}, material});
+        faces.push_back({{std::uint16_t(side[0]), std::uint16_t(side[2]), std::uint16_t(side[3])}, material});
+    }
+    return {geom::CID_SimpleCollisionMesh,
+        simpleMeshBytes(vertices, faces, TestBsp::singleLeaf(bspFacesOf(vertices, faces)).bytes())};
+}
+
+// Four vertices per side (position, normal, texture corner) in the default vertex format.
+MeshFileBlock blockOf(const std::string& material, const std::array<Vec3, 8>& points) {
+    static constexpr float kCorners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    MeshFileBlock block;
+    block.name = material;
+    for (int s = 0; s < 6; ++s) {
+        const std::uint16_t first = static_cast<std::uint16_t>(4 * s);
+        for (int k = 0; k < 4; ++k) {
+            const Vec3& p = points[kSides[s][k]];
+            block.vertices.insert(block.vertices.end(), {p.x, p.y, p.z, kSideNormals[s][0], kSideNormals[s][1],
+                                                            kSideNormals[s][2], kCorners[k][0], kCorners[k][1]});
+        }
+        block.indexes.insert(block.indexes.end(), {first, std::uint16_t(first + 1), std::uint16_t(first + 2), first,
+                                                      std::uint16_t(first + 2), std::uint16_t(first + 3)});
+    }
+    return block;
+}
+
+MeshFileDescription boxFile(const Box& box, bool collision) {
+    const std::array<Vec3, 8> points = corners(box.half, box.centre);
+    MeshFileDescription mesh;
+    mesh.boxMin = points[0];
+    mesh.boxMax = points[7];
+    if (collision)
+        mesh.collision.push_back(collisionOf(points, box.material));
+    mesh.lods.push_back({{blockOf(box.name, points)}});
+    return mesh;
+}
+
+}  // namespace
+
+bool DemoParts::addMeshes() {
+    bool added = true;
+    for (const Box& box : kBoxes)
+        added = added && add(kMeshArchive, std::string("standardMesh/") + box.name + ".sm",
+                             standardMeshFileBytes(boxFile(box, true)));
+    // The soldier's body: a box from his feet to his head (no collision mesh: soldiers collide as points),
+    // skinned with its lower corners to the pelvis and its upper ones to the spine.
+    const Box body{"demo_soldier", {0.3f, 0.9f, 0.2f}, {0, 0.9f, 0}, 0};
+    added = added && add(kMeshArchive, "standardMesh/demo_soldier.sm", standardMeshFileBytes(boxFile(body, false)));
+    std::vector<SkinVertex> skin;
+    for (const Vec3& corner : corners(body.half, body.centre)) {
+        const bool upper = corner.y > body.centre.y;
+        const Vec3 bone = upper ? Vec3(0, 1.2f, 0) : Vec3(0, 0.9f, 0);
+        skin.push_back({corner, {{static_cast<unsigned short>(upper ? 1 : 0), 1.0f, corner - bone}}});
+    }
+    return added &&
+           add(kObjectsArchive, "objects/soldiers/demo_soldier.skn", skinBytes(skin, {"Bip01", "Bip01 Spine"}));
+}
+
+}  // namespace quor::tal2::tool

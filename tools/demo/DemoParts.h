@@ -1,0 +1,33 @@
+#pragma once
+// The generated part of the demo root, by archive: meshes (standardMesh.tpa), the soldier's skeleton and
+// skin (objects.tpa), clips and animation states (animations.tpa), and the level's maps and lexicon.
+#include "tools/demo/DemoRoot.h"
+
+#include <string>
+
+namespace quor::tal2::tool {
+
+inline constexpr const char* kArchives = "Mods/TARVOS/Archives/";
+inline constexpr const char* kObjectsArchive = "Mods/TARVOS/Archives/objects.tpa";
+inline constexpr const char* kMeshArchive = "Mods/TARVOS/Archives/standardMesh.tpa";
+inline constexpr const char* kAnimationArchive = "Mods/TARVOS/Archives/animations.tpa";
+inline constexpr const char* kLevelArchive = "Mods/TARVOS/Archives/Tarvos/Levels/demo.tpa";
+
+class DemoParts {
+public:
+    explicit DemoParts(DemoRoot& root) : mRoot(root) {}
+
+    // Each adds its files; false when one is already there.
+    bool addMeshes();
+    bool addAnimations();
+    bool addLevel();
+
+    // One file of an archive, by its name in the archive.
+    bool add(const std::string& archive, const std::string& name, std::string bytes);
+    bool addFile(const std::string& path, std::string bytes);
+
+private:
+    DemoRoot& mRoot;
+};
+
+}  // namespace quor::tal2::tool

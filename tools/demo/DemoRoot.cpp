@@ -1,0 +1,99 @@
+#include "tools/demo/DemoRoot.h"
+
+#include "core/Debug.h"
+#include "game/app/ServerSettingsWriter.h"
+#include "io/api/ArchiveIds.h"
+#include "core/StringHelpers.h"
+#include "io/file/FlatArchivePacker.h"
+#include "io/file/HostFiles.h"
+#include "tools/demo/DemoParts.h"
+
+namespace quor::tal2::tool {
+
+namespace {
+
+constexpr const char* kSettings = "Mods/TARVOS/Settings/";
+
+// The archive a source lies in: the path up to the first folder named "*.tpa", and the rest; an empty
+// archive for a plain file.
+std::pair<std::string, std::string> splitArchive(const std::string& path) {
+    const std::size_t end = path.find(".tpa/");
+    if (end == std::string::npos)
+        return {std::string(), path};
+    return {path.substr(0, end + 4), path.substr(end + 5)};
+}
+
+bool addOnce(std::map<std::string, std::string>& files, const std::string& name, std::string bytes,
+    const std::string& where) {
+    if (!files.emplace(name, std::move(bytes)).second) {
+        debugError() << "demo root: " << where << name << " is both a source and generated";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+gw::ServerSettings demoServerSettings() {
+    gw::ServerSettings settings;
+    settings.serverName = "Tarvos demo";
+    settings.serverPort = 14567;
+    settings.internet = false;  // announced on the local network only
+    settings.eventLogging = true;
+    return settings;
+}
+
+bool DemoParts::add(const std::string& archive, const std::string& name, std::string bytes) {
+    // The reader refuses an archive with a file outside its mount base.
+    const std::string base = io::archiveMountBase(archive);
+    if (name.size() <= base.size() || !equalsIgnoreCase(name, base, static_cast<int>(base.size()))) {
+        debugError() << "demo root: " << name << " lies outside " << base << " of " << archive;
+        return false;
+    }
+    return addOnce(mRoot.archives[archive], name, std::move(bytes), archive + ": ");
+}
+
+bool DemoParts::addFile(const std::string& path, std::string bytes) {
+    return addOnce(mRoot.files, path, std::move(bytes), std::string());
+}
+
+bool buildDemoRoot(const std::string& sourceFolder, DemoRoot& root) {
+    std::vector<std::string> sources;
+    if (!io::listHostFiles(sourceFolder, sources)) {
+        debugError() << "demo root: cannot list the sources in " << sourceFolder;
+        return false;
+    }
+    for (const std::string& path : sources) {
+        std::string bytes;
+        if (!io::readHostFile(sourceFolder + "/" + path, bytes)) {
+            debugError() << "demo root: cannot read " << sourceFolder << "/" << path;
+            return false;
+        }
+        const auto [archive, rest] = splitArchive(path);
+        if (archive.empty())
+            root.files.emplace(path, std::move(bytes));
+        else
+            root.archives[archive].emplace(io::archiveMountBase(archive) + rest, std::move(bytes));
+    }
+    root.privateFiles[std::string(kSettings) + "ServerSettings.con"] = gw::serverSettingsScript(demoServerSettings());
+    DemoParts parts(root);
+    return parts.addFile("Mods/TARVOS/Mod.dll", std::string()) && parts.addMeshes() && parts.addAnimations() &&
+           parts.addLevel();
+}
+
+bool writeDemoRoot(const DemoRoot& root, const std::string& folder) {
+    bool written = true;
+    for (const auto& [path, bytes] : root.files)
+        written = io::writeHostFile(folder + "/" + path, bytes, false) && written;
+    for (const auto& [path, bytes] : root.privateFiles)
+        written = io::writeHostFile(folder + "/" + path, bytes, true) && written;
+    io::PackOptions options;
+    options.archiveId = io::kGameArchiveIds[0];
+    for (const auto& [path, files] : root.archives)
+        written = io::packFiles(files, folder + "/" + path, options) && written;
+    if (!written)
+        debugError() << "demo root: cannot write every file below " << folder;
+    return written;
+}
+
+}  // namespace quor::tal2::tool

@@ -40,8 +40,8 @@ public:
     // The machine's class by its hardware: 1 low, 2 medium, 3 high.
     virtual int getMachineClass() = 0;
 
-    // Render settings. The view distance moves the fog and the local players' views with it; the fog start
-    // and end are taken only below the view distance (the start below the end too).
+    // Render settings. The view distance (world units) moves the fog and the local players' views with it;
+    // the fog start and end are taken only below the view distance (the start below the end too).
     virtual void setViewDistance(float distance) = 0;
     virtual float getViewDistance() = 0;
     virtual void setFogStart(float start) = 0;

@@ -11,6 +11,7 @@
 #include "game/app/Setup.h"
 #include "game/app/SetupMapList.h"
 #include "game/app/SetupServerSettings.h"
+#include "game/app/SetupServerSettings.h"
 #include "game/rules/GameModule.h"
 #include "io/api/Console.h"
 #include "platform/mac/PSL.h"
@@ -69,6 +70,9 @@ void GameStarts::runBotScripts() {
 bool GameStarts::startHostGame(const HostGameValues& values) {
     if (mSetup.worldLoaded())
         return false;
+    // Every way of hosting asks: a refused server password must never leave a server open.
+    if (!mSetup.getServerSettingsPart().hostingAllowed())
+        return false;
     prepareHostedWorld();
     loadWorld();
     if (!createGame(GMServer, CID_GameServer))
@@ -102,7 +106,8 @@ bool GameStarts::startHostGame(const HostGameValues& values) {
 
 void GameStarts::applyHostRules(IGameServer& server, const HostGameValues& values) {
     const ServerSettings& settings = mSetup.getServerSettings();
-    server.setGameInfo(values.timeLimit * 60, values.scoreLimit, 2, values.maxPlayers);
+    server.setGameInfo(static_cast<unsigned int>(values.timeLimit * 60), static_cast<unsigned int>(values.scoreLimit),
+        2, static_cast<unsigned int>(values.maxPlayers));
     server.setGameLevelPath(mSetup.getGameLevelPath());
     markCurrentLevel();
     const SetupProperties& properties = mSetup.properties();

@@ -7,6 +7,7 @@
 #include "game/api/IHudWeaponElement.h"
 #include "game/api/IMenuPages.h"
 #include "tests/fakes/CallLog.h"
+#include "world/api/IPlayer.h"
 
 #include <functional>
 #include <set>

@@ -1,6 +1,7 @@
 // The hosted start in both programs: the game it makes and configures in order, the mode scripts, what stops
 // it, and how each program advertises it.
 #include "fx/api/Emitter.h"
+#include "game/app/SetupServerSettings.h"
 #include "world/template/FreeCamera.h"
 #include "tests/game/app/StartsFixture.h"
 
@@ -131,6 +132,13 @@ TEST_F(HostedStart, WhatStopsTheStart) {
     EXPECT_FALSE(starts().startHostGame(values));
     EXPECT_TRUE(gameLog().empty());
     EXPECT_FALSE(logged("content.loadWorld"));
+
+    // A server password the settings refused: the program ends through the fatal alert before any world.
+    app().getServerSettingsPart().access().setServerPassword("x\ny");
+    EXPECT_FALSE(hostAgain());
+    EXPECT_TRUE(logged("shell.errorDie kErrHostGameFailed "));
+    EXPECT_FALSE(logged("content.loadWorld"));
+    app().getServerSettingsPart().access().setServerPassword("ok");
 
     // The game server's class is not registered: the start stops after the world load.
     StartedGameClasses::server = nullptr;

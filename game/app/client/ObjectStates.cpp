@@ -12,7 +12,6 @@
 #include "world/object/ObjectPredicator.h"
 #include "world/object/ObjectSearch.h"
 #include "world/object/ObjectTree.h"
-#include "world/physics/VehiclePartIds.h"
 #include "world/template/CameraTemplate.h"
 #include "world/template/FreeCamera.h"
 
@@ -118,16 +117,6 @@ void forPlayersOwn(world::IPlayer* player, ICompositeObject* root, Visit visit) 
         visit(root);
 }
 
-bool searchEngine(ICompositeObject* object, ICompositeObject*& engine) {
-    if (!object)
-        return false;
-    if (world::hasTemplateClass(object, world::CID_EngineTemplate)) {
-        engine = object;
-        return true;
-    }
-    return searchEngine(object->getSibling(), engine) || searchEngine(object->getChild(), engine);
-}
-
 }  // namespace
 
 void storeObjectState(ICompositeObject* object) {
@@ -183,10 +172,6 @@ void interpolateVisibleObjects(world::IPlayer* player, rend::IRenderView* view, 
     ICompositeObject* root = vehicleRoot(player ? player->getVehicle() : nullptr);
     forVisibleObjects(viewScratch, view, root, [t](ICompositeObject* object) { interpolateObject(object, t); });
     forPlayersOwn(player, root, [t](ICompositeObject* object) { interpolateObject(object, t); });
-}
-
-void getEngineFromChildsAndSiblings(ICompositeObject* object, ICompositeObject*& engine) {
-    searchEngine(object, engine);
 }
 
 }  // namespace quor::gw

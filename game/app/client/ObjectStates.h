@@ -4,7 +4,7 @@
 // in its view at the share of the tick interval that the frame's time has reached, between the stored state
 // and the simulated one, and puts their own transformations back once the view is drawn. Only root objects
 // flagged dynamic take part; below a root, only the parts of rotational bundles move, and leaves other than
-// cameras are left alone with everything below them. Also the engine search in a vehicle's hierarchy.
+// cameras are left alone with everything below them.
 #include <cstddef>
 
 namespace quor::tal2::rend {
@@ -46,10 +46,5 @@ float interpolationFraction(float now);
 // moved to t.
 void storeVisibleObjects(quor::tal2::world::IPlayer* player, quor::tal2::rend::IRenderView* view);
 void interpolateVisibleObjects(quor::tal2::world::IPlayer* player, quor::tal2::rend::IRenderView* view, float t);
-
-// The first object of the engine template's class from the object on: it, then its later siblings (each with
-// what lies below it, siblings first), then its child. Engine stays as it is when there is none.
-void getEngineFromChildsAndSiblings(quor::tal2::world::ICompositeObject* object,
-    quor::tal2::world::ICompositeObject*& engine);
 
 }  // namespace quor::gw

@@ -8,6 +8,7 @@
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/game/app/client/ObjectWorld.h"
+#include "world/game/spawner/ObjectSpawner.h"
 #include "world/physics/VehiclePartIds.h"
 #include "world/template/CameraTemplate.h"
 #include "world/template/FreeCamera.h"
@@ -252,17 +253,17 @@ TEST_F(ObjectStates, TheEngineSearchTakesSiblingsBeforeDeeperChildren) {
     attach(vehicle, mainEngine);
     attach(hull, deepEngine);
     ICompositeObject* engine = nullptr;
-    quor::gw::getEngineFromChildsAndSiblings(vehicle, engine);
+    quor::tal2::world::getEngineFromChildsAndSiblings(vehicle, engine);
     EXPECT_EQ(engine, mainEngine);
 
     engine = nullptr;
-    quor::gw::getEngineFromChildsAndSiblings(hull, engine);
+    quor::tal2::world::getEngineFromChildsAndSiblings(hull, engine);
     EXPECT_EQ(engine, mainEngine) << "the search goes on through the later siblings";
     engine = nullptr;
-    quor::gw::getEngineFromChildsAndSiblings(deepEngine, engine);
+    quor::tal2::world::getEngineFromChildsAndSiblings(deepEngine, engine);
     EXPECT_EQ(engine, deepEngine);
     CompositeObject* bare = make();
-    quor::gw::getEngineFromChildsAndSiblings(bare, engine);
+    quor::tal2::world::getEngineFromChildsAndSiblings(bare, engine);
     EXPECT_EQ(engine, deepEngine) << "none found: unchanged";
 }
 

@@ -43,9 +43,8 @@ public:
     virtual void setProjectionType(int type) = 0;
     virtual void setOrthoWidth(float width) = 0;
     virtual void setOrthoHeight(float height) = 0;
-    // A local player's view: height over width, and the part of the screen it covers (fractions). Added
-    // later than the rest, so they have neutral bodies.
-    virtual void setAspect(float) {}
+    // A local player's view: the part of the screen it covers (fractions). Added later than the rest, so it
+    // has a neutral body.
     virtual void setViewPort(float, float, float, float) {}
 
 protected:

@@ -75,7 +75,6 @@ public:
     void setProjectionType(int type) override { projectionType = type; }
     void setOrthoWidth(float width) override { orthoWidth = width; }
     void setOrthoHeight(float height) override { orthoHeight = height; }
-    void setAspect(float value) override { aspect = value; }
     void setViewPort(float x, float y, float width, float height) override { viewPort = {x, y, width, height}; }
 
     float fieldOfView;

@@ -5,6 +5,7 @@
 #include "core/IBase.h"
 #include "core/Vector.h"
 #include "game/api/ConnectionType.h"
+#include "io/api/ConnectionStatus.h"
 #include "io/api/InputFwd.h"
 
 #include <list>
@@ -40,6 +41,8 @@ inline constexpr unsigned int IID_IGame = 120000;
 inline constexpr unsigned int IID_IGameServer = 120001;
 // Answered (queryInterface) only by the game of a client connected to a server.
 inline constexpr unsigned int IID_IGameClient = 120002;
+// What the game server and the game client share as networked games.
+inline constexpr unsigned int IID_IGameNetworked = 120003;
 // The game server's and the game client's classes (quor::gw::setGame makes the current game by class id).
 inline constexpr unsigned int CID_GameServer = 121002;
 inline constexpr unsigned int CID_GameClient = 121003;
@@ -149,6 +152,8 @@ public:
     virtual bool getMinNrOfPlayersUsed() { return false; }
     virtual void setMaxNrOfPlayers(int) {}
     virtual int getMaxNrOfPlayers() { return 0; }
+    // The players the game counts.
+    virtual int getNrOfPlayers() { return 0; }
     virtual void setTimeLimit(unsigned int) {}
     virtual unsigned int getTimeLimit() { return 0; }
     virtual void setReconnectPassword(const std::string&) {}
@@ -209,6 +214,10 @@ public:
     virtual float getVotingTime() { return 0.0f; }
     // The rounds left on the current map.
     virtual int getNrOfRounds() { return 0; }
+    // The traffic of the player's connection; false when the player has none that answers.
+    virtual bool getConnectionStatus(int, quor::tal2::io::ConnectionStatus&) { return false; }
+    // Seconds still to wait before the round starts; 0 or less once it runs.
+    virtual float getDelayBeforeStartingGame() { return 0.0f; }
     // The two frame statistics of the status screen (both 0 in this build).
     virtual void getFrameStats(int& first, int& second) const {
         first = 0;
@@ -286,9 +295,23 @@ public:
     virtual bool voteMap(int) { return false; }
     virtual bool voteKickPlayer(int) { return false; }
     virtual bool voteKickTeamPlayer(int) { return false; }
+    // The traffic of the connection to the server; false when it cannot be read.
+    virtual bool getConnectionStatus(quor::tal2::io::ConnectionStatus&) { return false; }
 
 protected:
     ~IGameClient() = default;
+};
+
+// The game server's and the game client's shared part (queryInterface with IID_IGameNetworked).
+class IGameNetworked : public quor::tal2::IBase {
+public:
+    static constexpr unsigned int IID = IID_IGameNetworked;
+
+    // The game's clock in milliseconds.
+    virtual float getTime() { return 0.0f; }
+
+protected:
+    ~IGameNetworked() = default;
 };
 
 // Null while no game runs; holds one reference.

@@ -23,6 +23,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -197,7 +198,8 @@ public:
 };
 
 // The game; with isServer it answers the server interface too, with isClient the client interface.
-class FakeGame : public quor::tal2::RefCounted<quor::gw::IGame, quor::gw::IGameServer, quor::gw::IGameClient> {
+class FakeGame : public quor::tal2::RefCounted<quor::gw::IGame, quor::gw::IGameServer, quor::gw::IGameClient,
+                      quor::gw::IGameNetworked> {
 public:
     using IObject = quor::tal2::world::IObject;
     using Vec3 = quor::tal2::Vec3;
@@ -209,8 +211,28 @@ public:
             return nullptr;
         if (iid == quor::gw::IID_IGameClient && !isClient)
             return nullptr;
+        if (iid == quor::gw::IID_IGameNetworked && !networked)
+            return nullptr;
         return RefCountedOn::queryInterface(iid);
     }
+    // A server's connections by player id; a client's to its server (none: it cannot be read).
+    bool getConnectionStatus(int id, quor::tal2::io::ConnectionStatus& status) override {
+        auto it = connections.find(id);
+        if (it == connections.end())
+            return false;
+        status = it->second;
+        return true;
+    }
+    bool getConnectionStatus(quor::tal2::io::ConnectionStatus& status) override {
+        if (!serverConnection)
+            return false;
+        status = *serverConnection;
+        return true;
+    }
+    float getTime() override { return timeMs; }
+    float getDelayBeforeStartingGame() override { return delayBeforeStart; }
+    unsigned int getTimeLimit() override { return timeLimit; }
+    int getNrOfPlayers() override { return nrOfPlayers; }
     int getGameStatus() override { return status; }
     void setGameStatus(int value) override { status = value; }
     bool unload() override {
@@ -394,6 +416,13 @@ public:
     std::vector<quor::tal2::io::PlayerInput> playerInputs;
     std::map<int, quor::tal2::world::IPlayer*> players;
     int maxPlayers = 64;
+    int nrOfPlayers = 0;
+    bool networked = true;
+    std::map<int, quor::tal2::io::ConnectionStatus> connections;
+    std::optional<quor::tal2::io::ConnectionStatus> serverConnection;
+    float timeMs = 0.0f;
+    float delayBeforeStart = 0.0f;
+    unsigned int timeLimit = 0;
     int roundsLeft = 0;
     int frameStats[2] = {0, 0};
     int inputIndex = 0;  // the action number being simulated

@@ -113,6 +113,9 @@ public:
         return true;
     }
     bool getServerHosted() override { return mHosted; }
+    // No content checksums are kept.
+    std::vector<unsigned int> getCurrentContentCrc32() override { return {}; }
+    void writeToContentCrc32File(unsigned int) override {}
     bool generateMapListForCrcContent() override { return false; }
 
     int endAfterTicks = 0;

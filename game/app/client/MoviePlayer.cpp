@@ -152,14 +152,12 @@ bool MoviePlayer::buildQuad(rend::IBinkTexture& video) {
         return false;
     using Vertex = geom::ScreenVertexDif1SetTex2D;
     renderer->beginBlockCluster("binkVertexBlock", 0, 0, "");
-    rend::IVertexBlock* block = renderer->createVertexBlock(rend::BF_STATIC, Vertex::format, 6);
+    SmartPtr<rend::IVertexBlock> block(renderer->createVertexBlock(rend::BF_STATIC, Vertex::format, 6));
     renderer->endBlockCluster();
-    mRender.setBinkVertexBlock(block);
     void* data = nullptr;
     if (!block || !block->lock(&data, 0, 0) || !data) {
         // An unfilled quad would show nothing: this movie ends, and the next one makes the quad again.
         debugError() << "could not lock vb";
-        mRender.setBinkVertexBlock(nullptr);
         return false;
     }
     const rend::VIDEOMODE mode = renderer->getVideoMode();
@@ -182,6 +180,7 @@ bool MoviePlayer::buildQuad(rend::IBinkTexture& video) {
         std::memcpy(bytes + i * sizeof(Vertex), &vertex, sizeof(Vertex));
     }
     block->unlock(true);
+    mRender.setBinkVertexBlock(block.detach());
     return true;
 }
 

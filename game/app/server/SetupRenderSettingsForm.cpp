@@ -2,6 +2,7 @@
 // scoping and the bots (with a fixed fog of 1 to 2), no console overlay and no world-border fog.
 #include "game/ai/api/IAISettingsModifier.h"
 #include "game/api/IGame.h"
+#include "game/api/IRenderSetup.h"
 #include "game/app/Setup.h"
 #include "game/app/SetupRenderSettings.h"
 

@@ -18,10 +18,11 @@ public:
     virtual bool load(const std::string& path) = 0;
     // One line of text at the screen position in pixels, in the font's scale and colour.
     virtual void draw(float x, float y, const std::string& text) = 0;
+    // The height of a line in pixels.
+    virtual int getHeight() = 0;
     virtual void setColor(const rend::Color32& colour) = 0;
     virtual rend::Color32 getColor() = 0;
-    // The line height, and the width of the text, in pixels.
-    virtual float getHeight() = 0;
+    // The width of the text in pixels.
     virtual float getWidth(const std::string& text) = 0;
 
 protected:

@@ -26,6 +26,9 @@ public:
     virtual void setLightDirection(const Vec3& direction) = 0;
     // The shadows of the objects in view, projected onto the terrain.
     virtual void drawVisible(geom::ITerrain* terrain, rend::IRenderView* view) = 0;
+    // Shadows made and shadows drawn onto the ground in the last frame.
+    virtual unsigned int getGenerationCount() = 0;
+    virtual unsigned int getApplyCount() = 0;
 };
 
 // Makes a shadow manager; null in a program without shadows.

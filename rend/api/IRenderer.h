@@ -114,6 +114,10 @@ public:
         unsigned int indexCount) = 0;
     // The current viewport in pixels.
     virtual void getViewport(unsigned int& x, unsigned int& y, unsigned int& width, unsigned int& height) = 0;
+    virtual void setViewport(unsigned int x, unsigned int y, unsigned int width, unsigned int height) = 0;
+    // Presenting waits for the display's vertical retrace while it is on.
+    virtual bool getVSyncEnabled() = 0;
+    virtual void setVSyncEnabled(bool on, bool force) = 0;
     // Binds the block to the vertex stream for the draws that follow.
     virtual void setVertexBlock(IVertexBlock* block, unsigned int stream) = 0;
     // Draws count vertices of the bound block from first as the primitive (0 and 0: the whole block).
@@ -177,10 +181,6 @@ public:
         ITexture* destination) = 0;
     virtual void beginFrame() = 0;
     virtual void endFrame() = 0;
-    // The part of the target drawn into, in pixels.
-    virtual void setViewport(unsigned int x, unsigned int y, unsigned int width, unsigned int height) = 0;
-    // Whether presenting waits for the display's vertical sync.
-    virtual bool getVSyncEnabled() = 0;
     // Draws the translucent list queued for the view (sprites, effects) back to front, and empties it.
     virtual void drawTranslucent(IRenderView* view) = 0;
 

@@ -24,10 +24,10 @@ public:
         lines.push_back(std::to_string(int(x)) + "," + std::to_string(int(y)) + " " + text);
         lineColours.push_back(colour);
     }
+    int getHeight() override { return height; }
     void setColor(const quor::tal2::rend::Color32& value) override { colour = value; }
     quor::tal2::rend::Color32 getColor() override { return colour; }
-    // 16 pixels high, 8 wide per character.
-    float getHeight() override { return 16.0f; }
+    // 8 pixels wide per character.
     float getWidth(const std::string& text) override { return 8.0f * static_cast<float>(text.size()); }
 
     std::vector<std::string> loads;
@@ -35,6 +35,7 @@ public:
     std::vector<std::string> lines;
     std::vector<quor::tal2::rend::Color32> lineColours;
     quor::tal2::rend::Color32 colour{10, 20, 30, 40};
+    int height = 11;
 };
 
 class FakeSky : public quor::tal2::fx::Sky {
@@ -61,10 +62,13 @@ public:
     void drawVisible(quor::tal2::geom::ITerrain*, quor::tal2::rend::IRenderView*) override {
         log.push_back("shadows.drawVisible");
     }
+    unsigned int getGenerationCount() override { return generated; }
+    unsigned int getApplyCount() override { return applied; }
 
     std::vector<std::string>& log;
     // Until the manager is given one.
     quor::tal2::Vec4 colour{0.5f, 0.5f, 0.5f, 0.5f};
+    unsigned int generated = 0, applied = 0;
 };
 
 }  // namespace tarvos::test

@@ -220,18 +220,13 @@ void RenderSetup::drawOverlays() {
     }
     if (profiler)
         Profiler::drawGraph();
-    if (overlays->getShowStats()) {
-        overlays->drawStats();
-        overlays->drawFPS();
-    } else if (overlays->getShowFPS()) {
-        overlays->drawFPS();
-    }
-    if (overlays->getShowNetGraph() || overlays->getShowClientPredictionStatus())
+    overlays->drawStatsAndFps();
+    if (getShowNetGraph() || getShowClientPredictionStatus())
         withOverlayCamera([overlays] { overlays->drawNetworkStats(); });
     mSetup.drawSoundInfo();
     const bool pathfinding = mSetup.properties().getAIPathfindingDebuggingActive();
     const bool sensing = mSetup.properties().getAISensingDebuggingActive();
-    const bool aiStats = overlays->getShowAIStats() && ai::aiMain;
+    const bool aiStats = mSetup.properties().getShowAIStats() && ai::aiMain;
     if (pathfinding || sensing || aiStats) {
         withOverlayCamera([&] {
             if (pathfinding)

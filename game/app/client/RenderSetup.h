@@ -2,16 +2,22 @@
 // The render setup: the rendering half of the game application's application object, which makes it with
 // itself. It holds the render-side managers and resources (texture and shader handlers, the shadow and decal
 // managers, the object drawer, the patch shader builder, the two fonts, the console background), starts the
-// renderer on its window (machine class, video defaults, video mode, scene light), shows the load screen
-// while a level loads, draws each frame (the menus, every local player's world view with its objects drawn
-// between the ticks, the HUD, name tags and overlays), pauses rendering while the display device is reset,
+// renderer on its window (machine class, video defaults, the profile's video mode, scene light), shows the
+// load screen while a level loads, plays the intro movies (MoviePlayer.h), draws each frame (the menus, every
+// local player's world view with its objects drawn between the ticks, the HUD, name tags and overlays: the
+// frame-rate counter, the statistics page, the network statistics, the console, the bots' and the terrain
+// editor's debugging; without rendering, as text), pauses rendering while the display device is reset,
 // and lets its resources go at shut-down. Its settings are RenderSettings'.
 #include "core/SmartItf.h"
 #include "fx/api/IFont.h"
 #include "fx/api/IShadowManager.h"
+#include "game/app/client/FrameRateCounter.h"
 #include "game/app/client/IRenderOverlays.h"
 #include "game/app/client/LoadScreen.h"
+#include "game/app/client/MoviePlayer.h"
 #include "game/app/client/RenderSettings.h"
+#include "game/app/client/StatisticsPage.h"
+#include "game/app/client/TextModeContext.h"
 #include "geom/api/IPatchShaderBuilder.h"
 #include "rend/api/IRenderer.h"
 #include "rend/api/IWin32Window.h"
@@ -19,6 +25,7 @@
 #include "world/api/IObjectDrawer.h"
 
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 
@@ -28,11 +35,16 @@ class IRenderView;
 namespace quor::tal2::world {
 class IPlayer;
 }
+namespace quor::gw::ai {
+class IAIDebugTool;
+}
 
 namespace quor::gw {
 
 // The shadow colour carried over while no shadow manager exists (rendering paused); (0, 0, 0, 0) at first.
 extern quor::tal2::Vec4 g_pausedShadowColor;
+// Set once the terrain has the sun's direction; the terrain keeps the first level's for the program's life.
+extern bool g_terrainLightVectorSet;
 
 // The machine's class from its processor speed in MHz, its processor count and its memory: 1 low, 2 medium
 // (above 1000 MHz), 3 high (above 1999); a second processor adds a quarter of the speed. Less than 250 MB of
@@ -45,7 +57,7 @@ unsigned int floatStateValue(float value);
 // The shader manager's "PatchTerrain" builder as the patch shader builder (no reference added); null without.
 quor::tal2::geom::IPatchShaderBuilder* getPatchShaderBuilder();
 
-class RenderSetup final : public RenderSettings {
+class RenderSetup final : public RenderSettings, public IRenderOverlays {
 public:
     explicit RenderSetup(Setup& setup);
     ~RenderSetup() override;
@@ -83,25 +95,60 @@ public:
     // The frame: false only when rendering paused while the frame was being begun (it is neither ended nor
     // presented then). While paused, and in dedicated mode without a menu shown, nothing is drawn.
     bool render() override;
-    bool hasIntroMovies() override { return false; }
     // Before the frame's ticks: the transformations of what the main local player sees, kept for drawing
     // between the ticks (only with frames drawn ahead of them).
     void storeObjectStateOfVisibleObjects() override;
-    void drawTextConsole() override {}
-    void drawTextStats() override {}
-    // The screenshot at the end of the next frame.
-    void createBackBufferImage() override { mScreenShotRequested = true; }
-    bool getScreenShotRequested() const { return mScreenShotRequested; }
-    // One line with the main font at the screen position (pixels); nothing without rendering.
-    void drawText(int x, int y, const std::string& text) override;
-    bool shutdownEnvmap() { return true; }
     // The world once for each local player, into the view of each; for the main local player while the
     // terrain editor runs; from one player's view. The view passed is the one the frame started with.
     void renderPlayers(quor::tal2::rend::IRenderView* view);
     void renderTerrainEditor(quor::tal2::rend::IRenderView* view);
     void renderWorld(quor::tal2::world::IPlayer* player, quor::tal2::rend::IRenderView* view);
-    // The overlays, the intro movie and the terrain drawing the frame calls; none: not drawn.
+    bool shutdownEnvmap() { return true; }
+    // The overlays, the intro movie and the terrain drawing the frame calls: the render setup's own unless
+    // replaced (tests); none: not drawn.
     void setOverlays(IRenderOverlays* overlays) { mOverlays = overlays; }
+
+    // Intro movies.
+    bool hasIntroMovies() override { return !mMovies.getBinkFiles().empty(); }
+    void playBink(const std::string& name, float minimumTime) override { mMovies.playBink(name, minimumTime); }
+    bool renderBink() override { return mMovies.renderBink(); }
+    const std::list<MoviePlayer::BinkFile>& getBinkFiles() const { return mMovies.getBinkFiles(); }
+    // The mode stored in the current profile's "Video.con" (refresh rate 0, windowed unless full screen);
+    // false, changing nothing, when the profile file, the profile or its display mode line is missing.
+    bool getDefaultVideoMode(quor::tal2::rend::VIDEOMODE& mode);
+
+    // Overlays over the 3D frame, which the frame renderer calls.
+    void drawFPS() { mFrameRate.draw(); }
+    float getAverageFps() override { return mFrameRate.getAverageFps(); }
+    quor::tal2::ProfilerGraph* getFpsGraph() const { return mFrameRate.getGraph(); }
+    void drawNetworkStats() override;
+    void drawStats() { mStatsPage.draw(); }
+    // The statistics page and the counter while the statistics are shown, else the counter alone while the
+    // frame rate is.
+    void drawStatsAndFps() override;
+    // The last 20 console lines on the console background; nothing, reported, without a console, renderer
+    // or main font.
+    void drawConsole() override;
+    // The terrain, or with water its water, into the view; the first call gives the terrain the sun's
+    // direction.
+    void drawTerrain(quor::tal2::rend::IRenderView* view, bool water) override;
+    // The bots' debugging tools operated by and drawn for the main local player.
+    void drawAIPathfindingDebugging() override;
+    void drawAISensingDebugging() override;
+    // The terrain editor's three status lines while it is active.
+    void drawTerrainEditor() override;
+
+    // Without rendering: the window's text context for one frame, and the console or the statistics in it.
+    bool getDC() { return mTextMode.acquire(getWindowHandle()); }
+    void releaseDC() { mTextMode.release(); }
+    void drawTextConsole() override;
+    void drawTextStats() override;
+    // The screenshot at the end of the next frame.
+    void createBackBufferImage() override { mScreenShotRequested = true; }
+    bool getScreenShotRequested() const { return mScreenShotRequested; }
+    // One line with the main font at the screen position (pixels); without rendering, into the text context
+    // while it is held, 13 pixels right and 30 down.
+    void drawText(int x, int y, const std::string& text) override;
 
     quor::tal2::fx::IShadowManager* getShadowManager() const { return mShadowManager.get(); }
     quor::tal2::world::IDecalManager* getDecalManager() const { return mDecalManager.get(); }
@@ -113,6 +160,7 @@ public:
     quor::tal2::rend::IWin32Window* getWindow() const { return mWindow.get(); }
     // The quad of the movie being shown (one reference); the render setup lets it go when rendering pauses.
     void setBinkVertexBlock(quor::tal2::rend::IVertexBlock* block);
+    quor::tal2::rend::IVertexBlock* getBinkVertexBlock() const { return mBinkVertexBlock.get(); }
 
 private:
     using FontRef = quor::tal2::SmartItf<quor::tal2::fx::IFont, quor::tal2::fx::IID_IFont>;
@@ -144,6 +192,7 @@ private:
     void drawFirstPersonPass();
     // The window's size for the mode: a windowed mode's own, the desktop's for full screen (when known).
     static void windowSize(const quor::tal2::rend::VIDEOMODE& mode, unsigned int& width, unsigned int& height);
+    void drawAIDebugging(quor::gw::ai::IAIDebugTool* tool);
 
     FontRef mSecondFont;
     FontRef mMainFont;
@@ -159,7 +208,11 @@ private:
     bool mScreenShotRequested = false;
     bool mPauseRendering = false;
     LoadScreen mLoadScreen;
-    IRenderOverlays* mOverlays = nullptr;
+    MoviePlayer mMovies{mSetup, *this};
+    FrameRateCounter mFrameRate{mSetup, *this};
+    StatisticsPage mStatsPage{mSetup, *this};
+    TextModeContext mTextMode;
+    IRenderOverlays* mOverlays = this;
     // The vertical sync the last frame saw; 4711 until the first frame reads it.
     int mVSyncMemory = 4711;
     // The global render view's transformation after the players' views: the last player's camera.

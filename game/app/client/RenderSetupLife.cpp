@@ -13,6 +13,7 @@ namespace quor::gw {
 using namespace quor::tal2;
 
 Vec4 g_pausedShadowColor(0.0f, 0.0f, 0.0f, 0.0f);
+bool g_terrainLightVectorSet = false;
 
 RenderSetup::RenderSetup(Setup& setup) : RenderSettings(setup), mLoadScreen(setup, *this) {}
 
@@ -71,8 +72,12 @@ void RenderSetup::validateResources() {
 }
 
 void RenderSetup::drawText(int x, int y, const std::string& text) {
-    if (mSetup.getRendering() && mMainFont)
-        mMainFont->draw(static_cast<float>(x), static_cast<float>(y), text);
+    if (mSetup.getRendering()) {
+        if (mMainFont)
+            mMainFont->draw(static_cast<float>(x), static_cast<float>(y), text);
+    } else if (mTextMode.held()) {
+        mTextMode.textOut(x + 13, y + 30, text);
+    }
 }
 
 bool RenderSetup::closeResources() {
@@ -96,6 +101,7 @@ void RenderSetup::closeWindow() {
 }
 
 bool RenderSetup::shutdownRenderer() {
+    mFrameRate.releaseGraph();
     if (mWindow)
         mWindow->removeMessageHandler(&winMessageHandler);
     return !rend::renderer || rend::renderer->close();

@@ -110,7 +110,7 @@ void RenderSetup::renderWorld(world::IPlayer* player, rend::IRenderView* view) {
     setFogStates();
     if (fx::mySky)
         mLight.direction = sceneLightDirection();
-    if (mOverlays && mOverlays->getShowAIStats() && ai::aiMain && rend::renderStates) {
+    if (mSetup.properties().getShowAIStats() && ai::aiMain && rend::renderStates) {
         rend::renderStates->push();
         applyLight();
         ai::aiMain->draw(own);

@@ -18,8 +18,8 @@
 
 namespace tarvos::test {
 
-// "overlays.drawTerrain 1", "overlays.drawFPS" ...; the switches and the movie are the test's. The network
-// statistics note the global render view's transformation they are drawn with.
+// "overlays.drawTerrain 1", "overlays.drawStatsAndFps" ...; the movie is the test's. The network statistics
+// note the global render view's transformation they are drawn with.
 class FakeOverlays : public quor::gw::IRenderOverlays {
 public:
     explicit FakeOverlays(CallLog& log) : log(log) {}
@@ -28,14 +28,8 @@ public:
             log.push_back("overlays.renderBink");
         return movie;
     }
-    bool getShowFPS() override { return showFPS; }
-    bool getShowStats() override { return showStats; }
-    bool getShowNetGraph() override { return showNetGraph; }
-    bool getShowAIStats() override { return showAIStats; }
-    bool getShowClientPredictionStatus() override { return showPrediction; }
     void drawConsole() override { log.push_back("overlays.drawConsole"); }
-    void drawStats() override { log.push_back("overlays.drawStats"); }
-    void drawFPS() override { log.push_back("overlays.drawFPS"); }
+    void drawStatsAndFps() override { log.push_back("overlays.drawStatsAndFps"); }
     void drawNetworkStats() override {
         log.push_back("overlays.drawNetworkStats");
         if (quor::tal2::rend::renderView)
@@ -50,7 +44,6 @@ public:
 
     CallLog& log;
     bool movie = false;
-    bool showFPS = false, showStats = false, showNetGraph = false, showAIStats = false, showPrediction = false;
     quor::tal2::Mat4 networkStatsCamera = quor::tal2::Mat4::getIdentity();
 };
 

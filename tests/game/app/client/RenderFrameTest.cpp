@@ -128,7 +128,7 @@ TEST_F(RenderFrameTest, TwoLocalPlayersDrawIntoTheirViewportsAndTheHudUsesTheLas
     view->fieldOfView = 1.2f;
     // The list stops at the first id without a player.
     setup().setLocalPlayers({1, 2, 9, 1});
-    overlays.showNetGraph = true;
+    frame().setShowNetGraph(true);
     const Mat4 frameView = view->getTransformation();
 
     ASSERT_TRUE(frame().render());
@@ -242,21 +242,22 @@ TEST_F(RenderFrameTest, TheMenuFrameAndTheSpawnMenuThatHidesTheWorld) {
 }
 
 TEST_F(RenderFrameTest, OverlaysFollowTheirSwitches) {
+    // The statistics page and the frame-rate counter choose by their own switches (drawStatsAndFps).
     struct Case {
         const char* what;
-        bool console, stats, fps, ai, pathfinding;
+        bool console, netGraph, ai, pathfinding;
         CallLog drawn;
     } cases[] = {
-        {"nothing shown", false, false, false, false, false, {"server.drawDebug", "overlays.drawTerrainEditor"}},
-        {"the console over everything", true, true, true, false, false,
+        {"nothing shown", false, false, false, false,
+            {"overlays.drawStatsAndFps", "server.drawDebug", "overlays.drawTerrainEditor"}},
+        {"the console over everything", true, true, true, false,
             {"overlays.drawConsole", "overlays.drawTerrainEditor"}},
-        {"the statistics with the frame rate once", false, true, true, false, false,
-            {"overlays.drawStats", "overlays.drawFPS", "server.drawDebug", "overlays.drawTerrainEditor"}},
-        {"the frame rate", false, false, true, false, false,
-            {"overlays.drawFPS", "server.drawDebug", "overlays.drawTerrainEditor"}},
-        {"the bots' debugging", false, false, false, true, true,
-            {"overlays.drawAIPathfindingDebugging", "ai.renderStats", "server.drawDebug",
+        {"the network graphs", false, true, false, false,
+            {"overlays.drawStatsAndFps", "overlays.drawNetworkStats", "server.drawDebug",
                 "overlays.drawTerrainEditor"}},
+        {"the bots' debugging", false, false, true, true,
+            {"overlays.drawStatsAndFps", "overlays.drawAIPathfindingDebugging", "ai.renderStats",
+                "server.drawDebug", "overlays.drawTerrainEditor"}},
     };
     FakeAIMain bots;
     bots.log = &log;
@@ -264,9 +265,8 @@ TEST_F(RenderFrameTest, OverlaysFollowTheirSwitches) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         setup().setConsoleOverlay(c.console);
-        overlays.showStats = c.stats;
-        overlays.showFPS = c.fps;
-        overlays.showAIStats = c.ai;
+        frame().setShowNetGraph(c.netGraph);
+        setup().properties().setShowAIStats(c.ai);
         setup().properties().setAIPathfindingDebuggingActive(c.pathfinding);
         clearLogs();
         ASSERT_TRUE(frame().render());
@@ -275,6 +275,7 @@ TEST_F(RenderFrameTest, OverlaysFollowTheirSwitches) {
         EXPECT_EQ(logOf({"overlays.draw", "server.", "ai.renderStats"}), expected);
         EXPECT_EQ(drew("ai.draw"), c.ai) << "the bots draw into each view with the statistics";
     }
+    setup().properties().setShowAIStats(false);
 }
 
 TEST_F(RenderFrameTest, AScreenshotIsTakenThroughTheBackBufferOnlyOnTheDirect3DRenderer) {

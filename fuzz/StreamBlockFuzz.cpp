@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         quor::tal2::SmartPtr<DownloadManager> downloads(new DownloadManager());
         DownloadManager::setMaxItemSize(1u << 16);
-        side.disk = new tarvos::test::FakeArchive();
+        side.disk.reset(new tarvos::test::FakeArchive());
         side.files->setBaseSystem(side.disk);
         for (int i = 0; i < 2 && in.getAvailableBits() > 0; ++i)
             if (!read(*downloads, in))

@@ -38,4 +38,18 @@ int BlockFrame::close() {
     return size > mOldByteSize ? static_cast<int>(size - mOldByteSize) : 0;
 }
 
+int BlockFrame::finishIndexed(int count, int index, bool withResentBit, bool resent) {
+    if (count == 0) {
+        rewind();
+        return close();
+    }
+    writeHeader([&](BitStream& header) {
+        header.writeUnsigned(static_cast<unsigned int>(count), 8);
+        header.writeUnsigned(static_cast<unsigned int>(index), 5);
+        if (withResentBit)
+            header.writeBool(resent);
+    });
+    return close();
+}
+
 }  // namespace quor::gw

@@ -40,6 +40,9 @@ public:
     }
     // Restores the old limit (once); the bytes the stream grew by.
     int close();
+    // The end of a block of the indexed streams: none written (count 0) leaves no trace; otherwise the header
+    // takes the count (8 bits) and the index (5), and with withResentBit the resent flag. The bytes grown.
+    int finishIndexed(int count, int index, bool withResentBit, bool resent);
 
 private:
     BitStream& mStream;

@@ -57,6 +57,18 @@ BlockWindow::Stored BlockWindow::store(int index, EventList&& events) {
     return Stored::Yes;
 }
 
+const char* BlockWindow::refusal(Stored stored) {
+    switch (stored) {
+    case Stored::OutOfWindow:
+        return "its index is outside the window";
+    case Stored::AlreadyWaiting:
+        return "a block of its index waits already";
+    case Stored::Yes:
+        break;
+    }
+    return nullptr;
+}
+
 bool BlockWindow::takeNextDue(EventList& events) {
     auto due = mReceivedBlocks.find(static_cast<int>(mExpectedBlockCounter & kIndexMask));
     if (due == mReceivedBlocks.end())

@@ -50,6 +50,8 @@ public:
     // Receiving: a block is refused when its index is not within the window from the next one due, or
     // when a block of that index already waits (its events are deleted then).
     Stored store(int index, EventList&& events);
+    // Why a block was refused, for the report; null when it was stored.
+    static const char* refusal(Stored stored);
     // The events of the next block due, when it has come; the next one is due then.
     bool takeNextDue(EventList& events);
 

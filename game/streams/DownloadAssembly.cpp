@@ -46,14 +46,8 @@ bool DownloadManager::processReceivedPacket(BitStream* stream) {
             if (!piece->mIsDataChunk && piece->mSize > m_maxItemSize)
                 return refuse(*stream, "an item is larger than a client takes");
         }
-        switch (mWindow.store(index, std::move(block))) {
-        case BlockWindow::Stored::OutOfWindow:
-            return refuse(*stream, "its index is outside the window");
-        case BlockWindow::Stored::AlreadyWaiting:
-            return refuse(*stream, "a block of its index waits already");
-        case BlockWindow::Stored::Yes:
-            break;
-        }
+        if (const char* why = BlockWindow::refusal(mWindow.store(index, std::move(block))))
+            return refuse(*stream, why);
         bool sound = true;
         for (EventList due; mWindow.takeNextDue(due);)
             sound = assembleData(due) && sound;

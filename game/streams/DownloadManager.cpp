@@ -71,17 +71,11 @@ int DownloadManager::transmit(BitStream* stream, PacketStatus& status, unsigned 
         if (count > 0)
             index = mWindow.sentNewBlock(std::move(block), frame.bitsTaken());
     }
-    if (count == 0) {
-        frame.rewind();
-        return frame.close();
+    if (count > 0) {
+        status.mDownloadEventCount = static_cast<unsigned char>(count);
+        status.mDownloadBlockIndex = static_cast<unsigned char>(index);
     }
-    status.mDownloadEventCount = static_cast<unsigned char>(count);
-    status.mDownloadBlockIndex = static_cast<unsigned char>(index);
-    frame.writeHeader([&](BitStream& header) {
-        header.writeUnsigned(static_cast<unsigned int>(count), 8);
-        header.writeUnsigned(static_cast<unsigned int>(index), 5);
-    });
-    return frame.close();
+    return frame.finishIndexed(count, index, false, false);
 }
 
 bool DownloadManager::writePiece(BitStream& stream, _DownloadManagerEvent& piece) {

@@ -52,18 +52,11 @@ int GameEventManager::transmit(BitStream* stream, PacketStatus& status, unsigned
         if (count > 0)
             index = mWindow.sentNewBlock(std::move(block), frame.bitsTaken());
     }
-    if (count == 0) {
-        frame.rewind();
-        return frame.close();
+    if (count > 0) {
+        status.mEventCount = static_cast<unsigned int>(count);
+        status.mEventBlockIndex = static_cast<unsigned int>(index);
     }
-    status.mEventCount = static_cast<unsigned int>(count);
-    status.mEventBlockIndex = static_cast<unsigned int>(index);
-    frame.writeHeader([&](BitStream& header) {
-        header.writeUnsigned(static_cast<unsigned int>(count), 8);
-        header.writeUnsigned(static_cast<unsigned int>(index), 5);
-        header.writeBool(resent);
-    });
-    return frame.close();
+    return frame.finishIndexed(count, index, true, resent);
 }
 
 bool GameEventManager::resend(BitStream& stream, unsigned int blockStart, unsigned int maxBlockBits,
@@ -146,14 +139,8 @@ bool GameEventManager::processReceivedPacket(BitStream* stream) {
             block.pushBack(event);
             ++mEventsReceived;
         }
-        switch (mWindow.store(index, std::move(block))) {
-        case BlockWindow::Stored::OutOfWindow:
-            return refuse(*stream, "its index is outside the window");
-        case BlockWindow::Stored::AlreadyWaiting:
-            return refuse(*stream, "a block of its index waits already");
-        case BlockWindow::Stored::Yes:
-            break;
-        }
+        if (const char* why = BlockWindow::refusal(mWindow.store(index, std::move(block))))
+            return refuse(*stream, why);
         for (EventList due; mWindow.takeNextDue(due);)
             while (StreamableEvent* event = due.popFront()) {
                 event->mNumber = mNextReceivedEventNumber++;

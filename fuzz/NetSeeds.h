@@ -23,5 +23,7 @@ struct GameEventSeeds {
 };
 std::vector<GameEventSeeds> gameEventSeeds();
 std::vector<std::string> gamePacketSeeds();
+// The blocks of the connection's streams as the streams write them, by target.
+std::vector<GameEventSeeds> streamBlockSeeds();
 
 }  // namespace tarvos::fuzz

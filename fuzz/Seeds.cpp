@@ -162,6 +162,8 @@ int main(int argc, char** argv) {
     for (const tarvos::fuzz::GameEventSeeds& event : tarvos::fuzz::gameEventSeeds())
         writeSeeds(folder / event.target, event.seeds);
     writeSeeds(folder / "game_packet", tarvos::fuzz::gamePacketSeeds());
+    for (const tarvos::fuzz::GameEventSeeds& block : tarvos::fuzz::streamBlockSeeds())
+        writeSeeds(folder / block.target, block.seeds);
     writeSeeds(folder / "packed_archive", packedArchives());
     writeSeeds(folder / "zip_archive", zipArchives());
     writeSeeds(folder / "stream_reads", streamPrograms());

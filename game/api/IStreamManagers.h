@@ -3,13 +3,20 @@
 // the reliable game events (1), the ghosts (2) and the downloads (3), and the chat stream, which is no packet
 // stream but hands its pieces to the game events. A connection gets its streams from the makers in
 // streamManagerMakers; an empty maker is a program without that stream.
+#include "core/Vector.h"
+#include "game/api/ChatMessage.h"
+#include "game/api/GamePlayMode.h"
 #include "game/api/IStreamManager.h"
+
+#include <string>
 
 namespace quor::gw {
 
 class ChatFragmentEvent;
+class DownloadManagerEvent;
 class GameEvent;
 class GWPlayer;
+class PlayerAction;
 class StreamableEvent;
 struct InfoBuffer;
 
@@ -20,6 +27,8 @@ public:
 
     // The connection's player, whose action buffer received actions join; not owned.
     virtual void setPlayer(GWPlayer* player) = 0;
+    // The client's action of the tick; every packet carries the three newest.
+    virtual void add(PlayerAction& action) = 0;
 
 protected:
     ~IPlayerActionManager() = default;
@@ -33,8 +42,30 @@ public:
     // Queues a copy made by the maker of the event's type; false (logged) for a type without one. The caller
     // keeps its event.
     virtual bool addEvent(const StreamableEvent& event) = 0;
+    // Queues the event itself, which the stream then owns; false for null.
+    virtual bool addEventToSendQueue(StreamableEvent* event) = 0;
     // The next event received, which the caller then owns and deletes; null when none waits.
     virtual GameEvent* getNextRcvdEvent() = 0;
+
+    // Builders: each fills one event from the event pool and queues it; false when nothing was queued. Texts
+    // are cut to what their events hold.
+    bool destroyPlayer(unsigned char playerId);
+    bool destroyObject(unsigned short networkId);
+    bool createObject(unsigned int templateId, unsigned short networkId, bool placed, const quor::tal2::Vec3& position,
+        quor::tal2::Vec3 rotation);
+    // Count objects of the template under consecutive ids; a count outside 0 to 15 cannot travel (false).
+    bool createMultipleObjects(unsigned int templateId, unsigned short firstNetworkId, int count);
+    // The player as a client learns it; remote is clear only in the copy for the player's own client.
+    bool createPlayer(GWPlayer* player, bool remote);
+    // The level to load and its settings, then the session text; true only when both events were queued.
+    bool sendLevelPath(const std::string& levelPath, const std::string& startupScript, const std::string& session,
+        unsigned char timeAllowedOutsideWorld, unsigned char nameTagDistance, unsigned short nameTagDistanceScope,
+        unsigned char scriptCheck, unsigned short ticketsTeam1, unsigned short ticketsTeam2,
+        unsigned char minNrOfPlayers, GamePlayMode mode, unsigned int timeLimit);
+    // The game application's only: a client's join request, and a remote-console command (at most 63
+    // characters, else false) with the remote-admin password (cut to 8).
+    bool createPlayerRequest(const std::string& name, int team);
+    bool execRemoteCommand(const std::string& password, const std::string& command);
 
 protected:
     ~IGameEventManager() = default;
@@ -59,6 +90,9 @@ public:
     using BaseInterface = IStreamManager;
     static constexpr unsigned int IID = IID_IStreamManager;
 
+    // The next item received whole, which the caller then owns and deletes; null when none waits.
+    virtual DownloadManagerEvent* getNextRcvdEvent() = 0;
+
 protected:
     ~IDownloadManager() = default;
 };
@@ -68,9 +102,20 @@ class IStringManager {
 public:
     virtual ~IStringManager() = default;
 
+    // Queues a message (its text cut to 63 characters); false when 4 wait already (16 for messages without a
+    // speaker). In the game application a refusal starts the choke notice.
+    virtual bool addStringMsg(const std::string& text, SayTarget target, int playerId, bool noSpeaker,
+        bool serverMessage) = 0;
     // The next piece of the oldest queued chat message, which the caller queues and deletes; null when
     // nothing is due.
     virtual ChatFragmentEvent* updateSendStream() = 0;
+    // A received piece; a message made whole goes to the current game's handleChatMessage, with the player id
+    // given (the sending connection's on the server) unless that is -1. False for a refused piece.
+    virtual bool processReceivedEvent(ChatFragmentEvent* piece, int playerId) = 0;
+    // The local player's message.
+    virtual bool say(const std::string& text, SayTarget target) = 0;
+    // Whether the choke notice shows: for 10 seconds after a refusal, never on a server.
+    virtual bool shouldDisplayChokeMessage() = 0;
 };
 
 // How a connection makes its streams; each maker gives the caller the one reference (the chat stream itself),

@@ -21,6 +21,22 @@ ChatFragmentEvent::ChatFragmentEvent(const std::string& piece, bool teamMessage,
     mTotalLength = static_cast<unsigned char>(totalLength);
 }
 
+ChatFragmentEvent::ChatFragmentEvent(const ChatMessage& message, int offset, int length, bool first)
+    : mFirst(first), mTeamMessage(message.mTarget == STTeam), mFromServer(message.mFromServer),
+      mServerMessage(message.mServerMessage), mPlayerId(message.mFromServer ? -1 : message.mPlayerId),
+      mTotalLength(static_cast<unsigned char>(message.mLength)) {
+    const int size = static_cast<int>(message.mText.size());
+    const int from = offset < 0 ? 0 : (offset > size ? size : offset);
+    int count = length < 0 ? 0 : length;
+    if (count > static_cast<int>(kMaxPiece))
+        count = static_cast<int>(kMaxPiece);
+    if (count > size - from)
+        count = size - from;
+    for (int i = 0; i < count; ++i)
+        mText[i] = message.mText[from + i];
+    mLength = static_cast<unsigned char>(count);
+}
+
 bool ChatFragmentEvent::writeFields(BitStream& stream) const {
     stream.writeBool(mFirst);
     if (mFirst) {

@@ -1,5 +1,6 @@
 #pragma once
 // The game events of chat, radio, votes and remote commands.
+#include "game/api/ChatMessage.h"
 #include "game/net/EventFields.h"
 #include "game/net/PlainEvent.h"
 
@@ -19,6 +20,9 @@ public:
     // A first piece; a message from the server names no player.
     ChatFragmentEvent(const std::string& piece, bool teamMessage, bool fromServer, bool serverMessage, int playerId,
         int totalLength);
+    // The piece of the message from offset: at most length characters (and 15), the first piece with who says
+    // it to whom and the message's length.
+    ChatFragmentEvent(const ChatMessage& message, int offset, int length, bool first);
     GameEventType getType() const override { return GameEventType::ChatFragmentEvent; }
 
     bool mFirst = false;

@@ -159,6 +159,8 @@ void GWPlayer::setDefaultCamera(world::IPlayerObject* object) {
     mDefaultCamera = object;
 }
 
+GWPlayer::IObject* GWPlayer::getDefaultVehicle() { return mDefaultVehicle; }
+
 void GWPlayer::setTeam(int team) {
     if (team != mTeam)
         mSpawnGroup = 0;

@@ -2,7 +2,9 @@
 
 #include "core/ClassManager.h"
 #include "game/api/IGame.h"
+#include "game/api/IStreamManagers.h"
 #include "game/rules/GWPlayer.h"
+#include "game/streams/StreamManagerMakers.h"
 #include "world/api/IPlayer.h"
 
 namespace quor::gw {
@@ -22,6 +24,7 @@ void Module::getClassList(std::vector<ClassRegInfo>& classes) {
 }
 
 bool Module::init() {
+    installStreamManagers(streamManagerMakers);
     mainConsoleObjects.registerConsoleObjects(bindings());
     if (world::playerManager)
         world::playerManager->registerPlayerClass(CID_GWPlayer, "GWPlayer");

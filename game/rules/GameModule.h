@@ -16,7 +16,8 @@ public:
 
     void getClassList(std::vector<quor::tal2::ClassRegInfo>& classes) override;
     void getSingletonList(std::vector<quor::tal2::SingletonRegInfo>&) override {}
-    // Registers the console commands and the player class "GWPlayer"; always true.
+    // Gives connections their streams, registers the console commands and the player class "GWPlayer";
+    // always true.
     bool init() override;
     // Always true; the commands stay registered.
     bool close() override;

@@ -4,13 +4,14 @@
 // block is read back the same way (and then refused, when told to). The game-event stream's block is instead an 8-bit count and
 // that many events read through the event makers, which getNextRcvdEvent then hands out in order; its
 // addEvent keeps the maker's copy of every event queued. The chat stream hands out the pieces the test
-// queues. FakeStreams puts the makers into streamManagerMakers while it lives and keeps every stream made.
+// queues and notes the texts queued. FakeStreams puts the makers into streamManagerMakers while it lives and keeps every stream made.
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "game/api/IStreamManagers.h"
 #include "game/api/InfoBuffer.h"
 #include "game/net/ChatEvents.h"
 #include "game/net/GameEvent.h"
+#include "game/net/PlayerAction.h"
 #include "io/net/BitStream.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -94,7 +95,9 @@ protected:
 class FakePlayerActionManager : public FakeStream<quor::gw::IPlayerActionManager> {
 public:
     void setPlayer(quor::gw::GWPlayer* value) override { player = value; }
+    void add(quor::gw::PlayerAction& action) override { actions.push_back(action); }
     quor::gw::GWPlayer* player = nullptr;
+    std::vector<quor::gw::PlayerAction> actions;
 };
 
 class FakeGameEventManager : public FakeStream<quor::gw::IGameEventManager> {
@@ -106,6 +109,12 @@ public:
         if (!maker)
             return false;
         added.emplace_back(maker->createEvent(event));
+        return true;
+    }
+    bool addEventToSendQueue(quor::gw::StreamableEvent* event) override {
+        if (!event)
+            return false;
+        added.emplace_back(event);
         return true;
     }
     quor::gw::GameEvent* getNextRcvdEvent() override {
@@ -167,13 +176,20 @@ public:
     quor::gw::InfoBuffer info;
 };
 
-class FakeDownloadManager : public FakeStream<quor::gw::IDownloadManager> {};
+class FakeDownloadManager : public FakeStream<quor::gw::IDownloadManager> {
+public:
+    quor::gw::DownloadManagerEvent* getNextRcvdEvent() override { return nullptr; }
+};
 
 class FakeStringManager : public quor::gw::IStringManager {
 public:
     ~FakeStringManager() override {
         for (quor::gw::ChatFragmentEvent* piece : pieces)
             delete piece;
+    }
+    bool addStringMsg(const std::string& text, quor::gw::SayTarget, int, bool, bool) override {
+        messages.push_back(text);
+        return true;
     }
     quor::gw::ChatFragmentEvent* updateSendStream() override {
         if (pieces.empty())
@@ -182,8 +198,15 @@ public:
         pieces.pop_front();
         return piece;
     }
+    bool processReceivedEvent(quor::gw::ChatFragmentEvent*, int) override { return true; }
+    bool say(const std::string& text, quor::gw::SayTarget target) override {
+        return addStringMsg(text, target, -1, false, false);
+    }
+    bool shouldDisplayChokeMessage() override { return false; }
     // Pieces made through the event pool, as the real chat stream makes them.
     std::deque<quor::gw::ChatFragmentEvent*> pieces;
+    // The texts queued.
+    std::vector<std::string> messages;
 };
 
 // The makers of every stream while it lives; each stream made stays listed (and alive) until it goes.

@@ -1,0 +1,92 @@
+// One stream's block of a received game packet, any bits, read by that stream on one side of the game (the
+// build names the stream in TARVOS_STREAM, 0 player actions, 1 game events, 3 downloads, and the side in
+// TARVOS_SERVER_SIDE). A read succeeds exactly when no error is left for getError; the side that must never
+// read the stream (player actions on a client, downloads on a server) refuses everything; whatever the stream
+// hands on is taken and freed, and a received file is only ever written below the downloads folder.
+#include "fuzz/FuzzSupport.h"
+#include "game/net/ActionBuffer.h"
+#include "game/rules/GWPlayer.h"
+#include "game/streams/DownloadManager.h"
+#include "game/streams/GameEventManager.h"
+#include "game/streams/PlayerActionManager.h"
+#include "io/file/FileManager.h"
+#include "io/net/BitStream.h"
+#include "tests/fakes/CallLog.h"
+#include "tests/fakes/FakeArchive.h"
+#include "tests/fakes/FakeGameRules.h"
+#include "tests/support/EventPool.h"
+
+#include <cstddef>
+#include <cstdint>
+
+using tarvos::fuzz::require;
+
+namespace {
+
+struct Side {
+    Side() {
+        game.isServer = TARVOS_SERVER_SIDE != 0;
+        quor::gw::game = &game;
+        files->setBaseSystem(disk);
+        quor::tal2::io::fileManager = files;
+    }
+    tarvos::test::EventPool pool;
+    tarvos::test::CallLog log;
+    tarvos::test::FakeGame game{log};
+    quor::tal2::SmartPtr<quor::tal2::io::FileManager> files{new quor::tal2::io::FileManager()};
+    quor::tal2::SmartPtr<tarvos::test::FakeArchive> disk{new tarvos::test::FakeArchive()};
+    quor::tal2::SmartPtr<quor::gw::GWPlayer> player{new quor::gw::GWPlayer()};
+};
+
+template <class Manager>
+bool read(Manager& manager, quor::tal2::io::BitStream& in) {
+    const bool read = manager.processReceivedPacket(&in);
+    require(read == (manager.getError() == 0), "a refused block, and only one, leaves error 2");
+    require(read || manager.getError() == 2, "a refusal is error 2");
+    require(!in.getError(), "a read leaves no error on the stream");
+    return read;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace quor::gw;
+    static Side side;
+    if (size > 2048)
+        return 0;
+    quor::tal2::io::BitStream in(static_cast<unsigned int>(size));
+    in.set(data, static_cast<unsigned int>(size));
+    in.setMode(quor::tal2::io::BS_READ);
+    if constexpr (TARVOS_STREAM == 0) {
+        quor::tal2::SmartPtr<PlayerActionManager> actions(new PlayerActionManager());
+        actions->setPlayer(side.player);
+        const std::size_t before = side.player->getActionBuffer()->size();
+        const bool accepted = read(*actions, in);
+        require(TARVOS_SERVER_SIDE || !accepted, "a client reads no player actions");
+        require(side.player->getActionBuffer()->size() <= before + 3, "at most three actions a block");
+        side.player->getActionBuffer()->clear(0);
+    } else if constexpr (TARVOS_STREAM == 1) {
+        quor::tal2::SmartPtr<GameEventManager> events(new GameEventManager());
+        // Twice, as a block and its resend may come.
+        for (int i = 0; i < 2 && in.getAvailableBits() > 0; ++i)
+            if (!read(*events, in))
+                break;
+        while (GameEvent* event = events->getNextRcvdEvent())
+            delete event;
+    } else {
+        quor::tal2::SmartPtr<DownloadManager> downloads(new DownloadManager());
+        DownloadManager::setMaxItemSize(1u << 16);
+        side.disk.reset(new tarvos::test::FakeArchive());
+        side.files->setBaseSystem(side.disk);
+        for (int i = 0; i < 2 && in.getAvailableBits() > 0; ++i)
+            if (!read(*downloads, in))
+                break;
+        while (DownloadManagerEvent* event = downloads->getNextRcvdEvent())
+            delete event;
+        for (const std::string& call : side.disk->mCalls) {
+            require(TARVOS_SERVER_SIDE == 0, "a server writes no file");
+            require(call.rfind("open user:/Downloads/", 0) == 0, "files go below the downloads folder only");
+        }
+    }
+    return 0;
+}

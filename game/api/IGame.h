@@ -35,11 +35,14 @@ using quor::tal2::world::IObject;
 
 class GWPlayer;
 struct ChatMessage;
+struct InfoBuffer;
 
 inline constexpr unsigned int IID_IGame = 120000;
 inline constexpr unsigned int IID_IGameServer = 120001;
 // Answered (queryInterface) only by the game of a client connected to a server.
 inline constexpr unsigned int IID_IGameClient = 120002;
+// Answered by the game server and the game client.
+inline constexpr unsigned int IID_IGameNetworked = 120003;
 // The game server's and the game client's classes (quor::gw::setGame makes the current game by class id).
 inline constexpr unsigned int CID_GameServer = 121002;
 inline constexpr unsigned int CID_GameClient = 121003;
@@ -98,7 +101,8 @@ public:
     virtual void handleScore(GWPlayer*, quor::tal2::world::ScoreMsg, GWPlayer*, int, int) {}
     virtual bool enterVehicle(GWPlayer*, quor::tal2::world::IPlayerObject*, bool, bool) { return false; }
     virtual bool exitVehicle(GWPlayer*, bool) { return false; }
-    virtual void changePlayerName(const std::string&) {}
+    // Renames the local player; false when the name is his already or there is none to rename.
+    virtual bool changePlayerName(const std::string&) { return false; }
 
     // World events.
     virtual void handleDropChild(IObject*) {}
@@ -169,10 +173,51 @@ protected:
     ~IGame() = default;
 };
 
-// The game's part that only the server answers (queryInterface with IID_IGameServer).
-class IGameServer : public quor::tal2::IBase {
+// What the game server and the game client share as networked games (queryInterface with
+// IID_IGameNetworked). The operations a game of one kind has no use for keep the neutral bodies here.
+class IGameNetworked : public quor::tal2::IBase {
+public:
+    static constexpr unsigned int IID = IID_IGameNetworked;
+
+    // The local machine's own link class (the server's is always CTLanT1).
+    virtual void setConnectionType(ConnectionType) {}
+    virtual ConnectionType getConnectionType() { return CTConnecting; }
+    virtual float getPacketDropRatio() { return 0.0f; }
+    virtual void setPacketDropRatio(float) {}
+    // The network time in milliseconds; 0 without a network.
+    virtual unsigned int getTime() { return 0; }
+    virtual bool simulationActive() { return false; }
+    // Closes the network server or client (the argument is the reason, which the server ignores).
+    virtual void disconnect(int) {}
+    virtual std::string getStateString() { return std::string(); }
+    virtual InfoBuffer* getInfoBuffer() { return nullptr; }
+    // The player (-1: the local human player) dies with a team-kill penalty.
+    virtual bool suicide(int) { return false; }
+    // The local human player's team.
+    virtual void setTeam(int) {}
+    // The ghost managers' confirmations: a client made the object of that network id, or took a map reset.
+    virtual bool confirmGhost(int, unsigned int) { return false; }
+    virtual void confirmReset(int) {}
+    // The local human player's ballots: a map by its map-list index, a player by id or name (kick, team kick).
+    virtual bool voteMap(int) { return false; }
+    virtual bool voteKickPlayer(int) { return false; }
+    virtual bool voteKickPlayer(const std::string&) { return false; }
+    virtual bool voteKickTeamPlayer(int) { return false; }
+    virtual bool voteKickTeamPlayer(const std::string&) { return false; }
+    // The local human player forgives or punishes his last team killer.
+    virtual void TKForgive() {}
+    virtual void TKPunish() {}
+
+protected:
+    ~IGameNetworked() = default;
+};
+
+// The game's part that only the server answers (queryInterface with IID_IGameServer, or with
+// IID_IGameNetworked on a server).
+class IGameServer : public IGameNetworked {
 public:
     static constexpr unsigned int IID = IID_IGameServer;
+    using BaseInterface = IGameNetworked;
 
     virtual void giveDamage(IObject* object, float damage, int first, int second, int third, const Pos3& position,
         int fourth, bool fifth, bool sixth) = 0;
@@ -221,8 +266,6 @@ public:
     // Starting a game: loads the level, opens the network server on the address and port and, in the
     // single-player modes (1 skirmish, 2 campaign), loads the mode's bot script; false when it could not.
     virtual bool startServer(const std::string&, int, const std::string&, int) { return false; }
-    // Closes the network server (a single-player game accepts no connections).
-    virtual void disconnect(int) {}
     // Time limit in seconds, score limit, the rounds' kind and the player limit.
     virtual void setGameInfo(int, int, int, int) {}
     // The game's start-up script, which the level load runs ("conquest.con" ...).
@@ -263,29 +306,24 @@ public:
     virtual void setMissionNr(unsigned int) {}
     // Ends the game at once; the server goes on to its next level.
     virtual void restartServer() {}
-    // The local human player's votes: a map by its map-list index, a player by id (kick, team kick).
-    virtual bool voteMap(int) { return false; }
-    virtual bool voteKickPlayer(int) { return false; }
-    virtual bool voteKickTeamPlayer(int) { return false; }
+    virtual void setGameModeTest(bool) {}
+    virtual bool getGameModeTest() { return false; }
 
 protected:
     ~IGameServer() = default;
 };
 
-// The game's part that only a client answers (queryInterface with IID_IGameClient).
-class IGameClient : public quor::tal2::IBase {
+// The game's part that only a client answers (queryInterface with IID_IGameClient, or with
+// IID_IGameNetworked on a client).
+class IGameClient : public IGameNetworked {
 public:
     static constexpr unsigned int IID = IID_IGameClient;
+    using BaseInterface = IGameNetworked;
 
     // Connects to the server at host and port with the password, waiting at most the seconds: 1 connected,
     // 0 failed, 2 wrong password, 3 wrong reserved-slot password, 4 this program is older than the
     // server, 5 newer, 6 server full.
     virtual int connectToServer(const std::string& host, int port, const std::string& password, float timeout) = 0;
-    // The votes sent to the server: a map by its map-list index, a player by id (kick, team kick); false
-    // without a connection.
-    virtual bool voteMap(int) { return false; }
-    virtual bool voteKickPlayer(int) { return false; }
-    virtual bool voteKickTeamPlayer(int) { return false; }
 
 protected:
     ~IGameClient() = default;

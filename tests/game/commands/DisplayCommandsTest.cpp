@@ -82,15 +82,16 @@ TEST_F(DisplayCommands, MusicNamesSetDuringAGameOnlyChangeTheStoredName) {
 class SharedDisplayCommands : public GameCommands {};
 
 TEST_F(SharedDisplayCommands, CameraSlotsAndTheViewDistanceOnlyFromArchivedContent) {
+    const quor::gw::SetupProperties& properties = setup().properties();
+    EXPECT_EQ(run("game.setBeforeSpawnCameraPosition 0 1/2/3"), "");
+    EXPECT_EQ(properties.getBeforeSpawnCameraPosition(1), quor::tal2::Pos3(1.0f, 2.0f, 3.0f));
     expectAnswers({
-        {"game.setBeforeSpawnCameraPosition 0 1/2/3", ""},
         {"game.setBeforeSpawnCameraPosition 1 4/5/6", ""},
         {"game.setBeforeSpawnCameraPosition 5 7/8/9", ""},
         {"game.viewDistance 300", "Unauthorised method!"},
         {"playerStats.setDeaths 7x", kServerBuild ? "Unknown object or method!"
                                                   : "Wrong argument 1: \"7x\" does not read as int!"},
     });
-    const quor::gw::SetupProperties& properties = setup().properties();
     EXPECT_EQ(properties.getBeforeSpawnCameraPosition(1), quor::tal2::Pos3(4.0f, 5.0f, 6.0f));
     EXPECT_EQ(properties.getBeforeSpawnCameraPosition(2), quor::tal2::Pos3(7.0f, 8.0f, 9.0f));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The seeds of the network fuzz targets, written by the project's own writers: bit-stream programs of
 // every typed value, the transport's datagrams as the tests fix them, and the network server's and
-// client's conversations, descriptors' updates, and the updates of the world's objects.
+// client's conversations, descriptors' updates, the updates of the world's objects, and the game's events and
+// packets.
 #include <string>
 #include <vector>
 
@@ -15,5 +16,12 @@ std::vector<std::string> netClientSeeds();
 std::vector<std::string> networkManagerSeeds();
 // Updates of the world's objects of one networkable kind (fuzz/ObjectNetworkables.h) as a server writes them.
 std::vector<std::string> objectNetworkableSeeds(const std::string& kind);
+// The seeds of each game event type's target, by target, and game packets of the tests' streams.
+struct GameEventSeeds {
+    std::string target;
+    std::vector<std::string> seeds;
+};
+std::vector<GameEventSeeds> gameEventSeeds();
+std::vector<std::string> gamePacketSeeds();
 
 }  // namespace tarvos::fuzz

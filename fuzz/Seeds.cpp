@@ -159,6 +159,9 @@ int main(int argc, char** argv) {
     writeSeeds(folder / "network_manager", tarvos::fuzz::networkManagerSeeds());
     for (const char* kind : tarvos::fuzz::kObjectNetworkableKinds)
         writeSeeds(folder / (std::string(kind) + "_networkable"), tarvos::fuzz::objectNetworkableSeeds(kind));
+    for (const tarvos::fuzz::GameEventSeeds& event : tarvos::fuzz::gameEventSeeds())
+        writeSeeds(folder / event.target, event.seeds);
+    writeSeeds(folder / "game_packet", tarvos::fuzz::gamePacketSeeds());
     writeSeeds(folder / "packed_archive", packedArchives());
     writeSeeds(folder / "zip_archive", zipArchives());
     writeSeeds(folder / "stream_reads", streamPrograms());

@@ -11,6 +11,8 @@
 #include "game/api/ISetup.h"
 #include "game/api/IShell.h"
 #include "game/api/ISoundSetup.h"
+#include "game/api/IStreamManagers.h"
+#include "game/api/IVoteHelper.h"
 #include "game/api/SimulationRate.h"
 
 namespace quor::gw {
@@ -25,6 +27,8 @@ IMenuPages* menuPages = nullptr;
 ISoundSetup* soundSetup = nullptr;
 IShell* shell = nullptr;
 IFrontEnd* frontEnd = nullptr;
+StreamManagerMakers streamManagerMakers;
+IVoteHelper* voteHelper = nullptr;
 float g_simulationFps = 30.0f;
 
 }  // namespace quor::gw

@@ -44,6 +44,8 @@ public:
     virtual void startHost(const std::string& address, int port, bool internet) = 0;
     // The address the create-game page shows as the host's.
     virtual void setHostIp(const std::string& address) = 0;
+    // The create-game page stops advertising the hosted game.
+    virtual void stopHost() = 0;
 
     // The server program's lobby (with the root menu, or none) and its matchmaking hosts ("matchnet", "lan").
     virtual bool createLobby(bool withRootMenu) = 0;

@@ -2,6 +2,7 @@
 // The application object as the rest of the program meets it: its settings and flags, the relaunch, the
 // remote console services and the task-switch keys. One exists per process (Setup, game/app/Setup.h).
 #include "core/Vector.h"
+#include "game/api/GWGameMode.h"
 #include "game/api/GamePlayMode.h"
 #include "game/api/IEventLogger.h"
 #include "game/api/ServerSettings.h"
@@ -57,8 +58,10 @@ public:
     virtual std::vector<unsigned int> getCurrentContentCrc32() = 0;
     // The content checksum tool mode: appends the current level's checksum to its mod's file and quits.
     virtual void writeToContentCrc32File(unsigned int checksum) = 0;
-    // The settings folder's form of a path below it.
+    // The settings folder's form of a path below it, to write a file there, and the folder that holds the
+    // file to read it from.
     virtual std::string getValidSaveSettingsDir(const std::string& path) = 0;
+    virtual std::string getValidLoadSettingsDir(const std::string& path) = 0;
     // The program's whole command line.
     virtual std::string getCommandLine() = 0;
     // The texture mip filter the video settings chose (a Direct3D 8 texture filter).
@@ -69,6 +72,12 @@ public:
     virtual std::string getModId() = 0;
     virtual std::string getCurrentModPath() = 0;
     virtual int getServerContentCheck() = 0;
+    // True in a run that generates content checksums (the "getContentCrc" option).
+    virtual bool getContentCrc() const = 0;
+    // What the last game start made of the program (GMSingle for a single-player game).
+    virtual GWGameMode getGameMode() const = 0;
+    // Shows or hides blood as the running game allows.
+    virtual void updateBloodStatus() = 0;
     // The run's event log; null while there is none.
     virtual IEventLogger* getEventLogger() = 0;
     // The statistics recorder; this setup records no statistics, so there is none. Its presence alone

@@ -106,7 +106,8 @@ bool GameStarts::startHostGame(const HostGameValues& values) {
 
 void GameStarts::applyHostRules(IGameServer& server, const HostGameValues& values) {
     const ServerSettings& settings = mSetup.getServerSettings();
-    server.setGameInfo(values.timeLimit * 60, values.scoreLimit, 2, values.maxPlayers);
+    server.setGameInfo(static_cast<unsigned int>(values.timeLimit * 60), static_cast<unsigned int>(values.scoreLimit),
+        2, static_cast<unsigned int>(values.maxPlayers));
     server.setGameLevelPath(mSetup.getGameLevelPath());
     markCurrentLevel();
     const SetupProperties& properties = mSetup.properties();

@@ -407,6 +407,8 @@ std::string Setup::getValidLoadSettingsDir(const std::string& path) {
     return mParts.content->getValidLoadSettingsDir(path);
 }
 
+void Setup::updateBloodStatus() { mOwnContent->updateBloodStatus(); }
+
 int Setup::getServerContentCheck() {
     return mParts.serverSettings ? mParts.serverSettings->getServerContentCheck() : 0;
 }

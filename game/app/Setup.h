@@ -134,7 +134,8 @@ public:
     std::vector<unsigned int> getCurrentContentCrc32() override;
     void writeToContentCrc32File(unsigned int checksum) override;
     std::string getValidSaveSettingsDir(const std::string& path) override;
-    std::string getValidLoadSettingsDir(const std::string& path);
+    std::string getValidLoadSettingsDir(const std::string& path) override;
+    void updateBloodStatus() override;
     std::string getCommandLine() override { return mCommandLine; }
     unsigned int getMipFilter() override;
     const ServerSettings& getServerSettings() override { return mServerSettings; }
@@ -178,7 +179,7 @@ public:
     const std::string& getServerSettingsFileName() const { return mServerSettingsFile; }
     const std::string& getReconnectPassword() const { return mReconnectPassword; }
     int getReconnectSlots() const { return mReconnectSlots; }
-    bool getContentCrc() const { return mGetContentCrc; }
+    bool getContentCrc() const override { return mGetContentCrc; }
     bool getGenerateMapListForCrcContent() const { return mGenerateMapListForCrcContent; }
     GamePlayMode getGamePlayMode() const { return mGamePlayMode; }
     // The application's current game play mode alone (the server settings record keeps its own).
@@ -255,7 +256,7 @@ public:
     void setConsoleOverlay(bool shown);
     bool worldLoaded();
     // GMSingle for a single-player game.
-    GWGameMode getGameMode() const { return mGameMode; }
+    GWGameMode getGameMode() const override { return mGameMode; }
     // Asks for a pause toggle of the game (the content part applies it).
     void toggleGamePause(bool showMessage);
     // The ids of the local players; the first is the main player.

@@ -1,9 +1,11 @@
 #include "game/rules/GWPlayer.h"
 
+#include "core/Debug.h"
 #include "core/IModule.h"
 #include "game/api/GwMenu.h"
 #include "game/api/IArmor.h"
 #include "game/api/ISetup.h"
+#include "game/net/ActionBuffer.h"
 #include "game/rules/ControlObjectAbove.h"
 #include "game/rules/GameClock.h"
 #include "game/rules/GameRangerTeam.h"
@@ -16,6 +18,8 @@
 #include "world/api/IPlayerControlObject.h"
 #include "world/api/IPlayerObject.h"
 #include "world/api/WorldPref.h"
+
+#include <new>
 
 namespace quor::gw {
 
@@ -61,7 +65,11 @@ void switchCall(bool on, int team, bool& call, double& time) {
 
 IBase* GWPlayer::create(unsigned int iid, IBase* outer) { return standardFactory<GWPlayer>(iid, outer); }
 
-GWPlayer::GWPlayer() { initBaselines(); }
+GWPlayer::GWPlayer() : mActionBuffer(new (std::nothrow) ActionBuffer()) {
+    if (!mActionBuffer)
+        debugError() << "Failed to create actionBuffer";
+    initBaselines();
+}
 
 GWPlayer::~GWPlayer() = default;
 

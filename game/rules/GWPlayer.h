@@ -24,6 +24,8 @@ class IPlayerObject;
 
 namespace quor::gw {
 
+class ActionBuffer;
+
 inline constexpr unsigned int CID_GWPlayer = 50154;
 
 class GWPlayer : public quor::tal2::RefCounted<quor::tal2::world::IPlayer, quor::tal2::world::IConsoleSaveable,
@@ -145,6 +147,8 @@ public:
     void debugStats() {}
     // Counts the special event timer down.
     void update(float timeStep);
+    // The player's queue of actions; null when it could not be made.
+    ActionBuffer* getActionBuffer() const { return mActionBuffer.get(); }
 
     // The objects whose network state this player owns.
     void clearObjectList();
@@ -222,6 +226,7 @@ private:
     int mCurrent = 0;
     int mOldest = 0;
     bool mFirstUpdate = true;
+    std::unique_ptr<ActionBuffer> mActionBuffer;
 };
 
 // The game player behind a world player; null for null and for other players.

@@ -138,8 +138,12 @@ struct FakeWeaponTemplates : UsedFilesOf<quor::gw::ai::WeaponTemplateManager>, q
 struct FakeAIMain : quor::tal2::RefCounted<quor::gw::ai::IAIMain> {
     void updateAIObject(quor::gw::ai::IAIObject* object) override { told.push_back(object); }
     bool isInitialised() override { return initialised; }
+    void tick(float) override { ++ticks; }
+    void action() override { ++actions; }
     void setAISystemQuotient(const double& quotient) override { quotients.push_back(quotient); }
     std::vector<quor::gw::ai::IAIObject*> told;
+    int ticks = 0;
+    int actions = 0;
     bool initialised = true;
     std::vector<double> quotients;
 };

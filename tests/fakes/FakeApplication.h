@@ -41,12 +41,16 @@ public:
         record("setup.writeToContentCrc32File " + std::to_string(checksum));
     }
     std::string getValidSaveSettingsDir(const std::string& path) override { return path; }
+    std::string getValidLoadSettingsDir(const std::string& path) override { return path; }
     std::string getCommandLine() override { return commandLine; }
     unsigned int getMipFilter() override { return mipFilter; }
     const quor::gw::ServerSettings& getServerSettings() override { return serverSettings; }
     std::string getModId() override { return modId; }
     std::string getCurrentModPath() override { return "mods/" + modId + "/"; }
     int getServerContentCheck() override { return contentCheck; }
+    bool getContentCrc() const override { return contentCrc; }
+    quor::gw::GWGameMode getGameMode() const override { return gameMode; }
+    void updateBloodStatus() override { record("setup.updateBloodStatus"); }
     quor::gw::IEventLogger* getEventLogger() override { return eventLogger; }
     quor::gw::IStatsRecorder* getStatsRecorder() override { return statsRecorder; }
     void setQuit(bool on) override { quit = on; }
@@ -86,6 +90,8 @@ public:
     quor::gw::ServerSettings serverSettings;
     std::string modId = "tarvos";
     int contentCheck = 0;
+    bool contentCrc = false;
+    quor::gw::GWGameMode gameMode = quor::gw::GMClient;
     quor::gw::IEventLogger* eventLogger = nullptr;
     quor::gw::IStatsRecorder* statsRecorder = nullptr;
     bool quit = false;

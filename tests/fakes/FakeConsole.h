@@ -61,7 +61,7 @@ public:
     int getAccess() override { return 1; }
     void setCurrentLine(std::string&) override {}
     void setCrc32(unsigned int) override {}
-    unsigned int getCrc32() override { return 0; }
+    unsigned int getCrc32() override { return crc32; }
     void clearCrc32() override {}
     void setCrc32Active(bool) override {}
     bool getCrc32Active() override { return false; }
@@ -71,6 +71,7 @@ public:
     std::vector<std::string> executed;
     std::vector<std::string> printed;
     std::vector<std::string> ran;
+    unsigned int crc32 = 0;
     // The characters typed into the line, and the samples given to the overlay and the key macros.
     std::string typed;
     int gameInputs = 0;

@@ -60,7 +60,7 @@ public:
         return startOk;
     }
     void disconnect(int value) override { note("server.disconnect", value); }
-    void setGameInfo(int time, int score, int kind, int players) override {
+    void setGameInfo(unsigned int time, unsigned int score, unsigned int kind, unsigned int players) override {
         note("server.setGameInfo", time, score, kind, players);
     }
     void setGameLevelPath(const std::string& path) override { note("server.setGameLevelPath", path); }

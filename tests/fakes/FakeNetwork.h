@@ -1,7 +1,7 @@
 #pragma once
 // The network manager as the level loader, the application and the kits meet it: it logs its clearing,
-// registrations and release, and holds the pre-cache set the test gives it. The replication calls answer
-// nothing.
+// registrations and release, and holds the pre-cache set the test gives it; it keeps the objects registered and
+// the interpolation and extrapolation times. The replication calls answer nothing.
 #include "io/api/INetworkManager.h"
 #include "world/api/INetworkable.h"
 
@@ -33,7 +33,10 @@ public:
     void clear() override { log.push_back("network.clear"); }
     int regressNetworkableIds() override { return lastId; }
     unsigned short addPlayerNetworkable(quor::tal2::world::IPlayer*) override { return 0; }
-    unsigned short addObject(quor::tal2::world::IObject*) override { return 0; }
+    unsigned short addObject(quor::tal2::world::IObject* object) override {
+        addedObjects.push_back(object);
+        return 0;
+    }
     unsigned short addObject(quor::tal2::world::IObject*, unsigned short) override { return 0; }
     // Ids count from 1 in registration order.
     unsigned short addNetworkable(quor::tal2::world::INetworkable* networkable) override {
@@ -69,10 +72,10 @@ public:
     bool addDescriptor(Descriptor*, unsigned short) override { return false; }
     void setGlobalPredictionMode(quor::tal2::io::PredictionMode) override {}
     quor::tal2::io::PredictionMode getGlobalPredictionMode() override { return quor::tal2::io::PMLinear; }
-    void setInterpolationTime(unsigned int) override {}
-    unsigned int getInterpolationTime() override { return 100; }
-    void setExtrapolationTime(unsigned int) override {}
-    unsigned int getExtrapolationTime() override { return 1200; }
+    void setInterpolationTime(unsigned int milliseconds) override { interpolationTime = milliseconds; }
+    unsigned int getInterpolationTime() override { return interpolationTime; }
+    void setExtrapolationTime(unsigned int milliseconds) override { extrapolationTime = milliseconds; }
+    unsigned int getExtrapolationTime() override { return extrapolationTime; }
     void setDumpNetworkDebugStats(bool) override {}
     bool getDumpNetworkDebugStats() override { return false; }
     void setSpecialPredict(bool) override {}
@@ -83,6 +86,9 @@ public:
     ObjectMap objects;
     DescriptorMap descriptors;
     int lastId = 0;
+    std::vector<quor::tal2::world::IObject*> addedObjects;
+    unsigned int interpolationTime = 100;
+    unsigned int extrapolationTime = 1200;
 };
 
 }  // namespace tarvos::test

@@ -76,6 +76,11 @@ public:
         return true;
     }
     int getNrOfRounds() override { return mRoundsLeft; }
+    // As the game server answers them.
+    void getFrameStats(int& first, int& second) const override {
+        first = 0;
+        second = 0;
+    }
     void say(int playerId, const std::string& text, bool teamOnly, bool flag) override {
         mReport("say " + std::to_string(playerId) + " " + text + (teamOnly ? " 1" : " 0") + (flag ? " 1" : " 0"));
     }
@@ -137,6 +142,7 @@ public:
     void restartStartHost() override {}
     void loadCreateGameServerSettings() override {}
     void startHost(const std::string&, int, bool) override {}
+    void stopHost() override {}
     void setHostIp(const std::string&) override {}
     bool createLobby(bool) override { return false; }
     void deleteLobby() override {}

@@ -274,6 +274,7 @@ public:
         step("startHost " + address + " " + std::to_string(port) + (internet ? " matchnet" : " lan"));
     }
     void setHostIp(const std::string& address) override { step("setHostIp " + address); }
+    void stopHost() override { step("stopHost"); }
     bool createLobby(bool withRootMenu) override {
         return step(std::string("createLobby ") + (withRootMenu ? "1" : "0"));
     }

@@ -20,6 +20,7 @@
 namespace quor::tal2 {
 
 float WorldPref::mFrameTime = 0;
+unsigned int WorldPref::mTickCount = 0;
 double WorldPref::mWorldTime = 0.0;
 float WorldPref::mWorldMapSizeX = 4096.0f;
 float WorldPref::mWorldMapSizeZ = 4096.0f;

@@ -3,7 +3,9 @@
 namespace quor::tal2 {
 
 struct WorldPref {
-    // The world time in seconds; the world advances it, tests set it.
+    // The simulation clock: ticks played so far and the world time in seconds (the game server's playing tick
+    // advances the count and makes the time count / 30); tests set them.
+    static unsigned int mTickCount;
     static double mWorldTime;
     // The length of the current frame in seconds.
     static float mFrameTime;

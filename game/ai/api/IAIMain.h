@@ -12,6 +12,9 @@ public:
     virtual void updateAIObject(IAIObject* object) = 0;
     // True once the AI has started for the level.
     virtual bool isInitialised() = 0;
+    // One tick of the bots: their thinking within the tick's time, then their actions.
+    virtual void tick(float tickLength) = 0;
+    virtual void action() = 0;
     // The share of frame time the bot system may take. Added later than the rest, so it has a neutral body.
     virtual void setAISystemQuotient(const double&) {}
 

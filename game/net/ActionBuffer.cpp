@@ -1,0 +1,42 @@
+#include "game/net/ActionBuffer.h"
+
+namespace quor::gw {
+
+ActionBuffer::ActionBuffer() { mLastTaken.actionIndex = -1; }
+
+PlayerAction& ActionBuffer::add(const PlayerAction& action) {
+    PlayerAction& stored = mActions.emplace_back(action);
+    stored.actionIndex = mNextIndex++;
+    return stored;
+}
+
+bool ActionBuffer::pushBack(const PlayerAction& action) {
+    mActions.push_back(action);
+    mNextIndex = action.actionIndex;
+    return true;
+}
+
+void ActionBuffer::removeOlderThanIndex(std::int32_t index) {
+    if (!mActions.empty() && index < mActions.front().actionIndex)
+        return;
+    while (!mActions.empty() && mActions.front().actionIndex != index)
+        mActions.pop_front();
+}
+
+void ActionBuffer::clear(std::int32_t index) {
+    mActions.clear();
+    mNextIndex = index;
+    mLastTakenIndex = index;
+    mLastTaken = PlayerAction();
+    mLastTaken.actionIndex = index;
+}
+
+void ActionBuffer::takeOldest() {
+    if (mActions.empty())
+        return;
+    mLastTakenIndex = mActions.front().actionIndex;
+    mLastTaken = mActions.front();
+    mActions.pop_front();
+}
+
+}  // namespace quor::gw

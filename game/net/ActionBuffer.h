@@ -1,0 +1,44 @@
+#pragma once
+// ActionBuffer: a player's queue of actions, oldest first. A client numbers its own player's actions here
+// (add) and keeps them until the server confirms them; the server appends what arrives or is made locally
+// (pushBack, which keeps the action's own number) and takes the oldest one each tick.
+#include "game/net/PlayerAction.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+
+namespace quor::gw {
+
+class ActionBuffer {
+public:
+    ActionBuffer();
+
+    // Appends a copy numbered by the buffer; the stored copy.
+    PlayerAction& add(const PlayerAction& action);
+    // Appends a copy with its own number, which becomes the next one given. True.
+    bool pushBack(const PlayerAction& action);
+    // Drops the actions before the one with that index; an index below the oldest changes nothing, one that
+    // no queued action has empties the buffer.
+    void removeOlderThanIndex(std::int32_t index);
+    // Empties the buffer; numbering starts again at index.
+    void clear(std::int32_t index);
+    std::size_t size() const { return mActions.size(); }
+    bool empty() const { return mActions.empty(); }
+    // Takes the oldest action off as the last taken; only on a buffer that is not empty.
+    void takeOldest();
+
+    const PlayerAction& front() const { return mActions.front(); }
+    const std::deque<PlayerAction>& actions() const { return mActions; }
+    std::int32_t getNextIndex() const { return mNextIndex; }
+    std::int32_t getLastTakenIndex() const { return mLastTakenIndex; }
+    const PlayerAction& getLastTaken() const { return mLastTaken; }
+
+private:
+    std::deque<PlayerAction> mActions;
+    std::int32_t mNextIndex = 0;
+    std::int32_t mLastTakenIndex = 0;
+    PlayerAction mLastTaken;
+};
+
+}  // namespace quor::gw

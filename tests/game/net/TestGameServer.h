@@ -1,0 +1,89 @@
+#pragma once
+// The game server with the steps of its later parts recorded instead of done: each writes a line to the log
+// ("simulateFrame", "event 26 on 3", "killPlayer Anna", "destroyObject 700" ...). The tick advances the tick
+// number as the real one does; a destroyed player leaves the player manager; a new connection is entered
+// as the real admission enters it.
+#include "game/net/GameEvent.h"
+#include "game/net/GameServer.h"
+#include "game/rules/GWPlayer.h"
+#include "tests/fakes/CallLog.h"
+#include "world/api/IPlayer.h"
+
+#include <functional>
+#include <string>
+
+namespace tarvos::test {
+
+class TestGameServer : public quor::gw::GameServer {
+public:
+    using GameServer::destroyObject;
+    using GameServer::destroyPlayer;
+    using quor::gw::IGameNetworked::setTeam;
+    using GameServer::killPlayer;
+    using GameServer::mTickNumber;
+
+    void handleExplosion(const quor::tal2::Pos3&, float, int, float, int, quor::tal2::world::IArmor*, int, int, float,
+        quor::tal2::world::IObject*, float, bool, bool) override {}
+    bool changePlayerName(const std::string&) override { return false; }
+    void handleChatMessage(const quor::gw::ChatMessage&) override {}
+    void addTextToChatWindow(const char*) override {}
+    void setTeam(quor::gw::GWPlayer*, int) override {}
+    void giveDamage(quor::tal2::world::IObject*, float, int, int, int, const quor::tal2::Pos3&, int, bool, bool) override {}
+
+    bool simulateFrame(float) override {
+        note("simulateFrame");
+        ++mTickNumber;
+        return true;
+    }
+    void updateStateMasks() override { note("updateStateMasks"); }
+    void updatePlayerControlObject(quor::gw::ClientConnection& connection) override {
+        note("updatePlayerControlObject " + std::to_string(connection.getConnectionId()));
+    }
+    void updateGhostManager(quor::gw::ClientConnection& connection) override {
+        note("updateGhostManager " + std::to_string(connection.getConnectionId()));
+    }
+    bool destroyObject(unsigned short networkId) override {
+        note("destroyObject " + std::to_string(networkId));
+        return true;
+    }
+    void chokeBandwidth() override { note("chokeBandwidth"); }
+    void acceptClientConnection(int connectionId) override {
+        note("accept " + std::to_string(connectionId));
+        addConnection(connectionId);
+    }
+    bool destroyPlayer(quor::gw::GWPlayer* player) override {
+        note("destroyPlayer " + player->getName());
+        if (quor::tal2::world::playerManager)
+            quor::tal2::world::playerManager->removePlayer(player);
+        return true;
+    }
+    bool handleGameEventManagerEvent(int connectionId, quor::gw::GameEvent* event) override {
+        note("event " + std::to_string(static_cast<int>(event->getType())) + " on " +
+                      std::to_string(connectionId));
+        if (onEvent)
+            onEvent(connectionId);
+        return true;
+    }
+    void killPlayer(quor::gw::GWPlayer* player, bool noMessage) override {
+        note("killPlayer " + player->getName() + (noMessage ? " 1" : " 0"));
+        player->setIsAlive(false);
+    }
+    bool exitVehicle(quor::gw::GWPlayer* player, bool flag) override {
+        note("exitVehicle " + player->getName() + (flag ? " 1" : " 0"));
+        return true;
+    }
+    void updateVoteSystem(float) override { note("updateVoteSystem"); }
+
+    // The local players' input queue of the player.
+    void addLocalQueue(int playerId) { mInputQueues[playerId]; }
+
+    // The log the steps write to: its own until the test gives it another.
+    CallLog ownLog;
+    CallLog* log = &ownLog;
+    std::function<void(int connectionId)> onEvent;
+
+private:
+    void note(const std::string& line) { log->push_back(line); }
+};
+
+}  // namespace tarvos::test

@@ -4,6 +4,7 @@
 #include "game/app/MainLoop.h"
 #include "game/app/SetupLoop.h"
 #include "tests/fakes/FakeGameRules.h"
+#include "tests/game/net/TestGameServer.h"
 #include "tests/game/commands/GameCommandsFixture.h"
 
 namespace tarvos::test {
@@ -84,6 +85,25 @@ TEST_F(PlayerInfoCommands, GameCommandsReachTheCurrentGameAndNeedOne) {
         EXPECT_EQ(log, (CallLog{"game.voteMap 1", "game.voteKickPlayer 3", "game.TKForgive", "game.TKPunish",
                            "game.suicide -1", "game.changePlayerName Anna", "game.changePlayerName Anna B"}));
     }
+}
+
+// The game server: the map cycle as the application holds it, its game-mode test flag, and no local human
+// player to vote.
+TEST_F(PlayerInfoCommands, OnTheGameServerTheMapCycleIsNumberedWithItsVotes) {
+    quor::tal2::SmartPtr<TestGameServer> server{new TestGameServer()};
+    gameSlot.set(server.get());
+    for (const char* level : {"Bocage", "Harbour", "Dunes"})
+        mapList.entries.push_back({level, quor::gw::GPM_CQ, "TARVOS"});
+    server->getMapVotes()[1] = 2;
+    expectAnswers({
+        {"game.listMaps", "Map:0 'Bocage' Mod:TARVOS GPM:GPM_CQ\nMap:1 'Harbour' Mod:TARVOS GPM:GPM_CQ NumVotes:2\n"
+                          "Map:2 'Dunes' Mod:TARVOS GPM:GPM_CQ\n"},
+        {"game.gameModeTest", "0"},
+        {"game.gameModeTest 1", ""},
+        {"game.gameModeTest", "1"},
+        {"game.voteMap 0", "0"},
+    });
+    EXPECT_TRUE(server->getGameModeTest());
 }
 
 TEST_F(PlayerInfoCommands, TheGameModeTestNeedsAGameServer) {

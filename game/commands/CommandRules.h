@@ -28,6 +28,7 @@ namespace quor::gw {
 class GwMenu;
 class LogFiles;
 class MainLoop;
+class MenuMapNode;
 class Mods;
 class ServerSettingsAccess;
 class Setup;
@@ -65,6 +66,8 @@ MainLoop* frames();
 // The root menu and HUD; null in a program without it and before world start-up.
 GwMenu* rootMenu();
 bool rootMenuExists();
+// The root menu's map node (buddy list, marker blinking); null without the menu or its node.
+MenuMapNode* mapNode();
 // The current game as the interface, asked for at every call; null without a game or when it does not
 // answer that interface.
 tal2::IBase* gameAnswering(unsigned int interfaceId);

@@ -47,7 +47,6 @@ std::string convertFromBlendFunc(int factor) {
 }
 
 GwListBoxData* chatList() { return gwMenu ? gwMenu->getChatMessages() : nullptr; }
-MenuMapNode* mapNode() { return gwMenu ? gwMenu->getMapPictureNode() : nullptr; }
 
 // A blend factor of the chat lines: without their list data it reads empty and takes nothing.
 template <int (GwListBoxData::*Get)(), void (GwListBoxData::*Set)(int)>

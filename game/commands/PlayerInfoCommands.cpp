@@ -19,8 +19,6 @@ namespace {
 
 using tal2::io::INetworkManager;
 
-MenuMapNode* mapNode() { return gwMenu ? gwMenu->getMapPictureNode() : nullptr; }
-
 // A client sends the ballot to its server (false without a connection); a server casts the local human
 // player's (false without one). The server's rules decide and tell the voter.
 ConsoleRow vote(const char* name, bool (IGameNetworked::*ballot)(int)) {

@@ -12,6 +12,7 @@
 namespace quor::tal2::fx {
 class IFont;
 }
+
 namespace quor::tal2::world {
 class IPlayer;
 }
@@ -20,8 +21,6 @@ class GwListBoxData;
 }
 
 namespace quor::gw {
-
-class MenuMapNode;
 
 // The player statistics record the statistics scripts fill ("playerStats.set..." lines): the values of one
 // campaign level, which the campaign menu shows, and those of the campaign so far, which the campaign save
@@ -57,6 +56,31 @@ struct MenuPlayerStats {
     std::map<std::string, unsigned short> totBulletsGivingDamage;
 };
 
+// The map of the root menu: the name tags ask it for the local player's buddies; the console reaches the
+// blink times of its markers and the buddy list. The buddy list keeps the ids of the buddies present, newest
+// first, and the names of all buddies, which it saves to the profile's "BuddyList.con" (one
+// "game.addPlayerToBuddyListByName" line per name). The console's operations have neutral bodies here.
+class IMenuMapNode {
+public:
+    virtual bool isInBuddyList(int playerId) = 0;
+
+    // Two times each, in the order given, for the camera markers and the player markers.
+    virtual void setCameraBlink(float, float) {}
+    virtual void setPlayerBlink(float, float) {}
+    // False for an id already in the list, one no player has and a bot's; otherwise "Adding <name> (id) to
+    // buddylist" on the console, the id and the name kept, the list saved.
+    virtual bool addPlayerToBuddyList(int) { return false; }
+    // By the player's exact name; the name is kept even for a player who is not in the game while the list
+    // loads. A failure writes its error line.
+    virtual bool addPlayerToBuddyListByName(const std::string&) { return false; }
+    virtual void removePlayerFromBuddyList(int) {}
+    // "id: <id> name: <name>\n" per buddy present; the ids of buddies who left are dropped (not saved).
+    virtual std::string buddyList() { return std::string(); }
+
+protected:
+    ~IMenuMapNode() = default;
+};
+
 class GwMenu {
 public:
     // The sound folder of the soldier template's voice for its team skin.
@@ -80,6 +104,10 @@ public:
     virtual void update() {}
     // Draws the menus shown (the load screen's among them) with the font.
     virtual void paint(quor::tal2::fx::IFont*) {}
+    // The HUD over the frame: its time, the ticks due, the player it shows and the camera's forward axis.
+    virtual void updateHud(float, float, quor::tal2::world::IPlayer*, const quor::tal2::Vec3&) {}
+    // The map; null before it is made.
+    virtual IMenuMapNode* getMapPictureNode() { return nullptr; }
     virtual bool isMultiplayerGame() { return false; }
     virtual bool isInGame() { return false; }
     virtual bool gameStarted() { return false; }
@@ -213,8 +241,7 @@ public:
     virtual void setNormalChatColor(const quor::tal2::Vec3&) {}
     virtual quor::tal2::Vec3 getNormalChatColor() { return quor::tal2::Vec3(); }
 
-    // The map node (markers, sonar, buddy list); null without one.
-    virtual MenuMapNode* getMapPictureNode() { return nullptr; }
+    // The sonar sweep of the map node.
     virtual void setSonarRotationSpeed(float) {}
     // Seconds: a radio message on screen, a radio sender flashing on the map, a hit player flashing.
     virtual void setRadioTimeoutTime(float) {}

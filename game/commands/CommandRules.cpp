@@ -29,7 +29,7 @@ GwMenu* rootMenu() { return gwMenu; }
 
 bool rootMenuExists() { return gwMenu != nullptr; }
 
-MenuMapNode* mapNode() { return gwMenu ? gwMenu->getMapPictureNode() : nullptr; }
+IMenuMapNode* mapNode() { return gwMenu ? gwMenu->getMapPictureNode() : nullptr; }
 
 tal2::IBase* gameAnswering(unsigned int interfaceId) { return game ? game->queryInterface(interfaceId) : nullptr; }
 

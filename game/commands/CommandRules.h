@@ -28,7 +28,7 @@ namespace quor::gw {
 class GwMenu;
 class LogFiles;
 class MainLoop;
-class MenuMapNode;
+class IMenuMapNode;
 class Mods;
 class ServerSettingsAccess;
 class Setup;
@@ -67,7 +67,7 @@ MainLoop* frames();
 GwMenu* rootMenu();
 bool rootMenuExists();
 // The root menu's map node (buddy list, marker blinking); null without the menu or its node.
-MenuMapNode* mapNode();
+IMenuMapNode* mapNode();
 // The current game as the interface, asked for at every call; null without a game or when it does not
 // answer that interface.
 tal2::IBase* gameAnswering(unsigned int interfaceId);

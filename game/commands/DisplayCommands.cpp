@@ -8,7 +8,6 @@
 #include "core/VectorConsole.h"
 #include "game/api/GwListBoxData.h"
 #include "game/api/GwMenu.h"
-#include "game/api/MenuMapNode.h"
 #include "game/app/SetupContent.h"
 #include "game/app/SetupProperties.h"
 #include "game/app/SetupRenderSettings.h"
@@ -69,10 +68,10 @@ ConsoleRow menuTime(const char* name, void (GwMenu::*setter)(float)) {
 }
 
 // The map node's marker blink times; nothing without a map node.
-template <void (MenuMapNode::*Set)(float, float)>
+template <void (IMenuMapNode::*Set)(float, float)>
 ConsoleRow blink(const char* name) {
     return onRootMenu(method(name, [](float first, float second) {
-        if (MenuMapNode* node = mapNode())
+        if (IMenuMapNode* node = mapNode())
             (node->*Set)(first, second);
     }));
 }
@@ -121,8 +120,8 @@ const ConsoleTable& displayCommands() {
 #endif
         onApplication(method("setBeforeSpawnCameraPosition", setBeforeSpawnCameraPosition)),
 #ifndef TARVOS_DEDICATED
-        blink<&MenuMapNode::setCameraBlink>("setCameraBlink"),
-        blink<&MenuMapNode::setPlayerBlink>("setPlayerBlink"),
+        blink<&IMenuMapNode::setCameraBlink>("setCameraBlink"),
+        blink<&IMenuMapNode::setPlayerBlink>("setPlayerBlink"),
         menuTime("setSonarRotationSpeed", &GwMenu::setSonarRotationSpeed),
         menuTime("setRadioTimeoutTime", &GwMenu::setRadioTimeoutTime),
         menuTime("setRadioFlashTime", &GwMenu::setRadioFlashTime),

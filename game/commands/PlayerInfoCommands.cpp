@@ -5,7 +5,6 @@
 // IGameNetworked, a game client IGame, IGameClient and IGameNetworked.
 #include "game/api/GwMenu.h"
 #include "game/api/IGame.h"
-#include "game/api/MenuMapNode.h"
 #include "game/app/LogFiles.h"
 #include "game/app/MainLoop.h"
 #include "game/app/Setup.h"
@@ -62,10 +61,10 @@ const ConsoleTable& playerInfoCommands() {
         onRootMenu(method("getIp", on(rootMenu, &GwMenu::getIp))),
         onRootMenu(method("getLevelName", on(rootMenu, &GwMenu::getLevelName))),
         onRootMenu(method("getServerName", on(rootMenu, &GwMenu::getServerName))),
-        method("buddyList", on(mapNode, &MenuMapNode::buddyList)).dynamic(),
-        method("addPlayerToBuddyList", on(mapNode, &MenuMapNode::addPlayerToBuddyList)).dynamic(),
-        method("addPlayerToBuddyListByName", on(mapNode, &MenuMapNode::addPlayerToBuddyListByName)).dynamic(),
-        method("removePlayerFromBuddyList", on(mapNode, &MenuMapNode::removePlayerFromBuddyList)).dynamic(),
+        method("buddyList", on(mapNode, &IMenuMapNode::buddyList)).dynamic(),
+        method("addPlayerToBuddyList", on(mapNode, &IMenuMapNode::addPlayerToBuddyList)).dynamic(),
+        method("addPlayerToBuddyListByName", on(mapNode, &IMenuMapNode::addPlayerToBuddyListByName)).dynamic(),
+        method("removePlayerFromBuddyList", on(mapNode, &IMenuMapNode::removePlayerFromBuddyList)).dynamic(),
 #endif
         onGame<IGameNetworked>(method("suicide", suicide)),
         onApplication(method("setRemoteConsoleCurrentLine", on(frames, &MainLoop::setRemoteConsoleCurrentLine),

@@ -117,6 +117,11 @@ public:
         return !refused.count(name);
     }
     void unactivateAllTools() override { log.push_back("tools.unactivateAllTools"); }
+    // "tools.drawActiveTools <player> <local players>"
+    void drawActiveTools(quor::tal2::world::IPlayer* player, int localPlayers, quor::tal2::fx::IFont*) override {
+        log.push_back("tools.drawActiveTools " + (player ? player->getName() : std::string("null")) + " " +
+                      std::to_string(localPlayers));
+    }
     CallLog& log;
     std::set<std::string> refused;
     bool anyActive = false;

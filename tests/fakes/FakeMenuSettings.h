@@ -4,7 +4,6 @@
 // node's buddy list, colours, times and text offsets. The menu's messages are console output lines. The
 // players present are the test's table (id to name and bot flag), standing in for the player manager.
 #include "game/api/GwListBoxData.h"
-#include "game/api/MenuMapNode.h"
 #include "io/api/Console.h"
 #include "tests/fakes/FakeHud.h"
 
@@ -43,9 +42,10 @@ public:
     int dest = 8;
 };
 
-class FakeMapNode : public quor::gw::MenuMapNode {
+class BuddyMapNode : public quor::gw::IMenuMapNode {
 public:
-    explicit FakeMapNode(const MenuPlayers& players) : players(players) {}
+    explicit BuddyMapNode(const MenuPlayers& players) : players(players) {}
+    bool isInBuddyList(int id) override { return std::count(ids.begin(), ids.end(), id) != 0; }
     void setCameraBlink(float first, float second) override { cameraBlink = {first, second}; }
     void setPlayerBlink(float first, float second) override { playerBlink = {first, second}; }
     bool addPlayerToBuddyList(int id) override {
@@ -253,7 +253,7 @@ public:
     Vec3 getAlliedRadioColor() override { return alliedRadio; }
     void setNormalChatColor(const Vec3& c) override { normalChat = c; }
     Vec3 getNormalChatColor() override { return normalChat; }
-    quor::gw::MenuMapNode* getMapPictureNode() override { return withMapNode ? &mapNode : nullptr; }
+    quor::gw::IMenuMapNode* getMapPictureNode() override { return withMapNode ? &node : nullptr; }
     void setSonarRotationSpeed(float v) override { noteValue("sonarRotationSpeed", v); }
     void setRadioTimeoutTime(float v) override { noteValue("radioTimeoutTime", v); }
     void setRadioFlashTime(float v) override { noteValue("radioFlashTime", v); }
@@ -283,7 +283,7 @@ public:
     int windowClears = 0;
     FakeChatList chatList;
     bool withChatList = true;
-    FakeMapNode mapNode{players};
+    BuddyMapNode node{players};
     bool withMapNode = true;
     Vec3 axisChat{0.644531f, 0.101563f, 0.101563f};
     Vec3 alliedChat{0.0f, 0.29296875f, 0.59375f};

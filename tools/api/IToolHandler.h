@@ -6,6 +6,9 @@
 
 #include <string>
 
+namespace quor::tal2::fx {
+class IFont;
+}
 namespace quor::tal2::world {
 class IPlayer;
 }
@@ -25,6 +28,9 @@ public:
     virtual bool setToolActive(const std::string& name, const bool& active) = 0;
     // Clears every tool's active bit; the tools are not told.
     virtual void unactivateAllTools() = 0;
+    // Draws the active tools over the frame for the main local player (or null), with the number of local
+    // players and the font.
+    virtual void drawActiveTools(world::IPlayer* player, int localPlayers, fx::IFont* font) = 0;
 
 protected:
     ~IToolHandler() = default;

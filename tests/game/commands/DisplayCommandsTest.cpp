@@ -59,8 +59,8 @@ TEST_F(DisplayCommands, TheMapsTimesAndOffsetsReachTheRootMenu) {
         {"game.setRadioFlashTime 1.25", ""},
         {"game.playCTFSoundDebug 4", ""},
     });
-    EXPECT_EQ(menu.mapNode.cameraBlink, (std::pair<float, float>{0.5f, 1.5f}));
-    EXPECT_EQ(menu.mapNode.playerBlink, (std::pair<float, float>{2.0f, 3.0f}));
+    EXPECT_EQ(menu.node.cameraBlink, (std::pair<float, float>{0.5f, 1.5f}));
+    EXPECT_EQ(menu.node.playerBlink, (std::pair<float, float>{2.0f, 3.0f}));
     EXPECT_EQ(menu.values, (std::map<std::string, float>{{"koreanYTextOffset", 3.0f}, {"radioFlashTime", 1.25f}}));
     EXPECT_EQ(logOf({"menu.playCTF"}), CallLog{"menu.playCTFSoundDebug 4"});
     // Without a map node the blink times go nowhere, and the command is still accepted.

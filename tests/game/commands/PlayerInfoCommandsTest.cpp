@@ -174,7 +174,7 @@ TEST_F(PlayerInfoCommands, BuddyListContractRefusesBotsTwiceAndStrangersAndDrops
                              "Adding <Bert> (5) to buddylist\n"}));
     menu.players.erase(5);
     EXPECT_EQ(run("game.buddyList"), "id: 3 name: Anna\n");
-    EXPECT_EQ(menu.mapNode.names, (Lines{"Anna", "Bert"}));
+    EXPECT_EQ(menu.node.names, (Lines{"Anna", "Bert"}));
     menu.withMapNode = false;
     EXPECT_EQ(run("game.buddyList"), "Unknown object or method!");
 }

@@ -48,7 +48,7 @@ public:
     void handleExplosion(const Pos3&, float, int, float, int, IArmor*, int, int, float, IObject*, float, bool,
         bool) override {}
     std::string getGameLevelPath() override { return "Levels/Bench/"; }
-    void changePlayerName(const std::string&) override {}
+    bool changePlayerName(const std::string&) override { return false; }
     void handleChatMessage(const quor::gw::ChatMessage&) override {}
     void addTextToChatWindow(const char*) override {}
     void setTeam(quor::gw::GWPlayer*, int) override {}

@@ -1,8 +1,8 @@
 #pragma once
 // The game's root menu and HUD, as far as simple objects (soldiers' voices follow the team skin), the level
-// loader, the game base, the game player and the application's frame and input keys use it. The operations
-// of the frame and the keys have neutral bodies here so that fakes name only what they use; the root menu
-// replaces every one.
+// loader, the game base, the game player, the application's frame and input keys and the game module's
+// console commands use it. The operations after the first group have neutral bodies here so that fakes name
+// only what they use; the root menu replaces every one. Its messages go to the main console as output lines.
 #include "core/Vector.h"
 #include "io/api/Input.h"
 
@@ -16,11 +16,30 @@ class IFont;
 namespace quor::tal2::world {
 class IPlayer;
 }
+namespace quor::vyne {
+class GwListBoxData;
+}
 
 namespace quor::gw {
 
-// The player statistics the campaign save file stores in the menu, for the next mission's player.
+// The player statistics record the statistics scripts fill ("playerStats.set..." lines): the values of one
+// campaign level, which the campaign menu shows, and those of the campaign so far, which the campaign save
+// file stores for the next mission's player. Victory type and winner are -1 while not set.
 struct MenuPlayerStats {
+    int deaths = 0;
+    int kills = 0;
+    int captures = 0;
+    int defences = 0;
+    int attacks = 0;
+    int TKs = 0;
+    int score = 0;
+    int victoryType = -1;
+    int winner = -1;
+    // Template name to count; a name's first count stays until loadPlayerStats empties the map.
+    std::map<std::string, unsigned short> vehicleDestroyed;
+    std::map<std::string, unsigned short> bulletsFired;
+    std::map<std::string, unsigned short> bulletsGivingDamage;
+
     int firstPlace = 0;
     int secondPlace = 0;
     int thirdPlace = 0;
@@ -37,10 +56,26 @@ struct MenuPlayerStats {
     std::map<std::string, unsigned short> totBulletsGivingDamage;
 };
 
-// The map of the root menu, as the name tags ask it for the local player's buddies.
+// The map of the root menu: the name tags ask it for the local player's buddies; the console reaches the
+// blink times of its markers and the buddy list. The buddy list keeps the ids of the buddies present, newest
+// first, and the names of all buddies, which it saves to the profile's "BuddyList.con" (one
+// "game.addPlayerToBuddyListByName" line per name). The console's operations have neutral bodies here.
 class IMenuMapNode {
 public:
     virtual bool isInBuddyList(int playerId) = 0;
+
+    // Two times each, in the order given, for the camera markers and the player markers.
+    virtual void setCameraBlink(float, float) {}
+    virtual void setPlayerBlink(float, float) {}
+    // False for an id already in the list, one no player has and a bot's; otherwise "Adding <name> (id) to
+    // buddylist" on the console, the id and the name kept, the list saved.
+    virtual bool addPlayerToBuddyList(int) { return false; }
+    // By the player's exact name; the name is kept even for a player who is not in the game while the list
+    // loads. A failure writes its error line.
+    virtual bool addPlayerToBuddyListByName(const std::string&) { return false; }
+    virtual void removePlayerFromBuddyList(int) {}
+    // "id: <id> name: <name>\n" per buddy present; the ids of buddies who left are dropped (not saved).
+    virtual std::string buddyList() { return std::string(); }
 
 protected:
     ~IMenuMapNode() = default;
@@ -118,8 +153,107 @@ public:
 
     // One of the error, big error and info dialogs is shown (it explains a failed join itself).
     virtual bool isDialogShown() { return false; }
-    // The player statistics the campaign save file stored; null in a menu without them.
+    // The player statistics record; null in a menu without it.
     virtual const MenuPlayerStats* getPlayerStats() { return nullptr; }
+    // Its fields, each set by the statistics line of the same name; a map keeps the first count of a name.
+    virtual void setDeaths(int) {}
+    virtual void setKills(int) {}
+    virtual void setCaptures(int) {}
+    virtual void setDefences(int) {}
+    virtual void setAttacks(int) {}
+    virtual void setTKs(int) {}
+    virtual void setScore(int) {}
+    virtual void setVictoryType(int) {}
+    virtual void setWinner(int) {}
+    virtual void setVehicleDestroyed(const std::string&, unsigned short) {}
+    virtual void setBulletsFired(const std::string&, unsigned short) {}
+    virtual void setBulletsGivingDamage(const std::string&, unsigned short) {}
+    virtual void setFirstPlace(int) {}
+    virtual void setSecondPlace(int) {}
+    virtual void setThirdPlace(int) {}
+    virtual void setTotDeaths(int) {}
+    virtual void setTotKills(int) {}
+    virtual void setTotCaptures(int) {}
+    virtual void setTotDefences(int) {}
+    virtual void setTotAttacks(int) {}
+    virtual void setTotTKs(int) {}
+    virtual void setTotScore(int) {}
+    virtual void setTotVehicleDestroyed(const std::string&, unsigned short) {}
+    virtual void setTotBulletsFired(const std::string&, unsigned short) {}
+    virtual void setTotBulletsGivingDamage(const std::string&, unsigned short) {}
+    // A finished campaign level's statistics (profile, campaign number, level): the level values back to
+    // 0 and -1 and the level maps emptied, then "save/<profile>/<campaign>/<level>.con" run; what the run
+    // answers.
+    virtual bool loadPlayerStats(const std::string&, int, const std::string&) { return false; }
+
+    // Test lines: kind 1 a chat line, 2 a game-info line, 3 a radio line, 4 a kill line, others nothing; the
+    // server message line (not in dedicated mode).
+    virtual void debugOutputMessage(const std::string&, int) {}
+    virtual void outputServerMessage(const std::string&) {}
+    // A chat line from the local player to everybody.
+    virtual void sayAll(const std::string&) {}
+    // With a local human player: the create-game page's host address or server name, or the level manager's
+    // current level, as a console line.
+    virtual void getIp() {}
+    virtual void getLevelName() {}
+    virtual void getServerName() {}
+
+    // The chat window's settings. The ignore list holds player ids, newest first; its listing is
+    // "id: <id> name: <name>\n" per player still present, and drops the others.
+    virtual void addToIgnoreList(int) {}
+    virtual void removeFromIgnoreList(int) {}
+    virtual std::string ignoreList() { return std::string(); }
+    // The lines kept for chat, game information and kill messages (at most 12 together, each at least 1);
+    // a refused value writes its message and changes nothing.
+    virtual bool setChatHistory(int, int, int) { return false; }
+    virtual bool setChatMessageSize(int) { return false; }
+    virtual int getChatMessageSize() { return 0; }
+    virtual bool setGameInfoMessageSize(int) { return false; }
+    virtual int getGameInfoMessageSize() { return 0; }
+    virtual bool setKillMessageSize(int) { return false; }
+    virtual int getKillMessageSize() { return 0; }
+    virtual std::string chatInfo() { return std::string(); }
+    // The old one-list style and its length; seconds until a message goes (kept within 1 to 10).
+    virtual void setOldChatListStyle(bool) {}
+    virtual bool getOldChatListStyle() { return false; }
+    virtual void setOldChatListHistory(int) {}
+    virtual int getOldChatListHistory() { return 0; }
+    virtual void setTimeUntilMessageRemoved(float) {}
+    virtual float getTimeUntilMessageRemoved() { return 0.0f; }
+    // Radio messages not written into the chat window, not played.
+    virtual void setIgnoreRadioText(bool) {}
+    virtual bool getIgnoreRadioText() { return false; }
+    virtual void setIgnoreRadioAudio(bool) {}
+    virtual bool getIgnoreRadioAudio() { return false; }
+    virtual void setIgnoreRadioAudioAndText(bool) {}
+    virtual std::string getIgnoreRadioAudioAndText() { return std::string(); }
+    // The chat lines' list data (its blend factors and outline); null before it is made.
+    virtual quor::vyne::GwListBoxData* getChatMessages() { return nullptr; }
+    // Colours of the axis, allied and other chat lines and of the two teams' radio lines.
+    virtual void setAxisChatColor(const quor::tal2::Vec3&) {}
+    virtual quor::tal2::Vec3 getAxisChatColor() { return quor::tal2::Vec3(); }
+    virtual void setAlliedChatColor(const quor::tal2::Vec3&) {}
+    virtual quor::tal2::Vec3 getAlliedChatColor() { return quor::tal2::Vec3(); }
+    virtual void setAxisRadioColor(const quor::tal2::Vec3&) {}
+    virtual quor::tal2::Vec3 getAxisRadioColor() { return quor::tal2::Vec3(); }
+    virtual void setAlliedRadioColor(const quor::tal2::Vec3&) {}
+    virtual quor::tal2::Vec3 getAlliedRadioColor() { return quor::tal2::Vec3(); }
+    virtual void setNormalChatColor(const quor::tal2::Vec3&) {}
+    virtual quor::tal2::Vec3 getNormalChatColor() { return quor::tal2::Vec3(); }
+
+    // The sonar sweep of the map node.
+    virtual void setSonarRotationSpeed(float) {}
+    // Seconds: a radio message on screen, a radio sender flashing on the map, a hit player flashing.
+    virtual void setRadioTimeoutTime(float) {}
+    virtual void setRadioFlashTime(float) {}
+    virtual void setPlayerHitFlashTime(float) {}
+    // The vertical text offsets of the three languages, applied once, at the menu's first initialisation.
+    virtual void setChineseYTextOffset(float) {}
+    virtual void setJapaneseYTextOffset(float) {}
+    virtual void setKoreanYTextOffset(float) {}
+    // Plays sound n of the game-play (capture-the-flag) announcements; nothing without them.
+    virtual void playGamePlaySoundDebug(int) {}
+    virtual void playCTFSoundDebug(int) {}
 
     // The map and the cameras a player may pick.
     virtual void toggleMapZoomLevel() {}

@@ -106,7 +106,8 @@ public:
     virtual void handleScore(GWPlayer*, quor::tal2::world::ScoreMsg, GWPlayer*, int, int) {}
     virtual bool enterVehicle(GWPlayer*, quor::tal2::world::IPlayerObject*, bool, bool) { return false; }
     virtual bool exitVehicle(GWPlayer*, bool) { return false; }
-    virtual void changePlayerName(const std::string&) {}
+    // Renames the local player; false when the name is his already or there is none to rename.
+    virtual bool changePlayerName(const std::string&) { return false; }
 
     // World events.
     virtual void handleDropChild(IObject*) {}

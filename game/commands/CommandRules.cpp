@@ -1,6 +1,9 @@
 #include "game/commands/CommandRules.h"
 
+#include "game/api/GwMenu.h"
+#include "game/api/IGame.h"
 #include "game/app/Setup.h"
+#include "game/app/SetupLoop.h"
 #include "game/app/SetupContent.h"
 #include "game/app/SetupMapList.h"
 #include "game/app/SetupServerSettings.h"
@@ -11,6 +14,24 @@ namespace quor::gw::commands {
 Setup* application() { return dynamic_cast<Setup*>(setup); }
 
 bool applicationExists() { return application() != nullptr; }
+
+LogFiles* logFiles() {
+    Setup* s = application();
+    return s ? &s->getLoop().logFiles() : nullptr;
+}
+
+MainLoop* frames() {
+    Setup* s = application();
+    return s ? &s->getLoop().frames() : nullptr;
+}
+
+GwMenu* rootMenu() { return gwMenu; }
+
+bool rootMenuExists() { return gwMenu != nullptr; }
+
+IMenuMapNode* mapNode() { return gwMenu ? gwMenu->getMapPictureNode() : nullptr; }
+
+tal2::IBase* gameAnswering(unsigned int interfaceId) { return game ? game->queryInterface(interfaceId) : nullptr; }
 
 ServerSettingsAccess* serverSettings() {
     Setup* s = application();

@@ -10,14 +10,25 @@
 //                                    on(setupProperties, &SetupProperties::setTeam)))
 //     onApplication(method("createBillboards", [] { worldLoading()->createBillboards(); }))
 //
+// A row on the root menu and HUD goes through onRootMenu: active while the menu exists (the game
+// application's, from world start-up on); its target is the menu found again at every call:
+//     onRootMenu(method("setDeaths", on(rootMenu, &GwMenu::setDeaths)))
+// A row on the current game names the interface the game must answer: onGame<IGameServer>(row), with the
+// target on(gameAs<IGameServer>, ...).
+//
 // Arguments and results: numbers and bools must be the whole argument ("12abc" and "true" are refused,
 // and the command does not run); the game's enumerations read as their words, which never refuse
 // (game/commands/GameConsoleTypes.h); a text argument arrives whole, blanks included. Type names the C++
 // type does not give are set on the row: .returnType("U32").argType(0, "U32"), .argType(1, "KitType").
 #include "core/ConsoleBinding.h"
+#include "core/IBase.h"
 #include "game/commands/GameConsoleTypes.h"
 
 namespace quor::gw {
+class GwMenu;
+class LogFiles;
+class MainLoop;
+class IMenuMapNode;
 class Mods;
 class ServerSettingsAccess;
 class Setup;
@@ -49,9 +60,36 @@ SetupRenderSettings* renderSettings();
 Mods* mods();
 WorldLoading* worldLoading();
 bool applicationExists();
+// The application's log switches and its frames.
+LogFiles* logFiles();
+MainLoop* frames();
+// The root menu and HUD; null in a program without it and before world start-up.
+GwMenu* rootMenu();
+bool rootMenuExists();
+// The root menu's map node (buddy list, marker blinking); null without the menu or its node.
+IMenuMapNode* mapNode();
+// The current game as the interface, asked for at every call; null without a game or when it does not
+// answer that interface.
+tal2::IBase* gameAnswering(unsigned int interfaceId);
+template <class Interface>
+Interface* gameAs() {
+    return static_cast<Interface*>(gameAnswering(Interface::IID));
+}
+template <class Interface>
+bool gameHas() {
+    return gameAnswering(Interface::IID) != nullptr;
+}
 
 // A row of a dynamic object acting on the application object: active while it exists.
 inline ConsoleRow onApplication(const ConsoleRow& row) { return row.dynamic().activeWhen(applicationExists); }
+
+inline ConsoleRow onRootMenu(const ConsoleRow& row) { return row.dynamic().activeWhen(rootMenuExists); }
+
+// A row of a dynamic object acting on the current game: active while it answers the interface.
+template <class Interface>
+ConsoleRow onGame(const ConsoleRow& row) {
+    return row.dynamic().activeWhen(gameHas<Interface>);
+}
 
 // A field of the application object's server settings record through its accessor pair.
 template <class G, class S>

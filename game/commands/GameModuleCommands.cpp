@@ -19,7 +19,7 @@ constexpr CommandSlot kGameModuleSlots[] = {
     {"ToolHandler", toolHandlerCommands},
     {"PlayerStats", playerStatsCommands},
 #endif
-    {"Game (end user)", gameUserCommands},
+    {"Game (end user)", playerInfoCommands},
     {"Chat", chatCommands},
     {"Game (archived content)", gameArchivedCommands},
     {"Game: display", displayCommands},
@@ -47,15 +47,6 @@ constexpr CommandSlot kGameModuleSlots[] = {
 
 }  // namespace
 
-const ConsoleTable& debugUserCommands() { return noRowsYet(); }
-const ConsoleTable& debugCommands() { return noRowsYet(); }
-const ConsoleTable& toolHandlerCommands() { return noRowsYet(); }
-const ConsoleTable& playerStatsCommands() { return noRowsYet(); }
-const ConsoleTable& gameUserCommands() { return noRowsYet(); }
-const ConsoleTable& chatCommands() { return noRowsYet(); }
-const ConsoleTable& gameArchivedCommands() { return noRowsYet(); }
-const ConsoleTable& displayCommands() { return noRowsYet(); }
-const ConsoleTable& gameStaticCommands() { return noRowsYet(); }
 const ConsoleTable& adminCommands() { return noRowsYet(); }
 const ConsoleTable& rendererArchivedCommands() { return noRowsYet(); }
 const ConsoleTable& rendererCommands() { return noRowsYet(); }

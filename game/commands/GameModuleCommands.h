@@ -21,13 +21,13 @@ const ConsoleTable& debugCommands();
 const ConsoleTable& toolHandlerCommands();
 const ConsoleTable& playerStatsCommands();
 // "Game", access 1: the player, vote and game information commands.
-const ConsoleTable& gameUserCommands();
+const ConsoleTable& playerInfoCommands();
 // "Chat", access 1 (in the server program only game.showPorts, under the "Game" defaults of access 1).
 const ConsoleTable& chatCommands();
 // "Game", access 4: game.viewDistance.
 const ConsoleTable& gameArchivedCommands();
 // "Game", access 2: display, HUD and music; front end, mods and menus; server settings; game rules,
-// players, levels and connection; then the static Game commands.
+// players, levels and connection; then the static Game commands (the version text, ...).
 const ConsoleTable& displayCommands();
 const ConsoleTable& frontEndCommands();
 const ConsoleTable& serverSettingsCommands();

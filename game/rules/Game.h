@@ -32,7 +32,7 @@ public:
     void handleExplosion(const Pos3&, float, int, float, int, quor::tal2::world::IArmor*, int, int, float, IObject*,
         float, bool, bool) override = 0;
     std::string getGameLevelPath() override = 0;
-    void changePlayerName(const std::string&) override = 0;
+    bool changePlayerName(const std::string&) override = 0;
     void handleChatMessage(const ChatMessage&) override = 0;
     void addTextToChatWindow(const char*) override = 0;
     virtual void setTeam(GWPlayer* player, int team) = 0;

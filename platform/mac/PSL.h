@@ -33,6 +33,9 @@ extern char mDataDirPath[kCommandLineSize];
 
 // The game's display name, used in texts.
 extern char mGameName[1024];
+// The application's version text with its build number; empty: the program has none (a Linux program
+// carries no bundle version).
+extern char mAppVersWithBuildStr[128];
 // The processor clock in MHz from the host's CPU information; 0 when unknown.
 extern unsigned mGestaltCPUSpeed;
 // Physical memory, and physical memory and swap, in bytes; filled by CheckConfig.

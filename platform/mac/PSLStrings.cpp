@@ -10,6 +10,7 @@
 #include <utility>
 
 char PSL::mGameName[1024] = "Tarvos";
+char PSL::mAppVersWithBuildStr[128] = "";
 
 namespace {
 

@@ -111,6 +111,12 @@ public:
         quor::tal2::world::IPlayer* player) override {
         log.push_back("tools.updateActiveToolsInput " + (player ? player->getName() : std::string("null")));
     }
+    // "tools.setToolActive <name> <0|1>"; a name in refused is no registered tool.
+    bool setToolActive(const std::string& name, const bool& active) override {
+        log.push_back("tools.setToolActive " + name + (active ? " 1" : " 0"));
+        return !refused.count(name);
+    }
+    void unactivateAllTools() override { log.push_back("tools.unactivateAllTools"); }
     // "tools.drawActiveTools <player> <local players>"
     void drawActiveTools(quor::tal2::world::IPlayer* player, int localPlayers, quor::tal2::fx::IFont*) override {
         log.push_back("tools.drawActiveTools " + (player ? player->getName() : std::string("null")) + " " +

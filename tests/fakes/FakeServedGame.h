@@ -33,7 +33,7 @@ public:
     void handleExplosion(const quor::tal2::Pos3&, float, int, float, int, quor::tal2::world::IArmor*, int, int, float,
         IObject*, float, bool, bool) override {}
     std::string getGameLevelPath() override { return mLevelPath; }
-    void changePlayerName(const std::string&) override {}
+    bool changePlayerName(const std::string&) override { return false; }
     void handleChatMessage(const quor::gw::ChatMessage&) override {}
     void addTextToChatWindow(const char*) override {}
     void setTeam(quor::gw::GWPlayer*, int) override {}

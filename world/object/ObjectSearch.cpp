@@ -1,5 +1,6 @@
 #include "world/object/ObjectSearch.h"
 
+#include "world/api/GameObjectKinds.h"
 #include "world/api/ILodObject.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplate.h"
@@ -56,6 +57,12 @@ ICompositeObject* internalFindFirstChildOfCID(ICompositeObject* first, unsigned 
 
 ICompositeObject* findFirstChildOfCID(ICompositeObject* root, unsigned int classId, unsigned int stopClassId) {
     return root ? internalFindFirstChildOfCID(root->getChild(), classId, stopClassId) : nullptr;
+}
+
+IObject* soldierOf(IObject* controlled) {
+    if (!controlled || hasTemplateClass(controlled, CID_GWSoldierTemplate))
+        return controlled;
+    return internalFindFirstChildOfCID(controlled->getChild(), CID_GWSoldierTemplate, ~0u);
 }
 
 ICompositeObject* internalFindChildOfLodSelectorCID(ICompositeObject* first, unsigned int classId,

@@ -17,6 +17,10 @@ class ILodObject;
 ICompositeObject* findFirstChildOfCID(ICompositeObject* root, unsigned int classId, unsigned int stopClassId);
 ICompositeObject* internalFindFirstChildOfCID(ICompositeObject* first, unsigned int classId, unsigned int stopClassId);
 
+// The soldier of what a player controls: the object itself when it is a soldier (template class 38035),
+// else the first soldier below it; null without one.
+IObject* soldierOf(IObject* controlled);
+
 // The object itself or its nearest ancestor that answers IPlayerControlObject, or null.
 IObject* getPlayerControlObject(IObject* object);
 

@@ -11,7 +11,6 @@
 #include "game/app/Setup.h"
 #include "platform/mac/TarvosShell.h"
 #include "sound/api/ISoundEngine.h"
-#include "world/api/GameObjectKinds.h"
 #include "world/api/IPlayer.h"
 #include "world/api/ISoldierKit.h"
 #include "world/api/ISoldierView.h"
@@ -25,22 +24,13 @@ using namespace quor::tal2;
 
 namespace {
 
-constexpr unsigned int kNoStopClass = ~0u;
-
-// The soldier a local player controls: the controlled object itself, or the first soldier below it.
-world::IObject* soldierOf(world::IPlayer* player) {
-    world::IObject* vehicle = player ? player->getVehicle() : nullptr;
-    if (!vehicle || world::hasTemplateClass(vehicle, world::CID_GWSoldierTemplate))
-        return vehicle;
-    return world::internalFindFirstChildOfCID(vehicle->getChild(), world::CID_GWSoldierTemplate, kNoStopClass);
-}
-
 template <class Operation>
 void forEachLocalSoldier(const Setup& setup, Operation operation) {
     if (!game)
         return;
     for (int id : setup.getLocalPlayers()) {
-        if (world::IObject* soldier = soldierOf(game->getPlayer(id)))
+        world::IPlayer* player = game->getPlayer(id);
+        if (world::IObject* soldier = player ? world::soldierOf(player->getVehicle()) : nullptr)
             operation(soldier);
     }
 }

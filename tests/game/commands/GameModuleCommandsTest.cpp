@@ -30,15 +30,9 @@ constexpr const char* kGoldenCommands =
 // rows of that name in the slot. Each row that lands deletes its entry; empty, the test below checks the
 // whole list.
 const std::set<std::string> kStillToCome{
-    "Debug (end user)",
-    "Debug",
-    "ToolHandler",
-    "PlayerStats",
-    "Game (end user)",
-    "Chat",
-    "Game (archived content)",
-    "Game: display",
-    "Game (static)",
+    "Game (static)|numDeltasPerBaseLine",
+    "Game (static)|useAutoPingAdjust",
+    "Game (static)|enableConFileCache",
     "Admin",
     "Renderer (archived content)",
     "Renderer",

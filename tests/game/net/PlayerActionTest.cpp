@@ -2,6 +2,7 @@
 // the action buffer's numbering, trimming and taking, with the buffer every game player has.
 #include "tests/support/DebugCapture.h"
 
+#include "core/SmartPtr.h"
 #include "game/net/ActionBuffer.h"
 #include "game/rules/GWPlayer.h"
 #include "io/api/Input.h"

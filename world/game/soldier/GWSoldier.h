@@ -9,6 +9,7 @@
 #include "world/api/ISoldierLatency.h"
 #include "world/api/ISoldierProjectileHit.h"
 #include "world/api/ISoldierSeat.h"
+#include "world/api/ISoldierSpeech.h"
 #include "world/api/ISoldierView.h"
 #include "world/api/ISoldierWeapons.h"
 #include "world/game/soldier/GWSoldierTemplate.h"
@@ -38,7 +39,8 @@ class GWSoldier : public Bundle,
                   public ISoldierKit,
                   public ISoldierHealth,
                   public ISoldierProjectileHit,
-                  public ISoldierSeat {
+                  public ISoldierSeat,
+                  public ISoldierSpeech {
 public:
     explicit GWSoldier(const GWSoldierTemplate* objectTemplate);
     ~GWSoldier() override;
@@ -116,6 +118,9 @@ public:
     bool isInFirstPerson() override { return mView.isFirstPerson(); }
     void setZoomTargets(float fovFactor, const Vec3& handsOffset) override {
         mView.setZoomTargets(fovFactor, handsOffset);
+    }
+    void speak(int handSign, const std::string& phrase, const std::string& soundName) override {
+        mVoice.speak(handSign, phrase, soundName);
     }
 
     const GWSoldierTemplate* soldierTemplate() const;

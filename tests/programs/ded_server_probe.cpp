@@ -1,18 +1,22 @@
-// The server program whole, with a served game of fakes until the game server and the map list exist: its
-// map list hosts a game server on the game base that loads the level "demo" with the level loader. What
-// the game sees (each start with its process id and command line, the level loaded, chat lines, the end of
-// the game and its closing) goes to the report file TARVOS_PROBE_REPORT names. TARVOS_PROBE_END_TICKS ends
-// the first run's game after that many ticks, which relaunches the server. Two console commands stand in
-// for the game's until they exist: "Probe.say <text>" (the server's sayAll) and
-// "Probe.serverEventLogging <0|1>"; "Probe.alert <text>" shows a message box.
+// The server program whole, with the application's own parts and only its neighbours faked until they
+// exist: the game server class hands out a served game on the game base that loads its level with the
+// level loader, and a front end of nothing but a level manager names the level's mod. What the game sees
+// (each start with its process id and command line, the level loaded, chat lines, the end of the game and
+// its closing) goes to the report file TARVOS_PROBE_REPORT names. TARVOS_PROBE_END_TICKS ends the first
+// run's game after that many ticks, which relaunches the server. "Probe.say <text>" is the server's sayAll,
+// "Probe.alert <text>" shows a message box.
 #include "core/ConsoleBinding.h"
+#include "core/StringHelpers.h"
 #include "game/api/IShell.h"
 #include "game/app/Setup.h"
+#include "game/app/SetupContent.h"
+#include "game/app/SetupMapList.h"
 #include "server/TARVOSDed.h"
 #include "tests/fakes/FakeServedGame.h"
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -46,11 +50,54 @@ const ConsoleTable& probeCommands() {
                 if (quor::gw::shell)
                     quor::gw::shell->messageBox(text, "Probe", 0);
             }),
-        method("serverEventLogging",
-            [](bool on) {
-                if (quor::gw::Setup* app = application())
-                    app->editServerSettings().eventLogging = on;
-            }),
+    };
+    return table;
+}
+
+// The game's commands that the demo's scripts need (the mod's paths in its "init.con", the map list in
+// "Settings/maplist.con", the server settings' event log), until the game module registers its own: each
+// does what the game's will, through the application object's mods, map list and server settings, and
+// steps aside once a binding of the game's own answers under its name.
+const ConsoleTable& standInCommands();
+
+bool gameBindingAnswers(const char* member) {
+    const ConsoleObjectList& mine = standInCommands().objects();
+    const ConsoleObjectList& all = mainConsoleObjects.getConsoleObjects();
+    return std::any_of(all.begin(), all.end(), [&](ConsoleObject* object) {
+        return std::find(mine.begin(), mine.end(), object) == mine.end() &&
+               equalsIgnoreCase(object->getObjectName(), "game") &&
+               equalsIgnoreCase(object->getFunctionName(), member) && object->isActive();
+    });
+}
+
+constexpr char kAddModPath[] = "addModPath";
+constexpr char kAddLevel[] = "addLevel";
+constexpr char kSetCurrentLevel[] = "setCurrentLevel";
+constexpr char kServerEventLogging[] = "serverEventLogging";
+
+template <const char* Member>
+bool standInActive() {
+    return application() && !gameBindingAnswers(Member);
+}
+
+const ConsoleTable& standInCommands() {
+    using namespace console;
+    static const ConsoleTable table{
+        SetConsoleClassDefaults("game", 2),
+        method(kAddModPath, [](const std::string& path) { application()->getContent().mods().addModPath(path); })
+            .activeWhen(standInActive<kAddModPath>),
+        method(kAddLevel,
+            [](const std::string& level, const std::string& mode, const std::string& mod) {
+                application()->getMapListPart().addLevel(level, mode, mod);
+            })
+            .activeWhen(standInActive<kAddLevel>),
+        method(kSetCurrentLevel,
+            [](const std::string& level, const std::string& mode, const std::string& mod) {
+                application()->getMapListPart().setCurrentLevel(level, mode, mod);
+            })
+            .activeWhen(standInActive<kSetCurrentLevel>),
+        method(kServerEventLogging, [](bool on) { application()->editServerSettings().eventLogging = on; })
+            .activeWhen(standInActive<kServerEventLogging>),
     };
     return table;
 }
@@ -61,19 +108,21 @@ int main(int argc, char** argv) {
     if (const char* path = std::getenv("TARVOS_PROBE_REPORT"))
         gReportPath = path;
     mainConsoleObjects.registerConsoleObjects(probeCommands().objects());
-    tarvos::test::FakeServingMapList mapList(
-        [](const std::string& line) {
-            // Each start of a game names its process and the command line it was started with.
-            if (line.rfind("hosted", 0) == 0 && application())
-                report("start pid " + std::to_string(getpid()) + " line " + application()->getCommandLine());
-            report(line);
-        },
-        quor::gw::MapListEntry{"demo", quor::gw::GPM_CQ, "TARVOS"});
+    mainConsoleObjects.registerConsoleObjects(standInCommands().objects());
+    using tarvos::test::ServedGameClass;
+    ServedGameClass::report = [](const std::string& line) {
+        // Each start of a game names its process and the command line it was started with.
+        if (line.rfind("hosted", 0) == 0 && application())
+            report("start pid " + std::to_string(getpid()) + " line " + application()->getCommandLine());
+        report(line);
+    };
     if (const char* ticks = std::getenv("TARVOS_PROBE_END_TICKS")) {
-        mapList.endAfterTicks = std::atoi(ticks);
-        mapList.restartArguments = "+reconnectPassword 1234";
+        ServedGameClass::endAfterTicks = std::atoi(ticks);
+        ServedGameClass::restartArguments = "+reconnectPassword 1234";
     }
-    quor::gw::SetupParts parts;
-    parts.mapList = &mapList;
-    return TARVOSDed::RunProgram(argc, argv, parts);
+    SmartPtr<ServedGameClass> gameServerClass(new ServedGameClass());
+    classManager->registerServer(gameServerClass.get());
+    static tarvos::test::LevelManagerFrontEnd levelManager;
+    quor::gw::frontEnd = &levelManager;
+    return TARVOSDed::RunProgram(argc, argv, quor::gw::SetupParts());
 }

@@ -12,6 +12,7 @@ namespace tarvos::test {
 namespace {
 
 using namespace quor::tal2::console;
+using quor::tal2::SetConsoleClassDefaults;
 using A = quor::gw::ServerSettingsAccess;
 
 quor::gw::SetupServerSettings* rowsPart = nullptr;

@@ -90,6 +90,8 @@ public:
     // Starts the program again with the extra arguments after its own, in the mod (empty: the running one);
     // the process ends.
     virtual void restartTarvosexe(const std::string& extraArguments, const std::string& modId) = 0;
+    // Writes the record to the server settings file; false when nothing was written.
+    virtual bool saveServerSettings(const ServerSettings&) { return false; }
     // The mod a server announced for the next level: the next relaunch runs it.
     virtual void setNextModForClientRestart(const std::string& modId) = 0;
     // With it set, a relaunch only ends the process.

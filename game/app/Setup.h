@@ -139,6 +139,7 @@ public:
     std::string getCommandLine() override { return mCommandLine; }
     unsigned int getMipFilter() override;
     const ServerSettings& getServerSettings() override { return mServerSettings; }
+    bool saveServerSettings(const ServerSettings& settings) override;
     // The record the server settings part loads into.
     ServerSettings& editServerSettings() { return mServerSettings; }
     // The record's accessors, the server, admin and ban list files and the remote console's switch.

@@ -129,7 +129,9 @@ public:
     void addVehicleDestroyed(unsigned int templateId);
     void addBulletsFired(unsigned int templateId);
     void addBulletsGivingDamage(unsigned int templateId);
+    const StatMap& getVehicleDestroyed() const { return mRoundStats[kVehiclesDestroyed]; }
     const StatMap& getBulletsFired() const { return mRoundStats[kBulletsFired]; }
+    const StatMap& getBulletsGivingDamage() const { return mRoundStats[kBulletsGivingDamage]; }
     const StatMap& getTotBulletsFired() const { return mTotalStats[kBulletsFired]; }
     const StatMap& getTotVehicleDestroyed() const { return mTotalStats[kVehiclesDestroyed]; }
     const StatMap& getTotBulletsGivingDamage() const { return mTotalStats[kBulletsGivingDamage]; }

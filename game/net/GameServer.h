@@ -14,6 +14,7 @@
 #include "game/api/IGame.h"
 #include "game/api/InfoBuffer.h"
 #include "game/net/ClientConnection.h"
+#include "game/net/DeferredDamage.h"
 #include "game/net/GameServerSettings.h"
 #include "game/rules/Game.h"
 #include "io/api/INetServer.h"
@@ -228,6 +229,8 @@ public:
     // Logs, counts and tells the clients of a score; ends the round at the score limit (GameServerScore.cpp).
     void handleScore(GWPlayer* scorer, quor::tal2::world::ScoreMsg kind, GWPlayer* victim, int weaponTemplateId,
         int killDetail) override;
+    // An explosion's damage to an object, applied by the next playing tick.
+    void queueDamage(const DeferredDamage& entry) { mDeferredDamage.add(entry); }
     // Both teams' starting tickets, the ratio being the attacker modifier in objective mode.
     int startingTickets(int team);
     const GameServerRoundState& roundState() const { return mRoundState; }
@@ -298,6 +301,9 @@ protected:
     void restartMap() override = 0;
     virtual void clearWorld() = 0;
     virtual void kickPlayers() = 0;
+    // Applies an already calculated damage to the object, for the attacker.
+    virtual void _giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon,
+        const Pos3& position, int killDetail, bool splash, bool kickBackAllowed, bool canTeamKill) = 0;
 
     // The game rules to every joined connection.
     void broadcastGameRules();
@@ -342,6 +348,10 @@ private:
     // Steps 11 to 14 of a playing tick: the objective mode's tickets around the conquest bleed.
     void updateRoundTickets(float dt);
     void updateTicketLoss(float dt);
+    // Steps 8 to 10: the queued damage, the deaths in destroyed vehicles, the damage outside the area.
+    void applyDeferredDamage();
+    void killInDestroyedVehicles();
+    void damageOutsideArea(float dt);
     void applyObjectiveDefender();
     // The round's winner, 0 for a draw, -1 while undecided; its victory type.
     int decideWinner();
@@ -377,6 +387,7 @@ private:
     int mSpawnPassCounter = 2;
     // The objective mode's tickets before the objectives' completion scales them.
     int mStartTickets[2] = {0, 0};
+    DeferredDamageQueue mDeferredDamage;
 };
 
 }  // namespace quor::gw

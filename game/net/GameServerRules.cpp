@@ -12,7 +12,9 @@
 #include "game/net/RoundRules.h"
 #include "game/rules/EventLogger.h"
 #include "game/rules/GWPlayer.h"
+#include "geom/api/ITerrain.h"
 #include "world/api/IObjectManager.h"
+#include "world/game/GameObjectQueries.h"
 #include "world/api/IPlayer.h"
 #include "world/api/WorldPref.h"
 
@@ -176,6 +178,9 @@ void GameServer::gameStatusPlaying(float dt) {
         spawnPass();
     if (mRound.spawnWaves)
         updateSpawnWaves(dt);
+    applyDeferredDamage();
+    killInDestroyedVehicles();
+    damageOutsideArea(dt);
     updateRoundTickets(dt);
     const int winner = decideWinner();
     if (winner < 0)
@@ -222,6 +227,67 @@ void GameServer::updateSpawnWaves(float dt) {
     forEachPlayer([&](GWPlayer& player) {
         if (!player.getIsAlive() && player.mRespawnTime == 0.0f)
             player.mRespawnTime = mRound.timeToNextWave;
+    });
+}
+
+void GameServer::applyDeferredDamage() {
+    std::vector<DeferredDamage>& closed = mDeferredDamage.flip();
+    for (const DeferredDamage& entry : closed) {
+        world::IObject* object = world::objectManager ? world::objectManager->getObjectFromGrid(entry.objectId) : nullptr;
+        if (!object && world::objectManager) {
+            const world::ObjectMap& all = world::objectManager->getAllRegisteredObjects();
+            auto found = all.find(entry.objectId);
+            object = found == all.end() ? nullptr : found->second;
+        }
+        // The object went since the explosion.
+        if (!object)
+            continue;
+        _giveDamage(object, entry.damage, entry.shooterId, entry.shooterTeam, entry.weapon, entry.position, -1, true,
+            true, true);
+    }
+    closed.clear();
+}
+
+void GameServer::killInDestroyedVehicles() {
+    forEachPlayer([&](GWPlayer& player) {
+        if (player.getVehicle() && world::isArmourDestroyed(player.getVehicle()))
+            killPlayer(&player, false);
+        // Killed once: the soldier of a player killed with its vehicle is not asked again.
+        if (player.getIsAlive() && player.getDefaultVehicle() && world::isArmourDestroyed(player.getDefaultVehicle()))
+            killPlayer(&player, false);
+    });
+}
+
+void GameServer::damageOutsideArea(float dt) {
+    float x0 = 0.0f, z0 = 0.0f, width = 0.0f, depth = 0.0f;
+    if (getUseActiveCombatArea())
+        getActiveCombatArea(&x0, &z0, &width, &depth);
+    else if (geom::terrainBase) {
+        width = geom::terrainBase->getSizeX();
+        depth = geom::terrainBase->getSizeZ();
+    }
+    const float allowed = static_cast<float>(getTimeAllowedOutSideWorld());
+    forEachPlayer([&](GWPlayer& player) {
+        world::IObject* vehicle = player.getVehicle();
+        if (!player.getIsAlive() || !vehicle)
+            return;
+        const Pos3 at = vehicle->getAbsolutePosition();
+        bool outside = at.x < x0 || at.x > x0 + width || at.z < z0 || at.z > z0 + depth;
+        if (!outside && geom::terrainBase)
+            outside = geom::terrainBase->getMaterial(at.x, at.z) == mSettings.materialToGiveDamage;
+        if (!outside) {
+            player.mTimeLeftOutsideArea = 0.0f;
+            return;
+        }
+        const float t = player.mTimeLeftOutsideArea + dt;
+        if (t <= allowed) {
+            player.mTimeLeftOutsideArea = t;
+            return;
+        }
+        if (world::IObject* soldier = player.getDefaultVehicle())
+            giveDamage(soldier, mRound.damageForBeingOutSideWorld * dt, -1, -1, -1, Pos3(0.0f, 0.0f, 0.0f), -1, false,
+                true);
+        player.mTimeLeftOutsideArea = allowed;
     });
 }
 

@@ -215,4 +215,6 @@ void GWPlayer::buildObjectList(IObject* object, int inputId) {
     }
 }
 
+IObject* GWPlayer::getDefaultVehicle() { return mDefaultVehicle; }
+
 }  // namespace quor::gw

@@ -102,6 +102,8 @@ public:
     void setReturnObjectId(int id) { mReturnObjectId = id; }
 
     void setDefaultVehicle(quor::tal2::world::IPlayerObject* object) { mDefaultVehicle = object; }
+    // The player's soldier, also while it rides a vehicle.
+    IObject* getDefaultVehicle() override;
     // The control object above it takes this player in; the object is stored either way.
     void setDefaultCamera(quor::tal2::world::IPlayerObject* object);
     quor::tal2::world::IPlayerObject* getDefaultCamera() override { return mDefaultCamera; }

@@ -29,7 +29,10 @@ public:
     void handleChatMessage(const quor::gw::ChatMessage&) override {}
     void addTextToChatWindow(const char*) override {}
     void setTeam(quor::gw::GWPlayer*, int) override {}
-    void giveDamage(quor::tal2::world::IObject*, float, int, int, int, const quor::tal2::Pos3&, int, bool, bool) override {}
+    void giveDamage(quor::tal2::world::IObject*, float damage, int, int, int, const quor::tal2::Pos3&, int, bool,
+        bool) override {
+        note("giveDamage " + std::to_string(damage));
+    }
 
     bool simulateFrame(float) override {
         note("simulateFrame");
@@ -80,6 +83,10 @@ public:
         resetTimers();
     }
     void clearWorld() override { note("clearWorld"); }
+    void _giveDamage(quor::tal2::world::IObject*, float damage, int attacker, int, int, const quor::tal2::Pos3&, int,
+        bool, bool, bool) override {
+        note("_giveDamage " + std::to_string(static_cast<int>(damage)) + " by " + std::to_string(attacker));
+    }
     void kickPlayers() override {}
     // A spawn makes the player alive unless the test keeps it dead.
     bool spawnPlayer(quor::gw::GWPlayer* player) override {

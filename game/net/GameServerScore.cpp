@@ -1,6 +1,8 @@
 // The server's one place where a score becomes visible: the event log, the score manager, the clients, and
 // the score limit of capture the flag and team deathmatch. The listen server's kill feed is the menu's.
+#include "core/Locale.h"
 #include "game/api/GameStatus.h"
+#include "game/api/GwMenu.h"
 #include "game/api/IEventLogger.h"
 #include "game/api/IScoreManager.h"
 #include "game/api/ISetup.h"
@@ -8,10 +10,68 @@
 #include "game/net/RuleEvents.h"
 #include "game/rules/EventLogger.h"
 #include "game/rules/GWPlayer.h"
+#include "world/api/IObjectTemplate.h"
+#include "world/api/IObjectTemplateManager.h"
+#include "world/api/IPlayer.h"
 
 namespace quor::gw {
 
 using namespace quor::tal2;
+
+namespace {
+
+std::wstring wide(const std::string& text) { return Locale::asciiToUnicode(text); }
+
+bool isLocalHuman(GWPlayer* player) {
+    return player && world::playerManager && world::playerManager->getLocalHumanPlayer() == player;
+}
+
+// The listen server's kill feed; the server program has no menu.
+void showKillFeed(GWPlayer& scorer, world::ScoreMsg kind, GWPlayer* victim, int weaponTemplateId) {
+    GwMenu* menu = gwMenu;
+    if (!menu)
+        return;
+    switch (kind) {
+    case world::SMKill: {
+        world::IObjectTemplate* weapon = world::objectTemplateManager
+                                             ? world::objectTemplateManager->getTemplate(
+                                                   static_cast<unsigned int>(weaponTemplateId))
+                                             : nullptr;
+        const std::wstring line = wide(scorer.getName()) + L" [" +
+                                  (weapon ? locale.getWideLocale(weapon->getName()) : std::wstring()) + L"] " +
+                                  (victim ? wide(victim->getName()) : std::wstring());
+        menu->outputKillMessage(line, &scorer, scorer.getTeam());
+        if (isLocalHuman(victim))
+            menu->outputLocalKillMessage(line);
+        break;
+    }
+    case world::SMTK:
+        if (victim && victim != &scorer) {
+            const std::wstring line = wide(scorer.getName()) + L" " + locale.getWideLocale("TEAM_KILL");
+            menu->outputKillMessage(line, &scorer, 0);
+            if (isLocalHuman(victim))
+                menu->outputLocalKillMessage(line);
+        }
+        break;
+    case world::SMDeath: {
+        const std::wstring line = wide(scorer.getName()) + L" " + locale.getWideLocale("DEATH");
+        menu->outputKillMessage(line, &scorer, 0);
+        if (isLocalHuman(&scorer))
+            menu->outputLocalKillMessage(line);
+        break;
+    }
+    case world::SMFlagCapture:
+        menu->captureTheFlag(scorer.getTeam() == 1 ? 2 : 3, &scorer);
+        break;
+    case world::SMDefence:
+        menu->captureTheFlag(scorer.getTeam() == 1 ? 4 : 5, &scorer);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
 
 void GameServer::handleScore(GWPlayer* scorer, world::ScoreMsg kind, GWPlayer* victim, int weaponTemplateId,
     int killDetail) {
@@ -30,6 +90,7 @@ void GameServer::handleScore(GWPlayer* scorer, world::ScoreMsg kind, GWPlayer* v
                                             static_cast<unsigned int>(weaponTemplateId), killDetail)
                                       : ScoreMsgEvent(kind, scorer->getId()),
             true);
+    showKillFeed(*scorer, kind, victim, weaponTemplateId);
     const unsigned int limit = mRound.scoreLimit;
     const int mode = getGamePlayMode();
     if (limit == 0 || !world::scoreManager || (mode != GPM_CTF && mode != GPM_TDM))

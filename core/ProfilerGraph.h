@@ -20,6 +20,9 @@ public:
     virtual bool setDimensions(const tagRECT& rectangle) = 0;
     virtual void setColors(Colour c0, Colour c1, Colour c2) = 0;
     virtual void setMinMaxY(float minimum, float maximum) = 0;
+    // Samples outside low to high are drawn in the third colour while thresholds are in use.
+    virtual void setThresholds(float low, float high) = 0;
+    virtual void useThreshold(bool use) = 0;
     virtual void showMinMax(bool show) = 0;
     virtual void renderGraph() = 0;
 };

@@ -5,6 +5,7 @@
 #include "core/IBase.h"
 #include "core/Vector.h"
 #include "game/api/ConnectionType.h"
+#include "io/api/ConnectionStatus.h"
 #include "io/api/InputFwd.h"
 
 #include <list>
@@ -156,6 +157,8 @@ public:
     virtual bool getMinNrOfPlayersUsed() { return false; }
     virtual void setMaxNrOfPlayers(int) {}
     virtual int getMaxNrOfPlayers() { return 0; }
+    // The players the game counts.
+    virtual int getNrOfPlayers() { return 0; }
     virtual void setTimeLimit(unsigned int) {}
     virtual unsigned int getTimeLimit() { return 0; }
     virtual void setReconnectPassword(const std::string&) {}
@@ -477,6 +480,8 @@ public:
     // 0 failed, 2 wrong password, 3 wrong reserved-slot password, 4 this program is older than the
     // server, 5 newer, 6 server full.
     virtual int connectToServer(const std::string& host, int port, const std::string& password, float timeout) = 0;
+    // The traffic of the connection to the server; false when it cannot be read.
+    virtual bool getConnectionStatus(quor::tal2::io::ConnectionStatus&) { return false; }
 
 protected:
     ~IGameClient() = default;

@@ -9,6 +9,7 @@
 #include "io/api/IInputDeviceManager.h"
 #include "io/api/INetworkManager.h"
 #include "io/api/INetworkableInfoManager.h"
+#include "io/api/INetworkableStats.h"
 #include "io/api/IResourceManager.h"
 
 namespace quor::tal2::io {
@@ -22,6 +23,7 @@ IInputDeviceManager* inputDeviceManager = nullptr;
 IControlMapManager* controlMapManager = nullptr;
 INetworkableInfoManager* networkableInfoManager = nullptr;
 INetworkManager* networkManager = nullptr;
+INetworkableStats* networkableStats = nullptr;
 INetworkManager* (*makeNetworkManager)() = nullptr;
 Console* mainConsole = nullptr;
 Console* remoteConsole = nullptr;

@@ -142,6 +142,7 @@ public:
     void restartStartHost() override {}
     void loadCreateGameServerSettings() override {}
     void startHost(const std::string&, int, bool) override {}
+    void stopHost() override {}
     void setHostIp(const std::string&) override {}
     bool createLobby(bool) override { return false; }
     void deleteLobby() override {}

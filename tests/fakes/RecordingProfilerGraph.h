@@ -20,6 +20,11 @@ public:
         minY = minimum;
         maxY = maximum;
     }
+    void setThresholds(float low, float high) override {
+        lowThreshold = low;
+        highThreshold = high;
+    }
+    void useThreshold(bool use) override { thresholdsUsed = use; }
     void showMinMax(bool show) override { minMaxShown = show; }
     void renderGraph() override;
 
@@ -28,6 +33,8 @@ public:
     tagRECT rectangle{};
     std::vector<Colour> colours;
     float minY = 0, maxY = 0;
+    float lowThreshold = 0, highThreshold = 0;
+    bool thresholdsUsed = false;
     bool minMaxShown = false;
 
     static std::vector<RecordingProfilerGraph*>& made();      // live graphs, in creation order

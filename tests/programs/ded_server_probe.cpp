@@ -6,17 +6,13 @@
 // run's game after that many ticks, which relaunches the server. "Probe.say <text>" is the server's sayAll,
 // "Probe.alert <text>" shows a message box.
 #include "core/ConsoleBinding.h"
-#include "core/StringHelpers.h"
 #include "game/api/IShell.h"
 #include "game/app/Setup.h"
-#include "game/app/SetupContent.h"
-#include "game/app/SetupMapList.h"
 #include "server/TARVOSDed.h"
 #include "tests/fakes/FakeServedGame.h"
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -54,61 +50,12 @@ const ConsoleTable& probeCommands() {
     return table;
 }
 
-// The game's commands that the demo's scripts need (the mod's paths in its "init.con", the map list in
-// "Settings/maplist.con", the server settings' event log), until the game module registers its own: each
-// does what the game's will, through the application object's mods, map list and server settings, and
-// steps aside once a binding of the game's own answers under its name.
-const ConsoleTable& standInCommands();
-
-bool gameBindingAnswers(const char* member) {
-    const ConsoleObjectList& mine = standInCommands().objects();
-    const ConsoleObjectList& all = mainConsoleObjects.getConsoleObjects();
-    return std::any_of(all.begin(), all.end(), [&](ConsoleObject* object) {
-        return std::find(mine.begin(), mine.end(), object) == mine.end() &&
-               equalsIgnoreCase(object->getObjectName(), "game") &&
-               equalsIgnoreCase(object->getFunctionName(), member) && object->isActive();
-    });
-}
-
-constexpr char kAddModPath[] = "addModPath";
-constexpr char kAddLevel[] = "addLevel";
-constexpr char kSetCurrentLevel[] = "setCurrentLevel";
-constexpr char kServerEventLogging[] = "serverEventLogging";
-
-template <const char* Member>
-bool standInActive() {
-    return application() && !gameBindingAnswers(Member);
-}
-
-const ConsoleTable& standInCommands() {
-    using namespace console;
-    static const ConsoleTable table{
-        SetConsoleClassDefaults("game", 2),
-        method(kAddModPath, [](const std::string& path) { application()->getContent().mods().addModPath(path); })
-            .activeWhen(standInActive<kAddModPath>),
-        method(kAddLevel,
-            [](const std::string& level, const std::string& mode, const std::string& mod) {
-                application()->getMapListPart().addLevel(level, mode, mod);
-            })
-            .activeWhen(standInActive<kAddLevel>),
-        method(kSetCurrentLevel,
-            [](const std::string& level, const std::string& mode, const std::string& mod) {
-                application()->getMapListPart().setCurrentLevel(level, mode, mod);
-            })
-            .activeWhen(standInActive<kSetCurrentLevel>),
-        method(kServerEventLogging, [](bool on) { application()->editServerSettings().eventLogging = on; })
-            .activeWhen(standInActive<kServerEventLogging>),
-    };
-    return table;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (const char* path = std::getenv("TARVOS_PROBE_REPORT"))
         gReportPath = path;
     mainConsoleObjects.registerConsoleObjects(probeCommands().objects());
-    mainConsoleObjects.registerConsoleObjects(standInCommands().objects());
     using tarvos::test::ServedGameClass;
     ServedGameClass::report = [](const std::string& line) {
         // Each start of a game names its process and the command line it was started with.

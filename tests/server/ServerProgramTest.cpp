@@ -170,14 +170,14 @@ TEST_F(ServerProgram, InATerminalItShowsTheStatusScreenRunsATypedLineAndQuitsRes
         const TerminalModel now(out);
         return now.text(3, 41) == "Map: demo" && now.text(23) == ">";
     })) << dump(child.output());
-    // The server settings' game commands are still to come: the name is the machine's and the server an
-    // internet one; the level manager names the level's mod.
+    // The demo's server settings name the server and announce it on the local network; the level manager
+    // names the level's mod.
     const TerminalModel screen(child.output());
     EXPECT_EQ(screen.text(0), "Tarvos tarvos-ded v1.61");
     EXPECT_EQ(screen.text(1).rfind("TARVOS (Ver: ", 0), 0u);
-    EXPECT_EQ(screen.text(2, 0, 1), "\"");
+    EXPECT_EQ(screen.text(2, 0, 13), "\"Tarvos demo\"");
     EXPECT_EQ(screen.text(2, 41, 12), "Average FPS:");
-    EXPECT_EQ(screen.text(3, 0, 41), "IP:  Port: 14567");
+    EXPECT_EQ(screen.text(3, 0, 41), "IP:  Port: 14567 (LAN)");
     EXPECT_EQ(screen.text(4), "GPM: CQ              Mod: TARVOS         Map mod: TARVOS");
     EXPECT_EQ(screen.text(5), "Players: 0/32(0)     Round: 1/5          Tickets: Axis 0, Allies 0");
     EXPECT_EQ(screen.text(7), "XML Log: uncompressed");

@@ -215,6 +215,6 @@ void GWPlayer::buildObjectList(IObject* object, int inputId) {
     }
 }
 
-IObject* GWPlayer::getDefaultVehicle() { return mDefaultVehicle; }
+world::IObject* GWPlayer::getDefaultVehicle() { return mDefaultVehicle; }
 
 }  // namespace quor::gw

@@ -72,13 +72,17 @@ void GameServer::updateGameLogic(float dt) {
 }
 
 void GameServer::resetTimers() {
-    mRoundState.firstPreGame = mRoundState.firstPlaying = mRoundState.firstEndGame = true;
+    WorldPref::mTickCount = 0;
+    WorldPref::mWorldTime = 0.0;
+    setGameStatus(GSPreGame);
+    broadcastGameRules();
     mRound.delayBeforeStartingGame = mRound.roundDelayBeforeStartingGame;
-    mRound.restartCountdown = mRound.timeBeforeRestartMap;
-    mRound.spawnWaveWindow = mRound.spawnWaveTime;
     mRoundState.waveCountdown = 0.0f;
+    mRound.spawnWaveWindow = mRound.spawnWaveTime;
+    mRound.restartCountdown = mRound.timeBeforeRestartMap;
+    mRoundState.firstPreGame = mRoundState.firstPlaying = mRoundState.firstEndGame = true;
+    mRoundState.restartServer = false;
     mSettings.campaignScores = mRoundState.previousCampaignScore;
-    Game::setGameStatus(GSPreGame);
 }
 
 void GameServer::restartServer() {

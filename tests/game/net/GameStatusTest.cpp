@@ -87,7 +87,9 @@ TEST_F(GameStatus, EnoughPlayersRestartTheMapOnceOutsideThePreGame) {
     addTeamPlayer("Bert", 3, 2)->setIsConnected(true);
     ticks(1);
     EXPECT_EQ(count("restartMap"), 1);
-    EXPECT_EQ(WorldPref::mTickCount, 2u);  // the restart's tick ran nothing else
+    // The restart's tick ran nothing else: the clock starts over for the pre-game.
+    EXPECT_EQ(WorldPref::mTickCount, 0u);
+    EXPECT_EQ(server->getGameStatus(), GSPreGame);
     EXPECT_TRUE(server->getMinNrOfPlayersUsed());
     ticks(3);
     EXPECT_EQ(count("restartMap"), 1);

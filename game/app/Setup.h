@@ -149,6 +149,10 @@ public:
     // The remote console's "ConsoleInfo" service.
     void enableConsoleInfoServer() { mConsoleInfo.setActive(true); }
     void disableConsoleInfoServer() { mConsoleInfo.setActive(false); }
+    void addConsoleInfoLine(const std::string& line) override {
+        if (mConsoleInfo.isActive())
+            mConsoleInfo.addPendingLine(line);
+    }
     std::string getModId() override { return mModId; }
     std::string getCurrentModPath() override { return mCurrentModPath; }
     int getServerContentCheck() override;

@@ -1,5 +1,5 @@
 // The server's one place where a score becomes visible: the event log, the score manager, the clients, and
-// the score limit of capture the flag and team deathmatch. The listen server's kill feed is the menu's.
+// the score limit of capture the flag and team deathmatch; a listen server shows its kill feed.
 #include "core/Locale.h"
 #include "game/api/GameStatus.h"
 #include "game/api/GwMenu.h"
@@ -22,6 +22,16 @@ namespace {
 
 std::wstring wide(const std::string& text) { return Locale::asciiToUnicode(text); }
 
+// The feed's line in plain text for the remote console's clients.
+void toConsoleInfo(const std::wstring& line) {
+    if (!setup)
+        return;
+    std::string plain;
+    for (wchar_t c : line)
+        plain += c < 256 ? static_cast<char>(c) : '?';
+    setup->addConsoleInfoLine(plain);
+}
+
 bool isLocalHuman(GWPlayer* player) {
     return player && world::playerManager && world::playerManager->getLocalHumanPlayer() == player;
 }
@@ -43,6 +53,7 @@ void showKillFeed(GWPlayer& scorer, world::ScoreMsg kind, GWPlayer* victim, int 
         menu->outputKillMessage(line, &scorer, scorer.getTeam());
         if (isLocalHuman(victim))
             menu->outputLocalKillMessage(line);
+        toConsoleInfo(line);
         break;
     }
     case world::SMTK:
@@ -51,6 +62,7 @@ void showKillFeed(GWPlayer& scorer, world::ScoreMsg kind, GWPlayer* victim, int 
             menu->outputKillMessage(line, &scorer, 0);
             if (isLocalHuman(victim))
                 menu->outputLocalKillMessage(line);
+            toConsoleInfo(line);
         }
         break;
     case world::SMDeath: {
@@ -58,6 +70,7 @@ void showKillFeed(GWPlayer& scorer, world::ScoreMsg kind, GWPlayer* victim, int 
         menu->outputKillMessage(line, &scorer, 0);
         if (isLocalHuman(&scorer))
             menu->outputLocalKillMessage(line);
+        toConsoleInfo(line);
         break;
     }
     case world::SMFlagCapture:

@@ -62,6 +62,7 @@ public:
         record("setup.saveServerSettings");
         return true;
     }
+    void addConsoleInfoLine(const std::string& line) override { record("setup.consoleInfo " + line); }
     void setNextModForClientRestart(const std::string& mod) override { nextMod = mod; }
     void setExitAtRestart(bool on) override { exitAtRestart = on; }
     bool getExitAtRestart() override { return exitAtRestart; }

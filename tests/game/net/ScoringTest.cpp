@@ -74,6 +74,8 @@ TEST_F(Scoring, KillsCarryTheVictimAndTheFeedShowsDeathsButNotSilentOnes) {
     EXPECT_EQ(sent[0]->mVictimId, 2);
     EXPECT_EQ(sent[0]->mKillDetail, 7);
     EXPECT_EQ(sent[2]->mKind, 5u);  // the silent death still reaches the clients
+    EXPECT_TRUE(logged("setup.consoleInfo Anna [] Bert"));
+    EXPECT_TRUE(logged("setup.consoleInfo Bert " + FeedMenu::narrow(death)));
     EXPECT_EQ(bert->getDeaths(), 2);
     players.localHuman = nullptr;
 }

@@ -1,5 +1,6 @@
 // The round's tickets, its winner and victory type, the campaign step, and the end game: statistics, medals,
 // then a map restart or, after the last round, the relaunch on the next level.
+#include "core/Debug.h"
 #include "game/api/GameStatus.h"
 #include "game/api/IGWSpawnPointManager.h"
 #include "game/api/IScoreManager.h"
@@ -212,6 +213,8 @@ void GameServer::gameStatusFirstEndGame() {
     clearWorld();
     if (isLastRound()) {
         setReconnectPassword(rounds::makeReconnectPassword());
+        if (getReconnectPassword().empty())
+            debugError() << "No reconnect password: the system's random source failed; no slots are held open";
         mSettings.reconnectSlots = static_cast<int>(mConnections.size());
         sendServerRestartStatus();
     }

@@ -269,6 +269,8 @@ void GameServer::damageOutsideArea(float dt) {
     else if (geom::terrainBase) {
         width = geom::terrainBase->getSizeX();
         depth = geom::terrainBase->getSizeZ();
+    } else {
+        return;  // no ground and no area: nobody can be outside
     }
     const float allowed = static_cast<float>(getTimeAllowedOutSideWorld());
     forEachPlayer([&](GWPlayer& player) {

@@ -104,6 +104,9 @@ std::string makeReconnectPassword() {
 }
 
 std::string relaunchArguments(bool dedicated, const std::string& password, int reconnectSlots) {
+    // Without a password no slot is held open for anybody.
+    if (password.empty())
+        return dedicated ? std::string() : std::string("+hostServer 1");
     char slots[32];
     std::snprintf(slots, sizeof slots, " +reconnectSlots %d", reconnectSlots);
     return (dedicated ? "" : "+hostServer 1 ") + std::string("+reconnectPassword ") + password + slots;

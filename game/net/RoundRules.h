@@ -44,7 +44,8 @@ int nextRoundsLeft(int roundsLeft);
 
 // Four decimal digits from the system's random source; empty when the source fails.
 std::string makeReconnectPassword();
-// The program's arguments after a relaunch that reopens the reserved slots with the password.
+// The program's arguments after a relaunch that reopens the reserved slots with the password; none are
+// reopened without one.
 std::string relaunchArguments(bool dedicated, const std::string& password, int reconnectSlots);
 
 }  // namespace quor::gw::rounds

@@ -129,6 +129,8 @@ TEST(RoundRules, TheReconnectPasswordIsFourRandomDigits) {
     EXPECT_GT(seen.size(), 10u);
     EXPECT_EQ(relaunchArguments(false, "0427", 3), "+hostServer 1 +reconnectPassword 0427 +reconnectSlots 3");
     EXPECT_EQ(relaunchArguments(true, "0427", 0), "+reconnectPassword 0427 +reconnectSlots 0");
+    EXPECT_EQ(relaunchArguments(false, "", 3), "+hostServer 1");
+    EXPECT_EQ(relaunchArguments(true, "", 3), "");
 }
 
 }  // namespace

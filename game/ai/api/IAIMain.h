@@ -46,6 +46,7 @@ public:
     virtual bool getSAIEnable() { return false; }
     // The strategic AI of the side, or null.
     virtual ISAI* getSAI(int) { return nullptr; }
+    // The debug objects drawn into the view, and the statistics over the frame (main and second font).
     virtual void draw(quor::tal2::rend::IRenderView*) {}
     virtual bool isDrawEnabled() const { return false; }
     virtual void renderStats(quor::tal2::fx::IFont*, quor::tal2::fx::IFont*) {}

@@ -151,6 +151,12 @@ public:
     virtual void outputPauseMessage() {}
     virtual void clearPauseMessage() {}
 
+    // The kill feed: a line in the team's colour (0: neutral) about the player, the line for the local player
+    // only, and the capture-the-flag messages (2 to 5) about the player.
+    virtual void outputKillMessage(const std::wstring&, quor::tal2::world::IPlayer*, int) {}
+    virtual void outputLocalKillMessage(const std::wstring&) {}
+    virtual void captureTheFlag(int, quor::tal2::world::IPlayer*) {}
+
     // One of the error, big error and info dialogs is shown (it explains a failed join itself).
     virtual bool isDialogShown() { return false; }
     // The player statistics record; null in a menu without it.

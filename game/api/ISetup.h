@@ -90,6 +90,11 @@ public:
     // Starts the program again with the extra arguments after its own, in the mod (empty: the running one);
     // the process ends.
     virtual void restartTarvosexe(const std::string& extraArguments, const std::string& modId) = 0;
+    // Writes the record to the server settings file; false when nothing was written.
+    virtual bool saveServerSettings(const ServerSettings&) { return false; }
+    // The remote console's information service, as the game's chat and kill feed use it: its clients get the
+    // line while it is on and one is connected; otherwise it is dropped.
+    virtual void addConsoleInfoLine(const std::string&) {}
     // The mod a server announced for the next level: the next relaunch runs it.
     virtual void setNextModForClientRestart(const std::string& modId) = 0;
     // With it set, a relaunch only ends the process.

@@ -6,6 +6,7 @@
 #include "core/Debug.h"
 #include "core/MemoryPool.h"
 #include "core/Profiler.h"
+#include "game/ai/AIModule.h"
 #include "game/api/IGWSpawnPointManager.h"
 #include "game/bindings/CommandSlots.h"
 #include "game/commands/GameModuleCommands.h"
@@ -102,6 +103,7 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::io::ProtocolModule", make<io::ProtocolModule>, true},
         {"quor::tal2::world::GWMaterialSystemModule", make<world::GWMaterialSystemModule>, true},
         {"quor::tal2::world::ScoreSystemModule", make<world::ScoreSystemModule>, true},
+        {"quor::gw::ai::Module", make<ai::Module>, true},
         {"quor::gw::GWSpawnSystemModule", make<GWSpawnSystemModule>, true},
     };
     return rows;

@@ -57,6 +57,10 @@ void Setup::restartTarvosexe(const std::string& extraArguments, const std::strin
     exitProcess(1);
 }
 
+bool Setup::saveServerSettings(const ServerSettings& settings) {
+    return mParts.serverSettings && mParts.serverSettings->saveServerSettings(settings);
+}
+
 std::string Setup::relaunchModId(const std::string& modId) {
     // A mod a server announced reaches the command line: only an installed one with a plain name.
     const bool installed = mParts.content ? mParts.content->isModInstalled(modId) : equalsIgnoreCase(modId, mModId);

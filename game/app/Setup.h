@@ -139,6 +139,7 @@ public:
     std::string getCommandLine() override { return mCommandLine; }
     unsigned int getMipFilter() override;
     const ServerSettings& getServerSettings() override { return mServerSettings; }
+    bool saveServerSettings(const ServerSettings& settings) override;
     // The record the server settings part loads into.
     ServerSettings& editServerSettings() { return mServerSettings; }
     // The record's accessors, the server, admin and ban list files and the remote console's switch.
@@ -148,6 +149,10 @@ public:
     // The remote console's "ConsoleInfo" service.
     void enableConsoleInfoServer() { mConsoleInfo.setActive(true); }
     void disableConsoleInfoServer() { mConsoleInfo.setActive(false); }
+    void addConsoleInfoLine(const std::string& line) override {
+        if (mConsoleInfo.isActive())
+            mConsoleInfo.addPendingLine(line);
+    }
     std::string getModId() override { return mModId; }
     std::string getCurrentModPath() override { return mCurrentModPath; }
     int getServerContentCheck() override;

@@ -17,6 +17,7 @@ public:
     void loadServerSettings() override { mFile.loadServerSettings(); }
     void loadAdminSettings() override { mAdmin.loadAdminSettings(); }
     void saveAdminSettings() override { mAdmin.saveAdminSettings(); }
+    bool saveServerSettings(const ServerSettings& settings) override { return mFile.saveServerSettings(settings); }
     void setAdminEnableRemoteAdminPassword(const std::string& password) override {
         mAdmin.setAdminEnableRemoteAdminPassword(password);
     }

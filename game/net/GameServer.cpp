@@ -41,6 +41,8 @@ bool GameServer::init() {
     setGameStatus(GSPreGame);
     Game::setTimeLimit(0);
     mRound = GameServerRoundSettings();
+    // The first round's first ticks run their handlers: they set the tickets and open the spawning.
+    mRoundState = GameServerRoundState();
     setTimeAllowedOutSideWorld(10);
     return true;
 }

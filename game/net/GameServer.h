@@ -14,6 +14,7 @@
 #include "game/api/IGame.h"
 #include "game/api/InfoBuffer.h"
 #include "game/net/ClientConnection.h"
+#include "game/net/DeferredDamage.h"
 #include "game/net/GameServerSettings.h"
 #include "game/rules/Game.h"
 #include "io/api/INetServer.h"
@@ -209,6 +210,31 @@ public:
     void setGameModeTest(bool on) override { mSettings.gameModeTest = on; }
     bool getGameModeTest() override { return mSettings.gameModeTest; }
 
+    // The tickets: per team, from a count per player, the current ones, and the conquest bleed's rates.
+    void setNumberOfTickets(unsigned int team, int tickets) override;
+    void setNumberOfTicketPerPlayer(unsigned int team, float perPlayer) override;
+    void setCurrentNumberOfTickets(unsigned int team, int tickets) override;
+    void setTicketLostPerMin(unsigned int team, float perMinute) override;
+    void setTicketLostAtEndPerMin(float perMinute) override;
+    void setMinNrOfPlayers(unsigned int count) override { mMinNrOfPlayers = static_cast<int>(count); }
+    void setAssultTeam(unsigned char team) override { mSettings.assaultTeam = team; }
+
+    // The rules of a round, once per tick while the game is not paused (GameServerRules.cpp).
+    void updateGameLogic(float dt);
+    // A round starts over: the first-tick handlers run again, the countdowns start from their settings and
+    // the campaign score is the previous round's; the status is pre-game.
+    void resetTimers() override;
+    // The current round is the last: it ends now without a winner.
+    void restartServer();
+    // Logs, counts and tells the clients of a score; ends the round at the score limit (GameServerScore.cpp).
+    void handleScore(GWPlayer* scorer, quor::tal2::world::ScoreMsg kind, GWPlayer* victim, int weaponTemplateId,
+        int killDetail) override;
+    // An explosion's damage to an object, applied by the next playing tick.
+    void queueDamage(const DeferredDamage& entry) { mDeferredDamage.add(entry); }
+    // Both teams' starting tickets, the ratio being the attacker modifier in objective mode.
+    int startingTickets(int team);
+    const GameServerRoundState& roundState() const { return mRoundState; }
+
     // The server's own operations.
     bool loadBots(int mode);
     // Registers the level's networked objects in grid order, as every client does.
@@ -270,6 +296,14 @@ protected:
     virtual bool handleGameEventManagerEvent(int connectionId, GameEvent* event) = 0;
     virtual void killPlayer(GWPlayer* player, bool noMessage) = 0;
     virtual void updateVoteSystem(float seconds) = 0;
+    // The map starts over (resetTimers among its steps), the world is cleared of the round's objects, and the
+    // players due a kick go.
+    void restartMap() override = 0;
+    virtual void clearWorld() = 0;
+    virtual void kickPlayers() = 0;
+    // Applies an already calculated damage to the object, for the attacker.
+    virtual void _giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon,
+        const Pos3& position, int killDetail, bool splash, bool kickBackAllowed, bool canTeamKill) = 0;
 
     // The game rules to every joined connection.
     void broadcastGameRules();
@@ -299,6 +333,34 @@ private:
     void updateVoteHelper(float seconds);
     void afterStart();
     void afterDisconnect();
+    // The status handlers and their steps (GameServerRules.cpp, GameServerRound.cpp).
+    void gamaStatusFirstPreGame();
+    void gameStatusPreGame(float dt);
+    void gameStatusFirstPlaying();
+    void gameStatusPlaying(float dt);
+    void gameStatusFirstEndGame();
+    void gameStatusEndGame(float dt);
+    void giveMedal();
+    void sendPlayerStats();
+    void fillBots(bool askPlacements);
+    void spawnPass();
+    void updateSpawnWaves(float dt);
+    // Steps 11 to 14 of a playing tick: the objective mode's tickets around the conquest bleed.
+    void updateRoundTickets(float dt);
+    void updateTicketLoss(float dt);
+    // Steps 8 to 10: the queued damage, the deaths in destroyed vehicles, the damage outside the area.
+    void applyDeferredDamage();
+    void killInDestroyedVehicles();
+    void damageOutsideArea(float dt);
+    void applyObjectiveDefender();
+    // The round's winner, 0 for a draw, -1 while undecided; its victory type.
+    int decideWinner();
+    unsigned char victoryTypeOf(int winner);
+    void campaignStep(int winner, unsigned char victoryType);
+    float ticketFractionOf(int team);
+    bool isLastRound() const;
+    void sendServerRestartStatus();
+    void relaunch();
 
     quor::tal2::SmartPtr<quor::tal2::io::INetServer> mNetServer;
     int mPort = kDefaultPort;
@@ -319,6 +381,13 @@ private:
     int mDroppedTicks = 0;
     GameServerSettings mSettings;
     GameServerRoundSettings mRound;
+    GameServerRoundState mRoundState;
+    GameServerTicketLoss mTicketLoss;
+    // The spawn pass runs every third tick.
+    int mSpawnPassCounter = 2;
+    // The objective mode's tickets before the objectives' completion scales them.
+    int mStartTickets[2] = {0, 0};
+    DeferredDamageQueue mDeferredDamage;
 };
 
 }  // namespace quor::gw

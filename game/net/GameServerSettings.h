@@ -24,6 +24,29 @@ struct GameServerRoundSettings {
     bool minNrOfPlayersUsed = false;
 };
 
+// The running round's state: what the status handlers count down and remember between ticks.
+struct GameServerRoundState {
+    // Each first-tick handler runs once after the flag is set.
+    bool firstPreGame = true;
+    bool firstPlaying = true;
+    bool firstEndGame = true;
+    // The current round is the last of the run.
+    bool restartServer = false;
+    float waveCountdown = 0.0f;
+    // The conquest bleed's clocks of teams 1 and 2.
+    float ticketLossTimer[2] = {0.0f, 0.0f};
+    // The previous round's campaign score, which a map restart restores.
+    int previousCampaignScore = 0;
+    float campaignProgress = 0.0f;
+};
+
+// The ticket loss settings of teams 1 and 2, with the rates scaled by the maximum players when they were set.
+struct GameServerTicketLoss {
+    float lostPerMin[2] = {0.0f, 0.0f};
+    float effectiveLostPerMin[2] = {0.0f, 0.0f};
+    float lostAtEndPerMin = 0.0f;
+};
+
 struct GameServerSettings {
     float ticketRatio = 1.0f;
     float attackerTicketsMod = 1.0f;

@@ -217,4 +217,6 @@ void GWPlayer::buildObjectList(IObject* object, int inputId) {
     }
 }
 
+world::IObject* GWPlayer::getDefaultVehicle() { return mDefaultVehicle; }
+
 }  // namespace quor::gw

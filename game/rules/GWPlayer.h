@@ -102,6 +102,7 @@ public:
     void setReturnObjectId(int id) { mReturnObjectId = id; }
 
     void setDefaultVehicle(quor::tal2::world::IPlayerObject* object) { mDefaultVehicle = object; }
+    // The player's soldier, also while it rides a vehicle.
     IObject* getDefaultVehicle() override;
     // The control object above it takes this player in; the object is stored either way.
     void setDefaultCamera(quor::tal2::world::IPlayerObject* object);
@@ -134,7 +135,9 @@ public:
     void addVehicleDestroyed(unsigned int templateId);
     void addBulletsFired(unsigned int templateId);
     void addBulletsGivingDamage(unsigned int templateId);
+    const StatMap& getVehicleDestroyed() const { return mRoundStats[kVehiclesDestroyed]; }
     const StatMap& getBulletsFired() const { return mRoundStats[kBulletsFired]; }
+    const StatMap& getBulletsGivingDamage() const { return mRoundStats[kBulletsGivingDamage]; }
     const StatMap& getTotBulletsFired() const { return mTotalStats[kBulletsFired]; }
     const StatMap& getTotVehicleDestroyed() const { return mTotalStats[kVehiclesDestroyed]; }
     const StatMap& getTotBulletsGivingDamage() const { return mTotalStats[kBulletsGivingDamage]; }

@@ -164,6 +164,7 @@ protected:
     float mMaxNameTagDistanceScope = 300.0f;
     std::array<int, 2> mTickets{};
     unsigned int mTimeLimit = 0;
+    int mMinNrOfPlayers = 2;
 
 private:
     // The name of the first name list's entry and the second's: "first second".
@@ -188,7 +189,6 @@ private:
     std::array<std::vector<std::string>, 2> mFirstNames;
     std::array<std::vector<std::string>, 2> mSecondNames;
     bool mRandomNames = false;
-    int mMinNrOfPlayers = 2;
     bool mMinNrOfPlayersUsed = false;
     std::vector<unsigned int> mSpawnedObjects;
     std::string mReconnectPassword;

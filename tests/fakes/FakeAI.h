@@ -5,14 +5,18 @@
 // AI clock, the AI-mesh loader and the doors of a cover part.
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
+#include "tests/fakes/CountedFake.h"
 #include "game/ai/api/AITemplates.h"
 #include "game/ai/api/IAICollisionHandler.h"
 #include "game/ai/api/IAIDebugTool.h"
 #include "game/ai/api/IAIMain.h"
 #include "game/ai/api/IAIMeshLoader.h"
 #include "game/ai/api/IAIObject.h"
+#include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IAISettingsModifier.h"
 #include "game/ai/api/IAITimer.h"
+#include "game/ai/api/IBotManager.h"
+#include "world/api/IPlayer.h"
 #include "game/ai/path/StrategicMap.h"
 #include "world/api/IPlayer.h"
 
@@ -100,13 +104,15 @@ struct FakeAIMeshLoader : quor::gw::ai::IAIMeshLoader {
 };
 using FakeWeapon = BotsPart<quor::gw::ai::IWeapon, quor::gw::ai::IID_IWeapon>;
 
-// A bots' template manager that reports the script files the test gives it.
+// A bots' template manager that reports the script files the test gives it and counts its resets.
 template <class Manager>
-struct UsedFilesOf : Manager {
+struct UsedFilesOf : quor::tal2::RefCounted<Manager> {
     void getAllUsedTemplateFiles(std::vector<std::string>& files) override {
         files.insert(files.end(), usedFiles.begin(), usedFiles.end());
     }
+    void reset() override { ++resets; }
     std::vector<std::string> usedFiles;
+    int resets = 0;
 };
 using FakeAITemplatePlugIns = UsedFilesOf<quor::gw::ai::AITemplatePlugInManager>;
 // The bots' kit descriptions: the ids filled, each with the AI object it was filled from.
@@ -138,12 +144,27 @@ struct FakeWeaponTemplates : UsedFilesOf<quor::gw::ai::WeaponTemplateManager>, q
     quor::tal2::SmartPtr<FakeWeapon> made{new FakeWeapon()};
 };
 
+// Records the AI parts it hears of, its ticks, and the bots it takes ("activateBot Anna 1" with the player's
+// name and side; onActivateBot runs after each); a level reset is counted.
 struct FakeAIMain : quor::tal2::RefCounted<quor::gw::ai::IAIMain> {
     void updateAIObject(quor::gw::ai::IAIObject* object) override { told.push_back(object); }
     bool isInitialised() override { return initialised; }
     void tick(float) override { ++ticks; }
-    void action() override { ++actions; }
+    bool action() override {
+        ++actions;
+        return true;
+    }
     void setAISystemQuotient(const double& quotient) override { quotients.push_back(quotient); }
+    bool activateBot(quor::tal2::world::IPlayer* player, int side, const std::string& name) override {
+        activated.push_back("activateBot " + name + " " + std::to_string(side) + (player ? "" : " without player"));
+        if (onActivateBot)
+            onActivateBot();
+        return true;
+    }
+    bool resetLevel() override {
+        ++levelResets;
+        return true;
+    }
     void draw(quor::tal2::rend::IRenderView*) override { note("ai.draw"); }
     void renderStats(quor::tal2::fx::IFont*, quor::tal2::fx::IFont*) override { note("ai.renderStats"); }
     void note(const char* call) {
@@ -156,6 +177,26 @@ struct FakeAIMain : quor::tal2::RefCounted<quor::gw::ai::IAIMain> {
     int actions = 0;
     bool initialised = true;
     std::vector<double> quotients;
+    std::vector<std::string> activated;
+    std::function<void()> onActivateBot;
+    int levelResets = 0;
+};
+
+// The bot manager's count and the level's bot placements: each placement asked for a team takes one
+// from `placements` and spawns a bot ("spawnBot 2" on the list of asks) while any are left.
+struct FakeBotManager : quor::gw::ai::IBotManager, quor::gw::ai::IBotPlacementManager {
+    int getBotCount() override { return bots; }
+    bool spawnBot(int team) override {
+        asked.push_back("spawnBot " + std::to_string(team));
+        if (placements <= 0)
+            return false;
+        --placements;
+        ++bots;
+        return true;
+    }
+    int bots = 0;
+    int placements = 0;
+    std::vector<std::string> asked;
 };
 
 // The bots' settings: the skills and view distances they were given, in order.
@@ -164,6 +205,49 @@ struct FakeAISettings : quor::gw::ai::IAISettingsModifier {
     void setViewDistance(float distance) override { viewDistances.push_back(distance); }
     std::vector<float> skills;
     std::vector<float> viewDistances;
+};
+
+// The bots' settings as the AI reads them: the bot maximum the test sets, everything else empty; the
+// resets are counted.
+struct FakeAISettingsReader : CountedFake<quor::gw::ai::IAISettings> {
+    using BotBehaviour = quor::gw::ai::BotBehaviour;
+    int getMaxNBots() const override { return maxNBots; }
+    int getNBehaviours() const override { return -1; }
+    float getWorldMapSizeX() const override { return 0.0f; }
+    float getWorldMapSizeZ() const override { return 0.0f; }
+    BotBehaviour* getBehaviour(int, int) const override { return nullptr; }
+    BotBehaviour* getDefaultBehaviour(int) const override { return nullptr; }
+    quor::gw::ai::BAPInterpreter* getPlanInterpreter(int) const override { return nullptr; }
+    quor::gw::ai::PlanGenerator* getPlanGenerator(int, int) const override { return nullptr; }
+    float getViewDistance() const override { return 600.0f; }
+    float getStatsViewDistance() const override { return 512.0f; }
+    int getNBattleStrengths() override { return 6; }
+    int getNStrategicStrengths() override { return 2; }
+    int getInformationGridDimension() const override { return 32; }
+    int getNSides() const override { return 2; }
+    float getBotSkill() const override { return 0.75f; }
+    float getSAIUpdateFrequency() const override { return 35.0f; }
+    bool isRespawnAllowed() const override { return true; }
+    int getNVehiclesTypes() const override { return -1; }
+    const std::string& getVehicle(int) const override { return none; }
+    int getVehicle(const std::string&) const override { return -1; }
+    int getNumberOfVehicleGroups() const override { return 0; }
+    int getVehicleGroup(int) const override { return -1; }
+    int getVehicleGroup(const std::string&) const override { return -1; }
+    const std::string& getVehicleGroupName(int) const override { return none; }
+    float* getStandardPersonality(int) const override { return nullptr; }
+    quor::gw::ai::BotMoralAdmin* getStandardMoralAdmin(int) const override { return nullptr; }
+    bool hasActiveRenderer() const override { return false; }
+    bool reset() override {
+        ++resets;
+        return true;
+    }
+    const float* getArmourClassValues() const override { return nullptr; }
+    float getArmourClassValue(int) const override { return 0.0f; }
+
+    int maxNBots = -1;
+    int resets = 0;
+    std::string none;
 };
 
 // The bots' collision handler: the projectiles it was told to forget, in order.

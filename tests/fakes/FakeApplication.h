@@ -58,6 +58,11 @@ public:
     void restartTarvosexe(const std::string& extra, const std::string& mod) override {
         record("setup.restartTarvosexe " + extra + " | " + mod);
     }
+    bool saveServerSettings(const quor::gw::ServerSettings&) override {
+        record("setup.saveServerSettings");
+        return true;
+    }
+    void addConsoleInfoLine(const std::string& line) override { record("setup.consoleInfo " + line); }
     void setNextModForClientRestart(const std::string& mod) override { nextMod = mod; }
     void setExitAtRestart(bool on) override { exitAtRestart = on; }
     bool getExitAtRestart() override { return exitAtRestart; }

@@ -42,6 +42,7 @@ public:
     explicit FakeStrategicObjectManager(CallLog& log) : log(log) {}
     void objectiveActivated(const std::string& name) override { log.push_back("bots.objectiveActivated " + name); }
     void objectiveDeactivated(const std::string& name) override { log.push_back("bots.objectiveDeactivated " + name); }
+    void reset() override { log.push_back("bots.reset"); }
     CallLog& log;
 };
 

@@ -108,6 +108,7 @@ public:
     void loadServerSettings() override { step("loadServerSettings"); }
     void loadAdminSettings() override { step("loadAdminSettings"); }
     void saveAdminSettings() override { step("saveAdminSettings"); }
+    bool saveServerSettings(const quor::gw::ServerSettings&) override { return step("saveServerSettings"); }
     void setAdminEnableRemoteAdminPassword(const std::string& password) override {
         step("setAdminEnableRemoteAdminPassword " + password);
     }

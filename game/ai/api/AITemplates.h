@@ -1,7 +1,8 @@
 #pragma once
 // The bots' descriptions that a simple-object template names (its aiTemplate): an AI template, else a
 // weapon template of that name; and the managers of the bots' template kinds, which also tell the script
-// files their templates in use came from. The bots' module fills the slots; null while the bots' world
+// files their templates in use came from. The AI module creates the managers into their slots from its
+// singleton list, AI.kill empties and deletes them and AI.reset makes them anew; null while the bots' world
 // model is not set up.
 #include "core/IBase.h"
 
@@ -19,6 +20,10 @@ using quor::tal2::world::IObject;
 class IAIObject;
 
 inline constexpr unsigned int IID_IWeapon = 9990004;
+inline constexpr unsigned int IID_AITemplateManager = 9990011;
+inline constexpr unsigned int IID_AITemplatePlugInManager = 9990012;
+inline constexpr unsigned int IID_WeaponTemplateManager = 9990013;
+inline constexpr unsigned int IID_KitTemplateManager = 9990014;
 
 // The weapon component of an object, for the bots.
 class IWeapon : public quor::tal2::IBase {
@@ -40,10 +45,12 @@ protected:
     ~AITemplate() = default;
 };
 
-// Appends the script files that the manager's templates in use came from.
-class UsedTemplateFiles {
+// A manager of templates: it appends the script files that its templates in use came from, and forgets every
+// template at reset.
+class UsedTemplateFiles : public quor::tal2::IBase {
 public:
     virtual void getAllUsedTemplateFiles(std::vector<std::string>& files) = 0;
+    virtual void reset() = 0;
 
 protected:
     ~UsedTemplateFiles() = default;
@@ -51,6 +58,8 @@ protected:
 
 class AITemplateManager : public UsedTemplateFiles {
 public:
+    static constexpr unsigned int IID = IID_AITemplateManager;
+
     virtual AITemplate* getTemplate(const std::string& name) = 0;
 
 protected:
@@ -66,8 +75,11 @@ protected:
     ~WeaponTemplate() = default;
 };
 
+// Made for 6 combat-strength classes.
 class WeaponTemplateManager : public UsedTemplateFiles {
 public:
+    static constexpr unsigned int IID = IID_WeaponTemplateManager;
+
     virtual WeaponTemplate* getTemplate(const std::string& name) = 0;
 
 protected:
@@ -76,12 +88,17 @@ protected:
 
 // The plug-ins of AI templates and the bots' kit templates.
 class AITemplatePlugInManager : public UsedTemplateFiles {
+public:
+    static constexpr unsigned int IID = IID_AITemplatePlugInManager;
+
 protected:
     ~AITemplatePlugInManager() = default;
 };
 
 class KitTemplateManager : public UsedTemplateFiles {
 public:
+    static constexpr unsigned int IID = IID_KitTemplateManager;
+
     // The bots' kit description with the id, filled once from the AI object of a soldier wearing the kit.
     virtual bool isKitInitialised(int) { return true; }
     virtual void initKit(int, IAIObject*) {}

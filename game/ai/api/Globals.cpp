@@ -1,26 +1,52 @@
-// The bots' global slots, filled by the bots' module while the AI runs.
+// The bots' global slots: the AI module's singletons (filled from its singleton list), and the instance slots
+// that the AI's objects fill and empty themselves while they exist.
+#include "game/ai/api/AIRegistries.h"
+#include "game/ai/api/AISingletons.h"
 #include "game/ai/api/AITemplates.h"
 #include "game/ai/api/IAICollisionHandler.h"
+#include "game/ai/api/IAIDebugRenderer.h"
 #include "game/ai/api/IAIDebugTool.h"
-#include "game/ai/api/IAIStrategicObjectManager.h"
 #include "game/ai/api/IAIMain.h"
 #include "game/ai/api/IAIMeshLoader.h"
+#include "game/ai/api/IAIPathfinding.h"
+#include "game/ai/api/IAIPathfindingSetup.h"
+#include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IAISettingsModifier.h"
+#include "game/ai/api/IAIStrategicObjectManager.h"
 #include "game/ai/api/IAITimer.h"
+#include "game/ai/api/IBotManager.h"
 
 namespace quor::gw::ai {
 
-IAIMain* aiMain = nullptr;
-IAISettingsModifier* aiSettingsModifier = nullptr;
+// The module's singletons.
+IInformationManager* informationManager = nullptr;
+IAIConsole* aiConsole = nullptr;
 AITemplateManager* aiTemplateManager = nullptr;
 AITemplatePlugInManager* aiTemplatePlugInManager = nullptr;
-KitTemplateManager* kitTemplateManager = nullptr;
 WeaponTemplateManager* weaponTemplateManager = nullptr;
+KitTemplateManager* kitTemplateManager = nullptr;
+IBotBehaviourManager* botBehaviourManager = nullptr;
+IAISettings* aiSettings = nullptr;
+ISmartFunctionContainer* smartFunctionContainer = nullptr;
+
+// The interfaces' instances.
+IAIMain* aiMain = nullptr;
+IAITimer* aiTimer = nullptr;
+IAISettingsModifier* aiSettingsModifier = nullptr;
+IAIPathfinding* aiPathfinding = nullptr;
+IAIPathfindingSetup* aiPathfindingSetup = nullptr;
+IAIDebugRenderer* aiDebugRenderer = nullptr;
+
+// The other parts of the AI.
 IAICollisionHandler* aiCollisionHandler = nullptr;
 IAIStrategicObjectManager* aiStrategicObjectManager = nullptr;
+IAILandingZoneManager* aiLandingZoneManager = nullptr;
+IAILODManager* aiLODManager = nullptr;
+IStrategyManager* strategyManager = nullptr;
+IBotManager* botManager = nullptr;
+IBotPlacementManager* botPlacementManager = nullptr;
 IAIDebugTool* toolDebugPathfinding = nullptr;
 IAIDebugTool* toolDebugSensing = nullptr;
-IAITimer* aiTimer = nullptr;
 IAIMeshLoader* aiMeshLoader = nullptr;
 
 }  // namespace quor::gw::ai

@@ -1,8 +1,15 @@
 #pragma once
-// The bots' component of a world object, as far as world objects and the building of path maps use it.
+// The bots' component of a world object (component and interface id 9990001), in its slot order after the
+// IBase operations; the AI templates make it. The operations its callers do not use yet have neutral bodies,
+// so that fakes name only what they use; the AI objects replace every one.
 #include "core/IBase.h"
+#include "core/Matrix4.h"
 #include "core/Vector.h"
 #include "game/ai/api/InformationType.h"
+
+namespace quor::tal2::world {
+class IObject;
+}
 
 namespace quor::gw::ai {
 
@@ -36,15 +43,28 @@ class IAIObject : public quor::tal2::IBase {
 public:
     static constexpr unsigned int IID = IID_IAIObject;
 
-    virtual void init() = 0;
+    // The world object the part belongs to.
+    virtual void setObject(quor::tal2::world::IObject*) {}
+    virtual quor::tal2::world::IObject* getObject() const { return nullptr; }
+    // The object's place as the bots see it.
+    virtual const quor::tal2::Pos3& getPosition() {
+        static const quor::tal2::Pos3 origin(0.0f, 0.0f, 0.0f);
+        return origin;
+    }
+    virtual const quor::tal2::Mat4& getTransformation() {
+        static const quor::tal2::Mat4 identity(quor::tal2::Mat4::getIdentity());
+        return identity;
+    }
     // The team of the soldier that now controls the object; a component that has no side ignores it.
     virtual void setSide(int) {}
+    virtual int getSide() { return 0; }
+    virtual void init() = 0;
+    // The soldier's items or kit changed; a component that does not look at them ignores it.
+    virtual void update() {}
     // Out of the bots' spatial grid while its soldier rides in a vehicle, and back in; a component
     // that is in no grid ignores them.
     virtual void removeFromGrid() {}
     virtual void reInsertInGrid() {}
-    // The soldier's items or kit changed; a component that does not look at them ignores it.
-    virtual void update() {}
     // Whether the AI template's types hold the type.
     virtual bool isOfType(InformationType) { return false; }
     // Whether the object has a part of the kind.

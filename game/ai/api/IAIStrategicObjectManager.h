@@ -1,5 +1,6 @@
 #pragma once
-// The bots' strategic-object manager, as far as the objectives tell it which of them exist.
+// The bots' strategic-object manager, as far as the objectives tell it which of them exist and AI.kill empties
+// it (it is reset, not deleted).
 #include <string>
 
 namespace quor::gw::ai {
@@ -9,6 +10,7 @@ public:
     // An objective of the template exists, or is done.
     virtual void objectiveActivated(const std::string& templateName) = 0;
     virtual void objectiveDeactivated(const std::string& templateName) = 0;
+    virtual void reset() = 0;
 
 protected:
     ~IAIStrategicObjectManager() = default;

@@ -1,6 +1,6 @@
 #pragma once
-// The bots' clock: the game time by which they sample, predict and time out, and the real time their
-// per-frame budgets are measured with.
+// The bots' clock, in its slot order: the game time by which they sample, predict and time out, and the real
+// time their per-frame budgets are measured with. The AI main object implements it.
 namespace quor::gw::ai {
 
 class IAITimer {
@@ -16,7 +16,8 @@ protected:
     ~IAITimer() = default;
 };
 
-// The running AI's clock; null while the AI is not running.
+// The running AI's clock (IAITimer::instance), filled and emptied by the object that implements it; null
+// while the AI is not running.
 extern IAITimer* aiTimer;
 
 }  // namespace quor::gw::ai

@@ -21,6 +21,7 @@ public:
     using quor::gw::IGameNetworked::setTeam;
     using GameServer::killPlayer;
     using GameServer::mTickNumber;
+    using GameServer::spawnPlayer;
 
     void handleExplosion(const quor::tal2::Pos3&, float, int, float, int, quor::tal2::world::IArmor*, int, int, float,
         quor::tal2::world::IObject*, float, bool, bool) override {}
@@ -28,7 +29,10 @@ public:
     void handleChatMessage(const quor::gw::ChatMessage&) override {}
     void addTextToChatWindow(const char*) override {}
     void setTeam(quor::gw::GWPlayer*, int) override {}
-    void giveDamage(quor::tal2::world::IObject*, float, int, int, int, const quor::tal2::Pos3&, int, bool, bool) override {}
+    void giveDamage(quor::tal2::world::IObject*, float damage, int, int, int, const quor::tal2::Pos3&, int, bool,
+        bool) override {
+        note("giveDamage " + std::to_string(damage));
+    }
 
     bool simulateFrame(float) override {
         note("simulateFrame");
@@ -73,6 +77,29 @@ public:
         return true;
     }
     void updateVoteSystem(float) override { note("updateVoteSystem"); }
+    // The map restart's own steps are recorded; its timers are reset as the real one resets them.
+    void restartMap() override {
+        note("restartMap");
+        resetTimers();
+    }
+    void clearWorld() override { note("clearWorld"); }
+    void _giveDamage(quor::tal2::world::IObject*, float damage, int attacker, int, int, const quor::tal2::Pos3&, int,
+        bool, bool, bool) override {
+        note("_giveDamage " + std::to_string(static_cast<int>(damage)) + " by " + std::to_string(attacker));
+    }
+    void kickPlayers() override {}
+    // A spawn makes the player alive unless the test keeps it dead.
+    bool spawnPlayer(quor::gw::GWPlayer* player) override {
+        note("spawnPlayer " + player->getName());
+        if (!spawnFails)
+            player->setIsAlive(true);
+        return !spawnFails;
+    }
+    // A bot of the next free id joins the player manager; onCreateBot gives the test the player made.
+    int createUnspawnedAIPlayer(const std::string& name, int team) override {
+        note("createUnspawnedAIPlayer " + name + " " + std::to_string(team));
+        return onCreateBot ? onCreateBot(name, team) : -1;
+    }
 
     // The local players' input queue of the player.
     void addLocalQueue(int playerId) { mInputQueues[playerId]; }
@@ -81,6 +108,8 @@ public:
     CallLog ownLog;
     CallLog* log = &ownLog;
     std::function<void(int connectionId)> onEvent;
+    std::function<int(const std::string& name, int team)> onCreateBot;
+    bool spawnFails = false;
 
 private:
     void note(const std::string& line) { log->push_back(line); }

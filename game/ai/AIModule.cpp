@@ -1,0 +1,89 @@
+#include "game/ai/AIModule.h"
+
+#include "core/ClassManager.h"
+#include "game/ai/DummyObject.h"
+#include "game/ai/api/AIRegistries.h"
+#include "game/ai/api/AISingletons.h"
+#include "game/ai/api/AITemplates.h"
+#include "game/ai/api/IAISettings.h"
+#include "game/ai/api/IAIStrategicObjectManager.h"
+#include "game/api/IGame.h"
+#include "world/api/IObjectTemplateManager.h"
+
+namespace quor::gw::ai {
+
+using namespace quor::tal2;
+
+namespace {
+
+template <class T>
+void resetIfAny(T* registry) {
+    if (registry)
+        registry->reset();
+}
+
+}  // namespace
+
+Module::Module(BindingList bindings, std::vector<SingletonRegInfo> singletons)
+    : mBindings(bindings), mSingletons(std::move(singletons)) {}
+
+std::vector<SingletonRegInfo> Module::aiSingletons() { return {}; }
+
+void Module::getClassList(std::vector<ClassRegInfo>& classes) {
+    classes.emplace_back(CID_DummyObjectTemplate, "quor.gw.ai.DummyObject", &DummyObjectTemplate::create);
+}
+
+void Module::getSingletonList(std::vector<SingletonRegInfo>& singletons) {
+    singletons.insert(singletons.end(), mSingletons.begin(), mSingletons.end());
+}
+
+bool Module::init() {
+    if (mBindings)
+        mainConsoleObjects.registerConsoleObjects(mBindings());
+    if (world::objectTemplateManager)
+        world::objectTemplateManager->registerTemplateClass(CID_DummyObjectTemplate, "DummyObject");
+    return true;
+}
+
+bool Module::close() {
+    if (mBindings)
+        mainConsoleObjects.unregisterConsoleObjects(mBindings());
+    return true;
+}
+
+std::string Module::kill() {
+    resetIfAny(aiLandingZoneManager);
+    resetIfAny(aiLODManager);
+    resetIfAny(aiSettings);
+    resetIfAny(aiTemplateManager);
+    resetIfAny(aiTemplatePlugInManager);
+    resetIfAny(botBehaviourManager);
+    resetIfAny(kitTemplateManager);
+    resetIfAny(strategyManager);
+    resetIfAny(weaponTemplateManager);
+    resetIfAny(aiStrategicObjectManager);
+
+    safeRelease(aiTemplateManager);
+    safeRelease(aiTemplatePlugInManager);
+    safeRelease(weaponTemplateManager);
+    safeRelease(kitTemplateManager);
+    safeRelease(botBehaviourManager);
+    safeRelease(aiSettings);
+    safeRelease(informationManager);
+    // The facade's end takes the AI main object, and with it the main object's own slots.
+    safeRelease(aiConsole);
+    return "AI shut down.";
+}
+
+std::string Module::reset() {
+    kill();
+    if (classManager)
+        for (const SingletonRegInfo& singleton : mSingletons)
+            if (!singleton.slot.get())
+                singleton.slot.set(classManager->createInstance(singleton.classId, singleton.iid, nullptr));
+    if (game)
+        game->setIsAiLevel(false);
+    return "AI reseted.";
+}
+
+}  // namespace quor::gw::ai

@@ -1,0 +1,35 @@
+#pragma once
+// The registries of the strategic AI and the bots' level of detail that AI.kill empties but does not delete:
+// the landing zones, the level-of-detail manager and the strategies. Each object fills its slot when it is
+// made and empties it when it goes; null while there is none.
+namespace quor::gw::ai {
+
+class IAILandingZoneManager {
+public:
+    virtual void reset() = 0;
+
+protected:
+    ~IAILandingZoneManager() = default;
+};
+
+class IAILODManager {
+public:
+    virtual void reset() = 0;
+
+protected:
+    ~IAILODManager() = default;
+};
+
+class IStrategyManager {
+public:
+    virtual void reset() = 0;
+
+protected:
+    ~IStrategyManager() = default;
+};
+
+extern IAILandingZoneManager* aiLandingZoneManager;
+extern IAILODManager* aiLODManager;
+extern IStrategyManager* strategyManager;
+
+}  // namespace quor::gw::ai

@@ -1,0 +1,60 @@
+#pragma once
+// The AI module's singletons besides the settings and the template managers: the information records, the
+// console facade, the behaviour manager and the smart function container. The AI module creates each into
+// its slot from its singleton list; AI.kill deletes the first three again (the facade takes the AI main
+// object with it) and AI.reset makes them anew, while the smart function container stays. Each class comes
+// with its own part of the AI; until then its slot stays empty.
+#include "core/IBase.h"
+
+namespace quor::gw::ai {
+
+inline constexpr unsigned int IID_IInformationManager = 9990015;
+inline constexpr unsigned int IID_IAIConsole = 9990016;
+inline constexpr unsigned int IID_IBotBehaviourManager = 9990017;
+inline constexpr unsigned int IID_ISmartFunctionContainer = 9990018;
+
+// The table of information records the bots keep about world objects.
+class IInformationManager : public quor::tal2::IBase {
+public:
+    static constexpr unsigned int IID = IID_IInformationManager;
+
+protected:
+    ~IInformationManager() = default;
+};
+
+// The AI console facade; its destruction deletes the AI main object.
+class IAIConsole : public quor::tal2::IBase {
+public:
+    static constexpr unsigned int IID = IID_IAIConsole;
+
+protected:
+    ~IAIConsole() = default;
+};
+
+// The bots' behaviours by name.
+class IBotBehaviourManager : public quor::tal2::IBase {
+public:
+    static constexpr unsigned int IID = IID_IBotBehaviourManager;
+
+    // Forgets every behaviour name and urgency curve.
+    virtual void reset() = 0;
+
+protected:
+    ~IBotBehaviourManager() = default;
+};
+
+// The smart queries the console offers.
+class ISmartFunctionContainer : public quor::tal2::IBase {
+public:
+    static constexpr unsigned int IID = IID_ISmartFunctionContainer;
+
+protected:
+    ~ISmartFunctionContainer() = default;
+};
+
+extern IInformationManager* informationManager;
+extern IAIConsole* aiConsole;
+extern IBotBehaviourManager* botBehaviourManager;
+extern ISmartFunctionContainer* smartFunctionContainer;
+
+}  // namespace quor::gw::ai

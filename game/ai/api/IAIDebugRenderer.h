@@ -1,0 +1,28 @@
+#pragma once
+// The bots' debug drawing, in its slot order: lines, sphere outlines, area outlines and texts in the world,
+// colours as 0xAARRGGBB. The AI main object owns the one renderer; its constructor fills aiDebugRenderer and
+// its destructor empties it.
+#include "core/Vector.h"
+
+#include <list>
+#include <string>
+
+namespace quor::gw::ai {
+
+class IAIDebugRenderer {
+public:
+    virtual ~IAIDebugRenderer() = default;
+    virtual void renderLine(const quor::tal2::Vec3& from, const quor::tal2::Vec3& to, unsigned int colour,
+        float) = 0;
+    virtual void renderSphereOutline(const quor::tal2::Vec3& centre, float radius, unsigned int colour, float) = 0;
+    virtual void renderAreaLineStrip(const std::list<quor::tal2::Pos3>& corners, unsigned int colour, float,
+        float) = 0;
+    virtual void renderText(const quor::tal2::Vec3& position, const std::string& text, unsigned int colour,
+        float) = 0;
+    virtual void reset() = 0;
+};
+
+// The AI's debug renderer (IAIDebugRenderer::instance); null while there is none.
+extern IAIDebugRenderer* aiDebugRenderer;
+
+}  // namespace quor::gw::ai

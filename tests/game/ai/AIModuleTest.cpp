@@ -1,0 +1,162 @@
+// The AI module: its interfaces and class, the dummy object's template made by its class name, and the
+// shut-down and restart of the AI through its slots (each filled one deleted once, the registries reset).
+#include "tests/fakes/CountedFake.h"
+#include "tests/fakes/FakeAI.h"
+#include "tests/fakes/FakeObjectives.h"
+#include "tests/support/ScopedSlot.h"
+
+#include "core/ClassManager.h"
+#include "core/IModule.h"
+#include "game/ai/AIModule.h"
+#include "game/ai/DummyObject.h"
+#include "game/ai/api/AIRegistries.h"
+#include "game/ai/api/AISingletons.h"
+#include "game/api/IGame.h"
+#include "world/api/IObject.h"
+#include "world/api/IObjectTemplate.h"
+#include "world/template/ObjectTemplateManager.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvos::test::ai_module {
+namespace {
+
+using namespace quor::gw::ai;
+using quor::tal2::SmartPtr;
+
+struct FakeConsoleFacade : CountedFake<IAIConsole> {};
+struct FakeInformation : CountedFake<IInformationManager> {};
+struct FakeBehaviours : CountedFake<IBotBehaviourManager> {
+    void reset() override { ++resets; }
+    int resets = 0;
+};
+struct FakeRegistry : IAILandingZoneManager {
+    void reset() override { ++resets; }
+    int resets = 0;
+};
+
+// A game whose AI-level flag the module clears.
+struct AiLevelGame : quor::gw::IGame {
+    quor::tal2::IBase* queryInterface(unsigned int) override { return nullptr; }
+    int addRef() override { return 1; }
+    int release() override { return 1; }
+    int getGameStatus() override { return 0; }
+    bool getIsAiLevel() override { return aiLevel; }
+    void setIsAiLevel(bool on) override { aiLevel = on; }
+    int getGamePlayMode() override { return 0; }
+    std::string getTeamSkin(int) override { return {}; }
+    const std::map<unsigned int, std::string>& getKits() override { return kits; }
+    void destroyObject(quor::tal2::world::IObject*) override {}
+    void handleCollision(quor::tal2::world::IObject*, quor::tal2::world::IObject*, const quor::tal2::Vec3&,
+        const quor::tal2::Vec3&, const quor::tal2::Vec3&, int, int) override {}
+    void handleCollisionForProjectile(quor::tal2::world::IObject*, quor::tal2::world::IObject*,
+        const quor::tal2::Vec3&, const quor::tal2::Vec3&, const quor::tal2::Vec3&, int, int) override {}
+    std::string getGameLevelPath() override { return {}; }
+    void handleExplosion(const quor::tal2::Pos3&, float, int, float, int, quor::tal2::world::IArmor*, int, int, float,
+        quor::tal2::world::IObject*, float, bool, bool) override {}
+    std::vector<unsigned int>& spawnMultipleObjects(const quor::tal2::world::IObjectTemplate*, int) override {
+        return ids;
+    }
+    quor::gw::ScoutCameraList& getScoutCameraList() override { return cameras; }
+    bool aiLevel = true;
+    std::map<unsigned int, std::string> kits;
+    std::vector<unsigned int> ids;
+    quor::gw::ScoutCameraList cameras;
+};
+
+class AIModule : public ::testing::Test {
+protected:
+    ~AIModule() override {
+        // What a test left behind goes with its fixture.
+        Module::kill();
+    }
+    // Each of the module's slots filled with a fake.
+    void fillSlots() {
+        informationManager = new FakeInformation();
+        aiConsole = new FakeConsoleFacade();
+        aiTemplateManager = new FakeAITemplates();
+        aiTemplatePlugInManager = new FakeAITemplatePlugIns();
+        weaponTemplateManager = new FakeWeaponTemplates();
+        kitTemplateManager = new FakeKitTemplates();
+        botBehaviourManager = behaviours = new FakeBehaviours();
+        aiSettings = new FakeAISettingsReader();
+    }
+
+    SmartPtr<Module> module{new Module()};
+    CallLog log;
+    FakeStrategicObjectManager strategic{log};
+    ScopedSlot<IAIStrategicObjectManager*> strategicSlot{aiStrategicObjectManager, &strategic};
+    FakeRegistry landingZones;
+    ScopedSlot<IAILandingZoneManager*> landingSlot{aiLandingZoneManager, &landingZones};
+    FakeBehaviours* behaviours = nullptr;
+};
+
+TEST_F(AIModule, ItIsAClassServerWithTheDummyObjectsTemplateOnly) {
+    EXPECT_EQ(module->queryInterface(quor::tal2::IID_IClassServer), static_cast<quor::tal2::IModule*>(module.get()));
+    EXPECT_EQ(module->queryInterface(quor::tal2::world::IID_IObject), nullptr);
+    std::vector<quor::tal2::ClassRegInfo> classes;
+    module->getClassList(classes);
+    ASSERT_EQ(classes.size(), 1u);
+    EXPECT_EQ(classes[0].classId, CID_DummyObjectTemplate);
+    EXPECT_EQ(classes[0].name, "quor.gw.ai.DummyObject");
+    std::vector<quor::tal2::SingletonRegInfo> singletons;
+    module->getSingletonList(singletons);
+    EXPECT_TRUE(singletons.empty());
+
+    SmartPtr<quor::tal2::world::IObjectTemplate> outer(static_cast<quor::tal2::world::IObjectTemplate*>(
+        DummyObjectTemplate::create(quor::tal2::world::IID_IObjectTemplate, nullptr)));
+    ASSERT_NE(outer, nullptr);
+    EXPECT_EQ(DummyObjectTemplate::create(quor::tal2::world::IID_IObjectTemplate, outer.get()), nullptr);
+    EXPECT_EQ(DummyObjectTemplate::create(quor::tal2::world::IID_IObject, nullptr), nullptr);
+}
+
+TEST_F(AIModule, InitNamesTheDummyObjectClassForTheTemplateManager) {
+    SmartPtr<quor::tal2::ClassManager> classes(new quor::tal2::ClassManager());
+    ScopedSlot<quor::tal2::IClassManager*> classSlot{quor::tal2::classManager, classes.get()};
+    SmartPtr<quor::tal2::world::ObjectTemplateManager> templates(new quor::tal2::world::ObjectTemplateManager());
+    ScopedSlot<quor::tal2::world::IObjectTemplateManager*> templateSlot{
+        quor::tal2::world::objectTemplateManager, templates.get()};
+    classes->registerServer(module.get());
+    ASSERT_TRUE(module->init());
+
+    quor::tal2::world::IObjectTemplate* dummy = templates->createTemplate("DummyObject", "marker");
+    ASSERT_NE(dummy, nullptr);
+    EXPECT_EQ(dummy->queryImplementation(CID_DummyObjectTemplate), dummy);
+    EXPECT_EQ(dummy->queryImplementation(quor::tal2::world::CID_SimpleObjectTemplate), nullptr);
+    templates->deleteAll();
+    EXPECT_TRUE(module->close());
+    classes->unregisterServer(module.get());
+}
+
+TEST_F(AIModule, KillDeletesEachSingletonOnceAndEmptiesEverySlot) {
+    fillSlots();
+    const int alive = CountedFake<IAISettings>::alive;
+    for (int kill = 1; kill <= 2; ++kill) {
+        EXPECT_EQ(Module::kill(), "AI shut down.");
+        EXPECT_EQ(log, CallLog(kill, "bots.reset")) << "the strategic objects are reset, not deleted";
+        EXPECT_EQ(landingZones.resets, kill);
+    }
+    EXPECT_EQ(CountedFake<IAISettings>::alive, alive - 1);
+    EXPECT_EQ(CountedFake<IAIConsole>::alive, 0);
+    EXPECT_EQ(CountedFake<IInformationManager>::alive, 0);
+    for (const void* slot : {static_cast<const void*>(informationManager), static_cast<const void*>(aiConsole),
+             static_cast<const void*>(aiTemplateManager), static_cast<const void*>(aiTemplatePlugInManager),
+             static_cast<const void*>(weaponTemplateManager), static_cast<const void*>(kitTemplateManager),
+             static_cast<const void*>(botBehaviourManager), static_cast<const void*>(aiSettings)})
+        EXPECT_EQ(slot, nullptr);
+    EXPECT_EQ(aiStrategicObjectManager, &strategic);
+}
+
+TEST_F(AIModule, ResetLeavesNoAIMainObjectAndNoAILevel) {
+    AiLevelGame aiGame;
+    ScopedSlot<quor::gw::IGame*> gameSlot{quor::gw::game, &aiGame};
+    fillSlots();
+    EXPECT_EQ(module->reset(), "AI reseted.");
+    EXPECT_EQ(aiMain, nullptr);
+    EXPECT_EQ(aiSettings, nullptr);  // no class to make one anew yet
+    EXPECT_FALSE(aiGame.aiLevel);
+    EXPECT_EQ(module->reset(), "AI reseted.");
+}
+
+}  // namespace
+}  // namespace tarvos::test::ai_module

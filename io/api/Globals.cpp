@@ -9,7 +9,9 @@
 #include "io/api/IInputDeviceManager.h"
 #include "io/api/INetworkManager.h"
 #include "io/api/INetworkableInfoManager.h"
+#include "io/api/INetworkableStats.h"
 #include "io/api/IResourceManager.h"
+#include "io/api/NetworkableCounters.h"
 
 namespace quor::tal2::io {
 
@@ -22,7 +24,9 @@ IInputDeviceManager* inputDeviceManager = nullptr;
 IControlMapManager* controlMapManager = nullptr;
 INetworkableInfoManager* networkableInfoManager = nullptr;
 INetworkManager* networkManager = nullptr;
+INetworkableStats* networkableStats = nullptr;
 INetworkManager* (*makeNetworkManager)() = nullptr;
+BitCounterReader networkableBitCounters[NCCount] = {};
 Console* mainConsole = nullptr;
 Console* remoteConsole = nullptr;
 Console* activeMethodConsole = nullptr;

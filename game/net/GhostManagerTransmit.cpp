@@ -189,6 +189,9 @@ void GhostManager::splitMasks(GhostObject& ghost, NetworkableStateMask& carried)
         }
         break;
     }
+    // Words past the descriptor's groups write nothing; they go with this entry so that none stays pending.
+    for (std::size_t i = groups; i < NetworkableStateMask::kWords; ++i)
+        chosen.mMasks[i] = ghost.mStateMasks.mMasks[i];
     carried = chosen;
 }
 

@@ -54,6 +54,7 @@ GhostLink::GhostLink()
     : mMakers(streamManagerMakers, ghostsOnly()),
       mManagerSlot(io::networkManager, serverSide.manager.get()),
       mGameSlot(game, serverGame.get()) {
+    objectPool->init(static_cast<int>(world::kObjectBlockSize), static_cast<int>(world::kObjectBlockSize) * 16, false);
     forcedInfo->setName("forced");
     forcedInfo->setForceNetworkableId(true);
     plainInfo->setName("plain");
@@ -89,6 +90,16 @@ void GhostLink::addUnit(unsigned short id, int groups, bool forced) {
     ASSERT_NE(clientSide.add(id, groups, info), nullptr);
     onServer();
     ASSERT_NE(serverSide.add(id, groups, info), nullptr);
+}
+
+void GhostLink::addObjectUnit(unsigned short id, const Vec3& position) {
+    for (GhostSide* side : {&clientSide, &serverSide}) {
+        side == &clientSide ? onClient() : onServer();
+        SmartPtr<world::SimpleObject>& object = side->objects[id];
+        object.reset(new world::SimpleObject(objectTemplate.get()));
+        object->setAbsolutePosition(position);
+        ASSERT_NE(side->add(id, 1, forcedInfo.get(), object.get()), nullptr);
+    }
 }
 
 GhostObject* GhostLink::ghost(unsigned short id, float priority, bool keepHigher) {

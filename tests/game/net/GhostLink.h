@@ -9,6 +9,7 @@
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/EventPool.h"
+#include "tests/fakes/FakePlayers.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestNetworkables.h"
 
@@ -17,6 +18,7 @@
 #include "game/rules/GWPlayer.h"
 #include "io/net/NetworkManager.h"
 #include "world/replication/NetworkableInfo.h"
+#include "world/object/ObjectPools.h"
 #include "world/template/SimpleObject.h"
 #include "world/template/SimpleObjectTemplate.h"
 
@@ -63,6 +65,7 @@ struct GhostSide {
         quor::tal2::world::IObject* object = nullptr);
     CountingNetworkable& at(unsigned short id, int group = 0) { return *units.at(id).at(static_cast<std::size_t>(group)); }
 
+    std::map<unsigned short, quor::tal2::SmartPtr<quor::tal2::world::SimpleObject>> objects;
     std::map<unsigned short, std::vector<quor::tal2::SmartPtr<CountingNetworkable>>> units;
     quor::tal2::SmartPtr<quor::tal2::io::NetworkManager> manager{new quor::tal2::io::NetworkManager()};
 };
@@ -101,6 +104,8 @@ protected:
 
     // The unit on both sides under the id (with forced ids, so that it is in scope).
     void addUnit(unsigned short id, int groups = 1, bool forced = true);
+    // The unit on both sides on a box object of its own at the position.
+    void addObjectUnit(unsigned short id, const quor::tal2::Vec3& position = {10, 2, 30});
     // The server's ghost of the unit.
     quor::gw::GhostObject* ghost(unsigned short id, float priority = 1.0f, bool keepHigher = false);
     // Every group of the unit gets the values on the server; the frame's masks go to the ghosts.
@@ -127,6 +132,9 @@ protected:
     CallLog log;
     DebugCapture capture;
     NetworkablePools networkables;
+    // The boxes' blocks.
+    quor::tal2::SmartPtr<CountingBlockPool> objectPool{new CountingBlockPool()};
+    ScopedSlot<quor::tal2::IMemoryPool*> objectPoolSlot{quor::tal2::world::mObjectMemoryPool, objectPool.get()};
     GhostPools ghostPools;
     quor::tal2::SmartPtr<quor::tal2::world::NetworkableInfo> forcedInfo{new quor::tal2::world::NetworkableInfo()};
     quor::tal2::SmartPtr<quor::tal2::world::NetworkableInfo> plainInfo{new quor::tal2::world::NetworkableInfo()};
@@ -135,6 +143,7 @@ protected:
     quor::tal2::SmartPtr<FakeGame> clientGame{new FakeGame(log)};
     quor::tal2::SmartPtr<quor::tal2::world::SimpleObjectTemplate> objectTemplate{
         new quor::tal2::world::SimpleObjectTemplate()};
+    FakePlayerManager players;
     double loss = 0.0;
     std::mt19937 random{7};
     unsigned int tick = 100;
@@ -143,6 +152,7 @@ private:
     ScopedSlot<quor::gw::StreamManagerMakers> mMakers;
     ScopedSlot<quor::tal2::io::INetworkManager*> mManagerSlot;
     ScopedSlot<quor::gw::IGame*> mGameSlot;
+    ScopedSlot<quor::tal2::world::IPlayerManager*> mPlayersSlot{quor::tal2::world::playerManager, &players};
     std::unique_ptr<quor::gw::ClientConnection> mServer, mClient;
     std::deque<bool> mFates;
 };

@@ -23,5 +23,7 @@ struct GameEventSeeds {
 };
 std::vector<GameEventSeeds> gameEventSeeds();
 std::vector<std::string> gamePacketSeeds();
+// Ghost blocks and control-object records as the server writes them (fuzz/GhostHarness.h).
+std::vector<std::string> ghostSeeds(bool records);
 
 }  // namespace tarvos::fuzz

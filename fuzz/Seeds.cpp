@@ -162,6 +162,8 @@ int main(int argc, char** argv) {
     for (const tarvos::fuzz::GameEventSeeds& event : tarvos::fuzz::gameEventSeeds())
         writeSeeds(folder / event.target, event.seeds);
     writeSeeds(folder / "game_packet", tarvos::fuzz::gamePacketSeeds());
+    writeSeeds(folder / "ghost_block", tarvos::fuzz::ghostSeeds(false));
+    writeSeeds(folder / "ghost_record", tarvos::fuzz::ghostSeeds(true));
     writeSeeds(folder / "packed_archive", packedArchives());
     writeSeeds(folder / "zip_archive", zipArchives());
     writeSeeds(folder / "stream_reads", streamPrograms());

@@ -97,4 +97,22 @@ struct Text {
     }
 };
 
+// A byte ("U8"): a decimal number from 0 to 255 both ways, not a character; "256", "-1" and "a" do not
+// read.
+template <>
+struct TypeName<unsigned char> {
+    static constexpr const char* value = "U8";
+};
+template <>
+struct Text<unsigned char> {
+    static bool read(const std::string& text, unsigned char& value) {
+        unsigned int number = 0;
+        if (!Text<unsigned int>::read(text, number) || number > 255)
+            return false;
+        value = static_cast<unsigned char>(number);
+        return true;
+    }
+    static void write(std::ostream& out, unsigned char value) { out << static_cast<unsigned int>(value); }
+};
+
 }  // namespace quor::tal2::console

@@ -183,6 +183,7 @@ int main(int argc, char** argv) {
     writeSeeds(folder / "replication", seeds::replication());
     writeSeeds(folder / "level_scripts", seeds::levelScripts());
     writeSeeds(folder / "content_checksum", seeds::contentChecksums());
+    writeSeeds(folder / "path_map", seeds::pathMaps());
     for (const seeds::Kept& kept : seeds::keptInputs())
         writeFile(folder / kept.target / ("kept-" + kept.name), kept.bytes);
     return 0;

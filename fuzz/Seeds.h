@@ -23,6 +23,9 @@ std::vector<std::string> levelScripts();
 // The content checksum file and the map list's running mod (their first byte chooses the reader).
 std::vector<std::string> contentChecksums();
 
+// Path-map files (PathSeeds.cpp).
+std::vector<std::string> pathMaps();
+
 // Inputs that once broke a reader (KeptInputs.cpp).
 struct Kept {
     std::string target;

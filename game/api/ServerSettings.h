@@ -74,6 +74,8 @@ struct ServerSettings {
     int asePort = 0;
     // Percentage that scales the time limit of timer objectives.
     int objectiveAttackerTicketsMod = 100;
+
+    bool operator==(const ServerSettings&) const = default;
 };
 
 }  // namespace quor::gw

@@ -43,8 +43,9 @@ public:
     // The icon a mod shows in server lists: its own "serverInfo.dds" or ".tga", the unknown-game icon for a
     // mod that is not installed, else none. Answers are kept for the rest of the run.
     std::string getServerInfoIcon(const std::string& modId) const;
-    // Kept in a table that nothing reads.
+    // Kept in a table that nothing else reads; a mod id already in it keeps its first icon.
     void addModServerInfoIcon(const std::string& modId, const std::string& icon);
+    const std::map<std::string, std::string>& getModServerInfoIcons() const { return mModIcons; }
 
 private:
     Setup& mSetup;

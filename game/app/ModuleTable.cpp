@@ -8,6 +8,7 @@
 #include "core/Profiler.h"
 #include "game/api/IGWSpawnPointManager.h"
 #include "game/bindings/CommandSlots.h"
+#include "game/commands/GameModuleCommands.h"
 #include "game/rules/GameModule.h"
 #include "game/rules/MaterialManager.h"
 #include "game/rules/MaterialSystemModule.h"
@@ -64,8 +65,8 @@ IModule* make() {
 // tools, networking, the game rules' systems, the bots, and the menu framework last.
 const std::vector<ModuleRow>& moduleTable() {
     static const std::vector<ModuleRow> rows{
-        // The game module's console commands come with the game's console bindings.
-        {"quor::gw::Module", make<Module>, true},
+        // The game module, with its console commands.
+        {"quor::gw::Module", []() -> IModule* { return new Module(&commands::gameModuleCommands); }, true},
         {"quor::tal2::Module", make<tal2::Module>, true},
         {"quor::tal2::io::Module", make<io::Module>, true},
         {"quor::tal2::io::FileModule", make<io::FileModule>, true},

@@ -1,16 +1,20 @@
 #pragma once
 // The bots as world objects meet them: the AI and weapon parts of objects (inits counted), template
 // managers that know one template each and hand out the one part they keep (and report the script files
-// the test gives them), and an AI main object that records the AI parts it hears of.
+// the test gives them), and an AI main object that records the AI parts it hears of. For path finding: the
+// AI clock, the AI-mesh loader and the doors of a cover part.
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "game/ai/api/AITemplates.h"
 #include "game/ai/api/IAICollisionHandler.h"
 #include "game/ai/api/IAIMain.h"
-#include "game/ai/api/IAISettingsModifier.h"
+#include "game/ai/api/IAIMeshLoader.h"
 #include "game/ai/api/IAIObject.h"
 #include "game/ai/api/IAISettingsModifier.h"
+#include "game/ai/api/IAITimer.h"
+#include "game/ai/path/StrategicMap.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,10 +30,70 @@ struct BotsPart : quor::tal2::RefCounted<I> {
     void init() override { ++inits; }
     int inits = 0;
 };
-// Counts the updates its soldier's item changes send too.
+// Counts the updates its soldier's item changes send too; its types, parts and doors are the test's.
 struct FakeAIObject : BotsPart<quor::gw::ai::IAIObject, quor::gw::ai::IID_IAIObject> {
     void update() override { ++updates; }
+    bool isOfType(quor::gw::ai::InformationType type) override { return (types >> type) & 1u; }
+    bool hasPlugIn(quor::gw::ai::AIObjectFlags kind) override { return (plugIns >> kind) & 1u; }
+    quor::gw::ai::IAICoverPortals* getCoverPortals() override { return cover; }
     int updates = 0;
+    unsigned int types = 0;    // bit t: of InformationType t
+    unsigned int plugIns = 0;  // bit k: has a part of kind k
+    quor::gw::ai::IAICoverPortals* cover = nullptr;
+};
+
+// Doors given as corner lists (in the object's frame) with their centres and normals.
+struct FakeCoverPortals : quor::gw::ai::IAICoverPortals {
+    struct Door {
+        std::vector<quor::tal2::Vec3> corners;
+        quor::tal2::Vec3 centre, normal;
+    };
+    unsigned int getPortalCount() override { return static_cast<unsigned int>(doors.size()); }
+    unsigned int getPortalVertexCount(unsigned int p) override {
+        return static_cast<unsigned int>(doors.at(p).corners.size());
+    }
+    quor::tal2::Vec3 getPortalVertex(unsigned int p, unsigned int v) override { return doors.at(p).corners.at(v); }
+    quor::tal2::Vec3 getPortalNormal(unsigned int p) override { return doors.at(p).normal; }
+    quor::tal2::Vec3 getPortalCenter(unsigned int p) override { return doors.at(p).centre; }
+    std::vector<Door> doors;
+};
+
+// The bots' clock: the real time reads what the test set and then moves on by the step.
+struct FakeAITimer : quor::gw::ai::IAITimer {
+    float getGameTime() override { return gameTime; }
+    float getTimeIncrease() override { return 0.0f; }
+    double getUpdateTime() override {
+        ++reads;
+        const double now = updateTime;
+        updateTime += step;
+        return now;
+    }
+    bool reset() override { return true; }
+    float gameTime = 0.0f;
+    double updateTime = 100.0;
+    double step = 0.0;
+    int reads = 0;
+};
+
+// A strategic map whose areas are the test's function of the position (area 0 everywhere unless set).
+struct FakeStrategicMap : quor::gw::ai::StrategicMap {
+    int getStrategicCellInfoNo(const quor::gw::ai::MapPos& position) const override {
+        asked.push_back(position);
+        return area(position);
+    }
+    std::function<int(const quor::gw::ai::MapPos&)> area = [](const quor::gw::ai::MapPos&) { return 0; };
+    mutable std::vector<quor::gw::ai::MapPos> asked;
+};
+
+// AI meshes by the geometry they are asked for (none for any other).
+struct FakeAIMeshLoader : quor::gw::ai::IAIMeshLoader {
+    quor::tal2::geom::ICollisionMesh* getAIMesh(quor::tal2::geom::IGeometry* geometry) override {
+        auto it = byGeometry.find(geometry);
+        return it == byGeometry.end() ? nullptr : it->second;
+    }
+    quor::tal2::geom::ICollisionMesh* getAIMesh(const std::string&) override { return nullptr; }
+    void reset() override { byGeometry.clear(); }
+    std::map<quor::tal2::geom::IGeometry*, quor::tal2::geom::ICollisionMesh*> byGeometry;
 };
 using FakeWeapon = BotsPart<quor::gw::ai::IWeapon, quor::gw::ai::IID_IWeapon>;
 

@@ -1,18 +1,18 @@
 #pragma once
-// A served game for programs that run the application object whole, until the game server and the map
-// list exist: a game server on the game base that loads its level with the level loader, counts its ticks
-// (saying on the console when the first one runs), answers the status screen and notes what it is told (its
-// chat lines, its end); and a map list of one level that writes its file and hosts that game. Each notes
-// what happens through the report it is given.
+// A served game for programs that run the application object whole, until the game server exists: a game
+// server on the game base that the application's hosted start configures and starts, loading its level
+// with the level loader; it counts its ticks (saying on the console when the first one runs), answers the
+// status screen and notes what it is told (its start, chat lines, its end, its closing) through the report
+// it is given. ServedGameClass is the class row that hands one out as the game server class;
+// LevelManagerFrontEnd is a front end with nothing but a level manager, so that the server's level load
+// mounts the archives of its level's mod.
 // Header only: a program that uses it links the game library.
+#include "core/ClassManager.h"
 #include "core/RefCounted.h"
-#include "game/api/ISetupContent.h"
-#include "game/api/ISetupMapList.h"
+#include "game/api/IFrontEnd.h"
+#include "game/api/IGame.h"
 #include "game/app/Setup.h"
-#include "game/app/SettingsFileWriter.h"
-#include "game/app/SetupContent.h"
 #include "game/rules/Game.h"
-#include "game/rules/GameWords.h"
 #include "io/api/Console.h"
 #include "world/api/IObjectManager.h"
 
@@ -32,13 +32,31 @@ public:
 
     void handleExplosion(const quor::tal2::Pos3&, float, int, float, int, quor::tal2::world::IArmor*, int, int, float,
         IObject*, float, bool, bool) override {}
-    std::string getGameLevelPath() override { return levelPath; }
+    std::string getGameLevelPath() override { return mLevelPath; }
     void changePlayerName(const std::string&) override {}
     void handleChatMessage(const quor::gw::ChatMessage&) override {}
     void addTextToChatWindow(const char*) override {}
     void setTeam(quor::gw::GWPlayer*, int) override {}
     void giveDamage(IObject*, float, int, int, int, const quor::tal2::Pos3&, int, bool, bool) override {}
     int getMaterialToGiveDamage() override { return -1; }
+
+    // What the hosted start hands the server before it starts it.
+    void setGameLevelPath(const std::string& path) override { mLevelPath = path; }
+    void setGameStartup(const std::string& script) override { mStartup = script; }
+    void setNrOfRounds(int rounds) override { mRoundsLeft = rounds; }
+    // Loads the level with its mode's script, as the game server will; reported with the level's objects.
+    bool startServer(const std::string&, int port, const std::string&, int) override {
+        if (quor::gw::setup)
+            setGamePlayMode(static_cast<quor::gw::Setup*>(quor::gw::setup)->getGamePlayMode());
+        if (!load(mLevelPath, "gametypes/" + mStartup, "host"))
+            return false;
+        setGameStatus(1);
+        const std::size_t objects =
+            quor::tal2::world::objectManager ? quor::tal2::world::objectManager->getAllRegisteredObjects().size() : 0;
+        mReport("hosted port " + std::to_string(port) + " level " + mLevelPath + " " + mStartup + " objects " +
+                std::to_string(objects));
+        return true;
+    }
 
     // The round's end once that many ticks ran (0: never): the server starts itself again.
     void update(int ticks, float) override {
@@ -57,7 +75,7 @@ public:
         mReport("game closed");
         return true;
     }
-    int getNrOfRounds() override { return roundsLeft; }
+    int getNrOfRounds() override { return mRoundsLeft; }
     // As the game server answers them.
     void getFrameStats(int& first, int& second) const override {
         first = 0;
@@ -67,68 +85,91 @@ public:
         mReport("say " + std::to_string(playerId) + " " + text + (teamOnly ? " 1" : " 0") + (flag ? " 1" : " 0"));
     }
 
-    std::string levelPath;
-    int roundsLeft = 1;
     int endAfterTicks = 0;
     std::string restartArguments;
 
 protected:
     Report mReport;
+    std::string mLevelPath;
+    std::string mStartup;
+    int mRoundsLeft = 1;
     int mTicks = 0;
 };
 
 using FakeServedGame = quor::tal2::RefCountedOn<FakeServedGameParts, quor::gw::IGame, quor::gw::IGameServer>;
 
-class FakeServingMapList : public quor::gw::ISetupMapList {
+// The game server class's row: each creation makes a new served game (the creator's reference) with the
+// report and the end set here.
+class ServedGameClass final : public quor::tal2::RefCounted<quor::tal2::IClassServer> {
 public:
-    FakeServingMapList(Report report, quor::gw::MapListEntry level) : mReport(std::move(report)) {
-        mEntries.push_back(std::move(level));
+    void getClassList(std::vector<quor::tal2::ClassRegInfo>& classes) override {
+        classes.emplace_back(quor::gw::CID_GameServer, "quor.gw.GameServer", &make);
     }
+    void getSingletonList(std::vector<quor::tal2::SingletonRegInfo>&) override {}
 
-    const std::vector<quor::gw::MapListEntry>& getMapList() override { return mEntries; }
-    std::string getCurrentLevel() override { return mEntries.front().mapName; }
-    quor::gw::MapListEntry nextLevelInMaplist(bool) override { return mEntries.front(); }
-    void storeMaplist(const quor::gw::MapListEntry& current) override {
-        const std::string mode = quor::gw::gpmToString(current.gamePlayMode);
-        const std::string text = "game.addLevel " + current.mapName + " " + mode + " " + current.modName +
-                                 "\ngame.setCurrentLevel " + current.mapName + " " + mode + " " + current.modName + "\n";
-        quor::gw::writeSettingsFile(quor::gw::setup->getValidSaveSettingsDir("Settings/maplist.con"), text,
-            quor::gw::SettingsSecrecy::Plain);
-    }
-    bool startSinglePlayerGame(int, int, int, int, int, float) override { return false; }
-    // Loads the world, makes the game the current one and loads its level.
-    bool startHostGame(const quor::gw::HostGameValues& values) override {
-        auto& app = *static_cast<quor::gw::Setup*>(quor::gw::setup);
-        app.getContent().loadWorld();
-        auto* server = new FakeServedGame(mReport);
-        server->levelPath = "tarvos/levels/" + mEntries.front().mapName + "/";
-        server->roundsLeft = values.numberOfRounds;
-        server->endAfterTicks = endAfterTicks;
-        server->restartArguments = restartArguments;
-        quor::gw::game = server;
-        server->setGamePlayMode(mEntries.front().gamePlayMode);
-        server->init();
-        server->load(server->levelPath, "gametypes/conquest.con", "host");
-        server->setGameStatus(1);
-        mHosted = true;
-        const std::size_t objects =
-            quor::tal2::world::objectManager ? quor::tal2::world::objectManager->getAllRegisteredObjects().size() : 0;
-        mReport("hosted " + values.serverName + " level " + mEntries.front().mapName + " objects " +
-                std::to_string(objects));
-        return true;
-    }
-    bool getServerHosted() override { return mHosted; }
-    bool generateMapListForCrcContent() override { return false; }
-    std::vector<unsigned int> getCurrentContentCrc32() override { return {}; }
-    void writeToContentCrc32File(unsigned int) override {}
-
-    int endAfterTicks = 0;
-    std::string restartArguments;
+    static inline Report report;
+    static inline int endAfterTicks = 0;
+    static inline std::string restartArguments;
 
 private:
-    Report mReport;
-    std::vector<quor::gw::MapListEntry> mEntries;
-    bool mHosted = false;
+    static quor::tal2::IBase* make(unsigned int iid, quor::tal2::IBase*) {
+        auto* game = new FakeServedGame(report);
+        game->endAfterTicks = endAfterTicks;
+        game->restartArguments = restartArguments;
+        quor::tal2::IBase* answer = game->queryInterface(iid);
+        if (!answer)
+            game->release();
+        return answer;
+    }
+};
+
+// The front end of a server without menus, lobby or matchmaking: only its level manager, which knows every
+// level as one of the running mod's once it was made.
+class LevelManagerFrontEnd final : public quor::gw::IFrontEnd {
+public:
+    bool createRootMenu() override { return false; }
+    void deleteRootMenu() override {}
+    void initRootMenu() override {}
+    void setMusicAllowed(bool) override {}
+    void goToInterface(int) override {}
+    void setCurrentInterface(int) override {}
+    void setCurrentLevel(const std::string&) override {}
+    void restartStartSkirmish() override {}
+    void restartStartCampaign(const std::string&, int, bool) override {}
+    void setLoadPassword(const std::string&) override {}
+    void restartInternetJoin(const std::string&) override {}
+    void restartLanJoin(const std::string&) override {}
+    void restartStartHost() override {}
+    void loadCreateGameServerSettings() override {}
+    void startHost(const std::string&, int, bool) override {}
+    void stopHost() override {}
+    void setHostIp(const std::string&) override {}
+    bool createLobby(bool) override { return false; }
+    void deleteLobby() override {}
+    void updateLobby() override {}
+    void stopHostMatchmaking(const std::string&) override {}
+    void startHostMatchmaking(const std::string&) override {}
+    void hostLobby(const std::string&, int) override {}
+    bool createLevelManager(const std::string&) override {
+        mMade = true;
+        return true;
+    }
+    void deleteLevelManager() override {
+        mMade = false;
+        mCurrent.clear();
+    }
+    std::string getCurrentLevelModId() override {
+        return mMade && !mCurrent.empty() && quor::gw::setup ? quor::gw::setup->getModId() : std::string();
+    }
+    std::vector<quor::gw::LevelInfo> getLevels() override { return {}; }
+    void setLevelManagerCurrentLevel(const std::string& level) override {
+        if (mMade)
+            mCurrent = level;
+    }
+
+private:
+    bool mMade = false;
+    std::string mCurrent;
 };
 
 }  // namespace tarvos::test

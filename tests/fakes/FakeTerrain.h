@@ -1,7 +1,7 @@
 #pragma once
-// A terrain whose light map, ground and water are functions the test gives (flat and dry at 0 unless
-// it does), with the water patches the test gives (none unless it does); the rest of the terrain stores
-// what it is given.
+// A terrain whose light map, ground (height, slope, normal, material) and water are functions the test
+// gives (flat, level and dry at 0 unless it does), with the water patches the test gives (none unless it
+// does); the rest of the terrain stores what it is given.
 #include "core/RefCounted.h"
 #include "geom/api/ITerrain.h"
 
@@ -31,13 +31,13 @@ public:
     float getIntensity(const Vec3& position) override { return intensity(position); }
     float getHeight(float x, float z) const override { return height(x, z); }
     float getAltitude(const quor::tal2::Pos3& p) const override { return p.y - height(p.x, p.z); }
-    int getMaterial(float, float) const override { return material; }
-    void getNormal(float, float, Vec3& normal) const override { normal.set(0, 1, 0); }
+    int getMaterial(float x, float z) const override { return materialAt ? materialAt(x, z) : material; }
+    void getNormal(float x, float z, Vec3& normal) const override { normal = normalAt(x, z); }
     float getHeightAndNormal(float x, float z, Vec3& normal) const override {
-        normal.set(0, 1, 0);
+        normal = normalAt(x, z);
         return height(x, z);
     }
-    float getSlope(float, float) const override { return 0.0f; }
+    float getSlope(float x, float z) const override { return slope(x, z); }
     float getWaterLevel(float x, float z) const override { return waterLevel(x, z); }
     void setWaterLevel(float level) override {
         waterLevel = [level](float, float) { return level; };
@@ -54,6 +54,10 @@ public:
     Vec3 cullBox = Vec3(10, 10, 10);
     std::function<float(float, float)> height = [](float, float) { return 0.0f; };
     std::function<float(float, float)> waterLevel = [](float, float) { return -1000.0f; };
+    // Radians; level ground unless the test gives a slope.
+    std::function<float(float, float)> slope = [](float, float) { return 0.0f; };
+    std::function<Vec3(float, float)> normalAt = [](float, float) { return Vec3(0, 1, 0); };
+    std::function<int(float, float)> materialAt;  // when set, in place of material
     Vec3 shadowAmbient = Vec3(0, 0, 0);
     float size = 1024.0f;
     int material = 0;  // everywhere

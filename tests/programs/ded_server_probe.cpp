@@ -1,10 +1,10 @@
-// The server program whole, with a served game of fakes until the game server and the map list exist: its
-// map list hosts a game server on the game base that loads the level "demo" with the level loader. What
-// the game sees (each start with its process id and command line, the level loaded, chat lines, the end of
-// the game and its closing) goes to the report file TARVOS_PROBE_REPORT names. TARVOS_PROBE_END_TICKS ends
-// the first run's game after that many ticks, which relaunches the server. Two console commands stand in
-// for the game's until they exist: "Probe.say <text>" (the server's sayAll) and
-// "Probe.serverEventLogging <0|1>"; "Probe.alert <text>" shows a message box.
+// The server program whole, with the application's own parts and only its neighbours faked until they
+// exist: the game server class hands out a served game on the game base that loads its level with the
+// level loader, and a front end of nothing but a level manager names the level's mod. What the game sees
+// (each start with its process id and command line, the level loaded, chat lines, the end of the game and
+// its closing) goes to the report file TARVOS_PROBE_REPORT names. TARVOS_PROBE_END_TICKS ends the first
+// run's game after that many ticks, which relaunches the server. "Probe.say <text>" is the server's sayAll,
+// "Probe.alert <text>" shows a message box.
 #include "core/ConsoleBinding.h"
 #include "game/api/IShell.h"
 #include "game/app/Setup.h"
@@ -46,11 +46,6 @@ const ConsoleTable& probeCommands() {
                 if (quor::gw::shell)
                     quor::gw::shell->messageBox(text, "Probe", 0);
             }),
-        method("serverEventLogging",
-            [](bool on) {
-                if (quor::gw::Setup* app = application())
-                    app->editServerSettings().eventLogging = on;
-            }),
     };
     return table;
 }
@@ -61,19 +56,20 @@ int main(int argc, char** argv) {
     if (const char* path = std::getenv("TARVOS_PROBE_REPORT"))
         gReportPath = path;
     mainConsoleObjects.registerConsoleObjects(probeCommands().objects());
-    tarvos::test::FakeServingMapList mapList(
-        [](const std::string& line) {
-            // Each start of a game names its process and the command line it was started with.
-            if (line.rfind("hosted", 0) == 0 && application())
-                report("start pid " + std::to_string(getpid()) + " line " + application()->getCommandLine());
-            report(line);
-        },
-        quor::gw::MapListEntry{"demo", quor::gw::GPM_CQ, "TARVOS"});
+    using tarvos::test::ServedGameClass;
+    ServedGameClass::report = [](const std::string& line) {
+        // Each start of a game names its process and the command line it was started with.
+        if (line.rfind("hosted", 0) == 0 && application())
+            report("start pid " + std::to_string(getpid()) + " line " + application()->getCommandLine());
+        report(line);
+    };
     if (const char* ticks = std::getenv("TARVOS_PROBE_END_TICKS")) {
-        mapList.endAfterTicks = std::atoi(ticks);
-        mapList.restartArguments = "+reconnectPassword 1234";
+        ServedGameClass::endAfterTicks = std::atoi(ticks);
+        ServedGameClass::restartArguments = "+reconnectPassword 1234";
     }
-    quor::gw::SetupParts parts;
-    parts.mapList = &mapList;
-    return TARVOSDed::RunProgram(argc, argv, parts);
+    SmartPtr<ServedGameClass> gameServerClass(new ServedGameClass());
+    classManager->registerServer(gameServerClass.get());
+    static tarvos::test::LevelManagerFrontEnd levelManager;
+    quor::gw::frontEnd = &levelManager;
+    return TARVOSDed::RunProgram(argc, argv, quor::gw::SetupParts());
 }

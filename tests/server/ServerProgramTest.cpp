@@ -1,9 +1,9 @@
-// The server program as a process: without its data folder; the program on a game folder until SIGTERM;
-// its relaunch with the line outside its arguments; and, with a served game of fakes, its status screen in
-// a pseudo-terminal (a typed line runs, quit ends it, the terminal is as it was), its console lines in a
-// file when its output is no terminal, and the end of the game that relaunches it under the same process.
+// The server program as a process, on a copy of the build's demo game root: without its data folder; the
+// program on the demo until SIGTERM; its relaunch with the line outside its arguments; and, with a served
+// game of fakes as its game server, its status screen in a pseudo-terminal (a typed line runs, quit ends it,
+// the terminal is as it was), its console lines in a file when its output is no terminal, and the end of the
+// game that relaunches it under the same process.
 #include "tests/server/ChildProcess.h"
-#include "tests/server/ServerRoot.h"
 #include "tests/server/TerminalModel.h"
 #include "tests/support/ProcessArguments.h"
 #include "tests/support/TempDir.h"
@@ -68,15 +68,21 @@ std::string dump(const std::string& output) {
     return all;
 }
 
-// The server's name on the status screen, without its quotes.
-std::string quotedName(const TerminalModel& screen) {
-    const std::string name = screen.text(2, 0, 41);
-    return name.size() >= 2 ? name.substr(1, name.size() - 2) : name;
-}
+// What the demo's map list names; the copy's file starts with a line of the test's, so a rewrite shows.
+constexpr const char* kDemoMapList = "game.addLevel demo GPM_CQ TARVOS\ngame.setCurrentLevel demo GPM_CQ TARVOS\n";
+// The objects of the demo's level (its own test counts them by kind).
+constexpr int kDemoLevelObjects = 21;
+constexpr const char* kHosted = "hosted port 14567 level tarvos/levels/demo/ conquest.con objects ";
 
 class ServerProgram : public ::testing::Test {
 protected:
-    ServerProgram() { writeServerRoot(root); }
+    ServerProgram() {
+        fs::copy(TARVOS_DEMO_DATA, root.path(), fs::copy_options::recursive);
+        const fs::path mapList = root.path() / "Mods/TARVOS/Settings/maplist.con";
+        const std::string demo = readFile(mapList);
+        EXPECT_EQ(demo, kDemoMapList) << "the demo's map list";
+        root.write("Mods/TARVOS/Settings/maplist.con", "rem copied by the test\n" + demo);
+    }
 
     std::map<std::string, std::string> environment() const {
         return {{"TARVOS_DOCUMENTS_DIR", ""}, {"TARVOS_DATA_DIR", ""}, {"TARVOS_LAUNCH_CMDLINE", ""},
@@ -88,7 +94,14 @@ protected:
         const auto all = reported();
         return std::find(all.begin(), all.end(), line) != all.end();
     }
-    fs::path logs() const { return root.path() / "mods/TARVOS/Logs"; }
+    // The objects the served game found after loading its level; -1 before it was hosted.
+    int levelObjects() const {
+        for (const std::string& line : reported())
+            if (line.rfind(kHosted, 0) == 0)
+                return std::stoi(line.substr(std::string(kHosted).size()));
+        return -1;
+    }
+    fs::path logs() const { return root.path() / "Mods/TARVOS/Logs"; }
     std::string eventLog() const { return readFile(fileStartingWith(logs(), "ev_14567-")); }
     std::vector<std::string> dataArguments() const { return {"--data", root.path().string()}; }
 
@@ -101,8 +114,7 @@ protected:
         EXPECT_EQ(pure[0].rfind("Version v1.61 ", 0), 0u) << pure[0];
         EXPECT_EQ(pure[1].rfind("Log created ", 0), 0u) << pure[1];
         EXPECT_EQ(pure[2], "--------------------------");
-        EXPECT_EQ(readFile(root.path() / "mods/TARVOS/Settings/maplist.con"),
-            "game.addLevel demo GPM_CQ TARVOS\ngame.setCurrentLevel demo GPM_CQ TARVOS\n");
+        EXPECT_EQ(readFile(root.path() / "Mods/TARVOS/Settings/maplist.con"), kDemoMapList);
         EXPECT_EQ(eventLog().rfind("<?xml", 0), 0u);
     }
     void expectEventLogClosed() {
@@ -135,13 +147,17 @@ TEST_F(ServerProgram, WithoutItsDataFolderItSaysWhereItLookedAndFails) {
     }
 }
 
-TEST_F(ServerProgram, OnAGameFolderTheProgramRunsUntilSigterm) {
-    // Without a map list part it serves nothing yet: its loop runs until it is told to quit.
+TEST_F(ServerProgram, OnTheDemoItsStartStopsWithoutAGameServerAndItRunsUntilSigterm) {
+    // No game server class is registered yet: hosting the first game stops at making it, with an error
+    // record, and the program runs its frames, serving nothing, until it is told to quit.
     const fs::path out = work.path() / "out.txt";
     ChildProcess child = ChildProcess::withOutputTo(out.string(), TARVOS_DED_PROGRAM, dataArguments(), environment());
     ASSERT_TRUE(child.started());
-    EXPECT_TRUE(eventually([&] { return readFile(out).find("SystemInfo:") != std::string::npos; })) << readFile(out);
+    const auto pureLog = [&] { return readFile(fileStartingWith(logs(), "GwLog_")); };
+    EXPECT_TRUE(eventually([&] { return pureLog().find("\nserver not started\n") != std::string::npos; })) << pureLog();
     EXPECT_EQ(readFile(root.path() / "TARVOS.pid").rfind(std::to_string(child.pid()) + "\n", 0), 0u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(child.running()) << readFile(out);
     child.signal(SIGTERM);
     EXPECT_EQ(child.wait(), 0);
     EXPECT_EQ(readFile(out).rfind("Starting tarvos-ded ...\n", 0), 0u);
@@ -154,22 +170,21 @@ TEST_F(ServerProgram, InATerminalItShowsTheStatusScreenRunsATypedLineAndQuitsRes
         const TerminalModel now(out);
         return now.text(3, 41) == "Map: demo" && now.text(23) == ">";
     })) << dump(child.output());
-    // The settings file's game commands are still to come: the name is the machine's, the server is an
-    // internet one, and no level manager names the map's mod.
+    // The demo's server settings name the server and announce it on the local network; the level manager
+    // names the level's mod.
     const TerminalModel screen(child.output());
     EXPECT_EQ(screen.text(0), "Tarvos tarvos-ded v1.61");
     EXPECT_EQ(screen.text(1).rfind("TARVOS (Ver: ", 0), 0u);
-    EXPECT_EQ(screen.text(2, 0, 1), "\"");
+    EXPECT_EQ(screen.text(2, 0, 13), "\"Tarvos demo\"");
     EXPECT_EQ(screen.text(2, 41, 12), "Average FPS:");
-    EXPECT_EQ(screen.text(3, 0, 41), "IP:  Port: 14567");
-    EXPECT_EQ(screen.text(4), "GPM: CQ              Mod: TARVOS         Map mod:");
+    EXPECT_EQ(screen.text(3, 0, 41), "IP:  Port: 14567 (LAN)");
+    EXPECT_EQ(screen.text(4), "GPM: CQ              Mod: TARVOS         Map mod: TARVOS");
     EXPECT_EQ(screen.text(5), "Players: 0/32(0)     Round: 1/5          Tickets: Axis 0, Allies 0");
     EXPECT_EQ(screen.text(7), "XML Log: uncompressed");
     EXPECT_EQ(screen.text(8, 41), "OS:0 SK:0 Util%:" + screen.text(8, 57, 6) + " [playing]") << dump(child.output());
     EXPECT_EQ(screen.text(9), std::string(79, '-'));
     expectStarted(child.pid());
-    EXPECT_TRUE(eventually([&] { return reportHas("hosted " + quotedName(screen) + " level demo objects 3"); }))
-        << readFile(report());
+    EXPECT_TRUE(eventually([&] { return levelObjects() >= kDemoLevelObjects; })) << readFile(report());
 
     child.type("Probe.say hello\r");
     EXPECT_TRUE(eventually([&] { return reportHas("say -1 hello 0 0"); })) << "the typed line ran";
@@ -245,7 +260,7 @@ TEST_F(ServerProgram, TheEndOfTheGameRelaunchesItUnderTheSameProcessWithTheLineO
     EXPECT_EQ(starts, (std::vector<std::string>{"start pid " + pid + " line ", "end of game",
                           "start pid " + pid + " line +restart 1 +dedicated 1 +reconnectPassword 1234"}));
     EXPECT_EQ(processArguments(std::to_string(child.pid())), std::string(TARVOS_DED_SERVER_PROBE) + "|--data|" + root.path().string() + "|");
-    EXPECT_NE(readFile(root.path() / "mods/TARVOS/Settings/AdminSettings.con"), "") << "saved for the next run";
+    EXPECT_NE(readFile(root.path() / "Mods/TARVOS/Settings/AdminSettings.con"), "") << "saved for the next run";
     child.signal(SIGTERM);
     EXPECT_EQ(child.wait(), 0);
     expectEventLogClosed();

@@ -4,7 +4,9 @@
 #include "game/ai/api/IAIDebugTool.h"
 #include "game/ai/api/IAIStrategicObjectManager.h"
 #include "game/ai/api/IAIMain.h"
+#include "game/ai/api/IAIMeshLoader.h"
 #include "game/ai/api/IAISettingsModifier.h"
+#include "game/ai/api/IAITimer.h"
 
 namespace quor::gw::ai {
 
@@ -18,5 +20,7 @@ IAICollisionHandler* aiCollisionHandler = nullptr;
 IAIStrategicObjectManager* aiStrategicObjectManager = nullptr;
 IAIDebugTool* toolDebugPathfinding = nullptr;
 IAIDebugTool* toolDebugSensing = nullptr;
+IAITimer* aiTimer = nullptr;
+IAIMeshLoader* aiMeshLoader = nullptr;
 
 }  // namespace quor::gw::ai

@@ -1,11 +1,10 @@
 #pragma once
 // The application object with its own content (settings folders, profiles, mods, world loading) among the
 // fakes of SetupFixture: a documents folder of the test's own (TARVOS_DOCUMENTS_DIR), a running file
-// system over the test's game folder, and the few console commands that mods' scripts use, bound to the
-// application object while the fixture lives.
-#include "core/ConsoleBinding.h"
+// system over the test's game folder, and the game module's console commands that mods' scripts use.
 #include "game/app/SetupContent.h"
 #include "game/app/SetupLoop.h"
+#include "tests/game/app/GameModuleRows.h"
 #include "tests/game/app/SetupFixture.h"
 #include "tests/support/GameRootWriter.h"
 #include "tests/support/ScopedEnv.h"
@@ -15,43 +14,12 @@
 
 namespace tarvos::test {
 
-// The application object the script commands reach; null outside a content test.
-inline quor::gw::Setup* scriptSetup = nullptr;
-
-inline bool hasScriptSetup() { return scriptSetup != nullptr; }
-
-// game.customGameName, customGameVersion, customGameUrl, customGameInfo, addModPath and settingsPath.
-inline void registerModScriptCommands() {
-    using namespace quor::tal2::console;
-    static const ConsoleTable table{
-        quor::tal2::SetConsoleClassDefaults("game", 3),
-        method("customGameName",
-            [](const std::string& text) { scriptSetup->getContent().mods().current().name = text; })
-            .activeWhen(hasScriptSetup),
-        method("customGameVersion",
-            [](const std::string& text) { scriptSetup->getContent().mods().current().version = text; })
-            .activeWhen(hasScriptSetup),
-        method("customGameUrl", [](const std::string& text) { scriptSetup->getContent().mods().current().url = text; })
-            .activeWhen(hasScriptSetup),
-        method("customGameInfo",
-            [](const std::string& text) { scriptSetup->getContent().mods().current().info = text; })
-            .activeWhen(hasScriptSetup),
-        method("addModPath", [](const std::string& path) { scriptSetup->getContent().mods().addModPath(path); })
-            .activeWhen(hasScriptSetup),
-        method("settingsPath", [](const std::string& path) { scriptSetup->getContent().setSettingsPath(path); })
-            .activeWhen(hasScriptSetup),
-    };
-    static const bool registered = quor::tal2::mainConsoleObjects.registerConsoleObjects(table.objects());
-    (void)registered;
-}
-
 class ContentFixture : public SetupFixture {
 protected:
-    ContentFixture() { registerModScriptCommands(); }
+    ContentFixture() { registerGameModuleCommands(); }
     ~ContentFixture() override {
         if (mStarted)
             setup().closeEngine(true);
-        scriptSetup = nullptr;
     }
 
     // The parts of SetupFixture with the application object's own content.
@@ -68,7 +36,6 @@ protected:
             setup().closeEngine(true);
         mDocumentsEnv.set(documents);
         quor::gw::Setup& started = setup(contentParts());
-        scriptSetup = &started;
         if (!commandLine.empty())
             started.start(commandLine);
         started.initModules();

@@ -1,10 +1,10 @@
 // The map list: its rotation, the names it refuses, the mode words, the current level and the level chosen
 // next, the map-list file, and the application's game mode words.
-#include "core/ConsoleBinding.h"
 #include "game/app/MapList.h"
 #include "game/app/MapListFile.h"
 #include "game/rules/GameModule.h"
 #include "game/rules/GameWords.h"
+#include "tests/game/app/GameModuleRows.h"
 #include "tests/game/app/StartsFixture.h"
 #include "tests/support/ArchiveWriter.h"
 
@@ -87,31 +87,11 @@ TEST(GameModeWords, ExactWordsReadAndOthersAreInvalid) {
     }
 }
 
-// The map list that the test rows "game.addLevel" and "game.setCurrentLevel" fill; none outside a test.
-quor::gw::SetupMapList* scriptMapList = nullptr;
-
-bool hasScriptMapList() { return scriptMapList != nullptr; }
-
-void registerMapListRows() {
-    using namespace quor::tal2::console;
-    static const ConsoleTable table{
-        quor::tal2::SetConsoleClassDefaults("game", 3),
-        method("addLevel", [](const std::string& level, const std::string& mode,
-                               const std::string& mod) { scriptMapList->addLevel(level, mode, mod); })
-            .activeWhen(hasScriptMapList),
-        method("setCurrentLevel", [](const std::string& level, const std::string& mode,
-                                      const std::string& mod) { scriptMapList->setCurrentLevel(level, mode, mod); })
-            .activeWhen(hasScriptMapList),
-    };
-    static const bool registered = quor::tal2::mainConsoleObjects.registerConsoleObjects(table.objects());
-    (void)registered;
-}
-
 class MapListPart : public StartsFixture {
 protected:
     MapListPart() {
         useFiles();
-        registerMapListRows();
+        registerGameModuleCommands();
     }
     std::string mapListFile() const { return mFolder.read("mods/TARVOS/Settings/maplist.con"); }
     static constexpr const char* kFirstFile = "game.setCurrentLevel Bocage GPM_CQ TARVOS\n";
@@ -164,7 +144,6 @@ TEST_F(MapListPart, NamesThatAreNoPlainWordAreRefusedAndChangeNothing) {
 }
 
 TEST_F(MapListPart, TheFileListsTheEntriesThenTheNextRunsLevelAndReadsBack) {
-    ScopedSlot<quor::gw::SetupMapList*> rows{scriptMapList, &part()};
     part().addLevel("Bocage", "GPM_CQ", "TARVOS");
     part().addLevel("Harbour", "GPM_CTF", "RIrez1");
     part().setCurrentLevel(entry("Bocage", quor::gw::GPM_CQ, "TARVOS"));

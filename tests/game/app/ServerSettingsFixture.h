@@ -1,7 +1,7 @@
 #pragma once
 // The application object with its own server settings part (the settings folder is the fake content's
-// "mods/TARVOS/", on the test's own folder through a file manager over the real disk), the stand-in rows
-// that the settings files run, a fake game server and a capture of the log records.
+// "mods/TARVOS/", on the test's own folder through a file manager over the real disk), the commands that
+// the settings files run, a fake game server and a capture of the log records.
 #include "game/app/SetupServerSettings.h"
 #include "io/file/FileManager.h"
 #include "io/file/Win32FileSystem.h"
@@ -39,6 +39,12 @@ protected:
     }
     std::filesystem::perms settingsPermissions(const std::string& name) const {
         return std::filesystem::status(mFolder.path() / settingsPath(name)).permissions();
+    }
+    // One console line with full access: its result, or the console's refusal.
+    std::string run(const std::string& line) {
+        std::string result;
+        console.handleCommand(line, result, quor::tal2::io::TotalAccess);
+        return result;
     }
     // Runs the text as the server settings file.
     const quor::gw::ServerSettings& load(const std::string& text) {

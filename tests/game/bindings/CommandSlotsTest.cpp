@@ -4,6 +4,7 @@
 #include "core/VectorConsole.h"
 #include "game/bindings/BindingRules.h"
 #include "game/bindings/CommandSlots.h"
+#include "tests/support/BindingDump.h"
 
 #include <gtest/gtest.h>
 
@@ -38,19 +39,7 @@ TEST(CommandSlots, GroupsAndTemplateFamiliesComeInRegistrationOrder) {
     EXPECT_EQ(&gameObjectCommands(), &gameObjectCommands());  // made once
 }
 
-// One line per binding: name, kind, access, argument counts, argument types, result type, and whether it
-// acts on an active instance.
-std::string dump(const tal2::ConsoleObjectList& bindings) {
-    std::ostringstream out;
-    for (const tal2::ConsoleObject* b : bindings) {
-        out << b->getObjectName() << "." << b->getFunctionName() << (b->getType() == 1 ? " property" : " method")
-            << " access " << b->getAccess() << " args " << b->getMinNoArgs() << "-" << b->getMaxNoArgs() << " (";
-        for (int i = 0; i < b->getMaxNoArgs(); ++i)
-            out << (i ? " " : "") << b->getArgType(i);
-        out << ") -> " << b->getReturnType() << (b->isDynamic() ? " dynamic" : " static") << "\n";
-    }
-    return out.str();
-}
+std::string dump(const tal2::ConsoleObjectList& bindings) { return tarvos::test::dumpBindings(bindings); }
 
 // The families that have rows of their own are left out of the order test.
 const ConsoleTable& noRows() {

@@ -1,7 +1,6 @@
 // Every script of the demo game root runs through the console, in the order the programs run them, with the
-// mod's archives mounted as the application mounts them: the console refuses no line but those that wait
-// for a command later work brings (listed below with their owners) and game.ASEPort, which no command reads.
-// Once the game module's commands exist, the map list and the server settings load through them into the
+// mod's archives mounted as the application mounts them: the console refuses no line but game.ASEPort, which
+// no command reads. The map list and the server settings load through the game module's commands into the
 // application object.
 #include "tests/support/DebugCapture.h"
 #include "tests/tools/demo/DemoRootFixture.h"
@@ -21,63 +20,9 @@ namespace {
 
 using quor::tal2::getLowerCase;
 
-// The commands of lines that wait for the game module's console commands (front end, server settings,
-// start-up rows): one that runs has arrived and leaves the list; once it is empty, every line runs.
-const std::set<std::string> kWaitingForGameModuleCommands = {
-    "game.customGameName",
-    "game.customGameVersion",
-    "game.customGameUrl",
-    "game.customGameInfo",
-    "game.addModPath",
-    "game.addLevel",
-    "game.setCurrentLevel",
-    "game.serverName",
-    "game.serverDedicated",
-    "game.serverGameTime",
-    "game.serverMaxPlayers",
-    "game.serverScoreLimit",
-    "game.serverInternet",
-    "game.serverNumberOfRounds",
-    "game.serverSpawnTime",
-    "game.serverSpawnDelay",
-    "game.serverGameStartDelay",
-    "game.serverGameRoundStartDelay",
-    "game.serverSoldierFriendlyFire",
-    "game.serverVehicleFriendlyFire",
-    "game.serverTicketRatio",
-    "game.serverAlliedTeamRatio",
-    "game.serverAxisTeamRatio",
-    "game.serverCoopAiSkill",
-    "game.serverCoopCpu",
-    "game.serverPassword",
-    "game.serverReservedPassword",
-    "game.serverNumReservedSlots",
-    "game.serverBandwidthChokeLimit",
-    "game.serverMaxAllowedConnectionType",
-    "game.serverAllowNoseCam",
-    "game.serverFreeCamera",
-    "game.serverExternalViews",
-    "game.serverAutoBalanceTeams",
-    "game.serverNameTagDistance",
-    "game.serverNameTagDistanceScope",
-    "game.serverKickBack",
-    "game.serverKickBackOnSplash",
-    "game.serverSoldierFriendlyFireOnSplash",
-    "game.serverVehicleFriendlyFireOnSplash",
-    "game.serverIP",
-    "game.serverPort",
-    "game.matchnetLANPort",
-    "game.matchnetPort",
-    "game.serverHitIndication",
-    "game.serverTKPunishMode",
-    "game.serverCrossHairCenterPoint",
-    "game.serverDeathCameraType",
-    "game.serverContentCheck",
-    "game.serverEventLogging",
-    "game.serverEventLogCompression",
-    "game.objectiveAttackerTicketsMod",
-    "game.serverUnpureMods",
-};
+// The commands of lines that wait for a game module command still to come: one that runs has arrived and
+// leaves the list. None is left: every line but game.ASEPort runs.
+const std::set<std::string> kWaitingForGameModuleCommands = {};
 
 // The settings writer writes it; no command reads it.
 constexpr const char* kNeverRead = "game.ASEPort";
@@ -160,9 +105,6 @@ TEST_F(DemoScriptsTest, EveryScriptRunsAndOnlyTheLinesOfLaterCommandsAreRefused)
 }
 
 TEST_F(DemoScriptsTest, TheMapListAndTheServerSettingsLoadThroughTheGameModulesCommands) {
-    if (!quor::tal2::mainConsoleObjects.getConsoleObject("game", "setCurrentLevel"))
-        GTEST_SKIP() << "game.setCurrentLevel is not registered yet: the map list and the server settings load "
-                        "once the game module's console commands exist";
     EXPECT_TRUE(run("mods/TARVOS/Settings/maplist.con").empty());
     EXPECT_EQ(application.getCurrentLevel(), "demo");
     ASSERT_EQ(application.getMapList().size(), 1u);

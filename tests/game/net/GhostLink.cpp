@@ -183,8 +183,9 @@ GhostBlock GhostLink::transmit(bool lost, bool report) {
         in.set(out.getBuffer(), out.getByteSize());
         in.setMode(io::BS_READ);
         EXPECT_TRUE(mClient->processReceivedPacket());
-        if (mClient->getReceivedMask() & 1u << client().getStreamManagerId())
+        if (mClient->getReceivedMask() & 1u << client().getStreamManagerId()) {
             EXPECT_TRUE(client().processReceivedPacket(&in)) << client().getError();
+        }
         onServer();
     }
     mFates.push_back(delivered);

@@ -121,8 +121,9 @@ TEST_F(GhostManagerTest, AnEntryThatDoesNotFitStopsTheBlockOnlyBelowThreeBytesLe
         serverConnection().mPacketSize = 1400;
         ASSERT_EQ(block.entries.size(), entries);
         EXPECT_EQ(block.entries[1], (GhostEntry{1, 514, 11, 1}));
-        if (entries == 3)
+        if (entries == 3) {
             EXPECT_EQ(block.entries[2], (GhostEntry{3, 516}));
+        }
         sendUntilQuiet(3);
     }
 }

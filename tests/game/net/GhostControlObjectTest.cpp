@@ -6,6 +6,7 @@
 #include "game/net/ActionBuffer.h"
 #include "game/net/GhostRecords.h"
 #include "tests/support/BitText.h"
+#include "world/template/FreeCamera.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,30 @@ TEST_F(GhostControlObjectTest, TheSpecialEventBitGoesOnce) {
     EXPECT_TRUE(client().getSpecialEventFlag());
     EXPECT_FALSE(next().specialEvent);
     EXPECT_FALSE(client().getSpecialEventFlag());
+}
+
+// The record replaces the object's state at once, except for a dead player's default camera while the free
+// camera is off.
+TEST_F(GhostControlObjectTest, ARecordIsAResetUnlessItIsADeadPlayersDefaultCamera) {
+    struct Case {
+        const char* name;
+        bool alive, freeCamera, reset;
+    };
+    const Case cases[] = {{"alive", true, false, true}, {"dead", false, false, false},
+        {"dead, free camera on", false, true, true}};
+    SmartPtr<DrivingPlayer> local(new DrivingPlayer());
+    local->setDefaultCamera(clientSide.objects[513].get());
+    client().setPlayer(local.get());
+    const bool freeCamera = quor::tal2::world::FreeCamera::getEnableFreeCamera();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        local->setIsAlive(c.alive);
+        quor::tal2::world::FreeCamera::setEnableFreeCamera(c.freeCamera);
+        ASSERT_TRUE(next().record);
+        EXPECT_EQ(clientSide.at(513).lastReset, c.reset);
+    }
+    quor::tal2::world::FreeCamera::setEnableFreeCamera(freeCamera);
+    local->setDefaultCamera(nullptr);
 }
 
 TEST_F(GhostControlObjectTest, ARecordOfAnotherSizeIsLoggedAndTheEntriesFollowWhereItEnds) {

@@ -22,6 +22,8 @@ std::vector<std::string> replication();
 std::vector<std::string> levelScripts();
 // The content checksum file and the map list's running mod (their first byte chooses the reader).
 std::vector<std::string> contentChecksums();
+// The profile file and a profile's video file (their first byte chooses the reader).
+std::vector<std::string> videoModeFiles();
 
 // Path-map files (PathSeeds.cpp).
 std::vector<std::string> pathMaps();

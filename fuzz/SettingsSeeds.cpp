@@ -1,5 +1,6 @@
 // Seeds of the application's settings readers: content checksum files as the tool mode writes them (with
-// the lines a reader must skip), and map-list files as the application writes them.
+// the lines a reader must skip), map-list files as the application writes them, and the profile and video
+// files the default video mode comes from.
 #include "fuzz/Seeds.h"
 
 #include "game/app/ContentCrc32.h"
@@ -22,6 +23,13 @@ std::vector<std::string> contentChecksums() {
     const std::string mapList = quor::gw::mapListText(list, list.back());
     return {std::string(1, '\0') + table, std::string(1, '\0') + table + skipped, std::string(1, '\1') + mapList,
         std::string(1, '\1') + "Game.setCurrentLevel Oasis GPM_TDM\n"};
+}
+
+std::vector<std::string> videoModeFiles() {
+    return {std::string(1, '\0') + "game.setProfile \"Default\"\n",
+        std::string(1, '\0') + "rem\r\ngame.setProfile\ngame.setProfile  Pat\r\n",
+        std::string(1, '\1') + "game.setGameDisplayMode 1024 768 32 75\n",
+        std::string(1, '\1') + "game.setGameDisplayMode 640 480\ngame.setGameDisplayMode -8 +99999999999 16\r\n"};
 }
 
 }  // namespace tarvos::fuzz::seeds

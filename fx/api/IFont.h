@@ -18,6 +18,8 @@ public:
     virtual bool load(const std::string& path) = 0;
     // One line of text at the screen position in pixels, in the font's scale and colour.
     virtual void draw(float x, float y, const std::string& text) = 0;
+    // The height of a line in pixels.
+    virtual int getHeight() = 0;
     virtual void setColor(const rend::Color32& colour) = 0;
     virtual rend::Color32 getColor() = 0;
 

@@ -15,6 +15,9 @@ public:
     virtual void init(int shadows) = 0;
     virtual Vec4 getShadowColor() = 0;
     virtual void setShadowColor(const Vec4& colour) = 0;
+    // Shadows made and shadows drawn onto the ground in the last frame.
+    virtual unsigned int getGenerationCount() = 0;
+    virtual unsigned int getApplyCount() = 0;
 };
 
 // Makes a shadow manager; null in a program without shadows.

@@ -5,6 +5,7 @@
 #include "core/IBase.h"
 #include "core/Vector.h"
 #include "game/api/ConnectionType.h"
+#include "io/api/ConnectionStatus.h"
 #include "io/api/InputFwd.h"
 
 #include <list>
@@ -161,6 +162,8 @@ public:
     virtual bool getMinNrOfPlayersUsed() { return false; }
     virtual void setMaxNrOfPlayers(int) {}
     virtual int getMaxNrOfPlayers() { return 0; }
+    // The players the game counts.
+    virtual int getNrOfPlayers() { return 0; }
     virtual void setTimeLimit(unsigned int) {}
     virtual unsigned int getTimeLimit() { return 0; }
     virtual void setReconnectPassword(const std::string&) {}
@@ -488,6 +491,8 @@ public:
     virtual bool handleCorrection(quor::tal2::io::BitStream*, unsigned short, int, unsigned int, float) {
         return false;
     }
+    // The traffic of the connection to the server; false when it cannot be read.
+    virtual bool getConnectionStatus(quor::tal2::io::ConnectionStatus&) { return false; }
 
 protected:
     ~IGameClient() = default;

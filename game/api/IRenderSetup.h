@@ -5,6 +5,8 @@
 // window, draws nothing and shows no console overlay. The application object owns the one it makes.
 #include "core/Vector.h"
 
+#include <string>
+
 namespace quor::gw {
 
 class IRenderSetup {
@@ -75,6 +77,24 @@ public:
     // The frame: draws it (false when drawing failed), or only the intro movie while movies are queued.
     virtual bool render() = 0;
     virtual bool hasIntroMovies() = 0;
+    // Queues a movie file, which a key press ends once it has played for the minimum time (seconds).
+    virtual void playBink(const std::string& name, float minimumTime) = 0;
+    // Records the last frame's time and answers the frame rate over the recent frames (the matchmaking
+    // replies report it).
+    virtual float getAverageFps() = 0;
+    // The overlays' switches: the frame-rate counter, the statistics page (with the counter and the network
+    // statistics' texts), the network graphs, the counter's graph, and the network statistics for a
+    // client's prediction.
+    virtual void setShowFPS(bool on) = 0;
+    virtual bool getShowFPS() = 0;
+    virtual void setShowStats(bool on) = 0;
+    virtual bool getShowStats() = 0;
+    virtual void setShowNetGraph(bool on) = 0;
+    virtual bool getShowNetGraph() = 0;
+    virtual void setDrawFpsGraph(bool on) = 0;
+    virtual bool getDrawFpsGraph() = 0;
+    virtual void setShowClientPredictionStatus(bool on) = 0;
+    virtual bool getShowClientPredictionStatus() = 0;
     // Keeps the visible objects' transformations for drawing between the ticks that follow.
     virtual void storeObjectStateOfVisibleObjects() = 0;
     // Frames drawn ahead of the ticks; off: every frame waits for a tick.

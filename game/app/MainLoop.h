@@ -67,6 +67,8 @@ public:
     bool getPauseRequestMessage() const { return mPauseRequestMessage; }
 
     float getFrameTime() const { return mFrameTime; }
+    // The frame's time, which the world's frame time follows.
+    void setFrameTime(float frameTime);
     // The exact time at which the previous frame's pacing ended.
     double getFrameStart() const { return mFrameStart; }
     // The server program's status screen reads these: each frame's time, and its time until after the status
@@ -80,7 +82,6 @@ private:
     // Waits until the period since the frame start has passed; the new start. Sets the frame time.
     double pace();
     double period() const;
-    void setFrameTime(float frameTime);
     void updateGame();
     // The steps after the game update that both programs share: the new start becomes the frame start,
     // the objects' frame updates (unless the game is paused), files and the console, the camera of the local

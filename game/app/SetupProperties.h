@@ -2,7 +2,8 @@
 // Small properties of the application object that scripts and the console set and other parts read: the
 // single-player team, the menu names, the bots' debugging switches, the cameras before a player spawns,
 // the rent-a-server address, the display answers (the allowed aspect, all refresh rates), the name tags'
-// distances and the frame-rate display.
+// distances and the two display switches both programs keep (the game's overlays keep theirs in the render
+// setup).
 #include "core/Vector.h"
 
 #include <string>
@@ -48,9 +49,12 @@ public:
     }
     float getNameTagDistance() const { return mNameTagDistance; }
     float getNameTagDistanceScope() const { return mNameTagDistanceScope; }
-    // The frame-rate display; a dedicated game hosted by the game application switches it on.
-    void setShowFrameRate(bool shown) { mShowFrameRate = shown; }
-    bool getShowFrameRate() const { return mShowFrameRate; }
+    // The game's frame renderer draws the bots' statistics while it is on.
+    void setShowAIStats(bool shown) { mShowAIStats = shown; }
+    bool getShowAIStats() const { return mShowAIStats; }
+    // Stored only.
+    void setShowNetworkInfo(bool shown) { mShowNetworkInfo = shown; }
+    bool getShowNetworkInfo() const { return mShowNetworkInfo; }
 
 private:
     static int slot(int team) { return team <= 1 ? 0 : 1; }
@@ -66,7 +70,8 @@ private:
     bool mAllowAllRefreshRates = false;
     float mNameTagDistance = 75.0f;
     float mNameTagDistanceScope = 300.0f;
-    bool mShowFrameRate = false;
+    bool mShowAIStats = false;
+    bool mShowNetworkInfo = true;
 };
 
 }  // namespace quor::gw

@@ -31,6 +31,8 @@ Bsp::Bsp() { destroy(); }
 
 std::uint64_t Bsp::getTotalCheckedFaces() { return gTotalCheckedFaces; }
 
+void Bsp::resetTotalCheckedFaces() { gTotalCheckedFaces = 0; }
+
 std::uint32_t Bsp::getQueryNumber() { return gQueryNumber; }
 
 void Bsp::destroy() {

@@ -77,8 +77,9 @@ public:
     const std::uint32_t* getFaceList(const BspNode& node) const { return mFaceLists.data() + node.mFirst; }
     std::uint32_t findFaceIndex(const BspFace* face) const { return static_cast<std::uint32_t>(face - mFaces.data()); }
 
-    // Faces returned by all queries so far (statistics).
+    // Faces returned by all queries since the count was last reset (statistics).
     static std::uint64_t getTotalCheckedFaces();
+    static void resetTotalCheckedFaces();
     // The number of the latest query, which stamps the faces it collects.
     static std::uint32_t getQueryNumber();
 

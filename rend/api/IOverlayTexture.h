@@ -14,6 +14,9 @@ public:
     virtual ~IOverlayTexture() = default;
 
     virtual ITexture2D* getTexture() = 0;
+    // Fractions of the viewport.
+    virtual void setSize(const Vec2& size) = 0;
+    virtual void draw() = 0;
 };
 
 // Makes an overlay of the texture at the position and size with the blending mode and alpha; null while the

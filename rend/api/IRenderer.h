@@ -112,6 +112,10 @@ public:
         unsigned int indexCount) = 0;
     // The current viewport in pixels.
     virtual void getViewport(unsigned int& x, unsigned int& y, unsigned int& width, unsigned int& height) = 0;
+    virtual void setViewport(unsigned int x, unsigned int y, unsigned int width, unsigned int height) = 0;
+    // Presenting waits for the display's vertical retrace while it is on.
+    virtual bool getVSyncEnabled() = 0;
+    virtual void setVSyncEnabled(bool on, bool force) = 0;
     // Binds the block to the vertex stream for the draws that follow.
     virtual void setVertexBlock(IVertexBlock* block, unsigned int stream) = 0;
     // Draws count vertices of the bound block from first as the primitive (0 and 0: the whole block).

@@ -7,15 +7,18 @@
 #include "core/SmartPtr.h"
 #include "game/ai/api/AITemplates.h"
 #include "game/ai/api/IAICollisionHandler.h"
+#include "game/ai/api/IAIDebugTool.h"
 #include "game/ai/api/IAIMain.h"
 #include "game/ai/api/IAIMeshLoader.h"
 #include "game/ai/api/IAIObject.h"
 #include "game/ai/api/IAISettingsModifier.h"
 #include "game/ai/api/IAITimer.h"
 #include "game/ai/path/StrategicMap.h"
+#include "world/api/IPlayer.h"
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -163,5 +166,32 @@ struct FakeAICollisionHandler : quor::gw::ai::IAICollisionHandler {
     std::vector<quor::tal2::world::IObject*> forgotten;
     std::vector<quor::tal2::world::IObject*> fired;
 };
+
+// A bots' debugging tool that notes its calls on the log: "<name>.setOperator Pat", "<name>.setActive 1",
+// "<name>.draw", "<name>.update".
+struct FakeAIDebugTool : quor::gw::ai::IAIDebugTool {
+    FakeAIDebugTool(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}
+    void setOperator(quor::tal2::world::IPlayer* player) override;
+    void updateInput(float, quor::tal2::io::GameInput&, quor::tal2::io::PlayerInput&,
+        quor::tal2::rend::IRenderView*) override {
+        log.push_back(name + ".updateInput");
+    }
+    void update(float) override { log.push_back(name + ".update"); }
+    void setActive(bool active) override { log.push_back(name + ".setActive " + (active ? "1" : "0")); }
+    void draw(quor::tal2::fx::IFont* font, quor::tal2::rend::IRenderView* view) override {
+        drawnWith = font;
+        drawnInto = view;
+        log.push_back(name + ".draw");
+    }
+
+    std::vector<std::string>& log;
+    std::string name;
+    quor::tal2::fx::IFont* drawnWith = nullptr;
+    quor::tal2::rend::IRenderView* drawnInto = nullptr;
+};
+
+inline void FakeAIDebugTool::setOperator(quor::tal2::world::IPlayer* player) {
+    log.push_back(name + ".setOperator " + (player ? player->getName() : std::string("null")));
+}
 
 }  // namespace tarvos::test

@@ -126,9 +126,13 @@ public:
     void update(quor::tal2::io::PlayerInput&, quor::tal2::io::GameInput&, float) override {
         log.push_back("terrainEditor.update");
     }
+    std::string getObjectInfoString() override { return objectInfo; }
+    std::string getTerrainEditorStateString() override { return editorState; }
+    std::string getModeStateString() override { return modeState; }
     CallLog& log;
     bool active = true;
     quor::tal2::Mat4 camera;
+    std::string objectInfo, editorState, modeState;
 };
 
 // Traces nothing; keeps its font with a reference.

@@ -105,9 +105,11 @@ public:
     const Mat4& getCameraShakeTransformation() override { return shake; }
     void setFirstPerson(bool on) override { calls.push_back(on ? "firstPerson" : "thirdPerson"); }
     bool isSwimming() override { return swimming; }
+    IObject* getContactObject() override { return contact; }
 
     Mat4 shake;
     bool swimming = false;
+    IObject* contact = nullptr;
     std::vector<std::string> calls;
 };
 

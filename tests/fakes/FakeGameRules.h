@@ -23,6 +23,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -209,8 +210,28 @@ public:
             return nullptr;
         if (iid == quor::gw::IID_IGameClient && !isClient)
             return nullptr;
+        if (iid == quor::gw::IID_IGameNetworked && !networked)
+            return nullptr;
         return RefCountedOn::queryInterface(iid);
     }
+    // A server's connections by player id; a client's to its server (none: it cannot be read).
+    bool getConnectionStatus(int id, quor::tal2::io::ConnectionStatus& status) override {
+        auto it = connections.find(id);
+        if (it == connections.end())
+            return false;
+        status = it->second;
+        return true;
+    }
+    bool getConnectionStatus(quor::tal2::io::ConnectionStatus& status) override {
+        if (!serverConnection)
+            return false;
+        status = *serverConnection;
+        return true;
+    }
+    unsigned int getTime() override { return timeMs; }
+    float getDelayBeforeStartingGame() override { return delayBeforeStart; }
+    unsigned int getTimeLimit() override { return timeLimit; }
+    int getNrOfPlayers() override { return nrOfPlayers; }
     int getGameStatus() override { return status; }
     void setGameStatus(int value) override { status = value; }
     bool unload() override {
@@ -408,6 +429,13 @@ public:
     std::vector<quor::tal2::io::PlayerInput> playerInputs;
     std::map<int, quor::tal2::world::IPlayer*> players;
     int maxPlayers = 64;
+    int nrOfPlayers = 0;
+    bool networked = true;
+    std::map<int, quor::tal2::io::ConnectionStatus> connections;
+    std::optional<quor::tal2::io::ConnectionStatus> serverConnection;
+    unsigned int timeMs = 0;
+    float delayBeforeStart = 0.0f;
+    unsigned int timeLimit = 0;
     int roundsLeft = 0;
     int frameStats[2] = {0, 0};
     int inputIndex = 0;  // the action number being simulated

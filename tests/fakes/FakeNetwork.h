@@ -2,9 +2,14 @@
 // The network manager as the level loader, the application and the kits meet it: it logs its clearing,
 // registrations and release, and holds the pre-cache set the test gives it; it keeps the objects registered and
 // the interpolation and extrapolation times. The replication calls answer nothing.
+// The network graphs make their four rate graphs through the profiler's graph factory (none without one)
+// and note each draw.
+#include "core/ProfilerGraph.h"
 #include "io/api/INetworkManager.h"
+#include "io/api/INetworkableStats.h"
 #include "world/api/INetworkable.h"
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -78,8 +83,8 @@ public:
     unsigned int getExtrapolationTime() override { return extrapolationTime; }
     void setDumpNetworkDebugStats(bool) override {}
     bool getDumpNetworkDebugStats() override { return false; }
-    void setSpecialPredict(bool) override {}
-    bool getSpecialPredict() override { return false; }
+    void setSpecialPredict(bool on) override { specialPredict = on; }
+    bool getSpecialPredict() override { return specialPredict; }
 
     std::vector<std::string>& log;
     std::set<unsigned int> preCache;
@@ -89,6 +94,29 @@ public:
     std::vector<quor::tal2::world::IObject*> addedObjects;
     unsigned int interpolationTime = 100;
     unsigned int extrapolationTime = 1200;
+    bool specialPredict = false;
+};
+
+class FakeNetworkableStats : public quor::tal2::io::INetworkableStats {
+public:
+    using ProfilerGraph = quor::tal2::ProfilerGraph;
+
+    void initGraphs() override {
+        ++inits;
+        quor::tal2::ProfilerGraphFactory make = quor::tal2::getProfilerGraphFactory();
+        for (auto& graph : graphs)
+            graph.reset(make ? make(200) : nullptr);
+    }
+    ProfilerGraph* getSentGraph() override { return graphs[0].get(); }
+    ProfilerGraph* getRcvdGraph() override { return graphs[1].get(); }
+    ProfilerGraph* getSentPacketsGraph() override { return graphs[2].get(); }
+    ProfilerGraph* getRcvdPacketsGraph() override { return graphs[3].get(); }
+    void drawGraphs() override { ++draws; }
+
+    // Sent, received, sent packets, received packets.
+    std::unique_ptr<ProfilerGraph> graphs[4];
+    int inits = 0;
+    int draws = 0;
 };
 
 }  // namespace tarvos::test

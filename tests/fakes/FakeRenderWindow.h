@@ -2,7 +2,7 @@
 // The renderer's window and screen overlays as the render setup meets them. The window writes each call to
 // its log ("window.open Tarvos 800 600 full screen hide cursor 101", "window.addMessageHandler",
 // "window.close") and opens unless the test refuses it; an overlay holds the texture it was made with and
-// notes its end ("overlay.delete").
+// notes its sizes, draws and end ("overlay.setSize 1 0.5", "overlay.draw", "overlay.delete").
 #include "core/RefCounted.h"
 #include "rend/api/IOverlayTexture.h"
 #include "rend/api/ITexture2D.h"
@@ -10,6 +10,7 @@
 #include "tests/fakes/CallLog.h"
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,12 @@ public:
             FakeWindow::log->push_back("overlay.delete");
     }
     quor::tal2::rend::ITexture2D* getTexture() override { return texture; }
+    void setSize(const quor::tal2::Vec2& size) override {
+        std::ostringstream line;
+        line << "overlay.setSize " << size.x << " " << size.y;
+        note(line.str());
+    }
+    void draw() override { note("overlay.draw"); }
 
     // Made as rend::makeOverlayTexture makes them, noting the blending ("overlay.make 1 0.8").
     static std::unique_ptr<quor::tal2::rend::IOverlayTexture> make(quor::tal2::rend::ITexture2D* texture,
@@ -71,6 +78,12 @@ public:
     }
 
     quor::tal2::rend::ITexture2D* texture;
+
+private:
+    static void note(const std::string& line) {
+        if (FakeWindow::log)
+            FakeWindow::log->push_back(line);
+    }
 };
 
 }  // namespace tarvos::test

@@ -10,6 +10,7 @@
 #include "core/IModule.h"
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
+#include "rend/api/IRenderStats.h"
 #include "rend/api/IRenderer.h"
 #include "rend/api/IShader.h"
 #include "rend/api/ITexture.h"
@@ -113,11 +114,15 @@ public:
 
 // With a device attached, the draw calls also reach the device's log as the real renderer sends them. It
 // starts ("init 800 600 32 windowed", "close", "update") in the mode it is given, refusing when told to,
-// and answers the Direct3D 8 renderer's interface only when it is told it is one ("validateResources 1").
-class FakeRenderer : public quor::tal2::RefCounted<quor::tal2::rend::IRenderer, quor::tal2::rend::IPCDX8Renderer> {
+// and answers the Direct3D 8 renderer's interface only when it is told it is one ("validateResources 1"), and
+// the render statistics (the counters in stats, in the interface's order) only when told to keep them.
+class FakeRenderer : public quor::tal2::RefCounted<quor::tal2::rend::IRenderer, quor::tal2::rend::IPCDX8Renderer,
+                         quor::tal2::rend::IRenderStats> {
 public:
     quor::tal2::IBase* queryInterface(unsigned int iid) override {
         if (iid == quor::tal2::rend::IID_IPCDX8Renderer && !pcRenderer)
+            return nullptr;
+        if (iid == quor::tal2::rend::IID_IRenderStats && !keepsStats)
             return nullptr;
         return RefCountedOn::queryInterface(iid);
     }
@@ -174,6 +179,33 @@ public:
         width = viewport[2];
         height = viewport[3];
     }
+    // "setViewport 0 0 800 600"; the viewport getViewport answers.
+    void setViewport(unsigned int x, unsigned int y, unsigned int width, unsigned int height) override {
+        calls.push_back("setViewport " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) +
+                        " " + std::to_string(height));
+        viewport[0] = x, viewport[1] = y, viewport[2] = width, viewport[3] = height;
+    }
+    bool getVSyncEnabled() override { return vSync; }
+    // "setVSyncEnabled 1 0".
+    void setVSyncEnabled(bool on, bool force) override {
+        calls.push_back(std::string("setVSyncEnabled ") + (on ? "1" : "0") + (force ? " 1" : " 0"));
+        vSync = on;
+    }
+    unsigned int getNumStaticVertexBlocks() override { return stats[0]; }
+    unsigned int getAllocSizeBytesStaticVertexBlocks() override { return stats[1]; }
+    unsigned int getNumStaticVertexBuffers() override { return stats[2]; }
+    unsigned int getNumDynamicVertexBlocks() override { return stats[3]; }
+    unsigned int getAllocSizeBytesDynamicVertexBlocks() override { return stats[4]; }
+    unsigned int getNumDynamicVertexBuffers() override { return stats[5]; }
+    unsigned int getNumStaticIndexBuffers() override { return stats[6]; }
+    unsigned int getNumDynamicIndexBuffers() override { return stats[7]; }
+    unsigned int getDrawCount() override { return stats[8]; }
+    unsigned int getTrianglesDrawn() override { return stats[9]; }
+    unsigned int getTexturesLoaded() override { return stats[10]; }
+    unsigned int getTexturesLoadedSize() override { return stats[11]; }
+    unsigned int getAvailableTextureVideoMemory() override { return stats[12]; }
+    unsigned int getTextureSwitches() override { return stats[13]; }
+    unsigned int getTexturesUsedSize() override { return stats[14]; }
     void setVertexBlock(quor::tal2::rend::IVertexBlock* block, unsigned int stream) override {
         boundBlock = block;
         calls.push_back("setVertexBlock " + std::to_string(stream));
@@ -243,6 +275,9 @@ public:
     bool refuseInit = false;
     bool closeResult = true;
     bool pcRenderer = false;
+    bool keepsStats = false;
+    unsigned int stats[15] = {};
+    bool vSync = false;
     bool linearMipFiltering = false;
     std::function<void(std::vector<unsigned char>& texels, int copyNumber)> fillCopy;
     int copies = 0;
@@ -552,6 +587,8 @@ public:
             return quor::tal2::addRefed(found->second.get()).detach();
         if (auto found = volumes.find(name); found != volumes.end())
             return quor::tal2::addRefed(found->second.get()).detach();
+        if (auto found = others.find(name); found != others.end())
+            return quor::tal2::addRefed(found->second.get()).detach();
         if (name == "defaultTexture" || missing.count(name))
             return quor::tal2::addRefed(defaultTexture.get()).detach();
         if (refuseLoads || absent.count(name))
@@ -624,6 +661,8 @@ public:
     std::vector<std::string> calls;
     std::map<std::string, quor::tal2::SmartPtr<FakeTexture>> textures;
     std::map<std::string, quor::tal2::SmartPtr<FakeTexture3D>> volumes;
+    // Textures of other kinds (movies) by name.
+    std::map<std::string, quor::tal2::SmartPtr<quor::tal2::rend::ITexture>> others;
     std::set<std::string> missing;
     quor::tal2::SmartPtr<FakeTexture> defaultTexture{new FakeTexture("defaultTexture")};
     std::vector<std::string>* log = nullptr;

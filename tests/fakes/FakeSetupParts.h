@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,23 @@ public:
     // A frame: "render.render", answering false when "render" is told to fail.
     bool render() override { return step("render"); }
     bool hasIntroMovies() override { return introMovies; }
+    // "render.playBink Movies/intro.bik 0".
+    void playBink(const std::string& name, float minimumTime) override {
+        std::ostringstream line;
+        line << "playBink " << name << " " << minimumTime;
+        step(line.str());
+    }
+    float getAverageFps() override { return averageFps; }
+    void setShowFPS(bool on) override { showFPS = on; }
+    bool getShowFPS() override { return showFPS; }
+    void setShowStats(bool on) override { showStats = on; }
+    bool getShowStats() override { return showStats; }
+    void setShowNetGraph(bool on) override { showNetGraph = on; }
+    bool getShowNetGraph() override { return showNetGraph; }
+    void setDrawFpsGraph(bool on) override { drawFpsGraph = on; }
+    bool getDrawFpsGraph() override { return drawFpsGraph; }
+    void setShowClientPredictionStatus(bool on) override { clientPredictionStatus = on; }
+    bool getShowClientPredictionStatus() override { return clientPredictionStatus; }
     void storeObjectStateOfVisibleObjects() override { step("storeObjectStateOfVisibleObjects"); }
     bool getExtrapolateFrame() override { return extrapolateFrame; }
     void drawTextConsole() override { step("drawTextConsole"); }
@@ -226,6 +244,10 @@ public:
     bool fullScreen = false;
     bool paused = false;
     bool introMovies = false;
+    float averageFps = 0.0f;
+    bool showFPS = false, showStats = false, showNetGraph = false;
+    bool drawFpsGraph = true;
+    bool clientPredictionStatus = false;
     bool extrapolateFrame = true;
     bool consoleOverlay = false;
     int machineClass = 3;

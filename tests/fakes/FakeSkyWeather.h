@@ -23,6 +23,7 @@ public:
         lines.push_back(std::to_string(int(x)) + "," + std::to_string(int(y)) + " " + text);
         lineColours.push_back(colour);
     }
+    int getHeight() override { return height; }
     void setColor(const quor::tal2::rend::Color32& value) override { colour = value; }
     quor::tal2::rend::Color32 getColor() override { return colour; }
 
@@ -31,6 +32,7 @@ public:
     std::vector<std::string> lines;
     std::vector<quor::tal2::rend::Color32> lineColours;
     quor::tal2::rend::Color32 colour{10, 20, 30, 40};
+    int height = 11;
 };
 
 class FakeSky : public quor::tal2::fx::Sky {
@@ -47,10 +49,13 @@ public:
     void init(int shadows) override { log.push_back("shadows.init " + std::to_string(shadows)); }
     quor::tal2::Vec4 getShadowColor() override { return colour; }
     void setShadowColor(const quor::tal2::Vec4& value) override { colour = value; }
+    unsigned int getGenerationCount() override { return generated; }
+    unsigned int getApplyCount() override { return applied; }
 
     std::vector<std::string>& log;
     // Until the manager is given one.
     quor::tal2::Vec4 colour{0.5f, 0.5f, 0.5f, 0.5f};
+    unsigned int generated = 0, applied = 0;
 };
 
 }  // namespace tarvos::test

@@ -1,8 +1,11 @@
 #pragma once
 // The terrain editor as the application's frame meets it: while it is active, input samples go to it
-// instead of the game, and the world is seen through its camera. A program without editors has none.
+// instead of the game, the world is seen through its camera and its status lines are shown. A program
+// without editors has none.
 #include "core/Matrix4.h"
 #include "io/api/Input.h"
+
+#include <string>
 
 namespace quor::tal2::tool {
 
@@ -13,6 +16,10 @@ public:
     virtual void updateState(char state) = 0;
     // One sample of the tick length.
     virtual void update(io::PlayerInput& playerInput, io::GameInput& gameInput, float tickLength) = 0;
+    // The status lines: the object under the cursor, the editor's state and its mode's state.
+    virtual std::string getObjectInfoString() = 0;
+    virtual std::string getTerrainEditorStateString() = 0;
+    virtual std::string getModeStateString() = 0;
 
 protected:
     ~ITerrainEditor() = default;

@@ -20,6 +20,8 @@ public:
     virtual void setFirstPerson(bool firstPerson) = 0;
     // Water hurts a soldier only while it swims.
     virtual bool isSwimming() = 0;
+    // The last object the soldier collided with; none while the soldier keeps no record of its contacts.
+    virtual IObject* getContactObject() { return nullptr; }
 
 protected:
     ~ISoldierView() = default;

@@ -138,8 +138,8 @@ void GameStarts::advertise(IGameServer& server) {
 void GameStarts::afterHosting(IGameServer& server) {
     if (!mSetup.getDedicatedServer())
         createLocalPlayer(profilePlayerName(), singlePlayerSide(), kPlayerControlMap);
-    else
-        mSetup.properties().setShowFrameRate(true);
+    else if (IRenderSetup* render = mSetup.getRenderSetup())
+        render->setShowFPS(true);
     mSetup.getLoop().input().setMenuActive(false);
     ISpawnInterface* spawn = hudManager ? hudManager->getSpawnInterface() : nullptr;
     if (spawn)

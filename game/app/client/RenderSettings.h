@@ -1,7 +1,7 @@
 #pragma once
 // The render setup's settings: view distance and fog, the scene light and its colours, the draw switches,
-// texture filtering, full screen, the console overlay with its background, interpolation between ticks, the
-// number of shadows and a few stored switches. Frame rendering reads them every frame; the video settings
+// texture filtering, full screen, the console overlay with its background, the overlays' switches,
+// interpolation between ticks, the number of shadows and a few stored switches. Frame rendering reads them every frame; the video settings
 // scripts, the level scripts, the options page and the console change them. The render setup (RenderSetup.h)
 // builds on them.
 #include "core/Vector.h"
@@ -112,6 +112,18 @@ public:
     // Three 4:3 screens side by side: a display four times as wide as high.
     static bool checkMatroxModes(int width, int height) { return 3 * width == 12 * height; }
 
+    // The overlays' switches, read every frame.
+    void setShowFPS(bool on) override { mShowFPS = on; }
+    bool getShowFPS() override { return mShowFPS; }
+    void setShowStats(bool on) override { mShowStats = on; }
+    bool getShowStats() override { return mShowStats; }
+    void setShowNetGraph(bool on) override { mShowNetGraph = on; }
+    bool getShowNetGraph() override { return mShowNetGraph; }
+    void setDrawFpsGraph(bool on) override { mDrawFpsGraph = on; }
+    bool getDrawFpsGraph() override { return mDrawFpsGraph; }
+    void setShowClientPredictionStatus(bool on) override { mShowClientPredictionStatus = on; }
+    bool getShowClientPredictionStatus() override { return mShowClientPredictionStatus; }
+
     // On: the background is made again (released first when it exists), and the overlay is on when it could
     // be made ("texture/white.tga" as a 2D texture).
     void setConsoleOverlay(bool shown) override;
@@ -152,6 +164,11 @@ private:
     bool mWireframeEnable = false;
     bool mUseTrilinearFiltering = true;
     bool mConsoleOverlay = false;
+    bool mShowFPS = false;
+    bool mShowStats = false;
+    bool mShowNetGraph = false;
+    bool mDrawFpsGraph = true;
+    bool mShowClientPredictionStatus = false;
     std::unique_ptr<quor::tal2::rend::IOverlayTexture> mConsoleOverlayTexture;
     int mNumberOfActiveShadows = 10;
     bool mUseDynamicEnvmap = true;

@@ -2,14 +2,20 @@
 // The render setup: the rendering half of the game application's application object, which makes it with
 // itself. It holds the render-side managers and resources (texture and shader handlers, the shadow and decal
 // managers, the object drawer, the patch shader builder, the two fonts, the console background), starts the
-// renderer on its window (machine class, video defaults, video mode, scene light), shows the load screen
-// while a level loads, pauses rendering while the display device is reset, and lets its resources go at
-// shut-down. Its settings are RenderSettings'.
+// renderer on its window (machine class, video defaults, the profile's video mode, scene light), shows the
+// load screen while a level loads, plays the intro movies (MoviePlayer.h), draws the overlays over the frame
+// or, without rendering, as text (the frame-rate counter, the statistics page, the network statistics, the
+// console, the bots' and the terrain editor's debugging), pauses rendering while the display device is reset,
+// and lets its resources go at shut-down. Its settings are RenderSettings'.
 #include "core/SmartItf.h"
 #include "fx/api/IFont.h"
 #include "fx/api/IShadowManager.h"
+#include "game/app/client/FrameRateCounter.h"
 #include "game/app/client/LoadScreen.h"
+#include "game/app/client/MoviePlayer.h"
 #include "game/app/client/RenderSettings.h"
+#include "game/app/client/StatisticsPage.h"
+#include "game/app/client/TextModeContext.h"
 #include "geom/api/IPatchShaderBuilder.h"
 #include "rend/api/IRenderer.h"
 #include "rend/api/IWin32Window.h"
@@ -17,13 +23,26 @@
 #include "world/api/IObjectDrawer.h"
 
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
+
+namespace quor::gw::ai {
+class IAIDebugTool;
+}
 
 namespace quor::gw {
 
 // The shadow colour carried over while no shadow manager exists (rendering paused); (0, 0, 0, 0) at first.
 extern quor::tal2::Vec4 g_pausedShadowColor;
+// The frame renderer's interpolation figures, which the statistics page shows: how far the last view was
+// drawn before the stored states (milliseconds, 0 or below), the summed lateness of frames drawn past the
+// simulated time (milliseconds), and the game update's time (seconds) copied when a frame was late.
+extern float g_underflow;
+extern float g_overflow;
+extern float g_realPhyUpdateTime;
+// Set once the terrain has the sun's direction; the terrain keeps the first level's for the program's life.
+extern bool g_terrainLightVectorSet;
 
 // The machine's class from its processor speed in MHz, its processor count and its memory: 1 low, 2 medium
 // (above 1000 MHz), 3 high (above 1999); a second processor adds a quarter of the speed. Less than 250 MB of
@@ -70,13 +89,47 @@ public:
 
     // The frame.
     bool render() override;
-    bool hasIntroMovies() override { return false; }
     void storeObjectStateOfVisibleObjects() override {}
-    void drawTextConsole() override {}
-    void drawTextStats() override {}
+
+    // Intro movies.
+    bool hasIntroMovies() override { return !mMovies.getBinkFiles().empty(); }
+    void playBink(const std::string& name, float minimumTime) override { mMovies.playBink(name, minimumTime); }
+    bool renderBink() { return mMovies.renderBink(); }
+    const std::list<MoviePlayer::BinkFile>& getBinkFiles() const { return mMovies.getBinkFiles(); }
+    // The mode stored in the current profile's "Video.con" (refresh rate 0, windowed unless full screen);
+    // false, changing nothing, when the profile file, the profile or its display mode line is missing.
+    bool getDefaultVideoMode(quor::tal2::rend::VIDEOMODE& mode);
+
+    // Overlays over the 3D frame, which the frame renderer calls.
+    void drawFPS() { mFrameRate.draw(); }
+    float getAverageFps() override { return mFrameRate.getAverageFps(); }
+    quor::tal2::ProfilerGraph* getFpsGraph() const { return mFrameRate.getGraph(); }
+    void drawNetworkStats();
+    void drawStats() { mStatsPage.draw(); }
+    // The statistics page and the counter while the statistics are shown, else the counter alone while the
+    // frame rate is.
+    void drawStatsAndFps();
+    // The last 20 console lines on the console background; nothing, reported, without a console, renderer
+    // or main font.
+    void drawConsole();
+    // The terrain, or with water its water, into the view; the first call gives the terrain the sun's
+    // direction.
+    void drawTerrain(quor::tal2::rend::IRenderView* view, bool water);
+    // The bots' debugging tools operated by and drawn for the main local player.
+    void drawAIPathfindingDebugging();
+    void drawAISensingDebugging();
+    // The terrain editor's three status lines while it is active.
+    void drawTerrainEditor();
+
+    // Without rendering: the window's text context for one frame, and the console or the statistics in it.
+    bool getDC() { return mTextMode.acquire(getWindowHandle()); }
+    void releaseDC() { mTextMode.release(); }
+    void drawTextConsole() override;
+    void drawTextStats() override;
     void createBackBufferImage() override { mScreenShotRequested = true; }
     bool getScreenShotRequested() const { return mScreenShotRequested; }
-    // One line with the main font at the screen position (pixels); nothing without rendering.
+    // One line with the main font at the screen position (pixels); without rendering, into the text context
+    // while it is held, 13 pixels right and 30 down.
     void drawText(int x, int y, const std::string& text);
 
     quor::tal2::fx::IShadowManager* getShadowManager() const { return mShadowManager.get(); }
@@ -89,6 +142,7 @@ public:
     quor::tal2::rend::IWin32Window* getWindow() const { return mWindow.get(); }
     // The quad of the movie being shown (one reference); the render setup lets it go when rendering pauses.
     void setBinkVertexBlock(quor::tal2::rend::IVertexBlock* block);
+    quor::tal2::rend::IVertexBlock* getBinkVertexBlock() const { return mBinkVertexBlock.get(); }
 
 private:
     using FontRef = quor::tal2::SmartItf<quor::tal2::fx::IFont, quor::tal2::fx::IID_IFont>;
@@ -101,6 +155,7 @@ private:
     void deleteShadowManager();
     // The window's size for the mode: a windowed mode's own, the desktop's for full screen (when known).
     static void windowSize(const quor::tal2::rend::VIDEOMODE& mode, unsigned int& width, unsigned int& height);
+    void drawAIDebugging(quor::gw::ai::IAIDebugTool* tool);
 
     FontRef mSecondFont;
     FontRef mMainFont;
@@ -116,6 +171,10 @@ private:
     bool mScreenShotRequested = false;
     bool mPauseRendering = false;
     LoadScreen mLoadScreen;
+    MoviePlayer mMovies{mSetup, *this};
+    FrameRateCounter mFrameRate{mSetup, *this};
+    StatisticsPage mStatsPage{mSetup, *this};
+    TextModeContext mTextMode;
 };
 
 }  // namespace quor::gw

@@ -13,6 +13,10 @@ namespace quor::gw {
 using namespace quor::tal2;
 
 Vec4 g_pausedShadowColor(0.0f, 0.0f, 0.0f, 0.0f);
+float g_underflow = 0.0f;
+float g_overflow = 0.0f;
+float g_realPhyUpdateTime = 0.0f;
+bool g_terrainLightVectorSet = false;
 
 RenderSetup::RenderSetup(Setup& setup) : RenderSettings(setup), mLoadScreen(setup, *this) {}
 
@@ -72,13 +76,19 @@ void RenderSetup::validateResources() {
 
 bool RenderSetup::render() {
     enableLoadScreen(false);
-    // The world, the HUD and the overlays are not drawn yet: a frame draws nothing.
+    if (renderBink())
+        return true;
+    // The world, the HUD and the overlays are not drawn yet: a frame draws nothing more.
     return true;
 }
 
 void RenderSetup::drawText(int x, int y, const std::string& text) {
-    if (mSetup.getRendering() && mMainFont)
-        mMainFont->draw(static_cast<float>(x), static_cast<float>(y), text);
+    if (mSetup.getRendering()) {
+        if (mMainFont)
+            mMainFont->draw(static_cast<float>(x), static_cast<float>(y), text);
+    } else if (mTextMode.held()) {
+        mTextMode.textOut(x + 13, y + 30, text);
+    }
 }
 
 bool RenderSetup::closeResources() {
@@ -102,6 +112,7 @@ void RenderSetup::closeWindow() {
 }
 
 bool RenderSetup::shutdownRenderer() {
+    mFrameRate.releaseGraph();
     if (mWindow)
         mWindow->removeMessageHandler(&winMessageHandler);
     return !rend::renderer || rend::renderer->close();

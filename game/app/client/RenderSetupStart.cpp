@@ -1,16 +1,18 @@
 // The render setup's start: the texture and shader handlers, the machine class, the window and the renderer
-// with the scene light, the shadow and decal managers, the terrain's builders, the object drawer and the
-// fonts.
+// in the profile's video mode with the scene light, the shadow and decal managers, the terrain's builders,
+// the object drawer and the fonts.
 #include "core/Debug.h"
 #include "fx/api/Sky.h"
 #include "game/api/IShell.h"
 #include "game/app/Setup.h"
 #include "game/app/SetupServerSettings.h"
 #include "game/app/client/RenderSetup.h"
+#include "game/app/client/VideoModeFile.h"
 #include "game/app/client/WindowMessages.h"
 #include "geom/api/IStandardMeshTemplate.h"
 #include "geom/terrain/TerrainBase.h"
 #include "io/api/Console.h"
+#include "io/file/File.h"
 #include "io/file/System.h"
 #include "platform/mac/Kernel.h"
 #include "platform/mac/Multiprocessing.h"
@@ -35,6 +37,17 @@ void addShaderBuilder(const char* className) {
     SmartItf<rend::ISubShaderBuilder, rend::IID_ISubShaderBuilder> builder;
     if (builder.create(className) && rend::shaderManager)
         rend::shaderManager->addBuilder(builder);
+}
+
+// The whole settings file at the path; false when it does not open.
+bool readSettingsFile(const std::string& path, std::string& text) {
+    const auto confined = io::GamePath::confine(path);
+    io::File file;
+    if (!confined || !file.open(*confined, io::FM_OPEN_EXISTING, io::FA_READ))
+        return false;
+    text.resize(file.getSize());
+    text.resize(file.read(text.data(), static_cast<unsigned int>(text.size())));
+    return true;
 }
 
 int readMachineClass() {
@@ -90,12 +103,14 @@ bool RenderSetup::initRenderer() {
             "", io::Console::ignoredString_);
     mSetup.renderSettings().setFullScreen((shell ? shell->getPreference("GameDisplayMode", 1) : 1) == 1);
 
-    // No default video mode is chosen from the profile yet.
     rend::VIDEOMODE mode;
-    mode.width = 800;
-    mode.height = 600;
-    mode.depth = 32;
-    mode.windowed = !getFullScreen();
+    if (!getDefaultVideoMode(mode)) {
+        mode = rend::VIDEOMODE();
+        mode.width = 800;
+        mode.height = 600;
+        mode.depth = 32;
+        mode.windowed = !getFullScreen();
+    }
     unsigned int width = 0, height = 0;
     windowSize(mode, width, height);
     if (!mWindow ||
@@ -124,6 +139,27 @@ bool RenderSetup::initRenderer() {
     addShaderBuilder("quor.tal2.rend.SubShaderBuilder.StandardMesh");
     if (mSetup.getRendering() && geom::standardMeshRenderer)
         geom::standardMeshRenderer->init();
+    return true;
+}
+
+bool RenderSetup::getDefaultVideoMode(rend::VIDEOMODE& mode) {
+    std::string text;
+    if (!readSettingsFile(mSetup.getValidLoadSettingsDir("Settings/Profile.con"), text))
+        return false;
+    const std::optional<std::string> profile = readProfileName(text);
+    // The name is a folder below the profiles: one that climbs out of it names no profile.
+    if (!profile || !io::GamePath::confine(*profile))
+        return false;
+    if (!readSettingsFile(mSetup.getValidLoadSettingsDir("Settings/Profiles/" + *profile + "/Video.con"), text))
+        return false;
+    const std::optional<DisplayModeLine> line = readDisplayMode(text);
+    if (!line)
+        return false;
+    mode.width = static_cast<std::uint32_t>(line->width);
+    mode.height = static_cast<std::uint32_t>(line->height);
+    mode.depth = static_cast<std::uint32_t>(line->depth);
+    mode.refreshRate = 0;
+    mode.windowed = !getFullScreen();
     return true;
 }
 

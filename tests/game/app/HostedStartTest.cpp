@@ -180,7 +180,6 @@ TEST_F(HostedStart, EachProgramAdvertisesOnExactlyOneBackEnd) {
         EXPECT_TRUE(logOf({"game.createPlayer"}).empty()) << "no local player";
         EXPECT_TRUE(quor::tal2::fx::emitterDebugNoParticles);
         if (kServerBuild) {
-            EXPECT_FALSE(app().properties().getShowFrameRate()) << "left as it is";
             CallLog expected{"frontEnd.setLevelManagerCurrentLevel ", "frontEnd.hostLobby 10.0.0.5 14567"};
             if (internet) {
                 expected.insert(expected.end(),
@@ -195,7 +194,7 @@ TEST_F(HostedStart, EachProgramAdvertisesOnExactlyOneBackEnd) {
             EXPECT_TRUE(logOf({"render.", "hud."}).empty()) << "no load screen, spawn menu or HUD";
             EXPECT_TRUE(textures->calls.empty());
         } else {
-            EXPECT_TRUE(app().properties().getShowFrameRate());
+            EXPECT_TRUE(render.showFPS);
             EXPECT_EQ(logOf({"frontEnd."}), (CallLog{"frontEnd.setCurrentLevel ",
                                                 std::string("frontEnd.startHost 10.0.0.5 14567 ") +
                                                     (internet ? "matchnet" : "lan")}));

@@ -184,7 +184,7 @@ TEST_F(PlayerStarts, AHostedGameGivesItsLocalPlayerTheCrossHairAndTheMenuItsAddr
         (CallLog{"game.createPlayer Pat 1 view", "hud.activateSpawnMenu 1", "hud.setCrossHairCenterPoint 0",
             "frontEnd.setHostIp 10.0.0.5"}));
     EXPECT_FALSE(app().getLoop().input().getMenuActive());
-    EXPECT_FALSE(app().properties().getShowFrameRate());
+    EXPECT_FALSE(render.showFPS);
     EXPECT_TRUE(textures->calls.empty()) << "a game that draws loads its textures";
 }
 

@@ -2,6 +2,7 @@
 // the scene light, the managers and builders, the fonts, and the failures that end or do not end start-up.
 #include "game/app/client/WindowMessages.h"
 #include "game/app/SetupServerSettings.h"
+#include "game/app/client/WindowMessages.h"
 #include "geom/meshdraw/StandardMeshRenderer.h"
 #include "tests/game/app/client/RenderFixture.h"
 #include "tests/support/DebugCapture.h"

@@ -2,33 +2,19 @@
 // root object on the screen, for objects within 400 units in front of the camera.
 #include "tests/fakes/FakeRenderView.h"
 #include "tests/fakes/FakeRenderer.h"
+#include "tests/fakes/FakeSkyWeather.h"
 #include "tests/game/net/GhostLink.h"
 
-#include "fx/api/IFont.h"
 #include "rend/api/IRenderView.h"
 #include "rend/api/IRenderer.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 namespace tarvos::test {
 namespace {
 
 using namespace quor::tal2;
-
-class RecordingFont final : public RefCounted<fx::IFont> {
-public:
-    bool load(const std::string&) override { return true; }
-    void draw(float x, float y, const std::string& text) override {
-        std::ostringstream line;
-        line << x << " " << y << " " << text;
-        lines.push_back(line.str());
-    }
-    void setColor(const rend::Color32&) override {}
-    rend::Color32 getColor() override { return {}; }
-    std::vector<std::string> lines;
-};
 
 class GhostPriorities : public GhostLink {
 protected:
@@ -39,7 +25,7 @@ protected:
 
     SmartPtr<FakeRenderView> view{new FakeRenderView()};
     SmartPtr<FakeRenderer> renderer{new FakeRenderer()};
-    SmartPtr<RecordingFont> font{new RecordingFont()};
+    SmartPtr<FakeFont> font{new FakeFont()};
     ScopedSlot<rend::IRenderView*> viewSlot{rend::renderView, view.get()};
     ScopedSlot<rend::IRenderer*> rendererSlot{rend::renderer, renderer.get()};
 };
@@ -59,7 +45,7 @@ TEST_F(GhostPriorities, OnlyScopedGhostsInFrontAndNearAreDrawnAtTheirObjects) {
     Mat4 camera = view->getTransformation();
     server().renderPriorities(font.get(), camera, 0.5f);
     EXPECT_EQ(font->lines,
-        std::vector<std::string>{"400 300 ghost 513 Prio: 10000.000000 PrioBoost: 10000.000000 sent:0"});
+        std::vector<std::string>{"400,300 ghost 513 Prio: 10000.000000 PrioBoost: 10000.000000 sent:0"});
 }
 
 TEST_F(GhostPriorities, NothingWithoutAFontOrAView) {

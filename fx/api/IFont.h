@@ -22,6 +22,8 @@ public:
     virtual int getHeight() = 0;
     virtual void setColor(const rend::Color32& colour) = 0;
     virtual rend::Color32 getColor() = 0;
+    // The width of the text in pixels.
+    virtual float getWidth(const std::string& text) = 0;
 
 protected:
     ~IFont() = default;

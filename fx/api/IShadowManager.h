@@ -1,9 +1,16 @@
 #pragma once
-// The projected shadows of moving objects, as the render setup makes, pauses and colours them: a fixed
+// The projected shadows of moving objects, as the render setup makes, pauses, colours and draws them: a fixed
 // number of shadows chosen when the manager starts.
 #include "core/Vector.h"
 
 #include <memory>
+
+namespace quor::tal2::geom {
+class ITerrain;
+}
+namespace quor::tal2::rend {
+class IRenderView;
+}
 
 namespace quor::tal2::fx {
 
@@ -15,6 +22,10 @@ public:
     virtual void init(int shadows) = 0;
     virtual Vec4 getShadowColor() = 0;
     virtual void setShadowColor(const Vec4& colour) = 0;
+    // Toward the sun, as the sky gives it.
+    virtual void setLightDirection(const Vec3& direction) = 0;
+    // The shadows of the objects in view, projected onto the terrain.
+    virtual void drawVisible(geom::ITerrain* terrain, rend::IRenderView* view) = 0;
     // Shadows made and shadows drawn onto the ground in the last frame.
     virtual unsigned int getGenerationCount() = 0;
     virtual unsigned int getApplyCount() = 0;

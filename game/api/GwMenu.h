@@ -3,6 +3,7 @@
 // loader, the game base, the game player and the application's frame and input keys use it. The operations
 // of the frame and the keys have neutral bodies here so that fakes name only what they use; the root menu
 // replaces every one.
+#include "core/Vector.h"
 #include "io/api/Input.h"
 
 #include <map>
@@ -11,6 +12,7 @@
 namespace quor::tal2::fx {
 class IFont;
 }
+
 namespace quor::tal2::world {
 class IPlayer;
 }
@@ -33,6 +35,15 @@ struct MenuPlayerStats {
     std::map<std::string, unsigned short> totVehicleDestroyed;
     std::map<std::string, unsigned short> totBulletsFired;
     std::map<std::string, unsigned short> totBulletsGivingDamage;
+};
+
+// The map of the root menu, as the name tags ask it for the local player's buddies.
+class IMenuMapNode {
+public:
+    virtual bool isInBuddyList(int playerId) = 0;
+
+protected:
+    ~IMenuMapNode() = default;
 };
 
 class GwMenu {
@@ -58,6 +69,10 @@ public:
     virtual void update() {}
     // Draws the menus shown (the load screen's among them) with the font.
     virtual void paint(quor::tal2::fx::IFont*) {}
+    // The HUD over the frame: its time, the ticks due, the player it shows and the camera's forward axis.
+    virtual void updateHud(float, float, quor::tal2::world::IPlayer*, const quor::tal2::Vec3&) {}
+    // The map; null before it is made.
+    virtual IMenuMapNode* getMapPictureNode() { return nullptr; }
     virtual bool isMultiplayerGame() { return false; }
     virtual bool isInGame() { return false; }
     virtual bool gameStarted() { return false; }

@@ -46,6 +46,15 @@ public:
     virtual int getPing() { return 0; }
     // The view the player's frame is drawn into; none for players without one.
     virtual quor::tal2::rend::IRenderView* getRenderView() { return nullptr; }
+    // The calls for a medic and for an engineer.
+    virtual bool getCallForMedic() { return false; }
+    virtual bool getCallForEngineer() { return false; }
+    // The name tags' values of the player: its visibility (1 just spotted through the scope, fading to 0)
+    // and the seconds it was aimed at (at most 1); both 0 at first.
+    virtual float getNameTagVisibility() { return 0.0f; }
+    virtual void setNameTagVisibility(float) {}
+    virtual float getNameTagAimTime() { return 0.0f; }
+    virtual void setNameTagAimTime(float) {}
 
 protected:
     ~IGWPlayer() = default;

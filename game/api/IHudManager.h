@@ -20,6 +20,10 @@ public:
     virtual void changeKit() = 0;
     virtual void nextKit() = 0;
     virtual void prevKit() = 0;
+    // The kit the local player has selected (3 the medic's, 4 the engineer's).
+    virtual int getSelectedKit() = 0;
+    // While the spawn menu is shown the world is not drawn behind it.
+    virtual bool shouldNotRenderWhenSpawnMenu() = 0;
 
 protected:
     ~ISpawnInterface() = default;

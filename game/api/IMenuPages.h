@@ -30,8 +30,11 @@ public:
     virtual void setPlayerName(const std::string&) {}
     virtual void loadSoundOptions() {}
     virtual void applySoundOptions() {}
-    // The sound options' volume, 0 to 100.
+    // The sound options' volume, 0 to 100, and their quality (1 22050 Hz, 2 44100 Hz, else 11025 Hz).
     virtual int getSoundVolume() { return 100; }
+    virtual int getSoundQuality() { return 0; }
+    // The controls page gives the mouse to the menu.
+    virtual void setMenuMouse() {}
     // Whether the sound options page picks its own voice language, and that language ("Japanese", "German"
     // or "UsEnglish").
     virtual bool getUseDefaultLanguage() { return false; }

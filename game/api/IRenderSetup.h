@@ -107,6 +107,8 @@ public:
     virtual void setConsoleOverlay(bool shown) = 0;
     // Saves the back buffer as a screenshot.
     virtual void createBackBufferImage() = 0;
+    // One line at the screen position in pixels: with the main font while rendering, else nothing.
+    virtual void drawText(int x, int y, const std::string& text) = 0;
     // Rendering paused while the window lost its device; the window shown again and the renderer's
     // resources made valid when it comes back.
     virtual void setPauseRendering(bool paused) = 0;

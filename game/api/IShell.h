@@ -59,6 +59,8 @@ public:
     virtual bool getForceWindowMode() { return false; }
     // The main display's current size; false when it is not known.
     virtual bool getDesktopSize(unsigned int& /*width*/, unsigned int& /*height*/) { return false; }
+    // Saves a picture of the screen (with the shutter's sound); a shell without a display saves none.
+    virtual void screenShotToDisk(bool /*shutterSound*/) {}
 
     // The operating system's major version, for the choice of how task-switch keys are held back.
     virtual int getSystemMajorVersion() = 0;

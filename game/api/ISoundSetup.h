@@ -1,7 +1,7 @@
 #pragma once
-// The application's sound setup as the world meets it: it draws the lines of the area object constructed
-// last, and it holds the rates the sound engine and the weapons read back. The application object is the
-// one sound setup of the process (SoundSetup, game/app/SoundSetup.h).
+// The application's sound setup as the world and the sound engine meet it: it draws the lines of the area
+// object constructed last, and it holds the rates and tuning values the sound engine and the weapons read
+// back. The application object is the one sound setup of the process (SoundSetup, game/app/SoundSetup.h).
 namespace quor::tal2::world {
 class IAreaObject;
 }
@@ -18,6 +18,9 @@ public:
     // The sound engine's updates per second; 0 stops them.
     virtual void setSoundUpdateFrequency(float frequency) = 0;
     virtual float getSoundUpdateFrequency() = 0;
+    // The cap on the sound device's hardware 3D voices. Added later than the rest, so it has a neutral
+    // body (the default limit).
+    virtual int getSoundHardwareVoiceLimit() { return 32; }
 
 protected:
     ~ISoundSetup() = default;

@@ -214,6 +214,11 @@ public:
     void sayAll(const std::string& text);
     bool getRemoteConsoleRunning() const { return mRemoteConsoleRunning; }
     INametags* getNametags() const { return mNametags.get(); }
+    // The name tags' distances, each held to the current game's maximum (stored as given without a game);
+    // without arguments the tags' own distances again, after the maxima changed. The getter does nothing.
+    void setNameTagDistance(float distance, float scope);
+    void setNameTagDistance();
+    void getNameTagDistance() {}
     const ModuleTable& getModules() const { return mModules; }
 
     // The frames, the input step and the log files.
@@ -249,6 +254,8 @@ public:
     void* getWindowHandle() const { return windowHandle(); }
     // Pumps the window messages; a quit among them closes the engine and ends the process.
     void handleWinMessages();
+    // Pumps them only (the frame's end).
+    void handleInGameWinMessages() { pumpMessages(); }
     // The window is the focus window; false without a window.
     bool hasFocus() const;
     // The render setup's console overlay (in dedicated mode a flag only); never shown without one.
@@ -268,6 +275,10 @@ public:
 
 private:
     enum class OptionsOutcome { Start, Done };
+
+    // The sound setup's window and text.
+    void* soundWindow() override { return windowHandle(); }
+    void drawSoundText(int x, int y, const std::string& text) override;
 
     // The command line's options, then the requests they gathered.
     OptionsOutcome applyCommandLine();

@@ -12,6 +12,7 @@
 #include "game/api/IShell.h"
 #include "game/api/SimulationRate.h"
 #include "game/app/MapListMod.h"
+#include "game/app/Nametags.h"
 #include "game/app/Setup.h"
 #include "game/rules/GameWords.h"
 #include "game/rules/LevelLoader.h"
@@ -245,8 +246,11 @@ bool Setup::shutdownInputDevices() {
 }
 
 void Setup::createNametags() {
-    if (mParts.makeNametags)
-        mNametags = mParts.makeNametags(75.0f, 300.0f);
+    // The setup's own distances, not held to any game yet.
+    const float distance = mProperties.getNameTagDistance();
+    const float scope = mProperties.getNameTagDistanceScope();
+    mNametags =
+        mParts.makeNametags ? mParts.makeNametags(distance, scope) : std::make_unique<Nametags>(distance, scope);
 }
 
 void Setup::releaseNetworkManager() {
@@ -255,6 +259,11 @@ void Setup::releaseNetworkManager() {
 }
 
 void* Setup::windowHandle() const { return mParts.renderSetup ? mParts.renderSetup->getWindowHandle() : nullptr; }
+
+void Setup::drawSoundText(int x, int y, const std::string& text) {
+    if (mParts.renderSetup)
+        mParts.renderSetup->drawText(x, y, text);
+}
 
 void Setup::pumpMessages() {
     if (mParts.loop)

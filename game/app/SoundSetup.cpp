@@ -1,10 +1,16 @@
 #include "game/app/SoundSetup.h"
 
+#include "sound/api/IDriver.h"
+
 #include <limits>
 
 namespace quor::gw {
 
-SoundSetup::SoundSetup() { setSoundUpdateFrequency(15.0f); }
+SoundSetup::SoundSetup() : mSoundStreamUpdateFrequency(std::make_shared<std::atomic<int>>(20)) {
+    setSoundUpdateFrequency(15.0f);
+}
+
+SoundSetup::~SoundSetup() = default;
 
 void SoundSetup::setSoundUpdateFrequency(float frequency) {
     mUpdatePeriod = frequency == 0.0f ? std::numeric_limits<float>::max() : 1.0f / frequency;

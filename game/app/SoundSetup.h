@@ -1,61 +1,116 @@
 #pragma once
 // SoundSetup: the sound side of the application object, its first base, so the application object is the
-// process's one sound setup (the soundSetup slot). It holds the tuning values the sound engine reads back
-// (the engine's update rate, the streams' rate, buffer length, voice reservations, hardware voice limit) and
-// opens the sound device. The server program opens none: its initSound and initSoundFormat answer true.
+// process's one sound setup (the soundSetup slot). It opens the sound device, the 3D listener and the voice
+// manager's streaming task, picks the output format from the sound options, runs the sound engine's update
+// at its own rate however fast frames come, holds the tuning values the sound engine reads back (the
+// engine's update rate, the streams' rate, buffer length, voice reservations, hardware voice limit) and
+// draws the sound overlay and the sound sources. The server program opens none: its initSound and
+// initSoundFormat answer true, and it keeps only the rates.
 #include "core/Vector.h"
 #include "game/api/ISoundSetup.h"
 
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace quor::tarn {
+class IFileStreamIn;
+}
+
 namespace quor::gw {
+
+class StreamingTask;
 
 class SoundSetup : public ISoundSetup {
 public:
     // The engine updates 15 times a second.
     SoundSetup();
-    virtual ~SoundSetup() = default;
+    virtual ~SoundSetup();
     SoundSetup(const SoundSetup&) = delete;
     SoundSetup& operator=(const SoundSetup&) = delete;
 
-    // Opens the sound device, the listener and the streaming task; false when already open or when there is
-    // no device.
+    // Opens the sound device on the application window, the listener and the streaming task; false when
+    // already initialised (even after a shut-down) or when there is no device. Without a streaming task the
+    // sound still opens.
     bool initSound();
-    // The output format from the sound options; false without an open device.
+    // The output format from the sound options' quality, then the voices emptied and rebuilt; false without
+    // an open device or when the device refuses the format (the voices stay then).
     bool initSoundFormat();
-    // Closes what initSound opened; always true.
+    // Closes what initSound opened, the volume groups first; always true. A streaming task that does not end
+    // within 10 s keeps its voice queue lock and notice until it ends.
     bool shutdownSound();
-    // The frame's time: the sound engine is updated once a period has gathered (the game application's).
+    // The frame's time: the sound engine is updated with the time gathered once a period has gathered; a
+    // frame time of 0 gathers nothing.
     void updateSound(float frameTime);
+    // The overlay's eight lines (with the show switch), and the world's sound sources facing the listener
+    // after the area object's line (with the draw switch).
+    void drawSoundInfo();
+    void drawSoundObjects();
 
     void setAreaObject(quor::tal2::world::IAreaObject* object) override { mAreaObject = object; }
     quor::tal2::world::IAreaObject* getAreaObject() override { return mAreaObject; }
-    float getStreamUpdateFrequency() override { return static_cast<float>(mSoundStreamUpdateFrequency); }
+    float getStreamUpdateFrequency() override { return static_cast<float>(getSoundStreamUpdateFrequency()); }
 
     // Period = 1 / frequency; 0 gives the largest float, which reads back as its reciprocal.
     void setSoundUpdateFrequency(float frequency) override;
     float getSoundUpdateFrequency() override;
-    void setSoundStreamUpdateFrequency(int frequency) { mSoundStreamUpdateFrequency = frequency; }
-    int getSoundStreamUpdateFrequency() const { return mSoundStreamUpdateFrequency; }
+    // Stored as given; the streaming task makes at least one pass a second whatever it holds.
+    void setSoundStreamUpdateFrequency(int frequency) { mSoundStreamUpdateFrequency->store(frequency); }
+    int getSoundStreamUpdateFrequency() const { return mSoundStreamUpdateFrequency->load(); }
 
-    bool getSoundInitialised() const { return mInitialised; }
+    // Milliseconds of sound each voice's buffer holds; taken only once initialised (the voices are emptied
+    // and rebuilt then), lost before.
+    void setSoundBufferCacheSize(int milliseconds);
     int getSoundBufferCacheSize() const { return mSoundBufferCacheSize; }
+    // Voices set aside per sound-detail level, and the software share per band of voice counts; stored at any
+    // time, the voices emptied and rebuilt.
+    void setReserve2dMonoChans(const quor::tal2::Vec3& counts);
     const quor::tal2::Vec3& getReserve2dMonoChans() const { return mReserve2dMonoChans; }
+    void setReserve2dStereoChans(const quor::tal2::Vec3& counts);
     const quor::tal2::Vec3& getReserve2dStereoChans() const { return mReserve2dStereoChans; }
+    void setRelaxHwReservations(const quor::tal2::Vec3& factors);
     const quor::tal2::Vec3& getRelaxHwReservations() const { return mRelaxHwReservations; }
+    // The cap on the device's hardware 3D voices; a negative limit is ignored.
+    void setHardwareVoiceLimit(int limit) {
+        if (limit >= 0)
+            mHardwareVoiceLimit = limit;
+    }
     int getHardwareVoiceLimit() const { return mHardwareVoiceLimit; }
+    int getSoundHardwareVoiceLimit() override { return mHardwareVoiceLimit; }
+    void setShowSoundInfo(bool show) { mShowSoundInfo = show; }
     bool getShowSoundInfo() const { return mShowSoundInfo; }
+    void setDrawSoundObjects(bool draw) { mDrawSoundObjects = draw; }
     bool getDrawSoundObjects() const { return mDrawSoundObjects; }
 
+    bool getSoundInitialised() const { return mInitialised; }
+    // The sound engine's time gathered since its last update.
+    float getAccumulatedSoundTime() const { return mAccumulatedTime; }
+    // The streaming task runs (a task that did not end at shut-down counts).
+    bool hasStreamingTask() const;
+
+protected:
+    // The application object's window, which the device opens on (null without one), and one line of text
+    // over the frame through its render setup (nothing without one).
+    virtual void* soundWindow() { return nullptr; }
+    virtual void drawSoundText(int, int, const std::string&) {}
+
 private:
+    std::unique_ptr<quor::tarn::IFileStreamIn> mStream;
     bool mInitialised = false;
     bool mShowSoundInfo = false;
     bool mDrawSoundObjects = false;
-    int mSoundStreamUpdateFrequency = 20;
+    // Shared with the streaming task, which reads it on its own thread.
+    std::shared_ptr<std::atomic<int>> mSoundStreamUpdateFrequency;
     int mSoundBufferCacheSize = 0;  // milliseconds
     quor::tal2::Vec3 mReserve2dMonoChans{0.0f, 0.0f, 0.0f};
     quor::tal2::Vec3 mReserve2dStereoChans{0.0f, 0.0f, 0.0f};
     quor::tal2::Vec3 mRelaxHwReservations{0.0f, 0.0f, 0.0f};
     float mUpdatePeriod = 1.0f / 15.0f;
     float mAccumulatedTime = 0.0f;
+    // The task (shared: a task that outlives a shut-down keeps what it shares until it ends).
+    std::shared_ptr<StreamingTask> mStreamingTask;
+    std::uintptr_t mStreamingTaskId = 0;
     int mHardwareVoiceLimit = 32;
     quor::tal2::world::IAreaObject* mAreaObject = nullptr;
 };

@@ -117,10 +117,14 @@ public:
     void setIsConnected(bool connected);
     // Switching on needs the menus' local player on this player's team.
     void setCallForMedic(bool on);
-    bool getCallForMedic() const { return mCallForMedic; }
+    bool getCallForMedic() override { return mCallForMedic; }
     double getCallForMedicTime() const { return mCallForMedicTime; }
     void setCallForEngineer(bool on);
-    bool getCallForEngineer() const { return mCallForEngineer; }
+    bool getCallForEngineer() override { return mCallForEngineer; }
+    float getNameTagVisibility() override { return mNameTagVisibility; }
+    void setNameTagVisibility(float visibility) override { mNameTagVisibility = visibility; }
+    float getNameTagAimTime() override { return mNameTagAimTime; }
+    void setNameTagAimTime(float seconds) override { mNameTagAimTime = seconds; }
     // The armour of the vehicle; -1 without one.
     void setVehicleHp(float hitPoints);
     float getVehicleHp();
@@ -220,6 +224,8 @@ private:
     double mCallForEngineerTime = -1.0;
     bool mIsConnected = false;
     double mConnectTime = -1.0;
+    float mNameTagVisibility = 0.0f;
+    float mNameTagAimTime = 0.0f;
     // The baseline ring: 16 entries, the count held, the current and the oldest index.
     std::unique_ptr<PlayerBaseline[]> mBaselines;
     int mCount = 0;

@@ -8,6 +8,8 @@ struct VideoOptions {
     bool lightmaps = true;
     // The view distance the page's percentage applies to; -1 until the application gives it one.
     float baseViewDistance = -1.0f;
+    // Projected object shadows are drawn.
+    bool shadows = true;
 };
 
 // The menu shown while a level loads.

@@ -1,6 +1,9 @@
 #include "platform/host/NativeThread.h"
 
 #include <pthread.h>
+#include <time.h>
+
+#include <cerrno>
 
 namespace tarvos::host {
 
@@ -48,6 +51,21 @@ std::size_t currentThreadStackSize() {
     pthread_attr_getstacksize(&attributes, &size);
     pthread_attr_destroy(&attributes);
     return size;
+}
+
+std::uint64_t monotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::uint64_t>(now.tv_sec) * 1000000000ull + static_cast<std::uint64_t>(now.tv_nsec);
+}
+
+void sleepUntilMonotonic(std::uint64_t deadline) {
+    timespec at{};
+    at.tv_sec = static_cast<time_t>(deadline / 1000000000ull);
+    at.tv_nsec = static_cast<long>(deadline % 1000000000ull);
+    // A signal cuts the sleep short; the deadline stays where it was.
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+    }
 }
 
 }  // namespace tarvos::host

@@ -1,6 +1,8 @@
 #pragma once
-// Threads of the host system with a chosen stack size, for the porting shell's CreateThread.
+// Threads of the host system with a chosen stack size, for the porting shell's CreateThread, and the clock and
+// timed sleep of threads that run on a fixed schedule.
 #include <cstddef>
+#include <cstdint>
 
 namespace tarvos::host {
 
@@ -11,5 +13,10 @@ int startDetachedThread(std::size_t stackSize, void (*entry)(void*), void* argum
 
 // The stack size of the calling thread in bytes, 0 when unknown.
 std::size_t currentThreadStackSize();
+
+// The monotonic clock in nanoseconds, and sleeping until it reaches the deadline (an absolute time, so a late
+// wake-up does not shift the deadlines that follow; a deadline passed already returns at once).
+std::uint64_t monotonicNanoseconds();
+void sleepUntilMonotonic(std::uint64_t deadline);
 
 }  // namespace tarvos::host

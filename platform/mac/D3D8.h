@@ -38,6 +38,8 @@ enum D3DRENDERSTATETYPE : DWORD {
     D3DRS_COLORWRITEENABLE = 168,
 };
 
+enum D3DFILLMODE : DWORD { D3DFILL_POINT = 1, D3DFILL_WIREFRAME = 2, D3DFILL_SOLID = 3 };
+
 enum D3DTEXTURESTAGESTATETYPE : DWORD {
     D3DTSS_COLOROP = 1,
     D3DTSS_COLORARG1 = 2,
@@ -179,6 +181,28 @@ struct D3DMATERIAL8 {
     float Power;
 };
 
+struct D3DVECTOR {
+    float x, y, z;
+};
+
+enum D3DLIGHTTYPE : DWORD { D3DLIGHT_POINT = 1, D3DLIGHT_SPOT = 2, D3DLIGHT_DIRECTIONAL = 3 };
+
+struct D3DLIGHT8 {
+    D3DLIGHTTYPE Type;
+    D3DCOLORVALUE Diffuse;
+    D3DCOLORVALUE Specular;
+    D3DCOLORVALUE Ambient;
+    D3DVECTOR Position;
+    D3DVECTOR Direction;
+    float Range;
+    float Falloff;
+    float Attenuation0;
+    float Attenuation1;
+    float Attenuation2;
+    float Theta;
+    float Phi;
+};
+
 struct PALETTEENTRY {
     BYTE peRed;
     BYTE peGreen;
@@ -243,6 +267,10 @@ public:
     virtual HRESULT GetTransform(D3DTRANSFORMSTATETYPE state, D3DMATRIX* matrix) = 0;
     virtual HRESULT SetMaterial(const D3DMATERIAL8* material) = 0;
     virtual HRESULT GetMaterial(D3DMATERIAL8* material) = 0;
+    virtual HRESULT SetLight(DWORD index, const D3DLIGHT8* light) = 0;
+    virtual HRESULT GetLight(DWORD index, D3DLIGHT8* light) = 0;
+    virtual HRESULT LightEnable(DWORD index, BOOL enable) = 0;
+    virtual HRESULT GetLightEnable(DWORD index, BOOL* enable) = 0;
     virtual HRESULT SetTexture(DWORD stage, IDirect3DBaseTexture8* texture) = 0;
     virtual HRESULT SetPaletteEntries(UINT palette, const PALETTEENTRY* entries) = 0;
     virtual HRESULT GetPaletteEntries(UINT palette, PALETTEENTRY* entries) = 0;

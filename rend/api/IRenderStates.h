@@ -7,6 +7,7 @@
 #include "core/Matrix4.h"
 
 class IDirect3DDevice8;
+struct D3DLIGHT8;
 struct D3DMATERIAL8;
 
 namespace quor::tal2::rend {
@@ -34,6 +35,13 @@ public:
     virtual void setMaterial(const D3DMATERIAL8& material) = 0;
     virtual void setCurrentTexturePalette(unsigned int palette) = 0;
     virtual void setFogEnable(bool on) = 0;
+    virtual void setFogStart(float start) = 0;
+    virtual void setFogEnd(float end) = 0;
+    // A light of the device and whether it shines, recorded like states.
+    virtual void setLight(unsigned int index, const D3DLIGHT8& light) = 0;
+    virtual void setLightEnable(unsigned int index, bool on) = 0;
+    // Writes what the open levels hold to the device now, before drawing that goes around the stack.
+    virtual void applyStack() = 0;
     // Binds the texture on the stage, recorded like a state (null: none).
     virtual void setTexture(unsigned int stage, ITexture* texture) = 0;
     // Binds the texture on the stage without recording it (null: none).

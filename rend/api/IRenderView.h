@@ -33,6 +33,8 @@ public:
     // The inverse of the camera transformation.
     virtual const Mat4& getViewMatrix() = 0;
     virtual void setPlayerDefinedFOVEnabled(bool enabled) = 0;
+    // The player chose the field of view himself: the frame leaves it as it is.
+    virtual bool getPlayerDefinedFOVEnabled() = 0;
     // Its translation is the eye.
     virtual const Mat4& getTransformation() = 0;
     virtual const Frustum& getFrustum() = 0;
@@ -43,9 +45,13 @@ public:
     virtual void setProjectionType(int type) = 0;
     virtual void setOrthoWidth(float width) = 0;
     virtual void setOrthoHeight(float height) = 0;
-    // The part of the screen a local player's view covers (fractions). Added later than the rest, so it has
-    // a neutral body.
+    // A local player's view: the part of the screen it covers, as fractions x, y, width and height. Added
+    // later than the rest, so they have neutral bodies (the whole screen).
     virtual void setViewPort(float, float, float, float) {}
+    virtual void getViewPort(float& x, float& y, float& width, float& height) {
+        x = y = 0.0f;
+        width = height = 1.0f;
+    }
 
 protected:
     ~IRenderView() = default;

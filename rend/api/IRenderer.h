@@ -11,6 +11,7 @@
 
 namespace quor::tal2::rend {
 
+class IRenderView;
 class ITexture;
 class ITexture2D;
 class IWin32Window;
@@ -21,6 +22,7 @@ inline constexpr unsigned int IID_IVertexBlock = 500001;
 inline constexpr unsigned int IID_IIndexBlock = 500002;
 inline constexpr unsigned int IID_IVertexShader = 500032;
 inline constexpr unsigned int IID_IPCDX8Renderer = 1100120;
+inline constexpr unsigned int IID_IDX8RendererImpl = 1100000;
 
 // Block format bits of vertex and index blocks.
 enum BlockFormat : unsigned int {
@@ -179,9 +181,23 @@ public:
         ITexture* destination) = 0;
     virtual void beginFrame() = 0;
     virtual void endFrame() = 0;
+    // Draws the translucent list queued for the view (sprites, effects) back to front, and empties it.
+    virtual void drawTranslucent(IRenderView* view) = 0;
 
 protected:
     ~IRenderer() = default;
+};
+
+// The Direct3D 8 renderer's implementation side, as screenshots need it.
+class IDX8RendererImpl : public IBase {
+public:
+    static constexpr unsigned int IID = IID_IDX8RendererImpl;
+
+    // The texture format of the back buffer (rend/api/ITexture2D.h).
+    virtual unsigned int getBackBufferFormat() = 0;
+
+protected:
+    ~IDX8RendererImpl() = default;
 };
 
 // The Direct3D 8 renderer's own operations; the null-device renderer does not answer it.

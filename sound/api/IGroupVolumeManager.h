@@ -11,6 +11,8 @@ public:
     virtual void registerGroup(const std::string& name) = 0;
     // False for a group that was never registered.
     virtual bool setVolume(const std::string& name, float volume) = 0;
+    // Frees every group's volume.
+    virtual void unregisterAll() = 0;
 
 protected:
     ~IGroupVolumeManager() = default;

@@ -22,6 +22,7 @@ public:
     virtual void setVelocity(const Vec3& velocity) = 0;
     virtual void setOrientation(const Vec3& front, const Vec3& top) = 0;
     virtual void getOrientation(Vec3& front, Vec3& top) = 0;
+    virtual Vec3 getPosition() = 0;
     // Commits the deferred settings.
     virtual void update() = 0;
 

@@ -144,6 +144,13 @@ struct FakeAIMain : quor::tal2::RefCounted<quor::gw::ai::IAIMain> {
     void tick(float) override { ++ticks; }
     void action() override { ++actions; }
     void setAISystemQuotient(const double& quotient) override { quotients.push_back(quotient); }
+    void draw(quor::tal2::rend::IRenderView*) override { note("ai.draw"); }
+    void renderStats(quor::tal2::fx::IFont*, quor::tal2::fx::IFont*) override { note("ai.renderStats"); }
+    void note(const char* call) {
+        if (log)
+            log->push_back(call);
+    }
+    std::vector<std::string>* log = nullptr;
     std::vector<quor::gw::ai::IAIObject*> told;
     int ticks = 0;
     int actions = 0;

@@ -111,6 +111,11 @@ public:
         quor::tal2::world::IPlayer* player) override {
         log.push_back("tools.updateActiveToolsInput " + (player ? player->getName() : std::string("null")));
     }
+    // "tools.drawActiveTools <player> <local players>"
+    void drawActiveTools(quor::tal2::world::IPlayer* player, int localPlayers, quor::tal2::fx::IFont*) override {
+        log.push_back("tools.drawActiveTools " + (player ? player->getName() : std::string("null")) + " " +
+                      std::to_string(localPlayers));
+    }
     CallLog& log;
     std::set<std::string> refused;
     bool anyActive = false;

@@ -62,7 +62,7 @@ public:
     int getObjectSpawnerId() override { return spawnerId; }
     void setObjectSpawnerHolding(bool on) override { holding = on; }
     bool getObjectSpawnerHolding() override { return holding; }
-    Vec3 getNameTagOffset() override { return Vec3(0, 0, 0); }
+    Vec3 getNameTagOffset() override { return nameTagOffset; }
     Vec3 getRidingWithOffset() override { return ridingOffset; }
     float getRidingWithDistMod() override { return ridingDistMod; }
     int getVehicleCameraShake() override { return cameraShake; }
@@ -78,6 +78,7 @@ public:
     int cameraShake = -1;
     float fov = 0.0f;
     Vec3 ridingOffset{0, 0, 0};
+    Vec3 nameTagOffset{0, 0, 0};
     float ridingDistMod = 1.0f;
     std::list<ICameraObject*> cameras;
     std::map<int, IPlayerControlObject*> pcos;

@@ -403,6 +403,9 @@ public:
         first = frameStats[0];
         second = frameStats[1];
     }
+    void drawDebug() override { log.push_back("server.drawDebug"); }
+    float getMaxNameTagDistance() override { return maxNameTagDistance; }
+    float getMaxNameTagDistanceScoop() override { return maxNameTagScope; }
     // "game.say -1 text 0 0": the player, the text and both flags.
     void say(int playerId, const std::string& text, bool teamOnly, bool flag) override {
         log.push_back("game.say " + std::to_string(playerId) + " " + text + (teamOnly ? " 1" : " 0") +
@@ -440,6 +443,9 @@ public:
     int frameStats[2] = {0, 0};
     int inputIndex = 0;  // the action number being simulated
     int status = 1;
+    // A new game's name-tag maxima.
+    float maxNameTagDistance = 50.0f;
+    float maxNameTagScope = 300.0f;
     bool isServer = true;
     bool isClient = false;  // a client of a server (then not the server)
     bool correctionResult = true;

@@ -352,6 +352,10 @@ public:
     explicit FakeLightmapRenderer(std::vector<std::string>& log) : log(log) {}
     void loadLightmapPalette() override { log.push_back("meshes.loadLightmapPalette"); }
     void loadLightmaps() override { log.push_back("meshes.loadLightmaps"); }
+    // The passes of a view: "meshes.drawOpaque 1", "meshes.drawTransparent 1", "meshes.drawFov 1".
+    void drawOpaque(bool on) override { log.push_back(std::string("meshes.drawOpaque ") + (on ? "1" : "0")); }
+    void drawTransparent(bool on) override { log.push_back(std::string("meshes.drawTransparent ") + (on ? "1" : "0")); }
+    void drawFov(bool on) override { log.push_back(std::string("meshes.drawFov ") + (on ? "1" : "0")); }
 
     std::vector<std::string>& log;
 };
@@ -424,7 +428,10 @@ public:
     using ITreeMesh = quor::tal2::geom::ITreeMesh;
 
     void init() override {}
-    void draw(bool) override {}
+    void draw(bool drawTrees) override {
+        if (log)
+            log->push_back(std::string("trees.draw ") + (drawTrees ? "1" : "0"));
+    }
     void addTree(ITreeMesh*) override {}
     void removeTree(ITreeMesh*) override {}
     void drawTree(ITreeMesh*, quor::tal2::rend::IRenderView*, quor::tal2::rend::IRenderContext*) override {}
@@ -463,6 +470,7 @@ public:
     float getTextureLodBias() override { return textureLodBias; }
 
     std::vector<quor::tal2::geom::ITreeMeshTemplate*> billboards;
+    std::vector<std::string>* log = nullptr;  // "trees.draw 1"
     std::string billboardPath;
     bool sway = false;
     float time = 0.0f;

@@ -7,9 +7,11 @@
 #include "game/api/IHudWeaponElement.h"
 #include "game/api/IMenuPages.h"
 #include "tests/fakes/CallLog.h"
+#include "world/api/IPlayer.h"
 
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace tarvos::test {
@@ -54,6 +56,8 @@ public:
     void changeKit() override { note("changeKit"); }
     void nextKit() override { note("nextKit"); }
     void prevKit() override { note("prevKit"); }
+    int getSelectedKit() override { return selectedKit; }
+    bool shouldNotRenderWhenSpawnMenu() override { return hideWorld; }
 
     void toggleDebriefing() override { note("toggleDebriefing"); }
     void debriefing(int winner) override { note("debriefing", winner); }
@@ -92,6 +96,9 @@ public:
     bool toolTipShown = false;
     bool selectingItem = false;
     int selectedItem = 0;
+    int selectedKit = 0;
+    // The world is hidden behind the spawn menu.
+    bool hideWorld = false;
 
 private:
     void note(const char* call) { log.push_back(std::string("hud.") + call); }
@@ -122,6 +129,13 @@ public:
     bool getMenuSwitch(const std::string& name) override { return switches.count(name) != 0; }
     void postShowEvent() override { log.push_back("menu.postShowEvent"); }
     void paint(quor::tal2::fx::IFont*) override { log.push_back("menu.paint"); }
+    void updateHud(float, float ticks, quor::tal2::world::IPlayer* player, const quor::tal2::Vec3& forward) override {
+        std::ostringstream line;
+        line << "menu.updateHud " << ticks << " " << (player ? player->getName() : std::string("null")) << " "
+             << forward;
+        log.push_back(line.str());
+    }
+    quor::gw::IMenuMapNode* getMapPictureNode() override { return mapNode; }
     void playMusic(int music) override { log.push_back("menu.playMusic " + std::to_string(music)); }
     void hideAllDialog() override { log.push_back("menu.hideAllDialog"); }
     void exit() override { log.push_back("menu.exit"); }
@@ -170,6 +184,7 @@ public:
 
     CallLog& log;
     quor::tal2::world::IPlayer* localPlayer = nullptr;
+    quor::gw::IMenuMapNode* mapNode = nullptr;
     bool multiplayer = true;
     bool inGame = true;
     bool started = true;
@@ -180,6 +195,13 @@ public:
     bool fullscreenMap = false;
     // What the application learns when a chat box opens.
     std::function<void()> onChatOpened;
+};
+
+// The buddies are the ids the test lists.
+class FakeMapNode : public quor::gw::IMenuMapNode {
+public:
+    bool isInBuddyList(int playerId) override { return buddies.count(playerId) != 0; }
+    std::set<int> buddies;
 };
 
 class FakeMenuPages : public quor::gw::IMenuPages {
@@ -202,6 +224,8 @@ public:
     void loadSoundOptions() override { log.push_back("pages.loadSoundOptions"); }
     void applySoundOptions() override { log.push_back("pages.applySoundOptions"); }
     int getSoundVolume() override { return soundVolume; }
+    int getSoundQuality() override { return soundQuality; }
+    void setMenuMouse() override { log.push_back("pages.setMenuMouse"); }
     bool getUseDefaultLanguage() override { return ownVoiceLanguage; }
     std::string getDefaultLanguage() override { return "German"; }
     void loadVideoOptions() override { log.push_back("pages.loadVideoOptions"); }
@@ -222,6 +246,7 @@ public:
     bool loadingText = false;
     bool toolTip = false;
     int soundVolume = 80;
+    int soundQuality = 2;
     bool ownVoiceLanguage = false;
     std::string playerName = "Pat";
     int percentageOfBots = 60;

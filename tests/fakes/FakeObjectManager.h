@@ -5,6 +5,7 @@
 // counts its live instances.
 #include "tests/fakes/CallLog.h"
 #include "tests/fakes/CountedFake.h"
+#include "world/api/ILodObject.h"
 #include "world/api/IObjectDrawer.h"
 #include "world/object/ObjectManager.h"
 
@@ -46,9 +47,14 @@ public:
     std::optional<quor::tal2::world::ObjectMap> noCollisionGrid;
 };
 
+// With a log it notes "objects.drawVisible <the LOD selectors' comparison value>".
 class FakeObjectDrawer : public CountedFake<quor::tal2::world::IObjectDrawer> {
 public:
-    void drawVisible(float) override {}
+    void drawVisible(float) override {
+        if (log)
+            log->push_back("objects.drawVisible " +
+                           std::to_string(quor::tal2::world::DistCompareLodSelector2::m_comparisonLodSelectorValue));
+    }
     void drawAll() override {}
     void drawSingle(quor::tal2::world::IObject*) override {}
     void drawVisibleSelectedGeoms(float) override {}
@@ -61,6 +67,7 @@ public:
     quor::tal2::world::ObjectVector visible;
     quor::tal2::rend::IRenderView* view = nullptr;
     quor::tal2::rend::IRenderContext* context = nullptr;
+    static inline CallLog* log = nullptr;
 };
 
 }  // namespace tarvos::test

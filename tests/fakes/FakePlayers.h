@@ -85,6 +85,12 @@ public:
     void setCarriesFlag(bool carries) override { carriesFlag = carries; }
     int getPing() override { return ping; }
     quor::tal2::rend::IRenderView* getRenderView() override { return renderView; }
+    bool getCallForMedic() override { return callsForMedic; }
+    bool getCallForEngineer() override { return callsForEngineer; }
+    float getNameTagVisibility() override { return nameTagVisibility; }
+    void setNameTagVisibility(float value) override { nameTagVisibility = value; }
+    float getNameTagAimTime() override { return nameTagAimTime; }
+    void setNameTagAimTime(float value) override { nameTagAimTime = value; }
 
     int team;
     bool alive = true;
@@ -97,6 +103,10 @@ public:
     bool carriesFlag = false;
     int ping = 0;  // milliseconds
     quor::tal2::rend::IRenderView* renderView = nullptr;
+    bool callsForMedic = false;
+    bool callsForEngineer = false;
+    float nameTagVisibility = 0.0f;
+    float nameTagAimTime = 0.0f;
 };
 
 // The rest of the manager's operations (teams, score order, deactivation, renaming) answer as with no
@@ -167,8 +177,11 @@ private:
 };
 
 // A camera whose transformation and mouse-look toggle are the test's; view modes are all allowed.
-class FakeCameraObject : public quor::tal2::RefCounted<quor::tal2::world::ICameraObject> {
+// Base is what answers ICameraObject: the camera alone, or an object that is a camera too.
+template <class Base>
+class FakeCameraOf : public Base {
 public:
+    using Base::Base;
     using Mat4 = quor::tal2::Mat4;
     bool getTransformation(float, Mat4& out) override {
         out = transformation;
@@ -199,5 +212,7 @@ public:
     bool toggleMouseLook = true;
     int fieldOfViewSets = 0;
 };
+
+class FakeCameraObject : public FakeCameraOf<quor::tal2::RefCounted<quor::tal2::world::ICameraObject>> {};
 
 }  // namespace tarvos::test

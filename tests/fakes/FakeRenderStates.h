@@ -59,6 +59,15 @@ public:
     }
     void setCurrentTexturePalette(unsigned int palette) override { record({4, 0}, {palette}); }
     void setFogEnable(bool on) override { setRenderState(D3DRS_FOGENABLE, on ? 1 : 0); }
+    void setFogStart(float start) override { setRenderState(D3DRS_FOGSTART, floatBits(start)); }
+    void setFogEnd(float end) override { setRenderState(D3DRS_FOGEND, floatBits(end)); }
+    void setLight(unsigned int index, const D3DLIGHT8& light) override {
+        Value value;
+        value.light = light;
+        record({5, index}, value);
+    }
+    void setLightEnable(unsigned int index, bool on) override { record({6, index}, {on ? 1u : 0u}); }
+    void applyStack() override { device.applies.push_back(static_cast<int>(levels.size())); }
     void setTexture(unsigned int stage, quor::tal2::rend::ITexture* texture) override { setTextureIM(stage, texture); }
     void setTextureIM(unsigned int stage, quor::tal2::rend::ITexture* texture) override {
         auto* named = dynamic_cast<FakeTexture*>(texture);
@@ -70,6 +79,13 @@ public:
     }
     void setVertexShaderConstant(unsigned int reg, const void* data, unsigned int count) override {
         device.SetVertexShaderConstant(reg, data, count);
+    }
+
+    // A float render state's value as the device takes it (its bits).
+    static unsigned int floatBits(float value) {
+        unsigned int bits;
+        std::memcpy(&bits, &value, 4);
+        return bits;
     }
 
     RecordingDevice& device;
@@ -88,6 +104,7 @@ private:
         unsigned int word = 0;
         D3DMATRIX matrix{};
         D3DMATERIAL8 material{};
+        D3DLIGHT8 light{};
     };
     struct Level {
         std::map<Key, Value> values;
@@ -101,6 +118,15 @@ private:
         case 1: device.GetTextureStageState(key.id >> 16, D3DTEXTURESTAGESTATETYPE(key.id & 0xFFFF), &value.word); break;
         case 2: device.GetTransform(D3DTRANSFORMSTATETYPE(key.id), &value.matrix); break;
         case 3: device.GetMaterial(&value.material); break;
+        case 5:
+            device.GetLight(key.id, &value.light);
+            break;
+        case 6: {
+            BOOL on = FALSE;
+            device.GetLightEnable(key.id, &on);
+            value.word = static_cast<unsigned int>(on);
+            break;
+        }
         default: device.GetCurrentTexturePalette(&value.word); break;
         }
         return value;
@@ -111,6 +137,12 @@ private:
         case 1: device.SetTextureStageState(key.id >> 16, D3DTEXTURESTAGESTATETYPE(key.id & 0xFFFF), value.word); break;
         case 2: device.SetTransform(D3DTRANSFORMSTATETYPE(key.id), &value.matrix); break;
         case 3: device.SetMaterial(&value.material); break;
+        case 5:
+            device.SetLight(key.id, &value.light);
+            break;
+        case 6:
+            device.LightEnable(key.id, static_cast<BOOL>(value.word));
+            break;
         default: device.SetCurrentTexturePalette(value.word); break;
         }
     }

@@ -63,7 +63,8 @@ public:
         view.setInverse(transformation);
         return view;
     }
-    void setPlayerDefinedFOVEnabled(bool) override {}
+    void setPlayerDefinedFOVEnabled(bool on) override { playerDefinedFOV = on; }
+    bool getPlayerDefinedFOVEnabled() override { return playerDefinedFOV; }
     const Mat4& getTransformation() override { return transformation; }
     const quor::tal2::Frustum& getFrustum() override { return frustum; }
     // A view set up by the code under test keeps each transformation it was given.
@@ -76,6 +77,11 @@ public:
     void setOrthoWidth(float width) override { orthoWidth = width; }
     void setOrthoHeight(float height) override { orthoHeight = height; }
     void setViewPort(float x, float y, float width, float height) override { viewPort = {x, y, width, height}; }
+    void getViewPort(float& x, float& y, float& width, float& height) override {
+        if (viewPort.size() != 4)
+            return IRenderView::getViewPort(x, y, width, height);
+        x = viewPort[0], y = viewPort[1], width = viewPort[2], height = viewPort[3];
+    }
 
     float fieldOfView;
     float viewDistance;
@@ -87,7 +93,8 @@ public:
     std::vector<Mat4> transformations;
     int projectionType = 0;
     float orthoWidth = 0.0f, orthoHeight = 0.0f;
-    std::vector<float> viewPort;
+    std::vector<float> viewPort;  // none set: the whole screen
+    bool playerDefinedFOV = false;
     Mat4 projection;
     Mat4 view;
     Mat4 transformation;

@@ -114,13 +114,14 @@ public:
 
 // With a device attached, the draw calls also reach the device's log as the real renderer sends them. It
 // starts ("init 800 600 32 windowed", "close", "update") in the mode it is given, refusing when told to,
-// and answers the Direct3D 8 renderer's interface only when it is told it is one ("validateResources 1"), and
+// and answers the Direct3D 8 renderer's interfaces only when it is told it is one ("validateResources 1"), and
 // the render statistics (the counters in stats, in the interface's order) only when told to keep them.
 class FakeRenderer : public quor::tal2::RefCounted<quor::tal2::rend::IRenderer, quor::tal2::rend::IPCDX8Renderer,
-                         quor::tal2::rend::IRenderStats> {
+                         quor::tal2::rend::IDX8RendererImpl, quor::tal2::rend::IRenderStats> {
 public:
     quor::tal2::IBase* queryInterface(unsigned int iid) override {
-        if (iid == quor::tal2::rend::IID_IPCDX8Renderer && !pcRenderer)
+        if ((iid == quor::tal2::rend::IID_IPCDX8Renderer || iid == quor::tal2::rend::IID_IDX8RendererImpl) &&
+            !pcRenderer)
             return nullptr;
         if (iid == quor::tal2::rend::IID_IRenderStats && !keepsStats)
             return nullptr;
@@ -261,8 +262,14 @@ public:
         calls.push_back(line.str());
     }
     void copy(unsigned int, unsigned int, quor::tal2::rend::ITexture*, quor::tal2::rend::ITexture* destination) override;
-    void beginFrame() override { calls.push_back("beginFrame"); }
+    void beginFrame() override {
+        calls.push_back("beginFrame");
+        if (onBeginFrame)
+            onBeginFrame();
+    }
     void endFrame() override { calls.push_back("endFrame"); }
+    void drawTranslucent(quor::tal2::rend::IRenderView*) override { calls.push_back("drawTranslucent"); }
+    unsigned int getBackBufferFormat() override { return backBufferFormat; }
     unsigned int getFrame() override { return frame; }
     // Keeps a copy of the sprite as it was handed over.
     void drawSprite(quor::tal2::rend::SpriteInfo* sprite, float viewDistance, float) override {
@@ -271,6 +278,10 @@ public:
     }
 
     quor::tal2::rend::VIDEOMODE videoMode;
+    // What a frame's beginning does besides (a device lost meanwhile).
+    std::function<void()> onBeginFrame;
+    bool refuseTextures = false;
+    unsigned int backBufferFormat = quor::tal2::rend::TF_ARGB;
     quor::tal2::rend::IWin32Window* initWindow = nullptr;
     bool refuseInit = false;
     bool closeResult = true;
@@ -438,6 +449,8 @@ inline quor::tal2::rend::ITexture2D* FakeRenderer::createTexture2D(unsigned int 
     unsigned int levels, unsigned int format, unsigned int flags, const std::string& name) {
     calls.push_back("createTexture2D " + std::to_string(width) + " " + std::to_string(height) + " " +
                     std::to_string(levels) + " " + std::to_string(format) + " " + std::to_string(flags) + " " + name);
+    if (refuseTextures)
+        return nullptr;
     auto* texture = new FakeTexture(name.empty() ? "texture" + std::to_string(flags) : name, width, height, format);
     texture->flags = flags;
     texture->levels = levels;

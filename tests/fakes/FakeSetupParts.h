@@ -10,6 +10,7 @@
 #include "game/api/ISetupLoop.h"
 #include "game/api/ISetupMapList.h"
 #include "game/api/ISetupServerSettings.h"
+#include "world/api/IPlayer.h"
 #include "tests/fakes/CallLog.h"
 #include "tests/fakes/FakeApplication.h"
 
@@ -232,6 +233,10 @@ public:
     bool getConsoleOverlay() override { return consoleOverlay; }
     void setConsoleOverlay(bool shown) override { consoleOverlay = shown; }
     void createBackBufferImage() override { step("createBackBufferImage"); }
+    // "render.drawText 100,355 <text>"
+    void drawText(int x, int y, const std::string& text) override {
+        log.push_back("render.drawText " + std::to_string(x) + "," + std::to_string(y) + " " + text);
+    }
     void setPauseRendering(bool on) override {
         paused = on;
         step(std::string("setPauseRendering ") + (on ? "1" : "0"));
@@ -320,18 +325,28 @@ public:
     std::vector<quor::gw::LevelInfo> levels;
 };
 
-// Name tags that note their making, their updates and their end.
+// Name tags that note their making, drawing, updates and their end, and keep the distances they are given.
 class FakeNametags : public quor::gw::INametags {
 public:
     FakeNametags(CallLog& log, float distance, float scope) : log(log) {
         log.push_back("nametags.make " + std::to_string(int(distance)) + " " + std::to_string(int(scope)));
     }
     ~FakeNametags() override { log.push_back("nametags.delete"); }
+    void draw(quor::tal2::world::IPlayer* player, quor::tal2::fx::IFont*, quor::tal2::rend::IRenderView*) override {
+        log.push_back("nametags.draw " + (player ? player->getName() : std::string("null")));
+    }
     void Update(float frameTime) override { log.push_back("nametags.Update " + std::to_string(frameTime)); }
     void setShowAllVehicleNameTags(bool show) override {
         log.push_back(std::string("nametags.setShowAllVehicleNameTags ") + (show ? "1" : "0"));
     }
+    void setNameTagDistance(float value, float scopeValue) override {
+        distance = value;
+        scope = scopeValue;
+    }
+    float getNameTagDistance() override { return distance; }
+    float getScopeDistance() override { return scope; }
     CallLog& log;
+    float distance = 0.0f, scope = 0.0f;
 };
 
 }  // namespace tarvos::test

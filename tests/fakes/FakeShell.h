@@ -36,6 +36,9 @@ public:
         focus = window;
     }
     void setForegroundWindow(void*) override { log.push_back("shell.setForegroundWindow"); }
+    void screenShotToDisk(bool shutter) override {
+        log.push_back(std::string("shell.screenShotToDisk ") + (shutter ? "1" : "0"));
+    }
     int messageBox(const std::string& text, const std::string&, unsigned int) override {
         std::lock_guard<std::mutex> lock(mutex);
         log.push_back("shell.messageBox " + text);

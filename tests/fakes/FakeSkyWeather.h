@@ -1,13 +1,14 @@
 #pragma once
 // The sky, weather and shadows subsystem as others meet it: a render font that records each file it loads
 // and each line it is asked to draw ("50,448 Tool Benchmark"), with the colour it had then; a sky that notes
-// its closing ("sky.closeSky"); and a shadow manager that notes its life on a log ("shadows.make",
-// "shadows.init 10", "shadows.delete").
+// its closing, moving and drawing ("sky.closeSky", "sky.update", "sky.draw"); and a shadow manager that notes its
+// life and drawing on a log ("shadows.make", "shadows.init 10", "shadows.drawVisible", "shadows.delete").
 #include "core/RefCounted.h"
 #include "fx/api/IFont.h"
 #include "fx/api/IShadowManager.h"
 #include "fx/api/Sky.h"
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     int getHeight() override { return height; }
     void setColor(const quor::tal2::rend::Color32& value) override { colour = value; }
     quor::tal2::rend::Color32 getColor() override { return colour; }
+    // 8 pixels wide per character.
+    float getWidth(const std::string& text) override { return 8.0f * static_cast<float>(text.size()); }
 
     std::vector<std::string> loads;
     bool refuseLoad = false;
@@ -39,6 +42,8 @@ class FakeSky : public quor::tal2::fx::Sky {
 public:
     explicit FakeSky(std::vector<std::string>& log) : log(log) {}
     void closeSky() override { log.push_back("sky.closeSky"); }
+    void update(float) override { log.push_back("sky.update"); }
+    void draw(quor::tal2::rend::IRenderView*) override { log.push_back("sky.draw"); }
     std::vector<std::string>& log;
 };
 
@@ -49,6 +54,14 @@ public:
     void init(int shadows) override { log.push_back("shadows.init " + std::to_string(shadows)); }
     quor::tal2::Vec4 getShadowColor() override { return colour; }
     void setShadowColor(const quor::tal2::Vec4& value) override { colour = value; }
+    void setLightDirection(const quor::tal2::Vec3& direction) override {
+        std::ostringstream line;
+        line << "shadows.setLightDirection " << direction;
+        log.push_back(line.str());
+    }
+    void drawVisible(quor::tal2::geom::ITerrain*, quor::tal2::rend::IRenderView*) override {
+        log.push_back("shadows.drawVisible");
+    }
     unsigned int getGenerationCount() override { return generated; }
     unsigned int getApplyCount() override { return applied; }
 

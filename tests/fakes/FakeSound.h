@@ -2,6 +2,8 @@
 // The sound engine as templates, simple objects and world sound objects meet it: performance templates
 // that remember the script parsed into them and the patches it gave, a parser that parses only the files
 // the test names, performances and sound objects that log what they are told.
+#include "game/api/ISoundSetup.h"
+#include "sound/api/IDriver.h"
 #include "sound/api/IGroupVolumeManager.h"
 #include "sound/api/IListener3d.h"
 #include "sound/api/IPerformance.h"
@@ -12,8 +14,10 @@
 #include "world/api/ISoundObject.h"
 #include "world/services/sound/ISoldierSound.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -176,6 +180,12 @@ public:
     }
     void setTemplateLevel(const std::string& level) override { log.push_back("parser.setTemplateLevel " + level); }
     quor::tal2::world::ISoundObject* createSoundObject() override { return new FakeSoundObject(log); }
+    // "sound.drawAllSoundSources 0/0/1"
+    void drawAllSoundSources(const quor::tal2::Vec3& axis) override {
+        std::ostringstream line;
+        line << "sound.drawAllSoundSources " << axis;
+        log.push_back(line.str());
+    }
 
     std::vector<std::string>& log;
     std::set<std::string> scripts;  // the paths that parse
@@ -208,11 +218,13 @@ public:
         this->top = top;
     }
     void getOrientation(quor::tal2::Vec3& f, quor::tal2::Vec3& t) override { f = front, t = top; }
+    quor::tal2::Vec3 getPosition() override { return position; }
     void update() override { log.push_back("listener.update"); }
 
     std::vector<std::string>& log;
     bool initializes;
     quor::tal2::Vec3 front{0, 0, 1}, top{0, 1, 0};
+    quor::tal2::Vec3 position{0, 0, 0};
 
 private:
     template <class V>
@@ -223,8 +235,11 @@ private:
     }
 };
 
-// The sound driver's manager and voice pool: logs the playback modes, makes recording listeners (that
-// initialise unless told otherwise) and has at most deviceVoices voices.
+// The sound driver's manager and voice pool: logs the playback modes and the engine's calls ("sound.update
+// 0.1", "voices.flush"), makes recording listeners (that initialise unless
+// told otherwise) and has at most deviceVoices voices. The streaming task's passes are counted, not logged
+// (they come from the task's thread), each under the voice queue lock it was given and behind the gate a test
+// may hold to keep a pass from ending.
 class FakeSoundDevice : public quor::gw::ISoundManager, public quor::gw::IVoiceManager {
 public:
     explicit FakeSoundDevice(std::vector<std::string>& log) : log(log) {}
@@ -238,12 +253,107 @@ public:
     }
     void setMaxVoices(unsigned int voices) override { this->voices = voices < deviceVoices ? voices : deviceVoices; }
     unsigned int getMaxVoices() override { return voices; }
+    unsigned int getFreeVoices() override { return voices - playing; }
+    void update(float seconds) override { note("sound.update", seconds); }
+    void deleteAllSounds() override { log.push_back("sound.deleteAllSounds"); }
+    void flush() override { log.push_back("voices.flush"); }
+    void reInit() override { log.push_back("voices.reInit"); }
+    void setVoiceQueueMutex(std::mutex* mutex) override {
+        queueMutex = mutex;
+        log.push_back(mutex ? "voices.setVoiceQueueMutex" : "voices.setVoiceQueueMutex none");
+    }
+    void updateStreaming() override {
+        ++entered;
+        std::lock_guard<std::mutex> held(gate);
+        if (std::mutex* lock = queueMutex.load()) {
+            std::lock_guard<std::mutex> queue(*lock);
+            ++passes;
+        }
+    }
+    void drawVoiceStats() override { log.push_back("voices.drawVoiceStats"); }
 
     std::vector<std::string>& log;
+    unsigned int playing = 0;
+    std::atomic<std::mutex*> queueMutex{nullptr};
+    std::atomic<int> passes{0};
+    // Passes begun, the gate not yet passed by each.
+    std::atomic<int> entered{0};
+    std::mutex gate;
     bool hasListener = true;
     bool listenerInitializes = true;
     unsigned int deviceVoices = 32;
     unsigned int voices = 16;
+
+private:
+    void note(const char* call, float value) {
+        std::ostringstream line;
+        line << call << " " << value;
+        log.push_back(line.str());
+    }
+};
+
+// The sound patches: "patches.update 0.1".
+class FakeSoundPatches : public quor::gw::ISoundPatchManager {
+public:
+    explicit FakeSoundPatches(std::vector<std::string>& log) : log(log) {}
+    void update(float seconds) override {
+        std::ostringstream line;
+        line << "patches.update " << seconds;
+        log.push_back(line.str());
+    }
+    unsigned int getObjectCount() override { return count; }
+    std::vector<std::string>& log;
+    unsigned int count = 0;
+};
+
+// The sound device: "driver.initialize stream", "driver.setPrimaryBufferFrequency 2", "driver.delete"; it
+// refuses what the test says, and its hardware counts are the test's, each held to the sound setup's limit.
+class FakeSoundDriver : public quor::tarn::IDriver {
+public:
+    explicit FakeSoundDriver(std::vector<std::string>& log) : log(log) {}
+    ~FakeSoundDriver() override { log.push_back("driver.delete"); }
+    bool initialize(void* window, quor::tarn::IFileStreamIn* stream) override {
+        log.push_back(std::string("driver.initialize") + (stream ? " stream" : " none"));
+        this->window = window;
+        return !refuseInitialize;
+    }
+    bool setPrimaryBufferFrequency(quor::tarn::PrimaryBufferFrequency value) override {
+        log.push_back("driver.setPrimaryBufferFrequency " + std::to_string(int(value)));
+        if (refuseFrequency)
+            return false;
+        frequency = value == quor::tarn::PBF_11025 ? 11025 : value == quor::tarn::PBF_44100 ? 44100 : 22050;
+        return true;
+    }
+    int getPrimaryBufferFrequency() override { return frequency; }
+    int getMaxHw3DBuffers() override { return capped(hardwareVoices); }
+    int getFreeHw3DBuffers() override { return capped(freeHardwareVoices); }
+
+    // Hands out the device the test set up (none: no device can be made).
+    static std::unique_ptr<quor::tarn::IDriver> makeNext() { return std::move(next); }
+    static inline std::unique_ptr<quor::tarn::IDriver> next;
+
+    std::vector<std::string>& log;
+    void* window = nullptr;
+    bool refuseInitialize = false;
+    bool refuseFrequency = false;
+    int frequency = 22050;
+    int hardwareVoices = 64;
+    int freeHardwareVoices = 40;
+
+private:
+    static int capped(int count) {
+        const int limit = quor::gw::soundSetup ? quor::gw::soundSetup->getSoundHardwareVoiceLimit() : count;
+        return limit < count ? limit : count;
+    }
+};
+
+// The device's file input; counts the live ones.
+class FakeFileStreamIn : public quor::tarn::IFileStreamIn {
+public:
+    FakeFileStreamIn() { ++alive; }
+    ~FakeFileStreamIn() override { --alive; }
+    static std::unique_ptr<quor::tarn::IFileStreamIn> make() { return std::make_unique<FakeFileStreamIn>(); }
+    static inline int alive = 0;
 };
 
 // A soldier's movement sounds that log the materials and triggers it is given.
@@ -258,10 +368,11 @@ public:
     std::vector<std::string>& log;
 };
 
-// The volume groups: "sound.setVolume <group> <volume>"; every group is known.
+// The volume groups: "sound.setVolume <group> <volume>", "sound.unregisterAll"; every group is known.
 class FakeGroupVolumes : public quor::gw::IGroupVolumeManager {
 public:
     explicit FakeGroupVolumes(std::vector<std::string>& log) : log(log) {}
+    void unregisterAll() override { log.push_back("sound.unregisterAll"); }
     void registerGroup(const std::string& name) override { log.push_back("sound.registerGroup " + name); }
     bool setVolume(const std::string& name, float volume) override {
         std::ostringstream line;

@@ -43,7 +43,7 @@ public:
     }
     bool subscribeSectorEvents(PortalEventType, IObject*, IPortalEventCallback*) override { return false; }
     bool unSubscribeSectorEvents(PortalEventType, IObject*, IPortalEventCallback*) override { return false; }
-    void renderStats() override {}
+    void renderStats() override { log->push_back("portals.renderStats"); }
     CallLog* log;
 };
 

@@ -166,6 +166,30 @@ HRESULT RecordingDevice::GetMaterial(D3DMATERIAL8* value) {
     return D3D_OK;
 }
 
+HRESULT RecordingDevice::SetLight(DWORD index, const D3DLIGHT8* value) {
+    mLog.push_back("SetLight " + std::to_string(index) + " " + std::to_string(value->Type));
+    lights[index] = *value;
+    return D3D_OK;
+}
+
+HRESULT RecordingDevice::GetLight(DWORD index, D3DLIGHT8* value) {
+    auto found = lights.find(index);
+    *value = found == lights.end() ? D3DLIGHT8{} : found->second;
+    return D3D_OK;
+}
+
+HRESULT RecordingDevice::LightEnable(DWORD index, BOOL enable) {
+    mLog.push_back("LightEnable " + std::to_string(index) + " " + std::to_string(enable));
+    lightsEnabled[index] = enable;
+    return D3D_OK;
+}
+
+HRESULT RecordingDevice::GetLightEnable(DWORD index, BOOL* enable) {
+    auto found = lightsEnabled.find(index);
+    *enable = found == lightsEnabled.end() ? FALSE : found->second;
+    return D3D_OK;
+}
+
 HRESULT RecordingDevice::SetTexture(DWORD stage, IDirect3DBaseTexture8* texture) {
     if (stage >= 8)
         return D3DERR_INVALIDCALL;

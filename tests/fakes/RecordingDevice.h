@@ -77,6 +77,10 @@ public:
     HRESULT GetTransform(D3DTRANSFORMSTATETYPE state, D3DMATRIX* matrix) override;
     HRESULT SetMaterial(const D3DMATERIAL8* material) override;
     HRESULT GetMaterial(D3DMATERIAL8* material) override;
+    HRESULT SetLight(DWORD index, const D3DLIGHT8* light) override;
+    HRESULT GetLight(DWORD index, D3DLIGHT8* light) override;
+    HRESULT LightEnable(DWORD index, BOOL enable) override;
+    HRESULT GetLightEnable(DWORD index, BOOL* enable) override;
     HRESULT SetTexture(DWORD stage, IDirect3DBaseTexture8* texture) override;
     HRESULT SetPaletteEntries(UINT palette, const PALETTEENTRY* entries) override;
     HRESULT GetPaletteEntries(UINT palette, PALETTEENTRY* entries) override;
@@ -111,7 +115,12 @@ public:
     void clearLog() { mLog.clear(); }
 
     D3DMATERIAL8 material{};
+    // Lights by index ("SetLight 0 3" logs the type), and whether each is on ("LightEnable 0 1").
+    std::map<DWORD, D3DLIGHT8> lights;
+    std::map<DWORD, BOOL> lightsEnabled;
     DWORD vertexShader = 0;
+    // The levels open at each applyStack of the render-state stack over it.
+    std::vector<int> applies;
     UINT currentPalette = 0;
     std::map<UINT, std::array<PALETTEENTRY, 256>> palettes;
 

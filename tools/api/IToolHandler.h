@@ -6,6 +6,9 @@
 
 #include <string>
 
+namespace quor::tal2::fx {
+class IFont;
+}
 namespace quor::tal2::world {
 class IPlayer;
 }
@@ -20,6 +23,9 @@ public:
     // One input sample of the tick length for the active tools, with the player (or null) they serve.
     virtual void updateActiveToolsInput(float tickLength, io::GameInput& gameInput, io::PlayerInput& playerInput,
         world::IPlayer* player) = 0;
+    // Draws the active tools over the frame for the main local player (or null), with the number of local
+    // players and the font.
+    virtual void drawActiveTools(world::IPlayer* player, int localPlayers, fx::IFont* font) = 0;
 
 protected:
     ~IToolHandler() = default;

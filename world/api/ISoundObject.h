@@ -45,6 +45,9 @@ class ISoundObjectManager {
 public:
     // A new, empty sound object that the caller deletes; null when its pool is missing.
     virtual ISoundObject* createSoundObject() = 0;
+    // White circles of radius 0.3 around every sound source of the live sound objects, in the plane normal
+    // to the axis (the debug view).
+    virtual void drawAllSoundSources(const Vec3& axis) = 0;
 
 protected:
     ~ISoundObjectManager() = default;

@@ -29,7 +29,7 @@ public:
     // White circles of radius 0.3 normal to the axis around every buffer position of every patch of
     // the listed objects' performances; an object's drawing ends at its first empty entry. The circle
     // drawer is made at the first call; nothing without the debug drawers (the server has none).
-    void drawAllSoundSources(const Vec3& axis);
+    void drawAllSoundSources(const Vec3& axis) override;
 
 private:
     std::list<ISoundObject*> m_objects;  // not owned

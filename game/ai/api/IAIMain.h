@@ -2,6 +2,13 @@
 // The bots' main object, as far as the world's grid update, the game's tick and the game starts use it.
 #include "core/IBase.h"
 
+namespace quor::tal2::fx {
+class IFont;
+}
+namespace quor::tal2::rend {
+class IRenderView;
+}
+
 namespace quor::gw::ai {
 
 class IAIObject;
@@ -17,6 +24,10 @@ public:
     virtual void action() = 0;
     // The share of frame time the bot system may take. Added later than the rest, so it has a neutral body.
     virtual void setAISystemQuotient(const double&) {}
+    // The debug objects drawn into the view, and the statistics over the frame (with the main and the
+    // second font). Added later too.
+    virtual void draw(quor::tal2::rend::IRenderView*) {}
+    virtual void renderStats(quor::tal2::fx::IFont*, quor::tal2::fx::IFont*) {}
 
 protected:
     ~IAIMain() = default;

@@ -3,14 +3,16 @@
 // itself. It holds the render-side managers and resources (texture and shader handlers, the shadow and decal
 // managers, the object drawer, the patch shader builder, the two fonts, the console background), starts the
 // renderer on its window (machine class, video defaults, the profile's video mode, scene light), shows the
-// load screen while a level loads, plays the intro movies (MoviePlayer.h), draws the overlays over the frame
-// or, without rendering, as text (the frame-rate counter, the statistics page, the network statistics, the
-// console, the bots' and the terrain editor's debugging), pauses rendering while the display device is reset,
+// load screen while a level loads, plays the intro movies (MoviePlayer.h), draws each frame (the menus, every
+// local player's world view with its objects drawn between the ticks, the HUD, name tags and overlays: the
+// frame-rate counter, the statistics page, the network statistics, the console, the bots' and the terrain
+// editor's debugging; without rendering, as text), pauses rendering while the display device is reset,
 // and lets its resources go at shut-down. Its settings are RenderSettings'.
 #include "core/SmartItf.h"
 #include "fx/api/IFont.h"
 #include "fx/api/IShadowManager.h"
 #include "game/app/client/FrameRateCounter.h"
+#include "game/app/client/IRenderOverlays.h"
 #include "game/app/client/LoadScreen.h"
 #include "game/app/client/MoviePlayer.h"
 #include "game/app/client/RenderSettings.h"
@@ -27,6 +29,12 @@
 #include <memory>
 #include <string>
 
+namespace quor::tal2::rend {
+class IRenderView;
+}
+namespace quor::tal2::world {
+class IPlayer;
+}
 namespace quor::gw::ai {
 class IAIDebugTool;
 }
@@ -35,12 +43,6 @@ namespace quor::gw {
 
 // The shadow colour carried over while no shadow manager exists (rendering paused); (0, 0, 0, 0) at first.
 extern quor::tal2::Vec4 g_pausedShadowColor;
-// The frame renderer's interpolation figures, which the statistics page shows: how far the last view was
-// drawn before the stored states (milliseconds, 0 or below), the summed lateness of frames drawn past the
-// simulated time (milliseconds), and the game update's time (seconds) copied when a frame was late.
-extern float g_underflow;
-extern float g_overflow;
-extern float g_realPhyUpdateTime;
 // Set once the terrain has the sun's direction; the terrain keeps the first level's for the program's life.
 extern bool g_terrainLightVectorSet;
 
@@ -49,10 +51,13 @@ extern bool g_terrainLightVectorSet;
 // memory, or none known, is class 1 whatever the speed.
 int machineClassOf(unsigned int mhz, unsigned long processors, bool memoryKnown, std::uint64_t physicalBytes);
 
+// A float render or texture-stage state (fog range, level-of-detail bias) as the device takes it: its bits.
+unsigned int floatStateValue(float value);
+
 // The shader manager's "PatchTerrain" builder as the patch shader builder (no reference added); null without.
 quor::tal2::geom::IPatchShaderBuilder* getPatchShaderBuilder();
 
-class RenderSetup final : public RenderSettings {
+class RenderSetup final : public RenderSettings, public IRenderOverlays {
 public:
     explicit RenderSetup(Setup& setup);
     ~RenderSetup() override;
@@ -87,14 +92,26 @@ public:
     void setWindowVisible(bool visible) override;
     void validateResources() override;
 
-    // The frame.
+    // The frame: false only when rendering paused while the frame was being begun (it is neither ended nor
+    // presented then). While paused, and in dedicated mode without a menu shown, nothing is drawn.
     bool render() override;
-    void storeObjectStateOfVisibleObjects() override {}
+    // Before the frame's ticks: the transformations of what the main local player sees, kept for drawing
+    // between the ticks (only with frames drawn ahead of them).
+    void storeObjectStateOfVisibleObjects() override;
+    // The world once for each local player, into the view of each; for the main local player while the
+    // terrain editor runs; from one player's view. The view passed is the one the frame started with.
+    void renderPlayers(quor::tal2::rend::IRenderView* view);
+    void renderTerrainEditor(quor::tal2::rend::IRenderView* view);
+    void renderWorld(quor::tal2::world::IPlayer* player, quor::tal2::rend::IRenderView* view);
+    bool shutdownEnvmap() { return true; }
+    // The overlays, the intro movie and the terrain drawing the frame calls: the render setup's own unless
+    // replaced (tests); none: not drawn.
+    void setOverlays(IRenderOverlays* overlays) { mOverlays = overlays; }
 
     // Intro movies.
     bool hasIntroMovies() override { return !mMovies.getBinkFiles().empty(); }
     void playBink(const std::string& name, float minimumTime) override { mMovies.playBink(name, minimumTime); }
-    bool renderBink() { return mMovies.renderBink(); }
+    bool renderBink() override { return mMovies.renderBink(); }
     const std::list<MoviePlayer::BinkFile>& getBinkFiles() const { return mMovies.getBinkFiles(); }
     // The mode stored in the current profile's "Video.con" (refresh rate 0, windowed unless full screen);
     // false, changing nothing, when the profile file, the profile or its display mode line is missing.
@@ -104,33 +121,34 @@ public:
     void drawFPS() { mFrameRate.draw(); }
     float getAverageFps() override { return mFrameRate.getAverageFps(); }
     quor::tal2::ProfilerGraph* getFpsGraph() const { return mFrameRate.getGraph(); }
-    void drawNetworkStats();
+    void drawNetworkStats() override;
     void drawStats() { mStatsPage.draw(); }
     // The statistics page and the counter while the statistics are shown, else the counter alone while the
     // frame rate is.
-    void drawStatsAndFps();
+    void drawStatsAndFps() override;
     // The last 20 console lines on the console background; nothing, reported, without a console, renderer
     // or main font.
-    void drawConsole();
+    void drawConsole() override;
     // The terrain, or with water its water, into the view; the first call gives the terrain the sun's
     // direction.
-    void drawTerrain(quor::tal2::rend::IRenderView* view, bool water);
+    void drawTerrain(quor::tal2::rend::IRenderView* view, bool water) override;
     // The bots' debugging tools operated by and drawn for the main local player.
-    void drawAIPathfindingDebugging();
-    void drawAISensingDebugging();
+    void drawAIPathfindingDebugging() override;
+    void drawAISensingDebugging() override;
     // The terrain editor's three status lines while it is active.
-    void drawTerrainEditor();
+    void drawTerrainEditor() override;
 
     // Without rendering: the window's text context for one frame, and the console or the statistics in it.
     bool getDC() { return mTextMode.acquire(getWindowHandle()); }
     void releaseDC() { mTextMode.release(); }
     void drawTextConsole() override;
     void drawTextStats() override;
+    // The screenshot at the end of the next frame.
     void createBackBufferImage() override { mScreenShotRequested = true; }
     bool getScreenShotRequested() const { return mScreenShotRequested; }
     // One line with the main font at the screen position (pixels); without rendering, into the text context
     // while it is held, 13 pixels right and 30 down.
-    void drawText(int x, int y, const std::string& text);
+    void drawText(int x, int y, const std::string& text) override;
 
     quor::tal2::fx::IShadowManager* getShadowManager() const { return mShadowManager.get(); }
     quor::tal2::world::IDecalManager* getDecalManager() const { return mDecalManager.get(); }
@@ -153,6 +171,25 @@ private:
     void releaseBinkVertexBlock();
     // Keeps the shadow colour for the next shadow manager and deletes this one.
     void deleteShadowManager();
+    // Frame steps.
+    void followVerticalSync();
+    bool beginFrame(bool blocked);
+    void drawMenuFrame(bool blocked);
+    void drawWorldFrame();
+    void drawOverlays();
+    void takeScreenShot();
+    // The HUD's update for the local human player through the global render view.
+    void updateHud(quor::tal2::world::IPlayer* player);
+    // The drawing of the overlays with the last player's camera and the view transforms with the world's.
+    template <class Draw>
+    void withOverlayCamera(Draw draw);
+    // The view passes of renderWorld.
+    quor::tal2::Mat4 cameraOf(quor::tal2::world::IPlayer* player);
+    void setFogStates();
+    void applyLight();
+    void drawObjects(quor::tal2::rend::IRenderView* view);
+    void drawTranslucentPass(quor::tal2::rend::IRenderView* view);
+    void drawFirstPersonPass();
     // The window's size for the mode: a windowed mode's own, the desktop's for full screen (when known).
     static void windowSize(const quor::tal2::rend::VIDEOMODE& mode, unsigned int& width, unsigned int& height);
     void drawAIDebugging(quor::gw::ai::IAIDebugTool* tool);
@@ -175,6 +212,11 @@ private:
     FrameRateCounter mFrameRate{mSetup, *this};
     StatisticsPage mStatsPage{mSetup, *this};
     TextModeContext mTextMode;
+    IRenderOverlays* mOverlays = this;
+    // The vertical sync the last frame saw; 4711 until the first frame reads it.
+    int mVSyncMemory = 4711;
+    // The global render view's transformation after the players' views: the last player's camera.
+    quor::tal2::Mat4 mLastCamera = quor::tal2::Mat4::getIdentity();
 };
 
 }  // namespace quor::gw

@@ -1,5 +1,5 @@
-// The render setup's life after its start: pausing and resuming rendering, the window, the frame as far as
-// it is drawn yet, text, and letting the resources and the renderer go at shut-down.
+// The render setup's life after its start: pausing and resuming rendering, the window, text, and letting the
+// resources and the renderer go at shut-down.
 #include "core/Debug.h"
 #include "game/api/IGame.h"
 #include "game/app/Setup.h"
@@ -13,9 +13,6 @@ namespace quor::gw {
 using namespace quor::tal2;
 
 Vec4 g_pausedShadowColor(0.0f, 0.0f, 0.0f, 0.0f);
-float g_underflow = 0.0f;
-float g_overflow = 0.0f;
-float g_realPhyUpdateTime = 0.0f;
 bool g_terrainLightVectorSet = false;
 
 RenderSetup::RenderSetup(Setup& setup) : RenderSettings(setup), mLoadScreen(setup, *this) {}
@@ -72,14 +69,6 @@ void RenderSetup::validateResources() {
                        : nullptr;
     if (device)
         device->validateResources(true);
-}
-
-bool RenderSetup::render() {
-    enableLoadScreen(false);
-    if (renderBink())
-        return true;
-    // The world, the HUD and the overlays are not drawn yet: a frame draws nothing more.
-    return true;
 }
 
 void RenderSetup::drawText(int x, int y, const std::string& text) {

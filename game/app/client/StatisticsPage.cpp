@@ -8,6 +8,7 @@
 #include "game/api/IGame.h"
 #include "game/app/Setup.h"
 #include "game/app/SetupLoop.h"
+#include "game/app/client/ObjectStates.h"
 #include "game/app/client/RenderSetup.h"
 #include "geom/api/ITerrain.h"
 #include "geom/collision/Bsp.h"

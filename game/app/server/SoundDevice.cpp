@@ -9,4 +9,6 @@ bool SoundSetup::initSoundFormat() { return true; }
 
 bool SoundSetup::shutdownSound() { return true; }
 
+bool SoundSetup::hasStreamingTask() const { return false; }
+
 }  // namespace quor::gw

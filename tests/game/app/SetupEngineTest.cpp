@@ -129,6 +129,36 @@ TEST_F(SetupEngine, TheRemoteConsoleRunsOnlyForAHostedGame) {
     EXPECT_FALSE(setup().getRemoteConsoleRunning());
 }
 
+TEST_F(SetupEngine, TheNameTagDistancesAreHeldToTheGamesMaxima) {
+    // The application object's own name tags, made by engine start-up from its distances, unclamped.
+    quor::gw::SetupParts own = parts();
+    own.makeNametags = nullptr;
+    quor::gw::Setup& app = setup(own);
+    app.setDedicated(true);
+    ASSERT_TRUE(app.initEngine());
+    quor::gw::INametags* tags = app.getNametags();
+    ASSERT_NE(tags, nullptr);
+    EXPECT_FLOAT_EQ(tags->getNameTagDistance(), 75.0f);
+    EXPECT_FLOAT_EQ(tags->getScopeDistance(), 300.0f);
+    // Without a game the distances are taken as given.
+    app.setNameTagDistance(500.0f, 900.0f);
+    EXPECT_FLOAT_EQ(tags->getNameTagDistance(), 500.0f);
+    EXPECT_FLOAT_EQ(tags->getScopeDistance(), 900.0f);
+
+    quor::tal2::SmartPtr<FakeGame> game(new FakeGame(log));
+    ScopedSlot<quor::gw::IGame*> gameSlot{quor::gw::game, game};
+    app.setNameTagDistance(80.0f, 200.0f);
+    EXPECT_FLOAT_EQ(tags->getNameTagDistance(), 50.0f) << "above the game's maximum";
+    EXPECT_FLOAT_EQ(tags->getScopeDistance(), 200.0f);
+    // The maxima fall: the distances follow when they are applied again.
+    game->maxNameTagDistance = 20.0f;
+    game->maxNameTagScope = 100.0f;
+    app.setNameTagDistance();
+    EXPECT_FLOAT_EQ(tags->getNameTagDistance(), 20.0f);
+    EXPECT_FLOAT_EQ(tags->getScopeDistance(), 100.0f);
+    app.closeEngine(true);
+}
+
 TEST(LogService, HandsThePendingLinesOnce) {
     quor::gw::LogService service;
     service.addLine("one");

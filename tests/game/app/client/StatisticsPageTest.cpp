@@ -1,6 +1,7 @@
 // The statistics page: the renderer's block and its figures, the engine's counters it resets, the
 // allocation window, the local player's vehicle, the physics averages and the game's time and players.
 #include "core/MemoryAllocator.h"
+#include "game/app/client/ObjectStates.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakePhysics.h"
 #include "tests/fakes/FakeTerrain.h"

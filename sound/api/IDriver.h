@@ -1,0 +1,56 @@
+#pragma once
+// The sound device as the application's sound setup opens, tunes and closes it: one device object, the file
+// input it reads sample files through, the output format, its hardware 3D voices and the bytes of loaded
+// sample data. The program's sound driver fills the factories; without one no device can be made and the
+// program runs without sound.
+#include <memory>
+
+namespace quor::tarn {
+
+// The file input through which the device reads sample files from the engine's file system.
+class IFileStreamIn {
+public:
+    virtual ~IFileStreamIn() = default;
+
+    // A new one; null in a program without a sound driver.
+    static std::unique_ptr<IFileStreamIn> (*make)();
+};
+
+// The output rate: 11025, 22050 or 44100 Hz, 16-bit stereo.
+enum PrimaryBufferFrequency : int { PBF_11025 = 0, PBF_22050 = 1, PBF_44100 = 2 };
+
+class IDriver {
+public:
+    virtual ~IDriver() = default;
+
+    // Opens the default output device for the window; false when it cannot.
+    virtual bool initialize(void* window, IFileStreamIn* stream) = 0;
+    // false when the device refuses the format.
+    virtual bool setPrimaryBufferFrequency(PrimaryBufferFrequency frequency) = 0;
+    // The output sample rate in Hz.
+    virtual int getPrimaryBufferFrequency() = 0;
+    // The device's hardware 3D voices, all and free, each at most the sound setup's hardware voice limit.
+    virtual int getMaxHw3DBuffers() = 0;
+    virtual int getFreeHw3DBuffers() = 0;
+
+    // Makes the one device object unless it exists; false when it cannot be made.
+    static bool create() {
+        if (!m_driver && makeDriver)
+            m_driver = makeDriver().release();
+        return m_driver != nullptr;
+    }
+    // Deletes the device object.
+    static void release() {
+        delete m_driver;
+        m_driver = nullptr;
+    }
+
+    static IDriver* m_driver;
+    // Bytes of loaded 2D and 3D sample data.
+    static unsigned int m_sample2dMemory;
+    static unsigned int m_sample3dMemory;
+    // Makes a device object; null in a program without a sound driver.
+    static std::unique_ptr<IDriver> (*makeDriver)();
+};
+
+}  // namespace quor::tarn

@@ -29,6 +29,7 @@ void detachGraph(ProfilerGraph* graph) {
 }
 
 ProfilerGraphFactory gGraphFactory = nullptr;
+ProfilerBlockGraphFactory gBlockGraphFactory = nullptr;
 
 std::uint64_t counterNow() {
     LARGE_INTEGER count;
@@ -72,6 +73,10 @@ void clearThreadTimes(Profiler::ThreadInfo& info) {
 void setProfilerGraphFactory(ProfilerGraphFactory factory) { gGraphFactory = factory; }
 
 ProfilerGraphFactory getProfilerGraphFactory() { return gGraphFactory; }
+
+void setProfilerBlockGraphFactory(ProfilerBlockGraphFactory factory) { gBlockGraphFactory = factory; }
+
+ProfilerBlockGraphFactory getProfilerBlockGraphFactory() { return gBlockGraphFactory; }
 
 // --- clock ------------------------------------------------------------------------------------------
 

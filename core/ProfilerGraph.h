@@ -32,4 +32,26 @@ using ProfilerGraphFactory = ProfilerGraph* (*)(short samples);
 void setProfilerGraphFactory(ProfilerGraphFactory factory);
 ProfilerGraphFactory getProfilerGraphFactory();
 
+// A graph of several series stacked in blocks, one block of every series per sample; the renderer supplies
+// these too.
+class ProfilerBlockGraph {
+public:
+    using Colour = ProfilerGraph::Colour;
+
+    virtual ~ProfilerBlockGraph() = default;
+    // One value per series; the oldest sample leaves the graph.
+    virtual void addSamples(const float* values) = 0;
+    // False, changing nothing, unless top is above bottom and left is left of right.
+    virtual bool setDimensions(const tagRECT& rectangle) = 0;
+    // One colour per series.
+    virtual void setColors(const Colour* colours) = 0;
+    virtual void setMinMaxY(float minimum, float maximum) = 0;
+    virtual void renderGraph() = 0;
+};
+
+// Makes a block graph of that many samples of that many series; null when none can be made.
+using ProfilerBlockGraphFactory = ProfilerBlockGraph* (*)(short samples, short series);
+void setProfilerBlockGraphFactory(ProfilerBlockGraphFactory factory);
+ProfilerBlockGraphFactory getProfilerBlockGraphFactory();
+
 }  // namespace quor::tal2

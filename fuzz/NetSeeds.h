@@ -25,5 +25,7 @@ std::vector<GameEventSeeds> gameEventSeeds();
 std::vector<std::string> gamePacketSeeds();
 // The blocks of the connection's streams as the streams write them, by target.
 std::vector<GameEventSeeds> streamBlockSeeds();
+// Ghost blocks and control-object records as the server writes them (fuzz/GhostHarness.h).
+std::vector<std::string> ghostSeeds(bool records);
 
 }  // namespace tarvos::fuzz

@@ -164,6 +164,8 @@ int main(int argc, char** argv) {
     writeSeeds(folder / "game_packet", tarvos::fuzz::gamePacketSeeds());
     for (const tarvos::fuzz::GameEventSeeds& block : tarvos::fuzz::streamBlockSeeds())
         writeSeeds(folder / block.target, block.seeds);
+    writeSeeds(folder / "ghost_block", tarvos::fuzz::ghostSeeds(false));
+    writeSeeds(folder / "ghost_record", tarvos::fuzz::ghostSeeds(true));
     writeSeeds(folder / "packed_archive", packedArchives());
     writeSeeds(folder / "zip_archive", zipArchives());
     writeSeeds(folder / "stream_reads", streamPrograms());

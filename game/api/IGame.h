@@ -25,6 +25,7 @@ namespace quor::tal2::rend {
 class IRenderView;
 }
 namespace quor::tal2::io {
+class BitStream;
 struct ConnectionStatus;
 struct NetworkableDescriptor;
 }  // namespace quor::tal2::io
@@ -115,6 +116,10 @@ public:
         quor::tal2::world::IPlayerObject*, bool) {}
     virtual void handleDrop(quor::tal2::world::IPlayerObject*, quor::tal2::world::IPlayer*,
         quor::tal2::world::IPlayerObject*, bool) {}
+    // A root or player-control object takes part in the world again, or no longer (the flag is not used);
+    // other objects stay as they are.
+    virtual void enableObject(quor::tal2::world::IPlayerObject*, bool) {}
+    virtual void disableObject(quor::tal2::world::IPlayerObject*, bool) {}
 
     // Spawning: true when an object of the named template was made and placed.
     virtual bool spawnObject(const std::string&, const Pos3&, const Vec3&) { return false; }
@@ -481,6 +486,12 @@ public:
     // 0 failed, 2 wrong password, 3 wrong reserved-slot password, 4 this program is older than the
     // server, 5 newer, 6 server full.
     virtual int connectToServer(const std::string& host, int port, const std::string& password, float timeout) = 0;
+    // The server's state of the local player's control object (network id) was applied: the actions up to
+    // the sequence go and the rest replay on it, tick by tick of frameTime seconds from the tick; false when
+    // the correction cannot be made.
+    virtual bool handleCorrection(quor::tal2::io::BitStream*, unsigned short, int, unsigned int, float) {
+        return false;
+    }
     // The traffic of the connection to the server; false when it cannot be read.
     virtual bool getConnectionStatus(quor::tal2::io::ConnectionStatus&) { return false; }
 

@@ -3,12 +3,22 @@
 // the reliable game events (1), the ghosts (2) and the downloads (3), and the chat stream, which is no packet
 // stream but hands its pieces to the game events. A connection gets its streams from the makers in
 // streamManagerMakers; an empty maker is a program without that stream.
+#include "core/Matrix4.h"
 #include "core/Vector.h"
 #include "game/api/ChatMessage.h"
 #include "game/api/GamePlayMode.h"
 #include "game/api/IStreamManager.h"
 
 #include <string>
+#include <utility>
+#include <vector>
+namespace quor::tal2::io {
+struct NetworkableDescriptor;
+struct NetworkableStateMask;
+}  // namespace quor::tal2::io
+namespace quor::tal2::fx {
+class IFont;
+}
 
 namespace quor::gw {
 
@@ -17,6 +27,7 @@ class DownloadManagerEvent;
 class GameEvent;
 class GWPlayer;
 class PlayerAction;
+struct GhostObject;
 class StreamableEvent;
 struct InfoBuffer;
 
@@ -75,11 +86,39 @@ class IGhostManager : public IStreamManager {
 public:
     using BaseInterface = IStreamManager;
     static constexpr unsigned int IID = IID_IStreamManager;
+    using ChangedMasks = std::vector<std::pair<const quor::tal2::io::NetworkableDescriptor*,
+        quor::tal2::io::NetworkableStateMask>>;
 
     virtual void setPlayer(GWPlayer* player) = 0;
     // Prepares the ghosts of the next packet for the server's tick number.
     virtual void update(unsigned int tick) = 0;
     virtual InfoBuffer* getInfoBuffer() = 0;
+
+    // The server's side. A descriptor's ghost, made or refreshed (a pending removal is cancelled): a new one
+    // goes out first and whole; a negative priority makes a new ghost static. keepHigher keeps an existing
+    // priority above the new one. Null when no ghost id is free.
+    virtual GhostObject* ghostObject(quor::tal2::io::NetworkableDescriptor* descriptor, float priority,
+        bool keepHigher) = 0;
+    // The client drops the descriptor's ghost, when it has one.
+    virtual void removeGhostObject(quor::tal2::io::NetworkableDescriptor* descriptor) = 0;
+    // Every ghost but the static ones is to be removed; the scoping that follows keeps the relevant ones.
+    virtual void resetGhostStates() = 0;
+    // The frame's changed state of the descriptors, for their ghosts.
+    virtual void updateStateMasks(const ChangedMasks& changes) = 0;
+    // Objects the client has confirmed it made: their ghosts may go out although their info forces no id.
+    virtual void addGhostable(unsigned short networkId) = 0;
+    virtual void removeGhostable(unsigned short networkId) = 0;
+    // Before each packet while the client is in the game: the player's control object and newest action.
+    virtual bool updatePlayerControlObject(GWPlayer* player, int tick) = 0;
+    // A map restart: every ghost goes.
+    virtual void reset() = 0;
+    // Each scoped ghost's priority as text at its object, for objects in front of the camera (the server
+    // program draws nothing).
+    virtual void renderPriorities(quor::tal2::fx::IFont* font, quor::tal2::Mat4& camera, float minCosine) = 0;
+    // The special-event bit of the control-object record: the server sets it, the client reads and clears
+    // it after each block.
+    virtual void setSpecialEventFlag(bool on) = 0;
+    virtual bool getSpecialEventFlag() const = 0;
 
 protected:
     ~IGhostManager() = default;

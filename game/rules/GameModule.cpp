@@ -3,6 +3,8 @@
 #include "core/ClassManager.h"
 #include "game/api/IGame.h"
 #include "game/api/IStreamManagers.h"
+#include "game/net/GhostManager.h"
+#include "game/net/NetworkableCounters.h"
 #include "game/rules/GWPlayer.h"
 #include "game/streams/StreamManagerMakers.h"
 #include "world/api/IPlayer.h"
@@ -28,11 +30,20 @@ bool Module::init() {
     mainConsoleObjects.registerConsoleObjects(bindings());
     if (world::playerManager)
         world::playerManager->registerPlayerClass(CID_GWPlayer, "GWPlayer");
+    // The connections' ghost stream.
+    streamManagerMakers.ghosts = &GhostManager::make;
+    streamManagerMakers.initGhostMemoryPools = &GhostManager::initMemoryPools;
+    installNetworkableCounters(true);
     return true;
 }
 
 bool Module::close() {
     mainConsoleObjects.unregisterConsoleObjects(bindings());
+    if (streamManagerMakers.ghosts == &GhostManager::make) {
+        streamManagerMakers.ghosts = nullptr;
+        streamManagerMakers.initGhostMemoryPools = nullptr;
+    }
+    installNetworkableCounters(false);
     return true;
 }
 

@@ -16,10 +16,10 @@ public:
 
     void getClassList(std::vector<quor::tal2::ClassRegInfo>& classes) override;
     void getSingletonList(std::vector<quor::tal2::SingletonRegInfo>&) override {}
-    // Gives connections their streams, registers the console commands and the player class "GWPlayer";
-    // always true.
+    // Gives connections their streams (the ghost stream too), registers the console commands and the player
+    // class "GWPlayer", and gives the network graphs their bit counters; always true.
     bool init() override;
-    // Always true; the commands stay registered.
+    // Takes the ghost stream and the counters back; always true.
     bool close() override;
 
 private:

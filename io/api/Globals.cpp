@@ -11,6 +11,7 @@
 #include "io/api/INetworkableInfoManager.h"
 #include "io/api/INetworkableStats.h"
 #include "io/api/IResourceManager.h"
+#include "io/api/NetworkableCounters.h"
 
 namespace quor::tal2::io {
 
@@ -25,6 +26,7 @@ INetworkableInfoManager* networkableInfoManager = nullptr;
 INetworkManager* networkManager = nullptr;
 INetworkableStats* networkableStats = nullptr;
 INetworkManager* (*makeNetworkManager)() = nullptr;
+BitCounterReader networkableBitCounters[NCCount] = {};
 Console* mainConsole = nullptr;
 Console* remoteConsole = nullptr;
 Console* activeMethodConsole = nullptr;

@@ -10,12 +10,14 @@ bool NetworkModule::init() {
     NetworkableStateMask::initMemory();
     if (!makeNetworkManager)
         makeNetworkManager = &NetworkManager::make;
+    installNetworkableStats(true);
     return true;
 }
 
 bool NetworkModule::close() {
     if (makeNetworkManager == &NetworkManager::make)
         makeNetworkManager = nullptr;
+    installNetworkableStats(false);
     return true;
 }
 

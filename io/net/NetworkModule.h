@@ -11,11 +11,15 @@ class NetworkModule final : public ModuleBase {
 public:
     void getClassList(std::vector<ClassRegInfo>&) override {}
     void getSingletonList(std::vector<SingletonRegInfo>&) override {}
-    // Creates the state-mask pool and fills io::makeNetworkManager unless something else already did.
-    // Always true.
+    // Creates the state-mask pool, fills io::makeNetworkManager unless something else already did and, in the
+    // game, io::networkableStats. Always true.
     bool init() override;
-    // Empties io::makeNetworkManager when it is the manager's. Always true.
+    // Empties io::makeNetworkManager when it is the manager's, and io::networkableStats. Always true.
     bool close() override;
 };
+
+// Puts the game's traffic graphs into io::networkableStats (on) or takes them out; the server program has
+// none (net/client/ and net/server/ hold the two forms).
+void installNetworkableStats(bool on);
 
 }  // namespace quor::tal2::io

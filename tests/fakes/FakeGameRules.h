@@ -328,6 +328,20 @@ public:
         log.push_back(line.str());
         return nullptr;
     }
+    void enableObject(quor::tal2::world::IPlayerObject* object, bool) override {
+        log.push_back("game.enableObject " + logName(object));
+    }
+    void disableObject(quor::tal2::world::IPlayerObject* object, bool) override {
+        log.push_back("game.disableObject " + logName(object));
+    }
+    // "client.handleCorrection 513 7 90 0.0333": id, sequence, tick and frame time; answers correctionResult.
+    bool handleCorrection(quor::tal2::io::BitStream*, unsigned short id, int sequence, unsigned int tick,
+        float frameTime) override {
+        std::ostringstream line;
+        line << "client.handleCorrection " << id << " " << sequence << " " << tick << " " << frameTime;
+        log.push_back(line.str());
+        return correctionResult;
+    }
     void placeScoutCamera(IObject* object) override { scoutCameras.push_front(object); }
     void addStaticGhost(quor::tal2::io::NetworkableDescriptor* descriptor) override {
         log.push_back("game.addStaticGhost " + ghostName(descriptor));
@@ -434,6 +448,7 @@ public:
     float maxNameTagScope = 300.0f;
     bool isServer = true;
     bool isClient = false;  // a client of a server (then not the server)
+    bool correctionResult = true;
     bool aiLevel = false;
     std::string levelPath = "Levels/Test/";
     int gamePlayMode = 2;

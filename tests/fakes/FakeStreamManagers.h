@@ -12,7 +12,9 @@
 #include "game/net/ChatEvents.h"
 #include "game/net/GameEvent.h"
 #include "game/net/PlayerAction.h"
+#include "io/api/INetworkManager.h"
 #include "io/net/BitStream.h"
+#include "io/net/NetworkableStateMask.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <deque>
@@ -166,15 +168,47 @@ protected:
     }
 };
 
+// The server's ghost calls go to calls ("ghostObject 513 -1 0", "addGhostable 513" ...); it makes no ghosts.
 class FakeGhostManager : public FakeStream<quor::gw::IGhostManager> {
 public:
+    using NetworkableDescriptor = quor::tal2::io::NetworkableDescriptor;
+
     void setPlayer(quor::gw::GWPlayer* value) override { player = value; }
     void update(unsigned int tick) override { updates.push_back(tick); }
     quor::gw::InfoBuffer* getInfoBuffer() override { return &info; }
+    quor::gw::GhostObject* ghostObject(NetworkableDescriptor* descriptor, float priority, bool keepHigher) override {
+        calls.push_back("ghostObject " + idOf(descriptor) + " " + std::to_string(static_cast<int>(priority)) +
+                        (keepHigher ? " 1" : " 0"));
+        return nullptr;
+    }
+    void removeGhostObject(NetworkableDescriptor* descriptor) override { calls.push_back("removeGhostObject " + idOf(descriptor)); }
+    void resetGhostStates() override { calls.push_back("resetGhostStates"); }
+    void updateStateMasks(const ChangedMasks& changes) override {
+        calls.push_back("updateStateMasks " + std::to_string(changes.size()));
+    }
+    void addGhostable(unsigned short id) override { calls.push_back("addGhostable " + std::to_string(id)); }
+    void removeGhostable(unsigned short id) override { calls.push_back("removeGhostable " + std::to_string(id)); }
+    bool updatePlayerControlObject(quor::gw::GWPlayer*, int tick) override {
+        calls.push_back("updatePlayerControlObject " + std::to_string(tick));
+        return true;
+    }
+    void reset() override { calls.push_back("reset"); }
+    void renderPriorities(quor::tal2::fx::IFont*, quor::tal2::Mat4&, float) override { calls.push_back("renderPriorities"); }
+    void setSpecialEventFlag(bool on) override { specialEvent = on; }
+    bool getSpecialEventFlag() const override { return specialEvent; }
+
+    static std::string idOf(const NetworkableDescriptor* descriptor);
+
     quor::gw::GWPlayer* player = nullptr;
     std::vector<unsigned int> updates;
+    std::vector<std::string> calls;
+    bool specialEvent = false;
     quor::gw::InfoBuffer info;
 };
+
+inline std::string FakeGhostManager::idOf(const NetworkableDescriptor* descriptor) {
+    return descriptor ? std::to_string(descriptor->mNetworkId) : "null";
+}
 
 class FakeDownloadManager : public FakeStream<quor::gw::IDownloadManager> {
 public:

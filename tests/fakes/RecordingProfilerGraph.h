@@ -41,7 +41,36 @@ public:
     static std::vector<RecordingProfilerGraph*>& rendered();  // in render order
 };
 
-// Installs (true) or removes (false) the factory that makes recording graphs.
+// A block graph that records what it is told; made() and rendered() as for the line graphs.
+class RecordingBlockGraph : public quor::tal2::ProfilerBlockGraph {
+public:
+    RecordingBlockGraph(short samples, short series);
+    ~RecordingBlockGraph() override;
+
+    void addSamples(const float* values) override { samples.emplace_back(values, values + seriesCount); }
+    bool setDimensions(const tagRECT& r) override;
+    void setColors(const Colour* c) override { colours.assign(c, c + seriesCount); }
+    void setMinMaxY(float minimum, float maximum) override {
+        minY = minimum;
+        maxY = maximum;
+    }
+    void renderGraph() override;
+
+    short sampleCount;
+    short seriesCount;
+    std::vector<std::vector<float>> samples;
+    tagRECT rectangle{};
+    std::vector<Colour> colours;
+    float minY = 0, maxY = 0;
+
+    static std::vector<RecordingBlockGraph*>& made();
+    static std::vector<RecordingBlockGraph*>& rendered();
+};
+
+// Every graph rendered, line and block graphs alike, in render order.
+std::vector<const void*>& renderedGraphs();
+
+// Installs (true) or removes (false) the factories that make recording graphs of both kinds.
 void installRecordingProfilerGraphs(bool on);
 
 }  // namespace tarvos::test

@@ -2,7 +2,7 @@
 // A networkable kind of the tests' own, on the networkable base, and the pools it comes from. The kind
 // replicates three 8-bit values, one group each (mask bits 0 to 2, written as 3 mask bits and then the
 // values of the set bits); against a baseline each value travels as its difference to the baseline's
-// 3-byte record. On the server its values come from `source`; it counts and remembers its calls. Header
+// 3-byte record; paddingBits lengthen an update. On the server its values come from `source`; it counts and remembers its calls. Header
 // only: the fuzz targets use it too.
 #include "core/MemoryPool.h"
 #include "core/SmartPtr.h"
@@ -51,6 +51,8 @@ public:
         for (int i = 0; i < 3; ++i)
             if (mask & (1u << i))
                 stream.writeUnsigned(static_cast<unsigned int>(newest().values[i] - (base ? base[i] : 0)) & 0xFFu, 8);
+        if (mask & 7u)
+            stream.skipBits(static_cast<unsigned int>(paddingBits));
         return finishWrite(stream, m_bitsWrittenThisFrame);
     }
     bool setNetUpdate(BitStream& stream, float time, bool reset, BaseLineData* baseline, bool) override {
@@ -62,6 +64,8 @@ public:
         for (int i = 0; i < 3; ++i)
             if (mask & (1u << i))
                 next.values[i] = static_cast<int>((stream.readUnsigned(8) + (base ? base[i] : 0)) & 0xFFu);
+        if (mask)
+            stream.skipBits(static_cast<unsigned int>(paddingBits));
         return finishReceive(stream, m_bitsReadThisFrame);
     }
     bool getBaseLine(BaseLineData& baseline) override {
@@ -78,6 +82,8 @@ public:
     unsigned int ghostMask = 7;
     int minimumBits = 3;
     bool failWrites = false;
+    // Bits of nothing after the values of an update that carries any, for long updates.
+    int paddingBits = 0;
     int source[3] = {0, 0, 0};
     int writes = 0, reads = 0, snapshots = 0;
     unsigned int lastMask = 0;

@@ -5,7 +5,8 @@
 // and, on request, an active kit part.
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/world/game/soldier/SoldierTest.h"
-#include "tests/world/replication/ObjectReplicationTest.h"
+#include "tests/support/DebugCapture.h"
+#include "tests/world/replication/WithObjectReplication.h"
 #include "world/game/kit/ActiveKitPart.h"
 #include "world/game/kit/ActiveKitPartTemplate.h"
 #include "world/replication/GWSoldierNetworkable.h"

@@ -1,0 +1,79 @@
+#pragma once
+// The ghost stream's records: one ghost of a connection, one entry written into a packet, and the list of
+// what one packet carried. Each kind comes from a class-wide fixed-block pool that GhostManager's
+// initMemoryPools creates; without it a record cannot be made ("mem err").
+#include "core/MemoryPool.h"
+#include "io/net/NetworkableStateMask.h"
+
+#include <cstddef>
+
+namespace quor::tal2::io {
+struct NetworkableDescriptor;
+}
+
+namespace quor::gw {
+
+enum GhostAction : int { GAUpdate = 1, GARemove = 3 };
+
+// Allocation from Record's pool, with a count of the records alive.
+template <class Record>
+struct GhostPooled {
+    static void* operator new(std::size_t size) noexcept {
+        void* block = quor::tal2::allocPoolBlock(sPool, size);
+        if (block)
+            ++sAlive;
+        return block;
+    }
+    static void operator delete(void* block) noexcept {
+        if (!block)
+            return;
+        --sAlive;
+        quor::tal2::freePoolBlock(sPool, block);
+    }
+
+    static inline quor::tal2::IMemoryPool* sPool = nullptr;
+    static inline int sAlive = 0;
+};
+
+struct GhostObject : GhostPooled<GhostObject> {
+    static constexpr int kPerChunk = 65536;
+
+    unsigned short mGhostId = 0;
+    GhostAction mState = GAUpdate;
+    unsigned short mNetworkId = 0;
+    quor::tal2::io::NetworkableStateMask mStateMasks;
+    int mGroupCount = 0;
+    quor::tal2::io::NetworkableDescriptor* mDescriptor = nullptr;  // not owned
+    bool mIsStatic = false;
+    float mPriority = 0.0f;
+    // Priority gathered since the ghost was last written.
+    float mPriorityBoost = 0.0f;
+    // Out of scope: kept, but never written.
+    bool mInScope = true;
+    unsigned char mTimesSent = 0;
+};
+
+struct GhostSaveBufferEntry : GhostPooled<GhostSaveBufferEntry> {
+    static constexpr int kPerChunk = 65536;
+
+    GhostAction mAction = GAUpdate;
+    unsigned short mGhostId = 0;
+    unsigned short mNetworkId = 0;
+    quor::tal2::io::NetworkableStateMask mStateMasks;
+    int mGroupCount = 0;
+    GhostSaveBufferEntry* mNext = nullptr;
+};
+
+// What one packet carried: its entries, then its control-object record.
+struct SaveListEntry : GhostPooled<SaveListEntry> {
+    static constexpr int kPerChunk = 2048;
+
+    GhostSaveBufferEntry* mHead = nullptr;
+    GhostSaveBufferEntry* mTail = nullptr;
+    unsigned short mNetworkId = 0;
+    int mActionSequence = -1;
+    // -1: no full baseline in the packet.
+    int mBaselineIndex = -1;
+};
+
+}  // namespace quor::gw

@@ -1,0 +1,8 @@
+// The server program draws no traffic graphs.
+#include "io/net/NetworkModule.h"
+
+namespace quor::tal2::io {
+
+void installNetworkableStats(bool) {}
+
+}  // namespace quor::tal2::io

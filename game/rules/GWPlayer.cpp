@@ -217,6 +217,4 @@ void GWPlayer::buildObjectList(IObject* object, int inputId) {
     }
 }
 
-world::IObject* GWPlayer::getDefaultVehicle() { return mDefaultVehicle; }
-
 }  // namespace quor::gw

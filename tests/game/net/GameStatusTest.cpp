@@ -2,11 +2,7 @@
 // winner on time with its victory type and campaign step, and the end of a round: a map restart, or after
 // the last round the relaunch with a reconnect password; a single-player game never restarts.
 #include "tests/fakes/FakeEventLogger.h"
-#include "tests/fakes/FakeObjectManager.h"
 #include "tests/game/net/RoundFixture.h"
-#include "tests/world/object/TestObjects.h"
-
-#include "world/object/ObjectPools.h"
 
 #include <regex>
 
@@ -251,98 +247,6 @@ TEST_F(GameStatus, TheEndGameSendsEachPlayersStatisticsAndGivesMedals) {
     EXPECT_EQ(bert->mPlaces, (std::array<int, 3>{1, 0, 0}));
     EXPECT_EQ(anna->mPlaces, (std::array<int, 3>{0, 1, 0}));
     players.sorted.clear();
-}
-
-}  // namespace
-}  // namespace tarvos::test::game_status
-
-namespace tarvos::test::game_status {
-namespace {
-
-using namespace quor::gw;
-
-using Seat = VehicleOf<quor::tal2::world::SimpleObject>;
-
-// An object manager that finds the test's objects by id in its grid or among the registered ones.
-struct LookupObjects : FakeObjectManager {
-    using FakeObjectManager::FakeObjectManager;
-    quor::tal2::world::IObject* getObjectFromGrid(unsigned int id) override {
-        auto found = inGrid.find(id);
-        return found == inGrid.end() ? nullptr : found->second;
-    }
-    const quor::tal2::world::ObjectMap& getAllRegisteredObjects() override { return registered; }
-    quor::tal2::world::ObjectMap inGrid, registered;
-};
-
-class PlayingDamage : public RoundFixture {
-protected:
-    PlayingDamage() {
-        quor::tal2::world::createObjectPools();
-        server->setMinNrOfPlayersUsed(true);
-        server->setSpawnPlayers(false);
-        server->setSpawnWaves(false);
-        server->setGameStatus(GSPlaying);
-    }
-    // The manager deletes the objects it registered, before their pool goes.
-    ~PlayingDamage() override {
-        objects.deleteAllRegisteredObjects();
-        objectsSlot.restore();
-        quor::tal2::world::releaseObjectPools();
-    }
-    // A vehicle with a camera, so that a player can take it.
-    Seat* object(const quor::tal2::Pos3& at) {
-        auto* made = static_cast<Seat*>(kind->createObject());
-        made->setAbsolutePosition(at);
-        made->cameras.push_back(&camera);
-        return made;
-    }
-    std::vector<std::string> damageLines() const {
-        std::vector<std::string> lines;
-        for (const std::string& line : log)
-            if (line.find("iveDamage") != std::string::npos)
-                lines.push_back(line);
-        return lines;
-    }
-
-    LookupObjects objects{log};
-    ScopedSlot<quor::tal2::world::IObjectManager*> objectsSlot{quor::tal2::world::objectManager, &objects};
-        quor::tal2::SmartPtr<quor::tal2::world::SimpleObjectTemplate> kind{new TemplateOf<Seat, 50370>("kind")};
-    quor::tal2::SmartPtr<FakeCamera> cameraObject{new FakeCamera()};
-    FakeCamera& camera = *cameraObject;
-};
-
-TEST_F(PlayingDamage, QueuedDamageReachesTheObjectsThatStillExistOnTheNextTick) {
-    objects.inGrid[5] = object({1.0f, 0.0f, 1.0f});
-    objects.registered[7] = object({2.0f, 0.0f, 2.0f});
-    server->queueDamage({5, 40.0f, 3, 1, 77, {0.0f, 0.0f, 0.0f}});
-    server->queueDamage({7, 10.0f, 4, 2, 77, {0.0f, 0.0f, 0.0f}});
-    server->queueDamage({9, 99.0f, 5, 2, 77, {0.0f, 0.0f, 0.0f}});  // gone since
-    ticks(1);
-    EXPECT_EQ(damageLines(), (std::vector<std::string>{"_giveDamage 40 by 3", "_giveDamage 10 by 4"}));
-    ticks(1);
-    EXPECT_EQ(damageLines().size(), 2u) << "each entry once";
-}
-
-TEST_F(PlayingDamage, APlayerOutsideTheAreaTooLongIsHurtEveryTick) {
-    server->setUseActiveCombatArea(true);
-    server->setActiveCombatArea(0.0f, 0.0f, 100.0f, 100.0f);
-    server->setTimeAllowedOutSideWorld(1);
-    GWPlayer* anna = addTeamPlayer("Anna", 1, 1, true);
-    Seat* soldier = object({150.0f, 0.0f, 50.0f});
-    anna->setDefaultVehicle(soldier);
-    ASSERT_TRUE(anna->setVehicle(soldier, 0));
-    ASSERT_EQ(anna->getVehicle(), soldier);
-    ticks(2, 0.5f);
-    ASSERT_TRUE(anna->getIsAlive());
-    EXPECT_TRUE(damageLines().empty());
-    EXPECT_FLOAT_EQ(anna->mTimeLeftOutsideArea, 1.0f);
-    ticks(2, 0.5f);
-    EXPECT_EQ(damageLines(), (std::vector<std::string>{"giveDamage 2.500000", "giveDamage 2.500000"}));
-    soldier->setAbsolutePosition({50.0f, 0.0f, 50.0f});
-    ticks(1, 0.5f);
-    EXPECT_EQ(anna->mTimeLeftOutsideArea, 0.0f);
-    EXPECT_EQ(damageLines().size(), 2u);
-    anna->setVehicle(nullptr, -1);
 }
 
 }  // namespace

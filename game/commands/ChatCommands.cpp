@@ -1,27 +1,11 @@
-// The chat commands: the root menu's chat and radio settings (the ignore list, the lines the chat window
-// keeps per kind of message, the old one-list style and its length, how long a message stays, radio as text
-// or sound), and the two network ports. The menu writes its refusals to the console; a command's own answer
-// is only what it reads. The profile's general options file stores the settings as "chat.set..." lines,
-// which write the properties of those names.
-#include "game/api/GwMenu.h"
+// The chat slot: the game's chat settings (commands/client/ChatRows.cpp), then the two network ports.
 #include "game/app/SetupMapList.h"
-#include "game/commands/CommandRules.h"
+#include "game/commands/CommandForms.h"
 #include "game/commands/GameModuleCommands.h"
 
 namespace quor::gw::commands {
 
 namespace {
-
-template <class G, class S>
-ConsoleRow chatSetting(const char* name, G getter, S setter) {
-    return onRootMenu(property(name, on(rootMenu, getter), on(rootMenu, setter)));
-}
-
-// The menu answers whether it took the counts; its refusal is on the console.
-void setChatHistory(int chat, int gameInfo, int kill) {
-    if (GwMenu* menu = rootMenu())
-        menu->setChatHistory(chat, gameInfo, kill);
-}
 
 // The game port and the matchmaking query port of the server settings, as a console line.
 void showPorts() { setupMapList()->starts().showPorts(); }
@@ -29,31 +13,10 @@ void showPorts() { setupMapList()->starts().showPorts(); }
 }  // namespace
 
 const ConsoleTable& chatCommands() {
-    static const ConsoleTable table{
-#ifndef TARVOS_DEDICATED
-        SetConsoleClassDefaults("Chat", 1),
-        onRootMenu(method("addToIgnoreList", on(rootMenu, &GwMenu::addToIgnoreList))),
-        onRootMenu(method("removeFromIgnoreList", on(rootMenu, &GwMenu::removeFromIgnoreList))),
-        onRootMenu(method("ignoreList", on(rootMenu, &GwMenu::ignoreList))),
-        onRootMenu(method("setChatHistory", setChatHistory)),
-        chatSetting("chatMessageSize", &GwMenu::getChatMessageSize, &GwMenu::setChatMessageSize),
-        chatSetting("gameInfoMessageSize", &GwMenu::getGameInfoMessageSize, &GwMenu::setGameInfoMessageSize),
-        chatSetting("killMessageSize", &GwMenu::getKillMessageSize, &GwMenu::setKillMessageSize),
-        onRootMenu(method("chatInfo", on(rootMenu, &GwMenu::chatInfo))),
-        chatSetting("ignoreRadioText", &GwMenu::getIgnoreRadioText, &GwMenu::setIgnoreRadioText),
-        chatSetting("ignoreRadioAudio", &GwMenu::getIgnoreRadioAudio, &GwMenu::setIgnoreRadioAudio),
-        onRootMenu(method("setIgnoreRadioAudioAndText", on(rootMenu, &GwMenu::setIgnoreRadioAudioAndText))),
-        onRootMenu(method("getIgnoreRadioAudioAndText", on(rootMenu, &GwMenu::getIgnoreRadioAudioAndText))),
-        chatSetting("oldChatListStyle", &GwMenu::getOldChatListStyle, &GwMenu::setOldChatListStyle),
-        chatSetting("oldChatListHistory", &GwMenu::getOldChatListHistory, &GwMenu::setOldChatListHistory),
-        chatSetting("timeUntilMessageRemoved", &GwMenu::getTimeUntilMessageRemoved,
-            &GwMenu::setTimeUntilMessageRemoved),
-#else
-        // The server program has no chat object: the port listing follows the "Game" defaults of access 1.
-        SetConsoleClassDefaults("Game", 1),
-#endif
-        onApplication(method("showPorts", showPorts)),
-    };
+    static const ConsoleTable table{joinRows({
+        chatFormRows(),
+        {onApplication(method("showPorts", showPorts))},
+    })};
     return table;
 }
 

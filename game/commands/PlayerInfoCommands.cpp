@@ -3,12 +3,10 @@
 // HUD, the address, level and server name, the buddy list, and the remote console's input line. The current
 // game is asked for the interface a command needs at every call: a game server answers IGame, IGameServer and
 // IGameNetworked, a game client IGame, IGameClient and IGameNetworked.
-#include "game/api/GwMenu.h"
 #include "game/api/IGame.h"
 #include "game/app/LogFiles.h"
 #include "game/app/MainLoop.h"
-#include "game/app/Setup.h"
-#include "game/commands/CommandRules.h"
+#include "game/commands/CommandForms.h"
 #include "game/commands/GameModuleCommands.h"
 #include "io/api/INetworkManager.h"
 
@@ -33,43 +31,34 @@ void suicide() {
 }  // namespace
 
 const ConsoleTable& playerInfoCommands() {
-    static const ConsoleTable table{
-        SetConsoleClassDefaults("Game", 1),
-#ifndef TARVOS_DEDICATED
-        onRootMenu(method("sayAll", on(rootMenu, &GwMenu::sayAll))),
-#else
-        // The server program says it as the server, to every player of the game it serves.
-        onApplication(method("sayAll", on(application, &Setup::sayAll))),
-#endif
-        onGame<IGame>(method("listPlayers", on(gameAs<IGame>, &IGame::listPlayers))),
-        onGame<IGame>(method("listMaps", on(gameAs<IGame>, &IGame::listMaps))),
-        vote("voteMap", &IGameNetworked::voteMap),
-        vote("voteKickPlayer", &IGameNetworked::voteKickPlayer),
-        vote("voteKickTeamPlayer", &IGameNetworked::voteKickTeamPlayer),
-        onGame<IGameNetworked>(method("TKForgive", on(gameAs<IGameNetworked>, &IGameNetworked::TKForgive))),
-        onGame<IGameNetworked>(method("TKPunish", on(gameAs<IGameNetworked>, &IGameNetworked::TKPunish))),
-        onGame<IGame>(method("changePlayerName", on(gameAs<IGame>, &IGame::changePlayerName))),
-        property("dumpNetworkDebugStats", on(&tal2::io::networkManager, &INetworkManager::getDumpNetworkDebugStats),
-            on(&tal2::io::networkManager, &INetworkManager::setDumpNetworkDebugStats))
-            .dynamic(),
-        onApplication(property("debugCallbackDisabled", on(logFiles, &LogFiles::getDebugCallbackDisabled),
-            on(logFiles, &LogFiles::setDebugCallbackDisabled))),
-        onApplication(property("useHud", on(frames, &MainLoop::getUseHud), on(frames, &MainLoop::setUseHud))),
-        onGame<IGameServer>(property("gameModeTest", on(gameAs<IGameServer>, &IGameServer::getGameModeTest),
-            on(gameAs<IGameServer>, &IGameServer::setGameModeTest))),
-#ifndef TARVOS_DEDICATED
-        onRootMenu(method("getIp", on(rootMenu, &GwMenu::getIp))),
-        onRootMenu(method("getLevelName", on(rootMenu, &GwMenu::getLevelName))),
-        onRootMenu(method("getServerName", on(rootMenu, &GwMenu::getServerName))),
-        method("buddyList", on(mapNode, &IMenuMapNode::buddyList)).dynamic(),
-        method("addPlayerToBuddyList", on(mapNode, &IMenuMapNode::addPlayerToBuddyList)).dynamic(),
-        method("addPlayerToBuddyListByName", on(mapNode, &IMenuMapNode::addPlayerToBuddyListByName)).dynamic(),
-        method("removePlayerFromBuddyList", on(mapNode, &IMenuMapNode::removePlayerFromBuddyList)).dynamic(),
-#endif
-        onGame<IGameNetworked>(method("suicide", suicide)),
-        onApplication(method("setRemoteConsoleCurrentLine", on(frames, &MainLoop::setRemoteConsoleCurrentLine),
-            std::string())),
-    };
+    static const ConsoleTable table{joinRows({
+        {SetConsoleClassDefaults("Game", 1)},
+        sayAllFormRows(),
+        {
+            onGame<IGame>(method("listPlayers", on(gameAs<IGame>, &IGame::listPlayers))),
+            onGame<IGame>(method("listMaps", on(gameAs<IGame>, &IGame::listMaps))),
+            vote("voteMap", &IGameNetworked::voteMap),
+            vote("voteKickPlayer", &IGameNetworked::voteKickPlayer),
+            vote("voteKickTeamPlayer", &IGameNetworked::voteKickTeamPlayer),
+            onGame<IGameNetworked>(method("TKForgive", on(gameAs<IGameNetworked>, &IGameNetworked::TKForgive))),
+            onGame<IGameNetworked>(method("TKPunish", on(gameAs<IGameNetworked>, &IGameNetworked::TKPunish))),
+            onGame<IGame>(method("changePlayerName", on(gameAs<IGame>, &IGame::changePlayerName))),
+            property("dumpNetworkDebugStats", on(&tal2::io::networkManager, &INetworkManager::getDumpNetworkDebugStats),
+                on(&tal2::io::networkManager, &INetworkManager::setDumpNetworkDebugStats))
+                .dynamic(),
+            onApplication(property("debugCallbackDisabled", on(logFiles, &LogFiles::getDebugCallbackDisabled),
+                on(logFiles, &LogFiles::setDebugCallbackDisabled))),
+            onApplication(property("useHud", on(frames, &MainLoop::getUseHud), on(frames, &MainLoop::setUseHud))),
+            onGame<IGameServer>(property("gameModeTest", on(gameAs<IGameServer>, &IGameServer::getGameModeTest),
+                on(gameAs<IGameServer>, &IGameServer::setGameModeTest))),
+        },
+        menuInfoFormRows(),
+        {
+            onGame<IGameNetworked>(method("suicide", suicide)),
+            onApplication(method("setRemoteConsoleCurrentLine", on(frames, &MainLoop::setRemoteConsoleCurrentLine),
+                std::string())),
+        },
+    })};
     return table;
 }
 

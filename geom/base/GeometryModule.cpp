@@ -1,6 +1,5 @@
 #include "geom/base/GeometryModule.h"
 
-#include "geom/api/IStandardMeshTemplate.h"
 #include "geom/api/ITerrain.h"
 #include "geom/base/GeometryCommands.h"
 #include "geom/terrain/NullHeightMap.h"
@@ -22,11 +21,7 @@ void Module::getSingletonList(std::vector<SingletonRegInfo>& singletons) {
     // The application chooses the standard height map before the singletons are made; the null one serves
     // a program that chose nothing.
     singletons.emplace_back("HeightMap", &heightMap, IID_IHeightMap, CID_NullHeightMap);
-#ifndef TARVOS_DEDICATED
-    // Its class comes with the game's drawing of geometry; the render setup initialises it with the renderer.
-    singletons.emplace_back("StandardMeshRenderer", &standardMeshRenderer, IID_IStandardMeshRenderer,
-        CID_StandardMeshRenderer);
-#endif
+    addDrawingSingletons(singletons);
 }
 
 bool Module::init() {

@@ -23,4 +23,8 @@ private:
     ~Module() override = default;
 };
 
+// The singletons whose classes come with the game's drawing of geometry (none in the server program); each
+// program's form is in base/client/ or base/server/.
+void addDrawingSingletons(std::vector<SingletonRegInfo>& singletons);
+
 }  // namespace quor::tal2::geom

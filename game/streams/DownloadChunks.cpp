@@ -1,4 +1,4 @@
-// The download stream's pieces on the wire, and where received files go.
+// The download stream's chunks on the wire, and where received files go.
 #include "game/streams/DownloadManager.h"
 
 #include "io/api/GamePath.h"

@@ -1,0 +1,22 @@
+// The server program's forms of the rows that differ between the programs: it has no root menu, chat window
+// or map, so only the port listing (under the "Game" defaults of access 1) and saying as the server remain.
+#include "game/app/Setup.h"
+#include "game/commands/CommandForms.h"
+
+namespace quor::gw::commands {
+
+std::vector<ConsoleRow> chatFormRows() { return {SetConsoleClassDefaults("Game", 1)}; }
+
+std::vector<ConsoleRow> displayFormRowsBefore() { return {}; }
+std::vector<ConsoleRow> displayFormRowsAfter() { return {}; }
+
+std::vector<ConsoleRow> sayAllFormRows() {
+    return {
+        // The server program says it as the server, to every player of the game it serves.
+        onApplication(method("sayAll", on(application, &Setup::sayAll))),
+    };
+}
+
+std::vector<ConsoleRow> menuInfoFormRows() { return {}; }
+
+}  // namespace quor::gw::commands

@@ -1,0 +1,8 @@
+#include "geom/base/GeometryModule.h"
+
+namespace quor::tal2::geom {
+
+// The server program draws nothing.
+void addDrawingSingletons(std::vector<SingletonRegInfo>&) {}
+
+}  // namespace quor::tal2::geom

@@ -8,6 +8,12 @@
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/game/commands/GameCommandsFixture.h"
 #include "tests/game/net/TestGameServer.h"
+#include "io/console/Server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace tarvos::test {
 namespace {
@@ -45,8 +51,24 @@ public:
 
     float kickBackOnSplash = 0.0f;
     unsigned int timeLimit = 0;
+    std::string getServerAddress() override { return serverAddress; }
+
     quor::gw::ConnectionType connectionType = quor::gw::CTLanT1;
+    // What a network server hosted on the empty address reports.
+    std::string serverAddress = "0.0.0.0";
 };
+
+// Whether a TCP connection to the address and port is accepted.
+bool accepts(const char* address, int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<std::uint16_t>(port));
+    ::inet_pton(AF_INET, address, &to.sin_addr);
+    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0;
+    ::close(fd);
+    return connected;
+}
 
 class RulesCommands : public GameCommands {
 protected:
@@ -176,6 +198,13 @@ TEST_F(RulesCommands, TheGameServersRulesAnswerThroughTheCommands) {
         {"game.maxNrOfPlayers 32", ""},
         {"game.setTicketLostPerMin 1 4", ""},
     });
+    // Remote admin takes a password of at most 8 characters.
+    EXPECT_EQ(run("admin.enableRemoteAdmin 123456789"), "");
+    EXPECT_FALSE(s.getRemoteConsoleActive());
+    EXPECT_EQ(run("admin.enableRemoteAdmin 12345678"), "");
+    EXPECT_TRUE(s.getRemoteConsoleActive());
+    EXPECT_EQ(run("admin.disableRemoteAdmin"), "");
+    EXPECT_FALSE(s.getRemoteConsoleActive());
     EXPECT_EQ(s.getNumberOfTickets(1), 160);
     EXPECT_EQ(s.getNumberOfTickets(2), 40);
     EXPECT_FLOAT_EQ(s.roundState().ticketLossTimer[0], 7.5f);
@@ -192,6 +221,22 @@ TEST_F(RulesCommands, ApplicationCommandsKeepTheirValues) {
         {"game.setNameTagDistance 500", "Too few arguments, the min no of arguments is 2!"},
     });
     EXPECT_EQ(setup().getServerSettingsPart().admin().getRemoteConsolePort(), 4711);
+}
+
+// Hosted on the empty address, the remote console listens on every interface on the port the system picks:
+// 127.0.0.2 reaches it as well as 127.0.0.1.
+TEST_F(RulesCommands, TheRemoteConsoleOfAServerHostedOnTheEmptyAddressListensEverywhere) {
+    useGame(true);
+    expectAnswers({{"admin.enableRemoteConsole admin secret 0", ""}, {"admin.getRemoteConsoleEnabled", "0"}});
+    mapList.serverHosted = true;
+    expectAnswers({{"admin.enableRemoteConsole admin secret 0", ""}, {"admin.getRemoteConsoleEnabled", "1"}});
+    quor::tal2::io::Server* console = setup().getRemoteConsoleServer();
+    ASSERT_NE(console, nullptr);
+    const int port = console->getPort();
+    ASSERT_GT(port, 0);
+    EXPECT_TRUE(accepts("127.0.0.1", port));
+    EXPECT_TRUE(accepts("127.0.0.2", port));
+    expectAnswers({{"admin.disableRemoteConsole", ""}, {"admin.getRemoteConsoleEnabled", "0"}});
 }
 
 }  // namespace

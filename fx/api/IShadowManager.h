@@ -29,6 +29,9 @@ public:
     // Shadows made and shadows drawn onto the ground in the last frame.
     virtual unsigned int getGenerationCount() = 0;
     virtual unsigned int getApplyCount() = 0;
+    // How far an object may be outside the view before its shadow is culled; 0 when made.
+    virtual void setCullEpsilon(float) {}
+    virtual float getCullEpsilon() { return 0.0f; }
 };
 
 // Makes a shadow manager; null in a program without shadows.

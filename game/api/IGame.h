@@ -495,6 +495,22 @@ public:
     // The traffic of the connection to the server; false when it cannot be read.
     virtual bool getConnectionStatus(quor::tal2::io::ConnectionStatus&) { return false; }
 
+    // The client's console switches (the game client implements them): prediction, sleeping physics and its
+    // distance, the command rate while connected (truncated; 0 unconnected), the network client's
+    // statistics (on for any value but 0; 0 without a network client), and a remote command line sent with
+    // the remote-admin password (false with remote admin off, unconnected, or above 63 characters).
+    virtual void setClientsidePrediction(bool) {}
+    virtual bool getClientsidePrediction() { return true; }
+    virtual void setClientsideSleepingPhysics(bool) {}
+    virtual bool getClientsideSleepingPhysics() { return false; }
+    virtual void setClientsideSleepingPhysicsDist(float) {}
+    virtual float getClientsideSleepingPhysicsDist() { return 50.0f; }
+    virtual void setCommandRate(float) {}
+    virtual float getCommandRate() { return 0.0f; }
+    virtual void setNetworkStatsGatheringEnabled(float) {}
+    virtual float getNetworkStatsGatheringEnabled() { return 0.0f; }
+    virtual bool execRemoteCommand(const std::string&) { return false; }
+
 protected:
     ~IGameClient() = default;
 };

@@ -18,6 +18,14 @@ std::vector<ConsoleRow> displayFormRowsAfter();
 std::vector<ConsoleRow> sayAllFormRows();
 // The root menu's address, level and server name, and the buddy list.
 std::vector<ConsoleRow> menuInfoFormRows();
+// The game client's connection and prediction rows (the second connectToServer to commandRate), and its
+// network statistics switch.
+std::vector<ConsoleRow> clientConnectionFormRows();
+std::vector<ConsoleRow> clientStatsFormRows();
+// "admin.execRemoteCommand", on the game client.
+std::vector<ConsoleRow> remoteCommandFormRows();
+// "console.showClientPredictionStatus", on the render setup.
+std::vector<ConsoleRow> predictionStatusFormRows();
 
 inline std::vector<ConsoleRow> joinRows(std::initializer_list<std::vector<ConsoleRow>> parts) {
     std::vector<ConsoleRow> rows;

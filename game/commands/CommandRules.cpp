@@ -7,6 +7,7 @@
 #include "game/app/SetupContent.h"
 #include "game/app/SetupMapList.h"
 #include "game/app/SetupServerSettings.h"
+#include "game/rules/Game.h"
 
 namespace quor::gw::commands {
 
@@ -32,6 +33,8 @@ bool rootMenuExists() { return gwMenu != nullptr; }
 IMenuMapNode* mapNode() { return gwMenu ? gwMenu->getMapPictureNode() : nullptr; }
 
 tal2::IBase* gameAnswering(unsigned int interfaceId) { return game ? game->queryInterface(interfaceId) : nullptr; }
+
+Game* currentGame() { return dynamic_cast<Game*>(game); }
 
 ServerSettingsAccess* serverSettings() {
     Setup* s = application();

@@ -31,6 +31,7 @@ class MainLoop;
 class IMenuMapNode;
 class Mods;
 class ServerSettingsAccess;
+class Game;
 class Setup;
 class SetupContent;
 class SetupMapList;
@@ -89,6 +90,19 @@ inline ConsoleRow onRootMenu(const ConsoleRow& row) { return row.dynamic().activ
 template <class Interface>
 ConsoleRow onGame(const ConsoleRow& row) {
     return row.dynamic().activeWhen(gameHas<Interface>);
+}
+
+// The current game's common base (every game server and client is one); null without a game.
+Game* currentGame();
+
+// A property or method of the current game through the interface it must answer, active while it does.
+template <class Interface, class G, class S>
+ConsoleRow gameProperty(const char* name, G getter, S setter) {
+    return onGame<Interface>(property(name, on(gameAs<Interface>, getter), on(gameAs<Interface>, setter)));
+}
+template <class Interface, class M, class... D>
+ConsoleRow gameMethod(const char* name, M member, D... defaults) {
+    return onGame<Interface>(method(name, on(gameAs<Interface>, member), defaults...));
 }
 
 // A field of the application object's server settings record through its accessor pair.

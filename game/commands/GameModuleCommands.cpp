@@ -4,12 +4,6 @@ namespace quor::gw::commands {
 
 namespace {
 
-// The slots whose rows are still to come.
-const ConsoleTable& noRowsYet() {
-    static const ConsoleTable table{};
-    return table;
-}
-
 constexpr CommandSlot kGameModuleSlots[] = {
 #ifndef TARVOS_DEDICATED
     {"Debug (end user)", debugUserCommands},
@@ -46,19 +40,6 @@ constexpr CommandSlot kGameModuleSlots[] = {
 };
 
 }  // namespace
-
-const ConsoleTable& adminCommands() { return noRowsYet(); }
-const ConsoleTable& rendererArchivedCommands() { return noRowsYet(); }
-const ConsoleTable& rendererCommands() { return noRowsYet(); }
-const ConsoleTable& shadowCommands() { return noRowsYet(); }
-const ConsoleTable& rendererUserCommands() { return noRowsYet(); }
-const ConsoleTable& hudCommands() { return noRowsYet(); }
-const ConsoleTable& consoleCommands() { return noRowsYet(); }
-const ConsoleTable& consoleUserCommands() { return noRowsYet(); }
-const ConsoleTable& soundCommands() { return noRowsYet(); }
-const ConsoleTable& playerCommands() { return noRowsYet(); }
-const ConsoleTable& menuCommands() { return noRowsYet(); }
-const ConsoleTable& varsCommands() { return noRowsYet(); }
 
 std::span<const CommandSlot> gameModuleCommandSlots() { return kGameModuleSlots; }
 

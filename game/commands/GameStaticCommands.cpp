@@ -1,6 +1,11 @@
-// The static Game commands: always active, whether a game runs or not. So far the version text.
+// The static Game commands: always active, whether a game runs or not. The version text and three class-wide
+// settings: the ghost managers' deltas per baseline, the connections' automatic ping adjustment and the
+// console-script file cache.
 #include "game/api/GameVersion.h"
 #include "game/app/MapListFile.h"
+#include "game/net/ClientConnection.h"
+#include "game/net/GhostManager.h"
+#include "game/rules/Game.h"
 #include "game/commands/CommandRules.h"
 #include "game/commands/GameModuleCommands.h"
 #include "platform/mac/PSL.h"
@@ -27,6 +32,9 @@ const ConsoleTable& gameStaticCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("Game", 2),
         method("showVersion", showVersion),
+        property("numDeltasPerBaseLine", &GhostManager::getNumDeltasPerBaseLine, &GhostManager::setNumDeltasPerBaseLine),
+        property("useAutoPingAdjust", &ClientConnection::getUseAutoPingAdjust, &ClientConnection::setUseAutoPingAdjust),
+        property("enableConFileCache", &Game::getEnableConFileCache, &Game::setEnableConFileCache),
     };
     return table;
 }

@@ -10,6 +10,8 @@ struct VideoOptions {
     float baseViewDistance = -1.0f;
     // Projected object shadows are drawn.
     bool shadows = true;
+    // The display's gamma; the renderer's gamma call does nothing on this platform.
+    float gammaFactor = 1.0f;
 };
 
 // The menu shown while a level loads.

@@ -19,4 +19,10 @@ std::vector<ConsoleRow> sayAllFormRows() {
 
 std::vector<ConsoleRow> menuInfoFormRows() { return {}; }
 
+// No game client, no remote commands to send and no prediction status to show.
+std::vector<ConsoleRow> clientConnectionFormRows() { return {}; }
+std::vector<ConsoleRow> clientStatsFormRows() { return {}; }
+std::vector<ConsoleRow> remoteCommandFormRows() { return {}; }
+std::vector<ConsoleRow> predictionStatusFormRows() { return {}; }
+
 }  // namespace quor::gw::commands

@@ -174,10 +174,21 @@ public:
     quor::tal2::world::MMCell* getCreateCell() override { return nullptr; }
     quor::tal2::world::MMCell* getCell(unsigned int, unsigned int) override { return nullptr; }
     quor::tal2::world::MMCell* getCell() override { return nullptr; }
-    float getDamageMod(unsigned int, unsigned int) override { return 0.0f; }
-    quor::tal2::world::IObjectTemplate* getEffectTemplate(unsigned int, unsigned int, float) override {
-        return nullptr;
+    // The modifier the test gives the pair, else 0; the effect template the test gives, each ask logged.
+    float getDamageMod(unsigned int a, unsigned int b) override {
+        auto found = damageMods.find({a, b});
+        return found == damageMods.end() ? 0.0f : found->second;
     }
+    quor::tal2::world::IObjectTemplate* getEffectTemplate(unsigned int a, unsigned int b, float value) override {
+        if (effect) {
+            std::ostringstream line;
+            line << "materials.effect " << a << " " << b << " " << value;
+            log.push_back(line.str());
+        }
+        return effect;
+    }
+    std::map<std::pair<unsigned int, unsigned int>, float> damageMods;
+    quor::tal2::world::IObjectTemplate* effect = nullptr;
     float getDamageForMaterial(unsigned int m) override { return material(static_cast<int>(m)).damage; }
     float getFrictionForMaterial(unsigned int m) override { return material(m).friction; }
     float getElasticityForMaterial(unsigned int m) override { return material(m).elasticity; }

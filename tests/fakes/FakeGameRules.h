@@ -58,6 +58,7 @@ public:
     bool isDestroyed() override { return destroyed; }
     void setLastCollisionHeight(float height) override { write("armor.setLastCollisionHeight", height); }
     bool isSendingMessage() override { return sending; }
+    float lastCollisionHeight = -1.0f;
 
     void setDamageMod(float v) override { values["setDamageMod"] = v; }
     void setDamageFromWater(bool v) override { values["setDamageFromWater"] = v; }
@@ -116,7 +117,7 @@ public:
     float getHpLostWhileDamageFromWater() override { return values["setHpLostWhileDamageFromWater"]; }
     bool getCanBeRepairedAndDestroyed() override { return values["setCanBeRepairedAndDestroyed"] != 0; }
     bool getCollisionWithWater() override { return false; }
-    float getLastCollisionHeight() override { return -1.0f; }
+    float getLastCollisionHeight() override { return lastCollisionHeight; }
     float getDeepWaterLevel() override { return values["setDeepWaterLevel"]; }
     float getHpLostWhileDamageFromDeepWater() override { return values["setHpLostWhileDamageFromDeepWater"]; }
     bool getDamageFromDeepWater() override { return values["setDamageFromDeepWater"] != 0; }

@@ -403,10 +403,11 @@ public:
     // Bytes per second shared by all connections (0: no limit).
     virtual void setBandwidthChokeLimit(int) {}
     virtual int getBandwidthChokeLimit() { return 0; }
-    // The join password, and the password of the reserved slots with their number.
-    virtual void setPassword(const std::string&) {}
+    // The join password, and the password of the reserved slots with their number; false when the network
+    // server refuses it (the old one stays).
+    virtual bool setPassword(const std::string&) { return false; }
     virtual std::string getPassword() { return std::string(); }
-    virtual void setReservedPassword(const std::string&, int) {}
+    virtual bool setReservedPassword(const std::string&, int) { return false; }
 
     // Campaigns.
     virtual bool saveCampaign(const std::string&) { return false; }

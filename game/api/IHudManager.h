@@ -54,6 +54,8 @@ public:
     virtual bool isRunning() = 0;
     // 0 yes, 1 no.
     virtual void vote(int choice) = 0;
+    // Rebuilds the running vote's message with the time left; nothing while no vote is shown.
+    virtual void updateTime() {}
 
 protected:
     ~IVoteFeedback() = default;
@@ -89,6 +91,19 @@ protected:
     ~IToolTipManager() = default;
 };
 
+// A vote as the HUD shows it: the ballot or result of a vote event (state 0 started, 1 failed, 2 passed, 3 a
+// ballot; kind 0 map, 1 kick, 2 team kick).
+struct VoteStruct {
+    int voterId = 0;
+    int choice = 0;
+    int firstCount = 0;
+    int secondCount = 0;
+    int time = 0;
+    int voteState = 0;
+    int voteKind = 0;
+    int neededVotes = 0;
+};
+
 class IHudManager {
 public:
     // Shown switch 1 with mode 0 hidden, 1 shown, 2 the in-game form that takes the mouse.
@@ -111,6 +126,9 @@ public:
     virtual IToolTipManager* getToolTipManager() = 0;
     // The crosshair drawn at the screen's centre point; added later than the rest, so it has a neutral body.
     virtual void setCrossHairCenterPoint(bool) {}
+    // Shows a vote's change on the host's screen; a map vote's ballots come with the tally per map-list
+    // index (256 entries), a result without.
+    virtual void showVoteMessage(const VoteStruct&, const unsigned char*) {}
 
 protected:
     ~IHudManager() = default;

@@ -109,6 +109,13 @@ public:
     virtual bool useOverlayPath() = 0;
     virtual std::string getOverlayPath() = 0;
 
+    // What the game server's map changes and bans ask of it: the level to play next (false when it cannot be
+    // chosen), the server going on to it, and the ban list file written afresh (false when nothing was written).
+    virtual bool setNextLevel(const MapListEntry&) { return false; }
+    virtual bool setNextLevel(const std::string&, const std::string&, const std::string&) { return false; }
+    virtual void runNextLevel() {}
+    virtual bool storeBanList() { return false; }
+
 protected:
     ~ISetup() = default;
 };

@@ -140,6 +140,11 @@ public:
     unsigned int getMipFilter() override;
     const ServerSettings& getServerSettings() override { return mServerSettings; }
     bool saveServerSettings(const ServerSettings& settings) override;
+    // The game server's map changes and ban file, through the own map list and server settings parts.
+    bool setNextLevel(const MapListEntry& entry) override;
+    bool setNextLevel(const std::string& level, const std::string& mode, const std::string& mod) override;
+    void runNextLevel() override;
+    bool storeBanList() override;
     // The record the server settings part loads into.
     ServerSettings& editServerSettings() { return mServerSettings; }
     // The record's accessors, the server, admin and ban list files and the remote console's switch.

@@ -28,6 +28,7 @@ GameServer::GameServer() {
     GameEvent::initEvents();
     if (streamManagerMakers.initGhostMemoryPools)
         streamManagerMakers.initGhostMemoryPools();
+    makeVoteHelper();
 }
 
 GameServer::~GameServer() { disconnect(0); }

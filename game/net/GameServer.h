@@ -16,6 +16,8 @@
 #include "game/net/ClientConnection.h"
 #include "game/net/DeferredDamage.h"
 #include "game/net/GameServerSettings.h"
+#include "game/net/Vote.h"
+#include "game/net/VoteHelper.h"
 #include "game/rules/Game.h"
 #include "io/api/INetServer.h"
 
@@ -29,6 +31,7 @@ namespace quor::gw {
 
 class GameEvent;
 class StreamableEvent;
+class VoteEvent;
 
 class GameServerBases : public Game, public IGameServer {
 protected:
@@ -274,6 +277,79 @@ public:
     const GameServerSettings& settings() const { return mSettings; }
     const GameServerRoundSettings& roundSettings() const { return mRound; }
 
+    // Votes (GameServerVotes.cpp): a ballot of the player (team 0: the voter's own team for a team kick),
+    // answered to the voter alone when refused; the vote of a type (a team kick's by team); the needed yes
+    // ballots when a vote starts.
+    bool castVote(int type, int voter, int subject, int option, int team);
+    Vote& getVoteObjectFromType(int type, int team);
+    void updateVoteSystemVote(Vote& vote, float dt);
+    bool voteMap(int mapIndex) override;
+    bool voteKickPlayer(int playerId) override;
+    bool voteKickPlayer(const std::string& name) override;
+    bool voteKickTeamPlayer(int playerId) override;
+    bool voteKickTeamPlayer(const std::string& name) override;
+    void setVoteMapMajority(float majority) override { mMapVote.setMajority(majority); }
+    float getVoteMapMajority() override { return mMapVote.getMajority(); }
+    void setVoteKickPlayerMajority(float majority) override { mKickVote.setMajority(majority); }
+    float getVoteKickPlayerMajority() override { return mKickVote.getMajority(); }
+    void setVoteKickTeamPlayerMajority(float majority) override;
+    float getVoteKickTeamPlayerMajority() override { return mTeamKickVotes[1].getMajority(); }
+    void setEnableMapVote(bool on) override { mMapVote.mEnabled = on; }
+    bool getEnableMapVote() override { return mMapVote.mEnabled; }
+    void setEnableKickPlayerVote(bool on) override { mKickVote.mEnabled = on; }
+    bool getEnableKickPlayerVote() override { return mKickVote.mEnabled; }
+    void setEnableKickTeamPlayerVote(bool on) override;
+    bool getEnableKickTeamPlayerVote() override { return mTeamKickVotes[1].mEnabled; }
+    void setVotingTime(float seconds) override { mSettings.votingTime = seconds; }
+    // The player left: a running kick vote against him ends without a result.
+    void cancelVotesAgainst(int playerId);
+
+    // Kicks and bans (GameServerKicks.cpp): kicks are queued and carried out at the end of the rules' tick.
+    void kickPlayer(int id, bool) override;
+    void kickPlayer(int id, const std::string& message) override;
+    void kickPlayerByName(const std::string& name) override;
+    void banPlayer(int id) override { banPlayer(id, std::string()); }
+    void banPlayer(int id, const std::string& time) override;
+    void banPlayer(const std::string& name) override { banPlayer(name, std::string()); }
+    void banPlayer(const std::string& name, const std::string& time) override;
+    bool addAddressToBanList(const std::string& address) override { return addAddressToBanList(address, ""); }
+    bool addAddressToBanList(const std::string& address, const std::string& time) override;
+    bool removeAddressFromBanList(const std::string& address) override;
+    void clearBanList() override;
+    bool getBanList(std::list<std::string>& lines) override;
+    std::string listBannedAddresses() override;
+    // Nothing for an index outside the map list, or a level the setup refuses.
+    void changeMap(int mapIndex) override;
+    void changeMap(const std::string& level, const std::string& mode, const std::string& mod) override;
+    // False, with an error record and the old password kept, when the network server refuses the password.
+    bool setPassword(const std::string& password) override;
+    std::string getPassword() override;
+    bool setReservedPassword(const std::string& password, int slots) override;
+    const std::vector<int>& getKickQueue() const { return mKickQueue; }
+
+    // Contacts and explosions (GameServerCollision.cpp, GameServerExplosion.cpp): damage, effects and pushes.
+    void handleCollisionForProjectile(IObject* projectile, IObject* target, const Vec3& velocity,
+        const Vec3& normal, const Vec3& offset, int materialA, int materialB) override;
+    void handleCollision(IObject* first, IObject* second, const Vec3& velocity, const Vec3& normal,
+        const Vec3& offset, int materialA, int materialB) override;
+    void handleCollisionLandOrWater(IObject* first, IObject* object, const Vec3& velocity, const Vec3& normal,
+        const Vec3& offset, int materialA, int materialB);
+    void handleCollisionObjectVsObject(IObject* rammer, IObject* victim, const Vec3& velocity, const Vec3& normal,
+        const Vec3& offset, int materialA, int materialB);
+    void handleExplosion(const Pos3& position, float radius, int material, float damage, int shooter,
+        quor::tal2::world::IArmor* hitComponent, int shooterTeam, int weapon, float force, IObject* projectile,
+        float yMod, bool canTK, bool directHitCounted) override;
+    // True when the object belongs to a control object of another team than the shooter's.
+    bool handleExplosionOnObject(IObject* object, const Pos3& position, float invRadius, float radius, int material,
+        float damage, int shooter, quor::tal2::world::IArmor* hitComponent, int shooterTeam, int weapon, float force,
+        IObject* projectile, float yMod);
+    // The share of the soldier's sample points the blast reaches unblocked, 0 to 1.
+    float checkForHitOnSoldier(const Pos3& position, float radius, IObject* soldier, IObject* projectile);
+    // The contacts' debug lines while the draw-debug setting is on: start, end and 0xRRGGBB colour, together.
+    std::vector<Pos3> mDebugLineStarts;
+    std::vector<Pos3> mDebugLineEnds;
+    std::vector<unsigned int> mDebugLineColours;
+
     // Program-wide: the countdown to the next timer synchronisation and the time of the last send pass.
     static float sTimerSyncCountdown;
     static double sPreviousSendTime;
@@ -295,12 +371,16 @@ protected:
     virtual bool destroyPlayer(GWPlayer* player) = 0;
     virtual bool handleGameEventManagerEvent(int connectionId, GameEvent* event) = 0;
     virtual void killPlayer(GWPlayer* player, bool noMessage) = 0;
-    virtual void updateVoteSystem(float seconds) = 0;
+    virtual void updateVoteSystem(float seconds);
     // The map starts over (resetTimers among its steps), the world is cleared of the round's objects, and the
     // players due a kick go.
     void restartMap() override = 0;
     virtual void clearWorld() = 0;
-    virtual void kickPlayers() = 0;
+    virtual void kickPlayers();
+    // A server message to the player's client alone (the flags are not used).
+    virtual void sayClient(int playerId, const std::string& text, bool, bool) = 0;
+    // The damage after god mode and the friendly-fire ratios (the splash ones for splash).
+    virtual float calcDamage(IObject* target, float damage, int attackerTeam, bool splash) = 0;
     // Applies an already calculated damage to the object, for the attacker.
     virtual void _giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon,
         const Pos3& position, int killDetail, bool splash, bool kickBackAllowed, bool canTeamKill) = 0;
@@ -388,6 +468,16 @@ private:
     // The objective mode's tickets before the objectives' completion scales them.
     int mStartTickets[2] = {0, 0};
     DeferredDamageQueue mDeferredDamage;
+    // The votes of the three kinds (team kicks by team 0 to 2, 1 and 2 used), the ids due a kick at the end
+    // of the tick, and the game application's vote pacing (none in the server program).
+    Vote mMapVote{Vote::kMap};
+    Vote mKickVote{Vote::kKickPlayer};
+    Vote mTeamKickVotes[3] = {Vote(Vote::kKickTeamPlayer), Vote(Vote::kKickTeamPlayer), Vote(Vote::kKickTeamPlayer)};
+    std::vector<int> mKickQueue;
+    std::unique_ptr<VoteHelper> mVoteHelper;
+    // Where the two programs differ: the host's vote display and the vote pacing (net/client/, net/server/).
+    void makeVoteHelper();
+    void showVote(const VoteEvent& event, int team, bool withMapTally);
 };
 
 }  // namespace quor::gw

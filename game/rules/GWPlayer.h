@@ -182,6 +182,10 @@ public:
     bool mAltFiring = false;
     std::string mStatsChallengeResponse;
     std::string mStatsChallengeExtra;
+    // Sent to the client when the player is kicked (empty unless set); the exact-clock time the player last
+    // started a vote of each kind (0: never).
+    std::string mKickMessage;
+    std::array<double, 3> mLastVoteStartTime{};
 
     const PlayerBaseline& currentBaseline() const { return mBaselines[mCurrent]; }
     int getBaselineCount() const { return mCount; }

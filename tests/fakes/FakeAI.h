@@ -254,6 +254,13 @@ struct FakeAISettingsReader : CountedFake<quor::gw::ai::IAISettings> {
 struct FakeAICollisionHandler : quor::gw::ai::IAICollisionHandler {
     void handleProjectileTimeout(quor::tal2::world::IObject* projectile) override { forgotten.push_back(projectile); }
     void handleProjectileFire(quor::tal2::world::IObject* projectile) override { fired.push_back(projectile); }
+    void handleCollision(quor::tal2::world::IObject*, quor::tal2::world::IObject* target,
+        const quor::tal2::Vec3&) override {
+        hits.push_back(target);
+    }
+    void handleProjectileMiss(int shooter, unsigned int, const quor::tal2::Vec3&) override { misses.push_back(shooter); }
+    std::vector<quor::tal2::world::IObject*> hits;
+    std::vector<int> misses;
     std::vector<quor::tal2::world::IObject*> forgotten;
     std::vector<quor::tal2::world::IObject*> fired;
 };

@@ -63,6 +63,19 @@ public:
         return true;
     }
     void addConsoleInfoLine(const std::string& line) override { record("setup.consoleInfo " + line); }
+    bool setNextLevel(const quor::gw::MapListEntry& entry) override {
+        record("setup.setNextLevel " + entry.mapName);
+        return true;
+    }
+    bool setNextLevel(const std::string& level, const std::string& mode, const std::string& mod) override {
+        record("setup.setNextLevel " + level + " " + mode + " " + mod);
+        return nextLevelAccepted;
+    }
+    void runNextLevel() override { record("setup.runNextLevel"); }
+    bool storeBanList() override {
+        record("setup.storeBanList");
+        return true;
+    }
     void setNextModForClientRestart(const std::string& mod) override { nextMod = mod; }
     void setExitAtRestart(bool on) override { exitAtRestart = on; }
     bool getExitAtRestart() override { return exitAtRestart; }
@@ -103,6 +116,7 @@ public:
     std::string nextMod;
     bool exitAtRestart = false;
     std::string overlayPath;
+    bool nextLevelAccepted = true;
     CallLog* log = nullptr;
 
 private:

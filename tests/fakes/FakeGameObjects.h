@@ -31,8 +31,8 @@ public:
     IPlayer* getOccupingPlayer() override { return player; }
     IObject* getOccupingObject() override { return occupant; }
     bool isOccupied() override { return occupied; }
-    int getLastOccupidePlayer() override { return -1; }
-    double getLastOccupideTime() override { return -1.0; }
+    int getLastOccupidePlayer() override { return lastOccupant; }
+    double getLastOccupideTime() override { return lastOccupiedTime; }
     void enter(IPlayer* p, bool) override { player = p, occupied = true; }
     void exit(bool) override { player = nullptr, occupied = false; }
     IObject* exitPlayer() override { return player = nullptr, occupant; }
@@ -75,6 +75,9 @@ public:
     IObject* occupant = nullptr;
     int pcoId = 0;
     int team = 0;
+    // Who left it last and when (world time).
+    int lastOccupant = -1;
+    double lastOccupiedTime = -1.0;
     int cameraShake = -1;
     float fov = 0.0f;
     Vec3 ridingOffset{0, 0, 0};

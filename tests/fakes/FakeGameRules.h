@@ -58,6 +58,7 @@ public:
     bool isDestroyed() override { return destroyed; }
     void setLastCollisionHeight(float height) override { write("armor.setLastCollisionHeight", height); }
     bool isSendingMessage() override { return sending; }
+    float lastCollisionHeight = -1.0f;
 
     void setDamageMod(float v) override { values["setDamageMod"] = v; }
     void setDamageFromWater(bool v) override { values["setDamageFromWater"] = v; }
@@ -116,7 +117,7 @@ public:
     float getHpLostWhileDamageFromWater() override { return values["setHpLostWhileDamageFromWater"]; }
     bool getCanBeRepairedAndDestroyed() override { return values["setCanBeRepairedAndDestroyed"] != 0; }
     bool getCollisionWithWater() override { return false; }
-    float getLastCollisionHeight() override { return -1.0f; }
+    float getLastCollisionHeight() override { return lastCollisionHeight; }
     float getDeepWaterLevel() override { return values["setDeepWaterLevel"]; }
     float getHpLostWhileDamageFromDeepWater() override { return values["setHpLostWhileDamageFromDeepWater"]; }
     bool getDamageFromDeepWater() override { return values["setDamageFromDeepWater"] != 0; }
@@ -174,10 +175,21 @@ public:
     quor::tal2::world::MMCell* getCreateCell() override { return nullptr; }
     quor::tal2::world::MMCell* getCell(unsigned int, unsigned int) override { return nullptr; }
     quor::tal2::world::MMCell* getCell() override { return nullptr; }
-    float getDamageMod(unsigned int, unsigned int) override { return 0.0f; }
-    quor::tal2::world::IObjectTemplate* getEffectTemplate(unsigned int, unsigned int, float) override {
-        return nullptr;
+    // The modifier the test gives the pair, else 0; the effect template the test gives, each ask logged.
+    float getDamageMod(unsigned int a, unsigned int b) override {
+        auto found = damageMods.find({a, b});
+        return found == damageMods.end() ? 0.0f : found->second;
     }
+    quor::tal2::world::IObjectTemplate* getEffectTemplate(unsigned int a, unsigned int b, float value) override {
+        if (effect) {
+            std::ostringstream line;
+            line << "materials.effect " << a << " " << b << " " << value;
+            log.push_back(line.str());
+        }
+        return effect;
+    }
+    std::map<std::pair<unsigned int, unsigned int>, float> damageMods;
+    quor::tal2::world::IObjectTemplate* effect = nullptr;
     float getDamageForMaterial(unsigned int m) override { return material(static_cast<int>(m)).damage; }
     float getFrictionForMaterial(unsigned int m) override { return material(m).friction; }
     float getElasticityForMaterial(unsigned int m) override { return material(m).elasticity; }

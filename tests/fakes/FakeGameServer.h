@@ -91,8 +91,14 @@ public:
     void setAutoBalanceTeam(bool v) override { note("server.setAutoBalanceTeam", v); }
     void setTKPunishMode(bool v) override { note("server.setTKPunishMode", v); }
     void setCrossHairCenterPoint(bool v) override { note("server.setCrossHairCenterPoint", v); }
-    void setPassword(const std::string& v) override { note("server.setPassword", v); }
-    void setReservedPassword(const std::string& v, int slots) override { note("server.setReservedPassword", v, slots); }
+    bool setPassword(const std::string& v) override {
+        note("server.setPassword", v);
+        return true;
+    }
+    bool setReservedPassword(const std::string& v, int slots) override {
+        note("server.setReservedPassword", v, slots);
+        return true;
+    }
     std::string getServerAddress() override { return "10.0.0.5"; }
     std::string getIP() override { return "10.0.0.5"; }
     void setCampaignNr(unsigned int v) override { note("server.setCampaignNr", v); }

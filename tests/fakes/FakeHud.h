@@ -66,6 +66,18 @@ public:
     void outputVehicleOccupiedStatus() override { note("outputVehicleOccupiedStatus"); }
     bool isRunning() override { return voteRunning; }
     void vote(int choice) override { note("vote", choice); }
+    void updateTime() override { note("vote.updateTime"); }
+    // "hud.showVoteMessage <state> <kind> <choice> <yes> <no> <needed> <time>", and " tally <n>" with the
+    // choice's tally.
+    void showVoteMessage(const quor::gw::VoteStruct& shown, const unsigned char* tally) override {
+        std::string line = "hud.showVoteMessage";
+        for (int value : {shown.voteState, shown.voteKind, shown.choice, shown.firstCount, shown.secondCount,
+                 shown.neededVotes, shown.time})
+            line += " " + std::to_string(value);
+        if (tally)
+            line += " tally " + std::to_string(tally[shown.choice]);
+        log.push_back(line);
+    }
     bool isInfoMenuActive() override { return infoMenu; }
     void deActivateInfoMenu() override { note("deActivateInfoMenu"); }
     bool isShown() override { return toolTipShown; }

@@ -152,8 +152,14 @@ public:
     bool renamePlayer(IPlayer*, const std::string&) override { return false; }
     int getNumberOfHumanPlayers() override { return 0; }
     int getNrOfHumanPlayerInTeam(int) override { return 0; }
-    int getNumberOfConnectedHumanPlayers() override { return 0; }
-    int getNrOfConnectedHumanPlayerInTeam(int) override { return 0; }
+    int getNumberOfConnectedHumanPlayers() override { return connectedHumans; }
+    int getNrOfConnectedHumanPlayerInTeam(int team) override {
+        auto found = connectedHumansInTeam.find(team);
+        return found == connectedHumansInTeam.end() ? 0 : found->second;
+    }
+    // The connected human players the test says there are, in all and by team.
+    int connectedHumans = 0;
+    std::map<int, int> connectedHumansInTeam;
 
     // Adds a player the test owns and makes it the active one.
     void add(FakePlayer& player) {

@@ -11,6 +11,7 @@
 #include "io/net/BitStream.h"
 
 #include <deque>
+#include <list>
 #include <map>
 #include <string>
 #include <vector>
@@ -92,10 +93,22 @@ public:
     const std::string& getPassword() override { return password; }
     void setMaxNumberOfConnections(unsigned int maximum) override { maxConnections = maximum; }
     unsigned int getMaxNumberOfConnections() override { return maxConnections; }
-    bool addAddressToBanList(const std::string&, const std::string&) override { return true; }
-    bool removeAddressFromBanList(const std::string&) override { return true; }
-    void clearBanList() override {}
-    bool getBanList(std::list<std::string>&, bool) override { return true; }
+    // The bans as "address time" lines, in the order added.
+    bool addAddressToBanList(const std::string& address, const std::string& time) override {
+        bans.push_back(address + " " + time);
+        return true;
+    }
+    bool removeAddressFromBanList(const std::string& address) override {
+        const std::size_t before = bans.size();
+        bans.remove_if([&](const std::string& line) { return line.rfind(address + " ", 0) == 0; });
+        return bans.size() != before;
+    }
+    void clearBanList() override { bans.clear(); }
+    bool getBanList(std::list<std::string>& lines, bool) override {
+        lines.insert(lines.end(), bans.begin(), bans.end());
+        return true;
+    }
+    std::list<std::string> bans;
     bool getPacketDeliveryStatus(int id, bool& delivered) override {
         std::deque<bool>& queued = notices[id];
         if (queued.empty())

@@ -1,6 +1,8 @@
 #pragma once
 // The bots' collision handler, as projectiles meet it: it keeps the projectiles the bots watch and forgets
 // one when its flight ends.
+#include "core/Vector.h"
+
 namespace quor::tal2::world {
 class IObject;
 }
@@ -12,6 +14,10 @@ public:
     virtual void handleProjectileTimeout(quor::tal2::world::IObject* projectile) = 0;
     // A weapon fired the projectile: the bots watch it from now on.
     virtual void handleProjectileFire(quor::tal2::world::IObject*) {}
+    // The server's projectile contacts: a hit on the target at the position, or a shot of the shooter (player
+    // id) whose projectile (object id) ended in the ground there.
+    virtual void handleCollision(quor::tal2::world::IObject*, quor::tal2::world::IObject*, const quor::tal2::Vec3&) {}
+    virtual void handleProjectileMiss(int, unsigned int, const quor::tal2::Vec3&) {}
 
 protected:
     ~IAICollisionHandler() = default;

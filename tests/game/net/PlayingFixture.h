@@ -8,8 +8,11 @@
 #include "tests/world/object/TestObjects.h"
 
 #include "world/object/ObjectPools.h"
+#include "world/object/ObjectPredicator.h"
 
 #include <deque>
+#include <functional>
+#include <optional>
 
 namespace tarvos::test {
 
@@ -18,6 +21,25 @@ using Seat = VehicleOf<quor::tal2::world::SimpleObject>;
 // An object manager that finds the test's objects by id in its grid or among the registered ones.
 struct LookupObjects : FakeObjectManager {
     using FakeObjectManager::FakeObjectManager;
+    using FakeObjectManager::getObjectsFromGrid;
+    // An explosion's query finds the test's objects once it lists them; a line meets what the test says.
+    void getObjectsFromGrid(const quor::tal2::Pos3& position, float radius, quor::tal2::world::ObjectVector& result,
+        quor::tal2::world::ObjectPredicator* predicator) override {
+        if (!nearby)
+            return FakeObjectManager::getObjectsFromGrid(position, radius, result, predicator);
+        result.insert(result.end(), nearby->begin(), nearby->end());
+    }
+    bool intersectLine(quor::tal2::world::IObject*& hit, quor::tal2::Vec3& point, quor::tal2::Vec3& normal, int& unused,
+        const quor::tal2::Pos3& start, const quor::tal2::Vec3& ray, quor::tal2::world::ObjectPredicator* predicator) override {
+        if (!lineHit)
+            return FakeObjectManager::intersectLine(hit, point, normal, unused, start, ray, predicator);
+        hit = lineHit(start, ray, predicator);
+        return hit != nullptr;
+    }
+    std::optional<quor::tal2::world::ObjectVector> nearby;
+    std::function<quor::tal2::world::IObject*(const quor::tal2::Pos3&, const quor::tal2::Vec3&,
+        quor::tal2::world::ObjectPredicator*)>
+        lineHit;
     quor::tal2::world::IObject* getObjectFromGrid(unsigned int id) override {
         auto found = inGrid.find(id);
         return found == inGrid.end() ? nullptr : found->second;

@@ -20,19 +20,28 @@ public:
     using GameServer::destroyPlayer;
     using quor::gw::IGameNetworked::setTeam;
     using GameServer::killPlayer;
+    using GameServer::kickPlayers;
     using GameServer::mTickNumber;
     using GameServer::spawnPlayer;
 
-    void handleExplosion(const quor::tal2::Pos3&, float, int, float, int, quor::tal2::world::IArmor*, int, int, float,
-        quor::tal2::world::IObject*, float, bool, bool) override {}
     bool changePlayerName(const std::string&) override { return false; }
     void handleChatMessage(const quor::gw::ChatMessage&) override {}
     void addTextToChatWindow(const char*) override {}
     void setTeam(quor::gw::GWPlayer*, int) override {}
-    void giveDamage(quor::tal2::world::IObject*, float damage, int, int, int, const quor::tal2::Pos3&, int, bool,
-        bool) override {
+    void giveDamage(quor::tal2::world::IObject* target, float damage, int attacker, int attackerTeam, int weapon,
+        const quor::tal2::Pos3& position, int killDetail, bool, bool) override {
         note("giveDamage " + std::to_string(damage));
+        hits.push_back({target, damage, attacker, attackerTeam, weapon, position, killDetail});
     }
+    // Every giveDamage, in order.
+    struct Hit {
+        quor::tal2::world::IObject* target;
+        float damage;
+        int attacker, attackerTeam, weapon;
+        quor::tal2::Pos3 position;
+        int killDetail;
+    };
+    std::vector<Hit> hits;
 
     bool simulateFrame(float) override {
         note("simulateFrame");
@@ -76,7 +85,6 @@ public:
         note("exitVehicle " + player->getName() + (flag ? " 1" : " 0"));
         return true;
     }
-    void updateVoteSystem(float) override { note("updateVoteSystem"); }
     // The map restart's own steps are recorded; its timers are reset as the real one resets them.
     void restartMap() override {
         note("restartMap");
@@ -87,7 +95,20 @@ public:
         bool, bool, bool) override {
         note("_giveDamage " + std::to_string(static_cast<int>(damage)) + " by " + std::to_string(attacker));
     }
-    void kickPlayers() override {}
+    void updateVoteSystem(float seconds) override {
+        note("updateVoteSystem");
+        GameServer::updateVoteSystem(seconds);
+    }
+    // Lines said to everybody are recorded, then said.
+    void say(int playerId, const std::string& text, bool teamOnly, bool serverMessage) override {
+        note("say " + text);
+        GameServer::say(playerId, text, teamOnly, serverMessage);
+    }
+    // A message to one client; the damage an explosion deals is the nominal one.
+    void sayClient(int playerId, const std::string& text, bool, bool) override {
+        note("sayClient " + std::to_string(playerId) + " " + text);
+    }
+    float calcDamage(quor::tal2::world::IObject*, float damage, int, bool) override { return damage; }
     // A spawn makes the player alive unless the test keeps it dead.
     bool spawnPlayer(quor::gw::GWPlayer* player) override {
         note("spawnPlayer " + player->getName());

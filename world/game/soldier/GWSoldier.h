@@ -4,6 +4,7 @@
 // its shake, the seat (its player-control part), the inventory, the health and its packs, and the locomotion with
 // its ground, ladder, swimming and parachute parts. Its interfaces answer from the part that owns the matter.
 #include "world/api/IItemContainer.h"
+#include "world/api/ISoldierBlast.h"
 #include "world/api/ISoldierHealth.h"
 #include "world/api/ISoldierKit.h"
 #include "world/api/ISoldierLatency.h"
@@ -40,7 +41,8 @@ class GWSoldier : public Bundle,
                   public ISoldierHealth,
                   public ISoldierProjectileHit,
                   public ISoldierSeat,
-                  public ISoldierSpeech {
+                  public ISoldierSpeech,
+                  public ISoldierBlast {
 public:
     explicit GWSoldier(const GWSoldierTemplate* objectTemplate);
     ~GWSoldier() override;
@@ -122,6 +124,11 @@ public:
     void speak(int handSign, const std::string& phrase, const std::string& soundName) override {
         mVoice.speak(handSign, phrase, soundName);
     }
+
+    // ISoldierBlast: what the server's impacts and explosions ask.
+    int getPose() override { return mBody.getPose(); }
+    float getDamageDampingFromActiveKitParts() override { return mHealth.getDamageDampingFromActiveKitParts(); }
+    void triggerFallingAnimation() override { mLocomotion.ground().triggerFallingAnimation(); }
 
     const GWSoldierTemplate* soldierTemplate() const;
     SoldierBody& body() { return mBody; }

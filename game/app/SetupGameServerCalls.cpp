@@ -1,0 +1,22 @@
+// What the game server asks of the application object for its map changes and bans: the own map list and
+// the ban list file.
+#include "game/app/BanListFile.h"
+#include "game/app/Setup.h"
+#include "game/app/SetupMapList.h"
+
+namespace quor::gw {
+
+bool Setup::setNextLevel(const MapListEntry& entry) { return mOwnMapList && mOwnMapList->setNextLevel(entry); }
+
+bool Setup::setNextLevel(const std::string& level, const std::string& mode, const std::string& mod) {
+    return mOwnMapList && mOwnMapList->setNextLevel(level, mode, mod);
+}
+
+void Setup::runNextLevel() {
+    if (mOwnMapList)
+        mOwnMapList->runNextLevel();
+}
+
+bool Setup::storeBanList() { return quor::gw::storeBanList(*this); }
+
+}  // namespace quor::gw

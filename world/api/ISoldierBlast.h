@@ -1,0 +1,26 @@
+#pragma once
+// The part of the game's soldier (template class 38035) that the server's collision and explosion handling
+// asks: its pose (0 standing, 1 crouching, 2 lying), the damping its worn kit gives on falls and impacts, and
+// the blast animation an explosion's push starts. Soldier objects derive from it, so it is reached by a cast.
+#include "world/api/GameObjectKinds.h"
+#include "world/api/IObject.h"
+#include "world/api/ObjectKindCast.h"
+
+namespace quor::tal2::world {
+
+class ISoldierBlast {
+public:
+    virtual int getPose() = 0;
+    virtual float getDamageDampingFromActiveKitParts() = 0;
+    virtual void triggerFallingAnimation() = 0;
+
+protected:
+    ~ISoldierBlast() = default;
+};
+
+// The soldier behind the object (one of template class 38035), or null.
+inline ISoldierBlast* getSoldierBlast(IObject* object) {
+    return objectOfKind<ISoldierBlast>(object, CID_GWSoldierTemplate);
+}
+
+}  // namespace quor::tal2::world

@@ -7,6 +7,7 @@
 #include "game/net/GameServer.h"
 #include "game/rules/GWPlayer.h"
 #include "tests/fakes/CallLog.h"
+#include "world/api/IObjectTemplate.h"
 #include "world/api/IPlayer.h"
 
 #include <functional>
@@ -77,12 +78,21 @@ public:
         return true;
     }
     void updateVoteSystem(float) override { note("updateVoteSystem"); }
-    // The map restart's own steps are recorded; its timers are reset as the real one resets them.
+    // The map restart and the world clearing are noted, then run.
     void restartMap() override {
         note("restartMap");
-        resetTimers();
+        GameServer::restartMap();
     }
-    void clearWorld() override { note("clearWorld"); }
+    void clearWorld() override {
+        note("clearWorld");
+        GameServer::clearWorld();
+    }
+    // "createObjectOnAllClients <template>"; onCreateObject makes the object (none without it).
+    quor::tal2::world::IObject* createObjectOnAllClients(const quor::tal2::world::IObjectTemplate* objectTemplate,
+        const quor::tal2::Pos3&, const quor::tal2::Vec3&, bool, int) override {
+        note("createObjectOnAllClients " + (objectTemplate ? objectTemplate->getName() : std::string("null")));
+        return onCreateObject ? onCreateObject(objectTemplate) : nullptr;
+    }
     void _giveDamage(quor::tal2::world::IObject*, float damage, int attacker, int, int, const quor::tal2::Pos3&, int,
         bool, bool, bool) override {
         note("_giveDamage " + std::to_string(static_cast<int>(damage)) + " by " + std::to_string(attacker));
@@ -109,6 +119,7 @@ public:
     CallLog* log = &ownLog;
     std::function<void(int connectionId)> onEvent;
     std::function<int(const std::string& name, int team)> onCreateBot;
+    std::function<quor::tal2::world::IObject*(const quor::tal2::world::IObjectTemplate*)> onCreateObject;
     bool spawnFails = false;
 
 private:

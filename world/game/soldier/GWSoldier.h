@@ -122,6 +122,8 @@ public:
     void speak(int handSign, const std::string& phrase, const std::string& soundName) override {
         mVoice.speak(handSign, phrase, soundName);
     }
+    void triggerRefillAmmoSound() override { mVoice.triggerRefillAmmoSound(); }
+    int getKitId() override { return mInventory.kit().getKitId(); }
 
     const GWSoldierTemplate* soldierTemplate() const;
     SoldierBody& body() { return mBody; }

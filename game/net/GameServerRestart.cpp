@@ -36,7 +36,7 @@ using namespace quor::tal2;
 namespace {
 
 // Template flag: the template's objects go when the world is cleared.
-constexpr unsigned int kRemoveAtRestart = 0x80;
+constexpr unsigned int kRemoveAtRestart = world::TFRemoveAtRestart;
 // The slot a carried flag sits in.
 constexpr int kFlagSlot = 7;
 

@@ -27,8 +27,6 @@ public:
     void handleExplosion(const quor::tal2::Pos3&, float, int, float, int, quor::tal2::world::IArmor*, int, int, float,
         quor::tal2::world::IObject*, float, bool, bool) override {}
     bool changePlayerName(const std::string&) override { return false; }
-    void handleChatMessage(const quor::gw::ChatMessage&) override {}
-    void addTextToChatWindow(const char*) override {}
     void setTeam(quor::gw::GWPlayer*, int) override {}
     void giveDamage(quor::tal2::world::IObject*, float damage, int, int, int, const quor::tal2::Pos3&, int, bool,
         bool) override {
@@ -87,6 +85,19 @@ public:
         note("clearWorld");
         GameServer::clearWorld();
     }
+    // With the hooks set, destroying an object and kicking a player go to them instead.
+    void destroyObject(quor::tal2::world::IObject* object) override {
+        if (onDestroyObject)
+            onDestroyObject(object);
+        else
+            GameServer::destroyObject(object);
+    }
+    void kickPlayer(int id, bool flag) override {
+        if (onKickPlayer)
+            onKickPlayer(id, flag);
+        else
+            GameServer::kickPlayer(id, flag);
+    }
     // "createObjectOnAllClients <template>"; onCreateObject makes the object (none without it).
     quor::tal2::world::IObject* createObjectOnAllClients(const quor::tal2::world::IObjectTemplate* objectTemplate,
         const quor::tal2::Pos3&, const quor::tal2::Vec3&, bool, int) override {
@@ -120,6 +131,8 @@ public:
     std::function<void(int connectionId)> onEvent;
     std::function<int(const std::string& name, int team)> onCreateBot;
     std::function<quor::tal2::world::IObject*(const quor::tal2::world::IObjectTemplate*)> onCreateObject;
+    std::function<void(quor::tal2::world::IObject*)> onDestroyObject;
+    std::function<void(int id, bool flag)> onKickPlayer;
     bool spawnFails = false;
 
 private:

@@ -3,6 +3,7 @@
 #include "tests/fakes/FakeAI.h"
 #include "tests/fakes/FakeEventLogger.h"
 #include "tests/fakes/FakeHud.h"
+#include "tests/fakes/FakeObjectives.h"
 #include "tests/game/net/PlayingFixture.h"
 #include "tests/support/BuildVariant.h"
 #include "tests/support/DebugCapture.h"
@@ -138,13 +139,28 @@ TEST_F(MapRestart, ThePlayerListNamesRemotePlayersAddressesAndTheBots) {
 }
 
 TEST_F(MapRestart, ASpawnersEffectGoesToTheJoinedClientsAndPlaysHereOnlyForAHost) {
+    SmartPtr<FakeObjectSpawnerTemplate> spawners(new FakeObjectSpawnerTemplate());
+    auto* spawner = static_cast<FakeObjectSpawner*>(spawners->createObject());
+    objects.addObjectSpawner(spawner);
+    const unsigned int id = spawner->mId;  // spawners are known by their object's id
     joined(1);
     joined(2, false);
-    server->triggerObjectSpawner(42);
+    server->triggerObjectSpawner(id);
     const auto* sent = streams.gameEvents[0]->lastAdded<TriggerObjectSpawnerEvent>();
     ASSERT_NE(sent, nullptr);
-    EXPECT_EQ(sent->spawnerId(), 42u);
+    EXPECT_EQ(sent->spawnerId(), id);
     EXPECT_TRUE(streams.gameEvents[1]->added.empty());
+    EXPECT_EQ(spawner->effects, 0) << "no host to see it";
+    GWPlayer* host = addTeamPlayer("Host", 255, 1, true);
+    players.setLocalHumanPlayer(host);
+    server->triggerObjectSpawner(id);
+    EXPECT_EQ(spawner->effects, 1);
+    players.setLocalHumanPlayer(nullptr);
+
+    objects.registered = {{1, spawner}};
+    server->restartMap();
+    EXPECT_EQ(spawner->resets, 1);
+    objects.removeObjectSpawner(spawner);
 }
 
 TEST_F(MapRestart, TheServerProgramSavesNoCampaignAndTheHostRefusesABadProfile) {

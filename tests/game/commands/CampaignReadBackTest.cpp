@@ -5,6 +5,7 @@
 #include "game/app/CampaignFile.h"
 #include "game/rules/GWPlayer.h"
 #include "world/template/ObjectTemplateManager.h"
+#include "world/template/SimpleObjectTemplate.h"
 
 #include <sstream>
 

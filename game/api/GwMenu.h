@@ -272,6 +272,11 @@ public:
     virtual void previousCamera() {}
     virtual void selectCamera() {}
 
+    // The host's chat window: a chat line about the player (null: the server's) in the team's colour (0:
+    // neutral); the map stops offering cameras (the scout view ends).
+    virtual void outputChatMessage(const std::wstring&, quor::tal2::world::IPlayer*, int) {}
+    virtual void disableSelecting() {}
+
 protected:
     ~GwMenu() = default;
 };

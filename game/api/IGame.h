@@ -327,7 +327,7 @@ public:
     virtual std::string getUniqueSessionString() { return std::string(); }
     // A chat line from the player (-1: the server itself), to his team only or to all; the last flag marks
     // the server's own messages.
-    virtual void say(int, const std::string&, bool, bool) {}
+    virtual bool say(int, const std::string&, bool, bool) { return false; }
     virtual void serverMessage(const std::string&) {}
     // A radio message of the sender (message id, team radio).
     virtual void radioMessage(int, int, bool) {}

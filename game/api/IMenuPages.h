@@ -56,6 +56,11 @@ public:
     virtual int getPercentageOfBots() { return 100; }
     virtual int getPercentageOfCpu() { return 100; }
     virtual int getSinglePlayerSide() { return 0; }
+    // The single-player page's campaign settings, which the campaign save file keeps.
+    virtual int getCampaignAiSkill() { return 0; }
+    virtual int getCampaignBotRatio() { return 0; }
+    virtual int getCampaignNrOfLives() { return 0; }
+    virtual int getCampaignDifficulty() { return 0; }
 
 protected:
     ~IMenuPages() = default;

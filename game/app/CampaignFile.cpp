@@ -33,7 +33,7 @@ std::string campaignFilePath(const std::string& profile, unsigned int campaign) 
 
 std::string campaignFileText(const CampaignSave& save, const GWPlayer& player) {
     std::ostringstream out;
-    out << "game.setCurrentLevel " << save.level << " GPM_CQ tarvos\n"
+    out << "game.setCurrentLevel " << scriptArg(save.level) << " GPM_CQ tarvos\n"
         << "game.setCampaignScores " << save.campaignScores << '\n'
         << "game.setCampaignAiSkill " << save.aiSkill << '\n'
         << "game.setCampaignBotRatio " << save.botRatio << '\n'

@@ -18,8 +18,10 @@
 #include "game/net/GameServerSettings.h"
 #include "game/net/Vote.h"
 #include "game/net/VoteHelper.h"
+#include "world/replication/ReplicationIds.h"
 #include "game/rules/Game.h"
 #include "io/api/INetServer.h"
+#include "rend/api/IDebugRenderers.h"
 
 #include <list>
 #include <map>
@@ -78,7 +80,6 @@ public:
     using Game::spawnPlayer;
     bool killPlayer(int id) override { return Game::killPlayer(id); }
     bool spawnPlayer(int id) override { return Game::spawnPlayer(id); }
-    void changeKit(GWPlayer* player, unsigned char kit) override { Game::changeKit(player, kit); }
     void destroyObject(IObject* object) override { Game::destroyObject(object); }
 
     // IGameNetworked.
@@ -350,6 +351,53 @@ public:
     std::vector<Pos3> mDebugLineEnds;
     std::vector<unsigned int> mDebugLineColours;
 
+    // Chat, say and radio (GameServerChat.cpp; the host's screen or the server console in net/client/ and
+    // net/server/ GameServerHost.cpp). A message a client's chat stream hands over is that player's own.
+    void handleChatMessage(const ChatMessage& message) override;
+    // The main console's line.
+    void addTextToChatWindow(const char* text) override;
+    // False for an empty text, after the remote console's information line is queued.
+    bool say(int playerId, const std::string& text, bool teamOnly, bool serverMessage) override;
+    void serverMessage(const std::string& text) override;
+    // A server message to one joined client, or to the host's screen.
+    virtual void sayClient(int playerId, const std::string& text, bool, bool);
+    // To team mates, or to everybody within kRadioReach of the sender's vehicle, and to the bots' radio.
+    void radioMessage(int senderId, int messageId, bool teamRadio) override;
+    static bool closeToPos(GWPlayer* player, const Pos3& position, float distance);
+    // The host's own player; null in the server program.
+    static GWPlayer* localHumanPlayer();
+    static constexpr float kRadioReach = 70.0f;
+
+    // The round starts over without loading the level (GameServerRestart.cpp): the world is cleared of the
+    // round's objects, the level's objects and scores are reset, resetTimers, and the clients reset theirs.
+    void restartMap() override;
+    // Kills every player, puts the humans' death cameras at their team's place and destroys the vehicles,
+    // the kits and the objects removed at a restart.
+    virtual void clearWorld();
+    std::string listPlayers() override;
+    void triggerObjectSpawner(unsigned int spawnerId) override;
+    // The local player's campaign file; the server program saves none.
+    bool saveCampaign(const std::string& profile) override;
+
+    // Player services (GameServerServices.cpp): the scout camera of a client (by network id) and of the host
+    // (by object id; all ones leaves it), special events, kit changes, team-kill answers and debug lines.
+    void toggleScoutCamera(unsigned short networkId, unsigned char playerId);
+    void toggleScoutCamera(unsigned int objectId) override;
+    void triggerSpecialGameEvent(SpecialGameEventType type, GWPlayer* player);
+    void raiseSpecialGameEvent(GWPlayer* player, int type) override;
+    void changeKit(GWPlayer* player, unsigned char kit) override;
+    void TKForgive(int victimId);
+    void TKForgive() override;
+    void TKPunish(int victimId);
+    void TKPunish() override;
+    void clearDebugLines() override;
+    // The stored lines on this machine's line renderer; nothing in the server program.
+    void drawDebug() override;
+    // A line for drawDebug, kept until clearDebugLines.
+    void addDebugLine(const Pos3& from, const Pos3& to, unsigned int colour);
+    std::size_t debugLineCount() const { return mDebugLineStarts.size(); }
+    static constexpr unsigned int kScoutViewMode = 17;
+
     // Program-wide: the countdown to the next timer synchronisation and the time of the last send pass.
     static float sTimerSyncCountdown;
     static double sPreviousSendTime;
@@ -372,15 +420,14 @@ protected:
     virtual bool handleGameEventManagerEvent(int connectionId, GameEvent* event) = 0;
     virtual void killPlayer(GWPlayer* player, bool noMessage) = 0;
     virtual void updateVoteSystem(float seconds);
-    // The map starts over (resetTimers among its steps), the world is cleared of the round's objects, and the
-    // players due a kick go.
-    void restartMap() override = 0;
-    virtual void clearWorld() = 0;
+    // The players due a kick go.
     virtual void kickPlayers();
-    // A server message to the player's client alone (the flags are not used).
-    virtual void sayClient(int playerId, const std::string& text, bool, bool) = 0;
     // The damage after god mode and the friendly-fire ratios (the splash ones for splash).
     virtual float calcDamage(IObject* target, float damage, int attackerTeam, bool splash) = 0;
+    // An object of the template on the server and on every (joined) client, under a new network id (0) or
+    // the one given; null when none is made.
+    virtual IObject* createObjectOnAllClients(const quor::tal2::world::IObjectTemplate* objectTemplate,
+        const Pos3& position, const Vec3& rotation, bool joinedOnly, int networkId) = 0;
     // Applies an already calculated damage to the object, for the attacker.
     virtual void _giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon,
         const Pos3& position, int killDetail, bool splash, bool kickBackAllowed, bool canTeamKill) = 0;
@@ -478,6 +525,21 @@ private:
     // Where the two programs differ: the host's vote display and the vote pacing (net/client/, net/server/).
     void makeVoteHelper();
     void showVote(const VoteEvent& event, int team, bool withMapTally);
+
+    void routeChatMessage(const ChatMessage& message);
+    // Chat, restart and player services: where the two programs differ (net/client/, net/server/).
+    void showChatMessage(const ChatMessage& message, GWPlayer* sender, int senderTeam);
+    void showServerMessage(const std::string& text);
+    void closeScoreBoard();
+    void showScope(bool on);
+    bool writeCampaign(const std::string& profile);
+    // Back from the scout view for the local human player in an artillery position.
+    void leaveScoutView();
+    // The saved view of the scout camera's user on this machine.
+    int mSavedViewMode = 0;
+    float mSavedFieldOfView = 0.0f;
+    // Made at the first drawDebug and kept.
+    std::unique_ptr<quor::tal2::rend::ILineRenderer> mLineRenderer;
 };
 
 }  // namespace quor::gw

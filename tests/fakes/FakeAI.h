@@ -292,4 +292,17 @@ inline void FakeAIDebugTool::setOperator(quor::tal2::world::IPlayer* player) {
     log.push_back(name + ".setOperator " + (player ? player->getName() : std::string("null")));
 }
 
+// The bots' radio: each message as "radio <message> team <team> from <id> at <x>/<y>/<z> reach <radius> <0|1>".
+class FakeAIRadio : public quor::gw::ai::IAIRadio {
+public:
+    void sendMessage(int messageId, int team, int playerId, const quor::tal2::Pos3& at, float radius,
+        bool teamRadio) override {
+        auto text = [](float v) { return std::to_string(static_cast<int>(v)); };
+        sent.push_back("radio " + std::to_string(messageId) + " team " + std::to_string(team) + " from " +
+                       std::to_string(playerId) + " at " + text(at.x) + "/" + text(at.y) + "/" + text(at.z) +
+                       " reach " + text(radius) + (teamRadio ? " 1" : " 0"));
+    }
+    std::vector<std::string> sent;
+};
+
 }  // namespace tarvos::test

@@ -51,7 +51,7 @@ public:
     IObject* getWeapon(int i) override { return i >= 0 && i < getNWeapons() ? weapons[i] : nullptr; }
     bool getSubPos() override { return false; }
     bool getSonarPos() override { return false; }
-    bool getArtPos() override { return false; }
+    bool getArtPos() override { return artPos; }
     void setTeam(int t) override { team = t; }
     void clearTeam() override { team = 0; }
     int getTeam() override { return team; }
@@ -70,6 +70,7 @@ public:
 
     bool occupied = false;
     bool holding = false;
+    bool artPos = false;
     int spawnerId = 0;
     IPlayer* player = nullptr;
     IObject* occupant = nullptr;

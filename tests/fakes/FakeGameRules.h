@@ -419,9 +419,10 @@ public:
     float getMaxNameTagDistance() override { return maxNameTagDistance; }
     float getMaxNameTagDistanceScoop() override { return maxNameTagScope; }
     // "game.say -1 text 0 0": the player, the text and both flags.
-    void say(int playerId, const std::string& text, bool teamOnly, bool flag) override {
+    bool say(int playerId, const std::string& text, bool teamOnly, bool flag) override {
         log.push_back("game.say " + std::to_string(playerId) + " " + text + (teamOnly ? " 1" : " 0") +
                       (flag ? " 1" : " 0"));
+        return !text.empty();
     }
 
     // The game server's voting rules.

@@ -9,6 +9,7 @@
 #include "io/api/INetworkableStats.h"
 #include "world/api/INetworkable.h"
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -55,7 +56,11 @@ public:
     void removeObject(unsigned short networkId) override {
         log.push_back("network.removeObject " + std::to_string(networkId));
     }
-    quor::tal2::world::IObject* getObject(unsigned short) override { return nullptr; }
+    // The test's objects by network id.
+    quor::tal2::world::IObject* getObject(unsigned short id) override {
+        auto found = objectsById.find(id);
+        return found == objectsById.end() ? nullptr : found->second;
+    }
     Descriptor* getDescriptor(unsigned short) override { return nullptr; }
     bool getNetUpdate(BitStream&, unsigned short, Masks*, int, bool) override { return false; }
     bool getNetUpdate(BitStream&, Descriptor*, Masks*, int, bool) override { return false; }
@@ -91,6 +96,7 @@ public:
     ObjectMap objects;
     DescriptorMap descriptors;
     int lastId = 0;
+    std::map<unsigned short, quor::tal2::world::IObject*> objectsById;
     std::vector<quor::tal2::world::IObject*> addedObjects;
     unsigned int interpolationTime = 100;
     unsigned int extrapolationTime = 1200;

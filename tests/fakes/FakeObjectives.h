@@ -20,8 +20,10 @@ public:
     void setActive(bool value) override { active = value; }
     int getLastSpawned() override { return lastSpawned; }
     void dropSpawnedObject() override {}
-    void reset() override {}
-    void playEffectOnObjectSpawner() override {}
+    void reset() override { ++resets; }
+    void playEffectOnObjectSpawner() override { ++effects; }
+    int resets = 0;
+    int effects = 0;
     int getHoldObjectId() override { return -1; }
 
     // Makes the object the spawner's last one.

@@ -206,14 +206,15 @@ public:
     bool prevViewMode() override { return true; }
     void setTraceObjectId(unsigned int) override {}
     unsigned int getTraceObjectId() override { return 0; }
-    void setExternCameraTrans(Mat4) override {}
-    Mat4* getExternCameraTrans() override { return nullptr; }
+    void setExternCameraTrans(Mat4 value) override { externTransformation = value; }
+    Mat4* getExternCameraTrans() override { return &externTransformation; }
     bool getToggleMouseLook() override { return toggleMouseLook; }
     void applyShakeAnimation(int) override {}
     void setVehicleFOV(quor::tal2::rend::IRenderView*) override { ++fieldOfViewSets; }
     void setTemporaryTransformation(const Mat4&, float) override {}
 
     Mat4 transformation;
+    Mat4 externTransformation;
     quor::tal2::world::CameraViewMode mode = quor::tal2::world::CVMInside;
     bool toggleMouseLook = true;
     int fieldOfViewSets = 0;

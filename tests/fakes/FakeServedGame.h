@@ -78,8 +78,9 @@ public:
         first = 0;
         second = 0;
     }
-    void say(int playerId, const std::string& text, bool teamOnly, bool flag) override {
+    bool say(int playerId, const std::string& text, bool teamOnly, bool flag) override {
         mReport("say " + std::to_string(playerId) + " " + text + (teamOnly ? " 1" : " 0") + (flag ? " 1" : " 0"));
+        return !text.empty();
     }
 
     int endAfterTicks = 0;

@@ -221,8 +221,10 @@ public:
         for (quor::gw::ChatFragmentEvent* piece : pieces)
             delete piece;
     }
-    bool addStringMsg(const std::string& text, quor::gw::SayTarget, int, bool, bool) override {
+    bool addStringMsg(const std::string& text, quor::gw::SayTarget target, int playerId, bool noSpeaker,
+        bool serverMessage) override {
         messages.push_back(text);
+        queued.push_back({text, target, playerId, noSpeaker, serverMessage});
         return true;
     }
     quor::gw::ChatFragmentEvent* updateSendStream() override {
@@ -241,6 +243,14 @@ public:
     std::deque<quor::gw::ChatFragmentEvent*> pieces;
     // The texts queued.
     std::vector<std::string> messages;
+    // Every message queued, with its target, player id and flags.
+    struct Queued {
+        std::string text;
+        quor::gw::SayTarget target;
+        int playerId;
+        bool noSpeaker, serverMessage;
+    };
+    std::vector<Queued> queued;
 };
 
 // The makers of every stream while it lives; each stream made stays listed (and alive) until it goes.

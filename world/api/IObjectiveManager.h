@@ -20,6 +20,8 @@ public:
     virtual void setRootObjectSpawner(int team, const std::string& spawnerName) = 0;
     // One of the spawners that create objectives; a name already there keeps its entry.
     virtual void registerObjectSpawner(const std::string& spawnerName) = 0;
+    // A map restart: the objectives are made again.
+    virtual void reset() {}
 };
 
 // The objective manager of the current objective-mode level, or null.

@@ -19,6 +19,8 @@ public:
     virtual const std::vector<IPlayerObject*>& getActiveKitParts() = 0;
     // Gives the soldier the weapon of that template (a debug command).
     virtual void debugAddWeapon(const std::string& templateName) = 0;
+    // The object id of the kit the soldier carries; -1 without one.
+    virtual int getKitId() { return -1; }
 
 protected:
     ~ISoldierKit() = default;

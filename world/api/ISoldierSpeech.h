@@ -13,6 +13,8 @@ class ISoldierSpeech {
 public:
     // Hand sign kept within 0 to 6; the phrase's letters shape the mouth; the sound plays through a tone.
     virtual void speak(int handSign, const std::string& phrase, const std::string& soundName) = 0;
+    // The sound of ammunition refilled at a supply depot.
+    virtual void triggerRefillAmmoSound() {}
 
 protected:
     ~ISoldierSpeech() = default;

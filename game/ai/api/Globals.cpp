@@ -48,5 +48,6 @@ IBotPlacementManager* botPlacementManager = nullptr;
 IAIDebugTool* toolDebugPathfinding = nullptr;
 IAIDebugTool* toolDebugSensing = nullptr;
 IAIMeshLoader* aiMeshLoader = nullptr;
+IAIRadio* aiRadio = nullptr;
 
 }  // namespace quor::gw::ai

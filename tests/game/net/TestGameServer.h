@@ -7,6 +7,7 @@
 #include "game/net/GameServer.h"
 #include "game/rules/GWPlayer.h"
 #include "tests/fakes/CallLog.h"
+#include "world/api/IObjectTemplate.h"
 #include "world/api/IPlayer.h"
 
 #include <functional>
@@ -25,8 +26,6 @@ public:
     using GameServer::spawnPlayer;
 
     bool changePlayerName(const std::string&) override { return false; }
-    void handleChatMessage(const quor::gw::ChatMessage&) override {}
-    void addTextToChatWindow(const char*) override {}
     void setTeam(quor::gw::GWPlayer*, int) override {}
     void giveDamage(quor::tal2::world::IObject* target, float damage, int attacker, int attackerTeam, int weapon,
         const quor::tal2::Pos3& position, int killDetail, bool, bool) override {
@@ -88,9 +87,31 @@ public:
     // The map restart's own steps are recorded; its timers are reset as the real one resets them.
     void restartMap() override {
         note("restartMap");
-        resetTimers();
+        GameServer::restartMap();
     }
-    void clearWorld() override { note("clearWorld"); }
+    void clearWorld() override {
+        note("clearWorld");
+        GameServer::clearWorld();
+    }
+    // With the hooks set, destroying an object and kicking a player go to them instead.
+    void destroyObject(quor::tal2::world::IObject* object) override {
+        if (onDestroyObject)
+            onDestroyObject(object);
+        else
+            GameServer::destroyObject(object);
+    }
+    void kickPlayer(int id, bool flag) override {
+        if (onKickPlayer)
+            onKickPlayer(id, flag);
+        else
+            GameServer::kickPlayer(id, flag);
+    }
+    // "createObjectOnAllClients <template>"; onCreateObject makes the object (none without it).
+    quor::tal2::world::IObject* createObjectOnAllClients(const quor::tal2::world::IObjectTemplate* objectTemplate,
+        const quor::tal2::Pos3&, const quor::tal2::Vec3&, bool, int) override {
+        note("createObjectOnAllClients " + (objectTemplate ? objectTemplate->getName() : std::string("null")));
+        return onCreateObject ? onCreateObject(objectTemplate) : nullptr;
+    }
     void _giveDamage(quor::tal2::world::IObject*, float damage, int attacker, int, int, const quor::tal2::Pos3&, int,
         bool, bool, bool) override {
         note("_giveDamage " + std::to_string(static_cast<int>(damage)) + " by " + std::to_string(attacker));
@@ -100,13 +121,14 @@ public:
         GameServer::updateVoteSystem(seconds);
     }
     // Lines said to everybody are recorded, then said.
-    void say(int playerId, const std::string& text, bool teamOnly, bool serverMessage) override {
+    bool say(int playerId, const std::string& text, bool teamOnly, bool serverMessage) override {
         note("say " + text);
-        GameServer::say(playerId, text, teamOnly, serverMessage);
+        return GameServer::say(playerId, text, teamOnly, serverMessage);
     }
-    // A message to one client; the damage an explosion deals is the nominal one.
-    void sayClient(int playerId, const std::string& text, bool, bool) override {
+    // A message to one client is recorded, then sent; the damage an explosion deals is the nominal one.
+    void sayClient(int playerId, const std::string& text, bool teamOnly, bool serverMessage) override {
         note("sayClient " + std::to_string(playerId) + " " + text);
+        GameServer::sayClient(playerId, text, teamOnly, serverMessage);
     }
     float calcDamage(quor::tal2::world::IObject*, float damage, int, bool) override { return damage; }
     // A spawn makes the player alive unless the test keeps it dead.
@@ -130,6 +152,9 @@ public:
     CallLog* log = &ownLog;
     std::function<void(int connectionId)> onEvent;
     std::function<int(const std::string& name, int team)> onCreateBot;
+    std::function<quor::tal2::world::IObject*(const quor::tal2::world::IObjectTemplate*)> onCreateObject;
+    std::function<void(quor::tal2::world::IObject*)> onDestroyObject;
+    std::function<void(int id, bool flag)> onKickPlayer;
     bool spawnFails = false;
 
 private:

@@ -28,7 +28,7 @@ public:
     // True when the running game is a client of a server.
     bool is_client_side_manager() const;
     // Empties the list of objectives; registrations and settings stay.
-    void reset() { mObjectives.clear(); }
+    void reset() override { mObjectives.clear(); }
 
     void registerObjectSpawner(const std::string& spawnerName) override;
     void setRootObjectSpawner(int team, const std::string& spawnerName) override;

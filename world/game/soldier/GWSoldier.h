@@ -124,6 +124,8 @@ public:
     void speak(int handSign, const std::string& phrase, const std::string& soundName) override {
         mVoice.speak(handSign, phrase, soundName);
     }
+    void triggerRefillAmmoSound() override { mVoice.triggerRefillAmmoSound(); }
+    int getKitId() override { return mInventory.kit().getKitId(); }
 
     // ISoldierBlast: what the server's impacts and explosions ask.
     int getPose() override { return mBody.getPose(); }

@@ -12,12 +12,17 @@ public:
     virtual void handleProjectileTimeout(quor::tal2::world::IObject* projectile) = 0;
     // A weapon fired the projectile: the bots watch it from now on.
     virtual void handleProjectileFire(quor::tal2::world::IObject*) {}
-
-protected:
-    ~IAICollisionHandler() = default;
+    // Once per AI tick: the watched projectiles move on; and all are dropped at a level restart.
+    virtual void updateBotProjectiles() {}
+    virtual void removeAllProjectiles() {}
+    // The AI main object owns the one it makes.
+    virtual ~IAICollisionHandler() = default;
 };
 
-// Exists only while bots are set up; callers check for it.
+// Makes the bots' projectile tracker; null until the bots' part that owns it is linked in.
+extern IAICollisionHandler* (*createAICollisionHandler)();
+
+// Exists only while bots are set up (the AI main object puts its tracker here); callers check for it.
 extern IAICollisionHandler* aiCollisionHandler;
 
 }  // namespace quor::gw::ai

@@ -1,15 +1,64 @@
 #pragma once
-// The bot manager and the level's predefined bot placements, as the game server's bot filling asks them:
-// how many bots there are, and whether a placement spawned a bot for a team. Each object fills its slot
-// when it is made and empties it when it goes; null while there is none.
+// The bot manager and the level's predefined bot placements, as the game server's bot filling and the AI
+// main object ask them: how many bots there are, adding, re-using and taking out bots, and whether a
+// placement spawned a bot for a team. Each object fills its slot when it is made and empties it when it
+// goes; null while there is none. Operations their callers do not use yet have neutral bodies, so that
+// fakes name only what they use.
+#include <string>
+
+namespace quor::tal2::world {
+class IObject;
+class IPlayer;
+}
+
 namespace quor::gw::ai {
+
+class BotMoralAdmin;
+
+// A bot's player as the AI sees it.
+class AIPlayer {
+public:
+    virtual void setViewDistance(float) = 0;
+
+protected:
+    ~AIPlayer() = default;
+};
+
+// One bot, as the AI main object and the settings meet it.
+class Bot {
+public:
+    virtual int getBotId() = 0;
+    virtual int getPlayerId() = 0;
+    virtual int getSide() = 0;
+    virtual bool isDeactivated() = 0;
+    virtual AIPlayer* getPlayer() = 0;
+
+protected:
+    ~Bot() = default;
+};
 
 class IBotManager {
 public:
-    virtual int getBotCount() = 0;
+    using IObject = quor::tal2::world::IObject;
+    using IPlayer = quor::tal2::world::IPlayer;
 
-protected:
-    ~IBotManager() = default;
+    virtual int getBotCount() = 0;
+    // A new bot for the player (spawned as the object, or waiting to spawn); false when none was made.
+    virtual bool addBot(IPlayer*, int, BotMoralAdmin*, float*, IObject*) { return false; }
+    virtual bool addUnspawnedBot(IPlayer*, int, BotMoralAdmin*, float*) { return false; }
+    // A deactivated bot taken up again for the player; false when there is none.
+    virtual bool reactivateBot(IPlayer*, int, const std::string&) { return false; }
+    // Deactivates an active bot of the side, or the bot of the player: its bot id, -1 when none.
+    virtual int deactivateBot(int) { return -1; }
+    virtual int deactivateBotFromPlayerId(int) { return -1; }
+    // Index below the count; ids are table positions. Null otherwise.
+    virtual Bot* getBot(unsigned int) { return nullptr; }
+    virtual Bot* getBotFromId(unsigned int) { return nullptr; }
+    // Runs the bots within the seconds.
+    virtual void action(const double&) {}
+    virtual void reset() {}
+    // The AI main object owns the one it makes.
+    virtual ~IBotManager() = default;
 };
 
 class IBotPlacementManager {
@@ -24,5 +73,7 @@ protected:
 // IBotManager::instance.
 extern IBotManager* botManager;
 extern IBotPlacementManager* botPlacementManager;
+// Makes the bot manager, which fills botManager itself; null until one is linked in.
+extern IBotManager* (*createBotManager)();
 
 }  // namespace quor::gw::ai

@@ -1,6 +1,7 @@
 #include "game/ai/settings/AISettings.h"
 
 #include "core/Debug.h"
+#include "core/IModule.h"
 #include "game/ai/api/AIPlanTypes.h"
 #include "game/ai/api/AIRegistries.h"
 #include "game/ai/api/IAIRadio.h"
@@ -44,6 +45,10 @@ void freeOwned(std::vector<T*>& table) {
 }  // namespace
 
 AISettings::AISettings() { aiSettingsModifier = this; }
+
+quor::tal2::IBase* AISettings::create(unsigned int iid, quor::tal2::IBase* outer) {
+    return quor::tal2::standardFactory<AISettings>(iid, outer);
+}
 
 AISettings::~AISettings() {
     if (aiRadio == mRadio)

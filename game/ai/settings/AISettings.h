@@ -18,6 +18,9 @@ namespace quor::gw::ai {
 
 class IAIRadio;
 
+// The settings' class for the class registry's singleton rows.
+inline constexpr unsigned int CID_AISettings = 9990020;
+
 class AISettings : public quor::tal2::RefCounted<IAISettings>, public IAISettingsModifier {
 public:
     static constexpr int kSides = 2;
@@ -27,6 +30,8 @@ public:
     ~AISettings() override;
     AISettings(const AISettings&) = delete;
     AISettings& operator=(const AISettings&) = delete;
+    // The class factory of CID_AISettings.
+    static quor::tal2::IBase* create(unsigned int iid, quor::tal2::IBase* outer);
 
     // Read side.
     int getMaxNBots() const override { return mMaxNBots; }

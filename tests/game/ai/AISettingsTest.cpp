@@ -62,6 +62,12 @@ TEST_F(AISettingsTest, StartsWithItsDefaultsAndResetsToOthers) {
 
     settings.reset();
     EXPECT_EQ(aiSettingsModifier, nullptr);
+
+    // Its class factory makes one for the settings' interface only.
+    SmartPtr<IAISettings> made(static_cast<IAISettings*>(AISettings::create(IAISettings::IID, nullptr)));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->getSAIUpdateFrequency(), 35.0f);
+    EXPECT_EQ(AISettings::create(12345, nullptr), nullptr);
 }
 
 TEST_F(AISettingsTest, TablesKeepTheSizesOfTheirFirstUse) {

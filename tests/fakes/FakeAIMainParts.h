@@ -224,10 +224,10 @@ private:
         []() -> quor::gw::ai::IAICollisionHandler* { return new FakeProjectileTracker(); }};
     Slot<decltype(quor::gw::ai::createAIDebugRenderer)> mDebug{quor::gw::ai::createAIDebugRenderer,
         []() -> quor::gw::ai::IAIDebugRenderer* { return new FakeDebugRendererPart(); }};
-    Slot<decltype(quor::gw::ai::createBotManager)> mBots{
-        quor::gw::ai::createBotManager, []() -> quor::gw::ai::IBotManager* { return new FakeBotManagerPart(); }};
-    Slot<decltype(quor::gw::ai::createAIRadio)> mRadio{
-        quor::gw::ai::createAIRadio, []() -> quor::gw::ai::IAIRadio* { return new FakeRadio(); }};
+    Slot<decltype(quor::gw::ai::createBotManager)> mBots{quor::gw::ai::createBotManager,
+        []() -> quor::gw::ai::IBotManager* { return new FakeBotManagerPart(); }};
+    Slot<decltype(quor::gw::ai::createAIRadio)> mRadio{quor::gw::ai::createAIRadio,
+        []() -> quor::gw::ai::IAIRadio* { return new FakeRadio(); }};
     Slot<decltype(quor::gw::ai::ISAI::create)> mSAI{quor::gw::ai::ISAI::create,
         [](int side, int, int, const Vec2&, const Vec2&) -> quor::gw::ai::ISAI* { return new FakeSAI(side); }};
     Slot<decltype(quor::gw::ai::BAPInterpreter::create)> mInterpreter{quor::gw::ai::BAPInterpreter::create,

@@ -43,7 +43,9 @@ struct FakeAIPathfinding : quor::gw::ai::IAIPathfinding, quor::gw::ai::IAIPathfi
     bool areInSameBox(int vehicle, const Vec3& a, const Vec3& b) override { return {}; }
     bool areInSameBox(int vehicle, const MapPos& a, const MapPos& b) override { return {}; }
     bool getBox(int vehicle, const Pos2& position, Pos2& minimum, Pos2& maximum, Pos2& centre) override { return {}; }
-    bool getBox(int vehicle, const Pos2& a, const Pos2& b, Pos2& minimum, Pos2& maximum, Pos2& centre) override { return {}; }
+    bool getBox(int vehicle, const Pos2& a, const Pos2& b, Pos2& minimum, Pos2& maximum, Pos2& centre) override {
+        return {};
+    }
     unsigned int getVehicleMinLevel(int vehicle) override { return {}; }
     unsigned int getVehicleMaxLevel(int vehicle) override { return {}; }
     bool trace(int vehicle, const Pos2& from, const Pos2& to, Pos2* end) override {
@@ -54,17 +56,28 @@ struct FakeAIPathfinding : quor::gw::ai::IAIPathfinding, quor::gw::ai::IAIPathfi
     }
     bool trace(int vehicle, const Pos2& from, const Pos2& to, unsigned int level, Pos2* end) override { return {}; }
     bool traceValidPoint(int vehicle, const Pos2& from, const Pos2& to, Pos2& valid) override { return {}; }
-    bool traceValidPoint(int vehicle, const Pos2& from, const Pos2& to, Pos2& valid, unsigned int level) override { return {}; }
+    bool traceValidPoint(int vehicle, const Pos2& from, const Pos2& to, Pos2& valid, unsigned int level) override {
+        return {};
+    }
     bool requireAStar(int& engine) override { return {}; }
     void releaseAStar(int& engine) override {}
-    bool localSearch(int engine, int vehicle, MapPos& start, const MapPos& goal, float radius, const double& maximumTime, IPathBuffer& path, bool& unfinished, bool resume, std::vector<std::pair<Pos2, float>>* restrictions) override { return {}; }
-    bool strategicSearch(int engine, int vehicle, const MapPos& start, const MapPos& goal, float radius, const double& maximumTime, IPathBuffer& path, bool& unfinished, bool resume) override { return {}; }
+    bool localSearch(int engine, int vehicle, MapPos& start, const MapPos& goal, float radius,
+        const double& maximumTime, IPathBuffer& path, bool& unfinished, bool resume,
+        std::vector<std::pair<Pos2, float>>* restrictions) override {
+        return {};
+    }
+    bool strategicSearch(int engine, int vehicle, const MapPos& start, const MapPos& goal, float radius,
+        const double& maximumTime, IPathBuffer& path, bool& unfinished, bool resume) override {
+        return {};
+    }
     bool isInSameStrategicArea(int vehicle, const MapPos& a, const MapPos& b) override { return {}; }
     bool isValidPosition(int vehicle, const MapPos& position) override { return {}; }
     bool isValidPosition(int vehicle, const MapPos& position, unsigned int level) override { return {}; }
     bool isValidPosition(int vehicle, const Vec2& position) override { return {}; }
     bool isValidPosition(int vehicle, const Vec2& position, unsigned int level) override { return {}; }
-    unsigned int areaInStrategicRegionCount(unsigned int vehicle, const MapPos& position, bool* flag) override { return {}; }
+    unsigned int areaInStrategicRegionCount(unsigned int vehicle, const MapPos& position, bool* flag) override {
+        return {};
+    }
     unsigned int getAreaId(unsigned int vehicle, unsigned int area, const MapPos& position) override { return {}; }
     MapPos getStrategicPosition(unsigned int vehicle, const MapPos& position, unsigned int area) override { return {}; }
     bool getStrategicPosition(int vehicle, const MapPos& position, MapPos& strategic) override { return {}; }
@@ -72,17 +85,37 @@ struct FakeAIPathfinding : quor::gw::ai::IAIPathfinding, quor::gw::ai::IAIPathfi
     bool checkStrategicPositionForAll(const MapPos& position) override { return {}; }
     void getStrategicPositionFromEncMapPos(int vehicle, const MapPos& encoded, MapPos& position) override {}
     bool getNearStrategicPosition(int vehicle, const MapPos& position, MapPos& strategic) override { return {}; }
-    bool getStrategicPositionsWithInRadius(int vehicle, const MapPos& position, float radius, std::vector<MapPos>& positions) override { return {}; }
-    unsigned int localFillSearch(int engine, int maximumLength, MapPos* positions, unsigned int& count) override { return {}; }
+    bool getStrategicPositionsWithInRadius(int vehicle, const MapPos& position, float radius,
+        std::vector<MapPos>& positions) override {
+        return {};
+    }
+    unsigned int localFillSearch(int engine, int maximumLength, MapPos* positions, unsigned int& count) override {
+        return {};
+    }
     void getSearchBox(int vehicle, const MapPos& position, MapPos& upper, MapPos& lower) override {}
     Vehicle* getVehicle(int vehicle) override { return {}; }
     int getLevel(int vehicle, const Pos3& position) override { return {}; }
     int getLevel(int vehicle, MapPos& position) override { return {}; }
-    bool localSearch(int engine, int vehicle, const Vec3& start, const Vec3& goal, float radius, int maximumLength, MapPos* positions, unsigned short& count) override { return {}; }
-    bool localSearch(int engine, int vehicle, const MapPos& start, const MapPos& goal, float radius, int maximumLength, MapPos* positions, unsigned short& count) override { return {}; }
-    bool localSearch(int engine, int vehicle, const MapPos& start, const MapPos& goal, float radius, int maximumLength, quor::tal2::WrappedArray<MapPos>& positions, unsigned short& count, bool& done) override { return {}; }
-    bool strategicSearch(int engine, int vehicle, const Vec3& start, const Vec3& goal, int maximumLength, MapPos* positions, unsigned short& count, float radius) override { return {}; }
-    bool strategicSearch(int engine, int vehicle, const MapPos& start, const MapPos& goal, int maximumLength, MapPos* positions, unsigned short& count, float radius) override { return {}; }
+    bool localSearch(int engine, int vehicle, const Vec3& start, const Vec3& goal, float radius, int maximumLength,
+        MapPos* positions, unsigned short& count) override {
+        return {};
+    }
+    bool localSearch(int engine, int vehicle, const MapPos& start, const MapPos& goal, float radius, int maximumLength,
+        MapPos* positions, unsigned short& count) override {
+        return {};
+    }
+    bool localSearch(int engine, int vehicle, const MapPos& start, const MapPos& goal, float radius, int maximumLength,
+        quor::tal2::WrappedArray<MapPos>& positions, unsigned short& count, bool& done) override {
+        return {};
+    }
+    bool strategicSearch(int engine, int vehicle, const Vec3& start, const Vec3& goal, int maximumLength,
+        MapPos* positions, unsigned short& count, float radius) override {
+        return {};
+    }
+    bool strategicSearch(int engine, int vehicle, const MapPos& start, const MapPos& goal, int maximumLength,
+        MapPos* positions, unsigned short& count, float radius) override {
+        return {};
+    }
     bool reset() override {
         ++resets;
         return true;
@@ -94,8 +127,14 @@ struct FakeAIPathfinding : quor::gw::ai::IAIPathfinding, quor::gw::ai::IAIPathfi
         engines.push_back(count);
         return true;
     }
-    bool addSearchMap(const std::string& name, bool waterMap, float waterDepth, float maximumSlope, float brush, float firstSliceHeight, float secondSliceHeight, bool update, unsigned int minimumLevel, unsigned int maximumLevel) override { return {}; }
-    bool addSearchType(const std::string& name, unsigned int searchMap, unsigned int minimumLevel) override { return {}; }
+    bool addSearchMap(const std::string& name, bool waterMap, float waterDepth, float maximumSlope, float brush,
+        float firstSliceHeight, float secondSliceHeight, bool update, unsigned int minimumLevel,
+        unsigned int maximumLevel) override {
+        return {};
+    }
+    bool addSearchType(const std::string& name, unsigned int searchMap, unsigned int minimumLevel) override {
+        return {};
+    }
     void clearMaps() override {}
     void setSearchMapMaxSlope(unsigned int searchMap, float slope) override {}
     float getSearchMapMaxSlope(unsigned int searchMap) override { return {}; }

@@ -62,8 +62,7 @@ AISettings::~AISettings() {
 
 int AISettings::slotOf(int rows, int columns, int vehicle, int behaviour, const char* what) {
     if (vehicle < 0 || vehicle >= rows || behaviour < 0 || behaviour >= columns) {
-        debugError() << "AISettings: no " << what << " slot for vehicle " << vehicle << " and behaviour "
-                     << behaviour;
+        debugError() << "AISettings: no " << what << " slot for vehicle " << vehicle << " and behaviour " << behaviour;
         return -1;
     }
     return vehicle * columns + behaviour;

@@ -17,6 +17,7 @@ struct Word {
     const char* word;
 };
 
+// clang-format off
 constexpr Word kInformationTypeWords[] = {
     {0, "ITProduction"}, {1, "ITAmmunition"}, {2, "ITRepair"}, {3, "ITUnit"}, {4, "ITAir"}, {5, "ITGround"},
     {6, "ITNaval"}, {7, "ITControlpoint"}, {8, "ITRadar"}, {9, "ITAirfield"}, {10, "ITTransportation"},
@@ -116,6 +117,7 @@ constexpr Word kRadioMessageWords[] = {
 constexpr Word kStatusWords[] = {
     {0, "Owned"}, {1, "Hostile"}, {2, "Neutral"},
 };
+// clang-format on
 
 // The value of the word's first spelling in the table, or unknown; the stream keeps its state.
 template <class T, size_t N>

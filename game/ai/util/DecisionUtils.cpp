@@ -17,8 +17,8 @@ Pos2 TraceUtils::pointOnCircle(const Vec2& offset, const Vec2& centre, float ang
     return Pos2((c * offset.x - s * offset.y) * radius + centre.x, (s * offset.x + c * offset.y) * radius + centre.y);
 }
 
-bool TraceUtils::tracePointOnCircle(const Vec2& offset, const Vec2& centre, const Vec2& start, int vehicle,
-    float angle, float radius, Pos2& result) {
+bool TraceUtils::tracePointOnCircle(const Vec2& offset, const Vec2& centre, const Vec2& start, int vehicle, float angle,
+    float radius, Pos2& result) {
     if (!aiPathfinding)
         return false;
     const Pos2 target = pointOnCircle(offset, centre, angle, radius);

@@ -12,8 +12,8 @@ public:
     static bool tracePointOnCircle(const quor::tal2::Vec2& offset, const quor::tal2::Vec2& centre,
         const quor::tal2::Vec2& start, int vehicle, float angle, float radius, quor::tal2::Pos2& result);
     // The point traced towards.
-    static quor::tal2::Pos2 pointOnCircle(
-        const quor::tal2::Vec2& offset, const quor::tal2::Vec2& centre, float angle, float radius);
+    static quor::tal2::Pos2 pointOnCircle(const quor::tal2::Vec2& offset, const quor::tal2::Vec2& centre, float angle,
+        float radius);
 };
 
 // The information handle's object, or its vehicle, or any seat of that vehicle is occupied, as the side

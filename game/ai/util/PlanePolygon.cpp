@@ -32,9 +32,7 @@ PlanePolygon::PlanePolygon(const BoundingBox* box, const Mat4& transform) {
     for (int k = 0; k < 8; ++k) {
         const Vec3 p = box->getCorner(k);
         const float px = p.x - t.x, py = p.y - t.y, pz = p.z - t.z;
-        auto onRow = [&](int row) {
-            return px * transform(row, 0) + py * transform(row, 1) + pz * transform(row, 2);
-        };
+        auto onRow = [&](int row) { return px * transform(row, 0) + py * transform(row, 1) + pz * transform(row, 2); };
         corners[k].set(onRow(0), onRow(1), onRow(2));
     }
     std::array<int, 8> byHeight{0, 1, 2, 3, 4, 5, 6, 7};

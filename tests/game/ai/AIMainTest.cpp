@@ -58,8 +58,8 @@ TEST_F(AIMainTest, SplitsTheTicksBudgetAndTurnsTheSidesInTurn) {
     log.clear();
     for (int i = 0; i < 3; ++i)
         oneTick();
-    EXPECT_EQ(linesOf("sai"), (std::vector<std::string>{"sai1.update 0.000792", "sai2.update 0.000792",
-                                  "sai1.update 0.000792"}));
+    EXPECT_EQ(linesOf("sai"),
+        (std::vector<std::string>{"sai1.update 0.000792", "sai2.update 0.000792", "sai1.update 0.000792"}));
     EXPECT_EQ(linesOf("bots.action").front(), "bots.action 0.005542");
 
     main->setSAIEnable(false);
@@ -144,8 +144,8 @@ TEST_F(AIMainTest, ActivatesABotByReuseOrAsANewUnspawnedOne) {
     float personality[3] = {1, 2, 3};
     ASSERT_TRUE(settings->setStandardPersonality(personality, 2));
     ASSERT_TRUE(main->activateBot(player.get(), 2, "Anna"));
-    EXPECT_EQ(linesOf("bots."), (std::vector<std::string>{"bots.reactivateBot 2 Anna",
-                                    "bots.addUnspawnedBot 2 personality"}));
+    EXPECT_EQ(linesOf("bots."),
+        (std::vector<std::string>{"bots.reactivateBot 2 Anna", "bots.addUnspawnedBot 2 personality"}));
     // A side's strategic AI receives the bot.
     settings->setNSides(2);
     main->createSAI();
@@ -177,8 +177,8 @@ TEST_F(AIMainTest, FillsItsSlotsWhileItLivesAndRemakesItsPartsAtReset) {
     main->createSAI();
     log.clear();
     EXPECT_TRUE(main->reset());
-    EXPECT_EQ(log, (std::vector<std::string>{"sai1.end", "tracker.end", "debug.end", "bots.end", "debug.reset",
-                       "bots.reset"}));
+    EXPECT_EQ(log,
+        (std::vector<std::string>{"sai1.end", "tracker.end", "debug.end", "bots.end", "debug.reset", "bots.reset"}));
     EXPECT_EQ(pathfinding.resets, 1);
     EXPECT_FALSE(main->isInitialised());
     EXPECT_EQ(main->getGameTime(), 0.0f);

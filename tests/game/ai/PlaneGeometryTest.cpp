@@ -24,9 +24,9 @@ struct Meeting {
 TEST(BoxIntersections, GiveTheOverlapCornersOrTheBandsCrossings) {
     const Pos2 a(0.0f, 0.0f), b(10.0f, 10.0f);
     const Meeting cases[] = {
-        {{5, 5}, {20, 20}, true, {5, 5}, {10, 10}},   // overlap at a corner
-        {{2, -5}, {4, 20}, true, {2, 10}, {4, 10}},   // a narrow band crosses the top edge
-        {{11, 0}, {20, 10}, false, {}, {}},           // apart along x
+        {{5, 5}, {20, 20}, true, {5, 5}, {10, 10}},  // overlap at a corner
+        {{2, -5}, {4, 20}, true, {2, 10}, {4, 10}},  // a narrow band crosses the top edge
+        {{11, 0}, {20, 10}, false, {}, {}},          // apart along x
     };
     for (const Meeting& m : cases) {
         Pos2 out1(-1.0f, -1.0f), out2(-1.0f, -1.0f);

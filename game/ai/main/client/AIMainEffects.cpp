@@ -22,8 +22,9 @@ void AIMain::playSoundEffects(const double& seconds) {
         const Effect effect = mEffects.front();
         mEffects.pop_front();
         if (quor::tal2::world::materialManager && game) {
-            auto* effectTemplate = quor::tal2::world::materialManager->getEffectTemplate(
-                static_cast<unsigned int>(effect.material1), static_cast<unsigned int>(effect.material2), 1.0f);
+            auto* effectTemplate =
+                quor::tal2::world::materialManager->getEffectTemplate(static_cast<unsigned int>(effect.material1),
+                    static_cast<unsigned int>(effect.material2), 1.0f);
             game->playEffect(effect.position, effectTemplate, quor::tal2::Vec3(0.0f, 1.0f, 0.0f));
         }
         if (start + seconds < getUpdateTime())

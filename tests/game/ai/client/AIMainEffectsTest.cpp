@@ -23,9 +23,10 @@ using quor::tal2::SmartPtr;
 
 class AIMainEffects : public ::testing::Test {
 protected:
-    int played() const { return static_cast<int>(std::count_if(calls.begin(), calls.end(), [](const std::string& c) {
-        return c.rfind("game.playEffect", 0) == 0;
-    })); }
+    int played() const {
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(),
+            [](const std::string& c) { return c.rfind("game.playEffect", 0) == 0; }));
+    }
     void queueThree() {
         for (int i = 0; i < 3; ++i)
             main->queueSoundEffect(quor::tal2::Pos3(1.0f * i, 0.0f, 0.0f), 1, 2);

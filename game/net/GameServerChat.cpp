@@ -2,6 +2,7 @@
 // speaks itself, and the remote console's copy of what is said. Where the line shows (the host's screen or
 // the server console) is each program's own (net/client/, net/server/ GameServerHost.cpp).
 #include "core/Vector.h"
+#include "game/ai/api/IAIRadio.h"
 #include "game/ai/api/IBotManager.h"
 #include "game/api/ChatMessage.h"
 #include "game/api/ISetup.h"

@@ -15,6 +15,7 @@
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IAISettingsModifier.h"
 #include "game/ai/api/IAITimer.h"
+#include "game/ai/api/IAIRadio.h"
 #include "game/ai/api/IBotManager.h"
 #include "world/api/IPlayer.h"
 #include "game/ai/path/StrategicMap.h"
@@ -295,6 +296,9 @@ inline void FakeAIDebugTool::setOperator(quor::tal2::world::IPlayer* player) {
 // The bots' radio: each message as "radio <message> team <team> from <id> at <x>/<y>/<z> reach <radius> <0|1>".
 class FakeAIRadio : public quor::gw::ai::IAIRadio {
 public:
+    void setLastUpdateTime(float) override {}
+    void update() override {}
+    void reset() override {}
     void sendMessage(int messageId, int team, int playerId, const quor::tal2::Pos3& at, float radius,
         bool teamRadio) override {
         auto text = [](float v) { return std::to_string(static_cast<int>(v)); };

@@ -15,6 +15,13 @@ protected:
 class IAILODManager {
 public:
     virtual void reset() = 0;
+    // Once per AI tick, the players' then the bots' levels of detail.
+    virtual void updatePlayers() {}
+    virtual void updateBots() {}
+    // The current basic distance, and the one it was made with.
+    virtual float getBasicLODDistance() { return 0.0f; }
+    virtual float getCreatedLODDistance() { return 0.0f; }
+    virtual void setBasicLODDistance(float) {}
 
 protected:
     ~IAILODManager() = default;

@@ -13,10 +13,26 @@ inline constexpr unsigned int IID_IAIConsole = 9990016;
 inline constexpr unsigned int IID_IBotBehaviourManager = 9990017;
 inline constexpr unsigned int IID_ISmartFunctionContainer = 9990018;
 
+class IAIObject;
+
+// One information record: the AI object it describes, and whether it has a unit view.
+class IInformation {
+public:
+    virtual IAIObject* getAIObject() = 0;
+    virtual bool hasUnitView() = 0;
+
+protected:
+    ~IInformation() = default;
+};
+
 // The table of information records the bots keep about world objects.
 class IInformationManager : public quor::tal2::IBase {
 public:
     static constexpr unsigned int IID = IID_IInformationManager;
+
+    // The record of a handle (low 16 bits the slot plus one, high 16 bits its generation); null for 0, a
+    // stale handle or one outside the table.
+    virtual IInformation* getInformation(unsigned int) { return nullptr; }
 
 protected:
     ~IInformationManager() = default;

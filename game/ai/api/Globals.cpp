@@ -6,15 +6,19 @@
 #include "game/ai/api/IAICollisionHandler.h"
 #include "game/ai/api/IAIDebugRenderer.h"
 #include "game/ai/api/IAIDebugTool.h"
+#include "game/ai/api/IAIEnvironment.h"
 #include "game/ai/api/IAIMain.h"
 #include "game/ai/api/IAIMeshLoader.h"
 #include "game/ai/api/IAIPathfinding.h"
 #include "game/ai/api/IAIPathfindingSetup.h"
+#include "game/ai/api/IAIRadio.h"
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IAISettingsModifier.h"
 #include "game/ai/api/IAIStrategicObjectManager.h"
 #include "game/ai/api/IAITimer.h"
 #include "game/ai/api/IBotManager.h"
+#include "game/ai/api/AIPlanTypes.h"
+#include "game/ai/api/ISAI.h"
 
 namespace quor::gw::ai {
 
@@ -49,5 +53,18 @@ IAIDebugTool* toolDebugPathfinding = nullptr;
 IAIDebugTool* toolDebugSensing = nullptr;
 IAIMeshLoader* aiMeshLoader = nullptr;
 IAIRadio* aiRadio = nullptr;
+
+// The creation hooks of the parts the AI main object and the settings own; each owner fills its own.
+IAICollisionHandler* (*createAICollisionHandler)() = nullptr;
+IAIPathfinding* (*createAIPathfinding)() = nullptr;
+IAIDebugRenderer* (*createAIDebugRenderer)() = nullptr;
+IBotManager* (*createBotManager)() = nullptr;
+IAIEnvironment* (*createAIEnvironment)() = nullptr;
+IAIRadio* (*createAIRadio)() = nullptr;
+void (*initAIRenderUtil)() = nullptr;
+ISAI* (*ISAI::create)(int, int, int, const quor::tal2::Vec2&, const quor::tal2::Vec2&) = nullptr;
+BAPInterpreter* (*BAPInterpreter::create)(int) = nullptr;
+void (*setBotNBehaviours)(unsigned char) = nullptr;
+void (*setBotBasicWeights)(float*) = nullptr;
 
 }  // namespace quor::gw::ai

@@ -18,12 +18,17 @@ public:
     // id) whose projectile (object id) ended in the ground there.
     virtual void handleCollision(quor::tal2::world::IObject*, quor::tal2::world::IObject*, const quor::tal2::Vec3&) {}
     virtual void handleProjectileMiss(int, unsigned int, const quor::tal2::Vec3&) {}
-
-protected:
-    ~IAICollisionHandler() = default;
+    // Once per AI tick: the watched projectiles move on; and all are dropped at a level restart.
+    virtual void updateBotProjectiles() {}
+    virtual void removeAllProjectiles() {}
+    // The AI main object owns the one it makes.
+    virtual ~IAICollisionHandler() = default;
 };
 
-// Exists only while bots are set up; callers check for it.
+// Makes the bots' projectile tracker; null until the bots' part that owns it is linked in.
+extern IAICollisionHandler* (*createAICollisionHandler)();
+
+// Exists only while bots are set up (the AI main object puts its tracker here); callers check for it.
 extern IAICollisionHandler* aiCollisionHandler;
 
 }  // namespace quor::gw::ai

@@ -20,7 +20,13 @@ public:
     virtual void renderText(const quor::tal2::Vec3& position, const std::string& text, unsigned int colour,
         float) = 0;
     virtual void reset() = 0;
+    // Once per AI tick with time left; it draws only while enabled.
+    virtual void update() {}
+    virtual void enable(bool) {}
 };
+
+// Makes the AI's debug renderer, which fills aiDebugRenderer itself; null until one is linked in.
+extern IAIDebugRenderer* (*createAIDebugRenderer)();
 
 // The AI's debug renderer (IAIDebugRenderer::instance); null while there is none.
 extern IAIDebugRenderer* aiDebugRenderer;

@@ -39,6 +39,16 @@ protected:
     ~IAICoverPortals() = default;
 };
 
+// The unit part of an AI object: whether a player occupies it, and when the last one left.
+class IAIObjectUnit {
+public:
+    virtual bool isOccupied() = 0;
+    virtual void setTimeLastPlayerExited(float gameTime) = 0;
+
+protected:
+    ~IAIObjectUnit() = default;
+};
+
 class IAIObject : public quor::tal2::IBase {
 public:
     static constexpr unsigned int IID = IID_IAIObject;
@@ -71,6 +81,18 @@ public:
     virtual bool hasPlugIn(AIObjectFlags) { return false; }
     // The cover part's doors; null without a cover part.
     virtual IAICoverPortals* getCoverPortals() { return nullptr; }
+    // A seat or part of a vehicle is secondary; its primary object is the vehicle (null when none).
+    virtual bool isPrimary() { return true; }
+    virtual IAIObject* getPrimaryObject() { return nullptr; }
+    // The object's information handle as the side knows it (0 or -1 when none).
+    virtual unsigned int getInformation(int) { return 0; }
+    // The secondary objects of a primary one through one cursor; null at the end.
+    virtual IAIObject* getFirstSecondaryObject(int&) { return nullptr; }
+    virtual IAIObject* getSecondaryObject(int&) { return nullptr; }
+    // The unit part; null without one.
+    virtual IAIObjectUnit* getUnitPlugIn() { return nullptr; }
+    // The object moved: the bots evaluate it again.
+    virtual void positionChanged() {}
 
 protected:
     ~IAIObject() = default;

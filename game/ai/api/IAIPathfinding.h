@@ -94,5 +94,7 @@ public:
 
 // The path-finding service (IAIPathfinding::instance); null while there is none.
 extern IAIPathfinding* aiPathfinding;
+// Makes the path-finding service (the AI main object owns it); null until one is linked in.
+extern IAIPathfinding* (*createAIPathfinding)();
 
 }  // namespace quor::gw::ai

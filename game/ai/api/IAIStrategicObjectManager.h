@@ -11,6 +11,8 @@ public:
     virtual void objectiveActivated(const std::string& templateName) = 0;
     virtual void objectiveDeactivated(const std::string& templateName) = 0;
     virtual void reset() = 0;
+    // The areas start the level over; false when one could not.
+    virtual bool resetAreas() { return true; }
 
 protected:
     ~IAIStrategicObjectManager() = default;

@@ -1,17 +1,64 @@
 #pragma once
-// The bot manager and the level's predefined bot placements, as the game server's bot filling asks them:
-// how many bots there are, and whether a placement spawned a bot for a team. Each object fills its slot
-// when it is made and empties it when it goes; null while there is none.
-#include "core/Vector.h"
+// The bot manager and the level's predefined bot placements, as the game server's bot filling and the AI
+// main object ask them: how many bots there are, adding, re-using and taking out bots, and whether a
+// placement spawned a bot for a team. Each object fills its slot when it is made and empties it when it
+// goes; null while there is none. Operations their callers do not use yet have neutral bodies, so that
+// fakes name only what they use.
+#include <string>
+
+namespace quor::tal2::world {
+class IObject;
+class IPlayer;
+}
 
 namespace quor::gw::ai {
 
-class IBotManager {
+class BotMoralAdmin;
+
+// A bot's player as the AI sees it.
+class AIPlayer {
 public:
-    virtual int getBotCount() = 0;
+    virtual void setViewDistance(float) = 0;
 
 protected:
-    ~IBotManager() = default;
+    ~AIPlayer() = default;
+};
+
+// One bot, as the AI main object and the settings meet it.
+class Bot {
+public:
+    virtual int getBotId() = 0;
+    virtual int getPlayerId() = 0;
+    virtual int getSide() = 0;
+    virtual bool isDeactivated() = 0;
+    virtual AIPlayer* getPlayer() = 0;
+
+protected:
+    ~Bot() = default;
+};
+
+class IBotManager {
+public:
+    using IObject = quor::tal2::world::IObject;
+    using IPlayer = quor::tal2::world::IPlayer;
+
+    virtual int getBotCount() = 0;
+    // A new bot for the player (spawned as the object, or waiting to spawn); false when none was made.
+    virtual bool addBot(IPlayer*, int, BotMoralAdmin*, float*, IObject*) { return false; }
+    virtual bool addUnspawnedBot(IPlayer*, int, BotMoralAdmin*, float*) { return false; }
+    // A deactivated bot taken up again for the player; false when there is none.
+    virtual bool reactivateBot(IPlayer*, int, const std::string&) { return false; }
+    // Deactivates an active bot of the side, or the bot of the player: its bot id, -1 when none.
+    virtual int deactivateBot(int) { return -1; }
+    virtual int deactivateBotFromPlayerId(int) { return -1; }
+    // Index below the count; ids are table positions. Null otherwise.
+    virtual Bot* getBot(unsigned int) { return nullptr; }
+    virtual Bot* getBotFromId(unsigned int) { return nullptr; }
+    // Runs the bots within the seconds.
+    virtual void action(const double&) {}
+    virtual void reset() {}
+    // The AI main object owns the one it makes.
+    virtual ~IBotManager() = default;
 };
 
 class IBotPlacementManager {
@@ -23,21 +70,10 @@ protected:
     ~IBotPlacementManager() = default;
 };
 
-// The bots' radio: a radio message (message id, the sender's team and id, where it was sent, its reach, team
-// radio) that the bots within reach, or the sender's team, hear.
-class IAIRadio {
-public:
-    virtual void sendMessage(int messageId, int team, int playerId, const quor::tal2::Pos3& position, float radius,
-        bool teamRadio) = 0;
-
-protected:
-    ~IAIRadio() = default;
-};
-
 // IBotManager::instance.
 extern IBotManager* botManager;
 extern IBotPlacementManager* botPlacementManager;
-// AIRadio's current instance.
-extern IAIRadio* aiRadio;
+// Makes the bot manager, which fills botManager itself; null until one is linked in.
+extern IBotManager* (*createBotManager)();
 
 }  // namespace quor::gw::ai

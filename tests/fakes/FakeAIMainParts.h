@@ -1,0 +1,237 @@
+#pragma once
+// The parts the AI main object and the AI settings own and drive, each noting its calls on one shared log
+// ("sai1.update 0.000792", "bots.action 0.005542", "radio.update"...): bots and a bot manager that makes
+// them, the sides' strategic AIs, the projectile tracker, the debug renderer, the radio, the level-of-detail
+// manager, behaviours, generators and plan interpreters whose ends are noted. Hooks installs the creation
+// hooks for one test and puts the previous ones back.
+#include "game/ai/api/AIPlanTypes.h"
+#include "game/ai/api/AIRegistries.h"
+#include "game/ai/api/IAICollisionHandler.h"
+#include "game/ai/api/IAIDebugRenderer.h"
+#include "game/ai/api/IAIRadio.h"
+#include "game/ai/api/IBotManager.h"
+#include "game/ai/api/ISAI.h"
+#include "tests/support/ScopedSlot.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tarvos::test {
+
+// The log every fake of one test writes to.
+inline std::vector<std::string>*& aiPartsLog() {
+    static std::vector<std::string>* log = nullptr;
+    return log;
+}
+inline void aiNote(const std::string& line) {
+    if (aiPartsLog())
+        aiPartsLog()->push_back(line);
+}
+inline std::string aiNumber(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", value);
+    return text;
+}
+
+struct FakeAIPlayer : quor::gw::ai::AIPlayer {
+    void setViewDistance(float distance) override { viewDistance = distance; }
+    float viewDistance = -1.0f;
+};
+
+struct FakeBot : quor::gw::ai::Bot {
+    int getBotId() override { return id; }
+    int getPlayerId() override { return playerId; }
+    int getSide() override { return side; }
+    bool isDeactivated() override { return deactivated; }
+    quor::gw::ai::AIPlayer* getPlayer() override { return &player; }
+    int id = 0, playerId = 0, side = 1;
+    bool deactivated = false;
+    FakeAIPlayer player;
+};
+
+// Makes a bot per add; deactivates the newest active bot of a side; re-uses no bot unless reusable is set.
+struct FakeBotManagerPart : quor::gw::ai::IBotManager {
+    FakeBotManagerPart() { quor::gw::ai::botManager = this; }
+    ~FakeBotManagerPart() override {
+        aiNote("bots.end");
+        if (quor::gw::ai::botManager == this)
+            quor::gw::ai::botManager = nullptr;
+    }
+    int getBotCount() override { return static_cast<int>(bots.size()); }
+    bool addBot(IPlayer*, int side, quor::gw::ai::BotMoralAdmin*, float*, IObject*) override { return make(side); }
+    bool addUnspawnedBot(IPlayer*, int side, quor::gw::ai::BotMoralAdmin* moral, float* personality) override {
+        aiNote("bots.addUnspawnedBot " + std::to_string(side) + (moral ? " moral" : "") +
+               (personality ? " personality" : ""));
+        return make(side);
+    }
+    bool reactivateBot(IPlayer*, int side, const std::string& name) override {
+        aiNote("bots.reactivateBot " + std::to_string(side) + " " + name);
+        return reusable;
+    }
+    int deactivateBot(int side) override {
+        for (auto it = bots.rbegin(); it != bots.rend(); ++it)
+            if ((*it)->side == side && !(*it)->deactivated) {
+                (*it)->deactivated = true;
+                return (*it)->id;
+            }
+        return -1;
+    }
+    int deactivateBotFromPlayerId(int playerId) override {
+        for (auto& bot : bots)
+            if (bot->playerId == playerId)
+                return bot->id;
+        return -1;
+    }
+    quor::gw::ai::Bot* getBot(unsigned int index) override { return index < bots.size() ? bots[index].get() : nullptr; }
+    quor::gw::ai::Bot* getBotFromId(unsigned int id) override { return getBot(id); }
+    void action(const double& seconds) override { aiNote("bots.action " + aiNumber(seconds)); }
+    void reset() override { aiNote("bots.reset"); }
+    bool make(int side) {
+        if (refuse)
+            return false;
+        auto bot = std::make_unique<FakeBot>();
+        bot->id = static_cast<int>(bots.size());
+        bot->playerId = 200 + bot->id;
+        bot->side = side;
+        bots.push_back(std::move(bot));
+        return true;
+    }
+    std::vector<std::unique_ptr<FakeBot>> bots;
+    bool reusable = false;
+    bool refuse = false;
+};
+
+struct FakeSAI : quor::gw::ai::ISAI {
+    explicit FakeSAI(int side) : side(side) {}
+    ~FakeSAI() override { aiNote(name() + ".end"); }
+    std::string name() const { return "sai" + std::to_string(side); }
+    void update(float seconds) override { aiNote(name() + ".update " + aiNumber(seconds)); }
+    void addBot(quor::gw::ai::Bot* bot) override { aiNote(name() + ".addBot " + std::to_string(bot->getBotId())); }
+    void removeBot(quor::gw::ai::Bot* bot) override {
+        aiNote(name() + ".removeBot " + std::to_string(bot->getBotId()));
+    }
+    void setMapXDimension(int cells) override { aiNote(name() + ".mapX " + std::to_string(cells)); }
+    void setMapYDimension(int cells) override { aiNote(name() + ".mapY " + std::to_string(cells)); }
+    bool reset() override {
+        aiNote(name() + ".reset");
+        return resetResult;
+    }
+    int side;
+    bool resetResult = true;
+};
+
+struct FakeProjectileTracker : quor::gw::ai::IAICollisionHandler {
+    ~FakeProjectileTracker() override { aiNote("tracker.end"); }
+    void handleProjectileTimeout(quor::tal2::world::IObject*) override {}
+    void updateBotProjectiles() override { aiNote("tracker.update"); }
+    void removeAllProjectiles() override { aiNote("tracker.removeAll"); }
+};
+
+struct FakeDebugRendererPart : quor::gw::ai::IAIDebugRenderer {
+    FakeDebugRendererPart() { quor::gw::ai::aiDebugRenderer = this; }
+    ~FakeDebugRendererPart() override {
+        aiNote("debug.end");
+        if (quor::gw::ai::aiDebugRenderer == this)
+            quor::gw::ai::aiDebugRenderer = nullptr;
+    }
+    void renderLine(const quor::tal2::Vec3&, const quor::tal2::Vec3&, unsigned int, float) override {}
+    void renderSphereOutline(const quor::tal2::Vec3&, float, unsigned int, float) override {}
+    void renderAreaLineStrip(const std::list<quor::tal2::Pos3>&, unsigned int, float, float) override {}
+    void renderText(const quor::tal2::Vec3&, const std::string&, unsigned int, float) override {}
+    void reset() override { aiNote("debug.reset"); }
+    void update() override { aiNote("debug.update"); }
+    void enable(bool on) override { aiNote(std::string("debug.enable ") + (on ? "1" : "0")); }
+};
+
+// A radio that becomes current when made; its update can take the test's time.
+struct FakeRadio : quor::gw::ai::IAIRadio {
+    FakeRadio() {
+        quor::gw::ai::aiRadio = this;
+        ++made();
+    }
+    ~FakeRadio() override {
+        --made();
+        if (quor::gw::ai::aiRadio == this)
+            quor::gw::ai::aiRadio = nullptr;
+    }
+    static int& made() {
+        static int count = 0;
+        return count;
+    }
+    void setLastUpdateTime(float time) override { aiNote("radio.lastUpdate " + aiNumber(time)); }
+    void update() override {
+        aiNote("radio.update");
+        if (onUpdate)
+            onUpdate();
+    }
+    void reset() override { aiNote("radio.reset"); }
+    void (*onUpdate)() = nullptr;
+};
+
+struct FakeLODManager : quor::gw::ai::IAILODManager {
+    explicit FakeLODManager(float created) : basic(created), created(created) {}
+    void reset() override {}
+    void updatePlayers() override { aiNote("lod.updatePlayers"); }
+    void updateBots() override { aiNote("lod.updateBots"); }
+    float getBasicLODDistance() override { return basic; }
+    float getCreatedLODDistance() override { return created; }
+    void setBasicLODDistance(float distance) override { basic = distance; }
+    float basic, created;
+};
+
+// Settings contents whose ends are noted by their names.
+struct NamedEnd {
+    explicit NamedEnd(std::string name) : endName(std::move(name)) {}
+    std::string endName;
+};
+struct FakeBehaviour : quor::gw::ai::BotBehaviour, NamedEnd {
+    using NamedEnd::NamedEnd;
+    ~FakeBehaviour() override { aiNote(endName + ".end"); }
+};
+struct FakeGenerator : quor::gw::ai::PlanGenerator, NamedEnd {
+    using NamedEnd::NamedEnd;
+    ~FakeGenerator() override { aiNote(endName + ".end"); }
+};
+struct FakeInterpreter : quor::gw::ai::BAPInterpreter {
+    explicit FakeInterpreter(int types) : types(types) {}
+    ~FakeInterpreter() override { aiNote("interpreter.end"); }
+    void addEntry(quor::gw::ai::BAPEntry*) override { aiNote("interpreter.addEntry"); }
+    void addEntry(quor::gw::ai::BotLodLevel level, quor::gw::ai::BAPEntry*) override {
+        aiNote("interpreter.addEntry " + std::to_string(level));
+    }
+    void removeEntry(quor::gw::ai::BotLodLevel level, quor::gw::ai::BAPEntry*) override {
+        aiNote("interpreter.removeEntry " + std::to_string(level));
+    }
+    void activateEntry(quor::gw::ai::BAPStatementType type, quor::gw::ai::BotLodLevel level) override {
+        aiNote("interpreter.activateEntry " + std::to_string(type) + " " + std::to_string(level));
+    }
+    int types;
+};
+
+// The creation hooks of every part above for as long as it lives (the log set too), the previous ones after.
+class AIPartHooks {
+public:
+    explicit AIPartHooks(std::vector<std::string>& log) : mLog(aiPartsLog(), &log) {}
+
+private:
+    template <class T>
+    using Slot = ScopedSlot<T>;
+    using Vec2 = quor::tal2::Vec2;
+    Slot<std::vector<std::string>*> mLog;
+    Slot<decltype(quor::gw::ai::createAICollisionHandler)> mTracker{quor::gw::ai::createAICollisionHandler,
+        []() -> quor::gw::ai::IAICollisionHandler* { return new FakeProjectileTracker(); }};
+    Slot<decltype(quor::gw::ai::createAIDebugRenderer)> mDebug{quor::gw::ai::createAIDebugRenderer,
+        []() -> quor::gw::ai::IAIDebugRenderer* { return new FakeDebugRendererPart(); }};
+    Slot<decltype(quor::gw::ai::createBotManager)> mBots{quor::gw::ai::createBotManager,
+        []() -> quor::gw::ai::IBotManager* { return new FakeBotManagerPart(); }};
+    Slot<decltype(quor::gw::ai::createAIRadio)> mRadio{quor::gw::ai::createAIRadio,
+        []() -> quor::gw::ai::IAIRadio* { return new FakeRadio(); }};
+    Slot<decltype(quor::gw::ai::ISAI::create)> mSAI{quor::gw::ai::ISAI::create,
+        [](int side, int, int, const Vec2&, const Vec2&) -> quor::gw::ai::ISAI* { return new FakeSAI(side); }};
+    Slot<decltype(quor::gw::ai::BAPInterpreter::create)> mInterpreter{quor::gw::ai::BAPInterpreter::create,
+        [](int types) -> quor::gw::ai::BAPInterpreter* { return new FakeInterpreter(types); }};
+};
+
+}  // namespace tarvos::test

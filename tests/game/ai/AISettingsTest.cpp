@@ -1,0 +1,189 @@
+// The bots' settings: the values at construction and after reset, the per-vehicle tables made once from the
+// counts of their first use (and what lies outside them answered with null and an error), vehicle names and
+// groups, the view distance passed to the bots and the level-of-detail manager, the sides it takes, and the
+// radio and table contents it owns.
+#include "tests/fakes/FakeAIMainParts.h"
+#include "tests/support/DebugCapture.h"
+#include "tests/support/ScopedSlot.h"
+
+#include "core/SmartPtr.h"
+#include "game/ai/api/AIPlanTypes.h"
+#include "game/ai/api/AIRegistries.h"
+#include "game/ai/api/IAIRadio.h"
+#include "game/ai/api/IBotManager.h"
+#include "game/ai/settings/AISettings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tarvos::test::ai_settings {
+namespace {
+
+using namespace quor::gw::ai;
+using quor::tal2::SmartPtr;
+
+class AISettingsTest : public ::testing::Test {
+protected:
+    int count(const std::string& line) const { return static_cast<int>(std::count(log.begin(), log.end(), line)); }
+
+    std::vector<std::string> log;
+    AIPartHooks hooks{log};
+    SmartPtr<AISettings> settings{new AISettings()};
+};
+
+TEST_F(AISettingsTest, StartsWithItsDefaultsAndResetsToOthers) {
+    EXPECT_EQ(aiSettingsModifier, static_cast<IAISettingsModifier*>(settings.get()));
+    EXPECT_EQ(settings->getSAIUpdateFrequency(), 35.0f);
+    EXPECT_EQ(settings->getMaxNBots(), -1);
+    EXPECT_EQ(settings->getViewDistance(), 600.0f);
+    EXPECT_EQ(settings->getStatsViewDistance(), 512.0f);
+    EXPECT_EQ(settings->getBotSkill(), 0.75f);
+    EXPECT_EQ(settings->getInformationGridDimension(), 32);
+    EXPECT_EQ(settings->getArmourClassValue(3), 15.0f);
+
+    settings->setRespawnAllowed(false);
+    settings->createVehicleGroup("tanks");
+    settings->setNVehiclesTypes(2);
+    settings->setVehicle(1, "tank");
+    settings->addVehicleToVehicleGroup(1, "tanks");
+    settings->setViewDistance(250.0f);
+    settings->setNSides(2);
+    EXPECT_TRUE(settings->reset());
+    EXPECT_EQ(settings->getSAIUpdateFrequency(), 2.0f);
+    EXPECT_EQ(settings->getViewDistance(), 600.0f);
+    EXPECT_EQ(settings->getNSides(), 0);
+    EXPECT_EQ(settings->getNVehiclesTypes(), -1);
+    EXPECT_EQ(settings->getVehicle("tank"), -1);
+    // The respawn flag and the groups stay.
+    EXPECT_FALSE(settings->isRespawnAllowed());
+    EXPECT_EQ(settings->getVehicleGroup("tanks"), 0);
+    EXPECT_EQ(settings->getVehicleGroup(1), 0);
+
+    settings.reset();
+    EXPECT_EQ(aiSettingsModifier, nullptr);
+
+    // Its class factory makes one for the settings' interface only.
+    SmartPtr<IAISettings> made(static_cast<IAISettings*>(AISettings::create(IAISettings::IID, nullptr)));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->getSAIUpdateFrequency(), 35.0f);
+    EXPECT_EQ(AISettings::create(12345, nullptr), nullptr);
+}
+
+TEST_F(AISettingsTest, TablesKeepTheSizesOfTheirFirstUse) {
+    settings->setNVehiclesTypes(2);
+    settings->setNBehaviours(3);
+    auto* walk = new FakeBehaviour("walk");
+    settings->addBehaviour(1, 2, walk);
+    EXPECT_EQ(settings->getBehaviour(1, 2), walk);
+    EXPECT_EQ(settings->getDefaultBehaviour(1), nullptr);
+    settings->setDefaultBehaviour(1, 2);
+    EXPECT_EQ(settings->getDefaultBehaviour(1), walk);
+
+    // Counts raised later do not grow the table: what lies beyond is null, with an error record.
+    settings->setNVehiclesTypes(5);
+    settings->setNBehaviours(9);
+    DebugCapture capture;
+    EXPECT_EQ(settings->getBehaviour(3, 0), nullptr);
+    EXPECT_EQ(settings->getBehaviour(1, 5), nullptr);
+    EXPECT_EQ(settings->getBehaviour(-1, 0), nullptr);
+    EXPECT_EQ(settings->getDefaultBehaviour(4), nullptr);
+    EXPECT_EQ(settings->getPlanInterpreter(0), nullptr);
+    EXPECT_EQ(settings->getVehicleGroupName(7), "");
+    EXPECT_EQ(capture.errors().size(), 6u);
+    auto* late = new FakeBehaviour("late");
+    settings->addBehaviour(4, 0, late);  // refused: the table has no such row
+    delete late;
+
+    // The generator and interpreter tables are made from the counts now.
+    auto* plan = new FakeGenerator("plan");
+    settings->addGenerator(4, 8, plan);
+    EXPECT_EQ(settings->getPlanGenerator(4, 8), plan);
+    settings->activateDefaultInterpreter(4, BAPSTMoveTo, BLLMedium);
+    ASSERT_NE(settings->getPlanInterpreter(4), nullptr);
+    EXPECT_EQ(static_cast<FakeInterpreter*>(settings->getPlanInterpreter(4))->types, 31);
+    EXPECT_EQ(count("interpreter.activateEntry 7 1"), 1);
+
+    // A replaced behaviour is freed; reset frees the rest.
+    settings->addBehaviour(1, 2, new FakeBehaviour("run"));
+    EXPECT_EQ(count("walk.end"), 1);
+    settings->reset();
+    EXPECT_EQ(count("run.end"), 1);
+    EXPECT_EQ(count("plan.end"), 1);
+    EXPECT_EQ(count("interpreter.end"), 5);
+}
+
+TEST_F(AISettingsTest, VehicleNamesAndGroups) {
+    settings->setVehicle(0, "early");  // no count yet: ignored
+    EXPECT_EQ(settings->getVehicle("early"), -1);
+    settings->setNVehiclesTypes(4);
+    settings->setVehicle(3, "boat");
+    settings->setVehicle(1, "jeep");
+    settings->setVehicle(4, "beyond");
+    EXPECT_EQ(settings->getVehicle(3), "boat");
+    EXPECT_EQ(settings->getVehicle(1), "jeep");
+    EXPECT_EQ(settings->getVehicle(2), "");
+    EXPECT_EQ(settings->getVehicle("beyond"), -1);
+    settings->setVehicle(1, "truck");
+    EXPECT_EQ(settings->getVehicle(1), "truck");
+    EXPECT_EQ(settings->getVehicle("jeep"), 1);
+
+    settings->createVehicleGroup("land");
+    settings->createVehicleGroup("land");
+    EXPECT_EQ(settings->getNumberOfVehicleGroups(), 2);
+    EXPECT_EQ(settings->getVehicleGroup("land"), 0);
+    EXPECT_EQ(settings->getVehicleGroupName(1), "land");
+    settings->addVehicleToVehicleGroup(3, "sea");
+    EXPECT_EQ(settings->getVehicleGroup(3), -1);
+    EXPECT_EQ(settings->getVehicleGroup("sea"), -1);
+}
+
+TEST_F(AISettingsTest, TheViewDistanceReachesTheBotsAndBoundsTheLevelOfDetail) {
+    FakeLODManager lod(300.0f);
+    ScopedSlot<IAILODManager*> lodSlot(aiLODManager, &lod);
+    FakeBotManagerPart bots;
+    bots.make(1);
+    bots.make(2);
+    bots.bots[1]->deactivated = true;
+    settings->setViewDistance(100.0f);
+    EXPECT_EQ(lod.basic, 100.0f);
+    EXPECT_EQ(bots.bots[0]->player.viewDistance, 100.0f);
+    EXPECT_EQ(bots.bots[1]->player.viewDistance, -1.0f);
+    settings->setViewDistance(900.0f);
+    EXPECT_EQ(lod.basic, 300.0f);
+    EXPECT_EQ(settings->getViewDistance(), 900.0f);
+}
+
+TEST_F(AISettingsTest, TakesTwoSidesAtMost) {
+    DebugCapture capture;
+    settings->setNSides(2);
+    settings->setNSides(3);
+    settings->setNSides(-1);
+    EXPECT_EQ(settings->getNSides(), 2);
+    EXPECT_EQ(capture.errors().size(), 2u);
+    float weights[2] = {};
+    EXPECT_TRUE(settings->setStandardPersonality(weights, 2));
+    EXPECT_FALSE(settings->setStandardPersonality(weights, 3));
+    EXPECT_EQ(settings->getStandardPersonality(2), weights);
+    EXPECT_EQ(settings->getStandardPersonality(3), nullptr);
+    EXPECT_EQ(settings->getStandardMoralAdmin(0), nullptr);
+}
+
+TEST_F(AISettingsTest, ALaterBotMaximumReplacesAndFreesTheRadio) {
+    const int before = FakeRadio::made();
+    settings->setMaxNBots(8);
+    IAIRadio* first = aiRadio;
+    ASSERT_NE(first, nullptr);
+    settings->setMaxNBots(16);
+    EXPECT_NE(aiRadio, nullptr);
+    EXPECT_EQ(FakeRadio::made(), before + 1);
+    EXPECT_EQ(settings->getMaxNBots(), 16);
+    settings->reset();
+    EXPECT_EQ(count("radio.reset"), 1);
+    settings.reset();
+    EXPECT_EQ(FakeRadio::made(), before);
+    EXPECT_EQ(aiRadio, nullptr);
+}
+
+}  // namespace
+}  // namespace tarvos::test::ai_settings

@@ -6,6 +6,7 @@
 #include "tests/fakes/FakeApplication.h"
 #include "tests/fakes/FakeClock.h"
 #include "tests/fakes/FakeConsole.h"
+#include "tests/fakes/FakeGamePlayers.h"
 #include "tests/fakes/FakeMenus.h"
 #include "tests/fakes/FakeNetClient.h"
 #include "tests/fakes/FakeNetwork.h"
@@ -34,26 +35,6 @@
 #include <vector>
 
 namespace tarvos::test {
-
-// Makes game players, which it holds until they are removed (a removed player is deleted at once).
-class GamePlayerManager : public FakePlayerManager {
-public:
-    quor::tal2::world::IPlayer* createPlayer(unsigned int, const std::string& name, int id) override {
-        quor::tal2::SmartPtr<quor::gw::GWPlayer> player(new quor::gw::GWPlayer());
-        player->setId(id);
-        player->setName(name);
-        addPlayer(player.get());
-        made.push_back(player);
-        return player.get();
-    }
-    void removePlayer(quor::tal2::world::IPlayer* player) override {
-        FakePlayerManager::removePlayer(player);
-        if (getLocalHumanPlayer() == player)
-            setLocalHumanPlayer(static_cast<quor::tal2::world::IPlayer*>(nullptr));
-        std::erase_if(made, [&](const auto& held) { return held.get() == player; });
-    }
-    std::vector<quor::tal2::SmartPtr<quor::gw::GWPlayer>> made;
-};
 
 class ClientFixture : public ::testing::Test {
 protected:

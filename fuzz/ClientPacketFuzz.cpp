@@ -54,8 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 1400)
         return 0;
     quor::gw::GameClient& client = *fixture.client;
-    if (!client.getConnection())
+    if (!client.getConnection()) {
+        // The streams of the connections gone (the chat streams went with them).
+        fixture.streams.playerActions.clear();
+        fixture.streams.gameEvents.clear();
+        fixture.streams.ghosts.clear();
+        fixture.streams.downloads.clear();
+        fixture.streams.strings.clear();
         require(client.connectToServer("10.0.0.5", 14567, "pw", 10.0f) == 1, "the client connects");
+    }
     fixture.log.clear();
     fixture.net->script.push_back({quor::tal2::io::PROk, std::vector<unsigned char>(data, data + size)});
     client.update(1, 1.0f / 30.0f);

@@ -26,7 +26,7 @@ public:
     static constexpr float kRetryInterval = 3.0f;
 
     WaitServer() = default;
-    ~WaitServer() { close(); }
+    ~WaitServer();
     WaitServer(const WaitServer&) = delete;
     WaitServer& operator=(const WaitServer&) = delete;
 

@@ -162,6 +162,11 @@ int main(int argc, char** argv) {
     for (const tarvos::fuzz::GameEventSeeds& event : tarvos::fuzz::gameEventSeeds())
         writeSeeds(folder / event.target, event.seeds);
     writeSeeds(folder / "game_packet", tarvos::fuzz::gamePacketSeeds());
+    // The client reads the same packets from its server; the wait gets datagrams with a control byte
+    // (bit 0 a stranger, the rest the quarter seconds to the next update) and a length before each.
+    writeSeeds(folder / "client_packet", tarvos::fuzz::gamePacketSeeds());
+    writeSeeds(folder / "wait_server", {std::string("\x40\x07\x00\x00\xA0\x00\x00\x00\x00", 9),
+                                           std::string("\x01\x07\x00\x00\xA0\x00\x00\x00\x00\x7E\x06\x00\x00\xA0\x00\x00\x00", 17)});
     for (const tarvos::fuzz::GameEventSeeds& block : tarvos::fuzz::streamBlockSeeds())
         writeSeeds(folder / block.target, block.seeds);
     writeSeeds(folder / "ghost_block", tarvos::fuzz::ghostSeeds(false));

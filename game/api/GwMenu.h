@@ -155,6 +155,13 @@ public:
     // only, and the capture-the-flag messages (2 to 5) about the player.
     virtual void outputKillMessage(const std::wstring&, quor::tal2::world::IPlayer*, int) {}
     virtual void outputLocalKillMessage(const std::wstring&) {}
+    // The game client's lines and notices: a chat line (sender may be null), a game-info line of the team,
+    // the disconnect notice (empty: none), the chat box closed, a player gone.
+    virtual void outputChatMessage(const std::wstring&, quor::tal2::world::IPlayer*, int) {}
+    virtual void outputGameInfoMessage(const std::wstring&, int) {}
+    virtual void setDisconnectMessage(const std::wstring&) {}
+    virtual void disableChatBox() {}
+    virtual void userDisconnected(int) {}
     virtual void captureTheFlag(int, quor::tal2::world::IPlayer*) {}
 
     // One of the error, big error and info dialogs is shown (it explains a failed join itself).

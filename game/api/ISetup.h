@@ -97,6 +97,17 @@ public:
     virtual void addConsoleInfoLine(const std::string&) {}
     // The mod a server announced for the next level: the next relaunch runs it.
     virtual void setNextModForClientRestart(const std::string& modId) = 0;
+    // The game client's view of the setup (neutral here until the setup gives them): the installed mods'
+    // ids, the running mod's search folders, the mod the server named for the next level, the client's
+    // level path, and the join password of the next relaunch, which travels in the environment entry
+    // TARVOS_JOIN_PASSWORD and never on the command line.
+    virtual std::vector<std::string> getCustomGameModIds() { return {}; }
+    virtual std::vector<std::string> getModSearchPaths() { return {}; }
+    virtual std::string getNextModForClientRestart() { return {}; }
+    virtual void setClientLevelPath(const std::string&) {}
+    virtual void setJoinPasswordForRestart(const std::string&) {}
+    // Whether the console overlay is up, so that chat-window lines go to the console.
+    virtual bool consoleOverlayUp() { return false; }
     // With it set, a relaunch only ends the process.
     virtual void setExitAtRestart(bool exit) = 0;
     virtual bool getExitAtRestart() = 0;

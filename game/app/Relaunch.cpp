@@ -8,7 +8,9 @@
 #include "game/api/IShell.h"
 #include "game/app/ProcessIdFile.h"
 #include "game/app/Setup.h"
+#include "game/app/SetupContent.h"
 #include "platform/mac/Kernel.h"
+#include "platform/mac/PSL.h"
 
 #include <algorithm>
 
@@ -56,6 +58,17 @@ void Setup::restartTarvosexe(const std::string& extraArguments, const std::strin
     relaunchSelf(relaunchCommandLine(mDedicated, mod, extraArguments, mOverlayPath));
     exitProcess(1);
 }
+
+std::vector<std::string> Setup::getCustomGameModIds() {
+    std::vector<std::string> ids;
+    for (const CustomGame& game : getContent().mods().getCustomGameList())
+        ids.push_back(game.modId);
+    return ids;
+}
+
+std::vector<std::string> Setup::getModSearchPaths() { return getContent().mods().getModPaths(); }
+
+void Setup::setJoinPasswordForRestart(const std::string& password) { PSL::SetJoinPasswordForRelaunch(password); }
 
 bool Setup::saveServerSettings(const ServerSettings& settings) {
     return mParts.serverSettings && mParts.serverSettings->saveServerSettings(settings);

@@ -20,6 +20,7 @@
 #include "io/api/Console.h"
 #include "io/console/Server.h"
 #include "platform/mac/Kernel.h"
+#include "platform/mac/PSL.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -118,6 +119,10 @@ bool Setup::start(const std::string& commandLine) {
 }
 
 Setup::OptionsOutcome Setup::applyCommandLine() {
+    // A relaunch into a server's mod brings the join password beside the command line; a typed +password
+    // still counts (it comes later).
+    if (std::string inherited = PSL::TakeJoinPassword(); !inherited.empty())
+        mJoinPassword = std::move(inherited);
     if (mCommandLine.empty())
         return OptionsOutcome::Start;
     std::vector<ParsedOption> options;

@@ -166,6 +166,11 @@ public:
     bool getQuit() override { return mQuit; }
     void restartTarvosexe(const std::string& extraArguments, const std::string& modId) override;
     void setNextModForClientRestart(const std::string& modId) override { mNextModForClientRestart = modId; }
+    std::string getNextModForClientRestart() override { return mNextModForClientRestart; }
+    void setJoinPasswordForRestart(const std::string& password) override;
+    std::vector<std::string> getCustomGameModIds() override;
+    std::vector<std::string> getModSearchPaths() override;
+    void setClientLevelPath(const std::string& path) override { mGameLevelPath = path; }
     void setExitAtRestart(bool exit) override { mExitAtRestart = exit; }
     bool getExitAtRestart() override { return mExitAtRestart; }
     bool initServices(const std::string& userName, const std::string& password, int port) override;

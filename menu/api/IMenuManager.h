@@ -1,6 +1,8 @@
 #pragma once
 // The menu manager as the level loader and the application's render setup meet it: the player's video
 // options page and the load menu.
+#include <string>
+
 namespace quor::tal2::menu {
 
 struct VideoOptions {
@@ -19,6 +21,13 @@ class GwLoadMenu {
 public:
     // The bar at the percentage loaded; late: seconds the update came after it was due.
     virtual void updateLoadBar(float percent, float late) = 0;
+    // The game client's (neutral here until the load menu gives them): a multiplayer game ends with the
+    // reason's message, or the server's kick message when there is one (only the first cancel shows); the
+    // address is joined again; the loading text shows.
+    virtual void cancelMultiplayer(int, const std::string&) {}
+    virtual void joinServer(const std::string&) {}
+    virtual void setShowLoadingText(bool) {}
+    virtual bool getShowLoadingText() { return false; }
 
 protected:
     ~GwLoadMenu() = default;

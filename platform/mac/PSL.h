@@ -53,6 +53,14 @@ void IgnoreBrokenPipe();
 // a message on standard error, when an option lacks its value or the Win32 part does not fit.
 bool BuildCommandLine(int argc, char** argv);
 
+// The join password a relaunch hands the new program beside its launch text, never in its arguments: the
+// environment's TARVOS_JOIN_PASSWORD, which BuildCommandLine takes out so that programs started later do not
+// inherit it. TakeJoinPassword answers it once (empty afterwards); SetJoinPasswordForRelaunch puts one into the
+// environment for the next RelaunchProcess.
+inline constexpr const char* kJoinPasswordVariable = "TARVOS_JOIN_PASSWORD";
+std::string TakeJoinPassword();
+void SetJoinPasswordForRelaunch(const std::string& password);
+
 // The launch text: the "--cmdline" option's, else the environment's TARVOS_LAUNCH_CMDLINE, which is removed
 // so that programs started later do not inherit it. It goes through the launch event's handler into
 // mAECmdLine and then into buffer (cut to size - 1 bytes). 0; kErrNoLaunchText when there is none;

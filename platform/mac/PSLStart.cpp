@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 char PSL::mAppCmdLine[2 * kCommandLineSize + 4] = "";
@@ -27,6 +28,7 @@ constexpr const char* kDataDirVariable = "TARVOS_DATA_DIR";
 
 // The program's own options, from the last BuildCommandLine.
 std::string gDataDirOption;
+std::string gJoinPassword;
 bool gHasDataDirOption = false;
 std::string gLaunchTextOption;
 bool gHasLaunchTextOption = false;
@@ -50,7 +52,20 @@ std::string folderOf(const std::string& path) {
 
 }  // namespace
 
+std::string PSL::TakeJoinPassword() { return std::exchange(gJoinPassword, std::string()); }
+
+void PSL::SetJoinPasswordForRelaunch(const std::string& password) {
+    if (password.empty())
+        unsetenv(kJoinPasswordVariable);
+    else
+        setenv(kJoinPasswordVariable, password.c_str(), 1);
+}
+
 bool PSL::BuildCommandLine(int argc, char** argv) {
+    if (const char* password = std::getenv(kJoinPasswordVariable)) {
+        gJoinPassword = password;
+        unsetenv(kJoinPasswordVariable);
+    }
     gHasDataDirOption = gHasLaunchTextOption = false;
     gDataDirOption.clear();
     gLaunchTextOption.clear();

@@ -92,6 +92,16 @@ public:
     }
     bool useOverlayPath() override { return !overlayPath.empty(); }
     std::string getOverlayPath() override { return overlayPath; }
+    // The game client's view.
+    std::vector<std::string> getCustomGameModIds() override { return customGames; }
+    std::vector<std::string> getModSearchPaths() override { return modPaths; }
+    std::string getNextModForClientRestart() override { return nextMod; }
+    void setClientLevelPath(const std::string& path) override { clientLevelPath = path; }
+    void setJoinPasswordForRestart(const std::string& password) override { joinPassword = password; }
+    std::vector<std::string> customGames;
+    std::vector<std::string> modPaths;
+    std::string clientLevelPath;
+    std::string joinPassword;
 
     int deathCameraType = 0;
     std::map<int, quor::tal2::Pos3> beforeSpawn;

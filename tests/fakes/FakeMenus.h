@@ -17,9 +17,18 @@ public:
     quor::tal2::menu::VideoOptions& getVideoOptions() override { return options; }
     quor::tal2::menu::GwLoadMenu* getLoadMenu() override { return this; }
     void updateLoadBar(float percent, float) override { loadBars.push_back(percent); }
+    // The game client's: "cancel <reason> <message>" and "join <address>".
+    void cancelMultiplayer(int reason, const std::string& message) override {
+        multiplayer.push_back("cancel " + std::to_string(reason) + " " + message);
+    }
+    void joinServer(const std::string& address) override { multiplayer.push_back("join " + address); }
+    void setShowLoadingText(bool on) override { loadingText = on; }
+    bool getShowLoadingText() override { return loadingText; }
 
     quor::tal2::menu::VideoOptions options;
     std::vector<float> loadBars;
+    std::vector<std::string> multiplayer;
+    bool loadingText = false;
 };
 
 // The HUD's game-play page: what it is told goes to the log.

@@ -37,9 +37,10 @@ int main(int argc, char** argv) {
     PSL::GetHDInfo();
 
     const std::string arguments = tarvos::test::processArguments();
-    const char* joinPassword = std::getenv("TARVOS_JOIN_PASSWORD");
-    std::printf("pid=%d\nline=%s\njoin=%s\ndata=%s\nargv=%s\nlaunch=%s\nfds=%s\n", static_cast<int>(getpid()),
-        PSL::mWinMainCmdLine, joinPassword ? joinPassword : "", PSL::mDataDirPath, arguments.c_str(),
+    const std::string joinPassword = PSL::TakeJoinPassword();
+    std::printf("pid=%d\nline=%s\njoin=%s\njoinEnv=%s\ndata=%s\nargv=%s\nlaunch=%s\nfds=%s\n",
+        static_cast<int>(getpid()), PSL::mWinMainCmdLine, joinPassword.c_str(),
+        std::getenv("TARVOS_JOIN_PASSWORD") ? "inherited" : "gone", PSL::mDataDirPath, arguments.c_str(),
         std::getenv("TARVOS_LAUNCH_CMDLINE") ? "inherited" : "gone", openDescriptors().c_str());
     std::fflush(stdout);
 
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
     // A descriptor opened without close-on-exec, as the engine's sockets and files are.
     if (open("/dev/null", O_RDONLY) < 0)
         return 4;
+    // The password goes on beside the new line, as the game client's relaunch into a server's mod passes it.
+    PSL::SetJoinPasswordForRelaunch(joinPassword);
     TARVOS::RelaunchSelf("+restart 1 +game RIrez1 +reconnectPassword 1234");
     return 3;
 }

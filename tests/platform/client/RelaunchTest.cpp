@@ -50,7 +50,10 @@ TEST(Relaunch, TheSameProcessStartsAgainWithTheLineOutsideItsArguments) {
     EXPECT_EQ(before["line"], "+password x +game Old +restart 0");  // typed arguments are still read
     EXPECT_EQ(after["pid"], before["pid"]);
     EXPECT_EQ(after["line"], "+restart 1 +game RIrez1 +reconnectPassword 1234");
+    EXPECT_EQ(before["join"], "secret");
+    EXPECT_EQ(before["joinEnv"], "gone");  // taken out at start-up
     EXPECT_EQ(after["join"], "secret");
+    EXPECT_EQ(after["joinEnv"], "gone");
     EXPECT_EQ(after["data"], before["data"]);
     EXPECT_EQ(after["launch"], "gone");
     EXPECT_EQ(after["fds"], "");  // none lives on in the new program

@@ -1,0 +1,244 @@
+// The game client object: construction, its life cycle, connecting, disconnecting and the local player's
+// creation.
+#include "game/net/client/GameClient.h"
+
+#include "core/ClassManager.h"
+#include "core/Debug.h"
+#include "core/StringHelpers.h"
+#include "game/api/ContentCheck.h"
+#include "game/api/ISetup.h"
+#include "game/net/ConnectionTypes.h"
+#include "game/net/GameEvent.h"
+#include "game/net/PlayerEvents.h"
+#include "game/net/SessionEvents.h"
+#include "game/rules/GWPlayer.h"
+#include "io/api/Console.h"
+#include "io/api/INetworkManager.h"
+#include "io/file/Crc32.h"
+#include "io/file/System.h"
+#include "menu/api/IMenuManager.h"
+#include "rend/api/ITexture.h"
+#include "world/api/IObjectManager.h"
+#include "world/api/IPlayer.h"
+#include "world/api/WorldPref.h"
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+namespace {
+
+const char* const kStateStrings[] = {"Connected", "ConnectionProblem", "Send Buffer overflow", "Connecting",
+    "Not connected"};
+
+int connectAnswer(io::PResult result) {
+    switch (static_cast<int>(result)) {
+    case io::PROk:
+        return 1;
+    case io::PRServerIsFull:
+        return 6;
+    case io::PRInvalidPassword:
+        return 2;
+    case io::PRInvalidReservedPassword:
+        return 3;
+    case io::PRVersionTooOld:
+        return 4;
+    case io::PRVersionTooNew:
+        return 5;
+    default:
+        return 0;
+    }
+}
+
+
+}  // namespace
+
+GameClient::GameClient() {
+    mStateString = kStateStrings[NotConnected];
+    GameEvent::initEvents();
+    if (streamManagerMakers.initGhostMemoryPools)
+        streamManagerMakers.initGhostMemoryPools();
+}
+
+GameClient::~GameClient() { disconnect(kReasonDisconnected); }
+
+bool GameClient::init() {
+    Game::init();
+    setIsAiLevel(false);
+    WorldPref::mTickCount = 0;
+    WorldPref::mWorldTime = 0.0;
+    mPlayerCount = 0;
+    setMaxNrOfPlayers(256);
+    std::fill(getMapVotes(), getMapVotes() + kMapVoteCount, 0);
+    return true;
+}
+
+bool GameClient::load() {
+    if (mGameLevelPath.empty())
+        return false;
+    Game::load(mGameLevelPath, mModName, "join");
+    const unsigned int scripts = io::mainConsole ? io::mainConsole->getCrc32() : 0;
+    const unsigned int textures = rend::textureManager ? rend::textureManager->getDdsChecksum() : 0;
+    mContentChecksum = io::Crc32::crc32merge(textures, scripts) ^ kContentCheckKey;
+    return true;
+}
+
+int GameClient::connectToServer(const std::string& host, int port, const std::string& password, float timeout) {
+    if (mNetClient)
+        return 0;
+    mPassword = password;
+    if (world::objectManager)
+        world::objectManager->destroyObjects();
+    if (!classManager)
+        return 0;
+    mNetClient.reset(static_cast<io::INetClient*>(
+        classManager->createInstance(io::CID_NetClient, io::IID_INetClient, nullptr)));
+    if (!mNetClient)
+        return 0;
+    mNetClient->setVersion(kProtocolVersion);
+    mNetClient->init(true);
+    mInfoBuffer.insertString("Connecting to server", false);
+    mConnectionState = Connecting;
+    const io::PResult result = mNetClient->connect(host, static_cast<unsigned int>(port), true, password,
+        static_cast<unsigned int>(timeout * 1000.0f), getReconnectPassword());
+    if (result != io::PROk) {
+        mNetClient.reset();
+        mConnectionState = NotConnected;
+        updateStateString();
+        return connectAnswer(result);
+    }
+    mInfoBuffer.insertString("Connection ok", false);
+    mConnection = std::make_unique<ClientConnection>();
+    mConnection->setConnectionId(0);
+    setConnectionType(mConnectionType);
+    mSimulationActive = false;
+    mLastCorrectedAction = -1;
+    mServerPort = port;
+    mConnectionState = Connected;
+    mServerAddress = host + ":" + std::to_string(port);
+    mLastPacketTime = io::exactTime();
+    return 1;
+}
+
+void GameClient::disconnect(int reason) {
+    if (!mNetClient)
+        return;
+    mSimulationActive = false;
+    mLastKickMessage = mNetClient->getLastKickMessage();
+    mNetClient->closeConnection(io::PRDisconnect);
+    mNetClient->shutDown();
+    mNetClient.reset();
+    if (!mReconnect)
+        if (menu::GwLoadMenu* menu = menu::menuManager ? menu::menuManager->getLoadMenu() : nullptr)
+            menu->cancelMultiplayer(reason == 0 ? kReasonDisconnected : reason, mLastKickMessage);
+    mConnection.reset();
+    mInfoBuffer.insertString("Disconnected", false);
+    mLastCorrectedAction = -1;
+    mLastSentAction = -1;
+    mGameLevelPath.clear();
+    mConnectionState = mShownConnectionState = NotConnected;
+    mStateString = kStateStrings[NotConnected];
+    mConnectionType = CTConnecting;
+    setGameStatus(6);
+}
+
+int GameClient::createPlayer(const std::string& name, int controlMap, rend::IRenderView* view, const Pos3&, bool ai) {
+    if (ai || !mNetClient || mPlayerCount >= getMaxNrOfPlayers())
+        return -1;
+    ++mPlayerCount;
+    mPlayerRequests.push_back(view);
+    if (mConnection && mConnection->getGameEventManager())
+        mConnection->getGameEventManager()->createPlayerRequest(name, controlMap);
+    mLastPacketTime = io::exactTime();
+    // A server that only answers pings must not hold the main thread for ever.
+    while (mNetClient && !mLocalPlayer) {
+        update(0, 1.0f / 30.0f);
+        if (io::exactTime() - mLastPacketTime > kCreatePlayerSilence)
+            return -1;
+        io::System::sleep(10);
+    }
+    return mLocalPlayer ? mLocalPlayer->getId() : -1;
+}
+
+GWPlayer* GameClient::_createPlayer(int id, const std::string& name) {
+    if (!world::playerManager)
+        return nullptr;
+    GWPlayer* player = asGWPlayer(world::playerManager->createPlayer(CID_GWPlayer, name, id));
+    if (!player)
+        return nullptr;
+    mInputQueues[id];
+    return player;
+}
+
+void GameClient::setConnectionType(ConnectionType type) {
+    if (type == CTNumTypes)
+        return;
+    mConnectionType = type;
+    if (!mConnection)
+        return;
+    mConnection->setConnectionType(type);
+    const ConnectionSettings& row = g_connectionTypes[type];
+    setCommandRate(static_cast<float>(row.commandRate));
+    setClientPacketSize(row.clientPacketSize);
+    if (io::networkManager) {
+        io::networkManager->setInterpolationTime(static_cast<unsigned int>(row.interpolationTime));
+        io::networkManager->setExtrapolationTime(static_cast<unsigned int>(row.extrapolationTime));
+    }
+    if (IGameEventManager* events = mConnection->getGameEventManager())
+        events->addEvent(ConnectionTypeEvent(static_cast<unsigned int>(type)));
+}
+
+void GameClient::setPacketDropRatio(float ratio) {
+    if (mNetClient)
+        mNetClient->setPacketDropRatio(ratio);
+}
+
+bool GameClient::getConnectionStatus(io::ConnectionStatus& status) {
+    return mNetClient && mNetClient->getConnectionStatus(status);
+}
+
+void GameClient::setStatsGatheringEnabled(bool on) {
+    if (mNetClient)
+        mNetClient->setStatsGatheringEnabled(on);
+}
+
+bool GameClient::getStatsGatheringEnabled() { return mNetClient && mNetClient->getStatsGatheringEnabled(); }
+
+void GameClient::setCommandRate(float rate) {
+    if (mConnection)
+        mConnection->mUpdateRate = static_cast<int>(rate);
+}
+
+float GameClient::getCommandRate() { return mConnection ? static_cast<float>(mConnection->mUpdateRate) : 0.0f; }
+
+void GameClient::setClientPacketSize(int bytes) {
+    if (mConnection)
+        mConnection->mPacketSize = bytes;
+}
+
+void GameClient::updateStateString() {
+    if (mConnectionState == mShownConnectionState)
+        return;
+    mStateString = kStateStrings[mConnectionState];
+    mShownConnectionState = mConnectionState;
+}
+
+void GameClient::addTextToChatWindow(const char* text) {
+    if (text)
+        mPendingChatLines.emplace_back(text);
+}
+
+int GameClient::execRemoteCommand(const std::string& command) {
+    if (!getRemoteConsoleActive() || !mConnection || !mConnection->getGameEventManager())
+        return 0;
+    return mConnection->getGameEventManager()->execRemoteCommand(getRemoteConsolePassword(), command) ? 1 : 0;
+}
+
+bool GameClient::confirmGhost(int, unsigned int networkId) {
+    if (!mConnection || !mConnection->getGameEventManager() || !mConnection->getGhostManager())
+        return false;
+    mConnection->getGhostManager()->addGhostable(static_cast<unsigned short>(networkId));
+    return true;
+}
+
+}  // namespace quor::gw

@@ -1,0 +1,231 @@
+#pragma once
+// GameClient: the client side of a network game, the current game while the player is on a server. It owns
+// the engine's UDP client and one ClientConnection with its streams; each frame it reads what the server
+// sent (game events first, then ghosts), runs the due ticks while the server lets it simulate, and sends the
+// local player's actions at the connection's rate. When the server restarts it waits for it (WaitServer)
+// and joins it again.
+//
+// The client tick (prediction and re-simulation) and the player's vehicle commands are later steps: the
+// pure operations below.
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
+#include "game/api/IGame.h"
+#include "game/api/InfoBuffer.h"
+#include "game/net/ClientConnection.h"
+#include "game/net/client/WaitServer.h"
+#include "game/rules/Game.h"
+#include "io/api/INetClient.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quor::gw {
+
+class GameEvent;
+class DownloadManagerEvent;
+class CreatePlayerEvent;
+class SetLevelEvent;
+class VoteEvent;
+
+class GameClientBases : public Game, public IGameClient {
+protected:
+    ~GameClientBases() = default;
+};
+
+class GameClient : public quor::tal2::RefCountedOn<GameClientBases, IGame, IGameClient> {
+public:
+    static constexpr unsigned int kProtocolVersion = 1610;
+    static constexpr int kDefaultPort = 14567;
+    static constexpr int kMaxTicksPerFrame = 10;
+    // Action-buffer lengths: from the first the local player is not predicted, above the second the client
+    // gives up.
+    static constexpr std::size_t kSuspendPredictionAt = 46;
+    static constexpr std::size_t kDisconnectAbove = 450;
+    static constexpr float kReconnectWait = 180.0f;
+    // createPlayer gives up when no packet of the server came for this long (seconds).
+    static constexpr double kCreatePlayerSilence = 30.0;
+
+    // Disconnect reasons the load menu knows.
+    static constexpr int kReasonDisconnected = 1;
+    static constexpr int kReasonKicked = 4;
+    static constexpr int kReasonBanned = 5;
+    static constexpr int kReasonRefused = 9;
+    static constexpr int kReasonDataDiffers = 10;
+    static constexpr int kReasonMapNotFound = 11;
+
+    enum ConnectionState { Connected = 0, ConnectionProblem = 1, SendBufferOverflow = 2, Connecting = 3, NotConnected = 4 };
+
+    // The class factory's steps: null with an outer object; otherwise a new client seen as iid, or null
+    // (the client released) when it does not answer iid.
+    template <class Client>
+    static quor::tal2::IBase* create(unsigned int iid, quor::tal2::IBase* outer) {
+        if (outer)
+            return nullptr;
+        auto* client = new Client();
+        quor::tal2::IBase* answer = client->queryInterface(iid);
+        if (answer)
+            answer->addRef();
+        client->release();
+        return answer;
+    }
+
+    GameClient();
+    ~GameClient() override;
+
+    // IGame.
+    bool init() override;
+    bool load() override;
+    bool unload() override { return true; }
+    bool close() override { return true; }
+    int createPlayer(const std::string& name, int controlMap, quor::tal2::rend::IRenderView* view,
+        const Pos3& position, bool ai) override;
+    void update(int ticks, float tickLength) override;
+    void handleCollisionForProjectile(IObject*, IObject*, const Vec3&, const Vec3&, const Vec3&, int, int) override {}
+    void handleCollision(IObject*, IObject*, const Vec3&, const Vec3&, const Vec3&, int, int) override {}
+    void handleExplosion(const Pos3&, float, int, float, int, quor::tal2::world::IArmor*, int, int, float, IObject*,
+        float, bool, bool) override {}
+    void handlePickup(quor::tal2::world::IPlayerObject*, quor::tal2::world::IPlayer*, quor::tal2::world::IPlayerObject*,
+        bool) override {}
+    void handleDrop(quor::tal2::world::IPlayerObject*, quor::tal2::world::IPlayer*, quor::tal2::world::IPlayerObject*,
+        bool) override {}
+    bool spawnObject(const std::string&, const Pos3&, const Vec3&) override { return false; }
+    IObject* spawnObject(const quor::tal2::world::IObjectTemplate*, const Pos3&, const Vec3&) override { return nullptr; }
+    // Objects the server replicates are left alone: the server destroys them with an event.
+    void destroyObject(IObject* object) override;
+    std::string getGameLevelPath() override { return mGameLevelPath; }
+    bool changePlayerName(const std::string&) override { return false; }
+    void handleChatMessage(const ChatMessage& message) override;
+    void addTextToChatWindow(const char* text) override;
+    void setTeam(GWPlayer*, int) override {}
+    using Game::spawnPlayer;
+    bool spawnPlayer(GWPlayer*) override { return true; }
+
+    // IGameNetworked.
+    void setConnectionType(ConnectionType type) override;
+    ConnectionType getConnectionType() override { return mConnectionType; }
+    float getPacketDropRatio() override { return mNetClient ? mNetClient->getPacketDropRatio() : 0.0f; }
+    void setPacketDropRatio(float ratio) override;
+    unsigned int getTime() override { return mNetClient ? mNetClient->getTime() : 0; }
+    bool simulationActive() override { return mSimulationActive; }
+    void disconnect(int reason) override;
+    std::string getStateString() override { return mStateString; }
+    InfoBuffer* getInfoBuffer() override { return &mInfoBuffer; }
+    void setTeam(int) override {}
+    bool confirmGhost(int connectionId, unsigned int networkId) override;
+    void confirmReset(int) override {}
+
+    // IGameClient.
+    int connectToServer(const std::string& host, int port, const std::string& password, float timeout) override;
+    bool getConnectionStatus(quor::tal2::io::ConnectionStatus& status) override;
+
+    // The client's own.
+    void setStatsGatheringEnabled(bool on);
+    bool getStatsGatheringEnabled();
+    void setCommandRate(float rate);
+    float getCommandRate();
+    void setClientPacketSize(int bytes);
+    void setClientsidePrediction(bool on) { mClientsidePrediction = on; }
+    bool getClientsidePrediction() const { return mClientsidePrediction; }
+    void setClientsideSleepingPhysics(bool on) { mClientsideSleepingPhysics = on; }
+    bool getClientsideSleepingPhysics() const { return mClientsideSleepingPhysics; }
+    void setClientsideSleepingPhysicsDist(float distance) { mClientsideSleepingPhysicsDist = distance; }
+    // Whether the distance differs from 0, not the distance.
+    bool getClientsideSleepingPhysicsDist() const { return mClientsideSleepingPhysicsDist != 0.0f; }
+    const std::string& getUniqueSessionString() const { return mUniqueSessionString; }
+    const std::string& getServerAddress() const { return mServerAddress; }
+    std::string getIpAndPortOfServer() const { return mServerAddress; }
+    std::string getLastKickMessage() const { return mLastKickMessage; }
+    void clearReconnect() { mReconnect = false; }
+    bool getReconnect() const { return mReconnect; }
+    int getConnectionState() const { return mConnectionState; }
+    bool getPredictionSuspended() const { return mPredictionSuspended; }
+    GWPlayer* getLocalPlayer() const { return mLocalPlayer; }
+    ClientConnection* getConnection() const { return mConnection.get(); }
+    const std::map<unsigned char, GWPlayer*>& getRemotePlayers() const { return mRemotePlayers; }
+    // Sent to the server in the remote-console event; 0 while remote administration is off or unconnected.
+    int execRemoteCommand(const std::string& command);
+
+    // Event handling.
+    bool handleGameEventManagerEvent(GameEvent* event);
+    bool handleDownloadManagerEvent(DownloadManagerEvent* event);
+    GWPlayer* findPlayer(unsigned char playerId);
+    bool createObject(unsigned int templateId, const Pos3& position, const Vec3& rotation, unsigned short networkId);
+    bool destroyObjectById(unsigned short networkId);
+    bool destroyPlayer(GWPlayer* player);
+    bool destroyPlayer(unsigned char playerId);
+    GWPlayer* _createPlayer(int id, const std::string& name);
+
+    // Later steps: the client's tick and the player's vehicle commands.
+    bool simulateFrame(float tickLength) override = 0;
+    virtual bool setVehicle(GWPlayer* player, unsigned short networkId, bool isDefault) = 0;
+    virtual bool exitVehicle(GWPlayer* player, bool removal, bool force) = 0;
+    virtual void setTempCamera(unsigned short networkId) = 0;
+
+protected:
+    // The received-packet pass and the send pass of the frame.
+    void processReceivedPackets();
+    void processGameStateAndSendPackets(int ticks, float elapsed);
+    void reconnectToServerUpdate(float elapsed);
+    void updateStateString();
+    void clearInputQueues();
+    // The pass's reason to disconnect, kept for its end.
+    void disconnectPending(int reason);
+    // The relaunch into the server's mod; false (nothing started) for an address that is no host name.
+    bool relaunchIntoMod(const std::string& mod);
+
+    // Steps of the event handling.
+    void handleCreatePlayer(const CreatePlayerEvent& event);
+    void handleSetLevel(const SetLevelEvent& event);
+    void handleServerInfo(const std::string& mod);
+    void handleScoreMessage(int kind, int playerId, int otherId, unsigned int templateId);
+    void handleVoteEvent(const VoteEvent& event);
+    // The local player leaves every reference to it, then goes; the client disconnects.
+    void dropLocalPlayer();
+
+    int mConnectionState = NotConnected;
+    int mShownConnectionState = NotConnected;
+    ConnectionType mConnectionType = CTConnecting;
+    std::unique_ptr<ClientConnection> mConnection;
+    std::deque<quor::tal2::rend::IRenderView*> mPlayerRequests;
+    GWPlayer* mLocalPlayer = nullptr;
+    quor::tal2::SmartPtr<quor::tal2::io::INetClient> mNetClient;
+    int mServerPort = kDefaultPort;
+    std::map<unsigned char, GWPlayer*> mRemotePlayers;
+    InfoBuffer mInfoBuffer;
+    std::string mStateString;
+    int mLastCorrectedAction = -1;
+    int mLastSentAction = -1;
+    bool mSimulationActive = false;
+    bool mClientsidePrediction = true;
+    std::string mGameLevelPath;
+    std::string mModName;
+    std::string mUniqueSessionString;
+    bool mClientsideSleepingPhysics = false;
+    float mClientsideSleepingPhysicsDist = 50.0f;
+    std::string mServerAddress;
+    bool mReconnect = false;
+    WaitServer mWaitServer;
+    bool mDisconnectPending = false;
+    bool mExternalViews = false;
+    bool mAllowNoseCam = false;
+    bool mSpecialPredict = false;
+    bool mPredictionSuspended = false;
+    float mTempCameraTime = -1.0f;
+    int mPendingDisconnectReason = 0;
+    std::string mLastKickMessage;
+    std::string mPassword;
+    double mLastUpdateTime = 0.0;
+    // Exact time of the last packet from the server, for createPlayer's wait.
+    double mLastPacketTime = 0.0;
+    int mPassReason = 0;
+    // The loaded level's content value XOR kContentCheckKey.
+    unsigned int mContentChecksum = 0;
+    int mPlayerCount = 0;
+    // Lines for the chat window, shown at the next frame.
+    std::vector<std::string> mPendingChatLines;
+};
+
+}  // namespace quor::gw

@@ -1,0 +1,265 @@
+// The game client's players and replicated objects as the server's events make and remove them, and the
+// messages about them: scores, chat and votes.
+#include "core/Debug.h"
+#include "core/Locale.h"
+#include "game/api/GwMenu.h"
+#include "game/api/IStreamManagers.h"
+#include "game/net/ChatEvents.h"
+#include "game/net/EventFields.h"
+#include "game/net/PlayerEvents.h"
+#include "game/net/client/GameClient.h"
+#include "game/rules/GWPlayer.h"
+#include "io/api/INetworkManager.h"
+#include "platform/mac/Charsets.h"
+#include "world/api/IObject.h"
+#include "world/api/IObjectManager.h"
+#include "world/api/IObjectTemplate.h"
+#include "world/api/IObjectTemplateManager.h"
+#include "world/api/IPlayer.h"
+
+namespace quor::gw {
+
+using namespace quor::tal2;
+
+namespace {
+
+std::wstring wide(const std::string& text) { return PSL::WidenWindows1252(text); }
+
+std::string narrow(const std::wstring& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const wchar_t c : text)
+        out.push_back(static_cast<char>(PSL::UnicodeToWindows1252(static_cast<char32_t>(c))));
+    return out;
+}
+
+}  // namespace
+
+GWPlayer* GameClient::findPlayer(unsigned char playerId) {
+    if (mLocalPlayer && mLocalPlayer->getId() == playerId)
+        return mLocalPlayer;
+    const auto found = mRemotePlayers.find(playerId);
+    return found == mRemotePlayers.end() ? nullptr : found->second;
+}
+
+void GameClient::handleCreatePlayer(const CreatePlayerEvent& event) {
+    const std::string name = fields::textOf(event.mName);
+    // A second player under one id would alias or leak the first.
+    if (findPlayer(event.mPlayerId) || (!event.mRemote && mLocalPlayer)) {
+        debugError() << "Player id " << static_cast<int>(event.mPlayerId) << " created twice; refused";
+        return;
+    }
+    GWPlayer* player = nullptr;
+    if (event.mRemote) {
+        world::IPlayer* made =
+            world::playerManager ? world::playerManager->createPlayer(CID_GWPlayer, name, event.mPlayerId) : nullptr;
+        player = asGWPlayer(made);
+        if (!player) {
+            debugError() << "Failed to create remote player " << name << " id " << static_cast<int>(event.mPlayerId);
+            return;
+        }
+        mInfoBuffer.insertString("Player " + name + " joined the game on team " + std::to_string(event.mTeam), false);
+        player->setIsRemote(true);
+        player->setIsAIPlayer(event.mBot);
+        mRemotePlayers[event.mPlayerId] = player;
+    } else {
+        player = _createPlayer(event.mPlayerId, name);
+        if (!player) {
+            debugError() << "Failed to create the requested player";
+            return;
+        }
+        mLocalPlayer = player;
+        player->setSpawnGroup(0);
+        if (mConnection) {
+            mConnection->setPlayer(player);
+            if (IGameEventManager* events = mConnection->getGameEventManager())
+                events->addEvent(CreatePlayerAckEvent(event.mPlayerId));
+        }
+        player->setIsRemote(false);
+        if (world::playerManager)
+            world::playerManager->setLocalHumanPlayer(player);
+    }
+    player->setName(name);
+    player->setTeam(event.mTeam);
+    player->setSpawnGroup(0);
+    if (event.mDefaultCameraNetworkId)
+        setVehicle(player, event.mDefaultCameraNetworkId, true);
+    if (event.mDefaultVehicleNetworkId)
+        setVehicle(player, event.mDefaultVehicleNetworkId, true);
+    if (io::networkManager)
+        io::networkManager->addNetworkable(player, event.mPlayerNetworkId);
+}
+
+bool GameClient::destroyPlayer(GWPlayer* player) {
+    if (!player)
+        return false;
+    const std::string text = player->getName();
+    mInfoBuffer.insertString(text + " DISCONNECTED", false);
+    if (gwMenu) {
+        gwMenu->outputGameInfoMessage(wide(text) + L" " + locale.getWideLocale("DISCONNECTED"), 0);
+        gwMenu->userDisconnected(player->getId());
+    }
+    if (io::networkManager && player->mNetworkId)
+        io::networkManager->removeObject(player->mNetworkId);
+    mInputQueues.erase(player->getId());
+    if (world::playerManager)
+        world::playerManager->removePlayer(player);
+    return true;
+}
+
+bool GameClient::destroyPlayer(unsigned char playerId) {
+    GWPlayer* player = findPlayer(playerId);
+    if (!player)
+        return false;
+    if (player == mLocalPlayer) {
+        dropLocalPlayer();
+        return true;
+    }
+    mRemotePlayers.erase(playerId);
+    return destroyPlayer(player);
+}
+
+void GameClient::dropLocalPlayer() {
+    GWPlayer* player = std::exchange(mLocalPlayer, nullptr);
+    SmartPtr<GWPlayer> held;
+    held.share(player);
+    if (mConnection)
+        mConnection->setPlayer(nullptr);
+    if (world::playerManager && world::playerManager->getLocalHumanPlayer() == player)
+        world::playerManager->setLocalHumanPlayer(static_cast<world::IPlayer*>(nullptr));
+    destroyPlayer(player);
+    held.reset();
+    disconnectPending(kReasonDisconnected);
+    mPendingDisconnectReason = kReasonDisconnected;
+}
+
+bool GameClient::createObject(unsigned int templateId, const Pos3& position, const Vec3& rotation,
+    unsigned short networkId) {
+    world::IObjectTemplate* objectTemplate =
+        world::objectTemplateManager ? world::objectTemplateManager->getTemplate(templateId) : nullptr;
+    if (!objectTemplate) {
+        debugError() << "Template id " << templateId << " not found";
+        return false;
+    }
+    IObject* object = Game::spawnObject(objectTemplate, position, rotation);
+    if (!object)
+        return false;
+    if (io::networkManager)
+        io::networkManager->addObject(object, networkId);
+    if (world::objectManager)
+        world::objectManager->setActiveObject(object);
+    return true;
+}
+
+bool GameClient::destroyObjectById(unsigned short networkId) {
+    IObject* object = io::networkManager ? io::networkManager->getObject(networkId) : nullptr;
+    if (!object || object->isObjectDestroyed())
+        return false;
+    if (mConnection && mConnection->getGhostManager())
+        mConnection->getGhostManager()->removeGhostable(networkId);
+    if (io::networkManager)
+        io::networkManager->removeObject(networkId);
+    object->destroy();
+    return true;
+}
+
+void GameClient::destroyObject(IObject* object) {
+    if (!object || object->mNetworkable || object->isObjectDestroyed())
+        return;
+    object->destroy();
+}
+
+void GameClient::handleScoreMessage(int kind, int playerId, int otherId, unsigned int templateId) {
+    GWPlayer* player = findPlayer(static_cast<unsigned char>(playerId));
+    if (!player)
+        return;
+    world::IPlayer* local = world::playerManager ? world::playerManager->getLocalHumanPlayer() : nullptr;
+    const std::wstring name = wide(player->getName());
+    switch (kind) {
+    case 0:
+    case 2:
+        if (gwMenu)
+            gwMenu->captureTheFlag((kind == 0 ? 2 : 4) + (player->getTeam() == 1 ? 0 : 1), player);
+        break;
+    case 3: {
+        GWPlayer* victim = findPlayer(static_cast<unsigned char>(otherId));
+        if (!victim)
+            break;
+        victim->setIsAlive(false);
+        std::string weapon = "DEFAULT_KILL_TEXT";
+        if (world::objectTemplateManager)
+            if (world::IObjectTemplate* used = world::objectTemplateManager->getTemplate(templateId))
+                weapon = used->getName();
+        const std::wstring message =
+            name + L" [" + locale.getWideLocale(weapon) + L"] " + wide(victim->getName());
+        mInfoBuffer.insertString(narrow(message), false);
+        if (gwMenu) {
+            gwMenu->outputKillMessage(message, player, player->getTeam());
+            if (victim == local)
+                gwMenu->outputLocalKillMessage(message);
+        }
+        break;
+    }
+    case 4:
+    case 5:
+    case 6: {
+        if (kind != 5) {
+            const std::wstring message =
+                name + L" " + locale.getWideLocale(kind == 4 ? "DEATH" : "TEAM_KILL");
+            mInfoBuffer.insertString(narrow(message), false);
+            if (gwMenu) {
+                gwMenu->outputKillMessage(message, player, 0);
+                GWPlayer* shown = kind == 4 ? player : findPlayer(static_cast<unsigned char>(otherId));
+                if (shown && shown == local)
+                    gwMenu->outputLocalKillMessage(message);
+            }
+        }
+        if (kind != 6)
+            player->setIsAlive(false);
+        break;
+    }
+    case 7:
+        player->setIsAlive(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void GameClient::handleChatMessage(const ChatMessage& message) {
+    const std::string text(message.mText.data());
+    std::wstring line;
+    GWPlayer* sender = message.mPlayerId >= 0 ? findPlayer(static_cast<unsigned char>(message.mPlayerId)) : nullptr;
+    if (message.mServerMessage) {
+        if (gwMenu)
+            gwMenu->outputServerMessage(text);
+    } else if (!sender || message.mFromServer) {
+        line = wide(text);
+        if (gwMenu)
+            gwMenu->outputChatMessage(line, nullptr, 0);
+    } else {
+        line = wide(sender->getName());
+        if (message.mTarget == STTeam) {
+            if (sender->getTeam() == 1)
+                line += L" [" + locale.getWideLocale("TEAM_CHAT_AXIS") + L"]: ";
+            else if (sender->getTeam() == 2)
+                line += L" [" + locale.getWideLocale("TEAM_CHAT_ALLIES") + L"]: ";
+        } else {
+            line += L": ";
+        }
+        line += wide(text);
+        if (gwMenu)
+            gwMenu->outputChatMessage(line, sender, sender->getTeam());
+    }
+    mInfoBuffer.insertString(narrow(line), false);
+}
+
+void GameClient::handleVoteEvent(const VoteEvent& event) {
+    if (event.mKind == 0) {
+        if (event.mState == 0)
+            std::fill(getMapVotes(), getMapVotes() + kMapVoteCount, 0);
+        getMapVotes()[event.mVoterId] = event.mChoice;
+    }
+}
+
+}  // namespace quor::gw

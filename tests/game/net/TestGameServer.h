@@ -34,23 +34,38 @@ public:
         note("giveDamage " + std::to_string(damage));
     }
 
-    bool simulateFrame(float) override {
+    // These steps are recorded; with realSteps set they run as the server's own after the record.
+    bool simulateFrame(float dt) override {
         note("simulateFrame");
+        if (realSteps)
+            return GameServer::simulateFrame(dt);
         ++mTickNumber;
         return true;
     }
-    void updateStateMasks() override { note("updateStateMasks"); }
+    void updateStateMasks() override {
+        note("updateStateMasks");
+        if (realSteps)
+            GameServer::updateStateMasks();
+    }
     void updatePlayerControlObject(quor::gw::ClientConnection& connection) override {
         note("updatePlayerControlObject " + std::to_string(connection.getConnectionId()));
+        if (realSteps)
+            GameServer::updatePlayerControlObject(connection);
     }
     void updateGhostManager(quor::gw::ClientConnection& connection) override {
         note("updateGhostManager " + std::to_string(connection.getConnectionId()));
+        if (realSteps)
+            GameServer::updateGhostManager(connection);
     }
     bool destroyObject(unsigned short networkId) override {
         note("destroyObject " + std::to_string(networkId));
-        return true;
+        return realSteps ? GameServer::destroyObject(networkId) : true;
     }
-    void chokeBandwidth() override { note("chokeBandwidth"); }
+    void chokeBandwidth() override {
+        note("chokeBandwidth");
+        if (realSteps)
+            GameServer::chokeBandwidth();
+    }
     void acceptClientConnection(int connectionId) override {
         note("accept " + std::to_string(connectionId));
         addConnection(connectionId);
@@ -77,6 +92,9 @@ public:
         return true;
     }
     void updateVoteSystem(float) override { note("updateVoteSystem"); }
+    void checkPlayerTriggers(quor::gw::GWPlayer* player, quor::tal2::io::PlayerInput) override {
+        note("checkPlayerTriggers " + player->getName());
+    }
     // The map restart's own steps are recorded; its timers are reset as the real one resets them.
     void restartMap() override {
         note("restartMap");
@@ -110,6 +128,7 @@ public:
     std::function<void(int connectionId)> onEvent;
     std::function<int(const std::string& name, int team)> onCreateBot;
     bool spawnFails = false;
+    bool realSteps = false;
 
 private:
     void note(const std::string& line) { log->push_back(line); }

@@ -187,5 +187,44 @@ TEST_F(ServerTickTest, ARiderIsUpdatedOnceRightAfterItsVehicleAndTheWalksSkipCon
     EXPECT_FALSE(isPhysicsDisabled(rider));
 }
 
+TEST_F(ServerTickTest, OnlyPlayersWhoseInputWasAppliedTakePhysicsChildrenFirstThenCollisionOnce) {
+    server->setGameStatus(GSPlaying);
+    auto withNode = [&](world::IObject* object) {
+        auto* node = new FakePhysicsNode();
+        object->mPhysicsNode.reset(node);
+        node->addRef();  // the template's own reference, which it drops with the object
+        auto* response = new FakeResponsePhysics();
+        object->mResponsePhysics.reset(response);
+        response->addRef();
+        object->updateFlags(world::OFHasCollision, 0);
+        return node;
+    };
+    GWPlayer* anna = addPlayer("Anna", 255, false, true);
+    GWPlayer* bert = addPlayer("Bert", 254, false, true);
+    auto* jeep = make<RecordingSeat>(world::CID_PlayerControlObjectTemplate, "jeep");
+    auto* wheel = make<RecordingObject>(kPlainClassForCamera, "wheel");
+    jeep->addChild(wheel);
+    FakePhysicsNode* jeepNode = withNode(jeep);
+    FakePhysicsNode* wheelNode = withNode(wheel);
+    withNode(make<RecordingSeat>(world::CID_GWSoldierTemplate, "bertSoldier"));
+    anna->setVehicle(jeep, -1);
+    bert->setVehicle(held.back().get(), -1);
+
+    nodes.calls.clear();
+    server->simulatePlayerUpdate(anna, 1.0f / 30);
+    server->simulatePlayersPhysics(1.0f / 30);
+    ASSERT_EQ(nodes.calls.size(), 2u) << "Bert got no input this tick";
+    EXPECT_EQ(nodes.calls[0].second, wheelNode);
+    EXPECT_EQ(nodes.calls[1].second, jeepNode);
+
+    responses.calls.clear();
+    server->simulatePlayersCollisions(1.0f / 30);
+    server->simulatePlayersCollisions(1.0f / 30);
+    ASSERT_EQ(responses.calls.size(), 2u);
+    EXPECT_EQ(responses.calls[0].second, jeep) << "parents first";
+    EXPECT_EQ(responses.calls[1].second, wheel);
+    EXPECT_FALSE(anna->mInputApplied);
+}
+
 }  // namespace
 }  // namespace tarvos::test::server_tick

@@ -2,6 +2,7 @@
 // the tagged player, the game information and the events every client (or every joined one) is sent.
 #include "tests/game/net/ServerFixture.h"
 
+#include "game/api/GameStatus.h"
 #include "game/net/RuleEvents.h"
 #include "game/net/SessionEvents.h"
 
@@ -11,6 +12,7 @@ namespace tarvos::test::rule_settings {
 namespace {
 
 using namespace quor::gw;
+using quor::tal2::SmartPtr;
 
 class RuleSettingsTest : public ServerFixture {};
 

@@ -95,6 +95,10 @@ public:
     // The remote console's information service, as the game's chat and kill feed use it: its clients get the
     // line while it is on and one is connected; otherwise it is dropped.
     virtual void addConsoleInfoLine(const std::string&) {}
+    // How far the players see (world units), which the scoping of ghosts reaches beyond; and the name tags'
+    // display takes the game's name-tag distances again.
+    virtual float getViewDistance() { return 0.0f; }
+    virtual void setNameTagDistance() {}
     // The mod a server announced for the next level: the next relaunch runs it.
     virtual void setNextModForClientRestart(const std::string& modId) = 0;
     // The game client's view of the setup (neutral here until the setup gives them): the installed mods'

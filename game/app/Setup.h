@@ -232,7 +232,8 @@ public:
     // The name tags' distances, each held to the current game's maximum (stored as given without a game);
     // without arguments the tags' own distances again, after the maxima changed. The getter does nothing.
     void setNameTagDistance(float distance, float scope);
-    void setNameTagDistance();
+    void setNameTagDistance() override;
+    float getViewDistance() override { return mRenderSettings.getViewDistance(); }
     void getNameTagDistance() {}
     const ModuleTable& getModules() const { return mModules; }
 

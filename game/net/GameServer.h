@@ -22,10 +22,12 @@
 #include "game/rules/Game.h"
 #include "io/api/INetServer.h"
 #include "rend/api/IDebugRenderers.h"
+#include "io/net/NetworkableStateMask.h"
 
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,7 +82,7 @@ public:
     using Game::spawnPlayer;
     bool killPlayer(int id) override { return Game::killPlayer(id); }
     bool spawnPlayer(int id) override { return Game::spawnPlayer(id); }
-    void destroyObject(IObject* object) override { Game::destroyObject(object); }
+    void destroyObject(IObject* object) override { destroyObjectOnAllClients(object); }
 
     // IGameNetworked.
     void setConnectionType(ConnectionType) override {}
@@ -221,7 +223,81 @@ public:
     void setTicketLostPerMin(unsigned int team, float perMinute) override;
     void setTicketLostAtEndPerMin(float perMinute) override;
     void setMinNrOfPlayers(unsigned int count) override { mMinNrOfPlayers = static_cast<int>(count); }
-    void setAssultTeam(unsigned char team) override { mSettings.assaultTeam = team; }
+    // Only 1 and 2 are attacking teams; anything else is none.
+    void setAssultTeam(unsigned char team) override { mSettings.assaultTeam = team == 1 || team == 2 ? team : 0; }
+
+    // Connection types and the bandwidth choke (GameServerBandwidth.cpp). A type outside CTConnecting to
+    // CTLanT1 is refused; one above the maximum allowed is lowered to it. The choke runs after each change.
+    bool setConnectionType(int connectionId, ConnectionType type);
+    void setMaxAllowedConnectionType(ConnectionType type) override;
+    bool changeUpdateFrequency(ClientConnection& connection, int rate);
+    void setBandwidthChokeLimit(int bytesPerSecond) override;
+
+    // Rule settings (GameServerRuleSettings.cpp): the player limit scaled by the team percentage and capped
+    // at 64, friendly fire clamped to 0-2, the tagged player carrying the flag, the game information.
+    void setMaxNrOfPlayers(int count) override;
+    void setSoldierFFRatio(float ratio) override { mSettings.soldierFFRatio = clampFriendlyFire(ratio); }
+    void setVehicleFFRatio(float ratio) override { mSettings.vehicleFFRatio = clampFriendlyFire(ratio); }
+    void setSoldierFFRatioOnSplash(float ratio) override {
+        mSettings.soldierFFRatioOnSplash = clampFriendlyFire(ratio);
+    }
+    void setVehicleFFRatioOnSplash(float ratio) override {
+        mSettings.vehicleFFRatioOnSplash = clampFriendlyFire(ratio);
+    }
+    void setKickBack(float share) override { mSettings.kickBack = share; }
+    void setKickBackOnSplash(float share) override { mSettings.kickBackOnSplash = share; }
+    void setMaxNameTagDistance(float distance, float scopeDistance) override;
+    void setTagPlayerId(int playerId) override;
+    void setGameInfo(unsigned int timeLimit, unsigned int scoreLimit, unsigned int unused,
+        unsigned int maxPlayers) override;
+    static float clampFriendlyFire(float ratio) { return ratio > 2.0f ? 2.0f : (ratio < 0.0f ? 0.0f : ratio); }
+
+    // The tick's passes over the players (GameServerTick.cpp): input and update, physics, collision. A
+    // player whose client has not confirmed the database waits; one without a buffered action gets a
+    // neutral input. Humans steer their death camera outside play, bots play in pre-game too.
+    bool simulatePlayersUpdate(float dt);
+    bool simulatePlayerUpdate(GWPlayer* player, float dt);
+    void simulatePlayersPhysics(float dt);
+    void simulatePlayerPhysics(GWPlayer* player, float dt);
+    void simulatePlayersCollisions(float dt);
+    void simulatePlayerCollisions(GWPlayer* player, float dt);
+
+    // Objects made and destroyed on every client (GameServerObjects.cpp). A land vehicle, or an aircraft
+    // that does not start from the water, is not made within 2 units of a living human's soldier (null).
+    static constexpr int kMaxObjectsPerEvent = 15;
+    // Under a new network id (0) or the one given; null when none is made.
+    virtual IObject* createObjectOnAllClients(const quor::tal2::world::IObjectTemplate* objectTemplate,
+        const quor::tal2::Pos3& position, const quor::tal2::Vec3& rotation, bool joinedOnly, int networkId);
+    IObject* spawnObject(const quor::tal2::world::IObjectTemplate* objectTemplate, const quor::tal2::Pos3& position,
+        const quor::tal2::Vec3& rotation) override;
+    // At the camera of the first player that is not remote; false without one.
+    bool spawnObject(const std::string& templateName) override;
+    // The object ids of the networked objects made; clients hear of them in events of at most 15.
+    std::vector<unsigned int>& spawnMultipleObjects(const quor::tal2::world::IObjectTemplate* objectTemplate,
+        int count) override;
+    // Its rider lets it out and the players in its vehicle die first; false when it is gone already.
+    bool destroyObjectOnAllClients(IObject* object);
+
+    // Scoping of ghosts and the frame's state masks (GameServerScoping.cpp). A priority is 0 for the viewer's own
+    // objects and beyond the range; otherwise being in view, nearness, speed and being a projectile add up,
+    // times the base priority. Team mates' and flag carriers' vehicles always go out (0.03, forced).
+    float calculateObjectPriority(quor::tal2::io::NetworkableDescriptor* descriptor, float viewThreshold,
+        GWPlayer* player, const quor::tal2::Mat4& camera, const quor::tal2::Vec3& speed, float range,
+        float rangeSquared);
+    bool getRelevantObjects(ClientConnection& connection, const quor::tal2::Mat4& camera, float range);
+    void addScopableGhost(quor::tal2::io::NetworkableDescriptor* descriptor) override;
+    void addStaticGhost(quor::tal2::io::NetworkableDescriptor* descriptor) override;
+    void removeGhost(quor::tal2::io::NetworkableDescriptor* descriptor) override;
+    void addStaticGhosts(ClientConnection& connection);
+    bool confirmGhost(int connectionId, unsigned int networkId) override;
+    void confirmReset(int connectionId) override;
+    // The object and its tree, depth first, become ghostable for the connection, or no longer.
+    void updateGhostable(ClientConnection& connection, IObject* object, bool add);
+    void drawGhostPriorities(quor::tal2::fx::IFont* font, int connectionId) override;
+    const IGhostManager::ChangedMasks& getStateMasks() const { return mStateMasks; }
+    const std::vector<quor::tal2::io::NetworkableDescriptor*>& getRelevantScopables() const {
+        return mRelevantScopables;
+    }
 
     // The rules of a round, once per tick while the game is not paused (GameServerRules.cpp).
     void updateGameLogic(float dt);
@@ -409,12 +485,12 @@ protected:
     // What later parts supply: the tick, the state masks and the scoping of a connection, destroying an object
     // on every machine, the bandwidth choke, a new connection's admission, destroying a player, handling a
     // received event, a death, and the votes.
-    bool simulateFrame(float tickLength) override = 0;
-    virtual void updateStateMasks() = 0;
-    virtual void updatePlayerControlObject(ClientConnection& connection) = 0;
-    virtual void updateGhostManager(ClientConnection& connection) = 0;
-    virtual bool destroyObject(unsigned short networkId) = 0;
-    virtual void chokeBandwidth() = 0;
+    bool simulateFrame(float tickLength) override;
+    virtual void updateStateMasks();
+    virtual void updatePlayerControlObject(ClientConnection& connection);
+    virtual void updateGhostManager(ClientConnection& connection);
+    virtual bool destroyObject(unsigned short networkId);
+    virtual void chokeBandwidth();
     virtual void acceptClientConnection(int connectionId) = 0;
     virtual bool destroyPlayer(GWPlayer* player) = 0;
     virtual bool handleGameEventManagerEvent(int connectionId, GameEvent* event) = 0;
@@ -424,10 +500,8 @@ protected:
     virtual void kickPlayers();
     // The damage after god mode and the friendly-fire ratios (the splash ones for splash).
     virtual float calcDamage(IObject* target, float damage, int attackerTeam, bool splash) = 0;
-    // An object of the template on the server and on every (joined) client, under a new network id (0) or
-    // the one given; null when none is made.
-    virtual IObject* createObjectOnAllClients(const quor::tal2::world::IObjectTemplate* objectTemplate,
-        const Pos3& position, const Vec3& rotation, bool joinedOnly, int networkId) = 0;
+    // The player's triggers (entry points, pickups ...) for this tick's input, before the player handles it.
+    virtual void checkPlayerTriggers(GWPlayer* player, quor::tal2::io::PlayerInput input) = 0;
     // Applies an already calculated damage to the object, for the attacker.
     virtual void _giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon,
         const Pos3& position, int killDetail, bool splash, bool kickBackAllowed, bool canTeamKill) = 0;
@@ -540,6 +614,12 @@ private:
     float mSavedFieldOfView = 0.0f;
     // Made at the first drawDebug and kept.
     std::unique_ptr<quor::tal2::rend::ILineRenderer> mLineRenderer;
+    // The frame's changed state, the scopable descriptors scoping looks at, and the descriptors with more
+    // groups than a mask holds, reported once each.
+    bool collectStateMask(const quor::tal2::io::NetworkableDescriptor* descriptor);
+    IGhostManager::ChangedMasks mStateMasks;
+    std::vector<quor::tal2::io::NetworkableDescriptor*> mRelevantScopables;
+    std::set<const quor::tal2::io::NetworkableDescriptor*> mOversizedDescriptors;
 };
 
 }  // namespace quor::gw

@@ -9,6 +9,7 @@
 #include "game/api/ISetup.h"
 #include "game/api/SimulationRate.h"
 #include "game/net/GameServer.h"
+#include "game/net/PlayerWalk.h"
 #include "game/net/RoundRules.h"
 #include "game/rules/EventLogger.h"
 #include "game/rules/GWPlayer.h"
@@ -25,17 +26,6 @@ using namespace quor::tal2;
 namespace {
 
 IEventLogger* eventLog() { return setup ? setup->getEventLogger() : nullptr; }
-
-template <class Step>
-void forEachPlayer(Step step) {
-    if (!world::playerManager)
-        return;
-    // A copy: a step may add players (the bot fill) or spawn them.
-    const world::PlayerList players = world::playerManager->getPlayers();
-    for (world::IPlayer* player : players)
-        if (GWPlayer* gwPlayer = asGWPlayer(player))
-            step(*gwPlayer);
-}
 
 }  // namespace
 

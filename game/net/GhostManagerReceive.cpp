@@ -5,6 +5,7 @@
 #include "game/api/IGame.h"
 #include "game/api/SimulationRate.h"
 #include "game/net/GhostManager.h"
+#include "game/net/PlayerWalk.h"
 #include "game/rules/GWPlayer.h"
 #include "io/api/INetworkManager.h"
 #include "io/net/BitStream.h"
@@ -21,11 +22,6 @@ using io::BitStream;
 namespace {
 
 constexpr unsigned int kRefused = 2;
-
-world::IObject* objectOf(const world::INetworkable* networkable) {
-    const world::INetworkableObject* part = networkable ? networkable->getNetworkableObject() : nullptr;
-    return part ? part->getObject() : nullptr;
-}
 
 world::IPlayerObject* playerObjectOf(world::IObject* object) { return dynamic_cast<world::IPlayerObject*>(object); }
 
@@ -93,7 +89,7 @@ bool GhostManager::readData(BitStream& stream) {
         return length == 0 || stream.skipBits(length);
     if (!root->mGhostActive) {
         if (game)
-            game->enableObject(playerObjectOf(objectOf(root)), false);
+            game->enableObject(playerObjectOf(networkableObjectOf(root)), false);
         root->mGhostActive = true;
         reset = true;
     }
@@ -109,7 +105,7 @@ bool GhostManager::readRemoval(unsigned short networkId) {
     world::INetworkable* root = descriptor ? descriptor->getRootNetworkable() : nullptr;
     if (!root)
         return true;
-    world::IObject* object = objectOf(root);
+    world::IObject* object = networkableObjectOf(root);
     if (object && !object->getParent()) {
         bool disable = false;
         const int owner = root->getNetworkableObject()->getOwnerID();

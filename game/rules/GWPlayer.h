@@ -178,6 +178,8 @@ public:
     double mLastTriggerTime = -99999.0;
     float mLastEntryPointTime = -99999.0f;
     bool mCarriesFlag = false;
+    // The server's tick applied this player's input; its physics and collision pass follow.
+    bool mInputApplied = false;
     bool mFiring = false;
     bool mAltFiring = false;
     std::string mStatsChallengeResponse;

@@ -8,8 +8,10 @@
 // report that they were called.
 #include "game/api/GamePlayMode.h"
 #include "game/api/IGame.h"
+#include "game/net/ObjectTreeUpdates.h"
 #include "game/rules/LevelLoader.h"
 #include "io/api/Input.h"
+#include "world/api/IPlayerObject.h"
 #include "world/game/GameObjectTypes.h"
 
 #include <array>
@@ -52,6 +54,12 @@ public:
     void handleCollisionForProjectile(IObject*, IObject*, const Vec3&, const Vec3&, const Vec3&, int, int) override;
     void handleCollision(IObject*, IObject*, const Vec3&, const Vec3&, const Vec3&, int, int) override;
     void handleDropChild(IObject*) override {}
+    void enableObject(quor::tal2::world::IPlayerObject* object, bool flag) override {
+        quor::gw::enableObject(object, flag);
+    }
+    void disableObject(quor::tal2::world::IPlayerObject* object, bool flag) override {
+        quor::gw::disableObject(object, flag);
+    }
     void handlePickup(quor::tal2::world::IPlayerObject* item, quor::tal2::world::IPlayer* player,
         quor::tal2::world::IPlayerObject* picker, bool) override;
     void handleDrop(quor::tal2::world::IPlayerObject* item, quor::tal2::world::IPlayer* player,

@@ -42,23 +42,38 @@ public:
     };
     std::vector<Hit> hits;
 
-    bool simulateFrame(float) override {
+    // These steps are recorded; with realSteps set they run as the server's own after the record.
+    bool simulateFrame(float dt) override {
         note("simulateFrame");
+        if (realSteps)
+            return GameServer::simulateFrame(dt);
         ++mTickNumber;
         return true;
     }
-    void updateStateMasks() override { note("updateStateMasks"); }
+    void updateStateMasks() override {
+        note("updateStateMasks");
+        if (realSteps)
+            GameServer::updateStateMasks();
+    }
     void updatePlayerControlObject(quor::gw::ClientConnection& connection) override {
         note("updatePlayerControlObject " + std::to_string(connection.getConnectionId()));
+        if (realSteps)
+            GameServer::updatePlayerControlObject(connection);
     }
     void updateGhostManager(quor::gw::ClientConnection& connection) override {
         note("updateGhostManager " + std::to_string(connection.getConnectionId()));
+        if (realSteps)
+            GameServer::updateGhostManager(connection);
     }
     bool destroyObject(unsigned short networkId) override {
         note("destroyObject " + std::to_string(networkId));
-        return true;
+        return realSteps ? GameServer::destroyObject(networkId) : true;
     }
-    void chokeBandwidth() override { note("chokeBandwidth"); }
+    void chokeBandwidth() override {
+        note("chokeBandwidth");
+        if (realSteps)
+            GameServer::chokeBandwidth();
+    }
     void acceptClientConnection(int connectionId) override {
         note("accept " + std::to_string(connectionId));
         addConnection(connectionId);
@@ -84,6 +99,9 @@ public:
         note("exitVehicle " + player->getName() + (flag ? " 1" : " 0"));
         return true;
     }
+    void checkPlayerTriggers(quor::gw::GWPlayer* player, quor::tal2::io::PlayerInput) override {
+        note("checkPlayerTriggers " + player->getName());
+    }
     // The map restart's own steps are recorded; its timers are reset as the real one resets them.
     void restartMap() override {
         note("restartMap");
@@ -106,11 +124,13 @@ public:
         else
             GameServer::kickPlayer(id, flag);
     }
-    // "createObjectOnAllClients <template>"; onCreateObject makes the object (none without it).
+    // With onCreateObject set: "createObjectOnAllClients <template>", and the hook makes the object.
     quor::tal2::world::IObject* createObjectOnAllClients(const quor::tal2::world::IObjectTemplate* objectTemplate,
-        const quor::tal2::Pos3&, const quor::tal2::Vec3&, bool, int) override {
+        const quor::tal2::Pos3& position, const quor::tal2::Vec3& rotation, bool joinedOnly, int networkId) override {
+        if (!onCreateObject)
+            return GameServer::createObjectOnAllClients(objectTemplate, position, rotation, joinedOnly, networkId);
         note("createObjectOnAllClients " + (objectTemplate ? objectTemplate->getName() : std::string("null")));
-        return onCreateObject ? onCreateObject(objectTemplate) : nullptr;
+        return onCreateObject(objectTemplate);
     }
     void _giveDamage(quor::tal2::world::IObject*, float damage, int attacker, int, int, const quor::tal2::Pos3&, int,
         bool, bool, bool) override {
@@ -156,6 +176,7 @@ public:
     std::function<void(quor::tal2::world::IObject*)> onDestroyObject;
     std::function<void(int id, bool flag)> onKickPlayer;
     bool spawnFails = false;
+    bool realSteps = false;
 
 private:
     void note(const std::string& line) { log->push_back(line); }

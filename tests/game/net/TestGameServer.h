@@ -21,6 +21,7 @@ public:
     using GameServer::destroyPlayer;
     using quor::gw::IGameNetworked::setTeam;
     using GameServer::killPlayer;
+    using GameServer::kickPlayer;
     using GameServer::kickPlayers;
     using GameServer::mTickNumber;
     using GameServer::spawnPlayer;

@@ -7,6 +7,7 @@
 #include "game/ai/api/AITemplates.h"
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IAIStrategicObjectManager.h"
+#include "game/ai/settings/AISettings.h"
 #include "game/api/IGame.h"
 #include "world/api/IObjectTemplateManager.h"
 
@@ -27,10 +28,13 @@ void resetIfAny(T* registry) {
 Module::Module(BindingList bindings, std::vector<SingletonRegInfo> singletons)
     : mBindings(bindings), mSingletons(std::move(singletons)) {}
 
-std::vector<SingletonRegInfo> Module::aiSingletons() { return {}; }
+std::vector<SingletonRegInfo> Module::aiSingletons() {
+    return {SingletonRegInfo("aiSettings", &aiSettings, IID_IAISettings, CID_AISettings)};
+}
 
 void Module::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_DummyObjectTemplate, "quor.gw.ai.DummyObject", &DummyObjectTemplate::create);
+    classes.emplace_back(CID_AISettings, "quor.gw.ai.AISettings", &AISettings::create);
 }
 
 void Module::getSingletonList(std::vector<SingletonRegInfo>& singletons) {

@@ -11,6 +11,7 @@
 #include "game/ai/DummyObject.h"
 #include "game/ai/api/AIRegistries.h"
 #include "game/ai/api/AISingletons.h"
+#include "game/ai/settings/AISettings.h"
 #include "game/api/IGame.h"
 #include "world/api/IObject.h"
 #include "world/api/IObjectTemplate.h"
@@ -91,17 +92,20 @@ protected:
     FakeBehaviours* behaviours = nullptr;
 };
 
-TEST_F(AIModule, ItIsAClassServerWithTheDummyObjectsTemplateOnly) {
+TEST_F(AIModule, ItIsAClassServerOfTheDummyObjectsTemplateAndTheSettings) {
     EXPECT_EQ(module->queryInterface(quor::tal2::IID_IClassServer), static_cast<quor::tal2::IModule*>(module.get()));
     EXPECT_EQ(module->queryInterface(quor::tal2::world::IID_IObject), nullptr);
     std::vector<quor::tal2::ClassRegInfo> classes;
     module->getClassList(classes);
-    ASSERT_EQ(classes.size(), 1u);
+    ASSERT_EQ(classes.size(), 2u);
     EXPECT_EQ(classes[0].classId, CID_DummyObjectTemplate);
     EXPECT_EQ(classes[0].name, "quor.gw.ai.DummyObject");
+    EXPECT_EQ(classes[1].classId, CID_AISettings);
     std::vector<quor::tal2::SingletonRegInfo> singletons;
     module->getSingletonList(singletons);
-    EXPECT_TRUE(singletons.empty());
+    ASSERT_EQ(singletons.size(), 1u);
+    EXPECT_EQ(singletons[0].name, "aiSettings");
+    EXPECT_EQ(singletons[0].classId, CID_AISettings);
 
     SmartPtr<quor::tal2::world::IObjectTemplate> outer(static_cast<quor::tal2::world::IObjectTemplate*>(
         DummyObjectTemplate::create(quor::tal2::world::IID_IObjectTemplate, nullptr)));
@@ -153,7 +157,7 @@ TEST_F(AIModule, ResetLeavesNoAIMainObjectAndNoAILevel) {
     fillSlots();
     EXPECT_EQ(module->reset(), "AI reseted.");
     EXPECT_EQ(aiMain, nullptr);
-    EXPECT_EQ(aiSettings, nullptr);  // no class to make one anew yet
+    EXPECT_EQ(aiSettings, nullptr);  // no class registry to make one anew
     EXPECT_FALSE(aiGame.aiLevel);
     EXPECT_EQ(module->reset(), "AI reseted.");
 }

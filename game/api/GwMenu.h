@@ -156,6 +156,8 @@ public:
     virtual void outputKillMessage(const std::wstring&, quor::tal2::world::IPlayer*, int) {}
     virtual void outputLocalKillMessage(const std::wstring&) {}
     virtual void captureTheFlag(int, quor::tal2::world::IPlayer*) {}
+    // The local player was hit from the direction (1 ahead, clockwise to 8) with the strength (0 to 0.75).
+    virtual void hitFromPos(int, float) {}
 
     // One of the error, big error and info dialogs is shown (it explains a failed join itself).
     virtual bool isDialogShown() { return false; }

@@ -7,6 +7,7 @@
 #include "game/net/GameServer.h"
 #include "game/rules/GWPlayer.h"
 #include "tests/fakes/CallLog.h"
+#include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPlayer.h"
 
 #include <functional>
@@ -28,10 +29,15 @@ public:
     bool changePlayerName(const std::string&) override { return false; }
     void handleChatMessage(const quor::gw::ChatMessage&) override {}
     void addTextToChatWindow(const char*) override {}
-    void setTeam(quor::gw::GWPlayer*, int) override {}
-    void giveDamage(quor::tal2::world::IObject*, float damage, int, int, int, const quor::tal2::Pos3&, int, bool,
-        bool) override {
+    void setTeam(quor::gw::GWPlayer* player, int team) override {
+        if (realRules)
+            note("setTeam " + player->getName() + " " + std::to_string(team));
+    }
+    void giveDamage(quor::tal2::world::IObject* target, float damage, int attacker, int team, int weapon,
+        const quor::tal2::Pos3& position, int detail, bool kickBack, bool canTeamKill) override {
         note("giveDamage " + std::to_string(damage));
+        if (realRules)
+            GameServer::giveDamage(target, damage, attacker, team, weapon, position, detail, kickBack, canTeamKill);
     }
 
     bool simulateFrame(float) override {
@@ -70,11 +76,13 @@ public:
     }
     void killPlayer(quor::gw::GWPlayer* player, bool noMessage) override {
         note("killPlayer " + player->getName() + (noMessage ? " 1" : " 0"));
+        if (realRules)
+            return GameServer::killPlayer(player, noMessage);
         player->setIsAlive(false);
     }
     bool exitVehicle(quor::gw::GWPlayer* player, bool flag) override {
         note("exitVehicle " + player->getName() + (flag ? " 1" : " 0"));
-        return true;
+        return realRules ? GameServer::exitVehicle(player, flag) : true;
     }
     void updateVoteSystem(float) override { note("updateVoteSystem"); }
     // The map restart's own steps are recorded; its timers are reset as the real one resets them.
@@ -83,14 +91,19 @@ public:
         resetTimers();
     }
     void clearWorld() override { note("clearWorld"); }
-    void _giveDamage(quor::tal2::world::IObject*, float damage, int attacker, int, int, const quor::tal2::Pos3&, int,
-        bool, bool, bool) override {
+    void _giveDamage(quor::tal2::world::IObject* target, float damage, int attacker, int team, int weapon,
+        const quor::tal2::Pos3& position, int detail, bool splash, bool kickBack, bool canTeamKill) override {
         note("_giveDamage " + std::to_string(static_cast<int>(damage)) + " by " + std::to_string(attacker));
+        if (realRules)
+            GameServer::_giveDamage(
+                target, damage, attacker, team, weapon, position, detail, splash, kickBack, canTeamKill);
     }
     void kickPlayers() override {}
     // A spawn makes the player alive unless the test keeps it dead.
     bool spawnPlayer(quor::gw::GWPlayer* player) override {
         note("spawnPlayer " + player->getName());
+        if (realRules)
+            return GameServer::spawnPlayer(player);
         if (!spawnFails)
             player->setIsAlive(true);
         return !spawnFails;
@@ -101,6 +114,18 @@ public:
         return onCreateBot ? onCreateBot(name, team) : -1;
     }
 
+    // Objects made on all clients come from the template manager here; the kick queue only counts.
+    quor::tal2::world::IObject* createObjectOnAllClients(const std::string& name, const quor::tal2::Pos3& position,
+        const quor::tal2::Vec3& rotation) override {
+        note("createObjectOnAllClients " + name);
+        auto* kind = quor::tal2::world::objectTemplateManager
+                         ? quor::tal2::world::objectTemplateManager->getTemplate(name)
+                         : nullptr;
+        return kind ? Game::spawnObject(kind, position, rotation) : nullptr;
+    }
+    void queueBotRemoval(quor::gw::GWPlayer* player) override { note("queueBotRemoval " + player->getName()); }
+    int queuedBotRemovals() override { return 0; }
+
     // The local players' input queue of the player.
     void addLocalQueue(int playerId) { mInputQueues[playerId]; }
 
@@ -110,6 +135,9 @@ public:
     std::function<void(int connectionId)> onEvent;
     std::function<int(const std::string& name, int team)> onCreateBot;
     bool spawnFails = false;
+    // The real spawning, death, damage and vehicle rules run after their records.
+    bool realRules = false;
+
 
 private:
     void note(const std::string& line) { log->push_back(line); }

@@ -25,6 +25,15 @@ struct SeatingOf : Base {
         if (p)
             p->setVehicle(this->occupant, 0);
     }
+    // The game's messages (fire 6, alternate fire 7, reload 9, items 10 to 18) and the camera switches.
+    void handleMessage(quor::tal2::world::TemplateMessage message, quor::tal2::world::IPlayer* from) override {
+        if (static_cast<int>(message) >= 6)
+            messages.push_back(static_cast<int>(message));
+        Base::handleMessage(message, from);
+    }
+    void nextCamera() override { ++cameraSwitches; }
+    std::vector<int> messages;
+    int cameraSwitches = 0;
 };
 using Seating = SeatingOf<Seat>;
 

@@ -199,3 +199,22 @@ TEST_F(FireArmsFiringTest, AnEndlessWeaponFiresFromItsPool) {
 
 }  // namespace
 }  // namespace tarvos::test
+
+namespace tarvos::test {
+namespace {
+
+TEST_F(FireArmsFiringTest, EveryShotCountsInTheShootersBulletsFired) {
+    FireArms* w = heldWeapon();
+    SmartPtr<TeamPlayer> shooter(new TeamPlayer("shooter", 3, 1));
+    shooter->vehicle = soldier;
+    for (int i = 0; i < 3; ++i) {
+        w->handleMessage(kFireArmsFire, shooter.get());
+        run(w, 0.5f);
+    }
+    ASSERT_EQ(bots.fired.size(), 3u);
+    EXPECT_EQ(shooter->bulletsFired, (std::vector<unsigned int>(3, gun->getId()))) << "the weapon's template";
+    EXPECT_EQ(shooter->vehicleLeft.first, -1);
+}
+
+}  // namespace
+}  // namespace tarvos::test

@@ -5,6 +5,7 @@
 #include "game/api/IArmor.h"
 #include "game/api/IEventLogger.h"
 #include "game/api/IGWSpawnPointManager.h"
+#include "game/api/IScoreManager.h"
 #include "game/api/ISetup.h"
 #include "game/ai/api/IBotManager.h"
 #include "game/net/GameServer.h"
@@ -46,6 +47,13 @@ struct Placement {
     GWSpawnPoint* point = nullptr;
     const GWSpawnPointSettings* settings = nullptr;
 };
+
+int ticketsLeft(int team) {
+    world::TeamScore* score = world::scoreManager && (team == 1 || team == 2)
+                                  ? world::scoreManager->getTeamScore(static_cast<unsigned int>(team))
+                                  : nullptr;
+    return score ? score->getTickets() : 0;
+}
 
 // The group's checks shared by a spawn and a respawn; a failure clears the player's choice.
 world::ISpawnPoint* chooseSpawnPoint(GWPlayer& player, bool ai) {
@@ -163,7 +171,7 @@ bool GameServer::spawnPlayer(GWPlayer* player) {
     if (player->getSpawnGroup() == 0 || team < 1)
         return false;
     const int mode = getGamePlayMode();
-    if ((mode == GPM_CQ || mode == GPM_COOP || mode == GPM_OBJECTIVEMODE) && getNumberOfTickets(team) <= 0)
+    if ((mode == GPM_CQ || mode == GPM_COOP || mode == GPM_OBJECTIVEMODE) && ticketsLeft(team) <= 0)
         return false;
 
     std::string soldierName = getTeamSkin(team);

@@ -118,6 +118,8 @@ public:
     quor::tal2::world::IObject* createObjectOnAllClients(const std::string& name, const quor::tal2::Pos3& position,
         const quor::tal2::Vec3& rotation) override {
         note("createObjectOnAllClients " + name);
+        if (makeObject)
+            return makeObject(name, position);
         auto* kind = quor::tal2::world::objectTemplateManager
                          ? quor::tal2::world::objectTemplateManager->getTemplate(name)
                          : nullptr;
@@ -137,6 +139,8 @@ public:
     bool spawnFails = false;
     // The real spawning, death, damage and vehicle rules run after their records.
     bool realRules = false;
+    // Makes the objects spawned on all clients instead of the template manager, when set.
+    std::function<quor::tal2::world::IObject*(const std::string& name, const quor::tal2::Pos3& at)> makeObject;
 
 
 private:

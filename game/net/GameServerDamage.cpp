@@ -39,7 +39,7 @@ constexpr float kRounding = 1.0e-6f;
 constexpr float kNoDistance = 1.1920928955078125e-7f;
 
 
-GWPlayer* playerOf(int id) {
+GWPlayer* attackerPlayer(int id) {
     return id >= 0 && world::playerManager ? asGWPlayer(world::playerManager->getPlayerFromId(id)) : nullptr;
 }
 
@@ -88,7 +88,7 @@ void GameServer::giveDamage(world::IObject* target, float damage, int attacker, 
         attacker = armour->getLastHitPlayer();
         weapon = armour->getLastHitDamageType();
     } else if (hitIndicationOn() && weapon >= 0) {
-        GWPlayer* shooter = playerOf(attacker);
+        GWPlayer* shooter = attackerPlayer(attacker);
         world::IPlayerControlObject* hit = controlObjectAbove(world::getRootParent(target));
         if (shooter && hit && hit->getTeam() != 0) {
             raiseSpecialGameEvent(shooter, 1);
@@ -127,7 +127,7 @@ void GameServer::_giveDamage(world::IObject* target, float damage, int attacker,
     world::IArmor* armour = target ? rules::armourAbove(target) : nullptr;
     if (!armour || armour->isDestroyed())
         return;
-    GWPlayer* shooter = playerOf(attacker);
+    GWPlayer* shooter = attackerPlayer(attacker);
     if (shooter) {
         armour->setLastHitPlayer(attacker);
         armour->setLastHitDamageType(weapon);

@@ -40,7 +40,7 @@ bool roundOver(int status) { return status == GSEndGame || status == GSServerRes
 
 
 
-world::TeamScore* teamScore(int team) {
+world::TeamScore* deathTeamScore(int team) {
     return world::scoreManager && (team == 1 || team == 2)
                ? world::scoreManager->getTeamScore(static_cast<unsigned int>(team))
                : nullptr;
@@ -170,7 +170,7 @@ void GameServer::takeDeathTickets(GWPlayer& player) {
     const int perDeath = mSettings.ticketLosePerDeath;
     if (mode == GPM_CQ || mode == GPM_COOP) {
         const bool single = setup && setup->getGameMode() == GMSingle;
-        if (world::TeamScore* score = teamScore(team))
+        if (world::TeamScore* score = deathTeamScore(team))
             score->subTicket(single && !player.getIsAIPlayer() ? perDeath : 1);
     } else if (mode == GPM_OBJECTIVEMODE && (team == 1 || team == 2)) {
         world::ObjectiveManager* objectives = world::ObjectiveManager::current();

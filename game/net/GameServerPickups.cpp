@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kFarthestKit = 100000.0f;
 
-int idOf(world::IPlayer* player) { return player ? player->getId() : -1; }
+int holderIdOf(world::IPlayer* player) { return player ? player->getId() : -1; }
 
 bool onTeamOne(world::IPlayer* player) {
     IGWPlayer* gwPlayer = getGWPlayer(player);
@@ -60,7 +60,7 @@ void GameServer::handlePickup(world::IPlayerObject* item, world::IPlayer* player
             log->endEvent();
         }
         showFlagMessage(onTeamOne(player) ? 0 : 1, player);
-        sendGameEventToAll(FlagHolderEvent(true, idOf(player)), true);
+        sendGameEventToAll(FlagHolderEvent(true, holderIdOf(player)), true);
     } else if (world::hasTemplateClass(item, world::CID_KitTemplate)) {
         if (log) {
             log->beginEvent("pickupKit", player);
@@ -68,7 +68,7 @@ void GameServer::handlePickup(world::IPlayerObject* item, world::IPlayer* player
             log->endEvent();
         }
         sendGameEventToAll(
-            HandlePickupEvent(idOf(player), item->mNetworkable ? item->mNetworkable->mNetworkId : 0), true);
+            HandlePickupEvent(holderIdOf(player), item->mNetworkable ? item->mNetworkable->mNetworkId : 0), true);
     }
     if (world::IItemObject* itemObject = world::getItemObject(item))
         itemObject->handlePickup(player, holder);
@@ -78,7 +78,7 @@ void GameServer::handleDrop(world::IPlayerObject* item, world::IPlayer* player, 
     if (!item)
         return;
     if (world::hasTemplateClass(item, world::CID_FlagTemplate)) {
-        sendGameEventToAll(FlagHolderEvent(false, idOf(player)), true);
+        sendGameEventToAll(FlagHolderEvent(false, holderIdOf(player)), true);
         showFlagMessage(onTeamOne(player) ? 7 : 6, player);
     }
     world::IItemObject* itemObject = world::getItemObject(item);

@@ -29,7 +29,7 @@ constexpr double kKitSwapCooldown = 2.0;
 constexpr float kKitSearchRadius = 1.1f;
 constexpr int kViewModes = 19;
 
-world::TemplateMessage message(int value) { return world::TemplateMessage{value}; }
+world::TemplateMessage triggerMessage(int value) { return world::TemplateMessage{value}; }
 
 bool soldierReady(world::IObject* object) {
     if (!world::hasTemplateClass(object, world::CID_GWSoldierTemplate))
@@ -77,10 +77,10 @@ void GameServer::checkPlayerTriggers(GWPlayer* player, const PlayerInput& input)
 
     player->mFiring = input.testInput(io::PIFire);
     if (player->mFiring && vehicle)
-        vehicle->handleMessage(message(6), player);
+        vehicle->handleMessage(triggerMessage(6), player);
     player->mAltFiring = input.testInput(io::PIAltFire);
     if (player->mAltFiring && vehicle)
-        vehicle->handleMessage(message(7), player);
+        vehicle->handleMessage(triggerMessage(7), player);
 
     if (input.testInput(io::PIDrop) && soldierReady(vehicle) &&
         WorldPref::mWorldTime - player->mLastTriggerTime > kKitSwapCooldown)
@@ -92,13 +92,13 @@ void GameServer::checkPlayerTriggers(GWPlayer* player, const PlayerInput& input)
             }
 
     if (input.testInput(io::PIReload) && vehicle)
-        vehicle->handleMessage(message(9), player);
+        vehicle->handleMessage(triggerMessage(9), player);
     player->mShowScoreBoard = input.testInput(io::PIShowScoreBoard);
 
     if (vehicle && vehicle == player->getDefaultVehicle()) {
         for (int k = 0; k < 9; ++k)
             if (input.testInput(io::PIMenuSelect1 + k))
-                vehicle->handleMessage(message(10 + k), player);
+                vehicle->handleMessage(triggerMessage(10 + k), player);
     } else if (vehicle) {
         for (int k = 0; k < 9; ++k)
             if (input.testInput(io::PIMenuSelect1 + k)) {

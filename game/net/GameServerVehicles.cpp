@@ -69,7 +69,7 @@ void resetPhysicsTree(world::IObject* object) {
 
 
 
-world::IObject* objectOf(world::IPlayerControlObject* pco) { return dynamic_cast<world::IObject*>(pco); }
+world::IObject* controlObjectAsObject(world::IPlayerControlObject* pco) { return dynamic_cast<world::IObject*>(pco); }
 
 // The first seat or control object among the vehicle's children.
 world::IObject* seatChildOf(world::IObject* vehicle) {
@@ -195,7 +195,7 @@ void GameServer::toggleEntryPoint(GWPlayer* player, bool onSpawn) {
         } else if (!onSpawn) {
             world::IPlayerControlObject* wanted =
                 ai::botManager ? ai::botManager->getBotRequestedPlayerControlObject(player) : nullptr;
-            seat = wanted ? world::validateGWEntryPoint(objectOf(wanted), at, kEntryRadiusBot, false) : nullptr;
+            seat = wanted ? world::validateGWEntryPoint(controlObjectAsObject(wanted), at, kEntryRadiusBot, false) : nullptr;
         } else {
             seat = find ? controlObjectAbove(find(at, kEntryRadiusBot, player->getTeam(), false, nullptr, false))
                         : nullptr;
@@ -207,10 +207,10 @@ void GameServer::toggleEntryPoint(GWPlayer* player, bool onSpawn) {
                     ai::botManager->playerRequestPlayerControlObject(player, holder);
             return;
         }
-        world::IPlayerControlObject* owner = controlObjectAbove(world::getRootParent(objectOf(seat)));
+        world::IPlayerControlObject* owner = controlObjectAbove(world::getRootParent(controlObjectAsObject(seat)));
         const int team = owner ? owner->getTeam() : 0;
         if ((team == player->getTeam() || team == 0) &&
-            enterVehicle(player, dynamic_cast<world::IPlayerObject*>(objectOf(seat)), false, false))
+            enterVehicle(player, dynamic_cast<world::IPlayerObject*>(controlObjectAsObject(seat)), false, false))
             player->mLastEntryPointTime = static_cast<float>(WorldPref::mWorldTime);
         return;
     }

@@ -164,6 +164,8 @@ public:
     virtual void disableChatBox() {}
     virtual void userDisconnected(int) {}
     virtual void captureTheFlag(int, quor::tal2::world::IPlayer*) {}
+    // The local player was hit from the direction (1 ahead, clockwise to 8) with the strength (0 to 0.75).
+    virtual void hitFromPos(int, float) {}
 
     // One of the error, big error and info dialogs is shown (it explains a failed join itself).
     virtual bool isDialogShown() { return false; }

@@ -28,6 +28,10 @@ public:
     virtual double getConnectionTime() = 0;
     // Credits the player with destroying a vehicle of the template (its template id).
     virtual void addVehicleDestroyed(unsigned int templateId) = 0;
+    // Counts a shot of the weapon (template id) in the player's statistics.
+    virtual void addBulletsFired(unsigned int) {}
+    // A vehicle projectile took the player out of the vehicle (object id) at the world time.
+    virtual void setVehicleLeft(int, double) {}
     // The object the game puts the player back into after it leaves one; -1 when none.
     virtual int getReturnObjectId() = 0;
     // The camera the player looks through.

@@ -9,6 +9,7 @@
 // This part holds the object, its settings and start and the frame with its packet flow; the steps of later
 // parts (the tick, scoping and state masks, the choke, admission, event dispatch, deaths, votes) are the
 // pure operations below.
+#include "core/Matrix4.h"
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "game/api/IGame.h"
@@ -80,7 +81,8 @@ public:
     using Game::spawnObject;
     using IGameServer::destroyPlayer;
     using Game::spawnPlayer;
-    bool killPlayer(int id) override { return Game::killPlayer(id); }
+    // False when no player has the id; else the player dies with a death message.
+    bool killPlayer(int id) override;
     bool spawnPlayer(int id) override { return Game::spawnPlayer(id); }
     void destroyObject(IObject* object) override { destroyObjectOnAllClients(object); }
 
@@ -315,6 +317,46 @@ public:
     int startingTickets(int team);
     const GameServerRoundState& roundState() const { return mRoundState; }
 
+    // Spawning and death (GameServerSpawning.cpp, GameServerDeath.cpp).
+    bool spawnPlayer(GWPlayer* player) override;
+    bool reSpawnPlayer(GWPlayer* player) override;
+    bool suicide(int id) override;
+    // The soldier's rotation (yaw, pitch, roll in degrees) at a spawn point of that transformation.
+    static Vec3 spawnOrientation(const quor::tal2::Mat4& transformation);
+    // The seconds a player who dies now waits to spawn: the wave rules (countdown, window, wave time, time to
+    // next wave) or the plain delay, plus a wave cycle per started penalty's worth of pending team kills;
+    // clamped to [0, 127].
+    static float respawnDelay(const GameServerRoundSettings& round, float waveCountdown, float penaltyFactor,
+        int pendingTeamKills);
+    // Damage (GameServerDamage.cpp).
+    void giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon, const Pos3& position,
+        int killDetail, bool kickBackAllowed, bool canTeamKill) override;
+    // The damage after god mode and the friendly-fire ratios.
+    virtual float calcDamage(IObject* target, float damage, int attackerTeam, bool splash);
+    // The hit indicator's sector (0 ahead, clockwise to 7) of a hit from the position, and its strength.
+    static int hitSector(const quor::tal2::Mat4& target, const Pos3& from);
+    static int hitStrength(float damage, float maxHitPoints);
+    // Vehicles (GameServerVehicles.cpp): seats the player in the control object at or above the object.
+    bool enterVehicle(GWPlayer* player, quor::tal2::world::IPlayerObject* object, bool asDefault, bool fake) override;
+    bool exitVehicle(GWPlayer* player, bool fake) override;
+    // The use action: enter a vehicle near the soldier, or leave the one the player sits in.
+    void toggleEntryPoint(GWPlayer* player, bool onSpawn);
+    static constexpr float kEntryRadiusHuman = 3.0f;
+    static constexpr float kEntryRadiusBot = 15.0f;
+    // The trigger inputs of one tick of the player (GameServerTriggers.cpp).
+    virtual void checkPlayerTriggers(GWPlayer* player, const quor::tal2::io::PlayerInput& input);
+    // A menu selection in a vehicle: the player moves to that free seat, or asks the bot in it.
+    void switchSeat(GWPlayer* player, int seatId);
+    // Items changing hands (GameServerPickups.cpp).
+    void handlePickup(quor::tal2::world::IPlayerObject* item, quor::tal2::world::IPlayer* player,
+        quor::tal2::world::IPlayerObject* holder, bool flag) override;
+    void handleDrop(quor::tal2::world::IPlayerObject* item, quor::tal2::world::IPlayer* player,
+        quor::tal2::world::IPlayerObject* holder, bool flag) override;
+    // The object of the template of that name, made as above for the joined clients; null when it cannot be
+    // made.
+    virtual IObject* createObjectOnAllClients(const std::string& templateName, const Pos3& position,
+        const Vec3& rotation);
+
     // The server's own operations.
     bool loadBots(int mode);
     // Registers the level's networked objects in grid order, as every client does.
@@ -494,17 +536,17 @@ protected:
     virtual void acceptClientConnection(int connectionId) = 0;
     virtual bool destroyPlayer(GWPlayer* player) = 0;
     virtual bool handleGameEventManagerEvent(int connectionId, GameEvent* event) = 0;
-    virtual void killPlayer(GWPlayer* player, bool noMessage) = 0;
+    virtual void killPlayer(GWPlayer* player, bool noMessage);
     virtual void updateVoteSystem(float seconds);
     // The players due a kick go.
     virtual void kickPlayers();
-    // The damage after god mode and the friendly-fire ratios (the splash ones for splash).
-    virtual float calcDamage(IObject* target, float damage, int attackerTeam, bool splash) = 0;
-    // The player's triggers (entry points, pickups ...) for this tick's input, before the player handles it.
-    virtual void checkPlayerTriggers(GWPlayer* player, quor::tal2::io::PlayerInput input) = 0;
     // Applies an already calculated damage to the object, for the attacker.
     virtual void _giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon,
-        const Pos3& position, int killDetail, bool splash, bool kickBackAllowed, bool canTeamKill) = 0;
+        const Pos3& position, int killDetail, bool splash, bool kickBackAllowed, bool canTeamKill);
+
+    // The kick queue's bots: one retired after its death goes at the next pass; the number waiting.
+    virtual void queueBotRemoval(GWPlayer* player) = 0;
+    virtual int queuedBotRemovals() = 0;
 
     // The game rules to every joined connection.
     void broadcastGameRules();
@@ -562,6 +604,15 @@ private:
     bool isLastRound() const;
     void sendServerRestartStatus();
     void relaunch();
+
+    // The player's death camera (a free camera) starts at the object or ends.
+    static void setDeathCameraOf(GWPlayer& player, bool on, IObject* object);
+    // The death camera's place: the vehicle's, or looking along its motion from behind it.
+    static quor::tal2::Mat4 deathCameraTransformation(IObject* vehicle);
+    // The tickets a death costs the player's team.
+    void takeDeathTickets(GWPlayer& player);
+    // Team balance and the bots' retirement after a death.
+    void balanceAfterDeath(GWPlayer& player);
 
     quor::tal2::SmartPtr<quor::tal2::io::INetServer> mNetServer;
     int mPort = kDefaultPort;
@@ -621,5 +672,8 @@ private:
     std::vector<quor::tal2::io::NetworkableDescriptor*> mRelevantScopables;
     std::set<const quor::tal2::io::NetworkableDescriptor*> mOversizedDescriptors;
 };
+
+// The kit nearest to the position among the grid's objects within the radius, or null.
+IObject* findKitObject(const Pos3& position, float radius);
 
 }  // namespace quor::gw

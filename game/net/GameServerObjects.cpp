@@ -103,6 +103,13 @@ IObject* GameServer::createObjectOnAllClients(const world::IObjectTemplate* obje
     return object;
 }
 
+IObject* GameServer::createObjectOnAllClients(const std::string& templateName, const Pos3& position,
+    const Vec3& rotation) {
+    world::IObjectTemplate* objectTemplate =
+        world::objectTemplateManager ? world::objectTemplateManager->getTemplate(templateName) : nullptr;
+    return createObjectOnAllClients(objectTemplate, position, rotation, true, 0);
+}
+
 IObject* GameServer::spawnObject(const world::IObjectTemplate* objectTemplate, const Pos3& position,
     const Vec3& rotation) {
     return createObjectOnAllClients(objectTemplate, position, rotation, true, 0);

@@ -133,7 +133,7 @@ public:
 
     // Statistics: each add counts one in the round map and in the total map.
     void addVehicleDestroyed(unsigned int templateId);
-    void addBulletsFired(unsigned int templateId);
+    void addBulletsFired(unsigned int templateId) override;
     void addBulletsGivingDamage(unsigned int templateId);
     const StatMap& getVehicleDestroyed() const { return mRoundStats[kVehiclesDestroyed]; }
     const StatMap& getBulletsFired() const { return mRoundStats[kBulletsFired]; }
@@ -182,6 +182,19 @@ public:
     bool mInputApplied = false;
     bool mFiring = false;
     bool mAltFiring = false;
+    // Team kills: the count the kick limit reads, those still to be served as spawn delay, and who last
+    // team-killed this player (low byte; bit 8: counted in the killer's pending ones; -1: none).
+    int mTeamKillCount = 0;
+    int mPendingTeamKills = 0;
+    int mTeamKillerRecord = -1;
+    bool mShowScoreBoard = false;
+    // The vehicle a vehicle projectile took the player out of (object id, -1: none) and the world time.
+    int mVehicleLeftId = -1;
+    double mVehicleLeftTime = -1.0;
+    void setVehicleLeft(int objectId, double worldTime) override {
+        mVehicleLeftId = objectId;
+        mVehicleLeftTime = worldTime;
+    }
     std::string mStatsChallengeResponse;
     std::string mStatsChallengeExtra;
     // Sent to the client when the player is kicked (empty unless set); the exact-clock time the player last

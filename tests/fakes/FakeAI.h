@@ -195,9 +195,23 @@ struct FakeBotManager : quor::gw::ai::IBotManager, quor::gw::ai::IBotPlacementMa
         ++bots;
         return true;
     }
+    // The game server's reports of the bots' lives and seats, and the seat requests, on the list of asks.
+    void setBotIsAlive(int id) override { asked.push_back("setBotIsAlive " + std::to_string(id)); }
+    void setBotIsDead(int id) override { asked.push_back("setBotIsDead " + std::to_string(id)); }
+    void setBotChangedVehicle(int id, quor::gw::ai::IAIObject*) override {
+        asked.push_back("setBotChangedVehicle " + std::to_string(id));
+    }
+    quor::tal2::world::IPlayerControlObject* getBotRequestedPlayerControlObject(quor::tal2::world::IPlayer*) override {
+        return requested;
+    }
+    void playerRequestPlayerControlObject(quor::tal2::world::IPlayer* human, quor::tal2::world::IPlayer* bot) override {
+        asked.push_back("playerRequestPlayerControlObject " + std::to_string(human->getId()) + " " +
+                        std::to_string(bot->getId()));
+    }
     int bots = 0;
     int placements = 0;
     std::vector<std::string> asked;
+    quor::tal2::world::IPlayerControlObject* requested = nullptr;
 };
 
 // The bots' settings: the skills and view distances they were given, in order.

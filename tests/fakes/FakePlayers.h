@@ -77,6 +77,8 @@ public:
     bool getIsConnected() override { return connected; }
     double getConnectionTime() override { return connectionTime; }
     void addVehicleDestroyed(unsigned int templateId) override { vehiclesDestroyed.push_back(templateId); }
+    void addBulletsFired(unsigned int templateId) override { bulletsFired.push_back(templateId); }
+    void setVehicleLeft(int objectId, double time) override { vehicleLeft = {objectId, time}; }
     int getReturnObjectId() override { return returnObjectId; }
     void setCamera(quor::tal2::world::ICameraObject* value) override { camera = value; }
     quor::gw::GWPlayer* asGWPlayer() override { return nullptr; }
@@ -98,6 +100,8 @@ public:
     bool connected = false;
     double connectionTime = 0.0;
     std::vector<unsigned int> vehiclesDestroyed;
+    std::vector<unsigned int> bulletsFired;
+    std::pair<int, double> vehicleLeft{-1, -1.0};
     int returnObjectId = -1;
     IObject* defaultVehicle = nullptr;  // its soldier
     bool carriesFlag = false;

@@ -21,6 +21,8 @@ public:
     // Once per AI tick: the watched projectiles move on; and all are dropped at a level restart.
     virtual void updateBotProjectiles() {}
     virtual void removeAllProjectiles() {}
+    // A hit of the attacker's weapon (template id) on the target, from the position.
+    virtual void handleProjectileDamage(quor::tal2::world::IObject*, float, int, int, const quor::tal2::Pos3&) {}
     // The AI main object owns the one it makes.
     virtual ~IAICollisionHandler() = default;
 };

@@ -9,11 +9,13 @@
 namespace quor::tal2::world {
 class IObject;
 class IPlayer;
+class IPlayerControlObject;
 }
 
 namespace quor::gw::ai {
 
 class BotMoralAdmin;
+class IAIObject;
 
 // A bot's player as the AI sees it.
 class AIPlayer {
@@ -41,6 +43,14 @@ class IBotManager {
 public:
     using IObject = quor::tal2::world::IObject;
     using IPlayer = quor::tal2::world::IPlayer;
+    // A bot's life and seat as the game server reports them (the AI object of the vehicle, or null).
+    virtual void setBotIsAlive(int) {}
+    virtual void setBotIsDead(int) {}
+    virtual void setBotChangedVehicle(int, IAIObject*) {}
+    // The control object the bot wants to enter, or null.
+    virtual quor::tal2::world::IPlayerControlObject* getBotRequestedPlayerControlObject(IPlayer*) { return nullptr; }
+    // The human asks the bot to leave its seat for him.
+    virtual void playerRequestPlayerControlObject(IPlayer*, IPlayer*) {}
 
     virtual int getBotCount() = 0;
     // A new bot for the player (spawned as the object, or waiting to spawn); false when none was made.

@@ -8,6 +8,7 @@
 #include "game/rules/GWPlayer.h"
 #include "tests/fakes/CallLog.h"
 #include "world/api/IObjectTemplate.h"
+#include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPlayer.h"
 
 #include <functional>
@@ -27,11 +28,17 @@ public:
     using GameServer::spawnPlayer;
 
     bool changePlayerName(const std::string&) override { return false; }
-    void setTeam(quor::gw::GWPlayer*, int) override {}
+    void setTeam(quor::gw::GWPlayer* player, int team) override {
+        if (realRules)
+            note("setTeam " + player->getName() + " " + std::to_string(team));
+    }
     void giveDamage(quor::tal2::world::IObject* target, float damage, int attacker, int attackerTeam, int weapon,
-        const quor::tal2::Pos3& position, int killDetail, bool, bool) override {
+        const quor::tal2::Pos3& position, int killDetail, bool kickBack, bool canTeamKill) override {
         note("giveDamage " + std::to_string(damage));
         hits.push_back({target, damage, attacker, attackerTeam, weapon, position, killDetail});
+        if (realRules)
+            GameServer::giveDamage(
+                target, damage, attacker, attackerTeam, weapon, position, killDetail, kickBack, canTeamKill);
     }
     // Every giveDamage, in order.
     struct Hit {
@@ -94,14 +101,18 @@ public:
     }
     void killPlayer(quor::gw::GWPlayer* player, bool noMessage) override {
         note("killPlayer " + player->getName() + (noMessage ? " 1" : " 0"));
+        if (realRules)
+            return GameServer::killPlayer(player, noMessage);
         player->setIsAlive(false);
     }
     bool exitVehicle(quor::gw::GWPlayer* player, bool flag) override {
         note("exitVehicle " + player->getName() + (flag ? " 1" : " 0"));
-        return true;
+        return realRules ? GameServer::exitVehicle(player, flag) : true;
     }
-    void checkPlayerTriggers(quor::gw::GWPlayer* player, quor::tal2::io::PlayerInput) override {
+    void checkPlayerTriggers(quor::gw::GWPlayer* player, const quor::tal2::io::PlayerInput& input) override {
         note("checkPlayerTriggers " + player->getName());
+        if (realRules)
+            GameServer::checkPlayerTriggers(player, input);
     }
     // The map restart's own steps are recorded; its timers are reset as the real one resets them.
     void restartMap() override {
@@ -133,9 +144,12 @@ public:
         note("createObjectOnAllClients " + (objectTemplate ? objectTemplate->getName() : std::string("null")));
         return onCreateObject(objectTemplate);
     }
-    void _giveDamage(quor::tal2::world::IObject*, float damage, int attacker, int, int, const quor::tal2::Pos3&, int,
-        bool, bool, bool) override {
+    void _giveDamage(quor::tal2::world::IObject* target, float damage, int attacker, int team, int weapon,
+        const quor::tal2::Pos3& position, int detail, bool splash, bool kickBack, bool canTeamKill) override {
         note("_giveDamage " + std::to_string(static_cast<int>(damage)) + " by " + std::to_string(attacker));
+        if (realRules)
+            GameServer::_giveDamage(
+                target, damage, attacker, team, weapon, position, detail, splash, kickBack, canTeamKill);
     }
     void updateVoteSystem(float seconds) override {
         note("updateVoteSystem");
@@ -151,10 +165,14 @@ public:
         note("sayClient " + std::to_string(playerId) + " " + text);
         GameServer::sayClient(playerId, text, teamOnly, serverMessage);
     }
-    float calcDamage(quor::tal2::world::IObject*, float damage, int, bool) override { return damage; }
+    float calcDamage(quor::tal2::world::IObject* target, float damage, int team, bool splash) override {
+        return realRules ? GameServer::calcDamage(target, damage, team, splash) : damage;
+    }
     // A spawn makes the player alive unless the test keeps it dead.
     bool spawnPlayer(quor::gw::GWPlayer* player) override {
         note("spawnPlayer " + player->getName());
+        if (realRules)
+            return GameServer::spawnPlayer(player);
         if (!spawnFails)
             player->setIsAlive(true);
         return !spawnFails;
@@ -164,6 +182,20 @@ public:
         note("createUnspawnedAIPlayer " + name + " " + std::to_string(team));
         return onCreateBot ? onCreateBot(name, team) : -1;
     }
+
+    // Objects made on all clients come from the template manager here; the kick queue only counts.
+    quor::tal2::world::IObject* createObjectOnAllClients(const std::string& name, const quor::tal2::Pos3& position,
+        const quor::tal2::Vec3& rotation) override {
+        note("createObjectOnAllClients " + name);
+        if (makeObject)
+            return makeObject(name, position);
+        auto* kind = quor::tal2::world::objectTemplateManager
+                         ? quor::tal2::world::objectTemplateManager->getTemplate(name)
+                         : nullptr;
+        return kind ? Game::spawnObject(kind, position, rotation) : nullptr;
+    }
+    void queueBotRemoval(quor::gw::GWPlayer* player) override { note("queueBotRemoval " + player->getName()); }
+    int queuedBotRemovals() override { return 0; }
 
     // The local players' input queue of the player.
     void addLocalQueue(int playerId) { mInputQueues[playerId]; }
@@ -177,7 +209,12 @@ public:
     std::function<void(quor::tal2::world::IObject*)> onDestroyObject;
     std::function<void(int id, bool flag)> onKickPlayer;
     bool spawnFails = false;
+    // The frame's steps (tick, scoping ...) run as the server's own after their records.
     bool realSteps = false;
+    // The real spawning, death, damage and vehicle rules run after their records.
+    bool realRules = false;
+    // Makes the objects spawned on all clients instead of the template manager, when set.
+    std::function<quor::tal2::world::IObject*(const std::string& name, const quor::tal2::Pos3& at)> makeObject;
 
 private:
     void note(const std::string& line) { log->push_back(line); }

@@ -15,6 +15,7 @@
 #include "world/api/IPlayerControlObject.h"
 #include "world/api/ISoldierWeapons.h"
 #include "world/api/ISoundObject.h"
+#include "world/api/WorldPref.h"
 #include "world/game/GameObjectQueries.h"
 #include "world/game/firearms/FireArms.h"
 #include "world/game/firearms/FireArmsTemplate.h"
@@ -248,6 +249,8 @@ void FireArms::fireVehicle(IPlayer* player, const Mat4& b) {
     gw::GWPlayer* shooter = gamePlayer ? gamePlayer->asGWPlayer() : nullptr;
     gw::game->exitVehicle(shooter, true);
     gw::game->enterVehicle(shooter, dynamic_cast<IPlayerObject*>(spawned), false, true);
+    if (gamePlayer)
+        gamePlayer->setVehicleLeft(static_cast<int>(root->mId), WorldPref::mWorldTime);
 }
 
 void FireArms::launch(IObject* projectile, IPlayer* player, const Mat4& b, const Vec3& muzzle, Vec3 velocity,
@@ -267,6 +270,8 @@ void FireArms::launch(IObject* projectile, IPlayer* player, const Mat4& b, const
             shot->mFiredByTemplateId = t->getId();
         else if (vehicleRoot && vehicleRoot->getTemplate())
             shot->mFiredByTemplateId = vehicleRoot->getTemplate()->getId();
+        if (gamePlayer)
+            gamePlayer->addBulletsFired(shot->mFiredByTemplateId);
     }
     if (IPlayerControlObject* position = positionAbove(this))
         for (ICameraObject* camera : position->getCameras())

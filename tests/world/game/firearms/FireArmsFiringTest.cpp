@@ -1,6 +1,7 @@
 // The shot: the seed table and the spread every machine computes alike, barrels and volleys, overheating,
 // the fire delay, tracers, and the server's projectile pool.
 #include "tests/world/game/firearms/FireArmsTest.h"
+#include "world/game/vehicle/PlayerControlObjectTemplate.h"
 
 namespace tarvos::test {
 namespace {
@@ -195,6 +196,41 @@ TEST_F(FireArmsFiringTest, AnEndlessWeaponFiresFromItsPool) {
     game.isClient = true;
     pull(w);
     EXPECT_EQ(bots.fired.size(), 3u);
+}
+
+}  // namespace
+}  // namespace tarvos::test
+
+namespace tarvos::test {
+namespace {
+
+TEST_F(FireArmsFiringTest, EveryShotCountsInTheShootersBulletsFired) {
+    FireArms* w = heldWeapon();
+    SmartPtr<TeamPlayer> shooter(new TeamPlayer("shooter", 3, 1));
+    shooter->vehicle = soldier;
+    for (int i = 0; i < 3; ++i) {
+        w->handleMessage(kFireArmsFire, shooter.get());
+        run(w, 0.5f);
+    }
+    ASSERT_EQ(bots.fired.size(), 3u);
+    EXPECT_EQ(shooter->bulletsFired, (std::vector<unsigned int>(3, gun->getId()))) << "the weapon's template";
+    EXPECT_EQ(shooter->vehicleLeft.first, -1);
+}
+
+TEST_F(FireArmsFiringTest, AVehicleProjectileRecordsTheVehicleItsShooterLeft) {
+    gun->fireArmsSettings().projectileTemplate = "pod";
+    makeTemplateOf<PlayerControlObjectTemplate>(CID_PlayerControlObjectTemplate, "pod");
+    FireArms* w = heldWeapon();
+    SmartPtr<TeamPlayer> shooter(new TeamPlayer("shooter", 3, 1));
+    shooter->vehicle = soldier;
+    IObject* pod = makeSimpleObject(gun);
+    game.makeSpawned = [pod](const IObjectTemplate*, const Pos3&, const Vec3&) { return pod; };
+    WorldPref::mWorldTime = 42.5;
+    w->handleMessage(kFireArmsFire, shooter.get());
+    EXPECT_EQ(linesOf("game.exitVehicle").size(), 1u);
+    EXPECT_EQ(shooter->vehicleLeft.first, static_cast<int>(soldier->mId));
+    EXPECT_EQ(shooter->vehicleLeft.second, 42.5);
+    EXPECT_TRUE(shooter->bulletsFired.empty()) << "the shooter rides it; no bullet";
 }
 
 }  // namespace

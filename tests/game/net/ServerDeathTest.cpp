@@ -1,0 +1,117 @@
+// Deaths on the server: who can die, the wait before the next spawn, the tickets a death costs by mode, team
+// balance moving a dying human, and suicide's team kill.
+#include "tests/game/net/RulesFixture.h"
+
+#include "game/api/GWGameMode.h"
+#include "game/api/GamePlayMode.h"
+
+namespace tarvos::test::server_death {
+namespace {
+
+using namespace quor::gw;
+
+class ServerDeath : public RulesFixture {
+protected:
+    ServerDeath() {
+        scores->getTeamScore(1)->setTickets(50);
+        scores->getTeamScore(2)->setTickets(50);
+    }
+    GWPlayer* onFoot(const std::string& name, int id, int team) {
+        Seating* soldier = seat(*soldierKind, {0.0f, 0.0f, 0.0f}, team);
+        hitPoints(soldier, 100.0f);
+        return rider(name, id, team, soldier);
+    }
+};
+
+TEST_F(ServerDeath, OnlyALivingPlayerDiesAndAnUnknownIdIsRefused) {
+    GWPlayer* anna = onFoot("Anna", 1, 1);
+    EXPECT_FALSE(server->killPlayer(42));
+    EXPECT_TRUE(server->killPlayer(1));
+    EXPECT_FALSE(anna->getIsAlive());
+    EXPECT_EQ(anna->getDeaths(), 1);
+    EXPECT_TRUE(logged("giveDamage 100100.000000")) << "the soldier is destroyed with a margin";
+    log.clear();
+    EXPECT_TRUE(server->killPlayer(1));
+    EXPECT_EQ(anna->getDeaths(), 1) << "a dead player does not die again";
+    EXPECT_TRUE(std::none_of(log.begin(), log.end(), [](const std::string& l) { return l.rfind("giveDamage", 0) == 0; }));
+}
+
+TEST_F(ServerDeath, TheWaitIsClampedAndPendingTeamKillsAreServedWithWaves) {
+    GWPlayer* anna = onFoot("Anna", 1, 1);
+    server->setSpawnDelay(200.0f);
+    server->killPlayer(1);
+    EXPECT_EQ(anna->mRespawnTime, 127.0f);
+
+    GWPlayer* bert = onFoot("Bert", 2, 1);
+    GWPlayer* victim = onFoot("Carl", 3, 1);
+    victim->mTeamKillerRecord = 2 + 256;
+    bert->mPendingTeamKills = 2;
+    server->setSpawnWaves(true);
+    server->setSpawnWaveTime(5.0f);
+    server->setTimeToNextWave(20.0f);
+    server->setSpawnDelayPenaltyForTK(0.5f);
+    server->killPlayer(2);
+    EXPECT_FLOAT_EQ(bert->mRespawnTime, GameServer::respawnDelay(server->roundSettings(), 0.0f, 0.5f, 2));
+    EXPECT_EQ(bert->mPendingTeamKills, 0);
+    EXPECT_EQ(victim->mTeamKillerRecord, 2) << "the record stays, no longer pending";
+}
+
+TEST_F(ServerDeath, ADeathCostsTicketsByMode) {
+    struct Case {
+        const char* name;
+        GamePlayMode mode;
+        GWGameMode program;
+        bool bot;
+        int lost;
+    } cases[] = {{"ConquestMultiplayer", GPM_CQ, GMServer, false, 1}, {"CoopMultiplayer", GPM_COOP, GMServer, false, 1},
+        {"SingleHuman", GPM_CQ, GMSingle, false, 3}, {"SingleBot", GPM_CQ, GMSingle, true, 1},
+        {"CaptureTheFlag", GPM_CTF, GMServer, false, 0}};
+    server->setTicketLosePerDeath(3);
+    int id = 1;
+    for (const Case& c : cases) {
+        server->setGamePlayMode(c.mode);
+        setup.gameMode = c.program;
+        GWPlayer* player = onFoot(c.name, id, 2);
+        player->setIsAIPlayer(c.bot);
+        const int before = tickets(2);
+        server->killPlayer(id++);
+        EXPECT_EQ(before - tickets(2), c.lost) << c.name;
+    }
+    server->setGameStatus(GSEndGame);
+    GWPlayer* late = onFoot("Late", id, 2);
+    late->setIsAlive(true);
+    server->setGamePlayMode(GPM_CQ);
+    const int before = tickets(2);
+    server->killPlayer(id);
+    EXPECT_EQ(tickets(2), before) << "no tickets once the round is over";
+}
+
+TEST_F(ServerDeath, TeamBalanceMovesADyingHumanWhenTheTeamsDifferByMoreThanOne) {
+    server->setAutoBalanceTeam(true);
+    onFoot("A", 1, 1);
+    onFoot("B", 2, 1);
+    onFoot("C", 3, 1);
+    onFoot("D", 4, 2);
+    server->killPlayer(1);
+    EXPECT_TRUE(logged("setTeam A 1")) << ::testing::PrintToString(log);
+    log.clear();
+    onFoot("E", 5, 2);
+    server->killPlayer(2);
+    EXPECT_FALSE(logged("setTeam B 1")) << "3 against 2";
+}
+
+TEST_F(ServerDeath, SuicideCountsATeamKillAndKills) {
+    GWPlayer* anna = onFoot("Anna", 1, 1);
+    server->setGameStatus(GSPreGame);
+    EXPECT_FALSE(server->suicide(1));
+    server->setGameStatus(GSPlaying);
+    players.localHuman = anna;
+    EXPECT_TRUE(server->suicide(-1));
+    EXPECT_FALSE(anna->getIsAlive());
+    EXPECT_EQ(anna->getRoundCounter(GWPlayer::kTKs), 1);
+    EXPECT_FALSE(server->suicide(-1)) << "already dead";
+    players.localHuman = nullptr;
+}
+
+}  // namespace
+}  // namespace tarvos::test::server_death

@@ -16,6 +16,8 @@
 #include "game/net/ClientConnection.h"
 #include "game/net/DeferredDamage.h"
 #include "game/net/GameServerSettings.h"
+#include "game/net/OwnedPlayers.h"
+#include "game/net/RequestPace.h"
 #include "game/rules/Game.h"
 #include "io/api/INetServer.h"
 
@@ -261,6 +263,56 @@ public:
     void clearPlayerActions();
     void updateAI(float tickLength);
 
+    // The join and the players (GameServerJoin.cpp, GameServerPlayers.cpp). Admits a client: the level, the map
+    // list, the database, the welcome lines and the rules go to it; the result of the last event queued.
+    bool authentificationOk(int ignored, int connectionId);
+    bool sendMapList(int connectionId);
+    bool sendDatabase(int connectionId);
+    // The player's vehicle to every joined connection (-1) or to one, unless it is the default vehicle.
+    bool sendVehicleStatus(GWPlayer* player, int connectionId);
+    bool sendSimulationMsg(int connectionId, bool on);
+    // The content answer of the connection's AckEvent, judged by the running mod's content check.
+    bool checkContent(const ClientConnection& connection, unsigned int answer);
+    // The remote player a connection asks for; the connection is closed when none can be made.
+    void createRemotePlayer(int connectionId, int team, const std::string& name);
+    using Game::createPlayer;
+    int createPlayer(const std::string& name, int team, quor::tal2::rend::IRenderView* view, const Pos3& position,
+        bool isAI) override;
+    // The common part: a player of that id with its free camera, or null.
+    GWPlayer* createPlayer(const std::string& name, int team, int id, const Pos3& position, const Vec3& rotation,
+        bool isAI);
+    int createAIPlayer(const std::string& name, int team, KitType kit, const Pos3& position) override;
+    int createUnspawnedAIPlayer(const std::string& name, int team) override;
+    void setTeam(GWPlayer* player, int team) override;
+    void setTeam(int team) override;
+    bool changePlayerName(unsigned char playerId, const std::string& name);
+    bool changePlayerName(const std::string& name) override;
+    int getHumanPlayerCount() const { return mHumanPlayers; }
+    int getAllPlayerCount() const { return mAllPlayers; }
+    // The relayed requests and remote commands held back by their pace, handled as it allows; every frame.
+    void handlePacedRequests();
+    // A relayed request whose turn has come, and a remote command once its address may guess again.
+    void handleRelayedRequest(int connectionId, const PacedRequest& request);
+    void handleRemoteCommand(int connectionId, const RemoteCommand& command);
+
+    // What the dispatch hands on to the votes, team kills and scout cameras, and the join to the objects on
+    // every client; stand-ins filled by their own code.
+    virtual IObject* createObjectOnAllClients(const quor::tal2::world::IObjectTemplate* objectTemplate,
+        const Pos3& position, const Vec3& rotation, bool joinedOnly, int networkId) = 0;
+    // The link class a client asks for (a class outside the table is refused), then the bandwidth choke.
+    virtual bool setConnectionType(int connectionId, ConnectionType type) = 0;
+    // A joined connection's static ghosts.
+    virtual void addStaticGhosts(int connectionId) = 0;
+    virtual bool castVote(int type, int voter, int subject, int option, int team) = 0;
+    virtual void cancelKickVotesOn(GWPlayer* player) = 0;
+    virtual void TKPunish(int playerId) = 0;
+    virtual void TKForgive(int playerId) = 0;
+    virtual void toggleScoutCamera(unsigned int networkId, int playerId) = 0;
+    using GameServerBases::setConnectionType;
+    using IGameNetworked::TKForgive;
+    using IGameNetworked::TKPunish;
+    using Game::toggleScoutCamera;
+
     const std::map<int, std::unique_ptr<ClientConnection>>& getConnections() const { return mConnections; }
     quor::tal2::io::INetServer* getNetServer() const { return mNetServer.get(); }
     int getTickNumber() const { return mTickNumber; }
@@ -291,9 +343,9 @@ protected:
     virtual void updateGhostManager(ClientConnection& connection) = 0;
     virtual bool destroyObject(unsigned short networkId) = 0;
     virtual void chokeBandwidth() = 0;
-    virtual void acceptClientConnection(int connectionId) = 0;
-    virtual bool destroyPlayer(GWPlayer* player) = 0;
-    virtual bool handleGameEventManagerEvent(int connectionId, GameEvent* event) = 0;
+    virtual void acceptClientConnection(int connectionId);
+    virtual bool destroyPlayer(GWPlayer* player);
+    virtual bool handleGameEventManagerEvent(int connectionId, GameEvent* event);
     virtual void killPlayer(GWPlayer* player, bool noMessage) = 0;
     virtual void updateVoteSystem(float seconds) = 0;
     // The map starts over (resetTimers among its steps), the world is cleared of the round's objects, and the
@@ -388,6 +440,12 @@ private:
     // The objective mode's tickets before the objectives' completion scales them.
     int mStartTickets[2] = {0, 0};
     DeferredDamageQueue mDeferredDamage;
+    // The join's counts and the pace of the relayed requests and remote commands (GameServerPace.cpp).
+    int mHumanPlayers = 0;
+    int mAllPlayers = 0;
+    int mLocalPlayersMade = 0;
+    RequestPace mPace;
+    OwnedPlayers mOwnedPlayers;
 };
 
 }  // namespace quor::gw

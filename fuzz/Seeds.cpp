@@ -162,6 +162,7 @@ int main(int argc, char** argv) {
     for (const tarvos::fuzz::GameEventSeeds& event : tarvos::fuzz::gameEventSeeds())
         writeSeeds(folder / event.target, event.seeds);
     writeSeeds(folder / "game_packet", tarvos::fuzz::gamePacketSeeds());
+    writeSeeds(folder / "joined_dispatch", tarvos::fuzz::joinedDispatchSeeds());
     for (const tarvos::fuzz::GameEventSeeds& block : tarvos::fuzz::streamBlockSeeds())
         writeSeeds(folder / block.target, block.seeds);
     writeSeeds(folder / "ghost_block", tarvos::fuzz::ghostSeeds(false));

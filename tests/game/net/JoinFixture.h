@@ -4,6 +4,7 @@
 // the test drops it), and the event logger writes to the fixture's log. Helpers open connections and hand
 // events to the dispatch as the receive pass does.
 #include "tests/fakes/FakeEventLogger.h"
+#include "tests/game/net/JoinClasses.h"
 #include "tests/game/net/ServerFixture.h"
 #include "tests/support/DebugCapture.h"
 
@@ -20,17 +21,6 @@
 #include <vector>
 
 namespace tarvos::test {
-
-// The game player class and the plain template class.
-class JoinClasses final : public quor::tal2::RefCounted<quor::tal2::IClassServer> {
-public:
-    void getClassList(std::vector<quor::tal2::ClassRegInfo>& classes) override {
-        classes.emplace_back(quor::gw::CID_GWPlayer, "quor.gw.GWPlayer", &quor::gw::GWPlayer::create);
-        classes.emplace_back(quor::tal2::world::CID_SimpleObjectTemplate, "quor.tal2.world.ObjectTemplate.SimpleObject",
-            &quor::tal2::world::SimpleObjectTemplate::create);
-    }
-    void getSingletonList(std::vector<quor::tal2::SingletonRegInfo>&) override {}
-};
 
 class JoinFixture : public ServerFixture {
 protected:

@@ -1,6 +1,7 @@
 // The game server's tick (update: receive, the ticks, the state masks, the votes, the connections and their
-// packets) with 1, 16 and 64 clients joined over the in-memory link: each a real client of the transport and
-// of the game's streams that went through the join, then sends nothing more while the server runs. Reported
+// packets) with 1, 16 and 64 clients joined over 127.0.0.1: each a real client of the transport and of the
+// game's streams that went through the join, and answers each packet as a client does. (The in-memory link
+// serves one thread only, and the game server's transport always runs its receive thread.) Reported
 // as the time of a tick and the time per player per tick. The world is the empty fixture level: what this
 // measures is the server's per-connection work.
 #include <benchmark/benchmark.h>
@@ -14,18 +15,20 @@
 #include "io/api/INetClient.h"
 #include "io/file/System.h"
 #include "io/net/ProtocolModule.h"
+#include "io/net/SocketManager.h"
 #include "tests/fakes/FakeApplication.h"
 #include "tests/fakes/FakeConsole.h"
 #include "tests/fakes/FakeNetwork.h"
 #include "tests/game/net/JoinClasses.h"
 #include "tests/game/net/TestGameServer.h"
 #include "tests/support/EventPool.h"
-#include "tests/support/MemoryLink.h"
 #include "tests/support/ScopedSlot.h"
 #include "world/services/PlayerManager.h"
 #include "world/template/ObjectTemplateManager.h"
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -88,8 +91,16 @@ public:
         server->log = &log;
         server->init();
         server->setMaxNrOfPlayers(clients);
-        if (!server->startServer("10.0.0.1", 14567, "", 0))
+        {
+            std::unique_ptr<quor::network::ISocket> probe(sockets.listen("127.0.0.1:0", false));
+            quor::network::ISocket::Address local;
+            if (!probe || !probe->getLocalAddress(&local))
+                return;
+            mPort = local.port;
+        }
+        if (!server->startServer("127.0.0.1", mPort, "", 0))
             return;
+        mClients.reserve(static_cast<std::size_t>(clients));
         for (int i = 0; i < clients; ++i) {
             Client& client = mClients.emplace_back();
             client.net.reset(static_cast<io::INetClient*>(
@@ -99,11 +110,14 @@ public:
             client.net->setVersion(quor::gw::GameServer::kProtocolVersion);
             io::PResult result = io::PRConnecting;
             for (int tries = 0; result == io::PRConnecting && tries < 2000; ++tries) {
-                result = client.net->connect("10.0.0.1", 14567, false, "", 3000, "");
+                result = client.net->connect("127.0.0.1", static_cast<unsigned int>(mPort), false, "", 3000, "");
                 advance();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
             if (result != io::PROk)
                 return;
+            // The server takes the new connection before the next one asks.
+            serverTick();
             client.connection = std::make_unique<quor::gw::ClientConnection>();
             quor::gw::IGameEventManager* events = client.connection->getGameEventManager();
             events->addEvent(quor::gw::ConnectionTypeEvent(5));
@@ -112,9 +126,12 @@ public:
             events->addEvent(quor::gw::AckEvent(0));
             events->addEvent(quor::gw::DatabaseCompleteAckEvent());
         }
-        for (int i = 0; i < 600 && readyCount() < clients; ++i)
+        for (int i = 0; i < 3000 && readyCount() < clients; ++i) {
             tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         mReady = readyCount() == clients;
+        mJoined = readyCount();
     }
     ~JoinedServer() {
         for (Client& client : mClients)
@@ -126,6 +143,10 @@ public:
     }
 
     bool ready() const { return mReady; }
+    std::string status() const {
+        return std::to_string(mClients.size()) + " clients, " + std::to_string(server->getConnections().size()) +
+               " connections, " + std::to_string(mJoined) + " ready";
+    }
     // One tick of the server, then what the clients answer.
     void tick() {
         advance();
@@ -145,10 +166,7 @@ public:
     }
 
 private:
-    void advance() {
-        sNow += 1.0 / 30.0;
-        network.advance(33);
-    }
+    void advance() { sNow += 1.0 / 30.0; }
     int readyCount() {
         int ready = 0;
         for (const auto& [id, connection] : server->getConnections())
@@ -162,8 +180,7 @@ private:
     SmartPtr<tarvos::test::MemoryPoolClass> pools{new tarvos::test::MemoryPoolClass()};
     SmartPtr<io::ProtocolModule> protocol{new io::ProtocolModule()};
     SmartPtr<tarvos::test::JoinClasses> classes{new tarvos::test::JoinClasses()};
-    tarvos::test::MemoryNetwork network;
-    tarvos::test::MemorySocketManager sockets{network};
+    quor::network::SocketManager sockets;
     ScopedSlot<quor::network::SocketManager*> socketSlot{io::socketManager, &sockets};
     std::unique_ptr<tarvos::test::EventPool> pool;
     ScopedSlot<quor::gw::StreamManagerMakers> makersSlot{quor::gw::streamManagerMakers, quor::gw::StreamManagerMakers()};
@@ -181,13 +198,15 @@ private:
     SmartPtr<tarvos::test::TestGameServer> server;
     std::vector<Client> mClients;
     bool mReady = false;
+    int mPort = 0;
+    int mJoined = 0;
 };
 
 void BM_JoinedServerTick(benchmark::State& state) {
     const int clients = int(state.range(0));
     JoinedServer fixture(clients);
     if (!fixture.ready()) {
-        state.SkipWithError("the clients did not all join");
+        state.SkipWithError(("the clients did not all join: " + fixture.status()).c_str());
         return;
     }
     for (auto _ : state) {

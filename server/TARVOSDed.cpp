@@ -3,6 +3,7 @@
 #include "game/app/Setup.h"
 #include "platform/mac/CharacterWindow.h"
 #include "platform/mac/PSL.h"
+#include "server/ServerFrontEnd.h"
 #include "server/ServerShell.h"
 
 #include <cstdio>
@@ -74,6 +75,11 @@ int winmain(int count, char** words, const quor::gw::SetupParts& parts) {
     const std::string line = JoinWords(count, words);
     tarvos::ded::ServerShell shell;
     quor::gw::shell = &shell;
+    // A front end a test program put in place stays.
+    tarvos::ded::ServerFrontEnd frontEnd;
+    const bool ownFrontEnd = !quor::gw::frontEnd;
+    if (ownFrontEnd)
+        quor::gw::frontEnd = &frontEnd;
     bool started = false;
     {
         quor::gw::Setup setup(parts);
@@ -82,6 +88,8 @@ int winmain(int count, char** words, const quor::gw::SetupParts& parts) {
         shell.attach(nullptr);
     }
     quor::gw::shell = nullptr;
+    if (ownFrontEnd)
+        quor::gw::frontEnd = nullptr;
     return started ? 1 : 0;
 }
 

@@ -10,6 +10,7 @@
 #include "game/api/IGWSpawnPointManager.h"
 #include "game/bindings/CommandSlots.h"
 #include "game/commands/GameModuleCommands.h"
+#include "game/menu/MenuModule.h"
 #include "game/rules/GameModule.h"
 #include "game/rules/MaterialManager.h"
 #include "game/rules/MaterialSystemModule.h"
@@ -71,6 +72,7 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::Module", make<tal2::Module>, true},
         {"quor::tal2::io::Module", make<io::Module>, true},
         {"quor::tal2::io::FileModule", make<io::FileModule>, true},
+        {"quor::gw::menu::MenuModule", make<menu::MenuModule>, true},
         {"quor::tal2::io::ResourceModule", make<io::ResourceModule>, false},
         {"quor::tal2::geom::Module", make<geom::Module>, true},
         {"quor::tal2::geom::BaseModule", make<geom::BaseModule>, true},

@@ -3,13 +3,10 @@
 // server on the game base that the application's hosted start configures and starts, loading its level
 // with the level loader; it counts its ticks (saying on the console when the first one runs), answers the
 // status screen and notes what it is told (its start, chat lines, its end, its closing) through the report
-// it is given. ServedGameClass is the class row that hands one out as the game server class;
-// LevelManagerFrontEnd is a front end with nothing but a level manager, so that the server's level load
-// mounts the archives of its level's mod.
+// it is given. ServedGameClass is the class row that hands one out as the game server class.
 // Header only: a program that uses it links the game library.
 #include "core/ClassManager.h"
 #include "core/RefCounted.h"
-#include "game/api/IFrontEnd.h"
 #include "game/api/IGame.h"
 #include "game/app/Setup.h"
 #include "game/rules/Game.h"
@@ -121,55 +118,6 @@ private:
             game->release();
         return answer;
     }
-};
-
-// The front end of a server without menus, lobby or matchmaking: only its level manager, which knows every
-// level as one of the running mod's once it was made.
-class LevelManagerFrontEnd final : public quor::gw::IFrontEnd {
-public:
-    bool createRootMenu() override { return false; }
-    void deleteRootMenu() override {}
-    void initRootMenu() override {}
-    void setMusicAllowed(bool) override {}
-    void goToInterface(int) override {}
-    void setCurrentInterface(int) override {}
-    void setCurrentLevel(const std::string&) override {}
-    void restartStartSkirmish() override {}
-    void restartStartCampaign(const std::string&, int, bool) override {}
-    void setLoadPassword(const std::string&) override {}
-    void restartInternetJoin(const std::string&) override {}
-    void restartLanJoin(const std::string&) override {}
-    void restartStartHost() override {}
-    void loadCreateGameServerSettings() override {}
-    void startHost(const std::string&, int, bool) override {}
-    void stopHost() override {}
-    void setHostIp(const std::string&) override {}
-    bool createLobby(bool) override { return false; }
-    void deleteLobby() override {}
-    void updateLobby() override {}
-    void stopHostMatchmaking(const std::string&) override {}
-    void startHostMatchmaking(const std::string&) override {}
-    void hostLobby(const std::string&, int) override {}
-    bool createLevelManager(const std::string&) override {
-        mMade = true;
-        return true;
-    }
-    void deleteLevelManager() override {
-        mMade = false;
-        mCurrent.clear();
-    }
-    std::string getCurrentLevelModId() override {
-        return mMade && !mCurrent.empty() && quor::gw::setup ? quor::gw::setup->getModId() : std::string();
-    }
-    std::vector<quor::gw::LevelInfo> getLevels() override { return {}; }
-    void setLevelManagerCurrentLevel(const std::string& level) override {
-        if (mMade)
-            mCurrent = level;
-    }
-
-private:
-    bool mMade = false;
-    std::string mCurrent;
 };
 
 }  // namespace tarvos::test

@@ -69,7 +69,5 @@ int main(int argc, char** argv) {
     }
     SmartPtr<ServedGameClass> gameServerClass(new ServedGameClass());
     classManager->registerServer(gameServerClass.get());
-    static tarvos::test::LevelManagerFrontEnd levelManager;
-    quor::gw::frontEnd = &levelManager;
     return TARVOSDed::RunProgram(argc, argv, quor::gw::SetupParts());
 }

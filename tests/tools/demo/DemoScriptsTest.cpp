@@ -9,6 +9,7 @@
 #include "core/StringHelpers.h"
 #include "game/app/ServerSettingsWriter.h"
 #include "game/app/Setup.h"
+#include "game/menu/LevelManager.h"
 #include "io/file/FlatArchivePacker.h"
 #include "tools/demo/DemoRoot.h"
 
@@ -27,11 +28,12 @@ const std::set<std::string> kWaitingForGameModuleCommands = {};
 // The settings writer writes it; no command reads it.
 constexpr const char* kNeverRead = "game.ASEPort";
 
-// Where a script runs in the programs' order: the mod's init.con while the file system starts, the settings
-// files, the world's init script, the start-up and bot scripts, then a level load's scripts in its order.
+// Where a script runs in the programs' order: the mod's init.con while the file system starts, the level list's
+// menu scripts at the end of the engine's start, the settings files, the world's init script, the start-up and bot scripts, then a level load's scripts in its order.
 int startUpRank(const std::string& path) {
     const std::string p = getLowerCase(path);
-    const std::pair<const char*, int> ranks[] = {{"mods/tarvos/init.con", 0}, {"mods/tarvos/settings/", 1},
+    const std::pair<const char*, int> ranks[] = {{"mods/tarvos/init.con", 0},
+        {"tarvos/levels/demo/menu/", 0}, {"mods/tarvos/settings/", 1},
         {"tarvos/game/init.con", 2}, {"tarvos/game/startup.con", 3}, {"tarvos/game/ai", 3},
         {"tarvos/game/globalspawngroups.con", 4}, {"tarvos/levels/demo/init.con", 5},
         {"animations/animationstates.con", 6}, {"objects/", 7}, {"tarvos/levels/demo/gametypes/", 8},
@@ -79,6 +81,8 @@ protected:
     }
 
     quor::gw::Setup application;
+    // The level-information commands of the menu scripts are active while a level list exists.
+    quor::gw::menu::LevelManager levels;
 };
 
 TEST_F(DemoScriptsTest, EveryScriptRunsAndOnlyTheLinesOfLaterCommandsAreRefused) {

@@ -1,0 +1,50 @@
+#pragma once
+// The server program's front end: no menus or pages, and its level manager, which it makes at the engine's
+// start and which tells the setup the map id of the level being hosted. Matchmaking is not built yet: the
+// lobby is never made, and the game is advertised nowhere.
+#include "game/api/IFrontEnd.h"
+#include "game/menu/LevelManager.h"
+
+#include <memory>
+
+namespace tarvos::ded {
+
+class ServerFrontEnd final : public quor::gw::IFrontEnd {
+public:
+    bool createRootMenu() override { return false; }
+    void deleteRootMenu() override {}
+    void initRootMenu() override {}
+    void setMusicAllowed(bool) override {}
+    void goToInterface(int) override {}
+    void setCurrentInterface(int) override {}
+    void setCurrentLevel(const std::string&) override {}
+    void restartStartSkirmish() override {}
+    void restartStartCampaign(const std::string&, int, bool) override {}
+    void setLoadPassword(const std::string&) override {}
+    void restartInternetJoin(const std::string&) override {}
+    void restartLanJoin(const std::string&) override {}
+    void restartStartHost() override {}
+    void loadCreateGameServerSettings() override {}
+    void startHost(const std::string&, int, bool) override {}
+    void setHostIp(const std::string&) override {}
+    void stopHost() override {}
+    bool createLobby(bool) override { return false; }
+    void deleteLobby() override {}
+    void updateLobby() override {}
+    void stopHostMatchmaking(const std::string&) override {}
+    void startHostMatchmaking(const std::string&) override {}
+    void hostLobby(const std::string&, int) override {}
+
+    // Once: a second call keeps the list read first.
+    bool createLevelManager(const std::string& levelsFolder) override;
+    void deleteLevelManager() override { mLevels.reset(); }
+    std::string getCurrentLevelModId() override;
+    std::vector<quor::gw::LevelInfo> getLevels() override;
+    // No current level when none has that folder name.
+    void setLevelManagerCurrentLevel(const std::string& level) override;
+
+private:
+    std::unique_ptr<quor::gw::menu::LevelManager> mLevels;
+};
+
+}  // namespace tarvos::ded

@@ -39,4 +39,25 @@ std::vector<std::string> gamePacketSeeds() {
     };
 }
 
+std::vector<std::string> joinedDispatchSeeds() {
+    std::vector<std::string> seeds = gamePacketSeeds();
+    for (const GameEventSeeds& target : streamBlockSeeds()) {
+        if (target.target != "stream_events")
+            continue;
+        // The 6-bit mask naming the event stream, then the block, least significant bit first.
+        for (const std::string& block : target.seeds) {
+            std::string packet(block.size() + 1, '\0');
+            unsigned int carry = 2;
+            for (std::size_t i = 0; i < block.size(); ++i) {
+                const auto byte = static_cast<unsigned char>(block[i]);
+                packet[i] = static_cast<char>((carry | byte << 6) & 0xFF);
+                carry = byte >> 2;
+            }
+            packet[block.size()] = static_cast<char>(carry);
+            seeds.push_back(packet);
+        }
+    }
+    return seeds;
+}
+
 }  // namespace tarvos::fuzz

@@ -23,6 +23,8 @@ struct GameEventSeeds {
 };
 std::vector<GameEventSeeds> gameEventSeeds();
 std::vector<std::string> gamePacketSeeds();
+// Game packets of the real event stream's blocks (mask 2), and those of the game packet target.
+std::vector<std::string> joinedDispatchSeeds();
 // The blocks of the connection's streams as the streams write them, by target.
 std::vector<GameEventSeeds> streamBlockSeeds();
 // Ghost blocks and control-object records as the server writes them (fuzz/GhostHarness.h).

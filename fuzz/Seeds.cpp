@@ -167,6 +167,7 @@ int main(int argc, char** argv) {
     writeSeeds(folder / "client_packet", tarvos::fuzz::gamePacketSeeds());
     writeSeeds(folder / "wait_server", {std::string("\x40\x07\x00\x00\xA0\x00\x00\x00\x00", 9),
                                            std::string("\x01\x07\x00\x00\xA0\x00\x00\x00\x00\x7E\x06\x00\x00\xA0\x00\x00\x00", 17)});
+    writeSeeds(folder / "joined_dispatch", tarvos::fuzz::joinedDispatchSeeds());
     for (const tarvos::fuzz::GameEventSeeds& block : tarvos::fuzz::streamBlockSeeds())
         writeSeeds(folder / block.target, block.seeds);
     writeSeeds(folder / "ghost_block", tarvos::fuzz::ghostSeeds(false));

@@ -37,6 +37,11 @@ public:
     virtual void loadArchives(const std::string& mapId) = 0;
     // The server program's own map.
     virtual std::string getMapId() = 0;
+    // The running game's id, which a server announces to every client.
+    virtual const std::string& getGameId() const {
+        static const std::string none;
+        return none;
+    }
     // True while the program renders.
     virtual bool getRendering() = 0;
     // The mip-map bias texture stages carry outside drawings that set their own.

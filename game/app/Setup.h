@@ -205,7 +205,7 @@ public:
     // The application's game play mode and the record's; with the content checksum switch the command
     // line's mode replaces the one given.
     void setServerGamePlayMode(GamePlayMode mode);
-    const std::string& getGameId() const { return mGameId; }
+    const std::string& getGameId() const override { return mGameId; }
     bool getModPathLock() const { return mModPathLock; }
     const std::vector<std::uint32_t>& getAcceptedArchiveIds() const { return mAcceptedArchiveIds; }
     const std::string& getGameLevelPath() const { return mGameLevelPath; }

@@ -20,6 +20,8 @@
 #include "game/net/Vote.h"
 #include "game/net/VoteHelper.h"
 #include "world/replication/ReplicationIds.h"
+#include "game/net/OwnedPlayers.h"
+#include "game/net/RequestPace.h"
 #include "game/rules/Game.h"
 #include "io/api/INetServer.h"
 #include "rend/api/IDebugRenderers.h"
@@ -230,7 +232,7 @@ public:
 
     // Connection types and the bandwidth choke (GameServerBandwidth.cpp). A type outside CTConnecting to
     // CTLanT1 is refused; one above the maximum allowed is lowered to it. The choke runs after each change.
-    bool setConnectionType(int connectionId, ConnectionType type);
+    virtual bool setConnectionType(int connectionId, ConnectionType type);
     void setMaxAllowedConnectionType(ConnectionType type) override;
     bool changeUpdateFrequency(ClientConnection& connection, int rate);
     void setBandwidthChokeLimit(int bytesPerSecond) override;
@@ -290,7 +292,7 @@ public:
     void addScopableGhost(quor::tal2::io::NetworkableDescriptor* descriptor) override;
     void addStaticGhost(quor::tal2::io::NetworkableDescriptor* descriptor) override;
     void removeGhost(quor::tal2::io::NetworkableDescriptor* descriptor) override;
-    void addStaticGhosts(ClientConnection& connection);
+    virtual void addStaticGhosts(ClientConnection& connection);
     bool confirmGhost(int connectionId, unsigned int networkId) override;
     void confirmReset(int connectionId) override;
     // The object and its tree, depth first, become ghostable for the connection, or no longer.
@@ -383,6 +385,39 @@ public:
     void clearPlayerActions();
     void updateAI(float tickLength);
 
+    // The join and the players (GameServerJoin.cpp, GameServerPlayers.cpp). Admits a client: the level, the map
+    // list, the database, the welcome lines and the rules go to it; the result of the last event queued.
+    bool authentificationOk(int ignored, int connectionId);
+    bool sendMapList(int connectionId);
+    bool sendDatabase(int connectionId);
+    // The player's vehicle to every joined connection (-1) or to one, unless it is the default vehicle.
+    bool sendVehicleStatus(GWPlayer* player, int connectionId);
+    bool sendSimulationMsg(int connectionId, bool on);
+    // The content answer of the connection's AckEvent, judged by the running mod's content check.
+    bool checkContent(const ClientConnection& connection, unsigned int answer);
+    // The remote player a connection asks for; the connection is closed when none can be made.
+    void createRemotePlayer(int connectionId, int team, const std::string& name);
+    using Game::createPlayer;
+    int createPlayer(const std::string& name, int team, quor::tal2::rend::IRenderView* view, const Pos3& position,
+        bool isAI) override;
+    // The common part: a player of that id with its free camera, or null.
+    GWPlayer* createPlayer(const std::string& name, int team, int id, const Pos3& position, const Vec3& rotation,
+        bool isAI);
+    int createAIPlayer(const std::string& name, int team, KitType kit, const Pos3& position) override;
+    int createUnspawnedAIPlayer(const std::string& name, int team) override;
+    void setTeam(GWPlayer* player, int team) override;
+    void setTeam(int team) override;
+    bool changePlayerName(unsigned char playerId, const std::string& name);
+    bool changePlayerName(const std::string& name) override;
+    int getHumanPlayerCount() const { return mHumanPlayers; }
+    int getAllPlayerCount() const { return mAllPlayers; }
+    // The relayed requests and remote commands held back by their pace, handled as it allows; every frame.
+    void handlePacedRequests();
+    // A relayed request whose turn has come, and a remote command once its address may guess again.
+    void handleRelayedRequest(int connectionId, const PacedRequest& request);
+    void handleRemoteCommand(int connectionId, const RemoteCommand& command);
+
+
     const std::map<int, std::unique_ptr<ClientConnection>>& getConnections() const { return mConnections; }
     quor::tal2::io::INetServer* getNetServer() const { return mNetServer.get(); }
     int getTickNumber() const { return mTickNumber; }
@@ -399,7 +434,7 @@ public:
     // Votes (GameServerVotes.cpp): a ballot of the player (team 0: the voter's own team for a team kick),
     // answered to the voter alone when refused; the vote of a type (a team kick's by team); the needed yes
     // ballots when a vote starts.
-    bool castVote(int type, int voter, int subject, int option, int team);
+    virtual bool castVote(int type, int voter, int subject, int option, int team);
     Vote& getVoteObjectFromType(int type, int team);
     void updateVoteSystemVote(Vote& vote, float dt);
     bool voteMap(int mapIndex) override;
@@ -421,7 +456,7 @@ public:
     bool getEnableKickTeamPlayerVote() override { return mTeamKickVotes[1].mEnabled; }
     void setVotingTime(float seconds) override { mSettings.votingTime = seconds; }
     // The player left: a running kick vote against him ends without a result.
-    void cancelVotesAgainst(int playerId);
+    virtual void cancelVotesAgainst(int playerId);
 
     // Kicks and bans (GameServerKicks.cpp): kicks are queued and carried out at the end of the rules' tick.
     void kickPlayer(int id, bool) override;
@@ -499,14 +534,14 @@ public:
 
     // Player services (GameServerServices.cpp): the scout camera of a client (by network id) and of the host
     // (by object id; all ones leaves it), special events, kit changes, team-kill answers and debug lines.
-    void toggleScoutCamera(unsigned short networkId, unsigned char playerId);
+    virtual void toggleScoutCamera(unsigned short networkId, unsigned char playerId);
     void toggleScoutCamera(unsigned int objectId) override;
     void triggerSpecialGameEvent(SpecialGameEventType type, GWPlayer* player);
     void raiseSpecialGameEvent(GWPlayer* player, int type) override;
     void changeKit(GWPlayer* player, unsigned char kit) override;
-    void TKForgive(int victimId);
+    virtual void TKForgive(int victimId);
     void TKForgive() override;
-    void TKPunish(int victimId);
+    virtual void TKPunish(int victimId);
     void TKPunish() override;
     void clearDebugLines() override;
     // The stored lines on this machine's line renderer; nothing in the server program.
@@ -533,9 +568,9 @@ protected:
     virtual void updateGhostManager(ClientConnection& connection);
     virtual bool destroyObject(unsigned short networkId);
     virtual void chokeBandwidth();
-    virtual void acceptClientConnection(int connectionId) = 0;
-    virtual bool destroyPlayer(GWPlayer* player) = 0;
-    virtual bool handleGameEventManagerEvent(int connectionId, GameEvent* event) = 0;
+    virtual void acceptClientConnection(int connectionId);
+    virtual bool destroyPlayer(GWPlayer* player);
+    virtual bool handleGameEventManagerEvent(int connectionId, GameEvent* event);
     virtual void killPlayer(GWPlayer* player, bool noMessage);
     virtual void updateVoteSystem(float seconds);
     // The players due a kick go.
@@ -544,9 +579,10 @@ protected:
     virtual void _giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon,
         const Pos3& position, int killDetail, bool splash, bool kickBackAllowed, bool canTeamKill);
 
-    // The kick queue's bots: one retired after its death goes at the next pass; the number waiting.
-    virtual void queueBotRemoval(GWPlayer* player) = 0;
-    virtual int queuedBotRemovals() = 0;
+    // The bots retired after their death: each goes at the next kick pass (it has no connection to kick); the
+    // number waiting.
+    virtual void queueBotRemoval(GWPlayer* player);
+    virtual int queuedBotRemovals() { return static_cast<int>(mRetiredBots.size()); }
 
     // The game rules to every joined connection.
     void broadcastGameRules();
@@ -646,6 +682,7 @@ private:
     Vote mKickVote{Vote::kKickPlayer};
     Vote mTeamKickVotes[3] = {Vote(Vote::kKickTeamPlayer), Vote(Vote::kKickTeamPlayer), Vote(Vote::kKickTeamPlayer)};
     std::vector<int> mKickQueue;
+    std::vector<quor::tal2::SmartPtr<GWPlayer>> mRetiredBots;
     std::unique_ptr<VoteHelper> mVoteHelper;
     // Where the two programs differ: the host's vote display and the vote pacing (net/client/, net/server/).
     void makeVoteHelper();
@@ -671,6 +708,12 @@ private:
     IGhostManager::ChangedMasks mStateMasks;
     std::vector<quor::tal2::io::NetworkableDescriptor*> mRelevantScopables;
     std::set<const quor::tal2::io::NetworkableDescriptor*> mOversizedDescriptors;
+    // The join's counts and the pace of the relayed requests and remote commands (GameServerPace.cpp).
+    int mHumanPlayers = 0;
+    int mAllPlayers = 0;
+    int mLocalPlayersMade = 0;
+    RequestPace mPace;
+    OwnedPlayers mOwnedPlayers;
 };
 
 // The kit nearest to the position among the grid's objects within the radius, or null.

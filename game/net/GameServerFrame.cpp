@@ -36,6 +36,7 @@ void GameServer::update(int ticks, float tickLength) {
     countFrameTicks(ticks, run);
     processLocalPlayersInputs(run);
     processReceivedPackets();
+    handlePacedRequests();
     for (int i = 0; i < run; ++i)
         simulateFrame(tickLength);
     updateStateMasks();

@@ -68,6 +68,26 @@ void GameServer::kickPlayers() {
         }
         closeClientConnection(id, 21, message);
     }
+    std::vector<SmartPtr<GWPlayer>> retired;
+    retired.swap(mRetiredBots);
+    for (const SmartPtr<GWPlayer>& bot : retired) {
+        exitVehicle(bot.get(), false);
+        if (world::IPlayerObject* camera = bot->getDefaultCamera())
+            if (camera->mNetworkable)
+                destroyObject(camera->mNetworkable->mNetworkId);
+        destroyPlayer(bot.get());
+    }
+}
+
+void GameServer::queueBotRemoval(GWPlayer* player) {
+    if (!player)
+        return;
+    for (const SmartPtr<GWPlayer>& bot : mRetiredBots)
+        if (bot.get() == player)
+            return;
+    SmartPtr<GWPlayer> held;
+    held.share(player);
+    mRetiredBots.push_back(held);
 }
 
 void GameServer::banPlayer(int id, const std::string& time) {

@@ -6,8 +6,10 @@
 // It keeps per-weapon and per-vehicle statistics, the objects whose network state it owns, and writes a
 // campaign mission's statistics file.
 #include "core/RefCounted.h"
+#include "core/SmartPtr.h"
 #include "game/api/IGWPlayer.h"
 #include "game/rules/PlayerBaseline.h"
+#include "rend/api/IRenderView.h"
 #include "world/api/IConsoleSaveable.h"
 #include "world/api/INetworkable.h"
 #include "world/api/IPlayer.h"
@@ -107,6 +109,9 @@ public:
     // The control object above it takes this player in; the object is stored either way.
     void setDefaultCamera(quor::tal2::world::IPlayerObject* object);
     quor::tal2::world::IPlayerObject* getDefaultCamera() override { return mDefaultCamera; }
+    // The view the player's frame is drawn into (a remote player's and a bot's serve its sensing); held.
+    void setRenderView(quor::tal2::rend::IRenderView* view) { mRenderView.share(view); }
+    quor::tal2::rend::IRenderView* getRenderView() override { return mRenderView.get(); }
     void setSpawnGroup(int group) { mSpawnGroup = group; }
     int getSpawnGroup() const { return mSpawnGroup; }
     void setKit(int kit) { mKit = kit; }
@@ -262,6 +267,7 @@ private:
     int mOldest = 0;
     bool mFirstUpdate = true;
     std::unique_ptr<ActionBuffer> mActionBuffer;
+    quor::tal2::SmartPtr<quor::tal2::rend::IRenderView> mRenderView;
 };
 
 // The game player behind a world player; null for null and for other players.

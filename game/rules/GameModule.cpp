@@ -4,6 +4,7 @@
 #include "game/api/IGame.h"
 #include "game/api/IStreamManagers.h"
 #include "game/net/GhostManager.h"
+#include "game/net/HostedGameServer.h"
 #include "game/net/NetworkableCounters.h"
 #include "game/rules/GWPlayer.h"
 #include "game/streams/StreamManagerMakers.h"
@@ -22,6 +23,7 @@ const ConsoleObjectList kNoBindings;
 const ConsoleObjectList& Module::bindings() const { return mBindings ? mBindings() : kNoBindings; }
 
 void Module::getClassList(std::vector<ClassRegInfo>& classes) {
+    classes.emplace_back(CID_GameServer, "quor.gw.gameServer", &HostedGameServer::create);
     classes.emplace_back(CID_GWPlayer, "quor.gw.GWPlayer", &GWPlayer::create);
 }
 

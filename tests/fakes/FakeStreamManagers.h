@@ -234,7 +234,8 @@ public:
         pieces.pop_front();
         return piece;
     }
-    bool processReceivedEvent(quor::gw::ChatFragmentEvent*, int) override { return true; }
+    bool processReceivedEvent(quor::gw::ChatFragmentEvent*, int) override { return !refuseReceived; }
+    bool refuseReceived = false;
     bool say(const std::string& text, quor::gw::SayTarget target) override {
         return addStringMsg(text, target, -1, false, false);
     }

@@ -147,14 +147,15 @@ TEST_F(ServerProgram, WithoutItsDataFolderItSaysWhereItLookedAndFails) {
     }
 }
 
-TEST_F(ServerProgram, OnTheDemoItsStartStopsWithoutAGameServerAndItRunsUntilSigterm) {
-    // No game server class is registered yet: hosting the first game stops at making it, with an error
-    // record, and the program runs its frames, serving nothing, until it is told to quit.
+TEST_F(ServerProgram, OnTheDemoItHostsTheGameAndRunsUntilSigterm) {
+    // The game server is made and hosts the demo's first level; the program runs its frames until it is told
+    // to quit.
     const fs::path out = work.path() / "out.txt";
     ChildProcess child = ChildProcess::withOutputTo(out.string(), TARVOS_DED_PROGRAM, dataArguments(), environment());
     ASSERT_TRUE(child.started());
     const auto pureLog = [&] { return readFile(fileStartingWith(logs(), "GwLog_")); };
-    EXPECT_TRUE(eventually([&] { return pureLog().find("\nserver not started\n") != std::string::npos; })) << pureLog();
+    EXPECT_TRUE(eventually([&] { return pureLog().find("Setting up LAN host for local game\n") != std::string::npos; }))
+        << pureLog();
     EXPECT_EQ(readFile(root.path() / "TARVOS.pid").rfind(std::to_string(child.pid()) + "\n", 0), 0u);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_TRUE(child.running()) << readFile(out);

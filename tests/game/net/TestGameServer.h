@@ -19,6 +19,7 @@ namespace tarvos::test {
 class TestGameServer : public quor::gw::GameServer {
 public:
     using GameServer::destroyObject;
+    using GameServer::setConnectionType;
     using GameServer::destroyPlayer;
     using quor::gw::IGameNetworked::setTeam;
     using GameServer::killPlayer;
@@ -27,10 +28,11 @@ public:
     using GameServer::mTickNumber;
     using GameServer::spawnPlayer;
 
-    bool changePlayerName(const std::string&) override { return false; }
     void setTeam(quor::gw::GWPlayer* player, int team) override {
         if (realRules)
             note("setTeam " + player->getName() + " " + std::to_string(team));
+        if (realJoin)
+            GameServer::setTeam(player, team);
     }
     void giveDamage(quor::tal2::world::IObject* target, float damage, int attacker, int attackerTeam, int weapon,
         const quor::tal2::Pos3& position, int killDetail, bool kickBack, bool canTeamKill) override {
@@ -84,10 +86,14 @@ public:
     }
     void acceptClientConnection(int connectionId) override {
         note("accept " + std::to_string(connectionId));
+        if (realJoin)
+            return GameServer::acceptClientConnection(connectionId);
         addConnection(connectionId);
     }
     bool destroyPlayer(quor::gw::GWPlayer* player) override {
-        note("destroyPlayer " + player->getName());
+        note("destroyPlayer " + (player ? player->getName() : std::string("null")));
+        if (realJoin)
+            return GameServer::destroyPlayer(player);
         if (quor::tal2::world::playerManager)
             quor::tal2::world::playerManager->removePlayer(player);
         return true;
@@ -97,7 +103,7 @@ public:
                       std::to_string(connectionId));
         if (onEvent)
             onEvent(connectionId);
-        return true;
+        return realJoin ? GameServer::handleGameEventManagerEvent(connectionId, event) : true;
     }
     void killPlayer(quor::gw::GWPlayer* player, bool noMessage) override {
         note("killPlayer " + player->getName() + (noMessage ? " 1" : " 0"));
@@ -196,6 +202,52 @@ public:
     }
     void queueBotRemoval(quor::gw::GWPlayer* player) override { note("queueBotRemoval " + player->getName()); }
     int queuedBotRemovals() override { return 0; }
+    // What the dispatch and the join hand on to other code: recorded, then done.
+    void addStaticGhosts(quor::gw::ClientConnection& connection) override {
+        note("addStaticGhosts " + std::to_string(connection.getConnectionId()));
+        GameServer::addStaticGhosts(connection);
+    }
+    void cancelVotesAgainst(int playerId) override {
+        note("cancelVotesAgainst " + std::to_string(playerId));
+        GameServer::cancelVotesAgainst(playerId);
+    }
+    void toggleScoutCamera(unsigned short networkId, unsigned char playerId) override {
+        note("toggleScoutCamera " + std::to_string(networkId) + " " + std::to_string(playerId));
+        GameServer::toggleScoutCamera(networkId, playerId);
+    }
+    using GameServer::toggleScoutCamera;
+    bool setConnectionType(int connectionId, quor::gw::ConnectionType type) override {
+        note("setConnectionType " + std::to_string(connectionId) + " " + std::to_string(static_cast<int>(type)));
+        return GameServer::setConnectionType(connectionId, type);
+    }
+    bool castVote(int type, int voter, int subject, int option, int team) override {
+        note("castVote " + std::to_string(type) + " " + std::to_string(voter) + " " + std::to_string(subject));
+        return GameServer::castVote(type, voter, subject, option, team);
+    }
+    void TKPunish(int playerId) override {
+        note("TKPunish " + std::to_string(playerId));
+        GameServer::TKPunish(playerId);
+    }
+    void TKForgive(int playerId) override {
+        note("TKForgive " + std::to_string(playerId));
+        GameServer::TKForgive(playerId);
+    }
+    void radioMessage(int sender, int message, bool teamRadio) override {
+        note("radioMessage " + std::to_string(sender) + " " + std::to_string(message) + (teamRadio ? " 1" : " 0"));
+        GameServer::radioMessage(sender, message, teamRadio);
+    }
+    bool suicide(int id) override {
+        note("suicide " + std::to_string(id));
+        return GameServer::suicide(id);
+    }
+    bool addAddressToBanList(const std::string& address) override {
+        note("ban " + address);
+        return GameServer::addAddressToBanList(address);
+    }
+    void changeKit(quor::gw::GWPlayer* player, unsigned char kit) override {
+        note("changeKit " + player->getName() + " " + std::to_string(kit));
+        GameServer::changeKit(player, kit);
+    }
 
     // The local players' input queue of the player.
     void addLocalQueue(int playerId) { mInputQueues[playerId]; }
@@ -215,6 +267,8 @@ public:
     bool realRules = false;
     // Makes the objects spawned on all clients instead of the template manager, when set.
     std::function<quor::tal2::world::IObject*(const std::string& name, const quor::tal2::Pos3& at)> makeObject;
+    // The join's and the dispatch's own steps run instead of being recorded only.
+    bool realJoin = false;
 
 private:
     void note(const std::string& line) { log->push_back(line); }

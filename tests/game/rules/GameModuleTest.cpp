@@ -132,10 +132,17 @@ TEST(GameModule, OffersThePlayerClassAndRegistersItAndItsConsoleListAtInit) {
     SmartPtr<Module> module(new Module(&probeList));
     std::vector<ClassRegInfo> classes;
     module->getClassList(classes);
-    ASSERT_EQ(classes.size(), 1u);
-    EXPECT_EQ(classes[0].classId, CID_GWPlayer);
-    EXPECT_EQ(classes[0].name, "quor.gw.GWPlayer");
-    SmartPtr<IBase> player(classes[0].factory(world::IID_IPlayer, nullptr));
+    // The game server comes first: a program that makes it finds the player class after it.
+    ASSERT_EQ(classes.size(), 2u);
+    EXPECT_EQ(classes[0].classId, CID_GameServer);
+    EXPECT_EQ(classes[0].name, "quor.gw.gameServer");
+    SmartPtr<IBase> server(classes[0].factory(IID_IGame, nullptr));
+    ASSERT_NE(server, nullptr);
+    EXPECT_NE(server->queryInterface(IID_IGameServer), nullptr);
+    EXPECT_EQ(classes[0].factory(IID_IGame, server.get()), nullptr);
+    EXPECT_EQ(classes[1].classId, CID_GWPlayer);
+    EXPECT_EQ(classes[1].name, "quor.gw.GWPlayer");
+    SmartPtr<IBase> player(classes[1].factory(world::IID_IPlayer, nullptr));
     ASSERT_NE(player, nullptr);
     EXPECT_NE(player->queryInterface(world::IID_INetworkable), nullptr);
     EXPECT_EQ(player->queryInterface(world::IID_IConsoleSaveable), nullptr);

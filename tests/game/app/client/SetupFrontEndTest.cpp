@@ -76,14 +76,14 @@ TEST_F(SetupFrontEnd, TheSecondExpansionInFrenchRunsTheFrenchStartUpScript) {
     }
 }
 
-TEST_F(SetupFrontEnd, ALightmapRunStartsInAWindowAndStopsWithoutAGameServer) {
+TEST_F(SetupFrontEnd, ALightmapRunStartsInAWindowAndHostsTheLevel) {
     ASSERT_TRUE(setup().start("+mergeTerrainShadows 'levels/x/ 0.5 1.5'"));
     EXPECT_EQ(setup().getGameLevelPath(), "levels/x/");
     EXPECT_FALSE(render.fullScreen);
     EXPECT_TRUE(logged("shell.setForceWindowMode 1"));
     EXPECT_EQ(logOf({"render.enableLoadScreen", "content.loadWorld", "console.run levels/"}),
-        (CallLog{"render.enableLoadScreen 1", "content.loadWorld"}))
-        << "the game server's class is not part of the program yet";
+        (CallLog{"render.enableLoadScreen 1", "content.loadWorld", "console.run levels/x/Init.con",
+            "render.enableLoadScreen 0"}));
     EXPECT_FALSE(logged("loop.mainLoop"));
 }
 

@@ -1,0 +1,223 @@
+// The game server's tick (update: receive, the ticks, the state masks, the votes, the connections and their
+// packets) with 1, 16 and 64 clients joined over 127.0.0.1: each a real client of the transport and of the
+// game's streams that went through the join, and answers each packet as a client does. (The in-memory link
+// serves one thread only, and the game server's transport always runs its receive thread.) Reported
+// as the time of a tick and the time per player per tick. The world is the empty fixture level: what this
+// measures is the server's per-connection work.
+#include <benchmark/benchmark.h>
+
+#include "core/ClassManager.h"
+#include "game/api/IStreamManagers.h"
+#include "game/net/ClientConnection.h"
+#include "game/net/PlayerEvents.h"
+#include "game/net/SessionEvents.h"
+#include "game/streams/StreamManagerMakers.h"
+#include "io/api/INetClient.h"
+#include "io/file/System.h"
+#include "io/net/ProtocolModule.h"
+#include "io/net/SocketManager.h"
+#include "tests/fakes/FakeApplication.h"
+#include "tests/fakes/FakeConsole.h"
+#include "tests/fakes/FakeNetwork.h"
+#include "tests/game/net/JoinClasses.h"
+#include "tests/game/net/TestGameServer.h"
+#include "tests/support/EventPool.h"
+#include "tests/support/ScopedSlot.h"
+#include "world/services/PlayerManager.h"
+#include "world/template/ObjectTemplateManager.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <string>
+#include <vector>
+
+using namespace quor::tal2;
+using tarvos::test::ScopedSlot;
+
+namespace {
+
+double sNow = 0.0;
+double readClock() { return sNow; }
+
+struct Client {
+    SmartPtr<io::INetClient> net;
+    std::unique_ptr<quor::gw::ClientConnection> connection;
+
+    void step() {
+        net->update();
+        bool delivered = false;
+        while (net->getPacketDeliveryStatus(delivered))
+            connection->handlePacketStatusNotification(delivered);
+        unsigned char buffer[2048];
+        unsigned int length = sizeof buffer;
+        while (net->receive(buffer, &length) == io::PROk) {
+            io::BitStream& stream = connection->getReceiveStream();
+            stream.clear();
+            stream.setByteSizeLimit(0);
+            if (stream.set(buffer, length)) {
+                stream.seekBits(io::SEEK_ORIGIN_BEGIN);
+                stream.setMode(io::BS_READ);
+                if (connection->processReceivedPacket()) {
+                    const unsigned int mask = connection->getReceivedMask();
+                    if (mask & 1u)
+                        connection->getPlayerActionManager()->processReceivedPacket(&stream);
+                    if (mask & 2u && connection->getGameEventManager()->processReceivedPacket(&stream))
+                        while (quor::gw::GameEvent* event = connection->getGameEventManager()->getNextRcvdEvent())
+                            delete event;
+                }
+            }
+            length = sizeof buffer;
+        }
+        if (connection->transmitMsgs() && connection->getSendStream().getByteSize() > 0)
+            net->bufferPacket(&connection->getSendStream(), 0);
+        net->send();
+    }
+};
+
+class JoinedServer {
+public:
+    explicit JoinedServer(int clients) {
+        registry->registerServer(pools);
+        registry->setDefaultClass(IID_IMemoryPool, CID_MemoryPool);
+        registry->registerServer(protocol);
+        registry->registerServer(classes);
+        pool = std::make_unique<tarvos::test::EventPool>(false);
+        quor::gw::installStreamManagers(quor::gw::streamManagerMakers);
+        players->registerPlayerClass(quor::gw::CID_GWPlayer, "GWPlayer");
+        templates->createTemplate(world::CID_SimpleObjectTemplate, "MultiPlayerFreeCamera");
+        server.reset(new tarvos::test::TestGameServer());
+        server->realJoin = true;
+        server->log = &log;
+        server->init();
+        server->setMaxNrOfPlayers(clients);
+        {
+            std::unique_ptr<quor::network::ISocket> probe(sockets.listen("127.0.0.1:0", false));
+            quor::network::ISocket::Address local;
+            if (!probe || !probe->getLocalAddress(&local))
+                return;
+            mPort = local.port;
+        }
+        if (!server->startServer("127.0.0.1", mPort, "", 0))
+            return;
+        mClients.reserve(static_cast<std::size_t>(clients));
+        for (int i = 0; i < clients; ++i) {
+            Client& client = mClients.emplace_back();
+            client.net.reset(static_cast<io::INetClient*>(
+                registry->createInstance(io::CID_NetClient, io::IID_INetClient, nullptr)));
+            if (!client.net || client.net->init(false) != io::PROk)
+                return;
+            client.net->setVersion(quor::gw::GameServer::kProtocolVersion);
+            io::PResult result = io::PRConnecting;
+            for (int tries = 0; result == io::PRConnecting && tries < 2000; ++tries) {
+                result = client.net->connect("127.0.0.1", static_cast<unsigned int>(mPort), false, "", 3000, "");
+                advance();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            if (result != io::PROk)
+                return;
+            // The server takes the new connection before the next one asks.
+            serverTick();
+            client.connection = std::make_unique<quor::gw::ClientConnection>();
+            quor::gw::IGameEventManager* events = client.connection->getGameEventManager();
+            events->addEvent(quor::gw::ConnectionTypeEvent(5));
+            events->addEvent(quor::gw::CreatePlayerEvent("Player" + std::to_string(i), 1 + i % 2));
+            events->addEvent(quor::gw::ChallengeResponseEvent());
+            events->addEvent(quor::gw::AckEvent(0));
+            events->addEvent(quor::gw::DatabaseCompleteAckEvent());
+        }
+        for (int i = 0; i < 3000 && readyCount() < clients; ++i) {
+            tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        mReady = readyCount() == clients;
+        mJoined = readyCount();
+    }
+    ~JoinedServer() {
+        for (Client& client : mClients)
+            if (client.net)
+                client.net->shutDown();
+        mClients.clear();
+        server.reset();
+        templates->deleteAll();
+    }
+
+    bool ready() const { return mReady; }
+    std::string status() const {
+        return std::to_string(mClients.size()) + " clients, " + std::to_string(server->getConnections().size()) +
+               " connections, " + std::to_string(mJoined) + " ready";
+    }
+    // One tick of the server, then what the clients answer.
+    void tick() {
+        advance();
+        server->update(1, 1.0f / 30.0f);
+        for (Client& client : mClients)
+            if (client.connection)
+                client.step();
+    }
+    void serverTick() {
+        advance();
+        server->update(1, 1.0f / 30.0f);
+    }
+    void clientsAnswer() {
+        for (Client& client : mClients)
+            if (client.connection)
+                client.step();
+    }
+
+private:
+    void advance() { sNow += 1.0 / 30.0; }
+    int readyCount() {
+        int ready = 0;
+        for (const auto& [id, connection] : server->getConnections())
+            ready += connection->mReady ? 1 : 0;
+        return ready;
+    }
+
+    ScopedSlot<double (*)()> clockSlot{io::exactTime, &readClock};
+    SmartPtr<ClassManager> registry{new ClassManager()};
+    ScopedSlot<IClassManager*> registrySlot{classManager, registry.get()};
+    SmartPtr<tarvos::test::MemoryPoolClass> pools{new tarvos::test::MemoryPoolClass()};
+    SmartPtr<io::ProtocolModule> protocol{new io::ProtocolModule()};
+    SmartPtr<tarvos::test::JoinClasses> classes{new tarvos::test::JoinClasses()};
+    quor::network::SocketManager sockets;
+    ScopedSlot<quor::network::SocketManager*> socketSlot{io::socketManager, &sockets};
+    std::unique_ptr<tarvos::test::EventPool> pool;
+    ScopedSlot<quor::gw::StreamManagerMakers> makersSlot{quor::gw::streamManagerMakers, quor::gw::StreamManagerMakers()};
+    tarvos::test::CallLog log;
+    tarvos::test::FakeSetup setup;
+    ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setup};
+    tarvos::test::FakeConsole console;
+    ScopedSlot<io::Console*> consoleSlot{io::mainConsole, &console};
+    tarvos::test::FakeNetworkManager network_{log};
+    ScopedSlot<io::INetworkManager*> networkSlot{io::networkManager, &network_};
+    SmartPtr<world::PlayerManager> players{new world::PlayerManager()};
+    ScopedSlot<world::IPlayerManager*> playersSlot{world::playerManager, players.get()};
+    SmartPtr<world::ObjectTemplateManager> templates{new world::ObjectTemplateManager()};
+    ScopedSlot<world::IObjectTemplateManager*> templatesSlot{world::objectTemplateManager, templates.get()};
+    SmartPtr<tarvos::test::TestGameServer> server;
+    std::vector<Client> mClients;
+    bool mReady = false;
+    int mPort = 0;
+    int mJoined = 0;
+};
+
+void BM_JoinedServerTick(benchmark::State& state) {
+    const int clients = int(state.range(0));
+    JoinedServer fixture(clients);
+    if (!fixture.ready()) {
+        state.SkipWithError(("the clients did not all join: " + fixture.status()).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        fixture.serverTick();
+        state.PauseTiming();
+        fixture.clientsAnswer();
+        state.ResumeTiming();
+    }
+    state.counters["perPlayer"] =
+        benchmark::Counter(double(clients), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_JoinedServerTick)->ArgName("players")->Arg(1)->Arg(16)->Arg(64)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,256 @@
+// The join as the server runs it: the greeting, the admission with its level, map list, database, welcome
+// lines and rules, the content check, the players a connection and the server make, and their removal.
+#include "tests/game/net/JoinFixture.h"
+
+#include "game/api/ContentCheck.h"
+#include "game/net/PlayerEvents.h"
+#include "game/net/RuleEvents.h"
+#include "game/net/SessionEvents.h"
+
+namespace tarvos::test {
+namespace {
+
+using quor::gw::GameEventType;
+using T = GameEventType;
+
+std::vector<T> typesFrom(const FakeGameEventManager& events, std::size_t first) {
+    std::vector<T> types = events.addedTypes();
+    return std::vector<T>(types.begin() + static_cast<std::ptrdiff_t>(std::min(first, types.size())), types.end());
+}
+
+class JoinTest : public JoinFixture {};
+
+}  // namespace
+
+FakeGameEventManager& JoinFixture::join(int id, const std::string& name, int team) {
+    FakeGameEventManager& stream = connect(id);
+    send(id, quor::gw::CreatePlayerEvent(name, team));
+    send(id, quor::gw::ChallengeResponseEvent());
+    send(id, quor::gw::AckEvent(0));
+    send(id, quor::gw::DatabaseCompleteAckEvent());
+    return stream;
+}
+
+namespace {
+
+TEST_F(JoinTest, ANewConnectionIsGreetedAndStartsAsConnecting) {
+    setup.serverSettings.serverName = "Tarvos Server";
+    FakeGameEventManager& stream = connect(3);
+    EXPECT_EQ(stream.addedTypes(), (std::vector<T>{T::ServerInfoEvent, T::ServerInfoEvent2, T::ChallengeEvent}));
+    const auto* challenge = stream.lastAdded<quor::gw::ChallengeEvent>();
+    ASSERT_NE(challenge, nullptr);
+    EXPECT_STREQ(challenge->mChallenge.data(), server->getClient(3)->getChallenge());
+    EXPECT_EQ(server->getClient(3)->getConnectionType(), quor::gw::CTConnecting);
+    EXPECT_EQ(logged("chokeBandwidth"), 1);
+}
+
+// The admission in its order; every join event acts once, and a repeat changes nothing.
+TEST_F(JoinTest, AdmissionSendsTheWorldInOrderOnceAndOnlyAfterThePlayer) {
+    setup.mapList = {{"island", quor::gw::GPM_CQ, "tarvos"}, {"desert", quor::gw::GPM_CTF, "tarvos"}};
+    setup.serverSettings.welcomeMessages[0] = "Welcome";
+    setup.serverSettings.welcomeMessages[1] = "Play fair";
+    setup.serverSettings.welcomeMessageCount = 2;
+    ASSERT_EQ(server->createPlayer("Host", 1, nullptr, quor::tal2::Pos3(0, 0, 0), false), 255);
+    FakeGameEventManager& stream = connect(3);
+    send(3, quor::gw::CreatePlayerEvent("Anna", 2));
+    ASSERT_NE(player(3), nullptr);
+    EXPECT_EQ(server->getClient(3)->getPlayer(), player(3));
+    EXPECT_TRUE(player(3)->getIsRemote());
+    send(3, quor::gw::ChallengeResponseEvent());
+    EXPECT_EQ(typesFrom(stream, 3),
+        (std::vector<T>{T::SetLevelEvent, T::SessionIdEvent, T::MapEvent, T::MapEvent, T::CreatePlayerEvent,
+            T::ScoreMsgEvent, T::SetTeamEvent, T::CreatePlayerEvent, T::DataBaseCompleteEvent, T::GameStatusEvent,
+            T::WelcomeMsgEvent, T::WelcomeMsgEvent, T::GameRulesEvent}));
+    EXPECT_TRUE(server->getClient(3)->mJoined);
+    EXPECT_FALSE(server->getClient(3)->mReady);
+    EXPECT_EQ(logged("addStaticGhosts 3"), 1);
+
+    const std::size_t admitted = stream.added.size();
+    send(3, quor::gw::ChallengeResponseEvent());
+    send(3, quor::gw::CreatePlayerEvent("Other", 1));
+    EXPECT_EQ(stream.added.size(), admitted);
+    EXPECT_EQ(realPlayers->getNumberOfPlayers(), 2);
+
+    send(3, quor::gw::AckEvent(0));
+    send(3, quor::gw::DatabaseCompleteAckEvent());
+    EXPECT_EQ(typesFrom(stream, admitted), std::vector<T>{T::SimulationEvent});
+    EXPECT_TRUE(server->getClient(3)->mReady);
+    EXPECT_TRUE(player(3)->getIsConnected());
+    send(3, quor::gw::DatabaseCompleteAckEvent());
+    send(3, quor::gw::AckEvent(12345));
+    EXPECT_EQ(stream.added.size(), admitted + 1);
+    EXPECT_TRUE(server->getClient(3)->mContentCheckPassed);
+}
+
+TEST_F(JoinTest, ADatabaseAckBeforeTheAdmissionIsIgnored) {
+    FakeGameEventManager& stream = connect(3);
+    send(3, quor::gw::DatabaseCompleteAckEvent());
+    EXPECT_EQ(stream.added.size(), 3u);
+    EXPECT_FALSE(server->getClient(3)->mReady);
+}
+
+// A joining client learns of the others; the others learn of it, and a still joining one is skipped.
+TEST_F(JoinTest, JoinedClientsLearnOfTheNewPlayerAndAJoiningOneIsNotListed) {
+    FakeGameEventManager& first = join(1, "Anna");
+    connect(2);
+    send(2, quor::gw::CreatePlayerEvent("Bert", 1));
+    FakeGameEventManager& third = connect(3);
+    send(3, quor::gw::CreatePlayerEvent("Cleo", 2));
+    const std::size_t before = first.added.size();
+    send(3, quor::gw::ChallengeResponseEvent());
+    EXPECT_EQ(typesFrom(first, before), (std::vector<T>{T::CreatePlayerEvent, T::GameStatusEvent}));
+    int playersListed = 0;
+    for (const auto& event : third.added)
+        if (event->getType() == T::CreatePlayerEvent)
+            ++playersListed;
+    EXPECT_EQ(playersListed, 2);  // Anna and her own, not Bert
+}
+
+TEST_F(JoinTest, NamesAreCutMadeUniqueAndPrintable) {
+    ASSERT_EQ(server->createPlayer("Anna", 1, nullptr, quor::tal2::Pos3(0, 0, 0), false), 255);
+    ASSERT_EQ(server->createPlayer("Anna_5", 1, nullptr, quor::tal2::Pos3(0, 0, 0), false), 254);
+    struct Case {
+        int id;
+        std::string asked;
+        std::string got;
+    };
+    for (const Case& c : {Case{4, "Anna", "Anna_4"}, Case{5, "Anna", "Anna_0"},
+             Case{6, "abcdefghijklmnopqrstuvwxyz1234", "abcdefghijklmnopqrstuvw"}, Case{7, "Be\x1b[2Jrt\n", "Be?[2Jrt?"}}) {
+        connect(c.id);
+        send(c.id, quor::gw::CreatePlayerEvent(c.asked, 1));
+        ASSERT_NE(player(c.id), nullptr) << c.asked;
+        EXPECT_EQ(player(c.id)->getName(), c.got);
+    }
+}
+
+TEST_F(JoinTest, AFullServerClosesTheConnectionAndMakesNoBot) {
+    server->setMaxNrOfPlayers(1);
+    join(1, "Anna");
+    connect(2);
+    send(2, quor::gw::CreatePlayerEvent("Bert", 1));
+    EXPECT_EQ(player(2), nullptr);
+    EXPECT_EQ(server->getClient(2), nullptr);
+    ASSERT_EQ(net->closed.size(), 1u);
+    EXPECT_EQ(net->closed[0].id, 2);
+    EXPECT_EQ(net->closed[0].reason, 13u);
+    EXPECT_EQ(server->createPlayer("Bot", 1, nullptr, quor::tal2::Pos3(0, 0, 0), true), -1);
+    EXPECT_EQ(realPlayers->getNumberOfPlayers(), 1);
+}
+
+TEST_F(JoinTest, ABotDoesNotCountAsHumanAndTheAIMustExist) {
+    DebugCapture capture;
+    EXPECT_EQ(server->createPlayer("Bot", 1, nullptr, quor::tal2::Pos3(0, 0, 0), true), -1);
+    EXPECT_EQ(capture.errors().back(), "No active AIMain!");
+    EXPECT_EQ(server->getHumanPlayerCount(), 0);
+    EXPECT_EQ(server->getAllPlayerCount(), 1);
+    // The id stays taken by the player left behind: the next one takes the one below.
+    EXPECT_EQ(server->createPlayer("Host", 1, nullptr, quor::tal2::Pos3(0, 0, 0), false), 254);
+    EXPECT_EQ(server->getHumanPlayerCount(), 1);
+}
+
+TEST_F(JoinTest, WithoutTheFreeCameraTemplateThePlayerIsRemovedAgain) {
+    templates->deleteAll();
+    DebugCapture capture;
+    connect(3);
+    send(3, quor::gw::CreatePlayerEvent("Anna", 1));
+    EXPECT_EQ(capture.errors(), std::vector<std::string>{"MultiPlayerFreeCamera template not found"});
+    EXPECT_EQ(realPlayers->getNumberOfPlayers(), 0);
+    EXPECT_EQ(realPlayers->getPlayerFromName("Anna"), nullptr);
+    ASSERT_EQ(net->closed.size(), 1u);
+    EXPECT_EQ(net->closed[0].reason, 13u);
+    EXPECT_EQ(server->getHumanPlayerCount(), 0);
+}
+
+TEST_F(JoinTest, TheSpawnTimerIsClampedAndATeamOutsideTheThreeIsTheServersChoice) {
+    server->setSpawnWaves(false);
+    struct Case {
+        float delay;
+        float timer;
+    };
+    int id = 1;
+    for (const Case& c : {Case{300.0f, 127.0f}, Case{-4.0f, 0.0f}, Case{12.5f, 12.5f}}) {
+        server->setSpawnDelay(c.delay);
+        connect(id);
+        send(id, quor::gw::CreatePlayerEvent("P" + std::to_string(id), 7));
+        ASSERT_NE(player(id), nullptr);
+        EXPECT_EQ(player(id)->mRespawnTime, c.timer);
+        EXPECT_TRUE(player(id)->getTeam() == 1 || player(id)->getTeam() == 2);
+        EXPECT_EQ(logged("event createPlayer " + std::to_string(id) + " name=P" + std::to_string(id) +
+                         " is_ai=0 team=" + std::to_string(player(id)->getTeam())),
+            1);
+        ++id;
+    }
+}
+
+// The content answer is the content value XOR the key XOR the challenge word; the verdict ends the join.
+TEST_F(JoinTest, TheContentCheckJudgesTheAnswerByModeAndProgram) {
+    const unsigned int own = server->getContentChecksum() ^ quor::gw::kContentCheckKey;
+    struct Case {
+        int mode;
+        bool dedicated;
+        std::vector<unsigned int> listed;
+        unsigned int value;
+        bool refused;
+    };
+    const Case cases[] = {
+        {1, true, {}, 77, true},
+        {1, true, {77, 5}, 77, false},
+        {1, true, {5, 77}, 77, true},
+        {1, false, {77}, own, false},
+        {1, false, {77}, 77, own == 77u ? false : true},
+        {2, false, {3, 77}, 77, false},
+        {2, true, {3}, own, true},
+        {0, true, {}, 9, false},
+    };
+    int id = 1;
+    for (const Case& c : cases) {
+        setup.contentCheck = c.mode;
+        setup.dedicated = c.dedicated;
+        setup.contentCrc32 = c.listed;
+        connect(id);
+        send(id, quor::gw::CreatePlayerEvent("P" + std::to_string(id), 1));
+        send(id, quor::gw::ChallengeResponseEvent());
+        const unsigned int word = quor::gw::challengeWord(server->getClient(id)->getChallenge());
+        send(id, quor::gw::AckEvent(c.value ^ word));
+        send(id, quor::gw::DatabaseCompleteAckEvent());
+        server->update(0, 1.0f / 30.0f);
+        const bool closed = std::any_of(net->closed.begin(), net->closed.end(),
+            [&](const FakeNetServer::Closed& record) { return record.id == id && record.reason == 27u; });
+        EXPECT_EQ(closed, c.refused) << "case " << id;
+        ++id;
+    }
+}
+
+// The acknowledgement of the player acts on the connection it came on, once, whatever id it carries.
+TEST_F(JoinTest, ThePlayerAckActsOnTheSendingConnectionOnce) {
+    connect(3);
+    send(3, quor::gw::CreatePlayerEvent("Anna", 1));
+    send(3, quor::gw::ChallengeResponseEvent());
+    clock.now = 42.0;
+    send(3, quor::gw::CreatePlayerAckEvent(9));
+    send(3, quor::gw::CreatePlayerAckEvent(3));
+    EXPECT_EQ(logged("event connectPlayer 3 player_id=3"), 1);
+    EXPECT_EQ(server->getClient(3)->mConnectTime, 42.0);
+}
+
+TEST_F(JoinTest, DestroyingAPlayerTellsTheJoinedAndBansOnATeamKillKick) {
+    FakeGameEventManager& first = join(1, "Anna");
+    join(2, "Bert");
+    net->addresses[2] = "10.0.0.2:5000";
+    server->setBanPlayerOnTKKick(true);
+    server->setNrOfTKToKick(2.0f);
+    player(2)->setRoundCounter(quor::gw::GWPlayer::kTKs, 2);
+    const std::size_t before = first.added.size();
+    ASSERT_EQ(server->getHumanPlayerCount(), 2);
+    EXPECT_TRUE(server->destroyPlayer(player(2)));
+    EXPECT_EQ(typesFrom(first, before), std::vector<T>{T::DestroyPlayerEvent});
+    EXPECT_EQ(player(2), nullptr);
+    EXPECT_EQ(server->getHumanPlayerCount(), 1);
+    EXPECT_EQ(logged("cancelVotesAgainst 2"), 1);
+    EXPECT_EQ(logged("event destroyPlayer 2"), 1);
+    EXPECT_EQ(logged("ban 10.0.0.2:5000"), 1);
+    EXPECT_FALSE(server->destroyPlayer(nullptr));
+}
+
+}  // namespace
+}  // namespace tarvos::test

@@ -1,0 +1,207 @@
+// The join over 127.0.0.1: the game server on the real transport and the real streams, and a scripted
+// client of the same streams that sends the join's events and notes the types of those it receives.
+#include "tests/fakes/CallLog.h"
+#include "tests/fakes/FakeApplication.h"
+#include "tests/fakes/FakeClock.h"
+#include "tests/fakes/FakeConsole.h"
+#include "tests/fakes/FakeNetwork.h"
+#include "tests/game/net/JoinFixture.h"
+#include "tests/game/net/TestGameServer.h"
+#include "tests/support/EventPool.h"
+#include "tests/support/ScopedSlot.h"
+
+#include "core/ClassManager.h"
+#include "game/api/IStreamManagers.h"
+#include "game/net/ClientConnection.h"
+#include "game/net/PlayerEvents.h"
+#include "game/net/SessionEvents.h"
+#include "game/streams/StreamManagerMakers.h"
+#include "io/api/INetClient.h"
+#include "io/net/ProtocolModule.h"
+#include "io/net/SocketManager.h"
+#include "world/services/PlayerManager.h"
+#include "world/template/ObjectTemplateManager.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace tarvos::test {
+namespace {
+
+using namespace quor::tal2;
+using quor::gw::GameEventType;
+using T = GameEventType;
+
+class JoinOverUdp : public ::testing::Test {
+protected:
+    JoinOverUdp() {
+        clock.step = 0.001;
+        players->registerPlayerClass(quor::gw::CID_GWPlayer, "GWPlayer");
+        templates->createTemplate(world::CID_SimpleObjectTemplate, "MultiPlayerFreeCamera");
+        setup.mapList = {{"island", quor::gw::GPM_CQ, "tarvos"}};
+        setup.serverSettings.welcomeMessages[0] = "Welcome";
+        setup.serverSettings.welcomeMessageCount = 1;
+        server->realJoin = true;
+        server->log = &log;
+        server->init();
+    }
+    ~JoinOverUdp() override {
+        if (client)
+            client->shutDown();
+        mClientConnection.reset();
+        server.reset();
+        templates->deleteAll();
+    }
+
+    // Runs both ends until the client has seen count events more, within a bounded wait.
+    bool pumpUntil(std::size_t count) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            server->update(1, 1.0f / 30.0f);
+            clientStep();
+            if (received.size() >= count)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+    // Settles both ends for a while: nothing more is expected.
+    void settle() {
+        for (int i = 0; i < 40; ++i) {
+            server->update(1, 1.0f / 30.0f);
+            clientStep();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    void clientStep() {
+        client->update();
+        bool delivered = false;
+        while (client->getPacketDeliveryStatus(delivered))
+            mClientConnection->handlePacketStatusNotification(delivered);
+        unsigned char buffer[2048];
+        unsigned int length = sizeof buffer;
+        while (client->receive(buffer, &length) == io::PROk) {
+            io::BitStream& stream = mClientConnection->getReceiveStream();
+            stream.clear();
+            stream.setByteSizeLimit(0);
+            ASSERT_TRUE(stream.set(buffer, length));
+            stream.seekBits(io::SEEK_ORIGIN_BEGIN);
+            stream.setMode(io::BS_READ);
+            ASSERT_TRUE(mClientConnection->processReceivedPacket());
+            const unsigned int mask = mClientConnection->getReceivedMask();
+            if (mask & 1u)
+                mClientConnection->getPlayerActionManager()->processReceivedPacket(&stream);
+            if (mask & 2u) {
+                quor::gw::IGameEventManager* events = mClientConnection->getGameEventManager();
+                ASSERT_TRUE(events->processReceivedPacket(&stream));
+                while (quor::gw::GameEvent* event = events->getNextRcvdEvent()) {
+                    received.push_back(event->getType());
+                    delete event;
+                }
+            }
+            length = sizeof buffer;
+        }
+        ASSERT_TRUE(mClientConnection->transmitMsgs());
+        io::BitStream& out = mClientConnection->getSendStream();
+        if (out.getByteSize() > 0)
+            client->bufferPacket(&out, 0);
+        client->send();
+    }
+    void say(const quor::gw::StreamableEvent& event) { mClientConnection->getGameEventManager()->addEvent(event); }
+    std::vector<T> since(std::size_t first) const {
+        return std::vector<T>(received.begin() + static_cast<std::ptrdiff_t>(first), received.end());
+    }
+
+    SmartPtr<ClassManager> registry{new ClassManager()};
+    ScopedSlot<IClassManager*> registrySlot{classManager, registry.get()};
+    SmartPtr<MemoryPoolClass> pools{new MemoryPoolClass()};
+    SmartPtr<io::ProtocolModule> protocol{new io::ProtocolModule()};
+    SmartPtr<JoinClasses> classes{new JoinClasses()};
+    // The classes and the streams, before the event pool and the server are made.
+    bool registered = [this] {
+        registry->registerServer(pools);
+        registry->setDefaultClass(IID_IMemoryPool, CID_MemoryPool);
+        registry->registerServer(protocol);
+        registry->registerServer(classes);
+        return true;
+    }();
+    quor::network::SocketManager sockets;
+    ScopedSlot<quor::network::SocketManager*> socketSlot{io::socketManager, &sockets};
+    EventPool pool{false};
+    ScopedSlot<quor::gw::StreamManagerMakers> makersSlot{quor::gw::streamManagerMakers, quor::gw::StreamManagerMakers()};
+    bool installed = [] {
+        quor::gw::installStreamManagers(quor::gw::streamManagerMakers);
+        return true;
+    }();
+    // The game's exact clock moves on by itself: the program's timer is not started here.
+    FakeClock clock;
+    CallLog log;
+    FakeSetup setup;
+    ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setup};
+    FakeConsole console;
+    ScopedSlot<io::Console*> consoleSlot{io::mainConsole, &console};
+    FakeNetworkManager network{log};
+    ScopedSlot<io::INetworkManager*> networkSlot{io::networkManager, &network};
+    SmartPtr<world::PlayerManager> players{new world::PlayerManager()};
+    ScopedSlot<world::IPlayerManager*> playersSlot{world::playerManager, players.get()};
+    SmartPtr<world::ObjectTemplateManager> templates{new world::ObjectTemplateManager()};
+    ScopedSlot<world::IObjectTemplateManager*> templatesSlot{world::objectTemplateManager, templates.get()};
+    ScopedSlot<float> timerSync{quor::gw::GameServer::sTimerSyncCountdown, 5.0f};
+    SmartPtr<TestGameServer> server{new TestGameServer()};
+    SmartPtr<io::INetClient> client;
+    std::unique_ptr<quor::gw::ClientConnection> mClientConnection;
+    std::vector<T> received;
+};
+
+TEST_F(JoinOverUdp, AScriptedClientJoinsInTheOrderOfTheJoinAndRepeatsChangeNothing) {
+    int port = 0;
+    {
+        std::unique_ptr<quor::network::ISocket> probe(sockets.listen("127.0.0.1:0", false));
+        ASSERT_TRUE(probe);
+        quor::network::ISocket::Address local;
+        ASSERT_TRUE(probe->getLocalAddress(&local));
+        port = local.port;
+    }
+    ASSERT_TRUE(server->startServer("127.0.0.1", port, "", 0));
+    client.reset(static_cast<io::INetClient*>(registry->createInstance(io::CID_NetClient, io::IID_INetClient, nullptr)));
+    ASSERT_NE(client, nullptr);
+    client->setVersion(quor::gw::GameServer::kProtocolVersion);
+    ASSERT_EQ(client->init(false), io::PROk);
+    io::PResult connecting = io::PRConnecting;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (connecting == io::PRConnecting && std::chrono::steady_clock::now() < deadline) {
+        connecting = client->connect("127.0.0.1", static_cast<unsigned int>(port), false, "", 3000, "");
+        server->update(0, 1.0f / 30.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(connecting, io::PROk);
+    mClientConnection = std::make_unique<quor::gw::ClientConnection>();
+    mClientConnection->setConnectionId(0);
+
+    ASSERT_TRUE(pumpUntil(3));
+    EXPECT_EQ(received, (std::vector<T>{T::ServerInfoEvent, T::ServerInfoEvent2, T::ChallengeEvent}));
+    say(quor::gw::ConnectionTypeEvent(5));
+    say(quor::gw::CreatePlayerEvent("Anna", 1));
+    say(quor::gw::ChallengeResponseEvent());
+    ASSERT_TRUE(pumpUntil(11));
+    EXPECT_EQ(since(3), (std::vector<T>{T::SetLevelEvent, T::SessionIdEvent, T::MapEvent, T::CreatePlayerEvent,
+                            T::DataBaseCompleteEvent, T::GameStatusEvent, T::WelcomeMsgEvent, T::GameRulesEvent}));
+    say(quor::gw::AckEvent(0));
+    say(quor::gw::DatabaseCompleteAckEvent());
+    ASSERT_TRUE(pumpUntil(12));
+    EXPECT_EQ(since(11), std::vector<T>{T::SimulationEvent});
+
+    say(quor::gw::ChallengeResponseEvent());
+    say(quor::gw::CreatePlayerEvent("Anna", 1));
+    say(quor::gw::DatabaseCompleteAckEvent());
+    settle();
+    EXPECT_EQ(received.size(), 12u);
+    EXPECT_EQ(players->getNumberOfPlayers(), 1);
+    ASSERT_EQ(server->getConnections().size(), 1u);
+    EXPECT_TRUE(server->getConnections().begin()->second->mReady);
+}
+
+}  // namespace
+}  // namespace tarvos::test

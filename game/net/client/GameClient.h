@@ -124,16 +124,19 @@ public:
     // The client's own.
     void setStatsGatheringEnabled(bool on);
     bool getStatsGatheringEnabled();
-    void setCommandRate(float rate);
-    float getCommandRate();
+    void setCommandRate(float rate) override;
+    float getCommandRate() override;
     void setClientPacketSize(int bytes);
-    void setClientsidePrediction(bool on) { mClientsidePrediction = on; }
-    bool getClientsidePrediction() const { return mClientsidePrediction; }
-    void setClientsideSleepingPhysics(bool on) { mClientsideSleepingPhysics = on; }
-    bool getClientsideSleepingPhysics() const { return mClientsideSleepingPhysics; }
-    void setClientsideSleepingPhysicsDist(float distance) { mClientsideSleepingPhysicsDist = distance; }
-    // Whether the distance differs from 0, not the distance.
-    bool getClientsideSleepingPhysicsDist() const { return mClientsideSleepingPhysicsDist != 0.0f; }
+    void setClientsidePrediction(bool on) override { mClientsidePrediction = on; }
+    bool getClientsidePrediction() override { return mClientsidePrediction; }
+    void setClientsideSleepingPhysics(bool on) override { mClientsideSleepingPhysics = on; }
+    bool getClientsideSleepingPhysics() override { return mClientsideSleepingPhysics; }
+    void setClientsideSleepingPhysicsDist(float distance) override { mClientsideSleepingPhysicsDist = distance; }
+    // Whether the distance differs from 0 (1 or 0), not the distance.
+    float getClientsideSleepingPhysicsDist() override { return mClientsideSleepingPhysicsDist != 0.0f ? 1.0f : 0.0f; }
+    // The network client's statistics: on for any value but 0.
+    void setNetworkStatsGatheringEnabled(float on) override { setStatsGatheringEnabled(on != 0.0f); }
+    float getNetworkStatsGatheringEnabled() override { return getStatsGatheringEnabled() ? 1.0f : 0.0f; }
     const std::string& getUniqueSessionString() const { return mUniqueSessionString; }
     const std::string& getServerAddress() const { return mServerAddress; }
     std::string getIpAndPortOfServer() const { return mServerAddress; }
@@ -146,7 +149,7 @@ public:
     ClientConnection* getConnection() const { return mConnection.get(); }
     const std::map<unsigned char, GWPlayer*>& getRemotePlayers() const { return mRemotePlayers; }
     // Sent to the server in the remote-console event; 0 while remote administration is off or unconnected.
-    int execRemoteCommand(const std::string& command);
+    bool execRemoteCommand(const std::string& command) override;
 
     // Event handling.
     bool handleGameEventManagerEvent(GameEvent* event);

@@ -3,6 +3,8 @@
 // server information (the transport's request, no connection and no game packet) and reports success at the
 // first server-information datagram, or failure when the time limit runs out. Its socket is aimed at the
 // server, so datagrams of other senders never reach it.
+#include "io/api/ISocket.h"
+
 #include <memory>
 #include <string>
 

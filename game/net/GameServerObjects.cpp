@@ -125,7 +125,7 @@ bool GameServer::spawnObject(const std::string& name) {
         Mat4 transformation;
         if (!camera || !camera->getTransformation(0.0f, transformation))
             return false;
-        return Game::spawnObject(name, Pos3(transformation.at(3)), getRotation(transformation));
+        return Game::spawnObject(name, Pos3(transformation.at(3)), spawnOrientation(transformation));
     }
     return false;
 }

@@ -6,6 +6,7 @@
 #include "game/api/ISetup.h"
 #include "game/net/GameServer.h"
 #include "game/net/ObjectEvents.h"
+#include "game/net/ObjectTreeUpdates.h"
 #include "game/net/ServerRuleObjects.h"
 #include "game/rules/ControlObjectAbove.h"
 #include "game/rules/GWPlayer.h"
@@ -33,39 +34,6 @@ namespace {
 
 constexpr double kToggleCooldown = 1.0;
 constexpr unsigned int kDestroyOnExit = 0x1;
-constexpr world::UpdateFreqencyType kGeneralStep{0};
-constexpr world::UpdateFreqencyType kSeparateStep{10};
-
-// The walks of a vehicle's tree that take it out of the general physics step, back into it, or reset it;
-// the positions inside (other control objects) are left alone.
-template <class Visit>
-void walkTree(world::IObject* object, Visit&& visit, bool root = true) {
-    if (!object)
-        return;
-    if (!root && object->queryInterface(world::IID_IPlayerControlObject))
-        return;
-    visit(*object);
-    if (auto* composite = dynamic_cast<world::ICompositeObject*>(object))
-        for (world::ICompositeObject* child = composite->getChild(); child; child = child->getSibling())
-            walkTree(child, visit, false);
-}
-
-void separatePhysics(world::IObject* object, bool separate) {
-    walkTree(object, [separate](world::IObject& o) {
-        if (o.getPhysicsNode())
-            o.getPhysicsNode()->setHasSeparatePhysicsUpdate(separate);
-        o.setUpdateFrequencyType(separate ? kSeparateStep : kGeneralStep);
-    });
-}
-
-void resetPhysicsTree(world::IObject* object) {
-    walkTree(object, [](world::IObject& o) {
-        if (o.getPhysicsNode())
-            o.getPhysicsNode()->reset();
-        if (o.mResponsePhysics)
-            o.mResponsePhysics->reset();
-    });
-}
 
 
 
@@ -96,7 +64,7 @@ bool GameServer::enterVehicle(GWPlayer* player, world::IPlayerObject* object, bo
                 destroyObject(left);
         }
     pco->enter(player, fake);
-    separatePhysics(player->getVehicle(), true);
+    disablePhysics(player->getVehicle(), false);
     world::IObject* vehicle = player->getVehicle();
     if (asDefault) {
         player->setDefaultVehicle(dynamic_cast<world::IPlayerObject*>(vehicle));
@@ -127,7 +95,7 @@ bool GameServer::enterVehicle(GWPlayer* player, world::IPlayerObject* object, bo
 bool GameServer::exitVehicle(GWPlayer* player, bool fake) {
     world::IObject* vehicle = player ? player->getVehicle() : nullptr;
     if (vehicle)
-        separatePhysics(vehicle, false);
+        reenablePhysics(vehicle, false);
     world::IPlayerControlObject* pco = controlObjectAbove(vehicle);
     if (!pco)
         return false;
@@ -151,8 +119,8 @@ bool GameServer::exitVehicle(GWPlayer* player, bool fake) {
             log->endEvent();
         }
         pco->exit(fake);
-        separatePhysics(player->getVehicle(), true);
-        resetPhysicsTree(player->getVehicle());
+        disablePhysics(player->getVehicle(), false);
+        resetPhysics(player->getVehicle(), false);
     }
     sendGameEventToAll(ExitVehicleEvent(deadExit, player->getId()), true);
     if (toDestroy) {

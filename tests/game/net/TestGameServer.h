@@ -216,6 +216,8 @@ public:
         GameServer::toggleScoutCamera(networkId, playerId);
     }
     using GameServer::toggleScoutCamera;
+    using GameServer::TKForgive;
+    using GameServer::TKPunish;
     bool setConnectionType(int connectionId, quor::gw::ConnectionType type) override {
         note("setConnectionType " + std::to_string(connectionId) + " " + std::to_string(static_cast<int>(type)));
         return GameServer::setConnectionType(connectionId, type);

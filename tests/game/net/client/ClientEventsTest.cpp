@@ -3,6 +3,7 @@
 // streams.
 #include "tests/game/net/client/ClientFixture.h"
 
+#include "game/api/ContentCheck.h"
 #include "game/net/ChatEvents.h"
 #include "game/net/ObjectEvents.h"
 #include "game/net/PlayerEvents.h"
@@ -119,7 +120,7 @@ TEST_F(ClientEventsTest, EachLevelEventLoadsItsLevelAndAMissingArchiveEndsTheGam
     EXPECT_EQ(std::count(log.begin(), log.end(), "load levels/isle/"), 2);
     EXPECT_EQ(setup.clientLevelPath, "levels/isle/");
     EXPECT_EQ(client->getNumberOfTickets(1), 100);
-    EXPECT_EQ(events().lastAdded<AckEvent>()->answer(), challengeWord("abcd") ^ kContentCheckKey);
+    EXPECT_EQ(events().lastAdded<AckEvent>()->answer(), quor::gw::challengeWord("abcd") ^ quor::gw::kContentCheckKey);
     deliver({levelEvent("levels/other/")});
     EXPECT_EQ(client->getConnection(), nullptr);
     EXPECT_EQ(cancels(), (std::vector<std::string>{"cancel 11 "}));

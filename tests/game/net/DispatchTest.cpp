@@ -32,8 +32,10 @@ protected:
     // The log without the dispatch's own record of each event received.
     CallLog steps() const {
         CallLog kept;
+        // What the operations answer themselves (a refusal said to the voter) is theirs, not the dispatch's.
         for (const std::string& line : log)
-            if (line.rfind("event ", 0) != 0 || line.size() < 7 || !std::isdigit(static_cast<unsigned char>(line[6])))
+            if ((line.rfind("event ", 0) != 0 || line.size() < 7 || !std::isdigit(static_cast<unsigned char>(line[6]))) &&
+                line.rfind("sayClient ", 0) != 0)
                 kept.push_back(line);
         return kept;
     }
@@ -77,7 +79,7 @@ TEST_F(DispatchTest, ARenameActsForTheSenderWhateverIdItNames) {
     ASSERT_NE(told, nullptr);
     EXPECT_EQ(told->mPlayerId, 3);
     EXPECT_STREQ(told->mName.data(), "Zed?");
-    EXPECT_EQ(logged("say -1 Anna = Zed?"), 1);
+    EXPECT_EQ(logged("say Anna = Zed?"), 1);
     EXPECT_EQ(logged("event changePlayerName 3 name=Zed?"), 1);
 }
 

@@ -26,7 +26,9 @@ TEST_F(KickBan, AnIdQueuedTwiceInATickIsKickedOnceWithItsMessage) {
     server->kickPlayer(7, true);
     log.clear();
     server->kickPlayers();
-    EXPECT_EQ(log, (CallLog{"say Player Anna was kicked from the server.\n", "killPlayer Anna 0", "exitVehicle Anna 0",
+    EXPECT_EQ(log, (CallLog{"say Player Anna was kicked from the server.\n",
+                       "setup.consoleInfo Msg : Player Anna was kicked from the server.\n", "killPlayer Anna 0",
+                       "exitVehicle Anna 0",
                        "destroyPlayer Anna"}));
     ASSERT_EQ(net->closed.size(), 1u);
     EXPECT_EQ(net->closed[0].id, 1);

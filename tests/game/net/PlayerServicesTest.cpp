@@ -206,6 +206,7 @@ TEST_F(PlayerServices, AKitChangeNeedsASoldierAKnownKitAndAKitObject) {
     server->changeKit(anna, 9);
     server->changeKit(anna, 4);
     EXPECT_EQ(records.errors(), std::vector<std::string>{"Unable to create the requested kit! gone"});
+    server->onCreateObject = [](const IObjectTemplate*) -> IObject* { return nullptr; };
     server->changeKit(anna, 2);
     EXPECT_EQ(records.errors().size(), 2u) << "the server made no object";
     server->onCreateObject = [&](const IObjectTemplate*) -> IObject* { return newKit; };

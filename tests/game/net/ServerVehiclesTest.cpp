@@ -123,6 +123,10 @@ TEST_F(ServerVehicles, ADeadOccupantIsTakenOutWithTheFlag) {
     EXPECT_TRUE(exit->flag());
     EXPECT_EQ(tank->player, nullptr);
 
+    // The soldier the dead player left in the seat is destroyed on the next entry; here it is the one she
+    // takes again, so its destruction (which would kill whoever rides it) is only recorded.
+    std::vector<IObject*> destroyed;
+    server->onDestroyObject = [&](IObject* object) { destroyed.push_back(object); };
     anna->setIsAlive(true);
     anna->setVehicle(soldier, 0);
     server->enterVehicle(anna, tank, false, false);

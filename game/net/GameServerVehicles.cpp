@@ -112,6 +112,7 @@ bool GameServer::enterVehicle(GWPlayer* player, world::IPlayerObject* object, bo
         log->addEventParam("is_fake", fake ? 1 : 0);
         log->endEvent();
     }
+    showVehicleDisplay(player, vehicle, true);
     if (!vehicle || !vehicle->mNetworkable)
         return false;
     const unsigned short id = rules::networkIdOfObject(vehicle);
@@ -154,6 +155,7 @@ bool GameServer::exitVehicle(GWPlayer* player, bool fake) {
         separatePhysics(player->getVehicle(), true);
         resetPhysicsTree(player->getVehicle());
     }
+    showVehicleDisplay(player, vehicle, false);
     sendGameEventToAll(ExitVehicleEvent(deadExit, player->getId()), true);
     if (toDestroy) {
         if (toDestroy->mNetworkable)

@@ -206,12 +206,6 @@ public:
     // started a vote of each kind (0: never).
     std::string mKickMessage;
     std::array<double, 3> mLastVoteStartTime{};
-    // Team kills, kept by the server: the player who last team-killed this one (low byte its id, 0x100 that
-    // kill was added to the killer's pending ones; -1 none), and this player's team kills, counted and
-    // waiting for the victim's answer.
-    int mTeamKillerRecord = -1;
-    int mTeamKillCount = 0;
-    int mPendingTeamKills = 0;
 
     const PlayerBaseline& currentBaseline() const { return mBaselines[mCurrent]; }
     int getBaselineCount() const { return mCount; }

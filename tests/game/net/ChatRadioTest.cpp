@@ -128,7 +128,7 @@ TEST_F(ChatRadio, TheServersOwnLines) {
 
     log.clear();
     EXPECT_FALSE(server->say(1, "", false, false));
-    EXPECT_EQ(log, (CallLog{"setup.consoleInfo Msg : Anna : "})) << "queued before the empty text is refused";
+    EXPECT_EQ(log, (CallLog{"say ", "setup.consoleInfo Msg : Anna : "})) << "queued before the empty text is refused";
     EXPECT_TRUE(server->say(9, "hello", false, false));
     EXPECT_EQ(log.back(), "setup.consoleInfo Msg : hello");
     EXPECT_EQ(textsOf(1).size(), 2u) << "a speaker no player has skips nobody";

@@ -125,6 +125,8 @@ TEST_F(ServerVehicles, ADeadOccupantIsTakenOutWithTheFlag) {
     EXPECT_TRUE(exit->flag());
     EXPECT_EQ(tank->player, nullptr);
 
+    // The dead soldier left in the seat would be destroyed by the next entry: it is taken away here.
+    tank->occupant = nullptr;
     anna->setIsAlive(true);
     anna->setVehicle(soldier, 0);
     server->enterVehicle(anna, tank, false, false);

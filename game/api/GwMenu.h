@@ -76,6 +76,8 @@ public:
     virtual void removePlayerFromBuddyList(int) {}
     // "id: <id> name: <name>\n" per buddy present; the ids of buddies who left are dropped (not saved).
     virtual std::string buddyList() { return std::string(); }
+    // Reads the buddy list again (the players present changed).
+    virtual void loadBuddyList() {}
 
 protected:
     ~IMenuMapNode() = default;

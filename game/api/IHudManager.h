@@ -4,6 +4,11 @@
 // weapon element has a slot of its own (IHudWeaponElement.h). A program without a HUD has none.
 #include <string>
 
+namespace quor::tal2::world {
+class IObject;
+class IPlayer;
+}  // namespace quor::tal2::world
+
 namespace quor::gw {
 
 // The spawn screen: kits, and the spawn menu over the game.
@@ -44,6 +49,9 @@ public:
     virtual bool isActive() = 0;
     // Choice 1 to 8.
     virtual void handleRadioInput(int choice) = 0;
+    // Shows and plays the sender's call: a team radio message, or one heard nearby.
+    virtual void outputRadioMessage(quor::tal2::world::IPlayer*, int) {}
+    virtual void outputLocalMessage(quor::tal2::world::IPlayer*, int) {}
 
 protected:
     ~IRadioElement() = default;
@@ -74,6 +82,10 @@ class IVehicleElement {
 public:
     // Reports the occupied seats of the player's vehicle.
     virtual void outputVehicleOccupiedStatus() = 0;
+    // Switches the vehicle HUD and the control map for a vehicle entered or left (local: by the local
+    // player himself, not a passenger joining or leaving his vehicle).
+    virtual void enterVehicle(quor::tal2::world::IObject*, bool) {}
+    virtual void exitVehicle(quor::tal2::world::IObject*, bool) {}
 
 protected:
     ~IVehicleElement() = default;

@@ -695,6 +695,15 @@ private:
     void closeScoreBoard();
     void showScope(bool on);
     bool writeCampaign(const std::string& profile);
+    // The host's screen: a player's join line, a radio call the host hears, the map node's buddy list, a
+    // player gone, and the vehicle display when the host's player or a passenger of his vehicle gets in or out.
+    void showJoinLine(GWPlayer* player);
+    void showHostRadio(GWPlayer* sender, int messageId, bool teamRadio);
+    void reloadBuddyList();
+    void showUserDisconnected(int playerId);
+    void showVehicleDisplay(GWPlayer* player, IObject* vehicle, bool entering);
+    // Height over width of the display a player's own view takes.
+    static float displayAspect();
     // Back from the scout view for the local human player in an artillery position.
     void leaveScoutView();
     // The saved view of the scout camera's user on this machine.

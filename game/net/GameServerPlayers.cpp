@@ -3,7 +3,9 @@
 #include "core/Debug.h"
 #include "core/SmartItf.h"
 #include "core/SmartPtr.h"
+#include "game/ai/api/AIRegistries.h"
 #include "game/ai/api/IAIMain.h"
+#include "game/ai/api/IBotManager.h"
 #include "game/ai/api/IAISettings.h"
 #include "game/api/IEventLogger.h"
 #include "game/api/ISetup.h"
@@ -27,7 +29,6 @@ namespace {
 
 constexpr std::size_t kNameLength = 23;
 constexpr int kMaxNameTries = 256;
-constexpr float kServerAspect = 0.75f;
 
 // Names reach every client, console and log: a control character shows as '?'.
 std::string printableName(const std::string& name) {
@@ -56,13 +57,13 @@ void logEvent(const char* name, world::IPlayer* player, const std::vector<std::p
     logger->endEvent();
 }
 
-SmartPtr<rend::IRenderView> newRenderView(float viewDistance) {
+SmartPtr<rend::IRenderView> newRenderView(float aspect, float viewDistance) {
     SmartItf<rend::IRenderView, rend::IID_IRenderView> made;
     SmartPtr<rend::IRenderView> view;
     if (!made.create(rend::CID_RenderView))
         return view;
     view.share(made.get());
-    view->setAspect(rend::renderView ? rend::renderView->getAspect() : kServerAspect);
+    view->setAspect(aspect);
     if (rend::renderView) {
         view->setFieldOfView(rend::renderView->getFieldOfView());
         view->setNearPlane(rend::renderView->getNearPlane());
@@ -83,7 +84,7 @@ void GameServer::createRemotePlayer(int connectionId, int team, const std::strin
         closeClientConnection(connectionId, 13, std::string());
         return;
     }
-    SmartPtr<rend::IRenderView> view = newRenderView(0.0f);
+    SmartPtr<rend::IRenderView> view = newRenderView(displayAspect(), setup ? setup->getViewDistance() : 0.0f);
     if (!view)
         debugError() << "Failed to create renderview for remote Player";
     player->setRenderView(view.get());
@@ -96,6 +97,7 @@ void GameServer::createRemotePlayer(int connectionId, int team, const std::strin
         if (connection->mReady)
             player->setIsConnected(true);
     }
+    showJoinLine(player);
     logEvent("createPlayer", player, {{"is_ai", 0}, {"team", player->getTeam()}}, "name", player->getName());
 }
 
@@ -177,6 +179,7 @@ int GameServer::createPlayer(const std::string& name, int team, rend::IRenderVie
         ai::aiMain->addNewPlayer(player);
     }
     player->setRenderView(view);
+    reloadBuddyList();
     for (const auto& [id, connection] : mConnections)
         if (connection->mJoined && connection->getGameEventManager())
             connection->getGameEventManager()->createPlayer(player, true);
@@ -186,19 +189,21 @@ int GameServer::createPlayer(const std::string& name, int team, rend::IRenderVie
 }
 
 int GameServer::createAIPlayer(const std::string& name, int team, KitType kit, const Pos3& position) {
-    SmartPtr<rend::IRenderView> view = newRenderView(ai::aiSettings ? ai::aiSettings->getViewDistance() : 0.0f);
+    SmartPtr<rend::IRenderView> view = newRenderView(displayAspect(), ai::aiSettings ? ai::aiSettings->getViewDistance() : 0.0f);
     if (!view)
         return -1;
     const int id = createPlayer(name, team, view.get(), position, true);
     if (GWPlayer* player = asGWPlayer(getPlayer(id))) {
         player->setKit(static_cast<int>(kit));
+        if (ai::botSpawner)
+            player->setSpawnGroup(ai::botSpawner->findSuitableSpawnGroup(player->getTeam()));
         player->setIsRemote(true);
     }
     return id;
 }
 
 int GameServer::createUnspawnedAIPlayer(const std::string& name, int team) {
-    SmartPtr<rend::IRenderView> view = newRenderView(ai::aiSettings ? ai::aiSettings->getViewDistance() : 0.0f);
+    SmartPtr<rend::IRenderView> view = newRenderView(displayAspect(), ai::aiSettings ? ai::aiSettings->getViewDistance() : 0.0f);
     if (!view)
         return -1;
     const int id = createPlayer(name, team, view.get(), Pos3(0.0f, 0.0f, 0.0f), true);
@@ -218,6 +223,8 @@ void GameServer::setTeam(GWPlayer* player, int team) {
     player->setTeam(team);
     sendGameEventToAll(SetTeamEvent(player->getId(), player->getTeam()), true);
     logEvent("setTeam", player, {{"team", asked}});
+    if (localHumanPlayer())
+        showJoinLine(player);
     if (player->getIsAlive() && player->getTeam() != before)
         killPlayer(player, false);
 }
@@ -257,6 +264,7 @@ bool GameServer::destroyPlayer(GWPlayer* player) {
         if (mNetServer->getConnectionIp(player->getId(), address))
             addAddressToBanList(address);
     }
+    showUserDisconnected(player->getId());
     if (!player->getIsAIPlayer())
         --mHumanPlayers;
     --mAllPlayers;
@@ -265,6 +273,8 @@ bool GameServer::destroyPlayer(GWPlayer* player) {
             connection->getGameEventManager()->destroyPlayer(static_cast<unsigned char>(player->getId()));
     if (io::networkManager && player->mNetworkId)
         io::networkManager->removeObject(player->mNetworkId);
+    if (ai::aiLODManager)
+        ai::aiLODManager->removePlayer(player);
     mInputQueues.erase(player->getId());
     mOwnedPlayers.remove(player);
     return true;

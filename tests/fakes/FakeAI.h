@@ -183,6 +183,15 @@ struct FakeAIMain : quor::tal2::RefCounted<quor::gw::ai::IAIMain> {
     int levelResets = 0;
 };
 
+// The spawn group of a new bot: its team times ten; each ask noted.
+struct FakeBotSpawner : quor::gw::ai::IBotSpawner {
+    int findSuitableSpawnGroup(int team) override {
+        asked.push_back(team);
+        return team * 10;
+    }
+    std::vector<int> asked;
+};
+
 // The bot manager's count and the level's bot placements: each placement asked for a team takes one
 // from `placements` and spawns a bot ("spawnBot 2" on the list of asks) while any are left.
 struct FakeBotManager : quor::gw::ai::IBotManager, quor::gw::ai::IBotPlacementManager {

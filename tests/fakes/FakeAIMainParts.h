@@ -11,6 +11,7 @@
 #include "game/ai/api/IAIRadio.h"
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/api/ISAI.h"
+#include "world/api/IPlayer.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <cstdio>
@@ -178,6 +179,9 @@ struct FakeLODManager : quor::gw::ai::IAILODManager {
     float getBasicLODDistance() override { return basic; }
     float getCreatedLODDistance() override { return created; }
     void setBasicLODDistance(float distance) override { basic = distance; }
+    void removePlayer(quor::tal2::world::IPlayer* player) override {
+        aiNote("lod.removePlayer " + std::to_string(player->getId()));
+    }
     float basic, created;
 };
 

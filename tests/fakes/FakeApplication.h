@@ -20,6 +20,8 @@ class FakeSetup : public quor::gw::ISetup {
 public:
     int getServerDeathCameraType() override { return deathCameraType; }
     quor::tal2::Pos3 getBeforeSpawnCameraPosition(int team) override { return beforeSpawn[team]; }
+    float getViewDistance() override { return viewDistance; }
+    float viewDistance = 0.0f;
     void loadArchives(const std::string& id) override {
         if (log)
             log->push_back("setup.loadArchives " + id);

@@ -7,6 +7,7 @@
 #include "game/api/IHudWeaponElement.h"
 #include "game/api/IMenuPages.h"
 #include "tests/fakes/CallLog.h"
+#include "world/api/IObject.h"
 #include "world/api/IPlayer.h"
 
 #include <functional>
@@ -64,6 +65,19 @@ public:
     bool isActive() override { return radioActive; }
     void handleRadioInput(int choice) override { note("radio", choice); }
     void outputVehicleOccupiedStatus() override { note("outputVehicleOccupiedStatus"); }
+    // "hud.outputRadioMessage <player> <message>", "hud.enterVehicle <vehicle name> <local>".
+    void outputRadioMessage(quor::tal2::world::IPlayer* player, int message) override {
+        log.push_back("hud.outputRadioMessage " + player->getName() + " " + std::to_string(message));
+    }
+    void outputLocalMessage(quor::tal2::world::IPlayer* player, int message) override {
+        log.push_back("hud.outputLocalMessage " + player->getName() + " " + std::to_string(message));
+    }
+    void enterVehicle(quor::tal2::world::IObject* vehicle, bool local) override {
+        log.push_back("hud.enterVehicle " + (vehicle ? vehicle->getName() : std::string("null")) + (local ? " 1" : " 0"));
+    }
+    void exitVehicle(quor::tal2::world::IObject* vehicle, bool local) override {
+        log.push_back("hud.exitVehicle " + (vehicle ? vehicle->getName() : std::string("null")) + (local ? " 1" : " 0"));
+    }
     bool isRunning() override { return voteRunning; }
     void vote(int choice) override { note("vote", choice); }
     void updateTime() override { note("vote.updateTime"); }

@@ -2,6 +2,10 @@
 // The registries of the strategic AI and the bots' level of detail that AI.kill empties but does not delete:
 // the landing zones, the level-of-detail manager and the strategies. Each object fills its slot when it is
 // made and empties it when it goes; null while there is none.
+namespace quor::tal2::world {
+class IPlayer;
+}
+
 namespace quor::gw::ai {
 
 class IAILandingZoneManager {
@@ -22,6 +26,8 @@ public:
     virtual float getBasicLODDistance() { return 0.0f; }
     virtual float getCreatedLODDistance() { return 0.0f; }
     virtual void setBasicLODDistance(float) {}
+    // A player leaves the game: the manager forgets it.
+    virtual void removePlayer(quor::tal2::world::IPlayer*) {}
 
 protected:
     ~IAILODManager() = default;

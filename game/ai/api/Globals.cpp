@@ -49,6 +49,7 @@ IAILODManager* aiLODManager = nullptr;
 IStrategyManager* strategyManager = nullptr;
 IBotManager* botManager = nullptr;
 IBotPlacementManager* botPlacementManager = nullptr;
+IBotSpawner* botSpawner = nullptr;
 IAIDebugTool* toolDebugPathfinding = nullptr;
 IAIDebugTool* toolDebugSensing = nullptr;
 IAIMeshLoader* aiMeshLoader = nullptr;

@@ -80,9 +80,21 @@ protected:
     ~IBotPlacementManager() = default;
 };
 
+// Picks where the level's new bots of a team start.
+class IBotSpawner {
+public:
+    // A spawn group id for a new bot of the team.
+    virtual int findSuitableSpawnGroup(int team) = 0;
+
+protected:
+    ~IBotSpawner() = default;
+};
+
 // IBotManager::instance.
 extern IBotManager* botManager;
 extern IBotPlacementManager* botPlacementManager;
+// Null while the AI has none.
+extern IBotSpawner* botSpawner;
 // Makes the bot manager, which fills botManager itself; null until one is linked in.
 extern IBotManager* (*createBotManager)();
 

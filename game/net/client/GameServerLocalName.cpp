@@ -1,4 +1,5 @@
-// The host's own player takes a new name, which every joined client learns.
+// The host's own player takes a new name, which every joined client learns and the host's profile keeps.
+#include "game/api/IMenuPages.h"
 #include "game/net/GameServer.h"
 #include "game/net/PlayerEvents.h"
 #include "game/rules/GWPlayer.h"
@@ -13,6 +14,10 @@ bool GameServer::changePlayerName(const std::string& name) {
     if (!player)
         return false;
     changePlayerName(static_cast<unsigned char>(player->getId()), name);
+    if (menuPages) {
+        menuPages->setPlayerName(player->getName());
+        menuPages->saveGeneralOptionsFromCode();
+    }
     sendGameEventToAll(SetPlayerNameEvent(player->getName(), player->getId()), true);
     return true;
 }

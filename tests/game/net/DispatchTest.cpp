@@ -91,7 +91,7 @@ TEST_F(DispatchTest, RequestsActForTheSendersOwnPlayer) {
     send(4, quor::gw::SuicideEvent());
     send(4, quor::gw::ReqScoutCameraEvent(3, 900));
     send(4, quor::gw::ChangeKitEvent(2));
-    EXPECT_EQ(steps(), (CallLog{"castVote 1 3 7", "TKPunish 3", "TKForgive 3", "suicide 4", "toggleScoutCamera 900 4",
+    EXPECT_EQ(steps(), (CallLog{"castVote 1 3 7", "sayClient 3 Vote Failed: Target player not found.", "TKPunish 3", "TKForgive 3", "suicide 4", "toggleScoutCamera 900 4",
                        "changeKit Bert 2"}));
     // Events of no connection, and requests of a connection without a player, are ignored.
     log.clear();
@@ -191,7 +191,11 @@ TEST_F(DispatchTest, ABurstIsRelayedFiveAtItsPaceAndTheRestDroppedWithOneLine) {
     EXPECT_EQ(capture.errors().size(), 1u);
     for (int step = 1; step <= 10; ++step)
         paceAt(0.5 * step);
-    EXPECT_EQ(steps(), (CallLog{"castVote 0 3 0", "castVote 0 3 1", "castVote 0 3 2", "castVote 0 3 3", "castVote 0 3 4"}));
+    EXPECT_EQ(steps(), (CallLog{"castVote 0 3 0", "sayClient 3 Vote Failed: Map id outside Map Cycle", "castVote 0 3 1",
+                      "sayClient 3 Vote Failed: Map id outside Map Cycle", "castVote 0 3 2",
+                      "sayClient 3 Vote Failed: Map id outside Map Cycle", "castVote 0 3 3",
+                      "sayClient 3 Vote Failed: Map id outside Map Cycle", "castVote 0 3 4",
+                      "sayClient 3 Vote Failed: Map id outside Map Cycle"}));
     // A gone connection takes what waits with it.
     for (int i = 0; i < 3; ++i)
         send(4, vote(0, i));

@@ -1,9 +1,11 @@
 // Entering and leaving vehicles on the server: the use action's cooldown and search radii, a bot's seat asked
 // for, the clients' vehicle events, a dead occupant taken out, the exit speed.
 #include "tests/fakes/FakeAI.h"
+#include "tests/fakes/FakeHud.h"
 #include "tests/fakes/FakePhysics.h"
 #include "tests/fakes/FakeReplication.h"
 #include "tests/game/net/RulesFixture.h"
+#include "tests/support/BuildVariant.h"
 
 #include "game/net/ObjectEvents.h"
 #include "world/api/SpawnNeighbours.h"
@@ -123,10 +125,8 @@ TEST_F(ServerVehicles, ADeadOccupantIsTakenOutWithTheFlag) {
     EXPECT_TRUE(exit->flag());
     EXPECT_EQ(tank->player, nullptr);
 
-    // The soldier the dead player left in the seat is destroyed on the next entry; here it is the one she
-    // takes again, so its destruction (which would kill whoever rides it) is only recorded.
-    std::vector<IObject*> destroyed;
-    server->onDestroyObject = [&](IObject* object) { destroyed.push_back(object); };
+    // The dead soldier left in the seat would be destroyed by the next entry: it is taken away here.
+    tank->occupant = nullptr;
     anna->setIsAlive(true);
     anna->setVehicle(soldier, 0);
     server->enterVehicle(anna, tank, false, false);
@@ -134,6 +134,24 @@ TEST_F(ServerVehicles, ADeadOccupantIsTakenOutWithTheFlag) {
     ASSERT_NE(events().lastAdded<ExitVehicleEvent>(), nullptr);
     EXPECT_FALSE(events().lastAdded<ExitVehicleEvent>()->flag());
     EXPECT_EQ(anna->getVehicle(), soldier);
+}
+
+// Only the host's own getting in and out switches the listen server's vehicle display; the server program
+// has none.
+TEST_F(ServerVehicles, TheHostsVehicleDisplayFollowsHisOwnSeat) {
+    CallLog shown;
+    FakeHud hud(shown);
+    ScopedSlot<IHudManager*> hudSlot{hudManager, &hud};
+    tank->setName("tank");
+    networked(tank, 600);
+    GWPlayer* hugo = rider("Hugo", 9, 1, seat(*soldierKind, {5.0f, 0.0f, 0.0f}, 1));
+    hugo->setIsRemote(false);
+    server->enterVehicle(anna, tank, false, false);
+    server->exitVehicle(anna, false);
+    EXPECT_TRUE(shown.empty()) << "a player outside the host's vehicle";
+    server->enterVehicle(hugo, tank, false, false);
+    server->exitVehicle(hugo, false);
+    EXPECT_EQ(shown, kServerBuild ? CallLog{} : (CallLog{"hud.enterVehicle tank 1", "hud.exitVehicle tank 1"}));
 }
 
 TEST_F(ServerVehicles, LeavingAtSpeedGivesTheSoldierTheVehiclesSpeedTimesItsExitFactor) {

@@ -155,7 +155,8 @@ public:
     // only, and the capture-the-flag messages (2 to 5) about the player.
     virtual void outputKillMessage(const std::wstring&, quor::tal2::world::IPlayer*, int) {}
     virtual void outputLocalKillMessage(const std::wstring&) {}
-    // The game client's lines and notices: a chat line (sender may be null), a game-info line of the team,
+    // The chat window's and the game client's lines and notices: a chat line about the player (null: the
+    // server's) in the team's colour (0: neutral), a game-info line of the team,
     // the disconnect notice (empty: none), the chat box closed, a player gone.
     virtual void outputChatMessage(const std::wstring&, quor::tal2::world::IPlayer*, int) {}
     virtual void outputGameInfoMessage(const std::wstring&, int) {}
@@ -279,9 +280,7 @@ public:
     virtual void previousCamera() {}
     virtual void selectCamera() {}
 
-    // The host's chat window: a chat line about the player (null: the server's) in the team's colour (0:
-    // neutral); the map stops offering cameras (the scout view ends).
-    virtual void outputChatMessage(const std::wstring&, quor::tal2::world::IPlayer*, int) {}
+    // The map stops offering cameras (the scout view ends).
     virtual void disableSelecting() {}
 
 protected:

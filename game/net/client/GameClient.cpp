@@ -228,10 +228,10 @@ void GameClient::addTextToChatWindow(const char* text) {
         mPendingChatLines.emplace_back(text);
 }
 
-int GameClient::execRemoteCommand(const std::string& command) {
+bool GameClient::execRemoteCommand(const std::string& command) {
     if (!getRemoteConsoleActive() || !mConnection || !mConnection->getGameEventManager())
-        return 0;
-    return mConnection->getGameEventManager()->execRemoteCommand(getRemoteConsolePassword(), command) ? 1 : 0;
+        return false;
+    return mConnection->getGameEventManager()->execRemoteCommand(getRemoteConsolePassword(), command);
 }
 
 bool GameClient::confirmGhost(int, unsigned int networkId) {

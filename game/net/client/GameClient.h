@@ -146,7 +146,7 @@ public:
     ClientConnection* getConnection() const { return mConnection.get(); }
     const std::map<unsigned char, GWPlayer*>& getRemotePlayers() const { return mRemotePlayers; }
     // Sent to the server in the remote-console event; 0 while remote administration is off or unconnected.
-    int execRemoteCommand(const std::string& command);
+    bool execRemoteCommand(const std::string& command) override;
 
     // Event handling.
     bool handleGameEventManagerEvent(GameEvent* event);

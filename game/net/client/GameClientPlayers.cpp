@@ -6,16 +6,21 @@
 #include "game/api/IStreamManagers.h"
 #include "game/net/ChatEvents.h"
 #include "game/net/EventFields.h"
+#include "game/net/ObjectTreeUpdates.h"
 #include "game/net/PlayerEvents.h"
 #include "game/net/client/GameClient.h"
 #include "game/rules/GWPlayer.h"
 #include "io/api/INetworkManager.h"
 #include "platform/mac/Charsets.h"
+#include "world/api/GameObjectKinds.h"
+#include "world/api/INetworkable.h"
 #include "world/api/IObject.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplate.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPlayer.h"
+#include "world/game/kit/Kit.h"
+#include "world/object/ObjectSearch.h"
 
 namespace quor::gw {
 
@@ -144,10 +149,20 @@ bool GameClient::createObject(unsigned int templateId, const Pos3& position, con
     IObject* object = Game::spawnObject(objectTemplate, position, rotation);
     if (!object)
         return false;
+    quor::gw::resetPhysics(object, true);
+    // Made here for the server's object: its sleeping state and template values come from the server.
+    if (object->mNetworkable)
+        object->mNetworkable->mKeepLocalExtras = false;
     if (io::networkManager)
         io::networkManager->addObject(object, networkId);
+    if (world::hasTemplateClass(object, world::CID_KitTemplate))
+        if (auto* kit = dynamic_cast<world::Kit*>(object))
+            kit->addWeaponsToNetworkManager();
     if (world::objectManager)
         world::objectManager->setActiveObject(object);
+    // Out of the world until its first ghost update brings it in.
+    quor::gw::disableGhosting(object, true);
+    quor::gw::disableObject(object, true);
     return true;
 }
 

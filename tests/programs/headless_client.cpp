@@ -1,0 +1,151 @@
+// The game client without a window: the real client and transport, with the menus, the setup, the player
+// manager and the rest of its neighbours faked (its frame draws nothing). It connects to 127.0.0.1:<argv[1]> losing a
+// quarter of its datagrams, asks to join team 2 as "Anna", and once the level is loaded, its player made and
+// the simulation on, writes what it learnt to argv[2]: the server's map, its player id, the level path and
+// the players (names widened from Windows-1252 and written as UTF-8). argv[3] is its game folder. It gives
+// up after 40 s (exit 1).
+#include "core/ClassManager.h"
+#include "game/api/ISetup.h"
+#include "game/net/client/GameClient.h"
+#include "game/rules/GWPlayer.h"
+#include "game/streams/StreamManagerMakers.h"
+#include "game/api/IStreamManagers.h"
+#include "io/api/Console.h"
+#include "io/api/IFileManager.h"
+#include "io/api/INetworkManager.h"
+#include "io/file/FileManager.h"
+#include "io/file/System.h"
+#include "io/file/Win32FileSystem.h"
+#include "io/net/ProtocolModule.h"
+#include "io/net/SocketManager.h"
+#include "menu/api/IMenuManager.h"
+#include "platform/mac/Charsets.h"
+#include "tests/fakes/CallLog.h"
+#include "tests/fakes/FakeApplication.h"
+#include "tests/fakes/FakeConsole.h"
+#include "tests/fakes/FakeGamePlayers.h"
+#include "tests/fakes/FakeMenus.h"
+#include "tests/fakes/FakeNetwork.h"
+#include "tests/game/net/client/TestGameClient.h"
+#include "tests/support/ScopedSlot.h"
+#include "world/api/IPlayer.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+using namespace quor::tal2;
+using tarvos::test::ScopedSlot;
+
+std::string utf8(const std::wstring& text) {
+    std::string out;
+    for (const wchar_t c : text) {
+        const auto u = static_cast<unsigned int>(c);
+        if (u < 0x80) {
+            out.push_back(static_cast<char>(u));
+        } else if (u < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | u >> 6));
+            out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xE0 | u >> 12));
+            out.push_back(static_cast<char>(0x80 | (u >> 6 & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
+        }
+    }
+    return out;
+}
+
+bool joined(tarvos::test::TestGameClient& client, const tarvos::test::CallLog& log) {
+    bool loaded = false;
+    for (const std::string& line : log)
+        loaded = loaded || line.rfind("load ", 0) == 0;
+    return loaded && client.getLocalPlayer() && client.simulationActive();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4)
+        return 2;
+    const int port = std::atoi(argv[1]);
+    std::filesystem::current_path(argv[3]);
+
+    io::System::resetExactTime();  // the application's start does this before any frame
+    quor::gw::installStreamManagers(quor::gw::streamManagerMakers);
+    quor::network::SocketManager sockets;
+    ScopedSlot<quor::network::SocketManager*> socketSlot{io::socketManager, &sockets};
+    SmartPtr<io::ProtocolModule> protocol(new io::ProtocolModule());
+    classManager->registerServer(protocol.get());
+    SmartPtr<io::Win32FileSystem> disk(new io::Win32FileSystem());
+    SmartPtr<io::FileManager> files(new io::FileManager());
+    files->setBaseSystem(disk);
+    ScopedSlot<io::IFileManager*> fileSlot{io::fileManager, files.get()};
+    tarvos::test::CallLog log;
+    tarvos::test::GamePlayerManager players;
+    ScopedSlot<world::IPlayerManager*> playersSlot{world::playerManager, &players};
+    tarvos::test::FakeSetup setup;
+    setup.customGames = {"tarvos"};
+    setup.modPaths = {"mods/tarvos/"};
+    ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setup};
+    tarvos::test::FakeMenuManager menus;
+    ScopedSlot<menu::IMenuManager*> menusSlot{menu::menuManager, &menus};
+    tarvos::test::FakeConsole console;
+    ScopedSlot<io::Console*> consoleSlot{io::mainConsole, &console};
+    tarvos::test::FakeNetworkManager replication{log};
+    ScopedSlot<io::INetworkManager*> networkSlot{io::networkManager, &replication};
+
+    int status = 1;
+    {
+        SmartPtr<tarvos::test::TestGameClient> client(new tarvos::test::TestGameClient());
+        client->log = &log;
+        client->init();
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+        // The connect handshake itself may lose its datagrams: try again until the deadline.
+        int attempts = 1;
+        while (client->connectToServer("127.0.0.1", port, "", 3.0f) != 1) {
+            if (std::chrono::steady_clock::now() > end)
+                return 1;
+            ++attempts;
+        }
+        if (std::getenv("TARVOS_HEADLESS_TRACE"))
+            std::fprintf(stderr, "connected after %d attempts\n", attempts);
+        client->setPacketDropRatio(0.25f);
+        if (client->getConnection() && client->getConnection()->getGameEventManager())
+            client->getConnection()->getGameEventManager()->createPlayerRequest("Anna", 2);
+        while (!joined(*client, log) && std::chrono::steady_clock::now() < end && client->getConnection()) {
+            client->update(1, 1.0f / 30.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (std::getenv("TARVOS_HEADLESS_TRACE")) {
+            for (const std::string& line : log)
+                std::fprintf(stderr, "log: %s\n", line.c_str());
+            std::fprintf(stderr, "player %p simulation %d connection %p\n", static_cast<void*>(client->getLocalPlayer()),
+                client->simulationActive() ? 1 : 0, static_cast<void*>(client->getConnection()));
+        }
+        if (joined(*client, log)) {
+            status = 0;
+            std::ofstream out(argv[2]);
+            out << "map " << client->getGameLevelPath() << "\n";
+            out << "player " << client->getLocalPlayer()->getId() << "\n";
+            out << "level " << setup.clientLevelPath << "\n";
+            for (world::IPlayer* player : players.getPlayers())
+                if (auto* gwPlayer = dynamic_cast<quor::gw::GWPlayer*>(player))
+                    out << "players " << gwPlayer->getId() << " team " << gwPlayer->getTeam() << " "
+                        << utf8(PSL::WidenWindows1252(gwPlayer->getName())) << "\n";
+            // Some more frames so the server hears the acknowledgement before the goodbye.
+            for (int i = 0; i < 30; ++i) {
+                client->update(1, 1.0f / 30.0f);
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        }
+        client->disconnect(1);
+    }
+    classManager->unregisterServer(protocol.get());
+    return status;
+}

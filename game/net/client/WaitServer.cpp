@@ -20,6 +20,8 @@ int packetType(const unsigned char* datagram) { return (datagram[1] | datagram[2
 
 }  // namespace
 
+WaitServer::WaitServer() = default;
+
 WaitServer::~WaitServer() { close(); }
 
 bool WaitServer::waitForServer(const std::string& address, float timeLimit) {

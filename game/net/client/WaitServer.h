@@ -25,7 +25,7 @@ public:
     static constexpr float kFirstRequestDelay = 16.0f;
     static constexpr float kRetryInterval = 3.0f;
 
-    WaitServer() = default;
+    WaitServer();
     ~WaitServer();
     WaitServer(const WaitServer&) = delete;
     WaitServer& operator=(const WaitServer&) = delete;

@@ -3,6 +3,7 @@
 // streams.
 #include "tests/game/net/client/ClientFixture.h"
 
+#include "game/api/ContentCheck.h"
 #include "game/net/ChatEvents.h"
 #include "game/net/ObjectEvents.h"
 #include "game/net/PlayerEvents.h"

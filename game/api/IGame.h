@@ -323,6 +323,8 @@ public:
     virtual void resetTimers() {}
     virtual void setTimeBeforeRestartMap(float) {}
     virtual float getTimeBeforeRestartMap() { return 0.0f; }
+    // What is left of the running end-game countdown, in seconds.
+    virtual float getRestartCountdown() { return 0.0f; }
     virtual void setUniqueSessionString(const std::string&) {}
     virtual std::string getUniqueSessionString() { return std::string(); }
     // A chat line from the player (-1: the server itself), to his team only or to all; the last flag marks
@@ -510,7 +512,7 @@ public:
     virtual float getCommandRate() { return 0.0f; }
     virtual void setNetworkStatsGatheringEnabled(float) {}
     virtual float getNetworkStatsGatheringEnabled() { return 0.0f; }
-    virtual bool execRemoteCommand(const std::string&) { return false; }
+    virtual int execRemoteCommand(const std::string&) { return 0; }
 
 protected:
     ~IGameClient() = default;

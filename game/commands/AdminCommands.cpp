@@ -114,7 +114,7 @@ const ConsoleTable& adminCommands() {
         startDelayRows(),
         {gameMethod<IGameServer>("serverMessage", &IGameServer::serverMessage)},
         friendlyFireRows(),
-        roundEndRows(),
+        roundEndRows(&IGameServer::getRestartCountdown),
         {gameMethod<IGameServer>("setNrOfRounds", &IGameServer::setNrOfRounds)},
         waveRows(),
     })};

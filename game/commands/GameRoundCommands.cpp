@@ -131,7 +131,7 @@ std::vector<ConsoleRow> friendlyFireRows() {
     };
 }
 
-std::vector<ConsoleRow> roundEndRows() {
+std::vector<ConsoleRow> roundEndRows(float (IGameServer::*readTime)()) {
     return {
         // Also on a client, which keeps its own copy.
         gameProperty<IGame>("timeLimit", &IGame::getTimeLimit, &IGame::setTimeLimit)
@@ -143,8 +143,7 @@ std::vector<ConsoleRow> roundEndRows() {
         gameMethod<IGameServer>("restartMap", &IGameServer::restartMap),
         onApplication(method("runNextLevel", runNextLevel)),
         onApplication(method("setNextLevel", setNextLevel)),
-        gameProperty<IGameServer>("timeBeforeRestartMap", &IGameServer::getTimeBeforeRestartMap,
-            &IGameServer::setTimeBeforeRestartMap),
+        gameProperty<IGameServer>("timeBeforeRestartMap", readTime, &IGameServer::setTimeBeforeRestartMap),
     };
 }
 
@@ -176,7 +175,7 @@ std::vector<ConsoleRow> gameRoundRows() {
         },
         startDelayRows(),
         friendlyFireRows(),
-        roundEndRows(),
+        roundEndRows(&IGameServer::getTimeBeforeRestartMap),
         {
             gameProperty<IGameServer>("nrOfRounds", &IGameServer::getNrOfRounds, &IGameServer::setNrOfRounds),
             gameMethod<IGameServer>("setMinNrOfPlayers", &IGameServer::setMinNrOfPlayers).argType(0, "U32"),

@@ -1,6 +1,7 @@
 #pragma once
 // The rows of the "Game" rules slot, in list order, and the rows the admin slot has alike: the same target
 // and condition under the admin object's name.
+#include "game/api/IGame.h"
 #include "game/commands/CommandRules.h"
 
 #include <vector>
@@ -18,8 +19,10 @@ std::vector<ConsoleRow> gameRoundRows();
 std::vector<ConsoleRow> startDelayRows();
 // The four friendly-fire ratios (held to 0 to 2 by the server) and the kick-backs, the splash one twice.
 std::vector<ConsoleRow> friendlyFireRows();
-// timeLimit, scoreLimit, restartMap, runNextLevel, setNextLevel and timeBeforeRestartMap.
-std::vector<ConsoleRow> roundEndRows();
+// timeLimit, scoreLimit, restartMap, runNextLevel, setNextLevel and timeBeforeRestartMap. A write of
+// timeBeforeRestartMap sets the time and restarts the countdown; a read gives what readTime gives (the
+// configured time for game, the running countdown for admin).
+std::vector<ConsoleRow> roundEndRows(float (IGameServer::*readTime)());
 // timeToNextWave and spawnWaveTime.
 std::vector<ConsoleRow> waveRows();
 

@@ -134,6 +134,7 @@ public:
     // 1 to 30 s, for the setting and the running countdown.
     void setTimeBeforeRestartMap(float seconds) override;
     float getTimeBeforeRestartMap() override { return mRound.timeBeforeRestartMap; }
+    float getRestartCountdown() override { return mRound.restartCountdown; }
     // Also the round delay.
     void setDelayBeforeStartingGame(float seconds) override {
         mRound.delayBeforeStartingGame = mRound.roundDelayBeforeStartingGame = seconds;

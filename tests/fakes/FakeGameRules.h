@@ -8,6 +8,7 @@
 #include "game/api/IArmor.h"
 #include "game/api/IGWSpawnPointManager.h"
 #include "game/api/IGame.h"
+#include "game/api/ISetup.h"
 #include "game/api/IMaterialManager.h"
 #include "game/api/IScoreManager.h"
 #include "io/api/INetworkManager.h"
@@ -403,6 +404,24 @@ public:
     }
     // A connection that fails (0); a client of a test that joins answers what it set.
     int connectToServer(const std::string&, int, const std::string&, float) override { return 0; }
+    // The vote rules as the admin commands set them.
+    void setEnableMapVote(bool on) override { votes.mapVote = on; }
+    void setEnableKickPlayerVote(bool on) override { votes.kickPlayerVote = on; }
+    void setEnableKickTeamPlayerVote(bool on) override { votes.kickTeamPlayerVote = on; }
+    void setVoteMapMajority(float value) override { votes.mapMajority = value; }
+    void setVoteKickPlayerMajority(float value) override { votes.kickPlayerMajority = value; }
+    void setVoteKickTeamPlayerMajority(float value) override { votes.kickTeamPlayerMajority = value; }
+    void setVotingTime(float value) override { votes.votingTime = value; }
+    // What the game does with a password: one of at most 8 characters goes to the admin settings, switched on.
+    bool enableRemoteAdmin(const std::string& password) override {
+        if (password.size() > 8)
+            return false;
+        if (quor::gw::setup) {
+            quor::gw::setup->setAdminEnableRemoteAdminPassword(password);
+            quor::gw::setup->setAdminEnableRemoteAdmin(true);
+        }
+        return true;
+    }
     bool getEnableMapVote() override { return votes.mapVote; }
     bool getEnableKickPlayerVote() override { return votes.kickPlayerVote; }
     bool getEnableKickTeamPlayerVote() override { return votes.kickTeamPlayerVote; }

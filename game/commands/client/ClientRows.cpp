@@ -40,7 +40,7 @@ std::vector<ConsoleRow> clientStatsFormRows() {
 }
 
 std::vector<ConsoleRow> remoteCommandFormRows() {
-    return {gameMethod<IGameClient>("execRemoteCommand", &IGameClient::execRemoteCommand)};
+    return {gameMethod<IGameClient>("execRemoteCommand", &IGameClient::execRemoteCommand).returnType("bool")};
 }
 
 std::vector<ConsoleRow> predictionStatusFormRows() {

@@ -23,7 +23,6 @@ const char kVoteLines[] =
 class AdminSettingsFile : public ServerSettingsFixture {
 protected:
     quor::gw::AdminSettings& admin() { return part().admin(); }
-    ScopedSlot<quor::gw::IGame*> mGameSlot{quor::gw::game, &game};
 };
 
 TEST_F(AdminSettingsFile, WithNeitherSwitchOnlyTheVoteLinesAreWritten) {
@@ -81,7 +80,7 @@ TEST_F(AdminSettingsFile, NoGameServerWritesNothing) {
     game.isServer = false;
     game.isClient = true;
     EXPECT_FALSE(admin().saveAdminSettings());
-    mGameSlot.set(nullptr);
+    gameSlot.set(nullptr);
     EXPECT_FALSE(admin().saveAdminSettings());
     EXPECT_FALSE(settingsExist("AdminSettings.con"));
 }

@@ -7,7 +7,7 @@
 #include "io/file/Win32FileSystem.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/game/app/SetupFixture.h"
-#include "tests/game/app/ServerSettingsRows.h"
+#include "tests/game/app/GameModuleRows.h"
 #include "tests/support/DebugCapture.h"
 
 #include <filesystem>
@@ -22,9 +22,8 @@ protected:
         quor::gw::SetupParts with = parts();
         with.serverSettings = nullptr;
         setup(with);
-        useServerSettingsRows(&part(), &game);
+        registerGameModuleCommands();
     }
-    ~ServerSettingsFixture() override { useServerSettingsRows(nullptr, nullptr); }
 
     quor::gw::SetupServerSettings& part() { return setup().getServerSettingsPart(); }
     quor::gw::ServerSettingsAccess& access() { return part().access(); }
@@ -57,6 +56,8 @@ protected:
     quor::tal2::SmartPtr<quor::tal2::io::Win32FileSystem> mDisk{new quor::tal2::io::Win32FileSystem()};
     ScopedSlot<quor::tal2::io::IFileManager*> mFileSlot{quor::tal2::io::fileManager, mFiles.get()};
     FakeGame game{log};
+    // The admin commands the files run act on the current game.
+    ScopedSlot<quor::gw::IGame*> gameSlot{quor::gw::game, &game};
     DebugCapture capture;
 };
 

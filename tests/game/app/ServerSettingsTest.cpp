@@ -217,14 +217,12 @@ TEST_F(ServerSettingsRecord, AnEmptyNameBecomesTheComputerName) {
     quor::gw::SetupParts with = parts();
     with.serverSettings = nullptr;
     setup(with, longName);
-    useServerSettingsRows(&part(), &game);
     load("game.serverName \"\"\n");
     EXPECT_EQ(record().serverName, "a_computer_name_longer_than_thirty_one_characters") << "never cut";
 
     quor::gw::SetupHooks noName = hooks();
     noName.computerName = [](std::string&) { return false; };
     setup(with, noName);
-    useServerSettingsRows(&part(), &game);
     capture.clear();
     load("");
     EXPECT_EQ(record().serverName, "unknown");
@@ -260,7 +258,6 @@ TEST_F(ServerSettingsRecord, AContentChecksumRunIsNotDedicatedAndKeepsTheCommand
         quor::gw::SetupParts with = parts();
         with.serverSettings = nullptr;
         setup(with);
-        useServerSettingsRows(&part(), &game);
         ASSERT_TRUE(setup().start(std::string(c.commandLine) + " +makeArchive x"));
         load("game.serverDedicated 1\n");
         // The server program ends loading dedicated whatever came before.

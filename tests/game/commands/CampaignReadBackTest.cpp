@@ -1,8 +1,11 @@
 // The campaign save file read back through the game's console: the player statistics it names come back to
-// the statistics record, template names with a blank among them, and empty maps write no lines.
+// the statistics record, template names with a blank among them, and empty maps write no lines; the campaign's
+// scores, difficulty and next mission come back to the campaign.
 #include "tests/game/commands/GameCommandsFixture.h"
 
 #include "game/app/CampaignFile.h"
+#include "game/app/Campaigns.h"
+#include "game/app/SetupMapList.h"
 #include "game/rules/GWPlayer.h"
 #include "world/template/ObjectTemplateManager.h"
 #include "world/template/SimpleObjectTemplate.h"
@@ -43,14 +46,23 @@ TEST_F(CampaignReadBack, TheStatisticsLinesRestoreTheRecord) {
     player->setTotBulletsGivingDamage(8, 90);
     quor::gw::CampaignSave save;
     save.level = "Grey Harbour";
+    save.campaignScores = 1250;
+    save.difficulty = 2;
+    save.missionNr = 4;
     const std::string text = quor::gw::campaignFileText(save, *player);
     EXPECT_EQ(text.find("setTotBulletsFired"), std::string::npos) << "no bullets fired, no line";
     EXPECT_EQ(text.substr(0, 49), "game.setCurrentLevel \"Grey Harbour\" GPM_CQ tarvos");
 
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);)
-        if (line.rfind("playerStats.", 0) == 0)
+        if (line.rfind("playerStats.", 0) == 0 || line.rfind("game.setCampaignScores", 0) == 0 ||
+            line.rfind("game.setCampaignDifficulty", 0) == 0 || line.rfind("game.setMissionNr", 0) == 0)
             EXPECT_EQ(run(line), "") << line;
+    // The campaign's values come back; the file names the next mission.
+    const quor::gw::Campaigns& campaign = setup().getMapListPart().campaigns();
+    EXPECT_EQ(campaign.getCampaignScores(), 1250);
+    EXPECT_FLOAT_EQ(campaign.getCampaignDifficulty(), 2.0f);
+    EXPECT_EQ(campaign.getMissionNr(), 5u);
     const quor::gw::MenuPlayerStats& read = menu.stats;
     EXPECT_EQ((std::vector<int>{read.firstPlace, read.secondPlace, read.thirdPlace}), (std::vector<int>{3, 2, 1}));
     EXPECT_EQ(read.totKills, 41);

@@ -512,7 +512,7 @@ public:
     virtual float getCommandRate() { return 0.0f; }
     virtual void setNetworkStatsGatheringEnabled(float) {}
     virtual float getNetworkStatsGatheringEnabled() { return 0.0f; }
-    virtual int execRemoteCommand(const std::string&) { return 0; }
+    virtual bool execRemoteCommand(const std::string&) { return false; }
 
 protected:
     ~IGameClient() = default;

@@ -32,10 +32,8 @@ protected:
     // The log without the dispatch's own record of each event received.
     CallLog steps() const {
         CallLog kept;
-        // What the operations answer themselves (a refusal said to the voter) is theirs, not the dispatch's.
         for (const std::string& line : log)
-            if ((line.rfind("event ", 0) != 0 || line.size() < 7 || !std::isdigit(static_cast<unsigned char>(line[6]))) &&
-                line.rfind("sayClient ", 0) != 0)
+            if (line.rfind("event ", 0) != 0 || line.size() < 7 || !std::isdigit(static_cast<unsigned char>(line[6])))
                 kept.push_back(line);
         return kept;
     }

@@ -234,8 +234,6 @@ public:
         note("TKForgive " + std::to_string(playerId));
         GameServer::TKForgive(playerId);
     }
-    using GameServer::TKForgive;
-    using GameServer::TKPunish;
     void radioMessage(int sender, int message, bool teamRadio) override {
         note("radioMessage " + std::to_string(sender) + " " + std::to_string(message) + (teamRadio ? " 1" : " 0"));
         GameServer::radioMessage(sender, message, teamRadio);

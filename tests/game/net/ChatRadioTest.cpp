@@ -2,11 +2,13 @@
 // console shows it, and the lines the remote console's log service hands out once.
 #include "tests/fakes/FakeAI.h"
 #include "tests/fakes/FakeEventLogger.h"
+#include "tests/fakes/FakeHud.h"
 #include "tests/game/net/PlayingFixture.h"
 #include "tests/support/BuildVariant.h"
 
 #include "game/api/ChatMessage.h"
 #include "game/api/GwMenu.h"
+#include "game/api/IHudManager.h"
 #include "game/app/LogService.h"
 #include "game/net/ChatEvents.h"
 
@@ -222,6 +224,50 @@ TEST_F(ChatRadio, RadioReachesTeamMatesOrThoseNearTheSendersVehicle) {
     server->radioMessage(1, 16, true);
     EXPECT_EQ(eventsOf(2).added.size() + eventsOf(3).added.size(), before) << "a dead sender";
     EXPECT_EQ(radio.sent.size(), 1u) << "not to the bots either";
+}
+
+// The server program has no screen: there nothing is shown.
+TEST_F(ChatRadio, TheHostHearsTeamRadioAnywhereAndOtherCallsOnlyNearTheSendersVehicle) {
+    CallLog shown;
+    FakeHud hud(shown);
+    ScopedSlot<IHudManager*> hudSlot{hudManager, &hud};
+    GWPlayer* host = addTeamPlayer("Host", 255, 1, true);
+    host->setIsRemote(false);
+    players.setLocalHumanPlayer(host);
+    seat(host, {0.0f, 0.0f, 0.0f});
+    seat(anna, {500.0f, 0.0f, 0.0f});
+    seat(bert, {0.0f, 0.0f, 69.0f});
+    seat(carl, {60.0f, 0.0f, 0.0f});
+    struct Case {
+        int sender, message;
+        bool teamRadio;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {1, 21, true, {"hud.outputRadioMessage Anna 21"}},  // the host's team, 500 units away
+        {1, 22, false, {}},                                  // a local call from afar
+        {2, 23, false, {"hud.outputLocalMessage Bert 23"}},  // a local call nearby
+        {3, 24, true, {"hud.outputLocalMessage Carl 24"}},   // the other team's radio, nearby
+    };
+    // The call goes through the real dispatch, as a client's event arrives.
+    auto receive = [&](int sender, RadioMessageEvent call) {
+        server->realJoin = true;
+        server->handleGameEventManagerEvent(sender, &call);
+        server->realJoin = false;
+    };
+    double now = 0.0;
+    for (const Case& c : cases) {
+        shown.clear();
+        clock.now = now += 1.0;
+        receive(c.sender, RadioMessageEvent(c.message, c.teamRadio, 200));
+        EXPECT_EQ(shown, kServerBuild ? std::vector<std::string>{} : c.shown) << c.message;
+    }
+    carl->getVehicle()->setAbsolutePosition({70.1f, 0.0f, 0.0f});
+    shown.clear();
+    clock.now = now += 1.0;
+    receive(3, RadioMessageEvent(25, true, 3));
+    EXPECT_TRUE(shown.empty()) << "the other team's radio beyond 70 units";
+    host->setVehicle(nullptr, -1);
+    players.setLocalHumanPlayer(nullptr);
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 #include "tests/fakes/FakeAI.h"
 #include "tests/fakes/FakeAIMainParts.h"
 #include "tests/fakes/FakeApplication.h"
+#include "tests/fakes/FakeHud.h"
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/game/net/JoinFixture.h"
 #include "tests/support/BuildVariant.h"
 
 #include "game/api/GwMenu.h"
+#include "game/api/IMenuPages.h"
+#include "game/net/PlayerEvents.h"
 
 namespace tarvos::test::host_screen {
 namespace {
@@ -89,8 +92,41 @@ TEST_F(HostScreen, ABotStartsInTheSpawnersGroupAndLeavesTheLevelOfDetail) {
     EXPECT_EQ(player(bot)->getSpawnGroup(), 20);
     EXPECT_EQ(player(bot)->getKit(), 3);
     EXPECT_EQ(spawner.asked, std::vector<int>{2});
+    const int unspawned = server->createUnspawnedAIPlayer("Later", 1);
+    ASSERT_EQ(unspawned, 254);
+    EXPECT_TRUE(player(unspawned)->getIsRemote());
+    EXPECT_TRUE(player(unspawned)->getIsAIPlayer());
+    EXPECT_EQ(player(unspawned)->getSpawnGroup(), 0) << "it waits for a spawn group";
+    ASSERT_NE(player(unspawned)->getRenderView(), nullptr);
+    EXPECT_TRUE(server->destroyPlayer(player(unspawned)));
     EXPECT_TRUE(server->destroyPlayer(player(bot)));
     EXPECT_EQ(std::count(aiLog.begin(), aiLog.end(), "lod.removePlayer 255"), 1);
+}
+
+TEST_F(HostScreen, TheHostsNewNameReachesEveryJoinedClientAndHisProfile) {
+    CallLog pagesLog;
+    FakeMenuPages pages(pagesLog);
+    ScopedSlot<IMenuPages*> pagesSlot{menuPages, &pages};
+    EXPECT_EQ(server->changePlayerName(std::string("Nobody")), kServerBuild) << "no local human player";
+    EXPECT_TRUE(pagesLog.empty());
+    ASSERT_EQ(server->createPlayer("Host", 1, nullptr, Pos3(0, 0, 0), false), 255);
+    realPlayers->setLocalHumanPlayer(255);
+    FakeGameEventManager& anna = join(3, "Anna", 2);
+    const std::size_t before = anna.added.size();
+    EXPECT_TRUE(server->changePlayerName(std::string("Chief")));
+    if (kServerBuild) {
+        EXPECT_EQ(player(255)->getName(), "Host") << "the server program has no player of its own";
+        EXPECT_TRUE(pagesLog.empty());
+        EXPECT_EQ(anna.added.size(), before);
+        return;
+    }
+    EXPECT_EQ(player(255)->getName(), "Chief");
+    EXPECT_EQ(pagesLog, (CallLog{"pages.setPlayerName Chief", "pages.saveGeneralOptionsFromCode"}));
+    ASSERT_EQ(anna.added.size(), before + 1);
+    const auto* told = anna.lastAdded<SetPlayerNameEvent>();
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->mPlayerId, 255);
+    EXPECT_STREQ(told->mName.data(), "Chief");
 }
 
 }  // namespace

@@ -183,10 +183,13 @@ public:
             player->setIsAlive(true);
         return !spawnFails;
     }
-    // A bot of the next free id joins the player manager; onCreateBot gives the test the player made.
+    // A bot of the next free id joins the player manager; onCreateBot gives the test the player made. With the
+    // real join the server makes it.
     int createUnspawnedAIPlayer(const std::string& name, int team) override {
         note("createUnspawnedAIPlayer " + name + " " + std::to_string(team));
-        return onCreateBot ? onCreateBot(name, team) : -1;
+        if (onCreateBot)
+            return onCreateBot(name, team);
+        return realJoin ? GameServer::createUnspawnedAIPlayer(name, team) : -1;
     }
 
     // Objects made on all clients come from the template manager here; the kick queue only counts.

@@ -14,9 +14,9 @@
 #include "world/api/IItemContainer.h"
 #include "world/api/IPhysicsNode.h"
 #include "world/api/IPlayer.h"
+#include "world/api/ISoldierKit.h"
 #include "world/api/ISoldierView.h"
 #include "world/game/objective/ObjectiveManager.h"
-#include "world/game/soldier/GWSoldier.h"
 #include "world/object/ObjectSearch.h"
 #include "world/template/FreeCamera.h"
 
@@ -120,9 +120,9 @@ void GameServer::killPlayer(GWPlayer* player, bool noMessage) {
         camera->setAbsoluteTransformation(deathCameraTransformation(vehicle));
 
     const bool soldierKind = world::hasTemplateClass(soldier, world::CID_GWSoldierTemplate);
-    if (auto* gwSoldier = soldierKind ? dynamic_cast<world::GWSoldier*>(soldier) : nullptr) {
-        world::IObject* kit = world::objectFromAnyGrid(gwSoldier->inventory().kit().getKitId());
-        gwSoldier->inventory().kit().dropKit();
+    if (world::ISoldierKit* carrier = world::getSoldierKit(soldier)) {
+        world::IObject* kit = world::objectFromAnyGrid(carrier->getKitId());
+        carrier->dropKit();
         if (kit && vehicle != soldier) {
             if (kit->mNetworkable)
                 destroyObject(kit->mNetworkable->mNetworkId);

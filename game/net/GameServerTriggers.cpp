@@ -7,13 +7,14 @@
 #include "game/rules/GWPlayer.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/ICameraObject.h"
+#include "world/api/IItemContainer.h"
+#include "world/api/IItemObject.h"
 #include "world/api/IObjectTemplate.h"
 #include "world/api/IPlayerObject.h"
 #include "world/api/WorldPref.h"
 #include "world/game/soldier/GWSoldier.h"
 #include "world/object/ObjectSearch.h"
 #include "world/object/ObjectTree.h"
-#include "world/game/item/Item.h"
 #include "world/template/CameraTemplate.h"
 
 #include <algorithm>
@@ -36,6 +37,17 @@ bool soldierReady(world::IObject* object) {
         return false;
     auto* soldier = dynamic_cast<world::GWSoldier*>(object);
     return !soldier || soldier->view().shake().isNotFireingOrHaveRecoil();
+}
+
+// The kit lying at the soldier's feet that his item container takes, or null.
+world::IPlayerObject* kitToSwap(world::IObject& soldier) {
+    auto* items = static_cast<world::IItemContainerObject*>(soldier.queryInterface(world::IID_IItemContainerObject));
+    if (!items)
+        return nullptr;
+    world::IObject* kit = findKitObject(soldier.getAbsolutePosition(), kKitSearchRadius);
+    const world::IItemObject* item = world::getItemObject(kit);
+    return item && item->getItemType() == items->getItemContainerType() ? dynamic_cast<world::IPlayerObject*>(kit)
+                                                                        : nullptr;
 }
 
 // The camera template's offset for the outside HUD of the inside view; zero when it has none.
@@ -84,12 +96,10 @@ void GameServer::checkPlayerTriggers(GWPlayer* player, const PlayerInput& input)
 
     if (input.testInput(io::PIDrop) && soldierReady(vehicle) &&
         WorldPref::mWorldTime - player->mLastTriggerTime > kKitSwapCooldown)
-        if (auto* soldier = dynamic_cast<world::GWSoldier*>(vehicle))
-            if (auto* kit = dynamic_cast<world::Item*>(findKitObject(vehicle->getAbsolutePosition(), kKitSearchRadius));
-                kit && kit->getItemType() == soldier->inventory().getItemContainerType()) {
-                handlePickup(kit, player, soldier, true);
-                player->mLastTriggerTime = WorldPref::mWorldTime;
-            }
+        if (world::IPlayerObject* kit = kitToSwap(*vehicle)) {
+            handlePickup(kit, player, dynamic_cast<world::IPlayerObject*>(vehicle), true);
+            player->mLastTriggerTime = WorldPref::mWorldTime;
+        }
 
     if (input.testInput(io::PIReload) && vehicle)
         vehicle->handleMessage(triggerMessage(9), player);

@@ -32,6 +32,8 @@ public:
     virtual bool addItem(IPlayerObject*, int) { return false; }
     // Takes the item out of its slot; the item, or null when the container does not hold it.
     virtual IPlayerObject* removeItem(IPlayerObject*) { return nullptr; }
+    // The item type of the kits it takes; -1 for none.
+    virtual int getItemContainerType() const { return -1; }
 
 protected:
     ~IItemContainerObject() = default;

@@ -24,6 +24,8 @@ public:
     virtual int getItemIndex() { return -1; }
     // The player who owns it (-1: nobody).
     virtual void setOwnerId(int) {}
+    // Its kind among the items, matched against a carrier's container type; -1 when it has none.
+    virtual int getItemType() const { return -1; }
 
 protected:
     ~IItemObject() = default;

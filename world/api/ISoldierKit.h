@@ -21,6 +21,8 @@ public:
     virtual void debugAddWeapon(const std::string& templateName) = 0;
     // The object id of the kit the soldier carries; -1 without one.
     virtual int getKitId() { return -1; }
+    // Gives the kit its parts back and lays it on the ground; false when the soldier carries none.
+    virtual bool dropKit() { return false; }
 
 protected:
     ~ISoldierKit() = default;

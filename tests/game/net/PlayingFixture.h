@@ -22,12 +22,13 @@ using Seat = VehicleOf<quor::tal2::world::SimpleObject>;
 struct LookupObjects : FakeObjectManager {
     using FakeObjectManager::FakeObjectManager;
     using FakeObjectManager::getObjectsFromGrid;
-    // An explosion's query finds the test's objects once it lists them; a line meets what the test says.
+    // A query around a place finds the test's objects once it lists them (in place of what the result held,
+    // as the manager's own query does); a line meets what the test says.
     void getObjectsFromGrid(const quor::tal2::Pos3& position, float radius, quor::tal2::world::ObjectVector& result,
         quor::tal2::world::ObjectPredicator* predicator) override {
         if (!nearby)
             return FakeObjectManager::getObjectsFromGrid(position, radius, result, predicator);
-        result.insert(result.end(), nearby->begin(), nearby->end());
+        result.assign(nearby->begin(), nearby->end());
     }
     bool intersectLine(quor::tal2::world::IObject*& hit, quor::tal2::Vec3& point, quor::tal2::Vec3& normal, int& unused,
         const quor::tal2::Pos3& start, const quor::tal2::Vec3& ray, quor::tal2::world::ObjectPredicator* predicator) override {

@@ -1,9 +1,10 @@
-// Deaths on the server: who can die, the wait before the next spawn, the tickets a death costs by mode, team
-// balance moving a dying human, and suicide's team kill.
+// Deaths on the server: who can die, the kit left or lost, the wait before the next spawn, the tickets a death
+// costs by mode, team balance moving a dying human, and suicide's team kill.
 #include "tests/game/net/RulesFixture.h"
 
 #include "game/api/GWGameMode.h"
 #include "game/api/GamePlayMode.h"
+#include "world/game/objective/ObjectiveManager.h"
 
 namespace tarvos::test::server_death {
 namespace {
@@ -34,6 +35,28 @@ TEST_F(ServerDeath, OnlyALivingPlayerDiesAndAnUnknownIdIsRefused) {
     EXPECT_TRUE(server->killPlayer(1));
     EXPECT_EQ(anna->getDeaths(), 1) << "a dead player does not die again";
     EXPECT_TRUE(std::none_of(log.begin(), log.end(), [](const std::string& l) { return l.rfind("giveDamage", 0) == 0; }));
+}
+
+TEST_F(ServerDeath, ASoldierOnFootLeavesItsKitAndOneInAVehicleLosesIt) {
+    struct Case {
+        const char* name;
+        bool kit, inVehicle, destroyed;
+    } cases[] = {{"OnFoot", true, false, false}, {"InATank", true, true, true}, {"NoKitInATank", false, true, false}};
+    int id = 1;
+    for (const Case& c : cases) {
+        KitSoldier* soldier = kitSoldier({0.0f, 0.0f, 0.0f}, 1, 2);
+        hitPoints(soldier, 100.0f);
+        if (c.kit) {
+            LyingItem* kit = lyingItem(*kitKind, {0.0f, 0.0f, 0.0f}, 700);
+            objects.inGrid[kit->mId] = kit;
+            soldier->kitId = static_cast<int>(kit->mId);
+        }
+        rider(c.name, id, 1, soldier, c.inVehicle ? seat(*tankKind, {0.0f, 0.0f, 0.0f}) : nullptr);
+        log.clear();
+        server->killPlayer(id++);
+        EXPECT_EQ(soldier->kitDrops, 1) << c.name << ": the soldier lets its kit go";
+        EXPECT_EQ(logged("destroyObject 700"), c.destroyed) << c.name;
+    }
 }
 
 TEST_F(ServerDeath, TheWaitIsClampedAndPendingTeamKillsAreServedWithWaves) {
@@ -84,6 +107,39 @@ TEST_F(ServerDeath, ADeathCostsTicketsByMode) {
     const int before = tickets(2);
     server->killPlayer(id);
     EXPECT_EQ(tickets(2), before) << "no tickets once the round is over";
+}
+
+TEST_F(ServerDeath, InObjectiveModeTheFlagsSayWhichSidesDeathsLowerItsStartTickets) {
+    quor::tal2::world::ObjectiveManager objectives;
+    ScopedSlot<quor::tal2::world::IObjectiveManager*> objectivesSlot{quor::tal2::world::objectiveManager, &objectives};
+    objectives.setDefender(2);
+    server->setGamePlayMode(GPM_OBJECTIVEMODE);
+    server->setMaxNrOfPlayers(16);
+    server->setAttackerTicketsMod(1.0f);
+    server->setNumberOfTickets(1, 50);
+    server->setTicketLosePerDeath(3);
+    server->setGameStatus(GSPreGame);
+    ticks(1);
+    ASSERT_EQ(server->getGameStatus(), GSPlaying);
+    ASSERT_EQ(tickets(2), 100) << "the defender's start tickets";
+    struct Case {
+        const char* name;
+        int team;
+        bool defenderLoses, attackerLoses;
+        int lost;
+    } cases[] = {{"Defender", 2, true, false, 3}, {"DefenderSpared", 2, false, true, 0},
+        {"Attacker", 1, false, true, 3}, {"AttackerSpared", 1, true, false, 0}};
+    int id = 1;
+    for (const Case& c : cases) {
+        objectives.setDefenderLoseTicketsOnDeath(c.defenderLoses);
+        objectives.setAttackerLoseTicketsOnDeath(c.attackerLoses);
+        onFoot(c.name, id, c.team);
+        const int own = tickets(c.team), others = tickets(3 - c.team);
+        server->killPlayer(id++);
+        ticks(1);  // the round's tickets are taken from the start tickets each tick
+        EXPECT_EQ(own - tickets(c.team), c.lost) << c.name;
+        EXPECT_EQ(tickets(3 - c.team), others) << c.name;
+    }
 }
 
 TEST_F(ServerDeath, TeamBalanceMovesADyingHumanWhenTheTeamsDifferByMoreThanOne) {

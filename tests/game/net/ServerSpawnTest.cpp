@@ -76,8 +76,6 @@ protected:
     SmartPtr<NamedTemplates> templates{new NamedTemplates()};
     ScopedSlot<quor::tal2::world::IObjectTemplateManager*> templatesSlot{
         quor::tal2::world::objectTemplateManager, templates.get()};
-    SmartPtr<quor::tal2::world::SimpleObjectTemplate> kitKind{
-        new TemplateOf<Seat, quor::tal2::world::CID_KitTemplate>("Kit")};
     GWSpawnPoint* point = nullptr;
     GWPlayer* anna = nullptr;
     FakeGameEventManager* joined = nullptr;

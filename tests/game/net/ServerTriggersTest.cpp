@@ -1,5 +1,5 @@
-// A player's trigger inputs on the server: fire held on its level, item and seat selection, use while dead,
-// and the camera inputs under the view rules.
+// A player's trigger inputs on the server: fire held on its level, the kit swap's match and wait, item and seat
+// selection, use while dead, and the camera inputs under the view rules.
 #include "tests/game/net/RulesFixture.h"
 
 #include "io/api/Input.h"
@@ -38,7 +38,7 @@ struct ChoosyCamera : FakeCamera {
 class ServerTriggers : public RulesFixture {
 protected:
     ServerTriggers() {
-        soldier = seat(*soldierKind, {0.0f, 0.0f, 0.0f}, 1);
+        soldier = kitSoldier({0.0f, 0.0f, 0.0f}, 1, kMedic);
         anna = rider("Anna", 1, 1, soldier);
         anna->setCamera(&view);
         quor::tal2::WorldPref::mWorldTime = 10.0;
@@ -58,7 +58,8 @@ protected:
     }
     void tick(std::initializer_list<int> ids) { server->checkPlayerTriggers(anna, pressed(ids)); }
 
-    Seating* soldier = nullptr;
+    static constexpr int kMedic = 2;
+    KitSoldier* soldier = nullptr;
     Seating* seats[3] = {};
     GWPlayer* anna = nullptr;
     ChoosyCamera view;
@@ -74,6 +75,32 @@ TEST_F(ServerTriggers, HeldFireActsEveryTickUntilReleased) {
     EXPECT_EQ(soldier->messages, (std::vector<int>{6, 6, 7, 9}));
     EXPECT_TRUE(anna->mAltFiring);
     EXPECT_TRUE(anna->mShowScoreBoard);
+}
+
+TEST_F(ServerTriggers, DropOverAMatchingKitSwapsAtMostEveryTwoSeconds) {
+    LyingItem* other = lyingItem(*kitKind, {0.0f, 0.0f, 0.5f}, 700, kMedic + 1);
+    LyingItem* kit = lyingItem(*kitKind, {0.0f, 0.0f, 0.5f}, 701, kMedic);
+    struct Step {
+        double time;
+        LyingItem* lying;
+        int swaps;
+        const char* why;
+    } steps[] = {{10.0, other, 0, "a kit of another type"}, {10.0, kit, 1, "the mismatch started no wait"},
+        {11.0, kit, 1, "a second request inside 2 s"}, {12.0, kit, 1, "2 s are not more than 2 s"},
+        {12.5, kit, 2, "past 2 s it swaps again"}};
+    for (const Step& step : steps) {
+        quor::tal2::WorldPref::mWorldTime = step.time;
+        objects.nearby = quor::tal2::world::ObjectVector{step.lying};
+        tick({quor::tal2::io::PIDrop});
+        EXPECT_EQ(kit->pickups, step.swaps) << step.why;
+    }
+    EXPECT_EQ(other->pickups, 0);
+    EXPECT_EQ(kit->holder, soldier) << "the soldier takes the kit";
+
+    vehicleWithSeats(1);
+    quor::tal2::WorldPref::mWorldTime = 20.0;
+    tick({quor::tal2::io::PIDrop});
+    EXPECT_EQ(kit->pickups, 2) << "only a soldier swaps kits";
 }
 
 TEST_F(ServerTriggers, OnFootTheSelectionsPickItemsInOrder) {

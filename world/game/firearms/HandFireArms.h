@@ -43,7 +43,7 @@ public:
     void setOwnerId(int id) override { mOwnerId = id; }
     int getOwnerId() const { return mOwnerId; }
     void setItemType(int type) { mItemType = type; }
-    int getItemType() const { return mItemType; }
+    int getItemType() const override { return mItemType; }
     float getTurnDeviation() const { return mTurnDeviation; }
     float getSpeedDeviation() const { return mSpeedDeviation; }
     float getMiscDeviation() const { return mMiscDeviation; }

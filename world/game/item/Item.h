@@ -41,7 +41,7 @@ public:
     void setOwnerId(int id) override { mOwnerId = id; }
     int getOwnerId() const { return mOwnerId; }
     void setItemType(int type) { mItemType = type; }
-    int getItemType() const { return mItemType; }
+    int getItemType() const override { return mItemType; }
     // Only when the template allows a team change.
     void setTeam(int team);
     int getTeam() const { return mTeam; }

@@ -126,6 +126,8 @@ public:
     }
     void triggerRefillAmmoSound() override { mVoice.triggerRefillAmmoSound(); }
     int getKitId() override { return mInventory.kit().getKitId(); }
+    bool dropKit() override { return mInventory.kit().dropKit(); }
+    int getItemContainerType() const override { return mInventory.getItemContainerType(); }
 
     // ISoldierBlast: what the server's impacts and explosions ask.
     int getPose() override { return mBody.getPose(); }

@@ -126,11 +126,26 @@ TEST_F(SoldierKitTest, WithoutABoxBelowTheKitLiesOnTheTerrain) {
     Kit* assault = kit();
     soldier->pickupKit(assault);
     placeBox(Vec3(40, 1, 10));  // off to the side
-    ASSERT_TRUE(soldier->inventory().kit().dropKit());
+    // As a dying soldier's kit is let go: through the soldier's kit interface.
+    ISoldierKit* carrier = getSoldierKit(soldier);
+    ASSERT_TRUE(carrier);
+    EXPECT_EQ(carrier->getKitId(), static_cast<int>(assault->mId));
+    ASSERT_TRUE(carrier->dropKit());
     expectNear(Vec3(assault->getAbsolutePosition()), Vec3(10, 0.5f, 10));
-    EXPECT_FALSE(soldier->inventory().kit().dropKit());  // nothing worn any more
+    EXPECT_FALSE(carrier->dropKit());  // nothing worn any more
     soldier->inventory().kit().setKitId(4711);
-    EXPECT_FALSE(soldier->inventory().kit().dropKit());
+    EXPECT_FALSE(carrier->dropKit());
+}
+
+TEST_F(SoldierKitTest, TheKitSwapMatchesTheKitsItemTypeWithTheSoldiersContainerType) {
+    Kit* assault = kit();
+    assault->setItemType(4);
+    soldier->inventory().setItemContainerType(4);
+    auto* items = static_cast<IItemContainerObject*>(soldier->queryInterface(IID_IItemContainerObject));
+    ASSERT_TRUE(items);
+    ASSERT_TRUE(getItemObject(assault));
+    EXPECT_EQ(items->getItemContainerType(), 4);
+    EXPECT_EQ(getItemObject(assault)->getItemType(), 4);
 }
 
 TEST_F(SoldierKitTest, AChildOfAnotherKindStaysOnTheKitAndTheRestIsHandedOut) {

@@ -41,6 +41,8 @@ unsigned int countOf(const std::vector<unsigned int>& counts, std::size_t option
     return option < counts.size() ? counts[option] : 0;
 }
 
+bool isPlayingTeam(int team) { return team == 1 || team == 2; }
+
 unsigned char byteOf(int value) { return static_cast<unsigned char>(std::clamp(value, 0, 255)); }
 
 GWPlayer* playerOf(int id) { return world::playerManager ? asGWPlayer(world::playerManager->getPlayerFromId(id)) : nullptr; }
@@ -81,8 +83,9 @@ bool GameServer::castVote(int type, int voter, int subject, int option, int team
     const char* name = voteName(type);
     if (!name)
         return false;
-    // The team kick votes are kept for teams 1 and 2 only; team 0's would never conclude.
-    if (type == Vote::kKickTeamPlayer && team != 1 && team != 2)
+    // The team kick votes are kept for teams 1 and 2 only, and only their players vote in them: a vote of
+    // team 0, or against a target of team 0, would never conclude.
+    if (type == Vote::kKickTeamPlayer && (!isPlayingTeam(team) || !isPlayingTeam(player->getTeam())))
         return false;
     Vote& vote = getVoteObjectFromType(type, team);
     auto refuse = [&](const std::string& text) {

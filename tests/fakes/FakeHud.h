@@ -267,6 +267,10 @@ public:
     int getPercentageOfBots() override { return percentageOfBots; }
     int getPercentageOfCpu() override { return percentageOfCpu; }
     int getSinglePlayerSide() override { return singlePlayerSide; }
+    int getCampaignAiSkill() override { return campaignAiSkill; }
+    int getCampaignBotRatio() override { return campaignBotRatio; }
+    int getCampaignNrOfLives() override { return campaignNrOfLives; }
+    int getCampaignDifficulty() override { return campaignDifficulty; }
 
     CallLog& log;
     bool loadingText = false;
@@ -278,6 +282,10 @@ public:
     int percentageOfBots = 60;
     int percentageOfCpu = 30;
     int singlePlayerSide = 1;
+    int campaignAiSkill = 0;
+    int campaignBotRatio = 0;
+    int campaignNrOfLives = 0;
+    int campaignDifficulty = 0;
 };
 
 }  // namespace tarvos::test

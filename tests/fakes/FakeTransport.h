@@ -89,7 +89,13 @@ public:
         reconnectSlots = slots;
         return true;
     }
-    bool setReservedPassword(const std::string&, int) override { return true; }
+    bool setReservedPassword(const std::string& value, int slots) override {
+        if (value.size() >= 32)
+            return false;
+        reservedPassword = value;
+        reservedSlots = slots;
+        return true;
+    }
     const std::string& getPassword() override { return password; }
     void setMaxNumberOfConnections(unsigned int maximum) override { maxConnections = maximum; }
     unsigned int getMaxNumberOfConnections() override { return maxConnections; }
@@ -164,8 +170,10 @@ public:
     std::string listening;
     std::string password;
     std::string reconnectPassword;
+    std::string reservedPassword;
     std::string serverAddress = "0.0.0.0";
     int reconnectSlots = 0;
+    int reservedSlots = 0;
     unsigned int version = 0;
     unsigned int maxConnections = 0;
     unsigned int maxPacketSize = 1400;

@@ -1,13 +1,16 @@
 // Kicks, bans, map changes and passwords on the server: a kick takes the player out of the game once and
 // tells his client why; bans go to the network server and the ban file; the passwords keep the old one
 // when the network server refuses a new one.
-#include "tests/game/net/RoundFixture.h"
+#include "tests/fakes/FakeReplication.h"
+#include "tests/game/net/PlayingFixture.h"
 #include "tests/support/DebugCapture.h"
+
+#include <functional>
 
 namespace tarvos::test {
 namespace {
 
-class KickBan : public RoundFixture {
+class KickBan : public PlayingFixture {
 protected:
     quor::gw::GWPlayer* joined(const std::string& name, int id) {
         quor::gw::GWPlayer* player = addTeamPlayer(name, id, 1, true);
@@ -19,8 +22,13 @@ protected:
 };
 
 TEST_F(KickBan, AnIdQueuedTwiceInATickIsKickedOnceWithItsMessage) {
-    joined("Anna", 1);
+    quor::gw::GWPlayer* anna = joined("Anna", 1);
     joined("Ben", 2);
+    SmartPtr<SimpleObjectTemplate> cameraKind(new TemplateOf<SimpleObject, 38001>("camera"));
+    SmartPtr<SimpleObject> camera(static_cast<SimpleObject*>(cameraKind->createObject()));
+    camera->mNetworkable = SmartPtr<INetworkable>(new StaticNetworkable());
+    camera->mNetworkable->mNetworkId = 700;
+    anna->setDefaultCamera(camera.get());
     server->kickPlayer(1, std::string("Team killing"));
     server->kickPlayer(1, true);
     server->kickPlayer(7, true);
@@ -28,8 +36,7 @@ TEST_F(KickBan, AnIdQueuedTwiceInATickIsKickedOnceWithItsMessage) {
     server->kickPlayers();
     EXPECT_EQ(log, (CallLog{"say Player Anna was kicked from the server.\n",
                        "setup.consoleInfo Msg : Player Anna was kicked from the server.\n", "killPlayer Anna 0",
-                       "exitVehicle Anna 0",
-                       "destroyPlayer Anna"}));
+                       "exitVehicle Anna 0", "destroyObject 700", "destroyPlayer Anna"}));
     ASSERT_EQ(net->closed.size(), 1u);
     EXPECT_EQ(net->closed[0].id, 1);
     EXPECT_EQ(net->closed[0].reason, 21u);
@@ -75,13 +82,31 @@ TEST_F(KickBan, MapChangesStayInsideTheMapList) {
     EXPECT_FALSE(logged("setup.runNextLevel"));
 }
 
-TEST_F(KickBan, ARefusedPasswordAnswersFalseAndKeepsTheOldOne) {
+TEST_F(KickBan, ARefusedPasswordAnswersFalseWithItsReasonAndKeepsTheOldOne) {
     ASSERT_TRUE(server->setPassword("open sesame"));
-    DebugCapture capture;
-    EXPECT_FALSE(server->setPassword(std::string(32, 'x')));
-    EXPECT_EQ(capture.errors().size(), 1u);
+    ASSERT_TRUE(server->setReservedPassword("vip door", 2));
+    const std::string tooLong = "correct horse battery staple 32!";
+    ASSERT_EQ(tooLong.size(), 32u);
+    struct Case {
+        const char* what;
+        std::function<bool()> set;
+    };
+    const std::vector<Case> cases = {
+        {"server password", [&] { return server->setPassword(tooLong); }},
+        {"reserved password", [&] { return server->setReservedPassword(tooLong, 5); }},
+    };
+    for (const Case& c : cases) {
+        DebugCapture capture;
+        EXPECT_FALSE(c.set()) << c.what;
+        ASSERT_EQ(capture.errors().size(), 1u) << c.what;
+        EXPECT_NE(capture.errors()[0].find("32 or more characters"), std::string::npos) << c.what;
+        for (const DebugCapture::Record& record : capture.records())
+            EXPECT_EQ(record.text.find("staple"), std::string::npos) << c.what << ": never the password itself";
+    }
     EXPECT_EQ(server->getPassword(), "open sesame");
     EXPECT_EQ(net->password, "open sesame");
+    EXPECT_EQ(net->reservedPassword, "vip door");
+    EXPECT_EQ(net->reservedSlots, 2);
 }
 
 }  // namespace

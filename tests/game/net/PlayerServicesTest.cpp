@@ -13,6 +13,7 @@
 #include "world/api/ISoldierKit.h"
 #include "world/api/ISoldierSpeech.h"
 #include "world/api/ISoldierWeapons.h"
+#include "world/game/depot/SupplyDepot.h"
 #include "world/template/ObjectTemplateManager.h"
 
 namespace tarvos::test::player_services {
@@ -45,6 +46,13 @@ struct NamedTemplates : ObjectTemplateManager {
         return found == named.end() ? nullptr : found->second;
     }
     std::map<std::string, IObjectTemplate*> named;
+};
+
+// A depot that notes each time it is asked for its debug information.
+struct AskedDepot : SupplyDepot {
+    using SupplyDepot::SupplyDepot;
+    void debugInfo() override { ++asked; }
+    int asked = 0;
 };
 
 struct ScopePage : IGamePlayPage {
@@ -269,8 +277,17 @@ TEST_F(PlayerServices, DebugLinesAreKeptUntilClearedAndDrawnOnTheHost) {
         EXPECT_EQ(renderers.log[1].substr(0, 5), "line ");
         EXPECT_NE(renderers.log[2].find("80ff0000"), std::string::npos);
     }
+    SmartPtr<SupplyDepotTemplate> crates(new SupplyDepotTemplate());
+    SmartPtr<AskedDepot> depots[] = {SmartPtr<AskedDepot>(new AskedDepot(crates.get())),
+        SmartPtr<AskedDepot>(new AskedDepot(crates.get()))};
+    for (const SmartPtr<AskedDepot>& depot : depots)
+        objects.addSupplyDepot(depot.get());
     server->clearDebugLines();
     EXPECT_EQ(server->debugLineCount(), 0u);
+    for (const SmartPtr<AskedDepot>& depot : depots) {
+        EXPECT_EQ(depot->asked, 1) << "every depot is asked once";
+        objects.removeSupplyDepot(depot.get());
+    }
     renderers.log.clear();
     server->drawDebug();
     EXPECT_TRUE(renderers.log.empty());

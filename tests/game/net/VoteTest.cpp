@@ -161,6 +161,33 @@ TEST_F(VoteTest, AClientsTeamKickUsesTheVotersTeam) {
     EXPECT_EQ(votes().back()->mNeededVotes, 2);
 }
 
+TEST_F(VoteTest, ATeamKickNeedsAVoterOfTeamOneOrTwo) {
+    joined("Spectator", 1, 0);
+    joined("Idler", 2, 0);
+    quor::gw::GWPlayer* host = addTeamPlayer("Host", 255, 0);
+    players.setLocalHumanPlayer(host);
+    players.connectedHumansInTeam[0] = 3;
+    struct Case {
+        const char* what;
+        std::function<bool()> cast;
+    };
+    const std::vector<Case> cases = {
+        {"a client, its team taken from its player",
+            [&] { return server->castVote(Vote::kKickTeamPlayer, 1, 2, Vote::kYes, 0); }},
+        {"a ballot naming team 1", [&] { return server->castVote(Vote::kKickTeamPlayer, 1, 2, Vote::kYes, 1); }},
+        {"the host", [&] { return server->voteKickTeamPlayer(2); }},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        EXPECT_FALSE(c.cast()) << c.what;
+        for (int team = 0; team <= 2; ++team)
+            EXPECT_FALSE(server->getVoteObjectFromType(Vote::kKickTeamPlayer, team).mActive) << c.what;
+        EXPECT_EQ(lastSaidTo(1), "") << c.what;
+    }
+    EXPECT_TRUE(votes().empty());
+    players.setLocalHumanPlayer(nullptr);
+}
+
 TEST_F(VoteTest, OnlyJoinedClientsAndTheHostVoteAndAVoteNeedsAYes) {
     joined("Anna", 1, 1, false);
     joined("Ben", 2, 1);

@@ -36,7 +36,8 @@ public:
     bool showHealIconInMenu(IPlayer* player);
     bool showRepairIconInMenu(IPlayer* player);
     bool showAmmoIconInMenu(IPlayer* player);
-    void debugInfo() {}
+    // The server asks every depot when it clears its debug lines; a depot has nothing of its own to show.
+    virtual void debugInfo() {}
 
     int getTeam() const { return mTeam; }
     float getHealthStock() const { return mHealthStock; }

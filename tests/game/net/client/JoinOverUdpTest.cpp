@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace tarvos::test {
@@ -109,6 +110,33 @@ protected:
             client->bufferPacket(&out, 0);
         client->send();
     }
+    // A port of 127.0.0.1 that nobody listens on just now.
+    int freePort() {
+        std::unique_ptr<quor::network::ISocket> probe(sockets.listen("127.0.0.1:0", false));
+        quor::network::ISocket::Address local;
+        return probe && probe->getLocalAddress(&local) ? local.port : 0;
+    }
+    // A new client's connect with the password, run against the server within a bounded wait: its last
+    // answer (PROk once admitted).
+    io::PResult connectWith(int port, const std::string& password) {
+        if (client)
+            client->shutDown();
+        client.reset(
+            static_cast<io::INetClient*>(registry->createInstance(io::CID_NetClient, io::IID_INetClient, nullptr)));
+        if (!client)
+            return io::PRFailed;
+        client->setVersion(quor::gw::GameServer::kProtocolVersion);
+        if (client->init(false) != io::PROk)
+            return io::PRFailed;
+        io::PResult connecting = io::PRConnecting;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (connecting == io::PRConnecting && std::chrono::steady_clock::now() < deadline) {
+            connecting = client->connect("127.0.0.1", static_cast<unsigned int>(port), false, password, 3000, "");
+            server->update(0, 1.0f / 30.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return connecting;
+    }
     void say(const quor::gw::StreamableEvent& event) { mClientConnection->getGameEventManager()->addEvent(event); }
     std::vector<T> since(std::size_t first) const {
         return std::vector<T>(received.begin() + static_cast<std::ptrdiff_t>(first), received.end());
@@ -156,27 +184,10 @@ protected:
 };
 
 TEST_F(JoinOverUdp, AScriptedClientJoinsInTheOrderOfTheJoinAndRepeatsChangeNothing) {
-    int port = 0;
-    {
-        std::unique_ptr<quor::network::ISocket> probe(sockets.listen("127.0.0.1:0", false));
-        ASSERT_TRUE(probe);
-        quor::network::ISocket::Address local;
-        ASSERT_TRUE(probe->getLocalAddress(&local));
-        port = local.port;
-    }
+    const int port = freePort();
+    ASSERT_NE(port, 0);
     ASSERT_TRUE(server->startServer("127.0.0.1", port, "", 0));
-    client.reset(static_cast<io::INetClient*>(registry->createInstance(io::CID_NetClient, io::IID_INetClient, nullptr)));
-    ASSERT_NE(client, nullptr);
-    client->setVersion(quor::gw::GameServer::kProtocolVersion);
-    ASSERT_EQ(client->init(false), io::PROk);
-    io::PResult connecting = io::PRConnecting;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (connecting == io::PRConnecting && std::chrono::steady_clock::now() < deadline) {
-        connecting = client->connect("127.0.0.1", static_cast<unsigned int>(port), false, "", 3000, "");
-        server->update(0, 1.0f / 30.0f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_EQ(connecting, io::PROk);
+    ASSERT_EQ(connectWith(port, ""), io::PROk);
     mClientConnection = std::make_unique<quor::gw::ClientConnection>();
     mClientConnection->setConnectionId(0);
 
@@ -201,6 +212,16 @@ TEST_F(JoinOverUdp, AScriptedClientJoinsInTheOrderOfTheJoinAndRepeatsChangeNothi
     EXPECT_EQ(players->getNumberOfPlayers(), 1);
     ASSERT_EQ(server->getConnections().size(), 1u);
     EXPECT_TRUE(server->getConnections().begin()->second->mReady);
+}
+
+TEST_F(JoinOverUdp, TheOldPasswordStillAdmitsAfterARefusedOne) {
+    const int port = freePort();
+    ASSERT_NE(port, 0);
+    ASSERT_TRUE(server->startServer("127.0.0.1", port, "open sesame", 0));
+    EXPECT_FALSE(server->setPassword(std::string(32, 'x')));
+    EXPECT_EQ(connectWith(port, "open sesame"), io::PROk);
+    // The server does not run open either.
+    EXPECT_EQ(connectWith(port, ""), io::PRInvalidPassword);
 }
 
 }  // namespace

@@ -319,6 +319,7 @@ public:
     // Both teams' starting tickets, the ratio being the attacker modifier in objective mode.
     int startingTickets(int team);
     const GameServerRoundState& roundState() const { return mRoundState; }
+    const GameServerTicketLoss& ticketLoss() const { return mTicketLoss; }
 
     // Spawning and death (GameServerSpawning.cpp, GameServerDeath.cpp).
     bool spawnPlayer(GWPlayer* player) override;

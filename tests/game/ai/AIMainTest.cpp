@@ -1,20 +1,26 @@
 // The AI main object: each tick's budget and its split between the sides' strategic AIs (one side a tick, in
 // turn) and the bot manager, the quotients it takes and refuses, adding and taking out bots with the A*
-// engines following their count, the queue of new players, its reset and level reset, and the slots it
-// fills while it lives. Its parts are the fakes of FakeAIMainParts.h with the real settings.
+// engines following their count, the queue of new players, its reset and level reset, the slots it fills
+// while it lives, and the effects and drawing kit that only the game's build has. Its parts are the fakes of
+// FakeAIMainParts.h with the real settings.
 #include "tests/fakes/FakeAIMainParts.h"
 #include "tests/fakes/FakeAIPathfinding.h"
+#include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakePlayers.h"
+#include "tests/support/BuildVariant.h"
 #include "tests/support/ScopedSlot.h"
 
 #include "core/SmartPtr.h"
 #include "game/ai/api/IAICollisionHandler.h"
+#include "game/ai/api/IAIEnvironment.h"
 #include "game/ai/api/IAIMain.h"
 #include "game/ai/api/IAIObject.h"
 #include "game/ai/api/IAITimer.h"
 #include "game/ai/api/MapPos.h"
 #include "game/ai/main/AIMain.h"
 #include "game/ai/settings/AISettings.h"
+#include "game/api/IGame.h"
+#include "game/api/IMaterialManager.h"
 
 #include <gtest/gtest.h>
 
@@ -209,6 +215,32 @@ TEST_F(AIMainTest, TheWorldSizeGivesThePathMapBits) {
     EXPECT_EQ(MapPos::mSizeXInBits, 11);
     EXPECT_EQ(MapPos::mSizeZInBits, 9);
     EXPECT_EQ(MapPos::mSizeYInBits, 32);
+}
+
+int renderKitsMade = 0;
+
+// The game's main object readies the debug drawing kit at init and plays the effects the bots ask for; the
+// server program's does neither, and what is asked of it is dropped.
+TEST_F(AIMainTest, OnlyTheGamesBuildDrawsAndPlaysEffects) {
+    renderKitsMade = 0;
+    ScopedSlot<void (*)()> kitSlot{initAIRenderUtil, [] { ++renderKitsMade; }};
+    CallLog calls;
+    SmartPtr<FakeMaterialManager> materials{new FakeMaterialManager(calls)};
+    SmartPtr<FakeGame> gameFake{new FakeGame(calls)};
+    ScopedSlot<quor::tal2::world::IMaterialManager*> materialSlot{quor::tal2::world::materialManager, materials.get()};
+    ScopedSlot<quor::gw::IGame*> gameSlot{quor::gw::game, gameFake.get()};
+    EXPECT_EQ(main->init(0), "AIMain initiated.");
+    EXPECT_EQ(renderKitsMade, kServerBuild ? 0 : 1);
+
+    for (int i = 0; i < 3; ++i)
+        main->queueSoundEffect(quor::tal2::Pos3(1.0f * i, 0.0f, 0.0f), 1, 2);
+    EXPECT_EQ(main->getQueuedSoundEffectCount(), kServerBuild ? 0 : 3);
+    main->tick(1000.0f);
+    main->action();
+    EXPECT_EQ(main->getQueuedSoundEffectCount(), 0);
+    const auto played = std::count_if(calls.begin(), calls.end(),
+        [](const std::string& c) { return c.rfind("game.playEffect", 0) == 0; });
+    EXPECT_EQ(played, kServerBuild ? 0 : 3);
 }
 
 struct ExitedUnit : IAIObjectUnit {

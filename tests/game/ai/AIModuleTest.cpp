@@ -162,5 +162,30 @@ TEST_F(AIModule, ResetLeavesNoAIMainObjectAndNoAILevel) {
     EXPECT_EQ(module->reset(), "AI reseted.");
 }
 
+// With the module's classes in the registry, reset makes the settings anew: construction values, not the
+// values a settings reset leaves (strategic interval 35, not 2), and the write side's slot on the new object.
+TEST_F(AIModule, ResetMakesTheSettingsAnew) {
+    SmartPtr<quor::tal2::ClassManager> classes(new quor::tal2::ClassManager());
+    ScopedSlot<quor::tal2::IClassManager*> classSlot{quor::tal2::classManager, classes.get()};
+    classes->registerServer(module.get());
+    ASSERT_EQ(module->reset(), "AI reseted.");
+    ASSERT_NE(aiSettings, nullptr);
+    aiSettingsModifier->setNSides(2);
+    aiSettingsModifier->setRespawnAllowed(false);
+    ASSERT_TRUE(aiSettings->reset());
+    ASSERT_EQ(aiSettings->getSAIUpdateFrequency(), 2.0f);
+
+    EXPECT_EQ(module->reset(), "AI reseted.");
+    ASSERT_NE(aiSettings, nullptr);
+    EXPECT_EQ(aiSettings->getSAIUpdateFrequency(), 35.0f);
+    EXPECT_EQ(aiSettings->getNSides(), 0);
+    EXPECT_TRUE(aiSettings->isRespawnAllowed()) << "the flag that a settings reset keeps";
+    ASSERT_NE(aiSettingsModifier, nullptr);
+    aiSettingsModifier->setNSides(1);
+    EXPECT_EQ(aiSettings->getNSides(), 1);
+    Module::kill();
+    classes->unregisterServer(module.get());
+}
+
 }  // namespace
 }  // namespace tarvos::test::ai_module

@@ -161,12 +161,56 @@ TEST_F(AISettingsTest, TakesTwoSidesAtMost) {
     settings->setNSides(-1);
     EXPECT_EQ(settings->getNSides(), 2);
     EXPECT_EQ(capture.errors().size(), 2u);
-    float weights[2] = {};
-    EXPECT_TRUE(settings->setStandardPersonality(weights, 2));
-    EXPECT_FALSE(settings->setStandardPersonality(weights, 3));
-    EXPECT_EQ(settings->getStandardPersonality(2), weights);
-    EXPECT_EQ(settings->getStandardPersonality(3), nullptr);
-    EXPECT_EQ(settings->getStandardMoralAdmin(0), nullptr);
+
+    // A side's personality and moral admin are kept for sides 1 and 2 only; any other side is refused with an
+    // error and leaves both sides' values as they were.
+    float weights[2][2] = {};
+    char admins[2] = {};
+    auto admin = [&](int side) { return reinterpret_cast<BotMoralAdmin*>(&admins[side - 1]); };
+    for (int side : {1, 2}) {
+        EXPECT_TRUE(settings->setStandardPersonality(weights[side - 1], side));
+        EXPECT_TRUE(settings->setStandardMoralAdmin(admin(side), side));
+    }
+    capture.clear();
+    for (int side : {0, 3, -1}) {
+        SCOPED_TRACE(side);
+        EXPECT_FALSE(settings->setStandardPersonality(weights[0], side));
+        EXPECT_FALSE(settings->setStandardMoralAdmin(admin(1), side));
+        EXPECT_EQ(settings->getStandardPersonality(side), nullptr);
+        EXPECT_EQ(settings->getStandardMoralAdmin(side), nullptr);
+    }
+    EXPECT_EQ(capture.errors().size(), 6u);
+    for (int side : {1, 2}) {
+        EXPECT_EQ(settings->getStandardPersonality(side), weights[side - 1]);
+        EXPECT_EQ(settings->getStandardMoralAdmin(side), admin(side));
+    }
+}
+
+// Indexes from scripts outside the vehicle types' group table or the six armour classes answer -1 and 0 with
+// an error record; the group table follows the vehicle count.
+TEST_F(AISettingsTest, GroupAndArmourIndexesOutsideTheirTablesAreRefused) {
+    const float armour[6] = {1.0f, 3.0f, 8.0f, 15.0f, 1.0f, 6.0f};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(settings->getArmourClassValue(i), armour[i]) << i;
+    settings->createVehicleGroup("land");
+    settings->createVehicleGroup("sea");
+    settings->setNVehiclesTypes(2);
+    settings->addVehicleToVehicleGroup(1, "sea");
+    EXPECT_EQ(settings->getVehicleGroup(0), 0);
+    EXPECT_EQ(settings->getVehicleGroup(1), 1);
+
+    DebugCapture capture;
+    EXPECT_EQ(settings->getVehicleGroup(2), -1);
+    EXPECT_EQ(settings->getVehicleGroup(-1), -1);
+    EXPECT_EQ(settings->getArmourClassValue(6), 0.0f);
+    EXPECT_EQ(settings->getArmourClassValue(-1), 0.0f);
+    EXPECT_EQ(capture.errors().size(), 4u);
+
+    settings->setNVehiclesTypes(3);
+    EXPECT_EQ(settings->getVehicleGroup(2), 0) << "a newly counted type starts in group 0";
+    EXPECT_EQ(settings->getVehicleGroup(1), 1);
+    settings->setNVehiclesTypes(1);
+    EXPECT_EQ(settings->getVehicleGroup(1), -1);
 }
 
 TEST_F(AISettingsTest, ALaterBotMaximumReplacesAndFreesTheRadio) {

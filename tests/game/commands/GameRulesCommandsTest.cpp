@@ -7,8 +7,11 @@
 #include "game/app/SetupServerSettings.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/game/commands/GameCommandsFixture.h"
+#include "tests/game/net/JoinClasses.h"
 #include "tests/game/net/TestGameServer.h"
 #include "io/console/Server.h"
+
+#include <sstream>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -32,7 +35,19 @@ public:
     int connectToServer(const std::string& host, int port, const std::string& password, float timeout) override {
         log.push_back("connectToServer " + host + " " + std::to_string(port) + " '" + password + "' " +
                       std::to_string(timeout));
-        return 1;
+        return connectResult;
+    }
+    int createPlayer(const std::string& name, int team, quor::tal2::rend::IRenderView*, const quor::tal2::Pos3&,
+        bool) override {
+        log.push_back("createPlayer " + name + " " + std::to_string(team));
+        return 7;
+    }
+    using FakeGame::spawnObject;
+    bool spawnObject(const std::string& name, const quor::tal2::Pos3& position, const quor::tal2::Vec3&) override {
+        std::ostringstream line;
+        line << "spawnObject " << name << " " << position;
+        log.push_back(line.str());
+        return true;
     }
     void kickPlayer(int id, bool) override { log.push_back("kickPlayer " + std::to_string(id)); }
     void banPlayer(int id, const std::string& time) override {
@@ -49,6 +64,7 @@ public:
     void setMaxAllowedConnectionType(quor::gw::ConnectionType type) override { connectionType = type; }
     quor::gw::ConnectionType getMaxAllowedConnectionType() override { return connectionType; }
 
+    int connectResult = 1;
     float kickBackOnSplash = 0.0f;
     unsigned int timeLimit = 0;
     std::string getServerAddress() override { return serverAddress; }
@@ -56,6 +72,19 @@ public:
     quor::gw::ConnectionType connectionType = quor::gw::CTLanT1;
     // What a network server hosted on the empty address reports.
     std::string serverAddress = "0.0.0.0";
+};
+
+// The game server with its bots' creation recorded: "<name> <team> <kit> <position>".
+class BotServer : public TestGameServer {
+public:
+    int createAIPlayer(const std::string& name, int team, quor::gw::KitType kit,
+        const quor::tal2::Pos3& position) override {
+        std::ostringstream line;
+        line << name << " " << team << " " << static_cast<int>(kit) << " " << position;
+        bots.push_back(line.str());
+        return -1;
+    }
+    CallLog bots;
 };
 
 // Whether a TCP connection to the address and port is accepted.
@@ -167,6 +196,49 @@ TEST_F(RulesCommands, TheClientConnectFormFillsItsDefaults) {
     EXPECT_EQ(g.log, (CallLog{"connectToServer example.test 14567 '' 5.000000"}));
 }
 
+// The application object's connect form answers 1 only for a connection with its local player: a refusal
+// (codes 2 to 6) is no success. The server program joins nothing.
+TEST_F(RulesCommands, TheApplicationsConnectFormAnswersOneOnlyForAConnection) {
+    RecordingGame& g = useGame(false);
+    setup().setGameMode(quor::gw::GMClient);
+    quor::tal2::SmartPtr<JoinClasses> views{new JoinClasses()};
+    mRegistry->registerServer(views.get());
+    for (int code : {1, 0, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(code);
+        g.log.clear();
+        g.connectResult = code;
+        const bool joined = code == 1 && !kServerBuild;
+        EXPECT_EQ(run("game.connectToServer host:15000 Kim"), joined ? "1" : "0");
+        CallLog expected;
+        if (!kServerBuild)
+            expected.push_back("connectToServer host 15000 '' 10.000000");
+        if (joined)
+            expected.insert(expected.end(),
+                {"createPlayer Kim 0", "loop.setPlayerControlMap defaultPlayerInputControlMap 0", "loop.catchUp"});
+        EXPECT_EQ(g.log, expected);
+    }
+}
+
+// The game's player and object rows: a bot without a position stands at 0/0/0, and only a server spawns.
+TEST_F(RulesCommands, ABotWithoutAPositionStandsAtTheOriginAndOnlyAServerSpawns) {
+    quor::tal2::SmartPtr<BotServer> bots{new BotServer()};
+    gameSlot.set(bots.get());
+    expectAnswers({
+        {"game.createAIPlayer Bot 2 3", ""},
+        {"game.createAIPlayer Other 1 0 10/2/-5", ""},
+        {"game.createAIPlayer Bot 2", "Too few arguments, the min no of arguments is 3!"},
+    });
+    EXPECT_EQ(bots->bots, (CallLog{"Bot 2 3 0/0/0", "Other 1 0 10/2/-5"}));
+
+    RecordingGame& g = useGame(true);
+    EXPECT_EQ(run("game.spawnObjectAt crate 1/2/3 0/90/0"), "1");
+    EXPECT_EQ(g.log, CallLog{"spawnObject crate 1/2/3"});
+    useGame(false);
+    g.log.clear();
+    EXPECT_EQ(run("game.spawnObjectAt crate 1/2/3 0/90/0"), "0");
+    EXPECT_TRUE(g.log.empty());
+}
+
 // The game server's rules through the commands: clamps, the attacking team, the start delays, the rounds and
 // the ticket formulas.
 TEST_F(RulesCommands, TheGameServersRulesAnswerThroughTheCommands) {
@@ -197,6 +269,7 @@ TEST_F(RulesCommands, TheGameServersRulesAnswerThroughTheCommands) {
         {"game.setNumberOfTicketPerPlayer 3 10", ""},
         {"game.maxNrOfPlayers 32", ""},
         {"game.setTicketLostPerMin 1 4", ""},
+        {"game.setTicketLostPerMin 3 9", ""},
     });
     // Remote admin takes a password of at most 8 characters.
     EXPECT_EQ(run("admin.enableRemoteAdmin 123456789"), "");
@@ -207,7 +280,10 @@ TEST_F(RulesCommands, TheGameServersRulesAnswerThroughTheCommands) {
     EXPECT_FALSE(s.getRemoteConsoleActive());
     EXPECT_EQ(s.getNumberOfTickets(1), 160);
     EXPECT_EQ(s.getNumberOfTickets(2), 40);
+    EXPECT_FLOAT_EQ(s.ticketLoss().lostPerMin[0], 4.0f);
+    EXPECT_FLOAT_EQ(s.ticketLoss().effectiveLostPerMin[0], 8.0f);
     EXPECT_FLOAT_EQ(s.roundState().ticketLossTimer[0], 7.5f);
+    EXPECT_EQ(s.ticketLoss().effectiveLostPerMin[1], 0.0f) << "team 3 is ignored";
 }
 
 // The application object's commands: the remote console's recorded port and the unpure mods' normal form.
@@ -221,6 +297,26 @@ TEST_F(RulesCommands, ApplicationCommandsKeepTheirValues) {
         {"game.setNameTagDistance 500", "Too few arguments, the min no of arguments is 2!"},
     });
     EXPECT_EQ(setup().getServerSettingsPart().admin().getRemoteConsolePort(), 4711);
+}
+
+// The name-tag row gives the application object's name tags both distances as they are without a game, and
+// held to the game's largest values with one.
+TEST_F(RulesCommands, TheNameTagRowHoldsTheDistancesToTheGamesOnly) {
+    setup().setDedicated(true);
+    ASSERT_TRUE(setup().initEngine());
+    quor::gw::INametags* tags = setup().getNametags();
+    ASSERT_NE(tags, nullptr);
+    EXPECT_EQ(run("game.setNameTagDistance 500 900"), "");
+    EXPECT_FLOAT_EQ(tags->getNameTagDistance(), 500.0f);
+    EXPECT_FLOAT_EQ(tags->getScopeDistance(), 900.0f);
+    RecordingGame& g = useGame(true);
+    g.maxNameTagDistance = 60.0f;
+    g.maxNameTagScope = 400.0f;
+    EXPECT_EQ(run("game.setNameTagDistance 500 300"), "");
+    EXPECT_FLOAT_EQ(tags->getNameTagDistance(), 60.0f);
+    EXPECT_FLOAT_EQ(tags->getScopeDistance(), 300.0f);
+    gameSlot.set(nullptr);
+    setup().closeEngine(true);
 }
 
 // Hosted on the empty address, the remote console listens on every interface on the port the system picks:

@@ -15,7 +15,10 @@ namespace tarvos::test {
 class FakeHandFireArm : public RefCountedExtends<SimpleObject, IItemObject>, public IFireArms {
 public:
     using RefCountedExtends::RefCountedExtends;
-    void handlePickup(IPlayer*, IPlayerObject*) override {}
+    // The name of each player who picked it up.
+    void handlePickup(IPlayer* player, IPlayerObject*) override {
+        pickups.push_back(player ? player->getName() : "null");
+    }
     void handleDrop(IPlayer*, IPlayerObject*) override {}
     bool enable() override { return true; }
     void disable() override {}
@@ -34,6 +37,7 @@ public:
     float timeToFireFinished = 0.0f;
     float timeToNotAllowChange = -1.0f;
     std::vector<bool> deviations;  // every updateDeviation's argument
+    std::vector<std::string> pickups;
 };
 
 class FakeHandFireArmTemplate

@@ -6,6 +6,7 @@
 #include "world/api/IFireArms.h"
 #include "world/api/IFireArmsTemplate.h"
 #include "world/api/IItemObject.h"
+#include "world/api/IPlayer.h"
 
 #include <string>
 #include <vector>

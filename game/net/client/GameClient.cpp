@@ -27,6 +27,7 @@
 #include "world/api/IObjectManager.h"
 #include "world/api/IPlayer.h"
 #include "world/api/WorldPref.h"
+#include "world/services/sound/ListenerGW.h"
 
 #include <algorithm>
 
@@ -238,6 +239,8 @@ void GameClient::updateStateString() {
     mStateString = kStateStrings[mConnectionState];
     mShownConnectionState = mConnectionState;
 }
+
+void GameClient::updateListener() { world::ListenerGW::updatePosition(); }
 
 void GameClient::addTextToChatWindow(const char* text) {
     if (text)

@@ -144,6 +144,8 @@ public:
     std::string getIpAndPortOfServer() const { return mServerAddress; }
     std::string getLastKickMessage() const { return mLastKickMessage; }
     void clearReconnect() { mReconnect = false; }
+    // The world's sound listener to the local player's camera.
+    virtual void updateListener();
     bool getReconnect() const { return mReconnect; }
     int getConnectionState() const { return mConnectionState; }
     bool getPredictionSuspended() const { return mPredictionSuspended; }

@@ -26,6 +26,8 @@
 #include "world/game/kit/Kit.h"
 #include "world/object/ObjectSearch.h"
 
+#include <cstring>
+
 namespace quor::gw {
 
 using namespace quor::tal2;
@@ -274,7 +276,7 @@ void GameClient::handleScoreMessage(int kind, int playerId, int otherId, unsigne
 }
 
 void GameClient::handleChatMessage(const ChatMessage& message) {
-    const std::string text(message.mText.data());
+    const std::string text(message.mText.data(), strnlen(message.mText.data(), message.mText.size()));
     std::wstring line;
     GWPlayer* sender = message.mPlayerId >= 0 ? findPlayer(static_cast<unsigned char>(message.mPlayerId)) : nullptr;
     if (message.mServerMessage) {

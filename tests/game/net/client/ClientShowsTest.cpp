@@ -3,6 +3,7 @@
 // setup's map list; each with the player it concerns.
 #include "tests/game/net/client/ClientFixture.h"
 
+#include "game/api/ChatMessage.h"
 #include "game/net/ChatEvents.h"
 #include "game/net/ObjectEvents.h"
 #include "game/net/PlayerEvents.h"
@@ -151,6 +152,39 @@ TEST_F(ClientShowsTest, VotesShowOnTheHudAndATeamKickOnlyToItsOwnTeam) {
         log.clear();
         deliver({vote(c.kind, c.voter, 4)});
         EXPECT_EQ(shown(), c.lines);
+    }
+}
+
+TEST_F(ClientShowsTest, ChatLinesNameTheSenderAndItsTeamAndEveryLineReachesTheInfoBuffer) {
+    const struct {
+        const char* what;
+        SayTarget target;
+        int sender;
+        bool noName, serverMessage;
+        Lines lines;
+        std::string kept;
+    } cases[] = {
+        {"to all", STAll, 7, false, false, {"menu.chat 1 Anna Anna: hi"}, "Anna: hi"},
+        {"axis team", STTeam, 7, false, false, {"menu.chat 1 Anna Anna [TEAM_CHAT_AXIS]: hi"},
+            "Anna [TEAM_CHAT_AXIS]: hi"},
+        {"allied team", STTeam, 3, false, false, {"menu.chat 2 Bert Bert [TEAM_CHAT_ALLIES]: hi"},
+            "Bert [TEAM_CHAT_ALLIES]: hi"},
+        {"without a name", STAll, 7, true, false, {"menu.chat 0 - hi"}, "hi"},
+        {"from nobody known", STAll, 9, false, false, {"menu.chat 0 - hi"}, "hi"},
+        {"the server's", STAll, -1, false, true, {"menu.serverMessage hi"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        ChatMessage message;
+        message.mTarget = c.target;
+        message.mPlayerId = c.sender;
+        message.mFromServer = c.noName;
+        message.mServerMessage = c.serverMessage;
+        std::copy_n("hi", 2, message.mText.begin());
+        client->handleChatMessage(message);
+        EXPECT_EQ(shown(), c.lines);
+        EXPECT_EQ(client->getInfoBuffer()->mLines.back(), c.kept);
     }
 }
 

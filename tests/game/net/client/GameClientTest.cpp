@@ -13,6 +13,7 @@ namespace tarvos::test {
 namespace {
 
 using quor::gw::GameClient;
+using quor::tal2::IBase;
 using quor::tal2::io::PResult;
 
 using GameClientTest = ClientFixture;
@@ -31,6 +32,22 @@ TEST_F(GameClientTest, ConnectAnswersByTheEngineResult) {
     }
     EXPECT_EQ(net->version, 1610u);
     EXPECT_EQ(net->connects.front(), "10.0.0.5:14567 pw 10000");
+}
+
+TEST_F(GameClientTest, ItIsTheGameAndTheClientButNoServer) {
+    using namespace quor::gw;
+    IBase* game = client->queryInterface(IID_IGame);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(client->queryInterface(quor::tal2::IID_IBase), game);
+    EXPECT_NE(client->queryInterface(IID_IGameClient), nullptr);
+    EXPECT_EQ(client->queryInterface(IID_IGameClient), client->queryInterface(IID_IGameNetworked));
+    EXPECT_EQ(client->queryInterface(IID_IGameServer), nullptr);
+
+    EXPECT_EQ(GameClient::create<TestGameClient>(IID_IGameServer, nullptr), nullptr);
+    EXPECT_EQ(GameClient::create<TestGameClient>(IID_IGame, game), nullptr);
+    quor::tal2::SmartPtr<IBase> made(GameClient::create<TestGameClient>(IID_IGameClient, nullptr));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->queryInterface(IID_IGameNetworked), made.get());
 }
 
 TEST_F(GameClientTest, ConnectWhileConnectedAnswersZeroAndKeepsTheConnection) {

@@ -73,6 +73,11 @@ class IBriefingMenu {
 public:
     virtual bool isInfoMenuActive() = 0;
     virtual void deActivateInfoMenu() = 0;
+    // The game client's (neutral here until the briefing page gives them): the server's rules as the page
+    // shows them (friendly fire and tickets in percent, whether the nose camera is refused), and one of the
+    // server's welcome lines by its index.
+    virtual void setWelcomeInfo(float, float, bool) {}
+    virtual void setWelcomeMessage(int, const std::string&) {}
 
 protected:
     ~IBriefingMenu() = default;
@@ -138,8 +143,8 @@ public:
     virtual IToolTipManager* getToolTipManager() = 0;
     // The crosshair drawn at the screen's centre point; added later than the rest, so it has a neutral body.
     virtual void setCrossHairCenterPoint(bool) {}
-    // Shows a vote's change on the host's screen; a map vote's ballots come with the tally per map-list
-    // index (256 entries), a result without.
+    // Shows a vote's change on the player's screen; a map vote's ballots come with the map-vote table (the
+    // map-list index each player id voted for, 256 entries), a result without.
     virtual void showVoteMessage(const VoteStruct&, const unsigned char*) {}
 
 protected:

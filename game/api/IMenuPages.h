@@ -61,6 +61,10 @@ public:
     virtual int getCampaignBotRatio() { return 0; }
     virtual int getCampaignNrOfLives() { return 0; }
     virtual int getCampaignDifficulty() { return 0; }
+    // The game client's: the joined server's name on the create-game page, and the internet page's join
+    // flag, which a lost connection clears.
+    virtual void setCreateGameServerName(const std::string&) {}
+    virtual void clearInternetJoinFlag() {}
 
 protected:
     ~IMenuPages() = default;

@@ -117,6 +117,11 @@ public:
     virtual void setJoinPasswordForRestart(const std::string&) {}
     // Whether the console overlay is up, so that chat-window lines go to the console.
     virtual bool consoleOverlayUp() { return false; }
+    // The joined server's map list as its events list it (emptied when the client starts a game; a level, its
+    // game play mode word and its mod per entry), and the game play mode of the level it sent.
+    virtual void clearMapList() {}
+    virtual void addLevel(const std::string&, const std::string&, const std::string&) {}
+    virtual void setGamePlayMode(GamePlayMode) {}
     // With it set, a relaunch only ends the process.
     virtual void setExitAtRestart(bool exit) = 0;
     virtual bool getExitAtRestart() = 0;

@@ -145,6 +145,8 @@ public:
     bool setNextLevel(const std::string& level, const std::string& mode, const std::string& mod) override;
     void runNextLevel() override;
     bool storeBanList() override;
+    void clearMapList() override;
+    void addLevel(const std::string& level, const std::string& modeWord, const std::string& mod) override;
     // The record the server settings part loads into.
     ServerSettings& editServerSettings() { return mServerSettings; }
     // The record's accessors, the server, admin and ban list files and the remote console's switch.
@@ -198,7 +200,7 @@ public:
     bool getGenerateMapListForCrcContent() const { return mGenerateMapListForCrcContent; }
     GamePlayMode getGamePlayMode() const { return mGamePlayMode; }
     // The application's current game play mode alone (the server settings record keeps its own).
-    void setGamePlayMode(GamePlayMode mode) { mGamePlayMode = mode; }
+    void setGamePlayMode(GamePlayMode mode) override { mGamePlayMode = mode; }
     GamePlayMode getCommandLineGamePlayMode() const { return mCommandLineGamePlayMode; }
     const std::string& getCommandLineLevel() const { return mCommandLineLevel; }
     const std::string& getCommandLineLevelMod() const { return mCommandLineLevelMod; }

@@ -1,5 +1,5 @@
-// What the game server asks of the application object for its map changes and bans: the own map list and
-// the ban list file.
+// What the game server asks of the application object for its map changes and bans, and the game client for
+// the joined server's map list: the own map list and the ban list file.
 #include "game/app/BanListFile.h"
 #include "game/app/Setup.h"
 #include "game/app/SetupMapList.h"
@@ -15,6 +15,16 @@ bool Setup::setNextLevel(const std::string& level, const std::string& mode, cons
 void Setup::runNextLevel() {
     if (mOwnMapList)
         mOwnMapList->runNextLevel();
+}
+
+void Setup::clearMapList() {
+    if (mOwnMapList)
+        mOwnMapList->clearMapList();
+}
+
+void Setup::addLevel(const std::string& level, const std::string& modeWord, const std::string& mod) {
+    if (mOwnMapList)
+        mOwnMapList->addLevel(level, modeWord, mod);
 }
 
 bool Setup::storeBanList() { return quor::gw::storeBanList(*this); }

@@ -28,6 +28,9 @@ public:
     virtual void joinServer(const std::string&) {}
     virtual void setShowLoadingText(bool) {}
     virtual bool getShowLoadingText() { return false; }
+    // The text shown while the level of the path loads, and the text shown.
+    virtual std::wstring getLoadText(const std::string&) { return std::wstring(); }
+    virtual void setLoadText(const std::wstring&) {}
 
 protected:
     ~GwLoadMenu() = default;

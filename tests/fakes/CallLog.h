@@ -19,4 +19,23 @@ inline std::string logName(const quor::tal2::world::IObject* object) {
     return objectTemplate ? objectTemplate->getName() : "?";
 }
 
+// A wide text as a log line holds it: UTF-8, so that a test sees what was widened ("Ren\xC3\xA9").
+inline std::string logText(const std::wstring& text) {
+    std::string out;
+    for (const wchar_t wide : text) {
+        const auto c = static_cast<unsigned int>(wide);
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | c >> 6));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12 & 0x0F)));
+            out.push_back(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
 }  // namespace tarvos::test

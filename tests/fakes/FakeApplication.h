@@ -100,6 +100,14 @@ public:
     std::string getNextModForClientRestart() override { return nextMod; }
     void setClientLevelPath(const std::string& path) override { clientLevelPath = path; }
     void setJoinPasswordForRestart(const std::string& password) override { joinPassword = password; }
+    // "setup.clearMapList", "setup.addLevel <level> <mode word> <mod>", "setup.setNameTagDistance".
+    void clearMapList() override { record("setup.clearMapList"); }
+    void addLevel(const std::string& level, const std::string& mode, const std::string& mod) override {
+        record("setup.addLevel " + level + " " + mode + " " + mod);
+    }
+    void setGamePlayMode(quor::gw::GamePlayMode mode) override { gamePlayMode = mode; }
+    void setNameTagDistance() override { record("setup.setNameTagDistance"); }
+    quor::gw::GamePlayMode gamePlayMode = quor::gw::GPM_CQ;
     std::vector<std::string> customGames;
     std::vector<std::string> modPaths;
     std::string clientLevelPath;

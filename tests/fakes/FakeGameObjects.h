@@ -141,7 +141,9 @@ public:
     bool getAttackerLoseTicketsOnDeath() override { return attackerLoses; }
     void setRootObjectSpawner(int team, const std::string& name) override { rootSpawners.emplace(team, name); }
     void registerObjectSpawner(const std::string& name) override { spawners.push_back(name); }
+    void reset() override { ++resets; }
 
+    int resets = 0;
     int defender = 0;
     bool defenderLoses = false;
     bool attackerLoses = true;

@@ -6,6 +6,7 @@
 #include "world/api/IFireArms.h"
 #include "world/api/IFireArmsTemplate.h"
 #include "world/api/IItemObject.h"
+#include "world/api/IPlayer.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +16,10 @@ namespace tarvos::test {
 class FakeHandFireArm : public RefCountedExtends<SimpleObject, IItemObject>, public IFireArms {
 public:
     using RefCountedExtends::RefCountedExtends;
-    void handlePickup(IPlayer*, IPlayerObject*) override {}
+    // The name of each player who picked it up.
+    void handlePickup(IPlayer* player, IPlayerObject*) override {
+        pickups.push_back(player ? player->getName() : "null");
+    }
     void handleDrop(IPlayer*, IPlayerObject*) override {}
     bool enable() override { return true; }
     void disable() override {}
@@ -34,6 +38,7 @@ public:
     float timeToFireFinished = 0.0f;
     float timeToNotAllowChange = -1.0f;
     std::vector<bool> deviations;  // every updateDeviation's argument
+    std::vector<std::string> pickups;
 };
 
 class FakeHandFireArmTemplate

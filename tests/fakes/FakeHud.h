@@ -81,19 +81,28 @@ public:
     bool isRunning() override { return voteRunning; }
     void vote(int choice) override { note("vote", choice); }
     void updateTime() override { note("vote.updateTime"); }
-    // "hud.showVoteMessage <state> <kind> <choice> <yes> <no> <needed> <time>", and " tally <n>" with the
-    // choice's tally.
-    void showVoteMessage(const quor::gw::VoteStruct& shown, const unsigned char* tally) override {
+    // "hud.showVoteMessage <state> <kind> <choice> <yes> <no> <needed> <time>", and " table <map>" with the
+    // voter's entry of the map-vote table.
+    void showVoteMessage(const quor::gw::VoteStruct& shown, const unsigned char* table) override {
         std::string line = "hud.showVoteMessage";
         for (int value : {shown.voteState, shown.voteKind, shown.choice, shown.firstCount, shown.secondCount,
                  shown.neededVotes, shown.time})
             line += " " + std::to_string(value);
-        if (tally)
-            line += " tally " + std::to_string(tally[shown.choice]);
+        if (table)
+            line += " table " + std::to_string(table[shown.voterId]);
         log.push_back(line);
     }
     bool isInfoMenuActive() override { return infoMenu; }
     void deActivateInfoMenu() override { note("deActivateInfoMenu"); }
+    // "hud.setWelcomeInfo <friendly fire> <tickets> <nose cam refused>", "hud.setWelcomeMessage <index> <text>".
+    void setWelcomeInfo(float friendlyFire, float tickets, bool noseCamRefused) override {
+        std::ostringstream line;
+        line << "hud.setWelcomeInfo " << friendlyFire << " " << tickets << " " << noseCamRefused;
+        log.push_back(line.str());
+    }
+    void setWelcomeMessage(int index, const std::string& text) override {
+        log.push_back("hud.setWelcomeMessage " + std::to_string(index) + " " + text);
+    }
     bool isShown() override { return toolTipShown; }
     void disableToolTip() override { note("disableToolTip"); }
     void enableToolTipText(const std::wstring& title, const std::wstring& body) override {
@@ -207,6 +216,34 @@ public:
     void initIngameChat() override { log.push_back("menu.initIngameChat"); }
     void outputPauseMessage() override { log.push_back("menu.outputPauseMessage"); }
     void clearPauseMessage() override { log.push_back("menu.clearPauseMessage"); }
+    // The game's lines and notices: "menu.chat <team> <sender or -> <text>", "menu.gameInfo <team> <text>",
+    // "menu.kill <team> <text>", "menu.localKill <text>", "menu.disconnectMessage <text>",
+    // "menu.captureTheFlag <message> <player>", "menu.hitFromPos <sector> <strength>" (wide texts as UTF-8).
+    void outputChatMessage(const std::wstring& text, quor::tal2::world::IPlayer* sender, int team) override {
+        log.push_back(
+            "menu.chat " + std::to_string(team) + " " + (sender ? sender->getName() : "-") + " " + logText(text));
+    }
+    void outputGameInfoMessage(const std::wstring& text, int team) override {
+        log.push_back("menu.gameInfo " + std::to_string(team) + " " + logText(text));
+    }
+    void outputKillMessage(const std::wstring& text, quor::tal2::world::IPlayer*, int team) override {
+        log.push_back("menu.kill " + std::to_string(team) + " " + logText(text));
+    }
+    void outputLocalKillMessage(const std::wstring& text) override { log.push_back("menu.localKill " + logText(text)); }
+    void outputServerMessage(const std::string& text) override { log.push_back("menu.serverMessage " + text); }
+    void setDisconnectMessage(const std::wstring& text) override {
+        log.push_back("menu.disconnectMessage " + logText(text));
+    }
+    void disableChatBox() override { log.push_back("menu.disableChatBox"); }
+    void userDisconnected(int id) override { log.push_back("menu.userDisconnected " + std::to_string(id)); }
+    void captureTheFlag(int message, quor::tal2::world::IPlayer* player) override {
+        log.push_back("menu.captureTheFlag " + std::to_string(message) + " " + (player ? player->getName() : "null"));
+    }
+    void hitFromPos(int sector, float strength) override {
+        std::ostringstream line;
+        line << "menu.hitFromPos " << sector << " " << strength;
+        log.push_back(line.str());
+    }
 
     CallLog& log;
     quor::tal2::world::IPlayer* localPlayer = nullptr;
@@ -227,7 +264,9 @@ public:
 class FakeMapNode : public quor::gw::IMenuMapNode {
 public:
     bool isInBuddyList(int playerId) override { return buddies.count(playerId) != 0; }
+    void loadBuddyList() override { ++loads; }
     std::set<int> buddies;
+    int loads = 0;
 };
 
 class FakeMenuPages : public quor::gw::IMenuPages {
@@ -264,6 +303,10 @@ public:
         log.push_back("pages.setLoadMenuValue " + name + " " + std::to_string(value));
     }
     std::string getPlayerName() override { return playerName; }
+    void setCreateGameServerName(const std::string& name) override {
+        log.push_back("pages.setCreateGameServerName " + name);
+    }
+    void clearInternetJoinFlag() override { log.push_back("pages.clearInternetJoinFlag"); }
     int getPercentageOfBots() override { return percentageOfBots; }
     int getPercentageOfCpu() override { return percentageOfCpu; }
     int getSinglePlayerSide() override { return singlePlayerSide; }

@@ -267,7 +267,6 @@ public:
         if (kind >= 1 && kind <= 4)
             log.push_back("menu.line " + std::to_string(kind) + " " + text);
     }
-    void outputServerMessage(const std::string& text) override { log.push_back("menu.serverMessage " + text); }
     void sayAll(const std::string& text) override { log.push_back("menu.sayAll " + text); }
     void getIp() override { log.push_back("menu.getIp"); }
 

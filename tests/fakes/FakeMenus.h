@@ -24,11 +24,17 @@ public:
     void joinServer(const std::string& address) override { multiplayer.push_back("join " + address); }
     void setShowLoadingText(bool on) override { loadingText = on; }
     bool getShowLoadingText() override { return loadingText; }
+    // The load text of a path is "Loading <path>"; the text set is kept.
+    std::wstring getLoadText(const std::string& levelPath) override {
+        return L"Loading " + std::wstring(levelPath.begin(), levelPath.end());
+    }
+    void setLoadText(const std::wstring& text) override { loadText = text; }
 
     quor::tal2::menu::VideoOptions options;
     std::vector<float> loadBars;
     std::vector<std::string> multiplayer;
     bool loadingText = false;
+    std::wstring loadText;
 };
 
 // The HUD's game-play page: what it is told goes to the log.

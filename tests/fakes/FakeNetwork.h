@@ -50,7 +50,9 @@ public:
         log.push_back("network.addNetworkable " + std::to_string(lastId));
         return networkable->mNetworkId;
     }
-    unsigned short addNetworkable(quor::tal2::world::INetworkable* networkable, unsigned short) override {
+    // The id asked for is noted in wantedIds.
+    unsigned short addNetworkable(quor::tal2::world::INetworkable* networkable, unsigned short wanted) override {
+        wantedIds.push_back(wanted);
         return addNetworkable(networkable);
     }
     void removeObject(unsigned short networkId) override {
@@ -94,6 +96,7 @@ public:
     std::vector<std::string>& log;
     std::set<unsigned int> preCache;
     ObjectMap objects;
+    std::vector<unsigned short> wantedIds;
     DescriptorMap descriptors;
     int lastId = 0;
     std::map<unsigned short, quor::tal2::world::IObject*> objectsById;

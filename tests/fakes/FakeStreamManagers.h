@@ -239,7 +239,8 @@ public:
     bool say(const std::string& text, quor::gw::SayTarget target) override {
         return addStringMsg(text, target, -1, false, false);
     }
-    bool shouldDisplayChokeMessage() override { return false; }
+    bool shouldDisplayChokeMessage() override { return choked; }
+    bool choked = false;
     // Pieces made through the event pool, as the real chat stream makes them.
     std::deque<quor::gw::ChatFragmentEvent*> pieces;
     // The texts queued.

@@ -1,5 +1,5 @@
-// The game client object: construction, its life cycle, connecting, disconnecting and the local player's
-// creation.
+// The game client object: construction, its life cycle, connecting, disconnecting, the local player's
+// creation, and the session the server announces: its mod (a relaunch into it) and its level.
 #include "game/net/client/GameClient.h"
 
 #include "core/ClassManager.h"
@@ -7,10 +7,16 @@
 #include "core/StringHelpers.h"
 #include "game/api/ContentCheck.h"
 #include "game/api/ISetup.h"
+#include "game/app/CustomGame.h"
+#include "game/app/XpackUtils.h"
 #include "game/net/ConnectionTypes.h"
+#include "game/net/EventFields.h"
 #include "game/net/GameEvent.h"
 #include "game/net/PlayerEvents.h"
 #include "game/net/SessionEvents.h"
+#include "game/net/VoteHelper.h"
+#include "game/net/client/ClientShows.h"
+#include "game/net/client/ServerNames.h"
 #include "game/rules/GWPlayer.h"
 #include "io/api/Console.h"
 #include "io/api/INetworkManager.h"
@@ -21,6 +27,9 @@
 #include "world/api/IObjectManager.h"
 #include "world/api/IPlayer.h"
 #include "world/api/WorldPref.h"
+#include "world/services/sound/ListenerGW.h"
+
+#include <algorithm>
 
 namespace quor::gw {
 
@@ -58,12 +67,15 @@ GameClient::GameClient() {
     GameEvent::initEvents();
     if (streamManagerMakers.initGhostMemoryPools)
         streamManagerMakers.initGhostMemoryPools();
+    mVoteHelper = std::make_unique<VoteHelper>();
 }
 
 GameClient::~GameClient() { disconnect(kReasonDisconnected); }
 
 bool GameClient::init() {
     Game::init();
+    if (setup)
+        setup->clearMapList();
     setIsAiLevel(false);
     WorldPref::mTickCount = 0;
     WorldPref::mWorldTime = 0.0;
@@ -166,6 +178,11 @@ GWPlayer* GameClient::_createPlayer(int id, const std::string& name) {
     GWPlayer* player = asGWPlayer(world::playerManager->createPlayer(CID_GWPlayer, name, id));
     if (!player)
         return nullptr;
+    if (rend::IRenderView* view = mPlayerRequests.empty() ? nullptr : mPlayerRequests.front()) {
+        player->setRenderView(view);
+        if (setup)
+            view->setViewDistance(setup->getViewDistance());
+    }
     mInputQueues[id];
     return player;
 }
@@ -223,6 +240,8 @@ void GameClient::updateStateString() {
     mShownConnectionState = mConnectionState;
 }
 
+void GameClient::updateListener() { world::ListenerGW::updatePosition(); }
+
 void GameClient::addTextToChatWindow(const char* text) {
     if (text)
         mPendingChatLines.emplace_back(text);
@@ -239,6 +258,77 @@ bool GameClient::confirmGhost(int, unsigned int networkId) {
         return false;
     mConnection->getGhostManager()->addGhostable(static_cast<unsigned short>(networkId));
     return true;
+}
+
+void GameClient::disconnectAfterPass(int reason) {
+    disconnectPending(reason);
+    mPendingDisconnectReason = reason;
+}
+
+void GameClient::handleServerInfo(const std::string& mod) {
+    if (!isSafeModName(mod)) {
+        disconnectAfterPass(kReasonMapNotFound);
+        return;
+    }
+    const std::vector<std::string> mods = setup ? setup->getCustomGameModIds() : std::vector<std::string>();
+    const auto listed =
+        std::find_if(mods.begin(), mods.end(), [&](const std::string& id) { return equalsIgnoreCase(id, mod); });
+    if (listed == mods.end()) {
+        disconnectAfterPass(kReasonMapNotFound);
+        return;
+    }
+    CustomGame game;
+    game.modId = *listed;
+    if (equalsIgnoreCase(setup->getModId(), mod) || XpackUtils::checkXpackModId(game))
+        return;
+    if (!relaunchIntoMod(*listed))
+        disconnectAfterPass(kReasonDisconnected);
+}
+
+bool GameClient::relaunchIntoMod(const std::string& mod) {
+    if (!isHostAddress(mServerAddress) || !setup)
+        return false;
+    setup->setJoinPasswordForRestart(mPassword);
+    setup->restartTarvosexe("+joinServer " + mServerAddress + " +isInternet 1", mod);
+    return true;
+}
+
+void GameClient::handleSetLevel(const SetLevelEvent& event) {
+    const std::string text = fields::textOf(event.mLevelPath);
+    const std::string mod = fields::textOf(event.mStartupScript);
+    const std::optional<io::GamePath> level = serverLevelPath(text);
+    if (!level || !isSafeModName(mod)) {
+        debugError() << "Level path or mod from the server refused: " << text << " " << mod;
+        disconnect(kReasonMapNotFound);
+        return;
+    }
+    mGameLevelPath = level->str();
+    if (setup)
+        setup->setClientLevelPath(mGameLevelPath);
+    mModName = mod;
+    if (mDisconnectPending)
+        return;
+    if (!findLevelArchive(mGameLevelPath)) {
+        disconnect(kReasonMapNotFound);
+        return;
+    }
+    setTimeAllowedOutSideWorld(event.mTimeAllowedOutSideWorld);
+    mMaxNameTagDistance = static_cast<float>(event.mNameTagDistance);
+    mMaxNameTagDistanceScope = static_cast<float>(event.mNameTagDistanceScope);
+    if (setup)
+        setup->setNameTagDistance();
+    mTickets = {event.mTicketsTeam1, event.mTicketsTeam2};
+    mMinNrOfPlayers = event.mMinNrOfPlayers;
+    setGamePlayMode(static_cast<int>(event.mGamePlayMode));
+    if (setup)
+        setup->setGamePlayMode(static_cast<GamePlayMode>(event.mGamePlayMode));
+    setTimeLimit(event.mTimeLimit);
+    showLoadText(mGameLevelPath);
+    load();
+    if (IGameEventManager* events = mConnection ? mConnection->getGameEventManager() : nullptr)
+        events->addEvent(AckEvent(challengeWord(mConnection->getChallenge()) ^ kContentCheckKey ^ mContentChecksum));
+    if (setup)
+        setup->updateBloodStatus();
 }
 
 }  // namespace quor::gw

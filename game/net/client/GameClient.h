@@ -26,6 +26,8 @@ namespace quor::gw {
 
 class GameEvent;
 class DownloadManagerEvent;
+class VoteHelper;
+enum class SpecialGameEventType : int;
 class CreatePlayerEvent;
 class SetLevelEvent;
 class VoteEvent;
@@ -142,6 +144,8 @@ public:
     std::string getIpAndPortOfServer() const { return mServerAddress; }
     std::string getLastKickMessage() const { return mLastKickMessage; }
     void clearReconnect() { mReconnect = false; }
+    // The world's sound listener to the local player's camera.
+    virtual void updateListener();
     bool getReconnect() const { return mReconnect; }
     int getConnectionState() const { return mConnectionState; }
     bool getPredictionSuspended() const { return mPredictionSuspended; }
@@ -174,8 +178,9 @@ protected:
     void reconnectToServerUpdate(float elapsed);
     void updateStateString();
     void clearInputQueues();
-    // The pass's reason to disconnect, kept for its end.
+    // The pass's reason to disconnect, kept for its end; and one that wins over the server's code.
     void disconnectPending(int reason);
+    void disconnectAfterPass(int reason);
     // The relaunch into the server's mod; false (nothing started) for an address that is no host name.
     bool relaunchIntoMod(const std::string& mod);
 
@@ -185,6 +190,12 @@ protected:
     void handleServerInfo(const std::string& mod);
     void handleScoreMessage(int kind, int playerId, int otherId, unsigned int templateId);
     void handleVoteEvent(const VoteEvent& event);
+    void handleSpecialGameEvent(SpecialGameEventType kind);
+    void handlePickup(int playerId, unsigned short itemNetworkId);
+    // The spawn-point and the score manager's networkables under the ids the server gave them.
+    void addManagerNetworkable(quor::tal2::IBase* manager, unsigned short networkId);
+    // Objects the server destroyed: a control object that this one occupies lets it out first.
+    bool _destroyObject(IObject* object);
     // The local player leaves every reference to it, then goes; the client disconnects.
     void dropLocalPlayer();
 
@@ -229,6 +240,8 @@ protected:
     int mPlayerCount = 0;
     // Lines for the chat window, shown at the next frame.
     std::vector<std::string> mPendingChatLines;
+    // The current vote helper while the client lives; it paces the HUD's vote message.
+    std::unique_ptr<VoteHelper> mVoteHelper;
 };
 
 }  // namespace quor::gw

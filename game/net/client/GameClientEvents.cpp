@@ -4,7 +4,7 @@
 #include "core/Locale.h"
 #include "core/StringHelpers.h"
 #include "game/api/ContentCheck.h"
-#include "game/api/GwMenu.h"
+#include "game/api/IScoreManager.h"
 #include "game/api/ISetup.h"
 #include "game/net/ActionBuffer.h"
 #include "game/net/ChatEvents.h"
@@ -16,13 +16,22 @@
 #include "game/net/SessionEvents.h"
 #include "game/net/SilentEvents.h"
 #include "game/net/StatsEvents.h"
+#include "game/net/ServerShows.h"
+#include "game/net/client/ClientShows.h"
 #include "game/net/client/GameClient.h"
 #include "game/net/client/ServerNames.h"
+#include "game/rules/GameWords.h"
 #include "game/rules/GWPlayer.h"
 #include "io/api/INetworkManager.h"
-#include "platform/mac/Charsets.h"
+#include "world/api/INetworkable.h"
+#include "world/api/IObjectManager.h"
+#include "world/api/IObjectSpawner.h"
 #include "world/api/IObjectTemplateManager.h"
+#include "world/api/IObjectiveManager.h"
 #include "world/api/IPlayer.h"
+#include "world/api/ISoldierSpeech.h"
+#include "world/api/ISpawnPointManager.h"
+#include "world/replication/ReplicationIds.h"
 
 #include <algorithm>
 
@@ -46,6 +55,16 @@ void applyStats(GWPlayer* player, const GameEvent& event, void (GWPlayer::*set)(
     const int count = std::min<int>(stats.mLastEntryIndex + 1, E::kEntries);
     for (int i = 0; i < count; ++i)
         (player->*set)(stats.mEntries[i].templateId, stats.mEntries[i].count);
+}
+
+void playSpawnerEffect(unsigned int spawnerId) {
+    if (!world::objectManager)
+        return;
+    world::ObjectMap& spawners = world::objectManager->getObjectSpawnerMap();
+    const auto found = spawners.find(spawnerId);
+    if (found != spawners.end())
+        if (world::IObjectSpawner* spawner = world::asObjectSpawner(found->second))
+            spawner->playEffectOnObjectSpawner();
 }
 
 }  // namespace
@@ -109,11 +128,9 @@ bool GameClient::handleGameEventManagerEvent(GameEvent* event) {
         const auto& set = as<SetVehicleEvent>(*event);
         if (GWPlayer* player = findPlayer(static_cast<unsigned char>(set.playerId()))) {
             IObject* ours = mLocalPlayer ? mLocalPlayer->getVehicle() : nullptr;
-            if (player != mLocalPlayer && ours && ours->mNetworkable && gwMenu &&
+            if (player != mLocalPlayer && ours && ours->mNetworkable &&
                 ours->mNetworkable->mNetworkId == set.networkId())
-                gwMenu->outputGameInfoMessage(PSL::WidenWindows1252(player->getName()) + L" " +
-                                                  locale.getWideLocale("ENTERED_YOUR_VEHICLE"),
-                    0);
+                showGameInfo(nameAndLocale(player->getName(), "ENTERED_YOUR_VEHICLE"), 0);
             setVehicle(player, set.networkId(), false);
         }
         break;
@@ -124,10 +141,8 @@ bool GameClient::handleGameEventManagerEvent(GameEvent* event) {
             IObject* left = player->getVehicle();
             const bool ours = player != mLocalPlayer && mLocalPlayer && left && mLocalPlayer->getVehicle() == left;
             exitVehicle(player, exit.flag(), false);
-            if (ours && gwMenu)
-                gwMenu->outputGameInfoMessage(PSL::WidenWindows1252(player->getName()) + L" " +
-                                                  locale.getWideLocale("LEFT_YOUR_VEHICLE"),
-                    0);
+            if (ours)
+                showGameInfo(nameAndLocale(player->getName(), "LEFT_YOUR_VEHICLE"), 0);
         }
         break;
     }
@@ -135,9 +150,14 @@ bool GameClient::handleGameEventManagerEvent(GameEvent* event) {
         destroyPlayer(static_cast<unsigned char>(as<DestroyPlayerEvent>(*event).playerId()));
         break;
     case T::SetPlayerNameEvent: {
-        const auto& name = as<SetPlayerNameEvent>(*event);
-        if (GWPlayer* player = findPlayer(name.mPlayerId))
-            player->setName(fields::textOf(name.mName));
+        const auto& set = as<SetPlayerNameEvent>(*event);
+        world::IPlayer* player = world::playerManager ? world::playerManager->getPlayerFromId(set.mPlayerId) : nullptr;
+        if (!player)
+            break;
+        const std::string name = fields::textOf(set.mName);
+        player->setName(name);
+        if (player == world::playerManager->getLocalHumanPlayer())
+            keepProfileName(name);
         break;
     }
     case T::SetTempCameraEvent:
@@ -151,6 +171,13 @@ bool GameClient::handleGameEventManagerEvent(GameEvent* event) {
     case T::VoteEvent:
         handleVoteEvent(as<VoteEvent>(*event));
         break;
+    case T::MapEvent: {
+        const auto& entry = as<MapEvent>(*event);
+        if (entry.mListed && setup)
+            setup->addLevel(fields::textOf(entry.mLevel), gpmToString(static_cast<GamePlayMode>(entry.mGamePlayMode)),
+                fields::textOf(entry.mMod));
+        break;
+    }
     case T::ChallengeEvent:
         if (mConnection && events) {
             mConnection->initChallengeString(as<ChallengeEvent>(*event).mChallenge.data());
@@ -162,18 +189,50 @@ bool GameClient::handleGameEventManagerEvent(GameEvent* event) {
         mExternalViews = rules.mExternalViews;
         mAllowNoseCam = rules.mNoseCamera;
         setTimeLimit(rules.mTimeLimit);
+        const int mode = getGamePlayMode();
+        const float tickets = mode == GPM_CQ || mode == GPM_COOP ? 100.0f * rules.mTicketRatio : rules.mTicketRatio;
+        showRules(rules.mCrossHairCenterPoint, 100.0f * rules.mSoldierFFRatio, tickets, !rules.mNoseCamera);
+        break;
+    }
+    case T::WelcomeMsgEvent: {
+        const auto& welcome = as<WelcomeMsgEvent>(*event);
+        showWelcomeLine(welcome.mKind, fields::textOf(welcome.mMessage));
+        break;
+    }
+    case T::ResetMapEvent: {
+        const unsigned int server = as<ResetMapEvent>(*event).regression();
+        const int ours = io::networkManager ? io::networkManager->regressNetworkableIds() : 0;
+        if (getGamePlayMode() == GPM_OBJECTIVEMODE && world::objectiveManager)
+            world::objectiveManager->reset();
+        if (static_cast<unsigned int>(ours) != server)
+            debugError() << " Client has invalid regressionstatus " << ours << " (server):" << server;
         break;
     }
     case T::ServerInfoEvent:
         handleServerInfo(fields::textOf(as<ServerInfoEvent>(*event).mModId));
         break;
+    case T::ServerInfoEvent2:
+        showServerName(fields::textOf(as<ServerInfoEvent2>(*event).mServerName));
+        break;
+    case T::FlagHolderEvent: {
+        const auto& flag = as<FlagHolderEvent>(*event);
+        if (GWPlayer* player = findPlayer(static_cast<unsigned char>(flag.playerId()))) {
+            const bool team1 = player->getTeam() == 1;
+            showFlagMessage(flag.flag() ? (team1 ? 0 : 1) : (team1 ? 7 : 6), player);
+        }
+        break;
+    }
+    case T::HandlePickupEvent:
+        handlePickup(as<HandlePickupEvent>(*event).playerId(), as<HandlePickupEvent>(*event).networkId());
+        break;
     case T::GameStatusEvent: {
         const auto& status = as<GameStatusEvent>(*event);
+        if (status.mStatus == 3 && getGameStatus() == 2)
+            hideScoreBoard();
         if (status.mStatus == GameStatusEvent::kServerRestart) {
             const std::string mod = fields::textOf(status.mNextLevel);
             if (!isSafeModName(mod)) {
-                disconnectPending(kReasonMapNotFound);
-                mPendingDisconnectReason = kReasonMapNotFound;
+                disconnectAfterPass(kReasonMapNotFound);
                 break;
             }
             mReconnect = true;
@@ -185,8 +244,7 @@ bool GameClient::handleGameEventManagerEvent(GameEvent* event) {
         break;
     }
     case T::SpecialGameEvent:
-        if (as<SpecialGameEvent>(*event).mValues[0] == 1 && mLocalPlayer)
-            mLocalPlayer->mSpecialEventTimer = 1.0f;
+        handleSpecialGameEvent(as<SpecialGameEvent>(*event).kind());
         break;
     case T::ChatFragmentEvent:
         if (IStringManager* strings = mConnection ? mConnection->getStringManager() : nullptr)
@@ -212,10 +270,14 @@ bool GameClient::handleGameEventManagerEvent(GameEvent* event) {
         applyStats<StatsEvent<T::StatsHitsEvent>>(findPlayer(as<StatsEvent<T::StatsHitsEvent>>(*event).mPlayerId),
             *event, &GWPlayer::setBulletsGivingDamage);
         break;
-    case T::DataBaseCompleteEvent:
+    case T::DataBaseCompleteEvent: {
+        const auto& database = as<DataBaseCompleteEvent>(*event);
+        addManagerNetworkable(world::spawnPointManager, database.spawnPointManagerId());
+        addManagerNetworkable(world::scoreManager, database.scoreManagerId());
         if (events)
             events->addEvent(DatabaseCompleteAckEvent());
         break;
+    }
     case T::SetLevelEvent:
         handleSetLevel(as<SetLevelEvent>(*event));
         break;
@@ -226,12 +288,24 @@ bool GameClient::handleGameEventManagerEvent(GameEvent* event) {
         const auto& team = as<SetTeamEvent>(*event);
         if (GWPlayer* player = findPlayer(static_cast<unsigned char>(team.playerId()))) {
             player->setTeam(team.team());
-            if (gwMenu && (team.team() == 1 || team.team() == 2))
-                gwMenu->outputGameInfoMessage(PSL::WidenWindows1252(player->getName()) + L" " +
-                                                  locale.getWideLocale("JOINED_THE") + L" " +
-                                                  locale.getWideLocale(team.team() == 2 ? "ALLIED_TEAM" : "AXIS_TEAM"),
+            if (team.team() == 1 || team.team() == 2)
+                showGameInfo(nameAndLocale(player->getName(), "JOINED_THE") + L" " +
+                                 locale.getWideLocale(team.team() == 2 ? "ALLIED_TEAM" : "AXIS_TEAM"),
                     team.team());
         }
+        break;
+    }
+    case T::RadioMessageEvent: {
+        const auto& radio = as<RadioMessageEvent>(*event);
+        showRadio(findPlayer(static_cast<unsigned char>(radio.playerId())), radio.messageId(), radio.teamRadio());
+        break;
+    }
+    case T::TriggerObjectSpawnerEvent:
+        playSpawnerEffect(as<TriggerObjectSpawnerEvent>(*event).spawnerId());
+        break;
+    case T::HitFromPosEvent: {
+        const auto& hit = as<HitFromPosEvent>(*event);
+        showLocalHit(hit.sector(), static_cast<float>(hit.strength()) / 255.0f);
         break;
     }
     default:
@@ -242,68 +316,26 @@ bool GameClient::handleGameEventManagerEvent(GameEvent* event) {
 
 bool GameClient::handleDownloadManagerEvent(DownloadManagerEvent*) { return true; }
 
-void GameClient::handleServerInfo(const std::string& mod) {
-    if (!isSafeModName(mod)) {
-        disconnectPending(kReasonMapNotFound);
-        mPendingDisconnectReason = kReasonMapNotFound;
-        return;
-    }
-    const std::vector<std::string> mods = setup ? setup->getCustomGameModIds() : std::vector<std::string>();
-    const auto listed = std::find_if(mods.begin(), mods.end(), [&](const std::string& id) {
-        return equalsIgnoreCase(id, mod);
-    });
-    if (listed == mods.end()) {
-        disconnectPending(kReasonMapNotFound);
-        mPendingDisconnectReason = kReasonMapNotFound;
-        return;
-    }
-    if (equalsIgnoreCase(setup->getModId(), mod))
-        return;
-    if (!relaunchIntoMod(*listed)) {
-        disconnectPending(kReasonDisconnected);
-        mPendingDisconnectReason = kReasonDisconnected;
+void GameClient::handleSpecialGameEvent(SpecialGameEventType kind) {
+    world::IPlayer* local = world::playerManager ? world::playerManager->getLocalHumanPlayer() : nullptr;
+    if (kind == SpecialGameEventType::HitIndication) {
+        if (GWPlayer* player = asGWPlayer(local))
+            player->mSpecialEventTimer = 1.0f;
+    } else if (kind == SpecialGameEventType::RefillAmmo) {
+        GWPlayer* player = asGWPlayer(local);
+        if (world::ISoldierSpeech* soldier = world::getSoldierSpeech(player ? player->getDefaultVehicle() : nullptr))
+            soldier->triggerRefillAmmoSound();
     }
 }
 
-bool GameClient::relaunchIntoMod(const std::string& mod) {
-    if (!isHostAddress(mServerAddress) || !setup)
-        return false;
-    setup->setJoinPasswordForRestart(mPassword);
-    setup->restartTarvosexe("+joinServer " + mServerAddress + " +isInternet 1", mod);
-    return true;
-}
-
-void GameClient::handleSetLevel(const SetLevelEvent& event) {
-    const std::string text = fields::textOf(event.mLevelPath);
-    const std::string mod = fields::textOf(event.mStartupScript);
-    const std::optional<io::GamePath> level = serverLevelPath(text);
-    if (!level || !isSafeModName(mod)) {
-        debugError() << "Level path or mod from the server refused: " << text << " " << mod;
-        disconnect(kReasonMapNotFound);
+void GameClient::addManagerNetworkable(IBase* manager, unsigned short networkId) {
+    auto* networkable =
+        manager ? static_cast<world::INetworkable*>(manager->queryInterface(world::IID_INetworkable)) : nullptr;
+    if (!networkable)
         return;
-    }
-    mGameLevelPath = level->str();
-    if (setup)
-        setup->setClientLevelPath(mGameLevelPath);
-    mModName = mod;
-    if (mDisconnectPending)
-        return;
-    if (!findLevelArchive(mGameLevelPath)) {
-        disconnect(kReasonMapNotFound);
-        return;
-    }
-    setTimeAllowedOutSideWorld(event.mTimeAllowedOutSideWorld);
-    mMaxNameTagDistance = static_cast<float>(event.mNameTagDistance);
-    mMaxNameTagDistanceScope = static_cast<float>(event.mNameTagDistanceScope);
-    mTickets = {event.mTicketsTeam1, event.mTicketsTeam2};
-    mMinNrOfPlayers = event.mMinNrOfPlayers;
-    setGamePlayMode(static_cast<int>(event.mGamePlayMode));
-    setTimeLimit(event.mTimeLimit);
-    load();
-    if (IGameEventManager* events = mConnection ? mConnection->getGameEventManager() : nullptr)
-        events->addEvent(AckEvent(challengeWord(mConnection->getChallenge()) ^ kContentCheckKey ^ mContentChecksum));
-    if (setup)
-        setup->updateBloodStatus();
+    networkable->init(nullptr);
+    if (io::networkManager)
+        io::networkManager->addNetworkable(networkable, networkId);
 }
 
 }  // namespace quor::gw

@@ -1,11 +1,12 @@
 // The game client's frame: the chat lines, the received packets with their events, the due ticks, the send
 // pass, and the wait for a restarting server.
 #include "core/Debug.h"
-#include "core/Locale.h"
 #include "game/api/GwMenu.h"
 #include "game/api/ISetup.h"
+#include "game/api/IVoteHelper.h"
 #include "game/net/ActionBuffer.h"
 #include "game/net/GameEvent.h"
+#include "game/net/client/ClientShows.h"
 #include "game/net/client/GameClient.h"
 #include "game/rules/GWPlayer.h"
 #include "io/api/Console.h"
@@ -60,6 +61,8 @@ void GameClient::update(int ticks, float tickLength) {
         else if (gwMenu)
             gwMenu->outputChatMessage(PSL::WidenWindows1252(line), nullptr, 0);
     }
+    if (voteHelper)
+        voteHelper->updateTime(tickLength);
     processReceivedPackets();
     if (!mNetClient) {
         clearInputQueues();
@@ -74,22 +77,19 @@ void GameClient::update(int ticks, float tickLength) {
             const std::size_t length = mLocalPlayer->getActionBuffer()->size();
             if (length < kSuspendPredictionAt) {
                 IStringManager* strings = mConnection ? mConnection->getStringManager() : nullptr;
-                if (gwMenu)
-                    gwMenu->setDisconnectMessage(strings && strings->shouldDisplayChokeMessage()
-                                                     ? locale.getWideLocale("CHAT_FLOOD_ERROR")
-                                                     : std::wstring());
+                if (strings && strings->shouldDisplayChokeMessage())
+                    showDisconnectNotice("CHAT_FLOOD_ERROR");
+                else
+                    clearDisconnectNotice();
                 mPredictionSuspended = false;
             } else {
-                if (gwMenu && !loadingTextShown() && !mReconnect)
-                    gwMenu->setDisconnectMessage(locale.getWideLocale("GAME_MESSAGE_CONNECTION_PROBLEM"));
+                if (!loadingTextShown() && !mReconnect)
+                    showDisconnectNotice("GAME_MESSAGE_CONNECTION_PROBLEM");
                 mPredictionSuspended = true;
             }
             if (length > kDisconnectAbove) {
                 disconnect(kReasonDisconnected);
-                if (gwMenu) {
-                    gwMenu->outputGameInfoMessage(locale.getWideLocale("DISCONNECTED_FROM_SERVER"), 0);
-                    gwMenu->setDisconnectMessage(locale.getWideLocale("GAME_MESSAGE_DISCONNECTED"));
-                }
+                showDisconnected();
                 return;
             }
         }
@@ -181,15 +181,10 @@ void GameClient::processReceivedPackets() {
     }
     if (!mDisconnectPending)
         return;
-    if (gwMenu) {
-        if (!loadingTextShown() && !mReconnect) {
-            gwMenu->disableChatBox();
-            gwMenu->outputGameInfoMessage(locale.getWideLocale("DISCONNECTED_FROM_SERVER"), 0);
-            gwMenu->setDisconnectMessage(locale.getWideLocale("GAME_MESSAGE_DISCONNECTED"));
-        } else {
-            gwMenu->setDisconnectMessage(std::wstring());
-        }
-    }
+    if (!loadingTextShown() && !mReconnect)
+        showConnectionLost();
+    else
+        clearDisconnectNotice();
     const int reason = mPendingDisconnectReason != 0 ? mPendingDisconnectReason : mPassReason;
     mPendingDisconnectReason = 0;
     disconnect(reason);

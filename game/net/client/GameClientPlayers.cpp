@@ -8,19 +8,25 @@
 #include "game/net/EventFields.h"
 #include "game/net/ObjectTreeUpdates.h"
 #include "game/net/PlayerEvents.h"
+#include "game/net/Vote.h"
+#include "game/net/client/ClientShows.h"
 #include "game/net/client/GameClient.h"
 #include "game/rules/GWPlayer.h"
 #include "io/api/INetworkManager.h"
 #include "platform/mac/Charsets.h"
 #include "world/api/GameObjectKinds.h"
+#include "world/api/IItemObject.h"
 #include "world/api/INetworkable.h"
 #include "world/api/IObject.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplate.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPlayer.h"
+#include "world/api/IPlayerControlObject.h"
 #include "world/game/kit/Kit.h"
 #include "world/object/ObjectSearch.h"
+
+#include <cstring>
 
 namespace quor::gw {
 
@@ -30,12 +36,8 @@ namespace {
 
 std::wstring wide(const std::string& text) { return PSL::WidenWindows1252(text); }
 
-std::string narrow(const std::wstring& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const wchar_t c : text)
-        out.push_back(static_cast<char>(PSL::UnicodeToWindows1252(static_cast<char32_t>(c))));
-    return out;
+world::IPlayerObject* playerObject(unsigned short networkId) {
+    return io::networkManager ? dynamic_cast<world::IPlayerObject*>(io::networkManager->getObject(networkId)) : nullptr;
 }
 
 }  // namespace
@@ -84,13 +86,23 @@ void GameClient::handleCreatePlayer(const CreatePlayerEvent& event) {
         if (world::playerManager)
             world::playerManager->setLocalHumanPlayer(player);
     }
+    reloadBuddyList();
     player->setName(name);
     player->setTeam(event.mTeam);
     player->setSpawnGroup(0);
+    if (world::IPlayerObject* camera = playerObject(event.mDefaultCameraNetworkId))
+        player->setDefaultCamera(camera);
+    // Id 0 names no object.
     if (event.mDefaultCameraNetworkId)
         setVehicle(player, event.mDefaultCameraNetworkId, true);
     if (event.mDefaultVehicleNetworkId)
         setVehicle(player, event.mDefaultVehicleNetworkId, true);
+    if (event.mRemote && event.mKitNetworkId &&
+        world::hasTemplateClass(player->getDefaultVehicle(), world::CID_GWSoldierTemplate))
+        if (world::IItemObject* kit = world::getItemObject(playerObject(event.mKitNetworkId))) {
+            kit->handlePickup(player, dynamic_cast<world::IPlayerObject*>(player->getDefaultVehicle()));
+            player->setKit(event.mKit);
+        }
     if (io::networkManager)
         io::networkManager->addNetworkable(player, event.mPlayerNetworkId);
 }
@@ -98,12 +110,10 @@ void GameClient::handleCreatePlayer(const CreatePlayerEvent& event) {
 bool GameClient::destroyPlayer(GWPlayer* player) {
     if (!player)
         return false;
-    const std::string text = player->getName();
-    mInfoBuffer.insertString(text + " DISCONNECTED", false);
-    if (gwMenu) {
-        gwMenu->outputGameInfoMessage(wide(text) + L" " + locale.getWideLocale("DISCONNECTED"), 0);
-        gwMenu->userDisconnected(player->getId());
-    }
+    const std::wstring line = nameAndLocale(player->getName(), "DISCONNECTED");
+    mInfoBuffer.insertString(narrowed(line), false);
+    showGameInfo(line, 0);
+    userDisconnected(player->getId());
     if (io::networkManager && player->mNetworkId)
         io::networkManager->removeObject(player->mNetworkId);
     mInputQueues.erase(player->getId());
@@ -134,8 +144,7 @@ void GameClient::dropLocalPlayer() {
         world::playerManager->setLocalHumanPlayer(static_cast<world::IPlayer*>(nullptr));
     destroyPlayer(player);
     held.reset();
-    disconnectPending(kReasonDisconnected);
-    mPendingDisconnectReason = kReasonDisconnected;
+    disconnectAfterPass(kReasonDisconnected);
 }
 
 bool GameClient::createObject(unsigned int templateId, const Pos3& position, const Vec3& rotation,
@@ -167,21 +176,44 @@ bool GameClient::createObject(unsigned int templateId, const Pos3& position, con
 }
 
 bool GameClient::destroyObjectById(unsigned short networkId) {
-    IObject* object = io::networkManager ? io::networkManager->getObject(networkId) : nullptr;
+    return _destroyObject(io::networkManager ? io::networkManager->getObject(networkId) : nullptr);
+}
+
+bool GameClient::_destroyObject(IObject* object) {
     if (!object || object->isObjectDestroyed())
         return false;
-    if (mConnection && mConnection->getGhostManager())
-        mConnection->getGhostManager()->removeGhostable(networkId);
-    if (io::networkManager)
-        io::networkManager->removeObject(networkId);
+    if (IObject* above = object->getParent() ? world::getPlayerControlObject(object->getParent()) : nullptr)
+        if (auto* control =
+                static_cast<world::IPlayerControlObject*>(above->queryInterface(world::IID_IPlayerControlObject));
+            control && control->getOccupingObject() == object)
+            control->exit(false);
+    if (object->mNetworkable) {
+        const unsigned short networkId = object->mNetworkable->mNetworkId;
+        if (mConnection && mConnection->getGhostManager())
+            mConnection->getGhostManager()->removeGhostable(networkId);
+        if (io::networkManager)
+            io::networkManager->removeObject(networkId);
+    }
     object->destroy();
     return true;
 }
 
 void GameClient::destroyObject(IObject* object) {
-    if (!object || object->mNetworkable || object->isObjectDestroyed())
+    if (object && !object->mNetworkable)
+        _destroyObject(object);
+}
+
+void GameClient::handlePickup(int playerId, unsigned short itemNetworkId) {
+    GWPlayer* player = findPlayer(static_cast<unsigned char>(playerId));
+    if (!player)
         return;
-    object->destroy();
+    world::IItemObject* item =
+        world::getItemObject(io::networkManager ? io::networkManager->getObject(itemNetworkId) : nullptr);
+    if (!item) {
+        debugError() << "Handle Pickup Failed";
+        return;
+    }
+    item->handlePickup(player, dynamic_cast<world::IPlayerObject*>(player->getVehicle()));
 }
 
 void GameClient::handleScoreMessage(int kind, int playerId, int otherId, unsigned int templateId) {
@@ -207,7 +239,7 @@ void GameClient::handleScoreMessage(int kind, int playerId, int otherId, unsigne
                 weapon = used->getName();
         const std::wstring message =
             name + L" [" + locale.getWideLocale(weapon) + L"] " + wide(victim->getName());
-        mInfoBuffer.insertString(narrow(message), false);
+        mInfoBuffer.insertString(narrowed(message), false);
         if (gwMenu) {
             gwMenu->outputKillMessage(message, player, player->getTeam());
             if (victim == local)
@@ -219,9 +251,8 @@ void GameClient::handleScoreMessage(int kind, int playerId, int otherId, unsigne
     case 5:
     case 6: {
         if (kind != 5) {
-            const std::wstring message =
-                name + L" " + locale.getWideLocale(kind == 4 ? "DEATH" : "TEAM_KILL");
-            mInfoBuffer.insertString(narrow(message), false);
+            const std::wstring message = nameAndLocale(player->getName(), kind == 4 ? "DEATH" : "TEAM_KILL");
+            mInfoBuffer.insertString(narrowed(message), false);
             if (gwMenu) {
                 gwMenu->outputKillMessage(message, player, 0);
                 GWPlayer* shown = kind == 4 ? player : findPlayer(static_cast<unsigned char>(otherId));
@@ -229,8 +260,11 @@ void GameClient::handleScoreMessage(int kind, int playerId, int otherId, unsigne
                     gwMenu->outputLocalKillMessage(message);
             }
         }
-        if (kind != 6)
+        if (kind != 6) {
             player->setIsAlive(false);
+            if (player == mLocalPlayer)
+                openSpawnMenu();
+        }
         break;
     }
     case 7:
@@ -242,7 +276,7 @@ void GameClient::handleScoreMessage(int kind, int playerId, int otherId, unsigne
 }
 
 void GameClient::handleChatMessage(const ChatMessage& message) {
-    const std::string text(message.mText.data());
+    const std::string text(message.mText.data(), strnlen(message.mText.data(), message.mText.size()));
     std::wstring line;
     GWPlayer* sender = message.mPlayerId >= 0 ? findPlayer(static_cast<unsigned char>(message.mPlayerId)) : nullptr;
     if (message.mServerMessage) {
@@ -266,15 +300,25 @@ void GameClient::handleChatMessage(const ChatMessage& message) {
         if (gwMenu)
             gwMenu->outputChatMessage(line, sender, sender->getTeam());
     }
-    mInfoBuffer.insertString(narrow(line), false);
+    mInfoBuffer.insertString(narrowed(line), false);
 }
 
 void GameClient::handleVoteEvent(const VoteEvent& event) {
-    if (event.mKind == 0) {
+    if (event.mKind == Vote::kMap) {
         if (event.mState == 0)
             std::fill(getMapVotes(), getMapVotes() + kMapVoteCount, 0);
         getMapVotes()[event.mVoterId] = event.mChoice;
+        showVote(event, getMapVotes());
+        return;
     }
+    // A team kick is the business of the voter's team.
+    if (event.mKind == Vote::kKickTeamPlayer) {
+        GWPlayer* local = asGWPlayer(world::playerManager ? world::playerManager->getLocalHumanPlayer() : nullptr);
+        GWPlayer* voter = findPlayer(event.mVoterId);
+        if (local && voter && local->getTeam() != voter->getTeam())
+            return;
+    }
+    showVote(event, nullptr);
 }
 
 }  // namespace quor::gw

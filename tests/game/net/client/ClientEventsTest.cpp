@@ -12,6 +12,7 @@
 #include "game/net/StatsEvents.h"
 #include "game/rules/GWPlayer.h"
 #include "tests/fakes/FakePhysics.h"
+#include "tests/fakes/FakeRenderView.h"
 #include "tests/fakes/FakeReplication.h"
 #include "tests/support/DebugCapture.h"
 #include "world/object/ObjectPools.h"
@@ -23,6 +24,7 @@ namespace tarvos::test {
 namespace {
 
 using namespace quor::gw;
+using quor::tal2::SmartPtr;
 
 CreatePlayerEvent* playerEvent(const std::string& name, int id, bool remote, int team = 1) {
     auto* event = new CreatePlayerEvent(name, team);
@@ -36,6 +38,7 @@ SetLevelEvent* levelEvent(const std::string& path, const std::string& mod = "tar
     fields::setText(event->mLevelPath, path);
     fields::setText(event->mStartupScript, mod);
     event->mTicketsTeam1 = 100;
+    event->mGamePlayMode = GPM_TDM;
     return event;
 }
 
@@ -50,8 +53,13 @@ protected:
 
 TEST_F(ClientEventsTest, TheOwnPlayerIsAcknowledgedAndCreatePlayerAnswersItsId) {
     ASSERT_TRUE(client->init());
+    EXPECT_TRUE(logged("setup.clearMapList"));
+    setup.viewDistance = 800.0f;
+    SmartPtr<FakeRenderView> view(new FakeRenderView());
     receive({playerEvent("Anna", 7, false)});
-    EXPECT_EQ(client->createPlayer("Anna", 1, nullptr, Pos3(0, 0, 0), false), 7);
+    EXPECT_EQ(client->createPlayer("Anna", 1, view.get(), Pos3(0, 0, 0), false), 7);
+    EXPECT_EQ(client->getLocalPlayer()->getRenderView(), view.get());
+    EXPECT_EQ(view->getViewDistance(), 800.0f);
     ASSERT_NE(events().lastAdded<CreatePlayerAckEvent>(), nullptr);
     EXPECT_EQ(events().lastAdded<CreatePlayerAckEvent>()->playerId(), 7);
     EXPECT_EQ(players.getLocalHumanPlayer(), client->getLocalPlayer());
@@ -127,6 +135,9 @@ TEST_F(ClientEventsTest, EachLevelEventLoadsItsLevelAndAMissingArchiveEndsTheGam
     EXPECT_EQ(std::count(log.begin(), log.end(), "load levels/isle/"), 2);
     EXPECT_EQ(setup.clientLevelPath, "levels/isle/");
     EXPECT_EQ(client->getNumberOfTickets(1), 100);
+    EXPECT_EQ(menus.loadText, L"Loading levels/isle/");
+    EXPECT_EQ(setup.gamePlayMode, GPM_TDM);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "setup.setNameTagDistance"), 2);
     EXPECT_EQ(events().lastAdded<AckEvent>()->answer(), quor::gw::challengeWord("abcd") ^ quor::gw::kContentCheckKey);
     deliver({levelEvent("levels/other/")});
     EXPECT_EQ(client->getConnection(), nullptr);
@@ -171,6 +182,16 @@ TEST_F(ClientEventsTest, TheModCheckRelaunchesIntoAListedModAndRefusesOthers) {
         if (!c.connected)
             EXPECT_EQ(cancels(), (std::vector<std::string>{"cancel 11 "}));
     }
+    // A running expansion plays the base game's servers as they are.
+    setup.modId = "RIrez1";
+    setup.customGames = {"RIrez1", "TARVOS"};
+    log.clear();
+    if (!client->getConnection())
+        connect();
+    deliver({new ServerInfoEvent("tarvos", "tarvos", "map")});
+    EXPECT_FALSE(
+        std::any_of(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("setup.restart"); }));
+    EXPECT_NE(client->getConnection(), nullptr);
 }
 
 TEST_F(ClientEventsTest, TheRelaunchKeepsThePasswordOutOfTheCommandLine) {

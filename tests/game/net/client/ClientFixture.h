@@ -1,12 +1,14 @@
 #pragma once
 // A game client among fakes: the network client class, a player manager that makes game players, the setup,
-// the menus, the console, the network manager, the connection's streams, the exact clock and a file manager
-// over a temporary game folder, all in their slots. Helpers connect and feed the server's events as packets.
+// the load menu, the root menu with its map, the HUD, the front-end pages, the console, the network manager,
+// the connection's streams, the exact clock and a file manager over a temporary game folder, all in their
+// slots. Helpers connect, feed the server's events as packets and read what the menus and the HUD were told.
 #include "tests/fakes/CallLog.h"
 #include "tests/fakes/FakeApplication.h"
 #include "tests/fakes/FakeClock.h"
 #include "tests/fakes/FakeConsole.h"
 #include "tests/fakes/FakeGamePlayers.h"
+#include "tests/fakes/FakeHud.h"
 #include "tests/fakes/FakeMenus.h"
 #include "tests/fakes/FakeNetClient.h"
 #include "tests/fakes/FakeNetwork.h"
@@ -45,6 +47,7 @@ protected:
         client->log = &log;
         setup.customGames = {"tarvos", "Desert"};
         setup.modPaths = {"mods/tarvos/"};
+        rootMenu.mapNode = &mapNode;
     }
     ~ClientFixture() override {
         client.reset();
@@ -70,6 +73,17 @@ protected:
     void frame(int ticks = 1) { client->update(ticks, 1.0f / 30.0f); }
     bool logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
     std::vector<std::string>& cancels() { return menus.multiplayer; }
+    // What the root menu, the HUD, the pages and the setup's map list were told, in order; the vote helper's
+    // pacing of the HUD, which every frame may meet, left out.
+    std::vector<std::string> shown() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : log)
+            if ((line.starts_with("menu.") || line.starts_with("hud.") || line.starts_with("pages.") ||
+                    line.starts_with("setup.addLevel")) &&
+                line != "hud.vote.updateTime")
+                lines.push_back(line);
+        return lines;
+    }
 
     TempDir folder;
     std::filesystem::path previous = std::filesystem::current_path();
@@ -87,6 +101,13 @@ protected:
     ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setup};
     FakeMenuManager menus;
     ScopedSlot<quor::tal2::menu::IMenuManager*> menusSlot{quor::tal2::menu::menuManager, &menus};
+    FakeMapNode mapNode;
+    FakeRootMenu rootMenu{log};
+    ScopedSlot<quor::gw::GwMenu*> rootMenuSlot{quor::gw::gwMenu, &rootMenu};
+    FakeHud hud{log};
+    ScopedSlot<quor::gw::IHudManager*> hudSlot{quor::gw::hudManager, &hud};
+    FakeMenuPages pages{log};
+    ScopedSlot<quor::gw::IMenuPages*> pagesSlot{quor::gw::menuPages, &pages};
     FakeConsole console;
     ScopedSlot<quor::tal2::io::Console*> consoleSlot{quor::tal2::io::mainConsole, &console};
     FakeNetworkManager network{log};

@@ -3,6 +3,7 @@
 #include "tests/game/net/client/ClientFixture.h"
 #include "tests/support/MemoryLink.h"
 
+#include "game/api/IVoteHelper.h"
 #include "game/net/ActionBuffer.h"
 #include "game/net/PlayerEvents.h"
 #include "game/net/SessionEvents.h"
@@ -12,6 +13,7 @@ namespace tarvos::test {
 namespace {
 
 using quor::gw::GameClient;
+using quor::tal2::IBase;
 using quor::tal2::io::PResult;
 
 using GameClientTest = ClientFixture;
@@ -30,6 +32,22 @@ TEST_F(GameClientTest, ConnectAnswersByTheEngineResult) {
     }
     EXPECT_EQ(net->version, 1610u);
     EXPECT_EQ(net->connects.front(), "10.0.0.5:14567 pw 10000");
+}
+
+TEST_F(GameClientTest, ItIsTheGameAndTheClientButNoServer) {
+    using namespace quor::gw;
+    IBase* game = client->queryInterface(IID_IGame);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(client->queryInterface(quor::tal2::IID_IBase), game);
+    EXPECT_NE(client->queryInterface(IID_IGameClient), nullptr);
+    EXPECT_EQ(client->queryInterface(IID_IGameClient), client->queryInterface(IID_IGameNetworked));
+    EXPECT_EQ(client->queryInterface(IID_IGameServer), nullptr);
+
+    EXPECT_EQ(GameClient::create<TestGameClient>(IID_IGameServer, nullptr), nullptr);
+    EXPECT_EQ(GameClient::create<TestGameClient>(IID_IGame, game), nullptr);
+    quor::tal2::SmartPtr<IBase> made(GameClient::create<TestGameClient>(IID_IGameClient, nullptr));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->queryInterface(IID_IGameNetworked), made.get());
 }
 
 TEST_F(GameClientTest, ConnectWhileConnectedAnswersZeroAndKeepsTheConnection) {
@@ -112,16 +130,36 @@ TEST_F(PlayingClientTest, MoreThanTenDueTicksDropTheInputAndRunOne) {
 TEST_F(PlayingClientTest, TheActionBufferSuspendsPredictionAndThenDisconnects) {
     const struct {
         std::size_t length;
+        bool loadingText;
         bool suspended, connected;
-    } cases[] = {{45, false, true}, {46, true, true}, {450, true, true}, {451, true, false}};
+        std::vector<std::string> lines;
+    } cases[] = {
+        {45, false, false, true, {"menu.disconnectMessage "}},
+        {46, true, true, true, {}},
+        {46, false, true, true, {"menu.disconnectMessage GAME_MESSAGE_CONNECTION_PROBLEM"}},
+        {450, false, true, true, {"menu.disconnectMessage GAME_MESSAGE_CONNECTION_PROBLEM"}},
+        {451, false, true, false,
+            {"menu.disconnectMessage GAME_MESSAGE_CONNECTION_PROBLEM", "menu.gameInfo 0 DISCONNECTED_FROM_SERVER",
+                "menu.disconnectMessage GAME_MESSAGE_DISCONNECTED"}},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.length);
+        menus.loadingText = c.loadingText;
+        log.clear();
         fillActions(c.length);
         frame();
         EXPECT_EQ(client->getPredictionSuspended(), c.suspended);
         EXPECT_EQ(client->getConnection() != nullptr, c.connected);
+        EXPECT_EQ(shown(), c.lines);
     }
     EXPECT_EQ(cancels(), (std::vector<std::string>{"cancel 1 "}));
+}
+
+TEST_F(PlayingClientTest, AChokedChatIsTheNoticeWhileTheActionBufferIsShort) {
+    streams.strings.back()->choked = true;
+    fillActions(10);
+    frame();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"menu.disconnectMessage CHAT_FLOOD_ERROR"}));
 }
 
 TEST_F(GameClientTest, ThePassReadsEveryPacketBeforeItDisconnectsWithTheServersReason) {
@@ -140,6 +178,40 @@ TEST_F(GameClientTest, ThePassReadsEveryPacketBeforeItDisconnectsWithTheServersR
         EXPECT_EQ(client->getConnection(), nullptr);
         EXPECT_EQ(cancels(), (std::vector<std::string>{"cancel " + std::to_string(c.reason) + " "}));
     }
+}
+
+TEST_F(GameClientTest, ALostConnectionIsNewsOnlyWithoutLoadingScreenAndReconnect) {
+    const std::vector<std::string> news{"menu.disableChatBox", "pages.clearInternetJoinFlag",
+        "menu.gameInfo 0 DISCONNECTED_FROM_SERVER", "menu.disconnectMessage GAME_MESSAGE_DISCONNECTED"};
+    const struct {
+        int code;
+        bool loadingText;
+        std::vector<std::string> lines;
+    } cases[] = {{13, false, news}, {10, false, news}, {13, true, {"menu.disconnectMessage "}},
+        {25, false, {"menu.disconnectMessage "}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        client->clearReconnect();
+        menus.loadingText = c.loadingText;
+        connect();
+        log.clear();
+        receiveCode(c.code);
+        frame();
+        EXPECT_EQ(client->getConnection(), nullptr);
+        EXPECT_EQ(shown(), c.lines);
+    }
+}
+
+TEST_F(GameClientTest, TheClientIsTheCurrentVoteHelperAndPacesTheHudsVoteWithTheTickLength) {
+    EXPECT_NE(quor::gw::voteHelper, nullptr);
+    connect();
+    log.clear();
+    client->update(1, 0.1f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "hud.vote.updateTime"), 0);
+    client->update(1, 0.25f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "hud.vote.updateTime"), 1);
+    client.reset();
+    EXPECT_EQ(quor::gw::voteHelper, nullptr);
 }
 
 // A restart announced with code 25: no cancel, then the wait for the server on the in-memory network.

@@ -33,10 +33,14 @@ void NetServer::admit(const HeldRequest& request) {
         return;
     }
     // A client that asks again from the same address and port keeps its id and counts no slot; one whose
-    // connection is closing is a new requester, since the closing one goes at the next pass.
+    // connection is closing is a new requester, since the closing one goes at the next pass. A client
+    // starts a new window with every connect, so the server starts one too: with the old one, its numbers
+    // and acknowledgements would name datagrams the other end never sent in this window.
     for (auto& [id, connection] : mConnections) {
         if (isClosing(id) || !(*connection->getPeerAddress() == request.sender))
             continue;
+        connection->reset();
+        connection->setLocalAddress(request.arrival);
         connection->setState(SWConnection::kHandshake);
         connection->setLastReceiveTime(mClock.now());
         sendAccept(id, *connection);

@@ -28,6 +28,9 @@ void SWConnection::reset() {
     mMinRoundTripTime = 0xFFFFFFFFu;
     mNextSequence = 1;
     mLastReceived = mLastAcknowledged = 0;
+    // The new window has sent nothing: a ping claiming the old one's last number would have the peer take
+    // datagrams of the old window as sent and lost, and acknowledge more than was sent.
+    mLastSent = -1;
     mClock.setOffset(0);
     mClock.restart();
     mDeliveryNotices.clear();

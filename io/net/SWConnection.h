@@ -38,8 +38,8 @@ public:
     SWConnection(const SWConnection&) = delete;
     SWConnection& operator=(const SWConnection&) = delete;
 
-    // Starts over for a new connect: sequence numbers, rings, counters, round trips and the clock. The
-    // state, id, peer, last sent number, statistics history and reserved-slot flag stay.
+    // Starts over for a new connect: sequence numbers (the last sent one too), rings, counters, round trips
+    // and the clock. The state, id, peer, statistics history and reserved-slot flag stay.
     void reset();
 
     const network::ISocket::Address* getPeerAddress() const { return &mPeerAddress; }

@@ -2,8 +2,8 @@
 // manager and the rest of its neighbours faked (its frame draws nothing). It connects to 127.0.0.1:<argv[1]> losing a
 // quarter of its datagrams, asks to join team 2 as "Anna", and once the level is loaded, its player made and
 // the simulation on, writes what it learnt to argv[2]: the server's map, its player id, the level path and
-// the players (names widened from Windows-1252 and written as UTF-8). argv[3] is its game folder. It gives
-// up after 40 s (exit 1).
+// the players (names widened from Windows-1252 and written as UTF-8). argv[3] is its game folder, argv[4]
+// the seed of its losses. It gives up after 20 s (exit 1).
 #include "core/ClassManager.h"
 #include "game/api/ISetup.h"
 #include "game/net/client/GameClient.h"
@@ -27,6 +27,7 @@
 #include "tests/fakes/FakeMenus.h"
 #include "tests/fakes/FakeNetwork.h"
 #include "tests/game/net/client/TestGameClient.h"
+#include "tests/support/EventPool.h"
 #include "tests/support/ScopedSlot.h"
 #include "world/api/IPlayer.h"
 
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
         return 2;
     const int port = std::atoi(argv[1]);
     std::filesystem::current_path(argv[3]);
+    // The loss simulation draws from rand; without a seed of its own it would lose what the server loses.
+    std::srand(argc > 4 ? static_cast<unsigned int>(std::strtoul(argv[4], nullptr, 10)) : 2u);
 
     io::System::resetExactTime();  // the application's start does this before any frame
     quor::gw::installStreamManagers(quor::gw::streamManagerMakers);
@@ -82,6 +85,10 @@ int main(int argc, char** argv) {
     ScopedSlot<quor::network::SocketManager*> socketSlot{io::socketManager, &sockets};
     SmartPtr<io::ProtocolModule> protocol(new io::ProtocolModule());
     classManager->registerServer(protocol.get());
+    // The game events come from a memory pool, which the core module would offer.
+    SmartPtr<tarvos::test::MemoryPoolClass> pools(new tarvos::test::MemoryPoolClass());
+    classManager->registerServer(pools.get());
+    classManager->setDefaultClass(IID_IMemoryPool, CID_MemoryPool);
     SmartPtr<io::Win32FileSystem> disk(new io::Win32FileSystem());
     SmartPtr<io::FileManager> files(new io::FileManager());
     files->setBaseSystem(disk);
@@ -105,7 +112,7 @@ int main(int argc, char** argv) {
         SmartPtr<tarvos::test::TestGameClient> client(new tarvos::test::TestGameClient());
         client->log = &log;
         client->init();
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         // The connect handshake itself may lose its datagrams: try again until the deadline.
         int attempts = 1;
         while (client->connectToServer("127.0.0.1", port, "", 3.0f) != 1) {
@@ -125,8 +132,9 @@ int main(int argc, char** argv) {
         if (std::getenv("TARVOS_HEADLESS_TRACE")) {
             for (const std::string& line : log)
                 std::fprintf(stderr, "log: %s\n", line.c_str());
-            std::fprintf(stderr, "player %p simulation %d connection %p\n", static_cast<void*>(client->getLocalPlayer()),
-                client->simulationActive() ? 1 : 0, static_cast<void*>(client->getConnection()));
+            std::fprintf(stderr, "player %p simulation %d connection %p\n",
+                static_cast<void*>(client->getLocalPlayer()), client->simulationActive() ? 1 : 0,
+                static_cast<void*>(client->getConnection()));
         }
         if (joined(*client, log)) {
             status = 0;
@@ -134,6 +142,7 @@ int main(int argc, char** argv) {
             out << "map " << client->getGameLevelPath() << "\n";
             out << "player " << client->getLocalPlayer()->getId() << "\n";
             out << "level " << setup.clientLevelPath << "\n";
+            out << "simulation " << (client->simulationActive() ? "on" : "off") << "\n";
             for (world::IPlayer* player : players.getPlayers())
                 if (auto* gwPlayer = dynamic_cast<quor::gw::GWPlayer*>(player))
                     out << "players " << gwPlayer->getId() << " team " << gwPlayer->getTeam() << " "
@@ -146,6 +155,7 @@ int main(int argc, char** argv) {
         }
         client->disconnect(1);
     }
+    classManager->unregisterServer(pools.get());
     classManager->unregisterServer(protocol.get());
     return status;
 }

@@ -2,7 +2,8 @@
 // connection and event classes of the game, no world. It writes its port to the file argv[1] names, then
 // answers a join request with the level, a remote player named "Ren\xE9" on team 2, the client's own player
 // on the team it asked for, and the simulation's start; it keeps serving until the client goes or 60 s
-// pass. Both ways lose a quarter of the datagrams (the transport's loss simulation, argv[2] overrides).
+// pass. Both ways lose a quarter of the datagrams (the transport's loss simulation, argv[2] overrides;
+// argv[3] seeds it).
 #include "game/api/IStreamManagers.h"
 #include "game/net/ClientConnection.h"
 #include "game/net/GameEvent.h"
@@ -11,6 +12,7 @@
 #include "game/streams/StreamManagerMakers.h"
 #include "io/net/NetServer.h"
 #include "io/net/SocketManager.h"
+#include "tests/support/EventPool.h"
 
 #include <chrono>
 #include <cstdio>
@@ -52,9 +54,13 @@ int main(int argc, char** argv) {
     if (argc < 2)
         return 2;
     const float dropRatio = argc > 2 ? static_cast<float>(std::atof(argv[2])) : 0.25f;
+    // The loss simulation draws from rand: a seed of its own gives the run its own losses.
+    std::srand(argc > 3 ? static_cast<unsigned int>(std::strtoul(argv[3], nullptr, 10)) : 1u);
     quor::network::SocketManager sockets;
     io::socketManager = &sockets;
     installStreamManagers(streamManagerMakers);
+    // The event makers, and the pool the events come from.
+    tarvos::test::EventPool eventPool;
     SmartPtr<io::NetServer> server(new io::NetServer());
     server->setVersion(kProtocolVersion);
     if (server->init("127.0.0.1", 0, true) != io::PROk)

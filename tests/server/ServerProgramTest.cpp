@@ -3,7 +3,7 @@
 // game of fakes as its game server, its status screen in a pseudo-terminal (a typed line runs, quit ends it,
 // the terminal is as it was), its console lines in a file when its output is no terminal, and the end of the
 // game that relaunches it under the same process.
-#include "tests/server/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/server/TerminalModel.h"
 #include "tests/support/ProcessArguments.h"
 #include "tests/support/TempDir.h"

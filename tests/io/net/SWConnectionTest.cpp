@@ -338,10 +338,42 @@ TEST_F(SWConnectionTest, ResetStartsOverButKeepsWhoAndWhere) {
     EXPECT_EQ(connection.getCounters().datagramsSent, 0u);
     EXPECT_EQ(connection.getRecvQueueCount(), 0);
     EXPECT_TRUE(notices().empty());
-    EXPECT_EQ(connection.getLastSent(), 3) << "kept";
+    EXPECT_EQ(connection.getLastSent(), -1) << "the new window has sent nothing";
     EXPECT_EQ(connection.getConnectionId(), 3);
     EXPECT_EQ(connection.getState(), SWConnection::kConnected);
     EXPECT_EQ(*connection.getPeerAddress(), kPeer);
+}
+
+// A peer that starts its window afresh with this one must not hear, in the first ping, of datagrams
+// sent before the reset: its catch-up would take them as sent and lost, and its next acknowledgement would
+// report more datagrams than this window sent, which ends the connection.
+TEST_F(SWConnectionTest, AfterAResetAPingClaimsNoDatagramOfTheWindowBefore) {
+    sendPayloads(5);
+    connection.reset();
+    SWConnection other{network};
+    other.setConnectionId(3);
+    other.setPeerAddress(kLocal);
+    other.setState(SWConnection::kConnected);
+
+    PingRequestPacket request;
+    ASSERT_EQ(connection.sendPingRequest(request, local.get()), PROk);
+    unsigned char buffer[kMaxDatagramSize];
+    ASSERT_EQ(peer->receiveFrom(buffer, sizeof buffer), int(PingRequestPacket::kSize));
+    ASSERT_TRUE(request.read(buffer, PingRequestPacket::kSize));
+    EXPECT_EQ(request.flag, 0u);
+    ASSERT_EQ(other.receivePingRequest(buffer, PingRequestPacket::kSize, 3, network.now(), peer.get()), PROk);
+    EXPECT_EQ(other.getLastReceived(), 0u);
+    EXPECT_EQ(local->receiveFrom(buffer, sizeof buffer), int(PingResponsePacket::kSize));
+
+    const std::string payload = "first of the new window";
+    ASSERT_EQ(other.addPacketToSendBuffer(reinterpret_cast<const unsigned char*>(payload.data()),
+                  unsigned(payload.size()), 0),
+        PROk);
+    ASSERT_EQ(other.send(peer.get()), PROk);
+    const int length = local->receiveFrom(buffer, sizeof buffer);
+    ASSERT_GT(length, 0);
+    EXPECT_EQ(connection.receiveData(buffer, unsigned(length), network.now()), PROk);
+    EXPECT_TRUE(notices().empty()) << "nothing of the new window was sent, so nothing is reported";
 }
 
 TEST(PResult, NamesAreTheCodesOwnAndUnknownForTheRest) {

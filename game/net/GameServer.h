@@ -34,6 +34,10 @@
 #include <string>
 #include <vector>
 
+namespace quor::tal2::world {
+class ISpawnPoint;
+}
+
 namespace quor::gw {
 
 class GameEvent;
@@ -580,6 +584,10 @@ protected:
     // Applies an already calculated damage to the object, for the attacker.
     virtual void _giveDamage(IObject* target, float damage, int attacker, int attackerTeam, int weapon,
         const Pos3& position, int killDetail, bool splash, bool kickBackAllowed, bool canTeamKill);
+
+    // A point of the player's chosen group when the group is active for the player and his team's; else null,
+    // the choice cleared.
+    virtual quor::tal2::world::ISpawnPoint* chooseSpawnPoint(GWPlayer& player, bool ai);
 
     // The bots retired after their death: each goes at the next kick pass (it has no connection to kick); the
     // number waiting.

@@ -55,18 +55,6 @@ int ticketsLeft(int team) {
     return score ? score->getTickets() : 0;
 }
 
-// The group's checks shared by a spawn and a respawn; a failure clears the player's choice.
-world::ISpawnPoint* chooseSpawnPoint(GWPlayer& player, bool ai) {
-    IGWSpawnPointManager* manager = getGWSpawnPointManager();
-    GWSpawnGroup* group = manager ? manager->getSpawnGroup(player.getSpawnGroup()) : nullptr;
-    world::ISpawnPoint* point = nullptr;
-    if (group && group->getActive(ai) && group->team == player.getTeam())
-        point = group->getSpawnPoint(ai);
-    if (!point)
-        player.setSpawnGroup(0);
-    return point;
-}
-
 // A control point that names the group and belongs to another team refuses it.
 bool groupHeldByEnemy(int group, int team) {
     if (!world::objectManager || !world::controlPointSpawnGroupId)
@@ -124,6 +112,18 @@ bool enterPointKind(GameServer& server, GWPlayer& player, world::IObject* soldie
 }
 
 }  // namespace
+
+// The group's checks shared by a spawn and a respawn.
+world::ISpawnPoint* GameServer::chooseSpawnPoint(GWPlayer& player, bool ai) {
+    IGWSpawnPointManager* manager = getGWSpawnPointManager();
+    GWSpawnGroup* group = manager ? manager->getSpawnGroup(player.getSpawnGroup()) : nullptr;
+    world::ISpawnPoint* point = nullptr;
+    if (group && group->getActive(ai) && group->team == player.getTeam())
+        point = group->getSpawnPoint(ai);
+    if (!point)
+        player.setSpawnGroup(0);
+    return point;
+}
 
 Vec3 GameServer::spawnOrientation(const Mat4& m) {
     const Vec3 row0(m.at(0));

@@ -162,6 +162,11 @@ struct FakeAIMain : quor::tal2::RefCounted<quor::gw::ai::IAIMain> {
             onActivateBot();
         return true;
     }
+    using quor::gw::ai::IAIMain::deactivateBot;
+    bool deactivateBot(int id) override {
+        deactivated.push_back(id);
+        return true;
+    }
     bool resetLevel() override {
         ++levelResets;
         return true;
@@ -179,6 +184,7 @@ struct FakeAIMain : quor::tal2::RefCounted<quor::gw::ai::IAIMain> {
     bool initialised = true;
     std::vector<double> quotients;
     std::vector<std::string> activated;
+    std::vector<int> deactivated;  // the players whose bots left
     std::function<void()> onActivateBot;
     int levelResets = 0;
 };

@@ -8,9 +8,11 @@
 #include "game/api/ISoundSetup.h"
 #include "io/api/ArchiveIds.h"
 #include "tests/fakes/CallLog.h"
+#include "world/api/IPlayer.h"
 
 #include <cstdint>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -168,6 +170,19 @@ public:
     void playerLostHp(int playerId) override {
         if (log)
             log->push_back("menu.playerLostHp " + std::to_string(playerId));
+    }
+    // "menu.captureTheFlag 7 Anna", "menu.hitFromPos 5 0.75".
+    void captureTheFlag(int message, quor::tal2::world::IPlayer* player) override {
+        if (log)
+            log->push_back("menu.captureTheFlag " + std::to_string(message) + " " +
+                           (player ? player->getName() : std::string("null")));
+    }
+    void hitFromPos(int sector, float strength) override {
+        if (!log)
+            return;
+        std::ostringstream line;
+        line << "menu.hitFromPos " << sector << " " << strength;
+        log->push_back(line.str());
     }
     bool isDialogShown() override { return dialogShown; }
     const quor::gw::MenuPlayerStats* getPlayerStats() override { return &playerStats; }

@@ -93,6 +93,19 @@ IPlayer* FakePlayerManager::getPlayerFromId(int id) {
     return nullptr;
 }
 
+int FakePlayerManager::getNrOfPlayerInTeam(int team) {
+    return static_cast<int>(std::count_if(players.begin(), players.end(), [team](IPlayer* player) {
+        quor::gw::IGWPlayer* gamePlayer = quor::gw::getGWPlayer(player);
+        return gamePlayer && gamePlayer->getTeam() == team;
+    }));
+}
+
+int FakePlayerManager::getTeamToAddPlayer(float team1Ratio, float team2Ratio) {
+    const float first = static_cast<float>(getNrOfPlayerInTeam(1));
+    const float second = static_cast<float>(getNrOfPlayerInTeam(2));
+    return first * team2Ratio > second * team1Ratio ? 2 : 1;
+}
+
 bool FakePlayerManager::saveAllPlayers(const quor::tal2::io::GamePath& fileName) {
     if (unwritable.count(fileName.str()))
         return false;

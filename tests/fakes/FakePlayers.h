@@ -113,8 +113,8 @@ public:
     float nameTagAimTime = 0.0f;
 };
 
-// The rest of the manager's operations (teams, score order, deactivation, renaming) answer as with no
-// game players: nothing found, nothing counted, team 1.
+// The rest of the manager's operations (human counts, score order, deactivation, renaming) answer as with no
+// game players: nothing found, nothing counted.
 class FakePlayerManager : public quor::tal2::RefCounted<quor::tal2::world::IPlayerManager> {
 public:
     using IPlayer = quor::tal2::world::IPlayer;
@@ -149,8 +149,10 @@ public:
     }
     std::string getClassNameFromPlayerClassID(unsigned int classId) override;
     bool saveAllPlayers(const quor::tal2::io::GamePath& fileName) override;
-    int getNrOfPlayerInTeam(int) override { return 0; }
-    int getTeamToAddPlayer(float, float) override { return 1; }
+    // The game players of the team.
+    int getNrOfPlayerInTeam(int team) override;
+    // The team below its share of the ratios; team 1 on a tie, and so with no game players.
+    int getTeamToAddPlayer(float team1Ratio, float team2Ratio) override;
     bool deactivatePlayer(int) override { return false; }
     bool reactivatePlayer(int) override { return false; }
     bool renamePlayer(IPlayer*, const std::string&) override { return false; }

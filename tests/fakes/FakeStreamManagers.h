@@ -168,7 +168,8 @@ protected:
     }
 };
 
-// The server's ghost calls go to calls ("ghostObject 513 -1 0", "addGhostable 513" ...); it makes no ghosts.
+// The server's ghost calls go to calls ("ghostObject 513 -1 0", "addGhostable 513" ...; the priority cut to a
+// whole number there, kept exact in ghosted); it makes no ghosts.
 class FakeGhostManager : public FakeStream<quor::gw::IGhostManager> {
 public:
     using NetworkableDescriptor = quor::tal2::io::NetworkableDescriptor;
@@ -179,6 +180,7 @@ public:
     quor::gw::GhostObject* ghostObject(NetworkableDescriptor* descriptor, float priority, bool keepHigher) override {
         calls.push_back("ghostObject " + idOf(descriptor) + " " + std::to_string(static_cast<int>(priority)) +
                         (keepHigher ? " 1" : " 0"));
+        ghosted.push_back({descriptor ? descriptor->mNetworkId : static_cast<unsigned short>(0), priority, keepHigher});
         return nullptr;
     }
     void removeGhostObject(NetworkableDescriptor* descriptor) override { calls.push_back("removeGhostObject " + idOf(descriptor)); }
@@ -199,9 +201,17 @@ public:
 
     static std::string idOf(const NetworkableDescriptor* descriptor);
 
+    // Every ghostObject with its exact priority.
+    struct Ghosted {
+        unsigned short networkId;
+        float priority;
+        bool forced;
+    };
+
     quor::gw::GWPlayer* player = nullptr;
     std::vector<unsigned int> updates;
     std::vector<std::string> calls;
+    std::vector<Ghosted> ghosted;
     bool specialEvent = false;
     quor::gw::InfoBuffer info;
 };

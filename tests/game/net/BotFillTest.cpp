@@ -45,7 +45,8 @@ TEST_F(BotFill, ThePreGameAsksThePlacementsFirstAndFillsToTheMaximum) {
     server->setDelayBeforeStartingGame(5.0f);
     ticks(1);
     EXPECT_EQ(bots.bots, 3);
-    EXPECT_EQ(bots.asked, (CallLog{"spawnBot 1", "spawnBot 1", "spawnBot 1"}));
+    // The placement's bot has no player here; the first made bot tips the teams, so the next goes to team 2.
+    EXPECT_EQ(bots.asked, (CallLog{"spawnBot 1", "spawnBot 1", "spawnBot 2"}));
     ASSERT_EQ(ai.activated.size(), 2u);
     EXPECT_EQ(made.size(), 2u);
     ticks(1);

@@ -1,11 +1,18 @@
 // The join as the server runs it: the greeting, the admission with its level, map list, database, welcome
 // lines and rules, the content check, the players a connection and the server make, and their removal.
+#include "tests/fakes/FakeReplication.h"
 #include "tests/game/net/JoinFixture.h"
 
 #include "game/api/ContentCheck.h"
+#include "game/net/ObjectEvents.h"
 #include "game/net/PlayerEvents.h"
 #include "game/net/RuleEvents.h"
 #include "game/net/SessionEvents.h"
+#include "io/api/INetworkManager.h"
+#include "world/object/ObjectPools.h"
+
+#include <deque>
+#include <iterator>
 
 namespace tarvos::test {
 namespace {
@@ -19,6 +26,49 @@ std::vector<T> typesFrom(const FakeGameEventManager& events, std::size_t first) 
 }
 
 class JoinTest : public JoinFixture {};
+
+// Objects made at run time, each the root of its descriptor in the network manager, on their own pools; they
+// leave the network manager with this.
+class RunTimeObjects {
+public:
+    explicit RunTimeObjects(FakeNetworkManager& network) : mNetwork(network) { quor::tal2::world::createObjectPools(); }
+    ~RunTimeObjects() {
+        for (const quor::tal2::io::NetworkableDescriptor& descriptor : mDescriptors) {
+            mNetwork.descriptors.erase(descriptor.mNetworkId);
+            mNetwork.objectsById.erase(descriptor.mNetworkId);
+        }
+        mObjects.clear();
+        quor::tal2::world::releaseObjectPools();
+    }
+    RunTimeObjects(const RunTimeObjects&) = delete;
+    RunTimeObjects& operator=(const RunTimeObjects&) = delete;
+
+    // A level object forces its network id: a joining client makes it from the level itself.
+    void add(quor::tal2::world::IObjectTemplate* kind, unsigned short id, const quor::tal2::Pos3& at,
+        bool forcedId = false) {
+        quor::tal2::SmartPtr<quor::tal2::world::IObject>& object = mObjects.emplace_back();
+        object.reset(kind->createObject());
+        object->setAbsolutePosition(at);
+        object->mNetworkable.reset(new StaticNetworkable());
+        object->mNetworkable->mNetworkId = id;
+        if (forcedId) {
+            mForcedInfo.setForceNetworkableId(true);
+            object->mNetworkable->mInfo = &mForcedInfo;
+        }
+        quor::tal2::io::NetworkableDescriptor& descriptor = mDescriptors.emplace_back();
+        descriptor.mNetworkId = id;
+        descriptor.mRoot = true;
+        descriptor.mGroups.push_back({{object->mNetworkable.get()}});
+        mNetwork.descriptors[id] = &descriptor;
+        mNetwork.objectsById[id] = object.get();
+    }
+
+private:
+    FakeNetworkManager& mNetwork;
+    FakeNetworkableInfo mForcedInfo;
+    std::deque<quor::tal2::io::NetworkableDescriptor> mDescriptors;
+    std::deque<quor::tal2::SmartPtr<quor::tal2::world::IObject>> mObjects;
+};
 
 }  // namespace
 
@@ -51,16 +101,49 @@ TEST_F(JoinTest, AdmissionSendsTheWorldInOrderOnceAndOnlyAfterThePlayer) {
     setup.serverSettings.welcomeMessages[1] = "Play fair";
     setup.serverSettings.welcomeMessageCount = 2;
     ASSERT_EQ(server->createPlayer("Host", 1, nullptr, quor::tal2::Pos3(0, 0, 0), false), 255);
+    join(4, "Bert", 2);
     FakeGameEventManager& stream = connect(3);
     send(3, quor::gw::CreatePlayerEvent("Anna", 2));
     ASSERT_NE(player(3), nullptr);
     EXPECT_EQ(server->getClient(3)->getPlayer(), player(3));
     EXPECT_TRUE(player(3)->getIsRemote());
+    // Made after the players, whose cameras stay unmade without the object pools.
+    RunTimeObjects made(network);
+    quor::tal2::world::IObjectTemplate* crate =
+        templates->createTemplate(quor::tal2::world::CID_SimpleObjectTemplate, "Crate");
+    quor::tal2::world::IObjectTemplate* barrel =
+        templates->createTemplate(quor::tal2::world::CID_SimpleObjectTemplate, "Barrel");
+    made.add(crate, 600, quor::tal2::Pos3(1, 2, 3));
+    made.add(barrel, 601, quor::tal2::Pos3(4, 5, 6));
+    made.add(crate, 513, quor::tal2::Pos3(7, 8, 9), true);
     send(3, quor::gw::ChallengeResponseEvent());
     EXPECT_EQ(typesFrom(stream, 3),
-        (std::vector<T>{T::SetLevelEvent, T::SessionIdEvent, T::MapEvent, T::MapEvent, T::CreatePlayerEvent,
+        (std::vector<T>{T::SetLevelEvent, T::SessionIdEvent, T::MapEvent, T::MapEvent, T::CreateObjectEvent,
+            T::CreateObjectEvent, T::CreatePlayerEvent, T::ScoreMsgEvent, T::SetTeamEvent, T::CreatePlayerEvent,
             T::ScoreMsgEvent, T::SetTeamEvent, T::CreatePlayerEvent, T::DataBaseCompleteEvent, T::GameStatusEvent,
             T::WelcomeMsgEvent, T::WelcomeMsgEvent, T::GameRulesEvent}));
+    struct Made {
+        unsigned int templateId;
+        unsigned short networkId;
+        quor::tal2::Vec3 at;
+    };
+    const Made expected[] = {{crate->getId(), 600, {1, 2, 3}}, {barrel->getId(), 601, {4, 5, 6}}};
+    std::vector<int> playersListed;
+    std::size_t object = 0;
+    for (const auto& event : stream.added) {
+        if (const auto* created = dynamic_cast<const quor::gw::CreateObjectEvent*>(event.get())) {
+            ASSERT_LT(object, std::size(expected));
+            EXPECT_EQ(created->mTemplateId, expected[object].templateId);
+            EXPECT_EQ(created->mNetworkId, expected[object].networkId);
+            EXPECT_TRUE(created->mPlaced);
+            EXPECT_EQ(created->mPosition, expected[object].at);
+            ++object;
+        } else if (const auto* listed = dynamic_cast<const quor::gw::CreatePlayerEvent*>(event.get())) {
+            playersListed.push_back(listed->mPlayerId);
+            EXPECT_EQ(listed->mRemote, listed->mPlayerId != 3) << "only the own player is not remote";
+        }
+    }
+    EXPECT_EQ(playersListed, (std::vector<int>{255, 4, 3}));
     EXPECT_TRUE(server->getClient(3)->mJoined);
     EXPECT_FALSE(server->getClient(3)->mReady);
     EXPECT_EQ(logged("addStaticGhosts 3"), 1);
@@ -69,7 +152,7 @@ TEST_F(JoinTest, AdmissionSendsTheWorldInOrderOnceAndOnlyAfterThePlayer) {
     send(3, quor::gw::ChallengeResponseEvent());
     send(3, quor::gw::CreatePlayerEvent("Other", 1));
     EXPECT_EQ(stream.added.size(), admitted);
-    EXPECT_EQ(realPlayers->getNumberOfPlayers(), 2);
+    EXPECT_EQ(realPlayers->getNumberOfPlayers(), 3);
 
     send(3, quor::gw::AckEvent(0));
     send(3, quor::gw::DatabaseCompleteAckEvent());

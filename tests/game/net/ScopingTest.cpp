@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 
 namespace tarvos::test::scoping {
 namespace {
@@ -35,9 +37,6 @@ protected:
     float priority(IObject* object, GWPlayer* viewer, float range = 520.0f) {
         return server->calculateObjectPriority(descriptorOf(partOf(object).mNetworkId), 0.0f, viewer, camera, Vec3(),
             range, range * range);
-    }
-    bool called(const FakeGhostManager& ghosts, const std::string& call) const {
-        return std::find(ghosts.calls.begin(), ghosts.calls.end(), call) != ghosts.calls.end();
     }
 
     Mat4 camera;
@@ -81,6 +80,7 @@ TEST_F(ScopingTest, PriorityAddsViewNearnessSpeedAndProjectilesTimesTheBasePrior
 
 TEST_F(ScopingTest, ScopingSendsWhatIsNearAndEveryTeamMateOrFlagCarrierForced) {
     start();
+    setup.viewDistance = 500.0f;  // scoped within 520
     SeeingCamera eyes;
     GWPlayer* viewer = addPlayer("Viewer", 1, true, true);
     viewer->setTeam(1);
@@ -90,7 +90,8 @@ TEST_F(ScopingTest, ScopingSendsWhatIsNearAndEveryTeamMateOrFlagCarrierForced) {
     FakeGhostManager& ghosts = this->ghosts();
 
     networked(kPlainClass, Pos3(0, 0, 10), 20);
-    networked(kPlainClass, Pos3(0, 0, 500), 21);  // beyond the view distance + 20
+    networked(kPlainClass, Pos3(0, 0, -10), 23);
+    networked(kPlainClass, Pos3(0, 0, 600), 21);
     networked(kPlainClass, Pos3(0, 0, 5), 22, 0.0f);
     struct Other {
         const char* name;
@@ -117,13 +118,28 @@ TEST_F(ScopingTest, ScopingSendsWhatIsNearAndEveryTeamMateOrFlagCarrierForced) {
     server->updateGhostManager(*connection);
     ASSERT_FALSE(ghosts.calls.empty());
     EXPECT_EQ(ghosts.calls.front(), "resetGhostStates");
-    EXPECT_TRUE(called(ghosts, "ghostObject 20 1 0"));
-    for (const std::string& call : ghosts.calls) {
-        EXPECT_EQ(call.find("ghostObject 21 "), std::string::npos) << "beyond the range";
-        EXPECT_EQ(call.find("ghostObject 22 "), std::string::npos) << "no base priority";
+    std::map<unsigned short, FakeGhostManager::Ghosted> sent;
+    for (const FakeGhostManager::Ghosted& ghost : ghosts.ghosted)
+        EXPECT_TRUE(sent.emplace(ghost.networkId, ghost).second) << "ghosted twice: " << ghost.networkId;
+    struct Expected {
+        const char* name;
+        unsigned short id;
+        float priority;
+        bool forced;
+    };
+    const Expected expected[] = {
+        {"ahead", 20, 1.0f + (1.0f - 10.0f / 520.0f), false},
+        {"behind", 23, 1.0f - 10.0f / 520.0f, false},
+        {"Mate", 30, 0.03f, true},
+        {"Carrier", 31, 0.03f, true},
+    };
+    for (const Expected& e : expected) {
+        ASSERT_EQ(sent.count(e.id), 1u) << e.name;
+        EXPECT_NEAR(sent[e.id].priority, e.priority, 1e-5f) << e.name;
+        EXPECT_EQ(sent[e.id].forced, e.forced) << e.name;
     }
-    for (const Other& o : others)
-        EXPECT_EQ(called(ghosts, "ghostObject " + std::to_string(o.vehicle) + " 0 1"), o.sent) << o.name;
+    EXPECT_EQ(sent.size(), std::size(expected)) << "beyond the range, without base priority, an enemy or a dead "
+                                                   "mate are not sent";
 }
 
 TEST_F(ScopingTest, StateMasksCollectChangedStateButNotDisabledObjectsOtherThanKits) {

@@ -1,9 +1,13 @@
 // Hits on the server: kills and team kills of the occupants, the hit indicator sent only to the occupant's own
-// connection, kick-back, the last hitter credited, god mode and the friendly-fire ratios.
+// connection (the listen server's host sees his on the menu), kick-back, the last hitter credited, god mode and the
+// friendly-fire ratios.
 #include "tests/fakes/CountedFake.h"
+#include "tests/fakes/FakeApplication.h"
+#include "tests/support/BuildVariant.h"
 #include "tests/game/net/RulesFixture.h"
 
 #include "game/ai/api/IAICollisionHandler.h"
+#include "game/api/GwMenu.h"
 #include "game/net/ObjectEvents.h"
 
 namespace tarvos::test::server_damage {
@@ -117,6 +121,19 @@ TEST_F(ServerDamage, TheHitIndicatorGoesToTheOccupantsConnectionOnly) {
     EXPECT_EQ(hit->sector(), 4) << "from behind";
     EXPECT_EQ(hit->strength(), 191);
     EXPECT_TRUE(events().added.empty()) << "another connection hears nothing";
+}
+
+// On a listen server the host's own hit shows on his menu; the server program has no local player to show it to.
+TEST_F(ServerDamage, TheHostsOwnHitShowsOnHisMenuInsteadOfAnEvent) {
+    FakeGwMenu menu;
+    CallLog shown;
+    menu.log = &shown;
+    ScopedSlot<GwMenu*> menuSlot{gwMenu, &menu};
+    players.localHuman = driver;
+    server->giveDamage(tank, 80.0f, 3, 1, 77, {0.0f, 0.0f, -10.0f}, -1, false, true);
+    players.localHuman = nullptr;
+    EXPECT_EQ(hitEvents(), 0);
+    EXPECT_EQ(shown, kServerBuild ? CallLog{} : CallLog{"menu.hitFromPos 5 0.75"});
 }
 
 TEST_F(ServerDamage, ATeamMatesHitCostsHimKickBackAboveTheSmallestShare) {

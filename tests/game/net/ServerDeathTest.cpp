@@ -1,7 +1,9 @@
 // Deaths on the server: who can die, the kit left or lost, the wait before the next spawn, the tickets a death
 // costs by mode, team balance moving a dying human, and suicide's team kill.
+#include "tests/fakes/FakeAI.h"
 #include "tests/game/net/RulesFixture.h"
 
+#include "game/ai/api/IAIMain.h"
 #include "game/api/GWGameMode.h"
 #include "game/api/GamePlayMode.h"
 #include "world/game/objective/ObjectiveManager.h"
@@ -142,18 +144,64 @@ TEST_F(ServerDeath, InObjectiveModeTheFlagsSayWhichSidesDeathsLowerItsStartTicke
     }
 }
 
+// The player manager answers the smaller team; the server only notes the move here.
 TEST_F(ServerDeath, TeamBalanceMovesADyingHumanWhenTheTeamsDifferByMoreThanOne) {
     server->setAutoBalanceTeam(true);
-    onFoot("A", 1, 1);
-    onFoot("B", 2, 1);
-    onFoot("C", 3, 1);
-    onFoot("D", 4, 2);
-    server->killPlayer(1);
-    EXPECT_TRUE(logged("setTeam A 1")) << ::testing::PrintToString(log);
-    log.clear();
-    onFoot("E", 5, 2);
+    struct Step {
+        const char* name;
+        std::vector<int> joiningTeams;
+        int dying;
+        const char* moved;
+    } steps[] = {
+        {"ThreeAgainstOne", {1, 1, 1, 2}, 1, "setTeam P1 2"},
+        {"ThreeAgainstTwo", {2}, 2, nullptr},
+        {"ThreeAgainstFive", {2, 2, 2}, 4, "setTeam P4 1"},
+    };
+    int id = 0;
+    for (const Step& step : steps) {
+        for (int team : step.joiningTeams) {
+            ++id;
+            onFoot("P" + std::to_string(id), id, team);
+        }
+        log.clear();
+        server->killPlayer(step.dying);
+        std::vector<std::string> moves;
+        std::copy_if(log.begin(), log.end(), std::back_inserter(moves),
+            [](const std::string& line) { return line.rfind("setTeam", 0) == 0; });
+        EXPECT_EQ(moves, step.moved ? std::vector<std::string>{step.moved} : std::vector<std::string>{}) << step.name;
+    }
+}
+
+// A bot of the bigger team retires when the server is over its limit; the next kick pass removes it.
+TEST_F(ServerDeath, ARetiredBotIsRemovedAtTheNextKickPass) {
+    server->realBotRemoval = true;
+    server->setIsAiLevel(true);
+    server->setMaxNrOfPlayers(2);
+    SmartPtr<FakeAIMain> bots{new FakeAIMain()};
+    ScopedSlot<ai::IAIMain*> aiSlot{ai::aiMain, bots.get()};
+    onFoot("Human", 1, 1);
+    GWPlayer* first = onFoot("BotOne", 2, 1);
+    GWPlayer* second = onFoot("BotTwo", 3, 2);
+    for (GWPlayer* bot : {first, second}) {
+        bot->setIsAIPlayer(true);
+        bot->setSpawnGroup(4);
+    }
     server->killPlayer(2);
-    EXPECT_FALSE(logged("setTeam B 1")) << "3 against 2";
+    EXPECT_EQ(bots->deactivated, std::vector<int>{2});
+    EXPECT_EQ(first->getSpawnGroup(), 0);
+    EXPECT_EQ(players.getPlayerFromId(2), first) << "not before the kick pass";
+    server->killPlayer(3);
+    EXPECT_EQ(bots->deactivated, std::vector<int>{2}) << "the retired bot already counts against the limit";
+    EXPECT_EQ(second->getSpawnGroup(), 4);
+
+    log.clear();
+    server->kickPlayers();
+    EXPECT_EQ(count("destroyPlayer BotOne"), 1) << ::testing::PrintToString(log);
+    EXPECT_EQ(players.getPlayerFromId(2), nullptr);
+    EXPECT_EQ(players.getPlayerFromId(3), second);
+    server->kickPlayers();
+    EXPECT_EQ(count("destroyPlayer BotOne"), 1) << "removed once";
+    EXPECT_EQ(server->queuedBotRemovals(), 0);
 }
 
 TEST_F(ServerDeath, SuicideCountsATeamKillAndKills) {

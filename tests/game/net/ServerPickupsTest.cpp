@@ -1,7 +1,10 @@
 // Items changing hands on the server: the kit search, the clients told of kits and flags (and of nothing
-// else), the item's own transfer, and a dropped item left without owner.
+// else), the item's own transfer, a dropped item left without owner, and the flag news on the host's menu.
+#include "tests/fakes/FakeApplication.h"
 #include "tests/game/net/RulesFixture.h"
+#include "tests/support/BuildVariant.h"
 
+#include "game/api/GwMenu.h"
 #include "game/net/ObjectEvents.h"
 
 namespace tarvos::test::server_pickups {
@@ -65,6 +68,25 @@ TEST_F(ServerPickups, ADroppedItemHasNoOwner) {
     server->handleDrop(local, anna, nullptr, true);
     EXPECT_EQ(local->drops, 1);
     EXPECT_EQ(local->owner, 5) << "an item nobody replicates keeps its record";
+}
+
+// The listen server's host reads each team's flag news on his menu; the server program has none.
+TEST_F(ServerPickups, TheHostsMenuShowsTheFlagMessagesOfEachTeam) {
+    FakeGwMenu menu;
+    CallLog shown;
+    menu.log = &shown;
+    ScopedSlot<GwMenu*> menuSlot{gwMenu, &menu};
+    GWPlayer* bert = addTeamPlayer("Bert", 2, 2, true);
+    LyingItem* flag = lyingItem(*flagKind, {0.0f, 0.0f, 0.0f}, 701);
+    LyingItem* kit = lyingItem(*kitKind, {0.0f, 0.0f, 0.0f}, 700);
+    for (GWPlayer* holder : {anna, bert}) {
+        server->handlePickup(flag, holder, nullptr, true);
+        server->handleDrop(flag, holder, nullptr, true);
+        server->handlePickup(kit, holder, nullptr, true);
+    }
+    const CallLog told{"menu.captureTheFlag 0 Anna", "menu.captureTheFlag 7 Anna", "menu.captureTheFlag 1 Bert",
+        "menu.captureTheFlag 6 Bert"};
+    EXPECT_EQ(shown, kServerBuild ? CallLog{} : told);
 }
 
 }  // namespace

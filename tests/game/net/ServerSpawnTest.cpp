@@ -3,6 +3,7 @@
 // clients told.
 #include "tests/fakes/FakePhysics.h"
 #include "tests/game/net/RulesFixture.h"
+#include "tests/support/DebugCapture.h"
 
 #include "game/api/GamePlayMode.h"
 #include "game/net/RuleEvents.h"
@@ -11,6 +12,7 @@
 #include "game/rules/spawn/GWSpawnPointManager.h"
 #include "game/rules/spawn/GWSpawnPointTemplate.h"
 #include "world/api/SpawnNeighbours.h"
+#include "world/game/controlpoint/ControlPoint.h"
 #include "world/template/ObjectTemplateManager.h"
 
 namespace tarvos::test::server_spawn {
@@ -18,6 +20,8 @@ namespace {
 
 using namespace quor::gw;
 using quor::tal2::Pos3;
+using quor::tal2::world::ControlPoint;
+using quor::tal2::world::ControlPointTemplate;
 using quor::tal2::world::IObject;
 
 // The kit templates by name.
@@ -60,12 +64,19 @@ protected:
         templates->named["Kit"] = kitKind.get();
         server->setKit(1, 0, "Kit");
         server->setKit(1, 1, "Missing");
+        // A control point that names group 1, held by the player's team unless a test says otherwise.
+        controlPointKind->controlPointSettings().spawnGroupId = 1;
+        controlPointKind->controlPointSettings().team = 1;
+        controlPoint = static_cast<ControlPoint*>(controlPointKind->createObject());
+        heldControlPoint.reset(controlPoint);
+        objects.getControlPointVector().push_back(controlPoint);
     }
     ~ServerSpawn() override {
         server->makeObject = nullptr;
         for (Seating* soldier : soldiers)
             soldier->mPhysicsNode = SmartPtr<quor::tal2::world::IPhysicsNode>();
         point->immediateDestroy();
+        objects.getControlPointVector().clear();
     }
 
     SmartPtr<GWSpawnPointManager> spawns{new GWSpawnPointManager()};
@@ -76,6 +87,11 @@ protected:
     SmartPtr<NamedTemplates> templates{new NamedTemplates()};
     ScopedSlot<quor::tal2::world::IObjectTemplateManager*> templatesSlot{
         quor::tal2::world::objectTemplateManager, templates.get()};
+    SmartPtr<ControlPointTemplate> controlPointKind{new ControlPointTemplate()};
+    ScopedSlot<quor::tal2::world::ControlPointGroupFunction> controlPointGroupSlot{
+        quor::tal2::world::controlPointSpawnGroupId, &ControlPoint::spawnGroupIdOf};
+    ControlPoint* controlPoint = nullptr;
+    SmartPtr<IObject> heldControlPoint;
     GWSpawnPoint* point = nullptr;
     GWPlayer* anna = nullptr;
     FakeGameEventManager* joined = nullptr;
@@ -113,17 +129,19 @@ TEST_F(ServerSpawn, TheRefusalsKeepOrClearTheChoice) {
         const char* name;
         int status;
         bool bot;
-        int teamKills, tickets, groupTeam;
+        int teamKills, tickets, groupTeam, controlPointTeam;
         GamePlayMode mode;
         bool spawns;
         int groupAfter;
     } cases[] = {
-        {"HumanInPreGame", GSPreGame, false, 0, 10, 1, GPM_CQ, false, 1},
-        {"BotInPreGame", GSPreGame, true, 0, 10, 1, GPM_CQ, true, 0},
-        {"KickLimit", GSPlaying, false, 5, 10, 1, GPM_CQ, false, 1},
-        {"NoTicketsInConquest", GSPlaying, false, 0, 0, 1, GPM_CQ, false, 1},
-        {"NoTicketsInCaptureTheFlag", GSPlaying, false, 0, 0, 1, GPM_CTF, true, 0},
-        {"EnemyGroup", GSPlaying, false, 0, 10, 2, GPM_CQ, false, 0},
+        {"HumanInPreGame", GSPreGame, false, 0, 10, 1, 1, GPM_CQ, false, 1},
+        {"BotInPreGame", GSPreGame, true, 0, 10, 1, 1, GPM_CQ, true, 0},
+        {"KickLimit", GSPlaying, false, 5, 10, 1, 1, GPM_CQ, false, 1},
+        {"NoTicketsInConquest", GSPlaying, false, 0, 0, 1, 1, GPM_CQ, false, 1},
+        {"NoTicketsInCaptureTheFlag", GSPlaying, false, 0, 0, 1, 1, GPM_CTF, true, 0},
+        {"EnemyGroup", GSPlaying, false, 0, 10, 2, 1, GPM_CQ, false, 0},
+        {"ControlPointHeldByTheEnemy", GSPlaying, false, 0, 10, 1, 2, GPM_CQ, false, 0},
+        {"ControlPointNobodyHolds", GSPlaying, false, 0, 10, 1, 0, GPM_CQ, false, 0},
     };
     server->setNrOfTKToKick(5.0f);
     for (const Case& c : cases) {
@@ -133,12 +151,36 @@ TEST_F(ServerSpawn, TheRefusalsKeepOrClearTheChoice) {
         anna->mTeamKillCount = c.teamKills;
         scores->getTeamScore(1)->setTickets(c.tickets);
         spawns->getSpawnGroup(1)->team = c.groupTeam;
+        controlPoint->setTeam(static_cast<unsigned int>(c.controlPointTeam));
         server->setGamePlayMode(c.mode);
         server->setGameStatus(c.status);
         EXPECT_EQ(server->spawnPlayer(anna), c.spawns) << c.name;
         EXPECT_EQ(anna->getIsAlive(), c.spawns) << c.name;
         EXPECT_EQ(anna->getSpawnGroup(), c.groupAfter) << c.name;
     }
+}
+
+// A spawn point that is no world object.
+struct BarePoint : quor::tal2::RefCounted<quor::tal2::world::ISpawnPoint> {
+    unsigned int getSpawnId() override { return 1; }
+    bool spawn(IObject*, float) override { return false; }
+    bool isOccupied(float) override { return false; }
+};
+
+TEST_F(ServerSpawn, APointWithoutObjectSpawnsAtTheTeamsBeforeSpawnCamera) {
+    setup.beforeSpawn[1] = Pos3(4.0f, 5.0f, 6.0f);
+    setup.beforeSpawn[2] = Pos3(7.0f, 8.0f, 9.0f);
+    SmartPtr<BarePoint> bare{new BarePoint()};
+    server->onChooseSpawnPoint = [&bare] { return bare.get(); };
+    DebugCapture capture;
+    ASSERT_TRUE(server->spawnPlayer(anna));
+    const std::vector<std::string> errors = capture.errors();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "Failed to get position of spawnPoint"), 1);
+    ASSERT_EQ(soldiers.size(), 1u);
+    EXPECT_EQ(soldiers[0]->getAbsolutePosition(), Pos3(4.0f, 5.0f, 6.0f)) << "team 1's camera, not lifted";
+    EXPECT_TRUE(anna->getIsAlive());
+    EXPECT_EQ(anna->getSpawnGroup(), 0);
+    server->onChooseSpawnPoint = nullptr;
 }
 
 TEST_F(ServerSpawn, AParatrooperFallsAndAnEnteringPointSeatsThePlayer) {

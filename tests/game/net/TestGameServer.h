@@ -183,6 +183,10 @@ public:
             player->setIsAlive(true);
         return !spawnFails;
     }
+    // With onChooseSpawnPoint set, the spawn point is the hook's.
+    quor::tal2::world::ISpawnPoint* chooseSpawnPoint(quor::gw::GWPlayer& player, bool ai) override {
+        return onChooseSpawnPoint ? onChooseSpawnPoint() : GameServer::chooseSpawnPoint(player, ai);
+    }
     // A bot of the next free id joins the player manager; onCreateBot gives the test the player made. With the
     // real join the server makes it.
     int createUnspawnedAIPlayer(const std::string& name, int team) override {
@@ -192,7 +196,7 @@ public:
         return realJoin ? GameServer::createUnspawnedAIPlayer(name, team) : -1;
     }
 
-    // Objects made on all clients come from the template manager here; the kick queue only counts.
+    // Objects made on all clients come from the template manager here.
     quor::tal2::world::IObject* createObjectOnAllClients(const std::string& name, const quor::tal2::Pos3& position,
         const quor::tal2::Vec3& rotation) override {
         note("createObjectOnAllClients " + name);
@@ -203,8 +207,12 @@ public:
                          : nullptr;
         return kind ? Game::spawnObject(kind, position, rotation) : nullptr;
     }
-    void queueBotRemoval(quor::gw::GWPlayer* player) override { note("queueBotRemoval " + player->getName()); }
-    int queuedBotRemovals() override { return 0; }
+    void queueBotRemoval(quor::gw::GWPlayer* player) override {
+        note("queueBotRemoval " + player->getName());
+        if (realBotRemoval)
+            GameServer::queueBotRemoval(player);
+    }
+    int queuedBotRemovals() override { return realBotRemoval ? GameServer::queuedBotRemovals() : 0; }
     // What the dispatch and the join hand on to other code: recorded, then done.
     void addStaticGhosts(quor::gw::ClientConnection& connection) override {
         note("addStaticGhosts " + std::to_string(connection.getConnectionId()));
@@ -265,6 +273,7 @@ public:
     std::function<quor::tal2::world::IObject*(const quor::tal2::world::IObjectTemplate*)> onCreateObject;
     std::function<void(quor::tal2::world::IObject*)> onDestroyObject;
     std::function<void(int id, bool flag)> onKickPlayer;
+    std::function<quor::tal2::world::ISpawnPoint*()> onChooseSpawnPoint;
     bool spawnFails = false;
     // The frame's steps (tick, scoping ...) run as the server's own after their records.
     bool realSteps = false;
@@ -274,6 +283,8 @@ public:
     std::function<quor::tal2::world::IObject*(const std::string& name, const quor::tal2::Pos3& at)> makeObject;
     // The join's and the dispatch's own steps run instead of being recorded only.
     bool realJoin = false;
+    // Retired bots are queued for the next kick pass instead of being recorded only.
+    bool realBotRemoval = false;
 
 private:
     void note(const std::string& line) { log->push_back(line); }

@@ -2,7 +2,7 @@
 // The parts the AI main object and the AI settings own and drive, each noting its calls on one shared log
 // ("sai1.update 0.000792", "bots.action 0.005542", "radio.update"...): bots and a bot manager that makes
 // them, the sides' strategic AIs, the projectile tracker, the debug renderer, the radio, the level-of-detail
-// manager, behaviours, generators and plan interpreters whose ends are noted. Hooks installs the creation
+// manager, behaviours and generators whose ends are noted. Hooks installs the creation
 // hooks for one test and puts the previous ones back.
 #include "game/ai/api/AIPlanTypes.h"
 #include "game/ai/api/AIRegistries.h"
@@ -198,22 +198,6 @@ struct FakeGenerator : quor::gw::ai::PlanGenerator, NamedEnd {
     using NamedEnd::NamedEnd;
     ~FakeGenerator() override { aiNote(endName + ".end"); }
 };
-struct FakeInterpreter : quor::gw::ai::BAPInterpreter {
-    explicit FakeInterpreter(int types) : types(types) {}
-    ~FakeInterpreter() override { aiNote("interpreter.end"); }
-    void addEntry(quor::gw::ai::BAPEntry*) override { aiNote("interpreter.addEntry"); }
-    void addEntry(quor::gw::ai::BotLodLevel level, quor::gw::ai::BAPEntry*) override {
-        aiNote("interpreter.addEntry " + std::to_string(level));
-    }
-    void removeEntry(quor::gw::ai::BotLodLevel level, quor::gw::ai::BAPEntry*) override {
-        aiNote("interpreter.removeEntry " + std::to_string(level));
-    }
-    void activateEntry(quor::gw::ai::BAPStatementType type, quor::gw::ai::BotLodLevel level) override {
-        aiNote("interpreter.activateEntry " + std::to_string(type) + " " + std::to_string(level));
-    }
-    int types;
-};
-
 // The creation hooks of every part above for as long as it lives (the log set too), the previous ones after.
 class AIPartHooks {
 public:
@@ -234,8 +218,6 @@ private:
         []() -> quor::gw::ai::IAIRadio* { return new FakeRadio(); }};
     Slot<decltype(quor::gw::ai::ISAI::create)> mSAI{quor::gw::ai::ISAI::create,
         [](int side, int, int, const Vec2&, const Vec2&) -> quor::gw::ai::ISAI* { return new FakeSAI(side); }};
-    Slot<decltype(quor::gw::ai::BAPInterpreter::create)> mInterpreter{quor::gw::ai::BAPInterpreter::create,
-        [](int types) -> quor::gw::ai::BAPInterpreter* { return new FakeInterpreter(types); }};
 };
 
 }  // namespace tarvos::test

@@ -1,8 +1,9 @@
 #pragma once
 // What the bots' settings own and hand out: the behaviours and plan generators per vehicle type (destroyed
-// through their virtual destructors), and one plan interpreter per vehicle type with its entries, made through
-// the interpreter's creation hook. The bots' class-wide behaviour count and basic weights are set through two
-// hooks. Their owners fill the hooks; while one is null the settings skip that step.
+// through their virtual destructors), and the interface of the plan interpreters (one per vehicle type,
+// game/ai/plan/BAPInterpreter.h) and of their vehicle entries. The bots' class-wide behaviour count and basic
+// weights are set through two hooks. Their owners fill the hooks; while one is null the settings skip that
+// step.
 #include "game/ai/api/AIEnums.h"
 #include "game/ai/api/AISettingsTypes.h"
 
@@ -18,24 +19,25 @@ public:
     virtual ~PlanGenerator() = default;
 };
 
-// A vehicle control entry of a plan interpreter; the interpreters do not own them.
+class BAPStatement;
+class Bot;
+
+// Runs one plan statement for one bot: ok false when it failed or cannot run, finished true when it has
+// completed; the result says whether it was carried out in this update.
+class PlanInterpreter {
+public:
+    virtual ~PlanInterpreter() = default;
+    virtual bool execute(BAPStatement* statement, Bot* bot, bool& ok, bool& finished) = 0;
+};
+
+// A vehicle control entry: runs the statements of one type for one vehicle class in place of their own
+// code, under the same contract. The interpreters do not own them.
 class BAPEntry {
 public:
     virtual ~BAPEntry() = default;
-};
-
-class BAPInterpreter {
-public:
-    virtual ~BAPInterpreter() = default;
-    // From the full level on, or at one level.
-    virtual void addEntry(BAPEntry*) = 0;
-    virtual void addEntry(BotLodLevel, BAPEntry*) = 0;
-    virtual void removeEntry(BotLodLevel, BAPEntry*) = 0;
-    // The statement type executes itself at the level.
-    virtual void activateEntry(BAPStatementType, BotLodLevel) = 0;
-
-    // An interpreter for that many statement types.
-    static BAPInterpreter* (*create)(int statementTypes);
+    virtual bool execute(BAPStatement* statement, Bot* bot, bool& ok, bool& finished) = 0;
+    // The statement type it serves.
+    virtual int getTargetId() = 0;
 };
 
 // BotMain::setNBehaviours and BotMain::setBasicWeights (the pointer is kept, not the weights).

@@ -64,7 +64,6 @@ IAIEnvironment* (*createAIEnvironment)() = nullptr;
 IAIRadio* (*createAIRadio)() = nullptr;
 void (*initAIRenderUtil)() = nullptr;
 ISAI* (*ISAI::create)(int, int, int, const quor::tal2::Vec2&, const quor::tal2::Vec2&) = nullptr;
-BAPInterpreter* (*BAPInterpreter::create)(int) = nullptr;
 void (*setBotNBehaviours)(unsigned char) = nullptr;
 void (*setBotBasicWeights)(float*) = nullptr;
 

@@ -15,10 +15,11 @@ public:
     virtual void setNBehaviours(int) {}
     virtual void addBehaviour(int, int, BotBehaviour*) {}
     virtual void setDefaultBehaviour(int, int) {}
-    virtual void addInterpreterEntry(int, BAPEntry*) {}
-    virtual void addInterpreterEntry(int, BotLodLevel, BAPEntry*) {}
-    virtual void removeInterpreterEntry(int, BotLodLevel, BAPEntry*) {}
-    virtual void activateDefaultInterpreter(int, BAPStatementType, BotLodLevel) {}
+    // The vehicle type's interpreter's answer; false without one.
+    virtual bool addInterpreterEntry(int, BAPEntry*) { return false; }
+    virtual bool addInterpreterEntry(int, BotLodLevel, BAPEntry*) { return false; }
+    virtual bool removeInterpreterEntry(int, BotLodLevel, BAPEntry*) { return false; }
+    virtual bool activateDefaultInterpreter(int, BAPStatementType, BotLodLevel) { return false; }
     virtual void addGenerator(int, int, PlanGenerator*) {}
     virtual void setBasicBotWeights(float*) {}
     virtual void setWorldMapSize(float, float) {}

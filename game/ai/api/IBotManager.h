@@ -4,6 +4,8 @@
 // placement spawned a bot for a team. Each object fills its slot when it is made and empties it when it
 // goes; null while there is none. Operations their callers do not use yet have neutral bodies, so that
 // fakes name only what they use.
+#include "game/ai/api/AIEnums.h"
+
 #include <string>
 
 namespace quor::tal2::world {
@@ -26,7 +28,11 @@ protected:
     ~AIPlayer() = default;
 };
 
-// One bot, as the AI main object and the settings meet it.
+class BAPContext;
+class BotScriptDebugger;
+class PlanInterpreter;
+
+// One bot, as the AI main object, the settings and the plan statements meet it.
 class Bot {
 public:
     virtual int getBotId() = 0;
@@ -34,6 +40,16 @@ public:
     virtual int getSide() = 0;
     virtual bool isDeactivated() = 0;
     virtual AIPlayer* getPlayer() = 0;
+    // Set by the bot manager.
+    virtual BotLodLevel getLodLevel() { return BLLFull; }
+    // True while the bot's player is dead and on the first call after it lives again (which clears it).
+    virtual bool isJustSpawned() { return false; }
+    // Null while no debugger is attached.
+    virtual BotScriptDebugger* getDebugger() { return nullptr; }
+    // The interpreter of the vehicle type the bot controls now.
+    virtual PlanInterpreter* getPlanInterpreter() { return nullptr; }
+    // The bot's plan variables; the bot owns them.
+    virtual BAPContext* getScriptContext() { return nullptr; }
 
 protected:
     ~Bot() = default;

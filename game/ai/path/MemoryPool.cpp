@@ -1,14 +1,24 @@
 #include "game/ai/path/MemoryPool.h"
 
+#include "core/Debug.h"
+
 #include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TARVOS_AI_POOLS_FROM_HEAP true
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARVOS_AI_POOLS_FROM_HEAP true
+#endif
+#endif
+#ifndef TARVOS_AI_POOLS_FROM_HEAP
+#define TARVOS_AI_POOLS_FROM_HEAP false
+#endif
 
 namespace quor::gw::ai {
 
-MemoryPool::MemoryPool(std::size_t blockSize, int blocksPerChunk, int maxChunks)
-    : mBlockSize(blockSize), mBlocksPerChunk(blocksPerChunk > 0 ? blocksPerChunk : 1), mMaxChunks(maxChunks) {
-    const std::size_t align = alignof(std::max_align_t);
-    mSlotBytes = kLinkBytes + (blockSize + align - 1) / align * align;
-}
+bool MemoryPool::s_fromHeap = TARVOS_AI_POOLS_FROM_HEAP;
+MemoryPool::Slot MemoryPool::sHeapBlock{nullptr};
 
 MemoryPool::~MemoryPool() {
     while (mChunks) {
@@ -18,6 +28,10 @@ MemoryPool::~MemoryPool() {
     }
     mChunkCount = 0;
     mFreeHead = mFreeTail = nullptr;
+}
+
+bool MemoryPool::full() const {
+    return mMaxChunks >= 0 && mChunkCount * mBlocksPerChunk + mHeapBlocks >= mMaxChunks * mBlocksPerChunk;
 }
 
 bool MemoryPool::addChunk() {
@@ -42,15 +56,29 @@ bool MemoryPool::addChunk() {
     return true;
 }
 
+void* MemoryPool::allocateFromHeap() {
+    if (full())
+        return nullptr;
+    auto* slot = static_cast<Slot*>(::operator new(kLinkBytes + mBlockSize, std::nothrow));
+    if (!slot)
+        return nullptr;
+    slot->next = &sHeapBlock;
+    ++mHeapBlocks;
+    return blockOf(slot);
+}
+
 void* MemoryPool::allocate(std::size_t size) {
     if (size != mBlockSize)
         return ::operator new(size, std::nothrow);
+    if (s_fromHeap)
+        return allocateFromHeap();
     if (!mFreeHead && !addChunk())
         return nullptr;
     Slot* slot = mFreeHead;
     mFreeHead = slot->next;
     if (!mFreeHead)
         mFreeTail = nullptr;
+    slot->next = nullptr;
     return blockOf(slot);
 }
 
@@ -62,6 +90,11 @@ void MemoryPool::release(void* block, std::size_t size) {
         return;
     }
     Slot* slot = slotOf(block);
+    if (slot->next == &sHeapBlock) {
+        --mHeapBlocks;
+        ::operator delete(slot);
+        return;
+    }
     slot->next = nullptr;
     if (mFreeTail)
         mFreeTail->next = slot;
@@ -69,5 +102,7 @@ void MemoryPool::release(void* block, std::size_t size) {
         mFreeHead = slot;
     mFreeTail = slot;
 }
+
+void reportAllocationFailure() { quor::tal2::debugError() << "AI::Allocation failed"; }
 
 }  // namespace quor::gw::ai

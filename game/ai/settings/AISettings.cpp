@@ -6,6 +6,7 @@
 #include "game/ai/api/AIRegistries.h"
 #include "game/ai/api/IAIRadio.h"
 #include "game/ai/api/IBotManager.h"
+#include "game/ai/plan/BAPInterpreter.h"
 #include "game/api/ISetup.h"
 
 #include <algorithm>
@@ -200,7 +201,7 @@ void AISettings::preparePlanInterpreterPool() {
     const int rows = mNVehicleTypes < 0 ? 0 : mNVehicleTypes;
     mInterpreters.assign(static_cast<size_t>(rows), nullptr);
     for (BAPInterpreter*& interpreter : mInterpreters)
-        interpreter = BAPInterpreter::create ? BAPInterpreter::create(kStatementTypes) : nullptr;
+        interpreter = new BAPInterpreter(kStatementTypes);
 }
 
 void AISettings::addBehaviour(int vehicle, int behaviour, BotBehaviour* value) {
@@ -233,24 +234,24 @@ BAPInterpreter* AISettings::interpreterFor(int vehicle) {
     return getPlanInterpreter(vehicle);
 }
 
-void AISettings::addInterpreterEntry(int vehicle, BAPEntry* entry) {
-    if (BAPInterpreter* interpreter = interpreterFor(vehicle))
-        interpreter->addEntry(entry);
+bool AISettings::addInterpreterEntry(int vehicle, BAPEntry* entry) {
+    BAPInterpreter* interpreter = interpreterFor(vehicle);
+    return interpreter && interpreter->addEntry(entry);
 }
 
-void AISettings::addInterpreterEntry(int vehicle, BotLodLevel level, BAPEntry* entry) {
-    if (BAPInterpreter* interpreter = interpreterFor(vehicle))
-        interpreter->addEntry(level, entry);
+bool AISettings::addInterpreterEntry(int vehicle, BotLodLevel level, BAPEntry* entry) {
+    BAPInterpreter* interpreter = interpreterFor(vehicle);
+    return interpreter && interpreter->addEntry(level, entry);
 }
 
-void AISettings::removeInterpreterEntry(int vehicle, BotLodLevel level, BAPEntry* entry) {
-    if (BAPInterpreter* interpreter = interpreterFor(vehicle))
-        interpreter->removeEntry(level, entry);
+bool AISettings::removeInterpreterEntry(int vehicle, BotLodLevel level, BAPEntry* entry) {
+    BAPInterpreter* interpreter = interpreterFor(vehicle);
+    return interpreter && interpreter->removeEntry(level, entry);
 }
 
-void AISettings::activateDefaultInterpreter(int vehicle, BAPStatementType type, BotLodLevel level) {
-    if (BAPInterpreter* interpreter = interpreterFor(vehicle))
-        interpreter->activateEntry(type, level);
+bool AISettings::activateDefaultInterpreter(int vehicle, BAPStatementType type, BotLodLevel level) {
+    BAPInterpreter* interpreter = interpreterFor(vehicle);
+    return interpreter && interpreter->activateEntry(type, level);
 }
 
 void AISettings::setBasicBotWeights(float* weights) {

@@ -70,10 +70,10 @@ public:
     void setNBehaviours(int count) override;
     void addBehaviour(int vehicle, int behaviour, BotBehaviour* value) override;
     void setDefaultBehaviour(int vehicle, int behaviour) override;
-    void addInterpreterEntry(int vehicle, BAPEntry* entry) override;
-    void addInterpreterEntry(int vehicle, BotLodLevel level, BAPEntry* entry) override;
-    void removeInterpreterEntry(int vehicle, BotLodLevel level, BAPEntry* entry) override;
-    void activateDefaultInterpreter(int vehicle, BAPStatementType type, BotLodLevel level) override;
+    bool addInterpreterEntry(int vehicle, BAPEntry* entry) override;
+    bool addInterpreterEntry(int vehicle, BotLodLevel level, BAPEntry* entry) override;
+    bool removeInterpreterEntry(int vehicle, BotLodLevel level, BAPEntry* entry) override;
+    bool activateDefaultInterpreter(int vehicle, BAPStatementType type, BotLodLevel level) override;
     void addGenerator(int vehicle, int behaviour, PlanGenerator* generator) override;
     void setBasicBotWeights(float* weights) override;
     void setWorldMapSize(float x, float z) override;

@@ -11,6 +11,7 @@
 #include "game/ai/api/AIRegistries.h"
 #include "game/ai/api/IAIRadio.h"
 #include "game/ai/api/IBotManager.h"
+#include "game/ai/plan/BAPInterpreter.h"
 #include "game/ai/settings/AISettings.h"
 
 #include <gtest/gtest.h>
@@ -99,10 +100,17 @@ TEST_F(AISettingsTest, TablesKeepTheSizesOfTheirFirstUse) {
     auto* plan = new FakeGenerator("plan");
     settings->addGenerator(4, 8, plan);
     EXPECT_EQ(settings->getPlanGenerator(4, 8), plan);
-    settings->activateDefaultInterpreter(4, BAPSTMoveTo, BLLMedium);
-    ASSERT_NE(settings->getPlanInterpreter(4), nullptr);
-    EXPECT_EQ(static_cast<FakeInterpreter*>(settings->getPlanInterpreter(4))->types, 31);
-    EXPECT_EQ(count("interpreter.activateEntry 7 1"), 1);
+    // Real interpreters of 31 types, one per vehicle type; the settings pass on their answers.
+    EXPECT_TRUE(settings->activateDefaultInterpreter(4, BAPSTMoveTo, BLLMedium));
+    EXPECT_FALSE(settings->activateDefaultInterpreter(4, BAPSTNone, BLLFull));
+    EXPECT_FALSE(settings->activateDefaultInterpreter(5, BAPSTMoveTo, BLLFull));
+    const BAPInterpreter* interpreter = settings->getPlanInterpreter(4);
+    ASSERT_NE(interpreter, nullptr);
+    EXPECT_EQ(interpreter->getTypeCount(), 31);
+    EXPECT_FALSE(interpreter->isEnabled(BAPSTMoveTo, BLLFull));
+    EXPECT_TRUE(interpreter->isEnabled(BAPSTMoveTo, BLLMedium));
+    EXPECT_TRUE(interpreter->isEnabled(BAPSTMoveTo, BLLLight));
+    EXPECT_NE(settings->getPlanInterpreter(0), interpreter);
 
     // A replaced behaviour is freed; reset frees the rest.
     settings->addBehaviour(1, 2, new FakeBehaviour("run"));
@@ -110,7 +118,7 @@ TEST_F(AISettingsTest, TablesKeepTheSizesOfTheirFirstUse) {
     settings->reset();
     EXPECT_EQ(count("run.end"), 1);
     EXPECT_EQ(count("plan.end"), 1);
-    EXPECT_EQ(count("interpreter.end"), 5);
+    EXPECT_EQ(settings->getPlanInterpreter(4), nullptr);
 }
 
 TEST_F(AISettingsTest, VehicleNamesAndGroups) {

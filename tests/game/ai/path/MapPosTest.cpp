@@ -1,6 +1,7 @@
 // Cell positions from world coordinates (truncated, saturating), the grid's bounds, the vehicles' level costs,
 // and the bots' block pool that search nodes come from.
 #include "game/ai/path/MemoryPool.h"
+#include "tests/support/ScopedSlot.h"
 #include "game/ai/path/Vehicle.h"
 #include "tests/game/ai/path/PathTest.h"
 
@@ -89,6 +90,7 @@ TEST_F(MapPosTest, AVehicleCostsItsFinestLevelsMostUntilCostsAreSet) {
 }
 
 TEST(AIMemoryPoolTest, FreedBlocksComeBackFirstInFirstOutAndALimitedPoolRefusesWhenFull) {
+    ScopedSlot<bool> pooled(AIPool::s_fromHeap, false);  // sanitizer runs serve from the heap
     AIPool pool(24, 2, 2);
     void* a = pool.allocate(24);
     void* b = pool.allocate(24);

@@ -1,0 +1,82 @@
+#pragma once
+// What the plan language meets of its neighbours: a bot with the level of detail, the spawn mark, the
+// debugger, the interpreter and the script context the test gives it; vehicle entries that note their runs
+// and answer as told; and a debugger that notes every call ("push 3", "before 3 level 3 bot 7", "pop 3",
+// the statements by type) and keeps the interpreter's stack.
+#include "game/ai/api/AIPlanTypes.h"
+#include "game/ai/api/IBotManager.h"
+#include "game/ai/plan/BAPStatement.h"
+#include "game/ai/plan/BotScriptDebugger.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace tarvos::test {
+
+struct FakePlanBot : quor::gw::ai::Bot {
+    int getBotId() override { return id; }
+    int getPlayerId() override { return 100 + id; }
+    int getSide() override { return 1; }
+    bool isDeactivated() override { return false; }
+    quor::gw::ai::AIPlayer* getPlayer() override { return nullptr; }
+    quor::gw::ai::BotLodLevel getLodLevel() override { return level; }
+    bool isJustSpawned() override { return justSpawned; }
+    quor::gw::ai::BotScriptDebugger* getDebugger() override { return debugger; }
+    quor::gw::ai::PlanInterpreter* getPlanInterpreter() override { return interpreter; }
+    quor::gw::ai::BAPContext* getScriptContext() override { return context; }
+
+    int id = 7;
+    quor::gw::ai::BotLodLevel level = quor::gw::ai::BLLFull;
+    bool justSpawned = false;
+    quor::gw::ai::BotScriptDebugger* debugger = nullptr;
+    quor::gw::ai::PlanInterpreter* interpreter = nullptr;
+    quor::gw::ai::BAPContext* context = nullptr;
+};
+
+// Notes "<name>" on the log for every run; answers ok, finished and the result as set.
+struct FakeEntry : quor::gw::ai::BAPEntry {
+    FakeEntry(std::string name, int type, std::vector<std::string>& log)
+        : name(std::move(name)), type(type), log(log) {}
+    bool execute(quor::gw::ai::BAPStatement*, quor::gw::ai::Bot*, bool& ok, bool& finished) override {
+        log.push_back(name);
+        ok = answersOk;
+        finished = answersFinished;
+        return true;
+    }
+    int getTargetId() override { return type; }
+
+    std::string name;
+    int type;
+    std::vector<std::string>& log;
+    bool answersOk = true;
+    bool answersFinished = true;
+};
+
+struct RecordingDebugger : quor::gw::ai::BotScriptDebugger {
+    using BAPStatement = quor::gw::ai::BAPStatement;
+    void debug(DebugLevel level, BAPStatement* statement, DebugPlace place, int botId) override {
+        calls.push_back(std::string(place == Before ? "before " : "after ") + name(statement) + " level " +
+                        std::to_string(level) + " bot " + std::to_string(botId));
+    }
+    void clear() override { stack.clear(); }
+    void pushStatement(BAPStatement* statement) override {
+        calls.push_back("push " + name(statement));
+        stack.push_back(statement);
+    }
+    bool popStatement(BAPStatement* statement) override {
+        calls.push_back("pop " + name(statement));
+        auto it = std::find(stack.begin(), stack.end(), statement);
+        if (it == stack.end())
+            return false;
+        stack.erase(it);
+        return true;
+    }
+    DebugLevel getDebugLevel() const override { return Level3; }
+    static std::string name(BAPStatement* statement) { return std::to_string(statement->getId()); }
+
+    std::vector<std::string> calls;
+    std::vector<BAPStatement*> stack;
+};
+
+}  // namespace tarvos::test

@@ -1,8 +1,8 @@
 #pragma once
-// The engine's network client as the game client meets it: connect answers the test's result, receive hands
-// out a script of results (a payload, a time-out, a server's disconnect code ...) and then PRNoPacket; the
-// packets buffered, the sends, the closes and the shut-downs are recorded. FakeNetClientClass hands the
-// test's client out as the network client class while it lives.
+// The engine's network client as the game client meets it: connect answers the test's result, receive runs
+// the test's hook and then hands out a script of results (a payload, a time-out, a server's disconnect code
+// ...) and then PRNoPacket; the packets buffered, the sends, the closes and the shut-downs are recorded.
+// FakeNetClientClass hands the test's client out as the network client class while it lives.
 #include "core/ClassManager.h"
 #include "core/IModule.h"
 #include "core/RefCounted.h"
@@ -10,6 +10,7 @@
 #include "io/net/BitStream.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ public:
     }
     PResult receive(unsigned char*, unsigned int*) override { return quor::tal2::io::PRNoPacket; }
     PResult receive(quor::tal2::io::BitStream* stream) override {
+        if (onReceive)
+            onReceive();
         if (script.empty())
             return quor::tal2::io::PRNoPacket;
         Received next = std::move(script.front());
@@ -82,6 +85,8 @@ public:
     PResult connectResult = quor::tal2::io::PROk;
     PResult bufferResult = quor::tal2::io::PROk;
     std::deque<Received> script;
+    // Runs at the start of every receive into a stream, before the script is read.
+    std::function<void()> onReceive;
     std::deque<bool> notices;
     std::vector<std::string> connects;
     std::vector<std::vector<unsigned char>> buffered;

@@ -165,7 +165,7 @@ int GameClient::createPlayer(const std::string& name, int controlMap, rend::IRen
     // A server that only answers pings must not hold the main thread for ever.
     while (mNetClient && !mLocalPlayer) {
         update(0, 1.0f / 30.0f);
-        if (io::exactTime() - mLastPacketTime > kCreatePlayerSilence)
+        if (io::exactTime() - mLastPacketTime >= kCreatePlayerSilence)
             return -1;
         io::System::sleep(10);
     }

@@ -1,7 +1,10 @@
-// The game application's first page: the start-up requests of a relaunch, the start-up script, and the input
-// devices that engine start-up opens.
+// The game application's first page: the start-up requests of a relaunch with the join password it brings,
+// the start-up script, and the input devices that engine start-up opens.
 #include "io/api/IInputDeviceManager.h"
+#include "platform/mac/PSL.h"
 #include "tests/game/app/SetupFixture.h"
+
+#include <cstdlib>
 
 namespace tarvos::test {
 namespace {
@@ -36,6 +39,34 @@ TEST_F(SetupFrontEnd, ARelaunchResumesItsRequestAndRunsNoStartUpScript) {
         }
         EXPECT_EQ(pages, c.pages);
         EXPECT_EQ(logOf({"console.run tarvos/"}), CallLog{});
+    }
+}
+
+TEST_F(SetupFrontEnd, ARelaunchJoinsWithThePasswordItInheritedAndATypedOneWins) {
+    const struct {
+        const char* inherited;  // what the program before put beside the launch text, if anything
+        const char* line;
+        CallLog password;
+    } cases[] = {
+        {"a' +b c", "+restart 1 +joinServer 10.0.0.5:14567 +isInternet 1", {"frontEnd.setLoadPassword a' +b c"}},
+        {"secret", "+restart 1 +password typed +joinServer 10.0.0.5:14567 +isInternet 1",
+            {"frontEnd.setLoadPassword typed"}},
+        {nullptr, "+restart 1 +password typed +joinServer 10.0.0.5:14567 +isInternet 1",
+            {"frontEnd.setLoadPassword typed"}},
+        {nullptr, "+restart 1 +joinServer 10.0.0.5:14567 +isInternet 1", {}},  // the one before is used up
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        if (c.inherited)
+            PSL::SetJoinPasswordForRelaunch(c.inherited);
+        char program[] = "tarvos";
+        char* argv[] = {program, nullptr};
+        ASSERT_TRUE(PSL::BuildCommandLine(1, argv));
+        EXPECT_EQ(std::getenv(PSL::kJoinPasswordVariable), nullptr);
+        log.clear();
+        ASSERT_TRUE(setup(parts()).start(c.line));
+        EXPECT_EQ(logOf({"frontEnd.setLoadPassword"}), c.password);
+        EXPECT_TRUE(logged("frontEnd.restartInternetJoin 10.0.0.5:14567"));
     }
 }
 

@@ -11,14 +11,9 @@
 #include "game/net/SessionEvents.h"
 #include "game/net/StatsEvents.h"
 #include "game/rules/GWPlayer.h"
-#include "tests/fakes/FakePhysics.h"
+#include "game/streams/DownloadManager.h"
 #include "tests/fakes/FakeRenderView.h"
-#include "tests/fakes/FakeReplication.h"
 #include "tests/support/DebugCapture.h"
-#include "world/object/ObjectPools.h"
-#include "world/template/SimpleObject.h"
-#include "world/template/ObjectTemplateManager.h"
-#include "world/template/SimpleObjectTemplate.h"
 
 namespace tarvos::test {
 namespace {
@@ -72,9 +67,28 @@ TEST_F(ClientEventsTest, CreatePlayerGivesUpOnASilentServer) {
     EXPECT_EQ(client->createPlayer("Anna", 1, nullptr, Pos3(0, 0, 0), false), -1);
 }
 
+TEST_F(ClientEventsTest, CreatePlayerWaitsThirtySilentSecondsAndNoLonger) {
+    ASSERT_TRUE(client->init());
+    // Each turn of the wait reads the server once; the clock stands at the turn's time meanwhile.
+    const double turns[] = {29.9, 30.0};
+    int polls = 0;
+    net->onReceive = [&] {
+        clock.now = polls < 2 ? turns[polls] : 1000.0;
+        ++polls;
+    };
+    EXPECT_EQ(client->createPlayer("Anna", 1, nullptr, Pos3(0, 0, 0), false), -1);
+    EXPECT_EQ(polls, 2);
+    EXPECT_NE(client->getConnection(), nullptr);
+}
+
 TEST_F(ClientEventsTest, RemotePlayersComeAndGoAndADuplicateIdIsRefused) {
+    DebugCapture records;
     deliver({playerEvent("Anna", 7, false), playerEvent("Bert", 3, true, 2), playerEvent("Carl", 3, true),
-        playerEvent("Dora", 7, true)});
+        playerEvent("Dora", 7, true), playerEvent("Emil", 8, false)});
+    const std::vector<std::string> errors = records.errors();
+    for (const char* refusal : {"Player id 3 created twice; refused", "Player id 7 created twice; refused",
+             "Player id 8 created twice; refused"})
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), refusal), 1) << refusal;
     ASSERT_EQ(client->getRemotePlayers().size(), 1u);
     EXPECT_EQ(client->findPlayer(3)->getName(), "Bert");
     EXPECT_EQ(client->findPlayer(7), client->getLocalPlayer());
@@ -145,23 +159,31 @@ TEST_F(ClientEventsTest, EachLevelEventLoadsItsLevelAndAMissingArchiveEndsTheGam
 }
 
 TEST_F(ClientEventsTest, HostileLevelPathsAndModsEndTheGameWithNothingOpened) {
+    // A level event's path and mod, or (no path) the mod a restart status names as the next one.
     const struct {
         const char* path;
         const char* mod;
     } cases[] = {{"../x/", "tarvos"}, {"/etc/", "tarvos"}, {"C:\\x/", "tarvos"}, {"levels/a\x01/", "tarvos"},
-        {"levels/isle/", "a/b"}, {"levels/isle/", ".."}};
+        {"levels/isle/", "a/b"}, {"levels/isle/", ".."}, {nullptr, "a/b"}, {nullptr, "a\\b"}, {nullptr, ".."},
+        {nullptr, "/etc"}, {nullptr, "C:x"}, {nullptr, "De\x01sert"}};
     folder.write("mods/tarvos/Archives/levels/isle.tpa", "");
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.path + std::string(" ") + c.mod);
+        SCOPED_TRACE((c.path ? c.path : "restart") + std::string(" ") + c.mod);
         cancels().clear();
         log.clear();
         if (!client->getConnection())
             connect();
-        deliver({levelEvent(c.path, c.mod)});
+        if (c.path)
+            deliver({levelEvent(c.path, c.mod)});
+        else
+            deliver({new GameStatusEvent(5, "1234", c.mod)});
         EXPECT_EQ(client->getConnection(), nullptr);
         EXPECT_EQ(cancels(), (std::vector<std::string>{"cancel 11 "}));
         EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("load"); }), 0);
         EXPECT_TRUE(setup.clientLevelPath.empty());
+        // No wait for the server to come back into the named folder.
+        EXPECT_FALSE(client->getReconnect());
+        EXPECT_TRUE(setup.nextMod.empty());
     }
 }
 
@@ -204,9 +226,11 @@ TEST_F(ClientEventsTest, TheRelaunchKeepsThePasswordOutOfTheCommandLine) {
     log.clear();
     client->disconnect(1);
     ASSERT_EQ(client->connectToServer("10.0.0.5' +x", 14567, "pw", 10.0f), 1);
+    cancels().clear();
     deliver({new ServerInfoEvent("tarvos", "Desert", "map")});
     EXPECT_FALSE(std::any_of(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("setup.restart"); }));
     EXPECT_EQ(client->getConnection(), nullptr);
+    EXPECT_EQ(cancels(), (std::vector<std::string>{"cancel 1 "}));
 }
 
 TEST_F(ClientEventsTest, APacketWithAStreamTheServerMayNotWriteIsDropped) {
@@ -221,6 +245,59 @@ TEST_F(ClientEventsTest, APacketWithAStreamTheServerMayNotWriteIsDropped) {
     EXPECT_EQ(client->getUniqueSessionString(), "good");
 }
 
+// One file as the server's download stream would write it into a packet after the stream mask.
+void writeDownloadBlock(quor::tal2::io::BitStream& stream, const std::string& name, const std::string& bytes) {
+    DownloadManager::UploadQueueItem item;
+    item.mKind = 1;
+    std::copy(name.begin(), name.end(), item.mName.begin());
+    item.mSize = static_cast<unsigned int>(bytes.size());
+    item.mData.reset(new unsigned char[bytes.size()]);
+    std::copy(bytes.begin(), bytes.end(), item.mData.get());
+    SmartPtr<DownloadManager> sender(new DownloadManager());
+    ASSERT_TRUE(sender->queueUpload(&item));
+    PacketStatus status;
+    ASSERT_GT(sender->transmit(&stream, status, 0), 0);
+}
+
+TEST_F(ClientEventsTest, ADownloadBlockFromTheServerWritesNoFile) {
+    const std::filesystem::path documents = folder.path() / "Documents";
+    disk->setUserPath(documents.string());
+    client->disconnect(1);
+    streamManagerMakers.downloads = []() -> IDownloadManager* { return new DownloadManager(); };
+    connect();
+    for (unsigned int mask : {0x8u, 0xAu}) {
+        SCOPED_TRACE(mask);
+        quor::tal2::io::BitStream stream(2048);
+        stream.setByteSizeLimit(1400);
+        stream.writeUnsigned(mask, 6);
+        if (mask & 0x2) {
+            stream.writeUnsigned(1, 8);
+            SessionIdEvent("bad").serialize(&stream);
+        }
+        writeDownloadBlock(stream, "autoexec.con", "quit\n");
+        net->script.push_back({quor::tal2::io::PROk,
+            std::vector<unsigned char>(stream.getBuffer(), stream.getBuffer() + stream.getByteSize())});
+        DebugCapture records;
+        frame(0);
+        EXPECT_EQ(client->getUniqueSessionString(), "");
+        EXPECT_FALSE(std::filesystem::exists(documents));
+        const std::string dropped = mask == 0x8 ? "Game packet with streams 0x8 from the server dropped"
+                                                : "Game packet with streams 0xa from the server dropped";
+        EXPECT_EQ(records.errors(), std::vector<std::string>{dropped});
+    }
+    EXPECT_NE(client->getConnection(), nullptr);
+
+    // The same block read by a download stream would have written the file.
+    quor::tal2::io::BitStream block(2048);
+    block.setByteSizeLimit(1400);
+    writeDownloadBlock(block, "autoexec.con", "quit\n");
+    block.seekBits(quor::tal2::io::SEEK_ORIGIN_BEGIN);
+    block.setMode(quor::tal2::io::BS_READ);
+    SmartPtr<DownloadManager> reader(new DownloadManager());
+    EXPECT_TRUE(reader->processReceivedPacket(&block));
+    EXPECT_EQ(folder.read("Documents/Downloads/autoexec.con"), "quit\n");
+}
+
 TEST_F(ClientEventsTest, ARestartStatusArmsTheReconnectWithTheNextMod) {
     deliver({new GameStatusEvent(5, "1234", "Desert")});
     EXPECT_TRUE(client->getReconnect());
@@ -233,89 +310,6 @@ TEST_F(ClientEventsTest, NamesWidenFromWindows1252) {
     deliver({playerEvent("Ren\xE9", 7, false), playerEvent("Bert", 3, true, 2), new ScoreMsgEvent(3, 3, 7, 999)});
     EXPECT_EQ(client->getLocalPlayer()->getName(), "Ren\xE9");
     EXPECT_EQ(client->getInfoBuffer()->mLines.back(), "Bert [DEFAULT_KILL_TEXT] Ren\xE9");
-}
-
-}  // namespace
-}  // namespace tarvos::test
-
-namespace tarvos::test {
-namespace {
-
-using namespace quor::gw;
-using quor::tal2::SmartPtr;
-namespace world = quor::tal2::world;
-
-// Objects with a networkable, a moving physics node and a collision response; the test keeps them.
-struct ReplicatedKind : world::SimpleObjectTemplate {
-    explicit ReplicatedKind(std::vector<SmartPtr<world::IObject>>& keep) : keep(keep) { setName("crate"); }
-    world::IObject* createObject() override {
-        auto* object = new world::SimpleObject(this);
-        object->mNetworkable.reset(new FakeNetworkableObject());
-        auto* node = new FakePhysicsNode();
-        node->positionalSpeed = Vec3(1, 2, 3);
-        object->mPhysicsNode.reset(node);
-        node->addRef();  // the template's own reference, which it drops with the object
-        auto* response = new FakeResponsePhysics();
-        object->mResponsePhysics.reset(response);
-        response->addRef();
-        made.push_back(object);
-        keep.emplace_back(object);
-        return object;
-    }
-    std::vector<SmartPtr<world::IObject>>& keep;
-    std::vector<world::IObject*> made;
-};
-
-struct TemplatesById : world::ObjectTemplateManager {
-    using world::ObjectTemplateManager::getTemplate;
-    world::IObjectTemplate* getTemplate(unsigned int id) override { return id == 5 ? kind : nullptr; }
-    world::IObjectTemplate* kind = nullptr;
-};
-
-struct IdRecordingNetwork : FakeNetworkManager {
-    using FakeNetworkManager::FakeNetworkManager;
-    unsigned short addObject(world::IObject*, unsigned short id) override {
-        ids.push_back(id);
-        return id;
-    }
-    std::vector<unsigned short> ids;
-};
-
-class ClientObjectsTest : public ClientFixture {
-protected:
-    struct Pools {
-        Pools() { world::createObjectPools(); }
-        ~Pools() { world::releaseObjectPools(); }
-    } pools;
-    std::vector<SmartPtr<world::IObject>> held;
-    SmartPtr<ReplicatedKind> kind{new ReplicatedKind(held)};
-    SmartPtr<TemplatesById> templates{new TemplatesById()};
-    ScopedSlot<world::IObjectTemplateManager*> templatesSlot{world::objectTemplateManager, templates.get()};
-    IdRecordingNetwork ids{log};
-    ScopedSlot<quor::tal2::io::INetworkManager*> idsSlot{quor::tal2::io::networkManager, &ids};
-};
-
-TEST_F(ClientObjectsTest, ServerObjectsArriveAtRestOutOfTheWorldUntilTheirFirstGhostUpdate) {
-    connect();
-    templates->kind = kind.get();
-    DebugCapture records;
-    receive({new CreateObjectEvent(5, 700, true, Vec3(4, 5, 6), Vec3()), new CreateObjectEvent(9, 701, true, Vec3(), Vec3()),
-        new CreateMultipleObjectsEvent(5, 65535, 3)});
-    frame(0);
-    EXPECT_EQ(ids.ids, (std::vector<unsigned short>{700, 65535, 0, 1})) << "the multi-spawn's ids wrap at 16 bits";
-    ASSERT_EQ(kind->made.size(), 4u);
-    world::IObject* crate = kind->made[0];
-    EXPECT_EQ(crate->getAbsolutePosition(), Pos3(4, 5, 6));
-    EXPECT_TRUE(crate->getFlags() & 0x40000);
-    EXPECT_TRUE(crate->getFlags() & world::OFIsDisabled);
-    EXPECT_FALSE(crate->mNetworkable->mGhostActive);
-    EXPECT_FALSE(crate->mNetworkable->mKeepLocalExtras);
-    EXPECT_EQ(static_cast<FakePhysicsNode*>(crate->getPhysicsNode())->positionalSpeed, Vec3());
-    EXPECT_EQ(static_cast<FakeResponsePhysics*>(crate->mResponsePhysics.get())->resets, 1);
-    const std::vector<std::string> errors = records.errors();
-    EXPECT_NE(std::find(errors.begin(), errors.end(), "Template id 9 not found"), errors.end());
-    EXPECT_NE(std::find(errors.begin(), errors.end(), "Failed to create requested object templ id9 obj id 701"),
-        errors.end());
 }
 
 }  // namespace

@@ -188,6 +188,17 @@ TEST_F(ClientShowsTest, ChatLinesNameTheSenderAndItsTeamAndEveryLineReachesTheIn
     }
 }
 
+TEST_F(ClientShowsTest, AChatTextWithoutItsEndIsReadToTheEndOfItsFieldAndNoFurther) {
+    ChatMessage message;
+    message.mPlayerId = 7;
+    message.mText.fill('x');
+    message.mLength = 0x7A7A7A7A;  // "zzzz" right behind the text, where a read for the zero would go on
+    client->handleChatMessage(message);
+    const std::string text(message.mText.size(), 'x');
+    EXPECT_EQ(shown(), (Lines{"menu.chat 1 Anna Anna: " + text}));
+    EXPECT_EQ(client->getInfoBuffer()->mLines.back(), "Anna: " + text);
+}
+
 TEST_F(ClientShowsTest, TheOwnPlayersNewNameIsSavedInTheProfileAnotherPlayersIsNot) {
     deliver({new SetPlayerNameEvent("Yul", 3), new SetPlayerNameEvent("Zed", 7)});
     EXPECT_EQ(client->findPlayer(3)->getName(), "Yul");

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -117,11 +118,41 @@ TEST_F(WaitServerTest, IdleSendFailureAndNoSocket) {
 }
 
 TEST_F(WaitServerTest, EveryEndReleasesTheSocketAndANewWaitOpensAnother) {
-    for (int round = 0; round < 3; ++round) {
-        ASSERT_TRUE(waiter.waitForServer("10.0.0.1:14567", 1.0f));
+    const struct {
+        const char* what;
+        float limit;
+        std::function<int()> end;
+        int result;
+    } cases[] = {
+        {"time-out", 1.0f, [&] { return waiter.update(2.0f); }, WaitServer::kTimedOut},
+        {"answer", 180.0f,
+            [&] {
+                answer(10, 7);
+                return waiter.update(0.1f);
+            },
+            WaitServer::kAnswered},
+        {"send failure", 180.0f,
+            [&] {
+                server.reset();  // nobody there: the request is refused
+                const int result = waiter.update(16.0f);
+                server = network.bind(kServer);
+                return result;
+            },
+            WaitServer::kSendFailed},
+        {"close", 180.0f,
+            [&] {
+                waiter.close();
+                return waiter.update(1.0f);
+            },
+            WaitServer::kIdle},
+    };
+    for (const auto& c : cases) {  // each wait after the end of the one before
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(waiter.waitForServer("10.0.0.1:14567", c.limit));
         EXPECT_FALSE(network.bind({0x0A000002, waiterPort()}));  // the waiter's socket holds the port
-        EXPECT_EQ(waiter.update(2.0f), WaitServer::kTimedOut);
+        EXPECT_EQ(c.end(), c.result);
         EXPECT_TRUE(network.bind({0x0A000002, waiterPort()}));  // and gave it back
+        EXPECT_EQ(waiter.update(1.0f), WaitServer::kIdle);
     }
 }
 

@@ -9,9 +9,20 @@ namespace tarvos::ded {
 
 namespace {
 
+// Each piece up to a line feed on a line of its own, empty ones left out, as the console's history keeps
+// them (without cutting long lines).
 void writeLine(const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fputc('\n', stdout);
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end > start) {
+            std::fwrite(text.data() + start, 1, end - start, stdout);
+            std::fputc('\n', stdout);
+        }
+        start = end + 1;
+    }
     std::fflush(stdout);
 }
 

@@ -140,7 +140,7 @@ void OldConsole::output(const std::string& text) {
         for (OldConsole* console : secondaryConsoles)
             console->output(copy);
     }
-    if (mIsMain && mainConsoleEcho && MacIsMainThread())
+    if (mainConsoleEcho && this == mainConsole && MacIsMainThread())
         mainConsoleEcho(text);
     mView.print(text);
 }

@@ -51,11 +51,13 @@ TEST(ConsoleMirror, TheEchoGetsTheMainConsolesTextsAsPrintedAndKeepsThemWhenTheH
     tarvos::test::ScopedSlot slot(mainConsoleEcho, &echo);
     OldConsole main(true);
     OldConsole secondary(false);
+    tarvos::test::ScopedSlot mainSlot(mainConsole, static_cast<Console*>(&main));
     main.output("Error x (3): bad line\nsecond");
     // A level load clears the history before anyone drew it.
     main.setMaxHistorySize(0);
     main.setMaxHistorySize(1024);
     main.output(" ");
+    // Neither the main console's copy nor another console's own text.
     secondary.output("own");
     EXPECT_EQ(gEchoed, (std::vector<std::string>{"Error x (3): bad line\nsecond", " "}));
 }

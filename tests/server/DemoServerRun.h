@@ -89,7 +89,9 @@ protected:
         }
     }
 
-    std::filesystem::path settings(const std::string& name) const { return root.path() / "Mods/TARVOS/Settings" / name; }
+    std::filesystem::path settings(const std::string& name) const {
+        return root.path() / "Mods/TARVOS/Settings" / name;
+    }
     std::filesystem::path logs() const { return root.path() / "Mods/TARVOS/Logs"; }
     std::filesystem::path documents() const { return work.path() / "documents"; }
     std::filesystem::path userSettings(const std::string& name) const {
@@ -99,8 +101,8 @@ protected:
     std::vector<std::string> dataArguments() const { return {"--data", root.path().string()}; }
     std::map<std::string, std::string> environment() const {
         std::filesystem::create_directories(documents());
-        return {{"TARVOS_DOCUMENTS_DIR", documents().string()}, {"TARVOS_DATA_DIR", ""},
-            {"TARVOS_LAUNCH_CMDLINE", ""}, {"TERM", "vt100"}};
+        return {{"TARVOS_DOCUMENTS_DIR", documents().string()}, {"TARVOS_DATA_DIR", ""}, {"TARVOS_LAUNCH_CMDLINE", ""},
+            {"TERM", "vt100"}};
     }
 
     void expectEventLogClosed() const {

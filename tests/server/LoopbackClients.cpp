@@ -109,7 +109,8 @@ bool RemoteConsoleClient::login(const std::string& user, const std::string& pass
     return answer.size() == 1 && answer[0] == 1;
 }
 
-std::vector<std::string> RemoteConsoleClient::request(const std::string& service, const std::vector<std::string>& strings) {
+std::vector<std::string> RemoteConsoleClient::request(const std::string& service,
+    const std::vector<std::string>& strings) {
     std::string bytes = wireNumber(std::uint32_t(strings.size() + 1)) + wireString(service + " 0");
     for (const std::string& text : strings)
         bytes += wireString(text);
@@ -131,7 +132,8 @@ std::vector<std::string> RemoteConsoleClient::request(const std::string& service
 }
 
 bool RemoteConsoleClient::send(const std::string& bytes) {
-    return mSocket >= 0 && ::send(mSocket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    return mSocket >= 0 &&
+           ::send(mSocket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
 }
 
 std::string RemoteConsoleClient::receive(std::size_t count) {

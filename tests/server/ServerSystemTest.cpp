@@ -187,8 +187,9 @@ TEST_F(ServerSystem, WithItsOutputInAFileItWritesTheConsoleThereWithOnlyTheSetti
     const fs::path out = work.path() / "out.txt";
     ChildProcess child = ChildProcess::withOutputTo(out.string(), TARVOS_DED_PROGRAM, dataArguments(), environment());
     ASSERT_TRUE(child.started());
-    EXPECT_TRUE(eventually([&] { return readFile(out).find("Setting up LAN host for local game\n") != std::string::npos; }))
-        << readFile(out);
+    EXPECT_TRUE(eventually([&] {
+        return readFile(out).find("Setting up LAN host for local game\n") != std::string::npos;
+    })) << readFile(out);
     // The hosted game's remote console is up last: after it, every start-up script has run.
     RemoteConsoleClient admin(consolePort);
     EXPECT_TRUE(admin.connected());

@@ -2,9 +2,9 @@
 // The server program's status screen: a 24 x 80 character screen, redrawn every 0.5 s and at every key,
 // with the server's name and address, map, mode, mod, players, round and score, event log and content check,
 // frame rate and load, the game's status, and the console's last lines below; keys typed there go to the
-// console. It draws through a back end; the one back end draws on the character grid. Without a grid window
-// (standard input or output is no terminal) nothing is drawn and no key is read: the console's lines go to
-// standard output instead.
+// console, with full access. It draws through a back end; the one back end draws on the character grid.
+// Without a grid window (standard input or output is no terminal) nothing is drawn and no key is read: the
+// console's lines go to standard output as they are printed instead (ConsoleEcho.h).
 #include "game/api/IShell.h"
 
 #include <memory>
@@ -65,12 +65,11 @@ public:
     static int consoleKey(int key);
 
 private:
-    // Without a window: the console's new lines to standard output.
-    void echoConsoleLines();
-
     // Seconds of the exact clock; far back at first, so that the first call redraws.
     double mLastUpdate = -1000.0;
     tarvos::ded::grid::WINDOW* mWindow = nullptr;
+    // Without a window: the echo of the console this screen switched on (the program may have before).
+    bool mOwnEcho = false;
 };
 
 // The build's identification on the screen: "TARVOS (Ver: Thu, 22 Jan 2004 13:37:35/<tag>)".

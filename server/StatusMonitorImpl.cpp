@@ -3,10 +3,8 @@
 #include "io/api/Console.h"
 #include "io/file/System.h"
 #include "server/CharacterGrid.h"
+#include "server/ConsoleEcho.h"
 #include "server/StatusMonitor.h"
-
-#include <cstdio>
-#include <vector>
 
 namespace quor::gw {
 
@@ -16,6 +14,15 @@ namespace {
 
 constexpr double kRedrawSeconds = 0.5;
 
+// The operator at the server's own terminal may do what its scripts do; the remote paths to the console
+// keep the console's end-user access.
+void typeOnConsole(tal2::io::Console& console, char key) {
+    const int access = console.getAccess();
+    console.setAccess(access | tal2::io::FullAccess);
+    console.updateAsciiKey(key);
+    console.setAccess(access);
+}
+
 }  // namespace
 
 std::unique_ptr<StatusMonitorImpl> StatusMonitorImpl::createInstance() {
@@ -23,8 +30,10 @@ std::unique_ptr<StatusMonitorImpl> StatusMonitorImpl::createInstance() {
 }
 
 StatusMonitorImpl_posix::StatusMonitorImpl_posix() {
-    if (initscr() == 0)
+    if (initscr() == 0) {
+        mOwnEcho = tarvos::ded::echoConsoleToStandardOutput();
         return;
+    }
     cbreak();
     noecho();
     nonl();
@@ -33,10 +42,15 @@ StatusMonitorImpl_posix::StatusMonitorImpl_posix() {
     if (mWindow) {
         nodelay(mWindow, true);
         keypad(mWindow, true);
+    } else {
+        // A terminal that cannot be driven shows the console's lines as they come instead.
+        mOwnEcho = tarvos::ded::echoConsoleToStandardOutput();
     }
 }
 
 StatusMonitorImpl_posix::~StatusMonitorImpl_posix() {
+    if (mOwnEcho)
+        tarvos::ded::stopConsoleEcho();
     if (mWindow) {
         delwin(mWindow);
         endwin();
@@ -68,10 +82,8 @@ int StatusMonitorImpl_posix::consoleKey(int key) {
 }
 
 bool StatusMonitorImpl_posix::shouldUpdate() {
-    if (!mWindow) {
-        echoConsoleLines();
+    if (!mWindow)
         return false;
-    }
     const double now = tal2::io::exactTime();
     const int key = wgetch(mWindow);
     if (key == kErr) {
@@ -81,21 +93,9 @@ bool StatusMonitorImpl_posix::shouldUpdate() {
         return true;
     }
     if (const int handed = consoleKey(key); handed != 0 && tal2::io::mainConsole)
-        tal2::io::mainConsole->updateAsciiKey(static_cast<char>(handed));
+        typeOnConsole(*tal2::io::mainConsole, static_cast<char>(handed));
     mLastUpdate = now;
     return true;
-}
-
-void StatusMonitorImpl_posix::echoConsoleLines() {
-    if (!tal2::io::mainConsole)
-        return;
-    std::string input;
-    std::vector<std::string> lines;
-    tal2::io::mainConsole->update(0, input, lines);
-    for (const std::string& line : lines)
-        std::fprintf(stdout, "%s\n", line.c_str());
-    if (!lines.empty())
-        std::fflush(stdout);
 }
 
 void StatusMonitorImpl_posix::clearScreen() {

@@ -3,6 +3,7 @@
 #include "game/app/Setup.h"
 #include "platform/mac/CharacterWindow.h"
 #include "platform/mac/PSL.h"
+#include "server/ConsoleEcho.h"
 #include "server/ServerFrontEnd.h"
 #include "server/ServerShell.h"
 
@@ -73,6 +74,8 @@ void RelaunchSelf(const char* commandLine) {
 
 int winmain(int count, char** words, const quor::gw::SetupParts& parts) {
     const std::string line = JoinWords(count, words);
+    // Without a terminal there is no status screen: the console's lines go to the output from the first.
+    const bool echo = !PSL::CharacterWindowAvailable() && tarvos::ded::echoConsoleToStandardOutput();
     tarvos::ded::ServerShell shell;
     quor::gw::shell = &shell;
     // A front end a test program put in place stays.
@@ -90,6 +93,8 @@ int winmain(int count, char** words, const quor::gw::SetupParts& parts) {
     quor::gw::shell = nullptr;
     if (ownFrontEnd)
         quor::gw::frontEnd = nullptr;
+    if (echo)
+        tarvos::ded::stopConsoleEcho();
     return started ? 1 : 0;
 }
 

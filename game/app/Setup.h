@@ -217,6 +217,8 @@ public:
     float getTickLength() const { return mTickLength; }
     bool getStatusMonitorOn() const { return mStatusMonitorOn; }
     IStatusMonitor* getStatusMonitor() const { return mStatusMonitor.get(); }
+    // One update of the status monitor, when there is one; what it runs may show an error window.
+    void updateStatusMonitor();
     // The named quit event another program signals to end a server; null when it could not be made.
     void* getQuitEvent() const { return mQuitEvent; }
     quor::tal2::io::Server* getRemoteConsoleServer() const { return mRemoteConsole.get(); }

@@ -33,6 +33,8 @@ using namespace quor::tal2;
 namespace {
 
 constexpr int kBlankLinesAfterLoad = 30;
+// Where a level keeps its game-mode scripts: the map list and the level list look for them there too.
+constexpr const char* kGameTypesFolder = "GameTypes/";
 
 // Scripts in "ai" folders: bots' content, which only AI levels run and no checksum covers.
 bool isInAiFolder(const std::string& path) {
@@ -88,7 +90,9 @@ bool LevelLoader::load(const std::string& levelPath, const std::string& gameMode
         rend::textureManager->preCacheTexture("texture/flags_o");
 
     setTextureChecksumActive(false);
-    run(levelPath + gameModeScript, argument);
+    const std::string modeScript = levelPath + kGameTypesFolder + gameModeScript;
+    if (!gameModeScript.empty() && !run(modeScript, argument))
+        debugError() << "Level game mode script not found: " << modeScript;
     setTextureChecksumActive(true);
     preCacheLevelObjects();
     // The team skins' warm-up objects go now, so that the level's objects get network ids in creation

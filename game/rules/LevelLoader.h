@@ -15,8 +15,9 @@ public:
     // The game whose settings (play mode, team skins, kits, level path) the load reads.
     explicit LevelLoader(IGame& game) : mGame(game) {}
 
-    // levelPath ends with a separator; the game-mode script is relative to it and gets argument ("host"
-    // or "join") as its first script argument. Always true: missing scripts are reported and skipped.
+    // levelPath ends with a separator; the game-mode script ("conquest.con") lies in its "GameTypes/"
+    // folder and gets argument ("host" or "join") as its first script argument. Always true: missing
+    // scripts are reported and skipped.
     bool load(const std::string& levelPath, const std::string& gameModeScript, const std::string& argument);
     // Runs every non-empty script below the folder whose name contains ".con", in case-insensitive order
     // of the lower-cased paths; "ai" folders only on AI levels and always outside the console checksum.

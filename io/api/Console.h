@@ -91,5 +91,9 @@ extern Console* mainConsole;
 extern Console* remoteConsole;
 // The console that executed the most recent object command; the Console object's commands act on it.
 extern Console* activeMethodConsole;
+// When set, every text the console in mainConsole prints on the main thread is handed here too, as it is printed:
+// the history keeps only its newest lines and is cleared after a level load, so a program that shows the
+// console elsewhere than in its history (the server without a terminal: on standard output) takes it here.
+extern void (*mainConsoleEcho)(const std::string& text);
 
 }  // namespace quor::tal2::io

@@ -30,6 +30,7 @@ BitCounterReader networkableBitCounters[NCCount] = {};
 Console* mainConsole = nullptr;
 Console* remoteConsole = nullptr;
 Console* activeMethodConsole = nullptr;
+void (*mainConsoleEcho)(const std::string& text) = nullptr;
 
 std::string Console::ignoredString_;
 std::list<std::string> Console::ignoredStringList_;

@@ -2,6 +2,7 @@
 
 #include "io/console/ConsoleExpr.h"
 #include "io/console/ConsoleWords.h"
+#include "platform/mac/Kernel.h"
 
 #include <algorithm>
 #include <sstream>
@@ -139,6 +140,8 @@ void OldConsole::output(const std::string& text) {
         for (OldConsole* console : secondaryConsoles)
             console->output(copy);
     }
+    if (mainConsoleEcho && this == mainConsole && MacIsMainThread())
+        mainConsoleEcho(text);
     mView.print(text);
 }
 

@@ -8,6 +8,7 @@
 #include "tests/fakes/CallLog.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -83,7 +84,7 @@ public:
     bool quitRequested() override { return quit; }
     std::unique_ptr<quor::gw::IStatusMonitor> createStatusMonitor() override {
         log.push_back("shell.createStatusMonitor");
-        return std::make_unique<StatusMonitor>(log);
+        return std::make_unique<StatusMonitor>(log, statusUpdate);
     }
     void errorDie(const std::string& key, const std::string& value) override {
         log.push_back("shell.errorDie " + key + " " + value);
@@ -106,13 +107,20 @@ public:
     bool forceWindowMode = false;
     // Width and height; 0 x 0 is not known.
     unsigned int desktop[2] = {0, 0};
+    // What each status monitor's update does (a key typed there, say).
+    std::function<void()> statusUpdate;
 
 private:
     struct StatusMonitor : quor::gw::IStatusMonitor {
-        explicit StatusMonitor(CallLog& log) : log(log) {}
+        StatusMonitor(CallLog& log, const std::function<void()>& onUpdate) : log(log), onUpdate(onUpdate) {}
         ~StatusMonitor() override { log.push_back("statusMonitor.delete"); }
-        void update() override {}
+        void update() override {
+            log.push_back("statusMonitor.update");
+            if (onUpdate)
+                onUpdate();
+        }
         CallLog& log;
+        std::function<void()> onUpdate;
     };
 };
 

@@ -1,12 +1,8 @@
-// The server program whole, with the application's own parts and only its neighbours faked until they
-// exist: the game server class hands out a served game on the game base that loads its level with the
-// level loader, and a front end of nothing but a level manager names the level's mod. What the game sees
-// (each start with its process id and command line, the level loaded, chat lines, the end of the game and
-// its closing) goes to the report file TARVOS_PROBE_REPORT names. TARVOS_PROBE_END_TICKS ends the first
-// run's game after that many ticks, which relaunches the server. "Probe.say <text>" is the server's sayAll,
-// "Probe.alert <text>" shows a message box.
-#include "core/ConsoleBinding.h"
-#include "game/api/IShell.h"
+// The server program whole, with the application's own parts and its game server faked, for what a real run
+// reaches only after a long while: the game server class hands out a served game on the game base that loads
+// its level with the level loader and ends after TARVOS_PROBE_END_TICKS ticks, which relaunches the server.
+// What the game sees (each start with its process id and command line, the level loaded, the end of the game
+// and its closing) goes to the report file TARVOS_PROBE_REPORT names.
 #include "game/app/Setup.h"
 #include "server/TARVOSDed.h"
 #include "tests/fakes/FakeServedGame.h"
@@ -32,30 +28,11 @@ void report(const std::string& line) {
 
 quor::gw::Setup* application() { return static_cast<quor::gw::Setup*>(quor::gw::setup); }
 
-const ConsoleTable& probeCommands() {
-    using namespace console;
-    static const ConsoleTable table{
-        SetConsoleClassDefaults("Probe", 3),
-        method("say",
-            [](const std::string& text) {
-                if (quor::gw::Setup* app = application())
-                    app->sayAll(text);
-            }),
-        method("alert",
-            [](const std::string& text) {
-                if (quor::gw::shell)
-                    quor::gw::shell->messageBox(text, "Probe", 0);
-            }),
-    };
-    return table;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (const char* path = std::getenv("TARVOS_PROBE_REPORT"))
         gReportPath = path;
-    mainConsoleObjects.registerConsoleObjects(probeCommands().objects());
     using tarvos::test::ServedGameClass;
     ServedGameClass::report = [](const std::string& line) {
         // Each start of a game names its process and the command line it was started with.

@@ -263,17 +263,20 @@ TEST_F(StatusScreen, TypedKeysReachTheConsoleTranslated) {
         EXPECT_EQ(quor::gw::StatusMonitorImpl_posix::consoleKey(key.typed), key.handed) << key.typed;
 }
 
-TEST_F(StatusScreen, WithoutAWindowTheConsolesLinesGoToStandardOutput) {
+TEST_F(StatusScreen, WithoutAWindowTheConsolesLinesGoToStandardOutputAsTheyArePrinted) {
     windows.available = false;
-    console.output("to the file\n");
+    console.output("before the screen\n");
     testing::internal::CaptureStdout();
     monitor = std::make_unique<StatusMonitor>(setup());
+    console.output("to the file\n\nin two lines");
+    // Lines printed before a redraw go out even when the history loses them.
+    console.setMaxHistorySize(0);
     monitor->update();
     console.output("and the next\n");
-    monitor->update();
-    monitor->update();
+    monitor.reset();
+    console.output("after the screen\n");
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, "to the file\nand the next\n");
+    EXPECT_EQ(out, "to the file\nin two lines\nand the next\n");
     EXPECT_EQ(windows.opened, 0);
 }
 

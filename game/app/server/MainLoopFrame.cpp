@@ -23,8 +23,7 @@ bool MainLoop::mainLoop() {
     if (!finishFrame(newStart))
         return false;
     recordFrameTime(mFrameTime);
-    if (IStatusMonitor* monitor = mSetup.getStatusMonitor())
-        monitor->update();
+    mSetup.updateStatusMonitor();
     if (mSetup.getDedicatedServer()) {
         const double now = quor::tal2::io::exactTime();
         const double p = period();

@@ -1,5 +1,5 @@
 // The server program's figures (the frame rate over the frames recorded, the load), its chat line to every
-// player, and the status screen around an error's message box.
+// player, and the status screen around an error's message box, also one that its own update brings.
 #include "game/app/MainLoop.h"
 #include "game/app/SetupLoop.h"
 #include "tests/fakes/FakeGameRules.h"
@@ -61,6 +61,22 @@ TEST_F(ServerFigures, TheStatusScreenComesBackAfterAnErrorsMessageBox) {
                                                 "shell.createStatusMonitor", "statusMonitor.delete"}
                                           : CallLog{"shell.messageBox before the screen", "shell.messageBox boom"};
     EXPECT_EQ(logOf({"shell.messageBox", "shell.createStatusMonitor", "statusMonitor.delete"}), expected);
+}
+
+TEST_F(ServerFigures, AnErrorBoxThatTheScreensOwnUpdateBringsLeavesThatScreenInPlace) {
+    if (!kServerBuild)
+        GTEST_SKIP() << "only the server program has a status screen";
+    // A line typed on the screen whose error shows a box, while the screen is being updated.
+    shell.statusUpdate = [this] { setup().displayErrorWindow("typed"); };
+    loop.frame = [this] {
+        setup().updateStatusMonitor();
+        setup().updateStatusMonitor();
+        return false;
+    };
+    ASSERT_TRUE(setup().start("+dedicated 1"));
+    EXPECT_EQ(logOf({"shell.messageBox", "shell.createStatusMonitor", "statusMonitor."}),
+        (CallLog{"shell.createStatusMonitor", "statusMonitor.update", "shell.messageBox typed", "statusMonitor.update",
+            "shell.messageBox typed", "statusMonitor.delete"}));
 }
 
 }  // namespace

@@ -180,7 +180,8 @@ TEST_F(GameServerTest, LoadingRegistersTheSpawnPointAndScoreManagersForEveryClie
     EXPECT_EQ(scores->mNetworkId, 2);
     EXPECT_EQ(spawnPoints->getBasePriority(), -1.0f);
     EXPECT_EQ(scores->getBasePriority(), -1.0f);
-    EXPECT_NE(std::find(console.ran.begin(), console.ran.end(), "levels/island/conquest.con"), console.ran.end());
+    EXPECT_NE(std::find(console.ran.begin(), console.ran.end(), "levels/island/GameTypes/conquest.con"),
+        console.ran.end());
 }
 
 TEST_F(GameServerTest, TheContentChecksumMergesTheScriptsWithTheTexturesUnlessDedicated) {

@@ -78,11 +78,11 @@ protected:
                                  {"objects/AI/x.con", "Mark.here ai\n"}, {"objects/Tanks/Jeep.con", "Mark.here jeep\n"}});
         const std::string lexicon =
             LexiconWriter({LexiconWriter::row({"Key", "English"}), LexiconWriter::row({"LEVEL_KEY", "level text"})}).bytes();
-        mount("levels/test.tpa", {{"levels/test/Init.con", "Mark.lexicon\nMark.here init\n"},
-                                     {"levels/test/lexiconAll.dat", lexicon},
-                                     {"levels/test/GameMode.con", "Mark.here mode v_arg1\n"},
-                                     {"levels/test/StaticObjects.con", "Mark.here static\n"}});
-        mount("levels/bare.tpa", {{"levels/bare/GameMode.con", "Mark.here mode\n"}});
+        mount("levels/test.tpa",
+            {{"levels/test/Init.con", "Mark.lexicon\nMark.here init\n"}, {"levels/test/lexiconAll.dat", lexicon},
+                {"levels/test/GameTypes/GameMode.con", "Mark.here mode v_arg1\n"},
+                {"levels/test/StaticObjects.con", "Mark.here static\n"}});
+        mount("levels/bare.tpa", {{"levels/bare/gametypes/GameMode.con", "Mark.here mode\n"}});
     }
     ~LevelLoaderTest() override {
         world::releaseObjectiveManager();
@@ -214,6 +214,18 @@ TEST_F(LevelLoaderTest, AMissingInitScriptIsReportedOnceAndTheRestLoads) {
     EXPECT_EQ(only(got, "mark mode"), CallLog{"mark mode +"});
     EXPECT_EQ(only(got, "mark materials"), CallLog{"mark materials +"});
     EXPECT_EQ(only(got, "mark init"), CallLog{});
+}
+
+TEST_F(LevelLoaderTest, TheModeScriptComesFromTheGameTypesFolderAndAMissingOneIsReported) {
+    // Beside Init.con, where the level list never looks for a mode, it is not run.
+    mount("levels/flat.tpa",
+        {{"levels/flat/Init.con", "Mark.here init\n"}, {"levels/flat/GameMode.con", "Mark.here mode\n"}});
+    DebugCapture capture;
+    const CallLog got = load(quor::gw::GPM_CQ, "levels/flat/");
+    EXPECT_EQ(only(got, "mark mode"), CallLog{});
+    EXPECT_EQ(capture.errors(),
+        std::vector<std::string>{"Level game mode script not found: levels/flat/GameTypes/GameMode.con"});
+    EXPECT_EQ(only(got, "mark materials"), CallLog{"mark materials +"}) << "the rest loads";
 }
 
 TEST_F(LevelLoaderTest, OnlyObjectiveModeHasAnObjectiveManagerAndEachLoadMakesANewOne) {

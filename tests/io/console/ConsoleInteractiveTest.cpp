@@ -3,6 +3,7 @@
 #include "tests/io/console/ConsoleTestSupport.h"
 
 #include "io/api/Input.h"
+#include "tests/support/ScopedSlot.h"
 
 namespace quor::tal2::io::test {
 namespace {
@@ -40,6 +41,25 @@ TEST(ConsoleMirror, MainConsoleOutputReachesSecondaryConsolesMarked) {
     // A secondary console passes nothing on.
     secondary.output("own");
     EXPECT_EQ(main.view().getOutputHistory().size(), 2u);
+}
+
+std::vector<std::string> gEchoed;
+void echo(const std::string& text) { gEchoed.push_back(text); }
+
+TEST(ConsoleMirror, TheEchoGetsTheMainConsolesTextsAsPrintedAndKeepsThemWhenTheHistoryIsCleared) {
+    gEchoed.clear();
+    tarvos::test::ScopedSlot slot(mainConsoleEcho, &echo);
+    OldConsole main(true);
+    OldConsole secondary(false);
+    tarvos::test::ScopedSlot mainSlot(mainConsole, static_cast<Console*>(&main));
+    main.output("Error x (3): bad line\nsecond");
+    // A level load clears the history before anyone drew it.
+    main.setMaxHistorySize(0);
+    main.setMaxHistorySize(1024);
+    main.output(" ");
+    // Neither the main console's copy nor another console's own text.
+    secondary.output("own");
+    EXPECT_EQ(gEchoed, (std::vector<std::string>{"Error x (3): bad line\nsecond", " "}));
 }
 
 TEST(GlobalConsoles, TheSlotsHoldTheGamesTwoConsolesBeforeAnyModuleStarts) {

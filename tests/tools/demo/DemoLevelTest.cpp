@@ -42,7 +42,7 @@ protected:
     std::vector<RefusedLine> loadLevel() {
         std::vector<RefusedLine> refused = run("Tarvos/Game/Init.con");
         engine.printed().clear();
-        game.levelLoader().load(game.levelPath, "gametypes/conquest.con", "host");
+        game.levelLoader().load(game.levelPath, "conquest.con", "host");
         const std::vector<RefusedLine> level = refusedLines();
         refused.insert(refused.end(), level.begin(), level.end());
         return refused;
@@ -72,11 +72,19 @@ protected:
     ScopedSlot<rend::IShaderManager*> shadersSlot{rend::shaderManager, shaders.get()};
 };
 
+// The game module's lines act on the application object and the hosted game, which this test leaves out:
+// the demo's scripts test runs them on both.
+bool actsOnTheApplication(const RefusedLine& line) {
+    return (line.line.rfind("game.", 0) == 0 || line.line.rfind("console.", 0) == 0) &&
+           line.reason == "Unknown object or method!";
+}
+
 TEST_F(DemoLevelTest, TheLevelLoadsWithItsTerrainObjectsAndTemplates) {
     DebugCapture capture;
     const std::vector<RefusedLine> refused = loadLevel();
     for (const RefusedLine& line : refused)
-        ADD_FAILURE() << line.script << " refused \"" << line.line << "\": " << line.reason;
+        if (!actsOnTheApplication(line))
+            ADD_FAILURE() << line.script << " refused \"" << line.line << "\": " << line.reason;
     EXPECT_EQ(capture.errors(), std::vector<std::string>{});
 
     // The terrain: the plateau at 30 m over 1,024 m, the water at 20 m.

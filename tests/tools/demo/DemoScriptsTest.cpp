@@ -1,13 +1,16 @@
 // Every script of the demo game root runs through the console, in the order the programs run them, with the
-// mod's archives mounted as the application mounts them: the console refuses no line but game.ASEPort, which
-// no command reads. The map list and the server settings load through the game module's commands into the
+// mod's archives mounted as the application mounts them and a game server as the hosted game: the console
+// refuses no line but game.ASEPort, which no command reads, and the conquest script sets the round's rules on
+// the server. The map list and the server settings load through the game module's commands into the
 // application object.
 #include "tests/support/DebugCapture.h"
 #include "tests/tools/demo/DemoRootFixture.h"
 
+#include "core/ClassManager.h"
 #include "core/ConsoleObjects.h"
 #include "core/StringHelpers.h"
 #include "game/app/ServerSettingsWriter.h"
+#include "game/api/IGame.h"
 #include "game/app/Setup.h"
 #include "game/menu/LevelManager.h"
 #include "io/file/FlatArchivePacker.h"
@@ -83,6 +86,10 @@ protected:
     quor::gw::Setup application;
     // The level-information commands of the menu scripts are active while a level list exists.
     quor::gw::menu::LevelManager levels;
+    // The game the level's mode script sets its rules on, as a hosted game's load runs it.
+    quor::tal2::SmartPtr<quor::gw::IGame> server{static_cast<quor::gw::IGame*>(
+        quor::tal2::classManager->createInstance(quor::gw::CID_GameServer, quor::gw::IID_IGame, nullptr))};
+    ScopedSlot<quor::gw::IGame*> serverSlot{quor::gw::game, server.get()};
 };
 
 TEST_F(DemoScriptsTest, EveryScriptRunsAndOnlyTheLinesOfLaterCommandsAreRefused) {
@@ -106,6 +113,14 @@ TEST_F(DemoScriptsTest, EveryScriptRunsAndOnlyTheLinesOfLaterCommandsAreRefused)
         EXPECT_TRUE(waitedFor.count(command)) << command << " ran: it has arrived and leaves the waiting list";
     EXPECT_TRUE(waitedFor.count(kNeverRead));
     EXPECT_EQ(capture.errors(), std::vector<std::string>{});
+
+    // The conquest round's rules.
+    EXPECT_EQ(server->getTeamSkin(1), "demo_soldier_team1");
+    EXPECT_EQ(server->getTeamSkin(2), "demo_soldier_team2");
+    EXPECT_EQ(server->getKits().size(), 2u);
+    EXPECT_EQ(server->getNumberOfTickets(1), 100);
+    EXPECT_EQ(server->getNumberOfTickets(2), 100);
+    EXPECT_EQ(server->getTimeLimit(), 1200u);
 }
 
 TEST_F(DemoScriptsTest, TheMapListAndTheServerSettingsLoadThroughTheGameModulesCommands) {

@@ -1,0 +1,237 @@
+// The server program's system test: the real tarvos-ded of this build on a copy of its demo game root, the
+// copy's server settings on a port the test picked and its admin settings switching the remote console on.
+// In a pseudo-terminal: the status screen, console lines typed there (the map list, the level's objects
+// counted through the console's lists, an error's message box), what the run leaves in its folders, the
+// server-information answer and the remote console, and quit; SIGTERM and Ctrl+C, each twice; with its
+// output in a file: the console's lines there, only the settings file's game.ASEPort line refused; and
+// without its data folder.
+#include "tests/server/DemoServerRun.h"
+
+#include <sys/stat.h>
+
+#include <csignal>
+
+namespace tarvos::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kListMaps = "Map:0 'demo' Mod:TARVOS GPM:GPM_CQ";
+
+// The first console row (10 to 22) that shows the text; -1 when none does.
+int consoleRow(const TerminalModel& screen, const std::string& text) {
+    for (int row = 10; row < 23; ++row) {
+        if (screen.text(row) == text)
+            return row;
+    }
+    return -1;
+}
+
+class ServerSystem : public DemoServerRun {
+protected:
+    ServerSystem() {
+        root.write("Mods/TARVOS/Settings/AdminSettings.con",
+            "admin.enableRemoteConsole admin Secret42 " + std::to_string(consolePort) + "\n");
+    }
+
+    // The program in a pseudo-terminal, once its screen shows the demo's game with the conquest round's
+    // tickets (100 a team for 16 of its 32 players: the level's mode script ran) and the prompt.
+    ChildProcess startInTerminal() {
+        ChildProcess child = ChildProcess::inTerminal(TARVOS_DED_PROGRAM, dataArguments(), environment());
+        EXPECT_TRUE(child.readUntil([](const std::string& out) {
+            const TerminalModel now(out);
+            return now.text(3, 41) == "Map: demo" && now.text(5, 41) == "Tickets: Axis 200, Allies 200" &&
+                   now.text(23) == ">";
+        })) << screenDump(child.output());
+        return child;
+    }
+    // Types the line and waits until the console shows it with what it printed and the prompt again; the
+    // rows it printed.
+    std::vector<std::string> typeLine(ChildProcess& child, const std::string& line) {
+        child.type(line + "\r");
+        std::vector<std::string> printed;
+        const bool shown = child.readUntil([&](const std::string& out) {
+            const TerminalModel now(out);
+            const int row = consoleRow(now, "> " + line);
+            if (row < 0 || now.text(23) != ">")
+                return false;
+            printed.clear();
+            for (int below = row + 1; below < 23; ++below)
+                printed.push_back(now.text(below));
+            return true;
+        });
+        EXPECT_TRUE(shown) << line << "\n" << screenDump(child.output());
+        return printed;
+    }
+    void expectEndedCleanly(ChildProcess& child) {
+        EXPECT_EQ(child.wait(), 0);
+        expectEventLogClosed();
+        expectProcessFile(child.pid());
+        const termios before = child.modesBefore();
+        const termios after = child.terminalModes();
+        EXPECT_EQ(after.c_lflag, before.c_lflag) << "echo and lines back";
+        EXPECT_EQ(after.c_iflag, before.c_iflag);
+        EXPECT_EQ(after.c_oflag, before.c_oflag);
+    }
+
+    const int consolePort = freeTcpPort();
+};
+
+TEST(ServerSystemSettings, TheDemosSettingsNameTheServerOnPort14567ForItsOwnerOnly) {
+    const fs::path file = fs::path(TARVOS_DEMO_DATA) / "Mods/TARVOS/Settings/ServerSettings.con";
+    const std::string text = readFile(file);
+    EXPECT_NE(text.find("game.serverName \"Tarvos demo\"\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("game.serverPort 14567\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("game.serverInternet 0\n"), std::string::npos) << "the local network only";
+    struct stat status {};
+    ASSERT_EQ(stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+TEST_F(ServerSystem, InATerminalItHostsTheDemoShowsItsStatusServesItsConsolesAndQuitEndsIt) {
+    ChildProcess child = startInTerminal();
+    ASSERT_TRUE(child.started());
+    const TerminalModel screen(child.output());
+    EXPECT_EQ(screen.text(0), "Tarvos tarvos-ded v1.61");
+    EXPECT_EQ(screen.text(1).rfind("TARVOS (Ver: ", 0), 0u);
+    EXPECT_EQ(screen.text(2, 0, 13), "\"Tarvos demo\"");
+    EXPECT_EQ(screen.text(2, 41, 12), "Average FPS:");
+    EXPECT_EQ(screen.text(3, 0, 41), "IP:  Port: " + std::to_string(port) + " (LAN)");
+    EXPECT_EQ(screen.text(4), "GPM: CQ              Mod: TARVOS         Map mod: TARVOS");
+    EXPECT_EQ(screen.text(5, 0, 41), "Players: 0/32(0)     Round: 1/5");
+    EXPECT_EQ(screen.text(7), "XML Log: uncompressed");
+    const std::string status = screen.text(8, 41);
+    EXPECT_EQ(status.rfind("OS:0 SK:0 Util%:", 0), 0u) << status;
+    EXPECT_TRUE(status.ends_with(" [pregame]") || status.ends_with(" [playing]")) << status;
+    EXPECT_EQ(screen.text(9), std::string(79, '-'));
+
+    // Lines typed there run with the operator's full access.
+    EXPECT_EQ(typeLine(child, "game.listMaps"), std::vector<std::string>{kListMaps});
+    const struct {
+        const char* line;
+        std::size_t objects;
+    } counts[] = {{"spawnPointManager.listSpawnPoints", 8}, {"spawnPointManager.listControlPoints", 3},
+        {"spawnPointManager.listObjectSpawners", 1}, {"Object.listObjectsOfTemplate demo_bunker", 2},
+        {"Object.listObjectsOfTemplate demo_crate", 4}, {"Object.listObjectsOfTemplate demo_wall", 2}};
+    for (const auto& c : counts)
+        EXPECT_EQ(typeLine(child, c.line).size(), c.objects) << c.line;
+
+    // An error's message box writes past the screen (standard error, on the terminal); the screen is drawn
+    // anew and goes on.
+    const std::string box = ": game.getServerWelcomeMessage: welcome messages are numbered 0 to 9, not 99";
+    child.type("game.getServerWelcomeMessage 99\r");
+    EXPECT_TRUE(child.readUntilText(box)) << screenDump(child.output());
+    EXPECT_TRUE(child.readUntil([&](const std::string& out) {
+        const TerminalModel now(out);
+        const bool boxShown = std::any_of(now.rows().begin(), now.rows().end(),
+            [&](const std::string& row) { return row.find(box) != std::string::npos; });
+        return !boxShown && now.text(0) == "Tarvos tarvos-ded v1.61" &&
+               consoleRow(now, "> game.getServerWelcomeMessage 99") >= 0;
+    })) << screenDump(child.output());
+
+    // What the run leaves: its process file, the pure log's header, the event log begun, and the map list
+    // written anew in the per-user copy (the mod's own stays as it was).
+    expectProcessFile(child.pid());
+    const std::vector<std::string> pure = linesOf(readFile(fileStartingWith(logs(), "GwLog_")));
+    ASSERT_GE(pure.size(), 3u);
+    EXPECT_EQ(pure[0].rfind("Version v1.61 ", 0), 0u) << pure[0];
+    EXPECT_EQ(pure[1].rfind("Log created ", 0), 0u) << pure[1];
+    EXPECT_EQ(pure[2], "--------------------------");
+    const std::string eventLogName = fileStartingWith(logs(), "ev_").filename().string();
+    EXPECT_EQ(eventLogName.size(), std::string("ev_-20040122_1337.xml").size() + std::to_string(port).size())
+        << eventLogName;
+    EXPECT_EQ(eventLog().rfind("<?xml", 0), 0u);
+    EXPECT_EQ(readFile(userSettings("maplist.con")), kDemoMapList);
+    EXPECT_EQ(readFile(settings("maplist.con")), std::string("rem copied by the test\n") + kDemoMapList);
+
+    // The transport answers the server-information request; the name field is all zero.
+    const std::string information = askServerInformation(port);
+    ASSERT_EQ(information.size(), 136u);
+    EXPECT_EQ(information[0], '\x01');
+    EXPECT_EQ(static_cast<unsigned char>(information[2]) >> 4, 10) << "a server-information datagram";
+    EXPECT_EQ(information.find_first_not_of('\0', 8), std::string::npos);
+
+    // The remote console that the admin settings switched on runs the same line.
+    RemoteConsoleClient admin(consolePort);
+    ASSERT_TRUE(admin.connected());
+    ASSERT_TRUE(admin.login("admin", "Secret42"));
+    const std::vector<std::string> reply = admin.request("ConsoleMessage", {"game.listMaps"});
+    ASSERT_EQ(reply.size(), 1u);
+    EXPECT_EQ(reply[0].rfind(kListMaps, 0), 0u) << reply[0];
+
+    child.type("quit\r");
+    expectEndedCleanly(child);
+}
+
+TEST_F(ServerSystem, SigtermAndCtrlCEachEndItCleanlyAndASecondOneChangesNothing) {
+    const struct {
+        const char* way;
+        void (*end)(ChildProcess&);
+    } ways[] = {{"SIGTERM",
+                    [](ChildProcess& child) {
+                        child.signal(SIGTERM);
+                        child.signal(SIGTERM);
+                    }},
+        {"Ctrl+C", [](ChildProcess& child) { child.type("\x03\x03"); }}};
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        ChildProcess child = startInTerminal();
+        ASSERT_TRUE(child.started());
+        w.end(child);
+        expectEndedCleanly(child);
+        fs::remove_all(logs());
+    }
+}
+
+TEST_F(ServerSystem, WithItsOutputInAFileItWritesTheConsoleThereWithOnlyTheSettingsUnreadLineRefused) {
+    const fs::path out = work.path() / "out.txt";
+    ChildProcess child = ChildProcess::withOutputTo(out.string(), TARVOS_DED_PROGRAM, dataArguments(), environment());
+    ASSERT_TRUE(child.started());
+    EXPECT_TRUE(eventually([&] {
+        return readFile(out).find("Setting up LAN host for local game\n") != std::string::npos;
+    })) << readFile(out);
+    // The hosted game's remote console is up last: after it, every start-up script has run.
+    RemoteConsoleClient admin(consolePort);
+    EXPECT_TRUE(admin.connected());
+    EXPECT_TRUE(child.running()) << readFile(out);
+    child.signal(SIGTERM);
+    EXPECT_EQ(child.wait(), 0);
+
+    const std::string written = readFile(out);
+    EXPECT_EQ(written.rfind("Starting tarvos-ded ...\n", 0), 0u);
+    EXPECT_EQ(written.find('\x1b'), std::string::npos) << "no terminal screen";
+    std::vector<std::string> errors;
+    for (const std::string& line : linesOf(written))
+        if (line.rfind("Error", 0) == 0)
+            errors.push_back(line);
+    ASSERT_EQ(errors.size(), 2u) << written;
+    EXPECT_EQ(errors[0].rfind("Error mods/TARVOS/Settings/ServerSettings.con (", 0), 0u) << errors[0];
+    EXPECT_TRUE(errors[0].ends_with("): game.ASEPort 0")) << errors[0];
+    EXPECT_EQ(errors[1], "Error mods/TARVOS/Settings/ServerSettings.con: Unknown object or method!");
+    expectEventLogClosed();
+}
+
+TEST_F(ServerSystem, WithoutItsDataFolderItSaysWhereItLookedAndHowToGiveOneAndFails) {
+    // A copy of the program with no data folder beside it.
+    const fs::path program = work.path() / "bin/tarvos-ded";
+    fs::create_directories(program.parent_path());
+    fs::copy_file(TARVOS_DED_PROGRAM, program);
+    const struct {
+        std::vector<std::string> arguments;
+        std::string folder;
+    } cases[] = {{{}, (work.path() / "bin/Data").string()},
+        {{"--data", (work.path() / "none").string()}, (work.path() / "none").string()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const fs::path out = work.path() / "out.txt";
+        ChildProcess child = ChildProcess::withOutputTo(out.string(), program.string(), c.arguments, environment());
+        EXPECT_EQ(child.wait(), 1);
+        const std::string said = readFile(out);
+        EXPECT_NE(said.find("The data folder \"" + c.folder + "\" was not found."), std::string::npos) << said;
+        EXPECT_NE(said.find("--data DIR"), std::string::npos) << "and both ways to give one";
+        EXPECT_NE(said.find("TARVOS_DATA_DIR"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace tarvos::test

@@ -7,6 +7,8 @@
 #include "game/ai/api/AITemplates.h"
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IAIStrategicObjectManager.h"
+#include "game/ai/console/AIConsole.h"
+#include "game/ai/console/SmartFunctionContainer.h"
 #include "game/ai/settings/AISettings.h"
 #include "game/api/IGame.h"
 #include "world/api/IObjectTemplateManager.h"
@@ -29,12 +31,18 @@ Module::Module(BindingList bindings, std::vector<SingletonRegInfo> singletons)
     : mBindings(bindings), mSingletons(std::move(singletons)) {}
 
 std::vector<SingletonRegInfo> Module::aiSingletons() {
-    return {SingletonRegInfo("aiSettings", &aiSettings, IID_IAISettings, CID_AISettings)};
+    return {SingletonRegInfo("aiSettings", &aiSettings, IID_IAISettings, CID_AISettings),
+        SingletonRegInfo("aiConsole", &aiConsole, IID_IAIConsole, CID_AIConsole),
+        SingletonRegInfo("smartFunctionContainer", &smartFunctionContainer, IID_ISmartFunctionContainer,
+            CID_SmartFunctionContainer)};
 }
 
 void Module::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_DummyObjectTemplate, "quor.gw.ai.DummyObject", &DummyObjectTemplate::create);
     classes.emplace_back(CID_AISettings, "quor.gw.ai.AISettings", &AISettings::create);
+    classes.emplace_back(CID_AIConsole, "quor.gw.ai.AIConsole", &AIConsole::create);
+    classes.emplace_back(CID_SmartFunctionContainer, "quor.gw.ai.SmartFunctionContainer",
+        &SmartFunctionContainer::create);
 }
 
 void Module::getSingletonList(std::vector<SingletonRegInfo>& singletons) {

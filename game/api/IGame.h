@@ -146,6 +146,9 @@ public:
     virtual void setTimeAllowedOutSideWorld(unsigned char) {}
     virtual unsigned char getTimeAllowedOutSideWorld() { return 0; }
     virtual void setIsAiLevel(bool) {}
+    // Players spawn at the camera's position while it is on.
+    virtual void setSpawnAtCameraPosition(bool) {}
+    virtual bool getSpawnAtCameraPosition() { return false; }
     virtual void setUseActiveCombatArea(bool) {}
     virtual bool getUseActiveCombatArea() { return false; }
     // x0, z0, width, depth in the horizontal plane.

@@ -140,6 +140,9 @@ public:
     virtual bool setNextLevel(const std::string&, const std::string&, const std::string&) { return false; }
     virtual void runNextLevel() {}
     virtual bool storeBanList() { return false; }
+    // The switch of the AI statistics display.
+    virtual bool getShowAIStats() { return false; }
+    virtual void setShowAIStats(bool) {}
 
 protected:
     ~ISetup() = default;

@@ -147,6 +147,8 @@ public:
     bool storeBanList() override;
     void clearMapList() override;
     void addLevel(const std::string& level, const std::string& modeWord, const std::string& mod) override;
+    bool getShowAIStats() override { return mProperties.getShowAIStats(); }
+    void setShowAIStats(bool shown) override { mProperties.setShowAIStats(shown); }
     // The record the server settings part loads into.
     ServerSettings& editServerSettings() { return mServerSettings; }
     // The record's accessors, the server, admin and ban list files and the remote console's switch.

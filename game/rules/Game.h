@@ -143,8 +143,8 @@ public:
     void checkIfLocalPlayersArtCameraIsRemoved(unsigned int objectId);
     void setDebugFreeCameraEnter(bool on) { mDebugFreeCameraEnter = on; }
     bool getDebugFreeCameraEnter() const { return mDebugFreeCameraEnter; }
-    void setSpawnAtCameraPosition(bool on) { mSpawnAtCameraPosition = on; }
-    bool getSpawnAtCameraPosition() const { return mSpawnAtCameraPosition; }
+    void setSpawnAtCameraPosition(bool on) override { mSpawnAtCameraPosition = on; }
+    bool getSpawnAtCameraPosition() override { return mSpawnAtCameraPosition; }
 
     // The level loader's operations.
     bool load(const std::string& levelPath, const std::string& gameModeScript, const std::string& argument);

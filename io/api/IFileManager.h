@@ -28,6 +28,8 @@ public:
     // Forwarded to the base file system as they are: no search path, no archives.
     virtual bool deleteFile(const GamePath& path) = 0;
     virtual bool moveFile(const GamePath& from, const GamePath& to) = 0;
+    // Renames from over an existing to in one step (moveFile refuses an existing target).
+    virtual bool replaceFile(const GamePath& from, const GamePath& to) = 0;
     virtual bool copyFile(const GamePath& from, const GamePath& to, bool failIfExists) = 0;
     // Makes the missing folders; false when the file exists and may not be overwritten.
     virtual bool writeFile(const GamePath& path, const void* data, unsigned int size, bool overwrite) = 0;

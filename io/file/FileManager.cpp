@@ -136,6 +136,16 @@ bool FileManager::moveFile(const GamePath& from, const GamePath& to) {
     return !from.empty() && !to.empty() && mBaseSystem && mBaseSystem->moveFile(from.str(), to.str());
 }
 
+bool FileManager::replaceFile(const std::string& from, const std::string& to) {
+    std::optional<GamePath> source = GamePath::confine(from);
+    std::optional<GamePath> target = source ? GamePath::confine(to) : std::nullopt;
+    return target && replaceFile(*source, *target);
+}
+
+bool FileManager::replaceFile(const GamePath& from, const GamePath& to) {
+    return !from.empty() && !to.empty() && mBaseSystem && mBaseSystem->replaceFile(from.str(), to.str());
+}
+
 bool FileManager::copyFile(const std::string& from, const std::string& to, bool failIfExists) {
     std::optional<GamePath> source = GamePath::confine(from);
     std::optional<GamePath> target = source ? GamePath::confine(to) : std::nullopt;

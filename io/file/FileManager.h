@@ -38,6 +38,8 @@ public:
     bool deleteFile(const GamePath& path) override;
     bool moveFile(const std::string& from, const std::string& to) override;
     bool moveFile(const GamePath& from, const GamePath& to) override;
+    bool replaceFile(const std::string& from, const std::string& to) override;
+    bool replaceFile(const GamePath& from, const GamePath& to) override;
     bool copyFile(const std::string& from, const std::string& to, bool failIfExists) override;
     bool copyFile(const GamePath& from, const GamePath& to, bool failIfExists) override;
     bool readFile(const std::string& path, void* buffer, unsigned int size, unsigned int& read) override;

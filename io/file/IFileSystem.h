@@ -25,6 +25,9 @@ public:
     virtual bool fileExists(const std::string& path) = 0;
     virtual bool deleteFile(const std::string& path) = 0;
     virtual bool moveFile(const std::string& from, const std::string& to) = 0;
+    // Renames from over to in one step, whether to exists or not; false, both as they were, when it cannot.
+    // Archives cannot.
+    virtual bool replaceFile(const std::string&, const std::string&) { return false; }
     virtual bool copyFile(const std::string& from, const std::string& to, bool failIfExists) = 0;
     virtual bool readFile(const std::string& path, void* buffer, unsigned int size, unsigned int& read) = 0;
     virtual bool writeFile(const std::string& path, const void* data, unsigned int size, bool overwrite) = 0;

@@ -99,6 +99,10 @@ bool Win32FileSystem::moveFile(const std::string& from, const std::string& to) {
     return MoveFileA(fixFileName(from).c_str(), fixFileName(to).c_str());
 }
 
+bool Win32FileSystem::replaceFile(const std::string& from, const std::string& to) {
+    return PSL::posix::rename(fixFileName(from).c_str(), fixFileName(to).c_str()) == 0;
+}
+
 bool Win32FileSystem::copyFile(const std::string& from, const std::string& to, bool failIfExists) {
     return CopyFileA(fixFileName(from).c_str(), fixFileName(to).c_str(), failIfExists ? TRUE : FALSE);
 }

@@ -26,6 +26,7 @@ public:
     bool fileExists(const std::string& path) override;
     bool deleteFile(const std::string& path) override;
     bool moveFile(const std::string& from, const std::string& to) override;
+    bool replaceFile(const std::string& from, const std::string& to) override;
     bool copyFile(const std::string& from, const std::string& to, bool failIfExists) override;
     // One read of at most size bytes; true whenever the file could be opened.
     bool readFile(const std::string& path, void* buffer, unsigned int size, unsigned int& read) override;

@@ -171,6 +171,8 @@ struct FakeAIMain : quor::tal2::RefCounted<quor::gw::ai::IAIMain> {
         ++levelResets;
         return true;
     }
+    // The strategic AIs of sides 1 and 2 the test gives it.
+    quor::gw::ai::ISAI* getSAI(int side) override { return side == 1 || side == 2 ? sais[side - 1] : nullptr; }
     void draw(quor::tal2::rend::IRenderView*) override { note("ai.draw"); }
     void renderStats(quor::tal2::fx::IFont*, quor::tal2::fx::IFont*) override { note("ai.renderStats"); }
     void note(const char* call) {
@@ -187,6 +189,7 @@ struct FakeAIMain : quor::tal2::RefCounted<quor::gw::ai::IAIMain> {
     std::vector<int> deactivated;  // the players whose bots left
     std::function<void()> onActivateBot;
     int levelResets = 0;
+    quor::gw::ai::ISAI* sais[2] = {};
 };
 
 // The spawn group of a new bot: its team times ten; each ask noted.

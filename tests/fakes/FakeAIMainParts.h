@@ -179,10 +179,13 @@ struct FakeLODManager : quor::gw::ai::IAILODManager {
     float getBasicLODDistance() override { return basic; }
     float getCreatedLODDistance() override { return created; }
     void setBasicLODDistance(float distance) override { basic = distance; }
+    bool lodEnable() override { return enabled; }
+    void lodEnable(bool on) override { enabled = on; }
     void removePlayer(quor::tal2::world::IPlayer* player) override {
         aiNote("lod.removePlayer " + std::to_string(player->getId()));
     }
     float basic, created;
+    bool enabled = true;
 };
 
 // Settings contents whose ends are noted by their names.

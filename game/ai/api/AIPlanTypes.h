@@ -3,15 +3,22 @@
 // through their virtual destructors), and the interface of the plan interpreters (one per vehicle type,
 // game/ai/plan/BAPInterpreter.h) and of their vehicle entries. The bots' class-wide behaviour count and basic
 // weights are set through two hooks. Their owners fill the hooks; while one is null the settings skip that
-// step.
+// step. The vehicle entries are made by class name ("EntryTankMoveTo") through the makers their part registers.
 #include "game/ai/api/AIEnums.h"
 #include "game/ai/api/AISettingsTypes.h"
 
+#include <map>
+#include <string>
+
 namespace quor::gw::ai {
+
+class Bot;
 
 class BotBehaviour {
 public:
     virtual ~BotBehaviour() = default;
+    // How much the bot wants the behaviour now.
+    virtual float getUrgency(Bot*) { return 0.0f; }
 };
 
 class PlanGenerator {
@@ -20,7 +27,6 @@ public:
 };
 
 class BAPStatement;
-class Bot;
 
 // Runs one plan statement for one bot: ok false when it failed or cannot run, finished true when it has
 // completed; the result says whether it was carried out in this update.
@@ -39,6 +45,10 @@ public:
     // The statement type it serves.
     virtual int getTargetId() = 0;
 };
+
+// The makers of the vehicle control entries by class name; each makes one new entry, owned by the caller.
+using BAPEntryMaker = BAPEntry* (*)();
+std::map<std::string, BAPEntryMaker>& bapEntryMakers();
 
 // BotMain::setNBehaviours and BotMain::setBasicWeights (the pointer is kept, not the weights).
 extern void (*setBotNBehaviours)(unsigned char);

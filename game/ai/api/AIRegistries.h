@@ -2,15 +2,23 @@
 // The registries of the strategic AI and the bots' level of detail that AI.kill empties but does not delete:
 // the landing zones, the level-of-detail manager and the strategies. Each object fills its slot when it is
 // made and empties it when it goes; null while there is none.
+#include <string>
+#include <vector>
+
 namespace quor::tal2::world {
 class IPlayer;
 }
 
 namespace quor::gw::ai {
 
+class IAILandingZone;
+class Strategy;
+
 class IAILandingZoneManager {
 public:
     virtual void reset() = 0;
+    // Every zone, in the order they were made.
+    virtual std::vector<IAILandingZone*> getLandingZones() { return {}; }
 
 protected:
     ~IAILandingZoneManager() = default;
@@ -28,6 +36,9 @@ public:
     virtual void setBasicLODDistance(float) {}
     // A player leaves the game: the manager forgets it.
     virtual void removePlayer(quor::tal2::world::IPlayer*) {}
+    // Whether the levels of detail are switched on (they are when it is made).
+    virtual bool lodEnable() { return false; }
+    virtual void lodEnable(bool) {}
 
 protected:
     ~IAILODManager() = default;
@@ -36,6 +47,8 @@ protected:
 class IStrategyManager {
 public:
     virtual void reset() = 0;
+    // The strategy of that name, or null.
+    virtual Strategy* getStrategy(const std::string&) { return nullptr; }
 
 protected:
     ~IStrategyManager() = default;
@@ -44,5 +57,8 @@ protected:
 extern IAILandingZoneManager* aiLandingZoneManager;
 extern IAILODManager* aiLODManager;
 extern IStrategyManager* strategyManager;
+// Makes the level-of-detail manager with its basic distance and second distance; it fills aiLODManager
+// itself and lives until the program ends. Null until one is linked in.
+extern IAILODManager* (*createAILODManager)(float basicDistance, float second);
 
 }  // namespace quor::gw::ai

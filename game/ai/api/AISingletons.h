@@ -5,6 +5,9 @@
 // object with it) and AI.reset makes them anew, while the smart function container stays. Each class comes
 // with its own part of the AI; until then its slot stays empty.
 #include "core/IBase.h"
+#include "game/ai/api/InformationType.h"
+
+#include <string>
 
 namespace quor::gw::ai {
 
@@ -13,13 +16,16 @@ inline constexpr unsigned int IID_IAIConsole = 9990016;
 inline constexpr unsigned int IID_IBotBehaviourManager = 9990017;
 inline constexpr unsigned int IID_ISmartFunctionContainer = 9990018;
 
+class BotBehaviour;
 class IAIObject;
 
-// One information record: the AI object it describes, and whether it has a unit view.
+// One information record: the AI object it describes, whether it has a unit view, and the kinds of object
+// it knows it to be.
 class IInformation {
 public:
     virtual IAIObject* getAIObject() = 0;
     virtual bool hasUnitView() = 0;
+    virtual bool isOfType(InformationType) { return false; }
 
 protected:
     ~IInformation() = default;
@@ -54,6 +60,19 @@ public:
 
     // Forgets every behaviour name and urgency curve.
     virtual void reset() = 0;
+    // Names a behaviour index; the name of an index (empty when out of range), and the index of a name (-1
+    // when unknown).
+    virtual void setBehaviourName(int, const std::string&) {}
+    virtual std::string getBehaviourName(int) { return std::string(); }
+    virtual int getBehaviourId(const std::string&) { return -1; }
+    // A behaviour of the registered kind behaviourType for the named behaviour, its plan variant, parameter,
+    // the bit numbers set in bitMask, the named urgency curve and the weights; null with the reason in
+    // message.
+    virtual BotBehaviour* create(const std::string& /*behaviourName*/, const std::string& /*behaviourType*/,
+        const std::string& /*planName*/, int /*parameter*/, int /*bitMask*/, const std::string& /*urgeCurve*/,
+        float* /*weights*/, std::string& /*message*/) {
+        return nullptr;
+    }
 
 protected:
     ~IBotBehaviourManager() = default;
@@ -72,5 +91,10 @@ extern IInformationManager* informationManager;
 extern IAIConsole* aiConsole;
 extern IBotBehaviourManager* botBehaviourManager;
 extern ISmartFunctionContainer* smartFunctionContainer;
+
+// The record of a handle; null for 0 and whenever there is no information manager.
+inline IInformation* getInformationOf(unsigned int handle) {
+    return informationManager && handle != 0 ? informationManager->getInformation(handle) : nullptr;
+}
 
 }  // namespace quor::gw::ai

@@ -1,6 +1,8 @@
 // The bots' global slots: the AI module's singletons (filled from its singleton list), and the instance slots
 // that the AI's objects fill and empty themselves while they exist.
 #include "game/ai/api/AIRegistries.h"
+#include "game/ai/api/BotMorals.h"
+#include "game/ai/api/BotOrders.h"
 #include "game/ai/api/AISingletons.h"
 #include "game/ai/api/AITemplates.h"
 #include "game/ai/api/IAICollisionHandler.h"
@@ -66,5 +68,19 @@ void (*initAIRenderUtil)() = nullptr;
 ISAI* (*ISAI::create)(int, int, int, const quor::tal2::Vec2&, const quor::tal2::Vec2&) = nullptr;
 void (*setBotNBehaviours)(unsigned char) = nullptr;
 void (*setBotBasicWeights)(float*) = nullptr;
+IAILODManager* (*createAILODManager)(float, float) = nullptr;
+
+// What the console makes for the bots, through the makers their parts fill.
+WaypointList* (*makeWPMoveTo)(float, unsigned int, const std::list<quor::tal2::Pos3>&, int) = nullptr;
+WaypointList* (*makeWPPatrol)(float, unsigned int, const std::list<quor::tal2::Pos3>&) = nullptr;
+WaypointList* (*makeWPAltitudeMoveTo)(float, float, float, unsigned int, const std::list<quor::tal2::Pos3>&) = nullptr;
+WaypointList* (*makeWPAltitudePatrol)(float, float, float, unsigned int, const std::list<quor::tal2::Pos3>&) = nullptr;
+BotMoral* (*makeBotMoral)(unsigned short, float*, float**, bool*) = nullptr;
+BotMoralAdmin* (*makeBotMoralAdmin)(unsigned short, BotMoral**, float*) = nullptr;
+
+std::map<std::string, BAPEntryMaker>& bapEntryMakers() {
+    static std::map<std::string, BAPEntryMaker> makers;
+    return makers;
+}
 
 }  // namespace quor::gw::ai

@@ -7,6 +7,8 @@
 #include "core/Vector.h"
 #include "game/ai/api/InformationType.h"
 
+#include <string>
+
 namespace quor::tal2::world {
 class IObject;
 }
@@ -93,6 +95,8 @@ public:
     virtual IAIObjectUnit* getUnitPlugIn() { return nullptr; }
     // The object moved: the bots evaluate it again.
     virtual void positionChanged() {}
+    // The name of the world object's template.
+    virtual std::string getObjectTypeName() { return std::string(); }
 
 protected:
     ~IAIObject() = default;

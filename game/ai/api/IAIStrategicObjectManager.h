@@ -1,9 +1,21 @@
 #pragma once
-// The bots' strategic-object manager, as far as the objectives tell it which of them exist and AI.kill empties
-// it (it is reset, not deleted).
+// The bots' strategic-object manager, as far as the objectives tell it which of them exist, AI.kill empties
+// it (it is reset, not deleted), and the console and the strategic-area file read the areas, categories and
+// objective relations it holds. Operations the objectives and the module do not use have neutral bodies, so
+// that fakes name only what they use.
 #include <string>
+#include <vector>
 
 namespace quor::gw::ai {
+
+class IAIStrategicArea;
+
+// An objective's relation to an area: the temperature the objective gives the area while it is active.
+struct AreaObjectiveRelation {
+    std::string objective;
+    float value = 0.0f;
+    std::string area;
+};
 
 class IAIStrategicObjectManager {
 public:
@@ -13,6 +25,18 @@ public:
     virtual void reset() = 0;
     // The areas start the level over; false when one could not.
     virtual bool resetAreas() { return true; }
+
+    // The area the console selected last, or null.
+    virtual IAIStrategicArea* getActiveArea() { return nullptr; }
+    // Every area, in name order.
+    virtual std::vector<IAIStrategicArea*> getStrategicAreas() { return {}; }
+    virtual int getNumberOfCategories() { return 0; }
+    // An index below the number of categories.
+    virtual std::string getCategoryName(int) { return std::string(); }
+    // The first index of that name; -1 when none has it.
+    virtual int getCategoryFromName(const std::string&) { return -1; }
+    // In objective name order.
+    virtual std::vector<AreaObjectiveRelation> getObjectiveRelations() { return {}; }
 
 protected:
     ~IAIStrategicObjectManager() = default;

@@ -1,9 +1,9 @@
 #pragma once
-// The bot manager and the level's predefined bot placements, as the game server's bot filling and the AI
-// main object ask them: how many bots there are, adding, re-using and taking out bots, and whether a
-// placement spawned a bot for a team. Each object fills its slot when it is made and empties it when it
-// goes; null while there is none. Operations their callers do not use yet have neutral bodies, so that
-// fakes name only what they use.
+// The bot manager and the level's predefined bot placements, as the game server's bot filling, the AI main
+// object and the console ask them: how many bots there are, adding, re-using, finding and taking out bots,
+// what a bot does, and whether a placement spawned a bot for a team. Each object fills its slot when it is
+// made and empties it when it goes; null while there is none. Operations their callers do not use yet have
+// neutral bodies, so that fakes name only what they use.
 #include "game/ai/api/AIEnums.h"
 
 #include <string>
@@ -16,13 +16,25 @@ class IPlayerControlObject;
 
 namespace quor::gw::ai {
 
+class BotBehaviour;
 class BotMoralAdmin;
 class IAIObject;
+class WaypointList;
+struct BotOrder;
 
 // A bot's player as the AI sees it.
 class AIPlayer {
 public:
     virtual void setViewDistance(float) = 0;
+    virtual const std::string& getName() {
+        static const std::string none;
+        return none;
+    }
+    // The game's player behind the bot; may be null.
+    virtual quor::tal2::world::IPlayer* getGWPlayer() { return nullptr; }
+    // The AI objects of what the bot uses and of its soldier: the same while it is on foot.
+    virtual IAIObject* getCurrentVehicle() { return nullptr; }
+    virtual IAIObject* getSoldier() { return nullptr; }
 
 protected:
     ~AIPlayer() = default;
@@ -32,7 +44,7 @@ class BAPContext;
 class BotScriptDebugger;
 class PlanInterpreter;
 
-// One bot, as the AI main object, the settings and the plan statements meet it.
+// One bot, as the AI main object, the settings, the plan statements and the console meet it.
 class Bot {
 public:
     virtual int getBotId() = 0;
@@ -50,6 +62,20 @@ public:
     virtual PlanInterpreter* getPlanInterpreter() { return nullptr; }
     // The bot's plan variables; the bot owns them.
     virtual BAPContext* getScriptContext() { return nullptr; }
+    // The information handle of the soldier or vehicle the bot uses, which stands for the bot's position.
+    virtual unsigned int getCurrentEquipment() { return 0; }
+    virtual bool isDead() { return false; }
+    // A KitType.
+    virtual int getSpawnKit() { return 0; }
+    // The bot's waypoints, or null; setWaypoints and recieveOrder take ownership.
+    virtual WaypointList* getWaypoints() { return nullptr; }
+    virtual void setWaypoints(WaypointList*) {}
+    virtual void recieveOrder(BotOrder*) {}
+    virtual int getActiveBehaviour() { return 0; }
+    // Per behaviour: the current modifier, and the urgency generator (entries may be null).
+    virtual float* getCurrentBehaviourMods() { return nullptr; }
+    virtual BotBehaviour** getBehaviourUrgencyGenerators() { return nullptr; }
+    virtual void updateBot() {}
 
 protected:
     ~Bot() = default;
@@ -80,6 +106,8 @@ public:
     // Index below the count; ids are table positions. Null otherwise.
     virtual Bot* getBot(unsigned int) { return nullptr; }
     virtual Bot* getBotFromId(unsigned int) { return nullptr; }
+    // The bot of that exact name (letter case counts), or null.
+    virtual Bot* getBotFromName(const std::string&) { return nullptr; }
     // Runs the bots within the seconds.
     virtual void action(const double&) {}
     virtual void reset() {}

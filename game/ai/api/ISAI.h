@@ -1,10 +1,34 @@
 #pragma once
-// A side's strategic AI, as the AI main object runs it: one per side, made for the side's strategic map.
+// A side's strategic AI, as the AI main object runs it and the console adds strategies to it and asks it
+// about them: one per side, made for the side's strategic map. Operations the AI main object does not use
+// have neutral bodies, so that fakes name only what they use.
 #include "core/Vector.h"
+
+#include <string>
 
 namespace quor::gw::ai {
 
 class Bot;
+
+// One of the strategies a strategic AI may choose.
+class Strategy {
+public:
+    virtual const std::string& getName() = 0;
+
+protected:
+    ~Strategy() = default;
+};
+
+// A side's map of the world for its strategic AI.
+class SAIMap {
+public:
+    // The speed above which a unit counts as fast.
+    virtual void setFastThreshold(float) = 0;
+    virtual float getFastThreshold() = 0;
+
+protected:
+    ~SAIMap() = default;
+};
 
 class ISAI {
 public:
@@ -17,6 +41,13 @@ public:
     virtual void setMapYDimension(int) = 0;
     // The level starts over; false when it could not.
     virtual bool reset() = 0;
+    virtual void addStrategy(Strategy*) {}
+    // The heat of the strategy with that index.
+    virtual quor::tal2::Vec2 getStrategyHeat(unsigned int) { return quor::tal2::Vec2(0.0f, 0.0f); }
+    virtual std::string listStrategies() { return std::string(); }
+    // Null when none is active.
+    virtual Strategy* getActiveStrategy() { return nullptr; }
+    virtual SAIMap* getMutableStrategicMap() { return nullptr; }
 
     // The strategic AI of side over map cells x by y covering the world from min to max; null until the
     // strategic AI is linked in.

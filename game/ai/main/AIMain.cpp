@@ -141,6 +141,7 @@ bool AIMain::reset() {
     mSAIMapX = 32;
     mSAIMapY = 32;
     mValidateDataStructures = false;
+    mDisplays.setShowBotUrgencies(false);
     sizeMapPositions();
     restartUpdateTimer();
     createParts();

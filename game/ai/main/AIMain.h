@@ -9,6 +9,7 @@
 #include "core/Vector.h"
 #include "game/ai/api/IAIMain.h"
 #include "game/ai/api/IAITimer.h"
+#include "game/ai/main/DisplaySwitches.h"
 
 #include <cstdint>
 #include <deque>
@@ -97,6 +98,7 @@ public:
     void renderStats(quor::tal2::fx::IFont*, quor::tal2::fx::IFont*) override {}
     bool isRenderStatsEnabled() const override { return mRenderStatsEnabled; }
     void setRenderStatsEnabled(bool on) { mRenderStatsEnabled = on; }
+    DisplaySwitches& displays() { return mDisplays; }
     void setValidateDataStructuresEnabled(bool on) { mValidateDataStructures = on; }
     bool getValidateDataStructuresEnabled() const { return mValidateDataStructures; }
 
@@ -138,6 +140,7 @@ private:
     bool mDrawEnabled = false;
     bool mRenderStatsEnabled = false;
     bool mValidateDataStructures = false;
+    DisplaySwitches mDisplays;
     IAIEnvironment* mEnvironment = nullptr;
     ISAI* mSAI[kSides] = {};
     int mNextSAI = 0;

@@ -27,10 +27,6 @@ bool TraceUtils::tracePointOnCircle(const Vec2& offset, const Vec2& centre, cons
 
 namespace {
 
-IInformation* resolve(unsigned int handle) {
-    return informationManager && handle != 0 ? informationManager->getInformation(handle) : nullptr;
-}
-
 bool unitOccupied(IInformation* information) {
     if (!information || !information->hasUnitView())
         return false;
@@ -42,13 +38,13 @@ bool unitOccupied(IInformation* information) {
 }  // namespace
 
 bool vehicleOccupied(unsigned int handle, int side) {
-    IInformation* information = resolve(handle);
+    IInformation* information = getInformationOf(handle);
     if (!information)
         return false;
     IAIObject* object = information->getAIObject();
     if (object && !object->isPrimary()) {
         object = object->getPrimaryObject();
-        information = object ? resolve(object->getInformation(side)) : nullptr;
+        information = object ? getInformationOf(object->getInformation(side)) : nullptr;
         if (!information)
             return false;
         object = information->getAIObject();
@@ -61,7 +57,7 @@ bool vehicleOccupied(unsigned int handle, int side) {
         return false;
     int cursor = 0;
     for (IAIObject* seat = object->getFirstSecondaryObject(cursor); seat; seat = object->getSecondaryObject(cursor))
-        if (unitOccupied(resolve(seat->getInformation(side))))
+        if (unitOccupied(getInformationOf(seat->getInformation(side))))
             return true;
     return false;
 }

@@ -11,6 +11,9 @@
 #include "game/ai/DummyObject.h"
 #include "game/ai/api/AIRegistries.h"
 #include "game/ai/api/AISingletons.h"
+#include "game/ai/console/AIConsole.h"
+#include "game/ai/console/SmartFunctionContainer.h"
+#include "game/ai/main/AIMain.h"
 #include "game/ai/settings/AISettings.h"
 #include "game/api/IGame.h"
 #include "world/api/IObject.h"
@@ -68,8 +71,9 @@ struct AiLevelGame : quor::gw::IGame {
 class AIModule : public ::testing::Test {
 protected:
     ~AIModule() override {
-        // What a test left behind goes with its fixture.
+        // What a test left behind goes with its fixture; the smart queries outlive every kill.
         Module::kill();
+        safeRelease(smartFunctionContainer);
     }
     // Each of the module's slots filled with a fake.
     void fillSlots() {
@@ -97,15 +101,19 @@ TEST_F(AIModule, ItIsAClassServerOfTheDummyObjectsTemplateAndTheSettings) {
     EXPECT_EQ(module->queryInterface(quor::tal2::world::IID_IObject), nullptr);
     std::vector<quor::tal2::ClassRegInfo> classes;
     module->getClassList(classes);
-    ASSERT_EQ(classes.size(), 2u);
+    ASSERT_EQ(classes.size(), 4u);
     EXPECT_EQ(classes[0].classId, CID_DummyObjectTemplate);
     EXPECT_EQ(classes[0].name, "quor.gw.ai.DummyObject");
     EXPECT_EQ(classes[1].classId, CID_AISettings);
+    EXPECT_EQ(classes[2].classId, CID_AIConsole);
+    EXPECT_EQ(classes[3].classId, CID_SmartFunctionContainer);
     std::vector<quor::tal2::SingletonRegInfo> singletons;
     module->getSingletonList(singletons);
-    ASSERT_EQ(singletons.size(), 1u);
+    ASSERT_EQ(singletons.size(), 3u);
     EXPECT_EQ(singletons[0].name, "aiSettings");
     EXPECT_EQ(singletons[0].classId, CID_AISettings);
+    EXPECT_EQ(singletons[1].classId, CID_AIConsole);
+    EXPECT_EQ(singletons[2].classId, CID_SmartFunctionContainer);
 
     SmartPtr<quor::tal2::world::IObjectTemplate> outer(static_cast<quor::tal2::world::IObjectTemplate*>(
         DummyObjectTemplate::create(quor::tal2::world::IID_IObjectTemplate, nullptr)));
@@ -183,6 +191,33 @@ TEST_F(AIModule, ResetMakesTheSettingsAnew) {
     ASSERT_NE(aiSettingsModifier, nullptr);
     aiSettingsModifier->setNSides(1);
     EXPECT_EQ(aiSettings->getNSides(), 1);
+    Module::kill();
+    classes->unregisterServer(module.get());
+}
+
+TEST_F(AIModule, ResetMakesTheFacadeAnewWhoseEndTakesTheMainObjectAndTheQueriesStay) {
+    SmartPtr<quor::tal2::ClassManager> classes(new quor::tal2::ClassManager());
+    ScopedSlot<quor::tal2::IClassManager*> classSlot{quor::tal2::classManager, classes.get()};
+    classes->registerServer(module.get());
+    AiLevelGame aiGame;
+    ScopedSlot<quor::gw::IGame*> gameSlot{quor::gw::game, &aiGame};
+    module->reset();
+    ASSERT_NE(aiConsole, nullptr);
+    ASSERT_NE(smartFunctionContainer, nullptr);
+    EXPECT_EQ(static_cast<IAIConsole*>(AIConsole::getInstance()), aiConsole);
+    ISmartFunctionContainer* queries = smartFunctionContainer;
+    AIConsole::getInstance()->init(0);
+    EXPECT_NE(aiMain, nullptr);
+
+    aiGame.aiLevel = true;
+    Module::kill();
+    EXPECT_EQ(aiConsole, nullptr);
+    EXPECT_EQ(AIConsole::getInstance(), nullptr);
+    EXPECT_EQ(aiMain, nullptr) << "the facade took its main object";
+    EXPECT_FALSE(aiGame.aiLevel);
+    module->reset();
+    EXPECT_EQ(smartFunctionContainer, queries);
+    EXPECT_NE(aiConsole, nullptr);
     Module::kill();
     classes->unregisterServer(module.get());
 }

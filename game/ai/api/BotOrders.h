@@ -1,0 +1,44 @@
+#pragma once
+// What the console hands a bot to do: a waypoint list (to move to, to patrol, at an altitude for aircraft) or
+// an order to run one behaviour. The bots' part makes the lists through the makers below and fills them; the
+// bot that receives either owns it. While a maker is null no list of that kind can be made.
+#include "core/Vector.h"
+
+#include <list>
+
+namespace quor::gw::ai {
+
+// The kinds of waypoint list.
+enum WaypointListKind : int {
+    WPKMoveTo = 1,
+    WPKPatrol = 2,
+    WPKBeachLanding = 3,
+    WPKMoveToBeachLanding = 4,
+    WPKAltitudeMoveTo = 6,
+    WPKAltitudePatrol = 7,
+    WPKEmpty = 8,
+};
+
+class WaypointList {
+public:
+    virtual ~WaypointList() = default;
+    // A WaypointListKind.
+    virtual int getId() = 0;
+    // The point the list leads to; false when it has none.
+    virtual bool getGoalPoint(quor::tal2::Pos3&) { return false; }
+};
+
+// The behaviour a bot is ordered to run, with the weights it runs it by (not owned).
+struct BotOrder {
+    float* weights = nullptr;
+    unsigned char behaviour = 0;
+};
+
+// WPMoveTo (radius of at least 5, count, points, int), WPPatrol (radius of at least 5, count, points),
+// WPAltitudeMoveTo and WPAltitudePatrol (three floats, count, points); each copies the points.
+extern WaypointList* (*makeWPMoveTo)(float, unsigned int, const std::list<quor::tal2::Pos3>&, int);
+extern WaypointList* (*makeWPPatrol)(float, unsigned int, const std::list<quor::tal2::Pos3>&);
+extern WaypointList* (*makeWPAltitudeMoveTo)(float, float, float, unsigned int, const std::list<quor::tal2::Pos3>&);
+extern WaypointList* (*makeWPAltitudePatrol)(float, float, float, unsigned int, const std::list<quor::tal2::Pos3>&);
+
+}  // namespace quor::gw::ai

@@ -56,6 +56,7 @@ public:
     int getMaterialToGiveDamage() override { return -1; }
     void handleCollision(IObject*, IObject*, const Vec3&, const Vec3&, const Vec3&, int, int) override {}
     void handleCollisionForProjectile(IObject*, IObject*, const Vec3&, const Vec3&, const Vec3&, int, int) override {}
+    void getFrameStats(int& first, int& second) const override { first = second = 0; }
 };
 
 namespace {

@@ -52,7 +52,7 @@ public:
         Node* mParent = nullptr;
         // Null in a leaf; children 0 to 3 lie at (-a, -a), (+a, -a), (+a, +a), (-a, +a) in (x, z).
         Node* mChildren[4] = {};
-        Vec3 mCentre;  // y is 0
+        Vec3 mCentre;          // y is 0
         float mRadius = 0.0f;  // of the circle around the node's square
         // Breadth first from the root at 0: the children of node i are 4i + 1 to 4i + 4.
         std::uint32_t mIndex = 0;
@@ -97,7 +97,7 @@ private:
     struct alignas(64) Quad {
         float mX[4], mZ[4];
         std::int32_t mCount[4];
-        float mRadius;  // the four are alike
+        float mRadius;           // the four are alike
         std::uint32_t mHolding;  // bit i: child i's own list is not empty
     };
     // What the walks read of an entry: its object, where the object's transformation lay when a query

@@ -6,6 +6,7 @@
 #include "world/object/BinTreeCuller.h"
 
 #include "rend/math/Frustum.h"
+#include "world/object/CullerLanes.h"
 #include "world/object/ObjectPredicator.h"
 
 #include <cmath>
@@ -16,24 +17,12 @@ namespace quor::tal2::world {
 
 namespace {
 
+using namespace lanes;
+
 // On a reference in the walks: the node lies wholly inside, every leaf below it is taken without a test.
 constexpr std::uint32_t kInsideBit = 0x40000000u;
 
 bool isLeafRef(std::uint32_t ref) { return ref & BinTreeCuller::kLeafBit; }
-
-// Four lanes side by side: each test runs on all at once, lane for lane the same arithmetic as on one
-// sphere. A lane of a mask is all ones where the test holds.
-typedef float Lanes __attribute__((vector_size(16)));
-typedef std::int32_t Mask __attribute__((vector_size(16)));
-typedef std::uint32_t Refs __attribute__((vector_size(16)));
-
-Lanes lanesOf(const float (&values)[4]) {
-    Lanes lanes;
-    std::memcpy(&lanes, values, sizeof lanes);
-    return lanes;
-}
-
-Lanes splat(float value) { return Lanes{value, value, value, value}; }
 
 // The two children's values, each in the two lanes of its own children.
 Lanes childLanes(const float (&values)[2]) { return Lanes{values[0], values[0], values[1], values[1]}; }
@@ -55,10 +44,12 @@ LaneSpheres children(const BinTreeCuller::WideNode& node) {
 // The lanes' references come back with kInsideBit where their leaves are all met.
 template <class Test>
 Mask meetLanes(const BinTreeCuller::WideNode& node, Test test, Refs& refs) {
+    std::memcpy(&refs, node.mRef, sizeof refs);
     Mask childInside, laneInside;
     const Mask childMet = test(children(node), childInside);
+    if (!anyLane(childMet))
+        return childMet;  // and the lanes below are not tested
     const Mask laneMet = test(grandchildren(node), laneInside);
-    std::memcpy(&refs, node.mRef, sizeof refs);
     const Mask used = refs != BinTreeCuller::kNoLane;
     refs |= Refs(childInside | laneInside) & kInsideBit;
     return used & childMet & (childInside | laneMet);
@@ -291,6 +282,8 @@ void BinTreeCuller::getObjects(const Pos3& start, const Vec3& ray, Hits& hits) {
         const Lanes t = -(rx * sx + ry * sy + rz * sz);
         const Lanes dx = mx - s.x, dy = my - s.y, dz = mz - s.z;
         const Mask nearMiddle = ~(dx * dx + dy * dy + dz * dz > reach * reach);
+        if (!anyLane(nearMiddle))
+            return nearMiddle;
         const Lanes gx = ex - s.x, gy = ey - s.y, gz = ez - s.z;
         const Mask endInside = (sx * sx + sy * sy + sz * sz < rr) | (gx * gx + gy * gy + gz * gz < rr);
         const Lanes px = (fx + qx * t) - s.x, py = (fy + qy * t) - s.y, pz = (fz + qz * t) - s.z;

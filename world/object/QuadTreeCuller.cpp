@@ -4,6 +4,7 @@
 #include "core/IModule.h"
 #include "core/MemoryPool.h"
 #include "world/object/CullerBlocks.h"
+#include "world/object/CullerLanes.h"
 #include "world/api/IObject.h"
 #include "world/object/ObjectPosition.h"
 
@@ -16,6 +17,8 @@ IMemoryPool* nodeMemoryPool = nullptr;
 IMemoryPool* objectMemoryPool = nullptr;
 
 namespace {
+
+using namespace lanes;
 
 constexpr int kBlocksPerChunk = 2048;
 // Nodes are split no further than this many times below the root, whatever the sizes asked for: a
@@ -87,7 +90,7 @@ void QuadTreeCuller::initQuadTree(const Vec3& centre, float, float minRadius, fl
     const float offset = 0.5f * std::sqrt(0.5f * rootRadius * rootRadius);
     fillNode(mRoot, 0, Vec3(centre.x, 0, centre.z), offset, minRadius, rootRadius, 0);
     for (Entry* entry = mEntries; entry; entry = entry->mNext)
-        insertObject(0, mRootX, mRootZ, mRootRadius, entry);
+        insertObject(entry);
 }
 
 void QuadTreeCuller::fillNode(Node* node, std::uint32_t index, const Vec3& centre, float offset, float minRadius,
@@ -138,12 +141,14 @@ void QuadTreeCuller::setHolding(std::uint32_t index) {
     holding = mLists[index].empty() ? holding & ~bit : holding | bit;
 }
 
-int QuadTreeCuller::insertObject(std::uint32_t index, float x, float z, float r, Entry* entry) {
-    const float reach = entry->mRadius + r;
-    const float dx = x - entry->mPosition.x;
-    const float dz = z - entry->mPosition.z;
-    if (dx * dx + dz * dz > reach * reach)
-        return 0;
+int QuadTreeCuller::insertObject(Entry* entry) {
+    // The root is tested as its children are, four at a time.
+    const float reach = entry->mRadius + mRootRadius;
+    const float dx = mRootX - entry->mPosition.x, dz = mRootZ - entry->mPosition.z;
+    return dx * dx + dz * dz > reach * reach ? 0 : insertBelow(0, mRootRadius, entry);
+}
+
+int QuadTreeCuller::insertBelow(std::uint32_t index, float r, Entry* entry) {
     if (isLeafIndex(index) || entry->mRadius >= r) {
         mLists[index].push(entry->mSlot);
         setHolding(index);
@@ -152,9 +157,13 @@ int QuadTreeCuller::insertObject(std::uint32_t index, float x, float z, float r,
         return 1;
     }
     const Quad& quad = mQuads[index];
+    const Lanes reach = splat(entry->mRadius) + splat(quad.mRadius);
+    const Lanes dx = lanesOf(quad.mX) - splat(entry->mPosition.x), dz = lanesOf(quad.mZ) - splat(entry->mPosition.z);
+    const Mask met = ~(dx * dx + dz * dz > reach * reach);
     int taken = 0;
     for (std::uint32_t i = 0; i < 4; ++i)
-        taken += insertObject(4 * index + 1 + i, quad.mX[i], quad.mZ[i], quad.mRadius, entry);
+        if (met[i])
+            taken += insertBelow(4 * index + 1 + i, quad.mRadius, entry);
     countAt(index) += taken;
     return taken;
 }
@@ -202,7 +211,7 @@ CullerHandle QuadTreeCuller::place(Entry* entry, const Vec3& position, float rad
     entry->mPosition = position;
     entry->mRadius = radius;
     mSlots[entry->mSlot].mStamp = 0;
-    if (!insertObject(0, mRootX, mRootZ, mRootRadius, entry)) {
+    if (!insertObject(entry)) {
         freeEntry(entry);
         return kNoCullerEntry;
     }

@@ -121,8 +121,10 @@ private:
         return index ? (mQuads[(index - 1) >> 2].mHolding >> ((index - 1) & 3)) & 1 : !mLists[0].empty();
     }
     void setHolding(std::uint32_t index);
-    // Registers the entry in the node (centre (x, z), radius r) or below it; the registrations made.
-    int insertObject(std::uint32_t index, float x, float z, float r, Entry* entry);
+    // Registers the entry from the root down; the registrations made.
+    int insertObject(Entry* entry);
+    // Registers the entry in the node of radius r, which it meets, or below it.
+    int insertBelow(std::uint32_t index, float r, Entry* entry);
     bool canHold(const Vec3& position, float radius) const;
     std::uint32_t takeSlot(Entry* entry);
     void freeEntry(Entry* entry);
@@ -133,8 +135,8 @@ private:
     // Takes the entry out of the list of the culler's entries.
     void unlink(Entry* entry);
     void sphereQuery(const Vec3& centre, float radius, Objects& objects, ObjectPredicator* predicator);
-    // Lists the nodes that meets(centre x, centre z, radius) accepts and that hold entries in mVisited, in
-    // walk order; only children with registrations below them are tested.
+    // Lists the nodes that meets(centres x, centres z, radii) accepts and that hold entries in mVisited, in
+    // walk order; only children with registrations below them are tested, four side by side.
     template <class Meets>
     void walk(Meets meets);
     // Lists the nodes the sphere meets (that hold entries) in mVisited, in walk order.
@@ -150,8 +152,6 @@ private:
     void reportAll(const Node* node, const Node* reference);
     bool stampIfNew(std::uint32_t slot);
     bool accepts(IObject* object) const;
-    // Whether the segment's flat shadow meets the node's circle.
-    bool rayMeets(float x, float z, float r) const;
     // Lists the nodes the segment's flat shadow meets (that hold entries) in mVisited, in walk order.
     void directionWalk();
 

@@ -3,12 +3,17 @@
 #include "world/object/QuadTreeCuller.h"
 
 #include "world/api/IObject.h"
+#include "world/object/CullerLanes.h"
 #include "world/object/ObjectPredicator.h"
 #include "world/object/ObjectPosition.h"
+
+#include <cstring>
 
 namespace quor::tal2::world {
 
 namespace {
+
+using namespace lanes;
 
 constexpr int kSidePlaneOrder[4] = {FPNear, FPFar, FPLeft, FPRight};
 
@@ -89,9 +94,10 @@ void QuadTreeCuller::sphereQuery(const Vec3& centre, float radius, Objects& obje
 
 template <class Meets>
 void QuadTreeCuller::walk(Meets meets) {
-    if (!meets(mRootX, mRootZ, mRootRadius))
+    if (!meets(splat(mRootX), splat(mRootZ), splat(mRootRadius))[0])
         return;
-    // Depth first, children in order: the met children wait on the stack, the first on top.
+    // Depth first, children in order: the met children wait on the stack, the first on top. The four
+    // children of a node are tested side by side.
     std::uint32_t pending[kWalkStack];
     int top = 0;
     pending[top++] = 0;
@@ -101,18 +107,21 @@ void QuadTreeCuller::walk(Meets meets) {
         if (isLeafIndex(index))
             continue;
         const Quad& quad = mQuads[index];
+        Mask counts;
+        std::memcpy(&counts, quad.mCount, sizeof counts);
+        const Mask met = meets(lanesOf(quad.mX), lanesOf(quad.mZ), splat(quad.mRadius)) & (counts != 0);
         for (int i = 3; i >= 0; --i) {
             pending[top] = 4 * index + 1 + std::uint32_t(i);
-            top += quad.mCount[i] != 0 && meets(quad.mX[i], quad.mZ[i], quad.mRadius);
+            top -= met[i];
         }
     }
 }
 
 void QuadTreeCuller::sphereWalk(const Vec3& centre, float radius) {
-    walk([&centre, radius](float x, float z, float r) {
-        const float reach = radius + r;
-        const float dx = x - centre.x, dz = z - centre.z;
-        return !(dx * dx + dz * dz > reach * reach);
+    walk([cx = splat(centre.x), cz = splat(centre.z), radius](const Lanes& x, const Lanes& z, const Lanes& r) {
+        const Lanes reach = radius + r;
+        const Lanes dx = x - cx, dz = z - cz;
+        return ~(dx * dx + dz * dz > reach * reach);
     });
 }
 
@@ -258,23 +267,25 @@ void QuadTreeCuller::getObjects(const Pos3& start, const Vec3& ray, Hits& hits) 
     }
 }
 
-bool QuadTreeCuller::rayMeets(float x, float z, float r) const {
-    const Vec3 centre(x, 0, z);
-    const float reach = r + mFlatHalfLength;
-    if (flatDistanceSqr(mFlatMid, centre) > reach * reach)
-        return false;
-    const Vec3 toCentre(x - mRayStart.x, 0, z - mRayStart.z);
-    const float along = mFlatUnit.dot(toCentre);
-    const Vec3 nearest = mRayStart + mFlatUnit * along;
-    if (flatDistanceSqr(nearest, centre) > r * r)
-        return false;
-    if (along < 0 && flatDistanceSqr(mRayStart, centre) > r * r)
-        return false;
-    return !(along > mFlatLength && flatDistanceSqr(mRayEnd, centre) > r * r);
-}
-
 void QuadTreeCuller::directionWalk() {
-    walk([this](float x, float z, float r) { return rayMeets(x, z, r); });
+    // A node is left out when its circle is beyond the reach of the shadow's middle, when the shadow's line
+    // passes outside it, or when it lies before the start or beyond the end without holding that point.
+    const Lanes startX = splat(mRayStart.x), startZ = splat(mRayStart.z), endX = splat(mRayEnd.x),
+                endZ = splat(mRayEnd.z), midX = splat(mFlatMid.x), midZ = splat(mFlatMid.z), unitX = splat(mFlatUnit.x),
+                unitY = splat(mFlatUnit.y), unitZ = splat(mFlatUnit.z), half = splat(mFlatHalfLength),
+                length = splat(mFlatLength), zero = splat(0.0f);
+    walk([&](const Lanes& x, const Lanes& z, const Lanes& r) {
+        const Lanes reach = r + half;
+        const Lanes rr = r * r;
+        const Lanes mx = midX - x, mz = midZ - z;
+        const Lanes along = unitX * (x - startX) + unitY * zero + unitZ * (z - startZ);
+        const Lanes nx = (startX + unitX * along) - x, nz = (startZ + unitZ * along) - z;
+        const Lanes sx = startX - x, sz = startZ - z;
+        const Lanes ex = endX - x, ez = endZ - z;
+        const Mask out = (mx * mx + mz * mz > reach * reach) | (nx * nx + nz * nz > rr) |
+                         ((along < 0.0f) & (sx * sx + sz * sz > rr)) | ((along > length) & (ex * ex + ez * ez > rr));
+        return ~out;
+    });
 }
 
 }  // namespace quor::tal2::world

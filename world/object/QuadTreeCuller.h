@@ -46,8 +46,8 @@ public:
 
     struct Entry;
 
-    // The tree as the specification shapes it: blocks of nodeMemoryPool. The walks do not read them: they
-    // read the culler's flat copy of the same centres and radii (below), numbered alike.
+    // The tree's nodes, blocks of nodeMemoryPool linked as a tree. The walks do not read them: they read the
+    // culler's flat copy of the same centres and radii (below), numbered alike.
     struct Node {
         Node* mParent = nullptr;
         // Null in a leaf; children 0 to 3 lie at (-a, -a), (+a, -a), (+a, +a), (-a, +a) in (x, z).
@@ -146,8 +146,8 @@ private:
     void gatherVisited();
     // The node's entries not yet met by this query, into mMet, their objects sent for.
     void gather(std::uint32_t index);
-    // The object of a met entry, with where its transformation lies kept for the next query.
-    IObject* objectOf(std::uint32_t slot, Vec3& position);
+    // Where the object of a met entry is now; where its transformation lies is kept for the next query.
+    Vec3 currentPosition(std::uint32_t slot);
     void frustumWalk(const Node* node);
     void reportAll(const Node* node, const Node* reference);
     bool stampIfNew(std::uint32_t slot);

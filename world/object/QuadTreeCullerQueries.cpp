@@ -8,6 +8,7 @@
 #include "world/object/ObjectPosition.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace quor::tal2::world {
 
@@ -53,12 +54,11 @@ bool QuadTreeCuller::stampIfNew(std::uint32_t slot) {
     return true;
 }
 
-IObject* QuadTreeCuller::objectOf(std::uint32_t slot, Vec3& position) {
+Vec3 QuadTreeCuller::currentPosition(std::uint32_t slot) {
     Slot& s = mSlots[slot];
     const Mat4& transformation = s.mObject->getAbsoluteTransformation();
     s.mPlace = &transformation;
-    position = transformation.at(3);
-    return s.mObject;
+    return transformation.at(3);
 }
 
 void QuadTreeCuller::getObjects(const Vec3& centre, float radius, Objects& objects, ObjectPredicator* predicator) {
@@ -85,9 +85,7 @@ void QuadTreeCuller::sphereQuery(const Vec3& centre, float radius, Objects& obje
         if (predicator && !predicator->predicate(object))
             continue;
         const float touch = object->getBoundingRadius() + radius;
-        Vec3 position;
-        objectOf(slot, position);
-        if ((centre - position).getMagnitudeSqr() < touch * touch)
+        if ((centre - currentPosition(slot)).getMagnitudeSqr() < touch * touch)
             objects.push_back(object);
     }
 }
@@ -258,8 +256,7 @@ void QuadTreeCuller::getObjects(const Pos3& start, const Vec3& ray, Hits& hits) 
         IObject* object = mSlots[slot].mObject;
         const float radius = object->getBoundingRadius();
         const float rr = radius * radius;
-        Vec3 centre;
-        objectOf(slot, centre);
+        const Vec3 centre = currentPosition(slot);
         const float t = mRayUnit.dot(centre - mRayStart);
         if ((mRayStart - centre).getMagnitudeSqr() < rr || (mRayEnd - centre).getMagnitudeSqr() < rr ||
             (t >= 0 && (mRayStart + mRayUnit * t - centre).getMagnitudeSqr() < rr))

@@ -109,6 +109,7 @@ private:
     std::vector<Vec3> mLeafCentres;
     bool mLayoutStale = true;
     std::vector<std::uint32_t> mWalk;  // scratch of the compact walks
+    std::vector<IObject*> mFound;      // scratch of the sphere query
 };
 
 }  // namespace quor::tal2::world

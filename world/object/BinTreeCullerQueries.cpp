@@ -9,6 +9,7 @@
 #include "world/object/CullerLanes.h"
 #include "world/object/ObjectPredicator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -195,16 +196,26 @@ void BinTreeCuller::getObjects(const Vec3& centre, float radius, Objects& object
     };
     if (!layout() || !meets(mRootSphere))
         return;
+    // The objects are written to the scratch first (never more than the leaves) and appended at once.
+    mFound.resize(mLeafObjects.size());
+    IObject** found = mFound.data();
+    std::size_t count = 0;
     walk(mWide, walkStack(), mRootRef, test, [&](std::uint32_t first, std::uint32_t end, bool) {
-        const auto leaves = mLeafObjects.begin();
+        IObject* const* leaves = mLeafObjects.data();
         if (!predicator) {
-            objects.insert(objects.end(), leaves + first, leaves + end);
+            if (end - first == 1)
+                found[count] = leaves[first];
+            else
+                std::copy(leaves + first, leaves + end, found + count);
+            count += end - first;
             return;
         }
-        for (std::uint32_t leaf = first; leaf < end; ++leaf)
-            if (predicator->predicate(mLeafObjects[leaf]))
-                objects.push_back(mLeafObjects[leaf]);
+        for (std::uint32_t leaf = first; leaf < end; ++leaf) {
+            found[count] = leaves[leaf];
+            count += predicator->predicate(leaves[leaf]);
+        }
     });
+    objects.insert(objects.end(), found, found + count);
 }
 
 void BinTreeCuller::getObjects(const Frustum& frustum, Objects& inside, Objects& border, ObjectPredicator* predicator) {

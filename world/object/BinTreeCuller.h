@@ -45,7 +45,7 @@ public:
         Node* mRight = nullptr;
         Node* mParent = nullptr;
         Vec3 mCentre;
-        float mRadius = -1.0f;          // -1 in a new inner node until computed
+        float mRadius = -1.0f;  // -1 in a new inner node until computed
         IObject* mUserValue = nullptr;  // leaves
         std::uint32_t mWeight = 0;      // inner nodes: leaves below, kept by optimize
         std::uint32_t mMaxDepth = 0;    // inner nodes: height of the subtree, kept by optimize

@@ -52,7 +52,7 @@ public:
         Node* mParent = nullptr;
         // Null in a leaf; children 0 to 3 lie at (-a, -a), (+a, -a), (+a, +a), (-a, +a) in (x, z).
         Node* mChildren[4] = {};
-        Vec3 mCentre;          // y is 0
+        Vec3 mCentre;  // y is 0
         float mRadius = 0.0f;  // of the circle around the node's square
         // Breadth first from the root at 0: the children of node i are 4i + 1 to 4i + 4.
         std::uint32_t mIndex = 0;

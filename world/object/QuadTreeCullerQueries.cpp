@@ -68,8 +68,7 @@ void QuadTreeCuller::getObjects(const Vec3& centre, float radius, Objects& objec
     sphereQuery(centre, radius, objects, predicator);
 }
 
-void QuadTreeCuller::appendGetObjects(const Vec3& centre, float radius, Objects& objects,
-    ObjectPredicator* predicator) {
+void QuadTreeCuller::appendGetObjects(const Vec3& centre, float radius, Objects& objects, ObjectPredicator* predicator) {
     if (mRoot)
         sphereQuery(centre, radius, objects, predicator);
 }
@@ -155,8 +154,7 @@ bool QuadTreeCuller::accepts(IObject* object) const {
     return mVisibilityWalk ? (object->getFlags() & OFIsVisible) != 0 : mPredicator->predicate(object);
 }
 
-void QuadTreeCuller::getObjects(const Frustum& frustum, Objects& inside, Objects& border,
-    ObjectPredicator* predicator) {
+void QuadTreeCuller::getObjects(const Frustum& frustum, Objects& inside, Objects& border, ObjectPredicator* predicator) {
     if (!mRoot)
         return;
     ++mQueryCounter;

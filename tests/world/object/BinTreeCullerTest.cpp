@@ -130,9 +130,9 @@ TEST_F(BinTreeCullerTest, ALongChainIsBalancedToLogarithmicHeight) {
 
 TEST_F(BinTreeCullerTest, DirectionQueriesMeasureAlongTheRayAndIgnoreWhatLiesBehind) {
     culler->createObject(Vec3(0, 0, 10), 1, value(1));
-    culler->createObject(Vec3(0, 0, -5), 1, value(2));    // behind the start
+    culler->createObject(Vec3(0, 0, -5), 1, value(2));   // behind the start
     culler->createObject(Vec3(0, 0, 0.5f), 1, value(3));  // holds the start
-    culler->createObject(Vec3(5, 0, 5), 1, value(4));     // beside the line
+    culler->createObject(Vec3(5, 0, 5), 1, value(4));    // beside the line
     ICuller::Hits hits;
     culler->getObjects(Pos3(0, 0, 0), Vec3(0, 0, 20), hits);
     std::sort(hits.begin(), hits.end());

@@ -78,8 +78,7 @@ TEST_F(QuadTreeCullerTest, LargeEntriesStayHighAndOverlappingOnesAreReportedOnce
     const QuadNode* node = culler->getRoot();
     while (!node->isLeaf())
         node = node->mChildren[0];
-    const Vec3 corner(node->mCentre.x + node->mRadius / std::sqrt(2.0f), 5,
-        node->mCentre.z + node->mRadius / std::sqrt(2.0f));
+    const Vec3 corner(node->mCentre.x + node->mRadius / std::sqrt(2.0f), 5, node->mCentre.z + node->mRadius / std::sqrt(2.0f));
     IObject* small = object(corner, 0.5f);
     const Entry* shared = entryOf(enter(small));
     EXPECT_EQ(shared->mNodes.size(), 4u);

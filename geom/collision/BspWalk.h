@@ -39,7 +39,10 @@ void Bsp::findFirstHit(const Vec3& start, const Vec3& end, HitTest& test) {
         if (span.from > nearest + kBeyondHit) {
             // Beyond the nearest hit: nothing below can be nearer.
         } else if (node.mCount > 0) {
+            // A leaf's faces lie anywhere in the face array: all are sent for before the first is read.
             const std::uint32_t* list = lists + node.mFirst;
+            for (std::uint32_t i = 0; i < node.mCount; ++i)
+                __builtin_prefetch(&faces[list[i]]);
             for (std::uint32_t i = 0; i < node.mCount; ++i) {
                 BspFace& face = faces[list[i]];
                 if (face.mStamp == query)
@@ -51,6 +54,11 @@ void Bsp::findFirstHit(const Vec3& start, const Vec3& end, HitTest& test) {
                 }
             }
         } else {
+            // Both children are sent for while this node's plane is worked out.
+            if (node.mFront >= 0)
+                __builtin_prefetch(&nodes[node.mFront]);
+            if (node.mBack >= 0)
+                __builtin_prefetch(&nodes[node.mBack]);
             // The ends are classified as getCollidingFaces does, so no face it would leave out is tested.
             const float startSide = (start - node.mPlanePoint).dot(node.mPlaneNormal);
             const float endSide = (end - node.mPlanePoint).dot(node.mPlaneNormal);

@@ -2,8 +2,8 @@
 // The culler of static objects: a binary tree of bounding spheres whose leaves are the entries and
 // whose inner nodes enclose their two children. Built by insertion, balanced once on request. The queries
 // walk a compact copy of the tree (BinTreeCullerQueries.cpp), made again by the first query after the tree
-// changed: a static tree changes rarely once it is balanced, and the copy's inner nodes, in walk order,
-// carry their children's spheres, so a walk reads only the nodes it enters.
+// changed: a static tree changes rarely once it is balanced, and each node of the copy carries two levels
+// of spheres below a node of the tree, so a walk reads only what it enters, half as often.
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "world/api/ICuller.h"
@@ -53,23 +53,23 @@ public:
         bool isLeaf() const { return !mLeft; }
     };
 
-    // An inner node of the compact copy: its children's spheres, where they are (a leaf's reference has
-    // kLeafBit set and counts the leaves in walk order, an inner node's counts the inner nodes), and the
-    // leaves below it. The two spheres lie component by component, so a walk tests both at once.
+    // A node of the compact copy: an inner node of the tree, met already by the walk, with its two
+    // children and their children side by side, so that one visit tests two levels of the tree. Lanes 2c
+    // and 2c + 1 hold the children of child c; a child that is a leaf stands in lane 2c itself and leaves
+    // lane 2c + 1 empty. A lane's reference has kLeafBit set and counts the leaves in walk order, or counts
+    // the wide nodes; an empty lane's is kNoLane. The spheres lie coordinate by coordinate, so that a
+    // visit tests the four lanes (and the two children) at once.
     static constexpr std::uint32_t kLeafBit = 0x80000000u;
+    static constexpr std::uint32_t kNoLane = 0xffffffffu;
     struct Sphere {
         Vec3 mCentre;
         float mRadius;
     };
-    struct FlatNode {
-        float mX[2], mY[2], mZ[2], mR[2];
-        std::uint32_t mChildRef[2];
-        std::uint32_t mFirstLeaf, mEndLeaf;
-
-        Sphere child(int c) const { return {Vec3(mX[c], mY[c], mZ[c]), mR[c]}; }
-        void setChild(int c, const Vec3& centre, float radius) {
-            mX[c] = centre.x, mY[c] = centre.y, mZ[c] = centre.z, mR[c] = radius;
-        }
+    struct alignas(64) WideNode {
+        float mX[4], mY[4], mZ[4], mR[4];
+        float mChildX[2], mChildY[2], mChildZ[2], mChildR[2];
+        std::uint32_t mRef[4];
+        std::uint32_t mFirstLeaf, mEndLeaf;  // the leaves below, in walk order
     };
 
     // For tests: the root of the tree, null when empty.
@@ -100,15 +100,16 @@ private:
     Node* mRoot = nullptr;
     SmartPtr<IMemoryPool> mNodePool;
     std::vector<Node*> mStack;  // scratch of the tree walks
-    // The compact copy: the root's sphere and reference, the inner nodes, the leaves' objects.
+    // The compact copy: the root's sphere and reference, the wide nodes, the leaves' objects.
     Sphere mRootSphere{};
     std::uint32_t mRootRef = 0;
-    std::vector<FlatNode> mInner;
+    std::vector<WideNode> mWide;
     // The leaves' objects and centres, apart: the sphere and frustum queries read only the objects.
     std::vector<IObject*> mLeafObjects;
     std::vector<Vec3> mLeafCentres;
     bool mLayoutStale = true;
     std::vector<std::uint32_t> mWalk;  // scratch of the compact walks
+    std::vector<IObject*> mFound;      // scratch of the sphere query
 };
 
 }  // namespace quor::tal2::world

@@ -1,77 +1,103 @@
-// The sphere tree's queries, over its compact copy: the inner nodes in the order a depth-first walk meets
-// them (left before right), each carrying its two children's spheres, so a walk tests a child without
-// reading it and enters only what it meets; the leaves' objects and centres, in the same order. The objects
-// come out in the walk's order, as the tree's own walk gives them.
+// The sphere tree's queries, over its compact copy: wide nodes in the order a depth-first walk meets them
+// (left before right), each carrying the spheres of a tree node's children and grandchildren, so that a
+// visit tests two levels at once, lane by lane exactly as the tree's own walk tests one node; the leaves'
+// objects and centres, in walk order. The objects come out in the walk's order, as the tree's own walk
+// gives them.
 #include "world/object/BinTreeCuller.h"
 
 #include "rend/math/Frustum.h"
+#include "world/object/CullerLanes.h"
 #include "world/object/ObjectPredicator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 namespace quor::tal2::world {
 
 namespace {
 
-// On a reference in the frustum and sphere walks: the node lies wholly inside, every leaf below it is taken
-// without a test.
+using namespace lanes;
+
+// On a reference in the walks: the node lies wholly inside, every leaf below it is taken without a test.
 constexpr std::uint32_t kInsideBit = 0x40000000u;
 
 bool isLeafRef(std::uint32_t ref) { return ref & BinTreeCuller::kLeafBit; }
 
-// The two children of a node side by side: each test runs on both at once, lane for lane the same
-// arithmetic as on one sphere. A lane of a mask is all ones where the child is met.
-typedef float Pair __attribute__((vector_size(8)));
-typedef std::int32_t PairMask __attribute__((vector_size(8)));
+// The two children's values, each in the two lanes of its own children.
+Lanes childLanes(const float (&values)[2]) { return Lanes{values[0], values[0], values[1], values[1]}; }
 
-Pair pairOf(const float (&values)[2]) {
-    Pair pair;
-    std::memcpy(&pair, values, sizeof pair);
-    return pair;
+// The spheres of a node's lanes, and of the children above them.
+struct LaneSpheres {
+    Lanes x, y, z, r;
+};
+LaneSpheres grandchildren(const BinTreeCuller::WideNode& node) {
+    return {lanesOf(node.mX), lanesOf(node.mY), lanesOf(node.mZ), lanesOf(node.mR)};
+}
+LaneSpheres children(const BinTreeCuller::WideNode& node) {
+    return {childLanes(node.mChildX), childLanes(node.mChildY), childLanes(node.mChildZ), childLanes(node.mChildR)};
 }
 
-// The walk from the root (met already): reached (leaf index) for each leaf met, in walk order.
-// meets(node, inside) answers which of the node's children are met, and in inside those whose leaves are
-// all met without a test (a child pushed with kInsideBit). Whether a child is met is as good as random, so
-// it is pushed without a jump: written always, kept when met.
-template <class Meets, class Reached>
-void walk(const std::vector<BinTreeCuller::FlatNode>& inner, std::uint32_t* pending, std::uint32_t root, Meets meets,
+// The lanes a visit meets, from test(spheres, inside) → met of one level: a lane is met when its child is
+// and the lane itself is, or its child lies wholly inside (its leaves are then all met without a test).
+// inside: the lanes whose leaves are all met.
+// The lanes' references come back with kInsideBit where their leaves are all met.
+template <class Test>
+Mask meetLanes(const BinTreeCuller::WideNode& node, Test test, Refs& refs) {
+    std::memcpy(&refs, node.mRef, sizeof refs);
+    Mask childInside, laneInside;
+    const Mask childMet = test(children(node), childInside);
+    if (!anyLane(childMet))
+        return childMet;  // and the lanes below are not tested
+    const Mask laneMet = test(grandchildren(node), laneInside);
+    const Mask used = refs != BinTreeCuller::kNoLane;
+    refs |= Refs(childInside | laneInside) & kInsideBit;
+    return used & childMet & (childInside | laneMet);
+}
+
+// The walk from the root (met already): reached(first, end, inside) for the leaves met, in walk order: a
+// run of leaves below a node that lies wholly inside, or one leaf.
+// test(spheres, inside) answers which lanes of one level are met, and in inside those whose leaves are all
+// met without a test (a lane pushed with kInsideBit). Whether a lane is met is as good as random, so it
+// is pushed without a jump: written always, kept when met.
+template <class Test, class Reached>
+void walk(const std::vector<BinTreeCuller::WideNode>& wide, std::uint32_t* pending, std::uint32_t root, Test test,
     Reached reached) {
     std::size_t top = 0;
     pending[top++] = root;
-    auto expand = [&](const BinTreeCuller::FlatNode& node, PairMask met, PairMask inside) {
-        pending[top] = node.mChildRef[1] | (std::uint32_t(inside[1]) & kInsideBit);
-        top += std::size_t(met[1] & 1);
-        pending[top] = node.mChildRef[0] | (std::uint32_t(inside[0]) & kInsideBit);
-        top += std::size_t(met[0] & 1);
-    };
     while (top) {
         const std::uint32_t taken = pending[--top];
         const std::uint32_t ref = taken & ~kInsideBit;
+        const bool inside = taken & kInsideBit;
         if (isLeafRef(ref)) {
-            reached(ref & ~BinTreeCuller::kLeafBit);
+            const std::uint32_t leaf = ref & ~BinTreeCuller::kLeafBit;
+            reached(leaf, leaf + 1, inside);
             continue;
         }
-        const BinTreeCuller::FlatNode& node = inner[ref];
-        if (taken & kInsideBit) {
-            for (std::uint32_t leaf = node.mFirstLeaf; leaf < node.mEndLeaf; ++leaf)
-                reached(leaf);
+        const BinTreeCuller::WideNode& node = wide[ref];
+        if (inside) {
+            reached(node.mFirstLeaf, node.mEndLeaf, true);
             continue;
         }
-        // The inner nodes waiting right below are tested alongside, so that their fetches overlap; their
-        // children go below this node's, deepest first, where they would have gone had each been taken
-        // after the subtrees above it.
+        // The wide nodes waiting right below are tested alongside, so that their fetches overlap; their
+        // lanes go below this node's, deepest first, where they would have gone had each been taken after
+        // the subtrees above it.
         constexpr int kAlongside = 4;
-        const BinTreeCuller::FlatNode* batch[kAlongside] = {&node};
+        const BinTreeCuller::WideNode* batch[kAlongside] = {&node};
         int count = 1;
         while (count < kAlongside && top && !(pending[top - 1] & (BinTreeCuller::kLeafBit | kInsideBit)))
-            batch[count++] = &inner[pending[--top]];
-        PairMask met[kAlongside], inside[kAlongside];
+            batch[count++] = &wide[pending[--top]];
+        Mask met[kAlongside];
+        Refs refs[kAlongside];
         for (int i = 0; i < count; ++i)
-            met[i] = meets(*batch[i], inside[i]);
-        for (int i = count - 1; i >= 0; --i)
-            expand(*batch[i], met[i], inside[i]);
+            met[i] = meetLanes(*batch[i], test, refs[i]);
+        for (int i = count - 1; i >= 0; --i) {
+            for (int lane = 3; lane >= 0; --lane) {
+                pending[top] = refs[i][lane];
+                top -= std::size_t(std::make_signed_t<std::size_t>(met[i][lane]));
+            }
+        }
     }
 }
 
@@ -81,54 +107,68 @@ bool BinTreeCuller::layout() {
     if (!mLayoutStale)
         return mRoot != nullptr;
     mLayoutStale = false;
-    mInner.clear();
+    mWide.clear();
     mLeafObjects.clear();
     mLeafCentres.clear();
     if (!mRoot)
         return false;
-    // Depth first without recursion (a tree that was never balanced may be deep): a node is numbered when
-    // it is first met, and an inner node's leaves are known once both its children are done.
+    auto leafRef = [this](const Node* leaf) {
+        mLeafObjects.push_back(leaf->mUserValue);
+        mLeafCentres.push_back(leaf->mCentre);
+        return static_cast<std::uint32_t>(mLeafObjects.size() - 1) | kLeafBit;
+    };
+    mRootSphere = {mRoot->mCentre, mRoot->mRadius};
+    if (mRoot->isLeaf()) {
+        mRootRef = leafRef(mRoot);
+        return true;
+    }
+    // Depth first without recursion (a tree that was never balanced may be deep): a wide node is numbered
+    // when its tree node is first met, and its leaves are known once its four lanes are done.
     struct Frame {
-        Node* node;
+        const Node* node;
         std::uint32_t index;
-        int nextChild;
+        int nextLane;
     };
     std::vector<Frame> frames;
-    auto refer = [this, &frames](Node* node) {
-        if (node->isLeaf()) {
-            mLeafObjects.push_back(node->mUserValue);
-            mLeafCentres.push_back(node->mCentre);
-            return static_cast<std::uint32_t>(mLeafObjects.size() - 1) | kLeafBit;
+    auto open = [this, &frames](const Node* node) {
+        const auto index = static_cast<std::uint32_t>(mWide.size());
+        WideNode& wide = mWide.emplace_back();
+        for (int c = 0; c < 2; ++c) {
+            const Node* child = c ? node->mRight : node->mLeft;
+            wide.mChildX[c] = child->mCentre.x, wide.mChildY[c] = child->mCentre.y;
+            wide.mChildZ[c] = child->mCentre.z, wide.mChildR[c] = child->mRadius;
         }
-        const auto index = static_cast<std::uint32_t>(mInner.size());
-        mInner.push_back({});
-        mInner[index].mFirstLeaf = static_cast<std::uint32_t>(mLeafObjects.size());
+        wide.mFirstLeaf = static_cast<std::uint32_t>(mLeafObjects.size());
         frames.push_back({node, index, 0});
         return index;
     };
-    mRootSphere = {mRoot->mCentre, mRoot->mRadius};
-    mRootRef = refer(mRoot);
+    mRootRef = open(mRoot);
     while (!frames.empty()) {
-        Frame& top = frames.back();
-        const std::uint32_t index = top.index;
-        if (top.nextChild == 2) {
-            mInner[index].mEndLeaf = static_cast<std::uint32_t>(mLeafObjects.size());
+        const Frame top = frames.back();
+        if (top.nextLane == 4) {
+            mWide[top.index].mEndLeaf = static_cast<std::uint32_t>(mLeafObjects.size());
             frames.pop_back();
             continue;
         }
-        const int c = top.nextChild++;
-        Node* child = c ? top.node->mRight : top.node->mLeft;
-        const std::uint32_t ref = refer(child);  // may move the frames and the inner nodes
-        mInner[index].setChild(c, child->mCentre, child->mRadius);
-        mInner[index].mChildRef[c] = ref;
+        const int lane = frames.back().nextLane++;
+        const Node* child = lane < 2 ? top.node->mLeft : top.node->mRight;
+        const Node* held = child->isLeaf() ? (lane & 1 ? nullptr : child) : (lane & 1 ? child->mRight : child->mLeft);
+        const Sphere sphere = held ? Sphere{held->mCentre, held->mRadius} : Sphere{};
+        std::uint32_t ref = kNoLane;
+        if (held)
+            ref = held->isLeaf() ? leafRef(held) : open(held);  // may move the frames and the wide nodes
+        WideNode& wide = mWide[top.index];
+        wide.mX[lane] = sphere.mCentre.x, wide.mY[lane] = sphere.mCentre.y, wide.mZ[lane] = sphere.mCentre.z;
+        wide.mR[lane] = sphere.mRadius;
+        wide.mRef[lane] = ref;
     }
     return true;
 }
 
 std::uint32_t* BinTreeCuller::walkStack() {
-    // What waits on the stack are nodes none of which lies below another, so never more than the leaves
-    // (one more than the inner nodes); a push writes one place beyond before it keeps what it wrote.
-    mWalk.resize(mInner.size() + 2);
+    // What waits on the stack are nodes none of which lies below another, so never more than the leaves;
+    // a push writes one place beyond before it keeps what it wrote.
+    mWalk.resize(mLeafObjects.size() + 4);
     return mWalk.data();
 }
 
@@ -142,34 +182,49 @@ void BinTreeCuller::getObjects(const Vec3& centre, float radius, Objects& object
         const float reach = s.mRadius + radius;
         return !((centre - s.mCentre).getMagnitudeSqr() > reach * reach);
     };
-    // A child whose sphere lies inside the query's, with room to spare for the rounding of the spheres
-    // below it, has every leaf below it met: they are taken in walk order without a test.
+    // A sphere that lies inside the query's, with room to spare for the rounding of the spheres below it,
+    // has every leaf below it met: they are taken in walk order without a test.
     const float slack = 0.05f + 1.0e-4f * (std::abs(centre.x) + std::abs(centre.y) + std::abs(centre.z) + radius);
-    auto meetsBoth = [x = centre.x, y = centre.y, z = centre.z, radius, slack](const FlatNode& node, PairMask& inside) {
-        const Pair r = pairOf(node.mR);
-        const Pair reach = r + radius;
-        const Pair dx = x - pairOf(node.mX), dy = y - pairOf(node.mY), dz = z - pairOf(node.mZ);
-        const Pair distanceSqr = dx * dx + dy * dy + dz * dz;
-        const Pair room = (radius - slack) - r;
+    auto test = [x = splat(centre.x), y = splat(centre.y), z = splat(centre.z), radius = splat(radius),
+                    shrunk = splat(radius - slack)](const LaneSpheres& s, Mask& inside) {
+        const Lanes reach = s.r + radius;
+        const Lanes dx = x - s.x, dy = y - s.y, dz = z - s.z;
+        const Lanes distanceSqr = dx * dx + dy * dy + dz * dz;
+        const Lanes room = shrunk - s.r;
         inside = (room > 0.0f) & (distanceSqr < room * room);
         return ~(distanceSqr > reach * reach);
     };
     if (!layout() || !meets(mRootSphere))
         return;
-    walk(mInner, walkStack(), mRootRef, meetsBoth, [&](std::uint32_t leaf) {
-        IObject* object = mLeafObjects[leaf];
-        if (!predicator || predicator->predicate(object))
-            objects.push_back(object);
+    // The objects are written to the scratch first (never more than the leaves) and appended at once.
+    mFound.resize(mLeafObjects.size());
+    IObject** found = mFound.data();
+    std::size_t count = 0;
+    walk(mWide, walkStack(), mRootRef, test, [&](std::uint32_t first, std::uint32_t end, bool) {
+        IObject* const* leaves = mLeafObjects.data();
+        if (!predicator) {
+            if (end - first == 1)
+                found[count] = leaves[first];
+            else
+                std::copy(leaves + first, leaves + end, found + count);
+            count += end - first;
+            return;
+        }
+        for (std::uint32_t leaf = first; leaf < end; ++leaf) {
+            found[count] = leaves[leaf];
+            count += predicator->predicate(leaves[leaf]);
+        }
     });
+    objects.insert(objects.end(), found, found + count);
 }
 
 void BinTreeCuller::getObjects(const Frustum& frustum, Objects& inside, Objects& border, ObjectPredicator* predicator) {
     // A filter that asks for visible objects is not asked at all.
     ObjectPredicator* filter = predicator && !(predicator->getFlags() & OFIsVisible) ? predicator : nullptr;
-    auto accepts = [filter](IObject* object) { return !filter || filter->predicate(object); };
-    // The sphere's reference for the walk, with kInsideBit when it lies wholly inside; 0 when outside.
-    auto mark = [&frustum](const Sphere& s, std::uint32_t ref, std::uint32_t& marked) {
-        bool whollyInside = true;
+    // Outside as soon as a plane has the centre farther than the radius in front; wholly inside when every
+    // plane has the whole sphere behind it.
+    auto mark = [&frustum](const Sphere& s, bool& whollyInside) {
+        whollyInside = true;
         for (int plane : kFrustumTestOrder) {
             const float d = frustum.getPlane(plane).distanceToPoint(s.mCentre);
             if (d > s.mRadius)
@@ -177,40 +232,29 @@ void BinTreeCuller::getObjects(const Frustum& frustum, Objects& inside, Objects&
             if (!(d + s.mRadius < 0))
                 whollyInside = false;
         }
-        marked = whollyInside ? ref | kInsideBit : ref;
         return true;
     };
-    std::uint32_t marked = 0;
-    if (!layout() || !mark(mRootSphere, mRootRef, marked))
+    auto test = [&frustum](const LaneSpheres& s, Mask& whollyInside) {
+        Mask outside = {0, 0, 0, 0};
+        whollyInside = ~outside;
+        for (int plane : kFrustumTestOrder) {
+            const BasePlane3<float>& p = frustum.getPlane(plane);
+            const Lanes d = (p.normal.x * s.x + p.normal.y * s.y + p.normal.z * s.z) + p.d;
+            outside |= d > s.r;
+            whollyInside &= d + s.r < 0.0f;
+        }
+        return ~outside;
+    };
+    bool rootInside = false;
+    if (!layout() || !mark(mRootSphere, rootInside))
         return;
-    std::uint32_t* pending = walkStack();
-    std::size_t top = 0;
-    pending[top++] = marked;
-    while (top) {
-        const std::uint32_t taken = pending[--top];
-        const bool whollyInside = taken & kInsideBit;
-        const std::uint32_t ref = taken & ~kInsideBit;
-        if (isLeafRef(ref)) {
-            IObject* object = mLeafObjects[ref & ~kLeafBit];
-            if (accepts(object))
-                (whollyInside ? inside : border).push_back(object);
-            continue;
-        }
-        const FlatNode& node = mInner[ref];
-        if (whollyInside) {
-            for (std::uint32_t leaf = node.mFirstLeaf; leaf < node.mEndLeaf; ++leaf)
-                if (accepts(mLeafObjects[leaf]))
-                    inside.push_back(mLeafObjects[leaf]);
-            continue;
-        }
-        const bool left = mark(node.child(0), node.mChildRef[0], marked);
-        const std::uint32_t leftMarked = marked;
-        const bool right = mark(node.child(1), node.mChildRef[1], marked);
-        pending[top] = marked;
-        top += right;
-        pending[top] = leftMarked;
-        top += left;
-    }
+    walk(mWide, walkStack(), mRootRef | (rootInside ? kInsideBit : 0), test,
+        [&](std::uint32_t first, std::uint32_t end, bool whollyInside) {
+            Objects& objects = whollyInside ? inside : border;
+            for (std::uint32_t leaf = first; leaf < end; ++leaf)
+                if (!filter || filter->predicate(mLeafObjects[leaf]))
+                    objects.push_back(mLeafObjects[leaf]);
+        });
 }
 
 void BinTreeCuller::getObjects(const Pos3& start, const Vec3& ray, Hits& hits) {
@@ -236,27 +280,30 @@ void BinTreeCuller::getObjects(const Pos3& start, const Vec3& ray, Hits& hits) {
         const bool passes = !(t < 0) & !((from + rayScaled * t - c).getMagnitudeSqr() > rr);
         return nearMiddle & (endInside | passes);
     };
-    // The same tests on both children at once; no child is taken whole.
-    auto touchBoth = [&](const FlatNode& node, PairMask& inside) {
-        inside = PairMask{0, 0};
-        const Pair cx = pairOf(node.mX), cy = pairOf(node.mY), cz = pairOf(node.mZ);
-        const Pair r = pairOf(node.mR);
-        const Pair reach = r + half;
-        const Pair rr = r * r;
-        const Pair t = ray.x * (cx - from.x) + ray.y * (cy - from.y) + ray.z * (cz - from.z);
-        const Pair mx = mid.x - cx, my = mid.y - cy, mz = mid.z - cz;
-        const PairMask nearMiddle = ~(mx * mx + my * my + mz * mz > reach * reach);
-        const Pair sx = from.x - cx, sy = from.y - cy, sz = from.z - cz;
-        const Pair ex = end.x - cx, ey = end.y - cy, ez = end.z - cz;
-        const PairMask endInside = (sx * sx + sy * sy + sz * sz < rr) | (ex * ex + ey * ey + ez * ez < rr);
-        const Pair px = (from.x + rayScaled.x * t) - cx, py = (from.y + rayScaled.y * t) - cy,
-                   pz = (from.z + rayScaled.z * t) - cz;
-        const PairMask passes = ~(t < 0.0f) & ~(px * px + py * py + pz * pz > rr);
+    // The same tests on four spheres at once; no sphere is taken whole. ray . (c - from) is the negated
+    // ray . (from - c), to the bit.
+    auto test = [fx = splat(from.x), fy = splat(from.y), fz = splat(from.z), ex = splat(end.x), ey = splat(end.y),
+                    ez = splat(end.z), mx = splat(mid.x), my = splat(mid.y), mz = splat(mid.z), rx = splat(ray.x),
+                    ry = splat(ray.y), rz = splat(ray.z), qx = splat(rayScaled.x), qy = splat(rayScaled.y),
+                    qz = splat(rayScaled.z), half = splat(half)](const LaneSpheres& s, Mask& inside) {
+        inside = Mask{0, 0, 0, 0};
+        const Lanes reach = s.r + half;
+        const Lanes rr = s.r * s.r;
+        const Lanes sx = fx - s.x, sy = fy - s.y, sz = fz - s.z;
+        const Lanes t = -(rx * sx + ry * sy + rz * sz);
+        const Lanes dx = mx - s.x, dy = my - s.y, dz = mz - s.z;
+        const Mask nearMiddle = ~(dx * dx + dy * dy + dz * dz > reach * reach);
+        if (!anyLane(nearMiddle))
+            return nearMiddle;
+        const Lanes gx = ex - s.x, gy = ey - s.y, gz = ez - s.z;
+        const Mask endInside = (sx * sx + sy * sy + sz * sz < rr) | (gx * gx + gy * gy + gz * gz < rr);
+        const Lanes px = (fx + qx * t) - s.x, py = (fy + qy * t) - s.y, pz = (fz + qz * t) - s.z;
+        const Mask passes = ~(t < 0.0f) & ~(px * px + py * py + pz * pz > rr);
         return nearMiddle & (endInside | passes);
     };
     if (!layout() || !touches(mRootSphere))
         return;
-    walk(mInner, walkStack(), mRootRef, touchBoth, [&](std::uint32_t leaf) {
+    walk(mWide, walkStack(), mRootRef, test, [&](std::uint32_t leaf, std::uint32_t, bool) {
         hits.emplace_back(unit.dot(mLeafCentres[leaf] - from), mLeafObjects[leaf]);
     });
 }

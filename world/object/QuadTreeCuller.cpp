@@ -4,6 +4,7 @@
 #include "core/IModule.h"
 #include "core/MemoryPool.h"
 #include "world/object/CullerBlocks.h"
+#include "world/object/CullerLanes.h"
 #include "world/api/IObject.h"
 #include "world/object/ObjectPosition.h"
 
@@ -16,6 +17,8 @@ IMemoryPool* nodeMemoryPool = nullptr;
 IMemoryPool* objectMemoryPool = nullptr;
 
 namespace {
+
+using namespace lanes;
 
 constexpr int kBlocksPerChunk = 2048;
 // Nodes are split no further than this many times below the root, whatever the sizes asked for: a
@@ -64,31 +67,55 @@ void QuadTreeCuller::initQuadTree(const Vec3& centre, float, float minRadius, fl
     // A new tree replaces the old one; the entries move over to it (or stay unregistered when they lie
     // outside it), so the handles given out stay valid.
     freeTree();
+    const float rootRadius = radius + 2;
+    // Every node of a depth has the same radius, so the leaves all lie at one depth and the nodes can be
+    // numbered breadth first.
+    int depth = 0;
+    for (float r = rootRadius; !(minRadius >= r || depth >= kMaxDepth); r /= 2)
+        ++depth;
+    std::uint32_t inner = 0;
+    for (int d = 0; d < depth; ++d)
+        inner = inner * 4 + 1;
+    const std::uint32_t nodes = inner * 4 + 1;
+    mFirstLeaf = inner;
+    mQuads.assign(inner, Quad{});
+    mLists.reset(new SlotList[nodes]);
+    mNodeAt.assign(nodes, nullptr);
     mRoot = newNode();
     mInitialised = 1;
-    const float rootRadius = radius + 2;
+    mRootX = centre.x;
+    mRootZ = centre.z;
+    mRootRadius = rootRadius;
+    mRootCount = 0;
     const float offset = 0.5f * std::sqrt(0.5f * rootRadius * rootRadius);
-    fillNode(mRoot, Vec3(centre.x, 0, centre.z), offset, minRadius, rootRadius, 0);
+    fillNode(mRoot, 0, Vec3(centre.x, 0, centre.z), offset, minRadius, rootRadius, 0);
     for (Entry* entry = mEntries; entry; entry = entry->mNext)
-        insertObject(mRoot, entry);
+        insertObject(entry);
 }
 
-void QuadTreeCuller::fillNode(Node* node, const Vec3& centre, float offset, float minRadius, float radius, int depth) {
+void QuadTreeCuller::fillNode(Node* node, std::uint32_t index, const Vec3& centre, float offset, float minRadius,
+    float radius, int depth) {
     node->mCentre = centre;
     node->mRadius = radius;
+    node->mIndex = index;
+    mNodeAt[index] = node;
     if (minRadius >= radius || depth >= kMaxDepth)
         return;
     const float a = offset;
     const Vec3 centres[4] = {Vec3(centre.x - a, 0, centre.z - a), Vec3(centre.x + a, 0, centre.z - a),
         Vec3(centre.x + a, 0, centre.z + a), Vec3(centre.x - a, 0, centre.z + a)};
-    // The four children side by side in the pool: the walks test them together.
+    Quad& quad = mQuads[index];
     for (int i = 0; i < 4; ++i) {
         Node* child = newNode();
         child->mParent = node;
         node->mChildren[i] = child;
+        quad.mX[i] = centres[i].x;
+        quad.mZ[i] = centres[i].z;
     }
+    quad.mRadius = radius / 2;
     for (int i = 0; i < 4; ++i)
-        fillNode(node->mChildren[i], centres[i], a / 2, minRadius, radius / 2, depth + 1);
+        fillNode(node->mChildren[i], 4 * index + 1 + std::uint32_t(i), centres[i], a / 2, minRadius, radius / 2,
+            depth + 1);
 }
 
 void QuadTreeCuller::freeTree() {
@@ -96,33 +123,48 @@ void QuadTreeCuller::freeTree() {
         return;
     for (Entry* entry = mEntries; entry; entry = entry->mNext)
         entry->mNodes.clear();
-    std::vector<Node*> nodes{mRoot};
-    mRoot = nullptr;
-    while (!nodes.empty()) {
-        Node* node = nodes.back();
-        nodes.pop_back();
-        for (Node* child : node->mChildren) {
-            if (child)
-                nodes.push_back(child);
-        }
+    for (Node* node : mNodeAt)
         freeInPool(nodeMemoryPool, node);
-    }
+    mRoot = nullptr;
+    mNodeAt.clear();
+    mQuads.clear();
+    mLists.reset();
+    mRootCount = 0;
+    mFirstLeaf = 0;
 }
 
-int QuadTreeCuller::insertObject(Node* node, Entry* entry) {
-    const float reach = entry->mRadius + node->mRadius;
-    if (flatDistanceSqr(node->mCentre, entry->mPosition) > reach * reach)
-        return 0;
-    if (node->isLeaf() || entry->mRadius >= node->mRadius) {
-        node->mEntries.push_back(entry);
-        entry->mNodes.push_back({node});
-        ++node->mCount;
+void QuadTreeCuller::setHolding(std::uint32_t index) {
+    if (!index)
+        return;
+    const std::uint32_t bit = 1u << ((index - 1) & 3);
+    std::uint32_t& holding = mQuads[(index - 1) >> 2].mHolding;
+    holding = mLists[index].empty() ? holding & ~bit : holding | bit;
+}
+
+int QuadTreeCuller::insertObject(Entry* entry) {
+    // The root is tested as its children are, four at a time.
+    const float reach = entry->mRadius + mRootRadius;
+    const float dx = mRootX - entry->mPosition.x, dz = mRootZ - entry->mPosition.z;
+    return dx * dx + dz * dz > reach * reach ? 0 : insertBelow(0, mRootRadius, entry);
+}
+
+int QuadTreeCuller::insertBelow(std::uint32_t index, float r, Entry* entry) {
+    if (isLeafIndex(index) || entry->mRadius >= r) {
+        mLists[index].push(entry->mSlot);
+        setHolding(index);
+        entry->mNodes.push_back({mNodeAt[index], index});
+        ++countAt(index);
         return 1;
     }
+    const Quad& quad = mQuads[index];
+    const Lanes reach = splat(entry->mRadius) + splat(quad.mRadius);
+    const Lanes dx = lanesOf(quad.mX) - splat(entry->mPosition.x), dz = lanesOf(quad.mZ) - splat(entry->mPosition.z);
+    const Mask met = ~(dx * dx + dz * dz > reach * reach);
     int taken = 0;
-    for (Node* child : node->mChildren)
-        taken += insertObject(child, entry);
-    node->mCount += taken;
+    for (std::uint32_t i = 0; i < 4; ++i)
+        if (met[i])
+            taken += insertBelow(4 * index + 1 + i, quad.mRadius, entry);
+    countAt(index) += taken;
     return taken;
 }
 
@@ -133,6 +175,7 @@ CullerHandle QuadTreeCuller::createObject(const Vec3& position, float radius, IO
         return kNoCullerEntry;
     Entry* entry = makeInPool<Entry>(objectMemoryPool);
     entry->mUserValue = object;
+    entry->mSlot = takeSlot(entry);
     return place(entry, position, radius);
 }
 
@@ -141,12 +184,35 @@ bool QuadTreeCuller::canHold(const Vec3& position, float radius) const {
     return mRoot && position.y != 0.0f && isFinite(position) && std::isfinite(radius);
 }
 
+std::uint32_t QuadTreeCuller::takeSlot(Entry* entry) {
+    std::uint32_t slot;
+    if (mFreeSlots.empty()) {
+        slot = static_cast<std::uint32_t>(mSlots.size());
+        mSlots.emplace_back();
+    } else {
+        slot = mFreeSlots.back();
+        mFreeSlots.pop_back();
+    }
+    mSlots[slot] = Slot{entry->mUserValue, nullptr, 0};
+    if (mSlotEntries.size() <= slot)
+        mSlotEntries.resize(slot + 1);
+    mSlotEntries[slot] = entry;
+    return slot;
+}
+
+void QuadTreeCuller::freeEntry(Entry* entry) {
+    mSlots[entry->mSlot] = Slot{};
+    mSlotEntries[entry->mSlot] = nullptr;
+    mFreeSlots.push_back(entry->mSlot);
+    freeInPool(objectMemoryPool, entry);
+}
+
 CullerHandle QuadTreeCuller::place(Entry* entry, const Vec3& position, float radius) {
     entry->mPosition = position;
     entry->mRadius = radius;
-    entry->mStamp = 0;
-    if (!insertObject(mRoot, entry)) {
-        freeInPool(objectMemoryPool, entry);
+    mSlots[entry->mSlot].mStamp = 0;
+    if (!insertObject(entry)) {
+        freeEntry(entry);
         return kNoCullerEntry;
     }
     entry->mPrevious = nullptr;
@@ -159,10 +225,13 @@ CullerHandle QuadTreeCuller::place(Entry* entry, const Vec3& position, float rad
 
 void QuadTreeCuller::unregister(Entry* entry) {
     for (const NodeObject& registration : entry->mNodes) {
-        std::vector<Entry*>& entries = registration.mNode->mEntries;
-        entries.erase(std::find(entries.begin(), entries.end(), entry));
-        for (Node* node = registration.mNode; node; node = node->mParent)
-            --node->mCount;
+        mLists[registration.mIndex].erase(entry->mSlot);
+        setHolding(registration.mIndex);
+        for (std::uint32_t index = registration.mIndex;; index = (index - 1) >> 2) {
+            --countAt(index);
+            if (!index)
+                break;
+        }
     }
     entry->mNodes.clear();
 }
@@ -182,7 +251,7 @@ void QuadTreeCuller::destroyObject(CullerHandle handle) {
     Entry* entry = reinterpret_cast<Entry*>(handle);
     unregister(entry);
     unlink(entry);
-    freeInPool(objectMemoryPool, entry);
+    freeEntry(entry);
 }
 
 CullerHandle QuadTreeCuller::updateObject(CullerHandle handle, const Vec3& position, float radius) {
@@ -200,7 +269,7 @@ CullerHandle QuadTreeCuller::updateObject(CullerHandle handle, const Vec3& posit
     unregister(entry);
     unlink(entry);
     if (!canHold(position, radius)) {
-        freeInPool(objectMemoryPool, entry);
+        freeEntry(entry);
         return kNoCullerEntry;
     }
     return place(entry, position, radius);

@@ -6,8 +6,10 @@
 #include "core/RefCounted.h"
 #include "rend/math/Frustum.h"
 #include "world/api/ICuller.h"
+#include "world/object/SlotList.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace quor::tal2 {
@@ -44,15 +46,16 @@ public:
 
     struct Entry;
 
+    // The tree's nodes, blocks of nodeMemoryPool linked as a tree. The walks do not read them: they read the
+    // culler's flat copy of the same centres and radii (below), numbered alike.
     struct Node {
-        int mCount = 0;  // registrations here and below
         Node* mParent = nullptr;
         // Null in a leaf; children 0 to 3 lie at (-a, -a), (+a, -a), (+a, +a), (-a, +a) in (x, z).
         Node* mChildren[4] = {};
         Vec3 mCentre;  // y is 0
         float mRadius = 0.0f;  // of the circle around the node's square
-        // The entries registered here, the latest last; the walks read them latest first.
-        std::vector<Entry*> mEntries;
+        // Breadth first from the root at 0: the children of node i are 4i + 1 to 4i + 4.
+        std::uint32_t mIndex = 0;
 
         bool isLeaf() const { return !mChildren[0]; }
     };
@@ -60,13 +63,14 @@ public:
     // One registration of an entry: the node whose list holds it.
     struct NodeObject {
         Node* mNode;
+        std::uint32_t mIndex;  // the node's
     };
 
     struct Entry {
         Vec3 mPosition;  // as given when the entry was made
         float mRadius;
         IObject* mUserValue;
-        std::uint64_t mStamp = 0;  // the last query that reported it
+        std::uint32_t mSlot = 0;  // its place in the culler's slots; node lists hold it
         std::vector<NodeObject> mNodes;
         // Every entry of the culler, registered or not.
         Entry* mPrevious = nullptr;
@@ -75,6 +79,8 @@ public:
 
     // For tests.
     const Node* getRoot() const { return mRoot; }
+    // The registrations in the node and below it.
+    int getCount(const Node* node) const { return node ? countOf(node->mIndex) : 0; }
 
     static IBase* create(unsigned int iid, IBase* outer);
 
@@ -86,11 +92,42 @@ private:
         return dx * dx + dz * dz;
     }
 
+    // The four children of an inner node, coordinate by coordinate, with their registration counts and
+    // which of them hold registrations of their own: a walk tests them together, from one cache line.
+    struct alignas(64) Quad {
+        float mX[4], mZ[4];
+        std::int32_t mCount[4];
+        float mRadius;           // the four are alike
+        std::uint32_t mHolding;  // bit i: child i's own list is not empty
+    };
+    // What the walks read of an entry: its object, where the object's transformation lay when a query
+    // last asked for it (sent for before the next query asks again), and its stamp.
+    struct Slot {
+        IObject* mObject = nullptr;
+        const Mat4* mPlace = nullptr;
+        std::uint64_t mStamp = 0;  // the last query that reported it
+    };
+
     Node* newNode();
-    void fillNode(Node* node, const Vec3& centre, float offset, float minRadius, float radius, int depth);
+    void fillNode(Node* node, std::uint32_t index, const Vec3& centre, float offset, float minRadius, float radius,
+        int depth);
     void freeTree();
-    int insertObject(Node* node, Entry* entry);
+    bool isLeafIndex(std::uint32_t index) const { return index >= mFirstLeaf; }
+    int& countAt(std::uint32_t index) { return index ? mQuads[(index - 1) >> 2].mCount[(index - 1) & 3] : mRootCount; }
+    int countOf(std::uint32_t index) const {
+        return index ? mQuads[(index - 1) >> 2].mCount[(index - 1) & 3] : mRootCount;
+    }
+    bool holdsOwn(std::uint32_t index) const {
+        return index ? (mQuads[(index - 1) >> 2].mHolding >> ((index - 1) & 3)) & 1 : !mLists[0].empty();
+    }
+    void setHolding(std::uint32_t index);
+    // Registers the entry from the root down; the registrations made.
+    int insertObject(Entry* entry);
+    // Registers the entry in the node of radius r, which it meets, or below it.
+    int insertBelow(std::uint32_t index, float r, Entry* entry);
     bool canHold(const Vec3& position, float radius) const;
+    std::uint32_t takeSlot(Entry* entry);
+    void freeEntry(Entry* entry);
     // Registers the entry (not yet among the culler's entries) at the position; its handle, or 0 when no
     // node takes it (the entry's block is freed then).
     CullerHandle place(Entry* entry, const Vec3& position, float radius);
@@ -98,19 +135,25 @@ private:
     // Takes the entry out of the list of the culler's entries.
     void unlink(Entry* entry);
     void sphereQuery(const Vec3& centre, float radius, Objects& objects, ObjectPredicator* predicator);
+    // Lists the nodes that meets(centres x, centres z, radii) accepts and that hold entries in mVisited, in
+    // walk order; only children with registrations below them are tested, four side by side.
+    template <class Meets>
+    void walk(Meets meets);
     // Lists the nodes the sphere meets (that hold entries) in mVisited, in walk order.
-    void sphereWalk(const Node* node, const Vec3& centre, float radius);
-    void visit(const Node* node);
+    void sphereWalk(const Vec3& centre, float radius);
+    void visit(std::uint32_t index);
     // The entries of the visited nodes, each once, into mMet.
     void gatherVisited();
     // The node's entries not yet met by this query, into mMet, their objects sent for.
-    void gather(const Node* node);
+    void gather(std::uint32_t index);
+    // Where the object of a met entry is now; where its transformation lies is kept for the next query.
+    Vec3 currentPosition(std::uint32_t slot);
     void frustumWalk(const Node* node);
     void reportAll(const Node* node, const Node* reference);
-    bool stampIfNew(Entry* entry);
+    bool stampIfNew(std::uint32_t slot);
     bool accepts(IObject* object) const;
     // Lists the nodes the segment's flat shadow meets (that hold entries) in mVisited, in walk order.
-    void directionWalk(const Node* node);
+    void directionWalk();
 
     int mInitialised = 0;
     bool mUsesPools = false;
@@ -118,9 +161,21 @@ private:
     Entry* mEntries = nullptr;
     std::uint64_t mQueryCounter = 1;  // above the stamp of new entries, so they are reported at once
 
-    // Scratch of the sphere and direction queries.
-    std::vector<const Node*> mVisited;
-    std::vector<Entry*> mMet;
+    // The flat copy of the tree, numbered as the nodes: the root's circle and count, the children of
+    // each inner node, each node's list of registrations (slots, latest last) and its block.
+    float mRootX = 0.0f, mRootZ = 0.0f, mRootRadius = 0.0f;
+    int mRootCount = 0;
+    std::uint32_t mFirstLeaf = 0;
+    std::vector<Quad> mQuads;
+    std::unique_ptr<SlotList[]> mLists;
+    std::vector<Node*> mNodeAt;
+    std::vector<Slot> mSlots;
+    std::vector<Entry*> mSlotEntries;
+    std::vector<std::uint32_t> mFreeSlots;
+
+    // Scratch of the sphere and direction queries: nodes and slots.
+    std::vector<std::uint32_t> mVisited;
+    std::vector<std::uint32_t> mMet;
     // State of the running frustum or direction query.
     Frustum mFrustum;
     ObjectPredicator* mPredicator = nullptr;

@@ -3,38 +3,62 @@
 #include "world/object/QuadTreeCuller.h"
 
 #include "world/api/IObject.h"
+#include "world/object/CullerLanes.h"
 #include "world/object/ObjectPredicator.h"
 #include "world/object/ObjectPosition.h"
+
+#include <cstring>
+#include <iterator>
 
 namespace quor::tal2::world {
 
 namespace {
 
+using namespace lanes;
+
 constexpr int kSidePlaneOrder[4] = {FPNear, FPFar, FPLeft, FPRight};
 
-// A node's entries in the order they were registered in, the latest first.
+// A node's registrations, the latest first.
 struct LatestFirst {
-    const std::vector<QuadTreeCuller::Entry*>& entries;
-    auto begin() const { return entries.rbegin(); }
-    auto end() const { return entries.rend(); }
+    const SlotList& list;
+    auto begin() const { return std::reverse_iterator(list.data() + list.size()); }
+    auto end() const { return std::reverse_iterator(list.data()); }
 };
-LatestFirst latestFirst(const std::vector<QuadTreeCuller::Entry*>& entries) { return {entries}; }
+LatestFirst latestFirst(const SlotList& list) { return {list}; }
 
-// The queries ask an object for its flags, position and radius: with the world's objects these lie in
-// the first few cache lines of the object.
-void prefetchObject(const IObject* object) {
+// The queries ask an object for its flags, position and radius. Where its transformation lies is known
+// once a query has asked for it; until then the first few cache lines of the object are sent for.
+void prefetchObject(const IObject* object, const Mat4* place) {
     const char* bytes = reinterpret_cast<const char*>(object);
-    for (int line = 0; line < 5; ++line)
+    __builtin_prefetch(bytes);
+    if (place) {
+        const char* translation = reinterpret_cast<const char*>(&place->at(3));
+        __builtin_prefetch(translation);
+        __builtin_prefetch(translation + 16);  // where the bounding radius usually lies
+        return;
+    }
+    for (int line = 1; line < 5; ++line)
         __builtin_prefetch(bytes + 64 * line);
 }
 
+// The depth of a walk's stack: each level adds at most three waiting siblings.
+constexpr int kWalkStack = 64;
+
 }  // namespace
 
-bool QuadTreeCuller::stampIfNew(Entry* entry) {
-    if (entry->mStamp == mQueryCounter)
+bool QuadTreeCuller::stampIfNew(std::uint32_t slot) {
+    Slot& s = mSlots[slot];
+    if (s.mStamp == mQueryCounter)
         return false;
-    entry->mStamp = mQueryCounter;
+    s.mStamp = mQueryCounter;
     return true;
+}
+
+Vec3 QuadTreeCuller::currentPosition(std::uint32_t slot) {
+    Slot& s = mSlots[slot];
+    const Mat4& transformation = s.mObject->getAbsoluteTransformation();
+    s.mPlace = &transformation;
+    return transformation.at(3);
 }
 
 void QuadTreeCuller::getObjects(const Vec3& centre, float radius, Objects& objects, ObjectPredicator* predicator) {
@@ -53,52 +77,75 @@ void QuadTreeCuller::sphereQuery(const Vec3& centre, float radius, Objects& obje
     // The walk first gathers the entries it meets and sends for their objects, which lie anywhere in
     // memory; the objects are asked once they have had time to arrive, in the order the walk met them.
     mVisited.clear();
-    sphereWalk(mRoot, centre, radius);
+    sphereWalk(centre, radius);
     gatherVisited();
-    for (Entry* entry : mMet) {
-        IObject* object = entry->mUserValue;
+    for (std::uint32_t slot : mMet) {
+        IObject* object = mSlots[slot].mObject;
         if (predicator && !predicator->predicate(object))
             continue;
         const float touch = object->getBoundingRadius() + radius;
-        if ((centre - positionOf(object)).getMagnitudeSqr() < touch * touch)
+        if ((centre - currentPosition(slot)).getMagnitudeSqr() < touch * touch)
             objects.push_back(object);
     }
 }
 
-void QuadTreeCuller::sphereWalk(const Node* node, const Vec3& centre, float radius) {
-    const float reach = radius + node->mRadius;
-    if (flatDistanceSqr(node->mCentre, centre) > reach * reach)
+template <class Meets>
+void QuadTreeCuller::walk(Meets meets) {
+    if (!meets(splat(mRootX), splat(mRootZ), splat(mRootRadius))[0])
         return;
-    visit(node);
-    for (const Node* child : node->mChildren) {
-        if (child && child->mCount)
-            sphereWalk(child, centre, radius);
+    // Depth first, children in order: the met children wait on the stack, the first on top. The four
+    // children of a node are tested side by side.
+    std::uint32_t pending[kWalkStack];
+    int top = 0;
+    pending[top++] = 0;
+    while (top) {
+        const std::uint32_t index = pending[--top];
+        visit(index);
+        if (isLeafIndex(index))
+            continue;
+        const Quad& quad = mQuads[index];
+        Mask counts;
+        std::memcpy(&counts, quad.mCount, sizeof counts);
+        const Mask met = meets(lanesOf(quad.mX), lanesOf(quad.mZ), splat(quad.mRadius)) & (counts != 0);
+        for (int i = 3; i >= 0; --i) {
+            pending[top] = 4 * index + 1 + std::uint32_t(i);
+            top -= met[i];
+        }
     }
 }
 
-void QuadTreeCuller::visit(const Node* node) {
-    if (!node->mEntries.empty()) {
-        __builtin_prefetch(node->mEntries.data());
-        mVisited.push_back(node);
+void QuadTreeCuller::sphereWalk(const Vec3& centre, float radius) {
+    walk([cx = splat(centre.x), cz = splat(centre.z), radius](const Lanes& x, const Lanes& z, const Lanes& r) {
+        const Lanes reach = radius + r;
+        const Lanes dx = x - cx, dz = z - cz;
+        return ~(dx * dx + dz * dz > reach * reach);
+    });
+}
+
+void QuadTreeCuller::visit(std::uint32_t index) {
+    // The node's list is read only when it holds something, as its parent tells.
+    if (holdsOwn(index)) {
+        __builtin_prefetch(&mLists[index]);
+        mVisited.push_back(index);
     }
 }
 
 void QuadTreeCuller::gatherVisited() {
-    // The nodes' lists and then their entries are sent for before any is read, so that the fetches run
-    // side by side; the entries are then taken in the order the walk met the nodes.
-    for (const Node* node : mVisited)
-        for (Entry* entry : node->mEntries)
-            __builtin_prefetch(&entry->mStamp);
+    // The entries' slots are sent for before any is read, so that the fetches run side by side; the
+    // entries are then taken in the order the walk met the nodes.
+    for (std::uint32_t index : mVisited)
+        for (std::uint32_t slot : latestFirst(mLists[index]))
+            __builtin_prefetch(&mSlots[slot]);
     mMet.clear();
-    for (const Node* node : mVisited)
-        gather(node);
+    for (std::uint32_t index : mVisited)
+        gather(index);
 }
 
-void QuadTreeCuller::gather(const Node* node) {
-    for (Entry* entry : latestFirst(node->mEntries)) {
-        if (stampIfNew(entry)) {
-            prefetchObject(entry->mUserValue);
-            mMet.push_back(entry);
+void QuadTreeCuller::gather(std::uint32_t index) {
+    for (std::uint32_t slot : latestFirst(mLists[index])) {
+        if (stampIfNew(slot)) {
+            prefetchObject(mSlots[slot].mObject, mSlots[slot].mPlace);
+            mMet.push_back(slot);
         }
     }
 }
@@ -146,31 +193,31 @@ void QuadTreeCuller::frustumWalk(const Node* node) {
         reportAll(node, node);
         return;
     }
-    for (Entry* entry : latestFirst(node->mEntries)) {
-        IObject* object = entry->mUserValue;
+    for (std::uint32_t slot : latestFirst(mLists[node->mIndex])) {
+        IObject* object = mSlots[slot].mObject;
         if (mVisibilityWalk) {
-            if ((object->getFlags() & OFIsVisible) && stampIfNew(entry))
+            if ((object->getFlags() & OFIsVisible) && stampIfNew(slot))
                 mBorder->push_back(object);
-        } else if (stampIfNew(entry) && mPredicator->predicate(object)) {
+        } else if (stampIfNew(slot) && mPredicator->predicate(object)) {
             mBorder->push_back(object);
         }
     }
     for (const Node* child : node->mChildren) {
-        if (child && child->mCount)
+        if (child && countOf(child->mIndex))
             frustumWalk(child);
     }
 }
 
 void QuadTreeCuller::reportAll(const Node* node, const Node* reference) {
-    for (Entry* entry : latestFirst(node->mEntries)) {
-        IObject* object = entry->mUserValue;
+    for (std::uint32_t slot : latestFirst(mLists[node->mIndex])) {
+        IObject* object = mSlots[slot].mObject;
         if (mVisibilityWalk && !(object->getFlags() & OFIsVisible))
             continue;
-        if (!stampIfNew(entry))
+        if (!stampIfNew(slot))
             continue;
         if (!mVisibilityWalk && !mPredicator->predicate(object))
             continue;
-        bool inside = entry->mNodes.size() == 1;
+        bool inside = mSlotEntries[slot]->mNodes.size() == 1;
         if (!inside) {
             const float reach = object->getBoundingRadius() + reference->mRadius;
             inside = flatDistanceSqr(positionOf(object), reference->mCentre) < reach * reach;
@@ -178,7 +225,7 @@ void QuadTreeCuller::reportAll(const Node* node, const Node* reference) {
         (inside ? mInside : mBorder)->push_back(object);
     }
     for (const Node* child : node->mChildren) {
-        if (child && child->mCount)
+        if (child && countOf(child->mIndex))
             reportAll(child, reference);
     }
 }
@@ -201,13 +248,13 @@ void QuadTreeCuller::getObjects(const Pos3& start, const Vec3& ray, Hits& hits) 
     ++mQueryCounter;
     // As the sphere query: the entries first, then their objects, in the order the walk met them.
     mVisited.clear();
-    directionWalk(mRoot);
+    directionWalk();
     gatherVisited();
-    for (Entry* entry : mMet) {
-        IObject* object = entry->mUserValue;
+    for (std::uint32_t slot : mMet) {
+        IObject* object = mSlots[slot].mObject;
         const float radius = object->getBoundingRadius();
         const float rr = radius * radius;
-        const Vec3 centre = positionOf(object);
+        const Vec3 centre = currentPosition(slot);
         const float t = mRayUnit.dot(centre - mRayStart);
         if ((mRayStart - centre).getMagnitudeSqr() < rr || (mRayEnd - centre).getMagnitudeSqr() < rr ||
             (t >= 0 && (mRayStart + mRayUnit * t - centre).getMagnitudeSqr() < rr))
@@ -215,25 +262,25 @@ void QuadTreeCuller::getObjects(const Pos3& start, const Vec3& ray, Hits& hits) 
     }
 }
 
-void QuadTreeCuller::directionWalk(const Node* node) {
-    const float r = node->mRadius;
-    const float reach = r + mFlatHalfLength;
-    if (flatDistanceSqr(mFlatMid, node->mCentre) > reach * reach)
-        return;
-    const Vec3 toCentre(node->mCentre.x - mRayStart.x, 0, node->mCentre.z - mRayStart.z);
-    const float along = mFlatUnit.dot(toCentre);
-    const Vec3 nearest = mRayStart + mFlatUnit * along;
-    if (flatDistanceSqr(nearest, node->mCentre) > r * r)
-        return;
-    if (along < 0 && flatDistanceSqr(mRayStart, node->mCentre) > r * r)
-        return;
-    if (along > mFlatLength && flatDistanceSqr(mRayEnd, node->mCentre) > r * r)
-        return;
-    visit(node);
-    for (const Node* child : node->mChildren) {
-        if (child && child->mCount)
-            directionWalk(child);
-    }
+void QuadTreeCuller::directionWalk() {
+    // A node is left out when its circle is beyond the reach of the shadow's middle, when the shadow's line
+    // passes outside it, or when it lies before the start or beyond the end without holding that point.
+    const Lanes startX = splat(mRayStart.x), startZ = splat(mRayStart.z), endX = splat(mRayEnd.x),
+                endZ = splat(mRayEnd.z), midX = splat(mFlatMid.x), midZ = splat(mFlatMid.z), unitX = splat(mFlatUnit.x),
+                unitY = splat(mFlatUnit.y), unitZ = splat(mFlatUnit.z), half = splat(mFlatHalfLength),
+                length = splat(mFlatLength), zero = splat(0.0f);
+    walk([&](const Lanes& x, const Lanes& z, const Lanes& r) {
+        const Lanes reach = r + half;
+        const Lanes rr = r * r;
+        const Lanes mx = midX - x, mz = midZ - z;
+        const Lanes along = unitX * (x - startX) + unitY * zero + unitZ * (z - startZ);
+        const Lanes nx = (startX + unitX * along) - x, nz = (startZ + unitZ * along) - z;
+        const Lanes sx = startX - x, sz = startZ - z;
+        const Lanes ex = endX - x, ez = endZ - z;
+        const Mask out = (mx * mx + mz * mz > reach * reach) | (nx * nx + nz * nz > rr) |
+                         ((along < 0.0f) & (sx * sx + sz * sz > rr)) | ((along > length) & (ex * ex + ez * ez > rr));
+        return ~out;
+    });
 }
 
 }  // namespace quor::tal2::world

@@ -143,18 +143,48 @@ TEST_F(BinTreeCullerTest, DirectionQueriesMeasureAlongTheRayAndIgnoreWhatLiesBeh
     EXPECT_TRUE(hits.empty());
 }
 
-// The leaves a sphere meets, in the order of a depth-first walk of the tree, left before right, entering
-// only the nodes the sphere meets.
-void walk(const Node* node, const Vec3& centre, float radius, ICuller::Objects& found) {
-    const float reach = node->mRadius + radius;
-    if ((centre - node->mCentre).getMagnitudeSqr() > reach * reach)
+// The leaves of the nodes touches accepts, in the order of a depth-first walk of the tree, left before
+// right, entering only the nodes it accepts.
+template <class Touches>
+void walkTree(const Node* node, Touches touches, ICuller::Objects& found) {
+    if (!touches(*node))
         return;
     if (node->isLeaf()) {
         found.push_back(node->mUserValue);
         return;
     }
-    walk(node->mLeft, centre, radius, found);
-    walk(node->mRight, centre, radius, found);
+    walkTree(node->mLeft, touches, found);
+    walkTree(node->mRight, touches, found);
+}
+
+// The leaves a sphere meets.
+void walk(const Node* root, const Vec3& centre, float radius, ICuller::Objects& found) {
+    walkTree(
+        root,
+        [&](const Node& node) {
+            const float reach = node.mRadius + radius;
+            return !((centre - node.mCentre).getMagnitudeSqr() > reach * reach);
+        },
+        found);
+}
+
+// The leaves a segment touches: the test of the direction query on every node.
+void walkLine(const Node* root, const Vec3& start, const Vec3& ray, ICuller::Objects& found) {
+    const float half = (ray * 0.5f).getMagnitude();
+    const Vec3 end = start + ray;
+    walkTree(
+        root,
+        [&](const Node& node) {
+            const Vec3& c = node.mCentre;
+            const float r = node.mRadius;
+            if ((start + ray * 0.5f - c).getMagnitudeSqr() > (r + half) * (r + half))
+                return false;
+            const float t = ray.dot(c - start);
+            if ((start - c).getMagnitudeSqr() < r * r || (end - c).getMagnitudeSqr() < r * r)
+                return true;
+            return !(t < 0 || (start + ray * (1.0f / ray.getMagnitudeSqr()) * t - c).getMagnitudeSqr() > r * r);
+        },
+        found);
 }
 
 TEST_F(BinTreeCullerTest, QueriesFollowTheTreeAsItChangesAndReportInItsWalkOrder) {
@@ -173,6 +203,16 @@ TEST_F(BinTreeCullerTest, QueriesFollowTheTreeAsItChangesAndReportInItsWalkOrder
                 walk(culler->getRoot(), centre, radius, expected);
                 EXPECT_EQ(found, expected) << when << ", radius " << radius;
             }
+        for (const Vec3& ray : {Vec3(150, 0, 170), Vec3(-30, 0, 12), Vec3(0, 0, 400)}) {
+            const Vec3 start(10, 0, 5);
+            ICuller::Hits hits;
+            ICuller::Objects found, expected;
+            culler->getObjects(Pos3(start), ray, hits);
+            for (const auto& hit : hits)
+                found.push_back(hit.second);
+            walkLine(culler->getRoot(), start, ray, expected);
+            EXPECT_EQ(found, expected) << when << ", ray " << ray.x << " " << ray.z;
+        }
     };
     expectWalkOrder("as inserted");
     culler->optimize();

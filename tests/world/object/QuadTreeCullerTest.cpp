@@ -100,7 +100,7 @@ TEST_F(QuadTreeCullerTest, MovesBelowOneUnitKeepTheEntry) {
     EXPECT_EQ(sphere(Vec3(301, 5, 300), 0.5f), ICuller::Objects{o});
     culler->destroyObject(moved);
     EXPECT_TRUE(sphere(Vec3(301, 5, 300), 0.5f).empty());
-    EXPECT_EQ(culler->getRoot()->mCount, 0);
+    EXPECT_EQ(culler->getCount(culler->getRoot()), 0);
 }
 
 TEST_F(QuadTreeCullerTest, TheFrustumWalkWithoutFilterSkipsInvisibleObjects) {
@@ -153,6 +153,38 @@ TEST_F(QuadTreeCullerTest, ANodesEntriesAreReportedLatestFirst) {
     EXPECT_EQ(sphere(middle, 3), (ICuller::Objects{a, c}));
 }
 
+TEST_F(QuadTreeCullerTest, ACrowdedLeafKeepsItsOrderThroughRemovalsAndMoves) {
+    // Nine entries in one leaf, more than a node holds in place.
+    std::vector<PlayerObject*> crowd;
+    std::vector<CullerHandle> handles;
+    for (int i = 0; i < 9; ++i) {
+        crowd.push_back(object(Vec3(200.2f + 0.3f * float(i), 5, 200.5f), 0.1f));
+        handles.push_back(enter(crowd.back()));
+        ASSERT_EQ(entryOf(handles.back())->mNodes.size(), 1u);
+        ASSERT_EQ(entryOf(handles.back())->mNodes[0].mNode, entryOf(handles[0])->mNodes[0].mNode);
+    }
+    const Vec3 middle(201.5f, 5, 200.5f);
+    auto latestFirst = [&crowd](std::initializer_list<int> order) {
+        ICuller::Objects objects;
+        for (int i : order)
+            objects.push_back(crowd[std::size_t(i)]);
+        return objects;
+    };
+    EXPECT_EQ(sphere(middle, 3), latestFirst({8, 7, 6, 5, 4, 3, 2, 1, 0}));
+    culler->destroyObject(handles[1]);
+    culler->destroyObject(handles[6]);
+    EXPECT_EQ(sphere(middle, 3), latestFirst({8, 7, 5, 4, 3, 2, 0}));
+    crowd[0]->setAbsolutePosition(Pos3(201.2f, 5, 200.5f));
+    handles[0] = culler->updateObject(handles[0], crowd[0]->getAbsolutePosition(), -1);
+    ASSERT_NE(handles[0], kCullerEntryKept);
+    ASSERT_NE(handles[0], kNoCullerEntry);
+    EXPECT_EQ(sphere(middle, 3), latestFirst({0, 8, 7, 5, 4, 3, 2}));
+    for (int i : {0, 2, 3, 4, 5, 7, 8})
+        culler->destroyObject(handles[std::size_t(i)]);
+    EXPECT_TRUE(sphere(middle, 3).empty());
+    EXPECT_EQ(culler->getCount(culler->getRoot()), 0);
+}
+
 TEST_F(QuadTreeCullerTest, AppendingQueriesReportEachObjectOnceUntilCleared) {
     PlayerObject* o = object(Vec3(200, 5, 200), 1);
     enter(o);
@@ -178,7 +210,7 @@ TEST_F(QuadTreeCullerTest, ASecondTreeTakesTheEntriesOverAndKeepsTheirHandlesVal
 
     culler->destroyObject(farHandle);
     culler->destroyObject(nearHandle);
-    EXPECT_EQ(culler->getRoot()->mCount, 0);
+    EXPECT_EQ(culler->getCount(culler->getRoot()), 0);
 }
 
 TEST_F(QuadTreeCullerTest, TheSharedPoolsLiveUntilTheLastCullerGoes) {

@@ -18,8 +18,8 @@ public:
         note("simulateFrame");
         return true;
     }
-    bool setVehicle(quor::gw::GWPlayer* player, unsigned short id, bool isDefault) override {
-        note("setVehicle " + std::to_string(player->getId()) + " " + std::to_string(id) + (isDefault ? " default" : ""));
+    bool setVehicle(unsigned char playerId, unsigned short id, bool isDefault) override {
+        note("setVehicle " + std::to_string(playerId) + " " + std::to_string(id) + (isDefault ? " default" : ""));
         return true;
     }
     bool exitVehicle(quor::gw::GWPlayer* player, bool, bool) override {

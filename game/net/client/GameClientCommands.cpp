@@ -23,15 +23,16 @@ int playerIdByName(const std::string& name) {
     return player ? player->getId() : -1;
 }
 
-// " [axis]: ", " [allied]: ", or nothing for a player in neither team.
-const char* teamTag(int team) {
+// The echo of a team line: the name, the team's tag and the text; no tag applies to a player in neither team,
+// whose echo is his name alone.
+std::string teamEcho(const std::string& name, int team, const std::string& text) {
     switch (team) {
     case 1:
-        return " [axis]: ";
+        return name + " [axis]: " + text;
     case 2:
-        return " [allied]: ";
+        return name + " [allied]: " + text;
     default:
-        return "";
+        return name;
     }
 }
 
@@ -112,7 +113,7 @@ bool GameClient::sayLine(const std::string& text, SayTarget target) {
 
 void GameClient::sayTeam(const std::string& text) {
     if (sayLine(text, STTeam))
-        mInfoBuffer.insertString(mLocalPlayer->getName() + teamTag(mLocalPlayer->getTeam()) + text, false);
+        mInfoBuffer.insertString(teamEcho(mLocalPlayer->getName(), mLocalPlayer->getTeam(), text), false);
 }
 
 void GameClient::sayAll(const std::string& text) {

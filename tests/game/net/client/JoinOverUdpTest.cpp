@@ -1,6 +1,6 @@
 // The join over 127.0.0.1: the game server on the real transport and the real streams, and a scripted
 // client of the same streams that sends the join's events and notes the types of those it receives; and the
-// game client itself joining that server and asking it for a team and a spawn.
+// game client itself joining that server, asking it for a team and a spawn, and seated in its soldier.
 #include "tests/fakes/CallLog.h"
 #include "tests/fakes/FakeApplication.h"
 #include "tests/fakes/FakeClock.h"
@@ -8,13 +8,18 @@
 #include "tests/fakes/FakeGamePlayers.h"
 #include "tests/fakes/FakeMenus.h"
 #include "tests/fakes/FakeNetwork.h"
+#include "tests/fakes/FakeObjectManager.h"
+#include "tests/fakes/FakePlayers.h"
+#include "tests/fakes/FakeReplication.h"
 #include "tests/game/net/JoinFixture.h"
 #include "tests/game/net/TestGameServer.h"
 #include "tests/game/net/client/TestGameClient.h"
 #include "tests/support/ArchiveWriter.h"
 #include "tests/support/EventPool.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/ScopedObjectPools.h"
 #include "tests/support/TempDir.h"
+#include "tests/world/object/TestObjects.h"
 
 #include "core/ClassManager.h"
 #include "game/api/IStreamManagers.h"
@@ -45,6 +50,8 @@ namespace {
 using namespace quor::tal2;
 using quor::gw::GameEventType;
 using T = GameEventType;
+using Soldier = SeatingOf<VehicleOf<FakeSoldier>>;
+using GWPlayerPtr = quor::gw::GWPlayer*;
 
 class JoinOverUdp : public ::testing::Test {
 protected:
@@ -235,9 +242,9 @@ TEST_F(JoinOverUdp, TheOldPasswordStillAdmitsAfterARefusedOne) {
     EXPECT_EQ(connectWith(port, ""), io::PRInvalidPassword);
 }
 
-// The game client in this process keeps its players in a player manager of its own: each side runs with its
-// own in the slot, as each would in its own program.
-TEST_F(JoinOverUdp, TheGameClientsTeamAndSpawnRequestsReachTheServerAndItsAnswersComeBack) {
+// The game client in this process keeps its players and its replicated objects in managers of its own: each
+// side runs with its own in the slots, as each would in its own program.
+TEST_F(JoinOverUdp, TheGameClientsRequestsReachTheServerAndItsAnswersSeatThePlayer) {
     TempDir folder;
     folder.write("mods/tarvos/Archives/levels/island.tpa", packArchive({{"init.con", "rem the island\n"}}));
     struct InFolder {
@@ -254,14 +261,17 @@ TEST_F(JoinOverUdp, TheGameClientsTeamAndSpawnRequestsReachTheServerAndItsAnswer
     setup.customGames = {"tarvos"};
     setup.modPaths = {"mods/tarvos/"};
     GamePlayerManager clientPlayers;
+    FakeNetworkManager clientNetwork{log};
     CallLog clientLog;
     SmartPtr<TestGameClient> game(new TestGameClient());
     game->log = &clientLog;
     game->realVehicles = true;
     const auto asClient = [&](const std::function<void()>& step) {
         world::playerManager = &clientPlayers;
+        io::networkManager = &clientNetwork;
         step();
         world::playerManager = players.get();
+        io::networkManager = &network;
     };
     // Both ends in turn until the condition holds on the client's side, within a bounded wait.
     const auto runUntil = [&](const std::function<bool()>& done) {
@@ -311,6 +321,30 @@ TEST_F(JoinOverUdp, TheGameClientsTeamAndSpawnRequestsReachTheServerAndItsAnswer
     EXPECT_EQ(served->getTeam(), 2);
     EXPECT_EQ(served->getSpawnGroup(), 3);
     EXPECT_EQ(served->getKit(), 1);
+
+    // The soldier the server seats the player in as its default vehicle, and the client's copy of it.
+    ScopedObjectPools objectPools;
+    FakeObjectManager objects{log};
+    ScopedSlot<world::IObjectManager*> objectsSlot{world::objectManager, &objects};
+    SmartPtr<FakeCameraObject> eye(new FakeCameraObject());
+    SmartPtr<world::SimpleObjectTemplate> soldierKind(new TemplateOf<Soldier, world::CID_GWSoldierTemplate>("Soldier"));
+    SmartPtr<Soldier> soldier(static_cast<Soldier*>(soldierKind->createObject()));
+    SmartPtr<Soldier> copy(static_cast<Soldier*>(soldierKind->createObject()));
+    for (Soldier* each : {soldier.get(), copy.get()}) {
+        each->cameras.push_back(eye.get());
+        each->mNetworkable = SmartPtr<world::INetworkable>(new StaticNetworkable());
+        each->mNetworkable->mNetworkId = 600;
+    }
+    clientNetwork.objectsById[600] = copy.get();
+    ASSERT_TRUE(server->enterVehicle(served, soldier.get(), true, false));
+    EXPECT_TRUE(runUntil([&] { return anna->getVehicle() == copy.get(); })) << "seated by the server's event";
+    EXPECT_EQ(anna->getDefaultVehicle(), copy.get());
+    EXPECT_EQ(copy->calls, std::vector<std::string>{"firstPerson"});
+    // The soldiers go before the players.
+    for (GWPlayerPtr each : {anna, served}) {
+        each->setVehicle(nullptr, -1);
+        each->setDefaultVehicle(nullptr);
+    }
 
     asClient([&] {
         game->disconnect(1);

@@ -9,6 +9,7 @@
 #include "game/ai/api/IAIStrategicObjectManager.h"
 #include "game/ai/console/AIConsole.h"
 #include "game/ai/console/SmartFunctionContainer.h"
+#include "game/ai/path/AIPathfinding.h"
 #include "game/ai/settings/AISettings.h"
 #include "game/api/IGame.h"
 #include "world/api/IObjectTemplateManager.h"
@@ -50,6 +51,9 @@ void Module::getSingletonList(std::vector<SingletonRegInfo>& singletons) {
 }
 
 bool Module::init() {
+    // The AI main object makes path finding through this hook.
+    if (!createAIPathfinding)
+        createAIPathfinding = &AIPathfinding::create;
     if (mBindings)
         mainConsoleObjects.registerConsoleObjects(mBindings());
     if (world::objectTemplateManager)

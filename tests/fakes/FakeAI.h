@@ -85,6 +85,7 @@ struct FakeAITimer : quor::gw::ai::IAITimer {
 
 // A strategic map whose areas are the test's function of the position (area 0 everywhere unless set).
 struct FakeStrategicMap : quor::gw::ai::StrategicMap {
+    FakeStrategicMap() : StrategicMap("fake", nullptr, 6, 6) {}
     int getStrategicCellInfoNo(const quor::gw::ai::MapPos& position) const override {
         asked.push_back(position);
         return area(position);

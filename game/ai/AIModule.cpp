@@ -50,10 +50,20 @@ void Module::getSingletonList(std::vector<SingletonRegInfo>& singletons) {
     singletons.insert(singletons.end(), mSingletons.begin(), mSingletons.end());
 }
 
+Module::~Module() { releasePathfindingHook(); }
+
+void Module::releasePathfindingHook() {
+    if (mFilledPathfindingHook && createAIPathfinding == &AIPathfinding::create)
+        createAIPathfinding = nullptr;
+    mFilledPathfindingHook = false;
+}
+
 bool Module::init() {
-    // The AI main object makes path finding through this hook.
-    if (!createAIPathfinding)
+    // The AI main object makes path finding through this hook while the module runs.
+    if (!createAIPathfinding) {
         createAIPathfinding = &AIPathfinding::create;
+        mFilledPathfindingHook = true;
+    }
     if (mBindings)
         mainConsoleObjects.registerConsoleObjects(mBindings());
     if (world::objectTemplateManager)
@@ -62,6 +72,7 @@ bool Module::init() {
 }
 
 bool Module::close() {
+    releasePathfindingHook();
     if (mBindings)
         mainConsoleObjects.unregisterConsoleObjects(mBindings());
     return true;

@@ -13,8 +13,8 @@ std::vector<std::string> strategicMaps() {
             StrategicWorld world(strategicBits(mode));
             if (computed)
                 world.strategic.update(quor::gw::ai::MapPos(0, 0, 0), quor::gw::ai::MapPos(0, 0, 0));
-            seeds.push_back(strategicInput(mode, world.strategic.fileBytes(),
-                world.strategic.getInfoMap()->rawFileBytes()));
+            seeds.push_back(
+                strategicInput(mode, world.strategic.fileBytes(), world.strategic.getInfoMap()->rawFileBytes()));
         }
     }
     return seeds;

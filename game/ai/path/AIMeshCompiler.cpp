@@ -74,7 +74,8 @@ void compileAIMeshFiles() {
                 putFloat(bytes, p.y);
                 putFloat(bytes, p.z);
             }
-        const std::optional<quor::tal2::io::GamePath> path = quor::tal2::io::GamePath::confine("AIMeshes/" + name + ".aim");
+        const std::optional<quor::tal2::io::GamePath> path =
+            quor::tal2::io::GamePath::confine("AIMeshes/" + name + ".aim");
         quor::tal2::io::File out;
         if (path && out.open(*path, quor::tal2::io::FM_CREATE, quor::tal2::io::FA_WRITE))
             out.write(bytes);

@@ -85,10 +85,10 @@ public:
     unsigned int localFillSearch(int engine, int maximumLength, MapPos* positions, unsigned int& count) override;
     bool localSearch(int engine, int vehicle, const Vec3& start, const Vec3& goal, float radius, int maximumLength,
         MapPos* positions, unsigned short& count) override;
-    bool localSearch(int engine, int vehicle, const MapPos& start, const MapPos& goal, float radius,
-        int maximumLength, MapPos* positions, unsigned short& count) override;
-    bool localSearch(int engine, int vehicle, const MapPos& start, const MapPos& goal, float radius,
-        int maximumLength, quor::tal2::WrappedArray<MapPos>& positions, unsigned short& count, bool& done) override;
+    bool localSearch(int engine, int vehicle, const MapPos& start, const MapPos& goal, float radius, int maximumLength,
+        MapPos* positions, unsigned short& count) override;
+    bool localSearch(int engine, int vehicle, const MapPos& start, const MapPos& goal, float radius, int maximumLength,
+        quor::tal2::WrappedArray<MapPos>& positions, unsigned short& count, bool& done) override;
     bool strategicSearch(int engine, int vehicle, const Vec3& start, const Vec3& goal, int maximumLength,
         MapPos* positions, unsigned short& count, float radius) override;
     bool strategicSearch(int engine, int vehicle, const MapPos& start, const MapPos& goal, int maximumLength,
@@ -162,7 +162,9 @@ private:
     LocalMapInfo* searchMapAt(unsigned int searchMap) const;
     AStar* engineAt(int engine) const;
     bool layer(int bit) const { return (mMapLayerFlags >> bit) & 1u; }
-    void setLayer(int bit, bool on) { mMapLayerFlags = on ? mMapLayerFlags | (1u << bit) : mMapLayerFlags & ~(1u << bit); }
+    void setLayer(int bit, bool on) {
+        mMapLayerFlags = on ? mMapLayerFlags | (1u << bit) : mMapLayerFlags & ~(1u << bit);
+    }
     void addVehicle(const std::string& name, VehicleMapInfo* type);
     // The search map's files from the folder, or its creation: what createSearchMaps does for one map.
     void createSearchMap(LocalMapInfo& map, const quor::tal2::io::GamePath& folder);

@@ -11,7 +11,6 @@ namespace quor::gw::ai {
 
 namespace {
 
-
 bool sameCell(const MapPos& a, const MapPos& b) { return (a.x >> 6) == (b.x >> 6) && (a.z >> 6) == (b.z >> 6); }
 
 }  // namespace

@@ -26,9 +26,7 @@ private:
     std::unique_ptr<AIMeshLoader> mOwn;
 };
 
-std::string noSearchType(unsigned int vehicle) {
-    return "Vehicle " + std::to_string(vehicle) + " has no search map";
-}
+std::string noSearchType(unsigned int vehicle) { return "Vehicle " + std::to_string(vehicle) + " has no search map"; }
 
 }  // namespace
 

@@ -74,8 +74,8 @@ bool AIPathfinding::strategicSearch(int engine, int vehicle, const Vec3& start, 
     return strategicSearch(engine, vehicle, from, to, maximumLength, positions, count, radius);
 }
 
-bool AIPathfinding::strategicSearch(int engine, int vehicle, const MapPos& start, const MapPos& goal,
-    int maximumLength, MapPos* positions, unsigned short& count, float radius) {
+bool AIPathfinding::strategicSearch(int engine, int vehicle, const MapPos& start, const MapPos& goal, int maximumLength,
+    MapPos* positions, unsigned short& count, float radius) {
     count = 0;
     AStar* a = engineAt(engine);
     VehicleMapInfo* type = typeOf(vehicle);

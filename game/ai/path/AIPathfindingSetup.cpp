@@ -69,12 +69,13 @@ bool AIPathfinding::addSearchType(const std::string& name, unsigned int searchMa
         return false;
     }
     LocalMapInfo* map = searchMapAt(searchMap);
-    const char* refusal = !map                                      ? "there is no such search map"
-                          : !map->map                               ? "its search map was refused"
-                          : minimumLevel < map->map->getMinLevel()  ? "its level is below the map's minimum"
-                          : minimumLevel > map->map->getMaxLevel()  ? "its level is above the map's maximum"
-                          : map->map->getMaxLevel() - minimumLevel > 6 ? "the map's maximum is more than 6 above its level"
-                                                                       : nullptr;
+    const char* refusal = !map                                     ? "there is no such search map"
+                          : !map->map                              ? "its search map was refused"
+                          : minimumLevel < map->map->getMinLevel() ? "its level is below the map's minimum"
+                          : minimumLevel > map->map->getMaxLevel() ? "its level is above the map's maximum"
+                          : map->map->getMaxLevel() - minimumLevel > 6
+                              ? "the map's maximum is more than 6 above its level"
+                              : nullptr;
     if (refusal) {
         quor::tal2::debugError() << "addSearchType " << name << " refused: " << refusal;
         return false;
@@ -163,8 +164,7 @@ void AIPathfinding::setSmoothing(unsigned int vehicle, unsigned int smoothing) {
 
 void AIPathfinding::setSmoothingLevel(unsigned int vehicle, unsigned int level) {
     if (VehicleInfo* info = vehicleAt(int(vehicle)))
-        info->smoothingLevel =
-            std::clamp(level, getVehicleMinLevel(int(vehicle)), getVehicleMaxLevel(int(vehicle)));
+        info->smoothingLevel = std::clamp(level, getVehicleMinLevel(int(vehicle)), getVehicleMaxLevel(int(vehicle)));
 }
 
 void AIPathfinding::setLocalLevelCost(unsigned int vehicle, const std::vector<unsigned int>& costs) {

@@ -13,7 +13,6 @@ namespace quor::gw::ai {
 
 namespace {
 
-
 int manhattan(const MapPos& a, const MapPos& b) { return std::abs(a.z - b.z) + std::abs(a.x - b.x); }
 
 }  // namespace
@@ -91,8 +90,12 @@ int AStarStrategicSearch::newPositionAndCost(const MapPos& from, int direction, 
     }
     if (!passable)
         return mBlockedCost;
-    const int dx = (direction >> 2) == 1 ? StrategicMap::kCellSide : (direction >> 2) == 3 ? -StrategicMap::kCellSide : 0;
-    const int dz = (direction >> 2) == 0 ? StrategicMap::kCellSide : (direction >> 2) == 2 ? -StrategicMap::kCellSide : 0;
+    const int dx = (direction >> 2) == 1   ? StrategicMap::kCellSide
+                   : (direction >> 2) == 3 ? -StrategicMap::kCellSide
+                                           : 0;
+    const int dz = (direction >> 2) == 0   ? StrategicMap::kCellSide
+                   : (direction >> 2) == 2 ? -StrategicMap::kCellSide
+                                           : 0;
     to = map->getPosition(MapPos(from.x + dx, 0, from.z + dz), b);
     if (!to.isInsideXZ(mBoxMin, mBoxMax))
         return mBlockedCost;

@@ -61,11 +61,10 @@ void TaskAStarSearch::execute() {
 
 TaskAStarLocalSearch::TaskAStarLocalSearch() : TaskAStarSearch(AStar::Local, "TaskAStarLocalSearch") {}
 
-TaskAStarStrategicSearch::TaskAStarStrategicSearch()
-    : TaskAStarSearch(AStar::Strategic, "TaskAStarStrategicSearch") {}
+TaskAStarStrategicSearch::TaskAStarStrategicSearch() : TaskAStarSearch(AStar::Strategic, "TaskAStarStrategicSearch") {}
 
-void TaskPlayerMapSearch::init(const MapPos& start, const MapPos& goal, Vehicle* vehicle, float radius,
-    MapPos* path, int maximumLength, int* result) {
+void TaskPlayerMapSearch::init(const MapPos& start, const MapPos& goal, Vehicle* vehicle, float radius, MapPos* path,
+    int maximumLength, int* result) {
     mStart = start;
     mGoal = goal;
     mVehicle = vehicle;

@@ -52,8 +52,8 @@ public:
 
 class TaskPlayerMapSearch : public Task {
 public:
-    void init(const MapPos& start, const MapPos& goal, Vehicle* vehicle, float radius, MapPos* path,
-        int maximumLength, int* result);
+    void init(const MapPos& start, const MapPos& goal, Vehicle* vehicle, float radius, MapPos* path, int maximumLength,
+        int* result);
     void execute() override;
 
 private:
@@ -69,8 +69,8 @@ private:
 
 class TaskStrategicPlayerMapSearch : public Task {
 public:
-    void init(const MapPos& start, const MapPos& goal, Vehicle* vehicle, MapPos* path, int maximumLength,
-        int* result, const MapPos& boxMin, const MapPos& boxMax, float radius);
+    void init(const MapPos& start, const MapPos& goal, Vehicle* vehicle, MapPos* path, int maximumLength, int* result,
+        const MapPos& boxMin, const MapPos& boxMax, float radius);
     void execute() override;
 
 private:
@@ -105,8 +105,8 @@ private:
 
 class TaskStrategicSearch : public Task {
 public:
-    void init(const MapPos& start, const MapPos& goal, Vehicle* vehicle, float radius, MapPos* path,
-        int maximumLength, int* result);
+    void init(const MapPos& start, const MapPos& goal, Vehicle* vehicle, float radius, MapPos* path, int maximumLength,
+        int* result);
     void execute() override;
     int getStage() const { return mStage; }
     int getStartArea() const { return mStartArea; }

@@ -168,8 +168,8 @@ void StrategicMap::createStrategicCell(const MapPos& position) {
 bool StrategicMap::searchBetweenCell(const MapPos& position, bool nextRow, int i, int j) {
     const int originX = position.x & ~(kSide - 1), originZ = position.z & ~(kSide - 1);
     const MapPos neighbour = nextRow ? MapPos(originX, 0, originZ + kSide) : MapPos(originX + kSide, 0, originZ);
-    const MapPos boxMax = nextRow ? MapPos(originX + kSide, 0, originZ + 2 * kSide)
-                                  : MapPos(originX + 2 * kSide, 0, originZ + kSide);
+    const MapPos boxMax =
+        nextRow ? MapPos(originX + kSide, 0, originZ + 2 * kSide) : MapPos(originX + 2 * kSide, 0, originZ + kSide);
     AStarLocalSearch search;
     search.initStrategic(mVehicle, getPosition(position, i), getPosition(neighbour, j), MapPos(originX, 0, originZ),
         boxMax);

@@ -53,8 +53,7 @@ std::string StrategicMap::fileBytes() const {
 }
 
 bool StrategicMap::readFileBytes(const std::string& bytes) {
-    if (bytes.size() != 8 + mCells.size() * kCellBytes || int(wordAt(bytes, 0)) != mNX ||
-        int(wordAt(bytes, 4)) != mNZ)
+    if (bytes.size() != 8 + mCells.size() * kCellBytes || int(wordAt(bytes, 0)) != mNX || int(wordAt(bytes, 4)) != mNZ)
         return false;
     std::size_t at = 8;
     for (StrategicCell& cell : mCells) {

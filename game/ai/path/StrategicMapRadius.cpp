@@ -77,8 +77,7 @@ void StrategicMap::getStrategicPositionWithInRadius(const MapPos& centre, std::v
             const bool row = at.step == 2;
             const int nx = row ? at.cx : at.cx - 1, nz = row ? at.cz - 1 : at.cz;
             const StrategicCell* there = cell(nx, nz);
-            if (!there || !there->has(j) || marked(*there, j) ||
-                !bit(there->connections, (row ? 0 : 16) + 4 * j + a)) {
+            if (!there || !there->has(j) || marked(*there, j) || !bit(there->connections, (row ? 0 : 16) + 4 * j + a)) {
                 nextArea();
                 break;
             }

@@ -62,8 +62,8 @@ void TaskGetStrategicCellInfoNo::execute() {
     rescheduleThisTask(0.0);
 }
 
-void TaskStrategicSearch::init(const MapPos& start, const MapPos& goal, Vehicle* vehicle, float radius,
-    MapPos* path, int maximumLength, int* result) {
+void TaskStrategicSearch::init(const MapPos& start, const MapPos& goal, Vehicle* vehicle, float radius, MapPos* path,
+    int maximumLength, int* result) {
     mName = "TaskStrategicSearch";
     mStage = 0;
     mStart = start;

@@ -17,9 +17,8 @@ using namespace quor::gw::ai;
 class PathTasksTest : public PathTest {
 protected:
     PathTasksTest() : PathTest(7) {
-        steepWhere([](int x, int z) {
-            return z < 64 && x < 64 && (x == 5 || x == 12 || x == 20 || x == 29 || x == 39);
-        });
+        steepWhere(
+            [](int x, int z) { return z < 64 && x < 64 && (x == 5 || x == 12 || x == 20 || x == 29 || x == 39); });
         build(map);
         vehicle.setStrategicMap(&strategic);
         strategic.update(MapPos(0, 0, 0), MapPos(0, 0, 0));

@@ -107,8 +107,7 @@ TEST_F(StrategicLevelTest, CellsConnectOnlyWhereTheirAreasReachEachOther) {
     ASSERT_TRUE(engine.search(search));
     std::vector<MapPos> path(16);
     path.resize(std::size_t(engine.makePath(path.data(), 16)));
-    EXPECT_EQ(path, (std::vector<MapPos>{MapPos(34, 0, 34), MapPos(98, 0, 34), MapPos(98, 0, 98),
-                        MapPos(34, 0, 98)}));
+    EXPECT_EQ(path, (std::vector<MapPos>{MapPos(34, 0, 34), MapPos(98, 0, 34), MapPos(98, 0, 98), MapPos(34, 0, 98)}));
     // A box that keeps the search in column 0 leaves no way.
     search.init(&vehicle, MapPos(10, 0, 10), MapPos(10, 0, 100), 0.0f, MapPos(0, 0, 0), MapPos(64, 0, 0));
     EXPECT_FALSE(engine.search(search));

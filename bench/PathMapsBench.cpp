@@ -23,7 +23,8 @@ void createAllMaps(benchmark::State& state) {
     MapPos::setScale(1, 1, 1);
     quor::tal2::SmartPtr<tarvos::test::FakeTerrain> terrain{new tarvos::test::FakeTerrain()};
     terrain->slope = [side](float x, float z) {
-        const float lake = std::hypot(x - side * 0.2f, z - side * 0.8f), hill = std::hypot(x - side * 0.8f, z - side * 0.2f);
+        const float lake = std::hypot(x - side * 0.2f, z - side * 0.8f),
+                    hill = std::hypot(x - side * 0.8f, z - side * 0.2f);
         const bool wall = std::fabs(x - side * 0.5f) < 1.0f && std::fabs(z - side * 0.5f) < side * 0.2f;
         return (std::fabs(lake - side * 0.1f) < 2.0f || std::fabs(hill - side * 0.15f) < 3.0f || wall) ? 1.5f : 0.0f;
     };
@@ -44,8 +45,8 @@ void createAllMaps(benchmark::State& state) {
     }
     const double cells = double(side) * double(side);
     // Mcells per second, inverted: seconds per million cells.
-    state.counters["s_per_Mcell"] = benchmark::Counter(
-        cells / 1.0e6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["s_per_Mcell"] =
+        benchmark::Counter(cells / 1.0e6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     quor::tal2::io::fileManager = nullptr;
     quor::tal2::geom::terrainBase = nullptr;
 }

@@ -68,6 +68,22 @@ TEST_F(PathTasksTest, TheSecondLocalTaskWaitsForTheEngineTheFirstHolds) {
     EXPECT_EQ(first.getScheduler(), nullptr);
 }
 
+TEST_F(PathTasksTest, ATaskDestroyedWhileItHoldsTheEngineGivesItUpAndLeavesTheTree) {
+    AStarLocalSearch kind;
+    kind.initNormal(&vehicle, MapPos(50, 0, 70), MapPos(120, 0, 120), 0.0f, -1.0f);
+    int result = -5;
+    {
+        TaskAStarLocalSearch task;
+        task.init(&kind, &result, nullptr, nullptr, 0);
+        scheduler.scheduleTask(&task, 0.0, false);
+        scheduler.runFrame(timer.updateTime, 0.0);
+        EXPECT_EQ(TaskAStarSearch::ownerOf(AStar::Local), &task);
+    }
+    EXPECT_EQ(TaskAStarSearch::ownerOf(AStar::Local), nullptr);
+    EXPECT_EQ(scheduler.runFrame(timer.updateTime, 1.0), 0) << "nothing left to run";
+    EXPECT_FALSE(AStar::Local.isSearching());
+}
+
 TEST_F(PathTasksTest, APlayerMapSearchHandsItsSearchToItsAStarTask) {
     int result = -5;
     MapPos path[128];

@@ -15,6 +15,7 @@
 #include "tests/support/ScopedSlot.h"
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,6 +117,14 @@ struct FakeBotManagerPart : quor::gw::ai::IBotManager {
     quor::gw::ai::Bot* getBotFromId(unsigned int id) override { return getBot(id); }
     void action(const double& seconds) override { aiNote("bots.action " + aiNumber(seconds)); }
     void reset() override { aiNote("bots.reset"); }
+    // The test's counters per bot id, and the statistics periods the manager was told to start.
+    quor::gw::ai::BotCounters getBotCounters(unsigned int id) override {
+        auto found = counters.find(id);
+        return found == counters.end() ? quor::gw::ai::BotCounters() : found->second;
+    }
+    void resetStatistics() override { ++statisticResets; }
+    std::map<unsigned int, quor::gw::ai::BotCounters> counters;
+    int statisticResets = 0;
     bool make(int side) {
         if (refuse)
             return false;

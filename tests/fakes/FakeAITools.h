@@ -2,9 +2,10 @@
 // What the bots' debugging tools query, as tests set it: level ground at height 0 that answers line pieces
 // crossing it (and counts the pieces asked), and path finding with a number of vehicles, valid ground where
 // the test says, strategic positions where the test gives them, free A* engines and searches that note
-// their ends and hand over the test's paths.
+// their ends and hand over the test's paths; AI parts of a side.
 #include "core/RefCounted.h"
 #include "geom/api/IGeometry.h"
+#include "tests/fakes/FakeAI.h"
 #include "tests/fakes/FakeAIPathfinding.h"
 #include "tests/fakes/FakeTerrain.h"
 
@@ -88,6 +89,14 @@ struct ToolPathfinder : FakeAIPathfinding {
     bool succeeds = true;
     std::vector<MapPos> localPath, strategicPath;
     std::vector<std::string> searches;
+};
+
+// An AI part of a side, placed by its transformation.
+struct SidedAIObject : FakeAIObject {
+    int getSide() override { return side; }
+    const quor::tal2::Mat4& getTransformation() override { return transformation; }
+    int side = 0;
+    quor::tal2::Mat4 transformation = quor::tal2::Mat4::getIdentity();
 };
 
 }  // namespace tarvos::test

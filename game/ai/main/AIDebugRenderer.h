@@ -12,7 +12,7 @@
 namespace quor::tal2::rend {
 class ICircleRenderer;
 class ILineRenderer;
-}
+}  // namespace quor::tal2::rend
 
 namespace quor::gw::ai {
 

@@ -71,8 +71,10 @@ bool collectsCoordinates(int kind) {
     case WPKPatrol:
     case WPKMoveToBeachLanding:
     case WPKAltitudeMoveTo:
-    case WPKAltitudePatrol: return true;
-    default: return false;
+    case WPKAltitudePatrol:
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -37,7 +37,8 @@ const quor::tal2::ConsoleTable& aiToolsCommands() {
             .dynamic()
             .argType(0, "tal2::Vec3")
             .argType(1, "tal2::Vec3"),
-        property("sensingMode", on(sensingTool, &ToolDebugSensing::getMode), on(sensingTool, &ToolDebugSensing::setMode))
+        property("sensingMode", on(sensingTool, &ToolDebugSensing::getMode),
+            on(sensingTool, &ToolDebugSensing::setMode))
             .dynamic(),
     };
     return table;

@@ -136,10 +136,17 @@ void ToolDebugPathfinding::pathfindingTrigger(const Vec3& start, const Vec3& goa
 
 void ToolDebugPathfinding::runModeSearch(const Vec3& start, const Vec3& goal) {
     switch (mMode) {
-    case Local: pathfinding_localSearch(mVehicle, 1.0f, mStart, mGoal); break;
-    case Strategic: pathfinding_strategicSearch(mVehicle, mStartStrategic, mGoalStrategic, 0.0f); break;
-    case Full: pathfinding_fullSearch(mVehicle, start, goal); break;
-    default: break;
+    case Local:
+        pathfinding_localSearch(mVehicle, 1.0f, mStart, mGoal);
+        break;
+    case Strategic:
+        pathfinding_strategicSearch(mVehicle, mStartStrategic, mGoalStrategic, 0.0f);
+        break;
+    case Full:
+        pathfinding_fullSearch(mVehicle, start, goal);
+        break;
+    default:
+        break;
     }
 }
 
@@ -195,8 +202,8 @@ void ToolDebugPathfinding::pathfinding_localSearch(int vehicle, float, const Vec
     PathBufferWrapper buffer(path);
     MapPos from = mapPositionOf(start);
     bool unfinished = false;
-    mSearchSucceeded = aiPathfinding->localSearch(engine, vehicle, from, mapPositionOf(goal), mGoalRadius,
-        1000000000.0, buffer, unfinished, false, nullptr);
+    mSearchSucceeded = aiPathfinding->localSearch(engine, vehicle, from, mapPositionOf(goal), mGoalRadius, 1000000000.0,
+        buffer, unfinished, false, nullptr);
     mTimer.update();
     aiPathfinding->releaseAStar(engine);
     if (mSearchSucceeded && !path.empty()) {

@@ -67,8 +67,8 @@ void ToolDebugPathfinding::markPoint(const Vec3& point) const {
             0.5f, 0x00FFFFFF);
 }
 
-void ToolDebugPathfinding::drawPointLine(fx::IFont* font, float y, bool set, const Vec3& point, bool valid,
-    bool found, const Vec3& strategic) const {
+void ToolDebugPathfinding::drawPointLine(fx::IFont* font, float y, bool set, const Vec3& point, bool valid, bool found,
+    const Vec3& strategic) const {
     if (!set)
         return;
     std::string line = triple(point);
@@ -84,7 +84,8 @@ void ToolDebugPathfinding::draw(fx::IFont* font, rend::IRenderView*) {
     if (!mActive || !aiPathfinding || !font)
         return;
     font->draw(0.0f, 160.0f,
-        "Pos: " + triple(mEye) + (aiPathfinding->isValidPosition(mVehicle, Vec2(mEye.x, mEye.z)) ? " Valid" : " Invalid"));
+        "Pos: " + triple(mEye) +
+            (aiPathfinding->isValidPosition(mVehicle, Vec2(mEye.x, mEye.z)) ? " Valid" : " Invalid"));
     MapPos strategic;
     std::ostringstream area;
     if (aiPathfinding->getStrategicPosition(mVehicle, eyeCell(mEye), strategic))
@@ -108,7 +109,8 @@ void ToolDebugPathfinding::draw(fx::IFont* font, rend::IRenderView*) {
         font->draw(0.0f, 200.0f, "Fullsearch: Not implemented");
         drawFullSearch();
         break;
-    default: break;
+    default:
+        break;
     }
     drawPointLine(font, 210.0f, mStartSet, mStart, mStartValid, mStartStrategicFound, mStartStrategic);
     drawPointLine(font, 220.0f, mGoalSet, mGoal, mGoalValid, mGoalStrategicFound, mGoalStrategic);

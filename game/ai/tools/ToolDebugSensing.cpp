@@ -98,9 +98,8 @@ void ToolDebugSensing::lineOfSight() {
     Vec3 normal;
     Predicator everything;
     mHitObject = nullptr;
-    mHit = world::objectManager &&
-           world::objectManager->intersectLine(mHitObject, mHitPosition, normal, mHitBlindData, eye, direction,
-               &everything);
+    mHit = world::objectManager && world::objectManager->intersectLine(mHitObject, mHitPosition, normal, mHitBlindData,
+                                       eye, direction, &everything);
     mTimer.update();
     mObjectQueryTime = mTimer.getDeltaTime();
 }

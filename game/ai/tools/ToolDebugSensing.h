@@ -14,7 +14,7 @@
 namespace quor::tal2::rend {
 class ICircleRenderer;
 class ILineRenderer;
-}
+}  // namespace quor::tal2::rend
 namespace quor::tal2::world {
 class IObject;
 }

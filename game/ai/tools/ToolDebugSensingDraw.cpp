@@ -90,7 +90,8 @@ void ToolDebugSensing::draw(fx::IFont* font, rend::IRenderView*) {
         }
         font->draw(0.0f, 240.0f, mBotSensed ? "Bot sensed the object" : "Bot didn't sense the object");
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -110,8 +111,9 @@ bool ToolDebugSensing::drawHitLines(fx::IFont* font) const {
         return false;
     }
     const world::IObjectTemplate* kind = mHitObject->getTemplate();
-    font->draw(0.0f, 210.0f, "Intersected object: '" + mHitObject->getName() + "' of template '" +
-                                 (kind ? kind->getName() : std::string()) + "'");
+    font->draw(0.0f, 210.0f,
+        "Intersected object: '" + mHitObject->getName() + "' of template '" + (kind ? kind->getName() : std::string()) +
+            "'");
     std::ostringstream position;
     position << "Intersection position: " << mHitPosition.x << "/" << mHitPosition.y << "/" << mHitPosition.z;
     font->draw(0.0f, 220.0f, position.str());

@@ -6,6 +6,7 @@
 #include "tests/support/ScopedSlot.h"
 
 #include "core/SmartPtr.h"
+#include "game/ai/main/AIDebugRenderer.h"
 #include "game/ai/main/AIMain.h"
 #include "game/ai/settings/AISettings.h"
 
@@ -87,6 +88,26 @@ TEST_F(AIDisplaysTest, TheStatisticsDisplayStaysOnForASecondAfterTheTextPass) {
     log.clear();
     main->action();
     EXPECT_NE(std::find(log.begin(), log.end(), "debug.enable 0"), log.end());
+}
+
+// The server's debug renderer keeps its slot and its switch but queues nothing; the game's queues until it is
+// switched off.
+TEST(AIDebugRendererForms, OnlyTheGamesRendererQueuesAndBothForgetWhenSwitchedOff) {
+    AIDebugRenderer renderer;
+    EXPECT_EQ(aiDebugRenderer, &renderer);
+    renderer.renderLine(quor::tal2::Vec3(), quor::tal2::Vec3(), 1, 5.0f);
+    renderer.renderSphereOutline(quor::tal2::Vec3(), 1.0f, 1, 5.0f);
+    renderer.renderText(quor::tal2::Vec3(), "x", 1, 5.0f);
+    renderer.renderAreaLineStrip({quor::tal2::Pos3(0, 0, 0)}, 1, 0.2f, 5.0f);
+    const int queued = kServerBuild ? 0 : 1;
+    EXPECT_EQ(renderer.getLineCount(), queued);
+    EXPECT_EQ(renderer.getOutlineCount(), queued);
+    EXPECT_EQ(renderer.getTextCount(), queued);
+    EXPECT_EQ(renderer.getStripCount(), queued);
+    renderer.setEnable(false);
+    EXPECT_FALSE(renderer.isEnabled());
+    EXPECT_EQ(renderer.getLineCount() + renderer.getOutlineCount() + renderer.getTextCount(), 0);
+    EXPECT_EQ(renderer.getStripCount(), queued);
 }
 
 }  // namespace

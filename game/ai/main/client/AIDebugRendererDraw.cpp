@@ -47,8 +47,7 @@ void AIDebugRenderer::renderAreaLineStrip(const std::list<Pos3>& points, unsigne
         mStrips.push_back(Strip{{colour, lifetime, now()}, points, halfWidth});
 }
 
-void AIDebugRenderer::renderText(const Vec3& position, const std::string& text, unsigned int colour,
-    float lifetime) {
+void AIDebugRenderer::renderText(const Vec3& position, const std::string& text, unsigned int colour, float lifetime) {
     if (mEnabled)
         mTexts.push_back(Text{{colour, lifetime, now()}, position, text});
 }

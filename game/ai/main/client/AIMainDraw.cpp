@@ -107,7 +107,8 @@ void AIMain::updateBotStatistics() {
         return std::pair(static_cast<float>(count / seconds), static_cast<float>(runTime / frames * 1000000.0));
     };
     for (std::size_t j = 0; j < mBehaviourStatistics.size(); ++j) {
-        const BotCounters counters = mBotManager ? mBotManager->getBotCounters(static_cast<unsigned int>(j)) : BotCounters();
+        const BotCounters counters =
+            mBotManager ? mBotManager->getBotCounters(static_cast<unsigned int>(j)) : BotCounters();
         mPlanStatistics[j] = rate(counters.planUpdates, counters.planTime);
         mDecisionStatistics[j] = rate(counters.decisionUpdates, counters.decisionTime);
         mSensingStatistics[j] = rate(counters.sensingUpdates, counters.sensingTime);

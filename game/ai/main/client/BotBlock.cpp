@@ -42,10 +42,14 @@ const char* pathCacheName(int cache) {
 
 const char* lodName(BotLodLevel level) {
     switch (static_cast<int>(level)) {
-    case 0: return "Full   / Physics ";
-    case 1: return "Medium / Physics ";
-    case 2: return "Light  / Physics ";
-    default: return "";
+    case 0:
+        return "Full   / Physics ";
+    case 1:
+        return "Medium / Physics ";
+    case 2:
+        return "Light  / Physics ";
+    default:
+        return "";
     }
 }
 
@@ -84,7 +88,8 @@ std::vector<BlockLine> blockLines(Bot* bot, IAIObject* record, bool fixedAnchor,
         botBehaviourManager ? botBehaviourManager->getBehaviourName(bot->getActiveBehaviour()) : std::string();
     add(behaviour.empty() ? "Behaviour: None" : "Behaviour: " + behaviour);
     line << "[F: " << info.incomingFire << "/" << info.incomingFireStrength << ", S: " << info.spottedEnemies << "("
-         << info.spottedNeutrals << ")" << ", H: " << info.heardEnemies << "]";
+         << info.spottedNeutrals << ")"
+         << ", H: " << info.heardEnemies << "]";
     flush();
     line << "LodLevel: " << lodName(bot->getLodLevel());
     if (!record->hasPlugIn(AIOFPhysical))

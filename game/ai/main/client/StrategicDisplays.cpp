@@ -59,11 +59,20 @@ void renderLandingZoneDraw(IAILandingZone& zone, const Pos3& label) {
     groundEdges(low, high, kZoneColour, 0.5f);
     std::list<Pos3> beach;
     switch (static_cast<int>(zone.getBeachDirection())) {
-    case 0: beach = {over(low.x, low.y, 39.0f), over(low.x, high.y, 39.0f)}; break;
-    case 1: beach = {over(low.x, low.y, 39.0f), over(high.x, low.y, 39.0f)}; break;
-    case 2: beach = {over(high.x, low.y, 39.0f), over(high.x, high.y, 39.0f)}; break;
-    case 3: beach = {over(low.x, high.y, 39.0f), over(high.x, high.y, 39.0f)}; break;
-    default: break;
+    case 0:
+        beach = {over(low.x, low.y, 39.0f), over(low.x, high.y, 39.0f)};
+        break;
+    case 1:
+        beach = {over(low.x, low.y, 39.0f), over(high.x, low.y, 39.0f)};
+        break;
+    case 2:
+        beach = {over(high.x, low.y, 39.0f), over(high.x, high.y, 39.0f)};
+        break;
+    case 3:
+        beach = {over(low.x, high.y, 39.0f), over(high.x, high.y, 39.0f)};
+        break;
+    default:
+        break;
     }
     AIRenderUtil::renderAreaLine(beach, kBeachColour, 1.0f);
     const float cx = 0.5f * (low.x + high.x), cz = 0.5f * (low.y + high.y);

@@ -9,6 +9,8 @@
 #include "game/ai/api/BotOrders.h"
 #include "game/ai/api/IAIMeshLoader.h"
 #include "game/ai/render/AIRenderUtil.h"
+#include "core/RefCounted.h"
+#include "geom/api/ICollision.h"
 #include "platform/mac/D3D8.h"
 
 #include <gtest/gtest.h>
@@ -114,9 +116,9 @@ TEST_F(AIRenderUtilTest, WaypointListsWithoutCoordinatesDrawNothing) {
         int kind;
         bool draws;
     };
-    for (const Case c : {Case{WPKMoveTo, true}, Case{WPKPatrol, true}, Case{WPKBeachLanding, false},
-             Case{WPKMoveToBeachLanding, true}, Case{WPKAltitudeMoveTo, true}, Case{WPKAltitudePatrol, true},
-             Case{WPKEmpty, false}}) {
+    for (const Case c :
+        {Case{WPKMoveTo, true}, Case{WPKPatrol, true}, Case{WPKBeachLanding, false}, Case{WPKMoveToBeachLanding, true},
+            Case{WPKAltitudeMoveTo, true}, Case{WPKAltitudePatrol, true}, Case{WPKEmpty, false}}) {
         Waypoints waypoints(c.kind);
         FakeBot bot;
         bot.waypoints = &waypoints;
@@ -205,6 +207,33 @@ TEST_F(AIMeshDisplayTest, SwitchedOnTwiceItBuildsOnceAndOnAgainItRebuildsFromThe
     placeWithAIMesh(Vec3(30, 0, 0));
     AIRenderUtil::initAIMeshRendering();
     EXPECT_EQ(kit.calls("createVertexBlock 1 17"), (std::vector<std::string>{"createVertexBlock 1 17 6"}));
+}
+
+// A face that names a vertex its mesh does not have is left out instead of read past the mesh.
+class BrokenMesh : public quor::tal2::RefCounted<quor::tal2::geom::ICollisionMesh> {
+public:
+    void setCollisionLod(unsigned int) override {}
+    unsigned int getCollisionLod() override { return 0; }
+    unsigned int getNumCollisionLods() override { return 1; }
+    unsigned int getVertexCount() override { return 3; }
+    const quor::tal2::geom::CollisionVertex* getVertices() override { return vertices; }
+    unsigned int getFaceCount() override { return 2; }
+    const quor::tal2::geom::CollisionFace* getFaces() override { return faces; }
+    quor::tal2::geom::CollisionVertex vertices[3] = {{Vec3(0, 0, 0)}, {Vec3(0, 0, 1)}, {Vec3(1, 0, 0)}};
+    quor::tal2::geom::CollisionFace faces[2] = {{{0, 7, 2}, 0}, {{0, 1, 2}, 0}};
+};
+
+TEST_F(AIMeshDisplayTest, AFaceNamingAVertexTheMeshDoesNotHaveIsLeftOut) {
+    MapTemplate* kind = makeTemplate("broken");
+    auto* object = place(kind, Vec3(0, 0, 0), Vec3(0, 0, 0), Vec3(1, 1, 1));
+    quor::tal2::SmartPtr<BrokenMesh> mesh{new BrokenMesh()};
+    loader.byGeometry[object->getGeometry()] = mesh.get();
+    AIRenderUtil::initAIMeshRendering();
+    FakeVertexBlock& block = *kit.renderer->vertexBlocks.back();
+    ASSERT_EQ(block.count, 6u);
+    // The good face fills the first three vertices; the slots of the broken one stay zero.
+    EXPECT_EQ(Vec3(block.word(1, 0), block.word(1, 1), block.word(1, 2)), Vec3(0, 0, 1));
+    EXPECT_EQ(Vec3(block.word(4, 0), block.word(4, 1), block.word(4, 2)), Vec3(0, 0, 0));
 }
 
 }  // namespace

@@ -59,17 +59,17 @@ protected:
     SmartPtr<FakeInformationRecords> records{new FakeInformationRecords()};
     ScopedSlot<IInformationManager*> recordsSlot{informationManager, records.get()};
     std::vector<SmartPtr<FakeAIObject>> parts;
-    ScopedSlot<IBotManager* (*)()> botsHook{createBotManager, []() -> IBotManager* { return new FakeBotManagerPart(); }};
+    ScopedSlot<IBotManager* (*)()> botsHook{createBotManager,
+        []() -> IBotManager* { return new FakeBotManagerPart(); }};
     SmartPtr<AISettings> settings{new AISettings()};
     ScopedSlot<IAISettings*> settingsSlot{aiSettings, settings.get()};
     SmartPtr<AIMain> main{new AIMain()};
 };
 
 TEST_F(AIStatsDisplayTest, TheAttachedBotsBlockStandsAtTheFixedAnchorAndItsStrategicLineNeedsAStrategicAI) {
-    const char* const common[] = {"0,400 FTS: 2", "0,410 Pathf: No  F 0.0000us  ----- 0",
-        "0,420 Sensing: 0 c/s 0 us/f", "0,430 DecisionM: 0 c/s 0 b/c 0 us/f", "0,440 PlanExec: 0 c/s 0 us/f",
-        "0,450 Behaviour: None", "0,460 [F: 0/0, S: 0(0), H: 0]", "0,470 LodLevel: Full   / Physics N/A",
-        "0,480 Pos: 0/0/0 0/0/0"};
+    const char* const common[] = {"0,400 FTS: 2", "0,410 Pathf: No  F 0.0000us  ----- 0", "0,420 Sensing: 0 c/s 0 us/f",
+        "0,430 DecisionM: 0 c/s 0 b/c 0 us/f", "0,440 PlanExec: 0 c/s 0 us/f", "0,450 Behaviour: None",
+        "0,460 [F: 0/0, S: 0(0), H: 0]", "0,470 LodLevel: Full   / Physics N/A", "0,480 Pos: 0/0/0 0/0/0"};
     struct Case {
         bool strategicAI;
         std::vector<std::string> tail;

@@ -64,8 +64,8 @@ struct DrawKit {
 
 // The local human player, whose camera is an object of a world of its own, and the AI's clock.
 struct Viewer {
-    using CameraObject = FakeCameraOf<quor::tal2::RefCountedExtends<quor::tal2::world::CompositeObject,
-        quor::tal2::world::ICameraObject>>;
+    using CameraObject = FakeCameraOf<
+        quor::tal2::RefCountedExtends<quor::tal2::world::CompositeObject, quor::tal2::world::ICameraObject>>;
 
     Viewer() {
         player->camera = camera;

@@ -79,8 +79,8 @@ TEST_F(ToolDebugSensingTest, ALineOfSightIsCastOncePerPressAndEndsOnTheGround) {
     EXPECT_NEAR(ray[1].y, 0.0f, 1e-4f);
     EXPECT_NEAR(ray[1].z, 40.0f, 1e-3f);
 
-    EXPECT_EQ(screenWords(), (std::vector<std::string>{"0,190 Query time terrain", "0,200 Query time objects",
-                                 "0,210 No intersection"}));
+    EXPECT_EQ(screenWords(),
+        (std::vector<std::string>{"0,190 Query time terrain", "0,200 Query time objects", "0,210 No intersection"}));
     EXPECT_EQ(kit.drawn("line").size(), 1u);
 
     // Mode 3 shows that line again; nothing fills what the bots sensed.
@@ -91,6 +91,13 @@ TEST_F(ToolDebugSensingTest, ALineOfSightIsCastOncePerPressAndEndsOnTheGround) {
     EXPECT_EQ(screenWords(), (std::vector<std::string>{"0,190 Query time terrain", "0,200 Query time objects",
                                  "0,240 Bot didn't sense the object"}));
     EXPECT_EQ(kit.drawn("line").size(), 1u);
+}
+
+TEST_F(ToolDebugSensingTest, ALineOfSightOfNoLengthStartsAndEndsAtTheEye) {
+    settings->setViewDistance(0.0f);
+    frame(false);
+    frame(true);
+    EXPECT_EQ(tool->getRayPoints(), (std::vector<Vec3>{Vec3(0, 30, 0), Vec3(0, 30, 0)}));
 }
 
 TEST_F(ToolDebugSensingTest, TheFrustumModeShowsItsCountAlsoWhenNothingIsInView) {

@@ -91,12 +91,16 @@ struct ToolPathfinder : FakeAIPathfinding {
     std::vector<std::string> searches;
 };
 
-// An AI part of a side, placed by its transformation.
+// An AI part of a side, placed by its transformation and position, of the world object the test gives.
 struct SidedAIObject : FakeAIObject {
     int getSide() override { return side; }
     const quor::tal2::Mat4& getTransformation() override { return transformation; }
+    const quor::tal2::Pos3& getPosition() override { return position; }
+    quor::tal2::world::IObject* getObject() const override { return object; }
     int side = 0;
     quor::tal2::Mat4 transformation = quor::tal2::Mat4::getIdentity();
+    quor::tal2::Pos3 position{0.0f, 0.0f, 0.0f};
+    quor::tal2::world::IObject* object = nullptr;
 };
 
 }  // namespace tarvos::test

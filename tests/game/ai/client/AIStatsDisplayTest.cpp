@@ -2,6 +2,7 @@
 // strategic line only with a strategic AI, the plan), the strategy lines, the statistics period and its
 // behaviour updates per decision, the switch that turns it all off, and the frustums behaviours report.
 #include "tests/fakes/FakeAIMainParts.h"
+#include "tests/fakes/FakeAITools.h"
 #include "tests/fakes/FakeBots.h"
 #include "tests/fakes/FakeSkyWeather.h"
 #include "tests/fakes/FakeStrategicAI.h"
@@ -92,6 +93,33 @@ TEST_F(AIStatsDisplayTest, TheAttachedBotsBlockStandsAtTheFixedAnchorAndItsStrat
         expected.insert(expected.end(), c.tail.begin(), c.tail.end());
         EXPECT_EQ(printed(), expected) << (c.strategicAI ? "with" : "without");
     }
+}
+
+TEST_F(AIStatsDisplayTest, WithoutTheAttachedCameraOnlyBotsWithinTheStatisticsDistanceHaveABlockAboveThem) {
+    std::vector<SmartPtr<SidedAIObject>> placed;
+    for (float z : {100.0f, 600.0f}) {
+        FakeBot& bot = addBot(1);
+        placed.emplace_back(new SidedAIObject());
+        SidedAIObject& part = *placed.back();
+        part.position = quor::tal2::Pos3(0, 10, z);
+        part.object = viewer.world.make(38951, "soldier");
+        part.object->setAbsolutePosition(part.position);
+        bot.equipment = records->add(&part, 0);
+    }
+    const std::vector<std::string> blocks = printedFrom("FTS: ");
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks[0].rfind("400,", 0), 0u);
+}
+
+TEST_F(AIStatsDisplayTest, TheAttachedCameraTakesTheBotsViewEachTick) {
+    FakeBot& bot = addBot(1);
+    quor::tal2::Mat4 view = quor::tal2::Mat4::getIdentity();
+    view.at(3) = Vec3(5, 6, 7);
+    bot.player.camera = view;
+    main->setAttachCamera(true);
+    main->tick(1.0f);
+    main->action();
+    EXPECT_EQ(Vec3(viewer.camera->getAbsolutePosition()), Vec3(5, 6, 7));
 }
 
 TEST_F(AIStatsDisplayTest, APlanIsIndentedByDepthAndTheRunningStatementMarked) {

@@ -7,6 +7,8 @@
 #include "game/ai/api/IAIPathfindingSetup.h"
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IBotManager.h"
+#include "game/ai/api/IAIStrategicArea.h"
+#include "game/ai/api/IAIStrategicObjectManager.h"
 #include "game/ai/api/ISAI.h"
 #include "game/ai/main/AIMain.h"
 #include "game/ai/main/Checkpoints.h"
@@ -49,6 +51,9 @@ void AIMain::renderStats(fx::IFont* font, fx::IFont* font2) {
         ISAI* shown = mRenderSide >= 0 && mRenderSide <= sideCount() ? getSAI(mRenderSide) : nullptr;
         if (mDisplays.getShowSAIStats() && shown)
             shown->renderStats(font, font2);
+        if (mDisplays.getShowStrategicAreas() && aiStrategicObjectManager)
+            for (IAIStrategicArea* area : aiStrategicObjectManager->getStrategicAreas())
+                renderStrategicAreaText(font, area);
     }
     if (mDisplays.getShowBotStats()) {
         mStatisticTime += mTimeIncrease;

@@ -1,14 +1,19 @@
 #include "game/ai/main/client/StrategicDisplays.h"
 
 #include "fx/api/IFont.h"
+#include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IAIStrategicArea.h"
 #include "game/ai/api/IAIStrategicObjectManager.h"
 #include "game/ai/api/ISAI.h"
 #include "game/ai/main/AIMain.h"
 #include "game/ai/render/AIRenderUtil.h"
+#include "game/ai/util/AIWords.h"
 #include "geom/api/ITerrain.h"
+#include "rend/api/IRenderView.h"
+#include "rend/api/TransformUtil.h"
 
 #include <algorithm>
+#include <cmath>
 #include <list>
 #include <sstream>
 
@@ -79,6 +84,32 @@ void renderLandingZoneDraw(IAILandingZone& zone, const Pos3& label) {
     AIRenderUtil::renderAreaLine({over(cx, cz, 40.0f), label}, kBeachColour, 0.2f);
 }
 
+// The screen position of the point; false when it is not on screen.
+bool onScreen(const Pos3& point, Vec3& screen) {
+    return rend::TransformUtil::convertWorldPosToScreenPos(point, screen, rend::renderView);
+}
+
+std::string acceptedGroups(int allowed) {
+    const int groups = aiSettings ? aiSettings->getNumberOfVehicleGroups() : 0;
+    bool all = allowed == -1;
+    std::string names;
+    for (int g = 0; g < groups && g < 32; ++g) {
+        if ((allowed >> g) & 1)
+            names += aiSettings->getVehicleGroupName(g) + "|";
+        else
+            all = false;
+    }
+    return all ? "All" : names;
+}
+
+std::string sideUnits(const char* label, IAIStrategicArea& area, int side) {
+    const AreaUnits units = area.getUnits(side);
+    std::ostringstream line;
+    line << label << "P: " << units.present << " A: " << units.attackers << " D: " << units.defenders
+         << " Ass: " << units.assigned << " St: " << area.getStatus(side);
+    return line.str();
+}
+
 void strategyLine(fx::IFont* font, float y, const char* sideName, float gameTime, ISAI* sai) {
     if (!sai)
         return;
@@ -99,6 +130,47 @@ void renderStrategyLines(fx::IFont* font, float gameTime, ISAI* side1, ISAI* sid
         return;
     strategyLine(font, 0.0f, "Axis: ", gameTime, side1);
     strategyLine(font, 10.0f, "Allies: ", gameTime, side2);
+}
+
+void renderStrategicAreaText(fx::IFont* font, IAIStrategicArea* area) {
+    if (!font || !area)
+        return;
+    const Pos2 centre = area->getPosition(1);
+    Vec3 anchor;
+    if (!onScreen(over(centre.x, centre.y, 65.0f), anchor))
+        return;
+    const float x = std::floor(anchor.x);
+    float y = std::floor(anchor.y);
+    const auto line = [&](const std::string& text) {
+        font->draw(x, y, text);
+        y += 10.0f;
+    };
+    std::ostringstream title;
+    title << area->getId() << " " << area->getName();
+    const int category = area->getCategory();
+    if (aiStrategicObjectManager && category >= 0 && category < aiStrategicObjectManager->getNumberOfCategories())
+        title << " " << aiStrategicObjectManager->getCategoryName(category);
+    if ((area->getObjectTypeFlags() >> 16) & 1)
+        title << " [CP]";
+    line(title.str());
+    std::ostringstream temperature;
+    temperature << "Temp: Axis: " << area->getTemperature(1) << " Allies: " << area->getTemperature(2);
+    line(temperature.str());
+    line("Accepts: " + acceptedGroups(area->getAllowedVehicleGroups()));
+    line(sideUnits("Axis: ", *area, 1));
+    line(sideUnits("Allies: ", *area, 2));
+    for (IAILandingZone* zone : area->getLandingZones()) {
+        Vec3 at;
+        if (!zone)
+            continue;
+        const Pos2 low = zone->getMinCorner(), high = zone->getMaxCorner();
+        const float cx = 0.5f * (low.x + high.x), cz = 0.5f * (low.y + high.y);
+        if (!onScreen(over(cx, cz, 45.0f), at))
+            continue;
+        std::ostringstream name;
+        name << zone->getId() << " " << zone->getName();
+        font->draw(std::floor(at.x), std::floor(at.y), name.str());
+    }
 }
 
 void renderStrategicAreaDraw(IAIStrategicArea* area) {

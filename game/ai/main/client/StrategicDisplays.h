@@ -1,6 +1,7 @@
 #pragma once
 // What the AI statistics display shows of the strategic AIs: each side's strategy line, and the strategic
-// areas and their landing zones as outlines 60 (zones 40) units over the terrain with their ground edges.
+// areas' text blocks, and the areas and their landing zones as outlines 60 (zones 40) units over the terrain with their
+// ground edges.
 namespace quor::tal2::fx {
 class IFont;
 }
@@ -13,5 +14,8 @@ class ISAI;
 // Side 1's line at (0, 0), side 2's at (0, 10); a side without strategic AI leaves its line empty.
 void renderStrategyLines(quor::tal2::fx::IFont* font, float gameTime, ISAI* side1, ISAI* side2);
 void renderStrategicAreaDraw(IAIStrategicArea* area);
+// The area's text block over its position (65 over the terrain) and its landing zones' names (45 over the
+// terrain), each where it is on screen.
+void renderStrategicAreaText(quor::tal2::fx::IFont* font, IAIStrategicArea* area);
 
 }  // namespace quor::gw::ai

@@ -150,6 +150,36 @@ TEST_F(AIStatsDisplayTest, EachSideHasItsStrategyLine) {
     EXPECT_TRUE(printedFrom("***").empty());
 }
 
+TEST_F(AIStatsDisplayTest, AStrategicAreaShowsItsTextOverItAndItsOutlinesAndLandingZonesOnTheGround) {
+    FakeAreaManager manager;
+    ScopedSlot<IAIStrategicObjectManager*> managerSlot{aiStrategicObjectManager, &manager};
+    manager.categories = {"ridge"};
+    FakeArea& area = manager.create("north", quor::tal2::Pos2(-10, 40), quor::tal2::Pos2(0, 50), 1.0f);
+    area.flags = 1u << 16;
+    FakeLandingZone beach("beach", quor::tal2::Pos2(-5, 45), quor::tal2::Pos2(5, 55), LandingZoneDirection(1));
+    area.zones = {&beach};
+    main->setSAIEnable(true);
+    const std::vector<std::string> lines = printed();
+    ASSERT_EQ(lines.size(), 6u);
+    const std::string x = lines[0].substr(0, lines[0].find(','));
+    const int y = std::stoi(lines[0].substr(lines[0].find(',') + 1));
+    const char* const texts[] = {"-1 north ridge [CP]", "Temp: Axis: 0 Allies: 0", "Accepts: All",
+        "Axis: P: 0 A: 0 D: 0 Ass: 0 St: Neutral", "Allies: P: 0 A: 0 D: 0 Ass: 0 St: Neutral"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(lines[i], x + "," + std::to_string(y + 10 * i) + " " + texts[i]) << i;
+    EXPECT_EQ(lines[5].substr(lines[5].find(' ')), " -1 beach");
+
+    // Outline and four edges for the area and for the zone, the zone's beach side and its link to the area.
+    kit.renderer->calls.clear();
+    main->draw(nullptr);
+    EXPECT_EQ(kit.calls("drawBlock").size(), 12u);
+    main->displays().setShowStrategicAreas(false);
+    kit.renderer->calls.clear();
+    main->draw(nullptr);
+    EXPECT_TRUE(kit.calls("drawBlock").empty());
+    EXPECT_TRUE(printed().empty());
+}
+
 TEST_F(AIStatsDisplayTest, TheStatisticsPeriodGivesRatesAndABotWithoutDecisionsNoBehavioursPerDecision) {
     addBot(1);
     addBot(1);

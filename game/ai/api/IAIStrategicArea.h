@@ -71,6 +71,9 @@ public:
     virtual float getTemperature(int) { return 0.0f; }
     virtual AreaUnits getUnits(int) { return {}; }
     virtual StatusMap::Status getStatus(int side) { return getInitialStatus(side); }
+    // Whether its links to its neighbours are drawn, and its control point's id (-1: none).
+    virtual bool getShowNeighbours() { return false; }
+    virtual int getControlPointId() { return -1; }
 
 protected:
     ~IAIStrategicArea() = default;

@@ -1,6 +1,7 @@
 #include "game/ai/main/client/StrategicDisplays.h"
 
 #include "fx/api/IFont.h"
+#include "game/ai/api/IAIEnvironment.h"
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IAIStrategicArea.h"
 #include "game/ai/api/IAIStrategicObjectManager.h"
@@ -173,7 +174,7 @@ void renderStrategicAreaText(fx::IFont* font, IAIStrategicArea* area) {
     }
 }
 
-void renderStrategicAreaDraw(IAIStrategicArea* area) {
+void renderStrategicAreaDraw(IAIStrategicArea* area, IAIEnvironment* environment) {
     if (!area)
         return;
     const Pos2 centre = area->getPosition(1);
@@ -189,12 +190,26 @@ void renderStrategicAreaDraw(IAIStrategicArea* area) {
     for (IAILandingZone* zone : area->getLandingZones())
         if (zone)
             renderLandingZoneDraw(*zone, label);
+    if (area->getShowNeighbours())
+        for (IAIStrategicArea* neighbour : area->getNeighbours())
+            if (neighbour) {
+                const Pos2 there = neighbour->getPosition(1);
+                AIRenderUtil::renderAreaLine({over(there.x, there.y, 60.0f), label}, 0x000066FF, 0.2f);
+            }
+    Vec3 point;
+    float radius = 0.0f;
+    const int controlPoint = area->getControlPointId();
+    if (controlPoint != -1 && environment && environment->getControlPointInfo(controlPoint, point, radius))
+        AIRenderUtil::renderCircle(over(point.x, point.z, 20.0f), radius, Vec3(0, 1, 0), 0xFF0000FF);
+    if (aiStrategicObjectManager && aiStrategicObjectManager->getDrawVehicleSearchRadius())
+        AIRenderUtil::renderCircle(Vec3(label.x, label.y - 55.0f, label.z), area->getVehicleSearchRadius(),
+            Vec3(0, 1, 0), 0xFFFFFFFF);
 }
 
 void AIMain::drawStrategicAreas() {
     if (aiStrategicObjectManager)
         for (IAIStrategicArea* area : aiStrategicObjectManager->getStrategicAreas())
-            renderStrategicAreaDraw(area);
+            renderStrategicAreaDraw(area, mEnvironment);
 }
 
 }  // namespace quor::gw::ai

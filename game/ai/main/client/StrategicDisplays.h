@@ -8,12 +8,14 @@ class IFont;
 
 namespace quor::gw::ai {
 
+class IAIEnvironment;
 class IAIStrategicArea;
 class ISAI;
 
 // Side 1's line at (0, 0), side 2's at (0, 10); a side without strategic AI leaves its line empty.
 void renderStrategyLines(quor::tal2::fx::IFont* font, float gameTime, ISAI* side1, ISAI* side2);
-void renderStrategicAreaDraw(IAIStrategicArea* area);
+// The environment, when given, places the area's control point.
+void renderStrategicAreaDraw(IAIStrategicArea* area, IAIEnvironment* environment);
 // The area's text block over its position (65 over the terrain) and its landing zones' names (45 over the
 // terrain), each where it is on screen.
 void renderStrategicAreaText(quor::tal2::fx::IFont* font, IAIStrategicArea* area);

@@ -173,6 +173,28 @@ TEST_F(AIStatsDisplayTest, AStrategicAreaShowsItsTextOverItAndItsOutlinesAndLand
     kit.renderer->calls.clear();
     main->draw(nullptr);
     EXPECT_EQ(kit.calls("drawBlock").size(), 12u);
+    // With its links shown, its control point known to the environment and the search radii drawn.
+    static FakeAIEnvironment* environment = nullptr;
+    FakeAIEnvironment places;
+    places.controlPoints[3] = {Vec3(5, 0, 60), 12.0f};
+    environment = &places;
+    ScopedSlot<IAIEnvironment* (*)()> made{createAIEnvironment,
+        []() -> IAIEnvironment* { return new FakeAIEnvironment(*environment); }};
+    main->init(0);
+    FakeArea& south = manager.create("south", quor::tal2::Pos2(-10, 90), quor::tal2::Pos2(0, 100), 1.0f);
+    area.neighbours = {&south};
+    area.showNeighbours = true;
+    area.controlPoint = 3;
+    manager.drawSearchRadii = true;
+    kit.renderer->calls.clear();
+    kit.drawers.log.clear();
+    main->draw(nullptr);
+    EXPECT_EQ(kit.calls("drawBlock").size(), 12u + 1u + 5u);
+    const std::vector<std::string> circles = kit.drawn("circle");
+    ASSERT_EQ(circles.size(), 3u);
+    EXPECT_EQ(circles[0], "circle 0/1/0 5/20/60 12 ff0000ff");
+    EXPECT_EQ(circles[1].rfind("circle 0/1/0 0/5/50 14.14", 0), 0u);
+
     main->displays().setShowStrategicAreas(false);
     kit.renderer->calls.clear();
     main->draw(nullptr);

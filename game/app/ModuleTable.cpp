@@ -23,6 +23,7 @@
 #include "geom/collision/CollisionModule.h"
 #include "geom/terrain/patch/PatchTerrainModule.h"
 #ifndef TARVOS_DEDICATED
+#include "game/ai/tools/AIToolsModule.h"
 #include "geom/draw/DrawModule.h"
 #include "geom/terrain/roam/RoamTerrainModule.h"
 #endif
@@ -106,6 +107,10 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::world::GWMaterialSystemModule", make<world::GWMaterialSystemModule>, true},
         {"quor::tal2::world::ScoreSystemModule", make<world::ScoreSystemModule>, true},
         {"quor::gw::ai::Module", make<ai::Module>, true},
+#ifndef TARVOS_DEDICATED
+        // The bots' debugging tools exist in the game only.
+        {"quor::gw::ai::AIToolsModule", make<ai::AIToolsModule>, false},
+#endif
         {"quor::gw::GWSpawnSystemModule", make<GWSpawnSystemModule>, true},
     };
     return rows;

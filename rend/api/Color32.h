@@ -24,6 +24,11 @@ struct Color32 {
         return Color32(std::uint8_t(value >> 24), std::uint8_t(value >> 16), std::uint8_t(value >> 8),
             std::uint8_t(value));
     }
+    // The engine's colour numbers: 0xAARRGGBB.
+    static Color32 fromArgb(std::uint32_t value) {
+        return Color32(std::uint8_t(value >> 16), std::uint8_t(value >> 8), std::uint8_t(value),
+            std::uint8_t(value >> 24));
+    }
     bool operator==(const Color32&) const = default;
 
 private:

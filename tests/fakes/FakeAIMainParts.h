@@ -15,6 +15,7 @@
 #include "tests/support/ScopedSlot.h"
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,10 +39,13 @@ inline std::string aiNumber(double value) {
 
 struct FakeAIPlayer : quor::gw::ai::AIPlayer {
     void setViewDistance(float distance) override { viewDistance = distance; }
+    quor::tal2::Mat4 getCameraTransformation() override { return camera; }
     float viewDistance = -1.0f;
+    quor::tal2::Mat4 camera = quor::tal2::Mat4::getIdentity();
 };
 
 struct FakeBot : quor::gw::ai::Bot {
+    using MapPos = quor::gw::ai::MapPos;
     int getBotId() override { return id; }
     int getPlayerId() override { return playerId; }
     int getSide() override { return side; }
@@ -50,6 +54,30 @@ struct FakeBot : quor::gw::ai::Bot {
     int id = 0, playerId = 0, side = 1;
     bool deactivated = false;
     FakeAIPlayer player;
+
+    // What the debug displays read: the test's waypoints, paths, goal, information handle and text block.
+    quor::gw::ai::WaypointList* getWaypoints() override { return waypoints; }
+    unsigned int getCurrentEquipment() override { return equipment; }
+    int getActiveBehaviour() override { return activeBehaviour; }
+    unsigned short getStrategicPathLength() override { return static_cast<unsigned short>(strategicPath.size()); }
+    MapPos getStrategicPathCoord(unsigned short i) override { return strategicPath.at(i); }
+    unsigned short getLocalPathLength() override { return static_cast<unsigned short>(localPath.size()); }
+    MapPos getLocalPathCoord(unsigned short i) override { return localPath.at(i); }
+    int getLocalPathPosition() override { return localPathPosition; }
+    quor::tal2::Pos2 getCurrDesiredGoalPos() override { return goal; }
+    quor::gw::ai::BotDisplayInfo getDisplayInfo() override { return display; }
+    quor::tal2::Frustum* getVisionFrustum() override { return vision; }
+    std::vector<quor::gw::ai::SpottedRecord> getSpottedEnemyObjects() override { return spottedEnemies; }
+    std::vector<quor::gw::ai::SpottedRecord> getSpottedNeutralUnits() override { return spottedNeutrals; }
+    quor::gw::ai::WaypointList* waypoints = nullptr;
+    unsigned int equipment = 0;
+    int activeBehaviour = -1;
+    std::vector<MapPos> strategicPath, localPath;
+    int localPathPosition = -1;
+    quor::tal2::Pos2 goal{0.0f, 0.0f};
+    quor::gw::ai::BotDisplayInfo display;
+    quor::tal2::Frustum* vision = nullptr;
+    std::vector<quor::gw::ai::SpottedRecord> spottedEnemies, spottedNeutrals;
 };
 
 // Makes a bot per add; deactivates the newest active bot of a side; re-uses no bot unless reusable is set.
@@ -89,6 +117,14 @@ struct FakeBotManagerPart : quor::gw::ai::IBotManager {
     quor::gw::ai::Bot* getBotFromId(unsigned int id) override { return getBot(id); }
     void action(const double& seconds) override { aiNote("bots.action " + aiNumber(seconds)); }
     void reset() override { aiNote("bots.reset"); }
+    // The test's counters per bot id, and the statistics periods the manager was told to start.
+    quor::gw::ai::BotCounters getBotCounters(unsigned int id) override {
+        auto found = counters.find(id);
+        return found == counters.end() ? quor::gw::ai::BotCounters() : found->second;
+    }
+    void resetStatistics() override { ++statisticResets; }
+    std::map<unsigned int, quor::gw::ai::BotCounters> counters;
+    int statisticResets = 0;
     bool make(int side) {
         if (refuse)
             return false;

@@ -59,6 +59,8 @@ struct FakeArea : quor::gw::ai::IAIStrategicArea {
     void addAllowedUnit(int type) override { calls.push_back("addAllowedUnit " + std::to_string(type)); }
     void addExpelledUnit(int type) override { calls.push_back("addExpelledUnit " + std::to_string(type)); }
     void addToLandingZoneUsers(int type) override { calls.push_back("addToLandingZoneUsers " + std::to_string(type)); }
+    bool getShowNeighbours() override { return showNeighbours; }
+    int getControlPointId() override { return controlPoint; }
 
     std::string name;
     Pos2 corner, position;
@@ -75,6 +77,8 @@ struct FakeArea : quor::gw::ai::IAIStrategicArea {
     Status initial[2] = {quor::gw::ai::StatusMap::Neutral, quor::gw::ai::StatusMap::Neutral};
     bool takeable[2] = {true, true};
     std::vector<std::string> calls;  // the vehicle-type settings the console made
+    bool showNeighbours = false;
+    int controlPoint = -1;
 };
 
 // Areas by name, categories in index order, relations by objective name, and the active area.
@@ -114,6 +118,8 @@ struct FakeAreaManager : quor::gw::ai::IAIStrategicObjectManager {
     std::vector<std::string> categories;
     std::map<std::string, std::pair<float, std::string>> relations;
     FakeArea* active = nullptr;
+    bool getDrawVehicleSearchRadius() override { return drawSearchRadii; }
+    bool drawSearchRadii = false;
 };
 
 struct FakeLandingZoneManager : quor::gw::ai::IAILandingZoneManager {

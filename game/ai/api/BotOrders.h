@@ -26,6 +26,8 @@ public:
     virtual int getId() = 0;
     // The point the list leads to; false when it has none.
     virtual bool getGoalPoint(quor::tal2::Pos3&) { return false; }
+    // The list's points in order (none for the kinds without points).
+    virtual std::list<quor::tal2::Pos3> getCoords() { return {}; }
 };
 
 // The behaviour a bot is ordered to run, with the weights it runs it by (not owned).

@@ -74,6 +74,9 @@ void (*setBotNBehaviours)(unsigned char) = nullptr;
 void (*setBotBasicWeights)(float*) = nullptr;
 IAILODManager* (*createAILODManager)(float, float) = nullptr;
 
+// The debug displays' own makers.
+IAIMeshLoader* (*createAIMeshLoader)() = nullptr;
+
 // What the console makes for the bots, through the makers their parts fill.
 WaypointList* (*makeWPMoveTo)(float, unsigned int, const std::list<quor::tal2::Pos3>&, int) = nullptr;
 WaypointList* (*makeWPPatrol)(float, unsigned int, const std::list<quor::tal2::Pos3>&) = nullptr;

@@ -7,6 +7,10 @@
 #include <list>
 #include <string>
 
+namespace quor::tal2::fx {
+class IFont;
+}
+
 namespace quor::gw::ai {
 
 class IAIDebugRenderer {
@@ -23,6 +27,9 @@ public:
     // Once per AI tick with time left; it draws only while enabled.
     virtual void update() {}
     virtual void enable(bool) {}
+    // The drawing pass: the queued lines, strips and outlines, then the queued texts with the font.
+    virtual void draw() {}
+    virtual void render(quor::tal2::fx::IFont*, quor::tal2::fx::IFont*) {}
 };
 
 // Makes the AI's debug renderer, which fills aiDebugRenderer itself; null until one is linked in.

@@ -21,4 +21,8 @@ public:
 // The one loader while one exists (map building makes one for its duration); null otherwise.
 extern IAIMeshLoader* aiMeshLoader;
 
+// Makes a loader of the AI meshes for its caller to own (the AI-mesh display keeps one while it is on); null
+// until the path finding's loader is linked in.
+extern IAIMeshLoader* (*createAIMeshLoader)();
+
 }  // namespace quor::gw::ai

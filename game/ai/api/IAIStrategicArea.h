@@ -17,9 +17,19 @@ public:
     virtual quor::tal2::Pos2 getMinCorner() = 0;
     virtual quor::tal2::Pos2 getMaxCorner() = 0;
     virtual LandingZoneDirection getBeachDirection() = 0;
+    // Shown beside the zone's name on the statistics display.
+    virtual int getId() { return -1; }
 
 protected:
     ~IAILandingZone() = default;
+};
+
+// A side's units at an area, as the statistics display prints them.
+struct AreaUnits {
+    int present = 0;
+    int attackers = 0;
+    int defenders = 0;
+    int assigned = 0;
 };
 
 class IAIStrategicArea {
@@ -54,6 +64,16 @@ public:
     virtual void addAllowedUnit(int vehicleType) = 0;
     virtual void addExpelledUnit(int vehicleType) = 0;
     virtual void addToLandingZoneUsers(int vehicleType) = 0;
+
+    // What the statistics display prints of the area: its id, and per side its temperature, its units and its
+    // status now.
+    virtual int getId() { return -1; }
+    virtual float getTemperature(int) { return 0.0f; }
+    virtual AreaUnits getUnits(int) { return {}; }
+    virtual StatusMap::Status getStatus(int side) { return getInitialStatus(side); }
+    // Whether its links to its neighbours are drawn, and its control point's id (-1: none).
+    virtual bool getShowNeighbours() { return false; }
+    virtual int getControlPointId() { return -1; }
 
 protected:
     ~IAIStrategicArea() = default;

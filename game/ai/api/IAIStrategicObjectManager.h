@@ -37,6 +37,8 @@ public:
     virtual int getCategoryFromName(const std::string&) { return -1; }
     // In objective name order.
     virtual std::vector<AreaObjectiveRelation> getObjectiveRelations() { return {}; }
+    // Whether the debug display draws the areas' vehicle search radii.
+    virtual bool getDrawVehicleSearchRadius() { return false; }
 
 protected:
     ~IAIStrategicObjectManager() = default;

@@ -4,10 +4,18 @@
 // what a bot does, and whether a placement spawned a bot for a team. Each object fills its slot when it is
 // made and empties it when it goes; null while there is none. Operations their callers do not use yet have
 // neutral bodies, so that fakes name only what they use.
+#include "core/Matrix4.h"
 #include "game/ai/api/AIEnums.h"
+#include "game/ai/api/BotDisplay.h"
+#include "game/ai/api/MapPos.h"
+
+#include <list>
 
 #include <string>
 
+namespace quor::tal2 {
+class Frustum;
+}
 namespace quor::tal2::world {
 class IObject;
 class IPlayer;
@@ -35,6 +43,8 @@ public:
     // The AI objects of what the bot uses and of its soldier: the same while it is on foot.
     virtual IAIObject* getCurrentVehicle() { return nullptr; }
     virtual IAIObject* getSoldier() { return nullptr; }
+    // Where the bot's eyes are and where they look.
+    virtual quor::tal2::Mat4 getCameraTransformation() { return quor::tal2::Mat4::getIdentity(); }
 
 protected:
     ~AIPlayer() = default;
@@ -77,6 +87,22 @@ public:
     virtual BotBehaviour** getBehaviourUrgencyGenerators() { return nullptr; }
     virtual void updateBot() {}
 
+    // What the debug displays draw and print of the bot: its strategic and local paths (cells), its place on
+    // the local path (-1: none), the ground goal it wants, its aiming line, its text block, its vision and
+    // what it spotted.
+    virtual unsigned short getStrategicPathLength() { return 0; }
+    virtual MapPos getStrategicPathCoord(unsigned short) { return MapPos(); }
+    virtual unsigned short getLocalPathLength() { return 0; }
+    virtual MapPos getLocalPathCoord(unsigned short) { return MapPos(); }
+    virtual int getLocalPathPosition() { return -1; }
+    virtual quor::tal2::Pos2 getCurrDesiredGoalPos() { return quor::tal2::Pos2(0.0f, 0.0f); }
+    virtual std::list<quor::tal2::Pos3> getAimingPoints() { return {}; }
+    virtual BotDisplayInfo getDisplayInfo() { return {}; }
+    // Null when the bot has none.
+    virtual quor::tal2::Frustum* getVisionFrustum() { return nullptr; }
+    virtual std::vector<SpottedRecord> getSpottedEnemyObjects() { return {}; }
+    virtual std::vector<SpottedRecord> getSpottedNeutralUnits() { return {}; }
+
 protected:
     ~Bot() = default;
 };
@@ -111,6 +137,9 @@ public:
     // Runs the bots within the seconds.
     virtual void action(const double&) {}
     virtual void reset() {}
+    // The bot's counters of this statistics period, and the start of the next period.
+    virtual BotCounters getBotCounters(unsigned int) { return {}; }
+    virtual void resetStatistics() {}
     // The AI main object owns the one it makes.
     virtual ~IBotManager() = default;
 };

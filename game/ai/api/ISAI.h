@@ -6,6 +6,10 @@
 
 #include <string>
 
+namespace quor::tal2::fx {
+class IFont;
+}
+
 namespace quor::gw::ai {
 
 class Bot;
@@ -48,6 +52,18 @@ public:
     // Null when none is active.
     virtual Strategy* getActiveStrategy() { return nullptr; }
     virtual SAIMap* getMutableStrategicMap() { return nullptr; }
+
+    // What the debug displays show: the active strategy with its start time and its two counts, the
+    // statistics text, and a bot's current and ordered position numbers and whether it is free or assigned.
+    virtual Strategy* getActiveStrategy(float& startTime, float& first, float& second) {
+        startTime = first = second = 0.0f;
+        return getActiveStrategy();
+    }
+    virtual void renderStats(quor::tal2::fx::IFont*, quor::tal2::fx::IFont*) {}
+    virtual int getBotCurrentPos(Bot*) { return -1; }
+    virtual int getBotOrderedPos(Bot*) { return -1; }
+    virtual bool isBotFree(Bot*) { return false; }
+    virtual bool isBotAssigned(Bot*) { return false; }
 
     // The strategic AI of side over map cells x by y covering the world from min to max; null until the
     // strategic AI is linked in.

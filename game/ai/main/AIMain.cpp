@@ -11,6 +11,7 @@
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/api/ISAI.h"
 #include "game/ai/api/MapPos.h"
+#include "game/ai/main/AIDebugRenderer.h"
 #include "game/ai/main/Checkpoints.h"
 #include "game/ai/util/ResponseCurves.h"
 #include "platform/mac/Kernel.h"
@@ -71,7 +72,7 @@ void AIMain::createParts() {
     mCollisionHandler = createAICollisionHandler ? createAICollisionHandler() : nullptr;
     aiCollisionHandler = mCollisionHandler;
     mPathfinding = createAIPathfinding ? createAIPathfinding() : nullptr;
-    mDebugRenderer = createAIDebugRenderer ? createAIDebugRenderer() : nullptr;
+    mDebugRenderer = createAIDebugRenderer ? createAIDebugRenderer() : new AIDebugRenderer();
     mBotManager = createBotManager ? createBotManager() : nullptr;
 }
 
@@ -142,6 +143,10 @@ bool AIMain::reset() {
     mSAIMapY = 32;
     mValidateDataStructures = false;
     mDisplays.setShowBotUrgencies(false);
+    mRenderSide = 1;
+    mSnoopBot = 0;
+    mAttachCamera = false;
+    mAttachedBot = 0;
     sizeMapPositions();
     restartUpdateTimer();
     createParts();

@@ -10,12 +10,19 @@
 #include "game/ai/api/IAIMain.h"
 #include "game/ai/api/IAITimer.h"
 #include "game/ai/main/DisplaySwitches.h"
+#include "rend/math/Frustum.h"
 
 #include <cstdint>
 #include <deque>
+#include <limits>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace quor::tal2::world {
+class IObject;
+}
 
 namespace quor::gw::ai {
 
@@ -72,7 +79,7 @@ public:
     void addNewPlayer(IPlayer* player) override { mNewPlayers.push_back(player); }
     IPlayer* popPlayer() override;
     // Entries of each per-bot statistics array.
-    int getBotStatisticCount() const { return static_cast<int>(mPathfindingStatistics.size()); }
+    int getBotStatisticCount() const { return static_cast<int>(mBehaviourStatistics.size()); }
 
     // Strategic AI.
     void createSAI();
@@ -92,13 +99,34 @@ public:
     void playSoundEffects(const double& seconds) override;
     int getQueuedSoundEffectCount() const { return static_cast<int>(mEffects.size()); }
 
-    // Debug displays and switches.
-    void draw(quor::tal2::rend::IRenderView*) override {}
-    bool isDrawEnabled() const override { return mDrawEnabled; }
-    void renderStats(quor::tal2::fx::IFont*, quor::tal2::fx::IFont*) override {}
-    bool isRenderStatsEnabled() const override { return mRenderStatsEnabled; }
-    void setRenderStatsEnabled(bool on) { mRenderStatsEnabled = on; }
+    // Debug displays and switches. The server program draws nothing and keeps no frustums; the switches and
+    // the attached camera work in both.
+    void draw(quor::tal2::rend::IRenderView* view) override;
+    // True within a second of AI game time after the last draw (renderStats).
+    bool isDrawEnabled() const override;
+    void renderStats(quor::tal2::fx::IFont* font, quor::tal2::fx::IFont* font2) override;
+    bool isRenderStatsEnabled() const override;
     DisplaySwitches& displays() { return mDisplays; }
+    void setRenderSide(int side) { mRenderSide = side; }
+    int getRenderSide() const { return mRenderSide; }
+    void setSnoopBot(int bot) { mSnoopBot = bot; }
+    int getSnoopBot() const { return mSnoopBot; }
+    // Turning the camera on needs a bot; an attached-bot index past the bots becomes 0.
+    void setAttachCamera(bool on);
+    bool getAttachCamera() const { return mAttachCamera; }
+    void attachCameraCycle();
+    unsigned int getAttachedBot() const { return mAttachedBot; }
+    void setAttachedBot(unsigned int index) { mAttachedBot = index; }
+    // A frustum a behaviour tested, drawn for 10 s of AI game time; the same id again only restarts them.
+    void addFrustumToDraw(unsigned int id, const quor::tal2::Frustum& frustum);
+    int getFrustumCount() const { return static_cast<int>(mFrustums.size()); }
+    // The last statistics of bot id: plan execution, decision making and sensing as (updates per second,
+    // microseconds per frame), and the behaviour updates per decision.
+    std::pair<float, float> getPlanStatistics(int bot) const { return statisticOf(mPlanStatistics, bot); }
+    std::pair<float, float> getDecisionStatistics(int bot) const { return statisticOf(mDecisionStatistics, bot); }
+    std::pair<float, float> getSensingStatistics(int bot) const { return statisticOf(mSensingStatistics, bot); }
+    float getBehaviourStatistics(int bot) const;
+    double getStatisticTime() const { return mStatisticTime; }
     void setValidateDataStructuresEnabled(bool on) { mValidateDataStructures = on; }
     bool getValidateDataStructuresEnabled() const { return mValidateDataStructures; }
 
@@ -121,8 +149,14 @@ private:
     void botAdded(int side, bool roundUp);
     int sideCount() const;
     void initRenderUtilities();
-    // The debug displays' camera (drawn by the statistics displays).
-    void updateAttachCamera() {}
+    // The local player's camera follows the attached bot.
+    void updateAttachCamera();
+    static std::pair<float, float> statisticOf(const std::vector<std::pair<float, float>>& statistics, int bot);
+    // The per-bot statistics from the bot manager's counters of the period that ends.
+    void updateBotStatistics();
+    void drawFrustums();
+    void renderBotBlocks(quor::tal2::fx::IFont* font, quor::tal2::world::IObject* camera);
+    void drawStrategicAreas();
 
     float mGameTime = 0.0f;
     float mTimeIncrease = 0.0f;
@@ -133,14 +167,23 @@ private:
     int mStatisticFrames = 0;
     double mBotStatisticUpdateSpeed = 3.0;
     std::vector<std::pair<float, float>> mPlanStatistics, mDecisionStatistics, mSensingStatistics;
-    std::vector<float> mPathfindingStatistics;
+    std::vector<float> mBehaviourStatistics;
     std::deque<IPlayer*> mNewPlayers;
     bool mInitialised = false;
     bool mSAIEnable = false;
-    bool mDrawEnabled = false;
-    bool mRenderStatsEnabled = false;
     bool mValidateDataStructures = false;
     DisplaySwitches mDisplays;
+    int mRenderSide = 1;
+    int mSnoopBot = 0;
+    bool mAttachCamera = false;
+    unsigned int mAttachedBot = 0;
+    float mLastDrawTime = -std::numeric_limits<float>::max();
+    float mLastStatisticsTime = -std::numeric_limits<float>::max();
+    struct FrustumRecord {
+        float time;
+        quor::tal2::Frustum frustum;
+    };
+    std::map<unsigned int, FrustumRecord> mFrustums;
     IAIEnvironment* mEnvironment = nullptr;
     ISAI* mSAI[kSides] = {};
     int mNextSAI = 0;

@@ -2,6 +2,7 @@
 // for from the time left over in a tick.
 #include "game/ai/api/IAIEnvironment.h"
 #include "game/ai/main/AIMain.h"
+#include "game/ai/render/AIRenderUtil.h"
 #include "game/api/IGame.h"
 #include "game/api/IMaterialManager.h"
 
@@ -10,6 +11,8 @@ namespace quor::gw::ai {
 void AIMain::initRenderUtilities() {
     if (initAIRenderUtil)
         initAIRenderUtil();
+    else
+        AIRenderUtil::init();
 }
 
 void AIMain::queueSoundEffect(const quor::tal2::Pos3& position, int material1, int material2) {

@@ -9,6 +9,8 @@
 #include "game/ai/api/IAIStrategicObjectManager.h"
 #include "game/ai/console/AIConsole.h"
 #include "game/ai/console/SmartFunctionContainer.h"
+#include "game/ai/api/IAIMeshLoader.h"
+#include "game/ai/path/AIMeshLoader.h"
 #include "game/ai/path/AIPathfinding.h"
 #include "game/ai/settings/AISettings.h"
 #include "game/ai/templates/AITemplateRegistry.h"
@@ -70,13 +72,17 @@ Module::~Module() { releasePathfindingHook(); }
 void Module::releasePathfindingHook() {
     if (mFilledPathfindingHook && createAIPathfinding == &AIPathfinding::create)
         createAIPathfinding = nullptr;
+    if (mFilledPathfindingHook && createAIMeshLoader == &AIMeshLoader::create)
+        createAIMeshLoader = nullptr;
     mFilledPathfindingHook = false;
 }
 
 bool Module::init() {
-    // The AI main object makes path finding through this hook while the module runs.
-    if (!createAIPathfinding) {
+    // The AI main object makes path finding, and the AI-mesh display its loader, through these hooks while the
+    // module runs.
+    if (!createAIPathfinding && !createAIMeshLoader) {
         createAIPathfinding = &AIPathfinding::create;
+        createAIMeshLoader = &AIMeshLoader::create;
         mFilledPathfindingHook = true;
     }
     if (mBindings)

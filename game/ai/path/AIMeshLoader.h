@@ -19,6 +19,8 @@ class AIMeshLoader : public IAIMeshLoader {
 public:
     AIMeshLoader();
     ~AIMeshLoader() override;
+    // A loader for its caller to own.
+    static IAIMeshLoader* create() { return new AIMeshLoader(); }
     AIMeshLoader(const AIMeshLoader&) = delete;
     AIMeshLoader& operator=(const AIMeshLoader&) = delete;
 

@@ -2,6 +2,7 @@
 // per block (a special block's index, or -1 and the block's words), all little-endian 32-bit values. A file
 // is read whole and checked before the map takes anything from it.
 #include "game/ai/path/CellMap.h"
+#include "game/ai/path/FileWords.h"
 
 #include "io/file/File.h"
 
@@ -14,16 +15,6 @@ namespace {
 
 using quor::tal2::io::File;
 using quor::tal2::io::GamePath;
-
-void putWord(std::string& bytes, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
-}
-
-std::uint32_t wordAt(const unsigned char* bytes) {
-    return std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 | std::uint32_t(bytes[2]) << 16 |
-           std::uint32_t(bytes[3]) << 24;
-}
 
 bool readWord(File& file, std::uint32_t& value) {
     unsigned char bytes[4];

@@ -5,6 +5,7 @@
 
 #include "core/Debug.h"
 #include "game/ai/path/CellMap.h"
+#include "game/ai/path/FileWords.h"
 #include "io/file/File.h"
 
 #include <cstring>
@@ -18,18 +19,6 @@ using quor::tal2::io::File;
 using quor::tal2::io::GamePath;
 
 constexpr std::size_t kCellBytes = 16;
-
-void putWord(std::string& bytes, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
-}
-
-std::uint32_t wordAt(const std::string& bytes, std::size_t at) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < 4; ++i)
-        value |= std::uint32_t(static_cast<unsigned char>(bytes[at + std::size_t(i)])) << (8 * i);
-    return value;
-}
 
 std::optional<GamePath> fileOf(const GamePath& folder, const std::string& name) {
     return GamePath::confine(folder.str() + name + ".raw");

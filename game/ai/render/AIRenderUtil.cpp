@@ -1,5 +1,6 @@
 #include "game/ai/render/AIRenderUtil.h"
 
+#include "game/ai/api/AIMeshRendering.h"
 #include "game/ai/api/AISingletons.h"
 #include "game/ai/api/BotOrders.h"
 #include "game/ai/api/IAIObject.h"
@@ -78,9 +79,17 @@ bool collectsCoordinates(int kind) {
     }
 }
 
+// Path finding switches the AI-mesh display through these, which only this drawing kit fills.
+void initMeshes(IAIPathfinding*) { AIRenderUtil::initAIMeshRendering(); }
+void cleanUpMeshes() { AIRenderUtil::cleanUpAIMeshRendering(); }
+void renderMeshes(rend::IRenderView*) { AIRenderUtil::renderAIMeshes(); }
+
 }  // namespace
 
 bool AIRenderUtil::init() {
+    ai::initAIMeshRendering = &initMeshes;
+    ai::cleanUpAIMeshRendering = &cleanUpMeshes;
+    ai::renderAIMeshes = &renderMeshes;
     auto made = std::make_unique<Data>();
     for (rend::IVertexBlock*& block : made->blocks) {
         if (!rend::renderer)
@@ -97,7 +106,15 @@ bool AIRenderUtil::init() {
     return true;
 }
 
-void AIRenderUtil::shutdown() { data().reset(); }
+void AIRenderUtil::shutdown() {
+    if (ai::renderAIMeshes == &renderMeshes) {
+        ai::initAIMeshRendering = nullptr;
+        ai::cleanUpAIMeshRendering = nullptr;
+        ai::renderAIMeshes = nullptr;
+    }
+    AIRenderUtil::cleanUpAIMeshRendering();
+    data().reset();
+}
 
 float AIRenderUtil::liftedHeight(float x, float z) {
     const geom::ITerrain* terrain = geom::terrainBase;

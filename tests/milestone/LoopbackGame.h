@@ -20,6 +20,9 @@
 
 namespace tarvos::test {
 
+// From this length of its action buffer a client stops predicting its player: play keeps below it.
+inline constexpr std::size_t kActionBufferLimit = 46;
+
 // One view a headless client wrote (HeadlessScript.h).
 struct ClientView {
     struct Player {

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kRoundSeconds = 45;
 constexpr int kShots = 3;
-constexpr std::size_t kActionBufferLimit = 46;
 
 const std::vector<std::string> kScript = {
     "view",  // joined

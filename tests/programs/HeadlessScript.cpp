@@ -14,6 +14,7 @@
 #include "world/api/IObjectTemplate.h"
 
 #include <chrono>
+#include <filesystem>
 #include <sstream>
 #include <thread>
 
@@ -108,6 +109,11 @@ bool HeadlessScript::runLine(const std::string& line) {
             return false;
         return until(status == "playing" ? quor::gw::GSPlaying : quor::gw::GSEndGame, limit);
     }
+    if (command == "await") {
+        std::string file;
+        double limit = 0.0;
+        return words >> file >> limit && await(file, limit);
+    }
     if (command == "throttle" || command == "turn") {
         float value = 0.0f;
         int ticks = 0;
@@ -182,6 +188,15 @@ bool HeadlessScript::spawn(double limit) {
 bool HeadlessScript::until(int status, double limit) {
     const float none[io::PINumInput] = {};
     for (const double end = seconds() + limit; mClient.getGameStatus() != status;) {
+        if (seconds() >= end || !tick(none))
+            return false;
+    }
+    return true;
+}
+
+bool HeadlessScript::await(const std::string& file, double limit) {
+    const float none[io::PINumInput] = {};
+    for (const double end = seconds() + limit; !std::filesystem::exists(file);) {
         if (seconds() >= end || !tick(none))
             return false;
     }

@@ -7,6 +7,7 @@
 //   fire K            K single shots, the trigger let go between them
 //   idle S            S seconds without input
 //   until STATUS S    idles until the round is "playing" or "endgame", at most S s
+//   await FILE S      idles until the file exists (the test's signal), at most S s
 //   view              appends its view to the output file
 //   leave             says goodbye and ends the script
 // A view is a block "view N" ... "end": its own player, every player (id, team, alive, name), its vehicle's
@@ -38,6 +39,7 @@ private:
     bool idleFor(double seconds);
     bool spawn(double seconds);
     bool until(int status, double seconds);
+    bool await(const std::string& file, double seconds);
     void writeView();
     // How often the server seated the own player so far.
     int seatings() const;

@@ -7,6 +7,7 @@
 #include "game/net/ActionBuffer.h"
 #include "game/net/GameEvent.h"
 #include "game/net/GameServer.h"
+#include "game/net/GhostRecords.h"
 #include "game/net/SessionEvents.h"
 #include "game/rules/GWPlayer.h"
 #include "io/file/System.h"
@@ -162,6 +163,7 @@ void GameServer::handleReceivedEvents(int connectionId, ClientConnection& connec
 }
 
 void GameServer::carryOutDisconnects() {
+    const bool someLeave = !mDisconnects.empty();
     for (const DisconnectType& record : mDisconnects) {
         std::string name;
         if (GWPlayer* player = asGWPlayer(getPlayer(record.connectionId))) {
@@ -183,6 +185,15 @@ void GameServer::carryOutDisconnects() {
         closeClientConnection(record.connectionId, record.reason, name);
     }
     mDisconnects.clear();
+    if (someLeave && mConnections.empty())
+        reportClientless();
+}
+
+void GameServer::reportClientless() {
+    const std::size_t players = world::playerManager ? world::playerManager->getPlayers().size() : 0;
+    Debug(DebugType::Info) << "No client connected: " << players << " players, " << GhostObject::sAlive << " ghosts, "
+                           << GhostSaveBufferEntry::sAlive << " ghost updates, " << SaveListEntry::sAlive
+                           << " packet records, " << GameEvent::alive() << " events";
 }
 
 void GameServer::updateConnections(float elapsed) {

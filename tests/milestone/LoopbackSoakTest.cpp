@@ -2,7 +2,8 @@
 // tarvos-ded in turn, play, meet at an idle point, leave, and join again after the round's end and the map's
 // restart. At each idle point every client's players equal the server's; no client is dropped, no action
 // buffer reaches 46, each client process ends cleanly (its sanitizers included), and once the last has left
-// the server has no player.
+// the server has no player and holds what it held at its start (its record of players, ghosts, updates,
+// packet records and events while no client is connected).
 #include "tests/milestone/LoopbackGame.h"
 #include "tests/support/DemoRootCopy.h"
 
@@ -27,6 +28,16 @@ protected:
     }
 
     static std::string nameOf(int client) { return "Soak" + std::to_string(client); }
+
+    // The server's records of what it holds while no client is connected, in order.
+    std::vector<std::string> clientlessRecords() const {
+        std::vector<std::string> records;
+        const std::string key = "No client connected: ";
+        for (const std::string& line : linesOf(serverOutput()))
+            if (const std::size_t at = line.find(key); at != std::string::npos)
+                records.push_back(line.substr(at + key.size()));
+        return records;
+    }
 
     // One phase: the clients join one after another, meet, are compared with the server, and leave.
     void playPhase(int phase, CheckReport& report) {
@@ -83,6 +94,17 @@ protected:
         report.require(p + "actions", longest < kActionBufferLimit, "longest buffer " + std::to_string(longest));
         report.require(p + "left", eventually([&] { return serverPlayers().empty(); }, std::chrono::seconds(40)),
             "the server has no player once all left");
+        // The server's own record once its last client went: what it holds then, against its start.
+        std::vector<std::string> records;
+        const bool reported = eventually(
+            [&] {
+                records = clientlessRecords();
+                return records.size() >= static_cast<std::size_t>(phase) + 1;
+            },
+            std::chrono::seconds(40));
+        report.require(p + "pools", reported && records.back() == records.front(),
+            (records.empty() ? std::string("no record")
+                             : "at the start " + records.front() + ", now " + records.back()));
     }
 };
 

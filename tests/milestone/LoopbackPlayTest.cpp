@@ -11,7 +11,7 @@
 namespace tarvos::test {
 namespace {
 
-constexpr int kRoundSeconds = 45;
+constexpr int kRoundSeconds = 60;
 constexpr int kShots = 3;
 
 const std::vector<std::string> kScript = {
@@ -23,7 +23,7 @@ const std::vector<std::string> kScript = {
     "fire " + std::to_string(kShots),
     "idle 2",
     "view",  // after the input
-    "until endgame 90",
+    "until endgame 120",
     "idle 3",
     "view",  // the round over, its statistics in
     "leave",

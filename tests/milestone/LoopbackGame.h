@@ -23,6 +23,11 @@ namespace tarvos::test {
 // From this length of its action buffer a client stops predicting its player: play keeps below it.
 inline constexpr std::size_t kActionBufferLimit = 46;
 
+// Why the soldier positions of both sides cannot be compared yet.
+inline constexpr const char* kNoPositionsYet =
+    "the headless client knows no soldier positions (it loads no world yet), and the remote console's end-user "
+    "access refuses Object commands";
+
 // One view a headless client wrote (HeadlessScript.h).
 struct ClientView {
     struct Player {

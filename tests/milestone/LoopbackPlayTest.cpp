@@ -88,9 +88,7 @@ TEST_P(LoopbackPlay, TheClientJoinsSpawnsMovesFiresAndEndsTheRoundAsTheServerSay
     const bool positions = spawned.soldiers.count(soldier) && moved.soldiers.count(soldier);
     report.requireOrOpen("move", positions,
         positions && distance(spawned.soldiers.at(soldier), moved.soldiers.at(soldier)) > 2.0f,
-        "the soldier moved over 2 units",
-        "the headless client knows no soldier positions (it loads no world yet), and the remote console's "
-        "end-user access refuses Object commands");
+        "the soldier moved over 2 units", kNoPositionsYet);
 
     int shotsCounted = 0;
     for (const auto& [weapon, count] : ended.shots)

@@ -66,7 +66,7 @@ protected:
         const std::map<int, std::string> atIdle = serverPlayers();
         std::ofstream(signal("leave" + std::to_string(phase))) << "\n";
 
-        int agreeing = 0, dropped = 0, unclean = 0;
+        int agreeing = 0, dropped = 0, unclean = 0, seeing = 0, withSoldiers = 0;
         std::size_t longest = 0;
         std::string detail;
         for (int i = 0; i < kClients; ++i) {
@@ -84,11 +84,16 @@ protected:
             for (const auto& [id, player] : view.players)
                 names[id] = player.name;
             agreeing += names == atIdle ? 1 : 0;
+            withSoldiers += view.soldiers.empty() ? 0 : 1;
+            seeing += view.soldiers.size() == atIdle.size() ? 1 : 0;
         }
         const std::string p = "phase " + std::to_string(phase) + " ";
         report.require(p + "players", allIn && viewed && agreeing == kClients,
             std::to_string(agreeing) + " of " + std::to_string(kClients) + " clients list the server's " +
                 std::to_string(atIdle.size()) + " players");
+        report.requireOrOpen(p + "positions", withSoldiers > 0, seeing == kClients,
+            std::to_string(seeing) + " of " + std::to_string(kClients) + " clients see a soldier for every player",
+            kNoPositionsYet);
         report.require(p + "connections", dropped == 0 && unclean == 0,
             std::to_string(dropped) + " dropped, " + std::to_string(unclean) + " unclean ends " + detail);
         report.require(p + "actions", longest < kActionBufferLimit, "longest buffer " + std::to_string(longest));

@@ -175,7 +175,8 @@ void LoopbackGame::SetUp() {
     fs::copy_file(program, mWork.path() / "bin/tarvos-ded");
     copyDemoRoot(mServerBuild / "Data", data(), mPort);
     const fs::path settings = data() / "Mods/TARVOS/Settings";
-    // A player waits 2 s for his spawn, and the round starts 2 s after the level.
+    // Only the loopback address; a player waits 2 s for his spawn, and the round starts 2 s after the level.
+    replaceSettingLine(settings / "ServerSettings.con", "game.serverIP", "127.0.0.1");
     replaceSettingLine(settings / "ServerSettings.con", "game.serverSpawnTime", "2");
     replaceSettingLine(settings / "ServerSettings.con", "game.serverGameStartDelay", "2");
     std::ofstream(settings / "AdminSettings.con", std::ios::trunc)

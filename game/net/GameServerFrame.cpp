@@ -164,29 +164,32 @@ void GameServer::handleReceivedEvents(int connectionId, ClientConnection& connec
 
 void GameServer::carryOutDisconnects() {
     const bool someLeave = !mDisconnects.empty();
-    for (const DisconnectType& record : mDisconnects) {
-        std::string name;
-        if (GWPlayer* player = asGWPlayer(getPlayer(record.connectionId))) {
-            SmartPtr<GWPlayer> held;
-            held.share(player);
-            name = player->getName();
-            if (IEventLogger* logger = setup ? setup->getEventLogger() : nullptr) {
-                logger->beginEvent("disconnectPlayer", player);
-                logger->endEvent();
-            }
-            if (player->getIsAlive())
-                killPlayer(player, false);
-            exitVehicle(player, false);
-            if (world::IPlayerObject* camera = player->getDefaultCamera())
-                if (camera->mNetworkable)
-                    destroyObject(camera->mNetworkable->mNetworkId);
-            destroyPlayer(player);
-        }
-        closeClientConnection(record.connectionId, record.reason, name);
-    }
+    for (const DisconnectType& record : mDisconnects)
+        closeClientConnection(record.connectionId, record.reason, releaseClient(record.connectionId));
     mDisconnects.clear();
     if (someLeave && mConnections.empty())
         reportClientless();
+}
+
+std::string GameServer::releaseClient(int connectionId) {
+    GWPlayer* player = asGWPlayer(getPlayer(connectionId));
+    if (!player)
+        return std::string();
+    SmartPtr<GWPlayer> held;
+    held.share(player);
+    const std::string name = player->getName();
+    if (IEventLogger* logger = setup ? setup->getEventLogger() : nullptr) {
+        logger->beginEvent("disconnectPlayer", player);
+        logger->endEvent();
+    }
+    if (player->getIsAlive())
+        killPlayer(player, false);
+    exitVehicle(player, false);
+    if (world::IPlayerObject* camera = player->getDefaultCamera())
+        if (camera->mNetworkable)
+            destroyObject(camera->mNetworkable->mNetworkId);
+    destroyPlayer(player);
+    return name;
 }
 
 void GameServer::reportClientless() {

@@ -10,6 +10,9 @@
 #include "game/ai/console/AIConsole.h"
 #include "game/ai/console/SmartFunctionContainer.h"
 #include "game/ai/settings/AISettings.h"
+#include "game/ai/templates/AITemplateRegistry.h"
+#include "game/ai/templates/KitTemplateRegistry.h"
+#include "game/ai/templates/WeaponTemplateRegistry.h"
 #include "game/api/IGame.h"
 #include "world/api/IObjectTemplateManager.h"
 
@@ -31,7 +34,13 @@ Module::Module(BindingList bindings, std::vector<SingletonRegInfo> singletons)
     : mBindings(bindings), mSingletons(std::move(singletons)) {}
 
 std::vector<SingletonRegInfo> Module::aiSingletons() {
-    return {SingletonRegInfo("aiSettings", &aiSettings, IID_IAISettings, CID_AISettings),
+    return {SingletonRegInfo("aiTemplateManager", &aiTemplateManager, IID_AITemplateManager, CID_AITemplateManager),
+        SingletonRegInfo("aiTemplatePlugInManager", &aiTemplatePlugInManager, IID_AITemplatePlugInManager,
+            CID_AITemplatePlugInManager),
+        SingletonRegInfo("weaponTemplateManager", &weaponTemplateManager, IID_WeaponTemplateManager,
+            CID_WeaponTemplateManager),
+        SingletonRegInfo("kitTemplateManager", &kitTemplateManager, IID_KitTemplateManager, CID_KitTemplateManager),
+        SingletonRegInfo("aiSettings", &aiSettings, IID_IAISettings, CID_AISettings),
         SingletonRegInfo("aiConsole", &aiConsole, IID_IAIConsole, CID_AIConsole),
         SingletonRegInfo("smartFunctionContainer", &smartFunctionContainer, IID_ISmartFunctionContainer,
             CID_SmartFunctionContainer)};
@@ -39,6 +48,12 @@ std::vector<SingletonRegInfo> Module::aiSingletons() {
 
 void Module::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_DummyObjectTemplate, "quor.gw.ai.DummyObject", &DummyObjectTemplate::create);
+    classes.emplace_back(CID_AITemplateManager, "quor.gw.ai.AITemplateManager", &AITemplateRegistry::classFactory);
+    classes.emplace_back(CID_AITemplatePlugInManager, "quor.gw.ai.AITemplatePlugInManager",
+        &AITemplatePlugInRegistry::classFactory);
+    classes.emplace_back(CID_WeaponTemplateManager, "quor.gw.ai.WeaponTemplateManager",
+        &WeaponTemplateRegistry::classFactory);
+    classes.emplace_back(CID_KitTemplateManager, "quor.gw.ai.KitTemplateManager", &KitTemplateRegistry::classFactory);
     classes.emplace_back(CID_AISettings, "quor.gw.ai.AISettings", &AISettings::create);
     classes.emplace_back(CID_AIConsole, "quor.gw.ai.AIConsole", &AIConsole::create);
     classes.emplace_back(CID_SmartFunctionContainer, "quor.gw.ai.SmartFunctionContainer",

@@ -517,6 +517,13 @@ public:
     virtual float getNetworkStatsGatheringEnabled() { return 0.0f; }
     virtual bool execRemoteCommand(const std::string&) { return false; }
 
+    // The local player's chat line to his team or to everybody, and his radio call to his team or to those
+    // nearby (message id); the server relays them.
+    virtual void sayTeam(const std::string&) {}
+    virtual void sayAll(const std::string&) {}
+    virtual void radioMessage(int) {}
+    virtual void localMessage(int) {}
+
 protected:
     ~IGameClient() = default;
 };

@@ -523,8 +523,6 @@ public:
     // To team mates, or to everybody within kRadioReach of the sender's vehicle, and to the bots' radio.
     void radioMessage(int senderId, int messageId, bool teamRadio) override;
     static bool closeToPos(GWPlayer* player, const Pos3& position, float distance);
-    // The host's own player; null in the server program.
-    static GWPlayer* localHumanPlayer();
     static constexpr float kRadioReach = 70.0f;
 
     // The round starts over without loading the level (GameServerRestart.cpp): the world is cleared of the
@@ -555,7 +553,6 @@ public:
     // A line for drawDebug, kept until clearDebugLines.
     void addDebugLine(const Pos3& from, const Pos3& to, unsigned int colour);
     std::size_t debugLineCount() const { return mDebugLineStarts.size(); }
-    static constexpr unsigned int kScoutViewMode = 17;
 
     // Program-wide: the countdown to the next timer synchronisation and the time of the last send pass.
     static float sTimerSyncCountdown;
@@ -723,9 +720,6 @@ private:
     static float displayAspect();
     // Back from the scout view for the local human player in an artillery position.
     void leaveScoutView();
-    // The saved view of the scout camera's user on this machine.
-    int mSavedViewMode = 0;
-    float mSavedFieldOfView = 0.0f;
     // Made at the first drawDebug and kept.
     std::unique_ptr<quor::tal2::rend::ILineRenderer> mLineRenderer;
     // The frame's changed state, the scopable descriptors scoping looks at, and the descriptors with more

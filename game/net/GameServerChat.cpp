@@ -20,10 +20,6 @@ namespace quor::gw {
 
 using namespace quor::tal2;
 
-GWPlayer* GameServer::localHumanPlayer() {
-    return world::playerManager ? asGWPlayer(world::playerManager->getLocalHumanPlayer()) : nullptr;
-}
-
 void GameServer::handleChatMessage(const ChatMessage& message) {
     // What a client's chat stream hands over is that player's own line, whatever flags it claims.
     ChatMessage trusted = message;

@@ -26,17 +26,6 @@ namespace quor::gw {
 
 using namespace quor::tal2;
 
-namespace {
-
-constexpr unsigned int kNoScoutCamera = 0xFFFFFFFFu;
-
-bool inArtilleryPosition(GWPlayer* player) {
-    world::IPlayerControlObject* pco = player ? controlObjectAbove(player->getVehicle()) : nullptr;
-    return pco && pco->getArtPos();
-}
-
-}  // namespace
-
 void GameServer::toggleScoutCamera(unsigned short networkId, unsigned char playerId) {
     world::IObject* scout = io::networkManager ? io::networkManager->getObject(networkId) : nullptr;
     if (!scout) {
@@ -45,15 +34,15 @@ void GameServer::toggleScoutCamera(unsigned short networkId, unsigned char playe
         return;
     }
     GWPlayer* player = asGWPlayer(getPlayer(playerId));
-    world::ICameraObject* camera = player ? player->getCamera() : nullptr;
-    if (!camera || !inArtilleryPosition(player))
+    world::IPlayerControlObject* pco = player ? controlObjectAbove(player->getVehicle()) : nullptr;
+    world::ICameraObject* camera = pco && pco->getArtPos() ? player->getCamera() : nullptr;
+    if (!camera)
         return;
-    camera->setExternCameraTrans(scout->getAbsoluteTransformation());
-    if (camera->getViewMode() != static_cast<world::CameraViewMode>(kScoutViewMode)) {
-        mSavedViewMode = static_cast<int>(camera->getViewMode());
-        mSavedFieldOfView = rend::renderView ? rend::renderView->getFieldOfView() : 0.0f;
-        camera->setViewMode(static_cast<world::CameraViewMode>(kScoutViewMode), nullptr, false);
-    }
+    // A client's camera already in the scout view only moves to the new place.
+    if (camera->getViewMode() != static_cast<world::CameraViewMode>(kScoutViewMode))
+        lookThroughScout(camera, scout);
+    else
+        camera->setExternCameraTrans(scout->getAbsoluteTransformation());
 }
 
 void GameServer::toggleScoutCamera(unsigned int objectId) {
@@ -65,30 +54,16 @@ void GameServer::toggleScoutCamera(unsigned int objectId) {
         }
         return;
     }
-    GWPlayer* local = localHumanPlayer();
-    world::ICameraObject* camera = local ? local->getCamera() : nullptr;
-    if (!camera || !inArtilleryPosition(local))
-        return;
-    camera->setExternCameraTrans(scout->getAbsoluteTransformation());
-    if (camera->getViewMode() != static_cast<world::CameraViewMode>(kScoutViewMode)) {
-        mSavedViewMode = static_cast<int>(camera->getViewMode());
-        mSavedFieldOfView = rend::renderView ? rend::renderView->getFieldOfView() : 0.0f;
-    }
-    if (camera->setViewMode(static_cast<world::CameraViewMode>(kScoutViewMode), nullptr, false)) {
+    world::ICameraObject* camera = artilleryCamera();
+    if (camera && lookThroughScout(camera, scout)) {
         showScope(true);
         mLocalArtScoutCameraId = objectId;
     }
 }
 
 void GameServer::leaveScoutView() {
-    GWPlayer* local = localHumanPlayer();
-    world::ICameraObject* camera = local ? local->getCamera() : nullptr;
-    if (camera && inArtilleryPosition(local)) {
-        if (rend::renderView)
-            rend::renderView->setFieldOfView(mSavedFieldOfView);
-        camera->setViewMode(static_cast<world::CameraViewMode>(mSavedViewMode), nullptr, false);
-        camera->setExternCameraTrans(Mat4::getIdentity());
-    }
+    if (world::ICameraObject* camera = artilleryCamera())
+        restoreSavedView(camera);
     mLocalArtScoutCameraId = kNoScoutCamera;
 }
 

@@ -47,10 +47,6 @@ unsigned char byteOf(int value) { return static_cast<unsigned char>(std::clamp(v
 
 GWPlayer* playerOf(int id) { return world::playerManager ? asGWPlayer(world::playerManager->getPlayerFromId(id)) : nullptr; }
 
-GWPlayer* localHumanPlayer() {
-    return world::playerManager ? asGWPlayer(world::playerManager->getLocalHumanPlayer()) : nullptr;
-}
-
 }  // namespace
 
 int calcVotesNeeded(int type, const Vote& vote) {

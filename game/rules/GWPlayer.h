@@ -200,6 +200,10 @@ public:
         mVehicleLeftId = objectId;
         mVehicleLeftTime = worldTime;
     }
+    // The client's vehicle changes: the object id of the vehicle last left (-1 again after the next entry),
+    // and of the vehicle whose weapon fired the object the player entered (-1: none).
+    int mLastVehicleId = -1;
+    int mCameFromVehicleId = -1;
     std::string mStatsChallengeResponse;
     std::string mStatsChallengeExtra;
     // Sent to the client when the player is kicked (empty unless set); the exact-clock time the player last

@@ -21,6 +21,10 @@
 #include <string>
 #include <vector>
 
+namespace quor::tal2::world {
+class ICameraObject;
+}
+
 namespace quor::gw {
 
 class Game : public IGame {
@@ -141,6 +145,15 @@ public:
         const Vec3& direction, float first, float second);
     // Leaves the artillery view when the local player's scout camera of that id is gone.
     void checkIfLocalPlayersArtCameraIsRemoved(unsigned int objectId);
+    // The local human player; and his camera while he mans an artillery position, else null.
+    static GWPlayer* localHumanPlayer();
+    static quor::tal2::world::ICameraObject* artilleryCamera();
+    // The camera looks from the scout object in the scout view. The normal view is saved only when the camera
+    // is not in the scout view already, so that a second scout camera keeps the first one's saved view. True
+    // when the camera took the scout view.
+    bool lookThroughScout(quor::tal2::world::ICameraObject* camera, IObject* scout);
+    // The saved view and field of view back, and the camera's outside place cleared.
+    void restoreSavedView(quor::tal2::world::ICameraObject* camera);
     void setDebugFreeCameraEnter(bool on) { mDebugFreeCameraEnter = on; }
     bool getDebugFreeCameraEnter() const { return mDebugFreeCameraEnter; }
     void setSpawnAtCameraPosition(bool on) override { mSpawnAtCameraPosition = on; }
@@ -159,6 +172,8 @@ public:
 
     // The local player's artillery camera (all ones: none).
     unsigned int mLocalArtScoutCameraId = 0xFFFFFFFFu;
+    static constexpr unsigned int kNoScoutCamera = 0xFFFFFFFFu;
+    static constexpr int kScoutViewMode = 17;
 
 protected:
     using InputQueue = std::list<quor::tal2::io::PlayerInput>;
@@ -173,6 +188,9 @@ protected:
     std::array<int, 2> mTickets{};
     unsigned int mTimeLimit = 0;
     int mMinNrOfPlayers = 2;
+    // The view the local human player had before his first scout camera.
+    int mSavedViewMode = 0;
+    float mSavedFieldOfView = 0.0f;
 
 private:
     // The name of the first name list's entry and the second's: "first second".

@@ -1,11 +1,12 @@
 #pragma once
 // The game's objects as the world's base kinds meet them: a vehicle (a player control object that may
-// be occupied or held by a spawner, with the seat and view settings the test gives it), an object
-// spawner, and a soldier that logs what the camera tells it; templates of a class the test names (the
-// game's and the vehicles' kinds that are only told apart by class), a control point that is a spawn
-// point as well, and an objective manager that keeps its settings.
+// be occupied or held by a spawner, with the seat and view settings the test gives it), a position that
+// seats its player as the vehicles do, an object spawner, and a soldier that logs what the camera tells
+// it; templates of a class the test names (the game's and the vehicles' kinds that are only told apart by
+// class), a control point that is a spawn point as well, and an objective manager that keeps its settings.
 #include "core/IModule.h"
 #include "world/api/IObjectiveManager.h"
+#include "world/api/IPlayer.h"
 #include "world/api/IPlayerControlObject.h"
 #include "world/api/ISoldierView.h"
 #include "world/api/ISpawnPointManager.h"
@@ -91,6 +92,32 @@ public:
 };
 using Vehicle = VehicleOf<SimpleObject>;
 
+// A position that seats its player as the vehicles do: the player's vehicle becomes it, and leaving puts the
+// player back into the object it came from.
+template <class Base>
+struct SeatingOf : Base {
+    using Base::Base;
+    void enter(IPlayer* p, bool fake) override {
+        this->occupant = p->getVehicle();
+        Base::enter(p, fake);
+        p->setVehicle(this, 0);
+    }
+    void exit(bool fake) override {
+        IPlayer* p = this->player;
+        Base::exit(fake);
+        if (p)
+            p->setVehicle(this->occupant, 0);
+    }
+    // The game's messages (fire 6, alternate fire 7, reload 9, items 10 to 18) and the camera switches.
+    void handleMessage(TemplateMessage message, IPlayer* from) override {
+        if (static_cast<int>(message) >= 6)
+            messages.push_back(static_cast<int>(message));
+        Base::handleMessage(message, from);
+    }
+    void nextCamera() override { ++cameraSwitches; }
+    std::vector<int> messages;
+    int cameraSwitches = 0;
+};
 class Spawner : public SimpleObject, public IObjectSpawnerHold {
 public:
     using SimpleObject::SimpleObject;

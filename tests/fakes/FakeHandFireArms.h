@@ -31,7 +31,12 @@ public:
     float getDevMod() override { return devMod; }
     float getTimeToFireFinished() override { return timeToFireFinished; }
     float getTimeToNotAllowChange() override { return timeToNotAllowChange; }
+    // "6 Anna": the message and its sender.
+    void handleMessage(TemplateMessage message, IPlayer* sender) override {
+        messages.push_back(std::to_string(static_cast<int>(message)) + " " + (sender ? sender->getName() : "null"));
+    }
 
+    std::vector<std::string> messages;
     bool zoomed = false;
     bool inhibitAltFire = false;
     float devMod = 1.0f;

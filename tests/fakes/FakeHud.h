@@ -153,6 +153,7 @@ public:
     std::string getMapId(const std::string&) override { return std::string(); }
     void setInGameMap() override {}
     void localPlayerPlacesScoutCamera() override {}
+    void disableSelecting() override { log.push_back("menu.disableSelecting"); }
     quor::tal2::world::IPlayer* getLocalPlayer() override { return localPlayer; }
     void checkLanguageSoundDir() override {}
     void playerLostHp(int) override {}

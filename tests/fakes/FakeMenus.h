@@ -48,6 +48,7 @@ public:
         log.push_back("hud.controlPointChange " + std::to_string(oldTeam) + " " + std::to_string(newTeam) + " " +
             std::to_string(index));
     }
+    void enableScope(bool on) override { log.push_back(on ? "hud.enableScope 1" : "hud.enableScope 0"); }
     CallLog& log;
 };
 

@@ -200,6 +200,8 @@ public:
         return true;
     }
     bool setViewMode(quor::tal2::world::CameraViewMode value, quor::tal2::world::IObject*, bool) override {
+        if (refusesModes)
+            return false;
         mode = value;
         return true;
     }
@@ -217,8 +219,14 @@ public:
     bool getToggleMouseLook() override { return toggleMouseLook; }
     void applyShakeAnimation(int) override {}
     void setVehicleFOV(quor::tal2::rend::IRenderView*) override { ++fieldOfViewSets; }
-    void setTemporaryTransformation(const Mat4&, float) override {}
+    void setTemporaryTransformation(const Mat4& value, float time) override { temporary.push_back({value, time}); }
 
+    struct Temporary {
+        Mat4 transformation;
+        float time;
+    };
+    std::vector<Temporary> temporary;
+    bool refusesModes = false;
     Mat4 transformation;
     Mat4 externTransformation;
     quor::tal2::world::CameraViewMode mode = quor::tal2::world::CVMInside;

@@ -246,9 +246,11 @@ public:
     }
     bool processReceivedEvent(quor::gw::ChatFragmentEvent*, int) override { return !refuseReceived; }
     bool refuseReceived = false;
+    // A full queue refuses the player's line.
     bool say(const std::string& text, quor::gw::SayTarget target) override {
-        return addStringMsg(text, target, -1, false, false);
+        return !full && addStringMsg(text, target, -1, false, false);
     }
+    bool full = false;
     bool shouldDisplayChokeMessage() override { return choked; }
     bool choked = false;
     // Pieces made through the event pool, as the real chat stream makes them.

@@ -41,11 +41,13 @@ protected:
     ~IAICoverPortals() = default;
 };
 
-// The unit part of an AI object: whether a player occupies it, and when the last one left.
+// The unit part of an AI object: whether a player occupies it, when the last one left, and its strengths.
 class IAIObjectUnit {
 public:
     virtual bool isOccupied() = 0;
     virtual void setTimeLastPlayerExited(float gameTime) = 0;
+    // The unit's strength of the battle-strength class (0 to 5).
+    virtual int getBattleStrength(int) { return 0; }
 
 protected:
     ~IAIObjectUnit() = default;

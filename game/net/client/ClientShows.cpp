@@ -2,11 +2,14 @@
 
 #include "core/Locale.h"
 #include "game/api/GwMenu.h"
+#include "game/api/IGamePlayPage.h"
 #include "game/api/IHudManager.h"
 #include "game/api/IMenuPages.h"
 #include "game/net/Vote.h"
 #include "menu/api/IMenuManager.h"
 #include "platform/mac/Charsets.h"
+#include "world/api/IPlayer.h"
+#include "world/object/ObjectTree.h"
 
 namespace quor::gw {
 
@@ -104,6 +107,29 @@ void reloadBuddyList() {
 void userDisconnected(int playerId) {
     if (gwMenu)
         gwMenu->userDisconnected(playerId);
+}
+
+void showScope(bool on) {
+    if (gamePlayPage)
+        gamePlayPage->enableScope(on);
+    if (!on && gwMenu)
+        gwMenu->disableSelecting();
+}
+
+void showVehicleChange(world::IPlayer* local, world::IPlayer* player, world::IObject* shown, world::IObject* compared,
+    bool entering) {
+    IVehicleElement* display = hudManager ? hudManager->getVehicle() : nullptr;
+    if (!display || !player || !local)
+        return;
+    const bool own = local == player;
+    world::IObject* localVehicle = local->getVehicle();
+    world::IObject* root = localVehicle ? world::getRootParent(localVehicle) : nullptr;
+    if (!own && (!root || !compared || root != world::getRootParent(compared)))
+        return;
+    if (entering)
+        display->enterVehicle(shown, own);
+    else
+        display->exitVehicle(shown, own);
 }
 
 void keepProfileName(const std::string& name) {

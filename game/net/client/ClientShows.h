@@ -5,6 +5,7 @@
 #include <string>
 
 namespace quor::tal2::world {
+class IObject;
 class IPlayer;
 }
 
@@ -36,6 +37,12 @@ void showRadio(quor::tal2::world::IPlayer* sender, int messageId, bool teamRadio
 void showVote(const VoteEvent& event, const unsigned char* mapTally);
 void openSpawnMenu();
 void hideScoreBoard();
+// The scope overlay of the scout view; switched off, the map's camera selection ends too.
+void showScope(bool on);
+// The HUD's vehicle display of a player entering or leaving the vehicle shown, when the player is the local
+// one or when the root of the compared vehicle is the root of the local player's vehicle.
+void showVehicleChange(quor::tal2::world::IPlayer* local, quor::tal2::world::IPlayer* player,
+    quor::tal2::world::IObject* shown, quor::tal2::world::IObject* compared, bool entering);
 // The players present changed: the map's buddy list is read again.
 void reloadBuddyList();
 void userDisconnected(int playerId);

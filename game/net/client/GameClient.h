@@ -5,8 +5,8 @@
 // local player's actions at the connection's rate. When the server restarts it waits for it (WaitServer)
 // and joins it again.
 //
-// The client tick (prediction and re-simulation) and the player's vehicle commands are later steps: the
-// pure operations below.
+// The client tick (prediction and re-simulation) is a later step: the pure operation below.
+#include "core/Matrix4.h"
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "game/api/IGame.h"
@@ -25,6 +25,8 @@
 namespace quor::gw {
 
 class GameEvent;
+class StreamableEvent;
+enum SayTarget : int;
 class DownloadManagerEvent;
 class VoteHelper;
 enum class SpecialGameEventType : int;
@@ -98,10 +100,10 @@ public:
     // Objects the server replicates are left alone: the server destroys them with an event.
     void destroyObject(IObject* object) override;
     std::string getGameLevelPath() override { return mGameLevelPath; }
-    bool changePlayerName(const std::string&) override { return false; }
+    bool changePlayerName(const std::string& name) override;
     void handleChatMessage(const ChatMessage& message) override;
     void addTextToChatWindow(const char* text) override;
-    void setTeam(GWPlayer*, int) override {}
+    void setTeam(GWPlayer* player, int team) override;
     using Game::spawnPlayer;
     bool spawnPlayer(GWPlayer*) override { return true; }
 
@@ -115,7 +117,7 @@ public:
     void disconnect(int reason) override;
     std::string getStateString() override { return mStateString; }
     InfoBuffer* getInfoBuffer() override { return &mInfoBuffer; }
-    void setTeam(int) override {}
+    void setTeam(int team) override;
     bool confirmGhost(int connectionId, unsigned int networkId) override;
     void confirmReset(int) override {}
 
@@ -165,11 +167,36 @@ public:
     bool destroyPlayer(unsigned char playerId);
     GWPlayer* _createPlayer(int id, const std::string& name);
 
-    // Later steps: the client's tick and the player's vehicle commands.
+    // Later step: the client's tick.
     bool simulateFrame(float tickLength) override = 0;
-    virtual bool setVehicle(GWPlayer* player, unsigned short networkId, bool isDefault) = 0;
-    virtual bool exitVehicle(GWPlayer* player, bool removal, bool force) = 0;
-    virtual void setTempCamera(unsigned short networkId) = 0;
+
+    // The local player's requests to the server (GameClientCommands.cpp): each goes as a game event, or as a
+    // chat line, only while connected; the server answers with its own events.
+    bool suicide(int) override;
+    void setSpawnGroup(GWPlayer* player, int group) override;
+    // The player is not used: the server changes the kit of the connection's player.
+    void changeKit(GWPlayer* player, unsigned char kit) override;
+    void TKForgive() override;
+    void TKPunish() override;
+    bool voteMap(int mapIndex) override;
+    bool voteKickPlayer(int playerId) override;
+    bool voteKickPlayer(const std::string& name) override;
+    bool voteKickTeamPlayer(int playerId) override;
+    bool voteKickTeamPlayer(const std::string& name) override;
+    void sayTeam(const std::string& text) override;
+    void sayAll(const std::string& text) override;
+    void radioMessage(int messageId) override;
+    void localMessage(int messageId) override;
+
+    // Vehicle changes the server announces, and the local views around them (GameClientVehicles.cpp).
+    // setVehicle always answers true: an unknown player is ignored, a missing vehicle logged.
+    virtual bool setVehicle(unsigned char playerId, unsigned short networkId, bool asDefault);
+    bool enterVehicle(GWPlayer* player, quor::tal2::world::IPlayerObject* object, bool asDefault, bool fake) override;
+    virtual bool exitVehicle(GWPlayer* player, bool removal, bool fake);
+    // The delay camera placed by the last exit, on the first camera of the object's control object; once.
+    virtual void setTempCamera(unsigned short networkId);
+    // The local player's scout view through the object of the id; an id without object switches it off.
+    void toggleScoutCamera(unsigned int objectId) override;
 
 protected:
     // The received-packet pass and the send pass of the frame.
@@ -198,6 +225,11 @@ protected:
     bool _destroyObject(IObject* object);
     // The local player leaves every reference to it, then goes; the client disconnects.
     void dropLocalPlayer();
+    // Steps of the commands: the event queued on the connection (false unconnected or refused), a ballot of
+    // state 3, and the local player's chat line accepted by the chat stream.
+    bool sendToServer(const StreamableEvent& event);
+    bool sendBallot(int kind, int choice);
+    bool sayLine(const std::string& text, SayTarget target);
 
     int mConnectionState = NotConnected;
     int mShownConnectionState = NotConnected;
@@ -227,7 +259,9 @@ protected:
     bool mAllowNoseCam = false;
     bool mSpecialPredict = false;
     bool mPredictionSuspended = false;
+    // The delay camera's time (-1: none pending) and place, set when a player leaves a vehicle.
     float mTempCameraTime = -1.0f;
+    quor::tal2::Mat4 mTempCameraTransform;
     int mPendingDisconnectReason = 0;
     std::string mLastKickMessage;
     std::string mPassword;

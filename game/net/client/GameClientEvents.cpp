@@ -121,7 +121,7 @@ bool GameClient::handleGameEventManagerEvent(GameEvent* event) {
         if (player && player == mLocalPlayer)
             mTempCameraTime = -1.0f;
         if (player)
-            setVehicle(player, set.networkId(), true);
+            setVehicle(static_cast<unsigned char>(player->getId()), set.networkId(), true);
         break;
     }
     case T::SetVehicleEvent: {
@@ -131,7 +131,7 @@ bool GameClient::handleGameEventManagerEvent(GameEvent* event) {
             if (player != mLocalPlayer && ours && ours->mNetworkable &&
                 ours->mNetworkable->mNetworkId == set.networkId())
                 showGameInfo(nameAndLocale(player->getName(), "ENTERED_YOUR_VEHICLE"), 0);
-            setVehicle(player, set.networkId(), false);
+            setVehicle(static_cast<unsigned char>(player->getId()), set.networkId(), false);
         }
         break;
     }

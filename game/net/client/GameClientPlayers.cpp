@@ -94,9 +94,9 @@ void GameClient::handleCreatePlayer(const CreatePlayerEvent& event) {
         player->setDefaultCamera(camera);
     // Id 0 names no object.
     if (event.mDefaultCameraNetworkId)
-        setVehicle(player, event.mDefaultCameraNetworkId, true);
+        setVehicle(event.mPlayerId, event.mDefaultCameraNetworkId, true);
     if (event.mDefaultVehicleNetworkId)
-        setVehicle(player, event.mDefaultVehicleNetworkId, true);
+        setVehicle(event.mPlayerId, event.mDefaultVehicleNetworkId, true);
     if (event.mRemote && event.mKitNetworkId &&
         world::hasTemplateClass(player->getDefaultVehicle(), world::CID_GWSoldierTemplate))
         if (world::IItemObject* kit = world::getItemObject(playerObject(event.mKitNetworkId))) {

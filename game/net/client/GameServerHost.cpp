@@ -4,12 +4,12 @@
 #include "core/Locale.h"
 #include "game/api/ChatMessage.h"
 #include "game/api/GwMenu.h"
-#include "game/api/IGamePlayPage.h"
 #include "game/api/IHudManager.h"
 #include "game/api/IMenuPages.h"
 #include "game/api/ISetup.h"
 #include "game/app/CampaignFile.h"
 #include "game/net/GameServer.h"
+#include "game/net/client/ClientShows.h"
 #include "game/rules/GWPlayer.h"
 #include "platform/mac/Charsets.h"
 #include "rend/api/IDebugRenderers.h"
@@ -57,12 +57,7 @@ void GameServer::closeScoreBoard() {
         hudManager->scoreBoard(false);
 }
 
-void GameServer::showScope(bool on) {
-    if (gamePlayPage)
-        gamePlayPage->enableScope(on);
-    if (!on && gwMenu)
-        gwMenu->disableSelecting();
-}
+void GameServer::showScope(bool on) { quor::gw::showScope(on); }
 
 bool GameServer::writeCampaign(const std::string& profile) {
     GWPlayer* local = localHumanPlayer();

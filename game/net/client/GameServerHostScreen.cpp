@@ -4,11 +4,11 @@
 #include "game/api/GwMenu.h"
 #include "game/api/IHudManager.h"
 #include "game/net/GameServer.h"
+#include "game/net/client/ClientShows.h"
 #include "game/rules/GWPlayer.h"
 #include "platform/mac/Charsets.h"
 #include "rend/api/IRenderer.h"
 #include "world/api/IPlayer.h"
-#include "world/object/ObjectTree.h"
 
 namespace quor::gw {
 
@@ -25,11 +25,6 @@ world::IPlayer* firstLocalPlayer() {
             if (!player->getIsRemote())
                 return player;
     return nullptr;
-}
-
-world::IObject* rootOfVehicle(world::IPlayer* player) {
-    world::IObject* vehicle = player ? player->getVehicle() : nullptr;
-    return vehicle ? world::getRootParent(vehicle) : nullptr;
 }
 
 }  // namespace
@@ -68,18 +63,8 @@ void GameServer::showUserDisconnected(int playerId) {
 }
 
 void GameServer::showVehicleDisplay(GWPlayer* player, IObject* vehicle, bool entering) {
-    IVehicleElement* display = hudManager ? hudManager->getVehicle() : nullptr;
-    world::IPlayer* local = firstLocalPlayer();
-    if (!display || !player || !local)
-        return;
-    const bool own = local == player;
-    world::IObject* root = rootOfVehicle(local);
-    if (!own && (!root || root != rootOfVehicle(player)))
-        return;
-    if (entering)
-        display->enterVehicle(player->getVehicle(), own);
-    else
-        display->exitVehicle(vehicle, own);
+    IObject* now = player ? player->getVehicle() : nullptr;
+    showVehicleChange(firstLocalPlayer(), player, entering ? now : vehicle, now, entering);
 }
 
 float GameServer::displayAspect() {

@@ -15,6 +15,9 @@
 #include "game/ai/console/SmartFunctionContainer.h"
 #include "game/ai/main/AIMain.h"
 #include "game/ai/settings/AISettings.h"
+#include "game/ai/templates/AITemplateRegistry.h"
+#include "game/ai/templates/KitTemplateRegistry.h"
+#include "game/ai/templates/WeaponTemplateRegistry.h"
 #include "game/api/IGame.h"
 #include "world/api/IObject.h"
 #include "world/api/IObjectTemplate.h"
@@ -53,8 +56,8 @@ struct AiLevelGame : quor::gw::IGame {
     void destroyObject(quor::tal2::world::IObject*) override {}
     void handleCollision(quor::tal2::world::IObject*, quor::tal2::world::IObject*, const quor::tal2::Vec3&,
         const quor::tal2::Vec3&, const quor::tal2::Vec3&, int, int) override {}
-    void handleCollisionForProjectile(quor::tal2::world::IObject*, quor::tal2::world::IObject*,
-        const quor::tal2::Vec3&, const quor::tal2::Vec3&, const quor::tal2::Vec3&, int, int) override {}
+    void handleCollisionForProjectile(quor::tal2::world::IObject*, quor::tal2::world::IObject*, const quor::tal2::Vec3&,
+        const quor::tal2::Vec3&, const quor::tal2::Vec3&, int, int) override {}
     std::string getGameLevelPath() override { return {}; }
     void handleExplosion(const quor::tal2::Pos3&, float, int, float, int, quor::tal2::world::IArmor*, int, int, float,
         quor::tal2::world::IObject*, float, bool, bool) override {}
@@ -101,19 +104,21 @@ TEST_F(AIModule, ItIsAClassServerOfTheDummyObjectsTemplateAndTheSettings) {
     EXPECT_EQ(module->queryInterface(quor::tal2::world::IID_IObject), nullptr);
     std::vector<quor::tal2::ClassRegInfo> classes;
     module->getClassList(classes);
-    ASSERT_EQ(classes.size(), 4u);
-    EXPECT_EQ(classes[0].classId, CID_DummyObjectTemplate);
+    const std::vector<unsigned int> classIds{CID_DummyObjectTemplate, CID_AITemplateManager,
+        CID_AITemplatePlugInManager, CID_WeaponTemplateManager, CID_KitTemplateManager, CID_AISettings, CID_AIConsole,
+        CID_SmartFunctionContainer};
+    ASSERT_EQ(classes.size(), classIds.size());
+    for (std::size_t i = 0; i < classIds.size(); ++i)
+        EXPECT_EQ(classes[i].classId, classIds[i]) << i;
     EXPECT_EQ(classes[0].name, "quor.gw.ai.DummyObject");
-    EXPECT_EQ(classes[1].classId, CID_AISettings);
-    EXPECT_EQ(classes[2].classId, CID_AIConsole);
-    EXPECT_EQ(classes[3].classId, CID_SmartFunctionContainer);
     std::vector<quor::tal2::SingletonRegInfo> singletons;
     module->getSingletonList(singletons);
-    ASSERT_EQ(singletons.size(), 3u);
-    EXPECT_EQ(singletons[0].name, "aiSettings");
-    EXPECT_EQ(singletons[0].classId, CID_AISettings);
-    EXPECT_EQ(singletons[1].classId, CID_AIConsole);
-    EXPECT_EQ(singletons[2].classId, CID_SmartFunctionContainer);
+    // In the order a reset makes them: the template registries before the settings.
+    ASSERT_EQ(singletons.size(), 7u);
+    for (std::size_t i = 0; i < singletons.size(); ++i)
+        EXPECT_EQ(singletons[i].classId, classIds[i + 1]) << i;
+    EXPECT_EQ(singletons[0].name, "aiTemplateManager");
+    EXPECT_EQ(singletons[4].name, "aiSettings");
 
     SmartPtr<quor::tal2::world::IObjectTemplate> outer(static_cast<quor::tal2::world::IObjectTemplate*>(
         DummyObjectTemplate::create(quor::tal2::world::IID_IObjectTemplate, nullptr)));
@@ -126,8 +131,8 @@ TEST_F(AIModule, InitNamesTheDummyObjectClassForTheTemplateManager) {
     SmartPtr<quor::tal2::ClassManager> classes(new quor::tal2::ClassManager());
     ScopedSlot<quor::tal2::IClassManager*> classSlot{quor::tal2::classManager, classes.get()};
     SmartPtr<quor::tal2::world::ObjectTemplateManager> templates(new quor::tal2::world::ObjectTemplateManager());
-    ScopedSlot<quor::tal2::world::IObjectTemplateManager*> templateSlot{
-        quor::tal2::world::objectTemplateManager, templates.get()};
+    ScopedSlot<quor::tal2::world::IObjectTemplateManager*> templateSlot{quor::tal2::world::objectTemplateManager,
+        templates.get()};
     classes->registerServer(module.get());
     ASSERT_TRUE(module->init());
 

@@ -2,6 +2,7 @@
 // A round in play on a server that runs its real rules of spawning, death, damage and vehicles: seats that
 // take their player in as a vehicle does, soldiers of the soldier template class (some carrying kits), items
 // lying in the world, armour with hit points, and each player's connection with its event stream.
+#include "tests/fakes/FakeGameObjects.h"
 #include "tests/fakes/FakeReplication.h"
 #include "tests/game/net/PlayingFixture.h"
 
@@ -13,32 +14,6 @@
 
 namespace tarvos::test {
 
-// A position that seats its player as the vehicles do: the player's vehicle becomes it, and leaving puts the
-// player back into the object it came from.
-template <class Base>
-struct SeatingOf : Base {
-    using Base::Base;
-    void enter(quor::tal2::world::IPlayer* p, bool fake) override {
-        this->occupant = p->getVehicle();
-        Base::enter(p, fake);
-        p->setVehicle(this, 0);
-    }
-    void exit(bool fake) override {
-        quor::tal2::world::IPlayer* p = this->player;
-        Base::exit(fake);
-        if (p)
-            p->setVehicle(this->occupant, 0);
-    }
-    // The game's messages (fire 6, alternate fire 7, reload 9, items 10 to 18) and the camera switches.
-    void handleMessage(quor::tal2::world::TemplateMessage message, quor::tal2::world::IPlayer* from) override {
-        if (static_cast<int>(message) >= 6)
-            messages.push_back(static_cast<int>(message));
-        Base::handleMessage(message, from);
-    }
-    void nextCamera() override { ++cameraSwitches; }
-    std::vector<int> messages;
-    int cameraSwitches = 0;
-};
 using Seating = SeatingOf<Seat>;
 
 // A soldier whose item container takes kits of one item type and who carries a kit by its object id.

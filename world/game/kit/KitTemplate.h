@@ -49,9 +49,8 @@ public:
     void setKitActiveName(int team, const std::string& name) { mKit.kitActiveNames.emplace(team, name); }
     std::string getKitActiveName(int team) const { return nameOf(mKit.kitActiveNames, team); }
 
-    // The bots' description of the kit (-1: none).
-    void setAIKitId(int id) { mAIKitId = id; }
-    int getAIKitId() const { return mAIKitId; }
+    // The bots' description of the kit: its kit type, -1 for none.
+    int getAIKitId() const { return mKit.type >= gw::KTScout && mKit.type < gw::KTNoKit ? mKit.type : -1; }
 
     // The item indexes of the members, gathered by the first kit made from the template.
     std::vector<int>& itemIndexList() const { return mItemIndexList; }
@@ -64,7 +63,6 @@ private:
 
     KitSettings mKit;
     mutable std::vector<int> mItemIndexList;
-    int mAIKitId = -1;
 };
 
 }  // namespace quor::tal2::world

@@ -40,10 +40,6 @@ SetLevelEvent* levelEvent(const std::string& path, const std::string& mod = "tar
 class ClientEventsTest : public ClientFixture {
 protected:
     void SetUp() override { connect(); }
-    void deliver(std::vector<GameEvent*> list) {
-        receive(std::move(list));
-        frame(0);
-    }
 };
 
 TEST_F(ClientEventsTest, TheOwnPlayerIsAcknowledgedAndCreatePlayerAnswersItsId) {

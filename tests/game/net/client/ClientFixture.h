@@ -21,6 +21,7 @@
 
 #include "game/api/ISetup.h"
 #include "game/net/GameEvent.h"
+#include "game/net/PlayerEvents.h"
 #include "io/api/Console.h"
 #include "io/api/IFileManager.h"
 #include "io/api/INetworkManager.h"
@@ -71,6 +72,23 @@ protected:
     void receive(std::vector<quor::gw::GameEvent*> list) { net->script.push_back({quor::tal2::io::PROk, eventPacket(list)}); }
     void receiveCode(int code) { net->script.push_back({static_cast<quor::tal2::io::PResult>(code), {}}); }
     void frame(int ticks = 1) { client->update(ticks, 1.0f / 30.0f); }
+    // The events arrive and a frame without ticks handles them.
+    void deliver(std::vector<quor::gw::GameEvent*> list) {
+        receive(std::move(list));
+        frame(0);
+    }
+    // Connected, with the own player Anna (7, team 1) and the remote Bert (of the id, team 2).
+    void joinWithAnnaAndBert(int bertId) {
+        connect();
+        auto* anna = new quor::gw::CreatePlayerEvent("Anna", 1);
+        anna->mPlayerId = 7;
+        auto* bert = new quor::gw::CreatePlayerEvent("Bert", 2);
+        bert->mPlayerId = static_cast<unsigned char>(bertId);
+        bert->mRemote = true;
+        deliver({anna, bert});
+        ASSERT_NE(client->getLocalPlayer(), nullptr);
+        ASSERT_NE(client->findPlayer(static_cast<unsigned char>(bertId)), nullptr);
+    }
     bool logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
     std::vector<std::string>& cancels() { return menus.multiplayer; }
     // What the root menu, the HUD, the pages and the setup's map list were told, in order; the vote helper's

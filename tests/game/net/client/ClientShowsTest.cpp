@@ -23,19 +23,8 @@ using Lines = std::vector<std::string>;
 class ClientShowsTest : public ClientFixture {
 protected:
     void SetUp() override {
-        connect();
-        auto* anna = new CreatePlayerEvent("Anna", 1);
-        anna->mPlayerId = 7;
-        auto* bert = new CreatePlayerEvent("Bert", 2);
-        bert->mPlayerId = 3;
-        bert->mRemote = true;
-        deliver({anna, bert});
-        ASSERT_NE(client->findPlayer(3), nullptr);
+        ASSERT_NO_FATAL_FAILURE(joinWithAnnaAndBert(3));
         log.clear();
-    }
-    void deliver(std::vector<GameEvent*> list) {
-        receive(std::move(list));
-        frame(0);
     }
     static VoteEvent* vote(unsigned int kind, int voter, int choice, unsigned int state = 0) {
         auto* event = new VoteEvent();

@@ -13,9 +13,9 @@
 #include "tests/fakes/FakePhysics.h"
 #include "tests/fakes/FakeReplication.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/ScopedObjectPools.h"
 #include "world/api/IObjectiveManager.h"
 #include "world/api/ISpawnPointManager.h"
-#include "world/object/ObjectPools.h"
 #include "world/template/ObjectTemplateManager.h"
 #include "world/template/SimpleObject.h"
 #include "world/template/SimpleObjectTemplate.h"
@@ -37,18 +37,11 @@ protected:
         deliver({anna});
         ASSERT_NE(client->getLocalPlayer(), nullptr);
     }
-    void deliver(std::vector<GameEvent*> list) {
-        receive(std::move(list));
-        frame(0);
-    }
     static int count(const std::vector<std::string>& lines, const std::string& line) {
         return static_cast<int>(std::count(lines.begin(), lines.end(), line));
     }
 
-    struct Pools {
-        Pools() { world::createObjectPools(); }
-        ~Pools() { world::releaseObjectPools(); }
-    } pools;
+    ScopedObjectPools pools;
     FakeObjectManager objects{log};
     ScopedSlot<world::IObjectManager*> objectsSlot{world::objectManager, &objects};
     FakeObjectiveManager objectives;
@@ -140,10 +133,7 @@ struct IdRecordingNetwork : FakeNetworkManager {
 
 class ClientObjectsTest : public ClientFixture {
 protected:
-    struct Pools {
-        Pools() { world::createObjectPools(); }
-        ~Pools() { world::releaseObjectPools(); }
-    } pools;
+    ScopedObjectPools pools;
     std::vector<SmartPtr<world::IObject>> held;
     SmartPtr<ReplicatedKind> kind{new ReplicatedKind(held)};
     SmartPtr<TemplatesById> templates{new TemplatesById()};

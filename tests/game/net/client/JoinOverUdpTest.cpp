@@ -1,14 +1,25 @@
 // The join over 127.0.0.1: the game server on the real transport and the real streams, and a scripted
-// client of the same streams that sends the join's events and notes the types of those it receives.
+// client of the same streams that sends the join's events and notes the types of those it receives; and the
+// game client itself joining that server, asking it for a team and a spawn, and seated in its soldier.
 #include "tests/fakes/CallLog.h"
 #include "tests/fakes/FakeApplication.h"
 #include "tests/fakes/FakeClock.h"
 #include "tests/fakes/FakeConsole.h"
+#include "tests/fakes/FakeGamePlayers.h"
+#include "tests/fakes/FakeMenus.h"
 #include "tests/fakes/FakeNetwork.h"
+#include "tests/fakes/FakeObjectManager.h"
+#include "tests/fakes/FakePlayers.h"
+#include "tests/fakes/FakeReplication.h"
 #include "tests/game/net/JoinFixture.h"
 #include "tests/game/net/TestGameServer.h"
+#include "tests/game/net/client/TestGameClient.h"
+#include "tests/support/ArchiveWriter.h"
 #include "tests/support/EventPool.h"
 #include "tests/support/ScopedSlot.h"
+#include "tests/support/ScopedObjectPools.h"
+#include "tests/support/TempDir.h"
+#include "tests/world/object/TestObjects.h"
 
 #include "core/ClassManager.h"
 #include "game/api/IStreamManagers.h"
@@ -16,7 +27,10 @@
 #include "game/net/PlayerEvents.h"
 #include "game/net/SessionEvents.h"
 #include "game/streams/StreamManagerMakers.h"
+#include "io/api/IFileManager.h"
 #include "io/api/INetClient.h"
+#include "io/file/FileManager.h"
+#include "io/file/Win32FileSystem.h"
 #include "io/net/ProtocolModule.h"
 #include "io/net/SocketManager.h"
 #include "world/services/PlayerManager.h"
@@ -25,6 +39,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -34,6 +50,8 @@ namespace {
 using namespace quor::tal2;
 using quor::gw::GameEventType;
 using T = GameEventType;
+using Soldier = SeatingOf<VehicleOf<FakeSoldier>>;
+using GWPlayerPtr = quor::gw::GWPlayer*;
 
 class JoinOverUdp : public ::testing::Test {
 protected:
@@ -222,6 +240,116 @@ TEST_F(JoinOverUdp, TheOldPasswordStillAdmitsAfterARefusedOne) {
     EXPECT_EQ(connectWith(port, "open sesame"), io::PROk);
     // The server does not run open either.
     EXPECT_EQ(connectWith(port, ""), io::PRInvalidPassword);
+}
+
+// The game client in this process keeps its players and its replicated objects in managers of its own: each
+// side runs with its own in the slots, as each would in its own program.
+TEST_F(JoinOverUdp, TheGameClientsRequestsReachTheServerAndItsAnswersSeatThePlayer) {
+    TempDir folder;
+    folder.write("mods/tarvos/Archives/levels/island.tpa", packArchive({{"init.con", "rem the island\n"}}));
+    struct InFolder {
+        explicit InFolder(const std::filesystem::path& folder) { std::filesystem::current_path(folder); }
+        ~InFolder() { std::filesystem::current_path(previous); }
+        std::filesystem::path previous = std::filesystem::current_path();
+    } inFolder(folder.path());
+    SmartPtr<io::Win32FileSystem> disk(new io::Win32FileSystem());
+    SmartPtr<io::FileManager> files(new io::FileManager());
+    files->setBaseSystem(disk);
+    ScopedSlot<io::IFileManager*> fileSlot{io::fileManager, files.get()};
+    FakeMenuManager menus;
+    ScopedSlot<quor::tal2::menu::IMenuManager*> menusSlot{quor::tal2::menu::menuManager, &menus};
+    setup.customGames = {"tarvos"};
+    setup.modPaths = {"mods/tarvos/"};
+    GamePlayerManager clientPlayers;
+    FakeNetworkManager clientNetwork{log};
+    CallLog clientLog;
+    SmartPtr<TestGameClient> game(new TestGameClient());
+    game->log = &clientLog;
+    game->realVehicles = true;
+    const auto asClient = [&](const std::function<void()>& step) {
+        world::playerManager = &clientPlayers;
+        io::networkManager = &clientNetwork;
+        step();
+        world::playerManager = players.get();
+        io::networkManager = &network;
+    };
+    // Both ends in turn until the condition holds on the client's side, within a bounded wait.
+    const auto runUntil = [&](const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        bool reached = false;
+        while (!reached && std::chrono::steady_clock::now() < deadline) {
+            server->update(1, 1.0f / 30.0f);
+            asClient([&] {
+                game->update(1, 1.0f / 30.0f);
+                reached = done();
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return reached;
+    };
+
+    // The level the client finds as its archive.
+    server->setGameLevelPath("levels/island/");
+    server->setGameStartup("conquest.con");
+    const int port = freePort();
+    ASSERT_NE(port, 0);
+    ASSERT_TRUE(server->startServer("127.0.0.1", port, "", 0));
+    // The level's load starts the templates afresh; the players' camera is the one a level gives.
+    templates->createTemplate(world::CID_SimpleObjectTemplate, "MultiPlayerFreeCamera");
+    int connected = 0;
+    asClient([&] {
+        game->init();
+        connected = game->connectToServer("127.0.0.1", port, "", 3.0f);
+        if (connected == 1)
+            game->getConnection()->getGameEventManager()->createPlayerRequest("Anna", 1);
+    });
+    ASSERT_EQ(connected, 1);
+    ASSERT_TRUE(runUntil([&] { return game->getLocalPlayer() && game->simulationActive(); }))
+        << "the client joined: " << menus.multiplayer.size() << " cancels";
+    quor::gw::GWPlayer* anna = nullptr;
+    asClient([&] { anna = game->getLocalPlayer(); });
+    quor::gw::GWPlayer* served = quor::gw::asGWPlayer(players->getPlayerFromId(anna->getId()));
+    ASSERT_NE(served, nullptr);
+    EXPECT_EQ(served->getTeam(), 1);
+
+    asClient([&] {
+        game->setTeam(2);
+        anna->setKit(1);
+        game->setSpawnGroup(anna, 3);
+    });
+    EXPECT_TRUE(runUntil([&] { return anna->getTeam() == 2; })) << "the server's answer sets the team";
+    EXPECT_EQ(served->getTeam(), 2);
+    EXPECT_EQ(served->getSpawnGroup(), 3);
+    EXPECT_EQ(served->getKit(), 1);
+
+    // The soldier the server seats the player in as its default vehicle, and the client's copy of it.
+    ScopedObjectPools objectPools;
+    FakeObjectManager objects{log};
+    ScopedSlot<world::IObjectManager*> objectsSlot{world::objectManager, &objects};
+    SmartPtr<FakeCameraObject> eye(new FakeCameraObject());
+    SmartPtr<world::SimpleObjectTemplate> soldierKind(new TemplateOf<Soldier, world::CID_GWSoldierTemplate>("Soldier"));
+    SmartPtr<Soldier> soldier(static_cast<Soldier*>(soldierKind->createObject()));
+    SmartPtr<Soldier> copy(static_cast<Soldier*>(soldierKind->createObject()));
+    for (Soldier* each : {soldier.get(), copy.get()}) {
+        each->cameras.push_back(eye.get());
+        each->mNetworkable = SmartPtr<world::INetworkable>(new StaticNetworkable());
+        each->mNetworkable->mNetworkId = 600;
+    }
+    clientNetwork.objectsById[600] = copy.get();
+    ASSERT_TRUE(server->enterVehicle(served, soldier.get(), true, false));
+    EXPECT_TRUE(runUntil([&] { return anna->getVehicle() == copy.get(); })) << "seated by the server's event";
+    EXPECT_EQ(anna->getDefaultVehicle(), copy.get());
+    EXPECT_EQ(copy->calls, std::vector<std::string>{"firstPerson"});
+    // The soldiers go before the players.
+    for (GWPlayerPtr each : {anna, served}) {
+        each->setVehicle(nullptr, -1);
+        each->setDefaultVehicle(nullptr);
+    }
+
+    asClient([&] {
+        game->disconnect(1);
+        game.reset();
+    });
 }
 
 }  // namespace

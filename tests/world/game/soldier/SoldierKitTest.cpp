@@ -67,7 +67,7 @@ protected:
 TEST_F(SoldierKitTest, APickedUpKitArmsTheSoldierAndADroppedOneLiesOnTheBoxBelowHimWithItsItems) {
     soldier->enter(&player, false);
     game.kits = {{2 * 256 + 0, "scout"}, {2 * 256 + 1, "ASSAULT"}};
-    kitTemplate->setAIKitId(4);
+    kitTemplate->kitSettings().type = quor::gw::KTEngineer;
     auto* flag = makeSimpleObject<Flag>(makeTemplateOf<FlagTemplate>(CID_FlagTemplate, "banner"));
     ASSERT_TRUE(soldier->addItem(flag, 7));
     Kit* assault = kit();

@@ -1,0 +1,42 @@
+#pragma once
+// The plug-in templates of AI templates: each says which part (cover, physical, mobile, unit, armament or
+// control info) an AI object of the template carries and with which settings. A plug-in template is shared
+// by its registry entry and every AI template that holds it. The kinds with settings of their own live in
+// AITemplatePlugIns.h; the geometric kinds' settings are read from their AI meshes.
+#include "core/RefCounted.h"
+
+namespace quor::gw::ai {
+
+class AIObjectPlugIn;
+class AITemplateImpl;
+class IAIObject;
+
+class AITemplatePlugIn : public quor::tal2::RefCounted<quor::tal2::IBase> {
+public:
+    // A new part of the plug-in's kind for the AI object; null when none could be made.
+    virtual AIObjectPlugIn* createPlugIn(IAIObject* aiObject, AITemplateImpl* aiTemplate);
+    // The part slot the plug-in fills (AIObjectFlags).
+    virtual int getId() const = 0;
+    // 1 for the 3d control-info kind, else 0.
+    virtual int getTemplateKind() const { return 0; }
+
+protected:
+    ~AITemplatePlugIn() override = default;
+};
+
+class AITemplateCover final : public AITemplatePlugIn {
+public:
+    int getId() const override { return 0; }
+};
+
+class AITemplateControlInfo : public AITemplatePlugIn {
+public:
+    int getId() const override { return 5; }
+};
+
+class AITemplateControlInfo3d final : public AITemplateControlInfo {
+public:
+    int getTemplateKind() const override { return 1; }
+};
+
+}  // namespace quor::gw::ai

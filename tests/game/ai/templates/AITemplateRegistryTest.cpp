@@ -1,0 +1,210 @@
+// AI templates and their registries: the console's answers, the kind of AI object a template makes and the
+// parts it gives it, shared plug-in templates, the script files in use, and templates that outlive a reset
+// of their registry while objects made from them live.
+#include "tests/fakes/FakeAIWorldModel.h"
+#include "tests/fakes/FakeConsole.h"
+#include "tests/support/DebugCapture.h"
+#include "tests/support/RefCount.h"
+#include "tests/support/ScopedSlot.h"
+
+#include "core/ClassManager.h"
+#include "game/ai/AIModule.h"
+#include "game/ai/api/AISingletons.h"
+#include "game/ai/templates/AITemplatePlugIns.h"
+#include "game/ai/templates/AITemplateRegistry.h"
+#include "game/ai/templates/KitTemplateRegistry.h"
+#include "game/ai/templates/WeaponTemplateRegistry.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvos::test::ai_templates {
+namespace {
+
+using namespace quor::gw::ai;
+using quor::tal2::SmartPtr;
+
+class AITemplateRegistryTest : public ::testing::Test {
+protected:
+    SmartPtr<AITemplatePlugInRegistry> plugIns{new AITemplatePlugInRegistry()};
+    SmartPtr<AITemplateRegistry> templates{new AITemplateRegistry()};
+    ScopedSlot<AITemplatePlugInManager*> plugInSlot{aiTemplatePlugInManager, plugIns.get()};
+    ScopedSlot<AITemplateManager*> templateSlot{aiTemplateManager, templates.get()};
+    FakeAIObjectMakers makers;
+    DebugCapture debug;
+};
+
+TEST_F(AITemplateRegistryTest, TheRegistriesAnswerTheConsoleInTheirOwnWords) {
+    struct Step {
+        std::string (*run)(AITemplateRegistry&, AITemplatePlugInRegistry&);
+        std::string answer;
+        std::string active;  // the AI template registry's active name afterwards
+    };
+    const Step steps[] = {
+        {[](AITemplateRegistry& t, AITemplatePlugInRegistry&) { return t.addPlugIn("legs"); },
+            "Error: No active template", ""},
+        {[](AITemplateRegistry&, AITemplatePlugInRegistry& p) { return p.create("Mobile", "legs"); },
+            "AITemplatePlugIn 'legs' successfully created", ""},
+        {[](AITemplateRegistry&, AITemplatePlugInRegistry& p) { return p.create("Physical", "legs"); },
+            "Error: TemplatePlugIn 'legs' already exists", ""},
+        {[](AITemplateRegistry&, AITemplatePlugInRegistry& p) { return p.create("mobile", "wheels"); },
+            "TemplatePlugIn type 'mobile' doesn't exist", ""},
+        {[](AITemplateRegistry& t, AITemplatePlugInRegistry&) { return t.create("jeep AI"); },
+            "AITemplate 'jeep AI' successfully created", "jeep AI"},
+        {[](AITemplateRegistry& t, AITemplatePlugInRegistry&) { return t.addPlugIn("wheels"); },
+            "AITemplatePlugIn 'wheels' doesn't exist", "jeep AI"},
+        {[](AITemplateRegistry& t, AITemplatePlugInRegistry&) { return t.addPlugIn("legs"); },
+            "Successfully added plugin legs", "jeep AI"},
+        {[](AITemplateRegistry& t, AITemplatePlugInRegistry&) { return t.create("jeep AI"); },
+            "Error: Template 'jeep AI' already exists", ""},
+        {[](AITemplateRegistry& t, AITemplatePlugInRegistry&) { return t.addPlugIn("legs"); },
+            "Error: No active template", ""},
+    };
+    for (const Step& step : steps) {
+        EXPECT_EQ(step.run(*templates, *plugIns), step.answer);
+        EXPECT_EQ(templates->getActive(), step.active) << step.answer;
+    }
+    EXPECT_EQ(debug.errors(),
+        (std::vector<std::string>{"TemplatePlugIn 'legs' already exists", "Template 'jeep AI' already exists"}));
+    EXPECT_EQ(plugIns->getActive(), "") << "the unknown type left none active";
+    EXPECT_EQ(plugIns->getTemplatePlugIn("wheels"), nullptr) << "and the name free";
+    templates->setActive("jeep AI");
+    EXPECT_EQ(templates->getActiveTemplate(), templates->getTemplate("jeep AI"));
+    templates->setActive("tank AI");
+    EXPECT_EQ(templates->getActiveTemplate(), nullptr);
+}
+
+TEST_F(AITemplateRegistryTest, EachConsoleTypeNameMakesItsKind) {
+    struct Kind {
+        const char* type;
+        int id, templateKind;
+    };
+    for (const Kind& k : {Kind{"Cover", 0, 0}, Kind{"Physical", 1, 0}, Kind{"Mobile", 2, 0}, Kind{"Unit", 3, 0},
+             Kind{"Armament", 4, 0}, Kind{"ControlInfo", 5, 0}, Kind{"ControlInfo3d", 5, 1}}) {
+        plugIns->create(k.type, k.type);
+        ASSERT_NE(plugIns->getActiveTemplatePlugIn(), nullptr) << k.type;
+        EXPECT_EQ(plugIns->getActiveTemplatePlugIn(), plugIns->getTemplatePlugIn(k.type));
+        EXPECT_EQ(plugIns->getActiveTemplatePlugIn()->getId(), k.id) << k.type;
+        EXPECT_EQ(plugIns->getActiveTemplatePlugIn()->getTemplateKind(), k.templateKind) << k.type;
+    }
+}
+
+TEST_F(AITemplateRegistryTest, AddTypeSetsOnlyTheBitsOfAMask) {
+    templates->create("hut");
+    AITemplateImpl& hut = *templates->getActiveTemplate();
+    hut.setTypes(0x10);
+    for (int outside : {-1, 32, 40})
+        hut.addType(outside);
+    EXPECT_EQ(hut.getTypes(), 0x10);
+    hut.addType(0);
+    hut.addType(31);
+    EXPECT_EQ(static_cast<unsigned int>(hut.getTypes()), 0x80000011u);
+}
+
+TEST_F(AITemplateRegistryTest, TheTemplatesFlagsChooseTheObjectsKind) {
+    struct Case {
+        bool secondary, commonKnowledge;
+        AIObjectKind kind;
+    };
+    templates->create("thing");
+    AITemplateImpl& thing = *templates->getActiveTemplate();
+    int object = 0;
+    auto* world = reinterpret_cast<quor::tal2::world::IObject*>(&object);  // only passed on
+    for (const Case& c : {Case{false, false, AIObjectKind::PrimaryReal}, Case{false, true, AIObjectKind::PrimaryShared},
+             Case{true, false, AIObjectKind::SecondaryReal}, Case{true, true, AIObjectKind::SecondaryShared}}) {
+        thing.setSecondary(c.secondary);
+        thing.setCommonKnowledge(c.commonKnowledge);
+        SmartPtr<FakeMadeAIObject> made(static_cast<FakeMadeAIObject*>(thing.createObject(2, world)));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->kind, c.kind);
+        EXPECT_EQ(made->side, 2);
+        EXPECT_EQ(made->object, world);
+        EXPECT_TRUE(made->parts.empty()) << "no plug-in, no part";
+    }
+    makers.failObjects = true;
+    EXPECT_EQ(thing.createObject(0, world), nullptr);
+    EXPECT_EQ(debug.errors(), std::vector<std::string>{"AI::Allocation failed"});
+}
+
+TEST_F(AITemplateRegistryTest, PartsComeInSlotOrderAndASlotHoldsOnePlugIn) {
+    for (const char* type : {"Unit", "ControlInfo", "Physical", "ControlInfo3d"})
+        plugIns->create(type, type);
+    templates->create("tank AI");
+    for (const char* name : {"Unit", "ControlInfo", "Physical", "Physical", "ControlInfo3d"})
+        EXPECT_EQ(templates->addPlugIn(name), std::string("Successfully added plugin ") + name);
+    AITemplateImpl& tank = *templates->getActiveTemplate();
+    EXPECT_EQ(tank.getPlugInMask(), (1u << 1) | (1u << 3) | (1u << 5));
+    EXPECT_EQ(tank.getPlugIn(5), plugIns->getTemplatePlugIn("ControlInfo3d")) << "the later one replaced it";
+    EXPECT_EQ(refCount(plugIns->getTemplatePlugIn("ControlInfo")), 1) << "the replaced one's share was let go";
+    EXPECT_EQ(refCount(plugIns->getTemplatePlugIn("Physical")), 2) << "added twice, held once";
+
+    SmartPtr<FakeMadeAIObject> made(static_cast<FakeMadeAIObject*>(tank.createObject(0, nullptr)));
+    EXPECT_EQ(made->parts, (std::vector<int>{1, 3, 5}));
+    makers.failParts = true;
+    SmartPtr<FakeMadeAIObject> bare(static_cast<FakeMadeAIObject*>(tank.createObject(0, nullptr)));
+    EXPECT_TRUE(bare->parts.empty()) << "a part that could not be made is left out";
+}
+
+TEST_F(AITemplateRegistryTest, UsedTemplateFilesAreTheDistinctScriptsInOrder) {
+    FakeConsole console;
+    ScopedSlot<quor::tal2::io::Console*> consoleSlot{quor::tal2::io::mainConsole, &console};
+    SmartPtr<WeaponTemplateRegistry> weapons(new WeaponTemplateRegistry());
+    SmartPtr<KitTemplateRegistry> kits(new KitTemplateRegistry());
+    console.workingFile = "objects/vehicles.con";
+    templates->create("jeep");
+    templates->create("tank");
+    plugIns->create("Mobile", "wheels");
+    weapons->create("cannon");
+    console.workingFile = "objects/AI.con";
+    templates->create("hut");
+    kits->create("medic", quor::gw::KTMedic);
+    console.workingFile.clear();
+    templates->create("typed in");
+    weapons->create("typed in");
+
+    std::vector<std::string> files{"first"};
+    templates->getAllUsedTemplateFiles(files);
+    EXPECT_EQ(files, (std::vector<std::string>{"first", "objects/AI.con", "objects/vehicles.con"}));
+    for (UsedTemplateFiles* registry : std::initializer_list<UsedTemplateFiles*>{plugIns, weapons, kits}) {
+        files.clear();
+        registry->getAllUsedTemplateFiles(files);
+        EXPECT_EQ(files.size(), 1u);
+    }
+    templates->reset();
+    files.clear();
+    templates->getAllUsedTemplateFiles(files);
+    EXPECT_TRUE(files.empty());
+}
+
+// An AI reset makes the registries anew while the level's objects live on: each object keeps the template it
+// was made from, and the template its plug-in templates.
+TEST_F(AITemplateRegistryTest, TemplatesOutliveAnAIResetWhileTheirObjectsLive) {
+    SmartPtr<quor::tal2::ClassManager> classes(new quor::tal2::ClassManager());
+    ScopedSlot<quor::tal2::IClassManager*> classSlot{quor::tal2::classManager, classes.get()};
+    SmartPtr<Module> module(new Module());
+    classes->registerServer(module.get());
+    plugInSlot.set(nullptr);
+    templateSlot.set(nullptr);
+    ASSERT_EQ(module->reset(), "AI reseted.");
+    ASSERT_NE(AITemplateRegistry::getInstance(), nullptr);
+    ASSERT_NE(AITemplatePlugInRegistry::getInstance(), nullptr);
+    ASSERT_NE(WeaponTemplateRegistry::getInstance(), nullptr);
+    ASSERT_NE(KitTemplateRegistry::getInstance(), nullptr);
+    AITemplatePlugInRegistry::getInstance()->create("Unit", "crew");
+    AITemplateRegistry::getInstance()->create("truck AI");
+    AITemplateRegistry::getInstance()->addPlugIn("crew");
+    AITemplateImpl* truck = AITemplateRegistry::getInstance()->getActiveTemplate();
+    truck->setTypes(0x8);
+    SmartPtr<FakeMadeAIObject> made(static_cast<FakeMadeAIObject*>(truck->createObject(0, nullptr)));
+
+    EXPECT_EQ(module->reset(), "AI reseted.");
+    EXPECT_EQ(AITemplateRegistry::getInstance()->getTemplate("truck AI"), nullptr);
+    EXPECT_EQ(made->readTypes(), 0x8);
+    EXPECT_EQ(made->aiTemplate->getPlugIn(3)->getId(), 3);
+    made.reset();  // the last share: template and plug-in go now
+    Module::kill();
+    quor::tal2::safeRelease(smartFunctionContainer);
+    classes->unregisterServer(module.get());
+}
+
+}  // namespace
+}  // namespace tarvos::test::ai_templates

@@ -3,7 +3,6 @@
 #include "game/api/GameStatus.h"
 #include "game/api/IStreamManagers.h"
 #include "game/net/ActionBuffer.h"
-#include "game/net/PlayerEvents.h"
 #include "game/rules/GWPlayer.h"
 #include "io/api/Input.h"
 #include "platform/mac/Charsets.h"
@@ -174,9 +173,9 @@ bool HeadlessScript::spawn(double limit) {
     for (const double end = seconds() + limit; seatings() == before;) {
         if (seconds() >= end)
             return false;
-        if (seconds() >= nextRequest && mClient.getConnection() && mClient.getConnection()->getGameEventManager()) {
-            // The team's base group has the team's number; kit 0 is the team's only one.
-            mClient.getConnection()->getGameEventManager()->addEvent(quor::gw::SpawnRequestEvent(mTeam, 0));
+        if (seconds() >= nextRequest) {
+            // The team's base group has the team's number.
+            mClient.setSpawnGroup(mClient.getLocalPlayer(), mTeam);
             nextRequest = seconds() + kSpawnRequestEvery;
         }
         if (!tick(none))

@@ -15,6 +15,7 @@
 #include "tests/support/ScopedObjectPools.h"
 #include "tests/world/object/TestObjects.h"
 #include "world/api/GameObjectKinds.h"
+#include "world/game/vehicle/PlayerControlObject.h"
 #include "world/game/vehicle/PlayerControlObjectTemplate.h"
 
 #include <map>

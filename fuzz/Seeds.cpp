@@ -43,13 +43,13 @@ void writeSeeds(const fs::path& folder, const std::vector<std::string>& seeds) {
 
 std::vector<std::string> packedArchives() {
     using quor::tal2::io::FAC_LZO;
-    std::vector<ArchiveFile> files = {
-        {"objects/a.con", "run b.con\n"}, {"objects/v/b.con", textBytes(40000)}, {"objects/e.con", ""}};
+    std::vector<ArchiveFile> files = {{"objects/a.con", "run b.con\n"}, {"objects/v/b.con", textBytes(40000)},
+        {"objects/e.con", ""}};
     return {packArchive(files), packArchive(files, {FAC_LZO}),
-            packArchive({{"objects/x", noiseBytes(3000)}, {"objects/y/z.dds", textBytes(70000)}}, {FAC_LZO, 64}),
-            packArchive({{"Objects/Mixed\\Case.con", "x"}}, {quor::tal2::io::FAC_NONE, 2048}),
-            packArchive({{"elsewhere/a.con", "outside the mount base"}}, {quor::tal2::io::FAC_NONE, 0, 0x7a5e1001}),
-            packArchive({})};
+        packArchive({{"objects/x", noiseBytes(3000)}, {"objects/y/z.dds", textBytes(70000)}}, {FAC_LZO, 64}),
+        packArchive({{"Objects/Mixed\\Case.con", "x"}}, {quor::tal2::io::FAC_NONE, 2048}),
+        packArchive({{"elsewhere/a.con", "outside the mount base"}}, {quor::tal2::io::FAC_NONE, 0, 0x7a5e1001}),
+        packArchive({})};
 }
 
 std::vector<std::string> zipArchives() {
@@ -59,29 +59,31 @@ std::vector<std::string> zipArchives() {
     dir.write("src/maps/empty.txt", "");
     dir.write("src/other/c.con", "c");
     return {zipFolder(dir.path() / "src", "-0", "0123456789"), zipFolder(dir.path() / "src", "-9"),
-            zipFolder(dir.path() / "src" / "maps", "-1")};
+        zipFolder(dir.path() / "src" / "maps", "-1")};
 }
 
 std::vector<std::string> streamPrograms() {
     using Op = StreamOp;
     return {
         tarvos::fuzz::streamSeed(StreamKind::Memory,
-                                 {Op::SafeBool, Op::SafeByte, Op::SafeShort, Op::SafeInt, Op::SafeUInt, Op::SafeU64,
-                                  Op::SafeFloat, Op::SafeString, Op::SafeVec3},
-                                 1),
+            {Op::SafeBool, Op::SafeByte, Op::SafeShort, Op::SafeInt, Op::SafeUInt, Op::SafeU64, Op::SafeFloat,
+                Op::SafeString, Op::SafeVec3},
+            1),
         tarvos::fuzz::streamSeed(StreamKind::SmallBuffer,
-                                 {Op::SafeShortVector, Op::SafeStringVector, Op::SafeByteVector, Op::SafeIntMap,
-                                  Op::SafeVec3Map, Op::Seek, Op::Clone, Op::SafeString},
-                                 2),
+            {Op::SafeShortVector, Op::SafeStringVector, Op::SafeByteVector, Op::SafeIntMap, Op::SafeVec3Map, Op::Seek,
+                Op::Clone, Op::SafeString},
+            2),
         tarvos::fuzz::streamSeed(StreamKind::DefaultBuffer,
-                                 {Op::Bool, Op::Byte, Op::Short, Op::Int, Op::UInt, Op::U64, Op::Float, Op::String,
-                                  Op::Vec3, Op::Box, Op::IntVector, Op::StringVector, Op::Vec3Vector, Op::Raw, Op::Skip},
-                                 3),
+            {Op::Bool, Op::Byte, Op::Short, Op::Int, Op::UInt, Op::U64, Op::Float, Op::String, Op::Vec3, Op::Box,
+                Op::IntVector, Op::StringVector, Op::Vec3Vector, Op::Raw, Op::Skip},
+            3),
     };
 }
 
 // Script text with the mode byte of the console targets in front.
-std::string withMode(unsigned char mode, const std::string& text) { return std::string(1, static_cast<char>(mode)) + text; }
+std::string withMode(unsigned char mode, const std::string& text) {
+    return std::string(1, static_cast<char>(mode)) + text;
+}
 
 const char* const kScripts[] = {
     "var v_x = 1\nconst c_k = 2\necho v_x c_k \"a b\" c_GIMenu\n",
@@ -114,7 +116,8 @@ std::vector<std::string> standardMeshes() {
     using quor::tal2::Vec3;
     const std::vector<TestVertex> corners{{Vec3(-1, 0, -1)}, {Vec3(1, 0, -1)}, {Vec3(1, 0, 1)}, {Vec3(-1, 0, 1)}};
     const std::vector<TestFace> faces{{{0, 1, 2}, 7}, {{0, 2, 3}, 7}};
-    const MeshFileObject plate{0xEB97C2FA, simpleMeshBytes(corners, faces, TestBsp::singleLeaf(bspFacesOf(corners, faces)).bytes())};
+    const MeshFileObject plate{0xEB97C2FA,
+        simpleMeshBytes(corners, faces, TestBsp::singleLeaf(bspFacesOf(corners, faces)).bytes())};
     const MeshFileObject door{0x99C3C2FC, portalMeshBytes(1, {{Vec3(-1, 0, 0), Vec3(1, 0, 0), Vec3(1, 2, 0)}})};
     MeshFileDescription full;
     full.collision = {plate, std::nullopt};
@@ -165,8 +168,9 @@ int main(int argc, char** argv) {
     // The client reads the same packets from its server; the wait gets datagrams with a control byte
     // (bit 0 a stranger, the rest the quarter seconds to the next update) and a length before each.
     writeSeeds(folder / "client_packet", tarvos::fuzz::gamePacketSeeds());
-    writeSeeds(folder / "wait_server", {std::string("\x40\x07\x00\x00\xA0\x00\x00\x00\x00", 9),
-                                           std::string("\x01\x07\x00\x00\xA0\x00\x00\x00\x00\x7E\x06\x00\x00\xA0\x00\x00\x00", 17)});
+    writeSeeds(folder / "wait_server",
+        {std::string("\x40\x07\x00\x00\xA0\x00\x00\x00\x00", 9),
+            std::string("\x01\x07\x00\x00\xA0\x00\x00\x00\x00\x7E\x06\x00\x00\xA0\x00\x00\x00", 17)});
     writeSeeds(folder / "joined_dispatch", tarvos::fuzz::joinedDispatchSeeds());
     for (const tarvos::fuzz::GameEventSeeds& block : tarvos::fuzz::streamBlockSeeds())
         writeSeeds(folder / block.target, block.seeds);
@@ -192,6 +196,7 @@ int main(int argc, char** argv) {
     writeSeeds(folder / "level_scripts", seeds::levelScripts());
     writeSeeds(folder / "content_checksum", seeds::contentChecksums());
     writeSeeds(folder / "path_map", seeds::pathMaps());
+    writeSeeds(folder / "strategic_map", seeds::strategicMaps());
     writeSeeds(folder / "video_mode_file", seeds::videoModeFiles());
     for (const seeds::Kept& kept : seeds::keptInputs())
         writeFile(folder / kept.target / ("kept-" + kept.name), kept.bytes);

@@ -27,6 +27,7 @@ std::vector<std::string> videoModeFiles();
 
 // Path-map files (PathSeeds.cpp).
 std::vector<std::string> pathMaps();
+std::vector<std::string> strategicMaps();
 
 // Inputs that once broke a reader (KeptInputs.cpp).
 struct Kept {

@@ -9,6 +9,7 @@
 #include "game/ai/api/IAIStrategicObjectManager.h"
 #include "game/ai/console/AIConsole.h"
 #include "game/ai/console/SmartFunctionContainer.h"
+#include "game/ai/path/AIPathfinding.h"
 #include "game/ai/settings/AISettings.h"
 #include "game/ai/templates/AITemplateRegistry.h"
 #include "game/ai/templates/KitTemplateRegistry.h"
@@ -64,7 +65,20 @@ void Module::getSingletonList(std::vector<SingletonRegInfo>& singletons) {
     singletons.insert(singletons.end(), mSingletons.begin(), mSingletons.end());
 }
 
+Module::~Module() { releasePathfindingHook(); }
+
+void Module::releasePathfindingHook() {
+    if (mFilledPathfindingHook && createAIPathfinding == &AIPathfinding::create)
+        createAIPathfinding = nullptr;
+    mFilledPathfindingHook = false;
+}
+
 bool Module::init() {
+    // The AI main object makes path finding through this hook while the module runs.
+    if (!createAIPathfinding) {
+        createAIPathfinding = &AIPathfinding::create;
+        mFilledPathfindingHook = true;
+    }
     if (mBindings)
         mainConsoleObjects.registerConsoleObjects(mBindings());
     if (world::objectTemplateManager)
@@ -73,6 +87,7 @@ bool Module::init() {
 }
 
 bool Module::close() {
+    releasePathfindingHook();
     if (mBindings)
         mainConsoleObjects.unregisterConsoleObjects(mBindings());
     return true;

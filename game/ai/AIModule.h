@@ -43,10 +43,12 @@ public:
     static std::vector<quor::tal2::SingletonRegInfo> aiSingletons();
 
 private:
-    ~Module() override = default;
+    ~Module() override;
+    void releasePathfindingHook();
 
     BindingList mBindings;
     std::vector<quor::tal2::SingletonRegInfo> mSingletons;
+    bool mFilledPathfindingHook = false;
 };
 
 }  // namespace quor::gw::ai

@@ -493,11 +493,8 @@ public:
     // server, 5 newer, 6 server full.
     virtual int connectToServer(const std::string& host, int port, const std::string& password, float timeout) = 0;
     // The server's state of the local player's control object (network id) was applied: the actions up to
-    // the sequence go and the rest replay on it, tick by tick of frameTime seconds from the tick; false when
-    // the correction cannot be made.
-    virtual bool handleCorrection(quor::tal2::io::BitStream*, unsigned short, int, unsigned int, float) {
-        return false;
-    }
+    // the sequence go and the rest replay on it, tick by tick of frameTime seconds from the tick.
+    virtual bool handleCorrection(quor::tal2::io::BitStream*, unsigned short, int, unsigned int, float) = 0;
     // The traffic of the connection to the server; false when it cannot be read.
     virtual bool getConnectionStatus(quor::tal2::io::ConnectionStatus&) { return false; }
 

@@ -57,6 +57,8 @@ public:
     static constexpr float kTimerSyncPeriod = 10.0f;
     static constexpr float kScopingPeriod = 0.1f;
     static constexpr int kMaxQueuedActions = 4;
+    // The item slot a carried flag sits in.
+    static constexpr int kFlagSlot = 7;
 
     // Disconnect reasons of the server's own.
     static constexpr unsigned int kReasonContentCheck = 27;

@@ -31,7 +31,6 @@ namespace {
 constexpr float kMinMotion = 0.05f;
 constexpr float kShortest = 1.1920928955078125e-7f;
 constexpr float kKillMargin = 100000.0f;
-constexpr int kFlagSlot = 7;
 constexpr unsigned int kPendingBit = 0x100;
 constexpr world::TemplateMessage kLeaveMessage{5};
 constexpr world::TemplateMessage kDeathMessage{3};

@@ -37,8 +37,6 @@ namespace {
 
 // Template flag: the template's objects go when the world is cleared.
 constexpr unsigned int kRemoveAtRestart = world::TFRemoveAtRestart;
-// The slot a carried flag sits in.
-constexpr int kFlagSlot = 7;
 
 std::vector<GWPlayer*> playersOfTheGame() {
     std::vector<GWPlayer*> players;

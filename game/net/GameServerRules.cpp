@@ -13,6 +13,7 @@
 #include "game/net/RoundRules.h"
 #include "game/rules/EventLogger.h"
 #include "game/rules/GWPlayer.h"
+#include "game/rules/WorldClock.h"
 #include "geom/api/ITerrain.h"
 #include "world/api/IObjectManager.h"
 #include "world/game/GameObjectQueries.h"
@@ -158,8 +159,7 @@ void GameServer::gameStatusPlaying(float dt) {
         gameStatusFirstPlaying();
         mRoundState.firstPlaying = false;
     }
-    ++WorldPref::mTickCount;
-    WorldPref::mWorldTime = static_cast<double>(WorldPref::mTickCount) / static_cast<double>(g_simulationFps);
+    advanceWorldClock();
     if (world::playerManager)
         if (GWPlayer* local = asGWPlayer(world::playerManager->getLocalHumanPlayer()))
             local->update(dt);

@@ -19,17 +19,6 @@ namespace quor::gw {
 
 using namespace quor::tal2;
 
-namespace {
-
-constexpr unsigned int kObjectUpdatePass = 3;
-
-void resetCachedCollisions() {
-    if (world::responsePhysicsManager)
-        world::responsePhysicsManager->resetCachedCollisionObjects();
-}
-
-}  // namespace
-
 bool GameServer::simulateFrame(float dt) {
     const bool paused = getGameStatus() == GSPaused;
     if (getGameStatus() == GSPlaying)
@@ -39,16 +28,11 @@ bool GameServer::simulateFrame(float dt) {
         if (world::objectManager)
             world::objectManager->destroyObjects();
     } else {
-        if (world::objectManager) {
-            world::objectManager->updateTweakingObjects();
-            world::objectManager->updateObjects(dt, static_cast<world::UpdateFreqencyType>(0), kObjectUpdatePass);
-        }
+        updateWorldObjects(dt);
         simulatePlayersPhysics(dt);
         if (world::physicsNodeManager)
             world::physicsNodeManager->update(dt, 0, nullptr);
-        resetCachedCollisions();
-        updateWorldCollision(dt);
-        resetCachedCollisions();
+        updateWorldCollisionUncached(dt);
         simulatePlayersCollisions(dt);
         forEachPlayer([](GWPlayer& player) {
             if (player.getIsAlive() || player.getIsAIPlayer())

@@ -2,6 +2,7 @@
 // swap, the cameras and the scoreboard. The input counts on its level, so a held input acts every tick unless
 // a cooldown stops it.
 #include "game/ai/api/IBotManager.h"
+#include "game/net/CameraModeInput.h"
 #include "game/net/GameServer.h"
 #include "game/rules/ControlObjectAbove.h"
 #include "game/rules/GWPlayer.h"
@@ -15,7 +16,6 @@
 #include "world/game/soldier/GWSoldier.h"
 #include "world/object/ObjectSearch.h"
 #include "world/object/ObjectTree.h"
-#include "world/template/CameraTemplate.h"
 
 #include <algorithm>
 
@@ -28,7 +28,6 @@ namespace {
 
 constexpr double kKitSwapCooldown = 2.0;
 constexpr float kKitSearchRadius = 1.1f;
-constexpr int kViewModes = 19;
 
 world::TemplateMessage triggerMessage(int value) { return world::TemplateMessage{value}; }
 
@@ -48,32 +47,6 @@ world::IPlayerObject* kitToSwap(world::IObject& soldier) {
     const world::IItemObject* item = world::getItemObject(kit);
     return item && item->getItemType() == items->getItemContainerType() ? dynamic_cast<world::IPlayerObject*>(kit)
                                                                         : nullptr;
-}
-
-// The camera template's offset for the outside HUD of the inside view; zero when it has none.
-Vec3 outsideHudOffsetOf(world::ICameraObject* camera) {
-    auto* object = dynamic_cast<world::IObject*>(camera);
-    const auto* kind = object ? dynamic_cast<const world::CameraTemplate*>(object->getTemplate()) : nullptr;
-    return kind ? kind->mOutsideHudOffset : Vec3();
-}
-
-// The view modes after the current one, each at most once, until the camera takes one.
-void cycleViewMode(world::ICameraObject& camera) {
-    int mode = static_cast<int>(camera.getViewMode());
-    for (int tried = 0; tried < kViewModes; ++tried) {
-        mode = mode >= kViewModes - 1 ? 0 : mode + 1;
-        if (camera.setViewMode(static_cast<world::CameraViewMode>(mode), nullptr, false))
-            return;
-    }
-}
-
-void toggleCameraMode(world::ICameraObject& camera, bool noseAllowed) {
-    if (noseAllowed && camera.getViewMode() == world::CVMInside && !camera.getUseOutsideHudOffset() &&
-        !(outsideHudOffsetOf(&camera) == Vec3())) {
-        camera.setViewMode(world::CVMInside, nullptr, true);
-        return;
-    }
-    cycleViewMode(camera);
 }
 
 }  // namespace
@@ -124,18 +97,7 @@ void GameServer::checkPlayerTriggers(GWPlayer* player, const PlayerInput& input)
     world::ICameraObject* camera = player->getCamera();
     if (!mSettings.externalViews || !camera)
         return;
-    const bool nose = mSettings.allowNoseCam;
-    if (input.testInput(io::PIToggleCameraMode))
-        toggleCameraMode(*camera, nose);
-    if (input.testInput(io::PICameraMode1))
-        camera->setViewMode(world::CVMInside, nullptr,
-            nose && camera->getViewMode() == world::CVMInside && !camera->getUseOutsideHudOffset());
-    if (input.testInput(io::PICameraMode2))
-        camera->setViewMode(world::CVMChase, nullptr, false);
-    if (input.testInput(io::PICameraMode3))
-        camera->setViewMode(world::CVMFrontChase, nullptr, false);
-    if (input.testInput(io::PICameraMode4))
-        camera->setViewMode(world::CVMFlyBy, nullptr, false);
+    applyViewModeInputs(*camera, input, mSettings.allowNoseCam);
 }
 
 void GameServer::switchSeat(GWPlayer* player, int seatId) {

@@ -137,8 +137,11 @@ public:
     virtual bool spawnPlayer(GWPlayer*);
     virtual void killPlayer(GWPlayer*);
 
-    // Tick steps: the object grid and the collision responses, then (while the AI runs) the portals.
+    // Tick steps: the tweaking objects and the objects' updates; the object grid and the collision responses,
+    // alone or between two resets of the cached collision objects; then (while the AI runs) the portals.
+    void updateWorldObjects(float timeStep);
     void updateWorldCollision(float timeStep);
+    void updateWorldCollisionUncached(float timeStep);
     void updatePortals(float timeStep);
     // playEffect that also hands the two collision values to an effect bundle.
     IObject* playCollisionEffect(const Pos3& position, const quor::tal2::world::IObjectTemplate* objectTemplate,

@@ -1,4 +1,4 @@
-// The game base's world operations: objects and effects made at run time, the scout cameras, and the two
+// The game base's world operations: objects and effects made at run time, the scout cameras, and the
 // tick steps server and client share.
 #include "game/ai/api/IAIMain.h"
 #include "game/api/GwMenu.h"
@@ -25,6 +25,8 @@ using world::IObjectTemplate;
 
 namespace {
 
+// The update pass of the tick's object updates.
+constexpr unsigned int kObjectUpdatePass = 3;
 // Objects made while the game runs carry this flag.
 constexpr unsigned int kSpawnedAtRunTime = 0x40000;
 // The artillery view of a camera.
@@ -148,6 +150,21 @@ void Game::updateWorldCollision(float timeStep) {
         world::responsePhysicsManager->reset();
         world::responsePhysicsManager->update(timeStep, nullptr);
     }
+}
+
+void Game::updateWorldObjects(float timeStep) {
+    if (!world::objectManager)
+        return;
+    world::objectManager->updateTweakingObjects();
+    world::objectManager->updateObjects(timeStep, static_cast<world::UpdateFreqencyType>(0), kObjectUpdatePass);
+}
+
+void Game::updateWorldCollisionUncached(float timeStep) {
+    if (world::responsePhysicsManager)
+        world::responsePhysicsManager->resetCachedCollisionObjects();
+    updateWorldCollision(timeStep);
+    if (world::responsePhysicsManager)
+        world::responsePhysicsManager->resetCachedCollisionObjects();
 }
 
 void Game::updatePortals(float timeStep) {

@@ -85,6 +85,7 @@ struct FakeAITimer : quor::gw::ai::IAITimer {
 
 // A strategic map whose areas are the test's function of the position (area 0 everywhere unless set).
 struct FakeStrategicMap : quor::gw::ai::StrategicMap {
+    FakeStrategicMap() : StrategicMap("fake", nullptr, 6, 6) {}
     int getStrategicCellInfoNo(const quor::gw::ai::MapPos& position) const override {
         asked.push_back(position);
         return area(position);
@@ -223,8 +224,8 @@ struct FakeBotManager : quor::gw::ai::IBotManager, quor::gw::ai::IBotPlacementMa
         return requested;
     }
     void playerRequestPlayerControlObject(quor::tal2::world::IPlayer* human, quor::tal2::world::IPlayer* bot) override {
-        asked.push_back("playerRequestPlayerControlObject " + std::to_string(human->getId()) + " " +
-                        std::to_string(bot->getId()));
+        asked.push_back(
+            "playerRequestPlayerControlObject " + std::to_string(human->getId()) + " " + std::to_string(bot->getId()));
     }
     int bots = 0;
     int placements = 0;
@@ -291,7 +292,9 @@ struct FakeAICollisionHandler : quor::gw::ai::IAICollisionHandler {
         const quor::tal2::Vec3&) override {
         hits.push_back(target);
     }
-    void handleProjectileMiss(int shooter, unsigned int, const quor::tal2::Vec3&) override { misses.push_back(shooter); }
+    void handleProjectileMiss(int shooter, unsigned int, const quor::tal2::Vec3&) override {
+        misses.push_back(shooter);
+    }
     std::vector<quor::tal2::world::IObject*> hits;
     std::vector<int> misses;
     std::vector<quor::tal2::world::IObject*> forgotten;

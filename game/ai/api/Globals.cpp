@@ -1,5 +1,6 @@
 // The bots' global slots: the AI module's singletons (filled from its singleton list), and the instance slots
 // that the AI's objects fill and empty themselves while they exist.
+#include "game/ai/api/AIMeshRendering.h"
 #include "game/ai/api/AIRegistries.h"
 #include "game/ai/api/BotMorals.h"
 #include "game/ai/api/BotOrders.h"
@@ -65,6 +66,9 @@ IBotManager* (*createBotManager)() = nullptr;
 IAIEnvironment* (*createAIEnvironment)() = nullptr;
 IAIRadio* (*createAIRadio)() = nullptr;
 void (*initAIRenderUtil)() = nullptr;
+void (*initAIMeshRendering)(IAIPathfinding*) = nullptr;
+void (*cleanUpAIMeshRendering)() = nullptr;
+void (*renderAIMeshes)(quor::tal2::rend::IRenderView*) = nullptr;
 ISAI* (*ISAI::create)(int, int, int, const quor::tal2::Vec2&, const quor::tal2::Vec2&) = nullptr;
 void (*setBotNBehaviours)(unsigned char) = nullptr;
 void (*setBotBasicWeights)(float*) = nullptr;

@@ -97,6 +97,13 @@ public:
     unsigned int getMaxLevel() const { return mMaxLevel; }
     unsigned int getLayerFlags() const { return mLayerFlags; }
     bool isWaterMap() const { return mWaterMap; }
+    // The slope limit as stored (radians once built from degrees); the setter takes the value as it is.
+    float getMaxSlope() const { return mMaxSlope; }
+    void setMaxSlope(float slope) { mMaxSlope = slope; }
+    float getWaterDepth() const { return mWaterDepth; }
+    void setWaterDepth(float depth) { mWaterDepth = depth; }
+    float getWaterCutOffDepth() const { return mWaterCutOffDepth; }
+    void setWaterCutOffDepth(float depth) { mWaterCutOffDepth = depth; }
 
 private:
     std::unique_ptr<CellMap> makeLevelMap(const std::string& name, unsigned int level) const;

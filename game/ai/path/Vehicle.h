@@ -1,6 +1,7 @@
 #pragma once
 // The search context of one vehicle class: which local map its searches use, between which levels, and what a
 // move onto each level costs. It is a task too, the root of its class's time-sliced searches.
+#include "game/ai/path/PathTasks.h"
 #include "game/ai/path/Task.h"
 
 #include <vector>
@@ -30,6 +31,10 @@ public:
     // Three values nothing sets: zeros.
     virtual bool getParameters(float& first, float& second, float& third);
 
+    // The vehicle's own tree of search tasks.
+    TaskStrategicSearch& getStrategicSearchTask() { return mStrategicSearch; }
+    TaskPlayerMapSearch& getPlayerMapSearchTask() { return mPlayerMapSearch; }
+
 private:
     LocalMap* mLocalMap;
     StrategicMap* mStrategicMap = nullptr;
@@ -37,6 +42,8 @@ private:
     int mVehicleIndex;
     int mMinSearchLevel;
     int mMaxSearchLevel;
+    TaskStrategicSearch mStrategicSearch;
+    TaskPlayerMapSearch mPlayerMapSearch;
 };
 
 }  // namespace quor::gw::ai

@@ -4,8 +4,9 @@
 // sent (game events first, then ghosts), runs the due ticks while the server lets it simulate, and sends the
 // local player's actions at the connection's rate. When the server restarts it waits for it (WaitServer)
 // and joins it again.
+// Each tick it predicts the local player from the input the server will see and replays the unconfirmed
+// actions on every correction the server sends.
 //
-// The client tick (prediction and re-simulation) is a later step: the pure operation below.
 #include "core/Matrix4.h"
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
@@ -22,12 +23,17 @@
 #include <string>
 #include <vector>
 
+namespace quor::tal2::fx {
+class IFont;
+}
+
 namespace quor::gw {
 
 class GameEvent;
 class StreamableEvent;
 enum SayTarget : int;
 class DownloadManagerEvent;
+class PlayerAction;
 class VoteHelper;
 enum class SpecialGameEventType : int;
 class CreatePlayerEvent;
@@ -87,10 +93,13 @@ public:
     int createPlayer(const std::string& name, int controlMap, quor::tal2::rend::IRenderView* view,
         const Pos3& position, bool ai) override;
     void update(int ticks, float tickLength) override;
-    void handleCollisionForProjectile(IObject*, IObject*, const Vec3&, const Vec3&, const Vec3&, int, int) override {}
-    void handleCollision(IObject*, IObject*, const Vec3&, const Vec3&, const Vec3&, int, int) override {}
-    void handleExplosion(const Pos3&, float, int, float, int, quor::tal2::world::IArmor*, int, int, float, IObject*,
-        float, bool, bool) override {}
+    // The client's effects of contacts and blasts: a collision effect, and the shake and push of soldiers.
+    void handleCollisionForProjectile(IObject* object, IObject* other, const Vec3& velocity, const Vec3& normal,
+        const Vec3& offset, int material, int otherMaterial) override;
+    void handleCollision(IObject* object, IObject* other, const Vec3& velocity, const Vec3& normal,
+        const Vec3& offset, int material, int otherMaterial) override;
+    void handleExplosion(const Pos3& position, float radius, int, float shake, int,
+        quor::tal2::world::IArmor* armor, int, int, float, IObject*, float, bool, bool) override;
     void handlePickup(quor::tal2::world::IPlayerObject*, quor::tal2::world::IPlayer*, quor::tal2::world::IPlayerObject*,
         bool) override {}
     void handleDrop(quor::tal2::world::IPlayerObject*, quor::tal2::world::IPlayer*, quor::tal2::world::IPlayerObject*,
@@ -167,8 +176,15 @@ public:
     bool destroyPlayer(unsigned char playerId);
     GWPlayer* _createPlayer(int id, const std::string& name);
 
-    // Later step: the client's tick.
-    bool simulateFrame(float tickLength) override = 0;
+    // The client's tick: the local players predicted from their quantised input, their actions kept and
+    // sent, the replicated objects predicted. A correction drops the actions the server applied and replays
+    // the rest on the corrected object; answers true.
+    bool simulateFrame(float tickLength) override;
+    bool handleCorrection(quor::tal2::io::BitStream* stream, unsigned short networkId, int actionIndex,
+        unsigned int tickCount, float tickLength) override;
+    // Debug text "-=P=-" over each predicted object in view, in the colour of what its prediction showed.
+    void renderPredictionStatus(quor::tal2::fx::IFont* font, const quor::tal2::Mat4& camera, float minCosine);
+    int getSimulatedFrames() const { return mSimulatedFrames; }
 
     // The local player's requests to the server (GameClientCommands.cpp): each goes as a game event, or as a
     // chat line, only while connected; the server answers with its own events.
@@ -210,6 +226,19 @@ protected:
     void disconnectAfterPass(int reason);
     // The relaunch into the server's mod; false (nothing started) for an address that is no host name.
     bool relaunchIntoMod(const std::string& mod);
+
+    // Steps of the client's tick.
+    void updatePlayers(float tickLength);
+    void updatePlayersPhysics(float tickLength);
+    void updatePlayersCollisions(float tickLength);
+    void predict(float tickLength);
+    // Flags bit 4: a replay, which sends only the alternate fire and the item choice on foot.
+    void predictPlayerTriggers(GWPlayer* player, const quor::tal2::io::PlayerInput& input, unsigned int flags);
+    void storeAndSendPlayerAction(GWPlayer* player, const PlayerAction& action);
+    void sendPlayerAction(PlayerAction& action);
+    // Whether the local physics leaves the player's soldier to the network manager's prediction.
+    bool specialPredictFor(GWPlayer* player) const;
+    bool predictsLocally() const { return !mPredictionSuspended && mClientsidePrediction && !mSpecialPredict; }
 
     // Steps of the event handling.
     void handleCreatePlayer(const CreatePlayerEvent& event);
@@ -276,6 +305,7 @@ protected:
     std::vector<std::string> mPendingChatLines;
     // The current vote helper while the client lives; it paces the HUD's vote message.
     std::unique_ptr<VoteHelper> mVoteHelper;
+    int mSimulatedFrames = 0;
 };
 
 }  // namespace quor::gw

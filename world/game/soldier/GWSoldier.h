@@ -9,6 +9,7 @@
 #include "world/api/ISoldierKit.h"
 #include "world/api/ISoldierLatency.h"
 #include "world/api/ISoldierProjectileHit.h"
+#include "world/api/ISoldierReplay.h"
 #include "world/api/ISoldierSeat.h"
 #include "world/api/ISoldierSpeech.h"
 #include "world/api/ISoldierView.h"
@@ -40,6 +41,7 @@ class GWSoldier : public Bundle,
                   public ISoldierKit,
                   public ISoldierHealth,
                   public ISoldierProjectileHit,
+                  public ISoldierReplay,
                   public ISoldierSeat,
                   public ISoldierSpeech,
                   public ISoldierBlast {
@@ -133,6 +135,8 @@ public:
     int getPose() override { return mBody.getPose(); }
     float getDamageDampingFromActiveKitParts() override { return mHealth.getDamageDampingFromActiveKitParts(); }
     void triggerFallingAnimation() override { mLocomotion.ground().triggerFallingAnimation(); }
+    // ISoldierReplay: the client's re-simulation of its own player.
+    void setIsReplaying(bool replaying) override { mBody.setIsReplaying(replaying); }
 
     const GWSoldierTemplate* soldierTemplate() const;
     SoldierBody& body() { return mBody; }

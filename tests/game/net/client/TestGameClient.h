@@ -1,5 +1,5 @@
 #pragma once
-// The game client with the steps of its later parts recorded instead of done ("simulateFrame"), its vehicle
+// The game client with its tick recorded instead of done ("simulateFrame"), its vehicle
 // changes recorded too unless the test wants them done ("setVehicle 3 700 default" ...), and load recording
 // the level it would load.
 #include "game/net/client/GameClient.h"

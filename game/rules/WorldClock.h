@@ -1,0 +1,16 @@
+#pragma once
+// The world clock of a playing tick, as server and client both keep it: the tick count and the world time
+// it makes (count / 30 s), computed one way so that both machines agree.
+#include "game/api/SimulationRate.h"
+#include "world/api/WorldPref.h"
+
+namespace quor::gw {
+
+inline void setWorldClock(unsigned int tickCount) {
+    quor::tal2::WorldPref::mTickCount = tickCount;
+    quor::tal2::WorldPref::mWorldTime = static_cast<double>(tickCount) / static_cast<double>(g_simulationFps);
+}
+
+inline void advanceWorldClock() { setWorldClock(quor::tal2::WorldPref::mTickCount + 1); }
+
+}  // namespace quor::gw

@@ -1,0 +1,108 @@
+// The AI meshes in the started engine: their names, loading them once each (a failure too), finding a
+// geometry's AI mesh, and compiling the working directory's AI meshes into triangle files.
+#include "game/ai/path/AIMeshLoader.h"
+#include "game/ai/path/AIPathfinding.h"
+#include "tests/geom/mesh/MeshFixture.h"
+#include "tests/support/AimFile.h"
+#include "tests/support/TempDir.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace tarvos::test {
+namespace {
+
+using quor::gw::ai::AIMeshLoader;
+
+// A mesh file whose only collision mesh is the plate (two triangles, material 7).
+std::string plateFile() {
+    MeshFileDescription mesh = meshWithLods({3});
+    mesh.collision = {plateCollision()};
+    return quor::tal2::tool::standardMeshFileBytes(mesh);
+}
+
+class AIMeshTest : public MeshFixture {
+protected:
+    int opens(const std::string& path) {
+        return int(std::count(engine.disk().mCalls.begin(), engine.disk().mCalls.end(), "open " + path));
+    }
+};
+
+TEST(AIMeshNames, AreTheMeshFilesNameWithItsLastPartReplaced) {
+    struct Case {
+        const char* file;
+        const char* name;
+    } cases[] = {{"barrel_m1", "barrel_a1"}, {"barrel", "barrel_a1"}, {"crate_big_m2", "crate_big_a1"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(AIMeshLoader::aiMeshName(c.file), c.name);
+}
+
+TEST_F(AIMeshTest, LoadsEachNameOnceAndRemembersAFailure) {
+    engine.disk().add("AIMeshes/plate_a1.sm", plateFile());
+    AIMeshLoader loader;
+    EXPECT_EQ(quor::gw::ai::aiMeshLoader, &loader);
+    quor::tal2::geom::ICollisionMesh* plate = loader.getAIMesh("plate_a1");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->getFaceCount(), 2u);
+    EXPECT_EQ(loader.getAIMesh("plate_a1"), plate);
+    EXPECT_EQ(loader.getAIMesh("missing_a1"), nullptr);
+    EXPECT_EQ(loader.getAIMesh("missing_a1"), nullptr);
+    EXPECT_EQ(opens("AIMeshes/missing_a1.sm"), 1) << "a failed name is not read again";
+    EXPECT_EQ(loader.getAIMesh("../plate_a1"), nullptr);
+    loader.reset();
+    EXPECT_NE(loader.getAIMesh("plate_a1"), nullptr);
+    EXPECT_EQ(opens("AIMeshes/plate_a1.sm"), 2);
+}
+
+TEST_F(AIMeshTest, AGeometryFindsTheAIMeshOfItsMeshFile) {
+    engine.disk().add("AIMeshes/barrel_a1.sm", plateFile());
+    StandardMeshTemplateBase* barrel = meshTemplate("barrel_m1", meshWithLods({3}));
+    ASSERT_NE(barrel, nullptr);
+    auto geometry = instance(barrel);
+    ASSERT_NE(geometry.get(), nullptr);
+    AIMeshLoader loader;
+    quor::tal2::geom::ICollisionMesh* mesh = loader.getAIMesh(geometry.get());
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->getFaceCount(), 2u);
+    EXPECT_EQ(loader.getAIMesh(static_cast<quor::tal2::geom::IGeometry*>(nullptr)), nullptr);
+}
+
+class AIMeshCompileTest : public AIMeshTest {
+protected:
+    AIMeshCompileTest() { std::filesystem::current_path(folder.path()); }
+    ~AIMeshCompileTest() override {
+        std::filesystem::current_path(previous);
+        delete quor::gw::ai::aiMeshLoader;
+    }
+
+    TempDir folder;
+    std::filesystem::path previous = std::filesystem::current_path();
+    quor::gw::ai::AIPathfinding service;
+};
+
+TEST_F(AIMeshCompileTest, AnEmptyFolderIsReportedAndWritesNothing) {
+    std::filesystem::create_directories(folder.path() / "AIMeshes");
+    testing::internal::CaptureStdout();
+    service.compileAIMeshes();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "No *.sm files in AIMeshes directory!\n");
+    EXPECT_NE(quor::gw::ai::aiMeshLoader, nullptr) << "the compiler's loader stays";
+}
+
+TEST_F(AIMeshCompileTest, EveryAIMeshBecomesATriangleFileThatReadsBack) {
+    const std::string plate = plateFile();
+    folder.write("AIMeshes/plate_a1.sm", plate);
+    folder.write("AIMeshes/broken_a1.sm", "x");
+    engine.disk().add("AIMeshes/plate_a1.sm", plate);
+    engine.disk().add("AIMeshes/broken_a1.sm", "x");
+    service.compileAIMeshes();
+    EXPECT_FALSE(engine.disk().has("AIMeshes/broken_a1.aim"));
+    const auto triangles = readAimFile(engine.disk().written("AIMeshes/plate_a1.aim"));
+    ASSERT_TRUE(triangles.has_value());
+    ASSERT_EQ(triangles->size(), 2u);
+    EXPECT_EQ((*triangles)[0][0], quor::tal2::Vec3(-1, 0, -1));
+    EXPECT_EQ((*triangles)[0][2], quor::tal2::Vec3(1, 0, 1));
+    EXPECT_EQ((*triangles)[1][2], quor::tal2::Vec3(-1, 0, 1));
+}
+
+}  // namespace
+}  // namespace tarvos::test

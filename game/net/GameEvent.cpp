@@ -109,6 +109,7 @@ void* GameEvent::operator new(std::size_t size) noexcept {
         return nullptr;
     mMemoryPool->addRef();
     std::memcpy(block, &mMemoryPool, sizeof mMemoryPool);
+    ++sAlive;
     return block + kBlockHeader;
 }
 
@@ -119,6 +120,7 @@ void GameEvent::operator delete(void* event) noexcept {
     IMemoryPool* pool = poolOfBlock(block);
     pool->free(block);
     pool->release();
+    --sAlive;
 }
 
 std::map<GameEventType, GameEventMaker*>& GameEvent::mEventMakerMap() {

@@ -89,8 +89,12 @@ public:
     static std::map<GameEventType, GameEventMaker*>& mEventMakerMap();
 
     static quor::tal2::IMemoryPool* mMemoryPool;
+    // The events made and not yet deleted.
+    static int alive() { return sAlive; }
 
 protected:
+    static inline int sAlive = 0;
+
     // The fields in wire order; false refuses the event (nothing the caller keeps is written).
     virtual bool writeFields(quor::tal2::io::BitStream& stream) const = 0;
     // False for a malformed event.

@@ -614,6 +614,13 @@ private:
     void readPacket(int connectionId);
     void handleReceivedEvents(int connectionId, ClientConnection& connection);
     void carryOutDisconnects();
+    // What a client leaves behind goes (its player with the player's soldier and camera, as at a disconnect);
+    // the player's name, empty for none. The connection itself stays.
+    std::string releaseClient(int connectionId);
+    // An information record of what the server holds while no client is connected (players, ghosts and
+    // their updates, packet records, events): at the start and whenever the last client has gone, so a long
+    // game shows whether it keeps anything of clients gone.
+    void reportClientless();
     void destroyPendingPlayers();
     void sendPacket(int connectionId, ClientConnection& connection);
     // Where the two programs differ (net/client/, net/server/).

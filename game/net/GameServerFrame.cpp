@@ -7,6 +7,7 @@
 #include "game/net/ActionBuffer.h"
 #include "game/net/GameEvent.h"
 #include "game/net/GameServer.h"
+#include "game/net/GhostRecords.h"
 #include "game/net/SessionEvents.h"
 #include "game/rules/GWPlayer.h"
 #include "io/file/System.h"
@@ -162,27 +163,40 @@ void GameServer::handleReceivedEvents(int connectionId, ClientConnection& connec
 }
 
 void GameServer::carryOutDisconnects() {
-    for (const DisconnectType& record : mDisconnects) {
-        std::string name;
-        if (GWPlayer* player = asGWPlayer(getPlayer(record.connectionId))) {
-            SmartPtr<GWPlayer> held;
-            held.share(player);
-            name = player->getName();
-            if (IEventLogger* logger = setup ? setup->getEventLogger() : nullptr) {
-                logger->beginEvent("disconnectPlayer", player);
-                logger->endEvent();
-            }
-            if (player->getIsAlive())
-                killPlayer(player, false);
-            exitVehicle(player, false);
-            if (world::IPlayerObject* camera = player->getDefaultCamera())
-                if (camera->mNetworkable)
-                    destroyObject(camera->mNetworkable->mNetworkId);
-            destroyPlayer(player);
-        }
-        closeClientConnection(record.connectionId, record.reason, name);
-    }
+    const bool someLeave = !mDisconnects.empty();
+    for (const DisconnectType& record : mDisconnects)
+        closeClientConnection(record.connectionId, record.reason, releaseClient(record.connectionId));
     mDisconnects.clear();
+    if (someLeave && mConnections.empty())
+        reportClientless();
+}
+
+std::string GameServer::releaseClient(int connectionId) {
+    GWPlayer* player = asGWPlayer(getPlayer(connectionId));
+    if (!player)
+        return std::string();
+    SmartPtr<GWPlayer> held;
+    held.share(player);
+    const std::string name = player->getName();
+    if (IEventLogger* logger = setup ? setup->getEventLogger() : nullptr) {
+        logger->beginEvent("disconnectPlayer", player);
+        logger->endEvent();
+    }
+    if (player->getIsAlive())
+        killPlayer(player, false);
+    exitVehicle(player, false);
+    if (world::IPlayerObject* camera = player->getDefaultCamera())
+        if (camera->mNetworkable)
+            destroyObject(camera->mNetworkable->mNetworkId);
+    destroyPlayer(player);
+    return name;
+}
+
+void GameServer::reportClientless() {
+    const std::size_t players = world::playerManager ? world::playerManager->getPlayers().size() : 0;
+    Debug(DebugType::Info) << "No client connected: " << players << " players, " << GhostObject::sAlive << " ghosts, "
+                           << GhostSaveBufferEntry::sAlive << " ghost updates, " << SaveListEntry::sAlive
+                           << " packet records, " << GameEvent::alive() << " events";
 }
 
 void GameServer::updateConnections(float elapsed) {

@@ -38,6 +38,14 @@ unsigned short networkIdOf(IBase* manager) {
 }  // namespace
 
 void GameServer::acceptClientConnection(int connectionId) {
+    // A new transport connection under an id the game still holds (the old one's end not carried out yet)
+    // starts afresh: nothing of the old connection's streams, join or player carries over, and a disconnect
+    // queued for the old one must not close the new one.
+    if (getClient(connectionId)) {
+        releaseClient(connectionId);
+        mConnections.erase(connectionId);
+    }
+    std::erase_if(mDisconnects, [&](const DisconnectType& record) { return record.connectionId == connectionId; });
     ClientConnection* connection = addConnection(connectionId);
     if (!connection) {
         debugError() << "Failed to create client connection";

@@ -85,6 +85,7 @@ bool GameServer::startServer(const std::string& address, int port, const std::st
     if (setup && setup->getGameMode() != GMSingle)
         runScript(setup->getValidLoadSettingsDir("Settings/ServerAutoexec.con"));
     afterStart();
+    reportClientless();
     return true;
 }
 

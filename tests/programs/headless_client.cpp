@@ -4,6 +4,9 @@
 // the simulation on, writes what it learnt to argv[2]: the server's map, its player id, the level path and
 // the players (names widened from Windows-1252 and written as UTF-8). argv[3] is its game folder, argv[4]
 // the seed of its losses. It gives up after 20 s (exit 1).
+//
+// Options after those: --name NAME, --team N, --drop RATIO (its losses), and --script FILE, which plays the
+// file's lines once joined instead (HeadlessScript.h) and writes its views to argv[2].
 #include "core/ClassManager.h"
 #include "game/api/ISetup.h"
 #include "game/net/client/GameClient.h"
@@ -27,6 +30,7 @@
 #include "tests/fakes/FakeMenus.h"
 #include "tests/fakes/FakeNetwork.h"
 #include "tests/game/net/client/TestGameClient.h"
+#include "tests/programs/HeadlessScript.h"
 #include "tests/support/EventPool.h"
 #include "tests/support/ScopedSlot.h"
 #include "world/api/IPlayer.h"
@@ -44,24 +48,6 @@ namespace {
 using namespace quor::tal2;
 using tarvos::test::ScopedSlot;
 
-std::string utf8(const std::wstring& text) {
-    std::string out;
-    for (const wchar_t c : text) {
-        const auto u = static_cast<unsigned int>(c);
-        if (u < 0x80) {
-            out.push_back(static_cast<char>(u));
-        } else if (u < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | u >> 6));
-            out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xE0 | u >> 12));
-            out.push_back(static_cast<char>(0x80 | (u >> 6 & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-        }
-    }
-    return out;
-}
-
 bool joined(tarvos::test::TestGameClient& client, const tarvos::test::CallLog& log) {
     bool loaded = false;
     for (const std::string& line : log)
@@ -75,6 +61,24 @@ int main(int argc, char** argv) {
     if (argc < 4)
         return 2;
     const int port = std::atoi(argv[1]);
+    std::string name = "Anna";
+    int team = 2;
+    float dropRatio = 0.25f;
+    std::string script;
+    for (int i = 5; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--name")
+            name = argv[i + 1];
+        else if (option == "--team")
+            team = std::atoi(argv[i + 1]);
+        else if (option == "--drop")
+            dropRatio = static_cast<float>(std::atof(argv[i + 1]));
+        else if (option == "--script")
+            script = std::filesystem::absolute(argv[i + 1]).string();
+        else
+            return 2;
+    }
+    const std::string output = std::filesystem::absolute(argv[2]).string();
     std::filesystem::current_path(argv[3]);
     // The loss simulation draws from rand; without a seed of its own it would lose what the server loses.
     std::srand(argc > 4 ? static_cast<unsigned int>(std::strtoul(argv[4], nullptr, 10)) : 2u);
@@ -122,9 +126,9 @@ int main(int argc, char** argv) {
         }
         if (std::getenv("TARVOS_HEADLESS_TRACE"))
             std::fprintf(stderr, "connected after %d attempts\n", attempts);
-        client->setPacketDropRatio(0.25f);
+        client->setPacketDropRatio(dropRatio);
         if (client->getConnection() && client->getConnection()->getGameEventManager())
-            client->getConnection()->getGameEventManager()->createPlayerRequest("Anna", 2);
+            client->getConnection()->getGameEventManager()->createPlayerRequest(name, team);
         while (!joined(*client, log) && std::chrono::steady_clock::now() < end && client->getConnection()) {
             client->update(1, 1.0f / 30.0f);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -136,9 +140,15 @@ int main(int argc, char** argv) {
                 static_cast<void*>(client->getLocalPlayer()), client->simulationActive() ? 1 : 0,
                 static_cast<void*>(client->getConnection()));
         }
-        if (joined(*client, log)) {
+        if (joined(*client, log) && !script.empty()) {
+            tarvos::test::HeadlessScript play(*client, log, players, output, team);
+            status = play.run(script) ? 0 : 1;
+            if (std::getenv("TARVOS_HEADLESS_TRACE"))
+                for (const std::string& line : log)
+                    std::fprintf(stderr, "log: %s\n", line.c_str());
+        } else if (joined(*client, log)) {
             status = 0;
-            std::ofstream out(argv[2]);
+            std::ofstream out(output);
             out << "map " << client->getGameLevelPath() << "\n";
             out << "player " << client->getLocalPlayer()->getId() << "\n";
             out << "level " << setup.clientLevelPath << "\n";
@@ -146,7 +156,7 @@ int main(int argc, char** argv) {
             for (world::IPlayer* player : players.getPlayers())
                 if (auto* gwPlayer = dynamic_cast<quor::gw::GWPlayer*>(player))
                     out << "players " << gwPlayer->getId() << " team " << gwPlayer->getTeam() << " "
-                        << utf8(PSL::WidenWindows1252(gwPlayer->getName())) << "\n";
+                        << tarvos::test::logText(PSL::WidenWindows1252(gwPlayer->getName())) << "\n";
             // Some more frames so the server hears the acknowledgement before the goodbye.
             for (int i = 0; i < 30; ++i) {
                 client->update(1, 1.0f / 30.0f);

@@ -4,7 +4,8 @@
 // at the same time never meet), a documents folder of its own, the environment the programs are started
 // with, and what a run leaves: the log folder, the event log, the process file, the per-user settings.
 #include "tests/support/ChildProcess.h"
-#include "tests/server/LoopbackClients.h"
+#include "tests/support/DemoRootCopy.h"
+#include "tests/support/LoopbackClients.h"
 #include "tests/server/TerminalModel.h"
 #include "tests/support/TempDir.h"
 
@@ -12,50 +13,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace tarvos::test {
-
-inline std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> all;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        all.push_back(line);
-    return all;
-}
-
-// Polls until the condition holds or the time is up; whether it held.
-template <class Condition>
-bool eventually(Condition condition, ChildProcess::Seconds limit = ChildProcess::Seconds(20)) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::nanoseconds>(limit);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
-// The first file in the folder whose name begins with the prefix; empty when none.
-inline std::filesystem::path fileStartingWith(const std::filesystem::path& folder, const std::string& prefix) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.path().filename().string().rfind(prefix, 0) == 0)
-            return entry.path();
-    }
-    return {};
-}
 
 // The screen's rows, for a failure's message.
 inline std::string screenDump(const std::string& output) {
@@ -65,29 +27,9 @@ inline std::string screenDump(const std::string& output) {
     return all;
 }
 
-// What the demo's map list names.
-inline constexpr const char* kDemoMapList =
-    "game.addLevel demo GPM_CQ TARVOS\ngame.setCurrentLevel demo GPM_CQ TARVOS\n";
-inline constexpr int kDemoPort = 14567;
-
 class DemoServerRun : public ::testing::Test {
 protected:
-    DemoServerRun() {
-        namespace fs = std::filesystem;
-        fs::copy(TARVOS_DEMO_DATA, root.path(), fs::copy_options::recursive);
-        const std::string demo = readFile(settings("maplist.con"));
-        EXPECT_EQ(demo, kDemoMapList) << "the demo's map list";
-        root.write("Mods/TARVOS/Settings/maplist.con", "rem copied by the test\n" + demo);
-        // The settings file keeps its owner-only mode: only its port line changes.
-        std::string serverSettings = readFile(settings("ServerSettings.con"));
-        const std::string portLine = "game.serverPort " + std::to_string(kDemoPort) + "\n";
-        const std::size_t at = serverSettings.find(portLine);
-        EXPECT_NE(at, std::string::npos) << serverSettings;
-        if (at != std::string::npos) {
-            serverSettings.replace(at, portLine.size(), "game.serverPort " + std::to_string(port) + "\n");
-            std::ofstream(settings("ServerSettings.con"), std::ios::binary | std::ios::trunc) << serverSettings;
-        }
-    }
+    DemoServerRun() { copyDemoRoot(TARVOS_DEMO_DATA, root.path(), port); }
 
     std::filesystem::path settings(const std::string& name) const {
         return root.path() / "Mods/TARVOS/Settings" / name;

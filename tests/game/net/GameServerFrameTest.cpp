@@ -132,6 +132,28 @@ TEST_F(GameServerFrame, TwoDisconnectsOfOneConnectionCloseItOnce) {
     EXPECT_LT(indexOf("exitVehicle Anna 0"), indexOf("destroyPlayer Anna"));
 }
 
+TEST_F(GameServerFrame, TheLastClientGoneIsRecordedWithWhatTheServerStillHolds) {
+    const auto clientless = [](const DebugCapture& capture) {
+        std::vector<std::string> texts;
+        for (const DebugCapture::Record& record : capture.records())
+            if (record.type == quor::tal2::DebugType::Info && record.text.rfind("No client connected: ", 0) == 0)
+                texts.push_back(record.text);
+        return texts;
+    };
+    server->addConnection(1);
+    server->addConnection(2);
+    DebugCapture capture;
+    net->queue(quor::tal2::io::PRDisconnect, 1);
+    server->update(0, 1.0f / 30.0f);
+    EXPECT_TRUE(clientless(capture).empty()) << "a client is still there";
+    net->queue(quor::tal2::io::PRTimeOut, 2);
+    server->update(0, 1.0f / 30.0f);
+    server->update(0, 1.0f / 30.0f);
+    EXPECT_EQ(clientless(capture),
+        std::vector<std::string>{
+            "No client connected: 0 players, 0 ghosts, 0 ghost updates, 0 packet records, 0 events"});
+}
+
 TEST_F(GameServerFrame, NewConnectionsAndTimeOutsComeFromTheNetworkServer) {
     net->queue(quor::tal2::io::PRNewConnection, 7);
     net->queue(quor::tal2::io::PRTimeOut, 8);

@@ -165,6 +165,22 @@ TEST_F(JoinTest, AdmissionSendsTheWorldInOrderOnceAndOnlyAfterThePlayer) {
     EXPECT_TRUE(server->getClient(3)->mContentCheckPassed);
 }
 
+TEST_F(JoinTest, ANewConnectionUnderAHeldIdStartsAfreshWithoutTheOldPlayerOrItsQueuedEnd) {
+    join(3, "Anna");
+    ASSERT_NE(player(3), nullptr);
+    server->queueDisconnect(3, 10);
+    FakeGameEventManager& again = connect(3);
+    EXPECT_EQ(player(3), nullptr) << "the old connection's player went";
+    ASSERT_NE(server->getClient(3), nullptr);
+    EXPECT_FALSE(server->getClient(3)->mJoined);
+    EXPECT_EQ(again.addedTypes(), (std::vector<T>{T::ServerInfoEvent, T::ServerInfoEvent2, T::ChallengeEvent}));
+    join(3, "Anna");
+    ASSERT_NE(player(3), nullptr);
+    EXPECT_EQ(player(3)->getName(), "Anna") << "the name is free again";
+    server->update(0, 1.0f / 30.0f);
+    EXPECT_NE(server->getClient(3), nullptr) << "the old connection's queued end does not close the new one";
+}
+
 TEST_F(JoinTest, ADatabaseAckBeforeTheAdmissionIsIgnored) {
     FakeGameEventManager& stream = connect(3);
     send(3, quor::gw::DatabaseCompleteAckEvent());
@@ -198,7 +214,8 @@ TEST_F(JoinTest, NamesAreCutMadeUniqueAndPrintable) {
         std::string got;
     };
     for (const Case& c : {Case{4, "Anna", "Anna_4"}, Case{5, "Anna", "Anna_0"},
-             Case{6, "abcdefghijklmnopqrstuvwxyz1234", "abcdefghijklmnopqrstuvw"}, Case{7, "Be\x1b[2Jrt\n", "Be?[2Jrt?"}}) {
+             Case{6, "abcdefghijklmnopqrstuvwxyz1234", "abcdefghijklmnopqrstuvw"},
+             Case{7, "Be\x1b[2Jrt\n", "Be?[2Jrt?"}}) {
         connect(c.id);
         send(c.id, quor::gw::CreatePlayerEvent(c.asked, 1));
         ASSERT_NE(player(c.id), nullptr) << c.asked;

@@ -1,0 +1,246 @@
+#include "tests/milestone/LoopbackGame.h"
+
+#include "tests/support/DemoRootCopy.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace tarvos::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kLevelArchive = "Mods/TARVOS/Archives/Tarvos/Levels/demo.tpa";
+constexpr const char* kLevelBase = "Tarvos/Levels/demo";
+constexpr const char* kConsoleUser = "admin";
+constexpr const char* kConsolePassword = "Loopback7";
+
+fs::path serverBuildDir() {
+    const char* given = std::getenv("TARVOS_SERVER_BUILD_DIR");
+    return given && *given ? fs::path(given) : fs::path(TARVOS_SERVER_BUILD_DIR);
+}
+
+// The archive id the list's first line names ("archive id 0x7a5e1001, stored").
+std::string archiveIdOf(const std::string& listing) {
+    const std::string key = "archive id ";
+    const std::size_t at = listing.find(key);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t end = listing.find(',', at);
+    return listing.substr(at + key.size(), end - at - key.size());
+}
+
+// Runs the packer and waits for it; its output.
+std::string runPacker(const fs::path& work, const std::vector<std::string>& arguments) {
+    const fs::path out = work / "packer.out";
+    ChildProcess packer = ChildProcess::withOutputTo(out.string(), TARVOS_TPA_PACK, arguments, {});
+    EXPECT_EQ(packer.wait(), 0) << readFile(out);
+    return readFile(out);
+}
+
+// The mode script of the copy's level with the round's time limit and the server's drop ratio: the level's
+// scripts run once the server's transport exists and with a script's full access.
+void rewriteModeScript(const fs::path& work, const fs::path& data, int timeLimit, float dropRatio) {
+    const fs::path archive = data / kLevelArchive;
+    const std::string id = archiveIdOf(runPacker(work, {"list", archive.string()}));
+    ASSERT_FALSE(id.empty());
+    const fs::path unpacked = work / "level";
+    runPacker(work, {"extract", archive.string(), unpacked.string()});
+    const fs::path mode = unpacked / kLevelBase / "gametypes/conquest.con";
+    ASSERT_TRUE(replaceSettingLine(mode, "game.timeLimit", std::to_string(timeLimit)));
+    std::ofstream(mode, std::ios::app) << "game.packetDropRatio " << dropRatio << "\n";
+    runPacker(work, {"pack", "--id", id, "--base", kLevelBase, (unpacked / kLevelBase).string(), archive.string()});
+}
+
+ClientView::Position positionOf(std::istringstream& words) {
+    ClientView::Position at;
+    words >> at.x >> at.y >> at.z;
+    return at;
+}
+
+}  // namespace
+
+ClientViews readClientViews(const std::string& text) {
+    ClientViews all;
+    ClientView* view = nullptr;
+    for (const std::string& line : linesOf(text)) {
+        std::istringstream words(line);
+        std::string word;
+        words >> word;
+        if (word == "view") {
+            all.views.emplace_back();
+            view = &all.views.back();
+        } else if (word == "end") {
+            view = nullptr;
+        } else if (word == "failed" || word == "dropped" || word == "no") {
+            all.failure = line;
+        } else if (view && word == "player") {
+            words >> view->player >> view->name;
+        } else if (view && word == "players") {
+            int id = 0;
+            ClientView::Player player;
+            std::string teamWord, aliveWord;
+            int alive = 0;
+            words >> id >> teamWord >> player.team >> aliveWord >> alive >> player.name;
+            player.alive = alive != 0;
+            view->players[id] = player;
+        } else if (view && word == "vehicle") {
+            std::string id;
+            words >> id;
+            view->vehicle = id == "none" ? -1 : std::atoi(id.c_str());
+        } else if (view && word == "soldier") {
+            std::string name;
+            words >> name;
+            view->soldiers[name] = positionOf(words);
+        } else if (view && word == "ammo") {
+            std::string rounds;
+            words >> rounds;
+            if (rounds != "none")
+                view->ammo = std::atoi(rounds.c_str());
+        } else if (view && word == "status") {
+            words >> view->status;
+        } else if (view && word == "actions") {
+            words >> view->actions;
+        } else if (view && word == "shots") {
+            unsigned int templateId = 0;
+            int count = 0;
+            words >> templateId >> count;
+            view->shots[templateId] = count;
+        }
+    }
+    return all;
+}
+
+std::map<int, std::string> readPlayerList(const std::string& text) {
+    // "Id:3 - Anna is remote ip: 127.0.0.1:40001", "Id:255 - Host is local."
+    std::map<int, std::string> players;
+    for (const std::string& line : linesOf(text)) {
+        const std::size_t dash = line.find(" - ");
+        std::size_t nameEnd = line.rfind(" is remote ");
+        if (nameEnd == std::string::npos)
+            nameEnd = line.rfind(" is local.");
+        if (line.rfind("Id:", 0) != 0 || dash == std::string::npos || nameEnd == std::string::npos || nameEnd < dash)
+            continue;
+        players[std::atoi(line.c_str() + 3)] = line.substr(dash + 3, nameEnd - dash - 3);
+    }
+    return players;
+}
+
+std::vector<int> spawnsInEventLog(const std::string& log) {
+    std::vector<int> ids;
+    const std::string event = "<gw:event name=\"spawnEvent\"";
+    const std::string param = "name=\"player_id\">";
+    for (std::size_t at = log.find(event); at != std::string::npos; at = log.find(event, at + 1)) {
+        const std::size_t id = log.find(param, at);
+        if (id != std::string::npos)
+            ids.push_back(std::atoi(log.c_str() + id + param.size()));
+    }
+    return ids;
+}
+
+CheckReport::~CheckReport() {
+    std::ofstream out(mFile, std::ios::trunc);
+    for (const std::string& line : mLines)
+        out << line << "\n";
+}
+
+void CheckReport::require(const std::string& check, bool passed, const std::string& detail) {
+    mLines.push_back(check + ": " + (passed ? "pass" : "FAIL") + " (" + detail + ")");
+    EXPECT_TRUE(passed) << check << ": " << detail;
+}
+
+void CheckReport::requireOrOpen(const std::string& check, bool evidence, bool passed, const std::string& detail,
+    const std::string& why) {
+    if (evidence) {
+        require(check, passed, detail);
+        return;
+    }
+    mLines.push_back(check + ": open (" + why + ")");
+    std::printf("[ OPEN     ] %s: %s\n", check.c_str(), why.c_str());
+}
+
+void LoopbackGame::SetUp() {
+    mServerBuild = serverBuildDir();
+    const fs::path program = mServerBuild / "server/tarvos-ded";
+    if (!fs::exists(program) || !fs::exists(mServerBuild / "Data"))
+        GTEST_SKIP() << "no server build with tarvos-ded and Data/ in " << mServerBuild
+                     << ": scripts/test builds one, or name one with TARVOS_SERVER_BUILD_DIR";
+    ASSERT_GT(mPort, 0);
+    ASSERT_GT(mConsolePort, 0);
+    fs::create_directories(mWork.path() / "bin");
+    fs::copy_file(program, mWork.path() / "bin/tarvos-ded");
+    copyDemoRoot(mServerBuild / "Data", data(), mPort);
+    const fs::path settings = data() / "Mods/TARVOS/Settings";
+    // Only the loopback address; a player waits 2 s for his spawn, and the round starts 2 s after the level.
+    replaceSettingLine(settings / "ServerSettings.con", "game.serverIP", "127.0.0.1");
+    replaceSettingLine(settings / "ServerSettings.con", "game.serverSpawnTime", "2");
+    replaceSettingLine(settings / "ServerSettings.con", "game.serverGameStartDelay", "2");
+    std::ofstream(settings / "AdminSettings.con", std::ios::trunc)
+        << "admin.enableRemoteConsole " << kConsoleUser << " " << kConsolePassword << " " << mConsolePort << "\n";
+    // The clients' game folder: this build's own demo root.
+    fs::copy(TARVOS_DEMO_DATA, mWork.path() / "client", fs::copy_options::recursive);
+}
+
+void LoopbackGame::TearDown() {
+    if (mServer && mServer->running())
+        stopServer();
+}
+
+bool LoopbackGame::startServer(int timeLimit, float dropRatio) {
+    rewriteModeScript(mWork.path(), data(), timeLimit, dropRatio);
+    fs::create_directories(mWork.path() / "documents");
+    mServer = std::make_unique<ChildProcess>(ChildProcess::withOutputTo((mWork.path() / "server.out").string(),
+        (mWork.path() / "bin/tarvos-ded").string(), {},
+        {{"TARVOS_DOCUMENTS_DIR", (mWork.path() / "documents").string()}, {"TARVOS_DATA_DIR", ""},
+            {"TARVOS_LAUNCH_CMDLINE", ""}}));
+    if (!mServer->started())
+        return false;
+    // The hosted game's remote console comes up last, once every start-up script has run.
+    RemoteConsoleClient console(mConsolePort, std::chrono::milliseconds(30000));
+    return console.connected() && console.login(kConsoleUser, kConsolePassword);
+}
+
+int LoopbackGame::stopServer() {
+    if (!mServer)
+        return -1;
+    mServer->signal(SIGTERM);
+    return mServer->wait(ChildProcess::Seconds(30));
+}
+
+ChildProcess LoopbackGame::startClient(const std::string& name, int team, float dropRatio,
+    const std::vector<std::string>& script, unsigned int seed) {
+    const fs::path file = mWork.path() / (name + ".script");
+    std::ofstream out(file, std::ios::trunc);
+    for (const std::string& line : script)
+        out << line << "\n";
+    out.close();
+    std::ostringstream drop;
+    drop << dropRatio;
+    return ChildProcess::withOutputTo((mWork.path() / (name + ".out")).string(), TARVOS_HEADLESS_CLIENT,
+        {std::to_string(mPort), (mWork.path() / (name + ".views")).string(), (mWork.path() / "client").string(),
+            std::to_string(seed), "--name", name, "--team", std::to_string(team), "--drop", drop.str(), "--script",
+            file.string()},
+        {});
+}
+
+std::string LoopbackGame::views(const std::string& name) const { return readFile(mWork.path() / (name + ".views")); }
+
+std::map<int, std::string> LoopbackGame::serverPlayers() {
+    RemoteConsoleClient console(mConsolePort);
+    if (!console.connected() || !console.login(kConsoleUser, kConsolePassword))
+        return {};
+    const std::vector<std::string> reply = console.request("ConsoleMessage", {"game.listPlayers"});
+    return reply.empty() ? std::map<int, std::string>{} : readPlayerList(reply[0]);
+}
+
+std::string LoopbackGame::eventLog() const {
+    return readFile(fileStartingWith(data() / "Mods/TARVOS/Logs", "ev_" + std::to_string(mPort) + "-"));
+}
+
+std::string LoopbackGame::serverOutput() const { return readFile(mWork.path() / "server.out"); }
+
+}  // namespace tarvos::test

@@ -1,0 +1,111 @@
+#pragma once
+// Loopback play: the server's build's tarvos-ded, copied with a copy of its Data/ beside it and started as the
+// README's run command starts it (no arguments), hosts the demo level on 127.0.0.1 at ports the test picked;
+// headless clients of this build join it and play scripts. The copy's settings: the remote console on, a
+// short spawn wait and start, and in the level's mode script a round of the test's length and the server's
+// packet drop ratio. Without a server build (TARVOS_SERVER_BUILD_DIR, in the environment or CMake's cache)
+// the tests skip. Every wait is bounded; every process is ended by the test (SIGTERM, then reaped).
+#include "tests/support/ChildProcess.h"
+#include "tests/support/LoopbackClients.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvos::test {
+
+// From this length of its action buffer a client stops predicting its player: play keeps below it.
+inline constexpr std::size_t kActionBufferLimit = 46;
+
+// Why the soldier positions of both sides cannot be compared yet.
+inline constexpr const char* kNoPositionsYet =
+    "the headless client knows no soldier positions (it loads no world yet), and the remote console's end-user "
+    "access refuses Object commands";
+
+// One view a headless client wrote (HeadlessScript.h).
+struct ClientView {
+    struct Player {
+        int team = 0;
+        bool alive = false;
+        std::string name;
+    };
+    struct Position {
+        float x = 0.0f, y = 0.0f, z = 0.0f;
+    };
+    int player = -1;
+    std::string name;
+    std::map<int, Player> players;
+    int vehicle = -1;
+    std::map<std::string, Position> soldiers;
+    std::optional<int> ammo;
+    std::string status;
+    std::size_t actions = 0;
+    std::map<unsigned int, int> shots;
+};
+
+// The views of a client's output file in order, and the line that ended its play early ("failed ...",
+// "dropped"), if any.
+struct ClientViews {
+    std::vector<ClientView> views;
+    std::string failure;
+};
+ClientViews readClientViews(const std::string& text);
+
+// The server's player list as game.listPlayers prints it: id to name.
+std::map<int, std::string> readPlayerList(const std::string& text);
+
+// The ids of the players the event log records a spawn of.
+std::vector<int> spawnsInEventLog(const std::string& log);
+
+// One line per check of a run, written to a report file.
+class CheckReport {
+public:
+    explicit CheckReport(std::string file) : mFile(std::move(file)) {}
+    ~CheckReport();
+    // A check that must hold: a failure of the test when it does not.
+    void require(const std::string& check, bool passed, const std::string& detail);
+    // A check whose evidence the client cannot give yet: reported as open, asserted once it can.
+    void requireOrOpen(const std::string& check, bool evidence, bool passed, const std::string& detail,
+        const std::string& why);
+
+private:
+    std::string mFile;
+    std::vector<std::string> mLines;
+};
+
+class LoopbackGame : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the server with the round's time limit (s) and drop ratio; false when it did not come up
+    // (its remote console answering) within its time.
+    bool startServer(int timeLimit, float dropRatio);
+    // SIGTERM, then the status it ended with.
+    int stopServer();
+    // A headless client on the server's port playing the script's lines; its views go to views(name).
+    ChildProcess startClient(const std::string& name, int team, float dropRatio, const std::vector<std::string>& script,
+        unsigned int seed);
+    std::string views(const std::string& name) const;
+    // The server's players now, through its remote console.
+    std::map<int, std::string> serverPlayers();
+    std::string eventLog() const;
+    std::string serverOutput() const;
+
+    std::filesystem::path mServerBuild;
+    TempDir mWork;
+    const int mPort = freeUdpPort();
+    const int mConsolePort = freeTcpPort();
+    std::unique_ptr<ChildProcess> mServer;
+
+private:
+    std::filesystem::path data() const { return mWork.path() / "bin/Data"; }
+};
+
+}  // namespace tarvos::test

@@ -1,0 +1,117 @@
+// One headless client plays a round of the demo level on tarvos-ded over 127.0.0.1, once without losses and
+// once losing a quarter of the datagrams on both ends. Each run writes a report of one line per check
+// (loopback-play-<drop>.txt beside the test program) and passes when the client and the server agree.
+#include "tests/milestone/LoopbackGame.h"
+#include "tests/support/DemoRootCopy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace tarvos::test {
+namespace {
+
+constexpr int kRoundSeconds = 60;
+constexpr int kShots = 3;
+
+const std::vector<std::string> kScript = {
+    "view",  // joined
+    "spawn 30",
+    "view",  // spawned
+    "throttle 1 60",
+    "turn 0.5 15",
+    "fire " + std::to_string(kShots),
+    "idle 2",
+    "view",  // after the input
+    "until endgame 120",
+    "idle 3",
+    "view",  // the round over, its statistics in
+    "leave",
+};
+
+std::string playerText(const std::map<int, std::string>& players) {
+    std::string text;
+    for (const auto& [id, name] : players)
+        text += std::to_string(id) + "=" + name + " ";
+    return text;
+}
+
+std::map<int, std::string> namesOf(const ClientView& view) {
+    std::map<int, std::string> names;
+    for (const auto& [id, player] : view.players)
+        names[id] = player.name;
+    return names;
+}
+
+float distance(const ClientView::Position& a, const ClientView::Position& b) {
+    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
+}
+
+class LoopbackPlay : public LoopbackGame, public ::testing::WithParamInterface<float> {};
+
+TEST_P(LoopbackPlay, TheClientJoinsSpawnsMovesFiresAndEndsTheRoundAsTheServerSays) {
+    const float drop = GetParam();
+    ASSERT_TRUE(startServer(kRoundSeconds, drop)) << serverOutput();
+    ChildProcess client = startClient("Anna", 1, drop, kScript, drop == 0.0f ? 31u : 4711u);
+    ASSERT_TRUE(client.started());
+    // The server's players while the client plays: once it has written the view after its input.
+    std::map<int, std::string> serverSide;
+    EXPECT_TRUE(eventually([&] { return views("Anna").find("view 2\n") != std::string::npos || !client.running(); },
+        std::chrono::seconds(90)));
+    serverSide = serverPlayers();
+    EXPECT_EQ(client.wait(ChildProcess::Seconds(120)), 0) << readFile(mWork.path() / "Anna.out") << views("Anna");
+    EXPECT_EQ(stopServer(), 0) << serverOutput();
+
+    const ClientViews played = readClientViews(views("Anna"));
+    ASSERT_EQ(played.views.size(), 4u) << views("Anna");
+    const ClientView& joined = played.views[0];
+    const ClientView& spawned = played.views[1];
+    const ClientView& moved = played.views[2];
+    const ClientView& ended = played.views[3];
+    const int own = spawned.player;
+    std::ostringstream name;
+    name << "loopback-play-" << static_cast<int>(drop * 100.0f) << ".txt";
+    CheckReport report(name.str());
+
+    report.require("players", !serverSide.empty() && serverSide == namesOf(moved),
+        "server " + playerText(serverSide) + "client " + playerText(namesOf(moved)));
+
+    const std::vector<int> spawns = spawnsInEventLog(eventLog());
+    const bool serverSpawned = std::find(spawns.begin(), spawns.end(), own) != spawns.end();
+    const bool clientAlive = spawned.players.count(own) && spawned.players.at(own).alive;
+    report.require("spawn", serverSpawned && clientAlive && spawned.vehicle >= 0,
+        std::string("server spawn event ") + (serverSpawned ? "yes" : "no") + ", client alive " +
+            (clientAlive ? "yes" : "no") + " in vehicle " + std::to_string(spawned.vehicle) + " (was " +
+            std::to_string(joined.vehicle) + ")");
+
+    const std::string soldier = "Anna" + std::string("demo_soldier_team1");
+    const bool positions = spawned.soldiers.count(soldier) && moved.soldiers.count(soldier);
+    report.requireOrOpen("move", positions,
+        positions && distance(spawned.soldiers.at(soldier), moved.soldiers.at(soldier)) > 2.0f,
+        "the soldier moved over 2 units", kNoPositionsYet);
+
+    int shotsCounted = 0;
+    for (const auto& [weapon, count] : ended.shots)
+        shotsCounted += count;
+    const bool ammunition = spawned.ammo && moved.ammo;
+    report.requireOrOpen("fire", ammunition,
+        ammunition && *spawned.ammo - *moved.ammo == kShots && shotsCounted == kShots,
+        "rounds " + (ammunition ? std::to_string(*spawned.ammo) + " -> " + std::to_string(*moved.ammo) : "?") +
+            ", shots the server counted " + std::to_string(shotsCounted),
+        "the headless client sees no firearm (it loads no world yet) and its recording tick sends no actions");
+
+    std::size_t longest = 0;
+    for (const ClientView& view : played.views)
+        longest = std::max(longest, view.actions);
+    report.require("round",
+        spawned.status == "playing" && moved.status == "playing" && ended.status == "endgame" &&
+            longest < kActionBufferLimit,
+        "status " + spawned.status + ", " + moved.status + ", " + ended.status + "; longest action buffer " +
+            std::to_string(longest));
+}
+
+INSTANTIATE_TEST_SUITE_P(DropRatios, LoopbackPlay, ::testing::Values(0.0f, 0.25f),
+    [](const ::testing::TestParamInfo<float>& info) { return info.param == 0.0f ? "NoLoss" : "QuarterLost"; });
+
+}  // namespace
+}  // namespace tarvos::test

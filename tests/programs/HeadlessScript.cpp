@@ -1,0 +1,257 @@
+#include "tests/programs/HeadlessScript.h"
+
+#include "game/api/GameStatus.h"
+#include "game/api/IStreamManagers.h"
+#include "game/net/ActionBuffer.h"
+#include "game/rules/GWPlayer.h"
+#include "io/api/Input.h"
+#include "platform/mac/Charsets.h"
+#include "tests/fakes/FakeGamePlayers.h"
+#include "tests/game/net/client/TestGameClient.h"
+#include "world/api/GameObjectKinds.h"
+#include "world/api/IObjectManager.h"
+#include "world/api/IObjectTemplate.h"
+
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <thread>
+
+namespace tarvos::test {
+
+namespace {
+
+using namespace quor::tal2;
+using quor::gw::GWPlayer;
+
+constexpr double kTickLength = 1.0 / 30.0;
+// A single shot holds the trigger for one tick and lets it go for long enough that the next is one too.
+constexpr int kShotGapTicks = 8;
+constexpr double kSpawnRequestEvery = 3.0;
+
+double seconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+io::PlayerInput inputOf(const float* values) {
+    io::PlayerInput input;
+    for (int id = 0; id < io::PINumInput; ++id) {
+        input.setInputIsMapped(id, true);
+        input.setInputIsAnalog(id, id == io::PIThrottle || id == io::PIYaw);
+        input.setInput(id, values[id]);
+    }
+    return input;
+}
+
+const char* statusName(int status) {
+    switch (status) {
+    case quor::gw::GSPlaying:
+        return "playing";
+    case quor::gw::GSEndGame:
+        return "endgame";
+    case quor::gw::GSPreGame:
+        return "pregame";
+    default:
+        return "other";
+    }
+}
+
+}  // namespace
+
+HeadlessScript::HeadlessScript(TestGameClient& client, const CallLog& log, GamePlayerManager& players,
+    const std::string& output, int team)
+    : mClient(client), mLog(log), mPlayers(players), mOut(output, std::ios::trunc), mTeam(team) {
+    mOut.precision(9);
+}
+
+bool HeadlessScript::run(const std::string& script) {
+    std::ifstream in(script);
+    if (!in) {
+        mOut << "no script " << script << "\n";
+        return false;
+    }
+    mNextTick = seconds();
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        if (line == "leave")
+            break;
+        if (!runLine(line)) {
+            mOut << (mClient.getConnection() ? "failed " + line : std::string("dropped")) << "\n";
+            return false;
+        }
+    }
+    mOut.flush();
+    return true;
+}
+
+bool HeadlessScript::runLine(const std::string& line) {
+    std::istringstream words(line);
+    std::string command;
+    words >> command;
+    float values[io::PINumInput] = {};
+    if (command == "view") {
+        writeView();
+        return true;
+    }
+    if (command == "spawn") {
+        double limit = 20.0;
+        words >> limit;
+        return spawn(limit);
+    }
+    if (command == "idle") {
+        double limit = 0.0;
+        return words >> limit && idleFor(limit);
+    }
+    if (command == "until") {
+        std::string status;
+        double limit = 0.0;
+        if (!(words >> status >> limit) || (status != "playing" && status != "endgame"))
+            return false;
+        return until(status == "playing" ? quor::gw::GSPlaying : quor::gw::GSEndGame, limit);
+    }
+    if (command == "await") {
+        std::string file;
+        double limit = 0.0;
+        return words >> file >> limit && await(file, limit);
+    }
+    if (command == "throttle" || command == "turn") {
+        float value = 0.0f;
+        int ticks = 0;
+        if (!(words >> value >> ticks))
+            return false;
+        values[command == "throttle" ? io::PIThrottle : io::PIYaw] = value;
+        for (int i = 0; i < ticks; ++i)
+            if (!tick(values))
+                return false;
+        return true;
+    }
+    if (command == "fire") {
+        int shots = 0;
+        if (!(words >> shots))
+            return false;
+        for (int shot = 0; shot < shots; ++shot) {
+            values[io::PIFire] = 1.0f;
+            if (!tick(values))
+                return false;
+            values[io::PIFire] = 0.0f;
+            for (int i = 0; i < kShotGapTicks; ++i)
+                if (!tick(values))
+                    return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool HeadlessScript::tick(const float* input) {
+    if (!mClient.getConnection())
+        return false;
+    if (GWPlayer* own = mClient.getLocalPlayer())
+        mClient.addPlayerInput(own->getId(), inputOf(input));
+    mClient.update(1, static_cast<float>(kTickLength));
+    mNextTick += kTickLength;
+    const double wait = mNextTick - seconds();
+    if (wait > 0.0)
+        std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    else if (wait < -1.0)
+        mNextTick = seconds();  // a stall is not made up for in a burst
+    return mClient.getConnection() != nullptr;
+}
+
+bool HeadlessScript::idleFor(double limit) {
+    const float none[io::PINumInput] = {};
+    for (double end = seconds() + limit; seconds() < end;)
+        if (!tick(none))
+            return false;
+    return true;
+}
+
+bool HeadlessScript::spawn(double limit) {
+    const float none[io::PINumInput] = {};
+    // The soldier may take over the network id of the camera it replaces: a new seating is what counts.
+    const int before = seatings();
+    double nextRequest = 0.0;
+    for (const double end = seconds() + limit; seatings() == before;) {
+        if (seconds() >= end)
+            return false;
+        if (seconds() >= nextRequest) {
+            // The team's base group has the team's number.
+            mClient.setSpawnGroup(mClient.getLocalPlayer(), mTeam);
+            nextRequest = seconds() + kSpawnRequestEvery;
+        }
+        if (!tick(none))
+            return false;
+    }
+    return true;
+}
+
+bool HeadlessScript::until(int status, double limit) {
+    const float none[io::PINumInput] = {};
+    for (const double end = seconds() + limit; mClient.getGameStatus() != status;) {
+        if (seconds() >= end || !tick(none))
+            return false;
+    }
+    return true;
+}
+
+bool HeadlessScript::await(const std::string& file, double limit) {
+    const float none[io::PINumInput] = {};
+    for (const double end = seconds() + limit; !std::filesystem::exists(file);) {
+        if (seconds() >= end || !tick(none))
+            return false;
+    }
+    return true;
+}
+
+int HeadlessScript::seatings() const {
+    GWPlayer* own = mClient.getLocalPlayer();
+    const std::string prefix = own ? "setVehicle " + std::to_string(own->getId()) + " " : std::string();
+    int count = 0;
+    for (const std::string& line : mLog)
+        count += own && line.rfind(prefix, 0) == 0 ? 1 : 0;
+    return count;
+}
+
+int HeadlessScript::ownVehicle() const {
+    GWPlayer* own = mClient.getLocalPlayer();
+    if (!own)
+        return -1;
+    const std::string prefix = "setVehicle " + std::to_string(own->getId()) + " ";
+    int vehicle = -1;
+    for (const std::string& line : mLog)
+        if (line.rfind(prefix, 0) == 0)
+            vehicle = std::stoi(line.substr(prefix.size()));
+    return vehicle;
+}
+
+void HeadlessScript::writeView() {
+    mOut << "view " << mViews++ << "\n";
+    GWPlayer* own = mClient.getLocalPlayer();
+    if (own)
+        mOut << "player " << own->getId() << " " << logText(PSL::WidenWindows1252(own->getName())) << "\n";
+    for (world::IPlayer* player : mPlayers.getPlayers())
+        if (auto* gwPlayer = dynamic_cast<GWPlayer*>(player))
+            mOut << "players " << gwPlayer->getId() << " team " << gwPlayer->getTeam() << " alive "
+                 << (gwPlayer->getIsAlive() ? 1 : 0) << " " << logText(PSL::WidenWindows1252(gwPlayer->getName()))
+                 << "\n";
+    const int vehicle = ownVehicle();
+    mOut << "vehicle " << (vehicle < 0 ? std::string("none") : std::to_string(vehicle)) << "\n";
+    if (world::objectManager)
+        for (const auto& [id, object] : world::objectManager->getAllObjectsFromGrid()) {
+            const world::IObjectTemplate* kind = object ? object->getTemplate() : nullptr;
+            if (!kind || kind->getClassID() != world::CID_GWSoldierTemplate)
+                continue;
+            const Pos3 at = object->getAbsolutePosition();
+            mOut << "soldier " << object->getName() << " " << at.x << " " << at.y << " " << at.z << "\n";
+        }
+    mOut << "ammo none\n";
+    mOut << "status " << statusName(mClient.getGameStatus()) << "\n";
+    const auto* actions = own ? own->getActionBuffer() : nullptr;
+    mOut << "actions " << (actions ? actions->size() : 0) << "\n";
+    if (own)
+        for (const auto& [templateId, count] : own->getBulletsFired())
+            mOut << "shots " << templateId << " " << count << "\n";
+    mOut << "end\n";
+    mOut.flush();
+}
+
+}  // namespace tarvos::test

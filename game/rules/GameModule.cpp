@@ -24,6 +24,7 @@ const ConsoleObjectList& Module::bindings() const { return mBindings ? mBindings
 
 void Module::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_GameServer, "quor.gw.gameServer", &HostedGameServer::create);
+    addProgramGameClasses(classes);
     classes.emplace_back(CID_GWPlayer, "quor.gw.GWPlayer", &GWPlayer::create);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The game layer's module: offers the game player's class (and, as they arrive, the game server's and the
-// game client's) to the class registry, names the player class to the player manager and registers the
+// The game layer's module: offers the game server's class, the game client's (the game only) and the game
+// player's to the class registry, names the player class to the player manager and registers the
 // game module's console commands. setGame makes the current game by class id.
 #include "core/ConsoleObjects.h"
 #include "core/ModuleBase.h"
@@ -33,5 +33,8 @@ private:
 // Releases the current game, then makes one of the class into quor::gw::game (null when the class cannot
 // be made).
 void setGame(unsigned int classId);
+
+// The game classes only one of the programs has: the game client in the game, nothing in the server program.
+void addProgramGameClasses(std::vector<quor::tal2::ClassRegInfo>& classes);
 
 }  // namespace quor::gw

@@ -128,21 +128,36 @@ bool registered(const ConsoleObjectList& list) {
         [&](auto* object) { return std::find(all.begin(), all.end(), object) != all.end(); });
 }
 
-TEST(GameModule, OffersThePlayerClassAndRegistersItAndItsConsoleListAtInit) {
+TEST(GameModule, OffersTheGamesAndThePlayerClassAndRegistersItAndItsConsoleListAtInit) {
     SmartPtr<Module> module(new Module(&probeList));
     std::vector<ClassRegInfo> classes;
     module->getClassList(classes);
-    // The game server comes first: a program that makes it finds the player class after it.
-    ASSERT_EQ(classes.size(), 2u);
-    EXPECT_EQ(classes[0].classId, CID_GameServer);
-    EXPECT_EQ(classes[0].name, "quor.gw.gameServer");
-    SmartPtr<IBase> server(classes[0].factory(IID_IGame, nullptr));
-    ASSERT_NE(server, nullptr);
-    EXPECT_NE(server->queryInterface(IID_IGameServer), nullptr);
-    EXPECT_EQ(classes[0].factory(IID_IGame, server.get()), nullptr);
-    EXPECT_EQ(classes[1].classId, CID_GWPlayer);
-    EXPECT_EQ(classes[1].name, "quor.gw.GWPlayer");
-    SmartPtr<IBase> player(classes[1].factory(world::IID_IPlayer, nullptr));
+    // The games come first: a program that makes one finds the player class after it. Only the game joins.
+    struct Game {
+        unsigned int classId;
+        const char* name;
+        unsigned int kind;
+    };
+    const std::vector<Game> games = {
+        {CID_GameServer, "quor.gw.gameServer", IID_IGameServer},
+#ifndef TARVOS_DEDICATED
+        {CID_GameClient, "quor.gw.gameClient", IID_IGameClient},
+#endif
+    };
+    ASSERT_EQ(classes.size(), games.size() + 1);
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        SCOPED_TRACE(games[i].name);
+        EXPECT_EQ(classes[i].classId, games[i].classId);
+        EXPECT_EQ(classes[i].name, games[i].name);
+        SmartPtr<IBase> game(classes[i].factory(IID_IGame, nullptr));
+        ASSERT_NE(game, nullptr);
+        EXPECT_NE(game->queryInterface(games[i].kind), nullptr);
+        EXPECT_EQ(classes[i].factory(IID_IGame, game.get()), nullptr);
+    }
+    const ClassRegInfo& playerClass = classes.back();
+    EXPECT_EQ(playerClass.classId, CID_GWPlayer);
+    EXPECT_EQ(playerClass.name, "quor.gw.GWPlayer");
+    SmartPtr<IBase> player(playerClass.factory(world::IID_IPlayer, nullptr));
     ASSERT_NE(player, nullptr);
     EXPECT_NE(player->queryInterface(world::IID_INetworkable), nullptr);
     EXPECT_EQ(player->queryInterface(world::IID_IConsoleSaveable), nullptr);

@@ -10,6 +10,7 @@
 #include "game/ai/console/AIConsole.h"
 #include "game/ai/console/SmartFunctionContainer.h"
 #include "game/ai/settings/AISettings.h"
+#include "game/ai/world/InformationManager.h"
 #include "game/api/IGame.h"
 #include "world/api/IObjectTemplateManager.h"
 
@@ -33,6 +34,7 @@ Module::Module(BindingList bindings, std::vector<SingletonRegInfo> singletons)
 std::vector<SingletonRegInfo> Module::aiSingletons() {
     return {SingletonRegInfo("aiSettings", &aiSettings, IID_IAISettings, CID_AISettings),
         SingletonRegInfo("aiConsole", &aiConsole, IID_IAIConsole, CID_AIConsole),
+        SingletonRegInfo("informationManager", &informationManager, IID_IInformationManager, CID_InformationManager),
         SingletonRegInfo("smartFunctionContainer", &smartFunctionContainer, IID_ISmartFunctionContainer,
             CID_SmartFunctionContainer)};
 }
@@ -41,6 +43,7 @@ void Module::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_DummyObjectTemplate, "quor.gw.ai.DummyObject", &DummyObjectTemplate::create);
     classes.emplace_back(CID_AISettings, "quor.gw.ai.AISettings", &AISettings::create);
     classes.emplace_back(CID_AIConsole, "quor.gw.ai.AIConsole", &AIConsole::create);
+    classes.emplace_back(CID_InformationManager, "quor.gw.ai.InformationManager", &InformationManager::create);
     classes.emplace_back(CID_SmartFunctionContainer, "quor.gw.ai.SmartFunctionContainer",
         &SmartFunctionContainer::create);
 }

@@ -131,6 +131,7 @@ public:
     void setTime(float) override {}
     void setTime(float, float) override {}
     const Pos3& getPosition() override { return mPosition; }
+    using Information::getAltitude;
     float getAltitude(const Vec3& v) override { return lowestClearance(v, 6); }
     const Mat4& getTransformation() override { return mTransformation; }
     Vec3 getFaceing() override { return Vec3(1.0f, 0.0f, 0.0f); }

@@ -36,6 +36,8 @@ quor::tal2::IBase* InformationManager::create(unsigned int iid, quor::tal2::IBas
     return quor::tal2::standardFactory<InformationManager>(iid, outer);
 }
 
+void InformationManager::forgetRetiredGenerations() { retiredGenerations().clear(); }
+
 InformationManager* InformationManager::getInstance() { return dynamic_cast<InformationManager*>(informationManager); }
 
 void InformationManager::reset() {

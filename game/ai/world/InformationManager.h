@@ -28,6 +28,8 @@ public:
     InformationManager& operator=(const InformationManager&) = delete;
     // The class factory of CID_InformationManager.
     static quor::tal2::IBase* create(unsigned int iid, quor::tal2::IBase* outer);
+    // Forgets the generations the last manager left, for a start where no handle of it is held any more.
+    static void forgetRetiredGenerations();
     // The manager in the informationManager slot, or null.
     static InformationManager* getInstance();
 

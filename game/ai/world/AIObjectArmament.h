@@ -27,6 +27,7 @@ public:
     static int getWeaponIdFromActivationId(int activate, int fire);
     int getActiveWeapon() const;
     void setActiveWeaponSlot(int slot) { mActiveWeapon = slot; }
+    int getActiveWeaponSlot() const { return mActiveWeapon; }
     // The weapon that fired last (the first in slot order of equal times); null when none has fired.
     IWeapon* getLastFiredWeapon() const;
     // Refills every weapon, for the owner's side only.

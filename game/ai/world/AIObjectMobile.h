@@ -43,6 +43,7 @@ public:
     bool getValidPosition(quor::tal2::Pos3& out) const;
     void setValidPosition(const quor::tal2::Pos3& position);
     IAIMobileTemplate* getTemplate() const { return mTemplate; }
+    quor::tal2::world::IPortalEventCallback& getPortalEventCallback() { return mCallback; }
 
     TARVOS_AI_POOLED;
 

@@ -34,18 +34,18 @@ Module::Module(BindingList bindings, std::vector<SingletonRegInfo> singletons)
 std::vector<SingletonRegInfo> Module::aiSingletons() {
     return {SingletonRegInfo("aiSettings", &aiSettings, IID_IAISettings, CID_AISettings),
         SingletonRegInfo("aiConsole", &aiConsole, IID_IAIConsole, CID_AIConsole),
-        SingletonRegInfo("informationManager", &informationManager, IID_IInformationManager, CID_InformationManager),
         SingletonRegInfo("smartFunctionContainer", &smartFunctionContainer, IID_ISmartFunctionContainer,
-            CID_SmartFunctionContainer)};
+            CID_SmartFunctionContainer),
+        SingletonRegInfo("informationManager", &informationManager, IID_IInformationManager, CID_InformationManager)};
 }
 
 void Module::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_DummyObjectTemplate, "quor.gw.ai.DummyObject", &DummyObjectTemplate::create);
     classes.emplace_back(CID_AISettings, "quor.gw.ai.AISettings", &AISettings::create);
     classes.emplace_back(CID_AIConsole, "quor.gw.ai.AIConsole", &AIConsole::create);
-    classes.emplace_back(CID_InformationManager, "quor.gw.ai.InformationManager", &InformationManager::create);
     classes.emplace_back(CID_SmartFunctionContainer, "quor.gw.ai.SmartFunctionContainer",
         &SmartFunctionContainer::create);
+    classes.emplace_back(CID_InformationManager, "quor.gw.ai.InformationManager", &InformationManager::create);
 }
 
 void Module::getSingletonList(std::vector<SingletonRegInfo>& singletons) {

@@ -11,6 +11,7 @@
 #include "game/ai/DummyObject.h"
 #include "game/ai/api/AIRegistries.h"
 #include "game/ai/api/AISingletons.h"
+#include "game/ai/world/InformationManager.h"
 #include "game/ai/console/AIConsole.h"
 #include "game/ai/console/SmartFunctionContainer.h"
 #include "game/ai/main/AIMain.h"
@@ -101,19 +102,21 @@ TEST_F(AIModule, ItIsAClassServerOfTheDummyObjectsTemplateAndTheSettings) {
     EXPECT_EQ(module->queryInterface(quor::tal2::world::IID_IObject), nullptr);
     std::vector<quor::tal2::ClassRegInfo> classes;
     module->getClassList(classes);
-    ASSERT_EQ(classes.size(), 4u);
+    ASSERT_EQ(classes.size(), 5u);
     EXPECT_EQ(classes[0].classId, CID_DummyObjectTemplate);
     EXPECT_EQ(classes[0].name, "quor.gw.ai.DummyObject");
     EXPECT_EQ(classes[1].classId, CID_AISettings);
     EXPECT_EQ(classes[2].classId, CID_AIConsole);
     EXPECT_EQ(classes[3].classId, CID_SmartFunctionContainer);
+    EXPECT_EQ(classes[4].classId, CID_InformationManager);
     std::vector<quor::tal2::SingletonRegInfo> singletons;
     module->getSingletonList(singletons);
-    ASSERT_EQ(singletons.size(), 3u);
+    ASSERT_EQ(singletons.size(), 4u);
     EXPECT_EQ(singletons[0].name, "aiSettings");
     EXPECT_EQ(singletons[0].classId, CID_AISettings);
     EXPECT_EQ(singletons[1].classId, CID_AIConsole);
     EXPECT_EQ(singletons[2].classId, CID_SmartFunctionContainer);
+    EXPECT_EQ(singletons[3].name, "informationManager");
 
     SmartPtr<quor::tal2::world::IObjectTemplate> outer(static_cast<quor::tal2::world::IObjectTemplate*>(
         DummyObjectTemplate::create(quor::tal2::world::IID_IObjectTemplate, nullptr)));

@@ -114,9 +114,9 @@ unsigned int AIObject::getInformation(int side) {
 }
 
 int AIObject::getPlayerControlObjectId() const {
-    auto* controlled = mObject ? static_cast<world::IPlayerControlObject*>(
-                                     mObject->queryInterface(world::IID_IPlayerControlObject))
-                               : nullptr;
+    auto* controlled =
+        mObject ? static_cast<world::IPlayerControlObject*>(mObject->queryInterface(world::IID_IPlayerControlObject))
+                : nullptr;
     return controlled ? controlled->getPcoId() : 0;
 }
 
@@ -170,7 +170,9 @@ void AIObject::attachViews(Information* record, unsigned int handle, int side, b
     for (int kind = 0; kind < kPlugInKinds; ++kind) {
         // A linked view reads the primary's part but belongs to this record, so it never outlives what it
         // points at.
-        AIObjectPlugIn* part = isPrimary() || !isLinked(kind) ? mParts[kind] : primary ? primary->mParts[kind] : nullptr;
+        AIObjectPlugIn* part = isPrimary() || !isLinked(kind) ? mParts[kind]
+                               : primary                      ? primary->mParts[kind]
+                                                              : nullptr;
         InformationPlugIn* view = part ? part->createInformationPlugIn(handle, real) : nullptr;
         if (view && !record->addPlugIn(view))
             delete view;

@@ -60,10 +60,9 @@ void AIObjectArmament::traverseObject() {
             continue;
         weapon->update();
         WeaponTemplate* weaponTemplate = weapon->getTemplate();
-        const int slot = weaponTemplate
-                             ? getWeaponIdFromActivationId(weaponTemplate->getWeaponActivate(),
-                                   weaponTemplate->getWeaponFire())
-                             : getWeaponIdFromActivationId(kNoInput, kNoInput);
+        const int slot = weaponTemplate ? getWeaponIdFromActivationId(weaponTemplate->getWeaponActivate(),
+                                              weaponTemplate->getWeaponFire())
+                                        : getWeaponIdFromActivationId(kNoInput, kNoInput);
         if (slot >= 0)
             mWeapons[slot] = addRefed(weapon);
     }

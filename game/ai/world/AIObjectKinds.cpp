@@ -93,7 +93,6 @@ MemoryPool AIObjectPrimaryShared::s_pool(sizeof(AIObjectPrimaryShared), 20);
 template <>
 MemoryPool AIObjectSecondaryShared::s_pool(sizeof(AIObjectSecondaryShared), 20);
 
-
 template class AIObjectPrimary<AIObjectReal>;
 template class AIObjectSecondary<AIObjectReal>;
 template class AIObjectPrimary<AIObjectShared>;

@@ -27,8 +27,7 @@ bool IPIArmament::isAntiAircraft() { return mPart->getTemplate() && mPart->getTe
 
 void IPIArmament::rearm(float amount, int side) { mPart->rearm(amount, side); }
 
-IPIArmamentKnown::IPIArmamentKnown(Information* information, AIObjectArmament* part)
-    : IPIArmament(information, part) {
+IPIArmamentKnown::IPIArmamentKnown(Information* information, AIObjectArmament* part) : IPIArmament(information, part) {
     rebuildIfFlagged();
 }
 

@@ -38,8 +38,7 @@ void IPIUnit::calculateStrengths() {
     for (std::size_t i = 0; i < mBattleStrengths.size(); ++i)
         mBattleStrengths[i] = mStrengthFactor * static_cast<float>(mPart->getBattleStrength(static_cast<int>(i)));
     for (std::size_t i = 0; i < mStrategicStrengths.size(); ++i)
-        mStrategicStrengths[i] =
-            mStrengthFactor * static_cast<float>(mPart->getStrategicStrength(static_cast<int>(i)));
+        mStrategicStrengths[i] = mStrengthFactor * static_cast<float>(mPart->getStrategicStrength(static_cast<int>(i)));
 }
 
 float IPIUnit::getAmmo(float t) {
@@ -75,13 +74,12 @@ unsigned int IPIUnit::getOccupiedObject(int side) {
 
 float IPIUnit::getBattleStrength(int i) const {
     return i >= 0 && i < static_cast<int>(mBattleStrengths.size()) ? mBattleStrengths[static_cast<std::size_t>(i)]
-                                                                     : 0.0f;
+                                                                   : 0.0f;
 }
 
 float IPIUnit::getStrategicStrength(int i) const {
-    return i >= 0 && i < static_cast<int>(mStrategicStrengths.size())
-               ? mStrategicStrengths[static_cast<std::size_t>(i)]
-               : 0.0f;
+    return i >= 0 && i < static_cast<int>(mStrategicStrengths.size()) ? mStrategicStrengths[static_cast<std::size_t>(i)]
+                                                                      : 0.0f;
 }
 
 }  // namespace quor::gw::ai

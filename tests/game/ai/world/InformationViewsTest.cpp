@@ -51,10 +51,14 @@ protected:
     }
     AIObjectPlugIn* part(AIObject* ai, int kind) {
         switch (kind) {
-        case AIOFPhysical: return new AIObjectPhysical(ai, &physical);
-        case AIOFMobile: return new AIObjectMobile(ai, &make<FakeMobileTemplate>());
-        case AIOFUnit: return new AIObjectUnit(ai, &unit);
-        default: return new AIObjectArmament(ai, &make<FakeArmamentTemplate>());
+        case AIOFPhysical:
+            return new AIObjectPhysical(ai, &physical);
+        case AIOFMobile:
+            return new AIObjectMobile(ai, &make<FakeMobileTemplate>());
+        case AIOFUnit:
+            return new AIObjectUnit(ai, &unit);
+        default:
+            return new AIObjectArmament(ai, &make<FakeArmamentTemplate>());
         }
     }
     template <class View>

@@ -1,5 +1,6 @@
 // Resolving the bots' information handles against reading the same records from a plain pointer array:
 // 4,096 records, visited in a shuffled order, each resolved record's position read.
+#include "core/SmartPtr.h"
 #include "game/ai/world/Information.h"
 #include "game/ai/world/InformationManager.h"
 

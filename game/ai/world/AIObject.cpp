@@ -157,6 +157,9 @@ unsigned int AIObject::placeRecord(unsigned int held, Information* record, bool 
     }
     if (reuseSlot && held != 0xFFFFFFFFu && manager->store(held, record))
         return held;
+    // A slot the old handle still reserves (its record gone) is given back rather than lost.
+    if (!reuseSlot && held != 0xFFFFFFFFu && held != 0)
+        manager->remove(held);
     const unsigned int handle = manager->insert(record);
     if (handle == 0)
         delete record;

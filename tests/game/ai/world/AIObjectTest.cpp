@@ -203,8 +203,16 @@ TEST_F(AIObjects, AFullTableGivesHandleZeroAndTheRecordGoes) {
     EXPECT_EQ(sortOf(ai->getInformation(1)), ISKnown) << "the next request tries again";
 }
 
-TEST_F(AIObjects, AnAIObjectAnswersItsThreeInterfacesWithoutAReference) {
-    AIObject* ai = real(0);
+TEST_F(AIObjects, AnAIObjectAnswersItsThreeInterfacesWithoutAReferenceAndHoldsItsTemplate) {
+    FakeAITemplate& tank = kind();
+    const auto shares = [&tank] {
+        const int count = tank.share->addRef() - 1;
+        tank.share->release();
+        return count;
+    };
+    const int alone = shares();
+    AIObject* ai = aiObject(tank, worldObject(), 0);
+    EXPECT_EQ(shares(), alone + 1) << "a registry reset leaves no object on a destroyed template";
     const int count = ai->addRef();
     for (unsigned int iid : {1u, 9990001u, 50043u})
         EXPECT_NE(ai->queryInterface(iid), nullptr) << iid;
@@ -213,6 +221,8 @@ TEST_F(AIObjects, AnAIObjectAnswersItsThreeInterfacesWithoutAReference) {
     EXPECT_EQ(ai->getSoldierPose(), 0);
     EXPECT_FALSE(ai->setPosition(Pos3(1, 1, 1), 2));
     EXPECT_TRUE(ai->setPosition(Pos3(1, 1, 1), 0));
+    destroy(ai);
+    EXPECT_EQ(shares(), alone);
 }
 
 }  // namespace

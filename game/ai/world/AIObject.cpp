@@ -200,8 +200,6 @@ void AIObject::setUnitExitTimeUnset() {
         unit->setTimeLastPlayerExited(-1000.0f);
 }
 
-int AIObject::getSoldierPose() const { return 0; }
-
 AIObject* aiObjectOf(IObject* object) {
     IBase* part = object ? object->queryComponent(IID_IAIObject, IID_IAIObject) : nullptr;
     return part ? dynamic_cast<AIObject*>(static_cast<IAIObject*>(part)) : nullptr;

@@ -79,6 +79,12 @@ public:
     void addPlugIn(AIObjectPlugIn* part);
     // 1 standing, 2 crouching, 3 lying; 0 for no soldier.
     int getSoldierPose() const;
+    // Through the player-control object at or above the world object (false, null or nothing without one):
+    // whether its spawner still holds it, the AI object of the vehicle that carries that spawner, and the
+    // spawner letting go of it when it is the object the spawner made last.
+    bool getObjectSpawnerHolding() const;
+    AIObject* getObjectSpawner() const;
+    void releaseObjectFromSpawner();
     bool setPosition(const Pos3& position, int side);
     bool setTransformation(const Mat4& transformation, int side);
     unsigned int getFlags() const;

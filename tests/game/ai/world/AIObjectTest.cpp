@@ -1,6 +1,7 @@
 #include "game/ai/world/AIObjectKinds.h"
 #include "game/ai/world/AIObjectUnit.h"
 #include "game/ai/world/Information.h"
+#include "tests/fakes/FakeGameObjects.h"
 #include "tests/game/ai/world/AIWorldTest.h"
 #include "world/api/ICompositeObject.h"
 
@@ -223,6 +224,21 @@ TEST_F(AIObjects, AnAIObjectAnswersItsThreeInterfacesWithoutAReferenceAndHoldsIt
     EXPECT_TRUE(ai->setPosition(Pos3(1, 1, 1), 0));
     destroy(ai);
     EXPECT_EQ(shares(), alone);
+}
+
+TEST_F(AIObjects, SpawnerQueriesGoThroughTheVehicleAbove) {
+    AIObject* loose = real(0);
+    EXPECT_FALSE(loose->getObjectSpawnerHolding());
+    EXPECT_EQ(loose->getObjectSpawner(), nullptr);
+    loose->releaseObjectFromSpawner();
+
+    auto* jeep = new VehicleOf<CompositeObject>(makeTemplate("jeep"));
+    jeep->holding = true;
+    jeep->spawnerId = 12;
+    AIObject* seat = aiObject(kind(false, true), worldObject(Pos3(0, 1, 0), jeep), 0);
+    EXPECT_TRUE(seat->getObjectSpawnerHolding());
+    EXPECT_EQ(seat->getObjectSpawner(), nullptr) << "no spawner of that id";
+    destroy(seat);
 }
 
 }  // namespace

@@ -191,6 +191,15 @@ void AIObject::dropRecord(unsigned int handle) {
     delete record;
 }
 
+void AIObject::dropLinkedViews(unsigned int handle) {
+    Information* record = lookUpInformation(handle);
+    if (!record)
+        return;
+    // Part kinds and view types differ in order: cover is part 0 and view 1, physical part 1 and view 0.
+    record->removePlugIn(IPTCover);
+    record->removePlugIn(IPTPhysical);
+}
+
 IAICoverPortals* AIObject::getCoverPortals() { return static_cast<AIObjectCover*>(mParts[AIOFCover]); }
 
 IAIObjectUnit* AIObject::getUnitPlugIn() { return static_cast<AIObjectUnit*>(mParts[AIOFUnit]); }

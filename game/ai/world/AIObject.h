@@ -74,6 +74,8 @@ public:
     virtual int getFirstSecondaryObjectIterator() const { return -1; }
     AIObject* getPrimaryObject() override { return this; }
     virtual void setPrimaryObject(AIObject*) {}
+    // The primary goes: a secondary drops the views its records took from the primary's parts.
+    virtual void forgetPrimary() {}
     AIObjectPlugIn* getPlugIn(int kind) const { return kind >= 0 && kind < kPlugInKinds ? mParts[kind] : nullptr; }
     // Keeps the part in the slot of its kind, deleting a part already there.
     void addPlugIn(AIObjectPlugIn* part);
@@ -107,6 +109,8 @@ protected:
     void attachViews(Information* record, unsigned int handle, int side, bool real);
     // Takes a held record out of the table and deletes it.
     static void dropRecord(unsigned int handle);
+    // Deletes the record's views of the linked kinds.
+    static void dropLinkedViews(unsigned int handle);
     void setUnitExitTimeUnset();
 
     int mSide;

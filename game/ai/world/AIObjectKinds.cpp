@@ -10,7 +10,7 @@ template <class Base>
 AIObjectPrimary<Base>::~AIObjectPrimary() {
     this->releaseRecords(true);
     for (AIObject* secondary : mSecondaries)
-        secondary->setPrimaryObject(nullptr);
+        secondary->forgetPrimary();
 }
 
 template <class Base>

@@ -41,6 +41,10 @@ public:
     bool isPrimary() override { return false; }
     AIObject* getPrimaryObject() override { return mPrimary; }
     void setPrimaryObject(AIObject* primary) override { mPrimary = primary; }
+    void forgetPrimary() override {
+        mPrimary = nullptr;
+        this->dropLinkedViewsOfRecords();
+    }
     void setSide(int side) override;
 
     TARVOS_AI_POOLED;

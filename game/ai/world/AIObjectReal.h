@@ -30,6 +30,10 @@ protected:
     int gridSide() const override { return mSide; }
     // The grid work of a primary's end; its records go in every case.
     void releaseRecords(bool primary);
+    void dropLinkedViewsOfRecords() {
+        for (unsigned int handle : mHandles)
+            dropLinkedViews(handle);
+    }
 
     unsigned int mHandles[kAISides] = {kNoHandle, kNoHandle, kNoHandle};
 };
@@ -54,6 +58,7 @@ protected:
     unsigned int gridHandle() const override { return mHandle; }
     int gridSide() const override { return 0; }
     void releaseRecords(bool primary);
+    void dropLinkedViewsOfRecords() { dropLinkedViews(mHandle); }
 
     unsigned int mHandle = kNoHandle;
 };

@@ -58,6 +58,14 @@ bool Information::addPlugIn(InformationPlugIn* view) {
     return true;
 }
 
+void Information::removePlugIn(int type) {
+    if (type < 0 || type >= IPTCount || !mViews[type])
+        return;
+    delete mViews[type];
+    mViews[type] = nullptr;
+    mViewMask &= ~(1u << type);
+}
+
 float Information::getAltitude() { return clearance(getPosition()); }
 
 float Information::lowestClearance(const Vec3& v, int steps) {

@@ -47,6 +47,8 @@ public:
 
     // Attaches a view; false for a type of 6 or more and for a type already attached.
     bool addPlugIn(InformationPlugIn* view);
+    // Deletes the view of the type, if any.
+    void removePlugIn(int type);
     InformationPlugIn* getPlugIn(int type) const { return type >= 0 && type < IPTCount ? mViews[type] : nullptr; }
     bool hasPlugIn(int type) const { return getPlugIn(type) != nullptr; }
     unsigned int getViewMask() const { return mViewMask; }

@@ -1,4 +1,6 @@
 #include "game/ai/world/AIObjectKinds.h"
+#include "game/ai/world/AIObjectPhysical.h"
+#include "game/ai/world/IPIPhysical.h"
 #include "game/ai/world/AIObjectUnit.h"
 #include "game/ai/world/Information.h"
 #include "tests/fakes/FakeGameObjects.h"
@@ -159,12 +161,20 @@ TEST_F(AIObjects, PrimaryAndSecondaryLeaveEachOtherWhicheverGoesFirst) {
         CompositeObject* tank = worldObject();
         AIObject* secondary = aiObject(kind(false, true), worldObject(Pos3(0, 1, 0), tank), 0);
         AIObject* primary = aiObject(kind(), tank, 0);
+        FakePhysicalTemplate& hull = make<FakePhysicalTemplate>();
+        hull.health = 250.0f;
+        primary->addPlugIn(new AIObjectPhysical(primary, &hull));
         primary->init();
         ASSERT_TRUE(primary->hasSecondaryPosition());
-        secondary->getInformation(2);
+        Information* seen = record(secondary->getInformation(2));
+        auto* body = seen ? dynamic_cast<IPIPhysical*>(seen->getPlugIn(IPTPhysical)) : nullptr;
+        ASSERT_NE(body, nullptr) << "a secondary's physical view reads its primary's part";
+        EXPECT_FLOAT_EQ(body->getMaxHealth(), 250.0f);
         if (primaryFirst) {
             destroy(primary);
             EXPECT_EQ(secondary->getPrimaryObject(), nullptr);
+            EXPECT_EQ(seen->getPlugIn(IPTPhysical), nullptr) << "the view goes with the part it read";
+            seen->setTime(100.0f);
             secondary->setSide(1);
             EXPECT_EQ(secondary->getSide(), 1);
         } else {

@@ -2,12 +2,14 @@
 // The bots' world model as its AI objects meet their neighbours: information grids that keep the handles
 // they hold (and count what they were told), an environment that hands them out per side and kind, AI and
 // plug-in templates whose settings are the test's (their reads of an object counted), and bot weapons with
-// the template, ammunition and firing time the test gives them.
+// the template, ammunition and firing time the test gives them; and an AI object that only shows a world
+// object and a unit part, as the kit templates read a soldier.
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "game/ai/api/AIPlugInTemplates.h"
 #include "game/ai/api/AITemplates.h"
 #include "game/ai/api/IAIEnvironment.h"
+#include "game/ai/api/IAIObject.h"
 #include "game/ai/api/IInformationGrid.h"
 
 #include <map>
@@ -105,11 +107,11 @@ struct FakeBotWeaponTemplate : quor::gw::ai::WeaponTemplate {
     quor::gw::ai::IWeapon* createWeapon(bool, quor::tal2::world::IObject*) override { return nullptr; }
     int getWeaponActivate() const override { return activate; }
     int getWeaponFire() const override { return fire; }
-    float getStrength(int i) const override { return i >= 0 && i < 6 ? strengths[i] : 0.0f; }
+    int getStrength(int i) const override { return i >= 0 && i < 6 ? strengths[i] : 0; }
     bool getHealing() const override { return healing; }
     int activate = 55;
     int fire = 8;
-    float strengths[6] = {};
+    int strengths[6] = {};
     bool healing = false;
 };
 
@@ -118,14 +120,30 @@ struct FakeBotWeapon : quor::tal2::RefCounted<quor::gw::ai::IWeapon> {
     explicit FakeBotWeapon(FakeBotWeaponTemplate* t = nullptr, int ammo = 10) : weaponTemplate(t), ammo(ammo) {}
     void init() override {}
     int getAmmo() override { return ammo; }
-    float getTimeOfFiring() override { return timeOfFiring; }
+    float getTimeOfFiring() const override { return timeOfFiring; }
     void refillAmmo(float amount) override { refills.push_back(amount); }
-    quor::gw::ai::WeaponTemplate* getTemplate() override { return weaponTemplate; }
+    quor::gw::ai::WeaponTemplate* getTemplate() const override { return weaponTemplate; }
     quor::gw::ai::IWeapon* createKnown() override { return new FakeBotWeapon(weaponTemplate, ammo); }
     FakeBotWeaponTemplate* weaponTemplate;
     int ammo;
     float timeOfFiring = -1.0f;
     std::vector<float> refills;
+};
+
+// A unit part's battle strengths as the test sets them.
+struct FakeUnitPart : quor::gw::ai::IAIObjectUnit {
+    bool isOccupied() override { return false; }
+    void setTimeLastPlayerExited(float) override {}
+    int getBattleStrength(int i) override { return i >= 0 && i < 6 ? strengths[i] : 0; }
+    int strengths[6] = {};
+};
+
+struct FakeSoldierAIObject : quor::tal2::RefCounted<quor::gw::ai::IAIObject> {
+    void init() override {}
+    quor::tal2::world::IObject* getObject() const override { return object; }
+    quor::gw::ai::IAIObjectUnit* getUnitPlugIn() override { return unit; }
+    quor::tal2::world::IObject* object = nullptr;
+    quor::gw::ai::IAIObjectUnit* unit = nullptr;
 };
 
 }  // namespace tarvos::test

@@ -36,13 +36,14 @@ public:
     // the game time of its last shot (-1 or below: none), a refill by a fraction of its full load, its
     // template, a perceived copy of a fire arm for the other sides (with one reference, null when it has
     // none), and a refresh.
-    virtual int getId() { return 0; }
+    virtual int getId() const { return 0; }
     virtual int getAmmo() { return 0; }
-    virtual float getTimeOfFiring() { return -1.0f; }
+    virtual float getTimeOfFiring() const { return -1.0f; }
     virtual void refillAmmo(float) {}
-    virtual WeaponTemplate* getTemplate() { return nullptr; }
+    virtual WeaponTemplate* getTemplate() const { return nullptr; }
     virtual IWeapon* createKnown() { return nullptr; }
-    virtual void update() {}
+    // False when the weapon is gone.
+    virtual bool update() { return true; }
 
 protected:
     ~IWeapon() = default;
@@ -102,7 +103,7 @@ public:
     // class, and whether it heals.
     virtual int getWeaponActivate() const { return 55; }
     virtual int getWeaponFire() const { return 55; }
-    virtual float getStrength(int) const { return 0.0f; }
+    virtual int getStrength(int) const { return 0; }
     virtual bool getHealing() const { return false; }
 
 protected:

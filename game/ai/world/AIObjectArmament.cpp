@@ -4,6 +4,7 @@
 #include "game/ai/world/AIObject.h"
 #include "game/ai/world/AIObjectUnit.h"
 #include "game/ai/world/IPIArmament.h"
+#include "game/ai/world/Information.h"
 #include "game/ai/world/InformationManager.h"
 #include "game/ai/world/WorldObjects.h"
 #include "world/api/IPlayerControlObject.h"

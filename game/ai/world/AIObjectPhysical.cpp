@@ -4,6 +4,7 @@
 #include "game/ai/api/IAIPathfinding.h"
 #include "game/ai/world/AIObject.h"
 #include "game/ai/world/AIObjectMobile.h"
+#include "game/ai/world/FirstGeometry.h"
 #include "game/ai/world/IPIPhysical.h"
 #include "game/ai/world/InformationManager.h"
 #include "game/ai/world/WorldObjects.h"
@@ -72,7 +73,7 @@ float AIObjectPhysical::getHealth() const {
 }
 
 const LocalBoundingBox& AIObjectPhysical::getLocalBoundingBox() {
-    geom::IGeometry* geometry = aiEnvironment ? aiEnvironment->getFirstGeometry(mOwner->getObject()) : nullptr;
+    geom::IGeometry* geometry = firstGeometryOf(mOwner->getObject());
     if (geometry) {
         const LocalBoundingBox& box = geometry->getBoundingBox();
         if (box.mMin != mBox.mMin || box.mMax != mBox.mMax) {

@@ -74,8 +74,8 @@ TEST_F(UnitTemplateTest, ThePhysicalTemplateMeasuresArmourMassAndShapeOnce) {
     giveNode(hut, 250.0f);
     SmartPtr<FakeGeometry> shape(new FakeGeometry(3.0f));
     shape->box.mMax = quor::tal2::Vec3(1, 2, 3);
-    makers.geometries[hut] = shape.get();
-    SmartPtr<FakeMadeAIObject> ai(new FakeMadeAIObject());
+    environment.geometry = shape.get();
+    SmartPtr<FakeSoldierAIObject> ai(new FakeSoldierAIObject());
     ai->object = hut;
     physical->initFromObject(ai);
     EXPECT_EQ(physical->getHealth(), 1000000.0f) << "no armour";
@@ -114,7 +114,7 @@ TEST_F(UnitTemplateTest, TheArmamentMeasuresTheProjectilesOfWeaponsNotMeasuredYe
     car->weapons = {measured};
     turret->weapons = {fresh};
     SmartPtr<FakeGeometry> shape(new FakeGeometry());
-    makers.otherGeometry = shape.get();
+    environment.geometry = shape.get();
 
     SmartPtr<AITemplateArmament> armament(new AITemplateArmament());
     armament->initFromObject(car);
@@ -149,7 +149,7 @@ TEST(KitTemplateRegistryTest, TheFirstSoldierWithAKitFillsItsTemplateOnce) {
     EXPECT_TRUE(kits->isKitInitialised(quor::gw::KTMedic)) << "no template: nothing to fill";
     kits->initKit(quor::gw::KTMedic, nullptr);
     kits->create("medic", quor::gw::KTMedic);
-    SmartPtr<FakeMadeAIObject> noUnit(new FakeMadeAIObject());
+    SmartPtr<FakeSoldierAIObject> noUnit(new FakeSoldierAIObject());
     kits->initKit(quor::gw::KTMedic, noUnit);
     EXPECT_FALSE(kits->isKitInitialised(quor::gw::KTMedic)) << "a soldier without a unit part fills nothing";
 
@@ -157,10 +157,10 @@ TEST(KitTemplateRegistryTest, TheFirstSoldierWithAKitFillsItsTemplateOnce) {
     first.strengths[0] = 4;
     first.strengths[5] = 2;
     second.strengths[0] = 9;
-    SmartPtr<FakeMadeAIObject> anna(new FakeMadeAIObject()), ben(new FakeMadeAIObject());
+    SmartPtr<FakeSoldierAIObject> anna(new FakeSoldierAIObject()), ben(new FakeSoldierAIObject());
     anna->unit = &first;
     ben->unit = &second;
-    for (FakeMadeAIObject* soldier : {anna.get(), ben.get()})
+    for (FakeSoldierAIObject* soldier : {anna.get(), ben.get()})
         if (!kits->isKitInitialised(quor::gw::KTMedic))
             kits->initKit(quor::gw::KTMedic, soldier);
     kits->initKit(quor::gw::KTMedic, ben);

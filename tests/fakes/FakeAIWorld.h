@@ -134,7 +134,7 @@ struct FakeBotWeapon : quor::tal2::RefCounted<quor::gw::ai::IWeapon> {
 struct FakeUnitPart : quor::gw::ai::IAIObjectUnit {
     bool isOccupied() override { return false; }
     void setTimeLastPlayerExited(float) override {}
-    int getBattleStrength(int i) override { return i >= 0 && i < 6 ? strengths[i] : 0; }
+    int getBattleStrength(int i) const override { return i >= 0 && i < 6 ? strengths[i] : 0; }
     int strengths[6] = {};
 };
 

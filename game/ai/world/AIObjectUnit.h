@@ -31,7 +31,9 @@ public:
 
     int getNBattleStrengths() const { return static_cast<int>(mBattleStrengths.size()); }
     int getNStrategicStrengths() const { return static_cast<int>(mStrategicStrengths.size()); }
-    int getBattleStrength(int i) const { return i >= 0 && i < getNBattleStrengths() ? mBattleStrengths[i] : 0; }
+    int getBattleStrength(int i) const override {
+        return i >= 0 && i < getNBattleStrengths() ? mBattleStrengths[i] : 0;
+    }
     int getStrategicStrength(int i) const {
         return i >= 0 && i < getNStrategicStrengths() ? mStrategicStrengths[i] : 0;
     }

@@ -27,6 +27,12 @@ void AIWorldTest::aiReset() {
     mManagerSlot.set(mManager.get());
 }
 
+void AIWorldTest::handManagerToModule() {
+    mManagerSlot.set(nullptr);
+    mManager.reset();
+    mSettingsSlot.set(nullptr);
+}
+
 quor::tal2::world::CompositeObject* AIWorldTest::worldObject(const quor::tal2::Pos3& at, CompositeObject* parent,
     unsigned int classId) {
     auto* object = new CompositeObject(makeTemplate("object", classId));

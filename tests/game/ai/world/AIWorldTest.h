@@ -27,6 +27,8 @@ protected:
     quor::gw::ai::Information* record(unsigned int handle) { return mManager->lookUp(handle); }
     // The AI module's reset: the manager goes and a new one takes its slot, while objects keep their handles.
     void aiReset();
+    // The test's AI module makes the information manager and the settings from here on.
+    void handManagerToModule();
 
     // A world object at the position (below the parent, at that offset, when one is given).
     CompositeObject* worldObject(const quor::tal2::Pos3& at = quor::tal2::Pos3(0.0f, 0.0f, 0.0f),

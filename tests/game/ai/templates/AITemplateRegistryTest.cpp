@@ -115,9 +115,9 @@ TEST_F(AITemplateRegistryTest, TheTemplatesFlagsChooseTheObjectsKind) {
     AITemplateImpl& thing = *templates->getActiveTemplate();
     int object = 0;
     auto* world = reinterpret_cast<quor::tal2::world::IObject*>(&object);  // only passed on
-    for (const Case& c : {Case{false, false, &isKind<AIObjectPrimaryReal>},
-             Case{false, true, &isKind<AIObjectPrimaryShared>}, Case{true, false, &isKind<AIObjectSecondaryReal>},
-             Case{true, true, &isKind<AIObjectSecondaryShared>}}) {
+    for (const Case& c :
+        {Case{false, false, &isKind<AIObjectPrimaryReal>}, Case{false, true, &isKind<AIObjectPrimaryShared>},
+            Case{true, false, &isKind<AIObjectSecondaryReal>}, Case{true, true, &isKind<AIObjectSecondaryShared>}}) {
         thing.setSecondary(c.secondary);
         thing.setCommonKnowledge(c.commonKnowledge);
         SmartPtr<AIObject> made(static_cast<AIObject*>(thing.createObject(2, world)));

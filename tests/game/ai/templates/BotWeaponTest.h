@@ -1,7 +1,7 @@
 #pragma once
 // Bot weapons on the game-object world: the guns of the firearm tests, each given the bot weapon its
-// weapon template makes as its component (as an AI level does), the bots' clock, and the AI objects'
-// hooks of the templates.
+// weapon template makes as its component (as an AI level does), the bots' clock, and an environment whose
+// geometry is every object's first.
 #include "tests/fakes/FakeAI.h"
 #include "tests/fakes/FakeAIWorld.h"
 #include "tests/fakes/FakeGameObjects.h"

@@ -7,7 +7,10 @@
 #include "tests/world/object/TestObjects.h"
 
 #include "game/ai/templates/AITemplatePlugIns.h"
+#include "game/ai/templates/AITemplateImpl.h"
 #include "game/ai/templates/KitTemplateRegistry.h"
+#include "game/ai/world/AIObject.h"
+#include "game/ai/world/AIObjectArmament.h"
 #include "world/game/kit/KitTemplate.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +57,33 @@ TEST_F(UnitTemplateTest, AVehiclesWeaponsGiveItsAmmunitionAndBestStrengths) {
     unit->initFromObject(other);
     EXPECT_EQ(unit->getAmmo(), 50) << "the first object's measures stay";
     EXPECT_EQ(unit->getBattleStrength(0), 9);
+}
+
+// The AI object of a vehicle made from its template: the armament part holds the guns' bot weapons, the
+// unit part and its template read their strengths and ammunition, and another side's copy of a gun is a
+// snapshot of it.
+TEST_F(UnitTemplateTest, AnArmedVehiclesAIObjectHoldsItsBotWeapons) {
+    Jeep* car = jeep();
+    FireArms* gun = gunOf("machine gun", 3, {30});
+    registry->getTemplate("machine gun")->setWeaponActivate(15);
+    car->weapons = {gun};
+    SmartPtr<AITemplateArmament> armament(new AITemplateArmament());
+    SmartPtr<AITemplateImpl> jeepAI(new AITemplateImpl("jeep AI"));
+    jeepAI->addPlugIn(unit.get());
+    jeepAI->addPlugIn(armament.get());
+    SmartPtr<AIObject> ai(static_cast<AIObject*>(jeepAI->createObject(1, car)));
+    ASSERT_NE(ai, nullptr);
+    ai->init();
+    auto* arms = static_cast<AIObjectArmament*>(ai->getPlugIn(AIOFArmament));
+    ASSERT_NE(arms, nullptr);
+    EXPECT_EQ(arms->getWeapon(1), static_cast<IWeapon*>(botWeapon(gun))) << "the second menu select's slot";
+    EXPECT_TRUE(armament->isInitialised());
+    EXPECT_EQ(unit->getAmmo(), 30);
+    EXPECT_EQ(ai->getUnitPlugIn()->getBattleStrength(0), 3);
+    SmartPtr<IWeapon> known(arms->getWeapon(1)->createKnown());
+    ASSERT_NE(dynamic_cast<WeaponFireArmKnown*>(known.get()), nullptr);
+    EXPECT_EQ(known->getAmmo(), 30);
+    EXPECT_EQ(known->getTemplate(), registry->getTemplate("machine gun"));
 }
 
 TEST_F(UnitTemplateTest, TheUnitsOtherSettingsAndTheirTables) {

@@ -73,6 +73,26 @@ public:
         mLastFree = static_cast<int>(k);
     }
 
+    // Puts an object into the taken slot of a handle whose generation the slot still carries (a slot that
+    // lost its object stays the handle's); false for a stale, free or 0 handle.
+    bool replaceObject(unsigned handle, T* object)
+    {
+        const unsigned k = handle & 0xffffu;
+        if (k == 0 || k > static_cast<unsigned>(N))
+            return false;
+        SpHandleMapping<T, N>& slot = mSlots[k - 1];
+        if ((handle >> 16) != slot.mGeneration || isFree(static_cast<int>(k)))
+            return false;
+        slot.mObject = object;
+        return true;
+    }
+
+    // The slots' objects and generations, by slot index, for an owner that carries them over.
+    T* objectAt(int index) const { return mSlots[index].mObject; }
+    uint16_t generationAt(int index) const { return mSlots[index].mGeneration; }
+    void setGenerationAt(int index, uint16_t generation) { mSlots[index].mGeneration = generation; }
+    void clearObjectAt(int index) { mSlots[index].mObject = nullptr; }
+
     // The object of a valid handle, else null.
     T* lookUp(unsigned handle) const
     {

@@ -16,6 +16,7 @@
 #include "game/ai/templates/AITemplateRegistry.h"
 #include "game/ai/templates/KitTemplateRegistry.h"
 #include "game/ai/templates/WeaponTemplateRegistry.h"
+#include "game/ai/world/InformationManager.h"
 #include "game/api/IGame.h"
 #include "world/api/IObjectTemplateManager.h"
 
@@ -46,7 +47,8 @@ std::vector<SingletonRegInfo> Module::aiSingletons() {
         SingletonRegInfo("aiSettings", &aiSettings, IID_IAISettings, CID_AISettings),
         SingletonRegInfo("aiConsole", &aiConsole, IID_IAIConsole, CID_AIConsole),
         SingletonRegInfo("smartFunctionContainer", &smartFunctionContainer, IID_ISmartFunctionContainer,
-            CID_SmartFunctionContainer)};
+            CID_SmartFunctionContainer),
+        SingletonRegInfo("informationManager", &informationManager, IID_IInformationManager, CID_InformationManager)};
 }
 
 void Module::getClassList(std::vector<ClassRegInfo>& classes) {
@@ -61,6 +63,7 @@ void Module::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_AIConsole, "quor.gw.ai.AIConsole", &AIConsole::create);
     classes.emplace_back(CID_SmartFunctionContainer, "quor.gw.ai.SmartFunctionContainer",
         &SmartFunctionContainer::create);
+    classes.emplace_back(CID_InformationManager, "quor.gw.ai.InformationManager", &InformationManager::create);
 }
 
 void Module::getSingletonList(std::vector<SingletonRegInfo>& singletons) {

@@ -18,6 +18,7 @@ namespace quor::gw::ai {
 using quor::tal2::world::IObject;
 
 class IAIObject;
+class WeaponTemplate;
 
 inline constexpr unsigned int IID_IWeapon = 9990004;
 inline constexpr unsigned int IID_AITemplateManager = 9990011;
@@ -31,6 +32,18 @@ public:
     static constexpr unsigned int IID = IID_IWeapon;
 
     virtual void init() = 0;
+    // What the bots' armament reads of a weapon: its kind (0 a fire arm), its ammunition (-1 unlimited),
+    // the game time of its last shot (-1 or below: none), a refill by a fraction of its full load, its
+    // template, a perceived copy of a fire arm for the other sides (with one reference, null when it has
+    // none), and a refresh.
+    virtual int getId() const { return 0; }
+    virtual int getAmmo() { return 0; }
+    virtual float getTimeOfFiring() const { return -1.0f; }
+    virtual void refillAmmo(float) {}
+    virtual WeaponTemplate* getTemplate() const { return nullptr; }
+    virtual IWeapon* createKnown() { return nullptr; }
+    // False when the weapon is gone.
+    virtual bool update() { return true; }
 
 protected:
     ~IWeapon() = default;
@@ -40,6 +53,22 @@ class AITemplate {
 public:
     // A new AI object for the object, with one reference.
     virtual IAIObject* createObject(int kind, IObject* object) = 0;
+    // What its AI objects read: the name, the InformationType bits, the records' degeneration, allowed
+    // time difference and basic temperature, the kind choices, and bit k for a part of kind k.
+    virtual const std::string& getName() const {
+        static const std::string none;
+        return none;
+    }
+    virtual int getTypes() const { return 0; }
+    virtual float getDegeneration() const { return 0.0f; }
+    virtual float getAllowedTimeDiff() const { return 0.0f; }
+    virtual float getBasicTemp() const { return 0.0f; }
+    virtual bool getCommonKnowledge() const { return false; }
+    virtual bool getSecondary() const { return false; }
+    virtual unsigned int getPlugInMask() const { return 0; }
+    // The counted object whose reference keeps the template alive for what is made from it (null: the
+    // template is not shared).
+    virtual quor::tal2::IBase* getShare() { return nullptr; }
 
 protected:
     ~AITemplate() = default;
@@ -70,6 +99,12 @@ class WeaponTemplate {
 public:
     // A new weapon for the object, with one reference.
     virtual IWeapon* createWeapon(bool flag, IObject* object) = 0;
+    // The player inputs that select and fire the weapon (55: none), its strength in a battle-strength
+    // class, and whether it heals.
+    virtual int getWeaponActivate() const { return 55; }
+    virtual int getWeaponFire() const { return 55; }
+    virtual int getStrength(int) const { return 0; }
+    virtual bool getHealing() const { return false; }
 
 protected:
     ~WeaponTemplate() = default;

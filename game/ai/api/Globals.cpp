@@ -57,6 +57,7 @@ IAIDebugTool* toolDebugPathfinding = nullptr;
 IAIDebugTool* toolDebugSensing = nullptr;
 IAIMeshLoader* aiMeshLoader = nullptr;
 IAIRadio* aiRadio = nullptr;
+IAIEnvironment* aiEnvironment = nullptr;
 
 // The creation hooks of the parts the AI main object and the settings own; each owner fills its own.
 IAICollisionHandler* (*createAICollisionHandler)() = nullptr;

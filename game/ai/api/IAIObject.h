@@ -47,7 +47,7 @@ public:
     virtual bool isOccupied() = 0;
     virtual void setTimeLastPlayerExited(float gameTime) = 0;
     // The unit's strength of the battle-strength class (0 to 5).
-    virtual int getBattleStrength(int) { return 0; }
+    virtual int getBattleStrength(int) const { return 0; }
 
 protected:
     ~IAIObjectUnit() = default;

@@ -1,34 +1,17 @@
 #include "game/ai/templates/AITemplateImpl.h"
 
-#include "core/Debug.h"
-#include "game/ai/api/IAIObject.h"
-#include "game/ai/templates/AITemplateHooks.h"
+#include "game/ai/world/AIObject.h"
 
 namespace quor::gw::ai {
 
-AITemplateHooks aiTemplateHooks;
-
-AIObjectPlugIn* AITemplatePlugIn::createPlugIn(IAIObject* aiObject, AITemplateImpl* aiTemplate) {
-    if (!aiTemplateHooks.makePart || !aiObject || !aiTemplate)
-        return nullptr;
-    return aiTemplateHooks.makePart(*this, *aiObject, *aiTemplate);
-}
-
 IAIObject* AITemplateImpl::createObject(int side, quor::tal2::world::IObject* object) {
-    if (!aiTemplateHooks.makeObject)
+    // The kind's pool reports a failed allocation itself.
+    AIObject* aiObject = AIObject::create(this, side, object);
+    if (!aiObject)
         return nullptr;
-    const AIObjectKind kind =
-        mSettings.secondary ? (mSettings.commonKnowledge ? AIObjectKind::SecondaryShared : AIObjectKind::SecondaryReal)
-                            : (mSettings.commonKnowledge ? AIObjectKind::PrimaryShared : AIObjectKind::PrimaryReal);
-    IAIObject* aiObject = aiTemplateHooks.makeObject(kind, *this, side, object);
-    if (!aiObject) {
-        quor::tal2::debugError() << "AI::Allocation failed";
-        return nullptr;
-    }
     for (const quor::tal2::SmartPtr<AITemplatePlugIn>& plugIn : mPlugIns)
         if (plugIn)
-            if (AIObjectPlugIn* part = plugIn->createPlugIn(aiObject, this); part && aiTemplateHooks.addPart)
-                aiTemplateHooks.addPart(*aiObject, part);
+            aiObject->addPlugIn(plugIn->createPlugIn(aiObject));
     return aiObject;
 }
 

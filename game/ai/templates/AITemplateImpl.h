@@ -30,30 +30,32 @@ public:
     explicit AITemplateImpl(std::string name) : mName(std::move(name)) {}
 
     // An AI object of the template's kind for the world object, with one part per plug-in template held;
-    // null (and "AI::Allocation failed") when none could be made.
+    // null (and "AI::Allocation failed") when none could be made. The object and its parts share the
+    // templates.
     IAIObject* createObject(int side, quor::tal2::world::IObject* object) override;
     // Holds the plug-in template in the slot of its id, letting go of another one held there.
     void addPlugIn(AITemplatePlugIn* plugIn);
     AITemplatePlugIn* getPlugIn(int id) const;
     // Bit id set for every plug-in id ever added.
-    unsigned int getPlugInMask() const { return mPlugInMask; }
+    unsigned int getPlugInMask() const override { return mPlugInMask; }
+    quor::tal2::IBase* getShare() override { return this; }
 
-    const std::string& getName() const { return mName; }
+    const std::string& getName() const override { return mName; }
     const AITemplateSettings& settings() const { return mSettings; }
     void setTypes(int types) { mSettings.types = types; }
     // A negative type, or one of 32 and more, sets nothing.
     void addType(int type);
-    int getTypes() const { return mSettings.types; }
+    int getTypes() const override { return mSettings.types; }
     void setDegeneration(float degeneration) { mSettings.degeneration = degeneration; }
-    float getDegeneration() const { return mSettings.degeneration; }
+    float getDegeneration() const override { return mSettings.degeneration; }
     void setAllowedTimeDiff(float difference) { mSettings.allowedTimeDiff = difference; }
-    float getAllowedTimeDiff() const { return mSettings.allowedTimeDiff; }
+    float getAllowedTimeDiff() const override { return mSettings.allowedTimeDiff; }
     void setBasicTemp(float temperature) { mSettings.basicTemp = temperature; }
-    float getBasicTemp() const { return mSettings.basicTemp; }
+    float getBasicTemp() const override { return mSettings.basicTemp; }
     void setCommonKnowledge(bool on) { mSettings.commonKnowledge = on; }
-    bool getCommonKnowledge() const { return mSettings.commonKnowledge; }
+    bool getCommonKnowledge() const override { return mSettings.commonKnowledge; }
     void setSecondary(bool on) { mSettings.secondary = on; }
-    bool getSecondary() const { return mSettings.secondary; }
+    bool getSecondary() const override { return mSettings.secondary; }
 
 private:
     ~AITemplateImpl() override = default;

@@ -1,20 +1,21 @@
 #pragma once
 // The plug-in templates of AI templates: each says which part (cover, physical, mobile, unit, armament or
 // control info) an AI object of the template carries and with which settings. A plug-in template is shared
-// by its registry entry and every AI template that holds it. The kinds with settings of their own live in
-// AITemplatePlugIns.h; the geometric kinds' settings are read from their AI meshes.
+// by its registry entry, every AI template that holds it and every part made from it. The kinds with
+// settings of their own live in AITemplatePlugIns.h; the geometric kinds' settings are read from their AI
+// meshes.
 #include "core/RefCounted.h"
+#include "game/ai/api/AIPlugInTemplates.h"
 
 namespace quor::gw::ai {
 
+class AIObject;
 class AIObjectPlugIn;
-class AITemplateImpl;
-class IAIObject;
 
 class AITemplatePlugIn : public quor::tal2::RefCounted<quor::tal2::IBase> {
 public:
     // A new part of the plug-in's kind for the AI object; null when none could be made.
-    virtual AIObjectPlugIn* createPlugIn(IAIObject* aiObject, AITemplateImpl* aiTemplate);
+    virtual AIObjectPlugIn* createPlugIn(AIObject*) { return nullptr; }
     // The part slot the plug-in fills (AIObjectFlags).
     virtual int getId() const = 0;
     // 1 for the 3d control-info kind, else 0.
@@ -24,11 +25,20 @@ protected:
     ~AITemplatePlugIn() override = default;
 };
 
-class AITemplateCover final : public AITemplatePlugIn {
+// A plug-in template as its part reads it; the part holds the template through the share.
+template <class View>
+class AITemplatePlugInOf : public AITemplatePlugIn, public View {
 public:
+    quor::tal2::IBase* getShare() override { return this; }
+};
+
+class AITemplateCover final : public AITemplatePlugInOf<IAICoverTemplate> {
+public:
+    AIObjectPlugIn* createPlugIn(AIObject* aiObject) override;
     int getId() const override { return 0; }
 };
 
+// The control-info parts come with the bots' planning; until then these kinds make none.
 class AITemplateControlInfo : public AITemplatePlugIn {
 public:
     int getId() const override { return 5; }

@@ -2,8 +2,8 @@
 
 #include "game/ai/api/IAIObject.h"
 #include "game/ai/api/IAISettings.h"
-#include "game/ai/templates/AITemplateHooks.h"
 #include "game/ai/templates/Weapon.h"
+#include "game/ai/world/FirstGeometry.h"
 #include "game/api/IArmor.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/ICompositeObject.h"
@@ -55,8 +55,7 @@ float sampleDrag(ProjectileTemplate& projectileTemplate) {
     sample->setAbsolutePosition(quor::tal2::Pos3(0.0f, 20000000.0f, 0.0f));
     float drag = 0.0f;
     IPhysicsNode* node = sample->getPhysicsNode();
-    quor::tal2::geom::IGeometry* geometry =
-        aiTemplateHooks.firstGeometry ? aiTemplateHooks.firstGeometry(sample) : nullptr;
+    quor::tal2::geom::IGeometry* geometry = firstGeometryOf(sample);
     if (node && geometry) {
         const quor::tal2::Vec3 size = extents(geometry->getBoundingBox());
         drag = node->getDrag() * (size.x * size.y);
@@ -96,8 +95,7 @@ void AITemplatePhysical::initFromObject(IAIObject* aiObject) {
     mHealth = armor ? armor->getHitPoints() - armor->getCriticalDamage() : 1000000.0f;
     if (IPhysicsNode* node = object->getPhysicsNode())
         mMass = node->getMass();
-    if (quor::tal2::geom::IGeometry* geometry =
-            aiTemplateHooks.firstGeometry ? aiTemplateHooks.firstGeometry(object) : nullptr) {
+    if (quor::tal2::geom::IGeometry* geometry = firstGeometryOf(object)) {
         const quor::tal2::Vec3 size = extents(geometry->getBoundingBox());
         mVolume = size.x * size.y * size.z;
         mRadius = geometry->getRadius();

@@ -25,15 +25,16 @@ struct MobileSettings {
     bool isTurnable = false;
 };
 
-class AITemplateMobile final : public AITemplatePlugIn {
+class AITemplateMobile final : public AITemplatePlugInOf<IAIMobileTemplate> {
 public:
+    AIObjectPlugIn* createPlugIn(AIObject* aiObject) override;
     int getId() const override { return 2; }
 
     const MobileSettings& settings() const { return mSettings; }
     void setVehicleNumber(int number) { mSettings.vehicleNumber = number; }
-    int getVehicleNumber() const { return mSettings.vehicleNumber; }
+    int getVehicleNumber() const override { return mSettings.vehicleNumber; }
     void setMaxSpeed(float speed) { mSettings.maxSpeed = speed; }
-    float getMaxSpeed() const { return mSettings.maxSpeed; }
+    float getMaxSpeed() const override { return mSettings.maxSpeed; }
     void setTurnRadius(float radius) { mSettings.turnRadius = radius; }
     float getTurnRadius() const { return mSettings.turnRadius; }
     void setCoverSearchRadius(float radius) { mSettings.coverSearchRadius = radius; }
@@ -44,10 +45,14 @@ public:
         mSettings.soundSphereRadiusMin = min;
         mSettings.soundSphereRadiusMax = max;
     }
+    float getSoundSphereRadiusMin() const override { return mSettings.soundSphereRadiusMin; }
+    float getSoundSphereRadiusMax() const override { return mSettings.soundSphereRadiusMax; }
     void setHearingProbability(float min, float max) {
         mSettings.hearingProbabilityMin = min;
         mSettings.hearingProbabilityMax = max;
     }
+    float getHearingProbabilityMin() const override { return mSettings.hearingProbabilityMin; }
+    float getHearingProbabilityMax() const override { return mSettings.hearingProbabilityMax; }
     void setAvoidCollisionLookAhead(float distance) { mSettings.avoidCollisionLookAhead = distance; }
     float getAvoidCollisionLookAhead() const { return mSettings.avoidCollisionLookAhead; }
     void setIsTurnable(bool turnable) { mSettings.isTurnable = turnable; }
@@ -57,21 +62,22 @@ private:
     MobileSettings mSettings;
 };
 
-class AITemplatePhysical final : public AITemplatePlugIn {
+class AITemplatePhysical final : public AITemplatePlugInOf<IAIPhysicalTemplate> {
 public:
+    AIObjectPlugIn* createPlugIn(AIObject* aiObject) override;
     int getId() const override { return 1; }
 
     // Health (hit points less critical damage; 1,000,000 without armour), the physics node's mass, the
     // first geometry's box volume and radius; once.
-    void initFromObject(IAIObject* aiObject);
-    bool isInitialised() const { return mInitialised; }
+    void initFromObject(IAIObject* aiObject) override;
+    bool isInitialised() const override { return mInitialised; }
 
-    float getHealth() const { return mHealth; }
-    float getMass() const { return mMass; }
-    float getVolume() const { return mVolume; }
-    float getRadius() const { return mRadius; }
+    float getHealth() const override { return mHealth; }
+    float getMass() const override { return mMass; }
+    float getVolume() const override { return mVolume; }
+    float getRadius() const override { return mRadius; }
     void setStrType(int type) { mStrType = type; }
-    int getStrType() const { return mStrType; }
+    int getStrType() const override { return mStrType; }
 
 private:
     float mHealth = 0.0f;
@@ -82,24 +88,25 @@ private:
     bool mInitialised = false;
 };
 
-class AITemplateUnit final : public AITemplatePlugIn {
+class AITemplateUnit final : public AITemplatePlugInOf<IAIUnitTemplate> {
 public:
     // The tables as large as the AI settings count their classes (6 battle, 2 strategic).
     AITemplateUnit();
 
+    AIObjectPlugIn* createPlugIn(AIObject* aiObject) override;
     int getId() const override { return 3; }
 
     // The sum of the ammunition that is not unlimited and the best strength per class of the weapons of a
     // player-control object, once; another object leaves the template for the next one.
-    void initFromObject(quor::tal2::world::IObject* object);
-    bool isInitialised() const { return mInitialised; }
+    void initFromObject(quor::tal2::world::IObject* object) override;
+    bool isInitialised() const override { return mInitialised; }
 
     // The total ammunition measured (-1 before).
-    int getAmmo() const { return mAmmo; }
+    int getAmmo() const override { return mAmmo; }
     void setBattleStrength(int index, int value) { mBattle.set(index, value); }
-    int getBattleStrength(int index) const { return mBattle.get(index); }
+    int getBattleStrength(int index) const override { return mBattle.get(index); }
     void setStrategicStrength(int index, int value) { mStrategic.set(index, value); }
-    int getStrategicStrength(int index) const { return mStrategic.get(index); }
+    int getStrategicStrength(int index) const override { return mStrategic.get(index); }
     void setEquipmentType(int type) { mEquipmentType = type; }
     int getEquipmentType() const { return mEquipmentType; }
     void setUseNoPathfindingToGetToObject(bool on) { mUseNoPathfinding = on; }
@@ -124,16 +131,17 @@ private:
     int mSelectKey = 14;
 };
 
-class AITemplateArmament final : public AITemplatePlugIn {
+class AITemplateArmament final : public AITemplatePlugInOf<IAIArmamentTemplate> {
 public:
+    AIObjectPlugIn* createPlugIn(AIObject* aiObject) override;
     int getId() const override { return 4; }
 
     // The projectile radius and drag of every weapon template below the object that no weapon measured yet.
-    void initFromObject(quor::tal2::world::IObject* object);
-    bool isInitialised() const { return mInitialised; }
+    void initFromObject(quor::tal2::world::IObject* object) override;
+    bool isInitialised() const override { return mInitialised; }
 
     void setIsAntiAircraft(bool on) { mAntiAircraft = on; }
-    bool isAntiAircraft() const { return mAntiAircraft; }
+    bool isAntiAircraft() const override { return mAntiAircraft; }
 
 private:
     bool mInitialised = false;

@@ -30,10 +30,10 @@ public:
 
     void setObject(quor::tal2::world::IObject* object) override { mObject = object; }
     quor::tal2::world::IObject* getObject() const { return mObject; }
-    virtual int getId() const { return kBase; }
+    int getId() const override { return kBase; }
     void init() override {}
-    virtual bool update() { return true; }
-    virtual int getAmmo() = 0;
+    bool update() override { return true; }
+    int getAmmo() override = 0;
     virtual int getNMags() = 0;
     virtual float getReloadTime() = 0;
     virtual std::vector<int> getMags() = 0;
@@ -41,7 +41,7 @@ public:
     virtual quor::tal2::Vec3 getPosition() = 0;
     float getGravityModifier() const { return mTemplate->getGravityModifier(); }
     float getExitVelocity() const { return mTemplate->getExitVelocity(); }
-    WeaponTemplateImpl* getTemplate() const { return mTemplate.get(); }
+    WeaponTemplateImpl* getTemplate() const override { return mTemplate.get(); }
     virtual quor::tal2::Vec3 getProjectileOrigin() = 0;
     virtual quor::tal2::Vec3 getActiveBarellOffset() = 0;
     virtual bool hasAsynchronousFire() = 0;
@@ -50,12 +50,12 @@ public:
     virtual bool operator==(const quor::tal2::world::FireArmsBundle&) const { return false; }
     virtual bool hasAutoReload() = 0;
     virtual bool isReadyToFire() = 0;
-    virtual float getTimeOfFiring() const = 0;
+    float getTimeOfFiring() const override = 0;
     virtual float getHeat() = 0;
     virtual bool hasHeat() = 0;
     virtual void setFakeFire(bool) {}
     virtual bool getFakeFire() { return false; }
-    virtual void refillAmmo(float fraction) = 0;
+    void refillAmmo(float fraction) override = 0;
     virtual void setBotSkill(float skill, float firingTargetTime, float extraDeviation) = 0;
     virtual void fire() = 0;
 

@@ -39,6 +39,8 @@ WeaponFireArm::WeaponFireArm(FireArms* fireArms, WeaponTemplateImpl* weaponTempl
 
 WeaponFireArm::~WeaponFireArm() = default;
 
+IWeapon* WeaponFireArm::createKnown() { return checkPointer(new WeaponFireArmKnown(mFireArms, getTemplate())); }
+
 void WeaponFireArm::init() {
     // The game weapon cannot forget a callback, so it is given one only once.
     if (mFireCallback || !mFireArms)

@@ -14,6 +14,8 @@ public:
     WeaponFireArm(quor::tal2::world::FireArms* fireArms, WeaponTemplateImpl* weaponTemplate);
 
     int getId() const override { return kFireArm; }
+    // Another side's snapshot of this weapon, with one reference; null when the pool gives no memory.
+    IWeapon* createKnown() override;
     // Registers for the game weapon's shots (once); the first weapon of a template measures its ballistics.
     void init() override;
     float getReloadTime() override;

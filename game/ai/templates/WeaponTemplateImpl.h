@@ -48,7 +48,7 @@ public:
     void setIsThrown(bool on) { mSettings.isThrown = on; }
     bool getIsThrown() const { return mSettings.isThrown; }
     void setHealing(bool on) { mSettings.healing = on; }
-    bool getHealing() const { return mSettings.healing; }
+    bool getHealing() const override { return mSettings.healing; }
     void setUseAimerOnly(bool on) { mSettings.useAimerOnly = on; }
     bool getUseAimerOnly() const { return mSettings.useAimerOnly; }
     void setDrag(float drag) { mSettings.drag = drag; }
@@ -68,11 +68,11 @@ public:
     float getDeviationCorrectionTime() const { return mSettings.deviationCorrectionTime; }
     float getInverseDeviationCorrectionTime() const { return mInverseCorrectionTime; }
     void setStrength(int strengthClass, int value) { mStrengths.set(strengthClass, value); }
-    int getStrength(int strengthClass) const { return mStrengths.get(strengthClass); }
+    int getStrength(int strengthClass) const override { return mStrengths.get(strengthClass); }
     void setWeaponActivate(int input) { mSettings.weaponActivate = input; }
-    int getWeaponActivate() const { return mSettings.weaponActivate; }
+    int getWeaponActivate() const override { return mSettings.weaponActivate; }
     void setWeaponFire(int input) { mSettings.weaponFire = input; }
-    int getWeaponFire() const { return mSettings.weaponFire; }
+    int getWeaponFire() const override { return mSettings.weaponFire; }
 
     // Measured at initialisation (or, radius and drag, by an armament plug-in template).
     int getProjectileMaterial() const { return mProjectileMaterial; }

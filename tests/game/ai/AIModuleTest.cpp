@@ -18,6 +18,7 @@
 #include "game/ai/templates/AITemplateRegistry.h"
 #include "game/ai/templates/KitTemplateRegistry.h"
 #include "game/ai/templates/WeaponTemplateRegistry.h"
+#include "game/ai/world/InformationManager.h"
 #include "game/api/IGame.h"
 #include "world/api/IObject.h"
 #include "world/api/IObjectTemplate.h"
@@ -106,19 +107,20 @@ TEST_F(AIModule, ItIsAClassServerOfTheDummyObjectsTemplateAndTheSettings) {
     module->getClassList(classes);
     const std::vector<unsigned int> classIds{CID_DummyObjectTemplate, CID_AITemplateManager,
         CID_AITemplatePlugInManager, CID_WeaponTemplateManager, CID_KitTemplateManager, CID_AISettings, CID_AIConsole,
-        CID_SmartFunctionContainer};
+        CID_SmartFunctionContainer, CID_InformationManager};
     ASSERT_EQ(classes.size(), classIds.size());
     for (std::size_t i = 0; i < classIds.size(); ++i)
         EXPECT_EQ(classes[i].classId, classIds[i]) << i;
     EXPECT_EQ(classes[0].name, "quor.gw.ai.DummyObject");
     std::vector<quor::tal2::SingletonRegInfo> singletons;
     module->getSingletonList(singletons);
-    // In the order a reset makes them: the template registries before the settings.
-    ASSERT_EQ(singletons.size(), 7u);
+    // In the order a reset makes them: the template registries before the settings, the records last.
+    ASSERT_EQ(singletons.size(), 8u);
     for (std::size_t i = 0; i < singletons.size(); ++i)
         EXPECT_EQ(singletons[i].classId, classIds[i + 1]) << i;
     EXPECT_EQ(singletons[0].name, "aiTemplateManager");
     EXPECT_EQ(singletons[4].name, "aiSettings");
+    EXPECT_EQ(singletons[7].name, "informationManager");
 
     SmartPtr<quor::tal2::world::IObjectTemplate> outer(static_cast<quor::tal2::world::IObjectTemplate*>(
         DummyObjectTemplate::create(quor::tal2::world::IID_IObjectTemplate, nullptr)));

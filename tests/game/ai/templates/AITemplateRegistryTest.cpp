@@ -1,7 +1,6 @@
 // AI templates and their registries: the console's answers, the kind of AI object a template makes and the
 // parts it gives it, shared plug-in templates, the script files in use, and templates that outlive a reset
 // of their registry while objects made from them live.
-#include "tests/fakes/FakeAIWorldModel.h"
 #include "tests/fakes/FakeConsole.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/RefCount.h"
@@ -14,6 +13,9 @@
 #include "game/ai/templates/AITemplateRegistry.h"
 #include "game/ai/templates/KitTemplateRegistry.h"
 #include "game/ai/templates/WeaponTemplateRegistry.h"
+#include "game/ai/world/AIObjectKinds.h"
+#include "game/ai/world/AIObjectPhysical.h"
+#include "game/ai/world/AIObjectUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +31,6 @@ protected:
     SmartPtr<AITemplateRegistry> templates{new AITemplateRegistry()};
     ScopedSlot<AITemplatePlugInManager*> plugInSlot{aiTemplatePlugInManager, plugIns.get()};
     ScopedSlot<AITemplateManager*> templateSlot{aiTemplateManager, templates.get()};
-    FakeAIObjectMakers makers;
     DebugCapture debug;
 };
 
@@ -100,29 +101,35 @@ TEST_F(AITemplateRegistryTest, AddTypeSetsOnlyTheBitsOfAMask) {
     EXPECT_EQ(static_cast<unsigned int>(hut.getTypes()), 0x80000011u);
 }
 
+template <class Kind>
+bool isKind(AIObject* made) {
+    return dynamic_cast<Kind*>(made) != nullptr;
+}
+
 TEST_F(AITemplateRegistryTest, TheTemplatesFlagsChooseTheObjectsKind) {
     struct Case {
         bool secondary, commonKnowledge;
-        AIObjectKind kind;
+        bool (*is)(AIObject*);
     };
     templates->create("thing");
     AITemplateImpl& thing = *templates->getActiveTemplate();
     int object = 0;
     auto* world = reinterpret_cast<quor::tal2::world::IObject*>(&object);  // only passed on
-    for (const Case& c : {Case{false, false, AIObjectKind::PrimaryReal}, Case{false, true, AIObjectKind::PrimaryShared},
-             Case{true, false, AIObjectKind::SecondaryReal}, Case{true, true, AIObjectKind::SecondaryShared}}) {
+    for (const Case& c :
+        {Case{false, false, &isKind<AIObjectPrimaryReal>}, Case{false, true, &isKind<AIObjectPrimaryShared>},
+            Case{true, false, &isKind<AIObjectSecondaryReal>}, Case{true, true, &isKind<AIObjectSecondaryShared>}}) {
         thing.setSecondary(c.secondary);
         thing.setCommonKnowledge(c.commonKnowledge);
-        SmartPtr<FakeMadeAIObject> made(static_cast<FakeMadeAIObject*>(thing.createObject(2, world)));
+        SmartPtr<AIObject> made(static_cast<AIObject*>(thing.createObject(2, world)));
         ASSERT_NE(made, nullptr);
-        EXPECT_EQ(made->kind, c.kind);
-        EXPECT_EQ(made->side, 2);
-        EXPECT_EQ(made->object, world);
-        EXPECT_TRUE(made->parts.empty()) << "no plug-in, no part";
+        EXPECT_TRUE(c.is(made.get())) << c.secondary << c.commonKnowledge;
+        EXPECT_EQ(made->getSide(), 2);
+        EXPECT_EQ(made->getObject(), world);
+        EXPECT_EQ(made->getTemplate(), &thing);
+        for (int kind = 0; kind < AIObject::kPlugInKinds; ++kind)
+            EXPECT_EQ(made->getPlugIn(kind), nullptr) << "no plug-in, no part";
     }
-    makers.failObjects = true;
-    EXPECT_EQ(thing.createObject(0, world), nullptr);
-    EXPECT_EQ(debug.errors(), std::vector<std::string>{"AI::Allocation failed"});
+    EXPECT_TRUE(debug.errors().empty());
 }
 
 TEST_F(AITemplateRegistryTest, PartsComeInSlotOrderAndASlotHoldsOnePlugIn) {
@@ -137,11 +144,21 @@ TEST_F(AITemplateRegistryTest, PartsComeInSlotOrderAndASlotHoldsOnePlugIn) {
     EXPECT_EQ(refCount(plugIns->getTemplatePlugIn("ControlInfo")), 1) << "the replaced one's share was let go";
     EXPECT_EQ(refCount(plugIns->getTemplatePlugIn("Physical")), 2) << "added twice, held once";
 
-    SmartPtr<FakeMadeAIObject> made(static_cast<FakeMadeAIObject*>(tank.createObject(0, nullptr)));
-    EXPECT_EQ(made->parts, (std::vector<int>{1, 3, 5}));
-    makers.failParts = true;
-    SmartPtr<FakeMadeAIObject> bare(static_cast<FakeMadeAIObject*>(tank.createObject(0, nullptr)));
-    EXPECT_TRUE(bare->parts.empty()) << "a part that could not be made is left out";
+    SmartPtr<AIObject> made(static_cast<AIObject*>(tank.createObject(0, nullptr)));
+    auto* physical = dynamic_cast<AIObjectPhysical*>(made->getPlugIn(1));
+    auto* unit = dynamic_cast<AIObjectUnit*>(made->getPlugIn(3));
+    ASSERT_NE(physical, nullptr);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(made->getUnitPlugIn(), unit);
+    EXPECT_EQ(made->getPlugIn(5), nullptr) << "the control-info kinds make no part yet";
+    for (int kind : {0, 2, 4})
+        EXPECT_EQ(made->getPlugIn(kind), nullptr) << kind;
+    EXPECT_EQ(static_cast<IAIPhysicalTemplate*>(
+                  static_cast<AITemplatePhysical*>(plugIns->getTemplatePlugIn("Physical"))),
+        physical->getTemplate());
+    EXPECT_EQ(refCount(plugIns->getTemplatePlugIn("Physical")), 3) << "the part holds its plug-in template";
+    made.reset();
+    EXPECT_EQ(refCount(plugIns->getTemplatePlugIn("Physical")), 2);
 }
 
 TEST_F(AITemplateRegistryTest, UsedTemplateFilesAreTheDistinctScriptsInOrder) {
@@ -194,12 +211,15 @@ TEST_F(AITemplateRegistryTest, TemplatesOutliveAnAIResetWhileTheirObjectsLive) {
     AITemplateRegistry::getInstance()->addPlugIn("crew");
     AITemplateImpl* truck = AITemplateRegistry::getInstance()->getActiveTemplate();
     truck->setTypes(0x8);
-    SmartPtr<FakeMadeAIObject> made(static_cast<FakeMadeAIObject*>(truck->createObject(0, nullptr)));
+    SmartPtr<AIObject> made(static_cast<AIObject*>(truck->createObject(0, nullptr)));
 
     EXPECT_EQ(module->reset(), "AI reseted.");
     EXPECT_EQ(AITemplateRegistry::getInstance()->getTemplate("truck AI"), nullptr);
-    EXPECT_EQ(made->readTypes(), 0x8);
-    EXPECT_EQ(made->aiTemplate->getPlugIn(3)->getId(), 3);
+    EXPECT_EQ(made->getTemplate()->getTypes(), 0x8);
+    EXPECT_TRUE(made->isOfType(ITUnit));
+    auto* unit = static_cast<AIObjectUnit*>(made->getPlugIn(3));
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->getTemplate()->getAmmo(), -1) << "the part still reads its plug-in template";
     made.reset();  // the last share: template and plug-in go now
     Module::kill();
     quor::tal2::safeRelease(smartFunctionContainer);

@@ -1,10 +1,11 @@
 #pragma once
 // Bot weapons on the game-object world: the guns of the firearm tests, each given the bot weapon its
-// weapon template makes as its component (as an AI level does), the bots' clock, and the AI objects'
-// hooks of the templates.
+// weapon template makes as its component (as an AI level does), the bots' clock, and an environment whose
+// geometry is every object's first.
 #include "tests/fakes/FakeAI.h"
-#include "tests/fakes/FakeAIWorldModel.h"
+#include "tests/fakes/FakeAIWorld.h"
 #include "tests/fakes/FakeGameObjects.h"
+#include "tests/support/ScopedSlot.h"
 #include "tests/world/game/firearms/FireArmsTest.h"
 
 #include "game/ai/templates/WeaponFireArm.h"
@@ -35,7 +36,9 @@ protected:
     ScopedSlot<quor::gw::ai::WeaponTemplateManager*> registrySlot{quor::gw::ai::weaponTemplateManager, registry.get()};
     FakeAITimer clock;
     ScopedSlot<quor::gw::ai::IAITimer*> clockSlot{quor::gw::ai::aiTimer, &clock};
-    FakeAIObjectMakers makers;
+    // Its geometry is every object's first.
+    FakeAIEnvironment environment;
+    ScopedSlot<quor::gw::ai::IAIEnvironment*> environmentSlot{quor::gw::ai::aiEnvironment, &environment};
 };
 
 }  // namespace tarvos::test

@@ -7,7 +7,10 @@
 #include "tests/world/object/TestObjects.h"
 
 #include "game/ai/templates/AITemplatePlugIns.h"
+#include "game/ai/templates/AITemplateImpl.h"
 #include "game/ai/templates/KitTemplateRegistry.h"
+#include "game/ai/world/AIObject.h"
+#include "game/ai/world/AIObjectArmament.h"
 #include "world/game/kit/KitTemplate.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +59,33 @@ TEST_F(UnitTemplateTest, AVehiclesWeaponsGiveItsAmmunitionAndBestStrengths) {
     EXPECT_EQ(unit->getBattleStrength(0), 9);
 }
 
+// The AI object of a vehicle made from its template: the armament part holds the guns' bot weapons, the
+// unit part and its template read their strengths and ammunition, and another side's copy of a gun is a
+// snapshot of it.
+TEST_F(UnitTemplateTest, AnArmedVehiclesAIObjectHoldsItsBotWeapons) {
+    Jeep* car = jeep();
+    FireArms* gun = gunOf("machine gun", 3, {30});
+    registry->getTemplate("machine gun")->setWeaponActivate(15);
+    car->weapons = {gun};
+    SmartPtr<AITemplateArmament> armament(new AITemplateArmament());
+    SmartPtr<AITemplateImpl> jeepAI(new AITemplateImpl("jeep AI"));
+    jeepAI->addPlugIn(unit.get());
+    jeepAI->addPlugIn(armament.get());
+    SmartPtr<AIObject> ai(static_cast<AIObject*>(jeepAI->createObject(1, car)));
+    ASSERT_NE(ai, nullptr);
+    ai->init();
+    auto* arms = static_cast<AIObjectArmament*>(ai->getPlugIn(AIOFArmament));
+    ASSERT_NE(arms, nullptr);
+    EXPECT_EQ(arms->getWeapon(1), static_cast<IWeapon*>(botWeapon(gun))) << "the second menu select's slot";
+    EXPECT_TRUE(armament->isInitialised());
+    EXPECT_EQ(unit->getAmmo(), 30);
+    EXPECT_EQ(ai->getUnitPlugIn()->getBattleStrength(0), 3);
+    SmartPtr<IWeapon> known(arms->getWeapon(1)->createKnown());
+    ASSERT_NE(dynamic_cast<WeaponFireArmKnown*>(known.get()), nullptr);
+    EXPECT_EQ(known->getAmmo(), 30);
+    EXPECT_EQ(known->getTemplate(), registry->getTemplate("machine gun"));
+}
+
 TEST_F(UnitTemplateTest, TheUnitsOtherSettingsAndTheirTables) {
     EXPECT_EQ(unit->getAmmo(), -1);
     EXPECT_EQ(unit->getEquipmentType(), 777);
@@ -74,8 +104,8 @@ TEST_F(UnitTemplateTest, ThePhysicalTemplateMeasuresArmourMassAndShapeOnce) {
     giveNode(hut, 250.0f);
     SmartPtr<FakeGeometry> shape(new FakeGeometry(3.0f));
     shape->box.mMax = quor::tal2::Vec3(1, 2, 3);
-    makers.geometries[hut] = shape.get();
-    SmartPtr<FakeMadeAIObject> ai(new FakeMadeAIObject());
+    environment.geometry = shape.get();
+    SmartPtr<FakeSoldierAIObject> ai(new FakeSoldierAIObject());
     ai->object = hut;
     physical->initFromObject(ai);
     EXPECT_EQ(physical->getHealth(), 1000000.0f) << "no armour";
@@ -114,7 +144,7 @@ TEST_F(UnitTemplateTest, TheArmamentMeasuresTheProjectilesOfWeaponsNotMeasuredYe
     car->weapons = {measured};
     turret->weapons = {fresh};
     SmartPtr<FakeGeometry> shape(new FakeGeometry());
-    makers.otherGeometry = shape.get();
+    environment.geometry = shape.get();
 
     SmartPtr<AITemplateArmament> armament(new AITemplateArmament());
     armament->initFromObject(car);
@@ -149,7 +179,7 @@ TEST(KitTemplateRegistryTest, TheFirstSoldierWithAKitFillsItsTemplateOnce) {
     EXPECT_TRUE(kits->isKitInitialised(quor::gw::KTMedic)) << "no template: nothing to fill";
     kits->initKit(quor::gw::KTMedic, nullptr);
     kits->create("medic", quor::gw::KTMedic);
-    SmartPtr<FakeMadeAIObject> noUnit(new FakeMadeAIObject());
+    SmartPtr<FakeSoldierAIObject> noUnit(new FakeSoldierAIObject());
     kits->initKit(quor::gw::KTMedic, noUnit);
     EXPECT_FALSE(kits->isKitInitialised(quor::gw::KTMedic)) << "a soldier without a unit part fills nothing";
 
@@ -157,10 +187,10 @@ TEST(KitTemplateRegistryTest, TheFirstSoldierWithAKitFillsItsTemplateOnce) {
     first.strengths[0] = 4;
     first.strengths[5] = 2;
     second.strengths[0] = 9;
-    SmartPtr<FakeMadeAIObject> anna(new FakeMadeAIObject()), ben(new FakeMadeAIObject());
+    SmartPtr<FakeSoldierAIObject> anna(new FakeSoldierAIObject()), ben(new FakeSoldierAIObject());
     anna->unit = &first;
     ben->unit = &second;
-    for (FakeMadeAIObject* soldier : {anna.get(), ben.get()})
+    for (FakeSoldierAIObject* soldier : {anna.get(), ben.get()})
         if (!kits->isKitInitialised(quor::gw::KTMedic))
             kits->initKit(quor::gw::KTMedic, soldier);
     kits->initKit(quor::gw::KTMedic, ben);

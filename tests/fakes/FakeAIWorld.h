@@ -1,0 +1,149 @@
+#pragma once
+// The bots' world model as its AI objects meet their neighbours: information grids that keep the handles
+// they hold (and count what they were told), an environment that hands them out per side and kind, AI and
+// plug-in templates whose settings are the test's (their reads of an object counted), and bot weapons with
+// the template, ammunition and firing time the test gives them; and an AI object that only shows a world
+// object and a unit part, as the kit templates read a soldier.
+#include "core/RefCounted.h"
+#include "core/SmartPtr.h"
+#include "game/ai/api/AIPlugInTemplates.h"
+#include "game/ai/api/AITemplates.h"
+#include "game/ai/api/IAIEnvironment.h"
+#include "game/ai/api/IAIObject.h"
+#include "game/ai/api/IInformationGrid.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tarvos::test {
+
+struct FakeInformationGrid : quor::gw::ai::IInformationGrid {
+    void addInfo(unsigned int h) override { ++adds, handles.insert(h); }
+    void removeInfo(unsigned int h) override { ++removes, handles.erase(h); }
+    void safeRemoveInfo(unsigned int h) override { ++removes, handles.erase(h); }
+    void updatePosition(unsigned int h) override { moved.push_back(h); }
+    void addAndUpdatePosition(unsigned int h) override { handles.insert(h), moved.push_back(h); }
+    bool has(unsigned int h) const { return handles.count(h) > 0; }
+    std::set<unsigned int> handles;
+    std::vector<unsigned int> moved;
+    int adds = 0;
+    int removes = 0;
+};
+
+// Object grids and unit grids of sides 0 to 2; the first geometry the test names for any object.
+struct FakeAIEnvironment : quor::gw::ai::IAIEnvironment {
+    quor::gw::ai::IInformationGrid* getInformationGrid(int side, bool units) override {
+        return side >= 0 && side < 3 ? &grids[side][units ? 1 : 0] : nullptr;
+    }
+    quor::tal2::geom::IGeometry* getFirstGeometry(quor::tal2::world::IObject*) override { return geometry; }
+    FakeInformationGrid& objects(int side) { return grids[side][0]; }
+    FakeInformationGrid& units(int side) { return grids[side][1]; }
+    FakeInformationGrid grids[3][2];
+    quor::tal2::geom::IGeometry* geometry = nullptr;
+};
+
+// A counted object standing for a template's share, so that a test sees who still holds it.
+struct FakeShare : quor::tal2::RefCounted<quor::tal2::IBase> {};
+
+struct FakeAITemplate : quor::gw::ai::AITemplate {
+    quor::gw::ai::IAIObject* createObject(int, quor::tal2::world::IObject*) override { return nullptr; }
+    const std::string& getName() const override { return name; }
+    int getTypes() const override { return types; }
+    float getDegeneration() const override { return degeneration; }
+    float getAllowedTimeDiff() const override { return allowedTimeDiff; }
+    float getBasicTemp() const override { return basicTemp; }
+    bool getCommonKnowledge() const override { return commonKnowledge; }
+    bool getSecondary() const override { return secondary; }
+    unsigned int getPlugInMask() const override { return plugInMask; }
+    quor::tal2::IBase* getShare() override { return share.get(); }
+    std::string name = "tankAI";
+    int types = 0;
+    float degeneration = 10.0f;
+    float allowedTimeDiff = 0.5f;
+    float basicTemp = 20.0f;
+    bool commonKnowledge = false;
+    bool secondary = false;
+    unsigned int plugInMask = 0;
+    quor::tal2::SmartPtr<FakeShare> share{new FakeShare()};
+};
+
+// Reads its first object once: the objects it read, in order.
+template <class Template, class Read>
+struct ReadsOnce : Template {
+    bool isInitialised() const override { return !read.empty(); }
+    void initFromObject(Read* object) override { read.push_back(object); }
+    std::vector<Read*> read;
+};
+
+struct FakeCoverTemplate : ReadsOnce<quor::gw::ai::IAICoverTemplate, quor::gw::ai::IAIObject> {
+    const quor::tal2::PlanePolygon* getPolygon() const override { return polygon; }
+    const quor::tal2::PlanePolygon* polygon = nullptr;
+};
+
+struct FakePhysicalTemplate : ReadsOnce<quor::gw::ai::IAIPhysicalTemplate, quor::gw::ai::IAIObject> {
+    float getHealth() const override { return health; }
+    float health = 100.0f;
+};
+
+struct FakeMobileTemplate : quor::gw::ai::IAIMobileTemplate {
+    int getVehicleNumber() const override { return vehicle; }
+    float getMaxSpeed() const override { return maxSpeed; }
+    int vehicle = -1;
+    float maxSpeed = 10.0f;
+};
+
+struct FakeUnitTemplate : ReadsOnce<quor::gw::ai::IAIUnitTemplate, quor::tal2::world::IObject> {
+    int getAmmo() const override { return ammo; }
+    int getStrategicStrength(int i) const override { return i == 0 ? 7 : 3; }
+    int ammo = 100;
+};
+
+struct FakeArmamentTemplate : ReadsOnce<quor::gw::ai::IAIArmamentTemplate, quor::tal2::world::IObject> {};
+
+struct FakeBotWeaponTemplate : quor::gw::ai::WeaponTemplate {
+    quor::gw::ai::IWeapon* createWeapon(bool, quor::tal2::world::IObject*) override { return nullptr; }
+    int getWeaponActivate() const override { return activate; }
+    int getWeaponFire() const override { return fire; }
+    int getStrength(int i) const override { return i >= 0 && i < 6 ? strengths[i] : 0; }
+    bool getHealing() const override { return healing; }
+    int activate = 55;
+    int fire = 8;
+    int strengths[6] = {};
+    bool healing = false;
+};
+
+// A bot weapon; its perceived copy (when asked for) is another of these with the same settings.
+struct FakeBotWeapon : quor::tal2::RefCounted<quor::gw::ai::IWeapon> {
+    explicit FakeBotWeapon(FakeBotWeaponTemplate* t = nullptr, int ammo = 10) : weaponTemplate(t), ammo(ammo) {}
+    void init() override {}
+    int getAmmo() override { return ammo; }
+    float getTimeOfFiring() const override { return timeOfFiring; }
+    void refillAmmo(float amount) override { refills.push_back(amount); }
+    quor::gw::ai::WeaponTemplate* getTemplate() const override { return weaponTemplate; }
+    quor::gw::ai::IWeapon* createKnown() override { return new FakeBotWeapon(weaponTemplate, ammo); }
+    FakeBotWeaponTemplate* weaponTemplate;
+    int ammo;
+    float timeOfFiring = -1.0f;
+    std::vector<float> refills;
+};
+
+// A unit part's battle strengths as the test sets them.
+struct FakeUnitPart : quor::gw::ai::IAIObjectUnit {
+    bool isOccupied() override { return false; }
+    void setTimeLastPlayerExited(float) override {}
+    int getBattleStrength(int i) const override { return i >= 0 && i < 6 ? strengths[i] : 0; }
+    int strengths[6] = {};
+};
+
+struct FakeSoldierAIObject : quor::tal2::RefCounted<quor::gw::ai::IAIObject> {
+    void init() override {}
+    quor::tal2::world::IObject* getObject() const override { return object; }
+    quor::gw::ai::IAIObjectUnit* getUnitPlugIn() override { return unit; }
+    quor::tal2::world::IObject* object = nullptr;
+    quor::gw::ai::IAIObjectUnit* unit = nullptr;
+};
+
+}  // namespace tarvos::test

@@ -5,6 +5,7 @@
 #include "game/ai/world/AIObject.h"
 #include "game/ai/world/IPIMobile.h"
 #include "game/ai/world/InformationManager.h"
+#include "world/api/IObject.h"
 #include "world/api/IPhysicsNode.h"
 #include "world/services/portal/PortalPassing.h"
 

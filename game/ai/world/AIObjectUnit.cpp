@@ -6,6 +6,8 @@
 #include "game/ai/world/InformationManager.h"
 #include "game/ai/world/WorldObjects.h"
 #include "world/api/GameObjectKinds.h"
+#include "world/api/ICompositeObject.h"
+#include "world/api/IObject.h"
 #include "world/api/IPlayerControlObject.h"
 
 namespace quor::gw::ai {

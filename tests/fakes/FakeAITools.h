@@ -8,6 +8,7 @@
 #include "game/ai/api/IAIEnvironment.h"
 #include "tests/fakes/FakeAI.h"
 #include "tests/fakes/FakeAIPathfinding.h"
+#include "tests/fakes/FakeAIWorld.h"
 #include "tests/fakes/FakeTerrain.h"
 
 #include <functional>
@@ -103,19 +104,6 @@ struct SidedAIObject : FakeAIObject {
     quor::tal2::Mat4 transformation = quor::tal2::Mat4::getIdentity();
     quor::tal2::Pos3 position{0.0f, 0.0f, 0.0f};
     quor::tal2::world::IObject* object = nullptr;
-};
-
-// Control points by id: place and radius.
-struct FakeAIEnvironment : quor::gw::ai::IAIEnvironment {
-    bool getControlPointInfo(int id, quor::tal2::Vec3& position, float& radius) override {
-        auto found = controlPoints.find(id);
-        if (found == controlPoints.end())
-            return false;
-        position = found->second.first;
-        radius = found->second.second;
-        return true;
-    }
-    std::map<int, std::pair<quor::tal2::Vec3, float>> controlPoints;
 };
 
 }  // namespace tarvos::test

@@ -33,8 +33,17 @@ struct FakeInformationGrid : quor::gw::ai::IInformationGrid {
     int removes = 0;
 };
 
-// Object grids and unit grids of sides 0 to 2; the first geometry the test names for any object.
+// Object grids and unit grids of sides 0 to 2; the first geometry the test names for any object; control points
+// by id with their place and radius.
 struct FakeAIEnvironment : quor::gw::ai::IAIEnvironment {
+    bool getControlPointInfo(int id, quor::tal2::Vec3& position, float& radius) override {
+        auto found = controlPoints.find(id);
+        if (found == controlPoints.end())
+            return false;
+        position = found->second.first;
+        radius = found->second.second;
+        return true;
+    }
     quor::gw::ai::IInformationGrid* getInformationGrid(int side, bool units) override {
         return side >= 0 && side < 3 ? &grids[side][units ? 1 : 0] : nullptr;
     }
@@ -43,6 +52,7 @@ struct FakeAIEnvironment : quor::gw::ai::IAIEnvironment {
     FakeInformationGrid& units(int side) { return grids[side][1]; }
     FakeInformationGrid grids[3][2];
     quor::tal2::geom::IGeometry* geometry = nullptr;
+    std::map<int, std::pair<quor::tal2::Vec3, float>> controlPoints;
 };
 
 // A counted object standing for a template's share, so that a test sees who still holds it.

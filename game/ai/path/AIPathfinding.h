@@ -170,6 +170,9 @@ private:
     void createSearchMap(LocalMapInfo& map, const quor::tal2::io::GamePath& folder);
     // The engine's path into the buffer and the outputs of a whole search.
     static unsigned short pathInto(AStar& engine, int maximumLength, MapPos* positions);
+    // The vehicle's local search from start to goal run on the engine: the engine, or null when the engine, the
+    // vehicle or the positions allow none; found tells whether a path came out.
+    AStar* runLocalSearch(int engine, int vehicle, const MapPos& start, const MapPos& goal, float radius, bool& found);
     // The representative of the cell's area nearest to the position; false for a cell without areas.
     bool nearestInCell(StrategicMap& map, const MapPos& inCell, const MapPos& position, MapPos& out) const;
     bool walkLine(int vehicle, const Pos2& from, const Pos2& to, unsigned int level, bool stopOnValid, Pos2& last);

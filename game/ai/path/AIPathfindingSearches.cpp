@@ -29,16 +29,25 @@ bool AIPathfinding::localSearch(int engine, int vehicle, const Vec3& start, cons
     return localSearch(engine, vehicle, MapPos(start), MapPos(goal), radius, maximumLength, positions, count);
 }
 
-bool AIPathfinding::localSearch(int engine, int vehicle, const MapPos& start, const MapPos& goal, float radius,
-    int maximumLength, MapPos* positions, unsigned short& count) {
-    count = 0;
+AStar* AIPathfinding::runLocalSearch(
+    int engine, int vehicle, const MapPos& start, const MapPos& goal, float radius, bool& found) {
+    found = false;
     AStar* a = engineAt(engine);
     VehicleMapInfo* type = typeOf(vehicle);
     if (!a || !type || !onMap(start, goal))
-        return false;
+        return nullptr;
     AStarLocalSearch& search = type->localMapInfo->localSearch;
     search.initNormal(type->vehicle.get(), start, goal, radius, -1.0f);
-    if (!a->search(search))
+    found = a->search(search);
+    return a;
+}
+
+bool AIPathfinding::localSearch(int engine, int vehicle, const MapPos& start, const MapPos& goal, float radius,
+    int maximumLength, MapPos* positions, unsigned short& count) {
+    count = 0;
+    bool found = false;
+    AStar* a = runLocalSearch(engine, vehicle, start, goal, radius, found);
+    if (!found)
         return false;
     count = pathInto(*a, maximumLength, positions);
     return true;
@@ -47,13 +56,10 @@ bool AIPathfinding::localSearch(int engine, int vehicle, const MapPos& start, co
 bool AIPathfinding::localSearch(int engine, int vehicle, const MapPos& start, const MapPos& goal, float radius,
     int maximumLength, quor::tal2::WrappedArray<MapPos>& positions, unsigned short& count, bool& done) {
     count = 0;
-    AStar* a = engineAt(engine);
-    VehicleMapInfo* type = typeOf(vehicle);
-    if (!a || !type || !onMap(start, goal))
+    bool found = false;
+    AStar* a = runLocalSearch(engine, vehicle, start, goal, radius, found);
+    if (!a)
         return false;
-    AStarLocalSearch& search = type->localMapInfo->localSearch;
-    search.initNormal(type->vehicle.get(), start, goal, radius, -1.0f);
-    const bool found = a->search(search);
     if (found)
         count = clampCount(a->makePath(positions, maximumLength), maximumLength);
     done = true;

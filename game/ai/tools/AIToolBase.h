@@ -1,6 +1,7 @@
 #pragma once
 // What the bots' two in-game debugging tools share: the tool interface with its plain count from 1, the
-// answers to IBase and ITool only, the class id, and the operations the application drives them by.
+// answers to IBase and ITool only, the class id, the operations the application drives them by, and the
+// player who operates the tool and whether it is active.
 #include "core/RefCounted.h"
 #include "game/ai/api/IAIDebugTool.h"
 #include "tools/api/ITool.h"
@@ -19,6 +20,13 @@ public:
                    : nullptr;
     }
     unsigned int getClassID() override { return ClassId; }
+
+    void setOperator(quor::tal2::world::IPlayer* player) override { mOperator = player; }
+    bool isActive() const { return mActive; }
+
+protected:
+    quor::tal2::world::IPlayer* mOperator = nullptr;
+    bool mActive = false;
 };
 
 }  // namespace quor::gw::ai

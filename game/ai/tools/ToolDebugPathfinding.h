@@ -28,10 +28,8 @@ public:
     ToolDebugPathfinding();
     ~ToolDebugPathfinding() override;
 
-    void setOperator(quor::tal2::world::IPlayer* player) override { mOperator = player; }
     // Becoming active readies the drawer and the paths; becoming inactive frees them.
     void setActive(bool active) override;
-    bool isActive() const { return mActive; }
     // A fire press counts once the button was released since activation.
     void updateInput(float frameTime, quor::tal2::io::GameInput& gameInput, quor::tal2::io::PlayerInput& input,
         quor::tal2::rend::IRenderView* view) override;
@@ -90,8 +88,6 @@ private:
     int mVehicle = 0;
     float mGoalRadius = 0.0f;
     Mode mMode = Local;
-    quor::tal2::world::IPlayer* mOperator = nullptr;
-    bool mActive = false;
     Vec3 mEye;
     bool mStartSet = false, mGoalSet = false, mStartValid = false, mGoalValid = false;
     Vec3 mStart, mGoal;

@@ -29,10 +29,8 @@ public:
     ToolDebugSensing();
     ~ToolDebugSensing() override;
 
-    void setOperator(quor::tal2::world::IPlayer* player) override { mOperator = player; }
     // Becoming active readies the drawers and counts no fire held since before.
     void setActive(bool active) override;
-    bool isActive() const { return mActive; }
     void updateInput(float frameTime, quor::tal2::io::GameInput& gameInput, quor::tal2::io::PlayerInput& input,
         quor::tal2::rend::IRenderView* view) override;
     void update(float frameTime) override;
@@ -57,8 +55,6 @@ private:
     void drawBots(const Vec3& axis) const;
     void circle(const Vec3& axis, const Vec3& centre, float radius, unsigned int colour) const;
 
-    quor::tal2::world::IPlayer* mOperator = nullptr;
-    bool mActive = false;
     int mMode = 0;
     bool mFireHeld = true, mFireClicked = false;
     quor::Timer mTimer;

@@ -3,6 +3,7 @@
 // and setGame releasing the old game before it makes the new one.
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakePlayers.h"
+#include "tests/support/BuildVariant.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -138,12 +139,9 @@ TEST(GameModule, OffersTheGamesAndThePlayerClassAndRegistersItAndItsConsoleListA
         const char* name;
         unsigned int kind;
     };
-    const std::vector<Game> games = {
-        {CID_GameServer, "quor.gw.gameServer", IID_IGameServer},
-#ifndef TARVOS_DEDICATED
-        {CID_GameClient, "quor.gw.gameClient", IID_IGameClient},
-#endif
-    };
+    std::vector<Game> games = {{CID_GameServer, "quor.gw.gameServer", IID_IGameServer}};
+    if (!kServerBuild)
+        games.push_back({CID_GameClient, "quor.gw.gameClient", IID_IGameClient});
     ASSERT_EQ(classes.size(), games.size() + 1);
     for (std::size_t i = 0; i < games.size(); ++i) {
         SCOPED_TRACE(games[i].name);

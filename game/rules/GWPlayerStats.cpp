@@ -96,7 +96,7 @@ bool GWPlayer::saveStats(const std::string& profile, int campaignNumber, const s
     std::ostringstream text;
     IGameServer* server = getGameServer();
     if (server) {
-        text << "playerStats.setCurrentLevel " << (setup ? setup->getCurrentLevel() : std::string()) << "\n";
+        text << "playerStats.setCurrentLevel " << scriptArg(setup ? setup->getCurrentLevel() : std::string()) << "\n";
         text << "playerStats.setCampaignScores " << server->getCampaignScores() << "\n";
         text << "playerStats.setMissionNr " << server->getMissionNr() << "\n";
         if (world::scoreManager) {
@@ -111,7 +111,7 @@ bool GWPlayer::saveStats(const std::string& profile, int campaignNumber, const s
             world::IObjectTemplate* found =
                 world::objectTemplateManager ? world::objectTemplateManager->getTemplate(templateId) : nullptr;
             if (found)
-                text << kStatCommands[stat] << " " << found->getName() << " " << count << "\n";
+                text << kStatCommands[stat] << " " << scriptArg(found->getName()) << " " << count << "\n";
         }
     }
     return file.write(text.str());

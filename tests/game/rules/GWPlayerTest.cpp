@@ -314,9 +314,9 @@ TEST_F(GWPlayerTest, StatisticsFileNamesWithSeparatorsOrClimbingAreRefused) {
     }
 }
 
-TEST_F(GWPlayerTest, TheStatisticsFileHasTheServersCampaignLinesTheCountersAndTheStillKnownTemplates) {
+TEST_F(GWPlayerTest, TheStatisticsFileHasTheServersCampaignLinesTheCountersAndTheStillKnownTemplatesQuoted) {
     FakeSetup setup;
-    setup.currentLevel = "Normandy";
+    setup.currentLevel = "Omaha Beach";
     ScopedSlot<quor::gw::ISetup*> setupSlot(quor::gw::setup, &setup);
     CallLog gameLog;
     FakeGame server(gameLog);
@@ -328,7 +328,7 @@ TEST_F(GWPlayerTest, TheStatisticsFileHasTheServersCampaignLinesTheCountersAndTh
     score.victoryType = 3;
     ScopedSlot<world::IScoreManager*> scoreSlot(world::scoreManager, &score);
     const unsigned int rifle = world::objectTemplateManager->createTemplate(38014, "rifle")->getId();
-    const unsigned int tank = world::objectTemplateManager->createTemplate(38014, "tank")->getId();
+    const unsigned int tank = world::objectTemplateManager->createTemplate(38014, "heavy tank")->getId();
     SmartPtr<GWPlayer> player(new GWPlayer());
     for (int i = 0; i < 9; ++i)
         player->setRoundCounter(static_cast<GWPlayer::Counter>(i), i - 1);
@@ -339,7 +339,7 @@ TEST_F(GWPlayerTest, TheStatisticsFileHasTheServersCampaignLinesTheCountersAndTh
     player->addBulletsGivingDamage(rifle);
     ASSERT_TRUE(player->saveStats("profile", 1, "level"));
     EXPECT_EQ(engine.disk().written("save/profile/1/level.con"),
-        "playerStats.setCurrentLevel Normandy\n"
+        "playerStats.setCurrentLevel \"Omaha Beach\"\n"
         "playerStats.setCampaignScores 300\n"
         "playerStats.setMissionNr 2\n"
         "playerStats.setVictoryType 3\n"
@@ -353,7 +353,7 @@ TEST_F(GWPlayerTest, TheStatisticsFileHasTheServersCampaignLinesTheCountersAndTh
         "playerStats.setAttacks 5\n"
         "playerStats.setTKs 6\n"
         "playerStats.setScore 7\n"
-        "playerStats.setVehicleDestroyed tank 1\n"
+        "playerStats.setVehicleDestroyed \"heavy tank\" 1\n"
         "playerStats.setBulletsFired rifle 2\n"
         "playerStats.setBulletsGivingDamage rifle 1\n");
     // A client writes only the player's own lines.

@@ -4,6 +4,7 @@
 // test's own, a recording shell and front end, a network manager, and every part of the application; all
 // of them write their calls to one log. setup() makes the application object on first use.
 #include "core/ClassManager.h"
+#include "game/api/IGame.h"
 #include "game/app/Setup.h"
 #include "io/api/INetworkManager.h"
 #include "io/console/OldConsole.h"
@@ -61,6 +62,8 @@ protected:
         shell.focus = &render.windowObject;
     }
     ~SetupFixture() override {
+        // A run that hosts (the lightmap runs) leaves its game made; the next test must start without one.
+        quor::tal2::safeRelease(quor::gw::game);
         mSetup.reset();
         quor::tal2::world::SimpleObject::setDisableSoundScript(false);
         std::filesystem::current_path(mPrevious);

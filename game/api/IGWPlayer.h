@@ -59,6 +59,18 @@ public:
     virtual void setNameTagVisibility(float) {}
     virtual float getNameTagAimTime() { return 0.0f; }
     virtual void setNameTagAimTime(float) {}
+    // A change of team resets the spawn group.
+    virtual void setTeam(int) {}
+    // The spawn group (control point) and the kit index the player spawns with next.
+    virtual int getSpawnGroup() const { return 0; }
+    virtual void setSpawnGroup(int) {}
+    virtual int getKit() const { return 0; }
+    virtual void setKit(int) {}
+    // The round's count of shots fired with weapons of the object template (its id); 0 for none.
+    virtual int getBulletsFiredCount(unsigned int) const { return 0; }
+    // Packs the input into an action, numbered one above the newest in the player's action buffer, and
+    // queues it there as a computer player's action; false without a buffer.
+    virtual bool queueInput(const quor::tal2::io::PlayerInput&) { return false; }
 
 protected:
     ~IGWPlayer() = default;

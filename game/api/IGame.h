@@ -339,6 +339,8 @@ public:
     virtual void setDamageForBeingOutSideWorld(float) {}
     virtual float getDamageForBeingOutSideWorld() { return 0.0f; }
     virtual bool destroyPlayer(int) { return false; }
+    // Takes the player out of the game: its clients, its network object and its records go.
+    virtual bool destroyPlayer(GWPlayer*) { return false; }
     // Plays the spawn effect of the spawner (its object id) on every client and, with a local player, here.
     virtual void triggerObjectSpawner(unsigned int) {}
     // The name tags' distance and scope distance.

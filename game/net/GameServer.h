@@ -574,7 +574,7 @@ protected:
     virtual bool destroyObject(unsigned short networkId);
     virtual void chokeBandwidth();
     virtual void acceptClientConnection(int connectionId);
-    virtual bool destroyPlayer(GWPlayer* player);
+    bool destroyPlayer(GWPlayer* player) override;
     virtual bool handleGameEventManagerEvent(int connectionId, GameEvent* event);
     virtual void killPlayer(GWPlayer* player, bool noMessage);
     virtual void updateVoteSystem(float seconds);

@@ -104,6 +104,14 @@ void GWPlayer::setId(int id) {
         mId = id;
 }
 
+bool GWPlayer::queueInput(const io::PlayerInput& input) {
+    if (!mActionBuffer)
+        return false;
+    PlayerAction action(input);
+    action.actionIndex = mActionBuffer->getNextIndex() + 1;
+    return mActionBuffer->pushBack(action);
+}
+
 void GWPlayer::handleInput(const io::PlayerInput& input, float timeStep) {
     if (!mVehicle)
         return;

@@ -112,12 +112,11 @@ public:
     // The view the player's frame is drawn into (a remote player's and a bot's serve its sensing); held.
     void setRenderView(quor::tal2::rend::IRenderView* view) { mRenderView.share(view); }
     quor::tal2::rend::IRenderView* getRenderView() override { return mRenderView.get(); }
-    void setSpawnGroup(int group) { mSpawnGroup = group; }
-    int getSpawnGroup() const { return mSpawnGroup; }
-    void setKit(int kit) { mKit = kit; }
-    int getKit() const { return mKit; }
-    // A change of team resets the spawn group.
-    void setTeam(int team);
+    void setSpawnGroup(int group) override { mSpawnGroup = group; }
+    int getSpawnGroup() const override { return mSpawnGroup; }
+    void setKit(int kit) override { mKit = kit; }
+    int getKit() const override { return mKit; }
+    void setTeam(int team) override;
     void setIsAlive(bool alive) { mIsAlive = alive; }
     void setSpawnTemplateName(const std::string& name) { mSpawnTemplateName = name; }
     const std::string& getSpawnTemplateName() const { return mSpawnTemplateName; }
@@ -142,6 +141,7 @@ public:
     void addBulletsGivingDamage(unsigned int templateId);
     const StatMap& getVehicleDestroyed() const { return mRoundStats[kVehiclesDestroyed]; }
     const StatMap& getBulletsFired() const { return mRoundStats[kBulletsFired]; }
+    int getBulletsFiredCount(unsigned int templateId) const override;
     const StatMap& getBulletsGivingDamage() const { return mRoundStats[kBulletsGivingDamage]; }
     const StatMap& getTotBulletsFired() const { return mTotalStats[kBulletsFired]; }
     const StatMap& getTotVehicleDestroyed() const { return mTotalStats[kVehiclesDestroyed]; }
@@ -162,6 +162,7 @@ public:
     void update(float timeStep);
     // The player's queue of actions; null when it could not be made.
     ActionBuffer* getActionBuffer() const { return mActionBuffer.get(); }
+    bool queueInput(const quor::tal2::io::PlayerInput& input) override;
 
     // The objects whose network state this player owns.
     void clearObjectList();

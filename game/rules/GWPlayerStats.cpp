@@ -27,6 +27,12 @@ void GWPlayer::addVehicleDestroyed(unsigned int templateId) { addStat(kVehiclesD
 void GWPlayer::addBulletsFired(unsigned int templateId) { addStat(kBulletsFired, templateId); }
 void GWPlayer::addBulletsGivingDamage(unsigned int templateId) { addStat(kBulletsGivingDamage, templateId); }
 
+int GWPlayer::getBulletsFiredCount(unsigned int templateId) const {
+    const StatMap& fired = mRoundStats[kBulletsFired];
+    const auto found = fired.find(templateId);
+    return found == fired.end() ? 0 : found->second;
+}
+
 void GWPlayer::resetStats() {
     mRound.fill(0);
     for (StatMap& map : mRoundStats)

@@ -11,8 +11,9 @@
 #include "game/ai/api/IAIRadio.h"
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/api/ISAI.h"
-#include "world/api/IPlayer.h"
+#include "tests/fakes/FakeBotPlayers.h"
 #include "tests/support/ScopedSlot.h"
+#include "world/api/IPlayer.h"
 
 #include <cstdio>
 #include <map>
@@ -37,23 +38,16 @@ inline std::string aiNumber(double value) {
     return text;
 }
 
-struct FakeAIPlayer : quor::gw::ai::AIPlayer {
-    void setViewDistance(float distance) override { viewDistance = distance; }
-    quor::tal2::Mat4 getCameraTransformation() override { return camera; }
-    float viewDistance = -1.0f;
-    quor::tal2::Mat4 camera = quor::tal2::Mat4::getIdentity();
-};
-
 struct FakeBot : quor::gw::ai::Bot {
     using MapPos = quor::gw::ai::MapPos;
     int getBotId() override { return id; }
     int getPlayerId() override { return playerId; }
     int getSide() override { return side; }
     bool isDeactivated() override { return deactivated; }
-    quor::gw::ai::AIPlayer* getPlayer() override { return &player; }
+    quor::gw::ai::AIPlayer* getPlayer() override { return &player.ai; }
     int id = 0, playerId = 0, side = 1;
     bool deactivated = false;
-    FakeAIPlayer player;
+    FakeBotGamePlayer player;
 
     // What the debug displays read: the test's waypoints, paths, goal, information handle and text block.
     quor::gw::ai::WaypointList* getWaypoints() override { return waypoints; }

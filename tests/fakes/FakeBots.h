@@ -10,6 +10,7 @@
 #include "game/ai/api/BotOrders.h"
 #include "game/ai/api/IBotManager.h"
 #include "tests/fakes/CountedFake.h"
+#include "tests/fakes/FakeBotPlayers.h"
 #include "tests/support/ScopedSlot.h"
 #include "world/api/IPlayer.h"
 
@@ -115,24 +116,12 @@ private:
         }};
 };
 
-struct FakeBotPlayer : quor::gw::ai::AIPlayer {
-    void setViewDistance(float) override {}
-    const std::string& getName() override { return name; }
-    quor::tal2::world::IPlayer* getGWPlayer() override { return gamePlayer; }
-    quor::gw::ai::IAIObject* getCurrentVehicle() override { return vehicle; }
-    quor::gw::ai::IAIObject* getSoldier() override { return soldier; }
-    std::string name;
-    quor::tal2::world::IPlayer* gamePlayer = nullptr;
-    quor::gw::ai::IAIObject* vehicle = nullptr;
-    quor::gw::ai::IAIObject* soldier = nullptr;
-};
-
 struct FakeScriptBot : quor::gw::ai::Bot {
     int getBotId() override { return id; }
     int getPlayerId() override { return 0; }
     int getSide() override { return side; }
     bool isDeactivated() override { return false; }
-    quor::gw::ai::AIPlayer* getPlayer() override { return &player; }
+    quor::gw::ai::AIPlayer* getPlayer() override { return &player.ai; }
     unsigned int getCurrentEquipment() override { return equipment; }
     bool isDead() override { return dead; }
     int getSpawnKit() override { return kit; }
@@ -149,7 +138,7 @@ struct FakeScriptBot : quor::gw::ai::Bot {
     int id = 0, side = 1, kit = 0, activeBehaviour = 0, updates = 0;
     unsigned int equipment = 0;
     bool dead = false;
-    FakeBotPlayer player;
+    FakeBotGamePlayer player;
     std::unique_ptr<quor::gw::ai::WaypointList> waypoints;
     std::unique_ptr<quor::gw::ai::BotOrder> order;
     std::vector<float> modifiers;
@@ -200,7 +189,7 @@ struct FakeScriptBotManager : quor::gw::ai::IBotManager {
         adds.push_back(add);
         if (refuse)
             return false;
-        bot(add.player ? add.player->getName() : std::string(), add.side).player.gamePlayer = add.player;
+        bot(add.player ? add.player->getName() : std::string(), add.side).player.ai.setPlayer(add.player);
         return true;
     }
     std::vector<std::unique_ptr<FakeScriptBot>> bots;

@@ -260,6 +260,10 @@ public:
     std::string getTeamSkin(int team) override { return teamSkins.count(team) ? teamSkins[team] : std::string(); }
     const std::map<unsigned int, std::string>& getKits() override { return kits; }
     void destroyObject(IObject* object) override { log.push_back("game.destroyObject " + logName(object)); }
+    bool destroyPlayer(quor::gw::GWPlayer* player) override {
+        log.push_back(std::string("game.destroyPlayer ") + (player ? "game player" : "null"));
+        return true;
+    }
     bool killPlayer(int id) override {
         log.push_back("game.killPlayer " + std::to_string(id));
         return true;

@@ -24,31 +24,13 @@ class IPlayerControlObject;
 
 namespace quor::gw::ai {
 
+// The bot's view of its game player (game/ai/player/AIPlayer.h).
+class AIPlayer;
 class BotBehaviour;
 class BotMoralAdmin;
 class IAIObject;
 class WaypointList;
 struct BotOrder;
-
-// A bot's player as the AI sees it.
-class AIPlayer {
-public:
-    virtual void setViewDistance(float) = 0;
-    virtual const std::string& getName() {
-        static const std::string none;
-        return none;
-    }
-    // The game's player behind the bot; may be null.
-    virtual quor::tal2::world::IPlayer* getGWPlayer() { return nullptr; }
-    // The AI objects of what the bot uses and of its soldier: the same while it is on foot.
-    virtual IAIObject* getCurrentVehicle() { return nullptr; }
-    virtual IAIObject* getSoldier() { return nullptr; }
-    // Where the bot's eyes are and where they look.
-    virtual quor::tal2::Mat4 getCameraTransformation() { return quor::tal2::Mat4::getIdentity(); }
-
-protected:
-    ~AIPlayer() = default;
-};
 
 class BAPContext;
 class BotScriptDebugger;

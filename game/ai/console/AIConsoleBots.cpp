@@ -6,6 +6,7 @@
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/main/AIMain.h"
+#include "game/ai/player/AIPlayer.h"
 #include "game/api/IGame.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IPlayer.h"
@@ -23,7 +24,7 @@ constexpr float kMinimumMoveRadius = 5.0f;
 
 tal2::world::IPlayer* gamePlayerOf(Bot* bot) {
     AIPlayer* player = bot ? bot->getPlayer() : nullptr;
-    return player ? player->getGWPlayer() : nullptr;
+    return player ? player->getPlayer() : nullptr;
 }
 
 bool killGamePlayer(tal2::world::IPlayer* player) { return player && game && game->killPlayer(player->getId()); }

@@ -5,6 +5,7 @@
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/main/AIMain.h"
 #include "game/ai/main/LocalCamera.h"
+#include "game/ai/player/AIPlayer.h"
 
 namespace quor::gw::ai {
 

@@ -7,6 +7,7 @@
 #include "game/ai/api/IAIRadio.h"
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/plan/BAPInterpreter.h"
+#include "game/ai/player/AIPlayer.h"
 #include "game/api/ISetup.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "game/ai/api/IAIMain.h"
 #include "game/ai/api/IAIObject.h"
 #include "game/ai/api/IBotManager.h"
+#include "game/ai/player/AIPlayer.h"
 #include "game/ai/tools/ToolDebugSensing.h"
 #include "game/ai/tools/ToolViews.h"
 #include "rend/api/IDebugRenderers.h"

@@ -155,8 +155,8 @@ TEST_F(AISettingsTest, TheViewDistanceReachesTheBotsAndBoundsTheLevelOfDetail) {
     bots.bots[1]->deactivated = true;
     settings->setViewDistance(100.0f);
     EXPECT_EQ(lod.basic, 100.0f);
-    EXPECT_EQ(bots.bots[0]->player.viewDistance, 100.0f);
-    EXPECT_EQ(bots.bots[1]->player.viewDistance, -1.0f);
+    EXPECT_EQ(bots.bots[0]->player.view->viewDistances, std::vector<float>{100.0f});
+    EXPECT_TRUE(bots.bots[1]->player.view->viewDistances.empty());
     settings->setViewDistance(900.0f);
     EXPECT_EQ(lod.basic, 300.0f);
     EXPECT_EQ(settings->getViewDistance(), 900.0f);

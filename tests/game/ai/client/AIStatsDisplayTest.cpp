@@ -115,7 +115,7 @@ TEST_F(AIStatsDisplayTest, TheAttachedCameraTakesTheBotsViewEachTick) {
     FakeBot& bot = addBot(1);
     quor::tal2::Mat4 view = quor::tal2::Mat4::getIdentity();
     view.at(3) = Vec3(5, 6, 7);
-    bot.player.camera = view;
+    bot.player.setCameraTransformation(view);
     main->setAttachCamera(true);
     main->tick(1.0f);
     main->action();

@@ -152,7 +152,9 @@ TEST_F(ToolDebugSensingTest, EachBotShowsItsVisionAndLinesToWhatItSpottedBySides
         FakeBot& bot = *bots.bots.back();
         bot.vision = &vision;
         bot.equipment = record(c.botSide);
-        bot.player.camera.at(3) = Vec3(1, 2, 3);
+        quor::tal2::Mat4 eye = quor::tal2::Mat4::getIdentity();
+        eye.at(3) = Vec3(1, 2, 3);
+        bot.player.setCameraTransformation(eye);
         bot.spottedEnemies = {{record(c.objectSide), quor::tal2::Pos3(0, 0, 5), false},
             {record(c.objectSide), quor::tal2::Pos3(0, 0, 6), true}, {0, quor::tal2::Pos3(0, 0, 7), false}};
         screen();

@@ -120,8 +120,8 @@ TEST_F(AIConsoleTest, KillTextsNameTheBotAsAskedAndTheGameKillsItsPlayer) {
     CallLog gameLog;
     FakeGame game{gameLog};
     ScopedSlot<quor::gw::IGame*> gameSlot{quor::gw::game, &game};
-    bots().bot("Anna").player.gamePlayer = &anna;
-    bots().bot("Cleo");  // no game player behind it
+    bots().bot("Anna").player.ai.setPlayer(&anna);
+    bots().bot("Cleo").player.ai.setPlayer(nullptr);  // no game player behind it, so no name either
     struct Case {
         std::string text, expected;
     };
@@ -129,7 +129,7 @@ TEST_F(AIConsoleTest, KillTextsNameTheBotAsAskedAndTheGameKillsItsPlayer) {
              Case{console->killBotName("Anna"), "Bot Anna id: 0 has been killed."},
              Case{console->killBotName("Cleo"), "Failed to kill bot Cleo id: 1."},
              Case{console->killBotId(0), "Bot Anna id: 0 has been killed."},
-             Case{console->killBotId(1), "Failed to kill bot Cleo id: 1."},
+             Case{console->killBotId(1), "Failed to kill bot  id: 1."},
              Case{console->killBotId(-2), "Failed to find bot with id: -2."}})
         EXPECT_EQ(c.text, c.expected);
     gameLog.clear();

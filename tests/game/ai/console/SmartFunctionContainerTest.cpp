@@ -102,10 +102,12 @@ TEST_F(SmartFunctions, ABotIsWhereItsEquipmentIsWhileItsHandleHoldsTheSlotsSeria
 TEST_F(SmartFunctions, AVehicleIsNamedByItsTemplateAndTheSoldierIsNone) {
     PlacedPart soldier, jeep;
     FakeScriptBot& ben = *bots.bots[1];
-    ben.player.soldier = ben.player.vehicle = &soldier;
+    ben.player.setSoldier(&soldier);
     EXPECT_EQ(queries->getBotVehicle(1), "NoVehicle");
-    ben.player.vehicle = &jeep;
+    ben.player.setVehicle(&jeep);
     EXPECT_EQ(queries->getBotVehicle(1), "jeep");
+    ben.player.setSoldier(nullptr);
+    ben.player.setVehicle(nullptr);
 }
 
 TEST_F(SmartFunctions, TheGoalKitSideVitalsAndActiveBehaviourAreTheBots) {

@@ -10,6 +10,7 @@
 #include "tests/fakes/FakeBotPlayers.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/fakes/FakeRenderView.h"
+#include "tests/game/ai/templates/BotWeaponTest.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -151,6 +152,22 @@ TEST(AIPlayer, ReadsAndWritesTheGamePlayerLive) {
     EXPECT_EQ(player->getBulletsFiredCount(31), 2);
     EXPECT_EQ(player->getBulletsFiredCount(32), 0) << "a template never fired";
     EXPECT_EQ(bot.getNumShotsFired(nullptr), 0);
+}
+
+class AIPlayerShots : public BotWeaponTest {};
+
+TEST_F(AIPlayerShots, AreCountedUnderTheWeaponsObjectTemplate) {
+    FireArms* gun = armedGun();
+    const quor::gw::ai::Weapon* weapon = botWeapon(gun);
+    ASSERT_NE(weapon, nullptr);
+    SmartPtr<GWPlayer> player(new GWPlayer());
+    AIPlayer bot(player.get());
+    EXPECT_EQ(bot.getNumShotsFired(weapon), 0) << "never fired";
+    const unsigned int gunId = gun->getTemplate()->getId();
+    player->addBulletsFired(gunId);
+    player->addBulletsFired(gunId);
+    player->addBulletsFired(gunId + 1);
+    EXPECT_EQ(bot.getNumShotsFired(weapon), 2);
 }
 
 TEST(AIPlayer, TheCameraAndTheAIObjectsAreThePlayers) {

@@ -40,6 +40,8 @@ TEST_F(Dangers, AFireObjectCopiesOneStrengthPerClassAndWeighsThemByAge) {
 TEST_F(Dangers, KindsAndPointersDecideEquality) {
     auto* fire = new FireObject(Pos3(1, 2, 3), Pos3(0, 0, 0), nullptr, false, 0.0f, 1.0f);
     auto* otherFire = new FireObject(Pos3(0, 0, 0), Pos3(0, 0, 0), nullptr, false, 0.0f, 1.0f);
+    EXPECT_EQ(fire->getNStrengths(), 6);
+    EXPECT_FLOAT_EQ(fire->getWeightedStrength(0.0f), 0.0f) << "no strengths given counts as all 0";
     const unsigned int handle = records().insert(new InformationDummy(Pos3(7, 8, 9), 1, 0));
     ASSERT_NE(handle, 0u);
 

@@ -31,9 +31,13 @@ int settingsCount(int (IAISettings::*count)(), int fallback) {
 const std::string* kitAIName(world::IObject* soldier) {
     world::ISoldierKit* kits = world::getSoldierKit(soldier);
     const int kitId = kits ? kits->getKitId() : -1;
-    world::IObject* kit = kitId >= 0 && world::objectManager
-                              ? world::objectManager->getObjectFromGrid(static_cast<unsigned int>(kitId))
-                              : nullptr;
+    if (kitId < 0 || !world::objectManager)
+        return nullptr;
+    // A kit without collision lies in the other grid, as the soldier itself finds it.
+    const auto id = static_cast<unsigned int>(kitId);
+    world::IObject* kit = world::objectManager->getObjectFromGrid(id);
+    if (!kit)
+        kit = world::objectManager->getObjectFromNoCollisionGrid(id);
     auto* kitTemplate = kit ? const_cast<world::IObjectTemplate*>(kit->getTemplate()) : nullptr;
     auto* simple = kitTemplate ? static_cast<world::SimpleObjectTemplate*>(
                                      kitTemplate->queryImplementation(world::CID_SimpleObjectTemplate))

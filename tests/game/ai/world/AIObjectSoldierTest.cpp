@@ -33,14 +33,15 @@ protected:
         return aiObject(kind, static_cast<CompositeObject*>(object), 1);
     }
     // A kit lying in the collision grid, whose simple-object template names the AI template given.
-    world::IObject* kitNamed(const std::string& aiName) {
+    world::IObject* kitNamed(const std::string& aiName, bool collides = true) {
         SmartPtr<world::SimpleObjectTemplate> kitTemplate(new world::SimpleObjectTemplate());
         kitTemplate->settings().aiTemplate = aiName;
         mKitTemplates.push_back(kitTemplate);
-        return inGrid(kitTemplate->createObject());
+        return inGrid(kitTemplate->createObject(), collides);
     }
-    world::IObject* inGrid(world::IObject* object) {
-        object->updateFlags(world::OFIsVisible | world::OFHasCollision, 0);
+    // In the collision grid, or in the other one.
+    world::IObject* inGrid(world::IObject* object, bool collides = true) {
+        object->updateFlags(world::OFIsVisible | (collides ? world::OFHasCollision : 0u), 0);
         object->updateFlags(world::OFIsInGrid, 0);
         return object;
     }
@@ -84,15 +85,19 @@ TEST_F(AIObjectSoldier, ASoldierIsWorthWhatItsKitIsWorth) {
     kits->getActiveTemplate()->setStrategicStrength(1, 2);
     struct Case {
         const char* what;
-        int kit;  // 0 none, 1 the medic kit, 2 a kit without a kit template, 3 a kit that is no simple object
+        // 0 none, 1 the medic kit, 2 a kit without a kit template, 3 a kit that is no simple object, 4 the
+        // medic kit without collision
+        int kit;
         int first, second;
     };
     for (const Case& c : {Case{"the kit's template", 1, 4, 2}, Case{"no kit template: the unit's", 2, 7, 3},
-             Case{"no kit: kept", 0, 5, 5}, Case{"no simple-object kit: kept", 3, 5, 5}}) {
+             Case{"no kit: kept", 0, 5, 5}, Case{"no simple-object kit: kept", 3, 5, 5},
+             Case{"a kit outside the collision grid", 4, 4, 2}}) {
         FakeAISoldier* anna = soldier();
         world::IObject* kit = c.kit == 1   ? kitNamed("medic")
                               : c.kit == 2 ? kitNamed("rocket")
                               : c.kit == 3 ? inGrid(worldObject())
+                              : c.kit == 4 ? kitNamed("medic", false)
                                            : nullptr;
         anna->kitId = kit ? static_cast<int>(kit->mId) : -1;
         AIObject* ai = owner(anna, 1u << AIOFUnit);

@@ -1,6 +1,7 @@
 #pragma once
 // The part of the game's soldier (template class 38035) that the weapon in its hand calls when it fires or
-// runs dry. Soldier objects derive from it, so it is reached from the object by a cast.
+// runs dry, and that the bots ask for the item in hand. Soldier objects derive from it, so it is reached from
+// the object by a cast.
 #include "core/Vector.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/ObjectKindCast.h"
@@ -19,6 +20,8 @@ public:
     virtual bool isInFirstPerson() { return true; }
     // The field-of-view factor and first-person hands offset the soldier's view eases to (zooming in or out).
     virtual void setZoomTargets(float, const Vec3&) {}
+    // The slot of the item in hand, counted from 1; -1 when the hand is empty.
+    virtual int getActiveItemIndex() { return -1; }
 
 protected:
     ~ISoldierWeapons() = default;

@@ -22,8 +22,14 @@ Mat4 identityTrans = Mat4::getIdentity();
 namespace {
 
 // Bits whose consequences updateFlags carries out, by step.
-constexpr unsigned int kLeavesWorld = 0x29C39;    // immediateDestroy
+constexpr unsigned int kLeavesWorld = 0x29C39;  // immediateDestroy
 constexpr unsigned int kDestructorClear = 0x29838;
+
+// The object lets go of a part kept without a slot of its own.
+void detachPart(IBase* part) {
+    if (IBase* component = part ? part->queryInterface(IID_IObjectComponent) : nullptr)
+        static_cast<IObjectComponent*>(component)->detachObject();
+}
 
 IObjectTemplate* mutableTemplate(const IObject& self) {
     // Templates learn that they were used.
@@ -53,6 +59,8 @@ void ObjectCore::destruct(IObject& self, ObjectData& data) {
         manager->removeAlwaysVisibleObject(&self);
     }
     data.mName.clear();
+    for (auto& entry : data.mComponents)
+        detachPart(entry.second.get());
     data.mComponents.clear();
     self.mNetworkable.reset();
     self.mResponsePhysics.reset();
@@ -178,8 +186,10 @@ bool ObjectCore::setComponent(IObject& self, ObjectData& data, unsigned int id, 
     }
     if (component)
         data.mComponents.try_emplace(id, addRefed(component));  // an id already present keeps its part
-    else
-        data.mComponents.erase(id);
+    else if (auto it = data.mComponents.find(id); it != data.mComponents.end()) {
+        detachPart(it->second.get());
+        data.mComponents.erase(it);
+    }
     return true;
 }
 
@@ -187,15 +197,24 @@ IBase* ObjectCore::queryComponent(IObject& self, ObjectData& data, unsigned int 
     bool physicsNodeSlot) {
     IBase* occupant = nullptr;
     switch (id) {
-    case gw::ai::IID_IAIObject: occupant = self.mAIObject; break;
-    case IID_INetworkable: occupant = self.mNetworkable; break;
-    case IID_IResponsePhysics: occupant = self.mResponsePhysics; break;
-    case geom::IID_IGeometry: occupant = self.mGeometry; break;
+    case gw::ai::IID_IAIObject:
+        occupant = self.mAIObject;
+        break;
+    case IID_INetworkable:
+        occupant = self.mNetworkable;
+        break;
+    case IID_IResponsePhysics:
+        occupant = self.mResponsePhysics;
+        break;
+    case geom::IID_IGeometry:
+        occupant = self.mGeometry;
+        break;
     case IID_IPhysicsNode:
         if (physicsNodeSlot)
             occupant = self.mPhysicsNode;
         break;
-    default: break;
+    default:
+        break;
     }
     if (occupant)
         return iid == id ? occupant : occupant->queryInterface(iid);

@@ -137,6 +137,9 @@ public:
     // The bots' kit description with the id, filled once from the AI object of a soldier wearing the kit.
     virtual bool isKitInitialised(int) { return true; }
     virtual void initKit(int, IAIObject*) {}
+    // The strategic strengths 0 to count - 1 of the kit template of that name (0 past its own); false, and
+    // out untouched, when there is none.
+    virtual bool getKitStrategicStrengths(const std::string&, int*, int) { return false; }
 
 protected:
     ~KitTemplateManager() = default;

@@ -37,6 +37,7 @@ public:
     // True once the type's template is filled, or when it has none.
     bool isKitInitialised(int type) override;
     void initKit(int type, IAIObject* aiObject) override;
+    bool getKitStrategicStrengths(const std::string& name, int* out, int count) override;
 
     void getAllUsedTemplateFiles(std::vector<std::string>& files) override { mTable.appendUsedFiles(files); }
     void reset() override;

@@ -29,6 +29,8 @@ public:
     explicit Weapon(WeaponTemplateImpl* weaponTemplate) : mTemplate(quor::tal2::addRefed(weaponTemplate)) {}
 
     void setObject(quor::tal2::world::IObject* object) override { mObject = object; }
+    // The weapon object went or dropped this weapon, which others may still hold.
+    void detachObject() override { mObject = nullptr; }
     quor::tal2::world::IObject* getObject() const { return mObject; }
     int getId() const override { return kBase; }
     void init() override {}

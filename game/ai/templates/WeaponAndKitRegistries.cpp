@@ -62,6 +62,15 @@ void KitTemplateRegistry::initKit(int type, IAIObject* aiObject) {
         kit->initFromObject(aiObject);
 }
 
+bool KitTemplateRegistry::getKitStrategicStrengths(const std::string& name, int* out, int count) {
+    const KitTemplate* kit = getTemplate(name);
+    if (!kit || !out)
+        return false;
+    for (int i = 0; i < count; ++i)
+        out[i] = kit->getStrategicStrength(i);
+    return true;
+}
+
 void KitTemplateRegistry::reset() {
     mByType.fill(nullptr);
     mTable.clear();

@@ -39,22 +39,28 @@ WeaponFireArm::WeaponFireArm(FireArms* fireArms, WeaponTemplateImpl* weaponTempl
 
 WeaponFireArm::~WeaponFireArm() = default;
 
-IWeapon* WeaponFireArm::createKnown() { return checkPointer(new WeaponFireArmKnown(mFireArms, getTemplate())); }
+IWeapon* WeaponFireArm::createKnown() { return checkPointer(new WeaponFireArmKnown(this)); }
+
+void WeaponFireArm::detachObject() {
+    Weapon::detachObject();
+    mFireArms = nullptr;
+}
 
 void WeaponFireArm::init() {
     // The game weapon cannot forget a callback, so it is given one only once.
-    if (mFireCallback || !mFireArms)
+    FireArms* fireArms = getFireArms();
+    if (mFireCallback || !fireArms)
         return;
     mFireCallback = std::make_unique<FireCallback>(*this);
-    mFireArms->addFireCallback(mFireCallback.get());
+    fireArms->addFireCallback(mFireCallback.get());
     if (!getTemplate()->isInitialised())
-        measureTemplate();
+        measureTemplate(*fireArms);
 }
 
 // Drag, gravity modifier and material of one sample projectile, which is made, activated and destroyed again.
-void WeaponFireArm::measureTemplate() {
+void WeaponFireArm::measureTemplate(FireArms& fireArms) {
     using namespace quor::tal2::world;
-    const FireArmsSettings& s = mFireArms->armsSettings();
+    const FireArmsSettings& s = fireArms.armsSettings();
     IObjectTemplate* found = objectTemplateManager ? objectTemplateManager->getTemplate(s.projectileTemplate) : nullptr;
     auto* projectileTemplate =
         found ? static_cast<ProjectileTemplate*>(found->queryImplementation(CID_ProjectileTemplate)) : nullptr;
@@ -84,16 +90,31 @@ void WeaponFireArm::measureTemplate() {
     getTemplate()->init(drag, gravityModifier, s.velocity, material, getAmmo(), getNMags() * getAmmo());
 }
 
-float WeaponFireArm::getReloadTime() { return mFireArms->armsSettings().reloadTime; }
+float WeaponFireArm::getReloadTime() {
+    FireArms* fireArms = getFireArms();
+    return fireArms ? fireArms->armsSettings().reloadTime : 0.0f;
+}
 
-std::vector<int> WeaponFireArm::getMags() { return mFireArms->getAmmo(); }
+std::vector<int> WeaponFireArm::getMags() {
+    FireArms* fireArms = getFireArms();
+    return fireArms ? fireArms->getAmmo() : std::vector<int>();
+}
 
-Vec3 WeaponFireArm::getProjectileOrigin() { return mFireArms->armsSettings().projectilePosition; }
+Vec3 WeaponFireArm::getProjectileOrigin() {
+    FireArms* fireArms = getFireArms();
+    return fireArms ? fireArms->armsSettings().projectilePosition : Vec3(0.0f, 0.0f, 0.0f);
+}
 
-Vec3 WeaponFireArm::getActiveBarellOffset() { return mFireArms->getActiveBarellOffset(); }
+Vec3 WeaponFireArm::getActiveBarellOffset() {
+    FireArms* fireArms = getFireArms();
+    return fireArms ? fireArms->getActiveBarellOffset() : Vec3(0.0f, 0.0f, 0.0f);
+}
 
 bool WeaponFireArm::hasAsynchronousFire() {
-    const quor::tal2::world::FireArmsSettings& s = mFireArms->armsSettings();
+    FireArms* fireArms = getFireArms();
+    if (!fireArms)
+        return false;
+    const quor::tal2::world::FireArmsSettings& s = fireArms->armsSettings();
     const std::size_t positions = s.firingPositions.size();
     return positions == 1 || (s.asynchronyFire && positions >= 1);
 }
@@ -101,25 +122,36 @@ bool WeaponFireArm::hasAsynchronousFire() {
 bool WeaponFireArm::operator==(const Weapon& other) const {
     if (other.getId() != kFireArm)
         return false;
-    return static_cast<const WeaponFireArm&>(other).mFireArms == mFireArms;
+    FireArms* fireArms = getFireArms();
+    return fireArms && static_cast<const WeaponFireArm&>(other).getFireArms() == fireArms;
 }
 
-bool WeaponFireArm::hasAutoReload() { return mFireArms->armsSettings().autoReload; }
+bool WeaponFireArm::hasAutoReload() {
+    FireArms* fireArms = getFireArms();
+    return fireArms && fireArms->armsSettings().autoReload;
+}
 
-bool WeaponFireArm::hasHeat() { return !getTemplate()->getIsThrown() && mFireArms->getHasHeat(); }
+bool WeaponFireArm::hasHeat() {
+    FireArms* fireArms = getFireArms();
+    return fireArms && !getTemplate()->getIsThrown() && fireArms->getHasHeat();
+}
 
 void WeaponFireArm::refillAmmo(float fraction) {
     const float x = fraction * static_cast<float>(getTemplate()->getRefillAmount()) + mRefillRemainder;
     // A negative (or undefined) refill takes nothing away and is not kept.
-    if (!(x >= 0.0f))
+    FireArms* fireArms = getFireArms();
+    if (!(x >= 0.0f) || !fireArms)
         return;
     const float whole = std::floor(x);
     mRefillRemainder = x - whole;
     if (whole >= 1.0f)
-        mFireArms->reloadAmmo(static_cast<int>(whole));
+        fireArms->reloadAmmo(static_cast<int>(whole));
 }
 
 void WeaponFireArm::setBotSkill(float skill, float firingTargetTime, float extraDeviation) {
+    FireArms* fireArms = getFireArms();
+    if (!fireArms)
+        return;
     const WeaponTemplateImpl& t = *getTemplate();
     const float elapsed = gameTime() - firingTargetTime;
     float remaining = (1.0f - skill) * t.getDeviationCorrectionTime() - elapsed;
@@ -128,43 +160,76 @@ void WeaponFireArm::setBotSkill(float skill, float firingTargetTime, float extra
     const float deviation =
         extraDeviation * (1.0f - 0.75f * skill) +
         t.getDeviation() * (0.25f * (1.0f - skill) + remaining * t.getInverseDeviationCorrectionTime());
-    mFireArms->setAIDeviation(deviation);
+    fireArms->setAIDeviation(deviation);
 }
 
 void WeaponFireArm::fire() { mTimeOfFiring = gameTime(); }
 
-int WeaponFireArmReal::getAmmo() { return getFireArms()->getTotalAmmo(); }
-
-int WeaponFireArmReal::getNMags() {
-    return getFireArms()->getTotalAmmo() < 0 ? -1 : static_cast<int>(getFireArms()->getAmmo().size());
+int WeaponFireArmReal::getAmmo() {
+    FireArms* fireArms = getFireArms();
+    return fireArms ? fireArms->getTotalAmmo() : 0;
 }
 
-std::vector<int> WeaponFireArmReal::getMags() { return getFireArms()->getAmmo(); }
+int WeaponFireArmReal::getNMags() {
+    FireArms* fireArms = getFireArms();
+    if (!fireArms)
+        return 0;
+    return fireArms->getTotalAmmo() < 0 ? -1 : static_cast<int>(fireArms->getAmmo().size());
+}
 
-Mat4 WeaponFireArmReal::getAbsoluteTransformation() { return getFireArms()->getFireArmsTransformation(); }
+std::vector<int> WeaponFireArmReal::getMags() { return WeaponFireArm::getMags(); }
 
-Vec3 WeaponFireArmReal::getPosition() { return getFireArms()->getFireArmsPosition(); }
+Mat4 WeaponFireArmReal::getAbsoluteTransformation() {
+    FireArms* fireArms = getFireArms();
+    return fireArms ? fireArms->getFireArmsTransformation() : Mat4::getIdentity();
+}
 
-bool WeaponFireArmReal::isReadyToFire() { return getFireArms()->isReadyToUse(); }
+Vec3 WeaponFireArmReal::getPosition() {
+    FireArms* fireArms = getFireArms();
+    return fireArms ? Vec3(fireArms->getFireArmsPosition()) : Vec3(0.0f, 0.0f, 0.0f);
+}
 
-float WeaponFireArmReal::getHeat() { return getFireArms()->mHeat; }
+bool WeaponFireArmReal::isReadyToFire() {
+    FireArms* fireArms = getFireArms();
+    return fireArms && fireArms->isReadyToUse();
+}
 
-void WeaponFireArmReal::setFakeFire(bool fake) { getFireArms()->setFakeFire(fake); }
+float WeaponFireArmReal::getHeat() {
+    FireArms* fireArms = getFireArms();
+    return fireArms ? fireArms->mHeat : 0.0f;
+}
 
-bool WeaponFireArmReal::getFakeFire() { return getFireArms()->getFakeFire(); }
+void WeaponFireArmReal::setFakeFire(bool fake) {
+    if (FireArms* fireArms = getFireArms())
+        fireArms->setFakeFire(fake);
+}
+
+bool WeaponFireArmReal::getFakeFire() {
+    FireArms* fireArms = getFireArms();
+    return fireArms && fireArms->getFakeFire();
+}
+
+WeaponFireArmKnown::WeaponFireArmKnown(WeaponFireArm* source)
+    : WeaponFireArm(nullptr, source->getTemplate()), mSource(quor::tal2::addRefed(source)),
+      mTransformation(Mat4::getIdentity()) {
+    snapshot(getFireArms());
+}
 
 WeaponFireArmKnown::WeaponFireArmKnown(FireArms* fireArms, WeaponTemplateImpl* weaponTemplate)
-    : WeaponFireArm(fireArms, weaponTemplate), mTransformation(Mat4::getIdentity()) {
-    snapshot();
+    : WeaponFireArm(nullptr, weaponTemplate), mTransformation(Mat4::getIdentity()) {
+    if (fireArms)
+        mSource = quor::tal2::addRefed(
+            dynamic_cast<WeaponFireArm*>(static_cast<IWeapon*>(fireArms->queryComponent(IID_IWeapon, IID_IWeapon))));
+    snapshot(fireArms);
 }
 
 bool WeaponFireArmKnown::update() {
-    snapshot();
+    snapshot(getFireArms());
     return true;
 }
 
-void WeaponFireArmKnown::snapshot() {
-    FireArms* fireArms = getFireArms();
+void WeaponFireArmKnown::snapshot(FireArms* fireArms) {
+    // A gun that is gone leaves the last snapshot standing.
     if (!fireArms)
         return;
     mPosition = fireArms->getFireArmsPosition();

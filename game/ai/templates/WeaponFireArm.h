@@ -2,6 +2,10 @@
 // The bot weapon of a fire-arms or hand-fire-arms object. The Real kind reads the game weapon live and is
 // that object's own component; the Known kind is a side's snapshot of another object's weapon, refreshed
 // by update. Both come from their class pools.
+//
+// Neither keeps a game weapon that may be gone: the Real kind forgets its gun when the gun lets go of it,
+// and the Known kind reaches the gun only through the Real weapon it copies, which it holds. A weapon
+// without its gun answers from its snapshot, or with nothing (no ammunition, not ready, zero vectors).
 #include "game/ai/path/MemoryPool.h"
 #include "game/ai/templates/Weapon.h"
 
@@ -14,6 +18,7 @@ public:
     WeaponFireArm(quor::tal2::world::FireArms* fireArms, WeaponTemplateImpl* weaponTemplate);
 
     int getId() const override { return kFireArm; }
+    void detachObject() override;
     // Another side's snapshot of this weapon, with one reference; null when the pool gives no memory.
     IWeapon* createKnown() override;
     // Registers for the game weapon's shots (once); the first weapon of a template measures its ballistics.
@@ -24,7 +29,7 @@ public:
     quor::tal2::Vec3 getActiveBarellOffset() override;
     bool hasAsynchronousFire() override;
     bool operator==(const Weapon& other) const override;
-    bool operator==(const quor::tal2::world::FireArms& fireArms) const override { return &fireArms == mFireArms; }
+    bool operator==(const quor::tal2::world::FireArms& fireArms) const override { return &fireArms == getFireArms(); }
     using Weapon::operator==;
     bool hasAutoReload() override;
     // -1 until the first shot.
@@ -37,7 +42,8 @@ public:
     // The game weapon fired: the AI's game time.
     void fire() override;
 
-    quor::tal2::world::FireArms* getFireArms() const { return mFireArms; }
+    // The game weapon; null once it is gone.
+    virtual quor::tal2::world::FireArms* getFireArms() const { return mFireArms; }
 
 protected:
     ~WeaponFireArm() override;
@@ -45,7 +51,7 @@ protected:
 private:
     class FireCallback;
 
-    void measureTemplate();
+    void measureTemplate(quor::tal2::world::FireArms& fireArms);
 
     quor::tal2::world::FireArms* mFireArms;
     std::unique_ptr<FireCallback> mFireCallback;
@@ -76,7 +82,12 @@ class WeaponFireArmKnown final : public WeaponFireArm {
     TARVOS_AI_POOLED;
 
 public:
+    // A copy of the Real weapon's gun.
+    explicit WeaponFireArmKnown(WeaponFireArm* source);
+    // A copy of the gun, refreshed through the gun's own bot weapon; without one it stays as first seen.
     WeaponFireArmKnown(quor::tal2::world::FireArms* fireArms, WeaponTemplateImpl* weaponTemplate);
+
+    quor::tal2::world::FireArms* getFireArms() const override { return mSource ? mSource->getFireArms() : nullptr; }
 
     // A fresh snapshot; magazines kept while the weapon has no ammunition.
     bool update() override;
@@ -89,8 +100,9 @@ public:
     float getHeat() override { return mHeat; }
 
 private:
-    void snapshot();
+    void snapshot(quor::tal2::world::FireArms* fireArms);
 
+    quor::tal2::SmartPtr<WeaponFireArm> mSource;
     quor::tal2::Vec3 mPosition{0.0f, 0.0f, 0.0f};
     quor::tal2::Mat4 mTransformation;
     float mAmmo = 0.0f;

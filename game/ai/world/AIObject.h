@@ -81,6 +81,9 @@ public:
     void addPlugIn(AIObjectPlugIn* part);
     // 1 standing, 2 crouching, 3 lying; 0 for no soldier.
     int getSoldierPose() const;
+    // The soldier's camera position in that pose (1 to 3, its own frame); zero for a non-soldier, and after
+    // "Unknown pose used" for any other pose.
+    Vec3 getSoldierPoseCameraPosition(int pose) const;
     // Through the player-control object at or above the world object (false, null or nothing without one):
     // whether its spawner still holds it, the AI object of the vehicle that carries that spawner, and the
     // spawner letting go of it when it is the object the spawner made last.

@@ -8,6 +8,7 @@
 #include "game/ai/world/InformationManager.h"
 #include "game/ai/world/WorldObjects.h"
 #include "world/api/IPlayerControlObject.h"
+#include "world/api/ISoldierWeapons.h"
 
 #include <algorithm>
 
@@ -105,7 +106,9 @@ void AIObjectArmament::update() {
 }
 
 int AIObjectArmament::getActiveWeapon() const {
-    if (asPlayerControlObject(mOwner->getObject())) {
+    world::IObject* object = mOwner->getObject();
+    auto* objectTemplate = object ? const_cast<world::IObjectTemplate*>(object->getTemplate()) : nullptr;
+    if (objectTemplate && objectTemplate->queryImplementation(world::CID_PlayerControlObjectTemplate)) {
         if (getWeapon(mActiveWeapon))
             return mActiveWeapon;
         for (int slot = 0; slot < kWeaponSlots; ++slot)
@@ -113,6 +116,9 @@ int AIObjectArmament::getActiveWeapon() const {
                 return slot;
         return -1;
     }
+    // A soldier counts its items from 1.
+    if (world::ISoldierWeapons* soldier = world::getSoldierWeapons(object))
+        return std::max(soldier->getActiveItemIndex() - 1, -1);
     return 0;
 }
 

@@ -5,9 +5,17 @@
 #include "game/ai/world/AIObject.h"
 #include "game/ai/world/IPIMobile.h"
 #include "game/ai/world/InformationManager.h"
+#include "game/ai/world/WorldObjects.h"
+#include "world/api/GameObjectKinds.h"
+#include "world/api/ICompositeObject.h"
+#include "world/api/IEffectBundleTemplate.h"
 #include "world/api/IObject.h"
 #include "world/api/IPhysicsNode.h"
+#include "world/physics/Engine.h"
+#include "world/physics/VehiclePartIds.h"
 #include "world/services/portal/PortalPassing.h"
+
+#include <deque>
 
 namespace quor::gw::ai {
 
@@ -95,6 +103,29 @@ float AIObjectMobile::getSoundSphereRadius() const {
         return mTemplate->getSoundSphereRadiusMax();
     const float r = v / m;
     return r * mTemplate->getSoundSphereRadiusMax() + (1.0f - r) * mTemplate->getSoundSphereRadiusMin();
+}
+
+world::IObject* AIObjectMobile::getEngine() const {
+    std::deque<world::IObject*> queue{mOwner->getObject()};
+    while (!queue.empty()) {
+        world::IObject* at = queue.front();
+        queue.pop_front();
+        if (!at)
+            continue;
+        const unsigned int kind = templateClassOf(at);
+        if (kind == world::CID_EngineTemplate)
+            return at;
+        if (kind == world::CID_EffectBundleTemplate || kind == world::CID_GWSoldierTemplate)
+            continue;
+        for (world::IObject* child = at->getChild(); child; child = child->getSibling())
+            queue.push_back(child);
+    }
+    return nullptr;
+}
+
+float AIObjectMobile::getEngineHeat() const {
+    auto* engine = dynamic_cast<world::Engine*>(getEngine());
+    return engine ? engine->getHeat() : 0.0f;
 }
 
 AIObject* AIObjectMobile::getSector() const {

@@ -36,7 +36,10 @@ public:
     float getSoundSphereRadiusMax() const { return mTemplate ? mTemplate->getSoundSphereRadiusMax() : 0.0f; }
     float getHearingProbabilityMax() const { return mTemplate ? mTemplate->getHearingProbabilityMax() : 0.0f; }
     float getHearingProbabilityMin() const { return mTemplate ? mTemplate->getHearingProbabilityMin() : 0.0f; }
-    float getEngineHeat() const { return 0.0f; }
+    // The first engine of the object's tree, breadth first, not looking inside effect bundles and soldiers;
+    // looked up on each call, so an engine that goes first leaves nothing behind. Its heat, 0 without one.
+    quor::tal2::world::IObject* getEngine() const;
+    float getEngineHeat() const;
     // The AI object of the sector the object is in; null without one.
     AIObject* getSector() const;
     int getLastPassedPortal() const { return mLastPassedPortal; }

@@ -13,6 +13,7 @@
 #include "rend/math/BoundingBox.h"
 #include "world/api/IPhysicsNode.h"
 #include "world/api/IResponsePhysics.h"
+#include "world/template/SimpleObject.h"
 
 #include <new>
 
@@ -70,6 +71,11 @@ bool AIObjectPhysical::enablePhysics(int side) {
 float AIObjectPhysical::getHealth() const {
     auto* armour = componentOf<world::IArmor>(mOwner->getObject(), world::IID_IArmor);
     return armour ? armour->getHitPoints() - armour->getCriticalDamage() : 0.0f;
+}
+
+int AIObjectPhysical::getMaterial() const {
+    auto* simple = dynamic_cast<const world::SimpleObject*>(mOwner->getObject());
+    return simple ? simple->getMaterial() : 0;
 }
 
 const LocalBoundingBox& AIObjectPhysical::getLocalBoundingBox() {

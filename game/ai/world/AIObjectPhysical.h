@@ -37,7 +37,8 @@ public:
     float getSmallestRadius();
     // The local box placed by the object's transformation; the caller's, null after "AI::Allocation failed".
     quor::tal2::BoundingBox* getCurrentBoundingBox();
-    int getMaterial() const { return 0; }
+    // The world object's material; 0 for an object that has none of its own.
+    int getMaterial() const;
     bool isTouchingLand(quor::tal2::Vec3& out);
     // Circles along the longer side of the footprint (local x-z points appended); returns their radius.
     float getSubSpheres2d(std::list<quor::tal2::Pos2>& points);

@@ -1,5 +1,6 @@
-// What an AI object asks of the game objects around its world object: the soldier's pose and the object
-// spawner that made its vehicle.
+// What an AI object asks of the game objects around its world object: the soldier's pose and its eyes, and
+// the object spawner that made its vehicle.
+#include "core/Debug.h"
 #include "game/ai/world/AIObject.h"
 #include "game/ai/world/WorldObjects.h"
 #include "world/api/IObjectManager.h"
@@ -28,6 +29,15 @@ int AIObject::getSoldierPose() const {
         return 0;
     const int pose = soldier->getPose();
     return pose >= 0 && pose <= 2 ? pose + 1 : 0;
+}
+
+Vec3 AIObject::getSoldierPoseCameraPosition(int pose) const {
+    if (pose < 1 || pose > 3) {
+        quor::tal2::debugError() << "Unknown pose used";
+        return Vec3(0.0f, 0.0f, 0.0f);
+    }
+    ISoldierBlast* soldier = mObject ? getSoldierBlast(mObject) : nullptr;
+    return soldier ? soldier->getPoseCameraPosition(pose - 1) : Vec3(0.0f, 0.0f, 0.0f);
 }
 
 bool AIObject::getObjectSpawnerHolding() const {

@@ -1,5 +1,6 @@
 #include "game/ai/world/AIObjectUnit.h"
 
+#include "game/ai/api/AITemplates.h"
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/world/AIObject.h"
 #include "game/ai/world/IPIUnit.h"
@@ -8,7 +9,10 @@
 #include "world/api/GameObjectKinds.h"
 #include "world/api/ICompositeObject.h"
 #include "world/api/IObject.h"
+#include "world/api/IObjectManager.h"
 #include "world/api/IPlayerControlObject.h"
+#include "world/api/ISoldierKit.h"
+#include "world/template/SimpleObjectTemplate.h"
 
 namespace quor::gw::ai {
 
@@ -21,6 +25,24 @@ namespace {
 int settingsCount(int (IAISettings::*count)(), int fallback) {
     const int n = aiSettings ? (aiSettings->*count)() : fallback;
     return n > 0 ? n : 0;
+}
+
+// The AI template name of the soldier's kit object; null without a kit or when the kit is no simple object.
+const std::string* kitAIName(world::IObject* soldier) {
+    world::ISoldierKit* kits = world::getSoldierKit(soldier);
+    const int kitId = kits ? kits->getKitId() : -1;
+    if (kitId < 0 || !world::objectManager)
+        return nullptr;
+    // A kit without collision lies in the other grid, as the soldier itself finds it.
+    const auto id = static_cast<unsigned int>(kitId);
+    world::IObject* kit = world::objectManager->getObjectFromGrid(id);
+    if (!kit)
+        kit = world::objectManager->getObjectFromNoCollisionGrid(id);
+    auto* kitTemplate = kit ? const_cast<world::IObjectTemplate*>(kit->getTemplate()) : nullptr;
+    auto* simple = kitTemplate ? static_cast<world::SimpleObjectTemplate*>(
+                                     kitTemplate->queryImplementation(world::CID_SimpleObjectTemplate))
+                               : nullptr;
+    return simple ? &simple->settings().aiTemplate : nullptr;
 }
 
 }  // namespace
@@ -36,12 +58,27 @@ InformationPlugIn* AIObjectUnit::createInformationPlugIn(unsigned int handle, bo
 }
 
 void AIObjectUnit::init() {
+    world::IObject* object = mOwner->getObject();
     if (mTemplate && !mTemplate->isInitialised())
-        mTemplate->initFromObject(mOwner->getObject());
-    // A soldier's strategic strengths come with its kit.
-    if (templateClassOf(mOwner->getObject()) != world::CID_GWSoldierTemplate && mTemplate)
-        for (int i = 0; i < getNStrategicStrengths(); ++i)
-            mStrategicStrengths[static_cast<std::size_t>(i)] = mTemplate->getStrategicStrength(i);
+        mTemplate->initFromObject(object);
+    if (templateClassOf(object) != world::CID_GWSoldierTemplate) {
+        copyTemplateStrategicStrengths();
+        return;
+    }
+    // A soldier is worth what its kit is worth; without a kit it keeps what it had.
+    const std::string* kitName = kitAIName(object);
+    if (!kitName)
+        return;
+    if (!kitTemplateManager ||
+        !kitTemplateManager->getKitStrategicStrengths(*kitName, mStrategicStrengths.data(), getNStrategicStrengths()))
+        copyTemplateStrategicStrengths();
+}
+
+void AIObjectUnit::copyTemplateStrategicStrengths() {
+    if (!mTemplate)
+        return;
+    for (int i = 0; i < getNStrategicStrengths(); ++i)
+        mStrategicStrengths[static_cast<std::size_t>(i)] = mTemplate->getStrategicStrength(i);
 }
 
 bool AIObjectUnit::isOccupied() {

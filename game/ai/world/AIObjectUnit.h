@@ -41,11 +41,17 @@ public:
         if (i >= 0 && i < getNBattleStrengths())
             mBattleStrengths[i] = value;
     }
+    void setStrategicStrength(int i, int value) {
+        if (i >= 0 && i < getNStrategicStrengths())
+            mStrategicStrengths[i] = value;
+    }
     IAIUnitTemplate* getTemplate() const { return mTemplate; }
 
     TARVOS_AI_POOLED;
 
 private:
+    void copyTemplateStrategicStrengths();
+
     IAIUnitTemplate* mTemplate;
     quor::tal2::SmartPtr<quor::tal2::IBase> mTemplateShare;
     std::vector<int> mBattleStrengths;

@@ -3,6 +3,7 @@
 #include "tests/world/object/WorldTest.h"
 
 #include "world/api/INetworkable.h"
+#include "world/api/IObjectComponent.h"
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/RefCount.h"
@@ -18,7 +19,7 @@ struct FlagCase {
     const char* what;
     unsigned int before;  // bits added to the initial flags (directly) before the call
     unsigned int set, clear;
-    unsigned int after;   // expected flags, initial flags included
+    unsigned int after;  // expected flags, initial flags included
     std::vector<std::string> calls;
 };
 
@@ -133,6 +134,30 @@ TEST_F(ObjectTest, ComponentsHoldOneReferenceToWhatTheyStore) {
     EXPECT_EQ(refCount(&second), 1);  // the destroyed object let go of its slot
 }
 
+// A part that others may hold past its object learns when the object lets go of it.
+TEST_F(ObjectTest, APartKeptWithoutASlotHearsWhenTheObjectLetsGoOfIt) {
+    struct HeardPart : RefCounted<IObjectComponent> {
+        void setObject(IObject* object) override { owner = object; }
+        void detachObject() override { ++detached; }
+        IObject* owner = nullptr;
+        int detached = 0;
+    };
+    SmartPtr<HeardPart> removed(new HeardPart()), kept(new HeardPart()), refused(new HeardPart());
+    Object* object = new Object(nullptr);
+    object->setComponent(777, removed.get());
+    object->setComponent(778, kept.get());
+    object->setComponent(778, refused.get());
+    EXPECT_EQ(kept->owner, object);
+    object->setComponent(777, nullptr);
+    object->setComponent(779, nullptr);
+    EXPECT_EQ(removed->detached, 1);
+    EXPECT_EQ(kept->detached, 0);
+    object->immediateDestroy();
+    EXPECT_EQ(kept->detached, 1) << "the object went";
+    EXPECT_EQ(removed->detached, 1);
+    EXPECT_EQ(refused->detached, 0) << "never kept";
+}
+
 TEST_F(ObjectTest, BoundingRadiusFollowsTheGeometryAndIsZeroWhileDisabled) {
     FakeGeometry geometry(2.5f);
     Object* object = new Object(nullptr);
@@ -166,8 +191,9 @@ TEST_F(ObjectTest, MakeScriptWritesTheCreateAndPositionLinesAndTheRotationWhenTh
     object->setComponent(geom::IID_IGeometry, geometry.asBase());
     ScriptBuffer full;
     EXPECT_TRUE(object->makeScript(full.stream()));
-    EXPECT_EQ(full.text(), "Object.create crate \nObject.name box1\nObject.absolutePosition -4.5/0/10\n"
-                            "Object.rotation 90/0/0\nGeometryLine 1\n");
+    EXPECT_EQ(full.text(),
+        "Object.create crate \nObject.name box1\nObject.absolutePosition -4.5/0/10\n"
+        "Object.rotation 90/0/0\nGeometryLine 1\n");
 
     ScriptBuffer refusing(4);
     EXPECT_FALSE(object->makeScript(refusing.stream()));
@@ -184,8 +210,9 @@ TEST_F(ObjectTest, MakeScriptWritesTheCreateAndPositionLinesAndTheRotationWhenTh
     spaced->setAbsoluteTransformation(steep);
     ScriptBuffer quoted;
     EXPECT_TRUE(spaced->makeScript(quoted.stream()));
-    EXPECT_EQ(quoted.text(), "Object.create \"my crate\" \nObject.name \"box one\"\n"
-                             "Object.absolutePosition 1234.5677/0/0.1\nObject.rotation 30/80/20\n");
+    EXPECT_EQ(quoted.text(),
+        "Object.create \"my crate\" \nObject.name \"box one\"\n"
+        "Object.absolutePosition 1234.5677/0/0.1\nObject.rotation 30/80/20\n");
     spaced->immediateDestroy();
 }
 

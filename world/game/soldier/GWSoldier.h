@@ -119,6 +119,7 @@ public:
     void calcRecoil() override { mView.shake().calcRecoil(); }
     void triggerFireAnimation() override { mAnimator.triggerFireAnimation(); }
     void selectBestLoadedWeapon() override { mInventory.selectBestLoadedWeapon(); }
+    int getActiveItemIndex() override { return mInventory.getActiveItemIndex(); }
     bool isInFirstPerson() override { return mView.isFirstPerson(); }
     void setZoomTargets(float fovFactor, const Vec3& handsOffset) override {
         mView.setZoomTargets(fovFactor, handsOffset);
@@ -135,6 +136,7 @@ public:
     int getPose() override { return mBody.getPose(); }
     float getDamageDampingFromActiveKitParts() override { return mHealth.getDamageDampingFromActiveKitParts(); }
     void triggerFallingAnimation() override { mLocomotion.ground().triggerFallingAnimation(); }
+    Vec3 getPoseCameraPosition(int pose) override { return soldierTemplate()->getPoseCameraPos(pose); }
     // ISoldierReplay: the client's re-simulation of its own player.
     void setIsReplaying(bool replaying) override { mBody.setIsReplaying(replaying); }
 

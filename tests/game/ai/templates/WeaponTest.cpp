@@ -177,6 +177,52 @@ TEST_F(WeaponTemplateTest, RealWeaponsReadTheGunAndKnownOnesTheirSnapshot) {
     EXPECT_EQ(endless->getNMags(), -1);
 }
 
+// A gun that goes while another side's records keep copies of it and its carrier's armament keeps its bot
+// weapon: the copies keep their last snapshot and the bot weapon answers nothing, none reading the gone gun.
+TEST_F(WeaponTemplateTest, CopiesAndHoldersOfAGoneGunNeverReadIt) {
+    gunTemplate()->init(0.0f, 0.0f, 0.0f, -1, 0, 100);
+    FireArms* w = armedGun();
+    WeaponFireArm* real = botWeapon(w);
+    SmartPtr<WeaponFireArm> held(quor::tal2::addRefed(real));
+    SmartPtr<IWeapon> copied(real->createKnown());
+    SmartPtr<WeaponFireArmKnown> seen(new WeaponFireArmKnown(w, gunTemplate()));
+    auto* known = dynamic_cast<WeaponFireArmKnown*>(copied.get());
+    ASSERT_NE(known, nullptr);
+    w->mMags = {12, 30, 30};
+    for (WeaponFireArmKnown* copy : {known, seen.get()}) {
+        copy->update();
+        EXPECT_TRUE(*copy == *real);
+    }
+    w->immediateDestroy();
+    tick(0.1f);
+    EXPECT_EQ(real->getObject(), nullptr) << "the gun let go of its bot weapon";
+
+    for (WeaponFireArmKnown* copy : {known, seen.get()}) {
+        EXPECT_EQ(copy->getFireArms(), nullptr);
+        EXPECT_TRUE(copy->update());
+        EXPECT_EQ(copy->getAmmo(), 72) << "the last snapshot";
+        EXPECT_EQ(copy->getMags(), (std::vector<int>{12, 30, 30}));
+        EXPECT_FALSE(*copy == *real) << "copies of no gun are no weapon";
+    }
+    for (WeaponFireArm* weapon : {static_cast<WeaponFireArm*>(known), static_cast<WeaponFireArm*>(real)}) {
+        EXPECT_EQ(weapon->getReloadTime(), 0.0f);
+        EXPECT_EQ(weapon->getProjectileOrigin(), Vec3(0, 0, 0));
+        EXPECT_EQ(weapon->getActiveBarellOffset(), Vec3(0, 0, 0));
+        EXPECT_FALSE(weapon->hasAsynchronousFire());
+        EXPECT_FALSE(weapon->hasAutoReload());
+        EXPECT_FALSE(weapon->hasHeat());
+        weapon->setBotSkill(0.5f, clock.gameTime, 0.0f);
+        weapon->refillAmmo(0.5f);
+    }
+    EXPECT_EQ(real->getAmmo(), 0);
+    EXPECT_EQ(real->getNMags(), 0);
+    EXPECT_TRUE(real->getMags().empty());
+    EXPECT_FALSE(real->isReadyToFire());
+    EXPECT_EQ(real->getHeat(), 0.0f);
+    real->setFakeFire(true);
+    EXPECT_FALSE(real->getFakeFire());
+}
+
 // AI.reset while the level lives: the registry lets go of its templates, the weapons keep theirs, go on
 // working and then go with their guns.
 TEST_F(WeaponTemplateTest, WeaponsOutliveTheirRegistrysReset) {

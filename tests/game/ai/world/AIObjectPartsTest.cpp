@@ -8,6 +8,10 @@
 #include "tests/fakes/FakeGeometry.h"
 #include "tests/fakes/FakePhysics.h"
 #include "tests/game/ai/world/AIWorldTest.h"
+#include "world/api/GameObjectKinds.h"
+#include "world/api/IEffectBundleTemplate.h"
+#include "world/physics/VehiclePartIds.h"
+#include "world/template/SimpleObjectTemplate.h"
 
 #include <cmath>
 #include <list>
@@ -31,7 +35,7 @@ protected:
     }
     // A vehicle whose weapons are objects holding the bot weapons given (their only holders).
     Armed* vehicle(std::initializer_list<FakeBotWeapon*> weapons) {
-        auto* made = new Armed(makeTemplate("vehicle"));
+        auto* made = new Armed(vehicleTemplate());
         for (FakeBotWeapon* weapon : weapons) {
             CompositeObject* holder = worldObject();
             holder->setComponent(IID_IWeapon, weapon);
@@ -120,6 +124,8 @@ TEST_F(AIObjectParts, WeaponsTakeTheSlotsOfTheirKeysAndTheLaterOneWins) {
     EXPECT_EQ(armament->getWeapon(2), second);
     EXPECT_EQ(armament->getWeapon(0), rifle);
     EXPECT_EQ(armament->getActiveWeapon(), 0);
+    armament->setActiveWeaponSlot(2);
+    EXPECT_EQ(armament->getActiveWeapon(), 2);
     armament->setActiveWeaponSlot(5);
     EXPECT_EQ(armament->getActiveWeapon(), 0) << "an empty active slot gives the first that holds one";
 
@@ -133,6 +139,8 @@ TEST_F(AIObjectParts, WeaponsTakeTheSlotsOfTheirKeysAndTheLaterOneWins) {
     armament->rearm(0.5f, 1);
     EXPECT_EQ(rifle->refills, std::vector<float>{0.5f});
     tank->weapons.clear();
+    ai->update();
+    EXPECT_EQ(armament->getActiveWeapon(), -1) << "a vehicle without weapons";
     destroy(ai);
     tank->release();
 }
@@ -179,6 +187,50 @@ TEST_F(AIObjectParts, MissingNeighboursGiveNeutralAnswers) {
     EXPECT_EQ(cover->getPortalVertexCount(0), 0u);
     EXPECT_EQ(cover->getPortalVertex(0, 0), Vec3(0, 0, 0));
     EXPECT_EQ(ai->getCoverPortals(), cover);
+}
+
+// The engine is searched breadth first; effect bundles and soldiers are not looked into.
+TEST_F(AIObjectParts, TheEngineIsTheNearestOneOutsideEffectsAndSoldiers) {
+    using quor::tal2::world::CID_EngineTemplate;
+    CompositeObject* tank = worldObject();
+    CompositeObject* effect = worldObject(Pos3(0, 0, 0), tank, quor::tal2::world::CID_EffectBundleTemplate);
+    worldObject(Pos3(0, 0, 0), effect, CID_EngineTemplate);
+    CompositeObject* rider = worldObject(Pos3(0, 0, 0), tank, quor::tal2::world::CID_GWSoldierTemplate);
+    worldObject(Pos3(0, 0, 0), rider, CID_EngineTemplate);
+    CompositeObject* hull = worldObject(Pos3(0, 0, 0), tank);
+    CompositeObject* deck = worldObject(Pos3(0, 0, 0), hull);
+    worldObject(Pos3(0, 0, 0), deck, CID_EngineTemplate);
+    CompositeObject* bay = worldObject(Pos3(0, 0, 0), tank);
+    CompositeObject* engine = worldObject(Pos3(0, 0, 0), bay, CID_EngineTemplate);
+    AIObject* ai = owner(tank);
+    auto* mobile = new AIObjectMobile(ai, &make<FakeMobileTemplate>());
+    ai->addPlugIn(mobile);
+    ai->init();
+    EXPECT_EQ(mobile->getEngine(), engine);
+    EXPECT_FLOAT_EQ(mobile->getEngineHeat(), 0.0f) << "no engine of the game's kind";
+
+    AIObject* walker = owner(worldObject(Pos3(0, 0, 0), nullptr, quor::tal2::world::CID_GWSoldierTemplate));
+    auto* legs = new AIObjectMobile(walker, &make<FakeMobileTemplate>());
+    walker->addPlugIn(legs);
+    EXPECT_EQ(legs->getEngine(), nullptr);
+    EXPECT_FLOAT_EQ(legs->getEngineHeat(), 0.0f);
+}
+
+TEST_F(AIObjectParts, TheMaterialIsTheWorldObjects) {
+    quor::tal2::SmartPtr<quor::tal2::world::SimpleObjectTemplate> rock(new quor::tal2::world::SimpleObjectTemplate());
+    rock->settings().material = 7;
+    quor::tal2::world::IObject* stone = rock->createObject();
+    quor::tal2::SmartPtr<AIObject> ai(AIObject::create(&make<FakeAITemplate>(), 1, stone));
+    stone->setComponent(IID_IAIObject, static_cast<IAIObject*>(ai.get()));
+    auto* physical = new AIObjectPhysical(ai.get(), &make<FakePhysicalTemplate>());
+    ai->addPlugIn(physical);
+    EXPECT_EQ(physical->getMaterial(), 7);
+    stone->setComponent(IID_IAIObject, nullptr);
+
+    AIObject* plain = owner();
+    auto* shape = new AIObjectPhysical(plain, &make<FakePhysicalTemplate>());
+    plain->addPlugIn(shape);
+    EXPECT_EQ(shape->getMaterial(), 0) << "an object without a material of its own";
 }
 
 TEST_F(AIObjectParts, PortalEventsSetAndClearTheLastPassedPortal) {

@@ -1,5 +1,7 @@
 #include "tests/game/ai/world/AIWorldTest.h"
 
+#include "world/api/IPlayerControlObject.h"
+
 namespace tarvos::test {
 
 using namespace quor::gw::ai;
@@ -44,6 +46,21 @@ quor::tal2::world::CompositeObject* AIWorldTest::worldObject(const quor::tal2::P
         object->setAbsolutePosition(at);
     }
     return object;
+}
+
+namespace {
+
+struct VehicleTemplate : MapTemplate {
+    VehicleTemplate() : MapTemplate(quor::tal2::world::CID_PlayerControlObjectTemplate) {}
+    quor::tal2::world::IObjectTemplate* queryImplementation(unsigned int classId) override {
+        return classId == getClassID() ? this : MapTemplate::queryImplementation(classId);
+    }
+};
+
+}  // namespace
+
+MapTemplate* AIWorldTest::vehicleTemplate() {
+    return make<quor::tal2::SmartPtr<VehicleTemplate>>(new VehicleTemplate()).get();
 }
 
 AIObject* AIWorldTest::aiObject(AITemplate& aiTemplate, CompositeObject* object, int side) {

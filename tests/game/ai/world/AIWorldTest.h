@@ -33,6 +33,8 @@ protected:
     // A world object at the position (below the parent, at that offset, when one is given).
     CompositeObject* worldObject(const quor::tal2::Pos3& at = quor::tal2::Pos3(0.0f, 0.0f, 0.0f),
         CompositeObject* parent = nullptr, unsigned int classId = 38901);
+    // A template of the player-control-object class, as vehicles' templates are; kept by the fixture.
+    MapTemplate* vehicleTemplate();
     // An AI object of the template's kind for the world object, which holds it as its component; its init
     // is the test's.
     AIObject* aiObject(quor::gw::ai::AITemplate& aiTemplate, CompositeObject* object, int side = 0);

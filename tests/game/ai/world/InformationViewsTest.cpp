@@ -27,7 +27,7 @@ protected:
     AIObject* vehicle(std::initializer_list<int> kinds, std::initializer_list<int> ammunition = {}) {
         node.setSleepiness(100);
         node.setPositionalSpeed(Vec3(1, 0, 0));
-        tank = new Armed(makeTemplate("vehicle"));
+        tank = new Armed(vehicleTemplate());
         tank->setAbsolutePosition(Pos3(1, 0, 1));
         tank->setComponent(quor::tal2::world::IID_IPhysicsNode, node.asBase());
         for (int ammo : ammunition) {

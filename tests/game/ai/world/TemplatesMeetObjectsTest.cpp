@@ -7,12 +7,14 @@
 #include "game/ai/templates/AITemplatePlugIns.h"
 #include "game/ai/templates/AITemplateRegistry.h"
 #include "game/ai/templates/KitTemplateRegistry.h"
+#include "game/ai/world/AIObjectKinds.h"
 #include "game/ai/world/AIObjectPhysical.h"
 #include "game/ai/world/AIObjectReal.h"
 #include "game/ai/world/AIObjectUnit.h"
 #include "game/ai/world/Information.h"
 #include "game/ai/world/InformationPlugIn.h"
 #include "tests/game/ai/world/AIWorldTest.h"
+#include "tests/support/DebugCapture.h"
 #include "tests/support/RefCount.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +24,29 @@ namespace {
 
 using namespace quor::gw::ai;
 using quor::tal2::SmartPtr;
+
+// A class pool at its limit while it lives: no chunk more, and every block its chunks hold handed out.
+class FullPool {
+public:
+    explicit FullPool(quor::gw::ai::MemoryPool& pool) : mPool(pool) {
+        pool.setMaxChunks(pool.getChunkCount());
+        for (int i = 0; i < pool.getChunkCount() * pool.getBlocksPerChunk(); ++i) {
+            void* block = pool.allocate(pool.getBlockSize());
+            if (!block)
+                break;
+            mTaken.push_back(block);
+        }
+    }
+    ~FullPool() {
+        for (void* block : mTaken)
+            mPool.release(block, mPool.getBlockSize());
+        mPool.setMaxChunks(-1);
+    }
+
+private:
+    quor::gw::ai::MemoryPool& mPool;
+    std::vector<void*> mTaken;
+};
 
 class TemplatesMeetObjects : public AIWorldTest {
 protected:
@@ -76,6 +101,50 @@ TEST_F(TemplatesMeetObjects, AnObjectCarriesItsTemplatesPartsAndItsRecordsTheirV
     }
     EXPECT_EQ(static_cast<InformationKnown*>(record(seen))->getDegeneration(), 10.0f);
     EXPECT_TRUE(ai->isOfType(ITUnit));
+}
+
+// A full pool of the object's kind makes no object and no part; a full part pool an object without that part;
+// a full record pool an object whose record comes once the pool has room. Nothing stays on the templates.
+TEST_F(TemplatesMeetObjects, AFullClassPoolLeavesNothingBehind) {
+    AITemplateImpl& tank = aiTemplate(*templates, *plugIns, "tank AI", {"Physical", "Unit"});
+    AITemplatePlugIn& unitTemplate = *plugIns->getTemplatePlugIn("Unit");
+    const int tankShares = refCount(&tank), unitShares = refCount(&unitTemplate);
+    {
+        FullPool full(AIObjectPrimaryReal::s_pool);
+        DebugCapture debug;
+        EXPECT_EQ(madeFor(tank, 1), nullptr);
+        EXPECT_EQ(debug.errors(), std::vector<std::string>{"AI::Allocation failed"});
+        EXPECT_EQ(refCount(&tank), tankShares);
+        EXPECT_EQ(refCount(&unitTemplate), unitShares) << "no part was made";
+    }
+    AIObjectReal* partial = nullptr;
+    {
+        FullPool full(AIObjectUnit::s_pool);
+        DebugCapture debug;
+        partial = madeFor(tank, 1);
+        ASSERT_NE(partial, nullptr);
+        EXPECT_EQ(debug.errors(), std::vector<std::string>{"AI::Allocation failed"});
+        EXPECT_EQ(partial->getUnitPlugIn(), nullptr);
+        EXPECT_NE(partial->getPlugIn(AIOFPhysical), nullptr);
+        EXPECT_EQ(refCount(&unitTemplate), unitShares);
+    }
+    unsigned int own = 0;
+    {
+        FullPool full(InformationReal::s_pool);
+        DebugCapture debug;
+        partial->init();
+        EXPECT_EQ(debug.errors(), std::vector<std::string>{"AI::Allocation failed"});
+        own = partial->getInformation(1);
+        EXPECT_EQ(record(own), nullptr) << "the slot waits for a record";
+        EXPECT_FALSE(environment.units(1).has(own));
+        EXPECT_FALSE(environment.objects(1).has(own));
+    }
+    EXPECT_EQ(partial->getInformation(1), own) << "the retry fills the same slot";
+    ASSERT_NE(record(own), nullptr);
+    EXPECT_TRUE(record(own)->hasPlugIn(IPTPhysical));
+    destroy(partial);
+    EXPECT_EQ(record(own), nullptr);
+    EXPECT_EQ(refCount(&tank), tankShares);
 }
 
 // The full AI reset of the module while the level's objects and their records live: the objects keep their

@@ -29,6 +29,8 @@ class WeaponFireArm::FireCallback final : public quor::tal2::world::FireArmsCall
 public:
     explicit FireCallback(WeaponFireArm& owner) : mOwner(owner) {}
     void fire() override { mOwner.fire(); }
+    // The gun is being destroyed: nothing may reach it any more, not even to take this callback off.
+    void fireArmsGone() override { mOwner.mFireArms = nullptr; }
 
 private:
     WeaponFireArm& mOwner;
@@ -37,17 +39,24 @@ private:
 WeaponFireArm::WeaponFireArm(FireArms* fireArms, WeaponTemplateImpl* weaponTemplate)
     : Weapon(weaponTemplate), mFireArms(fireArms) {}
 
-WeaponFireArm::~WeaponFireArm() = default;
+WeaponFireArm::~WeaponFireArm() { forgetFireArms(); }
 
 IWeapon* WeaponFireArm::createKnown() { return checkPointer(new WeaponFireArmKnown(this)); }
 
 void WeaponFireArm::detachObject() {
     Weapon::detachObject();
+    forgetFireArms();
+}
+
+// A gun that lives on without this weapon must not call it again.
+void WeaponFireArm::forgetFireArms() {
+    if (mFireArms && mFireCallback)
+        mFireArms->removeFireCallback(mFireCallback.get());
     mFireArms = nullptr;
 }
 
 void WeaponFireArm::init() {
-    // The game weapon cannot forget a callback, so it is given one only once.
+    // One callback for the weapon's life, however often it is initialised.
     FireArms* fireArms = getFireArms();
     if (mFireCallback || !fireArms)
         return;

@@ -52,6 +52,7 @@ private:
     class FireCallback;
 
     void measureTemplate(quor::tal2::world::FireArms& fireArms);
+    void forgetFireArms();
 
     quor::tal2::world::FireArms* mFireArms;
     std::unique_ptr<FireCallback> mFireCallback;

@@ -15,6 +15,8 @@
 #include "world/replication/ReplicationIds.h"
 #include "world/template/ObjTemplBaseModule.h"
 
+#include <utility>
+
 namespace quor::tal2::world {
 
 namespace {
@@ -85,7 +87,13 @@ FireArms::FireArms(const FireArmsTemplate* t) : AnimatedBundle(t) {
     redrawTracerCountdown();
 }
 
-FireArms::~FireArms() { releaseProjectilePool(); }
+FireArms::~FireArms() {
+    for (FireArmsCallback* callback : std::exchange(mFireCallbacks, {}))
+        callback->fireArmsGone();
+    releaseProjectilePool();
+}
+
+void FireArms::removeFireCallback(FireArmsCallback* callback) { std::erase(mFireCallbacks, callback); }
 
 const FireArmsTemplate* FireArms::getFireArmsTemplate() const {
     return static_cast<const FireArmsTemplate*>(getTemplate());

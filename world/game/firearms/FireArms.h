@@ -28,6 +28,8 @@ class Projectile;
 class FireArmsCallback {
 public:
     virtual void fire() = 0;
+    // The weapon is being destroyed: it neither calls nor forgets the callback from here on.
+    virtual void fireArmsGone() {}
 
 protected:
     ~FireArmsCallback() = default;
@@ -95,6 +97,7 @@ public:
     bool getHasHeat() const;
     void setAIDeviation(float deviation);
     void addFireCallback(FireArmsCallback* callback) { mFireCallbacks.push_back(callback); }
+    void removeFireCallback(FireArmsCallback* callback);
 
     // Readiness, for the carriers' input, animation and the bots.
     bool isReadyToUse();

@@ -116,8 +116,9 @@ void FireArms::Fire(IPlayer* player) {
         if (!s.asynchronyFire)
             for (IObject* child = getChild(); child; child = child->getSibling())
                 child->handleMessage(TemplateMessage{0}, player);
-        for (FireArmsCallback* callback : mFireCallbacks)
-            callback->fire();
+        // By index: a callback may take itself off the list.
+        for (std::size_t i = 0; i < mFireCallbacks.size(); ++i)
+            mFireCallbacks[i]->fire();
         pushCarrier();
         mFireDeviation = std::min(s.fireDevMax, mFireDeviation + s.fireDevAdd);
         mHeat = isChargeWeapon() ? 0.0f : mHeat + s.heatAddWhenFire;

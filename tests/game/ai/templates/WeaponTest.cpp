@@ -223,6 +223,24 @@ TEST_F(WeaponTemplateTest, CopiesAndHoldersOfAGoneGunNeverReadIt) {
     EXPECT_FALSE(real->getFakeFire());
 }
 
+// A gun that lets go of its bot weapon and fires on never calls the gone weapon; a weapon held past its gun
+// never reaches back into it.
+TEST_F(WeaponTemplateTest, AGunFiresOnAfterItsBotWeaponIsGone) {
+    gunTemplate()->init(0.0f, 0.0f, 0.0f, -1, 0, 100);
+    FireArms* w = armedGun();
+    ASSERT_EQ(w->mFireCallbacks.size(), 1u);
+    w->setComponent(IID_IWeapon, nullptr);  // the last reference goes with it
+    EXPECT_TRUE(w->mFireCallbacks.empty());
+    pull(w);
+
+    FireArms* other = armedGun();
+    SmartPtr<WeaponFireArm> held(quor::tal2::addRefed(botWeapon(other)));
+    other->immediateDestroy();
+    tick(0.1f);
+    EXPECT_EQ(held->getFireArms(), nullptr);
+    held.reset();
+}
+
 // AI.reset while the level lives: the registry lets go of its templates, the weapons keep theirs, go on
 // working and then go with their guns.
 TEST_F(WeaponTemplateTest, WeaponsOutliveTheirRegistrysReset) {

@@ -1,7 +1,8 @@
 // Seeds of the path-map target: cell maps of each shape the target makes, empty and edited, saved by the
-// cell map's own writer.
+// cell map's own writer; and AI-mesh triangle files of none, one and several triangles, by their writer.
 #include "fuzz/PathMaps.h"
 #include "fuzz/Seeds.h"
+#include "game/ai/path/AIMeshFile.h"
 #include "game/ai/path/CellMap.h"
 
 namespace tarvos::fuzz::seeds {
@@ -23,6 +24,19 @@ std::vector<std::string> pathMaps() {
             seeds.push_back(std::string(1, char(mode)) + map.rawFileBytes());
         }
     }
+    return seeds;
+}
+
+std::vector<std::string> aiMeshFiles() {
+    std::vector<std::string> seeds;
+    for (int count : {0, 1, 5}) {
+        std::vector<quor::gw::ai::AIMeshTriangle> triangles(static_cast<std::size_t>(count));
+        for (int t = 0; t < count; ++t)
+            for (int k = 0; k < 3; ++k)
+                triangles[t].corners[k] = quor::tal2::Vec3(float(t), float(k) - 0.5f, float(t * k) * 1e3f);
+        seeds.push_back(quor::gw::ai::aiMeshFileBytes(triangles).value());
+    }
+    seeds.push_back(seeds.back().substr(0, seeds.back().size() - 7));
     return seeds;
 }
 

@@ -197,6 +197,7 @@ int main(int argc, char** argv) {
     writeSeeds(folder / "content_checksum", seeds::contentChecksums());
     writeSeeds(folder / "path_map", seeds::pathMaps());
     writeSeeds(folder / "strategic_map", seeds::strategicMaps());
+    writeSeeds(folder / "ai_mesh_file", seeds::aiMeshFiles());
     writeSeeds(folder / "video_mode_file", seeds::videoModeFiles());
     for (const seeds::Kept& kept : seeds::keptInputs())
         writeFile(folder / kept.target / ("kept-" + kept.name), kept.bytes);

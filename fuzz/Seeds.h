@@ -25,9 +25,10 @@ std::vector<std::string> contentChecksums();
 // The profile file and a profile's video file (their first byte chooses the reader).
 std::vector<std::string> videoModeFiles();
 
-// Path-map files (PathSeeds.cpp).
+// Path-map files (PathSeeds.cpp, StrategicSeeds.cpp) and AI-mesh triangle files (PathSeeds.cpp).
 std::vector<std::string> pathMaps();
 std::vector<std::string> strategicMaps();
+std::vector<std::string> aiMeshFiles();
 
 // Inputs that once broke a reader (KeptInputs.cpp).
 struct Kept {

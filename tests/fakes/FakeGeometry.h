@@ -50,13 +50,21 @@ public:
     quor::tal2::LocalBoundingBox box;
 };
 
+// Portals of the count given; those with corners in the list have them, the others none.
 class FakePortalMesh : public quor::tal2::RefCounted<quor::tal2::geom::IPortalMesh> {
 public:
     unsigned int getPortalCount() override { return portals; }
-    unsigned int getPortalVertexCount(unsigned int) override { return 0; }
-    void getPortal(unsigned int, std::vector<quor::tal2::Vec3>& vertices) override { vertices.clear(); }
-    const quor::tal2::Vec3* getPortalVertex(unsigned int, unsigned int) override { return nullptr; }
+    unsigned int getPortalVertexCount(unsigned int p) override {
+        return p < corners.size() ? static_cast<unsigned int>(corners[p].size()) : 0u;
+    }
+    void getPortal(unsigned int p, std::vector<quor::tal2::Vec3>& vertices) override {
+        vertices = p < corners.size() ? corners[p] : std::vector<quor::tal2::Vec3>();
+    }
+    const quor::tal2::Vec3* getPortalVertex(unsigned int p, unsigned int v) override {
+        return p < corners.size() && v < corners[p].size() ? &corners[p][v] : nullptr;
+    }
     unsigned int portals = 0;
+    std::vector<std::vector<quor::tal2::Vec3>> corners;
 };
 
 class FakeGeometry : public quor::tal2::RefCounted<quor::tal2::geom::IGeometry, quor::tal2::world::IConsoleSaveable> {
@@ -243,8 +251,8 @@ public:
 };
 
 // Geometry templates by name; every geometry made is kept, with a reference of the library's own.
-class FakeGeometryLibrary : public quor::tal2::RefCounted<quor::tal2::geom::IGeometryTemplateManager,
-                                quor::tal2::geom::IGeometryTemplate> {
+class FakeGeometryLibrary
+    : public quor::tal2::RefCounted<quor::tal2::geom::IGeometryTemplateManager, quor::tal2::geom::IGeometryTemplate> {
 public:
     using IGeometryTemplate = quor::tal2::geom::IGeometryTemplate;
 
@@ -362,8 +370,8 @@ public:
 
 // An animated mesh template that hands out the vertices the test gives it (none: it refuses, as a mesh
 // with a skin does).
-class FakeAnimatedMeshTemplate : public quor::tal2::RefCounted<quor::tal2::geom::IGeometryTemplate,
-                                     quor::tal2::geom::IAnimatedMeshTemplate> {
+class FakeAnimatedMeshTemplate
+    : public quor::tal2::RefCounted<quor::tal2::geom::IGeometryTemplate, quor::tal2::geom::IAnimatedMeshTemplate> {
 public:
     unsigned int getClassID() override { return quor::tal2::geom::CID_AnimatedMeshTemplate; }
     void setName(const std::string& value) override { name = value; }

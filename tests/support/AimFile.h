@@ -1,7 +1,9 @@
 #pragma once
-// Reads an AI-mesh triangle file (.aim) back: a 16-bit little-endian count, then per triangle three x, y, z
-// floats. Nothing for bytes that do not hold exactly the count's triangles.
+// AI-mesh triangle files (.aim) for the tests: written with the compiler's own writer, and read back by hand
+// from the format (a 16-bit little-endian count, then per triangle three x, y, z floats), so that a reading
+// of the writer's bytes does not lean on the product's reader.
 #include "core/Vector.h"
+#include "game/ai/path/AIMeshFile.h"
 
 #include <array>
 #include <bit>
@@ -12,7 +14,19 @@
 
 namespace tarvos::test {
 
-inline std::optional<std::vector<std::array<quor::tal2::Vec3, 3>>> readAimFile(const std::string& bytes) {
+using AimTriangles = std::vector<std::array<quor::tal2::Vec3, 3>>;
+
+// The file of the triangles (at most 65535).
+inline std::string aimFile(const AimTriangles& triangles) {
+    std::vector<quor::gw::ai::AIMeshTriangle> made(triangles.size());
+    for (std::size_t t = 0; t < triangles.size(); ++t)
+        for (int k = 0; k < 3; ++k)
+            made[t].corners[k] = triangles[t][k];
+    return quor::gw::ai::aiMeshFileBytes(made).value();
+}
+
+// Nothing for bytes that do not hold exactly the count's triangles.
+inline std::optional<AimTriangles> readAimFile(const std::string& bytes) {
     auto byte = [&](std::size_t i) { return std::uint32_t(static_cast<unsigned char>(bytes[i])); };
     if (bytes.size() < 2)
         return std::nullopt;
@@ -22,7 +36,7 @@ inline std::optional<std::vector<std::array<quor::tal2::Vec3, 3>>> readAimFile(c
     auto real = [&](std::size_t at) {
         return std::bit_cast<float>(byte(at) | byte(at + 1) << 8 | byte(at + 2) << 16 | byte(at + 3) << 24);
     };
-    std::vector<std::array<quor::tal2::Vec3, 3>> triangles(count);
+    AimTriangles triangles(count);
     for (std::size_t t = 0; t < count; ++t)
         for (std::size_t v = 0; v < 3; ++v) {
             const std::size_t at = 2 + t * 36 + v * 12;

@@ -1,8 +1,9 @@
 #pragma once
-// What the parts of an AI object read of their plug-in templates (cover, physical, mobile, unit, armament).
-// A template is shared by the objects of one kind; the first object whose part finds it uninitialised lets
-// it read that object. The defaults describe a template that has nothing to say.
+// What the parts of an AI object read of their plug-in templates (cover, control info, physical, mobile, unit,
+// armament). A template is shared by the objects of one kind; the first object whose part finds it
+// uninitialised lets it read that object. The defaults describe a template that has nothing to say.
 #include "core/IBase.h"
+#include "core/Matrix4.h"
 #include "core/Vector.h"
 
 namespace quor::tal2 {
@@ -36,9 +37,31 @@ public:
     virtual float getPortalXZExtentL(unsigned int) const { return 0.0f; }
     // The cover polygon in the object's frame; null when there is none.
     virtual const quor::tal2::PlanePolygon* getPolygon() const { return nullptr; }
+    // How much a line of sight passes through the object: above 0.1 it counts as see-through.
+    virtual float getTransparency() const { return 0.0f; }
 
 protected:
     ~IAICoverTemplate() = default;
+};
+
+// Pi as a float: a camera limit pair of exactly -kCameraHalfTurn and kCameraHalfTurn leaves its axis free.
+inline constexpr float kCameraHalfTurn = 3.1415927f;
+
+class IAIControlInfoTemplate : public IAIPlugInTemplate {
+public:
+    virtual void initFromObject(IAIObject*) {}
+    // The camera's turning limits, radians: x yaw, y pitch.
+    virtual quor::tal2::Vec3 getCameraRelativeMinRotation() const {
+        return quor::tal2::Vec3(-kCameraHalfTurn, -kCameraHalfTurn, -kCameraHalfTurn);
+    }
+    virtual quor::tal2::Vec3 getCameraRelativeMaxRotation() const {
+        return quor::tal2::Vec3(kCameraHalfTurn, kCameraHalfTurn, kCameraHalfTurn);
+    }
+    // The camera's mount relative to the object, as measured on the first object; identity before.
+    virtual quor::tal2::Mat4 getCameraBaseMatrix() const { return quor::tal2::Mat4::getIdentity(); }
+
+protected:
+    ~IAIControlInfoTemplate() = default;
 };
 
 class IAIPhysicalTemplate : public IAIPlugInTemplate {

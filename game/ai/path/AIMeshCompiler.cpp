@@ -1,6 +1,7 @@
 // The AI-mesh compiler: every "AIMeshes/*.sm" of the working directory becomes "AIMeshes/<name>.aim", its
 // triangles as a 16-bit count and three x, y, z float vertices each, little-endian, for the cover templates.
 #include "game/ai/path/AIMeshLoader.h"
+#include "game/ai/path/AIMeshFile.h"
 
 #include "core/Debug.h"
 #include "geom/api/ICollision.h"
@@ -8,7 +9,6 @@
 #include "io/file/File.h"
 #include "platform/mac/Files.h"
 
-#include <bit>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,12 +16,6 @@
 namespace quor::gw::ai {
 
 namespace {
-
-void putFloat(std::string& bytes, float value) {
-    const std::uint32_t word = std::bit_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i)
-        bytes.push_back(static_cast<char>((word >> (8 * i)) & 0xFFu));
-}
 
 std::vector<std::string> meshFiles() {
     std::vector<std::string> names;
@@ -55,30 +49,24 @@ void compileAIMeshFiles() {
         if (!mesh)
             continue;
         const unsigned int faces = mesh->getFaceCount();
-        const quor::tal2::geom::CollisionFace* face = mesh->getFaces();
-        const quor::tal2::geom::CollisionVertex* vertices = mesh->getVertices();
         // The count is 16 bits: a larger mesh would be written cut short under a wrong count.
-        if (faces > 65535) {
+        if (faces > kMaxAIMeshTriangles) {
             quor::tal2::debugError() << "compileAIMeshes: " << name << " has " << faces
                                      << " faces, more than an .aim file holds; not written";
             continue;
         }
-        std::string bytes;
-        bytes.reserve(2 + std::size_t(faces) * 36);
-        bytes.push_back(static_cast<char>(faces & 0xFFu));
-        bytes.push_back(static_cast<char>((faces >> 8) & 0xFFu));
-        for (unsigned int f = 0; f < faces && face && vertices; ++f)
-            for (unsigned short index : face[f].mVertex) {
-                const quor::tal2::Vec3& p = vertices[index].mPosition;
-                putFloat(bytes, p.x);
-                putFloat(bytes, p.y);
-                putFloat(bytes, p.z);
-            }
+        const quor::tal2::geom::CollisionFace* face = mesh->getFaces();
+        const quor::tal2::geom::CollisionVertex* vertices = mesh->getVertices();
+        std::vector<AIMeshTriangle> triangles(face && vertices ? faces : 0u);
+        for (std::size_t f = 0; f < triangles.size(); ++f)
+            for (int k = 0; k < 3; ++k)
+                triangles[f].corners[k] = vertices[face[f].mVertex[k]].mPosition;
+        const std::optional<std::string> bytes = aiMeshFileBytes(triangles);
         const std::optional<quor::tal2::io::GamePath> path =
             quor::tal2::io::GamePath::confine("AIMeshes/" + name + ".aim");
         quor::tal2::io::File out;
-        if (path && out.open(*path, quor::tal2::io::FM_CREATE, quor::tal2::io::FA_WRITE))
-            out.write(bytes);
+        if (bytes && path && out.open(*path, quor::tal2::io::FM_CREATE, quor::tal2::io::FA_WRITE))
+            out.write(*bytes);
     }
 }
 

@@ -20,8 +20,11 @@ AIMeshLoader::~AIMeshLoader() {
 }
 
 std::string AIMeshLoader::aiMeshName(const std::string& meshFile) {
+    // Only the file's own name carries the level-of-detail suffix; a folder may hold "_" too.
+    const std::size_t folder = meshFile.find_last_of("/\\");
+    const std::size_t nameStart = folder == std::string::npos ? 0 : folder + 1;
     const std::size_t cut = meshFile.rfind('_');
-    return (cut == std::string::npos ? meshFile : meshFile.substr(0, cut)) + "_a1";
+    return (cut == std::string::npos || cut < nameStart ? meshFile : meshFile.substr(0, cut)) + "_a1";
 }
 
 ICollisionMesh* AIMeshLoader::getAIMesh(quor::tal2::geom::IGeometry* geometry) {

@@ -28,7 +28,7 @@ public:
     quor::tal2::geom::ICollisionMesh* getAIMesh(const std::string& name) override;
     void reset() override;
 
-    // The AI-mesh name of a mesh file name: cut before its last "_", then "_a1".
+    // The AI-mesh name of a mesh file name: cut before the last "_" of its own name, then "_a1".
     static std::string aiMeshName(const std::string& meshFile);
 
 private:

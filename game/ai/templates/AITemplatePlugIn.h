@@ -1,9 +1,8 @@
 #pragma once
 // The plug-in templates of AI templates: each says which part (cover, physical, mobile, unit, armament or
 // control info) an AI object of the template carries and with which settings. A plug-in template is shared
-// by its registry entry, every AI template that holds it and every part made from it. The kinds with
-// settings of their own live in AITemplatePlugIns.h; the geometric kinds' settings are read from their AI
-// meshes.
+// by its registry entry, every AI template that holds it and every part made from it. The simple kinds
+// live in AITemplatePlugIns.h, the geometric ones in AITemplateControlInfo.h and AITemplateCover.h.
 #include "core/RefCounted.h"
 #include "game/ai/api/AIPlugInTemplates.h"
 
@@ -30,23 +29,6 @@ template <class View>
 class AITemplatePlugInOf : public AITemplatePlugIn, public View {
 public:
     quor::tal2::IBase* getShare() override { return this; }
-};
-
-class AITemplateCover final : public AITemplatePlugInOf<IAICoverTemplate> {
-public:
-    AIObjectPlugIn* createPlugIn(AIObject* aiObject) override;
-    int getId() const override { return 0; }
-};
-
-// The control-info parts come with the bots' planning; until then these kinds make none.
-class AITemplateControlInfo : public AITemplatePlugIn {
-public:
-    int getId() const override { return 5; }
-};
-
-class AITemplateControlInfo3d final : public AITemplateControlInfo {
-public:
-    int getTemplateKind() const override { return 1; }
 };
 
 }  // namespace quor::gw::ai

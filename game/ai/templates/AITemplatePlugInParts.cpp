@@ -1,7 +1,10 @@
 // The part each plug-in template kind makes for an AI object, from the part class's pool.
+#include "game/ai/templates/AITemplateControlInfo.h"
+#include "game/ai/templates/AITemplateCover.h"
 #include "game/ai/templates/AITemplatePlugIns.h"
 #include "game/ai/world/AIObject.h"
 #include "game/ai/world/AIObjectArmament.h"
+#include "game/ai/world/AIObjectControlInfo.h"
 #include "game/ai/world/AIObjectCover.h"
 #include "game/ai/world/AIObjectMobile.h"
 #include "game/ai/world/AIObjectPhysical.h"
@@ -19,6 +22,11 @@ AIObjectPlugIn* makePart(AIObject* owner, Template* plugIn) {
 }  // namespace
 
 AIObjectPlugIn* AITemplateCover::createPlugIn(AIObject* owner) { return makePart<AIObjectCover>(owner, this); }
+
+// Both control-info kinds make the one part class.
+AIObjectPlugIn* AITemplateControlInfo::createPlugIn(AIObject* owner) {
+    return makePart<AIObjectControlInfo>(owner, this);
+}
 
 AIObjectPlugIn* AITemplatePhysical::createPlugIn(AIObject* owner) { return makePart<AIObjectPhysical>(owner, this); }
 

@@ -2,6 +2,8 @@
 
 #include "core/Debug.h"
 #include "core/IModule.h"
+#include "game/ai/templates/AITemplateControlInfo.h"
+#include "game/ai/templates/AITemplateCover.h"
 #include "game/ai/templates/AITemplatePlugIns.h"
 
 #include <map>

@@ -1,5 +1,6 @@
 // The AI meshes in the started engine: their names, loading them once each (a failure too), finding a
 // geometry's AI mesh, and compiling the working directory's AI meshes into triangle files.
+#include "game/ai/path/AIMeshFile.h"
 #include "game/ai/path/AIMeshLoader.h"
 #include "game/ai/path/AIPathfinding.h"
 #include "tests/geom/mesh/MeshFixture.h"
@@ -13,6 +14,7 @@ namespace tarvos::test {
 namespace {
 
 using quor::gw::ai::AIMeshLoader;
+using quor::tal2::Vec3;
 
 // A mesh file whose only collision mesh is the plate (two triangles, material 7).
 std::string plateFile() {
@@ -32,9 +34,49 @@ TEST(AIMeshNames, AreTheMeshFilesNameWithItsLastPartReplaced) {
     struct Case {
         const char* file;
         const char* name;
-    } cases[] = {{"barrel_m1", "barrel_a1"}, {"barrel", "barrel_a1"}, {"crate_big_m2", "crate_big_a1"}};
+    } cases[] = {{"barrel_m1", "barrel_a1"}, {"barrel", "barrel_a1"}, {"crate_big_m2", "crate_big_a1"},
+        {"my_cars/jeep", "my_cars/jeep_a1"}, {"my_cars\\jeep_m1", "my_cars\\jeep_a1"}};
     for (const Case& c : cases)
         EXPECT_EQ(AIMeshLoader::aiMeshName(c.file), c.name);
+}
+
+TEST(AIMeshTriangleFiles, AreNamedAfterTheMeshFileInsideTheGamesFolders) {
+    struct Case {
+        const char* meshFile;
+        const char* path;  // null: opens nothing
+    } cases[] = {{"tank_hull_m1", "AIMeshes/tank_hull_a1.aim"}, {"crate", "AIMeshes/crate_a1.aim"},
+        {"vehicles/jeep_m1", "AIMeshes/vehicles/jeep_a1.aim"}, {"vehicles\\jeep_m1", "AIMeshes/vehicles/jeep_a1.aim"},
+        {"../../x", nullptr}, {"temp:/x_m1", nullptr}};
+    for (const Case& c : cases) {
+        const auto path = quor::gw::ai::aiMeshFileOf(c.meshFile);
+        ASSERT_EQ(path.has_value(), c.path != nullptr) << c.meshFile;
+        if (path)
+            EXPECT_EQ(path->str(), c.path);
+    }
+}
+
+TEST(AIMeshTriangleFiles, ReadBackWhatTheWriterWroteAndRefuseFilesShorterThanTheirCount) {
+    const AimTriangles two{{Vec3(1, 2, 3), Vec3(4, 5, 6), Vec3(7, 8, 9)},
+        {Vec3(-1, 0, 0), Vec3(0, -1.5f, 0), Vec3(0, 0, 1e30f)}};
+    const std::string file = aimFile(two);
+    ASSERT_EQ(readAimFile(file), two) << "the writer keeps the format";
+    struct Case {
+        std::string bytes;
+        int triangles;  // -1: refused
+    } cases[] = {{file, 2}, {file + "tail", 2}, {file.substr(0, file.size() - 1), -1}, {file.substr(0, 2), -1},
+        {std::string("\0\0", 2), 0}, {"", -1}, {"\x01", -1}, {std::string("\xFF\xFF", 2) + file, -1}};
+    for (const Case& c : cases) {
+        const auto read = quor::gw::ai::readAIMeshFileBytes(c.bytes);
+        ASSERT_EQ(read.has_value(), c.triangles >= 0) << c.bytes.size();
+        if (!read)
+            continue;
+        ASSERT_EQ(int(read->size()), c.triangles);
+        for (int t = 0; t < c.triangles; ++t)
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ((*read)[t].corners[k], two[t][k]);
+    }
+    EXPECT_FALSE(quor::gw::ai::aiMeshFileBytes(std::vector<quor::gw::ai::AIMeshTriangle>(65536)).has_value())
+        << "more than the 16-bit count holds";
 }
 
 TEST_F(AIMeshTest, LoadsEachNameOnceAndRemembersAFailure) {

@@ -9,10 +9,12 @@
 #include "core/ClassManager.h"
 #include "game/ai/AIModule.h"
 #include "game/ai/api/AISingletons.h"
+#include "game/ai/templates/AITemplateControlInfo.h"
 #include "game/ai/templates/AITemplatePlugIns.h"
 #include "game/ai/templates/AITemplateRegistry.h"
 #include "game/ai/templates/KitTemplateRegistry.h"
 #include "game/ai/templates/WeaponTemplateRegistry.h"
+#include "game/ai/world/AIObjectControlInfo.h"
 #include "game/ai/world/AIObjectKinds.h"
 #include "game/ai/world/AIObjectPhysical.h"
 #include "game/ai/world/AIObjectUnit.h"
@@ -150,7 +152,12 @@ TEST_F(AITemplateRegistryTest, PartsComeInSlotOrderAndASlotHoldsOnePlugIn) {
     ASSERT_NE(physical, nullptr);
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(made->getUnitPlugIn(), unit);
-    EXPECT_EQ(made->getPlugIn(5), nullptr) << "the control-info kinds make no part yet";
+    auto* controlInfo = dynamic_cast<AIObjectControlInfo*>(made->getPlugIn(5));
+    ASSERT_NE(controlInfo, nullptr);
+    EXPECT_EQ(controlInfo->getTemplate(),
+        static_cast<IAIControlInfoTemplate*>(
+            static_cast<AITemplateControlInfo3d*>(plugIns->getTemplatePlugIn("ControlInfo3d"))))
+        << "the slot's plug-in made the part";
     for (int kind : {0, 2, 4})
         EXPECT_EQ(made->getPlugIn(kind), nullptr) << kind;
     EXPECT_EQ(static_cast<IAIPhysicalTemplate*>(

@@ -67,6 +67,16 @@ public:
     virtual float getHeightAndNormal(float x, float z, Vec3& normal) const = 0;
     // Radians between the ground normal and straight up.
     virtual float getSlope(float x, float z) const = 0;
+    // Whether any of the count x count slopes getSlope(x + i step, z + j step), i outer and j inner, each
+    // from 0, exceeds the limit: the same answer as those calls, in one call (a terrain that knows its
+    // triangles reads each one once).
+    virtual bool exceedsSlope(float x, float z, int count, float step, float limit) const {
+        for (int i = 0; i < count; ++i)
+            for (int j = 0; j < count; ++j)
+                if (getSlope(x + float(i) * step, z + float(j) * step) > limit)
+                    return true;
+        return false;
+    }
     // The water surface height (the same everywhere).
     virtual float getWaterLevel(float x, float z) const = 0;
     virtual void setWaterLevel(float height) = 0;

@@ -12,6 +12,7 @@
 #include "io/file/MemStream.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
 
     // Bytes a stream opened for writing takes at most (0: no limit).
     unsigned int writeLimit = 0;
+    // Paths on which no stream opens for writing (a file the disk will not let anyone write).
+    std::set<std::string> refusedWrites;
     void add(const std::string& path, const std::string& content) { mEntries[key(path)] = {path, content}; }
     // The last write time getFileInfo reports (1234 unless set).
     void setTime(const std::string& path, std::uint64_t time) { mEntries[key(path)].time = time; }
@@ -46,6 +49,10 @@ public:
     io::IStream* open(const std::string& path, io::FileMode mode, io::FileAccess access, unsigned int) override {
         mCalls.push_back("open " + path);
         bool exists = has(path);
+        if (access != io::FA_READ)
+            for (const std::string& refused : refusedWrites)
+                if (key(refused) == key(path))
+                    return nullptr;
         if ((mode == io::FM_OPEN_EXISTING && !exists) || (mode == io::FM_CREATE_NEW && exists) || mode < 0 ||
             mode > 3)
             return nullptr;

@@ -142,11 +142,8 @@ bool LocalMap::badCell(int x, int z, int blockedMaterial, bool hasBlockedMateria
         return true;
     if (mMaxSlope == 0.0f)
         return true;
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            if (mTerrain->getSlope(fx + float(i) / 4.0f, fz + float(j) / 4.0f) > mMaxSlope)
-                return true;
-    return false;
+    // The 16 slopes at (x + i/4, z + j/4), i outer, in one call.
+    return mTerrain->exceedsSlope(fx, fz, 4, 0.25f, mMaxSlope);
 }
 
 void LocalMap::drawLandscape(const Brush* brush) {

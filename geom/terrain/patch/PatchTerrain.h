@@ -60,6 +60,7 @@ public:
     void getNormal(float x, float z, Vec3& normal) const override;
     float getHeightAndNormal(float x, float z, Vec3& normal) const override;
     float getSlope(float x, float z) const override;
+    bool exceedsSlope(float x, float z, int count, float step, float limit) const override;
     float getWaterLevel(float, float) const override { return mWaterLevel; }
     // Moves the water of the drawing half too.
     void setWaterLevel(float height) override;
@@ -131,7 +132,7 @@ private:
         int shift = 0;
         float at(int i, int k) const { return data[((k & mask) << shift) + (i & mask)]; }
     };
-    // These four are inline in the queries' file, the only one that calls them: one query is a few
+    // These are inline in the queries' file, the only one that calls them: one query is a few
     // nanoseconds, and a call more shows.
     Samples samples() const;
     // The cell triangle under (x, z): its height there and its rises per sample along x and z, in raw
@@ -140,6 +141,16 @@ private:
         float height, dx, dz;
     };
     Triangle triangleAt(const Samples& samples, float x, float z) const;
+    // Where (x, z) lies: its cell's low sample and the triangle of the cell (points of one triangle share
+    // its slope).
+    struct Place {
+        int ix, iz;
+        float fx, fz;
+        bool even, upper;
+    };
+    Place placeOf(float x, float z) const;
+    Triangle triangleOf(const Samples& samples, const Place& place) const;
+    float slopeOf(const Triangle& triangle) const;
     // In world units; a height of exactly 0 is the template's sea floor.
     float heightOf(const Triangle& triangle) const;
     void normalOf(const Triangle& triangle, Vec3& normal) const;

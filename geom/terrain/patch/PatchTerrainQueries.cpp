@@ -37,23 +37,33 @@ inline void splitSample(float s, int& whole, float& fraction) {
     return Samples{view.data, view.mask, view.shift};
 }
 
-[[gnu::always_inline]] inline PatchTerrain::Triangle PatchTerrain::triangleAt(const Samples& H, float x,
-    float z) const {
-    int ix, iz;
-    float fx, fz;
-    splitSample(x * mInvXZScale, ix, fx);
-    splitSample(z * mInvXZScale, iz, fz);
-    const float h00 = H.at(ix, iz), h10 = H.at(ix + 1, iz), h01 = H.at(ix, iz + 1), h11 = H.at(ix + 1, iz + 1);
+[[gnu::always_inline]] inline PatchTerrain::Place PatchTerrain::placeOf(float x, float z) const {
+    Place p;
+    splitSample(x * mInvXZScale, p.ix, p.fx);
+    splitSample(z * mInvXZScale, p.iz, p.fz);
     // The quad is split like the finest cell: along (0,0)-(1,1) when ix + iz is even, else along
-    // (0,1)-(1,0). On each triangle the height is base + fx dx + fz dz, one expression for all four.
-    const bool even = ((ix + iz) & 1) == 0;
-    const bool upper = even ? fx <= fz : 1 - fx <= fz;  // the triangle that touches (0, 1)
+    // (0,1)-(1,0).
+    p.even = ((p.ix + p.iz) & 1) == 0;
+    p.upper = p.even ? p.fx <= p.fz : 1 - p.fx <= p.fz;  // the triangle that touches (0, 1)
+    return p;
+}
+
+[[gnu::always_inline]] inline PatchTerrain::Triangle PatchTerrain::triangleOf(const Samples& H, const Place& p) const {
+    const int ix = p.ix, iz = p.iz;
+    const float h00 = H.at(ix, iz), h10 = H.at(ix + 1, iz), h01 = H.at(ix, iz + 1), h11 = H.at(ix + 1, iz + 1);
+    // On each triangle the height is base + fx dx + fz dz, one expression for all four.
+    const bool even = p.even, upper = p.upper;
     Triangle t;
     t.dx = upper ? h11 - h01 : h10 - h00;
     t.dz = even ? (upper ? h01 - h00 : h11 - h10) : (upper ? h11 - h10 : h01 - h00);
     const float base = even || !upper ? h00 : h01 + h10 - h11;
-    t.height = base + fx * t.dx + fz * t.dz;
+    t.height = base + p.fx * t.dx + p.fz * t.dz;
     return t;
+}
+
+[[gnu::always_inline]] inline PatchTerrain::Triangle PatchTerrain::triangleAt(const Samples& H, float x,
+    float z) const {
+    return triangleOf(H, placeOf(x, z));
 }
 
 [[gnu::always_inline]] inline float PatchTerrain::heightOf(const Triangle& t) const {
@@ -107,10 +117,42 @@ float PatchTerrain::getHeightAndNormal(float x, float z, Vec3& normal) const {
     return heightOf(t);
 }
 
-float PatchTerrain::getSlope(float x, float z) const {
+[[gnu::always_inline]] inline float PatchTerrain::slopeOf(const Triangle& t) const {
     Vec3 normal;
-    getNormal(x, z, normal);
+    normalOf(t, normal);
     return std::acos(std::clamp(normal.y, -1.0f, 1.0f));
+}
+
+float PatchTerrain::getSlope(float x, float z) const { return slopeOf(triangleAt(samples(), x, z)); }
+
+bool PatchTerrain::exceedsSlope(float x, float z, int count, float step, float limit) const {
+    const Samples H = samples();
+    // A few points of a cell lie on one or two triangles: the slopes of the last two are kept.
+    struct Seen {
+        int ix, iz;
+        bool upper;
+        float slope;
+    } seen[2];
+    int kept = 0, next = 0;
+    for (int i = 0; i < count; ++i)
+        for (int j = 0; j < count; ++j) {
+            const Place p = placeOf(x + float(i) * step, z + float(j) * step);
+            int k = 0;
+            while (k < kept && !(seen[k].ix == p.ix && seen[k].iz == p.iz && seen[k].upper == p.upper))
+                ++k;
+            float slope;
+            if (k < kept) {
+                slope = seen[k].slope;
+            } else {
+                slope = slopeOf(triangleOf(H, p));
+                seen[next] = Seen{p.ix, p.iz, p.upper, slope};  // over the older of the two
+                next ^= 1;
+                kept = kept < 2 ? kept + 1 : 2;
+            }
+            if (slope > limit)
+                return true;
+        }
+    return false;
 }
 
 int PatchTerrain::getMaterial(float x, float z) const {

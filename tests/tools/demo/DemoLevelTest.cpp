@@ -3,11 +3,8 @@
 // and the vehicle spawner in the numbers the level's sources give, the soldier, kit, weapon, projectile and
 // vehicle templates (which make their objects), no refused line and no error; and two loads give the same
 // content checksum.
-#include "tests/fakes/FakeApplication.h"
-#include "tests/fakes/FakeRenderer.h"
 #include "tests/support/DebugCapture.h"
-#include "tests/support/TestGame.h"
-#include "tests/tools/demo/DemoRootFixture.h"
+#include "tests/tools/demo/DemoLevelFixture.h"
 
 #include "game/api/IGWSpawnPointManager.h"
 #include "game/rules/spawn/GWSpawnGroup.h"
@@ -15,9 +12,6 @@
 #include "geom/api/ITerrain.h"
 #include "geom/mesh/AnimatedMesh.h"
 #include "world/api/GameObjectKinds.h"
-#include "world/api/IObject.h"
-#include "world/api/IObjectManager.h"
-#include "world/api/IObjectTemplate.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/game/soldier/GWSoldierTemplate.h"
 
@@ -28,49 +22,7 @@ namespace {
 
 using namespace quor::tal2;
 
-class DemoLevelTest : public DemoRootFixture {
-protected:
-    DemoLevelTest() {
-        EXPECT_TRUE(mountMod("mods/TARVOS/"));
-        game.levelPath = "tarvos/levels/demo/";
-        game.setGamePlayMode(quor::gw::GPM_CQ);
-        setup.rendering = false;
-    }
-    ~DemoLevelTest() override { unloadObjects(); }
-
-    // A world load's script, then the level; the lines refused on the way.
-    std::vector<RefusedLine> loadLevel() {
-        std::vector<RefusedLine> refused = run("Tarvos/Game/Init.con");
-        engine.printed().clear();
-        game.levelLoader().load(game.levelPath, "conquest.con", "host");
-        const std::vector<RefusedLine> level = refusedLines();
-        refused.insert(refused.end(), level.begin(), level.end());
-        return refused;
-    }
-    static void unloadObjects() {
-        if (world::IObjectManagerForImpl* objects = world::getObjectManagerForImpl())
-            objects->deleteAllRegisteredObjects();
-    }
-    // The registered objects by their template's name.
-    static std::map<std::string, int> objectsByTemplate() {
-        std::map<std::string, int> counts;
-        for (const auto& [id, object] : world::objectManager->getAllRegisteredObjects())
-            if (object && object->getTemplate())
-                ++counts[object->getTemplate()->getName()];
-        return counts;
-    }
-
-    TestGame game;
-    FakeSetup setup;
-    SmartPtr<FakeRenderer> renderer{new FakeRenderer()};
-    SmartPtr<FakeTextureManager> textures{new FakeTextureManager()};
-    SmartPtr<FakeShaderManager> shaders{new FakeShaderManager()};
-    ScopedSlot<quor::gw::IGame*> gameSlot{quor::gw::game, &game};
-    ScopedSlot<quor::gw::ISetup*> setupSlot{quor::gw::setup, &setup};
-    ScopedSlot<rend::IRenderer*> rendererSlot{rend::renderer, renderer.get()};
-    ScopedSlot<rend::ITextureManager*> texturesSlot{rend::textureManager, textures.get()};
-    ScopedSlot<rend::IShaderManager*> shadersSlot{rend::shaderManager, shaders.get()};
-};
+using DemoLevelTest = DemoLevelFixture;
 
 // The game module's lines act on the application object and the hosted game, which this test leaves out:
 // the demo's scripts test runs them on both.

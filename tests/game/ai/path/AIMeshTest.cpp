@@ -5,6 +5,7 @@
 #include "game/ai/path/AIPathfinding.h"
 #include "tests/geom/mesh/MeshFixture.h"
 #include "tests/support/AimFile.h"
+#include "tests/support/DebugCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <algorithm>
@@ -20,6 +21,17 @@ using quor::tal2::Vec3;
 std::string plateFile() {
     MeshFileDescription mesh = meshWithLods({3});
     mesh.collision = {plateCollision()};
+    return quor::tal2::tool::standardMeshFileBytes(mesh);
+}
+
+// A mesh file whose collision mesh is one triangle, the given number of times.
+std::string repeatedTriangleFile(std::size_t faces) {
+    const std::vector<TestVertex> vertices{{quor::tal2::Vec3(0, 0, 0)}, {quor::tal2::Vec3(1, 0, 0)},
+        {quor::tal2::Vec3(0, 0, 1)}};
+    const std::vector<TestFace> triangles(faces, TestFace{{0, 2, 1}, 1});
+    MeshFileDescription mesh = meshWithLods({3});
+    mesh.collision = {quor::tal2::tool::MeshFileObject{quor::tal2::geom::CID_SimpleCollisionMesh,
+        simpleMeshBytes(vertices, triangles, TestBsp::singleLeaf(bspFacesOf(vertices, triangles)).bytes())}};
     return quor::tal2::tool::standardMeshFileBytes(mesh);
 }
 
@@ -144,6 +156,24 @@ TEST_F(AIMeshCompileTest, EveryAIMeshBecomesATriangleFileThatReadsBack) {
     EXPECT_EQ((*triangles)[0][0], quor::tal2::Vec3(-1, 0, -1));
     EXPECT_EQ((*triangles)[0][2], quor::tal2::Vec3(1, 0, 1));
     EXPECT_EQ((*triangles)[1][2], quor::tal2::Vec3(-1, 0, 1));
+}
+
+TEST_F(AIMeshCompileTest, AMeshOfMoreFacesThanTheCountHoldsIsReportedAndNotWritten) {
+    // 65,535 faces are the most the 16-bit count holds; one more would be written under a count of 0.
+    const std::pair<const char*, std::size_t> meshes[] = {{"most_a1", 65535}, {"over_a1", 65536}};
+    for (const auto& [name, faces] : meshes) {
+        const std::string bytes = repeatedTriangleFile(faces);
+        folder.write(std::string("AIMeshes/") + name + ".sm", bytes);
+        engine.disk().add(std::string("AIMeshes/") + name + ".sm", bytes);
+    }
+    DebugCapture capture;
+    service.compileAIMeshes();
+    const auto most = readAimFile(engine.disk().written("AIMeshes/most_a1.aim"));
+    ASSERT_TRUE(most.has_value());
+    EXPECT_EQ(most->size(), 65535u);
+    EXPECT_FALSE(engine.disk().has("AIMeshes/over_a1.aim"));
+    ASSERT_EQ(capture.errors().size(), 1u);
+    EXPECT_NE(capture.errors()[0].find("over_a1 has 65536 faces"), std::string::npos) << capture.errors()[0];
 }
 
 }  // namespace

@@ -165,5 +165,15 @@ TEST_F(StrategicLevelTest, TheFileReadsBackToTheSameBytesAndIsRefusedWhenItDoesN
     }
 }
 
+TEST_F(StrategicLevelTest, SavingIsTrueOnlyWhenBothFilesAreWritten) {
+    computed(wall);
+    ASSERT_TRUE(strategic.save(kFolder));
+    const std::string cells = disk->written("Pathfinding/soldier.raw");
+    // The cells' file is written again; the info map's cannot be.
+    disk->refusedWrites.insert("Pathfinding/soldierInfo.raw");
+    EXPECT_FALSE(strategic.save(kFolder));
+    EXPECT_EQ(disk->written("Pathfinding/soldier.raw"), cells);
+}
+
 }  // namespace
 }  // namespace tarvos::test

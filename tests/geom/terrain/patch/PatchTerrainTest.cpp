@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace quor::tal2::geom {
 namespace {
@@ -58,14 +59,13 @@ TEST_F(PatchTerrainTest, HeightsAndNormalsFollowTheCellTriangles) {
         float x, z, height;
     };
     const Case cases[] = {
-        {2, 0, 100},           // on a sample: its value
-        {2, 2, 300},
-        {0, 0, 5},             // a sample of 0 gives the sea floor
-        {1, 1, 150},           // the middle of quad (0, 0) lies on its diagonal
-        {0.5f, 1.5f, 175},     // even quad, fx <= fz: 200 + fx (300 - 200) + (1 - fz)(0 - 200)
-        {1.5f, 0.5f, 125},     // even quad, fx > fz: 100 + (1 - fx)(0 - 100) + fz (300 - 100)
-        {-1, 0, -50},          // half a sample left: fraction -0.5 of quad (0, 0), not the last sample
-        {128 + 2, 128, 100},   // the map repeats
+        {2, 0, 100},             // on a sample: its value
+        {2, 2, 300}, {0, 0, 5},  // a sample of 0 gives the sea floor
+        {1, 1, 150},             // the middle of quad (0, 0) lies on its diagonal
+        {0.5f, 1.5f, 175},       // even quad, fx <= fz: 200 + fx (300 - 200) + (1 - fz)(0 - 200)
+        {1.5f, 0.5f, 125},       // even quad, fx > fz: 100 + (1 - fx)(0 - 100) + fz (300 - 100)
+        {-1, 0, -50},            // half a sample left: fraction -0.5 of quad (0, 0), not the last sample
+        {128 + 2, 128, 100},     // the map repeats
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(terrain->getHeight(c.x, c.z), c.height) << c.x << "," << c.z;
@@ -89,6 +89,45 @@ TEST_F(PatchTerrainTest, HeightsAndNormalsFollowTheCellTriangles) {
     EXPECT_NEAR(smooth.y, expected.y, 1e-5f);
 }
 
+TEST_F(PatchTerrainTest, ASlopeTestOverManyPointsAnswersAsTheirSlopesDo) {
+    // Rough ground, 4 world units between samples; the test reads the slopes one by one and puts the limit
+    // on each of them exactly, just below it and beyond all of them.
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> rise(0, 4000);
+    std::vector<int> heights(64 * 64);
+    for (int& h : heights)
+        h = 20000 + rise(random);
+    PatchTerrain* terrain = make(samples(64, [&](int x, int z) { return heights[std::size_t(z) * 64 + x]; }),
+        [](PatchTerrainTemplate& t) { t.worldSize = 256; });
+    ASSERT_NE(terrain, nullptr);
+    struct Shape {
+        int count;
+        float step;
+    };
+    // The path maps' 4 x 4 points of a cell, points across several samples, and points off the map's edges.
+    const Shape shapes[] = {{4, 0.25f}, {5, 1.7f}, {3, 4.0f}, {1, 0.0f}};
+    const float corners[][2] = {{0, 0}, {3, 7}, {3.5f, 2.25f}, {254, 255}, {-2.5f, 9}, {258, 64}, {61, 61.75f}};
+    for (const Shape& shape : shapes)
+        for (const auto& corner : corners) {
+            std::vector<float> slopes;
+            for (int i = 0; i < shape.count; ++i)
+                for (int j = 0; j < shape.count; ++j)
+                    slopes.push_back(
+                        terrain->getSlope(corner[0] + float(i) * shape.step, corner[1] + float(j) * shape.step));
+            std::vector<float> limits{0.0f, 4.0f};
+            for (float slope : slopes)
+                limits.insert(limits.end(), {slope, std::nextafter(slope, 0.0f)});
+            for (float limit : limits) {
+                bool exceeds = false;
+                for (float slope : slopes)
+                    exceeds = exceeds || slope > limit;
+                EXPECT_EQ(terrain->exceedsSlope(corner[0], corner[1], shape.count, shape.step, limit), exceeds)
+                    << shape.count << " x " << shape.step << " at " << corner[0] << "," << corner[1] << " limit "
+                    << limit;
+            }
+        }
+}
+
 TEST_F(PatchTerrainTest, MaterialsComeFromTheLowFourBitsOfTheMaterialMap) {
     // A 4 x 4 map: entry (x, z) = 0xA0 + 4 z + x, only its low bits count.
     std::string map;
@@ -107,7 +146,7 @@ TEST_F(PatchTerrainTest, MaterialsComeFromTheLowFourBitsOfTheMaterialMap) {
         int material;
     };
     const Case cases[] = {{10, 10, 0}, {70, 10, 1}, {200, 10, 3}, {10, 130, 8}, {255, 255, 15},
-        {256, 256, 14},              // the far edge is looked up, the index clamped to the last byte
+        {256, 256, 14},  // the far edge is looked up, the index clamped to the last byte
         {256.5f, 10, 0}, {-0.5f, 10, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(terrain->getMaterial(c.x, c.z), c.material) << c.x << "," << c.z;

@@ -1,0 +1,76 @@
+// The demo level's path maps, made on the loaded level as the build makes them: the same bytes twice, and
+// maps that load, fit their strategic maps and lead a soldier from the first team's spawn area to the second's.
+#include "tests/support/DebugCapture.h"
+#include "tests/tools/demo/DemoLevelFixture.h"
+
+#include "game/ai/api/MapPos.h"
+#include "game/ai/path/AIPathfinding.h"
+#include "tools/demo/DemoPathMaps.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace tarvos::test {
+namespace {
+
+using quor::gw::ai::AIPathfinding;
+
+class DemoPathMapsTest : public DemoLevelFixture {
+protected:
+    ~DemoPathMapsTest() override { quor::gw::ai::MapPos::setSizeInBits(mBits[0], mBits[1], mBits[2]); }
+    // Every file of the level's path-finding folder by its name.
+    std::map<std::string, std::string> pathFiles() const {
+        std::map<std::string, std::string> files;
+        const std::filesystem::path folder = mRoot.path() / "tarvos/levels/demo/Pathfinding";
+        if (!std::filesystem::exists(folder))
+            return files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            files[entry.path().filename().string()] = bytes.str();
+        }
+        return files;
+    }
+
+    int mBits[3] = {quor::gw::ai::MapPos::mSizeXInBits, quor::gw::ai::MapPos::mSizeYInBits,
+        quor::gw::ai::MapPos::mSizeZInBits};
+};
+
+TEST_F(DemoPathMapsTest, TheMapsAreTheSameBytesTwiceAndLeadFromOneBaseToTheOther) {
+    loadLevel();
+    DebugCapture capture;
+    std::map<std::string, std::string> first;
+    {
+        AIPathfinding service;
+        EXPECT_NE(quor::tal2::tool::makeDemoPathMaps(service), "");
+        first = pathFiles();
+    }
+    ASSERT_FALSE(first.empty());
+    std::filesystem::remove_all(mRoot.path() / "tarvos/levels/demo/Pathfinding");
+    {
+        AIPathfinding service;
+        quor::tal2::tool::makeDemoPathMaps(service);
+    }
+    EXPECT_EQ(pathFiles(), first);
+    EXPECT_EQ(capture.errors(), std::vector<std::string>{});
+
+    AIPathfinding service;
+    ASSERT_TRUE(quor::tal2::tool::declareDemoPathMaps(service));
+    ASSERT_TRUE(service.loadMaps());
+    EXPECT_EQ(service.validateMaps(), "");
+    ASSERT_TRUE(service.setNAStarResources(1));
+    int engine = -1;
+    ASSERT_TRUE(service.requireAStar(engine));
+    std::vector<quor::gw::ai::MapPos> path(256);
+    unsigned short count = 0;
+    // The soldiers' type is vehicle 0; the first team spawns round (200, 200), the second round (824, 824).
+    EXPECT_TRUE(service.strategicSearch(engine, 0, quor::tal2::Vec3(195, 30, 195), quor::tal2::Vec3(829, 30, 829),
+        int(path.size()), path.data(), count, 4.0f));
+    EXPECT_GT(count, 1u);
+    service.releaseAStar(engine);
+}
+
+}  // namespace
+}  // namespace tarvos::test

@@ -9,6 +9,7 @@
 #include "game/ai/api/BotMorals.h"
 #include "game/ai/api/BotOrders.h"
 #include "game/ai/api/IBotManager.h"
+#include "game/ai/behaviour/BotBehaviour.h"
 #include "tests/fakes/CountedFake.h"
 #include "tests/support/ScopedSlot.h"
 #include "world/api/IPlayer.h"
@@ -211,9 +212,10 @@ struct FakeScriptBotManager : quor::gw::ai::IBotManager {
 // Behaviour names by index; create makes a behaviour for a named behaviour and a known type ("Attack").
 struct FakeBehaviourNames : CountedFake<quor::gw::ai::IBotBehaviourManager> {
     struct Made : quor::gw::ai::BotBehaviour {
-        explicit Made(float* weights) : weights(weights) { ++alive(); }
+        explicit Made(float* weights) : BotBehaviour(weights, nullptr, 0), weights(weights) { ++alive(); }
         ~Made() override { --alive(); }
         float getUrgency(quor::gw::ai::Bot*) override { return urgency; }
+        float calculateUrgency(quor::gw::ai::Bot*, bool, float) override { return urgency; }
         static int& alive() {
             static int count = 0;
             return count;

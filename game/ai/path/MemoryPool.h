@@ -29,6 +29,9 @@ public:
 
     std::size_t getBlockSize() const { return mBlockSize; }
     int getChunkCount() const { return mChunkCount; }
+    // The most chunks, negative for no limit; lowering it to the chunks held runs the pool at its limit.
+    int getMaxChunks() const { return mMaxChunks; }
+    void setMaxChunks(int maxChunks) { mMaxChunks = maxChunks; }
 
     // Pools serve their block size from the heap while this is set; on by default under the sanitizers.
     static bool s_fromHeap;

@@ -233,7 +233,9 @@ struct NamedEnd {
 struct FakeBehaviour : quor::gw::ai::BotBehaviour, NamedEnd {
     explicit FakeBehaviour(std::string name) : BotBehaviour(nullptr, nullptr, 0), NamedEnd(std::move(name)) {}
     ~FakeBehaviour() override { aiNote(endName + ".end"); }
-    float calculateUrgency(quor::gw::ai::Bot*, bool, float) override { return 0.0f; }
+    float getUrgency(quor::gw::ai::Bot*) override { return urgency; }
+    float calculateUrgency(quor::gw::ai::Bot*, bool, float) override { return urgency; }
+    float urgency = 0.0f;
 };
 struct FakeGenerator : quor::gw::ai::PlanGenerator, NamedEnd {
     using NamedEnd::NamedEnd;

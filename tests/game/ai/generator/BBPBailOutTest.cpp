@@ -137,6 +137,42 @@ TEST_F(BailOutGenerator, AnUninitiatedBotKeepsItsPlanButLosesItsPlanState) {
     EXPECT_EQ(generator.createPlan(&bot), nullptr) << "without a debugger";
 }
 
+// A generator that follows the base's createPlan steps for behaviour 6.
+struct ContractGenerator : BBPPattern {
+    BotScript* createPlan(Bot* bot) override {
+        if (!isInitiated(bot))
+            return notInitiated(bot);
+        if (holdsPlanOf(bot, 6))
+            return bot->getPlan();
+        dropPlan(bot);
+        clearPlanState(bot);
+        auto* root = new BAPCombinerSerial(6);
+        root->setParent(this);
+        return root;
+    }
+};
+
+TEST_F(BailOutGenerator, TheBaseContractDropsThePlanAndVariablesOfAnUninitiatedBotAndKeepsItsOwn) {
+    ContractGenerator generator;
+    bot.givePlan(new BAPCombinerSerial(6));
+    bot.context.createVariable<float>(1.0f);
+    EXPECT_EQ(generator.createPlan(&bot), nullptr);
+    EXPECT_EQ(bot.getPlan(), nullptr);
+    EXPECT_TRUE(bot.context.getVariables().empty());
+    EXPECT_EQ(bot.debugger.clears, 1);
+
+    generator.forceInitiated(&bot);
+    BotScript* first = generator.createPlan(&bot);
+    ASSERT_NE(first, nullptr);
+    bot.givePlan(first);
+    EXPECT_EQ(generator.createPlan(&bot), first) << "the same pointer while the plan stays valid";
+    bot.planValid = false;
+    BotScript* second = generator.createPlan(&bot);
+    EXPECT_NE(second, nullptr);
+    EXPECT_EQ(bot.getPlan(), nullptr) << "the invalid plan was deleted";
+    delete second;
+}
+
 // Runs a pool at its limit for as long as it lives.
 class FullPool {
 public:

@@ -18,10 +18,14 @@ BehaviourWorld::BehaviourWorld() {
 
 BehaviourWorld::~BehaviourWorld() {
     for (Made& made : mVehicles) {
+        for (Armed* seat : made.seatObjects)
+            seat->setComponent(IID_IAIObject, nullptr);
         made.vehicle->weapons.clear();
         made.vehicle->setComponent(IID_IAIObject, nullptr);
         made.vehicle->setComponent(quor::tal2::world::IID_IArmor, nullptr);
-        made.vehicle->release();
+        // A vehicle with seats is registered with the world's object manager, which deletes it.
+        if (made.seatObjects.empty())
+            made.vehicle->release();
     }
 }
 
@@ -42,6 +46,22 @@ AIObject* BehaviourWorld::vehicle(const VehicleSpec& spec) {
     gun->release();
     made->weapons.push_back(holder);
 
+    std::vector<AIObject*> seats;
+    std::vector<Armed*> seatObjects;
+    for (bool occupied : spec.seats) {
+        auto* seat = new Armed(makeTemplate("seat"));
+        seat->occupied = occupied;
+        made->addChild(seat);
+        FakeAITemplate& seatKind = make<FakeAITemplate>();
+        seatKind.secondary = true;
+        seatKind.plugInMask = 1u << AIOFUnit;
+        seatKind.allowedTimeDiff = 5.0f;
+        seatKind.degeneration = 0.0f;
+        AIObject* seatAI = aiObject(seatKind, seat, spec.side);
+        seatAI->addPlugIn(new AIObjectUnit(seatAI, &make<FakeUnitTemplate>()));
+        seats.push_back(seatAI);
+        seatObjects.push_back(seat);
+    }
     FakeAITemplate& kind = make<FakeAITemplate>();
     kind.plugInMask = 1u << AIOFPhysical | 1u << AIOFArmament | (spec.unitPart ? 1u << AIOFUnit : 0u);
     kind.allowedTimeDiff = 5.0f;
@@ -52,7 +72,7 @@ AIObject* BehaviourWorld::vehicle(const VehicleSpec& spec) {
     if (spec.unitPart)
         ai->addPlugIn(new AIObjectUnit(ai, &make<FakeUnitTemplate>()));
     ai->init();
-    mVehicles.push_back({ai, made, armor});
+    mVehicles.push_back({ai, made, armor, seats, seatObjects});
     return ai;
 }
 

@@ -193,6 +193,22 @@ TEST_F(Roaming, OnlyOccupiedEnemiesTheBotHasNotSpottedMakeItRoam) {
     EXPECT_FALSE(generator.isInitiated(&bot));
 }
 
+// The seats of a vehicle count with their own occupancy and temperature; without a unit view of the vehicle
+// their strength is not weighed in.
+TEST_F(Roaming, OccupiedSeatsOfAVehicleCountForIt) {
+    AIObject* carrier = vehicle({2, Pos3(5, 0, 5), 1.0f, 1, false, false, {false, true}});
+    const unsigned int handle = seenBy(carrier, 1);
+    environment.enemies.push_back(handle);
+    const std::vector<AIObject*>& seats = seatsOf(carrier);
+    ASSERT_EQ(seats.size(), 2u);
+    for (AIObject* seat : seats)
+        record(seenBy(seat, 1))->setTemperature(2.0f);
+    EXPECT_FLOAT_EQ(roam.calculateUrgency(&bot, true, 1.0f), 0.8f);
+    EXPECT_EQ(roam.getTarget(&bot), handle);
+    record(seenBy(seats[1], 1))->setTemperature(0.0f);
+    EXPECT_EQ(roam.calculateUrgency(&bot, true, 1.0f), 0.0f) << "the occupied seat is cold, the other empty";
+}
+
 TEST_F(Roaming, OffsetsFallIntoAQuadrantAndADiagonalSector) {
     struct Case {
         Vec3 offset;

@@ -4,6 +4,7 @@
 // an error record: reading it answers the value a new entry has, writing it changes nothing. A table that
 // cannot be allocated is reported as "AI::Allocation failed" and has no entries.
 #include <memory>
+#include <new>
 
 namespace quor::gw::ai {
 

@@ -1,9 +1,10 @@
 #pragma once
 // What the bots' settings own and hand out: the plan generators per vehicle type (destroyed through their
 // virtual destructors; the behaviours are game/ai/behaviour/BotBehaviour.h's), and the interface of the plan
-// interpreters (one per vehicle type, game/ai/plan/BAPInterpreter.h) and of their vehicle entries. The bots' class-wide behaviour count and basic
-// weights are set through two hooks. Their owners fill the hooks; while one is null the settings skip that
-// step. The vehicle entries are made by class name ("EntryTankMoveTo") through the makers their part registers.
+// interpreters (one per vehicle type, game/ai/plan/BAPInterpreter.h) and of their vehicle entries. The bots'
+// class-wide behaviour count and basic weights are set through two hooks. Their owners fill the hooks; while
+// one is null the settings skip that step. The vehicle entries are made by class name ("EntryTankMoveTo")
+// through the makers their part registers.
 #include "game/ai/api/AIEnums.h"
 #include "game/ai/api/AISettingsTypes.h"
 

@@ -20,7 +20,6 @@ public:
     virtual float getMessageStrength(int /*message*/, int /*botId*/) { return 0.0f; }
 };
 
-
 // The current radio (AIRadio::m_instance); null while there is none.
 extern IAIRadio* aiRadio;
 // Makes a radio that becomes the current one; null until the radio is linked in.

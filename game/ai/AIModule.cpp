@@ -7,6 +7,7 @@
 #include "game/ai/api/AITemplates.h"
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IAIStrategicObjectManager.h"
+#include "game/ai/behaviour/BotBehaviourManager.h"
 #include "game/ai/console/AIConsole.h"
 #include "game/ai/console/SmartFunctionContainer.h"
 #include "game/ai/api/IAIMeshLoader.h"
@@ -48,6 +49,8 @@ std::vector<SingletonRegInfo> Module::aiSingletons() {
         SingletonRegInfo("aiConsole", &aiConsole, IID_IAIConsole, CID_AIConsole),
         SingletonRegInfo("smartFunctionContainer", &smartFunctionContainer, IID_ISmartFunctionContainer,
             CID_SmartFunctionContainer),
+        SingletonRegInfo("botBehaviourManager", &botBehaviourManager, IID_IBotBehaviourManager,
+            CID_BotBehaviourManager),
         SingletonRegInfo("informationManager", &informationManager, IID_IInformationManager, CID_InformationManager)};
 }
 
@@ -63,6 +66,7 @@ void Module::getClassList(std::vector<ClassRegInfo>& classes) {
     classes.emplace_back(CID_AIConsole, "quor.gw.ai.AIConsole", &AIConsole::create);
     classes.emplace_back(CID_SmartFunctionContainer, "quor.gw.ai.SmartFunctionContainer",
         &SmartFunctionContainer::create);
+    classes.emplace_back(CID_BotBehaviourManager, "quor.gw.ai.BotBehaviourManager", &BotBehaviourManager::classFactory);
     classes.emplace_back(CID_InformationManager, "quor.gw.ai.InformationManager", &InformationManager::create);
 }
 

@@ -246,7 +246,7 @@ struct FakeAISettings : quor::gw::ai::IAISettingsModifier {
 struct FakeAISettingsReader : CountedFake<quor::gw::ai::IAISettings> {
     using BotBehaviour = quor::gw::ai::BotBehaviour;
     int getMaxNBots() const override { return maxNBots; }
-    int getNBehaviours() const override { return -1; }
+    int getNBehaviours() const override { return nBehaviours; }
     float getWorldMapSizeX() const override { return 0.0f; }
     float getWorldMapSizeZ() const override { return 0.0f; }
     BotBehaviour* getBehaviour(int, int) const override { return nullptr; }
@@ -280,6 +280,7 @@ struct FakeAISettingsReader : CountedFake<quor::gw::ai::IAISettings> {
     float getArmourClassValue(int) const override { return 0.0f; }
 
     int maxNBots = -1;
+    int nBehaviours = -1;
     int resets = 0;
     std::string none;
 };

@@ -11,6 +11,7 @@
 #include "game/ai/api/IAIRadio.h"
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/api/ISAI.h"
+#include "game/ai/behaviour/BotBehaviour.h"
 #include "tests/fakes/FakeBotPlayers.h"
 #include "tests/support/ScopedSlot.h"
 #include "world/api/IPlayer.h"
@@ -224,12 +225,19 @@ struct NamedEnd {
     std::string endName;
 };
 struct FakeBehaviour : quor::gw::ai::BotBehaviour, NamedEnd {
-    using NamedEnd::NamedEnd;
+    explicit FakeBehaviour(std::string name) : BotBehaviour(nullptr, nullptr, 0), NamedEnd(std::move(name)) {}
     ~FakeBehaviour() override { aiNote(endName + ".end"); }
+    float getUrgency(quor::gw::ai::Bot*) override { return urgency; }
+    float calculateUrgency(quor::gw::ai::Bot*, bool, float) override { return urgency; }
+    float urgency = 0.0f;
 };
 struct FakeGenerator : quor::gw::ai::PlanGenerator, NamedEnd {
     using NamedEnd::NamedEnd;
     ~FakeGenerator() override { aiNote(endName + ".end"); }
+    quor::gw::ai::BotScript* createPlan(quor::gw::ai::Bot*) override { return nullptr; }
+    bool isInitiated(quor::gw::ai::Bot*) override { return false; }
+    void unInit(quor::gw::ai::Bot*) override {}
+    void forceInitiated(quor::gw::ai::Bot*) override {}
 };
 // The creation hooks of every part above for as long as it lives (the log set too), the previous ones after.
 class AIPartHooks {

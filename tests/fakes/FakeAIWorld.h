@@ -34,7 +34,7 @@ struct FakeInformationGrid : quor::gw::ai::IInformationGrid {
 };
 
 // Object grids and unit grids of sides 0 to 2; the first geometry the test names for any object; control points
-// by id with their place and radius.
+// by id with their place and radius; the enemies the test gives every bot.
 struct FakeAIEnvironment : quor::gw::ai::IAIEnvironment {
     bool getControlPointInfo(int id, quor::tal2::Vec3& position, float& radius) override {
         auto found = controlPoints.find(id);
@@ -48,11 +48,18 @@ struct FakeAIEnvironment : quor::gw::ai::IAIEnvironment {
         return side >= 0 && side < 3 ? &grids[side][units ? 1 : 0] : nullptr;
     }
     quor::tal2::geom::IGeometry* getFirstGeometry(quor::tal2::world::IObject*) override { return geometry; }
+    void getEnemyObjects(std::vector<unsigned int>& out, quor::gw::ai::Bot*, float radius) override {
+        enemyRadii.push_back(radius);
+        out.insert(out.end(), enemies.begin(), enemies.end());
+    }
     FakeInformationGrid& objects(int side) { return grids[side][0]; }
     FakeInformationGrid& units(int side) { return grids[side][1]; }
     FakeInformationGrid grids[3][2];
     quor::tal2::geom::IGeometry* geometry = nullptr;
     std::map<int, std::pair<quor::tal2::Vec3, float>> controlPoints;
+    // The enemies of every bot, and the radii they were asked within.
+    std::vector<unsigned int> enemies;
+    std::vector<float> enemyRadii;
 };
 
 // A counted object standing for a template's share, so that a test sees who still holds it.

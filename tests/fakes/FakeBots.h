@@ -1,8 +1,8 @@
 #pragma once
 // The bots as the AI console meets them: bots with a player, equipment, waypoints and orders (each kept as the
 // bot was given it), a bot manager that makes one per add and notes what it was given, the waypoint lists,
-// morals and moral admins the console makes (through makers the fixture installs), behaviour names with the
-// behaviours they make, and information records behind handles (the interpreter entries are FakeAIPlan.h's).
+// morals and moral admins the console makes (through makers the fixture installs), and information records
+// behind handles (the interpreter entries are FakeAIPlan.h's).
 #include "core/RefCounted.h"
 #include "game/ai/api/AIPlanTypes.h"
 #include "game/ai/api/AISingletons.h"
@@ -195,44 +195,6 @@ struct FakeScriptBotManager : quor::gw::ai::IBotManager {
     std::vector<std::unique_ptr<FakeScriptBot>> bots;
     std::vector<Add> adds;
     bool refuse = false;
-};
-
-// Behaviour names by index; create makes a behaviour for a named behaviour and a known type ("Attack").
-struct FakeBehaviourNames : CountedFake<quor::gw::ai::IBotBehaviourManager> {
-    struct Made : quor::gw::ai::BotBehaviour {
-        explicit Made(float* weights) : weights(weights) { ++alive(); }
-        ~Made() override { --alive(); }
-        float getUrgency(quor::gw::ai::Bot*) override { return urgency; }
-        static int& alive() {
-            static int count = 0;
-            return count;
-        }
-        float* weights;
-        float urgency = 0.0f;
-    };
-    void reset() override { names.clear(); }
-    void setBehaviourName(int index, const std::string& name) override {
-        if (index >= 0 && index < static_cast<int>(names.size()))
-            names[static_cast<size_t>(index)] = name;
-    }
-    std::string getBehaviourName(int index) override {
-        return index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<size_t>(index)] : "";
-    }
-    int getBehaviourId(const std::string& name) override {
-        for (size_t i = 0; i < names.size(); ++i)
-            if (names[i] == name)
-                return static_cast<int>(i);
-        return -1;
-    }
-    quor::gw::ai::BotBehaviour* create(const std::string& behaviour, const std::string& type, const std::string&, int,
-        int, const std::string&, float* weights, std::string& message) override {
-        if (getBehaviourId(behaviour) == -1 || type != "Attack") {
-            message = "not made";
-            return nullptr;
-        }
-        return new Made(weights);
-    }
-    std::vector<std::string> names;
 };
 
 // Information records in slots: a handle's low 16 bits are the slot plus one, its high 16 bits the serial the

@@ -7,6 +7,7 @@
 #include "game/ai/api/AIRegistries.h"
 #include "game/ai/api/IAIStrategicArea.h"
 #include "game/ai/api/IAIStrategicObjectManager.h"
+#include "game/ai/api/IBotManager.h"
 #include "game/ai/api/ISAI.h"
 
 #include <map>
@@ -161,7 +162,8 @@ struct FakeSAIMap : quor::gw::ai::SAIMap {
     float threshold = 0.0f;
 };
 
-// A side's strategic AI with its map, the strategies given to it, and the answers the test sets.
+// A side's strategic AI with its map, the strategies given to it, and the answers the test sets (the bots'
+// positions among them).
 struct FakeStrategicSAI : quor::gw::ai::ISAI {
     void update(float) override {}
     void addBot(quor::gw::ai::Bot*) override {}
@@ -176,6 +178,14 @@ struct FakeStrategicSAI : quor::gw::ai::ISAI {
     std::string listStrategies() override { return "attack\ndefend\n"; }
     quor::gw::ai::Strategy* getActiveStrategy() override { return active; }
     quor::gw::ai::SAIMap* getMutableStrategicMap() override { return &map; }
+    // A bot's current and ordered strategic positions by bot id; -1 when the test set none.
+    int getBotCurrentPos(quor::gw::ai::Bot* bot) override { return positionOf(current, bot); }
+    int getBotOrderedPos(quor::gw::ai::Bot* bot) override { return positionOf(ordered, bot); }
+    static int positionOf(const std::map<int, int>& table, quor::gw::ai::Bot* bot) {
+        auto found = table.find(bot->getBotId());
+        return found == table.end() ? -1 : found->second;
+    }
+    std::map<int, int> current, ordered;
     std::vector<quor::gw::ai::Strategy*> added;
     quor::gw::ai::Strategy* active = nullptr;
     FakeSAIMap map;

@@ -1,9 +1,10 @@
 #pragma once
-// What the bots' settings own and hand out: the behaviours and plan generators per vehicle type (destroyed
-// through their virtual destructors), and the interface of the plan interpreters (one per vehicle type,
-// game/ai/plan/BAPInterpreter.h) and of their vehicle entries. The bots' class-wide behaviour count and basic
-// weights are set through two hooks. Their owners fill the hooks; while one is null the settings skip that
-// step. The vehicle entries are made by class name ("EntryTankMoveTo") through the makers their part registers.
+// What the bots' settings own and hand out: the plan generators per vehicle type (destroyed through their
+// virtual destructors; the behaviours are game/ai/behaviour/BotBehaviour.h's), and the interface of the plan
+// interpreters (one per vehicle type, game/ai/plan/BAPInterpreter.h) and of their vehicle entries. The bots'
+// class-wide behaviour count and basic weights are set through two hooks. Their owners fill the hooks; while
+// one is null the settings skip that step. The vehicle entries are made by class name ("EntryTankMoveTo")
+// through the makers their part registers.
 #include "game/ai/api/AIEnums.h"
 #include "game/ai/api/AISettingsTypes.h"
 
@@ -14,15 +15,17 @@ namespace quor::gw::ai {
 
 class Bot;
 
-class BotBehaviour {
-public:
-    virtual ~BotBehaviour() = default;
-    // How much the bot wants the behaviour now.
-    virtual float getUrgency(Bot*) { return 0.0f; }
-};
+class BotScript;
 
+// Writes bots' plans for one behaviour in one vehicle type, shared by every bot of it; per bot it is switched
+// on (initiated) or off. createPlan answers the bot's current plan (kept), a new root, or null. The settings
+// free the generators of their table through the virtual destructor.
 class PlanGenerator {
 public:
+    virtual BotScript* createPlan(Bot* bot) = 0;
+    virtual bool isInitiated(Bot* bot) = 0;
+    virtual void unInit(Bot* bot) = 0;
+    virtual void forceInitiated(Bot* bot) = 0;
     virtual ~PlanGenerator() = default;
 };
 

@@ -8,6 +8,8 @@
 
 namespace quor::gw::ai {
 
+class Bot;
+
 // The kinds of waypoint list.
 enum WaypointListKind : int {
     WPKMoveTo = 1,
@@ -28,6 +30,14 @@ public:
     virtual bool getGoalPoint(quor::tal2::Pos3&) { return false; }
     // The list's points in order (none for the kinds without points).
     virtual std::list<quor::tal2::Pos3> getCoords() { return {}; }
+    // How urgent following the list is for the bot from the position (0 for an empty list).
+    virtual float getUrgency(const quor::tal2::Pos3&, Bot*) { return 0.0f; }
+    // Set by the list when its goal changes, cleared by the generators that plan the way there.
+    bool getGoalChanged() const { return mGoalChanged; }
+    void setGoalChanged(bool changed) { mGoalChanged = changed; }
+
+private:
+    bool mGoalChanged = false;
 };
 
 // The behaviour a bot is ordered to run, with the weights it runs it by (not owned).

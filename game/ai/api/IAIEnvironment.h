@@ -3,6 +3,8 @@
 // makes one at init and owns it.
 #include "core/Vector.h"
 
+#include <vector>
+
 namespace quor::tal2::geom {
 class IGeometry;
 }
@@ -12,6 +14,7 @@ class IObject;
 
 namespace quor::gw::ai {
 
+class Bot;
 class IInformationGrid;
 
 class IAIEnvironment {
@@ -25,6 +28,9 @@ public:
     virtual quor::tal2::geom::IGeometry* getFirstGeometry(quor::tal2::world::IObject*) { return nullptr; }
     // The physics system's gravity, negative downwards.
     virtual float getGravity() { return 0.0f; }
+    // Appends the handles of the objects of other sides within the radius of the bot (negative: 600 for a bot
+    // in the air, 75 otherwise).
+    virtual void getEnemyObjects(std::vector<unsigned int>&, Bot*, float) {}
 };
 
 // Makes the bots' environment; null until it is linked in.

@@ -16,6 +16,8 @@ public:
     // A radio message (message id, the sender's team and id, where it was sent, its reach, team radio) that
     // the bots within reach, or the sender's team, hear.
     virtual void sendMessage(int, int, int, const quor::tal2::Pos3&, float, bool) {}
+    // How strongly the bot hears the message (a quor::gw::menu::RadioMessage) now; 0 when it does not.
+    virtual float getMessageStrength(int /*message*/, int /*botId*/) { return 0.0f; }
 };
 
 // The current radio (AIRadio::m_instance); null while there is none.

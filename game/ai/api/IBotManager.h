@@ -33,6 +33,8 @@ class WaypointList;
 struct BotOrder;
 
 class BAPContext;
+class BotMemory;
+class BotScript;
 class BotScriptDebugger;
 class PlanInterpreter;
 
@@ -84,6 +86,42 @@ public:
     virtual quor::tal2::Frustum* getVisionFrustum() { return nullptr; }
     virtual std::vector<SpottedRecord> getSpottedEnemyObjects() { return {}; }
     virtual std::vector<SpottedRecord> getSpottedNeutralUnits() { return {}; }
+
+    // What the bot knows of an enemy it spotted.
+    struct SpottedObject {
+        unsigned int handle = 0xFFFFFFFFu;
+        quor::tal2::Vec3 localPoint{0.0f, 0.0f, 0.0f};
+        bool outOfSight = false;
+        float lostSightTime = 0.0f;
+        quor::tal2::Pos3 position{0.0f, 0.0f, 0.0f};
+        bool fired = false;
+        int shotCount = 0, hitCount = 0;
+        bool blocked = false;
+        int blockCount = 0;
+        // Per weapon slot, the strengths fired at the object and those that hit.
+        float firedStrength[8] = {}, hitStrength[8] = {};
+    };
+    // The bot's record of the object, or null.
+    virtual SpottedObject* getSpottedObjectFromHandle(unsigned int) { return nullptr; }
+
+    // The bot's plan: it owns the root (setting another does not delete the old one); hasPlan is false once
+    // the plan is invalid. While the lock is set the behaviours keep the plan.
+    virtual BotScript* getPlan() { return nullptr; }
+    virtual void setPlan(BotScript*) {}
+    virtual bool hasPlan() { return false; }
+    virtual bool getPlanLock() { return false; }
+    virtual void setPlanLock(bool) {}
+    // Releases the chosen groups of the bot's inputs: movement axes, look axes, buttons.
+    virtual void resetAllControls(bool, bool, bool) {}
+    // The bot reads its current equipment again at its next decision.
+    virtual void setUpdateCurrentEquipment() {}
+    // Null while the bot has none.
+    virtual BotMemory* getMemory() { return nullptr; }
+    // Whether the bot follows orders now, and whether its current order is for the behaviour.
+    virtual bool isTakingOrders() { return false; }
+    virtual bool isOrderedBehaviour(int) { return false; }
+    // Adds to the accumulator the bot folds into its move inclination once per decision pass.
+    virtual void addToMoveInclination(float) {}
 
 protected:
     ~Bot() = default;

@@ -8,6 +8,7 @@
 #include "game/ai/api/BotMorals.h"
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IAISettingsModifier.h"
+#include "game/ai/behaviour/BotBehaviour.h"
 #include "game/ai/console/AccessCodes.h"
 #include "game/ai/console/AISettingsReport.h"
 #include "game/ai/console/StrategicAreaFile.h"
@@ -199,11 +200,16 @@ void AIConsole::setVehicleBehaviour(const std::string& vehicle, const std::strin
             return;
     }
     const int id = behaviourId(behaviour);
+    PlanGenerator* generator = made ? made->getGenerator() : nullptr;
     if (id == -1) {
         delete made;
+        delete generator;
         return;
     }
     aiSettingsModifier->addBehaviour(type, id, made);
+    // The settings own the generator from here on; a behaviour without one leaves the slot as it is.
+    if (generator)
+        aiSettingsModifier->addGenerator(type, id, generator);
 }
 
 void AIConsole::setBasicBotWeights(const std::string& set) {

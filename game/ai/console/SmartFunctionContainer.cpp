@@ -8,6 +8,7 @@
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/api/ISAI.h"
+#include "game/ai/behaviour/BotBehaviour.h"
 #include "game/ai/player/AIPlayer.h"
 #include "world/api/IObject.h"
 

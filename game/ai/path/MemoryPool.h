@@ -30,7 +30,9 @@ public:
     std::size_t getBlockSize() const { return mBlockSize; }
     int getChunkCount() const { return mChunkCount; }
     int getBlocksPerChunk() const { return mBlocksPerChunk; }
-    // The most chunks from now on (-1: no limit); chunks already made stay.
+    // The most chunks, negative for no limit; chunks already made stay, so lowering it to the chunks held runs
+    // the pool at its limit.
+    int getMaxChunks() const { return mMaxChunks; }
     void setMaxChunks(int maxChunks) { mMaxChunks = maxChunks; }
 
     // Pools serve their block size from the heap while this is set; on by default under the sanitizers.

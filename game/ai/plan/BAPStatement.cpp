@@ -1,6 +1,7 @@
 #include "game/ai/plan/BAPCondition.h"
 #include "game/ai/plan/BAPStatement.h"
 
+#include "game/ai/api/AIPlanTypes.h"
 #include "game/ai/api/IBotManager.h"
 
 namespace quor::gw::ai {

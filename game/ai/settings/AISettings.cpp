@@ -6,6 +6,7 @@
 #include "game/ai/api/AIRegistries.h"
 #include "game/ai/api/IAIRadio.h"
 #include "game/ai/api/IBotManager.h"
+#include "game/ai/behaviour/BotBehaviour.h"
 #include "game/ai/plan/BAPInterpreter.h"
 #include "game/ai/player/AIPlayer.h"
 #include "game/api/ISetup.h"

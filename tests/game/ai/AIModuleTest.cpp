@@ -11,6 +11,7 @@
 #include "game/ai/DummyObject.h"
 #include "game/ai/api/AIRegistries.h"
 #include "game/ai/api/AISingletons.h"
+#include "game/ai/behaviour/BotBehaviourManager.h"
 #include "game/ai/console/AIConsole.h"
 #include "game/ai/console/SmartFunctionContainer.h"
 #include "game/ai/main/AIMain.h"
@@ -107,7 +108,7 @@ TEST_F(AIModule, ItIsAClassServerOfTheDummyObjectsTemplateAndTheSettings) {
     module->getClassList(classes);
     const std::vector<unsigned int> classIds{CID_DummyObjectTemplate, CID_AITemplateManager,
         CID_AITemplatePlugInManager, CID_WeaponTemplateManager, CID_KitTemplateManager, CID_AISettings, CID_AIConsole,
-        CID_SmartFunctionContainer, CID_InformationManager};
+        CID_SmartFunctionContainer, CID_BotBehaviourManager, CID_InformationManager};
     ASSERT_EQ(classes.size(), classIds.size());
     for (std::size_t i = 0; i < classIds.size(); ++i)
         EXPECT_EQ(classes[i].classId, classIds[i]) << i;
@@ -115,12 +116,13 @@ TEST_F(AIModule, ItIsAClassServerOfTheDummyObjectsTemplateAndTheSettings) {
     std::vector<quor::tal2::SingletonRegInfo> singletons;
     module->getSingletonList(singletons);
     // In the order a reset makes them: the template registries before the settings, the records last.
-    ASSERT_EQ(singletons.size(), 8u);
+    ASSERT_EQ(singletons.size(), 9u);
     for (std::size_t i = 0; i < singletons.size(); ++i)
         EXPECT_EQ(singletons[i].classId, classIds[i + 1]) << i;
     EXPECT_EQ(singletons[0].name, "aiTemplateManager");
     EXPECT_EQ(singletons[4].name, "aiSettings");
-    EXPECT_EQ(singletons[7].name, "informationManager");
+    EXPECT_EQ(singletons[7].name, "botBehaviourManager");
+    EXPECT_EQ(singletons[8].name, "informationManager");
 
     SmartPtr<quor::tal2::world::IObjectTemplate> outer(static_cast<quor::tal2::world::IObjectTemplate*>(
         DummyObjectTemplate::create(quor::tal2::world::IID_IObjectTemplate, nullptr)));

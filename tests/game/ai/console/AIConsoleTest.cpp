@@ -13,6 +13,8 @@
 #include "tests/support/ScopedSlot.h"
 
 #include "game/ai/api/AIRegistries.h"
+#include "game/ai/behaviour/BBMoveToFixed.h"
+#include "game/ai/behaviour/BotBehaviourManager.h"
 #include "game/ai/console/AIConsole.h"
 #include "game/ai/main/AIMain.h"
 #include "game/ai/plan/BAPInterpreter.h"
@@ -36,7 +38,8 @@ protected:
     // Behaviours A and B, the vehicle types tank and plane, room for four bots, and the AI running.
     void configure() {
         settings->setNBehaviours(2);
-        names->names = {"A", "B"};
+        names->setBehaviourName(0, "A");
+        names->setBehaviourName(1, "B");
         settings->setNVehiclesTypes(2);
         settings->setVehicle(0, "tank");
         settings->setVehicle(1, "plane");
@@ -53,7 +56,7 @@ protected:
     MoralMakers morals;
     SmartPtr<AISettings> settings{new AISettings()};
     ScopedSlot<IAISettings*> settingsSlot{aiSettings, settings.get()};
-    SmartPtr<FakeBehaviourNames> names{new FakeBehaviourNames()};
+    SmartPtr<BotBehaviourManager> names{new BotBehaviourManager()};
     ScopedSlot<IBotBehaviourManager*> namesSlot{botBehaviourManager, names.get()};
     FakePlayer anna{"Anna", "Player", 3}, ben{"Ben", "Player", 4};
     FakePlayerManager players;
@@ -169,24 +172,24 @@ TEST_F(AIConsoleTest, ANewModifierSetStartsAtZeroAndBecomesActiveAnExistingNameC
 TEST_F(AIConsoleTest, VehicleBehavioursAreMadeByTheBehaviourManagerAndNULLEmptiesTheSlot) {
     configure();
     console->createBehaviourModifiers("calm");
-    console->setVehicleBehaviour("plane", "B", "Attack", "plan", 1, 5, "curve", "calm");
+    console->setVehicleBehaviour("plane", "B", "BBMoveToFixed", "plan", 1, 5, "curve", "calm");
     BotBehaviour* made = settings->getBehaviour(1, 1);
-    ASSERT_NE(dynamic_cast<FakeBehaviourNames::Made*>(made), nullptr);
+    ASSERT_NE(dynamic_cast<BBMoveToFixed*>(made), nullptr);
+    EXPECT_EQ(made->getDecisionGroup(), 1);
     struct Case {
         const char *vehicle, *behaviour, *type, *personality;
     };
-    for (const Case& c : {Case{"plane", "A", "Defend", "calm"}, Case{"boat", "A", "Attack", "calm"},
-             Case{"plane", "A", "Attack", "wild"}, Case{"plane", "Z", "Attack", "calm"}})
+    for (const Case& c : {Case{"plane", "A", "Defend", "calm"}, Case{"boat", "A", "BBMoveToFixed", "calm"},
+             Case{"plane", "A", "BBMoveToFixed", "wild"}, Case{"plane", "Z", "BBMoveToFixed", "calm"}})
         console->setVehicleBehaviour(c.vehicle, c.behaviour, c.type, "plan", 1, 5, "curve", c.personality);
     EXPECT_EQ(settings->getBehaviour(1, 0), nullptr);
     EXPECT_EQ(settings->getBehaviour(0, 0), nullptr);
 
     console->setVehicleBehaviour("plane", "NULL", "", "", 0, 0, "", "calm");
     EXPECT_EQ(settings->getBehaviour(1, 1), made) << "no behaviour is registered as NULL";
-    names->names[1] = "NULL";
+    console->setBehaviour(1, "NULL");
     console->setVehicleBehaviour("plane", "NULL", "", "", 0, 0, "", "calm");
     EXPECT_EQ(settings->getBehaviour(1, 1), nullptr);
-    EXPECT_EQ(FakeBehaviourNames::Made::alive(), 0);
 }
 
 TEST_F(AIConsoleTest, MoveListsGoToAircraftAtAltitudeAndToOthersWithARadiusOfAtLeastFive) {

@@ -5,6 +5,7 @@
 #include "tests/support/ScopedSlot.h"
 
 #include "game/ai/console/AISettingsReport.h"
+#include "game/ai/behaviour/BotBehaviourManager.h"
 #include "game/ai/settings/AISettings.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ class AISettingsReport : public ::testing::Test {
 protected:
     SmartPtr<AISettings> settings{new AISettings()};
     ScopedSlot<IAISettings*> settingsSlot{aiSettings, settings.get()};
-    SmartPtr<FakeBehaviourNames> names{new FakeBehaviourNames()};
+    SmartPtr<BotBehaviourManager> names{new BotBehaviourManager()};
     ScopedSlot<IBotBehaviourManager*> namesSlot{botBehaviourManager, names.get()};
 };
 
@@ -39,7 +40,8 @@ TEST_F(AISettingsReport, EachVehicleTypeOpensABlockWithALinePerBehaviour) {
     settings->setVehicle(1, "plane boat");
     settings->setNBehaviours(2);
     settings->setWorldMapSize(2048.0f, 1024.5f);
-    names->names = {"Attack", "Hide"};
+    names->setBehaviourName(0, "Attack");
+    names->setBehaviourName(1, "Hide");
     settings->addGenerator(1, 0, new FakeGenerator("generator"));
     EXPECT_EQ(aiSettingsReport(),
         "Number of vehicle types: 2\n"

@@ -1,12 +1,14 @@
 // The smart queries against fake bots, information records and strategic AIs: what each answers for a bot
 // that exists, and for an id without a bot or a side without a strategic AI.
 #include "tests/fakes/FakeAI.h"
+#include "tests/fakes/FakeAIMainParts.h"
 #include "tests/fakes/FakeBots.h"
 #include "tests/fakes/FakeStrategicAI.h"
 #include "tests/support/ScopedSlot.h"
 
 #include "core/MemoryPool.h"
 #include "game/ai/console/SmartFunctionContainer.h"
+#include "game/ai/behaviour/BotBehaviourManager.h"
 #include "game/ai/settings/AISettings.h"
 #include "world/object/ObjectPools.h"
 #include "world/template/SimpleObject.h"
@@ -32,7 +34,8 @@ class SmartFunctions : public ::testing::Test {
 protected:
     SmartFunctions() {
         settings->setNBehaviours(2);
-        names->names = {"Attack", "Hide"};
+        names->setBehaviourName(0, "Attack");
+        names->setBehaviourName(1, "Hide");
         for (const char* name : {"Anna", "Ben", "Cleo"})
             bots.bot(name);
     }
@@ -43,7 +46,7 @@ protected:
     FakeScriptBotManager bots;
     SmartPtr<AISettings> settings{new AISettings()};
     ScopedSlot<IAISettings*> settingsSlot{aiSettings, settings.get()};
-    SmartPtr<FakeBehaviourNames> names{new FakeBehaviourNames()};
+    SmartPtr<BotBehaviourManager> names{new BotBehaviourManager()};
     ScopedSlot<IBotBehaviourManager*> namesSlot{botBehaviourManager, names.get()};
     SmartPtr<FakeInformationRecords> records{new FakeInformationRecords()};
     ScopedSlot<IInformationManager*> recordsSlot{informationManager, records.get()};
@@ -130,7 +133,7 @@ TEST_F(SmartFunctions, TheGoalKitSideVitalsAndActiveBehaviourAreTheBots) {
 }
 
 TEST_F(SmartFunctions, BehaviourInfoGivesTheUrgencyOrZeroAndTheModifier) {
-    FakeBehaviourNames::Made urgent{nullptr};
+    FakeBehaviour urgent{"urgent"};
     urgent.urgency = 0.125f;
     FakeScriptBot& anna = *bots.bots[0];
     anna.modifiers = {1.5f, 1234.5678f};

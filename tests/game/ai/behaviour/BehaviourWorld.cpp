@@ -1,0 +1,99 @@
+#include "tests/game/ai/behaviour/BehaviourWorld.h"
+
+#include "game/ai/util/ResponseCurves.h"
+#include "game/ai/world/AIObjectArmament.h"
+#include "game/ai/world/AIObjectPhysical.h"
+#include "game/ai/world/AIObjectUnit.h"
+#include "game/ai/world/Information.h"
+
+namespace tarvos::test {
+
+using namespace quor::gw::ai;
+
+BehaviourWorld::BehaviourWorld() {
+    settings.maxNBots = 4;
+    SCurve::init();
+    JCurve::init();
+}
+
+BehaviourWorld::~BehaviourWorld() {
+    for (Made& made : mVehicles) {
+        for (Armed* seat : made.seatObjects)
+            seat->setComponent(IID_IAIObject, nullptr);
+        made.vehicle->weapons.clear();
+        made.vehicle->setComponent(IID_IAIObject, nullptr);
+        made.vehicle->setComponent(quor::tal2::world::IID_IArmor, nullptr);
+        // A vehicle with seats is registered with the world's object manager, which deletes it.
+        if (made.seatObjects.empty())
+            made.vehicle->release();
+    }
+}
+
+AIObject* BehaviourWorld::vehicle(const VehicleSpec& spec) {
+    auto* made = new Armed(makeTemplate("vehicle"));
+    made->setAbsolutePosition(spec.at);
+    made->occupied = spec.occupied;
+    quor::tal2::SmartPtr<FakeArmor> armor(new FakeArmor(mEffects, mLog));
+    armor->setHitPoints(100.0f * spec.health);
+    made->setComponent(quor::tal2::world::IID_IArmor, armor.get());
+
+    FakeBotWeaponTemplate& gunKind = make<FakeBotWeaponTemplate>();
+    for (int& strength : gunKind.strengths)
+        strength = spec.strength;
+    auto* gun = new FakeBotWeapon(&gunKind, 10);
+    CompositeObject* holder = worldObject();
+    holder->setComponent(IID_IWeapon, gun);
+    gun->release();
+    made->weapons.push_back(holder);
+
+    std::vector<AIObject*> seats;
+    std::vector<Armed*> seatObjects;
+    for (bool occupied : spec.seats) {
+        auto* seat = new Armed(makeTemplate("seat"));
+        seat->occupied = occupied;
+        made->addChild(seat);
+        FakeAITemplate& seatKind = make<FakeAITemplate>();
+        seatKind.secondary = true;
+        seatKind.plugInMask = 1u << AIOFUnit;
+        seatKind.allowedTimeDiff = 5.0f;
+        seatKind.degeneration = 0.0f;
+        AIObject* seatAI = aiObject(seatKind, seat, spec.side);
+        seatAI->addPlugIn(new AIObjectUnit(seatAI, &make<FakeUnitTemplate>()));
+        seats.push_back(seatAI);
+        seatObjects.push_back(seat);
+    }
+    FakeAITemplate& kind = make<FakeAITemplate>();
+    kind.plugInMask = 1u << AIOFPhysical | 1u << AIOFArmament | (spec.unitPart ? 1u << AIOFUnit : 0u);
+    kind.allowedTimeDiff = 5.0f;
+    kind.degeneration = 0.0f;
+    AIObject* ai = aiObject(kind, made, spec.side);
+    ai->addPlugIn(new AIObjectPhysical(ai, &make<FakePhysicalTemplate>()));
+    ai->addPlugIn(new AIObjectArmament(ai, &make<FakeArmamentTemplate>()));
+    if (spec.unitPart)
+        ai->addPlugIn(new AIObjectUnit(ai, &make<FakeUnitTemplate>()));
+    ai->init();
+    mVehicles.push_back({ai, made, armor, seats, seatObjects});
+    return ai;
+}
+
+unsigned int BehaviourWorld::seenBy(AIObject* ai, int side) {
+    const unsigned int handle = ai->getInformation(side);
+    // Past the allowed time difference, so that a perception copies the object's state.
+    timer.gameTime += 10.0f;
+    if (Information* found = record(handle))
+        found->setTime(timer.gameTime);
+    return handle;
+}
+
+BehaviourWorld::Made* BehaviourWorld::find(AIObject* ai) {
+    for (Made& made : mVehicles)
+        if (made.ai == ai)
+            return &made;
+    return nullptr;
+}
+
+void BehaviourWorld::setHealth(AIObject* ai, float fraction) { find(ai)->armor->setHitPoints(100.0f * fraction); }
+
+void BehaviourWorld::setOccupied(AIObject* ai, bool occupied) { find(ai)->vehicle->occupied = occupied; }
+
+}  // namespace tarvos::test

@@ -1,0 +1,56 @@
+#pragma once
+// A small world for the behaviours: the settings hold four bots, the AI's response curves are ready, and the
+// test makes vehicles of real AI objects (a physical part with the health it names, a unit part armed with
+// one gun of the strength it names against every type, occupied or not, with the seats it names) whose
+// records a side sees.
+#include "game/ai/world/AIObject.h"
+#include "tests/fakes/CallLog.h"
+#include "tests/fakes/FakeGameObjects.h"
+#include "tests/fakes/FakeGameRules.h"
+#include "tests/game/ai/world/AIWorldTest.h"
+
+#include <vector>
+
+namespace tarvos::test {
+
+class BehaviourWorld : public AIWorldTest {
+protected:
+    using Armed = VehicleOf<quor::tal2::world::CompositeObject>;
+    struct VehicleSpec {
+        int side = 1;
+        quor::tal2::Pos3 at{0.0f, 0.0f, 0.0f};
+        float health = 1.0f;  // of the template's 100
+        int strength = 1;
+        bool occupied = false;
+        bool unitPart = true;
+        // Seats mounted on the vehicle (secondary objects with a unit part), occupied or not.
+        std::vector<bool> seats;
+    };
+
+    BehaviourWorld();
+    ~BehaviourWorld() override;
+
+    AIObject* vehicle(const VehicleSpec& spec);
+    // The side's record of the object, refreshed after the AI clock moved on.
+    unsigned int seenBy(AIObject* ai, int side);
+    void setHealth(AIObject* ai, float fraction);
+    void setOccupied(AIObject* ai, bool occupied);
+    // The vehicle's seats in the order of its spec.
+    const std::vector<AIObject*>& seatsOf(AIObject* ai) { return find(ai)->seats; }
+
+private:
+    struct Made {
+        AIObject* ai;
+        Armed* vehicle;
+        quor::tal2::SmartPtr<FakeArmor> armor;
+        std::vector<AIObject*> seats;
+        std::vector<Armed*> seatObjects;  // the vehicle's children
+    };
+    Made* find(AIObject* ai);
+
+    quor::tal2::world::DamageEffectMap mEffects;
+    CallLog mLog;
+    std::vector<Made> mVehicles;
+};
+
+}  // namespace tarvos::test

@@ -32,7 +32,7 @@ inline constexpr const char* kSoldiersSlide =
     "open: an idle soldier keeps sliding (about 0.8 m/s 2 s after the input), so readings taken apart in time "
     "differ by centimetres";
 inline constexpr const char* kServerShotsShort =
-    "open: the server fires fewer of the shots than the client predicted (2 of 3 without losses, fewer with)";
+    "open: the server at times fires fewer of the shots than the client predicted (more often with losses)";
 inline constexpr const char* kGhostsStayPut =
     "open: on the other clients a remote soldier stays near where it spawned (its ghost updates do not move it), "
     "and an idle soldier keeps sliding";

@@ -31,6 +31,7 @@ void voteLine(std::ostream& out, const char* command, float value) {
 AdminSettings& AdminSettings::initAdminSettings() {
     mRemoteConsoleEnabled = false;
     mRemoteAdminEnabled = false;
+    setRemoteConsoleAccess(io::EndUserAccess);
     return *this;
 }
 
@@ -56,6 +57,8 @@ std::string AdminSettings::script() const {
         out << "admin.enableRemoteConsole " << scriptArg(mUserName) << ' ' << scriptArg(mPassword) << ' ' << mPort
             << '\n';
     }
+    if (mRemoteConsoleAccess != io::EndUserAccess)
+        out << "admin.remoteConsoleAccess " << mRemoteConsoleAccess << '\n';
     voteLine(out, "admin.enableMapVote", server->getEnableMapVote());
     voteLine(out, "admin.enableKickPlayerVote", server->getEnableKickPlayerVote());
     voteLine(out, "admin.enableKickTeamPlayerVote", server->getEnableKickTeamPlayerVote());
@@ -89,6 +92,17 @@ bool AdminSettings::enableRemoteConsole(const std::string& userName, const std::
     mPort = port;
     mRemoteConsoleEnabled = true;
     return mSetup.initServices(userName, password, port);
+}
+
+bool AdminSettings::setRemoteConsoleAccess(int access) {
+    if (access != io::EndUserAccess && access != io::FullAccess && access != io::TotalAccess) {
+        debugError() << "Remote console access " << access << " refused: it is 1 (end user), 2 (full) or 7 (total)";
+        return false;
+    }
+    mRemoteConsoleAccess = access;
+    if (io::remoteConsole)
+        io::remoteConsole->setAccess(access);
+    return true;
 }
 
 bool AdminSettings::getRemoteConsoleEnabled() const { return mSetup.getRemoteConsoleRunning(); }

@@ -4,6 +4,10 @@
 // The file is a console script of `admin` commands: loading runs it, saving writes it from the current
 // state and the running game server's votes. It holds passwords: it is readable by its owner only.
 //
+// The remote console's lines run with end-user access unless the file grants it more: only a full-access
+// line (a settings script, never the remote console at end-user access) changes the grant, and loading a
+// file without the grant takes it back.
+//
 // A user name or password goes into the script as one argument (quoted when it holds a blank). One holding
 // a double quote or a control character could not be written back, so it is refused where it comes in:
 // the remote console is not switched on with it, and a refused remote administration password is not
@@ -41,6 +45,10 @@ public:
     bool getRemoteConsoleEnabled() const;
     bool getRemoteConsoleSwitch() const { return mRemoteConsoleEnabled; }
     const std::string& getRemoteConsoleUserName() const { return mUserName; }
+    // The access of the remote console's lines: end user (1), full (2) or total (7); another value is
+    // refused (false, error record, the grant unchanged).
+    bool setRemoteConsoleAccess(int access);
+    int getRemoteConsoleAccess() const { return mRemoteConsoleAccess; }
     int getRemoteConsolePort() const { return mPort; }
 
 private:
@@ -51,6 +59,7 @@ private:
     std::string mUserName;
     std::string mPassword;
     int mPort = 0;
+    int mRemoteConsoleAccess = 1;
     bool mRemoteAdminEnabled = false;
     std::string mRemoteAdminPassword;
     bool mRemoteAdminPasswordRefused = false;

@@ -29,6 +29,8 @@ void enableRemoteConsole(const std::string& user, const std::string& password, i
     adminSettings()->enableRemoteConsole(user, password, port);
 }
 void disableRemoteConsole() { adminSettings()->disableRemoteConsole(); }
+int getRemoteConsoleAccess() { return adminSettings()->getRemoteConsoleAccess(); }
+void setRemoteConsoleAccess(int access) { adminSettings()->setRemoteConsoleAccess(access); }
 
 // A word that names no connection type reads as CTNumTypes and changes nothing.
 void setMaxAllowedConnectionType(ConnectionType type) {
@@ -73,6 +75,8 @@ const ConsoleTable& adminCommands() {
             onApplication(method("disableRemoteConsole", disableRemoteConsole)),
             onApplication(method("enableConsoleInfoServer", on(application, &Setup::enableConsoleInfoServer))),
             onApplication(method("disableConsoleInfoServer", on(application, &Setup::disableConsoleInfoServer))),
+            // Full access: a remote console line of end-user access cannot raise its own access.
+            onApplication(property("remoteConsoleAccess", getRemoteConsoleAccess, setRemoteConsoleAccess)).access(2),
             onGame<IGameServer>(
                 property("maxAllowedConnectionType", getMaxAllowedConnectionType, setMaxAllowedConnectionType)),
             onGame<IGame>(method("enableRemoteAdmin", enableRemoteAdmin)),

@@ -39,4 +39,10 @@ void ActionBuffer::takeOldest() {
     mActions.pop_front();
 }
 
+void ActionBuffer::skipOldest() {
+    takeOldest();
+    if (!mActions.empty())
+        mActions.front().buttons |= mLastTaken.buttons;
+}
+
 }  // namespace quor::gw

@@ -27,6 +27,9 @@ public:
     bool empty() const { return mActions.empty(); }
     // Takes the oldest action off as the last taken; only on a buffer that is not empty.
     void takeOldest();
+    // Takes the oldest off as takeOldest does, its held triggers passed on to the next action, so that a
+    // press in a skipped action (a shot, a reload) is not lost; without a next action as takeOldest.
+    void skipOldest();
 
     const PlayerAction& front() const { return mActions.front(); }
     const std::deque<PlayerAction>& actions() const { return mActions; }

@@ -265,8 +265,9 @@ void GameServer::clearPlayerActions() {
     for (const auto& [id, connection] : mConnections) {
         GWPlayer* player = connection->getPlayer();
         ActionBuffer* buffer = player ? player->getActionBuffer() : nullptr;
+        // The skipped actions' presses go on with the next: the player's machine has fired those shots.
         while (buffer && buffer->size() > static_cast<std::size_t>(kMaxQueuedActions))
-            buffer->takeOldest();
+            buffer->skipOldest();
     }
 }
 

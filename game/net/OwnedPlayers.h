@@ -1,6 +1,6 @@
 #pragma once
-// The players a game server made: the player manager lists them by plain pointer, the server holds them.
-// A player goes from both at once; whatever is left goes from the manager when the server does.
+// The players a game made: the player manager lists them by plain pointer, the game holds them. A player
+// goes from both at once; whatever is left goes from the manager when the game does.
 #include "core/SmartPtr.h"
 #include "game/rules/GWPlayer.h"
 #include "world/api/IPlayer.h"
@@ -22,7 +22,9 @@ public:
     }
 
     void hold(GWPlayer* player) { mPlayers.emplace_back().share(player); }
-    // Out of the manager and let go; false when the server did not make it.
+    // The reference the player manager's createPlayer handed over.
+    void adopt(GWPlayer* player) { mPlayers.emplace_back().reset(player); }
+    // Out of the manager and let go; false when the game did not make it.
     bool remove(GWPlayer* player) {
         if (quor::tal2::world::playerManager)
             quor::tal2::world::playerManager->removePlayer(player);

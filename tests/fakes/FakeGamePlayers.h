@@ -1,6 +1,7 @@
 #pragma once
-// A player manager that makes game players and holds each until it is removed (a removed player is deleted
-// at once, so that a use after removal shows under the sanitizers).
+// A player manager that makes game players and holds each until it is removed. As the real manager, it
+// hands the maker of a player a reference of its own; makePlayer is for tests that place a player themselves
+// (the manager's the only reference, so that a use after removal shows under the sanitizers).
 #include "core/SmartPtr.h"
 #include "game/rules/GWPlayer.h"
 #include "tests/fakes/FakePlayers.h"
@@ -13,6 +14,11 @@ namespace tarvos::test {
 class GamePlayerManager : public FakePlayerManager {
 public:
     quor::tal2::world::IPlayer* createPlayer(unsigned int, const std::string& name, int id) override {
+        quor::gw::GWPlayer* player = makePlayer(name, id);
+        player->addRef();
+        return player;
+    }
+    quor::gw::GWPlayer* makePlayer(const std::string& name, int id) {
         quor::tal2::SmartPtr<quor::gw::GWPlayer> player(new quor::gw::GWPlayer());
         player->setId(id);
         player->setName(name);

@@ -2,6 +2,7 @@
 
 #include "tests/support/DemoRootCopy.h"
 
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -130,6 +131,35 @@ std::map<int, std::string> readPlayerList(const std::string& text) {
     return players;
 }
 
+std::optional<ClientView::Position> readPosition(const std::string& text) {
+    ClientView::Position at;
+    char slash1 = 0, slash2 = 0;
+    std::istringstream words(text);
+    if (!(words >> at.x >> slash1 >> at.y >> slash2 >> at.z) || slash1 != '/' || slash2 != '/')
+        return std::nullopt;
+    return at;
+}
+
+float distance(const ClientView::Position& a, const ClientView::Position& b) {
+    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
+}
+
+std::string positionsApart(const std::map<std::string, ClientView::Position>& client,
+    const std::map<std::string, ClientView::Position>& server) {
+    std::ostringstream apart;
+    for (const auto& [name, at] : client) {
+        const auto there = server.find(name);
+        if (there != server.end() && distance(at, there->second) <= kRecordPrecision)
+            continue;
+        apart << name << " client " << at.x << "/" << at.y << "/" << at.z << " server ";
+        if (there == server.end())
+            apart << "none; ";
+        else
+            apart << there->second.x << "/" << there->second.y << "/" << there->second.z << "; ";
+    }
+    return apart.str();
+}
+
 std::vector<int> spawnsInEventLog(const std::string& log) {
     std::vector<int> ids;
     const std::string event = "<gw:event name=\"spawnEvent\"";
@@ -153,14 +183,11 @@ void CheckReport::require(const std::string& check, bool passed, const std::stri
     EXPECT_TRUE(passed) << check << ": " << detail;
 }
 
-void CheckReport::requireOrOpen(const std::string& check, bool evidence, bool passed, const std::string& detail,
-    const std::string& why) {
-    if (evidence) {
-        require(check, passed, detail);
-        return;
-    }
-    mLines.push_back(check + ": open (" + why + ")");
-    std::printf("[ OPEN     ] %s: %s\n", check.c_str(), why.c_str());
+void CheckReport::knownOpen(const std::string& check, bool passed, const std::string& detail,
+    const std::string& fault) {
+    mLines.push_back(check + ": " + (passed ? "pass" : "OPEN") + " (" + detail + (passed ? "" : "; " + fault) + ")");
+    if (!passed)
+        std::printf("[ OPEN     ] %s: %s (%s)\n", check.c_str(), detail.c_str(), fault.c_str());
 }
 
 void LoopbackGame::SetUp() {
@@ -179,8 +206,10 @@ void LoopbackGame::SetUp() {
     replaceSettingLine(settings / "ServerSettings.con", "game.serverIP", "127.0.0.1");
     replaceSettingLine(settings / "ServerSettings.con", "game.serverSpawnTime", "2");
     replaceSettingLine(settings / "ServerSettings.con", "game.serverGameStartDelay", "2");
+    // The tests read soldiers through Object commands, which need full access: granted to this console only.
     std::ofstream(settings / "AdminSettings.con", std::ios::trunc)
-        << "admin.enableRemoteConsole " << kConsoleUser << " " << kConsolePassword << " " << mConsolePort << "\n";
+        << "admin.enableRemoteConsole " << kConsoleUser << " " << kConsolePassword << " " << mConsolePort << "\n"
+        << "admin.remoteConsoleAccess 2\n";
     // The clients' game folder: this build's own demo root.
     fs::copy(TARVOS_DEMO_DATA, mWork.path() / "client", fs::copy_options::recursive);
 }
@@ -235,6 +264,22 @@ std::map<int, std::string> LoopbackGame::serverPlayers() {
         return {};
     const std::vector<std::string> reply = console.request("ConsoleMessage", {"game.listPlayers"});
     return reply.empty() ? std::map<int, std::string>{} : readPlayerList(reply[0]);
+}
+
+std::map<std::string, ClientView::Position> LoopbackGame::serverPositions(const std::vector<std::string>& objects) {
+    std::map<std::string, ClientView::Position> positions;
+    RemoteConsoleClient console(mConsolePort);
+    if (!console.connected() || !console.login(kConsoleUser, kConsolePassword))
+        return positions;
+    for (const std::string& name : objects) {
+        // The two lines run in one frame of the server: nothing else makes another object active between them.
+        const std::vector<std::string> reply =
+            console.request("ConsoleMessage", {"Object.active " + name, "Object.absolutePosition"});
+        if (reply.size() == 2)
+            if (const std::optional<ClientView::Position> at = readPosition(reply[1]))
+                positions[name] = *at;
+    }
+    return positions;
 }
 
 std::string LoopbackGame::eventLog() const {

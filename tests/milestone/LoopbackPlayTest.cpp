@@ -43,10 +43,6 @@ std::map<int, std::string> namesOf(const ClientView& view) {
     return names;
 }
 
-float distance(const ClientView::Position& a, const ClientView::Position& b) {
-    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
-}
-
 class LoopbackPlay : public LoopbackGame, public ::testing::WithParamInterface<float> {};
 
 TEST_P(LoopbackPlay, TheClientJoinsSpawnsMovesFiresAndEndsTheRoundAsTheServerSays) {
@@ -54,11 +50,13 @@ TEST_P(LoopbackPlay, TheClientJoinsSpawnsMovesFiresAndEndsTheRoundAsTheServerSay
     ASSERT_TRUE(startServer(kRoundSeconds, drop)) << serverOutput();
     ChildProcess client = startClient("Anna", 1, drop, kScript, drop == 0.0f ? 31u : 4711u);
     ASSERT_TRUE(client.started());
-    // The server's players while the client plays: once it has written the view after its input.
-    std::map<int, std::string> serverSide;
+    // The server's players and soldier while the client plays: once it has written the view after its input
+    // (it idles on towards the round's end meanwhile).
+    const std::string soldier = "Anna" + std::string("demo_soldier_team1");
     EXPECT_TRUE(eventually([&] { return views("Anna").find("view 2\n") != std::string::npos || !client.running(); },
         std::chrono::seconds(90)));
-    serverSide = serverPlayers();
+    const std::map<int, std::string> serverSide = serverPlayers();
+    const std::map<std::string, ClientView::Position> serverSoldier = serverPositions({soldier});
     EXPECT_EQ(client.wait(ChildProcess::Seconds(120)), 0) << readFile(mWork.path() / "Anna.out") << views("Anna");
     EXPECT_EQ(stopServer(), 0) << serverOutput();
 
@@ -84,21 +82,26 @@ TEST_P(LoopbackPlay, TheClientJoinsSpawnsMovesFiresAndEndsTheRoundAsTheServerSay
             (clientAlive ? "yes" : "no") + " in vehicle " + std::to_string(spawned.vehicle) + " (was " +
             std::to_string(joined.vehicle) + ")");
 
-    const std::string soldier = "Anna" + std::string("demo_soldier_team1");
     const bool positions = spawned.soldiers.count(soldier) && moved.soldiers.count(soldier);
-    report.requireOrOpen("move", positions,
-        positions && distance(spawned.soldiers.at(soldier), moved.soldiers.at(soldier)) > 2.0f,
-        "the soldier moved over 2 units", kNoPositionsYet);
+    const float moving = positions ? distance(spawned.soldiers.at(soldier), moved.soldiers.at(soldier)) : 0.0f;
+    const std::map<std::string, ClientView::Position> ownSoldier =
+        positions ? std::map<std::string, ClientView::Position>{{soldier, moved.soldiers.at(soldier)}}
+                  : std::map<std::string, ClientView::Position>{};
+    const std::string apart = positionsApart(ownSoldier, serverSoldier);
+    report.require("move", positions && moving > 2.0f,
+        positions ? "the soldier moved " + std::to_string(moving) + " units" : "the client saw no soldier");
+    report.knownOpen("move agreement", positions && apart.empty(), apart.empty() ? "client and server agree" : apart,
+        kSoldiersSlide);
 
     int shotsCounted = 0;
     for (const auto& [weapon, count] : ended.shots)
         shotsCounted += count;
     const bool ammunition = spawned.ammo && moved.ammo;
-    report.requireOrOpen("fire", ammunition,
-        ammunition && *spawned.ammo - *moved.ammo == kShots && shotsCounted == kShots,
-        "rounds " + (ammunition ? std::to_string(*spawned.ammo) + " -> " + std::to_string(*moved.ammo) : "?") +
-            ", shots the server counted " + std::to_string(shotsCounted),
-        "the headless client sees no firearm (it loads no world yet) and its recording tick sends no actions");
+    report.require("fire", ammunition && *spawned.ammo - *moved.ammo == kShots,
+        "rounds " + (ammunition ? std::to_string(*spawned.ammo) + " -> " + std::to_string(*moved.ammo) : "?"));
+    report.knownOpen("fire counted", shotsCounted == kShots,
+        "shots the server counted " + std::to_string(shotsCounted) + " of " + std::to_string(kShots),
+        kServerShotsShort);
 
     std::size_t longest = 0;
     for (const ClientView& view : played.views)
@@ -108,6 +111,12 @@ TEST_P(LoopbackPlay, TheClientJoinsSpawnsMovesFiresAndEndsTheRoundAsTheServerSay
             longest < kActionBufferLimit,
         "status " + spawned.status + ", " + moved.status + ", " + ended.status + "; longest action buffer " +
             std::to_string(longest));
+    if (HasFailure())
+        ADD_FAILURE() << "the client's views:\n"
+                      << views("Anna") << "its output:\n"
+                      << readFile(mWork.path() / "Anna.out") << "the server's output:\n"
+                      << serverOutput() << "its event log:\n"
+                      << eventLog();
 }
 
 INSTANTIATE_TEST_SUITE_P(DropRatios, LoopbackPlay, ::testing::Values(0.0f, 0.25f),

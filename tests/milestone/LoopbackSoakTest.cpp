@@ -1,6 +1,7 @@
 // Eight headless clients, each losing a quarter of its datagrams as the server does, join the demo level on
 // tarvos-ded in turn, play, meet at an idle point, leave, and join again after the round's end and the map's
-// restart. At each idle point every client's players equal the server's; no client is dropped, no action
+// restart. At each idle point every client's players equal the server's, and every client sees each player's
+// soldier where the server has it (its remote console's Object commands); no client is dropped, no action
 // buffer reaches 46, each client process ends cleanly (its sanitizers included), and once the last has left
 // the server has no player and holds what it held at its start (its record of players, ghosts, updates,
 // packet records and events while no client is connected).
@@ -64,9 +65,14 @@ protected:
             },
             std::chrono::seconds(60));
         const std::map<int, std::string> atIdle = serverPlayers();
+        std::vector<std::string> soldiers;
+        for (int i = 0; i < kClients; ++i)
+            soldiers.push_back(nameOf(i) + "demo_soldier_team" + std::to_string(1 + i % 2));
+        const std::map<std::string, ClientView::Position> serverSoldiers = serverPositions(soldiers);
         std::ofstream(signal("leave" + std::to_string(phase))) << "\n";
 
-        int agreeing = 0, dropped = 0, unclean = 0, seeing = 0, withSoldiers = 0;
+        int agreeing = 0, dropped = 0, unclean = 0, seeing = 0;
+        std::string apart;
         std::size_t longest = 0;
         std::string detail;
         for (int i = 0; i < kClients; ++i) {
@@ -84,16 +90,19 @@ protected:
             for (const auto& [id, player] : view.players)
                 names[id] = player.name;
             agreeing += names == atIdle ? 1 : 0;
-            withSoldiers += view.soldiers.empty() ? 0 : 1;
-            seeing += view.soldiers.size() == atIdle.size() ? 1 : 0;
+            const std::string mine = positionsApart(view.soldiers, serverSoldiers);
+            seeing += view.soldiers.size() == soldiers.size() && mine.empty() ? 1 : 0;
+            if (!mine.empty())
+                apart += nameOf(i) + ": " + mine;
         }
         const std::string p = "phase " + std::to_string(phase) + " ";
         report.require(p + "players", allIn && viewed && agreeing == kClients,
             std::to_string(agreeing) + " of " + std::to_string(kClients) + " clients list the server's " +
                 std::to_string(atIdle.size()) + " players");
-        report.requireOrOpen(p + "positions", withSoldiers > 0, seeing == kClients,
-            std::to_string(seeing) + " of " + std::to_string(kClients) + " clients see a soldier for every player",
-            kNoPositionsYet);
+        report.knownOpen(p + "positions", serverSoldiers.size() == soldiers.size() && seeing == kClients,
+            std::to_string(seeing) + " of " + std::to_string(kClients) + " clients see every player's soldier where " +
+                "the server has it (the server has " + std::to_string(serverSoldiers.size()) + ") " + apart,
+            kGhostsStayPut);
         report.require(p + "connections", dropped == 0 && unclean == 0,
             std::to_string(dropped) + " dropped, " + std::to_string(unclean) + " unclean ends " + detail);
         report.require(p + "actions", longest < kActionBufferLimit, "longest buffer " + std::to_string(longest));

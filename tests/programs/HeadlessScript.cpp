@@ -1,16 +1,19 @@
 #include "tests/programs/HeadlessScript.h"
 
 #include "game/api/GameStatus.h"
-#include "game/api/IStreamManagers.h"
 #include "game/net/ActionBuffer.h"
+#include "game/net/client/GameClient.h"
 #include "game/rules/GWPlayer.h"
+#include "io/api/INetworkManager.h"
 #include "io/api/Input.h"
 #include "platform/mac/Charsets.h"
-#include "tests/fakes/FakeGamePlayers.h"
-#include "tests/game/net/client/TestGameClient.h"
+#include "tests/fakes/CallLog.h"
 #include "world/api/GameObjectKinds.h"
-#include "world/api/IObjectManager.h"
+#include "world/game/GameObjectTypes.h"
 #include "world/api/IObjectTemplate.h"
+#include "world/api/IPlayer.h"
+#include "world/game/firearms/FireArms.h"
+#include "world/game/soldier/GWSoldier.h"
 
 #include <chrono>
 #include <filesystem>
@@ -56,9 +59,8 @@ const char* statusName(int status) {
 
 }  // namespace
 
-HeadlessScript::HeadlessScript(TestGameClient& client, const CallLog& log, GamePlayerManager& players,
-    const std::string& output, int team)
-    : mClient(client), mLog(log), mPlayers(players), mOut(output, std::ios::trunc), mTeam(team) {
+HeadlessScript::HeadlessScript(quor::gw::GameClient& client, const std::string& output, int team)
+    : mClient(client), mOut(output, std::ios::trunc), mTeam(team) {
     mOut.precision(9);
 }
 
@@ -148,6 +150,7 @@ bool HeadlessScript::tick(const float* input) {
     if (GWPlayer* own = mClient.getLocalPlayer())
         mClient.addPlayerInput(own->getId(), inputOf(input));
     mClient.update(1, static_cast<float>(kTickLength));
+    noteSeating();
     mNextTick += kTickLength;
     const double wait = mNextTick - seconds();
     if (wait > 0.0)
@@ -168,13 +171,15 @@ bool HeadlessScript::idleFor(double limit) {
 bool HeadlessScript::spawn(double limit) {
     const float none[io::PINumInput] = {};
     // The soldier may take over the network id of the camera it replaces: a new seating is what counts.
-    const int before = seatings();
+    const int before = mSeatings;
     double nextRequest = 0.0;
-    for (const double end = seconds() + limit; seatings() == before;) {
+    for (const double end = seconds() + limit; mSeatings == before;) {
         if (seconds() >= end)
             return false;
         if (seconds() >= nextRequest) {
-            // The team's base group has the team's number.
+            // As the spawn menu does: the kit chosen, then the group asked for with it (the team's base group
+            // has the team's number).
+            mClient.getLocalPlayer()->setKit(quor::gw::KTAssault);
             mClient.setSpawnGroup(mClient.getLocalPlayer(), mTeam);
             nextRequest = seconds() + kSpawnRequestEvery;
         }
@@ -202,25 +207,44 @@ bool HeadlessScript::await(const std::string& file, double limit) {
     return true;
 }
 
-int HeadlessScript::seatings() const {
+namespace {
+
+world::IObject* soldierOf(GWPlayer* player) {
+    world::IObject* vehicle = player ? player->getVehicle() : nullptr;
+    const world::IObjectTemplate* kind = vehicle ? vehicle->getTemplate() : nullptr;
+    return kind && kind->getClassID() == world::CID_GWSoldierTemplate ? vehicle : nullptr;
+}
+
+}  // namespace
+
+void HeadlessScript::noteSeating() {
     GWPlayer* own = mClient.getLocalPlayer();
-    const std::string prefix = own ? "setVehicle " + std::to_string(own->getId()) + " " : std::string();
-    int count = 0;
-    for (const std::string& line : mLog)
-        count += own && line.rfind(prefix, 0) == 0 ? 1 : 0;
-    return count;
+    const world::IObject* seat = own && own->getIsAlive() ? soldierOf(own) : nullptr;
+    if (seat && seat != mSeat)
+        ++mSeatings;
+    mSeat = seat;
 }
 
 int HeadlessScript::ownVehicle() const {
     GWPlayer* own = mClient.getLocalPlayer();
-    if (!own)
+    world::IObject* vehicle = own ? own->getVehicle() : nullptr;
+    if (!vehicle || !io::networkManager)
         return -1;
-    const std::string prefix = "setVehicle " + std::to_string(own->getId()) + " ";
-    int vehicle = -1;
-    for (const std::string& line : mLog)
-        if (line.rfind(prefix, 0) == 0)
-            vehicle = std::stoi(line.substr(prefix.size()));
-    return vehicle;
+    for (const auto& [id, object] : io::networkManager->getObjectMap())
+        if (object == vehicle)
+            return id;
+    return -1;
+}
+
+int HeadlessScript::ownRounds() const {
+    auto* soldier = dynamic_cast<world::GWSoldier*>(soldierOf(mClient.getLocalPlayer()));
+    if (!soldier)
+        return -1;
+    int rounds = -1;
+    for (world::IObject* weapon : soldier->inventory().getWeapons())
+        if (auto* firearm = dynamic_cast<world::FireArms*>(weapon))
+            rounds = (rounds < 0 ? 0 : rounds) + firearm->getTotalAmmo();
+    return rounds;
 }
 
 void HeadlessScript::writeView() {
@@ -228,22 +252,23 @@ void HeadlessScript::writeView() {
     GWPlayer* own = mClient.getLocalPlayer();
     if (own)
         mOut << "player " << own->getId() << " " << logText(PSL::WidenWindows1252(own->getName())) << "\n";
-    for (world::IPlayer* player : mPlayers.getPlayers())
+    for (world::IPlayer* player : world::playerManager ? world::playerManager->getPlayers() : world::PlayerList())
         if (auto* gwPlayer = dynamic_cast<GWPlayer*>(player))
             mOut << "players " << gwPlayer->getId() << " team " << gwPlayer->getTeam() << " alive "
                  << (gwPlayer->getIsAlive() ? 1 : 0) << " " << logText(PSL::WidenWindows1252(gwPlayer->getName()))
                  << "\n";
     const int vehicle = ownVehicle();
     mOut << "vehicle " << (vehicle < 0 ? std::string("none") : std::to_string(vehicle)) << "\n";
-    if (world::objectManager)
-        for (const auto& [id, object] : world::objectManager->getAllObjectsFromGrid()) {
-            const world::IObjectTemplate* kind = object ? object->getTemplate() : nullptr;
-            if (!kind || kind->getClassID() != world::CID_GWSoldierTemplate)
-                continue;
-            const Pos3 at = object->getAbsolutePosition();
-            mOut << "soldier " << object->getName() << " " << at.x << " " << at.y << " " << at.z << "\n";
-        }
-    mOut << "ammo none\n";
+    // The server names a soldier after its player and its template.
+    for (world::IPlayer* player : world::playerManager ? world::playerManager->getPlayers() : world::PlayerList())
+        if (auto* gwPlayer = dynamic_cast<GWPlayer*>(player))
+            if (world::IObject* soldier = gwPlayer->getIsAlive() ? soldierOf(gwPlayer) : nullptr) {
+                const Pos3 at = soldier->getAbsolutePosition();
+                mOut << "soldier " << gwPlayer->getName() << soldier->getTemplate()->getName() << " " << at.x << " "
+                     << at.y << " " << at.z << "\n";
+            }
+    const int rounds = ownRounds();
+    mOut << "ammo " << (rounds < 0 ? std::string("none") : std::to_string(rounds)) << "\n";
     mOut << "status " << statusName(mClient.getGameStatus()) << "\n";
     const auto* actions = own ? own->getActionBuffer() : nullptr;
     mOut << "actions " << (actions ? actions->size() : 0) << "\n";

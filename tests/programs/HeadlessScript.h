@@ -1,7 +1,8 @@
 #pragma once
 // The headless client's scripted play, once it has joined: one command a line ("#" begins a comment), each
 // run tick by tick at the simulation's 30 Hz in real time, every wait bounded:
-//   spawn [S]         asks for a spawn in its team's group until the server seats it anew (S s, 20)
+//   spawn [S]         asks for the assault kit and a spawn in its team's group until the server seats it
+//                     anew (S s, 20)
 //   throttle V N      N ticks with the throttle at V (-1 to 1)
 //   turn V N          N ticks turning at V
 //   fire K            K single shots, the trigger let go between them
@@ -14,20 +15,22 @@
 // network id, every soldier it knows with its position, its firearm's rounds, the round's status, its action
 // buffer's size, and the shots the server counted for it (template id and count). A lost connection ends the
 // play with "dropped" and a failure.
-#include "tests/fakes/CallLog.h"
-
 #include <fstream>
 #include <string>
 
-namespace tarvos::test {
+namespace quor::gw {
+class GameClient;
+}
 
-class GamePlayerManager;
-class TestGameClient;
+namespace quor::tal2::world {
+class IObject;
+}
+
+namespace tarvos::test {
 
 class HeadlessScript {
 public:
-    HeadlessScript(TestGameClient& client, const CallLog& log, GamePlayerManager& players, const std::string& output,
-        int team);
+    HeadlessScript(quor::gw::GameClient& client, const std::string& output, int team);
     // Plays the file; false when a line was not understood, a wait ran out or the connection went.
     bool run(const std::string& script);
 
@@ -41,15 +44,17 @@ private:
     bool until(int status, double seconds);
     bool await(const std::string& file, double seconds);
     void writeView();
-    // How often the server seated the own player so far.
-    int seatings() const;
-    // The network id of the last vehicle the server put the own player in, -1 for none.
+    // Counts the own player's seatings in a soldier: a new soldier, or alive again in one.
+    void noteSeating();
+    // The network id of the own player's vehicle, -1 for none.
     int ownVehicle() const;
+    // The rounds of the own soldier's firearms, -1 without a soldier or firearm.
+    int ownRounds() const;
 
-    TestGameClient& mClient;
-    const CallLog& mLog;
-    GamePlayerManager& mPlayers;
+    quor::gw::GameClient& mClient;
     std::ofstream mOut;
+    int mSeatings = 0;
+    const quor::tal2::world::IObject* mSeat = nullptr;
     int mTeam;
     int mViews = 0;
     double mNextTick = 0.0;

@@ -31,6 +31,8 @@ const Box kBoxes[] = {
     {"demo_jeep_body", {0.9f, 0.45f, 2.0f}, {0, 0.6f, 0}, 3},
     {"demo_jeep_wheel", {0.15f, 0.35f, 0.35f}, {0, 0, 0}, 3},
     {"demo_rifle", {0.03f, 0.06f, 0.45f}, {0, 0, 0.2f}, 3},
+    // The soldier's hull: what he stands and bumps with (the skinned body below has no collision mesh).
+    {"demo_soldier_hull", {0.3f, 0.9f, 0.3f}, {0, 0.9f, 0}, 4},
 };
 
 // The corners of the box, corner i at the signs of its bits (x bit 0, y bit 1, z bit 2).
@@ -99,7 +101,7 @@ bool DemoParts::addMeshes() {
     for (const Box& box : kBoxes)
         added = added && add(kMeshArchive, std::string("standardMesh/") + box.name + ".sm",
                              standardMeshFileBytes(boxFile(box, true)));
-    // The soldier's body: a box from his feet to his head (no collision mesh: soldiers collide as points),
+    // The soldier's body: a box from his feet to his head (no collision mesh: his hull collides),
     // skinned with its lower corners to the pelvis and its upper ones to the spine.
     const Box body{"demo_soldier", {0.3f, 0.9f, 0.2f}, {0, 0.9f, 0}, 0};
     added = added && add(kMeshArchive, "standardMesh/demo_soldier.sm", standardMeshFileBytes(boxFile(body, false)));

@@ -178,6 +178,7 @@ GWPlayer* GameClient::_createPlayer(int id, const std::string& name) {
     GWPlayer* player = asGWPlayer(world::playerManager->createPlayer(CID_GWPlayer, name, id));
     if (!player)
         return nullptr;
+    mOwnedPlayers.adopt(player);
     if (rend::IRenderView* view = mPlayerRequests.empty() ? nullptr : mPlayerRequests.front()) {
         player->setRenderView(view);
         if (setup)

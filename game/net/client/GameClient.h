@@ -13,6 +13,7 @@
 #include "game/api/IGame.h"
 #include "game/api/InfoBuffer.h"
 #include "game/net/ClientConnection.h"
+#include "game/net/OwnedPlayers.h"
 #include "game/net/client/WaitServer.h"
 #include "game/rules/Game.h"
 #include "io/api/INetClient.h"
@@ -306,6 +307,8 @@ protected:
     // The current vote helper while the client lives; it paces the HUD's vote message.
     std::unique_ptr<VoteHelper> mVoteHelper;
     int mSimulatedFrames = 0;
+    // Every player the client made, the local one and the remote ones.
+    OwnedPlayers mOwnedPlayers;
 };
 
 }  // namespace quor::gw

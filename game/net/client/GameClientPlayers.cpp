@@ -61,6 +61,8 @@ void GameClient::handleCreatePlayer(const CreatePlayerEvent& event) {
         world::IPlayer* made =
             world::playerManager ? world::playerManager->createPlayer(CID_GWPlayer, name, event.mPlayerId) : nullptr;
         player = asGWPlayer(made);
+        if (player)
+            mOwnedPlayers.adopt(player);
         if (!player) {
             debugError() << "Failed to create remote player " << name << " id " << static_cast<int>(event.mPlayerId);
             return;
@@ -117,8 +119,7 @@ bool GameClient::destroyPlayer(GWPlayer* player) {
     if (io::networkManager && player->mNetworkId)
         io::networkManager->removeObject(player->mNetworkId);
     mInputQueues.erase(player->getId());
-    if (world::playerManager)
-        world::playerManager->removePlayer(player);
+    mOwnedPlayers.remove(player);
     return true;
 }
 

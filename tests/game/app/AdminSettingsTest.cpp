@@ -110,6 +110,30 @@ TEST_F(AdminSettingsFile, CredentialsAScriptCannotCarryAreRefused) {
     EXPECT_TRUE(admin().getRemoteAdminEnabled());
 }
 
+// The remote console runs its lines with the console's own access: end user unless the file grants more.
+TEST_F(AdminSettingsFile, TheRemoteConsolesAccessIsGrantedOnlyByAFullAccessLineAndTakenBackByAFileWithoutIt) {
+    ASSERT_NE(quor::tal2::io::remoteConsole, nullptr);
+    std::string result;
+    console.handleCommand("admin.remoteConsoleAccess 7", result, quor::tal2::io::EndUserAccess);
+    EXPECT_EQ(result, "Unauthorised method!");
+    EXPECT_EQ(quor::tal2::io::remoteConsole->getAccess(), quor::tal2::io::EndUserAccess);
+
+    for (int refused : {0, 3, 4, 8, -1})
+        EXPECT_FALSE(admin().setRemoteConsoleAccess(refused)) << refused;
+    EXPECT_EQ(capture.errors().size(), 5u);
+    run("admin.remoteConsoleAccess 2");
+    EXPECT_EQ(quor::tal2::io::remoteConsole->getAccess(), quor::tal2::io::FullAccess);
+    ASSERT_TRUE(admin().saveAdminSettings());
+    EXPECT_EQ(readSettings("AdminSettings.con"), std::string("admin.remoteConsoleAccess 2\n") + kVoteLines);
+
+    admin().setRemoteConsoleAccess(7);
+    quor::gw::setup->loadAdminSettings();
+    EXPECT_EQ(admin().getRemoteConsoleAccess(), quor::tal2::io::FullAccess);
+    writeSettings("AdminSettings.con", kVoteLines);
+    quor::gw::setup->loadAdminSettings();
+    EXPECT_EQ(quor::tal2::io::remoteConsole->getAccess(), quor::tal2::io::EndUserAccess);
+}
+
 class BanListFile : public AdminSettingsFile {};
 
 TEST_F(BanListFile, MirrorsTheGameServersBansInItsOrder) {

@@ -72,8 +72,8 @@ bool stillToCome(const GoldenRow& row) {
 
 TEST(GameModuleCommands, TheGoldenListHoldsEveryBindingOfBothPrograms) {
     const std::vector<GoldenRow> game = programRows(false), server = programRows(true);
-    ASSERT_EQ(game.size(), 404u);
-    EXPECT_EQ(server.size(), 259u);
+    ASSERT_EQ(game.size(), 405u);
+    EXPECT_EQ(server.size(), 260u);
     std::map<std::string, int> objects, kinds;
     std::set<std::string> types;
     for (const GoldenRow& row : game) {
@@ -90,9 +90,9 @@ TEST(GameModuleCommands, TheGoldenListHoldsEveryBindingOfBothPrograms) {
     }
     EXPECT_EQ(objects,
         (std::map<std::string, int>{{"debug", 5}, {"Debug", 3}, {"ToolHandler", 2}, {"playerStats", 25}, {"game", 222},
-            {"Game", 4}, {"chat", 16}, {"admin", 56}, {"renderer", 31}, {"Renderer", 2}, {"shadow", 5}, {"hud", 5},
+            {"Game", 4}, {"chat", 16}, {"admin", 57}, {"renderer", 31}, {"Renderer", 2}, {"shadow", 5}, {"hud", 5},
             {"console", 8}, {"sound", 9}, {"player", 6}, {"menu", 2}, {"Vars", 3}}));
-    EXPECT_EQ(kinds, (std::map<std::string, int>{{"property", 223}, {"method", 181}}));
+    EXPECT_EQ(kinds, (std::map<std::string, int>{{"property", 224}, {"method", 181}}));
     EXPECT_EQ(types, (std::set<std::string>{"void", "bool", "int", "unsigned int", "uint", "U8", "U32", "float",
                          "std::string", "Vec3", "Vec4", "quor::tal2::Pos3", "quor::tal2::Vec3", "KitType",
                          "GamePlayMode", "GWGameMode", "ConnectionType", "ConnectResult"}));

@@ -193,6 +193,27 @@ TEST(ActionBuffer, TakingTheOldestRemembersIt) {
     EXPECT_EQ(buffer.getLastTakenIndex(), 6);
 }
 
+// A server that falls behind skips actions; a trigger pressed in a skipped one must still reach the game.
+TEST(ActionBuffer, SkippingTheOldestPassesItsPressesToTheNext) {
+    ActionBuffer buffer = bufferOf({4, 5, 6});
+    PlayerAction fire;
+    fire.buttons = 1u << (quor::tal2::io::PIFire - 8);
+    fire.actionIndex = 7;
+    buffer.pushBack(fire);
+    PlayerAction crouch;
+    crouch.buttons = 1u << (quor::tal2::io::PICrouch - 8);
+    crouch.actionIndex = 8;
+    buffer.pushBack(crouch);
+    for (int i = 0; i < 4; ++i)
+        buffer.skipOldest();
+    ASSERT_EQ(indexes(buffer), (std::vector<int>{8}));
+    EXPECT_EQ(buffer.getLastTakenIndex(), 7);
+    EXPECT_EQ(buffer.front().buttons, fire.buttons | crouch.buttons);
+    buffer.skipOldest();
+    EXPECT_TRUE(buffer.empty());
+    EXPECT_EQ(buffer.getLastTaken().buttons, fire.buttons | crouch.buttons);
+}
+
 TEST(ActionBuffer, EveryGamePlayerHasAnEmptyOne) {
     quor::tal2::SmartPtr<quor::gw::GWPlayer> player(new quor::gw::GWPlayer());
     ASSERT_NE(player->getActionBuffer(), nullptr);

@@ -31,7 +31,10 @@ int waitForPort(const TempDir& work, Seconds limit) {
 
 TEST(HeadlessJoin, TheClientJoinsAScriptedServerOfAnotherProcessOverLossyUdp) {
     TempDir work;
-    // The level the server names must be there for the client, as its archive.
+    // The client's game folder: the mod the game starts (its script and library), and the level the server
+    // names, as its archive.
+    work.write("game/mods/tarvos/init.con", "game.addModPath mods/TARVOS/\n");
+    work.write("game/mods/tarvos/Mod.dll", "");
     work.write("game/mods/tarvos/Archives/levels/isle.tpa", packArchive({{"init.con", "rem the isle\n"}}));
 
     ChildProcess server = ChildProcess::withOutputTo((work.path() / "server.out").string(), TARVOS_SCRIPTED_GAME_SERVER,

@@ -114,7 +114,7 @@ protected:
         nodes.sequence = &log;
         responses.sequence = &log;
         client->setGameStatus(quor::gw::GSPlaying);
-        quor::gw::GWPlayer* player = asGW(players.createPlayer(quor::gw::CID_GWPlayer, "Anna", kLocalId));
+        quor::gw::GWPlayer* player = players.makePlayer("Anna", kLocalId);
         client->mLocalPlayer = player;
         client->mInputQueues[kLocalId];
         soldier = make(CID_GWSoldierTemplate, {0, 0, 0});

@@ -1,0 +1,118 @@
+#include "tests/programs/HeadlessGame.h"
+
+#include "core/Debug.h"
+#include "core/Vector.h"
+#include "game/api/IGame.h"
+#include "game/app/SetupContent.h"
+#include "game/net/client/GameClient.h"
+#include "game/rules/GameModule.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace tarvos::test {
+
+namespace {
+
+using namespace quor::tal2;
+
+// connectToServer's answer for a connection made.
+constexpr int kConnected = 1;
+
+// The log channels go to stderr, which the test keeps: errors and warnings always, the rest when tracing.
+void toStderr(DebugType type, const std::string&, const std::string& file, int line, const std::string&,
+    const std::string& text, const std::string&) {
+    std::fprintf(stderr, "%s %s:%d: %s\n", debugTypeName(type), file.c_str(), line, text.c_str());
+}
+
+void logToStderr() {
+    const bool tracing = std::getenv("TARVOS_HEADLESS_TRACE") != nullptr;
+    for (int type = 0; type < kDebugTypeCount; ++type) {
+        const auto channel = static_cast<DebugType>(type);
+        if (tracing || channel == DebugType::Error || channel == DebugType::Warning || channel == DebugType::Assert)
+            setDebugCallback(channel, &toStderr);
+    }
+}
+
+bool step(bool ok, const char* name) {
+    if (!ok)
+        std::fprintf(stderr, "headless game: %s failed\n", name);
+    return ok;
+}
+
+}  // namespace
+
+HeadlessGame::HeadlessGame() {
+    // Nothing opens a window or a sound device; should a library look, it finds SDL's dummies.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+HeadlessGame::~HeadlessGame() {
+    if (!mEngine)
+        return;
+    if (mClient)
+        mClient->disconnect(quor::gw::GameClient::kReasonDisconnected);
+    mClient = nullptr;
+    // The world goes with the game, then the engine.
+    if (mSetup.worldLoaded())
+        mSetup.getContent().unloadWorld();
+    mSetup.closeEngine(false);
+}
+
+bool HeadlessGame::start() {
+    mEngine = true;
+    logToStderr();
+    if (!step(mSetup.initModules(), "initModules") || !step(mSetup.initMultiPlayer(), "initMultiPlayer") ||
+        !step(mSetup.initLocal(), "initLocal") || !step(mSetup.initFileSystem(), "initFileSystem") ||
+        !step(mSetup.initModDll(), "initModDll"))
+        return false;
+    mSetup.getContent().initCustomGames();
+    mSetup.loadArchives(mSetup.getModId());
+    if (!step(mSetup.initConsole(), "initConsole") || !step(mSetup.initTime(), "initTime"))
+        return false;
+    mSetup.setDedicated(false);
+    if (!step(mSetup.getContent().loadWorld(), "loadWorld"))
+        return false;
+    mSetup.setGameMode(quor::gw::GMClient);
+    quor::gw::setGame(quor::gw::CID_GameClient);
+    mClient = dynamic_cast<quor::gw::GameClient*>(quor::gw::getGameClient());
+    if (std::getenv("TARVOS_HEADLESS_TRACE"))
+        for (const std::string& path : mSetup.getModSearchPaths())
+            std::fprintf(stderr, "mod path %s\n", path.c_str());
+    return step(mClient && quor::gw::game->init(), "the game client");
+}
+
+bool HeadlessGame::join(int port, const std::string& name, int team, float dropRatio, Clock::time_point deadline) {
+    if (!mClient)
+        return false;
+    // The connect handshake itself may lose its datagrams: try again until the deadline.
+    int attempts = 1;
+    while (mClient->connectToServer("127.0.0.1", port, "", 3.0f) != kConnected) {
+        if (Clock::now() > deadline)
+            return false;
+        ++attempts;
+    }
+    if (std::getenv("TARVOS_HEADLESS_TRACE"))
+        std::fprintf(stderr, "connected after %d attempts\n", attempts);
+    mClient->setPacketDropRatio(dropRatio);
+    // As the game's join makes its player: the request, answered while the client runs its frames.
+    const int player = mClient->createPlayer(name, team, nullptr, Pos3(0.0f, 0.0f, 0.0f), false);
+    if (std::getenv("TARVOS_HEADLESS_TRACE"))
+        std::fprintf(stderr, "player %d: %s, last kick message \"%s\"\n", player, mClient->getStateString().c_str(),
+            mClient->getLastKickMessage().c_str());
+    if (player < 0)
+        return false;
+    while (!joined() && Clock::now() < deadline && mClient->getConnection()) {
+        mClient->update(1, 1.0f / 30.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return joined();
+}
+
+bool HeadlessGame::joined() const {
+    return mClient && !mClient->getGameLevelPath().empty() && mClient->getLocalPlayer() && mClient->simulationActive();
+}
+
+}  // namespace tarvos::test

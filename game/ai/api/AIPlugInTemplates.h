@@ -36,6 +36,8 @@ public:
     virtual float getPortalXZExtentL(unsigned int) const { return 0.0f; }
     // The cover polygon in the object's frame; null when there is none.
     virtual const quor::tal2::PlanePolygon* getPolygon() const { return nullptr; }
+    // How much a line of sight sees through the object (0 not at all).
+    virtual float getTransparency() const { return 0.0f; }
 
 protected:
     ~IAICoverTemplate() = default;
@@ -61,6 +63,8 @@ public:
     // The path-finding vehicle, -1 for none.
     virtual int getVehicleNumber() const { return -1; }
     virtual float getMaxSpeed() const { return 0.0f; }
+    // How far the bots of such a vehicle look for cover.
+    virtual float getCoverSearchRadius() const { return 0.0f; }
     // The sound sphere at rest and at full speed, and the hearing probabilities.
     virtual float getSoundSphereRadiusMin() const { return 10.0f; }
     virtual float getSoundSphereRadiusMax() const { return 100.0f; }

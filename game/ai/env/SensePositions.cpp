@@ -115,11 +115,15 @@ void GWEnvironment::pickRandomSensePosition(Pos3& position, Vec3& local, const P
                                      : mScratchObjects[pickIndex(static_cast<unsigned int>(mScratchObjects.size()))];
         geom::ICollisionMesh* mesh = world::getCollisionMesh(chosen);
         if (mesh) {
+            // The coarsest level; a mesh without levels has nothing to switch.
+            const unsigned int levels = mesh->getNumCollisionLods();
             const unsigned int level = mesh->getCollisionLod();
-            mesh->setCollisionLod(mesh->getNumCollisionLods() - 1);
+            if (levels > 0)
+                mesh->setCollisionLod(levels - 1);
             Vec3 point;
             const bool found = randomPoint(*mesh, point);
-            mesh->setCollisionLod(level);
+            if (levels > 0)
+                mesh->setCollisionLod(level);
             if (found) {
                 Vec3 placed;
                 chosen->getAbsoluteTransformation().transformVec(point, placed);

@@ -105,8 +105,10 @@ struct FakePhysicalTemplate : ReadsOnce<quor::gw::ai::IAIPhysicalTemplate, quor:
 struct FakeMobileTemplate : quor::gw::ai::IAIMobileTemplate {
     int getVehicleNumber() const override { return vehicle; }
     float getMaxSpeed() const override { return maxSpeed; }
+    float getCoverSearchRadius() const override { return coverSearchRadius; }
     int vehicle = -1;
     float maxSpeed = 10.0f;
+    float coverSearchRadius = 0.0f;
 };
 
 struct FakeUnitTemplate : ReadsOnce<quor::gw::ai::IAIUnitTemplate, quor::tal2::world::IObject> {

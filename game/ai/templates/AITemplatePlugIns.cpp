@@ -11,6 +11,7 @@
 #include "world/api/IPlayerControlObject.h"
 #include "world/game/firearms/FireArms.h"
 #include "world/game/firearms/FireArmsBundle.h"
+#include "world/game/projectile/Projectile.h"
 #include "world/game/projectile/ProjectileTemplate.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "tests/fakes/FakeGameObjects.h"
 #include "tests/game/ai/env/EnvTest.h"
 #include "tests/game/ai/world/AIWorldTest.h"
+#include "rend/math/Frustum.h"
 #include "world/api/IObjectManager.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@ namespace {
 using namespace quor::gw::ai;
 using quor::tal2::Pos3;
 using quor::tal2::Vec2;
+using quor::tal2::Vec3;
 using Handles = std::vector<unsigned int>;
 using Armed = VehicleOf<quor::tal2::world::CompositeObject>;
 
@@ -110,6 +112,39 @@ TEST_F(EnvironmentWorld, CoverIsSoughtWithinTheMobileTemplatesRadiusInBothKindsO
     real.getCover(&bot, none);
     EXPECT_TRUE(none.empty()) << "a record without a mobile view";
     destroy(own);
+}
+
+// Accepts the AI objects of one side.
+struct OfSide final : AIObjectPredicate {
+    explicit OfSide(int side) : side(side) {}
+    bool predicate(IAIObject* object) override { return object->getSide() == side; }
+    int side;
+};
+
+TEST_F(EnvironmentWorld, WorldObjectsInViewGiveTheirAIObjectsTheFilterAccepts) {
+    const auto wall = [&](float x, int side) {
+        CompositeObject* object = place(makeTemplate("wall"), Vec3(x, 0, 100), Vec3(-5, 0, -5), Vec3(5, 10, 5));
+        return side < 0 ? nullptr : aiObject(make<FakeAITemplate>(), object, side);
+    };
+    AIObject* ours = wall(100, 1);
+    AIObject* theirs = wall(300, 2);
+    wall(500, -1);
+    quor::tal2::world::objectManager->updateObjectsInGrid();
+    quor::tal2::Frustum view;
+    view.setupFrustum(2.5f, 1.0f, 1.0f, 1000.0f);
+    quor::tal2::Mat4 at = quor::tal2::Mat4::getIdentity();
+    at.at(3) = quor::tal2::Vec3(300, 5, -200);
+    view.transform(at);
+    OfSide sideOne(1);
+    IAIEnvironment::AIObjects found{nullptr};
+    real.getWorldFrustumObjects(found, view, &sideOne);
+    EXPECT_EQ(found, (IAIEnvironment::AIObjects{nullptr, ours}));
+    IAIEnvironment::AIObjects all;
+    real.getWorldFrustumObjects(all, view, nullptr);
+    std::sort(all.begin(), all.end());
+    IAIEnvironment::AIObjects both{ours, theirs};
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(all, both);
 }
 
 TEST_F(EnvironmentWorld, ControlPointsAreFoundInListOrderInsideTheCentreBox) {

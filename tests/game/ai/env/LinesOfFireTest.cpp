@@ -112,13 +112,16 @@ TEST_F(LinesOfFire, SensePositionsLieOnTheCollisionGeometry) {
         const char* name;
         std::vector<Vec3> vertices;
         std::vector<CollisionFace> faces;
+        bool fallback;
     } cases[] = {
-        {"one face", {Vec3(0, 0, 0), Vec3(4, 0, 0), Vec3(0, 2, 0)}, {CollisionFace{{0, 1, 2}, 0}}},
+        {"one face", {Vec3(0, 0, 0), Vec3(4, 0, 0), Vec3(0, 2, 0)}, {CollisionFace{{0, 1, 2}, 0}}, false},
         // The far corner is no face's: faces win over the vertex list.
         {"faces and a loose vertex", {Vec3(0, 0, 0), Vec3(4, 0, 0), Vec3(0, 2, 0), Vec3(50, 50, 50)},
-            {CollisionFace{{0, 1, 2}, 0}}},
-        {"vertices only", {Vec3(1, 1, 1), Vec3(2, 2, 2)}, {}},
-        {"neither", {}, {}},
+            {CollisionFace{{0, 1, 2}, 0}}, false},
+        {"vertices only", {Vec3(1, 1, 1), Vec3(2, 2, 2)}, {}, false},
+        {"neither", {}, {}, true},
+        // A damaged mesh whose face names a corner it does not have gives no point.
+        {"a face past its corners", {Vec3(0, 0, 0), Vec3(4, 0, 0), Vec3(0, 2, 0)}, {CollisionFace{{0, 1, 7}, 0}}, true},
     };
     for (const auto& c : cases) {
         FakeTriangleMesh& mesh = make<FakeTriangleMesh>();
@@ -131,7 +134,7 @@ TEST_F(LinesOfFire, SensePositionsLieOnTheCollisionGeometry) {
             Pos3 position(-1, -1, -1);
             Vec3 local(-1, -1, -1);
             real.pickRandomSensePosition(position, local, Pos3(0, 0, 0), ai);
-            if (c.vertices.empty()) {
+            if (c.fallback) {
                 EXPECT_EQ(local, Vec3(0, 0, 0)) << c.name;
                 EXPECT_EQ(Vec3(position), Vec3(10, 0, 20)) << c.name;
                 break;
@@ -176,6 +179,11 @@ TEST_F(LinesOfFire, SoldierSensePositionsAreItsBodyPoints) {
         ASSERT_LT(index, 3u);
         EXPECT_EQ(local, soldier->points[index]);
     }
+    // A draw of exactly 1 (the generator's largest) still picks a body point.
+    quor::tal2::Rand.setSeed(1886966950u);
+    unsigned int last = 99;
+    ASSERT_TRUE(real.pickSoldierRandomSensePosition(position, local, ai, last));
+    EXPECT_EQ(last, 2u);
     soldierKind.types = 0;
     unsigned int index = 99;
     EXPECT_FALSE(real.pickSoldierRandomSensePosition(position, local, ai, index));

@@ -2,6 +2,7 @@
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IInformationGrid.h"
 #include "game/ai/env/GWEnvironment.h"
+#include "game/api/IGame.h"
 #include "rend/math/Frustum.h"
 #include "tests/fakes/FakeAI.h"
 #include "tests/fakes/FakeAIMainParts.h"
@@ -203,6 +204,10 @@ TEST_F(EnvironmentQueries, WithoutTerrainOrPhysicsTheGroundIsFlatAtZero) {
     EXPECT_EQ(environment.getGravity(), 0.0f);
     EXPECT_EQ(environment.getTickets(1), 0);
     EXPECT_EQ(environment.findControlPoint(Vec2(0.0f, 0.0f), Vec2(10.0f, 10.0f)), -1);
+    // Without a game server there is nobody to damage or respawn.
+    ScopedSlot<quor::gw::IGame*> noGame(quor::gw::game, nullptr);
+    environment.giveDamage(&record(place(Pos3(1.0f, 0.0f, 1.0f))), &bot, 10.0f);
+    environment.teleportBot(bot.getPlayer());
 }
 
 }  // namespace

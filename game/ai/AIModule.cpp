@@ -10,6 +10,7 @@
 #include "game/ai/behaviour/BotBehaviourManager.h"
 #include "game/ai/console/AIConsole.h"
 #include "game/ai/console/SmartFunctionContainer.h"
+#include "game/ai/env/GWEnvironment.h"
 #include "game/ai/api/IAIMeshLoader.h"
 #include "game/ai/path/AIMeshLoader.h"
 #include "game/ai/path/AIPathfinding.h"
@@ -82,6 +83,9 @@ void Module::releasePathfindingHook() {
     if (mFilledPathfindingHook && createAIMeshLoader == &AIMeshLoader::create)
         createAIMeshLoader = nullptr;
     mFilledPathfindingHook = false;
+    if (mFilledEnvironmentHook && createAIEnvironment == &GWEnvironment::create)
+        createAIEnvironment = nullptr;
+    mFilledEnvironmentHook = false;
 }
 
 bool Module::init() {
@@ -91,6 +95,11 @@ bool Module::init() {
         createAIPathfinding = &AIPathfinding::create;
         createAIMeshLoader = &AIMeshLoader::create;
         mFilledPathfindingHook = true;
+    }
+    // The AI main object's init makes the environment through this one.
+    if (!createAIEnvironment) {
+        createAIEnvironment = &GWEnvironment::create;
+        mFilledEnvironmentHook = true;
     }
     if (mBindings)
         mainConsoleObjects.registerConsoleObjects(mBindings());

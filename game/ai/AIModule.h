@@ -49,6 +49,7 @@ private:
     BindingList mBindings;
     std::vector<quor::tal2::SingletonRegInfo> mSingletons;
     bool mFilledPathfindingHook = false;
+    bool mFilledEnvironmentHook = false;
 };
 
 }  // namespace quor::gw::ai

@@ -73,6 +73,10 @@ struct FakeBot : quor::gw::ai::Bot {
     quor::gw::ai::BotDisplayInfo display;
     quor::tal2::Frustum* vision = nullptr;
     std::vector<quor::gw::ai::SpottedRecord> spottedEnemies, spottedNeutrals;
+    // What the environment reads of the bot: what it heard and what may be below it.
+    std::vector<unsigned int> getNearbyStrangeSounds() override { return sounds; }
+    std::vector<unsigned int> getObjectsPotentiallyBelowBot() override { return below; }
+    std::vector<unsigned int> sounds, below;
 };
 
 // Makes a bot per add; deactivates the newest active bot of a side; re-uses no bot unless reusable is set.

@@ -2,7 +2,8 @@
 // The bots' world model as its AI objects meet their neighbours: information grids that keep the handles
 // they hold (and count what they were told), an environment that hands them out per side and kind, AI and
 // plug-in templates whose settings are the test's (their reads of an object counted), and bot weapons with
-// the template, ammunition and firing time the test gives them; and an AI object that only shows a world
+// the template, ammunition and firing time the test gives them, a bot weapon with only a place and its
+// template's ballistics; and an AI object that only shows a world
 // object and a unit part, as the kit templates read a soldier.
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
@@ -11,6 +12,7 @@
 #include "game/ai/api/IAIEnvironment.h"
 #include "game/ai/api/IAIObject.h"
 #include "game/ai/api/IInformationGrid.h"
+#include "game/ai/templates/Weapon.h"
 
 #include <map>
 #include <set>
@@ -97,7 +99,9 @@ struct ReadsOnce : Template {
 
 struct FakeCoverTemplate : ReadsOnce<quor::gw::ai::IAICoverTemplate, quor::gw::ai::IAIObject> {
     const quor::tal2::PlanePolygon* getPolygon() const override { return polygon; }
+    float getTransparency() const override { return transparency; }
     const quor::tal2::PlanePolygon* polygon = nullptr;
+    float transparency = 0.0f;
 };
 
 struct FakePhysicalTemplate : ReadsOnce<quor::gw::ai::IAIPhysicalTemplate, quor::gw::ai::IAIObject> {
@@ -108,8 +112,10 @@ struct FakePhysicalTemplate : ReadsOnce<quor::gw::ai::IAIPhysicalTemplate, quor:
 struct FakeMobileTemplate : quor::gw::ai::IAIMobileTemplate {
     int getVehicleNumber() const override { return vehicle; }
     float getMaxSpeed() const override { return maxSpeed; }
+    float getCoverSearchRadius() const override { return coverSearchRadius; }
     int vehicle = -1;
     float maxSpeed = 10.0f;
+    float coverSearchRadius = 0.0f;
 };
 
 struct FakeUnitTemplate : ReadsOnce<quor::gw::ai::IAIUnitTemplate, quor::tal2::world::IObject> {
@@ -145,6 +151,36 @@ struct FakeBotWeapon : quor::tal2::RefCounted<quor::gw::ai::IWeapon> {
     int ammo;
     float timeOfFiring = -1.0f;
     std::vector<float> refills;
+};
+
+// A bot weapon that only stands somewhere with its template's ballistics (exit velocity, drag, gravity).
+struct FakeBallisticWeapon : quor::gw::ai::Weapon {
+    using Vec3 = quor::tal2::Vec3;
+    explicit FakeBallisticWeapon(quor::gw::ai::WeaponTemplateImpl* weaponTemplate) : Weapon(weaponTemplate) {}
+    int getAmmo() override { return 1; }
+    int getNMags() override { return 0; }
+    float getReloadTime() override { return 0.0f; }
+    std::vector<int> getMags() override { return {}; }
+    quor::tal2::Mat4 getAbsoluteTransformation() override {
+        quor::tal2::Mat4 placed = quor::tal2::Mat4::getIdentity();
+        placed.at(3) = position;
+        return placed;
+    }
+    Vec3 getPosition() override { return position; }
+    Vec3 getProjectileOrigin() override { return Vec3(0.0f, 0.0f, 0.0f); }
+    Vec3 getActiveBarellOffset() override { return Vec3(0.0f, 0.0f, 0.0f); }
+    bool hasAsynchronousFire() override { return false; }
+    bool operator==(const Weapon& other) const override { return this == &other; }
+    bool operator==(const quor::tal2::world::FireArms&) const override { return false; }
+    bool hasAutoReload() override { return false; }
+    bool isReadyToFire() override { return true; }
+    float getTimeOfFiring() const override { return -1.0f; }
+    float getHeat() override { return 0.0f; }
+    bool hasHeat() override { return false; }
+    void refillAmmo(float) override {}
+    void setBotSkill(float, float, float) override {}
+    void fire() override {}
+    Vec3 position{0.0f, 0.0f, 0.0f};
 };
 
 // A unit part's battle strengths as the test sets them.

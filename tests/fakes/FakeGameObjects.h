@@ -8,6 +8,7 @@
 #include "world/api/IObjectiveManager.h"
 #include "world/api/IPlayer.h"
 #include "world/api/IPlayerControlObject.h"
+#include "world/api/ISoldierBodyPoints.h"
 #include "world/api/ISoldierView.h"
 #include "world/api/ISpawnPointManager.h"
 #include "world/template/SimpleObject.h"
@@ -91,6 +92,14 @@ public:
     std::vector<IObject*> weapons;
 };
 using Vehicle = VehicleOf<SimpleObject>;
+
+// A soldier's body points (in its own frame) as the test gives them; none answers null.
+template <class Base>
+struct BodyPointsOf : Base, ISoldierBodyPoints {
+    using Base::Base;
+    const std::vector<Vec3>* getBodyPoints() override { return points.empty() ? nullptr : &points; }
+    std::vector<Vec3> points;
+};
 
 // A position that seats its player as the vehicles do: the player's vehicle becomes it, and leaving puts the
 // player back into the object it came from.

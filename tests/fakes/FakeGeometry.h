@@ -191,6 +191,61 @@ public:
     std::vector<unsigned int> levelsTested;
 };
 
+// A collision mesh of the corners and faces the test gives it, with levels of detail; it notes every level it
+// is set to.
+class FakeTriangleMesh : public quor::tal2::RefCounted<quor::tal2::geom::ICollisionMesh> {
+public:
+    void setCollisionLod(unsigned int value) override { level = value, levelsSet.push_back(value); }
+    unsigned int getCollisionLod() override { return level; }
+    unsigned int getNumCollisionLods() override { return levels; }
+    unsigned int getVertexCount() override { return static_cast<unsigned int>(vertices.size()); }
+    const quor::tal2::geom::CollisionVertex* getVertices() override {
+        return vertices.empty() ? nullptr : vertices.data();
+    }
+    unsigned int getFaceCount() override { return static_cast<unsigned int>(faces.size()); }
+    const quor::tal2::geom::CollisionFace* getFaces() override { return faces.empty() ? nullptr : faces.data(); }
+
+    std::vector<quor::tal2::geom::CollisionVertex> vertices;
+    std::vector<quor::tal2::geom::CollisionFace> faces;
+    unsigned int levels = 3;
+    unsigned int level = 1;
+    std::vector<unsigned int> levelsSet;
+};
+
+// A floor of one material: the line test meets the plane at the height above the origin of the
+// transformation it is tested with, its normal straight up.
+class FakeFloorCollider
+    : public quor::tal2::RefCounted<quor::tal2::geom::ICollisionMesh, quor::tal2::geom::IVectorCollider> {
+public:
+    using Vec3 = quor::tal2::Vec3;
+
+    FakeFloorCollider(float height, int material) : height(height), material(material) {}
+    void setCollisionLod(unsigned int) override {}
+    unsigned int getCollisionLod() override { return 0; }
+    unsigned int getNumCollisionLods() override { return 1; }
+    unsigned int getVertexCount() override { return 0; }
+    const quor::tal2::geom::CollisionVertex* getVertices() override { return nullptr; }
+    unsigned int getFaceCount() override { return 0; }
+    const quor::tal2::geom::CollisionFace* getFaces() override { return nullptr; }
+    bool getDistanceToGeometry(bool, const quor::tal2::Mat4& transformation, const Vec3& start, const Vec3& vector,
+        Vec3& normal, Vec3& point, float&, float&, float&, int* hitMaterial) override {
+        const float floor = Vec3(transformation.at(3)).y + height;
+        if (vector.y == 0.0f)
+            return false;
+        const float t = (floor - start.y) / vector.y;
+        if (t < 0.0f || t > 1.0f)
+            return false;
+        point = start + vector * t;
+        normal = Vec3(0.0f, 1.0f, 0.0f);
+        if (hitMaterial)
+            *hitMaterial = material;
+        return true;
+    }
+
+    float height;
+    int material;
+};
+
 // The standard mesh renderer: records the meshes that register, leave and are queued for drawing.
 class FakeStandardMeshRenderer : public quor::tal2::RefCounted<quor::tal2::geom::IStandardMeshRenderer> {
 public:

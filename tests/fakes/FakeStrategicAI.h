@@ -189,6 +189,38 @@ struct FakeStrategicSAI : quor::gw::ai::ISAI {
     std::vector<quor::gw::ai::Strategy*> added;
     quor::gw::ai::Strategy* active = nullptr;
     FakeSAIMap map;
+    // Where each bot (by id) stands strategically, and its enemy summaries (one pair for every bot).
+    int getBotCurrentPos(quor::gw::ai::Bot* bot) override {
+        auto found = botPositions.find(bot ? bot->getBotId() : -1);
+        return found == botPositions.end() ? -1 : found->second;
+    }
+    const float* getEnemyStrengths(int) const override { return enemyStrengths; }
+    const float* getEnemyTypes(int) const override { return enemyTypes; }
+    std::map<int, int> botPositions;
+    const float* enemyStrengths = nullptr;
+    const float* enemyTypes = nullptr;
+};
+
+// A strategic object's values per side (sides 0 to 2).
+struct FakeStrategicObject : quor::gw::ai::IAIStrategicObject {
+    float getTemperature(int side) override { return values[side][0]; }
+    float getSecurity(int side) override { return values[side][1]; }
+    float getControl(int side) override { return values[side][2]; }
+    float getFriendlyBattleStr(int side) override { return values[side][3]; }
+    float getHostileBattleStr(int side) override { return values[side][4]; }
+    float values[3][5] = {};
+};
+
+// The strategic objects by index.
+struct FakeStrategicObjects : quor::gw::ai::IAIStrategicObjectManager {
+    void objectiveActivated(const std::string&) override {}
+    void objectiveDeactivated(const std::string&) override {}
+    void reset() override {}
+    quor::gw::ai::IAIStrategicObject* getStrategicObject(int index) override {
+        auto found = objects.find(index);
+        return found == objects.end() ? nullptr : found->second;
+    }
+    std::map<int, quor::gw::ai::IAIStrategicObject*> objects;
 };
 
 }  // namespace tarvos::test

@@ -17,6 +17,19 @@ struct AreaObjectiveRelation {
     std::string area;
 };
 
+// A strategic object's values as a side sees them.
+class IAIStrategicObject {
+public:
+    virtual float getTemperature(int side) = 0;
+    virtual float getSecurity(int side) = 0;
+    virtual float getControl(int side) = 0;
+    virtual float getFriendlyBattleStr(int side) = 0;
+    virtual float getHostileBattleStr(int side) = 0;
+
+protected:
+    ~IAIStrategicObject() = default;
+};
+
 class IAIStrategicObjectManager {
 public:
     // An objective of the template exists, or is done.
@@ -39,6 +52,8 @@ public:
     virtual std::vector<AreaObjectiveRelation> getObjectiveRelations() { return {}; }
     // Whether the debug display draws the areas' vehicle search radii.
     virtual bool getDrawVehicleSearchRadius() { return false; }
+    // The strategic object of that index; null outside the list.
+    virtual IAIStrategicObject* getStrategicObject(int) { return nullptr; }
 
 protected:
     ~IAIStrategicObjectManager() = default;

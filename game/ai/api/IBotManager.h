@@ -12,6 +12,7 @@
 #include <list>
 
 #include <string>
+#include <vector>
 
 namespace quor::tal2 {
 class Frustum;
@@ -70,6 +71,9 @@ public:
     virtual float* getCurrentBehaviourMods() { return nullptr; }
     virtual BotBehaviour** getBehaviourUrgencyGenerators() { return nullptr; }
     virtual void updateBot() {}
+    // Handles of what the bot heard, and of the objects its last ground probe found below it.
+    virtual std::vector<unsigned int> getNearbyStrangeSounds() { return {}; }
+    virtual std::vector<unsigned int> getObjectsPotentiallyBelowBot() { return {}; }
 
     // What the debug displays draw and print of the bot: its strategic and local paths (cells), its place on
     // the local path (-1: none), the ground goal it wants, its aiming line, its text block, its vision and

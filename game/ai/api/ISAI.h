@@ -61,6 +61,9 @@ public:
     }
     virtual void renderStats(quor::tal2::fx::IFont*, quor::tal2::fx::IFont*) {}
     virtual int getBotCurrentPos(Bot*) { return -1; }
+    // The bot's summaries of its enemies, per strength type; null when there are none.
+    virtual const float* getEnemyStrengths(int /*botId*/) const { return nullptr; }
+    virtual const float* getEnemyTypes(int /*botId*/) const { return nullptr; }
     virtual int getBotOrderedPos(Bot*) { return -1; }
     virtual bool isBotFree(Bot*) { return false; }
     virtual bool isBotAssigned(Bot*) { return false; }

@@ -1,5 +1,6 @@
 #include "game/ai/main/AIMain.h"
 
+#include "game/ai/api/AIRegistries.h"
 #include "game/ai/api/IAICollisionHandler.h"
 #include "game/ai/api/IAIDebugRenderer.h"
 #include "game/ai/api/IAIEnvironment.h"

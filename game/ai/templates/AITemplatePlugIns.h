@@ -38,7 +38,7 @@ public:
     void setTurnRadius(float radius) { mSettings.turnRadius = radius; }
     float getTurnRadius() const { return mSettings.turnRadius; }
     void setCoverSearchRadius(float radius) { mSettings.coverSearchRadius = radius; }
-    float getCoverSearchRadius() const { return mSettings.coverSearchRadius; }
+    float getCoverSearchRadius() const override { return mSettings.coverSearchRadius; }
     void setLodHeight(float height) { mSettings.lodHeight = height; }
     float getLodHeight() const { return mSettings.lodHeight; }
     void setSoundSphereRadius(float min, float max) {

@@ -14,6 +14,7 @@
 #include "game/ai/behaviour/BotBehaviourManager.h"
 #include "game/ai/console/AIConsole.h"
 #include "game/ai/console/SmartFunctionContainer.h"
+#include "game/ai/env/GWEnvironment.h"
 #include "game/ai/main/AIMain.h"
 #include "game/ai/settings/AISettings.h"
 #include "game/ai/templates/AITemplateRegistry.h"
@@ -147,6 +148,19 @@ TEST_F(AIModule, InitNamesTheDummyObjectClassForTheTemplateManager) {
     templates->deleteAll();
     EXPECT_TRUE(module->close());
     classes->unregisterServer(module.get());
+}
+
+TEST_F(AIModule, WhileItRunsTheMainObjectMakesTheRealEnvironment) {
+    ScopedSlot<IAIEnvironment* (*)()> hook{createAIEnvironment, nullptr};
+    ASSERT_TRUE(module->init());
+    ASSERT_EQ(createAIEnvironment, &GWEnvironment::create);
+    IAIEnvironment* made = createAIEnvironment();
+    EXPECT_EQ(aiEnvironment, made);
+    EXPECT_NE(made->getInformationGrid(2, true), nullptr);
+    delete made;
+    EXPECT_EQ(aiEnvironment, nullptr);
+    EXPECT_TRUE(module->close());
+    EXPECT_EQ(createAIEnvironment, nullptr);
 }
 
 TEST_F(AIModule, KillDeletesEachSingletonOnceAndEmptiesEverySlot) {

@@ -4,6 +4,7 @@
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/api/ISAI.h"
 #include "game/ai/env/GWEnvironment.h"
+#include "game/ai/player/AIPlayer.h"
 #include "game/ai/world/AIObject.h"
 #include "game/ai/world/Information.h"
 #include "game/api/IGWPlayer.h"
@@ -141,9 +142,9 @@ int GWEnvironment::findControlPoint(const Vec2& corner, const Vec2& centre) {
 
 void GWEnvironment::teleportBot(AIPlayer* player) {
     quor::gw::IGameServer* server = quor::gw::getGameServer();
-    quor::gw::IGWPlayer* gwPlayer = player ? quor::gw::getGWPlayer(player->getGWPlayer()) : nullptr;
+    quor::gw::GWPlayer* gwPlayer = player ? player->getGWPlayer() : nullptr;
     if (server && gwPlayer)
-        server->reSpawnPlayer(gwPlayer->asGWPlayer());
+        server->reSpawnPlayer(gwPlayer);
 }
 
 void GWEnvironment::giveDamage(Information* target, Bot* attacker, float amount) {

@@ -3,8 +3,11 @@
 // profiler's timers measured: the object update (input and the objects' own updates), the node step, the
 // grid refresh and the response passes, and within them the soldiers' animation. Every run builds its world
 // anew and times the same 300 ticks after 30 of settling, so runs and builds compare tick for tick.
+// Then the game server's whole tick on the demo level hosted as the server program hosts it (bench/DemoServer.h)
+// with 1, 8 and 32 players in their soldiers on scripted input: the time of a tick and per player per tick.
 #include <benchmark/benchmark.h>
 
+#include "bench/DemoServer.h"
 #include "bench/ServerWorld.h"
 
 using namespace quor::tal2;
@@ -38,5 +41,34 @@ BENCHMARK(BM_ServerTick)
     ->Arg(256)
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
+
+void BM_DemoServerTick(benchmark::State& state) {
+    const int players = int(state.range(0));
+    static bench::DemoServer server;
+    if (!server.join(players)) {
+        state.SkipWithError(("the demo server is not playing: " + server.status()).c_str());
+        return;
+    }
+    const std::vector<Pos3> before = server.positions();
+    for (auto _ : state)
+        server.tick();
+    const std::vector<Pos3> after = server.positions();
+    double travel = 0;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        travel += (Vec3(after[i]) - Vec3(before[i])).getMagnitude();
+    state.counters["perPlayer"] =
+        benchmark::Counter(double(players), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // Whether every player stayed in its soldier and the round kept playing through the run.
+    state.counters["seated"] = server.seated();
+    state.counters["playing"] = server.playing() ? 1 : 0;
+    state.counters["travel"] = before.empty() ? 0 : travel / double(before.size());  // metres, each soldier's
+}
+BENCHMARK(BM_DemoServerTick)
+    ->ArgName("players")
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(32)
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "world/api/IObjectTemplate.h"
 #include "world/game/GameObjectTypes.h"
 #include "world/api/GameObjectKinds.h"
+#include "world/game/firearms/FireArms.h"
+#include "world/game/soldier/GWSoldier.h"
 
 #include <cstdio>
 #include <memory>
@@ -205,6 +207,16 @@ void DemoServer::handActions() {
         set(io::PIFire, phase == kShotTick ? 1.0f : 0.0f);
         quor::gw::game->addPlayerInput(player->getId(), input);
     }
+}
+
+int DemoServer::rounds() const {
+    int all = 0;
+    for (GWPlayer* player : mPlayers)
+        if (auto* soldier = inSoldier(player) ? dynamic_cast<world::GWSoldier*>(player->getVehicle()) : nullptr)
+            for (world::IObject* weapon : soldier->inventory().getWeapons())
+                if (auto* firearm = dynamic_cast<world::FireArms*>(weapon))
+                    all += firearm->getTotalAmmo();
+    return all;
 }
 
 std::vector<Pos3> DemoServer::positions() const {

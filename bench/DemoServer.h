@@ -41,6 +41,8 @@ public:
     bool playing() const;
     // Where each player's soldier stands (the origin for one not seated).
     std::vector<Pos3> positions() const;
+    // The rounds in the seated soldiers' firearms.
+    int rounds() const;
 
 private:
     bool start();

@@ -50,9 +50,11 @@ void BM_DemoServerTick(benchmark::State& state) {
         return;
     }
     const std::vector<Pos3> before = server.positions();
+    const int rounds = server.rounds();
     for (auto _ : state)
         server.tick();
     const std::vector<Pos3> after = server.positions();
+    const int shots = rounds - server.rounds();
     double travel = 0;
     for (std::size_t i = 0; i < before.size(); ++i)
         travel += (Vec3(after[i]) - Vec3(before[i])).getMagnitude();
@@ -61,7 +63,9 @@ void BM_DemoServerTick(benchmark::State& state) {
     // Whether every player stayed in its soldier and the round kept playing through the run.
     state.counters["seated"] = server.seated();
     state.counters["playing"] = server.playing() ? 1 : 0;
-    state.counters["travel"] = before.empty() ? 0 : travel / double(before.size());  // metres, each soldier's
+    // Metres each soldier ended away from where it began, and the rounds each fired.
+    state.counters["travel"] = travel / double(players);
+    state.counters["shots"] = double(shots) / double(players);
 }
 BENCHMARK(BM_DemoServerTick)
     ->ArgName("players")

@@ -44,6 +44,7 @@ BENCHMARK(BM_ServerTick)
 
 void BM_DemoServerTick(benchmark::State& state) {
     const int players = int(state.range(0));
+    // One hosted server for every run (the engine starts once a process); a run asking for more players joins them.
     static bench::DemoServer server;
     if (!server.join(players)) {
         state.SkipWithError(("the demo server is not playing: " + server.status()).c_str());

@@ -3,8 +3,11 @@
 // profiler's timers measured: the object update (input and the objects' own updates), the node step, the
 // grid refresh and the response passes, and within them the soldiers' animation. Every run builds its world
 // anew and times the same 300 ticks after 30 of settling, so runs and builds compare tick for tick.
+// Then the game server's whole tick on the demo level hosted as the server program hosts it (bench/DemoServer.h)
+// with 1, 8 and 32 players in their soldiers on scripted input: the time of a tick and per player per tick.
 #include <benchmark/benchmark.h>
 
+#include "bench/DemoServer.h"
 #include "bench/ServerWorld.h"
 
 using namespace quor::tal2;
@@ -38,5 +41,39 @@ BENCHMARK(BM_ServerTick)
     ->Arg(256)
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
+
+void BM_DemoServerTick(benchmark::State& state) {
+    const int players = int(state.range(0));
+    // One hosted server for every run (the engine starts once a process); a run asking for more players joins them.
+    static bench::DemoServer server;
+    if (!server.join(players)) {
+        state.SkipWithError(("the demo server is not playing: " + server.status()).c_str());
+        return;
+    }
+    const std::vector<Pos3> before = server.positions();
+    const int rounds = server.rounds();
+    for (auto _ : state)
+        server.tick();
+    const std::vector<Pos3> after = server.positions();
+    const int shots = rounds - server.rounds();
+    double travel = 0;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        travel += (Vec3(after[i]) - Vec3(before[i])).getMagnitude();
+    state.counters["perPlayer"] =
+        benchmark::Counter(double(players), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // Whether every player stayed in its soldier and the round kept playing through the run.
+    state.counters["seated"] = server.seated();
+    state.counters["playing"] = server.playing() ? 1 : 0;
+    // Metres each soldier ended away from where it began, and the rounds each fired.
+    state.counters["travel"] = travel / double(players);
+    state.counters["shots"] = double(shots) / double(players);
+}
+BENCHMARK(BM_DemoServerTick)
+    ->ArgName("players")
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(32)
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The game's spawn-point manager, which takes the world's spawn-point-manager slot at start-up: its
 // numbered spawn groups (the control points set their teams) and its index of object spawners by spawner id
 // (the control points switch them, the spawners register themselves).
+#include "core/Vector.h"
 #include "world/api/INetworkable.h"
 #include "world/api/ISpawnPointManager.h"
 
@@ -35,6 +36,15 @@ public:
     virtual std::vector<int>& getGroupsForTeam(int team) = 0;
     // Whether some other team's group with points could still change hands.
     virtual bool canTeamGetAnySpawnGroup(int team) = 0;
+
+    // What the bots ask of a group, which they cannot see themselves; false or null for an unknown group.
+    virtual bool getSpawnGroupPos(int /*group*/, quor::tal2::Vec3& /*position*/) { return false; }
+    // The side's group, not kept for human players, and active for computer players.
+    virtual bool isSpawnGroupOpenToAI(int /*group*/, int /*side*/) { return false; }
+    // The point a computer player would get in the group: whether its template enters a vehicle on spawn, and
+    // what a soldier of the side would enter there (null for nothing).
+    virtual bool aiSpawnPointEntersOnSpawn(int /*group*/) { return false; }
+    virtual quor::tal2::world::IObject* getAISpawnPointObjectToEnter(int /*group*/, int /*side*/) { return nullptr; }
 
     virtual void addObjectSpawner(unsigned int id, quor::tal2::world::IObject* spawner) = 0;
     // The spawners of that id, or null.

@@ -6,6 +6,7 @@
 #include "core/Matrix4.h"
 #include "core/Vector.h"
 
+#include <list>
 #include <vector>
 
 namespace quor::tal2 {
@@ -24,6 +25,7 @@ class AIPlayer;
 class Bot;
 class IAIInformationGridPredicate;
 class IAIObject;
+class FireObject;
 class IInformationGrid;
 class Information;
 class Weapon;
@@ -49,6 +51,8 @@ public:
 
     virtual ~IAIEnvironment() = default;
 
+    // The bot's own list of incoming fire; null without a bot.
+    virtual std::list<FireObject*>* getIncommingFire(Bot*) { return nullptr; }
     // Object queries. "Clears" means the list is emptied first; the others append.
     virtual void getFriendlyUnits(Handles&, const Pos3&, Bot*) {}
     virtual void getFriendlyObjects(Handles&, const Pos3&, Bot*) {}
@@ -141,6 +145,7 @@ public:
 
     // A side's unit grid (units true) or object grid; null for a side outside 0 to 2.
     virtual IInformationGrid* getInformationGrid(int /*side*/, bool /*units*/) { return nullptr; }
+    virtual const IInformationGrid* getInformationGrid(int /*side*/, bool /*units*/) const { return nullptr; }
     // The physics system's gravity, negative downwards.
     virtual float getGravity() { return 0.0f; }
 };

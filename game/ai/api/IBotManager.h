@@ -29,6 +29,7 @@ namespace quor::gw::ai {
 class AIPlayer;
 class BotBehaviour;
 class BotMoralAdmin;
+class FireObject;
 class IAIObject;
 class WaypointList;
 struct BotOrder;
@@ -74,6 +75,8 @@ public:
     // Handles of what the bot heard, and of the objects its last ground probe found below it.
     virtual std::vector<unsigned int> getNearbyStrangeSounds() { return {}; }
     virtual std::vector<unsigned int> getObjectsPotentiallyBelowBot() { return {}; }
+    // The fire objects that concern the bot, which its memory weighs and deletes when old; null without memory.
+    virtual std::list<FireObject*>* getIncommingFire() { return nullptr; }
 
     // What the debug displays draw and print of the bot: its strategic and local paths (cells), its place on
     // the local path (-1: none), the ground goal it wants, its aiming line, its text block, its vision and

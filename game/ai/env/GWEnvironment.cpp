@@ -77,6 +77,10 @@ AIInformationGrid* GWEnvironment::grid(int side, bool units) const {
 
 IInformationGrid* GWEnvironment::getInformationGrid(int side, bool units) { return grid(side, units); }
 
+const IInformationGrid* GWEnvironment::getInformationGrid(int side, bool units) const { return grid(side, units); }
+
+std::list<FireObject*>* GWEnvironment::getIncommingFire(Bot* bot) { return bot ? bot->getIncommingFire() : nullptr; }
+
 void GWEnvironment::getFriendlyUnits(Handles& out, const Pos3& position, Bot* bot) {
     out.clear();
     if (!equipmentOf(bot))

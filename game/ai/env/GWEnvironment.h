@@ -24,6 +24,7 @@ public:
     // The createAIEnvironment hook.
     static IAIEnvironment* create();
 
+    std::list<FireObject*>* getIncommingFire(Bot* bot) override;
     // Object queries.
     void getFriendlyUnits(Handles& out, const Pos3&, Bot* bot) override;
     void getFriendlyObjects(Handles& out, const Pos3&, Bot*) override { out.clear(); }
@@ -76,6 +77,11 @@ public:
     bool getControlPointInfo(int index, Vec3& position, float& radius) override;
     int getOwnerOfControlPoint(int index) override;
     int findControlPoint(const Vec2& corner, const Vec2& centre) override;
+    std::vector<int> getSpawnPointList(int team) override;
+    Pos3 getSpawnPointPosition(int group) override;
+    bool isEligibleSpawnpoint(int side, int group) override;
+    bool isEnterOnSpawnSpawnpoint(int group) override;
+    unsigned int getEnterOnSpawnSpawnpointObject(int group, int side) override;
     void teleportBot(AIPlayer* player) override;
     void giveDamage(Information* target, Bot* attacker, float amount) override;
     void playEffect(const Pos3& position, int first, int second) override;
@@ -90,6 +96,7 @@ public:
     float getWaterLevel(float x, float z) override;
 
     IInformationGrid* getInformationGrid(int side, bool units) override;
+    const IInformationGrid* getInformationGrid(int side, bool units) const override;
     float getGravity() override;
 
 private:

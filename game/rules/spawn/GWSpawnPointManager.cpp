@@ -4,6 +4,7 @@
 #include "core/IModule.h"
 #include "game/rules/spawn/GWSpawnGroup.h"
 #include "game/rules/spawn/GWSpawnPoint.h"
+#include "game/rules/spawn/GWSpawnPointTemplate.h"
 #include "rend/api/IDebugRenderers.h"
 #include "world/api/IObject.h"
 
@@ -100,6 +101,39 @@ std::vector<int>& GWSpawnPointManager::getGroupsForTeam(int team) {
         if (group->team == team && !group->spawnPoints.empty())
             mGroupsForTeam.push_back(static_cast<int>(number));
     return mGroupsForTeam;
+}
+
+bool GWSpawnPointManager::getSpawnGroupPos(int group, Vec3& position) {
+    GWSpawnGroup* found = getSpawnGroup(group);
+    if (!found)
+        return false;
+    position = found->getPos();
+    return true;
+}
+
+bool GWSpawnPointManager::isSpawnGroupOpenToAI(int group, int side) {
+    GWSpawnGroup* found = getSpawnGroup(group);
+    return found && found->team == side && !found->onlyForHuman && found->getActive(true);
+}
+
+namespace {
+
+GWSpawnPoint* aiSpawnPointOf(GWSpawnGroup* group) {
+    return group ? getGWSpawnPoint(group->getSpawnPoint(true)) : nullptr;
+}
+
+}  // namespace
+
+bool GWSpawnPointManager::aiSpawnPointEntersOnSpawn(int group) {
+    GWSpawnPoint* point = aiSpawnPointOf(getSpawnGroup(group));
+    const GWSpawnPointTemplate* pointTemplate = point ? point->getSpawnTemplate() : nullptr;
+    return pointTemplate &&
+           (pointTemplate->spawnSettings().enterOnSpawn || pointTemplate->spawnSettings().aiEnterOnSpawn);
+}
+
+IObject* GWSpawnPointManager::getAISpawnPointObjectToEnter(int group, int side) {
+    GWSpawnPoint* point = aiSpawnPointOf(getSpawnGroup(group));
+    return point ? point->getObjectToEnter(true, side) : nullptr;
 }
 
 bool GWSpawnPointManager::canTeamGetAnySpawnGroup(int team) {

@@ -63,6 +63,10 @@ public:
     bool setSpawnGroupTeam(int group, int team) override;
     void makeAverageGroupPositionDirty(int group) override;
     std::vector<int>& getGroupsForTeam(int team) override;
+    bool getSpawnGroupPos(int group, quor::tal2::Vec3& position) override;
+    bool isSpawnGroupOpenToAI(int group, int side) override;
+    bool aiSpawnPointEntersOnSpawn(int group) override;
+    quor::tal2::world::IObject* getAISpawnPointObjectToEnter(int group, int side) override;
     bool canTeamGetAnySpawnGroup(int team) override;
 
     void addObjectSpawner(unsigned int id, IObject* spawner) override;

@@ -100,6 +100,37 @@ TEST_F(SpawnPointManagerTest, TeamListsHoldGroupsWithPointsAndAreTheManagersOwn)
     EXPECT_TRUE(manager().canTeamGetAnySpawnGroup(2));
 }
 
+// What the bots ask of a group: its place, whether its side's computer players may spawn there, and what the
+// point they would get makes them enter.
+TEST_F(SpawnPointManagerTest, TheBotsLearnAGroupsPlaceOpennessAndWhatItsPointEnters) {
+    GWSpawnPointTemplate* three = makeTemplate("three", 3);
+    makePoint(three, Pos3(5, 0, 7));
+    GWSpawnGroup* group = manager().getSpawnGroup(3);
+    ASSERT_NE(group, nullptr);
+    group->team = 1;
+    ASSERT_TRUE(group->getActive(true));
+
+    Vec3 position(9, 9, 9);
+    EXPECT_FALSE(manager().getSpawnGroupPos(4, position)) << "no such group";
+    EXPECT_EQ(position, Vec3(9, 9, 9));
+    ASSERT_TRUE(manager().getSpawnGroupPos(3, position));
+    EXPECT_EQ(position, Vec3(5, 0, 7));
+
+    EXPECT_TRUE(manager().isSpawnGroupOpenToAI(3, 1));
+    EXPECT_FALSE(manager().isSpawnGroupOpenToAI(3, 2)) << "another side's group";
+    EXPECT_FALSE(manager().isSpawnGroupOpenToAI(4, 1));
+    group->onlyForHuman = true;
+    EXPECT_FALSE(manager().isSpawnGroupOpenToAI(3, 1)) << "kept for human players";
+    group->onlyForHuman = false;
+
+    EXPECT_FALSE(manager().aiSpawnPointEntersOnSpawn(3));
+    three->spawnSettings().aiEnterOnSpawn = true;
+    EXPECT_FALSE(manager().aiSpawnPointEntersOnSpawn(3)) << "with no vehicle near, the group gives no point to enter from";
+    EXPECT_FALSE(manager().aiSpawnPointEntersOnSpawn(4));
+    EXPECT_EQ(manager().getAISpawnPointObjectToEnter(3, 1), nullptr) << "no vehicle near the point";
+    EXPECT_EQ(manager().getAISpawnPointObjectToEnter(4, 1), nullptr);
+}
+
 TEST_F(SpawnPointManagerTest, ObjectSpawnersAreFiledBySpawnerIdAndLeaveByObjectId) {
     IObject* first = makeObject(Pos3(1, 0, 1));
     IObject* second = makeObject(Pos3(2, 0, 2));

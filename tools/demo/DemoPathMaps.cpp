@@ -4,9 +4,12 @@
 #include "core/Random.h"
 #include "game/ai/api/MapPos.h"
 #include "game/ai/path/AIPathfinding.h"
+#include "game/api/IGame.h"
 #include "game/api/IGWSpawnPointManager.h"
 #include "game/rules/spawn/GWSpawnGroup.h"
 #include "geom/api/ITerrain.h"
+#include "io/api/GamePath.h"
+#include "io/api/IFileManager.h"
 #include "world/api/IObject.h"
 #include "world/api/ISpawnPointManager.h"
 
@@ -80,6 +83,15 @@ std::string makeDemoPathMaps(gw::ai::AIPathfinding& service) {
         return std::string();
     Rand.setSeed(kSeed);
     return service.createAllMaps();
+}
+
+void dropDemoPathMapPictures() {
+    const std::string folder = (gw::game ? gw::game->getGameLevelPath() : std::string()) + "Pathfinding/";
+    for (const MapDeclaration& map : kMaps)
+        for (unsigned int level = map.minLevel; level <= map.maxLevel; ++level)
+            if (const auto picture =
+                    io::GamePath::confine(folder + map.name + "Level" + std::to_string(level) + "Map8Bit.raw"))
+                io::fileManager->deleteFile(*picture);
 }
 
 }  // namespace quor::tal2::tool

@@ -21,5 +21,8 @@ inline constexpr const char* kDemoJeepMap = "demo_jeep";
 bool declareDemoPathMaps(gw::ai::AIPathfinding& service);
 // Declares the maps and creates them; the creation's report, empty when the maps could not be declared.
 std::string makeDemoPathMaps(gw::ai::AIPathfinding& service);
+// Deletes the creation's 8-bit pictures of the declared maps' levels (for people to look at; no load reads
+// them), which would make up most of the demo root's size.
+void dropDemoPathMapPictures();
 
 }  // namespace quor::tal2::tool

@@ -1,5 +1,6 @@
-// The demo level's path maps, made on the loaded level as the build makes them: the same bytes twice, and
-// maps that load, fit their strategic maps and lead a soldier from the first team's spawn area to the second's.
+// The demo level's path maps, made on the loaded level as the build makes them: the same bytes twice and as
+// the build wrote them, without the pictures, and maps that load, fit their strategic maps and lead a soldier from the
+// first team's spawn area to the second's.
 #include "tests/support/DebugCapture.h"
 #include "tests/tools/demo/DemoLevelFixture.h"
 
@@ -40,20 +41,28 @@ protected:
 
 TEST_F(DemoPathMapsTest, TheMapsAreTheSameBytesTwiceAndLeadFromOneBaseToTheOther) {
     loadLevel();
+    const std::map<std::string, std::string> built = pathFiles();
+    std::filesystem::remove_all(mRoot.path() / "tarvos/levels/demo/Pathfinding");
     DebugCapture capture;
     std::map<std::string, std::string> first;
     {
         AIPathfinding service;
         EXPECT_NE(quor::tal2::tool::makeDemoPathMaps(service), "");
+        EXPECT_TRUE(pathFiles().count("demo_soldierLevel0Map8Bit.raw"));
+        quor::tal2::tool::dropDemoPathMapPictures();
         first = pathFiles();
     }
     ASSERT_FALSE(first.empty());
+    EXPECT_FALSE(first.count("demo_soldierLevel0Map8Bit.raw"));
     std::filesystem::remove_all(mRoot.path() / "tarvos/levels/demo/Pathfinding");
     {
         AIPathfinding service;
         quor::tal2::tool::makeDemoPathMaps(service);
+        quor::tal2::tool::dropDemoPathMapPictures();
     }
     EXPECT_EQ(pathFiles(), first);
+    // The build's step wrote these very bytes (the server's build too, from its own libraries).
+    EXPECT_TRUE(built == first) << "the build's path maps differ from those made here";
     EXPECT_EQ(capture.errors(), std::vector<std::string>{});
 
     AIPathfinding service;

@@ -2,7 +2,7 @@
 // The build's demo game root (Data/ of this build folder), copied into a temporary folder that becomes the
 // working folder, in the running engine with the machine's file system and the packed-archive handler under
 // the file manager and the game's archive ids accepted. mountMod mounts a mod path's archives in the
-// application's layout (the table of game/app/ArchiveMounts.h, then the menu and every level archive);
+// application's layout;
 // run runs a script through the main console and gives back the lines it refused.
 #include "core/Locale.h"
 #include "game/app/ArchiveMounts.h"
@@ -15,6 +15,7 @@
 #include "tests/support/RunningEngine.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TempDir.h"
+#include "tools/demo/HeadlessLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +25,6 @@
 #include <vector>
 
 namespace tarvos::test {
-
-// The game's setup hands the reader its list of archive ids; the server accepts them without one.
-class GameArchiveIds : public quor::tal2::io::IArchiveIdList {
-public:
-    int getArchiveIdCount() override { return static_cast<int>(std::size(quor::tal2::io::kGameArchiveIds)); }
-    int getArchiveId(int index) override {
-        return index >= 0 && index < getArchiveIdCount() ? static_cast<int>(quor::tal2::io::kGameArchiveIds[index])
-                                                         : -1;
-    }
-};
 
 // One line a script refused: the script, the line as written and the console's reason.
 struct RefusedLine {
@@ -58,18 +49,7 @@ protected:
 
     // The mod path's archives, as the application mounts those of its running mod; false when one of the
     // table's archives was mounted none.
-    static bool mountMod(const std::string& modPath) {
-        using quor::tal2::io::GamePath;
-        quor::tal2::io::IFileManager& files = *quor::tal2::io::fileManager;
-        files.clearArchives();
-        const GamePath folder = *GamePath::confine(modPath + "Archives/");
-        bool mounted = false;
-        for (const char* name : quor::gw::kModArchives)
-            mounted = files.addArchive(folder, *GamePath::confine(name)) || mounted;
-        files.addArchive(folder, *GamePath::confine("menu.tpa"));
-        files.addMergeDirectory(folder, *GamePath::confine("Tarvos/Levels/"), std::string());
-        return mounted;
-    }
+    static bool mountMod(const std::string& modPath) { return quor::tal2::tool::mountModArchives(modPath); }
 
     // Runs the script with the main console; the lines it refused, in order (a script that cannot be read is
     // one refusal without a line).
@@ -102,7 +82,7 @@ protected:
 
     std::filesystem::path mPrevious = std::filesystem::current_path();
     TempDir mRoot;
-    GameArchiveIds mIds;
+    quor::tal2::tool::GameArchiveIdList mIds;
     ScopedSlot<quor::tal2::io::IArchiveIdList*> mIdsSlot{quor::tal2::io::archiveIdList, &mIds};
     RunningEngine engine;
     quor::tal2::SmartPtr<quor::tal2::io::Win32FileSystem> mFiles{new quor::tal2::io::Win32FileSystem()};

@@ -82,16 +82,18 @@ TEST(DemoRootTest, TheSourcesGiveTheSameBytesEveryTimeAndTheBuildWroteThem) {
     ASSERT_TRUE(quor::tal2::tool::writeDemoRoot(second, two.path().string()));
     const std::map<std::string, std::string> written = folderFiles(one.path());
     EXPECT_EQ(folderFiles(two.path()), written);
-    const std::map<std::string, std::string> built = folderFiles(TARVOS_DEMO_DATA);
+    // The build adds the level's path maps, which need the level loaded.
+    std::map<std::string, std::string> built = folderFiles(TARVOS_DEMO_DATA);
+    std::size_t size = 0;
+    for (const auto& [path, bytes] : built)
+        size += bytes.size();
+    std::erase_if(built, [](const auto& file) { return file.first.starts_with("tarvos/levels/demo/Pathfinding/"); });
     ASSERT_EQ(built.size(), written.size());
     for (const auto& [path, bytes] : written) {
         ASSERT_TRUE(built.count(path)) << path;
         EXPECT_TRUE(built.at(path) == bytes) << path << " differs from the build's";
     }
     // A few hundred kilobytes in all.
-    std::size_t size = 0;
-    for (const auto& [path, bytes] : built)
-        size += bytes.size();
     EXPECT_LT(size, 512u * 1024u);
 }
 

@@ -7,6 +7,7 @@
 #include "io/api/Console.h"
 #include "io/api/GamePath.h"
 #include "io/api/IFileManager.h"
+#include "io/file/FileModule.h"
 #include "world/api/IObjectManager.h"
 
 #include <filesystem>
@@ -73,8 +74,8 @@ bool HeadlessLevel::load(const std::string& root, const std::string& modPath, co
         debugError() << "headless level: cannot enter " << root;
         return false;
     }
-    io::fileManager->setBaseSystem(mFiles);
-    io::fileManager->addArchiveHandler(mArchives);
+    // The machine's files and the packed-archive handler, as the application's file system starts.
+    io::installLocalFileSystem();
     locale.setLocale(LocaleEnglish);
     if (!mountModArchives(modPath)) {
         debugError() << "headless level: no archives of " << modPath << " in " << root;

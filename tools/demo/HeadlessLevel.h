@@ -9,8 +9,6 @@
 #include "game/rules/Game.h"
 #include "io/api/ArchiveIds.h"
 #include "io/console/OldConsole.h"
-#include "io/file/FlatArchiveHandler.h"
-#include "io/file/Win32FileSystem.h"
 
 #include <memory>
 #include <string>
@@ -74,8 +72,6 @@ private:
     QuietConsole mConsole;
     GameArchiveIdList mIds;
     gw::ModuleTable mModules{true};
-    SmartPtr<io::Win32FileSystem> mFiles{new io::Win32FileSystem()};
-    SmartPtr<io::FlatArchiveHandler> mArchives{new io::FlatArchiveHandler()};
     std::unique_ptr<HeadlessGame> mGame;
     bool mStarted = false;
 };

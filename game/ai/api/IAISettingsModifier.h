@@ -13,6 +13,7 @@ class IAISettingsModifier {
 public:
     virtual void setMaxNBots(int) {}
     virtual void setNBehaviours(int) {}
+    // Takes the behaviour (vehicle type, behaviour id); one refused for want of a slot is freed.
     virtual void addBehaviour(int, int, BotBehaviour*) {}
     virtual void setDefaultBehaviour(int, int) {}
     // The vehicle type's interpreter's answer; false without one.
@@ -20,6 +21,7 @@ public:
     virtual bool addInterpreterEntry(int, BotLodLevel, BAPEntry*) { return false; }
     virtual bool removeInterpreterEntry(int, BotLodLevel, BAPEntry*) { return false; }
     virtual bool activateDefaultInterpreter(int, BAPStatementType, BotLodLevel) { return false; }
+    // Takes the generator the same way.
     virtual void addGenerator(int, int, PlanGenerator*) {}
     virtual void setBasicBotWeights(float*) {}
     virtual void setWorldMapSize(float, float) {}

@@ -35,6 +35,13 @@ void replaceOwned(std::vector<T*>& table, size_t slot, T* value) {
         delete old;
 }
 
+// A refused object is the settings' all the same (its maker let go of it): freed unless a slot holds it.
+template <class T>
+void dropRefused(const std::vector<T*>& table, T* value) {
+    if (value && std::find(table.begin(), table.end(), value) == table.end())
+        delete value;
+}
+
 // Frees every object of the table once, however many slots hold it.
 template <class T>
 void freeOwned(std::vector<T*>& table) {
@@ -210,7 +217,7 @@ void AISettings::addBehaviour(int vehicle, int behaviour, BotBehaviour* value) {
     prepareBehaviourPool();
     const int slot = slotOf(mBehaviourRows, mBehaviourColumns, vehicle, behaviour, "behaviour");
     if (slot < 0)
-        return;
+        return dropRefused(mBehaviours, value);
     replaceOwned(mBehaviours, static_cast<size_t>(slot), value);
 }
 
@@ -227,7 +234,7 @@ void AISettings::addGenerator(int vehicle, int behaviour, PlanGenerator* generat
     preparePlanGeneratorPool();
     const int slot = slotOf(mGeneratorRows, mGeneratorColumns, vehicle, behaviour, "plan generator");
     if (slot < 0)
-        return;
+        return dropRefused(mGenerators, generator);
     replaceOwned(mGenerators, static_cast<size_t>(slot), generator);
 }
 

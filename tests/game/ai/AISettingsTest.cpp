@@ -92,14 +92,16 @@ TEST_F(AISettingsTest, TablesKeepTheSizesOfTheirFirstUse) {
     EXPECT_EQ(settings->getPlanInterpreter(0), nullptr);
     EXPECT_EQ(settings->getVehicleGroupName(7), "");
     EXPECT_EQ(capture.errors().size(), 6u);
-    auto* late = new FakeBehaviour("late");
-    settings->addBehaviour(4, 0, late);  // refused: the table has no such row
-    delete late;
+    // Refused, as the table has no such row: the settings free it, as they would have owned it.
+    settings->addBehaviour(4, 0, new FakeBehaviour("late"));
+    EXPECT_EQ(count("late.end"), 1);
 
     // The generator and interpreter tables are made from the counts now.
     auto* plan = new FakeGenerator("plan");
     settings->addGenerator(4, 8, plan);
     EXPECT_EQ(settings->getPlanGenerator(4, 8), plan);
+    settings->addGenerator(5, 0, new FakeGenerator("beyond"));
+    EXPECT_EQ(count("beyond.end"), 1);
     // Real interpreters of 31 types, one per vehicle type; the settings pass on their answers.
     EXPECT_TRUE(settings->activateDefaultInterpreter(4, BAPSTMoveTo, BLLMedium));
     EXPECT_FALSE(settings->activateDefaultInterpreter(4, BAPSTNone, BLLFull));

@@ -31,6 +31,9 @@ public:
     // Appends the handles of the objects of other sides within the radius of the bot (negative: 600 for a bot
     // in the air, 75 otherwise).
     virtual void getEnemyObjects(std::vector<unsigned int>&, Bot*, float) {}
+    // The ground's height and the water surface's height at (x, z).
+    virtual float getHeight(float /*x*/, float /*z*/) { return 0.0f; }
+    virtual float getWaterLevel(float /*x*/, float /*z*/) { return 0.0f; }
 };
 
 // Makes the bots' environment; null until it is linked in.

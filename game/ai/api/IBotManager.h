@@ -20,7 +20,7 @@ namespace quor::tal2::world {
 class IObject;
 class IPlayer;
 class IPlayerControlObject;
-}
+}  // namespace quor::tal2::world
 
 namespace quor::gw::ai {
 

@@ -15,13 +15,9 @@ constexpr float kStandingDepth = 0.4f;
 
 BAPAComponentSoldierPose::BAPAComponentSoldierPose(SoldierPose normal, SoldierPose incomingFire, float fireThreshold,
     SoldierPose danger, float controlThreshold, float timeDuration)
-    : mNormalPose(normal),
-      mIncomingFirePose(incomingFire),
-      mFireObjectsThreshold(fireThreshold + 5.0f * fireThreshold * quor::tal2::Rand.getUniform()),
-      mDangerPose(danger),
-      mCurrentPose(normal),
-      mControlThreshold(std::clamp(controlThreshold, -1.0f, 1.0f)),
-      mTimeDuration(timeDuration),
+    : mNormalPose(normal), mIncomingFirePose(incomingFire),
+      mFireObjectsThreshold(fireThreshold + 5.0f * fireThreshold * quor::tal2::Rand.getUniform()), mDangerPose(danger),
+      mCurrentPose(normal), mControlThreshold(std::clamp(controlThreshold, -1.0f, 1.0f)), mTimeDuration(timeDuration),
       mLastDecisionTime(std::numeric_limits<float>::lowest()) {}
 
 SoldierPose BAPAComponentSoldierPose::computeCurrentPose(float incomingFire, float control, float now,

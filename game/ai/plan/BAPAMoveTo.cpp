@@ -21,10 +21,7 @@ BAPAMoveTo::BAPAMoveTo(const Pos3& goal, float speed1, float speed2, BAPConditio
     : BAPAction(behaviourId),
       BAPAComponentSoldierPose(SPStanding, SPLying, 1.0f + 14.0f * quor::tal2::Rand.getUniform(), SPCrouching,
           kControlThreshold, kPoseTimeDuration),
-      mGoal(goal),
-      mSpeed1(speed1),
-      mSpeed2(speed2),
-      mBreakCondition(adopt(breakCondition, this)) {
+      mGoal(goal), mSpeed1(speed1), mSpeed2(speed2), mBreakCondition(adopt(breakCondition, this)) {
     this->controls = controls;
 }
 
@@ -38,8 +35,7 @@ bool BAPAMoveTo::execute(Bot*, bool& ok, bool& finished) {
 
 BAPAMoveToObject::BAPAMoveToObject(unsigned int handle, float approachDistance, float speed1, float speed2,
     BAPCondition* breakCondition, std::uint64_t controls, int behaviourId)
-    : BAPAMoveTo(Pos3(0.0f, 0.0f, 0.0f), speed1, speed2, breakCondition, controls, behaviourId),
-      mTarget(handle),
+    : BAPAMoveTo(Pos3(0.0f, 0.0f, 0.0f), speed1, speed2, breakCondition, controls, behaviourId), mTarget(handle),
       mApproachDistance(approachDistance) {}
 
 bool vehicleClassOf(Bot* bot, int& vehicle) {

@@ -8,8 +8,7 @@ constinit MemoryPool BAPAMoveToDirect::s_pool(sizeof(BAPAMoveToDirect), 10);
 
 BAPAMoveToDirect::BAPAMoveToDirect(Bot*, const Pos3& goal, float speed1, float speed2, BAPCondition* breakCondition,
     std::uint64_t controls, int behaviourId, bool emergencyMove)
-    : BAPAMoveTo(goal, speed1, speed2, breakCondition, controls, behaviourId),
-      mGoalPoint(goal.x, goal.z),
+    : BAPAMoveTo(goal, speed1, speed2, breakCondition, controls, behaviourId), mGoalPoint(goal.x, goal.z),
       mEmergencyMove(emergencyMove) {
     mPointValid = true;
 }

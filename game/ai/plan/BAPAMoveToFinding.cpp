@@ -10,8 +10,7 @@ constinit MemoryPool BAPAMoveToFinding::s_pool(sizeof(BAPAMoveToFinding), 10);
 
 BAPAMoveToFinding::BAPAMoveToFinding(Bot* bot, const Pos3& goal, float speed1, float speed2,
     BAPCondition* breakCondition, std::uint64_t controls, int behaviourId, bool cacheFlag, float goalRadius)
-    : BAPAMoveTo(goal, speed1, speed2, breakCondition, controls, behaviourId),
-      mBot(bot),
+    : BAPAMoveTo(goal, speed1, speed2, breakCondition, controls, behaviourId), mBot(bot),
       mGoalRadius(std::fabs(goalRadius)) {
     mPointValid = bot && bot->initPathfinding(goal, cacheFlag ? 0 : 1, goalRadius);
     MapPos cell(0, 0, 0);

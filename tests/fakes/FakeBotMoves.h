@@ -81,4 +81,35 @@ struct FakeBoxPathfinding : FakeAIPathfinding {
     std::vector<int> vehicles;
 };
 
+// Ground of the test's making for the goal choice: valid everywhere except the points it lists (by cell),
+// traces that end where the test says or fail, and the strategic positions it gives.
+struct FakeGroundPathfinding : FakeBoxPathfinding {
+    bool isValidPosition(int vehicle, const Vec2& at) override {
+        vehicles.push_back(vehicle);
+        for (const Pos2& bad : invalid)
+            if (int(bad.x) == int(at.x) && int(bad.y) == int(at.y))
+                return false;
+        return true;
+    }
+    bool trace(int, const Pos2& from, const Pos2& to, Pos2* end) override {
+        traced.push_back({0, from, to});
+        if (end && traceEnds)
+            *end = traceEnd;
+        return traceEnds;
+    }
+    bool traceValidPoint(int, const Pos2&, const Pos2&, Pos2& valid) override {
+        if (validTraceEnds)
+            valid = validTraceEnd;
+        return validTraceEnds;
+    }
+    bool getStrategicPositionsWithInRadius(int, const MapPos&, float, std::vector<MapPos>& out) override {
+        out = strategic;
+        return !out.empty();
+    }
+    std::vector<Pos2> invalid;
+    bool traceEnds = false, validTraceEnds = false;
+    Pos2 traceEnd, validTraceEnd;
+    std::vector<MapPos> strategic;
+};
+
 }  // namespace tarvos::test

@@ -1,8 +1,8 @@
 #pragma once
 // Along a path that the bot's path following finds: the point to steer to is the bot's current path cell,
 // and at the end of a path with goal radius 0 the exact goal. Making the statement starts the search.
-#include "game/ai/api/MapPos.h"
 #include "game/ai/plan/BAPAMoveTo.h"
+#include "game/ai/plan/MovePathPoints.h"
 
 namespace quor::gw::ai {
 
@@ -14,10 +14,13 @@ public:
         std::uint64_t controls, int behaviourId, bool cacheFlag, float goalRadius);
 
     // The first point and the box are never set: they stay zero.
-    Pos2* getFirstPoint() override { return &mFirstPoint; }
-    Pos2* getFirstPointAndBox(Pos2& boxA, Pos2& boxB, Bot* bot) override;
-    Pos2* getSecondPoint(bool& valid) override;
-    float getMaxPointRemovalDistance() const override;
+    Pos2* getFirstPoint() override { return mPoints.getFirstPoint(); }
+    Pos2* getFirstPointAndBox(Pos2& boxA, Pos2& boxB, Bot*) override { return mPoints.getFirstPointAndBox(boxA, boxB); }
+    Pos2* getSecondPoint(bool& valid) override {
+        valid = mPointValid;
+        return mPoints.getSecondPoint();
+    }
+    float getMaxPointRemovalDistance() const override { return mPoints.getMaxPointRemovalDistance(); }
     bool usesPathfinding() override { return true; }
     // Advances the bot's path by one step and takes its next cell; the bot's updatePath result.
     bool update(Bot* bot, int) override;
@@ -25,14 +28,7 @@ public:
     TARVOS_AI_POOLED;
 
 private:
-    // The bot's next path cell into the second point; false when there is none.
-    bool takeNextPathCell(Bot* bot, MapPos& cell);
-
-    Pos2 mFirstPoint{0.0f, 0.0f};
-    Pos2 mSecondPoint{0.0f, 0.0f};
-    Pos2 mBox[2] = {Pos2(0.0f, 0.0f), Pos2(0.0f, 0.0f)};
-    bool mPathFlag = false;
-    Bot* mBot;
+    MovePathPoints mPoints;
     float mGoalRadius;
 };
 

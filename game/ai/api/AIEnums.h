@@ -13,6 +13,14 @@ enum BotLodLevel : int {
     BLLNone = 3,
 };
 
+// The pose a bot asks of its soldier.
+enum SoldierPose : int {
+    SPNone = 0,
+    SPStanding = 1,
+    SPCrouching = 2,
+    SPLying = 3,
+};
+
 // The plan statement types; BAPSTNone is none.
 enum BAPStatementType : int {
     BAPSTParallel = 0,

@@ -21,7 +21,7 @@ namespace quor::tal2::world {
 class IObject;
 class IPlayer;
 class IPlayerControlObject;
-}
+}  // namespace quor::tal2::world
 
 namespace quor::gw::ai {
 
@@ -129,6 +129,17 @@ public:
     virtual bool isOrderedBehaviour(int) { return false; }
     // Adds to the accumulator the bot folds into its move inclination once per decision pass.
     virtual void addToMoveInclination(float) {}
+
+    // The bot's path following. initPathfinding sets up the path to the goal in a cache (0 to 3; 2 and 3
+    // share one path) with the goal radius; false when it cannot. updatePath advances the search and the
+    // following by one step. getNewIntermediatePathPos gives the next cell to steer to and sets the flag;
+    // false (the cell untouched) when the path failed or none is there yet.
+    virtual bool initPathfinding(const quor::tal2::Pos3&, int /*cache*/, float /*goalRadius*/) { return false; }
+    virtual bool updatePath() { return false; }
+    virtual bool getNewIntermediatePathPos(bool&, MapPos&) { return false; }
+    // Nearer than this the current path cell counts as reached.
+    virtual float getMaxPathPosRemovalDistance() { return 0.0f; }
+    virtual bool reachedEndOfPath() { return false; }
 
 protected:
     ~Bot() = default;

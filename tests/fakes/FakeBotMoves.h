@@ -1,0 +1,115 @@
+#pragma once
+// What the move statements meet of a bot and the ground: a bot whose path following the test scripts (whether
+// a path can be set up, the cell it steers to, whether it lost its path or reached its end) and that notes
+// the paths it was asked for; an environment with flat ground and a water surface the test raises; and path
+// finding whose box around a point is the test's.
+#include "game/ai/api/IAIEnvironment.h"
+#include "game/ai/api/IBotManager.h"
+#include "tests/fakes/FakeAIPathfinding.h"
+
+#include <vector>
+
+namespace tarvos::test {
+
+struct FakeMovingBot : quor::gw::ai::Bot {
+    struct PathRequest {
+        quor::tal2::Pos3 goal;
+        int cache;
+        float goalRadius;
+    };
+    int getBotId() override { return 1; }
+    int getPlayerId() override { return 1; }
+    int getSide() override { return side; }
+    bool isDeactivated() override { return false; }
+    quor::gw::ai::AIPlayer* getPlayer() override { return nullptr; }
+    unsigned int getCurrentEquipment() override { return equipment; }
+    quor::tal2::Pos2 getCurrDesiredGoalPos() override { return desiredGoal; }
+    bool initPathfinding(const quor::tal2::Pos3& goal, int cache, float goalRadius) override {
+        requests.push_back({goal, cache, goalRadius});
+        return pathStarts;
+    }
+    bool updatePath() override {
+        ++pathUpdates;
+        return updateAnswer;
+    }
+    bool getNewIntermediatePathPos(bool& flag, quor::gw::ai::MapPos& out) override {
+        ++cellsAsked;
+        if (pathLost)
+            return false;
+        flag = true;
+        out = cell;
+        return true;
+    }
+    float getMaxPathPosRemovalDistance() override { return removalDistance; }
+    bool reachedEndOfPath() override { return atEnd; }
+
+    int side = 1;
+    unsigned int equipment = 0;
+    bool pathStarts = true, pathLost = false, atEnd = false, updateAnswer = true;
+    quor::gw::ai::MapPos cell{0, 0, 0};
+    quor::tal2::Pos2 desiredGoal{0.0f, 0.0f};
+    float removalDistance = 1.5f;
+    std::vector<PathRequest> requests;
+    int pathUpdates = 0, cellsAsked = 0;
+};
+
+// Flat ground at height 0 with the water surface at the test's level; it fills the environment slot while
+// it lives.
+struct FakeWaterEnvironment : quor::gw::ai::IAIEnvironment {
+    FakeWaterEnvironment() { quor::gw::ai::aiEnvironment = this; }
+    ~FakeWaterEnvironment() override { quor::gw::ai::aiEnvironment = nullptr; }
+    float getHeight(float, float) override { return ground; }
+    float getWaterLevel(float x, float z) override {
+        asked.push_back(quor::tal2::Pos2(x, z));
+        return water;
+    }
+    float ground = 0.0f;
+    float water = -10.0f;
+    std::vector<quor::tal2::Pos2> asked;
+};
+
+// The box of any two points is the test's; it notes the vehicle classes asked for.
+struct FakeBoxPathfinding : FakeAIPathfinding {
+    bool getBox(int vehicle, const Pos2& a, const Pos2&, Pos2& minimum, Pos2& maximum, Pos2& centre) override {
+        vehicles.push_back(vehicle);
+        minimum = Pos2(a.x - half, a.y - half);
+        maximum = Pos2(a.x + half, a.y + half);
+        centre = a;
+        return true;
+    }
+    float half = 8.0f;
+    std::vector<int> vehicles;
+};
+
+// Ground of the test's making for the goal choice: valid everywhere except the points it lists (by cell),
+// traces that end where the test says or fail, and the strategic positions it gives.
+struct FakeGroundPathfinding : FakeBoxPathfinding {
+    bool isValidPosition(int vehicle, const Vec2& at) override {
+        vehicles.push_back(vehicle);
+        for (const Pos2& bad : invalid)
+            if (int(bad.x) == int(at.x) && int(bad.y) == int(at.y))
+                return false;
+        return true;
+    }
+    bool trace(int, const Pos2& from, const Pos2& to, Pos2* end) override {
+        traced.push_back({0, from, to});
+        if (end && traceEnds)
+            *end = traceEnd;
+        return traceEnds;
+    }
+    bool traceValidPoint(int, const Pos2&, const Pos2&, Pos2& valid) override {
+        if (validTraceEnds)
+            valid = validTraceEnd;
+        return validTraceEnds;
+    }
+    bool getStrategicPositionsWithInRadius(int, const MapPos&, float, std::vector<MapPos>& out) override {
+        out = strategic;
+        return !out.empty();
+    }
+    std::vector<Pos2> invalid;
+    bool traceEnds = false, validTraceEnds = false;
+    Pos2 traceEnd, validTraceEnd;
+    std::vector<MapPos> strategic;
+};
+
+}  // namespace tarvos::test

@@ -182,21 +182,16 @@ struct FakeStrategicSAI : quor::gw::ai::ISAI {
     int getBotCurrentPos(quor::gw::ai::Bot* bot) override { return positionOf(current, bot); }
     int getBotOrderedPos(quor::gw::ai::Bot* bot) override { return positionOf(ordered, bot); }
     static int positionOf(const std::map<int, int>& table, quor::gw::ai::Bot* bot) {
-        auto found = table.find(bot->getBotId());
+        auto found = table.find(bot ? bot->getBotId() : -1);
         return found == table.end() ? -1 : found->second;
     }
     std::map<int, int> current, ordered;
     std::vector<quor::gw::ai::Strategy*> added;
     quor::gw::ai::Strategy* active = nullptr;
     FakeSAIMap map;
-    // Where each bot (by id) stands strategically, and its enemy summaries (one pair for every bot).
-    int getBotCurrentPos(quor::gw::ai::Bot* bot) override {
-        auto found = botPositions.find(bot ? bot->getBotId() : -1);
-        return found == botPositions.end() ? -1 : found->second;
-    }
+    // The enemy summaries (one pair for every bot).
     const float* getEnemyStrengths(int) const override { return enemyStrengths; }
     const float* getEnemyTypes(int) const override { return enemyTypes; }
-    std::map<int, int> botPositions;
     const float* enemyStrengths = nullptr;
     const float* enemyTypes = nullptr;
 };

@@ -141,9 +141,10 @@ int GWEnvironment::findControlPoint(const Vec2& corner, const Vec2& centre) {
 
 void GWEnvironment::teleportBot(AIPlayer* player) {
     quor::gw::IGameServer* server = quor::gw::getGameServer();
-    quor::gw::IGWPlayer* gwPlayer = player ? quor::gw::getGWPlayer(player->getGWPlayer()) : nullptr;
+    // The game player as it is: converting it to its interface would need its whole class.
+    quor::gw::GWPlayer* gwPlayer = player ? player->getGWPlayer() : nullptr;
     if (server && gwPlayer)
-        server->reSpawnPlayer(gwPlayer->asGWPlayer());
+        server->reSpawnPlayer(gwPlayer);
 }
 
 void GWEnvironment::giveDamage(Information* target, Bot* attacker, float amount) {

@@ -170,7 +170,7 @@ TEST_F(EnvironmentQueries, StrategicValuesComeFromTheBotsStrategicPositionOrThei
     FakeStrategicSAI sai;
     const float strengths[6] = {1, 2, 3, 4, 5, 6};
     sai.enemyStrengths = strengths;
-    sai.botPositions[4] = 2;
+    sai.current[4] = 2;
     FakeAIMain main;
     main.sais[0] = &sai;
     ScopedSlot<IAIMain*> mainSlot(aiMain, &main);

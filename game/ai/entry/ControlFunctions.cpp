@@ -16,8 +16,6 @@ namespace {
 
 float frameTime() { return aiTimer ? aiTimer->getTimeIncrease() : 0.0f; }
 
-float sign(float x) { return x > 0.0f ? 1.0f : (x < 0.0f ? -1.0f : 0.0f); }
-
 void step(float& output, float factor, float gain, float dt, float error) {
     output = std::clamp(output - factor * gain * dt * error, -1.0f, 1.0f);
 }
@@ -58,7 +56,7 @@ void updateLinear(float target, float value, float previous, float& output, floa
     const float error = target - (value + velocity * lookAhead);
     const float magnitude = std::fabs(error);
     const float relative = target == 0.0f ? magnitude : magnitude / std::fabs(target);
-    const float factor = pick(kLinearBands, 4, relative, scale, sign(error) * velocity > 0.0f, kLinearAbove);
+    const float factor = pick(kLinearBands, 4, relative, scale, signOf(error) * velocity > 0.0f, kLinearAbove);
     if (factor >= 0.0f)
         step(output, factor, gain, dt, error);
 }
@@ -70,7 +68,7 @@ void updateAngle(float error, float change, float& output, float gain, float loo
         return;
     const float rate = change / dt;
     const float predicted = error + rate * lookAhead;
-    const float factor = pick(kAngleBands, 4, std::fabs(predicted), scale, sign(predicted) * rate > 0.0f, kAngleAbove);
+    const float factor = pick(kAngleBands, 4, std::fabs(predicted), scale, signOf(predicted) * rate > 0.0f, kAngleAbove);
     if (factor >= 0.0f)
         step(output, factor, gain, dt, predicted);
 }

@@ -9,6 +9,7 @@
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IAISettingsModifier.h"
 #include "game/ai/behaviour/BotBehaviour.h"
+#include "game/ai/entry/EntryMakers.h"
 #include "game/ai/console/AccessCodes.h"
 #include "game/ai/console/AISettingsReport.h"
 #include "game/ai/console/StrategicAreaFile.h"
@@ -100,6 +101,7 @@ AIConsole* AIConsole::sInstance = nullptr;
 
 AIConsole::AIConsole() : mActiveSet(mModifierSets.end()) {
     sInstance = this;
+    addVehicleEntryMakers();
     const auto& makers = bapEntryMakers();
     for (const EntryName& entry : kEntryNames) {
         auto maker = makers.find(entry.className);

@@ -68,7 +68,8 @@ void updateAngle(float error, float change, float& output, float gain, float loo
         return;
     const float rate = change / dt;
     const float predicted = error + rate * lookAhead;
-    const float factor = pick(kAngleBands, 4, std::fabs(predicted), scale, signOf(predicted) * rate > 0.0f, kAngleAbove);
+    const float factor =
+        pick(kAngleBands, 4, std::fabs(predicted), scale, signOf(predicted) * rate > 0.0f, kAngleAbove);
     if (factor >= 0.0f)
         step(output, factor, gain, dt, predicted);
 }

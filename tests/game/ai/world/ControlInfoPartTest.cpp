@@ -3,6 +3,7 @@
 // the object's current place, and how far the active camera is turned from the mount.
 #include "game/ai/templates/AITemplateControlInfo.h"
 #include "game/ai/world/AIObjectControlInfo.h"
+#include "game/ai/world/Information.h"
 #include "game/ai/world/InformationPlugIn.h"
 #include "tests/game/ai/world/SeatWorld.h"
 #include "tests/support/ExpectNear.h"

@@ -32,6 +32,7 @@ protected:
     struct Tick {
         bool ok, finished;
         float value;
+        bool operator==(const Tick&) const = default;
     };
     Tick run(BAPStatement& statement, int id = 8) {
         Tick tick{false, false, 0.0f};
@@ -52,22 +53,11 @@ protected:
 
 TEST_F(TriggerEntry, PressesForOneTickOnceItsConditionHoldsThenReleasesAndFinishes) {
     BAPATrigger& statement = trigger();
-    Tick waiting = run(statement);
-    EXPECT_TRUE(waiting.ok);
-    EXPECT_FALSE(waiting.finished);
-    EXPECT_EQ(waiting.value, 0.0f);
-
+    EXPECT_TRUE(run(statement) == (Tick{true, false, 0.0f})) << "waiting";
     press = true;
-    Tick pressed = run(statement);
-    EXPECT_TRUE(pressed.ok);
-    EXPECT_FALSE(pressed.finished);
-    EXPECT_EQ(pressed.value, 1.0f);
+    EXPECT_TRUE(run(statement) == (Tick{true, false, 1.0f})) << "pressed";
     EXPECT_TRUE(statement.isPressed());
-
-    Tick released = run(statement);
-    EXPECT_TRUE(released.ok);
-    EXPECT_TRUE(released.finished);
-    EXPECT_EQ(released.value, 0.0f);
+    EXPECT_TRUE(run(statement) == (Tick{true, true, 0.0f})) << "released and finished";
     EXPECT_FALSE(statement.isPressed());
 }
 
@@ -75,10 +65,7 @@ TEST_F(TriggerEntry, ItsBreakConditionReleasesAndFinishesBeforeAnyPress) {
     BAPATrigger& statement = trigger();
     input.setInput(8, 1.0f);
     press = stop = true;
-    Tick tick = run(statement);
-    EXPECT_TRUE(tick.ok);
-    EXPECT_TRUE(tick.finished);
-    EXPECT_EQ(tick.value, 0.0f);
+    EXPECT_TRUE(run(statement) == (Tick{true, true, 0.0f}));
     EXPECT_FALSE(statement.isPressed());
 }
 

@@ -69,7 +69,7 @@ struct FakeCoverPortals : quor::gw::ai::IAICoverPortals {
 // The bots' clock: the real time reads what the test set and then moves on by the step.
 struct FakeAITimer : quor::gw::ai::IAITimer {
     float getGameTime() override { return gameTime; }
-    float getTimeIncrease() override { return 0.0f; }
+    float getTimeIncrease() override { return timeIncrease; }
     double getUpdateTime() override {
         ++reads;
         const double now = updateTime;
@@ -78,6 +78,7 @@ struct FakeAITimer : quor::gw::ai::IAITimer {
     }
     bool reset() override { return true; }
     float gameTime = 0.0f;
+    float timeIncrease = 0.0f;
     double updateTime = 100.0;
     double step = 0.0;
     int reads = 0;

@@ -25,6 +25,7 @@ struct FakePlanBot : quor::gw::ai::Bot {
     quor::gw::ai::BotScriptDebugger* getDebugger() override { return debugger; }
     quor::gw::ai::PlanInterpreter* getPlanInterpreter() override { return interpreter; }
     quor::gw::ai::BAPContext* getScriptContext() override { return context; }
+    quor::tal2::io::PlayerInput* getPlayerInput() override { return input; }
 
     int id = 7;
     quor::gw::ai::BotLodLevel level = quor::gw::ai::BLLFull;
@@ -32,6 +33,7 @@ struct FakePlanBot : quor::gw::ai::Bot {
     quor::gw::ai::BotScriptDebugger* debugger = nullptr;
     quor::gw::ai::PlanInterpreter* interpreter = nullptr;
     quor::gw::ai::BAPContext* context = nullptr;
+    quor::tal2::io::PlayerInput* input = nullptr;
 };
 
 // Notes "<name>" on the log for every run; answers ok, finished and the result as set.

@@ -8,6 +8,7 @@
 #include "game/ai/api/AIEnums.h"
 #include "game/ai/api/BotDisplay.h"
 #include "game/ai/api/MapPos.h"
+#include "io/api/Input.h"
 
 #include <list>
 
@@ -60,6 +61,8 @@ public:
     virtual BAPContext* getScriptContext() { return nullptr; }
     // The information handle of the soldier or vehicle the bot uses, which stands for the bot's position.
     virtual unsigned int getCurrentEquipment() { return 0; }
+    // The input record the bot's entries write, as a player's controls would; null for none.
+    virtual quor::tal2::io::PlayerInput* getPlayerInput() { return nullptr; }
     virtual bool isDead() { return false; }
     // A KitType.
     virtual int getSpawnKit() { return 0; }

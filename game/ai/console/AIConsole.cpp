@@ -9,6 +9,7 @@
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IAISettingsModifier.h"
 #include "game/ai/behaviour/BotBehaviour.h"
+#include "game/ai/entry/EntryMakers.h"
 #include "game/ai/console/AccessCodes.h"
 #include "game/ai/console/AISettingsReport.h"
 #include "game/ai/console/StrategicAreaFile.h"
@@ -100,6 +101,7 @@ AIConsole* AIConsole::sInstance = nullptr;
 
 AIConsole::AIConsole() : mActiveSet(mModifierSets.end()) {
     sInstance = this;
+    addVehicleEntryMakers();
     const auto& makers = bapEntryMakers();
     for (const EntryName& entry : kEntryNames) {
         auto maker = makers.find(entry.className);
@@ -304,33 +306,41 @@ BAPEntry* AIConsole::getBAPEntryFromName(const std::string& name) {
 }
 
 template <class Apply>
-void AIConsole::withEntry(const std::string& vehicle, const std::string& entry, Apply apply) {
+int AIConsole::withEntry(const std::string& vehicle, const std::string& entry, Apply apply) {
     BAPEntry* found = getBAPEntryFromName(entry);
+    if (!found)
+        return 0;
     const int type = vehicleType(vehicle);
-    if (found && type != -1 && aiSettingsModifier)
-        apply(type, found);
+    if (type == -1)
+        return -1;
+    return aiSettingsModifier && apply(type, found) ? 1 : 0;
 }
 
-void AIConsole::addInterpreterEntry(const std::string& vehicle, const std::string& entry) {
-    withEntry(vehicle, entry, [](int type, BAPEntry* found) { aiSettingsModifier->addInterpreterEntry(type, found); });
+int AIConsole::addInterpreterEntry(const std::string& vehicle, const std::string& entry) {
+    return withEntry(vehicle, entry,
+        [](int type, BAPEntry* found) { return aiSettingsModifier->addInterpreterEntry(type, found); });
 }
 
-void AIConsole::addInterpreterEntry(const std::string& vehicle, const std::string& entry, BotLodLevel level) {
-    if (knownLevel(level))
-        withEntry(vehicle, entry,
-            [level](int type, BAPEntry* found) { aiSettingsModifier->addInterpreterEntry(type, level, found); });
+int AIConsole::addInterpreterEntry(const std::string& vehicle, const std::string& entry, BotLodLevel level) {
+    return withEntry(vehicle, entry, [level](int type, BAPEntry* found) {
+        return knownLevel(level) && aiSettingsModifier->addInterpreterEntry(type, level, found);
+    });
 }
 
-void AIConsole::removeInterpreterEntry(const std::string& vehicle, const std::string& entry, BotLodLevel level) {
-    if (knownLevel(level))
-        withEntry(vehicle, entry,
-            [level](int type, BAPEntry* found) { aiSettingsModifier->removeInterpreterEntry(type, level, found); });
+int AIConsole::removeInterpreterEntry(const std::string& vehicle, const std::string& entry, BotLodLevel level) {
+    return withEntry(vehicle, entry, [level](int type, BAPEntry* found) {
+        return knownLevel(level) && aiSettingsModifier->removeInterpreterEntry(type, level, found);
+    });
 }
 
-void AIConsole::activateDefaultInterpreter(const std::string& vehicle, BAPStatementType type, BotLodLevel level) {
+int AIConsole::activateDefaultInterpreter(const std::string& vehicle, BAPStatementType type, BotLodLevel level) {
     const int vehicleIndex = vehicleType(vehicle);
-    if (vehicleIndex != -1 && aiSettingsModifier && knownStatement(type) && knownLevel(level))
-        aiSettingsModifier->activateDefaultInterpreter(vehicleIndex, type, level);
+    if (vehicleIndex == -1)
+        return -1;
+    return aiSettingsModifier && knownStatement(type) && knownLevel(level) &&
+                   aiSettingsModifier->activateDefaultInterpreter(vehicleIndex, type, level)
+               ? 1
+               : 0;
 }
 
 std::string AIConsole::showAISettings() { return aiSettingsReport(); }

@@ -94,12 +94,13 @@ public:
     BotMoralAdmin* getMoralAdminFromName(const std::string& name);
     bool setStandardMoralAdmin(const std::string& name, int side);
 
-    // Interpreter entries. Level 3 and statement type 31 (the words' "none") are refused.
+    // Interpreter entries: 0 for an unknown entry name, -1 for an unknown vehicle type, else whether the
+    // interpreter took the change. Level 3 and statement type 31 (the words' "none") are refused.
     BAPEntry* getBAPEntryFromName(const std::string& name);
-    void addInterpreterEntry(const std::string& vehicle, const std::string& entry);
-    void addInterpreterEntry(const std::string& vehicle, const std::string& entry, BotLodLevel level);
-    void removeInterpreterEntry(const std::string& vehicle, const std::string& entry, BotLodLevel level);
-    void activateDefaultInterpreter(const std::string& vehicle, BAPStatementType type, BotLodLevel level);
+    int addInterpreterEntry(const std::string& vehicle, const std::string& entry);
+    int addInterpreterEntry(const std::string& vehicle, const std::string& entry, BotLodLevel level);
+    int removeInterpreterEntry(const std::string& vehicle, const std::string& entry, BotLodLevel level);
+    int activateDefaultInterpreter(const std::string& vehicle, BAPStatementType type, BotLodLevel level);
 
     // Path finding.
     void addSearchMap(const std::string& name, bool waterMap, float waterDepth, float maximumSlope, float brush,
@@ -161,7 +162,7 @@ private:
     float* modifierSet(const std::string& name);
     // Forwards an entry operation when the entry and the vehicle type are known.
     template <class Apply>
-    void withEntry(const std::string& vehicle, const std::string& entry, Apply apply);
+    int withEntry(const std::string& vehicle, const std::string& entry, Apply apply);
     // The joined player of the name for a new bot of the side, when an AI main object runs and the AI is
     // configured; null otherwise.
     static quor::tal2::world::IPlayer* playerForBot(const std::string& playerName, int side);

@@ -50,12 +50,12 @@ bool getBoxIntersections(const Pos2& a, const Pos2& b, const Pos2& c, const Pos2
     return true;
 }
 
-void getIntersection(const Pos2& a, const Pos2& b, const Vec2& direction, const Pos2& p, Pos2& out) {
+bool getBoxExit(const Pos2& a, const Pos2& b, const Vec2& direction, const Pos2& p, Pos2& out) {
     const float w = b.x - a.x;
     const float h = b.y - a.y;
     if (w == 0.0f || h == 0.0f) {
         out = p;
-        return;
+        return true;
     }
     const float offset = direction.y * p.x - direction.x * p.y;
     auto side = [&](const Pos2& q) { return direction.y * q.x - direction.x * q.y - offset; };
@@ -64,24 +64,33 @@ void getIntersection(const Pos2& a, const Pos2& b, const Vec2& direction, const 
         const float r = side(b) / (w * direction.y);
         if (within(r)) {
             out.set(b.x - w * r, b.y);
-            return;
+            return true;
         }
     } else if (direction.y < 0.0f) {
         const float r = -side(a) / (w * direction.y);
         if (within(r)) {
             out.set(a.x + w * r, a.y);
-            return;
+            return true;
         }
     }
     if (direction.x < 0.0f) {
         const float r = side(a) / (h * direction.x);
-        if (within(r))
+        if (within(r)) {
             out.set(a.x, a.y + h * r);
+            return true;
+        }
     } else if (direction.x > 0.0f) {
         const float r = -side(b) / (h * direction.x);
-        if (within(r))
+        if (within(r)) {
             out.set(b.x, b.y - h * r);
+            return true;
+        }
     }
+    return false;
+}
+
+void getIntersection(const Pos2& a, const Pos2& b, const Vec2& direction, const Pos2& p, Pos2& out) {
+    getBoxExit(a, b, direction, p, out);
 }
 
 Pos2& pos3ToPos2XZ(const Pos3& in, Pos2& out) {

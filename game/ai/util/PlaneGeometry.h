@@ -21,6 +21,8 @@ bool getBoxIntersections(const Pos2& a, const Pos2& b, const Pos2& c, const Pos2
 // Where the line through p along direction leaves the box [a, b]; p for a box without width or height, and
 // out unchanged when no edge takes the crossing.
 void getIntersection(const Pos2& a, const Pos2& b, const Vec2& direction, const Pos2& p, Pos2& out);
+// The same crossing, answering whether an edge took it (true for a box without width or height).
+bool getBoxExit(const Pos2& a, const Pos2& b, const Vec2& direction, const Pos2& p, Pos2& out);
 
 Pos2& pos3ToPos2XZ(const Pos3& in, Pos2& out);
 Pos3& pos2ToPos3XZ(const Pos2& in, Pos3& out);

@@ -299,16 +299,17 @@ TEST_F(AIConsoleTest, InterpreterEntriesComeFromTheirClassesMakersAndTheNoneWord
     EXPECT_EQ(console->getBAPEntryFromName("TankMoveTo"), nullptr) << "made before the makers were there";
 
     DebugCapture capture;
-    withEntries->addInterpreterEntry("tank", "TankMoveTo", BLLMedium);
+    EXPECT_EQ(withEntries->addInterpreterEntry("tank", "TankMoveTo", BLLMedium), 1);
+    EXPECT_EQ(withEntries->addInterpreterEntry("tank", "TankMoveTo", BLLMedium), 0) << "the slot is taken";
     BAPInterpreter* tanks = settings->getPlanInterpreter(0);
     BAPInterpreter* planes = settings->getPlanInterpreter(1);
     ASSERT_TRUE(tanks && planes);
     EXPECT_EQ(tanks->getEntry(BAPSTMoveTo, BLLMedium), tank);
     EXPECT_EQ(tanks->getEntry(BAPSTMoveTo, BLLFull), nullptr);
-    withEntries->removeInterpreterEntry("tank", "TankMoveTo", BLLMedium);
-    withEntries->addInterpreterEntry("tank", "TankMoveTo");
+    EXPECT_EQ(withEntries->removeInterpreterEntry("tank", "TankMoveTo", BLLMedium), 1);
+    EXPECT_EQ(withEntries->addInterpreterEntry("tank", "TankMoveTo"), 1);
     EXPECT_EQ(tanks->getEntry(BAPSTMoveTo, BLLFull), tank);
-    withEntries->activateDefaultInterpreter("plane", BAPSTMoveTo, BLLLight);
+    EXPECT_EQ(withEntries->activateDefaultInterpreter("plane", BAPSTMoveTo, BLLLight), 1);
     EXPECT_TRUE(planes->isEnabled(BAPSTMoveTo, BLLLight));
     EXPECT_TRUE(capture.errors().empty());
 
@@ -316,8 +317,11 @@ TEST_F(AIConsoleTest, InterpreterEntriesComeFromTheirClassesMakersAndTheNoneWord
     withEntries->removeInterpreterEntry("tank", "TankMoveTo", BLLNone);
     withEntries->activateDefaultInterpreter("plane", BAPSTNone, BLLFull);
     withEntries->activateDefaultInterpreter("plane", BAPSTMoveTo, BLLNone);
-    withEntries->addInterpreterEntry("boat", "TankMoveTo");
-    withEntries->addInterpreterEntry("plane", "CarMoveTo");
+    EXPECT_EQ(withEntries->addInterpreterEntry("boat", "TankMoveTo"), -1) << "no such vehicle type";
+    EXPECT_EQ(withEntries->addInterpreterEntry("plane", "CarMoveTo"), 0) << "no such entry";
+    EXPECT_EQ(withEntries->addInterpreterEntry("boat", "CarMoveTo"), 0) << "the entry is looked up first";
+    EXPECT_EQ(withEntries->activateDefaultInterpreter("boat", BAPSTMoveTo, BLLFull), -1);
+    EXPECT_EQ(withEntries->removeInterpreterEntry("boat", "TankMoveTo", BLLFull), -1);
     EXPECT_EQ(capture.errors().size(), 4u);
     for (BotLodLevel level : {BLLFull, BLLMedium, BLLLight})
         EXPECT_EQ(planes->getEntry(BAPSTResetControls, level), nullptr) << level;

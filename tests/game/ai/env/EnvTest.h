@@ -1,6 +1,7 @@
 #pragma once
 // The bots' environment on records the test places: a fresh information manager in its slot, and records of
 // a position, side, information types, radius and views the test gives them, which it may move.
+#include "core/SmartPtr.h"
 #include "game/ai/world/IPIPhysical.h"
 #include "game/ai/world/Information.h"
 #include "game/ai/world/InformationManager.h"

@@ -1,6 +1,8 @@
 // createAllMaps over a level of the demo's kind: the patch terrain of rolling hills with lakes below its
 // water level, 4 m between height samples as in the demo, a soldiers' map of levels 0 to 2 and a vehicles'
-// map of levels 1 to 3 with their strategic maps, in memory; reported per million cells of the level.
+// map of levels 1 to 3 with their strategic maps, in memory; and over the demo level itself (a copy of the
+// build's Data/, loaded headless as demo-path-maps loads it, with its declaration file's maps, written to the
+// copy). Both reported per million cells of the level.
 #include <benchmark/benchmark.h>
 
 #include "bench/HillMap.h"
@@ -12,11 +14,22 @@
 #include "geom/terrain/patch/PatchTerrainTemplate.h"
 #include "io/file/FileManager.h"
 #include "tests/fakes/FakeArchive.h"
+#include "tests/support/TempDir.h"
+#include "tools/demo/DemoPathMaps.h"
+#include "tools/demo/HeadlessLevel.h"
+
+#include <filesystem>
 
 using namespace quor::gw::ai;
 using namespace quor::tal2;
 
 namespace {
+
+// Seconds per million cells of a level of the given cells.
+void countCells(benchmark::State& state, double cells) {
+    state.counters["s_per_Mcell"] =
+        benchmark::Counter(cells / 1.0e6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
 
 void createAllMaps(benchmark::State& state) {
     const int bits = int(state.range(0));
@@ -44,15 +57,34 @@ void createAllMaps(benchmark::State& state) {
         service.addSearchType("vehicle", 1, 1);
         benchmark::DoNotOptimize(service.createAllMaps());
     }
-    const double cells = double(1 << bits) * double(1 << bits);
-    // Mcells per second, inverted: seconds per million cells.
-    state.counters["s_per_Mcell"] =
-        benchmark::Counter(cells / 1.0e6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    countCells(state, double(1 << bits) * double(1 << bits));
     io::fileManager = nullptr;
     geom::setTerrainBase(nullptr);
     geom::heightMap = nullptr;
 }
 
+void createDemoLevelMaps(benchmark::State& state) {
+    const std::filesystem::path previous = std::filesystem::current_path();
+    {
+        tarvos::test::TempDir root;
+        std::filesystem::copy(TARVOS_DEMO_DATA, root.path(), std::filesystem::copy_options::recursive);
+        tool::HeadlessLevel level;
+        tool::DemoPathMapDeclarations declarations;
+        if (!level.load(root.path().string(), "mods/TARVOS/", "demo", "conquest.con") ||
+            !tool::readDemoPathMaps(declarations)) {
+            state.SkipWithError("the demo level did not load");
+        } else {
+            for (auto _ : state) {
+                AIPathfinding service;
+                benchmark::DoNotOptimize(tool::makeDemoPathMaps(service, declarations));
+            }
+            countCells(state, double(1u << MapPos::mSizeXInBits) * double(1u << MapPos::mSizeZInBits));
+        }
+    }
+    std::filesystem::current_path(previous);
+}
+
 }  // namespace
 
 BENCHMARK(createAllMaps)->Arg(9)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(createDemoLevelMaps)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -101,6 +101,9 @@ bool DemoParts::addMeshes() {
     for (const Box& box : kBoxes)
         added = added && add(kMeshArchive, std::string("standardMesh/") + box.name + ".sm",
                              standardMeshFileBytes(boxFile(box, true)));
+    // The crate's AI mesh (its own box: the AI's simplified form of it), which demo-path-maps compiles to
+    // its triangle file beside it.
+    added = added && addFile(std::string(kDemoAIMesh) + ".sm", standardMeshFileBytes(boxFile(kBoxes[0], true)));
     // The soldier's body: a box from his feet to his head (no collision mesh: his hull collides),
     // skinned with its lower corners to the pelvis and its upper ones to the spine.
     const Box body{"demo_soldier", {0.3f, 0.9f, 0.2f}, {0, 0.9f, 0}, 0};

@@ -12,6 +12,8 @@ inline constexpr const char* kObjectsArchive = "Mods/TARVOS/Archives/objects.tpa
 inline constexpr const char* kMeshArchive = "Mods/TARVOS/Archives/standardMesh.tpa";
 inline constexpr const char* kAnimationArchive = "Mods/TARVOS/Archives/animations.tpa";
 inline constexpr const char* kLevelArchive = "Mods/TARVOS/Archives/Tarvos/Levels/demo.tpa";
+// A plain file below the root, where the AI-mesh compiler and the cover templates look (without ".sm").
+inline constexpr const char* kDemoAIMesh = "AIMeshes/demo_crate_a1";
 
 class DemoParts {
 public:

@@ -23,31 +23,19 @@ namespace {
 // The searches' coin tosses start from here on every build.
 constexpr std::uint32_t kSeed = 20261229;
 
-struct MapDeclaration {
-    const char* name;
-    float waterDepth, maxSlopeDegrees, brush, lowSlice, highSlice;
-    unsigned int minLevel, maxLevel;
-};
-
-// A soldier wades up to his chest and climbs 45 degrees; the jeep fords half a metre, climbs 30 degrees and
-// keeps a wheelbase off what it meets. Both cut objects at knee and head height.
-constexpr MapDeclaration kMaps[] = {
-    {kDemoSoldierMap, 1.2f, 45.0f, 0.5f, 0.5f, 1.6f, 0, 2},
-    {kDemoJeepMap, 0.5f, 30.0f, 1.5f, 0.5f, 1.6f, 1, 3},
-};
-
-// The cell of every spawn point of the two teams' groups.
-std::list<Vec2> spawnCells() {
+// The cell of every spawn point of the groups.
+std::list<Vec2> spawnCells(const std::vector<int>& groups) {
     std::list<Vec2> cells;
     gw::IGWSpawnPointManager* spawns = gw::getGWSpawnPointManager();
-    for (int group = 1; spawns && group <= 2; ++group)
-        if (gw::GWSpawnGroup* spawnGroup = spawns->getSpawnGroup(group))
-            for (world::ISpawnPoint* point : spawnGroup->spawnPoints)
-                if (auto* object =
-                        point ? static_cast<world::IObject*>(point->queryInterface(world::IID_IObject)) : nullptr) {
-                    const Pos3 at = object->getAbsolutePosition();
-                    cells.emplace_back(at.x, at.z);
-                }
+    for (const int group : groups)
+        if (spawns)
+            if (gw::GWSpawnGroup* spawnGroup = spawns->getSpawnGroup(group))
+                for (world::ISpawnPoint* point : spawnGroup->spawnPoints)
+                    if (auto* object =
+                            point ? static_cast<world::IObject*>(point->queryInterface(world::IID_IObject)) : nullptr) {
+                        const Pos3 at = object->getAbsolutePosition();
+                        cells.emplace_back(at.x, at.z);
+                    }
     return cells;
 }
 
@@ -56,38 +44,42 @@ int sizeBits(float side) { return std::bit_width(static_cast<unsigned int>(side)
 
 }  // namespace
 
-bool declareDemoPathMaps(gw::ai::AIPathfinding& service) {
+bool declareDemoPathMaps(gw::ai::AIPathfinding& service, const DemoPathMapDeclarations& declarations) {
     if (!geom::terrainBase || geom::terrainBase->getSizeX() < 1.0f || geom::terrainBase->getSizeZ() < 1.0f) {
         debugError() << "demo path maps: no terrain";
         return false;
     }
-    const std::list<Vec2> spawns = spawnCells();
-    if (spawns.empty()) {
-        debugError() << "demo path maps: the level has no spawn points";
-        return false;
-    }
     gw::ai::MapPos::setSizeInBits(sizeBits(geom::terrainBase->getSizeX()), 32, sizeBits(geom::terrainBase->getSizeZ()));
     gw::ai::MapPos::setScale(1.0f, 1.0f, 1.0f);
-    for (unsigned int index = 0; index < std::size(kMaps); ++index) {
-        const MapDeclaration& map = kMaps[index];
-        service.addSearchMap(map.name, false, map.waterDepth, map.maxSlopeDegrees, map.brush, map.lowSlice,
-            map.highSlice, false, map.minLevel, map.maxLevel);
+    bool declared = true;
+    for (unsigned int index = 0; index < declarations.maps.size(); ++index) {
+        const DemoSearchMap& map = declarations.maps[index];
+        // A refused map keeps its place (inert), so the types' indexes still hold; the tool fails all the same.
+        declared = service.addSearchMap(map.name, false, map.waterDepth, map.maxSlopeDegrees, map.brush, map.lowSlice,
+                       map.highSlice, false, map.minLevel, map.maxLevel) &&
+                   declared;
+        const std::list<Vec2> spawns = spawnCells(map.floodGroups);
+        if (spawns.empty()) {
+            debugError() << "demo path maps: map \"" << map.name << "\" floods from groups without spawn points";
+            declared = false;
+        }
         service.setMapSpawnPoints(index, spawns);
-        service.addSearchType(map.name, index, map.minLevel);
     }
-    return true;
+    for (const DemoSearchType& type : declarations.types)
+        declared = service.addSearchType(type.name, type.map, type.minLevel) && declared;
+    return declared;
 }
 
-std::string makeDemoPathMaps(gw::ai::AIPathfinding& service) {
-    if (!declareDemoPathMaps(service))
+std::string makeDemoPathMaps(gw::ai::AIPathfinding& service, const DemoPathMapDeclarations& declarations) {
+    if (!declareDemoPathMaps(service, declarations))
         return std::string();
     Rand.setSeed(kSeed);
     return service.createAllMaps();
 }
 
-void dropDemoPathMapPictures() {
+void dropDemoPathMapPictures(const DemoPathMapDeclarations& declarations) {
     const std::string folder = (gw::game ? gw::game->getGameLevelPath() : std::string()) + "Pathfinding/";
-    for (const MapDeclaration& map : kMaps)
+    for (const DemoSearchMap& map : declarations.maps)
         for (unsigned int level = map.minLevel; level <= map.maxLevel; ++level)
             if (const auto picture =
                     io::GamePath::confine(folder + map.name + "Level" + std::to_string(level) + "Map8Bit.raw"))

@@ -5,9 +5,11 @@
 #include "tests/tools/demo/DemoLevelFixture.h"
 
 #include "game/ai/api/MapPos.h"
+#include "game/ai/path/AIMeshFile.h"
 #include "game/ai/path/AIPathfinding.h"
 #include "tools/demo/DemoPathMaps.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,6 +18,7 @@ namespace tarvos::test {
 namespace {
 
 using quor::gw::ai::AIPathfinding;
+using namespace quor::tal2::tool;
 
 class DemoPathMapsTest : public DemoLevelFixture {
 protected:
@@ -41,15 +44,17 @@ protected:
 
 TEST_F(DemoPathMapsTest, TheMapsAreTheSameBytesTwiceAndLeadFromOneBaseToTheOther) {
     loadLevel();
+    DemoPathMapDeclarations declarations;
+    ASSERT_TRUE(readDemoPathMaps(declarations));
     const std::map<std::string, std::string> built = pathFiles();
     std::filesystem::remove_all(mRoot.path() / "tarvos/levels/demo/Pathfinding");
     DebugCapture capture;
     std::map<std::string, std::string> first;
     {
         AIPathfinding service;
-        EXPECT_NE(quor::tal2::tool::makeDemoPathMaps(service), "");
+        EXPECT_NE(makeDemoPathMaps(service, declarations), "");
         EXPECT_TRUE(pathFiles().count("demo_soldierLevel0Map8Bit.raw"));
-        quor::tal2::tool::dropDemoPathMapPictures();
+        dropDemoPathMapPictures(declarations);
         first = pathFiles();
     }
     ASSERT_FALSE(first.empty());
@@ -57,8 +62,8 @@ TEST_F(DemoPathMapsTest, TheMapsAreTheSameBytesTwiceAndLeadFromOneBaseToTheOther
     std::filesystem::remove_all(mRoot.path() / "tarvos/levels/demo/Pathfinding");
     {
         AIPathfinding service;
-        quor::tal2::tool::makeDemoPathMaps(service);
-        quor::tal2::tool::dropDemoPathMapPictures();
+        makeDemoPathMaps(service, declarations);
+        dropDemoPathMapPictures(declarations);
     }
     EXPECT_EQ(pathFiles(), first);
     // The build's step wrote these very bytes (the server's build too, from its own libraries).
@@ -66,7 +71,7 @@ TEST_F(DemoPathMapsTest, TheMapsAreTheSameBytesTwiceAndLeadFromOneBaseToTheOther
     EXPECT_EQ(capture.errors(), std::vector<std::string>{});
 
     AIPathfinding service;
-    ASSERT_TRUE(quor::tal2::tool::declareDemoPathMaps(service));
+    ASSERT_TRUE(declareDemoPathMaps(service, declarations));
     ASSERT_TRUE(service.loadMaps());
     EXPECT_EQ(service.validateMaps(), "");
     ASSERT_TRUE(service.setNAStarResources(1));
@@ -79,6 +84,34 @@ TEST_F(DemoPathMapsTest, TheMapsAreTheSameBytesTwiceAndLeadFromOneBaseToTheOther
         int(path.size()), path.data(), count, 4.0f));
     EXPECT_GT(count, 1u);
     service.releaseAStar(engine);
+}
+
+TEST_F(DemoPathMapsTest, TheCratesAIMeshCompilesToTheBuildsBytesAndReadsBackAsTheCrate) {
+    const std::filesystem::path compiled = mRoot.path() / "AIMeshes/demo_crate_a1.aim";
+    const auto bytes = [&] {
+        std::ifstream in(compiled, std::ios::binary);
+        std::ostringstream read;
+        read << in.rdbuf();
+        return read.str();
+    };
+    const std::string built = bytes();
+    std::filesystem::remove(compiled);
+    {
+        AIPathfinding service;
+        service.compileAIMeshes();
+    }
+    EXPECT_EQ(bytes(), built);
+    std::vector<quor::gw::ai::AIMeshTriangle> triangles;
+    ASSERT_TRUE(
+        quor::gw::ai::loadAIMeshFile(*quor::tal2::io::GamePath::confine("AIMeshes/demo_crate_a1.aim"), triangles));
+    // The crate's box: 1.5 m on a side, standing on its origin.
+    ASSERT_EQ(triangles.size(), 12u);
+    for (const auto& triangle : triangles)
+        for (const quor::tal2::Vec3& corner : triangle.corners) {
+            EXPECT_EQ(std::abs(corner.x), 0.75f);
+            EXPECT_TRUE(corner.y == 0.0f || corner.y == 1.5f) << corner.y;
+            EXPECT_EQ(std::abs(corner.z), 0.75f);
+        }
 }
 
 }  // namespace

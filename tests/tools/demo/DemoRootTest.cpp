@@ -82,12 +82,15 @@ TEST(DemoRootTest, TheSourcesGiveTheSameBytesEveryTimeAndTheBuildWroteThem) {
     ASSERT_TRUE(quor::tal2::tool::writeDemoRoot(second, two.path().string()));
     const std::map<std::string, std::string> written = folderFiles(one.path());
     EXPECT_EQ(folderFiles(two.path()), written);
-    // The build adds the level's path maps, which need the level loaded.
+    // The build adds the level's path maps, which need the level loaded, and the compiled AI meshes.
     std::map<std::string, std::string> built = folderFiles(TARVOS_DEMO_DATA);
     std::size_t size = 0;
     for (const auto& [path, bytes] : built)
         size += bytes.size();
-    std::erase_if(built, [](const auto& file) { return file.first.starts_with("tarvos/levels/demo/Pathfinding/"); });
+    std::erase_if(built, [](const auto& file) {
+        return file.first.starts_with("tarvos/levels/demo/Pathfinding/") ||
+               (file.first.starts_with("AIMeshes/") && file.first.ends_with(".aim"));
+    });
     ASSERT_EQ(built.size(), written.size());
     for (const auto& [path, bytes] : written) {
         ASSERT_TRUE(built.count(path)) << path;

@@ -81,7 +81,7 @@ bool HeadlessLevel::load(const std::string& root, const std::string& modPath, co
         debugError() << "headless level: no archives of " << modPath << " in " << root;
         return false;
     }
-    mGame = std::make_unique<HeadlessGame>("tarvos/levels/" + levelName + "/");
+    mGame = SmartPtr<HeadlessGame>(new HeadlessGame("tarvos/levels/" + levelName + "/"));
     mGame->setGamePlayMode(gw::GPM_CQ);
     gw::game = mGame.get();
     std::string result;

@@ -4,6 +4,7 @@
 // mod's archives mounted in the application's layout, the game's Init.con run, then the level with its mode
 // script. For build-time tools that compute what a level needs from the level itself.
 #include "core/ClassManager.h"
+#include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "game/app/ModuleTable.h"
 #include "game/rules/Game.h"
@@ -16,12 +17,9 @@
 namespace quor::tal2::tool {
 
 // The game base alone: nothing joins, nothing is shown, the level path is the one given.
-class HeadlessGame : public gw::Game {
+class HeadlessGame : public RefCountedOn<gw::Game, gw::IGame> {
 public:
     explicit HeadlessGame(std::string levelPath) : mLevelPath(std::move(levelPath)) {}
-    int addRef() override { return 1; }
-    int release() override { return 1; }
-    IBase* queryInterface(unsigned int id) override { return id == gw::IID_IGame ? this : nullptr; }
     void handleExplosion(const Pos3&, float, int, float, int, world::IArmor*, int, int, float, world::IObject*, float,
         bool, bool) override {}
     std::string getGameLevelPath() override { return mLevelPath; }
@@ -72,7 +70,7 @@ private:
     QuietConsole mConsole;
     GameArchiveIdList mIds;
     gw::ModuleTable mModules{true};
-    std::unique_ptr<HeadlessGame> mGame;
+    SmartPtr<HeadlessGame> mGame;
     bool mStarted = false;
 };
 

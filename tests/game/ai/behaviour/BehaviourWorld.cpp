@@ -29,17 +29,17 @@ BehaviourWorld::~BehaviourWorld() {
     }
 }
 
-AIObject* BehaviourWorld::vehicle(const VehicleSpec& spec) {
+AIObject* BehaviourWorld::vehicle(const VehicleSetup& wanted) {
     auto* made = new Armed(makeTemplate("vehicle"));
-    made->setAbsolutePosition(spec.at);
-    made->occupied = spec.occupied;
+    made->setAbsolutePosition(wanted.at);
+    made->occupied = wanted.occupied;
     quor::tal2::SmartPtr<FakeArmor> armor(new FakeArmor(mEffects, mLog));
-    armor->setHitPoints(100.0f * spec.health);
+    armor->setHitPoints(100.0f * wanted.health);
     made->setComponent(quor::tal2::world::IID_IArmor, armor.get());
 
     FakeBotWeaponTemplate& gunKind = make<FakeBotWeaponTemplate>();
     for (int& strength : gunKind.strengths)
-        strength = spec.strength;
+        strength = wanted.strength;
     auto* gun = new FakeBotWeapon(&gunKind, 10);
     CompositeObject* holder = worldObject();
     holder->setComponent(IID_IWeapon, gun);
@@ -48,7 +48,7 @@ AIObject* BehaviourWorld::vehicle(const VehicleSpec& spec) {
 
     std::vector<AIObject*> seats;
     std::vector<Armed*> seatObjects;
-    for (bool occupied : spec.seats) {
+    for (bool occupied : wanted.seats) {
         auto* seat = new Armed(makeTemplate("seat"));
         seat->occupied = occupied;
         made->addChild(seat);
@@ -57,19 +57,19 @@ AIObject* BehaviourWorld::vehicle(const VehicleSpec& spec) {
         seatKind.plugInMask = 1u << AIOFUnit;
         seatKind.allowedTimeDiff = 5.0f;
         seatKind.degeneration = 0.0f;
-        AIObject* seatAI = aiObject(seatKind, seat, spec.side);
+        AIObject* seatAI = aiObject(seatKind, seat, wanted.side);
         seatAI->addPlugIn(new AIObjectUnit(seatAI, &make<FakeUnitTemplate>()));
         seats.push_back(seatAI);
         seatObjects.push_back(seat);
     }
     FakeAITemplate& kind = make<FakeAITemplate>();
-    kind.plugInMask = 1u << AIOFPhysical | 1u << AIOFArmament | (spec.unitPart ? 1u << AIOFUnit : 0u);
+    kind.plugInMask = 1u << AIOFPhysical | 1u << AIOFArmament | (wanted.unitPart ? 1u << AIOFUnit : 0u);
     kind.allowedTimeDiff = 5.0f;
     kind.degeneration = 0.0f;
-    AIObject* ai = aiObject(kind, made, spec.side);
+    AIObject* ai = aiObject(kind, made, wanted.side);
     ai->addPlugIn(new AIObjectPhysical(ai, &make<FakePhysicalTemplate>()));
     ai->addPlugIn(new AIObjectArmament(ai, &make<FakeArmamentTemplate>()));
-    if (spec.unitPart)
+    if (wanted.unitPart)
         ai->addPlugIn(new AIObjectUnit(ai, &make<FakeUnitTemplate>()));
     ai->init();
     mVehicles.push_back({ai, made, armor, seats, seatObjects});

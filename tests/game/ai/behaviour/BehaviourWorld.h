@@ -16,7 +16,7 @@ namespace tarvos::test {
 class BehaviourWorld : public AIWorldTest {
 protected:
     using Armed = VehicleOf<quor::tal2::world::CompositeObject>;
-    struct VehicleSpec {
+    struct VehicleSetup {
         int side = 1;
         quor::tal2::Pos3 at{0.0f, 0.0f, 0.0f};
         float health = 1.0f;  // of the template's 100
@@ -30,12 +30,12 @@ protected:
     BehaviourWorld();
     ~BehaviourWorld() override;
 
-    AIObject* vehicle(const VehicleSpec& spec);
+    AIObject* vehicle(const VehicleSetup& wanted);
     // The side's record of the object, refreshed after the AI clock moved on.
     unsigned int seenBy(AIObject* ai, int side);
     void setHealth(AIObject* ai, float fraction);
     void setOccupied(AIObject* ai, bool occupied);
-    // The vehicle's seats in the order of its spec.
+    // The vehicle's seats in the order its setup gives them.
     const std::vector<AIObject*>& seatsOf(AIObject* ai) { return find(ai)->seats; }
 
 private:

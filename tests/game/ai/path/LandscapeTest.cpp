@@ -29,7 +29,7 @@ protected:
     }
     ~LandscapeTest() override { geom::setTerrainBase(mPrevious); }
 
-    // The spec's bad cell, from the terrain's point queries.
+    // The bad-cell rule, asked of the terrain point by point.
     bool bad(const LocalMap& map, int x, int z) const {
         const float fx = float(x), fz = float(z);
         const float h = terrain->getHeight(fx, fz), w = terrain->getWaterLevel(fx, fz);

@@ -222,6 +222,11 @@ TEST(ActionStatements, NotifyAddsTheAmountToTheSpottedObjectsShotCounter) {
             EXPECT_EQ(record.line, 0);
         }
     }
+    // A plan built without its variables, or run without a bot, reports nothing and still finishes.
+    BAPANotifyBot unbound(BAPANotifyBot::AddToSpottedObject, nullptr, nullptr);
+    bool ok = false, finished = false;
+    EXPECT_TRUE(unbound.execute(nullptr, ok, finished));
+    EXPECT_TRUE(ok && finished);
 }
 
 class TurnTowardsObject : public AIWorldTest {

@@ -137,6 +137,8 @@ TEST_F(PrettyPrinting, EachKindOfStatementPrintsItsLineAndItsChildren) {
             },
             0, {{"BAPSTTriggerContinously Trig StrtT "}, {0}, {A}}},
         {"any other statement", [&] { return quick(); }, 0, {{"BAPSTIdle"}, {0}, {A}}},
+        {"a statement of another class that reports a combiner's type",
+            [&] { return new ScriptedStatement("odd", log, 1, BAPSTSerial); }, 0, {{"BAPSTSerial"}, {0}, {A}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -7,8 +7,8 @@ namespace quor::gw::ai {
 
 constinit MemoryPool BAPATriggerContinously::s_pool(sizeof(BAPATriggerContinously), 10);
 
-BAPATriggerContinously::BAPATriggerContinously(int input, BAPCondition* pressCondition,
-    BAPCondition* releaseCondition, BAPCondition* breakCondition, std::uint64_t controls, int behaviourId)
+BAPATriggerContinously::BAPATriggerContinously(int input, BAPCondition* pressCondition, BAPCondition* releaseCondition,
+    BAPCondition* breakCondition, std::uint64_t controls, int behaviourId)
     : BAPAction(behaviourId), mInput(input), mPressCondition(adopt(pressCondition, this)),
       mReleaseCondition(adopt(releaseCondition, this)), mBreakCondition(adopt(breakCondition, this)) {
     this->controls = controls;

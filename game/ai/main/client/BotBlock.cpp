@@ -76,8 +76,8 @@ void appendPlanLines(Bot* bot, std::vector<BlockLine>& lines) {
     printer.getLineDepths(depths);
     printer.getLineSpecialInfos(marks);
     for (std::size_t i = 0; i < texts.size(); ++i)
-        lines.push_back({8.0f, std::string(2 * std::size_t(std::max(depths[i], 0)), ' ') + texts[i],
-            marks[i] == PSIActive});
+        lines.push_back(
+            {8.0f, std::string(2 * std::size_t(std::max(depths[i], 0)), ' ') + texts[i], marks[i] == PSIActive});
 }
 
 std::vector<BlockLine> blockLines(Bot* bot, IAIObject* record, bool fixedAnchor, const BotBlockContext& context) {

@@ -135,8 +135,8 @@ TEST_F(AIStatsDisplayTest, APlanIsIndentedByDepthAndTheRunningStatementMarked) {
     ASSERT_GE(lines.size(), 5u);
     // The root is always marked; of the serial's children only the current one.
     EXPECT_EQ(std::vector<std::string>(lines.end() - 5, lines.end()),
-        (std::vector<std::string>{
-            "0,490 >", "8,490 BAPSTSerial", "0,500 >", "8,500   BAPSTUpdateVehicle", "8,510   BAPSTWait"}));
+        (std::vector<std::string>{"0,490 >", "8,490 BAPSTSerial", "0,500 >", "8,500   BAPSTUpdateVehicle",
+            "8,510   BAPSTWait"}));
 }
 
 TEST_F(AIStatsDisplayTest, EachSideHasItsStrategyLine) {

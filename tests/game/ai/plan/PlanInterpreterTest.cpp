@@ -191,8 +191,8 @@ TEST(PlanInterpreter, TheDebuggerLogsWatchedStatementsOncePerPlaceAndKeepsRunnin
     StackReporting done("done", log, 1, debugger);
     StackReporting running("running", log, 0, debugger);
     StackReporting refused("refused", log, 1, debugger, BAPSTAimAt);
-    for (BAPStatement* statement : {static_cast<BAPStatement*>(&done), static_cast<BAPStatement*>(&running),
-             static_cast<BAPStatement*>(&refused)})
+    for (BAPStatement* statement :
+        {static_cast<BAPStatement*>(&done), static_cast<BAPStatement*>(&running), static_cast<BAPStatement*>(&refused)})
         for (BotScriptDebugger::DebugPlace place : {BotScriptDebugger::Before, BotScriptDebugger::After})
             debugger.addDebugStatement(statement, BotScriptDebugger::Level2, place, 7);
     DebugCapture capture;

@@ -57,8 +57,8 @@ constexpr PrettySpecialInfo A = PSIActive, N = PSINone;
 class PrettyPrinting : public ::testing::Test {
 protected:
     PrettyPrinting() {
-        for (BAPStatementType type : {BAPSTSerial, BAPSTParallel, BAPSTIf, BAPSTWhile, BAPSTInfoWrapper, BAPSTIdle,
-                 BAPSTWait})
+        for (BAPStatementType type :
+            {BAPSTSerial, BAPSTParallel, BAPSTIf, BAPSTWhile, BAPSTInfoWrapper, BAPSTIdle, BAPSTWait})
             interpreter.activateEntry(type, BLLFull);
         bot.interpreter = &interpreter;
     }
@@ -86,13 +86,21 @@ TEST_F(PrettyPrinting, EachKindOfStatementPrintsItsLineAndItsChildren) {
         Printed expected;
     };
     const Case cases[] = {
-        {"serial with its first child running", [&] { return new BAPCombinerSerial({slow(), quick()}, 1); }, 1,
-            {{"BAPSTSerial", "BAPSTWait", "BAPSTIdle"}, {0, 1, 1}, {A, A, N}}},
-        {"serial after its first child finished", [&] { return new BAPCombinerSerial({quick(), slow()}, 1); }, 1,
-            {{"BAPSTSerial", "BAPSTIdle", "BAPSTWait"}, {0, 1, 1}, {A, N, A}}},
+        {"serial with its first child running",
+            [&] {
+                return new BAPCombinerSerial({slow(), quick()}, 1);
+            },
+            1, {{"BAPSTSerial", "BAPSTWait", "BAPSTIdle"}, {0, 1, 1}, {A, A, N}}},
+        {"serial after its first child finished",
+            [&] {
+                return new BAPCombinerSerial({quick(), slow()}, 1);
+            },
+            1, {{"BAPSTSerial", "BAPSTIdle", "BAPSTWait"}, {0, 1, 1}, {A, N, A}}},
         {"an info wrapper prints as the serial it wraps",
-            [&] { return new WrapperStandIn(new BAPCombinerSerial({slow(), quick()}, 1)); }, 1,
-            {{"BAPSTSerial", "BAPSTWait", "BAPSTIdle"}, {0, 1, 1}, {A, A, N}}},
+            [&] {
+                return new WrapperStandIn(new BAPCombinerSerial({slow(), quick()}, 1));
+            },
+            1, {{"BAPSTSerial", "BAPSTWait", "BAPSTIdle"}, {0, 1, 1}, {A, A, N}}},
         {"a wrapper without sub-plan", [] { return new WrapperStandIn(nullptr); }, 0, {{""}, {0}, {A}}},
         {"parallel: only unfinished children are active",
             [&] {
@@ -116,8 +124,7 @@ TEST_F(PrettyPrinting, EachKindOfStatementPrintsItsLineAndItsChildren) {
                 return new BAPCombinerSerial({slow(), new BAPFlowCWhile(new BAPConTrue(), quick(), 1)}, 1);
             },
             1, {{"BAPSTSerial", "BAPSTWait", "BAPSTWhile", "BAPSTIdle"}, {0, 1, 1, 2}, {A, A, N, N}}},
-        {"a while's body is active with it",
-            [&] { return new BAPFlowCWhile(new BAPConTrue(), slow(), 1); }, 1,
+        {"a while's body is active with it", [&] { return new BAPFlowCWhile(new BAPConTrue(), slow(), 1); }, 1,
             {{"BAPSTWhile", "BAPSTWait"}, {0, 1}, {A, A}}},
         {"a trigger not pressed whose press condition holds",
             [] { return new BAPATrigger(8, new SwitchCondition(true), new BAPConFalse(), 0, 1); }, 0,
@@ -160,8 +167,8 @@ TEST_F(PrettyPrinting, PrintingEvaluatesThePressConditionAndUpdateFollowsThePlan
     EXPECT_EQ(printed(printer).lines.back(), "BAPSTTrigger NoTr StrtT ") << "kept until update";
     printer.update();
     EXPECT_EQ(press->evaluations, 2);
-    EXPECT_EQ(printed(printer), (Printed{{"BAPSTSerial", "BAPSTIdle", "BAPSTTrigger NoTr StrtF "}, {0, 1, 1},
-                                    {A, N, A}}));
+    EXPECT_EQ(printed(printer),
+        (Printed{{"BAPSTSerial", "BAPSTIdle", "BAPSTTrigger NoTr StrtF "}, {0, 1, 1}, {A, N, A}}));
 
     const PrettyPrinter empty(nullptr, &bot);
     EXPECT_EQ(printed(empty), (Printed{{""}, {0}, {A}}));

@@ -5,6 +5,7 @@
 // came abreast of the target, and from not firing for a while.
 #include "game/ai/plan/BAPAAimAt.h"
 #include "game/ai/plan/BAPAAimAt3d.h"
+#include "game/ai/world/AIObjectReal.h"
 #include "game/ai/world/Information.h"
 #include "tests/fakes/FakeAIViews.h"
 #include "tests/fakes/FakeBotAiming.h"
@@ -107,6 +108,29 @@ TEST_F(AimStatements, GroundAimLeadsTheTargetRelativeToTheShooterAndAddsTheLearn
         }
     }
     expectNear(led[0], led[1], 1e-5f, "a moving shooter and a target moving the other way aim alike");
+}
+
+TEST_F(AimStatements, ATurretTargetMovesWithItsTankAsTheBotsSideSeesIt) {
+    CompositeObject* hull = worldObject(Pos3(0, 0, 100));
+    CompositeObject* turret = worldObject(Pos3(0, 0, 0), hull);
+    FakeAITemplate& secondaryKind = make<FakeAITemplate>();
+    secondaryKind.secondary = true;
+    AIObject* gun = aiObject(secondaryKind, turret, 0);
+    auto* tank = static_cast<quor::gw::ai::AIObjectReal*>(aiObject(make<FakeAITemplate>(), hull, 2));
+    tank->init();
+    ASSERT_EQ(gun->getPrimaryObject(), tank);
+    const unsigned int target = gun->getInformation(1);
+    auto statement = atObject(target);
+    const unsigned int seen = tank->getHandleOfSide(1);
+    ASSERT_NE(record(seen), nullptr) << "the tank's record for the bot's side";
+    auto* moving = new FakeMobileView(record(seen));
+    moving->speed = Vec3(-10, 0, 0);
+    record(seen)->addPlugIn(moving);
+    Vec3 direction;
+    ASSERT_TRUE(aim(*statement, direction));
+    Pos3 predicted;
+    ASSERT_TRUE(statement->getPredictedPosition(predicted));
+    EXPECT_LT(predicted.x, -9.0f) << "led by the tank's speed";
 }
 
 TEST_F(AimStatements, BothPlanVariablesAnswerInPlaceOfTheSearchEvenForAGoneTarget) {

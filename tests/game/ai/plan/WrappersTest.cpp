@@ -233,6 +233,11 @@ TEST_F(Wrappers, TheWeaponWrapperReadsHeatOrTheFirstMagazineIntoItsVariable) {
         EXPECT_EQ(intValue->value, c.intValue);
         EXPECT_FLOAT_EQ(floatValue->value, c.floatValue);
         EXPECT_EQ(capture.errors(), c.errors);
+        if (c.continuous) {
+            held.magazines = {3};
+            EXPECT_TRUE(run(*wrapper));
+            EXPECT_EQ(intValue->value, 3) << "written again on the next update";
+        }
     }
 }
 

@@ -110,9 +110,31 @@ public:
         int blockCount = 0;
         // Per weapon slot, the strengths fired at the object and those that hit.
         float firedStrength[8] = {}, hitStrength[8] = {};
+        // Users take the object's position instead of the local point.
+        bool usePosition = false;
     };
     // The bot's record of the object, or null.
     virtual SpottedObject* getSpottedObjectFromHandle(unsigned int) { return nullptr; }
+
+    // The bot's record of its last missed shot, which the aim statements learn from: the correction they add
+    // to their aim, whether a miss waits to be learnt from and whether that projectile passed the target or
+    // fell short, where it was fired, its points before and after the target, and the target point; with the
+    // game time at which the bot last fired.
+    struct ShotRecord {
+        quor::tal2::Vec3 correction{0.0f, 0.0f, 0.0f};
+        bool pendingMiss = false;
+        bool passedTarget = false;
+        quor::tal2::Vec3 firingPosition{0.0f, 0.0f, 0.0f};
+        quor::tal2::Vec3 pointBefore{0.0f, 0.0f, 0.0f};
+        quor::tal2::Vec3 pointAfter{0.0f, 0.0f, 0.0f};
+        quor::tal2::Vec3 targetPoint{0.0f, 0.0f, 0.0f};
+        float lastFiringTime = 0.0f;
+    };
+    // Null for a bot that keeps none.
+    virtual ShotRecord* getShotRecord() { return nullptr; }
+    // The vehicle the bot shall change into, and its scouting mark; both hold for one plan-execution update.
+    virtual void setChangeTarget(unsigned int) {}
+    virtual void scoutInterrupt() {}
 
     // The bot's plan: it owns the root (setting another does not delete the old one); hasPlan is false once
     // the plan is invalid. While the lock is set the behaviours keep the plan.

@@ -1,15 +1,11 @@
 #include "game/ai/plan/BAPAMoveTo3d.h"
 
-#include "game/ai/api/IBotManager.h"
 #include "game/ai/plan/BAPCondition.h"
 #include "game/ai/world/Information.h"
-#include "game/ai/world/InformationManager.h"
 
 namespace quor::gw::ai {
 
 constinit MemoryPool BAPAMoveTo3d::s_pool(sizeof(BAPAMoveTo3d), 5);
-
-Information* flownRecord(Bot* bot) { return bot ? lookUpInformation(bot->getCurrentEquipment()) : nullptr; }
 
 BAPAMoveTo3d::BAPAMoveTo3d(Bot* bot, const quor::tal2::Pos3& goal, const quor::tal2::Pos3&, float firstValue,
     float secondValue, BAPCondition* breakCondition, std::uint64_t controls, float heightMargin, int behaviourId)

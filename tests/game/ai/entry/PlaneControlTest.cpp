@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace tarvos::test {
+namespace tarvos::test::flight_laws {
 namespace {
 
 using namespace quor::gw::ai;
@@ -149,6 +149,15 @@ TEST_F(FlightLaws, EveryOutputStaysWithinOne) {
                 }
 }
 
+TEST_F(FlightLaws, ASafeAltitudeOf0AsksForAFullClimbOnlyBelowIt) {
+    const struct { float altitudeTerm, throttle; } cases[] = {{0.0f, 0.25f}, {-20.0f, 0.25f}, {10.0f, 1.0f}};
+    for (const auto& c : cases) {
+        const Outputs out = fly(Vec3(0, 0, 1), level, Vec3(0, 0, 60), c.altitudeTerm, 0.0f, false, Vec3(), 0.25f);
+        EXPECT_FLOAT_EQ(out.throttle, c.throttle) << c.altitudeTerm;
+        EXPECT_TRUE(std::isfinite(out.pitch)) << c.altitudeTerm;
+    }
+}
+
 TEST_F(FlightLaws, BeforeTakeOffTheWingsStayLevelAndTheAimIsHeight200) {
     bot.airborne = false;
     bot.equipment = aircraft(placed(Pos3(0, 100, 0)), Vec3(0, 0, 60));
@@ -218,4 +227,4 @@ TEST_F(FlightLaws, ResetReleasesTheMovementAxesOnlyOnTheGroundAtRest) {
 }
 
 }  // namespace
-}  // namespace tarvos::test
+}  // namespace tarvos::test::flight_laws

@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-namespace tarvos::test {
+namespace tarvos::test::aircraft_moves {
 namespace {
 
 using namespace quor::gw::ai;
@@ -195,4 +195,4 @@ TEST_F(AircraftMoves, TheRollKeepsTheAircraftsStart) {
 }
 
 }  // namespace
-}  // namespace tarvos::test
+}  // namespace tarvos::test::aircraft_moves

@@ -64,6 +64,10 @@ public:
     // The input record the bot's entries write, as a player's controls would; null for none.
     virtual quor::tal2::io::PlayerInput* getPlayerInput() { return nullptr; }
     virtual bool isDead() { return false; }
+    // Whether the aircraft the bot flies has taken off; event_airborn sets it to whether the bot's current
+    // equipment is an air object.
+    virtual bool isAirBorn() { return false; }
+    virtual void event_airborn() {}
     // A KitType.
     virtual int getSpawnKit() { return 0; }
     // The bot's waypoints, or null; setWaypoints and recieveOrder take ownership.

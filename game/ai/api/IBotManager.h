@@ -110,6 +110,8 @@ public:
         int blockCount = 0;
         // Per weapon slot, the strengths fired at the object and those that hit.
         float firedStrength[8] = {}, hitStrength[8] = {};
+        // Set: users take the object's position instead of the local point.
+        bool usePosition = false;
     };
     // The bot's record of the object, or null.
     virtual SpottedObject* getSpottedObjectFromHandle(unsigned int) { return nullptr; }
@@ -143,6 +145,8 @@ public:
     // Nearer than this the current path cell counts as reached.
     virtual float getMaxPathPosRemovalDistance() { return 0.0f; }
     virtual bool reachedEndOfPath() { return false; }
+    // The game time of the bot's last good aim.
+    virtual void setHadPrecisionTimeStamp(float) {}
 
 protected:
     ~Bot() = default;

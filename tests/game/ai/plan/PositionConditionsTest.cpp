@@ -175,6 +175,7 @@ TEST_F(WeaponConditions, TheFirstMagazineIsLowOrChanged) {
         {"first holds as many", 2, {3, 30}, 3, true, false},
         {"first holds more", 2, {4, 30}, 3, false, true},
         {"first unknown", 1, {-1}, 3, false, true},
+        {"magazines counted but none listed", 2, {}, 3, false, false},
     };
     for (const Case& c : cases) {
         gun->nMags = c.nMags;

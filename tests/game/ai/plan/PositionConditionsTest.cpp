@@ -5,9 +5,12 @@
 #include "game/ai/plan/BAPConTime.h"
 #include "game/ai/plan/BAPConWeapon.h"
 #include "game/ai/plan/BAPVariable.h"
+#include "tests/fakes/FakeAISoldier.h"
 #include "tests/fakes/FakeAIWorld.h"
 #include "tests/fakes/FakeBotPlayers.h"
 #include "tests/game/ai/plan/ConditionWorld.h"
+#include "tests/game/ai/world/AIWorldTest.h"
+#include "world/api/GameObjectKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +108,25 @@ TEST_F(PositionConditions, TheLineOfFireIsAskedFromTheCameraOrTheVehicle) {
     bot.equipment = 0;
     EXPECT_FALSE(fromPose.evaluate(&bot)) << "no vehicle record";
     EXPECT_EQ(environment.lines.size(), 2u);
+}
+
+class SoldierLineOfFire : public AIWorldTest {};
+
+TEST_F(SoldierLineOfFire, IsAskedFromTheSoldiersEyesInThePoseIgnoringItsOwnBody) {
+    // The object manager deletes the soldier with the world.
+    auto* soldier = new FakeAISoldier(makeTemplate("soldier", quor::tal2::world::CID_GWSoldierTemplate));
+    soldier->cameras[1] = Vec3(0, 1.0f, 0.2f);
+    soldier->setAbsoluteTransformation(placedAt(Pos3(10, 0, 20), Vec3(1, 0, 0)));
+    AIObject* ai = aiObject(make<FakeAITemplate>(), soldier, 1);
+    ai->init();
+    FakeSensingBot bot;
+    bot.equipment = ai->getInformation(1);
+    FakeLineEnvironment lines;
+    EXPECT_TRUE(BAPConLineOfFire(Pos3(50, 1, 50), true, SPCrouching).evaluate(&bot));
+    ASSERT_EQ(lines.lines.size(), 1u);
+    EXPECT_EQ(Vec3(lines.lines[0].from), Vec3(10.2f, 1.0f, 20.0f)) << "the crouching eyes, turned to face +x";
+    EXPECT_EQ(lines.lines[0].ignore, IAIEnvironment::AIObjects{ai});
+    destroy(ai);
 }
 
 TEST_F(PositionConditions, ATimerIsTrueOncePerPeriod) {

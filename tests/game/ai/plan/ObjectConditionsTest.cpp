@@ -9,6 +9,7 @@
 #include "tests/fakes/FakeAIWorld.h"
 #include "tests/fakes/FakeBotPlayers.h"
 #include "tests/game/ai/plan/ConditionWorld.h"
+#include "tests/game/ai/world/AIWorldTest.h"
 
 #include <gtest/gtest.h>
 
@@ -277,6 +278,36 @@ TEST_F(FrustumCondition, OtherTransformTypesAndBotsWithoutAPlayerSeeNothing) {
     EXPECT_FALSE(BAPConObjectInsideFrustum(ahead, BAPConObjectInsideFrustum::TTCamera).evaluate(nullptr));
     bot.player = nullptr;
     EXPECT_FALSE(BAPConObjectInsideFrustum(ahead, BAPConObjectInsideFrustum::TTCamera).evaluate(&bot));
+}
+
+class FrustumSphere : public AIWorldTest {
+protected:
+    struct Ball : quor::tal2::world::CompositeObject {
+        using CompositeObject::CompositeObject;
+        float getBoundingRadius() override { return radius; }
+        float radius = 0.0f;
+    };
+};
+
+TEST_F(FrustumSphere, ATargetBeyondAPlaneTouchesTheViewWithItsBoundingSphere) {
+    FakeBotGamePlayer player;
+    player.view->viewDistance = 100.0f;
+    player.setCameraTransformation(placedAt(Pos3(0, 0, 0), Vec3(0, 0, 1)));
+    FakeSensingBot bot;
+    bot.player = &player.ai;
+    bot.equipment = records().insert(new PlacedRecord(Pos3(0, 0, 0), 1, 0));
+    // The object manager deletes the ball with the world.
+    auto* ball = new Ball(makeTemplate("ball"));
+    ball->setAbsolutePosition(Pos3(0, 0, 101));
+    AIObject* ai = aiObject(make<FakeAITemplate>(), ball, 1);
+    ai->init();
+    const unsigned int target = ai->getInformation(1);
+    for (float radius : {0.0f, 0.9f, 1.1f}) {
+        ball->radius = radius;
+        BAPConObjectInsideFrustum inside(target, BAPConObjectInsideFrustum::TTCamera);
+        EXPECT_EQ(inside.evaluate(&bot), radius > 1.0f) << "1 m beyond the far plane, radius " << radius;
+    }
+    destroy(ai);
 }
 
 }  // namespace

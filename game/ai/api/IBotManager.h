@@ -169,6 +169,8 @@ public:
     // Nearer than this the current path cell counts as reached.
     virtual float getMaxPathPosRemovalDistance() { return 0.0f; }
     virtual bool reachedEndOfPath() { return false; }
+    // The game time of the bot's last good aim.
+    virtual void setHadPrecisionTimeStamp(float) {}
 
 protected:
     ~Bot() = default;

@@ -13,7 +13,6 @@ namespace tarvos::test::client_tick {
 namespace {
 
 using ClientTick = PredictionFixture;
-using quor::gw::GWPlayer;
 
 TEST_F(ClientTick, AxesReachThePredictionAsTheServerDecodesThem) {
     const float sent[6] = {0.123456f, -0.123456f, 1.0f, 0.0f, 20.0f, -16.0f};

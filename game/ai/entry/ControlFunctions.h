@@ -8,6 +8,9 @@ namespace quor::gw::ai {
 // +1, -1, or 0 for 0.
 inline float signOf(float x) { return x > 0.0f ? 1.0f : (x < 0.0f ? -1.0f : 0.0f); }
 
+// sign(x) log10(9|x| + 1): +-1 stays +-1 and small commands are amplified.
+float shapedCommand(float x);
+
 // Moves output toward the value that brings value to target, faster the further off it is and the more
 // it already moves toward it. Gains are negative so a positive error raises the output.
 void updateLinear(float target, float value, float previous, float& output, float gain, float lookAhead, float scale);
@@ -15,6 +18,10 @@ void updateLinear(float target, float value, float previous, float& output, floa
 void updateAngle(float error, float change, float& output, float gain, float lookAhead, float scale);
 // output = value - reference, held to [-1, 1]; the third argument is not applied.
 void simpleReg(float value, float reference, float unused, float& output);
+
+// The shared rule for 3-D vectors: unit vectors stay, those with a squared length below 1.1920929e-07 become
+// zero, the rest are divided by their length.
+quor::tal2::Vec3 normalised(const quor::tal2::Vec3& v);
 
 // Edges count as inside.
 bool isInBox(const quor::tal2::Pos2& p, const quor::tal2::Pos2& low, const quor::tal2::Pos2& high);

@@ -23,6 +23,7 @@ EntryWorld::EntryWorld() {
 EntryWorld::~EntryWorld() {
     for (Made& made : mUnits) {
         made.object->weapons.clear();
+        made.object->cameras.clear();
         made.object->setComponent(IID_IAIObject, nullptr);
         made.object->immediateDestroy();
     }
@@ -41,6 +42,7 @@ AIObject* EntryWorld::unit(const UnitSetup& wanted) {
         gun->release();
         object->weapons.push_back(holder);
     }
+    Camera* mounted = wanted.camera ? camera(object, 0, yawed(0)) : nullptr;
     FakeAITemplate& kind = make<FakeAITemplate>();
     kind.types = wanted.types;
     kind.secondary = wanted.secondary;
@@ -60,7 +62,7 @@ AIObject* EntryWorld::unit(const UnitSetup& wanted) {
     if (wanted.controls)
         ai->addPlugIn(controlKind->createPlugIn(ai));
     ai->init();
-    mUnits.push_back({ai, object, gun});
+    mUnits.push_back({ai, object, gun, mounted});
     return ai;
 }
 
@@ -76,6 +78,13 @@ FakeFiringWeapon* EntryWorld::weaponOf(AIObject* ai) {
     for (Made& made : mUnits)
         if (made.ai == ai)
             return made.weapon;
+    return nullptr;
+}
+
+EntryWorld::Camera* EntryWorld::cameraOf(AIObject* ai) {
+    for (Made& made : mUnits)
+        if (made.ai == ai)
+            return made.camera;
     return nullptr;
 }
 

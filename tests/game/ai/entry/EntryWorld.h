@@ -1,7 +1,8 @@
 #pragma once
 // A small world for the entries that fire and aim: units of real AI objects (a seat placed by a
 // transformation with the types the test names, a physical part of the radius, health and strength type it
-// names, optionally a unit part, a control-info part of the fixture's kind and one firing weapon in slot 0),
+// names, optionally a unit part, a control-info part of the fixture's kind with a camera on the seat, and one
+// firing weapon in slot 0),
 // and a bot of side 1 whose input record maps every input, with the bot manager and collision handler in
 // their slots.
 #include "core/SmartPtr.h"
@@ -24,6 +25,8 @@ protected:
         bool secondary = false;
         bool weapon = true;
         bool controls = false;
+        // A camera on the seat, at its mount (which the control-info template measures from it).
+        bool camera = false;
         bool unitPart = false;
         // Of the player-control-object class; otherwise the armament counts slot 0 active, weapon or not.
         bool vehicle = true;
@@ -38,8 +41,9 @@ protected:
     AIObject* unit(const UnitSetup& wanted);
     // The unit as side 1 sees it, refreshed.
     unsigned int seen(AIObject* ai);
-    // The unit's weapon (null without one).
+    // The unit's weapon and camera (null without one).
     FakeFiringWeapon* weaponOf(AIObject* ai);
+    Camera* cameraOf(AIObject* ai);
 
     // Fires with input 8, projectile effect 17, strength 0 against every type until a test sets it.
     quor::tal2::SmartPtr<quor::gw::ai::WeaponTemplateImpl> gunKind{new quor::gw::ai::WeaponTemplateImpl(6)};
@@ -54,6 +58,7 @@ private:
         AIObject* ai;
         Seat* object;
         FakeFiringWeapon* weapon;
+        Camera* camera;
     };
     std::vector<Made> mUnits;
     ScopedSlot<quor::gw::ai::IBotManager*> mBotsSlot{quor::gw::ai::botManager, &bots};

@@ -106,6 +106,25 @@ TEST_F(MouseControl, HorizontalLimitsLeaveADirectionReachableNeitherWayAlone) {
     EXPECT_NE(look(direction(20)).horizontalInput, 0.0f) << "within the limits";
 }
 
+TEST_F(MouseControl, ADirectionPastTheMinimumTurnsTheOtherWayAtFullRateWhenThatReachesIt) {
+    // Free to the right, 60 degrees to the left; the camera turned 90 degrees left of its mount.
+    controlKind->setCameraRelativeMinRotationDeg(Vec3(-60, -180, 0));
+    controlKind->setCameraRelativeMaxRotationDeg(Vec3(180, 180, 0));
+    AIObject* gun = unit({.controls = true, .camera = true});
+    cameraOf(gun)->setRelativeTransformation(yawed(-90));
+    mView = dynamic_cast<IPIControlInfo*>(record(seen(gun))->getPlugIn(IPTControlInfo));
+    const Mat4 camera = cameraOf(gun)->getAbsoluteTransformation();
+    // 120 degrees left of the view and behind it: 210 degrees left of the mount, 150 right of it.
+    float vertical = 0.0f, horizontal = 0.0f;
+    mouseControlLookAtDirection(direction(150), camera, vertical, horizontal, 0.0f, mView, &input, nullptr);
+    EXPECT_FLOAT_EQ(horizontal, -kPi / 2.0f) << "as r = 1";
+    EXPECT_EQ(input.getInput(PIMouseLookX), -1.0f) << "full rate the other way";
+
+    controlKind->setCameraRelativeMinRotationDeg(Vec3(-180, -180, 0));
+    mouseControlLookAtDirection(direction(150), camera, vertical, horizontal, 0.0f, mView, &input, nullptr);
+    EXPECT_EQ(input.getInput(PIMouseLookX), 1.0f) << "unlimited, the short way round";
+}
+
 TEST_F(MouseControl, TheInputsStayWithinFourWhateverTheScales) {
     controlKind->setPitchScale(10.0f);
     controlKind->setRollScale(-25.0f);

@@ -237,8 +237,9 @@ TEST_F(TurretEntries, AFixedGunFollowsAnAircraftAimUntilItsBreakCondition) {
         weaponOf(mGun)->transformation = yawed(30);
         aim.aim = direction(30);
         run(*entry, aim);
-        if (entry == &keys)
+        if (entry == &keys) {
             EXPECT_NEAR(aim.horizontalError, 0.0f, 1e-5f) << "on the target";
+        }
         stop = true;
         EXPECT_EQ(run(*entry, aim), (Flags{true, true}));
         EXPECT_EQ(aim.horizontalError, kPi);
@@ -274,6 +275,17 @@ TEST_F(TurretEntries, ALookTurnsTheViewAndWaitsForADirection) {
         EXPECT_EQ(look.remaining, kPi) << c.what;
     }
     EXPECT_EQ(looker.getTargetId(), BAPSTLookAt);
+}
+
+TEST_F(TurretEntries, AStatementOfAnotherClassFailsWithoutBeingRead) {
+    gun();
+    LookStandIn look(stop);
+    SeatedAim aim(stop);
+    EXPECT_EQ(run(keys, look), (Flags{false, true}));
+    EXPECT_EQ(run(mouse, look), (Flags{false, true}));
+    EXPECT_EQ(run(looker, aim), (Flags{false, true}));
+    EXPECT_EQ(aim.aims, 0);
+    EXPECT_EQ(look.remaining, 0.0f);
 }
 
 }  // namespace

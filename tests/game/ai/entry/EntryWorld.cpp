@@ -2,6 +2,7 @@
 
 #include "game/ai/util/ResponseCurves.h"
 #include "game/ai/world/AIObjectArmament.h"
+#include "game/ai/world/AIObjectMobile.h"
 #include "game/ai/world/AIObjectPhysical.h"
 #include "game/ai/world/AIObjectUnit.h"
 #include "game/ai/world/Information.h"
@@ -21,10 +22,14 @@ EntryWorld::EntryWorld() {
 }
 
 EntryWorld::~EntryWorld() {
+    for (Made& made : mUnits)
+        if (made.carrier)
+            made.carrier->removeChild(made.object);
     for (Made& made : mUnits) {
         made.object->weapons.clear();
         made.object->cameras.clear();
         made.object->setComponent(IID_IAIObject, nullptr);
+        made.object->setComponent(quor::tal2::world::IID_IPhysicsNode, nullptr);
         made.object->immediateDestroy();
     }
 }
@@ -43,13 +48,22 @@ AIObject* EntryWorld::unit(const UnitSetup& wanted) {
         object->weapons.push_back(holder);
     }
     Camera* mounted = wanted.camera ? camera(object, 0, yawed(0)) : nullptr;
+    if (Made* gun = wanted.carrying ? find(wanted.carrying) : nullptr) {
+        object->addChild(gun->object);
+        gun->carrier = object;
+    }
+    if (wanted.mobile) {
+        FakePhysicsNode& node = make<FakePhysicsNode>();
+        node.setPositionalSpeed(wanted.speed);
+        object->setComponent(quor::tal2::world::IID_IPhysicsNode, node.asBase());
+    }
     FakeAITemplate& kind = make<FakeAITemplate>();
     kind.types = wanted.types;
     kind.secondary = wanted.secondary;
     kind.allowedTimeDiff = 5.0f;
     kind.degeneration = 0.0f;
     kind.plugInMask = 1u << AIOFPhysical | 1u << AIOFArmament | (wanted.unitPart ? 1u << AIOFUnit : 0u) |
-                      (wanted.controls ? 1u << AIOFControlInfo : 0u);
+                      (wanted.controls ? 1u << AIOFControlInfo : 0u) | (wanted.mobile ? 1u << AIOFMobile : 0u);
     AIObject* ai = aiObject(kind, object, wanted.side);
     FakePhysicalTemplate& body = make<FakePhysicalTemplate>();
     body.health = wanted.maxHealth;
@@ -61,8 +75,10 @@ AIObject* EntryWorld::unit(const UnitSetup& wanted) {
         ai->addPlugIn(new AIObjectUnit(ai, &make<FakeUnitTemplate>()));
     if (wanted.controls)
         ai->addPlugIn(controlKind->createPlugIn(ai));
+    if (wanted.mobile)
+        ai->addPlugIn(new AIObjectMobile(ai, &make<FakeMobileTemplate>()));
     ai->init();
-    mUnits.push_back({ai, object, gun, mounted});
+    mUnits.push_back({ai, object, gun, mounted, nullptr});
     return ai;
 }
 
@@ -74,18 +90,21 @@ unsigned int EntryWorld::seen(AIObject* ai) {
     return handle;
 }
 
-FakeFiringWeapon* EntryWorld::weaponOf(AIObject* ai) {
+EntryWorld::Made* EntryWorld::find(AIObject* ai) {
     for (Made& made : mUnits)
         if (made.ai == ai)
-            return made.weapon;
+            return &made;
     return nullptr;
 }
 
+FakeFiringWeapon* EntryWorld::weaponOf(AIObject* ai) {
+    Made* made = find(ai);
+    return made ? made->weapon : nullptr;
+}
+
 EntryWorld::Camera* EntryWorld::cameraOf(AIObject* ai) {
-    for (Made& made : mUnits)
-        if (made.ai == ai)
-            return made.camera;
-    return nullptr;
+    Made* made = find(ai);
+    return made ? made->camera : nullptr;
 }
 
 }  // namespace tarvos::test

@@ -10,6 +10,7 @@
 #include "game/ai/templates/WeaponTemplateImpl.h"
 #include "tests/fakes/FakeAI.h"
 #include "tests/fakes/FakeBotFire.h"
+#include "tests/fakes/FakePhysics.h"
 #include "tests/game/ai/world/SeatWorld.h"
 
 #include <vector>
@@ -27,6 +28,11 @@ protected:
         bool controls = false;
         // A camera on the seat, at its mount (which the control-info template measures from it).
         bool camera = false;
+        // A mobile part, the object moving at the speed.
+        bool mobile = false;
+        Vec3 speed{0.0f, 0.0f, 0.0f};
+        // A gun made before (with a secondary template) that this unit carries.
+        AIObject* carrying = nullptr;
         bool unitPart = false;
         // Of the player-control-object class; otherwise the armament counts slot 0 active, weapon or not.
         bool vehicle = true;
@@ -59,7 +65,9 @@ private:
         Seat* object;
         FakeFiringWeapon* weapon;
         Camera* camera;
+        Seat* carrier;
     };
+    Made* find(AIObject* ai);
     std::vector<Made> mUnits;
     ScopedSlot<quor::gw::ai::IBotManager*> mBotsSlot{quor::gw::ai::botManager, &bots};
     ScopedSlot<quor::gw::ai::IAICollisionHandler*> mCollisionsSlot{quor::gw::ai::aiCollisionHandler, &collisions};

@@ -73,10 +73,12 @@ struct AimStandInOf : BAPAction, Family {
 
 struct SeatedAim : AimStandInOf<IAimAt> {
     using AimStandInOf::AimStandInOf;
-    bool getAimVec(const Mat4&, const Vec3&, const Vec3&, bool, const Vec3&, Vec3& direction, float, float, float,
-        float, bool, Bot*) override {
+    bool getAimVec(const Mat4&, const Vec3&, const Vec3& shooterVelocity, bool, const Vec3&, Vec3& direction, float,
+        float, float, float, bool, Bot*) override {
+        velocity = shooterVelocity;
         return aimed(direction);
     }
+    Vec3 velocity{9.0f, 9.0f, 9.0f};
 };
 
 struct AircraftAim : AimStandInOf<IAimAt3d> {
@@ -167,6 +169,28 @@ TEST_F(TurretEntries, WithoutABallisticAimThePlainVectorToTheTargetGivesTheSameA
     EXPECT_EQ(Vec3(plain.askedFrom), Vec3(4, 1, 2)) << "from the weapon's position";
     EXPECT_NEAR(plain.horizontalError, ballistic.horizontalError, 1e-6f);
     EXPECT_NEAR(input.getInput(PIYaw), ballisticInput, 1e-6f);
+}
+
+TEST_F(TurretEntries, TheShooterMovesWithItsVehicleOrWhatCarriesIt) {
+    struct Case {
+        const char* what;
+        bool mobile, carried;
+        Vec3 velocity;
+    };
+    for (const Case& c : {Case{"a moving vehicle", true, false, Vec3(3, 0, 4)},
+             Case{"a gun on a moving vehicle", false, true, Vec3(-2, 0, 1)},
+             Case{"a gun that nothing moves", false, false, Vec3(0, 0, 0)}}) {
+        if (c.carried) {
+            AIObject* gun = unit({.secondary = true, .controls = true});
+            unit({.mobile = true, .speed = c.velocity, .carrying = gun});
+            bot.equipment = seen(gun);
+        } else {
+            gun({.controls = true, .mobile = c.mobile, .speed = c.velocity});
+        }
+        SeatedAim aim(stop);
+        EXPECT_EQ(run(keys, aim), (Flags{true, false})) << c.what;
+        EXPECT_EQ(aim.velocity, c.velocity) << c.what;
+    }
 }
 
 TEST_F(TurretEntries, AnAimThatCannotGoOnEndsWithTheErrorPi) {

@@ -15,30 +15,6 @@ using quor::tal2::Mat4;
 using quor::tal2::Pos3;
 using quor::tal2::Vec3;
 
-// A button held while the run condition lasts (BAPATriggerContinously); the release condition may be null.
-class ITriggerContinously {
-public:
-    virtual int getInput() const = 0;
-    virtual BAPCondition* getRunCondition() const = 0;
-    virtual BAPCondition* getReleaseCondition() const = 0;
-    virtual BAPCondition* getBreakCondition() const = 0;
-    virtual bool isPressed() const = 0;
-    virtual void setPressed(bool pressed) = 0;
-
-protected:
-    ~ITriggerContinously() = default;
-};
-
-// A sensing statement (BAPASense): its first and second condition.
-class ISense {
-public:
-    virtual BAPCondition* getFirstCondition() const = 0;
-    virtual BAPCondition* getSecondCondition() const = 0;
-
-protected:
-    ~ISense() = default;
-};
-
 // An info wrapper (BAPInfoWrapper and its BAPIW kinds): the statement it wraps, its info kind (0 for the
 // fire wrapper) and, for the fire wrapper, the target's information handle.
 class IInfoWrapper {

@@ -2,9 +2,9 @@
 
 #include "game/ai/entry/EntryEquipment.h"
 #include "game/ai/entry/EntryInput.h"
-#include "game/ai/entry/EntryReads.h"
 #include "game/ai/entry/EntryStatement.h"
 #include "game/ai/main/Checkpoints.h"
+#include "game/ai/plan/BAPATriggerContinously.h"
 #include "game/ai/plan/BAPCondition.h"
 
 namespace quor::gw::ai {
@@ -13,7 +13,7 @@ int EntryTriggerContinously::getTargetId() { return BAPSTTriggerContinously; }
 
 bool EntryTriggerContinously::execute(BAPStatement* statement, Bot* bot, bool& ok, bool& finished) {
     checkpointPassed("EntryTriggerContinously", __LINE__);
-    auto* trigger = statementAs<ITriggerContinously>(statement, "EntryTriggerContinously", ok, finished);
+    auto* trigger = statementAs<BAPATriggerContinously>(statement, "EntryTriggerContinously", ok, finished);
     if (!trigger)
         return true;
     const int input = trigger->getInput();
@@ -27,12 +27,12 @@ bool EntryTriggerContinously::execute(BAPStatement* statement, Bot* bot, bool& o
     finished = false;
     if (holds(trigger->getBreakCondition())) {
         finished = true;
-    } else if (holds(trigger->getRunCondition())) {
+    } else if (holds(trigger->getPressCondition())) {
         setBotInput(bot, input, 1.0f, InputWriter::ContinuousTrigger);
-        trigger->setPressed(true);
+        trigger->setHeld(true);
     } else {
         BAPCondition* release = trigger->getReleaseCondition();
-        const bool up = !release || !trigger->isPressed() || release->evaluate(bot);
+        const bool up = !release || !trigger->isHeld() || release->evaluate(bot);
         setBotInput(bot, input, up ? 0.0f : 1.0f, InputWriter::ContinuousTrigger);
     }
     return true;

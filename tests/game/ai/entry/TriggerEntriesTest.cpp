@@ -1,12 +1,12 @@
 // The continuous trigger (held while its run condition lasts, then until its release condition holds), the
 // trigger entries' weapon preparation (the AI accuracy of the active weapon, the extra deviation at air
-// targets, failing without a weapon object), and the sense entry. The statements are stand-ins with the
-// reads the entries take.
-#include "game/ai/entry/EntryReads.h"
+// targets, failing without a weapon object), and the sense entry.
 #include "game/ai/entry/EntrySense.h"
 #include "game/ai/entry/EntryTrigger.h"
 #include "game/ai/entry/EntryTriggerContinously.h"
+#include "game/ai/plan/BAPASense.h"
 #include "game/ai/plan/BAPATrigger.h"
+#include "game/ai/plan/BAPATriggerContinously.h"
 #include "game/ai/plan/BAPCondition.h"
 #include "tests/game/ai/entry/EntryWorld.h"
 #include "tests/support/DebugCapture.h"
@@ -28,33 +28,6 @@ struct Switch : BAPCondition {
     bool& on;
 };
 
-struct ContinuousStandIn : BAPAction, ITriggerContinously {
-    ContinuousStandIn(int input, BAPCondition* run, BAPCondition* release, BAPCondition* stop)
-        : input(input), run(run), release(release), stop(stop) {}
-    bool execute(Bot*, bool& ok, bool& finished) override { return ok = false, finished = true, false; }
-    BAPStatementType getId() override { return BAPSTTriggerContinously; }
-    bool hasDefault() override { return false; }
-    int getInput() const override { return input; }
-    BAPCondition* getRunCondition() const override { return run.get(); }
-    BAPCondition* getReleaseCondition() const override { return release.get(); }
-    BAPCondition* getBreakCondition() const override { return stop.get(); }
-    bool isPressed() const override { return pressed; }
-    void setPressed(bool on) override { pressed = on; }
-    int input;
-    std::unique_ptr<BAPCondition> run, release, stop;
-    bool pressed = false;
-};
-
-struct SenseStandIn : BAPAction, ISense {
-    SenseStandIn(BAPCondition* first, BAPCondition* second) : first(first), second(second) {}
-    bool execute(Bot*, bool& ok, bool& finished) override { return ok = false, finished = true, false; }
-    BAPStatementType getId() override { return BAPSTSense; }
-    bool hasDefault() override { return false; }
-    BAPCondition* getFirstCondition() const override { return first.get(); }
-    BAPCondition* getSecondCondition() const override { return second.get(); }
-    std::unique_ptr<BAPCondition> first, second;
-};
-
 struct Tick {
     bool ok, finished;
     float value;
@@ -69,9 +42,9 @@ protected:
         tick.value = input.getInput(id);
         return tick;
     }
-    std::unique_ptr<ContinuousStandIn> continuous(int id, bool withRelease) {
-        return std::make_unique<ContinuousStandIn>(id, new Switch(press), withRelease ? new Switch(letGo) : nullptr,
-            new Switch(stop));
+    std::unique_ptr<BAPATriggerContinously> continuous(int id, bool withRelease) {
+        return std::make_unique<BAPATriggerContinously>(id, new Switch(press),
+            withRelease ? new Switch(letGo) : nullptr, new Switch(stop), 0, 0);
     }
     EntryTrigger trigger;
     EntryTriggerContinously holder;
@@ -84,7 +57,7 @@ TEST_F(TriggerEntries, AContinuousTriggerHoldsItsButtonUntilReleased) {
     EXPECT_EQ(run(holder, *bare), (Tick{true, false, 1.0f})) << "pressed while the run condition holds";
     press = false;
     EXPECT_EQ(run(holder, *bare), (Tick{true, false, 0.0f})) << "no release condition: up at once";
-    EXPECT_TRUE(bare->isPressed()) << "the flag is never cleared";
+    EXPECT_TRUE(bare->isHeld()) << "the flag is never cleared";
 
     auto held = continuous(8, true);
     press = true;
@@ -170,7 +143,7 @@ TEST_F(TriggerEntries, OnlyFireInputsPrepareAndAMissingWeaponObjectFailsBeforeAn
     EXPECT_EQ(run(trigger, gone), (Tick{false, true, 0.5f})) << "an active slot without a weapon object";
     auto held = continuous(8, false);
     EXPECT_EQ(run(holder, *held), (Tick{false, true, 0.5f}));
-    EXPECT_FALSE(held->isPressed());
+    EXPECT_FALSE(held->isHeld());
 }
 
 TEST_F(TriggerEntries, SensingEndsOnEitherConditionAndTheFirstRestoresAttention) {
@@ -189,7 +162,7 @@ TEST_F(TriggerEntries, SensingEndsOnEitherConditionAndTheFirstRestoresAttention)
     for (const Case& c : cases) {
         bool first = c.first, second = c.second;
         bot.invAttention = 5.0f;
-        SenseStandIn statement(new Switch(first), new Switch(second));
+        BAPASense statement(new Switch(first), new Switch(second), 0);
         EXPECT_EQ(run(sense, statement), c.expected) << c.first << c.second;
         EXPECT_EQ(bot.invAttention, c.attention) << c.first << c.second;
     }

@@ -22,19 +22,19 @@ bool EntryInfoWrapper::execute(BAPStatement* statement, Bot* bot, bool& ok, bool
         return runStatement(wrapper->getWrappedStatement(), bot, ok, finished);
 
     const unsigned int targetHandle = wrapper->getTarget();
-    Information* target = lookUpInformation(targetHandle);
-    if (!target) {
+    if (!lookUpInformation(targetHandle)) {
         ok = false;
         finished = true;
         return true;
     }
-    Bot* targetBot = botManager && target->getAIObject() ? botManager->getBot(target->getAIObject()) : nullptr;
-    Information* equipment = botEquipment(bot);
     const bool result = runStatement(wrapper->getWrappedStatement(), bot, ok, finished);
-
+    // Looked up after the statement ran, which may have let go of records.
+    Information* target = lookUpInformation(targetHandle);
+    Information* equipment = botEquipment(bot);
     Weapon* weapon = activeWeaponOf(equipment);
-    if (!weapon)
+    if (!target || !weapon)
         return result;
+    Bot* targetBot = botManager && target->getAIObject() ? botManager->getBot(target->getAIObject()) : nullptr;
     if (!targetBot || equipment->isOfType(ITAir) || targetBot->getLodLevel() == BLLFull ||
         weapon->getTemplate()->getIndirect()) {
         weapon->setFakeFire(false);

@@ -3,6 +3,7 @@
 #include "game/ai/api/IAIObject.h"
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IBotManager.h"
+#include "game/ai/plan/ConditionReads.h"
 #include "game/ai/templates/Weapon.h"
 #include "game/ai/world/IPIArmament.h"
 #include "game/ai/world/Information.h"
@@ -33,22 +34,14 @@ bool extraDeviation(Bot* bot, Information* equipment, const AirTargetDeviation& 
 
 }  // namespace
 
-Information* botEquipment(Bot* bot) { return bot ? lookUpInformation(bot->getCurrentEquipment()) : nullptr; }
-
 IPIArmament* armamentOf(Information* information) {
     return information ? dynamic_cast<IPIArmament*>(information->getPlugIn(IPTArmament)) : nullptr;
-}
-
-Weapon* activeWeaponOf(Information* information) {
-    IPIArmament* armament = armamentOf(information);
-    const int active = armament ? armament->getActiveWeapon() : -1;
-    return active < 0 ? nullptr : dynamic_cast<Weapon*>(armament->getWeapon(active));
 }
 
 WeaponPreparation prepareTriggerWeapon(Bot* bot, int input, const AirTargetDeviation& deviation) {
     if (input != kFireInput && input != kAltFireInput)
         return WeaponPreparation::Skipped;
-    Information* equipment = botEquipment(bot);
+    Information* equipment = vehicleRecordOf(bot);
     IPIArmament* armament = armamentOf(equipment);
     if (!armament || armament->getActiveWeapon() < 0)
         return WeaponPreparation::Skipped;

@@ -1,18 +1,13 @@
 #pragma once
-// What the entries look up of a bot's equipment: its information record, the views they need and the
-// weapon its armament has active; and the weapon preparation of the two trigger entries.
+// The armament view of a record, and the weapon preparation of the two trigger entries (the record of the
+// bot's equipment and its active weapon are game/ai/plan/ConditionReads.h's).
 namespace quor::gw::ai {
 
 class Bot;
 class IPIArmament;
 class Information;
-class Weapon;
 
-// The record of the bot's current equipment; null when the handle is 0 or stale.
-Information* botEquipment(Bot* bot);
 IPIArmament* armamentOf(Information* information);
-// The active weapon of the record's armament; null without armament, active weapon or weapon object.
-Weapon* activeWeaponOf(Information* information);
 
 // The extra aim deviation the trigger entries give a weapon fired at an aircraft: from a primary object or a
 // ship, and from anything else.

@@ -2,9 +2,10 @@
 
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/entry/EntryEquipment.h"
-#include "game/ai/entry/EntryReads.h"
+#include "game/ai/plan/ConditionReads.h"
 #include "game/ai/entry/EntryStatement.h"
 #include "game/ai/entry/SimulatedShot.h"
+#include "game/ai/plan/BAPInfoWrapper.h"
 #include "game/ai/templates/Weapon.h"
 #include "game/ai/world/IPIArmament.h"
 #include "game/ai/world/Information.h"
@@ -15,22 +16,23 @@ namespace quor::gw::ai {
 int EntryInfoWrapper::getTargetId() { return BAPSTInfoWrapper; }
 
 bool EntryInfoWrapper::execute(BAPStatement* statement, Bot* bot, bool& ok, bool& finished) {
-    auto* wrapper = statementAs<IInfoWrapper>(statement, "EntryInfoWrapper", ok, finished);
+    auto* wrapper = statementAs<BAPInfoWrapper>(statement, "EntryInfoWrapper", ok, finished);
     if (!wrapper)
         return true;
-    if (wrapper->getInfoType() != IInfoWrapper::kFire)
-        return runStatement(wrapper->getWrappedStatement(), bot, ok, finished);
+    auto* firing = dynamic_cast<BAPIWFire*>(wrapper);
+    if (!firing || wrapper->getInfoType() != 0)
+        return runStatement(wrapper->getStatement(), bot, ok, finished);
 
-    const unsigned int targetHandle = wrapper->getTarget();
+    const unsigned int targetHandle = firing->getTarget();
     if (!lookUpInformation(targetHandle)) {
         ok = false;
         finished = true;
         return true;
     }
-    const bool result = runStatement(wrapper->getWrappedStatement(), bot, ok, finished);
+    const bool result = runStatement(wrapper->getStatement(), bot, ok, finished);
     // Looked up after the statement ran, which may have let go of records.
     Information* target = lookUpInformation(targetHandle);
-    Information* equipment = botEquipment(bot);
+    Information* equipment = vehicleRecordOf(bot);
     Weapon* weapon = activeWeaponOf(equipment);
     if (!target || !weapon)
         return result;

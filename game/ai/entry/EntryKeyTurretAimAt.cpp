@@ -3,8 +3,6 @@
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/entry/ControlFunctions.h"
 #include "game/ai/entry/EntryInput.h"
-#include "game/ai/entry/EntryReads.h"
-#include "game/ai/entry/EntryStatement.h"
 #include "game/ai/entry/MouseControl.h"
 #include "game/ai/entry/TurretAim.h"
 #include "game/ai/main/Checkpoints.h"
@@ -20,9 +18,10 @@ int EntryKeyTurretAimAt::getTargetId() { return BAPSTAimAt; }
 
 bool EntryKeyTurretAimAt::execute(BAPStatement* statement, Bot* bot, bool& ok, bool& finished) {
     checkpointPassed("EntryKeyTurretAimAt", __LINE__);
-    auto* aiming = statementAs<IAimStatement>(statement, "EntryKeyTurretAimAt", ok, finished);
+    TurretAimStatement aiming;
     TurretAim turret;
-    if (!aiming || !computeTurretAim(*aiming, bot, ok, finished, turret))
+    if (!aiming.read(statement, "EntryKeyTurretAimAt", ok, finished) ||
+        !computeTurretAim(aiming, bot, ok, finished, turret))
         return true;
     constexpr float pi = std::numbers::pi_v<float>;
     const quor::tal2::Mat4& T = turret.transformation;
@@ -36,14 +35,14 @@ bool EntryKeyTurretAimAt::execute(BAPStatement* statement, Bot* bot, bool& ok, b
     quor::tal2::io::PlayerInput* input = bot->getPlayerInput();
     float vertical = input ? input->getInput(kind.getAimVerticalControl()) : 0.0f;
     float horizontal = input ? input->getInput(kind.getAimHorizontalControl()) : 0.0f;
-    updateAngle(pitchError, pitchError - aiming->getVerticalAimError(), vertical, kind.getPitchSensitivity(),
+    updateAngle(pitchError, pitchError - aiming.verticalError(), vertical, kind.getPitchSensitivity(),
         kind.getPitchLookAhead(), kind.getPitchScale());
-    updateAngle(yawError, yawError - aiming->getHorizontalAimError(), horizontal, kind.getRollSensitivity(),
+    updateAngle(yawError, yawError - aiming.horizontalError(), horizontal, kind.getRollSensitivity(),
         kind.getRollLookAhead(), kind.getRollScale());
     setBotInput(bot, kind.getAimVerticalControl(), vertical);
     setBotInput(bot, kind.getAimHorizontalControl(), horizontal);
-    aiming->setVerticalAimError(pitchError);
-    aiming->setHorizontalAimError(yawError);
+    aiming.verticalError() = pitchError;
+    aiming.horizontalError() = yawError;
     ok = true;
     return true;
 }

@@ -2,8 +2,6 @@
 
 #include "game/ai/api/IAIDebugRenderer.h"
 #include "game/ai/api/IBotManager.h"
-#include "game/ai/entry/EntryReads.h"
-#include "game/ai/entry/EntryStatement.h"
 #include "game/ai/entry/MouseControl.h"
 #include "game/ai/entry/TurretAim.h"
 #include "game/ai/main/Checkpoints.h"
@@ -14,19 +12,20 @@ int EntryMouseTurretAimAt::getTargetId() { return BAPSTAimAt; }
 
 bool EntryMouseTurretAimAt::execute(BAPStatement* statement, Bot* bot, bool& ok, bool& finished) {
     checkpointPassed("EntryMouseTurretAimAt", __LINE__);
-    auto* aiming = statementAs<IAimStatement>(statement, "EntryMouseTurretAimAt", ok, finished);
+    TurretAimStatement aiming;
     TurretAim turret;
-    if (!aiming || !computeTurretAim(*aiming, bot, ok, finished, turret))
+    if (!aiming.read(statement, "EntryMouseTurretAimAt", ok, finished) ||
+        !computeTurretAim(aiming, bot, ok, finished, turret))
         return true;
     Pos3 predicted(0.0f, 0.0f, 0.0f);
-    aiming->getPredictedPosition(predicted);
+    aiming.getPredictedPosition(predicted);
     FireCorrectionData* correction = bot->getFireCorrectionData();
     if (correction && correction->update) {
         correction->aimVector = turret.aim;
         correction->predictedPosition = predicted;
     }
     ok = true;
-    float vertical = aiming->getVerticalAimError(), horizontal = aiming->getHorizontalAimError();
+    float vertical = aiming.verticalError(), horizontal = aiming.horizontalError();
     mouseControlLookAtDirection(turret.aim, botCameraTransformation(bot), vertical, horizontal, 0.0f, turret.controls,
         bot->getPlayerInput(), nullptr);
     if (aiDebugRenderer) {
@@ -34,8 +33,8 @@ bool EntryMouseTurretAimAt::execute(BAPStatement* statement, Bot* bot, bool& ok,
         aiDebugRenderer->renderLine(at, at + turret.aim, 0xffu, 0.025f);
         aiDebugRenderer->renderLine(at, at + turret.transformation.at(2), 0x8888ffu, 0.025f);
     }
-    aiming->setVerticalAimError(vertical);
-    aiming->setHorizontalAimError(horizontal);
+    aiming.verticalError() = vertical;
+    aiming.horizontalError() = horizontal;
     return true;
 }
 

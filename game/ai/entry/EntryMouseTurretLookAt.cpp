@@ -2,11 +2,11 @@
 
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/entry/ControlFunctions.h"
-#include "game/ai/entry/EntryEquipment.h"
-#include "game/ai/entry/EntryReads.h"
+#include "game/ai/plan/ConditionReads.h"
 #include "game/ai/entry/EntryStatement.h"
 #include "game/ai/entry/MouseControl.h"
 #include "game/ai/main/Checkpoints.h"
+#include "game/ai/plan/BAPALook.h"
 #include "game/ai/plan/BAPCondition.h"
 #include "game/ai/world/IPIControlInfo.h"
 #include "game/ai/world/Information.h"
@@ -19,37 +19,42 @@ int EntryMouseTurretLookAt::getTargetId() { return BAPSTLookAt; }
 
 bool EntryMouseTurretLookAt::execute(BAPStatement* statement, Bot* bot, bool& ok, bool& finished) {
     checkpointPassed("EntryMouseTurretLookAt", __LINE__);
-    auto* look = statementAs<ILook>(statement, "EntryMouseTurretLookAt", ok, finished);
+    auto* look = statementAs<BAPALook>(statement, "EntryMouseTurretLookAt", ok, finished);
     if (!look)
         return true;
     constexpr float pi = std::numbers::pi_v<float>;
+    // The entry state: the horizontal angle left to turn, then the last view direction.
+    float* remaining = look->getEntryState();
     BAPCondition* stop = look->getBreakCondition();
     if (stop && stop->evaluate(bot)) {
         ok = finished = true;
-        look->setRemainingAngle(pi);
+        *remaining = pi;
         return true;
     }
     finished = false;
-    Information* equipment = botEquipment(bot);
+    Information* equipment = vehicleRecordOf(bot);
     auto* controls = equipment ? dynamic_cast<IPIControlInfo*>(equipment->getPlugIn(IPTControlInfo)) : nullptr;
     if (!controlTemplateOf(controls)) {
         ok = false;
         finished = true;
-        look->setRemainingAngle(pi);
+        *remaining = pi;
         return true;
     }
     const Vec3 direction = look->getLookDirection(ok);
     if (!ok) {
-        look->setRemainingAngle(pi);
+        *remaining = pi;
         return true;
     }
     // Until the look control has an angle to give, the view counts as half a turn away.
     float vertical = 0.0f, horizontal = pi;
     const Mat4 camera = botCameraTransformation(bot);
-    mouseControlLookAtDirection(normalised(direction), camera, vertical, horizontal, look->getTolerance(), controls,
+    mouseControlLookAtDirection(normalised(direction), camera, vertical, horizontal, look->getLookSetting(), controls,
         bot->getPlayerInput(), nullptr);
-    look->setRemainingAngle(horizontal);
-    look->setLastViewDirection(camera.at(2));
+    *remaining = horizontal;
+    const Vec3& viewed = camera.at(2);
+    remaining[1] = viewed.x;
+    remaining[2] = viewed.y;
+    remaining[3] = viewed.z;
     return true;
 }
 

@@ -4,7 +4,7 @@
 // generator seeded so that the draws are known.
 #include "core/Random.h"
 #include "game/ai/entry/EntryInfoWrapper.h"
-#include "game/ai/entry/EntryReads.h"
+#include "game/ai/plan/BAPInfoWrapper.h"
 #include "game/ai/plan/BAPInterpreter.h"
 #include "game/ai/world/IPIPhysical.h"
 #include "game/ai/world/Information.h"
@@ -28,17 +28,9 @@ struct Body : BAPAction {
     bool hasDefault() override { return false; }
 };
 
-struct WrapperStandIn : BAPAction, IInfoWrapper {
-    WrapperStandIn(int kind, unsigned int target) : kind(kind), target(target) {}
-    bool execute(Bot*, bool& ok, bool& finished) override { return ok = false, finished = true, false; }
-    BAPStatementType getId() override { return BAPSTInfoWrapper; }
-    bool hasDefault() override { return true; }
-    int getInfoType() override { return kind; }
-    BAPStatement* getWrappedStatement() const override { return const_cast<Body*>(&body); }
-    unsigned int getTarget() const override { return target; }
-    int kind;
-    unsigned int target;
-    Body body;
+// A fire wrapper around a body, at the target.
+struct FireAt : BAPIWFire {
+    explicit FireAt(unsigned int target) : BAPIWFire(target, false, false, -1, -1, new Body(), 0) {}
 };
 
 struct Answer {
@@ -56,7 +48,7 @@ protected:
         targetBot.id = 3;
         targetBot.level = BLLMedium;
     }
-    Answer run(WrapperStandIn& wrapper) {
+    Answer run(BAPStatement& wrapper) {
         Answer r{false, false, false};
         r.result = entry.execute(&wrapper, &bot, r.ok, r.finished);
         return r;
@@ -99,13 +91,13 @@ protected:
 };
 
 TEST_F(InfoWrapperEntry, EveryWrapperAnswersWhatItsStatementAnswered) {
-    WrapperStandIn idle(3, 0);
+    BAPIWIdle idle(Pos3(0, 0, 0), new Body(), 0);
     EXPECT_EQ(run(idle), (Answer{true, true, false}));
     EXPECT_EQ(log, std::vector<std::string>{"body"});
     interpreter.removeEntry(BLLFull, &body);
     EXPECT_EQ(run(idle), (Answer{false, false, true})) << "a statement type not enabled";
 
-    WrapperStandIn fire(IInfoWrapper::kFire, 0xFFFF0001u);
+    FireAt fire(0xFFFF0001u);
     log.clear();
     EXPECT_EQ(run(fire), (Answer{true, false, true})) << "a fire wrapper's target that does not resolve";
     EXPECT_TRUE(log.empty());
@@ -129,7 +121,7 @@ TEST_F(InfoWrapperEntry, ShotsAreLeftToPhysicsUnlessTheTargetIsABotAtReducedDeta
     for (const Case& c : cases) {
         targetBot.level = c.level;
         gunKind->setIndirect(c.indirect);
-        WrapperStandIn fire(IInfoWrapper::kFire, aimAtBot({.types = c.shooterTypes}));
+        FireAt fire(aimAtBot({.types = c.shooterTypes}));
         if (!c.targetIsBot)
             bots.bots.clear();
         EXPECT_EQ(run(fire), (Answer{true, true, false})) << c.what;
@@ -141,7 +133,7 @@ TEST_F(InfoWrapperEntry, ShotsAreLeftToPhysicsUnlessTheTargetIsABotAtReducedDeta
 }
 
 TEST_F(InfoWrapperEntry, AWeaponThatDoesNotFireDrawsNoShot) {
-    WrapperStandIn fire(IInfoWrapper::kFire, aimAtBot());
+    FireAt fire(aimAtBot());
     input.setInput(8, 0.0f);
     run(fire);
     gun().ready = false;
@@ -153,8 +145,8 @@ TEST_F(InfoWrapperEntry, AWeaponThatDoesNotFireDrawsNoShot) {
 
 TEST_F(InfoWrapperEntry, AStrongShotHitsWithDamageFireObjectAndEffect) {
     gunKind->setStrength(0, 20);  // q = 20 / 0.5: no unit view on the target
-    WrapperStandIn fire(IInfoWrapper::kFire, aimAtBot({}, {.side = 2, .radius = 2.0f, .maxHealth = 50.0f}));
-    bot.spotted[fire.target] = {};
+    FireAt fire(aimAtBot({}, {.side = 2, .radius = 2.0f, .maxHealth = 50.0f}));
+    bot.spotted[fire.getTarget()] = {};
     quor::tal2::Rand.setSeed(11);
     const float u = draws(11, 1)[0];
     EXPECT_EQ(run(fire), (Answer{true, true, false}));
@@ -164,7 +156,7 @@ TEST_F(InfoWrapperEntry, AStrongShotHitsWithDamageFireObjectAndEffect) {
     EXPECT_FLOAT_EQ(bots.damage[0].amount, 2.0f * edge * 50.0f);
     EXPECT_EQ(bots.damage[0].bot, 3);
     EXPECT_EQ(bots.damage[0].attacker, 7);
-    const Bot::SpottedObject& spotted = bot.spotted[fire.target];
+    const Bot::SpottedObject& spotted = bot.spotted[fire.getTarget()];
     EXPECT_TRUE(spotted.fired);
     EXPECT_EQ(spotted.shotCount, 1);
     EXPECT_EQ(spotted.hitCount, 1);
@@ -177,7 +169,7 @@ TEST_F(InfoWrapperEntry, AStrongShotHitsWithDamageFireObjectAndEffect) {
     ASSERT_EQ(environment.effects.size(), 1u);
     EXPECT_EQ(Vec3(environment.effects[0].at), Vec3(8, 0, 0)) << "on the target's side facing the shooter";
     EXPECT_EQ(environment.effects[0].effect, 17);
-    auto* body = dynamic_cast<IPIPhysical*>(record(fire.target)->getPlugIn(IPTPhysical));
+    auto* body = dynamic_cast<IPIPhysical*>(record(fire.getTarget())->getPlugIn(IPTPhysical));
     EXPECT_EQ(environment.effects[0].material, body->getMaterial());
     EXPECT_EQ(collisions.shots, (std::vector<std::string>{"fire at 10,0,0", "impact at 10,0,0 by 107"}));
 }
@@ -193,13 +185,13 @@ TEST_F(InfoWrapperEntry, ALuckyShotWithoutEdgeHitsWithoutNegativeDamage) {
     };
     for (const Case& c : {Case{"land target", 0, 0.0f}, Case{"ship", 1u << ITNaval, 1.0f}}) {
         bots.damage.clear();
-        WrapperStandIn fire(IInfoWrapper::kFire, aimAtBot({}, {.side = 2, .types = c.targetTypes}));
-        bot.spotted[fire.target] = {};
+        FireAt fire(aimAtBot({}, {.side = 2, .types = c.targetTypes}));
+        bot.spotted[fire.getTarget()] = {};
         quor::tal2::Rand.setSeed(seed);
         run(fire);
         ASSERT_EQ(bots.damage.size(), 1u) << c.what;
         EXPECT_EQ(bots.damage[0].amount, c.damage) << c.what << " (2E x health would be " << 200.0f * edge << ")";
-        EXPECT_EQ(bot.spotted[fire.target].hitCount, 1) << c.what;
+        EXPECT_EQ(bot.spotted[fire.getTarget()].hitCount, 1) << c.what;
     }
 }
 
@@ -209,7 +201,7 @@ TEST_F(InfoWrapperEntry, AMissShowsItsEffectOnlyWhenItComesDownNearTheGround) {
         environment.ground = ground;
         environment.effects.clear();
         collisions.shots.clear();
-        WrapperStandIn fire(IInfoWrapper::kFire, aimAtBot());  // no spotted record: E = 0, u = 0
+        FireAt fire(aimAtBot());  // no spotted record: E = 0, u = 0
         quor::tal2::Rand.setSeed(3);
         const std::vector<float> u = draws(3, 2);
         run(fire);

@@ -1,11 +1,13 @@
 // The turret entries: the key-steered gun's angle law on its aim axes, the mouse-steered gun's look control
 // with the fire-correction record, the look entry, the failures that end an aim with the error pi (no
 // equipment, control-info view, weapon or aim), the plain vector to the target as fallback, and a fixed gun
-// steered by an aircraft aim. The aim and look statements are stand-ins with the reads the entries take.
+// steered by an aircraft aim. The aim and look statements are stand-ins over the statements' bases.
 #include "game/ai/entry/EntryKeyTurretAimAt.h"
 #include "game/ai/entry/EntryMouseTurretAimAt.h"
 #include "game/ai/entry/EntryMouseTurretLookAt.h"
-#include "game/ai/entry/EntryReads.h"
+#include "game/ai/plan/BAPAAimAt.h"
+#include "game/ai/plan/BAPAAimAt3d.h"
+#include "game/ai/plan/BAPALook.h"
 #include "game/ai/plan/BAPCondition.h"
 #include "tests/game/ai/entry/EntryWorld.h"
 
@@ -38,70 +40,58 @@ struct Switch : BAPCondition {
     bool& on;
 };
 
-// What both aim families answer; the family's own aim call comes in the two classes below.
-template <class Family>
-struct AimStandInOf : BAPAction, Family {
-    explicit AimStandInOf(bool& stop) : stop(new Switch(stop)) {}
-    bool execute(Bot*, bool& ok, bool& finished) override { return ok = false, finished = true, false; }
-    BAPStatementType getId() override { return BAPSTAimAt; }
-    bool hasDefault() override { return false; }
-    BAPCondition* getBreakCondition() const override { return stop.get(); }
-    bool getVectorToTarget(const Pos3& from, Vec3& out) override {
+// What the test sets and sees of an aim of either family.
+struct AimScript {
+    bool aimed(Vec3& direction, const Vec3& shooterVelocity) {
+        ++aims;
+        velocity = shooterVelocity;
+        if (aimKnown)
+            direction = aim;
+        return aimKnown;
+    }
+    bool toTargetFrom(const Pos3& from, Vec3& out) {
         askedFrom = from;
         if (toTargetKnown)
             out = toTarget;
         return toTargetKnown;
     }
-    bool getPredictedPosition(Pos3& out) override { return out = predicted, true; }
-    float getHorizontalAimError() const override { return horizontalError; }
-    void setHorizontalAimError(float radians) override { horizontalError = radians; }
-    float getVerticalAimError() const override { return verticalError; }
-    void setVerticalAimError(float radians) override { verticalError = radians; }
-    bool aimed(Vec3& direction) {
-        ++aims;
-        if (aimKnown)
-            direction = aim;
-        return aimKnown;
-    }
-    std::unique_ptr<BAPCondition> stop;
     bool aimKnown = true, toTargetKnown = false;
-    Vec3 aim = direction(0), toTarget;
+    Vec3 aim = direction(0), toTarget, velocity{9.0f, 9.0f, 9.0f};
     Pos3 askedFrom, predicted{1, 2, 3};
-    float horizontalError = 0.0f, verticalError = 0.0f;
     int aims = 0;
 };
 
-struct SeatedAim : AimStandInOf<IAimAt> {
-    using AimStandInOf::AimStandInOf;
+struct SeatedAim : BAPAAimAt, AimScript {
+    explicit SeatedAim(bool& stop) : BAPAAimAt(nullptr, Vec3(0, 0, 0), new Switch(stop), 0, 0, nullptr, nullptr) {}
+    int getAimAtType() override { return 1; }
     bool getAimVec(const Mat4&, const Vec3&, const Vec3& shooterVelocity, bool, const Vec3&, Vec3& direction, float,
         float, float, float, bool, Bot*) override {
-        velocity = shooterVelocity;
-        return aimed(direction);
+        return aimed(direction, shooterVelocity);
     }
-    Vec3 velocity{9.0f, 9.0f, 9.0f};
+    bool getVectorToTarget(const Pos3& from, Vec3& out) override { return toTargetFrom(from, out); }
+    bool getPredictedPosition(Pos3& out) override { return out = predicted, true; }
+    float horizontalError() { return getEntryAngles()[0]; }
+    float verticalError() { return getEntryAngles()[1]; }
 };
 
-struct AircraftAim : AimStandInOf<IAimAt3d> {
-    using AimStandInOf::AimStandInOf;
-    bool getAimVec(const Mat4&, const Vec3&, const Vec3&, Vec3& direction, float, float, float, float, bool) override {
-        return aimed(direction);
+struct AircraftAim : BAPAAimAt3d, AimScript {
+    explicit AircraftAim(bool& stop) : BAPAAimAt3d(new Switch(stop), Vec3(0, 0, 0), 0, 0, 0.0f, 0.0f) {}
+    int getAimAtType() override { return 1; }
+    bool getAimVec(const Mat4&, const Vec3&, const Vec3& shooterVelocity, Vec3& direction, float, float, float, float,
+        bool) override {
+        return aimed(direction, shooterVelocity);
     }
+    bool getVectorToTarget(const Pos3& from, Vec3& out) override { return toTargetFrom(from, out); }
+    float horizontalError() { return getEntryFloats()[0]; }
 };
 
-struct LookStandIn : BAPAction, ILook {
-    explicit LookStandIn(bool& stop) : stop(new Switch(stop)) {}
-    bool execute(Bot*, bool& ok, bool& finished) override { return ok = false, finished = true, false; }
-    BAPStatementType getId() override { return BAPSTLookAt; }
-    bool hasDefault() override { return false; }
-    BAPCondition* getBreakCondition() const override { return stop.get(); }
-    float getTolerance() const override { return tolerance; }
+struct LookStandIn : BAPALook {
+    LookStandIn(bool& stop, float tolerance = 0.0f) : BAPALook(tolerance, new Switch(stop), 0, 0) {}
     Vec3 getLookDirection(bool& valid) override { return valid = known, wanted; }
-    void setRemainingAngle(float radians) override { remaining = radians; }
-    void setLastViewDirection(const Vec3& d) override { lastView = d; }
-    std::unique_ptr<BAPCondition> stop;
-    float tolerance = 0.0f, remaining = 0.0f;
+    float& remaining() { return getEntryState()[0]; }
+    Vec3 lastView() { return Vec3(getEntryState()[1], getEntryState()[2], getEntryState()[3]); }
     bool known = true;
-    Vec3 wanted = direction(20) * 3.0f, lastView;
+    Vec3 wanted = direction(20) * 3.0f;
 };
 
 struct Flags {
@@ -142,8 +132,8 @@ TEST_F(TurretEntries, AKeySteeredGunTurnsItsAimAxesByTheAngleLaw) {
     aim.aim = direction(10);
     EXPECT_EQ(run(keys, aim), (Flags{true, false}));
     const float yaw = std::acos(std::sin(10.0f * kPi / 180.0f)) - kPi / 2.0f;
-    EXPECT_NEAR(aim.horizontalError, yaw, 1e-6f);
-    EXPECT_NEAR(aim.verticalError, 0.0f, 1e-6f);
+    EXPECT_NEAR(aim.horizontalError(), yaw, 1e-6f);
+    EXPECT_NEAR(aim.verticalError(), 0.0f, 1e-6f);
     // A growing error of more than 4 degrees: factor 1.5 x 180 / pi, gain -1, over 0.01 s.
     EXPECT_NEAR(input.getInput(PIYaw), 85.943665f * 0.01f * yaw, 1e-5f);
     EXPECT_EQ(input.getInput(PIPitch), 0.3f) << "no pitch error: the vertical axis is left alone";
@@ -151,7 +141,7 @@ TEST_F(TurretEntries, AKeySteeredGunTurnsItsAimAxesByTheAngleLaw) {
     SeatedAim behind(stop);
     behind.aim = Vec3(0.0f, 0.0f, -1.0f);
     run(keys, behind);
-    EXPECT_NEAR(behind.horizontalError, kPi, 1e-6f) << "straight behind: a half turn";
+    EXPECT_NEAR(behind.horizontalError(), kPi, 1e-6f) << "straight behind: a half turn";
     EXPECT_EQ(keys.getTargetId(), BAPSTAimAt);
 }
 
@@ -167,7 +157,7 @@ TEST_F(TurretEntries, WithoutABallisticAimThePlainVectorToTheTargetGivesTheSameA
     input.setInput(PIYaw, 0.0f);
     EXPECT_EQ(run(keys, plain), (Flags{true, false}));
     EXPECT_EQ(Vec3(plain.askedFrom), Vec3(4, 1, 2)) << "from the weapon's position";
-    EXPECT_NEAR(plain.horizontalError, ballistic.horizontalError, 1e-6f);
+    EXPECT_NEAR(plain.horizontalError(), ballistic.horizontalError(), 1e-6f);
     EXPECT_NEAR(input.getInput(PIYaw), ballisticInput, 1e-6f);
 }
 
@@ -218,7 +208,7 @@ TEST_F(TurretEntries, AnAimThatCannotGoOnEndsWithTheErrorPi) {
             input.setInput(PIYaw, 0.5f);
             input.setInput(PIMouseLookX, 0.5f);
             EXPECT_EQ(run(*entry, aim), c.expected) << c.what;
-            EXPECT_EQ(aim.horizontalError, kPi) << c.what;
+            EXPECT_EQ(aim.horizontalError(), kPi) << c.what;
             EXPECT_EQ(input.getInput(PIYaw), 0.5f) << c.what;
             EXPECT_EQ(input.getInput(PIMouseLookX), 0.5f) << c.what;
         }
@@ -232,7 +222,7 @@ TEST_F(TurretEntries, AMouseSteeredGunLooksAlongTheAimAndFeedsTheFireCorrection)
     bot.correction.update = true;
     EXPECT_EQ(run(mouse, aim), (Flags{true, false}));
     const float h = std::log10(9.0f * std::sin(20.0f * kPi / 180.0f) + 1.0f);
-    EXPECT_NEAR(aim.horizontalError, std::acos(h) - kPi / 2.0f, 1e-5f) << "the angle the look control returned";
+    EXPECT_NEAR(aim.horizontalError(), std::acos(h) - kPi / 2.0f, 1e-5f) << "the angle the look control returned";
     EXPECT_GT(input.getInput(PIMouseLookX), 0.0f) << "right, with a negative roll sensitivity";
     EXPECT_EQ(bot.correction.aimVector, direction(20));
     EXPECT_EQ(Vec3(bot.correction.predictedPosition), Vec3(1, 2, 3));
@@ -256,17 +246,17 @@ TEST_F(TurretEntries, AFixedGunFollowsAnAircraftAimUntilItsBreakCondition) {
         EXPECT_EQ(run(*entry, aim), (Flags{true, false}));
         EXPECT_EQ(aim.aims, 1) << "the aircraft form of the aim";
         EXPECT_GT(input.getInput(turn) * right, 0.0f) << "turning right, toward the target";
-        EXPECT_LT(aim.horizontalError, -0.1f);
+        EXPECT_LT(aim.horizontalError(), -0.1f);
 
         weaponOf(mGun)->transformation = yawed(30);
         aim.aim = direction(30);
         run(*entry, aim);
         if (entry == &keys) {
-            EXPECT_NEAR(aim.horizontalError, 0.0f, 1e-5f) << "on the target";
+            EXPECT_NEAR(aim.horizontalError(), 0.0f, 1e-5f) << "on the target";
         }
         stop = true;
         EXPECT_EQ(run(*entry, aim), (Flags{true, true}));
-        EXPECT_EQ(aim.horizontalError, kPi);
+        EXPECT_EQ(aim.horizontalError(), kPi);
     }
 }
 
@@ -275,12 +265,12 @@ TEST_F(TurretEntries, ALookTurnsTheViewAndWaitsForADirection) {
     LookStandIn look(stop);
     EXPECT_EQ(run(looker, look), (Flags{true, false}));
     const float h = std::log10(9.0f * std::sin(20.0f * kPi / 180.0f) + 1.0f);
-    EXPECT_NEAR(look.remaining, std::acos(h) - kPi / 2.0f, 1e-5f) << "of the normalised direction";
-    EXPECT_EQ(look.lastView, Vec3(0, 0, 1)) << "the camera's forward axis";
+    EXPECT_NEAR(look.remaining(), std::acos(h) - kPi / 2.0f, 1e-5f) << "of the normalised direction";
+    EXPECT_EQ(look.lastView(), Vec3(0, 0, 1)) << "the camera's forward axis";
     EXPECT_GT(input.getInput(PIMouseLookX), 0.0f);
 
-    look.tolerance = 1.0f;
-    run(looker, look);
+    LookStandIn tolerant(stop, 1.0f);
+    run(looker, tolerant);
     EXPECT_EQ(input.getInput(PIMouseLookX), 0.0f) << "within the tolerance";
 
     struct Case {
@@ -294,9 +284,9 @@ TEST_F(TurretEntries, ALookTurnsTheViewAndWaitsForADirection) {
         bot.equipment = c.equipped ? seen(mGun) : 0;
         stop = c.broken;
         look.known = c.known;
-        look.remaining = 0.0f;
+        look.remaining() = 0.0f;
         EXPECT_EQ(run(looker, look), c.expected) << c.what;
-        EXPECT_EQ(look.remaining, kPi) << c.what;
+        EXPECT_EQ(look.remaining(), kPi) << c.what;
     }
     EXPECT_EQ(looker.getTargetId(), BAPSTLookAt);
 }
@@ -309,7 +299,7 @@ TEST_F(TurretEntries, AStatementOfAnotherClassFailsWithoutBeingRead) {
     EXPECT_EQ(run(mouse, look), (Flags{false, true}));
     EXPECT_EQ(run(looker, aim), (Flags{false, true}));
     EXPECT_EQ(aim.aims, 0);
-    EXPECT_EQ(look.remaining, 0.0f);
+    EXPECT_EQ(look.remaining(), 0.0f);
 }
 
 }  // namespace

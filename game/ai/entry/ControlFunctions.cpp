@@ -78,8 +78,6 @@ void simpleReg(float value, float reference, float, float& output) {
     output = std::clamp(value - reference, -1.0f, 1.0f);
 }
 
-float shapedCommand(float x) { return signOf(x) * std::log10(9.0f * std::fabs(x) + 1.0f); }
-
 quor::tal2::Vec3 normalised(const quor::tal2::Vec3& v) {
     const float m = v.dot(v);
     if (std::fabs(m - 1.0f) < 1.1920929e-07f)

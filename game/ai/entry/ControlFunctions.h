@@ -8,9 +8,6 @@ namespace quor::gw::ai {
 // +1, -1, or 0 for 0.
 inline float signOf(float x) { return x > 0.0f ? 1.0f : (x < 0.0f ? -1.0f : 0.0f); }
 
-// sign(x) log10(9|x| + 1): +-1 stays +-1 and small commands are amplified.
-float shapedCommand(float x);
-
 // Moves output toward the value that brings value to target, faster the further off it is and the more
 // it already moves toward it. Gains are negative so a positive error raises the output.
 void updateLinear(float target, float value, float previous, float& output, float gain, float lookAhead, float scale);

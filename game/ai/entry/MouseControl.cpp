@@ -2,6 +2,7 @@
 
 #include "game/ai/entry/ControlFunctions.h"
 #include "game/ai/entry/EntryInput.h"
+#include "game/ai/entry/PlaneControl.h"
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/main/Checkpoints.h"
 #include "game/ai/player/AIPlayer.h"
@@ -111,8 +112,8 @@ void mouseControlLookAtDirection(const Vec3& d, const Mat4& M, float& vertical, 
         }
     }
 
-    vertical = std::acos(std::clamp(shapedCommand(u), -1.0f, 1.0f)) - kLookHalfPi;
-    horizontal = std::acos(std::clamp(shapedCommand(r), -1.0f, 1.0f)) - kLookHalfPi;
+    vertical = std::acos(std::clamp(PlaneControl::shape(u), -1.0f, 1.0f)) - kLookHalfPi;
+    horizontal = std::acos(std::clamp(PlaneControl::shape(r), -1.0f, 1.0f)) - kLookHalfPi;
     if (std::fabs(vertical) <= tolerance && std::fabs(horizontal) <= tolerance) {
         setInput(*input, look.horizontal, 0.0f);
         setInput(*input, look.vertical, 0.0f);

@@ -6,6 +6,14 @@
 #include "game/ai/entry/EntryPlaneMoveToDirection.h"
 #include "game/ai/entry/EntryPlaneMoveToObject.h"
 #include "game/ai/entry/EntryPlaneResetControls.h"
+#include "game/ai/entry/EntryInfanteryMoveTo.h"
+#include "game/ai/entry/EntryInfanteryMoveToDirection.h"
+#include "game/ai/entry/EntryInfanteryMoveToObject.h"
+#include "game/ai/entry/EntryInfanteryResetControls.h"
+#include "game/ai/entry/EntryMoveToLightSoldier.h"
+#include "game/ai/entry/EntryMoveToMediumSoldier.h"
+#include "game/ai/entry/EntryMoveToObjectMediumSoldier.h"
+#include "game/ai/entry/EntrySoldierPose.h"
 #include "game/ai/entry/EntryTrigger.h"
 
 namespace quor::gw::ai {
@@ -27,6 +35,14 @@ void addVehicleEntryMakers() {
     makers.emplace("EntryPlaneMoveToObject", &makeEntry<EntryPlaneMoveToObject>);
     makers.emplace("EntryPlaneAimAt", &makeEntry<EntryPlaneAimAt>);
     makers.emplace("EntryPlaneResetControls", &makeEntry<EntryPlaneResetControls>);
+    makers.emplace("EntryInfanteryMoveTo", &makeEntry<EntryInfanteryMoveTo>);
+    makers.emplace("EntryInfanteryMoveToObject", &makeEntry<EntryInfanteryMoveToObject>);
+    makers.emplace("EntryInfanteryMoveToDirection", &makeEntry<EntryInfanteryMoveToDirection>);
+    makers.emplace("EntryInfanteryResetControls", &makeEntry<EntryInfanteryResetControls>);
+    makers.emplace("EntrySoldierPose", &makeEntry<EntrySoldierPose>);
+    makers.emplace("EntryMoveToLightSoldier", &makeEntry<EntryMoveToLightSoldier>);
+    makers.emplace("EntryMoveToMediumSoldier", &makeEntry<EntryMoveToMediumSoldier>);
+    makers.emplace("EntryMoveToObjectMediumSoldier", &makeEntry<EntryMoveToObjectMediumSoldier>);
 }
 
 }  // namespace quor::gw::ai

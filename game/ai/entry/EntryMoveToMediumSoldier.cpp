@@ -85,6 +85,8 @@ void stepPlacedSoldier(BAPAMoveTo& move, Bot* bot, Information& soldier, bool fo
     const float step = dt * soldierMaxSpeed(&soldier) * poseSpeedFactor(pose);
     Mat4 placed = object.getTransformation();
     const Vec3 forward = placed.at(2);
+    // Level, so that a soldier who lay on a slope stands upright again.
+    const Vec3 levelForward(forward.x, 0.0f, forward.z);
     Vec3 heading(d.x, 0.0f, d.y);
     if (dist < step && (followingObject || dist > 0.5f)) {
         Q.x += d.x;
@@ -92,14 +94,16 @@ void stepPlacedSoldier(BAPAMoveTo& move, Bot* bot, Information& soldier, bool fo
     } else if (dist < step) {
         Q.x += 0.5f * forward.x;
         Q.z += 0.5f * forward.z;
-        heading = forward;
+        heading = levelForward;
     } else if (dist > 0.0f) {
         Q.x += step * d.x / dist;
         Q.z += step * d.y / dist;
     }
     // On the point itself no way is the way ahead: keep facing as before.
-    if (heading.normalize() != 0)
-        heading = forward;
+    if (heading.normalize() != 0) {
+        heading = levelForward;
+        heading.normalize();
+    }
 
     Vec3 normal;
     Q.y = placedSoldierHeight(bot, soldier, Q, normal);

@@ -18,6 +18,7 @@ namespace tarvos::test::ai_infantery_direction {
 namespace {
 
 using namespace quor::gw::ai;
+using namespace tarvos::test::soldier_entries;
 namespace io = quor::tal2::io;
 
 constexpr float kDegree = std::numbers::pi_v<float> / 180.0f;

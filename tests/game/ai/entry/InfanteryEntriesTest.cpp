@@ -21,6 +21,7 @@ namespace tarvos::test::ai_infantery_entries {
 namespace {
 
 using namespace quor::gw::ai;
+using namespace tarvos::test::soldier_entries;
 namespace io = quor::tal2::io;
 
 // Stand-ins for the reset and pose statements, read through what the entries need of them.

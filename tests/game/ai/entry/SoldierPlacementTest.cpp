@@ -16,6 +16,7 @@ namespace tarvos::test::ai_soldier_placement {
 namespace {
 
 using namespace quor::gw::ai;
+using namespace tarvos::test::soldier_entries;
 namespace io = quor::tal2::io;
 
 // The world's pose numbers of a soldier: 0 standing, 1 crouching, 2 lying.
@@ -200,6 +201,19 @@ TEST_F(SoldierPlacement, PlacedSoldiersStandInARightHandedFrame) {
         run(medium, *move);
         EXPECT_NEAR(determinant(placed()), 1.0f, 1e-5f) << "medium " << goal.x << " " << goal.y;
     }
+
+    Mat4 onSlope;
+    onSlope.set(Vec3(1.0f, 0.0f, 0.0f), Vec3(0.0f, 0.8f, -0.6f), Vec3(0.0f, 0.6f, 0.8f), Vec3(0.0f, 0.0f, 0.0f));
+    soldier->setAbsoluteTransformation(onSlope);
+    soldier->pose = kCrouching;
+    auto move = pointMove();
+    move->point = Pos2(0.0f, 0.3f);
+    move->removal = 0.1f;
+    run(medium, *move);
+    expectNear(placed().at(1), Vec3(0.0f, 1.0f, 0.0f), "up from the slope, crouching");
+    expectNear(placed().at(2), Vec3(0.0f, 0.0f, 1.0f), "half a metre on along its level forward");
+    EXPECT_NEAR(at().z, 0.4f, 1e-5f);
+    EXPECT_NEAR(determinant(placed()), 1.0f, 1e-5f);
 }
 
 TEST_F(SoldierPlacement, LightWaitsWithoutPathNeverFinishesAndPressesThePoseKeys) {

@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-namespace tarvos::test {
+namespace tarvos::test::soldier_entries {
 
 // Holds while the flag it reads is set; never without one.
 struct FlagCondition : quor::gw::ai::BAPCondition {
@@ -159,4 +159,4 @@ protected:
     FakeSoldierBot bot;
 };
 
-}  // namespace tarvos::test
+}  // namespace tarvos::test::soldier_entries

@@ -10,6 +10,7 @@
 #include "tests/fakes/FakeAIPathfinding.h"
 #include "tests/fakes/FakeAIWorld.h"
 
+#include <functional>
 #include <list>
 
 #include <vector>
@@ -94,28 +95,28 @@ struct FakeWaterEnvironment : quor::gw::ai::IAIEnvironment {
     std::vector<quor::tal2::Pos2> asked;
 };
 
-// The ground a placed soldier stands on: a plane of the test's slope and height, its normal and the
-// soldier's radius as the test sets them (the places asked for noted); the control and security of the bot's
-// area and its incoming fire are the test's too.
+// The ground a placed soldier stands on: a height function, one normal and one clearance radius of the
+// test's (where the path finding's ground was asked for noted); the control and security of the bot's area and
+// its incoming fire are the test's too.
 struct FakeSoldierGround : FakeAIEnvironment {
-    bool getPathfindingHeightAndNormal(quor::gw::ai::Bot*, float x, float z, float& height, quor::tal2::Vec3& n,
-        float& r) override {
-        heightsAsked.push_back(quor::tal2::Pos2(x, z));
-        height = base + slopeX * x + slopeZ * z;
+    using Vec3 = quor::tal2::Vec3;
+    bool getPathfindingHeightAndNormal(quor::gw::ai::Bot*, float x, float z, float& h, Vec3& n, float& r) override {
+        pathAsked.push_back(quor::tal2::Pos2(x, z));
+        h = height(x, z);
         n = normal;
-        r = radius;
+        r = clearance;
         return false;
     }
     float getControl(quor::gw::ai::Bot*) override { return control; }
     float getSecurity(quor::gw::ai::Bot*) override { return security; }
     std::list<quor::gw::ai::FireObject*>* getIncommingFire(quor::gw::ai::Bot*) override { return &fire; }
 
-    float base = 0.0f, slopeX = 0.0f, slopeZ = 0.0f;
-    quor::tal2::Vec3 normal{0.0f, 1.0f, 0.0f};
-    float radius = 0.0f;
+    std::function<float(float, float)> height = [](float, float) { return 0.0f; };
+    Vec3 normal{0.0f, 1.0f, 0.0f};
+    float clearance = 0.0f;
     float control = 0.0f, security = 1.0f;
     std::list<quor::gw::ai::FireObject*> fire;
-    std::vector<quor::tal2::Pos2> heightsAsked;
+    std::vector<quor::tal2::Pos2> pathAsked;
 };
 
 // The box of any two points is the test's; it notes the vehicle classes asked for.

@@ -57,7 +57,7 @@ void walkInfanteryMove(BAPAMoveTo& move, Bot* bot, Information& soldier, bool fi
     }
     bool turning = false;
     ok = infanteryControlTowardsDirection(Vec3(to.x / dist, 0.0f, to.y / dist), input, soldier.getTransformation(),
-        botCameraTransformation(bot), static_cast<IPIControlInfo*>(soldier.getPlugIn(IPTControlInfo)), turning, 0, 0,
+        soldierViewOf(bot), static_cast<IPIControlInfo*>(soldier.getPlugIn(IPTControlInfo)), turning, 0, 0,
         soldierMaxSpeed(&soldier));
     if (!ok)
         return;

@@ -5,7 +5,7 @@
 #include "game/ai/entry/ControlFunctions.h"
 #include "game/ai/entry/EntryInput.h"
 #include "game/ai/entry/EntryStatement.h"
-#include "game/ai/entry/GroundDirectionMove.h"
+#include "game/ai/entry/IGroundDirectionMove.h"
 #include "game/ai/entry/InfanteryControl.h"
 #include "game/ai/entry/ManoeuvreDecision.h"
 #include "game/ai/entry/SoldierEntrySteps.h"
@@ -61,7 +61,7 @@ int EntryInfanteryMoveToDirection::getTargetId() { return BAPSTMoveToDirection; 
 
 bool EntryInfanteryMoveToDirection::execute(BAPStatement* statement, Bot* bot, bool& ok, bool& finished) {
     checkpointPassed("EntryInfanteryMoveToDirection", __LINE__);
-    auto* move = statementAs<GroundDirectionMove>(statement, "EntryInfanteryMoveToDirection", ok, finished);
+    auto* move = statementAs<IGroundDirectionMove>(statement, "EntryInfanteryMoveToDirection", ok, finished);
     if (!move)
         return true;
     Information* soldier = beginSoldierMove(move->getBreakCondition(), bot, SNMobileView | SNInput, ok, finished);

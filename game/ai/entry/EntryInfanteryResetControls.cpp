@@ -4,7 +4,7 @@
 #include "game/ai/entry/EntryInput.h"
 #include "game/ai/entry/EntryStatement.h"
 #include "game/ai/entry/InfanteryControl.h"
-#include "game/ai/entry/ResetControlsOrder.h"
+#include "game/ai/entry/IResetControls.h"
 #include "game/ai/main/Checkpoints.h"
 
 namespace quor::gw::ai {
@@ -13,12 +13,12 @@ int EntryInfanteryResetControls::getTargetId() { return BAPSTResetControls; }
 
 bool EntryInfanteryResetControls::execute(BAPStatement* statement, Bot* bot, bool& ok, bool& finished) {
     checkpointPassed("EntryInfanteryResetControls", __LINE__);
-    auto* reset = statementAs<ResetControlsOrder>(statement, "EntryInfanteryResetControls", ok, finished);
+    auto* reset = statementAs<IResetControls>(statement, "EntryInfanteryResetControls", ok, finished);
     if (!reset)
         return true;
     quor::tal2::io::PlayerInput* input = bot ? bot->getPlayerInput() : nullptr;
     if (input && !reset->hasSingleInput())
-        infanteryResetControls(*input, reset->getResetMovement(), reset->getResetLook(), reset->getResetActions());
+        infanteryResetControls(*input, reset->getResetMovement(), reset->getResetLook(), reset->getResetButtons());
     else if (input)
         setInput(*input, reset->getInput(), 0.0f);
     ok = finished = true;

@@ -4,8 +4,9 @@
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/entry/EntryStatement.h"
 #include "game/ai/entry/SoldierEntrySteps.h"
-#include "game/ai/entry/SoldierPoseOrder.h"
+#include "game/ai/entry/ISoldierPose.h"
 #include "game/ai/main/Checkpoints.h"
+#include "game/ai/plan/BAPAComponentSoldierPose.h"
 #include "game/ai/world/AIObject.h"
 #include "game/ai/world/Information.h"
 
@@ -15,8 +16,10 @@ int EntrySoldierPose::getTargetId() { return BAPSTSoldierPose; }
 
 bool EntrySoldierPose::execute(BAPStatement* statement, Bot* bot, bool& ok, bool& finished) {
     checkpointPassed("EntrySoldierPose", __LINE__);
-    auto* order = statementAs<SoldierPoseOrder>(statement, "EntrySoldierPose", ok, finished);
-    if (!order)
+    auto* order = statementAs<ISoldierPose>(statement, "EntrySoldierPose", ok, finished);
+    // The statement is its own pose component.
+    auto* pose = order ? statementAs<BAPAComponentSoldierPose>(statement, "EntrySoldierPose", ok, finished) : nullptr;
+    if (!pose)
         return true;
     Information* soldier = soldierOf(bot);
     if (!soldier || !soldier->getObject()) {
@@ -24,8 +27,7 @@ bool EntrySoldierPose::execute(BAPStatement* statement, Bot* bot, bool& ok, bool
         return false;
     }
     const float security = aiEnvironment ? aiEnvironment->getSecurity(bot) : 1.0f;
-    const SoldierPose wanted =
-        soldierWantedPose(order->getPoseComponent(), soldier, bot->getAttackerStrength(), security);
+    const SoldierPose wanted = soldierWantedPose(*pose, soldier, bot->getAttackerStrength(), security);
     ok = true;
     if (soldier->getObject()->getSoldierPose() == wanted) {
         BAPCondition* done = order->getBreakCondition();

@@ -71,7 +71,7 @@ bool infanteryControlTowardsDirection(const Vec3& direction, PlayerInput& input,
 
     if (soldierLookControl) {
         float vertical = 0.0f, horizontal = 0.0f;
-        soldierLookControl(noDirection ? viewForward : direction, view, vertical, horizontal, 0.0f, controlInfo, input,
+        soldierLookControl(noDirection ? viewForward : direction, view, vertical, horizontal, 0.0f, controlInfo, &input,
             nullptr);
     }
 

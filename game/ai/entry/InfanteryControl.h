@@ -15,7 +15,7 @@ class IPIControlInfo;
 // the tolerance within which it stops, the control-info view of the operated object, the record written and
 // an optional reachable flag. The turret aiming provides it; while the slot is empty a soldier does not look.
 using LookControl = void (*)(const quor::tal2::Vec3& direction, const quor::tal2::Mat4& view, float& vertical,
-    float& horizontal, float tolerance, IPIControlInfo* controlInfo, quor::tal2::io::PlayerInput& input,
+    float& horizontal, float tolerance, IPIControlInfo* controlInfo, quor::tal2::io::PlayerInput* input,
     bool* reachable);
 extern LookControl soldierLookControl;
 

@@ -91,7 +91,7 @@ float poseSpeedFactor(int pose) {
     }
 }
 
-quor::tal2::Mat4 botCameraTransformation(Bot* bot) {
+quor::tal2::Mat4 soldierViewOf(Bot* bot) {
     AIPlayer* player = bot ? bot->getPlayer() : nullptr;
     return player ? player->getCameraTransformation() : quor::tal2::Mat4::getIdentity();
 }

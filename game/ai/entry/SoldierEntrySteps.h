@@ -40,6 +40,6 @@ SoldierPose soldierMovePose(BAPAComponentSoldierPose& pose, Bot* bot, Informatio
 // anything else 0.
 float poseSpeedFactor(int pose);
 // The bot's camera transformation; the identity without a player.
-quor::tal2::Mat4 botCameraTransformation(Bot* bot);
+quor::tal2::Mat4 soldierViewOf(Bot* bot);
 
 }  // namespace quor::gw::ai

@@ -3,7 +3,7 @@
 // toward the point after next), the mouse look and throttle it writes, the pose keys, and its failures.
 #include "game/ai/entry/EntryInfanteryMoveToDirection.h"
 
-#include "game/ai/entry/GroundDirectionMove.h"
+#include "game/ai/entry/IGroundDirectionMove.h"
 #include "game/ai/plan/BAPAComponentSoldierPose.h"
 #include "tests/game/ai/entry/SoldierWorld.h"
 #include "tests/support/DebugCapture.h"
@@ -24,7 +24,7 @@ namespace io = quor::tal2::io;
 constexpr float kDegree = std::numbers::pi_v<float> / 180.0f;
 
 // A stand-in for the ground direction move: its points are a list whose head is the first point.
-struct DirectionMove : EntryOnlyStatement<BAPSTMoveToDirection>, GroundDirectionMove {
+struct DirectionMove : EntryOnlyStatement<BAPSTMoveToDirection>, IGroundDirectionMove {
     BAPCondition* getBreakCondition() override { return &stop; }
     BAPCondition* getFacingCondition() override { return &facing; }
     Vec3 getDirection() override { return direction; }

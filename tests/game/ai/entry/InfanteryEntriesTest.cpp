@@ -5,8 +5,8 @@
 #include "game/ai/entry/EntryInfanteryResetControls.h"
 #include "game/ai/entry/EntryMakers.h"
 #include "game/ai/entry/EntrySoldierPose.h"
-#include "game/ai/entry/ResetControlsOrder.h"
-#include "game/ai/entry/SoldierPoseOrder.h"
+#include "game/ai/entry/IResetControls.h"
+#include "game/ai/entry/ISoldierPose.h"
 #include "game/ai/plan/BAPAComponentSoldierPose.h"
 #include "game/ai/plan/BAPFlowControl.h"
 #include "tests/game/ai/entry/SoldierWorld.h"
@@ -25,22 +25,27 @@ using namespace tarvos::test::soldier_entries;
 namespace io = quor::tal2::io;
 
 // Stand-ins for the reset and pose statements, read through what the entries need of them.
-struct ResetStatement : EntryOnlyStatement<BAPSTResetControls>, ResetControlsOrder {
-    bool hasSingleInput() override { return single >= -100; }
-    int getInput() override { return single; }
-    bool getResetMovement() override { return movement; }
-    bool getResetLook() override { return look; }
-    bool getResetActions() override { return actions; }
+struct ResetStatement : EntryOnlyStatement<BAPSTResetControls>, IResetControls {
+    bool hasSingleInput() const override { return single >= -100; }
+    int getInput() const override { return single; }
+    bool getResetMovement() const override { return movement; }
+    bool getResetLook() const override { return look; }
+    bool getResetButtons() const override { return actions; }
     int single = -1000;
     bool movement = false, look = false, actions = false;
 };
 
-struct PoseStatement : EntryOnlyStatement<BAPSTSoldierPose>, SoldierPoseOrder {
-    BAPAComponentSoldierPose& getPoseComponent() override { return pose; }
-    BAPCondition* getRunCondition() override { return run.get(); }
-    BAPCondition* getBreakCondition() override { return stop.get(); }
-    BAPAComponentSoldierPose pose{SPCrouching, SPLying, 1000.0f, SPLying, -1.0f, 0.0f};
+struct PoseStatement : EntryOnlyStatement<BAPSTSoldierPose>, BAPAComponentSoldierPose, ISoldierPose {
+    PoseStatement() : BAPAComponentSoldierPose(SPCrouching, SPLying, 1000.0f, SPLying, -1.0f, 0.0f) {}
+    BAPCondition* getRunCondition() const override { return run.get(); }
+    BAPCondition* getBreakCondition() const override { return stop.get(); }
     std::unique_ptr<BAPCondition> run, stop;
+};
+
+// A pose statement that is no pose component.
+struct PoselessStatement : EntryOnlyStatement<BAPSTSoldierPose>, ISoldierPose {
+    BAPCondition* getRunCondition() const override { return nullptr; }
+    BAPCondition* getBreakCondition() const override { return nullptr; }
 };
 
 class InfanteryEntries : public SoldierWorld {
@@ -172,6 +177,9 @@ TEST_F(InfanteryEntries, EntriesFailStatementsOfAnotherClassWithoutReadingThem) 
         BAPFlowCWait wait(new BAPConTrue(), 0);
         EXPECT_TRUE(run(*entry, wait) == (Tick{false, true, true})) << c.className;
     }
+    EntrySoldierPose pose;
+    PoselessStatement poseless;
+    EXPECT_TRUE(run(pose, poseless) == (Tick{false, true, true})) << "a pose statement without its pose";
     auto move = pointMove();
     EXPECT_TRUE(run(objectEntry, *move) == (Tick{false, true, true})) << "a move to a point is no object move";
 }

@@ -117,8 +117,8 @@ TEST_F(SoldierPlacement, MediumNearAPointStepsOntoItOrHalfAMetreOn) {
 }
 
 TEST_F(SoldierPlacement, MediumHighAboveTheGroundSinksByItsRadiusEachTick) {
-    ground.radius = 1.0f;
-    ground.base = 1.0f;
+    ground.clearance = 1.0f;
+    ground.height = [](float, float) { return 1.0f; };
     place(Pos3(0.0f, 6.0f, 0.0f));
     auto move = pointMove();
     move->point = Pos2(0.0f, 100.0f);
@@ -128,8 +128,8 @@ TEST_F(SoldierPlacement, MediumHighAboveTheGroundSinksByItsRadiusEachTick) {
         heights.push_back(at().y);
     }
     EXPECT_EQ(heights, (std::vector<float>{5.0f, 4.0f, 3.0f, 1.75f})) << "down to twice the radius, then placed";
-    ASSERT_FALSE(ground.heightsAsked.empty());
-    EXPECT_NEAR(ground.heightsAsked.back().y, 8.0f, 1e-5f) << "the ground under the new place";
+    ASSERT_FALSE(ground.pathAsked.empty());
+    EXPECT_NEAR(ground.pathAsked.back().y, 8.0f, 1e-5f) << "the ground under the new place";
 }
 
 TEST_F(SoldierPlacement, MediumLyingSoldierLiesOnTheSlope) {
@@ -173,7 +173,7 @@ TEST_F(SoldierPlacement, MediumArrivesWithThePathAndFails) {
 }
 
 TEST_F(SoldierPlacement, LightWalksTheStrategicPathKeepingItsHeightAboveGround) {
-    ground.slopeZ = 0.5f;
+    ground.height = [](float, float z) { return 0.5f * z; };
     place(Pos3(0.0f, 3.0f, 0.0f), Vec3(1.0f, 0.0f, 0.0f));
     bot.strategicPath = {MapPos(50, 0, 0), MapPos(0, 0, 10)};
     bot.strategicPosition = 1;

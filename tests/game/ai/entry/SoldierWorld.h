@@ -141,7 +141,7 @@ protected:
         return asked;
     }
     static void noteLook(const Vec3& direction, const Mat4&, float& vertical, float& horizontal, float,
-        quor::gw::ai::IPIControlInfo*, PlayerInput&, bool*) {
+        quor::gw::ai::IPIControlInfo*, PlayerInput*, bool*) {
         looks().push_back(direction);
         vertical = horizontal = 0.0f;
     }

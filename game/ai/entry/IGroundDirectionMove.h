@@ -1,8 +1,8 @@
 #pragma once
 // The ground move in a direction that the soldier, tank and boat direction entries serve (statement type
 // MoveToDirection): either face the direction on the spot, or follow points towards it. The plan language's
-// only statement of that type is the aircraft's, so these entries read this interface and fail any statement
-// that does not offer it.
+// only statement of that type is the aircraft's: a ground statement that implements this interface is served,
+// and the entries read their statement through statementAs with it, so that any other class fails.
 #include "core/Vector.h"
 
 namespace quor::gw::ai {
@@ -11,10 +11,8 @@ class BAPAComponentSoldierPose;
 class BAPCondition;
 class Bot;
 
-class GroundDirectionMove {
+class IGroundDirectionMove {
 public:
-    virtual ~GroundDirectionMove() = default;
-
     // Either may be null (never holds).
     virtual BAPCondition* getBreakCondition() = 0;
     // While it holds the unit turns to the direction instead of following the points.
@@ -40,6 +38,9 @@ public:
     virtual void setLastSpeed(float speed) = 0;
     virtual quor::tal2::Vec2 getLastFacing() = 0;
     virtual void setLastFacing(const quor::tal2::Vec2& facing) = 0;
+
+protected:
+    ~IGroundDirectionMove() = default;
 };
 
 }  // namespace quor::gw::ai

@@ -34,13 +34,13 @@ constexpr float kSoldierHalfTurn = std::numbers::pi_v<float> / 2.0f;
 constexpr float kSoldierTenDegrees = 0.17453292f;
 constexpr float kSoldierFullThrottleSpeed = 6.829f;
 
-float dotXZ(const Vec2& a, const Vec2& b) { return a.x * b.x + a.y * b.y; }
+float soldierDot(const Vec2& a, const Vec2& b) { return a.x * b.x + a.y * b.y; }
 
 // The angle to turn toward u: positive toward N, a quarter turn toward u's side when u lies behind (none
 // exactly behind).
 float soldierTurnAngle(const Vec2& F, const Vec2& N, const Vec2& u) {
-    const float a = kSoldierHalfTurn - std::acos(std::clamp(dotXZ(N, u), -1.0f, 1.0f));
-    return dotXZ(F, u) < 0.0f ? signOf(a) * kSoldierHalfTurn : a;
+    const float a = kSoldierHalfTurn - std::acos(std::clamp(soldierDot(N, u), -1.0f, 1.0f));
+    return soldierDot(F, u) < 0.0f ? signOf(a) * kSoldierHalfTurn : a;
 }
 
 // The path-finding level under the soldier against its vehicle's ground level: 0 on it, 1 one above, 2

@@ -21,7 +21,7 @@ bool EntrySoldierPose::execute(BAPStatement* statement, Bot* bot, bool& ok, bool
     auto* pose = order ? statementAs<BAPAComponentSoldierPose>(statement, "EntrySoldierPose", ok, finished) : nullptr;
     if (!pose)
         return true;
-    Information* soldier = soldierOf(bot);
+    Information* soldier = soldierRecordOf(bot);
     if (!soldier || !soldier->getObject()) {
         ok = finished = false;
         return false;

@@ -16,14 +16,14 @@ namespace quor::gw::ai {
 
 namespace {
 
-AIObjectPhysical* physicalPartOf(Information* soldier) {
+AIObjectPhysical* soldierPhysicalPart(Information* soldier) {
     AIObject* object = soldier ? soldier->getObject() : nullptr;
     return object ? static_cast<AIObjectPhysical*>(object->getPlugIn(AIOFPhysical)) : nullptr;
 }
 
 }  // namespace
 
-Information* soldierOf(Bot* bot) { return bot ? lookUpInformation(bot->getCurrentEquipment()) : nullptr; }
+Information* soldierRecordOf(Bot* bot) { return bot ? lookUpInformation(bot->getCurrentEquipment()) : nullptr; }
 
 Information* beginSoldierMove(BAPCondition* breakCondition, Bot* bot, unsigned int needs, bool& ok, bool& finished) {
     if (statementConditionHolds(breakCondition, bot)) {
@@ -31,7 +31,7 @@ Information* beginSoldierMove(BAPCondition* breakCondition, Bot* bot, unsigned i
         return nullptr;
     }
     finished = false;
-    Information* soldier = soldierOf(bot);
+    Information* soldier = soldierRecordOf(bot);
     const bool missing = !soldier || !soldier->getObject() ||
                          ((needs & SNMobileView) && !soldier->hasPlugIn(IPTMobile)) ||
                          ((needs & SNInput) && !bot->getPlayerInput());
@@ -46,13 +46,13 @@ Information* beginSoldierMove(BAPCondition* breakCondition, Bot* bot, unsigned i
 bool statementConditionHolds(BAPCondition* condition, Bot* bot) { return condition && condition->evaluate(bot); }
 
 void wakeSoldierPhysics(Information* soldier) {
-    AIObjectPhysical* physical = physicalPartOf(soldier);
+    AIObjectPhysical* physical = soldierPhysicalPart(soldier);
     if (physical && !physical->hasPhysicsEnabled())
         physical->enablePhysics(soldier->getSide());
 }
 
 void sleepSoldierPhysics(Information* soldier) {
-    AIObjectPhysical* physical = physicalPartOf(soldier);
+    AIObjectPhysical* physical = soldierPhysicalPart(soldier);
     if (physical && physical->hasPhysicsEnabled())
         physical->disablePhysics(soldier->getSide());
 }

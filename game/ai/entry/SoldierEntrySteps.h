@@ -15,7 +15,7 @@ class IAIMobileTemplate;
 class Information;
 
 // The record of the bot's current equipment; null when the handle is 0 or stale.
-Information* soldierOf(Bot* bot);
+Information* soldierRecordOf(Bot* bot);
 
 // What a soldier entry needs beyond the soldier's AI object.
 enum SoldierNeeds : unsigned int { SNObject = 0, SNMobileView = 1, SNInput = 2 };

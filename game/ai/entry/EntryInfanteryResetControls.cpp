@@ -4,8 +4,8 @@
 #include "game/ai/entry/EntryInput.h"
 #include "game/ai/entry/EntryStatement.h"
 #include "game/ai/entry/InfanteryControl.h"
-#include "game/ai/entry/IResetControls.h"
 #include "game/ai/main/Checkpoints.h"
+#include "game/ai/plan/BAPAResetControls.h"
 
 namespace quor::gw::ai {
 
@@ -13,7 +13,7 @@ int EntryInfanteryResetControls::getTargetId() { return BAPSTResetControls; }
 
 bool EntryInfanteryResetControls::execute(BAPStatement* statement, Bot* bot, bool& ok, bool& finished) {
     checkpointPassed("EntryInfanteryResetControls", __LINE__);
-    auto* reset = statementAs<IResetControls>(statement, "EntryInfanteryResetControls", ok, finished);
+    auto* reset = statementAs<BAPAResetControls>(statement, "EntryInfanteryResetControls", ok, finished);
     if (!reset)
         return true;
     quor::tal2::io::PlayerInput* input = bot ? bot->getPlayerInput() : nullptr;

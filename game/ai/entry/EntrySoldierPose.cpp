@@ -4,9 +4,8 @@
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/entry/EntryStatement.h"
 #include "game/ai/entry/SoldierEntrySteps.h"
-#include "game/ai/entry/ISoldierPose.h"
 #include "game/ai/main/Checkpoints.h"
-#include "game/ai/plan/BAPAComponentSoldierPose.h"
+#include "game/ai/plan/BAPASoldierPose.h"
 #include "game/ai/world/AIObject.h"
 #include "game/ai/world/Information.h"
 
@@ -16,10 +15,8 @@ int EntrySoldierPose::getTargetId() { return BAPSTSoldierPose; }
 
 bool EntrySoldierPose::execute(BAPStatement* statement, Bot* bot, bool& ok, bool& finished) {
     checkpointPassed("EntrySoldierPose", __LINE__);
-    auto* order = statementAs<ISoldierPose>(statement, "EntrySoldierPose", ok, finished);
-    // The statement is its own pose component.
-    auto* pose = order ? statementAs<BAPAComponentSoldierPose>(statement, "EntrySoldierPose", ok, finished) : nullptr;
-    if (!pose)
+    auto* order = statementAs<BAPASoldierPose>(statement, "EntrySoldierPose", ok, finished);
+    if (!order)
         return true;
     Information* soldier = soldierRecordOf(bot);
     if (!soldier || !soldier->getObject()) {
@@ -27,7 +24,7 @@ bool EntrySoldierPose::execute(BAPStatement* statement, Bot* bot, bool& ok, bool
         return false;
     }
     const float security = aiEnvironment ? aiEnvironment->getSecurity(bot) : 1.0f;
-    const SoldierPose wanted = soldierWantedPose(*pose, soldier, bot->getAttackerStrength(), security);
+    const SoldierPose wanted = soldierWantedPose(*order, soldier, bot->getAttackerStrength(), security);
     ok = true;
     if (soldier->getObject()->getSoldierPose() == wanted) {
         BAPCondition* done = order->getBreakCondition();

@@ -5,9 +5,8 @@
 #include "game/ai/entry/EntryInfanteryResetControls.h"
 #include "game/ai/entry/EntryMakers.h"
 #include "game/ai/entry/EntrySoldierPose.h"
-#include "game/ai/entry/IResetControls.h"
-#include "game/ai/entry/ISoldierPose.h"
-#include "game/ai/plan/BAPAComponentSoldierPose.h"
+#include "game/ai/plan/BAPAResetControls.h"
+#include "game/ai/plan/BAPASoldierPose.h"
 #include "game/ai/plan/BAPFlowControl.h"
 #include "tests/game/ai/entry/SoldierWorld.h"
 #include "tests/support/DebugCapture.h"
@@ -24,29 +23,18 @@ using namespace quor::gw::ai;
 using namespace tarvos::test::soldier_entries;
 namespace io = quor::tal2::io;
 
-// Stand-ins for the reset and pose statements, read through what the entries need of them.
-struct ResetStatement : EntryOnlyStatement<BAPSTResetControls>, IResetControls {
-    bool hasSingleInput() const override { return single >= -100; }
-    int getInput() const override { return single; }
-    bool getResetMovement() const override { return movement; }
-    bool getResetLook() const override { return look; }
-    bool getResetButtons() const override { return actions; }
-    int single = -1000;
-    bool movement = false, look = false, actions = false;
-};
+// Read by the conditions the tests give.
+const bool kHolds = true, kFails = false;
 
-struct PoseStatement : EntryOnlyStatement<BAPSTSoldierPose>, BAPAComponentSoldierPose, ISoldierPose {
-    PoseStatement() : BAPAComponentSoldierPose(SPCrouching, SPLying, 1000.0f, SPLying, -1.0f, 0.0f) {}
-    BAPCondition* getRunCondition() const override { return run.get(); }
-    BAPCondition* getBreakCondition() const override { return stop.get(); }
-    std::unique_ptr<BAPCondition> run, stop;
-};
-
-// A pose statement that is no pose component.
-struct PoselessStatement : EntryOnlyStatement<BAPSTSoldierPose>, ISoldierPose {
-    BAPCondition* getRunCondition() const override { return nullptr; }
-    BAPCondition* getBreakCondition() const override { return nullptr; }
-};
+// A pose statement for crouching, lying under fire from 1000 on or where the area value is below -1; its run
+// and break conditions hold (1), fail (0) or are missing (-1).
+std::unique_ptr<BAPASoldierPose> poseStatement(int run = -1, int stop = -1) {
+    auto condition = [](int holds) -> BAPCondition* {
+        return holds < 0 ? nullptr : new FlagCondition(holds ? &kHolds : &kFails);
+    };
+    return std::make_unique<BAPASoldierPose>(SPCrouching, SPLying, 1000, SPLying, -1.0f, condition(run),
+        condition(stop), 0);
+}
 
 class InfanteryEntries : public SoldierWorld {
 protected:
@@ -177,35 +165,31 @@ TEST_F(InfanteryEntries, EntriesFailStatementsOfAnotherClassWithoutReadingThem) 
         BAPFlowCWait wait(new BAPConTrue(), 0);
         EXPECT_TRUE(run(*entry, wait) == (Tick{false, true, true})) << c.className;
     }
-    EntrySoldierPose pose;
-    PoselessStatement poseless;
-    EXPECT_TRUE(run(pose, poseless) == (Tick{false, true, true})) << "a pose statement without its pose";
     auto move = pointMove();
     EXPECT_TRUE(run(objectEntry, *move) == (Tick{false, true, true})) << "a move to a point is no object move";
 }
 
 TEST_F(InfanteryEntries, ResetReleasesTheGroupsOrTheOneInputAndIsDone) {
     EntryInfanteryResetControls entry;
-    ResetStatement groups;
-    groups.look = true;
+    BAPAResetControls groups(false, true, false, 0);
     input.setInput(io::PIMouseLookX, 1.0f);
     input.setInput(io::PIThrottle, 1.0f);
     EXPECT_TRUE(run(entry, groups) == (Tick{true, true, true}));
     EXPECT_EQ(input.getInput(io::PIMouseLookX), 0.0f);
     EXPECT_EQ(input.getInput(io::PIThrottle), 1.0f);
 
-    ResetStatement one;
-    one.single = io::PIThrottle;
-    one.movement = one.look = one.actions = true;
+    BAPAResetControls one(io::PIThrottle, 0);
     input.setInput(io::PIFire, 1.0f);
+    input.setInput(io::PIMouseLookX, 1.0f);
     EXPECT_TRUE(run(entry, one) == (Tick{true, true, true}));
     EXPECT_EQ(input.getInput(io::PIThrottle), 0.0f);
     EXPECT_EQ(input.getInput(io::PIFire), 1.0f) << "only the one input";
+    EXPECT_EQ(input.getInput(io::PIMouseLookX), 1.0f);
 
-    one.single = 70;
+    BAPAResetControls outside(60, 0);
     DebugCapture capture;
-    EXPECT_TRUE(run(entry, one) == (Tick{true, true, true}));
-    EXPECT_EQ(capture.errors(), std::vector<std::string>{"1 setInput out of range: 70. Max is: 55"});
+    EXPECT_TRUE(run(entry, outside) == (Tick{true, true, true}));
+    EXPECT_EQ(capture.errors(), std::vector<std::string>{"1 setInput out of range: 60. Max is: 55"});
 }
 
 TEST_F(InfanteryEntries, PoseStatementAsksForThePoseUntilTheSoldierStandsSo) {
@@ -224,14 +208,9 @@ TEST_F(InfanteryEntries, PoseStatementAsksForThePoseUntilTheSoldierStandsSo) {
              Case{"standing, no run condition", 0, -1, -1, {true, false, true}, false}}) {
         soldier->pose = c.worldPose;
         bot.requestedPoses.clear();
-        PoseStatement statement;
-        const bool yes = true, no = false;
-        if (c.run >= 0)
-            statement.run = std::make_unique<FlagCondition>(c.run ? &yes : &no);
-        if (c.stop >= 0)
-            statement.stop = std::make_unique<FlagCondition>(c.stop ? &yes : &no);
+        auto statement = poseStatement(c.run, c.stop);
         EntrySoldierPose entry;
-        EXPECT_TRUE(run(entry, statement) == c.tick) << c.what;
+        EXPECT_TRUE(run(entry, *statement) == c.tick) << c.what;
         EXPECT_EQ(bot.requestedPoses, c.requested ? std::vector<SoldierPose>{SPCrouching} : std::vector<SoldierPose>{})
             << c.what;
     }
@@ -239,16 +218,13 @@ TEST_F(InfanteryEntries, PoseStatementAsksForThePoseUntilTheSoldierStandsSo) {
 
 TEST_F(InfanteryEntries, PoseStatementWeighsTheSecurityOfTheArea) {
     EntrySoldierPose entry;
-    const bool yes = true;
     soldier->pose = 1;
     for (const auto& [control, security, wanted] :
         {std::tuple{-5.0f, 1.0f, SPCrouching}, std::tuple{1.0f, -5.0f, SPLying}}) {
         ground.control = control;
         ground.security = security;
         bot.requestedPoses.clear();
-        PoseStatement statement;
-        statement.run = std::make_unique<FlagCondition>(&yes);
-        const Tick tick = run(entry, statement);
+        const Tick tick = run(entry, *poseStatement(1));
         EXPECT_EQ(tick.finished, wanted == SPCrouching) << security;
         EXPECT_EQ(bot.requestedPoses.size(), wanted == SPCrouching ? 0u : 1u) << security;
     }
@@ -256,11 +232,11 @@ TEST_F(InfanteryEntries, PoseStatementWeighsTheSecurityOfTheArea) {
 
 TEST_F(InfanteryEntries, PoseStatementWithoutSoldierCannotActThisTick) {
     EntrySoldierPose entry;
-    PoseStatement statement;
+    auto statement = poseStatement();
     bot.equipment = 0;
-    EXPECT_TRUE(run(entry, statement) == (Tick{false, false, false}));
+    EXPECT_TRUE(run(entry, *statement) == (Tick{false, false, false}));
     bot.equipment = soldierWithoutMobileView();
-    EXPECT_TRUE(run(entry, statement) == (Tick{true, false, true})) << "no soldier: pose 0 is never the wanted one";
+    EXPECT_TRUE(run(entry, *statement) == (Tick{true, false, true})) << "no soldier: pose 0 is never the wanted one";
 }
 
 }  // namespace

@@ -130,9 +130,11 @@ struct FakeMobileTemplate : quor::gw::ai::IAIMobileTemplate {
     int getVehicleNumber() const override { return vehicle; }
     float getMaxSpeed() const override { return maxSpeed; }
     float getCoverSearchRadius() const override { return coverSearchRadius; }
+    float getLodHeight() const override { return lodHeight; }
     int vehicle = -1;
     float maxSpeed = 10.0f;
     float coverSearchRadius = 0.0f;
+    float lodHeight = 0.0f;
 };
 
 struct FakeUnitTemplate : ReadsOnce<quor::gw::ai::IAIUnitTemplate, quor::tal2::world::IObject> {

@@ -84,6 +84,8 @@ public:
     // The path-finding vehicle, -1 for none.
     virtual int getVehicleNumber() const { return -1; }
     virtual float getMaxSpeed() const { return 0.0f; }
+    // How high above the ground a unit placed without physics stands.
+    virtual float getLodHeight() const { return 0.0f; }
     // How far the bots of such a vehicle look for cover.
     virtual float getCoverSearchRadius() const { return 0.0f; }
     // The sound sphere at rest and at full speed, and the hearing probabilities.

@@ -92,12 +92,18 @@ public:
     virtual std::vector<unsigned int> getObjectsPotentiallyBelowBot() { return {}; }
     // The fire objects that concern the bot, which its memory weighs and deletes when old; null without memory.
     virtual std::list<FireObject*>* getIncommingFire() { return nullptr; }
+    // The strength of the enemies that fire at the bot.
+    virtual float getAttackerStrength() { return 0.0f; }
+    // The pose the soldier should take; the bot presses the keys that lead there unless a change is under way.
+    virtual void requestSoldierPose(SoldierPose) {}
 
     // What the debug displays draw and print of the bot: its strategic and local paths (cells), its place on
     // the local path (-1: none), the ground goal it wants, its aiming line, its text block, its vision and
     // what it spotted.
     virtual unsigned short getStrategicPathLength() { return 0; }
     virtual MapPos getStrategicPathCoord(unsigned short) { return MapPos(); }
+    // The index of the strategic path point the bot heads for.
+    virtual unsigned short getStrategicPathPosition() { return 0; }
     virtual unsigned short getLocalPathLength() { return 0; }
     virtual MapPos getLocalPathCoord(unsigned short) { return MapPos(); }
     virtual int getLocalPathPosition() { return -1; }

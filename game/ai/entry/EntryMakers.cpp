@@ -1,16 +1,24 @@
 #include "game/ai/entry/EntryMakers.h"
 
 #include "game/ai/api/AIPlanTypes.h"
+#include "game/ai/entry/EntryInfanteryMoveTo.h"
+#include "game/ai/entry/EntryInfanteryMoveToDirection.h"
+#include "game/ai/entry/EntryInfanteryMoveToObject.h"
+#include "game/ai/entry/EntryInfanteryResetControls.h"
+#include "game/ai/entry/EntryInfoWrapper.h"
+#include "game/ai/entry/EntryKeyTurretAimAt.h"
+#include "game/ai/entry/EntryMouseTurretAimAt.h"
+#include "game/ai/entry/EntryMouseTurretLookAt.h"
+#include "game/ai/entry/EntryMoveToLightSoldier.h"
+#include "game/ai/entry/EntryMoveToMediumSoldier.h"
+#include "game/ai/entry/EntryMoveToObjectMediumSoldier.h"
 #include "game/ai/entry/EntryPlaneAimAt.h"
 #include "game/ai/entry/EntryPlaneMoveTo.h"
 #include "game/ai/entry/EntryPlaneMoveToDirection.h"
 #include "game/ai/entry/EntryPlaneMoveToObject.h"
 #include "game/ai/entry/EntryPlaneResetControls.h"
-#include "game/ai/entry/EntryInfoWrapper.h"
-#include "game/ai/entry/EntryKeyTurretAimAt.h"
-#include "game/ai/entry/EntryMouseTurretAimAt.h"
-#include "game/ai/entry/EntryMouseTurretLookAt.h"
 #include "game/ai/entry/EntrySense.h"
+#include "game/ai/entry/EntrySoldierPose.h"
 #include "game/ai/entry/EntryTrigger.h"
 #include "game/ai/entry/EntryTriggerContinously.h"
 
@@ -39,6 +47,14 @@ void addVehicleEntryMakers() {
     makers.emplace("EntryMouseTurretLookAt", &makeEntry<EntryMouseTurretLookAt>);
     makers.emplace("EntrySense", &makeEntry<EntrySense>);
     makers.emplace("EntryInfoWrapper", &makeEntry<EntryInfoWrapper>);
+    makers.emplace("EntryInfanteryMoveTo", &makeEntry<EntryInfanteryMoveTo>);
+    makers.emplace("EntryInfanteryMoveToObject", &makeEntry<EntryInfanteryMoveToObject>);
+    makers.emplace("EntryInfanteryMoveToDirection", &makeEntry<EntryInfanteryMoveToDirection>);
+    makers.emplace("EntryInfanteryResetControls", &makeEntry<EntryInfanteryResetControls>);
+    makers.emplace("EntrySoldierPose", &makeEntry<EntrySoldierPose>);
+    makers.emplace("EntryMoveToLightSoldier", &makeEntry<EntryMoveToLightSoldier>);
+    makers.emplace("EntryMoveToMediumSoldier", &makeEntry<EntryMoveToMediumSoldier>);
+    makers.emplace("EntryMoveToObjectMediumSoldier", &makeEntry<EntryMoveToObjectMediumSoldier>);
 }
 
 }  // namespace quor::gw::ai

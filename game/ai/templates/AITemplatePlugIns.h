@@ -40,7 +40,7 @@ public:
     void setCoverSearchRadius(float radius) { mSettings.coverSearchRadius = radius; }
     float getCoverSearchRadius() const override { return mSettings.coverSearchRadius; }
     void setLodHeight(float height) { mSettings.lodHeight = height; }
-    float getLodHeight() const { return mSettings.lodHeight; }
+    float getLodHeight() const override { return mSettings.lodHeight; }
     void setSoundSphereRadius(float min, float max) {
         mSettings.soundSphereRadiusMin = min;
         mSettings.soundSphereRadiusMax = max;

@@ -5,6 +5,7 @@
 #include "game/ai/entry/ControlFunctions.h"
 #include "game/ai/entry/EntryInput.h"
 #include "game/ai/entry/ManoeuvreDecision.h"
+#include "game/ai/entry/MouseControl.h"
 #include "game/ai/main/Checkpoints.h"
 #include "game/ai/templates/AITemplateControlInfo.h"
 #include "game/ai/world/AIObject.h"

@@ -77,6 +77,7 @@ struct SeatedAim : BAPAAimAt, AimScript {
 struct AircraftAim : BAPAAimAt3d, AimScript {
     explicit AircraftAim(bool& stop) : BAPAAimAt3d(new Switch(stop), Vec3(0, 0, 0), 0, 0, 0.0f, 0.0f) {}
     int getAimAtType() override { return 1; }
+    unsigned int getTargetHandle() const override { return 0; }
     bool getAimVec(const Mat4&, const Vec3&, const Vec3& shooterVelocity, Vec3& direction, float, float, float, float,
         bool) override {
         return aimed(direction, shooterVelocity);

@@ -2,7 +2,8 @@
 // What the move statements meet of a bot and the ground: a bot whose path following the test scripts (whether
 // a path can be set up, the cell it steers to, whether it lost its path or reached its end) and that notes
 // the paths it was asked for; an environment with flat ground and a water surface the test raises; and path
-// finding whose box around a point is the test's.
+// finding whose box around a point is the test's. The bot also carries the test's input record, strategic
+// path and potential obstacles.
 #include "game/ai/api/IAIEnvironment.h"
 #include "game/ai/api/IBotManager.h"
 #include "tests/fakes/FakeAIPathfinding.h"
@@ -42,6 +43,13 @@ struct FakeMovingBot : quor::gw::ai::Bot {
     }
     float getMaxPathPosRemovalDistance() override { return removalDistance; }
     bool reachedEndOfPath() override { return atEnd; }
+    quor::tal2::io::PlayerInput* getPlayerInput() override { return input; }
+    unsigned short getStrategicPathLength() override { return static_cast<unsigned short>(strategicPath.size()); }
+    quor::gw::ai::MapPos getStrategicPathCoord(unsigned short i) override {
+        return i < strategicPath.size() ? strategicPath[i] : quor::gw::ai::MapPos(0, 0, 0);
+    }
+    unsigned short getStrategicPathPosition() override { return strategicPosition; }
+    std::vector<unsigned int> getPotentialObstacles() override { return obstacles; }
 
     int side = 1;
     unsigned int equipment = 0;
@@ -51,6 +59,10 @@ struct FakeMovingBot : quor::gw::ai::Bot {
     float removalDistance = 1.5f;
     std::vector<PathRequest> requests;
     int pathUpdates = 0, cellsAsked = 0;
+    quor::tal2::io::PlayerInput* input = nullptr;
+    std::vector<quor::gw::ai::MapPos> strategicPath;
+    unsigned short strategicPosition = 0;
+    std::vector<unsigned int> obstacles;
 };
 
 // Flat ground at height 0 with the water surface at the test's level; it fills the environment slot while

@@ -1,7 +1,11 @@
 #include "game/ai/entry/EntryMakers.h"
 
 #include "game/ai/api/AIPlanTypes.h"
+#include "game/ai/entry/BoatEntries.h"
+#include "game/ai/entry/CarEntries.h"
 #include "game/ai/entry/EntryTrigger.h"
+#include "game/ai/entry/ReducedDetailEntries.h"
+#include "game/ai/entry/TankEntries.h"
 
 namespace quor::gw::ai {
 
@@ -17,6 +21,18 @@ BAPEntry* makeEntry() {
 void addVehicleEntryMakers() {
     auto& makers = bapEntryMakers();
     makers.emplace("EntryTrigger", &makeEntry<EntryTrigger>);
+    makers.emplace("EntryTankMoveTo", &makeEntry<EntryTankMoveTo>);
+    makers.emplace("EntryTankMoveToObject", &makeEntry<EntryTankMoveToObject>);
+    makers.emplace("EntryCarMoveTo", &makeEntry<EntryCarMoveTo>);
+    makers.emplace("EntryCarMoveToDirection", &makeEntry<EntryCarMoveToDirection>);
+    makers.emplace("EntryCarMoveToObject", &makeEntry<EntryCarMoveToObject>);
+    makers.emplace("EntryBoatMoveTo", &makeEntry<EntryBoatMoveTo>);
+    makers.emplace("EntryBoatMoveToObject", &makeEntry<EntryBoatMoveToObject>);
+    makers.emplace("EntryMoveToLight", &makeEntry<EntryMoveToLight>);
+    makers.emplace("EntryMoveToMedium", &makeEntry<EntryMoveToMedium>);
+    makers.emplace("EntryMoveToMediumBoat", &makeEntry<EntryMoveToMediumBoat>);
+    makers.emplace("EntryMoveToObjectMedium", &makeEntry<EntryMoveToObjectMedium>);
+    makers.emplace("EntryMoveToObjectMediumBoat", &makeEntry<EntryMoveToObjectMediumBoat>);
 }
 
 }  // namespace quor::gw::ai

@@ -1,6 +1,8 @@
 // One move goal for 64 tank bots, run by the tank's driving entry (Full detail: manoeuvre decision, control
 // law, the terrain look-ahead of 42 normals) and by the Light entry (placing the tank along its strategic
 // path). Each tick runs all 64 once; the Light/Full cost per tick is reported.
+#include "core/ClassManager.h"
+#include "core/MemoryPool.h"
 #include "core/SmartPtr.h"
 #include "game/ai/entry/ReducedDetailEntries.h"
 #include "game/ai/entry/TankEntries.h"
@@ -18,6 +20,8 @@
 #include "tests/fakes/FakePhysics.h"
 #include "tests/fakes/FakeTerrain.h"
 #include "world/object/Object.h"
+#include "world/object/ObjectManager.h"
+#include "world/object/ObjectModule.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,6 +38,46 @@ using quor::tal2::Vec3;
 
 constexpr int kBots = 64;
 
+// World objects come from the object module's pools and are registered with an object manager.
+class PoolClasses final : public quor::tal2::RefCounted<quor::tal2::IClassServer> {
+public:
+    void getClassList(std::vector<quor::tal2::ClassRegInfo>& classes) override {
+        using namespace quor::tal2;
+        classes.emplace_back(CID_MemoryPool, "quor.tal2.MemoryPool.Standard", standardFactory<quor::tal2::MemoryPool>);
+        classes.emplace_back(CID_MemoryPoolNull, "quor.tal2.MemoryPool.Null",
+            standardFactory<quor::tal2::MemoryPoolNull>);
+    }
+    void getSingletonList(std::vector<quor::tal2::SingletonRegInfo>&) override {}
+
+private:
+    ~PoolClasses() override = default;
+};
+
+struct WorldObjects {
+    WorldObjects() : savedClasses(quor::tal2::classManager), module(new quor::tal2::world::ObjectModule()) {
+        quor::tal2::classManager = classes.get();
+        quor::tal2::SmartPtr<PoolClasses> pools(new PoolClasses());
+        classes->registerServer(pools);
+        classes->registerServer(module);
+        classes->setDefaultClass(quor::tal2::IID_IMemoryPool, quor::tal2::CID_MemoryPoolNull);
+        module->init();
+        manager.reset(new quor::tal2::world::ObjectManager());
+        quor::tal2::world::objectManager = manager.get();
+        manager->initGrid(quor::tal2::Vec2(0, 0), quor::tal2::Vec2(1024, 1024), 0, Vec3());
+    }
+    ~WorldObjects() {
+        manager->deleteAllRegisteredObjects();
+        quor::tal2::world::objectManager = nullptr;
+        manager.reset();
+        module->close();
+        quor::tal2::classManager = savedClasses;
+    }
+    quor::tal2::IClassManager* savedClasses;
+    quor::tal2::SmartPtr<quor::tal2::ClassManager> classes{new quor::tal2::ClassManager()};
+    quor::tal2::SmartPtr<quor::tal2::IModule> module;
+    quor::tal2::SmartPtr<quor::tal2::world::ObjectManager> manager;
+};
+
 struct TankBot {
     FakeMovingBot bot;
     quor::tal2::io::PlayerInput input;
@@ -44,7 +88,8 @@ struct TankBot {
 
 // 64 tanks on flat ground in a row, each with its goal 500 m ahead of it and a strategic path there.
 struct Tanks {
-    Tanks() : manager(new InformationManager()) {
+    Tanks() {
+        manager.reset(new InformationManager());
         SCurve::init();
         informationManager = manager.get();
         aiTimer = &timer;
@@ -83,7 +128,6 @@ struct Tanks {
         for (auto& tank : tanks) {
             tank->body->setComponent(IID_IAIObject, nullptr);
             tank->body->setComponent(quor::tal2::world::IID_IPhysicsNode, nullptr);
-            tank->body->release();
         }
         tanks.clear();
         informationManager = nullptr;
@@ -104,6 +148,7 @@ struct Tanks {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
+    WorldObjects objects;
     quor::tal2::SmartPtr<InformationManager> manager;
     FakeAITimer timer;
     FakeGroundEnvironment ground;

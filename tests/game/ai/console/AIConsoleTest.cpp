@@ -295,8 +295,9 @@ TEST_F(AIConsoleTest, InterpreterEntriesComeFromTheirClassesMakersAndTheNoneWord
     ASSERT_TRUE(tank && reset && roll);
     EXPECT_EQ(roll->name, "EntryPlaneResetControls");
     EXPECT_NE(roll, reset);
-    EXPECT_EQ(withEntries->getBAPEntryFromName("CarMoveTo"), nullptr);
-    EXPECT_EQ(console->getBAPEntryFromName("TankMoveTo"), nullptr) << "made before the makers were there";
+    EXPECT_EQ(withEntries->getBAPEntryFromName("NoSuchEntry"), nullptr);
+    EXPECT_EQ(dynamic_cast<FakeEntry*>(console->getBAPEntryFromName("TankMoveTo")), nullptr)
+        << "made before the test's makers were there";
 
     DebugCapture capture;
     EXPECT_EQ(withEntries->addInterpreterEntry("tank", "TankMoveTo", BLLMedium), 1);
@@ -318,8 +319,8 @@ TEST_F(AIConsoleTest, InterpreterEntriesComeFromTheirClassesMakersAndTheNoneWord
     withEntries->activateDefaultInterpreter("plane", BAPSTNone, BLLFull);
     withEntries->activateDefaultInterpreter("plane", BAPSTMoveTo, BLLNone);
     EXPECT_EQ(withEntries->addInterpreterEntry("boat", "TankMoveTo"), -1) << "no such vehicle type";
-    EXPECT_EQ(withEntries->addInterpreterEntry("plane", "CarMoveTo"), 0) << "no such entry";
-    EXPECT_EQ(withEntries->addInterpreterEntry("boat", "CarMoveTo"), 0) << "the entry is looked up first";
+    EXPECT_EQ(withEntries->addInterpreterEntry("plane", "NoSuchEntry"), 0) << "no such entry";
+    EXPECT_EQ(withEntries->addInterpreterEntry("boat", "NoSuchEntry"), 0) << "the entry is looked up first";
     EXPECT_EQ(withEntries->activateDefaultInterpreter("boat", BAPSTMoveTo, BLLFull), -1);
     EXPECT_EQ(withEntries->removeInterpreterEntry("boat", "TankMoveTo", BLLFull), -1);
     EXPECT_EQ(capture.errors().size(), 4u);

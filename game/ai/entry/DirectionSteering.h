@@ -48,17 +48,24 @@ float boatTurnChange(const quor::tal2::Vec2& facing, const quor::tal2::Vec2& rec
 // The path-finding level under the vehicle (its lowest off the map) and its lowest level.
 void pathLevels(const GroundVehicle& vehicle, int& level, int& minLevel);
 
+// Checkpoint, break condition, the vehicle: false when the move has answered already.
 template <class Move>
-bool runTankDirection(Move& move, Bot* bot, bool& ok, bool& finished) {
-    checkpointPassed("EntryTankMoveToDirection", __LINE__);
+bool openDirectionMove(Move& move, Bot* bot, const char* source, GroundVehicle& vehicle,
+    quor::tal2::io::PlayerInput*& input, bool& ok, bool& finished) {
+    checkpointPassed(source, __LINE__);
     if (conditionHolds(move.getBreakCondition(), bot)) {
         ok = finished = true;
-        return true;
+        return false;
     }
     finished = false;
+    return openDirectionVehicle(bot, vehicle, input, ok, finished);
+}
+
+template <class Move>
+bool runTankDirection(Move& move, Bot* bot, bool& ok, bool& finished) {
     GroundVehicle tank;
     quor::tal2::io::PlayerInput* input = nullptr;
-    if (!openDirectionVehicle(bot, tank, input, ok, finished))
+    if (!openDirectionMove(move, bot, "EntryTankMoveToDirection", tank, input, ok, finished))
         return true;
     DirectionAim aim;
     quor::tal2::Vec2 facing = tank.groundFacing();
@@ -94,15 +101,9 @@ bool runTankDirection(Move& move, Bot* bot, bool& ok, bool& finished) {
 
 template <class Move>
 bool runBoatDirection(Move& move, Bot* bot, bool& ok, bool& finished) {
-    checkpointPassed("EntryBoatMoveToDirection", __LINE__);
-    if (conditionHolds(move.getBreakCondition(), bot)) {
-        ok = finished = true;
-        return true;
-    }
-    finished = false;
     GroundVehicle boat;
     quor::tal2::io::PlayerInput* input = nullptr;
-    if (!openDirectionVehicle(bot, boat, input, ok, finished))
+    if (!openDirectionMove(move, bot, "EntryBoatMoveToDirection", boat, input, ok, finished))
         return true;
     int level = 0, minLevel = 0, status = move.getStatus();
     pathLevels(boat, level, minLevel);

@@ -3,6 +3,7 @@
 // point, arrival, steering), and what the car's direction entry does.
 #include "game/ai/entry/BoatEntries.h"
 #include "game/ai/entry/CarEntries.h"
+#include "game/ai/entry/ReducedDetailEntries.h"
 #include "game/ai/entry/TankEntries.h"
 #include "game/ai/world/Information.h"
 #include "tests/game/ai/entry/EntryTest.h"
@@ -112,6 +113,30 @@ TEST_F(VehicleWorld, ACarCannotFollowADirectionSoItsDirectionEntryFailsTheStatem
     EXPECT_TRUE(finished);
     EXPECT_EQ(capture.errors().size(), 1u);
     EXPECT_EQ(entry.getTargetId(), BAPSTMoveToDirection);
+}
+
+TEST_F(VehicleWorld, OnItsPointAMoveArrivesRatherThanDivideByNoDistanceAndWithoutAnInputRecordItFails) {
+    vehicle(Pos3(4.0f, 0.0f, 4.0f));
+    bool stop = false;
+    ScriptedMove move(0, stop, Pos2(4.0f, 4.0f));
+    move.removal = 0.0f;
+    input.setInput(quor::tal2::io::PIThrottle, 0.5f);
+    EntryCarMoveTo car;
+    EntryMoveToMedium medium;
+    bool ok = false, finished = true;
+    car.execute(&move, &bot, ok, finished);
+    EXPECT_TRUE(ok && !finished);
+    EXPECT_EQ(input.getInput(quor::tal2::io::PIThrottle), 0.0f) << "released, not NaN";
+    medium.execute(&move, &bot, ok, finished);
+    EXPECT_TRUE(ok && !finished);
+    EXPECT_EQ(Vec3(placed().at(3)), Vec3(4.0f, 0.0f, 4.0f)) << "not moved";
+
+    bot.input = nullptr;
+    DebugCapture capture;
+    car.execute(&move, &bot, ok, finished);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(capture.errors(), std::vector<std::string>{"EntryCarMoveTo: the bot has no input record"});
 }
 
 }  // namespace

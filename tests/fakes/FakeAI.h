@@ -242,14 +242,14 @@ struct FakeAISettings : quor::gw::ai::IAISettingsModifier {
     std::vector<float> viewDistances;
 };
 
-// The bots' settings as the AI reads them: the bot maximum the test sets, everything else empty; the
-// resets are counted.
+// The bots' settings as the AI reads them: the bot maximum and world size the test sets, everything else
+// empty; the resets are counted.
 struct FakeAISettingsReader : CountedFake<quor::gw::ai::IAISettings> {
     using BotBehaviour = quor::gw::ai::BotBehaviour;
     int getMaxNBots() const override { return maxNBots; }
     int getNBehaviours() const override { return nBehaviours; }
-    float getWorldMapSizeX() const override { return 0.0f; }
-    float getWorldMapSizeZ() const override { return 0.0f; }
+    float getWorldMapSizeX() const override { return worldMapSizeX; }
+    float getWorldMapSizeZ() const override { return worldMapSizeZ; }
     BotBehaviour* getBehaviour(int, int) const override { return nullptr; }
     BotBehaviour* getDefaultBehaviour(int) const override { return nullptr; }
     quor::gw::ai::BAPInterpreter* getPlanInterpreter(int) const override { return nullptr; }
@@ -282,6 +282,7 @@ struct FakeAISettingsReader : CountedFake<quor::gw::ai::IAISettings> {
 
     int maxNBots = -1;
     int nBehaviours = -1;
+    float worldMapSizeX = 0.0f, worldMapSizeZ = 0.0f;
     int resets = 0;
     std::string none;
 };

@@ -50,7 +50,7 @@ struct FakeBot : quor::gw::ai::Bot {
     bool deactivated = false;
     FakeBotGamePlayer player;
 
-    // What the debug displays read: the test's waypoints, paths, goal, information handle and text block.
+    // What the debug displays read: the test's waypoints, paths, goal, information handle, text block and plan.
     quor::gw::ai::WaypointList* getWaypoints() override { return waypoints; }
     unsigned int getCurrentEquipment() override { return equipment; }
     int getActiveBehaviour() override { return activeBehaviour; }
@@ -61,6 +61,7 @@ struct FakeBot : quor::gw::ai::Bot {
     int getLocalPathPosition() override { return localPathPosition; }
     quor::tal2::Pos2 getCurrDesiredGoalPos() override { return goal; }
     quor::gw::ai::BotDisplayInfo getDisplayInfo() override { return display; }
+    quor::gw::ai::BotScript* getPlan() override { return plan; }
     quor::tal2::Frustum* getVisionFrustum() override { return vision; }
     std::vector<quor::gw::ai::SpottedRecord> getSpottedEnemyObjects() override { return spottedEnemies; }
     std::vector<quor::gw::ai::SpottedRecord> getSpottedNeutralUnits() override { return spottedNeutrals; }
@@ -71,6 +72,7 @@ struct FakeBot : quor::gw::ai::Bot {
     int localPathPosition = -1;
     quor::tal2::Pos2 goal{0.0f, 0.0f};
     quor::gw::ai::BotDisplayInfo display;
+    quor::gw::ai::BotScript* plan = nullptr;  // the test's
     quor::tal2::Frustum* vision = nullptr;
     std::vector<quor::gw::ai::SpottedRecord> spottedEnemies, spottedNeutrals;
     // What the environment reads of the bot: what it heard and what may be below it.

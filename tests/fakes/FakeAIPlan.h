@@ -1,14 +1,12 @@
 #pragma once
 // What the plan language meets of its neighbours: a bot with the level of detail, the spawn mark, the
-// debugger, the interpreter and the script context the test gives it; vehicle entries that note their runs
-// and answer as told; and a debugger that notes every call ("push 3", "before 3 level 3 bot 7", "pop 3",
-// the statements by type) and keeps the interpreter's stack.
+// debugger, the interpreter and the script context the test gives it; and vehicle entries that note their
+// runs and answer as told.
 #include "game/ai/api/AIPlanTypes.h"
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/plan/BAPStatement.h"
 #include "game/ai/plan/BotScriptDebugger.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,32 +51,6 @@ struct FakeEntry : quor::gw::ai::BAPEntry {
     std::vector<std::string>& log;
     bool answersOk = true;
     bool answersFinished = true;
-};
-
-struct RecordingDebugger : quor::gw::ai::BotScriptDebugger {
-    using BAPStatement = quor::gw::ai::BAPStatement;
-    void debug(DebugLevel level, BAPStatement* statement, DebugPlace place, int botId) override {
-        calls.push_back(std::string(place == Before ? "before " : "after ") + name(statement) + " level " +
-                        std::to_string(level) + " bot " + std::to_string(botId));
-    }
-    void clear() override { stack.clear(); }
-    void pushStatement(BAPStatement* statement) override {
-        calls.push_back("push " + name(statement));
-        stack.push_back(statement);
-    }
-    bool popStatement(BAPStatement* statement) override {
-        calls.push_back("pop " + name(statement));
-        auto it = std::find(stack.begin(), stack.end(), statement);
-        if (it == stack.end())
-            return false;
-        stack.erase(it);
-        return true;
-    }
-    DebugLevel getDebugLevel() const override { return Level3; }
-    static std::string name(BAPStatement* statement) { return std::to_string(statement->getId()); }
-
-    std::vector<std::string> calls;
-    std::vector<BAPStatement*> stack;
 };
 
 }  // namespace tarvos::test

@@ -3,7 +3,7 @@
 // they hold (and count what they were told), an environment that hands them out per side and kind, AI and
 // plug-in templates whose settings are the test's (their reads of an object counted), and bot weapons with
 // the template, ammunition and firing time the test gives them, a bot weapon with only a place and its
-// template's ballistics; and an AI object that only shows a world
+// template's ballistics (its heat and magazines the test's); and an AI object that only shows a world
 // object and a unit part, as the kit templates read a soldier.
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
@@ -197,9 +197,9 @@ struct FakeBallisticWeapon : quor::gw::ai::Weapon {
     using Vec3 = quor::tal2::Vec3;
     explicit FakeBallisticWeapon(quor::gw::ai::WeaponTemplateImpl* weaponTemplate) : Weapon(weaponTemplate) {}
     int getAmmo() override { return 1; }
-    int getNMags() override { return 0; }
+    int getNMags() override { return nMags; }
     float getReloadTime() override { return 0.0f; }
-    std::vector<int> getMags() override { return {}; }
+    std::vector<int> getMags() override { return mags; }
     quor::tal2::Mat4 getAbsoluteTransformation() override {
         quor::tal2::Mat4 placed = quor::tal2::Mat4::getIdentity();
         placed.at(3) = position;
@@ -214,20 +214,25 @@ struct FakeBallisticWeapon : quor::gw::ai::Weapon {
     bool hasAutoReload() override { return false; }
     bool isReadyToFire() override { return true; }
     float getTimeOfFiring() const override { return -1.0f; }
-    float getHeat() override { return 0.0f; }
+    float getHeat() override { return heat; }
     bool hasHeat() override { return false; }
     void refillAmmo(float) override {}
     void setBotSkill(float, float, float) override {}
     void fire() override {}
     Vec3 position{0.0f, 0.0f, 0.0f};
+    // Its heat and magazines as the test sets them: none at first.
+    float heat = 0.0f;
+    int nMags = 0;
+    std::vector<int> mags;
 };
 
-// A unit part's battle strengths as the test sets them.
+// A unit part's battle strengths and occupation as the test sets them.
 struct FakeUnitPart : quor::gw::ai::IAIObjectUnit {
-    bool isOccupied() override { return false; }
+    bool isOccupied() override { return occupied; }
     void setTimeLastPlayerExited(float) override {}
     int getBattleStrength(int i) const override { return i >= 0 && i < 6 ? strengths[i] : 0; }
     int strengths[6] = {};
+    bool occupied = false;
 };
 
 struct FakeSoldierAIObject : quor::tal2::RefCounted<quor::gw::ai::IAIObject> {

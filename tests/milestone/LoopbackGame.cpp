@@ -97,6 +97,10 @@ ClientViews readClientViews(const std::string& text) {
             std::string name;
             words >> name;
             view->soldiers[name] = positionOf(words);
+        } else if (view && word == "unscoped") {
+            std::string name;
+            words >> name;
+            view->unscoped.insert(name);
         } else if (view && word == "ammo") {
             std::string rounds;
             words >> rounds;

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,14 +29,11 @@ inline constexpr std::size_t kActionBufferLimit = 46;
 inline constexpr float kRecordPrecision = 0.01f;
 
 // The open faults that keep two checks from passing reliably yet.
-inline constexpr const char* kSoldiersSlide =
-    "open: an idle soldier keeps sliding (about 0.8 m/s 2 s after the input), so readings taken apart in time "
-    "differ by centimetres";
 inline constexpr const char* kServerShotsShort =
     "open: the server at times fires fewer of the shots than the client predicted (more often with losses)";
-inline constexpr const char* kGhostsStayPut =
-    "open: on the other clients a remote soldier stays near where it spawned (its ghost updates do not move it), "
-    "and an idle soldier keeps sliding";
+inline constexpr const char* kScopedSoldiersApart =
+    "open: a soldier in the client's scope (its own or a team mate's) can sit centimetres to decimetres from "
+    "the server's, which is still moving when the clients' views are taken";
 
 // One view a headless client wrote (HeadlessScript.h).
 struct ClientView {
@@ -52,6 +50,8 @@ struct ClientView {
     std::map<int, Player> players;
     int vehicle = -1;
     std::map<std::string, Position> soldiers;
+    // Other players' soldiers out of the client's scope: the server sends nothing of them.
+    std::set<std::string> unscoped;
     std::optional<int> ammo;
     std::string status;
     std::size_t actions = 0;

@@ -90,8 +90,7 @@ TEST_P(LoopbackPlay, TheClientJoinsSpawnsMovesFiresAndEndsTheRoundAsTheServerSay
     const std::string apart = positionsApart(ownSoldier, serverSoldier);
     report.require("move", positions && moving > 2.0f,
         positions ? "the soldier moved " + std::to_string(moving) + " units" : "the client saw no soldier");
-    report.knownOpen("move agreement", positions && apart.empty(), apart.empty() ? "client and server agree" : apart,
-        kSoldiersSlide);
+    report.require("move agreement", positions && apart.empty(), apart.empty() ? "client and server agree" : apart);
 
     int shotsCounted = 0;
     for (const auto& [weapon, count] : ended.shots)

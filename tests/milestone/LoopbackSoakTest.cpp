@@ -1,7 +1,7 @@
 // Eight headless clients, each losing a quarter of its datagrams as the server does, join the demo level on
 // tarvos-ded in turn, play, meet at an idle point, leave, and join again after the round's end and the map's
-// restart. At each idle point every client's players equal the server's, and every client sees each player's
-// soldier where the server has it (its remote console's Object commands); no client is dropped, no action
+// restart. At each idle point every client's players equal the server's, and every client sees each soldier in
+// its scope where the server has it (its remote console's Object commands); no client is dropped, no action
 // buffer reaches 46, each client process ends cleanly (its sanitizers included), and once the last has left
 // the server has no player and holds what it held at its start (its record of players, ghosts, updates,
 // packet records and events while no client is connected).
@@ -90,8 +90,13 @@ protected:
             for (const auto& [id, player] : view.players)
                 names[id] = player.name;
             agreeing += names == atIdle ? 1 : 0;
+            // Every soldier is listed, those of the own team in scope (team mates always are), and every
+            // soldier in scope sits where the server has it.
+            bool teamInScope = true;
+            for (int j = i % 2; j < kClients; j += 2)
+                teamInScope = teamInScope && view.soldiers.count(soldiers[static_cast<std::size_t>(j)]);
             const std::string mine = positionsApart(view.soldiers, serverSoldiers);
-            seeing += view.soldiers.size() == soldiers.size() && mine.empty() ? 1 : 0;
+            seeing += view.soldiers.size() + view.unscoped.size() == soldiers.size() && teamInScope && mine.empty();
             if (!mine.empty())
                 apart += nameOf(i) + ": " + mine;
         }
@@ -100,9 +105,10 @@ protected:
             std::to_string(agreeing) + " of " + std::to_string(kClients) + " clients list the server's " +
                 std::to_string(atIdle.size()) + " players");
         report.knownOpen(p + "positions", serverSoldiers.size() == soldiers.size() && seeing == kClients,
-            std::to_string(seeing) + " of " + std::to_string(kClients) + " clients see every player's soldier where " +
-                "the server has it (the server has " + std::to_string(serverSoldiers.size()) + ") " + apart,
-            kGhostsStayPut);
+            std::to_string(seeing) + " of " + std::to_string(kClients) + " clients see their team's soldiers and " +
+                "every other soldier in their scope where the server has it (the server has " +
+                std::to_string(serverSoldiers.size()) + ") " + apart,
+            kScopedSoldiersApart);
         report.require(p + "connections", dropped == 0 && unclean == 0,
             std::to_string(dropped) + " dropped, " + std::to_string(unclean) + " unclean ends " + detail);
         report.require(p + "actions", longest < kActionBufferLimit, "longest buffer " + std::to_string(longest));

@@ -10,6 +10,7 @@
 #include "tests/fakes/CallLog.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/game/GameObjectTypes.h"
+#include "world/api/INetworkable.h"
 #include "world/api/IObjectTemplate.h"
 #include "world/api/IPlayer.h"
 #include "world/game/firearms/FireArms.h"
@@ -259,13 +260,18 @@ void HeadlessScript::writeView() {
                  << "\n";
     const int vehicle = ownVehicle();
     mOut << "vehicle " << (vehicle < 0 ? std::string("none") : std::to_string(vehicle)) << "\n";
-    // The server names a soldier after its player and its template.
+    // The server names a soldier after its player and its template. Another player's soldier whose record
+    // the server no longer sends (out of this client's scope) keeps its last position: it is only named.
     for (world::IPlayer* player : world::playerManager ? world::playerManager->getPlayers() : world::PlayerList())
         if (auto* gwPlayer = dynamic_cast<GWPlayer*>(player))
             if (world::IObject* soldier = gwPlayer->getIsAlive() ? soldierOf(gwPlayer) : nullptr) {
+                const std::string name = gwPlayer->getName() + soldier->getTemplate()->getName();
+                const bool scoped = gwPlayer == own || (soldier->mNetworkable && soldier->mNetworkable->mGhostActive);
                 const Pos3 at = soldier->getAbsolutePosition();
-                mOut << "soldier " << gwPlayer->getName() << soldier->getTemplate()->getName() << " " << at.x << " "
-                     << at.y << " " << at.z << "\n";
+                if (scoped)
+                    mOut << "soldier " << name << " " << at.x << " " << at.y << " " << at.z << "\n";
+                else
+                    mOut << "unscoped " << name << "\n";
             }
     const int rounds = ownRounds();
     mOut << "ammo " << (rounds < 0 ? std::string("none") : std::to_string(rounds)) << "\n";

@@ -53,9 +53,10 @@ constexpr int kSides[6][4] = {
 constexpr float kSideNormals[6][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
 
 MeshFileObject collisionOf(const std::array<Vec3, 8>& points, std::uint16_t material) {
+    // The vertices carry the material too: a contact with the terrain or another object reads it from them.
     std::vector<TestVertex> vertices;
     for (const Vec3& p : points)
-        vertices.push_back({p});
+        vertices.push_back({p, material});
     std::vector<TestFace> faces;
     for (const auto& side : kSides) {
         faces.push_back({{std::uint16_t(side[0]), std::uint16_t(side[1]), std::uint16_t(side[2])}, material});

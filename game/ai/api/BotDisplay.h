@@ -8,14 +8,6 @@
 
 namespace quor::gw::ai {
 
-// One line of a bot's plan as the plan printer gives it: its depth and its special mark (1: the statement
-// running now).
-struct PlanLine {
-    std::string text;
-    int depth = 0;
-    int mark = 0;
-};
-
 // A behaviour's line among a bot's urgencies.
 struct BehaviourUrgency {
     bool hasGenerator = false;
@@ -55,8 +47,6 @@ struct BotDisplayInfo {
     float rotationY[3] = {0.0f, 0.0f, 0.0f};
     // In behaviour id order.
     std::vector<BehaviourUrgency> urgencies;
-    bool hasPlan = false;
-    std::vector<PlanLine> plan;
 };
 
 // A spotted object: its information handle and its position in the information's frame; skipped records

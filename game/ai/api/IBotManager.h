@@ -64,6 +64,10 @@ public:
     // The input record the bot's entries write, as a player's controls would; null for none.
     virtual quor::tal2::io::PlayerInput* getPlayerInput() { return nullptr; }
     virtual bool isDead() { return false; }
+    // Whether the aircraft the bot flies has taken off; event_airborn sets it to whether the bot's current
+    // equipment is an air object.
+    virtual bool isAirBorn() { return false; }
+    virtual void event_airborn() {}
     // A KitType.
     virtual int getSpawnKit() { return 0; }
     // The bot's waypoints, or null; setWaypoints and recieveOrder take ownership.
@@ -114,9 +118,31 @@ public:
         int blockCount = 0;
         // Per weapon slot, the strengths fired at the object and those that hit.
         float firedStrength[8] = {}, hitStrength[8] = {};
+        // Users take the object's position instead of the local point.
+        bool usePosition = false;
     };
     // The bot's record of the object, or null.
     virtual SpottedObject* getSpottedObjectFromHandle(unsigned int) { return nullptr; }
+
+    // The bot's record of its last missed shot, which the aim statements learn from: the correction they add
+    // to their aim, whether a miss waits to be learnt from and whether that projectile passed the target or
+    // fell short, where it was fired, its points before and after the target, and the target point; with the
+    // game time at which the bot last fired.
+    struct ShotRecord {
+        quor::tal2::Vec3 correction{0.0f, 0.0f, 0.0f};
+        bool pendingMiss = false;
+        bool passedTarget = false;
+        quor::tal2::Vec3 firingPosition{0.0f, 0.0f, 0.0f};
+        quor::tal2::Vec3 pointBefore{0.0f, 0.0f, 0.0f};
+        quor::tal2::Vec3 pointAfter{0.0f, 0.0f, 0.0f};
+        quor::tal2::Vec3 targetPoint{0.0f, 0.0f, 0.0f};
+        float lastFiringTime = 0.0f;
+    };
+    // Null for a bot that keeps none.
+    virtual ShotRecord* getShotRecord() { return nullptr; }
+    // The vehicle the bot shall change into, and its scouting mark; both hold for one plan-execution update.
+    virtual void setChangeTarget(unsigned int) {}
+    virtual void scoutInterrupt() {}
 
     // The bot's plan: it owns the root (setting another does not delete the old one); hasPlan is false once
     // the plan is invalid. While the lock is set the behaviours keep the plan.
@@ -147,6 +173,8 @@ public:
     // Nearer than this the current path cell counts as reached.
     virtual float getMaxPathPosRemovalDistance() { return 0.0f; }
     virtual bool reachedEndOfPath() { return false; }
+    // The game time of the bot's last good aim.
+    virtual void setHadPrecisionTimeStamp(float) {}
 
 protected:
     ~Bot() = default;

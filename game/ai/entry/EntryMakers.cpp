@@ -3,6 +3,11 @@
 #include "game/ai/api/AIPlanTypes.h"
 #include "game/ai/entry/BoatEntries.h"
 #include "game/ai/entry/CarEntries.h"
+#include "game/ai/entry/EntryPlaneAimAt.h"
+#include "game/ai/entry/EntryPlaneMoveTo.h"
+#include "game/ai/entry/EntryPlaneMoveToDirection.h"
+#include "game/ai/entry/EntryPlaneMoveToObject.h"
+#include "game/ai/entry/EntryPlaneResetControls.h"
 #include "game/ai/entry/EntryTrigger.h"
 #include "game/ai/entry/ReducedDetailEntries.h"
 #include "game/ai/entry/TankEntries.h"
@@ -33,6 +38,11 @@ void addVehicleEntryMakers() {
     makers.emplace("EntryMoveToMediumBoat", &makeEntry<EntryMoveToMediumBoat>);
     makers.emplace("EntryMoveToObjectMedium", &makeEntry<EntryMoveToObjectMedium>);
     makers.emplace("EntryMoveToObjectMediumBoat", &makeEntry<EntryMoveToObjectMediumBoat>);
+    makers.emplace("EntryPlaneMoveTo", &makeEntry<EntryPlaneMoveTo>);
+    makers.emplace("EntryPlaneMoveToDirection", &makeEntry<EntryPlaneMoveToDirection>);
+    makers.emplace("EntryPlaneMoveToObject", &makeEntry<EntryPlaneMoveToObject>);
+    makers.emplace("EntryPlaneAimAt", &makeEntry<EntryPlaneAimAt>);
+    makers.emplace("EntryPlaneResetControls", &makeEntry<EntryPlaneResetControls>);
 }
 
 }  // namespace quor::gw::ai

@@ -3,6 +3,7 @@
 #include "game/ai/api/IAIPathfinding.h"
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/plan/BAPCondition.h"
+#include "game/ai/plan/PlanTargets.h"
 #include "game/ai/world/AIObject.h"
 #include "game/ai/world/IPIMobile.h"
 #include "game/ai/world/IPIPhysical.h"
@@ -23,20 +24,6 @@ namespace {
 float squaredDistance(const Pos2& a, const Pos2& b) {
     const float dx = a.x - b.x, dz = a.y - b.y;
     return dx * dx + dz * dz;
-}
-
-IPIMobile* mobileViewOf(Information& record) { return static_cast<IPIMobile*>(record.getPlugIn(IPTMobile)); }
-
-// The target's mobile view, or that of the record its primary object holds for the side.
-IPIMobile* targetMobileView(Information& target, int side) {
-    if (IPIMobile* view = mobileViewOf(target))
-        return view;
-    AIObject* object = target.getObject();
-    AIObject* primary = object ? object->getPrimaryObject() : nullptr;
-    if (!primary || primary == object)
-        return nullptr;
-    Information* record = lookUpInformation(primary->getInformation(side));
-    return record ? mobileViewOf(*record) : nullptr;
 }
 
 }  // namespace

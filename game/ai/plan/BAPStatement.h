@@ -47,6 +47,8 @@ public:
     virtual bool hasDefault() = 0;
     // What the statement is doing, for the plan debugger.
     virtual void debug(BotScriptDebugger::DebugLevel level, std::string& text);
+    // The sub-plan an info wrapper runs in its place (may be null); null for every other statement.
+    virtual BAPStatement* getWrappedStatement() { return nullptr; }
 
     int getBehaviourId() const { return behaviourId; }
 

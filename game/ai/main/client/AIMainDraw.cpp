@@ -4,6 +4,7 @@
 #include "fx/api/IFont.h"
 #include "game/ai/api/IAIDebugRenderer.h"
 #include "game/ai/api/IAIObject.h"
+#include "game/ai/api/AISingletons.h"
 #include "game/ai/api/IAIPathfindingSetup.h"
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IBotManager.h"

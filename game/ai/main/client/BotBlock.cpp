@@ -5,6 +5,8 @@
 #include "game/ai/api/IAIObject.h"
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/api/ISAI.h"
+#include "game/ai/plan/BAPStatement.h"
+#include "game/ai/plan/client/PrettyPrinter.h"
 #include "game/ai/render/AIRenderUtil.h"
 #include "rend/api/IRenderView.h"
 #include "rend/api/TransformUtil.h"
@@ -57,6 +59,25 @@ std::string rates(const char* label, const std::pair<float, float>& statistic) {
     std::ostringstream out;
     out << label << statistic.first << " c/s " << statistic.second << " us/f";
     return out.str();
+}
+
+// Two blanks per depth level, 8 units right of the anchor; the running lines marked.
+void appendPlanLines(Bot* bot, std::vector<BlockLine>& lines) {
+    auto* root = dynamic_cast<BAPStatement*>(bot->getPlan());
+    if (!root) {
+        lines.push_back({8.0f, "***NO PLAN***"});
+        return;
+    }
+    const PrettyPrinter printer(root, bot);
+    std::vector<std::string> texts;
+    std::vector<int> depths;
+    std::vector<PrettySpecialInfo> marks;
+    printer.getLineStrings(texts);
+    printer.getLineDepths(depths);
+    printer.getLineSpecialInfos(marks);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        lines.push_back(
+            {8.0f, std::string(2 * std::size_t(std::max(depths[i], 0)), ' ') + texts[i], marks[i] == PSIActive});
 }
 
 std::vector<BlockLine> blockLines(Bot* bot, IAIObject* record, bool fixedAnchor, const BotBlockContext& context) {
@@ -124,10 +145,7 @@ std::vector<BlockLine> blockLines(Bot* bot, IAIObject* record, bool fixedAnchor,
             line << urgency.modifier << ")";
             flush();
         }
-    if (!info.hasPlan)
-        lines.push_back({8.0f, "***NO PLAN***"});
-    for (const PlanLine& planLine : info.plan)
-        lines.push_back({8.0f, std::string(2 * std::max(planLine.depth, 0), ' ') + planLine.text, planLine.mark == 1});
+    appendPlanLines(bot, lines);
     return lines;
 }
 

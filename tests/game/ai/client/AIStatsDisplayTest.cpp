@@ -10,6 +10,10 @@
 
 #include "core/SmartPtr.h"
 #include "game/ai/main/AIMain.h"
+#include "game/ai/plan/BAPAUpdateVehicle.h"
+#include "game/ai/plan/BAPCombiner.h"
+#include "game/ai/plan/BAPCondition.h"
+#include "game/ai/plan/BAPFlowControl.h"
 #include "game/ai/settings/AISettings.h"
 #include "rend/math/Frustum.h"
 
@@ -124,13 +128,15 @@ TEST_F(AIStatsDisplayTest, TheAttachedCameraTakesTheBotsViewEachTick) {
 
 TEST_F(AIStatsDisplayTest, APlanIsIndentedByDepthAndTheRunningStatementMarked) {
     FakeBot& bot = addBot(1);
-    bot.display.hasPlan = true;
-    bot.display.plan = {{"seq", 0, 0}, {"moveTo", 1, 1}};
+    BAPCombinerSerial plan({new BAPAUpdateVehicle(1), new BAPFlowCWait(new BAPConFalse(), 1)}, 1);
+    bot.plan = &plan;
     main->setAttachCamera(true);
     const std::vector<std::string> lines = printed();
-    ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
-        (std::vector<std::string>{"8,490 seq", "0,500 >", "8,500   moveTo"}));
+    ASSERT_GE(lines.size(), 5u);
+    // The root is always marked; of the serial's children only the current one.
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 5, lines.end()),
+        (std::vector<std::string>{"0,490 >", "8,490 BAPSTSerial", "0,500 >", "8,500   BAPSTUpdateVehicle",
+            "8,510   BAPSTWait"}));
 }
 
 TEST_F(AIStatsDisplayTest, EachSideHasItsStrategyLine) {

@@ -16,6 +16,7 @@
 #include "game/ai/behaviour/BBMoveToFixed.h"
 #include "game/ai/behaviour/BotBehaviourManager.h"
 #include "game/ai/console/AIConsole.h"
+#include "game/ai/entry/EntryPlaneResetControls.h"
 #include "game/ai/main/AIMain.h"
 #include "game/ai/plan/BAPInterpreter.h"
 #include "game/ai/settings/AISettings.h"
@@ -327,6 +328,29 @@ TEST_F(AIConsoleTest, InterpreterEntriesComeFromTheirClassesMakersAndTheNoneWord
     for (BotLodLevel level : {BLLFull, BLLMedium, BLLLight})
         EXPECT_EQ(planes->getEntry(BAPSTResetControls, level), nullptr) << level;
     EXPECT_EQ(tanks->getEntry(BAPSTMoveTo, BLLFull), tank);
+}
+
+TEST_F(AIConsoleTest, TheAircraftEntriesAreMadeUnderTheirNamesAndOneResetServesALevel) {
+    configure();
+    const struct {
+        const char* name;
+        int type;
+    } aircraft[] = {{"PlaneMoveTo", BAPSTMoveTo}, {"PlaneMoveToDirection", BAPSTMoveToDirection},
+        {"PlaneMoveToObject", BAPSTMoveToObject}, {"PlaneAimAt", BAPSTAimAt},
+        {"PlaneResetControls", BAPSTResetControls}, {"PlaneRoll", BAPSTResetControls}};
+    for (const auto& entry : aircraft) {
+        BAPEntry* made = console->getBAPEntryFromName(entry.name);
+        ASSERT_NE(made, nullptr) << entry.name;
+        EXPECT_EQ(made->getTargetId(), entry.type) << entry.name;
+    }
+    BAPEntry* reset = console->getBAPEntryFromName("PlaneResetControls");
+    BAPEntry* roll = console->getBAPEntryFromName("PlaneRoll");
+    EXPECT_NE(roll, reset) << "a second instance";
+    EXPECT_NE(dynamic_cast<EntryPlaneResetControls*>(roll), nullptr);
+    EXPECT_NE(dynamic_cast<EntryPlaneResetControls*>(reset), nullptr);
+    EXPECT_EQ(console->addInterpreterEntry("plane", "PlaneResetControls", BLLMedium), 1);
+    EXPECT_EQ(console->addInterpreterEntry("plane", "PlaneRoll", BLLMedium), 0) << "the level is taken";
+    EXPECT_EQ(settings->getPlanInterpreter(1)->getEntry(BAPSTResetControls, BLLMedium), reset);
 }
 
 // Path finding of three vehicles, the middle one not used, over two search maps.

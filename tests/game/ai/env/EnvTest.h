@@ -27,11 +27,16 @@ public:
     const quor::tal2::Mat4& getTransformation() override { return mTransformation; }
     int getSide() override { return mSide; }
     void moveTo(const quor::tal2::Pos3& at) { mPosition = at; }
+    void setTransformation(const quor::tal2::Mat4& transformation) { mTransformation = transformation; }
+    // An AI object the record answers for, which the test keeps; none at first.
+    quor::gw::ai::IAIObject* getAIObject() override { return mAIObject; }
+    void setAIObject(quor::gw::ai::IAIObject* object) { mAIObject = object; }
 
 private:
     quor::tal2::Pos3 mPosition;
     quor::tal2::Mat4 mTransformation;
     int mSide;
+    quor::gw::ai::IAIObject* mAIObject = nullptr;
 };
 
 // A physical view of a fixed radius (and smallest radius).

@@ -4,6 +4,8 @@
 // replan condition's rising edge and, while it holds, at the end of each path.
 #include "game/ai/plan/BAPAMoveToObjectFinding.h"
 #include "game/ai/world/AIObjectMobile.h"
+#include "game/ai/world/Information.h"
+#include "tests/fakes/FakeAIViews.h"
 #include "tests/fakes/FakeBotMoves.h"
 #include "tests/game/ai/plan/PlanTest.h"
 #include "tests/game/ai/world/AIWorldTest.h"
@@ -58,6 +60,55 @@ TEST_F(MoveToObject, AFarTargetOnValidGroundIsTheGoalWithItsHeight) {
     Pos2 boxA(3, 3), boxB(4, 4);
     EXPECT_EQ(*moving->getFirstPointAndBox(boxA, boxB, &bot), Pos2(0.0f, 0.0f));
     EXPECT_EQ(boxA, Pos2(0.0f, 0.0f));
+}
+
+TEST_F(MoveToObject, TheTargetsSizeCapsTheGoalRadiusAndItsLastValidPositionIsAGoal) {
+    struct Case {
+        const char* what;
+        float radius;  // of the target's physical view; 0: it has none
+        bool onValidGround;
+        bool hasValidPosition;
+        Pos3 validPosition;
+        float approach;
+        bool expectedValid;
+        Pos3 goal;
+        float goalRadius;
+    };
+    const Pos3 at(30.0f, 7.0f, 40.0f);
+    const Case cases[] = {
+        {"a tank of radius 4, a = 10", 4.0f, true, false, {}, 10.0f, true, at, 4.4f},
+        {"a big object, a = 10", 20.0f, true, false, {}, 10.0f, true, at, 10.0f},
+        {"last valid position 3 m off, a = 5", 0.0f, false, true, Pos3(33.0f, 2.0f, 40.0f), 5.0f, true,
+            Pos3(33.0f, 2.0f, 40.0f), 5.0f},
+        {"last valid position 6 m off, a = 5", 0.0f, false, true, Pos3(36.0f, 2.0f, 40.0f), 5.0f, false, {}, 0.0f},
+        {"last valid position on bad ground", 0.0f, false, true, Pos3(31.5f, 2.0f, 40.0f), 5.0f, false, {}, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bot = FakeMovingBot();
+        bot.equipment = thing(Pos3(0.0f, 0.0f, 0.0f), 2);
+        ground.invalid.clear();
+        if (!c.onValidGround)
+            ground.invalid = {Pos2(at.x, at.z), Pos2(31.0f, 40.0f)};
+        auto* target = new quor::gw::ai::InformationDummy(at, 2, 0);
+        if (c.radius > 0.0f)
+            target->addPlugIn(new FakePhysicalView(target, c.radius));
+        auto* mobile = new FakeMobileView(target);
+        mobile->hasValidPosition = c.hasValidPosition;
+        mobile->validPosition = c.validPosition;
+        target->addPlugIn(mobile);
+        auto moving = move(records().insert(target), c.approach, 2.0f);
+        bool valid = !c.expectedValid;
+        moving->getSecondPoint(valid);
+        EXPECT_EQ(valid, c.expectedValid);
+        if (!c.expectedValid) {
+            EXPECT_TRUE(bot.requests.empty());
+            continue;
+        }
+        ASSERT_EQ(bot.requests.size(), 1u);
+        EXPECT_EQ(Vec3(bot.requests[0].goal), Vec3(c.goal)) << "with its height";
+        EXPECT_FLOAT_EQ(bot.requests[0].goalRadius, c.goalRadius);
+    }
 }
 
 TEST_F(MoveToObject, ATargetOnInvalidGroundIsApproachedByATracedPoint) {

@@ -1,11 +1,13 @@
 // The plan interpreter: which code runs a statement at each level of detail after a sequence of table
 // operations (one table of cases), what it refuses, bots that are just spawned or outside the levels, the
 // debugger's stack, and the self-running types that the level scripts activate through the settings.
+#include "game/ai/plan/BAPDebugger.h"
 #include "game/ai/plan/BAPFlowControl.h"
 #include "game/ai/plan/BAPInterpreter.h"
 #include "game/ai/settings/AISettings.h"
 #include "tests/fakes/FakeAIPlan.h"
 #include "tests/game/ai/plan/PlanTest.h"
+#include "tests/support/DebugCapture.h"
 #include "tests/support/SelfRunningTypes.h"
 
 #include "core/SmartPtr.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <list>
 
 namespace tarvos::test::plan {
 namespace {
@@ -135,16 +138,19 @@ TEST(PlanInterpreter, BotsJustSpawnedOrOutsideTheLevelsKeepTheirPlanUnrun) {
     BAPInterpreter interpreter(31);
     interpreter.activateEntry(BAPSTTrigger, BLLFull);
     ScriptedStatement statement("own", log);
-    RecordingDebugger debugger;
+    BAPDebugger debugger;
+    debugger.addDebugStatement(&statement, BotScriptDebugger::Level2, BotScriptDebugger::Before);
     FakePlanBot bot;
     bot.debugger = &debugger;
+    DebugCapture capture;
 
     bot.justSpawned = true;
     bool ok = false, finished = true;
     EXPECT_TRUE(interpreter.execute(&statement, &bot, ok, finished));
     EXPECT_TRUE(ok);
     EXPECT_FALSE(finished);
-    EXPECT_TRUE(debugger.calls.empty());
+    EXPECT_TRUE(capture.errors().empty());
+    EXPECT_TRUE(debugger.getStack().empty());
 
     bot.justSpawned = false;
     for (int level : {3, -2, 17}) {
@@ -157,36 +163,63 @@ TEST(PlanInterpreter, BotsJustSpawnedOrOutsideTheLevelsKeepTheirPlanUnrun) {
         EXPECT_FALSE(finished);
     }
     EXPECT_TRUE(log.empty());
-    EXPECT_TRUE(debugger.stack.empty());
+    EXPECT_TRUE(debugger.getStack().empty());
 }
 
-TEST(PlanInterpreter, TheDebuggerKeepsRunningStatementsOnItsStack) {
+// Its text tells how deep the debugger's stack was when it was asked for it.
+class StackReporting : public ScriptedStatement {
+public:
+    StackReporting(const char* name, std::vector<std::string>& log, int finishEvery, const BAPDebugger& debugger,
+        BAPStatementType type = BAPSTTrigger)
+        : ScriptedStatement(name, log, finishEvery, type), mName(name), mDebugger(debugger) {}
+    void debug(BotScriptDebugger::DebugLevel, std::string& text) override {
+        text = mName + " on " + std::to_string(mDebugger.getStack().size());
+    }
+
+private:
+    std::string mName;
+    const BAPDebugger& mDebugger;
+};
+
+TEST(PlanInterpreter, TheDebuggerLogsWatchedStatementsOncePerPlaceAndKeepsRunningOnesOnItsStack) {
     std::vector<std::string> log;
     BAPInterpreter interpreter(31);
     interpreter.activateEntry(BAPSTTrigger, BLLFull);
-    ScriptedStatement done("done", log, 1);
-    ScriptedStatement running("running", log, 0);
-    RecordingDebugger debugger;
+    BAPDebugger debugger;
     FakePlanBot bot;
     bot.debugger = &debugger;
+    StackReporting done("done", log, 1, debugger);
+    StackReporting running("running", log, 0, debugger);
+    StackReporting refused("refused", log, 1, debugger, BAPSTAimAt);
+    for (BAPStatement* statement :
+        {static_cast<BAPStatement*>(&done), static_cast<BAPStatement*>(&running), static_cast<BAPStatement*>(&refused)})
+        for (BotScriptDebugger::DebugPlace place : {BotScriptDebugger::Before, BotScriptDebugger::After})
+            debugger.addDebugStatement(statement, BotScriptDebugger::Level2, place, 7);
+    DebugCapture capture;
     bool ok = true, finished = false;
     interpreter.execute(&done, &bot, ok, finished);
-    EXPECT_EQ(debugger.calls,
-        (std::vector<std::string>{"push 10", "before 10 level 3 bot 7", "after 10 level 3 bot 7", "pop 10"}));
-    EXPECT_TRUE(debugger.stack.empty());
+    EXPECT_EQ(capture.errors(), (std::vector<std::string>{"done on 1", "done on 1"}));
+    EXPECT_TRUE(debugger.getStack().empty());
 
-    debugger.calls.clear();
-    ok = true;
-    finished = false;
-    interpreter.execute(&running, &bot, ok, finished);
-    EXPECT_EQ(debugger.calls.size(), 3u);
-    EXPECT_EQ(debugger.stack, std::vector<BAPStatement*>{&running});
+    capture.clear();
+    for (int update = 0; update < 2; ++update) {
+        ok = true;
+        finished = false;
+        interpreter.execute(&running, &bot, ok, finished);
+    }
+    EXPECT_EQ(capture.errors(),
+        (std::vector<std::string>{"running on 1", "running on 1", "running on 2", "running on 2"}));
+    EXPECT_EQ(debugger.getStack(), (std::list<BAPStatement*>{&running, &running}));
 
-    // Not enabled: pushed and popped again.
-    ScriptedStatement refused("refused", log, 0, BAPSTAimAt);
+    capture.clear();
     interpreter.execute(&refused, &bot, ok, finished);
-    EXPECT_EQ(debugger.calls.back(), "pop 6");
-    EXPECT_EQ(debugger.stack, std::vector<BAPStatement*>{&running});
+    EXPECT_EQ(capture.errors(), (std::vector<std::string>{"refused on 3", "refused on 3"}));
+    EXPECT_EQ(debugger.getStack().size(), 2u) << "a statement that may not run leaves the stack again";
+
+    capture.clear();
+    bot.id = 8;
+    interpreter.execute(&done, &bot, ok, finished);
+    EXPECT_TRUE(capture.errors().empty()) << "watched for bot 7 only";
 }
 
 // The fixture the level scripts stand for: the self-running types at every level, reset controls left out.

@@ -1,7 +1,9 @@
 #pragma once
 // Plan nodes for the plan language's tests: a statement that notes its runs and finishes every n-th run (never
 // for 0) with the ok it is given, under the type and controls the test gives it; a condition whose value the
-// test switches; and a check that a class pool hands its freed blocks out again before anything new.
+// test switches; a check that a class pool hands its freed blocks out again before anything new; and a vector
+// made unit as the engine does.
+#include "core/Vector.h"
 #include "game/ai/plan/BAPCondition.h"
 #include "game/ai/plan/BAPStatement.h"
 
@@ -53,6 +55,11 @@ struct SwitchCondition : BAPCondition {
     bool value;
     int evaluations = 0;
 };
+
+inline quor::tal2::Vec3 unitOf(quor::tal2::Vec3 v) {
+    v.normalize();
+    return v;
+}
 
 // firstBlock, then secondBlock were given back to Node's pool: it must hand out what it had free before
 // them, then firstBlock, then secondBlock, without a new chunk on the way. The nodes made are the caller's.

@@ -1,0 +1,34 @@
+#pragma once
+// Resets the bot's controls: either the groups its three flags choose (movement axes, look axes, buttons)
+// or one single input. The reset entries of the vehicles do the resetting; its own execute only succeeds.
+#include "game/ai/plan/BAPStatement.h"
+
+namespace quor::gw::ai {
+
+class BAPAResetControls : public BAPAction {
+public:
+    // The flag form: input 0, no controls.
+    BAPAResetControls(bool resetMovement, bool resetLook, bool resetButtons, int behaviourId);
+    // The single-input form: the controls are the input's bit alone.
+    BAPAResetControls(int input, int behaviourId);
+
+    bool execute(Bot* bot, bool& ok, bool& finished) override;
+    BAPStatementType getId() override { return BAPSTResetControls; }
+    bool hasDefault() override { return false; }
+
+    bool hasSingleInput() const { return controls != 0; }
+    int getInput() const { return mInput; }
+    bool getResetMovement() const { return mResetMovement; }
+    bool getResetLook() const { return mResetLook; }
+    bool getResetButtons() const { return mResetButtons; }
+
+    TARVOS_AI_POOLED;
+
+private:
+    bool mResetMovement;
+    bool mResetLook;
+    bool mResetButtons;
+    int mInput;
+};
+
+}  // namespace quor::gw::ai

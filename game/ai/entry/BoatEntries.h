@@ -1,6 +1,6 @@
 #pragma once
-// The boat entries built on the driving sequence: to a point and after an object, arriving only once the
-// boat has braked.
+// The boat entries: to a point and after an object through the driving sequence, arriving only once the
+// boat has braked, and the braking reset.
 #include "game/ai/api/AIPlanTypes.h"
 
 namespace quor::gw::ai {
@@ -12,6 +12,12 @@ public:
 };
 
 class EntryBoatMoveToObject : public BAPEntry {
+public:
+    bool execute(BAPStatement* statement, Bot* bot, bool& ok, bool& finished) override;
+    int getTargetId() override;
+};
+
+class EntryBoatResetControls : public BAPEntry {
 public:
     bool execute(BAPStatement* statement, Bot* bot, bool& ok, bool& finished) override;
     int getTargetId() override;

@@ -28,11 +28,15 @@ void addVehicleEntryMakers() {
     makers.emplace("EntryTrigger", &makeEntry<EntryTrigger>);
     makers.emplace("EntryTankMoveTo", &makeEntry<EntryTankMoveTo>);
     makers.emplace("EntryTankMoveToObject", &makeEntry<EntryTankMoveToObject>);
+    makers.emplace("EntryTankResetControls", &makeEntry<EntryTankResetControls>);
+    makers.emplace("EntryTankTurnTo", &makeEntry<EntryTankTurnTo>);
     makers.emplace("EntryCarMoveTo", &makeEntry<EntryCarMoveTo>);
     makers.emplace("EntryCarMoveToDirection", &makeEntry<EntryCarMoveToDirection>);
     makers.emplace("EntryCarMoveToObject", &makeEntry<EntryCarMoveToObject>);
+    makers.emplace("EntryCarResetControls", &makeEntry<EntryCarResetControls>);
     makers.emplace("EntryBoatMoveTo", &makeEntry<EntryBoatMoveTo>);
     makers.emplace("EntryBoatMoveToObject", &makeEntry<EntryBoatMoveToObject>);
+    makers.emplace("EntryBoatResetControls", &makeEntry<EntryBoatResetControls>);
     makers.emplace("EntryMoveToLight", &makeEntry<EntryMoveToLight>);
     makers.emplace("EntryMoveToMedium", &makeEntry<EntryMoveToMedium>);
     makers.emplace("EntryMoveToMediumBoat", &makeEntry<EntryMoveToMediumBoat>);

@@ -6,11 +6,14 @@
 #include "game/ai/entry/EntryEquipment.h"
 #include "game/ai/entry/EntryInput.h"
 #include "game/ai/entry/EntryMove.h"
+#include "game/ai/entry/EntryStatement.h"
 #include "game/ai/entry/GroundMoveSequence.h"
 #include "game/ai/entry/GroundVehicle.h"
 #include "game/ai/entry/ManoeuvreDecision.h"
 #include "game/ai/entry/TankControl.h"
 #include "game/ai/main/Checkpoints.h"
+#include "game/ai/plan/BAPAResetControls.h"
+#include "game/ai/plan/BAPATurn.h"
 #include "game/ai/world/IPIMobile.h"
 #include "game/ai/world/Information.h"
 
@@ -73,6 +76,31 @@ bool runTankTurn(Bot* bot, const TurnRequest& request, bool& ok, bool& finished)
     if (request.recordedSpeed)
         *request.recordedSpeed = tank.speed;
     return true;
+}
+
+bool runResetStatement(BAPStatement* statement, Bot* bot, const char* source, ResetKind kind, bool& ok,
+    bool& finished) {
+    checkpointPassed(source, __LINE__);
+    auto* reset = statementAs<BAPAResetControls>(statement, source, ok, finished);
+    if (!reset)
+        return true;
+    const ResetRequest request{reset->hasSingleInput(), reset->getInput(), reset->getResetMovement(),
+        reset->getResetLook(), reset->getResetButtons()};
+    return kind == ResetKind::Boat ? runBoatReset(bot, request, ok, finished)
+                                   : runDrivingReset(bot, request, ok, finished);
+}
+
+bool runTurnStatement(BAPStatement* statement, Bot* bot, bool& ok, bool& finished) {
+    auto* turn = statementAs<BAPATurn>(statement, "EntryTankTurnTo", ok, finished);
+    if (!turn)
+        return true;
+    TurnRequest request;
+    request.breakHolds = conditionHolds(turn->getBreakCondition(), bot);
+    request.direction = [turn](bool& valid) { return turn->getDirection(valid); };
+    request.accuracy = turn->getAngleTolerance();
+    request.recordedSpeed = &turn->lastSpeed;
+    request.recordedForward = &turn->lastForward;
+    return runTankTurn(bot, request, ok, finished);
 }
 
 }  // namespace quor::gw::ai

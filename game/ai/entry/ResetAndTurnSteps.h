@@ -7,6 +7,7 @@
 
 namespace quor::gw::ai {
 
+class BAPStatement;
 class Bot;
 
 // What a reset statement asks: one input, or the groups of the three flags.
@@ -33,5 +34,10 @@ struct TurnRequest {
 
 // The tank's turn on the spot; it ends only through its break condition.
 bool runTankTurn(Bot* bot, const TurnRequest& request, bool& ok, bool& finished);
+
+// The entries over their statements (a reset statement, a turn statement; any other class fails).
+enum class ResetKind { Driving, Boat };
+bool runResetStatement(BAPStatement* statement, Bot* bot, const char* source, ResetKind kind, bool& ok, bool& finished);
+bool runTurnStatement(BAPStatement* statement, Bot* bot, bool& ok, bool& finished);
 
 }  // namespace quor::gw::ai

@@ -1,6 +1,6 @@
 #pragma once
-// The tank entries built on the driving sequence: to a point (fine steering up to 60 degrees off in an
-// emergency move) and after an object.
+// The tank entries: to a point (fine steering up to 60 degrees off in an emergency move) and after an
+// object through the driving sequence, the reset, and turning on the spot.
 #include "game/ai/api/AIPlanTypes.h"
 
 namespace quor::gw::ai {
@@ -12,6 +12,18 @@ public:
 };
 
 class EntryTankMoveToObject : public BAPEntry {
+public:
+    bool execute(BAPStatement* statement, Bot* bot, bool& ok, bool& finished) override;
+    int getTargetId() override;
+};
+
+class EntryTankResetControls : public BAPEntry {
+public:
+    bool execute(BAPStatement* statement, Bot* bot, bool& ok, bool& finished) override;
+    int getTargetId() override;
+};
+
+class EntryTankTurnTo : public BAPEntry {
 public:
     bool execute(BAPStatement* statement, Bot* bot, bool& ok, bool& finished) override;
     int getTargetId() override;

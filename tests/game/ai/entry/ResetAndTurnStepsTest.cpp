@@ -1,7 +1,13 @@
 // The reset and turn steps the reset-controls and turn entries run: a single input or the chosen groups,
 // the boat's reset unfinished while it brakes, and the tank's turn on the spot, which within its accuracy
 // only releases the movement inputs and never finishes by itself.
+#include "game/ai/entry/BoatEntries.h"
+#include "game/ai/entry/CarEntries.h"
 #include "game/ai/entry/ResetAndTurnSteps.h"
+#include "game/ai/entry/TankEntries.h"
+#include "game/ai/plan/BAPAResetControls.h"
+#include "game/ai/plan/BAPATurn.h"
+#include "tests/game/ai/entry/EntryTest.h"
 #include "tests/game/ai/entry/VehicleWorld.h"
 #include "tests/support/DebugCapture.h"
 
@@ -86,6 +92,44 @@ TEST_F(ResetAndTurn, ATankTurnsOnTheSpotUntilWithinItsAccuracyAndThenOnlyRelease
     EXPECT_TRUE(turn(Vec3(1.0f, 0.0f, 0.0f), true, 0.1f, true) == (Tick{true, true})) << "its break condition";
     bot.equipment = 0;
     EXPECT_TRUE(turn(Vec3(1.0f, 0.0f, 0.0f)) == (Tick{false, true})) << "no tank";
+}
+
+TEST_F(ResetAndTurn, TheEntriesReadTheResetAndTurnStatementsAndFailAnyOtherClass) {
+    EntryCarResetControls car;
+    EntryTankResetControls tank;
+    EntryBoatResetControls boat;
+    EntryTankTurnTo turnTo;
+    bool ok = false, finished = false;
+    BAPAResetControls movement(true, false, false, 0);
+    EXPECT_TRUE(car.execute(&movement, &bot, ok, finished));
+    EXPECT_TRUE(ok && finished);
+    EXPECT_EQ(input.getInput(PIYaw), 0.0f);
+    EXPECT_EQ(input.getInput(PIFire), 0.5f);
+    BAPAResetControls fire(PIFire, 0);
+    tank.execute(&fire, &bot, ok, finished);
+    EXPECT_EQ(input.getInput(PIFire), 0.0f);
+    drive(Vec3(0.0f, 0.0f, 6.0f));
+    boat.execute(&movement, &bot, ok, finished);
+    EXPECT_TRUE(ok && !finished) << "still braking";
+
+    drive(Vec3(0.0f, 0.0f, 0.05f));
+    BAPATurnTowardsDirection behind(Vec3(0.0f, 0.0f, -1.0f), 0.1f, new BAPConFalse(), 0, 0);
+    EXPECT_TRUE(turnTo.execute(&behind, &bot, ok, finished));
+    EXPECT_TRUE(ok && !finished);
+    EXPECT_EQ(input.getInput(PIYaw), -1.0f);
+    EXPECT_FLOAT_EQ(behind.lastSpeed, 0.05f);
+    EXPECT_EQ(behind.lastForward, Vec3(0.0f, 0.0f, 1.0f));
+
+    DebugCapture capture;
+    bool stop = false;
+    ScriptedMove move(0, stop, Pos2(0.0f, 0.0f));
+    for (BAPEntry* entry : std::initializer_list<BAPEntry*>{&car, &tank, &boat, &turnTo}) {
+        ok = true, finished = false;
+        entry->execute(&move, &bot, ok, finished);
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(finished);
+    }
+    EXPECT_EQ(capture.errors().size(), 4u);
 }
 
 }  // namespace

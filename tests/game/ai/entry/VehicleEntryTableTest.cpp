@@ -30,7 +30,9 @@ TEST(VehicleEntryTable, EachClassIsMadeByItsNameAndServesItsStatementType) {
         {"EntryCarMoveToObject", BAPSTMoveToObject}, {"EntryBoatMoveTo", BAPSTMoveTo},
         {"EntryBoatMoveToObject", BAPSTMoveToObject}, {"EntryMoveToLight", BAPSTMoveTo},
         {"EntryMoveToMedium", BAPSTMoveTo}, {"EntryMoveToMediumBoat", BAPSTMoveTo},
-        {"EntryMoveToObjectMedium", BAPSTMoveToObject}, {"EntryMoveToObjectMediumBoat", BAPSTMoveToObject}};
+        {"EntryMoveToObjectMedium", BAPSTMoveToObject}, {"EntryMoveToObjectMediumBoat", BAPSTMoveToObject},
+        {"EntryCarResetControls", BAPSTResetControls}, {"EntryTankResetControls", BAPSTResetControls},
+        {"EntryBoatResetControls", BAPSTResetControls}, {"EntryTankTurnTo", BAPSTTurn}};
     for (const Row& row : rows) {
         std::unique_ptr<BAPEntry> entry = made(row.className);
         ASSERT_NE(entry, nullptr) << row.className;

@@ -298,6 +298,19 @@ struct FakeAICollisionHandler : quor::gw::ai::IAICollisionHandler {
     void handleProjectileMiss(int shooter, unsigned int, const quor::tal2::Vec3&) override {
         misses.push_back(shooter);
     }
+    // The shots at positions and the impacts there: "fire at 1,2,3" and "impact at 1,2,3 by 7".
+    void handleProjectileFire(const quor::tal2::Pos3& at, quor::tal2::world::IObject*, quor::gw::GWPlayer*) override {
+        shots.push_back("fire at " + place(at));
+    }
+    void handleIndirectProjectileHit(quor::gw::GWPlayer*, quor::gw::ai::IAIObject*, const quor::tal2::Pos3& at,
+        int playerId) override {
+        shots.push_back("impact at " + place(at) + " by " + std::to_string(playerId));
+    }
+    static std::string place(const quor::tal2::Pos3& at) {
+        auto n = [](float v) { return std::to_string(static_cast<int>(v)); };
+        return n(at.x) + "," + n(at.y) + "," + n(at.z);
+    }
+    std::vector<std::string> shots;
     std::vector<quor::tal2::world::IObject*> hits;
     std::vector<int> misses;
     std::vector<quor::tal2::world::IObject*> forgotten;

@@ -55,6 +55,19 @@ struct FakeAIEnvironment : quor::gw::ai::IAIEnvironment {
         enemyRadii.push_back(radius);
         out.insert(out.end(), enemies.begin(), enemies.end());
     }
+    // Flat ground of one material at the test's height; the effects played, in order.
+    float getHeight(float, float) override { return ground; }
+    int getMaterial(float, float) override { return groundMaterial; }
+    void playEffect(const quor::tal2::Pos3& at, int effect, int material) override {
+        effects.push_back({at, effect, material});
+    }
+    struct Effect {
+        quor::tal2::Pos3 at;
+        int effect, material;
+    };
+    float ground = 0.0f;
+    int groundMaterial = 0;
+    std::vector<Effect> effects;
     FakeInformationGrid& objects(int side) { return grids[side][0]; }
     FakeInformationGrid& units(int side) { return grids[side][1]; }
     FakeInformationGrid grids[3][2];
@@ -131,7 +144,11 @@ struct FakeCoverTemplate : ReadsOnce<quor::gw::ai::IAICoverTemplate, quor::gw::a
 
 struct FakePhysicalTemplate : ReadsOnce<quor::gw::ai::IAIPhysicalTemplate, quor::gw::ai::IAIObject> {
     float getHealth() const override { return health; }
+    float getRadius() const override { return radius; }
+    int getStrType() const override { return strengthType; }
     float health = 100.0f;
+    float radius = 0.0f;
+    int strengthType = 0;
 };
 
 struct FakeMobileTemplate : quor::gw::ai::IAIMobileTemplate {

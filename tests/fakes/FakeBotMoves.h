@@ -1,12 +1,17 @@
 #pragma once
 // What the move statements meet of a bot and the ground: a bot whose path following the test scripts (whether
 // a path can be set up, the cell it steers to, whether it lost its path or reached its end) and that notes
-// the paths it was asked for; an environment with flat ground and a water surface the test raises; and path
-// finding whose box around a point is the test's. The bot also carries the test's input record, strategic
-// path and potential obstacles.
+// the paths it was asked for, and carries the test's input record, strategic path and potential obstacles;
+// one on foot with its player and attackers; an environment with flat ground and a water surface the test
+// raises, and one with the sloped ground, area values and incoming fire of a placed soldier; and path finding
+// whose box around a point, or whose levels, are the test's.
 #include "game/ai/api/IAIEnvironment.h"
 #include "game/ai/api/IBotManager.h"
 #include "tests/fakes/FakeAIPathfinding.h"
+#include "tests/fakes/FakeAIWorld.h"
+
+#include <functional>
+#include <list>
 
 #include <vector>
 
@@ -65,6 +70,18 @@ struct FakeMovingBot : quor::gw::ai::Bot {
     std::vector<unsigned int> obstacles;
 };
 
+// A moving bot on foot: the player and the strength of its attackers are the test's; it notes the poses it
+// was asked for.
+struct FakeSoldierBot : FakeMovingBot {
+    quor::gw::ai::AIPlayer* getPlayer() override { return player; }
+    float getAttackerStrength() override { return attackerStrength; }
+    void requestSoldierPose(quor::gw::ai::SoldierPose pose) override { requestedPoses.push_back(pose); }
+
+    quor::gw::ai::AIPlayer* player = nullptr;
+    float attackerStrength = 0.0f;
+    std::vector<quor::gw::ai::SoldierPose> requestedPoses;
+};
+
 // Flat ground at height 0 with the water surface at the test's level; it fills the environment slot while
 // it lives.
 struct FakeWaterEnvironment : quor::gw::ai::IAIEnvironment {
@@ -80,6 +97,23 @@ struct FakeWaterEnvironment : quor::gw::ai::IAIEnvironment {
     std::vector<quor::tal2::Pos2> asked;
 };
 
+// The ground a placed soldier stands on, with the control and security of the bot's area and its incoming
+// fire of the test's.
+struct FakeSoldierGround : FakeGroundEnvironment {
+    float getControl(quor::gw::ai::Bot*) override { return control; }
+    float getSecurity(quor::gw::ai::Bot*) override { return security; }
+    std::list<quor::gw::ai::FireObject*>* getIncommingFire(quor::gw::ai::Bot*) override { return &fire; }
+
+    float control = 0.0f, security = 1.0f;
+    std::list<quor::gw::ai::FireObject*> fire;
+};
+    Vec3 normal{0.0f, 1.0f, 0.0f};
+    float clearance = 0.0f;
+    float control = 0.0f, security = 1.0f;
+    std::list<quor::gw::ai::FireObject*> fire;
+    std::vector<quor::tal2::Pos2> pathAsked;
+};
+
 // The box of any two points is the test's; it notes the vehicle classes asked for.
 struct FakeBoxPathfinding : FakeAIPathfinding {
     bool getBox(int vehicle, const Pos2& a, const Pos2&, Pos2& minimum, Pos2& maximum, Pos2& centre) override {
@@ -90,6 +124,17 @@ struct FakeBoxPathfinding : FakeAIPathfinding {
         return true;
     }
     float half = 8.0f;
+    std::vector<int> vehicles;
+};
+
+// The path-finding level everywhere and the ground level of every vehicle are the test's; it notes the
+// vehicles asked for.
+struct FakeLevelPathfinding : FakeAIPathfinding {
+    using FakeAIPathfinding::getLevel;
+    int getLevel(int vehicle, const Pos3&) override { return vehicles.push_back(vehicle), level; }
+    unsigned int getVehicleMinLevel(int) override { return groundLevel; }
+    int level = 0;
+    unsigned int groundLevel = 0;
     std::vector<int> vehicles;
 };
 

@@ -89,11 +89,12 @@ public:
     // The path-finding vehicle, -1 for none.
     virtual int getVehicleNumber() const { return -1; }
     virtual float getMaxSpeed() const { return 0.0f; }
+    // How high above the ground or water a unit placed without physics stands.
+    virtual float getLodHeight() const { return 0.0f; }
     // How far the bots of such a vehicle look for cover.
     virtual float getCoverSearchRadius() const { return 0.0f; }
-    // How tightly it turns, and how high above the ground or water a bot of lower detail places it.
+    // How tightly it turns.
     virtual float getTurnRadius() const { return 0.0f; }
-    virtual float getLodHeight() const { return 0.0f; }
     // The sound sphere at rest and at full speed, and the hearing probabilities.
     virtual float getSoundSphereRadiusMin() const { return 10.0f; }
     virtual float getSoundSphereRadiusMax() const { return 100.0f; }

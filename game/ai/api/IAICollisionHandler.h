@@ -7,13 +7,24 @@ namespace quor::tal2::world {
 class IObject;
 }
 
+namespace quor::gw {
+class GWPlayer;
+}
+
 namespace quor::gw::ai {
+
+class IAIObject;
 
 class IAICollisionHandler {
 public:
     virtual void handleProjectileTimeout(quor::tal2::world::IObject* projectile) = 0;
     // A weapon fired the projectile: the bots watch it from now on.
     virtual void handleProjectileFire(quor::tal2::world::IObject*) {}
+    // A shot of the player's at the position (the projectile null when none flies): credited to the firing
+    // target of the player's bot, and followed when there is a projectile.
+    virtual void handleProjectileFire(const quor::tal2::Pos3&, quor::tal2::world::IObject*, GWPlayer*) {}
+    // An impact of the firing object's shot at the position: the bots of other teams near it are under fire.
+    virtual void handleIndirectProjectileHit(GWPlayer*, IAIObject*, const quor::tal2::Pos3&, int) {}
     // The server's projectile contacts: a hit on the target at the position, or a shot of the shooter (player
     // id) whose projectile (object id) ended in the ground there.
     virtual void handleCollision(quor::tal2::world::IObject*, quor::tal2::world::IObject*, const quor::tal2::Vec3&) {}

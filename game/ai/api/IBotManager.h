@@ -41,6 +41,14 @@ class BotScript;
 class BotScriptDebugger;
 class PlanInterpreter;
 
+// While update is set, the mouse-steered gun's aim entry keeps its aim vector and the target's predicted
+// position here.
+struct FireCorrectionData {
+    bool update = false;
+    quor::tal2::Vec3 aimVector{0.0f, 0.0f, 0.0f};
+    quor::tal2::Pos3 predictedPosition{0.0f, 0.0f, 0.0f};
+};
+
 // One bot, as the AI main object, the settings, the plan statements and the console meet it.
 class Bot {
 public:
@@ -86,6 +94,10 @@ public:
     virtual std::vector<unsigned int> getPotentialObstacles() { return {}; }
     // The fire objects that concern the bot, which its memory weighs and deletes when old; null without memory.
     virtual std::list<FireObject*>* getIncommingFire() { return nullptr; }
+    // The strength of the enemies that fire at the bot.
+    virtual float getAttackerStrength() { return 0.0f; }
+    // The pose the soldier should take; the bot presses the keys that lead there unless a change is under way.
+    virtual void requestSoldierPose(SoldierPose) {}
 
     // What the debug displays draw and print of the bot: its strategic and local paths (cells), its place on
     // the local path (-1: none), the ground goal it wants, its aiming line, its text block, its vision and
@@ -176,6 +188,21 @@ public:
     // The game time of the bot's last good aim.
     virtual void setHadPrecisionTimeStamp(float) {}
 
+    // The target the bot fires at (0xFFFFFFFF for none) and the game time it took it.
+    virtual unsigned int getFiringTarget() { return 0xFFFFFFFFu; }
+    virtual float getFiringTargetTime() { return 0.0f; }
+    // Fire that concerns the bot, from the firing equipment: the bot takes the fire object; by default it
+    // joins the incoming fire (callers hand one only to a bot that has that list).
+    virtual void event_projectile(FireObject* fire, unsigned int) {
+        if (std::list<FireObject*>* incoming = getIncommingFire())
+            incoming->push_back(fire);
+    }
+    // How inattentive the bot is; sensing sets it back to 0.
+    virtual float getInvAttention() { return 0.0f; }
+    virtual void setInvAttention(float) {}
+    // The bot's fire-correction record; null without one.
+    virtual FireCorrectionData* getFireCorrectionData() { return nullptr; }
+
 protected:
     ~Bot() = default;
 };
@@ -207,6 +234,10 @@ public:
     virtual Bot* getBotFromId(unsigned int) { return nullptr; }
     // The bot of that exact name (letter case counts), or null.
     virtual Bot* getBotFromName(const std::string&) { return nullptr; }
+    // The bot that drives the AI object, or null.
+    virtual Bot* getBot(IAIObject*) { return nullptr; }
+    // Adds the amount to what the bot collects this round from the attacker (bot ids).
+    virtual void registerDamageOnBot(float, int, int) {}
     // Runs the bots within the seconds.
     virtual void action(const double&) {}
     virtual void reset() {}

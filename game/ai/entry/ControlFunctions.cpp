@@ -78,6 +78,15 @@ void simpleReg(float value, float reference, float, float& output) {
     output = std::clamp(value - reference, -1.0f, 1.0f);
 }
 
+quor::tal2::Vec3 normalised(const quor::tal2::Vec3& v) {
+    const float m = v.dot(v);
+    if (std::fabs(m - 1.0f) < 1.1920929e-07f)
+        return v;
+    if (std::fabs(m) < 1.1920929e-07f)
+        return quor::tal2::Vec3(0.0f, 0.0f, 0.0f);
+    return v * (1.0f / std::sqrt(m));
+}
+
 bool isInBox(const Pos2& p, const Pos2& low, const Pos2& high) {
     checkpointPassed("ControlFunctions", __LINE__);
     return quor::tal2::insideCornerBox(p, low, high);

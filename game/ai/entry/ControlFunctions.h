@@ -16,6 +16,10 @@ void updateAngle(float error, float change, float& output, float gain, float loo
 // output = value - reference, held to [-1, 1]; the third argument is not applied.
 void simpleReg(float value, float reference, float unused, float& output);
 
+// The shared rule for 3-D vectors: unit vectors stay, those with a squared length below 1.1920929e-07 become
+// zero, the rest are divided by their length.
+quor::tal2::Vec3 normalised(const quor::tal2::Vec3& v);
+
 // Edges count as inside.
 bool isInBox(const quor::tal2::Pos2& p, const quor::tal2::Pos2& low, const quor::tal2::Pos2& high);
 // Where the ray from p along direction leaves the box [low, high]: false when p lies outside or no edge

@@ -6,6 +6,7 @@
 #include "game/ai/entry/ControlFunctions.h"
 #include "game/ai/entry/GroundMath.h"
 #include "game/ai/entry/ManoeuvreDecision.h"
+#include "game/ai/plan/ConditionReads.h"
 #include "game/ai/world/Information.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ float angleTo(const Vec2& normal, const Vec2& u) {
 }  // namespace direction_steering
 
 bool openDirectionVehicle(Bot* bot, GroundVehicle& vehicle, PlayerInput*& input, bool& ok, bool& finished) {
-    Information* own = botEquipment(bot);
+    Information* own = vehicleRecordOf(bot);
     input = bot ? bot->getPlayerInput() : nullptr;
     if (!own || !input)
         return !failStatement(ok, finished);

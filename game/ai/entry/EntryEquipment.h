@@ -1,15 +1,15 @@
 #pragma once
-// What the move entries do with the equipment a bot uses: find its information record, test for the views
-// they read, and wake its physics (the driving entries) or put it to sleep (the entries that place a distant
-// bot's vehicle themselves).
+// What the entries do with the equipment a bot uses: test its record for the views they read, wake its physics
+// (the driving entries) or put it to sleep (the entries that place a distant bot's vehicle themselves), and the
+// weapon preparation of the two trigger entries (the record of the bot's equipment and its active weapon are
+// game/ai/plan/ConditionReads.h's).
 namespace quor::gw::ai {
 
 class BAPCondition;
 class Bot;
+class IPIArmament;
 class Information;
 
-// The record of the bot's current equipment; null without a bot or when the handle does not resolve.
-Information* botEquipment(Bot* bot);
 // Whether the record has every view whose type bit is in the mask (bit 1 << view type).
 bool hasViews(Information* record, unsigned int viewMask);
 // Wakes the object's physics when it sleeps, for the record's side.
@@ -18,5 +18,22 @@ void wakePhysics(Information* record);
 void sleepPhysics(Information* record);
 // False for a missing condition.
 bool conditionHolds(BAPCondition* condition, Bot* bot);
+
+IPIArmament* armamentOf(Information* information);
+
+// The extra aim deviation the trigger entries give a weapon fired at an aircraft: from a primary object or a
+// ship, and from anything else.
+struct AirTargetDeviation {
+    float primaryOrShip;
+    float otherwise;
+};
+
+enum class WeaponPreparation { Skipped, Prepared, NoWeapon };
+
+// For the fire and alternative-fire inputs: sets the active weapon's AI accuracy from the bots' skill, the
+// time the bot took its firing target and the extra deviation for the target. Skipped for other inputs,
+// without equipment, armament or active weapon, and (after nothing was set) for a firing target that does not
+// resolve; NoWeapon when the active slot holds no weapon.
+WeaponPreparation prepareTriggerWeapon(Bot* bot, int input, const AirTargetDeviation& deviation);
 
 }  // namespace quor::gw::ai

@@ -109,7 +109,7 @@ bool EntryPlaneAimAt::execute(BAPStatement* statement, Bot* bot, bool& ok, bool&
         aiming->setAimErrors(kAimHalfTurn, kAimHalfTurn);
         return true;
     }
-    Information* target = aiming->getAimAtType() == 1 ? lookUpInformation(aiming->getTarget()) : nullptr;
+    Information* target = aiming->getAimAtType() == 1 ? lookUpInformation(aiming->getTargetHandle()) : nullptr;
     float floor = 1.0f;
     Aim aim;
     if (!aimFor(*aiming, aircraft, *weapon, target, floor, aim)) {
@@ -122,7 +122,7 @@ bool EntryPlaneAimAt::execute(BAPStatement* statement, Bot* bot, bool& ok, bool&
         aim.direction = Vec3(facing.x, 0.0f, facing.z);
         aim.direction.normalize();
     }
-    ok = PlaneControl::aimAtDirection(bot, aircraft, aim.direction, floor, aiming->getMinimumAltitude(), *input);
+    ok = PlaneControl::aimAtDirection(bot, aircraft, aim.direction, floor, aiming->getSetting1(), *input);
     const Vec3 muzzle = weapon->getPosition();
     if (aiDebugRenderer)
         aiDebugRenderer->renderLine(muzzle, muzzle + aim.direction * 10.0f, 0xff00u, 0.05f);

@@ -1,5 +1,6 @@
 #include "game/ai/entry/EntryTrigger.h"
 
+#include "game/ai/entry/EntryEquipment.h"
 #include "game/ai/entry/EntryInput.h"
 #include "game/ai/entry/EntryStatement.h"
 #include "game/ai/main/Checkpoints.h"
@@ -21,6 +22,11 @@ bool EntryTrigger::execute(BAPStatement* statement, Bot* bot, bool& ok, bool& fi
     auto* trigger = statementAs<BAPATrigger>(statement, "EntryTrigger", ok, finished);
     if (!trigger)
         return true;
+    if (prepareTriggerWeapon(bot, trigger->getInput(), {10.0f, 30.0f}) == WeaponPreparation::NoWeapon) {
+        ok = false;
+        finished = true;
+        return true;
+    }
     ok = true;
     if (holds(trigger->getBreakCondition(), bot) || trigger->isPressed()) {
         setBotInput(bot, trigger->getInput(), 0.0f);

@@ -3,6 +3,7 @@
 #include "core/Debug.h"
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/entry/EntryEquipment.h"
+#include "game/ai/plan/ConditionReads.h"
 #include "game/ai/entry/EntryMove.h"
 #include "game/ai/main/Checkpoints.h"
 #include "game/ai/plan/BAPAMoveTo.h"
@@ -21,7 +22,7 @@ bool runGroundMove(BAPStatement* statement, Bot* bot, bool& ok, bool& finished, 
     BAPAMoveTo* move = openMove(statement, bot, rules.source, followsObject, ok, finished);
     if (!move)
         return true;
-    Information* own = botEquipment(bot);
+    Information* own = vehicleRecordOf(bot);
     quor::tal2::io::PlayerInput* input = bot ? bot->getPlayerInput() : nullptr;
     if (own && !input)
         quor::tal2::debugError() << rules.source << ": the bot has no input record";

@@ -10,14 +10,14 @@ namespace quor::gw::ai {
 class BAPCondition;
 
 // An aircraft aim (BAPAAimAt3d and its kinds): its target (an object when the aim-at type is 1), the
-// minimum altitude to keep, the aim the statement computes, and the errors and shooter axes the entry
-// leaves for the statement's impact prediction.
+// minimum altitude to keep (its first setting), the aim the statement computes, and the errors and shooter
+// axes the entry leaves for the statement's impact prediction.
 class IPlaneAim {
 public:
     virtual BAPCondition* getBreakCondition() const = 0;
     virtual int getAimAtType() = 0;
-    virtual unsigned int getTarget() const = 0;
-    virtual float getMinimumAltitude() const = 0;
+    virtual unsigned int getTargetHandle() const = 0;
+    virtual float getSetting1() const = 0;
     virtual bool getAimVec(const quor::tal2::Mat4& weapon, const quor::tal2::Vec3& muzzleOffset,
         const quor::tal2::Vec3& shooterVelocity, quor::tal2::Vec3& direction, float precision, float drag,
         float exitVelocity, float gravityModifier, bool highArc) = 0;

@@ -8,6 +8,7 @@
 #include "game/ai/entry/BoatControl.h"
 #include "game/ai/entry/ControlFunctions.h"
 #include "game/ai/entry/EntryEquipment.h"
+#include "game/ai/plan/ConditionReads.h"
 #include "game/ai/entry/EntryMove.h"
 #include "game/ai/entry/GroundMath.h"
 #include "game/ai/entry/GroundVehicle.h"
@@ -64,7 +65,7 @@ void standOn(Mat4& m, const Vec3& n, const Vec3& h, const Vec3& position) {
 
 // The bot's vehicle, which the entry places itself: its physics put to sleep. Null without one.
 AIObject* placedVehicle(Bot* bot, Information*& own) {
-    own = botEquipment(bot);
+    own = vehicleRecordOf(bot);
     AIObject* object = own ? own->getObject() : nullptr;
     if (object)
         sleepPhysics(own);

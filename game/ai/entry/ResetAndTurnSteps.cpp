@@ -4,6 +4,7 @@
 #include "game/ai/entry/BoatControl.h"
 #include "game/ai/entry/CarControl.h"
 #include "game/ai/entry/EntryEquipment.h"
+#include "game/ai/plan/ConditionReads.h"
 #include "game/ai/entry/EntryInput.h"
 #include "game/ai/entry/EntryMove.h"
 #include "game/ai/entry/EntryStatement.h"
@@ -49,7 +50,7 @@ bool runTankTurn(Bot* bot, const TurnRequest& request, bool& ok, bool& finished)
         return true;
     }
     finished = false;
-    Information* own = botEquipment(bot);
+    Information* own = vehicleRecordOf(bot);
     quor::tal2::io::PlayerInput* input = bot ? bot->getPlayerInput() : nullptr;
     if (!own || !input)
         return failStatement(ok, finished);

@@ -25,6 +25,18 @@ bool BAPAAimAt3d::execute(Bot*, bool& ok, bool& finished) {
     return false;
 }
 
+void BAPAAimAt3d::setAimErrors(float yaw, float pitch) {
+    mEntryFloats[0] = yaw;
+    mEntryFloats[1] = pitch;
+}
+
+void BAPAAimAt3d::setShooter(const Vec3& facing, const Vec3& right, const Vec3& up, float height) {
+    mReferenceAxes[0] = right;
+    mReferenceAxes[1] = facing;
+    mReferenceAxes[2] = up;
+    mEntryFloats[2] = height;
+}
+
 bool BAPAAimAt3d::getLastAimVec(Vec3& out) {
     out = mTracking.getLastAimVec();
     return mTracking.isValid();

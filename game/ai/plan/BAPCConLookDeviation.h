@@ -4,6 +4,7 @@
 // statement's class, which answers getLookDirection (valid).
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/player/AIPlayer.h"
+#include "game/ai/plan/BAPALook.h"
 #include "game/ai/plan/BAPConnectedCondition.h"
 #include "game/ai/plan/ConditionReads.h"
 
@@ -54,5 +55,9 @@ private:
 
 template <class Look>
 constinit MemoryPool BAPCConLookDeviationOf<Look>::s_pool(sizeof(BAPCConLookDeviationOf<Look>), 10);
+
+// The condition the plans build, over the look statements; made once, in the library.
+using BAPCConLookDeviation = BAPCConLookDeviationOf<BAPALook>;
+extern template class BAPCConLookDeviationOf<BAPALook>;
 
 }  // namespace quor::gw::ai

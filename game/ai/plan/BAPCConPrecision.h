@@ -5,6 +5,8 @@
 // a shrinking miss. Written over the aim statement's class: the ground kinds read isAimingValid, the aircraft
 // kinds isAimVecValid, and both the read-back operations of the aim statements.
 #include "game/ai/api/IAIDebugRenderer.h"
+#include "game/ai/plan/BAPAAimAt.h"
+#include "game/ai/plan/BAPAAimAt3d.h"
 #include "game/ai/plan/BAPConnectedCondition.h"
 #include "game/ai/plan/ConditionReads.h"
 #include "game/ai/templates/Weapon.h"
@@ -145,5 +147,13 @@ template <class AimAt3d>
 constinit MemoryPool BAPCConPrecision3dOf<AimAt3d>::s_pool(sizeof(BAPCConPrecision3dOf<AimAt3d>), 10);
 template <class AimAt3d>
 constinit MemoryPool BAPCConBombPrecision3dOf<AimAt3d>::s_pool(sizeof(BAPCConBombPrecision3dOf<AimAt3d>), 5);
+
+// The conditions the plans build, over the real aim statements; made once, in the library.
+using BAPCConPrecision = BAPCConPrecisionOf<BAPAAimAt>;
+using BAPCConPrecision3d = BAPCConPrecision3dOf<BAPAAimAt3d>;
+using BAPCConBombPrecision3d = BAPCConBombPrecision3dOf<BAPAAimAt3d>;
+extern template class BAPCConPrecisionOf<BAPAAimAt>;
+extern template class BAPCConPrecision3dOf<BAPAAimAt3d>;
+extern template class BAPCConBombPrecision3dOf<BAPAAimAt3d>;
 
 }  // namespace quor::gw::ai

@@ -24,6 +24,7 @@ public:
     // 0 fire, 1 move to, 3 idle, 4 roam, 5 scout, 6 take cover, 7 change; 8 the plain wrapper.
     virtual int getInfoType() { return 8; }
     BAPStatement* getStatement() const { return mStatement; }
+    BAPStatement* getWrappedStatement() override { return mStatement; }
 
     TARVOS_AI_POOLED;
 

@@ -1,13 +1,17 @@
 // The aircraft aim entry: where its direction comes from (the statement's aim, the vector to the target, the
 // aircraft's own facing), the throttle floor against air and ground targets, the bomb's flattened aim, the
-// errors it leaves, and its failures without an aircraft, a weapon or anything to aim along.
+// errors it leaves, and its failures without an aircraft, a weapon or anything to aim along; then the same
+// entry on the plans' own aircraft aim, over targets that need no lead.
 #include "game/ai/entry/EntryPlaneAimAt.h"
 #include "game/ai/entry/PlaneReads.h"
+#include "game/ai/plan/BAPAAimAt3d.h"
 #include "game/ai/plan/BAPAMoveTo3dObject.h"
 #include "game/ai/plan/BAPCondition.h"
 #include "tests/game/ai/entry/PlaneEntryTest.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace tarvos::test::plane_entries {
 namespace {
@@ -26,8 +30,8 @@ struct StandInAim : BAPAction, IPlaneAim {
     bool hasDefault() override { return false; }
     BAPCondition* getBreakCondition() const override { return breaks ? &always : nullptr; }
     int getAimAtType() override { return aimAtType; }
-    unsigned int getTarget() const override { return target; }
-    float getMinimumAltitude() const override { return 10.0f; }
+    unsigned int getTargetHandle() const override { return target; }
+    float getSetting1() const override { return 10.0f; }
     bool getAimVec(const Mat4&, const Vec3&, const Vec3& shooterVelocity, Vec3& direction, float precision, float,
         float exitVelocity, float, bool highArc) override {
         velocity = shooterVelocity;
@@ -181,6 +185,74 @@ TEST_F(PlaneEntries, AnAimWithoutAWeaponOrATargetFails) {
     const Flags r = run(entry, aiming);
     EXPECT_TRUE(r.ok && r.finished);
     EXPECT_FLOAT_EQ(in(PIThrottle), 1.0f);
+}
+
+// The plans' aircraft aim, without gravity or drag: its direction is near the line to the target when neither
+// moves relative to the muzzle.
+TEST_F(PlaneEntries, ThePlansAircraftAimIsFlownAndKeepsWhatTheEntryLeaves) {
+    const struct {
+        const char* what;
+        bool groundTarget, bomb, gone;
+        Pos3 at;
+        float yawError, pitchError, floor;
+        float pitchSign;  // of the pitch input: nose down (+1), level (0)
+    } cases[] = {
+        {"an air target 30 degrees right, flying alongside", false, false, false, Pos3(400, 500, 692.82034f), -kPi / 6,
+            0, 1.0f, 0},
+        {"a ground target 45 degrees below", true, false, false, Pos3(0, 0, 500), 0, kPi / 4, 0.5f, 1},
+        {"a bomb's aim at it flies level, its errors still the statement's", true, true, false, Pos3(0, 0, 500), 0,
+            kPi / 4, 0.5f, 0},
+    };
+    EntryPlaneAimAt entry;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bot = FakeFlyingBot();
+        bot.equipment = armedAircraft(level, Vec3(0, 0, 60), c.bomb);
+        const unsigned int target = c.groundTarget ? aircraft(placed(c.at), Vec3(), Vec3(), 1u << ITGround)
+                                                   : aircraft(placed(c.at), Vec3(0, 0, 60));
+        BAPAAimAtObject3d aiming(&bot, target, Pos3(0, 0, 0), new BAPConFalse(), 0, 3, 10.0f, 150.0f);
+        const Flags r = run(entry, aiming);
+        EXPECT_TRUE(r.ok && !r.finished && r.result);
+        EXPECT_TRUE(aiming.isAimVecValid());
+        // The entry's coarse search lands within a few milliradians.
+        EXPECT_NEAR(aiming.getYawError(), c.yawError, 0.01f);
+        EXPECT_NEAR(aiming.getPitchError(), c.pitchError, 0.01f);
+        EXPECT_FLOAT_EQ(in(PIThrottle), c.floor);
+        if (c.pitchSign == 0)
+            EXPECT_NEAR(in(PIPitch), 0.0f, 0.02f);
+        else
+            EXPECT_GT(in(PIPitch)*c.pitchSign, 0.1f);
+        EXPECT_FLOAT_EQ(aiming.getShooterHeight(), 500.0f);
+    }
+
+    // A target that is gone leaves neither an aim nor a vector to it.
+    bot = FakeFlyingBot();
+    bot.equipment = armedAircraft(level, Vec3(0, 0, 60));
+    bot.input.setInput(PIThrottle, 0.125f);
+    BAPAAimAtObject3d gone(&bot, 0u, Pos3(0, 0, 0), new BAPConFalse(), 0, 3, 10.0f, 150.0f);
+    const Flags r = run(entry, gone);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.finished);
+    EXPECT_FLOAT_EQ(in(PIThrottle), 0.125f) << "nothing flown";
+}
+
+TEST_F(PlaneEntries, ThePlansAircraftAimHoldsItsMinimumAltitudeAndLearnsTheShootersAxes) {
+    EntryPlaneAimAt entry;
+    float pitch[2];
+    for (int high : {0, 1}) {
+        bot = FakeFlyingBot();
+        // Heading east: its right axis is -z.
+        bot.equipment = armedAircraft(placed(Pos3(0, 500, 0), Vec3(1, 0, 0)), Vec3(60, 0, 0));
+        const unsigned int target = aircraft(placed(Pos3(800, 500, 0)), Vec3(60, 0, 0));
+        BAPAAimAtObject3d aiming(&bot, target, Pos3(0, 0, 0), new BAPConFalse(), 0, 3, high ? 2000.0f : 10.0f, 150.0f);
+        EXPECT_TRUE(run(entry, aiming).ok);
+        pitch[high] = in(PIPitch);
+        EXPECT_EQ(aiming.getShooterFacing(), Vec3(1, 0, 0));
+        EXPECT_EQ(aiming.getShooterRight(), Vec3(0, 0, -1));
+        EXPECT_EQ(aiming.getShooterUp(), Vec3(0, 1, 0));
+        EXPECT_FLOAT_EQ(aiming.getShooterHeight(), 500.0f);
+    }
+    EXPECT_LT(pitch[1], pitch[0] - 0.5f) << "far below its minimum altitude the aircraft pulls up";
 }
 
 }  // namespace

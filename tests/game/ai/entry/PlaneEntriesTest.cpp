@@ -7,10 +7,10 @@
 #include "game/ai/entry/EntryPlaneMoveToObject.h"
 #include "game/ai/entry/EntryPlaneResetControls.h"
 #include "game/ai/entry/PlaneControl.h"
-#include "game/ai/entry/PlaneReads.h"
 #include "game/ai/plan/BAPAMoveTo3d.h"
 #include "game/ai/plan/BAPAMoveTo3dDirection.h"
 #include "game/ai/plan/BAPAMoveTo3dObject.h"
+#include "game/ai/plan/BAPAResetControls.h"
 #include "game/ai/plan/BAPCondition.h"
 #include "game/ai/world/Information.h"
 #include "tests/game/ai/entry/PlaneEntryTest.h"
@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 namespace tarvos::test::plane_entries {
 namespace {
@@ -28,22 +29,6 @@ using quor::tal2::io::PIRoll;
 using quor::tal2::io::PIThrottle;
 using quor::tal2::io::PIYaw;
 
-// A reset of one input or of the groups of its flags.
-struct StandInReset : BAPAction, IControlsReset {
-    StandInReset(int input, bool movement, bool look, bool buttons)
-        : BAPAction(4), input(input), movement(movement), look(look), buttons(buttons) {}
-    bool execute(Bot*, bool& ok, bool& finished) override { return ok = false, finished = true, false; }
-    BAPStatementType getId() override { return BAPSTResetControls; }
-    bool hasDefault() override { return false; }
-    bool hasSingleInput() const override { return input >= 0; }
-    int getInput() const override { return input; }
-    bool getResetMovement() const override { return movement; }
-    bool getResetLook() const override { return look; }
-    bool getResetButtons() const override { return buttons; }
-    int input;
-    bool movement, look, buttons;
-};
-
 TEST_F(PlaneEntries, TheyServeTheirStatementTypes) {
     EXPECT_EQ(EntryPlaneMoveTo().getTargetId(), BAPSTMoveTo);
     EXPECT_EQ(EntryPlaneMoveToDirection().getTargetId(), BAPSTMoveToDirection);
@@ -51,7 +36,7 @@ TEST_F(PlaneEntries, TheyServeTheirStatementTypes) {
     EXPECT_EQ(EntryPlaneResetControls().getTargetId(), BAPSTResetControls);
     // A statement of the type but of a class the entry cannot read fails.
     aircraft(level, Vec3(0, 0, 60));
-    StandInReset reset(-1, true, true, true);
+    BAPAResetControls reset(true, true, true, 4);
     BAPAMoveTo3dObject toObject(0, 10, 2, 30, 40, new BAPConFalse(), 0, 4);
     for (BAPEntry* entry : std::initializer_list<BAPEntry*>{new EntryPlaneMoveTo(), new EntryPlaneMoveToDirection(),
              new EntryPlaneMoveToObject()}) {
@@ -229,8 +214,10 @@ TEST_F(PlaneEntries, ResetsClearOneInputOrTheGroupsOfTheirFlags) {
     for (const auto& c : cases) {
         for (int id = 0; id < quor::tal2::io::PlayerInput::kCount; ++id)
             bot.input.setInput(id, 1.0f);
-        StandInReset reset(c.single, c.movement, c.look, c.buttons);
-        const Flags r = run(entry, reset);
+        std::unique_ptr<BAPAResetControls> reset(c.single >= 0
+                                                     ? new BAPAResetControls(c.single, 4)
+                                                     : new BAPAResetControls(c.movement, c.look, c.buttons, 4));
+        const Flags r = run(entry, *reset);
         EXPECT_TRUE(r.ok && r.finished && r.result) << c.what;
         EXPECT_EQ(in(c.cleared), 0.0f) << c.what;
         EXPECT_EQ(in(c.kept), 1.0f) << c.what;

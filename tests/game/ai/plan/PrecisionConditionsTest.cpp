@@ -1,9 +1,11 @@
 // The conditions that judge a look or aim statement of the same plan: the squared limits, the look deviation
 // in space and on the ground, the ground and aircraft aim with and without waiting for the closest pass, the
 // weapon that aims by its aimer alone, and the bomb's two stages. The statements are stand-ins that answer
-// the read-back operations as the test sets them.
+// the read-back operations as the test sets them; at the end the conditions the plans build judge the real
+// aim and look statements.
 #include "game/ai/plan/BAPCConLookDeviation.h"
 #include "game/ai/plan/BAPCConPrecision.h"
+#include "game/ai/plan/BAPVariable.h"
 #include "tests/fakes/FakeAIWorld.h"
 #include "tests/fakes/FakeBotPlayers.h"
 #include "tests/game/ai/plan/ConditionWorld.h"
@@ -227,6 +229,35 @@ TEST_F(PrecisionConditions, BombsAlsoJudgeTheProjectilesClosestApproach) {
     air.valid = true;
     bot.equipment = 0;
     EXPECT_EQ(run(now, air, {0.0f}), Results{"F"}) << "no vehicle record";
+}
+
+// The real statements aim finely from the origin at the target 50 m ahead, without gravity or drag, with a
+// weapon that points at it or one turned to +x; only the first projectile meets the target.
+TEST_F(PrecisionConditions, ThePlansConditionsJudgeTheRealAimAndLookStatements) {
+    BAPContext context;
+    BAPAAimAtPoint ground(&bot, context.createVariable(Vec3(0, 0, 50)), Vec3(0, 0, 0), new BAPConFalse(), 0, 3);
+    BAPAAimAtObject3d air(&bot, target, Pos3(0, 0, 0), new BAPConFalse(), 0, 3, 10.0f, 150.0f);
+    BAPCConPrecision precision(target, &ground, 0.5f, false);
+    BAPCConPrecision3d precision3d(target, &air, 0.5f, false);
+    BAPCConBombPrecision3d bomb(&air, 0.5f, false);
+    for (const Vec3& pointing : {Vec3(0, 0, 1), Vec3(1, 0, 0)}) {
+        const bool atTarget = pointing.z == 1.0f;
+        SCOPED_TRACE(atTarget ? "pointing at the target" : "turned away");
+        const Mat4 weapon = placedAt(Pos3(0, 0, 0), pointing);
+        Vec3 direction(0, 0, 0);
+        EXPECT_TRUE(ground.getAimVec(weapon, Vec3(0, 0, 0), Vec3(0, 0, 0), false, Vec3(1, 1, 1), direction, 5.0f, 0.0f,
+            100.0f, 0.0f, false, &bot));
+        EXPECT_TRUE(air.getAimVec(weapon, Vec3(0, 0, 0), Vec3(0, 0, 0), direction, 5.0f, 0.0f, 100.0f, 0.0f, false));
+        EXPECT_EQ(precision.evaluate(&bot), atTarget);
+        EXPECT_EQ(precision3d.evaluate(&bot), atTarget);
+        EXPECT_EQ(bomb.evaluate(&bot), atTarget);
+    }
+    EXPECT_EQ(bot.stamps.size(), 3u);
+
+    BAPALookInDir ahead(Vec3(0, 0.1f, 1), 0.0f, new BAPConFalse(), 0, 3);
+    BAPALookInDir aside(Vec3(1, 0, 1), 0.0f, new BAPConFalse(), 0, 3);
+    EXPECT_TRUE(BAPCConLookDeviation(&ahead, 0.2f, false).evaluate(&bot));
+    EXPECT_FALSE(BAPCConLookDeviation(&aside, 0.2f, true).evaluate(&bot));
 }
 
 }  // namespace

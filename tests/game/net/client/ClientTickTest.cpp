@@ -89,7 +89,7 @@ TEST_F(ClientTick, PredictionSwitchesDecideWhatRunsOnTheClient) {
 
 TEST_F(ClientTick, StepsRunInOrderAndTheClockMovesOnlyWhilePlaying) {
     withPhysics(soldier);
-    GWPlayer* other = players.makePlayer("Bert", 3);
+    quor::gw::GWPlayer* other = players.makePlayer("Bert", 3);
     PredictedObject* tank = make(CID_PlayerControlObjectTemplate, {5, 0, 0});
     replicate(tank, 600, "tank");
     other->setVehicle(tank, -1);

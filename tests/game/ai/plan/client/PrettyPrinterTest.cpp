@@ -5,6 +5,7 @@
 #include "game/ai/plan/BAPATriggerContinously.h"
 #include "game/ai/plan/BAPCombiner.h"
 #include "game/ai/plan/BAPFlowControl.h"
+#include "game/ai/plan/BAPInfoWrapper.h"
 #include "game/ai/plan/BAPInterpreter.h"
 #include "game/ai/plan/client/PrettyPrinter.h"
 #include "tests/fakes/FakeAIPlan.h"
@@ -17,20 +18,6 @@
 
 namespace tarvos::test::plan {
 namespace {
-
-// Stands in for an info wrapper: runs its sub-plan in its place and owns it.
-class WrapperStandIn : public BAPStatement {
-public:
-    explicit WrapperStandIn(BAPStatement* wrapped) : mWrapped(adopt(wrapped, this)) {}
-    ~WrapperStandIn() override { delete mWrapped; }
-    bool execute(Bot* bot, bool& ok, bool& finished) override { return runStatement(mWrapped, bot, ok, finished); }
-    BAPStatementType getId() override { return BAPSTInfoWrapper; }
-    bool hasDefault() override { return true; }
-    BAPStatement* getWrappedStatement() override { return mWrapped; }
-
-private:
-    BAPStatement* mWrapped;
-};
 
 struct Printed {
     std::vector<std::string> lines;
@@ -98,10 +85,13 @@ TEST_F(PrettyPrinting, EachKindOfStatementPrintsItsLineAndItsChildren) {
             1, {{"BAPSTSerial", "BAPSTIdle", "BAPSTWait"}, {0, 1, 1}, {A, N, A}}},
         {"an info wrapper prints as the serial it wraps",
             [&] {
-                return new WrapperStandIn(new BAPCombinerSerial({slow(), quick()}, 1));
+                return new BAPIWMoveTo(Pos3(1, 2, 3), new BAPCombinerSerial({slow(), quick()}, 1), 1);
             },
             1, {{"BAPSTSerial", "BAPSTWait", "BAPSTIdle"}, {0, 1, 1}, {A, A, N}}},
-        {"a wrapper without sub-plan", [] { return new WrapperStandIn(nullptr); }, 0, {{""}, {0}, {A}}},
+        {"an info wrapper in an info wrapper",
+            [&] { return new BAPIWIdle(Pos3(1, 2, 3), new BAPIWRoam(7u, quick(), 1), 1); }, 0,
+            {{"BAPSTIdle"}, {0}, {A}}},
+        {"a wrapper without sub-plan", [] { return new BAPInfoWrapper(nullptr, 1); }, 0, {{""}, {0}, {A}}},
         {"parallel: only unfinished children are active",
             [&] {
                 auto* parallel = new BAPCombinerParallel(1);

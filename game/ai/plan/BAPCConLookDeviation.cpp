@@ -1,0 +1,7 @@
+#include "game/ai/plan/BAPCConLookDeviation.h"
+
+namespace quor::gw::ai {
+
+template class BAPCConLookDeviationOf<BAPALook>;
+
+}  // namespace quor::gw::ai

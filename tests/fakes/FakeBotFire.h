@@ -1,0 +1,81 @@
+#pragma once
+// What the firing entries meet of the bots: a bot weapon placed by the test's transformation that notes the
+// AI accuracy and fake-fire settings it is given and is ready as the test says; a bot with a firing target,
+// spotted records, incoming fire, inverse attention and a fire-correction record; and a bot manager that
+// finds bots by their AI object and notes the damage registered.
+#include "game/ai/world/FireObject.h"
+#include "tests/fakes/FakeAIPlan.h"
+#include "tests/fakes/FakeAIWorld.h"
+
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tarvos::test {
+
+struct FakeFiringWeapon : FakeBallisticWeapon {
+    struct Skill {
+        float skill, targetTime, extra;
+    };
+    using FakeBallisticWeapon::FakeBallisticWeapon;
+    quor::tal2::Mat4 getAbsoluteTransformation() override {
+        quor::tal2::Mat4 placed = transformation;
+        placed.at(3) = position;
+        return placed;
+    }
+    bool isReadyToFire() override { return ready; }
+    void setBotSkill(float skill, float targetTime, float extra) override {
+        skills.push_back({skill, targetTime, extra});
+    }
+    void setFakeFire(bool on) override { fakeFire.push_back(on); }
+    quor::tal2::Mat4 transformation = quor::tal2::Mat4::getIdentity();
+    bool ready = true;
+    std::vector<Skill> skills;
+    std::vector<bool> fakeFire;
+};
+
+struct FakeFiringBot : FakePlanBot {
+    ~FakeFiringBot() {
+        for (quor::gw::ai::FireObject* fire : incoming)
+            delete fire;
+    }
+    unsigned int getCurrentEquipment() override { return equipment; }
+    unsigned int getFiringTarget() override { return firingTarget; }
+    float getFiringTargetTime() override { return firingTargetTime; }
+    float getInvAttention() override { return invAttention; }
+    void setInvAttention(float value) override { invAttention = value; }
+    SpottedObject* getSpottedObjectFromHandle(unsigned int handle) override {
+        auto found = spotted.find(handle);
+        return found == spotted.end() ? nullptr : &found->second;
+    }
+    std::list<quor::gw::ai::FireObject*>* getIncommingFire() override { return &incoming; }
+    quor::gw::ai::FireCorrectionData* getFireCorrectionData() override { return &correction; }
+
+    unsigned int equipment = 0;
+    unsigned int firingTarget = 0xFFFFFFFFu;
+    float firingTargetTime = 0.0f;
+    float invAttention = 5.0f;
+    std::map<unsigned int, SpottedObject> spotted;
+    std::list<quor::gw::ai::FireObject*> incoming;
+    quor::gw::ai::FireCorrectionData correction;
+};
+
+struct FakeFiringBotManager : quor::gw::ai::IBotManager {
+    int getBotCount() override { return static_cast<int>(bots.size()); }
+    quor::gw::ai::Bot* getBot(quor::gw::ai::IAIObject* object) override {
+        auto found = bots.find(object);
+        return found == bots.end() ? nullptr : found->second;
+    }
+    void registerDamageOnBot(float amount, int bot, int attacker) override {
+        damage.push_back({amount, bot, attacker});
+    }
+    struct Damage {
+        float amount;
+        int bot, attacker;
+    };
+    std::map<quor::gw::ai::IAIObject*, quor::gw::ai::Bot*> bots;
+    std::vector<Damage> damage;
+};
+
+}  // namespace tarvos::test

@@ -29,7 +29,9 @@ using namespace quor::tal2;
 using quor::gw::GWPlayer;
 
 constexpr double kTickLength = 1.0 / 30.0;
-// A single shot holds the trigger for one tick and lets it go for long enough that the next is one too.
+// A shot holds the trigger for a few ticks, as a click does (an action travels in the next three packets only,
+// so a press of one tick is lost with them), and lets it go for long enough that the next is a shot too.
+constexpr int kTriggerTicks = 4;
 constexpr int kShotGapTicks = 8;
 constexpr double kSpawnRequestEvery = 3.0;
 
@@ -133,8 +135,9 @@ bool HeadlessScript::runLine(const std::string& line) {
             return false;
         for (int shot = 0; shot < shots; ++shot) {
             values[io::PIFire] = 1.0f;
-            if (!tick(values))
-                return false;
+            for (int i = 0; i < kTriggerTicks; ++i)
+                if (!tick(values))
+                    return false;
             values[io::PIFire] = 0.0f;
             for (int i = 0; i < kShotGapTicks; ++i)
                 if (!tick(values))

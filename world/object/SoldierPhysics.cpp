@@ -38,6 +38,14 @@ void reenablePhysicsOnSoldier(IPlayerObject* soldier) {
         setRiding(soldier, false);
 }
 
+void joinUpdatePass(ICompositeObject* object, ICompositeObject* carrier) {
+    if (!object || !carrier)
+        return;
+    object->setUpdateFrequencyType(carrier->getUpdateFrequencyType());
+    for (ICompositeObject* child = object->getChild(); child; child = child->getSibling())
+        joinUpdatePass(child, carrier);
+}
+
 bool isPhysicsDisabled(ICompositeObject* object) {
     IPhysicsNode* node = object ? getPhysicsNodeComp(object) : nullptr;
     return node && node->getHasSeparatePhysicsUpdate();

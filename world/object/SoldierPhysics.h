@@ -13,5 +13,8 @@ void disablePhysicsOnSoldier(IPlayerObject* soldier);
 void reenablePhysicsOnSoldier(IPlayerObject* soldier);
 // True while the object steps with a vehicle instead of the physics pass.
 bool isPhysicsDisabled(ICompositeObject* object);
+// The object and every object of its tree take the update pass of the tree they join: an item in the hand of
+// a soldier that is updated with its player is then not updated by the object manager's own pass too.
+void joinUpdatePass(ICompositeObject* object, ICompositeObject* carrier);
 
 }  // namespace quor::tal2::world

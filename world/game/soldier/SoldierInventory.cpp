@@ -112,8 +112,10 @@ bool SoldierInventory::addItem(IPlayerObject* o, int slot) {
         return false;
     }
     mItemSlots[slot] = o->mId;
-    if (isPhysicsDisabled(&mSoldier))
+    if (isPhysicsDisabled(&mSoldier)) {
         disablePhysicsOnSoldier(o);
+        joinUpdatePass(o, &mSoldier);
+    }
     mWeapons.push_back(o);
     item->disable();
     if (IPlayer* occupant = mSeat.getOccupingPlayer())

@@ -42,6 +42,22 @@ TEST_F(SoldierItemsTest, AnItemLandsInTheGivenSlotOrElseInItsOwn) {
     }
 }
 
+TEST_F(SoldierItemsTest, AnItemJoinsTheUpdatePassOfTheSoldierWhosePhysicsIsDisabled) {
+    BorrowedPhysics physics(soldier);
+    Item* onFoot = item("pistol", 2);
+    ASSERT_TRUE(soldier->addItem(onFoot, 2));
+    EXPECT_EQ(onFoot->getUpdateFrequencyType(), UpdateFreqencyType{0});
+    // Updated with its player, the soldier is out of the object manager's pass; so must be what it takes.
+    const auto withPlayer = static_cast<UpdateFreqencyType>(10);
+    physics.node->separateUpdate = true;
+    soldier->setUpdateFrequencyType(withPlayer);
+    Item* taken = item("knife", 3);
+    ASSERT_TRUE(soldier->addItem(taken, 3));
+    EXPECT_TRUE(physics.node->separateUpdate);
+    EXPECT_EQ(taken->getUpdateFrequencyType(), withPlayer) << "the object manager would update it a second time";
+    soldier->setUpdateFrequencyType(UpdateFreqencyType{0});
+}
+
 TEST_F(SoldierItemsTest, WhatIsNoItemIsRefusedAndATakenSlotIsOverwritten) {
     DebugCapture capture;
     EXPECT_FALSE(soldier->addItem(nullptr, 2));

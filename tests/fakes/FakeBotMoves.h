@@ -107,12 +107,6 @@ struct FakeSoldierGround : FakeGroundEnvironment {
     float control = 0.0f, security = 1.0f;
     std::list<quor::gw::ai::FireObject*> fire;
 };
-    Vec3 normal{0.0f, 1.0f, 0.0f};
-    float clearance = 0.0f;
-    float control = 0.0f, security = 1.0f;
-    std::list<quor::gw::ai::FireObject*> fire;
-    std::vector<quor::tal2::Pos2> pathAsked;
-};
 
 // The box of any two points is the test's; it notes the vehicle classes asked for.
 struct FakeBoxPathfinding : FakeAIPathfinding {

@@ -22,5 +22,12 @@ public:
     bool execute(BAPStatement* statement, Bot* bot, bool& ok, bool& finished) override;
     int getTargetId() override;
 };
+// In a ground direction: swinging onto the line along it through the move's reference point by the
+// boat's turning circles.
+class EntryBoatMoveToDirection : public BAPEntry {
+public:
+    bool execute(BAPStatement* statement, Bot* bot, bool& ok, bool& finished) override;
+    int getTargetId() override;
+};
 
 }  // namespace quor::gw::ai

@@ -4,9 +4,12 @@
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/entry/BoatControl.h"
 #include "game/ai/entry/ControlFunctions.h"
+#include "game/ai/entry/EntryEquipment.h"
+#include "game/ai/entry/EntryMove.h"
 #include "game/ai/entry/GroundMath.h"
 #include "game/ai/entry/ManoeuvreDecision.h"
 #include "game/ai/plan/ConditionReads.h"
+#include "game/ai/main/Checkpoints.h"
 #include "game/ai/world/Information.h"
 
 #include <algorithm>
@@ -160,6 +163,78 @@ void writeDirectionOutput(PlayerInput& input, const DirectionAim& aim, float tur
     updateLinear(aim.speed, signedSpeed, recordedSpeed, throttle, throttleGain, 1.0f, 1.0f);
     input.setInput(PIYaw, yaw);
     input.setInput(PIThrottle, throttle);
+}
+
+namespace direction_steering {
+
+// Checkpoint, break condition, the vehicle: false when the move has answered already.
+bool openDirectionMove(IGroundDirectionMove& move, Bot* bot, const char* source, GroundVehicle& vehicle,
+    PlayerInput*& input, bool& ok, bool& finished) {
+    checkpointPassed(source, __LINE__);
+    if (conditionHolds(move.getBreakCondition(), bot)) {
+        ok = finished = true;
+        return false;
+    }
+    finished = false;
+    return openDirectionVehicle(bot, vehicle, input, ok, finished);
+}
+
+}  // namespace direction_steering
+
+bool runTankDirection(IGroundDirectionMove& move, Bot* bot, bool& ok, bool& finished) {
+    GroundVehicle tank;
+    PlayerInput* input = nullptr;
+    if (!direction_steering::openDirectionMove(move, bot, "EntryTankMoveToDirection", tank, input, ok, finished))
+        return true;
+    DirectionAim aim;
+    Vec2 facing = tank.groundFacing();
+    if (conditionHolds(move.getFacingCondition(), bot)) {
+        aim = tankFacingAim(tank, move.getDirection());
+    } else {
+        int level = 0, minLevel = 0;
+        pathLevels(tank, level, minLevel);
+        Pos2* a = move.getFirstPoint();
+        bool exists = false;
+        Pos2* b = move.getSecondPoint(exists);
+        if (exists && a && b && tankPassedFirstPoint(tank, *a, level, minLevel)) {
+            move.advancePoint(bot);
+            a = move.getFirstPoint();
+            b = move.getSecondPoint(exists);
+        }
+        ok = exists && a && b;
+        if (!ok) {
+            finished = true;
+            return true;
+        }
+        bool mode = move.getMode();
+        aim = tankPathAim(tank, *a, *b, level, minLevel, move.getSpeedLimit(), mode, facing);
+        move.setMode(mode);
+    }
+    writeDirectionOutput(*input, aim, tankTurnChange(facing, move.getLastFacing()), tank.signedSpeed(),
+        move.getLastSpeed(), 0.8f, -0.9f);
+    move.setLastFacing(facing);
+    move.setLastSpeed(tank.signedSpeed());
+    ok = true;
+    return true;
+}
+
+bool runBoatDirection(IGroundDirectionMove& move, Bot* bot, bool& ok, bool& finished) {
+    GroundVehicle boat;
+    PlayerInput* input = nullptr;
+    if (!direction_steering::openDirectionMove(move, bot, "EntryBoatMoveToDirection", boat, input, ok, finished))
+        return true;
+    int level = 0, minLevel = 0, status = move.getStatus();
+    pathLevels(boat, level, minLevel);
+    const DirectionAim aim = boatLineAim(boat, move.getReferencePoint(), move.getDirection(), level, minLevel, status);
+    move.setStatus(status);
+    const Vec2 facing = boat.groundForward();
+    const float v = boat.speed * (boat.forwardSpeed() < 0.0f ? -1.0f : (boat.forwardSpeed() > 0.0f ? 1.0f : 0.0f));
+    writeDirectionOutput(*input, aim, boatTurnChange(facing, move.getLastFacing()), v, move.getLastSpeed(), 1.5f,
+        -1.0f);
+    move.setLastFacing(facing);
+    move.setLastSpeed(v);
+    ok = true;
+    return true;
 }
 
 }  // namespace quor::gw::ai

@@ -44,6 +44,7 @@ void addVehicleEntryMakers() {
     makers.emplace("EntryTankMoveToObject", &makeEntry<EntryTankMoveToObject>);
     makers.emplace("EntryTankResetControls", &makeEntry<EntryTankResetControls>);
     makers.emplace("EntryTankTurnTo", &makeEntry<EntryTankTurnTo>);
+    makers.emplace("EntryTankMoveToDirection", &makeEntry<EntryTankMoveToDirection>);
     makers.emplace("EntryCarMoveTo", &makeEntry<EntryCarMoveTo>);
     makers.emplace("EntryCarMoveToDirection", &makeEntry<EntryCarMoveToDirection>);
     makers.emplace("EntryCarMoveToObject", &makeEntry<EntryCarMoveToObject>);
@@ -51,6 +52,7 @@ void addVehicleEntryMakers() {
     makers.emplace("EntryBoatMoveTo", &makeEntry<EntryBoatMoveTo>);
     makers.emplace("EntryBoatMoveToObject", &makeEntry<EntryBoatMoveToObject>);
     makers.emplace("EntryBoatResetControls", &makeEntry<EntryBoatResetControls>);
+    makers.emplace("EntryBoatMoveToDirection", &makeEntry<EntryBoatMoveToDirection>);
     makers.emplace("EntryMoveToLight", &makeEntry<EntryMoveToLight>);
     makers.emplace("EntryMoveToMedium", &makeEntry<EntryMoveToMedium>);
     makers.emplace("EntryMoveToMediumBoat", &makeEntry<EntryMoveToMediumBoat>);

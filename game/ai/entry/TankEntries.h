@@ -28,5 +28,12 @@ public:
     bool execute(BAPStatement* statement, Bot* bot, bool& ok, bool& finished) override;
     int getTargetId() override;
 };
+// In a ground direction: facing it on the spot while the facing condition holds, else following the move's
+// points toward it.
+class EntryTankMoveToDirection : public BAPEntry {
+public:
+    bool execute(BAPStatement* statement, Bot* bot, bool& ok, bool& finished) override;
+    int getTargetId() override;
+};
 
 }  // namespace quor::gw::ai

@@ -1,7 +1,9 @@
-// The tank's and the boat's moves in a ground direction, over a stand-in of the ground direction move: the
-// tank faces a direction (behind, the same way round as just ahead), follows points with its mode flag and
-// level-dependent speeds and reach, and the boat swings onto a line by its turning circles.
+// The tank's and the boat's direction entries over a ground direction move: the tank faces a direction (behind, the
+// same way round as just ahead), follows points with its mode flag and level-dependent speeds and reach, and the boat
+// swings onto a line by its turning circles.
+#include "game/ai/entry/BoatEntries.h"
 #include "game/ai/entry/DirectionSteering.h"
+#include "game/ai/entry/TankEntries.h"
 #include "game/ai/plan/BAPCondition.h"
 #include "tests/game/ai/entry/EntryTest.h"
 #include "tests/game/ai/entry/VehicleWorld.h"
@@ -21,42 +23,7 @@ using quor::tal2::Vec3;
 constexpr float kHalfPi = 1.5707964f;
 constexpr float kDegree = 0.017453292f;
 
-// A ground direction move whose points, conditions and direction the test sets.
-struct DirectionMove {
-    BAPCondition* getBreakCondition() { return &stop; }
-    BAPCondition* getFacingCondition() { return &facingMode; }
-    Vec3 getDirection() { return direction; }
-    Pos2* getFirstPoint() { return points.empty() ? nullptr : &points[0]; }
-    Pos2* getSecondPoint(bool& exists) {
-        exists = points.size() > 1;
-        return exists ? &points[1] : nullptr;
-    }
-    void advancePoint(Bot*) {
-        ++advances;
-        points.erase(points.begin());
-    }
-    Pos2 getReferencePoint() { return reference; }
-    float getSpeedLimit() { return speedLimit; }
-    bool getMode() { return mode; }
-    void setMode(bool m) { mode = m; }
-    int getStatus() { return status; }
-    void setStatus(int s) { status = s; }
-    float getLastSpeed() { return lastSpeed; }
-    void setLastSpeed(float s) { lastSpeed = s; }
-    Vec2 getLastFacing() { return lastFacing; }
-    void setLastFacing(const Vec2& f) { lastFacing = f; }
-
-    bool stopping = false, facing = false;
-    SwitchCondition stop{stopping}, facingMode{facing};
-    Vec3 direction{0.0f, 0.0f, 1.0f};
-    std::vector<Pos2> points;
-    Pos2 reference{0.0f, 0.0f};
-    float speedLimit = 100.0f;
-    bool mode = false;
-    int status = 0, advances = 0;
-    float lastSpeed = 0.0f;
-    Vec2 lastFacing{1.0f, 0.0f};
-};
+using DirectionMove = GroundDirectionMove;
 
 class Direction : public VehicleWorld {
 protected:
@@ -70,12 +37,12 @@ protected:
     };
     Tick tank(DirectionMove& move) {
         Tick tick{false, false};
-        EXPECT_TRUE(runTankDirection(move, &bot, tick.ok, tick.finished));
+        EXPECT_TRUE(EntryTankMoveToDirection().execute(&move, &bot, tick.ok, tick.finished));
         return tick;
     }
     Tick boat(DirectionMove& move) {
         Tick tick{false, false};
-        EXPECT_TRUE(runBoatDirection(move, &bot, tick.ok, tick.finished));
+        EXPECT_TRUE(EntryBoatMoveToDirection().execute(&move, &bot, tick.ok, tick.finished));
         return tick;
     }
 };
@@ -159,7 +126,7 @@ TEST_F(Direction, TheTanksMoveDropsAReachedPointAndFailsWithoutANextOne) {
 
     move.points = {Pos2(0.0f, 1.0f), Pos2(0.0f, 30.0f)};
     EXPECT_TRUE(tank(move) == (Tick{false, true})) << "the last point reached";
-    move.facing = true;
+    move.facingDirection = true;
     EXPECT_TRUE(tank(move) == (Tick{true, false})) << "facing the direction needs no points";
     move.stopping = true;
     EXPECT_TRUE(tank(move) == (Tick{true, true}));
@@ -196,6 +163,21 @@ TEST_F(Direction, ABoatSwingsOntoTheLineByItsTurningCircles) {
     EXPECT_EQ(move.status, 1);
     EXPECT_FLOAT_EQ(move.lastSpeed, -2.0f) << "reversing";
     EXPECT_GT(input.getInput(quor::tal2::io::PIThrottle), 0.0f) << "toward 4 m/s forwards";
+}
+
+TEST_F(Direction, TheDirectionEntriesServeTheirTypeAndRefuseAMoveOfAnotherClass) {
+    EntryTankMoveToDirection tank;
+    EntryBoatMoveToDirection boat;
+    bool stop = false;
+    ScriptedMove other(0, stop, Pos2(0.0f, 10.0f));
+    for (BAPEntry* entry : {static_cast<BAPEntry*>(&tank), static_cast<BAPEntry*>(&boat)}) {
+        EXPECT_EQ(entry->getTargetId(), BAPSTMoveToDirection);
+        bool ok = true, finished = false;
+        EXPECT_TRUE(entry->execute(&other, &bot, ok, finished));
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(finished);
+        EXPECT_EQ(input.getInput(quor::tal2::io::PIYaw), 0.0f) << "nothing written";
+    }
 }
 
 }  // namespace

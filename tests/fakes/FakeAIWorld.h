@@ -14,6 +14,7 @@
 #include "game/ai/api/IInformationGrid.h"
 #include "game/ai/templates/Weapon.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -77,6 +78,30 @@ struct FakeAIEnvironment : quor::gw::ai::IAIEnvironment {
     std::vector<float> enemyRadii;
 };
 
+// Ground and water of the test's shaping, as the entries of distant bots stand vehicles on them: a height
+// function, one normal, one clearance radius and one water level; it notes where the path finding's ground
+// was asked for.
+struct FakeGroundEnvironment : FakeAIEnvironment {
+    using Vec3 = quor::tal2::Vec3;
+    bool getPathfindingHeightAndNormal(quor::gw::ai::Bot*, float x, float z, float& h, Vec3& n, float& r) override {
+        pathAsked.push_back(quor::tal2::Pos2(x, z));
+        h = height(x, z);
+        n = normal;
+        r = clearance;
+        return false;
+    }
+    float getHeightAndNormal(float x, float z, Vec3& n) override {
+        n = normal;
+        return height(x, z);
+    }
+    float getWaterLevel(float, float) override { return water; }
+    std::function<float(float, float)> height = [](float, float) { return 0.0f; };
+    Vec3 normal{0.0f, 1.0f, 0.0f};
+    float clearance = 0.0f;
+    float water = -1000.0f;
+    std::vector<quor::tal2::Pos2> pathAsked;
+};
+
 // A counted object standing for a template's share, so that a test sees who still holds it.
 struct FakeShare : quor::tal2::RefCounted<quor::tal2::IBase> {};
 
@@ -130,11 +155,23 @@ struct FakeMobileTemplate : quor::gw::ai::IAIMobileTemplate {
     int getVehicleNumber() const override { return vehicle; }
     float getMaxSpeed() const override { return maxSpeed; }
     float getCoverSearchRadius() const override { return coverSearchRadius; }
+    float getTurnRadius() const override { return turnRadius; }
     float getLodHeight() const override { return lodHeight; }
     int vehicle = -1;
     float maxSpeed = 10.0f;
     float coverSearchRadius = 0.0f;
+    float turnRadius = 0.0f;
     float lodHeight = 0.0f;
+};
+
+// The drive inputs and bumpiness fall-off of a control-info template, as the test names them.
+struct FakeControlInfoTemplate : quor::gw::ai::IAIControlInfoTemplate {
+    int getDriveTurnControl() const override { return turn; }
+    int getDriveThrottleControl() const override { return throttle; }
+    float getMaxSpeedBumpinessFallOff() const override { return bumpinessFallOff; }
+    int turn = 0;
+    int throttle = 3;
+    float bumpinessFallOff = 0.0f;
 };
 
 struct FakeUnitTemplate : ReadsOnce<quor::gw::ai::IAIUnitTemplate, quor::tal2::world::IObject> {

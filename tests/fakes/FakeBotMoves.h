@@ -1,10 +1,10 @@
 #pragma once
 // What the move statements meet of a bot and the ground: a bot whose path following the test scripts (whether
 // a path can be set up, the cell it steers to, whether it lost its path or reached its end) and that notes
-// the paths it was asked for, and one on foot with its input record, player, attackers and strategic path;
-// an environment with flat ground and a water surface the test raises, and one with the sloped ground, area
-// values and incoming fire of a placed soldier; and path finding whose box around a point, or whose levels,
-// are the test's.
+// the paths it was asked for, and carries the test's input record, strategic path and potential obstacles;
+// one on foot with its player and attackers; an environment with flat ground and a water surface the test
+// raises, and one with the sloped ground, area values and incoming fire of a placed soldier; and path finding
+// whose box around a point, or whose levels, are the test's.
 #include "game/ai/api/IAIEnvironment.h"
 #include "game/ai/api/IBotManager.h"
 #include "tests/fakes/FakeAIPathfinding.h"
@@ -48,6 +48,13 @@ struct FakeMovingBot : quor::gw::ai::Bot {
     }
     float getMaxPathPosRemovalDistance() override { return removalDistance; }
     bool reachedEndOfPath() override { return atEnd; }
+    quor::tal2::io::PlayerInput* getPlayerInput() override { return input; }
+    unsigned short getStrategicPathLength() override { return static_cast<unsigned short>(strategicPath.size()); }
+    quor::gw::ai::MapPos getStrategicPathCoord(unsigned short i) override {
+        return i < strategicPath.size() ? strategicPath[i] : quor::gw::ai::MapPos(0, 0, 0);
+    }
+    unsigned short getStrategicPathPosition() override { return strategicPosition; }
+    std::vector<unsigned int> getPotentialObstacles() override { return obstacles; }
 
     int side = 1;
     unsigned int equipment = 0;
@@ -57,27 +64,22 @@ struct FakeMovingBot : quor::gw::ai::Bot {
     float removalDistance = 1.5f;
     std::vector<PathRequest> requests;
     int pathUpdates = 0, cellsAsked = 0;
-};
-
-// A moving bot on foot: the input record, the player, the strength of its attackers and the strategic path
-// are the test's; it notes the poses it was asked for.
-struct FakeSoldierBot : FakeMovingBot {
-    quor::gw::ai::AIPlayer* getPlayer() override { return player; }
-    quor::tal2::io::PlayerInput* getPlayerInput() override { return input; }
-    float getAttackerStrength() override { return attackerStrength; }
-    void requestSoldierPose(quor::gw::ai::SoldierPose pose) override { requestedPoses.push_back(pose); }
-    unsigned short getStrategicPathLength() override { return static_cast<unsigned short>(strategicPath.size()); }
-    quor::gw::ai::MapPos getStrategicPathCoord(unsigned short i) override {
-        return i < strategicPath.size() ? strategicPath[i] : quor::gw::ai::MapPos(0, 0, 0);
-    }
-    unsigned short getStrategicPathPosition() override { return strategicPosition; }
-
-    quor::gw::ai::AIPlayer* player = nullptr;
     quor::tal2::io::PlayerInput* input = nullptr;
-    float attackerStrength = 0.0f;
-    std::vector<quor::gw::ai::SoldierPose> requestedPoses;
     std::vector<quor::gw::ai::MapPos> strategicPath;
     unsigned short strategicPosition = 0;
+    std::vector<unsigned int> obstacles;
+};
+
+// A moving bot on foot: the player and the strength of its attackers are the test's; it notes the poses it
+// was asked for.
+struct FakeSoldierBot : FakeMovingBot {
+    quor::gw::ai::AIPlayer* getPlayer() override { return player; }
+    float getAttackerStrength() override { return attackerStrength; }
+    void requestSoldierPose(quor::gw::ai::SoldierPose pose) override { requestedPoses.push_back(pose); }
+
+    quor::gw::ai::AIPlayer* player = nullptr;
+    float attackerStrength = 0.0f;
+    std::vector<quor::gw::ai::SoldierPose> requestedPoses;
 };
 
 // Flat ground at height 0 with the water surface at the test's level; it fills the environment slot while
@@ -95,28 +97,15 @@ struct FakeWaterEnvironment : quor::gw::ai::IAIEnvironment {
     std::vector<quor::tal2::Pos2> asked;
 };
 
-// The ground a placed soldier stands on: a height function, one normal and one clearance radius of the
-// test's (where the path finding's ground was asked for noted); the control and security of the bot's area and
-// its incoming fire are the test's too.
-struct FakeSoldierGround : FakeAIEnvironment {
-    using Vec3 = quor::tal2::Vec3;
-    bool getPathfindingHeightAndNormal(quor::gw::ai::Bot*, float x, float z, float& h, Vec3& n, float& r) override {
-        pathAsked.push_back(quor::tal2::Pos2(x, z));
-        h = height(x, z);
-        n = normal;
-        r = clearance;
-        return false;
-    }
+// The ground a placed soldier stands on, with the control and security of the bot's area and its incoming
+// fire of the test's.
+struct FakeSoldierGround : FakeGroundEnvironment {
     float getControl(quor::gw::ai::Bot*) override { return control; }
     float getSecurity(quor::gw::ai::Bot*) override { return security; }
     std::list<quor::gw::ai::FireObject*>* getIncommingFire(quor::gw::ai::Bot*) override { return &fire; }
 
-    std::function<float(float, float)> height = [](float, float) { return 0.0f; };
-    Vec3 normal{0.0f, 1.0f, 0.0f};
-    float clearance = 0.0f;
     float control = 0.0f, security = 1.0f;
     std::list<quor::gw::ai::FireObject*> fire;
-    std::vector<quor::tal2::Pos2> pathAsked;
 };
 
 // The box of any two points is the test's; it notes the vehicle classes asked for.

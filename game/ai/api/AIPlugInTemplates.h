@@ -59,6 +59,11 @@ public:
     }
     // The camera's mount relative to the object, as measured on the first object; identity before.
     virtual quor::tal2::Mat4 getCameraBaseMatrix() const { return quor::tal2::Mat4::getIdentity(); }
+    // The player inputs a ground vehicle steers and drives with (55: none), and how fast rough ground
+    // lowers its drivers' speed ceiling.
+    virtual int getDriveTurnControl() const { return 55; }
+    virtual int getDriveThrottleControl() const { return 55; }
+    virtual float getMaxSpeedBumpinessFallOff() const { return 0.0f; }
 
 protected:
     ~IAIControlInfoTemplate() = default;
@@ -84,10 +89,12 @@ public:
     // The path-finding vehicle, -1 for none.
     virtual int getVehicleNumber() const { return -1; }
     virtual float getMaxSpeed() const { return 0.0f; }
-    // How high above the ground a unit placed without physics stands.
+    // How high above the ground or water a unit placed without physics stands.
     virtual float getLodHeight() const { return 0.0f; }
     // How far the bots of such a vehicle look for cover.
     virtual float getCoverSearchRadius() const { return 0.0f; }
+    // How tightly it turns.
+    virtual float getTurnRadius() const { return 0.0f; }
     // The sound sphere at rest and at full speed, and the hearing probabilities.
     virtual float getSoundSphereRadiusMin() const { return 10.0f; }
     virtual float getSoundSphereRadiusMax() const { return 100.0f; }

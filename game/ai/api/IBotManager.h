@@ -90,6 +90,8 @@ public:
     // Handles of what the bot heard, and of the objects its last ground probe found below it.
     virtual std::vector<unsigned int> getNearbyStrangeSounds() { return {}; }
     virtual std::vector<unsigned int> getObjectsPotentiallyBelowBot() { return {}; }
+    // Handles of the objects the bot's vehicle may run into.
+    virtual std::vector<unsigned int> getPotentialObstacles() { return {}; }
     // The fire objects that concern the bot, which its memory weighs and deletes when old; null without memory.
     virtual std::list<FireObject*>* getIncommingFire() { return nullptr; }
     // The strength of the enemies that fire at the bot.
@@ -102,7 +104,7 @@ public:
     // what it spotted.
     virtual unsigned short getStrategicPathLength() { return 0; }
     virtual MapPos getStrategicPathCoord(unsigned short) { return MapPos(); }
-    // The index of the strategic path point the bot heads for.
+    // The index of the strategic path point the bot heads for now.
     virtual unsigned short getStrategicPathPosition() { return 0; }
     virtual unsigned short getLocalPathLength() { return 0; }
     virtual MapPos getLocalPathCoord(unsigned short) { return MapPos(); }

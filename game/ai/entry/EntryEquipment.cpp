@@ -3,8 +3,11 @@
 #include "game/ai/api/IAIObject.h"
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IBotManager.h"
+#include "game/ai/plan/BAPCondition.h"
 #include "game/ai/plan/ConditionReads.h"
 #include "game/ai/templates/Weapon.h"
+#include "game/ai/world/AIObject.h"
+#include "game/ai/world/AIObjectPhysical.h"
 #include "game/ai/world/IPIArmament.h"
 #include "game/ai/world/Information.h"
 #include "game/ai/world/InformationManager.h"
@@ -32,6 +35,11 @@ bool extraDeviation(Bot* bot, Information* equipment, const AirTargetDeviation& 
     return true;
 }
 
+AIObjectPhysical* physicalPartOf(Information* record) {
+    AIObject* object = record ? record->getObject() : nullptr;
+    return object ? static_cast<AIObjectPhysical*>(object->getPlugIn(AIOFPhysical)) : nullptr;
+}
+
 }  // namespace
 
 IPIArmament* armamentOf(Information* information) {
@@ -53,5 +61,28 @@ WeaponPreparation prepareTriggerWeapon(Bot* bot, int input, const AirTargetDevia
         weapon->setBotSkill(aiSettings ? aiSettings->getBotSkill() : 0.0f, bot->getFiringTargetTime(), extra);
     return WeaponPreparation::Prepared;
 }
+
+bool hasViews(Information* record, unsigned int viewMask) {
+    if (!record)
+        return false;
+    for (int type = 0; type < IPTCount; ++type)
+        if ((viewMask >> type & 1u) && !record->hasPlugIn(type))
+            return false;
+    return true;
+}
+
+void wakePhysics(Information* record) {
+    AIObjectPhysical* part = physicalPartOf(record);
+    if (part && !part->hasPhysicsEnabled())
+        part->enablePhysics(record->getSide());
+}
+
+void sleepPhysics(Information* record) {
+    AIObjectPhysical* part = physicalPartOf(record);
+    if (part && part->hasPhysicsEnabled())
+        part->disablePhysics(record->getObject()->getSide());
+}
+
+bool conditionHolds(BAPCondition* condition, Bot* bot) { return condition && condition->evaluate(bot); }
 
 }  // namespace quor::gw::ai

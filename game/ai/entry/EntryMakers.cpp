@@ -1,6 +1,8 @@
 #include "game/ai/entry/EntryMakers.h"
 
 #include "game/ai/api/AIPlanTypes.h"
+#include "game/ai/entry/BoatEntries.h"
+#include "game/ai/entry/CarEntries.h"
 #include "game/ai/entry/EntryInfanteryMoveTo.h"
 #include "game/ai/entry/EntryInfanteryMoveToDirection.h"
 #include "game/ai/entry/EntryInfanteryMoveToObject.h"
@@ -21,6 +23,8 @@
 #include "game/ai/entry/EntrySoldierPose.h"
 #include "game/ai/entry/EntryTrigger.h"
 #include "game/ai/entry/EntryTriggerContinously.h"
+#include "game/ai/entry/ReducedDetailEntries.h"
+#include "game/ai/entry/TankEntries.h"
 
 namespace quor::gw::ai {
 
@@ -36,6 +40,24 @@ BAPEntry* makeEntry() {
 void addVehicleEntryMakers() {
     auto& makers = bapEntryMakers();
     makers.emplace("EntryTrigger", &makeEntry<EntryTrigger>);
+    makers.emplace("EntryTankMoveTo", &makeEntry<EntryTankMoveTo>);
+    makers.emplace("EntryTankMoveToObject", &makeEntry<EntryTankMoveToObject>);
+    makers.emplace("EntryTankResetControls", &makeEntry<EntryTankResetControls>);
+    makers.emplace("EntryTankTurnTo", &makeEntry<EntryTankTurnTo>);
+    makers.emplace("EntryTankMoveToDirection", &makeEntry<EntryTankMoveToDirection>);
+    makers.emplace("EntryCarMoveTo", &makeEntry<EntryCarMoveTo>);
+    makers.emplace("EntryCarMoveToDirection", &makeEntry<EntryCarMoveToDirection>);
+    makers.emplace("EntryCarMoveToObject", &makeEntry<EntryCarMoveToObject>);
+    makers.emplace("EntryCarResetControls", &makeEntry<EntryCarResetControls>);
+    makers.emplace("EntryBoatMoveTo", &makeEntry<EntryBoatMoveTo>);
+    makers.emplace("EntryBoatMoveToObject", &makeEntry<EntryBoatMoveToObject>);
+    makers.emplace("EntryBoatResetControls", &makeEntry<EntryBoatResetControls>);
+    makers.emplace("EntryBoatMoveToDirection", &makeEntry<EntryBoatMoveToDirection>);
+    makers.emplace("EntryMoveToLight", &makeEntry<EntryMoveToLight>);
+    makers.emplace("EntryMoveToMedium", &makeEntry<EntryMoveToMedium>);
+    makers.emplace("EntryMoveToMediumBoat", &makeEntry<EntryMoveToMediumBoat>);
+    makers.emplace("EntryMoveToObjectMedium", &makeEntry<EntryMoveToObjectMedium>);
+    makers.emplace("EntryMoveToObjectMediumBoat", &makeEntry<EntryMoveToObjectMediumBoat>);
     makers.emplace("EntryPlaneMoveTo", &makeEntry<EntryPlaneMoveTo>);
     makers.emplace("EntryPlaneMoveToDirection", &makeEntry<EntryPlaneMoveToDirection>);
     makers.emplace("EntryPlaneMoveToObject", &makeEntry<EntryPlaneMoveToObject>);

@@ -115,11 +115,11 @@ public:
     void setLookHorizontalScale(float v) { mSettings.lookHorizontalScale = v; }
     float getLookHorizontalScale() const { return mSettings.lookHorizontalScale; }
     void setMaxSpeedBumpinessFallOff(float v) { mSettings.maxSpeedBumpinessFallOff = v; }
-    float getMaxSpeedBumpinessFallOff() const { return mSettings.maxSpeedBumpinessFallOff; }
+    float getMaxSpeedBumpinessFallOff() const override { return mSettings.maxSpeedBumpinessFallOff; }
     void setDriveThrottleControl(PlayerInputMap c) { mSettings.driveThrottleControl = c; }
-    PlayerInputMap getDriveThrottleControl() const { return mSettings.driveThrottleControl; }
+    int getDriveThrottleControl() const override { return mSettings.driveThrottleControl; }
     void setDriveTurnControl(PlayerInputMap c) { mSettings.driveTurnControl = c; }
-    PlayerInputMap getDriveTurnControl() const { return mSettings.driveTurnControl; }
+    int getDriveTurnControl() const override { return mSettings.driveTurnControl; }
     void setAimVerticalControl(PlayerInputMap c) { mSettings.aimVerticalControl = c; }
     PlayerInputMap getAimVerticalControl() const { return mSettings.aimVerticalControl; }
     void setAimHorizontalControl(PlayerInputMap c) { mSettings.aimHorizontalControl = c; }

@@ -36,7 +36,7 @@ public:
     void setMaxSpeed(float speed) { mSettings.maxSpeed = speed; }
     float getMaxSpeed() const override { return mSettings.maxSpeed; }
     void setTurnRadius(float radius) { mSettings.turnRadius = radius; }
-    float getTurnRadius() const { return mSettings.turnRadius; }
+    float getTurnRadius() const override { return mSettings.turnRadius; }
     void setCoverSearchRadius(float radius) { mSettings.coverSearchRadius = radius; }
     float getCoverSearchRadius() const override { return mSettings.coverSearchRadius; }
     void setLodHeight(float height) { mSettings.lodHeight = height; }

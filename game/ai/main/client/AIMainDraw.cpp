@@ -10,6 +10,7 @@
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/api/IAIStrategicArea.h"
 #include "game/ai/api/IAIStrategicObjectManager.h"
+#include "game/ai/api/AISingletons.h"
 #include "game/ai/api/ISAI.h"
 #include "game/ai/main/AIMain.h"
 #include "game/ai/main/Checkpoints.h"

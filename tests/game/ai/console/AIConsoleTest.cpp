@@ -16,12 +16,14 @@
 #include "game/ai/behaviour/BBMoveToFixed.h"
 #include "game/ai/behaviour/BotBehaviourManager.h"
 #include "game/ai/console/AIConsole.h"
-#include "game/ai/entry/EntryPlaneResetControls.h"
 #include "game/ai/main/AIMain.h"
 #include "game/ai/plan/BAPInterpreter.h"
 #include "game/ai/settings/AISettings.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <typeinfo>
 
 namespace tarvos::test::ai_console {
 namespace {
@@ -296,8 +298,9 @@ TEST_F(AIConsoleTest, InterpreterEntriesComeFromTheirClassesMakersAndTheNoneWord
     ASSERT_TRUE(tank && reset && roll);
     EXPECT_EQ(roll->name, "EntryPlaneResetControls");
     EXPECT_NE(roll, reset);
-    EXPECT_EQ(withEntries->getBAPEntryFromName("CarMoveTo"), nullptr);
-    EXPECT_EQ(console->getBAPEntryFromName("TankMoveTo"), nullptr) << "made before the makers were there";
+    EXPECT_EQ(withEntries->getBAPEntryFromName("NoSuchEntry"), nullptr);
+    EXPECT_EQ(dynamic_cast<FakeEntry*>(console->getBAPEntryFromName("TankMoveTo")), nullptr)
+        << "made before the test's makers were there";
 
     DebugCapture capture;
     EXPECT_EQ(withEntries->addInterpreterEntry("tank", "TankMoveTo", BLLMedium), 1);
@@ -319,8 +322,8 @@ TEST_F(AIConsoleTest, InterpreterEntriesComeFromTheirClassesMakersAndTheNoneWord
     withEntries->activateDefaultInterpreter("plane", BAPSTNone, BLLFull);
     withEntries->activateDefaultInterpreter("plane", BAPSTMoveTo, BLLNone);
     EXPECT_EQ(withEntries->addInterpreterEntry("boat", "TankMoveTo"), -1) << "no such vehicle type";
-    EXPECT_EQ(withEntries->addInterpreterEntry("plane", "CarMoveTo"), 0) << "no such entry";
-    EXPECT_EQ(withEntries->addInterpreterEntry("boat", "CarMoveTo"), 0) << "the entry is looked up first";
+    EXPECT_EQ(withEntries->addInterpreterEntry("plane", "NoSuchEntry"), 0) << "no such entry";
+    EXPECT_EQ(withEntries->addInterpreterEntry("boat", "NoSuchEntry"), 0) << "the entry is looked up first";
     EXPECT_EQ(withEntries->activateDefaultInterpreter("boat", BAPSTMoveTo, BLLFull), -1);
     EXPECT_EQ(withEntries->removeInterpreterEntry("boat", "TankMoveTo", BLLFull), -1);
     EXPECT_EQ(capture.errors().size(), 4u);
@@ -329,27 +332,79 @@ TEST_F(AIConsoleTest, InterpreterEntriesComeFromTheirClassesMakersAndTheNoneWord
     EXPECT_EQ(tanks->getEntry(BAPSTMoveTo, BLLFull), tank);
 }
 
-TEST_F(AIConsoleTest, TheAircraftEntriesAreMadeUnderTheirNamesAndOneResetServesALevel) {
+TEST_F(AIConsoleTest, EveryScriptEntryNameIsMadeByItsClassAndTheLevelRulesHoldForRealEntries) {
     configure();
+    // The scripts' names in the order the console makes them.
     const struct {
         const char* name;
-        int type;
-    } aircraft[] = {{"PlaneMoveTo", BAPSTMoveTo}, {"PlaneMoveToDirection", BAPSTMoveToDirection},
-        {"PlaneMoveToObject", BAPSTMoveToObject}, {"PlaneAimAt", BAPSTAimAt},
-        {"PlaneResetControls", BAPSTResetControls}, {"PlaneRoll", BAPSTResetControls}};
-    for (const auto& entry : aircraft) {
-        BAPEntry* made = console->getBAPEntryFromName(entry.name);
-        ASSERT_NE(made, nullptr) << entry.name;
-        EXPECT_EQ(made->getTargetId(), entry.type) << entry.name;
+        const char* className;
+        BAPStatementType type;
+    } table[] = {{"TankMoveTo", "EntryTankMoveTo", BAPSTMoveTo},
+        {"TankMoveToObject", "EntryTankMoveToObject", BAPSTMoveToObject},
+        {"TankMoveToDirection", "EntryTankMoveToDirection", BAPSTMoveToDirection},
+        {"TankResetControls", "EntryTankResetControls", BAPSTResetControls},
+        {"TankTurnTo", "EntryTankTurnTo", BAPSTTurn}, {"CarMoveTo", "EntryCarMoveTo", BAPSTMoveTo},
+        {"CarMoveToDirection", "EntryCarMoveToDirection", BAPSTMoveToDirection},
+        {"CarMoveToObject", "EntryCarMoveToObject", BAPSTMoveToObject},
+        {"CarResetControls", "EntryCarResetControls", BAPSTResetControls},
+        {"PlaneMoveTo", "EntryPlaneMoveTo", BAPSTMoveTo},
+        {"PlaneMoveToDirection", "EntryPlaneMoveToDirection", BAPSTMoveToDirection},
+        {"PlaneMoveToObject", "EntryPlaneMoveToObject", BAPSTMoveToObject},
+        {"PlaneAimAt", "EntryPlaneAimAt", BAPSTAimAt},
+        {"PlaneResetControls", "EntryPlaneResetControls", BAPSTResetControls},
+        {"PlaneRoll", "EntryPlaneResetControls", BAPSTResetControls}, {"BoatMoveTo", "EntryBoatMoveTo", BAPSTMoveTo},
+        {"BoatMoveToObject", "EntryBoatMoveToObject", BAPSTMoveToObject},
+        {"BoatMoveToDirection", "EntryBoatMoveToDirection", BAPSTMoveToDirection},
+        {"BoatResetControls", "EntryBoatResetControls", BAPSTResetControls},
+        {"InfanteryMoveTo", "EntryInfanteryMoveTo", BAPSTMoveTo},
+        {"InfanteryMoveToObject", "EntryInfanteryMoveToObject", BAPSTMoveToObject},
+        {"InfanteryMoveToDirection", "EntryInfanteryMoveToDirection", BAPSTMoveToDirection},
+        {"InfanteryResetControls", "EntryInfanteryResetControls", BAPSTResetControls},
+        {"Trigger", "EntryTrigger", BAPSTTrigger},
+        {"TriggerContinously", "EntryTriggerContinously", BAPSTTriggerContinously},
+        {"KeyTurretAimAt", "EntryKeyTurretAimAt", BAPSTAimAt},
+        {"MouseTurretAimAt", "EntryMouseTurretAimAt", BAPSTAimAt},
+        {"MouseTurretLookAt", "EntryMouseTurretLookAt", BAPSTLookAt}, {"Sense", "EntrySense", BAPSTSense},
+        {"SoldierPose", "EntrySoldierPose", BAPSTSoldierPose}, {"MoveToLight", "EntryMoveToLight", BAPSTMoveTo},
+        {"MoveToLightSoldier", "EntryMoveToLightSoldier", BAPSTMoveTo},
+        {"MoveToMedium", "EntryMoveToMedium", BAPSTMoveTo}, {"MoveToMediumBoat", "EntryMoveToMediumBoat", BAPSTMoveTo},
+        {"MoveToMediumSoldier", "EntryMoveToMediumSoldier", BAPSTMoveTo},
+        {"MoveToObjectMedium", "EntryMoveToObjectMedium", BAPSTMoveToObject},
+        {"MoveToObjectMediumBoat", "EntryMoveToObjectMediumBoat", BAPSTMoveToObject},
+        {"MoveToObjectMediumSoldier", "EntryMoveToObjectMediumSoldier", BAPSTMoveToObject},
+        {"InfoWrapper", "EntryInfoWrapper", BAPSTInfoWrapper}};
+    for (const auto& row : table) {
+        BAPEntry* made = console->getBAPEntryFromName(row.name);
+        ASSERT_NE(made, nullptr) << row.name;
+        EXPECT_EQ(made->getTargetId(), row.type) << row.name;
+        auto maker = bapEntryMakers().find(row.className);
+        ASSERT_NE(maker, bapEntryMakers().end()) << row.className;
+        std::unique_ptr<BAPEntry> fresh(maker->second());
+        EXPECT_EQ(typeid(*made), typeid(*fresh)) << row.name << " is made of " << row.className;
     }
     BAPEntry* reset = console->getBAPEntryFromName("PlaneResetControls");
     BAPEntry* roll = console->getBAPEntryFromName("PlaneRoll");
     EXPECT_NE(roll, reset) << "a second instance";
-    EXPECT_NE(dynamic_cast<EntryPlaneResetControls*>(roll), nullptr);
-    EXPECT_NE(dynamic_cast<EntryPlaneResetControls*>(reset), nullptr);
+
+    BAPEntry* tank = console->getBAPEntryFromName("TankMoveTo");
+    EXPECT_EQ(console->addInterpreterEntry("tank", "TankMoveTo"), 1);
+    BAPInterpreter* tanks = settings->getPlanInterpreter(0);
+    ASSERT_NE(tanks, nullptr);
+    for (BotLodLevel level : {BLLFull, BLLMedium, BLLLight})
+        EXPECT_EQ(tanks->getEntry(BAPSTMoveTo, level), tank) << level;
+
+    BAPEntry* medium = console->getBAPEntryFromName("MoveToMedium");
+    EXPECT_EQ(console->addInterpreterEntry("plane", "MoveToMedium", BLLMedium), 1);
+    EXPECT_EQ(console->addInterpreterEntry("plane", "TankMoveTo"), 1);
+    BAPInterpreter* planes = settings->getPlanInterpreter(1);
+    ASSERT_NE(planes, nullptr);
+    EXPECT_EQ(planes->getEntry(BAPSTMoveTo, BLLFull), tank);
+    EXPECT_EQ(planes->getEntry(BAPSTMoveTo, BLLMedium), medium);
+    EXPECT_EQ(planes->getEntry(BAPSTMoveTo, BLLLight), medium);
+
     EXPECT_EQ(console->addInterpreterEntry("plane", "PlaneResetControls", BLLMedium), 1);
     EXPECT_EQ(console->addInterpreterEntry("plane", "PlaneRoll", BLLMedium), 0) << "the level is taken";
-    EXPECT_EQ(settings->getPlanInterpreter(1)->getEntry(BAPSTResetControls, BLLMedium), reset);
+    EXPECT_EQ(planes->getEntry(BAPSTResetControls, BLLMedium), reset);
 }
 
 // Path finding of three vehicles, the middle one not used, over two search maps.

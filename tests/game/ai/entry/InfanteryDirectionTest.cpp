@@ -5,6 +5,7 @@
 
 #include "game/ai/entry/IGroundDirectionMove.h"
 #include "game/ai/plan/BAPAComponentSoldierPose.h"
+#include "tests/game/ai/entry/EntryTest.h"
 #include "tests/game/ai/entry/SoldierWorld.h"
 #include "tests/support/DebugCapture.h"
 
@@ -23,41 +24,7 @@ namespace io = quor::tal2::io;
 
 constexpr float kDegree = std::numbers::pi_v<float> / 180.0f;
 
-// A stand-in for the ground direction move: its points are a list whose head is the first point.
-struct DirectionMove : EntryOnlyStatement<BAPSTMoveToDirection>, IGroundDirectionMove {
-    BAPCondition* getBreakCondition() override { return &stop; }
-    BAPCondition* getFacingCondition() override { return &facing; }
-    Vec3 getDirection() override { return direction; }
-    Pos2* getFirstPoint() override { return points.empty() ? nullptr : &points[0]; }
-    Pos2* getSecondPoint(bool& exists) override {
-        exists = points.size() > 1;
-        return exists ? &points[1] : nullptr;
-    }
-    void advancePoint(Bot*) override {
-        ++advances;
-        if (!points.empty())
-            points.erase(points.begin());
-    }
-    Pos2 getReferencePoint() override { return Pos2(0.0f, 0.0f); }
-    float getSpeedLimit() override { return 0.0f; }
-    BAPAComponentSoldierPose* getPoseComponent() override { return withPose ? &pose : nullptr; }
-    bool getMode() override { return false; }
-    void setMode(bool) override {}
-    int getStatus() override { return 0; }
-    void setStatus(int) override {}
-    float getLastSpeed() override { return 0.0f; }
-    void setLastSpeed(float) override {}
-    Vec2 getLastFacing() override { return Vec2(0.0f, 1.0f); }
-    void setLastFacing(const Vec2&) override {}
-
-    bool stopping = false, facingDirection = false;
-    FlagCondition stop{&stopping}, facing{&facingDirection};
-    Vec3 direction{0.0f, 0.0f, 1.0f};
-    std::vector<Pos2> points;
-    int advances = 0;
-    bool withPose = false;
-    BAPAComponentSoldierPose pose{SPLying, SPLying, 1000.0f, SPLying, -1.0f, 0.0f};
-};
+using DirectionMove = GroundDirectionMove;
 
 // An aircraft's move of the same statement type, which offers nothing a ground entry reads.
 using AircraftDirectionMove = EntryOnlyStatement<BAPSTMoveToDirection>;

@@ -83,7 +83,6 @@ struct AircraftAim : BAPAAimAt3d, AimScript {
         return aimed(direction, shooterVelocity);
     }
     bool getVectorToTarget(const Pos3& from, Vec3& out) override { return toTargetFrom(from, out); }
-    unsigned int getTargetHandle() const override { return 0; }
     float horizontalError() { return getEntryFloats()[0]; }
 };
 

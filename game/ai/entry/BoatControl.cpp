@@ -9,6 +9,7 @@
 #include "game/ai/entry/ManoeuvreDecision.h"
 #include "game/ai/main/Checkpoints.h"
 #include "game/ai/plan/BAPAMoveTo.h"
+#include "game/ai/util/PlaneGeometry.h"
 #include "game/ai/world/AIObject.h"
 #include "game/ai/world/Information.h"
 #include "game/ai/world/InformationManager.h"

@@ -2,10 +2,11 @@
 
 #include "game/ai/api/IAIDebugRenderer.h"
 #include "game/ai/entry/ControlFunctions.h"
-#include "game/ai/entry/EntryInput.h"
+#include "game/ai/util/BotInput.h"
 #include "game/ai/entry/GroundMath.h"
 #include "game/ai/entry/GroundVehicle.h"
 #include "game/ai/entry/ManoeuvreDecision.h"
+#include "game/ai/util/PlaneGeometry.h"
 #include "game/ai/util/ResponseCurves.h"
 #include "geom/api/ITerrain.h"
 

@@ -10,6 +10,7 @@
 #include "game/ai/entry/ManoeuvreDecision.h"
 #include "game/ai/plan/ConditionReads.h"
 #include "game/ai/main/Checkpoints.h"
+#include "game/ai/util/PlaneGeometry.h"
 #include "game/ai/world/Information.h"
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include "game/ai/entry/ManoeuvreDecision.h"
 #include "game/ai/entry/TankControl.h"
 #include "game/ai/plan/BAPAMoveTo.h"
+#include "game/ai/util/PlaneGeometry.h"
 #include "game/ai/world/IPIMobile.h"
 #include "game/ai/world/Information.h"
 

@@ -1,7 +1,7 @@
 #include "game/ai/entry/EntryInfanteryResetControls.h"
 
 #include "game/ai/api/IBotManager.h"
-#include "game/ai/entry/EntryInput.h"
+#include "game/ai/util/BotInput.h"
 #include "game/ai/entry/EntryStatement.h"
 #include "game/ai/entry/InfanteryControl.h"
 #include "game/ai/main/Checkpoints.h"

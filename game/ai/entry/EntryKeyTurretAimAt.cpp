@@ -2,7 +2,7 @@
 
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/entry/ControlFunctions.h"
-#include "game/ai/entry/EntryInput.h"
+#include "game/ai/util/BotInput.h"
 #include "game/ai/entry/MouseControl.h"
 #include "game/ai/entry/TurretAim.h"
 #include "game/ai/main/Checkpoints.h"

@@ -4,7 +4,7 @@
 #include "game/ai/entry/EntryStatement.h"
 #include "game/ai/entry/PlaneControl.h"
 #include "game/ai/entry/PlaneEntrySteps.h"
-#include "game/ai/entry/PlaneReads.h"
+#include "game/ai/plan/PlaneReads.h"
 #include "game/ai/templates/Weapon.h"
 #include "game/ai/world/IPIArmament.h"
 #include "game/ai/world/IPIMobile.h"

@@ -1,11 +1,12 @@
 #include "game/ai/entry/EntryPlaneMoveToDirection.h"
 
 #include "game/ai/entry/ControlFunctions.h"
-#include "game/ai/entry/EntryInput.h"
+#include "game/ai/util/BotInput.h"
 #include "game/ai/entry/ManoeuvreDecision.h"
 #include "game/ai/entry/PlaneEntrySteps.h"
 #include "game/ai/main/Checkpoints.h"
 #include "game/ai/plan/BAPAMoveTo3dDirection.h"
+#include "game/ai/util/PlaneGeometry.h"
 #include "game/ai/world/IPIMobile.h"
 #include "game/ai/world/Information.h"
 

@@ -1,10 +1,10 @@
 #include "game/ai/entry/EntryPlaneResetControls.h"
 
 #include "game/ai/api/IBotManager.h"
-#include "game/ai/entry/EntryInput.h"
+#include "game/ai/util/BotInput.h"
 #include "game/ai/entry/EntryStatement.h"
 #include "game/ai/entry/PlaneControl.h"
-#include "game/ai/entry/PlaneReads.h"
+#include "game/ai/plan/PlaneReads.h"
 #include "game/ai/main/Checkpoints.h"
 #include "game/ai/plan/FlightMemory.h"
 

@@ -1,7 +1,7 @@
 #include "game/ai/entry/EntryTriggerContinously.h"
 
 #include "game/ai/entry/EntryEquipment.h"
-#include "game/ai/entry/EntryInput.h"
+#include "game/ai/util/BotInput.h"
 #include "game/ai/entry/EntryStatement.h"
 #include "game/ai/main/Checkpoints.h"
 #include "game/ai/plan/BAPATriggerContinously.h"

@@ -1,6 +1,7 @@
 #include "game/ai/entry/ManoeuvreDecision.h"
 
 #include "game/ai/entry/ControlFunctions.h"
+#include "game/ai/util/PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -193,15 +194,6 @@ void fromReverse(Decision& d, int& status, float& drive, float& angle) {
 }
 
 }  // namespace
-
-Vec2 normalisedXZ(Vec2 v) {
-    const float m = v.getMagnitudeSqr();
-    if (std::fabs(m - 1.0f) < 1.1920929e-07f)
-        return v;
-    if (std::fabs(m) < 1.4210855e-14f)
-        return Vec2(0.0f, 0.0f);
-    return v * (1.0f / std::sqrt(m));
-}
 
 void decideManoeuvre(const ManoeuvreVehicle& vehicle, ManoeuvreRoom& room, const Vec2& wanted, int& status,
     float& drive, float& angle, float& motion) {

@@ -60,7 +60,4 @@ struct ObstacleCircle {
 bool getFreeDistance(const quor::tal2::Pos2& origin, float radius, const quor::tal2::Vec2& v,
     const std::vector<ObstacleCircle>& obstacles, quor::tal2::Vec2& free, float& distance);
 
-// The shared ground-plane rule: unit vectors stay, near-zero ones become (0, 0).
-quor::tal2::Vec2 normalisedXZ(quor::tal2::Vec2 v);
-
 }  // namespace quor::gw::ai

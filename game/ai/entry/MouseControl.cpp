@@ -1,7 +1,7 @@
 #include "game/ai/entry/MouseControl.h"
 
 #include "game/ai/entry/ControlFunctions.h"
-#include "game/ai/entry/EntryInput.h"
+#include "game/ai/util/BotInput.h"
 #include "game/ai/entry/PlaneControl.h"
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/main/Checkpoints.h"

@@ -4,7 +4,7 @@
 #include "game/ai/api/IAIEnvironment.h"
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/entry/ControlFunctions.h"
-#include "game/ai/entry/EntryInput.h"
+#include "game/ai/util/BotInput.h"
 #include "game/ai/main/Checkpoints.h"
 #include "game/ai/templates/AITemplateControlInfo.h"
 #include "game/ai/world/AIObject.h"

@@ -5,7 +5,7 @@
 #include "game/ai/entry/CarControl.h"
 #include "game/ai/entry/EntryEquipment.h"
 #include "game/ai/plan/ConditionReads.h"
-#include "game/ai/entry/EntryInput.h"
+#include "game/ai/util/BotInput.h"
 #include "game/ai/entry/EntryMove.h"
 #include "game/ai/entry/EntryStatement.h"
 #include "game/ai/entry/GroundMoveSequence.h"
@@ -15,6 +15,7 @@
 #include "game/ai/main/Checkpoints.h"
 #include "game/ai/plan/BAPAResetControls.h"
 #include "game/ai/plan/BAPATurn.h"
+#include "game/ai/util/PlaneGeometry.h"
 #include "game/ai/world/IPIMobile.h"
 #include "game/ai/world/Information.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/ai/entry/CarControl.h"
 #include "game/ai/entry/ControlFunctions.h"
-#include "game/ai/entry/EntryInput.h"
+#include "game/ai/util/BotInput.h"
 #include "game/ai/entry/GroundMath.h"
 #include "game/ai/entry/GroundVehicle.h"
 

@@ -6,7 +6,7 @@
 // error, pitch error and shooter height in the first three entry floats.
 #include "core/Matrix4.h"
 #include "core/Vector.h"
-#include "game/ai/entry/PlaneReads.h"
+#include "game/ai/plan/PlaneReads.h"
 #include "game/ai/plan/AimTracking.h"
 #include "game/ai/plan/BAPStatement.h"
 

@@ -1,7 +1,7 @@
 #include "game/ai/plan/BAPAChangeWeapon.h"
 
 #include "game/ai/api/IBotManager.h"
-#include "game/ai/entry/EntryInput.h"
+#include "game/ai/util/BotInput.h"
 #include "game/ai/templates/Weapon.h"
 #include "game/ai/world/IPIArmament.h"
 #include "game/ai/world/Information.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Resets the bot's controls: either the groups its three flags choose (movement axes, look axes, buttons)
 // or one single input. The reset entries of the vehicles do the resetting; its own execute only succeeds.
-#include "game/ai/entry/PlaneReads.h"
+#include "game/ai/plan/PlaneReads.h"
 #include "game/ai/plan/BAPStatement.h"
 
 namespace quor::gw::ai {

@@ -1,8 +1,8 @@
 #include "game/ai/plan/BAPARoll3d.h"
 
-#include "game/ai/entry/ManoeuvreDecision.h"
 #include "game/ai/plan/BAPCondition.h"
 #include "game/ai/plan/FlightMemory.h"
+#include "game/ai/util/PlaneGeometry.h"
 #include "game/ai/world/IPIMobile.h"
 #include "game/ai/world/Information.h"
 

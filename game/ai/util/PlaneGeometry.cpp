@@ -145,3 +145,18 @@ float distXZSqr(const Vec3& a, const Vec3& b) {
 float distXZ(const Vec3& a, const Vec3& b) { return std::sqrt(distXZSqr(a, b)); }
 
 }  // namespace quor::tal2
+
+namespace quor::gw::ai {
+
+using quor::tal2::Vec2;
+
+Vec2 normalisedXZ(Vec2 v) {
+    const float m = v.getMagnitudeSqr();
+    if (std::fabs(m - 1.0f) < 1.1920929e-07f)
+        return v;
+    if (std::fabs(m) < 1.4210855e-14f)
+        return Vec2(0.0f, 0.0f);
+    return v * (1.0f / std::sqrt(m));
+}
+
+}  // namespace quor::gw::ai

@@ -38,3 +38,10 @@ float distXZ(const Vec3& a, const Vec3& b);
 float distXZSqr(const Vec3& a, const Vec3& b);
 
 }  // namespace quor::tal2
+
+namespace quor::gw::ai {
+
+// The shared ground-plane rule: unit vectors stay, near-zero ones become (0, 0).
+quor::tal2::Vec2 normalisedXZ(quor::tal2::Vec2 v);
+
+}  // namespace quor::gw::ai

@@ -3,7 +3,7 @@
 // errors it leaves, and its failures without an aircraft, a weapon or anything to aim along; then the same
 // entry on the plans' own aircraft aim, over targets that need no lead.
 #include "game/ai/entry/EntryPlaneAimAt.h"
-#include "game/ai/entry/PlaneReads.h"
+#include "game/ai/plan/PlaneReads.h"
 #include "game/ai/plan/BAPAAimAt3d.h"
 #include "game/ai/plan/BAPAMoveTo3dObject.h"
 #include "game/ai/plan/BAPCondition.h"

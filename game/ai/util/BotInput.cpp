@@ -1,4 +1,4 @@
-#include "game/ai/entry/EntryInput.h"
+#include "game/ai/util/BotInput.h"
 
 #include "core/Debug.h"
 #include "game/ai/api/IBotManager.h"

@@ -1,4 +1,4 @@
-#include "game/ai/entry/EntryInput.h"
+#include "game/ai/util/BotInput.h"
 #include "game/ai/entry/EntryStatement.h"
 #include "game/ai/plan/BAPATrigger.h"
 #include "game/ai/plan/BAPFlowControl.h"

@@ -1,7 +1,7 @@
 #pragma once
-// How the entries write a bot's input record: through the record's setter, which leaves inputs the current
-// vehicle does not map alone. An id outside the record is reported and skipped; the continuous trigger
-// reports with its own form so the two writers can be told apart in a log.
+// How the entries and statements write a bot's input record: through the record's setter, which leaves
+// inputs the current vehicle does not map alone. An id outside the record is reported and skipped; the
+// continuous trigger reports with its own form so the two writers can be told apart in a log.
 #include "io/api/Input.h"
 
 namespace quor::gw::ai {

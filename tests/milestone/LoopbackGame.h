@@ -28,10 +28,7 @@ inline constexpr std::size_t kActionBufferLimit = 46;
 // the position whole, a ghost's update to a fraction of a centimetre.
 inline constexpr float kRecordPrecision = 0.01f;
 
-// The open faults that keep two checks from passing reliably yet.
-inline constexpr const char* kServerShotsShort =
-    "open: with losses the server at times counts other shots than the client predicted (seen: twice as many, "
-    "each held trigger taken for two pulls)";
+// The open fault that keeps one check from passing reliably yet.
 inline constexpr const char* kScopedSoldiersApart =
     "open: a soldier in the client's scope (its own or a team mate's) can sit centimetres to decimetres from "
     "the server's, which is still moving when the clients' views are taken";

@@ -30,8 +30,9 @@ inline constexpr float kRecordPrecision = 0.01f;
 
 // The open fault that keeps one check from passing reliably yet.
 inline constexpr const char* kScopedSoldiersApart =
-    "open: a soldier in the client's scope (its own or a team mate's) can sit centimetres to decimetres from "
-    "the server's, which is still moving when the clients' views are taken";
+    "open: clients that joined before the round started stop taking the server's later events and ghost "
+    "updates a few seconds after the start (players who spawn later stay dead to them, their own soldier "
+    "keeps a position the server corrected), though the server sends and empties their queues";
 
 // One view a headless client wrote (HeadlessScript.h).
 struct ClientView {

@@ -32,7 +32,7 @@ inline constexpr float kRecordPrecision = 0.01f;
 inline constexpr const char* kScopedSoldiersApart =
     "open: clients that joined before the round started stop taking the server's later events and ghost "
     "updates a few seconds after the start (players who spawn later stay dead to them, their own soldier "
-    "keeps a position the server corrected), though the server sends and empties their queues";
+    "keeps a position the server has since changed), though the server sends and empties their queues";
 
 // One view a headless client wrote (HeadlessScript.h).
 struct ClientView {

@@ -28,12 +28,6 @@ inline constexpr std::size_t kActionBufferLimit = 46;
 // the position whole, a ghost's update to a fraction of a centimetre.
 inline constexpr float kRecordPrecision = 0.01f;
 
-// The open fault that keeps one check from passing reliably yet.
-inline constexpr const char* kScopedSoldiersApart =
-    "open: clients that joined before the round started stop taking the server's later events and ghost "
-    "updates a few seconds after the start (players who spawn later stay dead to them, their own soldier "
-    "keeps a position the server has since changed), though the server sends and empties their queues";
-
 // One view a headless client wrote (HeadlessScript.h).
 struct ClientView {
     struct Player {
@@ -85,8 +79,6 @@ public:
     ~CheckReport();
     // A check that must hold: a failure of the test when it does not.
     void require(const std::string& check, bool passed, const std::string& detail);
-    // A check with a known open fault: reported (and printed) as failing with the fault named, not asserted.
-    void knownOpen(const std::string& check, bool passed, const std::string& detail, const std::string& fault);
 
 private:
     std::string mFile;

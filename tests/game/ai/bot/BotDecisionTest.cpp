@@ -208,3 +208,34 @@ TEST_F(BotDecisionTest, APlayerWithoutVehicleLeavesTheBotWithoutEquipmentAndRepl
 }
 
 }  // namespace tarvos::test
+
+namespace tarvos::test {
+
+TEST_F(BotDecisionTest, TheMergerJoinsItsGeneratorsAnswersAndResetsEveryOne) {
+    BotMain& made = makeBot();
+    UrgencyGenerator* none[1] = {nullptr};
+    UrgencyMerger empty(1, nullptr, none);
+    EXPECT_TRUE(empty.hasChangedTarget(&made));
+    EXPECT_TRUE(empty.quotientChanged(&made, 0.87f, 1.15f));
+    EXPECT_FALSE(empty.hasChanged(&made, 0.87f, 1.15f));
+    EXPECT_EQ(empty.updateActiveUrgency(&made), 0.0f);
+    EXPECT_EQ(empty.getUrgency(&made), 0.0f);
+
+    BotTestBehaviour& first = behaviour(0, 0, 0.5f);
+    BotTestBehaviour& second = behaviour(2, 0, 0.8f);
+    first.targetChanged = true;
+    first.calculateUrgency(&made, true, 1.0f);
+    second.calculateUrgency(&made, true, 1.0f);
+    EXPECT_EQ(merger->updateActiveUrgency(&made), 0.8f);
+    EXPECT_EQ(merger->getChosenGenerator(), &second);
+    EXPECT_EQ(merger->getUrgency(&made), 0.8f);
+    EXPECT_FALSE(merger->hasChangedTarget(&made)) << "one unchanged target is enough";
+    EXPECT_FALSE(merger->quotientChanged(&made, 0.87f, 1.15f));
+    EXPECT_TRUE(merger->hasChanged(&made, 0.87f, 1.15f)) << "one changed target is enough";
+
+    merger->reset(&made);
+    EXPECT_EQ(generatorOf(0).unInits, 1);
+    EXPECT_EQ(generatorOf(2).unInits, 1);
+}
+
+}  // namespace tarvos::test

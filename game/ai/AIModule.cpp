@@ -8,6 +8,7 @@
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IAIStrategicObjectManager.h"
 #include "game/ai/behaviour/BotBehaviourManager.h"
+#include "game/ai/bot/BotMoralModes.h"
 #include "game/ai/console/AIConsole.h"
 #include "game/ai/console/SmartFunctionContainer.h"
 #include "game/ai/env/GWEnvironment.h"
@@ -75,7 +76,10 @@ void Module::getSingletonList(std::vector<SingletonRegInfo>& singletons) {
     singletons.insert(singletons.end(), mSingletons.begin(), mSingletons.end());
 }
 
-Module::~Module() { releasePathfindingHook(); }
+Module::~Module() {
+    releasePathfindingHook();
+    releaseBotHooks();
+}
 
 void Module::releasePathfindingHook() {
     if (mFilledPathfindingHook && createAIPathfinding == &AIPathfinding::create)
@@ -101,6 +105,8 @@ bool Module::init() {
         createAIEnvironment = &GWEnvironment::create;
         mFilledEnvironmentHook = true;
     }
+    // The console's moral admins and the settings' behaviour count reach the bots through these.
+    fillBotHooks();
     if (mBindings)
         mainConsoleObjects.registerConsoleObjects(mBindings());
     if (world::objectTemplateManager)
@@ -110,6 +116,7 @@ bool Module::init() {
 
 bool Module::close() {
     releasePathfindingHook();
+    releaseBotHooks();
     if (mBindings)
         mainConsoleObjects.unregisterConsoleObjects(mBindings());
     return true;

@@ -68,6 +68,9 @@ public:
     virtual bool isBotFree(Bot*) { return false; }
     virtual bool isBotAssigned(Bot*) { return false; }
 
+    // The bot (its id) sits in other equipment now.
+    virtual void setBotHasChangedEquipment(unsigned int /*botId*/) {}
+
     // The strategic AI of side over map cells x by y covering the world from min to max; null until the
     // strategic AI is linked in.
     static ISAI* (*create)(int side, int mapX, int mapY, const quor::tal2::Vec2& min, const quor::tal2::Vec2& max);

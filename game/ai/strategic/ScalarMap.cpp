@@ -14,7 +14,7 @@ namespace {
 template <class T>
 std::unique_ptr<T[]> allocateCells(int width, int height) {
     const long long cells = static_cast<long long>(width) * height;
-    std::unique_ptr<T[]> made(cells > 0 ? new (std::nothrow) T[static_cast<size_t>(cells)] : nullptr);
+    std::unique_ptr<T[]> made(cells > 0 ? new (std::nothrow) T[static_cast<size_t>(cells)]() : nullptr);
     if (!made)
         quor::tal2::debugError() << "AI::Allocation failed";
     return made;

@@ -11,7 +11,7 @@ namespace quor::gw::ai::strategic {
 
 class ScalarMap {
 public:
-    // The values are not cleared.
+    // The values start at 0.
     ScalarMap(int width, int height);
     ScalarMap(const ScalarMap&) = delete;
     ScalarMap& operator=(const ScalarMap&) = delete;

@@ -20,6 +20,9 @@
 
 namespace tarvos::test {
 
+// The type word of one information type.
+constexpr unsigned int typeBit(int type) { return 1u << type; }
+
 struct SteppedCounter : quor::gw::ai::strategic::IMapCounter {
     std::uint64_t getCount() override {
         ++reads;

@@ -18,7 +18,7 @@ using quor::tal2::Vec2;
 using tarvos::test::FakeMapRecord;
 using SC = StrategyCondition;
 
-constexpr unsigned int bit(int type) { return 1u << type; }
+using tarvos::test::typeBit;
 constexpr float kWholeCycle = 1.0e6f;
 
 class SAIMapCycleTest : public ::testing::Test {
@@ -40,8 +40,8 @@ protected:
 };
 
 TEST_F(SAIMapCycleTest, ACycleFillsTheBackBufferAndSwaps) {
-    FakeMapRecord& radar = place(1, Pos3(10.0f, 0.0f, 10.0f), bit(ITRadar) | bit(ITGround), 4.0f, 0.5f);
-    place(0, Pos3(50.0f, 0.0f, 50.0f), bit(ITSoldier) | bit(ITEditors), 2.0f);
+    FakeMapRecord& radar = place(1, Pos3(10.0f, 0.0f, 10.0f), typeBit(ITRadar) | typeBit(ITGround), 4.0f, 0.5f);
+    place(0, Pos3(50.0f, 0.0f, 50.0f), typeBit(ITSoldier) | typeBit(ITEditors), 2.0f);
     EXPECT_TRUE(map.update(&sai, kWholeCycle));
     EXPECT_EQ(map.getCurrentBuffer(), 1);
     // 0.75 x 4 at Radar, 0.75 x 2 at Editors; the neutral soldier joins no statistics.
@@ -71,10 +71,10 @@ TEST_F(SAIMapCycleTest, ACycleFillsTheBackBufferAndSwaps) {
 }
 
 TEST_F(SAIMapCycleTest, UnsureOwnRecordsLeaveTheGridAndOthersAreSkipped) {
-    place(1, Pos3(1.0f, 0.0f, 1.0f), bit(ITRadar), 4.0f, 0.05f);   // own, unsure: dropped from the grid
-    place(0, Pos3(1.0f, 0.0f, 1.0f), bit(ITRadar), 8.0f, 0.05f);   // neutral side keeps it: counts
-    place(0, Pos3(1.0f, 0.0f, 1.0f), bit(ITRadar), 100.0f, 0.0f);  // no security at all
-    place(0, Pos3(1.0f, 0.0f, 1.0f), bit(ITRadar) | bit(ITNoTemperature), 100.0f);
+    place(1, Pos3(1.0f, 0.0f, 1.0f), typeBit(ITRadar), 4.0f, 0.05f);   // own, unsure: dropped from the grid
+    place(0, Pos3(1.0f, 0.0f, 1.0f), typeBit(ITRadar), 8.0f, 0.05f);   // neutral side keeps it: counts
+    place(0, Pos3(1.0f, 0.0f, 1.0f), typeBit(ITRadar), 100.0f, 0.0f);  // no security at all
+    place(0, Pos3(1.0f, 0.0f, 1.0f), typeBit(ITRadar) | typeBit(ITNoTemperature), 100.0f);
     environment.grids[0][1].handles.push_back(0x00050099u);  // stale
     EXPECT_TRUE(map.update(&sai, kWholeCycle));
     EXPECT_FLOAT_EQ(map.getTemperatureMap().at(0, 0), 6.0f);
@@ -88,7 +88,7 @@ TEST_F(SAIMapCycleTest, UnsureOwnRecordsLeaveTheGridAndOthersAreSkipped) {
 }
 
 TEST_F(SAIMapCycleTest, ModifiersApplyFromTheNextRecordOn) {
-    place(1, Pos3(1.0f, 0.0f, 1.0f), bit(ITRadar), 4.0f);
+    place(1, Pos3(1.0f, 0.0f, 1.0f), typeBit(ITRadar), 4.0f);
     strategic::TemperatureTreeModifiers doubled;
     doubled.nodeModifiers[TTNRadar] = 2.0f;
     map.setTemperatureTreeModifiers(&doubled);
@@ -101,7 +101,7 @@ TEST_F(SAIMapCycleTest, ModifiersApplyFromTheNextRecordOn) {
 
 TEST_F(SAIMapCycleTest, SmallSlicesResumeAtPhaseAndRowAndEndAsOneWholeCycle) {
     for (int i = 0; i < 12; ++i)
-        place(i % 3, Pos3(2.5f * i, 0.0f, 3.0f * i), bit(ITRadar) | bit(ITGround) | bit(ITAir), 1.0f + i);
+        place(i % 3, Pos3(2.5f * i, 0.0f, 3.0f * i), typeBit(ITRadar) | typeBit(ITGround) | typeBit(ITAir), 1.0f + i);
     SAIMap whole(1, 3, 4, Vec2(0.0f, 0.0f), Vec2(30.0f, 40.0f), nullptr);
     ASSERT_TRUE(whole.update(&sai, kWholeCycle));
 

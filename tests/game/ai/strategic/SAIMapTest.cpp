@@ -19,7 +19,7 @@ using quor::tal2::Vec3;
 using SC = StrategyCondition;
 using S = StatusMap;
 
-constexpr unsigned int bit(int type) { return 1u << type; }
+using tarvos::test::typeBit;
 
 class SAIMapTest : public ::testing::Test {
 protected:
@@ -28,7 +28,7 @@ protected:
         MapInformation info;
         info.position = quor::tal2::Pos3(1.5f, 0.0f, 2.5f);
         info.side = side;
-        info.types = types | bit(ITUnit);
+        info.types = types | typeBit(ITUnit);
         info.temperature = 2.0f;
         info.security = 0.5f;
         info.unitView = true;
@@ -81,7 +81,7 @@ TEST_F(SAIMapTest, SquareOfAPosition) {
 
 TEST_F(SAIMapTest, FriendlyGroundUnitRaisesFriendlyNodesAndItsStatistics) {
     map.setFastThreshold(10.0f);
-    MapInformation info = unit(1, bit(ITGround));
+    MapInformation info = unit(1, typeBit(ITGround));
     info.mobileView = true;
     info.maxSpeed = 12.0f;
     info.strengthType = CSTHeavyArmour;
@@ -109,7 +109,7 @@ TEST_F(SAIMapTest, FriendlyGroundUnitRaisesFriendlyNodesAndItsStatistics) {
 }
 
 TEST_F(SAIMapTest, UnsetFastThresholdCountsNoUnitAsFast) {
-    MapInformation info = unit(1, bit(ITGround));
+    MapInformation info = unit(1, typeBit(ITGround));
     info.mobileView = true;
     info.maxSpeed = 1.0e30f;
     map.updateInformation(info, &sai, 1);
@@ -118,7 +118,7 @@ TEST_F(SAIMapTest, UnsetFastThresholdCountsNoUnitAsFast) {
 }
 
 TEST_F(SAIMapTest, HostileNavalUnitGoesToHostileNodesAndSubtractsBalance) {
-    MapInformation info = unit(2, bit(ITNaval) | bit(ITTransportation) | bit(ITAirfield));
+    MapInformation info = unit(2, typeBit(ITNaval) | typeBit(ITTransportation) | typeBit(ITAirfield));
     info.mobileView = true;
     info.strengthType = CSTNavalArmour;
     info.battleStrengths[1] = -8.0f;  // a negative strength counts as none
@@ -138,7 +138,7 @@ TEST_F(SAIMapTest, HostileNavalUnitGoesToHostileNodesAndSubtractsBalance) {
 
 TEST_F(SAIMapTest, NeutralRecordFollowsTheSquaresStatusAndTouchesNoStatistics) {
     // Buffer 0's statuses start Neutral: a neutral record counts as hostile there.
-    MapInformation info = unit(0, bit(ITAir) | bit(ITArtillery) | bit(ITTargetTemperature));
+    MapInformation info = unit(0, typeBit(ITAir) | typeBit(ITArtillery) | typeBit(ITTargetTemperature));
     map.updateInformation(info, &sai, 1);
     EXPECT_FLOAT_EQ(stored(TTNFriendly), 0.0f);
     // Air and artillery weighted 0.75 x 21 each, the target temperature 0.75 x 2.
@@ -152,7 +152,7 @@ TEST_F(SAIMapTest, NeutralRecordFollowsTheSquaresStatusAndTouchesNoStatistics) {
 }
 
 TEST_F(SAIMapTest, KindsWithoutTemperatureAddNone) {
-    MapInformation info = unit(1, bit(ITTransportation) | bit(ITSoldier));
+    MapInformation info = unit(1, typeBit(ITTransportation) | typeBit(ITSoldier));
     map.updateInformation(info, &sai, 1);
     EXPECT_EQ(top(), 0.0f);
     EXPECT_EQ(info.mapTemperature, 0.0f);
@@ -161,7 +161,7 @@ TEST_F(SAIMapTest, KindsWithoutTemperatureAddNone) {
 }
 
 TEST_F(SAIMapTest, RecordsOutsideTheGridOrBufferChangeNothing) {
-    MapInformation info = unit(1, bit(ITRadar));
+    MapInformation info = unit(1, typeBit(ITRadar));
     info.position = quor::tal2::Pos3(9.0f, 0.0f, 1.0f);
     map.updateInformation(info, &sai, 1);
     info.position = quor::tal2::Pos3(1.5f, 0.0f, 2.5f);

@@ -15,23 +15,23 @@ using tarvos::test::SteppedCounter;
 
 constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();
 
-void setValues(ScalarMap& map, const std::vector<float>& values) {
+void setMapValues(ScalarMap& map, const std::vector<float>& values) {
     for (size_t i = 0; i < values.size(); ++i)
         map.getValues()[i] = values[i];
 }
 
-std::vector<float> valuesOf(const ScalarMap& map) {
+std::vector<float> mapValuesOf(const ScalarMap& map) {
     return std::vector<float>(map.getValues(), map.getValues() + map.getWidth() * map.getHeight());
 }
 
 TEST(ScalarMapTest, SmoothingAveragesTheNeighboursInside) {
     ScalarMap source(3, 3), smoothed(3, 3);
-    setValues(source, {0, 0, 0, 0, 9, 0, 0, 0, 0});
+    setMapValues(source, {0, 0, 0, 0, 9, 0, 0, 0, 0});
     int row = 0;
     SteppedCounter counter;
     EXPECT_TRUE(source.smooth(smoothed, kNever, row, counter));
     const std::vector<float> expected = {2.25f, 1.5f, 2.25f, 1.5f, 1.0f, 1.5f, 2.25f, 1.5f, 2.25f};
-    const std::vector<float> got = valuesOf(smoothed);
+    const std::vector<float> got = mapValuesOf(smoothed);
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_FLOAT_EQ(got[i], expected[i]) << i;
 }
@@ -42,11 +42,11 @@ TEST(ScalarMapTest, NarrowMapsAverageTheNeighboursTheyHave) {
     };
     for (const Case& c : {Case{1, 3}, Case{3, 1}}) {
         ScalarMap source(c.width, c.height), smoothed(c.width, c.height);
-        setValues(source, {3, 6, 9});
+        setMapValues(source, {3, 6, 9});
         int row = 0;
         SteppedCounter counter;
         EXPECT_TRUE(source.smooth(smoothed, kNever, row, counter));
-        const std::vector<float> got = valuesOf(smoothed);
+        const std::vector<float> got = mapValuesOf(smoothed);
         EXPECT_FLOAT_EQ(got[0], 4.5f);
         EXPECT_FLOAT_EQ(got[1], 6.0f);
         EXPECT_FLOAT_EQ(got[2], 7.5f);
@@ -84,12 +84,12 @@ TEST(ScalarMapTest, SmoothingResumesAtTheRowWhereTheDeadlineStruck) {
     EXPECT_EQ(sliced.at(0, 0), -1.0f);
     counter.now = 0;
     EXPECT_TRUE(source.smooth(sliced, 0, row, counter));
-    EXPECT_EQ(valuesOf(sliced), valuesOf(whole));
+    EXPECT_EQ(mapValuesOf(sliced), mapValuesOf(whole));
 }
 
 TEST(ScalarMapTest, LargestCellsComeFirstAndMissingOnesAreMinusOne) {
     ScalarMap map(2, 2);
-    setValues(map, {3.0f, 7.0f, -5.0f, 4.0f});
+    setMapValues(map, {3.0f, 7.0f, -5.0f, 4.0f});
     int out[10];
     map.sortLargest(10, out);
     const std::vector<int> expected = {1, 3, 0, 2, -1, -1, -1, -1, -1, -1};

@@ -10,11 +10,11 @@ using namespace quor::gw::ai;
 using quor::gw::ai::strategic::TemperatureTree;
 using quor::gw::ai::strategic::TemperatureTreeModifiers;
 
-struct Stored {
+struct StoredTemperatures {
     float top, dynamic, statics, friendly, hostile;
 };
 
-void expectStored(const TemperatureTree& tree, const Stored& s) {
+void expectStored(const TemperatureTree& tree, const StoredTemperatures& s) {
     EXPECT_FLOAT_EQ(tree.getTemperature(TTNTop), s.top);
     EXPECT_FLOAT_EQ(tree.getTemperature(TTNDynamic), s.dynamic);
     EXPECT_FLOAT_EQ(tree.getTemperature(TTNStatic), s.statics);
@@ -27,7 +27,7 @@ TEST(TemperatureTreeTest, ContributionsReachEveryStoredAncestorScaledOnTheWay) {
         int node;
         float value;
         int scaledNode;  // whose modifier is 0.5; -1 none
-        Stored expected;
+        StoredTemperatures expected;
     };
     const Case cases[] = {
         {TTNSuppliesAmmunition, 3.0f, -1, {3.0f, 0.0f, 3.0f, 0.0f, 0.0f}},

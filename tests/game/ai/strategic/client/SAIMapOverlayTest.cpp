@@ -24,7 +24,7 @@ using tarvos::test::ScopedSlot;
 namespace util = quor::gw::ai::strategic::SAIMapRenderUtil;
 namespace rend = quor::tal2::rend;
 
-using Texel = std::vector<unsigned char>;
+using OverlayTexel = std::vector<unsigned char>;
 
 class SAIMapOverlayTest : public ::testing::Test {
 protected:
@@ -39,7 +39,7 @@ protected:
         return map;
     }
     // The first texel after a repaint of the map as the type.
-    Texel painted(const SAIMap& map, int type) {
+    OverlayTexel painted(const SAIMap& map, int type) {
         SAIMapRendInfo* info = util::createRenderInfo(&map, type);
         EXPECT_NE(info, nullptr);
         if (!info)
@@ -47,7 +47,7 @@ protected:
         auto* texture = static_cast<tarvos::test::FakeTexture*>(info->texture);
         texture->level0.assign(texture->level0.size(), 0x55);
         util::update(info);
-        Texel texel(texture->level0.begin(), texture->level0.begin() + 3);
+        OverlayTexel texel(texture->level0.begin(), texture->level0.begin() + 3);
         util::releaseRenderInfo(info);
         return texel;
     }
@@ -73,7 +73,8 @@ TEST_F(SAIMapOverlayTest, ATexelPerSquareInAnOverlayAtTheCorner) {
     auto* texture = static_cast<tarvos::test::FakeTexture*>(info->texture);
     // Every square Neutral, blue; the rows packed at three bytes a texel.
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(Texel(texture->level0.begin() + 3 * i, texture->level0.begin() + 3 * i + 3), (Texel{255, 0, 0}));
+        EXPECT_EQ(OverlayTexel(texture->level0.begin() + 3 * i, texture->level0.begin() + 3 * i + 3),
+            (OverlayTexel{255, 0, 0}));
     EXPECT_EQ(texture->level0[18], 0);
     EXPECT_EQ(log.back(), "overlay.draw");
     util::render(info);
@@ -87,7 +88,7 @@ TEST_F(SAIMapOverlayTest, ATexelPerSquareInAnOverlayAtTheCorner) {
 TEST_F(SAIMapOverlayTest, HeatRampOfTemperatures) {
     struct Case {
         float recordTemperature;  // painted as 0.75 of it
-        Texel texel;
+        OverlayTexel texel;
     };
     for (const Case& c : {Case{4.0f / 3.0f, {0, 0, 127}}, Case{4.0f, {0, 127, 255}}, Case{8.0f, {255, 255, 255}},
              Case{100.0f, {255, 255, 255}}}) {
@@ -99,16 +100,16 @@ TEST_F(SAIMapOverlayTest, HeatRampOfTemperatures) {
 
 TEST_F(SAIMapOverlayTest, OtherMapsAndTheirColours) {
     auto hostile = cycledMap(2, 1u << ITGround, 1.0f);  // balance -2, Hostile
-    EXPECT_EQ(painted(*hostile, strategic::SMRTBalance), (Texel{0, 0, 255}));
-    EXPECT_EQ(painted(*hostile, strategic::SMRTStatus), (Texel{0, 0, 255}));
+    EXPECT_EQ(painted(*hostile, strategic::SMRTBalance), (OverlayTexel{0, 0, 255}));
+    EXPECT_EQ(painted(*hostile, strategic::SMRTStatus), (OverlayTexel{0, 0, 255}));
     auto friendly = cycledMap(1, 1u << ITAir, 1.0f);  // balance 1, Owned
-    EXPECT_EQ(painted(*friendly, strategic::SMRTBalance), (Texel{0, 255, 0}));
-    EXPECT_EQ(painted(*friendly, strategic::SMRTStatus), (Texel{0, 255, 0}));
+    EXPECT_EQ(painted(*friendly, strategic::SMRTBalance), (OverlayTexel{0, 255, 0}));
+    EXPECT_EQ(painted(*friendly, strategic::SMRTStatus), (OverlayTexel{0, 255, 0}));
     SAIMap fresh(1, 1, 1, Vec2(0.0f, 0.0f), Vec2(1.0f, 1.0f), nullptr);
-    EXPECT_EQ(painted(fresh, strategic::SMRTSecurity), (Texel{255, 255, 255}));
-    EXPECT_EQ(painted(fresh, strategic::SMRTBalance), (Texel{0, 0, 0}));
-    EXPECT_EQ(painted(fresh, strategic::SMRTDynamicTemperature), (Texel{0, 0, 0}));
-    EXPECT_EQ(painted(fresh, 8), (Texel{0x55, 0x55, 0x55}));
+    EXPECT_EQ(painted(fresh, strategic::SMRTSecurity), (OverlayTexel{255, 255, 255}));
+    EXPECT_EQ(painted(fresh, strategic::SMRTBalance), (OverlayTexel{0, 0, 0}));
+    EXPECT_EQ(painted(fresh, strategic::SMRTDynamicTemperature), (OverlayTexel{0, 0, 0}));
+    EXPECT_EQ(painted(fresh, 8), (OverlayTexel{0x55, 0x55, 0x55}));
 }
 
 TEST_F(SAIMapOverlayTest, FailedLockStillDrawsAndRefusedTextureMakesNothing) {

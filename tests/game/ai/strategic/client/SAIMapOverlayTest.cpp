@@ -7,6 +7,7 @@
 #include "tests/fakes/FakeRenderWindow.h"
 #include "tests/fakes/FakeRenderer.h"
 #include "tests/fakes/FakeStrategicMap.h"
+#include "tests/support/DebugCapture.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +128,19 @@ TEST_F(SAIMapOverlayTest, FailedLockStillDrawsAndRefusedTextureMakesNothing) {
     log.clear();
     EXPECT_EQ(util::createRenderInfo(&map, strategic::SMRTStatus), nullptr);
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SAIMapOverlayTest, WithoutAnOverlayTheRecordReportsItAndStillPaints) {
+    overlaySlot.set(nullptr);
+    tarvos::test::DebugCapture capture;
+    SAIMap map(1, 1, 1, Vec2(0.0f, 0.0f), Vec2(1.0f, 1.0f), nullptr);
+    SAIMapRendInfo* info = util::createRenderInfo(&map, strategic::SMRTStatus);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(capture.errors(), std::vector<std::string>{"AI::Allocation failed"});
+    util::update(info);
+    EXPECT_EQ(static_cast<tarvos::test::FakeTexture*>(info->texture)->level0[0], 255);
+    EXPECT_TRUE(log.empty());
+    util::releaseRenderInfo(info);
 }
 
 }  // namespace

@@ -121,6 +121,11 @@ struct FakeValuedCoverTemplate : FakeCoverTemplate {
     std::vector<quor::tal2::Vec3> centres, normals;
 };
 
+struct FakeRangedWeaponTemplate : FakeBotWeaponTemplate {
+    float getMaxRange() const override { return maxRange; }
+    float maxRange = 0.0f;
+};
+
 struct FakeTurnableMobileTemplate : FakeMobileTemplate {
     bool getIsTurnable() const override { return turnable; }
     bool turnable = false;

@@ -2,6 +2,7 @@
 
 #include "game/ai/behaviour/ThreatTerms.h"
 #include "game/ai/util/ResponseCurves.h"
+#include "game/ai/world/AIObjectArmament.h"
 #include "game/ai/world/AIObjectControlInfo.h"
 #include "game/ai/world/AIObjectCover.h"
 #include "game/ai/world/AIObjectMobile.h"
@@ -10,6 +11,8 @@
 #include "game/ai/world/FireObject.h"
 #include "game/ai/world/Information.h"
 #include "world/services/portal/PortalPassing.h"
+
+#include <gtest/gtest.h>
 
 namespace tarvos::test {
 
@@ -142,6 +145,16 @@ FireObject* CoverWorld::incomingAt(const Pos3& from, float strength, float time,
 
 FireObject* CoverWorld::incoming(const Pos3& from, float strength, bool indirect, float decay) {
     return incomingAt(from, strength, timer.gameTime, indirect, decay);
+}
+
+void CoverWorld::firedLast(unsigned int handle, float range) {
+    auto* armament = dynamic_cast<AIObjectArmament*>(objectOf(handle)->getPlugIn(AIOFArmament));
+    auto* gun = armament ? dynamic_cast<FakeBotWeapon*>(armament->getWeapon(0)) : nullptr;
+    ASSERT_NE(gun, nullptr);
+    auto& kind = make<FakeRangedWeaponTemplate>();
+    kind.maxRange = range;
+    gun->weaponTemplate = &kind;
+    gun->timeOfFiring = timer.gameTime;
 }
 
 void CoverWorld::putInside(AIObject* unit, AIObject* building) {

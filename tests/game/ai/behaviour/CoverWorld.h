@@ -56,6 +56,8 @@ protected:
     // Fire of the strength for every type from the point at the bot, now unless a time is given.
     FireObject* incoming(const Pos3& from, float strength, bool indirect = false, float decay = 0.0f);
     FireObject* incomingAt(const Pos3& from, float strength, float time, bool indirect = false, float decay = 0.0f);
+    // The enemy's gun fired last, now, with a weapon of that maximum range.
+    void firedLast(unsigned int handle, float range);
     // The unit stands inside the building (its portal sector).
     void putInside(AIObject* unit, AIObject* building);
     // The bot's strength of a unit as its side knows it.

@@ -109,26 +109,34 @@ TEST_F(TakeCover, FireAndEnemiesAreWeighedAsTheirKindSays) {
 // A vehicle with a driver and two gunners counts all three; nearer than 5 it counts as at 5, and inside the
 // building the bot stands in as half as far; an empty vehicle counts nothing.
 TEST_F(TakeCover, EnemiesCountTheirOccupiedPositionsOverTheirDistance) {
+    auto crewStrength = [&](unsigned int handle) {
+        float sum = strengthOf(handle);
+        AIObject* vehicle = objectOf(handle);
+        int it = vehicle->getFirstSecondaryObjectIterator();
+        for (AIObject* seat = vehicle->getSecondaryObject(it); seat; seat = vehicle->getSecondaryObject(it))
+            sum += strengthOf(seat->getInformation(1));
+        return sum;
+    };
     const unsigned int shelter = cover({Pos3(0, 0, -5)});
-    const unsigned int crewed = spottedEnemy(Pos3(0, 0, 3), {4, 2, 1});
-    float sum = strengthOf(crewed);
-    int it = objectOf(crewed)->getFirstSecondaryObjectIterator();
-    for (AIObject* seat = objectOf(crewed)->getSecondaryObject(it); seat;
-         seat = objectOf(crewed)->getSecondaryObject(it))
-        sum += strengthOf(seat->getInformation(1));
-    ASSERT_GT(sum, strengthOf(crewed)) << "the seats have strengths of their own";
+    const unsigned int crewed = spottedEnemy(Pos3(0, 0, 3), {1, 1, 1});
+    const float sum = crewStrength(crewed);
+    ASSERT_GT(sum, strengthOf(crewed) + 1.0f) << "the seats have strengths of their own";
     EXPECT_FLOAT_EQ(behaviour.calculateUrgency(&bot, true, 1.0f), coverUrgency(sum / 5.0f * 1.3f, 10.0f));
     EXPECT_EQ(generator.calls.back(), "init object " + std::to_string(crewed) + " " +
                                           describe(hidingFor(Pos3(0, 0, -5), Pos3(0, 0, 3))) + " " +
                                           std::to_string(shelter));
 
+    bot.spotted.clear();
+    const unsigned int housed = spottedEnemy(Pos3(0, 0, 8), {1, 1, 1});
     const unsigned int building = cover({Pos3(30, 0, 30)});
+    world.covers.pop_back();
     putInside(own, objectOf(building));
-    putInside(objectOf(crewed), objectOf(building));
-    record(bot.equipment)->setTime(timer.gameTime);
-    seenBy(objectOf(crewed), 1);
-    EXPECT_FLOAT_EQ(behaviour.calculateUrgency(&bot, true, 1.0f), coverUrgency(sum / 2.5f * 1.3f, 10.0f))
+    putInside(objectOf(housed), objectOf(building));
+    seenBy(objectOf(housed), 1);
+    const float housedSum = crewStrength(housed);
+    EXPECT_FLOAT_EQ(behaviour.calculateUrgency(&bot, true, 1.0f), coverUrgency(housedSum / 4.0f * 1.3f, 10.0f))
         << "in the bot's sector";
+    ASSERT_LT(housedSum / 4.0f * 1.3f, 1.0f) << "below the curve's saturation";
 
     bot.spotted.clear();
     spottedEnemy(Pos3(0, 0, 8), {4, 2}, false);

@@ -196,6 +196,23 @@ TEST_F(Scouting, AfterFiveSecondsOfScoutingTheSectorAndTheInterestLoseTheirPull)
     EXPECT_EQ(scout.getInterest(&bot), 0.0f);
 }
 
+// Without its own record, body or steerable camera a unit has nothing to look around with; without a
+// mobile part it is merely not turnable.
+TEST_F(Scouting, OnlyAUnitWithABodyAndACameraScouts) {
+    incoming(Pos3(10, 0, 0), 1.0f);
+    const float urgency = expectedUrgency(2.0f, 0.75f);
+    bot.equipment = 0;
+    EXPECT_EQ(scout.calculateUrgency(&bot, true, 1.0f), 0.0f) << "no record";
+    UnitSetup blind;
+    blind.control = false;
+    ownUnit(blind);
+    EXPECT_EQ(scout.calculateUrgency(&bot, true, 1.0f), 0.0f) << "no control info";
+    UnitSetup fixed;
+    fixed.mobile = false;
+    ownUnit(fixed);
+    EXPECT_FLOAT_EQ(scout.calculateUrgency(&bot, true, 1.0f), urgency) << "no mobile part";
+}
+
 TEST_F(Scouting, ResetKeepsTheBotsDummy) {
     const unsigned int dummy = scout.getTarget(&bot);
     ASSERT_NE(record(dummy), nullptr);

@@ -126,6 +126,15 @@ struct FakeRangedWeaponTemplate : FakeBotWeaponTemplate {
     float maxRange = 0.0f;
 };
 
+// A camera that turns within the test's limits (radians: x yaw, y pitch).
+struct FakeLimitedControlInfoTemplate : FakeControlInfoTemplate {
+    quor::tal2::Vec3 getCameraRelativeMinRotation() const override { return low; }
+    quor::tal2::Vec3 getCameraRelativeMaxRotation() const override { return high; }
+    quor::tal2::Vec3 low{-quor::gw::ai::kCameraHalfTurn, -quor::gw::ai::kCameraHalfTurn,
+        -quor::gw::ai::kCameraHalfTurn};
+    quor::tal2::Vec3 high{quor::gw::ai::kCameraHalfTurn, quor::gw::ai::kCameraHalfTurn, quor::gw::ai::kCameraHalfTurn};
+};
+
 struct FakeTurnableMobileTemplate : FakeMobileTemplate {
     bool getIsTurnable() const override { return turnable; }
     bool turnable = false;

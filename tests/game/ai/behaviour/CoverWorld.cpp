@@ -19,7 +19,7 @@ namespace tarvos::test {
 using namespace quor::gw::ai;
 
 CoverWorld::CoverWorld()
-    : mobileKind(make<FakeTurnableMobileTemplate>()), controlKind(make<FakeControlInfoTemplate>()),
+    : mobileKind(make<FakeTurnableMobileTemplate>()), controlKind(make<FakeLimitedControlInfoTemplate>()),
       mWorldSlot(aiEnvironment, &world), mRadioSlot(aiRadio, &radio) {
     DecleiningSlopeCurve::init();
 }

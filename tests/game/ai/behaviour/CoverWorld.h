@@ -70,7 +70,7 @@ protected:
     FakeValidPointPathfinding paths;
     FakeRadioStrengths radio;
     FakeTurnableMobileTemplate& mobileKind;
-    FakeControlInfoTemplate& controlKind;
+    FakeLimitedControlInfoTemplate& controlKind;
     AIObject* own = nullptr;
     CompositeObject* ownBody = nullptr;
 

@@ -213,6 +213,20 @@ TEST_F(Scouting, OnlyAUnitWithABodyAndACameraScouts) {
     EXPECT_FLOAT_EQ(scout.calculateUrgency(&bot, true, 1.0f), urgency) << "no mobile part";
 }
 
+// A camera that cannot turn to +x: a unit that turns as a whole looks there anyway, any other lets it be.
+TEST_F(Scouting, ADirectionTheCameraCannotTakeNeedsAUnitThatTurns) {
+    controlKind.low = Vec3(-0.5f, -kCameraHalfTurn, 0.0f);
+    controlKind.high = Vec3(0.5f, kCameraHalfTurn, 0.0f);
+    incoming(Pos3(10, 0, 0), 1.0f);
+    EXPECT_EQ(scout.calculateUrgency(&bot, true, 1.0f), 0.0f);
+    EXPECT_TRUE(scout.getChosenSector(&bot) == 2 || scout.getChosenSector(&bot) == 4) << "still chosen";
+    EXPECT_TRUE(generator.directions.empty());
+    mobileKind.turnable = true;
+    EXPECT_FLOAT_EQ(scout.calculateUrgency(&bot, true, 1.0f), expectedUrgency(2.0f, 0.75f));
+    ASSERT_EQ(generator.directions.size(), 1u);
+    EXPECT_NEAR(generator.directions[0].x, 1.0f, 1e-6f);
+}
+
 TEST_F(Scouting, ResetKeepsTheBotsDummy) {
     const unsigned int dummy = scout.getTarget(&bot);
     ASSERT_NE(record(dummy), nullptr);

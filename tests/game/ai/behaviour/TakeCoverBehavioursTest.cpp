@@ -191,6 +191,30 @@ TEST_F(TakeCover, AQuietBotKeepsItsThreatUntilReset) {
     EXPECT_EQ(behaviour.getTarget(&bot), 0xFFFFFFFFu);
 }
 
+// An order for the behaviour scales the objects it names, or the whole threat when it names none; a bot that
+// takes no orders is not scaled.
+TEST_F(TakeCover, AnOrderScalesItsObjectsOrTheWholeThreat) {
+    cover({Pos3(0, 0, -5)});
+    const unsigned int enemy = spottedEnemy(Pos3(0, 0, 20), {1});
+    incoming(Pos3(0, 0, 20), 0.1f);
+    const float e = strengthOf(enemy) / 20.0f;
+    bot.orderedBehaviour = 3;
+    bot.memory.orderFactor = 0.5f;
+    struct Case {
+        const char* name;
+        bool taking;
+        std::vector<unsigned int> list;
+        float k;
+    };
+    for (const Case& c : {Case{"the enemy ordered", true, {enemy}, (0.1f + 0.5f * e) * 1.3f},
+             Case{"nothing named", true, {}, (0.1f + e) * 1.3f * 0.5f},
+             Case{"not taking orders", false, {enemy}, (0.1f + e) * 1.3f}}) {
+        bot.takingOrders = c.taking;
+        bot.orderList = c.list;
+        EXPECT_FLOAT_EQ(behaviour.calculateUrgency(&bot, true, 1.0f), coverUrgency(c.k, 20.0f)) << c.name;
+    }
+}
+
 class AircraftTakeCover : public CoverWorld {
 protected:
     AircraftTakeCover() { ownUnit(); }

@@ -39,6 +39,8 @@ public:
     virtual const quor::tal2::PlanePolygon* getPolygon() const { return nullptr; }
     // How much a line of sight passes through the object: above 0.1 it counts as see-through.
     virtual float getTransparency() const { return 0.0f; }
+    // How much the object shields a unit behind it; 0 for none.
+    virtual float getCoverValue() const { return 0.0f; }
 
 protected:
     ~IAICoverTemplate() = default;
@@ -100,6 +102,8 @@ public:
     virtual float getSoundSphereRadiusMax() const { return 100.0f; }
     virtual float getHearingProbabilityMin() const { return 0.01f; }
     virtual float getHearingProbabilityMax() const { return 0.1f; }
+    // Whether its camera turns with the whole unit (the unit turns to look).
+    virtual bool getIsTurnable() const { return false; }
 
 protected:
     ~IAIMobileTemplate() = default;

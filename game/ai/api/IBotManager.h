@@ -13,6 +13,7 @@
 #include <list>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quor::tal2 {
@@ -265,6 +266,25 @@ public:
     // What the debug displays draw of the bot besides its paths: its aiming line and its text block.
     virtual std::list<quor::tal2::Pos3> getAimingPoints() { return {}; }
     virtual BotDisplayInfo getDisplayInfo() { return {}; }
+
+    // What the scout and take-cover behaviours read of the bot: the enemies it hears (where and when; the
+    // flag stays set until the bot's next update), the enemies that fired at it with their latest fire, the
+    // game time its camera has left each of its eight sensing quads unwatched, whether its plan ran its scout
+    // interrupt since the last plan execution, and the objects of its current order for a behaviour (empty
+    // unless the order is for that behaviour).
+    struct SoundEmittingObject {
+        unsigned int handle = 0xFFFFFFFFu;
+        quor::tal2::Pos3 position{0.0f, 0.0f, 0.0f};
+        bool heardNow = false;
+        float time = 0.0f;
+    };
+    virtual std::vector<SoundEmittingObject> getSoundEmittingEnemyObjects() { return {}; }
+    virtual std::vector<std::pair<unsigned int, FireObject*>> getAttackers() { return {}; }
+    virtual float getSensingQuadInertia(int /*quad*/) { return 0.0f; }
+    virtual void resetSensingQuadInertia(int /*quad*/) {}
+    virtual bool getIsScouting() { return false; }
+    virtual std::vector<unsigned int> getOrderList(int) { return {}; }
+    virtual bool isOrderedObject(unsigned int /*handle*/, int /*behaviour*/) { return false; }
 
 protected:
     // An empty list for callers that ask for the objects of something the bot does not have.

@@ -5,6 +5,10 @@
 #include "game/ai/behaviour/BBMoveTo.h"
 #include "game/ai/behaviour/BBMoveToFixed.h"
 #include "game/ai/behaviour/BBRoam.h"
+#include "game/ai/behaviour/BBScout.h"
+#include "game/ai/behaviour/BBTakeCover.h"
+#include "game/ai/behaviour/BBTakeCover3d.h"
+#include "game/ai/behaviour/BBTakeCoverInfantry.h"
 #include "game/ai/generator/BBPPattern.h"
 #include "game/ai/path/MemoryPool.h"
 
@@ -33,6 +37,25 @@ std::map<std::string, BehaviourMaker>& behaviourMakers() {
         {"BBBailOut",
             [](A a) -> BotBehaviour* {
                 return checkPointer(new (std::nothrow) BBBailOut(a.id, a.group, a.generator, a.curve, a.weights));
+            }},
+        {"BBScout",
+            [](A a) -> BotBehaviour* {
+                return checkPointer(new (std::nothrow) BBScout(a.id, a.group, a.generator, a.list, a.curve, a.weights));
+            }},
+        {"BBTakeCover",
+            [](A a) -> BotBehaviour* {
+                return checkPointer(
+                    new (std::nothrow) BBTakeCover(a.id, a.group, a.generator, a.list, a.curve, a.weights));
+            }},
+        {"BBTakeCoverInfantry",
+            [](A a) -> BotBehaviour* {
+                return checkPointer(
+                    new (std::nothrow) BBTakeCoverInfantry(a.id, a.group, a.generator, a.list, a.curve, a.weights));
+            }},
+        {"BBTakeCover3d",
+            [](A a) -> BotBehaviour* {
+                return checkPointer(
+                    new (std::nothrow) BBTakeCover3d(a.id, a.group, a.generator, a.list, a.curve, a.weights));
             }},
     };
     return makers;

@@ -80,6 +80,8 @@ protected:
     void unInitGenerator(Bot* bot);
     void fillUrgencies(float value) { mUrgency.fill(value); }
     void fillTargetFlags(unsigned char value) { mTargetChanged.fill(value); }
+    // The target of the bot of that id, for owners that set targets before any bot comes.
+    void setTarget(int botId, unsigned int handle) { mTargets.set(botId, handle); }
 
     int mMaxBots;
 

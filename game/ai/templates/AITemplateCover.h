@@ -31,7 +31,7 @@ public:
 
     // -1 asks the measuring to compute it.
     void setCoverValue(float value) { mCoverValue = value; }
-    float getCoverValue() const { return mCoverValue; }
+    float getCoverValue() const override { return mCoverValue; }
     void setTransparency(float value) { mTransparency = value; }
     float getTransparency() const override { return mTransparency; }
     float getHeight() const { return mHeight; }

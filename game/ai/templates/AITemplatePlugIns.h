@@ -56,7 +56,7 @@ public:
     void setAvoidCollisionLookAhead(float distance) { mSettings.avoidCollisionLookAhead = distance; }
     float getAvoidCollisionLookAhead() const { return mSettings.avoidCollisionLookAhead; }
     void setIsTurnable(bool turnable) { mSettings.isTurnable = turnable; }
-    bool getIsTurnable() const { return mSettings.isTurnable; }
+    bool getIsTurnable() const override { return mSettings.isTurnable; }
 
 private:
     MobileSettings mSettings;

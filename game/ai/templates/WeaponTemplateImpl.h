@@ -56,7 +56,7 @@ public:
     void setMinRange(float range) { mSettings.minRange = range; }
     float getMinRange() const { return mSettings.minRange; }
     void setMaxRange(float range) { mSettings.maxRange = range; }
-    float getMaxRange() const { return mSettings.maxRange; }
+    float getMaxRange() const override { return mSettings.maxRange; }
     void setSoundSphereRadius(float radius) { mSettings.soundSphereRadius = radius; }
     float getSoundSphereRadius() const { return mSettings.soundSphereRadius; }
     void setExitVelocity(float velocity) { mSettings.exitVelocity = velocity; }

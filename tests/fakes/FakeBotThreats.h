@@ -6,6 +6,7 @@
 // decides; cover and mobile templates with a cover value, portals and turnability; strategic objects with a
 // type, status, place and children; and take-cover, aircraft take-cover and scout generators that note their
 // calls.
+#include "game/ai/behaviour/BotBehaviour.h"
 #include "game/ai/generator/BBPScout.h"
 #include "game/ai/generator/BBPTakeCover.h"
 #include "game/ai/generator/BBPTakeCover3d.h"
@@ -32,7 +33,12 @@ struct FakeThreatBot : FakePlanningBot {
             records.push_back({handle, record.position, false});
         return records;
     }
-    std::vector<SoundEmittingObject> getSoundEmittingEnemyObjects() override { return heard; }
+    std::list<SoundEmittingObject*>& getSoundEmittingEnemyObjects() override {
+        heardList.clear();
+        for (SoundEmittingObject& sound : heard)
+            heardList.push_back(&sound);
+        return heardList;
+    }
     std::vector<std::pair<unsigned int, quor::gw::ai::FireObject*>> getAttackers() override { return attackers; }
     float getSensingQuadInertia(int quad) override { return quad >= 0 && quad < 8 ? inertia[quad] : 0.0f; }
     void resetSensingQuadInertia(int quad) override {
@@ -43,11 +49,14 @@ struct FakeThreatBot : FakePlanningBot {
     bool getIsScouting() override { return scouting; }
     float getInvAttention() override { return invAttention; }
     void setInvAttention(float value) override { invAttention = value; }
-    std::vector<unsigned int> getOrderList(int behaviour) override {
-        return behaviour == orderedBehaviour ? orderList : std::vector<unsigned int>();
+    std::list<unsigned int>& getOrderList(unsigned char behaviour) override {
+        orderedList.clear();
+        if (behaviour == orderedBehaviour)
+            orderedList.assign(orderList.begin(), orderList.end());
+        return orderedList;
     }
-    bool isOrderedObject(unsigned int handle, int behaviour) override {
-        if (!takingOrders || behaviour != orderedBehaviour)
+    bool isOrderedObject(unsigned int handle, quor::gw::ai::BotBehaviour* behaviour) override {
+        if (!takingOrders || !behaviour || behaviour->getBehaviourId() != orderedBehaviour)
             return false;
         for (unsigned int ordered : orderList)
             if (ordered == handle)
@@ -57,6 +66,8 @@ struct FakeThreatBot : FakePlanningBot {
     quor::gw::ai::BotLodLevel getLodLevel() override { return lod; }
 
     std::vector<SoundEmittingObject> heard;
+    std::list<SoundEmittingObject*> heardList;
+    std::list<unsigned int> orderedList;
     std::vector<std::pair<unsigned int, quor::gw::ai::FireObject*>> attackers;
     float inertia[8] = {};
     std::vector<int> quadResets;

@@ -278,13 +278,10 @@ public:
         bool heardNow = false;
         float time = 0.0f;
     };
-    virtual std::vector<SoundEmittingObject> getSoundEmittingEnemyObjects() { return {}; }
     virtual std::vector<std::pair<unsigned int, FireObject*>> getAttackers() { return {}; }
     virtual float getSensingQuadInertia(int /*quad*/) { return 0.0f; }
     virtual void resetSensingQuadInertia(int /*quad*/) {}
     virtual bool getIsScouting() { return false; }
-    virtual std::vector<unsigned int> getOrderList(int) { return {}; }
-    virtual bool isOrderedObject(unsigned int /*handle*/, int /*behaviour*/) { return false; }
 
 protected:
     // An empty list for callers that ask for the objects of something the bot does not have.

@@ -185,7 +185,10 @@ float BBScout::calculateUrgency(Bot* bot, bool fullEvaluation, float) {
     auto counts = [&](Information* enemy) {
         return enemy && enemy->hasPlugIn(IPTUnit) && (againstAir || !enemy->isOfType(ITAir));
     };
-    for (const Bot::SoundEmittingObject& heard : bot->getSoundEmittingEnemyObjects()) {
+    for (const Bot::SoundEmittingObject* sound : bot->getSoundEmittingEnemyObjects()) {
+        if (!sound)
+            continue;
+        const Bot::SoundEmittingObject& heard = *sound;
         Information* enemy = lookUpInformation(heard.handle);
         if (!counts(enemy))
             continue;

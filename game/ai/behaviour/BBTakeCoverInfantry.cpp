@@ -80,7 +80,10 @@ float BBTakeCoverInfantry::weighThreats(Bot* bot, Information* own, ThreatWedges
         Information* enemy = lookUpInformation(handle);
         return enemy && enemy->getSide() != side && enemy->hasPlugIn(IPTUnit) ? enemy : nullptr;
     };
-    for (const Bot::SoundEmittingObject& heard : bot->getSoundEmittingEnemyObjects()) {
+    for (const Bot::SoundEmittingObject* sound : bot->getSoundEmittingEnemyObjects()) {
+        if (!sound)
+            continue;
+        const Bot::SoundEmittingObject& heard = *sound;
         Information* enemy = enemyOf(heard.handle);
         if (!enemy)
             continue;
@@ -103,7 +106,7 @@ float BBTakeCoverInfantry::weighThreats(Bot* bot, Information* own, ThreatWedges
             w *= 0.5f + 0.5f * (1.0f - std::min(now - spotted->lostSightTime, 30.0f) / 30.0f);
         if (!withinLastRange(enemy, d, w))
             continue;
-        if (bot->isOrderedObject(record.information, getBehaviourId())) {
+        if (bot->isOrderedObject(record.information, this)) {
             orders.count();
             w *= orderFactor(bot);
         }

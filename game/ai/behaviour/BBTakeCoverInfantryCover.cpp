@@ -105,7 +105,7 @@ bool BBTakeCoverInfantry::getCoverObject(Bot* bot, const Pos3& threat, Informati
                 area = 0.0f;
         }
         float value = area * score * coverValueOf(candidate) / distance(p, c);
-        if (bot->isOrderedObject(handle, getBehaviourId()))
+        if (bot->isOrderedObject(handle, this))
             value *= orderFactor(bot);
         if (value > best) {
             cover = handle;

@@ -12,6 +12,7 @@
 #include "game/ai/world/InformationManager.h"
 
 #include <algorithm>
+#include <list>
 
 namespace quor::gw::ai {
 
@@ -126,7 +127,8 @@ OrderedObjects::OrderedObjects(Bot* bot, int behaviourId) : mApplies(orderFactor
     if (!mApplies)
         return;
     mFactor = orderFactor(bot);
-    mList = bot->getOrderList(behaviourId);
+    const std::list<unsigned int>& ordered = bot->getOrderList(static_cast<unsigned char>(behaviourId));
+    mList.assign(ordered.begin(), ordered.end());
 }
 
 float OrderedObjects::factorFor(unsigned int handle) {

@@ -1,5 +1,7 @@
 #include "game/ai/bot/BotMain.h"
 
+#include "core/Debug.h"
+
 #include "game/ai/api/AIPlanTypes.h"
 #include "game/ai/api/BotMemory.h"
 #include "game/ai/api/BotMorals.h"

@@ -124,7 +124,7 @@ TEST_F(RoamGenerators, TheFollowDistanceIsTwiceTheTargetRadiusButZeroForAFixedTa
     }
 }
 
-// A stale equipment handle must not be read: both generators answer null and drop the plan.
+// A stale equipment handle or a partial vehicle must not be read: both generators answer null and drop the plan.
 TEST_F(RoamGenerators, AStaleVehicleOrTargetGetsNoPlan) {
     const unsigned int target = vehicle({});
     BBPRoam2d ground(6);
@@ -136,6 +136,19 @@ TEST_F(RoamGenerators, AStaleVehicleOrTargetGetsNoPlan) {
         bot.givePlan(new BAPCombinerSerial(6));
         EXPECT_EQ(roam->createPlan(&bot), nullptr) << roam->getRoamType();
         EXPECT_EQ(bot.getPlan(), nullptr) << roam->getRoamType();
+    }
+    // Nor a vehicle without a part the plan reads.
+    VehicleSetup noBody, noMobile, noControls;
+    noBody.physical = false;
+    noMobile.mobile = false;
+    noControls.controlInfo = false;
+    for (const VehicleSetup& partial : {noBody, noMobile, noControls}) {
+        bot.equipment = vehicle(partial);
+        for (BBPRoam* roam : std::initializer_list<BBPRoam*>{&ground, &air}) {
+            bot.givePlan(new BAPCombinerSerial(6));
+            EXPECT_EQ(roam->createPlan(&bot), nullptr) << roam->getRoamType();
+            EXPECT_EQ(bot.getPlan(), nullptr) << roam->getRoamType();
+        }
     }
     // A target that is gone leaves the running plan to the caller.
     bot.equipment = target;

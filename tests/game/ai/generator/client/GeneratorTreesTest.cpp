@@ -10,6 +10,8 @@
 #include "game/ai/generator/BBPRoam2d.h"
 #include "game/ai/generator/BBPRoam3d.h"
 #include "game/ai/generator/PlanParts.h"
+#include "game/ai/plan/BAPCombiner.h"
+#include "game/ai/plan/BAPFlowControl.h"
 #include "game/ai/plan/BAPInfoWrapper.h"
 #include "game/ai/plan/client/PrettyPrinter.h"
 #include "tests/game/ai/generator/GeneratorWorld.h"
@@ -40,6 +42,23 @@ std::string printed(BotScript* root, Bot* bot) {
     return text;
 }
 
+// Whether every statement of the tree, below wrappers, combiners and loops, carries the behaviour id.
+bool allOfBehaviour(BAPStatement* node, int behaviourId) {
+    if (!node)
+        return true;
+    if (node->getBehaviourId() != behaviourId)
+        return false;
+    if (auto* loop = dynamic_cast<BAPFlowCWhile*>(node))
+        return allOfBehaviour(loop->getLoopStatement(), behaviourId);
+    if (auto* combiner = dynamic_cast<BAPCombiner*>(node)) {
+        for (BAPStatement* child : combiner->getStatements())
+            if (!allOfBehaviour(child, behaviourId))
+                return false;
+        return true;
+    }
+    return allOfBehaviour(node->getWrappedStatement(), behaviourId);
+}
+
 class GeneratorTrees : public GeneratorWorld {
 protected:
     struct Case {
@@ -60,6 +79,10 @@ protected:
         generator->forceInitiated(&bot);
         std::unique_ptr<BotScript> plan(generator->createPlan(&bot));
         EXPECT_EQ(printed(plan.get(), &bot), c.expected) << c.name;
+        if (plan && plan.get() != bot.plan) {
+            EXPECT_EQ(plan->getParent(), static_cast<void*>(generator.get())) << c.name;
+            EXPECT_TRUE(allOfBehaviour(dynamic_cast<BAPStatement*>(plan.get()), 3)) << c.name;
+        }
         if (plan.get() == bot.plan)
             plan.release();
         delete bot.plan;

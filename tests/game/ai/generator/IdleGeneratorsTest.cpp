@@ -207,19 +207,5 @@ TEST_F(IdleGenerators, AnAircraftWithoutAWholeVehicleGetsNoPlanAndLosesItsOwn) {
     }
 }
 
-TEST_F(IdleGenerators, AnUninitiatedBotLosesItsPlanAndItsPlanVariables) {
-    vehicle({});
-    BBPIdle2d ground(4);
-    BBPIdle3d air(4);
-    BBPIdleInfantery soldier(4);
-    for (BBPIdle* idle : std::initializer_list<BBPIdle*>{&ground, &air, &soldier}) {
-        bot.givePlan(new BAPCombinerSerial(4));
-        bot.context.createVariable<int>(1);
-        EXPECT_EQ(idle->createPlan(&bot), nullptr) << idle->getType();
-        EXPECT_EQ(bot.getPlan(), nullptr) << idle->getType();
-        EXPECT_TRUE(bot.context.getVariables().empty()) << idle->getType();
-    }
-}
-
 }  // namespace
 }  // namespace tarvos::test::idle_generators

@@ -1,5 +1,6 @@
 // The generator makers of the idle, goto-waypoint and roam rows: each class name makes its class for the
-// behaviour id, with the type its behaviour picks the initialisation by.
+// behaviour id, with the type its behaviour picks the initialisation by; and each generator leaves a bot it
+// is not initiated for without plan.
 #include "game/ai/generator/BBPGotoWaypoint2d.h"
 #include "game/ai/generator/BBPGotoWaypoint3d.h"
 #include "game/ai/generator/BBPGotoWaypointBoat.h"
@@ -9,7 +10,9 @@
 #include "game/ai/generator/BBPIdleInfantery.h"
 #include "game/ai/generator/BBPRoam2d.h"
 #include "game/ai/generator/BBPRoam3d.h"
+#include "game/ai/plan/BAPCombiner.h"
 #include "tests/fakes/FakeAI.h"
+#include "tests/fakes/FakeBotPlans.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +71,23 @@ TEST(PlanGeneratorMakers, EachClassNameMakesItsClassWithItsType) {
     } roamBase;
     EXPECT_EQ(idleBase.getType(), 0);
     EXPECT_EQ(roamBase.getRoamType(), 0);
+}
+
+TEST(PlanGeneratorMakers, EveryGeneratorLeavesABotItIsNotInitiatedForWithoutPlanOrPlanVariables) {
+    FakeAISettingsReader settings;
+    settings.maxNBots = 2;
+    ScopedSlot<IAISettings*> slot{aiSettings, &settings};
+    for (const char* className : {"BBPIdle2d", "BBPIdle3d", "BBPIdleInfantery", "BBPRoam2d", "BBPRoam3d",
+             "BBPGotoWaypoint2d", "BBPGotoWaypoint3d", "BBPGotoWaypointBoat", "BBPGotoWaypointSoldier"}) {
+        std::unique_ptr<PlanGenerator> generator(planGeneratorMakers().at(className)(7));
+        FakePlanningBot bot;
+        bot.givePlan(new BAPCombinerSerial(7));
+        bot.context.createVariable<int>(1);
+        EXPECT_EQ(generator->createPlan(&bot), nullptr) << className;
+        EXPECT_EQ(bot.getPlan(), nullptr) << className;
+        EXPECT_TRUE(bot.context.getVariables().empty()) << className;
+        EXPECT_EQ(bot.debugger.clears, 1) << className;
+    }
 }
 
 }  // namespace

@@ -157,6 +157,12 @@ TEST_F(RoamGenerators, AStaleVehicleOrTargetGetsNoPlan) {
     bot.givePlan(had);
     EXPECT_EQ(air.createPlan(&bot), nullptr);
     EXPECT_EQ(bot.getPlan(), had);
+    // So does one without a physical part to size the follow distance by.
+    VehicleSetup shapeless;
+    shapeless.physical = false;
+    air.init(vehicle(shapeless), &bot);
+    EXPECT_EQ(air.createPlan(&bot), nullptr);
+    EXPECT_EQ(bot.getPlan(), had);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 namespace quor::gw::ai {
 
 class Bot;
+class IAILandingZone;
 
 // The kinds of waypoint list.
 enum WaypointListKind : int {
@@ -38,6 +39,21 @@ public:
 
 private:
     bool mGoalChanged = false;
+
+public:
+    // Set while the goal point is blocked (by an obstacle update), cleared at each update.
+    virtual void setWayPointError(bool error) { mWayPointError = error; }
+    virtual bool getWayPointError() const { return mWayPointError; }
+    // How near a point counts as reached; 0 in the base.
+    virtual float getWayPointRadius() const { return 0.0f; }
+    // The aircraft lists' last setting of their move (the third float they are made with); 0 for the others.
+    virtual float getMoveValue() const { return 0.0f; }
+    // The beach-landing kinds' landing zone (not owned; null for the other kinds) and whether the bot is in it.
+    virtual IAILandingZone* getLandingZone() const { return nullptr; }
+    virtual bool insideZone() const { return false; }
+
+private:
+    bool mWayPointError = false;
 };
 
 // The behaviour a bot is ordered to run, with the weights it runs it by (not owned).

@@ -1,6 +1,7 @@
 #pragma once
 // The roam generators' common base: the roam type tells the roam behaviour which initialisation to call
-// (1: the bot and its position, 2: the chosen enemy's handle and the bot).
+// (1: the bot and its position, 2: the chosen enemy's handle and the bot). The base keeps each bot's roam
+// position.
 #include "core/Vector.h"
 #include "game/ai/generator/BBPPattern.h"
 
@@ -12,6 +13,9 @@ public:
     virtual int getRoamType() { return 0; }
     virtual void init(Bot* bot, const quor::tal2::Pos3&) { forceInitiated(bot); }
     virtual void init(unsigned int, Bot* bot) { forceInitiated(bot); }
+
+protected:
+    PerBotArray<quor::tal2::Pos3> roamPositions{quor::tal2::Pos3(0.0f, 0.0f, 0.0f)};
 };
 
 }  // namespace quor::gw::ai

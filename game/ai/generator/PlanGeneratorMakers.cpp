@@ -1,11 +1,32 @@
-// The generator classes built so far, by the class names the behaviour manager's rows give.
+// The generator classes built so far, by the class names the behaviour manager's rows give (the soldiers'
+// goto-waypoint generator is created as "BBPGotoWaypointInfantery").
 #include "game/ai/generator/BBPBailOut.h"
+#include "game/ai/generator/BBPGotoWaypoint2d.h"
+#include "game/ai/generator/BBPGotoWaypoint3d.h"
+#include "game/ai/generator/BBPGotoWaypointBoat.h"
+#include "game/ai/generator/BBPGotoWaypointSoldier.h"
+#include "game/ai/generator/BBPIdle2d.h"
+#include "game/ai/generator/BBPIdle3d.h"
+#include "game/ai/generator/BBPIdleInfantery.h"
 #include "game/ai/generator/BBPPattern.h"
+#include "game/ai/generator/BBPRoam2d.h"
+#include "game/ai/generator/BBPRoam3d.h"
 
 namespace quor::gw::ai {
 
 std::map<std::string, PlanGeneratorMaker>& planGeneratorMakers() {
-    static std::map<std::string, PlanGeneratorMaker> makers{{"BBPBailOut", &BBPBailOut::make}};
+    static std::map<std::string, PlanGeneratorMaker> makers{
+        {"BBPBailOut", &BBPBailOut::make},
+        {"BBPIdle2d", &BBPIdle2d::make},
+        {"BBPIdle3d", &BBPIdle3d::make},
+        {"BBPIdleInfantery", &BBPIdleInfantery::make},
+        {"BBPGotoWaypoint2d", &BBPGotoWaypoint2d::make},
+        {"BBPGotoWaypoint3d", &BBPGotoWaypoint3d::make},
+        {"BBPGotoWaypointBoat", &BBPGotoWaypointBoat::make},
+        {"BBPGotoWaypointSoldier", &BBPGotoWaypointSoldier::make},
+        {"BBPRoam2d", &BBPRoam2d::make},
+        {"BBPRoam3d", &BBPRoam3d::make},
+    };
     return makers;
 }
 

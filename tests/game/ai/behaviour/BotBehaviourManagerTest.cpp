@@ -5,6 +5,7 @@
 #include "game/ai/behaviour/BotBehaviourManager.h"
 #include "game/ai/behaviour/UrgeCurve.h"
 #include "game/ai/generator/BBPBailOut.h"
+#include "game/ai/generator/BBPGotoWaypointSoldier.h"
 #include "game/ai/settings/AISettings.h"
 #include "tests/fakes/FakeBotPlans.h"
 #include "tests/support/ScopedSlot.h"
@@ -149,7 +150,9 @@ TEST_F(BehaviourManager, EachRowMakesTheGeneratorOfItsOwnNamesOnly) {
     EXPECT_EQ(make("BBMoveToFixed", "BBPBailOut").generator, nullptr) << "the row takes no generator";
     EXPECT_EQ(make("BBBailOut", "BBPIdle2d").generator, nullptr) << "another row's name";
     EXPECT_EQ(make("BBBailOut", "bbpbailout").generator, nullptr);
-    EXPECT_EQ(make("BBMoveTo", "BBPGotoWaypointInfantery").generator, nullptr) << "a class not built";
+    EXPECT_NE(dynamic_cast<BBPGotoWaypointSoldier*>(make("BBMoveTo", "BBPGotoWaypointInfantery").generator.get()),
+        nullptr)
+        << "created under the row's name, made by its class";
 
     static int asked = -1;
     GeneratorMakerSlot soldier("BBPGotoWaypointSoldier", [](int id) -> PlanGenerator* {

@@ -49,9 +49,9 @@ TEST_F(VehicleBehaviour, TheNewBehavioursGeneratorLandsInTheSettingsTable) {
     ASSERT_NE(bail, nullptr);
     ASSERT_NE(dynamic_cast<BBPBailOut*>(bail->getGenerator()), nullptr);
     EXPECT_EQ(settings->getPlanGenerator(0, 1), bail->getGenerator());
-    console->setVehicleBehaviour("jeep", "MoveTo", "BBMoveTo", "BBPGotoWaypoint2d", 0, 0, "", "calm");
+    console->setVehicleBehaviour("jeep", "MoveTo", "BBMoveTo", "BBPIdle2d", 0, 0, "", "calm");
     EXPECT_NE(settings->getBehaviour(0, 2), nullptr);
-    EXPECT_EQ(settings->getPlanGenerator(0, 2), nullptr) << "a generator not built leaves the slot empty";
+    EXPECT_EQ(settings->getPlanGenerator(0, 2), nullptr) << "a generator the row does not make leaves the slot empty";
     EXPECT_EQ(aiSettingsReport(),
         "Number of vehicle types: 1\n"
         "Maximum number of bots: 4\n"

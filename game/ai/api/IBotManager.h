@@ -32,6 +32,7 @@ class BotBehaviour;
 class BotMoralAdmin;
 class FireObject;
 class IAIObject;
+class Information;
 class WaypointList;
 struct BotOrder;
 
@@ -202,6 +203,22 @@ public:
     virtual void setInvAttention(float) {}
     // The bot's fire-correction record; null without one.
     virtual FireCorrectionData* getFireCorrectionData() { return nullptr; }
+
+    // What the fire behaviours and generators use of the bot. The records of the enemies it spotted, in list
+    // order (the bot keeps them); a record made or refreshed for the object; whether the object fires at the
+    // bot and the game time of its latest fire (-1000 when not); the firing target (0xFFFFFFFF for none);
+    // the handles of the current order when the behaviour is the ordered one; the fire inclination's
+    // accumulator; and the threat at or below which an enemy counts as harmless.
+    virtual std::vector<SpottedObject*> getSpottedEnemyRecords() { return {}; }
+    virtual void event_SpottedEnemyObject(unsigned int, const quor::tal2::Pos3&, unsigned int, Information*) {}
+    virtual bool isAttacking(unsigned int, float& time) {
+        time = -1000.0f;
+        return false;
+    }
+    virtual void setFiringTarget(unsigned int) {}
+    virtual std::vector<unsigned int> getOrderList(int) { return {}; }
+    virtual void addToFireInclination(float) {}
+    virtual int getHarmlessThrsh() { return 0; }
 
 protected:
     ~Bot() = default;

@@ -107,10 +107,11 @@ void findFiringPose(bool& found, SoldierPose& pose, Information& own, Informatio
     }
 }
 
-int chooseCoverPortal(Information& own, Weapon& weapon, Information* ownCoverInfo, IPICover* ownCover,
-    Information& target, Information* targetCoverInfo, IPICover* targetCover) {
-    const bool ownGiven = ownCoverInfo && ownCover;
-    const bool targetGiven = targetCoverInfo && targetCover;
+int chooseCoverPortal(Information& own, Weapon& weapon, Information* ownCoverInfo, IPICover*, Information& target,
+    Information* targetCoverInfo, IPICover*) {
+    // A cover is given by its record; its view comes with it.
+    const bool ownGiven = ownCoverInfo != nullptr;
+    const bool targetGiven = targetCoverInfo != nullptr;
     if (ownGiven)
         return targetGiven ? -1 : 0;
     if (!targetGiven)

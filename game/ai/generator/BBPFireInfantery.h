@@ -28,7 +28,8 @@ namespace infantery_positions {
 // false for a unit that is no soldier or when every pose is blocked.
 void findFiringPose(bool& found, SoldierPose& pose, Information& own, Information& target,
     const quor::tal2::Pos3& aimPoint, bool skipTest);
-// The portal of a cover to work with: 0 for the own cover alone, -1 for both or none; of the target's cover
+// The portal of a cover to work with (a cover is given by its record): 0 for the own cover alone, -1 for
+// both or none; of the target's cover
 // alone the one of lowest score (its width, 0.3 x the way to its throw point, the target's distance to its
 // inside), -1 without portals.
 int chooseCoverPortal(Information& own, Weapon& weapon, Information* ownCoverInfo, IPICover* ownCover,

@@ -40,11 +40,18 @@ AIObject* BehaviourWorld::vehicle(const VehicleSetup& wanted) {
     FakeBotWeaponTemplate& gunKind = make<FakeBotWeaponTemplate>();
     for (int& strength : gunKind.strengths)
         strength = wanted.strength;
-    auto* gun = new FakeBotWeapon(&gunKind, 10);
-    CompositeObject* holder = worldObject();
-    holder->setComponent(IID_IWeapon, gun);
-    gun->release();
-    made->weapons.push_back(holder);
+    if (wanted.guns.empty()) {
+        auto* gun = new FakeBotWeapon(&gunKind, 10);
+        CompositeObject* holder = worldObject();
+        holder->setComponent(IID_IWeapon, gun);
+        gun->release();
+        made->weapons.push_back(holder);
+    }
+    for (IWeapon* gun : wanted.guns) {
+        CompositeObject* holder = worldObject();
+        holder->setComponent(IID_IWeapon, gun);
+        made->weapons.push_back(holder);
+    }
 
     std::vector<AIObject*> seats;
     std::vector<Armed*> seatObjects;
@@ -67,7 +74,9 @@ AIObject* BehaviourWorld::vehicle(const VehicleSetup& wanted) {
     kind.allowedTimeDiff = 5.0f;
     kind.degeneration = 0.0f;
     AIObject* ai = aiObject(kind, made, wanted.side);
-    ai->addPlugIn(new AIObjectPhysical(ai, &make<FakePhysicalTemplate>()));
+    FakePhysicalTemplate& shape = make<FakePhysicalTemplate>();
+    shape.strengthType = wanted.strengthType;
+    ai->addPlugIn(new AIObjectPhysical(ai, &shape));
     ai->addPlugIn(new AIObjectArmament(ai, &make<FakeArmamentTemplate>()));
     if (wanted.unitPart)
         ai->addPlugIn(new AIObjectUnit(ai, &make<FakeUnitTemplate>()));

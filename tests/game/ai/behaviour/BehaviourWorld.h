@@ -25,6 +25,9 @@ protected:
         bool unitPart = true;
         // Seats mounted on the vehicle (secondary objects with a unit part), occupied or not.
         std::vector<bool> seats;
+        // The vehicle's weapons in place of the default gun, and the strength type of its physical part.
+        std::vector<quor::gw::ai::IWeapon*> guns;
+        int strengthType = 0;
     };
 
     BehaviourWorld();

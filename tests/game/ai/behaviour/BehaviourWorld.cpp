@@ -2,6 +2,7 @@
 
 #include "game/ai/util/ResponseCurves.h"
 #include "game/ai/world/AIObjectArmament.h"
+#include "game/ai/world/AIObjectMobile.h"
 #include "game/ai/world/AIObjectPhysical.h"
 #include "game/ai/world/AIObjectUnit.h"
 #include "game/ai/world/Information.h"
@@ -71,6 +72,9 @@ AIObject* BehaviourWorld::vehicle(const VehicleSetup& wanted) {
     }
     FakeAITemplate& kind = make<FakeAITemplate>();
     kind.plugInMask = 1u << AIOFPhysical | 1u << AIOFArmament | (wanted.unitPart ? 1u << AIOFUnit : 0u);
+    kind.types = static_cast<int>(wanted.types);
+    if (wanted.mobile)
+        kind.plugInMask |= 1u << AIOFMobile;
     kind.allowedTimeDiff = 5.0f;
     kind.degeneration = 0.0f;
     AIObject* ai = aiObject(kind, made, wanted.side);
@@ -78,6 +82,8 @@ AIObject* BehaviourWorld::vehicle(const VehicleSetup& wanted) {
     shape.strengthType = wanted.strengthType;
     ai->addPlugIn(new AIObjectPhysical(ai, &shape));
     ai->addPlugIn(new AIObjectArmament(ai, &make<FakeArmamentTemplate>()));
+    if (wanted.mobile)
+        ai->addPlugIn(new AIObjectMobile(ai, wanted.mobile));
     if (wanted.unitPart)
         ai->addPlugIn(new AIObjectUnit(ai, &make<FakeUnitTemplate>()));
     ai->init();

@@ -176,6 +176,43 @@ TEST_F(FireBehaviour, AFixedGunScoresATargetAndHandsItOnWithoutWeaponPreference)
     delete gone;
 }
 
+TEST_F(FireBehaviour, TheReachAndTheGeometryOfTargets) {
+    struct Case {
+        const char* what;
+        float distance;
+        unsigned int types;
+        bool scores;
+    };
+    const Case cases[] = {
+        {"exactly at the maximum range", 200.0f, 0u, true},
+        {"beyond the maximum range of a fixed gun", 200.5f, 0u, false},
+        {"an aircraft within half the range", 90.0f, 1u << ITAir, true},
+        {"an aircraft beyond half the range, no anti-aircraft gun", 110.0f, 1u << ITAir, false},
+        {"low priority", 50.0f, 1u << ITLowPriority, false},
+        {"vegetation", 50.0f, 1u << ITVegetation, false},
+    };
+    for (const Case& c : cases) {
+        arm({gun(10)});
+        bot.order.clear();
+        const Pos3 at(c.distance, 0, 0);
+        bot.spot(seenBy(vehicle({.side = 2, .at = at, .occupied = true, .types = c.types}), 1), at);
+        EXPECT_EQ(evaluate() > 0.0f, c.scores) << c.what;
+    }
+}
+
+TEST_F(FireBehaviour, AnOrderWithoutTargetsScalesTheBestScoreByTheOrderFactor) {
+    arm({gun(10)});
+    enemyAt(Pos3(50, 0, 0));
+    const float free = evaluate();
+    bot.takingOrders = true;
+    bot.orderedBehaviour = 4;
+    bot.memory.orderFactor = 0.5f;
+    const float ordered = evaluate();
+    EXPECT_GT(free, 0.0f);
+    EXPECT_LT(ordered, free);
+    EXPECT_GT(ordered, 0.0f);
+}
+
 TEST_F(FireBehaviour, AWeaponPastTheEightFireSlotsIsChosenForTheKeptTarget) {
     // An armament view may list more weapons than a record keeps fire slots.
     arm({gun(10)});

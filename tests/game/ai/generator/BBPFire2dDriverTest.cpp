@@ -4,10 +4,12 @@
 #include "game/ai/generator/BBPFire2dDriver.h"
 #include "game/ai/plan/BAPAMoveToFinding.h"
 #include "game/ai/plan/BAPAMoveToObjectFinding.h"
+#include "game/ai/plan/BAPATurn.h"
 #include "game/ai/plan/BAPCombiner.h"
 #include "game/ai/plan/BAPFlowControl.h"
 #include "game/ai/plan/BAPInfoWrapper.h"
 #include "game/ai/plan/BAPWrapper.h"
+#include "game/ai/templates/AITemplatePlugIns.h"
 #include "game/ai/templates/WeaponTemplateImpl.h"
 #include "game/ai/world/Information.h"
 #include "tests/game/ai/behaviour/BehaviourWorld.h"
@@ -32,8 +34,9 @@ protected:
 
     // The bot drives a vehicle of side 1 at the origin whose one seat (manned or not) carries a gun of the
     // ranges 10 to 100; without a seat the vehicle has no gun.
-    void drive(bool seat = true, bool manned = true, int strength = 10) {
-        AIObject* own = vehicle({.side = 1, .seats = seat ? std::vector<bool>{manned} : std::vector<bool>{}});
+    void drive(bool seat = true, bool manned = true, int strength = 10, IAIMobileTemplate* mobile = nullptr) {
+        AIObject* own = vehicle(
+            {.side = 1, .seats = seat ? std::vector<bool>{manned} : std::vector<bool>{}, .mobile = mobile});
         bot.equipment = own->getInformation(1);
         if (!seat)
             return;
@@ -176,6 +179,30 @@ TEST_F(DriverFire, TheHoldEndsWhenTheTargetDiesOrComesCloseOrTheSeatIsEmpty) {
     hold = holdOf(adopt());
     ASSERT_TRUE(hold && hold->getCondition());
     EXPECT_FALSE(hold->getCondition()->evaluate(&bot)) << "nobody at the gun";
+}
+
+TEST_F(DriverFire, OnlyATurnableVehicleTurnsTowardsATargetTheGunCannotSwingOnto) {
+    quor::tal2::SmartPtr<AITemplateMobile> tracks(new AITemplateMobile());
+    tracks->setIsTurnable(true);
+    drive(true, true, 10, tracks.get());
+    generator.init(&bot, enemy(50.0f), 0, false, false);
+    BAPIWFire* root = adopt();
+    ASSERT_NE(root, nullptr);
+    auto* body = dynamic_cast<BAPCombinerParallel*>(root->getWrappedStatement());
+    ASSERT_NE(body, nullptr);
+    auto* tooClose = dynamic_cast<BAPFlowCIf*>(body->getStatements().at(1));
+    ASSERT_NE(tooClose, nullptr);
+    auto* reposition = dynamic_cast<BAPFlowCIf*>(tooClose->getFalseStatement());
+    ASSERT_NE(reposition, nullptr);
+    EXPECT_NE(dynamic_cast<BAPAMoveToObjectFinding*>(reposition->getTrueStatement()), nullptr);
+    auto* yaw = dynamic_cast<BAPFlowCIf*>(reposition->getFalseStatement());
+    ASSERT_NE(yaw, nullptr) << "the yaw test stands before the hold";
+    EXPECT_NE(dynamic_cast<BAPFlowCWhile*>(yaw->getTrueStatement()), nullptr);
+    EXPECT_NE(dynamic_cast<BAPATurnTowardsObject*>(yaw->getFalseStatement()), nullptr);
+
+    drive();
+    generator.init(&bot, enemy(50.0f), 0, false, false);
+    EXPECT_NE(holdOf(adopt()), nullptr) << "not turnable: the hold itself, never a turn";
 }
 
 TEST_F(DriverFire, RequestsWithoutAGunOrAWeaponLeaveThePlan) {

@@ -28,6 +28,9 @@ struct FireTargetView : quor::gw::ai::IPIPhysical {
     int getStrengthType() override { return strengthType; }
     const quor::tal2::LocalBoundingBox& getLocalBoundingBox() override { return box; }
     bool isTouchingLand(quor::tal2::Vec3&) override { return true; }
+    float getRadius() override { return 2.0f; }
+    float getSmallestRadius() override { return 1.0f; }
+    quor::tal2::Vec3 getSphereLocalOffset() override { return quor::tal2::Vec3(0.0f, 0.0f, 0.0f); }
     float health = 1.0f;
     int strengthType = 2;
     quor::tal2::LocalBoundingBox box{quor::tal2::Vec3(-1, 0, -2), quor::tal2::Vec3(1, 1, 2)};

@@ -216,7 +216,11 @@ public:
         return false;
     }
     virtual void setFiringTarget(unsigned int) {}
-    virtual std::vector<unsigned int> getOrderList(int) { return {}; }
+    virtual std::list<unsigned int>& getOrderList(unsigned char) {
+        static std::list<unsigned int> none;
+        none.clear();
+        return none;
+    }
     virtual void addToFireInclination(float) {}
     virtual int getHarmlessThrsh() { return 0; }
 

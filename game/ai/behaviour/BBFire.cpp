@@ -163,8 +163,8 @@ float BBFire::calculateUrgency(Bot* bot, bool fullEvaluation, float factor) {
     if (e.exposedSoldier) {
         AIPlayer* player = bot->getPlayer();
         IAIObject* soldier = player ? player->getSoldier() : nullptr;
-        auto* physical = viewIn<IPIPhysical>(soldier ? lookUpInformation(soldier->getInformation(e.side)) : nullptr,
-            IPTPhysical);
+        auto* physical =
+            viewIn<IPIPhysical>(soldier ? lookUpInformation(soldier->getInformation(e.side)) : nullptr, IPTPhysical);
         e.soldierType = physical ? physical->getStrengthType() : e.ownType;
     }
     e.ordered = bot->isTakingOrders() && bot->isOrderedBehaviour(getBehaviourId());

@@ -2,6 +2,8 @@
 // What one full evaluation of the fire behaviour knows of its bot while it scores the bot's spotted enemies.
 #include "game/ai/behaviour/BBFire.h"
 
+#include <list>
+
 namespace quor::gw::ai {
 
 class IPIArmament;
@@ -31,7 +33,7 @@ struct BBFire::Evaluation {
     IAIStrategicArea* area = nullptr;
     // The order list of the behaviour while the bot follows it, and how many of its handles were met.
     bool ordered = false;
-    std::vector<unsigned int> orderList;
+    std::list<unsigned int> orderList;
     int orderedMet = 0;
 };
 

@@ -44,8 +44,7 @@ WeaponPick pickWeapon(IPIArmament& armament, int strengthType, const Bot::Spotte
         const int rounds = weapon->getAmmo();
         const float ammo = rounds == -1 ? 65536.0f : static_cast<float>(rounds);
         // Only the first slots keep what was fired and delivered; later weapons count no misses.
-        const float missed =
-            i < kWeaponSlots ? spotted.firedStrength[i] - spotted.hitStrength[i] : 0.0f;
+        const float missed = i < kWeaponSlots ? spotted.firedStrength[i] - spotted.hitStrength[i] : 0.0f;
         const float value = ammo > 0.0f ? damage / ((20.0f * missed + 10.0f) / ammo + 1.0f) : 0.0f;
         if (value > pick.value) {
             pick.value = value;
@@ -214,7 +213,8 @@ float BBFire::targetValue(Evaluation& e, Information& target, unsigned int handl
     add(target, handle);
     if (AIObject* object = target.getObject()) {
         int it = object->getFirstSecondaryObjectIterator();
-        for (AIObject* secondary = object->getSecondaryObject(it); secondary; secondary = object->getSecondaryObject(it)) {
+        for (AIObject* secondary = object->getSecondaryObject(it); secondary;
+             secondary = object->getSecondaryObject(it)) {
             const unsigned int part = secondary->getInformation(e.side);
             Information* record = lookUpInformation(part);
             if (!record)

@@ -81,8 +81,8 @@ BotScript* BBPFire2d::createPlan(Bot* bot) {
         return nullptr;
     Bot::SpottedObject* spotted = bot->getSpottedObjectFromHandle(handle);
     const float distance = (target->getPosition() - own->getPosition()).getMagnitude();
-    const int w =
-        choseWeapon(armament->getWeapons(), getProposedWeapon(bot), distance, physical->getStrengthType(), false, false);
+    const int w = choseWeapon(armament->getWeapons(), getProposedWeapon(bot), distance, physical->getStrengthType(),
+        false, false);
     auto* weapon = w >= 0 ? dynamic_cast<Weapon*>(armament->getWeapon(w)) : nullptr;
     if (!weapon) {
         if (AIObject* object = own->getObject())
@@ -137,10 +137,10 @@ BAPStatement* BBPFire2d::firingPlan(PlanParts& parts, Bot* bot, Information& own
     auto* root = parts.make<BAPCombinerSerial>(mBehaviourId);
     if (weapon.getTemplate()->getWeaponActivate() != kNoInput)
         parts.combine(root, {parts.make<BAPAChangeWeapon>(bot, weaponIndex, mBehaviourId)});
-    auto* reloadOnce = parts.make<BAPFlowCIf>(magazineEmpty(parts, context, weaponVar), reloadPress(parts, mBehaviourId),
-        nullptr, mBehaviourId, false);
-    auto* stopped = parts.join(parts.make<BAPConOr>(), {parts.make<BAPConObjectHealth>(handle, 0.0f),
-                                                           magazineEmpty(parts, context, weaponVar)});
+    auto* reloadOnce = parts.make<BAPFlowCIf>(magazineEmpty(parts, context, weaponVar),
+        reloadPress(parts, mBehaviourId), nullptr, mBehaviourId, false);
+    auto* stopped = parts.join(parts.make<BAPConOr>(),
+        {parts.make<BAPConObjectHealth>(handle, 0.0f), magazineEmpty(parts, context, weaponVar)});
     auto* goOn = parts.join(parts.make<BAPConNot>(), {stopped});
     BAPStatement* loop = fireLoop(parts, bot, own, target, handle, weapon, distance, weaponVar, targetVar);
     auto* shooting = parts.make<BAPFlowCWhile>(goOn, loop, mBehaviourId);
@@ -164,8 +164,8 @@ BAPStatement* BBPFire2d::fireLoop(PlanParts& parts, Bot* bot, Information& own, 
     }
     if (!weapon.hasHeat()) {
         auto* cool = parts.make<BAPCombinerSerial>(mBehaviourId);
-        parts.combine(cool, {parts.make<BAPALookAtObject>(bot, handle, 0.1f, parts.make<BAPConWeaponHeat>(weaponVar, 0.7f),
-                                 lookControlsOf(own), mBehaviourId),
+        parts.combine(cool, {parts.make<BAPALookAtObject>(bot, handle, 0.1f,
+                                 parts.make<BAPConWeaponHeat>(weaponVar, 0.7f), lookControlsOf(own), mBehaviourId),
                                 parts.make<BAPAResetControls>(false, false, true, mBehaviourId)});
         parts.combine(loop, {parts.make<BAPFlowCIf>(parts.make<BAPConWeaponHeat>(weaponVar, 0.8f), cool, nullptr,
                                 mBehaviourId, false)});
@@ -178,8 +178,7 @@ BAPStatement* BBPFire2d::fireLoop(PlanParts& parts, Bot* bot, Information& own, 
         aimControlsOf(own), mBehaviourId, known);
     auto* heatVar = context.createVariable<float>(0.0f);
     auto* heat = parts.make<BAPWrapperWeapon>(BAPWrapperWeapon::Heat, heatVar, weaponVar, true);
-    const float radius =
-        precisionRadius(distance, kind.getMinRange(), kind.getMaxRange(), targetSize(target, known));
+    const float radius = precisionRadius(distance, kind.getMinRange(), kind.getMaxRange(), targetSize(target, known));
     const int fire = kind.getWeaponFire();
     BAPCondition* precise = aim ? parts.make<BAPCConPrecision>(handle, aim, radius, !kind.getBurst()) : nullptr;
     if (!aim)
@@ -200,8 +199,8 @@ BAPStatement* BBPFire2d::fireLoop(PlanParts& parts, Bot* bot, Information& own, 
             mBehaviourId);
     }
     parts.combine(loop, {parts.combine(parts.make<BAPCombinerParallel>(mBehaviourId, false), {aim, heat, trigger})});
-    parts.combine(loop, {parts.make<BAPANotifyBot>(BAPANotifyBot::AddToSpottedObject,
-                            context.createVariable<int>(1), targetVar)});
+    parts.combine(loop,
+        {parts.make<BAPANotifyBot>(BAPANotifyBot::AddToSpottedObject, context.createVariable<int>(1), targetVar)});
     return loop;
 }
 

@@ -62,8 +62,8 @@ BotScript* BBPFire2dDriver::createPlan(Bot* bot) {
         return nullptr;
     const unsigned int gun = gunObject->getInformation(own->getSide());
     const float distance = (target->getPosition() - own->getPosition()).getMagnitude();
-    const int w =
-        choseWeapon(armament->getWeapons(), getProposedWeapon(bot), distance, physical->getStrengthType(), false, false);
+    const int w = choseWeapon(armament->getWeapons(), getProposedWeapon(bot), distance, physical->getStrengthType(),
+        false, false);
     auto* weapon = w >= 0 ? dynamic_cast<Weapon*>(armament->getWeapon(w)) : nullptr;
     if (!weapon) {
         own->getObject()->update();
@@ -78,8 +78,7 @@ BotScript* BBPFire2dDriver::createPlan(Bot* bot) {
     else if (indirectLineOfFire(weapon, *own, *target, fireAimPoint(*target, spotted)))
         mode = 2;
     const bool close = distance < minRange + 0.5f;
-    if (BotScript* kept = keptRoot(bot, handle, mode);
-        kept && static_cast<BAPIWFire*>(kept)->getSecondFlag() == close)
+    if (BotScript* kept = keptRoot(bot, handle, mode); kept && static_cast<BAPIWFire*>(kept)->getSecondFlag() == close)
         return kept;
     replacePlan(bot);
     PlanParts parts;
@@ -135,13 +134,13 @@ BAPStatement* BBPFire2dDriver::aimAndHold(PlanParts& parts, Bot* bot, Informatio
     BAPStatement* held = hold;
     if (turnable) {
         held = parts.make<BAPFlowCIf>(parts.make<BAPConObjectValidYawAiming>(handle, gun, validVar, vecVar), hold,
-            parts.make<BAPATurnTowardsObject>(bot, handle, kFiveDegrees, parts.make<BAPConFalse>(),
-                turnControlsOf(own), mBehaviourId),
+            parts.make<BAPATurnTowardsObject>(bot, handle, kFiveDegrees, parts.make<BAPConFalse>(), turnControlsOf(own),
+                mBehaviourId),
             mBehaviourId, true);
     }
     auto* x = parts.make<BAPFlowCIf>(reposition, approach, held, mBehaviourId, true);
-    auto* z = parts.make<BAPFlowCIf>(parts.make<BAPConObjectDistance>(handle, minRange + 0.5f, true, false), nullptr,
-        x, mBehaviourId, true);
+    auto* z = parts.make<BAPFlowCIf>(parts.make<BAPConObjectDistance>(handle, minRange + 0.5f, true, false), nullptr, x,
+        mBehaviourId, true);
     auto* aiming = parts.make<BAPWrapperAiming>(vecVar, validVar, gun, handle, false);
     return parts.combine(parts.make<BAPCombinerParallel>(mBehaviourId), {aiming, z});
 }

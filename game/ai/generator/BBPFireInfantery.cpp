@@ -46,8 +46,7 @@ bool worldPortal(Information& coverInfo, int index, Portal& out) {
 }
 
 bool validPointOn(int vehicle, const Vec3& from, const Vec3& to, Pos2& out) {
-    return aiPathfinding &&
-           aiPathfinding->traceValidPoint(vehicle, Pos2(from.x, from.z), Pos2(to.x, to.z), out);
+    return aiPathfinding && aiPathfinding->traceValidPoint(vehicle, Pos2(from.x, from.z), Pos2(to.x, to.z), out);
 }
 
 // The ground move toward the desired point, or the desired point itself when no valid point lies on the way.
@@ -99,7 +98,8 @@ void findFiringPose(bool& found, SoldierPose& pose, Information& own, Informatio
     for (SoldierPose candidate : {SPLying, SPCrouching, SPStanding}) {
         Vec3 eye;
         own.getTransformation().transformVec(soldier->getSoldierPoseCameraPosition(candidate), eye);
-        if (skipTest || (aiEnvironment && !aiEnvironment->collideLineWithWorld(eye, aimPoint, ignore, false, 0.75f, true))) {
+        if (skipTest ||
+            (aiEnvironment && !aiEnvironment->collideLineWithWorld(eye, aimPoint, ignore, false, 0.75f, true))) {
             found = true;
             pose = candidate;
             return;

@@ -37,8 +37,8 @@ int chooseCoverPortal(Information& own, Weapon& weapon, Information* ownCoverInf
 // A random point between the first valid ground point past the minimum range out of the portal and where a
 // trace from there towards the maximum range ends, at the portal's height, with the direction back to the
 // portal. False, outputs untouched, without a valid point.
-bool portalThrowPosition(quor::tal2::Vec3& position, quor::tal2::Vec3& direction, Information& own, IPIMobile* ownMobile,
-    Weapon& weapon, Information& target, Information& coverInfo, IPICover* cover, int portal);
+bool portalThrowPosition(quor::tal2::Vec3& position, quor::tal2::Vec3& direction, Information& own,
+    IPIMobile* ownMobile, Weapon& weapon, Information& target, Information& coverInfo, IPICover* cover, int portal);
 // The first valid ground point on the way from the own cover's portal 100 into the cover. False, position
 // untouched, when there is none.
 bool coverRetreatPosition(quor::tal2::Vec3& position, Information& own, IPIMobile* ownMobile, Information& coverInfo,

@@ -107,8 +107,8 @@ BAPStatement* GroundFireGenerator::approachMove(PlanParts& parts, Bot* bot, Info
     if (!aiPathfinding || !aiPathfinding->traceValidPoint(vehicle, quor::tal2::Pos2(at.x, at.z),
                               quor::tal2::Pos2(from.x, from.z), ground))
         return nullptr;
-    return parts.make<BAPAMoveToFinding>(bot, Pos3(ground.x, 0.0f, ground.y), speed, speed,
-        parts.make<BAPConFalse>(), drive, mBehaviourId, false, minRange + 0.1f * (maxRange - minRange));
+    return parts.make<BAPAMoveToFinding>(bot, Pos3(ground.x, 0.0f, ground.y), speed, speed, parts.make<BAPConFalse>(),
+        drive, mBehaviourId, false, minRange + 0.1f * (maxRange - minRange));
 }
 
 Pos3 fireAimPoint(Information& target, const Bot::SpottedObject* spotted) {

@@ -114,24 +114,28 @@ TEST_F(FireBehaviour, EvaluationsThatEndWithoutATarget) {
     };
     const Case cases[] = {
         {"no spotted enemy", [] {}},
-        {"standing in water deeper than 0.75", [&] {
-             enemyAt(Pos3(50, 0, 0));
-             environment.ground = -1.0f;
-         }},
-        {"a blocked target", [&] {
-             const unsigned int t = enemyAt(Pos3(50, 0, 0));
-             bot.spotted[t].blocked = true;
-             bot.spotted[t].blockCount = -100;
-         }},
-        {"a dead target", [&] {
-             const Pos3 at(50, 0, 0);
-             bot.spot(seenBy(vehicle({.side = 2, .at = at, .health = 0.0f, .occupied = true}), 1), at);
-         }},
+        {"standing in water deeper than 0.75",
+            [&] {
+                enemyAt(Pos3(50, 0, 0));
+                environment.ground = -1.0f;
+            }},
+        {"a blocked target",
+            [&] {
+                const unsigned int t = enemyAt(Pos3(50, 0, 0));
+                bot.spotted[t].blocked = true;
+                bot.spotted[t].blockCount = -100;
+            }},
+        {"a dead target",
+            [&] {
+                const Pos3 at(50, 0, 0);
+                bot.spot(seenBy(vehicle({.side = 2, .at = at, .health = 0.0f, .occupied = true}), 1), at);
+            }},
         {"a target beyond range of a fixed gun", [&] { enemyAt(Pos3(250, 0, 0)); }},
-        {"equipment that does not resolve", [&] {
-             enemyAt(Pos3(50, 0, 0));
-             bot.equipment = 0xFFFFFFFFu;
-         }},
+        {"equipment that does not resolve",
+            [&] {
+                enemyAt(Pos3(50, 0, 0));
+                bot.equipment = 0xFFFFFFFFu;
+            }},
     };
     for (const Case& c : cases) {
         arm({gun(10)});

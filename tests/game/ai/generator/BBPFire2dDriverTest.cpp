@@ -35,8 +35,8 @@ protected:
     // The bot drives a vehicle of side 1 at the origin whose one seat (manned or not) carries a gun of the
     // ranges 10 to 100; without a seat the vehicle has no gun.
     void drive(bool seat = true, bool manned = true, int strength = 10, IAIMobileTemplate* mobile = nullptr) {
-        AIObject* own = vehicle(
-            {.side = 1, .seats = seat ? std::vector<bool>{manned} : std::vector<bool>{}, .mobile = mobile});
+        AIObject* own =
+            vehicle({.side = 1, .seats = seat ? std::vector<bool>{manned} : std::vector<bool>{}, .mobile = mobile});
         bot.equipment = own->getInformation(1);
         if (!seat)
             return;

@@ -37,8 +37,8 @@ struct FireTargetView : quor::gw::ai::IPIPhysical {
 };
 
 struct FireBot : FakePlanningBot {
-    void event_SpottedEnemyObject(unsigned int handle, const quor::tal2::Pos3& at, unsigned int, quor::gw::ai::Information*)
-        override {
+    void event_SpottedEnemyObject(unsigned int handle, const quor::tal2::Pos3& at, unsigned int,
+        quor::gw::ai::Information*) override {
         spotted[handle].handle = handle;
         spotted[handle].position = at;
         ++spottings;

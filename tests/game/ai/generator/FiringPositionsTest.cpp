@@ -140,7 +140,8 @@ TEST_F(FiringPositions, TheThrowRangeMoveBringsTheAimPointThreeInsideTheRanges) 
     const unsigned int target = place(Pos3(500, 0, 0));
     for (const Case& c : cases) {
         Vec3 move(7, 7, 7), aim;
-        EXPECT_EQ(throwRangePosition(move, aim, *record(own), nullptr, *weapon, *record(target), Pos3(c.lastKnown, 0, 0)),
+        EXPECT_EQ(throwRangePosition(move, aim, *record(own), nullptr, *weapon, *record(target),
+                      Pos3(c.lastKnown, 0, 0)),
             c.moves)
             << c.what;
         EXPECT_EQ(aim, Vec3(c.lastKnown - 10.0f, 0, 0)) << c.what;
@@ -185,10 +186,10 @@ TEST_F(FiringPositions, CoverSearchesWithoutAPortalLeaveTheirOutputs) {
     const unsigned int own = place(Pos3(0, 0, 0));
     const unsigned int cover = place(Pos3(5, 0, 0));
     Vec3 position(1, 2, 3), direction(4, 5, 6);
-    EXPECT_FALSE(portalThrowPosition(position, direction, *record(own), nullptr, *weapon, *record(own),
-        *record(cover), nullptr, 0));
-    EXPECT_FALSE(coverRetreatPosition(position, *record(own), nullptr, *record(cover), nullptr, *weapon,
-        *record(own), 0));
+    EXPECT_FALSE(portalThrowPosition(position, direction, *record(own), nullptr, *weapon, *record(own), *record(cover),
+        nullptr, 0));
+    EXPECT_FALSE(
+        coverRetreatPosition(position, *record(own), nullptr, *record(cover), nullptr, *weapon, *record(own), 0));
     EXPECT_EQ(position, Vec3(1, 2, 3));
     EXPECT_EQ(direction, Vec3(4, 5, 6));
 }
@@ -196,8 +197,7 @@ TEST_F(FiringPositions, CoverSearchesWithoutAPortalLeaveTheirOutputs) {
 TEST_F(FiringPositions, TheCoverSearchesOverPortals) {
     Information& own = *record(place(Pos3(100, 0, 0)));
     Information& target = *record(place(Pos3(0, 0, 0)));
-    Information& shelter =
-        cover({{Vec3(5, 0, 0), Vec3(1, 0, 0), 20.0f}, {Vec3(0, 0, 5), Vec3(0, 0, 1), 0.0f}});
+    Information& shelter = cover({{Vec3(5, 0, 0), Vec3(1, 0, 0), 20.0f}, {Vec3(0, 0, 5), Vec3(0, 0, 1), 0.0f}});
     IPICover* view = static_cast<IPICover*>(shelter.getPlugIn(IPTCover));
     EXPECT_EQ(chooseCoverPortal(own, *weapon, nullptr, nullptr, target, &shelter, view), 1)
         << "36.5 for the near but wide portal against 32.9";

@@ -277,11 +277,13 @@ struct FakeAISettingsReader : CountedFake<quor::gw::ai::IAISettings> {
         ++resets;
         return true;
     }
-    const float* getArmourClassValues() const override { return nullptr; }
+    const float* getArmourClassValues() const override { return armourClassValues; }
     float getArmourClassValue(int) const override { return 0.0f; }
 
     int maxNBots = -1;
     int nBehaviours = -1;
+    // One value per strength type, or none.
+    const float* armourClassValues = nullptr;
     float worldMapSizeX = 0.0f, worldMapSizeZ = 0.0f;
     int resets = 0;
     std::string none;

@@ -74,6 +74,8 @@ public:
     // Whether its links to its neighbours are drawn, and its control point's id (-1: none).
     virtual bool getShowNeighbours() { return false; }
     virtual int getControlPointId() { return -1; }
+    // Whether the position lies inside the area; an area without a shape of its own holds every position.
+    virtual bool isInside(const quor::tal2::Vec3&) { return true; }
 
 protected:
     ~IAIStrategicArea() = default;

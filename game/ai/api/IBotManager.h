@@ -33,6 +33,7 @@ class BotBehaviour;
 class BotMoralAdmin;
 class FireObject;
 class IAIObject;
+class Information;
 class WaypointList;
 struct BotOrder;
 
@@ -282,6 +283,18 @@ public:
     virtual float getSensingQuadInertia(int /*quad*/) { return 0.0f; }
     virtual void resetSensingQuadInertia(int /*quad*/) {}
     virtual bool getIsScouting() { return false; }
+
+    // What the fire behaviours and generators use of the bot. The records of the enemies it spotted, in list
+    // order (the bot keeps them); a record made or refreshed for the object; whether the object fires at the
+    // bot and the game time of its latest fire (-1000 when not); the fire inclination's accumulator; and the threat at or below which an enemy counts as harmless.
+    virtual std::vector<SpottedObject*> getSpottedEnemyRecords() { return {}; }
+    virtual void event_SpottedEnemyObject(unsigned int, const quor::tal2::Vec3&, unsigned int, Information*) {}
+    virtual bool isAttacking(unsigned int, float& time) {
+        time = -1000.0f;
+        return false;
+    }
+    virtual void addToFireInclination(float) {}
+    virtual int getHarmlessThrsh() { return 0; }
 
 protected:
     // An empty list for callers that ask for the objects of something the bot does not have.

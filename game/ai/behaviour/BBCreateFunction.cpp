@@ -1,6 +1,7 @@
 #include "game/ai/behaviour/BBCreateFunction.h"
 
 #include "game/ai/behaviour/BBBailOut.h"
+#include "game/ai/behaviour/BBFire.h"
 #include "game/ai/behaviour/BBIdle.h"
 #include "game/ai/behaviour/BBMoveTo.h"
 #include "game/ai/behaviour/BBMoveToFixed.h"
@@ -9,6 +10,7 @@
 #include "game/ai/behaviour/BBTakeCover.h"
 #include "game/ai/behaviour/BBTakeCover3d.h"
 #include "game/ai/behaviour/BBTakeCoverInfantry.h"
+#include "game/ai/generator/BBPFire.h"
 #include "game/ai/generator/BBPPattern.h"
 #include "game/ai/path/MemoryPool.h"
 
@@ -56,6 +58,12 @@ std::map<std::string, BehaviourMaker>& behaviourMakers() {
             [](A a) -> BotBehaviour* {
                 return checkPointer(
                     new (std::nothrow) BBTakeCover3d(a.id, a.group, a.generator, a.list, a.curve, a.weights));
+            }},
+        {"BBFire",
+            [](A a) -> BotBehaviour* {
+                // A generator of another kind is kept by the row, but the behaviour cannot use it.
+                auto* generator = dynamic_cast<BBPFire*>(a.generator);
+                return checkPointer(new (std::nothrow) BBFire(a.id, a.group, generator, a.list, a.curve, a.weights));
             }},
     };
     return makers;

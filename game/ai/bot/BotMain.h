@@ -89,7 +89,7 @@ public:
     void setPlanInterpreter(PlanInterpreter* interpreter) { planInterpreter = interpreter; }
     float getInvAttention() override { return invAttention; }
     void setInvAttention(float value) override { invAttention = value; }
-    int getHarmlessThrsh() const { return harmlessThreshold; }
+    int getHarmlessThrsh() override { return harmlessThreshold; }
     quor::tal2::Frustum* getVisionFrustum() override { return visionFrustum.get(); }
     void setUpdateCurrentEquipment() override { equipmentChanged = true; }
     // The behaviour for its id at the index; the first one of an id joins its decision level's queue.
@@ -134,9 +134,9 @@ public:
     void event_shotHit(int, quor::tal2::world::IObject*, const quor::tal2::Vec3&) {}
     void event_shotMissed(int, const quor::tal2::Vec3&) {}
     void event_soundEmitter(unsigned int) {}
-    void event_SpottedEnemyObject(unsigned int, const quor::tal2::Vec3&, unsigned int, Information*) {}
-    bool isAttacking(unsigned int, float& strength) {
-        strength = 0.0f;
+    void event_SpottedEnemyObject(unsigned int, const quor::tal2::Vec3&, unsigned int, Information*) override {}
+    bool isAttacking(unsigned int, float& time) override {
+        time = -1000.0f;
         return false;
     }
     void event_shotTimeOut(int) {}
@@ -158,7 +158,7 @@ public:
     unsigned int getFiringTarget() override { return firingTarget; }
     float getFiringTargetTime() override { return firingTargetTime; }
     void addToMoveInclination(float amount) override { moveInclinationIncrement += amount; }
-    void addToFireInclination(float amount) { fireInclinationIncrement += amount; }
+    void addToFireInclination(float amount) override { fireInclinationIncrement += amount; }
     float getMoveInclination() const { return moveInclination; }
     float getFireInclination() const { return fireInclination; }
     void requestSoldierPose(SoldierPose pose) override { requestedSoldierPose = pose; }

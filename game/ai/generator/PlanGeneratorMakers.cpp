@@ -1,6 +1,8 @@
 // The generator classes built so far, by the class names the behaviour manager's rows give (the soldiers'
 // goto-waypoint generator is created as "BBPGotoWaypointInfantery").
 #include "game/ai/generator/BBPBailOut.h"
+#include "game/ai/generator/BBPFire2d.h"
+#include "game/ai/generator/BBPFire2dDriver.h"
 #include "game/ai/generator/BBPGotoWaypoint2d.h"
 #include "game/ai/generator/BBPGotoWaypoint3d.h"
 #include "game/ai/generator/BBPGotoWaypointBoat.h"
@@ -26,6 +28,8 @@ std::map<std::string, PlanGeneratorMaker>& planGeneratorMakers() {
         {"BBPGotoWaypointSoldier", &BBPGotoWaypointSoldier::make},
         {"BBPRoam2d", &BBPRoam2d::make},
         {"BBPRoam3d", &BBPRoam3d::make},
+        {"BBPFire2d", &BBPFire2d::make},
+        {"BBPFire2dDriver", &BBPFire2dDriver::make},
     };
     return makers;
 }

@@ -29,6 +29,7 @@ public:
     bool hasDefault() override { return true; }
     void debug(BotScriptDebugger::DebugLevel level, std::string& text) override;
 
+    BAPCondition* getCondition() const { return mCondition; }
     BAPStatement* getTrueStatement() const { return mThen; }
     BAPStatement* getFalseStatement() const { return mElse; }
     // Null while no branch runs.
@@ -76,6 +77,7 @@ public:
     BAPStatementType getId() override { return miId; }
     bool hasDefault() override { return true; }
 
+    BAPCondition* getCondition() const { return mCondition; }
     BAPStatement* getLoopStatement() const { return mBody; }
 
     TARVOS_AI_POOLED;

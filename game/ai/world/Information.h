@@ -142,8 +142,11 @@ public:
     const Mat4& getTransformation() override { return mTransformation; }
     Vec3 getFaceing() override { return Vec3(1.0f, 0.0f, 0.0f); }
     int getSide() override { return mSide; }
-    // Its owner moves it where the target it stands for is.
-    void setPosition(const Pos3& position) { mPosition = position; }
+    // Moves the record: its position and the translation of its transformation.
+    void setPosition(const Pos3& position) {
+        mPosition = position;
+        mTransformation.at(3) = position;
+    }
 
     // The answers of an AI object without a world object.
     const std::string& getName() const { return mName; }

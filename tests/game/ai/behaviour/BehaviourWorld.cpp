@@ -2,6 +2,7 @@
 
 #include "game/ai/util/ResponseCurves.h"
 #include "game/ai/world/AIObjectArmament.h"
+#include "game/ai/world/AIObjectMobile.h"
 #include "game/ai/world/AIObjectPhysical.h"
 #include "game/ai/world/AIObjectUnit.h"
 #include "game/ai/world/Information.h"
@@ -40,11 +41,18 @@ AIObject* BehaviourWorld::vehicle(const VehicleSetup& wanted) {
     FakeBotWeaponTemplate& gunKind = make<FakeBotWeaponTemplate>();
     for (int& strength : gunKind.strengths)
         strength = wanted.strength;
-    auto* gun = new FakeBotWeapon(&gunKind, 10);
-    CompositeObject* holder = worldObject();
-    holder->setComponent(IID_IWeapon, gun);
-    gun->release();
-    made->weapons.push_back(holder);
+    if (wanted.guns.empty()) {
+        auto* gun = new FakeBotWeapon(&gunKind, 10);
+        CompositeObject* holder = worldObject();
+        holder->setComponent(IID_IWeapon, gun);
+        gun->release();
+        made->weapons.push_back(holder);
+    }
+    for (IWeapon* gun : wanted.guns) {
+        CompositeObject* holder = worldObject();
+        holder->setComponent(IID_IWeapon, gun);
+        made->weapons.push_back(holder);
+    }
 
     std::vector<AIObject*> seats;
     std::vector<Armed*> seatObjects;
@@ -64,11 +72,18 @@ AIObject* BehaviourWorld::vehicle(const VehicleSetup& wanted) {
     }
     FakeAITemplate& kind = make<FakeAITemplate>();
     kind.plugInMask = 1u << AIOFPhysical | 1u << AIOFArmament | (wanted.unitPart ? 1u << AIOFUnit : 0u);
+    kind.types = static_cast<int>(wanted.types);
+    if (wanted.mobile)
+        kind.plugInMask |= 1u << AIOFMobile;
     kind.allowedTimeDiff = 5.0f;
     kind.degeneration = 0.0f;
     AIObject* ai = aiObject(kind, made, wanted.side);
-    ai->addPlugIn(new AIObjectPhysical(ai, &make<FakePhysicalTemplate>()));
+    FakePhysicalTemplate& shape = make<FakePhysicalTemplate>();
+    shape.strengthType = wanted.strengthType;
+    ai->addPlugIn(new AIObjectPhysical(ai, &shape));
     ai->addPlugIn(new AIObjectArmament(ai, &make<FakeArmamentTemplate>()));
+    if (wanted.mobile)
+        ai->addPlugIn(new AIObjectMobile(ai, wanted.mobile));
     if (wanted.unitPart)
         ai->addPlugIn(new AIObjectUnit(ai, &make<FakeUnitTemplate>()));
     ai->init();

@@ -25,6 +25,12 @@ protected:
         bool unitPart = true;
         // Seats mounted on the vehicle (secondary objects with a unit part), occupied or not.
         std::vector<bool> seats;
+        // The vehicle's weapons in place of the default gun, and the strength type of its physical part.
+        std::vector<quor::gw::ai::IWeapon*> guns;
+        int strengthType = 0;
+        // InformationType bits of the vehicle's AI template, and the template of a mobile part (none without).
+        unsigned int types = 0;
+        quor::gw::ai::IAIMobileTemplate* mobile = nullptr;
     };
 
     BehaviourWorld();

@@ -1,0 +1,228 @@
+// The fire behaviour's score of one spotted enemy.
+#include "game/ai/api/IAIEnvironment.h"
+#include "game/ai/api/InformationType.h"
+#include "game/ai/behaviour/BBFireEvaluation.h"
+#include "game/ai/behaviour/BehaviourTerms.h"
+#include "game/ai/generator/GroundFire.h"
+#include "game/ai/player/AIPlayer.h"
+#include "game/ai/templates/Weapon.h"
+#include "game/ai/util/DecisionUtils.h"
+#include "game/ai/world/AIObject.h"
+#include "game/ai/world/AIObjectControlInfo.h"
+#include "game/ai/world/IPIArmament.h"
+#include "game/ai/world/IPIMobile.h"
+#include "game/ai/world/IPIPhysical.h"
+#include "game/ai/world/IPIUnit.h"
+#include "game/ai/world/Information.h"
+#include "game/ai/world/InformationManager.h"
+
+#include <algorithm>
+
+namespace quor::gw::ai {
+
+namespace {
+
+constexpr int kWeaponSlots = 8;
+
+struct WeaponPick {
+    float value = 0.0f;
+    int index = -1;
+    Weapon* weapon = nullptr;
+    float maxRange = 0.0f;
+};
+
+// The best weapon against the strength type by damage over the misses so far, and the longest reach of all.
+WeaponPick pickWeapon(IPIArmament& armament, int strengthType, const Bot::SpottedObject& spotted) {
+    WeaponPick pick;
+    const std::vector<IWeapon*> weapons = armament.getWeapons();
+    for (int i = 0; i < static_cast<int>(weapons.size()); ++i) {
+        auto* weapon = dynamic_cast<Weapon*>(weapons[static_cast<std::size_t>(i)]);
+        if (!weapon || !weapon->getTemplate())
+            continue;
+        pick.maxRange = std::max(pick.maxRange, weapon->getTemplate()->getMaxRange());
+        const float damage = static_cast<float>(weapon->getTemplate()->getStrength(strengthType));
+        const int rounds = weapon->getAmmo();
+        const float ammo = rounds == -1 ? 65536.0f : static_cast<float>(rounds);
+        // Only the first slots keep what was fired and delivered; later weapons count no misses.
+        const float missed = i < kWeaponSlots ? spotted.firedStrength[i] - spotted.hitStrength[i] : 0.0f;
+        const float value = ammo > 0.0f ? damage / ((20.0f * missed + 10.0f) / ammo + 1.0f) : 0.0f;
+        if (value > pick.value) {
+            pick.value = value;
+            pick.index = i;
+            pick.weapon = weapon;
+        }
+    }
+    return pick;
+}
+
+float speedOf(Information* record) {
+    auto* mobile = record ? static_cast<IPIMobile*>(record->getPlugIn(IPTMobile)) : nullptr;
+    return mobile ? mobile->getSpeedMagnitude() : 0.0f;
+}
+
+}  // namespace
+
+float BBFire::orderFactorOf(Evaluation& e, unsigned int handle) {
+    if (!e.ordered || e.orderedMet >= static_cast<int>(e.orderList.size()))
+        return 1.0f;
+    if (std::find(e.orderList.begin(), e.orderList.end(), handle) == e.orderList.end())
+        return 1.0f;
+    ++e.orderedMet;
+    return orderFactor(e.bot);
+}
+
+BBFire::Scored BBFire::scoreTarget(Evaluation& e, Bot::SpottedObject& spotted) {
+    const Scored none;
+    const unsigned int handle = spotted.handle;
+    Information* target = lookUpInformation(handle);
+    auto* physical = target ? static_cast<IPIPhysical*>(target->getPlugIn(IPTPhysical)) : nullptr;
+    if (!target || target->getSide() == e.side || !physical || target->isOfType(ITLowPriority) ||
+        target->isOfType(ITVegetation) || target->isOfType(ITNoTemperature) || physical->getHealth() <= 0.0f ||
+        (spotted.blocked && spotted.blockCount < 0))
+        return none;
+    const int targetType = physical->getStrengthType();
+    // Strength types index the armour and strength tables.
+    if (targetType < 0 || targetType >= e.strengthTypes)
+        return none;
+    BBPFeedback* feedback = getBBPFeedback(handle);
+    if (feedback && e.now - feedback->time < 20.0f) {
+        if (speedOf(e.own) + speedOf(target) < 2.0f)
+            return none;
+        e.bot->setHadPrecisionTimeStamp(e.now);
+    }
+    float attackTime = 0.0f;
+    float attack = 1.0f;
+    if (e.bot->isAttacking(handle, attackTime))
+        attack = 1.5f - 0.5f * std::clamp((e.now - attackTime) / 30.0f, 0.0f, 1.0f);
+
+    auto* mobile = static_cast<IPIMobile*>(target->getPlugIn(IPTMobile));
+    Pos3 tpos = spotted.position;
+    if (mobile)
+        mobile->getPositionEstimate(tpos);
+    Vec3 dir(0.0f, 0.0f, 0.0f);
+    const Vec3 toTarget = tpos - e.ownPos;
+    float dist = toTarget.getMagnitude();
+    if (dist != 0.0f)
+        dir = toTarget * (1.0f / dist);
+    dist = std::max(dist, 0.5f);
+
+    Vec3 spottedPoint;
+    target->getTransformation().transformVec(spotted.localPoint, spottedPoint);
+    float visibility = 1.0f;
+    if (spotted.outOfSight) {
+        if (!e.ownMobile)
+            return none;
+        visibility = 1.0f / (0.05f * (e.now - spotted.lostSightTime) + 1.0f);
+    } else if (!e.ownMobile && e.ownControl && !e.ownControl->validateCameraDirectionByPos(spottedPoint)) {
+        return none;
+    }
+
+    const WeaponPick pick = pickWeapon(*e.ownArmament, targetType, spotted);
+    if (!(pick.value > 0.0f))
+        return none;
+    const Vec3 tvel = mobile ? mobile->getSpeed() : Vec3(0.0f, 0.0f, 0.0f);
+    const float tspeed = tvel.getMagnitude();
+    float f = e.areaFactor;
+    if (e.ownMobile && !e.own->isOfType(ITAir) && e.area && !e.area->isInside(tpos))
+        f *= 0.75f;
+
+    float g = 1.0f;
+    bool decided = false;
+    if (target->isOfType(ITAir)) {
+        if (!e.ownArmament->isAntiAircraft()) {
+            if (dist > 0.5f * pick.maxRange || tspeed > 5.0f)
+                g = 0.0f, decided = true;
+        } else if (dist < 0.9f * pick.maxRange) {
+            g = 1.0f, decided = true;
+        }
+    }
+    if (!decided && mobile && dist > pick.maxRange) {
+        const Vec3 ownVel = e.ownMobile ? e.ownMobile->getSpeed() : Vec3(0.0f, 0.0f, 0.0f);
+        if (maxSpeedOf(*target) - e.ownTop <= 5.0f) {
+            g = 0.25f;
+        } else {
+            const Vec3 relative = tvel - ownVel;
+            const Vec3 side(dir.z, 0.0f, -dir.x);
+            const float radial = std::max(0.0f, dir.dot(relative));
+            const float lateral = std::max(0.0f, side.dot(relative));
+            g = 0.25f / (1.0f + 2.0f * radial + 2.0f * lateral + 0.5f * tspeed);
+        }
+    } else if (!decided) {
+        f = 0.5f;
+        g = mobile ? 1.0f / (0.5f * tspeed + 1.0f) : 1.0f;
+    }
+
+    if (dist > pick.maxRange) {
+        if (!e.ownMobile || dist - pick.maxRange > 5.0f * e.ownTop)
+            return none;
+    } else if (!e.ownMobile && aiEnvironment) {
+        Vec3 point = spottedPoint;
+        if (mobile) {
+            Pos3 ahead;
+            mobile->getPositionEstimate(e.now, ahead);
+            point += Vec3(ahead) - Vec3(target->getPosition());
+        }
+        AIPlayer* player = e.bot->getPlayer();
+        const Pos3 camera = player ? Pos3(player->getCameraTransformation().at(3)) : e.ownPos;
+        const IAIEnvironment::AIObjects ignore{e.own->getAIObject(), target->getAIObject()};
+        if (aiEnvironment->collideLineWithWorld(camera, point, ignore, e.bot->getLodLevel() != 0, 0.7f, true))
+            return none;
+    }
+
+    float threat = 0.0f;
+    bool skip = false;
+    const float v = targetValue(e, *target, handle, f, threat, skip);
+    if (skip)
+        return none;
+    const WeaponTemplateImpl& kind = *pick.weapon->getTemplate();
+    const float rangeFactor = std::max(0.0f, 1.0f - dist / (1.5f * pick.maxRange));
+    const float preferred = (kind.getMinRange() + 0.1f * (kind.getMaxRange() - kind.getMinRange())) / dist;
+    float score = v * f * attack * g * visibility * pick.value * rangeFactor *
+                  jitter(e.bot->getCurrentEquipment(), handle) * preferred;
+    if (!target->isOfType(ITTargetTemperature) && threat <= static_cast<float>(e.bot->getHarmlessThrsh()))
+        score *= 0.33f;
+    return {score, pick.index};
+}
+
+float BBFire::targetValue(Evaluation& e, Information& target, unsigned int handle, float f, float& threat, bool& skip) {
+    const int targetType = static_cast<IPIPhysical*>(target.getPlugIn(IPTPhysical))->getStrengthType();
+    const float armour = e.armour[targetType];
+    const float ownStrength = e.ownUnit->getBattleStrength(targetType);
+    if (target.isOfType(ITTargetTemperature))
+        return f * orderFactorOf(e, handle) * armour * target.getTemperature() * ownStrength;
+    if (!target.hasPlugIn(IPTUnit) || !vehicleOccupied(handle, e.side)) {
+        skip = true;
+        return 0.0f;
+    }
+    float v = 0.0f;
+    auto add = [&](Information& record, unsigned int recordHandle) {
+        auto* unit = static_cast<IPIUnit*>(record.getPlugIn(IPTUnit));
+        if (unit) {
+            if (Information* occupant = lookUpInformation(unit->getOccupiedObject(e.side)))
+                if (auto* occupied = static_cast<IPIUnit*>(occupant->getPlugIn(IPTUnit)))
+                    unit = occupied;
+        }
+        const float strength = unit ? unit->getBattleStrength(e.ownType) : 0.0f;
+        threat += strength;
+        float s = strength;
+        if (e.exposedSoldier && unit)
+            s = std::max(s, unit->getBattleStrength(e.soldierType));
+        const float whole = static_cast<float>(static_cast<int>(s));
+        v += f * orderFactorOf(e, recordHandle) * armour * (whole + record.getTemperature() + ownStrength);
+    };
+    add(target, handle);
+    if (AIObject* object = target.getObject()) {
+        int it = object->getFirstSecondaryObjectIterator();
+        for (AIObject* secondary = object->getSecondaryObject(it); secondary;
+             secondary = object->getSecondaryObject(it)) {
+            const unsigned int part = secondary->getInformation(e.side);
+            Information* record = lookUpInformation(part);
+            if (!record)
+                break;
+            add(*record, part);
+        }
+    }
+    return v;
+}
+
+}  // namespace quor::gw::ai

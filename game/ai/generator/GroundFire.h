@@ -1,0 +1,70 @@
+#pragma once
+// What the ground fire generator and the driver fire generator share: the known-target flags with the
+// six-argument init, the start of a plan request, the aim point and the indirect line of fire, the keep test
+// of their fire wrappers, the approach move, and the block of a target they cannot serve.
+#include "game/ai/api/IBotManager.h"
+#include "game/ai/generator/BBPFire.h"
+#include "game/ai/generator/PlanBuild.h"
+
+namespace quor::gw::ai {
+
+class BAPStatement;
+class IPIArmament;
+class Information;
+class Weapon;
+
+class GroundFireGenerator : public BBPFire {
+public:
+    explicit GroundFireGenerator(int behaviourId) : mBehaviourId(behaviourId), mKnownTargets(0) {}
+
+    void init(Bot* bot, unsigned int target, int weaponIndex, bool wrapperFlag, bool secondFlag) override {
+        init(bot, target, weaponIndex, wrapperFlag, secondFlag, false);
+    }
+    // With the known-target flag: the target came from the side's known enemies, not the bot's own sightings.
+    void init(Bot* bot, unsigned int target, int weaponIndex, bool wrapperFlag, bool secondFlag, bool knownTarget);
+
+    int getBehaviourIdOfPlans() const { return mBehaviourId; }
+    bool getKnownTarget(Bot* bot) const { return mKnownTargets.get(bot) != 0; }
+
+protected:
+    // Steps every request begins with: false (the plan state cleared and the plan dropped) for a bot that is
+    // not initiated; else the movement axes and buttons are released.
+    bool beginRequest(Bot* bot);
+    // The root when the bot's plan is a fire wrapper of this generator for the target in the mode.
+    BotScript* keptRoot(Bot* bot, unsigned int target, int mode);
+    // The plan state cleared and the plan dropped before a new tree.
+    static void replacePlan(Bot* bot);
+    // The fire wrapper around the body (null when either is missing), parent this generator.
+    BotScript* wrap(PlanBuild& parts, Bot* bot, unsigned int target, bool secondFlag, int weapon, int mode,
+        BAPStatement* body);
+    // The drive to the target: a path to ground near it, or to the first valid ground point on the line from
+    // it to the vehicle; null when there is no such point.
+    BAPStatement* approachMove(PlanBuild& parts, Bot* bot, Information& own, Information& target, unsigned int handle,
+        float distance, float minRange, float maxRange);
+
+    int mBehaviourId;
+
+private:
+    PerBotArray<unsigned char> mKnownTargets;
+};
+
+// The target's spotted point placed by its transformation when the bot holds a record, else its position.
+quor::tal2::Pos3 fireAimPoint(Information& target, const Bot::SpottedObject* spotted);
+// Whether the weapon lobs a shot from its own position to the point, past the two objects.
+bool indirectLineOfFire(Weapon* weapon, Information& own, Information& target, const quor::tal2::Pos3& point);
+// The bot's record of the target, made when missing, blocked (counter -100) so the fire behaviours skip it.
+void blockTarget(Bot* bot, unsigned int handle, Information& target);
+// The control-info template's masks as a statement's 64-bit mask (sign-widened); 0 without the template.
+std::uint64_t driveControlsOf(Information& record);
+std::uint64_t aimControlsOf(Information& record);
+std::uint64_t lookControlsOf(Information& record);
+bool separateDriveAndAim(Information& record);
+// The control-info template's steering input; 55 (none) without the template.
+int driveTurnControlOf(Information& record);
+// The mobile template's vehicle number (-1), top speed (0) and turnability (false); defaults without one.
+int vehicleNumberOf(Information& record);
+float maxSpeedOf(Information& record);
+bool turnableOf(Information& record);
+IPIArmament* armamentViewOf(Information& record);
+
+}  // namespace quor::gw::ai

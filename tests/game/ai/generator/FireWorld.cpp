@@ -1,0 +1,62 @@
+#include "tests/game/ai/generator/FireWorld.h"
+
+#include "game/ai/templates/WeaponTemplateImpl.h"
+#include "game/ai/world/Information.h"
+
+namespace tarvos::test {
+
+using namespace quor::gw::ai;
+
+namespace {
+
+struct FireGun : FakeMagazineWeapon {
+    using FakeMagazineWeapon::FakeMagazineWeapon;
+    int getAmmo() override { return 20; }
+    bool hasAutoReload() override { return autoReload; }
+    bool autoReload = false;
+};
+
+}  // namespace
+
+FireWorld::FireWorld() : mFireSlot(aiEnvironment, &fire) {
+    settings.maxNBots = 4;
+    bot.id = 1;
+}
+
+FireArmament& FireWorld::equip(std::initializer_list<GunSetup> guns, bool mobile) {
+    bot.equipment = records().insert(new InformationDummy(Pos3(0, 0, 0), 1, 0));
+    Information* own = record(bot.equipment);
+    auto* armament = new FireArmament(own);
+    for (const GunSetup& gun : guns) {
+        auto& kind = make<quor::tal2::SmartPtr<WeaponTemplateImpl>>(new WeaponTemplateImpl(6));
+        kind->setMinRange(gun.minRange);
+        kind->setMaxRange(gun.maxRange);
+        kind->setStrength(2, gun.strength);
+        kind->setBurst(gun.burst);
+        kind->setWeaponActivate(gun.activate);
+        kind->setWeaponFire(gun.fire);
+        auto& weapon = make<quor::tal2::SmartPtr<FireGun>>(new FireGun(kind.get()));
+        weapon->autoReload = gun.autoReload;
+        armament->weapons.push_back(weapon.get());
+    }
+    own->addPlugIn(armament);
+    if (mobile)
+        own->addPlugIn(new FakeMobileView(own));
+    return *armament;
+}
+
+unsigned int FireWorld::target(const Pos3& at, bool spotted, bool hidden) {
+    const unsigned int handle = records().insert(new InformationDummy(at, 2, 0));
+    record(handle)->addPlugIn(new FireTargetView(record(handle)));
+    if (spotted) {
+        bot.spotted[handle].handle = handle;
+        bot.spotted[handle].outOfSight = hidden;
+    }
+    return handle;
+}
+
+FireTargetView& FireWorld::targetView(unsigned int handle) {
+    return *static_cast<FireTargetView*>(record(handle)->getPlugIn(IPTPhysical));
+}
+
+}  // namespace tarvos::test

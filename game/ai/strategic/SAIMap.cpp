@@ -1,4 +1,5 @@
 #include "game/ai/strategic/SAIMap.h"
+#include "game/ai/strategic/SAIMapSlice.h"
 
 #include "game/ai/api/IAIEnvironment.h"
 #include "game/ai/api/IInformationGrid.h"
@@ -29,21 +30,6 @@ bool squareIndexOf(float position, float low, float high, int dimension, int& sq
 }
 
 }  // namespace
-
-// One call's deadline on the map's counter.
-class SAIMap::Slice {
-public:
-    Slice(IMapCounter& counter, float budget) : mCounter(counter) {
-        const double ticks = static_cast<double>(budget) * static_cast<double>(counter.getFrequency());
-        const std::uint64_t now = counter.getCount();
-        const double room = static_cast<double>(std::numeric_limits<std::uint64_t>::max() - now);
-        deadline = now + static_cast<std::uint64_t>(std::clamp(ticks, 0.0, room));
-    }
-    bool reached() { return mCounter.getCount() >= deadline; }
-
-    IMapCounter& mCounter;
-    std::uint64_t deadline;
-};
 
 SAIMap::SAIMap(int side, int dimensionX, int dimensionY, const Vec2& minCorner, const Vec2& maxCorner,
     const TemperatureTreeModifiers* modifiers)

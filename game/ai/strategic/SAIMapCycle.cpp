@@ -1,6 +1,7 @@
 // The phases of the map's cycle: each runs until it is done or the slice's deadline, resuming at its row or
 // handle in the next call.
 #include "game/ai/strategic/SAIMap.h"
+#include "game/ai/strategic/SAIMapSlice.h"
 
 #include "game/ai/api/InformationType.h"
 #include "game/ai/world/Information.h"

@@ -2,6 +2,8 @@
 // The registries of the strategic AI and the bots' level of detail that AI.kill empties but does not delete:
 // the landing zones, the level-of-detail manager and the strategies. Each object fills its slot when it is
 // made and empties it when it goes; null while there is none.
+#include "core/Vector.h"
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@ public:
     virtual void reset() = 0;
     // Every zone, in the order they were made.
     virtual std::vector<IAILandingZone*> getLandingZones() { return {}; }
+    // Whether any landing zone holds the position.
+    virtual bool isInsideLandingZone(const quor::tal2::Pos3&) { return false; }
 
 protected:
     ~IAILandingZoneManager() = default;

@@ -105,6 +105,8 @@ public:
     virtual int getWeaponFire() const { return 55; }
     virtual int getStrength(int) const { return 0; }
     virtual bool getHealing() const { return false; }
+    // The longest range the weapon reaches (metres).
+    virtual float getMaxRange() const { return 0.0f; }
 
 protected:
     ~WeaponTemplate() = default;

@@ -3,6 +3,8 @@
 // it (it is reset, not deleted), and the console and the strategic-area file read the areas, categories and
 // objective relations it holds. Operations the objectives and the module do not use have neutral bodies, so
 // that fakes name only what they use.
+#include "core/Vector.h"
+
 #include <string>
 #include <vector>
 
@@ -25,6 +27,11 @@ public:
     virtual float getControl(int side) = 0;
     virtual float getFriendlyBattleStr(int side) = 0;
     virtual float getHostileBattleStr(int side) = 0;
+    // Where the object lies for the side, its neighbours, and its status for the side (Owned 0, Hostile 1,
+    // Neutral 2, Unknown 3).
+    virtual quor::tal2::Pos2 getPosition(int /*side*/) { return quor::tal2::Pos2(0.0f, 0.0f); }
+    virtual std::vector<IAIStrategicObject*> getNeighbours() { return {}; }
+    virtual int getStatus(int /*side*/) { return 3; }
 
 protected:
     ~IAIStrategicObject() = default;

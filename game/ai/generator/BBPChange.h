@@ -1,0 +1,26 @@
+#pragma once
+// The general vehicle-change generator: a seat of the bot's own vehicle is taken with its select key;
+// another vehicle is walked or driven up to and entered with the use input. A fixed emplacement is left with
+// one press of use.
+#include "game/ai/generator/BBPChangePattern.h"
+
+namespace quor::gw::ai {
+
+class BBPChange final : public BBPChangePattern {
+public:
+    explicit BBPChange(int behaviourId) : BBPChangePattern(behaviourId) {}
+    // The generator maker of the class; null when it cannot be allocated.
+    static PlanGenerator* make(int behaviourId);
+
+protected:
+    bool resetsControlsOnRebuild() const override { return true; }
+    BAPStatement* buildTree(PlanBuild& build, Bot* bot, Information* own, Information* target) override;
+
+private:
+    // A vehicle drives until its ground distance shrank by 5, then presses use with the plan locked.
+    BAPStatement* driveTree(PlanBuild& build, Bot* bot, Information* own, Information* target);
+    // A soldier walks up unless near, and presses use within 12.375.
+    BAPStatement* walkTree(PlanBuild& build, Bot* bot, Information* own, Information* target);
+};
+
+}  // namespace quor::gw::ai

@@ -1,6 +1,10 @@
 #include "tests/game/ai/behaviour/ChangeWorld.h"
 
+#include "game/ai/api/IInformationGrid.h"
 #include "game/ai/api/InformationType.h"
+#include "game/ai/world/Information.h"
+#include "game/ai/util/ResponseCurves.h"
+#include "game/ai/world/InformationManager.h"
 
 #include <cmath>
 
@@ -9,6 +13,7 @@ namespace tarvos::test {
 using namespace quor::gw::ai;
 
 ChangeWorld::ChangeWorld() {
+    DecleiningSlopeCurve::init();
     main->sais[0] = &sai;
     quor::gw::ai::aiMain = main.get();
 }
@@ -19,6 +24,13 @@ ChangeWorld::~ChangeWorld() {
     for (AIObject* made : mSoldiers)
         made->setObject(worldOf(made));
     quor::gw::ai::aiMain = nullptr;
+}
+
+void ChangeEnvironment::getObjectsWithinFrustum(Handles& out, const Frustum&, int, bool, GridPredicate* accepts) {
+    ++frustums;
+    for (unsigned int handle : inFrustum)
+        if (Information* found = lookUpInformation(handle); found && (!accepts || accepts->predicate(found)))
+            out.push_back(handle);
 }
 
 AITemplateUnit* ChangeWorld::unitTemplate(int selectKey, bool noPath) {

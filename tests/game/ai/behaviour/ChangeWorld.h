@@ -75,6 +75,33 @@ struct DrawingAIMain : FakeAIMain {
     std::vector<unsigned int> frustums;
 };
 
+// What the behaviours ask of the environment, as the test sets it: the units near the bot (with the radius
+// searched), its friends, the ground's normal and the water level, the enemies' summaries, and the objects
+// in a frustum (the predicate applied; the frustums asked for counted).
+struct ChangeEnvironment : FakeAIEnvironment {
+    using Frustum = quor::tal2::Frustum;
+    float getHardware(Handles& out, const Pos3&, quor::gw::ai::Bot*) override {
+        out.insert(out.end(), hardware.begin(), hardware.end());
+        return hardwareRadius;
+    }
+    void getFriendlyUnits(Handles& out, const Pos3&, quor::gw::ai::Bot*) override { out = friends; }
+    void getNormal(float, float, Vec3& out) override { out = normal; }
+    float getWaterLevel(float, float) override { return water; }
+    const float* getEnemyStrengths(quor::gw::ai::Bot*) override { return strengths; }
+    const float* getEnemyTypes(quor::gw::ai::Bot*) override { return types; }
+    void getObjectsWithinFrustum(Handles& out, const Frustum&, int, bool, GridPredicate* accepts) override;
+
+    Handles hardware;
+    float hardwareRadius = 50.0f;
+    Handles friends;
+    Vec3 normal{0.0f, 1.0f, 0.0f};
+    float water = -1000.0f;
+    float strengths[12] = {};
+    float types[12] = {};
+    Handles inFrustum;
+    int frustums = 0;
+};
+
 class ChangeWorld : public BehaviourWorld {
 protected:
     ChangeWorld();
@@ -88,6 +115,7 @@ protected:
     // The object's transformation turned about the z axis by the angle (radians), kept at its place.
     void tilt(AIObject* ai, float angle);
 
+    ChangeEnvironment surroundings;
     ChangingBot bot;
     ScriptedPaths paths;
     TeleportingSAI sai;
@@ -97,6 +125,7 @@ private:
     std::vector<quor::tal2::SmartPtr<quor::gw::ai::AITemplateUnit>> mUnits;
     std::vector<AIObject*> mSoldiers;
     ScopedSlot<quor::gw::ai::IAIMain*> mMainSlot{quor::gw::ai::aiMain, nullptr};
+    ScopedSlot<quor::gw::ai::IAIEnvironment*> mSurroundingsSlot{quor::gw::ai::aiEnvironment, &surroundings};
 };
 
 }  // namespace tarvos::test

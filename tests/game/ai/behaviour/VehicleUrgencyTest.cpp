@@ -147,11 +147,11 @@ TEST_F(VehicleUrgency, AStaticGunWithNothingAroundIsWorthFiveWhenItsOrderedAreaB
         next.status = c.status;
         if (!c.ordered)
             sai.ordered.clear();
-        environment.enemyRadii.clear();
+        surroundings.enemyRadii.clear();
         EXPECT_NEAR(combat(gun), c.value, kSlack) << "status " << c.status;
-        EXPECT_EQ(environment.enemyRadii, std::vector<float>{300.0f}) << "searched within the longest range";
+        EXPECT_EQ(surroundings.enemyRadii, std::vector<float>{300.0f}) << "searched within the longest range";
     }
-    environment.enemies = {seenBy(vehicle({2, Pos3(50.0f, 0.0f, 0.0f)}), 1)};
+    surroundings.enemies = {seenBy(vehicle({2, Pos3(50.0f, 0.0f, 0.0f)}), 1)};
     sai.ordered[bot.id] = 0;
     next.status = 1;
     EXPECT_NEAR(combat(gun), 0.5f * s * s, kSlack) << "an enemy in range: the usual value";

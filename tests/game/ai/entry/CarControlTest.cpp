@@ -2,6 +2,7 @@
 // angle mirrored while rolling against the drive, the damped fine turn (held only for tanks), the speed
 // ceiling from rough ground and rolling, the look-ahead along the travel (the facing at rest), and the reset
 // groups.
+#include "core/SmartPtr.h"
 #include "game/ai/entry/CarControl.h"
 #include "game/ai/entry/GroundVehicle.h"
 #include "game/ai/util/ResponseCurves.h"

@@ -102,11 +102,16 @@ TEST_F(ChangeBehaviours, AJeepOnTheRunwayBarsTheAircraftButNotItsGunnerSeat) {
     EXPECT_EQ(behaviour.getTarget(&bot), aircraft) << "the aircraft itself and soldiers never block";
 }
 
-TEST_F(ChangeBehaviours, ACandidateOnACellInvalidForItsOwnVehicleIsSkipped) {
+TEST_F(ChangeBehaviours, ACandidateOnACellInvalidForItsOwnVehicleOrWithoutUnitPartIsSkipped) {
     onFoot();
     const unsigned int boat = ground(Pos3(10.0f, 0.0f, 0.0f), 1u << ITNaval, 7);
     const unsigned int tank = ground(Pos3(-10.0f, 0.0f, 0.0f), 1u << ITGround, 1);
-    surroundings.hardware = {boat, tank};
+    VehicleSetup partless;
+    partless.at = Pos3(0.0f, 0.0f, 5.0f);
+    partless.strength = 9;
+    partless.unitPart = false;
+    partless.types = 1u << ITGround;
+    surroundings.hardware = {seenBy(vehicle(partless), 1), boat, tank};
     paths.valid = [](int vehicle, const quor::tal2::Vec2&) { return vehicle != 7; };
     behaviour.calculateUrgency(&bot, true, 1.0f);
     EXPECT_EQ(behaviour.getTarget(&bot), tank);

@@ -27,10 +27,6 @@ Information* weighablePosition(unsigned int handle) {
 
 }  // namespace
 
-BBChange::BBChange(unsigned char behaviourId, unsigned char group, PlanGenerator* generator, UrgeCurve* curve,
-    float* weights)
-    : ChangeBehaviour(behaviourId, group, generator, curve, weights) {}
-
 float BBChange::calculateUrgency(Bot* bot, bool fullEvaluation, float factor) {
     return fullEvaluation ? fullPass(bot, factor) : quickPass(bot, factor);
 }

@@ -10,8 +10,7 @@ namespace quor::gw::ai {
 
 class BBChange final : public ChangeBehaviour {
 public:
-    BBChange(unsigned char behaviourId, unsigned char group, PlanGenerator* generator, UrgeCurve* curve,
-        float* weights);
+    using ChangeBehaviour::ChangeBehaviour;
 
     float calculateUrgency(Bot* bot, bool fullEvaluation, float factor) override;
 

@@ -21,10 +21,6 @@ constexpr SeatWeightTable kLandingWeights{{1.0f, 1.0f, 0.25f}, {1.0f, 0.25f, 0.2
 
 }  // namespace
 
-BBChangeLandingCraft::BBChangeLandingCraft(unsigned char behaviourId, unsigned char group, PlanGenerator* generator,
-    UrgeCurve* curve, float* weights)
-    : ChangeBehaviour(behaviourId, group, generator, curve, weights) {}
-
 bool BBChangeLandingCraft::landed(Bot* bot, Information* craft, const quor::tal2::Pos3& at) const {
     bool inZone = aiLandingZoneManager && aiLandingZoneManager->isInsideLandingZone(craft->getPosition());
     if (inZone && !craft->isOfType(ITAir)) {

@@ -7,8 +7,7 @@ namespace quor::gw::ai {
 
 class BBChangeLandingCraft final : public ChangeBehaviour {
 public:
-    BBChangeLandingCraft(unsigned char behaviourId, unsigned char group, PlanGenerator* generator, UrgeCurve* curve,
-        float* weights);
+    using ChangeBehaviour::ChangeBehaviour;
 
     // factor is not used.
     float calculateUrgency(Bot* bot, bool fullEvaluation, float factor) override;

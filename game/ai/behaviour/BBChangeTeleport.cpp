@@ -9,14 +9,10 @@ namespace quor::gw::ai {
 
 namespace {
 
-constexpr SeatWeightTable kTeleportWeights{{1.0f, 1.0f, 0.5f}, {1.0f, 0.5f, 0.5f}, {0.5f, 1.0f, 0.65f}, {0.5f, 1.0f, 0.7f},
-    {0.5f, 1.5f, 0.5f}};
+constexpr SeatWeightTable kTeleportWeights{{1.0f, 1.0f, 0.5f}, {1.0f, 0.5f, 0.5f}, {0.5f, 1.0f, 0.65f},
+    {0.5f, 1.0f, 0.7f}, {0.5f, 1.5f, 0.5f}};
 
 }  // namespace
-
-BBChangeTeleport::BBChangeTeleport(unsigned char behaviourId, unsigned char group, PlanGenerator* generator,
-    UrgeCurve* curve, float* weights)
-    : ChangeBehaviour(behaviourId, group, generator, curve, weights) {}
 
 float BBChangeTeleport::calculateUrgency(Bot* bot, bool fullEvaluation, float) {
     if (!fullEvaluation)

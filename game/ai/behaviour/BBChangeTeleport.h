@@ -7,8 +7,7 @@ namespace quor::gw::ai {
 
 class BBChangeTeleport final : public ChangeBehaviour {
 public:
-    BBChangeTeleport(unsigned char behaviourId, unsigned char group, PlanGenerator* generator, UrgeCurve* curve,
-        float* weights);
+    using ChangeBehaviour::ChangeBehaviour;
 
     // factor is not used.
     float calculateUrgency(Bot* bot, bool fullEvaluation, float factor) override;

@@ -49,7 +49,8 @@ std::map<std::string, BehaviourMaker>& behaviourMakers() {
             }},
         {"BBChangeTeleport",
             [](A a) -> BotBehaviour* {
-                return checkPointer(new (std::nothrow) BBChangeTeleport(a.id, a.group, a.generator, a.curve, a.weights));
+                return checkPointer(
+                    new (std::nothrow) BBChangeTeleport(a.id, a.group, a.generator, a.curve, a.weights));
             }},
         {"BBMedicAssist",
             [](A a) -> BotBehaviour* {

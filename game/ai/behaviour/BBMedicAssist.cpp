@@ -90,8 +90,8 @@ bool reaches(Information* own, Information* friendly, float rangeSquared, int pa
 
 }  // namespace
 
-BBMedicAssist::BBMedicAssist(unsigned char behaviourId, unsigned char group, PlanGenerator* generator,
-    UrgeCurve* curve, float* weights)
+BBMedicAssist::BBMedicAssist(unsigned char behaviourId, unsigned char group, PlanGenerator* generator, UrgeCurve* curve,
+    float* weights)
     : BotBehaviour(weights, curve), mMedic(dynamic_cast<BBPMedicAssist*>(generator)) {
     setIdentity(behaviourId, group, generator, mMedic != nullptr);
     allocateTargets();
@@ -158,7 +158,8 @@ float BBMedicAssist::fullEvaluation(Bot* bot, float factor) {
     const float repair = radioStrength(RMLocalNeedRepairs, bot);
     const bool ordered = orderFactorApplies(bot, getBehaviourId());
     const float order = ordered ? orderFactor(bot) : 1.0f;
-    const std::vector<unsigned int> orders = ordered ? bot->getOrderList(getBehaviourId()) : std::vector<unsigned int>();
+    const std::vector<unsigned int> orders =
+        ordered ? bot->getOrderList(getBehaviourId()) : std::vector<unsigned int>();
     std::size_t orderedCount = 0;
     float sum = 0.0f;
     float best = 0.0f;
@@ -184,7 +185,8 @@ float BBMedicAssist::fullEvaluation(Bot* bot, float factor) {
             continue;
         const float distance = std::max(kNearest, (friendly->getPosition() - ownPos).getMagnitude());
         float temperature = friendly->getTemperature();
-        if (ordered && orderedCount < orders.size() && std::find(orders.begin(), orders.end(), handle) != orders.end()) {
+        if (ordered && orderedCount < orders.size() &&
+            std::find(orders.begin(), orders.end(), handle) != orders.end()) {
             ++orderedCount;
             temperature = order * temperature;
         }

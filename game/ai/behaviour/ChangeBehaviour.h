@@ -11,10 +11,11 @@ class BBPChangePattern;
 class IAIEnvironment;
 
 class ChangeBehaviour : public BotBehaviour {
-protected:
+public:
     ChangeBehaviour(unsigned char behaviourId, unsigned char group, PlanGenerator* generator, UrgeCurve* curve,
         float* weights);
 
+protected:
     // What one full pass reads once.
     struct Pass {
         Bot* bot;

@@ -137,8 +137,8 @@ bool bordersForeignArea(const Rating& r) {
 float combatValue(const Rating& r, const float* enemyStrengths, const float* enemyTypes) {
     Information* c = r.candidate;
     Information* p = r.primary;
-    const bool mobile = r.isPrimary ? c->hasPlugIn(IPTMobile)
-                                    : p && p->hasPlugIn(IPTUnit) && p != r.current && unitOccupied(p);
+    const bool mobile =
+        r.isPrimary ? c->hasPlugIn(IPTMobile) : p && p->hasPlugIn(IPTUnit) && p != r.current && unitOccupied(p);
     const int n = r.strengths;
     std::vector<float> s(static_cast<std::size_t>(n), 0.0f);
     if (!r.excluded(c))
@@ -161,8 +161,8 @@ float combatValue(const Rating& r, const float* enemyStrengths, const float* ene
     const bool exposed = unitTemplate && unitTemplate->getHasExposedSoldier();
     AIPlayer* player = r.bot->getPlayer();
     IAIObject* soldier = player ? player->getSoldier() : nullptr;
-    const int soldierType = exposed && soldier ? strengthTypeOf(lookUpInformation(soldier->getInformation(r.side)))
-                                               : ownType;
+    const int soldierType =
+        exposed && soldier ? strengthTypeOf(lookUpInformation(soldier->getInformation(r.side))) : ownType;
     const auto at = [&](const float* values, int i) { return values && i >= 0 && i < n ? values[i] : 0.0f; };
 
     const std::vector<SpottedRecord> spotted = r.bot->getSpottedEnemyObjects();
@@ -229,8 +229,8 @@ float combatValue(const Rating& r, const float* enemyStrengths, const float* ene
 
 }  // namespace
 
-float calculateVehicleUrgency(Bot* bot, Information* candidate, const float* enemyStrengths,
-    const float* enemyTypes, bool exclude, Information* current, float fireWeight, float moveWeight, int side) {
+float calculateVehicleUrgency(Bot* bot, Information* candidate, const float* enemyStrengths, const float* enemyTypes,
+    bool exclude, Information* current, float fireWeight, float moveWeight, int side) {
     if (!bot || !candidate)
         return 0.0f;
     if (exclude) {

@@ -8,7 +8,7 @@ namespace quor::gw::ai {
 class Bot;
 class Information;
 
-float calculateVehicleUrgency(Bot* bot, Information* candidate, const float* enemyStrengths,
-    const float* enemyTypes, bool exclude, Information* current, float fireWeight, float moveWeight, int side);
+float calculateVehicleUrgency(Bot* bot, Information* candidate, const float* enemyStrengths, const float* enemyTypes,
+    bool exclude, Information* current, float fireWeight, float moveWeight, int side);
 
 }  // namespace quor::gw::ai

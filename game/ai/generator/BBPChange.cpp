@@ -74,34 +74,41 @@ BAPStatement* BBPChange::buildTree(PlanBuild& build, Bot* bot, Information* own,
     return driveTree(build, bot, own, target);
 }
 
+BBPChange::Approach BBPChange::approachOf(Bot* bot, Information* own, Information* target) const {
+    return {getTarget(bot), driveControlsOf(own), maxSpeedOf(own), target->getPosition(), own->getPosition(),
+        usesNoPathfinding(target)};
+}
+
+BAPStatement* BBPChange::alongsideChange(PlanBuild& build, unsigned int handle, BAPStatement* serial) {
+    auto* parallel = build.make<BAPCombinerParallel>(behaviourId);
+    build.add(parallel, build.make<BAPICChangeVehicle>(handle));
+    build.add(parallel, serial);
+    return parallel;
+}
+
 BAPStatement* BBPChange::driveTree(PlanBuild& build, Bot* bot, Information* own, Information* target) {
-    const unsigned int handle = getTarget(bot);
-    const std::uint64_t controls = driveControlsOf(own);
-    const float speed = maxSpeedOf(own);
-    const Pos3& tp = target->getPosition();
-    const Pos3& cp = own->getPosition();
+    const auto [handle, controls, speed, tp, cp, noPath] = approachOf(bot, own, target);
     auto* stop = build.make<BAPConPosition>(Pos2(tp.x, tp.z), quor::tal2::distXZ(cp, tp) - 5.0f);
-    const bool noPath = usesNoPathfinding(target);
     const bool air = own->isOfType(ITAir);
     BAPStatement* move = nullptr;
     if (!noPath && air) {
-        move = build.owningConditions<BAPAMoveTo3dObject>(
-            {stop}, handle, 0.5f, speed, 0.5f * speed, 25.0f, stop, controls, behaviourId);
+        move = build.owningConditions<BAPAMoveTo3dObject>({stop}, handle, 0.5f, speed, 0.5f * speed, 25.0f, stop,
+            controls, behaviourId);
     } else if (!noPath) {
         auto* replan = build.make<BAPConObjectMoved>(handle, 10.0f);
-        move = build.owningConditions<BAPAMoveToObjectFinding>(
-            {stop, replan}, bot, handle, 0.5f, speed, 0.5f * speed, stop, controls, behaviourId, false, replan, 0.0f);
+        move = build.owningConditions<BAPAMoveToObjectFinding>({stop, replan}, bot, handle, 0.5f, speed, 0.5f * speed,
+            stop, controls, behaviourId, false, replan, 0.0f);
     } else if (air) {
-        move = build.owningConditions<BAPAMoveTo3d>(
-            {stop}, bot, tp, tp, speed, 0.75f * speed, stop, controls, 25.0f, behaviourId);
+        move = build.owningConditions<BAPAMoveTo3d>({stop}, bot, tp, tp, speed, 0.75f * speed, stop, controls, 25.0f,
+            behaviourId);
     } else {
         const Pos2 ground(tp.x, tp.z);
         const Pos3 goal = validPoint(vehicleNumberOf(own), ground, behindPoint(target), ground);
         auto* both = build.make<BAPConAnd>();
         build.join(both, stop);
         build.join(both, build.make<BAPConObjectBehind>(handle, -0.95f, false));
-        move = build.owningConditions<BAPAMoveToFinding>(
-            {both}, bot, goal, speed, 0.75f * speed, both, controls, behaviourId, false, 0.0f);
+        move = build.owningConditions<BAPAMoveToFinding>({both}, bot, goal, speed, 0.75f * speed, both, controls,
+            behaviourId, false, 0.0f);
     }
 
     auto* serial = build.make<BAPCombinerSerial>(behaviourId);
@@ -109,24 +116,15 @@ BAPStatement* BBPChange::driveTree(PlanBuild& build, Bot* bot, Information* own,
     build.add(serial, build.make<BAPICTurnLock>(true));
     auto* press = build.make<BAPConTrue>();
     auto* manned = build.make<BAPConObjectEnemyOccupied>(handle);
-    build.add(serial, build.owningConditions<BAPATrigger>(
-                          {press, manned}, kUseInput, press, manned, inputMask(kUseInput), behaviourId));
+    build.add(serial, build.owningConditions<BAPATrigger>({press, manned}, kUseInput, press, manned,
+                          inputMask(kUseInput), behaviourId));
     build.add(serial, build.make<BAPAUpdateVehicle>(behaviourId));
     build.add(serial, build.make<BAPICTurnLock>(false));
-
-    auto* parallel = build.make<BAPCombinerParallel>(behaviourId);
-    build.add(parallel, build.make<BAPICChangeVehicle>(handle));
-    build.add(parallel, serial);
-    return parallel;
+    return alongsideChange(build, handle, serial);
 }
 
 BAPStatement* BBPChange::walkTree(PlanBuild& build, Bot* bot, Information* own, Information* target) {
-    const unsigned int handle = getTarget(bot);
-    const std::uint64_t controls = driveControlsOf(own);
-    const float speed = maxSpeedOf(own);
-    const Pos3& tp = target->getPosition();
-    const Pos3& cp = own->getPosition();
-    const bool noPath = usesNoPathfinding(target);
+    const auto [handle, controls, speed, tp, cp, noPath] = approachOf(bot, own, target);
     // Taken by anybody, or manned by an enemy: the walk is over.
     const auto taken = [&] {
         auto* either = build.make<BAPConOr>();
@@ -140,8 +138,8 @@ BAPStatement* BBPChange::walkTree(PlanBuild& build, Bot* bot, Information* own, 
         const Pos2 ground(tp.x, tp.z);
         const Pos3 goal = validPoint(vehicleNumberOf(own), behindPoint(target), ground, ground);
         auto* breakOff = taken();
-        build.add(any, build.owningConditions<BAPAMoveToFinding>(
-                           {breakOff}, bot, goal, speed, 0.75f * speed, breakOff, controls, behaviourId, false, 0.5f));
+        build.add(any, build.owningConditions<BAPAMoveToFinding>({breakOff}, bot, goal, speed, 0.75f * speed, breakOff,
+                           controls, behaviourId, false, 0.5f));
     } else if ((tp - cp).getMagnitudeSqr() > kEnterReach * kEnterReach) {
         auto* breakOff = taken();
         auto* replan = build.make<BAPConObjectMoved>(handle, 5.0f);
@@ -157,16 +155,13 @@ BAPStatement* BBPChange::walkTree(PlanBuild& build, Bot* bot, Information* own, 
         start = both;
     }
     auto* entered = build.make<BAPConObjectOccupied>(handle);
-    build.add(any, build.owningConditions<BAPATrigger>(
-                       {start, entered}, kUseInput, start, entered, inputMask(kUseInput), behaviourId));
+    build.add(any, build.owningConditions<BAPATrigger>({start, entered}, kUseInput, start, entered,
+                       inputMask(kUseInput), behaviourId));
 
     auto* serial = build.make<BAPCombinerSerial>(behaviourId);
     build.add(serial, any);
     build.add(serial, build.make<BAPAUpdateVehicle>(behaviourId));
-    auto* parallel = build.make<BAPCombinerParallel>(behaviourId);
-    build.add(parallel, build.make<BAPICChangeVehicle>(handle));
-    build.add(parallel, serial);
-    return parallel;
+    return alongsideChange(build, handle, serial);
 }
 
 }  // namespace quor::gw::ai

@@ -19,8 +19,7 @@ constexpr int kPlayerInputs = 55;
 
 }  // namespace
 
-BBPChangePattern::BBPChangePattern(int behaviourId)
-    : behaviourId(behaviourId), mTargets(kNoHandle), mSeatChanges(0) {}
+BBPChangePattern::BBPChangePattern(int behaviourId) : behaviourId(behaviourId), mTargets(kNoHandle), mSeatChanges(0) {}
 
 void BBPChangePattern::init(unsigned int target, bool seatChange, Bot* bot) {
     forceInitiated(bot);
@@ -72,7 +71,8 @@ BAPStatement* BBPChangePattern::seatChangeTree(PlanBuild& build, Bot* bot, Infor
     build.add(parallel, build.make<BAPICChangeVehicle>(mTargets.get(bot)));
     auto* press = build.make<BAPConTrue>();
     auto* never = build.make<BAPConFalse>();
-    build.add(parallel, build.owningConditions<BAPATrigger>({press, never}, key, press, never, inputMask(key), behaviourId));
+    build.add(parallel,
+        build.owningConditions<BAPATrigger>({press, never}, key, press, never, inputMask(key), behaviourId));
     return parallel;
 }
 
@@ -81,8 +81,8 @@ BAPStatement* BBPChangePattern::useOnceTree(PlanBuild& build, Bot* bot) {
     build.add(parallel, build.make<BAPICChangeVehicle>(mTargets.get(bot)));
     auto* press = build.make<BAPConTrue>();
     auto* never = build.make<BAPConFalse>();
-    build.add(parallel,
-        build.owningConditions<BAPATrigger>({press, never}, kUseInput, press, never, inputMask(kUseInput), behaviourId));
+    build.add(parallel, build.owningConditions<BAPATrigger>({press, never}, kUseInput, press, never,
+                            inputMask(kUseInput), behaviourId));
     return parallel;
 }
 

@@ -135,7 +135,8 @@ TEST_F(ChangeBehaviours, ATippedTankMakesGettingOutWinWithDoubleUrgency) {
         return calculateVehicleUrgency(&bot, record(handle), surroundings.strengths, surroundings.types, false,
             record(tank), 1.0f, 0.0f, 1);
     };
-    EXPECT_FLOAT_EQ(urgency, 2.0f * 4.0f * DecleiningSlopeCurve::calculate(0.5f * value(soldier) / (value(tank) * 1.25f)));
+    EXPECT_FLOAT_EQ(urgency,
+        2.0f * 4.0f * DecleiningSlopeCurve::calculate(0.5f * value(soldier) / (value(tank) * 1.25f)));
 }
 
 TEST_F(ChangeBehaviours, TheCallToBailOutZeroesEveryCandidateButSoldiersAndBoats) {

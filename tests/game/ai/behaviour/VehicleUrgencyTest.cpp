@@ -63,7 +63,8 @@ TEST_F(VehicleUrgency, AnOccupiedCandidateIsWorthlessWithExclusionUnlessAnotherT
         AIObject* tank = vehicle({1, Pos3(5.0f, 0.0f, 0.0f), 1.0f, 3, c.occupied});
         worldOf(tank)->setTeam(c.lock);
         const unsigned int handle = seenBy(tank, 1);
-        const float u = calculateVehicleUrgency(&bot, record(handle), strengths, types, c.exclude, nullptr, 0.5f, 0.5f, 1);
+        const float u =
+            calculateVehicleUrgency(&bot, record(handle), strengths, types, c.exclude, nullptr, 0.5f, 0.5f, 1);
         EXPECT_EQ(u == 0.0f, c.zero) << "exclude " << c.exclude << ", occupied " << c.occupied << ", lock " << c.lock;
     }
 }
@@ -142,8 +143,8 @@ TEST_F(VehicleUrgency, AStaticGunWithNothingAroundIsWorthFiveWhenItsOrderedAreaB
         bool ordered;
         float value;
     };
-    for (const Case& c : {Case{1, true, 5.0f}, Case{2, true, 5.0f}, Case{0, true, 0.5f * s * s},
-             Case{1, false, 0.5f * s * s}}) {
+    for (const Case& c :
+        {Case{1, true, 5.0f}, Case{2, true, 5.0f}, Case{0, true, 0.5f * s * s}, Case{1, false, 0.5f * s * s}}) {
         next.status = c.status;
         if (!c.ordered)
             sai.ordered.clear();

@@ -90,12 +90,11 @@ TEST_F(ChangeGenerators, ASeatChangePressesTheSeatsSelectKeyWithItsOwnMaskBit) {
         int key;
         std::uint64_t mask;
     };
-    for (const Case& c : {Case{15, std::uint64_t(1) << 15}, Case{54, std::uint64_t(1) << 54}, Case{55, 0},
-             Case{60, 0}, Case{-1, 0}}) {
+    for (const Case& c :
+        {Case{15, std::uint64_t(1) << 15}, Case{54, std::uint64_t(1) << 54}, Case{55, 0}, Case{60, 0}, Case{-1, 0}}) {
         const unsigned int seat = vehicleAt(Pos3(1.0f, 0.0f, 0.0f), c.key);
-        for (BBPChangePattern* generator :
-            std::initializer_list<BBPChangePattern*>{new BBPChange(2), new BBPChangeLandingCraft(2),
-                new BBPChangeTeleport(2)}) {
+        for (BBPChangePattern* generator : std::initializer_list<BBPChangePattern*>{new BBPChange(2),
+                 new BBPChangeLandingCraft(2), new BBPChangeTeleport(2)}) {
             generator->init(seat, true, &bot);
             BotScript* plan = generator->createPlan(&bot);
             BAPStatement* tree = body(plan, seat, 2);

@@ -14,6 +14,7 @@
 #include "game/ai/plan/BAPInfoWrapper.h"
 #include "game/ai/plan/BAPInterruptControl.h"
 #include "tests/game/ai/behaviour/ChangeWorld.h"
+#include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ namespace {
 
 using namespace quor::gw::ai;
 using quor::tal2::Pos3;
+using quor::gw::ai::MemoryPool;
 
 template <class T>
 T* child(BAPStatement* combiner, std::size_t i) {
@@ -255,6 +257,41 @@ TEST_F(ChangeGenerators, AnUninitiatedBotOrOneWithoutEquipmentLosesItsPlanAndGet
     EXPECT_EQ(generator.createPlan(&bot), nullptr);
     EXPECT_EQ(bot.getPlan(), nullptr);
     EXPECT_EQ(bot.debugger.clears, 2);
+}
+
+// Runs a pool at its limit for as long as it lives.
+class FullPool {
+public:
+    explicit FullPool(MemoryPool& pool) : mPool(pool), mSaved(pool.getMaxChunks()) { pool.setMaxChunks(0); }
+    ~FullPool() { mPool.setMaxChunks(mSaved); }
+
+private:
+    MemoryPool& mPool;
+    int mSaved;
+};
+
+TEST_F(ChangeGenerators, ANodeThePoolCannotGiveIsReportedOnceAndNothingOfThePlanIsLeft) {
+    ScopedSlot<bool> fromHeap(MemoryPool::s_fromHeap, true);
+    onFoot(Pos3(0.0f, 0.0f, 0.0f));
+    const unsigned int target = vehicleAt(Pos3(20.0f, 0.0f, 0.0f));
+    struct Case {
+        const char* name;
+        MemoryPool* pool;
+    };
+    for (const Case& c : {Case{"wrapper", &BAPIWChange::s_pool}, Case{"combiner", &BAPCombinerParallel::s_pool},
+             Case{"trigger", &BAPATrigger::s_pool}, Case{"condition", &BAPConOr::s_pool},
+             Case{"walk", &BAPAMoveToObjectFinding::s_pool}, Case{"change", &BAPICChangeVehicle::s_pool}}) {
+        BBPChange generator(3);
+        generator.init(target, false, &bot);
+        const int made = BAPStatement::news, destroyed = BAPStatement::destroys;
+        DebugCapture capture;
+        {
+            FullPool full(*c.pool);
+            EXPECT_EQ(generator.createPlan(&bot), nullptr) << c.name;
+        }
+        EXPECT_EQ(capture.errors(), std::vector<std::string>{"AI::Allocation failed"}) << c.name;
+        EXPECT_EQ(BAPStatement::news - made, BAPStatement::destroys - destroyed) << c.name << ": the rest deleted";
+    }
 }
 
 }  // namespace

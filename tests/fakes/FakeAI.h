@@ -256,7 +256,7 @@ struct FakeAISettingsReader : CountedFake<quor::gw::ai::IAISettings> {
     quor::gw::ai::PlanGenerator* getPlanGenerator(int, int) const override { return nullptr; }
     float getViewDistance() const override { return 600.0f; }
     float getStatsViewDistance() const override { return 512.0f; }
-    int getNBattleStrengths() override { return 6; }
+    int getNBattleStrengths() override { return nBattleStrengths; }
     int getNStrategicStrengths() override { return 2; }
     int getInformationGridDimension() const override { return 32; }
     int getNSides() const override { return 2; }
@@ -287,6 +287,8 @@ struct FakeAISettingsReader : CountedFake<quor::gw::ai::IAISettings> {
     float worldMapSizeX = 0.0f, worldMapSizeZ = 0.0f;
     int resets = 0;
     std::string none;
+    // Appended: the battle-strength types the settings count.
+    int nBattleStrengths = 6;
 };
 
 // The bots' collision handler: the projectiles it was told to forget, in order.

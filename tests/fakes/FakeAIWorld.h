@@ -188,10 +188,12 @@ struct FakeBotWeaponTemplate : quor::gw::ai::WeaponTemplate {
     int getWeaponFire() const override { return fire; }
     int getStrength(int i) const override { return i >= 0 && i < 6 ? strengths[i] : 0; }
     bool getHealing() const override { return healing; }
+    float getMaxRange() const override { return maxRange; }
     int activate = 55;
     int fire = 8;
     int strengths[6] = {};
     bool healing = false;
+    float maxRange = 0.0f;
 };
 
 // A bot weapon; its perceived copy (when asked for) is another of these with the same settings.

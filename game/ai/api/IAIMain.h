@@ -10,6 +10,9 @@
 
 #include <string>
 
+namespace quor::tal2 {
+class Frustum;
+}
 namespace quor::tal2::world {
 class IPlayer;
 }
@@ -63,6 +66,8 @@ public:
     virtual double getAISystemQuotient() const { return 0.0; }
     // A player left the vehicle of that AI object.
     virtual void setPlayerExitedVehicle(IAIObject*) {}
+    // Debug display only: a frustum a behaviour tested, under the handle.
+    virtual void addFrustumToDraw(unsigned int, const quor::tal2::Frustum&) {}
 
 protected:
     ~IAIMain() = default;

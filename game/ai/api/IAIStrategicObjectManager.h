@@ -27,6 +27,11 @@ public:
     virtual float getControl(int side) = 0;
     virtual float getFriendlyBattleStr(int side) = 0;
     virtual float getHostileBattleStr(int side) = 0;
+    // Where the object lies for the side, its neighbours, and its status for the side (Owned 0, Hostile 1,
+    // Neutral 2, Unknown 3).
+    virtual quor::tal2::Pos2 getPosition(int /*side*/) { return quor::tal2::Pos2(0.0f, 0.0f); }
+    virtual std::vector<IAIStrategicObject*> getNeighbours() { return {}; }
+    virtual int getStatus(int /*side*/) { return 3; }
 
     // Where the object lies for the side, its neighbours, and its status for the side (Owned 0, Hostile 1,
     // Neutral 2, Unknown 3).

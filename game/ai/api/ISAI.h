@@ -67,6 +67,8 @@ public:
     virtual int getBotOrderedPos(Bot*) { return -1; }
     virtual bool isBotFree(Bot*) { return false; }
     virtual bool isBotAssigned(Bot*) { return false; }
+    // The bot joins the bots the side's next update teleports.
+    virtual void registerTeleporter(int /*botId*/) {}
 
     // The bot (its id) sits in other equipment now.
     virtual void setBotHasChangedEquipment(unsigned int /*botId*/) {}

@@ -2,7 +2,11 @@
 
 #include "game/ai/behaviour/BBBailOut.h"
 #include "game/ai/behaviour/BBFire.h"
+#include "game/ai/behaviour/BBChange.h"
+#include "game/ai/behaviour/BBChangeLandingCraft.h"
+#include "game/ai/behaviour/BBChangeTeleport.h"
 #include "game/ai/behaviour/BBIdle.h"
+#include "game/ai/behaviour/BBMedicAssist.h"
 #include "game/ai/behaviour/BBMoveTo.h"
 #include "game/ai/behaviour/BBMoveToFixed.h"
 #include "game/ai/behaviour/BBRoam.h"
@@ -64,6 +68,24 @@ std::map<std::string, BehaviourMaker>& behaviourMakers() {
                 // A generator of another kind is kept by the row, but the behaviour cannot use it.
                 auto* generator = dynamic_cast<BBPFire*>(a.generator);
                 return checkPointer(new (std::nothrow) BBFire(a.id, a.group, generator, a.list, a.curve, a.weights));
+            }},
+        {"BBChange",
+            [](A a) -> BotBehaviour* {
+                return checkPointer(new (std::nothrow) BBChange(a.id, a.group, a.generator, a.curve, a.weights));
+            }},
+        {"BBChangeLandingCraft",
+            [](A a) -> BotBehaviour* {
+                return checkPointer(
+                    new (std::nothrow) BBChangeLandingCraft(a.id, a.group, a.generator, a.curve, a.weights));
+            }},
+        {"BBChangeTeleport",
+            [](A a) -> BotBehaviour* {
+                return checkPointer(
+                    new (std::nothrow) BBChangeTeleport(a.id, a.group, a.generator, a.curve, a.weights));
+            }},
+        {"BBMedicAssist",
+            [](A a) -> BotBehaviour* {
+                return checkPointer(new (std::nothrow) BBMedicAssist(a.id, a.group, a.generator, a.curve, a.weights));
             }},
     };
     return makers;

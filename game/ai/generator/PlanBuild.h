@@ -1,6 +1,6 @@
 #pragma once
-// Building a plan tree from pooled nodes: every node is made through make, which reports a node that could
-// not be allocated and marks the build failed; a failed build deletes what reached the root and answers null.
+// One plan under construction from pooled nodes. A node the pool cannot give is reported once and spoils
+// the build; whatever was made is then deleted and the plan is null, so that no half plan ever runs.
 #include "game/ai/path/MemoryPool.h"
 #include "game/ai/plan/BAPBoleanOp.h"
 #include "game/ai/plan/BAPCombiner.h"
@@ -12,44 +12,78 @@ namespace quor::gw::ai {
 
 class PlanBuild {
 public:
+    // A node that owns nothing given.
     template <class T, class... A>
     T* make(A&&... arguments) {
-        T* node = new T(std::forward<A>(arguments)...);
-        if (!node) {
-            reportAllocationFailure();
-            mFailed = true;
-        }
-        return node;
+        T* made = new T(std::forward<A>(arguments)...);
+        if (!made)
+            spoil();
+        return made;
+    }
+    // A node that takes the conditions or statements: when it cannot be made, they go.
+    template <class T, class... A>
+    T* owning(std::initializer_list<BotScript*> taken, A&&... arguments) {
+        T* made = make<T>(std::forward<A>(arguments)...);
+        if (!made)
+            for (BotScript* node : taken)
+                delete node;
+        return made;
+    }
+    template <class T, class... A>
+    T* owningConditions(std::initializer_list<BAPCondition*> taken, A&&... arguments) {
+        T* made = make<T>(std::forward<A>(arguments)...);
+        if (!made)
+            for (BAPCondition* node : taken)
+                delete node;
+        return made;
+    }
+    // The child joins the combiner; without a combiner it goes.
+    void add(BAPCombiner* parent, BAPStatement* child) {
+        if (!parent)
+            delete child;
+        else if (child)
+            parent->addStatement(child);
+    }
+    void join(BAPBoleanOp* parent, BAPCondition* child) {
+        if (!parent)
+            delete child;
+        else if (child)
+            parent->addCondition(child);
     }
     // The combiner with the children that exist, in order.
     template <class Combiner>
     Combiner* combine(Combiner* parent, std::initializer_list<BAPStatement*> children) {
         for (BAPStatement* child : children)
-            if (child && parent)
-                parent->addStatement(child);
+            add(parent, child);
         return parent;
     }
     // The operator with the conditions that exist, in order.
     template <class Operator>
-    Operator* join(Operator* op, std::initializer_list<BAPCondition*> conditions) {
-        for (BAPCondition* condition : conditions)
-            if (condition && op)
-                op->addCondition(condition);
-        return op;
+    Operator* join(Operator* parent, std::initializer_list<BAPCondition*> children) {
+        for (BAPCondition* child : children)
+            join(static_cast<BAPBoleanOp*>(parent), child);
+        return parent;
     }
-    bool failed() const { return mFailed; }
-    void fail() { mFailed = true; }
-    // The root of a whole build; after a failure the root goes and null is answered.
+    bool failed() const { return !mWhole; }
+    // The build cannot be whole for a reason of the caller's (already reported).
+    void fail() { mWhole = false; }
+    // The root of a whole build; null (the root deleted) otherwise.
     template <class T>
     T* finish(T* root) {
-        if (!mFailed && root)
+        if (mWhole)
             return root;
         delete root;
         return nullptr;
     }
 
 private:
-    bool mFailed = false;
+    void spoil() {
+        if (mWhole)
+            reportAllocationFailure();
+        mWhole = false;
+    }
+
+    bool mWhole = true;
 };
 
 }  // namespace quor::gw::ai

@@ -10,6 +10,9 @@
 #include "game/ai/generator/BBPIdle2d.h"
 #include "game/ai/generator/BBPIdle3d.h"
 #include "game/ai/generator/BBPIdleInfantery.h"
+#include "game/ai/generator/BBPChange.h"
+#include "game/ai/generator/BBPChangeLandingCraft.h"
+#include "game/ai/generator/BBPChangeTeleport.h"
 #include "game/ai/generator/BBPPattern.h"
 #include "game/ai/generator/BBPRoam2d.h"
 #include "game/ai/generator/BBPRoam3d.h"
@@ -30,6 +33,9 @@ std::map<std::string, PlanGeneratorMaker>& planGeneratorMakers() {
         {"BBPRoam3d", &BBPRoam3d::make},
         {"BBPFire2d", &BBPFire2d::make},
         {"BBPFire2dDriver", &BBPFire2dDriver::make},
+        {"BBPChange", &BBPChange::make},
+        {"BBPChangeLandingCraft", &BBPChangeLandingCraft::make},
+        {"BBPChangeTeleport", &BBPChangeTeleport::make},
     };
     return makers;
 }

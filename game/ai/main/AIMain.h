@@ -118,7 +118,7 @@ public:
     unsigned int getAttachedBot() const { return mAttachedBot; }
     void setAttachedBot(unsigned int index) { mAttachedBot = index; }
     // A frustum a behaviour tested, drawn for 10 s of AI game time; the same id again only restarts them.
-    void addFrustumToDraw(unsigned int id, const quor::tal2::Frustum& frustum);
+    void addFrustumToDraw(unsigned int id, const quor::tal2::Frustum& frustum) override;
     int getFrustumCount() const { return static_cast<int>(mFrustums.size()); }
     // The last statistics of bot id: plan execution, decision making and sensing as (updates per second,
     // microseconds per frame), and the behaviour updates per decision.

@@ -2,6 +2,7 @@
 
 #include "game/ai/util/ResponseCurves.h"
 #include "game/ai/world/AIObjectArmament.h"
+#include "game/ai/world/AIObjectControlInfo.h"
 #include "game/ai/world/AIObjectMobile.h"
 #include "game/ai/world/AIObjectPhysical.h"
 #include "game/ai/world/AIObjectUnit.h"
@@ -42,7 +43,9 @@ AIObject* BehaviourWorld::vehicle(const VehicleSetup& wanted) {
     for (int& strength : gunKind.strengths)
         strength = wanted.strength;
     if (wanted.guns.empty()) {
-        auto* gun = new FakeBotWeapon(&gunKind, 10);
+        gunKind.healing = wanted.healing;
+        gunKind.maxRange = wanted.range;
+        auto* gun = new FakeBotWeapon(&gunKind, wanted.ammo);
         CompositeObject* holder = worldObject();
         holder->setComponent(IID_IWeapon, gun);
         gun->release();
@@ -56,36 +59,43 @@ AIObject* BehaviourWorld::vehicle(const VehicleSetup& wanted) {
 
     std::vector<AIObject*> seats;
     std::vector<Armed*> seatObjects;
-    for (bool occupied : wanted.seats) {
+    for (std::size_t i = 0; i < wanted.seats.size(); ++i) {
+        const bool occupied = wanted.seats[i];
         auto* seat = new Armed(makeTemplate("seat"));
         seat->occupied = occupied;
         made->addChild(seat);
         FakeAITemplate& seatKind = make<FakeAITemplate>();
         seatKind.secondary = true;
         seatKind.plugInMask = 1u << AIOFUnit;
+        seatKind.types = static_cast<int>(wanted.types);
         seatKind.allowedTimeDiff = 5.0f;
         seatKind.degeneration = 0.0f;
         AIObject* seatAI = aiObject(seatKind, seat, wanted.side);
-        seatAI->addPlugIn(new AIObjectUnit(seatAI, &make<FakeUnitTemplate>()));
+        IAIUnitTemplate* seatUnit =
+            i < wanted.seatTemplates.size() ? wanted.seatTemplates[i] : &make<FakeUnitTemplate>();
+        seatAI->addPlugIn(new AIObjectUnit(seatAI, seatUnit));
         seats.push_back(seatAI);
         seatObjects.push_back(seat);
     }
     FakeAITemplate& kind = make<FakeAITemplate>();
-    kind.plugInMask = 1u << AIOFPhysical | 1u << AIOFArmament | (wanted.unitPart ? 1u << AIOFUnit : 0u);
+    kind.plugInMask = 1u << AIOFPhysical | 1u << AIOFArmament | (wanted.unitPart ? 1u << AIOFUnit : 0u) |
+                      (wanted.mobile ? 1u << AIOFMobile : 0u) | (wanted.control ? 1u << AIOFControlInfo : 0u);
     kind.types = static_cast<int>(wanted.types);
-    if (wanted.mobile)
-        kind.plugInMask |= 1u << AIOFMobile;
     kind.allowedTimeDiff = 5.0f;
     kind.degeneration = 0.0f;
     AIObject* ai = aiObject(kind, made, wanted.side);
-    FakePhysicalTemplate& shape = make<FakePhysicalTemplate>();
-    shape.strengthType = wanted.strengthType;
-    ai->addPlugIn(new AIObjectPhysical(ai, &shape));
+    FakePhysicalTemplate& body = make<FakePhysicalTemplate>();
+    body.strengthType = wanted.strengthType;
+    ai->addPlugIn(new AIObjectPhysical(ai, &body));
     ai->addPlugIn(new AIObjectArmament(ai, &make<FakeArmamentTemplate>()));
     if (wanted.mobile)
         ai->addPlugIn(new AIObjectMobile(ai, wanted.mobile));
     if (wanted.unitPart)
-        ai->addPlugIn(new AIObjectUnit(ai, &make<FakeUnitTemplate>()));
+        ai->addPlugIn(new AIObjectUnit(ai, wanted.unitTemplate ? wanted.unitTemplate : &make<FakeUnitTemplate>()));
+    if (wanted.mobile)
+        ai->addPlugIn(new AIObjectMobile(ai, wanted.mobile));
+    if (wanted.control)
+        ai->addPlugIn(new AIObjectControlInfo(ai, wanted.control));
     ai->init();
     mVehicles.push_back({ai, made, armor, seats, seatObjects});
     return ai;

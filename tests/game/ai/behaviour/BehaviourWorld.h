@@ -25,12 +25,20 @@ protected:
         bool unitPart = true;
         // Seats mounted on the vehicle (secondary objects with a unit part), occupied or not.
         std::vector<bool> seats;
-        // The vehicle's weapons in place of the default gun, and the strength type of its physical part.
+        // The vehicle's weapons in place of the default gun.
         std::vector<quor::gw::ai::IWeapon*> guns;
-        int strengthType = 0;
-        // InformationType bits of the vehicle's AI template, and the template of a mobile part (none without).
+        // The template's information types, the physical template's strength type, a mobile and a
+        // control-info part of the templates given, the unit template (a plain one when null) and the
+        // seats' unit templates in seat order; the gun's healing flag, ammunition and range.
         unsigned int types = 0;
+        int strengthType = 0;
         quor::gw::ai::IAIMobileTemplate* mobile = nullptr;
+        quor::gw::ai::IAIControlInfoTemplate* control = nullptr;
+        quor::gw::ai::IAIUnitTemplate* unitTemplate = nullptr;
+        std::vector<quor::gw::ai::IAIUnitTemplate*> seatTemplates;
+        bool healing = false;
+        int ammo = 10;
+        float range = 0.0f;
     };
 
     BehaviourWorld();
@@ -41,6 +49,8 @@ protected:
     unsigned int seenBy(AIObject* ai, int side);
     void setHealth(AIObject* ai, float fraction);
     void setOccupied(AIObject* ai, bool occupied);
+    // The vehicle's world object, for its team lock, its place and its turn.
+    Armed* worldOf(AIObject* ai) { return find(ai)->vehicle; }
     // The vehicle's seats in the order its setup gives them.
     const std::vector<AIObject*>& seatsOf(AIObject* ai) { return find(ai)->seats; }
 

@@ -6,6 +6,13 @@
 #include "game/ai/behaviour/UrgeCurve.h"
 #include "game/ai/generator/BBPBailOut.h"
 #include "game/ai/generator/BBPGotoWaypointSoldier.h"
+#include "game/ai/behaviour/BBChange.h"
+#include "game/ai/behaviour/BBChangeLandingCraft.h"
+#include "game/ai/behaviour/BBChangeTeleport.h"
+#include "game/ai/behaviour/BBMedicAssist.h"
+#include "game/ai/generator/BBPChange.h"
+#include "game/ai/generator/BBPChangeLandingCraft.h"
+#include "game/ai/generator/BBPChangeTeleport.h"
 #include "game/ai/settings/AISettings.h"
 #include "tests/fakes/FakeBotPlans.h"
 #include "tests/support/ScopedSlot.h"
@@ -172,6 +179,25 @@ TEST_F(BehaviourManager, AResetManagerStillCreatesAndTheInstanceGoesWithIt) {
     EXPECT_NE(make("BBIdle", "").behaviour, nullptr);
     manager.reset();
     EXPECT_EQ(BotBehaviourManager::getInstance(), nullptr);
+}
+
+TEST_F(BehaviourManager, TheVehicleChangeRowsMakeTheirBehavioursAndGeneratorsAndTheMedicWaitsForItsGenerator) {
+    manager->setBehaviourName(5, "Roam");
+    Made change = make("BBChange", "BBPChange");
+    EXPECT_NE(dynamic_cast<BBChange*>(change.behaviour.get()), nullptr);
+    ASSERT_NE(dynamic_cast<BBPChange*>(change.generator.get()), nullptr);
+    EXPECT_EQ(static_cast<BBPChange*>(change.generator.get())->getBehaviourIdOfPlans(), 5);
+    Made landing = make("BBChangeLandingCraft", "BBPChangeLandingCraft");
+    EXPECT_NE(dynamic_cast<BBChangeLandingCraft*>(landing.behaviour.get()), nullptr);
+    EXPECT_NE(dynamic_cast<BBPChangeLandingCraft*>(landing.generator.get()), nullptr);
+    Made teleport = make("BBChangeTeleport", "BBPChangeTeleport");
+    EXPECT_NE(dynamic_cast<BBChangeTeleport*>(teleport.behaviour.get()), nullptr);
+    EXPECT_NE(dynamic_cast<BBPChangeTeleport*>(teleport.generator.get()), nullptr);
+    EXPECT_EQ(make("BBChange", "BBPChangeTeleport").generator, nullptr) << "another row's name";
+
+    Made medic = make("BBMedicAssist", "BBPMedicAssist");
+    EXPECT_NE(dynamic_cast<BBMedicAssist*>(medic.behaviour.get()), nullptr);
+    EXPECT_EQ(medic.generator, nullptr) << "a class not built";
 }
 
 }  // namespace

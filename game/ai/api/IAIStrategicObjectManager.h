@@ -32,12 +32,6 @@ public:
     virtual quor::tal2::Pos2 getPosition(int /*side*/) { return quor::tal2::Pos2(0.0f, 0.0f); }
     virtual std::vector<IAIStrategicObject*> getNeighbours() { return {}; }
     virtual int getStatus(int /*side*/) { return 3; }
-
-    // Where the object lies for the side, its neighbours, and its status for the side (Owned 0, Hostile 1,
-    // Neutral 2, Unknown 3).
-    virtual quor::tal2::Pos2 getPosition(int /*side*/) { return quor::tal2::Pos2(0.0f, 0.0f); }
-    virtual std::vector<IAIStrategicObject*> getNeighbours() { return {}; }
-    virtual int getStatus(int /*side*/) { return 3; }
     // Its type (0 an area), its child objects and, for an area, its top-left corner.
     virtual int getType() { return -1; }
     virtual std::vector<IAIStrategicObject*> getChildren() { return {}; }

@@ -297,18 +297,14 @@ public:
     virtual int getHarmlessThrsh() { return 0; }
 
     // What the vehicle-change and medic behaviours read of the bot: its fire and move inclinations; the
-    // control object a player asked it to give up (0xFFFFFFFF: none), when, and forgetting it; its kind (0
-    // for BotMain); the game time its current equipment last changed; the handles of its current order when
-    // that is for the behaviour; and its firing target.
+    // control object a player asked it to give up (0xFFFFFFFF: none), when, and forgetting it; and the game
+    // time its current equipment last changed.
     virtual float getFireInclination() { return 0.0f; }
     virtual float getMoveInclination() { return 0.0f; }
     virtual unsigned int getPlayerRequestedPlayerControlObject() { return 0xFFFFFFFFu; }
     virtual float getPlayerRequestedPlayerControlObjectTime() { return -1000.0f; }
     virtual void resetPlayerControlObject() {}
-    virtual int getBotType() { return 0; }
     virtual float getCurrentEquipmentChangeTime() { return -1000.0f; }
-    virtual std::vector<unsigned int> getOrderList(int) { return {}; }
-    virtual void setFiringTarget(unsigned int) {}
 
 protected:
     // An empty list for callers that ask for the objects of something the bot does not have.

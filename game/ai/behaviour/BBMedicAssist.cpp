@@ -17,6 +17,7 @@
 #include "menu/api/RadioMessage.h"
 
 #include <algorithm>
+#include <list>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -158,8 +159,11 @@ float BBMedicAssist::fullEvaluation(Bot* bot, float factor) {
     const float repair = radioStrength(RMLocalNeedRepairs, bot);
     const bool ordered = orderFactorApplies(bot, getBehaviourId());
     const float order = ordered ? orderFactor(bot) : 1.0f;
-    const std::vector<unsigned int> orders =
-        ordered ? bot->getOrderList(getBehaviourId()) : std::vector<unsigned int>();
+    std::vector<unsigned int> orders;
+    if (ordered) {
+        const std::list<unsigned int>& list = bot->getOrderList(static_cast<unsigned char>(getBehaviourId()));
+        orders.assign(list.begin(), list.end());
+    }
     std::size_t orderedCount = 0;
     float sum = 0.0f;
     float best = 0.0f;

@@ -46,11 +46,6 @@ IAIMobileTemplate* mobileTemplateOf(Information* record) {
     return mobile ? mobile->getTemplate() : nullptr;
 }
 
-int vehicleNumberOf(Information* record) {
-    IAIMobileTemplate* mobile = record && record->hasPlugIn(IPTMobile) ? mobileTemplateOf(record) : nullptr;
-    return mobile ? mobile->getVehicleNumber() : -1;
-}
-
 float maxSpeedOf(Information* record) {
     IAIMobileTemplate* mobile = mobileTemplateOf(record);
     return mobile ? mobile->getMaxSpeed() : 0.0f;

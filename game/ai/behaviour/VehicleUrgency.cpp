@@ -7,6 +7,7 @@
 #include "game/ai/api/IAITimer.h"
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/api/ISAI.h"
+#include "game/ai/behaviour/ThreatTerms.h"
 #include "game/ai/behaviour/VehicleParts.h"
 #include "game/ai/player/AIPlayer.h"
 #include "game/ai/templates/AITemplatePlugIns.h"
@@ -40,11 +41,6 @@ float engineHeatFactor(Information* record) {
 float strengthOf(Information* record, int type) {
     auto* unit = record ? static_cast<IPIUnit*>(record->getPlugIn(IPTUnit)) : nullptr;
     return unit ? unit->getBattleStrength(type) : 0.0f;
-}
-
-int strengthTypeOf(Information* record) {
-    auto* body = record ? static_cast<IPIPhysical*>(record->getPlugIn(IPTPhysical)) : nullptr;
-    return body ? body->getStrengthType() : 0;
 }
 
 ISAI* strategicAI(int side) { return aiMain ? aiMain->getSAI(side) : nullptr; }

@@ -159,16 +159,19 @@ public:
     float getFiringTargetTime() override { return firingTargetTime; }
     void addToMoveInclination(float amount) override { moveInclinationIncrement += amount; }
     void addToFireInclination(float amount) override { fireInclinationIncrement += amount; }
-    float getMoveInclination() const { return moveInclination; }
-    float getFireInclination() const { return fireInclination; }
+    float getMoveInclination() override { return moveInclination; }
+    float getFireInclination() override { return fireInclination; }
     void requestSoldierPose(SoldierPose pose) override { requestedSoldierPose = pose; }
     void event_airborn() override {}
     bool isAirBorn() override { return airBorn; }
     bool isJustSpawned() override { return justSpawned; }
-    void resetPlayerControlObject() {}
+    void resetPlayerControlObject() override {
+        requestedControlObject = 0xFFFFFFFFu;
+        requestedControlObjectTime = -1000.0f;
+    }
     void playerRequestPlayerControlObject(quor::tal2::world::IPlayer*) {}
-    quor::tal2::world::IPlayerControlObject* getPlayerRequestedPlayerControlObject() { return nullptr; }
-    float getPlayerRequestedPlayerControlObjectTime() const { return requestedControlObjectTime; }
+    unsigned int getPlayerRequestedPlayerControlObject() override { return requestedControlObject; }
+    float getPlayerRequestedPlayerControlObjectTime() override { return requestedControlObjectTime; }
     void setChangeTarget(unsigned int handle) override { changeTarget = handle; }
     unsigned int getChangeTarget() const { return changeTarget; }
     void scoutInterrupt() override { scouting = true; }
@@ -286,6 +289,7 @@ private:
     bool airBorn = false;
     bool justSpawned = false;
     quor::tal2::Pos3 spawnPosition{0.0f, 0.0f, 0.0f};
+    unsigned int requestedControlObject = 0xFFFFFFFFu;
     float requestedControlObjectTime;
     bool scouting = false;
     float sensingQuadInertia[8] = {};

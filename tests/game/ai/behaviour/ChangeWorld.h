@@ -13,6 +13,7 @@
 #include "tests/game/ai/behaviour/BehaviourWorld.h"
 
 #include <functional>
+#include <list>
 #include <vector>
 
 namespace tarvos::test {
@@ -26,7 +27,10 @@ struct ChangingBot : FakePlanningBot {
     float getPlayerRequestedPlayerControlObjectTime() override { return claimTime; }
     void resetPlayerControlObject() override { claimed = 0xFFFFFFFFu, ++claimResets; }
     float getCurrentEquipmentChangeTime() override { return equipmentChanged; }
-    std::vector<unsigned int> getOrderList(int) override { return orders; }
+    std::list<unsigned int>& getOrderList(unsigned char) override {
+        orderList.assign(orders.begin(), orders.end());
+        return orderList;
+    }
     void setFiringTarget(unsigned int target) override { firingTarget = target; }
     void setChangeTarget(unsigned int target) override { changeTarget = target; }
     std::vector<unsigned int> getObjectsPotentiallyBelowBot() override { return below; }
@@ -40,6 +44,7 @@ struct ChangingBot : FakePlanningBot {
     int claimResets = 0;
     float equipmentChanged = -1000.0f;
     std::vector<unsigned int> orders;
+    std::list<unsigned int> orderList;
     unsigned int firingTarget = 0, changeTarget = 0;
     std::vector<unsigned int> below;
     std::vector<quor::gw::ai::SpottedRecord> spottedEnemies;

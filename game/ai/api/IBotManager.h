@@ -203,6 +203,11 @@ public:
     // The bot's fire-correction record; null without one.
     virtual FireCorrectionData* getFireCorrectionData() { return nullptr; }
 
+    // The vehicle the bot wants to change into (0xFFFFFFFF for none), and the slow movers its path finding
+    // steers around (the bot refuses objects it must not avoid).
+    virtual unsigned int getChangeTarget() { return 0xFFFFFFFFu; }
+    virtual void addPotentialObstacle(unsigned int) {}
+
 protected:
     ~Bot() = default;
 };

@@ -1,5 +1,6 @@
 #include "game/ai/behaviour/BBCreateFunction.h"
 
+#include "game/ai/behaviour/BBAvoid.h"
 #include "game/ai/behaviour/BBBailOut.h"
 #include "game/ai/behaviour/BBIdle.h"
 #include "game/ai/behaviour/BBMoveTo.h"
@@ -33,6 +34,10 @@ std::map<std::string, BehaviourMaker>& behaviourMakers() {
         {"BBBailOut",
             [](A a) -> BotBehaviour* {
                 return checkPointer(new (std::nothrow) BBBailOut(a.id, a.group, a.generator, a.curve, a.weights));
+            }},
+        {"BBAvoid",
+            [](A a) -> BotBehaviour* {
+                return checkPointer(new (std::nothrow) BBAvoid(a.id, a.group, a.generator, a.list, a.curve, a.weights));
             }},
     };
     return makers;

@@ -16,6 +16,7 @@
 #include "tests/fakes/FakeTerrain.h"
 #include "tests/game/ai/behaviour/MoverWorld.h"
 #include "tests/game/ai/generator/PlanDescription.h"
+#include "tests/game/ai/generator/FullPool.h"
 #include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
@@ -294,17 +295,6 @@ TEST_F(AvoidGenerators, TheSoldierStandsUpThenMovesByWhereTheEvasionAndBackingPo
             << c.what;
     }
 }
-
-// Runs a pool at its limit for as long as it lives.
-class FullPool {
-public:
-    explicit FullPool(MemoryPool& pool) : mPool(pool), mSaved(pool.getMaxChunks()) { pool.setMaxChunks(0); }
-    ~FullPool() { mPool.setMaxChunks(mSaved); }
-
-private:
-    MemoryPool& mPool;
-    int mSaved;
-};
 
 TEST_F(AvoidGenerators, ANodeThePoolCannotGiveIsReportedAndNothingOfThePlanIsLeft) {
     ScopedSlot<bool> fromHeap(MemoryPool::s_fromHeap, true);

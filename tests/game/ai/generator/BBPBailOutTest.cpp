@@ -7,6 +7,7 @@
 #include "game/ai/plan/BAPCondition.h"
 #include "tests/fakes/FakeAI.h"
 #include "tests/fakes/FakeBotPlans.h"
+#include "tests/game/ai/generator/FullPool.h"
 #include "tests/support/DebugCapture.h"
 #include "tests/support/ScopedSlot.h"
 
@@ -172,17 +173,6 @@ TEST_F(BailOutGenerator, TheBaseContractDropsThePlanAndVariablesOfAnUninitiatedB
     EXPECT_EQ(bot.getPlan(), nullptr) << "the invalid plan was deleted";
     delete second;
 }
-
-// Runs a pool at its limit for as long as it lives.
-class FullPool {
-public:
-    explicit FullPool(MemoryPool& pool) : mPool(pool), mSaved(pool.getMaxChunks()) { pool.setMaxChunks(0); }
-    ~FullPool() { mPool.setMaxChunks(mSaved); }
-
-private:
-    MemoryPool& mPool;
-    int mSaved;
-};
 
 TEST_F(BailOutGenerator, ANodeThePoolCannotGiveIsReportedOnceAndNoPlanIsMade) {
     ScopedSlot<bool> fromHeap(MemoryPool::s_fromHeap, true);

@@ -6,6 +6,7 @@
 #include "game/ai/plan/BAPStatement.h"
 #include "game/ai/plan/client/PrettyPrinter.h"
 #include "tests/game/ai/behaviour/MoverWorld.h"
+#include "tests/game/ai/plan/client/PrintedPlan.h"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +21,6 @@ using quor::tal2::Pos3;
 using quor::tal2::Vec2;
 using quor::tal2::Vec3;
 
-struct Printed {
-    std::vector<std::string> lines;
-    std::vector<int> depths;
-    std::vector<PrettySpecialInfo> infos;
-    bool operator==(const Printed&) const = default;
-};
-
-void PrintTo(const Printed& p, std::ostream* out) {
-    for (std::size_t i = 0; i < p.lines.size(); ++i)
-        *out << "\n  [" << p.depths.at(i) << (p.infos.at(i) == PSIActive ? "*" : " ") << "] '" << p.lines[i] << "'";
-}
-
 constexpr PrettySpecialInfo A = PSIActive, N = PSINone;
 
 class AvoidPlanTrees : public MoverWorld {
@@ -41,12 +30,7 @@ protected:
         obstacle.at = Pos3(20.0f, 0.0f, 20.0f);
         generator.init(&bot, Vec3(0.0f, 0.0f, 0.0f), mover(obstacle), Vec3(0.0f, 0.0f, 0.0f), 2.0f);
         std::unique_ptr<BotScript> root(generator.createPlan(&bot));
-        PrettyPrinter printer(dynamic_cast<BAPStatement*>(root.get()), &bot);
-        Printed out;
-        printer.getLineStrings(out.lines);
-        printer.getLineDepths(out.depths);
-        printer.getLineSpecialInfos(out.infos);
-        return out;
+        return printed(PrettyPrinter(dynamic_cast<BAPStatement*>(root.get()), &bot));
     }
 };
 

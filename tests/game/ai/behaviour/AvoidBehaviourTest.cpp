@@ -126,31 +126,36 @@ TEST_F(AvoidBehaviour, TouchingObjectsGoToThePathFindingEvenWhenFastAndCoinciden
 }
 
 TEST_F(AvoidBehaviour, SomeObjectsAreNeverAvoided) {
+    enum Change { No, It, ItsSeat };
     struct Case {
         const char* what;
         Setup other;
         unsigned int ownTypes;
-        bool changeTarget, ownSpawner;
+        Change changeTarget;
+        bool ownSpawner;
         bool avoided;
     };
     Setup plain;
     plain.at = Pos3(0.0f, 0.0f, 30.0f);
     plain.velocity = Vec3(0.0f, 0.0f, -10.0f);
-    Setup soldier = plain, held = plain, shared = plain, still = plain, body = plain;
+    Setup soldier = plain, held = plain, shared = plain, seated = plain, body = plain;
+    seated.seat = true;
     soldier.types = 1u << ITSoldier;
     held.spawnerHolding = 12;
     shared.shared = true;
     body.parts = {AIOFMobile};
     const unsigned int none = 0u;
     const Case cases[] = {
-        {"a vehicle", plain, none, false, false, true},
-        {"a vehicle in the shared grid", shared, none, false, false, true},
-        {"a vehicle, for a soldier", plain, 1u << ITSoldier, false, false, true},
-        {"a soldier, for a soldier", soldier, 1u << ITSoldier, false, false, false},
-        {"the vehicle the bot wants to change into", plain, none, true, false, false},
-        {"an object the own vehicle's spawner holds", held, none, false, true, false},
-        {"an object another spawner holds", held, none, false, false, true},
-        {"an object without a physical view", body, none, false, false, false},
+        {"a vehicle", plain, none, No, false, true},
+        {"a vehicle in the shared grid", shared, none, No, false, true},
+        {"a vehicle, for a soldier", plain, 1u << ITSoldier, No, false, true},
+        {"a soldier, for a soldier", soldier, 1u << ITSoldier, No, false, false},
+        {"the vehicle the bot wants to change into", plain, none, It, false, false},
+        {"a vehicle with a seat", seated, none, No, false, true},
+        {"the vehicle whose seat the bot wants to change into", seated, none, ItsSeat, false, false},
+        {"an object the own vehicle's spawner holds", held, none, No, true, false},
+        {"an object another spawner holds", held, none, No, false, true},
+        {"an object without a physical view", body, none, No, false, false},
     };
     destroy(aiOf(bot.equipment));
     for (const Case& c : cases) {
@@ -159,7 +164,7 @@ TEST_F(AvoidBehaviour, SomeObjectsAreNeverAvoided) {
         self.types = c.ownTypes;
         own(self);
         const unsigned int other = mover(c.other);
-        bot.changeTarget = c.changeTarget ? other : 0xFFFFFFFFu;
+        bot.changeTarget = c.changeTarget == It ? other : (c.changeTarget == ItsSeat ? seatOf(other) : 0xFFFFFFFFu);
         if (c.ownSpawner)
             ownSpawns(12);
         EXPECT_EQ(full() > 0.0f, c.avoided) << c.what;

@@ -60,9 +60,13 @@ MoverWorld::~MoverWorld() {
     for (int id : mSpawners)
         quor::tal2::world::objectManager->getObjectSpawnerMap().erase(static_cast<unsigned int>(id));
     for (Made& made : mMade) {
+        if (made.seat)
+            made.seat->setComponent(IID_IAIObject, nullptr);
         made.body->setComponent(IID_IAIObject, nullptr);
         made.body->setComponent(quor::tal2::world::IID_IPhysicsNode, nullptr);
-        made.body->release();
+        // A tree with a seat is registered with the world's object manager, which deletes it.
+        if (!made.seat)
+            made.body->release();
     }
 }
 
@@ -84,6 +88,15 @@ unsigned int MoverWorld::mover(const Setup& setup) {
     made.shape->box.mMax = setup.high;
     world.shapes[made.body] = made.shape.get();
 
+    if (setup.seat) {
+        made.seat = new Body(makeTemplate("seat"));
+        made.body->addChild(made.seat);
+        FakeAITemplate& seatKind = make<FakeAITemplate>();
+        seatKind.secondary = true;
+        seatKind.allowedTimeDiff = 5.0f;
+        seatKind.degeneration = 0.0f;
+        made.seatHandle = aiObject(seatKind, made.seat, setup.side)->getInformation(setup.side);
+    }
     FakeAITemplate& kind = make<FakeAITemplate>();
     kind.types = static_cast<int>(setup.types);
     kind.allowedTimeDiff = 5.0f;
@@ -126,6 +139,13 @@ void MoverWorld::drive(unsigned int handle, const Vec3& velocity) {
     for (Made& made : mMade)
         if (made.ai == aiOf(handle))
             made.node->setPositionalSpeed(velocity);
+}
+
+unsigned int MoverWorld::seatOf(unsigned int handle) {
+    for (Made& made : mMade)
+        if (made.ai == aiOf(handle))
+            return made.seatHandle;
+    return 0xFFFFFFFFu;
 }
 
 void MoverWorld::ownSpawns(int spawnerId) {

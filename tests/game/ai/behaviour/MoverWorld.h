@@ -82,6 +82,8 @@ protected:
         int side = 1;
         // In the shared grid of objects instead of the side's unit grid.
         bool shared = false;
+        // With a seat mounted on it (a secondary object).
+        bool seat = false;
     };
 
     MoverWorld();
@@ -94,6 +96,8 @@ protected:
     AIObject* aiOf(unsigned int handle);
     Body* bodyOf(unsigned int handle);
     void drive(unsigned int handle, const Vec3& velocity);
+    // The side's handle of the seat mounted on the mover.
+    unsigned int seatOf(unsigned int handle);
     // The bot's equipment spawns the objects held under the id.
     void ownSpawns(int spawnerId);
 
@@ -116,6 +120,8 @@ private:
         Body* body;
         std::unique_ptr<FakePhysicsNode> node;
         quor::tal2::SmartPtr<FakeGeometry> shape;
+        Body* seat = nullptr;
+        unsigned int seatHandle = 0xFFFFFFFFu;
     };
 
 protected:

@@ -173,6 +173,20 @@ TEST_F(AvoidBehaviour, SomeObjectsAreNeverAvoided) {
     }
 }
 
+TEST_F(AvoidBehaviour, ABotInASeatNeverAvoidsTheVehicleItSitsIn) {
+    destroy(aiOf(bot.equipment));
+    Setup carrier;
+    carrier.velocity = Vec3(0.0f, 0.0f, 10.0f);
+    carrier.seat = true;
+    carrier.seatMoves = true;
+    bot.equipment = seatOf(mover(carrier));
+    ASSERT_NE(record(bot.equipment), nullptr);
+    EXPECT_EQ(full(), 0.0f);
+    // The seat stands still, so it searches only its own sphere: another vehicle touching it is avoided.
+    oncoming(1.5f, 10.0f);
+    EXPECT_GT(full(), 0.0f) << "others are avoided from the seat";
+}
+
 TEST_F(AvoidBehaviour, WithoutItsVehicleOrItsMobileTemplateTheBotScoresNothing) {
     oncoming(30.0f, 10.0f);
     EXPECT_GT(full(), 0.0f);

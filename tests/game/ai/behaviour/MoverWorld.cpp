@@ -95,7 +95,12 @@ unsigned int MoverWorld::mover(const Setup& setup) {
         seatKind.secondary = true;
         seatKind.allowedTimeDiff = 5.0f;
         seatKind.degeneration = 0.0f;
-        made.seatHandle = aiObject(seatKind, made.seat, setup.side)->getInformation(setup.side);
+        if (setup.seatMoves)
+            seatKind.plugInMask = 1u << AIOFMobile;
+        AIObject* seatAI = aiObject(seatKind, made.seat, setup.side);
+        if (setup.seatMoves)
+            seatAI->addPlugIn(new AIObjectMobile(seatAI, mobileKind.get()));
+        made.seatAI = seatAI;
     }
     FakeAITemplate& kind = make<FakeAITemplate>();
     kind.types = static_cast<int>(setup.types);
@@ -117,6 +122,9 @@ unsigned int MoverWorld::mover(const Setup& setup) {
         }
     }
     made.ai->init();
+    // Made once the vehicle is its primary, so that its record takes the vehicle's physical view.
+    if (made.seatAI)
+        made.seatHandle = made.seatAI->getInformation(setup.side);
     const unsigned int handle = made.ai->getInformation(setup.side);
     for (auto& side : world.circles)
         for (CircleGrid& grid : side)

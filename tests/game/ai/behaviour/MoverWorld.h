@@ -82,8 +82,9 @@ protected:
         int side = 1;
         // In the shared grid of objects instead of the side's unit grid.
         bool shared = false;
-        // With a seat mounted on it (a secondary object).
+        // With a seat mounted on it (a secondary object), moving with the parts given.
         bool seat = false;
+        bool seatMoves = false;
     };
 
     MoverWorld();
@@ -121,6 +122,7 @@ private:
         std::unique_ptr<FakePhysicsNode> node;
         quor::tal2::SmartPtr<FakeGeometry> shape;
         Body* seat = nullptr;
+        AIObject* seatAI = nullptr;
         unsigned int seatHandle = 0xFFFFFFFFu;
     };
 

@@ -8,6 +8,7 @@
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IAIStrategicObjectManager.h"
 #include "game/ai/behaviour/BotBehaviourManager.h"
+#include "game/ai/bot/BotMoralModes.h"
 #include "game/ai/console/AIConsole.h"
 #include "game/ai/console/SmartFunctionContainer.h"
 #include "game/ai/env/GWEnvironment.h"
@@ -15,6 +16,7 @@
 #include "game/ai/path/AIMeshLoader.h"
 #include "game/ai/path/AIPathfinding.h"
 #include "game/ai/settings/AISettings.h"
+#include "game/ai/strategic/AILandingZoneManager.h"
 #include "game/ai/templates/AITemplateRegistry.h"
 #include "game/ai/templates/KitTemplateRegistry.h"
 #include "game/ai/templates/WeaponTemplateRegistry.h"
@@ -75,7 +77,10 @@ void Module::getSingletonList(std::vector<SingletonRegInfo>& singletons) {
     singletons.insert(singletons.end(), mSingletons.begin(), mSingletons.end());
 }
 
-Module::~Module() { releasePathfindingHook(); }
+Module::~Module() {
+    releasePathfindingHook();
+    releaseBotHooks();
+}
 
 void Module::releasePathfindingHook() {
     if (mFilledPathfindingHook && createAIPathfinding == &AIPathfinding::create)
@@ -89,6 +94,9 @@ void Module::releasePathfindingHook() {
 }
 
 bool Module::init() {
+    // The landing-zone manager is made with the program's statics and fills its slot itself; asking for it
+    // here keeps it in every program that has the module.
+    strategic::AILandingZoneManager::getInstance();
     // The AI main object makes path finding, and the AI-mesh display its loader, through these hooks while the
     // module runs.
     if (!createAIPathfinding && !createAIMeshLoader) {
@@ -101,6 +109,8 @@ bool Module::init() {
         createAIEnvironment = &GWEnvironment::create;
         mFilledEnvironmentHook = true;
     }
+    // The console's moral admins and the settings' behaviour count reach the bots through these.
+    fillBotHooks();
     if (mBindings)
         mainConsoleObjects.registerConsoleObjects(mBindings());
     if (world::objectTemplateManager)
@@ -110,6 +120,7 @@ bool Module::init() {
 
 bool Module::close() {
     releasePathfindingHook();
+    releaseBotHooks();
     if (mBindings)
         mainConsoleObjects.unregisterConsoleObjects(mBindings());
     return true;

@@ -29,6 +29,7 @@ void ActionBuffer::clear(std::int32_t index) {
     mLastTakenIndex = index;
     mLastTaken = PlayerAction();
     mLastTaken.actionIndex = index;
+    mHeldButtons = 0;
 }
 
 void ActionBuffer::takeOldest() {
@@ -40,9 +41,13 @@ void ActionBuffer::takeOldest() {
 }
 
 void ActionBuffer::skipOldest() {
+    if (mActions.empty())
+        return;
+    const std::uint32_t before = mLastTaken.buttons;
     takeOldest();
+    const std::uint32_t unseen = mLastTaken.buttons & (~before | ~mHeldButtons);
     if (!mActions.empty())
-        mActions.front().buttons |= mLastTaken.buttons;
+        mActions.front().buttons |= unseen;
 }
 
 }  // namespace quor::gw

@@ -27,9 +27,15 @@ public:
     bool empty() const { return mActions.empty(); }
     // Takes the oldest action off as the last taken; only on a buffer that is not empty.
     void takeOldest();
-    // Takes the oldest off as takeOldest does, its held triggers passed on to the next action, so that a
-    // press in a skipped action (a shot, a reload) is not lost; without a next action as takeOldest.
+    // Takes the oldest off as takeOldest does without applying it. A trigger it presses anew (not held in the
+    // action before it) or holds while the last applied action did not, is passed on to the next action, so
+    // a press in a skipped action (a shot, a reload) is not lost; a hold the game has already seen is not
+    // passed on, so two presses with a release between stay two. Without a next action as takeOldest.
     void skipOldest();
+    // Whether the game applied the taken action: the held triggers of an applied one are what a tick
+    // without an action keeps holding.
+    void setLastTakenApplied() { mHeldButtons = mLastTaken.buttons; }
+    std::uint32_t getHeldButtons() const { return mHeldButtons; }
 
     const PlayerAction& front() const { return mActions.front(); }
     const std::deque<PlayerAction>& actions() const { return mActions; }
@@ -42,6 +48,7 @@ private:
     std::int32_t mNextIndex = 0;
     std::int32_t mLastTakenIndex = 0;
     PlayerAction mLastTaken;
+    std::uint32_t mHeldButtons = 0;
 };
 
 }  // namespace quor::gw

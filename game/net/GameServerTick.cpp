@@ -71,10 +71,16 @@ bool GameServer::simulatePlayerUpdate(GWPlayer* player, float dt) {
             buffer->front().toPlayerInput(input);
             mCurrentInputIndex = buffer->front().actionIndex;
             buffer->takeOldest();
+            buffer->setLastTakenApplied();
         } else {
-            // A neutral input: the ids stay mapped, every value is 0.
+            // A neutral input: the ids stay mapped, every axis is 0. The triggers held in the last applied
+            // action stay held: the action is late, not released, and a release here would turn the
+            // player's one held press into two.
             buffer->getLastTaken().toPlayerInput(input);
             input.clearAllInput();
+            for (int id = io::PIFire; id < 40; ++id)
+                if (buffer->getHeldButtons() >> (id - 8) & 1u)
+                    input.setInput(id, 1.0f);
             const int last = buffer->getLastTakenIndex();
             mCurrentInputIndex = last == -1 ? 0 : last + 1;
         }

@@ -205,10 +205,10 @@ void NetworkManager::removeObject(unsigned short id) {
 void NetworkManager::removeDescriptors(world::IPlayerObject* object) {
     if (!object)
         return;
+    // Every object of the tree: besides its units, a member registered on its own (a forced id) has a
+    // descriptor that must not outlive the object.
     std::vector<world::IPlayerObject*> units;
-    getAllPlayerControlObjects(object, units);
-    if (units.empty())
-        units.push_back(object);
+    getAllPlayerObjects(object, units);
     for (world::IPlayerObject* unit : units) {
         world::INetworkable* networkable = unit->mNetworkable.get();
         if (!networkable)

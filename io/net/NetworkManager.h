@@ -110,10 +110,12 @@ public:
     // The id for a registration: wanted when it is free, else the next free automatic id; 0 (logged) when
     // the wanted id is in use or no id is free.
     unsigned short assignId(unsigned short wanted);
-    // Removes the units of the object's tree.
+    // Removes the descriptors of the objects of the tree: its units and members registered on their own.
     void removeDescriptors(world::IPlayerObject* object);
     // The tree's player-control objects, depth first, each before its children.
     static void getAllPlayerControlObjects(world::IPlayerObject* root, std::vector<world::IPlayerObject*>& found);
+    // Every player object of the tree, the root first, depth first.
+    static void getAllPlayerObjects(world::IPlayerObject* root, std::vector<world::IPlayerObject*>& found);
     // Whether two objects' networkables may share one transmitted state.
     static bool compareProperties(const OBJECTINFO& a, const OBJECTINFO& b);
 

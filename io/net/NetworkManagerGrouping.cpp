@@ -30,6 +30,13 @@ void findPlayerControlObjects(world::ICompositeObject* object, std::vector<world
         findPlayerControlObjects(child, found);
 }
 
+void findPlayerObjects(world::ICompositeObject* object, std::vector<world::IPlayerObject*>& found) {
+    if (world::IPlayerObject* player = playerObjectOf(object))
+        found.push_back(player);
+    for (world::ICompositeObject* child = object->getChild(); child; child = child->getSibling())
+        findPlayerObjects(child, found);
+}
+
 void addWithDescendants(world::ICompositeObject* object, std::vector<NetworkManager::OBJECTINFO>& list) {
     world::IPlayerObject* player = playerObjectOf(object);
     if (player && player->mNetworkable) {
@@ -61,6 +68,11 @@ bool sameTurning(const world::IRotationalBundleTemplate& a, const world::IRotati
 void NetworkManager::getAllPlayerControlObjects(world::IPlayerObject* root, std::vector<world::IPlayerObject*>& found) {
     if (root)
         findPlayerControlObjects(root, found);
+}
+
+void NetworkManager::getAllPlayerObjects(world::IPlayerObject* root, std::vector<world::IPlayerObject*>& found) {
+    if (root)
+        findPlayerObjects(root, found);
 }
 
 void NetworkManager::collectNetworkables(world::IPlayerObject* unit, std::vector<OBJECTINFO>& list) {

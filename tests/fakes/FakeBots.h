@@ -127,7 +127,11 @@ struct FakeScriptBot : quor::gw::ai::Bot {
     int getSpawnKit() override { return kit; }
     quor::gw::ai::WaypointList* getWaypoints() override { return waypoints.get(); }
     void setWaypoints(quor::gw::ai::WaypointList* list) override { waypoints.reset(list); }
-    void recieveOrder(quor::gw::ai::BotOrder* given) override { order.reset(given); }
+    using quor::gw::ai::Bot::recieveOrder;
+    bool recieveOrder(quor::gw::ai::BotOrder* given) override {
+        order.reset(given);
+        return true;
+    }
     int getActiveBehaviour() override { return activeBehaviour; }
     float* getCurrentBehaviourMods() override { return modifiers.data(); }
     quor::gw::ai::BotBehaviour** getBehaviourUrgencyGenerators() override { return generators.data(); }

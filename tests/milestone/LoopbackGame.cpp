@@ -187,13 +187,6 @@ void CheckReport::require(const std::string& check, bool passed, const std::stri
     EXPECT_TRUE(passed) << check << ": " << detail;
 }
 
-void CheckReport::knownOpen(const std::string& check, bool passed, const std::string& detail,
-    const std::string& fault) {
-    mLines.push_back(check + ": " + (passed ? "pass" : "OPEN") + " (" + detail + (passed ? "" : "; " + fault) + ")");
-    if (!passed)
-        std::printf("[ OPEN     ] %s: %s (%s)\n", check.c_str(), detail.c_str(), fault.c_str());
-}
-
 void LoopbackGame::SetUp() {
     mServerBuild = serverBuildDir();
     const fs::path program = mServerBuild / "server/tarvos-ded";

@@ -28,14 +28,6 @@ inline constexpr std::size_t kActionBufferLimit = 46;
 // the position whole, a ghost's update to a fraction of a centimetre.
 inline constexpr float kRecordPrecision = 0.01f;
 
-// The open faults that keep two checks from passing reliably yet.
-inline constexpr const char* kServerShotsShort =
-    "open: with losses the server at times counts other shots than the client predicted (seen: twice as many, "
-    "each held trigger taken for two pulls)";
-inline constexpr const char* kScopedSoldiersApart =
-    "open: a soldier in the client's scope (its own or a team mate's) can sit centimetres to decimetres from "
-    "the server's, which is still moving when the clients' views are taken";
-
 // One view a headless client wrote (HeadlessScript.h).
 struct ClientView {
     struct Player {
@@ -87,8 +79,6 @@ public:
     ~CheckReport();
     // A check that must hold: a failure of the test when it does not.
     void require(const std::string& check, bool passed, const std::string& detail);
-    // A check with a known open fault: reported (and printed) as failing with the fault named, not asserted.
-    void knownOpen(const std::string& check, bool passed, const std::string& detail, const std::string& fault);
 
 private:
     std::string mFile;

@@ -98,9 +98,8 @@ TEST_P(LoopbackPlay, TheClientJoinsSpawnsMovesFiresAndEndsTheRoundAsTheServerSay
     const bool ammunition = spawned.ammo && moved.ammo;
     report.require("fire", ammunition && *spawned.ammo - *moved.ammo == kShots,
         "rounds " + (ammunition ? std::to_string(*spawned.ammo) + " -> " + std::to_string(*moved.ammo) : "?"));
-    report.knownOpen("fire counted", shotsCounted == kShots,
-        "shots the server counted " + std::to_string(shotsCounted) + " of " + std::to_string(kShots),
-        kServerShotsShort);
+    report.require("fire counted", shotsCounted == kShots,
+        "shots the server counted " + std::to_string(shotsCounted) + " of " + std::to_string(kShots));
 
     std::size_t longest = 0;
     for (const ClientView& view : played.views)

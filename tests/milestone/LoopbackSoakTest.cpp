@@ -24,11 +24,17 @@ protected:
 
     std::vector<std::string> script(int phase) const {
         const std::string p = std::to_string(phase);
-        return {"spawn 60", "throttle 1 30", "turn -0.5 10", "fire 2", "idle 1", "await " + signal("meet" + p) + " 120",
-            "idle 2", "view", "await " + signal("leave" + p) + " 120", "leave"};
+        return {"spawn 60", "throttle 1 30", "turn -0.5 10", "fire 2", "idle 1", "view",
+            "await " + signal("meet" + p) + " 120", "idle 2", "view", "await " + signal("leave" + p) + " 120", "leave"};
     }
 
     static std::string nameOf(int client) { return "Soak" + std::to_string(client); }
+    static std::size_t viewCount(const std::string& views) {
+        std::size_t count = 0;
+        for (std::size_t at = views.find("end\n"); at != std::string::npos; at = views.find("end\n", at + 1))
+            ++count;
+        return count;
+    }
 
     // The server's records of what it holds while no client is connected, in order.
     std::vector<std::string> clientlessRecords() const {
@@ -55,15 +61,21 @@ protected:
                 return server.size() == static_cast<std::size_t>(kClients);
             },
             std::chrono::seconds(120));
+        // They meet once every client has played its part (its first view): a soldier that spawns late must
+        // not push one whose client has already looked.
+        const auto viewsWritten = [&](std::size_t count) {
+            return eventually(
+                [&] {
+                    for (int i = 0; i < kClients; ++i)
+                        if (viewCount(views(nameOf(i))) < count && clients[i].running())
+                            return false;
+                    return true;
+                },
+                std::chrono::seconds(90));
+        };
+        const bool played = viewsWritten(1);
         std::ofstream(signal("meet" + std::to_string(phase))) << "\n";
-        const bool viewed = eventually(
-            [&] {
-                for (int i = 0; i < kClients; ++i)
-                    if (views(nameOf(i)).find("end\n") == std::string::npos && clients[i].running())
-                        return false;
-                return true;
-            },
-            std::chrono::seconds(60));
+        const bool viewed = played && viewsWritten(2);
         const std::map<int, std::string> atIdle = serverPlayers();
         std::vector<std::string> soldiers;
         for (int i = 0; i < kClients; ++i)
@@ -104,11 +116,10 @@ protected:
         report.require(p + "players", allIn && viewed && agreeing == kClients,
             std::to_string(agreeing) + " of " + std::to_string(kClients) + " clients list the server's " +
                 std::to_string(atIdle.size()) + " players");
-        report.knownOpen(p + "positions", serverSoldiers.size() == soldiers.size() && seeing == kClients,
+        report.require(p + "positions", serverSoldiers.size() == soldiers.size() && seeing == kClients,
             std::to_string(seeing) + " of " + std::to_string(kClients) + " clients see their team's soldiers and " +
                 "every other soldier in their scope where the server has it (the server has " +
-                std::to_string(serverSoldiers.size()) + ") " + apart,
-            kScopedSoldiersApart);
+                std::to_string(serverSoldiers.size()) + ") " + apart);
         report.require(p + "connections", dropped == 0 && unclean == 0,
             std::to_string(dropped) + " dropped, " + std::to_string(unclean) + " unclean ends " + detail);
         report.require(p + "actions", longest < kActionBufferLimit, "longest buffer " + std::to_string(longest));

@@ -87,6 +87,10 @@ bool HeadlessGame::start() {
 bool HeadlessGame::join(int port, const std::string& name, int team, float dropRatio, Clock::time_point deadline) {
     if (!mClient)
         return false;
+    // A player on the same machine chooses the LAN link, as the options menu offers: its packets go every
+    // tick, so each action travels in three of them. The joining type's ten packets a second would leave
+    // every fourth action out of the three-action window.
+    mClient->setConnectionType(quor::gw::CTLanT1);
     // The connect handshake itself may lose its datagrams: try again until the deadline.
     int attempts = 1;
     while (mClient->connectToServer("127.0.0.1", port, "", 3.0f) != kConnected) {

@@ -2,6 +2,8 @@
 // The registries of the strategic AI and the bots' level of detail that AI.kill empties but does not delete:
 // the landing zones, the level-of-detail manager and the strategies. Each object fills its slot when it is
 // made and empties it when it goes; null while there is none.
+#include "core/Vector.h"
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,10 @@ public:
     virtual void reset() = 0;
     // Every zone, in the order they were made.
     virtual std::vector<IAILandingZone*> getLandingZones() { return {}; }
+    // The zone indexed under the name (the first made of that name), or null.
+    virtual IAILandingZone* getAILandingZone(const std::string&) { return nullptr; }
+    // Whether some zone holds the position (its x and z).
+    virtual bool isInsideLandingZone(const quor::tal2::Pos3&) { return false; }
 
 protected:
     ~IAILandingZoneManager() = default;

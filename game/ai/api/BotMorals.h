@@ -4,14 +4,22 @@
 // with (and, for an administrator, its morals) alive until then. While a maker is null none can be made.
 namespace quor::gw::ai {
 
+class BotMain;
+
 class BotMoral {
 public:
     virtual ~BotMoral() = default;
+    // Draws the sub-mode of a newly entered mode; its weight set (one per behaviour) and its order flag.
+    virtual void setMode() {}
+    virtual float* getMode() const { return nullptr; }
+    virtual bool isTakingOrders() const { return false; }
 };
 
 class BotMoralAdmin {
 public:
     virtual ~BotMoralAdmin() = default;
+    // Sets the bot's mode from its moral.
+    virtual void moralUpdate(BotMain*) {}
 };
 
 // count states with their weights, one modifier table per state (a weight per behaviour) and a flag per state.

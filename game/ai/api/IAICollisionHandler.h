@@ -36,6 +36,16 @@ public:
     virtual void handleProjectileDamage(quor::tal2::world::IObject*, float, int, int, const quor::tal2::Pos3&) {}
     // The AI main object owns the one it makes.
     virtual ~IAICollisionHandler() = default;
+
+    // What the tracker learnt of the bot's (its id) last watched projectile: whether it passed the target's
+    // point, its points before and after that, the target point and the highest point of its flight; the bot
+    // takes them over and the record goes.
+    virtual bool botProjectilePassedPoint(unsigned int) { return false; }
+    virtual quor::tal2::Pos3 botProjectilePrePoint(unsigned int) { return quor::tal2::Pos3(0.0f, 0.0f, 0.0f); }
+    virtual quor::tal2::Pos3 botProjectilePostPoint(unsigned int) { return quor::tal2::Pos3(0.0f, 0.0f, 0.0f); }
+    virtual quor::tal2::Pos3 botProjectileTargetPoint(unsigned int) { return quor::tal2::Pos3(0.0f, 0.0f, 0.0f); }
+    virtual float botProjectileMaxHeight(unsigned int) { return 0.0f; }
+    virtual void removeBotProjectile(unsigned int) {}
 };
 
 // Makes the bots' projectile tracker; null until the bots' part that owns it is linked in.

@@ -47,75 +47,72 @@ struct FireCorrectionData {
     bool update = false;
     quor::tal2::Vec3 aimVector{0.0f, 0.0f, 0.0f};
     quor::tal2::Pos3 predictedPosition{0.0f, 0.0f, 0.0f};
+    // The flight of the bot's last watched projectile as the tracker reported it.
+    quor::tal2::Pos3 prePoint{0.0f, 0.0f, 0.0f};
+    quor::tal2::Pos3 postPoint{0.0f, 0.0f, 0.0f};
+    quor::tal2::Pos3 targetPoint{0.0f, 0.0f, 0.0f};
+    float maxHeight = 0.0f;
+    bool resultKnown = false;
+    bool pathKnown = false;
+    bool passedPoint = false;
 };
 
-// One bot, as the AI main object, the settings, the plan statements and the console meet it.
+// One bot, as the bot manager, the AI main object, the settings, the plan statements, the behaviours and the
+// console meet it: the 82 operations of every bot in their order, then those of the bot record that callers
+// reach through any bot. Operations have neutral bodies where a caller may meet a bot without them.
 class Bot {
 public:
-    virtual int getBotId() = 0;
-    virtual int getPlayerId() = 0;
-    virtual int getSide() = 0;
-    virtual bool isDeactivated() = 0;
-    virtual AIPlayer* getPlayer() = 0;
+    struct SoundEmittingObject;
+
+    virtual ~Bot() = default;
     // Set by the bot manager.
+    virtual void setLodLevel(BotLodLevel) {}
     virtual BotLodLevel getLodLevel() { return BLLFull; }
-    // True while the bot's player is dead and on the first call after it lives again (which clears it).
-    virtual bool isJustSpawned() { return false; }
-    // Null while no debugger is attached.
-    virtual BotScriptDebugger* getDebugger() { return nullptr; }
-    // The interpreter of the vehicle type the bot controls now.
-    virtual PlanInterpreter* getPlanInterpreter() { return nullptr; }
-    // The bot's plan variables; the bot owns them.
-    virtual BAPContext* getScriptContext() { return nullptr; }
-    // The information handle of the soldier or vehicle the bot uses, which stands for the bot's position.
-    virtual unsigned int getCurrentEquipment() { return 0; }
-    // The input record the bot's entries write, as a player's controls would; null for none.
-    virtual quor::tal2::io::PlayerInput* getPlayerInput() { return nullptr; }
-    virtual bool isDead() { return false; }
-    // Whether the aircraft the bot flies has taken off; event_airborn sets it to whether the bot's current
-    // equipment is an air object.
-    virtual bool isAirBorn() { return false; }
-    virtual void event_airborn() {}
-    // A KitType.
-    virtual int getSpawnKit() { return 0; }
+    // One tick of the plan: true when a valid plan remains.
+    virtual bool planExecution(const double&) { return false; }
+    // Chooses the behaviour and its plan within the seconds; the behaviours evaluated in full.
+    virtual int decisionMaking(const double&) { return 0; }
+    virtual void cheatExecution() {}
+    virtual void moralUpdate(float) {}
+    virtual void sense(const double&) {}
+    virtual void updateMemory(const double&) {}
+    virtual bool updatePathfinding(const double&, bool&, bool*) { return false; }
+    // What the bot manager does to a bot it finds dead: plan, order, senses and searches are dropped.
+    virtual void reset() {}
+    // Reads the vehicle the bot controls again; true when it changed. The flag tells that it has none.
+    virtual bool updateBotVehicle(bool*) { return false; }
+    virtual void updateBot() {}
+    virtual float getObedience() { return 1.0f; }
+    // One weight per behaviour; null for a bot without orders.
+    virtual float* getCurrentOrders() { return nullptr; }
     // The bot's waypoints, or null; setWaypoints and recieveOrder take ownership.
     virtual WaypointList* getWaypoints() { return nullptr; }
     virtual void setWaypoints(WaypointList*) {}
-    virtual void recieveOrder(BotOrder*) {}
-    virtual int getActiveBehaviour() { return 0; }
-    // Per behaviour: the current modifier, and the urgency generator (entries may be null).
-    virtual float* getCurrentBehaviourMods() { return nullptr; }
-    virtual BotBehaviour** getBehaviourUrgencyGenerators() { return nullptr; }
-    virtual void updateBot() {}
-    // Handles of what the bot heard, and of the objects its last ground probe found below it.
-    virtual std::vector<unsigned int> getNearbyStrangeSounds() { return {}; }
-    virtual std::vector<unsigned int> getObjectsPotentiallyBelowBot() { return {}; }
-    // Handles of the objects the bot's vehicle may run into.
-    virtual std::vector<unsigned int> getPotentialObstacles() { return {}; }
-    // The fire objects that concern the bot, which its memory weighs and deletes when old; null without memory.
-    virtual std::list<FireObject*>* getIncommingFire() { return nullptr; }
-    // The strength of the enemies that fire at the bot.
-    virtual float getAttackerStrength() { return 0.0f; }
-    // The pose the soldier should take; the bot presses the keys that lead there unless a change is under way.
-    virtual void requestSoldierPose(SoldierPose) {}
-
-    // What the debug displays draw and print of the bot: its strategic and local paths (cells), its place on
-    // the local path (-1: none), the ground goal it wants, its aiming line, its text block, its vision and
-    // what it spotted.
-    virtual unsigned short getStrategicPathLength() { return 0; }
-    virtual MapPos getStrategicPathCoord(unsigned short) { return MapPos(); }
-    // The index of the strategic path point the bot heads for now.
-    virtual unsigned short getStrategicPathPosition() { return 0; }
-    virtual unsigned short getLocalPathLength() { return 0; }
-    virtual MapPos getLocalPathCoord(unsigned short) { return MapPos(); }
-    virtual int getLocalPathPosition() { return -1; }
-    virtual quor::tal2::Pos2 getCurrDesiredGoalPos() { return quor::tal2::Pos2(0.0f, 0.0f); }
-    virtual std::list<quor::tal2::Pos3> getAimingPoints() { return {}; }
-    virtual BotDisplayInfo getDisplayInfo() { return {}; }
-    // Null when the bot has none.
-    virtual quor::tal2::Frustum* getVisionFrustum() { return nullptr; }
+    // False when the bot does not take orders now (the order is dropped); the objects are the order's.
+    virtual bool recieveOrder(BotOrder*) { return false; }
+    virtual bool recieveOrder(BotOrder*, std::list<unsigned int>&) { return false; }
+    // The objects the current order names for the behaviour; empty for any other behaviour.
+    virtual std::list<unsigned int>& getOrderList(unsigned char) { return noObjects(); }
+    // The bot's plan: it owns the root (setting another does not delete the old one); hasPlan is false once
+    // the plan is invalid. While the lock is set the behaviours keep the plan.
+    virtual bool hasPlan() { return false; }
+    // The plan is the default plan of the bot's vehicle.
+    virtual bool hasDefaultPlan() { return false; }
+    virtual void invalidatePlan() {}
+    virtual BotScript* getPlan() { return nullptr; }
+    virtual void setPlan(BotScript*) {}
+    virtual bool getPlanLock() { return false; }
+    virtual void setPlanLock(bool) {}
+    // Whether the bot follows orders now, whether its current order is for the behaviour, and whether that
+    // order names the object for the behaviour.
+    virtual bool isTakingOrders() { return false; }
+    virtual bool isOrderedBehaviour(int) { return false; }
+    virtual bool isOrderedObject(unsigned int, BotBehaviour*) { return false; }
+    // The target the bot fires at (0xFFFFFFFF for none) and the game time it took it.
+    virtual void setFiringTarget(unsigned int) {}
+    virtual unsigned int getFiringTarget() { return 0xFFFFFFFFu; }
+    virtual float getFiringTargetTime() { return 0.0f; }
     virtual std::vector<SpottedRecord> getSpottedEnemyObjects() { return {}; }
-    virtual std::vector<SpottedRecord> getSpottedNeutralUnits() { return {}; }
 
     // What the bot knows of an enemy it spotted.
     struct SpottedObject {
@@ -135,6 +132,119 @@ public:
     };
     // The bot's record of the object, or null.
     virtual SpottedObject* getSpottedObjectFromHandle(unsigned int) { return nullptr; }
+    virtual std::vector<SpottedRecord> getSpottedNeutralUnits() { return {}; }
+    // The fire objects that concern the bot, which its memory weighs and deletes when old; null without memory.
+    virtual std::list<FireObject*>* getIncommingFire() { return nullptr; }
+    virtual float getIncommingFireTotalStrength() { return 0.0f; }
+    virtual float getIncommingFireTotalStrengthAgainstSelf() { return 0.0f; }
+    // The strength of the enemies that fire at the bot.
+    virtual float getAttackerStrength() { return 0.0f; }
+    virtual std::list<SoundEmittingObject*>& getSoundEmittingEnemyObjects() {
+        static std::list<SoundEmittingObject*> none;
+        none.clear();
+        return none;
+    }
+    // Handles of what the bot heard.
+    virtual std::vector<unsigned int> getNearbyStrangeSounds() { return {}; }
+    virtual int getPlayerId() = 0;
+    virtual int getInputId() { return -1; }
+    virtual AIPlayer* getPlayer() = 0;
+    // Hands the tick's inputs to the player; with the flag lie, fire, alternative fire and reload are let go.
+    virtual void updatePlayerAction(bool) {}
+    virtual bool isDead() { return false; }
+    virtual void setSide(int) {}
+    virtual void setName(const std::string&) {}
+    virtual bool isDeactivated() = 0;
+    virtual void setAsDeactivated(bool) {}
+    // The information handle of the soldier or vehicle the bot uses, which stands for the bot's position.
+    virtual unsigned int getCurrentEquipment() { return 0; }
+    virtual unsigned int setCurrentEquipment(unsigned int equipment) { return equipment; }
+    virtual int getSide() = 0;
+    // 0 for the bot record, 1 for any other bot.
+    virtual int getBotType() { return 1; }
+    virtual int getBotId() = 0;
+    // Null while the bot has none.
+    virtual BotMemory* getMemory() { return nullptr; }
+    virtual std::string getName() { return std::string(); }
+
+    // The bot's path following. initPathfinding sets up the path to the goal in a cache (0 to 3; 2 and 3
+    // share one path) with the goal radius; false when it cannot. updatePath advances the search and the
+    // following by one step. getNewIntermediatePathPos gives the next cell to steer to and sets the flag;
+    // false (the cell untouched) when the path failed or none is there yet.
+    virtual bool initPathfinding(const quor::tal2::Pos3&, int /*cache*/, float /*goalRadius*/) { return false; }
+    virtual bool updatePath() { return false; }
+    virtual bool getNewIntermediatePathPos(bool&, MapPos&) { return false; }
+    // Nearer than this the current path cell counts as reached.
+    virtual float getMaxPathPosRemovalDistance() { return 0.0f; }
+    // What the debug displays draw and print of the bot's paths: its strategic and local paths (cells), the
+    // point it heads for on each (-1 on the local one: none) and the ground goal it wants.
+    virtual unsigned short getStrategicPathLength() { return 0; }
+    virtual unsigned short getStrategicPathPosition() { return 0; }
+    virtual MapPos getStrategicPathCoord(unsigned short) { return MapPos(); }
+    virtual unsigned short getLocalPathLength() { return 0; }
+    virtual int getLocalPathPosition() { return -1; }
+    virtual MapPos getLocalPathCoord(unsigned short) { return MapPos(); }
+    virtual quor::tal2::Pos2 getCurrDesiredGoalPos() { return quor::tal2::Pos2(0.0f, 0.0f); }
+    virtual bool reachedEndOfPath() { return false; }
+    virtual int getCurrentPathCacheUsed() { return 0; }
+    // Handles of the objects the bot's vehicle may run into.
+    virtual void addPotentialObstacle(unsigned int) {}
+    virtual std::vector<unsigned int> getPotentialObstacles() { return {}; }
+    // Where and with which kit (a KitType) the bot spawns next.
+    virtual int getSpawnPoint() { return 0; }
+    virtual int getSpawnKit() { return 0; }
+    virtual void getSpawnTarget(int& group, int& kit) { group = kit = 0; }
+    virtual void setSpawnTarget(int, int) {}
+    // True while the bot's player is dead and on the first call after it lives again (which clears it).
+    virtual bool isJustSpawned() { return false; }
+    virtual void enableBotScriptDebugger(bool) {}
+    // Null while no debugger is attached.
+    virtual BotScriptDebugger* getDebugger() { return nullptr; }
+    // The bot's plan variables; the bot owns them.
+    virtual BAPContext* getScriptContext() { return nullptr; }
+
+    // The bot record's own operations that callers reach through any bot, in the record's order.
+    // Fire that concerns the bot, from the firing equipment: the bot takes the fire object; by default it
+    // joins the incoming fire (callers hand one only to a bot that has that list).
+    virtual void event_projectile(FireObject* fire, unsigned int) {
+        if (std::list<FireObject*>* incoming = getIncommingFire())
+            incoming->push_back(fire);
+    }
+    // Adds to the accumulator the bot folds into its move inclination once per decision pass.
+    virtual void addToMoveInclination(float) {}
+    // Handles of the objects the bot's last ground probe found below it.
+    virtual std::vector<unsigned int> getObjectsPotentiallyBelowBot() { return {}; }
+    // The pose the soldier should take; the bot presses the keys that lead there unless a change is under way.
+    virtual void requestSoldierPose(SoldierPose) {}
+    // Whether the aircraft the bot flies has taken off; event_airborn sets it to whether the bot's current
+    // equipment is an air object.
+    virtual void event_airborn() {}
+    virtual bool isAirBorn() { return false; }
+    // The vehicle the bot shall change into, and its scouting mark; both hold for one plan-execution update.
+    virtual void setChangeTarget(unsigned int) {}
+    virtual void scoutInterrupt() {}
+    // The interpreter of the vehicle type the bot controls now.
+    virtual PlanInterpreter* getPlanInterpreter() { return nullptr; }
+    // Per behaviour: the current modifier, and the behaviour as the bot's merger sees it (entries may be null).
+    virtual float* getCurrentBehaviourMods() { return nullptr; }
+    virtual BotBehaviour** getBehaviourUrgencyGenerators() { return nullptr; }
+    // The id of the behaviour whose plan runs, -1 for none.
+    virtual int getActiveBehaviour() { return 0; }
+    // How inattentive the bot is; sensing sets it back to 0.
+    virtual float getInvAttention() { return 0.0f; }
+    virtual void setInvAttention(float) {}
+    // Null when the bot has none.
+    virtual quor::tal2::Frustum* getVisionFrustum() { return nullptr; }
+    // The bot reads its current equipment again at its next decision.
+    virtual void setUpdateCurrentEquipment() {}
+    // Releases the chosen groups of the bot's inputs: movement axes, look axes, buttons.
+    virtual void resetAllControls(bool, bool, bool) {}
+    // The input record the bot's entries write, as a player's controls would; null for none.
+    virtual quor::tal2::io::PlayerInput* getPlayerInput() { return nullptr; }
+    // The game time of the bot's last good aim.
+    virtual void setHadPrecisionTimeStamp(float) {}
+    // The bot's fire-correction record; null without one.
+    virtual FireCorrectionData* getFireCorrectionData() { return nullptr; }
 
     // The bot's record of its last missed shot, which the aim statements learn from: the correction they add
     // to their aim, whether a miss waits to be learnt from and whether that projectile passed the target or
@@ -152,64 +262,20 @@ public:
     };
     // Null for a bot that keeps none.
     virtual ShotRecord* getShotRecord() { return nullptr; }
-    // The vehicle the bot shall change into, and its scouting mark; both hold for one plan-execution update.
-    virtual void setChangeTarget(unsigned int) {}
-    virtual void scoutInterrupt() {}
+    // What the debug displays draw of the bot besides its paths: its aiming line and its text block.
+    virtual std::list<quor::tal2::Pos3> getAimingPoints() { return {}; }
+    virtual BotDisplayInfo getDisplayInfo() { return {}; }
 
-    // The bot's plan: it owns the root (setting another does not delete the old one); hasPlan is false once
-    // the plan is invalid. While the lock is set the behaviours keep the plan.
-    virtual BotScript* getPlan() { return nullptr; }
-    virtual void setPlan(BotScript*) {}
-    virtual bool hasPlan() { return false; }
-    virtual bool getPlanLock() { return false; }
-    virtual void setPlanLock(bool) {}
-    // Releases the chosen groups of the bot's inputs: movement axes, look axes, buttons.
-    virtual void resetAllControls(bool, bool, bool) {}
-    // The bot reads its current equipment again at its next decision.
-    virtual void setUpdateCurrentEquipment() {}
-    // Null while the bot has none.
-    virtual BotMemory* getMemory() { return nullptr; }
-    // Whether the bot follows orders now, and whether its current order is for the behaviour.
-    virtual bool isTakingOrders() { return false; }
-    virtual bool isOrderedBehaviour(int) { return false; }
-    // Adds to the accumulator the bot folds into its move inclination once per decision pass.
-    virtual void addToMoveInclination(float) {}
-
-    // The bot's path following. initPathfinding sets up the path to the goal in a cache (0 to 3; 2 and 3
-    // share one path) with the goal radius; false when it cannot. updatePath advances the search and the
-    // following by one step. getNewIntermediatePathPos gives the next cell to steer to and sets the flag;
-    // false (the cell untouched) when the path failed or none is there yet.
-    virtual bool initPathfinding(const quor::tal2::Pos3&, int /*cache*/, float /*goalRadius*/) { return false; }
-    virtual bool updatePath() { return false; }
-    virtual bool getNewIntermediatePathPos(bool&, MapPos&) { return false; }
-    // Nearer than this the current path cell counts as reached.
-    virtual float getMaxPathPosRemovalDistance() { return 0.0f; }
-    virtual bool reachedEndOfPath() { return false; }
-    // The game time of the bot's last good aim.
-    virtual void setHadPrecisionTimeStamp(float) {}
-
-    // The target the bot fires at (0xFFFFFFFF for none) and the game time it took it.
-    virtual unsigned int getFiringTarget() { return 0xFFFFFFFFu; }
-    virtual float getFiringTargetTime() { return 0.0f; }
-    // Fire that concerns the bot, from the firing equipment: the bot takes the fire object; by default it
-    // joins the incoming fire (callers hand one only to a bot that has that list).
-    virtual void event_projectile(FireObject* fire, unsigned int) {
-        if (std::list<FireObject*>* incoming = getIncommingFire())
-            incoming->push_back(fire);
-    }
-    // How inattentive the bot is; sensing sets it back to 0.
-    virtual float getInvAttention() { return 0.0f; }
-    virtual void setInvAttention(float) {}
-    // The bot's fire-correction record; null without one.
-    virtual FireCorrectionData* getFireCorrectionData() { return nullptr; }
-
-    // The vehicle the bot wants to change into (0xFFFFFFFF for none), and the slow movers its path finding
-    // steers around (the bot refuses objects it must not avoid).
+    // The vehicle the bot wants to change into; 0xFFFFFFFF for none.
     virtual unsigned int getChangeTarget() { return 0xFFFFFFFFu; }
-    virtual void addPotentialObstacle(unsigned int) {}
 
 protected:
-    ~Bot() = default;
+    // An empty list for callers that ask for the objects of something the bot does not have.
+    static std::list<unsigned int>& noObjects() {
+        static std::list<unsigned int> none;
+        none.clear();
+        return none;
+    }
 };
 
 class IBotManager {

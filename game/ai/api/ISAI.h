@@ -68,6 +68,15 @@ public:
     virtual bool isBotFree(Bot*) { return false; }
     virtual bool isBotAssigned(Bot*) { return false; }
 
+    // The bot (its id) sits in other equipment now.
+    virtual void setBotHasChangedEquipment(unsigned int /*botId*/) {}
+    // How the side's map sorts what it knows: whether a side is its friend or its enemy (sides 1 and 2 play;
+    // neither for any other), and the end of each map cycle, where it fills its own entries of the friendly
+    // and hostile side statistics.
+    virtual bool isFriend(int /*side*/) const { return false; }
+    virtual bool isEnemy(int /*side*/) const { return false; }
+    virtual void updateStates(float* /*friendly*/, float* /*hostile*/) {}
+
     // The strategic AI of side over map cells x by y covering the world from min to max; null until the
     // strategic AI is linked in.
     static ISAI* (*create)(int side, int mapX, int mapY, const quor::tal2::Vec2& min, const quor::tal2::Vec2& max);

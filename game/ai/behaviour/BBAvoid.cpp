@@ -26,7 +26,6 @@ using quor::tal2::Pos3;
 using quor::tal2::Vec2;
 using quor::tal2::Vec3;
 
-constexpr unsigned int kNone = 0xFFFFFFFFu;
 // Centres closer than this count as this far apart, so that the score stays finite.
 constexpr float kNearestCentres = 0.01f;
 
@@ -76,7 +75,7 @@ unsigned int primaryHandle(Information* record, unsigned int handle, int side) {
     if (!object || object->isPrimary())
         return handle;
     AIObject* primary = object->getPrimaryObject();
-    return primary ? primary->getInformation(side) : kNone;
+    return primary ? primary->getInformation(side) : kNoInformation;
 }
 
 // Objects that the spawner of the bot's own vehicle still holds.
@@ -85,7 +84,7 @@ bool heldByOwnSpawner(Information* record, Bot* bot) {
     if (!object || !object->getObjectSpawnerHolding())
         return false;
     AIObject* spawner = object->getObjectSpawner();
-    const unsigned int spawnerHandle = spawner ? spawner->getInformation(bot->getSide()) : kNone;
+    const unsigned int spawnerHandle = spawner ? spawner->getInformation(bot->getSide()) : kNoInformation;
     return spawnerHandle == bot->getCurrentEquipment();
 }
 
@@ -95,7 +94,7 @@ quor::tal2::world::IObject* worldObjectOf(Information* record) {
     return object ? quor::tal2::world::getRootParent(object->getObject()) : nullptr;
 }
 
-void within(IInformationGrid* grid, const Vec3& centre, float radius, std::vector<unsigned int>& out) {
+void moversWithin(IInformationGrid* grid, const Vec3& centre, float radius, std::vector<unsigned int>& out) {
     MobilePredicate mobile;
     if (grid)
         grid->getInformationWithinCircle(Vec2(centre.x, centre.z), radius, out, &mobile);
@@ -169,8 +168,8 @@ float BBAvoid::calculateUrgency(Bot* bot, bool fullEvaluation, float factor) {
     mCandidates.clear();
     if (aiEnvironment) {
         const float radius = r0 + lookAhead * v0.getMagnitude();
-        within(aiEnvironment->getInformationGrid(side, true), c0, radius, mCandidates);
-        within(aiEnvironment->getInformationGrid(0, false), c0, radius, mCandidates);
+        moversWithin(aiEnvironment->getInformationGrid(side, true), c0, radius, mCandidates);
+        moversWithin(aiEnvironment->getInformationGrid(0, false), c0, radius, mCandidates);
     }
     unsigned int changeTarget = bot->getChangeTarget();
     if (Information* wanted = lookUpInformation(changeTarget))
@@ -234,7 +233,8 @@ void BBAvoid::addSlowMovingPathfindingObstacle(Bot* bot, unsigned int handle) {
     const float radius = 5.0f * (kind ? kind->getMaxSpeed() : 0.0f) + box.mRadius;
     std::vector<unsigned int> around;
     if (aiEnvironment)
-        within(aiEnvironment->getInformationGrid(bot->getSide(), true), Vec3(target->getPosition()), radius, around);
+        moversWithin(aiEnvironment->getInformationGrid(bot->getSide(), true), Vec3(target->getPosition()), radius,
+            around);
     bot->addPotentialObstacle(handle);
     const float slow = slowMoverLimit();
     for (unsigned int k : around) {

@@ -8,6 +8,9 @@
 
 namespace quor::gw::ai {
 
+using quor::tal2::Pos3;
+using quor::tal2::Vec3;
+
 int EntryMouseTurretAimAt::getTargetId() { return BAPSTAimAt; }
 
 bool EntryMouseTurretAimAt::execute(BAPStatement* statement, Bot* bot, bool& ok, bool& finished) {

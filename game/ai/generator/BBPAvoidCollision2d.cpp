@@ -13,7 +13,7 @@ namespace quor::gw::ai {
 
 namespace {
 
-constexpr float kThirtyDegrees = 0.5235988f;
+constexpr float kRayTurn = 0.5235988f;
 
 }  // namespace
 
@@ -27,10 +27,10 @@ float BBPAvoidCollision2d::turnAngle(const Vec2& v, const Vec2& w, const Vec2& D
     const float r = heading.y * w.x - heading.x * w.y;
     // Headings more than about 105 degrees apart: always the same way.
     if (c <= -0.2588f)
-        return -kThirtyDegrees;
+        return -kRayTurn;
     if (c < 1.0f)
-        return -signOf(r) * kThirtyDegrees;
-    return -signOf(r) * signOf(dot(D, v)) * kThirtyDegrees;
+        return -signOf(r) * kRayTurn;
+    return -signOf(r) * signOf(dot(D, v)) * kRayTurn;
 }
 
 BotScript* BBPAvoidCollision2d::createPlan(Bot* bot) {

@@ -2,6 +2,7 @@
 // The conditions that judge another statement of the same plan (a look or an aim statement they do not own),
 // and what the aim judgements share: the squared limit of a precision (never below 0.01), the stamp of a good
 // aim in the bot, and the verdict on a miss, either at once or at the closest pass of a shrinking miss.
+#include "core/Vector.h"
 #include "game/ai/plan/BAPCondition.h"
 
 namespace quor::gw::ai {

@@ -32,6 +32,8 @@ public:
     float getAmmunitionFraction() const { return mAmmunitionFraction; }
     float getBattleStrength(int i) const;
     float getStrategicStrength(int i) const;
+    // The AI object's unit part the view shows.
+    AIObjectUnit* getPart() const { return mPart; }
 
     TARVOS_AI_POOLED;
 

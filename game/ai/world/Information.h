@@ -59,6 +59,9 @@ public:
     float getBasicTemperature() const { return mBasicTemperature; }
     float getLastRefreshTime() const { return mLastRefreshTime; }
     AIObject* getObject() const { return mObject; }
+    // What the record last added to its square's temperature on its side's strategic map.
+    float getMapTemperature() const { return mMapTemperature; }
+    void setMapTemperature(float temperature) { mMapTemperature = temperature; }
 
     IAIObject* getAIObject() override;
     bool hasUnitView() override { return hasPlugIn(IPTUnit); }
@@ -77,6 +80,7 @@ protected:
     float mLastRefreshTime;
     AIObject* mObject;
     InformationPlugIn* mViews[IPTCount] = {};
+    float mMapTemperature = 0.0f;
 };
 
 // The ground truth, read live from the object.

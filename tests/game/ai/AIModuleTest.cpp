@@ -11,7 +11,10 @@
 #include "game/ai/DummyObject.h"
 #include "game/ai/api/AIRegistries.h"
 #include "game/ai/api/AISingletons.h"
+#include "game/ai/api/AIPlanTypes.h"
+#include "game/ai/api/BotMorals.h"
 #include "game/ai/behaviour/BotBehaviourManager.h"
+#include "game/ai/bot/BotMain.h"
 #include "game/ai/console/AIConsole.h"
 #include "game/ai/console/SmartFunctionContainer.h"
 #include "game/ai/env/GWEnvironment.h"
@@ -161,6 +164,20 @@ TEST_F(AIModule, WhileItRunsTheMainObjectMakesTheRealEnvironment) {
     EXPECT_EQ(aiEnvironment, nullptr);
     EXPECT_TRUE(module->close());
     EXPECT_EQ(createAIEnvironment, nullptr);
+}
+
+TEST_F(AIModule, WhileItRunsTheSettingsAndTheConsoleReachTheBots) {
+    const unsigned char before = BotMain::getNBehaviours();
+    ASSERT_TRUE(module->init());
+    ASSERT_NE(setBotNBehaviours, nullptr);
+    setBotNBehaviours(3);
+    EXPECT_EQ(BotMain::getNBehaviours(), 3);
+    BotMain::setNBehaviours(before);
+    EXPECT_NE(makeBotMoral, nullptr);
+    EXPECT_NE(makeBotMoralAdmin, nullptr);
+    EXPECT_TRUE(module->close());
+    EXPECT_EQ(setBotNBehaviours, nullptr);
+    EXPECT_EQ(makeBotMoral, nullptr);
 }
 
 TEST_F(AIModule, KillDeletesEachSingletonOnceAndEmptiesEverySlot) {

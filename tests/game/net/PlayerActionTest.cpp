@@ -214,6 +214,42 @@ TEST(ActionBuffer, SkippingTheOldestPassesItsPressesToTheNext) {
     EXPECT_EQ(buffer.getLastTaken().buttons, fire.buttons | crouch.buttons);
 }
 
+// Trimming keeps every press the game has not seen and adds none: rows of held fire per action ('F' held),
+// the first action applied, the rest skipped but the last, and the fire the last one reaches the game with.
+TEST(ActionBuffer, SkippingPassesOnOnlyThePressesTheGameHasNotSeen) {
+    struct Row {
+        const char* actions;
+        bool lastHeld;
+    } rows[] = {
+        {"-F--.-", true},   // a press and release in the skipped run: one tick held
+        {"-FFF.-", true},   // pressed, still held when skipped
+        {"FFFF.-", false},  // a hold the game applied is not prolonged
+        {"-F-F-.-", true},  // two presses while skipped: they reach the game as one
+        {"F-F-.-", false},  // the game holds the first: no tick could show it the release
+        {"----.-", false},
+        {"-F--.F", true},
+    };
+    const std::uint32_t fire = 1u << (quor::tal2::io::PIFire - 8);
+    for (const Row& row : rows) {
+        const std::string text = row.actions;
+        ActionBuffer buffer;
+        int index = 0;
+        for (char c : text) {
+            if (c == '.')
+                continue;
+            PlayerAction action;
+            action.buttons = c == 'F' ? fire : 0u;
+            action.actionIndex = index++;
+            buffer.pushBack(action);
+        }
+        buffer.takeOldest();
+        buffer.setLastTakenApplied();
+        while (buffer.size() > 1)
+            buffer.skipOldest();
+        EXPECT_EQ((buffer.front().buttons & fire) != 0, row.lastHeld) << text;
+    }
+}
+
 TEST(ActionBuffer, EveryGamePlayerHasAnEmptyOne) {
     quor::tal2::SmartPtr<quor::gw::GWPlayer> player(new quor::gw::GWPlayer());
     ASSERT_NE(player->getActionBuffer(), nullptr);

@@ -105,6 +105,29 @@ TEST_F(ServerTickTest, AnEmptyBufferGivesANeutralInputNumberedAfterTheLastTaken)
     EXPECT_TRUE(player->mInputApplied);
 }
 
+// A late action is no release: a trigger held in the last applied action stays held on the tick without
+// one, so the player's one press does not reach the weapon as two.
+TEST_F(ServerTickTest, ATickWithoutAnActionKeepsTheTriggersOfTheLastAppliedHeld) {
+    server->setGameStatus(GSPlaying);
+    GWPlayer* player = addPlayer("Anna", 255, false, true);
+    auto* soldier = make<RecordingSeat>(world::CID_GWSoldierTemplate, "soldier");
+    player->setVehicle(soldier, -1);
+    PlayerAction fire;
+    fire.buttons = 1u << (quor::tal2::io::PIFire - 8);
+    fire.actionIndex = 3;
+    player->getActionBuffer()->pushBack(fire);
+    server->simulatePlayerUpdate(player, 1.0f / 30);
+    server->simulatePlayerUpdate(player, 1.0f / 30);
+    EXPECT_EQ(server->getCurrentInputIndex(), 4);
+    EXPECT_EQ(soldier->last.getInput(quor::tal2::io::PIFire), 1.0f);
+    EXPECT_EQ(soldier->last.getInput(0), 0.0f);
+
+    act(player, 4, 2047);
+    server->simulatePlayerUpdate(player, 1.0f / 30);
+    server->simulatePlayerUpdate(player, 1.0f / 30);
+    EXPECT_EQ(soldier->last.getInput(quor::tal2::io::PIFire), 0.0f) << "released by the applied action";
+}
+
 TEST_F(ServerTickTest, BeforeTheRoundHumansSteerTheirDeathCameraAndBotsPlay) {
     server->setGameStatus(GSPreGame);
     struct Case {

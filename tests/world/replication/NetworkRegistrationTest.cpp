@@ -203,6 +203,13 @@ TEST_F(NetworkManagerTest, NetworkablesWithEqualPropertiesShareAGroup) {
     EXPECT_EQ(manager->addNetworkable(flare->mNetworkable), 516);
     EXPECT_EQ(manager->getDescriptor(516)->mPcoId, -1);
     EXPECT_TRUE(capture.errors().empty());
+
+    // Removing the tank removes the flare's descriptor with it: none may outlive its object.
+    manager->removeObject(513);
+    EXPECT_EQ(manager->getDescriptor(513), nullptr);
+    EXPECT_EQ(manager->getDescriptor(516), nullptr);
+    EXPECT_EQ(manager->getObject(516), nullptr);
+    EXPECT_NE(manager->getDescriptor(514), nullptr) << "another tank keeps its own";
 }
 
 TEST_F(NetworkManagerTest, AUnitOfMoreThanTwelveGroupsIsRefused) {

@@ -1,0 +1,295 @@
+#pragma once
+// The bot record: one computer player. It ties its player facade and the input record it hands the player
+// each tick to its plan and the interpreter that runs it, its behaviours and the merger that chooses among
+// them, its memory of the active behaviour, its moral and orders, and its senses and path following.
+//
+// The record owns its player facade, memory, input record, plan variables, modifier and behaviour arrays,
+// neutral orders, waypoint list and frustums; the behaviours, the merger, the interpreter, the moral
+// administrator, the personality and the weights of received orders belong to others.
+#include "game/ai/api/IBotManager.h"
+
+#include <list>
+#include <memory>
+#include <vector>
+
+namespace quor::tal2 {
+class Frustum;
+}
+
+namespace quor::gw::ai {
+
+class Information;
+class UrgencyGenerator;
+
+class BotMain : public Bot {
+public:
+    using PlayerInput = quor::tal2::io::PlayerInput;
+
+    BotMain(AIPlayer* player, unsigned int botId, float* personality, float moralFactor, float, int harmlessThreshold,
+        float moral, BotOrder* order, BotMoralAdmin* moralAdmin, BotMemory* memory, PlanInterpreter* planInterpreter,
+        int side, UrgencyGenerator* selector, UrgencyGenerator** behaviourUrgencyGenerators);
+    ~BotMain() override;
+    BotMain(const BotMain&) = delete;
+    BotMain& operator=(const BotMain&) = delete;
+
+    // Shared by every bot: set by the AI settings before any bot is made.
+    static void setNBehaviours(unsigned char count) { mu8NBehaviours = count; }
+    static unsigned char getNBehaviours() { return mu8NBehaviours; }
+    static void setBasicWeights(float* weights) { maBasicWeights = weights; }
+
+    // Record and interface (BotMain.cpp).
+    void setLodLevel(BotLodLevel level) override { lodLevel = level; }
+    BotLodLevel getLodLevel() override { return lodLevel; }
+    void cheatExecution() override {}
+    void reset() override;
+    float getObedience() override { return obedience; }
+    float* getCurrentOrders() override { return currentOrders; }
+    WaypointList* getWaypoints() override { return waypoints; }
+    void setWaypoints(WaypointList* list) override;
+    bool hasPlan() override { return !planInvalid; }
+    bool hasDefaultPlan() override { return defaultPlan; }
+    void invalidatePlan() override { planInvalid = true; }
+    BotScript* getPlan() override { return plan; }
+    void setPlan(BotScript* script) override { plan = script; }
+    bool getPlanLock() override { return planLock; }
+    void setPlanLock(bool lock) override { planLock = lock; }
+    std::vector<unsigned int> getNearbyStrangeSounds() override {
+        return {nearbyStrangeSounds.begin(), nearbyStrangeSounds.end()};
+    }
+    int getPlayerId() override;
+    int getInputId() override;
+    AIPlayer* getPlayer() override { return player.get(); }
+    void updatePlayerAction(bool clearTriggers) override;
+    bool isDead() override;
+    void setName(const std::string& name) override;
+    bool isDeactivated() override { return deactivated; }
+    void setAsDeactivated(bool on) override { deactivated = on; }
+    unsigned int getCurrentEquipment() override { return currentEquipment; }
+    unsigned int setCurrentEquipment(unsigned int equipment) override { return currentEquipment = equipment; }
+    int getSide() override { return side; }
+    int getBotType() override { return 0; }
+    int getBotId() override { return static_cast<int>(botId); }
+    BotMemory* getMemory() override { return memory.get(); }
+    std::string getName() override;
+    int getSpawnPoint() override;
+    int getSpawnKit() override;
+    void getSpawnTarget(int& group, int& kit) override;
+    void setSpawnTarget(int group, int kit) override;
+    BAPContext* getScriptContext() override { return scriptContext.get(); }
+    bool isInTransitionPhase() const { return inTransitionPhase; }
+    void setIsInTransitionPhase(bool on) { inTransitionPhase = on; }
+
+    UrgencyGenerator* getSelector() const { return selector; }
+    BotBehaviour** getBehaviourUrgencyGenerators() override { return behaviours.get(); }
+    float* getCurrentBehaviourMods() override { return currentBehaviourMods.get(); }
+    // The id in the memory; the behaviour itself is getActiveBotBehaviour's.
+    int getActiveBehaviour() override;
+    BotBehaviour* getActiveBotBehaviour();
+    PlanInterpreter* getPlanInterpreter() override { return planInterpreter; }
+    void setPlanInterpreter(PlanInterpreter* interpreter) { planInterpreter = interpreter; }
+    float getInvAttention() override { return invAttention; }
+    void setInvAttention(float value) override { invAttention = value; }
+    int getHarmlessThrsh() const { return harmlessThreshold; }
+    quor::tal2::Frustum* getVisionFrustum() override { return visionFrustum.get(); }
+    void setUpdateCurrentEquipment() override { equipmentChanged = true; }
+    // The behaviour for its id at the index; the first one of an id joins its decision level's queue.
+    void addBehaviour(BotBehaviour* behaviour, int index);
+    void uninitAllBehaviours();
+    void resetAllControls(bool steering, bool looking, bool actions) override;
+    PlayerInput* getPlayerInput() override { return playerInput.get(); }
+    FireCorrectionData* getFireCorrectionData() override { return fireCorrection.get(); }
+    const std::vector<std::list<unsigned short>>& getDecisionQueue() const { return decisionQueue; }
+
+    // Decision making and plan execution (BotDecisions.cpp, BotPlanExecution.cpp).
+    bool planExecution(const double& budget) override;
+    int decisionMaking(const double& budget) override;
+
+    // Moral and orders (BotOrders.cpp).
+    void moralUpdate(float change) override;
+    // The bot takes the order (not its weights) whether it follows it or not.
+    bool recieveOrder(BotOrder* order) override;
+    bool recieveOrder(BotOrder* order, std::list<unsigned int>& objects) override;
+    std::list<unsigned int>& getOrderList(unsigned char behaviourId) override;
+    bool isTakingOrders() override { return takingOrders; }
+    bool isOrderedBehaviour(int id) override { return id == orderedBehaviour; }
+    bool isOrderedObject(unsigned int handle, BotBehaviour* behaviour) override;
+    float getPresentMoral() const { return moral; }
+    void setMoral(float value) { moral = value; }
+    unsigned char getMode() const { return mode; }
+    void setMode(unsigned char value) { mode = value; }
+    void setCurrentMoralMods(float* mods) { currentMoralMods = mods; }
+    void setTakingOrders(bool on) { takingOrders = on; }
+    void calculateMods();
+    // Written directly by the bot manager when it takes a pooled bot into play.
+    void setMoralAdmin(BotMoralAdmin* admin) { moralAdmin = admin; }
+    void setPersonality(float* weights) { personality = weights; }
+
+    // Vision, hearing and incoming fire: the record's state; the senses come with their own sources.
+    void sense(const double&) override {}
+    void updateMemory(const double&) override {}
+    std::list<FireObject*>* getIncommingFire() override { return &incommingFire; }
+    float getIncommingFireTotalStrength() override { return incommingFireTotalStrength; }
+    float getIncommingFireTotalStrengthAgainstSelf() override { return incommingFireTotalStrengthAgainstSelf; }
+    float getAttackerStrength() override { return attackerStrength; }
+    void event_shotHit(int, quor::tal2::world::IObject*, const quor::tal2::Vec3&) {}
+    void event_shotMissed(int, const quor::tal2::Vec3&) {}
+    void event_soundEmitter(unsigned int) {}
+    void event_SpottedEnemyObject(unsigned int, const quor::tal2::Vec3&, unsigned int, Information*) {}
+    bool isAttacking(unsigned int, float& strength) {
+        strength = 0.0f;
+        return false;
+    }
+    void event_shotTimeOut(int) {}
+
+    // Path following and obstacles.
+    bool updatePathfinding(const double&, bool&, bool*) override { return false; }
+    int getCurrentPathCacheUsed() override { return currentPathCache; }
+    bool isObstructed(unsigned int& count) {
+        count = obstruction[1];
+        return obstruction[0] != 0;
+    }
+
+    // Body and vehicle state.
+    // Whatever it finds, the bot plans anew; this record reports no change of its own.
+    bool updateBotVehicle(bool* noVehicle) override;
+    void updateBot() override {}
+    void setSide(int value) override { side = value; }
+    void setFiringTarget(unsigned int handle) override { firingTarget = handle; }
+    unsigned int getFiringTarget() override { return firingTarget; }
+    float getFiringTargetTime() override { return firingTargetTime; }
+    void addToMoveInclination(float amount) override { moveInclinationIncrement += amount; }
+    void addToFireInclination(float amount) { fireInclinationIncrement += amount; }
+    float getMoveInclination() const { return moveInclination; }
+    float getFireInclination() const { return fireInclination; }
+    void requestSoldierPose(SoldierPose pose) override { requestedSoldierPose = pose; }
+    void event_airborn() override {}
+    bool isAirBorn() override { return airBorn; }
+    bool isJustSpawned() override { return justSpawned; }
+    void resetPlayerControlObject() {}
+    void playerRequestPlayerControlObject(quor::tal2::world::IPlayer*) {}
+    quor::tal2::world::IPlayerControlObject* getPlayerRequestedPlayerControlObject() { return nullptr; }
+    float getPlayerRequestedPlayerControlObjectTime() const { return requestedControlObjectTime; }
+    void setChangeTarget(unsigned int handle) override { changeTarget = handle; }
+    unsigned int getChangeTarget() const { return changeTarget; }
+    void scoutInterrupt() override { scouting = true; }
+    bool getIsScouting() const { return scouting; }
+    void setHadPrecisionTimeStamp(float time) override { precisionTimeStamp = time; }
+    void enableBotScriptDebugger(bool) override {}
+    BotScriptDebugger* getDebugger() override { return debugger; }
+    void event_firing(bool&, int, const quor::tal2::Vec3&) {}
+
+protected:
+    // Body steps the phases call.
+    void stepMoveInclination() {}
+    void stepFireInclination() {}
+    void pollRequestedSoldierPose() {}
+    void resetChangeTarget() { changeTarget = 0xFFFFFFFFu; }
+    void resetPathfinding() {}
+
+private:
+    // The plan goes back to its pools and the bot has none.
+    void dropPlan();
+    void takeFireCorrection();
+    void fallBackToDefaultPlan();
+    void parachuteReflex();
+    // The one-statement plan that presses the first menu key to leave the vehicle; false when none was made.
+    bool makeVehicleChangePlan();
+    void noticeVehicleChange(bool& returnAtOnce);
+    // m(i) of the decision pass.
+    float modifierOf(unsigned int id, int active, double gameTime);
+    // Full evaluations from level 0 within the time, counted; timeUp and the level where it ran out.
+    int evaluateInFull(double start, double budget, std::vector<unsigned short>& evaluated, bool& timeUp,
+        std::size_t& level, int active, double gameTime);
+    void evaluateLightly(std::size_t fromLevel, int active, double gameTime);
+    void choosePlan(double gameTime);
+
+    static unsigned char mu8NBehaviours;
+    static float* maBasicWeights;
+
+    std::unique_ptr<PlayerInput> playerInput;
+    std::unique_ptr<BAPContext> scriptContext;
+    BotScriptDebugger* debugger = nullptr;
+    BotLodLevel lodLevel = BLLFull;
+    bool planInvalid = true;
+    bool defaultPlan = false;
+    unsigned int botId;
+    float* personality;
+    float moralFactor;
+    float obedience = 1.0f;
+    int harmlessThreshold;
+    int side;
+    float invAttention = 0.0f;
+    float moral;
+    unsigned char mode = 255;
+    float* currentOrders = nullptr;
+    float* currentMoralMods = nullptr;
+    std::unique_ptr<BotMemory> memory;
+    bool takingOrders = false;
+    bool equipmentChanged = false;
+    bool equipmentTriggerPending = false;
+    bool replanRequested = false;
+    bool inTransitionPhase = false;
+    bool deactivated = false;
+    std::unique_ptr<float[]> currentBehaviourMods;
+    std::vector<std::list<unsigned short>> decisionQueue;
+    std::unique_ptr<BotBehaviour*[]> behaviours;
+    BotScript* plan = nullptr;
+    bool planLock = false;
+    WaypointList* waypoints = nullptr;
+    BotMoralAdmin* moralAdmin;
+    std::list<unsigned int> orderedObjects;
+    std::list<unsigned int> noOrderedObjects;
+    int orderedBehaviour = 255;
+    unsigned int currentEquipment = 0xFFFFFFFFu;
+    PlanInterpreter* planInterpreter;
+    UrgencyGenerator* selector;
+    UrgencyGenerator** behaviourUrgencyGenerators;
+    std::unique_ptr<AIPlayer> player;
+    // The neutral orders the bot made, and the last order it took (the order's weights are not its own).
+    std::unique_ptr<float[]> neutralOrders;
+    std::unique_ptr<BotOrder> takenOrder;
+
+    // Vision and hearing memory, incoming fire.
+    std::list<SpottedObject*> spottedEnemyObjects;
+    std::list<SpottedObject*> spottedNeutralUnits;
+    std::list<SoundEmittingObject*> soundEmittingEnemyObjects;
+    std::unique_ptr<quor::tal2::Frustum> visionFrustum;
+    std::unique_ptr<quor::tal2::Frustum> focusFrustum;
+    double sensingCycleTime = -1000000.0;
+    std::vector<unsigned int> sensingCandidates;
+    int focusZone = 0;
+    int sensingState = 0;
+    int sensingCursor = 0;
+    std::list<FireObject*> incommingFire;
+    float incommingFireTotalStrength = 0.0f;
+    float incommingFireTotalStrengthAgainstSelf = 0.0f;
+    float attackerStrength = 0.0f;
+    std::list<unsigned int> attackers;
+    std::unique_ptr<FireCorrectionData> fireCorrection;
+    std::list<unsigned int> nearbyStrangeSounds;
+
+    // Path following.
+    int currentPathCache = 0;
+
+    // Obstacles, pose, vehicle and targeting.
+    unsigned int changeTarget = 0xFFFFFFFFu;
+    float moveInclination = 0.0f;
+    float fireInclination = 0.0f;
+    float moveInclinationIncrement = 1.0f;
+    float fireInclinationIncrement = 1.0f;
+    unsigned int firingTarget = 0xFFFFFFFFu;
+    float firingTargetTime = 0.0f;
+    float precisionTimeStamp;
+    unsigned int obstruction[2] = {0, 0};
+    float objectsBelowTime = 0.0f;
+    SoldierPose requestedSoldierPose = static_cast<SoldierPose>(1);
+    bool airBorn = false;
+    bool justSpawned = false;
+    quor::tal2::Pos3 spawnPosition{0.0f, 0.0f, 0.0f};
+    float requestedControlObjectTime;
+    bool scouting = false;
+    float sensingQuadInertia[8] = {};
+    float sensingQuadTime = -100.0f;
+};
+
+}  // namespace quor::gw::ai

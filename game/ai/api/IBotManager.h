@@ -305,6 +305,8 @@ public:
     virtual float getPlayerRequestedPlayerControlObjectTime() { return -1000.0f; }
     virtual void resetPlayerControlObject() {}
     virtual float getCurrentEquipmentChangeTime() { return -1000.0f; }
+    // The vehicle the bot wants to change into; 0xFFFFFFFF for none.
+    virtual unsigned int getChangeTarget() { return 0xFFFFFFFFu; }
 
 protected:
     // An empty list for callers that ask for the objects of something the bot does not have.

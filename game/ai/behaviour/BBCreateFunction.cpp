@@ -1,5 +1,6 @@
 #include "game/ai/behaviour/BBCreateFunction.h"
 
+#include "game/ai/behaviour/BBAvoid.h"
 #include "game/ai/behaviour/BBBailOut.h"
 #include "game/ai/behaviour/BBFire.h"
 #include "game/ai/behaviour/BBChange.h"
@@ -86,6 +87,10 @@ std::map<std::string, BehaviourMaker>& behaviourMakers() {
         {"BBMedicAssist",
             [](A a) -> BotBehaviour* {
                 return checkPointer(new (std::nothrow) BBMedicAssist(a.id, a.group, a.generator, a.curve, a.weights));
+            }},
+        {"BBAvoid",
+            [](A a) -> BotBehaviour* {
+                return checkPointer(new (std::nothrow) BBAvoid(a.id, a.group, a.generator, a.list, a.curve, a.weights));
             }},
     };
     return makers;

@@ -1,5 +1,8 @@
 // The generator classes built so far, by the class names the behaviour manager's rows give (the soldiers'
 // goto-waypoint generator is created as "BBPGotoWaypointInfantery").
+#include "game/ai/generator/BBPAvoidCollision2d.h"
+#include "game/ai/generator/BBPAvoidCollision3d.h"
+#include "game/ai/generator/BBPAvoidCollisionInfantery.h"
 #include "game/ai/generator/BBPBailOut.h"
 #include "game/ai/generator/BBPFire2d.h"
 #include "game/ai/generator/BBPFire2dDriver.h"
@@ -36,6 +39,9 @@ std::map<std::string, PlanGeneratorMaker>& planGeneratorMakers() {
         {"BBPChange", &BBPChange::make},
         {"BBPChangeLandingCraft", &BBPChangeLandingCraft::make},
         {"BBPChangeTeleport", &BBPChangeTeleport::make},
+        {"BBPAvoidCollision2d", &BBPAvoidCollision2d::make},
+        {"BBPAvoidCollision3d", &BBPAvoidCollision3d::make},
+        {"BBPAvoidCollisionInfantery", &BBPAvoidCollisionInfantery::make},
     };
     return makers;
 }

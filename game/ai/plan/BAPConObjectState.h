@@ -78,6 +78,7 @@ public:
 
     bool evaluate(Bot* bot) override;
     int getConditionType() const override { return 25; }
+    float getThreshold() const { return mThreshold; }
 
     TARVOS_AI_POOLED;
 

@@ -61,6 +61,9 @@ public:
 
     bool evaluate(Bot* bot) override;
     int getConditionType() const override { return 32; }
+    const quor::tal2::Pos3& getPosition() const { return mPosition; }
+    float getRadiusSquared() const { return mRadiusSquared; }
+    bool isThreeDimensional() const { return mThreeDimensional; }
 
     TARVOS_AI_POOLED;
 

@@ -13,6 +13,7 @@ public:
     bool evaluate(Bot* bot) override;
     int getConditionType() const override { return 34; }
     float getNextTime() const { return mNextTime; }
+    float getPeriod() const { return mPeriod; }
 
     TARVOS_AI_POOLED;
 

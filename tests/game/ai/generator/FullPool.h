@@ -1,5 +1,6 @@
 #pragma once
-// Runs a plan node pool at its limit for as long as it lives, so that the next node of its class is missing.
+// A node pool at its limit for as long as it lives, for the generators' allocation failures (the pools then
+// take their chunks from the heap, so that a limit of 0 refuses the next node).
 #include "game/ai/path/MemoryPool.h"
 
 namespace tarvos::test {

@@ -8,6 +8,7 @@
 #include "game/ai/plan/BAPInfoWrapper.h"
 #include "game/ai/plan/BAPInterpreter.h"
 #include "game/ai/plan/client/PrettyPrinter.h"
+#include "tests/game/ai/plan/client/PrintedPlan.h"
 #include "tests/fakes/FakeAIPlan.h"
 #include "tests/game/ai/plan/PlanTest.h"
 
@@ -18,26 +19,6 @@
 
 namespace tarvos::test::plan {
 namespace {
-
-struct Printed {
-    std::vector<std::string> lines;
-    std::vector<int> depths;
-    std::vector<PrettySpecialInfo> infos;
-    bool operator==(const Printed&) const = default;
-};
-
-Printed printed(const PrettyPrinter& printer) {
-    Printed out;
-    printer.getLineStrings(out.lines);
-    printer.getLineDepths(out.depths);
-    printer.getLineSpecialInfos(out.infos);
-    return out;
-}
-
-void PrintTo(const Printed& p, std::ostream* out) {
-    for (std::size_t i = 0; i < p.lines.size(); ++i)
-        *out << "\n  [" << p.depths.at(i) << (p.infos.at(i) == PSIActive ? "*" : " ") << "] '" << p.lines[i] << "'";
-}
 
 constexpr PrettySpecialInfo A = PSIActive, N = PSINone;
 

@@ -2,7 +2,7 @@
 // (left before right), each carrying the spheres of a tree node's children and grandchildren, so that a
 // visit tests two levels at once, lane by lane exactly as the tree's own walk tests one node; the leaves'
 // objects and centres, in walk order. The objects come out in the walk's order, as the tree's own walk
-// gives them.
+// gives them. A short segment (a shot's step) looks in the leaves' bins instead of walking from the root.
 #include "world/object/BinTreeCuller.h"
 
 #include "rend/math/Frustum.h"
@@ -110,16 +110,22 @@ bool BinTreeCuller::layout() {
     mWide.clear();
     mLeafObjects.clear();
     mLeafCentres.clear();
+    mLeafPlaces.clear();
+    mWidePlaces.clear();
     if (!mRoot)
         return false;
-    auto leafRef = [this](const Node* leaf) {
+    std::vector<float> leafRadii;
+    auto leafRef = [this, &leafRadii](const Node* leaf) {
         mLeafObjects.push_back(leaf->mUserValue);
         mLeafCentres.push_back(leaf->mCentre);
+        mLeafPlaces.emplace_back();
+        leafRadii.push_back(leaf->mRadius);
         return static_cast<std::uint32_t>(mLeafObjects.size() - 1) | kLeafBit;
     };
     mRootSphere = {mRoot->mCentre, mRoot->mRadius};
     if (mRoot->isLeaf()) {
         mRootRef = leafRef(mRoot);
+        mBins.build(mLeafCentres, leafRadii);
         return true;
     }
     // Depth first without recursion (a tree that was never balanced may be deep): a wide node is numbered
@@ -133,6 +139,7 @@ bool BinTreeCuller::layout() {
     auto open = [this, &frames](const Node* node) {
         const auto index = static_cast<std::uint32_t>(mWide.size());
         WideNode& wide = mWide.emplace_back();
+        mWidePlaces.emplace_back();
         for (int c = 0; c < 2; ++c) {
             const Node* child = c ? node->mRight : node->mLeft;
             wide.mChildX[c] = child->mCentre.x, wide.mChildY[c] = child->mCentre.y;
@@ -155,12 +162,30 @@ bool BinTreeCuller::layout() {
         const Node* held = child->isLeaf() ? (lane & 1 ? nullptr : child) : (lane & 1 ? child->mRight : child->mLeft);
         const Sphere sphere = held ? Sphere{held->mCentre, held->mRadius} : Sphere{};
         std::uint32_t ref = kNoLane;
-        if (held)
+        if (held) {
             ref = held->isLeaf() ? leafRef(held) : open(held);  // may move the frames and the wide nodes
+            LanePlace& place = isLeafRef(ref) ? mLeafPlaces[ref & ~kLeafBit] : mWidePlaces[ref];
+            place = {top.index, static_cast<std::uint32_t>(lane)};
+        }
         WideNode& wide = mWide[top.index];
         wide.mX[lane] = sphere.mCentre.x, wide.mY[lane] = sphere.mCentre.y, wide.mZ[lane] = sphere.mCentre.z;
         wide.mR[lane] = sphere.mRadius;
         wide.mRef[lane] = ref;
+    }
+    mBins.build(mLeafCentres, leafRadii);
+    return true;
+}
+
+template <class Touches>
+bool BinTreeCuller::reachedByWalk(std::uint32_t leaf, Touches touches) const {
+    for (LanePlace place = mLeafPlaces[leaf]; place.wide != kNoLane; place = mWidePlaces[place.wide]) {
+        const WideNode& wide = mWide[place.wide];
+        const std::uint32_t lane = place.lane, child = lane >> 1;
+        const Sphere childSphere{Vec3(wide.mChildX[child], wide.mChildY[child], wide.mChildZ[child]),
+            wide.mChildR[child]};
+        const Sphere laneSphere{Vec3(wide.mX[lane], wide.mY[lane], wide.mZ[lane]), wide.mR[lane]};
+        if (!touches(laneSphere) || !touches(childSphere))
+            return false;
     }
     return true;
 }
@@ -303,6 +328,21 @@ void BinTreeCuller::getObjects(const Pos3& start, const Vec3& ray, Hits& hits) {
     };
     if (!layout() || !touches(mRootSphere))
         return;
+    // A short segment takes the leaves of the bins around it that the walk would reach, in the walk's
+    // order: every leaf it reports meets the sphere around the segment, and so lies in those bins.
+    const float slack = 0.05f + 1.0e-3f * (std::abs(mid.x) + std::abs(mid.z) + half);
+    const float around = half + slack;
+    mCandidates.clear();
+    if (mBins.gather(mid.x - around, mid.z - around, mid.x + around, mid.z + around, mCandidates)) {
+        std::size_t kept = 0;
+        for (std::uint32_t leaf : mCandidates)
+            if (reachedByWalk(leaf, touches))
+                mCandidates[kept++] = leaf;
+        std::sort(mCandidates.begin(), mCandidates.begin() + std::ptrdiff_t(kept));
+        for (std::size_t i = 0; i < kept; ++i)
+            hits.emplace_back(unit.dot(mLeafCentres[mCandidates[i]] - from), mLeafObjects[mCandidates[i]]);
+        return;
+    }
     walk(mWide, walkStack(), mRootRef, test, [&](std::uint32_t leaf, std::uint32_t, bool) {
         hits.emplace_back(unit.dot(mLeafCentres[leaf] - from), mLeafObjects[leaf]);
     });

@@ -292,18 +292,20 @@ void BinTreeCuller::getObjects(const Pos3& start, const Vec3& ray, Hits& hits) {
     const float lengthSqr = ray.getMagnitudeSqr();
     const Vec3 rayScaled = ray * (1.0f / lengthSqr);
     const Vec3 unit = ray * (1.0f / std::sqrt(lengthSqr));
-    // Written as the negations of the tests that drop a node, so that a NaN drops nothing. Every test is
-    // made and the answers combined without a jump: which of them decides is as good as random.
+    // Written as the negations of the tests that drop a node, so that a NaN drops nothing. It runs on the
+    // root and on the spheres above a leaf the bins offer, which mostly pass: the tests stop once one
+    // decides.
     auto touches = [&](const Sphere& s) {
         const Vec3& c = s.mCentre;
         const float r = s.mRadius;
         const float reach = r + half;
+        if ((mid - c).getMagnitudeSqr() > reach * reach)
+            return false;
         const float rr = r * r;
+        if ((from - c).getMagnitudeSqr() < rr || (end - c).getMagnitudeSqr() < rr)
+            return true;
         const float t = ray.dot(c - from);
-        const bool nearMiddle = !((mid - c).getMagnitudeSqr() > reach * reach);
-        const bool endInside = ((from - c).getMagnitudeSqr() < rr) | ((end - c).getMagnitudeSqr() < rr);
-        const bool passes = !(t < 0) & !((from + rayScaled * t - c).getMagnitudeSqr() > rr);
-        return nearMiddle & (endInside | passes);
+        return !(t < 0) && !((from + rayScaled * t - c).getMagnitudeSqr() > rr);
     };
     // The same tests on four spheres at once; no sphere is taken whole. ray . (c - from) is the negated
     // ray . (from - c), to the bit.

@@ -106,6 +106,10 @@ private:
     // and children above it (the root's is tested already).
     template <class Touches>
     bool reachedByWalk(std::uint32_t leaf, Touches touches) const;
+    // A small query's leaves without the walk: those of the bins within around of centre (x and z) that the
+    // walk would reach, into mCandidates in walk order. False when the bins leave the query to the walk.
+    template <class Touches>
+    bool reachedThroughBins(const Vec3& centre, float around, Touches touches);
 
     Node* mRoot = nullptr;
     SmartPtr<IMemoryPool> mNodePool;

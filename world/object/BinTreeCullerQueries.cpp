@@ -177,6 +177,20 @@ bool BinTreeCuller::layout() {
 }
 
 template <class Touches>
+bool BinTreeCuller::reachedThroughBins(const Vec3& centre, float around, Touches touches) {
+    mCandidates.clear();
+    if (!mBins.gather(centre.x - around, centre.z - around, centre.x + around, centre.z + around, mCandidates))
+        return false;
+    std::size_t kept = 0;
+    for (std::uint32_t leaf : mCandidates)
+        if (reachedByWalk(leaf, touches))
+            mCandidates[kept++] = leaf;
+    mCandidates.resize(kept);
+    std::sort(mCandidates.begin(), mCandidates.end());
+    return true;
+}
+
+template <class Touches>
 bool BinTreeCuller::reachedByWalk(std::uint32_t leaf, Touches touches) const {
     for (LanePlace place = mLeafPlaces[leaf]; place.wide != kNoLane; place = mWidePlaces[place.wide]) {
         const WideNode& wide = mWide[place.wide];
@@ -221,6 +235,13 @@ void BinTreeCuller::getObjects(const Vec3& centre, float radius, Objects& object
     };
     if (!layout() || !meets(mRootSphere))
         return;
+    // A small sphere takes the leaves of the bins around it that the walk would reach, in its order.
+    if (reachedThroughBins(centre, radius + slack, meets)) {
+        for (std::uint32_t leaf : mCandidates)
+            if (!predicator || predicator->predicate(mLeafObjects[leaf]))
+                objects.push_back(mLeafObjects[leaf]);
+        return;
+    }
     // The objects are written to the scratch first (never more than the leaves) and appended at once.
     mFound.resize(mLeafObjects.size());
     IObject** found = mFound.data();
@@ -334,15 +355,9 @@ void BinTreeCuller::getObjects(const Pos3& start, const Vec3& ray, Hits& hits) {
     // order: every leaf it reports meets the sphere around the segment, and so lies in those bins.
     const float slack = 0.05f + 1.0e-3f * (std::abs(mid.x) + std::abs(mid.z) + half);
     const float around = half + slack;
-    mCandidates.clear();
-    if (mBins.gather(mid.x - around, mid.z - around, mid.x + around, mid.z + around, mCandidates)) {
-        std::size_t kept = 0;
+    if (reachedThroughBins(mid, around, touches)) {
         for (std::uint32_t leaf : mCandidates)
-            if (reachedByWalk(leaf, touches))
-                mCandidates[kept++] = leaf;
-        std::sort(mCandidates.begin(), mCandidates.begin() + std::ptrdiff_t(kept));
-        for (std::size_t i = 0; i < kept; ++i)
-            hits.emplace_back(unit.dot(mLeafCentres[mCandidates[i]] - from), mLeafObjects[mCandidates[i]]);
+            hits.emplace_back(unit.dot(mLeafCentres[leaf] - from), mLeafObjects[leaf]);
         return;
     }
     walk(mWide, walkStack(), mRootRef, test, [&](std::uint32_t leaf, std::uint32_t, bool) {

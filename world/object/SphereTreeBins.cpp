@@ -83,7 +83,7 @@ void SphereTreeBins::build(const std::vector<Vec3>& centres, const std::vector<f
 }
 
 bool SphereTreeBins::gather(float minX, float minZ, float maxX, float maxZ, std::vector<std::uint32_t>& leaves) {
-    if (!finite(minX) || !finite(minZ) || !finite(maxX) || !finite(maxZ) || mColumns == 0)
+    if (!finite(minX) || !finite(minZ) || !finite(maxX) || !finite(maxZ) || minX > maxX || minZ > maxZ || mColumns == 0)
         return false;
     const std::uint32_t x0 = binOf(minX, mOriginX, mColumns), x1 = binOf(maxX, mOriginX, mColumns);
     const std::uint32_t z0 = binOf(minZ, mOriginZ, mRows), z1 = binOf(maxZ, mOriginZ, mRows);

@@ -16,7 +16,7 @@ public:
 
     void build(const std::vector<Vec3>& centres, const std::vector<float>& radii);
     // Appends the leaves that may reach the rectangle (x and z), each once; false when the rectangle is not
-    // finite or covers more than kMaxBinsPerLookUp bins (nothing appended then).
+    // finite, is empty or covers more than kMaxBinsPerLookUp bins (nothing appended then).
     bool gather(float minX, float minZ, float maxX, float maxZ, std::vector<std::uint32_t>& leaves);
 
 private:

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -234,7 +235,7 @@ TEST_F(BinTreeCullerTest, QueriesFollowTheTreeAsItChangesAndReportInItsWalkOrder
     EXPECT_TRUE(near(Vec3(74.6f, 0, 107.4f)).empty()) << "where the second entry was";
 }
 
-TEST_F(BinTreeCullerTest, ShortSegmentsReportWhatTheWalkReachesInItsOrder) {
+TEST_F(BinTreeCullerTest, SmallQueriesReportWhatTheWalkReachesInItsOrder) {
     // A level's statics: small and middling spheres over 2 km, a few that span hundreds of metres.
     std::mt19937 random(62);
     std::uniform_real_distribution<float> across(0, 2000), height(0, 30), unit(0, 1);
@@ -244,6 +245,10 @@ TEST_F(BinTreeCullerTest, ShortSegmentsReportWhatTheWalkReachesInItsOrder) {
         handles.push_back(culler->createObject(Vec3(across(random), height(random), across(random)), radius, value(i)));
     }
     culler->optimize();
+    struct OddValues : ObjectFlagPredicator {
+        OddValues() : ObjectFlagPredicator(0) {}
+        bool predicate(IObject* object) override { return reinterpret_cast<std::uintptr_t>(object) % 2; }
+    } odd;
     // Shots of up to 60 m, most near some sphere, in every direction; a few from outside the field.
     auto expectSameAsWalk = [&](const char* when) {
         std::uniform_real_distribution<float> turn(-1, 1);
@@ -261,6 +266,14 @@ TEST_F(BinTreeCullerTest, ShortSegmentsReportWhatTheWalkReachesInItsOrder) {
             if (ray.getMagnitude() >= 0.002f)  // shorter ones are no query
                 walkLine(culler->getRoot(), start, ray, expected);
             ASSERT_EQ(found, expected) << when << ", shot " << shot;
+            // A body's search for what lies near its path, through a filter.
+            const float radius = shot % 7 == 0 ? -1.0f : 40.0f * unit(random) * unit(random);
+            ICuller::Objects near, walked, kept;
+            culler->getObjects(target, radius, near, &odd);
+            walk(culler->getRoot(), target, radius, walked);
+            std::copy_if(walked.begin(), walked.end(), std::back_inserter(kept),
+                [&](IObject* object) { return odd.predicate(object); });
+            ASSERT_EQ(near, kept) << when << ", radius " << radius;
         }
     };
     expectSameAsWalk("balanced");

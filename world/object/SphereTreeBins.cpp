@@ -42,6 +42,12 @@ void SphereTreeBins::build(const std::vector<Vec3>& centres, const std::vector<f
     const float width = highX - lowX, depth = highZ - lowZ;
     float size = std::sqrt(width * depth * kLeavesPerBin / float(std::max<std::size_t>(count, 1)));
     size = std::max({size, width / float(kMaxBinsPerSide - 1), depth / float(kMaxBinsPerSide - 1), 1.0f});
+    // Bins no smaller than most leaves: every look-up tests each leaf larger than a bin.
+    const auto largerThan = [&radii](float binSize) {
+        return std::count_if(radii.begin(), radii.end(), [binSize](float r) { return std::fabs(r) > binSize; });
+    };
+    while (largerThan(size) > std::ptrdiff_t(kMaxEverywhere) && size < std::max(width, depth))
+        size *= 2.0f;
     if (!finite(size))
         size = std::numeric_limits<float>::max();
     mOriginX = lowX, mOriginZ = lowZ;
@@ -83,7 +89,8 @@ void SphereTreeBins::build(const std::vector<Vec3>& centres, const std::vector<f
 }
 
 bool SphereTreeBins::gather(float minX, float minZ, float maxX, float maxZ, std::vector<std::uint32_t>& leaves) {
-    if (!finite(minX) || !finite(minZ) || !finite(maxX) || !finite(maxZ) || minX > maxX || minZ > maxZ || mColumns == 0)
+    if (!finite(minX) || !finite(minZ) || !finite(maxX) || !finite(maxZ) || minX > maxX || minZ > maxZ ||
+        mColumns == 0 || mEverywhere.size() > kMaxEverywhere)
         return false;
     const std::uint32_t x0 = binOf(minX, mOriginX, mColumns), x1 = binOf(maxX, mOriginX, mColumns);
     const std::uint32_t z0 = binOf(minZ, mOriginZ, mRows), z1 = binOf(maxZ, mOriginZ, mRows);

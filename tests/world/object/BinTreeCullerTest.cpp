@@ -282,6 +282,10 @@ TEST_F(BinTreeCullerTest, SmallQueriesReportWhatTheWalkReachesInItsOrder) {
         culler->updateObject(handles[std::size_t(i) * 7], Vec3(across(random), 5, across(random)), 4);
     culler->createObject(Vec3(1000, 0, 1000), 900, value(5000));
     expectSameAsWalk("changed");
+    // A crowd of spheres larger than the bins would be: the bins grow.
+    for (std::uintptr_t i = 0; i < 3000; ++i)
+        culler->createObject(Vec3(across(random), 0, across(random)), 30 + 30 * unit(random), value(6000 + i));
+    expectSameAsWalk("crowded");
 }
 
 TEST_F(BinTreeCullerTest, AFilterThatAsksForVisibilityIsNotAskedByTheFrustumQuery) {

@@ -122,7 +122,7 @@ private:
     std::vector<IObject*> mLeafObjects;
     std::vector<Vec3> mLeafCentres;
     std::vector<LanePlace> mLeafPlaces, mWidePlaces;
-    // The leaves by where they lie: a short segment's candidates.
+    // The leaves by where they lie: the candidates of a short segment or a small sphere.
     SphereTreeBins mBins;
     std::vector<std::uint32_t> mCandidates;
     bool mLayoutStale = true;

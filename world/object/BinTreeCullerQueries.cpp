@@ -2,7 +2,8 @@
 // (left before right), each carrying the spheres of a tree node's children and grandchildren, so that a
 // visit tests two levels at once, lane by lane exactly as the tree's own walk tests one node; the leaves'
 // objects and centres, in walk order. The objects come out in the walk's order, as the tree's own walk
-// gives them. A short segment (a shot's step) looks in the leaves' bins instead of walking from the root.
+// gives them. A short segment (a shot's step) or a small sphere looks in the leaves' bins instead of walking
+// from the root.
 #include "world/object/BinTreeCuller.h"
 
 #include "rend/math/Frustum.h"

@@ -7,6 +7,7 @@
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "world/api/ICuller.h"
+#include "world/object/SphereTreeBins.h"
 
 #include <cstdint>
 #include <vector>
@@ -45,7 +46,7 @@ public:
         Node* mRight = nullptr;
         Node* mParent = nullptr;
         Vec3 mCentre;
-        float mRadius = -1.0f;  // -1 in a new inner node until computed
+        float mRadius = -1.0f;          // -1 in a new inner node until computed
         IObject* mUserValue = nullptr;  // leaves
         std::uint32_t mWeight = 0;      // inner nodes: leaves below, kept by optimize
         std::uint32_t mMaxDepth = 0;    // inner nodes: height of the subtree, kept by optimize
@@ -96,6 +97,19 @@ private:
     std::uint32_t* walkStack();
     // Every tree change makes the compact copy stale.
     void changed() { mLayoutStale = true; }
+    // Where a leaf or a wide node stands in the compact copy: the wide node and lane above it.
+    struct LanePlace {
+        std::uint32_t wide = kNoLane;  // kNoLane for the root
+        std::uint32_t lane = 0;
+    };
+    // Whether every sphere the walk tests on its way down to the leaf touches: the spheres of the lanes
+    // and children above it (the root's is tested already).
+    template <class Touches>
+    bool reachedByWalk(std::uint32_t leaf, Touches touches) const;
+    // A small query's leaves without the walk: those of the bins within around of centre (x and z) that the
+    // walk would reach, into mCandidates in walk order. False when the bins leave the query to the walk.
+    template <class Touches>
+    bool reachedThroughBins(const Vec3& centre, float around, Touches touches);
 
     Node* mRoot = nullptr;
     SmartPtr<IMemoryPool> mNodePool;
@@ -107,6 +121,10 @@ private:
     // The leaves' objects and centres, apart: the sphere and frustum queries read only the objects.
     std::vector<IObject*> mLeafObjects;
     std::vector<Vec3> mLeafCentres;
+    std::vector<LanePlace> mLeafPlaces, mWidePlaces;
+    // The leaves by where they lie: the candidates of a short segment or a small sphere.
+    SphereTreeBins mBins;
+    std::vector<std::uint32_t> mCandidates;
     bool mLayoutStale = true;
     std::vector<std::uint32_t> mWalk;  // scratch of the compact walks
     std::vector<IObject*> mFound;      // scratch of the sphere query

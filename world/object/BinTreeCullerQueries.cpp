@@ -2,7 +2,8 @@
 // (left before right), each carrying the spheres of a tree node's children and grandchildren, so that a
 // visit tests two levels at once, lane by lane exactly as the tree's own walk tests one node; the leaves'
 // objects and centres, in walk order. The objects come out in the walk's order, as the tree's own walk
-// gives them.
+// gives them. A short segment (a shot's step) or a small sphere looks in the leaves' bins instead of walking
+// from the root.
 #include "world/object/BinTreeCuller.h"
 
 #include "rend/math/Frustum.h"
@@ -110,16 +111,22 @@ bool BinTreeCuller::layout() {
     mWide.clear();
     mLeafObjects.clear();
     mLeafCentres.clear();
+    mLeafPlaces.clear();
+    mWidePlaces.clear();
     if (!mRoot)
         return false;
-    auto leafRef = [this](const Node* leaf) {
+    std::vector<float> leafRadii;
+    auto leafRef = [this, &leafRadii](const Node* leaf) {
         mLeafObjects.push_back(leaf->mUserValue);
         mLeafCentres.push_back(leaf->mCentre);
+        mLeafPlaces.emplace_back();
+        leafRadii.push_back(leaf->mRadius);
         return static_cast<std::uint32_t>(mLeafObjects.size() - 1) | kLeafBit;
     };
     mRootSphere = {mRoot->mCentre, mRoot->mRadius};
     if (mRoot->isLeaf()) {
         mRootRef = leafRef(mRoot);
+        mBins.build(mLeafCentres, leafRadii);
         return true;
     }
     // Depth first without recursion (a tree that was never balanced may be deep): a wide node is numbered
@@ -133,6 +140,7 @@ bool BinTreeCuller::layout() {
     auto open = [this, &frames](const Node* node) {
         const auto index = static_cast<std::uint32_t>(mWide.size());
         WideNode& wide = mWide.emplace_back();
+        mWidePlaces.emplace_back();
         for (int c = 0; c < 2; ++c) {
             const Node* child = c ? node->mRight : node->mLeft;
             wide.mChildX[c] = child->mCentre.x, wide.mChildY[c] = child->mCentre.y;
@@ -155,12 +163,44 @@ bool BinTreeCuller::layout() {
         const Node* held = child->isLeaf() ? (lane & 1 ? nullptr : child) : (lane & 1 ? child->mRight : child->mLeft);
         const Sphere sphere = held ? Sphere{held->mCentre, held->mRadius} : Sphere{};
         std::uint32_t ref = kNoLane;
-        if (held)
+        if (held) {
             ref = held->isLeaf() ? leafRef(held) : open(held);  // may move the frames and the wide nodes
+            LanePlace& place = isLeafRef(ref) ? mLeafPlaces[ref & ~kLeafBit] : mWidePlaces[ref];
+            place = {top.index, static_cast<std::uint32_t>(lane)};
+        }
         WideNode& wide = mWide[top.index];
         wide.mX[lane] = sphere.mCentre.x, wide.mY[lane] = sphere.mCentre.y, wide.mZ[lane] = sphere.mCentre.z;
         wide.mR[lane] = sphere.mRadius;
         wide.mRef[lane] = ref;
+    }
+    mBins.build(mLeafCentres, leafRadii);
+    return true;
+}
+
+template <class Touches>
+bool BinTreeCuller::reachedThroughBins(const Vec3& centre, float around, Touches touches) {
+    mCandidates.clear();
+    if (!mBins.gather(centre.x - around, centre.z - around, centre.x + around, centre.z + around, mCandidates))
+        return false;
+    std::size_t kept = 0;
+    for (std::uint32_t leaf : mCandidates)
+        if (reachedByWalk(leaf, touches))
+            mCandidates[kept++] = leaf;
+    mCandidates.resize(kept);
+    std::sort(mCandidates.begin(), mCandidates.end());
+    return true;
+}
+
+template <class Touches>
+bool BinTreeCuller::reachedByWalk(std::uint32_t leaf, Touches touches) const {
+    for (LanePlace place = mLeafPlaces[leaf]; place.wide != kNoLane; place = mWidePlaces[place.wide]) {
+        const WideNode& wide = mWide[place.wide];
+        const std::uint32_t lane = place.lane, child = lane >> 1;
+        const Sphere childSphere{Vec3(wide.mChildX[child], wide.mChildY[child], wide.mChildZ[child]),
+            wide.mChildR[child]};
+        const Sphere laneSphere{Vec3(wide.mX[lane], wide.mY[lane], wide.mZ[lane]), wide.mR[lane]};
+        if (!touches(laneSphere) || !touches(childSphere))
+            return false;
     }
     return true;
 }
@@ -196,6 +236,13 @@ void BinTreeCuller::getObjects(const Vec3& centre, float radius, Objects& object
     };
     if (!layout() || !meets(mRootSphere))
         return;
+    // A small sphere takes the leaves of the bins around it that the walk would reach, in its order.
+    if (reachedThroughBins(centre, radius + slack, meets)) {
+        for (std::uint32_t leaf : mCandidates)
+            if (!predicator || predicator->predicate(mLeafObjects[leaf]))
+                objects.push_back(mLeafObjects[leaf]);
+        return;
+    }
     // The objects are written to the scratch first (never more than the leaves) and appended at once.
     mFound.resize(mLeafObjects.size());
     IObject** found = mFound.data();
@@ -267,18 +314,20 @@ void BinTreeCuller::getObjects(const Pos3& start, const Vec3& ray, Hits& hits) {
     const float lengthSqr = ray.getMagnitudeSqr();
     const Vec3 rayScaled = ray * (1.0f / lengthSqr);
     const Vec3 unit = ray * (1.0f / std::sqrt(lengthSqr));
-    // Written as the negations of the tests that drop a node, so that a NaN drops nothing. Every test is
-    // made and the answers combined without a jump: which of them decides is as good as random.
+    // Written as the negations of the tests that drop a node, so that a NaN drops nothing. It runs on the
+    // root and on the spheres above a leaf the bins offer, which mostly pass: the tests stop once one
+    // decides.
     auto touches = [&](const Sphere& s) {
         const Vec3& c = s.mCentre;
         const float r = s.mRadius;
         const float reach = r + half;
+        if ((mid - c).getMagnitudeSqr() > reach * reach)
+            return false;
         const float rr = r * r;
+        if ((from - c).getMagnitudeSqr() < rr || (end - c).getMagnitudeSqr() < rr)
+            return true;
         const float t = ray.dot(c - from);
-        const bool nearMiddle = !((mid - c).getMagnitudeSqr() > reach * reach);
-        const bool endInside = ((from - c).getMagnitudeSqr() < rr) | ((end - c).getMagnitudeSqr() < rr);
-        const bool passes = !(t < 0) & !((from + rayScaled * t - c).getMagnitudeSqr() > rr);
-        return nearMiddle & (endInside | passes);
+        return !(t < 0) && !((from + rayScaled * t - c).getMagnitudeSqr() > rr);
     };
     // The same tests on four spheres at once; no sphere is taken whole. ray . (c - from) is the negated
     // ray . (from - c), to the bit.
@@ -303,6 +352,15 @@ void BinTreeCuller::getObjects(const Pos3& start, const Vec3& ray, Hits& hits) {
     };
     if (!layout() || !touches(mRootSphere))
         return;
+    // A short segment takes the leaves of the bins around it that the walk would reach, in the walk's
+    // order: every leaf it reports meets the sphere around the segment, and so lies in those bins.
+    const float slack = 0.05f + 1.0e-3f * (std::abs(mid.x) + std::abs(mid.z) + half);
+    const float around = half + slack;
+    if (reachedThroughBins(mid, around, touches)) {
+        for (std::uint32_t leaf : mCandidates)
+            hits.emplace_back(unit.dot(mLeafCentres[leaf] - from), mLeafObjects[leaf]);
+        return;
+    }
     walk(mWide, walkStack(), mRootRef, test, [&](std::uint32_t leaf, std::uint32_t, bool) {
         hits.emplace_back(unit.dot(mLeafCentres[leaf] - from), mLeafObjects[leaf]);
     });

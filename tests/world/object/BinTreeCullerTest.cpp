@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <random>
 #include <vector>
 
 namespace tarvos::test {
@@ -130,9 +132,9 @@ TEST_F(BinTreeCullerTest, ALongChainIsBalancedToLogarithmicHeight) {
 
 TEST_F(BinTreeCullerTest, DirectionQueriesMeasureAlongTheRayAndIgnoreWhatLiesBehind) {
     culler->createObject(Vec3(0, 0, 10), 1, value(1));
-    culler->createObject(Vec3(0, 0, -5), 1, value(2));   // behind the start
+    culler->createObject(Vec3(0, 0, -5), 1, value(2));    // behind the start
     culler->createObject(Vec3(0, 0, 0.5f), 1, value(3));  // holds the start
-    culler->createObject(Vec3(5, 0, 5), 1, value(4));    // beside the line
+    culler->createObject(Vec3(5, 0, 5), 1, value(4));     // beside the line
     ICuller::Hits hits;
     culler->getObjects(Pos3(0, 0, 0), Vec3(0, 0, 20), hits);
     std::sort(hits.begin(), hits.end());
@@ -231,6 +233,59 @@ TEST_F(BinTreeCullerTest, QueriesFollowTheTreeAsItChangesAndReportInItsWalkOrder
     EXPECT_EQ(near(Vec3(-50, 0, -50)), (ICuller::Objects{value(1), value(1000)}));
     EXPECT_TRUE(near(Vec3(37.3f, 0, 53.7f)).empty()) << "where the first entry was";
     EXPECT_TRUE(near(Vec3(74.6f, 0, 107.4f)).empty()) << "where the second entry was";
+}
+
+TEST_F(BinTreeCullerTest, SmallQueriesReportWhatTheWalkReachesInItsOrder) {
+    // A level's statics: small and middling spheres over 2 km, a few that span hundreds of metres.
+    std::mt19937 random(62);
+    std::uniform_real_distribution<float> across(0, 2000), height(0, 30), unit(0, 1);
+    std::vector<CullerHandle> handles;
+    for (std::uintptr_t i = 1; i <= 2000; ++i) {
+        const float radius = i % 400 == 0 ? 150.0f : 0.3f + 20.0f * unit(random) * unit(random);
+        handles.push_back(culler->createObject(Vec3(across(random), height(random), across(random)), radius, value(i)));
+    }
+    culler->optimize();
+    struct OddValues : ObjectFlagPredicator {
+        OddValues() : ObjectFlagPredicator(0) {}
+        bool predicate(IObject* object) override { return reinterpret_cast<std::uintptr_t>(object) % 2; }
+    } odd;
+    // Shots of up to 60 m, most near some sphere, in every direction; a few from outside the field.
+    auto expectSameAsWalk = [&](const char* when) {
+        std::uniform_real_distribution<float> turn(-1, 1);
+        for (int shot = 0; shot < 3000; ++shot) {
+            Vec3 target(across(random), height(random), across(random));
+            if (shot % 10 == 0)
+                target.x = target.x * 1.2f - 200;
+            const Vec3 ray = Vec3(turn(random), turn(random) * 0.3f, turn(random)) * (60.0f * unit(random));
+            const Vec3 start = target - ray * unit(random);
+            ICuller::Hits hits;
+            ICuller::Objects found, expected;
+            culler->getObjects(Pos3(start), ray, hits);
+            for (const auto& hit : hits)
+                found.push_back(hit.second);
+            if (ray.getMagnitude() >= 0.002f)  // shorter ones are no query
+                walkLine(culler->getRoot(), start, ray, expected);
+            ASSERT_EQ(found, expected) << when << ", shot " << shot;
+            // A body's search for what lies near its path, through a filter.
+            const float radius = shot % 7 == 0 ? -1.0f : 40.0f * unit(random) * unit(random);
+            ICuller::Objects near, walked, kept;
+            culler->getObjects(target, radius, near, &odd);
+            walk(culler->getRoot(), target, radius, walked);
+            std::copy_if(walked.begin(), walked.end(), std::back_inserter(kept),
+                [&](IObject* object) { return odd.predicate(object); });
+            ASSERT_EQ(near, kept) << when << ", radius " << radius;
+        }
+    };
+    expectSameAsWalk("balanced");
+    // Moves and an arrival: the bins follow the tree.
+    for (int i = 0; i < 100; ++i)
+        culler->updateObject(handles[std::size_t(i) * 7], Vec3(across(random), 5, across(random)), 4);
+    culler->createObject(Vec3(1000, 0, 1000), 900, value(5000));
+    expectSameAsWalk("changed");
+    // A crowd of spheres larger than the bins would be: the bins grow.
+    for (std::uintptr_t i = 0; i < 3000; ++i)
+        culler->createObject(Vec3(across(random), 0, across(random)), 30 + 30 * unit(random), value(6000 + i));
+    expectSameAsWalk("crowded");
 }
 
 TEST_F(BinTreeCullerTest, AFilterThatAsksForVisibilityIsNotAskedByTheFrustumQuery) {

@@ -14,6 +14,8 @@
 
 namespace quor::gw::ai {
 
+using quor::tal2::Vec3;
+
 int EntryKeyTurretAimAt::getTargetId() { return BAPSTAimAt; }
 
 bool EntryKeyTurretAimAt::execute(BAPStatement* statement, Bot* bot, bool& ok, bool& finished) {

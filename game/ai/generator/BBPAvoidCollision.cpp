@@ -1,5 +1,6 @@
 #include "game/ai/generator/BBPAvoidCollision.h"
 
+#include "game/ai/generator/VehicleReads.h"
 #include "game/ai/api/IAIPathfinding.h"
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/plan/BAPAMoveToDirect.h"
@@ -34,16 +35,6 @@ IAIMobileTemplate* mobileKindOf(Information* record) {
     AIObject* object = record->getObject();
     auto* part = object ? static_cast<AIObjectMobile*>(object->getPlugIn(AIOFMobile)) : nullptr;
     return part ? part->getTemplate() : nullptr;
-}
-
-// The drive inputs as a statement's controls mask, widened with their sign.
-std::uint64_t driveControlsOf(Information* record) {
-    AIObject* object = record->getObject();
-    auto* part = object ? static_cast<AIObjectControlInfo*>(object->getPlugIn(AIOFControlInfo)) : nullptr;
-    auto* kind = part ? dynamic_cast<AITemplateControlInfo*>(part->getTemplate()) : nullptr;
-    if (!kind)
-        return 0;
-    return static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(kind->getDriveControls())));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/ai/generator/BBPChange.h"
 
+#include "game/ai/generator/VehicleReads.h"
 #include "game/ai/api/IAIPathfinding.h"
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/behaviour/VehicleParts.h"
@@ -31,14 +32,6 @@ namespace {
 
 constexpr float kBehindVehicle = 12.0f;
 constexpr float kEnterReach = 12.5f;
-
-// The drive inputs of the record's control-info template, widened with their sign.
-std::uint64_t driveControlsOf(Information* record) {
-    AIObjectControlInfo* control = controlInfoPartOf(record);
-    auto* info = control ? dynamic_cast<AITemplateControlInfo*>(control->getTemplate()) : nullptr;
-    const auto mask = static_cast<std::int32_t>(info ? info->getDriveControls() : 0u);
-    return static_cast<std::uint64_t>(static_cast<std::int64_t>(mask));
-}
 
 // The point 12 behind the target along its ground-plane forward axis.
 Pos2 behindPoint(Information* target) {

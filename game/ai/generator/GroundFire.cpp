@@ -2,6 +2,7 @@
 
 #include "game/ai/api/IAIEnvironment.h"
 #include "game/ai/api/IAIPathfinding.h"
+#include "game/ai/generator/VehicleReads.h"
 #include "game/ai/plan/BAPAMoveToFinding.h"
 #include "game/ai/plan/BAPAMoveToObjectFinding.h"
 #include "game/ai/plan/BAPConObjectPlace.h"
@@ -32,10 +33,6 @@ const IAIMobileTemplate* mobileTemplateOf(Information& record) {
     AIObject* object = record.getObject();
     auto* part = object ? static_cast<AIObjectMobile*>(object->getPlugIn(AIOFMobile)) : nullptr;
     return part ? part->getTemplate() : nullptr;
-}
-
-std::uint64_t widened(unsigned int mask) {
-    return static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(mask)));
 }
 
 }  // namespace
@@ -138,19 +135,16 @@ void blockTarget(Bot* bot, unsigned int handle, Information& target) {
     }
 }
 
-std::uint64_t driveControlsOf(Information& record) {
-    const AITemplateControlInfo* kind = controlTemplateOf(record);
-    return kind ? widened(kind->getDriveControls()) : 0;
-}
+std::uint64_t driveControlsOf(Information& record) { return driveControlsOf(&record); }
 
 std::uint64_t aimControlsOf(Information& record) {
     const AITemplateControlInfo* kind = controlTemplateOf(record);
-    return kind ? widened(kind->getAimControls()) : 0;
+    return kind ? widenControls(kind->getAimControls()) : 0;
 }
 
 std::uint64_t lookControlsOf(Information& record) {
     const AITemplateControlInfo* kind = controlTemplateOf(record);
-    return kind ? widened(kind->getLookControls()) : 0;
+    return kind ? widenControls(kind->getLookControls()) : 0;
 }
 
 bool separateDriveAndAim(Information& record) {

@@ -16,6 +16,13 @@ std::uint64_t widenControls(unsigned int controls) {
     return static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(controls)));
 }
 
+std::uint64_t driveControlsOf(Information* record) {
+    AIObject* object = record ? record->getObject() : nullptr;
+    auto* part = object ? dynamic_cast<AIObjectControlInfo*>(object->getPlugIn(AIOFControlInfo)) : nullptr;
+    auto* controls = part ? dynamic_cast<AITemplateControlInfo*>(part->getTemplate()) : nullptr;
+    return controls ? widenControls(controls->getDriveControls()) : 0;
+}
+
 bool readVehicle(Bot* bot, VehicleReads& out, unsigned int needs) {
     Information* record = bot ? lookUpInformation(bot->getCurrentEquipment()) : nullptr;
     AIObject* object = record ? record->getObject() : nullptr;

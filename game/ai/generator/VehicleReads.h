@@ -37,5 +37,7 @@ bool readVehicle(Bot* bot, VehicleReads& out, unsigned int needs);
 // A template's 32-bit control set as a statement's 64-bit mask: converted as a signed integer, so that bit 31
 // also sets bits 32 to 63.
 std::uint64_t widenControls(unsigned int controls);
+// The drive inputs of the record's control-info template so widened; 0 without the template.
+std::uint64_t driveControlsOf(Information* record);
 
 }  // namespace quor::gw::ai

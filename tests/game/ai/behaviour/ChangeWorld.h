@@ -27,6 +27,8 @@ struct ChangingBot : FakePlanningBot {
     float getPlayerRequestedPlayerControlObjectTime() override { return claimTime; }
     void resetPlayerControlObject() override { claimed = 0xFFFFFFFFu, ++claimResets; }
     float getCurrentEquipmentChangeTime() override { return equipmentChanged; }
+    // Stands in for a bot record, whose kind is 0.
+    int getBotType() override { return 0; }
     std::list<unsigned int>& getOrderList(unsigned char) override {
         orderList.assign(orders.begin(), orders.end());
         return orderList;

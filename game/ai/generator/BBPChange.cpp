@@ -119,10 +119,10 @@ BAPStatement* BBPChange::driveTree(PlanBuild& build, Bot* bot, Information* own,
 BAPStatement* BBPChange::walkTree(PlanBuild& build, Bot* bot, Information* own, Information* target) {
     const auto [handle, controls, speed, tp, cp, noPath] = approachOf(bot, own, target);
     // Taken by anybody, or manned by an enemy: the walk is over.
-    const auto taken = [&] {
+    const auto taken = [&build, vehicle = handle] {
         auto* either = build.make<BAPConOr>();
-        build.join(either, build.make<BAPConObjectOccupied>(handle));
-        build.join(either, build.make<BAPConObjectEnemyOccupied>(handle));
+        build.join(either, build.make<BAPConObjectOccupied>(vehicle));
+        build.join(either, build.make<BAPConObjectEnemyOccupied>(vehicle));
         return either;
     };
 

@@ -66,7 +66,7 @@ AIObject* BehaviourWorld::vehicle(const VehicleSetup& wanted) {
         made->addChild(seat);
         FakeAITemplate& seatKind = make<FakeAITemplate>();
         seatKind.secondary = true;
-        seatKind.plugInMask = 1u << AIOFUnit;
+        seatKind.plugInMask = 1u << AIOFUnit | (wanted.seatControl ? 1u << AIOFControlInfo : 0u);
         seatKind.types = static_cast<int>(wanted.types);
         seatKind.allowedTimeDiff = 5.0f;
         seatKind.degeneration = 0.0f;
@@ -74,6 +74,8 @@ AIObject* BehaviourWorld::vehicle(const VehicleSetup& wanted) {
         IAIUnitTemplate* seatUnit =
             i < wanted.seatTemplates.size() ? wanted.seatTemplates[i] : &make<FakeUnitTemplate>();
         seatAI->addPlugIn(new AIObjectUnit(seatAI, seatUnit));
+        if (wanted.seatControl)
+            seatAI->addPlugIn(new AIObjectControlInfo(seatAI, wanted.seatControl));
         seats.push_back(seatAI);
         seatObjects.push_back(seat);
     }

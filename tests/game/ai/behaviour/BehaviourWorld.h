@@ -23,8 +23,10 @@ protected:
         int strength = 1;
         bool occupied = false;
         bool unitPart = true;
-        // Seats mounted on the vehicle (secondary objects with a unit part), occupied or not.
+        // Seats mounted on the vehicle (secondary objects with a unit part), occupied or not; each seat gets
+        // a control-info part of the template given (its camera limits).
         std::vector<bool> seats;
+        quor::gw::ai::IAIControlInfoTemplate* seatControl = nullptr;
         // The vehicle's weapons in place of the default gun.
         std::vector<quor::gw::ai::IWeapon*> guns;
         // The template's information types, the physical template's strength type, a mobile and a

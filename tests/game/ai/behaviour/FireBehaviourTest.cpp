@@ -1,9 +1,11 @@
 // The fire behaviour of a fixed gun (the behaviour world's vehicles have no mobile part): the jitter's
 // numbers, the evaluations that end without a target, the weapon and target handed to the generator (the
-// kept target with its own weapon, a weapon past the eight fire slots), and the light evaluation.
+// kept target with its own weapon, a weapon past the eight fire slots), the camera limits of a fixed gun, and
+// the light evaluation.
 #include "core/Random.h"
 #include "game/ai/behaviour/BBFire.h"
 #include "game/ai/generator/BBPFire.h"
+#include "game/ai/templates/AITemplateControlInfo.h"
 #include "game/ai/templates/WeaponTemplateImpl.h"
 #include "game/ai/util/ResponseCurves.h"
 #include "game/ai/world/Information.h"
@@ -79,8 +81,8 @@ protected:
         kind->setWeaponActivate(14 + slot);
         return make<quor::tal2::SmartPtr<RangedGun>>(new RangedGun(kind.get(), ammo)).get();
     }
-    void arm(std::vector<IWeapon*> guns) {
-        AIObject* own = vehicle({.side = 1, .guns = std::move(guns)});
+    void arm(std::vector<IWeapon*> guns, IAIControlInfoTemplate* control = nullptr) {
+        AIObject* own = vehicle({.side = 1, .guns = std::move(guns), .control = control});
         bot.equipment = seenBy(own, 1);
     }
     unsigned int enemyAt(const Pos3& at) {
@@ -178,6 +180,41 @@ TEST_F(FireBehaviour, AFixedGunScoresATargetAndHandsItOnWithoutWeaponPreference)
     EXPECT_TRUE(behaviour.hasChangedTarget(&bot));
     // The vehicle keeps the handle of the record it no longer finds.
     delete gone;
+}
+
+TEST_F(FireBehaviour, AFixedGunScoresOnlyTargetsWithinItsCameraLimits) {
+    // The gun faces +z from the origin; its camera turns 30 degrees either way and 20 up or down.
+    quor::tal2::SmartPtr<AITemplateControlInfo> limits(new AITemplateControlInfo());
+    limits->setCameraRelativeMinRotationDeg(quor::tal2::Vec3(-30, -20, 0));
+    limits->setCameraRelativeMaxRotationDeg(quor::tal2::Vec3(30, 20, 0));
+    struct Case {
+        const char* what;
+        Pos3 at;
+        bool scores;
+    };
+    const Case cases[] = {
+        {"ahead", Pos3(0, 0, 50), true},
+        {"20 degrees right", Pos3(18.2f, 0, 50), true},
+        {"40 degrees left", Pos3(-42.0f, 0, 50), false},
+        {"to the side", Pos3(50, 0, 0), false},
+        {"behind, a little left", Pos3(-5, 0, -50), false},
+        {"30 degrees up", Pos3(0, 28.9f, 50), false},
+    };
+    for (const Case& c : cases) {
+        arm({gun(10)}, limits.get());
+        ASSERT_TRUE(record(bot.equipment)->hasPlugIn(IPTControlInfo));
+        bot.order.clear();
+        const unsigned int t = enemyAt(c.at);
+        EXPECT_EQ(evaluate() > 0.0f, c.scores) << c.what;
+        EXPECT_EQ(behaviour.getTarget(&bot), c.scores ? t : 0xFFFFFFFFu) << c.what;
+    }
+    // Of two targets the one outside the limits is passed over, though it is nearer.
+    arm({gun(10)}, limits.get());
+    bot.order.clear();
+    enemyAt(Pos3(20, 0, 0));
+    const unsigned int inside = enemyAt(Pos3(0, 0, 80));
+    EXPECT_GT(evaluate(), 0.0f);
+    EXPECT_EQ(behaviour.getTarget(&bot), inside);
 }
 
 TEST_F(FireBehaviour, TheReachAndTheGeometryOfTargets) {

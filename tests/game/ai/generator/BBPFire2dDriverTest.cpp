@@ -1,6 +1,6 @@
 // The driver fire generator on a vehicle with a gun seat: the body for each mode and distance, the too-close
-// flag and the plans it makes the next request rebuild, what ends the hold, and requests without a gun or a
-// usable weapon.
+// flag and the plans it makes the next request rebuild, what ends the hold, the aiming tests against the gun
+// seat's camera limits, and requests without a gun or a usable weapon.
 #include "game/ai/generator/BBPFire2dDriver.h"
 #include "game/ai/plan/BAPAMoveToFinding.h"
 #include "game/ai/plan/BAPAMoveToObjectFinding.h"
@@ -9,6 +9,7 @@
 #include "game/ai/plan/BAPFlowControl.h"
 #include "game/ai/plan/BAPInfoWrapper.h"
 #include "game/ai/plan/BAPWrapper.h"
+#include "game/ai/templates/AITemplateControlInfo.h"
 #include "game/ai/templates/AITemplatePlugIns.h"
 #include "game/ai/templates/WeaponTemplateImpl.h"
 #include "game/ai/world/Information.h"
@@ -34,9 +35,12 @@ protected:
 
     // The bot drives a vehicle of side 1 at the origin whose one seat (manned or not) carries a gun of the
     // ranges 10 to 100; without a seat the vehicle has no gun.
-    void drive(bool seat = true, bool manned = true, int strength = 10, IAIMobileTemplate* mobile = nullptr) {
-        AIObject* own =
-            vehicle({.side = 1, .seats = seat ? std::vector<bool>{manned} : std::vector<bool>{}, .mobile = mobile});
+    void drive(bool seat = true, bool manned = true, int strength = 10, IAIMobileTemplate* mobile = nullptr,
+        IAIControlInfoTemplate* seatControl = nullptr) {
+        AIObject* own = vehicle({.side = 1,
+            .seats = seat ? std::vector<bool>{manned} : std::vector<bool>{},
+            .seatControl = seatControl,
+            .mobile = mobile});
         bot.equipment = own->getInformation(1);
         if (!seat)
             return;
@@ -46,11 +50,15 @@ protected:
         kind->setMinRange(10.0f);
         kind->setMaxRange(100.0f);
         kind->setStrength(2, strength);
+        kind->setExitVelocity(1000.0f);
         armament->weapons.push_back(make<quor::tal2::SmartPtr<DriverGun>>(new DriverGun(kind.get())).get());
         record(gun)->addPlugIn(armament);
     }
     unsigned int enemy(float distance, bool spotted = true, bool hidden = false) {
-        const unsigned int handle = records().insert(new InformationDummy(Pos3(distance, 0, 0), 2, 0));
+        return enemyAt(Pos3(distance, 0, 0), spotted, hidden);
+    }
+    unsigned int enemyAt(const Pos3& at, bool spotted = true, bool hidden = false) {
+        const unsigned int handle = records().insert(new InformationDummy(at, 2, 0));
         record(handle)->addPlugIn(new FireTargetView(record(handle)));
         if (spotted) {
             bot.spotted[handle].handle = handle;
@@ -203,6 +211,54 @@ TEST_F(DriverFire, OnlyATurnableVehicleTurnsTowardsATargetTheGunCannotSwingOnto)
     drive();
     generator.init(&bot, enemy(50.0f), 0, false, false);
     EXPECT_NE(holdOf(adopt()), nullptr) << "not turnable: the hold itself, never a turn";
+}
+
+TEST_F(DriverFire, TheGunSeatsCameraLimitsDecideBetweenRepositioningTurningAndHolding) {
+    // The seat faces +z from the origin; its camera turns 30 degrees either way and 20 up or down.
+    quor::tal2::SmartPtr<AITemplateControlInfo> limits(new AITemplateControlInfo());
+    limits->setCameraRelativeMinRotationDeg(quor::tal2::Vec3(-30, -20, 0));
+    limits->setCameraRelativeMaxRotationDeg(quor::tal2::Vec3(30, 20, 0));
+    quor::tal2::SmartPtr<AITemplateMobile> tracks(new AITemplateMobile());
+    tracks->setIsTurnable(true);
+    struct Case {
+        const char* what;
+        Pos3 at;
+        bool turnable, withLimits;
+        bool reposition;
+        bool yawValid;  // turnable only: hold rather than turn
+    };
+    const Case cases[] = {
+        {"ahead", Pos3(0, 0, 50), false, true, false, true},
+        {"20 degrees right", Pos3(18.2f, 0, 50), false, true, false, true},
+        {"to the side", Pos3(50, 0, 0), false, true, true, false},
+        {"30 degrees up", Pos3(0, 28.9f, 50), false, true, true, true},
+        {"ahead, a seat without camera limits", Pos3(0, 0, 50), false, false, true, false},
+        {"turnable, ahead", Pos3(0, 0, 50), true, true, false, true},
+        {"turnable, to the side: turn", Pos3(50, 0, 0), true, true, false, false},
+        {"turnable, behind and a little right: turn", Pos3(5, 0, -50), true, true, false, false},
+        {"turnable, 30 degrees up", Pos3(0, 28.9f, 50), true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        drive(true, true, 10, c.turnable ? tracks.get() : nullptr, c.withLimits ? limits.get() : nullptr);
+        generator.init(&bot, enemyAt(c.at), 0, false, false);
+        BAPIWFire* root = adopt();
+        ASSERT_NE(root, nullptr) << c.what;
+        auto* body = dynamic_cast<BAPCombinerParallel*>(root->getWrappedStatement());
+        ASSERT_NE(body, nullptr) << c.what;
+        auto* aiming = dynamic_cast<BAPWrapperAiming*>(body->getStatements().at(0));
+        auto* tooClose = dynamic_cast<BAPFlowCIf*>(body->getStatements().at(1));
+        auto* x = dynamic_cast<BAPFlowCIf*>(tooClose ? tooClose->getFalseStatement() : nullptr);
+        ASSERT_TRUE(aiming && x) << c.what;
+        bool ok = false, finished = false;
+        aiming->execute(&bot, ok, finished);
+        EXPECT_EQ(ok, c.withLimits) << c.what << ": the wrapper aims only from a seat with control info";
+        EXPECT_EQ(x->getCondition()->evaluate(&bot), c.reposition) << c.what;
+        if (!c.turnable)
+            continue;
+        auto* yaw = dynamic_cast<BAPFlowCIf*>(x->getFalseStatement());
+        ASSERT_NE(yaw, nullptr) << c.what;
+        EXPECT_EQ(yaw->getCondition()->evaluate(&bot), c.yawValid) << c.what;
+    }
 }
 
 TEST_F(DriverFire, RequestsWithoutAGunOrAWeaponLeaveThePlan) {

@@ -90,8 +90,6 @@ AIObject* BehaviourWorld::vehicle(const VehicleSetup& wanted) {
     body.strengthType = wanted.strengthType;
     ai->addPlugIn(new AIObjectPhysical(ai, &body));
     ai->addPlugIn(new AIObjectArmament(ai, &make<FakeArmamentTemplate>()));
-    if (wanted.mobile)
-        ai->addPlugIn(new AIObjectMobile(ai, wanted.mobile));
     if (wanted.unitPart)
         ai->addPlugIn(new AIObjectUnit(ai, wanted.unitTemplate ? wanted.unitTemplate : &make<FakeUnitTemplate>()));
     if (wanted.mobile)

@@ -1,6 +1,6 @@
 // The vehicle-change behaviours over real records: a bot on foot with nothing near, the first of equal
 // candidates, the runway volume, invalid cells, a tipped tank, the radio's call to bail out, the ramp after
-// an equipment change and the quick pass; the landing craft tipping in deep water; the teleport by level
+// an equipment change and the quick pass; the landing craft tipping in deep water or landing; the teleport by level
 // of detail and fire share.
 #include "game/ai/api/InformationType.h"
 #include "game/ai/behaviour/BBChange.h"
@@ -13,6 +13,7 @@
 #include "game/ai/util/ResponseCurves.h"
 #include "game/ai/world/Information.h"
 #include "menu/api/RadioMessage.h"
+#include "tests/fakes/FakePhysics.h"
 #include "tests/game/ai/behaviour/ChangeWorld.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +205,35 @@ TEST_F(LandingCraft, ACraftTippedInDeepWaterLetsTheBotOutAndOneUprightKeepsItAbo
     }
     EXPECT_EQ(craftBehaviour.calculateUrgency(&bot, false, 1.0f), 0.0f) << "the quick pass drops it";
     EXPECT_FALSE(craftGenerator.isInitiated(&bot));
+}
+
+// A landing zone everywhere.
+struct Shore : FakeLandingZoneManager {
+    bool isInsideLandingZone(const Pos3&) override { return true; }
+};
+
+TEST_F(LandingCraft, ACraftOnLandInAZoneLetsTheBotOutOnlyBelowASpeedOfTwo) {
+    Shore shore;
+    ScopedSlot<IAILandingZoneManager*> shoreSlot(aiLandingZoneManager, &shore);
+    onFoot();
+    const unsigned int craft = ground(Pos3(0.0f, 0.0f, 0.0f), 1u << ITNaval, 7);
+    bot.equipment = craft;
+    // A resting node: its speed is the craft's, and the craft is on land where its own map has no cell.
+    FakePhysicsNode node;
+    node.setIsSleeping();
+    worldOf(made.back())->setComponent(quor::tal2::world::IID_IPhysicsNode, node.asBase());
+    struct Case {
+        float speed;
+        bool onLand, out;
+    };
+    for (const Case& c : {Case{1.9f, true, true}, Case{2.0f, true, false}, Case{0.0f, false, false}}) {
+        node.setPositionalSpeed(quor::tal2::Vec3(0.0f, 0.0f, c.speed));
+        paths.valid = [onLand = c.onLand](int vehicle, const quor::tal2::Vec2&) { return vehicle != 7 || !onLand; };
+        seenBy(made.back(), 1);
+        EXPECT_EQ(craftBehaviour.calculateUrgency(&bot, true, 1.0f), c.out ? 4.0f : 0.0f) << "speed " << c.speed;
+        EXPECT_EQ(craftGenerator.isInitiated(&bot), c.out) << "speed " << c.speed;
+    }
+    worldOf(made.back())->setComponent(quor::tal2::world::IID_IPhysicsNode, nullptr);
 }
 
 class Teleport : public ChangeBehaviours {

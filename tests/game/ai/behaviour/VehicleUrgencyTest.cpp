@@ -1,14 +1,22 @@
 // The vehicle rating over real records: occupancy with its team lock, the players' claims and exits, the
 // combat value against enemy types, the mobility of vehicles and seats, the static gun's border rule, and
-// battle-strength counts other than six.
+// battle-strength counts other than six, and an aircraft's hot engine.
+#include "core/SmartPtr.h"
 #include "game/ai/api/InformationType.h"
 #include "game/ai/behaviour/VehicleUrgency.h"
 #include "game/ai/world/AIObjectUnit.h"
 #include "game/ai/world/IPIUnit.h"
 #include "game/ai/world/Information.h"
 #include "tests/game/ai/behaviour/ChangeWorld.h"
+#include "tests/support/EventPool.h"
+#include "world/physics/Engine.h"
+#include "world/physics/EngineTemplate.h"
+#include "world/physics/PhysicsEngine.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace tarvos::test::vehicle_urgency {
 namespace {
@@ -48,8 +56,53 @@ protected:
     float strengthOf(unsigned int handle) {
         return static_cast<IPIUnit*>(record(handle)->getPlugIn(IPTUnit))->getBattleStrength(0);
     }
+    ~VehicleUrgency() override {
+        // The engines and their nodes go before the node pool they came from.
+        for (quor::tal2::world::Engine* engine : mEngines) {
+            engine->getParent()->removeChild(engine);
+            engine->release();
+        }
+        if (quor::tal2::world::PhysicsNode::mMemoryPool)
+            quor::tal2::world::PhysicsNode::mMemoryPool->release();
+    }
+    // A real engine mounted in the vehicle and run hot: its first step stops it at heat 1, each further
+    // step cools it by 0.025.
+    void runHot(AIObject* ai, int coolingSteps) {
+        using namespace quor::tal2::world;
+        if (!mEngineKind) {
+            mRegistrySlot.set(mRegistry.get());
+            mRegistry->registerServer(mPools.get());
+            mRegistry->setDefaultClass(quor::tal2::IID_IMemoryPool, quor::tal2::CID_MemoryPool);
+            ASSERT_TRUE(PhysicsNode::initMemory());
+            mEngineKind.reset(new EngineTemplate());
+            mEngineKind->mMaxRotation = quor::tal2::Vec3(0.0f, 0.0f, 1.0f);
+            mEngineKind->mHeatIncrement = 100.0f;
+            mEngineKind->mCoolingFactor = 0.025f;
+        }
+        auto* engine = new Engine(mEngineKind.get());
+        mEngines.push_back(engine);
+        // The node's first reference is the engine's, let go when the engine goes, as the template does.
+        PhysicsEngine* node = PhysicsEngine::make(mEngineKind.get());
+        ASSERT_NE(node, nullptr);
+        engine->setComponent(IID_IPhysicsNode, node);
+        worldOf(ai)->addChild(engine);
+        engine->handleMessage(TemplateMessage(4), nullptr);  // started
+        engine->mRotation.z = 1.0f;                          // full throttle
+        for (int step = 0; step <= coolingSteps; ++step)
+            engine->handleUpdate(0.01f, 0);
+        EXPECT_NEAR(engine->getHeat(), 1.0f - 0.025f * static_cast<float>(coolingSteps), 1e-6f);
+    }
     float strengths[12] = {};
     float types[12] = {};
+
+private:
+    // A class registry of the test's own whose memory pools the engines' physics nodes come from.
+    quor::tal2::SmartPtr<quor::tal2::ClassManager> mRegistry{new quor::tal2::ClassManager()};
+    ScopedSlot<quor::tal2::IClassManager*> mRegistrySlot{quor::tal2::classManager, quor::tal2::classManager};
+    quor::tal2::SmartPtr<MemoryPoolClass> mPools{new MemoryPoolClass()};
+    ScopedSlot<quor::tal2::IMemoryPool*> mNodePool{quor::tal2::world::PhysicsNode::mMemoryPool, nullptr};
+    quor::tal2::SmartPtr<quor::tal2::world::EngineTemplate> mEngineKind;
+    std::vector<quor::tal2::world::Engine*> mEngines;
 };
 
 TEST_F(VehicleUrgency, AnOccupiedCandidateIsWorthlessWithExclusionUnlessAnotherTeamLocksIt) {
@@ -122,6 +175,37 @@ TEST_F(VehicleUrgency, AVehicleMovesAtFourTimesItsTopSpeedAndASeatOnlyWhileItsVe
                     record(seat)->getTemperature(),
         0.0f, kSlack)
         << "the driven vehicle is the one being left";
+}
+
+TEST_F(VehicleUrgency, AnAircraftAtEngineHeatOneIsWorthNothingInEveryPartAndAt0975MovesAtHalfSpeed) {
+    struct Case {
+        unsigned int types;
+        int coolingSteps;  // -1: no engine
+        float mobility;    // of the vehicle and of its driven seat
+        bool worthless;
+    };
+    for (const Case& c : {Case{1u << ITAir, -1, 40.0f, false}, Case{1u << ITAir, 1, 20.0f, false},
+             Case{1u << ITAir, 0, 0.0f, true}, Case{1u << ITGround, 0, 0.0f, false}}) {
+        VehicleSetup setup;
+        setup.at = Pos3(5.0f, 0.0f, 0.0f);
+        setup.types = c.types | 1u << ITMobile;
+        setup.mobile = mobile(1, 10.0f);
+        setup.seats = {true};
+        setup.occupied = true;
+        AIObject* made = vehicle(setup);
+        if (c.coolingSteps >= 0)
+            runHot(made, c.coolingSteps);
+        const unsigned int handle = seenBy(made, 1);
+        const unsigned int seat = seenBy(seatsOf(made)[0], 1);
+        const std::string row = (c.types & 1u << ITAir ? "aircraft, " : "ground, ") + std::to_string(c.coolingSteps);
+        for (unsigned int part : {handle, seat}) {
+            const float u = rating(part);
+            EXPECT_EQ(u == 0.0f, c.worthless) << row;
+            if (!c.worthless) {
+                EXPECT_NEAR(mobility(part), c.mobility, 1e-3f) << row;
+            }
+        }
+    }
 }
 
 TEST_F(VehicleUrgency, AStaticGunWithNothingAroundIsWorthFiveWhenItsOrderedAreaBordersAForeignOne) {

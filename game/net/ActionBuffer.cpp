@@ -32,19 +32,24 @@ void ActionBuffer::clear(std::int32_t index) {
     mHeldButtons = 0;
 }
 
-void ActionBuffer::takeOldest() {
-    if (mActions.empty())
-        return;
+void ActionBuffer::popOldest() {
     mLastTakenIndex = mActions.front().actionIndex;
     mLastTaken = mActions.front();
     mActions.pop_front();
+}
+
+void ActionBuffer::takeOldest() {
+    if (mActions.empty())
+        return;
+    popOldest();
+    mHeldButtons = mLastTaken.buttons;
 }
 
 void ActionBuffer::skipOldest() {
     if (mActions.empty())
         return;
     const std::uint32_t before = mLastTaken.buttons;
-    takeOldest();
+    popOldest();
     const std::uint32_t unseen = mLastTaken.buttons & (~before | ~mHeldButtons);
     if (!mActions.empty())
         mActions.front().buttons |= unseen;

@@ -25,16 +25,15 @@ public:
     void clear(std::int32_t index);
     std::size_t size() const { return mActions.size(); }
     bool empty() const { return mActions.empty(); }
-    // Takes the oldest action off as the last taken; only on a buffer that is not empty.
+    // Takes the oldest action off as the last taken, applied by the game: its held triggers are what a tick
+    // without an action keeps holding. Only on a buffer that is not empty.
     void takeOldest();
     // Takes the oldest off as takeOldest does without applying it. A trigger it presses anew (not held in the
     // action before it) or holds while the last applied action did not, is passed on to the next action, so
     // a press in a skipped action (a shot, a reload) is not lost; a hold the game has already seen is not
     // passed on, so two presses with a release between stay two. Without a next action as takeOldest.
     void skipOldest();
-    // Whether the game applied the taken action: the held triggers of an applied one are what a tick
-    // without an action keeps holding.
-    void setLastTakenApplied() { mHeldButtons = mLastTaken.buttons; }
+    // The triggers held in the last action the game applied.
     std::uint32_t getHeldButtons() const { return mHeldButtons; }
 
     const PlayerAction& front() const { return mActions.front(); }
@@ -44,6 +43,9 @@ public:
     const PlayerAction& getLastTaken() const { return mLastTaken; }
 
 private:
+    // Takes the oldest off as the last taken without applying it.
+    void popOldest();
+
     std::deque<PlayerAction> mActions;
     std::int32_t mNextIndex = 0;
     std::int32_t mLastTakenIndex = 0;

@@ -71,7 +71,6 @@ bool GameServer::simulatePlayerUpdate(GWPlayer* player, float dt) {
             buffer->front().toPlayerInput(input);
             mCurrentInputIndex = buffer->front().actionIndex;
             buffer->takeOldest();
-            buffer->setLastTakenApplied();
         } else {
             // A neutral input: the ids stay mapped, every axis is 0. The triggers held in the last applied
             // action stay held: the action is late, not released, and a release here would turn the

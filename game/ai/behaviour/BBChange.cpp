@@ -4,6 +4,7 @@
 #include "game/ai/api/IAIPathfinding.h"
 #include "game/ai/api/IAITimer.h"
 #include "game/ai/api/IBotManager.h"
+#include "game/ai/behaviour/CoverTerms.h"
 #include "game/ai/behaviour/VehicleParts.h"
 #include "game/ai/world/Information.h"
 #include "game/ai/world/InformationManager.h"

@@ -5,6 +5,7 @@
 #include "game/ai/api/IInformationGrid.h"
 #include "game/ai/behaviour/BBChange.h"
 #include "game/ai/behaviour/BehaviourTerms.h"
+#include "game/ai/behaviour/CoverTerms.h"
 #include "game/ai/behaviour/VehicleParts.h"
 #include "game/ai/util/DecisionUtils.h"
 #include "game/ai/world/AIObject.h"

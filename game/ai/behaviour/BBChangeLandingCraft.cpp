@@ -3,6 +3,7 @@
 #include "game/ai/api/AIRegistries.h"
 #include "game/ai/api/IAIEnvironment.h"
 #include "game/ai/api/IBotManager.h"
+#include "game/ai/behaviour/CoverTerms.h"
 #include "game/ai/behaviour/VehicleParts.h"
 #include "game/ai/world/AIObjectPhysical.h"
 #include "game/ai/world/IPIMobile.h"

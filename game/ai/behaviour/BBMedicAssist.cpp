@@ -6,6 +6,7 @@
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/behaviour/BehaviourTerms.h"
+#include "game/ai/behaviour/CoverTerms.h"
 #include "game/ai/behaviour/VehicleParts.h"
 #include "game/ai/generator/BBPMedicAssist.h"
 #include "game/ai/templates/AITemplatePlugIns.h"

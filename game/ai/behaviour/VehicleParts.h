@@ -31,8 +31,6 @@ AIObjectControlInfo* controlInfoPartOf(Information* record);
 // The unit part's template when it is a unit template with the flags; null otherwise.
 AITemplateUnit* unitTemplateOf(Information* record);
 IAIMobileTemplate* mobileTemplateOf(Information* record);
-// The mobile template's vehicle number; -1 without a mobile view or template.
-int vehicleNumberOf(Information* record);
 float maxSpeedOf(Information* record);
 bool unitOccupied(Information* record);
 bool usesNoPathfinding(Information* record);

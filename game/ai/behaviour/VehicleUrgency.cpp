@@ -38,11 +38,6 @@ float engineHeatFactor(Information* record) {
     return heat <= 0.95f ? 1.0f : 1.0f - 20.0f * (heat - 0.95f);
 }
 
-float strengthOf(Information* record, int type) {
-    auto* unit = record ? static_cast<IPIUnit*>(record->getPlugIn(IPTUnit)) : nullptr;
-    return unit ? unit->getBattleStrength(type) : 0.0f;
-}
-
 ISAI* strategicAI(int side) { return aiMain ? aiMain->getSAI(side) : nullptr; }
 
 // Everything one rating reads, gathered once.
@@ -81,7 +76,7 @@ float mobilityValue(const Rating& r) {
 
 void addStrengths(std::vector<float>& s, Information* record, float weight) {
     for (int i = 0; i < static_cast<int>(s.size()); ++i)
-        s[static_cast<std::size_t>(i)] += weight * strengthOf(record, i);
+        s[static_cast<std::size_t>(i)] += weight * unitStrength(record, i);
 }
 
 // The secondary parts of the primary, up to the first the side knows nothing of.
@@ -181,9 +176,9 @@ float combatValue(const Rating& r, const float* enemyStrengths, const float* ene
                 hasTarget = hasTarget || inView;
             }
             const int k = strengthTypeOf(t);
-            float v = strengthOf(t, ownType);
+            float v = unitStrength(t, ownType);
             if (exposed)
-                v = std::max(v, strengthOf(t, soldierType));
+                v = std::max(v, unitStrength(t, soldierType));
             const float sk = k >= 0 && k < n ? s[static_cast<std::size_t>(k)] : 0.0f;
             if (inView && sk < 0.0f) {
                 vulnerable = true;

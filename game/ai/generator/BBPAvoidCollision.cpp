@@ -1,8 +1,8 @@
 #include "game/ai/generator/BBPAvoidCollision.h"
 
-#include "game/ai/generator/VehicleReads.h"
 #include "game/ai/api/IAIPathfinding.h"
 #include "game/ai/api/IBotManager.h"
+#include "game/ai/generator/VehicleReads.h"
 #include "game/ai/plan/BAPAMoveToDirect.h"
 #include "game/ai/plan/BAPBoleanOp.h"
 #include "game/ai/plan/BAPCombiner.h"

@@ -1,10 +1,11 @@
 #include "game/ai/generator/BBPChange.h"
 
-#include "game/ai/generator/VehicleReads.h"
 #include "game/ai/api/IAIPathfinding.h"
 #include "game/ai/api/IBotManager.h"
+#include "game/ai/behaviour/CoverTerms.h"
 #include "game/ai/behaviour/VehicleParts.h"
 #include "game/ai/generator/PlanBuild.h"
+#include "game/ai/generator/VehicleReads.h"
 #include "game/ai/plan/BAPAMoveTo3d.h"
 #include "game/ai/plan/BAPAMoveTo3dObject.h"
 #include "game/ai/plan/BAPAMoveToFinding.h"

@@ -243,7 +243,6 @@ TEST(ActionBuffer, SkippingPassesOnOnlyThePressesTheGameHasNotSeen) {
             buffer.pushBack(action);
         }
         buffer.takeOldest();
-        buffer.setLastTakenApplied();
         while (buffer.size() > 1)
             buffer.skipOldest();
         EXPECT_EQ((buffer.front().buttons & fire) != 0, row.lastHeld) << text;

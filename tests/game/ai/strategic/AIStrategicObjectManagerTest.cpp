@@ -79,6 +79,20 @@ TEST_F(AIStrategicObjectManagerTest, CreateNumbersTheAreasAndADuplicateLeavesNon
     EXPECT_EQ(manager.getActiveArea(), nullptr);
 }
 
+TEST_F(AIStrategicObjectManagerTest, NamesWithBlanksAndSlashesAreTakenAsGivenByEveryCreate) {
+    AILandingZoneManager& zones = AILandingZoneManager::getInstance();
+    for (const std::string name : {"North Hill", "hill/top", "back\\slash"}) {
+        SCOPED_TRACE(name);
+        manager.createNewCategory(name);
+        EXPECT_EQ(manager.getCategoryName(manager.getCategoryFromName(name)), name);
+        ASSERT_TRUE(manager.create(name, Pos2(0.0f, 0.0f), Pos2(1.0f, 1.0f), 1.0f, name));
+        EXPECT_EQ(manager.getActive(), name);
+        EXPECT_EQ(manager.getStrategicArea(name)->getCategory(), manager.getCategoryFromName(name));
+        ASSERT_NE(zones.createLandingZone(name, Pos2(0.0f, 0.0f), Pos2(1.0f, 1.0f), LZZMax), nullptr);
+        EXPECT_EQ(manager.getStrategicArea(name)->attachLandingZone(name), name);
+    }
+}
+
 TEST_F(AIStrategicObjectManagerTest, CategoriesNameAreasAndListThemByIndex) {
     create("early");
     manager.createNewCategory("front line");

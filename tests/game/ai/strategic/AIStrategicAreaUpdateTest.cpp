@@ -66,6 +66,9 @@ TEST_F(AreaUpdateTest, WithoutUnitsTheAreaKeepsItsStatusAndWantsTwo) {
     area.setStatus(1, StatusMap::Owned);
     EXPECT_FALSE(update());
     EXPECT_EQ(area.getWantedStrength(1), 2);
+    unit(1, 10.0f, true);
+    EXPECT_FALSE(update(3)) << "a side outside 1 and 2 updates nothing";
+    EXPECT_EQ(area.getFriendlyBattleStr(1), 0.0f);
 }
 
 TEST_F(AreaUpdateTest, OccupiedUnitsDecideTheStatusAsFarAsTheAreaCanBeTaken) {

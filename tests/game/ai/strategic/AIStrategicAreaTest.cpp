@@ -159,6 +159,7 @@ TEST_F(AIStrategicAreaTest, TheAssignedPartIsTheWholeQuotientOfAssignedAndWanted
 
 TEST_F(AIStrategicAreaTest, AllowedGroupsStartWithEveryGroupAndTheFirstAddRestricts) {
     EXPECT_TRUE(area.isAllowedVehicleGroup(1));
+    EXPECT_TRUE(area.isAllowedVehicleGroup(-1)) << "a vehicle without a group, where settings have none";
     EXPECT_EQ(area.addAllowedVehicleGroup(-1), 0) << "a group outside 0-31 turns every group into none";
     EXPECT_FALSE(area.isAllowedVehicleGroup(0));
     EXPECT_EQ(area.addAllowedVehicleGroup("air"), 0b10);

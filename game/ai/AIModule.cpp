@@ -17,6 +17,7 @@
 #include "game/ai/path/AIPathfinding.h"
 #include "game/ai/settings/AISettings.h"
 #include "game/ai/strategic/AILandingZoneManager.h"
+#include "game/ai/strategic/AIStrategicObjectManager.h"
 #include "game/ai/templates/AITemplateRegistry.h"
 #include "game/ai/templates/KitTemplateRegistry.h"
 #include "game/ai/templates/WeaponTemplateRegistry.h"
@@ -97,6 +98,7 @@ bool Module::init() {
     // The landing-zone manager is made with the program's statics and fills its slot itself; asking for it
     // here keeps it in every program that has the module.
     strategic::AILandingZoneManager::getInstance();
+    strategic::AIStrategicObjectManager::getInstance();
     // The AI main object makes path finding, and the AI-mesh display its loader, through these hooks while the
     // module runs.
     if (!createAIPathfinding && !createAIMeshLoader) {

@@ -19,6 +19,12 @@ class Strategy {
 public:
     virtual const std::string& getName() = 0;
 
+    // What the strategy makes of a strategic object: the 27 factors of the row for a status (Owned, Hostile,
+    // Neutral; null for any other, which leaves the object's temperatures unscaled), and its factor for one
+    // object by id.
+    virtual const float* getStrategicObjectsModifiers(int /*status*/) const { return nullptr; }
+    virtual float getSpecificStrategicObjectModifier(int /*objectId*/) const { return 1.0f; }
+
 protected:
     ~Strategy() = default;
 };
@@ -78,6 +84,9 @@ public:
     virtual bool isFriend(int /*side*/) const { return false; }
     virtual bool isEnemy(int /*side*/) const { return false; }
     virtual void updateStates(float* /*friendly*/, float* /*hostile*/) {}
+
+    // The side's bots assigned to the object (by id) go free; how many did.
+    virtual int releaseUnitsFromObject(int /*objectId*/, int /*side*/) { return 0; }
 
     // The strategic AI of side over map cells x by y covering the world from min to max; null until the
     // strategic AI is linked in.

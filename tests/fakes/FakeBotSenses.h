@@ -161,7 +161,8 @@ struct RecordingDebugRenderer : quor::gw::ai::IAIDebugRenderer {
         unsigned int colour;
         float lifetime;
     };
-    void renderLine(const quor::tal2::Vec3& from, const quor::tal2::Vec3& to, unsigned int colour, float life) override {
+    void renderLine(const quor::tal2::Vec3& from, const quor::tal2::Vec3& to, unsigned int colour,
+        float life) override {
         lines.push_back({from, to, colour, life});
     }
     void renderSphereOutline(const quor::tal2::Vec3&, float, unsigned int, float) override {}

@@ -168,9 +168,8 @@ void AICollisionHandler::handleProjectileFire(const Pos3& from, IObject* project
         }
         countFiredStrength(bot);
     }
-    warnEnemies(shooter, firing, Vec3(from), [](const Vec3& at, const Vec3& q) {
-        return (at - q).getMagnitude() < kShooterWarning;
-    });
+    warnEnemies(shooter, firing, Vec3(from),
+        [](const Vec3& at, const Vec3& q) { return (at - q).getMagnitude() < kShooterWarning; });
 }
 
 void AICollisionHandler::countFiredStrength(Bot* bot) {
@@ -204,9 +203,8 @@ void AICollisionHandler::handleIndirectProjectileHit(GWPlayer* shooter, IAIObjec
 
 void AICollisionHandler::handleIndirectProjectileHit(IPlayer* shooter, IAIObject* firing, const Pos3& impact, int) {
     const Vec3 to(impact);
-    warnEnemies(shooter, firing, to, [&to](const Vec3& at, const Vec3& q) {
-        return distanceXZPointSegment(at, q, to) < kLineWarning;
-    });
+    warnEnemies(shooter, firing, to,
+        [&to](const Vec3& at, const Vec3& q) { return distanceXZPointSegment(at, q, to) < kLineWarning; });
 }
 
 void AICollisionHandler::handleCollision(IObject* projectile, IObject* struck, const Vec3& point) {
@@ -244,12 +242,13 @@ void AICollisionHandler::handleCollision(IObject* projectile, IObject* struck, c
 void AICollisionHandler::handleProjectileDamage(IObject* damaged, float, int attacker, int templateId, const Pos3&) {
     if (templateId == -1 || !damaged || !quor::tal2::world::objectTemplateManager || !weaponTemplateManager)
         return;
-    auto* objectTemplate =
-        quor::tal2::world::objectTemplateManager->getTemplate(static_cast<unsigned int>(templateId));
-    auto* simple = objectTemplate ? static_cast<quor::tal2::world::SimpleObjectTemplate*>(
-                                        objectTemplate->queryImplementation(quor::tal2::world::CID_SimpleObjectTemplate))
-                                  : nullptr;
-    WeaponTemplate* weaponTemplate = simple ? weaponTemplateManager->getTemplate(simple->settings().aiTemplate) : nullptr;
+    auto* objectTemplate = quor::tal2::world::objectTemplateManager->getTemplate(static_cast<unsigned int>(templateId));
+    auto* simple = objectTemplate
+                       ? static_cast<quor::tal2::world::SimpleObjectTemplate*>(
+                             objectTemplate->queryImplementation(quor::tal2::world::CID_SimpleObjectTemplate))
+                       : nullptr;
+    WeaponTemplate* weaponTemplate =
+        simple ? weaponTemplateManager->getTemplate(simple->settings().aiTemplate) : nullptr;
     IPlayer* player = weaponTemplate && quor::tal2::world::playerManager
                           ? quor::tal2::world::playerManager->getPlayerFromId(attacker)
                           : nullptr;
@@ -263,8 +262,8 @@ void AICollisionHandler::handleProjectileDamage(IObject* damaged, float, int att
         return;
     Information* targetRecord = lookUpInformation(target->getInformation(bot->getSide()));
     Bot::SpottedObject* spotted = bot->getSpottedObjectFromHandle(target->getInformation(bot->getSide()));
-    const int slot =
-        AIObjectArmament::getWeaponIdFromActivationId(weaponTemplate->getWeaponActivate(), weaponTemplate->getWeaponFire());
+    const int slot = AIObjectArmament::getWeaponIdFromActivationId(weaponTemplate->getWeaponActivate(),
+        weaponTemplate->getWeaponFire());
     auto* physical = targetRecord ? static_cast<IPIPhysical*>(targetRecord->getPlugIn(IPTPhysical)) : nullptr;
     if (!spotted || slot < 0 || slot >= kWeaponSlots || !physical)
         return;

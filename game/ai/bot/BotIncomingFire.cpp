@@ -86,7 +86,8 @@ void BotMain::updateIncomingFire() {
     }
 
     attackerStrength = 0.0f;
-    const float attackerKeep = attackers.empty() ? 10.0f : std::max(10.0f, 300.0f / static_cast<float>(attackers.size()));
+    const float attackerKeep =
+        attackers.empty() ? 10.0f : std::max(10.0f, 300.0f / static_cast<float>(attackers.size()));
     for (auto it = attackers.begin(); it != attackers.end();) {
         const float age = now - it->second->getFireTime();
         if (age >= attackerKeep) {

@@ -53,12 +53,13 @@ std::vector<IAIObject*> sightIgnoreList(Information* equipment, Information* obj
     std::vector<IAIObject*> ignore{equipment->getAIObject(), object->getAIObject()};
     IPIUnit* unit = unitViewOf(object);
     IAIObject* third = nullptr;
-    if (!unit) {
-    } else if (!object->isOfType(ITSoldier)) {
+    if (unit && !object->isOfType(ITSoldier)) {
         if (hasExposedSoldier(object->getAIObject()))
             third = aiObjectOf(unit->getOccupier(side));
-    } else if (IAIObject* vehicle = aiObjectOf(unit->getOccupiedObject(side)); hasExposedSoldier(vehicle)) {
-        third = vehicle;
+    } else if (unit) {
+        IAIObject* vehicle = aiObjectOf(unit->getOccupiedObject(side));
+        if (hasExposedSoldier(vehicle))
+            third = vehicle;
     }
     if (third)
         ignore.push_back(third);

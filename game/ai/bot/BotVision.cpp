@@ -151,8 +151,7 @@ void BotMain::testCandidate(unsigned int handle, Information* equipment, const M
     const Vec3 eye(camera.at(3));
     const Vec3 position(info->getPosition());
     const float distance = (position - eye).getMagnitude();
-    const int rays =
-        distance > 0.0f ? std::clamp(static_cast<int>(30.0f * radiusOf(info) / distance), 1, 10) : 10;
+    const int rays = distance > 0.0f ? std::clamp(static_cast<int>(30.0f * radiusOf(info) / distance), 1, 10) : 10;
     const bool soldier = info->isOfType(ITSoldier);
     checkpointPassed("SnsBeginCollide2");
     for (int k = 0; k < rays; ++k) {
@@ -177,8 +176,8 @@ void BotMain::testCandidate(unsigned int handle, Information* equipment, const M
     checkpointPassed("SnsEndCollide2");
 }
 
-void BotMain::passSighting(Information* equipment, unsigned int handle, const Vec3& localPoint,
-    unsigned int senseIndex, Information* info, bool includeSelf) {
+void BotMain::passSighting(Information* equipment, unsigned int handle, const Vec3& localPoint, unsigned int senseIndex,
+    Information* info, bool includeSelf) {
     std::vector<Bot*> bots = botsSharingVehicle(equipment, side);
     // The bot sees for itself even where the bot manager does not know it as its vehicle's bot.
     if (includeSelf && std::find(bots.begin(), bots.end(), this) == bots.end())
@@ -188,8 +187,8 @@ void BotMain::passSighting(Information* equipment, unsigned int handle, const Ve
             bot->event_SpottedEnemyObject(handle, localPoint, senseIndex, info);
 }
 
-void BotMain::event_SpottedEnemyObject(
-    unsigned int handle, const Vec3& localPoint, unsigned int senseIndex, Information* info) {
+void BotMain::event_SpottedEnemyObject(unsigned int handle, const Vec3& localPoint, unsigned int senseIndex,
+    Information* info) {
     if (!info)
         return;
     const float now = static_cast<float>(botGameTime());

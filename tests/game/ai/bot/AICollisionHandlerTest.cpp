@@ -63,9 +63,8 @@ struct StandInProjectile : quor::tal2::world::SimpleObject, quor::tal2::world::I
     int getOwningPlayerId() override { return owner; }
     int owner = -1;
 };
-struct StandInProjectileTemplate
-    : quor::tal2::world::TemplateKind<StandInProjectileTemplate, StandInProjectile,
-          quor::tal2::world::CID_ProjectileTemplate> {};
+struct StandInProjectileTemplate : quor::tal2::world::TemplateKind<StandInProjectileTemplate, StandInProjectile,
+                                       quor::tal2::world::CID_ProjectileTemplate> {};
 
 }  // namespace tracker
 
@@ -121,8 +120,8 @@ TEST_F(AICollisionHandlerTest, TrackingKeepsThePointsAroundTheTargetsDistanceAnd
     Flying flying;
     flying.objects.addProjectile(&shot);
     handler.addBotProjectile(2, &shot, Vec3(10.0f, 0.0f, 0.0f));
-    for (const Vec3& at : {Vec3(5.0f, 3.0f, 0.0f), Vec3(9.0f, 4.0f, 0.0f), Vec3(11.0f, 2.0f, 0.0f),
-             Vec3(20.0f, 9.0f, 0.0f)}) {
+    for (const Vec3& at :
+        {Vec3(5.0f, 3.0f, 0.0f), Vec3(9.0f, 4.0f, 0.0f), Vec3(11.0f, 2.0f, 0.0f), Vec3(20.0f, 9.0f, 0.0f)}) {
         shot.moveTo(at);
         handler.updateBotProjectiles();
     }

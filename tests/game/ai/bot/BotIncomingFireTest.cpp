@@ -37,8 +37,8 @@ protected:
     void fire(unsigned int attacker, float time, std::vector<float> strengths, bool flagged = false,
         float decay = 1.0f) {
         strengths.resize(6, 0.0f);
-        bot->event_projectile(
-            new FireObject(Pos3(0.0f, 0.0f, 0.0f), Pos3(1.0f, 0.0f, 0.0f), strengths.data(), flagged, time, decay),
+        bot->event_projectile(new FireObject(Pos3(0.0f, 0.0f, 0.0f), Pos3(1.0f, 0.0f, 0.0f), strengths.data(), flagged,
+                                  time, decay),
             attacker);
     }
     void rememberAt(float time) {
@@ -101,7 +101,8 @@ TEST_F(BotIncomingFireTest, AnAttackersLatestFireStaysWhileTheAttackerIsKept) {
         float age;
         bool kept;
     };
-    for (const Case& c : {Case{1, 299.0f, true}, Case{1, 300.0f, false}, Case{40, 9.9f, true}, Case{40, 10.0f, false}}) {
+    for (const Case& c :
+        {Case{1, 299.0f, true}, Case{1, 300.0f, false}, Case{40, 9.9f, true}, Case{40, 10.0f, false}}) {
         makeBot();
         for (int a = 0; a < c.attackers; ++a)
             fire(100 + a, 0.0f, {0.0f, 2.0f});

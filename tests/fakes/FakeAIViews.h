@@ -41,6 +41,13 @@ struct FakePhysicalView : quor::gw::ai::IPIPhysical {
     float radius;
 };
 
+// A physical view of the strength type the test gives.
+struct FakeTypedPhysicalView : FakePhysicalView {
+    FakeTypedPhysicalView(quor::gw::ai::Information* record, int type) : FakePhysicalView(record, 1.0f), type(type) {}
+    int getStrengthType() override { return type; }
+    int type;
+};
+
 // The weapons are the test's; the slots past them are empty.
 struct FakeArmamentView : quor::gw::ai::IPIArmament {
     explicit FakeArmamentView(quor::gw::ai::Information* record) : IPIArmament(record, nullptr) {}

@@ -107,6 +107,8 @@ public:
     virtual bool getHealing() const { return false; }
     // The longest range the weapon reaches (metres).
     virtual float getMaxRange() const { return 0.0f; }
+    // How far a shot of the weapon is heard (metres).
+    virtual float getSoundSphereRadius() const { return 0.0f; }
 
 protected:
     ~WeaponTemplate() = default;

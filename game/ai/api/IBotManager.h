@@ -57,6 +57,24 @@ struct FireCorrectionData {
     bool resultKnown = false;
     bool pathKnown = false;
     bool passedPoint = false;
+
+    // The bot's tracked shot: its id, whether it hit the target, whether a new shot or target was taken,
+    // where it was fired from and where it missed, the correction the aim adds (zeroed by a new target),
+    // the point handed to the tracker, the game time of the last miss (-1 after a new target) and the
+    // world object of the firing target.
+    int shotId = -1;
+    bool hit = true;
+    bool newShot = false;
+    quor::tal2::Vec3 firePoint{0.0f, 0.0f, 0.0f};
+    quor::tal2::Vec3 missPoint{0.0f, 0.0f, 0.0f};
+    quor::tal2::Vec3 point3{0.0f, 0.0f, 0.0f};
+    quor::tal2::Vec3 correction{0.0f, 0.0f, 0.0f};
+    quor::tal2::Vec3 aimPoint{0.0f, 0.0f, 0.0f};
+    float missTime = -1.0f;
+    quor::tal2::world::IObject* target = nullptr;
+    // A new firing target: hit, result and new shot set, no miss, no correction, the target's world object
+    // (null when the handle does not resolve).
+    void newTarget(unsigned int handle);
 };
 
 // One bot, as the bot manager, the AI main object, the settings, the plan statements, the behaviours and the
@@ -131,6 +149,8 @@ public:
         float firedStrength[8] = {}, hitStrength[8] = {};
         // Users take the object's position instead of the local point.
         bool usePosition = false;
+        // The soldier's sense point that was seen; -1 for an object's point.
+        unsigned int senseIndex = 0xFFFFFFFFu;
     };
     // The bot's record of the object, or null.
     virtual SpottedObject* getSpottedObjectFromHandle(unsigned int) { return nullptr; }
@@ -354,6 +374,9 @@ public:
     // The bot's counters of this statistics period, and the start of the next period.
     virtual BotCounters getBotCounters(unsigned int) { return {}; }
     virtual void resetStatistics() {}
+    // The bot of the game player (its id), or null; and whether the bots' sensing rays are drawn.
+    virtual Bot* getBotFromPlayerId(int) { return nullptr; }
+    virtual bool getRenderBotSensing() { return false; }
     // The AI main object owns the one it makes.
     virtual ~IBotManager() = default;
 };

@@ -62,6 +62,8 @@ BotMain::BotMain(AIPlayer* player, unsigned int botId, float* personality, float
       selector(selector), behaviourUrgencyGenerators(behaviourUrgencyGenerators), player(player),
       precisionTimeStamp(-FLT_MAX), requestedControlObjectTime(-FLT_MAX) {
     fireCorrection.reset(checkPointer(new (std::nothrow) FireCorrectionData()));
+    if (fireCorrection)
+        fireCorrection->resultKnown = true;
     objectsBelowTime = static_cast<float>(botGameTime());
 
     neutralOrders = freshArray<float>(mu8NBehaviours, 1.0f);
@@ -87,6 +89,12 @@ BotMain::BotMain(AIPlayer* player, unsigned int botId, float* personality, float
 
     visionFrustum.reset(checkPointer(new (std::nothrow) quor::tal2::Frustum()));
     focusFrustum.reset(checkPointer(new (std::nothrow) quor::tal2::Frustum()));
+    // Until the first sensing the field of view is empty.
+    for (quor::tal2::Frustum* frustum : {visionFrustum.get(), focusFrustum.get()})
+        if (frustum) {
+            frustum->setupFrustum(1.0f, 1.0f, 0.01f, 0.01f);
+            frustum->transform(quor::tal2::Mat4::getIdentity());
+        }
     scriptContext.reset(checkPointer(new (std::nothrow) BAPContext()));
     sensingCandidates.reserve(40);
 }
@@ -97,6 +105,8 @@ BotMain::~BotMain() {
     for (FireObject* fire : incommingFire)
         delete fire;
     incommingFire.clear();
+    for (auto& [time, sound] : soundMemory)
+        delete sound;
     if (player)
         player->removePlayerFromGame();
 }
@@ -116,10 +126,13 @@ void BotMain::reset() {
     orderedBehaviour = 255;
     uninitAllBehaviours();
     resetPathfinding();
-    spottedEnemyObjects.clear();
+    clearVisionMemory();
     for (FireObject* fire : incommingFire)
         delete fire;
     incommingFire.clear();
+    incommingFireAttackers.clear();
+    // The attackers' latest fires went with the list.
+    attackers.clear();
     incommingFireTotalStrength = 0.0f;
     incommingFireTotalStrengthAgainstSelf = 0.0f;
     nearbyStrangeSounds.clear();

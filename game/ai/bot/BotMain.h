@@ -8,8 +8,12 @@
 // administrator, the personality and the weights of received orders belong to others.
 #include "game/ai/api/IBotManager.h"
 
+#include "core/Random.h"
+
 #include <list>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace quor::tal2 {
@@ -124,22 +128,38 @@ public:
     void setMoralAdmin(BotMoralAdmin* admin) { moralAdmin = admin; }
     void setPersonality(float* weights) { personality = weights; }
 
-    // Vision, hearing and incoming fire: the record's state; the senses come with their own sources.
-    void sense(const double&) override {}
-    void updateMemory(const double&) override {}
+    // Vision (BotVision.cpp, BotVisionMemory.cpp), hearing (BotHearing.cpp) and incoming fire and shots
+    // (BotIncomingFire.cpp).
+    void sense(const double& budget) override;
+    void updateMemory(const double& budget) override;
     std::list<FireObject*>* getIncommingFire() override { return &incommingFire; }
     float getIncommingFireTotalStrength() override { return incommingFireTotalStrength; }
     float getIncommingFireTotalStrengthAgainstSelf() override { return incommingFireTotalStrengthAgainstSelf; }
     float getAttackerStrength() override { return attackerStrength; }
-    void event_shotHit(int, quor::tal2::world::IObject*, const quor::tal2::Vec3&) {}
-    void event_shotMissed(int, const quor::tal2::Vec3&) {}
-    void event_soundEmitter(unsigned int) {}
-    void event_SpottedEnemyObject(unsigned int, const quor::tal2::Vec3&, unsigned int, Information*) override {}
-    bool isAttacking(unsigned int, float& time) override {
-        time = -1000.0f;
-        return false;
+    virtual void event_shotHit(int shotId, quor::tal2::world::IObject* object, const quor::tal2::Vec3& point);
+    virtual void event_shotMissed(int shotId, const quor::tal2::Vec3& point);
+    virtual void event_soundEmitter(unsigned int handle);
+    void event_SpottedEnemyObject(unsigned int handle, const quor::tal2::Vec3& localPoint, unsigned int senseIndex,
+        Information* info) override;
+    bool isAttacking(unsigned int handle, float& time) override;
+    virtual void event_shotTimeOut(int shotId);
+    void event_projectile(FireObject* fire, unsigned int attacker) override;
+    SpottedObject* getSpottedObjectFromHandle(unsigned int handle) override;
+    std::vector<SpottedRecord> getSpottedEnemyObjects() override;
+    std::vector<SpottedRecord> getSpottedNeutralUnits() override;
+    std::vector<SpottedObject*> getSpottedEnemyRecords() override {
+        return {spottedEnemyObjects.begin(), spottedEnemyObjects.end()};
     }
-    void event_shotTimeOut(int) {}
+    std::list<SoundEmittingObject*>& getSoundEmittingEnemyObjects() override { return soundEmittingEnemyObjects; }
+    std::vector<std::pair<unsigned int, FireObject*>> getAttackers() override {
+        return {attackers.begin(), attackers.end()};
+    }
+    void updateHearingMemory(const double& budget);
+    bool soundPerceptionCalculation(unsigned int handle, Information* info);
+    // The generator the bots' hearing draws from (shared by every bot, seeded 0x759DC150 at start-up).
+    static quor::tal2::Random& hearingRandom();
+    int getFocusZone() const { return focusZone; }
+    int getSensingState() const { return sensingState; }
 
     // Path following and obstacles.
     bool updatePathfinding(const double&, bool&, bool*) override { return false; }
@@ -189,6 +209,11 @@ protected:
     void resetChangeTarget() { changeTarget = 0xFFFFFFFFu; }
     void resetPathfinding() {}
 
+    // The sensing quads, refreshed at each gathering of the vision cycle; filled with the obstacle code.
+    virtual void updateSensingQuads() {}
+    // The game time of the bot's last firing event (event_firing sets it); hearing pauses after it.
+    float lastFiringTime = 0.0f;
+
 private:
     // The plan goes back to its pools and the bot has none.
     void dropPlan();
@@ -205,6 +230,21 @@ private:
         std::size_t& level, int active, double gameTime);
     void evaluateLightly(std::size_t fromLevel, int active, double gameTime);
     void choosePlan(double gameTime);
+    using VisionMemory = std::multimap<float, SpottedObject>;
+    // Vision: the frustum of a zone of the view kind, a candidate's ray test, the sighting handed to the
+    // bots of the equipment's vehicle (the bot itself too unless left out), and the memory upkeep's step.
+    void setUpFrustum(quor::tal2::Frustum& frustum, int zone, float viewDistance, const quor::tal2::Mat4& camera);
+    void gatherCandidates(Information* equipment, float viewDistance);
+    void testCandidate(unsigned int handle, Information* equipment, const quor::tal2::Mat4& camera);
+    void passSighting(Information* equipment, unsigned int handle, const quor::tal2::Vec3& localPoint,
+        unsigned int senseIndex, Information* info, bool includeSelf);
+    // False when the entry is forgotten (already out of both maps).
+    bool checkRemembered(VisionMemory::iterator entry, Information* equipment, const quor::tal2::Mat4& camera);
+    void rebuildSpottedLists();
+    void reinsertVisionEntry(VisionMemory::iterator entry, float key);
+    void forgetVisionEntry(VisionMemory::iterator entry);
+    void updateIncomingFire();
+    void clearVisionMemory();
 
     static unsigned char mu8NBehaviours;
     static float* maBasicWeights;
@@ -259,7 +299,8 @@ private:
     std::unique_ptr<quor::tal2::Frustum> visionFrustum;
     std::unique_ptr<quor::tal2::Frustum> focusFrustum;
     double sensingCycleTime = -1000000.0;
-    std::vector<unsigned int> sensingCandidates;
+    // (squared distance, handle), nearest first once sorted.
+    std::vector<std::pair<float, unsigned int>> sensingCandidates;
     int focusZone = 0;
     int sensingState = 0;
     int sensingCursor = 0;
@@ -267,9 +308,22 @@ private:
     float incommingFireTotalStrength = 0.0f;
     float incommingFireTotalStrengthAgainstSelf = 0.0f;
     float attackerStrength = 0.0f;
-    std::list<unsigned int> attackers;
+    // Each attacker's latest fire still in incommingFire.
+    std::map<unsigned int, FireObject*> attackers;
+    // The attacker handle of each entry of incommingFire, in the same order.
+    std::list<unsigned int> incommingFireAttackers;
     std::unique_ptr<FireCorrectionData> fireCorrection;
     std::list<unsigned int> nearbyStrangeSounds;
+    // The vision memory (keyed by the game time of each entry's last check; nodes move, records stay put),
+    // its index by handle and the upkeep's cursor; the hearing memory in the order of its next checks.
+    VisionMemory visionMemory;
+    std::map<unsigned int, VisionMemory::iterator> visionIndex;
+    VisionMemory::iterator visionCursor = visionMemory.end();
+    std::list<std::pair<float, SoundEmittingObject*>> soundMemory;
+    std::map<unsigned int, std::list<std::pair<float, SoundEmittingObject*>>::iterator> soundIndex;
+    int viewKind = 0;
+    // The camera transformation focusFrustum was last transformed by.
+    quor::tal2::Mat4 focusCamera = quor::tal2::Mat4::getIdentity();
 
     // Path following.
     int currentPathCache = 0;

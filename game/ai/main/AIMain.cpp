@@ -12,6 +12,7 @@
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/api/ISAI.h"
 #include "game/ai/api/MapPos.h"
+#include "game/ai/bot/AICollisionHandler.h"
 #include "game/ai/main/AIDebugRenderer.h"
 #include "game/ai/main/Checkpoints.h"
 #include "game/ai/util/ResponseCurves.h"
@@ -70,7 +71,7 @@ AIMain::~AIMain() {
 }
 
 void AIMain::createParts() {
-    mCollisionHandler = createAICollisionHandler ? createAICollisionHandler() : nullptr;
+    mCollisionHandler = createAICollisionHandler ? createAICollisionHandler() : new AICollisionHandler();
     aiCollisionHandler = mCollisionHandler;
     mPathfinding = createAIPathfinding ? createAIPathfinding() : nullptr;
     mDebugRenderer = createAIDebugRenderer ? createAIDebugRenderer() : new AIDebugRenderer();

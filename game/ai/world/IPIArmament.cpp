@@ -15,7 +15,7 @@ int IPIArmament::getWeaponIdFromActivationId(int activate, int fire) {
     return AIObjectArmament::getWeaponIdFromActivationId(activate, fire);
 }
 
-IWeapon* IPIArmament::getLastFiredWeapon() { return mPart->getLastFiredWeapon(); }
+IWeapon* IPIArmament::getLastFiredWeapon() { return mPart ? mPart->getLastFiredWeapon() : nullptr; }
 
 void IPIArmament::setActiveWeapon(int index, int side) {
     if (side != mPart->getOwner()->getSide())

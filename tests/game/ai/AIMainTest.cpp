@@ -17,6 +17,7 @@
 #include "game/ai/api/IAIObject.h"
 #include "game/ai/api/IAITimer.h"
 #include "game/ai/api/MapPos.h"
+#include "game/ai/bot/AICollisionHandler.h"
 #include "game/ai/main/AIMain.h"
 #include "game/ai/settings/AISettings.h"
 #include "game/api/IGame.h"
@@ -56,6 +57,15 @@ protected:
     ScopedSlot<IAISettings*> settingsSlot{aiSettings, settings.get()};
     SmartPtr<AIMain> main{new AIMain()};
 };
+
+TEST_F(AIMainTest, WithoutATrackerMakerItMakesTheBotsProjectileTrackerForItsBots) {
+    main.reset();
+    ScopedSlot<IAICollisionHandler* (*)()> noMaker{createAICollisionHandler, nullptr};
+    main.reset(new AIMain());
+    auto* tracker = dynamic_cast<AICollisionHandler*>(aiCollisionHandler);
+    ASSERT_NE(tracker, nullptr);
+    EXPECT_EQ(tracker->getBotProjectileCount(), 20);
+}
 
 TEST_F(AIMainTest, SplitsTheTicksBudgetAndTurnsTheSidesInTurn) {
     settings->setNSides(2);

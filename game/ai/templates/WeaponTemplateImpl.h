@@ -58,7 +58,7 @@ public:
     void setMaxRange(float range) { mSettings.maxRange = range; }
     float getMaxRange() const override { return mSettings.maxRange; }
     void setSoundSphereRadius(float radius) { mSettings.soundSphereRadius = radius; }
-    float getSoundSphereRadius() const { return mSettings.soundSphereRadius; }
+    float getSoundSphereRadius() const override { return mSettings.soundSphereRadius; }
     void setExitVelocity(float velocity) { mSettings.exitVelocity = velocity; }
     float getExitVelocity() const { return mSettings.exitVelocity; }
     void setDeviation(float deviation) { mSettings.deviation = deviation; }

@@ -79,6 +79,10 @@ public:
     virtual bool isEnemy(int /*side*/) const { return false; }
     virtual void updateStates(float* /*friendly*/, float* /*hostile*/) {}
 
+    // The bot (its id) died, and lives again.
+    virtual void setBotIsDead(unsigned int /*botId*/) {}
+    virtual void setBotIsAlive(unsigned int /*botId*/) {}
+
     // The strategic AI of side over map cells x by y covering the world from min to max; null until the
     // strategic AI is linked in.
     static ISAI* (*create)(int side, int mapX, int mapY, const quor::tal2::Vec2& min, const quor::tal2::Vec2& max);

@@ -1,6 +1,7 @@
 // The bot manager's frame on the real update clock: the time a frame takes against the budget it was given,
 // with 8 and 32 bots whose plan steps cost a fixed 20 us and whose decisions and senses use the time they are
 // given. The counter "used/budget" is the ratio (no pass or fail): near or below 1 while the deadlines hold.
+#include "game/ai/api/BotOrders.h"
 #include "game/ai/api/IAITimer.h"
 #include "game/ai/manager/BotManager.h"
 #include "game/ai/manager/ManagerWorld.h"

@@ -1,6 +1,6 @@
 // The bot manager's frame on the real update clock: the time a frame takes against the budget it was given,
-// with 8 and 32 bots whose plan steps cost a fixed 20 us and whose decisions and senses use the time they are
-// given. The counter "used/budget" is the ratio (no pass or fail): near or below 1 while the deadlines hold.
+// with 8 and 32 bots whose plan steps cost a fixed 80 us (32 of them overrun the plan share) and whose
+// decisions and senses use the time they are given. The counter "used/budget" is the ratio (no pass or fail).
 #include "game/ai/api/BotOrders.h"
 #include "game/ai/api/IAITimer.h"
 #include "game/ai/manager/BotManager.h"
@@ -43,7 +43,7 @@ struct BenchBot : Bot {
     unsigned int getCurrentEquipment() override { return id; }
     BotLodLevel getLodLevel() override { return static_cast<BotLodLevel>(id % 3); }
     bool planExecution(const double&) override {
-        spin(20e-6);
+        spin(80e-6);
         return true;
     }
     int decisionMaking(const double& budget) override {

@@ -80,7 +80,9 @@ struct FakeManagedBot : quor::gw::ai::Bot {
         if (equipmentOnUpdate)
             equipment = equipmentOnUpdate;
     }
-    void updatePlayerAction(bool released) override { note(std::string("updatePlayerAction ") + (released ? "1" : "0")); }
+    void updatePlayerAction(bool released) override {
+        note(std::string("updatePlayerAction ") + (released ? "1" : "0"));
+    }
     void invalidatePlan() override { note("invalidatePlan"); }
     void moralUpdate(float) override { note("moralUpdate"); }
     bool recieveOrder(quor::gw::ai::BotOrder* given) override {

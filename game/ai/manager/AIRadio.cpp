@@ -100,8 +100,9 @@ void AIRadio::sendMessage(int message, int side, int senderId, const quor::tal2:
         if (!mWorld.readEquipment(bot->getCurrentEquipment(), equipment))
             continue;
         const quor::tal2::Pos3& at = equipment.position;
-        const float d = std::sqrt((at.x - position.x) * (at.x - position.x) + (at.y - position.y) * (at.y - position.y) +
-                                  (at.z - position.z) * (at.z - position.z));
+        const float d =
+            std::sqrt((at.x - position.x) * (at.x - position.x) + (at.y - position.y) * (at.y - position.y) +
+                      (at.z - position.z) * (at.z - position.z));
         // Nearer than 1 m counts as 1 m: a bot in the sender's own vehicle would get an endless factor.
         if (d <= range)
             receiveMessage(message, range / std::max(d, 1.0f), bot->getBotId());

@@ -35,8 +35,8 @@ public:
             delete memory;
             return false;
         }
-        parts.bot.reset(checkPointer(new (std::nothrow) BotMain(player, id, weights, 1.0f, 1.0f, 0, 0.5f, order,
-            admin, memory, nullptr, side, parts.merger.get(), parts.slots.get())));
+        parts.bot.reset(checkPointer(new (std::nothrow) BotMain(player, id, weights, 1.0f, 1.0f, 0, 0.5f, order, admin,
+            memory, nullptr, side, parts.merger.get(), parts.slots.get())));
         return parts.bot != nullptr;
     }
 };

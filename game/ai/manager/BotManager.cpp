@@ -165,8 +165,8 @@ BotOrder* BotManager::idleOrder(BuiltBot& parts) {
 std::unique_ptr<BuiltBot> BotManager::buildBot(IPlayer* player, int side, BotMoralAdmin* admin, float* weights) {
     auto parts = std::make_unique<BuiltBot>();
     BotOrder* order = idleOrder(*parts);
-    if (!mMaker.build(*parts, new (std::nothrow) AIPlayer(player), static_cast<unsigned int>(mBotInfos.size()),
-            weights, order, admin, side))
+    if (!mMaker.build(*parts, new (std::nothrow) AIPlayer(player), static_cast<unsigned int>(mBotInfos.size()), weights,
+            order, admin, side))
         return nullptr;
     return parts;
 }

@@ -116,7 +116,9 @@ public:
     unsigned int getLodLevelFullPriority() const override { return mSchedule.lodLevelPriority[0]; }
     unsigned int getLodLevelMediumPriority() const override { return mSchedule.lodLevelPriority[1]; }
     unsigned int getLodLevelLightPriority() const override { return mSchedule.lodLevelPriority[2]; }
-    double getPlannedDecisionMakingThresholdFull() const override { return mSchedule.plannedDecisionMakingThreshold[0]; }
+    double getPlannedDecisionMakingThresholdFull() const override {
+        return mSchedule.plannedDecisionMakingThreshold[0];
+    }
     double getPlannedDecisionMakingThresholdMedium() const override {
         return mSchedule.plannedDecisionMakingThreshold[1];
     }
@@ -171,7 +173,9 @@ public:
 
 private:
     // Table and lifecycle helpers (BotManager.cpp).
-    const BotInfo* info(unsigned int index) const { return index < mBotInfos.size() ? mBotInfos[index].get() : nullptr; }
+    const BotInfo* info(unsigned int index) const {
+        return index < mBotInfos.size() ? mBotInfos[index].get() : nullptr;
+    }
     void applyDefaults();
     bool seatInStartVehicle(IPlayer* player, IObject* vehicle);
     std::unique_ptr<BuiltBot> takeDormant(unsigned int id);

@@ -263,8 +263,7 @@ void BotManager::hearPlayer(quor::tal2::world::IPlayer* player, bool& heard) {
     if (!mWorld.readNoise(player, noise) || noise.side == 0 || (!noise.hasMobile && !noise.hasArmament))
         return;
     const float gameTime = aiTimer ? aiTimer->getGameTime() : 0.0f;
-    const float weaponRadius =
-        noise.weaponFired && gameTime - noise.timeOfFiring < 3.0f ? noise.weaponRadius : 0.0f;
+    const float weaponRadius = noise.weaponFired && gameTime - noise.timeOfFiring < 3.0f ? noise.weaponRadius : 0.0f;
     const float radius = std::max(noise.hasMobile ? noise.mobileRadius : 0.0f, weaponRadius);
     const float reach = radius * radius;
     if (reach == 0.0f)

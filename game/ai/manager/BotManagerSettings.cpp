@@ -82,10 +82,10 @@ void BotManager::resetStatistics(unsigned int index) {
 }
 
 // A table index outside the table reads as a record of zeros.
-#define TARVOS_BOT_STATISTIC(Type, getter, field) \
+#define TARVOS_BOT_STATISTIC(Type, getter, field)       \
     Type BotManager::getter(unsigned int index) const { \
-        const BotInfo* record = info(index); \
-        return record ? record->field : Type(); \
+        const BotInfo* record = info(index);            \
+        return record ? record->field : Type();         \
     }
 TARVOS_BOT_STATISTIC(int, getPlanExecutionUpdateCount, planExecutionUpdateCount)
 TARVOS_BOT_STATISTIC(int, getDecisionMakingUpdateCount, decisionMakingUpdateCount)

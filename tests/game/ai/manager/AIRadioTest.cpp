@@ -74,8 +74,8 @@ TEST_F(Radio, ALocalMessageClosesMoreTheNearerTheBotWithinRange) {
         float expected;
     };
     // Nearer than 1 m counts as 1 m: at most the range times the subscription's strength.
-    for (const Case& c : {Case{35.0f, 1.0f}, Case{70.0f, 0.5f}, Case{71.0f, 0.0f}, Case{0.0f, 35.0f},
-             Case{0.5f, 35.0f}, Case{2.0f, 17.5f}}) {
+    for (const Case& c : {Case{35.0f, 1.0f}, Case{70.0f, 0.5f}, Case{71.0f, 0.0f}, Case{0.0f, 35.0f}, Case{0.5f, 35.0f},
+             Case{2.0f, 17.5f}}) {
         manager->reset();
         addedBot(1, 1, Pos3(0.0f, 0.0f, c.distance));
         radio.reset();

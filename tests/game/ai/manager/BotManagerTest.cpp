@@ -171,8 +171,8 @@ TEST_F(BotTable, LifeNotificationsFollowTheTransitionFlag) {
     manager->setBotChangedVehicle(4, nullptr);
     manager->setBotIsAlive(4);
     EXPECT_FALSE(made.transition);
-    EXPECT_THAT(log, ElementsAre("sai1 dead 0", "0 updateBotVehicle", "0 updateBot", "0 setSpawnCoord 0.000000",
-                         "sai1 alive 0"));
+    EXPECT_THAT(log,
+        ElementsAre("sai1 dead 0", "0 updateBotVehicle", "0 updateBot", "0 setSpawnCoord 0.000000", "sai1 alive 0"));
 
     log.clear();
     main->saiEnabled = false;

@@ -46,6 +46,16 @@ TEST_F(BotFrame, TheBudgetIsSharedBetweenThePhasesByTheDefaults) {
         ElementsAre("0 updatePathfinding 0.000000 first", "0 updatePathfinding 0.002400 continue"));
     EXPECT_THAT(calls("sense"), ElementsAre("0 sense 0.001080"));
     EXPECT_THAT(calls("updateMemory"), ElementsAre("0 updateMemory 0.001080"));
+
+    // Each phase's turn is counted; a statistics reset leaves the path search's state.
+    EXPECT_EQ(manager->getPlanExecutionUpdateCount(0), 1);
+    EXPECT_EQ(manager->getDecisionMakingUpdateCount(0), 1);
+    EXPECT_EQ(manager->getDecisionMakingBehaviourUpdateCount(0), made.evaluated);
+    EXPECT_EQ(manager->getSensingUpdateCount(0), 1);
+    manager->resetStatistics(0);
+    EXPECT_EQ(manager->getBotCounters(0).decisionUpdates, 0);
+    EXPECT_EQ(manager->getSensingUpdateCount(0), 0);
+    EXPECT_TRUE(manager->isPathfinding(0));
 }
 
 TEST_F(BotFrame, SystemAndSensingQuotientsShareTheirSumsAndIgnoreZero) {

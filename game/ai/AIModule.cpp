@@ -12,6 +12,7 @@
 #include "game/ai/console/AIConsole.h"
 #include "game/ai/console/SmartFunctionContainer.h"
 #include "game/ai/env/GWEnvironment.h"
+#include "game/ai/manager/ManagerHooks.h"
 #include "game/ai/api/IAIMeshLoader.h"
 #include "game/ai/path/AIMeshLoader.h"
 #include "game/ai/path/AIPathfinding.h"
@@ -81,6 +82,7 @@ void Module::getSingletonList(std::vector<SingletonRegInfo>& singletons) {
 Module::~Module() {
     releasePathfindingHook();
     releaseBotHooks();
+    releaseManagerHooks();
 }
 
 void Module::releasePathfindingHook() {
@@ -113,6 +115,8 @@ bool Module::init() {
     }
     // The console's moral admins and the settings' behaviour count reach the bots through these.
     fillBotHooks();
+    // The bot manager, the radio and the level-of-detail manager.
+    fillManagerHooks();
     if (mBindings)
         mainConsoleObjects.registerConsoleObjects(mBindings());
     if (world::objectTemplateManager)
@@ -123,6 +127,7 @@ bool Module::init() {
 bool Module::close() {
     releasePathfindingHook();
     releaseBotHooks();
+    releaseManagerHooks();
     if (mBindings)
         mainConsoleObjects.unregisterConsoleObjects(mBindings());
     return true;

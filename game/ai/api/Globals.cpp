@@ -51,6 +51,7 @@ IAILandingZoneManager* aiLandingZoneManager = nullptr;
 IAILODManager* aiLODManager = nullptr;
 IStrategyManager* strategyManager = nullptr;
 IBotManager* botManager = nullptr;
+IBotManagerModifier* botManagerModifier = nullptr;
 IBotPlacementManager* botPlacementManager = nullptr;
 IBotSpawner* botSpawner = nullptr;
 IAIDebugTool* toolDebugPathfinding = nullptr;
@@ -83,6 +84,7 @@ WaypointList* (*makeWPMoveTo)(float, unsigned int, const std::list<quor::tal2::P
 WaypointList* (*makeWPPatrol)(float, unsigned int, const std::list<quor::tal2::Pos3>&) = nullptr;
 WaypointList* (*makeWPAltitudeMoveTo)(float, float, float, unsigned int, const std::list<quor::tal2::Pos3>&) = nullptr;
 WaypointList* (*makeWPAltitudePatrol)(float, float, float, unsigned int, const std::list<quor::tal2::Pos3>&) = nullptr;
+WaypointList* (*makeWPEmpty)(const quor::tal2::Pos3&) = nullptr;
 BotMoral* (*makeBotMoral)(unsigned short, float*, float**, bool*) = nullptr;
 BotMoralAdmin* (*makeBotMoralAdmin)(unsigned short, BotMoral**, float*) = nullptr;
 

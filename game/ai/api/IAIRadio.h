@@ -18,6 +18,11 @@ public:
     virtual void sendMessage(int, int, int, const quor::tal2::Pos3&, float, bool) {}
     // How strongly the bot hears the message (a quor::gw::menu::RadioMessage) now; 0 when it does not.
     virtual float getMessageStrength(int /*message*/, int /*botId*/) { return 0.0f; }
+    // Bots hear the message from now on: fading by 1 / fade time per second (0.1 without one), each arrival
+    // closing the strength's share of the gap to 1 (0.5 without one).
+    virtual void subscribeToMessage(int /*message*/) {}
+    virtual void subscribeToMessage(int /*message*/, float /*fadeTime*/) {}
+    virtual void subscribeToMessage(int /*message*/, float /*fadeTime*/, float /*strength*/) {}
 };
 
 // The current radio (AIRadio::m_instance); null while there is none.

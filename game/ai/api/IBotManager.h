@@ -328,6 +328,18 @@ public:
     // The vehicle the bot wants to change into; 0xFFFFFFFF for none.
     virtual unsigned int getChangeTarget() { return 0xFFFFFFFFu; }
 
+    // What the bot manager asks of the bot record besides: the transition between death and respawn, a noise
+    // the bot hears (the source's information handle), a player's request for the bot's vehicle, where it
+    // spawned, and the moral administrator and personality that a pooled bot takes into play.
+    virtual bool isInTransitionPhase() { return false; }
+    virtual void setIsInTransitionPhase(bool) {}
+    virtual void event_soundEmitter(unsigned int) {}
+    virtual void playerRequestPlayerControlObject(quor::tal2::world::IPlayer*) {}
+    virtual void setSpawnCoord(const quor::tal2::Pos3&) {}
+    virtual void calculateMods() {}
+    virtual void setMoralAdmin(BotMoralAdmin*) {}
+    virtual void setPersonality(float*) {}
+
 protected:
     // An empty list for callers that ask for the objects of something the bot does not have.
     static std::list<unsigned int>& noObjects() {
@@ -341,16 +353,40 @@ class IBotManager {
 public:
     using IObject = quor::tal2::world::IObject;
     using IPlayer = quor::tal2::world::IPlayer;
+
+    // The AI main object owns the one it makes.
+    virtual ~IBotManager() = default;
+    // Bots in the table, those not deactivated, and the deactivated ones.
+    virtual int getBotCount() = 0;
+    virtual int getNumberOfActiveBots() { return 0; }
+    virtual int getNumberOfDeactivedBots() { return 0; }
+    // Index below the count; ids are table positions. Null otherwise.
+    virtual Bot* getBot(unsigned int) { return nullptr; }
+    virtual Bot* getBotFromId(unsigned int) { return nullptr; }
+    // The bot of the game player id; null for an id no bot has.
+    virtual Bot* getBotFromPlayerId(int) { return nullptr; }
+    // The bot of that exact name (letter case counts), or null.
+    virtual Bot* getBotFromName(const std::string&) { return nullptr; }
+    // The bot that drives the AI object, or null.
+    virtual Bot* getBot(IAIObject*) { return nullptr; }
+    // The bot the last successful add made, or null.
+    virtual Bot* getLastCreatedBot() { return nullptr; }
     // A bot's life and seat as the game server reports them (the AI object of the vehicle, or null).
-    virtual void setBotIsAlive(int) {}
-    virtual void setBotIsDead(int) {}
     virtual void setBotChangedVehicle(int, IAIObject*) {}
+    virtual void setBotIsDead(int) {}
+    virtual void setBotIsAlive(int) {}
+    // Adds the amount to what the bot collects this round from the attacker (bot ids).
+    virtual void registerDamageOnBot(float, int, int) {}
     // The control object the bot wants to enter, or null.
     virtual quor::tal2::world::IPlayerControlObject* getBotRequestedPlayerControlObject(IPlayer*) { return nullptr; }
     // The human asks the bot to leave its seat for him.
     virtual void playerRequestPlayerControlObject(IPlayer*, IPlayer*) {}
+    virtual void reset() {}
+    // Read by the AI's debug drawing.
+    virtual void setRenderBotSensing(bool) {}
+    virtual bool getRenderBotSensing() { return false; }
 
-    virtual int getBotCount() = 0;
+    // What the AI main object and the console call besides.
     // A new bot for the player (spawned as the object, or waiting to spawn); false when none was made.
     virtual bool addBot(IPlayer*, int, BotMoralAdmin*, float*, IObject*) { return false; }
     virtual bool addUnspawnedBot(IPlayer*, int, BotMoralAdmin*, float*) { return false; }
@@ -359,26 +395,62 @@ public:
     // Deactivates an active bot of the side, or the bot of the player: its bot id, -1 when none.
     virtual int deactivateBot(int) { return -1; }
     virtual int deactivateBotFromPlayerId(int) { return -1; }
-    // Index below the count; ids are table positions. Null otherwise.
-    virtual Bot* getBot(unsigned int) { return nullptr; }
-    virtual Bot* getBotFromId(unsigned int) { return nullptr; }
-    // The bot of that exact name (letter case counts), or null.
-    virtual Bot* getBotFromName(const std::string&) { return nullptr; }
-    // The bot that drives the AI object, or null.
-    virtual Bot* getBot(IAIObject*) { return nullptr; }
-    // Adds the amount to what the bot collects this round from the attacker (bot ids).
-    virtual void registerDamageOnBot(float, int, int) {}
     // Runs the bots within the seconds.
     virtual void action(const double&) {}
-    virtual void reset() {}
     // The bot's counters of this statistics period, and the start of the next period.
     virtual BotCounters getBotCounters(unsigned int) { return {}; }
     virtual void resetStatistics() {}
-    // The bot of the game player (its id), or null; and whether the bots' sensing rays are drawn.
-    virtual Bot* getBotFromPlayerId(int) { return nullptr; }
-    virtual bool getRenderBotSensing() { return false; }
-    // The AI main object owns the one it makes.
-    virtual ~IBotManager() = default;
+};
+
+// The bot manager's scheduling settings and per-bot statistics, as the console's AIBotManager reaches them;
+// settings per level of detail in the order Full, Medium, Light. getBotCount and reset are the bot manager's.
+class IBotManagerModifier {
+public:
+    virtual ~IBotManagerModifier() = default;
+    virtual void setLodLevelTicks(unsigned int, unsigned int, unsigned int) = 0;
+    virtual void setLodLevelPriority(unsigned int, unsigned int, unsigned int) = 0;
+    // Seconds; each is kept as its absolute value.
+    virtual void setPlannedDecisionMakingThreshold(const double&, const double&, const double&) = 0;
+    virtual void setUnplannedDecisionMakingThreshold(const double&, const double&, const double&) = 0;
+    virtual void setDecisionMakingInterleave(unsigned int planned, unsigned int unplanned) = 0;
+    // Shares of their sum; a sum of 0 changes nothing.
+    virtual void setSensingQuotient(unsigned int sensing, unsigned int memoryUpdate) = 0;
+    virtual void setSystemQuotient(unsigned int decisionMaking, unsigned int pathfinding, unsigned int sensing) = 0;
+    virtual unsigned int getLodLevelFullTicks() const = 0;
+    virtual unsigned int getLodLevelMediumTicks() const = 0;
+    virtual unsigned int getLodLevelLightTicks() const = 0;
+    virtual unsigned int getLodLevelFullPriority() const = 0;
+    virtual unsigned int getLodLevelMediumPriority() const = 0;
+    virtual unsigned int getLodLevelLightPriority() const = 0;
+    virtual double getPlannedDecisionMakingThresholdFull() const = 0;
+    virtual double getPlannedDecisionMakingThresholdMedium() const = 0;
+    virtual double getPlannedDecisionMakingThresholdLight() const = 0;
+    virtual double getUnplannedDecisionMakingThresholdFull() const = 0;
+    virtual double getUnplannedDecisionMakingThresholdMedium() const = 0;
+    virtual double getUnplannedDecisionMakingThresholdLight() const = 0;
+    virtual unsigned int getPlannedDecisionMakingInterleave() const = 0;
+    virtual unsigned int getUnplannedDecisionMakingInterleave() const = 0;
+    virtual double getSensingQuotient() const = 0;
+    virtual double getMemoryUpdateQuotient() const = 0;
+    virtual double getSystemDecisionMakingQuotient() const = 0;
+    virtual double getSystemPathfindingQuotient() const = 0;
+    virtual double getSystemSensingQuotient() const = 0;
+    virtual int getBotCount() = 0;
+    // Per table index (0 for an index outside the table): counts, run times (s) and path-search state.
+    virtual void resetStatistics() = 0;
+    virtual void resetStatistics(unsigned int) = 0;
+    virtual int getPlanExecutionUpdateCount(unsigned int) const = 0;
+    virtual int getDecisionMakingUpdateCount(unsigned int) const = 0;
+    virtual int getSensingUpdateCount(unsigned int) const = 0;
+    virtual double getPlanExecutionRunTime(unsigned int) const = 0;
+    virtual double getDecisionMakingRunTime(unsigned int) const = 0;
+    virtual double getSensingRunTime(unsigned int) const = 0;
+    virtual bool isPathfinding(unsigned int) const = 0;
+    virtual bool getLastPathfindingSucceeded(unsigned int) const = 0;
+    virtual bool getPathfindingStall(unsigned int) const = 0;
+    virtual double getLastPathfindingRunTime(unsigned int) const = 0;
+    virtual void reset() = 0;
+    virtual void enableBotScriptDebugger(bool) = 0;
 };
 
 class IBotPlacementManager {
@@ -402,6 +474,8 @@ protected:
 
 // IBotManager::instance.
 extern IBotManager* botManager;
+// IBotManagerModifier::instance: the same bot manager; null while there is none.
+extern IBotManagerModifier* botManagerModifier;
 extern IBotPlacementManager* botPlacementManager;
 // Null while the AI has none.
 extern IBotSpawner* botSpawner;

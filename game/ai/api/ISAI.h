@@ -87,6 +87,9 @@ public:
 
     // The side's bots assigned to the object (by id) go free; how many did.
     virtual int releaseUnitsFromObject(int /*objectId*/, int /*side*/) { return 0; }
+    // The bot (its id) died, and lives again.
+    virtual void setBotIsDead(unsigned int /*botId*/) {}
+    virtual void setBotIsAlive(unsigned int /*botId*/) {}
 
     // The strategic AI of side over map cells x by y covering the world from min to max; null until the
     // strategic AI is linked in.

@@ -80,7 +80,7 @@ public:
     void getSpawnTarget(int& group, int& kit) override;
     void setSpawnTarget(int group, int kit) override;
     BAPContext* getScriptContext() override { return scriptContext.get(); }
-    bool isInTransitionPhase() const { return inTransitionPhase; }
+    bool isInTransitionPhase() override { return inTransitionPhase; }
     void setIsInTransitionPhase(bool on) { inTransitionPhase = on; }
 
     UrgencyGenerator* getSelector() const { return selector; }
@@ -193,7 +193,7 @@ public:
     unsigned int getPlayerRequestedPlayerControlObject() override { return requestedControlObject; }
     float getPlayerRequestedPlayerControlObjectTime() override { return requestedControlObjectTime; }
     void setChangeTarget(unsigned int handle) override { changeTarget = handle; }
-    unsigned int getChangeTarget() const { return changeTarget; }
+    unsigned int getChangeTarget() override { return changeTarget; }
     void scoutInterrupt() override { scouting = true; }
     bool getIsScouting() const { return scouting; }
     void setHadPrecisionTimeStamp(float time) override { precisionTimeStamp = time; }

@@ -41,14 +41,14 @@ AIRadio::~AIRadio() {
 IAIRadio* AIRadio::create() {
     IAIRadio* radio = new (std::nothrow) AIRadio();
     if (!radio)
-        debugError() << "AI::Allocation failed";
+        quor::tal2::debugError() << "AI::Allocation failed";
     return radio;
 }
 
 bool AIRadio::validMessage(int message, const char* operation) const {
     if (message >= 0 && message < kMessages)
         return true;
-    debugError() << "AIRadio::" << operation << ": no radio message " << message;
+    quor::tal2::debugError() << "AIRadio::" << operation << ": no radio message " << message;
     return false;
 }
 
@@ -56,7 +56,7 @@ float* AIRadio::strength(int message, int botId, const char* operation) {
     if (!validMessage(message, operation))
         return nullptr;
     if (botId < 0 || static_cast<std::size_t>(botId) >= mMessageStrengths.size()) {
-        debugError() << "AIRadio::" << operation << ": no bot slot " << botId;
+        quor::tal2::debugError() << "AIRadio::" << operation << ": no bot slot " << botId;
         return nullptr;
     }
     return &mMessageStrengths[static_cast<std::size_t>(botId)][static_cast<std::size_t>(message)];
@@ -76,7 +76,7 @@ void AIRadio::subscribeToMessage(int message, float fadeTime, float strength) {
         return;
     // A negative rate would make strengths grow for ever.
     if (fadeTime < 0.0f) {
-        debugError() << "AIRadio::subscribeToMessage: negative fade time " << fadeTime;
+        quor::tal2::debugError() << "AIRadio::subscribeToMessage: negative fade time " << fadeTime;
         return;
     }
     mSubscriptions[static_cast<std::size_t>(message)] = {true, 1.0f / fadeTime, strength};

@@ -58,7 +58,7 @@ BotManager::BotManager(BotMaker& maker, ManagerWorld& world) : mMaker(maker), mW
         auto parts = std::make_unique<BuiltBot>();
         if (!mMaker.build(*parts, new (std::nothrow) AIPlayer(), static_cast<unsigned int>(i), nullptr, nullptr,
                 nullptr, 0)) {
-            debugError() << "AI::Allocation failed";
+            quor::tal2::debugError() << "AI::Allocation failed";
             continue;
         }
         mDormantBots.push_back(std::move(parts));
@@ -151,7 +151,7 @@ BotOrder* BotManager::idleOrder(BuiltBot& parts) {
     parts.orderWeights.reset(new (std::nothrow) float[count > 0 ? count : 1]);
     auto* order = new (std::nothrow) BotOrder();
     if (!parts.orderWeights || !order) {
-        debugError() << "AI::Allocation failed";
+        quor::tal2::debugError() << "AI::Allocation failed";
         delete order;
         return nullptr;
     }

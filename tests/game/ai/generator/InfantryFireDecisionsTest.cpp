@@ -206,6 +206,64 @@ TEST_F(InfantryDecisions, BurstsAlwaysWinAndTheHistoryKeepsTheLastEight) {
         EXPECT_EQ(kept, D::FDBurst);
 }
 
+TEST_F(InfantryDecisions, ClosingInEndsAtTheFirstCycleAndIsRemembered) {
+    equip({grenade});
+    const unsigned int t = target(Pos3(20, 0, 0), true);
+    BBPFireInfantery g(6);
+    g.init(&bot, t, -1, false, false);
+    at(1.0f);
+    EXPECT_NE(cycle(g), nullptr) << "throws are paused: the soldier closes in on the unseen target";
+    EXPECT_EQ(data(g).decision, D::FDCloseIn);
+    EXPECT_EQ(data(g).phase, D::Positioning);
+    EXPECT_TRUE(state(g).mayCloseIn);
+    EXPECT_TRUE(state(g).needsLineOfFire);
+    EXPECT_FALSE(state(g).goToPosition);
+    EXPECT_EQ(state(g).shotCount, 0);
+    EXPECT_EQ(state(g).weaponIndex, 0) << "the thrown weapon, there being no other";
+    at(2.0f);
+    cycle(g);
+    ASSERT_EQ(data(g).history.size(), 1u);
+    EXPECT_EQ(data(g).history.front(), D::FDCloseIn);
+    EXPECT_EQ(data(g).decision, D::FDCloseIn) << "chosen again as the only candidate";
+}
+
+TEST_F(InfantryDecisions, AThrowAtTheLastSeenPlaceWalksIntoRangeFirst) {
+    // A seed whose first draw passes over the plain throw (0.5) and whose second takes this one (0.5).
+    unsigned int seed = 1;
+    for (;; ++seed) {
+        quor::tal2::Random copy;
+        copy.setSeed(seed);
+        const float first = copy.getUniform();
+        if (first >= 0.5f && copy.getUniform() < 0.5f)
+            break;
+    }
+    equip({grenade});
+    lines.indirect = true;
+    const unsigned int t = target(Pos3(50, 0, 0), true);
+    BBPFireInfantery g(6);
+    g.init(&bot, t, -1, false, false);
+    quor::tal2::Rand.setSeed(seed);
+    at(11.0f);
+    EXPECT_NE(cycle(g), nullptr);
+    ASSERT_EQ(data(g).decision, D::FDThrowAtLastSeen);
+    EXPECT_EQ(data(g).phase, D::Positioning);
+    EXPECT_TRUE(state(g).goToPosition);
+    EXPECT_EQ(state(g).movePosition, Vec3(13, 0, 0)) << "the aim point 3 inside the maximum range";
+    EXPECT_EQ(state(g).aimPoint, Vec3(40, 0, 0)) << "10 short of the last known position";
+    EXPECT_EQ(state(g).shotCount, 0);
+
+    static_cast<InformationDummy*>(record(bot.equipment))->setPosition(Pos3(13, 0, 0));
+    at(12.0f);
+    EXPECT_NE(cycle(g), nullptr);
+    EXPECT_EQ(data(g).phase, D::Firing);
+    EXPECT_EQ(state(g).shotCount, 1);
+    EXPECT_TRUE(state(g).aimAtPoint);
+    EXPECT_EQ(state(g).aimPoint, Vec3(40, 0, 0));
+    EXPECT_FLOAT_EQ(data(g).throwTime, 12.0f);
+    EXPECT_GE(data(g).throwPause, 5.0f);
+    EXPECT_LE(data(g).throwPause, 10.0f);
+}
+
 // The cycle draws once for the burst's chance, then once for its length.
 TEST_F(InfantryDecisions, BurstLengthsFollowTheSeededDraws) {
     struct Case {

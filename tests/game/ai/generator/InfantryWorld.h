@@ -74,6 +74,14 @@ protected:
     // A target of side 2 at the position that the soldier has spotted (in sight unless hidden).
     unsigned int target(const Pos3& at, bool hidden = false, unsigned int types = 0);
     FireTargetView& targetView(unsigned int handle);
+    // A state that fires the first weapon that often, with a move position away from the soldier.
+    static State firing(int shots) {
+        State s;
+        s.weaponIndex = 0;
+        s.shotCount = shots;
+        s.movePosition = Vec3(50, 0, 50);
+        return s;
+    }
     // Asks for a plan and hands a new one to the bot, as the decision pass does.
     quor::gw::ai::BotScript* cycle(quor::gw::ai::BBPFireInfantery& generator);
 

@@ -84,9 +84,9 @@ TEST(PlanGeneratorMakers, EveryGeneratorLeavesABotItIsNotInitiatedForWithoutPlan
     FakeAISettingsReader settings;
     settings.maxNBots = 2;
     ScopedSlot<IAISettings*> slot{aiSettings, &settings};
-    for (const char* className : {"BBPIdle2d", "BBPIdle3d", "BBPIdleInfantery", "BBPRoam2d", "BBPRoam3d",
-             "BBPGotoWaypoint2d", "BBPGotoWaypoint3d", "BBPGotoWaypointBoat", "BBPGotoWaypointSoldier",
-             "BBPFireInfantery"}) {
+    for (const char* className :
+        {"BBPIdle2d", "BBPIdle3d", "BBPIdleInfantery", "BBPRoam2d", "BBPRoam3d", "BBPGotoWaypoint2d",
+            "BBPGotoWaypoint3d", "BBPGotoWaypointBoat", "BBPGotoWaypointSoldier", "BBPFireInfantery"}) {
         std::unique_ptr<PlanGenerator> generator(planGeneratorMakers().at(className)(7));
         FakePlanningBot bot;
         bot.givePlan(new BAPCombinerSerial(7));

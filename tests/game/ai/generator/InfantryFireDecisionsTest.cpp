@@ -239,6 +239,9 @@ TEST_F(InfantryDecisions, AThrowAtTheLastSeenPlaceWalksIntoRangeFirst) {
     }
     equip({grenade});
     lines.indirect = true;
+    // The move position is no valid ground and no valid point lies towards the soldier: it stays as it is.
+    paths.valid = false;
+    paths.hasPoint = false;
     const unsigned int t = target(Pos3(50, 0, 0), true);
     BBPFireInfantery g(6);
     g.init(&bot, t, -1, false, false);

@@ -3,6 +3,8 @@
 #include "game/ai/behaviour/BBAvoid.h"
 #include "game/ai/behaviour/BBBailOut.h"
 #include "game/ai/behaviour/BBFire.h"
+#include "game/ai/behaviour/BBFireInfantery.h"
+#include "game/ai/behaviour/BBFireUnarmed.h"
 #include "game/ai/behaviour/BBChange.h"
 #include "game/ai/behaviour/BBChangeLandingCraft.h"
 #include "game/ai/behaviour/BBChangeTeleport.h"
@@ -16,6 +18,7 @@
 #include "game/ai/behaviour/BBTakeCover3d.h"
 #include "game/ai/behaviour/BBTakeCoverInfantry.h"
 #include "game/ai/generator/BBPFire.h"
+#include "game/ai/generator/BBPFireInfantery.h"
 #include "game/ai/generator/BBPPattern.h"
 #include "game/ai/path/MemoryPool.h"
 
@@ -92,6 +95,14 @@ std::map<std::string, BehaviourMaker>& behaviourMakers() {
             [](A a) -> BotBehaviour* {
                 return checkPointer(new (std::nothrow) BBAvoid(a.id, a.group, a.generator, a.list, a.curve, a.weights));
             }},
+        {"BBFireInfantery",
+            [](A a) -> BotBehaviour* {
+                auto* generator = dynamic_cast<BBPFireInfantery*>(a.generator);
+                return checkPointer(
+                    new (std::nothrow) BBFireInfantery(a.id, a.group, generator, a.list, a.curve, a.weights));
+            }},
+        {"BBFireUnarmed",
+            [](A a) -> BotBehaviour* { return checkPointer(new (std::nothrow) BBFireUnarmed(a.id, a.group)); }},
     };
     return makers;
 }

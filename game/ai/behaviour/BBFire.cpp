@@ -2,12 +2,9 @@
 
 #include "core/Random.h"
 #include "game/ai/api/IAIEnvironment.h"
-#include "game/ai/api/IAIMain.h"
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IAIStrategicArea.h"
-#include "game/ai/api/IAIStrategicObjectManager.h"
 #include "game/ai/api/IAITimer.h"
-#include "game/ai/api/ISAI.h"
 #include "game/ai/api/InformationType.h"
 #include "game/ai/behaviour/BBFireEvaluation.h"
 #include "game/ai/behaviour/BehaviourTerms.h"
@@ -43,14 +40,6 @@ bool exposedSoldierOf(Information& own) {
     auto* unit = object ? static_cast<AIObjectUnit*>(object->getPlugIn(AIOFUnit)) : nullptr;
     auto* kind = unit ? dynamic_cast<const AITemplateUnit*>(unit->getTemplate()) : nullptr;
     return kind && kind->getHasExposedSoldier();
-}
-
-IAIStrategicArea* orderedAreaOf(Bot* bot) {
-    ISAI* sai = aiMain ? aiMain->getSAI(bot->getSide()) : nullptr;
-    if (!sai || !aiStrategicObjectManager)
-        return nullptr;
-    IAIStrategicObject* object = aiStrategicObjectManager->getStrategicObject(sai->getBotOrderedPos(bot));
-    return object ? dynamic_cast<IAIStrategicArea*>(object) : nullptr;
 }
 
 }  // namespace
@@ -170,7 +159,7 @@ float BBFire::calculateUrgency(Bot* bot, bool fullEvaluation, float factor) {
     e.ordered = bot->isTakingOrders() && bot->isOrderedBehaviour(getBehaviourId());
     if (e.ordered)
         e.orderList = bot->getOrderList(getBehaviourId());
-    e.area = orderedAreaOf(bot);
+    e.area = orderedArea(bot);
     e.areaFactor = !e.area || e.area->isInside(e.ownPos) ? 1.0f : 0.75f;
 
     const unsigned int prevTarget = getTarget(bot);

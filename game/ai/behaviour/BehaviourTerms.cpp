@@ -2,8 +2,12 @@
 
 #include "game/ai/api/BotMemory.h"
 #include "game/ai/api/BotOrders.h"
+#include "game/ai/api/IAIMain.h"
 #include "game/ai/api/IAIRadio.h"
+#include "game/ai/api/IAIStrategicArea.h"
+#include "game/ai/api/IAIStrategicObjectManager.h"
 #include "game/ai/api/IBotManager.h"
+#include "game/ai/api/ISAI.h"
 #include "game/ai/world/Information.h"
 #include "game/ai/world/InformationManager.h"
 #include "menu/api/RadioMessage.h"
@@ -17,6 +21,14 @@ using quor::gw::menu::RMLocalHoldPosition;
 using quor::gw::menu::RMLocalWait;
 
 Information* ownInformation(Bot* bot) { return lookUpInformation(bot->getCurrentEquipment()); }
+
+IAIStrategicArea* orderedArea(Bot* bot) {
+    ISAI* sai = aiMain ? aiMain->getSAI(bot->getSide()) : nullptr;
+    if (!sai || !aiStrategicObjectManager)
+        return nullptr;
+    IAIStrategicObject* object = aiStrategicObjectManager->getStrategicObject(sai->getBotOrderedPos(bot));
+    return object ? dynamic_cast<IAIStrategicArea*>(object) : nullptr;
+}
 
 float radioStrength(int message, Bot* bot) {
     if (!aiRadio)

@@ -6,10 +6,13 @@
 namespace quor::gw::ai {
 
 class Bot;
+class IAIStrategicArea;
 class Information;
 
 // The record of the bot's current equipment, or null.
 Information* ownInformation(Bot* bot);
+// The strategic area the bot's side has ordered the bot to; null for none.
+IAIStrategicArea* orderedArea(Bot* bot);
 // The bot's strength of the radio message, read within [0, 1]; 0 without a radio.
 float radioStrength(int message, Bot* bot);
 // (1 + s(go)) (1 - s(hold position)) (1 - s(wait)).

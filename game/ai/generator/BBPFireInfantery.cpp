@@ -28,14 +28,9 @@ struct Portal {
     Vec3 normal;
 };
 
-AIObjectCover* coverPartOf(Information& coverInfo) {
-    AIObject* object = coverInfo.getObject();
-    return object ? static_cast<AIObjectCover*>(object->getPlugIn(AIOFCover)) : nullptr;
-}
-
 // The portal's centre and normal in the world; false without a cover part or such a portal.
 bool worldPortal(Information& coverInfo, int index, Portal& out) {
-    AIObjectCover* cover = coverPartOf(coverInfo);
+    AIObjectCover* cover = infantery_positions::coverPartOf(coverInfo);
     if (!cover || index < 0 || static_cast<unsigned int>(index) >= cover->getPortalCount())
         return false;
     const Mat4& placed = coverInfo.getTransformation();
@@ -87,6 +82,19 @@ void BBPFireInfantery::calculateAwayPosition(const Pos3& from, const Pos3& threa
 }
 
 namespace infantery_positions {
+
+AIObjectCover* coverPartOf(Information& coverInfo) {
+    AIObject* object = coverInfo.getObject();
+    return object ? static_cast<AIObjectCover*>(object->getPlugIn(AIOFCover)) : nullptr;
+}
+
+bool portalCentre(Information& coverInfo, int portal, Vec3& centre) {
+    Portal at;
+    if (!worldPortal(coverInfo, portal, at))
+        return false;
+    centre = at.centre;
+    return true;
+}
 
 void findFiringPose(bool& found, SoldierPose& pose, Information& own, Information& target, const Pos3& aimPoint,
     bool skipTest) {

@@ -11,6 +11,8 @@
 
 namespace quor::gw::ai {
 
+using quor::tal2::Pos3;
+
 PlanGenerator* BBPGotoWaypoint3d::make(int behaviourId) {
     return checkPointer(new (std::nothrow) BBPGotoWaypoint3d(behaviourId));
 }

@@ -9,10 +9,13 @@
 #include "game/ai/behaviour/BBChange.h"
 #include "game/ai/behaviour/BBChangeLandingCraft.h"
 #include "game/ai/behaviour/BBChangeTeleport.h"
+#include "game/ai/behaviour/BBFireInfantery.h"
+#include "game/ai/behaviour/BBFireUnarmed.h"
 #include "game/ai/behaviour/BBMedicAssist.h"
 #include "game/ai/generator/BBPChange.h"
 #include "game/ai/generator/BBPChangeLandingCraft.h"
 #include "game/ai/generator/BBPChangeTeleport.h"
+#include "game/ai/generator/BBPFireInfantery.h"
 #include "game/ai/settings/AISettings.h"
 #include "tests/fakes/FakeBotPlans.h"
 #include "tests/support/ScopedSlot.h"
@@ -194,6 +197,17 @@ TEST_F(BehaviourManager, TheVehicleChangeRowsMakeTheirBehavioursAndGeneratorsAnd
     EXPECT_NE(dynamic_cast<BBChangeTeleport*>(teleport.behaviour.get()), nullptr);
     EXPECT_NE(dynamic_cast<BBPChangeTeleport*>(teleport.generator.get()), nullptr);
     EXPECT_EQ(make("BBChange", "BBPChangeTeleport").generator, nullptr) << "another row's name";
+
+    Made soldier = make("BBFireInfantery", "BBPFireInfantery");
+    auto* infantry = dynamic_cast<BBPFireInfantery*>(soldier.generator.get());
+    ASSERT_NE(infantry, nullptr);
+    EXPECT_EQ(infantry->getBehaviourIdOfPlans(), 5);
+    ASSERT_NE(dynamic_cast<BBFireInfantery*>(soldier.behaviour.get()), nullptr);
+    EXPECT_EQ(static_cast<BBFireInfantery*>(soldier.behaviour.get())->getInfantryGenerator(), infantry);
+    EXPECT_NE(dynamic_cast<BBPFireInfantery*>(make("BBFire", "BBPFireInfantery").generator.get()), nullptr);
+    Made unarmed = make("BBFireUnarmed", "BBPFireInfantery");
+    EXPECT_NE(dynamic_cast<BBFireUnarmed*>(unarmed.behaviour.get()), nullptr);
+    EXPECT_EQ(unarmed.generator, nullptr) << "the unarmed behaviour takes no generator";
 
     Made medic = make("BBMedicAssist", "BBPMedicAssist");
     EXPECT_NE(dynamic_cast<BBMedicAssist*>(medic.behaviour.get()), nullptr);

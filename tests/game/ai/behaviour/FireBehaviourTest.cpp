@@ -11,7 +11,7 @@
 #include "game/ai/world/Information.h"
 #include "tests/fakes/FakeAIViews.h"
 #include "tests/fakes/FakeBotPlans.h"
-#include "tests/game/ai/behaviour/BehaviourWorld.h"
+#include "tests/game/ai/behaviour/FireBehaviourWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -25,75 +25,10 @@ namespace {
 using namespace quor::gw::ai;
 using Pos3 = quor::tal2::Pos3;
 
-struct FakeFireGenerator : BBPFire {
-    void init(Bot* bot, unsigned int target, int weapon, bool wrapper, bool second) override {
-        calls.push_back({target, weapon, wrapper, second});
-        forceInitiated(bot);
-    }
-    BotScript* createPlan(Bot*) override { return nullptr; }
-    struct Call {
-        unsigned int target;
-        int weapon;
-        bool wrapper, second;
-    };
-    std::vector<Call> calls;
-};
-
-struct FiringBot : FakePlanningBot {
-    std::vector<SpottedObject*> getSpottedEnemyRecords() override {
-        std::vector<SpottedObject*> out;
-        for (unsigned int handle : order)
-            out.push_back(&spotted[handle]);
-        return out;
-    }
-    void setFiringTarget(unsigned int handle) override { firingTarget = handle; }
-    void addToFireInclination(float value) override { fireInclination.push_back(value); }
-    int getHarmlessThrsh() override { return -1; }
-    void spot(unsigned int handle, const Pos3& at) {
-        spotted[handle].handle = handle;
-        spotted[handle].position = at;
-        order.push_back(handle);
-    }
-    std::vector<unsigned int> order;
-    unsigned int firingTarget = 0xFFFFFFFFu;
-    std::vector<float> fireInclination;
-};
-
-struct RangedGun : FakeMagazineWeapon {
-    RangedGun(WeaponTemplateImpl* kind, int ammo) : FakeMagazineWeapon(kind), ammo(ammo) {}
-    int getAmmo() override { return ammo; }
-    int ammo;
-};
-
-class FireBehaviour : public BehaviourWorld {
+class FireBehaviour : public FireBehaviourWorld {
 protected:
-    FireBehaviour() {
-        DecleiningSlopeCurve::init();
-        for (float& value : armour)
-            value = 0.0001f;
-        settings.armourClassValues = armour;
-    }
-    // A gun of range 0 to 200 with the strength against type 0, selected by the slot's input.
-    IWeapon* gun(int strength, int slot = 0, int ammo = 10) {
-        auto& kind = make<quor::tal2::SmartPtr<WeaponTemplateImpl>>(new WeaponTemplateImpl(6));
-        kind->setMaxRange(200.0f);
-        kind->setStrength(0, strength);
-        kind->setWeaponActivate(14 + slot);
-        return make<quor::tal2::SmartPtr<RangedGun>>(new RangedGun(kind.get(), ammo)).get();
-    }
-    void arm(std::vector<IWeapon*> guns, IAIControlInfoTemplate* control = nullptr) {
-        AIObject* own = vehicle({.side = 1, .guns = std::move(guns), .control = control});
-        bot.equipment = seenBy(own, 1);
-    }
-    unsigned int enemyAt(const Pos3& at) {
-        const unsigned int handle = seenBy(vehicle({.side = 2, .at = at, .occupied = true}), 1);
-        bot.spot(handle, at);
-        return handle;
-    }
     float evaluate(bool full = true) { return behaviour.calculateUrgency(&bot, full, 1.0f); }
 
-    float armour[6];
-    FiringBot bot;
     FakeFireGenerator generator;
     BBFire behaviour{4, 0, &generator, {}, nullptr, nullptr};
 };

@@ -1,6 +1,7 @@
 // The generator makers of the idle, goto-waypoint and roam rows: each class name makes its class for the
 // behaviour id, with the type its behaviour picks the initialisation by; and each generator leaves a bot it
 // is not initiated for without plan.
+#include "game/ai/generator/BBPFireInfantery.h"
 #include "game/ai/generator/BBPGotoWaypoint2d.h"
 #include "game/ai/generator/BBPGotoWaypoint3d.h"
 #include "game/ai/generator/BBPGotoWaypointBoat.h"
@@ -52,6 +53,12 @@ TEST(PlanGeneratorMakers, EachClassNameMakesItsClassWithItsType) {
         {"BBPGotoWaypoint3d", is(static_cast<BBPGotoWaypoint3d*>(nullptr)), 1},
         {"BBPGotoWaypointBoat", is(static_cast<BBPGotoWaypointBoat*>(nullptr)), 1},
         {"BBPGotoWaypointSoldier", is(static_cast<BBPGotoWaypointSoldier*>(nullptr)), 1},
+        {"BBPFireInfantery",
+            [](PlanGenerator* g) {
+                auto* fire = dynamic_cast<BBPFireInfantery*>(g);
+                return fire ? fire->getImplementationType() : -1;
+            },
+            5},
     };
     for (const Case& c : cases) {
         auto maker = planGeneratorMakers().find(c.className);
@@ -77,8 +84,9 @@ TEST(PlanGeneratorMakers, EveryGeneratorLeavesABotItIsNotInitiatedForWithoutPlan
     FakeAISettingsReader settings;
     settings.maxNBots = 2;
     ScopedSlot<IAISettings*> slot{aiSettings, &settings};
-    for (const char* className : {"BBPIdle2d", "BBPIdle3d", "BBPIdleInfantery", "BBPRoam2d", "BBPRoam3d",
-             "BBPGotoWaypoint2d", "BBPGotoWaypoint3d", "BBPGotoWaypointBoat", "BBPGotoWaypointSoldier"}) {
+    for (const char* className :
+        {"BBPIdle2d", "BBPIdle3d", "BBPIdleInfantery", "BBPRoam2d", "BBPRoam3d", "BBPGotoWaypoint2d",
+            "BBPGotoWaypoint3d", "BBPGotoWaypointBoat", "BBPGotoWaypointSoldier", "BBPFireInfantery"}) {
         std::unique_ptr<PlanGenerator> generator(planGeneratorMakers().at(className)(7));
         FakePlanningBot bot;
         bot.givePlan(new BAPCombinerSerial(7));

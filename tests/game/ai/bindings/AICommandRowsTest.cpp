@@ -1,6 +1,7 @@
 // The AI module's console rows: the data file of all 374 commands, the registered rows of the tables that
 // exist against it field for field and in order, and their registration when the engine starts.
 #include "tests/game/ai/bindings/AIConsoleTextTypes.h"
+#include "tests/support/BindingDump.h"
 #include "tests/support/RunningEngine.h"
 
 #include "core/ConsoleObject.h"
@@ -9,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -141,14 +141,11 @@ TEST(AICommandRows, TheRegisteredRowsAreTheFilesRowsInOrder) {
 }
 
 TEST(AICommandRows, TheAIModuleRegistersThemWhenTheEngineStarts) {
-    const auto registered = [] {
-        const quor::tal2::ConsoleObjectList& all = quor::tal2::mainConsoleObjects.getConsoleObjects();
-        return std::count(all.begin(), all.end(), aiModuleCommands().back());
-    };
-    const auto before = registered();
+    const long before = timesRegistered(aiModuleCommands().front());
     RunningEngine engine;
     ASSERT_TRUE(engine.started());
-    EXPECT_EQ(registered(), before + 1);
+    EXPECT_EQ(timesRegistered(aiModuleCommands().front()), before + 1);
+    EXPECT_EQ(timesRegistered(aiModuleCommands().back()), before + 1);
 }
 
 }  // namespace

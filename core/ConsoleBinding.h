@@ -269,6 +269,10 @@ protected:
 
 struct NoResult {};
 
+// How one call holds a converted argument: its own copy, but a text by reference.
+template <class V>
+using CallValue = std::conditional_t<std::is_same_v<V, std::string>, const std::string&, V>;
+
 template <class V>
 std::string resultText(const V& value, bool hasResult) {
     if (!hasResult)
@@ -348,13 +352,16 @@ private:
         return *static_cast<const std::tuple_element_t<I, Values>*>(mArgs[I]);
     }
 
+    // The member gets copies of the converted values: a console line it runs may call this binding again,
+    // which converts into the same holders. Texts stay with the caller, who keeps them for the call.
     template <std::size_t... I>
     void run(std::index_sequence<I...>) {
+        const std::tuple<CallValue<V>...> values(arg<I>()...);
         if constexpr (std::is_void_v<Stored>) {
-            mInvoke(mTarget.get(), arg<I>()...);
+            mInvoke(mTarget.get(), std::get<I>(values)...);
             mHasReturnValue = false;
         } else {
-            mResult = mInvoke(mTarget.get(), arg<I>()...);
+            mResult = mInvoke(mTarget.get(), std::get<I>(values)...);
             mHasReturnValue = true;
         }
     }
@@ -410,7 +417,8 @@ public:
             mValue = mGet(mGetter.get());
             mHasReturnValue = true;
         } else if (mSet && mNoArgs == 1) {
-            mSet(mSetter.get(), *static_cast<const T*>(mArgs[0]));
+            const CallValue<T> value = *static_cast<const T*>(mArgs[0]);
+            mSet(mSetter.get(), value);
             mHasReturnValue = false;
         }
     }

@@ -47,4 +47,10 @@ void writeResult(std::ostream& out, float value) {
     out.write(text, written.ptr - text);
 }
 
+void writeResult(std::ostream& out, double value) {
+    char text[32];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof(text), value, std::chars_format::general, 6);
+    out.write(text, written.ptr - text);
+}
+
 }  // namespace quor::tal2::console

@@ -44,6 +44,7 @@ struct TypeName;
 // (1234.57, 1.5e+06). Every result goes through this one form; scripts carry floats in their shortest exact
 // form instead (core/ScriptArg.h).
 void writeResult(std::ostream& out, float value);
+void writeResult(std::ostream& out, double value);
 
 // How many float components a vector type prints, each as writeResult prints a float and "/" between
 // them (specialised beside the vector types); 0 for every other type.
@@ -53,6 +54,7 @@ struct FloatComponents : std::integral_constant<int, 0> {};
 template <> struct TypeName<int> { static constexpr const char* value = "int"; };
 template <> struct TypeName<unsigned int> { static constexpr const char* value = "uint"; };
 template <> struct TypeName<float> { static constexpr const char* value = "float"; };
+template <> struct TypeName<double> { static constexpr const char* value = "double"; };
 template <> struct TypeName<bool> { static constexpr const char* value = "bool"; };
 template <> struct TypeName<std::string> { static constexpr const char* value = "std::string"; };
 
@@ -83,7 +85,7 @@ struct Text {
         return true;
     }
     static void write(std::ostream& out, const T& value) {
-        if constexpr (std::is_same_v<T, float>) {
+        if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
             writeResult(out, value);
         } else if constexpr (FloatComponents<T>::value > 0) {
             for (int i = 0; i < FloatComponents<T>::value; ++i) {

@@ -8,6 +8,7 @@
 namespace quor::tal2::console {
 
 template <> struct TypeName<Vec2> { static constexpr const char* value = "Vec2"; };
+template <> struct TypeName<Pos2> { static constexpr const char* value = "Pos2"; };
 template <> struct TypeName<Vec3> { static constexpr const char* value = "Vec3"; };
 template <> struct TypeName<Pos3> { static constexpr const char* value = "Pos3"; };
 template <> struct TypeName<Vec4> { static constexpr const char* value = "Vec4"; };
@@ -16,6 +17,8 @@ template <> struct TypeName<BaseVector3<unsigned int>> { static constexpr const 
 
 template <>
 struct FloatComponents<Vec2> : std::integral_constant<int, 2> {};
+template <>
+struct FloatComponents<Pos2> : std::integral_constant<int, 2> {};
 template <>
 struct FloatComponents<Vec3> : std::integral_constant<int, 3> {};
 template <>

@@ -30,6 +30,9 @@ std::vector<std::string> pathMaps();
 std::vector<std::string> strategicMaps();
 std::vector<std::string> aiMeshFiles();
 
+// Console argument texts of the AI's commands (AIConsoleSeeds.cpp).
+std::vector<std::string> aiConsoleTexts();
+
 // Inputs that once broke a reader (KeptInputs.cpp).
 struct Kept {
     std::string target;

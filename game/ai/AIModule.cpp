@@ -157,10 +157,12 @@ std::string Module::kill() {
     return "AI shut down.";
 }
 
-std::string Module::reset() {
+std::string Module::reset() { return reset(mSingletons); }
+
+std::string Module::reset(const std::vector<SingletonRegInfo>& singletons) {
     kill();
     if (classManager)
-        for (const SingletonRegInfo& singleton : mSingletons)
+        for (const SingletonRegInfo& singleton : singletons)
             if (!singleton.slot.get())
                 singleton.slot.set(classManager->createInstance(singleton.classId, singleton.iid, nullptr));
     if (game)

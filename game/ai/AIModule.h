@@ -38,6 +38,8 @@ public:
     static std::string kill();
     // kill, then the singletons anew into their empty slots, and the running game is no AI level: "AI reseted.".
     std::string reset();
+    // The same with the given singleton rows (the AI.reset command gives aiSingletons()).
+    static std::string reset(const std::vector<quor::tal2::SingletonRegInfo>& singletons);
 
     // The AI's singleton rows, in the order reset makes them.
     static std::vector<quor::tal2::SingletonRegInfo> aiSingletons();

@@ -7,6 +7,7 @@
 #include "core/MemoryPool.h"
 #include "core/Profiler.h"
 #include "game/ai/AIModule.h"
+#include "game/ai/bindings/AICommandTables.h"
 #include "game/api/IGWSpawnPointManager.h"
 #include "game/bindings/CommandSlots.h"
 #include "game/commands/GameModuleCommands.h"
@@ -106,7 +107,8 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::io::ProtocolModule", make<io::ProtocolModule>, true},
         {"quor::tal2::world::GWMaterialSystemModule", make<world::GWMaterialSystemModule>, true},
         {"quor::tal2::world::ScoreSystemModule", make<world::ScoreSystemModule>, true},
-        {"quor::gw::ai::Module", make<ai::Module>, true},
+        // The bots, with the AI's console commands.
+        {"quor::gw::ai::Module", []() -> IModule* { return new ai::Module(&ai::aiModuleCommands); }, true},
 #ifndef TARVOS_DEDICATED
         // The bots' debugging tools exist in the game only.
         {"quor::gw::ai::AIToolsModule", make<ai::AIToolsModule>, false},

@@ -335,6 +335,48 @@ TEST_F(ConsoleBindingTest, TooManyArgumentsAreNotStoredPastTheArgumentRoom) {
     EXPECT_EQ(find("Tool", "echo")->execute(args.data(), 14), "<x>");  // not run: the last result stands
 }
 
+// A member may run a console line that calls its own binding again (a script running a script): the
+// inner run converts into the same holders, and the outer call still acts on its own values.
+ConsoleObject* gNested = nullptr;
+std::vector<std::string> gNestedCalls;
+double gNestedValue = 0.0;
+
+void runNested(std::vector<std::string> args) { gNested->execute(args.data(), static_cast<int>(args.size())); }
+
+TEST(ConsoleBindingNesting, AnInnerRunLeavesTheOuterCallsValues) {
+    static const ConsoleTable table{
+        SetConsoleClassDefaults("Nest", 2),
+        method("call",
+            [](int depth, double scale, const std::string& name) {
+                if (depth > 0)
+                    runNested({"0", "9.5", "inner"});
+                gNestedCalls.push_back(std::to_string(depth) + " " + std::to_string(scale) + " " + name);
+                return scale;
+            }),
+        property("value", [] { return gNestedValue; },
+            [](double value) {
+                if (value > 0)
+                    runNested({"-1"});
+                gNestedCalls.push_back(std::to_string(value));
+                gNestedValue = value;
+            }),
+    };
+    ConsoleObject* call = table.objects()[0];
+    ConsoleObject* value = table.objects()[1];
+    gNested = call;
+    std::vector<std::string> outer{"1", "0.25", "outer"};
+    EXPECT_EQ(call->execute(outer.data(), 3), "0.25");
+    EXPECT_EQ(joined(gNestedCalls), "0 9.500000 inner|1 0.250000 outer");
+
+    gNestedCalls.clear();
+    gNested = value;
+    std::vector<std::string> write{"2"};
+    EXPECT_EQ(value->execute(write.data(), 1), "");
+    EXPECT_EQ(joined(gNestedCalls), "-1.000000|2.000000");
+    EXPECT_EQ(value->execute(nullptr, 0), "2");
+    EXPECT_STREQ(value->getReturnType(), "double");
+}
+
 TEST(ConsoleObjectsRegistry, TypeConversionsAndUnregistering) {
     ConsoleObjects registry;
     EXPECT_EQ(registry.typeAsString("std::string"), "std::string");

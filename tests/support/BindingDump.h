@@ -26,4 +26,13 @@ inline std::string dumpBindings(const quor::tal2::ConsoleObjectList& bindings) {
     return out;
 }
 
+// How many times the main registry holds the binding (each start of the engine registers its module's list).
+inline long timesRegistered(const quor::tal2::ConsoleObject* binding) {
+    const quor::tal2::ConsoleObjectList& all = quor::tal2::mainConsoleObjects.getConsoleObjects();
+    long count = 0;
+    for (const quor::tal2::ConsoleObject* registered : all)
+        count += registered == binding;
+    return count;
+}
+
 }  // namespace tarvos::test

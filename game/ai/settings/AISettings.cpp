@@ -26,6 +26,17 @@ const std::string& emptyText() {
 
 bool validSide(int side) { return side >= 1 && side <= AISettings::kSides; }
 
+// The counts that size the settings' and the bots' tables: a value outside its range is refused with an error
+// (a negative count would size an allocation, the bots keep their behaviour count in 8 bits, and the grid
+// has dimension squared cells).
+bool countInRange(const char* what, int count, int lowest, int highest) {
+    if (count >= lowest && count <= highest)
+        return true;
+    debugError() << "AISettings: " << what << " " << count << " refused, it must lie between " << lowest << " and "
+                 << highest;
+    return false;
+}
+
 // Stores value in the table's slot; what it replaces is freed unless another slot still holds it.
 template <class T>
 void replaceOwned(std::vector<T*>& table, size_t slot, T* value) {
@@ -156,6 +167,8 @@ float AISettings::getArmourClassValue(int index) const {
 }
 
 void AISettings::setMaxNBots(int count) {
+    if (!countInRange("maximum number of bots", count, 0, kMaxCount))
+        return;
     mMaxNBots = count;
     // The radio sizes its tables from the maximum: a new one replaces (and frees) the old one.
     if (aiRadio == mRadio)
@@ -167,14 +180,23 @@ void AISettings::setMaxNBots(int count) {
 }
 
 void AISettings::setNBehaviours(int count) {
+    if (!countInRange("number of behaviours", count, 0, kMaxBehaviours))
+        return;
     mNBehaviours = count;
     if (setBotNBehaviours)
         setBotNBehaviours(static_cast<unsigned char>(count));
 }
 
 void AISettings::setNVehiclesTypes(int count) {
+    if (!countInRange("number of vehicle types", count, 0, kMaxCount))
+        return;
     mNVehicleTypes = count;
     mVehicleGroupOf.resize(count > 0 ? static_cast<size_t>(count) : 0u, 0);
+}
+
+void AISettings::setInformationGridDimension(int cells) {
+    if (countInRange("information grid dimension", cells, 1, kMaxCount))
+        mInformationGridDimension = cells;
 }
 
 void AISettings::setVehicle(int index, std::string name) {

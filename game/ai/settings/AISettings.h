@@ -25,6 +25,10 @@ class AISettings : public quor::tal2::RefCounted<IAISettings>, public IAISetting
 public:
     static constexpr int kSides = 2;
     static constexpr int kStatementTypes = 31;
+    // The largest numbers of bots and vehicle types, and the largest grid dimension, the setters take (from 0,
+    // the grid from 1); the bots keep the number of behaviours in 8 bits.
+    static constexpr int kMaxCount = 256;
+    static constexpr int kMaxBehaviours = 255;
 
     AISettings();
     ~AISettings() override;
@@ -66,6 +70,7 @@ public:
     float getArmourClassValue(int index) const override;
 
     // Write side.
+    // 0 to kMaxCount bots, 0 to kMaxBehaviours behaviours; another count is refused with an error.
     void setMaxNBots(int count) override;
     void setNBehaviours(int count) override;
     void addBehaviour(int vehicle, int behaviour, BotBehaviour* value) override;
@@ -79,7 +84,8 @@ public:
     void setWorldMapSize(float x, float z) override;
     void setViewDistance(float distance) override;
     void setStatsViewDistance(float distance) override { mStatsViewDistance = distance; }
-    void setInformationGridDimension(int cells) override { mInformationGridDimension = cells; }
+    // 1 to kMaxCount; another dimension is refused with an error.
+    void setInformationGridDimension(int cells) override;
     // 0 to 2: the AI main object holds strategic AIs for sides 1 and 2 only.
     void setNSides(int sides) override;
     void setBotSkill(float skill) override { mBotSkill = skill; }
@@ -87,6 +93,7 @@ public:
     bool setStandardPersonality(float* weights, int side) override;
     bool setStandardMoralAdmin(BotMoralAdmin* admin, int side) override;
     void setRespawnAllowed(bool on) override { mRespawnAllowed = on; }
+    // 0 to kMaxCount; another count is refused with an error.
     void setNVehiclesTypes(int count) override;
     void setVehicle(int index, std::string name) override;
     void createVehicleGroup(const std::string& name) override;

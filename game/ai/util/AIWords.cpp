@@ -40,10 +40,10 @@ constexpr Word kTemperatureNodeWords[] = {
     {40, "TTNSuppliesAmmunition"},
 };
 constexpr Word kCombatStrengthWords[] = {
-    {0, "0"}, {0, "CSTInfantry"}, {0, "CSTInfantery"}, {0, "Infantry"}, {0, "Infantery"}, {1, "1"},
-    {1, "CSTLightArmour"}, {1, "LightArmour"}, {2, "2"}, {2, "CSTHeavyArmour"}, {2, "HeavyArmour"}, {3, "3"},
-    {3, "CSTNavalArmour"}, {3, "NavalArmour"}, {4, "4"}, {4, "CSTSubmarine"}, {4, "Submarine"}, {5, "5"},
-    {5, "CSTAir"}, {5, "Air"},
+    {0, "CSTInfantry"}, {0, "CSTInfantery"}, {0, "Infantry"}, {0, "Infantery"}, {0, "0"},
+    {1, "CSTLightArmour"}, {1, "LightArmour"}, {1, "1"}, {2, "CSTHeavyArmour"}, {2, "HeavyArmour"}, {2, "2"},
+    {3, "CSTNavalArmour"}, {3, "NavalArmour"}, {3, "3"}, {4, "CSTSubmarine"}, {4, "Submarine"}, {4, "4"},
+    {5, "CSTAir"}, {5, "Air"}, {5, "5"},
 };
 constexpr Word kConditionStrengthWords[] = {
     {0, "Required"}, {1, "RequiredPositive"}, {2, "RequiredNegative"}, {3, "Advisory"}, {4, "AdvisoryPositive"},
@@ -239,6 +239,40 @@ std::ostream& operator<<(std::ostream& out, StatusMap::Status value) {
     if (value < StatusMap::Owned || value > StatusMap::Neutral)
         return out << "Unknown";
     return writeWord(out, value, kStatusWords);
+}
+
+std::ostream& operator<<(std::ostream& out, InformationType value) {
+    return writeWord(out, value, kInformationTypeWords);
+}
+
+std::ostream& operator<<(std::ostream& out, TemperatureTreeNode value) {
+    return writeWord(out, value, kTemperatureNodeWords);
+}
+
+std::ostream& operator<<(std::ostream& out, CombatStrengthType value) {
+    return writeWord(out, value, kCombatStrengthWords);
+}
+
+std::ostream& operator<<(std::ostream& out, StrategyCondition::CompareType value) {
+    return writeWord(out, value, kCompareTypeWords);
+}
+
+std::ostream& operator<<(std::ostream& out, StrategyCondition::ConditionSide value) {
+    return writeWord(out, value, kConditionSideWords);
+}
+
+std::ostream& operator<<(std::ostream& out, StrategyCondition::Compare value) {
+    return writeWord(out, value, kCompareWords);
+}
+
+std::ostream& operator<<(std::ostream& out, StrategyCondition::Conditional value) {
+    return writeWord(out, value, kConditionalWords);
+}
+
+std::ostream& operator<<(std::ostream& out, BotLodLevel value) { return writeWord(out, value, kLodLevelWords); }
+
+std::ostream& operator<<(std::ostream& out, quor::gw::menu::RadioMessage value) {
+    return writeWord(out, value, kRadioMessageWords);
 }
 
 std::istream& operator>>(std::istream& in, std::vector<unsigned int>& values) {

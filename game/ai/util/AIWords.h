@@ -3,7 +3,8 @@
 // exactly (letter case included, no abbreviations) with the accepted spellings; an unknown word gives the
 // enumeration's sentinel and leaves the stream good, so these readers never fail. Each writer prints the
 // value's first word, nothing for a value without one. Kit types read and write as the game objects do.
-// Three compound readers take lists of numbers and points and a map position.
+// Three compound readers take lists of numbers and points and a map position. The writers below the
+// readers print the words of the enumerations that only arguments take, as the console's round trip needs.
 #include "core/Vector.h"
 #include "game/ai/api/AIEnums.h"
 #include "game/ai/api/InformationType.h"
@@ -47,6 +48,16 @@ std::istream& operator>>(std::istream& in, quor::gw::menu::RadioMessage& value);
 // "Unknown" for every value but 0 to 2.
 std::istream& operator>>(std::istream& in, StatusMap::Status& value);
 std::ostream& operator<<(std::ostream& out, StatusMap::Status value);
+
+std::ostream& operator<<(std::ostream& out, InformationType value);
+std::ostream& operator<<(std::ostream& out, TemperatureTreeNode value);
+std::ostream& operator<<(std::ostream& out, CombatStrengthType value);
+std::ostream& operator<<(std::ostream& out, StrategyCondition::CompareType value);
+std::ostream& operator<<(std::ostream& out, StrategyCondition::ConditionSide value);
+std::ostream& operator<<(std::ostream& out, StrategyCondition::Compare value);
+std::ostream& operator<<(std::ostream& out, StrategyCondition::Conditional value);
+std::ostream& operator<<(std::ostream& out, BotLodLevel value);
+std::ostream& operator<<(std::ostream& out, quor::gw::menu::RadioMessage value);
 
 // Unsigned numbers each followed by one separator character ("10,20,30"), up to the end or a blank.
 std::istream& operator>>(std::istream& in, std::vector<unsigned int>& values);

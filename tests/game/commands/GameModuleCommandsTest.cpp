@@ -138,15 +138,11 @@ TEST(GameModuleCommands, EveryRegisteredBindingMatchesItsGoldenRowInOrder) {
 }
 
 TEST(GameModuleCommands, TheGameModuleRegistersThemWhenTheEngineStarts) {
-    const auto registered = [] {
-        const quor::tal2::ConsoleObjectList& all = quor::tal2::mainConsoleObjects.getConsoleObjects();
-        return std::count(all.begin(), all.end(), gameModuleCommands().front());
-    };
     ASSERT_FALSE(gameModuleCommands().empty());
-    const auto before = registered();
+    const long before = timesRegistered(gameModuleCommands().front());
     RunningEngine engine;
     ASSERT_TRUE(engine.started());
-    EXPECT_EQ(registered(), before + 1);
+    EXPECT_EQ(timesRegistered(gameModuleCommands().front()), before + 1);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(AIConsoleTest, AddBotRefusesEachMissingPieceWithoutTouchingTheBotManager)
     }
     EXPECT_EQ(console->addBot("Anna", 1, "default", "calm", "tank"), -1) << "no object of that name";
     EXPECT_EQ(console->getMoralAdminFromName("elite"), nullptr);
-    settings->setNBehaviours(-1);
+    settings->reset();  // the counts are unset again
     EXPECT_EQ(console->addBot("Anna", 1, "default", "calm", "NoEquipment"), -1) << "not configured";
     EXPECT_TRUE(bots().adds.empty());
 }

@@ -1,0 +1,30 @@
+#pragma once
+// The AI module's console tables in registration order, for the module's init to register in both
+// programs. Each table opens with its object's defaults and lists its rows in the order of its command
+// table. The objects, in order: aiSettings, aiStrategy, AI, AIBotManager, AIStrategicArea, AILandingZone,
+// AITemplate, AITemplatePlugIn, AIRadio, weaponTemplate, kitTemplate, aiCheats, the ObjectTemplate defaults
+// (no commands) and Object; a table joins the list at its place when its rows arrive.
+#include "core/ConsoleBinding.h"
+
+#include <span>
+
+namespace quor::gw::ai {
+
+// "aiSettings", access 2 (AISettingsCommands.cpp).
+const quor::tal2::ConsoleTable& aiSettingsCommands();
+// "AI", access 2: AI.reset and AI.kill (AICommands.cpp).
+const quor::tal2::ConsoleTable& aiCommands();
+// "ObjectTemplate", access 2: the defaults are set, and no command follows them.
+const quor::tal2::ConsoleTable& aiObjectTemplateDefaults();
+
+struct AICommandTable {
+    const char* object;
+    const quor::tal2::ConsoleTable& (*table)();
+};
+
+// Every table, in registration order.
+std::span<const AICommandTable> aiCommandTables();
+// The bindings of every table, table after table: what the AI module registers.
+const quor::tal2::ConsoleObjectList& aiModuleCommands();
+
+}  // namespace quor::gw::ai

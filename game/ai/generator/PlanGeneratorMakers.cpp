@@ -19,6 +19,10 @@
 #include "game/ai/generator/BBPPattern.h"
 #include "game/ai/generator/BBPRoam2d.h"
 #include "game/ai/generator/BBPRoam3d.h"
+#include "game/ai/generator/BBPMedicAssist.h"
+#include "game/ai/generator/BBPScout.h"
+#include "game/ai/generator/BBPTakeCover3d.h"
+#include "game/ai/generator/BBPTakeCoverInfantry.h"
 
 namespace quor::gw::ai {
 
@@ -42,6 +46,12 @@ std::map<std::string, PlanGeneratorMaker>& planGeneratorMakers() {
         {"BBPAvoidCollision2d", &BBPAvoidCollision2d::make},
         {"BBPAvoidCollision3d", &BBPAvoidCollision3d::make},
         {"BBPAvoidCollisionInfantery", &BBPAvoidCollisionInfantery::make},
+        {"BBPTakeCover", &BBPTakeCover::make},
+        {"BBPTakeCoverInfantry", &BBPTakeCoverInfantry::make},
+        {"BBPTakeCover3d", &BBPTakeCover3d::make},
+        {"BBPScout", &BBPScout::make},
+        {"BBPScoutInfantery", &BBPScoutInfantery::make},
+        {"BBPMedicAssist", &BBPMedicAssist::make},
     };
     return makers;
 }

@@ -92,7 +92,8 @@ BBPTakeCover::Pos3 BBPTakeCover::sensePoint(Bot* bot, int vehicle, AIObject* cov
     if (aiEnvironment)
         aiEnvironment->pickRandomSensePosition(surface, local, Pos3(0.0f, 0.0f, 0.0f), cover);
     const Pos3 approach = approachPositions.get(bot);
-    Pos2 end(0.0f, 0.0f);
+    // Without an answer the bot stays at the approach point rather than at the map's corner.
+    Pos2 end(approach.x, approach.z);
     if (aiPathfinding)
         aiPathfinding->trace(vehicle, Pos2(approach.x, approach.z), Pos2(surface.x, surface.z), &end);
     return Pos3(end.x, 0.0f, end.y);

@@ -5,6 +5,7 @@
 #include "game/ai/plan/BAPAMoveTo3dObject.h"
 #include "game/ai/plan/BAPAMoveToFinding.h"
 #include "game/ai/plan/BAPCombiner.h"
+#include "game/ai/plan/BAPCondition.h"
 #include "game/ai/plan/BAPInfoWrapper.h"
 #include "tests/game/ai/generator/GeneratorWorld.h"
 

@@ -7,6 +7,7 @@
 #include "game/ai/generator/InfantryCoverPoints.h"
 #include "game/ai/plan/BAPALook.h"
 #include "game/ai/plan/BAPAMoveToFinding.h"
+#include "game/ai/plan/BAPBoleanOp.h"
 #include "game/ai/plan/BAPCombiner.h"
 #include "game/ai/plan/BAPConPosition.h"
 #include "game/ai/plan/BAPInfoWrapper.h"

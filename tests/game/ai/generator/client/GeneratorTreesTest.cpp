@@ -26,23 +26,6 @@ namespace {
 
 using namespace quor::gw::ai;
 
-// Whether every statement of the tree, below wrappers, combiners and loops, carries the behaviour id.
-bool allOfBehaviour(BAPStatement* node, int behaviourId) {
-    if (!node)
-        return true;
-    if (node->getBehaviourId() != behaviourId)
-        return false;
-    if (auto* loop = dynamic_cast<BAPFlowCWhile*>(node))
-        return allOfBehaviour(loop->getLoopStatement(), behaviourId);
-    if (auto* combiner = dynamic_cast<BAPCombiner*>(node)) {
-        for (BAPStatement* child : combiner->getStatements())
-            if (!allOfBehaviour(child, behaviourId))
-                return false;
-        return true;
-    }
-    return allOfBehaviour(node->getWrappedStatement(), behaviourId);
-}
-
 class GeneratorTrees : public GeneratorWorld {
 protected:
     struct Case {

@@ -43,6 +43,7 @@ protected:
     std::string plan(unsigned int treated) {
         generator.init(treated, 0, &bot);
         std::unique_ptr<BotScript> root(generator.createPlan(&bot));
+        EXPECT_TRUE(allOfBehaviour(dynamic_cast<BAPStatement*>(root.get()), 8));
         return planText(root.get(), &bot);
     }
     quor::tal2::SmartPtr<AITemplateControlInfo> controls{new AITemplateControlInfo()};

@@ -2,15 +2,12 @@
 // What the behaviours and plan generators meet of a bot and its neighbours: a bot that owns the plan it is
 // given and counts what it is told (control resets, equipment updates, its move inclination), with its
 // memory, orders, waypoints, debugger and spotted enemies as the test sets them; a radio with the message
-// strengths the test gives each bot; generators of the idle, goto-waypoint and roam kinds (sized by the
-// settings' bot maximum) that note their calls, and one whose answers the test scripts.
+// strengths the test gives each bot; and a generator whose answers the test scripts.
 #include "game/ai/api/BotMemory.h"
 #include "game/ai/api/BotOrders.h"
 #include "game/ai/api/IAIRadio.h"
 #include "game/ai/api/IBotManager.h"
-#include "game/ai/generator/BBPGotoWaypoint.h"
-#include "game/ai/generator/BBPIdle.h"
-#include "game/ai/generator/BBPRoam.h"
+#include "game/ai/generator/BBPPattern.h"
 #include "game/ai/plan/BAPCombiner.h"
 #include "game/ai/plan/BAPStatement.h"
 #include "game/ai/plan/BAPVariable.h"
@@ -114,58 +111,6 @@ struct FakeRadioStrengths : quor::gw::ai::IAIRadio {
         return found == strengths.end() ? 0.0f : found->second;
     }
     std::map<std::pair<int, int>, float> strengths;
-};
-
-// The calls a fake generator was given, as "init <bot id>", "init 50 <bot id>" and the like.
-using GeneratorCalls = std::vector<std::string>;
-
-struct FakeIdleGenerator : quor::gw::ai::BBPIdle {
-    explicit FakeIdleGenerator(int type) : BBPIdle(0), type(type) {}
-    int getType() override { return type; }
-    void init(quor::gw::ai::Bot* bot) override {
-        calls.push_back("init " + std::to_string(bot->getBotId()));
-        forceInitiated(bot);
-    }
-    void init(float value, quor::gw::ai::Bot* bot) override {
-        calls.push_back("init " + std::to_string(static_cast<int>(value)) + " " + std::to_string(bot->getBotId()));
-        forceInitiated(bot);
-    }
-    quor::gw::ai::BotScript* createPlan(quor::gw::ai::Bot*) override { return nullptr; }
-    int type;
-    GeneratorCalls calls;
-};
-
-struct FakeGotoGenerator : quor::gw::ai::BBPGotoWaypoint {
-    void init(quor::gw::ai::Bot* bot) override {
-        calls.push_back("init " + std::to_string(bot->getBotId()));
-        forceInitiated(bot);
-    }
-    void unInit(quor::gw::ai::Bot* bot) override {
-        calls.push_back("unInit " + std::to_string(bot->getBotId()));
-        BBPGotoWaypoint::unInit(bot);
-    }
-    quor::gw::ai::BotScript* createPlan(quor::gw::ai::Bot*) override { return nullptr; }
-    GeneratorCalls calls;
-};
-
-struct FakeRoamGenerator : quor::gw::ai::BBPRoam {
-    explicit FakeRoamGenerator(int type) : type(type) {}
-    int getRoamType() override { return type; }
-    void init(quor::gw::ai::Bot* bot, const quor::tal2::Pos3&) override {
-        calls.push_back("init position " + std::to_string(bot->getBotId()));
-        forceInitiated(bot);
-    }
-    void init(unsigned int target, quor::gw::ai::Bot* bot) override {
-        calls.push_back("init target " + std::to_string(target) + " " + std::to_string(bot->getBotId()));
-        forceInitiated(bot);
-    }
-    void unInit(quor::gw::ai::Bot* bot) override {
-        calls.push_back("unInit " + std::to_string(bot->getBotId()));
-        BBPRoam::unInit(bot);
-    }
-    quor::gw::ai::BotScript* createPlan(quor::gw::ai::Bot*) override { return nullptr; }
-    int type;
-    GeneratorCalls calls;
 };
 
 // A generator whose plans the test gives: it answers the bot's plan (keep), a new root it made (fresh), or

@@ -4,12 +4,9 @@
 // order's objects as the test sets them; an environment with the bot's incoming fire, its cover objects, a
 // line test the test answers and a geometry per world object; path finding whose passable points the test
 // decides; cover and mobile templates with a cover value, portals and turnability; strategic objects with a
-// type, status, place and children; and take-cover, aircraft take-cover and scout generators that note their
-// calls.
+// type, status, place and children; and the reading of what a take-cover generator holds for a bot.
 #include "game/ai/behaviour/BotBehaviour.h"
-#include "game/ai/generator/BBPScout.h"
 #include "game/ai/generator/BBPTakeCover.h"
-#include "game/ai/generator/BBPTakeCover3d.h"
 #include "tests/fakes/FakeAIPathfinding.h"
 #include "tests/fakes/FakeAIWorld.h"
 #include "tests/fakes/FakeBotPlans.h"
@@ -171,49 +168,14 @@ inline std::string describe(const quor::tal2::Pos3& p) {
     return out.str();
 }
 
-// "init position <threat> <hiding point> <cover>" or "init object <threat handle> <hiding point> <cover>".
-struct FakeTakeCoverGenerator : quor::gw::ai::BBPTakeCover {
-    using Pos3 = quor::tal2::Pos3;
-    FakeTakeCoverGenerator() : BBPTakeCover(0) {}
-    void init(quor::gw::ai::Bot* bot, const Pos3& threat, const Pos3& hiding, unsigned int cover) override {
-        calls.push_back("init position " + describe(threat) + " " + describe(hiding) + " " + std::to_string(cover));
-        BBPTakeCover::init(bot, threat, hiding, cover);
-    }
-    void init(quor::gw::ai::Bot* bot, unsigned int threat, const Pos3& hiding, unsigned int cover) override {
-        calls.push_back("init object " + std::to_string(threat) + " " + describe(hiding) + " " + std::to_string(cover));
-        BBPTakeCover::init(bot, threat, hiding, cover);
-    }
-    void unInit(quor::gw::ai::Bot* bot) override {
-        calls.push_back("unInit");
-        BBPTakeCover::unInit(bot);
-    }
-    quor::gw::ai::BotScript* createPlan(quor::gw::ai::Bot*) override { return nullptr; }
-    GeneratorCalls calls;
-};
-
-struct FakeTakeCover3dGenerator : quor::gw::ai::BBPTakeCover3d {
-    FakeTakeCover3dGenerator() : BBPTakeCover3d(0) {}
-    void init(quor::gw::ai::Bot* bot) override {
-        calls.push_back("init");
-        BBPTakeCover3d::init(bot);
-    }
-    void unInit(quor::gw::ai::Bot* bot) override {
-        calls.push_back("unInit");
-        BBPTakeCover3d::unInit(bot);
-    }
-    quor::gw::ai::BotScript* createPlan(quor::gw::ai::Bot*) override { return nullptr; }
-    GeneratorCalls calls;
-};
-
-// The directions the scout behaviour gave, in order.
-struct FakeScoutGenerator : quor::gw::ai::BBPScout {
-    FakeScoutGenerator() : BBPScout(0) {}
-    void init(const quor::tal2::Vec3& direction, quor::gw::ai::Bot* bot) override {
-        directions.push_back(direction);
-        BBPScout::init(direction, bot);
-    }
-    quor::gw::ai::BotScript* createPlan(quor::gw::ai::Bot*) override { return nullptr; }
-    std::vector<quor::tal2::Vec3> directions;
-};
+// What a take-cover generator holds for the bot, as "init position <threat> <hiding point> <cover>" or
+// "init object <threat handle> <hiding point> <cover>".
+inline std::string givenTo(quor::gw::ai::BBPTakeCover& generator, quor::gw::ai::Bot* bot) {
+    const std::string hiding =
+        describe(generator.getApproachPosition(bot)) + " " + std::to_string(generator.getCoverObject(bot));
+    return generator.isThreatObject(bot)
+               ? "init object " + std::to_string(generator.getThreatObject(bot)) + " " + hiding
+               : "init position " + describe(generator.getThreatPosition(bot)) + " " + hiding;
+}
 
 }  // namespace tarvos::test

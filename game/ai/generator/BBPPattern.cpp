@@ -31,6 +31,8 @@ BotScript* BBPPattern::notInitiated(Bot* bot) {
     return nullptr;
 }
 
+BotScript* BBPPattern::currentPlan(Bot* bot) { return bot->getPlan(); }
+
 bool BBPPattern::holdsPlanOf(Bot* bot, int behaviourId) {
     return bot->hasPlan() && bot->getPlan() && rootBehaviourId(bot->getPlan()) == behaviourId;
 }

@@ -35,6 +35,24 @@ protected:
     static BotScript* notInitiated(Bot* bot);
     // Whether the bot's valid plan is one built for the behaviour id.
     static bool holdsPlanOf(Bot* bot, int behaviourId);
+    // The opening of the contract: false with the answer (the not-initiated exit, or the kept plan), or true
+    // with the bot's plan dropped and its plan state cleared for a new tree.
+    template <class Keep>
+    bool startsAfresh(Bot* bot, Keep keeps, BotScript*& answer) {
+        answer = nullptr;
+        if (!isInitiated(bot)) {
+            answer = notInitiated(bot);
+            return false;
+        }
+        if (keeps()) {
+            answer = currentPlan(bot);
+            return false;
+        }
+        dropPlan(bot);
+        clearPlanState(bot);
+        return true;
+    }
+    static BotScript* currentPlan(Bot* bot);
 
     PerBotArray<unsigned char> initiatedFlags;
 };

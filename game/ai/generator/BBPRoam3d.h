@@ -17,6 +17,8 @@ public:
     void init(unsigned int target, Bot* bot) override;
     BotScript* createPlan(Bot* bot) override;
 
+    unsigned int getRoamTarget(Bot* bot) const { return roamTargets.get(bot); }
+
 private:
     int behaviourId;
     PerBotArray<unsigned int> roamTargets{0xFFFFFFFFu};

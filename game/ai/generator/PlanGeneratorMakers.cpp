@@ -20,6 +20,10 @@
 #include "game/ai/generator/BBPPattern.h"
 #include "game/ai/generator/BBPRoam2d.h"
 #include "game/ai/generator/BBPRoam3d.h"
+#include "game/ai/generator/BBPMedicAssist.h"
+#include "game/ai/generator/BBPScout.h"
+#include "game/ai/generator/BBPTakeCover3d.h"
+#include "game/ai/generator/BBPTakeCoverInfantry.h"
 
 namespace quor::gw::ai {
 
@@ -44,6 +48,12 @@ std::map<std::string, PlanGeneratorMaker>& planGeneratorMakers() {
         {"BBPAvoidCollision3d", &BBPAvoidCollision3d::make},
         {"BBPAvoidCollisionInfantery", &BBPAvoidCollisionInfantery::make},
         {"BBPFireInfantery", &BBPFireInfantery::make},
+        {"BBPTakeCover", &BBPTakeCover::make},
+        {"BBPTakeCoverInfantry", &BBPTakeCoverInfantry::make},
+        {"BBPTakeCover3d", &BBPTakeCover3d::make},
+        {"BBPScout", &BBPScout::make},
+        {"BBPScoutInfantery", &BBPScoutInfantery::make},
+        {"BBPMedicAssist", &BBPMedicAssist::make},
     };
     return makers;
 }

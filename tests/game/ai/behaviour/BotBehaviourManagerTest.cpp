@@ -5,7 +5,9 @@
 #include "game/ai/behaviour/BotBehaviourManager.h"
 #include "game/ai/behaviour/UrgeCurve.h"
 #include "game/ai/generator/BBPBailOut.h"
+#include "game/ai/generator/BBPGotoWaypoint2d.h"
 #include "game/ai/generator/BBPGotoWaypointSoldier.h"
+#include "game/ai/generator/BBPMedicAssist.h"
 #include "game/ai/behaviour/BBChange.h"
 #include "game/ai/behaviour/BBChangeLandingCraft.h"
 #include "game/ai/behaviour/BBChangeTeleport.h"
@@ -167,11 +169,11 @@ TEST_F(BehaviourManager, EachRowMakesTheGeneratorOfItsOwnNamesOnly) {
     static int asked = -1;
     GeneratorMakerSlot soldier("BBPGotoWaypointSoldier", [](int id) -> PlanGenerator* {
         asked = id;
-        return new FakeGotoGenerator();
+        return new BBPGotoWaypoint2d(id);
     });
     Made moving = make("BBMoveTo", "BBPGotoWaypointInfantery");
     EXPECT_EQ(asked, 4);
-    EXPECT_NE(dynamic_cast<FakeGotoGenerator*>(moving.generator.get()), nullptr);
+    EXPECT_NE(dynamic_cast<BBPGotoWaypoint2d*>(moving.generator.get()), nullptr) << "made by the slot's maker";
 }
 
 TEST_F(BehaviourManager, AResetManagerStillCreatesAndTheInstanceGoesWithIt) {
@@ -184,7 +186,7 @@ TEST_F(BehaviourManager, AResetManagerStillCreatesAndTheInstanceGoesWithIt) {
     EXPECT_EQ(BotBehaviourManager::getInstance(), nullptr);
 }
 
-TEST_F(BehaviourManager, TheVehicleChangeRowsMakeTheirBehavioursAndGeneratorsAndTheMedicWaitsForItsGenerator) {
+TEST_F(BehaviourManager, TheVehicleChangeAndMedicRowsMakeTheirBehavioursAndGenerators) {
     manager->setBehaviourName(5, "Roam");
     Made change = make("BBChange", "BBPChange");
     EXPECT_NE(dynamic_cast<BBChange*>(change.behaviour.get()), nullptr);
@@ -211,7 +213,7 @@ TEST_F(BehaviourManager, TheVehicleChangeRowsMakeTheirBehavioursAndGeneratorsAnd
 
     Made medic = make("BBMedicAssist", "BBPMedicAssist");
     EXPECT_NE(dynamic_cast<BBMedicAssist*>(medic.behaviour.get()), nullptr);
-    EXPECT_EQ(medic.generator, nullptr) << "a class not built";
+    EXPECT_NE(dynamic_cast<BBPMedicAssist*>(medic.generator.get()), nullptr);
 }
 
 }  // namespace

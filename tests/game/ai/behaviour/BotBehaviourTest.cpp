@@ -1,6 +1,7 @@
 // The behaviour base: its change tests, reset, plan generation and per-bot tables, and the urge curves.
 #include "game/ai/behaviour/BotBehaviour.h"
 #include "game/ai/behaviour/UrgeCurve.h"
+#include "game/ai/generator/BBPGotoWaypoint2d.h"
 #include "game/ai/plan/BAPCombiner.h"
 #include "tests/fakes/FakeAI.h"
 #include "tests/fakes/FakeBotPlans.h"
@@ -84,7 +85,7 @@ TEST_F(BehaviourBase, ANewBehaviourReportsAChangeUnlessItsUrgencyMatchesTheIniti
 }
 
 TEST_F(BehaviourBase, ResetSwitchesTheGeneratorOffAndRestoresTheBotsValues) {
-    FakeGotoGenerator generator;
+    BBPGotoWaypoint2d generator{4};
     FactorBehaviour behaviour(&generator);
     generator.forceInitiated(&bot);
     behaviour.settleAt(&bot, 0.5f, 0.7f);

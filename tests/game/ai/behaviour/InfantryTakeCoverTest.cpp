@@ -7,6 +7,7 @@
 #include "game/ai/behaviour/BBTakeCover3d.h"
 #include "game/ai/behaviour/BBTakeCoverInfantry.h"
 #include "game/ai/behaviour/BotBehaviourManager.h"
+#include "game/ai/generator/BBPTakeCoverInfantry.h"
 #include "game/ai/util/ResponseCurves.h"
 #include "game/ai/world/Information.h"
 #include "tests/fakes/FakeAI.h"
@@ -53,7 +54,7 @@ protected:
         return handle;
     }
 
-    FakeTakeCoverGenerator generator;
+    BBPTakeCoverInfantry generator{4};
     std::unique_ptr<BBTakeCoverInfantry> behaviour = fresh();
 };
 
@@ -128,8 +129,9 @@ TEST_F(InfantryTakeCover, TheSoldiersWedgesTieTowardsTheLowerNumber) {
     incoming(Pos3(10, 0, -1), 1.0f);
     incoming(Pos3(10, 0, 10), 0.5f);
     behaviour->calculateUrgency(&bot, true, 1.0f);
-    ASSERT_EQ(generator.calls.size(), 1u);
-    EXPECT_EQ(generator.calls[0].rfind("init position " + describe(Pos3(10, 0, -1)), 0), 0u) << generator.calls[0];
+    ASSERT_TRUE(generator.isInitiated(&bot));
+    EXPECT_EQ(givenTo(generator, &bot).rfind("init position " + describe(Pos3(10, 0, -1)), 0), 0u)
+        << givenTo(generator, &bot);
     EXPECT_EQ(behaviour->getTarget(&bot), shelter);
 }
 
@@ -142,8 +144,8 @@ TEST_F(InfantryTakeCover, ABuildingEnteredThroughAPortalBeatsPlainCover) {
     incoming(Pos3(0, 0, 20), 0.1f);
     behaviour->calculateUrgency(&bot, true, 1.0f);
     EXPECT_EQ(behaviour->getTarget(&bot), building);
-    EXPECT_EQ(generator.calls.back(), "init position " + describe(Pos3(0, 0, 20)) + " " + describe(Pos3(0, 0, -8.5f)) +
-                                          " " + std::to_string(building));
+    EXPECT_EQ(givenTo(generator, &bot), "init position " + describe(Pos3(0, 0, 20)) + " " +
+                                            describe(Pos3(0, 0, -8.5f)) + " " + std::to_string(building));
 
     unsigned int cover = 0;
     Pos3 hiding(0, 0, 0);
@@ -164,9 +166,9 @@ TEST_F(InfantryTakeCover, CoverTowardsTheThreatIsNoCover) {
     cover({Pos3(0, 0, 10)});
     incoming(Pos3(0, 0, 20), 0.1f);
     behaviour->calculateUrgency(&bot, true, 1.0f);
-    ASSERT_EQ(generator.calls.size(), 1u);
-    EXPECT_EQ(generator.calls[0], "init position " + describe(Pos3(0, 0, 20)) + " " + describe(Pos3(0, 0, 0)) + " " +
-                                      std::to_string(kNoInformation))
+    ASSERT_TRUE(generator.isInitiated(&bot));
+    EXPECT_EQ(givenTo(generator, &bot), "init position " + describe(Pos3(0, 0, 20)) + " " + describe(Pos3(0, 0, 0)) +
+                                            " " + std::to_string(kNoInformation))
         << "no cover: cover -1 and the soldier's own ground position";
     EXPECT_EQ(behaviour->getTarget(&bot), kNoInformation);
 }
@@ -177,7 +179,8 @@ TEST_F(InfantryTakeCover, ASourceBehindAWallLeavesTheBotHiddenAlready) {
     const float urgency = behaviour->calculateUrgency(&bot, true, 1.0f);
     EXPECT_GT(urgency, 0.0f);
     EXPECT_FLOAT_EQ(behaviour->calculateUrgency(&bot, true, 0.1f), urgency) << "nothing changed: the stored urgency";
-    EXPECT_EQ(generator.calls.size(), 1u);
+    const std::string had = givenTo(generator, &bot);
+    EXPECT_EQ(generator.getCoverObject(&bot), shelter);
 
     const unsigned int nearer = cover({Pos3(0, 0, -2)});
     world.blocked = true;
@@ -186,7 +189,7 @@ TEST_F(InfantryTakeCover, ASourceBehindAWallLeavesTheBotHiddenAlready) {
     EXPECT_EQ(behaviour->getTarget(&bot), nearer) << "the target is updated first";
     EXPECT_NE(nearer, shelter);
     EXPECT_TRUE(behaviour->hasChangedTarget(&bot));
-    EXPECT_EQ(generator.calls.size(), 1u) << "the generator keeps what it had";
+    EXPECT_EQ(givenTo(generator, &bot), had) << "the generator keeps what it had";
     ASSERT_EQ(world.lines.size(), 3u);
     EXPECT_EQ(world.lines.back().ignored, (IAIEnvironment::AIObjects{own, objectOf(enemy)}));
     EXPECT_FALSE(world.lines.front().spheres);
@@ -230,8 +233,9 @@ TEST_F(ObjectiveCover, WithoutThreatsASoldierOfAContestedAreaHidesInItsOrderedAr
     const unsigned int inside = cover({Pos3(5, 0, 5)});
     EXPECT_FLOAT_EQ(behaviour->calculateUrgency(&bot, true, 1.0f), 0.2f);
     EXPECT_EQ(behaviour->getTarget(&bot), inside);
-    ASSERT_EQ(generator.calls.size(), 1u);
-    EXPECT_EQ(generator.calls[0].rfind("init position " + describe(Pos3(50, 3, 50)), 0), 0u) << generator.calls[0];
+    ASSERT_TRUE(generator.isInitiated(&bot));
+    EXPECT_EQ(givenTo(generator, &bot).rfind("init position " + describe(Pos3(50, 3, 50)), 0), 0u)
+        << givenTo(generator, &bot);
     EXPECT_TRUE(behaviour->hasChangedTarget(&bot));
 
     putInside(own, objectOf(inside));
@@ -286,6 +290,9 @@ TEST(TakeCoverAndScoutRows, TheManagerMakesEachBehaviourByItsTypeName) {
         std::string error;
         std::unique_ptr<BotBehaviour> made(manager.create("Cover", c.type, c.generator, 1, 5, "", weights, error));
         ASSERT_NE(made, nullptr) << c.type << ": " << error;
+        // The settings own a behaviour's generator; here the test does.
+        std::unique_ptr<PlanGenerator> generator(made->getGenerator());
+        EXPECT_NE(generator, nullptr) << c.type << ": made by the row's class";
         EXPECT_TRUE(c.made(made.get())) << c.type;
         EXPECT_EQ(made->getBehaviourId(), 3) << c.type;
         EXPECT_EQ(made->getParameterList(), (std::vector<unsigned short>{0, 2})) << c.type;

@@ -1,6 +1,6 @@
 // The medic behaviour over real records: which friends it treats by health, ammunition, tilt and place, the
 // deep-water rule, the radio's call for a medic, its target flag after a reset, the light evaluation, and
-// which units it suits. Its generator is a stand-in that notes what it is given.
+// which units it suits, with what it gives its generator.
 #include "game/ai/api/InformationType.h"
 #include "game/ai/behaviour/BBMedicAssist.h"
 #include "game/ai/generator/BBPMedicAssist.h"
@@ -16,15 +16,6 @@ namespace {
 
 using namespace quor::gw::ai;
 using quor::tal2::Pos3;
-
-struct FakeMedicGenerator : BBPMedicAssist {
-    void init(unsigned int target, int weapon, Bot* bot) override {
-        given.emplace_back(target, weapon);
-        forceInitiated(bot);
-    }
-    BotScript* createPlan(Bot*) override { return nullptr; }
-    std::vector<std::pair<unsigned int, int>> given;
-};
 
 class MedicAssist : public ChangeWorld {
 protected:
@@ -49,8 +40,8 @@ protected:
         surroundings.friends.push_back(handle);
         return handle;
     }
-    std::pair<unsigned int, int> lastGiven() const { return generator.given.back(); }
-    FakeMedicGenerator generator;
+    std::pair<unsigned int, int> lastGiven() { return {generator.getPatient(&bot), generator.getCurrentWeapon(&bot)}; }
+    BBPMedicAssist generator{8};
     BBMedicAssist behaviour{8, 0, &generator, nullptr, nullptr};
     std::vector<AIObject*> friends;
 };

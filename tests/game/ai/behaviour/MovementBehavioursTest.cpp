@@ -6,6 +6,11 @@
 #include "game/ai/behaviour/BBMoveToFixed.h"
 #include "game/ai/behaviour/BBRoam.h"
 #include "game/ai/behaviour/BotBehaviourManager.h"
+#include "game/ai/generator/BBPGotoWaypoint2d.h"
+#include "game/ai/generator/BBPIdle2d.h"
+#include "game/ai/generator/BBPIdle3d.h"
+#include "game/ai/generator/BBPIdleInfantery.h"
+#include "game/ai/generator/BBPRoam3d.h"
 #include "game/ai/world/Information.h"
 #include "menu/api/RadioMessage.h"
 #include "tests/fakes/FakeAI.h"
@@ -15,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
 
 namespace tarvos::test::movement_behaviours {
@@ -39,25 +45,33 @@ protected:
     ScopedSlot<IAIRadio*> radioSlot{aiRadio, &radio};
 };
 
+// An idle generator of a type no class has: the behaviour initiates nothing through it.
+struct UnknownIdle : BBPIdle {
+    UnknownIdle() : BBPIdle(0) {}
+    int getType() override { return 7; }
+    BotScript* createPlan(Bot*) override { return nullptr; }
+};
+
 TEST_F(MovementBehaviours, IdlingIsTheFactorAndInitiatesTheGeneratorByItsType) {
-    struct Case {
-        int type;
-        GeneratorCalls calls;
-    };
-    for (const Case& c : {Case{1, {"init 1"}}, Case{2, {"init 50 1"}}, Case{3, {"init 1"}}, Case{7, {}}}) {
-        FakeIdleGenerator generator(c.type);
-        BBIdle idle(0, 0, &generator, nullptr, nullptr);
+    BBPIdle2d ground(0);
+    BBPIdle3d aircraft(0);
+    BBPIdleInfantery soldier(0);
+    UnknownIdle unknown;
+    for (BBPIdle* generator : std::initializer_list<BBPIdle*>{&ground, &aircraft, &soldier, &unknown}) {
+        const int type = generator->getType();
+        BBIdle idle(0, 0, generator, nullptr, nullptr);
         EXPECT_EQ(idle.getUrgency(&bot), 1.0f);
         EXPECT_FALSE(idle.hasChangedTarget(&bot));
-        EXPECT_EQ(idle.calculateUrgency(&bot, c.type != 3, 0.37f), 0.37f) << c.type;
-        EXPECT_EQ(generator.calls, c.calls) << c.type;
+        EXPECT_EQ(idle.calculateUrgency(&bot, type != 3, 0.37f), 0.37f) << type;
+        EXPECT_EQ(generator->isInitiated(&bot), type >= 1 && type <= 3) << type;
         EXPECT_FALSE(idle.hasChangedTarget(&bot));
         idle.updateActiveUrgency(&bot);
         idle.reset(&bot);
         EXPECT_EQ(idle.getUrgency(&bot), 1.0f);
         EXPECT_FLOAT_EQ(idle.getActiveUrgency(&bot), 0.37f) << "only the urgency is reset";
-        EXPECT_EQ(generator.isInitiated(&bot), c.type >= 1 && c.type <= 3) << "no unInit";
+        EXPECT_EQ(generator->isInitiated(&bot), type >= 1 && type <= 3) << "no unInit";
     }
+    EXPECT_EQ(aircraft.getIdleValue(&bot), 50.0f) << "the aircraft's idle value";
 }
 
 TEST_F(MovementBehaviours, MovingToWaypointsFollowsTheRadioAndTheOrders) {
@@ -74,7 +88,7 @@ TEST_F(MovementBehaviours, MovingToWaypointsFollowsTheRadioAndTheOrders) {
              Case{"hold above 1", menu::RMLocalHoldPosition, 3.0f, false, 0.0f},
              Case{"wait", menu::RMLocalWait, 1.0f, false, 0.0f},
              Case{"half wait", menu::RMLocalWait, 0.5f, false, 0.25f}, Case{"ordered", 0, 0.0f, true, 0.2f}}) {
-        FakeGotoGenerator generator;
+        BBPGotoWaypoint2d generator(4);
         BBMoveTo moving(4, 0, &generator, {}, nullptr, nullptr);
         radio.strengths.clear();
         hear(c.message, c.strength);
@@ -88,11 +102,11 @@ TEST_F(MovementBehaviours, MovingToWaypointsFollowsTheRadioAndTheOrders) {
         EXPECT_FLOAT_EQ(moving.calculateUrgency(&bot, true, 1.0f), c.urgency) << c.name;
         EXPECT_FLOAT_EQ(moving.getUrgency(&bot), c.urgency) << c.name;
         if (c.urgency > 0.0f) {
-            EXPECT_EQ(generator.calls, GeneratorCalls{"init 1"}) << c.name;
+            EXPECT_TRUE(generator.isInitiated(&bot)) << c.name;
             EXPECT_EQ(bot.moveInclination, std::vector<float>{c.urgency}) << c.name;
             EXPECT_FALSE(moving.hasChangedTarget(&bot)) << c.name << ": the goal did not change";
         } else {
-            EXPECT_EQ(generator.calls, GeneratorCalls{"unInit 1"}) << c.name;
+            EXPECT_FALSE(generator.isInitiated(&bot)) << c.name;
             EXPECT_TRUE(moving.hasChangedTarget(&bot)) << c.name << ": the generator was initiated";
             EXPECT_TRUE(bot.moveInclination.empty()) << c.name;
         }
@@ -102,7 +116,7 @@ TEST_F(MovementBehaviours, MovingToWaypointsFollowsTheRadioAndTheOrders) {
 }
 
 TEST_F(MovementBehaviours, TheLightMoveToKeepsAnInitiatedUrgencyAndDropsAnyOther) {
-    FakeGotoGenerator generator;
+    BBPGotoWaypoint2d generator(4);
     BBMoveTo moving(4, 0, &generator, {}, nullptr, nullptr);
     bot.waypoints.urgency = 0.6f;
     bot.waypoints.setGoalChanged(true);
@@ -166,7 +180,7 @@ protected:
         environment.enemies.push_back(handle);
         return handle;
     }
-    FakeRoamGenerator generator{2};
+    BBPRoam3d generator{6};
     BBRoam roam{6, 0, &generator, {}, nullptr, nullptr};
 };
 
@@ -177,7 +191,7 @@ TEST_F(Roaming, OnlyOccupiedEnemiesTheBotHasNotSpottedMakeItRoam) {
     enemy(Pos3(0, 0, -10), true, false);  // no unit view: counted as unoccupied
     EXPECT_EQ(roam.calculateUrgency(&bot, true, 1.0f), 0.0f);
     EXPECT_EQ(roam.getTarget(&bot), 0xFFFFFFFFu);
-    EXPECT_EQ(generator.calls, GeneratorCalls{"unInit 1"});
+    EXPECT_FALSE(generator.isInitiated(&bot));
     EXPECT_EQ(environment.enemyRadii, std::vector<float>{-1.0f});
 
     const unsigned int target = enemy(Pos3(-10, 0, -10));
@@ -185,7 +199,8 @@ TEST_F(Roaming, OnlyOccupiedEnemiesTheBotHasNotSpottedMakeItRoam) {
         EXPECT_FLOAT_EQ(roam.calculateUrgency(&bot, true, factor), 0.8f) << factor;
         EXPECT_EQ(roam.getTarget(&bot), target);
     }
-    EXPECT_EQ(generator.calls.back(), "init target " + std::to_string(target) + " 1");
+    EXPECT_TRUE(generator.isInitiated(&bot));
+    EXPECT_EQ(generator.getRoamTarget(&bot), target);
     EXPECT_FALSE(roam.hasChangedTarget(&bot)) << "the generator was initiated already";
 
     EXPECT_EQ(roam.calculateUrgency(&bot, false, 1.0f), 0.0f) << "the light evaluation drops the roam";

@@ -4,6 +4,7 @@
 // AI reset.
 #include "core/Random.h"
 #include "game/ai/behaviour/BBScout.h"
+#include "game/ai/generator/BBPScout.h"
 #include "game/ai/plan/BAPInfoWrapper.h"
 #include "game/ai/util/ResponseCurves.h"
 #include "game/ai/world/FireObject.h"
@@ -67,7 +68,7 @@ protected:
     }
     float expectedUrgency(float total, float weight) { return DecleiningSlopeCurve::calculate(0.1f * total * weight); }
 
-    FakeScoutGenerator generator;
+    BBPScout generator{2};
     BBScout scout{2, 0, &generator, {}, nullptr, nullptr};
 };
 
@@ -79,8 +80,9 @@ TEST_F(Scouting, AQuietBotLooksIntoTheSectorLongestUnwatchedTheNarrowerTheLonger
     const float expected = 22.5f / 6.0f * (2.0f * draws.getUniform() - 1.0f);
     EXPECT_FLOAT_EQ(scout.calculateUrgency(&bot, true, 1.0f), expectedUrgency(0.01f * 50.0f, 0.75f));
     EXPECT_EQ(scout.getChosenSector(&bot), 3);
-    ASSERT_EQ(generator.directions.size(), 1u);
-    EXPECT_NEAR(turnDegrees(Vec3(-1, 0, 0), generator.directions[0]), expected, 1e-3f) << "spread 1/6 from 25";
+    ASSERT_TRUE(generator.isInitiated(&bot));
+    EXPECT_NEAR(turnDegrees(Vec3(-1, 0, 0), generator.getScoutDirection(&bot)), expected, 1e-3f)
+        << "spread 1/6 from 25";
     EXPECT_TRUE(scout.hasChangedTarget(&bot));
     EXPECT_EQ(bot.invAttention, 1.0f) << "an attention of 0 is taken as 1";
     EXPECT_EQ(scout.getInterest(&bot), 0.0f);
@@ -97,8 +99,8 @@ TEST_F(Scouting, SectorsWeighFireAtLeastATenthAndAttackersInFull) {
     incoming(Pos3(10, 0, 0), 0.001f);
     EXPECT_FLOAT_EQ(scout.calculateUrgency(&bot, true, 1.0f), expectedUrgency(0.2f, 0.75f));
     EXPECT_TRUE(scout.getChosenSector(&bot) == 2 || scout.getChosenSector(&bot) == 4);
-    ASSERT_FALSE(generator.directions.empty());
-    EXPECT_NEAR(generator.directions.back().x, 1.0f, 1e-6f) << "towards the fire";
+    ASSERT_TRUE(generator.isInitiated(&bot));
+    EXPECT_NEAR(generator.getScoutDirection(&bot).x, 1.0f, 1e-6f) << "towards the fire";
     const unsigned int dummy = scout.getTarget(&bot);
     ASSERT_NE(record(dummy), nullptr);
     EXPECT_EQ(Vec3(record(dummy)->getPosition()), Vec3(10, 0, 0)) << "the dummy marks the source";
@@ -170,14 +172,14 @@ TEST_F(Scouting, OnlyADirectionAheadOfTheCameraCountsAsLookedAt) {
     EXPECT_EQ(scout.calculateUrgency(&bot, true, 1.0f), 0.0f);
     EXPECT_EQ(scout.getChosenSector(&bot), -1);
     EXPECT_TRUE(scout.hasChangedTarget(&bot));
-    EXPECT_TRUE(generator.directions.empty());
+    EXPECT_FALSE(generator.isInitiated(&bot));
 
     world.incoming.remove(ahead);
     incoming(Pos3(0, 0, -10), 1.0f);
     EXPECT_GT(scout.calculateUrgency(&bot, true, 1.0f), 0.0f);
     EXPECT_TRUE(scout.getChosenSector(&bot) == 1 || scout.getChosenSector(&bot) == 6);
-    ASSERT_EQ(generator.directions.size(), 1u);
-    EXPECT_NEAR(generator.directions[0].z, -1.0f, 1e-6f);
+    ASSERT_TRUE(generator.isInitiated(&bot));
+    EXPECT_NEAR(generator.getScoutDirection(&bot).z, -1.0f, 1e-6f);
 }
 
 TEST_F(Scouting, AfterFiveSecondsOfScoutingTheSectorAndTheInterestLoseTheirPull) {
@@ -220,11 +222,11 @@ TEST_F(Scouting, ADirectionTheCameraCannotTakeNeedsAUnitThatTurns) {
     incoming(Pos3(10, 0, 0), 1.0f);
     EXPECT_EQ(scout.calculateUrgency(&bot, true, 1.0f), 0.0f);
     EXPECT_TRUE(scout.getChosenSector(&bot) == 2 || scout.getChosenSector(&bot) == 4) << "still chosen";
-    EXPECT_TRUE(generator.directions.empty());
+    EXPECT_FALSE(generator.isInitiated(&bot));
     mobileKind.turnable = true;
     EXPECT_FLOAT_EQ(scout.calculateUrgency(&bot, true, 1.0f), expectedUrgency(2.0f, 0.75f));
-    ASSERT_EQ(generator.directions.size(), 1u);
-    EXPECT_NEAR(generator.directions[0].x, 1.0f, 1e-6f);
+    ASSERT_TRUE(generator.isInitiated(&bot));
+    EXPECT_NEAR(generator.getScoutDirection(&bot).x, 1.0f, 1e-6f);
 }
 
 TEST_F(Scouting, ResetKeepsTheBotsDummy) {

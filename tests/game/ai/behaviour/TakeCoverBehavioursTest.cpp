@@ -3,6 +3,8 @@
 // search and its scaling, the urgency's distance floor, the resets, and the aircraft's danger ahead.
 #include "game/ai/behaviour/BBTakeCover.h"
 #include "game/ai/behaviour/BBTakeCover3d.h"
+#include "game/ai/generator/BBPTakeCover.h"
+#include "game/ai/generator/BBPTakeCover3d.h"
 #include "game/ai/util/ResponseCurves.h"
 #include "game/ai/world/Information.h"
 #include "menu/api/RadioMessage.h"
@@ -63,7 +65,7 @@ protected:
                std::to_string(handle);
     }
 
-    FakeTakeCoverGenerator generator;
+    BBPTakeCover generator{3};
     BBTakeCover behaviour{3, 0, &generator, {}, nullptr, nullptr};
 };
 
@@ -76,7 +78,8 @@ TEST_F(TakeCover, TheStrongestWedgeChoosesTheThreatAndTheLowerWedgeWinsATie) {
     incoming(Pos3(10, 0, 10), 1.0f);
     const float urgency = behaviour.calculateUrgency(&bot, true, 0.5f);
     EXPECT_FLOAT_EQ(urgency, coverUrgency(5.0f * 1.3f, distance(Pos3(1, 0, 10), Pos3(0, 0, 0)), 0.5f));
-    EXPECT_EQ(generator.calls, GeneratorCalls{initAt(Pos3(1, 0, 10), Pos3(-6, 0, -6), shelter)});
+    EXPECT_TRUE(generator.isInitiated(&bot));
+    EXPECT_EQ(givenTo(generator, &bot), initAt(Pos3(1, 0, 10), Pos3(-6, 0, -6), shelter));
     EXPECT_EQ(behaviour.getTarget(&bot), shelter);
     EXPECT_TRUE(behaviour.hasChangedTarget(&bot)) << "no threat before";
     Pos3 held;
@@ -122,9 +125,9 @@ TEST_F(TakeCover, EnemiesCountTheirOccupiedPositionsOverTheirDistance) {
     const float sum = crewStrength(crewed);
     ASSERT_GT(sum, strengthOf(crewed) + 1.0f) << "the seats have strengths of their own";
     EXPECT_FLOAT_EQ(behaviour.calculateUrgency(&bot, true, 1.0f), coverUrgency(sum / 5.0f * 1.3f, 10.0f));
-    EXPECT_EQ(generator.calls.back(), "init object " + std::to_string(crewed) + " " +
-                                          describe(hidingFor(Pos3(0, 0, -5), Pos3(0, 0, 3))) + " " +
-                                          std::to_string(shelter));
+    EXPECT_EQ(givenTo(generator, &bot), "init object " + std::to_string(crewed) + " " +
+                                            describe(hidingFor(Pos3(0, 0, -5), Pos3(0, 0, 3))) + " " +
+                                            std::to_string(shelter));
 
     bot.spotted.clear();
     const unsigned int housed = spottedEnemy(Pos3(0, 0, 8), {1, 1, 1});
@@ -141,7 +144,7 @@ TEST_F(TakeCover, EnemiesCountTheirOccupiedPositionsOverTheirDistance) {
     bot.spotted.clear();
     spottedEnemy(Pos3(0, 0, 8), {4, 2}, false);
     EXPECT_EQ(behaviour.calculateUrgency(&bot, true, 1.0f), 0.0f);
-    EXPECT_EQ(generator.calls.back(), "unInit");
+    EXPECT_FALSE(generator.isInitiated(&bot));
 }
 
 TEST_F(TakeCover, WithoutAPassableHidingPointTheBotDoesNotTakeCover) {
@@ -153,7 +156,6 @@ TEST_F(TakeCover, WithoutAPassableHidingPointTheBotDoesNotTakeCover) {
     EXPECT_EQ(behaviour.calculateUrgency(&bot, true, 1.0f), 0.0f);
     EXPECT_EQ(behaviour.getUrgency(&bot), 0.0f);
     EXPECT_FALSE(generator.isInitiated(&bot));
-    EXPECT_EQ(generator.calls.back(), "unInit");
     EXPECT_FALSE(behaviour.getDanger(&bot).isSet()) << "the threat set aside goes";
     EXPECT_EQ(world.covers.size() + 1, paths.validTraces.size()) << "one trace per cover and pass";
 }
@@ -218,7 +220,7 @@ TEST_F(TakeCover, AnOrderScalesItsObjectsOrTheWholeThreat) {
 class AircraftTakeCover : public CoverWorld {
 protected:
     AircraftTakeCover() { ownUnit(); }
-    FakeTakeCover3dGenerator generator;
+    BBPTakeCover3d generator{3};
     BBTakeCover3d behaviour{3, 0, &generator, {}, nullptr, nullptr};
 };
 
@@ -227,7 +229,7 @@ TEST_F(AircraftTakeCover, WithoutThreatsItAnswersOnePlusCheckYourSixAndStoresNot
     EXPECT_FLOAT_EQ(behaviour.calculateUrgency(&bot, true, 1.0f), 1.5f);
     EXPECT_EQ(behaviour.getUrgency(&bot), 0.0f);
     EXPECT_TRUE(behaviour.hasChangedTarget(&bot)) << "as constructed";
-    EXPECT_TRUE(generator.calls.empty());
+    EXPECT_FALSE(generator.isInitiated(&bot));
 
     incoming(Pos3(0, 0, 100), 0.0f);
     EXPECT_EQ(behaviour.calculateUrgency(&bot, true, 1.0f), 0.0f) << "threats summing to 0";
@@ -244,7 +246,7 @@ TEST_F(AircraftTakeCover, EnemyAircraftCountByHowFarAheadTheyAre) {
     incoming(Pos3(0, 0, 100), 0.5f);
     radio.strengths[{menu::RMLocalCheckYourSix, bot.id}] = 1.0f;
     EXPECT_FLOAT_EQ(behaviour.calculateUrgency(&bot, true, 0.5f), 2.0f * ((2.0f * strength + 0.5f) * 0.5f));
-    EXPECT_EQ(generator.calls, GeneratorCalls{"init"});
+    EXPECT_TRUE(generator.isInitiated(&bot));
     EXPECT_FALSE(behaviour.hasChangedTarget(&bot));
     spottedAircraft(Pos3(200, 0, 0), 3);
     EXPECT_FLOAT_EQ(behaviour.calculateUrgency(&bot, true, 1.0f), 2.0f * (3.0f * strength + 0.5f));

@@ -40,7 +40,9 @@ unsigned int GeneratorWorld::vehicle(const VehicleSetup& wanted) {
         body.radius = wanted.radius;
         ai->addPlugIn(new AIObjectPhysical(ai, &body));
     }
-    if (wanted.mobile) {
+    if (wanted.mobile && wanted.mobileKind) {
+        ai->addPlugIn(new AIObjectMobile(ai, wanted.mobileKind));
+    } else if (wanted.mobile) {
         FakeMobileTemplate& motion = make<FakeMobileTemplate>();
         motion.maxSpeed = wanted.topSpeed;
         ai->addPlugIn(new AIObjectMobile(ai, &motion));

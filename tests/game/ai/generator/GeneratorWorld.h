@@ -80,6 +80,8 @@ protected:
         bool looksApart = true;
         bool physical = true, mobile = true, controlInfo = true;
         unsigned int types = 0;
+        // The mobile part's template in place of one of the top speed above (the test keeps it).
+        quor::gw::ai::IAIMobileTemplate* mobileKind = nullptr;
     };
 
     GeneratorWorld();

@@ -9,8 +9,12 @@
 #include "game/ai/generator/BBPIdle2d.h"
 #include "game/ai/generator/BBPIdle3d.h"
 #include "game/ai/generator/BBPIdleInfantery.h"
+#include "game/ai/generator/BBPMedicAssist.h"
 #include "game/ai/generator/BBPRoam2d.h"
 #include "game/ai/generator/BBPRoam3d.h"
+#include "game/ai/generator/BBPScout.h"
+#include "game/ai/generator/BBPTakeCover3d.h"
+#include "game/ai/generator/BBPTakeCoverInfantry.h"
 #include "game/ai/plan/BAPCombiner.h"
 #include "tests/fakes/FakeAI.h"
 #include "tests/fakes/FakeBotPlans.h"
@@ -59,6 +63,12 @@ TEST(PlanGeneratorMakers, EachClassNameMakesItsClassWithItsType) {
                 return fire ? fire->getImplementationType() : -1;
             },
             5},
+        {"BBPTakeCover", is(static_cast<BBPTakeCover*>(nullptr)), 1},
+        {"BBPTakeCoverInfantry", is(static_cast<BBPTakeCoverInfantry*>(nullptr)), 1},
+        {"BBPTakeCover3d", is(static_cast<BBPTakeCover3d*>(nullptr)), 1},
+        {"BBPScout", is(static_cast<BBPScout*>(nullptr)), 1},
+        {"BBPScoutInfantery", is(static_cast<BBPScoutInfantery*>(nullptr)), 1},
+        {"BBPMedicAssist", is(static_cast<BBPMedicAssist*>(nullptr)), 1},
     };
     for (const Case& c : cases) {
         auto maker = planGeneratorMakers().find(c.className);
@@ -84,9 +94,10 @@ TEST(PlanGeneratorMakers, EveryGeneratorLeavesABotItIsNotInitiatedForWithoutPlan
     FakeAISettingsReader settings;
     settings.maxNBots = 2;
     ScopedSlot<IAISettings*> slot{aiSettings, &settings};
-    for (const char* className :
-        {"BBPIdle2d", "BBPIdle3d", "BBPIdleInfantery", "BBPRoam2d", "BBPRoam3d", "BBPGotoWaypoint2d",
-            "BBPGotoWaypoint3d", "BBPGotoWaypointBoat", "BBPGotoWaypointSoldier", "BBPFireInfantery"}) {
+    for (const char* className : {"BBPIdle2d", "BBPIdle3d", "BBPIdleInfantery", "BBPRoam2d", "BBPRoam3d",
+             "BBPGotoWaypoint2d", "BBPGotoWaypoint3d", "BBPGotoWaypointBoat", "BBPGotoWaypointSoldier", "BBPTakeCover",
+             "BBPTakeCoverInfantry", "BBPTakeCover3d", "BBPScout", "BBPScoutInfantery", "BBPMedicAssist",
+             "BBPFireInfantery"}) {
         std::unique_ptr<PlanGenerator> generator(planGeneratorMakers().at(className)(7));
         FakePlanningBot bot;
         bot.givePlan(new BAPCombinerSerial(7));

@@ -13,8 +13,8 @@
 #include "game/ai/plan/BAPCombiner.h"
 #include "game/ai/plan/BAPFlowControl.h"
 #include "game/ai/plan/BAPInfoWrapper.h"
-#include "game/ai/plan/client/PrettyPrinter.h"
 #include "tests/game/ai/generator/GeneratorWorld.h"
+#include "tests/game/ai/generator/client/PlanText.h"
 
 #include <gtest/gtest.h>
 
@@ -25,39 +25,6 @@ namespace tarvos::test::generator_trees {
 namespace {
 
 using namespace quor::gw::ai;
-
-std::string printed(BotScript* root, Bot* bot) {
-    if (!root)
-        return "no plan";
-    std::string text;
-    if (const int type = rootInfoType(root); type >= 0)
-        text = "wrapper " + std::to_string(type) + "\n";
-    PrettyPrinter printer(dynamic_cast<BAPStatement*>(root), bot);
-    std::vector<std::string> lines;
-    std::vector<int> depths;
-    printer.getLineStrings(lines);
-    printer.getLineDepths(depths);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        text += std::string(2 * static_cast<std::size_t>(depths[i]), ' ') + lines[i] + "\n";
-    return text;
-}
-
-// Whether every statement of the tree, below wrappers, combiners and loops, carries the behaviour id.
-bool allOfBehaviour(BAPStatement* node, int behaviourId) {
-    if (!node)
-        return true;
-    if (node->getBehaviourId() != behaviourId)
-        return false;
-    if (auto* loop = dynamic_cast<BAPFlowCWhile*>(node))
-        return allOfBehaviour(loop->getLoopStatement(), behaviourId);
-    if (auto* combiner = dynamic_cast<BAPCombiner*>(node)) {
-        for (BAPStatement* child : combiner->getStatements())
-            if (!allOfBehaviour(child, behaviourId))
-                return false;
-        return true;
-    }
-    return allOfBehaviour(node->getWrappedStatement(), behaviourId);
-}
 
 class GeneratorTrees : public GeneratorWorld {
 protected:
@@ -78,7 +45,7 @@ protected:
         std::unique_ptr<PlanGenerator> generator(c.make());
         generator->forceInitiated(&bot);
         std::unique_ptr<BotScript> plan(generator->createPlan(&bot));
-        EXPECT_EQ(printed(plan.get(), &bot), c.expected) << c.name;
+        EXPECT_EQ(planText(plan.get(), &bot), c.expected) << c.name;
         if (plan && plan.get() != bot.plan) {
             EXPECT_EQ(plan->getParent(), static_cast<void*>(generator.get())) << c.name;
             EXPECT_TRUE(allOfBehaviour(dynamic_cast<BAPStatement*>(plan.get()), 3)) << c.name;

@@ -68,5 +68,7 @@ extern WaypointList* (*makeWPMoveTo)(float, unsigned int, const std::list<quor::
 extern WaypointList* (*makeWPPatrol)(float, unsigned int, const std::list<quor::tal2::Pos3>&);
 extern WaypointList* (*makeWPAltitudeMoveTo)(float, float, float, unsigned int, const std::list<quor::tal2::Pos3>&);
 extern WaypointList* (*makeWPAltitudePatrol)(float, float, float, unsigned int, const std::list<quor::tal2::Pos3>&);
+// WPEmpty at the position: the list a bot holds while it has no orders.
+extern WaypointList* (*makeWPEmpty)(const quor::tal2::Pos3&);
 
 }  // namespace quor::gw::ai

@@ -83,6 +83,7 @@ WaypointList* (*makeWPMoveTo)(float, unsigned int, const std::list<quor::tal2::P
 WaypointList* (*makeWPPatrol)(float, unsigned int, const std::list<quor::tal2::Pos3>&) = nullptr;
 WaypointList* (*makeWPAltitudeMoveTo)(float, float, float, unsigned int, const std::list<quor::tal2::Pos3>&) = nullptr;
 WaypointList* (*makeWPAltitudePatrol)(float, float, float, unsigned int, const std::list<quor::tal2::Pos3>&) = nullptr;
+WaypointList* (*makeWPEmpty)(const quor::tal2::Pos3&) = nullptr;
 BotMoral* (*makeBotMoral)(unsigned short, float*, float**, bool*) = nullptr;
 BotMoralAdmin* (*makeBotMoralAdmin)(unsigned short, BotMoral**, float*) = nullptr;
 

@@ -57,6 +57,13 @@ struct FireCorrectionData {
     bool resultKnown = false;
     bool pathKnown = false;
     bool passedPoint = false;
+    // The shot the tracker follows for the bot: its id, whether it is new, when it last missed (-1 after a
+    // new shot or target), where it left the gun and the point it was aimed at.
+    int shotId = -1;
+    bool newShot = false;
+    float missTime = -1.0f;
+    quor::tal2::Vec3 firePoint{0.0f, 0.0f, 0.0f};
+    quor::tal2::Vec3 aimPoint{0.0f, 0.0f, 0.0f};
 };
 
 // One bot, as the bot manager, the AI main object, the settings, the plan statements, the behaviours and the

@@ -319,8 +319,8 @@ private:
     void stepInPath();
     void stepInPath(Path* path);
     bool internalReachedEndOfPath() const;
-    bool initPathfinding(Path* path, std::vector<quor::tal2::Pos3>& starts, const quor::tal2::Pos3& goal,
-        int cache, float radius);
+    bool initPathfinding(Path* path, std::vector<quor::tal2::Pos3>& starts, const quor::tal2::Pos3& goal, int cache,
+        float radius);
     // The search resource goes back, if one is held.
     void releaseSearch();
     // The active path is given up: no route until a new one starts.

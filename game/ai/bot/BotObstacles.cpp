@@ -139,9 +139,12 @@ bool BotMain::tryAddPotentialObstacle(unsigned int handle) {
 std::vector<unsigned int> BotMain::getPotentialObstacles() {
     checkpointPassed("->getPotentialObstacles");
     std::vector<unsigned int> handles;
-    handles.reserve(potentialObstacles.size());
-    for (const auto& entry : potentialObstacles)
-        handles.push_back(entry.first);
+    // Without a body there is nothing for the obstacles to be in the way of.
+    if (bodyPartsOf(currentEquipment).complete()) {
+        handles.reserve(potentialObstacles.size());
+        for (const auto& entry : potentialObstacles)
+            handles.push_back(entry.first);
+    }
     checkpointPassed("<-getPotentialObstacles");
     return handles;
 }

@@ -77,8 +77,7 @@ bool BotMain::initPathfinding(const Pos3& goal, int cache, float radius) {
             tryAddPotentialObstacle(handle);
     }
     resolveAvoidStartingPoint(startPositions);
-    return initPathfinding(pathCaches[recordIndex(cache)].get(), startPositions, goal, cache == 3 ? 2 : cache,
-        radius);
+    return initPathfinding(pathCaches[recordIndex(cache)].get(), startPositions, goal, cache == 3 ? 2 : cache, radius);
 }
 
 bool BotMain::initPathfinding(Path* path, std::vector<Pos3>& starts, const Pos3& goal, int cache, float radius) {
@@ -188,8 +187,8 @@ bool BotMain::updateStrategicPath(bool& pending, bool& noAStar) {
             return true;
         }
     }
-    if (!finder.strategicSearch(aStarId, vehicle, path.strategicStart, path.strategicGoal, 0.01f, path.searchTime,
-            path, pending, resume))
+    if (!finder.strategicSearch(aStarId, vehicle, path.strategicStart, path.strategicGoal, 0.01f, path.searchTime, path,
+            pending, resume))
         return dropActivePath();
     if (pending)
         return true;
@@ -235,8 +234,8 @@ bool BotMain::updateLocalPath(bool& pending, bool& noAStar) {
     // The search may move its start; the cell is handed over by value so the path can grow meanwhile.
     const std::size_t startIndex = path.localPath.size() - 1;
     MapPos start = path.localPath[startIndex];
-    const bool found = finder.localSearch(aStarId, vehicle, start, path.localTarget, path.searchRadius,
-        path.searchTime, path, pending, resume, avoidCircles.empty() ? nullptr : &avoidCircles);
+    const bool found = finder.localSearch(aStarId, vehicle, start, path.localTarget, path.searchRadius, path.searchTime,
+        path, pending, resume, avoidCircles.empty() ? nullptr : &avoidCircles);
     path.localPath[startIndex] = start;
     if (!found)
         return dropActivePath();

@@ -94,8 +94,8 @@ void BotMain::updateSensingQuads(float halfFov) {
     if (std::fabs(q - 1.0f) >= 0x1p-23f)
         n = n * (1.0f / std::sqrt(q));
     // Set A is bounded by the diagonals: 0 faces +z, 1 +x, 2 -z, 3 -x.
-    cover(sensingQuadInertia, 0, facingOf(kDiagonalSet, kDiagonal * n.x + kDiagonal * n.y, kDiagonal * n.x - kDiagonal * n.y),
-        halfFov);
+    cover(sensingQuadInertia, 0,
+        facingOf(kDiagonalSet, kDiagonal * n.x + kDiagonal * n.y, kDiagonal * n.x - kDiagonal * n.y), halfFov);
     // Set B by the axes: 4 between +z and +x, 5 +x and -z, 6 -z and -x, 7 -x and +z.
     cover(sensingQuadInertia, 4, facingOf(kAxisSet, n.y, n.x), halfFov);
 }

@@ -147,7 +147,8 @@ protected:
     // Runs the searches of the active path until it is complete or fails (at most 20 calls).
     void searchAll() {
         bool pending = false;
-        for (int i = 0; i < 20 && bot->updatePathfinding(0.0, pending, nullptr) && path(bot->getCurrentPathCacheUsed()).state < 2;)
+        for (int i = 0;
+             i < 20 && bot->updatePathfinding(0.0, pending, nullptr) && path(bot->getCurrentPathCacheUsed()).state < 2;)
             ++i;
     }
 

@@ -75,9 +75,15 @@ TEST_F(BotBody, ThePoseTableCellByCell) {
         bool started;
     };
     const Case cases[] = {
-        {1, 1, 0.0f, 0.0f, false}, {1, 2, 1.0f, 0.0f, true}, {1, 3, 0.0f, 1.0f, true},
-        {2, 1, 0.0f, 0.0f, true}, {2, 2, 1.0f, 0.0f, false}, {2, 3, 0.0f, 1.0f, true},
-        {3, 1, 0.0f, 1.0f, true}, {3, 2, 1.0f, 0.0f, true}, {3, 3, 0.0f, 0.0f, false},
+        {1, 1, 0.0f, 0.0f, false},
+        {1, 2, 1.0f, 0.0f, true},
+        {1, 3, 0.0f, 1.0f, true},
+        {2, 1, 0.0f, 0.0f, true},
+        {2, 2, 1.0f, 0.0f, false},
+        {2, 3, 0.0f, 1.0f, true},
+        {3, 1, 0.0f, 1.0f, true},
+        {3, 2, 1.0f, 0.0f, true},
+        {3, 3, 0.0f, 0.0f, false},
     };
     for (const Case& c : cases) {
         makeBot();
@@ -249,8 +255,8 @@ TEST_F(BotBody, UpdateBotInstallsTheApplicableBehavioursOfTheVehicleType) {
     typed.nBehaviours = kBehaviours;
     typed.maxNBots = 4;
     ScopedSlot<quor::gw::ai::IAISettings*> slot(quor::gw::ai::aiSettings, &typed);
-    ScopedSlot<quor::gw::ai::WaypointList* (*)(const Pos3&)> maker(
-        quor::gw::ai::makeWPEmpty, [](const Pos3& at) -> quor::gw::ai::WaypointList* { return new EmptyList(at); });
+    ScopedSlot<quor::gw::ai::WaypointList* (*)(const Pos3&)> maker(quor::gw::ai::makeWPEmpty,
+        [](const Pos3& at) -> quor::gw::ai::WaypointList* { return new EmptyList(at); });
     BotTestGenerator generator;
     SuitedBehaviour suited(0, 0, log, &generator);
     SuitedBehaviour unsuited(2, 0, log, &generator);

@@ -44,8 +44,8 @@ protected:
         bot->updatePathfinding(0.0, pending, nullptr);
     }
     static std::string checkpoint(int back) {
-        const char* label =
-            quor::gw::ai::codeCheckpointsStr[(quor::gw::ai::currentCheckpoint - 1 - back) & (quor::gw::ai::kCheckpointCount - 1)];
+        const char* label = quor::gw::ai::codeCheckpointsStr[(quor::gw::ai::currentCheckpoint - 1 - back) &
+                                                             (quor::gw::ai::kCheckpointCount - 1)];
         return label ? label : "";
     }
 };

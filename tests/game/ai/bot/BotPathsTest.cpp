@@ -198,6 +198,8 @@ TEST_F(BotPaths, ResetLosesEveryPathAndItsEngine) {
 // Mended: a body that stops resolving mid-path leaves the path with no route, not a dangling read.
 TEST_F(BotPaths, ABodyDestroyedMidPathGivesNoRoute) {
     Body& own = seatBot(Pos3(10.0f, 0.0f, 10.0f));
+    Body& block = body(Pos3(30.0f, 0.0f, 10.0f));
+    ASSERT_TRUE(bot->tryAddPotentialObstacle(block.handle));
     paths.localSlices = 3;
     ASSERT_TRUE(bot->initPathfinding(Pos3(20.0f, 0.0f, 10.0f), 0, 1.0f));
     update();
@@ -214,6 +216,7 @@ TEST_F(BotPaths, ABodyDestroyedMidPathGivesNoRoute) {
     EXPECT_FALSE(bot->updatePath());
     EXPECT_FALSE(bot->initPathfinding(Pos3(20.0f, 0.0f, 10.0f), 0, 1.0f));
     EXPECT_TRUE(bot->getPotentialObstacles().empty());
+    EXPECT_TRUE(bot->getObjectsPotentiallyBelowBot().empty());
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ public:
     virtual void setTimeLastPlayerExited(float gameTime) = 0;
     // The unit's strength of the battle-strength class (0 to 5).
     virtual int getBattleStrength(int) const { return 0; }
+    // The AI vehicle type of the unit's template that indexes the settings' tables; -1 without one.
+    virtual int getEquipmentType() const { return -1; }
 
 protected:
     ~IAIObjectUnit() = default;
@@ -99,6 +101,11 @@ public:
     virtual void positionChanged() {}
     // The name of the world object's template.
     virtual std::string getObjectTypeName() { return std::string(); }
+    // What a bot reads of its body and of its obstacles: whether an object spawner still holds the object and
+    // the AI object of the vehicle that carries that spawner, and the soldier's pose (0 for no soldier).
+    virtual bool getObjectSpawnerHolding() const { return false; }
+    virtual IAIObject* getObjectSpawner() const { return nullptr; }
+    virtual int getSoldierPose() const { return 0; }
 
 protected:
     ~IAIObject() = default;

@@ -60,7 +60,7 @@ BotMain::BotMain(AIPlayer* player, unsigned int botId, float* personality, float
     : botId(botId), personality(personality), moralFactor(moralFactor), harmlessThreshold(harmlessThreshold),
       side(side), moral(moral), memory(memory), moralAdmin(moralAdmin), planInterpreter(planInterpreter),
       selector(selector), behaviourUrgencyGenerators(behaviourUrgencyGenerators), player(player),
-      precisionTimeStamp(-FLT_MAX), requestedControlObjectTime(-FLT_MAX) {
+      precisionTimeStamp(-FLT_MAX), poseChangeTime(-FLT_MAX), requestedControlObjectTime(-FLT_MAX) {
     fireCorrection.reset(checkPointer(new (std::nothrow) FireCorrectionData()));
     if (fireCorrection)
         fireCorrection->resultKnown = true;
@@ -97,9 +97,14 @@ BotMain::BotMain(AIPlayer* player, unsigned int botId, float* personality, float
         }
     scriptContext.reset(checkPointer(new (std::nothrow) BAPContext()));
     sensingCandidates.reserve(40);
+    for (auto& path : pathCaches)
+        path.reset(new Path());
+    activePath = pathCaches[0].get();
 }
 
 BotMain::~BotMain() {
+    releaseSearch();
+    dropPotentialObstacles();
     delete waypoints;
     delete debugger;
     for (FireObject* fire : incommingFire)
@@ -241,15 +246,6 @@ void BotMain::updatePlayerAction(bool clearTriggers) {
             playerInput->setInput(id, 0.0f);
     if (player)
         player->addInput(*playerInput);
-}
-
-bool BotMain::updateBotVehicle(bool* noVehicle) {
-    if (noVehicle)
-        *noVehicle = !player || !player->getCurrentVehicle();
-    replanRequested = true;
-    planInvalid = true;
-    defaultPlan = false;
-    return false;
 }
 
 }  // namespace quor::gw::ai

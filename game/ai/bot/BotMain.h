@@ -7,6 +7,7 @@
 // neutral orders, waypoint list and frustums; the behaviours, the merger, the interpreter, the moral
 // administrator, the personality and the weights of received orders belong to others.
 #include "game/ai/api/IBotManager.h"
+#include "game/ai/bot/BotPath.h"
 
 #include "core/Random.h"
 
@@ -161,53 +162,89 @@ public:
     int getFocusZone() const { return focusZone; }
     int getSensingState() const { return sensingState; }
 
-    // Path following and obstacles.
-    bool updatePathfinding(const double&, bool&, bool*) override { return false; }
-    int getCurrentPathCacheUsed() override { return currentPathCache; }
-    bool isObstructed(unsigned int& count) {
-        count = obstruction[1];
-        return obstruction[0] != 0;
-    }
+    // Path following (BotPaths.cpp, BotPathFollowing.cpp). Caches 0 and 1 have a record each, 2 and 3 share
+    // the third.
+    using Path = BotPath;
+    bool initPathfinding(const quor::tal2::Pos3& goal, int cache, float radius) override;
+    bool updatePathfinding(const double& time, bool& pending, bool* noAStar) override;
+    bool updatePath() override;
+    bool getNewIntermediatePathPos(bool& reachedEnd, MapPos& pos) override;
+    float getMaxPathPosRemovalDistance() override;
+    bool reachedEndOfPath() override { return internalReachedEndOfPath(); }
+    quor::tal2::Pos2 getCurrDesiredGoalPos() override { return activePath->goalXZ; }
+    unsigned short getStrategicPathLength() override;
+    unsigned short getStrategicPathPosition() override;
+    MapPos getStrategicPathCoord(unsigned short i) override;
+    unsigned short getLocalPathLength() override;
+    int getLocalPathPosition() override;
+    MapPos getLocalPathCoord(unsigned short i) override;
+    int getCurrentPathCacheUsed() override { return pathCacheUsed; }
+    // The record of path cache 0, 1 or 2 (3 shares 2's); null for any other.
+    const Path* getPathRecord(int cache) const;
+    // Stepped by the path following; total is what isObstructed reads.
+    struct StallCounter {
+        unsigned int count = 0;
+        unsigned int total = 0;
+    };
+    const StallCounter& getStallCounter() const { return stallCounter; }
 
-    // Body and vehicle state.
-    // Whatever it finds, the bot plans anew; this record reports no change of its own.
+    // Obstacles and surroundings (BotObstacles.cpp, BotAvoidStart.cpp, BotSensingQuads.cpp).
+    struct PotentialObstacle;
+    void addPotentialObstacle(unsigned int handle) override { tryAddPotentialObstacle(handle); }
+    // True when the obstacle is in the map now (also when it was before).
+    bool tryAddPotentialObstacle(unsigned int handle);
+    std::vector<unsigned int> getPotentialObstacles() override;
+    const std::vector<std::pair<quor::tal2::Pos2, float>>& getAvoidCircles() const { return avoidCircles; }
+    bool isObstructed(unsigned int& total) const;
+    std::vector<unsigned int> getObjectsPotentiallyBelowBot() override;
+    float getSensingQuadInertia(int quad) override;
+    void resetSensingQuadInertia(int quad) override;
+    void updateSensingQuads();
+
+    // Body and vehicle state (BotBody.cpp, BotPose.cpp).
     bool updateBotVehicle(bool* noVehicle) override;
-    void updateBot() override {}
-    void setSide(int value) override { side = value; }
-    void setFiringTarget(unsigned int handle) override { firingTarget = handle; }
+    void updateBot() override;
+    void setSide(int value) override;
+    void setFiringTarget(unsigned int handle) override;
     unsigned int getFiringTarget() override { return firingTarget; }
     float getFiringTargetTime() override { return firingTargetTime; }
-    void addToMoveInclination(float amount) override { moveInclinationIncrement += amount; }
-    void addToFireInclination(float amount) override { fireInclinationIncrement += amount; }
+    void addToMoveInclination(float amount) override { pendingMoveInclination += amount; }
+    void addToFireInclination(float amount) override { pendingFireInclination += amount; }
     float getMoveInclination() override { return moveInclination; }
     float getFireInclination() override { return fireInclination; }
-    void requestSoldierPose(SoldierPose pose) override { requestedSoldierPose = pose; }
-    void event_airborn() override {}
+    void requestSoldierPose(SoldierPose pose) override;
+    SoldierPose getRequestedSoldierPose() const { return requestedPose; }
+    void event_airborn() override;
     bool isAirBorn() override { return airBorn; }
-    bool isJustSpawned() override { return justSpawned; }
+    bool isJustSpawned() override;
     void resetPlayerControlObject() override {
         requestedControlObject = 0xFFFFFFFFu;
         requestedControlObjectTime = -1000.0f;
     }
-    void playerRequestPlayerControlObject(quor::tal2::world::IPlayer*) {}
+    void playerRequestPlayerControlObject(quor::tal2::world::IPlayer* human);
     unsigned int getPlayerRequestedPlayerControlObject() override { return requestedControlObject; }
     float getPlayerRequestedPlayerControlObjectTime() override { return requestedControlObjectTime; }
     void setChangeTarget(unsigned int handle) override { changeTarget = handle; }
     unsigned int getChangeTarget() override { return changeTarget; }
     void scoutInterrupt() override { scouting = true; }
-    bool getIsScouting() const { return scouting; }
+    bool getIsScouting() override { return scouting; }
     void setHadPrecisionTimeStamp(float time) override { precisionTimeStamp = time; }
-    void enableBotScriptDebugger(bool) override {}
+    float getHadPrecisionTimeStamp() const { return precisionTimeStamp; }
+    void setSpawnCoord(const quor::tal2::Vec3& at) { spawnCoord = at; }
+    const quor::tal2::Vec3& getSpawnCoord() const { return spawnCoord; }
+    float getLastFiringTime() const { return lastFiringTime; }
+    void enableBotScriptDebugger(bool on) override;
     BotScriptDebugger* getDebugger() override { return debugger; }
-    void event_firing(bool&, int, const quor::tal2::Vec3&) {}
+    // The shot is tracked when the last one's result is known; the point to aim the shot at.
+    const quor::tal2::Vec3& event_firing(bool& accepted, int shotId, const quor::tal2::Vec3& firePoint);
+    // Once per decision pass and plan tick.
+    void stepMoveInclination();
+    void stepFireInclination();
+    void pollRequestedSoldierPose();
+    void resetChangeTarget() { changeTarget = 0xFFFFFFFFu; }
 
 protected:
-    // Body steps the phases call.
-    void stepMoveInclination() {}
-    void stepFireInclination() {}
-    void pollRequestedSoldierPose() {}
-    void resetChangeTarget() { changeTarget = 0xFFFFFFFFu; }
-    void resetPathfinding() {}
+    void resetPathfinding();
 
     // The sensing quads, refreshed at each gathering of the vision cycle; filled with the obstacle code.
     virtual void updateSensingQuads() {}
@@ -326,28 +363,66 @@ private:
     quor::tal2::Mat4 focusCamera = quor::tal2::Mat4::getIdentity();
 
     // Path following.
-    int currentPathCache = 0;
+    void setActiveCache(int cache);
+    bool updateStrategicPath(bool& pending, bool& noAStar);
+    bool updateLocalPath(bool& pending, bool& noAStar);
+    bool validateCachedPath(Path* path, const MapPos& encodedGoal, const quor::tal2::Pos3& goal);
+    int checkAgainstPath(Path* path, const quor::tal2::Pos3& centre, float radius);
+    void stepInPath();
+    void stepInPath(Path* path);
+    bool internalReachedEndOfPath() const;
+    bool initPathfinding(Path* path, std::vector<quor::tal2::Pos3>& starts, const quor::tal2::Pos3& goal, int cache,
+        float radius);
+    // The search resource goes back, if one is held.
+    void releaseSearch();
+    // The active path is given up: no route until a new one starts.
+    bool dropActivePath();
+    // Obstacle upkeep.
+    void updatePotentialObstacles();
+    bool resolveAvoidStartingPoint(std::vector<quor::tal2::Pos3>& starts);
+    void markObstaclesChanged();
+    // Every obstacle record goes back to its pool.
+    void dropPotentialObstacles();
+    // The change target as the obstacles are compared with it (a secondary part stands for its primary).
+    unsigned int resolvedChangeTarget();
+    // Rebuilds the circles of the kept obstacles; the waypoint list is flagged when its goal lies in one.
+    bool flagWaypointGoal(const std::pair<quor::tal2::Pos2, float>& circle, bool aircraft);
+    // The sensing quads' turn with a half field of view (radians).
+    void updateSensingQuads(float halfFov);
 
-    // Obstacles, pose, vehicle and targeting.
+    std::unique_ptr<Path> pathCaches[3];
+    Path* activePath = nullptr;
+    int pathCacheUsed = 0;
+    int aStarId = -1;
+    float maxPathPosRemovalDistance = -1.0f;
+    StallCounter stallCounter;
+    std::vector<std::pair<quor::tal2::Pos2, float>> avoidCircles;
+    std::map<unsigned int, PotentialObstacle*> potentialObstacles;
+    std::vector<quor::tal2::Pos3> startPositions;
+    std::vector<unsigned int> objectsBelow;
+    float sensingQuadInertia[8] = {};
+    float lastQuadUpdate = -100.0f;
+
+    // Body, pose, vehicle and targeting.
     unsigned int changeTarget = 0xFFFFFFFFu;
     float moveInclination = 0.0f;
     float fireInclination = 0.0f;
-    float moveInclinationIncrement = 1.0f;
-    float fireInclinationIncrement = 1.0f;
+    float pendingMoveInclination = 1.0f;
+    float pendingFireInclination = 1.0f;
     unsigned int firingTarget = 0xFFFFFFFFu;
     float firingTargetTime = 0.0f;
     float precisionTimeStamp;
-    unsigned int obstruction[2] = {0, 0};
-    float objectsBelowTime = 0.0f;
-    SoldierPose requestedSoldierPose = static_cast<SoldierPose>(1);
+    SoldierPose requestedPose = static_cast<SoldierPose>(1);
+    float poseChangeTime;
+    bool poseChangeInProgress = false;
     bool airBorn = false;
-    bool justSpawned = false;
-    quor::tal2::Pos3 spawnPosition{0.0f, 0.0f, 0.0f};
+    bool wasDead = false;
+    quor::tal2::Vec3 spawnCoord{0.0f, 0.0f, 0.0f};
     unsigned int requestedControlObject = 0xFFFFFFFFu;
     float requestedControlObjectTime;
     bool scouting = false;
-    float sensingQuadInertia[8] = {};
-    float sensingQuadTime = -100.0f;
+    float lastFiringTime = 0.0f;
+    float objectsBelowTime = 0.0f;
 };
 
 }  // namespace quor::gw::ai

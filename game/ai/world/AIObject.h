@@ -80,15 +80,15 @@ public:
     // Keeps the part in the slot of its kind, deleting a part already there.
     void addPlugIn(AIObjectPlugIn* part);
     // 1 standing, 2 crouching, 3 lying; 0 for no soldier.
-    int getSoldierPose() const;
+    int getSoldierPose() const override;
     // The soldier's camera position in that pose (1 to 3, its own frame); zero for a non-soldier, and after
     // "Unknown pose used" for any other pose.
     Vec3 getSoldierPoseCameraPosition(int pose) const;
     // Through the player-control object at or above the world object (false, null or nothing without one):
     // whether its spawner still holds it, the AI object of the vehicle that carries that spawner, and the
     // spawner letting go of it when it is the object the spawner made last.
-    bool getObjectSpawnerHolding() const;
-    AIObject* getObjectSpawner() const;
+    bool getObjectSpawnerHolding() const override;
+    AIObject* getObjectSpawner() const override;
     void releaseObjectFromSpawner();
     bool setPosition(const Pos3& position, int side);
     bool setTransformation(const Mat4& transformation, int side);

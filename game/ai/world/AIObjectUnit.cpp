@@ -2,6 +2,7 @@
 
 #include "game/ai/api/AITemplates.h"
 #include "game/ai/api/IAISettings.h"
+#include "game/ai/templates/AITemplatePlugIns.h"
 #include "game/ai/world/AIObject.h"
 #include "game/ai/world/IPIUnit.h"
 #include "game/ai/world/InformationManager.h"
@@ -101,6 +102,11 @@ AIObject* AIObjectUnit::getOccupiedObject() const {
 int AIObjectUnit::getTeamLock() const {
     world::IPlayerControlObject* controlled = asPlayerControlObject(playerControlObjectAbove(mOwner->getObject()));
     return controlled ? controlled->getTeam() : 0;
+}
+
+int AIObjectUnit::getEquipmentType() const {
+    auto* unit = dynamic_cast<AITemplateUnit*>(mTemplate);
+    return unit ? unit->getEquipmentType() : -1;
 }
 
 }  // namespace quor::gw::ai

@@ -46,6 +46,7 @@ public:
             mStrategicStrengths[i] = value;
     }
     IAIUnitTemplate* getTemplate() const { return mTemplate; }
+    int getEquipmentType() const override;
 
     TARVOS_AI_POOLED;
 

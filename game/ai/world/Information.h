@@ -62,6 +62,9 @@ public:
     // What the record last added to its square's temperature on its side's strategic map.
     float getMapTemperature() const { return mMapTemperature; }
     void setMapTemperature(float temperature) { mMapTemperature = temperature; }
+    // How strongly bots count as sitting in the object; they scale it as they enter and leave.
+    float getOccupancyWeight() const { return mOccupancyWeight; }
+    void setOccupancyWeight(float weight) { mOccupancyWeight = weight; }
 
     IAIObject* getAIObject() override;
     bool hasUnitView() override { return hasPlugIn(IPTUnit); }
@@ -81,6 +84,7 @@ protected:
     AIObject* mObject;
     InformationPlugIn* mViews[IPTCount] = {};
     float mMapTemperature = 0.0f;
+    float mOccupancyWeight = 0.0f;
 };
 
 // The ground truth, read live from the object.

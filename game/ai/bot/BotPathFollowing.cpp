@@ -1,0 +1,205 @@
+// Following the active path: the step requests of the cells the bot reaches or passes, the cell to steer to
+// (the farthest of the next few in sight), the re-plan around new obstacles, and stall detection.
+#include "game/ai/api/IAIPathfinding.h"
+#include "game/ai/bot/BotBodyParts.h"
+#include "game/ai/bot/BotMain.h"
+#include "game/ai/world/IPIMobile.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quor::gw::ai {
+
+using quor::tal2::Pos2;
+using quor::tal2::Pos3;
+using quor::tal2::Vec3;
+
+namespace {
+
+// Calls near the goal without moving before the path counts as stuck, and before it is given up.
+constexpr unsigned int kStuckCount = 150;
+constexpr unsigned int kGiveUpCount = 400;
+
+float removalDistance(const BotBodyParts& body) {
+    const float offset = body.rotatedOffset().getMagnitude();
+    return 0.99f * std::max(0.5f, body.smallestRadius() - offset);
+}
+
+float distanceSqXZ(const Pos2& a, const Pos2& b) {
+    const float dx = a.x - b.x;
+    const float dz = a.y - b.y;
+    return dx * dx + dz * dz;
+}
+
+// Whether the segment from o to q keeps out of every circle.
+bool clearsCircles(const Pos2& o, const Pos2& q, const std::vector<std::pair<Pos2, float>>& circles) {
+    const float length = std::sqrt(distanceSqXZ(o, q));
+    if (length < 1.0f)
+        return true;
+    const Pos2 u((q.x - o.x) / length, (q.y - o.y) / length);
+    for (const auto& [centre, radius] : circles) {
+        const Pos2 w(centre.x - o.x, centre.y - o.y);
+        const float across = std::fabs(w.x * u.y - w.y * u.x);
+        const float along = w.x * u.x + w.y * u.y;
+        if (across < radius && -radius < along && along < length + radius)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+float BotMain::getMaxPathPosRemovalDistance() {
+    if (maxPathPosRemovalDistance > 0.0f)
+        return maxPathPosRemovalDistance;
+    const BotBodyParts body = bodyPartsOf(currentEquipment);
+    if (!body.record || !body.physical)
+        return 0.0f;
+    maxPathPosRemovalDistance = removalDistance(body);
+    return maxPathPosRemovalDistance;
+}
+
+bool BotMain::updatePath() {
+    const BotBodyParts body = bodyPartsOf(currentEquipment);
+    if (!body.complete()) {
+        if (activePath->state != Path::NoPath)
+            dropActivePath();
+        return false;
+    }
+    const Pos3 centre = body.sphereCentre();
+    maxPathPosRemovalDistance = removalDistance(body);
+    for (auto& path : pathCaches)
+        path->stepRequest = checkAgainstPath(path.get(), centre, body.smallestRadius());
+    const bool stepping = activePath->stepRequest != 0;
+    stepInPath();
+    return stepping;
+}
+
+int BotMain::checkAgainstPath(Path* path, const Pos3& centre, float radius) {
+    if (path->state == Path::NoPath || path->localPath.empty())
+        return 0;
+    const Pos2 first = cellXZ(path->localPath.front());
+    const Pos2 at(centre.x, centre.z);
+    if (distanceSqXZ(first, at) < radius * radius)
+        return 1;
+    std::size_t i = path->currentIndex;
+    if (i == 0) {
+        if (path->localPath.size() < 2)
+            return 0;
+        i = 1;
+    }
+    if (i >= path->localPath.size())
+        return 0;
+    const Pos2 next = cellXZ(path->localPath[i]);
+    const float along = (at.x - first.x) * (next.x - first.x) + (at.y - first.y) * (next.y - first.y);
+    return along >= 0.0f ? 2 : 0;
+}
+
+void BotMain::stepInPath() {
+    for (auto& path : pathCaches)
+        stepInPath(path.get());
+}
+
+void BotMain::stepInPath(Path* path) {
+    if (path->stepRequest == 0 || path->localPath.size() <= 1)
+        return;
+    // A passed cell that is still the steering target stays.
+    if (path->stepRequest == 2 && path == activePath && path->currentIndex == 0) {
+        path->stepRequest = 0;
+        return;
+    }
+    path->localPath.pop_front();
+    if (path->currentIndex > 0)
+        --path->currentIndex;
+    path->stepRequest = 0;
+}
+
+bool BotMain::internalReachedEndOfPath() const {
+    return activePath->state == Path::Complete && activePath->localPath.size() == 1 && !activePath->has(Path::Stuck);
+}
+
+bool BotMain::getNewIntermediatePathPos(bool& reachedEnd, MapPos& pos) {
+    reachedEnd = false;
+    Path& path = *activePath;
+    if (path.state == Path::NoPath)
+        return false;
+    const BotBodyParts body = bodyPartsOf(currentEquipment);
+    IAIPathfinding* finder = aiPathfinding;
+    if (!body.complete() || !finder || path.localPath.empty())
+        return dropActivePath();
+    if (lodLevel != BLLFull) {
+        path.currentIndex = 0;
+        reachedEnd = internalReachedEndOfPath();
+        pos = path.localPath.front();
+        return true;
+    }
+
+    // New obstacles: the local path is searched afresh from starts that lead out of them.
+    if (path.state != Path::StrategicSearch && !potentialObstacles.empty() && path.has(Path::ObstaclesChanged)) {
+        if (!resolveAvoidStartingPoint(startPositions))
+            return dropActivePath();
+        if (path.state == Path::Complete) {
+            path.state = Path::LocalSearch;
+        } else if (path.state == Path::LocalSearch && path.has(Path::HasLastStrategicNode) &&
+                   (path.strategicPath.empty() || !(path.strategicPath.front() == path.lastStrategicNode))) {
+            path.strategicPath.push_front(path.lastStrategicNode);
+        }
+        path.localPath.clear();
+        for (const Pos3& at : startPositions)
+            path.localPath.push_back(MapPos(MapPos::toCell(at.x), 0, MapPos::toCell(at.z)));
+        path.set(Path::ObstaclesChanged, false);
+        releaseSearch();
+    }
+
+    const Pos3& at = body.position();
+    const Pos2 ground(at.x, at.z);
+    const bool obstacles = !potentialObstacles.empty();
+    const Pos2 eye = obstacles ? groundOf(body.sphereCentre()) : ground;
+    path.currentIndex = 0;
+    bool seen = false;
+    if (finder->isValidPosition(body.vehicle, MapPos(Vec3(at)))) {
+        const unsigned int vehicle = static_cast<unsigned int>(body.vehicle);
+        const std::size_t scan = std::min<std::size_t>(path.localPath.size(), finder->getSmoothing(vehicle));
+        const unsigned int level = finder->getSmoothingLevel(vehicle);
+        for (std::size_t i = scan; i-- > 0;) {
+            const Pos2 cell = cellXZ(path.localPath[i]);
+            if (!finder->trace(body.vehicle, ground, cell, level, nullptr))
+                continue;
+            if (obstacles && !clearsCircles(eye, cell, avoidCircles))
+                continue;
+            path.currentIndex = static_cast<unsigned int>(i);
+            seen = true;
+            break;
+        }
+    }
+    bool stuck = false;
+    if (!seen && aStarId == -1) {
+        ++stallCounter.count;
+        ++stallCounter.total;
+        stuck = true;
+    }
+    if (path.currentIndex >= path.localPath.size())
+        path.currentIndex = 0;
+    pos = path.localPath[path.currentIndex];
+
+    if (!stuck && aStarId == -1) {
+        const float reach = getMaxPathPosRemovalDistance();
+        bool still = false;
+        if (distanceSqXZ(ground, path.goalXZ) < reach * reach)
+            still = body.mobile->getSpeedMagnitude() < 1.0f || body.mobile->getRotationalSpeed().y < 0.1f;
+        if (still) {
+            ++stallCounter.count;
+            ++stallCounter.total;
+        } else {
+            stallCounter = StallCounter();
+        }
+        stuck = stallCounter.count > kStuckCount;
+    }
+    path.set(Path::Stuck, stuck);
+    if (stallCounter.count > kGiveUpCount)
+        return dropActivePath();
+    reachedEnd = internalReachedEndOfPath();
+    return true;
+}
+
+}  // namespace quor::gw::ai

@@ -3,6 +3,7 @@
 #include "game/ai/behaviour/BBAvoid.h"
 #include "game/ai/behaviour/BBBailOut.h"
 #include "game/ai/behaviour/BBFire.h"
+#include "game/ai/behaviour/BBFire3d.h"
 #include "game/ai/behaviour/BBChange.h"
 #include "game/ai/behaviour/BBChangeLandingCraft.h"
 #include "game/ai/behaviour/BBChangeTeleport.h"
@@ -91,6 +92,12 @@ std::map<std::string, BehaviourMaker>& behaviourMakers() {
         {"BBAvoid",
             [](A a) -> BotBehaviour* {
                 return checkPointer(new (std::nothrow) BBAvoid(a.id, a.group, a.generator, a.list, a.curve, a.weights));
+            }},
+        {"BBFire3d",
+            [](A a) -> BotBehaviour* {
+                auto* generator = dynamic_cast<BBPFire*>(a.generator);
+                return checkPointer(
+                    new (std::nothrow) BBFire3d(a.id, a.group, generator, a.list, a.curve, a.weights));
             }},
     };
     return makers;

@@ -11,6 +11,7 @@
 #include "game/ai/api/InformationType.h"
 #include "game/ai/behaviour/BBFireEvaluation.h"
 #include "game/ai/behaviour/BehaviourTerms.h"
+#include "game/ai/behaviour/FireTerms.h"
 #include "game/ai/generator/GroundFire.h"
 #include "game/ai/path/MemoryPool.h"
 #include "game/ai/player/AIPlayer.h"
@@ -25,7 +26,6 @@
 #include "game/ai/world/IPIUnit.h"
 #include "game/ai/world/Information.h"
 #include "game/ai/world/InformationManager.h"
-#include "menu/api/RadioMessage.h"
 
 #include <new>
 
@@ -43,14 +43,6 @@ bool exposedSoldierOf(Information& own) {
     auto* unit = object ? static_cast<AIObjectUnit*>(object->getPlugIn(AIOFUnit)) : nullptr;
     auto* kind = unit ? dynamic_cast<const AITemplateUnit*>(unit->getTemplate()) : nullptr;
     return kind && kind->getHasExposedSoldier();
-}
-
-IAIStrategicArea* orderedAreaOf(Bot* bot) {
-    ISAI* sai = aiMain ? aiMain->getSAI(bot->getSide()) : nullptr;
-    if (!sai || !aiStrategicObjectManager)
-        return nullptr;
-    IAIStrategicObject* object = aiStrategicObjectManager->getStrategicObject(sai->getBotOrderedPos(bot));
-    return object ? dynamic_cast<IAIStrategicArea*>(object) : nullptr;
 }
 
 }  // namespace
@@ -192,9 +184,7 @@ float BBFire::calculateUrgency(Bot* bot, bool fullEvaluation, float factor) {
         }
     }
 
-    const float radio = (1.0f + radioStrength(menu::RMLocalFire, bot)) *
-                        (1.0f + radioStrength(menu::RMLocalCoverMe, bot)) *
-                        (1.0f - radioStrength(menu::RMLocalHoldFire, bot));
+    const float radio = fireRadioFactor(bot);
     if (!(best.score > 0.0f))
         return stand(bot, !prevFound);
     int handedOn = mKeptWeapons.get(bot);

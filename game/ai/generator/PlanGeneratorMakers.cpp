@@ -6,6 +6,7 @@
 #include "game/ai/generator/BBPBailOut.h"
 #include "game/ai/generator/BBPFire2d.h"
 #include "game/ai/generator/BBPFire2dDriver.h"
+#include "game/ai/generator/BBPFire3d.h"
 #include "game/ai/generator/BBPGotoWaypoint2d.h"
 #include "game/ai/generator/BBPGotoWaypoint3d.h"
 #include "game/ai/generator/BBPGotoWaypointBoat.h"
@@ -42,6 +43,7 @@ std::map<std::string, PlanGeneratorMaker>& planGeneratorMakers() {
         {"BBPAvoidCollision2d", &BBPAvoidCollision2d::make},
         {"BBPAvoidCollision3d", &BBPAvoidCollision3d::make},
         {"BBPAvoidCollisionInfantery", &BBPAvoidCollisionInfantery::make},
+        {"BBPFire3d", &BBPFire3d::make},
     };
     return makers;
 }

@@ -12,6 +12,7 @@
 #include "tests/fakes/FakeAIViews.h"
 #include "tests/fakes/FakeBotPlans.h"
 #include "tests/game/ai/behaviour/BehaviourWorld.h"
+#include "tests/game/ai/behaviour/FireFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -24,46 +25,6 @@ namespace {
 
 using namespace quor::gw::ai;
 using Pos3 = quor::tal2::Pos3;
-
-struct FakeFireGenerator : BBPFire {
-    void init(Bot* bot, unsigned int target, int weapon, bool wrapper, bool second) override {
-        calls.push_back({target, weapon, wrapper, second});
-        forceInitiated(bot);
-    }
-    BotScript* createPlan(Bot*) override { return nullptr; }
-    struct Call {
-        unsigned int target;
-        int weapon;
-        bool wrapper, second;
-    };
-    std::vector<Call> calls;
-};
-
-struct FiringBot : FakePlanningBot {
-    std::vector<SpottedObject*> getSpottedEnemyRecords() override {
-        std::vector<SpottedObject*> out;
-        for (unsigned int handle : order)
-            out.push_back(&spotted[handle]);
-        return out;
-    }
-    void setFiringTarget(unsigned int handle) override { firingTarget = handle; }
-    void addToFireInclination(float value) override { fireInclination.push_back(value); }
-    int getHarmlessThrsh() override { return -1; }
-    void spot(unsigned int handle, const Pos3& at) {
-        spotted[handle].handle = handle;
-        spotted[handle].position = at;
-        order.push_back(handle);
-    }
-    std::vector<unsigned int> order;
-    unsigned int firingTarget = 0xFFFFFFFFu;
-    std::vector<float> fireInclination;
-};
-
-struct RangedGun : FakeMagazineWeapon {
-    RangedGun(WeaponTemplateImpl* kind, int ammo) : FakeMagazineWeapon(kind), ammo(ammo) {}
-    int getAmmo() override { return ammo; }
-    int ammo;
-};
 
 class FireBehaviour : public BehaviourWorld {
 protected:

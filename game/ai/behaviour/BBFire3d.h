@@ -6,58 +6,31 @@
 // spotted, with harmless units and structures as fallbacks. Hysteresis, radio factor and urgency are those of
 // the ground fire behaviour.
 #include "game/ai/api/IBotManager.h"
-#include "game/ai/behaviour/BotBehaviour.h"
+#include "game/ai/behaviour/FireBehaviourBase.h"
 
-#include <map>
-#include <memory>
 #include <vector>
 
 namespace quor::gw::ai {
 
-class BBPFire;
-
-class BBFire3d : public BotBehaviour {
+class BBFire3d : public FireBehaviourBase {
 public:
-    // When a generator last gave up on a target; -10000 for never.
-    struct BBPFeedback {
-        float time = -10000.0f;
-    };
-
     BBFire3d(unsigned char behaviourId, unsigned char group, BBPFire* generator,
-        const std::vector<unsigned short>& list, UrgeCurve* curve, float* weights);
-    ~BBFire3d() override;
+        const std::vector<unsigned short>& list, UrgeCurve* curve, float* weights)
+        : FireBehaviourBase(behaviourId, group, generator, list, curve, weights) {}
+    ~BBFire3d() override = default;
 
     float calculateUrgency(Bot* bot, bool fullEvaluation, float factor) override;
-    // Sets the bot's firing target to its target and initiates the generator with it and the weapon.
-    virtual void initializeGenerator(Bot* bot, int weaponIndex, bool wrapperFlag, bool secondFlag);
-
-    // The target's record, made on first use; null (reported) when it cannot be allocated.
-    BBPFeedback* getBBPFeedback(unsigned int handle);
-    int getKeptWeapon(Bot* bot) const { return mKeptWeapons.get(bot); }
-
-    struct Evaluation;
-    struct Candidate;
-    // The best of one category of targets.
-    struct Best {
-        unsigned int handle = 0xFFFFFFFFu;
-        float score = 0.0f;
-        int weapon = -1;
-    };
 
 private:
-    float stand(Bot* bot, bool targetChanged);
-    void cleanFeedback(float now);
+    struct Evaluation;
+    struct Candidate;
+
     // What both passes read of a target; false for a target to skip.
     bool prepare(Evaluation& e, unsigned int handle, const Bot::SpottedObject* spotted, Candidate& c);
     float firstPassScore(Evaluation& e, Bot::SpottedObject& spotted, Candidate& c, bool& skip);
     void secondPass(Evaluation& e, Best& best, Best& harmless, Best& structure, float& structureSum);
-    // The best is a candidate of the previous target, or better than the best so far.
-    void consider(Evaluation& e, unsigned int handle, float score, int weapon, Best& best);
-    float orderFactorOf(Evaluation& e, unsigned int handle);
-
-    PerBotArray<int> mKeptWeapons;
-    float mFeedbackCleanUpTime = 0.0f;
-    std::map<unsigned int, std::unique_ptr<BBPFeedback>> mFeedback;
+    // The urgency of a harmless unit or of the structures when no other unit scores.
+    float fallBack(Evaluation& e, const Best& harmless, const Best& structure, float structureSum);
 };
 
 }  // namespace quor::gw::ai

@@ -3,38 +3,12 @@
 #include "game/ai/behaviour/BBFire3d.h"
 #include "game/ai/behaviour/FireTerms.h"
 
-#include <list>
-
 namespace quor::gw::ai {
 
-class IAIStrategicArea;
-class IPIArmament;
 class IPIMobile;
-class IPIUnit;
 
-struct BBFire3d::Evaluation {
-    Bot* bot = nullptr;
-    float now = 0.0f;
-    const float* armour = nullptr;
-    int strengthTypes = 0;
-    int side = 0;
-    Information* own = nullptr;
-    Pos3 ownPos{0.0f, 0.0f, 0.0f};
+struct BBFire3d::Evaluation : FireBehaviourBase::Evaluation {
     Vec3 ownForward{0.0f, 0.0f, 1.0f};
-    IPIMobile* ownMobile = nullptr;
-    IPIUnit* ownUnit = nullptr;
-    IPIArmament* ownArmament = nullptr;
-    int ownType = 0;
-    float ownTop = 0.0f;
-    float areaFactor = 1.0f;
-    IAIStrategicArea* area = nullptr;
-    bool ordered = false;
-    std::list<unsigned int> orderList;
-    int orderedMet = 0;
-    unsigned int prevTarget = 0xFFFFFFFFu;
-    bool prevFound = false;
-    float prevScore = 0.0f;
-    int prevPickedWeapon = -1;
 };
 
 struct BBFire3d::Candidate {

@@ -47,25 +47,6 @@ void forEachPart(Information& target, unsigned int handle, int side, Visit visit
 
 }  // namespace
 
-float BBFire3d::orderFactorOf(Evaluation& e, unsigned int handle) {
-    if (!e.ordered || e.orderedMet >= static_cast<int>(e.orderList.size()))
-        return 1.0f;
-    if (std::find(e.orderList.begin(), e.orderList.end(), handle) == e.orderList.end())
-        return 1.0f;
-    ++e.orderedMet;
-    return orderFactor(e.bot);
-}
-
-void BBFire3d::consider(Evaluation& e, unsigned int handle, float score, int weapon, Best& best) {
-    if (handle == e.prevTarget) {
-        e.prevFound = true;
-        e.prevScore = score;
-        e.prevPickedWeapon = weapon;
-    }
-    if (score > best.score)
-        best = {handle, score, weapon};
-}
-
 bool BBFire3d::prepare(Evaluation& e, unsigned int handle, const Bot::SpottedObject* spotted, Candidate& c) {
     Information* target = lookUpInformation(handle);
     if (!target || target->getSide() == e.side)

@@ -30,15 +30,6 @@ float speedOf(Information* record) {
 
 }  // namespace
 
-float BBFire::orderFactorOf(Evaluation& e, unsigned int handle) {
-    if (!e.ordered || e.orderedMet >= static_cast<int>(e.orderList.size()))
-        return 1.0f;
-    if (std::find(e.orderList.begin(), e.orderList.end(), handle) == e.orderList.end())
-        return 1.0f;
-    ++e.orderedMet;
-    return orderFactor(e.bot);
-}
-
 BBFire::Scored BBFire::scoreTarget(Evaluation& e, Bot::SpottedObject& spotted) {
     const Scored none;
     const unsigned int handle = spotted.handle;

@@ -8,6 +8,7 @@
 #include "game/ai/plan/BAPConObjectPlace.h"
 #include "game/ai/plan/BAPCondition.h"
 #include "game/ai/plan/BAPInfoWrapper.h"
+#include "game/ai/plan/BAPVariable.h"
 #include "game/ai/templates/AITemplateControlInfo.h"
 #include "game/ai/templates/AITemplatePlugIns.h"
 #include "game/ai/templates/Weapon.h"

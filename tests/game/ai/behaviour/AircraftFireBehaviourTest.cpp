@@ -3,12 +3,9 @@
 // structures and to harmless units, and the kept target's own weapon.
 #include "game/ai/api/InformationType.h"
 #include "game/ai/behaviour/BBFire3d.h"
-#include "game/ai/templates/WeaponTemplateImpl.h"
-#include "game/ai/util/ResponseCurves.h"
 #include "game/ai/world/IPIArmament.h"
 #include "game/ai/world/Information.h"
-#include "tests/game/ai/behaviour/BehaviourWorld.h"
-#include "tests/game/ai/behaviour/FireFakes.h"
+#include "tests/game/ai/behaviour/FireBehaviourWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -18,21 +15,11 @@ namespace {
 using namespace quor::gw::ai;
 using Pos3 = quor::tal2::Pos3;
 
-class AircraftFireBehaviour : public BehaviourWorld {
+class AircraftFireBehaviour : public FireBehaviourWorld {
 protected:
-    AircraftFireBehaviour() {
-        DecleiningSlopeCurve::init();
-        for (float& value : armour)
-            value = 0.0001f;
-        settings.armourClassValues = armour;
-    }
-    // An aircraft at the origin facing +z with a gun of range 200 and the strength against type 0.
-    void arm(int strength = 10) {
-        auto& kind = make<quor::tal2::SmartPtr<WeaponTemplateImpl>>(new WeaponTemplateImpl(6));
-        kind->setMaxRange(200.0f);
-        kind->setStrength(0, strength);
-        IWeapon* gun = make<quor::tal2::SmartPtr<RangedGun>>(new RangedGun(kind.get(), 10)).get();
-        bot.equipment = seenBy(vehicle({.side = 1, .guns = {gun}, .types = 1u << ITAir}), 1);
+    // An aircraft at the origin facing +z with a gun of range 200.
+    void arm() {
+        bot.equipment = seenBy(vehicle({.side = 1, .guns = {gun(10)}, .types = 1u << ITAir}), 1);
         bot.order.clear();
         environment.enemies.clear();
     }
@@ -63,9 +50,6 @@ protected:
         return evaluate();
     }
 
-    float armour[6];
-    FiringBot bot;
-    FakeFireGenerator generator;
     BBFire3d behaviour{4, 0, &generator, {}, nullptr, nullptr};
 };
 

@@ -11,8 +11,7 @@
 #include "game/ai/world/Information.h"
 #include "tests/fakes/FakeAIViews.h"
 #include "tests/fakes/FakeBotPlans.h"
-#include "tests/game/ai/behaviour/BehaviourWorld.h"
-#include "tests/game/ai/behaviour/FireFakes.h"
+#include "tests/game/ai/behaviour/FireBehaviourWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -26,22 +25,8 @@ namespace {
 using namespace quor::gw::ai;
 using Pos3 = quor::tal2::Pos3;
 
-class FireBehaviour : public BehaviourWorld {
+class FireBehaviour : public FireBehaviourWorld {
 protected:
-    FireBehaviour() {
-        DecleiningSlopeCurve::init();
-        for (float& value : armour)
-            value = 0.0001f;
-        settings.armourClassValues = armour;
-    }
-    // A gun of range 0 to 200 with the strength against type 0, selected by the slot's input.
-    IWeapon* gun(int strength, int slot = 0, int ammo = 10) {
-        auto& kind = make<quor::tal2::SmartPtr<WeaponTemplateImpl>>(new WeaponTemplateImpl(6));
-        kind->setMaxRange(200.0f);
-        kind->setStrength(0, strength);
-        kind->setWeaponActivate(14 + slot);
-        return make<quor::tal2::SmartPtr<RangedGun>>(new RangedGun(kind.get(), ammo)).get();
-    }
     void arm(std::vector<IWeapon*> guns, IAIControlInfoTemplate* control = nullptr) {
         AIObject* own = vehicle({.side = 1, .guns = std::move(guns), .control = control});
         bot.equipment = seenBy(own, 1);
@@ -53,9 +38,6 @@ protected:
     }
     float evaluate(bool full = true) { return behaviour.calculateUrgency(&bot, full, 1.0f); }
 
-    float armour[6];
-    FiringBot bot;
-    FakeFireGenerator generator;
     BBFire behaviour{4, 0, &generator, {}, nullptr, nullptr};
 };
 

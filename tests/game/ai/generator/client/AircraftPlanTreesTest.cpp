@@ -3,8 +3,8 @@
 #include "game/ai/api/InformationType.h"
 #include "game/ai/generator/BBPFire3d.h"
 #include "game/ai/plan/BAPInfoWrapper.h"
-#include "game/ai/plan/client/PrettyPrinter.h"
 #include "tests/game/ai/generator/FireWorld.h"
+#include "tests/game/ai/generator/client/PrintedPlan.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +29,8 @@ protected:
         const unsigned int t = target(Pos3(0, 0, 300), true, false, types);
         generator.init(&bot, t, 0, false, false);
         BotScript* root = generator.createPlan(&bot);
-        auto* statement = dynamic_cast<BAPStatement*>(root);
-        EXPECT_NE(statement, nullptr);
-        PrettyPrinter printer(statement, &bot);
-        std::vector<std::string> lines;
-        std::vector<int> depths;
-        printer.getLineStrings(lines);
-        printer.getLineDepths(depths);
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            lines[i] = std::string(2 * static_cast<std::size_t>(depths[i]), ' ') + lines[i];
+        EXPECT_NE(root, nullptr);
+        std::vector<std::string> lines = printedPlan(root, &bot);
         delete root;
         return lines;
     }

@@ -96,8 +96,7 @@ std::map<std::string, BehaviourMaker>& behaviourMakers() {
         {"BBFire3d",
             [](A a) -> BotBehaviour* {
                 auto* generator = dynamic_cast<BBPFire*>(a.generator);
-                return checkPointer(
-                    new (std::nothrow) BBFire3d(a.id, a.group, generator, a.list, a.curve, a.weights));
+                return checkPointer(new (std::nothrow) BBFire3d(a.id, a.group, generator, a.list, a.curve, a.weights));
             }},
     };
     return makers;

@@ -49,8 +49,8 @@ float BBFire3d::fallBack(Evaluation& e, const Best& harmless, const Best& struct
         setTarget(bot, structure.handle);
         initializeGenerator(bot, structure.weapon, true, true);
     }
-    float urgency = settle(bot, fireRadioFactor(bot) * used *
-                                    DecleiningSlopeCurve::calculate(2.0f * (harmless.score + structureSum)));
+    float urgency = settle(bot,
+        fireRadioFactor(bot) * used * DecleiningSlopeCurve::calculate(2.0f * (harmless.score + structureSum)));
     bot->addToFireInclination(urgency);
     if (e.ordered && e.orderList.empty())
         urgency = settle(bot, urgency * orderFactor(bot));

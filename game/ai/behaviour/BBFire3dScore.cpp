@@ -135,8 +135,8 @@ float BBFire3d::firstPassScore(Evaluation& e, Bot::SpottedObject& spotted, Candi
     const float ownStrength = e.ownUnit->getBattleStrength(c.targetType);
     const float common = c.attack * c.geometry * visibility * c.pick.value * c.rangeFactor * 0.5f * c.facing;
     if (target.isOfType(ITTargetTemperature))
-        return c.doubling * c.area * orderFactorOf(e, spotted.handle) * armour * target.getTemperature() *
-               ownStrength * common;
+        return c.doubling * c.area * orderFactorOf(e, spotted.handle) * armour * target.getTemperature() * ownStrength *
+               common;
     if (!target.hasPlugIn(IPTUnit) || !vehicleOccupied(spotted.handle, e.side)) {
         skip = true;
         return 0.0f;
@@ -164,8 +164,8 @@ void BBFire3d::secondPass(Evaluation& e, Best& best, Best& harmless, Best& struc
             continue;
         Information& target = *c.target;
         const Pos3& at = target.getPosition();
-        const bool unreachable = e.ownMobile && aiPathfinding &&
-                                 !aiPathfinding->isValidPosition(vehicleNumberOf(*e.own), Vec2(at.x, at.z));
+        const bool unreachable =
+            e.ownMobile && aiPathfinding && !aiPathfinding->isValidPosition(vehicleNumberOf(*e.own), Vec2(at.x, at.z));
         if (!(c.distance <= 0.89f * c.pick.maxRange) && !unreachable)
             continue;
         const float common = c.attack * c.geometry * c.pick.value * c.rangeFactor * 0.5f * c.facing;
@@ -175,8 +175,7 @@ void BBFire3d::secondPass(Evaluation& e, Best& best, Best& harmless, Best& struc
             const float v = c.doubling * c.area * orderFactorOf(e, handle) * e.armour[c.targetType] *
                             target.getTemperature() * ownStrength;
             consider(e, handle, v * common, c.pick.index, best);
-        } else if (!target.isOfType(ITStructure) &&
-                   (!target.hasPlugIn(IPTUnit) || vehicleOccupied(handle, e.side))) {
+        } else if (!target.isOfType(ITStructure) && (!target.hasPlugIn(IPTUnit) || vehicleOccupied(handle, e.side))) {
             float threat = 0.0f, v = 0.0f;
             if (target.hasPlugIn(IPTUnit)) {
                 forEachPart(target, handle, e.side, [&](Information& part, unsigned int partHandle) {
@@ -184,9 +183,8 @@ void BBFire3d::secondPass(Evaluation& e, Best& best, Best& harmless, Best& struc
                     threat += strength;
                     auto* body = static_cast<IPIPhysical*>(part.getPlugIn(IPTPhysical));
                     const int partType = body ? body->getStrengthType() : c.targetType;
-                    const float against = partType >= 0 && partType < e.strengthTypes
-                                              ? e.ownUnit->getBattleStrength(partType)
-                                              : 0.0f;
+                    const float against =
+                        partType >= 0 && partType < e.strengthTypes ? e.ownUnit->getBattleStrength(partType) : 0.0f;
                     v += orderFactorOf(e, partHandle) * part.getTemperature() * (strength + against);
                 });
             }
@@ -197,8 +195,8 @@ void BBFire3d::secondPass(Evaluation& e, Best& best, Best& harmless, Best& struc
                 harmless = {handle, score, c.pick.index};
         } else {
             const float rf = std::min(1.0f, c.distance / (3.0f * c.pick.maxRange));
-            const float score = c.pick.value * rf * 0.5f * c.facing * target.getTemperature() *
-                                orderFactorOf(e, handle);
+            const float score =
+                c.pick.value * rf * 0.5f * c.facing * target.getTemperature() * orderFactorOf(e, handle);
             structureSum += score;
             if (score > structure.score)
                 structure = {handle, score, c.pick.index};

@@ -31,8 +31,7 @@ FireWeaponPick pickFireWeapon(IPIArmament& armament, int strengthType, const Bot
         const int rounds = weapon->getAmmo();
         const float ammo = rounds == -1 ? 65536.0f : static_cast<float>(rounds);
         // Only the first slots keep what was fired and delivered; later weapons count no misses.
-        const float missed =
-            spotted && i < kWeaponSlots ? spotted->firedStrength[i] - spotted->hitStrength[i] : 0.0f;
+        const float missed = spotted && i < kWeaponSlots ? spotted->firedStrength[i] - spotted->hitStrength[i] : 0.0f;
         const float value = ammo > 0.0f ? damage / ((20.0f * missed + 10.0f) / ammo + 1.0f) : 0.0f;
         if (value > pick.value) {
             pick.value = value;

@@ -148,9 +148,9 @@ BAPStatement* backToTheZone(PlanBuild& parts, Bot* bot, const Flight& flight, in
 
 // Within the range from the minimum on and with a clear line of fire.
 BAPCondition* inReach(PlanBuild& parts, const Flight& flight, unsigned int target, float minimum) {
-    return parts.join(parts.make<BAPConAnd>(), {parts.make<BAPConObjectDistance>(target, minimum, flight.maxRange,
-                                                     false, false),
-                                                   parts.make<BAPConObjectLineOfFire>(target, flight.reducedDetail)});
+    return parts.join(parts.make<BAPConAnd>(),
+        {parts.make<BAPConObjectDistance>(target, minimum, flight.maxRange, false, false),
+            parts.make<BAPConObjectLineOfFire>(target, flight.reducedDetail)});
 }
 
 }  // namespace
@@ -181,8 +181,8 @@ BAPStatement* BBPFire3d::attackRuns(PlanBuild& parts, Bot* bot, const FireData& 
     const bool bombs = data.attackKind == GroundIndirect;
     const float height = bombs ? 100.0f : 200.0f;
     const float separation = bombs ? 1.3f * turnRadiusOf(*flight.own) : 1.5f * flight.maxRange;
-    auto* farEnough = parts.join(parts.make<BAPConNot>(),
-        {parts.make<BAPConObjectDistance>(target, separation, false, true)});
+    auto* farEnough =
+        parts.join(parts.make<BAPConNot>(), {parts.make<BAPConObjectDistance>(target, separation, false, true)});
 
     BAPStatement* extend = nullptr;
     const Mat4& at = flight.own->getTransformation();
@@ -192,11 +192,11 @@ BAPStatement* BBPFire3d::attackRuns(PlanBuild& parts, Bot* bot, const FireData& 
         extend = parts.make<BAPAMoveTo3dDirection>(Pos3(edge.x, 100.0f, edge.y), flight.maxSpeed, flight.maxSpeed,
             Vec3(at.at(2)), farEnough, flight.drive, 100.0f, mBehaviourId);
     } else {
-        extend = parts.make<BAPAMoveTo3dDirection>(1.5f * flight.maxRange, flight.maxSpeed, flight.maxSpeed,
-            farEnough, flight.drive, height, mBehaviourId);
+        extend = parts.make<BAPAMoveTo3dDirection>(1.5f * flight.maxRange, flight.maxSpeed, flight.maxSpeed, farEnough,
+            flight.drive, height, mBehaviourId);
     }
-    auto* turnIn = parts.make<BAPAMoveTo3dObject>(target, data.followDistance, flight.maxSpeed, flight.maxSpeed,
-        height, parts.make<BAPConObjectInFront>(target, 0.0f), flight.drive, mBehaviourId);
+    auto* turnIn = parts.make<BAPAMoveTo3dObject>(target, data.followDistance, flight.maxSpeed, flight.maxSpeed, height,
+        parts.make<BAPConObjectInFront>(target, 0.0f), flight.drive, mBehaviourId);
     auto* reposition = parts.combine(parts.make<BAPCombinerParallel>(mBehaviourId),
         {parts.make<BAPICTurnLock>(false),
             parts.combine(parts.make<BAPCombinerSerial>(mBehaviourId), {extend, turnIn})});

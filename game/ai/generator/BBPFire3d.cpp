@@ -95,9 +95,8 @@ BotScript* BBPFire3d::createPlan(Bot* bot) {
     if (!armament || !own->hasPlugIn(IPTControlInfo) || !ownBody || !targetBody)
         return nullptr;
     FireData data;
-    data.weapon =
-        choseWeaponDistanceIndependent(getProposedWeapon(bot), targetBody->getStrengthType(), armament->getWeapons(),
-            WKDirect | WKIndirect | WKHealing);
+    data.weapon = choseWeaponDistanceIndependent(getProposedWeapon(bot), targetBody->getStrengthType(),
+        armament->getWeapons(), WKDirect | WKIndirect | WKHealing);
     auto* weapon = data.weapon >= 0 ? dynamic_cast<Weapon*>(armament->getWeapon(data.weapon)) : nullptr;
     if (!weapon) {
         if (AIObject* object = own->getObject())
@@ -151,8 +150,8 @@ BAPStatement* BBPFire3d::createMobileLessAttackPlan(PlanBuild& parts, Bot* bot, 
         BAPContext& context = *bot->getScriptContext();
         auto* empty = parts.make<BAPConWeaponMagAmmo>(context.createVariable<Weapon*>(weapon),
             context.createVariable<int>(0), false);
-        parts.add(root, parts.make<BAPFlowCIf>(empty, pressOnce(parts, kReloadButton, mBehaviourId), nullptr,
-                            mBehaviourId, false));
+        parts.add(root,
+            parts.make<BAPFlowCIf>(empty, pressOnce(parts, kReloadButton, mBehaviourId), nullptr, mBehaviourId, false));
     }
 
     const float lowest = data.attackKind == GroundDirect ? 50.0f : 75.0f;
@@ -176,8 +175,8 @@ BAPStatement* BBPFire3d::createMobileLessAttackPlan(PlanBuild& parts, Bot* bot, 
     const int fire = kind.getWeaponFire();
     BAPStatement* trigger = nullptr;
     if (kind.getBurst())
-        trigger = parts.make<BAPATriggerContinously>(fire, shoot, nullptr, parts.make<BAPConFalse>(), fireInputBit(fire),
-            mBehaviourId);
+        trigger = parts.make<BAPATriggerContinously>(fire, shoot, nullptr, parts.make<BAPConFalse>(),
+            fireInputBit(fire), mBehaviourId);
     else
         trigger = parts.make<BAPATrigger>(fire, shoot, parts.make<BAPConFalse>(), fireInputBit(fire), mBehaviourId);
     parts.add(root, parts.combine(parts.make<BAPCombinerParallel>(mBehaviourId), {aim, trigger}));

@@ -40,8 +40,8 @@ protected:
         kind->setStrength(0, 10);
         kind->setIndirect(true);
         IWeapon* bombs = make<quor::tal2::SmartPtr<RangedGun>>(new RangedGun(kind.get(), 10)).get();
-        AIObject* own = vehicle({.side = 1, .at = at, .guns = {bombs}, .types = 1u << ITAir, .mobile = &motion,
-            .control = controls.get()});
+        AIObject* own = vehicle(
+            {.side = 1, .at = at, .guns = {bombs}, .types = 1u << ITAir, .mobile = &motion, .control = controls.get()});
         Mat4 placed;
         placed.set(Vec3(heading.z, 0, -heading.x), Vec3(0, 1, 0), heading, at);
         worldOf(own)->setAbsoluteTransformation(placed);

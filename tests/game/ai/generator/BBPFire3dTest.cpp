@@ -309,9 +309,9 @@ TEST_F(AircraftFire, AStrafingRunLocksThePlanOnTheAttackLegAndExtendsBeyondOneAn
         bool attacking, farEnough, targetAhead;
     };
     // The target stands at x = 800; the aircraft flies along +x.
-    for (const Case& c : {Case{"300 m before the target", 500, true, true, true},
-             Case{"5 m before it", 795, false, false, true}, Case{"140 m past it", 940, false, false, false},
-             Case{"160 m past it", 960, false, true, false}}) {
+    for (const Case& c :
+        {Case{"300 m before the target", 500, true, true, true}, Case{"5 m before it", 795, false, false, true},
+            Case{"140 m past it", 940, false, false, false}, Case{"160 m past it", 960, false, true, false}}) {
         place(Pos3(c.x, 0, 500));
         EXPECT_EQ(run->getCondition()->evaluate(&bot), c.attacking) << c.what;
         EXPECT_EQ(extend->getBreakCondition()->evaluate(&bot), c.farEnough) << c.what;

@@ -73,13 +73,13 @@ TEST_F(AircraftPlanTrees, APursuitChasesUntilInReachAndFiresInsideTheBattleZone)
 
 // Strafing and bombing build the same statements; their fire conditions differ.
 TEST_F(AircraftPlanTrees, AttackRunsAlternateALockedAttackLegWithARepositioning) {
-    const std::vector<std::string> expected = joined({{"BAPSTSerial", "  BAPSTWhile", "    BAPSTIf(If)",
-                                                          "      BAPSTIf(If)", "        BAPSTParallel",
-                                                          "          BAPSTICTurnLock"},
-        nested("          "),
-        {"      BAPSTIf(Else)", "        BAPSTParallel", "          BAPSTICTurnLock", "          BAPSTSerial",
-            "            BAPSTMoveToDirection", "            BAPSTMoveToObject", "    BAPSTIf(Else)",
-            "      BAPSTMoveTo", "  BAPSTICTurnLock"}});
+    const std::vector<std::string> expected =
+        joined({{"BAPSTSerial", "  BAPSTWhile", "    BAPSTIf(If)", "      BAPSTIf(If)", "        BAPSTParallel",
+                    "          BAPSTICTurnLock"},
+            nested("          "),
+            {"      BAPSTIf(Else)", "        BAPSTParallel", "          BAPSTICTurnLock", "          BAPSTSerial",
+                "            BAPSTMoveToDirection", "            BAPSTMoveToObject", "    BAPSTIf(Else)",
+                "      BAPSTMoveTo", "  BAPSTICTurnLock"}});
     EXPECT_EQ(printed(GunSetup{}, true, 1u << ITGround), expected) << "strafing";
     EXPECT_EQ(printed(GunSetup{.indirect = true}, true, 1u << ITGround), expected) << "bombing";
 }

@@ -118,6 +118,19 @@ TEST_F(AircraftFireBehaviour, AHarmlessUnitWinsOnlyWhenNoOtherUnitScores) {
     EXPECT_EQ(behaviour.getTarget(&bot), fighter) << "a spotted unit that scores, though harmless and behind";
 }
 
+TEST_F(AircraftFireBehaviour, AKeptTargetKeepsItsOwnWeapon) {
+    arm();
+    const unsigned int first = spotted(Pos3(0, 0, 600));
+    EXPECT_GT(evaluate(), 0.0f);
+    spotted(Pos3(0, 0, 650));
+    EXPECT_GT(evaluate(), 0.0f);
+    EXPECT_EQ(behaviour.getTarget(&bot), first) << "not beaten by more than 1.2 times";
+    ASSERT_EQ(generator.calls.size(), 2u);
+    EXPECT_EQ(generator.calls[0].weapon, -1) << "a new target: no preferred weapon";
+    EXPECT_EQ(generator.calls[1].weapon, gunSlot()) << "the kept target's own choice";
+    EXPECT_FALSE(behaviour.hasChangedTarget(&bot));
+}
+
 TEST_F(AircraftFireBehaviour, EvaluationsThatEndWithoutATarget) {
     arm();
     generator.forceInitiated(&bot);

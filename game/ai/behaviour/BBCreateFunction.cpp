@@ -5,6 +5,7 @@
 #include "game/ai/behaviour/BBFire.h"
 #include "game/ai/behaviour/BBFireInfantery.h"
 #include "game/ai/behaviour/BBFireUnarmed.h"
+#include "game/ai/behaviour/BBFire3d.h"
 #include "game/ai/behaviour/BBChange.h"
 #include "game/ai/behaviour/BBChangeLandingCraft.h"
 #include "game/ai/behaviour/BBChangeTeleport.h"
@@ -103,6 +104,11 @@ std::map<std::string, BehaviourMaker>& behaviourMakers() {
             }},
         {"BBFireUnarmed",
             [](A a) -> BotBehaviour* { return checkPointer(new (std::nothrow) BBFireUnarmed(a.id, a.group)); }},
+        {"BBFire3d",
+            [](A a) -> BotBehaviour* {
+                auto* generator = dynamic_cast<BBPFire*>(a.generator);
+                return checkPointer(new (std::nothrow) BBFire3d(a.id, a.group, generator, a.list, a.curve, a.weights));
+            }},
     };
     return makers;
 }

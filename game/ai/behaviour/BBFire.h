@@ -4,9 +4,8 @@
 // previous target unless a new one scores more than 1.2 times it, and hands target and weapon to its fire
 // generator. The urgency grows with the best score and the bot's fire radio messages.
 #include "game/ai/api/IBotManager.h"
-#include "game/ai/behaviour/BotBehaviour.h"
+#include "game/ai/behaviour/FireBehaviourBase.h"
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -15,32 +14,18 @@ namespace quor::gw::ai {
 class BBPFire;
 class CustomCurve;
 
-class BBFire : public BotBehaviour {
+class BBFire : public FireBehaviourBase {
 public:
-    // When a generator last gave up on a target; -10000 for never.
-    struct BBPFeedback {
-        float time = -10000.0f;
-    };
-
     BBFire(unsigned char behaviourId, unsigned char group, BBPFire* generator, const std::vector<unsigned short>& list,
         UrgeCurve* curve, float* weights);
     ~BBFire() override;
 
     float calculateUrgency(Bot* bot, bool fullEvaluation, float factor) override;
-    // Sets the bot's firing target to its target and initiates the generator with it and the weapon.
-    virtual void initializeGenerator(Bot* bot, int weaponIndex, bool wrapperFlag, bool secondFlag);
-
-    // The target's record, made on first use; null (reported) when it cannot be allocated.
-    BBPFeedback* getBBPFeedback(unsigned int handle);
-    int getKeptWeapon(Bot* bot) const { return mKeptWeapons.get(bot); }
     // The score jitter of a target for the equipment: the jitter curve at the first uniform draw seeded with
     // (equipment + 2 x target) modulo 2^31.
     float jitter(unsigned int equipment, unsigned int target) const;
     // The uniform draw behind it.
     static float jitterDraw(unsigned int equipment, unsigned int target);
-
-protected:
-    BBPFire* fireGenerator() const;
 
 private:
     struct Scored {
@@ -49,17 +34,10 @@ private:
     };
     struct Evaluation;
 
-    // A bot that does not fire now: no target, the generator switched off, urgency 0.
-    float stand(Bot* bot, bool targetChanged);
-    void cleanFeedback(float now);
     // The target's score, or a score of 0 for a target to skip.
     Scored scoreTarget(Evaluation& e, Bot::SpottedObject& spotted);
     float targetValue(Evaluation& e, Information& target, unsigned int handle, float f, float& threat, bool& skip);
-    float orderFactorOf(Evaluation& e, unsigned int handle);
 
-    PerBotArray<int> mKeptWeapons;
-    float mFeedbackCleanUpTime = 0.0f;
-    std::map<unsigned int, std::unique_ptr<BBPFeedback>> mFeedback;
     std::unique_ptr<CustomCurve> mJitterCurve;
 };
 

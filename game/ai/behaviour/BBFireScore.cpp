@@ -3,6 +3,7 @@
 #include "game/ai/api/InformationType.h"
 #include "game/ai/behaviour/BBFireEvaluation.h"
 #include "game/ai/behaviour/BehaviourTerms.h"
+#include "game/ai/behaviour/FireTerms.h"
 #include "game/ai/generator/GroundFire.h"
 #include "game/ai/player/AIPlayer.h"
 #include "game/ai/templates/Weapon.h"
@@ -22,54 +23,12 @@ namespace quor::gw::ai {
 
 namespace {
 
-constexpr int kWeaponSlots = 8;
-
-struct WeaponPick {
-    float value = 0.0f;
-    int index = -1;
-    Weapon* weapon = nullptr;
-    float maxRange = 0.0f;
-};
-
-// The best weapon against the strength type by damage over the misses so far, and the longest reach of all.
-WeaponPick pickWeapon(IPIArmament& armament, int strengthType, const Bot::SpottedObject& spotted) {
-    WeaponPick pick;
-    const std::vector<IWeapon*> weapons = armament.getWeapons();
-    for (int i = 0; i < static_cast<int>(weapons.size()); ++i) {
-        auto* weapon = dynamic_cast<Weapon*>(weapons[static_cast<std::size_t>(i)]);
-        if (!weapon || !weapon->getTemplate())
-            continue;
-        pick.maxRange = std::max(pick.maxRange, weapon->getTemplate()->getMaxRange());
-        const float damage = static_cast<float>(weapon->getTemplate()->getStrength(strengthType));
-        const int rounds = weapon->getAmmo();
-        const float ammo = rounds == -1 ? 65536.0f : static_cast<float>(rounds);
-        // Only the first slots keep what was fired and delivered; later weapons count no misses.
-        const float missed = i < kWeaponSlots ? spotted.firedStrength[i] - spotted.hitStrength[i] : 0.0f;
-        const float value = ammo > 0.0f ? damage / ((20.0f * missed + 10.0f) / ammo + 1.0f) : 0.0f;
-        if (value > pick.value) {
-            pick.value = value;
-            pick.index = i;
-            pick.weapon = weapon;
-        }
-    }
-    return pick;
-}
-
 float speedOf(Information* record) {
     auto* mobile = record ? static_cast<IPIMobile*>(record->getPlugIn(IPTMobile)) : nullptr;
     return mobile ? mobile->getSpeedMagnitude() : 0.0f;
 }
 
 }  // namespace
-
-float BBFire::orderFactorOf(Evaluation& e, unsigned int handle) {
-    if (!e.ordered || e.orderedMet >= static_cast<int>(e.orderList.size()))
-        return 1.0f;
-    if (std::find(e.orderList.begin(), e.orderList.end(), handle) == e.orderList.end())
-        return 1.0f;
-    ++e.orderedMet;
-    return orderFactor(e.bot);
-}
 
 BBFire::Scored BBFire::scoreTarget(Evaluation& e, Bot::SpottedObject& spotted) {
     const Scored none;
@@ -117,7 +76,7 @@ BBFire::Scored BBFire::scoreTarget(Evaluation& e, Bot::SpottedObject& spotted) {
         return none;
     }
 
-    const WeaponPick pick = pickWeapon(*e.ownArmament, targetType, spotted);
+    const FireWeaponPick pick = pickFireWeapon(*e.ownArmament, targetType, &spotted);
     if (!(pick.value > 0.0f))
         return none;
     const Vec3 tvel = mobile ? mobile->getSpeed() : Vec3(0.0f, 0.0f, 0.0f);
@@ -138,15 +97,7 @@ BBFire::Scored BBFire::scoreTarget(Evaluation& e, Bot::SpottedObject& spotted) {
     }
     if (!decided && mobile && dist > pick.maxRange) {
         const Vec3 ownVel = e.ownMobile ? e.ownMobile->getSpeed() : Vec3(0.0f, 0.0f, 0.0f);
-        if (maxSpeedOf(*target) - e.ownTop <= 5.0f) {
-            g = 0.25f;
-        } else {
-            const Vec3 relative = tvel - ownVel;
-            const Vec3 side(dir.z, 0.0f, -dir.x);
-            const float radial = std::max(0.0f, dir.dot(relative));
-            const float lateral = std::max(0.0f, side.dot(relative));
-            g = 0.25f / (1.0f + 2.0f * radial + 2.0f * lateral + 0.5f * tspeed);
-        }
+        g = chaseGeometry(dir, tvel, ownVel, maxSpeedOf(*target), e.ownTop);
     } else if (!decided) {
         f = 0.5f;
         g = mobile ? 1.0f / (0.5f * tspeed + 1.0f) : 1.0f;

@@ -175,4 +175,9 @@ bool turnableOf(Information& record) {
 
 IPIArmament* armamentViewOf(Information& record) { return static_cast<IPIArmament*>(record.getPlugIn(IPTArmament)); }
 
+float turnRadiusOf(Information& record) {
+    const IAIMobileTemplate* kind = mobileTemplateOf(record);
+    return kind ? kind->getTurnRadius() : 0.0f;
+}
+
 }  // namespace quor::gw::ai

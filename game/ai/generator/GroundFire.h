@@ -66,5 +66,7 @@ int vehicleNumberOf(Information& record);
 float maxSpeedOf(Information& record);
 bool turnableOf(Information& record);
 IPIArmament* armamentViewOf(Information& record);
+// The mobile template's turn radius; 0 without one.
+float turnRadiusOf(Information& record);
 
 }  // namespace quor::gw::ai

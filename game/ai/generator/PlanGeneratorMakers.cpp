@@ -7,6 +7,7 @@
 #include "game/ai/generator/BBPFire2d.h"
 #include "game/ai/generator/BBPFire2dDriver.h"
 #include "game/ai/generator/BBPFireInfantery.h"
+#include "game/ai/generator/BBPFire3d.h"
 #include "game/ai/generator/BBPGotoWaypoint2d.h"
 #include "game/ai/generator/BBPGotoWaypoint3d.h"
 #include "game/ai/generator/BBPGotoWaypointBoat.h"
@@ -54,6 +55,7 @@ std::map<std::string, PlanGeneratorMaker>& planGeneratorMakers() {
         {"BBPScout", &BBPScout::make},
         {"BBPScoutInfantery", &BBPScoutInfantery::make},
         {"BBPMedicAssist", &BBPMedicAssist::make},
+        {"BBPFire3d", &BBPFire3d::make},
     };
     return makers;
 }

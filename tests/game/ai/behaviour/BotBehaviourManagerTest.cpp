@@ -112,7 +112,7 @@ TEST_F(BehaviourManager, RefusalsNameTheMissingBehaviourOrTheUnknownType) {
     manager->setBehaviourName(2, "Roam");
     EXPECT_EQ(refusal("Roam", "BBNothing"), "AIConsole::constructBehaviour, internal error");
     EXPECT_EQ(refusal("Roam", "bbroam"), "AIConsole::constructBehaviour, internal error") << "exact case";
-    EXPECT_EQ(refusal("Roam", "BBFire3d"), "AIConsole::constructBehaviour, internal error")
+    EXPECT_EQ(refusal("Roam", "BBFireGuided"), "AIConsole::constructBehaviour, internal error")
         << "a row whose behaviour class is not built";
     manager->reset();
     EXPECT_EQ(refusal("Roam", "BBRoam"), "Error: Behaviour 'Roam' doesn't exist");

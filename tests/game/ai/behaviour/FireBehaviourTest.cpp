@@ -29,7 +29,6 @@ class FireBehaviour : public FireBehaviourWorld {
 protected:
     float evaluate(bool full = true) { return behaviour.calculateUrgency(&bot, full, 1.0f); }
 
-    FakeFireGenerator generator;
     BBFire behaviour{4, 0, &generator, {}, nullptr, nullptr};
 };
 

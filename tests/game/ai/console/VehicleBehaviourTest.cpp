@@ -71,7 +71,7 @@ TEST_F(VehicleBehaviour, TheNewBehavioursGeneratorLandsInTheSettingsTable) {
     console->setVehicleBehaviour("jeep", "NULL", "", "", 0, 0, "", "calm");
     EXPECT_EQ(settings->getBehaviour(0, 1), nullptr);
     console->setVehicleBehaviour("jeep", "Missing", "BBBailOut", "BBPBailOut", 0, 0, "", "calm");
-    console->setVehicleBehaviour("jeep", "MoveTo", "BBFire3d", "BBPFire3d", 0, 0, "", "calm");
+    console->setVehicleBehaviour("jeep", "MoveTo", "BBFireGuided", "BBPFireGuided", 0, 0, "", "calm");
     EXPECT_NE(settings->getBehaviour(0, 2), nullptr) << "failed entries change nothing";
 }
 

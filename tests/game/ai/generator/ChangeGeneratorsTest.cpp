@@ -13,6 +13,7 @@
 #include "game/ai/plan/BAPFlowControl.h"
 #include "game/ai/plan/BAPInfoWrapper.h"
 #include "game/ai/plan/BAPInterruptControl.h"
+#include "game/ai/world/Information.h"
 #include "tests/game/ai/behaviour/ChangeWorld.h"
 #include "tests/support/DebugCapture.h"
 

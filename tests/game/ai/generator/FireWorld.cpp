@@ -1,6 +1,7 @@
 #include "tests/game/ai/generator/FireWorld.h"
 
 #include "game/ai/templates/WeaponTemplateImpl.h"
+#include "game/ai/world/IPIControlInfo.h"
 #include "game/ai/world/Information.h"
 
 namespace tarvos::test {
@@ -13,7 +14,9 @@ struct FireGun : FakeMagazineWeapon {
     using FakeMagazineWeapon::FakeMagazineWeapon;
     int getAmmo() override { return 20; }
     bool hasAutoReload() override { return autoReload; }
+    bool hasHeat() override { return heats; }
     bool autoReload = false;
+    bool heats = false;
 };
 
 }  // namespace
@@ -35,8 +38,10 @@ FireArmament& FireWorld::equip(std::initializer_list<GunSetup> guns, bool mobile
         kind->setBurst(gun.burst);
         kind->setWeaponActivate(gun.activate);
         kind->setWeaponFire(gun.fire);
+        kind->setIndirect(gun.indirect);
         auto& weapon = make<quor::tal2::SmartPtr<FireGun>>(new FireGun(kind.get()));
         weapon->autoReload = gun.autoReload;
+        weapon->heats = gun.heat;
         armament->weapons.push_back(weapon.get());
     }
     own->addPlugIn(armament);
@@ -45,14 +50,22 @@ FireArmament& FireWorld::equip(std::initializer_list<GunSetup> guns, bool mobile
     return *armament;
 }
 
-unsigned int FireWorld::target(const Pos3& at, bool spotted, bool hidden) {
-    const unsigned int handle = records().insert(new InformationDummy(at, 2, 0));
+unsigned int FireWorld::target(const Pos3& at, bool spotted, bool hidden, unsigned int types) {
+    const unsigned int handle = records().insert(new InformationDummy(at, 2, types));
     record(handle)->addPlugIn(new FireTargetView(record(handle)));
     if (spotted) {
         bot.spotted[handle].handle = handle;
         bot.spotted[handle].outOfSight = hidden;
     }
     return handle;
+}
+
+FireArmament& FireWorld::equipAircraft(std::initializer_list<GunSetup> guns, bool mobile) {
+    FireArmament& armament = equip(guns, mobile);
+    Information* own = record(bot.equipment);
+    own->addPlugIn(new IPIControlInfo(own));
+    own->addPlugIn(new FakePhysicalView(own, 3.0f));
+    return armament;
 }
 
 FireTargetView& FireWorld::targetView(unsigned int handle) {

@@ -81,15 +81,21 @@ protected:
         bool autoReload = false;
         int activate = 55;
         int fire = 8;
+        bool indirect = false;
+        bool heat = false;
     };
 
     FireWorld();
 
     // The bot's equipment at the origin with the guns, moving or not; its armament.
     FireArmament& equip(std::initializer_list<GunSetup> guns, bool mobile = true);
-    // A target of side 2 at the position, seen by the bot when spotted says so (in sight unless hidden).
-    unsigned int target(const Pos3& at, bool spotted = true, bool hidden = false);
+    // A target of side 2 at the position, seen by the bot when spotted says so (in sight unless hidden), of
+    // the information types given as bits.
+    unsigned int target(const Pos3& at, bool spotted = true, bool hidden = false, unsigned int types = 0);
     FireTargetView& targetView(unsigned int handle);
+    // The equipment of an aircraft's (or a fixed gun's) fire plans: also a control-info view and a body of
+    // radius 3.
+    FireArmament& equipAircraft(std::initializer_list<GunSetup> guns, bool mobile = true);
 
     FireBot bot;
     FireEnvironment fire;

@@ -2,8 +2,8 @@
 // a burst weapon, and a weapon that reloads by itself.
 #include "game/ai/generator/BBPFire2d.h"
 #include "game/ai/plan/BAPInfoWrapper.h"
-#include "game/ai/plan/client/PrettyPrinter.h"
 #include "tests/game/ai/generator/FireWorld.h"
+#include "tests/game/ai/generator/client/PrintedPlan.h"
 
 #include <gtest/gtest.h>
 
@@ -25,15 +25,8 @@ protected:
         fire.indirect = indirect;
         generator.init(&bot, t, 0, false, false);
         BotScript* root = generator.createPlan(&bot);
-        auto* statement = dynamic_cast<BAPStatement*>(root);
-        EXPECT_NE(statement, nullptr);
-        PrettyPrinter printer(statement, &bot);
-        std::vector<std::string> lines;
-        std::vector<int> depths;
-        printer.getLineStrings(lines);
-        printer.getLineDepths(depths);
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            lines[i] = std::string(2 * static_cast<std::size_t>(depths[i]), ' ') + lines[i];
+        EXPECT_NE(root, nullptr);
+        std::vector<std::string> lines = printedPlan(root, &bot);
         delete root;
         return lines;
     }

@@ -1,4 +1,5 @@
 #include "game/ai/api/IAICollisionHandler.h"
+#include "game/ai/api/IAIObject.h"
 #include "game/ai/bot/BotClock.h"
 #include "game/ai/bot/BotMain.h"
 #include "game/ai/world/FireObject.h"

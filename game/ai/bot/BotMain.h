@@ -199,7 +199,8 @@ public:
     std::vector<unsigned int> getObjectsPotentiallyBelowBot() override;
     float getSensingQuadInertia(int quad) override;
     void resetSensingQuadInertia(int quad) override;
-    void updateSensingQuads();
+    // Refreshed at each gathering of the vision cycle.
+    virtual void updateSensingQuads();
 
     // Body and vehicle state (BotBody.cpp, BotPose.cpp).
     bool updateBotVehicle(bool* noVehicle) override;
@@ -246,8 +247,6 @@ public:
 protected:
     void resetPathfinding();
 
-    // The sensing quads, refreshed at each gathering of the vision cycle; filled with the obstacle code.
-    virtual void updateSensingQuads() {}
     // The game time of the bot's last firing event (event_firing sets it); hearing pauses after it.
     float lastFiringTime = 0.0f;
 
@@ -421,7 +420,6 @@ private:
     unsigned int requestedControlObject = 0xFFFFFFFFu;
     float requestedControlObjectTime;
     bool scouting = false;
-    float lastFiringTime = 0.0f;
     float objectsBelowTime = 0.0f;
 };
 

@@ -1,5 +1,7 @@
 #include "game/ai/generator/BBPChangeLandingCraft.h"
 
+#include "game/ai/path/MemoryPool.h"
+
 #include <new>
 
 namespace quor::gw::ai {

@@ -7,6 +7,7 @@
 #include "game/ai/generator/BBPChangePattern.h"
 #include "game/ai/generator/GroundFire.h"
 #include "game/ai/generator/PlanBuild.h"
+#include "game/ai/generator/PlanParts.h"
 #include "game/ai/generator/VehicleReads.h"
 #include "game/ai/generator/WeaponChoice.h"
 #include "game/ai/plan/BAPALook.h"

@@ -1,5 +1,6 @@
 // The bot manager's frame: revivals, the vehicle map, damage between bots, then plan execution, decisions,
 // path searches, hearing and sensing, each within its own share of the budget on the AI update clock.
+#include "game/ai/api/IAIObject.h"
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IAITimer.h"
 #include "game/ai/manager/BotManager.h"

@@ -162,6 +162,7 @@ TEST_F(BotBody, ShotsAreTrackedOnlyOnceTheLastResultIsKnown) {
     ScopedSlot<quor::gw::ai::IAICollisionHandler*> slot(quor::gw::ai::aiCollisionHandler, &tracker);
     quor::gw::ai::FireCorrectionData& data = *bot->getFireCorrectionData();
     timer.gameTime = 2.0f;
+    data.resultKnown = false;  // a fresh record knows its (absent) last result: a shot still on its way
     bool accepted = true;
     bot->event_firing(accepted, 5, Vec3(1.0f, 2.0f, 3.0f));
     EXPECT_FALSE(accepted);

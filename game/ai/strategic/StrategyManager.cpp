@@ -37,6 +37,13 @@ auto* foundEntry(const Map& map, const std::string& name) {
     return found == map.end() ? nullptr : found->second.get();
 }
 
+// A condition on a statistic that does not exist (an unknown word) still enters, answering 0; say so.
+void warnIfNoStatistic(const std::string& name, StrategyCondition::Conditional conditional) {
+    if (!StrategyCondition::isStatistic(conditional))
+        quor::tal2::Debug(quor::tal2::DebugType::Warning)
+            << "AI::Condition " << name << " reads no side statistic and answers 0";
+}
+
 // A new item under the name, which becomes the active one.
 template <class T, class Map>
 T* enterActive(Map& map, std::string name, std::string& activeName) {
@@ -159,6 +166,7 @@ bool StrategyManager::createConstantCondition(std::string name, CompareType comp
     ConditionSide conditionSide, Conditional conditional, float value) {
     if (refuseTakenCondition(name))
         return false;
+    warnIfNoStatistic(name, conditional);
     return enterCondition(name,
         allocateStrategic<SCConstant>(name, compareType, compare, conditionSide, conditional, value, 0.0f));
 }
@@ -167,6 +175,7 @@ bool StrategyManager::createHomogenousCondition(
     std::string name, CompareType compareType, Compare compare, Conditional conditional) {
     if (refuseTakenCondition(name))
         return false;
+    warnIfNoStatistic(name, conditional);
     return enterCondition(name, allocateStrategic<SCHomogeneous>(name, compareType, compare, conditional, 0.0f));
 }
 
@@ -174,6 +183,8 @@ bool StrategyManager::createHeterogeneousCondition(std::string name, CompareType
     ConditionSide conditionSide, Conditional first, Conditional second) {
     if (refuseTakenCondition(name))
         return false;
+    warnIfNoStatistic(name, first);
+    warnIfNoStatistic(name, second);
     return enterCondition(name,
         allocateStrategic<SCHeterogeneous>(name, compareType, compare, conditionSide, first, second, 0.0f));
 }

@@ -3,8 +3,14 @@
 // areas, forced strategies per side, and the reset between levels.
 #include "game/ai/strategic/AIStrategicObjectManager.h"
 #include "game/ai/strategic/StrategyManager.h"
+#include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace strategy_manager_test {
 
@@ -156,6 +162,28 @@ TEST(StrategyManagerTest, ConditionsOfEveryKindAndTheActiveOne) {
     manager.setActiveCondition("h");
     EXPECT_EQ(manager.setActiveCondition("y"), nullptr);
     EXPECT_EQ(manager.getActiveConditionName(), "");
+}
+
+TEST(StrategyManagerTest, AConditionOnAnUnknownStatisticEntersWithAWarningAndAnswersZero) {
+    StrategyManager manager;
+    tarvos::test::DebugCapture capture;
+    manager.createConstantCondition("k", SC::Crisp, SC::QuotientGreater, SC::Friendly, SC::SCNone, 0.0f);
+    manager.createHomogenousCondition("h", SC::Crisp, SC::QuotientGreater, SC::SCNone);
+    manager.createHeterogeneousCondition("x", SC::Crisp, SC::QuotientGreater, SC::Both, SC::SCAir, SC::SCNone);
+    manager.createHeterogeneousCondition("fine", SC::Crisp, SC::QuotientGreater, SC::Both, SC::SCAir, SC::SCAir);
+    manager.createAreaCondition("a", "hill", StatusMap::Owned);
+    std::vector<std::string> warnings;
+    for (const auto& record : capture.records())
+        if (record.type == quor::tal2::DebugType::Warning)
+            warnings.push_back(record.text);
+    EXPECT_EQ(warnings, (std::vector<std::string>{"AI::Condition k reads no side statistic and answers 0",
+                            "AI::Condition h reads no side statistic and answers 0",
+                            "AI::Condition x reads no side statistic and answers 0"}));
+    float ones[kStatistics];
+    std::fill(std::begin(ones), std::end(ones), 1.0f);
+    for (const char* name : {"k", "h", "x"})
+        EXPECT_FLOAT_EQ(manager.getCondition(name)->compare(ones, ones, 1), 0.0f) << name;
+    EXPECT_FLOAT_EQ(manager.getCondition("fine")->compare(ones, ones, 1), 1.0f);
 }
 
 TEST(StrategyManagerTest, ForcedStrategiesPerSide) {

@@ -1,8 +1,7 @@
 #pragma once
 // What a strategic area meets while it updates: grids of sides 0 to 2 that list the handles whose records lie
 // in a rectangle (borders included), the world's control point inside the area and its owner, the side's
-// strategic AI that tells friends from enemies and notes the objects it is asked to release, and strategies
-// with a modifier row per status and a factor per object.
+// strategic AI that tells friends from enemies and notes the objects it is asked to release.
 #include "game/ai/api/IAIEnvironment.h"
 #include "game/ai/api/IInformationGrid.h"
 #include "game/ai/world/Information.h"
@@ -58,25 +57,6 @@ struct FakeAreaSAI : FakeMapSAI {
         return 0;
     }
     std::vector<std::pair<int, int>> released;
-};
-
-// A row of 27 factors per status (Owned, Hostile, Neutral), 1.0 until the test sets them, and a factor per
-// object id (1.0 for the others).
-struct FakeModifierStrategy : FakeStrategy {
-    FakeModifierStrategy() : FakeStrategy("modifiers") {
-        for (auto& row : rows)
-            for (float& factor : row)
-                factor = 1.0f;
-    }
-    const float* getStrategicObjectsModifiers(int status) const override {
-        return status >= 0 && status < 3 ? rows[status] : nullptr;
-    }
-    float getSpecificStrategicObjectModifier(int objectId) const override {
-        auto found = specific.find(objectId);
-        return found == specific.end() ? 1.0f : found->second;
-    }
-    float rows[3][27];
-    std::map<int, float> specific;
 };
 
 }  // namespace tarvos::test

@@ -93,7 +93,7 @@ public:
     float calculateDefenseNeed(int side) override;
     float calculateAttackValue(int side) override;
     float calculateAttackCost(int side) override;
-    float updateTemperature(const Strategy* strategy, int side) override;
+    float updateTemperature(const ai::Strategy* strategy, int side) override;
     // The pull on a point: the radius within distance 1, radius / distance^2 beyond.
     virtual float gravity(float distance, int side);
     float gravity(const Vec2& point, int side) override;

@@ -195,7 +195,7 @@ float AIStrategicArea::calculateAttackCost(int side) {
     return defence * (1.5f - 0.5f * values->security) * (1.0f + values->control);
 }
 
-float AIStrategicArea::updateTemperature(const Strategy* strategy, int side) {
+float AIStrategicArea::updateTemperature(const ai::Strategy* strategy, int side) {
     SideValues* values = valuesOf(side);
     if (!values)
         return 0.0f;

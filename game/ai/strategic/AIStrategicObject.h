@@ -45,7 +45,7 @@ public:
     Pos2 getPosition(int side) override;
     virtual void setPosition(int side, const Pos2& position);
     virtual const Pos2& getOrderPos(int vehicle, int side) const = 0;
-    virtual float updateTemperature(const Strategy* strategy, int side) = 0;
+    virtual float updateTemperature(const ai::Strategy* strategy, int side) = 0;
     virtual void update(int side, SAIMap* map, ISAI* sai, bool& changed) = 0;
     virtual float calculateDefenseNeed(int side) = 0;
     virtual float calculateAttackValue(int side) = 0;

@@ -78,8 +78,8 @@ void SAIMap::clearStates(float* friendly, float* hostile) {
     std::fill(friendly, friendly + kSideStatistics, 0.0f);
     std::fill(hostile, hostile + kSideStatistics, 0.0f);
     for (float* states : {friendly, hostile}) {
-        states[StrategyCondition::SCSecurity] = 1.0f;
-        states[StrategyCondition::SCUnitConstant] = 1.0f;
+        states[ai::StrategyCondition::SCSecurity] = 1.0f;
+        states[ai::StrategyCondition::SCUnitConstant] = 1.0f;
     }
 }
 

@@ -20,7 +20,7 @@ class Information;
 
 namespace quor::gw::ai::strategic {
 
-inline constexpr int kSideStatistics = StrategyCondition::SCNone;
+inline constexpr int kSideStatistics = ai::StrategyCondition::SCNone;
 
 // Where a cycle stands between two calls of update.
 struct MapUpdateProgress {

@@ -10,7 +10,7 @@ namespace quor::gw::ai::strategic {
 
 namespace {
 
-using SC = StrategyCondition;
+using SC = ai::StrategyCondition;
 
 // Which way a record's temperature goes, and whose statistics it joins.
 enum class Allegiance { None, Friendly, Hostile };

@@ -4,6 +4,7 @@
 #include "game/ai/api/InformationType.h"
 #include "game/ai/strategic/AIStrategicArea.h"
 #include "game/ai/strategic/MapInformation.h"
+#include "game/ai/strategic/Strategy.h"
 #include "tests/fakes/FakeBots.h"
 #include "tests/fakes/FakeStrategicAreas.h"
 #include "tests/game/ai/behaviour/BehaviourWorld.h"
@@ -218,21 +219,22 @@ TEST_F(AreaUpdateTest, TheAssignedStrengthSumsTheAssignedBotsUnitsAndSkipsTheRes
 }
 
 TEST_F(AreaUpdateTest, TheStrategyScalesByFlagsStatusAndObjectThenAddsTheObjectives) {
-    tarvos::test::FakeModifierStrategy strategy;
+    quor::gw::ai::strategic::Strategy strategy("modifiers");
     area.setId(4);
     area.addObjectTypeFlag(SOT::SOTBridge);
-    strategy.rows[StatusMap::Hostile][SOT::SOTBridge] = 2.0f;
-    strategy.rows[StatusMap::Hostile][SOT::SOTEnemy] = 3.0f;
-    strategy.rows[StatusMap::Owned][SOT::SOTFront] = 5.0f;
-    strategy.rows[StatusMap::Owned][SOT::SOTSafe] = 7.0f;
-    strategy.specific[4] = 0.5f;
+    strategy.setStrategicObjectsModifier(SOT::SOTBridge, 2.0f, StatusMap::Hostile);
+    strategy.setStrategicObjectsModifier(SOT::SOTEnemy, 3.0f, StatusMap::Hostile);
+    strategy.setStrategicObjectsModifier(SOT::SOTFront, 5.0f, StatusMap::Owned);
+    strategy.setStrategicObjectsModifier(SOT::SOTSafe, 7.0f, StatusMap::Owned);
+    strategy.setSpecificStrategicObjectModifier(4, 2.0f);
+    strategy.setSpecificStrategicObjectModifier(3, 9.0f);
     area.objectiveActivated(1.0f);
     struct Case {
         StatusMap::Status status;
         bool hostileNeighbour;
         float factor;
-    } const cases[] = {{StatusMap::Hostile, false, 2.0f * 3.0f * 0.5f}, {StatusMap::Owned, false, 7.0f * 0.5f},
-        {StatusMap::Owned, true, 5.0f * 0.5f}, {StatusMap::Neutral, false, 0.5f}, {StatusMap::Unknown, false, 0.5f}};
+    } const cases[] = {{StatusMap::Hostile, false, 2.0f * 3.0f * 2.0f}, {StatusMap::Owned, false, 7.0f * 2.0f},
+        {StatusMap::Owned, true, 5.0f * 2.0f}, {StatusMap::Neutral, false, 2.0f}, {StatusMap::Unknown, false, 2.0f}};
     AIStrategicArea enemy{"enemy", Pos2(100.0f, 0.0f), Pos2(110.0f, 10.0f), 1.0f};
     enemy.setStatus(1, StatusMap::Hostile);
     for (const Case& c : cases) {

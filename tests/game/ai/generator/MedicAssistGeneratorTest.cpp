@@ -11,6 +11,7 @@
 #include "game/ai/plan/BAPInfoWrapper.h"
 #include "game/ai/templates/AITemplateControlInfo.h"
 #include "game/ai/templates/WeaponTemplateImpl.h"
+#include "game/ai/world/AIObjectPlugIn.h"
 #include "game/ai/world/IPIPhysical.h"
 #include "game/ai/world/Information.h"
 #include "tests/game/ai/behaviour/ChangeWorld.h"

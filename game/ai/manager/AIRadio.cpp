@@ -12,6 +12,8 @@
 
 namespace quor::gw::ai {
 
+using quor::tal2::debugError;
+
 AIRadio* AIRadio::m_instance = nullptr;
 
 namespace {

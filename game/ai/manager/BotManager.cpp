@@ -22,6 +22,8 @@
 
 namespace quor::gw::ai {
 
+using quor::tal2::debugError;
+
 namespace world = quor::tal2::world;
 
 namespace {

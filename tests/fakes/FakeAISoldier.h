@@ -2,10 +2,12 @@
 // A soldier (its template of class 38035) as the bots' AI object and parts read it: a plain tree object with
 // the pose, the camera position of each pose, the kit it carries (by object id) and the item in its hand that
 // the test sets.
+#include "world/api/GameObjectKinds.h"
 #include "world/api/ISoldierBlast.h"
 #include "world/api/ISoldierKit.h"
 #include "world/api/ISoldierWeapons.h"
 #include "world/object/Object.h"
+#include "world/template/TemplateKind.h"
 
 #include <string>
 #include <vector>
@@ -39,6 +41,11 @@ public:
     int kitId = -1;
     int activeItem = -1;
     std::vector<quor::tal2::world::IPlayerObject*> kitParts;
+};
+
+// The soldier template class, for a soldier the test holds by value.
+struct FakeAISoldierTemplate
+    : quor::tal2::world::TemplateKind<FakeAISoldierTemplate, FakeAISoldier, quor::tal2::world::CID_GWSoldierTemplate> {
 };
 
 }  // namespace tarvos::test

@@ -12,6 +12,7 @@
 
 namespace quor::gw::ai {
 
+
 AIRadio* AIRadio::m_instance = nullptr;
 
 namespace {

@@ -22,6 +22,7 @@
 
 namespace quor::gw::ai {
 
+
 namespace world = quor::tal2::world;
 
 namespace {

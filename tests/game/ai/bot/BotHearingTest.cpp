@@ -1,5 +1,9 @@
 #include "core/Random.h"
+#include "game/ai/world/AIObject.h"
+#include "game/ai/world/AIObjectMobile.h"
+#include "tests/fakes/FakeAISoldier.h"
 #include "tests/fakes/FakeAIViews.h"
+#include "tests/fakes/FakeAIWorld.h"
 #include "tests/game/ai/bot/BotWorld.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +21,12 @@ struct LoudMobile : FakeMobileView {
     LoudMobile(Information* record, float radius) : FakeMobileView(record), radius(radius) {}
     float getSoundSphereRadius() override { return radius; }
     float radius;
+};
+
+// Misses nine draws in ten when nothing makes up for it.
+struct HardOfHearingTemplate : FakeMobileTemplate {
+    float getHearingProbabilityMin() const override { return 0.9f; }
+    float getHearingProbabilityMax() const override { return 0.9f; }
 };
 
 struct ShootingListener : BotMain {
@@ -55,22 +65,79 @@ protected:
         static_cast<BotMain*>(bot.get())->updateHearingMemory(1.0);
     }
     std::size_t heard() { return bot->getSoundEmittingEnemyObjects().size(); }
+    // Sources from 0 to 50 m within a radius of 50, and one beyond it: all but the last are heard.
+    void hearsAllInRange() {
+        std::vector<unsigned int> sources;
+        for (int i = 0; i <= 25; ++i)
+            sources.push_back(source(2.0f * float(i)));
+        const unsigned int beyond = source(50.5f);
+        for (unsigned int handle : sources)
+            hearAt(10.0f, handle);
+        hearAt(10.0f, beyond);
+        recallAt(10.0f);
+        EXPECT_EQ(heard(), sources.size());
+        for (Bot::SoundEmittingObject* sound : bot->getSoundEmittingEnemyObjects()) {
+            EXPECT_TRUE(sound->heardNow);
+            EXPECT_NE(sound->handle, beyond);
+        }
+    }
+    // An AI object of the template for the world object (none: without one), kept by the fixture.
+    AIObject* aiObjectOf(FakeAITemplate& kind, quor::tal2::world::IObject* object, int side) {
+        mObjects.emplace_back(AIObject::create(&kind, side, object));
+        return mObjects.back().get();
+    }
+
+private:
+    std::vector<quor::tal2::SmartPtr<AIObject>> mObjects;
 };
 
 TEST_F(BotHearingTest, AListenerWithAMobilePartHearsEverySoundInRangeEvenWithoutAMaximumSpeed) {
     listener(true);
-    std::vector<unsigned int> sources;
-    for (int i = 0; i <= 25; ++i)
-        sources.push_back(source(2.0f * float(i)));
-    const unsigned int beyond = source(50.5f);
-    for (unsigned int handle : sources)
+    hearsAllInRange();
+}
+
+TEST_F(BotHearingTest, AListenerMovingAtAnySpeedHearsEverySoundInRange) {
+    // c = max(1, speed / maximum): the part's poor hearing never shows while it has a mobile part.
+    FakeAITemplate kind;
+    HardOfHearingTemplate mobileKind;
+    mobileKind.maxSpeed = 10.0f;
+    for (float speed : {0.0f, 5.0f, 9.9f, 30.0f}) {
+        ShootingListener& made = makeBot<ShootingListener>();
+        const unsigned int own = place(Pos3(0.0f, 0.0f, 0.0f), -1.0f, 1);
+        auto* view = new LoudMobile(&record(own), 0.0f);
+        view->speed = Vec3(0.0f, 0.0f, speed);
+        record(own).addPlugIn(view);
+        AIObject* ai = aiObjectOf(kind, nullptr, 1);
+        ai->addPlugIn(new AIObjectMobile(ai, &mobileKind));
+        record(own).setObject(ai);
+        made.setCurrentEquipment(own);
+        SCOPED_TRACE(speed);
+        hearsAllInRange();
+    }
+}
+
+TEST_F(BotHearingTest, CrouchingAndLyingSoldiersAreNotHeardMoving) {
+    listener(true);
+    FakeAITemplate kind;
+    quor::tal2::SmartPtr<FakeAISoldierTemplate> soldierKind{new FakeAISoldierTemplate()};
+    // (the soldier's own pose, its record of the soldier type, heard)
+    struct Case {
+        int pose;
+        bool soldier;
+        bool heard;
+    };
+    for (const Case& c : {Case{0, true, true}, Case{1, true, false}, Case{2, true, false}, Case{2, false, true}}) {
+        FakeAISoldier body(soldierKind.get());
+        body.pose = c.pose;
+        const unsigned int handle = place(Pos3(5.0f, 0.0f, 0.0f), -1.0f, 2, c.soldier ? 1u << ITSoldier : 0u);
+        record(handle).addPlugIn(new LoudMobile(&record(handle), 50.0f));
+        record(handle).setObject(aiObjectOf(kind, &body, 2));
         hearAt(10.0f, handle);
-    hearAt(10.0f, beyond);
-    recallAt(10.0f);
-    EXPECT_EQ(heard(), sources.size());
-    for (Bot::SoundEmittingObject* sound : bot->getSoundEmittingEnemyObjects()) {
-        EXPECT_TRUE(sound->heardNow);
-        EXPECT_NE(sound->handle, beyond);
+        recallAt(10.0f);
+        EXPECT_EQ(heard(), c.heard ? 1u : 0u) << c.pose << " " << c.soldier;
+        record(handle).setObject(nullptr);
+        drop(handle);
+        recallAt(10.0f);
     }
 }
 

@@ -1,7 +1,11 @@
 #include "game/ai/api/IAIDebugRenderer.h"
 #include "game/ai/api/InformationType.h"
+#include "game/ai/world/AIObject.h"
+#include "tests/fakes/FakeAISoldier.h"
+#include "tests/fakes/FakeAIWorld.h"
 #include "tests/fakes/FakeBotSenses.h"
 #include "tests/game/ai/bot/BotWorld.h"
+#include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -281,6 +285,44 @@ TEST_F(BotVisionTest, TheRenderSensingSwitchDrawsClearRaysRedAndBlockedRaysBlue)
     EXPECT_FLOAT_EQ(drawn.lines[1].to.z, hidden.position.z);
     EXPECT_FLOAT_EQ(drawn.lines[1].lifetime, 1.0f / 30.0f);
     EXPECT_NE(bot->getSpottedObjectFromHandle(seen.handle), nullptr);
+}
+
+TEST_F(BotVisionTest, ARememberedSoldierOfALowDetailBotIsLookedAtOnceAtItsPositionLoweredWhenLying) {
+    FakeAITemplate kind;
+    quor::tal2::SmartPtr<FakeAISoldierTemplate> soldierKind{new FakeAISoldierTemplate()};
+    FakeSensingBot distant;
+    distant.lod = BLLMedium;
+    // (the soldier's own pose, whether its world object is a soldier at all, height offset, "Unknown pose")
+    struct Case {
+        int pose;
+        bool soldier;
+        float offset;
+        bool unknown;
+    };
+    for (const Case& c : {Case{0, true, 0.0f, false}, Case{1, true, 0.0f, false}, Case{2, true, -0.7f, false},
+             Case{0, false, 0.0f, true}}) {
+        BotMain& made = sensingBot();
+        senseAt(5.0f);
+        FakeAISoldier soldierBody(soldierKind.get());
+        FakeBotGamePlayer::Body plainBody;
+        soldierBody.pose = c.pose;
+        quor::tal2::SmartPtr<AIObject> soldier(AIObject::create(&kind, 2,
+            c.soldier ? static_cast<quor::tal2::world::IObject*>(&soldierBody) : &plainBody));
+        const unsigned int handle = place(Pos3(0.0f, 0.0f, 10.0f), 0.1f, 2, 1u << ITSoldier);
+        record(handle).setAIObject(soldier.get());
+        bots.drivers[soldier.get()] = &distant;
+        made.event_SpottedEnemyObject(handle, Vec3(0.0f, 0.0f, 0.0f), 0xFFFFFFFFu, &record(handle));
+        env.blocked = [](const Pos3&) { return true; };
+        env.rays.clear();
+        DebugCapture debug;
+        rememberAt(6.0f);
+        ASSERT_EQ(env.rays.size(), 1u) << "a soldier at low detail has no other point tried";
+        EXPECT_EQ(Vec3(env.rays[0].to), Vec3(0.0f, c.offset, 10.0f)) << c.pose << " " << c.soldier;
+        EXPECT_TRUE(env.rays[0].lowDetail);
+        EXPECT_EQ(debug.errors() == std::vector<std::string>{"Unknown pose"}, c.unknown) << c.pose;
+        bots.drivers.erase(soldier.get());
+        drop(handle);
+    }
 }
 
 }  // namespace tarvos::test

@@ -31,6 +31,8 @@ public:
     // An AI object the record answers for, which the test keeps; none at first.
     quor::gw::ai::IAIObject* getAIObject() override { return mAIObject; }
     void setAIObject(quor::gw::ai::IAIObject* object) { mAIObject = object; }
+    // The bots' own AI object behind the record (its soldier's pose, its mobile part), which the test keeps.
+    void setObject(quor::gw::ai::AIObject* object) { mObject = object; }
 
 private:
     quor::tal2::Pos3 mPosition;

@@ -1,4 +1,5 @@
 #include "core/Debug.h"
+#include "game/ai/behaviour/VehicleParts.h"
 #include "game/ai/bot/BotClock.h"
 #include "game/ai/bot/BotMain.h"
 #include "game/ai/path/MemoryPool.h"
@@ -23,11 +24,6 @@ constexpr float kUnheardKeep = 30.0f;
 
 IPIMobile* mobileViewOf(Information* record) {
     return record ? static_cast<IPIMobile*>(record->getPlugIn(IPTMobile)) : nullptr;
-}
-
-AIObjectMobile* mobilePartOf(Information* record) {
-    AIObject* object = record ? record->getObject() : nullptr;
-    return object ? static_cast<AIObjectMobile*>(object->getPlugIn(AIOFMobile)) : nullptr;
 }
 
 // The listener's miss probabilities near and far and its speed factor c.

@@ -19,7 +19,7 @@ struct LoudMobile : FakeMobileView {
     float radius;
 };
 
-struct FiringBot : BotMain {
+struct ShootingBot : BotMain {
     using BotMain::BotMain;
     void firedAt(float time) { lastFiringTime = time; }
 };
@@ -33,8 +33,8 @@ protected:
     BotHearingTest() { BotMain::hearingRandom().setSeed(0x759DC150u); }
 
     // The bot listens from the origin, with a mobile view of its own or without one.
-    FiringBot& listener(bool mobile) {
-        FiringBot& made = makeBot<FiringBot>();
+    ShootingBot& listener(bool mobile) {
+        ShootingBot& made = makeBot<ShootingBot>();
         const unsigned int handle = place(Pos3(0.0f, 0.0f, 0.0f), -1.0f, 1);
         if (mobile)
             record(handle).addPlugIn(new LoudMobile(&record(handle), 0.0f));
@@ -95,7 +95,7 @@ TEST_F(BotHearingTest, HearingDrawsFromTheBotsOwnGeneratorAndLeavesTheSharedOneA
 }
 
 TEST_F(BotHearingTest, ABotThatFiredLessThanThreeSecondsAgoTakesNoNewSoundAndReHearsNone) {
-    FiringBot& made = listener(true);
+    ShootingBot& made = listener(true);
     const unsigned int known = source(10.0f);
     hearAt(10.0f, known);
     recallAt(10.0f);

@@ -1,4 +1,5 @@
 #include "core/Debug.h"
+#include "game/ai/behaviour/VehicleParts.h"
 #include "game/ai/bot/BotClock.h"
 #include "game/ai/behaviour/VehicleParts.h"
 #include "game/ai/bot/BotMain.h"

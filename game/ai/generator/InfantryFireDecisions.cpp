@@ -178,8 +178,8 @@ BotScript* BBPFireInfantery::createPlan(Bot* bot) {
     c.info = lookUpInformation(handle);
     Information* vehicle = nullptr;
     if (c.info && c.info->hasPlugIn(IPTUnit) && alwaysTargetSoldier(*c.info)) {
-        const unsigned int occupant =
-            static_cast<IPIUnit*>(c.info->getPlugIn(IPTUnit))->getOccupiedObject(bot->getSide());
+        // The vehicle's occupier is its soldier; its occupied object would be what the vehicle sits in.
+        const unsigned int occupant = static_cast<IPIUnit*>(c.info->getPlugIn(IPTUnit))->getOccupier(bot->getSide());
         Information* inside = lookUpInformation(occupant);
         if (inside && bot->getSpottedObjectFromHandle(occupant)) {
             vehicle = c.info;

@@ -327,7 +327,9 @@ BAPStatement* BBPFireInfantery::createFirePlan(Bot* bot, const FiringState* stat
             {parts.make<BAPATurnTowardsObject>(bot, handle, kFiveDegrees, b.falseCondition(), turnControlsOf(*own),
                  mBehaviourId),
                 step});
-    parts.add(root, parts.make<BAPFlowCIf>(goOn, step,
+    // A pass that ends is no end of the firing: the next pass starts until the continue condition fails.
+    BAPStatement* passes = parts.owning<BAPFlowCWhile>({step}, parts.make<BAPConTrue>(), step, mBehaviourId);
+    parts.add(root, parts.make<BAPFlowCIf>(goOn, passes,
                         parts.make<BAPFlowCEnd>(mBehaviourId, BAPFlowCEnd::FailWhenTrue, nullptr), mBehaviourId, true));
     return parts.finish(root);
 }

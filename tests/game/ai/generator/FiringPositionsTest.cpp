@@ -6,8 +6,8 @@
 #include "game/ai/world/AIObjectCover.h"
 #include "game/ai/world/IPICover.h"
 #include "game/ai/world/Information.h"
-#include "tests/fakes/FakeGeometry.h"
 #include "tests/game/ai/generator/FireWorld.h"
+#include "tests/game/ai/generator/PortalWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -46,58 +46,18 @@ struct ShortTraces : FakeAIPathfinding {
     bool failing = false;
 };
 
-// Portals with the centres, normals and widths the test gives, in the cover's own frame.
-struct PortalTemplate : FakeCoverTemplate {
-    struct Portal {
-        Vec3 centre, normal;
-        float width;
-    };
-    Vec3 getPortalCenter(unsigned int i) const override { return i < portals.size() ? portals[i].centre : Vec3(); }
-    Vec3 getPortalNormal(unsigned int i) const override { return i < portals.size() ? portals[i].normal : Vec3(); }
-    float getPortalXZExtentL(unsigned int i) const override { return i < portals.size() ? portals[i].width : 0.0f; }
-    float getPortalXZExtentR(unsigned int) const override { return 0.0f; }
-    std::vector<Portal> portals;
-};
-
-class FiringPositions : public AIWorldTest {
+class FiringPositions : public PortalWorld {
 protected:
     FiringPositions() {
         kind->setMinRange(20.0f);
         kind->setMaxRange(60.0f);
     }
-    // The covers let go of the geometries, which go before the world.
-    ~FiringPositions() override {
-        for (CompositeObject* object : mCovers)
-            object->setComponent(quor::tal2::geom::IID_IGeometry, nullptr);
-    }
     unsigned int place(const quor::tal2::Pos3& at, unsigned int types = 0) {
         return records().insert(new InformationDummy(at, 1, types));
     }
-    // A cover of side 1 at the origin with the portals; its record.
-    Information& cover(std::vector<PortalTemplate::Portal> portals) {
-        auto& shape = make<PortalTemplate>();
-        shape.portals = std::move(portals);
-        auto& mesh = make<FakePortalMesh>();
-        mesh.portals = static_cast<unsigned int>(shape.portals.size());
-        auto& geometry = make<FakeGeometry>();
-        geometry.portalMesh = &mesh;
-        CompositeObject* object = worldObject();
-        object->setComponent(quor::tal2::geom::IID_IGeometry, geometry.asBase());
-        mCovers.push_back(object);
-        FakeAITemplate& kind = make<FakeAITemplate>();
-        kind.plugInMask = 1u << AIOFCover;
-        AIObject* ai = aiObject(kind, object, 1);
-        ai->addPlugIn(new AIObjectCover(ai, &shape));
-        ai->init();
-        return *record(ai->getInformation(1));
-    }
-
     ShortTraces paths;
     quor::tal2::SmartPtr<WeaponTemplateImpl> kind{new WeaponTemplateImpl(6)};
     quor::tal2::SmartPtr<FakeBallisticWeapon> weapon{new FakeBallisticWeapon(kind.get())};
-
-private:
-    std::vector<CompositeObject*> mCovers;
 };
 
 TEST_F(FiringPositions, TheAwaySearchTakesTheFarthestReachedPointAroundTheThreat) {
@@ -197,7 +157,8 @@ TEST_F(FiringPositions, CoverSearchesWithoutAPortalLeaveTheirOutputs) {
 TEST_F(FiringPositions, TheCoverSearchesOverPortals) {
     Information& own = *record(place(Pos3(100, 0, 0)));
     Information& target = *record(place(Pos3(0, 0, 0)));
-    Information& shelter = cover({{Vec3(5, 0, 0), Vec3(1, 0, 0), 20.0f}, {Vec3(0, 0, 5), Vec3(0, 0, 1), 0.0f}});
+    Information& shelter =
+        *record(cover({{Vec3(5, 0, 0), Vec3(1, 0, 0), 20.0f}, {Vec3(0, 0, 5), Vec3(0, 0, 1), 0.0f}}));
     IPICover* view = static_cast<IPICover*>(shelter.getPlugIn(IPTCover));
     EXPECT_EQ(chooseCoverPortal(own, *weapon, nullptr, nullptr, target, &shelter, view), 1)
         << "36.5 for the near but wide portal against 32.9";

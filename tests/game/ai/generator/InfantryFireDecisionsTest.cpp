@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace tarvos::test::infantry_decisions {
@@ -19,15 +20,7 @@ namespace {
 using namespace quor::gw::ai;
 using D = BBPFireInfantery::Data;
 
-class InfantryDecisions : public InfantryWorld {
-protected:
-    const Arms rifle{.minRange = 2.0f, .maxRange = 100.0f, .strength = 30};
-    const Arms grenade{.minRange = 5.0f, .maxRange = 30.0f, .thrown = true, .strength = 5};
-    const D& data(BBPFireInfantery& g) { return *g.getData(&bot); }
-    const State& state(BBPFireInfantery& g) { return *g.getFiringState(&bot); }
-    void at(float time) { timer.gameTime = time; }
-    void moveTarget(unsigned int t, const Pos3& to) { static_cast<InformationDummy*>(record(t))->setPosition(to); }
-};
+class InfantryDecisions : public InfantryWorld {};
 
 TEST_F(InfantryDecisions, TheEdgesOfADecisionCycle) {
     struct Case {
@@ -53,16 +46,16 @@ TEST_F(InfantryDecisions, TheEdgesOfADecisionCycle) {
                 equip({rifle, grenade});
                 const unsigned int first = target(Pos3(20, 0, 0));
                 g.init(&bot, first, -1, false, false);
-                at(1.0f);
+                atTime(1.0f);
                 cycle(g);
                 fired(0, state(g).shotCount);
-                at(2.0f);
+                atTime(2.0f);
                 cycle(g);
                 ASSERT_EQ(data(g).history.size(), 1u) << "the finished burst";
                 EXPECT_FLOAT_EQ(data(g).throwPause, 10.0f);
                 const unsigned int second = target(Pos3(0, 0, 20));
                 g.init(&bot, second, -1, false, false);
-                at(3.0f);
+                atTime(3.0f);
                 cycle(g);
                 EXPECT_TRUE(data(g).history.empty());
                 EXPECT_FLOAT_EQ(data(g).throwPause, 0.0f);
@@ -73,13 +66,13 @@ TEST_F(InfantryDecisions, TheEdgesOfADecisionCycle) {
                 equip({rifle, grenade});
                 const unsigned int t = target(Pos3(20, 0, 0));
                 g.init(&bot, t, -1, false, false);
-                at(1.0f);
+                atTime(1.0f);
                 cycle(g);
                 fired(0, state(g).shotCount);
-                at(2.0f);
+                atTime(2.0f);
                 cycle(g);
                 ASSERT_EQ(data(g).history.size(), 1u);
-                at(7.5f);
+                atTime(7.5f);
                 cycle(g);
                 EXPECT_TRUE(data(g).history.empty());
                 EXPECT_FLOAT_EQ(data(g).throwPause, 0.0f);
@@ -90,11 +83,11 @@ TEST_F(InfantryDecisions, TheEdgesOfADecisionCycle) {
                 const unsigned int t = target(Pos3(20, 0, 0));
                 g.init(&bot, t, -1, false, false);
                 for (float time : {1.0f, 4.0f, 7.0f, 9.5f}) {
-                    at(time);
+                    atTime(time);
                     EXPECT_EQ(cycle(g), nullptr) << time;
                     EXPECT_EQ(data(g).decision, D::FDNone) << time;
                 }
-                at(10.5f);
+                atTime(10.5f);
                 EXPECT_NE(cycle(g), nullptr);
                 EXPECT_EQ(data(g).decision, D::FDThrow);
                 EXPECT_EQ(data(g).phase, D::Firing);
@@ -107,7 +100,7 @@ TEST_F(InfantryDecisions, TheEdgesOfADecisionCycle) {
                 const unsigned int t = target(Pos3(20, 0, 0));
                 g.init(&bot, t, -1, false, false);
                 bot.givePlan(new BAPCombinerSerial(6));
-                at(1.0f);
+                atTime(1.0f);
                 EXPECT_EQ(g.createPlan(&bot), nullptr);
                 EXPECT_EQ(bot.plan, nullptr);
                 EXPECT_EQ(data(g).decision, D::FDNone);
@@ -119,11 +112,11 @@ TEST_F(InfantryDecisions, TheEdgesOfADecisionCycle) {
                 armament().weapons.pop_back();
                 const unsigned int t = target(Pos3(20, 0, 0));
                 g.init(&bot, t, -1, false, false);
-                at(11.0f);
+                atTime(11.0f);
                 cycle(g);
                 ASSERT_EQ(data(g).decision, D::FDThrow);
                 armament().weapons.push_back(held);
-                at(12.0f);
+                atTime(12.0f);
                 cycle(g);
                 EXPECT_EQ(data(g).decision, D::FDThrow) << "the burst's chance is 0 while the throw fires";
             }},
@@ -132,16 +125,16 @@ TEST_F(InfantryDecisions, TheEdgesOfADecisionCycle) {
                 equip({rifle});
                 const unsigned int t = target(Pos3(20, 0, 0));
                 g.init(&bot, t, -1, false, false);
-                at(1.0f);
+                atTime(1.0f);
                 BotScript* first = cycle(g);
                 ASSERT_NE(first, nullptr);
                 EXPECT_EQ(data(g).decision, D::FDBurst);
-                at(2.0f);
+                atTime(2.0f);
                 EXPECT_EQ(cycle(g), first);
                 delete bot.plan;
                 bot.plan = new BAPCombinerSerial(9);
                 BotScript* foreign = bot.plan;
-                at(3.0f);
+                atTime(3.0f);
                 BotScript* rebuilt = cycle(g);
                 EXPECT_NE(rebuilt, foreign);
                 ASSERT_NE(dynamic_cast<BAPIWFire*>(rebuilt), nullptr);
@@ -152,16 +145,41 @@ TEST_F(InfantryDecisions, TheEdgesOfADecisionCycle) {
                 equip({Arms{.minRange = 10.0f, .maxRange = 100.0f}});
                 const unsigned int t = target(Pos3(10.5f, 0, 0));
                 g.init(&bot, t, -1, false, false);
-                at(1.0f);
+                atTime(1.0f);
                 ASSERT_NE(cycle(g), nullptr);
                 EXPECT_EQ(data(g).phase, D::Retreating);
                 EXPECT_TRUE(state(g).movingAway);
                 EXPECT_TRUE(state(g).aimAtPoint);
                 EXPECT_EQ(state(g).aimPoint, Vec3(10.5f, 0, 0)) << "the retreat aims at the target";
                 moveTarget(t, Pos3(11.5f, 0, 0));
-                at(2.0f);
+                atTime(2.0f);
                 EXPECT_EQ(cycle(g), nullptr) << "the retreat ends";
                 EXPECT_EQ(data(g).phase, D::Start);
+            }},
+        {"an always-targeted vehicle gives way to the soldier in it, whom the line tests then aim at past the "
+         "vehicle; while the soldier is not spotted the vehicle stays the target",
+            [&](BBPFireInfantery& g) {
+                for (bool spotted : {true, false}) {
+                    SCOPED_TRACE(spotted);
+                    equip({rifle});
+                    unsigned int occupant = 0;
+                    const unsigned int vehicle = occupiedVehicle(Pos3(20, 0, 0), occupant, spotted);
+                    BBPFireInfantery fresh(6);
+                    fresh.init(&bot, vehicle, -1, false, false);
+                    lines.ignored.clear();
+                    atTime(1.0f);
+                    ASSERT_NE(cycle(fresh), nullptr);
+                    EXPECT_EQ(state(fresh).target, spotted ? occupant : vehicle);
+                    ASSERT_FALSE(lines.ignored.empty());
+                    const auto& ignore = lines.ignored.front();
+                    auto ignored = [&](unsigned int h) {
+                        return std::find(ignore.begin(), ignore.end(), record(h)->getAIObject()) != ignore.end();
+                    };
+                    EXPECT_TRUE(ignored(vehicle));
+                    EXPECT_EQ(ignored(occupant), spotted);
+                    delete bot.plan;
+                    bot.plan = nullptr;
+                }
             }},
         {"a target not in sight is not tested for a line of fire",
             [&](BBPFireInfantery& g) {
@@ -169,7 +187,7 @@ TEST_F(InfantryDecisions, TheEdgesOfADecisionCycle) {
                 const unsigned int t = target(Pos3(20, 0, 0), true);
                 g.init(&bot, t, -1, false, false);
                 lines.lineTests = 0;
-                at(1.0f);
+                atTime(1.0f);
                 cycle(g);
                 EXPECT_EQ(lines.lineTests, 0);
             }},
@@ -192,12 +210,12 @@ TEST_F(InfantryDecisions, BurstsAlwaysWinAndTheHistoryKeepsTheLastEight) {
     g.init(&bot, t, -1, false, false);
     float now = 1.0f;
     for (int burst = 0; burst < 12; ++burst) {
-        at(now += 1.0f);
+        atTime(now += 1.0f);
         cycle(g);
         EXPECT_EQ(data(g).decision, D::FDBurst) << burst;
         EXPECT_EQ(data(g).phase, D::Firing) << burst;
         fired(0, state(g).shotCount);
-        at(now += 1.0f);
+        atTime(now += 1.0f);
         cycle(g);
         EXPECT_LE(data(g).history.size(), BBPFireInfantery::kHistoryLength);
     }
@@ -211,7 +229,7 @@ TEST_F(InfantryDecisions, ClosingInEndsAtTheFirstCycleAndIsRemembered) {
     const unsigned int t = target(Pos3(20, 0, 0), true);
     BBPFireInfantery g(6);
     g.init(&bot, t, -1, false, false);
-    at(1.0f);
+    atTime(1.0f);
     EXPECT_NE(cycle(g), nullptr) << "throws are paused: the soldier closes in on the unseen target";
     EXPECT_EQ(data(g).decision, D::FDCloseIn);
     EXPECT_EQ(data(g).phase, D::Positioning);
@@ -220,7 +238,7 @@ TEST_F(InfantryDecisions, ClosingInEndsAtTheFirstCycleAndIsRemembered) {
     EXPECT_FALSE(state(g).goToPosition);
     EXPECT_EQ(state(g).shotCount, 0);
     EXPECT_EQ(state(g).weaponIndex, 0) << "the thrown weapon, there being no other";
-    at(2.0f);
+    atTime(2.0f);
     cycle(g);
     ASSERT_EQ(data(g).history.size(), 1u);
     EXPECT_EQ(data(g).history.front(), D::FDCloseIn);
@@ -246,7 +264,7 @@ TEST_F(InfantryDecisions, AThrowAtTheLastSeenPlaceWalksIntoRangeFirst) {
     BBPFireInfantery g(6);
     g.init(&bot, t, -1, false, false);
     quor::tal2::Rand.setSeed(seed);
-    at(11.0f);
+    atTime(11.0f);
     EXPECT_NE(cycle(g), nullptr);
     ASSERT_EQ(data(g).decision, D::FDThrowAtLastSeen);
     EXPECT_EQ(data(g).phase, D::Positioning);
@@ -255,8 +273,8 @@ TEST_F(InfantryDecisions, AThrowAtTheLastSeenPlaceWalksIntoRangeFirst) {
     EXPECT_EQ(state(g).aimPoint, Vec3(40, 0, 0)) << "10 short of the last known position";
     EXPECT_EQ(state(g).shotCount, 0);
 
-    static_cast<InformationDummy*>(record(bot.equipment))->setPosition(Pos3(13, 0, 0));
-    at(12.0f);
+    moveSoldier(Vec3(13, 0, 0));
+    atTime(12.0f);
     EXPECT_NE(cycle(g), nullptr);
     EXPECT_EQ(data(g).phase, D::Firing);
     EXPECT_EQ(state(g).shotCount, 1);
@@ -288,7 +306,7 @@ TEST_F(InfantryDecisions, BurstLengthsFollowTheSeededDraws) {
             const float m = c.magazine < 1 || c.magazine >= 10 ? 10.0f : static_cast<float>(c.magazine);
             const int expected = c.burst ? static_cast<int>(1.0f + (m - 1.0f) * u) : static_cast<int>(2.0f + 3.0f * u);
             quor::tal2::Rand.setSeed(seed);
-            at(1.0f);
+            atTime(1.0f);
             cycle(g);
             EXPECT_EQ(state(g).shotCount, expected) << seed;
             EXPECT_GE(state(g).shotCount, c.first);

@@ -10,8 +10,11 @@
 #include "game/ai/plan/BAPConnectedCondition.h"
 #include "game/ai/plan/BAPFlowControl.h"
 #include "game/ai/plan/BAPInfoWrapper.h"
+#include "game/ai/plan/BAPInterpreter.h"
 #include "game/ai/world/Information.h"
 #include "tests/game/ai/generator/InfantryWorld.h"
+#include "tests/game/ai/generator/PlanWalk.h"
+#include "tests/support/SelfRunningTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -23,32 +26,18 @@ namespace {
 
 using namespace quor::gw::ai;
 
-// Every statement of the tree below the root, depth first.
-void walk(BAPStatement* node, std::vector<BAPStatement*>& out) {
-    if (!node)
-        return;
-    out.push_back(node);
-    if (auto* wrapper = dynamic_cast<BAPInfoWrapper*>(node))
-        walk(wrapper->getWrappedStatement(), out);
-    if (auto* combiner = dynamic_cast<BAPCombiner*>(node))
-        for (BAPStatement* child : combiner->getStatements())
-            walk(child, out);
-    if (auto* branch = dynamic_cast<BAPFlowCIf*>(node)) {
-        walk(branch->getTrueStatement(), out);
-        walk(branch->getFalseStatement(), out);
+// Serves one statement type with the test's code.
+struct ScriptedEntry : BAPEntry {
+    using Run = std::function<void(BAPStatement*, bool& ok, bool& finished)>;
+    ScriptedEntry(int type, Run run) : type(type), run(std::move(run)) {}
+    bool execute(BAPStatement* statement, Bot*, bool& ok, bool& finished) override {
+        run(statement, ok, finished);
+        return true;
     }
-}
-
-template <class T>
-std::vector<T*> all(BotScript* root) {
-    std::vector<BAPStatement*> nodes;
-    walk(dynamic_cast<BAPStatement*>(root), nodes);
-    std::vector<T*> found;
-    for (BAPStatement* node : nodes)
-        if (auto* typed = dynamic_cast<T*>(node))
-            found.push_back(typed);
-    return found;
-}
+    int getTargetId() override { return type; }
+    int type;
+    Run run;
+};
 
 class InfantryPlans : public InfantryWorld {
 protected:
@@ -150,6 +139,48 @@ TEST_F(InfantryPlans, ABurstWeaponHoldsTheTriggerUntilAShotOrAnEmptyMagazine) {
     auto* stop = dynamic_cast<BAPConOr*>(held->getBreakCondition());
     ASSERT_NE(stop, nullptr);
     EXPECT_EQ(stop->getConditions().size(), 2u) << "a shot registered, or the magazine empty";
+}
+
+// The plan run pass by pass through an interpreter whose trigger entry shoots at once: each press empties one
+// round from the magazine and registers a shot; aiming and looking never end, control resets do at once.
+TEST_F(InfantryPlans, AShotCountOfThreeFiresThreeRegisteredShotsAndThenEndsThePlan) {
+    BotScript* root = plan(firing(3), false, Arms{});
+    ASSERT_NE(root, nullptr);
+    gun(0).magazines = {10, 10, 10};
+    int presses = 0;
+    auto shoot = [&](BAPStatement* statement, bool& ok, bool& finished) {
+        ok = true;
+        finished = true;
+        auto* trigger = dynamic_cast<BAPATrigger*>(statement);
+        if (!trigger || trigger->getInput() != 8)
+            return;
+        ++presses;
+        --gun(0).magazines.front();
+        fired(0, 1);
+    };
+    auto endless = [](BAPStatement*, bool& ok, bool& finished) { ok = true, finished = false; };
+    auto atOnce = [](BAPStatement*, bool& ok, bool& finished) { ok = true, finished = true; };
+    ScriptedEntry trigger(BAPSTTrigger, shoot), aim(BAPSTAimAt, endless), look(BAPSTLookAt, endless),
+        reset(BAPSTResetControls, atOnce);
+    BAPInterpreter interpreter(31);
+    activateSelfRunningTypes(interpreter);
+    for (BAPEntry* entry : std::initializer_list<BAPEntry*>{&trigger, &aim, &look, &reset})
+        ASSERT_TRUE(interpreter.addEntry(entry));
+    bot.interpreter = &interpreter;
+
+    bool ok = true, finished = false;
+    int passes = 0;
+    while (!finished && passes < 100) {
+        ++passes;
+        interpreter.execute(dynamic_cast<BAPStatement*>(root), &bot, ok, finished);
+        if (presses < 3)
+            ASSERT_FALSE(finished) << "after " << presses << " shots";
+    }
+    EXPECT_TRUE(finished) << "the plan ends by itself";
+    EXPECT_EQ(presses, 3);
+    EXPECT_EQ(bot.player.getNumShotsFired(&gun(0)), 3);
+    EXPECT_EQ(gun(0).magazines.front(), 7) << "each shot changed the magazine";
+    bot.interpreter = nullptr;
 }
 
 TEST_F(InfantryPlans, StatesThatGiveNoPlanOrAnotherPosition) {

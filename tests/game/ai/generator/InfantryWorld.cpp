@@ -1,10 +1,13 @@
 #include "tests/game/ai/generator/InfantryWorld.h"
 
+#include "game/ai/templates/AITemplatePlugIns.h"
 #include "game/ai/templates/WeaponTemplateImpl.h"
+#include "game/ai/world/AIObjectUnit.h"
 #include "game/ai/world/IPIControlInfo.h"
 #include "game/ai/world/Information.h"
 #include "world/api/IObject.h"
 #include "world/api/IObjectTemplate.h"
+#include "tests/fakes/FakeGameObjects.h"
 
 namespace tarvos::test {
 
@@ -14,6 +17,14 @@ InfantryWorld::InfantryWorld() : mLineSlot(aiEnvironment, &lines) {
     settings.maxNBots = 4;
     bot.id = 1;
     bot.player.setPlayer(gamePlayer.get());
+}
+
+InfantryWorld::~InfantryWorld() {
+    // The vehicles are no objects of the fixture's: they go here, without their AI objects.
+    for (quor::tal2::world::CompositeObject* vehicle : mVehicles) {
+        vehicle->setComponent(IID_IAIObject, nullptr);
+        vehicle->release();
+    }
 }
 
 FireArmament& InfantryWorld::armament() {
@@ -60,10 +71,49 @@ InfantryGun& InfantryWorld::equip(std::initializer_list<Arms> arms, bool walking
 
 unsigned int InfantryWorld::target(const Pos3& at, bool hidden, unsigned int types) {
     const unsigned int handle = records().insert(new InformationDummy(at, 2, types));
+    spot(handle, at);
+    bot.spotted[handle].outOfSight = hidden;
+    return handle;
+}
+
+void InfantryWorld::spot(unsigned int handle, const Pos3& at) {
     record(handle)->addPlugIn(new FireTargetView(record(handle)));
     bot.spotted[handle].handle = handle;
     bot.spotted[handle].position = at;
-    bot.spotted[handle].outOfSight = hidden;
+}
+
+void InfantryWorld::inCover(unsigned int target, unsigned int cover) {
+    auto* view = new SectorView(record(target));
+    view->sector = cover;
+    record(target)->addPlugIn(view);
+}
+
+unsigned int InfantryWorld::occupiedVehicle(const Pos3& at, unsigned int& occupant, bool occupantSpotted) {
+    CompositeObject* soldier = worldObject(at);
+    FakeAITemplate& soldierKind = make<FakeAITemplate>();
+    soldierKind.types = 1 << ITSoldier;
+    AIObject* soldierAI = aiObject(soldierKind, soldier, 2);
+    soldierAI->init();
+    occupant = soldierAI->getInformation(1);
+    if (occupantSpotted)
+        spot(occupant, at);
+    else
+        record(occupant)->addPlugIn(new FireTargetView(record(occupant)));
+
+    auto* vehicle = new VehicleOf<CompositeObject>(vehicleTemplate());
+    vehicle->setAbsolutePosition(at);
+    vehicle->occupied = true;
+    vehicle->occupant = soldier;
+    mVehicles.push_back(vehicle);
+    auto& unitKind = make<quor::tal2::SmartPtr<AITemplateUnit>>(new AITemplateUnit());
+    unitKind->setAlwaysTargetSoldier(true);
+    FakeAITemplate& kind = make<FakeAITemplate>();
+    kind.plugInMask = 1u << AIOFUnit;
+    AIObject* ai = aiObject(kind, vehicle, 2);
+    ai->addPlugIn(new AIObjectUnit(ai, unitKind.get()));
+    ai->init();
+    const unsigned int handle = ai->getInformation(1);
+    spot(handle, at);
     return handle;
 }
 

@@ -55,34 +55,35 @@ std::vector<std::string> join(std::initializer_list<std::vector<std::string>> pa
 }
 
 // The firing sequence of a counted burst with a weapon reloaded by hand: while shots are left and the target
-// lives, either wait (reload, release the trigger, look) or shoot (read the magazine, aim, press when
-// precise, count the shot), else end the plan.
+// lives, pass after pass either wait (reload, release the trigger, look) or shoot (read the magazine, aim,
+// press when precise, count the shot), else end the plan.
 const std::vector<std::string> kFire{
     "BAPSTParallel",
     "  BAPSTIf(If)",
-    "    BAPSTIf(If)",
-    "      BAPSTParallel",
-    "        BAPSTIf(If)",
-    "          BAPSTTrigger NoTr StrtT ",
-    "        BAPSTIf(Else)",
-    "          ",
-    "        BAPSTResetControls",
-    "        BAPSTLookAt",
-    "    BAPSTIf(Else)",
-    "      BAPSTSerial",
-    "        BAPSTWeaponWrapper",
-    "        BAPSTParallel",
-    "          BAPSTFinishedWrapper",
-    "          BAPSTAimAt",
-    "          BAPSTTrigger NoTr StrtF ",
+    "    BAPSTWhile",
+    "      BAPSTIf(If)",
     "        BAPSTParallel",
     "          BAPSTIf(If)",
-    "            BAPSTParallel",
-    "              BAPSTNotifyBot",
-    "              BAPSTEvaluate",
+    "            BAPSTTrigger NoTr StrtT ",
     "          BAPSTIf(Else)",
     "            ",
     "          BAPSTResetControls",
+    "          BAPSTLookAt",
+    "      BAPSTIf(Else)",
+    "        BAPSTSerial",
+    "          BAPSTWeaponWrapper",
+    "          BAPSTParallel",
+    "            BAPSTFinishedWrapper",
+    "            BAPSTAimAt",
+    "            BAPSTTrigger NoTr StrtF ",
+    "          BAPSTParallel",
+    "            BAPSTIf(If)",
+    "              BAPSTParallel",
+    "                BAPSTNotifyBot",
+    "                BAPSTEvaluate",
+    "            BAPSTIf(Else)",
+    "              ",
+    "            BAPSTResetControls",
     "  BAPSTIf(Else)",
     "    BAPSTPlanEnd",
 };
@@ -134,7 +135,7 @@ TEST_F(InfantryPlanTrees, FireWhereItStandsAndNotAtAll) {
 
     // Firing until the target is dead counts no shots.
     std::vector<std::string> untilDead = join({kStart, at(1, kFire)});
-    untilDead.erase(untilDead.begin() + 6 + 21);
+    untilDead.erase(untilDead.begin() + 6 + 22);
     EXPECT_EQ(printed(firing(-1), false), untilDead);
 }
 

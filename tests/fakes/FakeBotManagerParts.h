@@ -134,11 +134,14 @@ struct FakeBotMaker : quor::gw::ai::BotMaker {
         bot->order.reset(order);
         bot->weights = weights;
         bot->admin = admin;
+        bot->equipmentOnUpdate = equipmentOnUpdate;
         parts.bot.reset(bot);
         return true;
     }
     std::vector<std::string>& log;
     bool refuse = false;
+    // The equipment each bot it builds takes at its first updateBot.
+    unsigned int equipmentOnUpdate = 0;
 };
 
 struct FakeManagerWorld : quor::gw::ai::ManagerWorld {
@@ -150,6 +153,7 @@ struct FakeManagerWorld : quor::gw::ai::ManagerWorld {
         return true;
     }
     void rearm(unsigned int handle, float amount, int) override { rearms.emplace_back(handle, amount); }
+    void addOccupancyWeight(unsigned int handle, float amount) override { occupancy[handle] += amount; }
     void giveDamage(unsigned int handle, quor::gw::ai::Bot* attacker, float damage) override {
         damages.push_back(std::to_string(handle) + " by " + (attacker ? std::to_string(attacker->getBotId()) : "none") +
                           " " + aiNumber(damage));
@@ -185,6 +189,7 @@ struct FakeManagerWorld : quor::gw::ai::ManagerWorld {
 
     std::map<unsigned int, quor::gw::ai::EquipmentReading> records;
     std::vector<std::pair<unsigned int, float>> rearms;
+    std::map<unsigned int, float> occupancy;
     std::vector<std::string> damages;
     std::set<quor::gw::ai::IAIObject*> mobile, physical, awake;
     std::vector<std::pair<quor::gw::ai::IAIObject*, int>> woken;

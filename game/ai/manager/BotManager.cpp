@@ -217,8 +217,11 @@ bool BotManager::addBot(IPlayer* player, int side, BotMoralAdmin* admin, float* 
     bot->updateBotVehicle(nullptr);
     bot->updateBot();
     EquipmentReading equipment;
-    if (mWorld.readEquipment(bot->getCurrentEquipment(), equipment) && makeWPEmpty)
-        bot->setWaypoints(makeWPEmpty(equipment.position));
+    if (mWorld.readEquipment(bot->getCurrentEquipment(), equipment)) {
+        mWorld.addOccupancyWeight(bot->getCurrentEquipment(), 1.0f);
+        if (makeWPEmpty)
+            bot->setWaypoints(makeWPEmpty(equipment.position));
+    }
     enterTable(std::move(parts), mAliveBots);
     return true;
 }

@@ -49,6 +49,10 @@ public:
         out.speed = speedOf(*record);
         return true;
     }
+    void addOccupancyWeight(unsigned int handle, float amount) override {
+        if (Information* record = lookUpInformation(handle))
+            record->setOccupancyWeight(record->getOccupancyWeight() + amount);
+    }
     void rearm(unsigned int handle, float amount, int side) override {
         Information* record = lookUpInformation(handle);
         if (auto* armament = record ? static_cast<IPIArmament*>(record->getPlugIn(IPTArmament)) : nullptr)

@@ -46,6 +46,8 @@ public:
     virtual bool readEquipment(unsigned int handle, EquipmentReading& out) = 0;
     // The record's armament view rearms by the amount for the side; nothing without one.
     virtual void rearm(unsigned int handle, float amount, int side) = 0;
+    // Adds to the record's occupancy weight; nothing when the handle resolves to no record.
+    virtual void addOccupancyWeight(unsigned int handle, float amount) = 0;
     // The environment's damage to the record of the handle (null when none) from the attacker.
     virtual void giveDamage(unsigned int handle, Bot* attacker, float damage) = 0;
     // The AI object's template has a mobile part (value 4 of its flags), a physical part (value 2).

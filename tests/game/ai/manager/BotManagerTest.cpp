@@ -37,6 +37,14 @@ TEST_F(BotTable, AddBotTakesThePooledBotIntoPlayAndSeatsItAlive) {
     EXPECT_EQ(manager->getBotFromPlayerId(7), &made);
 }
 
+TEST_F(BotTable, AnAddedBotWeighsOnTheRecordOfItsEquipment) {
+    manager.reset();
+    maker.equipmentOnUpdate = world.place(quor::tal2::Pos3(5.0f, 0.0f, 0.0f));
+    manager = std::make_unique<BotManager>(maker, world);
+    ASSERT_TRUE(manager->addBot(&player(3, 1), 1, nullptr, nullptr, nullptr));
+    EXPECT_FLOAT_EQ(world.occupancy[maker.equipmentOnUpdate], 1.0f);
+}
+
 TEST_F(BotTable, AddBotRefusesASecondBotForAPlayerAndAFullTable) {
     FakeBotGamePlayer& gamer = player(3);
     ASSERT_TRUE(manager->addBot(&gamer, 1, nullptr, nullptr, nullptr));

@@ -42,7 +42,11 @@ TEST_F(GameManagerWorld, EquipmentIsReadFromTheRecordOfTheHandle) {
     ASSERT_TRUE(world.readEquipment(moving, reading));
     EXPECT_TRUE(reading.mobile);
     EXPECT_FLOAT_EQ(reading.speed, 6.0f);
+    world.addOccupancyWeight(moving, 1.0f);
+    world.addOccupancyWeight(moving, 1.0f);
+    EXPECT_FLOAT_EQ(record(moving).getOccupancyWeight(), 2.0f);
     drop(still);
+    world.addOccupancyWeight(still, 1.0f);
     EXPECT_FALSE(world.readEquipment(still, reading));
     EXPECT_FALSE(world.readEquipment(0xFFFFFFFFu, reading));
     // Objects that are no AI objects of the game have no parts; nothing is woken or rearmed.

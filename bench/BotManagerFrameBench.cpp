@@ -71,6 +71,7 @@ struct BenchWorld : ManagerWorld {
         return true;
     }
     void rearm(unsigned int, float, int) override {}
+    void addOccupancyWeight(unsigned int, float) override {}
     void giveDamage(unsigned int, Bot*, float) override {}
     bool hasMobilePart(IAIObject*) override { return false; }
     bool hasPhysicalPart(IAIObject*) override { return false; }

@@ -2,6 +2,7 @@
 // them all and shrinks those the camera's field of view covers, in proportion to the part it covers.
 #include "game/ai/bot/BotClock.h"
 #include "game/ai/bot/BotMain.h"
+#include "game/ai/bot/FocusZones.h"
 #include "game/ai/player/AIPlayer.h"
 #include "game/ai/world/Information.h"
 #include "game/ai/world/InformationManager.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr float kQuarter = std::numbers::pi_v<float> / 2.0f;
 constexpr float kDiagonal = 0.7071f;
-// The vision's focus zones, field of view in degrees: normal view, then an obstructed one.
-constexpr float kZoneDegrees[2][3] = {{100.0f, 60.0f, 30.0f}, {75.0f, 45.0f, 15.0f}};
 
 // The quad the view axis points into, of the set starting at first, and the cosine to its boundary.
 struct Facing {
@@ -76,7 +75,7 @@ void BotMain::updateSensingQuads() {
     Information* body = lookUpInformation(currentEquipment);
     const int kind = body && body->isOfType(ITObstructedView) ? 1 : 0;
     const int zone = std::clamp(focusZone, 0, 2);
-    updateSensingQuads(0.5f * kZoneDegrees[kind][zone] * std::numbers::pi_v<float> / 180.0f);
+    updateSensingQuads(0.5f * kFocusZoneDegrees[kind][zone] * std::numbers::pi_v<float> / 180.0f);
 }
 
 void BotMain::updateSensingQuads(float halfFov) {

@@ -1,6 +1,7 @@
 #include "game/ai/api/IAIEnvironment.h"
 #include "game/ai/bot/BotClock.h"
 #include "game/ai/bot/BotMain.h"
+#include "game/ai/bot/FocusZones.h"
 #include "game/ai/behaviour/CoverTerms.h"
 #include "game/ai/bot/BotSight.h"
 #include "game/ai/main/Checkpoints.h"
@@ -21,9 +22,7 @@ namespace {
 using quor::tal2::Mat4;
 using quor::tal2::Vec3;
 
-// Field of view of each focus zone (degrees), normal and obstructed view, and the depth of each zone as
-// fractions of the view distance.
-constexpr float kZoneAngle[2][3] = {{100.0f, 60.0f, 30.0f}, {75.0f, 45.0f, 15.0f}};
+// The depth of each focus zone as fractions of the view distance.
 constexpr float kZoneStart[3] = {0.0f, 0.5f, 0.75f};
 constexpr float kZoneEnd[3] = {0.5f, 0.75f, 1.0f};
 constexpr float kNear = 0.01f;
@@ -32,7 +31,7 @@ float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.
 
 // The cosine of a quarter of the zone's angle: how far the camera may turn before the cycle falls back to
 // the widest zone.
-float turnLimit(int viewKind, int zone) { return std::cos(radians(kZoneAngle[viewKind][zone]) / 4.0f); }
+float turnLimit(int viewKind, int zone) { return std::cos(radians(kFocusZoneDegrees[viewKind][zone]) / 4.0f); }
 
 bool timeLeft(double start, double budget) { return botUpdateClock() - start < budget; }
 
@@ -57,7 +56,7 @@ private:
 
 void BotMain::setUpFrustum(quor::tal2::Frustum& frustum, int zone, float viewDistance, const Mat4& camera) {
     const float nearDist = zone == 0 ? kNear : viewDistance * kZoneStart[zone];
-    frustum.setupFrustum(radians(kZoneAngle[viewKind][zone]), 1.0f, nearDist, viewDistance * kZoneEnd[zone]);
+    frustum.setupFrustum(radians(kFocusZoneDegrees[viewKind][zone]), 1.0f, nearDist, viewDistance * kZoneEnd[zone]);
     frustum.transform(camera);
 }
 
@@ -81,7 +80,7 @@ void BotMain::sense(const double& budget) {
             focusZone = 0;
     }
     // The whole field of view is the widest zone, from the near plane to the view distance.
-    visionFrustum->setupFrustum(radians(kZoneAngle[viewKind][0]), 1.0f, kNear, viewDistance);
+    visionFrustum->setupFrustum(radians(kFocusZoneDegrees[viewKind][0]), 1.0f, kNear, viewDistance);
     visionFrustum->transform(camera);
     checkpointPassed("SSns1");
 

@@ -6,6 +6,7 @@ namespace {
 
 constexpr AICommandTable kTables[] = {
     {"aiSettings", aiSettingsCommands},
+    {"aiStrategy", aiStrategyCommands},
     {"AI", aiCommands},
     {"ObjectTemplate", aiObjectTemplateDefaults},
 };

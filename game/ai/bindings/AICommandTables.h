@@ -12,6 +12,8 @@ namespace quor::gw::ai {
 
 // "aiSettings", access 2 (AISettingsCommands.cpp).
 const quor::tal2::ConsoleTable& aiSettingsCommands();
+// "aiStrategy", access 2 (AIStrategyCommands.cpp).
+const quor::tal2::ConsoleTable& aiStrategyCommands();
 // "AI", access 2: AI.reset and AI.kill (AICommands.cpp).
 const quor::tal2::ConsoleTable& aiCommands();
 // "ObjectTemplate", access 2: the defaults are set, and no command follows them.

@@ -7,6 +7,8 @@ namespace {
 constexpr AICommandTable kTables[] = {
     {"aiSettings", aiSettingsCommands},
     {"AI", aiCommands},
+    {"AIStrategicArea", aiStrategicAreaCommands},
+    {"AILandingZone", aiLandingZoneCommands},
     {"ObjectTemplate", aiObjectTemplateDefaults},
 };
 

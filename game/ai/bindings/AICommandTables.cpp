@@ -8,6 +8,8 @@ constexpr AICommandTable kTables[] = {
     {"aiSettings", aiSettingsCommands},
     {"aiStrategy", aiStrategyCommands},
     {"AI", aiCommands},
+    {"AIStrategicArea", aiStrategicAreaCommands},
+    {"AILandingZone", aiLandingZoneCommands},
     {"ObjectTemplate", aiObjectTemplateDefaults},
 };
 

@@ -238,7 +238,10 @@ int AIStrategicObject::addAllowedVehicleGroup(int group) {
 }
 
 int AIStrategicObject::addAllowedVehicleGroup(const std::string& name) {
-    return addAllowedVehicleGroup(aiSettings ? aiSettings->getVehicleGroup(name) : -1);
+    // A name that is no group allows nothing new: taken as a group outside 0-31, it would turn "every group"
+    // into "none", which the area file cannot write back.
+    const int group = aiSettings ? aiSettings->getVehicleGroup(name) : -1;
+    return group == -1 ? allowedVehicleGroups : addAllowedVehicleGroup(group);
 }
 
 int AIStrategicObject::addAllowedUnit(int vehicleType) {

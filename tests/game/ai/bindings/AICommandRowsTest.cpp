@@ -137,8 +137,8 @@ TEST(AICommandRows, TheRegisteredRowsAreTheFilesRowsInOrder) {
         objects.emplace_back(table.object);
         bindings += table.table().objects().size();
     }
-    EXPECT_EQ(objects, (std::vector<std::string>{
-                           "aiSettings", "aiStrategy", "AI", "AIStrategicArea", "AILandingZone", "ObjectTemplate"}));
+    EXPECT_EQ(objects, (std::vector<std::string>{"aiSettings", "aiStrategy", "AI", "AIStrategicArea", "AILandingZone",
+                           "ObjectTemplate"}));
     EXPECT_EQ(bindings, aiModuleCommands().size());
     EXPECT_TRUE(aiObjectTemplateDefaults().objects().empty());
     EXPECT_EQ(&aiModuleCommands(), &aiModuleCommands());  // made once

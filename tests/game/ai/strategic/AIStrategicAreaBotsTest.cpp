@@ -142,6 +142,15 @@ TEST_F(AreaBotsTest, FurtherBookingsCountBotsWhateverTheStrengthAndBookOneForZer
     EXPECT_EQ(target.collectAdditionalResources(1, 2), 0) << "side 2 has no strategic AI here";
 }
 
+TEST_F(AreaBotsTest, AStrategicAIThatLeavesTheBotInPlaceDoesNotHoldTheWalk) {
+    tarvos::test::FakeAreaSAI idle{1};
+    main->sais[0] = &idle;
+    botAt(&near);
+    botAt(&near);
+    EXPECT_EQ(target.collectAdditionalResources(5, 1), 2);
+    EXPECT_EQ(near.getNumberOfAvailableAttackers(1), 2);
+}
+
 TEST_F(AreaBotsTest, TheWeakestBotAwayGoesWhileTwiceTheWantedStrengthRemains) {
     const struct {
         const char* what;

@@ -240,6 +240,22 @@ TEST_F(HeavyFire, AnArtilleryDriverWithoutGunSeatFiresAtNothing) {
     }
 }
 
+TEST_F(HeavyFire, TheSecondaryFlagFiresTheGunsOfTheFirstSecondaryObject) {
+    BBFireLargeBore seatGuns{4, 0, &ground, {}, nullptr, nullptr, true};
+    // The vehicle's own gun cannot hurt the target's strength type; the seat's can.
+    AIObject* own = vehicle({.side = 1, .seats = {true}, .guns = {typedGun(1, 10)}});
+    bot.equipment = seenBy(own, 1);
+    Information* seat = record(seenBy(seatsOf(own)[0], 1));
+    ASSERT_NE(seat, nullptr);
+    auto* armament = new GunsView(seat, false);
+    armament->weapons.push_back(gun(10));
+    seat->addPlugIn(armament);
+    const unsigned int t = knownAt(Pos3(50, 0, 0), true);
+    EXPECT_EQ(largeBore.calculateUrgency(&bot, true, 1.0f), 0.0f);
+    EXPECT_GT(seatGuns.calculateUrgency(&bot, true, 1.0f), 0.0f);
+    EXPECT_EQ(seatGuns.getTarget(&bot), t);
+}
+
 TEST_F(HeavyFire, TheRowsMakeTheBehavioursWithTheirGenerators) {
     auto made = [](const char* type, const char* generatorName) {
         for (const BBCreateRow& row : bbCreateRows())

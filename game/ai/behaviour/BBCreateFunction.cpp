@@ -6,6 +6,9 @@
 #include "game/ai/behaviour/BBFireInfantery.h"
 #include "game/ai/behaviour/BBFireUnarmed.h"
 #include "game/ai/behaviour/BBFire3d.h"
+#include "game/ai/behaviour/BBFireArtilleryDriver.h"
+#include "game/ai/behaviour/BBFireGuided.h"
+#include "game/ai/behaviour/BBFireLargeBore.h"
 #include "game/ai/behaviour/BBChange.h"
 #include "game/ai/behaviour/BBChangeLandingCraft.h"
 #include "game/ai/behaviour/BBChangeTeleport.h"
@@ -108,6 +111,24 @@ std::map<std::string, BehaviourMaker>& behaviourMakers() {
             [](A a) -> BotBehaviour* {
                 auto* generator = dynamic_cast<BBPFire*>(a.generator);
                 return checkPointer(new (std::nothrow) BBFire3d(a.id, a.group, generator, a.list, a.curve, a.weights));
+            }},
+        {"BBFireGuided",
+            [](A a) -> BotBehaviour* {
+                auto* generator = dynamic_cast<BBPFire*>(a.generator);
+                return checkPointer(
+                    new (std::nothrow) BBFireGuided(a.id, a.group, generator, a.list, a.curve, a.weights));
+            }},
+        {"BBFireLargeBore",
+            [](A a) -> BotBehaviour* {
+                auto* generator = dynamic_cast<BBPFire*>(a.generator);
+                return checkPointer(
+                    new (std::nothrow) BBFireLargeBore(a.id, a.group, generator, a.list, a.curve, a.weights, false));
+            }},
+        {"BBFireArtilleryDriver",
+            [](A a) -> BotBehaviour* {
+                auto* generator = dynamic_cast<BBPFire*>(a.generator);
+                return checkPointer(
+                    new (std::nothrow) BBFireArtilleryDriver(a.id, a.group, generator, a.list, a.curve, a.weights));
             }},
     };
     return makers;

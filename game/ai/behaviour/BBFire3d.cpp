@@ -49,12 +49,7 @@ float BBFire3d::fallBack(Evaluation& e, const Best& harmless, const Best& struct
         setTarget(bot, structure.handle);
         initializeGenerator(bot, structure.weapon, true, true);
     }
-    float urgency = settle(bot,
-        fireRadioFactor(bot) * used * DecleiningSlopeCurve::calculate(2.0f * (harmless.score + structureSum)));
-    bot->addToFireInclination(urgency);
-    if (e.ordered && e.orderList.empty())
-        urgency = settle(bot, urgency * orderFactor(bot));
-    return urgency;
+    return settleFallback(e, used, harmless.score + structureSum);
 }
 
 }  // namespace quor::gw::ai

@@ -1,13 +1,11 @@
 // The aircraft fire behaviour's scores: of the enemies the bot spotted, and of those around it that it has not.
 #include "game/ai/api/IAIEnvironment.h"
 #include "game/ai/api/IAIObject.h"
-#include "game/ai/api/IAIPathfinding.h"
 #include "game/ai/api/IAIStrategicArea.h"
 #include "game/ai/api/InformationType.h"
 #include "game/ai/behaviour/BBFire3dEvaluation.h"
 #include "game/ai/behaviour/BehaviourTerms.h"
 #include "game/ai/generator/GroundFire.h"
-#include "game/ai/player/AIPlayer.h"
 #include "game/ai/util/DecisionUtils.h"
 #include "game/ai/world/AIObject.h"
 #include "game/ai/world/IPIArmament.h"
@@ -28,23 +26,6 @@ float strengthOf(Information& record, int type) {
     return unit ? unit->getBattleStrength(type) : 0.0f;
 }
 
-// The target and then each of its secondary objects that resolves, with its handle.
-template <class Visit>
-void forEachPart(Information& target, unsigned int handle, int side, Visit visit) {
-    visit(target, handle);
-    AIObject* object = target.getObject();
-    if (!object)
-        return;
-    int it = object->getFirstSecondaryObjectIterator();
-    for (AIObject* secondary = object->getSecondaryObject(it); secondary; secondary = object->getSecondaryObject(it)) {
-        const unsigned int part = secondary->getInformation(side);
-        Information* record = lookUpInformation(part);
-        if (!record)
-            return;
-        visit(*record, part);
-    }
-}
-
 }  // namespace
 
 bool BBFire3d::prepare(Evaluation& e, unsigned int handle, const Bot::SpottedObject* spotted, Candidate& c) {
@@ -58,20 +39,12 @@ bool BBFire3d::prepare(Evaluation& e, unsigned int handle, const Bot::SpottedObj
         c.primary = target;
     c.primaryMobile = static_cast<IPIMobile*>(c.primary->getPlugIn(IPTMobile));
     c.airborne = c.primary->isOfType(ITAir);
-    auto* physical = static_cast<IPIPhysical*>(target->getPlugIn(IPTPhysical));
-    if (!physical || target->isOfType(ITLowPriority) || target->isOfType(ITVegetation) ||
-        target->isOfType(ITNoTemperature) || physical->getHealth() <= 0.0f)
+    IPIPhysical* physical = scorableBody(e, target);
+    // The own strength type indexes the tables as well.
+    if (!physical || e.ownType < 0 || e.ownType >= e.strengthTypes || givenUp(e, handle))
         return false;
     c.targetType = physical->getStrengthType();
-    // Strength types index the armour and strength tables.
-    if (c.targetType < 0 || c.targetType >= e.strengthTypes || e.ownType < 0 || e.ownType >= e.strengthTypes)
-        return false;
-    BBPFeedback* feedback = getBBPFeedback(handle);
-    if (feedback && e.now - feedback->time < 20.0f)
-        return false;
-    float attackTime = 0.0f;
-    if (e.bot->isAttacking(handle, attackTime))
-        c.attack = 1.5f - 0.5f * std::clamp((e.now - attackTime) / 30.0f, 0.0f, 1.0f);
+    c.attack = attackFactor(e, handle);
 
     c.position = spotted ? spotted->position : target->getPosition();
     if (c.primaryMobile)
@@ -84,69 +57,37 @@ bool BBFire3d::prepare(Evaluation& e, unsigned int handle, const Bot::SpottedObj
     if (!(c.pick.value > 0.0f))
         return false;
     const float maxRange = c.pick.maxRange;
-    const Vec3 tvel = c.primaryMobile ? c.primaryMobile->getSpeed() : Vec3(0.0f, 0.0f, 0.0f);
-    const float tspeed = tvel.getMagnitude();
-    const bool antiAircraft = e.ownArmament->isAntiAircraft();
-    bool decided = false;
-    if (!e.own->isOfType(ITAir) && c.airborne) {
-        if (!antiAircraft && (c.distance > 0.5f * maxRange || tspeed > 15.0f))
-            c.geometry = 0.0f, decided = true;
-        else if (antiAircraft && c.distance < 0.9f * maxRange)
-            c.geometry = 1.0f, decided = true;
-    }
-    if (!decided) {
-        if (!c.primaryMobile || c.distance <= maxRange) {
-            c.geometry = c.primaryMobile ? 1.0f / (0.5f * tspeed + 1.0f) : 1.0f;
-        } else {
-            const Vec3 ownVel = e.ownMobile ? e.ownMobile->getSpeed() : Vec3(0.0f, 0.0f, 0.0f);
-            c.geometry = chaseGeometry(dir, tvel, ownVel, maxSpeedOf(*c.primary), e.ownTop);
-        }
-    }
+    c.geometry = geometryOf(e, c.airborne, c.primaryMobile, *c.primary, dir, c.distance, maxRange);
     c.area = e.areaFactor;
     if (e.ownMobile && !e.own->isOfType(ITAir) && e.area && !e.area->isInside(c.position))
         c.area *= 0.75f;
     c.rangeFactor = c.airborne ? std::max(0.0f, 1.0f - c.distance / (1.5f * maxRange))
                                : std::min(1.0f, c.distance / (3.0f * maxRange));
     c.facing = std::max(0.5f, dir.dot(e.ownForward) + 1.0f);
-    c.doubling = c.airborne && antiAircraft ? 2.0f : 1.0f;
+    c.doubling = c.airborne && e.ownArmament->isAntiAircraft() ? 2.0f : 1.0f;
     return true;
 }
 
 float BBFire3d::firstPassScore(Evaluation& e, Bot::SpottedObject& spotted, Candidate& c, bool& skip) {
     Information& target = *c.target;
     const float visibility = spotted.outOfSight ? 1.0f / (0.05f * (e.now - spotted.lostSightTime) + 1.0f) : 1.0f;
-    if (!e.ownMobile && c.distance <= 0.89f * c.pick.maxRange && aiEnvironment) {
+    if (!e.ownMobile && c.distance <= 0.89f * c.pick.maxRange) {
         Vec3 point;
         target.getTransformation().transformVec(spotted.localPoint, point);
-        if (c.primaryMobile) {
-            Pos3 ahead;
-            c.primaryMobile->getPositionEstimate(e.now, ahead);
-            point += Vec3(ahead) - Vec3(target.getPosition());
-        }
-        AIPlayer* player = e.bot->getPlayer();
-        const Pos3 camera = player ? Pos3(player->getCameraTransformation().at(3)) : e.ownPos;
-        const IAIEnvironment::AIObjects ignore{e.own->getAIObject(), target.getAIObject()};
-        if (aiEnvironment->collideLineWithWorld(camera, point, ignore, e.bot->getLodLevel() != 0, 0.7f, true)) {
+        if (lineOfFireBlocked(e, target, c.primaryMobile, point, e.bot->getLodLevel() != 0)) {
             skip = true;
             return 0.0f;
         }
     }
-    const float armour = e.armour[c.targetType];
-    const float ownStrength = e.ownUnit->getBattleStrength(c.targetType);
     const float common = c.attack * c.geometry * visibility * c.pick.value * c.rangeFactor * 0.5f * c.facing;
     if (target.isOfType(ITTargetTemperature))
-        return c.doubling * c.area * orderFactorOf(e, spotted.handle) * armour * target.getTemperature() * ownStrength *
-               common;
+        return c.doubling * temperatureValue(e, target, spotted.handle, c.targetType, c.area) * common;
     if (!target.hasPlugIn(IPTUnit) || !vehicleOccupied(spotted.handle, e.side)) {
         skip = true;
         return 0.0f;
     }
-    float threat = 0.0f, v = 0.0f;
-    forEachPart(target, spotted.handle, e.side, [&](Information& part, unsigned int handle) {
-        const float strength = strengthOf(part, e.ownType);
-        threat += strength;
-        v += c.area * orderFactorOf(e, handle) * armour * (ownStrength + part.getTemperature() + strength);
-    });
+    float threat = 0.0f;
+    const float v = unitValue(e, target, spotted.handle, c.targetType, c.area, threat);
     float score = c.doubling * v * common;
     if (threat <= static_cast<float>(e.bot->getHarmlessThrsh()))
         score *= 0.33f;
@@ -163,17 +104,12 @@ void BBFire3d::secondPass(Evaluation& e, Best& best, Best& harmless, Best& struc
         if (e.bot->getSpottedObjectFromHandle(handle) || !prepare(e, handle, nullptr, c))
             continue;
         Information& target = *c.target;
-        const Pos3& at = target.getPosition();
-        const bool unreachable =
-            e.ownMobile && aiPathfinding && !aiPathfinding->isValidPosition(vehicleNumberOf(*e.own), Vec2(at.x, at.z));
-        if (!(c.distance <= 0.89f * c.pick.maxRange) && !unreachable)
+        if (!withinReach(e, target.getPosition(), c.distance, c.pick.maxRange))
             continue;
         const float common = c.attack * c.geometry * c.pick.value * c.rangeFactor * 0.5f * c.facing;
-        const float ownStrength = e.ownUnit->getBattleStrength(c.targetType);
         if (target.isOfType(ITTargetTemperature)) {
             // The area factor of each target, as the first pass has it.
-            const float v = c.doubling * c.area * orderFactorOf(e, handle) * e.armour[c.targetType] *
-                            target.getTemperature() * ownStrength;
+            const float v = c.doubling * temperatureValue(e, target, handle, c.targetType, c.area);
             consider(e, handle, v * common, c.pick.index, best);
         } else if (!target.isOfType(ITStructure) && (!target.hasPlugIn(IPTUnit) || vehicleOccupied(handle, e.side))) {
             float threat = 0.0f, v = 0.0f;

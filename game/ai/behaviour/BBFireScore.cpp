@@ -1,14 +1,12 @@
 // The fire behaviour's score of one spotted enemy.
-#include "game/ai/api/IAIEnvironment.h"
+#include "game/ai/api/IAIStrategicArea.h"
 #include "game/ai/api/InformationType.h"
 #include "game/ai/behaviour/BBFireEvaluation.h"
 #include "game/ai/behaviour/BehaviourTerms.h"
 #include "game/ai/behaviour/FireTerms.h"
 #include "game/ai/generator/GroundFire.h"
-#include "game/ai/player/AIPlayer.h"
 #include "game/ai/templates/Weapon.h"
 #include "game/ai/util/DecisionUtils.h"
-#include "game/ai/world/AIObject.h"
 #include "game/ai/world/AIObjectControlInfo.h"
 #include "game/ai/world/IPIArmament.h"
 #include "game/ai/world/IPIMobile.h"
@@ -34,25 +32,16 @@ BBFire::Scored BBFire::scoreTarget(Evaluation& e, Bot::SpottedObject& spotted) {
     const Scored none;
     const unsigned int handle = spotted.handle;
     Information* target = lookUpInformation(handle);
-    auto* physical = target ? static_cast<IPIPhysical*>(target->getPlugIn(IPTPhysical)) : nullptr;
-    if (!target || target->getSide() == e.side || !physical || target->isOfType(ITLowPriority) ||
-        target->isOfType(ITVegetation) || target->isOfType(ITNoTemperature) || physical->getHealth() <= 0.0f ||
-        (spotted.blocked && spotted.blockCount < 0))
+    IPIPhysical* physical = scorableBody(e, target);
+    if (!physical || (spotted.blocked && spotted.blockCount < 0))
         return none;
     const int targetType = physical->getStrengthType();
-    // Strength types index the armour and strength tables.
-    if (targetType < 0 || targetType >= e.strengthTypes)
-        return none;
-    BBPFeedback* feedback = getBBPFeedback(handle);
-    if (feedback && e.now - feedback->time < 20.0f) {
+    if (givenUp(e, handle)) {
         if (speedOf(e.own) + speedOf(target) < 2.0f)
             return none;
         e.bot->setHadPrecisionTimeStamp(e.now);
     }
-    float attackTime = 0.0f;
-    float attack = 1.0f;
-    if (e.bot->isAttacking(handle, attackTime))
-        attack = 1.5f - 0.5f * std::clamp((e.now - attackTime) / 30.0f, 0.0f, 1.0f);
+    const float attack = attackFactor(e, handle);
 
     auto* mobile = static_cast<IPIMobile*>(target->getPlugIn(IPTMobile));
     Pos3 tpos = spotted.position;
@@ -106,18 +95,8 @@ BBFire::Scored BBFire::scoreTarget(Evaluation& e, Bot::SpottedObject& spotted) {
     if (dist > pick.maxRange) {
         if (!e.ownMobile || dist - pick.maxRange > 5.0f * e.ownTop)
             return none;
-    } else if (!e.ownMobile && aiEnvironment) {
-        Vec3 point = spottedPoint;
-        if (mobile) {
-            Pos3 ahead;
-            mobile->getPositionEstimate(e.now, ahead);
-            point += Vec3(ahead) - Vec3(target->getPosition());
-        }
-        AIPlayer* player = e.bot->getPlayer();
-        const Pos3 camera = player ? Pos3(player->getCameraTransformation().at(3)) : e.ownPos;
-        const IAIEnvironment::AIObjects ignore{e.own->getAIObject(), target->getAIObject()};
-        if (aiEnvironment->collideLineWithWorld(camera, point, ignore, e.bot->getLodLevel() != 0, 0.7f, true))
-            return none;
+    } else if (!e.ownMobile && lineOfFireBlocked(e, *target, mobile, spottedPoint, e.bot->getLodLevel() != 0)) {
+        return none;
     }
 
     float threat = 0.0f;
@@ -137,16 +116,16 @@ BBFire::Scored BBFire::scoreTarget(Evaluation& e, Bot::SpottedObject& spotted) {
 
 float BBFire::targetValue(Evaluation& e, Information& target, unsigned int handle, float f, float& threat, bool& skip) {
     const int targetType = static_cast<IPIPhysical*>(target.getPlugIn(IPTPhysical))->getStrengthType();
+    if (target.isOfType(ITTargetTemperature))
+        return temperatureValue(e, target, handle, targetType, f);
     const float armour = e.armour[targetType];
     const float ownStrength = e.ownUnit->getBattleStrength(targetType);
-    if (target.isOfType(ITTargetTemperature))
-        return f * orderFactorOf(e, handle) * armour * target.getTemperature() * ownStrength;
     if (!target.hasPlugIn(IPTUnit) || !vehicleOccupied(handle, e.side)) {
         skip = true;
         return 0.0f;
     }
     float v = 0.0f;
-    auto add = [&](Information& record, unsigned int recordHandle) {
+    forEachPart(target, handle, e.side, [&](Information& record, unsigned int recordHandle) {
         auto* unit = static_cast<IPIUnit*>(record.getPlugIn(IPTUnit));
         if (unit) {
             if (Information* occupant = lookUpInformation(unit->getOccupiedObject(e.side)))
@@ -160,19 +139,7 @@ float BBFire::targetValue(Evaluation& e, Information& target, unsigned int handl
             s = std::max(s, unit->getBattleStrength(e.soldierType));
         const float whole = static_cast<float>(static_cast<int>(s));
         v += f * orderFactorOf(e, recordHandle) * armour * (whole + record.getTemperature() + ownStrength);
-    };
-    add(target, handle);
-    if (AIObject* object = target.getObject()) {
-        int it = object->getFirstSecondaryObjectIterator();
-        for (AIObject* secondary = object->getSecondaryObject(it); secondary;
-             secondary = object->getSecondaryObject(it)) {
-            const unsigned int part = secondary->getInformation(e.side);
-            Information* record = lookUpInformation(part);
-            if (!record)
-                break;
-            add(*record, part);
-        }
-    }
+    });
     return v;
 }
 

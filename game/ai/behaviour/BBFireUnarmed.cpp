@@ -6,6 +6,7 @@
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/api/InformationType.h"
 #include "game/ai/behaviour/BehaviourTerms.h"
+#include "game/ai/behaviour/FireTerms.h"
 #include "game/ai/util/DecisionUtils.h"
 #include "game/ai/util/ResponseCurves.h"
 #include "game/ai/world/AIObject.h"
@@ -120,17 +121,9 @@ float BBFireUnarmed::calculateUrgency(Bot* bot, bool fullEvaluation, float facto
                 threat += strength;
                 v += f * orderedFactor * armour[targetType] * (record.getTemperature() + strength);
             };
-            add(*target, ordered);
-            if (AIObject* object = target->getObject()) {
-                int it = object->getFirstSecondaryObjectIterator();
-                for (AIObject* part = object->getSecondaryObject(it); part; part = object->getSecondaryObject(it)) {
-                    const unsigned int handle = part->getInformation(side);
-                    Information* record = lookUpInformation(handle);
-                    if (!record)
-                        break;
-                    add(*record, orders.factorOf(handle));
-                }
-            }
+            forEachPart(*target, spotted->handle, side, [&](Information& record, unsigned int partHandle) {
+                add(record, &record == target ? ordered : orders.factorOf(partHandle));
+            });
             score = v * visibility / divisor;
             if (threat <= static_cast<float>(bot->getHarmlessThrsh()))
                 score *= 0.33f;

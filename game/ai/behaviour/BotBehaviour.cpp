@@ -24,6 +24,14 @@ void BotBehaviour::allocateTargets() {
     mHasTargets = true;
 }
 
+void BotBehaviour::setUpWithTargets(unsigned char behaviourId, unsigned char group, PlanGenerator* generator,
+    const std::vector<unsigned short>& list) {
+    setParameters(list);
+    setIdentity(behaviourId, group, generator, generator != nullptr);
+    allocateTargets();
+    fillUrgencies(0.0f);
+}
+
 float BotBehaviour::updateActiveUrgency(Bot* bot) {
     const float urgency = mUrgency.get(bot);
     mActiveUrgency.set(bot, urgency);

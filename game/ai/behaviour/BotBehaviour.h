@@ -82,6 +82,10 @@ protected:
     void fillTargetFlags(unsigned char value) { mTargetChanged.fill(value); }
     // The target of the bot of that id, for owners that set targets before any bot comes.
     void setTarget(int botId, unsigned int handle) { mTargets.set(botId, handle); }
+    // The construction of a behaviour with a target per bot: the parameters, the identity (the generator
+    // fits when there is one), the targets all -1 and every urgency 0.
+    void setUpWithTargets(unsigned char behaviourId, unsigned char group, PlanGenerator* generator,
+        const std::vector<unsigned short>& list);
 
     int mMaxBots;
 

@@ -24,10 +24,7 @@ namespace quor::gw::ai {
 FireBehaviourBase::FireBehaviourBase(unsigned char behaviourId, unsigned char group, BBPFire* generator,
     const std::vector<unsigned short>& list, UrgeCurve* curve, float* weights)
     : BotBehaviour(weights, curve), mKeptWeapons(-1, mMaxBots) {
-    setParameters(list);
-    setIdentity(behaviourId, group, generator, generator != nullptr);
-    allocateTargets();
-    fillUrgencies(0.0f);
+    setUpWithTargets(behaviourId, group, generator, list);
     if (generator)
         generator->setUrgencyGenerator(this);
 }
@@ -87,13 +84,17 @@ float FireBehaviourBase::keepUp(Bot* bot) {
 }
 
 bool FireBehaviourBase::beginEvaluation(Bot* bot, Evaluation& e) {
+    return beginEvaluation(bot, e, ownInformation(bot));
+}
+
+bool FireBehaviourBase::beginEvaluation(Bot* bot, Evaluation& e, Information* own) {
     e.bot = bot;
     e.now = aiTimer ? aiTimer->getGameTime() : 0.0f;
     e.armour = aiSettings ? aiSettings->getArmourClassValues() : nullptr;
     e.strengthTypes = aiSettings && e.armour ? aiSettings->getNBattleStrengths() : 0;
     e.side = bot->getSide();
     cleanFeedback(e.now);
-    e.own = ownInformation(bot);
+    e.own = own;
     if (!e.own)
         return false;
     e.ownPos = e.own->getPosition();
@@ -101,14 +102,19 @@ bool FireBehaviourBase::beginEvaluation(Bot* bot, Evaluation& e) {
 }
 
 bool FireBehaviourBase::readOwnUnit(Evaluation& e) {
+    return readOwnUnit(e, static_cast<IPIMobile*>(e.own->getPlugIn(IPTMobile)), e.own) && e.ownArmament;
+}
+
+bool FireBehaviourBase::readOwnUnit(Evaluation& e, IPIMobile* mobile, Information* mover) {
     auto* ownPhysical = static_cast<IPIPhysical*>(e.own->getPlugIn(IPTPhysical));
-    e.ownMobile = static_cast<IPIMobile*>(e.own->getPlugIn(IPTMobile));
+    e.ownMobile = mobile;
+    e.ownMover = mover;
     e.ownUnit = static_cast<IPIUnit*>(e.own->getPlugIn(IPTUnit));
     e.ownArmament = armamentViewOf(*e.own);
-    if (!ownPhysical || !e.ownUnit || !e.ownArmament)
+    if (!ownPhysical || !e.ownUnit)
         return false;
     e.ownType = ownPhysical->getStrengthType();
-    e.ownTop = e.ownMobile ? maxSpeedOf(*e.own) : 0.0f;
+    e.ownTop = e.ownMobile && mover ? maxSpeedOf(*mover) : 0.0f;
     e.ordered = e.bot->isTakingOrders() && e.bot->isOrderedBehaviour(getBehaviourId());
     if (e.ordered)
         e.orderList = e.bot->getOrderList(getBehaviourId());
@@ -127,14 +133,14 @@ float FireBehaviourBase::orderFactorOf(Evaluation& e, unsigned int handle) {
     return orderFactor(e.bot);
 }
 
-void FireBehaviourBase::consider(Evaluation& e, unsigned int handle, float score, int weapon, Best& best) {
+void FireBehaviourBase::consider(Evaluation& e, unsigned int handle, float score, int weapon, Best& best, bool known) {
     if (handle == e.prevTarget) {
         e.prevFound = true;
         e.prevScore = score;
         e.prevPick = weapon;
     }
     if (score > best.score)
-        best = {handle, score, weapon};
+        best = {handle, score, weapon, known};
 }
 
 float FireBehaviourBase::choose(Evaluation& e, const Best& best, float factor) {
@@ -149,13 +155,24 @@ float FireBehaviourBase::choose(Evaluation& e, const Best& best, float factor) {
     } else {
         e.prevFound = false;
     }
-    initializeGenerator(bot, handedOn, false, false);
+    handOn(bot, handedOn, best);
     float bestScore = best.score;
     if (e.ordered && e.orderList.empty())
         bestScore *= orderFactor(bot);
     setTargetChanged(bot, !e.prevFound);
     const float urgency = settle(bot, radio * factor * DecleiningSlopeCurve::calculate(2.0f * bestScore));
     bot->addToFireInclination(urgency);
+    return urgency;
+}
+
+void FireBehaviourBase::handOn(Bot* bot, int weapon, const Best&) { initializeGenerator(bot, weapon, false, false); }
+
+float FireBehaviourBase::settleFallback(Evaluation& e, float used, float curveScore) {
+    Bot* bot = e.bot;
+    float urgency = settle(bot, fireRadioFactor(bot) * used * DecleiningSlopeCurve::calculate(2.0f * curveScore));
+    bot->addToFireInclination(urgency);
+    if (e.ordered && e.orderList.empty())
+        urgency = settle(bot, urgency * orderFactor(bot));
     return urgency;
 }
 

@@ -3,6 +3,7 @@
 #include "game/ai/api/IAITimer.h"
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/behaviour/BehaviourTerms.h"
+#include "game/ai/behaviour/FireTerms.h"
 #include "game/ai/world/AIObject.h"
 #include "game/ai/world/FireObject.h"
 #include "game/ai/world/IPIMobile.h"
@@ -146,18 +147,9 @@ float positionsValue(unsigned int handle, Information* enemy, int side, int type
         const float strength = unitStrength(position, type);
         return (squared ? strength * strength : strength) / distance * orders.factorFor(positionHandle);
     };
-    float value = term(enemy, handle);
-    AIObject* object = enemy->getObject();
-    if (!object)
-        return value;
-    int it = object->getFirstSecondaryObjectIterator();
-    for (AIObject* secondary = object->getSecondaryObject(it); secondary; secondary = object->getSecondaryObject(it)) {
-        const unsigned int seat = secondary->getInformation(side);
-        Information* position = lookUpInformation(seat);
-        if (!position)
-            break;
-        value += term(position, seat);
-    }
+    float value = 0.0f;
+    forEachPart(*enemy, handle, side,
+        [&](Information& position, unsigned int seat) { value += term(&position, seat); });
     return value;
 }
 

@@ -110,4 +110,11 @@ float uprightness(Information* record) {
     return quor::tal2::Vec3(record->getTransformation().at(1)).dot(normal);
 }
 
+Information* firstSecondaryRecordOf(Information* record, int side) {
+    AIObject* object = record ? record->getObject() : nullptr;
+    int it = object ? object->getFirstSecondaryObjectIterator() : -1;
+    AIObject* secondary = object ? object->getFirstSecondaryObject(it) : nullptr;
+    return secondary ? lookUpInformation(secondary->getInformation(side)) : nullptr;
+}
+
 }  // namespace quor::gw::ai

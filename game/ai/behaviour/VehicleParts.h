@@ -49,5 +49,8 @@ bool normaliseDirection(quor::tal2::Vec3& v);
 bool validCell(int vehicle, float x, float z);
 // The information's up axis dotted with the terrain normal at its position.
 float uprightness(Information* record);
+// The side's record of the first secondary object of the record's object (a vehicle's gun seat); null
+// without one.
+Information* firstSecondaryRecordOf(Information* record, int side);
 
 }  // namespace quor::gw::ai

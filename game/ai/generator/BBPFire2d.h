@@ -8,9 +8,6 @@
 
 namespace quor::gw::ai {
 
-template <class T>
-class BAPVariable;
-
 class BBPFire2d final : public GroundFireGenerator {
 public:
     explicit BBPFire2d(int behaviourId) : GroundFireGenerator(behaviourId) {}
@@ -27,12 +24,9 @@ public:
     static float targetSize(Information& target, bool knownTarget);
 
 private:
-    BAPStatement* approachPlan(PlanBuild& parts, Bot* bot, Information& own, Information& target, unsigned int handle,
-        float distance, float minRange, float maxRange);
-    BAPStatement* firingPlan(PlanBuild& parts, Bot* bot, Information& own, Information& target, unsigned int handle,
-        int weaponIndex, Weapon& weapon, float distance);
-    BAPStatement* fireLoop(PlanBuild& parts, Bot* bot, Information& own, Information& target, unsigned int handle,
-        Weapon& weapon, float distance, BAPVariable<Weapon*>* weaponVar, BAPVariable<unsigned int>* targetVar);
+    // The aim at the target, the trigger pressed at the moment of precision.
+    BAPStatement* preciseAim(PlanBuild& parts, Bot* bot, Information& own, Information& target, unsigned int handle,
+        Weapon& weapon, float distance, BAPCondition*& press);
 };
 
 }  // namespace quor::gw::ai

@@ -3,6 +3,8 @@
 #include "game/ai/api/IAIEnvironment.h"
 #include "game/ai/api/IAIPathfinding.h"
 #include "game/ai/generator/VehicleReads.h"
+#include "game/ai/generator/WeaponChoice.h"
+#include "game/ai/plan/BAPALook.h"
 #include "game/ai/plan/BAPAMoveToFinding.h"
 #include "game/ai/plan/BAPAMoveToObjectFinding.h"
 #include "game/ai/plan/BAPConObjectPlace.h"
@@ -16,7 +18,9 @@
 #include "game/ai/world/AIObjectControlInfo.h"
 #include "game/ai/world/AIObjectMobile.h"
 #include "game/ai/world/IPIArmament.h"
+#include "game/ai/world/IPIPhysical.h"
 #include "game/ai/world/Information.h"
+#include "game/ai/world/InformationManager.h"
 
 #include <algorithm>
 
@@ -107,6 +111,40 @@ BAPStatement* GroundFireGenerator::approachMove(PlanBuild& parts, Bot* bot, Info
         return nullptr;
     return parts.make<BAPAMoveToFinding>(bot, Pos3(ground.x, 0.0f, ground.y), speed, speed, parts.make<BAPConFalse>(),
         drive, mBehaviourId, false, minRange + 0.1f * (maxRange - minRange));
+}
+
+bool GroundFireGenerator::takeShot(Bot* bot, bool needsControlInfo, Shot& shot) {
+    shot.own = lookUpInformation(bot->getCurrentEquipment());
+    shot.handle = getTarget(bot);
+    shot.target = lookUpInformation(shot.handle);
+    if (!shot.target || !shot.own)
+        return false;
+    IPIArmament* armament = armamentViewOf(*shot.own);
+    auto* physical = static_cast<IPIPhysical*>(shot.target->getPlugIn(IPTPhysical));
+    if (!armament || !physical || (needsControlInfo && !shot.own->hasPlugIn(IPTControlInfo)))
+        return false;
+    shot.distance = (shot.target->getPosition() - shot.own->getPosition()).getMagnitude();
+    const int w = choseWeapon(armament->getWeapons(), getProposedWeapon(bot), shot.distance,
+        physical->getStrengthType(), false, false);
+    shot.weapon = w >= 0 ? dynamic_cast<Weapon*>(armament->getWeapon(w)) : nullptr;
+    if (!shot.weapon) {
+        if (AIObject* object = shot.own->getObject())
+            object->update();
+        return false;
+    }
+    shot.weaponIndex = w;
+    armament->setActiveWeapon(w, bot->getSide());
+    return true;
+}
+
+BAPStatement* GroundFireGenerator::approachAndLook(PlanBuild& parts, Bot* bot, Information& own, Information& target,
+    unsigned int handle, float distance, float minRange, float maxRange, float lookTolerance) {
+    BAPStatement* move = approachMove(parts, bot, own, target, handle, distance, minRange, maxRange);
+    if (!move)
+        return nullptr;
+    auto* look = parts.make<BAPALookAtObject>(bot, handle, lookTolerance, parts.make<BAPConFalse>(),
+        lookControlsOf(own), mBehaviourId);
+    return parts.combine(parts.make<BAPCombinerParallel>(mBehaviourId), {move, look});
 }
 
 Pos3 fireAimPoint(Information& target, const Bot::SpottedObject* spotted) {

@@ -1,14 +1,19 @@
 #pragma once
-// What the ground fire generator and the driver fire generator share: the known-target flags with the
-// six-argument init, the start of a plan request, the aim point and the indirect line of fire, the keep test
-// of their fire wrappers, the approach move, and the block of a target they cannot serve.
+// What the ground, driver and guided fire generators share: the known-target flags with the six-argument
+// init, the start of a plan request, the aim point and the indirect line of fire, the keep test of their fire
+// wrappers, the approach move, the firing plan, and the block of a target they cannot serve.
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/generator/BBPFire.h"
 #include "game/ai/generator/PlanBuild.h"
 
+#include <functional>
+
 namespace quor::gw::ai {
 
+class BAPCondition;
 class BAPStatement;
+template <class T>
+class BAPVariable;
 class IPIArmament;
 class Information;
 class Weapon;
@@ -41,10 +46,37 @@ protected:
     // it to the vehicle; null when there is no such point.
     BAPStatement* approachMove(PlanBuild& parts, Bot* bot, Information& own, Information& target, unsigned int handle,
         float distance, float minRange, float maxRange);
+    // What a request fires with and at.
+    struct Shot {
+        Information* own = nullptr;
+        Information* target = nullptr;
+        unsigned int handle = 0xFFFFFFFFu;
+        float distance = 0.0f;
+        int weaponIndex = -1;
+        Weapon* weapon = nullptr;
+    };
+    // The own unit, the bot's firing target and the weapon chosen for it at their distance, made active; false
+    // when the unit (with its armament, and its control-info view when asked), the target or its body is
+    // missing, or when no weapon serves (the unit's parts are then refreshed so that its weapon list is
+    // current next time).
+    bool takeShot(Bot* bot, bool needsControlInfo, Shot& shot);
+    // The approach move with a look at the target (within the tolerance, radians) beside it; null without a
+    // move.
+    BAPStatement* approachAndLook(PlanBuild& parts, Bot* bot, Information& own, Information& target,
+        unsigned int handle, float distance, float minRange, float maxRange, float lookTolerance);
+    // How the weapon points at the target during a shot: the pointing statement, and the condition under
+    // which the trigger is pressed.
+    using ShotAim = std::function<BAPStatement*(PlanBuild& parts, BAPCondition*& press)>;
+    // The firing plan; the release of the drive runs beside it for a separate drive and aim, else before it.
+    BAPStatement* firingPlan(PlanBuild& parts, Bot* bot, Information& own, unsigned int handle, int weaponIndex,
+        Weapon& weapon, bool separate, const ShotAim& aim);
 
     int mBehaviourId;
 
 private:
+    BAPStatement* fireCycle(PlanBuild& parts, Bot* bot, Information& own, unsigned int handle, Weapon& weapon,
+        BAPVariable<Weapon*>* weaponVar, BAPVariable<unsigned int>* targetVar, const ShotAim& aim);
+
     PerBotArray<unsigned char> mKnownTargets;
 };
 

@@ -6,6 +6,7 @@
 #include "game/ai/generator/BBPBailOut.h"
 #include "game/ai/generator/BBPFire2d.h"
 #include "game/ai/generator/BBPFire2dDriver.h"
+#include "game/ai/generator/BBPFireGuided.h"
 #include "game/ai/generator/BBPFireInfantery.h"
 #include "game/ai/generator/BBPFire3d.h"
 #include "game/ai/generator/BBPGotoWaypoint2d.h"
@@ -56,6 +57,7 @@ std::map<std::string, PlanGeneratorMaker>& planGeneratorMakers() {
         {"BBPScoutInfantery", &BBPScoutInfantery::make},
         {"BBPMedicAssist", &BBPMedicAssist::make},
         {"BBPFire3d", &BBPFire3d::make},
+        {"BBPFireGuided", &BBPFireGuided::make},
     };
     return makers;
 }

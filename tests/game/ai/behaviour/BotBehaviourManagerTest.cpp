@@ -1,6 +1,7 @@
 // The behaviour manager: behaviour names and ids, the parameter lists of masks, the named urge curves, and the
 // rows that make a behaviour with its generator by type and generator name.
 #include "game/ai/behaviour/BBBailOut.h"
+#include "game/ai/behaviour/BBCreateFunction.h"
 #include "game/ai/behaviour/BBMoveTo.h"
 #include "game/ai/behaviour/BotBehaviourManager.h"
 #include "game/ai/behaviour/UrgeCurve.h"
@@ -112,8 +113,9 @@ TEST_F(BehaviourManager, RefusalsNameTheMissingBehaviourOrTheUnknownType) {
     manager->setBehaviourName(2, "Roam");
     EXPECT_EQ(refusal("Roam", "BBNothing"), "AIConsole::constructBehaviour, internal error");
     EXPECT_EQ(refusal("Roam", "bbroam"), "AIConsole::constructBehaviour, internal error") << "exact case";
-    EXPECT_EQ(refusal("Roam", "BBFireGuided"), "AIConsole::constructBehaviour, internal error")
-        << "a row whose behaviour class is not built";
+    // A row whose behaviour class were not built would be refused the same way; every row has its class.
+    for (const BBCreateRow& row : bbCreateRows())
+        EXPECT_TRUE(row.function.hasMaker()) << row.typeName;
     manager->reset();
     EXPECT_EQ(refusal("Roam", "BBRoam"), "Error: Behaviour 'Roam' doesn't exist");
     manager->setBehaviourName(2, "Roam");

@@ -19,19 +19,7 @@ namespace {
 
 using namespace quor::gw::ai;
 
-class GroundFire : public FireWorld {
-protected:
-    BAPIWFire* request(BBPFire2d& generator) { return dynamic_cast<BAPIWFire*>(generator.createPlan(&bot)); }
-    // Asks for a plan and hands it to the bot, as the decision pass does.
-    BAPIWFire* adopt(BBPFire2d& generator) {
-        BAPIWFire* root = request(generator);
-        if (root && root != bot.plan) {
-            delete bot.plan;
-            bot.plan = root;
-        }
-        return root;
-    }
-};
+class GroundFire : public FireWorld {};
 
 TEST_F(GroundFire, TheModeOfEverySituation) {
     struct Case {
@@ -60,15 +48,9 @@ TEST_F(GroundFire, TheModeOfEverySituation) {
         BAPIWFire* root = request(generator);
         if (c.mode < 0) {
             EXPECT_EQ(root, nullptr) << c.what;
-            ASSERT_TRUE(bot.spotted.count(t)) << c.what;
-            EXPECT_TRUE(bot.spotted[t].blocked) << c.what;
-            EXPECT_EQ(bot.spotted[t].blockCount, -100) << c.what;
+            expectBlocked(t, c.what);
         } else {
-            ASSERT_NE(root, nullptr) << c.what;
-            EXPECT_EQ(root->getState(), c.mode) << c.what;
-            EXPECT_EQ(root->getTarget(), t) << c.what;
-            EXPECT_EQ(root->getBehaviourId(), 6) << c.what;
-            EXPECT_EQ(root->getParent(), static_cast<void*>(&generator)) << c.what;
+            expectWrapper(root, generator, t, c.mode, c.what);
         }
         delete root;
         bot.spotted.clear();

@@ -67,16 +67,8 @@ protected:
         settings.worldMapSizeX = 2048.0f;
         settings.worldMapSizeZ = 1024.0f;
     }
-    BAPIWFire* request() { return dynamic_cast<BAPIWFire*>(generator.createPlan(&bot)); }
-    // Asks for a plan and hands it to the bot, as the decision pass does.
-    BAPIWFire* adopt() {
-        BAPIWFire* root = request();
-        if (root && root != bot.plan) {
-            delete bot.plan;
-            bot.plan = root;
-        }
-        return root;
-    }
+    BAPIWFire* request() { return FireWorld::request(generator); }
+    BAPIWFire* adopt() { return FireWorld::adopt(generator); }
     void place(const Pos3& at) { static_cast<InformationDummy*>(record(bot.equipment))->setPosition(at); }
     // The target of side 2 ahead of the aircraft, which starts at (500, 0, 500) facing +x.
     unsigned int aimAt(unsigned int types, float ahead = 300.0f) {

@@ -1,8 +1,11 @@
 #include "tests/game/ai/generator/FireWorld.h"
 
+#include "game/ai/plan/BAPInfoWrapper.h"
 #include "game/ai/templates/WeaponTemplateImpl.h"
 #include "game/ai/world/IPIControlInfo.h"
 #include "game/ai/world/Information.h"
+
+#include <gtest/gtest.h>
 
 namespace tarvos::test {
 
@@ -70,6 +73,32 @@ FireArmament& FireWorld::equipAircraft(std::initializer_list<GunSetup> guns, boo
 
 FireTargetView& FireWorld::targetView(unsigned int handle) {
     return *static_cast<FireTargetView*>(record(handle)->getPlugIn(IPTPhysical));
+}
+
+BAPIWFire* FireWorld::request(PlanGenerator& generator) { return dynamic_cast<BAPIWFire*>(generator.createPlan(&bot)); }
+
+BAPIWFire* FireWorld::adopt(PlanGenerator& generator) {
+    BAPIWFire* root = request(generator);
+    if (root && root != bot.plan) {
+        delete bot.plan;
+        bot.plan = root;
+    }
+    return root;
+}
+
+void FireWorld::expectBlocked(unsigned int target, const char* what) {
+    ASSERT_TRUE(bot.spotted.count(target)) << what;
+    EXPECT_TRUE(bot.spotted[target].blocked) << what;
+    EXPECT_EQ(bot.spotted[target].blockCount, -100) << what;
+}
+
+void FireWorld::expectWrapper(BAPIWFire* root, PlanGenerator& generator, unsigned int target, int mode,
+    const char* what) {
+    ASSERT_NE(root, nullptr) << what;
+    EXPECT_EQ(root->getState(), mode) << what;
+    EXPECT_EQ(root->getTarget(), target) << what;
+    EXPECT_EQ(root->getBehaviourId(), 6) << what;
+    EXPECT_EQ(root->getParent(), static_cast<void*>(&generator)) << what;
 }
 
 }  // namespace tarvos::test

@@ -13,6 +13,11 @@
 
 #include <vector>
 
+namespace quor::gw::ai {
+class BAPIWFire;
+class PlanGenerator;
+}  // namespace quor::gw::ai
+
 namespace tarvos::test {
 
 struct FireArmament : FakeArmamentView {
@@ -96,6 +101,14 @@ protected:
     // The equipment of an aircraft's (or a fixed gun's) fire plans: also a control-info view and a body of
     // radius 3.
     FireArmament& equipAircraft(std::initializer_list<GunSetup> guns, bool mobile = true);
+    // Asks the generator for the bot's plan; with adopt the bot takes it, as the decision pass does.
+    quor::gw::ai::BAPIWFire* request(quor::gw::ai::PlanGenerator& generator);
+    quor::gw::ai::BAPIWFire* adopt(quor::gw::ai::PlanGenerator& generator);
+    // A request that ended without plan and left the target blocked.
+    void expectBlocked(unsigned int target, const char* what);
+    // A fire wrapper of the generator (behaviour 6) for the target in the mode.
+    void expectWrapper(quor::gw::ai::BAPIWFire* root, quor::gw::ai::PlanGenerator& generator, unsigned int target,
+        int mode, const char* what);
 
     FireBot bot;
     FireEnvironment fire;

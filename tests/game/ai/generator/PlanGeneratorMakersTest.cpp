@@ -1,6 +1,7 @@
 // The generator makers of the idle, goto-waypoint and roam rows: each class name makes its class for the
 // behaviour id, with the type its behaviour picks the initialisation by; and each generator leaves a bot it
 // is not initiated for without plan.
+#include "game/ai/generator/BBPFireGuided.h"
 #include "game/ai/generator/BBPFireInfantery.h"
 #include "game/ai/generator/BBPGotoWaypoint2d.h"
 #include "game/ai/generator/BBPGotoWaypoint3d.h"
@@ -69,6 +70,12 @@ TEST(PlanGeneratorMakers, EachClassNameMakesItsClassWithItsType) {
         {"BBPScout", is(static_cast<BBPScout*>(nullptr)), 1},
         {"BBPScoutInfantery", is(static_cast<BBPScoutInfantery*>(nullptr)), 1},
         {"BBPMedicAssist", is(static_cast<BBPMedicAssist*>(nullptr)), 1},
+        {"BBPFireGuided",
+            [](PlanGenerator* g) {
+                auto* fire = dynamic_cast<BBPFireGuided*>(g);
+                return fire ? fire->getImplementationType() : -1;
+            },
+            6},
     };
     for (const Case& c : cases) {
         auto maker = planGeneratorMakers().find(c.className);

@@ -3,6 +3,7 @@
 #include "game/ai/generator/BBPFire2d.h"
 #include "game/ai/plan/BAPInfoWrapper.h"
 #include "tests/game/ai/generator/FireWorld.h"
+#include "tests/game/ai/generator/client/FiringPlanText.h"
 #include "tests/game/ai/generator/client/PrintedPlan.h"
 
 #include <gtest/gtest.h>
@@ -37,54 +38,21 @@ TEST_F(FirePlanTrees, TheApproachDrivesAndLooks) {
     EXPECT_EQ(printed(GunSetup{}, 150.0f, false, false), expected);
 }
 
-// Direct fire with a weapon that has no activation input, no automatic reload and no heat: release the
-// drive, reload an empty magazine once, then while the target lives and the magazine holds: reload in the
-// loop, cool down, read the magazine, aim and press at the moment of precision, and count the shot.
-const std::vector<std::string> kDirect{
-    "BAPSTParallel",
-    "  BAPSTResetControls",
-    "  BAPSTSerial",
-    "    BAPSTIf(If)",
-    "      BAPSTTrigger NoTr StrtT ",
-    "    BAPSTIf(Else)",
-    "      ",
-    "    BAPSTWhile",
-    "      BAPSTSerial",
-    "        BAPSTWhile",
-    "          BAPSTTrigger NoTr StrtT ",
-    "        BAPSTIf(If)",
-    "          BAPSTSerial",
-    "            BAPSTLookAt",
-    "            BAPSTResetControls",
-    "        BAPSTIf(Else)",
-    "          ",
-    "        BAPSTWeaponWrapper",
-    "        BAPSTParallel",
-    "          BAPSTAimAt",
-    "          BAPSTWeaponWrapper",
-    "          BAPSTWhile",
-    "            BAPSTTrigger NoTr StrtF ",
-    "        BAPSTNotifyBot",
-};
+// Direct fire aims and presses at the moment of precision, the drive's release beside it.
+FiringPlanText direct(bool burst = false, bool autoReload = false, bool changesWeapon = false) {
+    return {"BAPSTParallel", "BAPSTAimAt", "StrtF", burst, autoReload, changesWeapon};
+}
 
 TEST_F(FirePlanTrees, DirectAndIndirectFireWithASingleShotWeapon) {
-    EXPECT_EQ(printed(GunSetup{}, 50.0f, false, false), kDirect);
-    EXPECT_EQ(printed(GunSetup{}, 50.0f, true, true), kDirect) << "indirect fire builds the same plan";
+    const std::vector<std::string> single = firingPlanLines(direct());
+    EXPECT_EQ(printed(GunSetup{}, 50.0f, false, false), single);
+    EXPECT_EQ(printed(GunSetup{}, 50.0f, true, true), single) << "indirect fire builds the same plan";
 }
 
 TEST_F(FirePlanTrees, ABurstWeaponHoldsTheTriggerAndAnAutomaticReloadNeedsNoReloadLoop) {
-    std::vector<std::string> burst = kDirect;
-    burst.erase(burst.begin() + 21, burst.begin() + 23);
-    burst.insert(burst.begin() + 21, "          BAPSTTriggerContinously NoTr StrtF ");
-    EXPECT_EQ(printed(GunSetup{.burst = true}, 50.0f, false, false), burst);
-
-    std::vector<std::string> selfLoading = kDirect;
-    selfLoading.erase(selfLoading.begin() + 9, selfLoading.begin() + 11);
-    EXPECT_EQ(printed(GunSetup{.autoReload = true}, 50.0f, false, false), selfLoading);
-
-    std::vector<std::string> changing = kDirect;
-    changing.insert(changing.begin() + 3, "    BAPSTChangeWeapon");
-    EXPECT_EQ(printed(GunSetup{.activate = 14}, 50.0f, false, false), changing);
+    EXPECT_EQ(printed(GunSetup{.burst = true}, 50.0f, false, false), firingPlanLines(direct(true)));
+    EXPECT_EQ(printed(GunSetup{.autoReload = true}, 50.0f, false, false), firingPlanLines(direct(false, true)));
+    EXPECT_EQ(printed(GunSetup{.activate = 14}, 50.0f, false, false), firingPlanLines(direct(false, false, true)));
 }
 
 }  // namespace

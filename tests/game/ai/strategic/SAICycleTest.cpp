@@ -4,9 +4,11 @@
 // pooling, and a side without strategies.
 #include "core/Random.h"
 #include "game/ai/main/Checkpoints.h"
+#include "game/ai/strategic/MapInformation.h"
 #include "game/ai/strategic/SAIMap.h"
 #include "game/ai/strategic/Strategy.h"
 #include "game/ai/strategic/StrategyCondition.h"
+#include "tests/fakes/FakeAIWorld.h"
 #include "tests/fakes/FakeStrategicMap.h"
 #include "tests/game/ai/strategic/SAIWorld.h"
 
@@ -264,6 +266,65 @@ TEST_F(SAICycleTest, TheStageAfterThePoolingDependsOnOwningAnArea) {
     EXPECT_TRUE(passed("SAI::distributeArtillery End"));
     EXPECT_FALSE(passed("SAI::distributeWNA End"));
     EXPECT_EQ(ring().back(), "SAIUpdate_6");
+}
+
+// The side's real unit grid lists the handles the test gives it.
+struct UnitGridEnvironment : tarvos::test::FakeAIEnvironment {
+    IInformationGrid* getInformationGrid(int side, bool units) override {
+        return side == 1 && units ? &grid : FakeAIEnvironment::getInformationGrid(side, units);
+    }
+    tarvos::test::FakeListingGrid grid;
+};
+
+TEST_F(SAICycleTest, StrengthsHalveEachCycleAndCountOnlyOccupiedUnitsOfKnownTypes) {
+    UnitGridEnvironment units;
+    ScopedSlot<IAIEnvironment*> unitsSlot{aiEnvironment, &units};
+    struct Case {
+        int side;
+        bool occupied;
+        int strengthType;
+        float strength, type;  // after two cycles: the share of the unit's strengths, the type's entry
+    };
+    const Case cases[] = {{1, true, 2, 0.75f, 0.75f}, {2, true, 5, 0.75f, 0.75f}, {1, true, 7, 0.75f, 0.0f},
+        {1, false, 2, 0.0f, 0.0f}};
+    for (const Case& c : cases) {
+        freshSide();
+        VehicleSetup setup;
+        setup.side = c.side;
+        setup.strength = 3;
+        setup.occupied = c.occupied;
+        setup.types = 1u << ITUnit;
+        setup.strengthType = c.strengthType;
+        const unsigned int handle = seenBy(vehicle(setup), 1);
+        units.grid.handles = {handle};
+        const float battle = strategic::readMapInformation(*record(handle)).battleStrengths[0];
+        ASSERT_GT(battle, 0.0f);
+        sai->updateStrengths();
+        sai->updateStrengths();
+        const float* strengths = c.side == 1 ? sai->getOwnStrengths() : sai->getEnemyStrengths(0);
+        const float* types = c.side == 1 ? sai->getOwnTypes() : sai->getEnemyTypes(0);
+        EXPECT_FLOAT_EQ(strengths[0], c.strength * battle) << c.side << " " << c.strengthType;
+        float typeSum = 0.0f;
+        for (int i = 0; i < 6; ++i)
+            typeSum += types[i];
+        EXPECT_FLOAT_EQ(typeSum, c.type) << c.strengthType;
+        if (c.type > 0.0f)
+            EXPECT_FLOAT_EQ(types[c.strengthType], c.type);
+    }
+}
+
+TEST_F(SAICycleTest, ThePreparationCountsTheLivingBotsOwnStrengths) {
+    area("west", Pos2(0.0f, 0.0f), Pos2(10.0f, 10.0f));
+    auto& alive = bot(Pos3(10.0f, 0.0f, 10.0f));
+    auto& dead = bot(Pos3(10.0f, 0.0f, 10.0f));
+    join({&alive, &dead});
+    dead.dead = true;
+    sai->prepareUpdate();
+    float types = 0.0f;
+    for (int i = 0; i < 6; ++i)
+        types += sai->getOwnTypes()[i];
+    EXPECT_EQ(types, 1.0f) << "one living bot of strength type 0";
+    EXPECT_EQ(sai->getOwnTypes()[0], 1.0f);
 }
 
 TEST_F(SAICycleTest, ASideWithoutStrategiesSkipsToTheNextCycle) {

@@ -19,6 +19,7 @@
 #include "game/ai/settings/AISettings.h"
 #include "game/ai/strategic/AILandingZoneManager.h"
 #include "game/ai/strategic/AIStrategicObjectManager.h"
+#include "game/ai/strategic/SAI.h"
 #include "game/ai/templates/AITemplateRegistry.h"
 #include "game/ai/templates/KitTemplateRegistry.h"
 #include "game/ai/templates/WeaponTemplateRegistry.h"
@@ -83,6 +84,7 @@ Module::~Module() {
     releasePathfindingHook();
     releaseBotHooks();
     releaseManagerHooks();
+    strategic::releaseSAIHook();
 }
 
 void Module::releasePathfindingHook() {
@@ -117,6 +119,8 @@ bool Module::init() {
     fillBotHooks();
     // The bot manager, the radio and the level-of-detail manager.
     fillManagerHooks();
+    // The AI main object makes the sides' strategic AIs through this one.
+    strategic::fillSAIHook();
     if (mBindings)
         mainConsoleObjects.registerConsoleObjects(mBindings());
     if (world::objectTemplateManager)
@@ -128,6 +132,7 @@ bool Module::close() {
     releasePathfindingHook();
     releaseBotHooks();
     releaseManagerHooks();
+    strategic::releaseSAIHook();
     if (mBindings)
         mainConsoleObjects.unregisterConsoleObjects(mBindings());
     return true;

@@ -55,6 +55,14 @@ public:
 
 private:
     bool mWayPointError = false;
+
+public:
+    // Set by the move-to lists once the bot has arrived; the strategic AI renews the orders of arrived bots.
+    bool getFinished() const { return mFinished; }
+    void setFinished(bool finished) { mFinished = finished; }
+
+private:
+    bool mFinished = false;
 };
 
 // The behaviour a bot is ordered to run, with the weights it runs it by (not owned).

@@ -36,6 +36,8 @@ public:
     virtual int getType() { return -1; }
     virtual std::vector<IAIStrategicObject*> getChildren() { return {}; }
     virtual quor::tal2::Pos2 getTopLeftCorner() { return quor::tal2::Pos2(0.0f, 0.0f); }
+    // The object as an area, as the behaviours and the console read areas; null for any other object.
+    virtual IAIStrategicArea* getStrategicArea() { return nullptr; }
 
 protected:
     ~IAIStrategicObject() = default;

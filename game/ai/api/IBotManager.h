@@ -467,6 +467,13 @@ class IBotSpawner {
 public:
     // A spawn group id for a new bot of the team.
     virtual int findSuitableSpawnGroup(int team) = 0;
+    // Gives a bot about to respawn its spawn target from its side's figures (enemy strengths and types, own
+    // strengths and types, six each) and the object it was assigned to (-1: none); false when the side has
+    // no spawn group.
+    virtual bool findSuitableSpawnGroup(float* /*enemyStrengths*/, float* /*enemyTypes*/, float* /*ownStrengths*/,
+        float* /*ownTypes*/, int /*objectId*/, Bot* /*bot*/) {
+        return false;
+    }
 
 protected:
     ~IBotSpawner() = default;

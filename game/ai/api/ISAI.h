@@ -43,54 +43,76 @@ protected:
 
 class ISAI {
 public:
-    virtual ~ISAI() = default;
+    // A position in one of the ordered sets of bot ids that the strategic objects keep; an operation that
+    // erases at it leaves it on the next id.
+    using BotIterator = std::set<int>::iterator;
+
+    // The operations in their table order. Those the AI main object and the behaviours do not use have
+    // neutral bodies. Bot ids are those of getBotId; object ids the strategic objects' ids.
+    virtual void addStrategy(Strategy*) {}
     // One update within the seconds.
     virtual void update(float) = 0;
+    virtual void renderStats(quor::tal2::fx::IFont*, quor::tal2::fx::IFont*) {}
     virtual void addBot(Bot*) = 0;
+    // The bot (its id) died, and lives again.
+    virtual void setBotIsDead(unsigned int /*botId*/) {}
+    virtual void setBotIsAlive(unsigned int /*botId*/) {}
     virtual void removeBot(Bot*) = 0;
     virtual void setMapXDimension(int) = 0;
     virtual void setMapYDimension(int) = 0;
-    // The level starts over; false when it could not.
-    virtual bool reset() = 0;
-    virtual void addStrategy(Strategy*) {}
-    // The heat of the strategy with that index.
+    virtual const SAIMap* getStrategicMap() const { return nullptr; }
+    virtual SAIMap* getMutableStrategicMap() { return nullptr; }
+    // How the side's map sorts what it knows: whether a side is its friend or its enemy (sides 1 and 2 play;
+    // neither for any other).
+    virtual bool isEnemy(int /*side*/) const { return false; }
+    virtual bool isFriend(int /*side*/) const { return false; }
+    // The side's summaries of its enemies, per strength type (the argument does not matter); null when there
+    // are none.
+    virtual const float* getEnemyStrengths(int) const { return nullptr; }
+    virtual const float* getEnemyTypes(int) const { return nullptr; }
+    // The end of each map cycle, where the side fills its own entries of the friendly and hostile statistics.
+    virtual void updateStates(float* /*friendly*/, float* /*hostile*/) {}
+    // The bot (its id) sits in other equipment now.
+    virtual void setBotHasChangedEquipment(unsigned int /*botId*/) {}
+    // The side's bots assigned to the object (by id) go free; how many did.
+    virtual int releaseUnitsFromObject(int /*objectId*/, int) { return 0; }
+    // The one assigned bot at the iterator goes free.
+    virtual bool releaseUnitFromObject(int /*objectId*/, BotIterator&, int) { return false; }
+    virtual bool foundDeadBot(int /*botId*/) { return false; }
+    virtual bool hasChangedEquipment(int /*botId*/) { return false; }
+    virtual void equipmentChangedFinished(int /*botId*/) {}
+    // Sends the pooled bot at the iterator to the object; the object the bot stood in.
+    virtual int assignBot(BotIterator&, int /*objectId*/, int /*botId*/, bool /*attack*/) { return -1; }
+    virtual bool strategicObjectsHasChanged() { return false; }
+    // The bot joins the bots the side's next update teleports.
+    virtual void registerTeleporter(int /*botId*/) {}
+    // The heat and prerequisite of the strategy with that index.
     virtual quor::tal2::Vec2 getStrategyHeat(unsigned int) { return quor::tal2::Vec2(0.0f, 0.0f); }
     virtual std::string listStrategies() { return std::string(); }
     // Null when none is active.
     virtual Strategy* getActiveStrategy() { return nullptr; }
-    virtual SAIMap* getMutableStrategicMap() { return nullptr; }
+    // Bots sent to a spawn point since the side's last preparation.
+    virtual void addSpawnToPoint(int /*spawnPoint*/) {}
+    virtual int getSpawnsToPoint(int /*spawnPoint*/) const { return 0; }
+    // The object the bot stands in, was sent to and was last ordered to; -22, -44 and -1 for a bot the side
+    // does not know.
+    virtual int getBotCurrentPos(int /*botId*/) const { return -22; }
+    virtual int getBotOrderedPos(int /*botId*/) const { return -44; }
+    virtual int getBotLastOrderedPos(int /*botId*/) const { return -1; }
+    virtual ~ISAI() = default;
 
-    // What the debug displays show: the active strategy with its start time and its two counts, the
-    // statistics text, and a bot's current and ordered position numbers and whether it is free or assigned.
-    virtual Strategy* getActiveStrategy(float& startTime, float& first, float& second) {
-        startTime = first = second = 0.0f;
+    // What the AI main object and its displays call besides: the level starts over (false when it could
+    // not); the active strategy with its heat, prerequisite and activation time; a bot's positions and
+    // whether it is free or assigned.
+    virtual bool reset() = 0;
+    virtual Strategy* getActiveStrategy(float& heat, float& prerequisite, float& activationTime) {
+        heat = prerequisite = activationTime = 0.0f;
         return getActiveStrategy();
     }
-    virtual void renderStats(quor::tal2::fx::IFont*, quor::tal2::fx::IFont*) {}
     virtual int getBotCurrentPos(Bot*) { return -1; }
-    // The bot's summaries of its enemies, per strength type; null when there are none.
-    virtual const float* getEnemyStrengths(int /*botId*/) const { return nullptr; }
-    virtual const float* getEnemyTypes(int /*botId*/) const { return nullptr; }
     virtual int getBotOrderedPos(Bot*) { return -1; }
     virtual bool isBotFree(Bot*) { return false; }
     virtual bool isBotAssigned(Bot*) { return false; }
-    // The bot joins the bots the side's next update teleports.
-    virtual void registerTeleporter(int /*botId*/) {}
-
-    // The bot (its id) sits in other equipment now.
-    virtual void setBotHasChangedEquipment(unsigned int /*botId*/) {}
-    // How the side's map sorts what it knows: whether a side is its friend or its enemy (sides 1 and 2 play;
-    // neither for any other), and the end of each map cycle, where it fills its own entries of the friendly
-    // and hostile side statistics.
-    virtual bool isFriend(int /*side*/) const { return false; }
-    virtual bool isEnemy(int /*side*/) const { return false; }
-    virtual void updateStates(float* /*friendly*/, float* /*hostile*/) {}
-
-    // The side's bots assigned to the object (by id) go free; how many did.
-    virtual int releaseUnitsFromObject(int /*objectId*/, int /*side*/) { return 0; }
-    // The bot (its id) died, and lives again.
-    virtual void setBotIsDead(unsigned int /*botId*/) {}
-    virtual void setBotIsAlive(unsigned int /*botId*/) {}
 
     // What the strategic areas ask while they collect and give back bots; an iterator points into an area's
     // set of bot ids and is left on the next id. The object (its id) the bot was last ordered to, -1 for

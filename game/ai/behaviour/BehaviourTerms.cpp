@@ -27,7 +27,7 @@ IAIStrategicArea* orderedArea(Bot* bot) {
     if (!sai || !aiStrategicObjectManager)
         return nullptr;
     IAIStrategicObject* object = aiStrategicObjectManager->getStrategicObject(sai->getBotOrderedPos(bot));
-    return object ? dynamic_cast<IAIStrategicArea*>(object) : nullptr;
+    return object ? object->getStrategicArea() : nullptr;
 }
 
 float radioStrength(int message, Bot* bot) {

@@ -24,6 +24,7 @@ public:
     ~AIStrategicArea() override;
 
     IAIStrategicArea& consoleFace() { return mFace; }
+    IAIStrategicArea* getStrategicArea() override { return &mFace; }
     int getType() override { return 0; }
     Pos2 getTopLeftCorner() override { return topLeftCorner; }
     std::vector<IAIStrategicObject*> getNeighbours() override;

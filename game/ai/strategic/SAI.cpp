@@ -1,0 +1,230 @@
+#include "game/ai/strategic/SAI.h"
+
+#include "core/Debug.h"
+#include "game/ai/api/IAISettings.h"
+#include "game/ai/api/IAITimer.h"
+#include "game/ai/api/IBotManager.h"
+#include "game/ai/strategic/AIStrategicObjectManager.h"
+#include "game/ai/strategic/SAIMap.h"
+#include "game/ai/strategic/SAIMapRenderUtil.h"
+#include "game/ai/strategic/Strategy.h"
+#include "game/ai/util/PerBotArray.h"
+
+#include <new>
+
+namespace quor::gw::ai::strategic {
+
+namespace {
+
+struct OverlayPlace {
+    int type;
+    float size;
+};
+
+// The five debug overlays (the first is kept out of sight).
+constexpr OverlayPlace kOverlays[] = {{SMRTTemperature, 0.0f}, {SMRTTemperature, 0.2f}, {SMRTStatus, 0.2f},
+    {SMRTBalance, 0.2f}, {SMRTSecurity, 0.2f}};
+
+bool renderingActive() { return aiSettings && aiSettings->hasActiveRenderer(); }
+
+}  // namespace
+
+SAI::SAI(int side, int, int, const Vec2& minCorner, const Vec2& maxCorner)
+    : side(side), friendMask(bitOf(side)), enemyMask(side == 1 ? bitOf(2) : bitOf(1)) {
+    strategicMap = new (std::nothrow) SAIMap(side, 1, 1, minCorner, maxCorner, nullptr);
+    if (!strategicMap)
+        quor::tal2::debugError() << "AI::Allocation failed";
+    if (renderingActive() && strategicMap)
+        for (const OverlayPlace& place : kOverlays)
+            if (SAIMapRendInfo* info = SAIMapRenderUtil::createRenderInfo(strategicMap, place.type)) {
+                if (info->overlay)
+                    info->overlay->setSize(Vec2(place.size, place.size));
+                mapOverlays.push_back(info);
+            }
+    const int bots = aiSettings ? aiSettings->getMaxNBots() : 0;
+    botRecords.assign(bots > 0 ? static_cast<std::size_t>(bots) : 0u, nullptr);
+}
+
+SAI::~SAI() {
+    for (SAIMapRendInfo* info : mapOverlays)
+        SAIMapRenderUtil::releaseRenderInfo(info);
+    delete strategicMap;
+    for (BotInfo* info : botRecords)
+        delete info;
+}
+
+ISAI* SAI::create(int side, int mapX, int mapY, const Vec2& minCorner, const Vec2& maxCorner) {
+    return new (std::nothrow) SAI(side, mapX, mapY, minCorner, maxCorner);
+}
+
+void fillSAIHook() {
+    if (!ISAI::create)
+        ISAI::create = &SAI::create;
+}
+
+void releaseSAIHook() {
+    if (ISAI::create == &SAI::create)
+        ISAI::create = nullptr;
+}
+
+AIStrategicObjectManager& SAI::objectManager() { return *AIStrategicObjectManager::getInstance(); }
+
+void SAI::addStrategy(ai::Strategy* strategy) {
+    StrategyContainer container;
+    container.strategy = dynamic_cast<Strategy*>(strategy);
+    strategies.push_back(container);
+    activeStrategy = 0;
+}
+
+const StrategyContainer* SAI::getActiveContainer() const {
+    return hasActiveStrategy() ? &strategies[activeStrategy] : nullptr;
+}
+
+Strategy* SAI::activeStrategyOf() const {
+    const StrategyContainer* active = getActiveContainer();
+    return active ? active->strategy : nullptr;
+}
+
+ai::Strategy* SAI::getActiveStrategy() { return activeStrategyOf(); }
+
+ai::Strategy* SAI::getActiveStrategy(float& heat, float& prerequisite, float& activationTime) {
+    const StrategyContainer* active = getActiveContainer();
+    heat = active ? active->heat : 0.0f;
+    prerequisite = active ? active->prerequisite : 0.0f;
+    activationTime = active ? active->activationTime : 0.0f;
+    return activeStrategyOf();
+}
+
+SAI::Vec2 SAI::getStrategyHeat(unsigned int index) {
+    if (index >= strategies.size())
+        return Vec2(0.0f, 0.0f);
+    return Vec2(strategies[index].heat, strategies[index].prerequisite);
+}
+
+std::string SAI::listStrategies() {
+    std::string text;
+    for (std::size_t i = 0; i < strategies.size(); ++i)
+        if (strategies[i].strategy)
+            text += std::to_string(i) + " " + strategies[i].strategy->getName() + "\n";
+    return text;
+}
+
+bool SAI::reset() {
+    for (StrategyContainer& container : strategies)
+        container.heat = container.prerequisite = 0.0f;
+    for (int i = 0; i < kSAIStrengths; ++i)
+        enemyStrengths[i] = enemyTypes[i] = ownStrengths[i] = ownTypes[i] = 0.0f;
+    mapUpdated = false;
+    lastPrepareTime = -1000.0f;
+    updateStage = 18;
+    attackResources = defenceResources = 0;
+    return true;
+}
+
+void SAI::renderStats(quor::tal2::fx::IFont*, quor::tal2::fx::IFont*) {
+    const bool rendering = renderingActive();
+    if (mapUpdated) {
+        if (rendering)
+            for (SAIMapRendInfo* info : mapOverlays)
+                SAIMapRenderUtil::update(info);
+        mapUpdated = false;
+        if (strategicMap)
+            strategicMap->getTemperatureMap().sortLargest(10, hottestSquares);
+    }
+    if (rendering)
+        for (SAIMapRendInfo* info : mapOverlays)
+            SAIMapRenderUtil::render(info);
+}
+
+void SAI::setMapXDimension(int cells) {
+    if (strategicMap)
+        strategicMap->setMapDimensionX(cells);
+}
+
+void SAI::setMapYDimension(int cells) {
+    if (strategicMap)
+        strategicMap->setMapDimensionY(cells);
+}
+
+const ai::SAIMap* SAI::getStrategicMap() const { return strategicMap; }
+ai::SAIMap* SAI::getMutableStrategicMap() { return strategicMap; }
+
+bool SAI::isEnemy(int other) const { return (enemyMask & bitOf(other)) != 0; }
+bool SAI::isFriend(int other) const { return (friendMask & bitOf(other)) != 0; }
+
+const float* SAI::friendlyStatistics() const { return strategicMap ? strategicMap->getFriendlyStates() : nullptr; }
+
+SAI::BotInfo* SAI::getBotInfo(int botId) const {
+    const int count = static_cast<int>(botRecords.size());
+    if (botId >= 0 && botId < count)
+        return botRecords[static_cast<std::size_t>(botId)];
+    reportBotOutsideTable(botId, count);
+    return nullptr;
+}
+
+int SAI::getBotCurrentPos(int botId) const {
+    const BotInfo* info = getBotInfo(botId);
+    return info ? info->getPresentObject() : -22;
+}
+
+int SAI::getBotOrderedPos(int botId) const {
+    const BotInfo* info = getBotInfo(botId);
+    return info ? info->getAssignedObject() : -44;
+}
+
+int SAI::getBotLastOrderedPos(int botId) const {
+    const BotInfo* info = getBotInfo(botId);
+    return info ? info->getLastOrderedObject() : -1;
+}
+
+int SAI::getBotCurrentPos(Bot* bot) { return getBotCurrentPos(bot ? bot->getBotId() : -1); }
+int SAI::getBotOrderedPos(Bot* bot) { return getBotOrderedPos(bot ? bot->getBotId() : -1); }
+bool SAI::isBotFree(Bot* bot) { return bot && isBotFree(bot->getBotId()); }
+bool SAI::isBotAssigned(Bot* bot) { return bot && isBotAssigned(bot->getBotId()); }
+
+int SAI::getSpawnsToPoint(int spawnPoint) const {
+    auto found = spawnsToPoint.find(spawnPoint);
+    return found == spawnsToPoint.end() ? 0 : found->second;
+}
+
+int SAI::assignBot(BotIterator& it, int objectId, int botId, bool attack) {
+    BotInfo* info = getBotInfo(botId);
+    AIStrategicObject* object = objectManager().getStrategicObject(objectId);
+    if (!info || !object)
+        return -1;
+    const int present = info->getPresentObject();
+    info->assignToObject(it, object, attack, this);
+    return present;
+}
+
+int SAI::releaseUnitsFromObject(int objectId, int) {
+    AIStrategicObject* object = objectManager().getStrategicObject(objectId);
+    if (!object)
+        return 0;
+    BotSet& assigned = object->getAssignedUnits(side);
+    int released = 0;
+    for (BotIterator it = assigned.begin(); it != assigned.end();) {
+        BotInfo* info = getBotInfo(*it);
+        if (!info) {
+            // An id without a record breaks the books' invariant; it goes rather than stalling the walk.
+            it = assigned.erase(it);
+            continue;
+        }
+        info->removeAssigned(object, it, true, this);
+        info->free(false, this);
+        ++released;
+    }
+    return released;
+}
+
+bool SAI::releaseUnitFromObject(int objectId, BotIterator& it, int) {
+    AIStrategicObject* object = objectManager().getStrategicObject(objectId);
+    BotInfo* info = object && it != object->getAssignedUnits(side).end() ? getBotInfo(*it) : nullptr;
+    if (!info)
+        return false;
+    info->removeAssigned(object, it, true, this);
+    info->free(false, this);
+    return true;
+}
+
+}  // namespace quor::gw::ai::strategic

@@ -1,0 +1,239 @@
+#pragma once
+// A side's strategic AI: its temperature map, the strategies it was given and the one it runs, the side's
+// strengths, and the books of its bots (free, pooled as attackers or defenders, assigned to an object, dead
+// and waiting to respawn, teleporting). Its update is one strategic cycle cut into stages that resume where
+// the time ran out; the last stages distribute the bots over the strategic objects.
+#include "core/Vector.h"
+#include "game/ai/api/ISAI.h"
+
+#include <list>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quor::gw::ai {
+class Information;
+}
+
+namespace quor::gw::ai::strategic {
+
+class AIStrategicObject;
+class AIStrategicObjectManager;
+class SAIMap;
+class Strategy;
+struct SAIMapRendInfo;
+
+inline constexpr int kSAIStrengths = 6;
+
+// A strategy given to the side, with its weight in the last choice and its run.
+struct StrategyContainer {
+    float heat = 0.0f;
+    float prerequisite = 0.0f;
+    float activationTime = 0.0f;
+    int renewals = 1;
+    Strategy* strategy = nullptr;  // not owned; null for a strategy of another kind
+};
+
+class SAI final : public ISAI {
+public:
+    using Vec2 = quor::tal2::Vec2;
+    using BotSet = std::set<int>;
+
+    // Where one bot of the side stands in the books; every operation keeps the bot in exactly the sets of
+    // its place (free, pooled attacker or defender, assigned, dead).
+    class BotInfo {
+    public:
+        explicit BotInfo(Bot* bot) : bot(bot) {}
+
+        void respawn(AIStrategicObject* object, SAI* sai);
+        void occupy(BotIterator& it, AIStrategicObject* from, AIStrategicObject* to, SAI* sai);
+        void occupy(AIStrategicObject* from, AIStrategicObject* to, SAI* sai);
+        void remove(SAI* sai);
+        void removeAssigned(AIStrategicObject* object, BotIterator& it, bool leave, SAI* sai);
+        void removeAssigned(AIStrategicObject* object, bool leave, SAI* sai);
+        void assignToObject(BotIterator& it, AIStrategicObject* object, bool attack, SAI* sai);
+        void assign(BotIterator& it, bool attack, SAI* sai);
+        void free(bool fromPool, SAI* sai);
+        void free(AIStrategicObject* object, bool attacker, BotIterator& it, SAI* sai);
+        void setAsDead(SAI* sai);
+        void setLastOrderedSquare(int objectId);
+
+        Bot* getBot() const { return bot; }
+        int getAssignedObject() const { return assignedObject; }
+        int getLastOrderedObject() const { return lastOrderedObject; }
+        int getPresentObject() const { return presentObject; }
+        float getOrderTime() const { return orderTime; }
+        void setOrderTime(float time) { orderTime = time; }
+
+    private:
+        int botId() const;
+
+        Bot* bot;
+        int assignedObject = -1;
+        int lastOrderedObject = -1;
+        int presentObject = -1;
+        float orderTime = 0.0f;
+    };
+
+    // The two map dimensions are not used: the map has one square each way.
+    SAI(int side, int mapDimensionX, int mapDimensionY, const Vec2& minCorner, const Vec2& maxCorner);
+    ~SAI() override;
+    SAI(const SAI&) = delete;
+    SAI& operator=(const SAI&) = delete;
+
+    // ISAI::create; null when the allocation fails.
+    static ISAI* create(int side, int mapX, int mapY, const Vec2& minCorner, const Vec2& maxCorner);
+
+    // Strategies.
+    void addStrategy(ai::Strategy* strategy) override;
+    ai::Strategy* getActiveStrategy() override;
+    ai::Strategy* getActiveStrategy(float& heat, float& prerequisite, float& activationTime) override;
+    Vec2 getStrategyHeat(unsigned int index) override;
+    std::string listStrategies() override;
+    const std::vector<StrategyContainer>& getStrategies() const { return strategies; }
+    // Null while none is active.
+    const StrategyContainer* getActiveContainer() const;
+
+    // The cycle.
+    void update(float budget) override;
+    bool reset() override;
+    int getUpdateStage() const { return updateStage; }
+    float getLastPrepareTime() const { return lastPrepareTime; }
+    void renderStats(quor::tal2::fx::IFont*, quor::tal2::fx::IFont*) override;
+    void setMapXDimension(int cells) override;
+    void setMapYDimension(int cells) override;
+    const ai::SAIMap* getStrategicMap() const override;
+    ai::SAIMap* getMutableStrategicMap() override;
+    SAIMap* getMap() const { return strategicMap; }
+
+    // Side and strengths.
+    int getSide() const { return side; }
+    bool isEnemy(int other) const override;
+    bool isFriend(int other) const override;
+    const float* getEnemyStrengths(int) const override { return enemyStrengths; }
+    const float* getEnemyTypes(int) const override { return enemyTypes; }
+    const float* getOwnStrengths() const { return ownStrengths; }
+    const float* getOwnTypes() const { return ownTypes; }
+    void updateStates(float* friendly, float* hostile) override;
+    bool strategicObjectsHasChanged() override { return objectsChanged; }
+
+    // Bots.
+    void addBot(Bot* bot) override;
+    void setBotIsDead(unsigned int botId) override;
+    void setBotIsAlive(unsigned int botId) override;
+    void removeBot(Bot* bot) override;
+    void setBotHasChangedEquipment(unsigned int botId) override;
+    void registerTeleporter(int botId) override;
+    bool foundDeadBot(int botId) override { return deadMarks.erase(botId) > 0; }
+    bool hasChangedEquipment(int botId) override { return changedEquipmentBots.count(botId) > 0; }
+    void equipmentChangedFinished(int botId) override { changedEquipmentBots.erase(botId); }
+    int getBotCurrentPos(int botId) const override;
+    int getBotOrderedPos(int botId) const override;
+    int getBotLastOrderedPos(int botId) const override;
+    int getBotCurrentPos(Bot* bot) override;
+    int getBotOrderedPos(Bot* bot) override;
+    bool isBotFree(int botId) const { return freeBots.count(botId) > 0; }
+    bool isBotAssigned(int botId) const { return assignedBots.count(botId) > 0; }
+    bool isBotFree(Bot* bot) override;
+    bool isBotAssigned(Bot* bot) override;
+    // Null for an id outside the table or without a record.
+    BotInfo* getBotInfo(int botId) const;
+    const BotSet& getFreeBots() const { return freeBots; }
+    // The bot's position among the free bots, as assign takes it; the end when it is not free.
+    BotIterator findFreeBot(int botId) { return freeBots.find(botId); }
+    const BotSet& getAssignedBots() const { return assignedBots; }
+    const std::list<std::pair<int, int>>& getRespawnQueue() const { return respawnQueue; }
+
+    // Calls of the strategic objects.
+    int assignBot(BotIterator& it, int objectId, int botId, bool attack) override;
+    int releaseUnitsFromObject(int objectId, int) override;
+    bool releaseUnitFromObject(int objectId, BotIterator& it, int) override;
+
+    // Spawning.
+    void addSpawnToPoint(int spawnPoint) override { ++spawnsToPoint[spawnPoint]; }
+    int getSpawnsToPoint(int spawnPoint) const override;
+
+    // The distribution's counters and release flags.
+    int getAttackResources() const { return attackResources; }
+    int getDefenceResources() const { return defenceResources; }
+    int getFreeResources() const { return freeResources; }
+    bool getReleaseAttackers() const { return releaseAttackers; }
+    bool getReleaseDefenders() const { return releaseDefenders; }
+
+    // The stages of the cycle, run by update in order; public for the tests of each stage.
+    void updateStrengths();
+    void prepareUpdate();
+    bool updateStrategicObjects();
+    void chooseStrategy();
+    void changeStrategy(StrategyContainer& container);
+    void modifyStrategicObjectsTemperatures();
+    void updateBotPositions();
+    void updateDistribution();
+    void distributeResources();
+    void distributeDefence();
+    void distributeAttack();
+    void distributeArtillery() {}
+    void distributeWithNoAreas();
+    void categoryDistributeDefence(const std::vector<AIStrategicObject*>& objects);
+    void categoryDistributeAttack(const std::vector<AIStrategicObject*>& objects);
+    void categoryDistributeWithNoAreas(const std::vector<AIStrategicObject*>& objects);
+
+private:
+    // The stage's work; false when update must return now.
+    bool runStage(double start, double limit, float budget);
+    void handleDeadBot(BotInfo& info, int botId);
+    void handleTeleportingBot(int botId);
+    // The closest object for the bot's current equipment (null when none or when the equipment is not a
+    // unit), as respawns and changed equipment place bots.
+    AIStrategicObject* closestObjectFor(Bot* bot) const;
+    Strategy* activeStrategyOf() const;
+    bool hasActiveStrategy() const { return activeStrategy < strategies.size(); }
+    // The map's friendly statistics of its current buffer; null without a map.
+    const float* friendlyStatistics() const;
+    // Each category's objects, or the whole list without categories.
+    void forEachCategory(void (SAI::*work)(const std::vector<AIStrategicObject*>&));
+    static AIStrategicObjectManager& objectManager();
+
+    SAIMap* strategicMap = nullptr;
+    bool mapUpdated = false;
+    int hottestSquares[10] = {};
+    std::vector<SAIMapRendInfo*> mapOverlays;
+    BotSet freeBots;
+    std::vector<BotInfo*> botRecords;
+    std::list<std::pair<int, int>> respawnQueue;
+    std::vector<Bot*> newBots;
+    BotSet changedEquipmentBots;
+    int attackResources = 0;
+    int defenceResources = 0;
+    int freeResources = 0;
+    BotSet deadMarks;
+    BotSet assignedBots;
+    std::list<int> teleportingBots;
+    std::vector<StrategyContainer> strategies;
+    // An index into strategies; none while it is not below their number.
+    std::size_t activeStrategy = 0;
+    float enemyStrengths[kSAIStrengths] = {};
+    float enemyTypes[kSAIStrengths] = {};
+    float ownStrengths[kSAIStrengths] = {};
+    float ownTypes[kSAIStrengths] = {};
+    int updateStage = 18;
+    float lastPrepareTime = -1000.0f;
+    int side;
+    int friendMask;
+    int enemyMask;
+    bool releaseDefenders = false;
+    bool releaseAttackers = false;
+    bool objectsChanged = false;
+    bool objectPassStart = true;
+    std::size_t nextObject = 0;
+    std::map<int, int> spawnsToPoint;
+};
+
+// ISAI::create makes real strategic AIs while the module runs; a hook filled by someone else stays.
+void fillSAIHook();
+void releaseSAIHook();
+
+}  // namespace quor::gw::ai::strategic

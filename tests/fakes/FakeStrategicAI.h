@@ -177,6 +177,14 @@ struct FakeStrategicSAI : quor::gw::ai::ISAI {
     }
     std::string listStrategies() override { return "attack\ndefend\n"; }
     quor::gw::ai::Strategy* getActiveStrategy() override { return active; }
+    // The active strategy's heat, prerequisite and activation time, in that order.
+    quor::gw::ai::Strategy* getActiveStrategy(float& heat, float& prerequisite, float& activationTime) override {
+        heat = activeValues[0];
+        prerequisite = activeValues[1];
+        activationTime = activeValues[2];
+        return active;
+    }
+    float activeValues[3] = {};
     quor::gw::ai::SAIMap* getMutableStrategicMap() override { return &map; }
     // A bot's current and ordered strategic positions by bot id; -1 when the test set none.
     int getBotCurrentPos(quor::gw::ai::Bot* bot) override { return positionOf(current, bot); }

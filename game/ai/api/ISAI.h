@@ -114,16 +114,6 @@ public:
     virtual bool isBotFree(Bot*) { return false; }
     virtual bool isBotAssigned(Bot*) { return false; }
 
-    // What the strategic areas ask while they collect and give back bots; an iterator points into an area's
-    // set of bot ids and is left on the next id. The object (its id) the bot was last ordered to, -1 for
-    // none; the bot at it, among the available bots of the object it stands in, goes to the object (the
-    // object it stood in returned); the bot at it, among the object's assigned units, goes free.
-    virtual int getBotLastOrderedPos(int /*botId*/) const { return -1; }
-    virtual int assignBot(std::set<int>::iterator& /*it*/, int /*objectId*/, int /*botId*/, bool /*attack*/) {
-        return -1;
-    }
-    virtual bool releaseUnitFromObject(int /*objectId*/, std::set<int>::iterator& /*it*/, int) { return false; }
-
     // The strategic AI of side over map cells x by y covering the world from min to max; null until the
     // strategic AI is linked in.
     static ISAI* (*create)(int side, int mapX, int mapY, const quor::tal2::Vec2& min, const quor::tal2::Vec2& max);

@@ -114,11 +114,13 @@ std::string sideUnits(const char* label, IAIStrategicArea& area, int side) {
 void strategyLine(fx::IFont* font, float y, const char* sideName, float gameTime, ISAI* sai) {
     if (!sai)
         return;
-    float start = 0.0f, first = 0.0f, second = 0.0f;
-    Strategy* strategy = sai->getActiveStrategy(start, first, second);
+    // How long the strategy has been active, then its heat and prerequisite.
+    float heat = 0.0f, prerequisite = 0.0f, activationTime = 0.0f;
+    Strategy* strategy = sai->getActiveStrategy(heat, prerequisite, activationTime);
     std::ostringstream line;
     if (strategy)
-        line << sideName << strategy->getName() << " " << gameTime - start << " : " << first << "/" << second;
+        line << sideName << strategy->getName() << " " << gameTime - activationTime << " : " << heat << "/"
+             << prerequisite;
     else
         line << "*** No choosen strategy ***";
     font->draw(0.0f, y, line.str());

@@ -145,12 +145,16 @@ TEST_F(AIStatsDisplayTest, EachSideHasItsStrategyLine) {
         [](int side, int, int, const quor::tal2::Vec2&, const quor::tal2::Vec2&) -> ISAI* {
             auto* sai = new FakeStrategicSAI();
             sai->active = side == 1 ? &attack : nullptr;
+            sai->activeValues[0] = 0.75f;  // heat
+            sai->activeValues[1] = 0.5f;   // prerequisite
+            sai->activeValues[2] = 2.0f;   // activation time
             return sai;
         }};
     main->createSAI();
     main->setSAIEnable(true);
     main->tick(12.0f);
-    EXPECT_EQ(printedFrom(":"), (std::vector<std::string>{"0,0 Axis: attack 12 : 0/0"}));
+    // Game time less the activation time, then heat and prerequisite.
+    EXPECT_EQ(printedFrom(":"), (std::vector<std::string>{"0,0 Axis: attack 10 : 0.75/0.5"}));
     EXPECT_EQ(printedFrom("***"), (std::vector<std::string>{"0,10 *** No choosen strategy ***"}));
     main->displays().setShowStrategies(false);
     EXPECT_TRUE(printedFrom("***").empty());

@@ -7,7 +7,12 @@ namespace {
 constexpr AICommandTable kTables[] = {
     {"aiSettings", aiSettingsCommands},
     {"AI", aiCommands},
+    {"AIRadio", aiRadioCommands},
+    {"weaponTemplate", aiWeaponTemplateCommands},
+    {"kitTemplate", aiKitTemplateCommands},
+    {"aiCheats", aiCheatsCommands},
     {"ObjectTemplate", aiObjectTemplateDefaults},
+    {"Object", aiObjectCommands},
 };
 
 quor::tal2::ConsoleObjectList collect() {

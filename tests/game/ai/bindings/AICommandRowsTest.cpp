@@ -28,7 +28,8 @@ constexpr const char* kRows =
 // The objects (as stored) whose rows are registered so far; "AI" holds AI.reset and AI.kill, "aI" the
 // other commands of the AI object. Each table that lands adds its object; with all of them the test checks
 // the whole file.
-const std::set<std::string> kFilledObjects{"aiSettings", "AI"};
+const std::set<std::string> kFilledObjects{"aiSettings", "AI", "aIRadio", "weaponTemplate", "kitTemplate", "aiCheats",
+    "object"};
 
 struct Row {
     std::string object, command, kind, args, result, counts, access, form;
@@ -126,7 +127,7 @@ TEST(AICommandRows, TheRegisteredRowsAreTheFilesRowsInOrder) {
     for (const quor::tal2::ConsoleObject* binding : aiModuleCommands())
         registered += rowLine(*binding) + "\n";
     EXPECT_EQ(registered, expected);
-    EXPECT_EQ(aiModuleCommands().size(), 49u);
+    EXPECT_EQ(aiModuleCommands().size(), 79u);
 
     std::vector<std::string> objects;
     std::size_t bindings = 0;
@@ -134,7 +135,8 @@ TEST(AICommandRows, TheRegisteredRowsAreTheFilesRowsInOrder) {
         objects.emplace_back(table.object);
         bindings += table.table().objects().size();
     }
-    EXPECT_EQ(objects, (std::vector<std::string>{"aiSettings", "AI", "ObjectTemplate"}));
+    EXPECT_EQ(objects, (std::vector<std::string>{"aiSettings", "AI", "AIRadio", "weaponTemplate", "kitTemplate", "aiCheats",
+                           "ObjectTemplate", "Object"}));
     EXPECT_EQ(bindings, aiModuleCommands().size());
     EXPECT_TRUE(aiObjectTemplateDefaults().objects().empty());
     EXPECT_EQ(&aiModuleCommands(), &aiModuleCommands());  // made once

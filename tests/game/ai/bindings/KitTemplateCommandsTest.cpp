@@ -36,8 +36,9 @@ TEST_F(KitTemplateCommandsTest, ANewKitIsActiveAndFiledUnderItsType) {
         {"kitTemplate.allowedAxis", "0"},
         {"kitTemplate.allowedAxis yes", "Wrong argument 1: \"yes\" does not read as bool!"},
         {"kitTemplate.allowedAxis", "0"},
-        {"kitTemplate.create K2 KTScout", "KitTemplate 'K2' successfully created"},
+        {"kitTemplate.create \"Field Kit\" KTScout", "KitTemplate 'Field Kit' successfully created"},
         {"kitTemplate.getType", "KTScout"},
+        {"kitTemplate.active", "Field Kit"},
     });
     EXPECT_EQ(kits().getTemplate(quor::gw::KTMedic), kits().getTemplate("K"));
     EXPECT_FALSE(kits().getTemplate("K")->getAllowedAxis());

@@ -49,6 +49,10 @@ TEST_F(WeaponTemplateCommandsTest, ANewTemplateIsActiveWithItsDefaultsAndATakenN
         {"weaponTemplate.getDeviation", "2.5"},
         {"weaponTemplate.create Pistol", "WeaponTemplate 'Pistol' successfully created"},
         {"weaponTemplate.deviation", "5"},
+        {"weaponTemplate.create \"Light Mortar\"", "WeaponTemplate 'Light Mortar' successfully created"},
+        {"weaponTemplate.active Pistol", ""},
+        {"weaponTemplate.active \"Light Mortar\"", ""},
+        {"weaponTemplate.active", "Light Mortar"},
     });
     EXPECT_EQ(weapon("Rifle")->getDeviation(), 2.5f);
     EXPECT_EQ(weapon("Pistol")->getWeaponActivate(), 55);

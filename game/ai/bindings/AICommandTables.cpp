@@ -10,7 +10,12 @@ constexpr AICommandTable kTables[] = {
     {"AI", aiCommands},
     {"AIStrategicArea", aiStrategicAreaCommands},
     {"AILandingZone", aiLandingZoneCommands},
+    {"AIRadio", aiRadioCommands},
+    {"weaponTemplate", aiWeaponTemplateCommands},
+    {"kitTemplate", aiKitTemplateCommands},
+    {"aiCheats", aiCheatsCommands},
     {"ObjectTemplate", aiObjectTemplateDefaults},
+    {"Object", aiObjectCommands},
 };
 
 quor::tal2::ConsoleObjectList collect() {

@@ -20,8 +20,17 @@ const quor::tal2::ConsoleTable& aiCommands();
 const quor::tal2::ConsoleTable& aiStrategicAreaCommands();
 // "AILandingZone", access 2 (AILandingZoneCommands.cpp).
 const quor::tal2::ConsoleTable& aiLandingZoneCommands();
+// "AIRadio", access 2 (AIRadioCommands.cpp).
+const quor::tal2::ConsoleTable& aiRadioCommands();
+// "weaponTemplate" and "kitTemplate", access 2 (WeaponTemplateCommands.cpp, KitTemplateCommands.cpp).
+const quor::tal2::ConsoleTable& aiWeaponTemplateCommands();
+const quor::tal2::ConsoleTable& aiKitTemplateCommands();
+// "aiCheats", access 1: the end user's access codes (AICheatsCommands.cpp).
+const quor::tal2::ConsoleTable& aiCheatsCommands();
 // "ObjectTemplate", access 2: the defaults are set, and no command follows them.
 const quor::tal2::ConsoleTable& aiObjectTemplateDefaults();
+// "Object", access 2: the side of the active object's AI part (ObjectAICommands.cpp).
+const quor::tal2::ConsoleTable& aiObjectCommands();
 
 struct AICommandTable {
     const char* object;

@@ -21,6 +21,9 @@ public:
     int getStrategicStrength(int index) const { return mStrategic.get(index); }
     void setBattleStrength(int index, int value) { mBattle.set(index, value); }
     int getBattleStrength(int index) const { return mBattle.get(index); }
+    // The entries of the two tables, from 0.
+    int getStrategicStrengthCount() const { return mStrategic.size(); }
+    int getBattleStrengthCount() const { return mBattle.size(); }
     void setAllowedAllied(bool allowed) { mAllowedAllied = allowed; }
     bool getAllowedAllied() const { return mAllowedAllied; }
     void setAllowedAxis(bool allowed) { mAllowedAxis = allowed; }

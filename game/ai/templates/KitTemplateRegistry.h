@@ -24,7 +24,7 @@ public:
     static quor::tal2::IBase* classFactory(unsigned int iid, quor::tal2::IBase* outer);
 
     // A new active template, found by name and from now on by its type; KTNoKit (or a type outside the six
-    // kits) and an existing name make none.
+    // kits) and an existing name make none and leave none active.
     std::string create(const std::string& name, KitType type);
     void setActive(const std::string& name) { mTable.setActive(name); }
     std::string getActive() const { return mTable.activeName(); }

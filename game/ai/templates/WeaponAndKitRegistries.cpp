@@ -32,8 +32,12 @@ quor::tal2::IBase* KitTemplateRegistry::classFactory(unsigned int iid, quor::tal
 }
 
 std::string KitTemplateRegistry::create(const std::string& name, KitType type) {
-    if (type < 0 || type >= kKitTypes)
+    // As after a taken name, no template stays active: the lines after a mistyped kit word then fail
+    // visibly instead of rewriting the kit made before.
+    if (type < 0 || type >= kKitTypes) {
+        mTable.clearActive();
         return "Error: Template '" + name + "' is of type 'KTNoKit'";
+    }
     if (mTable.contains(name)) {
         mTable.clearActive();
         return "Error: Template '" + name + "' already exists";

@@ -69,6 +69,8 @@ public:
     float getInverseDeviationCorrectionTime() const { return mInverseCorrectionTime; }
     void setStrength(int strengthClass, int value) { mStrengths.set(strengthClass, value); }
     int getStrength(int strengthClass) const override { return mStrengths.get(strengthClass); }
+    // The strength classes the template holds, from 0.
+    int getStrengthCount() const { return mStrengths.size(); }
     void setWeaponActivate(int input) { mSettings.weaponActivate = input; }
     int getWeaponActivate() const override { return mSettings.weaponActivate; }
     void setWeaponFire(int input) { mSettings.weaponFire = input; }

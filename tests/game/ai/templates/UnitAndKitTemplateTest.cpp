@@ -165,6 +165,9 @@ TEST(KitTemplateRegistryTest, KitsAreFoundByNameAndTheirTypesByTheLatest) {
     EXPECT_EQ(kits->getTemplate(quor::gw::KTScout), nullptr);
     EXPECT_EQ(kits->create("field medic", quor::gw::KTMedic), "KitTemplate 'field medic' successfully created");
     EXPECT_EQ(kits->getTemplate(quor::gw::KTMedic), kits->getTemplate("field medic"));
+    EXPECT_EQ(kits->create("ghost", quor::gw::KTNoKit), "Error: Template 'ghost' is of type 'KTNoKit'");
+    EXPECT_EQ(kits->getActiveTemplate(), nullptr) << "the kit made before is not left open to the lines after";
+    EXPECT_EQ(kits->getTemplate("ghost"), nullptr);
     ASSERT_NE(kits->getTemplate("medic"), nullptr);
     EXPECT_EQ(kits->getTemplate("medic")->getType(), quor::gw::KTMedic);
     EXPECT_EQ(kits->getAllTemplates()[quor::gw::KTMedic], kits->getTemplate("field medic"));

@@ -1,6 +1,7 @@
 // The side's strategic cycle: strengths, the map, the preparation with the books of the bots, the pass over
 // the strategic objects, then the choice of strategy, the objects' temperatures and the distribution, each a
 // stage that update resumes at when the budget ran out.
+#include "core/Debug.h"
 #include "game/ai/api/IAIEnvironment.h"
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IAITimer.h"

@@ -457,6 +457,12 @@ class IBotPlacementManager {
 public:
     // True when the level's placements spawned a bot for the team.
     virtual bool spawnBot(int team) = 0;
+    // A bot the level's script places in advance for the side (1 or 2): its name, where it stands and faces,
+    // and two values for the spawn script. False, and nothing kept, for another side.
+    virtual bool addPlacement(const std::string&, const quor::tal2::Pos3&, const quor::tal2::Vec3&,
+        const std::string&, int, const std::string&) {
+        return false;
+    }
 
 protected:
     ~IBotPlacementManager() = default;
@@ -467,6 +473,12 @@ class IBotSpawner {
 public:
     // A spawn group id for a new bot of the team.
     virtual int findSuitableSpawnGroup(int team) = 0;
+    // A spawn group and kit for a bot about to respawn, from the figures its side's strategic AI keeps of the
+    // enemy (four arrays of six, one per combat strength type; the enemy types are the second) and a strategic
+    // object id; false only when the bot's side has no spawn group.
+    virtual bool findSuitableSpawnGroup(const float*, const float*, const float*, const float*, int, Bot*) {
+        return false;
+    }
 
 protected:
     ~IBotSpawner() = default;

@@ -155,21 +155,25 @@ TEST_F(BotSpawnerTest, ASidesGroupIsDrawnByTemperatureNearIt) {
 TEST_F(BotSpawnerTest, KnownEmptyVehiclesDrawBotsToTheirGroup) {
     HotArea& plain = area(0.0f, 10.0f);
     HotArea& depot = area(100.0f, 10.0f);
-    world.addGroup(2, 1, 0.0f);
     world.addGroup(2, 2, 100.0f);
+    world.addGroup(2, 1, 0.0f);
     static int depotId;
     depotId = depot.getId();
     ASSERT_NE(plain.getId(), depotId);
     BotSpawner::getKnownEmptyVehicles = [](AIStrategicArea& at, int) { return at.getId() == depotId ? 3 : 0; };
     BotSpawner::getSpawnsToPoint = [](int, int group) { return group == 2 ? 1 : 0; };
-    // m = 10, b = 1: weights 11 and 10 + 2 x 5 x 1 + 1 = 21 of 32.
+    // m = 10, b = 1: weights 10 + 2 x 5 x 1 + 1 = 21 and 11 of 32.
+    int depotDraws = 0;
     for (unsigned int seed = 1; seed <= 40; ++seed) {
         Rand.setSeed(seed * 7919u);
-        const int expected = nextDraw() * 32.0f <= 11.0f ? 1 : 2;
+        const int expected = nextDraw() * 32.0f <= 21.0f ? 2 : 1;
         ASSERT_EQ(BotSpawner::findSuitableSpawnGroup(2), expected) << seed;
         ASSERT_EQ(BotSpawner::m_pointWeightVector.size(), 2u);
-        EXPECT_EQ(BotSpawner::m_pointWeightVector[1].vehicleSurplus, 2);
+        EXPECT_EQ(BotSpawner::m_pointWeightVector[0].vehicleSurplus, 2);
+        depotDraws += expected == 2 ? 1 : 0;
     }
+    EXPECT_GT(depotDraws, 20) << "the draws cover both groups";
+    EXPECT_LT(depotDraws, 40);
 }
 
 TEST_F(BotSpawnerTest, ABotWithASpawnGroupIsLeftAlone) {

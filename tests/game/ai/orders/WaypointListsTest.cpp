@@ -95,6 +95,10 @@ TEST_F(WaypointListsTest, MoveToLastPointWithoutArea) {
         EXPECT_EQ(list.getFinished(), c.finished);
         EXPECT_EQ(list.getCoords().size(), 1u) << "the last point stays";
     }
+    // The radius is rounded up: 5.2 reaches 6 + 0.5.
+    WPMoveTo rounded(5.2f, 0u, Points{Pos3(0.0f, 0.0f, 0.0f)}, -1);
+    EXPECT_FLOAT_EQ(rounded.getUrgency(Pos3(6.2f, 0.0f, 0.0f), &bot), 0.0f);
+    EXPECT_TRUE(rounded.getFinished());
     WPMoveTo near(5.0f, 0u, Points{Pos3(0.0f, 0.0f, 0.0f)}, -1);
     near.getUrgency(Pos3(11.0f, 0.0f, 0.0f), &bot);
     EXPECT_NEAR(near.getUrgency(Pos3(1.0f, 0.0f, 0.0f), &bot), 0.0f, 1e-6f);

@@ -183,4 +183,19 @@ struct FakeAIPathfinding : quor::gw::ai::IAIPathfinding, quor::gw::ai::IAIPathfi
     int resets = 0;
 };
 
+// Two path-finding vehicles over two search maps, "wheels" (0, used) and "keel" (1, used when keelUsed), for
+// the strategic areas' order positions; a position is valid from minimumX on.
+struct TwoPathVehicles : FakeAIPathfinding {
+    unsigned int getNSearchMaps() override { return 2; }
+    unsigned int getNVehicles() override { return 2; }
+    bool isVehicleUsed(int vehicle) override { return vehicle == 0 || (vehicle == 1 && keelUsed); }
+    std::string getVehicleName(int vehicle) override { return vehicle == 0 ? "wheels" : "keel"; }
+    int getVehicleIndex(const std::string& name) override { return name == "wheels" ? 0 : name == "keel" ? 1 : -1; }
+    using FakeAIPathfinding::isValidPosition;
+    bool isValidPosition(int, const Vec2& position) override { return position.x >= minimumX; }
+
+    bool keelUsed = false;
+    float minimumX = -1.0e30f;
+};
+
 }  // namespace tarvos::test

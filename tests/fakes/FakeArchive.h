@@ -224,6 +224,21 @@ private:
     };
 };
 
+// A disk on which a file replaces another in one step, as the machine's own files do (a file written
+// beside the old one and renamed over it).
+class ReplacingDisk : public FakeArchive {
+public:
+    bool replaceFile(const std::string& from, const std::string& to) override {
+        mCalls.push_back("replace " + from + " " + to);
+        if (!has(from))
+            return false;
+        const std::string text = content(from);
+        deleteFile(from);
+        add(to, text);
+        return true;
+    }
+};
+
 // The engine's file manager that writes every archive mount to a call log before it does it:
 // "files.clearArchives", "files.addArchive <folder> <file>", "files.addMergeDirectory <folder> <sub> <filter>".
 class RecordingFileManager : public io::FileManager {

@@ -5,6 +5,7 @@
 #include "core/Vector.h"
 
 #include <list>
+#include <utility>
 
 namespace quor::gw::ai {
 
@@ -79,5 +80,14 @@ extern WaypointList* (*makeWPAltitudeMoveTo)(float, float, float, unsigned int, 
 extern WaypointList* (*makeWPAltitudePatrol)(float, float, float, unsigned int, const std::list<quor::tal2::Pos3>&);
 // WPEmpty at the position: the list a bot gets when it is added.
 extern WaypointList* (*makeWPEmpty)(const quor::tal2::Pos3&);
+
+// The strategic areas' orders. Points that each name the strategic area (its id) they lie in, -1 for none.
+using AreaWaypoints = std::list<std::pair<quor::tal2::Pos3, int>>;
+// WPMoveTo over such points (radius of at least 5, count, points); WPBeachLanding (zone, a float, the
+// path-finding search type, bot) and WPMoveToBeachLanding (zone, radius of at least 5, search type, an int,
+// points, bot). The zone is not owned; the points are copied.
+extern WaypointList* (*makeWPMoveToAreas)(float, unsigned int, const AreaWaypoints&);
+extern WaypointList* (*makeWPBeachLanding)(IAILandingZone*, float, int, Bot*);
+extern WaypointList* (*makeWPMoveToBeachLanding)(IAILandingZone*, float, int, int, const AreaWaypoints&, Bot*);
 
 }  // namespace quor::gw::ai

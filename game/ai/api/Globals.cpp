@@ -85,6 +85,9 @@ WaypointList* (*makeWPPatrol)(float, unsigned int, const std::list<quor::tal2::P
 WaypointList* (*makeWPAltitudeMoveTo)(float, float, float, unsigned int, const std::list<quor::tal2::Pos3>&) = nullptr;
 WaypointList* (*makeWPAltitudePatrol)(float, float, float, unsigned int, const std::list<quor::tal2::Pos3>&) = nullptr;
 WaypointList* (*makeWPEmpty)(const quor::tal2::Pos3&) = nullptr;
+WaypointList* (*makeWPMoveToAreas)(float, unsigned int, const AreaWaypoints&) = nullptr;
+WaypointList* (*makeWPBeachLanding)(IAILandingZone*, float, int, Bot*) = nullptr;
+WaypointList* (*makeWPMoveToBeachLanding)(IAILandingZone*, float, int, int, const AreaWaypoints&, Bot*) = nullptr;
 BotMoral* (*makeBotMoral)(unsigned short, float*, float**, bool*) = nullptr;
 BotMoralAdmin* (*makeBotMoralAdmin)(unsigned short, BotMoral**, float*) = nullptr;
 

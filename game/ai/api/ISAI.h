@@ -4,6 +4,7 @@
 // have neutral bodies, so that fakes name only what they use.
 #include "core/Vector.h"
 
+#include <set>
 #include <string>
 
 namespace quor::tal2::fx {
@@ -90,6 +91,16 @@ public:
     // The bot (its id) died, and lives again.
     virtual void setBotIsDead(unsigned int /*botId*/) {}
     virtual void setBotIsAlive(unsigned int /*botId*/) {}
+
+    // What the strategic areas ask while they collect and give back bots; an iterator points into an area's
+    // set of bot ids and is left on the next id. The object (its id) the bot was last ordered to, -1 for
+    // none; the bot at it, among the available bots of the object it stands in, goes to the object (the
+    // object it stood in returned); the bot at it, among the object's assigned units, goes free.
+    virtual int getBotLastOrderedPos(int /*botId*/) const { return -1; }
+    virtual int assignBot(std::set<int>::iterator& /*it*/, int /*objectId*/, int /*botId*/, bool /*attack*/) {
+        return -1;
+    }
+    virtual bool releaseUnitFromObject(int /*objectId*/, std::set<int>::iterator& /*it*/, int) { return false; }
 
     // The strategic AI of side over map cells x by y covering the world from min to max; null until the
     // strategic AI is linked in.

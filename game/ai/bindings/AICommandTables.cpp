@@ -6,7 +6,10 @@ namespace {
 
 constexpr AICommandTable kTables[] = {
     {"aiSettings", aiSettingsCommands},
+    {"aiStrategy", aiStrategyCommands},
     {"AI", aiCommands},
+    {"AIStrategicArea", aiStrategicAreaCommands},
+    {"AILandingZone", aiLandingZoneCommands},
     {"ObjectTemplate", aiObjectTemplateDefaults},
 };
 

@@ -12,8 +12,14 @@ namespace quor::gw::ai {
 
 // "aiSettings", access 2 (AISettingsCommands.cpp).
 const quor::tal2::ConsoleTable& aiSettingsCommands();
+// "aiStrategy", access 2 (AIStrategyCommands.cpp).
+const quor::tal2::ConsoleTable& aiStrategyCommands();
 // "AI", access 2: AI.reset and AI.kill (AICommands.cpp).
 const quor::tal2::ConsoleTable& aiCommands();
+// "AIStrategicArea", access 2 (AIStrategicAreaCommands.cpp).
+const quor::tal2::ConsoleTable& aiStrategicAreaCommands();
+// "AILandingZone", access 2 (AILandingZoneCommands.cpp).
+const quor::tal2::ConsoleTable& aiLandingZoneCommands();
 // "ObjectTemplate", access 2: the defaults are set, and no command follows them.
 const quor::tal2::ConsoleTable& aiObjectTemplateDefaults();
 

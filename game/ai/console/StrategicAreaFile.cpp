@@ -105,13 +105,21 @@ void writeLandingZones(std::ostream& out) {
         LandingZoneDirection beach = zone->getBeachDirection();
         if (beach < LZXMin || beach > LZUndefined)
             beach = LZUndefined;
+        const Pos2 low = zone->getMinCorner();
+        const Pos2 high = zone->getMaxCorner();
         out << "AILandingZone.createLandingZone ";
         writeScriptArg(out, zone->getName());
         out << ' ';
-        writeScriptArg(out, zone->getMinCorner());
+        writeScriptArg(out, low);
         out << ' ';
-        writeScriptArg(out, zone->getMaxCorner());
-        out << ' ' << beach << "\n\n";
+        writeScriptArg(out, high);
+        out << ' ' << beach << '\n';
+        // Making a zone orders its corners; corners set out of order afterwards are set again so.
+        if (low.x > high.x || low.y > high.y) {
+            line(out, "AILandingZone.minCorner", low);
+            line(out, "AILandingZone.maxCorner", high);
+        }
+        out << '\n';
     }
 }
 

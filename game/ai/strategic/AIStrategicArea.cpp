@@ -30,15 +30,13 @@ bool anyWithStatus(const List& objects, StatusMap::Status status, int side) {
 AIStrategicArea::AIStrategicArea(const std::string& name, const Pos2& topLeftCorner, const Pos2& position,
     float basicTemperature)
     : AIStrategicObject(basicTemperature), topLeftCorner(topLeftCorner),
-      orderPositions(static_cast<std::size_t>(searchMapCount()), position), name(name) {
+      orderPositions(static_cast<std::size_t>(searchMapCount()), position), name(name), distances(vehicleGroupCount()) {
     const float radius = createdSearchRadius(topLeftCorner, position);
     for (SideValues& values : sides) {
         values.position = position;
         values.radius = radius;
     }
     vehicleSearchRadius = sides[0].radius;
-    for (std::vector<bool>& groups : dirtyGroups)
-        groups.assign(static_cast<std::size_t>(vehicleGroupCount()), true);
 }
 
 AIStrategicArea::~AIStrategicArea() = default;
@@ -173,15 +171,9 @@ bool AIStrategicArea::isTakeable(int side) const {
     return entry >= 0 && takeable[entry];
 }
 
-bool AIStrategicArea::isDirty(int side) const {
-    const int entry = sideEntry(side);
-    return entry >= 0 && dirty[entry];
-}
-
-bool AIStrategicArea::isDirtyGroup(int side, int group) const {
-    const int entry = sideEntry(side);
-    return entry >= 0 && group >= 0 && group < static_cast<int>(dirtyGroups[entry].size()) &&
-           dirtyGroups[entry][static_cast<std::size_t>(group)];
+void AIStrategicArea::getDistances(int side, ObjectDistances& result, ObjectPaths& paths,
+    ObjectDistanceMap& distanceMap, int vehicleGroups) {
+    AreaDistances::search(*this, side, result, paths, distanceMap, vehicleGroups);
 }
 
 float AIStrategicArea::objectiveActivated(float value) {

@@ -1,10 +1,12 @@
 #pragma once
 // A strategic area: a named rectangle of the ground plane centred on each side's position, linked to other
 // areas as neighbours, with object type flags, landing zones, order positions per search map and the
-// per-side update that recomputes its side values from what the side knows. The console and the area file
+// per-side update that recomputes its side values from what the side knows, and the distances along the
+// neighbour links by which it collects bots nearest first and orders them in. The console and the area file
 // read it through its console face.
 #include "game/ai/strategic/AIStrategicObject.h"
 #include "game/ai/strategic/AreaConsoleFace.h"
+#include "game/ai/strategic/AreaDistances.h"
 
 #include <string>
 #include <vector>
@@ -80,8 +82,8 @@ public:
     bool getShowNeighbours() const { return showNeighbours; }
     void setVehicleSearchRadius(float radius) { vehicleSearchRadius = radius; }
     float getVehicleSearchRadius() const { return vehicleSearchRadius; }
-    bool isDirty(int side) const;
-    bool isDirtyGroup(int side, int group) const;
+    bool isDirty(int side) const { return distances.isDirty(side); }
+    bool isDirtyGroup(int side, int group) const { return distances.isDirtyGroup(side, group); }
 
     // Objectives related to the area raise and lower its temperature.
     float objectiveActivated(float value);
@@ -99,7 +101,33 @@ public:
     float gravity(const Vec2& point, int side) override;
     float gravity(const Vec3& point, int side) override;
 
+    // Distances along the neighbour links per vehicle group, cached until the side is marked due.
+    void getDistances(int side, ObjectDistances& result, ObjectPaths& paths, ObjectDistanceMap& distanceMap,
+        int vehicleGroups);
+    void validateDistances(int side) { distances.validate(*this, side); }
+    void validateDistances(int side, int group) { distances.validate(*this, side, group); }
+    void insertUnitDistances(int side, int group) { distances.insertUnitDistances(side, group); }
+    void setAsDirty(int side) override { distances.setAsDirty(side); }
+    const AreaDistances& getDistanceCache() const { return distances; }
+
+    // Bots collected from the objects nearest first, given back, and ordered in along a path of objects from
+    // where the bot stands to this area (empty for a bot already here).
+    bool collectResources(int side, int& collected) override;
+    int collectAdditionalResources(int count, int side) override;
+    bool releaseSurplus(int side) override;
+    void orderBot(int side, const std::list<AIStrategicObject*>& path, int botId) override;
+    virtual void orderAirBot(int side, const std::list<AIStrategicObject*>& path, int botId);
+    virtual void orderNormalBot(int side, const std::list<AIStrategicObject*>& path, int botId);
+    virtual void orderFixedBot(int side, const std::list<AIStrategicObject*>& path, int botId);
+    bool retainBot(int side, int botId) override;
+    // Appends the usable empty vehicles the side knows within the vehicle search radius.
+    void getKnownEmptyVehicles(std::vector<unsigned int>& out, int side) const;
+
 private:
+    // Books available bots of the objects nearest first: until the wanted strength is met (a bot last
+    // ordered here keeps its order), or, without untilWanted, until limit bots are booked (at least one).
+    // Sets stopped when it ended so, not at the end of the objects.
+    int bookNearestBots(int side, bool untilWanted, int limit, bool& stopped);
     void findControlPoint();
     // The new status of update's step 7 from the units counted.
     Status nextStatus(int side, int friendlyCount, int hostileCount) const;
@@ -114,8 +142,7 @@ private:
     int tacticalStatus[2] = {25, 25};
     std::vector<AILandingZone*> landingZones;
     int landingZoneUsers = 0;
-    bool dirty[2] = {true, true};
-    std::vector<bool> dirtyGroups[2];
+    AreaDistances distances;
     bool takeable[2] = {true, true};
     bool showNeighbours = false;
     float vehicleSearchRadius;

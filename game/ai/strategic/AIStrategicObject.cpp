@@ -1,5 +1,6 @@
 #include "game/ai/strategic/AIStrategicObject.h"
 
+#include "core/Random.h"
 #include "game/ai/api/IAIMain.h"
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IBotManager.h"
@@ -238,7 +239,10 @@ int AIStrategicObject::addAllowedVehicleGroup(int group) {
 }
 
 int AIStrategicObject::addAllowedVehicleGroup(const std::string& name) {
-    return addAllowedVehicleGroup(aiSettings ? aiSettings->getVehicleGroup(name) : -1);
+    // A name that is no group allows nothing new: taken as a group outside 0-31, it would turn "every group"
+    // into "none", which the area file cannot write back.
+    const int group = aiSettings ? aiSettings->getVehicleGroup(name) : -1;
+    return group == -1 ? allowedVehicleGroups : addAllowedVehicleGroup(group);
 }
 
 int AIStrategicObject::addAllowedUnit(int vehicleType) {
@@ -269,6 +273,15 @@ void AIStrategicObject::setAsDirty(int) {}
 
 void AIStrategicObject::orderBot(int, const std::list<AIStrategicObject*>&, int) {}
 
-void AIStrategicObject::randomizePos(int side, float, Vec2& out) { out = getPosition(side); }
+void AIStrategicObject::randomizePos(int side, float scale, Vec2& out) {
+    const float width = getXExtent(side);
+    const float height = getYExtent(side);
+    // Two draws in this order: the order of draws from the shared generator is part of the behaviour.
+    const float u1 = quor::tal2::Rand.getUniform();
+    const float u2 = quor::tal2::Rand.getUniform();
+    const Pos2 position = getPosition(side);
+    out.x = position.x + scale * u1 * width - 0.5f * width;
+    out.y = position.y + scale * u2 * height - 0.5f * height;
+}
 
 }  // namespace quor::gw::ai::strategic

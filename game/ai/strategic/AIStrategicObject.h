@@ -134,13 +134,15 @@ public:
     int getExpelledVehicleTypes() const { return expelledVehicleTypes; }
     bool isExpelledUnit(int vehicleType) const { return (expelledVehicleTypes & bitOf(vehicleType)) != 0; }
 
-    // The bot collection and orders of the strategic AI's distribution; neutral until it is built.
+    // The bot collection and orders of the strategic AI's distribution; neutral in a plain object.
     virtual bool collectResources(int side, int& collected);
     virtual int collectAdditionalResources(int count, int side);
     virtual bool releaseSurplus(int side);
     virtual bool retainBot(int side, int botId);
     virtual void setAsDirty(int side);
     virtual void orderBot(int side, const std::list<AIStrategicObject*>& path, int botId);
+    // A point of the side's rectangle from two draws of the shared generator; a scale below 1 keeps it off
+    // the upper part of each extent.
     void randomizePos(int side, float scale, Vec2& out);
 
 protected:

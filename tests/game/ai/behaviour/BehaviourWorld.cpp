@@ -88,6 +88,7 @@ AIObject* BehaviourWorld::vehicle(const VehicleSetup& wanted) {
     AIObject* ai = aiObject(kind, made, wanted.side);
     FakePhysicalTemplate& body = make<FakePhysicalTemplate>();
     body.strengthType = wanted.strengthType;
+    body.radius = wanted.radius;
     ai->addPlugIn(new AIObjectPhysical(ai, &body));
     ai->addPlugIn(new AIObjectArmament(ai, &make<FakeArmamentTemplate>()));
     if (wanted.unitPart)

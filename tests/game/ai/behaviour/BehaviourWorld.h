@@ -41,6 +41,8 @@ protected:
         bool healing = false;
         int ammo = 10;
         float range = 0.0f;
+        // The physical template's radius.
+        float radius = 0.0f;
     };
 
     BehaviourWorld();

@@ -28,7 +28,7 @@ constexpr const char* kRows =
 // The objects (as stored) whose rows are registered so far; "AI" holds AI.reset and AI.kill, "aI" the
 // other commands of the AI object. Each table that lands adds its object; with all of them the test checks
 // the whole file.
-const std::set<std::string> kFilledObjects{"aiSettings", "AI"};
+const std::set<std::string> kFilledObjects{"aiSettings", "aiStrategy", "AI", "aIStrategicArea", "aILandingZone"};
 
 struct Row {
     std::string object, command, kind, args, result, counts, access, form;
@@ -119,14 +119,17 @@ TEST(AICommandRows, TheFileHoldsEveryCommandOfTheThirteenObjects) {
 // table in the tables' order.
 TEST(AICommandRows, TheRegisteredRowsAreTheFilesRowsInOrder) {
     std::string expected;
+    std::size_t filledRows = 0;
     for (const Row& row : fileRows())
-        if (kFilledObjects.count(row.object))
+        if (kFilledObjects.count(row.object)) {
             expected += lineOf(row) + "\n";
+            ++filledRows;
+        }
     std::string registered;
     for (const quor::tal2::ConsoleObject* binding : aiModuleCommands())
         registered += rowLine(*binding) + "\n";
     EXPECT_EQ(registered, expected);
-    EXPECT_EQ(aiModuleCommands().size(), 49u);
+    EXPECT_EQ(aiModuleCommands().size(), filledRows);
 
     std::vector<std::string> objects;
     std::size_t bindings = 0;
@@ -134,7 +137,8 @@ TEST(AICommandRows, TheRegisteredRowsAreTheFilesRowsInOrder) {
         objects.emplace_back(table.object);
         bindings += table.table().objects().size();
     }
-    EXPECT_EQ(objects, (std::vector<std::string>{"aiSettings", "AI", "ObjectTemplate"}));
+    EXPECT_EQ(objects, (std::vector<std::string>{"aiSettings", "aiStrategy", "AI", "AIStrategicArea", "AILandingZone",
+                           "ObjectTemplate"}));
     EXPECT_EQ(bindings, aiModuleCommands().size());
     EXPECT_TRUE(aiObjectTemplateDefaults().objects().empty());
     EXPECT_EQ(&aiModuleCommands(), &aiModuleCommands());  // made once

@@ -26,16 +26,6 @@ using quor::gw::ai::strategic::AIStrategicObjectManager;
 using quor::tal2::Pos2;
 using SOT = quor::gw::ai::AIStrategicObject;
 
-// "wheels" over the first of two search maps is used and takes every position; "keel" is not used.
-struct TwoVehicles : FakeAIPathfinding {
-    unsigned int getNSearchMaps() override { return 2; }
-    unsigned int getNVehicles() override { return 2; }
-    bool isVehicleUsed(int vehicle) override { return vehicle == 0; }
-    std::string getVehicleName(int vehicle) override { return vehicle == 0 ? "wheels" : "keel"; }
-    int getVehicleIndex(const std::string& name) override { return name == "wheels" ? 0 : name == "keel" ? 1 : -1; }
-    bool isValidPosition(int, const Vec2&) override { return true; }
-};
-
 // A line's arguments as the console splits them: at blanks, a double-quoted part whole.
 std::vector<std::string> arguments(const std::string& line) {
     std::vector<std::string> words;
@@ -132,7 +122,7 @@ protected:
 
     quor::tal2::SmartPtr<AISettings> settings{new AISettings()};
     ScopedSlot<IAISettings*> settingsSlot{aiSettings, settings.get()};
-    TwoVehicles paths;
+    TwoPathVehicles paths;  // "wheels" is used and takes every position; "keel" is not used
     ScopedSlot<IAIPathfinding*> pathSlot{aiPathfinding, &paths};
     FakeAreaEnvironment environment;
     ScopedSlot<IAIEnvironment*> environmentSlot{aiEnvironment, &environment};

@@ -26,14 +26,6 @@ using namespace quor::gw::ai;
 using quor::tal2::Pos2;
 using quor::tal2::SmartPtr;
 
-// Two path-finding vehicles over two search maps; only the first ("wheels") is used.
-struct TwoVehicles : FakeAIPathfinding {
-    unsigned int getNSearchMaps() override { return 2; }
-    unsigned int getNVehicles() override { return 2; }
-    bool isVehicleUsed(int vehicle) override { return vehicle == 0; }
-    std::string getVehicleName(int vehicle) override { return vehicle == 0 ? "wheels" : "keel"; }
-};
-
 class StrategicAreaFile : public ::testing::Test {
 protected:
     StrategicAreaFile() {
@@ -64,7 +56,7 @@ protected:
 };
 
 TEST_F(StrategicAreaFile, EverySettingOfTheAreasComesBackAsTheirCommandsWrittenIt) {
-    TwoVehicles paths;
+    TwoPathVehicles paths;  // only "wheels" is used
     settings->createVehicleGroup("land");
     settings->createVehicleGroup("sea boats");
     settings->addVehicleToVehicleGroup(1, "sea boats");

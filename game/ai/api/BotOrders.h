@@ -58,7 +58,7 @@ private:
     bool mWayPointError = false;
 
 public:
-    // Set by the move-to lists once the bot has arrived; the strategic AI reads it.
+    // Set by the move-to lists once the bot has arrived; the strategic AI renews the orders of arrived bots.
     bool getFinished() const { return mFinished; }
     void setFinished(bool finished) { mFinished = finished; }
 

@@ -473,10 +473,11 @@ class IBotSpawner {
 public:
     // A spawn group id for a new bot of the team.
     virtual int findSuitableSpawnGroup(int team) = 0;
-    // A spawn group and kit for a bot about to respawn, from the figures its side's strategic AI keeps of the
-    // enemy (four arrays of six, one per combat strength type; the enemy types are the second) and a strategic
-    // object id; false only when the bot's side has no spawn group.
-    virtual bool findSuitableSpawnGroup(const float*, const float*, const float*, const float*, int, Bot*) {
+    // Gives a bot about to respawn its spawn target from its side's figures (enemy strengths and types, own
+    // strengths and types, six each) and the object it was assigned to (-1: none); false when the side has
+    // no spawn group.
+    virtual bool findSuitableSpawnGroup(float* /*enemyStrengths*/, float* /*enemyTypes*/, float* /*ownStrengths*/,
+        float* /*ownTypes*/, int /*objectId*/, Bot* /*bot*/) {
         return false;
     }
 

@@ -26,8 +26,7 @@ public:
             botSpawner = nullptr;
     }
     int findSuitableSpawnGroup(int side) override { return BotSpawner::findSuitableSpawnGroup(side); }
-    bool findSuitableSpawnGroup(const float* strengths, const float* types, const float* a, const float* b,
-        int objectId, Bot* bot) override {
+    bool findSuitableSpawnGroup(float* strengths, float* types, float* a, float* b, int objectId, Bot* bot) override {
         return BotSpawner::findSuitableSpawnGroup(strengths, types, a, b, objectId, bot);
     }
 };
@@ -51,7 +50,6 @@ float groupDistanceSqr(const quor::tal2::Pos3& a, const quor::tal2::Pos2& b) {
 
 void (*BotSpawner::addSpawnToPoint)(int, int) = nullptr;
 int (*BotSpawner::getSpawnsToPoint)(int, int) = nullptr;
-int (*BotSpawner::getKnownEmptyVehicles)(strategic::AIStrategicArea&, int) = nullptr;
 std::vector<BotSpawner::KitWeight> BotSpawner::m_kitWeightVector;
 std::vector<BotSpawner::spawnChoice> BotSpawner::m_pointWeightVector;
 
@@ -186,8 +184,9 @@ int BotSpawner::findSuitableSpawnGroup(int side) {
         int surplus = 0;
         if (object->getType() == 0) {
             auto& area = static_cast<strategic::AIStrategicArea&>(*object);
-            surplus = (getKnownEmptyVehicles ? getKnownEmptyVehicles(area, side) : 0) -
-                      (getSpawnsToPoint ? getSpawnsToPoint(side, group) : 0);
+            std::vector<unsigned int> vehicles;
+            area.getKnownEmptyVehicles(vehicles, side);
+            surplus = static_cast<int>(vehicles.size()) - (getSpawnsToPoint ? getSpawnsToPoint(side, group) : 0);
         }
         m_pointWeightVector.push_back({group, temperature, surplus});
         temperatureSum += temperature;

@@ -11,10 +11,6 @@
 
 namespace quor::gw::ai {
 
-namespace strategic {
-class AIStrategicArea;
-}
-
 class BotSpawner {
 public:
     struct KitWeight {
@@ -37,11 +33,10 @@ public:
     static float findKitDiff(const float* enemyStrengths, const float* enemyTypes, const float*, const float*,
         const int* battleStrengths);
 
-    // What the spawner asks of the side's strategic AI (the spawns it counted per group) and of an area (the
-    // empty vehicles the side knows near it); the strategic AI fills these. Unset, nothing is counted.
+    // What the spawner asks of the side's strategic AI: the spawns it counted per group. The strategic AI
+    // fills these; unset, nothing is counted.
     static void (*addSpawnToPoint)(int side, int spawnGroup);
     static int (*getSpawnsToPoint)(int side, int spawnGroup);
-    static int (*getKnownEmptyVehicles)(strategic::AIStrategicArea& area, int side);
 
     static IBotSpawner& getInstance();
 

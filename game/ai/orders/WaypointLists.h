@@ -20,7 +20,7 @@ class AIStrategicArea;
 using quor::tal2::Pos3;
 
 // A point with the strategic area it lies in (-1: none).
-using AreaPoint = std::pair<Pos3, int>;
+using AreaPoint = AreaWaypoints::value_type;
 
 // The points of the move-to kinds and how they give them up.
 class MovePoints {

@@ -1,4 +1,5 @@
 #include "game/ai/orders/WaypointLists.h"
+#include "game/ai/strategic/AILandingZone.h"
 
 #include <new>
 
@@ -26,6 +27,22 @@ WaypointList* newAltitudePatrol(float radius, float altitude, float moveValue, u
 
 WaypointList* newEmpty(const Pos3& point) { return new (std::nothrow) WPEmpty(point); }
 
+WaypointList* newMoveToAreas(float radius, unsigned int mode, const AreaWaypoints& points) {
+    return new (std::nothrow) WPMoveTo(radius, mode, points);
+}
+
+// A zone of another kind than the landing-zone manager's leads nowhere.
+strategic::AILandingZone* landingZoneOf(IAILandingZone* zone) { return dynamic_cast<strategic::AILandingZone*>(zone); }
+
+WaypointList* newBeachLanding(IAILandingZone* zone, float unused, int searchType, Bot* bot) {
+    return new (std::nothrow) WPBeachLanding(landingZoneOf(zone), unused, searchType, bot);
+}
+
+WaypointList* newMoveToBeachLanding(IAILandingZone* zone, float radius, int searchType, int unused,
+    const AreaWaypoints& points, Bot* bot) {
+    return new (std::nothrow) WPMoveToBeachLanding(landingZoneOf(zone), radius, searchType, unused, points, bot);
+}
+
 template <class Slot>
 void fillIfEmpty(Slot& slot, Slot maker) {
     if (!slot)
@@ -46,6 +63,9 @@ void fillWaypointMakers() {
     fillIfEmpty(makeWPAltitudeMoveTo, &newAltitudeMoveTo);
     fillIfEmpty(makeWPAltitudePatrol, &newAltitudePatrol);
     fillIfEmpty(makeWPEmpty, &newEmpty);
+    fillIfEmpty(makeWPMoveToAreas, &newMoveToAreas);
+    fillIfEmpty(makeWPBeachLanding, &newBeachLanding);
+    fillIfEmpty(makeWPMoveToBeachLanding, &newMoveToBeachLanding);
 }
 
 void releaseWaypointMakers() {
@@ -54,6 +74,9 @@ void releaseWaypointMakers() {
     emptyIfOurs(makeWPAltitudeMoveTo, &newAltitudeMoveTo);
     emptyIfOurs(makeWPAltitudePatrol, &newAltitudePatrol);
     emptyIfOurs(makeWPEmpty, &newEmpty);
+    emptyIfOurs(makeWPMoveToAreas, &newMoveToAreas);
+    emptyIfOurs(makeWPBeachLanding, &newBeachLanding);
+    emptyIfOurs(makeWPMoveToBeachLanding, &newMoveToBeachLanding);
 }
 
 }  // namespace quor::gw::ai

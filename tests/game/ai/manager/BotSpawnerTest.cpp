@@ -33,6 +33,11 @@ struct SpawnWorld : IAIEnvironment {
     std::vector<int> getSpawnPointList(int team) override { return lists[team]; }
     Pos3 getSpawnPointPosition(int group) override { return positions[group]; }
     bool isEligibleSpawnpoint(int, int group) override { return eligible.count(group) != 0; }
+    // The empty vehicles known around an area's centre.
+    void getObjectsWithinRadius(Handles& out, const Pos3& centre, float, int, bool, GridPredicate*) override {
+        for (int i = 0; i < emptyVehicles[static_cast<int>(centre.x)]; ++i)
+            out.push_back(static_cast<unsigned int>(i + 1));
+    }
     void addGroup(int side, int group, float x, bool isEligible = true) {
         lists[side].push_back(group);
         positions[group] = Pos3(x, 0.0f, 0.0f);
@@ -42,6 +47,7 @@ struct SpawnWorld : IAIEnvironment {
     std::map<int, std::vector<int>> lists;
     std::map<int, Pos3> positions;
     std::set<int> eligible;
+    std::map<int, int> emptyVehicles;  // by the area's x
 };
 
 // An area around x whose temperature is the test's.
@@ -111,12 +117,9 @@ protected:
     SpawnWorld world;
     ScopedSlot<IAIEnvironment*> worldSlot{aiEnvironment, &world};
     std::vector<std::unique_ptr<HotArea>> areas;
-    std::map<std::pair<int, int>, int> knownEmpty;  // (area id, side) -> vehicles
-    std::map<std::pair<int, int>, int> sent;        // (side, group) -> spawns
     ScopedSlot<void (*)(int, int)> addSlot{BotSpawner::addSpawnToPoint,
         [](int side, int group) { countedSpawns().emplace_back(side, group); }};
     ScopedSlot<int (*)(int, int)> sentSlot{BotSpawner::getSpawnsToPoint, nullptr};
-    ScopedSlot<int (*)(AIStrategicArea&, int)> emptySlot{BotSpawner::getKnownEmptyVehicles, nullptr};
     RespawningBot bot;
 };
 
@@ -153,14 +156,11 @@ TEST_F(BotSpawnerTest, ASidesGroupIsDrawnByTemperatureNearIt) {
 }
 
 TEST_F(BotSpawnerTest, KnownEmptyVehiclesDrawBotsToTheirGroup) {
-    HotArea& plain = area(0.0f, 10.0f);
-    HotArea& depot = area(100.0f, 10.0f);
+    area(0.0f, 10.0f);
+    area(100.0f, 10.0f);
     world.addGroup(2, 2, 100.0f);
     world.addGroup(2, 1, 0.0f);
-    static int depotId;
-    depotId = depot.getId();
-    ASSERT_NE(plain.getId(), depotId);
-    BotSpawner::getKnownEmptyVehicles = [](AIStrategicArea& at, int) { return at.getId() == depotId ? 3 : 0; };
+    world.emptyVehicles[100] = 3;
     BotSpawner::getSpawnsToPoint = [](int, int group) { return group == 2 ? 1 : 0; };
     // m = 10, b = 1: weights 10 + 2 x 5 x 1 + 1 = 21 and 11 of 32.
     int depotDraws = 0;

@@ -296,12 +296,21 @@ TEST_F(WaypointListsTest, MakersAreFilledOnlyWhenEmptyAndReleasedOnlyWhenOwn) {
     EXPECT_FLOAT_EQ(high->getMoveValue(), 3.0f);
     std::unique_ptr<WaypointList> empty(makeWPEmpty(Pos3(0.0f, 0.0f, 0.0f)));
     EXPECT_EQ(empty->getId(), WPKEmpty);
+    std::unique_ptr<WaypointList> areas(makeWPMoveToAreas(3.0f, 1u, AreaWaypoints{{Pos3(1.0f, 0.0f, 0.0f), 2}}));
+    EXPECT_EQ(static_cast<WPMoveTo&>(*areas).getPoints().front().second, 2);
+    AILandingZone zone("beach", 0, Pos2(0.0f, 0.0f), Pos2(20.0f, 20.0f), LZXMin);
+    std::unique_ptr<WaypointList> beach(makeWPBeachLanding(&zone, 0.0f, 0, &bot));
+    EXPECT_EQ(beach->getLandingZone(), &zone);
+    std::unique_ptr<WaypointList> ashore(makeWPMoveToBeachLanding(&zone, 3.0f, 0, 3, AreaWaypoints{}, &bot));
+    EXPECT_EQ(ashore->getId(), WPKMoveToBeachLanding);
+    EXPECT_EQ(ashore->getLandingZone(), &zone);
 
     auto other = [](float, unsigned int, const Points&) -> WaypointList* { return nullptr; };
     makeWPPatrol = other;
     releaseWaypointMakers();
     EXPECT_EQ(makeWPMoveTo, nullptr);
     EXPECT_EQ(makeWPEmpty, nullptr);
+    EXPECT_EQ(makeWPMoveToBeachLanding, nullptr);
     EXPECT_EQ(makeWPPatrol, +other) << "another maker stays";
     makeWPPatrol = before;
 }

@@ -12,7 +12,10 @@
 #include "game/ai/console/AIConsole.h"
 #include "game/ai/console/SmartFunctionContainer.h"
 #include "game/ai/env/GWEnvironment.h"
+#include "game/ai/manager/BotPlacementManager.h"
+#include "game/ai/manager/BotSpawner.h"
 #include "game/ai/manager/ManagerHooks.h"
+#include "game/ai/orders/WaypointLists.h"
 #include "game/ai/api/IAIMeshLoader.h"
 #include "game/ai/path/AIMeshLoader.h"
 #include "game/ai/path/AIPathfinding.h"
@@ -85,6 +88,7 @@ Module::~Module() {
     releaseBotHooks();
     releaseManagerHooks();
     strategic::releaseSAIHook();
+    releaseWaypointMakers();
 }
 
 void Module::releasePathfindingHook() {
@@ -103,6 +107,9 @@ bool Module::init() {
     // here keeps it in every program that has the module.
     strategic::AILandingZoneManager::getInstance();
     strategic::AIStrategicObjectManager::getInstance();
+    // So are the level's bot placements and the spawner that the game server asks.
+    BotPlacementManager::getInstance();
+    BotSpawner::getInstance();
     // The AI main object makes path finding, and the AI-mesh display its loader, through these hooks while the
     // module runs.
     if (!createAIPathfinding && !createAIMeshLoader) {
@@ -121,6 +128,8 @@ bool Module::init() {
     fillManagerHooks();
     // The AI main object makes the sides' strategic AIs through this one.
     strategic::fillSAIHook();
+    // The bot manager, the bots and the console make their waypoint lists through these.
+    fillWaypointMakers();
     if (mBindings)
         mainConsoleObjects.registerConsoleObjects(mBindings());
     if (world::objectTemplateManager)
@@ -133,6 +142,7 @@ bool Module::close() {
     releaseBotHooks();
     releaseManagerHooks();
     strategic::releaseSAIHook();
+    releaseWaypointMakers();
     if (mBindings)
         mainConsoleObjects.unregisterConsoleObjects(mBindings());
     return true;

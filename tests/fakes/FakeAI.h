@@ -196,6 +196,7 @@ struct FakeAIMain : quor::tal2::RefCounted<quor::gw::ai::IAIMain> {
 
 // The spawn group of a new bot: its team times ten; each ask noted.
 struct FakeBotSpawner : quor::gw::ai::IBotSpawner {
+    using quor::gw::ai::IBotSpawner::findSuitableSpawnGroup;
     int findSuitableSpawnGroup(int team) override {
         asked.push_back(team);
         return team * 10;

@@ -1,6 +1,6 @@
 #pragma once
 // The bots as the AI console meets them: bots with a player, equipment, waypoints and orders (each kept as the
-// bot was given it), a bot manager that makes one per add and notes what it was given, the waypoint lists,
+// bot was given it), a bot manager that makes one per add and notes what it was given, a waypoint list, the
 // morals and moral admins the console makes (through makers the fixture installs), and information records
 // behind handles (the interpreter entries are FakeAIPlan.h's).
 #include "core/RefCounted.h"
@@ -35,37 +35,6 @@ struct FakeWaypointList : quor::gw::ai::WaypointList {
     unsigned int count = 0;
     int last = 0;  // the move list's int
     std::list<quor::tal2::Pos3> points;
-};
-
-// Installs the four waypoint makers for as long as it lives.
-class WaypointMakers {
-    using Points = std::list<quor::tal2::Pos3>;
-    static FakeWaypointList* make(int kind, std::vector<float> numbers, unsigned int count, const Points& points) {
-        auto* list = new FakeWaypointList();
-        list->kind = kind;
-        list->numbers = std::move(numbers);
-        list->count = count;
-        list->points = points;
-        return list;
-    }
-    ScopedSlot<decltype(quor::gw::ai::makeWPMoveTo)> mMoveTo{quor::gw::ai::makeWPMoveTo,
-        [](float radius, unsigned int count, const Points& points, int last) -> quor::gw::ai::WaypointList* {
-            FakeWaypointList* list = make(quor::gw::ai::WPKMoveTo, {radius}, count, points);
-            list->last = last;
-            return list;
-        }};
-    ScopedSlot<decltype(quor::gw::ai::makeWPPatrol)> mPatrol{quor::gw::ai::makeWPPatrol,
-        [](float radius, unsigned int count, const Points& points) -> quor::gw::ai::WaypointList* {
-            return make(quor::gw::ai::WPKPatrol, {radius}, count, points);
-        }};
-    ScopedSlot<decltype(quor::gw::ai::makeWPAltitudeMoveTo)> mAltitudeMoveTo{quor::gw::ai::makeWPAltitudeMoveTo,
-        [](float a, float b, float c, unsigned int count, const Points& points) -> quor::gw::ai::WaypointList* {
-            return make(quor::gw::ai::WPKAltitudeMoveTo, {a, b, c}, count, points);
-        }};
-    ScopedSlot<decltype(quor::gw::ai::makeWPAltitudePatrol)> mAltitudePatrol{quor::gw::ai::makeWPAltitudePatrol,
-        [](float a, float b, float c, unsigned int count, const Points& points) -> quor::gw::ai::WaypointList* {
-            return make(quor::gw::ai::WPKAltitudePatrol, {a, b, c}, count, points);
-        }};
 };
 
 // A moral and a moral admin that keep copies of what they were made over; counted while they live.
@@ -137,7 +106,6 @@ struct FakeScriptBot : quor::gw::ai::Bot {
     quor::gw::ai::BotBehaviour** getBehaviourUrgencyGenerators() override { return generators.data(); }
     void updateBot() override { ++updates; }
     // The list the bot was given, as the fake makers made it.
-    FakeWaypointList* list() { return static_cast<FakeWaypointList*>(waypoints.get()); }
 
     int id = 0, side = 1, kit = 0, activeBehaviour = 0, updates = 0;
     unsigned int equipment = 0;

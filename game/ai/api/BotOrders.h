@@ -34,12 +34,13 @@ public:
     virtual std::list<quor::tal2::Pos3> getCoords() { return {}; }
     // How urgent following the list is for the bot from the position (0 for an empty list).
     virtual float getUrgency(const quor::tal2::Pos3&, Bot*) { return 0.0f; }
-    // Set by the list when its goal changes, cleared by the generators that plan the way there.
+    // Set by the list when its goal changes, cleared by the generators that plan the way there. A new list
+    // counts as changed, so that its first goal is planned.
     bool getGoalChanged() const { return mGoalChanged; }
     void setGoalChanged(bool changed) { mGoalChanged = changed; }
 
 private:
-    bool mGoalChanged = false;
+    bool mGoalChanged = true;
 
 public:
     // Set while the goal point is blocked (by an obstacle update), cleared at each update.

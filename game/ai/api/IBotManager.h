@@ -457,6 +457,12 @@ class IBotPlacementManager {
 public:
     // True when the level's placements spawned a bot for the team.
     virtual bool spawnBot(int team) = 0;
+    // A bot the level's script places in advance for the side (1 or 2): its name, where it stands and faces,
+    // and two values for the spawn script. False, and nothing kept, for another side.
+    virtual bool addPlacement(const std::string&, const quor::tal2::Pos3&, const quor::tal2::Vec3&,
+        const std::string&, int, const std::string&) {
+        return false;
+    }
 
 protected:
     ~IBotPlacementManager() = default;

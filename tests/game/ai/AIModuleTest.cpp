@@ -19,6 +19,9 @@
 #include "game/ai/console/SmartFunctionContainer.h"
 #include "game/ai/env/GWEnvironment.h"
 #include "game/ai/main/AIMain.h"
+#include "game/ai/manager/BotPlacementManager.h"
+#include "game/ai/manager/BotSpawner.h"
+#include "game/ai/orders/WaypointLists.h"
 #include "game/ai/settings/AISettings.h"
 #include "game/ai/templates/AITemplateRegistry.h"
 #include "game/ai/templates/KitTemplateRegistry.h"
@@ -178,6 +181,23 @@ TEST_F(AIModule, WhileItRunsTheSettingsAndTheConsoleReachTheBots) {
     EXPECT_TRUE(module->close());
     EXPECT_EQ(setBotNBehaviours, nullptr);
     EXPECT_EQ(makeBotMoral, nullptr);
+}
+
+TEST_F(AIModule, WhileItRunsTheBotsGetRealWaypointListsAndTheServerFindsPlacementsAndTheSpawner) {
+    ASSERT_TRUE(module->init());
+    ASSERT_NE(makeWPMoveTo, nullptr);
+    std::unique_ptr<WaypointList> list(makeWPMoveTo(1.0f, 1u, std::list<quor::tal2::Pos3>{}, -1));
+    EXPECT_EQ(list->getId(), WPKMoveTo);
+    EXPECT_FLOAT_EQ(list->getWayPointRadius(), 5.0f);
+    EXPECT_NE(makeWPPatrol, nullptr);
+    EXPECT_NE(makeWPAltitudeMoveTo, nullptr);
+    EXPECT_NE(makeWPAltitudePatrol, nullptr);
+    EXPECT_NE(makeWPEmpty, nullptr);
+    EXPECT_EQ(botPlacementManager, &BotPlacementManager::getInstance());
+    EXPECT_EQ(botSpawner, &BotSpawner::getInstance());
+    EXPECT_TRUE(module->close());
+    EXPECT_EQ(makeWPMoveTo, nullptr);
+    EXPECT_EQ(makeWPEmpty, nullptr);
 }
 
 TEST_F(AIModule, KillDeletesEachSingletonOnceAndEmptiesEverySlot) {

@@ -9,6 +9,8 @@
 #include "tests/game/net/JoinFixture.h"
 #include "tests/support/BuildVariant.h"
 
+#include "game/ai/api/IAIEnvironment.h"
+#include "game/ai/strategic/AIStrategicObjectManager.h"
 #include "game/api/GwMenu.h"
 #include "game/api/IMenuPages.h"
 #include "game/net/PlayerEvents.h"
@@ -67,9 +69,9 @@ TEST_F(HostScreen, TheHostSeesJoinsAndLeavesAndTheClientsPlayerTakesTheDisplaysV
         EXPECT_TRUE(menu.shown.empty());
         return;
     }
-    EXPECT_EQ(menu.shown, (CallLog{"loadBuddyList", "info 2 Anna JOINED_THE ALLIED_TEAM",
-                              "info 1 Bert JOINED_THE AXIS_TEAM", "info 2 Bert JOINED_THE ALLIED_TEAM",
-                              "userDisconnected 4"}));
+    EXPECT_EQ(menu.shown,
+        (CallLog{"loadBuddyList", "info 2 Anna JOINED_THE ALLIED_TEAM", "info 1 Bert JOINED_THE AXIS_TEAM",
+            "info 2 Bert JOINED_THE ALLIED_TEAM", "userDisconnected 4"}));
 }
 
 TEST_F(HostScreen, AClientsPlayerViewTakesTheProgramsAspect) {
@@ -78,20 +80,31 @@ TEST_F(HostScreen, AClientsPlayerViewTakesTheProgramsAspect) {
     EXPECT_FLOAT_EQ(aspectOf(player(3)), kServerBuild ? 0.75f : 0.5625f);
 }
 
+// Team 2's one eligible spawn group, 20, by the level's one strategic area.
+struct OneSpawnGroup : ai::IAIEnvironment {
+    OneSpawnGroup() {
+        ai::strategic::AIStrategicObjectManager::getInstance()->create("field", {-5.0f, -5.0f}, {0.0f, 0.0f}, 1.0f, "");
+    }
+    ~OneSpawnGroup() { ai::strategic::AIStrategicObjectManager::getInstance()->reset(); }
+    std::vector<int> getSpawnPointList(int team) override { return {team * 10, 20}; }
+    Pos3 getSpawnPointPosition(int) override { return Pos3(1.0f, 0.0f, 1.0f); }
+    bool isEligibleSpawnpoint(int side, int group) override { return side == 2 && group == 20; }
+};
+
 TEST_F(HostScreen, ABotStartsInTheSpawnersGroupAndLeavesTheLevelOfDetail) {
     CallLog aiLog;
     ScopedSlot<std::vector<std::string>*> aiLogSlot{aiPartsLog(), &aiLog};
     quor::tal2::SmartPtr<FakeAIMain> main{new FakeAIMain()};
     ScopedSlot<ai::IAIMain*> mainSlot{ai::aiMain, main.get()};
-    FakeBotSpawner spawner;
-    ScopedSlot<ai::IBotSpawner*> spawnerSlot{ai::botSpawner, &spawner};
+    ASSERT_NE(ai::botSpawner, nullptr) << "the AI's spawner";
+    OneSpawnGroup spawnGroups;
+    ScopedSlot<ai::IAIEnvironment*> environmentSlot{ai::aiEnvironment, &spawnGroups};
     FakeLODManager lod(300.0f);
     ScopedSlot<ai::IAILODManager*> lodSlot{ai::aiLODManager, &lod};
     const int bot = server->createAIPlayer("Bot", 2, KitType(3), Pos3(0, 0, 0));
     ASSERT_EQ(bot, 255);
     EXPECT_EQ(player(bot)->getSpawnGroup(), 20);
     EXPECT_EQ(player(bot)->getKit(), 3);
-    EXPECT_EQ(spawner.asked, std::vector<int>{2});
     const int unspawned = server->createUnspawnedAIPlayer("Later", 1);
     ASSERT_EQ(unspawned, 254);
     EXPECT_TRUE(player(unspawned)->getIsRemote());

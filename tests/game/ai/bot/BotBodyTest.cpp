@@ -1,4 +1,5 @@
 #include "game/ai/api/BotOrders.h"
+#include "game/ai/orders/WaypointLists.h"
 #include "tests/game/ai/bot/BodyWorld.h"
 
 #include <gtest/gtest.h>
@@ -245,19 +246,13 @@ struct TypeSettings final : FakeAISettingsReader {
     quor::gw::ai::BotBehaviour* table[4] = {};
 };
 
-struct EmptyList final : quor::gw::ai::WaypointList {
-    explicit EmptyList(const Pos3& at) : at(at) {}
-    int getId() override { return quor::gw::ai::WPKEmpty; }
-    Pos3 at;
-};
-
 TEST_F(BotBody, UpdateBotInstallsTheApplicableBehavioursOfTheVehicleType) {
     TypeSettings typed;
     typed.nBehaviours = kBehaviours;
     typed.maxNBots = 4;
     ScopedSlot<quor::gw::ai::IAISettings*> slot(quor::gw::ai::aiSettings, &typed);
     ScopedSlot<quor::gw::ai::WaypointList* (*)(const Pos3&)> maker(quor::gw::ai::makeWPEmpty,
-        [](const Pos3& at) -> quor::gw::ai::WaypointList* { return new EmptyList(at); });
+        [](const Pos3& at) -> quor::gw::ai::WaypointList* { return new quor::gw::ai::WPEmpty(at); });
     BotTestGenerator generator;
     SuitedBehaviour suited(0, 0, log, &generator);
     SuitedBehaviour unsuited(2, 0, log, &generator);
@@ -278,7 +273,9 @@ TEST_F(BotBody, UpdateBotInstallsTheApplicableBehavioursOfTheVehicleType) {
     EXPECT_EQ(bot->getPlanInterpreter(), nullptr);
     ASSERT_NE(bot->getWaypoints(), nullptr);
     EXPECT_EQ(bot->getWaypoints()->getId(), quor::gw::ai::WPKEmpty);
-    EXPECT_EQ(static_cast<EmptyList*>(bot->getWaypoints())->at, Pos3(4.0f, 0.0f, 5.0f));
+    Pos3 goal;
+    ASSERT_TRUE(bot->getWaypoints()->getGoalPoint(goal));
+    EXPECT_EQ(goal, Pos3(4.0f, 0.0f, 5.0f));
 }
 
 TEST_F(BotBody, TheDebuggerComesAndGoes) {

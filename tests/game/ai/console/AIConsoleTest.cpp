@@ -17,6 +17,7 @@
 #include "game/ai/behaviour/BotBehaviourManager.h"
 #include "game/ai/console/AIConsole.h"
 #include "game/ai/main/AIMain.h"
+#include "game/ai/orders/WaypointLists.h"
 #include "game/ai/plan/BAPInterpreter.h"
 #include "game/ai/settings/AISettings.h"
 
@@ -31,6 +32,18 @@ namespace {
 using namespace quor::gw::ai;
 using quor::tal2::Pos3;
 using quor::tal2::SmartPtr;
+
+// The module's waypoint makers for as long as it lives.
+struct RealWaypointMakers {
+    RealWaypointMakers() { fillWaypointMakers(); }
+    ~RealWaypointMakers() { releaseWaypointMakers(); }
+};
+
+// The bot's list when it is of the kind, else null.
+template <class Kind>
+Kind* listOf(FakeScriptBot& bot) {
+    return dynamic_cast<Kind*>(bot.waypoints.get());
+}
 
 class AIConsoleTest : public ::testing::Test {
 protected:
@@ -55,7 +68,7 @@ protected:
     AIPartHooks hooks{log};
     ScopedSlot<decltype(createBotManager)> botsHook{createBotManager,
         []() -> IBotManager* { return new FakeScriptBotManager(); }};
-    WaypointMakers waypoints;
+    RealWaypointMakers waypoints;
     MoralMakers morals;
     SmartPtr<AISettings> settings{new AISettings()};
     ScopedSlot<IAISettings*> settingsSlot{aiSettings, settings.get()};
@@ -207,26 +220,32 @@ TEST_F(AIConsoleTest, MoveListsGoToAircraftAtAltitudeAndToOthersWithARadiusOfAtL
 
     console->botMoveTo(2.0f, goal, walker.id);
     console->botMoveTo(8.0f, goal, flyer.id);
-    ASSERT_NE(walker.list(), nullptr);
-    EXPECT_EQ(walker.list()->kind, WPKMoveTo);
-    EXPECT_EQ(walker.list()->numbers, std::vector<float>{5.0f});
-    EXPECT_EQ(walker.list()->count, 1u);
-    EXPECT_EQ(walker.list()->last, -1);
-    ASSERT_NE(flyer.list(), nullptr);
-    EXPECT_EQ(flyer.list()->kind, WPKAltitudeMoveTo);
-    EXPECT_EQ(flyer.list()->numbers, (std::vector<float>{8.0f, 8.0f, 8.0f}));
-    EXPECT_EQ(flyer.list()->points.size(), 1u);
+    auto* walk = listOf<WPMoveTo>(walker);
+    ASSERT_NE(walk, nullptr);
+    EXPECT_FLOAT_EQ(walk->getWayPointRadius(), 5.0f);
+    EXPECT_EQ(walk->getPoints(), (std::list<AreaPoint>{{goal, -1}}));
+    auto* flight = listOf<WPAltitudeMoveTo>(flyer);
+    ASSERT_NE(flight, nullptr);
+    EXPECT_EQ(flight->getCoords(), std::list<Pos3>{goal});
+    EXPECT_FLOAT_EQ(flight->getWayPointRadius(), 8.0f);
+    EXPECT_FLOAT_EQ(flight->getAltitude(), 8.0f);
+    EXPECT_FLOAT_EQ(flight->getMoveValue(), 8.0f);
 
     walker.waypoints.reset();
     console->botFlyTo(walker.id, 1.0f, 2.0f, 3.0f, goal);
     console->botFlyTo(flyer.id, 1.0f, 2.0f, 3.0f, goal);
-    EXPECT_EQ(walker.list(), nullptr) << "only aircraft fly";
-    EXPECT_EQ(flyer.list()->numbers, (std::vector<float>{1.0f, 2.0f, 3.0f}));
+    EXPECT_EQ(walker.waypoints, nullptr) << "only aircraft fly";
+    flight = listOf<WPAltitudeMoveTo>(flyer);
+    ASSERT_NE(flight, nullptr);
+    EXPECT_FLOAT_EQ(flight->getWayPointRadius(), 1.0f);
+    EXPECT_FLOAT_EQ(flight->getAltitude(), 2.0f);
+    EXPECT_FLOAT_EQ(flight->getMoveValue(), 3.0f);
 
     // A stale serial is no information: the bot walks.
     flyer.equipment = (flyer.equipment & 0xFFFFu) | (9u << 16);
     console->botMoveTo(8.0f, goal, flyer.id);
-    EXPECT_EQ(flyer.list()->kind, WPKMoveTo);
+    ASSERT_NE(listOf<WPMoveTo>(flyer), nullptr);
+    EXPECT_FLOAT_EQ(flyer.waypoints->getWayPointRadius(), 8.0f);
 }
 
 TEST_F(AIConsoleTest, PatrolsTakeAsManyPointsAsTheCountAndACountBelowOneGivesNothing) {
@@ -235,28 +254,30 @@ TEST_F(AIConsoleTest, PatrolsTakeAsManyPointsAsTheCountAndACountBelowOneGivesNot
     const Pos3 p1(1.0f, 0.0f, 1.0f), p2(2.0f, 0.0f, 2.0f), p3(3.0f, 0.0f, 3.0f);
     struct Case {
         int count;
-        size_t points;
-        unsigned int passed;
+        std::list<Pos3> points;
+        float passed;
     };
-    for (const Case& c : {Case{1, 1, 2}, Case{2, 2, 3}, Case{3, 3, 4}, Case{5, 3, 6}}) {
+    for (const Case& c : {Case{1, {p1}, 2.0f}, Case{2, {p1, p2}, 3.0f}, Case{3, {p1, p2, p3}, 4.0f},
+             Case{5, {p1, p2, p3}, 6.0f}}) {
         SCOPED_TRACE(c.count);
         console->botSetWaypoints_Patrol(bot.id, 7.0f, c.count, p1, p2, p3);
-        ASSERT_NE(bot.list(), nullptr);
-        EXPECT_EQ(bot.list()->kind, WPKPatrol);
-        EXPECT_EQ(bot.list()->points.size(), c.points);
-        EXPECT_EQ(bot.list()->count, c.passed);
+        auto* round = listOf<WPPatrol>(bot);
+        ASSERT_NE(round, nullptr);
+        EXPECT_EQ(round->getCoords(), c.points);
+        EXPECT_FLOAT_EQ(round->getWayPointRadius(), 7.0f);
         console->botSetWaypoints_Patrol3d(bot.id, 7.0f, c.count, p1, p2, p3);
-        EXPECT_EQ(bot.list()->kind, WPKAltitudePatrol);
-        EXPECT_EQ(bot.list()->numbers, (std::vector<float>{7.0f, 10.0f, static_cast<float>(c.passed)}));
-        EXPECT_EQ(bot.list()->count, 100u);
-        EXPECT_EQ(bot.list()->points.size(), c.points);
+        auto* high = listOf<WPAltitudePatrol>(bot);
+        ASSERT_NE(high, nullptr);
+        EXPECT_EQ(high->getCoords(), c.points);
+        EXPECT_FLOAT_EQ(high->getWayPointRadius(), 7.0f);
+        EXPECT_FLOAT_EQ(high->getAltitude(), 10.0f);
+        EXPECT_FLOAT_EQ(high->getMoveValue(), c.passed);
     }
-    EXPECT_EQ(bot.list()->points.front().x, 1.0f);
     for (int count : {0, -1}) {
         bot.waypoints.reset();
         console->botSetWaypoints_Patrol(bot.id, 7.0f, count, p1, p2, p3);
         console->botSetWaypoints_Patrol3d(bot.id, 7.0f, count, p1, p2, p3);
-        EXPECT_EQ(bot.list(), nullptr) << count;
+        EXPECT_EQ(bot.waypoints, nullptr) << count;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "game/ai/orders/WaypointLists.h"
 #include "tests/fakes/FakeGameRules.h"
 #include "tests/game/ai/manager/ManagerFixture.h"
 
@@ -37,12 +38,20 @@ TEST_F(BotTable, AddBotTakesThePooledBotIntoPlayAndSeatsItAlive) {
     EXPECT_EQ(manager->getBotFromPlayerId(7), &made);
 }
 
-TEST_F(BotTable, AnAddedBotWeighsOnTheRecordOfItsEquipment) {
+TEST_F(BotTable, AnAddedBotWeighsOnTheRecordOfItsEquipmentAndStandsWhereItIs) {
+    quor::gw::ai::fillWaypointMakers();
     manager.reset();
     maker.equipmentOnUpdate = world.place(quor::tal2::Pos3(5.0f, 0.0f, 0.0f));
     manager = std::make_unique<BotManager>(maker, world);
     ASSERT_TRUE(manager->addBot(&player(3, 1), 1, nullptr, nullptr, nullptr));
+    quor::gw::ai::releaseWaypointMakers();
     EXPECT_FLOAT_EQ(world.occupancy[maker.equipmentOnUpdate], 1.0f);
+    quor::gw::ai::WaypointList* list = bot(0).getWaypoints();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getId(), quor::gw::ai::WPKEmpty);
+    quor::tal2::Pos3 goal;
+    ASSERT_TRUE(list->getGoalPoint(goal));
+    EXPECT_EQ(goal, quor::tal2::Pos3(5.0f, 0.0f, 0.0f));
 }
 
 TEST_F(BotTable, AddBotRefusesASecondBotForAPlayerAndAFullTable) {

@@ -5,6 +5,7 @@
 #include "game/ai/behaviour/BehaviourTerms.h"
 #include "game/ai/strategic/Strategy.h"
 #include "tests/game/ai/strategic/SAIWorld.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@ namespace {
 using namespace quor::gw::ai;
 using quor::gw::ai::strategic::SAI;
 using tarvos::test::SideBot;
+using tarvos::test::ScopedSlot;
 
 class SAIBooksTest : public tarvos::test::SAIWorld {
 protected:

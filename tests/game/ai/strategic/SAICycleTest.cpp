@@ -11,6 +11,7 @@
 #include "tests/fakes/FakeAIWorld.h"
 #include "tests/fakes/FakeStrategicMap.h"
 #include "tests/game/ai/strategic/SAIWorld.h"
+#include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ using namespace quor::gw::ai;
 using quor::gw::ai::strategic::Strategy;
 using quor::gw::ai::strategic::StrategyManager;
 using quor::tal2::Rand;
+using tarvos::test::ScopedSlot;
 using SC = quor::gw::ai::StrategyCondition;
 
 // A condition that answers what the test sets.

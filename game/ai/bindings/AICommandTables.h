@@ -20,6 +20,10 @@ const quor::tal2::ConsoleTable& aiCommands();
 const quor::tal2::ConsoleTable& aiStrategicAreaCommands();
 // "AILandingZone", access 2 (AILandingZoneCommands.cpp).
 const quor::tal2::ConsoleTable& aiLandingZoneCommands();
+// "AITemplate", access 2 (AITemplateCommands.cpp).
+const quor::tal2::ConsoleTable& aiTemplateCommands();
+// "AITemplatePlugIn", access 2 (AITemplatePlugInCommands.cpp).
+const quor::tal2::ConsoleTable& aiTemplatePlugInCommands();
 // "ObjectTemplate", access 2: the defaults are set, and no command follows them.
 const quor::tal2::ConsoleTable& aiObjectTemplateDefaults();
 

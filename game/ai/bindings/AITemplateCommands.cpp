@@ -19,6 +19,13 @@ AITemplateImpl* activeAITemplate() {
 }
 bool hasActiveAITemplate() { return activeAITemplate() != nullptr; }
 
+// A word that names no type gives -1, which adds nothing. Run other than through the console (which finds the
+// command only while a template is active), nothing is touched.
+void addTypeToActive(InformationType type) {
+    if (AITemplateImpl* active = activeAITemplate())
+        active->addType(type);
+}
+
 const ConsoleTable& commandTable() {
     using T = AITemplateImpl;
     static const ConsoleTable table{
@@ -40,9 +47,7 @@ const ConsoleTable& commandTable() {
             .dynamic(),
         property("secondary", on(&activeAITemplate, &T::getSecondary), on(&activeAITemplate, &T::setSecondary))
             .dynamic(),
-        // A word that names no type gives -1, which adds nothing.
-        whileExists(method("addType", [](InformationType type) { activeAITemplate()->addType(type); }),
-            hasActiveAITemplate),
+        whileExists(method("addType", addTypeToActive), hasActiveAITemplate),
         method("addPlugIn", on(&Registry::getInstance, &Registry::addPlugIn)).dynamic(),
     };
     return table;

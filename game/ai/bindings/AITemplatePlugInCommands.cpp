@@ -53,20 +53,50 @@ ConsoleRow plugInValue(const char* name, Get get, Set set) {
     return property(name, on(Active, get), on(Active, set)).dynamic();
 }
 
+// The rows written as functions look for their plug-in again: run other than through the console (which
+// finds them only while it is active), they touch nothing.
+
 // A control of the active plug-in of a kind as a player-input word; a word that names none gives -1.
+template <auto Active, auto Get>
+AIPlayerInput activeControlWord() {
+    auto* plugIn = Active();
+    return AIPlayerInput(plugIn ? static_cast<PlayerInputMap>((plugIn->*Get)()) : quor::tal2::io::PINone);
+}
+template <auto Active, auto Set>
+void setActiveControlWord(AIPlayerInput control) {
+    if (auto* plugIn = Active())
+        (plugIn->*Set)(control.value);
+}
 template <auto Active, auto Get, auto Set>
 ConsoleRow plugInControl(const char* name) {
-    return whileExists(property(
-                           name, [] { return AIPlayerInput(static_cast<PlayerInputMap>((Active()->*Get)())); },
-                           [](AIPlayerInput control) { (Active()->*Set)(control.value); }),
+    return whileExists(property(name, &activeControlWord<Active, Get>, &setActiveControlWord<Active, Set>),
         &hasActivePlugIn<Active>);
 }
 
 // The bit set of the controls of a group, as the plug-in's kind counts them.
 template <unsigned int (Control::*Group)() const>
+int activeControlBits() {
+    Control* plugIn = activeControl();
+    return plugIn ? static_cast<int>((plugIn->*Group)()) : 0;
+}
+template <unsigned int (Control::*Group)() const>
 ConsoleRow controlBits(const char* name) {
-    return whileExists(readProperty(name, [] { return static_cast<int>((activeControl()->*Group)()); }),
-        &hasActivePlugIn<&activeControl>);
+    return whileExists(readProperty(name, &activeControlBits<Group>), &hasActivePlugIn<&activeControl>);
+}
+
+// A word that names no class gives 6, all classes.
+void setActiveStrType(CombatStrengthType type) {
+    if (Physical* physical = activePhysical())
+        physical->setStrType(type);
+}
+// The unit refuses an index outside its table with an error.
+void setActiveBattleStrength(int index, int value) {
+    if (Unit* unit = activeUnit())
+        unit->setBattleStrength(index, value);
+}
+void setActiveStrategicStrength(int index, int value) {
+    if (Unit* unit = activeUnit())
+        unit->setStrategicStrength(index, value);
 }
 
 template <auto Active>
@@ -95,16 +125,11 @@ const ConsoleTable& commandTable() {
         method("setSoundSphereRadius", on(&activeMobile, &Mobile::setSoundSphereRadius)).dynamic(),
         method("setHearingProbability", on(&activeMobile, &Mobile::setHearingProbability)).dynamic(),
         method("getStrType", on(&activePhysical, &Physical::getStrType)).dynamic(),
-        // A word that names no class gives 6, all classes.
-        whilePlugIn<&activePhysical>(
-            method("setStrType", [](CombatStrengthType type) { activePhysical()->setStrType(type); })),
+        whilePlugIn<&activePhysical>(method("setStrType", setActiveStrType)),
         method("setIsAntiAircraft", on(&activeArmament, &Armament::setIsAntiAircraft)).dynamic(),
         plugInValue<&activeUnit>("equipmentType", &Unit::getEquipmentType, &Unit::setEquipmentType),
-        // The unit refuses an index outside its table with an error.
-        whilePlugIn<&activeUnit>(
-            method("setBattleStrength", [](int index, int value) { activeUnit()->setBattleStrength(index, value); })),
-        whilePlugIn<&activeUnit>(method("setStrategicStrength",
-            [](int index, int value) { activeUnit()->setStrategicStrength(index, value); })),
+        whilePlugIn<&activeUnit>(method("setBattleStrength", setActiveBattleStrength)),
+        whilePlugIn<&activeUnit>(method("setStrategicStrength", setActiveStrategicStrength)),
         plugInControl<&activeUnit, &Unit::getSelectKey, &Unit::setSelectKey>("selectKey"),
         method("setUseNoPathfindingToGetToObject", on(&activeUnit, &Unit::setUseNoPathfindingToGetToObject)).dynamic(),
         method("setHasExposedSoldier", on(&activeUnit, &Unit::setHasExposedSoldier)).dynamic(),

@@ -5,7 +5,9 @@
 #include "tests/support/RefCount.h"
 #include "tests/support/RunningEngine.h"
 
+#include "game/ai/bindings/AICommandTables.h"
 #include "game/ai/templates/AITemplateCover.h"
+#include "game/ai/templates/AITemplatePlugIns.h"
 #include "game/ai/templates/AITemplateRegistry.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +177,35 @@ TEST_F(AITemplateCommandsTest, AfterAKillNoCommandIsFoundUntilAReset) {
         {"AITemplatePlugIn.create Cover wall", "AITemplatePlugIn 'wall' successfully created"},
         {"AITemplate.addPlugIn wall", "Successfully added plugin wall"},
     });
+}
+
+// The console runs a command only while it is found; run directly while its instance or active element is
+// missing (under the sanitizers), each command of both objects touches nothing.
+TEST_F(AITemplateCommandsTest, CommandsRunWhileNotFoundTouchNothing) {
+    const auto runEveryInactiveCommand = [] {
+        for (const quor::tal2::ConsoleTable* table : {&aiTemplateCommands(), &aiTemplatePlugInCommands()})
+            for (quor::tal2::ConsoleObject* command : table->objects())
+                if (!command->isActive()) {
+                    const std::vector<std::string> args(static_cast<std::size_t>(command->getMaxNoArgs()), "1");
+                    command->execute(args.data(), command->getMaxNoArgs());
+                }
+    };
+    engine.expectSteps({
+        {"AITemplatePlugIn.create Unit squad", "AITemplatePlugIn 'squad' successfully created"},
+        {"AITemplate.create Tank", "AITemplate 'Tank' successfully created"},
+        {"AITemplate.active none", ""},
+        {"AITemplatePlugIn.active none", ""},
+    });
+    runEveryInactiveCommand();
+    const auto* squad = dynamic_cast<AITemplateUnit*>(plugIn("squad"));
+    EXPECT_EQ(squad->getBattleStrength(1), 0);
+    EXPECT_EQ(squad->getEquipmentType(), 777);
+    EXPECT_EQ(squad->getSelectKey(), 14);
+    EXPECT_EQ(aiTemplate("Tank")->getTypes(), 0);
+    EXPECT_EQ(engine.run("AI.kill"), "AI shut down.");
+    runEveryInactiveCommand();
+    EXPECT_EQ(AITemplateRegistry::getInstance(), nullptr);
+    EXPECT_EQ(AITemplatePlugInRegistry::getInstance(), nullptr);
 }
 
 }  // namespace

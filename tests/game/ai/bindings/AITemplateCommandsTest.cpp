@@ -133,6 +133,15 @@ TEST_F(AITemplateCommandsTest, APlugInIsHandedByNameAndOneItReplacesLivesOnWhile
         {"AITemplate.addPlugIn ground", "Successfully added plugin ground"},
     });
     EXPECT_EQ(heli->getPlugIn(5), plugIn("ground")) << "and can be handed on again";
+    // Names with blanks, quoted, are read whole.
+    engine.expectSteps({
+        {"AITemplatePlugIn.create Cover \"low wall\"", "AITemplatePlugIn 'low wall' successfully created"},
+        {"AITemplate.create \"jeep AI\"", "AITemplate 'jeep AI' successfully created"},
+        {"AITemplate.addPlugIn \"low wall\"", "Successfully added plugin low wall"},
+        {"AITemplate.active", "jeep AI"},
+        {"AITemplatePlugIn.active", "low wall"},
+    });
+    EXPECT_EQ(aiTemplate("jeep AI")->getPlugIn(0), plugIn("low wall"));
 }
 
 TEST_F(AITemplateCommandsTest, APlugInSharedByTwoTemplatesOutlivesAResetWhileHeld) {

@@ -1,4 +1,5 @@
 #include "game/ai/api/IAIEnvironment.h"
+#include "game/ai/api/IAIObject.h"
 #include "game/ai/bot/BotClock.h"
 #include "game/ai/bot/BotMain.h"
 #include "game/ai/bot/FocusZones.h"

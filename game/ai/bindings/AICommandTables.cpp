@@ -10,6 +10,8 @@ constexpr AICommandTable kTables[] = {
     {"AI", aiCommands},
     {"AIStrategicArea", aiStrategicAreaCommands},
     {"AILandingZone", aiLandingZoneCommands},
+    {"AITemplate", aiTemplateCommands},
+    {"AITemplatePlugIn", aiTemplatePlugInCommands},
     {"AIRadio", aiRadioCommands},
     {"weaponTemplate", aiWeaponTemplateCommands},
     {"kitTemplate", aiKitTemplateCommands},

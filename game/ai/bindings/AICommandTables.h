@@ -20,6 +20,10 @@ const quor::tal2::ConsoleTable& aiCommands();
 const quor::tal2::ConsoleTable& aiStrategicAreaCommands();
 // "AILandingZone", access 2 (AILandingZoneCommands.cpp).
 const quor::tal2::ConsoleTable& aiLandingZoneCommands();
+// "AITemplate", access 2 (AITemplateCommands.cpp).
+const quor::tal2::ConsoleTable& aiTemplateCommands();
+// "AITemplatePlugIn", access 2 (AITemplatePlugInCommands.cpp).
+const quor::tal2::ConsoleTable& aiTemplatePlugInCommands();
 // "AIRadio", access 2 (AIRadioCommands.cpp).
 const quor::tal2::ConsoleTable& aiRadioCommands();
 // "weaponTemplate" and "kitTemplate", access 2 (WeaponTemplateCommands.cpp, KitTemplateCommands.cpp).

@@ -20,8 +20,8 @@ struct BBPFireInfantery::Cycle {
     Information* own = nullptr;
     IPIArmament* armament = nullptr;
     IPIMobile* ownMobile = nullptr;
-    Vec3 eye{0.0f, 0.0f, 0.0f};
-    Vec3 ownPos{0.0f, 0.0f, 0.0f};
+    quor::tal2::Vec3 eye{0.0f, 0.0f, 0.0f};
+    quor::tal2::Vec3 ownPos{0.0f, 0.0f, 0.0f};
     bool separate = false;
     int vehicle = -1;
     Information* ownSector = nullptr;
@@ -31,13 +31,13 @@ struct BBPFireInfantery::Cycle {
     IPIPhysical* targetPhysical = nullptr;
     Bot::SpottedObject* spotted = nullptr;
     bool lowLod = false;
-    Vec3 targetPos{0.0f, 0.0f, 0.0f};
+    quor::tal2::Vec3 targetPos{0.0f, 0.0f, 0.0f};
     unsigned int targetSectorHandle = 0xFFFFFFFFu;
     Information* targetSector = nullptr;
     IPICover* targetCover = nullptr;
     IAIEnvironment::AIObjects ignore;
     float dist = 0.0f;
-    Vec3 dirLast{0.0f, 0.0f, 0.0f};
+    quor::tal2::Vec3 dirLast{0.0f, 0.0f, 0.0f};
     float distLast = 0.0f;
     int primaryIndex = -1;
     int thrownIndex = -1;
@@ -45,7 +45,7 @@ struct BBPFireInfantery::Cycle {
     Weapon* thrown = nullptr;
     // The weapon the bot's current plan fires.
     Weapon* current = nullptr;
-    Vec3 aimPoint{0.0f, 0.0f, 0.0f};
+    quor::tal2::Vec3 aimPoint{0.0f, 0.0f, 0.0f};
     bool lof = false;
     // How far the bot stands from the move position it walks to; 0 when it walks to none.
     float r = 0.0f;
@@ -59,7 +59,7 @@ struct BBPFireInfantery::Cycle {
 };
 
 // The vector made a unit one, kept when it already is one and zero when it is too short to have a direction.
-Vec3 clippedUnit(const Vec3& v);
+quor::tal2::Vec3 clippedUnit(const quor::tal2::Vec3& v);
 // One draw in (0, 1] of the shared generator.
 float uniformDraw();
 

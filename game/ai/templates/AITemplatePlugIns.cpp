@@ -1,5 +1,6 @@
 #include "game/ai/templates/AITemplatePlugIns.h"
 
+#include "core/Debug.h"
 #include "game/ai/api/IAIObject.h"
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/templates/Weapon.h"
@@ -105,6 +106,29 @@ void AITemplatePhysical::initFromObject(IAIObject* aiObject) {
 }
 
 AITemplateUnit::AITemplateUnit() : mBattle(battleStrengthCount()), mStrategic(strategicStrengthCount()) {}
+
+namespace {
+
+// Scripts name the entries by number; one past the table would write what the template does not own.
+bool setUnitStrength(Strengths& table, const char* kind, int index, int value) {
+    if (index < 0 || index >= table.size()) {
+        quor::tal2::debugError() << "AITemplateUnit: no " << kind << " strength " << index << " (the table holds "
+                                 << table.size() << ")";
+        return false;
+    }
+    table.set(index, value);
+    return true;
+}
+
+}  // namespace
+
+bool AITemplateUnit::setBattleStrength(int index, int value) {
+    return setUnitStrength(mBattle, "battle", index, value);
+}
+
+bool AITemplateUnit::setStrategicStrength(int index, int value) {
+    return setUnitStrength(mStrategic, "strategic", index, value);
+}
 
 void AITemplateUnit::initFromObject(IObject* object) {
     // Measured once: a later object leaves the values of the first.

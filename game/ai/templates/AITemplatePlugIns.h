@@ -103,10 +103,13 @@ public:
 
     // The total ammunition measured (-1 before).
     int getAmmo() const override { return mAmmo; }
-    void setBattleStrength(int index, int value) { mBattle.set(index, value); }
+    // An index outside its table is refused with an error: false, and nothing stored.
+    bool setBattleStrength(int index, int value);
     int getBattleStrength(int index) const override { return mBattle.get(index); }
-    void setStrategicStrength(int index, int value) { mStrategic.set(index, value); }
+    int getNBattleStrengths() const { return mBattle.size(); }
+    bool setStrategicStrength(int index, int value);
     int getStrategicStrength(int index) const override { return mStrategic.get(index); }
+    int getNStrategicStrengths() const { return mStrategic.size(); }
     void setEquipmentType(int type) { mEquipmentType = type; }
     int getEquipmentType() const { return mEquipmentType; }
     void setUseNoPathfindingToGetToObject(bool on) { mUseNoPathfinding = on; }

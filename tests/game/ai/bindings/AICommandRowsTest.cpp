@@ -29,7 +29,7 @@ constexpr const char* kRows =
 // other commands of the AI object. Each table that lands adds its object; with all of them the test checks
 // the whole file.
 const std::set<std::string> kFilledObjects{"aiSettings", "aiStrategy", "AI", "aIStrategicArea", "aILandingZone",
-    "aIRadio", "weaponTemplate", "kitTemplate", "aiCheats", "object"};
+    "aITemplate", "aITemplatePlugIn", "aIRadio", "weaponTemplate", "kitTemplate", "aiCheats", "object"};
 
 struct Row {
     std::string object, command, kind, args, result, counts, access, form;
@@ -138,8 +138,9 @@ TEST(AICommandRows, TheRegisteredRowsAreTheFilesRowsInOrder) {
         objects.emplace_back(table.object);
         bindings += table.table().objects().size();
     }
-    EXPECT_EQ(objects, (std::vector<std::string>{"aiSettings", "aiStrategy", "AI", "AIStrategicArea", "AILandingZone",
-                           "AIRadio", "weaponTemplate", "kitTemplate", "aiCheats", "ObjectTemplate", "Object"}));
+    EXPECT_EQ(objects,
+        (std::vector<std::string>{"aiSettings", "aiStrategy", "AI", "AIStrategicArea", "AILandingZone", "AITemplate",
+            "AITemplatePlugIn", "AIRadio", "weaponTemplate", "kitTemplate", "aiCheats", "ObjectTemplate", "Object"}));
     EXPECT_EQ(bindings, aiModuleCommands().size());
     EXPECT_TRUE(aiObjectTemplateDefaults().objects().empty());
     EXPECT_EQ(&aiModuleCommands(), &aiModuleCommands());  // made once

@@ -30,16 +30,22 @@ BotEquipment readBotEquipment(Bot* bot) {
     if (!out.record)
         return out;
     out.values = readMapInformation(*out.record);
-    if (auto* unit = static_cast<IPIUnit*>(out.record->getPlugIn(IPTUnit)))
-        if (AIObjectUnit* part = unit->getPart())
-            out.equipmentType = part->getEquipmentType();
-    AIObject* object = out.record->getObject();
-    auto* mobile = object && out.record->hasPlugIn(IPTMobile)
-                       ? static_cast<AIObjectMobile*>(object->getPlugIn(AIOFMobile))
-                       : nullptr;
-    if (mobile && mobile->getTemplate())
-        out.vehicleNumber = mobile->getTemplate()->getVehicleNumber();
+    out.equipmentType = unitEquipmentType(*out.record);
+    if (out.record->hasPlugIn(IPTMobile))
+        out.vehicleNumber = mobileVehicleNumber(*out.record);
     return out;
+}
+
+int unitEquipmentType(Information& record) {
+    auto* unit = static_cast<IPIUnit*>(record.getPlugIn(IPTUnit));
+    AIObjectUnit* part = unit ? unit->getPart() : nullptr;
+    return part ? part->getEquipmentType() : -1;
+}
+
+int mobileVehicleNumber(Information& record) {
+    AIObject* object = record.getObject();
+    auto* mobile = object ? static_cast<AIObjectMobile*>(object->getPlugIn(AIOFMobile)) : nullptr;
+    return mobile && mobile->getTemplate() ? mobile->getTemplate()->getVehicleNumber() : -1;
 }
 
 }  // namespace quor::gw::ai::strategic

@@ -27,4 +27,9 @@ struct BotEquipment {
 
 BotEquipment readBotEquipment(Bot* bot);
 
+// The equipment type of the record's unit part and the path-finding vehicle of its object's mobile part; -1
+// without the part.
+int unitEquipmentType(Information& record);
+int mobileVehicleNumber(Information& record);
+
 }  // namespace quor::gw::ai::strategic

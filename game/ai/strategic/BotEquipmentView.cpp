@@ -4,9 +4,7 @@
 #include "game/ai/api/IAISettings.h"
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/api/InformationType.h"
-#include "game/ai/world/AIObject.h"
-#include "game/ai/world/AIObjectMobile.h"
-#include "game/ai/world/AIObjectUnit.h"
+#include "game/ai/strategic/BotEquipment.h"
 #include "game/ai/world/IPIPhysical.h"
 #include "game/ai/world/IPIUnit.h"
 #include "game/ai/world/Information.h"
@@ -34,13 +32,10 @@ bool readBotEquipment(int botId, BotEquipmentView& out) {
         out.unitView = true;
         out.strategicStrengths[0] = unit->getStrategicStrength(0);
         out.strategicStrengths[1] = unit->getStrategicStrength(1);
-        out.vehicleType = unit->getPart() ? unit->getPart()->getEquipmentType() : -1;
+        out.vehicleType = unitEquipmentType(record);
         out.vehicleGroup = aiSettings && out.vehicleType >= 0 ? aiSettings->getVehicleGroup(out.vehicleType) : -1;
     }
-    AIObject* object = record.getObject();
-    auto* mobile = object ? static_cast<AIObjectMobile*>(object->getPlugIn(AIOFMobile)) : nullptr;
-    if (mobile && mobile->getTemplate())
-        out.pathVehicle = mobile->getTemplate()->getVehicleNumber();
+    out.pathVehicle = mobileVehicleNumber(record);
     return true;
 }
 

@@ -28,7 +28,7 @@ constexpr const char* kRows =
 // The objects (as stored) whose rows are registered so far; "AI" holds AI.reset and AI.kill, "aI" the
 // other commands of the AI object. Each table that lands adds its object; with all of them the test checks
 // the whole file.
-const std::set<std::string> kFilledObjects{"aiSettings", "aiStrategy", "AI", "aIStrategicArea", "aILandingZone",
+const std::set<std::string> kFilledObjects{"aiSettings", "aiStrategy", "AI", "aIBotManager", "aIStrategicArea", "aILandingZone",
     "aITemplate", "aITemplatePlugIn", "aIRadio", "weaponTemplate", "kitTemplate", "aiCheats", "object"};
 
 struct Row {
@@ -139,7 +139,7 @@ TEST(AICommandRows, TheRegisteredRowsAreTheFilesRowsInOrder) {
         bindings += table.table().objects().size();
     }
     EXPECT_EQ(objects,
-        (std::vector<std::string>{"aiSettings", "aiStrategy", "AI", "AIStrategicArea", "AILandingZone", "AITemplate",
+        (std::vector<std::string>{"aiSettings", "aiStrategy", "AI", "AIBotManager", "AIStrategicArea", "AILandingZone", "AITemplate",
             "AITemplatePlugIn", "AIRadio", "weaponTemplate", "kitTemplate", "aiCheats", "ObjectTemplate", "Object"}));
     EXPECT_EQ(bindings, aiModuleCommands().size());
     EXPECT_TRUE(aiObjectTemplateDefaults().objects().empty());

@@ -8,6 +8,7 @@ constexpr AICommandTable kTables[] = {
     {"aiSettings", aiSettingsCommands},
     {"aiStrategy", aiStrategyCommands},
     {"AI", aiCommands},
+    {"AIBotManager", aiBotManagerCommands},
     {"AIStrategicArea", aiStrategicAreaCommands},
     {"AILandingZone", aiLandingZoneCommands},
     {"AITemplate", aiTemplateCommands},

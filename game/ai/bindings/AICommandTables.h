@@ -16,6 +16,8 @@ const quor::tal2::ConsoleTable& aiSettingsCommands();
 const quor::tal2::ConsoleTable& aiStrategyCommands();
 // "AI", access 2: AI.reset and AI.kill (AICommands.cpp).
 const quor::tal2::ConsoleTable& aiCommands();
+// "AIBotManager", access 2: the bot manager's scheduler settings (AIBotManagerCommands.cpp).
+const quor::tal2::ConsoleTable& aiBotManagerCommands();
 // "AIStrategicArea", access 2 (AIStrategicAreaCommands.cpp).
 const quor::tal2::ConsoleTable& aiStrategicAreaCommands();
 // "AILandingZone", access 2 (AILandingZoneCommands.cpp).

@@ -28,8 +28,9 @@ constexpr const char* kRows =
 // The objects (as stored) whose rows are registered so far; "AI" holds AI.reset and AI.kill, "aI" the
 // other commands of the AI object. Each table that lands adds its object; with all of them the test checks
 // the whole file.
-const std::set<std::string> kFilledObjects{"aiSettings", "aiStrategy", "AI", "aIStrategicArea", "aILandingZone",
-    "aITemplate", "aITemplatePlugIn", "aIRadio", "weaponTemplate", "kitTemplate", "aiCheats", "object"};
+const std::set<std::string> kFilledObjects{"aiSettings", "aiStrategy", "AI", "aIBotManager", "aIStrategicArea",
+    "aILandingZone", "aITemplate", "aITemplatePlugIn", "aIRadio", "weaponTemplate", "kitTemplate", "aiCheats",
+    "object"};
 
 struct Row {
     std::string object, command, kind, args, result, counts, access, form;
@@ -138,9 +139,9 @@ TEST(AICommandRows, TheRegisteredRowsAreTheFilesRowsInOrder) {
         objects.emplace_back(table.object);
         bindings += table.table().objects().size();
     }
-    EXPECT_EQ(objects,
-        (std::vector<std::string>{"aiSettings", "aiStrategy", "AI", "AIStrategicArea", "AILandingZone", "AITemplate",
-            "AITemplatePlugIn", "AIRadio", "weaponTemplate", "kitTemplate", "aiCheats", "ObjectTemplate", "Object"}));
+    EXPECT_EQ(objects, (std::vector<std::string>{"aiSettings", "aiStrategy", "AI", "AIBotManager", "AIStrategicArea",
+                           "AILandingZone", "AITemplate", "AITemplatePlugIn", "AIRadio", "weaponTemplate",
+                           "kitTemplate", "aiCheats", "ObjectTemplate", "Object"}));
     EXPECT_EQ(bindings, aiModuleCommands().size());
     EXPECT_TRUE(aiObjectTemplateDefaults().objects().empty());
     EXPECT_EQ(&aiModuleCommands(), &aiModuleCommands());  // made once

@@ -122,6 +122,30 @@ TEST_F(AIBotCommandsBots, MoveAndPatrolCommandsHandTheBotItsList) {
     engine.run("AI.botSetWaypoints_Patrol3d 0 4 3 1/0/1 2/0/2 3/0/3");
     EXPECT_NE(dynamic_cast<WPAltitudePatrol*>(bot.waypoints.get()), nullptr);
 
+    // A bot in an aircraft gets an altitude list of the radius as given.
+    add(2);
+    FakeScriptBot& pilot = *bots().bots[1];
+    SmartPtr<FakeInformationRecords> records{new FakeInformationRecords()};
+    ScopedSlot<IInformationManager*> recordsSlot{informationManager, records.get()};
+    pilot.equipment = records->add(nullptr, 1u << ITAir);
+    engine.run("AI.botMoveTo 2 1/2/3 1");
+    auto* flight = dynamic_cast<WPAltitudeMoveTo*>(pilot.waypoints.get());
+    ASSERT_NE(flight, nullptr);
+    EXPECT_FLOAT_EQ(flight->getWayPointRadius(), 2.0f);
+    EXPECT_FLOAT_EQ(flight->getAltitude(), 2.0f);
+
+    engine.run("AI.updateBot 1");
+    EXPECT_EQ(pilot.updates, 1);
+    EXPECT_EQ(bot.updates, 0) << "only the bot of the id re-reads its vehicle";
+
+    // Orders name a known behaviour and modifier set.
+    engine.run("aiSettings.setBehaviour 0 Attack");
+    engine.run("AI.botGiveOrder 0 Retreat Standard");
+    engine.run("AI.botGiveOrder 0 Attack Nervous");
+    EXPECT_EQ(bot.order, nullptr);
+    engine.run("AI.botGiveOrder 0 Attack Standard");
+    EXPECT_NE(bot.order, nullptr);
+
     // An unknown bot or an argument that does not read changes nothing.
     WaypointList* kept = bot.waypoints.get();
     engine.run("AI.botMoveTo 2 1/2/3 7");

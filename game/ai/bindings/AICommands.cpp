@@ -1,18 +1,32 @@
-// The AI console object: the AI module's own commands, under the static name "AI" and found at any time.
+// The AI console object: the AI module's own commands, under the static name "AI" and found at any time,
+// with the rows of the AI as a whole spliced in at their places.
 #include "game/ai/AIModule.h"
 #include "game/ai/bindings/AIBindingRules.h"
+#include "game/ai/bindings/AIBotCommands.h"
 #include "game/ai/bindings/AICommandTables.h"
 
 namespace quor::gw::ai {
 
 using namespace bindings;
 
-const ConsoleTable& aiCommands() {
-    static const ConsoleTable table{
+namespace {
+
+std::vector<ConsoleRow> aiRows() {
+    std::vector<ConsoleRow> rows{
         SetConsoleClassDefaults("AI", 2),
+        aiInitRow(),
         method("reset", [] { return Module::reset(Module::aiSingletons()); }),
         method("kill", [] { return Module::kill(); }),
     };
+    for (const std::vector<ConsoleRow>& part : {aiBotCommandRows()})
+        rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
+}
+
+}  // namespace
+
+const ConsoleTable& aiCommands() {
+    static const ConsoleTable table(aiRows());
     return table;
 }
 

@@ -116,6 +116,8 @@ public:
     void createMaps(unsigned int vehicle);
     void createSearchMaps(unsigned int vehicle);
     void createSearchTypes(unsigned int vehicle);
+    // At most kMaxAStarResources engines; a larger count is refused with an error.
+    static constexpr unsigned int kMaxAStarResources = 256;
     void setNAStarResources(unsigned int count);
     unsigned int getNAStarResources();
     unsigned int getNSearchMaps();

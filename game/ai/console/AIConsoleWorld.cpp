@@ -89,6 +89,11 @@ void AIConsole::createSearchMaps(unsigned int vehicle) { onOwnUsed(vehicle, &IAI
 void AIConsole::createSearchTypes(unsigned int vehicle) { onOwnUsed(vehicle, &IAIPathfindingSetup::createSearchTypes); }
 
 void AIConsole::setNAStarResources(unsigned int count) {
+    // Each engine holds whole search buffers: a script's -1 would ask for four billion of them.
+    if (count > kMaxAStarResources) {
+        quor::tal2::debugError() << "AI::numAStarResources " << count << " is outside 0 to " << kMaxAStarResources;
+        return;
+    }
     if (aiPathfindingSetup)
         aiPathfindingSetup->setNAStarResources(count);
 }

@@ -28,13 +28,16 @@ constexpr const char* kRows =
 // The objects (as stored) whose rows are registered so far; "AI" holds AI.reset and AI.kill, "aI" the
 // other commands of the AI object. Each table that lands adds its object; with all of them the test checks
 // the whole file.
-const std::set<std::string> kFilledObjects{"aiSettings", "aiStrategy", "AI", "aIBotManager", "aIStrategicArea",
+const std::set<std::string> kFilledObjects{"aiSettings", "aiStrategy", "AI", "aI", "aIBotManager", "aIStrategicArea",
     "aILandingZone", "aITemplate", "aITemplatePlugIn", "aIRadio", "weaponTemplate", "kitTemplate", "aiCheats",
     "object"};
 
 struct Row {
     std::string object, command, kind, args, result, counts, access, form;
 };
+
+// The AI object's rows from this command on arrive with the maps, path finding and bot queries.
+constexpr const char* kFirstPendingAIRow = "checkStrategicPositionForAll";
 
 std::vector<Row> fileRows() {
     std::vector<Row> rows;
@@ -122,11 +125,14 @@ TEST(AICommandRows, TheFileHoldsEveryCommandOfTheThirteenObjects) {
 TEST(AICommandRows, TheRegisteredRowsAreTheFilesRowsInOrder) {
     std::string expected;
     std::size_t filledRows = 0;
-    for (const Row& row : fileRows())
-        if (kFilledObjects.count(row.object)) {
+    bool aiRowsPending = false;
+    for (const Row& row : fileRows()) {
+        aiRowsPending = aiRowsPending || (row.object == "aI" && row.command == kFirstPendingAIRow);
+        if (kFilledObjects.count(row.object) && !(aiRowsPending && row.object == "aI")) {
             expected += lineOf(row) + "\n";
             ++filledRows;
         }
+    }
     std::string registered;
     for (const quor::tal2::ConsoleObject* binding : aiModuleCommands())
         registered += rowLine(*binding) + "\n";

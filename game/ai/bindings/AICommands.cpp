@@ -25,7 +25,7 @@ std::vector<ConsoleRow> aiRows() {
 
 }  // namespace
 
-const ConsoleTable& aiCommands() {
+const quor::tal2::ConsoleTable& aiCommands() {
     static const ConsoleTable table(aiRows());
     return table;
 }

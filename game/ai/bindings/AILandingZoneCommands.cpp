@@ -25,7 +25,7 @@ std::string selectZone(const OptionalArgument<std::string>& name) {
 
 }  // namespace landing_zone_commands
 
-const ConsoleTable& aiLandingZoneCommands() {
+const quor::tal2::ConsoleTable& aiLandingZoneCommands() {
     using namespace landing_zone_commands;
     static const ConsoleTable table{
         SetConsoleClassDefaults("AILandingZone", 2),

@@ -38,7 +38,7 @@ bool lodEnable(OptionalArgument<bool> on) {
 
 }  // namespace
 
-const ConsoleTable& aiSettingsCommands() {
+const quor::tal2::ConsoleTable& aiSettingsCommands() {
     static const ConsoleTable table{
         SetConsoleClassDefaults("aiSettings", 2),
         method("setNVehiclesTypes", on(&aiSettingsModifier, &Modifier::setNVehiclesTypes)).dynamic(),

@@ -47,7 +47,7 @@ Status setStatus(AreaSide side, Status status) {
 
 }  // namespace strategic_area_commands
 
-const ConsoleTable& aiStrategicAreaCommands() {
+const quor::tal2::ConsoleTable& aiStrategicAreaCommands() {
     using namespace strategic_area_commands;
     static const ConsoleTable table{
         SetConsoleClassDefaults("AIStrategicArea", 2),

@@ -26,7 +26,7 @@ void addTypeToActive(InformationType type) {
         active->addType(type);
 }
 
-const ConsoleTable& commandTable() {
+const quor::tal2::ConsoleTable& commandTable() {
     using T = AITemplateImpl;
     static const ConsoleTable table{
         SetConsoleClassDefaults("AITemplate", 2),

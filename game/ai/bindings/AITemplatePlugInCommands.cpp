@@ -104,7 +104,7 @@ ConsoleRow whilePlugIn(const ConsoleRow& row) {
     return whileExists(row, &hasActivePlugIn<Active>);
 }
 
-const ConsoleTable& commandTable() {
+const quor::tal2::ConsoleTable& commandTable() {
     using console_names::kVec3;
     static const ConsoleTable table{
         SetConsoleClassDefaults("AITemplatePlugIn", 2),

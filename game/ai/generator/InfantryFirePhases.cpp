@@ -5,6 +5,7 @@
 #include "game/ai/templates/Weapon.h"
 #include "game/ai/world/IPIPhysical.h"
 #include "game/ai/world/Information.h"
+#include "game/ai/world/InformationManager.h"
 
 #include <algorithm>
 

@@ -30,6 +30,8 @@ constexpr const char* kRows =
 // the whole file.
 const std::set<std::string> kFilledObjects{"aiSettings", "aiStrategy", "AI", "aIStrategicArea", "aILandingZone",
     "aITemplate", "aITemplatePlugIn", "aIRadio", "weaponTemplate", "kitTemplate", "aiCheats", "object"};
+// Runs of the AI object's rows (first and last command) registered while the object is not filled yet.
+const std::vector<std::pair<std::string, std::string>> kFilledAIRuns{{"checkStrategicPositionForAll", "spawnBot"}};
 
 struct Row {
     std::string object, command, kind, args, result, counts, access, form;
@@ -49,6 +51,22 @@ std::vector<Row> fileRows() {
         rows.push_back(row);
     }
     return rows;
+}
+
+// Whether each row of the file is registered: its object is filled, or it lies in one of the AI object's runs.
+std::vector<bool> registeredRows(const std::vector<Row>& rows) {
+    std::vector<bool> filled;
+    const std::string* runEnd = nullptr;
+    for (const Row& row : rows) {
+        if (!runEnd && row.object == "aI")
+            for (const auto& [first, last] : kFilledAIRuns)
+                if (row.command == first)
+                    runEnd = &last;
+        filled.push_back(kFilledObjects.count(row.object) || runEnd);
+        if (runEnd && row.command == *runEnd)
+            runEnd = nullptr;
+    }
+    return filled;
 }
 
 std::string kindName(int kind) {
@@ -121,9 +139,11 @@ TEST(AICommandRows, TheFileHoldsEveryCommandOfTheThirteenObjects) {
 TEST(AICommandRows, TheRegisteredRowsAreTheFilesRowsInOrder) {
     std::string expected;
     std::size_t filledRows = 0;
-    for (const Row& row : fileRows())
-        if (kFilledObjects.count(row.object)) {
-            expected += lineOf(row) + "\n";
+    const std::vector<Row> rows = fileRows();
+    const std::vector<bool> filled = registeredRows(rows);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (filled[i]) {
+            expected += lineOf(rows[i]) + "\n";
             ++filledRows;
         }
     std::string registered;

@@ -102,14 +102,16 @@ TEST_F(AIBotQueryCommandsTest, TheQueriesDescribeTheBotsById) {
     bravo.dead = true;
     bravo.kit = 2;
     bravo.activeBehaviour = 1;
+    bots.bot("Resting", 1).deactivated = true;
     bots.bots[0]->generators = {nullptr, nullptr};
     bots.bots[1].reset();  // removed: its id stays unused
     const std::string list = engine.run("AI.getBotBehaviourList 0");
     engine.expectSteps({
-        {"AI.getAllBots", "0 Alpha\n2 Bravo\n"},
+        {"AI.getAllBots", "0 Alpha\n2 Bravo\n3 Resting\n"},
         {"AI.getBotSide 2", "2"},
         {"AI.getBotVitals 0", "0"},
         {"AI.getBotVitals 2", "1"},
+        {"AI.getBotVitals 3", "1"},
         {"AI.getBotVehicle 0", "NoVehicle"},
         {"AI.getBotVehicle 1", "NoBot"},
         {"AI.getBotGoalPosition 0", "0/0/0"},

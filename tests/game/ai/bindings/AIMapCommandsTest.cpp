@@ -166,6 +166,16 @@ TEST_F(AIMapCommandsTest, LevelCostsAndSpawnPointsReplaceWhatTheyGive) {
         (std::vector<quor::tal2::Vec2>{quor::tal2::Vec2(10, 20), quor::tal2::Vec2(30, 40)}));
 }
 
+// Without meshes to compile the path finder says so on the standard output, not on the console.
+TEST_F(AIMapCommandsTest, CompilingNoMeshesTellsTheStandardOutput) {
+    startAI();
+    ::testing::internal::CaptureStdout();
+    const std::string answer = engine.run("AI.compileAIMeshes");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "No *.sm files in AIMeshes directory!\n");
+    EXPECT_EQ(answer, "");
+    EXPECT_TRUE(engine.printed().empty());
+}
+
 TEST_F(AIMapCommandsTest, TheFileCommandsPrintNothing) {
     startAI();
     engine.run("AI.addSearchMap Land 0 1 45 2 3 4 0");

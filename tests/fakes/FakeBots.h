@@ -89,7 +89,7 @@ struct FakeScriptBot : quor::gw::ai::Bot {
     int getBotId() override { return id; }
     int getPlayerId() override { return 0; }
     int getSide() override { return side; }
-    bool isDeactivated() override { return false; }
+    bool isDeactivated() override { return deactivated; }
     quor::gw::ai::AIPlayer* getPlayer() override { return &player.ai; }
     unsigned int getCurrentEquipment() override { return equipment; }
     bool isDead() override { return dead; }
@@ -109,7 +109,7 @@ struct FakeScriptBot : quor::gw::ai::Bot {
 
     int id = 0, side = 1, kit = 0, activeBehaviour = 0, updates = 0;
     unsigned int equipment = 0;
-    bool dead = false;
+    bool dead = false, deactivated = false;
     FakeBotGamePlayer player;
     std::unique_ptr<quor::gw::ai::WaypointList> waypoints;
     std::unique_ptr<quor::gw::ai::BotOrder> order;

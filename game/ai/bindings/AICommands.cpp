@@ -4,6 +4,7 @@
 #include "game/ai/bindings/AIBindingRules.h"
 #include "game/ai/bindings/AIBotCommands.h"
 #include "game/ai/bindings/AICommandTables.h"
+#include "game/ai/bindings/AIMapCommands.h"
 
 namespace quor::gw::ai {
 
@@ -18,7 +19,7 @@ std::vector<ConsoleRow> aiRows() {
         method("reset", [] { return Module::reset(Module::aiSingletons()); }),
         method("kill", [] { return Module::kill(); }),
     };
-    for (const std::vector<ConsoleRow>& part : {aiBotCommandRows()})
+    for (const std::vector<ConsoleRow>& part : {aiBotCommandRows(), aiMapRows(), aiBotQueryRows()})
         rows.insert(rows.end(), part.begin(), part.end());
     return rows;
 }

@@ -27,6 +27,18 @@ bool usedVehicle(unsigned int vehicle) {
            aiPathfinding->isVehicleUsed(static_cast<int>(vehicle));
 }
 
+// What a vehicle-name query answers instead of a name: empty text without a path finder, then a vehicle
+// number that names none; for the map names also an unused vehicle. Null when the name is to be told.
+const char* vehicleNameRefusal(unsigned int vehicle, bool needsSearchType) {
+    if (!aiPathfinding)
+        return "";
+    if (vehicle >= aiPathfinding->getNVehicles())
+        return "Invalid vehicle id";
+    if (needsSearchType && !usedVehicle(vehicle))
+        return "Vehicle is not used";
+    return nullptr;
+}
+
 // The setup of a used vehicle, or null.
 IAIPathfindingSetup* setupOfUsed(unsigned int vehicle) { return usedVehicle(vehicle) ? aiPathfindingSetup : nullptr; }
 
@@ -103,25 +115,21 @@ unsigned int AIConsole::getNSearchTypes() { return aiPathfinding ? aiPathfinding
 unsigned int AIConsole::getNVehicles() { return aiPathfinding ? aiPathfinding->getNVehicles() : 0; }
 
 std::string AIConsole::getVehicleName(unsigned int vehicle) {
-    if (vehicle >= getNVehicles())
-        return "Invalid vehicle id";
+    if (const char* refusal = vehicleNameRefusal(vehicle, false))
+        return refusal;
     const int index = static_cast<int>(vehicle);
     return aiPathfinding->getVehicleName(index) + (aiPathfinding->isVehicleUsed(index) ? "" : " (Not used)");
 }
 
 std::string AIConsole::getVehicleLocalMapName(unsigned int vehicle) {
-    if (vehicle >= getNVehicles())
-        return "Invalid vehicle id";
-    if (!usedVehicle(vehicle))
-        return "Vehicle is not used";
+    if (const char* refusal = vehicleNameRefusal(vehicle, true))
+        return refusal;
     return aiPathfinding->getVehicleLocalMapName(static_cast<int>(vehicle));
 }
 
 std::string AIConsole::getVehicleStrategicMapName(unsigned int vehicle) {
-    if (vehicle >= getNVehicles())
-        return "Invalid vehicle id";
-    if (!usedVehicle(vehicle))
-        return "Vehicle is not used";
+    if (const char* refusal = vehicleNameRefusal(vehicle, true))
+        return refusal;
     return aiPathfinding->getVehicleStrategicMapName(static_cast<int>(vehicle));
 }
 

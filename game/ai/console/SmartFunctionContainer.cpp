@@ -95,7 +95,7 @@ int SmartFunctionContainer::getBotSide(unsigned int botId) const {
 
 bool SmartFunctionContainer::getBotVitals(unsigned int botId) const {
     Bot* bot = botOf(botId);
-    return bot && bot->isDead();
+    return bot && (bot->isDead() || bot->isDeactivated());
 }
 
 std::string SmartFunctionContainer::getBotBehaviourList(unsigned int botId) const {

@@ -37,7 +37,7 @@ public:
     std::string getBotVehicle(unsigned int botId) const;
     KitType getBotKit(unsigned int botId) const;
     int getBotSide(unsigned int botId) const;
-    // True when the bot is dead.
+    // True when the bot is dead or deactivated.
     bool getBotVitals(unsigned int botId) const;
     // One line per behaviour index: the index, a blank and the behaviour's name; "NoBot" without the bot.
     std::string getBotBehaviourList(unsigned int botId) const;

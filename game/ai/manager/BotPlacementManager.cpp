@@ -1,5 +1,6 @@
 #include "game/ai/manager/BotPlacementManager.h"
 
+#include "core/Debug.h"
 #include "game/api/IGame.h"
 #include "io/api/Console.h"
 
@@ -42,8 +43,10 @@ bool BotPlacementManager::addPlacement(const std::string& name, const quor::tal2
     const quor::tal2::Vec3& rotation, const std::string& firstScriptValue, int side,
     const std::string& secondScriptValue) {
     // The console passes any number; only the two playing sides have lists.
-    if (!isPlayingSide(side))
+    if (!isPlayingSide(side)) {
+        quor::tal2::debugError() << "addPlacement " << name << " refused: side " << side << " is not 1 or 2";
         return false;
+    }
     placements[side - 1].push_back(BotPlacement{name, position, rotation, firstScriptValue, secondScriptValue});
     return true;
 }
@@ -53,14 +56,23 @@ const std::list<BotPlacement>& BotPlacementManager::getPlacements(int side) cons
 }
 
 bool BotPlacementManager::spawnBot(int side) {
-    if (!isPlayingSide(side) || placements[side - 1].empty())
+    if (!isPlayingSide(side)) {
+        quor::tal2::debugError() << "spawnBot refused: side " << side << " is not 1 or 2";
         return false;
+    }
+    if (placements[side - 1].empty())
+        return false;
+    // The bot count and the new bot's name need the bot manager; the placement waits for one.
+    if (!botManager) {
+        quor::tal2::debugError() << "spawnBot " << side << ": no bot manager, the placement is kept";
+        return false;
+    }
     const BotPlacement placement = placements[side - 1].front();
     placements[side - 1].pop_front();
     const std::string name = game ? game->getRandomNameForTeam(static_cast<unsigned int>(side)) : std::string();
-    const std::string botCount = std::to_string(botManager ? botManager->getBotCount() : 0);
+    const std::string botCount = std::to_string(static_cast<unsigned int>(botManager->getBotCount()));
     // The script is to make the bot; a bot made before it does not count.
-    Bot* const before = botManager ? botManager->getLastCreatedBot() : nullptr;
+    Bot* const before = botManager->getLastCreatedBot();
     bool ran = false;
     if (quor::tal2::io::mainConsole)
         ran = quor::tal2::io::mainConsole->run("ai/spawnBot", placement.name, slashedText(placement.position),

@@ -148,6 +148,8 @@ public:
     // The level's path-finding folder: the game's level path followed by "Pathfinding/".
     static std::optional<quor::tal2::io::GamePath> pathfindingFolder();
     unsigned int getMapLayerFlags() const { return mMapLayerFlags; }
+    // The search map's spawn points; none for a number that is not a search map.
+    std::vector<quor::tal2::Vec2> getMapSpawnPoints(unsigned int searchMap) const;
 
 private:
     struct EngineEntry {

@@ -85,6 +85,12 @@ bool AIPathfinding::addSearchType(const std::string& name, unsigned int searchMa
             addVehicle(name, type.get());
             return false;
         }
+    // The new search type's strategic map files are named after the vehicle.
+    if (!confinedName(name)) {
+        quor::tal2::debugError() << "addSearchType " << name
+                                 << " refused: its name is not a path below the game's folders";
+        return false;
+    }
     auto type = std::make_unique<VehicleMapInfo>();
     type->searchMap = searchMap;
     type->localMapInfo = map;
@@ -153,6 +159,11 @@ float AIPathfinding::getBrush(unsigned int searchMap) {
 void AIPathfinding::setMapSpawnPoints(unsigned int searchMap, const std::list<quor::tal2::Vec2>& points) {
     if (LocalMapInfo* map = searchMapAt(searchMap); map && map->map)
         map->spawnPoints.assign(points.begin(), points.end());
+}
+
+std::vector<quor::tal2::Vec2> AIPathfinding::getMapSpawnPoints(unsigned int searchMap) const {
+    const LocalMapInfo* map = searchMapAt(searchMap);
+    return map ? map->spawnPoints : std::vector<quor::tal2::Vec2>();
 }
 
 // --- vehicle settings ---

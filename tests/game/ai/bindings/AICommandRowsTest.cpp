@@ -25,19 +25,9 @@ constexpr const char* kRows =
 #include "tests/game/ai/bindings/AICommandRows.inc"
     ;
 
-// The objects (as stored) whose rows are registered so far; "AI" holds AI.reset and AI.kill, "aI" the
-// other commands of the AI object. Each table that lands adds its object; with all of them the test checks
-// the whole file.
-const std::set<std::string> kFilledObjects{"aiSettings", "aiStrategy", "AI", "aI", "aIBotManager", "aIStrategicArea",
-    "aILandingZone", "aITemplate", "aITemplatePlugIn", "aIRadio", "weaponTemplate", "kitTemplate", "aiCheats",
-    "object"};
-
 struct Row {
     std::string object, command, kind, args, result, counts, access, form;
 };
-
-// The AI object's rows from this command on arrive with the maps, path finding and bot queries.
-constexpr const char* kFirstPendingAIRow = "checkStrategicPositionForAll";
 
 std::vector<Row> fileRows() {
     std::vector<Row> rows;
@@ -55,6 +45,7 @@ std::vector<Row> fileRows() {
     return rows;
 }
 
+// Whether each row of the file is registered: its object is filled, or it lies in one of the AI object's runs.
 std::string kindName(int kind) {
     switch (kind) {
     case quor::tal2::kConsoleMethod:
@@ -120,24 +111,21 @@ TEST(AICommandRows, TheFileHoldsEveryCommandOfTheThirteenObjects) {
     EXPECT_EQ(types, converted);
 }
 
-// The registered rows are the file's rows of the filled objects, in order and field for field, table by
-// table in the tables' order.
+// The registered rows are the file's 374 rows, in order and field for field, table by table in the tables'
+// order.
 TEST(AICommandRows, TheRegisteredRowsAreTheFilesRowsInOrder) {
+    const std::vector<Row> rows = fileRows();
+    ASSERT_EQ(rows.size(), 374u);
     std::string expected;
-    std::size_t filledRows = 0;
-    bool aiRowsPending = false;
-    for (const Row& row : fileRows()) {
-        aiRowsPending = aiRowsPending || (row.object == "aI" && row.command == kFirstPendingAIRow);
-        if (kFilledObjects.count(row.object) && !(aiRowsPending && row.object == "aI")) {
-            expected += lineOf(row) + "\n";
-            ++filledRows;
-        }
-    }
-    std::string registered;
+    for (const Row& row : rows)
+        expected += lineOf(row) +
+                    "
+                    ";
+                    std::string registered;
     for (const quor::tal2::ConsoleObject* binding : aiModuleCommands())
         registered += rowLine(*binding) + "\n";
     EXPECT_EQ(registered, expected);
-    EXPECT_EQ(aiModuleCommands().size(), filledRows);
+    EXPECT_EQ(aiModuleCommands().size(), rows.size());
 
     std::vector<std::string> objects;
     std::size_t bindings = 0;

@@ -453,7 +453,8 @@ struct ThreeVehicles : FakeAIPathfinding {
 };
 
 TEST_F(AIConsoleTest, PathFindingQueriesCheckTheVehicleAndTheSearchMapFirst) {
-    EXPECT_EQ(console->getVehicleName(0), "Invalid vehicle id");
+    EXPECT_EQ(console->getVehicleName(0), "") << "no path finder: no text";
+    EXPECT_EQ(console->getVehicleStrategicMapName(0), "");
     EXPECT_FALSE(console->addSearchType("walk", -1, 0));
     ThreeVehicles paths;
     struct Case {

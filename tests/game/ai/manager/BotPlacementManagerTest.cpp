@@ -3,6 +3,7 @@
 #include "game/ai/manager/BotPlacementManager.h"
 #include "tests/fakes/FakeConsole.h"
 #include "tests/fakes/FakeGameRules.h"
+#include "tests/support/DebugCapture.h"
 #include "tests/support/ScopedSlot.h"
 
 #include <gtest/gtest.h>
@@ -129,13 +130,32 @@ TEST_F(BotPlacementManagerTest, AScriptThatMakesNoBotFailsAndUsesThePlacementUp)
 TEST_F(BotPlacementManagerTest, OnlySidesOneAndTwoHavePlacements) {
     for (int side : {0, 3, -1}) {
         SCOPED_TRACE(side);
+        tarvos::test::DebugCapture debug;
         EXPECT_FALSE(placements.addPlacement("Able", Pos3(), Vec3(), "", side, ""));
         EXPECT_FALSE(placements.spawnBot(side));
         EXPECT_TRUE(placements.getPlacements(side).empty());
+        EXPECT_EQ(debug.errors(),
+            (std::vector<std::string>{"addPlacement Able refused: side " + std::to_string(side) + " is not 1 or 2",
+                "spawnBot refused: side " + std::to_string(side) + " is not 1 or 2"}));
     }
     EXPECT_TRUE(placements.getPlacements(1).empty());
     EXPECT_TRUE(placements.getPlacements(2).empty());
     EXPECT_TRUE(console.ran.empty());
+}
+
+// Before the AI starts there is no bot manager to count the bots and to name the new one: the placement waits.
+TEST_F(BotPlacementManagerTest, WithoutABotManagerThePlacementIsKept) {
+    placements.addPlacement("Able", Pos3(), Vec3(), "", 1, "");
+    {
+        ScopedSlot<IBotManager*> noBots{botManager, nullptr};
+        tarvos::test::DebugCapture debug;
+        EXPECT_FALSE(placements.spawnBot(1));
+        EXPECT_EQ(debug.errors(), (std::vector<std::string>{"spawnBot 1: no bot manager, the placement is kept"}));
+    }
+    EXPECT_TRUE(console.ran.empty());
+    ASSERT_EQ(placements.getPlacements(1).size(), 1u);
+    EXPECT_TRUE(placements.spawnBot(1));
+    EXPECT_EQ(console.runs.back()[0], "Able");
 }
 
 }  // namespace

@@ -118,10 +118,8 @@ TEST(AICommandRows, TheRegisteredRowsAreTheFilesRowsInOrder) {
     ASSERT_EQ(rows.size(), 374u);
     std::string expected;
     for (const Row& row : rows)
-        expected += lineOf(row) +
-                    "
-                    ";
-                    std::string registered;
+        expected += lineOf(row) + "\n";
+    std::string registered;
     for (const quor::tal2::ConsoleObject* binding : aiModuleCommands())
         registered += rowLine(*binding) + "\n";
     EXPECT_EQ(registered, expected);

@@ -10,6 +10,7 @@
 #include "game/ai/plan/BAPAMoveTo3dObject.h"
 #include "game/ai/plan/BAPAResetControls.h"
 #include "game/ai/plan/BAPATrigger.h"
+#include "game/ai/plan/BAPBoleanOp.h"
 #include "game/ai/plan/BAPCConPrecision.h"
 #include "game/ai/plan/BAPCombiner.h"
 #include "game/ai/plan/BAPFlowControl.h"

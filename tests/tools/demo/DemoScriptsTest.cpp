@@ -39,11 +39,11 @@ int startUpRank(const std::string& path) {
     const std::string p = getLowerCase(path);
     const std::pair<const char*, int> ranks[] = {{"mods/tarvos/init.con", 0}, {"tarvos/levels/demo/menu/", 0},
         {"mods/tarvos/settings/", 1}, {"tarvos/game/init.con", 2}, {"tarvos/game/startup.con", 3},
-        {"tarvos/game/ai", 3}, {"tarvos/game/globalspawngroups.con", 4}, {"tarvos/levels/demo/init.con", 5},
-        {"animations/animationstates.con", 6}, {"objects/", 7}, {"tarvos/levels/demo/gametypes/", 8},
-        {"tarvos/levels/demo/staticobjects.con", 9}, {"tarvos/game/materialmanagersettings.con", 10},
-        {"tarvos/game/scoremanagersettings.con", 10}, {"tarvos/levels/demo/singleplayer/", 11},
-        {"tarvos/levels/demo/ai/", 11}};
+        {"tarvos/game/aidefault.con", 3}, {"tarvos/game/aibehaviours.con", 4}, {"tarvos/game/globalspawngroups.con", 4},
+        {"tarvos/levels/demo/init.con", 5}, {"animations/animationstates.con", 6}, {"objects/", 7},
+        {"tarvos/levels/demo/gametypes/", 8}, {"tarvos/levels/demo/staticobjects.con", 9},
+        {"tarvos/game/materialmanagersettings.con", 10}, {"tarvos/game/scoremanagersettings.con", 10},
+        {"tarvos/levels/demo/singleplayer/", 11}, {"tarvos/levels/demo/ai/", 11}};
     for (const auto& [prefix, rank] : ranks)
         if (p.rfind(prefix, 0) == 0)
             return rank;

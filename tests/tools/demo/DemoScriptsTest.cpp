@@ -33,8 +33,8 @@ constexpr const char* kNeverRead = "game.ASEPort";
 
 // Where a script runs in the programs' order: the mod's init.con while the file system starts, the level list's
 // menu scripts at the end of the engine's start, the settings files, the world's init script, the start-up and bot
-// scripts, then a level load's scripts in its order, then the level's bot script, which the game server runs once the
-// level is loaded and which runs the level's area script.
+// scripts (the bots' defaults before their behaviours), then a level load's scripts in its order, then the level's bot
+// script, which the game server runs once the level is loaded and which runs the level's area script.
 int startUpRank(const std::string& path) {
     const std::string p = getLowerCase(path);
     const std::pair<const char*, int> ranks[] = {{"mods/tarvos/init.con", 0}, {"tarvos/levels/demo/menu/", 0},

@@ -129,6 +129,9 @@ void LoopbackGame::SetUp() {
     replaceSettingLine(settings / "ServerSettings.con", "game.serverIP", "127.0.0.1");
     replaceSettingLine(settings / "ServerSettings.con", "game.serverSpawnTime", "2");
     replaceSettingLine(settings / "ServerSettings.con", "game.serverGameStartDelay", "2");
+    // Conquest, without bots: the demo's own list hosts the co-operative game.
+    std::ofstream(settings / "maplist.con", std::ios::trunc)
+        << "game.addLevel demo GPM_CQ TARVOS\ngame.setCurrentLevel demo GPM_CQ TARVOS\n";
     // The tests read soldiers through Object commands, which need full access: granted to this console only.
     std::ofstream(settings / "AdminSettings.con", std::ios::trunc)
         << "admin.enableRemoteConsole " << kConsoleUser << " " << kConsolePassword << " " << mConsolePort << "\n"

@@ -1,7 +1,8 @@
 // The co-operative game as a whole: this build's tarvos-ded in a pseudo-terminal on a copy of its demo game
 // root (a port of the test's, the remote console and the XML event log on) hosts the demo level with its
 // bots; the test watches its remote console, event log and screen, starts the game's build's headless client
-// on team 1 once the screen and the bots are there, and at the end stops the server with SIGTERM. Each row
+// (sanitizer-built) on team 1 once the screen and the bots are there, and at the end stops the server with
+// SIGTERM. Each row
 // (CoopRows.h) prints "<row> passed at <s> s" when it passes; a row still open after 240 s of the server's
 // clock or 600 s of the wall clock fails the test, listed with what it lacks. The lines also go to
 // bots-coop.txt beside the test program.
@@ -122,12 +123,13 @@ protected:
     void startClient() {
         mRows.noteClientStarted();
         const fs::path program = gameBuild() / "tests/programs/headless_client";
-        if (!fs::exists(program) || !fs::exists(gameBuild() / "Data")) {
-            ADD_FAILURE() << "no headless client and Data/ in " << gameBuild()
+        if (!fs::exists(program)) {
+            ADD_FAILURE() << "no headless client in " << gameBuild()
                           << ": scripts/test builds the game's build, or name one with TARVOS_GAME_BUILD_DIR";
             return;
         }
-        fs::copy(gameBuild() / "Data", file("client"), fs::copy_options::recursive);
+        // Both builds write the same demo root: the client plays on this one's, as the server does.
+        fs::copy(TARVOS_DEMO_DATA, file("client"), fs::copy_options::recursive);
         std::ofstream(file("client.script")) << clientScript();
         mClient.emplace(ChildProcess::withOutputTo(file("client.out").string(), program.string(),
             {std::to_string(port), file("client.views").string(), file("client").string(), "7", "--name", "Anna",

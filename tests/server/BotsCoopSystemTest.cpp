@@ -74,28 +74,27 @@ protected:
         return mConsole && !lines.empty() ? mConsole->request("ConsoleMessage", lines) : std::vector<std::string>{};
     }
 
-    // The spawn points ("id<N>" a line) with their positions and their templates' groups, a group being its
-    // team's; the middle area's box from its centre and top-left corner.
+    // Each team's spawn place: a control point ("id<N>" a line) of the team that holds a spawn group, with
+    // its position (spawn points themselves are not among the objects the console can make active); the middle
+    // area's box from its centre and top-left corner.
     void learnPlaces() {
-        if (!mRows.knowsSpawnPoints()) {
+        if (!mRows.knowsSpawnPlaces()) {
             std::vector<std::string> lines;
-            for (const std::string& id : linesOf(onlyLine(ask({"spawnPointManager.listSpawnPoints"}), 0)))
+            for (const std::string& id : linesOf(onlyLine(ask({"spawnPointManager.listControlPoints"}), 0)))
                 if (id.rfind("id", 0) == 0)
                     lines.insert(lines.end(), {"Object.active " + id, "Object.absolutePosition", "Object.template"});
             const std::vector<std::string> reply = ask(lines);
-            std::vector<SpawnPlace> points;
+            std::vector<SpawnPlace> places;
             for (std::size_t i = 0; i + 2 < reply.size(); i += 3) {
                 const std::optional<Place> at = readPlace(reply[i + 1]);
-                const std::vector<std::string> name = linesOf(reply[i + 2]);
-                const std::string group =
-                    name.empty()
-                        ? std::string()
-                        : onlyLine(ask({"ObjectTemplate.active " + name.front(), "ObjectTemplate.getGroup"}), 1);
-                if (at && std::atoi(group.c_str()) > 0)
-                    points.push_back({*at, std::atoi(group.c_str())});
+                const std::string name = trimmed(reply[i + 2]);
+                const std::vector<std::string> point =
+                    ask({"ObjectTemplate.active " + name, "ObjectTemplate.team", "ObjectTemplate.spawnGroupId"});
+                const int team = std::atoi(onlyLine(point, 1).c_str());
+                if (at && !name.empty() && team > 0 && std::atoi(onlyLine(point, 2).c_str()) > 0)
+                    places.push_back({*at, team});
             }
-            if (!points.empty() && points.size() == lines.size() / 3)
-                mRows.setSpawnPoints(points);
+            mRows.setSpawnPlaces(places);
         }
         if (!mRows.knowsMiddleArea()) {
             const std::vector<std::string> reply = ask({"AIStrategicArea.setActive centre",

@@ -262,7 +262,8 @@ std::string CoopRows::unfinished() const {
         }
         const std::string name = kCoopRowNames[i];
         if (name == "fill")
-            text << "8 bots four a side seen " << bool01(mFullCount) << ", bots ever alive "
+            text << mSpawns.size() << " spawn places known, 8 bots four a side seen " << bool01(mFullCount)
+                 << ", bots ever alive "
                  << std::count_if(mBots.begin(), mBots.end(), [](const auto& b) { return b.second.everAlive; });
         else if (name == "move")
             text << "bots moved "

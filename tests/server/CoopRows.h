@@ -14,7 +14,8 @@
 
 namespace tarvos::test {
 
-// A spawn point of a team, and the middle area's box on the ground plane.
+// Where a team spawns (the control point holding its spawn group, its spawn points around it), and the middle
+// area's box on the ground plane.
 struct SpawnPlace {
     Place at;
     int team = 0;
@@ -27,19 +28,20 @@ struct GroundBox {
 class CoopRows {
 public:
     enum class State { Open, Passed, Failed };
-    // How far from its team's spawn points a bot may be first seen alive (samples come a moment late), how
+    // How far from its team's spawn place a bot may be first seen alive (its spawn points lie 15 m around it,
+    // and samples come a moment late), how
     // far a bot must move in one life to count as moved, and the client's view of a soldier moving (more
     // than the least, less than a respawn's jump in one interval).
-    static constexpr float kSpawnReach = 15.0f;
+    static constexpr float kSpawnReach = 30.0f;
     static constexpr float kMoved = 0.5f;
     static constexpr float kClientMoveLeast = 1.0f;
     static constexpr float kClientMoveMost = 30.0f;
     // SIGTERM to exit: the frame ends the loop, shutting down takes the rest.
     static constexpr double kExitSeconds = 5.0;
 
-    void setSpawnPoints(std::vector<SpawnPlace> points) { mSpawns = std::move(points); }
+    void setSpawnPlaces(std::vector<SpawnPlace> points) { mSpawns = std::move(points); }
     void setMiddleArea(const GroundBox& box) { mMiddle = box; }
-    bool knowsSpawnPoints() const { return !mSpawns.empty(); }
+    bool knowsSpawnPlaces() const { return !mSpawns.empty(); }
     bool knowsMiddleArea() const { return mMiddle.has_value(); }
 
     void noteSample(const BotSample& sample);

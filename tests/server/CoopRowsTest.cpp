@@ -11,10 +11,9 @@ namespace {
 
 using State = CoopRows::State;
 
-const std::vector<SpawnPlace> kSpawns = {{{190, 30, 190}, 1}, {{210, 30, 210}, 1}, {{814, 30, 814}, 2},
-    {{834, 30, 834}, 2}};
-constexpr Place kBase1{200, 30, 200};
-constexpr Place kBase2{824, 30, 824};
+const std::vector<SpawnPlace> kSpawns = {{{200, 30, 200}, 1}, {{824, 30, 824}, 2}};
+constexpr Place kBase1{190, 30, 190};  // a spawn point of side 1
+constexpr Place kBase2{834, 30, 834};
 constexpr Place kCentre{512, 30, 512};
 
 // Eight bots, 0-3 on side 1 at its base, 4-7 on side 2 at its, all alive; AI players 255 - id.
@@ -38,7 +37,7 @@ BotSample eightAtBases(double time) {
 
 CoopRows withSpawns() {
     CoopRows rows;
-    rows.setSpawnPoints(kSpawns);
+    rows.setSpawnPlaces(kSpawns);
     rows.setMiddleArea({492, 492, 532, 532});
     return rows;
 }
@@ -91,7 +90,7 @@ TEST(CoopFill, EightBotsFourASideEachFirstAliveAtItsTeamsSpawnPoints) {
     far.bots[1].position = kCentre;
     late.noteSample(far);
     EXPECT_EQ(late.state("fill"), State::Open) << "no spawn points known yet";
-    late.setSpawnPoints(kSpawns);
+    late.setSpawnPlaces(kSpawns);
     late.noteSample(eightAtBases(6.0));
     EXPECT_EQ(late.state("fill"), State::Failed);
     // A bot seen dead first and alive later at its spawn still fills.

@@ -135,7 +135,7 @@ TEST_F(DemoScriptsTest, TheMapListAndTheServerSettingsLoadThroughTheGameModulesC
     EXPECT_EQ(application.getCurrentLevel(), "demo");
     ASSERT_EQ(application.getMapList().size(), 1u);
     EXPECT_EQ(application.getMapList()[0].mapName, "demo");
-    EXPECT_EQ(application.getMapList()[0].gamePlayMode, quor::gw::GPM_CQ);
+    EXPECT_EQ(application.getMapList()[0].gamePlayMode, quor::gw::GPM_COOP);
     EXPECT_EQ(application.getMapList()[0].modName, "TARVOS");
 
     for (const RefusedLine& refused : run("mods/TARVOS/Settings/ServerSettings.con"))

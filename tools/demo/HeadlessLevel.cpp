@@ -83,6 +83,8 @@ bool HeadlessLevel::load(const std::string& root, const std::string& modPath, co
     }
     mGame = SmartPtr<HeadlessGame>(new HeadlessGame("tarvos/levels/" + levelName + "/"));
     mGame->setGamePlayMode(mode);
+    // Script names in scripts count from the running script's folder, as in the programs.
+    io::mainConsole->setUseRelativePaths(true);
     gw::game = mGame.get();
     std::string result;
     const std::string none;

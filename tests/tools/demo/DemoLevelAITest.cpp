@@ -36,6 +36,7 @@ protected:
     // AI scripts (the game-wide ones are tested with the game's content).
     std::vector<RefusedLine> loadAILevel() {
         game.setGamePlayMode(quor::gw::GPM_COOP);
+        quor::tal2::io::mainConsole->setUseRelativePaths(true);
         run("Tarvos/Game/Init.con");
         for (const char* script : kDemoAIScripts)
             run(script);

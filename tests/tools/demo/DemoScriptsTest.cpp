@@ -86,6 +86,8 @@ protected:
     DemoScriptsTest() {
         EXPECT_TRUE(application.initModDll());
         EXPECT_TRUE(mountMod("mods/TARVOS/"));
+        // Script names in scripts count from the running script's folder, as in the programs.
+        quor::tal2::io::mainConsole->setUseRelativePaths(true);
     }
 
     quor::gw::Setup application;

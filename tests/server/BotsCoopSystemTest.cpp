@@ -1,11 +1,10 @@
 // The co-operative game as a whole: this build's tarvos-ded in a pseudo-terminal on a copy of its demo game
 // root (a port of the test's, the remote console and the XML event log on) hosts the demo level with its
 // bots; the test watches its remote console, event log and screen, starts the game's build's headless client
-// (sanitizer-built) on team 1 once the screen and the bots are there, and at the end stops the server with
-// SIGTERM. Each row
-// (CoopRows.h) prints "<row> passed at <s> s" when it passes; a row still open after 240 s of the server's
-// clock or 600 s of the wall clock fails the test, listed with what it lacks. The lines also go to
-// bots-coop.txt beside the test program.
+// (sanitizer-built) on team 1 once the bots are there and moving, and at the end stops the server with
+// SIGTERM. Each row (CoopRows.h) prints "<row> passed at <s> s" when it passes; a row still open after 240 s
+// of the server's clock or 600 s of the wall clock fails the test, listed with what it lacks. The lines also
+// go to bots-coop.txt beside the test program.
 #include "tests/server/CoopRows.h"
 #include "tests/server/DemoServerRun.h"
 
@@ -26,7 +25,7 @@ using Wall = std::chrono::steady_clock;
 
 constexpr double kServerLimit = 240.0;
 constexpr double kWallLimit = 600.0;
-// The client starts once the status row and the bots are there, and at this server time at the latest.
+// The client starts once the status, fill and move rows have passed, and at this server time at the latest.
 constexpr double kClientAtTheLatest = 150.0;
 constexpr int kClientTeam = 1;
 constexpr const char* kUser = "admin";
@@ -37,10 +36,10 @@ fs::path gameBuild() {
     return given && *given ? fs::path(given) : fs::path(TARVOS_GAME_BUILD_DIR);
 }
 
-// The client's script: views three seconds apart, then goodbye.
+// The client's script: views three seconds apart for a minute, then goodbye.
 std::string clientScript() {
     std::string script = "view\n";
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 20; ++i)
         script += "idle 3\nview\n";
     return script + "leave\n";
 }
@@ -173,8 +172,10 @@ TEST_F(BotsCoop, EightBotsFillMoveFollowStrategiesCaptureAndFightAndAClientJoins
         if (log.latest >= 0.0)
             clock.noteStamp(log.latest, wall());
         mRows.noteEventLog(log, now);
-        const bool ready =
-            mRows.state("status") == CoopRows::State::Passed && mRows.state("fill") == CoopRows::State::Passed;
+        // Until the client joins, the screen shows the bots' game with no player counted.
+        const bool ready = mRows.state("status") == CoopRows::State::Passed &&
+                           mRows.state("fill") == CoopRows::State::Passed &&
+                           mRows.state("move") == CoopRows::State::Passed;
         if (mConsole && !mRows.clientStarted() && (ready || now > kClientAtTheLatest))
             startClient();
         if (mClient)

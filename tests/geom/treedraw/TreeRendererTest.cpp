@@ -2,8 +2,11 @@
 #include "tests/geom/tree/TreeFixture.h"
 #include "tests/support/DebugCapture.h"
 
+#include "core/ClassManager.h"
+
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <cmath>
 
 namespace tarvos::test {
@@ -29,7 +32,8 @@ class ImageClasses final : public RefCounted<IClassServer> {
 public:
     void getClassList(std::vector<ClassRegInfo>& classes) override {
         classes.emplace_back(rend::CID_RenderView, "quor.tal2.rend.RenderView", &standardFactory<MadeView>);
-        classes.emplace_back(rend::CID_MemTexture2D, "quor.tal2.rend.Texture.Memory.2D", &standardFactory<FakeMemTexture>);
+        classes.emplace_back(rend::CID_MemTexture2D, "quor.tal2.rend.Texture.Memory.2D",
+            &standardFactory<FakeMemTexture>);
     }
     void getSingletonList(std::vector<SingletonRegInfo>&) override {}
 };
@@ -76,12 +80,8 @@ TEST_F(TreeRendererTest, DistanceChoosesMeshBillboardOrBothFading) {
         std::pair<int, int> alphas;  // billboard, mesh
     };
     const Case cases[] = {
-        {40, 1, true, {-1, 255}},
-        {75, 1, true, {180, 180}},
-        {75, 1, false, {127, 223}},
-        {100, 1, true, {255, -1}},
-        {150, 1, false, {255, -1}},
-        {150, 0.5f, true, {180, 180}},  // a zoomed view changes to billboards farther out
+        {40, 1, true, {-1, 255}}, {75, 1, true, {180, 180}}, {75, 1, false, {127, 223}}, {100, 1, true, {255, -1}},
+        {150, 1, false, {255, -1}}, {150, 0.5f, true, {180, 180}},  // a zoomed view changes to billboards farther out
     };
     for (const Case& c : cases) {
         pine->setBillboardEnable(true);
@@ -186,7 +186,8 @@ TEST_F(TreeRendererTest, ABillboardIsAQuadBlendingTwoViews) {
         // black with the view weight.
         const unsigned char* colours = block->bytes.data() + v * 36 + 12;
         EXPECT_EQ(std::vector<unsigned char>(colours, colours + 8),
-            (std::vector<unsigned char>{127, 127, 127, 255, 0, 0, 0, 127})) << v;
+            (std::vector<unsigned char>{127, 127, 127, 255, 0, 0, 0, 127}))
+            << v;
     }
 }
 
@@ -209,7 +210,8 @@ TEST(TreeBillboardTest, SliceCopyTurnsTheAlphaPassIntoCoverage) {
         unsigned char alpha, colour, expectedAlpha, expectedColour;
     };
     // Nothing covered keeps its colour; half covered doubles it (127.5, cut to 127); full cover keeps it.
-    for (const Case& c : {Case{255, 9, 0, 9}, Case{127, 64, 128, 127}, Case{0, 200, 255, 200}, Case{200, 80, 55, 255}}) {
+    for (const Case& c :
+        {Case{255, 9, 0, 9}, Case{127, 64, 128, 127}, Case{0, 200, 255, 200}, Case{200, 80, 55, 255}}) {
         unsigned char copy[2 * 1 * 4] = {c.alpha, c.colour, c.colour, c.colour, c.alpha, 1, 2, 3};
         unsigned char strip[6 * 1 * 4] = {};
         geom::copySlice(strip, 6, copy, 2, 1, 1);
@@ -221,8 +223,11 @@ TEST(TreeBillboardTest, SliceCopyTurnsTheAlphaPassIntoCoverage) {
 }
 
 TEST_F(TreeRendererTest, BillboardImageIsAStripOfEightViews) {
+    // The image's view and strip come from a registry of the test's own: the engine's has a camera view class.
+    SmartPtr<IClassManager> images{new ClassManager()};
     SmartPtr<ImageClasses> classes(new ImageClasses());
-    classManager->registerServer(classes.get());
+    images->registerServer(classes.get());
+    std::optional<ScopedSlot<IClassManager*>> imagesSlot{std::in_place, classManager, images.get()};
     pine->setBillboardEnable(true);
     trees->setSwayEnable(true);
     renderer->fillCopy = [](std::vector<unsigned char>& texels, int copy) {
@@ -233,7 +238,7 @@ TEST_F(TreeRendererTest, BillboardImageIsAStripOfEightViews) {
     };
     device.clearLog();
     trees->createBillboard(pine);
-    classManager->unregisterServer(classes.get());
+    imagesSlot.reset();
 
     const std::vector<unsigned char>& strip = textures->saved["TreeMesh/Billboards/pine.tga"];
     ASSERT_EQ(strip.size(), 1024u * 128u * 4u);

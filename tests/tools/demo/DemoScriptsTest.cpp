@@ -33,17 +33,17 @@ constexpr const char* kNeverRead = "game.ASEPort";
 
 // Where a script runs in the programs' order: the mod's init.con while the file system starts, the level list's
 // menu scripts at the end of the engine's start, the settings files, the world's init script, the start-up and bot
-// scripts, then a level load's scripts in its order, then the level's bot script, which the game server runs once the
-// level is loaded and which runs the level's area script.
+// scripts (the bots' defaults before their behaviours), then a level load's scripts in its order, then the level's bot
+// script, which the game server runs once the level is loaded and which runs the level's area script.
 int startUpRank(const std::string& path) {
     const std::string p = getLowerCase(path);
     const std::pair<const char*, int> ranks[] = {{"mods/tarvos/init.con", 0}, {"tarvos/levels/demo/menu/", 0},
         {"mods/tarvos/settings/", 1}, {"tarvos/game/init.con", 2}, {"tarvos/game/startup.con", 3},
-        {"tarvos/game/ai", 3}, {"tarvos/game/globalspawngroups.con", 4}, {"tarvos/levels/demo/init.con", 5},
-        {"animations/animationstates.con", 6}, {"objects/", 7}, {"tarvos/levels/demo/gametypes/", 8},
-        {"tarvos/levels/demo/staticobjects.con", 9}, {"tarvos/game/materialmanagersettings.con", 10},
-        {"tarvos/game/scoremanagersettings.con", 10}, {"tarvos/levels/demo/singleplayer/", 11},
-        {"tarvos/levels/demo/ai/", 11}};
+        {"tarvos/game/aidefault.con", 3}, {"tarvos/game/aibehaviours.con", 4}, {"tarvos/game/globalspawngroups.con", 4},
+        {"tarvos/levels/demo/init.con", 5}, {"animations/animationstates.con", 6}, {"objects/", 7},
+        {"tarvos/levels/demo/gametypes/", 8}, {"tarvos/levels/demo/staticobjects.con", 9},
+        {"tarvos/game/materialmanagersettings.con", 10}, {"tarvos/game/scoremanagersettings.con", 10},
+        {"tarvos/levels/demo/singleplayer/", 11}, {"tarvos/levels/demo/ai/", 11}};
     for (const auto& [prefix, rank] : ranks)
         if (p.rfind(prefix, 0) == 0)
             return rank;

@@ -1,11 +1,12 @@
 #pragma once
-// The module of the renderer's camera view: it registers the class of CID_RenderView, which both programs
-// make views of (a player's, the server's own).
+// The renderer's module of small classes: the camera view (CID_RenderView), which both programs make views
+// of, the server for its bots' players too; the renderer's memory index and vertex blocks join it with the
+// renderer.
 #include "core/ModuleBase.h"
 
 namespace quor::tal2::rend {
 
-class RenderViewModule final : public ModuleBase {
+class MiscModule final : public ModuleBase {
 public:
     void getClassList(std::vector<ClassRegInfo>& classes) override;
     void getSingletonList(std::vector<SingletonRegInfo>&) override {}
@@ -13,7 +14,7 @@ public:
     bool close() override { return true; }
 
 private:
-    ~RenderViewModule() override = default;
+    ~MiscModule() override = default;
 };
 
 }  // namespace quor::tal2::rend

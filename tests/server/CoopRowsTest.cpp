@@ -58,7 +58,7 @@ std::string spawnEvent(int player) {
            std::to_string(player) + "</gw:param>\n</gw:event>\n";
 }
 
-TEST(CoopFill, EightBotsFourASideEachFirstAliveAtItsTeamsSpawnPoints) {
+TEST(CoopRowsFill, EightBotsFourASideEachFirstAliveAtItsTeamsSpawnPoints) {
     const struct {
         const char* name;
         void (*change)(BotSample&);
@@ -119,7 +119,7 @@ BotSample walked(double time, float metres) {
     return sample;
 }
 
-TEST(CoopMove, EveryBotMovesAndOneATeamGoesFarAndNearerItsGoal) {
+TEST(CoopRowsMove, EveryBotMovesAndOneATeamGoesFarAndNearerItsGoal) {
     CoopRows rows = withSpawns();
     rows.noteSample(eightAtBases(1.0));
     rows.noteSample(walked(2.0, 25.0f));
@@ -145,7 +145,7 @@ TEST(CoopMove, EveryBotMovesAndOneATeamGoesFarAndNearerItsGoal) {
     EXPECT_EQ(jumped.state("move"), State::Open) << jumped.unfinished();
 }
 
-TEST(CoopStrategy, BothSidesNameAStrategyAndBotsOfBothTeamsAreSampledInTheMiddle) {
+TEST(CoopRowsStrategy, BothSidesNameAStrategyAndBotsOfBothTeamsAreSampledInTheMiddle) {
     const struct {
         const char* name;
         const char* strategy2;
@@ -171,7 +171,7 @@ TEST(CoopStrategy, BothSidesNameAStrategyAndBotsOfBothTeamsAreSampledInTheMiddle
     }
 }
 
-TEST(CoopScores, AnAttackOfABotCapturesAndAKillAcrossTeamsFightsOnceTheVictimLivesAgain) {
+TEST(CoopRowsScores, AnAttackOfABotCapturesAndAKillAcrossTeamsFightsOnceTheVictimLivesAgain) {
     // Players 255-252 are side 1's bots, 251-248 side 2's; 3 is a human.
     const struct {
         const char* name;
@@ -232,7 +232,7 @@ std::vector<std::string> screen(const std::string& mode, const std::string& play
     return rows;
 }
 
-TEST(CoopStatus, TheScreenShowsTheCoopRoundAndNoPlayerUntilTheClientJoins) {
+TEST(CoopRowsStatus, TheScreenShowsTheCoopRoundAndNoPlayerUntilTheClientJoins) {
     const struct {
         const char* name;
         std::vector<std::string> rows;
@@ -269,7 +269,7 @@ ClientView viewOf(int team, const std::map<std::string, Place>& soldiers) {
     return view;
 }
 
-TEST(CoopClient, TheClientOnTeamOneListsTheBotsAndSeesTwoOfTheirSoldiersMove) {
+TEST(CoopRowsClient, TheClientOnTeamOneListsTheBotsAndSeesTwoOfTheirSoldiersMove) {
     const std::map<std::string, Place> before = {{"Bot1demo_soldier", kBase1}, {"Bot2demo_soldier", kBase1},
         {"Annademo_soldier", kBase1}};
     const struct {
@@ -305,7 +305,7 @@ TEST(CoopClient, TheClientOnTeamOneListsTheBotsAndSeesTwoOfTheirSoldiersMove) {
     }
 }
 
-TEST(CoopExit, SigtermEndsTheServerSoonWithStatusZeroAndTheClientWithoutASanitizerReport) {
+TEST(CoopRowsExit, SigtermEndsTheServerSoonWithStatusZeroAndTheClientWithoutASanitizerReport) {
     const struct {
         const char* name;
         int status;

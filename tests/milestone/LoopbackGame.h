@@ -6,6 +6,7 @@
 // packet drop ratio. Without a server build (TARVOS_SERVER_BUILD_DIR, in the environment or CMake's cache)
 // the tests skip. Every wait is bounded; every process is ended by the test (SIGTERM, then reaped).
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ClientViews.h"
 #include "tests/support/LoopbackClients.h"
 #include "tests/support/TempDir.h"
 
@@ -28,42 +29,8 @@ inline constexpr std::size_t kActionBufferLimit = 46;
 // the position whole, a ghost's update to a fraction of a centimetre.
 inline constexpr float kRecordPrecision = 0.01f;
 
-// One view a headless client wrote (HeadlessScript.h).
-struct ClientView {
-    struct Player {
-        int team = 0;
-        bool alive = false;
-        std::string name;
-    };
-    struct Position {
-        float x = 0.0f, y = 0.0f, z = 0.0f;
-    };
-    int player = -1;
-    std::string name;
-    std::map<int, Player> players;
-    int vehicle = -1;
-    std::map<std::string, Position> soldiers;
-    // Other players' soldiers out of the client's scope: the server sends nothing of them.
-    std::set<std::string> unscoped;
-    std::optional<int> ammo;
-    std::string status;
-    std::size_t actions = 0;
-    std::map<unsigned int, int> shots;
-};
-
-// The views of a client's output file in order, and the line that ended its play early ("failed ...",
-// "dropped"), if any.
-struct ClientViews {
-    std::vector<ClientView> views;
-    std::string failure;
-};
-ClientViews readClientViews(const std::string& text);
-
 // The server's player list as game.listPlayers prints it: id to name.
 std::map<int, std::string> readPlayerList(const std::string& text);
-// A position as Object.absolutePosition prints it ("x/y/z"); none for any other text.
-std::optional<ClientView::Position> readPosition(const std::string& text);
-float distance(const ClientView::Position& a, const ClientView::Position& b);
 // The names of the soldiers whose client position is more than kRecordPrecision from the server's (or that
 // the server lacks), with both positions.
 std::string positionsApart(const std::map<std::string, ClientView::Position>& client,

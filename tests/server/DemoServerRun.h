@@ -22,7 +22,8 @@ namespace tarvos::test {
 // The screen's rows, for a failure's message.
 inline std::string screenDump(const std::string& output) {
     std::string all;
-    for (const std::string& row : TerminalModel(output).rows())
+    const TerminalModel screen(output);  // held: a range over a temporary's rows would dangle
+    for (const std::string& row : screen.rows())
         all += "|" + row + "|\n";
     return all;
 }

@@ -1,0 +1,210 @@
+// The co-operative game as a whole: this build's tarvos-ded in a pseudo-terminal on a copy of its demo game
+// root (a port of the test's, the remote console and the XML event log on) hosts the demo level with its
+// bots; the test watches its remote console, event log and screen, starts the game's build's headless client
+// (sanitizer-built) on team 1 once the bots are there and moving, and at the end stops the server with
+// SIGTERM. Each row (CoopRows.h) prints "<row> passed at <s> s" when it passes; a row still open after 240 s
+// of the server's clock or 600 s of the wall clock fails the test, listed with what it lacks. The lines also
+// go to bots-coop.txt beside the test program.
+#include "tests/server/CoopRows.h"
+#include "tests/server/DemoServerRun.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <set>
+#include <thread>
+
+namespace tarvos::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Wall = std::chrono::steady_clock;
+
+constexpr double kServerLimit = 240.0;
+constexpr double kWallLimit = 600.0;
+// The client starts once the status, fill and move rows have passed, and at this server time at the latest.
+constexpr double kClientAtTheLatest = 150.0;
+constexpr int kClientTeam = 1;
+constexpr const char* kUser = "admin";
+constexpr const char* kPassword = "Coop8Bots";
+
+fs::path gameBuild() {
+    const char* given = std::getenv("TARVOS_GAME_BUILD_DIR");
+    return given && *given ? fs::path(given) : fs::path(TARVOS_GAME_BUILD_DIR);
+}
+
+// The client's script: views three seconds apart for a minute, then goodbye.
+std::string clientScript() {
+    std::string script = "view\n";
+    for (int i = 0; i < 20; ++i)
+        script += "idle 3\nview\n";
+    return script + "leave\n";
+}
+
+std::string onlyLine(const std::vector<std::string>& reply, std::size_t i) {
+    return i < reply.size() ? reply[i] : std::string();
+}
+
+class BotsCoop : public DemoServerRun {
+protected:
+    BotsCoop() {
+        std::ofstream(settings("AdminSettings.con"), std::ios::trunc)
+            << "admin.enableRemoteConsole " << kUser << " " << kPassword << " " << consolePort << "\n"
+            << "admin.remoteConsoleAccess 2\n";
+        replaceSettingLine(settings("ServerSettings.con"), "game.serverEventLogging", "1");
+        // The round starts soon after the level: the rows need it playing.
+        replaceSettingLine(settings("ServerSettings.con"), "game.serverGameStartDelay", "2");
+    }
+
+    double wall() const { return std::chrono::duration<double>(Wall::now() - mStart).count(); }
+
+    // A logged-in console once the server listens (a short try each call: the screen is read meanwhile).
+    void connect() {
+        if (mConsole || !RemoteConsoleClient(consolePort, std::chrono::milliseconds(200)).connected())
+            return;
+        auto console = std::make_unique<RemoteConsoleClient>(consolePort, std::chrono::milliseconds(5000));
+        if (console->connected() && console->login(kUser, kPassword))
+            mConsole = std::move(console);
+    }
+    std::vector<std::string> ask(const std::vector<std::string>& lines) {
+        return mConsole && !lines.empty() ? mConsole->request("ConsoleMessage", lines) : std::vector<std::string>{};
+    }
+
+    // Each team's spawn place: a control point ("id<N>" a line) of the team that holds a spawn group, with
+    // its position (spawn points themselves are not among the objects the console can make active); the middle
+    // area's box from its centre and top-left corner.
+    void learnPlaces() {
+        if (!mRows.knowsSpawnPlaces()) {
+            std::vector<std::string> lines;
+            for (const std::string& id : linesOf(onlyLine(ask({"spawnPointManager.listControlPoints"}), 0)))
+                if (id.rfind("id", 0) == 0)
+                    lines.insert(lines.end(), {"Object.active " + id, "Object.absolutePosition", "Object.template"});
+            const std::vector<std::string> reply = ask(lines);
+            std::vector<SpawnPlace> places;
+            for (std::size_t i = 0; i + 2 < reply.size(); i += 3) {
+                const std::optional<Place> at = readPlace(reply[i + 1]);
+                const std::string name = trimmed(reply[i + 2]);
+                const std::vector<std::string> point =
+                    ask({"ObjectTemplate.active " + name, "ObjectTemplate.team", "ObjectTemplate.spawnGroupId"});
+                const int team = std::atoi(onlyLine(point, 1).c_str());
+                if (at && !name.empty() && team > 0 && std::atoi(onlyLine(point, 2).c_str()) > 0)
+                    places.push_back({*at, team});
+            }
+            mRows.setSpawnPlaces(places);
+        }
+        if (!mRows.knowsMiddleArea()) {
+            const std::vector<std::string> reply = ask({"AIStrategicArea.setActive centre",
+                "AIStrategicArea.getPosition", "AIStrategicArea.getTopLeftCorner"});
+            const std::optional<Place> centre = readPlace(onlyLine(reply, 1));
+            const std::optional<Place> corner = readPlace(onlyLine(reply, 2));
+            if (onlyLine(reply, 0).rfind("1", 0) == 0 && centre && corner) {
+                const float x = 2 * centre->x - corner->x;
+                const float z = 2 * centre->z - corner->z;
+                mRows.setMiddleArea(
+                    {std::min(x, corner->x), std::min(z, corner->z), std::max(x, corner->x), std::max(z, corner->z)});
+            }
+        }
+    }
+
+    void sample(double time) {
+        const std::vector<std::string> list = ask(sampleListLines());
+        const std::vector<std::string> bots = ask(sampleBotLines(readAllBots(onlyLine(list, 1))));
+        if (const std::optional<BotSample> seen = readSample(time, list, bots))
+            mRows.noteSample(*seen);
+    }
+
+    fs::path file(const std::string& name) const { return work.path() / name; }
+
+    void startClient() {
+        mRows.noteClientStarted();
+        const fs::path program = gameBuild() / "tests/programs/headless_client";
+        if (!fs::exists(program)) {
+            ADD_FAILURE() << "no headless client in " << gameBuild()
+                          << ": scripts/test builds the game's build, or name one with TARVOS_GAME_BUILD_DIR";
+            return;
+        }
+        // Both builds write the same demo root: the client plays on this one's, as the server does.
+        fs::copy(TARVOS_DEMO_DATA, file("client"), fs::copy_options::recursive);
+        std::ofstream(file("client.script")) << clientScript();
+        mClient.emplace(ChildProcess::withOutputTo(file("client.out").string(), program.string(),
+            {std::to_string(port), file("client.views").string(), file("client").string(), "7", "--name", "Anna",
+                "--team", std::to_string(kClientTeam), "--drop", "0", "--script", file("client.script").string()},
+            {{"TARVOS_DOCUMENTS_DIR", documents().string()}}));
+    }
+
+    void report() {
+        for (const auto& [row, time] : mRows.takePassed()) {
+            char line[96];
+            std::snprintf(line, sizeof line, "%s passed at %.1f s", row.c_str(), time);
+            std::printf("%s\n", line);
+            std::fflush(stdout);
+            mReport << line << "\n";
+        }
+    }
+
+    const int consolePort = freeTcpPort();
+    const Wall::time_point mStart = Wall::now();
+    CoopRows mRows;
+    std::unique_ptr<RemoteConsoleClient> mConsole;
+    std::optional<ChildProcess> mClient;
+    std::ofstream mReport{"bots-coop.txt", std::ios::trunc};
+};
+
+TEST_F(BotsCoop, EightBotsFillMoveFollowStrategiesCaptureAndFightAndAClientJoinsThem) {
+    ASSERT_GT(port, 0);
+    ASSERT_GT(consolePort, 0);
+    ChildProcess server = ChildProcess::inTerminal(TARVOS_DED_PROGRAM, dataArguments(), environment());
+    ASSERT_TRUE(server.started());
+    ServerClock clock(wall());
+    double now = 0.0;
+    while (server.running()) {
+        // What the terminal got meanwhile; the wait paces the loop.
+        server.readUntil([](const std::string&) { return false; }, ChildProcess::Seconds(0.25));
+        now = clock.now(wall());
+        mRows.noteScreen(TerminalModel(server.output()).rows(), now);
+        connect();
+        learnPlaces();
+        sample(now);
+        const EventLogRead log = readEventLog(eventLog());
+        if (log.latest >= 0.0)
+            clock.noteStamp(log.latest, wall());
+        mRows.noteEventLog(log, now);
+        // Until the client joins, the screen shows the bots' game with no player counted.
+        const bool ready = mRows.state("status") == CoopRows::State::Passed &&
+                           mRows.state("fill") == CoopRows::State::Passed &&
+                           mRows.state("move") == CoopRows::State::Passed;
+        if (mConsole && !mRows.clientStarted() && (ready || now > kClientAtTheLatest))
+            startClient();
+        if (mClient)
+            mRows.noteClientViews(readClientViews(readFile(file("client.views"))), kClientTeam, now);
+        report();
+        if (mRows.playDone() || now > kServerLimit || wall() > kWallLimit)
+            break;
+    }
+    EXPECT_TRUE(server.running()) << "the server ended on its own\n" << screenDump(server.output());
+
+    if (mClient) {
+        mClient->wait(ChildProcess::Seconds(60));
+        mRows.noteClientViews(readClientViews(readFile(file("client.views"))), kClientTeam, now);
+    }
+    mConsole.reset();
+    const auto signalled = Wall::now();
+    server.signal(SIGTERM);
+    const int status = server.wait(ChildProcess::Seconds(30));
+    const double ending = std::chrono::duration<double>(Wall::now() - signalled).count();
+    mRows.noteExit(status, ending, readFile(file("client.out")), clock.now(wall()));
+    report();
+
+    const std::string unfinished = mRows.unfinished();
+    EXPECT_TRUE(unfinished.empty()) << "rows not passed after " << now << " s of the server's clock, " << wall()
+                                    << " s of the wall clock:\n"
+                                    << unfinished << "the screen:\n"
+                                    << screenDump(server.output()) << "the client:\n"
+                                    << readFile(file("client.out"));
+}
+
+}  // namespace
+}  // namespace tarvos::test

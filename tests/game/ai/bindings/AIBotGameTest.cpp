@@ -189,8 +189,9 @@ TEST_F(AIBotGame, APlacementsSpawnScriptAddsItsBotOnce) {
         {"AI.getBotSide 1", "1"},
     });
     EXPECT_TRUE(printed("Echo: P1|1/2/3|0/90/0|t4|1|1|t6")) << ::testing::PrintToString(engine.printed());
-    // The game names the new bot.
-    EXPECT_EQ(engine.run("AI.getAllBots"), "0 Bot1\n1 Player\n");
+    // The game names each new bot, no two alike.
+    engine.expectSteps({{"AI.addPlacement P2 4/5/6 0/0/0 t4 1 t6", "1"}, {"AI.spawnBot 1", "1"}});
+    EXPECT_EQ(engine.run("AI.getAllBots"), "0 Bot1\n1 Player\n2 Player2\n");
 }
 
 }  // namespace

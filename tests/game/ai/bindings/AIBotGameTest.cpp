@@ -48,6 +48,7 @@ TEST_F(AIBotGame, AddBotTakesEachPlayerOnceAndTheQueriesReadItsObjects) {
         {"AI.addBot Bot3 1 default Nervous NoEquipment", "-1"},
         {"AI.addBot Bot3 1 default Standard NoSuchObject", "-1"},
         {"AI.addBot Nobody 1 default Standard NoEquipment", "-1"},
+        {"AI.addBot Bot3 x default Standard NoEquipment", "Wrong argument 2: \"x\" does not read as int!"},
         {"AI.addBot Bot2 2 default Standard NoEquipment", "1"},
         {"AI.getBotCount", "2"},
         {"AI.getAllBots", "0 Bot1\n1 Bot2\n"},
@@ -65,6 +66,11 @@ TEST_F(AIBotGame, AddBotTakesEachPlayerOnceAndTheQueriesReadItsObjects) {
     // The position is the object's as it is now.
     quor::tal2::world::objectManager->getObjectFromNameHash("Bot2_plane")->setAbsolutePosition(Pos3(-5, 1, 7));
     EXPECT_EQ(engine.run("AI.getBotPosition 1"), "-5/1/7");
+    // Without a game nobody is killed.
+    gameSlot.set(nullptr);
+    engine.expectSteps({{"AI.killBotName Bot1", "Failed to kill bot Bot1 id: 0."},
+        {"AI.killBotId 1", "Failed to kill bot Bot2 id: 1."}, {"AI.killAllBots", ""}});
+    gameSlot.set(&game);
     engine.expectSteps({
         {"AI.killBotId 5", "Failed to find bot with id: 5."},
         {"AI.killBotName bot1", "Failed to find bot with name: bot1. Check caps."},
@@ -114,6 +120,68 @@ TEST_F(AIBotGame, AMoveGivesTheGroundBotAMoveListAndTheAircraftAnAltitudeList) {
     EXPECT_FLOAT_EQ(flight->getAltitude(), 8.0f);
 }
 
+// The patrol lists, orders and the vehicle re-read reach the bot of the id, and only it.
+TEST_F(AIBotGame, PatrolsOrdersAndUpdatesReachTheBotOfTheId) {
+    soldier("Walker", "1/0/1");
+    quor::gw::GWPlayer* flyer = pilot("Flyer");
+    add("Walker");
+    add("Flyer", 2);
+    // Five arguments: the third position is the origin, used when the count asks for three.
+    engine.run("AI.botSetWaypoints_Patrol 0 4 5 1/0/1 2/0/2");
+    auto* patrol = dynamic_cast<WPPatrol*>(waypointsOf(0));
+    ASSERT_NE(patrol, nullptr);
+    EXPECT_EQ(patrol->getCoords(), (std::list<Pos3>{Pos3(1, 0, 1), Pos3(2, 0, 2), Pos3(0, 0, 0)}));
+    engine.run("AI.botSetWaypoints_Patrol 0 4 2 1/0/1 2/0/2 3/0/3");
+    patrol = dynamic_cast<WPPatrol*>(waypointsOf(0));
+    ASSERT_NE(patrol, nullptr);
+    EXPECT_EQ(patrol->getCoords(), (std::list<Pos3>{Pos3(1, 0, 1), Pos3(2, 0, 2)}));
+    engine.run("AI.botSetWaypoints_Patrol 0 4 0 1/0/1 2/0/2 3/0/3");
+    EXPECT_EQ(waypointsOf(0), patrol) << "a count below 1 gives nothing";
+    engine.run("AI.botSetWaypoints_Patrol3d 1 4 3 1/0/1 2/0/2 3/0/3");
+    EXPECT_NE(dynamic_cast<WPAltitudePatrol*>(waypointsOf(1)), nullptr);
+
+    // Orders name a known behaviour and modifier set.
+    engine.run("aiSettings.setBehaviour 0 Attack");
+    for (const char* line :
+        {"AI.botGiveOrder 0 Retreat Standard", "AI.botGiveOrder 0 Attack Nervous", "AI.botGiveOrder 7 Attack Standard"})
+        engine.run(line);
+    EXPECT_FALSE(bot(0)->isOrderedBehaviour(0));
+    engine.run("AI.botGiveOrder 0 Attack Standard");
+    EXPECT_TRUE(bot(0)->isOrderedBehaviour(0));
+    EXPECT_FALSE(bot(1)->isOrderedBehaviour(0));
+
+    // The vehicle is read as it is now; updateBot starts the bot of the id afresh on its equipment, with an
+    // empty list where it stands.
+    ASSERT_TRUE(flyer->setVehicle(quor::tal2::world::objectManager->getObjectFromNameHash("Flyer_soldier"), -1));
+    EXPECT_EQ(engine.run("AI.getBotVehicle 1"), "NoVehicle");
+    WaypointList* walking = waypointsOf(0);
+    engine.run("AI.updateBot 1");
+    EXPECT_EQ(waypointsOf(0), walking) << "only the bot of the id";
+    ASSERT_NE(waypointsOf(1), nullptr);
+    EXPECT_EQ(waypointsOf(1)->getId(), WPKEmpty);
+    EXPECT_EQ(engine.run("AI.getBotGoalPosition 1"), "30/100/40") << "its equipment is still the aircraft";
+}
+
+// Switched on twice, each bot has one plan debugger; switched off, none.
+TEST_F(AIBotGame, TheBotManagersDebuggerSwitchGivesEachBotOne) {
+    for (const char* name : {"Bot1", "Bot2"}) {
+        soldier(name);
+        add(name);
+    }
+    EXPECT_EQ(engine.run("AIBotManager.enableBotScriptDebugger 1"), "");
+    BotScriptDebugger* first = bot(0)->getDebugger();
+    BotScriptDebugger* second = bot(1)->getDebugger();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(engine.run("AIBotManager.enableBotScriptDebugger 1"), "");
+    EXPECT_EQ(bot(0)->getDebugger(), first);
+    EXPECT_EQ(bot(1)->getDebugger(), second);
+    EXPECT_EQ(engine.run("AIBotManager.enableBotScriptDebugger 0"), "");
+    EXPECT_EQ(bot(0)->getDebugger(), nullptr);
+    EXPECT_EQ(bot(1)->getDebugger(), nullptr);
+}
+
 // One engine a bot below eight bots, half as many from eight on (rounded up for a bot that waits to spawn).
 TEST_F(AIBotGame, TheAStarEnginesFollowTheBotCount) {
     for (int n = 1; n <= 8; ++n)
@@ -129,6 +197,7 @@ TEST_F(AIBotGame, TheAStarEnginesFollowTheBotCount) {
     EXPECT_EQ(engine.run("AI.addUnspawnedBot Bot9 2 default Standard"), "8");
     EXPECT_EQ(engine.run("AI.numAStarResources"), "5");
     EXPECT_EQ(engine.run("AI.getBotCount"), "9");
+    EXPECT_EQ(engine.run("AI.getBotSide 8"), "2");
 }
 
 // The strategy queries of the sides' strategic AIs; a side without one answers as none.

@@ -33,7 +33,8 @@ protected:
         fs::current_path(root.path());
         quor::tal2::io::fileManager->setBaseSystem(disk.get());
         game.levelPath = "Levels/Tiny/";
-        // A 64 x 64 world (one level of cells, one strategic cell) whose 8 x 8 corner at the origin is too steep to walk.
+        // A 64 x 64 world (one level of cells, one strategic cell) whose 8 x 8 corner at the origin is too steep to
+        // walk.
         terrain->slope = [](float x, float z) { return x < 8.0f && z < 8.0f ? 1.5f : 0.0f; };
         DebugCapture debug;
         engine.expectSteps({{"aiSettings.setWorldMapSize 64 64", ""}, {"AI.init 0", ""},
@@ -73,12 +74,12 @@ TEST_F(AIPathMapFiles, TheFileCommandsWriteAndReadTheLevelsMapFolderSilently) {
     EXPECT_FALSE(engine.disk().has("Levels/Tiny/Pathfinding/Tank.raw")) << "nothing went to the in-memory disk";
 
     // A fresh path finder reads the maps back from the folder: the steep corner is closed again.
-    engine.expectSteps({{"AI.clearMaps", ""}, {"AI.addSearchMap Land 0 1 45 2 3 4 0 0 0", ""},
-        {"AI.addSearchType Tank 0 0", "1"}});
+    engine.expectSteps(
+        {{"AI.clearMaps", ""}, {"AI.addSearchMap Land 0 1 45 2 3 4 0 0 0", ""}, {"AI.addSearchType Tank 0 0", "1"}});
     terrain->slope = [](float, float) { return 0.0f; };
     ASSERT_TRUE(finder().loadMaps());
-    engine.expectSteps({{"AI.checkStrategicPositionForAll 3/0/3", "0"},
-        {"AI.checkStrategicPositionForAll 40/0/40", "1"}});
+    engine.expectSteps(
+        {{"AI.checkStrategicPositionForAll 3/0/3", "0"}, {"AI.checkStrategicPositionForAll 40/0/40", "1"}});
     fs::remove(root.path() / "Levels/Tiny/Pathfinding/Tank.raw");
     EXPECT_EQ(engine.run("AI.loadMaps"), "");
     EXPECT_FALSE(finder().loadMaps()) << "the strategic map is gone";

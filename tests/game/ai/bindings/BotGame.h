@@ -1,9 +1,9 @@
 #pragma once
 // A game the AI's commands run in: the running engine with the game base on an AI level, the AI started by
-// its own command (two sides, two behaviours, room for nine bots, a modifier set Standard) and two kinds of world
-// object made from templates with AI templates, a soldier ("demo_soldier", known as a soldier) and an
-// aircraft ("demo_plane", known as air), each with a camera so that a player can get in. The test makes
-// named game players in them; the bots are the real bot manager's. Header only.
+// its own command (two sides, two behaviours, room for nine bots, a modifier set Standard) and two kinds of
+// world object made from templates whose AI templates give them a unit part: a soldier ("demo_soldier",
+// known as a soldier) and an aircraft ("demo_plane", known as air), each with a camera so that a player
+// can get in. The test makes named game players in them; the bots are the real bot manager's. Header only.
 #include "tests/support/RunningEngine.h"
 #include "tests/support/ScopedSlot.h"
 #include "tests/support/TestGame.h"
@@ -32,10 +32,13 @@ protected:
             {"aiSettings.setNSides 2", ""},
             {"aiSettings.createBehaviourModifiers Standard", ""},
             {"AI.init 0", ""},
+            {"AITemplatePlugIn.create Unit demo_unit", "AITemplatePlugIn 'demo_unit' successfully created"},
             {"AITemplate.create soldierAI", "AITemplate 'soldierAI' successfully created"},
+            {"AITemplate.addPlugIn demo_unit", "Successfully added plugin demo_unit"},
             {"AITemplate.addType ITUnit", ""},
             {"AITemplate.addType ITSoldier", ""},
             {"AITemplate.create planeAI", "AITemplate 'planeAI' successfully created"},
+            {"AITemplate.addPlugIn demo_unit", "Successfully added plugin demo_unit"},
             {"AITemplate.addType ITUnit", ""},
             {"AITemplate.addType ITAir", ""},
             {"ObjectTemplate.create Camera demo_camera", "demo_camera"},
@@ -53,8 +56,8 @@ protected:
         engine.run("AI.kill");
         if (!quor::tal2::world::playerManager)
             return;
-        const std::vector<quor::tal2::world::IPlayer*> all(
-            quor::tal2::world::playerManager->getPlayers().begin(), quor::tal2::world::playerManager->getPlayers().end());
+        const std::vector<quor::tal2::world::IPlayer*> all(quor::tal2::world::playerManager->getPlayers().begin(),
+            quor::tal2::world::playerManager->getPlayers().end());
         for (quor::tal2::world::IPlayer* player : all) {
             quor::tal2::world::playerManager->removePlayer(player);
             player->release();

@@ -60,6 +60,14 @@ TEST_F(AIBotGame, AddBotTakesEachPlayerOnceAndTheQueriesReadItsObjects) {
         {"AI.getBotVehicle 1", "demo_plane"},
         {"AI.getBotVehicle 2", "NoBot"},
         {"AI.getBotVitals 0", "0"},
+        // A new bot waits where it stands; behaviours from the count on are none.
+        {"AI.getBotGoalPosition 0", "10/0/20"},
+        {"AI.getBehaviourInfo 0 1", "0 0\n"},
+        {"AI.getBehaviourInfo 0 2", "NoBehaviour"},
+        {"AI.getBehaviourInfo 0 99", "NoBehaviour"},
+        {"AI.getBehaviourInfo 2 0", "NoBot"},
+        {"AI.getActiveBehaviour 0", "0"},
+        {"AI.getBotKit 0", "KTScout"},
     });
     first->setIsAlive(false);
     EXPECT_EQ(engine.run("AI.getBotVitals 0"), "1");

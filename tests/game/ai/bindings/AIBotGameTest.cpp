@@ -87,6 +87,28 @@ TEST_F(AIBotGame, AddBotTakesEachPlayerOnceAndTheQueriesReadItsObjects) {
     });
 }
 
+// A deactivated bot lets its game player go: it reads as not alive, lists without a name and is killed by
+// neither command, and its player may come back as a new bot.
+TEST_F(AIBotGame, ADeactivatedBotHasNoGamePlayerToKill) {
+    soldier("Bot1");
+    soldier("Bot2");
+    add("Bot1");
+    add("Bot2", 2);
+    engine.expectSteps({
+        {"AI.deactivateBot 0", "1"},
+        {"AI.deactivateBot 0", "0"},
+        {"AI.deactivateBot 7", "0"},
+        {"AI.getBotVitals 0", "1"},
+        {"AI.getNumberOfActiveBots", "1"},
+        {"AI.getNumberOfDeactivedBots", "1"},
+        {"AI.getAllBots", "0 \n1 Bot2\n"},
+        {"AI.killBotId 0", "Failed to kill bot  id: 0."},
+        {"AI.killBotName Bot1", "Failed to find bot with name: Bot1. Check caps."},
+        {"AI.addBot Bot1 1 default Standard NoEquipment", "2"},
+        {"AI.getAllBots", "0 \n1 Bot2\n2 Bot1\n"},
+    });
+}
+
 TEST_F(AIBotGame, TheAttachedCameraCyclesThroughTheBotsBackToTheFirst) {
     for (const char* name : {"Bot1", "Bot2", "Bot3"}) {
         soldier(name);

@@ -274,6 +274,18 @@ constexpr const char* kSpawnScript =
     "Player.vehicle v_arg1\n"
     "AI.addBot v_arg1 v_arg5 default Standard NoEquipment\n";
 
+// Without a bot manager the placement waits; the next AI's bot manager spawns it.
+TEST_F(AIBotGame, APlacementWaitsForABotManager) {
+    engine.disk().add("ai/spawnBot.con", kSpawnScript);
+    engine.expectSteps({{"AI.reset", "AI reseted."}, {"AI.addPlacement P1 1/2/3 0/90/0 t4 1 t6", "1"},
+        {"AI.addPlacement P3 1/2/3 0/90/0 t4 3 t6", "0"}, {"AI.spawnBot 1", "0"}, {"AI.spawnBot 3", "0"}});
+    EXPECT_TRUE(engine.printed().empty()) << "the script did not run";
+    // The reset ended the AI level; the next level starts one again.
+    game.setIsAiLevel(true);
+    startAI();
+    engine.expectSteps({{"AI.spawnBot 1", "1"}, {"AI.getAllBots", "0 Player\n"}, {"AI.getBotPosition 0", "1/2/3"}});
+}
+
 TEST_F(AIBotGame, APlacementsSpawnScriptAddsItsBotOnce) {
     soldier("Bot1");
     add("Bot1");

@@ -26,6 +26,19 @@ class BotGame : public ::testing::Test {
 protected:
     BotGame() {
         game.setIsAiLevel(true);
+        startAI();
+        engine.expectSteps({
+            {"ObjectTemplate.create Camera demo_camera", "demo_camera"},
+            {"ObjectTemplate.create PlayerControlObject demo_soldier", "demo_soldier"},
+            {"ObjectTemplate.aiTemplate soldierAI", ""},
+            {"ObjectTemplate.addTemplate demo_camera", ""},
+            {"ObjectTemplate.create PlayerControlObject demo_plane", "demo_plane"},
+            {"ObjectTemplate.aiTemplate planeAI", ""},
+            {"ObjectTemplate.addTemplate demo_camera", ""},
+        });
+    }
+    // The AI's settings, its main object and the two AI templates (again after an AI.reset, which forgets them).
+    void startAI() {
         engine.expectSteps({
             {"aiSettings.setNBehaviours 2", ""},
             {"aiSettings.setMaxNBots 9", ""},
@@ -41,13 +54,6 @@ protected:
             {"AITemplate.addPlugIn demo_unit", "Successfully added plugin demo_unit"},
             {"AITemplate.addType ITUnit", ""},
             {"AITemplate.addType ITAir", ""},
-            {"ObjectTemplate.create Camera demo_camera", "demo_camera"},
-            {"ObjectTemplate.create PlayerControlObject demo_soldier", "demo_soldier"},
-            {"ObjectTemplate.aiTemplate soldierAI", ""},
-            {"ObjectTemplate.addTemplate demo_camera", ""},
-            {"ObjectTemplate.create PlayerControlObject demo_plane", "demo_plane"},
-            {"ObjectTemplate.aiTemplate planeAI", ""},
-            {"ObjectTemplate.addTemplate demo_camera", ""},
         });
     }
     // The AI goes first, then every player the test or its scripts made (the player manager does not own

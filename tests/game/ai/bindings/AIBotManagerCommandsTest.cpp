@@ -7,7 +7,6 @@
 
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/bindings/AICommandTables.h"
-#include "game/ai/console/AIConsole.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +15,6 @@
 
 namespace tarvos::test {
 namespace {
-
-using quor::gw::ai::AIConsole;
 
 // The nineteen getters in table order with what a new bot manager answers.
 const std::vector<RunningEngine::Step> kDefaults{
@@ -45,8 +42,7 @@ const std::vector<RunningEngine::Step> kDefaults{
 class AIBotManagerCommandsTest : public ::testing::Test {
 protected:
     void startAI() {
-        ASSERT_NE(AIConsole::getInstance(), nullptr);
-        AIConsole::getInstance()->init(0);
+        EXPECT_EQ(engine.run("AI.init 0"), "");
         ASSERT_NE(quor::gw::ai::botManagerModifier, nullptr);
     }
 

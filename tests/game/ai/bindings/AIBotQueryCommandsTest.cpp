@@ -9,7 +9,6 @@
 #include "core/ConsoleBinding.h"
 #include "core/ConsoleObjects.h"
 #include "game/ai/api/IBotManager.h"
-#include "game/ai/console/AIConsole.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +59,7 @@ protected:
     // The AI running with the stand-in's bots in place of its bot manager's.
     void startAI() {
         engine.run("aiSettings.setNBehaviours 2");
-        AIConsole::getInstance()->init(0);
+        EXPECT_EQ(engine.run("AI.init 0"), "");
         botsSlot.emplace(botManager, &bots);
         gQueriedBots = &bots;
     }

@@ -8,7 +8,6 @@
 #include "tests/support/RunningEngine.h"
 
 #include "game/ai/api/IAIPathfinding.h"
-#include "game/ai/console/AIConsole.h"
 #include "game/ai/path/AIPathfinding.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +26,10 @@ class AIMapCommandsTest : public ::testing::Test {
 protected:
     AIMapCommandsTest() { engine.run("AI.reset"); }
     ~AIMapCommandsTest() override { engine.run("AI.reset"); }
-    // A 512 x 512 world, and what AI.init does: the AI main object with its path finder.
+    // A 512 x 512 world and the AI started by its command: the AI main object with its path finder.
     void startAI() {
         engine.run("aiSettings.setWorldMapSize 512 512");
-        AIConsole::getInstance()->init(0);
+        EXPECT_EQ(engine.run("AI.init 0"), "");
     }
 
     RunningEngine engine;

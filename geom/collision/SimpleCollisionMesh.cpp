@@ -35,10 +35,11 @@ public:
                 point = hitPoint;
                 depth = hitDepth;
                 distance = hitDistance;
+                // The distance is (t - 1) times the length, t the hit's fraction along the segment.
+                mFraction = mLength > 0.0f ? 1.0f + distance / mLength : 2.0f;
             }
         }
-        // The distance is (t - 1) times the length, t the hit's fraction along the segment.
-        return best && mLength > 0.0f ? 1.0f + distance / mLength : 2.0f;
+        return mFraction;
     }
 
     const BspFace* best = nullptr;
@@ -51,6 +52,7 @@ private:
     Vec3 mStart, mEnd;
     float mLength;
     bool mTwoSided, mPassMaterial;
+    float mFraction = 2.0f;  // of the nearest hit so far; above 1 while there is none
 };
 
 // Whether the boxes of the segment's two points and of the mesh overlap on every axis.

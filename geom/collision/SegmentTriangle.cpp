@@ -20,7 +20,8 @@ bool segmentHitInPlane(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& 
     const float c3 = cross(c, a);
     // Outside when two of the three have opposite signs; with c1 zero the point lies on the line through a
     // and b, but inside only between them. Worked out whole: which way a far face fails is hard to guess.
-    const bool n1 = c1 < 0.0f, p1 = c1 > 0.0f, n2 = c2 < 0.0f, p2 = c2 > 0.0f, n3 = c3 < 0.0f, p3 = c3 > 0.0f;
+    const bool n1 = (c1 < 0.0f), n2 = (c2 < 0.0f), n3 = (c3 < 0.0f);
+    const bool p1 = (c1 > 0.0f), p2 = (c2 > 0.0f), p3 = (c3 > 0.0f);
     if ((n1 & p2) | (p1 & n2) | (n1 & p3) | (p1 & n3) | (n2 & p3) | (p2 & n3))
         return false;
     point[K] = start[K] + t * d[K];

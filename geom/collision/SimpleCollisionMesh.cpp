@@ -178,8 +178,8 @@ void SimpleCollisionMesh::getFanDistancesToGeometry(bool twoSided, const Mat4& t
     // One walk after another in the pieces' order, as single queries would run them.
     for (std::size_t k = 0; k < mFanEnds.size(); ++k) {
         VectorHit& h = hits[mFanPieces[k]];
-        h.hit = answer(node, twoSided, transformation, localStart, mFanEnds[k], h.normal, h.point, h.depth,
-            h.distance, &h.material);
+        h.hit = answer(node, twoSided, transformation, localStart, mFanEnds[k], h.normal, h.point, h.depth, h.distance,
+            &h.material);
     }
 }
 

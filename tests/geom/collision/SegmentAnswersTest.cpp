@@ -111,8 +111,8 @@ protected:
             const Vec3 half(random.getUniform(0.2f, 1.5f), random.getUniform(0.3f, 1.0f), random.getUniform(0.2f, 2));
             Fan fan{placed(body - motion), {}};
             for (int k = 0; k < 8; ++k)
-                fan.ends.push_back(placed(
-                    body + Vec3(k & 1 ? half.x : -half.x, k & 2 ? half.y : -half.y, k & 4 ? half.z : -half.z)));
+                fan.ends.push_back(
+                    placed(body + Vec3(k & 1 ? half.x : -half.x, k & 2 ? half.y : -half.y, k & 4 ? half.z : -half.z)));
             mFans.push_back(fan);
         }
         // Shots of 2 to 40 units from 1.5 above the ground to 1 below it, any heading.

@@ -173,8 +173,8 @@ TEST_F(MeshInstanceTest, ASegmentHitsAScaledAndRotatedMeshWhereExpected) {
     EXPECT_TRUE(fan[0].hit);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         VectorHit one;
-        one.hit = mesh->getDistanceToGeometry(false, placed, start, ends[i] - start, one.normal, one.point,
-            one.facing, one.depth, one.distance, &one.material);
+        one.hit = mesh->getDistanceToGeometry(false, placed, start, ends[i] - start, one.normal, one.point, one.facing,
+            one.depth, one.distance, &one.material);
         EXPECT_EQ(fan[i].hit, one.hit) << i;
         EXPECT_EQ(fan[i].point, one.point) << i;
         EXPECT_EQ(fan[i].normal, one.normal) << i;

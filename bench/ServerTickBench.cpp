@@ -32,6 +32,7 @@ void BM_ServerTick(benchmark::State& state) {
     for (const char* pass : bench::ServerWorld::kPasses)
         state.counters[pass] = world.share(pass);
     state.counters["Animation"] = world.share("Animation");
+    state.counters["state"] = world.stateHash();
 }
 BENCHMARK(BM_ServerTick)
     ->ArgName("soldiers")

@@ -19,6 +19,7 @@
 #include "world/template/BundleTemplate.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace quor::tal2::bench {
 
@@ -357,6 +358,44 @@ void ServerWorld::clearTimers() {
         profiler->setEnable(true);
         profiler->clearTimers();
     }
+}
+
+namespace {
+
+void hashObject(std::uint64_t& hash, IObject* object) {
+    float values[6] = {};
+    const Pos3 at = object->getAbsolutePosition();
+    for (int i = 0; i < 3; ++i)
+        values[i] = float(at[i]);
+    if (IPhysicsNode* node = object->getPhysicsNode())
+        for (int i = 0; i < 3; ++i)
+            values[3 + i] = node->getPositionalSpeed()[i];
+    unsigned char bytes[sizeof values];
+    std::memcpy(bytes, values, sizeof values);
+    for (unsigned char b : bytes)
+        hash = (hash ^ b) * 1099511628211ull;
+}
+
+void hashTree(std::uint64_t& hash, ICompositeObject* first) {
+    for (ICompositeObject* part = first; part; part = part->getSibling()) {
+        hashObject(hash, part);
+        hashTree(hash, part->getChild());
+    }
+}
+
+}  // namespace
+
+std::uint32_t ServerWorld::stateHash() const {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (GWSoldier* soldier : mSoldiers)
+        hashObject(hash, soldier);
+    for (const Driven& vehicle : mVehicles) {
+        hashObject(hash, vehicle.object);
+        hashTree(hash, vehicle.object->getChild());
+    }
+    for (const Shot& shot : mShots)
+        hashObject(hash, shot.projectile);
+    return std::uint32_t(hash ^ (hash >> 32));
 }
 
 double ServerWorld::share(const char* timer) const {

@@ -42,6 +42,9 @@ public:
     // of the ticks' time, since the timers were last cleared.
     double share(const char* timer) const;
     void clearTimers();
+    // A hash of where every soldier, vehicle part and projectile is and how fast it moves: equal between two
+    // builds when their ticks computed the same.
+    std::uint32_t stateHash() const;
 
 private:
     struct Shot {

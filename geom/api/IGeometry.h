@@ -93,6 +93,15 @@ protected:
     ~ICollisionMesh() = default;
 };
 
+// One piece of line's answer from IVectorCollider::getFanDistancesToGeometry: getDistanceToGeometry's
+// result and outputs. The material goes in as getDistanceToGeometry's material pointer's value.
+struct VectorHit {
+    Vec3 normal, point;
+    float facing = 0, depth = 0, distance = 0;
+    int material = 1;
+    bool hit = false;
+};
+
 // The line test of a geometry or collision mesh placed by a transformation.
 class IVectorCollider : public IBase {
 public:
@@ -105,6 +114,16 @@ public:
     // a hit; a material pointer may be null.
     virtual bool getDistanceToGeometry(bool flag, const Mat4& transformation, const Vec3& start, const Vec3& vector,
         Vec3& normal, Vec3& point, float& facing, float& depth, float& distance, int* material) = 0;
+    // The pieces of line from start to each end, answered as that many calls of getDistanceToGeometry in
+    // turn answer them (vector = end - start); a collider may share the work of pieces that begin together.
+    virtual void getFanDistancesToGeometry(bool flag, const Mat4& transformation, const Vec3& start, const Vec3* ends,
+        unsigned int count, VectorHit* hits) {
+        for (unsigned int i = 0; i < count; ++i) {
+            VectorHit& h = hits[i];
+            h.hit = getDistanceToGeometry(flag, transformation, start, ends[i] - start, h.normal, h.point, h.facing,
+                h.depth, h.distance, &h.material);
+        }
+    }
 
 protected:
     ~IVectorCollider() = default;

@@ -59,6 +59,22 @@ std::int32_t Bsp::allocateNewBspNode(const std::vector<std::uint32_t>& faces) {
     return static_cast<std::int32_t>(mNodes.size() - 1);
 }
 
+std::int32_t Bsp::findPartingNode(const Vec3& start, const Vec3* ends, std::size_t count) const {
+    std::int32_t at = 0;
+    while (mNodes[at].mCount == 0) {
+        const BspNode& node = mNodes[at];
+        // The sides as the walk works them out, so that the walks below take the same turns.
+        const bool startFront = (start - node.mPlanePoint).dot(node.mPlaneNormal) >= 0.0f;
+        for (std::size_t i = 0; i < count; ++i)
+            if (((ends[i] - node.mPlanePoint).dot(node.mPlaneNormal) >= 0.0f) != startFront)
+                return at;
+        at = startFront ? node.mFront : node.mBack;
+        if (at < 0)
+            return -1;
+    }
+    return at;
+}
+
 bool Bsp::getCollidingFaces(std::vector<const BspFace*>& result, const Vec3& start, const Vec3& end) {
     beginQuery();
     const Vec3 direction = end - start;

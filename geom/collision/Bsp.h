@@ -55,7 +55,16 @@ public:
     // 1 while there is none. The tree is walked along the segment with each side given only its part of
     // it, and a part that begins beyond the nearest hit is not visited. Defined in BspWalk.h.
     template <class HitTest>
-    void findFirstHit(const Vec3& start, const Vec3& end, HitTest& test);
+    void findFirstHit(const Vec3& start, const Vec3& end, HitTest& test) {
+        findFirstHitBelow(0, start, end, test);
+    }
+    // Segments from one start part at a node: above it each end lies on the start's side of every plane,
+    // so every walk goes down to it alike. -1 when they all leave the tree on the way (no child on that side).
+    std::int32_t findPartingNode(const Vec3& start, const Vec3* ends, std::size_t count) const;
+    // findFirstHit's walk begun at the node that findPartingNode gave for a set of segments holding this one:
+    // the same faces in the same order. Defined in BspWalk.h.
+    template <class HitTest>
+    void findFirstHitBelow(std::int32_t node, const Vec3& start, const Vec3& end, HitTest& test);
 
     // Reads the stream form; a damaged form (counts too small for what the nodes take or beyond the data,
     // more nodes than maxNodeCount, face indexes outside the faces, child flags other than 0 and 1) is

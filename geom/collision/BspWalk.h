@@ -9,7 +9,7 @@
 namespace quor::tal2::geom {
 
 template <class HitTest>
-void Bsp::findFirstHit(const Vec3& start, const Vec3& end, HitTest& test) {
+void Bsp::findFirstHitBelow(std::int32_t first, const Vec3& start, const Vec3& end, HitTest& test) {
     // The face test and the walk work out where the segment meets a plane each in their own way: a part
     // reaches this far (in the tree's units, plus a share of the segment's coordinates) past its plane, so
     // that rounding loses no hit on or near it.
@@ -20,6 +20,10 @@ void Bsp::findFirstHit(const Vec3& start, const Vec3& end, HitTest& test) {
     constexpr float kBeyondHit = 1e-4f;
 
     const std::uint32_t query = beginQuery();
+    if (first < 0) {
+        addCheckedFaces(0);
+        return;
+    }
     const Vec3 direction = end - start;
     float extent = 0.0f;
     for (int i = 0; i < 3; ++i)
@@ -33,7 +37,7 @@ void Bsp::findFirstHit(const Vec3& start, const Vec3& end, HitTest& test) {
     const BspNode* nodes = mNodes.data();
     BspFace* faces = mFaces.data();
     const std::uint32_t* lists = mFaceLists.data();
-    WalkSpan span{0, 0.0f, 1.0f};
+    WalkSpan span{first, 0.0f, 1.0f};
     for (;;) {
         const BspNode& node = nodes[span.node];
         if (span.from > nearest + kBeyondHit) {

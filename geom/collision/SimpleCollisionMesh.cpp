@@ -35,10 +35,11 @@ public:
                 point = hitPoint;
                 depth = hitDepth;
                 distance = hitDistance;
+                // The distance is (t - 1) times the length, t the hit's fraction along the segment.
+                mFraction = mLength > 0.0f ? 1.0f + distance / mLength : 2.0f;
             }
         }
-        // The distance is (t - 1) times the length, t the hit's fraction along the segment.
-        return best && mLength > 0.0f ? 1.0f + distance / mLength : 2.0f;
+        return mFraction;
     }
 
     const BspFace* best = nullptr;
@@ -51,6 +52,7 @@ private:
     Vec3 mStart, mEnd;
     float mLength;
     bool mTwoSided, mPassMaterial;
+    float mFraction = 2.0f;  // of the nearest hit so far; above 1 while there is none
 };
 
 // Whether the boxes of the segment's two points and of the mesh overlap on every axis.
@@ -110,23 +112,22 @@ bool SimpleCollisionMesh::save(io::IStream* stream) {
     return mBsp.save(stream);
 }
 
-bool SimpleCollisionMesh::getDistanceToGeometry(bool twoSided, const Mat4& transformation, const Vec3& start,
-    const Vec3& vector, Vec3& normal, Vec3& point, float&, float& depth, float& distance, int* material) {
-    Mat4 inverse;
-    inverse.setInverse(transformation);
-    Vec3 localStart, localVector;
-    inverse.rotateVec(start - transformation.at(3), localStart);
-    inverse.rotateVec(vector, localVector);
-    if (g_scaled) {
-        localStart = componentWiseDiv(localStart, g_scale);
-        localVector = componentWiseDiv(localVector, g_scale);
-    }
-    const Vec3 localEnd = localStart + localVector;
-    if (!touchesBox(mBox, localStart, localEnd))
-        return false;
+Vec3 SimpleCollisionMesh::localPoint(const Mat4& inverse, const Mat4& transformation, const Vec3& world) const {
+    Vec3 local;
+    inverse.rotateVec(world - transformation.at(3), local);
+    return g_scaled ? componentWiseDiv(local, g_scale) : local;
+}
 
+Vec3 SimpleCollisionMesh::localVector(const Mat4& inverse, const Vec3& world) const {
+    Vec3 local;
+    inverse.rotateVec(world, local);
+    return g_scaled ? componentWiseDiv(local, g_scale) : local;
+}
+
+bool SimpleCollisionMesh::answer(std::int32_t node, bool twoSided, const Mat4& transformation, const Vec3& localStart,
+    const Vec3& localEnd, Vec3& normal, Vec3& point, float& depth, float& distance, int* material) {
     NearestHit hit(mVertices, localStart, localEnd, twoSided, material && *material == 0);
-    mBsp.findFirstHit(localStart, localEnd, hit);
+    mBsp.findFirstHitBelow(node, localStart, localEnd, hit);
     distance = hit.distance;
     const BspFace* best = hit.best;
     if (!best)
@@ -143,6 +144,43 @@ bool SimpleCollisionMesh::getDistanceToGeometry(bool twoSided, const Mat4& trans
     if (material)
         *material = static_cast<int>(best->mTag);
     return true;
+}
+
+bool SimpleCollisionMesh::getDistanceToGeometry(bool twoSided, const Mat4& transformation, const Vec3& start,
+    const Vec3& vector, Vec3& normal, Vec3& point, float&, float& depth, float& distance, int* material) {
+    Mat4 inverse;
+    inverse.setInverse(transformation);
+    const Vec3 localStart = localPoint(inverse, transformation, start);
+    const Vec3 localEnd = localStart + localVector(inverse, vector);
+    if (!touchesBox(mBox, localStart, localEnd))
+        return false;
+    return answer(0, twoSided, transformation, localStart, localEnd, normal, point, depth, distance, material);
+}
+
+void SimpleCollisionMesh::getFanDistancesToGeometry(bool twoSided, const Mat4& transformation, const Vec3& start,
+    const Vec3* ends, unsigned int count, VectorHit* hits) {
+    Mat4 inverse;
+    inverse.setInverse(transformation);
+    const Vec3 localStart = localPoint(inverse, transformation, start);
+    mFanEnds.clear();
+    mFanPieces.clear();
+    for (unsigned int i = 0; i < count; ++i) {
+        const Vec3 localEnd = localStart + localVector(inverse, ends[i] - start);
+        hits[i].hit = false;
+        if (touchesBox(mBox, localStart, localEnd)) {
+            mFanEnds.push_back(localEnd);
+            mFanPieces.push_back(i);
+        }
+    }
+    if (mFanEnds.empty())
+        return;
+    const std::int32_t node = mBsp.findPartingNode(localStart, mFanEnds.data(), mFanEnds.size());
+    // One walk after another in the pieces' order, as single queries would run them.
+    for (std::size_t k = 0; k < mFanEnds.size(); ++k) {
+        VectorHit& h = hits[mFanPieces[k]];
+        h.hit = answer(node, twoSided, transformation, localStart, mFanEnds[k], h.normal, h.point, h.depth, h.distance,
+            &h.material);
+    }
 }
 
 }  // namespace quor::tal2::geom

@@ -17,6 +17,9 @@ public:
 
     bool getDistanceToGeometry(bool twoSided, const Mat4& transformation, const Vec3& start, const Vec3& vector,
         Vec3& normal, Vec3& point, float& facing, float& depth, float& distance, int* material) override;
+    // The pieces that meet the mesh's box share the tree's walk down to where they part.
+    void getFanDistancesToGeometry(bool twoSided, const Mat4& transformation, const Vec3& start, const Vec3* ends,
+        unsigned int count, VectorHit* hits) override;
 
     unsigned int getClassID() override { return CID_SimpleCollisionMesh; }
     // Version 5, the vertices, the faces, the tree. Every face and tree face must name existing vertices;
@@ -39,6 +42,17 @@ public:
 
 private:
     ~SimpleCollisionMesh() override = default;
+
+    // The query's start, or a vector, in the mesh's own frame (and scale).
+    Vec3 localPoint(const Mat4& inverse, const Mat4& transformation, const Vec3& world) const;
+    Vec3 localVector(const Mat4& inverse, const Vec3& world) const;
+    // The nearest hit of the walk below the node (0: the whole tree), handed out as getDistanceToGeometry does.
+    bool answer(std::int32_t node, bool twoSided, const Mat4& transformation, const Vec3& localStart,
+        const Vec3& localEnd, Vec3& normal, Vec3& point, float& depth, float& distance, int* material);
+
+    // A fan query's local ends that meet the box, and which pieces they are.
+    std::vector<Vec3> mFanEnds;
+    std::vector<unsigned int> mFanPieces;
 
     LocalBoundingBox mBox;
     std::vector<CollisionVertex> mVertices;

@@ -57,6 +57,8 @@ public:
 
     bool getDistanceToGeometry(bool flag, const Mat4& transformation, const Vec3& start, const Vec3& vector,
         Vec3& normal, Vec3& point, float& facing, float& depth, float& distance, int* material) override;
+    void getFanDistancesToGeometry(bool flag, const Mat4& transformation, const Vec3& start, const Vec3* ends,
+        unsigned int count, VectorHit* hits) override;
 
     // The collision LOD is the template's: setting it through one instance sets it for all.
     void setCollisionLod(unsigned int level) override;

@@ -50,22 +50,50 @@ const CollisionFace* BStandardMesh::getFaces() {
     return mesh ? mesh->getFaces() : nullptr;
 }
 
+namespace {
+
+// The template's collider of its collision LOD, if any.
+IVectorCollider* standardMeshLodCollider(StandardMeshTemplateBase& meshTemplate) {
+    const auto& colliders = meshTemplate.getVectorColliders();
+    const unsigned int lod = meshTemplate.collisionLod();
+    return lod < colliders.size() ? colliders[lod].get() : nullptr;
+}
+
+// The query run with the instance's scale in force for the collider, when it has one.
+template <class Query>
+auto withStandardMeshScale(bool scaled, const Vec3& scale, Query query) {
+    if (!scaled)
+        return query();
+    g_scaled = true;
+    g_scale = scale;
+    const auto result = query();
+    g_scaled = false;
+    return result;
+}
+
+}  // namespace
+
 bool BStandardMesh::getDistanceToGeometry(bool flag, const Mat4& transformation, const Vec3& start, const Vec3& vector,
     Vec3& normal, Vec3& point, float& facing, float& depth, float& distance, int* material) {
-    const auto& colliders = mTemplate->getVectorColliders();
-    const unsigned int lod = mTemplate->collisionLod();
-    IVectorCollider* collider = lod < colliders.size() ? colliders[lod].get() : nullptr;
-    if (!collider)
-        return false;
-    if (!mScaled)
+    IVectorCollider* collider = standardMeshLodCollider(*mTemplate);
+    return collider && withStandardMeshScale(mScaled, mScale, [&] {
         return collider->getDistanceToGeometry(flag, transformation, start, vector, normal, point, facing, depth,
             distance, material);
-    g_scaled = true;
-    g_scale = mScale;
-    const bool hit = collider->getDistanceToGeometry(flag, transformation, start, vector, normal, point, facing,
-        depth, distance, material);
-    g_scaled = false;
-    return hit;
+    });
+}
+
+void BStandardMesh::getFanDistancesToGeometry(bool flag, const Mat4& transformation, const Vec3& start,
+    const Vec3* ends, unsigned int count, VectorHit* hits) {
+    IVectorCollider* collider = standardMeshLodCollider(*mTemplate);
+    if (!collider) {
+        for (unsigned int i = 0; i < count; ++i)
+            hits[i].hit = false;
+        return;
+    }
+    withStandardMeshScale(mScaled, mScale, [&] {
+        collider->getFanDistancesToGeometry(flag, transformation, start, ends, count, hits);
+        return true;
+    });
 }
 
 unsigned int BStandardMesh::getPortalCount() {

@@ -41,6 +41,9 @@ IPhysicsNode* topNode(IPhysicsNode* node) {
     return node;
 }
 
+// Vertex sweeps handed to the collider at once.
+constexpr unsigned int kSweepBatch = 16;
+
 // How many of the mesh's vertices a test sweeps: the first only of a point-like mesh.
 unsigned int sweptVertices(unsigned int count) { return count > 3 ? count : std::min(count, 1u); }
 
@@ -102,16 +105,27 @@ void ResponsePhysics::checkObjectVsObject(IObject* a, IObject* b, float timeStep
     const unsigned int tested = sweptVertices(mesh->getVertexCount());
     const geom::CollisionVertex* vertices = mesh->getVertices();
     physicsStatistics.statCheckVectors += static_cast<float>(tested);
+    // The sweeps all begin at the start: the collider answers them a batch at a time, sharing what it can.
+    Vec3 ends[kSweepBatch];
+    geom::VectorHit hits[kSweepBatch];
     for (unsigned int i = 0; i < tested && vertices; ++i) {
-        Vec3 vertex;
-        transformationA.rotateVec(vertices[i].mPosition, vertex);
-        vertex += positionA;
-        Vec3 n, p;
-        float facing = 0, depth = 0, distance = 0;
-        int material = 1;
-        if (!collider->getDistanceToGeometry(false, transformationB, start, vertex - start, n, p, facing, depth,
-                distance, &material))
+        const unsigned int slot = i % kSweepBatch;
+        if (slot == 0) {
+            const unsigned int batch = std::min(kSweepBatch, tested - i);
+            for (unsigned int k = 0; k < batch; ++k) {
+                transformationA.rotateVec(vertices[i + k].mPosition, ends[k]);
+                ends[k] += positionA;
+                hits[k] = geom::VectorHit();
+            }
+            collider->getFanDistancesToGeometry(false, transformationB, start, ends, batch, hits);
+        }
+        if (!hits[slot].hit)
             continue;
+        Vec3 n = hits[slot].normal;
+        const Vec3 p = hits[slot].point;
+        float depth = hits[slot].depth;
+        const float distance = hits[slot].distance;
+        const int material = hits[slot].material;
         if (!isSolidMaterial(material) && isProjectile(a))
             continue;
         const int materialA = vertices[i].mTag;

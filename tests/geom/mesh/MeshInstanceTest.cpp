@@ -162,6 +162,24 @@ TEST_F(MeshInstanceTest, ASegmentHitsAScaledAndRotatedMeshWhereExpected) {
         EXPECT_EQ(material, 7);
         EXPECT_FLOAT_EQ(distance, -5);
     }
+    // A fan from one start answers as its pieces one by one do, through the same scale.
+    const Vec3 start(10, 10, 0);
+    Vec3 ends[std::size(cases)];
+    VectorHit fan[std::size(cases)];
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        ends[i] = Vec3(cases[i].x, 0, cases[i].z);
+    mesh->getFanDistancesToGeometry(false, placed, start, ends, std::size(cases), fan);
+    EXPECT_FALSE(g_scaled);
+    EXPECT_TRUE(fan[0].hit);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        VectorHit one;
+        one.hit = mesh->getDistanceToGeometry(false, placed, start, ends[i] - start, one.normal, one.point, one.facing,
+            one.depth, one.distance, &one.material);
+        EXPECT_EQ(fan[i].hit, one.hit) << i;
+        EXPECT_EQ(fan[i].point, one.point) << i;
+        EXPECT_EQ(fan[i].normal, one.normal) << i;
+        EXPECT_EQ(fan[i].material, one.material) << i;
+    }
     // An unscaled instance leaves the hand-over alone.
     auto plain = instance(plate);
     ScopedSlot<Vec3> scale(g_scale, Vec3(9, 9, 9));

@@ -6,6 +6,7 @@
 #include "game/ai/player/AIPlayer.h"
 #include "game/api/IGame.h"
 #include "game/app/SetupContent.h"
+#include "game/rules/GameWords.h"
 #include "io/api/Console.h"
 #include "io/net/SocketManager.h"
 #include "world/api/IObjectManager.h"
@@ -85,7 +86,7 @@ CoopGame::CoopGame(const Options& options) : mPrevious(fs::current_path()) {
     fs::copy(TARVOS_DEMO_DATA, mRoot.path(), fs::copy_options::recursive);
     fs::current_path(mRoot.path());
     writeSettings(options);
-    mHosted = start() && host();
+    mHosted = start() && host(options.mode);
 }
 
 CoopGame::~CoopGame() {
@@ -143,17 +144,18 @@ void CoopGame::writeSettings(const Options& options) {
             {"game.serverEventLogCompression", "0"}});
     std::ofstream(settings / "ServerSettings.con", std::ios::binary | std::ios::trunc) << serverSettings;
     std::ofstream(settings / "maplist.con", std::ios::binary | std::ios::trunc)
-        << "game.addLevel demo GPM_COOP TARVOS\ngame.setCurrentLevel demo GPM_COOP TARVOS\n";
+        << "game.addLevel demo " << options.mode << " TARVOS\ngame.setCurrentLevel demo " << options.mode
+        << " TARVOS\n";
     // Run after the level's bot script: a bench's larger bot count.
     if (options.maxBots > 0)
         std::ofstream(settings / "ServerAutoexec.con", std::ios::binary | std::ios::trunc)
             << "AI.setMaxNBots " << options.maxBots << "\n";
 }
 
-bool CoopGame::host() {
+bool CoopGame::host(const std::string& mode) {
     // The server program reads the mode with the running mod, a step of its engine start the game's
     // build does not take here.
-    mSetup.setServerGamePlayMode(quor::gw::GPM_COOP);
+    mSetup.setServerGamePlayMode(quor::gw::stringToGPM(mode));
     if (!mSetup.initWorld() || !quor::gw::getGameServer()) {
         mStatus = "the demo level was not hosted";
         return false;

@@ -24,6 +24,9 @@ public:
         int maxBots = 0;
         // Seconds a killed bot waits for its next wave.
         int spawnTime = 5;
+        // The level's mode word in the map list: another mode hosts the demo without bots, for the chain
+        // from a bot player's input to its kills.
+        std::string mode = "GPM_COOP";
     };
 
     // The engine starts once in a process: one game serves a whole test program or bench run.
@@ -63,7 +66,7 @@ public:
 private:
     void writeSettings(const Options& options);
     bool start();
-    bool host();
+    bool host(const std::string& mode);
 
     std::filesystem::path mPrevious;
     TempDir mRoot;

@@ -1,8 +1,8 @@
-// What happens to a bot's trigger presses on the demo level, without the bots' content: two players made as the
-// bot fill makes them (AI players, one per team), spawned where the AI's spawn targets send them, facing each
-// other at a short range. The one's presses go the way a bot's go (AIPlayer::addInput, the player's action
-// queue) and must end in hits, the other's death, a "Kill" score between them in the event log, and the
-// killed player alive again once its spawn target is set anew.
+// What a bot's soldier scores on the demo level, without the bots' content: players made as the game server
+// makes a bot's (AI players), spawned where the AI's spawn targets send them. The one's trigger presses go the
+// way a bot's go (AIPlayer::addInput, the player's action queue) and must end in hits, the death of an enemy
+// standing in front, a "Kill" score between them in the event log, and the killed player alive again once its
+// spawn target is set anew. A bot that holds the middle control point takes it: an "Attack" score.
 #include "game/ai/player/AIPlayer.h"
 #include "game/api/IGame.h"
 #include "game/rules/GWPlayer.h"
@@ -41,7 +41,7 @@ float hitPoints(GWPlayer* player) {
     return armour ? armour->getHitPoints() : 0.0f;
 }
 
-class BotPlayerFightTest : public ::testing::Test {
+class BotPlayerScoreTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         CoopGame::Options options;
@@ -88,12 +88,18 @@ protected:
         target->getVehicle()->setAbsoluteTransformation(to);
     }
 
+    static void placeAt(GWPlayer* player, const quor::tal2::Pos3& at) {
+        Mat4 placed = player->getVehicle()->getAbsoluteTransformation();
+        placed.at(3) = Vec3(at);
+        player->getVehicle()->setAbsoluteTransformation(placed);
+    }
+
     static std::unique_ptr<CoopGame> game;
 };
 
-std::unique_ptr<CoopGame> BotPlayerFightTest::game;
+std::unique_ptr<CoopGame> BotPlayerScoreTest::game;
 
-TEST_F(BotPlayerFightTest, ABotsPressesKillAnEnemyWhoLivesAgain) {
+TEST_F(BotPlayerScoreTest, ABotsPressesKillAnEnemyWhoLivesAgain) {
     ASSERT_TRUE(game->hosted()) << game->status();
     GWPlayer* shooter = botPlayer("Shooter", 1);
     GWPlayer* target = botPlayer("Target", 2);
@@ -124,6 +130,28 @@ TEST_F(BotPlayerFightTest, ABotsPressesKillAnEnemyWhoLivesAgain) {
     // The bot manager clears a dead bot's spawn group; its next spawn target sends it back.
     spawnTarget(target);
     EXPECT_TRUE(game->runUntil([&] { return inSoldier(target); }, 30.0f)) << "the killed bot stays dead";
+}
+
+TEST_F(BotPlayerScoreTest, ABotHoldingTheMiddlePointTakesItAndScoresAnAttack) {
+    ASSERT_TRUE(game->hosted()) << game->status();
+    GWPlayer* bot = botPlayer("Taker", 2);
+    ASSERT_TRUE(bot);
+    ASSERT_TRUE(game->runUntil([&] { return inSoldier(bot); }, 60.0f));
+    // Inside the point's radius (20 m around 512/512), past its ten seconds of getting control.
+    auto attack = [&] {
+        for (const ScoreEvent& e : scoreEvents(game->eventLog()))
+            if (e.type == "Attack" && e.player == bot->getId())
+                return true;
+        return false;
+    };
+    bool taken = false;
+    for (int tick = 0; tick < 30 * 20 && !taken; ++tick) {
+        if (inSoldier(bot))
+            placeAt(bot, quor::tal2::Pos3(515.0f, 30.0f, 512.0f));
+        game->tick();
+        taken = attack();
+    }
+    EXPECT_TRUE(taken) << game->eventLog();
 }
 
 }  // namespace

@@ -34,9 +34,8 @@ void BM_AIShareOfFrame(benchmark::State& state) {
     static std::unique_ptr<CoopGame> game;
     static int made = 0;
     if (made != 0 && made != bots) {
-        state.SkipWithError(("one bot count per process: run with --benchmark_filter=/bots:" +
-                             std::to_string(bots) + "$")
-                                .c_str());
+        state.SkipWithError(
+            ("one bot count per process: run with --benchmark_filter=bots:" + std::to_string(bots) + "/").c_str());
         return;
     }
     if (!game) {
@@ -49,7 +48,9 @@ void BM_AIShareOfFrame(benchmark::State& state) {
     }
     const int present = int(game->bots().size());
     if (!game->hosted() || present == 0) {
-        state.SkipWithError(("no bots in the co-operative game: " + game->status()).c_str());
+        state.SkipWithError(
+            (game->hosted() ? std::string("the co-operative game has no bots") : "not hosted: " + game->status())
+                .c_str());
         return;
     }
     quor::tal2::Profiler* profiler = quor::tal2::profiler;

@@ -40,8 +40,8 @@ std::string wholeFile(const fs::path& path) {
 }
 
 // Errors and warnings on stderr, so that a run that goes wrong says why; the rest only when tracing.
-void coopToStderr(quor::tal2::DebugType type, const std::string&, const std::string& file, int line,
-    const std::string&, const std::string& text, const std::string&) {
+void coopToStderr(quor::tal2::DebugType type, const std::string&, const std::string& file, int line, const std::string&,
+    const std::string& text, const std::string&) {
     std::fprintf(stderr, "%s %s:%d: %s\n", quor::tal2::debugTypeName(type), file.c_str(), line, text.c_str());
 }
 

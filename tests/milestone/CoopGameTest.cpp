@@ -59,8 +59,8 @@ TEST_F(CoopGameTest, BotsTakeTheMiddleControlPoint) {
         return std::any_of(events.begin(), events.end(),
             [&](const ScoreEvent& e) { return e.type == "Attack" && players.count(e.player) > 0; });
     };
-    EXPECT_TRUE(game->runUntil(attackByBot, kRowSeconds)) << "no Attack score of a bot by " << game->serverTime()
-                                                           << " s of server time";
+    EXPECT_TRUE(game->runUntil(attackByBot, kRowSeconds))
+        << "no Attack score of a bot by " << game->serverTime() << " s of server time";
 }
 
 TEST_F(CoopGameTest, BotsOfBothTeamsKillEachOtherAndLiveAgain) {

@@ -203,6 +203,9 @@ void LoopbackGame::SetUp() {
     replaceSettingLine(settings / "ServerSettings.con", "game.serverIP", "127.0.0.1");
     replaceSettingLine(settings / "ServerSettings.con", "game.serverSpawnTime", "2");
     replaceSettingLine(settings / "ServerSettings.con", "game.serverGameStartDelay", "2");
+    // Team mates spawn side by side and their shots now wound: no soldier may fall to a mate's shots, as the
+    // checks compare every soldier at every idle point.
+    replaceSettingLine(settings / "ServerSettings.con", "game.serverSoldierFriendlyFire", "0");
     // The tests read soldiers through Object commands, which need full access: granted to this console only.
     std::ofstream(settings / "AdminSettings.con", std::ios::trunc)
         << "admin.enableRemoteConsole " << kConsoleUser << " " << kConsolePassword << " " << mConsolePort << "\n"

@@ -83,6 +83,11 @@ std::string eventParam(const std::string& event, const std::string& name) {
 }  // namespace
 
 CoopGame::CoopGame(const Options& options) : mPrevious(fs::current_path()) {
+    // The per-user settings the game writes (the map list it stores) stay in the copy.
+    if (const char* documents = std::getenv("TARVOS_DOCUMENTS_DIR"))
+        mPreviousDocuments = documents;
+    setenv("TARVOS_DOCUMENTS_DIR", (mRoot.path() / "documents").c_str(), 1);
+    fs::create_directories(mRoot.path() / "documents");
     fs::copy(TARVOS_DEMO_DATA, mRoot.path(), fs::copy_options::recursive);
     fs::current_path(mRoot.path());
     writeSettings(options);
@@ -98,6 +103,10 @@ CoopGame::~CoopGame() {
         mSetup.closeEngine(false);
     }
     fs::current_path(mPrevious);
+    if (mPreviousDocuments)
+        setenv("TARVOS_DOCUMENTS_DIR", mPreviousDocuments->c_str(), 1);
+    else
+        unsetenv("TARVOS_DOCUMENTS_DIR");
 }
 
 bool CoopGame::start() {

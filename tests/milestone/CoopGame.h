@@ -10,6 +10,7 @@
 #include "tests/support/TempDir.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,7 @@ private:
     bool host(const std::string& mode);
 
     std::filesystem::path mPrevious;
+    std::optional<std::string> mPreviousDocuments;
     TempDir mRoot;
     quor::gw::Setup mSetup;
     int mPort = 0;

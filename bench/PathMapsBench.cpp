@@ -1,8 +1,8 @@
 // createAllMaps over a level of the demo's kind: the patch terrain of rolling hills with lakes below its
 // water level, 4 m between height samples as in the demo, a soldiers' map of levels 0 to 2 and a vehicles'
 // map of levels 1 to 3 with their strategic maps, in memory; and over the demo level itself (a copy of the
-// build's Data/, loaded headless as demo-path-maps loads it, with its declaration file's maps, written to the
-// copy). Both reported per million cells of the level.
+// build's Data/, loaded headless as an AI level as demo-path-maps loads it, with the maps its bot script
+// declares, written to the copy). Both reported per million cells of the level.
 #include <benchmark/benchmark.h>
 
 #include "bench/HillMap.h"
@@ -15,10 +15,13 @@
 #include "io/file/FileManager.h"
 #include "tests/fakes/FakeArchive.h"
 #include "tests/support/TempDir.h"
-#include "tools/demo/DemoPathMaps.h"
+#include "game/ai/api/IAIPathfindingSetup.h"
+#include "game/api/GamePlayMode.h"
+#include "tools/demo/DemoLevelAI.h"
 #include "tools/demo/HeadlessLevel.h"
 
 #include <filesystem>
+#include <iterator>
 
 using namespace quor::gw::ai;
 using namespace quor::tal2;
@@ -69,14 +72,14 @@ void createDemoLevelMaps(benchmark::State& state) {
         tarvos::test::TempDir root;
         std::filesystem::copy(TARVOS_DEMO_DATA, root.path(), std::filesystem::copy_options::recursive);
         tool::HeadlessLevel level;
-        tool::DemoPathMapDeclarations declarations;
-        if (!level.load(root.path().string(), "mods/TARVOS/", "demo", "conquest.con") ||
-            !tool::readDemoPathMaps(declarations)) {
+        const std::vector<std::string> botScripts(std::begin(tool::kDemoAIScripts), std::end(tool::kDemoAIScripts));
+        if (!level.load(root.path().string(), "mods/TARVOS/", "demo", "coop.con", quor::gw::GPM_COOP, botScripts) ||
+            !tool::runDemoBotScript() || !aiPathfindingSetup) {
             state.SkipWithError("the demo level did not load");
         } else {
             for (auto _ : state) {
-                AIPathfinding service;
-                benchmark::DoNotOptimize(tool::makeDemoPathMaps(service, declarations));
+                Rand.setSeed(1);
+                benchmark::DoNotOptimize(aiPathfindingSetup->createAllMaps());
             }
             countCells(state, double(1u << MapPos::mSizeXInBits) * double(1u << MapPos::mSizeZInBits));
         }

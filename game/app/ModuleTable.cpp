@@ -33,6 +33,7 @@
 #include "io/file/ResourceModule.h"
 #include "io/net/NetworkModule.h"
 #include "io/net/ProtocolModule.h"
+#include "rend/view/MiscModule.h"
 #include "tools/ToolModule.h"
 #include "tools/admin/ObjectModule.h"
 #include "tools/benchmark/ToolBenchmarkModule.h"
@@ -76,6 +77,8 @@ const std::vector<ModuleRow>& moduleTable() {
         {"quor::tal2::io::FileModule", make<io::FileModule>, true},
         {"quor::gw::menu::MenuModule", make<menu::MenuModule>, true},
         {"quor::tal2::io::ResourceModule", make<io::ResourceModule>, false},
+        // The renderer's small classes: players hold a camera view in both programs (the server's bots too).
+        {"quor::tal2::rend::MiscModule", make<rend::MiscModule>, true},
         {"quor::tal2::geom::Module", make<geom::Module>, true},
         {"quor::tal2::geom::BaseModule", make<geom::BaseModule>, true},
         {"quor::tal2::geom::PatchTerrainModule", make<geom::PatchTerrainModule>, true},

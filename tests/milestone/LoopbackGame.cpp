@@ -206,6 +206,9 @@ void LoopbackGame::SetUp() {
     // Team mates spawn side by side and their shots now wound: no soldier may fall to a mate's shots, as the
     // checks compare every soldier at every idle point.
     replaceSettingLine(settings / "ServerSettings.con", "game.serverSoldierFriendlyFire", "0");
+    // Conquest, without bots: the demo's own list hosts the co-operative game.
+    std::ofstream(settings / "maplist.con", std::ios::trunc)
+        << "game.addLevel demo GPM_CQ TARVOS\ngame.setCurrentLevel demo GPM_CQ TARVOS\n";
     // The tests read soldiers through Object commands, which need full access: granted to this console only.
     std::ofstream(settings / "AdminSettings.con", std::ios::trunc)
         << "admin.enableRemoteConsole " << kConsoleUser << " " << kConsolePassword << " " << mConsolePort << "\n"

@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kListMaps = "Map:0 'demo' Mod:TARVOS GPM:GPM_CQ";
+constexpr const char* kListMaps = "Map:0 'demo' Mod:TARVOS GPM:GPM_COOP";
 
 // The first console row (10 to 22) that shows the text; -1 when none does.
 int consoleRow(const TerminalModel& screen, const std::string& text) {
@@ -34,7 +34,7 @@ protected:
             "admin.enableRemoteConsole admin Secret42 " + std::to_string(consolePort) + "\n");
     }
 
-    // The program in a pseudo-terminal, once its screen shows the demo's game with the conquest round's
+    // The program in a pseudo-terminal, once its screen shows the demo's co-operative game with the round's
     // tickets (100 a team for 16 of its 32 players: the level's mode script ran) and the prompt.
     ChildProcess startInTerminal() {
         ChildProcess child = ChildProcess::inTerminal(TARVOS_DED_PROGRAM, dataArguments(), environment());
@@ -97,7 +97,7 @@ TEST_F(ServerSystem, InATerminalItHostsTheDemoShowsItsStatusServesItsConsolesAnd
     EXPECT_EQ(screen.text(2, 0, 13), "\"Tarvos demo\"");
     EXPECT_EQ(screen.text(2, 41, 12), "Average FPS:");
     EXPECT_EQ(screen.text(3, 0, 41), "IP:  Port: " + std::to_string(port) + " (LAN)");
-    EXPECT_EQ(screen.text(4), "GPM: CQ              Mod: TARVOS         Map mod: TARVOS");
+    EXPECT_EQ(screen.text(4), "GPM: COOP            Mod: TARVOS         Map mod: TARVOS");
     EXPECT_EQ(screen.text(5, 0, 41), "Players: 0/32(0)     Round: 1/5");
     EXPECT_EQ(screen.text(7), "XML Log: uncompressed");
     const std::string status = screen.text(8, 41);

@@ -53,7 +53,7 @@ inline std::filesystem::path fileStartingWith(const std::filesystem::path& folde
 
 // What the demo's map list names, and the port its server settings give.
 inline constexpr const char* kDemoMapList =
-    "game.addLevel demo GPM_CQ TARVOS\ngame.setCurrentLevel demo GPM_CQ TARVOS\n";
+    "game.addLevel demo GPM_COOP TARVOS\ngame.setCurrentLevel demo GPM_COOP TARVOS\n";
 inline constexpr int kDemoPort = 14567;
 
 // Replaces the whole line that begins with "key " in the file by "key value"; false (and a failure) when

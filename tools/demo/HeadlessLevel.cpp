@@ -63,7 +63,7 @@ HeadlessLevel::~HeadlessLevel() {
 }
 
 bool HeadlessLevel::load(const std::string& root, const std::string& modPath, const std::string& levelName,
-    const std::string& modeScript) {
+    const std::string& modeScript, gw::GamePlayMode mode, const std::vector<std::string>& botScripts) {
     if (!mStarted || !io::fileManager) {
         debugError() << "headless level: the engine did not start";
         return false;
@@ -82,7 +82,9 @@ bool HeadlessLevel::load(const std::string& root, const std::string& modPath, co
         return false;
     }
     mGame = SmartPtr<HeadlessGame>(new HeadlessGame("tarvos/levels/" + levelName + "/"));
-    mGame->setGamePlayMode(gw::GPM_CQ);
+    mGame->setGamePlayMode(mode);
+    // Script names in scripts count from the running script's folder, as in the programs.
+    io::mainConsole->setUseRelativePaths(true);
     gw::game = mGame.get();
     std::string result;
     const std::string none;
@@ -90,6 +92,11 @@ bool HeadlessLevel::load(const std::string& root, const std::string& modPath, co
         debugError() << "headless level: Tarvos/Game/Init.con not run: " << result;
         return false;
     }
+    for (const std::string& script : botScripts)
+        if (!io::mainConsole->run(script, none, none, none, none, none, none, none, none, result)) {
+            debugError() << "headless level: " << script << " not run: " << result;
+            return false;
+        }
     mGame->levelLoader().load(mGame->getGameLevelPath(), modeScript, "host");
     return true;
 }

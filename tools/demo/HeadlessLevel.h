@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quor::tal2::tool {
 
@@ -54,9 +55,11 @@ public:
 
     // Loads the level ("tarvos/levels/<name>/") of the mod ("mods/<id>/") below the root, which becomes the
     // working folder; false (reported) when the engine did not start or the mod has no archives. Lines only
-    // the game application answers (its console settings) are refused and reported as warnings.
+    // the game application answers (its console settings) are refused and reported as warnings. The bot
+    // scripts run after the game's Init.con and before the level, as a hosted game with bots runs them.
     bool load(const std::string& root, const std::string& modPath, const std::string& levelName,
-        const std::string& modeScript);
+        const std::string& modeScript, gw::GamePlayMode mode = gw::GPM_CQ,
+        const std::vector<std::string>& botScripts = {});
 
 private:
     class QuietConsole : public io::OldConsole {

@@ -341,9 +341,11 @@ bool AISettings::setStandardMoralAdmin(BotMoralAdmin* admin, int side) {
 }
 
 void AISettings::createVehicleGroup(const std::string& name) {
+    // A level's saved area script names the groups the game's settings made already: a second entry of a name
+    // could never be looked up, and each run of the script would write the list longer.
     const int index = static_cast<int>(mGroupNames.size());
-    mGroupNames.push_back(name);
-    mGroupIndexes.emplace(name, index);
+    if (mGroupIndexes.emplace(name, index).second)
+        mGroupNames.push_back(name);
 }
 
 void AISettings::addVehicleToVehicleGroup(int vehicleType, std::string group) {

@@ -139,13 +139,16 @@ TEST_F(AISettingsTest, VehicleNamesAndGroups) {
     EXPECT_EQ(settings->getVehicle("jeep"), 1);
 
     settings->createVehicleGroup("land");
+    settings->createVehicleGroup("sea");
     settings->createVehicleGroup("land");
     EXPECT_EQ(settings->getNumberOfVehicleGroups(), 2);
     EXPECT_EQ(settings->getVehicleGroup("land"), 0);
-    EXPECT_EQ(settings->getVehicleGroupName(1), "land");
+    EXPECT_EQ(settings->getVehicleGroupName(1), "sea");
     settings->addVehicleToVehicleGroup(3, "sea");
+    EXPECT_EQ(settings->getVehicleGroup(3), 1);
+    settings->addVehicleToVehicleGroup(3, "air");
     EXPECT_EQ(settings->getVehicleGroup(3), -1);
-    EXPECT_EQ(settings->getVehicleGroup("sea"), -1);
+    EXPECT_EQ(settings->getVehicleGroup("air"), -1);
 }
 
 TEST_F(AISettingsTest, TheViewDistanceReachesTheBotsAndBoundsTheLevelOfDetail) {

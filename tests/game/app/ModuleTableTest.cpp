@@ -19,6 +19,7 @@
 #include "io/api/INetworkableInfoManager.h"
 #include "io/api/IResourceManager.h"
 #include "io/api/Console.h"
+#include "rend/api/IRenderView.h"
 #include "tests/support/BuildVariant.h"
 #include "tests/support/ScopedSlot.h"
 #include "world/api/GameObjectKinds.h"
@@ -73,13 +74,14 @@ TEST(ModuleTable, TheDedicatedTableIsTheGamesWithoutTheClientModulesInTheSameOrd
 }
 
 // The application's module table in start-up order; the server program has the rows marked true, and
-// besides them the world's sound objects (their console commands) and the tools' lexicons.
+// besides them the world's sound objects (their console commands) and the tools' lexicons. The renderer's
+// small classes are the server's too: its bots' players each hold a camera view.
 const std::pair<const char*, bool> kApplicationOrder[] = {{"quor::gw::Module", true}, {"quor::tal2::Module", true},
     {"quor::tal2::MathModule", true}, {"quor::tal2::io::Module", true}, {"quor::tal2::io::FileModule", true},
     {"quor::gw::menu::MenuModule", true}, {"quor::tal2::io::InputDX8Module", false},
     {"quor::tal2::io::ResourceModule", false}, {"quor::tal2::rend::Module", false},
     {"quor::tal2::rend::PCDX8Module", false}, {"quor::tal2::rend::NullDModule", false},
-    {"quor::tal2::rend::MiscModule", false}, {"quor::tal2::rend::TextureModule", false},
+    {"quor::tal2::rend::MiscModule", true}, {"quor::tal2::rend::TextureModule", false},
     {"quor::tal2::rend::TextureBinkModule", false}, {"quor::tal2::rend::Win32Module", false},
     {"quor::tal2::rend::ShaderModule", false}, {"quor::tal2::geom::Module", true},
     {"quor::tal2::geom::BaseModule", true}, {"quor::tal2::geom::PatchTerrainModule", true},
@@ -191,6 +193,8 @@ TEST_F(ModuleTableStart, StartingFillsTheSlotsAndShuttingDownEmptiesThem) {
         EXPECT_NE(SmartPtr<IBase>(classManager->createInstance(io::CID_NetServer, IID_IBase, nullptr)), nullptr);
         EXPECT_EQ(SmartPtr<IBase>(classManager->createInstance(io::CID_NetClient, IID_IBase, nullptr)) != nullptr,
             !tarvos::test::kServerBuild);
+        // A player's camera view, on the server too: a bot's player cannot be made without one.
+        EXPECT_NE(SmartPtr<IBase>(classManager->createInstance(rend::CID_RenderView, IID_IBase, nullptr)), nullptr);
         // Mesh files name their collision and portal meshes by class id.
         for (unsigned int id : {geom::CID_SimpleCollisionMesh, geom::CID_GridCollisionMesh, geom::CID_PortalMesh})
             EXPECT_NE(SmartPtr<IBase>(classManager->createInstance(id, IID_IBase, nullptr)), nullptr) << id;

@@ -19,6 +19,13 @@
 
 namespace tarvos::test {
 
+// The game module's lines act on the application object and the hosted game, which the level's tests leave
+// out: the demo's scripts test runs them on both.
+inline bool actsOnTheApplication(const RefusedLine& line) {
+    return (line.line.rfind("game.", 0) == 0 || line.line.rfind("console.", 0) == 0) &&
+           line.reason == "Unknown object or method!";
+}
+
 class DemoLevelFixture : public DemoRootFixture {
 protected:
     DemoLevelFixture() {

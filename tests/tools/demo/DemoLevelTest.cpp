@@ -24,13 +24,6 @@ using namespace quor::tal2;
 
 using DemoLevelTest = DemoLevelFixture;
 
-// The game module's lines act on the application object and the hosted game, which this test leaves out:
-// the demo's scripts test runs them on both.
-bool actsOnTheApplication(const RefusedLine& line) {
-    return (line.line.rfind("game.", 0) == 0 || line.line.rfind("console.", 0) == 0) &&
-           line.reason == "Unknown object or method!";
-}
-
 TEST_F(DemoLevelTest, TheLevelLoadsWithItsTerrainObjectsAndTemplates) {
     DebugCapture capture;
     const std::vector<RefusedLine> refused = loadLevel();

@@ -41,6 +41,24 @@ std::map<std::string, std::string> folderFiles(const fs::path& folder) {
     return files;
 }
 
+constexpr const char* kLevelArchive = "Mods/TARVOS/Archives/Tarvos/Levels/demo.tpa";
+
+// Every file of a packed archive by its name there.
+std::map<std::string, std::string> archiveFiles(const fs::path& path) {
+    std::map<std::string, std::string> files;
+    quor::tal2::SmartPtr<quor::tal2::io::FlatArchive> archive = quor::tal2::io::inspectArchive(path.string());
+    if (!archive)
+        return files;
+    for (const auto& [name, file] : archive->getFileList()) {
+        std::string& bytes = files[name];
+        bytes.resize(file.size);
+        unsigned int read = 0;
+        archive->readFile(name, bytes.data(), static_cast<unsigned int>(bytes.size()), read);
+        bytes.resize(read);
+    }
+    return files;
+}
+
 // The manifest's form of a root: its files in byte order of their paths, each archive followed by its
 // files, indented, as the engine's reader lists them.
 std::string manifestOf(const fs::path& root) {
@@ -82,20 +100,23 @@ TEST(DemoRootTest, TheSourcesGiveTheSameBytesEveryTimeAndTheBuildWroteThem) {
     ASSERT_TRUE(quor::tal2::tool::writeDemoRoot(second, two.path().string()));
     const std::map<std::string, std::string> written = folderFiles(one.path());
     EXPECT_EQ(folderFiles(two.path()), written);
-    // The build adds the level's path maps, which need the level loaded, and the compiled AI meshes.
+    // The build adds the compiled AI meshes, and packs the level's path maps into its archive, which need the
+    // level loaded (its area script, in the form the AI saves, is written back unchanged).
     std::map<std::string, std::string> built = folderFiles(TARVOS_DEMO_DATA);
     std::size_t size = 0;
     for (const auto& [path, bytes] : built)
         size += bytes.size();
-    std::erase_if(built, [](const auto& file) {
-        return file.first.starts_with("tarvos/levels/demo/Pathfinding/") ||
-               (file.first.starts_with("AIMeshes/") && file.first.ends_with(".aim"));
-    });
+    std::erase_if(built,
+        [](const auto& file) { return file.first.starts_with("AIMeshes/") && file.first.ends_with(".aim"); });
     ASSERT_EQ(built.size(), written.size());
     for (const auto& [path, bytes] : written) {
         ASSERT_TRUE(built.count(path)) << path;
-        EXPECT_TRUE(built.at(path) == bytes) << path << " differs from the build's";
+        if (path != kLevelArchive)
+            EXPECT_TRUE(built.at(path) == bytes) << path << " differs from the build's";
     }
+    std::map<std::string, std::string> level = archiveFiles(fs::path(TARVOS_DEMO_DATA) / kLevelArchive);
+    std::erase_if(level, [](const auto& file) { return file.first.starts_with("Tarvos/Levels/demo/Pathfinding/"); });
+    EXPECT_EQ(level, archiveFiles(one.path() / kLevelArchive));
     // A few hundred kilobytes in all.
     EXPECT_LT(size, 512u * 1024u);
 }

@@ -32,16 +32,18 @@ const std::set<std::string> kWaitingForGameModuleCommands = {};
 constexpr const char* kNeverRead = "game.ASEPort";
 
 // Where a script runs in the programs' order: the mod's init.con while the file system starts, the level list's
-// menu scripts at the end of the engine's start, the settings files, the world's init script, the start-up and bot scripts, then a level load's scripts in its order.
+// menu scripts at the end of the engine's start, the settings files, the world's init script, the start-up and bot
+// scripts (the bots' defaults before their behaviours), then a level load's scripts in its order, then the level's bot
+// script, which the game server runs once the level is loaded and which runs the level's area script.
 int startUpRank(const std::string& path) {
     const std::string p = getLowerCase(path);
-    const std::pair<const char*, int> ranks[] = {{"mods/tarvos/init.con", 0},
-        {"tarvos/levels/demo/menu/", 0}, {"mods/tarvos/settings/", 1},
-        {"tarvos/game/init.con", 2}, {"tarvos/game/startup.con", 3}, {"tarvos/game/ai", 3},
-        {"tarvos/game/globalspawngroups.con", 4}, {"tarvos/levels/demo/init.con", 5},
-        {"animations/animationstates.con", 6}, {"objects/", 7}, {"tarvos/levels/demo/gametypes/", 8},
-        {"tarvos/levels/demo/staticobjects.con", 9}, {"tarvos/game/materialmanagersettings.con", 10},
-        {"tarvos/game/scoremanagersettings.con", 10}};
+    const std::pair<const char*, int> ranks[] = {{"mods/tarvos/init.con", 0}, {"tarvos/levels/demo/menu/", 0},
+        {"mods/tarvos/settings/", 1}, {"tarvos/game/init.con", 2}, {"tarvos/game/startup.con", 3},
+        {"tarvos/game/aidefault.con", 3}, {"tarvos/game/aibehaviours.con", 4}, {"tarvos/game/globalspawngroups.con", 4},
+        {"tarvos/levels/demo/init.con", 5}, {"animations/animationstates.con", 6}, {"objects/", 7},
+        {"tarvos/levels/demo/gametypes/", 8}, {"tarvos/levels/demo/staticobjects.con", 9},
+        {"tarvos/game/materialmanagersettings.con", 10}, {"tarvos/game/scoremanagersettings.con", 10},
+        {"tarvos/levels/demo/singleplayer/", 11}, {"tarvos/levels/demo/ai/", 11}};
     for (const auto& [prefix, rank] : ranks)
         if (p.rfind(prefix, 0) == 0)
             return rank;
@@ -72,6 +74,9 @@ std::vector<std::string> rootScripts(const std::filesystem::path& root) {
     return scripts;
 }
 
+// Scripts that another script runs: their lines run there.
+bool runByAnotherScript(const std::string& path) { return getLowerCase(path).rfind("tarvos/levels/demo/ai/", 0) == 0; }
+
 std::string commandOf(const std::string& line) { return line.substr(0, line.find(' ')); }
 
 // The application object, which the game module's commands act on, past the check of the mod's library
@@ -81,6 +86,8 @@ protected:
     DemoScriptsTest() {
         EXPECT_TRUE(application.initModDll());
         EXPECT_TRUE(mountMod("mods/TARVOS/"));
+        // Script names in scripts count from the running script's folder, as in the programs.
+        quor::tal2::io::mainConsole->setUseRelativePaths(true);
     }
 
     quor::gw::Setup application;
@@ -99,6 +106,8 @@ TEST_F(DemoScriptsTest, EveryScriptRunsAndOnlyTheLinesOfLaterCommandsAreRefused)
     ASSERT_GT(scripts.size(), 40u);
     for (const std::string& script : scripts) {
         ASSERT_GE(startUpRank(script), 0) << script << " has no place in the programs' order";
+        if (runByAnotherScript(script))
+            continue;
         for (const RefusedLine& refused : run(script)) {
             const std::string command = commandOf(refused.line);
             if (command == kNeverRead || kWaitingForGameModuleCommands.count(command)) {
@@ -128,7 +137,7 @@ TEST_F(DemoScriptsTest, TheMapListAndTheServerSettingsLoadThroughTheGameModulesC
     EXPECT_EQ(application.getCurrentLevel(), "demo");
     ASSERT_EQ(application.getMapList().size(), 1u);
     EXPECT_EQ(application.getMapList()[0].mapName, "demo");
-    EXPECT_EQ(application.getMapList()[0].gamePlayMode, quor::gw::GPM_CQ);
+    EXPECT_EQ(application.getMapList()[0].gamePlayMode, quor::gw::GPM_COOP);
     EXPECT_EQ(application.getMapList()[0].modName, "TARVOS");
 
     for (const RefusedLine& refused : run("mods/TARVOS/Settings/ServerSettings.con"))

@@ -1,0 +1,11 @@
+#include "rend/view/MiscModule.h"
+
+#include "rend/view/RenderView.h"
+
+namespace quor::tal2::rend {
+
+void MiscModule::getClassList(std::vector<ClassRegInfo>& classes) {
+    classes.emplace_back(CID_RenderView, "quor.tal2.rend.RenderView.Standard", &standardFactory<RenderView>);
+}
+
+}  // namespace quor::tal2::rend

@@ -1,0 +1,180 @@
+#include "rend/view/RenderView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+namespace quor::tal2::rend {
+
+float RenderView::m_startFov = 0.0f;
+bool RenderView::m_firstFov = true;
+
+namespace {
+
+// cos/sin of half the angle, the angle held to +-1000 radians first.
+float halfAngleCotangent(float fov) {
+    const float half = std::clamp(fov, -1000.0f, 1000.0f) * 0.5f;
+    return std::cos(half) / std::sin(half);
+}
+
+float dotAxis(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+}  // namespace
+
+RenderView::RenderView() {
+    mTransformation.setIdentity();
+    mViewMatrix.setIdentity();
+    mProjection.setIdentity();
+    mProjectionTranspose.setIdentity();
+}
+
+void RenderView::setViewPort(float x, float y, float width, float height) {
+    mViewPort[0] = x;
+    mViewPort[1] = y;
+    mViewPort[2] = width;
+    mViewPort[3] = height;
+}
+
+void RenderView::getViewPort(float& x, float& y, float& width, float& height) {
+    x = mViewPort[0];
+    y = mViewPort[1];
+    width = mViewPort[2];
+    height = mViewPort[3];
+}
+
+void RenderView::setFieldOfView(float fov) {
+    if (m_firstFov) {
+        m_startFov = fov;
+        m_firstFov = false;
+    }
+    if (fov != mFieldOfView) {
+        mFovModifier = halfAngleCotangent(fov) / halfAngleCotangent(m_startFov);
+        mInverseFovModifier = mFovModifier == 0.0f ? 0.0f : 1.0f / mFovModifier;
+    }
+    mFieldOfView = fov;
+    projectionChanged();
+}
+
+void RenderView::setNearPlane(float distance) {
+    mNearPlane = distance;
+    projectionChanged();
+}
+
+void RenderView::setViewDistance(float distance) {
+    mViewDistance = distance;
+    projectionChanged();
+}
+
+void RenderView::setAspect(float aspect) {
+    // The application allows one aspect only, 0.75, whatever the screen's shape.
+    (void)aspect;
+    mAspect = 0.75f;
+    projectionChanged();
+}
+
+void RenderView::setProjectionType(int type) {
+    if (type == mProjectionType)
+        return;
+    mProjectionType = type;
+    projectionChanged();
+}
+
+void RenderView::setOrthoWidth(float width) {
+    if (width == mOrthoWidth)
+        return;
+    mOrthoWidth = width;
+    projectionChanged();
+}
+
+void RenderView::setOrthoHeight(float height) {
+    if (height == mOrthoHeight)
+        return;
+    mOrthoHeight = height;
+    projectionChanged();
+}
+
+void RenderView::setTransformation(const Mat4& transformation) {
+    mTransformation = transformation;
+    mViewDirty = mFrustumDirty = true;
+}
+
+const Mat4& RenderView::getViewMatrix() {
+    if (!mViewDirty)
+        return mViewMatrix;
+    const Vec3 r = mTransformation.at(0), u = mTransformation.at(1), f = mTransformation.at(2),
+               p = mTransformation.at(3);
+    mViewMatrix.set(Vec3(r.x, u.x, f.x), Vec3(r.y, u.y, f.y), Vec3(r.z, u.z, f.z),
+        Vec3(-dotAxis(r, p), -dotAxis(u, p), -dotAxis(f, p)));
+    mViewDirty = false;
+    return mViewMatrix;
+}
+
+const Mat4& RenderView::getProjectionMatrix() {
+    if (!mProjectionDirty)
+        return mProjection;
+    for (int i = 0; i < 16; ++i)
+        mProjection(i) = 0.0f;
+    if (mProjectionType == 1) {
+        // Left-handed orthographic, from the near plane to the view distance beyond it.
+        const float zn = mNearPlane, zf = mNearPlane + mViewDistance;
+        mProjection(0, 0) = 2.0f / mOrthoWidth;
+        mProjection(1, 1) = 2.0f / mOrthoHeight;
+        mProjection(2, 2) = 1.0f / (zf - zn);
+        mProjection(3, 2) = zn / (zn - zf);
+        mProjection(3, 3) = 1.0f;
+    } else {
+        const float c = halfAngleCotangent(mFieldOfView);
+        const float zn = mNearPlane + 0.1f, zf = zn + mViewDistance, q = zf / mViewDistance;
+        mProjection(0, 0) = mAspect * c;
+        mProjection(1, 1) = c;
+        mProjection(2, 2) = q;
+        mProjection(2, 3) = 1.0f;
+        mProjection(3, 2) = -q * zn;
+    }
+    mProjectionTranspose.setTranspose(mProjection);
+    mProjectionDirty = false;
+    return mProjection;
+}
+
+const Mat4& RenderView::getProjectionMatrixTranspose() {
+    getProjectionMatrix();
+    return mProjectionTranspose;
+}
+
+const Frustum& RenderView::getFrustum() {
+    if (!mFrustumDirty)
+        return mFrustum;
+    if (mProjectionType == 1)
+        mFrustum.setupOrtho(mOrthoWidth, mOrthoHeight, mNearPlane, mNearPlane + mViewDistance);
+    else
+        mFrustum.setupFrustum(mFieldOfView, mAspect, mNearPlane, mNearPlane + mViewDistance);
+    mFrustum.transform(mTransformation);
+    mFrustumDirty = false;
+    return mFrustum;
+}
+
+RenderView* RenderView::clone() const {
+    RenderView* copy = new (std::nothrow) RenderView();
+    if (!copy)
+        return nullptr;
+    std::copy(std::begin(mViewPort), std::end(mViewPort), std::begin(copy->mViewPort));
+    copy->mProjectionType = mProjectionType;
+    copy->mFieldOfView = mFieldOfView;
+    copy->mNearPlane = mNearPlane;
+    copy->mViewDistance = mViewDistance;
+    copy->mAspect = mAspect;
+    copy->mOrthoWidth = mOrthoWidth;
+    copy->mOrthoHeight = mOrthoHeight;
+    copy->mTransformation = mTransformation;
+    copy->mViewMatrix = mViewMatrix;
+    copy->mProjection = mProjection;
+    copy->mProjectionTranspose = mProjectionTranspose;
+    copy->mFrustum = mFrustum;
+    copy->mViewDirty = mViewDirty;
+    copy->mProjectionDirty = mProjectionDirty;
+    copy->mFrustumDirty = mFrustumDirty;
+    copy->mPlayerDefinedFov = mPlayerDefinedFov;
+    return copy;
+}
+
+}  // namespace quor::tal2::rend

@@ -130,6 +130,9 @@ bool CoopGame::start() {
             mStatus = std::string(s.name) + " failed";
             return false;
         }
+    // Scripts name other scripts relative to their own folder, as in the programs.
+    if (quor::tal2::io::mainConsole)
+        quor::tal2::io::mainConsole->setUseRelativePaths(true);
     mSetup.getContent().initCustomGames();
     mSetup.loadArchives(mSetup.getModId());
     if (!mSetup.initConsole() || !mSetup.initTime()) {
@@ -182,7 +185,8 @@ void CoopGame::tick() {
 std::string CoopGame::command(const std::string& line) {
     std::string result;
     if (quor::tal2::io::mainConsole)
-        quor::tal2::io::mainConsole->executeLine(line + "\n", result, false, false, false, true, false);
+        // With a script's access, as the server's own screen and remote console have it.
+        quor::tal2::io::mainConsole->executeLine(line + "\n", result, false, false, false, true, true);
     while (!result.empty() && (result.back() == '\n' || result.back() == '\r'))
         result.pop_back();
     return result;

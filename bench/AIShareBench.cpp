@@ -8,7 +8,6 @@
 #include "core/Profiler.h"
 #include "tests/milestone/CoopGame.h"
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -31,7 +30,8 @@ double aiShare() {
 
 void BM_AIShareOfFrame(benchmark::State& state) {
     const int bots = int(state.range(0));
-    static std::unique_ptr<CoopGame> game;
+    // Never destroyed: at the process's end the engine's own statics may already be gone.
+    static CoopGame* game = nullptr;
     static int made = 0;
     if (made != 0 && made != bots) {
         state.SkipWithError(
@@ -41,7 +41,7 @@ void BM_AIShareOfFrame(benchmark::State& state) {
     if (!game) {
         CoopGame::Options options;
         options.maxBots = bots;
-        game = std::make_unique<CoopGame>(options);
+        game = new CoopGame(options);
         made = bots;
         if (game->hosted())
             game->runUntil([] { return false; }, kSettleSeconds);

@@ -161,7 +161,7 @@ void CoopGame::writeSettings(const Options& options) {
     // Run after the level's bot script: a bench's larger bot count.
     if (options.maxBots > 0)
         std::ofstream(settings / "ServerAutoexec.con", std::ios::binary | std::ios::trunc)
-            << "AI.setMaxNBots " << options.maxBots << "\n";
+            << "aiSettings.setMaxNBots " << options.maxBots << "\n";
 }
 
 bool CoopGame::host(const std::string& mode) {

@@ -1,6 +1,7 @@
 // The game server's frame: the local players' input, the datagrams received, the due ticks, the changed
 // state, and each connection's packet at the connection's rate.
 #include "core/Debug.h"
+#include "core/Profiler.h"
 #include "game/ai/api/IAIMain.h"
 #include "game/api/IEventLogger.h"
 #include "game/api/ISetup.h"
@@ -284,8 +285,15 @@ void GameServer::destroyPendingPlayers() {
 
 void GameServer::updateAI(float tickLength) {
     if (ai::aiMain && ai::aiMain->isInitialised()) {
+        // Under the profiler's "AI" timer, the bots' share of the tick. The id is looked up by name each tick:
+        // a profiler made anew numbers its timers anew.
+        unsigned timer = Profiler::kNoId;
+        if (profiler)
+            profiler->startTimer(timer, "AI");
         ai::aiMain->tick(tickLength);
         ai::aiMain->action();
+        if (profiler)
+            profiler->stopTimer(timer);
     }
 }
 

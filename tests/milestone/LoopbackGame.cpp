@@ -129,6 +129,9 @@ void LoopbackGame::SetUp() {
     replaceSettingLine(settings / "ServerSettings.con", "game.serverIP", "127.0.0.1");
     replaceSettingLine(settings / "ServerSettings.con", "game.serverSpawnTime", "2");
     replaceSettingLine(settings / "ServerSettings.con", "game.serverGameStartDelay", "2");
+    // Team mates spawn side by side and their shots now wound: no soldier may fall to a mate's shots, as the
+    // checks compare every soldier at every idle point.
+    replaceSettingLine(settings / "ServerSettings.con", "game.serverSoldierFriendlyFire", "0");
     // Conquest, without bots: the demo's own list hosts the co-operative game.
     std::ofstream(settings / "maplist.con", std::ios::trunc)
         << "game.addLevel demo GPM_CQ TARVOS\ngame.setCurrentLevel demo GPM_CQ TARVOS\n";

@@ -46,14 +46,21 @@ const std::string& templateName(const IObject* object) {
     return objectTemplate ? objectTemplate->getName() : none;
 }
 
-void gainBotsPart(IObject& object, const std::string& name) {
+void gainBotsObject(IObject& object, const std::string& name) {
     using namespace gw::ai;
     if (AITemplate* aiTemplate = aiTemplateManager ? aiTemplateManager->getTemplate(name) : nullptr) {
         SmartPtr<IAIObject> aiObject(aiTemplate->createObject(0, &object));
         if (aiObject)
             object.setComponent(IID_IAIObject, aiObject);
-        return;
     }
+}
+
+// Made from the whole object: while a firearm is still being built it is no firearm yet, and the weapon
+// template makes bot weapons of firearms only.
+void gainBotsWeapon(IObject& object, const std::string& name) {
+    using namespace gw::ai;
+    if (object.queryComponent(IID_IWeapon, IID_IWeapon) || (aiTemplateManager && aiTemplateManager->getTemplate(name)))
+        return;
     WeaponTemplate* weaponTemplate = weaponTemplateManager ? weaponTemplateManager->getTemplate(name) : nullptr;
     if (!weaponTemplate)
         return;
@@ -65,10 +72,8 @@ void gainBotsPart(IObject& object, const std::string& name) {
 }  // namespace
 
 SimpleObject::SimpleObject(const SimpleObjectTemplate* objectTemplate)
-    : PlayerObject(objectTemplate),
-      mMaterial(objectTemplate->settings().material),
-      mIsDestroyed(objectTemplate->settings().destroyed),
-      mIsCriticallyDamaged(objectTemplate->settings().destroyed),
+    : PlayerObject(objectTemplate), mMaterial(objectTemplate->settings().material),
+      mIsDestroyed(objectTemplate->settings().destroyed), mIsCriticallyDamaged(objectTemplate->settings().destroyed),
       mTimeToLive(objectTemplate->settings().timeToLiveAfterDeath) {
     const SimpleObjectSettings& s = objectTemplate->settings();
     if (s.isBundable)
@@ -97,7 +102,7 @@ SimpleObject::SimpleObject(const SimpleObjectTemplate* objectTemplate)
         objectTemplate->setArmorComponent(this);
     }
     if (isAiLevel() && gw::ai::aiMain && !s.aiTemplate.empty())
-        gainBotsPart(*this, s.aiTemplate);
+        gainBotsObject(*this, s.aiTemplate);
     initSound(objectTemplate);
     if (isAiLevel() && s.isPortalPassing && portalManager)
         portalManager->registerPortalPassingObject(this, s.portalPassingPosition);
@@ -127,6 +132,9 @@ void SimpleObject::init() {
         if (portals && portals->getPortalCount() != 0)
             portalManager->registerSectorObject(this);
     }
+    const SimpleObjectTemplate* own = getSimpleTemplate();
+    if (own && isAiLevel() && gw::ai::aiMain && !own->settings().aiTemplate.empty())
+        gainBotsWeapon(*this, own->settings().aiTemplate);
     if (auto* weapon = static_cast<gw::ai::IWeapon*>(queryComponent(gw::ai::IID_IWeapon, gw::ai::IID_IWeapon)))
         weapon->init();
 }
@@ -241,11 +249,13 @@ bool SimpleObject::handleCollision(IObject* other, const Vec3& speed, const Vec3
     const bool projectile = hasTemplateClass(this, CID_ProjectileTemplate);
     if (!armor) {
         if (projectile && gw::game)
-            gw::game->handleCollisionForProjectile(this, other, speed, second, relativePosition, material, otherMaterial);
+            gw::game->handleCollisionForProjectile(this, other, speed, second, relativePosition, material,
+                otherMaterial);
         return true;
     }
     // A vehicle waiting on its spawner takes nothing from the spawner's own objects.
-    auto* controlObject = root ? static_cast<IPlayerControlObject*>(root->queryInterface(IID_IPlayerControlObject)) : nullptr;
+    auto* controlObject =
+        root ? static_cast<IPlayerControlObject*>(root->queryInterface(IID_IPlayerControlObject)) : nullptr;
     if (controlObject && controlObject->getObjectSpawnerHolding() && objectManager) {
         IObject* spawner = objectManager->getObjectSpawner(controlObject->getObjectSpawnerId());
         auto* hold = dynamic_cast<IObjectSpawnerHold*>(spawner);

@@ -103,6 +103,8 @@ BotMain::BotMain(AIPlayer* player, unsigned int botId, float* personality, float
 }
 
 BotMain::~BotMain() {
+    // A bot that goes with the game takes its plan with it.
+    dropPlan();
     releaseSearch();
     dropPotentialObstacles();
     delete waypoints;

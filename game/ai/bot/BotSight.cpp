@@ -1,6 +1,7 @@
 #include "game/ai/bot/BotSight.h"
 
 #include "game/ai/api/IAIDebugRenderer.h"
+#include "game/ai/api/IAIObject.h"
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/behaviour/CoverTerms.h"
 #include "game/ai/templates/AITemplatePlugIns.h"
@@ -34,8 +35,13 @@ void addBot(std::vector<Bot*>& bots, IAIObject* object) {
 
 }  // namespace
 
+quor::tal2::Pos3 sightPosition(Information* object) {
+    IAIObject* real = object->getAIObject();
+    return real ? real->getPosition() : object->getPosition();
+}
+
 bool inViewFrustum(const quor::tal2::Frustum& frustum, Information* object) {
-    const quor::tal2::Vec3 position(object->getPosition());
+    const quor::tal2::Vec3 position(sightPosition(object));
     const float radius = radiusOf(object);
     for (int plane = 0; plane < 6; ++plane)
         if (frustum.getPlane(plane).distanceToPoint(position) > radius)

@@ -17,7 +17,10 @@ class Bot;
 class IAIObject;
 class Information;
 
-// At most the object's radius outside each of the six planes.
+// Where a bot looks for the object of a record: where its AI object stands (a record of an enemy the side has
+// not seen yet keeps an old place); the record's own position for a record without one.
+quor::tal2::Pos3 sightPosition(Information* object);
+// At most the object's radius outside each of the six planes, at its sight position.
 bool inViewFrustum(const quor::tal2::Frustum& frustum, Information* object);
 // Whether the unit template of the object lets its soldier be seen.
 bool hasExposedSoldier(IAIObject* object);

@@ -149,7 +149,7 @@ void BotMain::testCandidate(unsigned int handle, Information* equipment, const M
         return;
     const IAIEnvironment::AIObjects ignore = sightIgnoreList(equipment, info, side);
     const Vec3 eye(camera.at(3));
-    const Vec3 position(info->getPosition());
+    const Vec3 position(sightPosition(info));
     const float distance = (position - eye).getMagnitude();
     const int rays = distance > 0.0f ? std::clamp(static_cast<int>(30.0f * radiusOf(info) / distance), 1, 10) : 10;
     const bool soldier = info->isOfType(ITSoldier);

@@ -152,7 +152,9 @@ void GWEnvironment::giveDamage(Information* target, Bot* attacker, float amount)
     if (!server || !target || !attacker)
         return;
     AIObject* object = target->getObject();
-    server->giveDamage(object ? object->getObject() : nullptr, amount, -1, attacker->getPlayerId(), attacker->getSide(),
+    // The server's damage entry takes the attacker's player id first and its team second: the kill is the
+    // bot's, and friendly fire is judged by its side. No damage type: the score names no weapon.
+    server->giveDamage(object ? object->getObject() : nullptr, amount, attacker->getPlayerId(), attacker->getSide(), -1,
         Pos3(0.0f, 0.0f, 0.0f), -1, false, true);
 }
 

@@ -12,6 +12,13 @@ using namespace quor::tal2::io;
 
 namespace bot_record {
 
+struct CountedPlan : BotScript {
+    explicit CountedPlan(int& gone) : gone(gone) {}
+    ~CountedPlan() override { ++gone; }
+    bool execute(Bot*, bool& ok, bool& finished) override { return ok = finished = true; }
+    int& gone;
+};
+
 struct CountedWaypoints : WaypointList {
     explicit CountedWaypoints(int& gone) : gone(gone) {}
     ~CountedWaypoints() override { ++gone; }
@@ -190,6 +197,13 @@ TEST_F(BotRecordTest, SetWaypointsDestroysTheListHeldBefore) {
         dropBot();
     }
     EXPECT_EQ(gone, 2) << "the bot destroys its list";
+}
+
+TEST_F(BotRecordTest, ABotThatGoesTakesItsPlanWithIt) {
+    int gone = 0;
+    makeBot().setPlan(new bot_record::CountedPlan(gone));
+    bot.reset();
+    EXPECT_EQ(gone, 1) << "a bot that leaves the game (or the game ends) leaves no plan behind";
 }
 
 }  // namespace tarvos::test

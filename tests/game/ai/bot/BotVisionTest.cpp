@@ -139,6 +139,16 @@ TEST_F(BotVisionTest, ACycleGathersSortsAndTestsNearestFirstAcrossCallsWhereTheB
     EXPECT_EQ(env.rays.size(), 3u) << "known objects are not ray-tested by sense";
 }
 
+TEST_F(BotVisionTest, AnEnemyIsLookedForWhereItIsNotWhereTheSideLastKnewIt) {
+    BotMain& made = sensingBot();
+    // The side's record of an enemy nobody saw yet still holds an old place, behind the bot and far off.
+    FakeSightObject& enemy = object(Pos3(0.0f, 0.0f, 20.0f));
+    record(enemy.handle).moveTo(Pos3(0.0f, 0.0f, -500.0f));
+    senseAt(10.0f);
+    EXPECT_NE(made.getSpottedObjectFromHandle(enemy.handle), nullptr) << "the enemy 20 m ahead is seen";
+    EXPECT_EQ(raysTo(enemy), 1u) << "the ray goes to where the enemy stands";
+}
+
 TEST_F(BotVisionTest, TheFocusZoneAdvancesAndFallsBackToZeroWhenTheCameraTurnedByTheZoneLimit) {
     BotMain& made = sensingBot();
     for (int expected : {0, 1, 2, 0, 1}) {

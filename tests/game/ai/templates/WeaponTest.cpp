@@ -85,6 +85,21 @@ TEST_F(WeaponTemplateTest, OnlyFirearmsGetBotWeapons) {
     EXPECT_EQ(debug.errors().size(), 1u) << "other objects are passed by silently";
 }
 
+TEST_F(WeaponTemplateTest, OnAnAiLevelAGunItsTemplateMakesCarriesItsBotWeapon) {
+    // The firearm is whole only once made: a bot weapon asked for while its object is still being built
+    // would find no firearm in it.
+    FakeAIMain ai;
+    ScopedSlot<IAIMain*> aiSlot(aiMain, &ai);
+    game.aiLevel = true;
+    auto* pistolTemplate = make<HandFireArmsTemplate>(CID_HandFireArmsTemplate, "pistol");
+    pistolTemplate->settings().aiTemplate = "gun";
+    auto* pistol = makeSimpleObject<HandFireArms>(pistolTemplate);
+    WeaponFireArm* bot = botWeapon(pistol);
+    ASSERT_NE(bot, nullptr) << "the pistol has no bot weapon";
+    EXPECT_EQ(bot->getFireArms(), pistol);
+    EXPECT_EQ(bot->getTemplate(), gunTemplate());
+}
+
 TEST_F(WeaponTemplateTest, TheBotWeaponIsItsGunsComponentAndHearsItsShots) {
     FireArms* w = armedGun();
     WeaponFireArm* bot = botWeapon(w);

@@ -1,0 +1,238 @@
+#include "tests/milestone/CoopGame.h"
+
+#include "core/Debug.h"
+#include "game/ai/api/IBotManager.h"
+#include "game/ai/bot/BotMain.h"
+#include "game/ai/player/AIPlayer.h"
+#include "game/api/IGame.h"
+#include "game/app/SetupContent.h"
+#include "game/rules/GameWords.h"
+#include "io/api/Console.h"
+#include "io/net/SocketManager.h"
+#include "world/api/IObjectManager.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+
+namespace tarvos::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Rounds of a whole test: neither the time limit nor the tickets end one while it runs.
+constexpr int kGameMinutes = 600;
+
+int freeCoopPort() {
+    quor::network::SocketManager sockets;
+    std::unique_ptr<quor::network::ISocket> probe(sockets.listen("127.0.0.1:0", false));
+    quor::network::ISocket::Address local;
+    return probe && probe->getLocalAddress(&local) ? int(local.port) : 0;
+}
+
+std::string wholeFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Errors and warnings on stderr, so that a run that goes wrong says why; the rest only when tracing.
+void coopToStderr(quor::tal2::DebugType type, const std::string&, const std::string& file, int line, const std::string&,
+    const std::string& text, const std::string&) {
+    std::fprintf(stderr, "%s %s:%d: %s\n", quor::tal2::debugTypeName(type), file.c_str(), line, text.c_str());
+}
+
+void coopQuiet(quor::tal2::DebugType, const std::string&, const std::string&, int, const std::string&,
+    const std::string&, const std::string&) {}
+
+// The settings lines the copy's server settings get (each replaces the line of its key).
+std::string withSettings(std::string text, const std::vector<std::pair<std::string, std::string>>& lines) {
+    for (const auto& [key, value] : lines) {
+        const std::string start = key + " ";
+        std::size_t at = text.rfind(start, 0) == 0 ? 0 : text.find("\n" + start);
+        if (at == std::string::npos) {
+            text += start + value + "\n";
+            continue;
+        }
+        if (at != 0)
+            ++at;
+        const std::size_t end = text.find('\n', at);
+        text.replace(at, end == std::string::npos ? std::string::npos : end - at, start + value);
+    }
+    return text;
+}
+
+quor::gw::ai::Bot* botOf(int id) {
+    using namespace quor::gw::ai;
+    return id >= 0 && botManager ? botManager->getBotFromId(static_cast<unsigned int>(id)) : nullptr;
+}
+
+// The text of the named parameter inside one event, or empty.
+std::string eventParam(const std::string& event, const std::string& name) {
+    const std::string key = "name=\"" + name + "\">";
+    const std::size_t at = event.find(key);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t from = at + key.size();
+    return event.substr(from, event.find('<', from) - from);
+}
+
+}  // namespace
+
+CoopGame::CoopGame(const Options& options) : mPrevious(fs::current_path()) {
+    // The per-user settings the game writes (the map list it stores) stay in the copy.
+    if (const char* documents = std::getenv("TARVOS_DOCUMENTS_DIR"))
+        mPreviousDocuments = documents;
+    setenv("TARVOS_DOCUMENTS_DIR", (mRoot.path() / "documents").c_str(), 1);
+    fs::create_directories(mRoot.path() / "documents");
+    fs::copy(TARVOS_DEMO_DATA, mRoot.path(), fs::copy_options::recursive);
+    fs::current_path(mRoot.path());
+    writeSettings(options);
+    mHosted = start() && host(options.mode);
+}
+
+CoopGame::~CoopGame() {
+    if (mEngine) {
+        if (mSetup.worldLoaded())
+            mSetup.getContent().unloadWorld();
+        mSetup.closeWorld();
+        mSetup.endServices();
+        mSetup.closeEngine(false);
+    }
+    fs::current_path(mPrevious);
+    if (mPreviousDocuments)
+        setenv("TARVOS_DOCUMENTS_DIR", mPreviousDocuments->c_str(), 1);
+    else
+        unsetenv("TARVOS_DOCUMENTS_DIR");
+}
+
+bool CoopGame::start() {
+    mEngine = true;
+    const bool tracing = std::getenv("TARVOS_COOP_TRACE") != nullptr;
+    for (int type = 0; type < quor::tal2::kDebugTypeCount; ++type) {
+        const auto channel = static_cast<quor::tal2::DebugType>(type);
+        const bool shown = tracing || channel == quor::tal2::DebugType::Error ||
+                           channel == quor::tal2::DebugType::Warning || channel == quor::tal2::DebugType::Assert;
+        quor::tal2::setDebugCallback(channel, shown ? &coopToStderr : &coopQuiet);
+    }
+    mSetup.setDedicatedServer(true);
+    const struct {
+        bool (quor::gw::Setup::*step)();
+        const char* name;
+    } steps[] = {{&quor::gw::Setup::initModules, "initModules"}, {&quor::gw::Setup::initMultiPlayer, "initMultiPlayer"},
+        {&quor::gw::Setup::initLocal, "initLocal"}, {&quor::gw::Setup::initFileSystem, "initFileSystem"},
+        {&quor::gw::Setup::initModDll, "initModDll"}};
+    for (const auto& s : steps)
+        if (!(mSetup.*s.step)()) {
+            mStatus = std::string(s.name) + " failed";
+            return false;
+        }
+    // Scripts name other scripts relative to their own folder, as in the programs.
+    if (quor::tal2::io::mainConsole)
+        quor::tal2::io::mainConsole->setUseRelativePaths(true);
+    mSetup.getContent().initCustomGames();
+    mSetup.loadArchives(mSetup.getModId());
+    if (!mSetup.initConsole() || !mSetup.initTime()) {
+        mStatus = "initConsole or initTime failed";
+        return false;
+    }
+    return true;
+}
+
+void CoopGame::writeSettings(const Options& options) {
+    // The copy's settings, which the engine's start (the running mod and mode from the map list) and the
+    // server's first game read as the program's would.
+    const fs::path settings = mRoot.path() / "Mods/TARVOS/Settings";
+    mPort = freeCoopPort();
+    const std::string serverSettings = withSettings(wholeFile(settings / "ServerSettings.con"),
+        {{"game.serverIP", "127.0.0.1"}, {"game.serverPort", std::to_string(mPort)},
+            {"game.serverGameTime", std::to_string(kGameMinutes)}, {"game.serverMaxPlayers", "48"},
+            {"game.serverGameStartDelay", "0"}, {"game.serverGameRoundStartDelay", "0"},
+            {"game.serverSpawnTime", std::to_string(options.spawnTime)}, {"game.serverSpawnDelay", "0"},
+            {"game.serverNumberOfRounds", "1"}, {"game.serverEventLogging", "1"},
+            {"game.serverEventLogCompression", "0"}});
+    std::ofstream(settings / "ServerSettings.con", std::ios::binary | std::ios::trunc) << serverSettings;
+    std::ofstream(settings / "maplist.con", std::ios::binary | std::ios::trunc)
+        << "game.addLevel demo " << options.mode << " TARVOS\ngame.setCurrentLevel demo " << options.mode
+        << " TARVOS\n";
+    // Run after the level's bot script: a bench's larger bot count.
+    if (options.maxBots > 0)
+        std::ofstream(settings / "ServerAutoexec.con", std::ios::binary | std::ios::trunc)
+            << "aiSettings.setMaxNBots " << options.maxBots << "\n";
+}
+
+bool CoopGame::host(const std::string& mode) {
+    // The server program reads the mode with the running mod, a step of its engine start the game's
+    // build does not take here.
+    mSetup.setServerGamePlayMode(quor::gw::stringToGPM(mode));
+    if (!mSetup.initWorld() || !quor::gw::getGameServer()) {
+        mStatus = "the demo level was not hosted";
+        return false;
+    }
+    return true;
+}
+
+void CoopGame::tick() {
+    quor::gw::game->update(1, kTick);
+    if (quor::tal2::world::objectManager)
+        quor::tal2::world::objectManager->handleFrameUpdates(kTick);
+    ++mTicks;
+}
+
+std::string CoopGame::command(const std::string& line) {
+    std::string result;
+    if (quor::tal2::io::mainConsole)
+        // With a script's access, as the server's own screen and remote console have it.
+        quor::tal2::io::mainConsole->executeLine(line + "\n", result, false, false, false, true, true);
+    while (!result.empty() && (result.back() == '\n' || result.back() == '\r'))
+        result.pop_back();
+    return result;
+}
+
+std::vector<int> CoopGame::bots() {
+    std::vector<int> ids;
+    std::istringstream lines(command("AI.getAllBots"));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line[0] >= '0' && line[0] <= '9')
+            ids.push_back(std::atoi(line.c_str()));
+    return ids;
+}
+
+int CoopGame::botSide(int bot) { return std::atoi(command("AI.getBotSide " + std::to_string(bot)).c_str()); }
+
+int CoopGame::botPlayerId(int bot) {
+    quor::gw::ai::Bot* found = botOf(bot);
+    quor::gw::ai::AIPlayer* player = found ? found->getPlayer() : nullptr;
+    return player ? player->getId() : -1;
+}
+
+std::string CoopGame::eventLog() const {
+    const fs::path logs = mRoot.path() / "Mods/TARVOS/Logs";
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(logs, error))
+        if (entry.path().filename().string().rfind("ev_" + std::to_string(mPort) + "-", 0) == 0)
+            return wholeFile(entry.path());
+    return {};
+}
+
+std::vector<ScoreEvent> scoreEvents(const std::string& log) {
+    std::vector<ScoreEvent> events;
+    const std::string open = "<gw:event name=\"scoreEvent\"";
+    for (std::size_t at = log.find(open); at != std::string::npos; at = log.find(open, at + 1)) {
+        const std::size_t end = log.find("</gw:event>", at);
+        const std::string event = log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        ScoreEvent score;
+        const std::string player = eventParam(event, "player_id");
+        const std::string victim = eventParam(event, "victim_id");
+        score.player = player.empty() ? -1 : std::atoi(player.c_str());
+        score.victim = victim.empty() ? -1 : std::atoi(victim.c_str());
+        score.type = eventParam(event, "score_type");
+        events.push_back(score);
+    }
+    return events;
+}
+
+}  // namespace tarvos::test

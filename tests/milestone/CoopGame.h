@@ -1,0 +1,91 @@
+#pragma once
+// The demo level hosted in this process as a co-operative game with bots, as the server program hosts its
+// first game: a copy of the build's demo game root (Data/) as the working folder, its map list naming the
+// demo level in co-operative mode, its server settings on 127.0.0.1 at a port the system picked with the
+// event log on and short start and spawn waits, the application object's engine and world steps without
+// renderer, sound or menus. tick() is one server frame: the game's ticks (the AI runs in them) and the
+// objects' frame updates (control points among them). Tests and the bench reach the bots through the
+// main console's AI commands. Used by tests and by the bench: no test framework here.
+#include "game/app/Setup.h"
+#include "tests/support/TempDir.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvos::test {
+
+class CoopGame {
+public:
+    static constexpr float kTick = 1.0f / 30;
+
+    struct Options {
+        // The bots the AI fills the game with (the demo's own setting when 0).
+        int maxBots = 0;
+        // Seconds a killed bot waits for its next wave.
+        int spawnTime = 5;
+        // The level's mode word in the map list: another mode hosts the demo without bots, for the chain
+        // from a bot player's input to its kills.
+        std::string mode = "GPM_COOP";
+    };
+
+    // The engine starts once in a process: one game serves a whole test program or bench run.
+    explicit CoopGame(const Options& options);
+    CoopGame() : CoopGame(Options()) {}
+    ~CoopGame();
+    CoopGame(const CoopGame&) = delete;
+    CoopGame& operator=(const CoopGame&) = delete;
+
+    // Whether the game is hosted; what went wrong when not.
+    bool hosted() const { return mHosted; }
+    const std::string& status() const { return mStatus; }
+
+    void tick();
+    // Ticks until the condition holds or the server time (s) passed; whether it held.
+    template <class Condition>
+    bool runUntil(Condition condition, float seconds) {
+        for (float t = 0.0f; t < seconds; t += kTick) {
+            if (condition())
+                return true;
+            tick();
+        }
+        return condition();
+    }
+    double serverTime() const { return mTicks * static_cast<double>(kTick); }
+
+    // The answer of a console line (without its line end).
+    std::string command(const std::string& line);
+    // The bots' ids (AI.getAllBots) and their sides.
+    std::vector<int> bots();
+    int botSide(int bot);
+    // The AI's player id of a bot: the game player's id it drives; -1 when unknown.
+    int botPlayerId(int bot);
+    // The event log as written so far.
+    std::string eventLog() const;
+
+private:
+    void writeSettings(const Options& options);
+    bool start();
+    bool host(const std::string& mode);
+
+    std::filesystem::path mPrevious;
+    std::optional<std::string> mPreviousDocuments;
+    TempDir mRoot;
+    quor::gw::Setup mSetup;
+    int mPort = 0;
+    bool mEngine = false;
+    bool mHosted = false;
+    std::string mStatus;
+    long mTicks = 0;
+};
+
+// The score events of an event log: each one's player id, score type and victim id (-1 when none).
+struct ScoreEvent {
+    int player = -1;
+    std::string type;
+    int victim = -1;
+};
+std::vector<ScoreEvent> scoreEvents(const std::string& log);
+
+}  // namespace tarvos::test

@@ -1,10 +1,10 @@
 #pragma once
 // What the move statements meet of a bot and the ground: a bot whose path following the test scripts (whether
 // a path can be set up, the cell it steers to, whether it lost its path or reached its end) and that notes
-// the paths it was asked for, and carries the test's input record, strategic path and potential obstacles;
-// one on foot with its player and attackers; an environment with flat ground and a water surface the test
-// raises, and one with the sloped ground, area values and incoming fire of a placed soldier; and path finding
-// whose box around a point, or whose levels, are the test's.
+// the paths it was asked for, and carries the test's input record, strategic path (less the nodes dropped)
+// and potential obstacles; one on foot with its player and attackers; an environment with flat ground and a
+// water surface the test raises, and one with the sloped ground, area values and incoming fire of a placed
+// soldier; and path finding whose box around a point, or whose levels, are the test's.
 #include "game/ai/api/IAIEnvironment.h"
 #include "game/ai/api/IBotManager.h"
 #include "tests/fakes/FakeAIPathfinding.h"
@@ -54,6 +54,10 @@ struct FakeMovingBot : quor::gw::ai::Bot {
         return i < strategicPath.size() ? strategicPath[i] : quor::gw::ai::MapPos(0, 0, 0);
     }
     unsigned short getStrategicPathPosition() override { return strategicPosition; }
+    void dropStrategicPathNode() override {
+        if (strategicPosition < strategicPath.size())
+            strategicPath.erase(strategicPath.begin() + strategicPosition);
+    }
     std::vector<unsigned int> getPotentialObstacles() override { return obstacles; }
 
     int side = 1;

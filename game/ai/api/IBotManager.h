@@ -203,6 +203,8 @@ public:
     virtual unsigned short getStrategicPathLength() { return 0; }
     virtual unsigned short getStrategicPathPosition() { return 0; }
     virtual MapPos getStrategicPathCoord(unsigned short) { return MapPos(); }
+    // The entries that walk from strategic node to strategic node themselves drop the one they reached.
+    virtual void dropStrategicPathNode() {}
     virtual unsigned short getLocalPathLength() { return 0; }
     virtual int getLocalPathPosition() { return -1; }
     virtual MapPos getLocalPathCoord(unsigned short) { return MapPos(); }

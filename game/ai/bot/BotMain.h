@@ -175,6 +175,7 @@ public:
     unsigned short getStrategicPathLength() override;
     unsigned short getStrategicPathPosition() override;
     MapPos getStrategicPathCoord(unsigned short i) override;
+    void dropStrategicPathNode() override;
     unsigned short getLocalPathLength() override;
     int getLocalPathPosition() override;
     MapPos getLocalPathCoord(unsigned short i) override;

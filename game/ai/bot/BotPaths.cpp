@@ -264,6 +264,16 @@ MapPos BotMain::getStrategicPathCoord(unsigned short i) {
     return i < activePath->strategicPath.size() ? activePath->strategicPath[i] : MapPos(0, 0, 0);
 }
 
+void BotMain::dropStrategicPathNode() {
+    Path& path = *activePath;
+    if (path.strategicPath.empty())
+        return;
+    // Kept as the local search keeps the node it reached, so new obstacles can lead back to it.
+    path.lastStrategicNode = path.strategicPath.front();
+    path.set(Path::HasLastStrategicNode, true);
+    path.strategicPath.pop_front();
+}
+
 unsigned short BotMain::getLocalPathLength() { return static_cast<unsigned short>(activePath->localPath.size()); }
 
 int BotMain::getLocalPathPosition() {

@@ -6,6 +6,7 @@
 #include "game/ai/entry/EntryStatement.h"
 #include "game/ai/entry/InfanteryControl.h"
 #include "game/ai/entry/ManoeuvreDecision.h"
+#include "game/ai/entry/ReducedDetailMove.h"
 #include "game/ai/entry/SoldierEntrySteps.h"
 #include "game/ai/main/Checkpoints.h"
 #include "game/ai/plan/BAPAMoveTo.h"
@@ -59,7 +60,8 @@ bool EntryMoveToLightSoldier::execute(BAPStatement* statement, Bot* bot, bool& o
     Pos3 Q = soldier->getPosition();
     const Pos2 P(Q.x, Q.z);
     const MapPos cell = bot->getStrategicPathCoord(bot->getStrategicPathPosition());
-    const Vec2 d = normalisedXZ(Pos2(static_cast<float>(cell.getX()), static_cast<float>(cell.getZ())) - P);
+    const Vec2 toGoal = Pos2(static_cast<float>(cell.getX()), static_cast<float>(cell.getZ())) - P;
+    const Vec2 d = normalisedXZ(toGoal);
 
     const int pose = object.getSoldierPose();
     const float control = aiEnvironment ? aiEnvironment->getControl(bot) : 0.0f;
@@ -82,6 +84,7 @@ bool EntryMoveToLightSoldier::execute(BAPStatement* statement, Bot* bot, bool& o
     placed.at(3) = Q;
     object.setTransformation(placed, bot->getSide());
     move->setStatus(0);
+    passReachedStrategicNode(bot, toGoal.getMagnitude(), step);
     return true;
 }
 

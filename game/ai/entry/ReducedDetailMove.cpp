@@ -163,6 +163,11 @@ bool runMediumMove(BAPStatement* statement, Bot* bot, bool& ok, bool& finished, 
     return true;
 }
 
+void passReachedStrategicNode(Bot* bot, float distance, float step) {
+    if (distance <= std::max(step, bot->getMaxPathPosRemovalDistance()))
+        bot->dropStrategicPathNode();
+}
+
 bool runLightMove(BAPStatement* statement, Bot* bot, bool& ok, bool& finished) {
     checkpointPassed("EntryMoveToLight", __LINE__);
     BAPAMoveTo* move = openMove(statement, bot, "EntryMoveToLight", false, ok, finished);
@@ -177,7 +182,8 @@ bool runLightMove(BAPStatement* statement, Bot* bot, bool& ok, bool& finished) {
         return true;
     const MapPos goal = bot->getStrategicPathCoord(bot->getStrategicPathPosition());
     Vec3 q = own->getPosition();
-    const Vec2 D = normalisedXZ(Vec2(static_cast<float>(goal.getX()) - q.x, static_cast<float>(goal.getZ()) - q.z));
+    const Vec2 toGoal(static_cast<float>(goal.getX()) - q.x, static_cast<float>(goal.getZ()) - q.z);
+    const Vec2 D = normalisedXZ(toGoal);
     GroundVehicle vehicle;
     readGroundVehicle(own, vehicle);
     const float step = 0.65f * vehicle.maxSpeed * reduced_detail::timeStep();
@@ -192,6 +198,7 @@ bool runLightMove(BAPStatement* statement, Bot* bot, bool& ok, bool& finished) {
     reduced_detail::place(m, right, n, ground::crossOf(right, n), q);
     object->setTransformation(m, bot->getSide());
     move->setStatus(0);
+    passReachedStrategicNode(bot, toGoal.getMagnitude(), step);
     return true;
 }
 

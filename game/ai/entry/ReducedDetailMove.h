@@ -26,6 +26,9 @@ struct MediumMoveRules {
 // Set ok and finished on every path; true.
 bool runMediumMove(BAPStatement* statement, Bot* bot, bool& ok, bool& finished, const MediumMoveRules& rules);
 bool runLightMove(BAPStatement* statement, Bot* bot, bool& ok, bool& finished);
+// A Light move whose step of this length reaches the strategic node this far away drops the node, so that
+// the next step heads for the one after it; nothing else drains the strategic path at Light.
+void passReachedStrategicNode(Bot* bot, float distance, float step);
 
 // target = source turned by angle (radians, held to [-1000, 1000]) about the up axis; target.y = 0.
 void rotateAboutUp(const quor::tal2::Vec3& source, quor::tal2::Vec3& target, float angle);

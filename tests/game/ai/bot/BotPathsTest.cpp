@@ -181,6 +181,23 @@ TEST_F(BotPaths, AChunkToAStrategicNodeSearchesARandomRadiusRaisedToTheAvoidCirc
     }
 }
 
+TEST_F(BotPaths, ADroppedStrategicNodeIsKeptAsTheLastOne) {
+    seatBot(Pos3(10.0f, 0.0f, 10.0f));
+    paths.strategicNodes = {MapPos(10, 0, 10), MapPos(60, 0, 10), MapPos(80, 0, 10)};
+    ASSERT_TRUE(bot->initPathfinding(Pos3(80.0f, 0.0f, 10.0f), 0, 1.0f));
+    update();
+    ASSERT_EQ(bot->getStrategicPathLength(), 2u);
+    bot->dropStrategicPathNode();
+    EXPECT_EQ(bot->getStrategicPathLength(), 1u);
+    EXPECT_EQ(bot->getStrategicPathCoord(bot->getStrategicPathPosition()), MapPos(80, 0, 10));
+    EXPECT_TRUE(path().has(BotPath::HasLastStrategicNode));
+    EXPECT_EQ(path().lastStrategicNode, MapPos(60, 0, 10));
+    bot->dropStrategicPathNode();
+    bot->dropStrategicPathNode();
+    EXPECT_EQ(bot->getStrategicPathLength(), 0u) << "an empty path stays empty";
+    EXPECT_EQ(path().lastStrategicNode, MapPos(80, 0, 10));
+}
+
 TEST_F(BotPaths, ResetLosesEveryPathAndItsEngine) {
     seatBot(Pos3(10.0f, 0.0f, 10.0f));
     paths.strategicNodes = {MapPos(10, 0, 10), MapPos(80, 0, 10)};

@@ -185,6 +185,31 @@ TEST_F(LowerDetail, TheLightMoveFollowsTheStrategicPathKeepingItsHeightAboveGrou
     EXPECT_TRUE(run(entry, move) == (Tick{true, true})) << "only the break condition ends it";
 }
 
+TEST_F(LowerDetail, TheLightMoveDropsEachStrategicNodeItReachesAndHeadsForTheNext) {
+    vehicle(Pos3(0.0f, 2.0f, 0.0f));
+    bot.removalDistance = 0.0f;
+    const std::vector<MapPos> nodes = {MapPos(3, 0, 0), MapPos(3, 0, 3), MapPos(-1, 0, 3)};
+    bot.strategicPath = nodes;
+    ScriptedMove move(0, stop, Pos2(0.0f, -50.0f));
+    EntryMoveToLight entry;
+    std::vector<Vec3> track;
+    for (int tick = 0; tick < 40 && !bot.strategicPath.empty(); ++tick) {
+        EXPECT_TRUE(run(entry, move) == (Tick{true, false}));
+        track.push_back(position());
+    }
+    EXPECT_TRUE(bot.strategicPath.empty()) << "every node passed";
+    // 0.65 m a step: each node lies within one step of the track.
+    for (const MapPos& n : nodes) {
+        float nearest = 1e9f;
+        for (const Vec3& at : track)
+            nearest = std::min(nearest, Vec2(at.x - float(n.x), at.z - float(n.z)).getMagnitude());
+        EXPECT_LE(nearest, 0.65f) << n.x << " " << n.z;
+    }
+    const Vec3 last = position();
+    EXPECT_TRUE(run(entry, move) == (Tick{true, false}));
+    EXPECT_EQ(position(), last) << "past the last node it waits";
+}
+
 TEST(RotateAboutUp, TurnsInTheGroundPlaneAndHoldsTheAngle) {
     Vec3 out;
     rotateAboutUp(Vec3(0.0f, 5.0f, 1.0f), out, 1.5707964f);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvos::test::ai_soldier_placement {
@@ -189,6 +190,35 @@ TEST_F(SoldierPlacement, LightWalksTheStrategicPathKeepingItsHeightAboveGround) 
     EXPECT_EQ(move->updates, 0) << "the move's own points are not used";
 }
 
+TEST_F(SoldierPlacement, LightPassesEachStrategicNodeOnToTheNext) {
+    // Walks the path at 2 m a step and answers the number of steps until every node was dropped.
+    auto walk = [&](float removal, std::vector<Vec3>& track) {
+        place(Pos3(0.0f, 1.0f, 0.0f), Vec3(1.0f, 0.0f, 0.0f));
+        bot.removalDistance = removal;
+        bot.strategicPath = {MapPos(6, 0, 0), MapPos(6, 0, 8), MapPos(0, 0, 8)};
+        auto move = pointMove();
+        for (int tick = 0; tick < 30 && !bot.strategicPath.empty(); ++tick) {
+            EXPECT_TRUE(run(light, *move) == (Tick{true, false}));
+            track.push_back(at());
+        }
+        EXPECT_TRUE(bot.strategicPath.empty()) << removal;
+        const Vec3 last = at();
+        run(light, *move);
+        expectNear(at(), last, "past the last node it waits");
+        return track.size();
+    };
+    std::vector<Vec3> track;
+    EXPECT_EQ(walk(0.0f, track), 10u) << "3 + 4 + 3 steps, the last of each onto its node";
+    auto onTrack = [&](const Vec3& corner) {
+        return std::any_of(track.begin(), track.end(),
+            [&](const Vec3& p) { return (p - corner).getMagnitude() < 1e-4f; });
+    };
+    for (const Vec3& corner : {Vec3(6.0f, 1.0f, 0.0f), Vec3(6.0f, 1.0f, 8.0f), Vec3(0.0f, 1.0f, 8.0f)})
+        EXPECT_TRUE(onTrack(corner)) << corner.x << " " << corner.z;
+    std::vector<Vec3> early;
+    EXPECT_LT(walk(4.5f, early), 10u) << "a node within the bot's removal distance counts as reached";
+}
+
 TEST_F(SoldierPlacement, PlacedSoldiersStandInARightHandedFrame) {
     for (const Pos2& goal : {Pos2(10, 0), Pos2(-10, 0), Pos2(3, -7), Pos2(-6, 8)}) {
         place(Pos3(0.0f, 0.0f, 0.0f));
@@ -221,10 +251,11 @@ TEST_F(SoldierPlacement, LightWaitsWithoutPathNeverFinishesAndPressesThePoseKeys
     EXPECT_TRUE(run(light, *move) == (Tick{true, false})) << "no strategic path: wait";
     expectNear(at(), Vec3(0.0f, 0.0f, 0.0f), "not moved");
 
-    bot.strategicPath = {MapPos(0, 0, 0)};
+    bot.strategicPath = {MapPos(0, 0, 0), MapPos(0, 0, 100)};
     const Mat4 before = placed();
-    EXPECT_TRUE(run(light, *move) == (Tick{true, false})) << "on the goal it still runs";
-    expectNear(placed().at(2), Vec3(before.at(2)), "on the goal it keeps its axes");
+    EXPECT_TRUE(run(light, *move) == (Tick{true, false})) << "on the node it still runs";
+    expectNear(placed().at(2), Vec3(before.at(2)), "on the node it keeps its axes");
+    EXPECT_EQ(bot.strategicPath.size(), 1u) << "and drops the node";
 
     move->setFireObjectsThreshold(1.5f);
     move->setIncommingFirePose(SPLying);

@@ -74,6 +74,12 @@ GhostObject* GhostManager::ghostObject(NetworkableDescriptor* descriptor, float 
         return nullptr;
     if (GhostObject* ghost = findGhost(descriptor->mNetworkId)) {
         ghost->mState = GAUpdate;
+        // An object made under the id of one whose removal has not gone out yet (a respawned soldier takes
+        // over his camera's id) is a new ghost: its whole state goes, from its own descriptor.
+        if (ghost->mDescriptor != descriptor) {
+            startGhost(*ghost, descriptor, priority);
+            return ghost;
+        }
         if (!(keepHigher && ghost->mPriority < kUrgentPriority && ghost->mPriority > priority))
             ghost->mPriority = priority;
         return ghost;
@@ -93,27 +99,36 @@ GhostObject* GhostManager::ghostObject(NetworkableDescriptor* descriptor, float 
     ghost->mGhostId = mFreeGhostIds.front();
     mFreeGhostIds.pop_front();
     ghost->mNetworkId = descriptor->mNetworkId;
-    ghost->mPriority = kUrgentPriority;
-    ghost->mDescriptor = descriptor;
-    ghost->mGroupCount = static_cast<int>(descriptor->mGroups.size());
-    if (descriptor->mGroups.size() > NetworkableStateMask::kWords)
-        debugError() << "To many statemasks";
-    setAll(ghost->mStateMasks, 0xFFFFFFFFu);
-    ghost->mIsStatic = priority < 0.0f;
-    if (!mGhostable.count(ghost->mNetworkId)) {
-        const world::INetworkable* root = descriptor->getRootNetworkable();
-        const io::INetworkableInfo* info = root ? root->mInfo : nullptr;
-        ghost->mInScope = info && info->getForceNetworkableId();
-    }
+    startGhost(*ghost, descriptor, priority);
     mGhosts[ghost->mGhostId] = ghost;
     mGhostsByNetworkId[ghost->mNetworkId] = ghost;
     return ghost;
 }
 
+void GhostManager::startGhost(GhostObject& ghost, NetworkableDescriptor* descriptor, float priority) {
+    ghost.mPriority = kUrgentPriority;
+    ghost.mDescriptor = descriptor;
+    ghost.mGroupCount = static_cast<int>(descriptor->mGroups.size());
+    if (descriptor->mGroups.size() > NetworkableStateMask::kWords)
+        debugError() << "To many statemasks";
+    setAll(ghost.mStateMasks, 0xFFFFFFFFu);
+    ghost.mIsStatic = priority < 0.0f;
+    ghost.mInScope = true;
+    if (!mGhostable.count(ghost.mNetworkId)) {
+        const world::INetworkable* root = descriptor->getRootNetworkable();
+        const io::INetworkableInfo* info = root ? root->mInfo : nullptr;
+        ghost.mInScope = info && info->getForceNetworkableId();
+    }
+}
+
 void GhostManager::removeGhostObject(NetworkableDescriptor* descriptor) {
-    if (descriptor)
-        if (GhostObject* ghost = findGhost(descriptor->mNetworkId))
-            removeGhostObject(ghost);
+    if (!descriptor)
+        return;
+    if (GhostObject* ghost = findGhost(descriptor->mNetworkId); ghost && ghost->mDescriptor == descriptor) {
+        removeGhostObject(ghost);
+        // The descriptor goes with its object; the removal needs only the id.
+        ghost->mDescriptor = nullptr;
+    }
 }
 
 void GhostManager::removeGhostObject(GhostObject* ghost) {

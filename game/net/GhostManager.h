@@ -90,6 +90,8 @@ public:
     bool getSpecialEventFlag() const override { return mSpecialEventFlag; }
 
     void removeGhostObject(GhostObject* ghost);
+    // The ghost as new for the descriptor: urgent, every group pending, in scope once the client knows it.
+    void startGhost(GhostObject& ghost, NetworkableDescriptor* descriptor, float priority);
     // Frees the ghosts whose removal went out (all: every one marked for removal).
     void removeOldGhosts(bool all);
 

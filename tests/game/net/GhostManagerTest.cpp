@@ -211,6 +211,43 @@ TEST_F(GhostManagerTest, ARefreshBeforeTheNextPacketCancelsTheRemoval) {
     EXPECT_TRUE(clientSide.at(513).mGhostActive);
 }
 
+// A soldier made under the network id of the camera he replaces, before the camera's removal went out: the
+// ghost is the soldier's from then on, all of his state goes from his own descriptor, and he stays in step.
+TEST_F(GhostManagerTest, AnObjectMadeUnderAnIdWhoseRemovalIsPendingGoesOutWholeAsItself) {
+    addUnit(513, 1);
+    GhostObject* before = ghost(513);
+    sendUntilQuiet(3);
+    for (GhostSide* side : {&serverSide, &clientSide}) {
+        side == &clientSide ? onClient() : onServer();
+        if (side == &serverSide)
+            server().removeGhostObject(side->manager->getDescriptor(513));
+        side->manager->removeObject(513);
+        side->units.erase(513);
+    }
+    addUnit(513, 3);
+    change(513, 7);
+    onServer();
+    quor::tal2::io::NetworkableDescriptor* made = serverSide.manager->getDescriptor(513);
+    GhostObject* revived = ghost(513, 2.0f);
+    ASSERT_EQ(revived, before);
+    EXPECT_EQ(revived->mDescriptor, made);
+    EXPECT_EQ(revived->mGroupCount, 3);
+    EXPECT_EQ(revived->mPriority, 10000.0f);
+    EXPECT_TRUE(allPending(*revived));
+
+    serverFrame();
+    const GhostBlock block = send();
+    ASSERT_EQ(block.entries.size(), 1u);
+    EXPECT_EQ(block.entries[0].action, 1u);
+    EXPECT_EQ(block.entries[0].networkId, 513u);
+    for (int group = 0; group < 3; ++group)
+        EXPECT_TRUE(inStep(513, group)) << group;
+    change(513, 8);
+    serverFrame();
+    send();
+    EXPECT_TRUE(inStep(513, 2));
+}
+
 TEST_F(GhostManagerTest, WithEveryGhostIdTakenTheNextGhostIsRefused) {
     onServer();
     for (unsigned short id = 513; id < 513 + 1024; ++id)

@@ -20,7 +20,8 @@ namespace {
 
 // As the system test's rows: a row still open after this much server time fails.
 constexpr float kRowSeconds = 240.0f;
-// Open: only one bot (the jeep's driver) reaches the middle point yet, later than the row's limit.
+// Each side sends one bot to the middle point yet, and two teams inside its radius freeze it until one of them
+// falls: the first to come alone takes it, after the row's limit in some runs.
 constexpr float kCaptureSeconds = 480.0f;
 
 class CoopGameTest : public ::testing::Test {
@@ -51,7 +52,7 @@ protected:
 
 std::unique_ptr<CoopGame> CoopGameTest::game;
 
-// Open: the fill gives one side five bots and the other three.
+// Open: in some runs the fill gives one side five bots and the other three.
 TEST_F(CoopGameTest, DISABLED_BotsFillBothTeams) {
     ASSERT_TRUE(game->runUntil([] { return game->bots().size() == 8; }, 30.0f)) << game->command("AI.getAllBots");
     std::map<int, int> perSide;

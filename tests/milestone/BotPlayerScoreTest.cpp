@@ -137,7 +137,7 @@ TEST_F(BotPlayerScoreTest, ABotHoldingTheMiddlePointTakesItAndScoresAnAttack) {
     GWPlayer* bot = botPlayer("Taker", 2);
     ASSERT_TRUE(bot);
     ASSERT_TRUE(game->runUntil([&] { return inSoldier(bot); }, 60.0f));
-    // Inside the point's radius (20 m around 512/512), past its ten seconds of getting control.
+    // Inside the point's radius (50 m around 512/512), past its ten seconds of getting control.
     auto attack = [&] {
         for (const ScoreEvent& e : scoreEvents(game->eventLog()))
             if (e.type == "Attack" && e.player == bot->getId())

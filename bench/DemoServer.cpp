@@ -1,25 +1,19 @@
 #include "bench/DemoServer.h"
 
-#include "core/Debug.h"
 #include "game/api/GameStatus.h"
 #include "game/api/IGame.h"
 #include "game/api/ServerSettings.h"
-#include "game/app/SetupContent.h"
 #include "game/app/SetupMapList.h"
 #include "game/app/SetupServerSettings.h"
 #include "game/rules/GWPlayer.h"
 #include "io/api/Console.h"
 #include "io/api/Input.h"
-#include "io/net/SocketManager.h"
 #include "world/api/IObject.h"
 #include "world/api/IObjectTemplate.h"
 #include "world/game/GameObjectTypes.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/game/firearms/FireArms.h"
 #include "world/game/soldier/GWSoldier.h"
-
-#include <cstdio>
-#include <memory>
 
 namespace quor::tal2::bench {
 
@@ -35,22 +29,6 @@ constexpr int kSpawnTicks = 30 * 60;
 constexpr int kScriptTicks = 150;
 constexpr int kShotTick = 130;
 
-int freeUdpPort() {
-    quor::network::SocketManager sockets;
-    std::unique_ptr<quor::network::ISocket> probe(sockets.listen("127.0.0.1:0", false));
-    quor::network::ISocket::Address local;
-    return probe && probe->getLocalAddress(&local) ? int(local.port) : 0;
-}
-
-// Errors and warnings on stderr (a run that goes wrong says why); the rest of the log stays quiet.
-void toStderr(DebugType type, const std::string&, const std::string& file, int line, const std::string&,
-    const std::string& text, const std::string&) {
-    std::fprintf(stderr, "%s %s:%d: %s\n", debugTypeName(type), file.c_str(), line, text.c_str());
-}
-
-void quietLog(DebugType, const std::string&, const std::string&, int, const std::string&, const std::string&,
-    const std::string&) {}
-
 bool runScript(const std::string& path) {
     std::string result;
     const std::string none;
@@ -65,61 +43,18 @@ bool inSoldier(GWPlayer* player) {
 
 }  // namespace
 
-DemoServer::DemoServer() : mPrevious(std::filesystem::current_path()) {
-    std::filesystem::copy(TARVOS_DEMO_DATA, mRoot.path(), std::filesystem::copy_options::recursive);
-    std::filesystem::current_path(mRoot.path());
-    mHosted = start() && host();
-}
+DemoServer::DemoServer() { mHosted = mHost.start({}, mStatus) && host(); }
 
-bool DemoServer::join(int players) {
-    return mHosted && makePlayers(players - int(mPlayers.size()));
-}
+bool DemoServer::join(int players) { return mHosted && makePlayers(players - int(mPlayers.size())); }
 
-DemoServer::~DemoServer() {
-    if (mEngine) {
-        if (mSetup.worldLoaded())
-            mSetup.getContent().unloadWorld();
-        mSetup.closeWorld();
-        mSetup.endServices();
-        mSetup.closeEngine(false);
-    }
-    std::filesystem::current_path(mPrevious);
-}
-
-bool DemoServer::start() {
-    mEngine = true;
-    for (int type = 0; type < kDebugTypeCount; ++type) {
-        const auto channel = static_cast<DebugType>(type);
-        const bool shown = channel == DebugType::Error || channel == DebugType::Warning || channel == DebugType::Assert;
-        setDebugCallback(channel, shown ? &toStderr : &quietLog);
-    }
-    mSetup.setDedicatedServer(true);
-    const struct {
-        bool (quor::gw::Setup::*step)();
-        const char* name;
-    } early[] = {{&quor::gw::Setup::initModules, "initModules"}, {&quor::gw::Setup::initMultiPlayer, "initMultiPlayer"},
-        {&quor::gw::Setup::initLocal, "initLocal"}, {&quor::gw::Setup::initFileSystem, "initFileSystem"},
-        {&quor::gw::Setup::initModDll, "initModDll"}};
-    for (const auto& s : early)
-        if (!(mSetup.*s.step)()) {
-            mStatus = std::string(s.name) + " failed";
-            return false;
-        }
-    mSetup.getContent().initCustomGames();
-    mSetup.loadArchives(mSetup.getModId());
-    if (!mSetup.initConsole() || !mSetup.initTime()) {
-        mStatus = "initConsole or initTime failed";
-        return false;
-    }
-    return true;
-}
+DemoServer::~DemoServer() = default;
 
 bool DemoServer::host() {
     // As the server program serves its first game: its settings, then the map list's first level.
     mSetup.getServerSettingsPart().loadServerSettings();
     quor::gw::ServerSettings& settings = mSetup.editServerSettings();
     settings.serverIP = "127.0.0.1";
-    settings.serverPort = freeUdpPort();
+    settings.serverPort = tarvos::test::DemoHost::freePort();
     settings.maxPlayers = 64;
     settings.gameTime = kGameMinutes;
     settings.gameStartDelay = 0;

@@ -8,8 +8,7 @@
 // which the tick turns into their actions: throttle, turn, and now and then a single shot. tick() is one
 // server tick (IGame::update) after the inputs.
 #include "core/Vector.h"
-#include "game/app/Setup.h"
-#include "tests/support/TempDir.h"
+#include "tests/milestone/DemoHost.h"
 
 #include <string>
 #include <vector>
@@ -45,15 +44,12 @@ public:
     int rounds() const;
 
 private:
-    bool start();
     bool host();
     bool makePlayers(int count);
     void handActions();
 
-    std::filesystem::path mPrevious;
-    tarvos::test::TempDir mRoot;
-    quor::gw::Setup mSetup;
-    bool mEngine = false;
+    tarvos::test::DemoHost mHost;
+    quor::gw::Setup& mSetup = mHost.setup();
     bool mHosted = false;
     std::string mStatus;
     std::vector<quor::gw::GWPlayer*> mPlayers;

@@ -1,21 +1,16 @@
 #include "tests/milestone/CoopGame.h"
 
-#include "core/Debug.h"
 #include "game/ai/api/IBotManager.h"
 #include "game/ai/bot/BotMain.h"
 #include "game/ai/player/AIPlayer.h"
 #include "game/api/IGame.h"
-#include "game/app/SetupContent.h"
 #include "game/rules/GameWords.h"
 #include "io/api/Console.h"
-#include "io/net/SocketManager.h"
 #include "world/api/IObjectManager.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <sstream>
 
 namespace tarvos::test {
@@ -27,26 +22,10 @@ namespace fs = std::filesystem;
 // Rounds of a whole test: neither the time limit nor the tickets end one while it runs.
 constexpr int kGameMinutes = 600;
 
-int freeCoopPort() {
-    quor::network::SocketManager sockets;
-    std::unique_ptr<quor::network::ISocket> probe(sockets.listen("127.0.0.1:0", false));
-    quor::network::ISocket::Address local;
-    return probe && probe->getLocalAddress(&local) ? int(local.port) : 0;
-}
-
 std::string wholeFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
-
-// Errors and warnings on stderr, so that a run that goes wrong says why; the rest only when tracing.
-void coopToStderr(quor::tal2::DebugType type, const std::string&, const std::string& file, int line, const std::string&,
-    const std::string& text, const std::string&) {
-    std::fprintf(stderr, "%s %s:%d: %s\n", quor::tal2::debugTypeName(type), file.c_str(), line, text.c_str());
-}
-
-void coopQuiet(quor::tal2::DebugType, const std::string&, const std::string&, int, const std::string&,
-    const std::string&, const std::string&) {}
 
 // The settings lines the copy's server settings get (each replaces the line of its key).
 std::string withSettings(std::string text, const std::vector<std::pair<std::string, std::string>>& lines) {
@@ -82,71 +61,29 @@ std::string eventParam(const std::string& event, const std::string& name) {
 
 }  // namespace
 
-CoopGame::CoopGame(const Options& options) : mPrevious(fs::current_path()) {
+CoopGame::CoopGame(const Options& options) {
     // The per-user settings the game writes (the map list it stores) stay in the copy.
     if (const char* documents = std::getenv("TARVOS_DOCUMENTS_DIR"))
         mPreviousDocuments = documents;
-    setenv("TARVOS_DOCUMENTS_DIR", (mRoot.path() / "documents").c_str(), 1);
-    fs::create_directories(mRoot.path() / "documents");
-    fs::copy(TARVOS_DEMO_DATA, mRoot.path(), fs::copy_options::recursive);
-    fs::current_path(mRoot.path());
+    setenv("TARVOS_DOCUMENTS_DIR", (mHost.root() / "documents").c_str(), 1);
+    fs::create_directories(mHost.root() / "documents");
     writeSettings(options);
-    mHosted = start() && host(options.mode);
+    mHosted = mHost.start({std::getenv("TARVOS_COOP_TRACE") != nullptr, true}, mStatus) && host(options.mode);
 }
 
 CoopGame::~CoopGame() {
-    if (mEngine) {
-        if (mSetup.worldLoaded())
-            mSetup.getContent().unloadWorld();
-        mSetup.closeWorld();
-        mSetup.endServices();
-        mSetup.closeEngine(false);
-    }
-    fs::current_path(mPrevious);
+    mHost.shutdown();
     if (mPreviousDocuments)
         setenv("TARVOS_DOCUMENTS_DIR", mPreviousDocuments->c_str(), 1);
     else
         unsetenv("TARVOS_DOCUMENTS_DIR");
 }
 
-bool CoopGame::start() {
-    mEngine = true;
-    const bool tracing = std::getenv("TARVOS_COOP_TRACE") != nullptr;
-    for (int type = 0; type < quor::tal2::kDebugTypeCount; ++type) {
-        const auto channel = static_cast<quor::tal2::DebugType>(type);
-        const bool shown = tracing || channel == quor::tal2::DebugType::Error ||
-                           channel == quor::tal2::DebugType::Warning || channel == quor::tal2::DebugType::Assert;
-        quor::tal2::setDebugCallback(channel, shown ? &coopToStderr : &coopQuiet);
-    }
-    mSetup.setDedicatedServer(true);
-    const struct {
-        bool (quor::gw::Setup::*step)();
-        const char* name;
-    } steps[] = {{&quor::gw::Setup::initModules, "initModules"}, {&quor::gw::Setup::initMultiPlayer, "initMultiPlayer"},
-        {&quor::gw::Setup::initLocal, "initLocal"}, {&quor::gw::Setup::initFileSystem, "initFileSystem"},
-        {&quor::gw::Setup::initModDll, "initModDll"}};
-    for (const auto& s : steps)
-        if (!(mSetup.*s.step)()) {
-            mStatus = std::string(s.name) + " failed";
-            return false;
-        }
-    // Scripts name other scripts relative to their own folder, as in the programs.
-    if (quor::tal2::io::mainConsole)
-        quor::tal2::io::mainConsole->setUseRelativePaths(true);
-    mSetup.getContent().initCustomGames();
-    mSetup.loadArchives(mSetup.getModId());
-    if (!mSetup.initConsole() || !mSetup.initTime()) {
-        mStatus = "initConsole or initTime failed";
-        return false;
-    }
-    return true;
-}
-
 void CoopGame::writeSettings(const Options& options) {
     // The copy's settings, which the engine's start (the running mod and mode from the map list) and the
     // server's first game read as the program's would.
-    const fs::path settings = mRoot.path() / "Mods/TARVOS/Settings";
-    mPort = freeCoopPort();
+    const fs::path settings = mHost.root() / "Mods/TARVOS/Settings";
+    mPort = DemoHost::freePort();
     const std::string serverSettings = withSettings(wholeFile(settings / "ServerSettings.con"),
         {{"game.serverIP", "127.0.0.1"}, {"game.serverPort", std::to_string(mPort)},
             {"game.serverGameTime", std::to_string(kGameMinutes)}, {"game.serverMaxPlayers", "48"},
@@ -210,7 +147,7 @@ int CoopGame::botPlayerId(int bot) {
 }
 
 std::string CoopGame::eventLog() const {
-    const fs::path logs = mRoot.path() / "Mods/TARVOS/Logs";
+    const fs::path logs = mHost.root() / "Mods/TARVOS/Logs";
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(logs, error))
         if (entry.path().filename().string().rfind("ev_" + std::to_string(mPort) + "-", 0) == 0)

@@ -6,8 +6,7 @@
 // renderer, sound or menus. tick() is one server frame: the game's ticks (the AI runs in them) and the
 // objects' frame updates (control points among them). Tests and the bench reach the bots through the
 // main console's AI commands. Used by tests and by the bench: no test framework here.
-#include "game/app/Setup.h"
-#include "tests/support/TempDir.h"
+#include "tests/milestone/DemoHost.h"
 
 #include <filesystem>
 #include <optional>
@@ -66,15 +65,12 @@ public:
 
 private:
     void writeSettings(const Options& options);
-    bool start();
     bool host(const std::string& mode);
 
-    std::filesystem::path mPrevious;
+    DemoHost mHost;
+    quor::gw::Setup& mSetup = mHost.setup();
     std::optional<std::string> mPreviousDocuments;
-    TempDir mRoot;
-    quor::gw::Setup mSetup;
     int mPort = 0;
-    bool mEngine = false;
     bool mHosted = false;
     std::string mStatus;
     long mTicks = 0;

@@ -117,6 +117,8 @@ struct FakeSightEnvironment : quor::gw::ai::IAIEnvironment {
     }
     bool pickSoldierRandomSensePosition(Pos3& out, Vec3& local, quor::gw::ai::IAIObject* object,
         unsigned int& index) override {
+        if (!soldierBodyPoints)
+            return false;
         local = nextPoint();
         index = 5;
         out = Pos3(Vec3(object->getPosition()) + local);
@@ -133,6 +135,8 @@ struct FakeSightEnvironment : quor::gw::ai::IAIEnvironment {
     std::vector<Ray> rays;
     int gatherings = 0;
     int picks = 0;
+    // A soldier without body points: the soldier's pick fails.
+    bool soldierBodyPoints = true;
 };
 
 // The bots by table index, by player id and by the AI object each drives.

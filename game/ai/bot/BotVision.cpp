@@ -158,9 +158,11 @@ void BotMain::testCandidate(unsigned int handle, Information* equipment, const M
         quor::tal2::Pos3 point(position);
         Vec3 local(0.0f, 0.0f, 0.0f);
         unsigned int senseIndex = 0xFFFFFFFFu;
-        if (soldier)
-            aiEnvironment->pickSoldierRandomSensePosition(point, local, object, senseIndex);
-        else if (k != 0 || rays == 1)
+        // A soldier without body points is looked for on his shape like any object: his position is at his
+        // feet, where the ground hides it.
+        const bool bodyPoint =
+            soldier && aiEnvironment->pickSoldierRandomSensePosition(point, local, object, senseIndex);
+        if (!bodyPoint && (soldier || k != 0 || rays == 1))
             aiEnvironment->pickRandomSensePosition(point, local, quor::tal2::Pos3(eye), object);
         const bool blocked =
             aiEnvironment->collideLineWithWorld(quor::tal2::Pos3(eye), point, ignore, lowDetail, 0.8f, true);

@@ -137,23 +137,23 @@ bool BotMain::checkRemembered(VisionMemory::iterator entry, Information* equipme
             point = Pos3(Vec3(info->getPosition()) + local);
             clear = test(point);
         }
+        // A soldier without body points (or seen on no body point) is looked for as any object, where he
+        // was seen and then on his shape.
         if (!clear && !lowDetail) {
-            if (!soldier) {
+            if (!soldier || !aiEnvironment->getSoldierSensePosition(point, local, object, spotted.senseIndex)) {
                 local = spotted.localPoint;
                 point = Pos3(toWorld(info->getTransformation(), local));
-                clear = test(point);
-            } else if (aiEnvironment->getSoldierSensePosition(point, local, object, spotted.senseIndex)) {
-                clear = test(point);
             }
+            clear = test(point);
         }
         if (!clear && !lowDetail) {
-            if (soldier) {
-                unsigned int index = spotted.senseIndex;
-                aiEnvironment->pickSoldierRandomSensePosition(point, local, object, index);
+            unsigned int index = spotted.senseIndex;
+            const bool bodyPoint =
+                soldier && aiEnvironment->pickSoldierRandomSensePosition(point, local, object, index);
+            if (bodyPoint)
                 spotted.senseIndex = index;
-            } else {
+            else
                 aiEnvironment->pickRandomSensePosition(point, local, Pos3(eye), object);
-            }
             clear = test(point);
         }
     }

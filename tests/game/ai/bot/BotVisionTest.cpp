@@ -217,6 +217,34 @@ TEST_F(BotVisionTest, TheFirstClearRaySpotsAndEndsTheRays) {
     EXPECT_EQ(spotted->senseIndex, 0xFFFFFFFFu);
 }
 
+TEST_F(BotVisionTest, ASoldierWithoutBodyPointsIsSeenAndKeptInSightOnHisShapeNotAtHisFeet) {
+    // (whether the soldier has body points, the sense index the sighting keeps)
+    for (const auto& [bodyPoints, index] : {std::pair{true, 5u}, std::pair{false, 0xFFFFFFFFu}}) {
+        BotMain& made = sensingBot();
+        env.soldierBodyPoints = bodyPoints;
+        env.inView.clear();
+        env.rays.clear();
+        FakeSightObject& soldier = object(Pos3(0.0f, 0.0f, 10.0f), 0.1f, 2, 1u << ITSoldier);
+        // The ground hides his position, at his feet.
+        env.blocked = [&](const Pos3& to) { return Vec3(to) == Vec3(soldier.position); };
+        senseAt(5.0f);
+        ASSERT_EQ(env.rays.size(), 1u) << bodyPoints;
+        EXPECT_GT(env.rays[0].to.y, 0.0f) << bodyPoints;
+        Bot::SpottedObject* spotted = made.getSpottedObjectFromHandle(soldier.handle);
+        ASSERT_NE(spotted, nullptr) << bodyPoints;
+        EXPECT_EQ(spotted->senseIndex, index);
+        EXPECT_GT(spotted->localPoint.y, 0.0f);
+        // Checked again later, he stays in sight.
+        env.rays.clear();
+        rememberAt(6.0f);
+        ASSERT_FALSE(env.rays.empty()) << bodyPoints;
+        EXPECT_GT(env.rays[0].to.y, 0.0f) << bodyPoints;
+        spotted = made.getSpottedObjectFromHandle(soldier.handle);
+        ASSERT_NE(spotted, nullptr) << bodyPoints;
+        EXPECT_FALSE(spotted->outOfSight) << bodyPoints;
+    }
+}
+
 TEST_F(BotVisionTest, ASightingReachesEveryBotOfThePrimaryVehicleAndItsSecondaryParts) {
     quor::tal2::SmartPtr<FakeSightObject> vehicle{new FakeSightObject()};
     quor::tal2::SmartPtr<FakeSightObject> gun{new FakeSightObject()};

@@ -111,8 +111,9 @@ TEST(DemoRootTest, TheSourcesGiveTheSameBytesEveryTimeAndTheBuildWroteThem) {
     ASSERT_EQ(built.size(), written.size());
     for (const auto& [path, bytes] : written) {
         ASSERT_TRUE(built.count(path)) << path;
-        if (path != kLevelArchive)
+        if (path != kLevelArchive) {
             EXPECT_TRUE(built.at(path) == bytes) << path << " differs from the build's";
+        }
     }
     std::map<std::string, std::string> level = archiveFiles(fs::path(TARVOS_DEMO_DATA) / kLevelArchive);
     std::erase_if(level, [](const auto& file) { return file.first.starts_with("Tarvos/Levels/demo/Pathfinding/"); });

@@ -6,12 +6,14 @@
 #include "game/rules/GWPlayer.h"
 #include "world/api/IObject.h"
 #include "world/api/IObjectTemplate.h"
+#include "world/api/IPlayer.h"
 #include "world/api/GameObjectKinds.h"
 #include "tests/milestone/CoopGame.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -20,8 +22,8 @@ namespace {
 
 // As the system test's rows: a row still open after this much server time fails.
 constexpr float kRowSeconds = 240.0f;
-// Each side sends one bot to the middle point yet, and two teams inside its radius freeze it until one of them
-// falls: the first to come alone takes it, after the row's limit in some runs.
+// Both sides send every bot to the middle point, and two teams inside its radius freeze it until one of them
+// falls: in some runs it is taken only after the row's limit.
 constexpr float kCaptureSeconds = 480.0f;
 
 class CoopGameTest : public ::testing::Test {
@@ -52,13 +54,62 @@ protected:
 
 std::unique_ptr<CoopGame> CoopGameTest::game;
 
-// Open: in some runs the fill gives one side five bots and the other three.
-TEST_F(CoopGameTest, DISABLED_BotsFillBothTeams) {
+// Firing apart from moving: a soldier bot of each team set down 20 m apart in the open between the bases, first
+// of all, before the bots know of any enemy (one remembered elsewhere is looked for where it was last seen).
+TEST_F(CoopGameTest, SoldierBotsOfBothTeamsFaceToFaceFight) {
+    auto soldierOf = [](int bot) -> quor::tal2::world::IObject* {
+        auto* player = quor::gw::asGWPlayer(quor::gw::game->getPlayer(game->botPlayerId(bot)));
+        quor::tal2::world::IObject* vehicle = player && player->getIsAlive() ? player->getVehicle() : nullptr;
+        const quor::tal2::world::IObjectTemplate* kind = vehicle ? vehicle->getTemplate() : nullptr;
+        return kind && kind->getClassID() == quor::tal2::world::CID_GWSoldierTemplate ? vehicle : nullptr;
+    };
+    int pair[3] = {-1, -1, -1};
+    ASSERT_TRUE(game->runUntil(
+        [&] {
+            for (int bot : game->bots())
+                if (soldierOf(bot))
+                    pair[game->botSide(bot)] = bot;
+            return pair[1] >= 0 && pair[2] >= 0;
+        },
+        60.0f))
+        << "no soldier bot of each team";
+    // Set down standing just above the ground, looking along the forward direction given.
+    auto setDown = [&](int bot, float x, float z, const quor::tal2::Vec3& forward) {
+        quor::tal2::Mat4 placed = quor::tal2::Mat4::getIdentity();
+        placed.at(0) = quor::tal2::Vec3(forward.z, 0.0f, -forward.x);
+        placed.at(2) = forward;
+        placed.at(3) = quor::tal2::Vec3(x, 31.0f, z);
+        soldierOf(bot)->setAbsoluteTransformation(placed);
+    };
+    // Each in the other's view.
+    setDown(pair[1], 400.0f, 400.0f, quor::tal2::Vec3(0.0f, 0.0f, 1.0f));
+    setDown(pair[2], 400.0f, 420.0f, quor::tal2::Vec3(0.0f, 0.0f, -1.0f));
+    const int one = game->botPlayerId(pair[1]), two = game->botPlayerId(pair[2]);
+    EXPECT_TRUE(game->runUntil(
+        [&] {
+            for (const ScoreEvent& e : scoreEvents(game->eventLog()))
+                if (e.type == "Kill" && ((e.player == one && e.victim == two) || (e.player == two && e.victim == one)))
+                    return true;
+            return false;
+        },
+        60.0f))
+        << "bots " << pair[1] << " and " << pair[2] << " did not kill one another: behaviours "
+        << game->command("AI.getActiveBehaviour " + std::to_string(pair[1])) << " and "
+        << game->command("AI.getActiveBehaviour " + std::to_string(pair[2]));
+}
+
+// The fill balances the teams' players: this program's own local player counts with the bots.
+TEST_F(CoopGameTest, BotsFillBothTeams) {
     ASSERT_TRUE(game->runUntil([] { return game->bots().size() == 8; }, 30.0f)) << game->command("AI.getAllBots");
-    std::map<int, int> perSide;
+    std::map<int, int> perTeam;
     for (int bot : game->bots())
-        ++perSide[game->botSide(bot)];
-    EXPECT_EQ(perSide, (std::map<int, int>{{1, 4}, {2, 4}}));
+        ++perTeam[game->botSide(bot)];
+    if (auto* local = quor::gw::asGWPlayer(quor::tal2::world::playerManager->getLocalHumanPlayer()))
+        ++perTeam[local->getTeam()];
+    const int players = quor::tal2::world::playerManager->getNumberOfPlayers();
+    ASSERT_EQ(perTeam.size(), 2u) << "bots and players of teams 1 and 2 only";
+    EXPECT_EQ(perTeam[1] + perTeam[2], players);
+    EXPECT_LE(std::abs(perTeam[1] - perTeam[2]), 1) << perTeam[1] << " against " << perTeam[2];
 }
 
 TEST_F(CoopGameTest, BotsTakeTheMiddleControlPoint) {
@@ -72,8 +123,7 @@ TEST_F(CoopGameTest, BotsTakeTheMiddleControlPoint) {
         << "no Attack score of a bot by " << game->serverTime() << " s of server time";
 }
 
-// Open: the soldier bots stay at their bases, and a bot that fires presses no trigger yet (see below).
-TEST_F(CoopGameTest, DISABLED_BotsOfBothTeamsKillEachOtherAndLiveAgain) {
+TEST_F(CoopGameTest, BotsOfBothTeamsKillEachOtherAndLiveAgain) {
     int killed = -1;
     auto killBetweenTeams = [&killed] {
         const std::map<int, int> players = botPlayers();
@@ -97,48 +147,6 @@ TEST_F(CoopGameTest, DISABLED_BotsOfBothTeamsKillEachOtherAndLiveAgain) {
     ASSERT_GE(bot, 0);
     game->runUntil([bot] { return !alive(bot); }, 5.0f);
     EXPECT_TRUE(game->runUntil([bot] { return alive(bot); }, 60.0f)) << "the killed bot " << bot << " stays dead";
-}
-
-// Firing apart from moving: a soldier bot of each team set down 20 m apart in the open between the bases.
-// Open: the one that sees the other takes up its fire behaviour, but its plan never reaches the trigger.
-TEST_F(CoopGameTest, DISABLED_SoldierBotsOfBothTeamsFaceToFaceFight) {
-    auto soldierOf = [](int bot) -> quor::tal2::world::IObject* {
-        auto* player = quor::gw::asGWPlayer(quor::gw::game->getPlayer(game->botPlayerId(bot)));
-        quor::tal2::world::IObject* vehicle = player && player->getIsAlive() ? player->getVehicle() : nullptr;
-        const quor::tal2::world::IObjectTemplate* kind = vehicle ? vehicle->getTemplate() : nullptr;
-        return kind && kind->getClassID() == quor::tal2::world::CID_GWSoldierTemplate ? vehicle : nullptr;
-    };
-    int pair[3] = {-1, -1, -1};
-    ASSERT_TRUE(game->runUntil(
-        [&] {
-            for (int bot : game->bots())
-                if (soldierOf(bot))
-                    pair[game->botSide(bot)] = bot;
-            return pair[1] >= 0 && pair[2] >= 0;
-        },
-        60.0f))
-        << "no soldier bot of each team";
-    auto setDown = [&](int bot, float x, float z) {
-        quor::tal2::Mat4 placed = soldierOf(bot)->getAbsoluteTransformation();
-        placed.at(3) = quor::tal2::Vec3(x, 30.0f, z);
-        soldierOf(bot)->setAbsoluteTransformation(placed);
-    };
-    // The second straight ahead of the first, in the first one's view.
-    setDown(pair[1], 400.0f, 400.0f);
-    const quor::tal2::Vec3 ahead = soldierOf(pair[1])->getAbsoluteTransformation().at(2);
-    setDown(pair[2], 400.0f + 20.0f * ahead.x, 400.0f + 20.0f * ahead.z);
-    const int one = game->botPlayerId(pair[1]), two = game->botPlayerId(pair[2]);
-    EXPECT_TRUE(game->runUntil(
-        [&] {
-            for (const ScoreEvent& e : scoreEvents(game->eventLog()))
-                if (e.type == "Kill" && ((e.player == one && e.victim == two) || (e.player == two && e.victim == one)))
-                    return true;
-            return false;
-        },
-        60.0f))
-        << "bots " << pair[1] << " and " << pair[2] << " did not kill one another: behaviours "
-        << game->command("AI.getActiveBehaviour " + std::to_string(pair[1])) << " and "
-        << game->command("AI.getActiveBehaviour " + std::to_string(pair[2]));
 }
 
 }  // namespace

@@ -99,21 +99,29 @@ BAPAAimAtObject::BAPAAimAtObject(Bot* bot, unsigned int handle, const Pos3& aimO
 bool BAPAAimAtObject::getAimVec(const Mat4& weapon, const Vec3& muzzleOffset, const Vec3& shooterVelocity,
     bool scaleOffset, const Vec3& offsetScale, Vec3& direction, float precision, float drag, float exitVelocity,
     float gravityModifier, bool highArc, Bot* bot) {
-    if (mValidVariable && mVectorVariable) {
+    if (!bot)
+        bot = mBot;
+    // Plan variables answer in place of the search, but the search still runs: the precision conditions
+    // judge the shot from this statement's own tracking, which would otherwise never become valid.
+    const bool fed = mValidVariable && mVectorVariable;
+    Vec3 searched = direction;
+    bool reached = false;
+    bool valid = false;
+    const Vec3 correction = correctionFor(bot);
+    if (Information* target = lookUpInformation(mTarget)) {
+        prepare(weapon, muzzleOffset, scaleOffset, offsetScale, drag, exitVelocity, gravityModifier);
+        Vec3 point, speed;
+        reached = aimTargetOf(bot, mTarget, *target, mAimWhenNotSpotted, point, speed);
+        if (reached)
+            valid = aimAt(point, speed, shooterVelocity, correction, precision, highArc, searched);
+    }
+    if (fed) {
         direction = mVectorVariable->value;
         return mValidVariable->value;
     }
-    if (!bot)
-        bot = mBot;
-    const Vec3 correction = correctionFor(bot);
-    Information* target = lookUpInformation(mTarget);
-    if (!target)
-        return false;
-    prepare(weapon, muzzleOffset, scaleOffset, offsetScale, drag, exitVelocity, gravityModifier);
-    Vec3 point, speed;
-    if (!aimTargetOf(bot, mTarget, *target, mAimWhenNotSpotted, point, speed))
-        return false;
-    return aimAt(point, speed, shooterVelocity, correction, precision, highArc, direction);
+    if (reached)
+        direction = searched;
+    return valid;
 }
 
 bool BAPAAimAtObject::getVectorToTarget(const Pos3& from, Vec3& out) {

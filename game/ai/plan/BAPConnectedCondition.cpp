@@ -21,7 +21,9 @@ bool judgeMiss(Bot* bot, float missSquared, float limitSquared, bool strict, boo
             stampPrecision(bot);
         return good;
     }
-    if (bestSquared > 0.01f && missSquared <= bestSquared) {
+    // Only a smaller miss is still shrinking: a steady aim (both still, the inputs settled) has passed its
+    // closest and is judged, or a bot that aims well would never fire.
+    if (bestSquared > 0.01f && missSquared < bestSquared) {
         bestSquared = missSquared;
         if (missSquared <= limitSquared)
             stampPrecision(bot);

@@ -116,7 +116,10 @@ InformationKnown::InformationKnown(AIObject* object, unsigned int types, float t
       mObjectSide(object ? object->getSide() : 0), mKnowingSide(knowingSide) {}
 
 void InformationKnown::setTime(float t) {
-    if (mLastRefreshTime + mAllowedTimeDiff < t && mObject) {
+    // A record never refreshed (or forced) refreshes whatever the clock says: early in a game the allowed
+    // difference would otherwise keep its first copy, an object at the origin with no health, while in sight.
+    if ((mRefreshDue || mLastRefreshTime + mAllowedTimeDiff < t) && mObject) {
+        mRefreshDue = false;
         mPosition = mObject->getPosition();
         mTransformation = mObject->getTransformation();
         mObjectSide = mObject->getSide();
@@ -139,6 +142,7 @@ void InformationKnown::setTime(float t, float quality) {
         return;
     }
     mLastRefreshTime = -1.0f;
+    mRefreshDue = true;
     // Without degeneration a perception is simply now; 1 / (q x 0) would date it at minus infinity.
     setTime(mDegeneration == 0.0f ? t : t - 1.0f / (q * mDegeneration));
 }

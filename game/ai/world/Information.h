@@ -130,6 +130,7 @@ private:
     Mat4 mTransformation;
     int mObjectSide;
     int mKnowingSide;
+    bool mRefreshDue = true;
 };
 
 // A position with a side, for a target that is no world object.

@@ -133,7 +133,7 @@ TEST_F(AimStatements, ATurretTargetMovesWithItsTankAsTheBotsSideSeesIt) {
     EXPECT_LT(predicted.x, -9.0f) << "led by the tank's speed";
 }
 
-TEST_F(AimStatements, BothPlanVariablesAnswerInPlaceOfTheSearchEvenForAGoneTarget) {
+TEST_F(AimStatements, BothPlanVariablesAnswerInPlaceOfTheSearchWhichStillTracksTheTarget) {
     auto* valid = context.createVariable(true);
     auto* vector = context.createVariable(Vec3(0, 1, 0));
     auto statement = atObject(0u, true, valid, vector);
@@ -143,6 +143,16 @@ TEST_F(AimStatements, BothPlanVariablesAnswerInPlaceOfTheSearchEvenForAGoneTarge
         EXPECT_EQ(aim(*statement, direction), answer);
         EXPECT_EQ(direction, Vec3(0, 1, 0));
     }
+    // A target that is there is still tracked, so the precision conditions can judge the shot.
+    auto tracked = atObject(target(Pos3(0, 0, 100)), true, valid, vector);
+    valid->value = false;
+    Vec3 answered(9, 9, 9);
+    EXPECT_FALSE(aim(*tracked, answered));
+    EXPECT_EQ(answered, Vec3(0, 1, 0));
+    EXPECT_TRUE(tracked->isAimingValid());
+    Vec3 last;
+    ASSERT_TRUE(tracked->getLastAimVec(last));
+    expectNear(last, Vec3(0, 0, 1), 1e-4f, "its own search");
     auto halfSet = atObject(0u, true, valid, nullptr);
     Vec3 direction(9, 9, 9);
     EXPECT_FALSE(aim(*halfSet, direction)) << "one variable alone: the target is asked, and it is gone";

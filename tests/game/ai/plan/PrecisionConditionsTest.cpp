@@ -185,6 +185,9 @@ TEST_F(PrecisionConditions, WaitingFiresOnceAtTheClosestPass) {
     Precision groundClosest(target, &ground, 1.0f, true);
     EXPECT_EQ(run(groundClosest, ground, {4.0f, 1.0f, 1.5f}), (Results{"F", "F+", "T+"}))
         << "waiting judges the best miss at the limit as good";
+    EXPECT_EQ(run(groundClosest, ground, {4.0f, 0.5f, 0.5f}), (Results{"F", "F+", "T+"}))
+        << "a steady miss has stopped shrinking";
+    EXPECT_EQ(run(closest, air, {4.0f, 2.0f, 2.0f}), (Results{"F", "F", "F"})) << "steady, but outside the limit";
 }
 
 TEST_F(PrecisionConditions, AWeaponAimedByItsAimerAloneIsGoodWhenItPointsAlongTheAim) {

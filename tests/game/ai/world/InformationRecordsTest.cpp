@@ -42,6 +42,27 @@ TEST_F(InformationRecords, ARefreshWithinTheAllowedDifferenceOnlyMovesThePerceiv
     EXPECT_TRUE(environment.objects(2).has(handle)) << "a refresh puts the perception into its side's grid";
 }
 
+// A template that allows two seconds between refreshes, perceived in the game's first second: the record
+// still takes its first copy, and a forced refresh is taken even when the back-dated time lies before it.
+TEST_F(InformationRecords, TheFirstAndForcedRefreshesHappenWhateverTheAllowedDifference) {
+    FakeAITemplate& soldier = make<FakeAITemplate>();
+    soldier.allowedTimeDiff = 2.0f;
+    soldier.degeneration = 0.2f;
+    object = worldObject(Pos3(1, 0, 1));
+    ai = aiObject(soldier, object, 1);
+    ai->init();
+    auto* known = dynamic_cast<InformationKnown*>(record(ai->getInformation(2)));
+    ASSERT_NE(known, nullptr);
+    EXPECT_EQ(Vec3(known->getPosition()), Vec3(1, 0, 1)) << "made at time 0, copied at once";
+    object->setAbsolutePosition(Pos3(5, 0, 5));
+    known->setTime(0.5f);
+    EXPECT_EQ(Vec3(known->getPosition()), Vec3(1, 0, 1)) << "within the allowed difference";
+    timer.gameTime = 1.5f;
+    known->setTime(1.5f, 1.0f);
+    EXPECT_EQ(Vec3(known->getPosition()), Vec3(5, 0, 5)) << "a perception of full quality forces a refresh";
+    EXPECT_FLOAT_EQ(known->getLastRefreshTime(), -3.5f);
+}
+
 TEST_F(InformationRecords, APerceptionOfQualityDatesTheRecordBack) {
     InformationKnown& known = perceived(10.0f);
     timer.gameTime = 5.0f;

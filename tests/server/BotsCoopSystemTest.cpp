@@ -57,6 +57,8 @@ protected:
         replaceSettingLine(settings("ServerSettings.con"), "game.serverEventLogging", "1");
         // The round starts soon after the level: the rows need it playing.
         replaceSettingLine(settings("ServerSettings.con"), "game.serverGameStartDelay", "2");
+        // Waves every 10 s: a bot killed late in the rows' time comes back within it.
+        replaceSettingLine(settings("ServerSettings.con"), "game.serverSpawnTime", "10");
     }
 
     double wall() const { return std::chrono::duration<double>(Wall::now() - mStart).count(); }

@@ -2,6 +2,7 @@
 
 #include "game/api/GameStatus.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/api/ServerSettings.h"
 #include "game/app/SetupMapList.h"
 #include "game/app/SetupServerSettings.h"

@@ -2,6 +2,7 @@
 
 #include "anim/machine/AnimationStateMachine.h"
 #include "core/Profiler.h"
+#include "game/api/IGameServer.h"
 #include "game/rules/Game.h"
 #include "geom/api/ITerrain.h"
 #include "geom/terrain/TerrainBase.h"

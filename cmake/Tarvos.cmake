@@ -33,6 +33,16 @@ if(TARVOS_DEDICATED)
   target_compile_definitions(tarvos_options INTERFACE TARVOS_DEDICATED=1)
 endif()
 
+# The standard headers nearly every source includes, parsed once per build instead of once per batch (about a
+# second of CPU each): every engine library reuses the precompiled header of tarvos_std_pch, and the test
+# support's precompiled header (which every test program reuses) starts with the same list.
+set(TARVOS_STD_PCH_HEADERS <algorithm> <array> <cmath> <cstdint> <cstring> <list> <map> <memory> <optional> <set>
+  <sstream> <string> <utility> <vector>)
+file(WRITE ${CMAKE_BINARY_DIR}/tarvos_std_pch.cpp "")
+add_library(tarvos_std_pch STATIC ${CMAKE_BINARY_DIR}/tarvos_std_pch.cpp)
+target_link_libraries(tarvos_std_pch PUBLIC tarvos_options)
+target_precompile_headers(tarvos_std_pch PRIVATE ${TARVOS_STD_PCH_HEADERS})
+
 # tarvos_library(<name> [CLIENT_ONLY] [SUBDIRS <folders>...] [CLIENT_SUBDIRS <folders>...]
 #                [SERVER_SUBDIRS <folders>...] [DEPS <targets>...] [CLIENT_DEPS <targets>...]
 #                [SERVER_DEPS <targets>...])
@@ -68,6 +78,7 @@ function(tarvos_library name)
   endif()
   add_library(${name} STATIC ${srcs} ${A_EXTRA_SOURCES})
   target_link_libraries(${name} PUBLIC tarvos_options ${A_DEPS})
+  target_precompile_headers(${name} REUSE_FROM tarvos_std_pch)
   # Batches of up to 16 sources keep a 2-core machine busy and a batch's memory small. A source whose
   # file-local names clash with another's is taken out with SKIP_UNITY_BUILD_INCLUSION.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ${TARVOS_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 16)

@@ -3,6 +3,7 @@
 #include "server/StatusMonitor.h"
 
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/api/IScoreManager.h"
 #include "game/app/Setup.h"
 #include "game/rules/LevelLoader.h"

@@ -2,7 +2,7 @@
 
 #include "core/Debug.h"
 #include "core/ScriptArg.h"
-#include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/app/ScriptSafeText.h"
 #include "game/app/SettingsFileWriter.h"
 #include "game/app/Setup.h"

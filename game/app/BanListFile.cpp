@@ -1,7 +1,7 @@
 #include "game/app/BanListFile.h"
 
 #include "core/Debug.h"
-#include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/app/ScriptSafeText.h"
 #include "game/app/SettingsFileWriter.h"
 #include "game/app/Setup.h"

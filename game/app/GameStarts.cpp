@@ -4,6 +4,7 @@
 #include "core/Debug.h"
 #include "game/ai/api/IAIMain.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/api/IRenderSetup.h"
 #include "game/api/ISetupContent.h"
 #include "game/api/IShell.h"

@@ -3,6 +3,7 @@
 #include "game/app/MainLoop.h"
 
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/api/IGWPlayer.h"
 #include "game/api/IRenderSetup.h"
 #include "game/app/InputProcessing.h"

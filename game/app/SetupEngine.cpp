@@ -4,7 +4,7 @@
 #include "core/Debug.h"
 #include "core/Locale.h"
 #include "core/StringHelpers.h"
-#include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/api/IRenderSetup.h"
 #include "game/api/ISetupContent.h"
 #include "game/api/ISetupLoop.h"

@@ -1,7 +1,7 @@
 #include "game/app/SetupMapList.h"
 
 #include "core/Debug.h"
-#include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/app/MapListFile.h"
 #include "game/app/Setup.h"
 #include "game/app/SetupContent.h"

@@ -1,6 +1,6 @@
 // The server program's status screen's update, its figures there and in its matchmaking answers, and its
 // chat line to every player.
-#include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/api/IShell.h"
 #include "game/app/MainLoop.h"
 #include "game/app/Setup.h"

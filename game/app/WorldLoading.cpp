@@ -2,6 +2,7 @@
 
 #include "core/Vector.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/app/MainLoop.h"
 #include "game/app/Setup.h"
 #include "game/app/SetupLoop.h"

@@ -3,6 +3,7 @@
 // its end and its waves. Most act on the game server and are inactive on a client; the remote console's on
 // the application object, remote admin on the current game.
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/app/AdminSettings.h"
 #include "game/app/Setup.h"
 #include "game/app/SetupServerSettings.h"

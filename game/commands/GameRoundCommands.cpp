@@ -1,6 +1,7 @@
 // The game commands of the round: spawning, tickets, debugging, victory, generated names, the network's
 // times, the round's rules and its end. Most act on the game server and are inactive on a client.
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/app/Setup.h"
 #include "game/app/SetupMapList.h"
 #include "game/app/SetupProperties.h"

@@ -3,6 +3,7 @@
 // game); a row of the game base (IGame) acts on server and client alike.
 #include "core/VectorConsole.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/app/GameStarts.h"
 #include "game/app/ServerSettingsAccess.h"
 #include "game/app/ServerSettingsLoad.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The rows of the "Game" rules slot, in list order, and the rows the admin slot has alike: the same target
 // and condition under the admin object's name.
-#include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/commands/CommandRules.h"
 
 #include <vector>

@@ -4,6 +4,7 @@
 // game is asked for the interface a command needs at every call: a game server answers IGame, IGameServer and
 // IGameNetworked, a game client IGame, IGameClient and IGameNetworked.
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/app/LogFiles.h"
 #include "game/app/MainLoop.h"
 #include "game/commands/CommandForms.h"

@@ -13,10 +13,11 @@
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/api/InfoBuffer.h"
 #include "game/net/ClientConnection.h"
 #include "game/net/DeferredDamage.h"
-#include "game/net/GameServerSettings.h"
+#include "game/net/GameServerSettingsAccess.h"
 #include "game/net/Vote.h"
 #include "game/net/VoteHelper.h"
 #include "world/replication/ReplicationIds.h"
@@ -44,12 +45,7 @@ class GameEvent;
 class StreamableEvent;
 class VoteEvent;
 
-class GameServerBases : public Game, public IGameServer {
-protected:
-    ~GameServerBases() = default;
-};
-
-class GameServer : public quor::tal2::RefCountedOn<GameServerBases, IGame, IGameServer> {
+class GameServer : public quor::tal2::RefCountedOn<GameServerSettingsAccess, IGame, IGameServer> {
 public:
     static constexpr int kDefaultPort = 14567;
     static constexpr unsigned int kProtocolVersion = 1610;
@@ -123,109 +119,14 @@ public:
     bool isClientReady(int connectionId) override;
     void getFrameStats(int& first, int& second) const override;
 
-    // The settings; plain stores and reads unless said.
-    void setScoreLimit(unsigned int limit) override { mRound.scoreLimit = limit; }
-    unsigned int getScoreLimit() override { return mRound.scoreLimit; }
-    void setSpawnPlayers(bool on) override { mRound.spawnPlayers = on; }
-    bool getSpawnPlayers() override { return mRound.spawnPlayers; }
-    void setSpawnWaves(bool on) override { mRound.spawnWaves = on; }
-    bool getSpawnWaves() override { return mRound.spawnWaves; }
-    void setSpawnDelay(float seconds) override { mRound.spawnDelay = seconds; }
-    float getSpawnDelay() override { return mRound.spawnDelay; }
-    // Also restarts the wave window.
-    void setSpawnWaveTime(float seconds) override { mRound.spawnWaveTime = mRound.spawnWaveWindow = seconds; }
-    float getSpawnWaveTime() override { return mRound.spawnWaveTime; }
-    void setTimeToNextWave(float seconds) override { mRound.timeToNextWave = seconds; }
-    float getTimeToNextWave() override { return mRound.timeToNextWave; }
     // 1 to 30 s, for the setting and the running countdown.
     void setTimeBeforeRestartMap(float seconds) override;
-    float getTimeBeforeRestartMap() override { return mRound.timeBeforeRestartMap; }
-    float getRestartCountdown() override { return mRound.restartCountdown; }
-    // Also the round delay.
-    void setDelayBeforeStartingGame(float seconds) override {
-        mRound.delayBeforeStartingGame = mRound.roundDelayBeforeStartingGame = seconds;
-    }
-    float getDelayBeforeStartingGame() override { return mRound.delayBeforeStartingGame; }
-    void setRoundDelayBeforeStartingGame(float seconds) override { mRound.roundDelayBeforeStartingGame = seconds; }
-    float getRoundDelayBeforeStartingGame() override { return mRound.roundDelayBeforeStartingGame; }
-    void setDamageForBeingOutSideWorld(float damage) override { mRound.damageForBeingOutSideWorld = damage; }
-    float getDamageForBeingOutSideWorld() override { return mRound.damageForBeingOutSideWorld; }
-    void setMinNrOfPlayersUsed(bool on) override { mRound.minNrOfPlayersUsed = on; }
-    bool getMinNrOfPlayersUsed() override { return mRound.minNrOfPlayersUsed; }
-    void setTicketRatio(float ratio) override { mSettings.ticketRatio = ratio; }
-    float getTicketRatio() override { return mSettings.ticketRatio; }
-    void setAttackerTicketsMod(float factor) override { mSettings.attackerTicketsMod = factor; }
-    float getAttackerTicketsMod() override { return mSettings.attackerTicketsMod; }
-    void setTicketLosePerDeath(int tickets) override { mSettings.ticketLosePerDeath = tickets; }
-    void setDebugDamage(bool on) override { mSettings.debugDamage = on; }
-    bool getDebugDamage() override { return mSettings.debugDamage; }
-    void setAutoBalanceTeam(bool on) override { mSettings.autoBalanceTeam = on; }
-    bool getAutoBalanceTeam() override { return mSettings.autoBalanceTeam; }
-    void setForcePlayerToTeam(bool on) override { mSettings.forcePlayerToTeam = on; }
-    bool getForcePlayerToTeam() override { return mSettings.forcePlayerToTeam; }
-    void setTeamRatio(float team1, float team2) override {
-        mSettings.teamRatio[0] = team1;
-        mSettings.teamRatio[1] = team2;
-    }
     // Stores the percentage and scales the maximum players by it, truncating; every call scales again.
     void setTeamPercentage(float percentage) override;
-    float getSoldierFFRatio() override { return mSettings.soldierFFRatio; }
-    float getVehicleFFRatio() override { return mSettings.vehicleFFRatio; }
-    float getSoldierFFRatioOnSplash() override { return mSettings.soldierFFRatioOnSplash; }
-    float getVehicleFFRatioOnSplash() override { return mSettings.vehicleFFRatioOnSplash; }
-    float getKickBack() override { return mSettings.kickBack; }
-    float getKickBackOnSplash() override { return mSettings.kickBackOnSplash; }
-    void setGodMode(bool on) override { mSettings.godMode = on; }
-    bool getGodMode() override { return mSettings.godMode; }
-    // The rounds left and the configured number alike; the getter reads the rounds left.
-    void setNrOfRounds(int rounds) override { mSettings.roundsLeft = mSettings.rounds = rounds; }
-    int getNrOfRounds() override { return mSettings.roundsLeft; }
-    void setMinorVictory(float fraction) override { mSettings.minorVictory = fraction; }
-    float getMinorVictory() override { return mSettings.minorVictory; }
-    void setMajorVictory(float fraction) override { mSettings.majorVictory = fraction; }
-    float getMajorVictory() override { return mSettings.majorVictory; }
-    void setCampaignScores(int scores) override { mSettings.campaignScores = scores; }
-    int getCampaignScores() override { return mSettings.campaignScores; }
-    void setCampaignNr(unsigned int number) override { mSettings.campaignNr = number; }
-    unsigned int getCampaignNr() override { return mSettings.campaignNr; }
-    void setMissionNr(unsigned int number) override { mSettings.missionNr = static_cast<int>(number); }
-    int getMissionNr() override { return mSettings.missionNr; }
-    bool getEndCampaign() override { return mSettings.endCampaign; }
-    int getCampaignProgress() override { return mSettings.campaignProgress; }
-    int getTagPlayerId() override { return mSettings.tagPlayerId; }
-    void setAutoSpawnBots(bool on) override { mSettings.autoSpawnBots = on; }
-    bool getAutoSpawnBots() override { return mSettings.autoSpawnBots; }
-    int getBandwidthChokeLimit() override { return mSettings.bandwidthChokeLimit; }
     // The three view rules are broadcast to every joined client.
     void setExternalViews(bool on) override;
-    bool getExternalViews() override { return mSettings.externalViews; }
     void setAllowNoseCam(bool on) override;
-    bool getAllowNoseCam() override { return mSettings.allowNoseCam; }
     void setCrossHairCenterPoint(bool on) override;
-    bool getCrossHairCenterPoint() override { return mSettings.crossHairCenterPoint; }
-    float getVotingTime() override { return mSettings.votingTime; }
-    unsigned char getAssultTeam() override { return mSettings.assaultTeam; }
-    void setMaterialToGiveDamage(unsigned char material) override { mSettings.materialToGiveDamage = material; }
-    int getMaterialToGiveDamage() override { return mSettings.materialToGiveDamage; }
-    void setDrawDebug(bool on) override { mSettings.drawDebug = on; }
-    bool getDrawDebug() override { return mSettings.drawDebug; }
-    ConnectionType getMaxAllowedConnectionType() override { return mSettings.maxAllowedConnectionType; }
-    void setNumReconnectSlots(int slots) override { mSettings.reconnectSlots = slots; }
-    void setSpawnDelayPenaltyForTK(float factor) override { mSettings.spawnDelayPenaltyForTK = factor; }
-    float getSpawnDelayPenaltyForTK() override { return mSettings.spawnDelayPenaltyForTK; }
-    // Negative counts store 0.
-    void setNrOfTKToKick(float count) override { mSettings.nrOfTKToKick = count < 0.0f ? 0.0f : count; }
-    float getNrOfTKToKick() override { return mSettings.nrOfTKToKick; }
-    void setBanPlayerOnTKKick(bool on) override { mSettings.banPlayerOnTKKick = on; }
-    bool getBanPlayerOnTKKick() override { return mSettings.banPlayerOnTKKick; }
-    void setTKPunishMode(bool on) override { mSettings.tkPunishMode = on; }
-    bool getTKPunishMode() override { return mSettings.tkPunishMode; }
-    void setExpUpForeceModifierOnSoldier(float factor) override { mSettings.expUpForceModifierOnSoldier = factor; }
-    float getExpUpForeceModifierOnSoldier() override { return mSettings.expUpForceModifierOnSoldier; }
-    void setExpRadiusCutOnSoldier(float cut) override { mSettings.expRadiusCutOnSoldier = cut; }
-    float getExpRadiusCutOnSoldier() override { return mSettings.expRadiusCutOnSoldier; }
-    void setGameModeTest(bool on) override { mSettings.gameModeTest = on; }
-    bool getGameModeTest() override { return mSettings.gameModeTest; }
 
     // The tickets: per team, from a count per player, the current ones, and the conquest bleed's rates.
     void setNumberOfTickets(unsigned int team, int tickets) override;
@@ -234,8 +135,6 @@ public:
     void setTicketLostPerMin(unsigned int team, float perMinute) override;
     void setTicketLostAtEndPerMin(float perMinute) override;
     void setMinNrOfPlayers(unsigned int count) override { mMinNrOfPlayers = static_cast<int>(count); }
-    // Only 1 and 2 are attacking teams; anything else is none.
-    void setAssultTeam(unsigned char team) override { mSettings.assaultTeam = team == 1 || team == 2 ? team : 0; }
 
     // Connection types and the bandwidth choke (GameServerBandwidth.cpp). A type outside CTConnecting to
     // CTLanT1 is refused; one above the maximum allowed is lowered to it. The choke runs after each change.
@@ -245,23 +144,12 @@ public:
     void setBandwidthChokeLimit(int bytesPerSecond) override;
 
     // Rule settings (GameServerRuleSettings.cpp): the player limit scaled by the team percentage and capped
-    // at 64, friendly fire clamped to 0-2, the tagged player carrying the flag, the game information.
+    // at 64, the tagged player carrying the flag, the game information.
     void setMaxNrOfPlayers(int count) override;
-    void setSoldierFFRatio(float ratio) override { mSettings.soldierFFRatio = clampFriendlyFire(ratio); }
-    void setVehicleFFRatio(float ratio) override { mSettings.vehicleFFRatio = clampFriendlyFire(ratio); }
-    void setSoldierFFRatioOnSplash(float ratio) override {
-        mSettings.soldierFFRatioOnSplash = clampFriendlyFire(ratio);
-    }
-    void setVehicleFFRatioOnSplash(float ratio) override {
-        mSettings.vehicleFFRatioOnSplash = clampFriendlyFire(ratio);
-    }
-    void setKickBack(float share) override { mSettings.kickBack = share; }
-    void setKickBackOnSplash(float share) override { mSettings.kickBackOnSplash = share; }
     void setMaxNameTagDistance(float distance, float scopeDistance) override;
     void setTagPlayerId(int playerId) override;
     void setGameInfo(unsigned int timeLimit, unsigned int scoreLimit, unsigned int unused,
         unsigned int maxPlayers) override;
-    static float clampFriendlyFire(float ratio) { return ratio > 2.0f ? 2.0f : (ratio < 0.0f ? 0.0f : ratio); }
 
     // The tick's passes over the players (GameServerTick.cpp): input and update, physics, collision. A
     // player whose client has not confirmed the database waits; one without a buffered action gets a
@@ -436,8 +324,6 @@ public:
     // The server program's counts of the ticks run beyond the first of a frame and of those dropped.
     int getExtraTicks() const { return mExtraTicks; }
     int getDroppedTicks() const { return mDroppedTicks; }
-    const GameServerSettings& settings() const { return mSettings; }
-    const GameServerRoundSettings& roundSettings() const { return mRound; }
 
     // Votes (GameServerVotes.cpp): a ballot of the player (team 0: the voter's own team for a team kick),
     // answered to the voter alone when refused; the vote of a type (a team kick's by team); the needed yes
@@ -462,7 +348,6 @@ public:
     bool getEnableKickPlayerVote() override { return mKickVote.mEnabled; }
     void setEnableKickTeamPlayerVote(bool on) override;
     bool getEnableKickTeamPlayerVote() override { return mTeamKickVotes[1].mEnabled; }
-    void setVotingTime(float seconds) override { mSettings.votingTime = seconds; }
     // The player left: a running kick vote against him ends without a result.
     virtual void cancelVotesAgainst(int playerId);
 
@@ -683,8 +568,6 @@ private:
     bool mSimulationActive = false;
     int mExtraTicks = 0;
     int mDroppedTicks = 0;
-    GameServerSettings mSettings;
-    GameServerRoundSettings mRound;
     GameServerRoundState mRoundState;
     GameServerTicketLoss mTicketLoss;
     // The spawn pass runs every third tick.

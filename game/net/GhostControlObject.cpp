@@ -2,7 +2,7 @@
 // newest baseline the client acknowledged, tagged with the newest action applied; on the client its state
 // replaces the object's and goes to the game client's correction.
 #include "core/Debug.h"
-#include "game/api/IGame.h"
+#include "game/api/IGameClient.h"
 #include "game/api/SimulationRate.h"
 #include "game/net/ActionBuffer.h"
 #include "game/net/GhostManager.h"

@@ -3,6 +3,7 @@
 // again by the next data of its id.
 #include "core/Debug.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/api/SimulationRate.h"
 #include "game/net/GhostManager.h"
 #include "game/net/PlayerWalk.h"

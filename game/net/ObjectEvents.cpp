@@ -1,6 +1,7 @@
 #include "game/net/ObjectEvents.h"
 
 #include "game/api/IGame.h"
+#include "game/api/IGameNetworked.h"
 
 namespace quor::gw {
 

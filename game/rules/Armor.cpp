@@ -6,6 +6,7 @@
 #include "game/api/GwMenu.h"
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "geom/api/ITerrain.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/ILodObject.h"

@@ -1,7 +1,7 @@
 // The armour's per-tick work: water, self-inflicted damage, damage effects, the collision ring and the
 // last hitter's timer.
 #include "core/Debug.h"
-#include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/rules/Armor.h"
 #include "geom/api/ITerrain.h"
 #include "world/api/ICompositeObject.h"

@@ -2,7 +2,7 @@
 // statistics file of a campaign mission.
 #include "core/Debug.h"
 #include "core/ScriptArg.h"
-#include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/api/IScoreManager.h"
 #include "game/api/ISetup.h"
 #include "game/rules/GWPlayer.h"

@@ -3,7 +3,7 @@
 
 #include "core/Debug.h"
 #include "core/SmartPtr.h"
-#include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "io/api/GamePath.h"
 #include "io/api/IFileManager.h"
 #include "io/api/IStream.h"

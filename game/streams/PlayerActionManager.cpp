@@ -1,7 +1,7 @@
 #include "game/streams/PlayerActionManager.h"
 
 #include "core/Debug.h"
-#include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/net/ActionBuffer.h"
 #include "game/rules/GWPlayer.h"
 #include "game/streams/BlockFrame.h"

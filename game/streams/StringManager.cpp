@@ -1,6 +1,7 @@
 #include "game/streams/StringManager.h"
 
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/net/ChatEvents.h"
 #include "io/file/System.h"
 

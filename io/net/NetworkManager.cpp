@@ -1,7 +1,7 @@
 #include "io/net/NetworkManager.h"
 
 #include "core/Debug.h"
-#include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "world/api/ICompositeObject.h"
 #include "world/api/INetworkable.h"
 #include "world/api/INetworkableObject.h"

@@ -8,6 +8,7 @@
 #include "core/ClassManager.h"
 #include "core/RefCounted.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/app/Setup.h"
 #include "game/rules/Game.h"
 #include "io/api/Console.h"

@@ -4,6 +4,7 @@
 #include "game/ai/bot/BotMain.h"
 #include "game/ai/player/AIPlayer.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/rules/GameWords.h"
 #include "io/api/Console.h"
 #include "world/api/IObjectManager.h"

@@ -3,6 +3,7 @@
 #include "core/Debug.h"
 #include "core/Vector.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameClient.h"
 #include "game/app/SetupContent.h"
 #include "game/net/client/GameClient.h"
 #include "game/rules/GameModule.h"

@@ -2,6 +2,7 @@
 
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "geom/api/ITerrain.h"
 #include "io/api/Input.h"
 #include "world/replication/ReplicationIds.h"

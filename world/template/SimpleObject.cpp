@@ -4,6 +4,7 @@
 #include "game/api/GwMenu.h"
 #include "game/api/IArmor.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/ai/api/AITemplates.h"
 #include "game/ai/api/IAIMain.h"
 #include "game/ai/api/IAIObject.h"

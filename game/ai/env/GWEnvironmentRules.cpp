@@ -8,7 +8,7 @@
 #include "game/ai/world/AIObject.h"
 #include "game/ai/world/Information.h"
 #include "game/api/IGWPlayer.h"
-#include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/api/IScoreManager.h"
 #include "geom/api/ITerrain.h"
 #include "world/api/IObjectManager.h"

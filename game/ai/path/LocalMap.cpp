@@ -1,6 +1,6 @@
 #include "game/ai/path/LocalMap.h"
 
-#include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "geom/api/ITerrain.h"
 
 #include <cmath>

@@ -4,6 +4,7 @@
 #include "game/ai/templates/Weapon.h"
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "rend/api/IRenderView.h"
 #include "world/api/ICameraObject.h"
 #include "world/api/IObject.h"

@@ -3,6 +3,7 @@
 #include "core/Locale.h"
 #include "game/api/GwMenu.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameClient.h"
 #include "game/api/IMenuPages.h"
 #include "game/app/GameStarts.h"
 #include "game/app/Setup.h"

@@ -3,6 +3,7 @@
 #include "game/api/GwMenu.h"
 #include "game/api/IFrontEnd.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/api/IRenderSetup.h"
 #include "game/api/ISetupContent.h"
 #include "game/api/IShell.h"

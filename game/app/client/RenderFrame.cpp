@@ -8,6 +8,7 @@
 #include "game/api/GwMenu.h"
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/api/IHudManager.h"
 #include "game/api/IMenuPages.h"
 #include "game/api/INametags.h"

@@ -6,6 +6,8 @@
 #include "fx/api/IShadowManager.h"
 #include "fx/api/Particle.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameClient.h"
+#include "game/api/IGameServer.h"
 #include "game/app/Setup.h"
 #include "game/app/SetupLoop.h"
 #include "game/app/client/ObjectStates.h"

@@ -3,7 +3,7 @@
 #include "core/Debug.h"
 #include "fx/api/Emitter.h"
 #include "game/api/IFrontEnd.h"
-#include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/app/GameStarts.h"
 #include "game/app/Setup.h"
 

@@ -1,7 +1,7 @@
 // The game's rows on its game client: the connection with its defaults, prediction and sleeping physics, the
 // command rate, the network client's statistics and remote commands; and the render setup's prediction
 // status.
-#include "game/api/IGame.h"
+#include "game/api/IGameClient.h"
 #include "game/api/IRenderSetup.h"
 #include "game/app/Setup.h"
 #include "game/commands/CommandForms.h"

@@ -11,6 +11,7 @@
 #include "core/RefCounted.h"
 #include "core/SmartPtr.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameClient.h"
 #include "game/api/InfoBuffer.h"
 #include "game/net/ClientConnection.h"
 #include "game/net/OwnedPlayers.h"

@@ -1,6 +1,6 @@
 #include "game/rules/spawn/GWSpawnGroup.h"
 
-#include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/rules/spawn/GWSpawnPoint.h"
 #include "platform/mac/CRuntime.h"
 

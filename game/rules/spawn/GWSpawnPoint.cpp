@@ -3,6 +3,7 @@
 #include "game/api/IArmor.h"
 #include "game/api/IGWSpawnPointManager.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/rules/spawn/GWSpawnPointTemplate.h"
 #include "geom/api/ITerrain.h"
 #include "world/api/SpawnNeighbours.h"

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -116,10 +115,21 @@ TEST_F(DebugCallback, RecordsOfFourThreadsGiveWholeLines) {
     for (std::thread& thread : threads)
         thread.join();
     std::istringstream lines(pureLog());
-    const std::regex whole("thread ([0-3]) line [0-9]+ (a{40}|b{40}|c{40}|d{40})");
+    // One thread's whole record: "thread T line N " and forty of T's letter.
+    const auto whole = [](const std::string& line) {
+        for (int t = 0; t < 4; ++t) {
+            const std::string head = "thread " + std::to_string(t) + " line ";
+            const std::string tail = " " + std::string(40, char('a' + t));
+            if (line.size() > head.size() + tail.size() && line.compare(0, head.size(), head) == 0 &&
+                line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
+                return line.substr(head.size(), line.size() - head.size() - tail.size())
+                           .find_first_not_of("0123456789") == std::string::npos;
+        }
+        return false;
+    };
     int count = 0;
     for (std::string line; std::getline(lines, line); ++count)
-        EXPECT_TRUE(std::regex_match(line, whole)) << line;
+        EXPECT_TRUE(whole(line)) << line;
     EXPECT_EQ(count, 4 * kLines);
 }
 

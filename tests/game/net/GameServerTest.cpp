@@ -10,6 +10,7 @@
 
 #include "game/api/ContentCheck.h"
 #include "game/api/GameStatus.h"
+#include "game/api/IGameClient.h"
 #include "game/net/RuleEvents.h"
 #include "game/rules/ScoreManager.h"
 #include "game/rules/spawn/GWSpawnPointManager.h"

@@ -4,7 +4,7 @@
 #include "tests/fakes/FakeEventLogger.h"
 #include "tests/game/net/RoundFixture.h"
 
-#include <regex>
+#include <string>
 
 namespace tarvos::test::game_status {
 namespace {
@@ -189,7 +189,7 @@ TEST_F(GameStatus, TwoRoundsRestartTheMapThenRelaunchWithTheReconnectPassword) {
         EXPECT_EQ(count("restartMap"), 1);
         EXPECT_TRUE(logged("setup.saveServerSettings"));
         const std::string password = server->getReconnectPassword();
-        ASSERT_TRUE(std::regex_match(password, std::regex("[0-9]{4}"))) << password;
+        ASSERT_TRUE(password.size() == 4 && password.find_first_not_of("0123456789") == std::string::npos) << password;
         const std::string expected = std::string(dedicated ? "" : "+hostServer 1 ") + "+reconnectPassword " + password +
                                      " +reconnectSlots 2 | ";
         EXPECT_EQ(relaunchLine(), expected);

@@ -3,6 +3,7 @@
 #include "core/Debug.h"
 #include "game/api/IGWSpawnPointManager.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/api/IGamePlayPage.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectSpawner.h"

@@ -2,6 +2,7 @@
 // lost, losing, getting and controlled that follow.
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "world/api/IPlayer.h"
 #include "world/game/controlpoint/ControlPoint.h"
 #include "world/game/controlpoint/ControlPointTemplate.h"

@@ -2,7 +2,7 @@
 
 #include "game/api/IArmor.h"
 #include "game/api/IGWPlayer.h"
-#include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/api/SimulationRate.h"
 #include "platform/mac/CRuntime.h"
 #include "world/api/IFireArms.h"

@@ -3,6 +3,8 @@
 #include "core/Debug.h"
 #include "core/MemoryPool.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameClient.h"
+#include "game/api/IGameServer.h"
 #include "io/api/Input.h"
 #include "sound/api/IPerformance.h"
 #include "world/api/ICameraObject.h"

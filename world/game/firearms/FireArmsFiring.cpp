@@ -5,6 +5,7 @@
 #include "game/ai/api/IAICollisionHandler.h"
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/api/ISetup.h"
 #include "game/api/SimulationRate.h"
 #include "io/api/Input.h"

@@ -1,7 +1,7 @@
 #include "world/game/firearms/HandFireArms.h"
 
 #include "game/api/IGWPlayer.h"
-#include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/api/SimulationRate.h"
 #include "io/file/System.h"
 #include "world/api/IItemContainer.h"

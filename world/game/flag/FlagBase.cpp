@@ -3,6 +3,7 @@
 #include "core/Debug.h"
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "world/api/IItemContainer.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPlayer.h"

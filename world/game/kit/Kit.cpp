@@ -2,6 +2,7 @@
 
 #include "core/Debug.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "io/api/INetworkManager.h"
 #include "world/api/IActiveKitPart.h"
 #include "world/api/IItemObject.h"

@@ -2,6 +2,7 @@
 
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameClient.h"
 #include "game/api/IGamePlayPage.h"
 #include "game/api/IScoreManager.h"
 #include "world/api/IPlayer.h"

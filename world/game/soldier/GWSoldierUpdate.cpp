@@ -7,7 +7,7 @@
 #include "core/Debug.h"
 #include "core/Profiler.h"
 #include "game/api/IArmor.h"
-#include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/api/SimulationRate.h"
 #include "io/api/IInputDevice.h"
 #include "io/api/IInputDeviceManager.h"

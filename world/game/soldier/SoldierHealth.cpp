@@ -4,7 +4,7 @@
 
 #include "game/api/IArmor.h"
 #include "game/api/IGWPlayer.h"
-#include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "geom/api/ICollision.h"
 #include "platform/mac/CRuntime.h"
 #include "sound/api/IPerformance.h"

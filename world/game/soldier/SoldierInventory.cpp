@@ -4,7 +4,7 @@
 
 #include "core/Debug.h"
 #include "game/ai/api/IAIObject.h"
-#include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/api/IHudWeaponElement.h"
 #include "world/api/IItemObject.h"
 #include "world/api/IObjectTemplateManager.h"

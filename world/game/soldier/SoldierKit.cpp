@@ -9,6 +9,7 @@
 #include "game/ai/api/IAIObject.h"
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "geom/api/ITerrain.h"
 #include "io/api/INetworkManager.h"
 #include "world/api/IFireArms.h"

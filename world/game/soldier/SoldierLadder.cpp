@@ -4,7 +4,7 @@
 // water, or when the state machine says so.
 #include "anim/machine/AnimationStateMachine.h"
 #include "game/api/IArmor.h"
-#include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "geom/api/IGeometry.h"
 #include "geom/api/ITerrain.h"
 #include "world/api/IPhysicsNode.h"

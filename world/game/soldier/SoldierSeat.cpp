@@ -4,7 +4,7 @@
 
 #include "core/Debug.h"
 #include "game/api/IGWPlayer.h"
-#include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "game/api/SimulationRate.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IPlayer.h"

@@ -2,6 +2,7 @@
 
 #include "game/api/IGWSpawnPointManager.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IObjectTemplateManager.h"
 #include "world/api/IPlayer.h"

@@ -2,6 +2,7 @@
 // left, spawning when due, and holding the last object in place until it is driven away.
 #include "game/api/IArmor.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "world/api/IObjectManager.h"
 #include "world/api/IPlayerControlObject.h"
 #include "world/game/GameObjectQueries.h"

@@ -3,6 +3,7 @@
 #include "core/Debug.h"
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/ICameraObject.h"
 #include "world/api/IFireArms.h"

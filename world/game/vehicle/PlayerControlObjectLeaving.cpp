@@ -2,7 +2,7 @@
 // handed back to it), or only the player's control (a dead occupant stays inside).
 #include "game/ai/api/IAIObject.h"
 #include "game/api/IArmor.h"
-#include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IPlayer.h"
 #include "world/api/ISeatObject.h"

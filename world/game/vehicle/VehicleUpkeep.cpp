@@ -3,6 +3,7 @@
 // oxygen is used under water and refilled near the surface.
 #include "game/api/IGWPlayer.h"
 #include "game/api/IGame.h"
+#include "game/api/IGameServer.h"
 #include "geom/api/ITerrain.h"
 #include "world/api/GameObjectKinds.h"
 #include "world/api/IObjectManager.h"

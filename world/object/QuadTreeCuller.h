@@ -153,8 +153,7 @@ private:
     void visit(std::uint32_t index);
     // The entries of the visited nodes, each once, into mMet.
     void gatherVisited();
-    // The node's entries not yet met by this query, into mMet; their objects are sent for when they will be
-    // read (a predicator, or a copy that may be stale).
+    // The node's entries not yet met by this query, into mMet, their objects sent for (a predicator reads them).
     void gather(std::uint32_t index);
     // The slot with its object's current position and bounding radius: the copy when it is still true,
     // else asked of the object (radius first, then transformation) and kept.
@@ -167,8 +166,9 @@ private:
     void reportAll(const Node* node, const Node* reference);
     bool stampIfNew(std::uint32_t slot);
     bool accepts(IObject* object) const;
-    // Lists the nodes the segment's flat shadow meets (that hold entries) in mVisited, in walk order.
-    void directionWalk();
+    // Hands the nodes the segment's flat shadow meets (that hold entries) to visit, in walk order.
+    template <class Visit>
+    void directionWalk(Visit visit);
 
     int mInitialised = 0;
     bool mUsesPools = false;
@@ -194,7 +194,6 @@ private:
     // State of the running frustum or direction query.
     Frustum mFrustum;
     ObjectPredicator* mPredicator = nullptr;
-    bool mReadsObjects = false;  // the running sphere query asks a predicator about each object
     bool mVisibilityWalk = false;
     Objects* mInside = nullptr;
     Objects* mBorder = nullptr;

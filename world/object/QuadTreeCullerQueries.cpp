@@ -25,8 +25,7 @@ struct LatestFirst {
 };
 LatestFirst latestFirst(const SlotList& list) { return {list}; }
 
-// A query reads an object's first cache line (its flags and change count) when it asks a predicator about
-// it or when its copied position may be stale.
+// A predicator reads an object's first cache line, with its flags.
 void prefetchObject(const IObject* object) { __builtin_prefetch(object); }
 
 // The depth of a walk's stack: each level adds at most three waiting siblings.
@@ -99,9 +98,7 @@ void QuadTreeCuller::sphereQuery(const Vec3& centre, float radius, Objects& obje
     // the walk met them.
     mVisited.clear();
     sphereWalk(centre, radius, [this](std::uint32_t index) { visit(index); });
-    mReadsObjects = true;
     gatherVisited();
-    mReadsObjects = false;
     for (std::uint32_t slot : mMet) {
         if (predicator->predicate(mSlots[slot].mObject))
             test(slot);
@@ -163,12 +160,9 @@ void QuadTreeCuller::gatherVisited() {
 }
 
 void QuadTreeCuller::gather(std::uint32_t index) {
-    const std::uint64_t now = currentObjectChanges();
     for (std::uint32_t slot : latestFirst(mLists[index])) {
         if (stampIfNew(slot)) {
-            const Slot& s = mSlots[slot];
-            if (mReadsObjects || s.mSeen != now)
-                prefetchObject(s.mObject);
+            prefetchObject(mSlots[slot].mObject);
             mMet.push_back(slot);
         }
     }
@@ -272,23 +266,27 @@ void QuadTreeCuller::getObjects(const Pos3& start, const Vec3& ray, Hits& hits) 
     mFlatHalfLength = mFlatLength / 2;
     mFlatMid = mRayStart + mFlatUnit * mFlatHalfLength;
     ++mQueryCounter;
-    // As the sphere query: the entries first, then their objects, in the order the walk met them.
-    mVisited.clear();
-    directionWalk();
-    gatherVisited();
-    for (std::uint32_t slot : mMet) {
-        const Slot& s = placed(slot);
-        IObject* object = s.mObject;
-        const float rr = s.mRadius * s.mRadius;
-        const Vec3& centre = s.mPosition;
-        const float t = mRayUnit.dot(centre - mRayStart);
-        if ((mRayStart - centre).getMagnitudeSqr() < rr || (mRayEnd - centre).getMagnitudeSqr() < rr ||
-            (t >= 0 && (mRayStart + mRayUnit * t - centre).getMagnitudeSqr() < rr))
-            hits.emplace_back(t, object);
-    }
+    // As the sphere query without a predicator: the entries are tested as the walk meets them.
+    const std::uint64_t stamp = mQueryCounter;
+    directionWalk([&](std::uint32_t index) {
+        for (std::uint32_t slot : latestFirst(mLists[index])) {
+            std::uint64_t& seen = mSlots[slot].mStamp;
+            if (seen == stamp)
+                continue;
+            seen = stamp;
+            const Slot& s = placed(slot);
+            const float rr = s.mRadius * s.mRadius;
+            const Vec3& centre = s.mPosition;
+            const float t = mRayUnit.dot(centre - mRayStart);
+            if ((mRayStart - centre).getMagnitudeSqr() < rr || (mRayEnd - centre).getMagnitudeSqr() < rr ||
+                (t >= 0 && (mRayStart + mRayUnit * t - centre).getMagnitudeSqr() < rr))
+                hits.emplace_back(t, s.mObject);
+        }
+    });
 }
 
-void QuadTreeCuller::directionWalk() {
+template <class Visit>
+void QuadTreeCuller::directionWalk(Visit visit) {
     // A node is left out when its circle is beyond the reach of the shadow's middle, when the shadow's line
     // passes outside it, or when it lies before the start or beyond the end without holding that point.
     const Lanes startX = splat(mRayStart.x), startZ = splat(mRayStart.z), endX = splat(mRayEnd.x),
@@ -309,7 +307,7 @@ void QuadTreeCuller::directionWalk() {
                              ((along > length) & (ex * ex + ez * ez > rr));
             return ~out;
         },
-        [this](std::uint32_t index) { visit(index); });
+        visit);
 }
 
 }  // namespace quor::tal2::world

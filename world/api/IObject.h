@@ -137,6 +137,9 @@ public:
     ICompositeObject* getSibling() const { return mSibling; }
 
     unsigned int mFlags = kInitialObjectFlags;
+    // Raised by the object core at every step that can change what its getAbsoluteTransformation and
+    // getBoundingRadius return, so a copy of the two taken at the same count is still true.
+    std::uint32_t mChangeCount = 0;
     // Owned by the renderer's frame bookkeeping.
     Mat4 mStoredTransformation;
     unsigned int mId = 0;

@@ -6,6 +6,7 @@
 #include "world/api/IObjectTemplate.h"
 #include "world/api/IPhysicsNode.h"
 #include "world/api/IResponsePhysics.h"
+#include "world/object/ObjectChanges.h"
 #include "world/object/ObjectPools.h"
 #include "world/object/ObjectTree.h"
 
@@ -156,6 +157,7 @@ void CompositeCore::updateFlags(ICompositeObject& self, unsigned int set, unsign
         self.getAbsoluteTransformation();
     }
     self.mFlags = (self.mFlags | toSet) & ~toClear;
+    countChange(self);
 }
 
 void CompositeCore::updateFlagsRecursive(ICompositeObject& self, unsigned int set, unsigned int clear) {
@@ -312,6 +314,8 @@ void CompositeCore::removeSibling(ICompositeObject& self, ICompositeObject* sibl
 void CompositeCore::setParent(ICompositeObject& self, CompositeData& tree, ICompositeObject* parent) {
     if (parent == self.mParent)
         return;
+    // A stale transformation is computed from the parent's.
+    countChange(self);
     if (self.mParent && parent)
         self.mParent->removeChild(&self);
     self.mParent = parent;

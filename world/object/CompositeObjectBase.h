@@ -4,6 +4,9 @@
 // derived when somebody reads it (OFTransformationDirty). The work is done by CompositeCore.
 #include "world/api/ICompositeObject.h"
 #include "world/object/ObjectBase.h"
+#include "world/object/ObjectChanges.h"
+
+#include <type_traits>
 
 namespace quor::tal2::world {
 
@@ -87,5 +90,38 @@ public:
         CompositeCore::updateFlagsRecursive(*this, set, clear);
     }
 };
+
+namespace placement {
+
+template <class C>
+struct IsCoreClass : std::false_type {};
+template <class I>
+struct IsCoreClass<BObject<I>> : std::true_type {};
+template <class I>
+struct IsCoreClass<BCompositeObject<I>> : std::true_type {};
+
+template <class M>
+struct DeclaredIn;
+template <class R, class C>
+struct DeclaredIn<R (C::*)()> {
+    using Type = C;
+};
+
+// The class's getAbsoluteTransformation and getBoundingRadius are the core's own, not overridden.
+template <class T>
+constexpr bool byCore = IsCoreClass<typename DeclaredIn<decltype(&T::getBoundingRadius)>::Type>::value&&
+    IsCoreClass<typename DeclaredIn<decltype(&T::getAbsoluteTransformation)>::Type>::value;
+
+}  // namespace placement
+
+// Declares the objects of exactly class T placed and sized by the core alone, so that copies of their
+// position and radius may be kept while their change count stands (ObjectChanges.h); T's constructor
+// calls it. A class derived from T is not declared by it.
+template <class T>
+void declarePlacedByCore() {
+    static_assert(placement::byCore<T>, "the class computes its own place or size");
+    static const bool declared = (addPlacedByCore(typeid(T)), true);
+    (void)declared;
+}
 
 }  // namespace quor::tal2::world

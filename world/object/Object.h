@@ -7,7 +7,9 @@ namespace quor::tal2::world {
 
 class Object : public CountedObject<BObject<IObject>> {
 public:
-    explicit Object(const IObjectTemplate* objectTemplate) : CountedObject(objectTemplate) {}
+    explicit Object(const IObjectTemplate* objectTemplate) : CountedObject(objectTemplate) {
+        declarePlacedByCore<Object>();
+    }
     virtual unsigned int getClassID() const { return CID_Object; }
 
     static IBase* create(unsigned int iid, IBase* outer);
@@ -15,7 +17,9 @@ public:
 
 class CompositeObject : public CountedObject<BCompositeObject<ICompositeObject>> {
 public:
-    explicit CompositeObject(const IObjectTemplate* objectTemplate) : CountedObject(objectTemplate) {}
+    explicit CompositeObject(const IObjectTemplate* objectTemplate) : CountedObject(objectTemplate) {
+        declarePlacedByCore<CompositeObject>();
+    }
     virtual unsigned int getClassID() const { return CID_CompositeObject; }
 
     static IBase* create(unsigned int iid, IBase* outer);
@@ -23,7 +27,9 @@ public:
 
 class PlayerObject : public CountedObject<BPlayerObject<IPlayerObject>> {
 public:
-    explicit PlayerObject(const IObjectTemplate* objectTemplate) : CountedObject(objectTemplate) {}
+    explicit PlayerObject(const IObjectTemplate* objectTemplate) : CountedObject(objectTemplate) {
+        declarePlacedByCore<PlayerObject>();
+    }
     virtual unsigned int getClassID() const { return CID_PlayerObject; }
 
     static IBase* create(unsigned int iid, IBase* outer);

@@ -10,14 +10,51 @@
 #include "world/api/IObjectTemplate.h"
 #include "world/api/IPhysicsNode.h"
 #include "world/api/IResponsePhysics.h"
+#include "world/object/ObjectChanges.h"
 #include "world/object/ObjectPools.h"
 #include "world/object/ScriptText.h"
 
+#include <mutex>
 #include <sstream>
+#include <vector>
 
 namespace quor::tal2::world {
 
 Mat4 identityTrans = Mat4::getIdentity();
+std::atomic<std::uint64_t> objectChanges{1};
+
+namespace {
+
+struct PlacedByCore {
+    std::mutex mutex;
+    std::vector<const std::type_info*> types;
+};
+
+PlacedByCore& placedByCore() {
+    static PlacedByCore* classes = new PlacedByCore();  // lives until the program ends
+    return *classes;
+}
+
+}  // namespace
+
+bool isPlacedByCore(const IObject* object) {
+    if (!object)
+        return false;
+    const std::type_info& type = typeid(*object);
+    PlacedByCore& classes = placedByCore();
+    std::lock_guard<std::mutex> lock(classes.mutex);
+    for (const std::type_info* known : classes.types) {
+        if (*known == type)
+            return true;
+    }
+    return false;
+}
+
+void addPlacedByCore(const std::type_info& type) {
+    PlacedByCore& classes = placedByCore();
+    std::lock_guard<std::mutex> lock(classes.mutex);
+    classes.types.push_back(&type);
+}
 
 namespace {
 
@@ -104,6 +141,9 @@ void ObjectCore::immediateDestroy(IObject& self) {
 }
 
 void ObjectCore::updateFlags(IObject& self, unsigned int set, unsigned int clear) {
+    // Every move ends here, also one that sets no new flag; the count is raised again once the flags are
+    // written, as the managers told below may look at the object in between.
+    countChange(self);
     const unsigned int flags = self.mFlags;
     unsigned int toSet = set & ~flags;
     unsigned int toClear = clear & flags;
@@ -139,6 +179,7 @@ void ObjectCore::updateFlags(IObject& self, unsigned int set, unsigned int clear
         }
     }
     self.mFlags = (self.mFlags | toSet) & ~toClear;
+    countChange(self);
     if (reenterGrid)
         manager->addObjectToGrid(&self);
 }
@@ -234,6 +275,7 @@ float ObjectCore::getBoundingRadius(IObject& self, ObjectData& data) {
 }
 
 float ObjectCore::storeBoundingRadius(IObject& self, ObjectData& data, float radius) {
+    countChange(self);
     if (radius != data.mBoundingRadius) {
         data.mBoundingRadius = radius;
         self.updateFlags(kRadiusChanged, 0);

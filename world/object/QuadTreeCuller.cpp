@@ -5,6 +5,7 @@
 #include "core/MemoryPool.h"
 #include "world/object/CullerBlocks.h"
 #include "world/object/CullerLanes.h"
+#include "world/object/ObjectChanges.h"
 #include "world/api/IObject.h"
 #include "world/object/ObjectPosition.h"
 
@@ -193,7 +194,9 @@ std::uint32_t QuadTreeCuller::takeSlot(Entry* entry) {
         slot = mFreeSlots.back();
         mFreeSlots.pop_back();
     }
-    mSlots[slot] = Slot{entry->mUserValue, nullptr, 0};
+    mSlots[slot] = Slot{};
+    mSlots[slot].mObject = entry->mUserValue;
+    mSlots[slot].mCopies = isPlacedByCore(entry->mUserValue);
     if (mSlotEntries.size() <= slot)
         mSlotEntries.resize(slot + 1);
     mSlotEntries[slot] = entry;

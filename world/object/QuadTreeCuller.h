@@ -6,6 +6,7 @@
 #include "core/RefCounted.h"
 #include "rend/math/Frustum.h"
 #include "world/api/ICuller.h"
+#include "world/object/ObjectChanges.h"
 #include "world/object/SlotList.h"
 
 #include <cstdint>
@@ -52,7 +53,7 @@ public:
         Node* mParent = nullptr;
         // Null in a leaf; children 0 to 3 lie at (-a, -a), (+a, -a), (+a, +a), (-a, +a) in (x, z).
         Node* mChildren[4] = {};
-        Vec3 mCentre;  // y is 0
+        Vec3 mCentre;          // y is 0
         float mRadius = 0.0f;  // of the circle around the node's square
         // Breadth first from the root at 0: the children of node i are 4i + 1 to 4i + 4.
         std::uint32_t mIndex = 0;
@@ -100,12 +101,18 @@ private:
         float mRadius;           // the four are alike
         std::uint32_t mHolding;  // bit i: child i's own list is not empty
     };
-    // What the walks read of an entry: its object, where the object's transformation lay when a query
-    // last asked for it (sent for before the next query asks again), and its stamp.
+    // What the walks read of an entry: its object, the object's position and bounding radius as last asked
+    // (still true while the world's change count, or else the object's own, is the one seen then), and its
+    // stamp.
     struct Slot {
         IObject* mObject = nullptr;
-        const Mat4* mPlace = nullptr;
         std::uint64_t mStamp = 0;  // the last query that reported it
+        std::uint64_t mSeen = 0;   // the world's change count when the copy was last known true; 0: ask
+        Vec3 mPosition;
+        float mRadius = 0.0f;
+        std::uint32_t mCount = 0;  // the object's change count when it was asked
+        bool mCopies = false;      // the object's class is placed by the core: the copy may be kept
+        bool mCopied = false;      // the copy was taken
     };
 
     Node* newNode();
@@ -135,25 +142,33 @@ private:
     // Takes the entry out of the list of the culler's entries.
     void unlink(Entry* entry);
     void sphereQuery(const Vec3& centre, float radius, Objects& objects, ObjectPredicator* predicator);
-    // Lists the nodes that meets(centres x, centres z, radii) accepts and that hold entries in mVisited, in
-    // walk order; only children with registrations below them are tested, four side by side.
-    template <class Meets>
-    void walk(Meets meets);
-    // Lists the nodes the sphere meets (that hold entries) in mVisited, in walk order.
-    void sphereWalk(const Vec3& centre, float radius);
+    // Hands the nodes that meets(centres x, centres z, radii) accepts and that hold entries to visit, in walk
+    // order; only children with registrations below them are tested, four side by side.
+    template <class Meets, class Visit>
+    void walk(Meets meets, Visit visit);
+    // Hands the nodes the sphere meets (that hold entries) to visit, in walk order.
+    template <class Visit>
+    void sphereWalk(const Vec3& centre, float radius, Visit visit);
+    // The node's list, which the walk is about to read, is sent for, and the node listed in mVisited.
     void visit(std::uint32_t index);
     // The entries of the visited nodes, each once, into mMet.
     void gatherVisited();
-    // The node's entries not yet met by this query, into mMet, their objects sent for.
+    // The node's entries not yet met by this query, into mMet, their objects sent for (a predicator reads them).
     void gather(std::uint32_t index);
-    // Where the object of a met entry is now; where its transformation lies is kept for the next query.
-    Vec3 currentPosition(std::uint32_t slot);
+    // The slot with its object's current position and bounding radius: the copy when it is still true,
+    // else asked of the object (radius first, then transformation) and kept.
+    const Slot& placed(std::uint32_t slot) {
+        const Slot& s = mSlots[slot];
+        return s.mSeen == currentObjectChanges() ? s : refresh(slot);
+    }
+    const Slot& refresh(std::uint32_t slot);
     void frustumWalk(const Node* node);
     void reportAll(const Node* node, const Node* reference);
     bool stampIfNew(std::uint32_t slot);
     bool accepts(IObject* object) const;
-    // Lists the nodes the segment's flat shadow meets (that hold entries) in mVisited, in walk order.
-    void directionWalk();
+    // Hands the nodes the segment's flat shadow meets (that hold entries) to visit, in walk order.
+    template <class Visit>
+    void directionWalk(Visit visit);
 
     int mInitialised = 0;
     bool mUsesPools = false;

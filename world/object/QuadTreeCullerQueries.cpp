@@ -5,7 +5,6 @@
 #include "world/api/IObject.h"
 #include "world/object/CullerLanes.h"
 #include "world/object/ObjectPredicator.h"
-#include "world/object/ObjectPosition.h"
 
 #include <cstring>
 #include <iterator>
@@ -26,20 +25,8 @@ struct LatestFirst {
 };
 LatestFirst latestFirst(const SlotList& list) { return {list}; }
 
-// The queries ask an object for its flags, position and radius. Where its transformation lies is known
-// once a query has asked for it; until then the first few cache lines of the object are sent for.
-void prefetchObject(const IObject* object, const Mat4* place) {
-    const char* bytes = reinterpret_cast<const char*>(object);
-    __builtin_prefetch(bytes);
-    if (place) {
-        const char* translation = reinterpret_cast<const char*>(&place->at(3));
-        __builtin_prefetch(translation);
-        __builtin_prefetch(translation + 16);  // where the bounding radius usually lies
-        return;
-    }
-    for (int line = 1; line < 5; ++line)
-        __builtin_prefetch(bytes + 64 * line);
-}
+// A predicator reads an object's first cache line, with its flags.
+void prefetchObject(const IObject* object) { __builtin_prefetch(object); }
 
 // The depth of a walk's stack: each level adds at most three waiting siblings.
 constexpr int kWalkStack = 64;
@@ -54,11 +41,22 @@ bool QuadTreeCuller::stampIfNew(std::uint32_t slot) {
     return true;
 }
 
-Vec3 QuadTreeCuller::currentPosition(std::uint32_t slot) {
+const QuadTreeCuller::Slot& QuadTreeCuller::refresh(std::uint32_t slot) {
+    IObject* object = mSlots[slot].mObject;
+    if (mSlots[slot].mCopied && object->mChangeCount == mSlots[slot].mCount) {
+        mSlots[slot].mSeen = currentObjectChanges();
+        return mSlots[slot];
+    }
+    const float radius = object->getBoundingRadius();
+    const Vec3 position = object->getAbsoluteTransformation().at(3);
     Slot& s = mSlots[slot];
-    const Mat4& transformation = s.mObject->getAbsoluteTransformation();
-    s.mPlace = &transformation;
-    return transformation.at(3);
+    s.mRadius = radius;
+    s.mPosition = position;
+    // Asking may have brought the object up to date, which counts.
+    s.mCount = object->mChangeCount;
+    s.mCopied = s.mCopies;
+    s.mSeen = s.mCopies ? currentObjectChanges() : 0;
+    return s;
 }
 
 void QuadTreeCuller::getObjects(const Vec3& centre, float radius, Objects& objects, ObjectPredicator* predicator) {
@@ -68,29 +66,47 @@ void QuadTreeCuller::getObjects(const Vec3& centre, float radius, Objects& objec
     sphereQuery(centre, radius, objects, predicator);
 }
 
-void QuadTreeCuller::appendGetObjects(const Vec3& centre, float radius, Objects& objects, ObjectPredicator* predicator) {
+void QuadTreeCuller::appendGetObjects(const Vec3& centre, float radius, Objects& objects,
+    ObjectPredicator* predicator) {
     if (mRoot)
         sphereQuery(centre, radius, objects, predicator);
 }
 
 void QuadTreeCuller::sphereQuery(const Vec3& centre, float radius, Objects& objects, ObjectPredicator* predicator) {
-    // The walk first gathers the entries it meets and sends for their objects, which lie anywhere in
-    // memory; the objects are asked once they have had time to arrive, in the order the walk met them.
+    const auto test = [&](std::uint32_t slot) {
+        const Slot& s = placed(slot);
+        const float touch = s.mRadius + radius;
+        if ((centre - s.mPosition).getMagnitudeSqr() < touch * touch)
+            objects.push_back(s.mObject);
+    };
+    if (!predicator) {
+        // Nothing but the copies is read while they are true: the entries are tested as the walk meets them.
+        const std::uint64_t stamp = mQueryCounter;
+        sphereWalk(centre, radius, [&](std::uint32_t index) {
+            for (std::uint32_t slot : latestFirst(mLists[index])) {
+                std::uint64_t& seen = mSlots[slot].mStamp;
+                if (seen != stamp) {
+                    seen = stamp;
+                    test(slot);
+                }
+            }
+        });
+        return;
+    }
+    // The predicator reads every object, which lies anywhere in memory: the walk first gathers the entries
+    // it meets and sends for their objects, which are asked once they have had time to arrive, in the order
+    // the walk met them.
     mVisited.clear();
-    sphereWalk(centre, radius);
+    sphereWalk(centre, radius, [this](std::uint32_t index) { visit(index); });
     gatherVisited();
     for (std::uint32_t slot : mMet) {
-        IObject* object = mSlots[slot].mObject;
-        if (predicator && !predicator->predicate(object))
-            continue;
-        const float touch = object->getBoundingRadius() + radius;
-        if ((centre - currentPosition(slot)).getMagnitudeSqr() < touch * touch)
-            objects.push_back(object);
+        if (predicator->predicate(mSlots[slot].mObject))
+            test(slot);
     }
 }
 
-template <class Meets>
-void QuadTreeCuller::walk(Meets meets) {
+template <class Meets, class Visit>
+void QuadTreeCuller::walk(Meets meets, Visit visit) {
     if (!meets(splat(mRootX), splat(mRootZ), splat(mRootRadius))[0])
         return;
     // Depth first, children in order: the met children wait on the stack, the first on top. The four
@@ -100,7 +116,9 @@ void QuadTreeCuller::walk(Meets meets) {
     pending[top++] = 0;
     while (top) {
         const std::uint32_t index = pending[--top];
-        visit(index);
+        // The node's list is read only when it holds something, as its parent tells.
+        if (holdsOwn(index))
+            visit(index);
         if (isLeafIndex(index))
             continue;
         const Quad& quad = mQuads[index];
@@ -114,20 +132,20 @@ void QuadTreeCuller::walk(Meets meets) {
     }
 }
 
-void QuadTreeCuller::sphereWalk(const Vec3& centre, float radius) {
-    walk([cx = splat(centre.x), cz = splat(centre.z), radius](const Lanes& x, const Lanes& z, const Lanes& r) {
-        const Lanes reach = radius + r;
-        const Lanes dx = x - cx, dz = z - cz;
-        return ~(dx * dx + dz * dz > reach * reach);
-    });
+template <class Visit>
+void QuadTreeCuller::sphereWalk(const Vec3& centre, float radius, Visit visit) {
+    walk(
+        [cx = splat(centre.x), cz = splat(centre.z), radius](const Lanes& x, const Lanes& z, const Lanes& r) {
+            const Lanes reach = radius + r;
+            const Lanes dx = x - cx, dz = z - cz;
+            return ~(dx * dx + dz * dz > reach * reach);
+        },
+        visit);
 }
 
 void QuadTreeCuller::visit(std::uint32_t index) {
-    // The node's list is read only when it holds something, as its parent tells.
-    if (holdsOwn(index)) {
-        __builtin_prefetch(&mLists[index]);
-        mVisited.push_back(index);
-    }
+    __builtin_prefetch(&mLists[index]);
+    mVisited.push_back(index);
 }
 
 void QuadTreeCuller::gatherVisited() {
@@ -144,7 +162,7 @@ void QuadTreeCuller::gatherVisited() {
 void QuadTreeCuller::gather(std::uint32_t index) {
     for (std::uint32_t slot : latestFirst(mLists[index])) {
         if (stampIfNew(slot)) {
-            prefetchObject(mSlots[slot].mObject, mSlots[slot].mPlace);
+            prefetchObject(mSlots[slot].mObject);
             mMet.push_back(slot);
         }
     }
@@ -154,7 +172,8 @@ bool QuadTreeCuller::accepts(IObject* object) const {
     return mVisibilityWalk ? (object->getFlags() & OFIsVisible) != 0 : mPredicator->predicate(object);
 }
 
-void QuadTreeCuller::getObjects(const Frustum& frustum, Objects& inside, Objects& border, ObjectPredicator* predicator) {
+void QuadTreeCuller::getObjects(const Frustum& frustum, Objects& inside, Objects& border,
+    ObjectPredicator* predicator) {
     if (!mRoot)
         return;
     ++mQueryCounter;
@@ -219,8 +238,9 @@ void QuadTreeCuller::reportAll(const Node* node, const Node* reference) {
             continue;
         bool inside = mSlotEntries[slot]->mNodes.size() == 1;
         if (!inside) {
-            const float reach = object->getBoundingRadius() + reference->mRadius;
-            inside = flatDistanceSqr(positionOf(object), reference->mCentre) < reach * reach;
+            const Slot& s = placed(slot);
+            const float reach = s.mRadius + reference->mRadius;
+            inside = flatDistanceSqr(s.mPosition, reference->mCentre) < reach * reach;
         }
         (inside ? mInside : mBorder)->push_back(object);
     }
@@ -246,41 +266,48 @@ void QuadTreeCuller::getObjects(const Pos3& start, const Vec3& ray, Hits& hits) 
     mFlatHalfLength = mFlatLength / 2;
     mFlatMid = mRayStart + mFlatUnit * mFlatHalfLength;
     ++mQueryCounter;
-    // As the sphere query: the entries first, then their objects, in the order the walk met them.
-    mVisited.clear();
-    directionWalk();
-    gatherVisited();
-    for (std::uint32_t slot : mMet) {
-        IObject* object = mSlots[slot].mObject;
-        const float radius = object->getBoundingRadius();
-        const float rr = radius * radius;
-        const Vec3 centre = currentPosition(slot);
-        const float t = mRayUnit.dot(centre - mRayStart);
-        if ((mRayStart - centre).getMagnitudeSqr() < rr || (mRayEnd - centre).getMagnitudeSqr() < rr ||
-            (t >= 0 && (mRayStart + mRayUnit * t - centre).getMagnitudeSqr() < rr))
-            hits.emplace_back(t, object);
-    }
+    // As the sphere query without a predicator: the entries are tested as the walk meets them.
+    const std::uint64_t stamp = mQueryCounter;
+    directionWalk([&](std::uint32_t index) {
+        for (std::uint32_t slot : latestFirst(mLists[index])) {
+            std::uint64_t& seen = mSlots[slot].mStamp;
+            if (seen == stamp)
+                continue;
+            seen = stamp;
+            const Slot& s = placed(slot);
+            const float rr = s.mRadius * s.mRadius;
+            const Vec3& centre = s.mPosition;
+            const float t = mRayUnit.dot(centre - mRayStart);
+            if ((mRayStart - centre).getMagnitudeSqr() < rr || (mRayEnd - centre).getMagnitudeSqr() < rr ||
+                (t >= 0 && (mRayStart + mRayUnit * t - centre).getMagnitudeSqr() < rr))
+                hits.emplace_back(t, s.mObject);
+        }
+    });
 }
 
-void QuadTreeCuller::directionWalk() {
+template <class Visit>
+void QuadTreeCuller::directionWalk(Visit visit) {
     // A node is left out when its circle is beyond the reach of the shadow's middle, when the shadow's line
     // passes outside it, or when it lies before the start or beyond the end without holding that point.
     const Lanes startX = splat(mRayStart.x), startZ = splat(mRayStart.z), endX = splat(mRayEnd.x),
                 endZ = splat(mRayEnd.z), midX = splat(mFlatMid.x), midZ = splat(mFlatMid.z), unitX = splat(mFlatUnit.x),
                 unitY = splat(mFlatUnit.y), unitZ = splat(mFlatUnit.z), half = splat(mFlatHalfLength),
                 length = splat(mFlatLength), zero = splat(0.0f);
-    walk([&](const Lanes& x, const Lanes& z, const Lanes& r) {
-        const Lanes reach = r + half;
-        const Lanes rr = r * r;
-        const Lanes mx = midX - x, mz = midZ - z;
-        const Lanes along = unitX * (x - startX) + unitY * zero + unitZ * (z - startZ);
-        const Lanes nx = (startX + unitX * along) - x, nz = (startZ + unitZ * along) - z;
-        const Lanes sx = startX - x, sz = startZ - z;
-        const Lanes ex = endX - x, ez = endZ - z;
-        const Mask out = (mx * mx + mz * mz > reach * reach) | (nx * nx + nz * nz > rr) |
-                         ((along < 0.0f) & (sx * sx + sz * sz > rr)) | ((along > length) & (ex * ex + ez * ez > rr));
-        return ~out;
-    });
+    walk(
+        [&](const Lanes& x, const Lanes& z, const Lanes& r) {
+            const Lanes reach = r + half;
+            const Lanes rr = r * r;
+            const Lanes mx = midX - x, mz = midZ - z;
+            const Lanes along = unitX * (x - startX) + unitY * zero + unitZ * (z - startZ);
+            const Lanes nx = (startX + unitX * along) - x, nz = (startZ + unitZ * along) - z;
+            const Lanes sx = startX - x, sz = startZ - z;
+            const Lanes ex = endX - x, ez = endZ - z;
+            const Mask out = (mx * mx + mz * mz > reach * reach) | (nx * nx + nz * nz > rr) |
+                             ((along < 0.0f) & (sx * sx + sz * sz > rr)) |
+                             ((along > length) & (ex * ex + ez * ez > rr));
+            return ~out;
+        },
+        visit);
 }
 
 }  // namespace quor::tal2::world

@@ -12,6 +12,7 @@ namespace quor::tal2::world {
 static_assert(sizeof(Bundle) <= kObjectBlockSize, "a bundle must fit a block of the object pool");
 
 Bundle::Bundle(const BundleTemplate* objectTemplate) : SimpleObject(objectTemplate) {
+    declarePlacedByCore<Bundle>();
     objectTemplate->addBundleChilds(this);
 }
 

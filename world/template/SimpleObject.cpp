@@ -76,6 +76,7 @@ SimpleObject::SimpleObject(const SimpleObjectTemplate* objectTemplate)
     : PlayerObject(objectTemplate), mMaterial(objectTemplate->settings().material),
       mIsDestroyed(objectTemplate->settings().destroyed), mIsCriticallyDamaged(objectTemplate->settings().destroyed),
       mTimeToLive(objectTemplate->settings().timeToLiveAfterDeath) {
+    declarePlacedByCore<SimpleObject>();
     const SimpleObjectSettings& s = objectTemplate->settings();
     if (s.isBundable)
         objectTemplate->setPhysicsNodeComponent(this);

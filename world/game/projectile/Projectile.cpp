@@ -47,6 +47,7 @@ void* Projectile::operator new(std::size_t size) noexcept { return allocPoolBloc
 void Projectile::operator delete(void* p) noexcept { freePoolBlock(mMemoryPool, p); }
 
 Projectile::Projectile(const ProjectileTemplate* objectTemplate) : Bundle(objectTemplate) {
+    declarePlacedByCore<Projectile>();
     updateFlags(OFIsDisabled, OFIsInGrid);
     auto* t = const_cast<ProjectileTemplate*>(objectTemplate);
     if (!t->mMaterialRecord && materialManager)

@@ -64,6 +64,7 @@ GWSoldier::GWSoldier(const GWSoldierTemplate* t)
     : Bundle(t), mBody(t->getSkeleton()), mVoice(*this, mBody), mAnimator(*this, mBody, *t, mVoice, mInventory),
       mView(*this, mBody, *t, mInventory, mSeat), mSeat(*this), mInventory(*this, mBody, *t, mAnimator, mView, mSeat),
       mHealth(*this, mBody, *t, mAnimator, mView, mInventory, mSeat), mLocomotion(*this, mBody, *t, mAnimator) {
+    declarePlacedByCore<GWSoldier>();
     updateFlags(OFHasUpdate | OFHasFrameUpdate | OFHasVisualUpdate | OFIsDynamic | OFIsChanged, 0);
     bindSkeletons(t);
     mSeat.findCameras();

@@ -38,6 +38,7 @@ PlayerControlObject::PlayerControlObject(const PlayerControlObjectTemplate* obje
     : RefCountedExtends(objectTemplate), mPcoId(objectTemplate ? objectTemplate->mPcoId : -1),
       mOxygenLevel(objectTemplate && objectTemplate->mSubmarine.maxDepth > 0.0f ? 1.0f : 0.0f),
       mAltSoldierExitPosition(objectTemplate ? objectTemplate->mAltSoldierExitPosition : Vec3(0, 0, 0)) {
+    declarePlacedByCore<PlayerControlObject>();
     updateFlags(OFHasUpdate | OFHasFrameUpdate, 0);
 }
 

@@ -38,7 +38,8 @@ endif()
 # support's precompiled header (which every test program reuses) starts with the same list.
 set(TARVOS_STD_PCH_HEADERS <algorithm> <array> <cmath> <cstdint> <cstring> <list> <map> <memory> <optional> <set>
   <sstream> <string> <utility> <vector>)
-file(WRITE ${CMAKE_BINARY_DIR}/tarvos_std_pch.cpp "")
+# Written only when missing, so a re-run of CMake leaves the library built.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/tarvos_std_pch.cpp CONTENT "")
 add_library(tarvos_std_pch STATIC ${CMAKE_BINARY_DIR}/tarvos_std_pch.cpp)
 target_link_libraries(tarvos_std_pch PUBLIC tarvos_options)
 target_precompile_headers(tarvos_std_pch PRIVATE ${TARVOS_STD_PCH_HEADERS})

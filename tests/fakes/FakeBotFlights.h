@@ -11,6 +11,7 @@ struct FakeFlyingBot : quor::gw::ai::Bot {
         for (int id = 0; id < quor::tal2::io::PlayerInput::kCount; ++id)
             input.setInputIsMapped(id, true);
     }
+    ~FakeFlyingBot() override;
     int getBotId() override { return 1; }
     int getPlayerId() override { return 1; }
     int getSide() override { return side; }

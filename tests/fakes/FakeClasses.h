@@ -14,7 +14,7 @@ public:
     explicit FakeClasses(std::vector<quor::tal2::ClassRegInfo> rows) : rows(std::move(rows)) {
         quor::tal2::classManager->registerServer(this);
     }
-    ~FakeClasses() override { quor::tal2::classManager->unregisterServer(this); }
+    ~FakeClasses() override;
     void getClassList(std::vector<quor::tal2::ClassRegInfo>& classes) override {
         classes.insert(classes.end(), rows.begin(), rows.end());
     }

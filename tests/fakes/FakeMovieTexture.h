@@ -17,6 +17,7 @@ class FakeMovieTexture : public quor::tal2::RefCounted<quor::tal2::rend::ITextur
                              quor::tal2::rend::ITextureProxy> {
 public:
     explicit FakeMovieTexture(std::deque<float> amounts) : amounts(std::move(amounts)) {}
+    ~FakeMovieTexture() override;
 
     quor::tal2::IBase* queryInterface(unsigned int iid) override {
         if (iid == quor::tal2::rend::IID_ITextureProxy && !hasProxy)

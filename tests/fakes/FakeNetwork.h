@@ -23,6 +23,7 @@ public:
     using BaseLineData = quor::tal2::world::BaseLineData;
     using Descriptor = quor::tal2::io::NetworkableDescriptor;
     using Masks = quor::tal2::io::NetworkableStateMask;
+    virtual ~FakeNetworkManager();
 
     explicit FakeNetworkManager(std::vector<std::string>& log) : log(log) {}
 
@@ -109,6 +110,7 @@ public:
 class FakeNetworkableStats : public quor::tal2::io::INetworkableStats {
 public:
     using ProfilerGraph = quor::tal2::ProfilerGraph;
+    virtual ~FakeNetworkableStats();
 
     void initGraphs() override {
         ++inits;

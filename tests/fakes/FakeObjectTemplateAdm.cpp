@@ -47,3 +47,9 @@ const IObjectTemplate* FakeObjectTemplateAdm::setActiveObjectTemplate(const IObj
 }
 
 }  // namespace tarvos::test
+
+namespace tarvos::test {
+
+FakeObjectTemplateAdm::~FakeObjectTemplateAdm() = default;
+
+}  // namespace tarvos::test

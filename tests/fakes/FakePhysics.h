@@ -26,6 +26,7 @@ public:
     using Pos3 = quor::tal2::Pos3;
     using Mat4 = quor::tal2::Mat4;
     using ICompositeObject = quor::tal2::world::ICompositeObject;
+    ~FakePhysicsNode() override;
 
     explicit FakePhysicsNode(bool mobile = true) : mobile(mobile) {}
 
@@ -112,6 +113,7 @@ public:
     using Vec3 = quor::tal2::Vec3;
     using IObject = quor::tal2::world::IObject;
     using IPhysicsNode = quor::tal2::world::IPhysicsNode;
+    ~FakeResponsePhysics() override;
 
     explicit FakeResponsePhysics(unsigned int classId = quor::tal2::world::CID_ResponsePhysics) : classId(classId) {}
 
@@ -167,6 +169,7 @@ public:
 class FakeVectorCollider : public quor::tal2::RefCounted<quor::tal2::geom::IVectorCollider> {
 public:
     using Vec3 = quor::tal2::Vec3;
+    ~FakeVectorCollider() override;
 
     bool getDistanceToGeometry(bool, const quor::tal2::Mat4&, const Vec3&, const Vec3&, Vec3& normal, Vec3& point,
         float&, float&, float&, int*) override {
@@ -186,6 +189,7 @@ public:
 class FakeResponsePhysicsManager : public quor::tal2::RefCounted<quor::tal2::world::IResponsePhysicsManager> {
 public:
     using IObject = quor::tal2::world::IObject;
+    ~FakeResponsePhysicsManager() override;
 
     void addObject(IObject* object) override { record("add", object); }
     void removeObject(IObject* object) override { record("remove", object); }
@@ -211,6 +215,7 @@ private:
 class FakePhysicsNodeManager : public quor::tal2::RefCounted<quor::tal2::world::IPhysicsNodeManager> {
 public:
     using IPhysicsNode = quor::tal2::world::IPhysicsNode;
+    ~FakePhysicsNodeManager() override;
 
     void addPhysicsNode(IPhysicsNode* node) override { record("add", node); }
     void removePhysicsNode(IPhysicsNode* node) override { record("remove", node); }
@@ -233,6 +238,7 @@ private:
 class FakePhysicsSystem : public quor::tal2::RefCounted<quor::tal2::world::IPhysicsSystem> {
 public:
     using Vec3 = quor::tal2::Vec3;
+    ~FakePhysicsSystem() override;
 
     void update(float) override { ++updates; }
     float getGravity() override { return gravity; }

@@ -124,3 +124,12 @@ bool FakePlayerManager::saveAllPlayers(const quor::tal2::io::GamePath& fileName)
 }
 
 }  // namespace tarvos::test
+
+namespace tarvos::test {
+
+FakePlayer::~FakePlayer() = default;
+TeamPlayer::~TeamPlayer() = default;
+FakePlayerManager::~FakePlayerManager() = default;
+FakeCameraObject::~FakeCameraObject() = default;
+
+}  // namespace tarvos::test

@@ -22,6 +22,7 @@ class FakePlayer : public quor::tal2::RefCounted<quor::tal2::world::IPlayer, quo
 public:
     using IObject = quor::tal2::world::IObject;
     using PlayerFlags = quor::tal2::Flag32Bits<quor::tal2::world::IPlayer>;
+    ~FakePlayer() override;
 
     // consoleObject: the object its script lines are written for ("Player", "GWPlayer").
     explicit FakePlayer(std::string name, std::string className = "Player", int id = 0,
@@ -69,6 +70,7 @@ public:
 class TeamPlayer : public FakePlayer, public quor::gw::IGWPlayer {
 public:
     TeamPlayer(const std::string& name, int id, int team) : FakePlayer(name, "Player", id), team(team) {}
+    ~TeamPlayer() override;
     int getTeam() override { return team; }
     bool getIsAlive() override { return alive; }
     int getScore() override { return score; }
@@ -118,6 +120,7 @@ public:
 class FakePlayerManager : public quor::tal2::RefCounted<quor::tal2::world::IPlayerManager> {
 public:
     using IPlayer = quor::tal2::world::IPlayer;
+    ~FakePlayerManager() override;
 
     void addPlayer(IPlayer* player) override {
         players.push_back(player);
@@ -234,6 +237,9 @@ public:
     int fieldOfViewSets = 0;
 };
 
-class FakeCameraObject : public FakeCameraOf<quor::tal2::RefCounted<quor::tal2::world::ICameraObject>> {};
+class FakeCameraObject : public FakeCameraOf<quor::tal2::RefCounted<quor::tal2::world::ICameraObject>> {
+public:
+    ~FakeCameraObject() override;
+};
 
 }  // namespace tarvos::test

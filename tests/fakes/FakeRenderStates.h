@@ -20,6 +20,7 @@ namespace tarvos::test {
 class FakeRenderStates : public quor::tal2::RefCounted<quor::tal2::rend::IRenderStates> {
 public:
     using Mat4 = quor::tal2::Mat4;
+    ~FakeRenderStates() override;
 
     explicit FakeRenderStates(RecordingDevice& device) : device(device) {}
 

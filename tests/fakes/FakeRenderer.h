@@ -70,6 +70,7 @@ public:
         unsigned int count)
         : FakeBlock(renderer, std::move(cluster), blockFormat, count, quor::tal2::rend::getVertexStride(format)),
           format(format) {}
+    ~FakeVertexBlock() override;
     bool unlock(bool) override {
         unlocksWithoutLock += !locked;
         locked = false;
@@ -92,6 +93,7 @@ class FakeIndexBlock : public FakeBlock<quor::tal2::rend::IIndexBlock> {
 public:
     FakeIndexBlock(const FakeRenderer& renderer, std::string cluster, unsigned int blockFormat, unsigned int count)
         : FakeBlock(renderer, std::move(cluster), blockFormat, count, 2) {}
+    ~FakeIndexBlock() override;
     bool unlock() override {
         locked = false;
         ++unlocks;
@@ -109,6 +111,7 @@ public:
 class FakeVertexShader : public quor::tal2::RefCounted<quor::tal2::rend::IVertexShader> {
 public:
     explicit FakeVertexShader(std::string name) : name(std::move(name)) {}
+    ~FakeVertexShader() override;
     std::string name;
 };
 
@@ -119,6 +122,7 @@ public:
 class FakeRenderer : public quor::tal2::RefCounted<quor::tal2::rend::IRenderer, quor::tal2::rend::IPCDX8Renderer,
                          quor::tal2::rend::IDX8RendererImpl, quor::tal2::rend::IRenderStats> {
 public:
+    ~FakeRenderer() override;
     quor::tal2::IBase* queryInterface(unsigned int iid) override {
         if ((iid == quor::tal2::rend::IID_IPCDX8Renderer || iid == quor::tal2::rend::IID_IDX8RendererImpl) &&
             !pcRenderer)
@@ -353,6 +357,7 @@ inline void FakeRenderer::drawIndexedBlock(int primitive, unsigned int first, un
 class FakeShader : public quor::tal2::RefCounted<quor::tal2::rend::IShader> {
 public:
     FakeShader(std::string name, bool transparent) : name(std::move(name)), transparent(transparent) {}
+    ~FakeShader() override;
     int getPassCount() override { return 1; }
     bool beginPass(int) override { return true; }
     void endPass(int) override {}
@@ -364,10 +369,14 @@ public:
     bool transparent;
 };
 
-class FakeShaderHandler : public quor::tal2::RefCounted<quor::tal2::rend::IShaderHandler> {};
+class FakeShaderHandler : public quor::tal2::RefCounted<quor::tal2::rend::IShaderHandler> {
+public:
+    ~FakeShaderHandler() override;
+};
 
 class FakeShaderManager : public quor::tal2::RefCounted<quor::tal2::rend::IShaderManager> {
 public:
+    ~FakeShaderManager() override;
     quor::tal2::rend::IShader* load(const std::string& name) override {
         loads.push_back(name);
         if (auto found = shaders.find(name); found != shaders.end()) {
@@ -422,6 +431,7 @@ public:
     explicit FakeTexture(std::string name, unsigned int width = 4, unsigned int height = 4,
         unsigned int format = quor::tal2::rend::TF_ARGB)
         : name(std::move(name)), width(width), height(height), format(format) {}
+    ~FakeTexture() override;
     unsigned int getWidth() override { return width; }
     unsigned int getHeight() override { return height; }
     unsigned int getNumLods() override { return levels; }
@@ -491,6 +501,7 @@ inline quor::tal2::rend::ITexture* FakeRenderer::makeNormalizedHalfVectorCubeMap
 class FakeTexture3D : public quor::tal2::RefCounted<quor::tal2::rend::ITexture3D> {
 public:
     explicit FakeTexture3D(unsigned int depth) : depth(depth) {}
+    ~FakeTexture3D() override;
     unsigned int getDepth() override { return depth; }
     unsigned int depth;
 };
@@ -499,6 +510,7 @@ public:
 // format's size (3 for TF_RGB, 1 for TF_PAL8, 4 otherwise).
 class FakeMemTexture : public quor::tal2::RefCounted<quor::tal2::rend::IMemTexture2D> {
 public:
+    ~FakeMemTexture() override;
     static unsigned int texelBytes(unsigned int format) {
         return format == quor::tal2::rend::TF_RGB ? 3 : format == quor::tal2::rend::TF_PAL8 ? 1 : 4;
     }
@@ -531,7 +543,7 @@ public:
 class FakeMemTextureClass final : public quor::tal2::RefCounted<quor::tal2::IClassServer> {
 public:
     FakeMemTextureClass() { quor::tal2::classManager->registerServer(this); }
-    ~FakeMemTextureClass() override { quor::tal2::classManager->unregisterServer(this); }
+    ~FakeMemTextureClass() override;
     void getClassList(std::vector<quor::tal2::ClassRegInfo>& classes) override {
         classes.emplace_back(quor::tal2::rend::CID_MemTexture2D, "quor.tal2.rend.Texture.Memory.2D",
             &quor::tal2::standardFactory<FakeMemTexture>);
@@ -542,6 +554,7 @@ public:
 class FakeTextureHandler : public quor::tal2::RefCounted<quor::tal2::rend::ITextureHandler> {
 public:
     FakeTextureHandler() : own(768, 7) {}
+    ~FakeTextureHandler() override;
     const std::string& getExtensions() override { return extensions; }
     const unsigned char* getPalette() override { return current ? current : own.data(); }
     void setPalette(const unsigned char* table) override {
@@ -567,6 +580,7 @@ struct FakeImage {
 // texture writes one, and loads into a texture and getInfo read them.
 class FakeTextureManager : public quor::tal2::RefCounted<quor::tal2::rend::ITextureManager> {
 public:
+    ~FakeTextureManager() override;
     bool load(const std::string& name, quor::tal2::rend::ITexture* texture) override {
         calls.push_back("loadInto " + name);
         auto found = images.find(name);

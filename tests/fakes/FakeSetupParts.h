@@ -37,6 +37,7 @@ struct FakePart {
 class FakeSetupLoop : public quor::gw::ISetupLoop, public FakePart {
 public:
     explicit FakeSetupLoop(CallLog& log) : FakePart(log, "loop") {}
+    virtual ~FakeSetupLoop();
     bool initDebugCallBack() override { return step("initDebugCallBack"); }
     bool openPureLog(const quor::tal2::io::GamePath& path) override { return step("openPureLog " + path.str()); }
     void handleInGameWinMessages() override { ++messagePumps; }
@@ -62,6 +63,7 @@ public:
 class FakeSetupContent : public quor::gw::ISetupContent, public FakePart {
 public:
     explicit FakeSetupContent(CallLog& log) : FakePart(log, "content") {}
+    virtual ~FakeSetupContent();
     std::string getValidLoadSettingsDir(const std::string& name) override { return settingsPath + name; }
     std::string getValidSaveSettingsDir(const std::string& name) override { return settingsPath + name; }
     std::string getLanguage() override { return language; }
@@ -105,6 +107,7 @@ public:
 class FakeSetupServerSettings : public quor::gw::ISetupServerSettings, public FakePart {
 public:
     explicit FakeSetupServerSettings(CallLog& log) : FakePart(log, "serverSettings") {}
+    virtual ~FakeSetupServerSettings();
     void loadServerSettings() override { step("loadServerSettings"); }
     void loadAdminSettings() override { step("loadAdminSettings"); }
     void saveAdminSettings() override { step("saveAdminSettings"); }
@@ -123,6 +126,7 @@ public:
 class FakeSetupMapList : public quor::gw::ISetupMapList, public FakePart {
 public:
     explicit FakeSetupMapList(CallLog& log) : FakePart(log, "mapList") {}
+    virtual ~FakeSetupMapList();
     const std::vector<quor::gw::MapListEntry>& getMapList() override { return entries; }
     std::string getCurrentLevel() override { return currentLevel; }
     quor::gw::MapListEntry nextLevelInMaplist(bool wrap) override {
@@ -154,6 +158,7 @@ public:
 class FakeRenderSetup : public quor::gw::IRenderSetup, public FakePart {
 public:
     using Vec3 = quor::tal2::Vec3;
+    ~FakeRenderSetup() override;
 
     explicit FakeRenderSetup(CallLog& log) : FakePart(log, "render") {}
     bool initTextureManager() override { return step("initTextureManager"); }
@@ -271,10 +276,7 @@ public:
 class FakeFrontEnd : public quor::gw::IFrontEnd, public FakePart {
 public:
     explicit FakeFrontEnd(CallLog& log) : FakePart(log, "frontEnd") {}
-    ~FakeFrontEnd() {
-        if (quor::gw::gwMenu == &menu)
-            quor::gw::gwMenu = nullptr;
-    }
+    ~FakeFrontEnd();
     bool createRootMenu() override {
         quor::gw::gwMenu = &menu;
         return step("createRootMenu");
@@ -332,7 +334,7 @@ public:
     FakeNametags(CallLog& log, float distance, float scope) : log(log) {
         log.push_back("nametags.make " + std::to_string(int(distance)) + " " + std::to_string(int(scope)));
     }
-    ~FakeNametags() override { log.push_back("nametags.delete"); }
+    ~FakeNametags() override;
     void draw(quor::tal2::world::IPlayer* player, quor::tal2::fx::IFont*, quor::tal2::rend::IRenderView*) override {
         log.push_back("nametags.draw " + (player ? player->getName() : std::string("null")));
     }

@@ -19,6 +19,7 @@ namespace tarvos::test {
 class FakeShell : public quor::gw::IShell {
 public:
     explicit FakeShell(CallLog& log) : log(log) {}
+    virtual ~FakeShell();
 
     bool peekMessage(quor::gw::WindowMessage& message) override {
         if (messages.empty())
@@ -113,7 +114,7 @@ public:
 private:
     struct StatusMonitor : quor::gw::IStatusMonitor {
         StatusMonitor(CallLog& log, const std::function<void()>& onUpdate) : log(log), onUpdate(onUpdate) {}
-        ~StatusMonitor() override { log.push_back("statusMonitor.delete"); }
+        ~StatusMonitor() override;
         void update() override {
             log.push_back("statusMonitor.update");
             if (onUpdate)

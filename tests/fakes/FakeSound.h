@@ -29,7 +29,7 @@ namespace tarvos::test {
 class FakePerformanceTemplate : public quor::gw::IPerformanceTemplate {
 public:
     FakePerformanceTemplate() { ++alive; }
-    ~FakePerformanceTemplate() override { --alive; }
+    ~FakePerformanceTemplate() override;
 
     std::string script;  // the path parsed into it
     // One entry per patch that loads: the world positions of its buffers.
@@ -40,6 +40,7 @@ public:
 class FakeSoundPatch : public quor::gw::ISoundPatch {
 public:
     explicit FakeSoundPatch(std::vector<quor::tal2::Vec3> buffers) : buffers(std::move(buffers)) {}
+    virtual ~FakeSoundPatch();
     bool getPosition(unsigned int buffer, quor::tal2::Vec3& position) override {
         if (buffer >= buffers.size())
             return false;
@@ -64,10 +65,7 @@ public:
 class FakePerformance : public quor::gw::IPerformance {
 public:
     explicit FakePerformance(std::vector<std::string>& log) : log(log) { ++alive; }
-    ~FakePerformance() override {
-        --alive;
-        log.push_back(name + " delete");
-    }
+    ~FakePerformance() override;
     bool load(quor::gw::IPerformanceTemplate* t) override {
         auto* parsed = static_cast<FakePerformanceTemplate*>(t);
         name = parsed->script;
@@ -110,10 +108,7 @@ public:
 class FakeSoundObject : public quor::tal2::world::ISoundObject {
 public:
     explicit FakeSoundObject(std::vector<std::string>& log) : log(log) { ++alive; }
-    ~FakeSoundObject() override {
-        --alive;
-        log.push_back("sound.delete");
-    }
+    ~FakeSoundObject() override;
     void add(const std::string& script) override { log.push_back("sound.add " + script); }
     void add(quor::gw::IPerformanceTemplate* t) override {
         log.push_back("sound.add " + (t ? static_cast<FakePerformanceTemplate*>(t)->script : std::string("null")));
@@ -146,7 +141,7 @@ public:
 class FakeTone : public quor::gw::ITone {
 public:
     explicit FakeTone(std::vector<std::string>& log) : log(log) {}
-    ~FakeTone() override { log.push_back("tone.delete"); }
+    ~FakeTone() override;
     bool load(const std::string& name, bool first, bool second) override {
         log.push_back("tone.load " + name + " " + std::to_string(first) + " " + std::to_string(second));
         return true;
@@ -159,6 +154,7 @@ class FakeSound : public quor::gw::ISoundEngine, public quor::tal2::world::ISoun
 public:
     explicit FakeSound(std::vector<std::string>& log) : log(log) {}
     FakeSound(const FakeSound&) = delete;
+    virtual ~FakeSound();
     FakeSound& operator=(const FakeSound&) = delete;
 
     quor::gw::IPerformance* createPerformance() override { return new FakePerformance(log); }
@@ -199,7 +195,7 @@ public:
 class FakeListener3d : public quor::tarn::IListener3d {
 public:
     FakeListener3d(std::vector<std::string>& log, bool initializes) : log(log), initializes(initializes) {}
-    ~FakeListener3d() override { log.push_back("listener.delete"); }
+    ~FakeListener3d() override;
 
     bool initialize() override {
         log.push_back("listener.initialize");
@@ -243,6 +239,7 @@ private:
 class FakeSoundDevice : public quor::gw::ISoundManager, public quor::gw::IVoiceManager {
 public:
     explicit FakeSoundDevice(std::vector<std::string>& log) : log(log) {}
+    virtual ~FakeSoundDevice();
 
     void playInHardware() override { log.push_back("sound.playInHardware"); }
     void playInSoftware() override { log.push_back("sound.playInSoftware"); }
@@ -296,6 +293,7 @@ private:
 class FakeSoundPatches : public quor::gw::ISoundPatchManager {
 public:
     explicit FakeSoundPatches(std::vector<std::string>& log) : log(log) {}
+    virtual ~FakeSoundPatches();
     void update(float seconds) override {
         std::ostringstream line;
         line << "patches.update " << seconds;
@@ -311,7 +309,7 @@ public:
 class FakeSoundDriver : public quor::tarn::IDriver {
 public:
     explicit FakeSoundDriver(std::vector<std::string>& log) : log(log) {}
-    ~FakeSoundDriver() override { log.push_back("driver.delete"); }
+    ~FakeSoundDriver() override;
     bool initialize(void* window, quor::tarn::IFileStreamIn* stream) override {
         log.push_back(std::string("driver.initialize") + (stream ? " stream" : " none"));
         this->window = window;
@@ -351,7 +349,7 @@ private:
 class FakeFileStreamIn : public quor::tarn::IFileStreamIn {
 public:
     FakeFileStreamIn() { ++alive; }
-    ~FakeFileStreamIn() override { --alive; }
+    ~FakeFileStreamIn() override;
     static std::unique_ptr<quor::tarn::IFileStreamIn> make() { return std::make_unique<FakeFileStreamIn>(); }
     static inline int alive = 0;
 };
@@ -360,6 +358,7 @@ public:
 class FakeSoldierSound : public quor::tal2::world::ISoldierSound {
 public:
     explicit FakeSoldierSound(std::vector<std::string>& log) : log(log) {}
+    ~FakeSoldierSound() override;
     void setMaterial(unsigned int material) override { log.push_back("soldierSound.setMaterial " + std::to_string(material)); }
     void update(float, quor::tal2::world::ISoundObject*, quor::tal2::world::SoldierSoundTrigger trigger) override {
         log.push_back("soldierSound.update " + std::to_string(static_cast<int>(trigger)));
@@ -372,6 +371,7 @@ public:
 class FakeGroupVolumes : public quor::gw::IGroupVolumeManager {
 public:
     explicit FakeGroupVolumes(std::vector<std::string>& log) : log(log) {}
+    virtual ~FakeGroupVolumes();
     void unregisterAll() override { log.push_back("sound.unregisterAll"); }
     void registerGroup(const std::string& name) override { log.push_back("sound.registerGroup " + name); }
     bool setVolume(const std::string& name, float volume) override {

@@ -17,6 +17,7 @@ public:
     using IObject = quor::tal2::world::IObject;
     using PortalEventType = quor::tal2::world::PortalEventType;
     using IPortalEventCallback = quor::tal2::world::IPortalEventCallback;
+    ~FakePortalManager() override;
 
     explicit FakePortalManager(CallLog& log) : log(&log) {}
 
@@ -54,6 +55,7 @@ class FakeLodObject : public quor::tal2::RefCountedExtends<
                           quor::tal2::world::ILodObject, quor::tal2::world::ILodSelector> {
 public:
     FakeLodObject() : RefCountedExtends(nullptr) {}
+    ~FakeLodObject() override;
     quor::tal2::world::ICompositeObject* getChild() override {
         return quor::tal2::world::LodObject::m_forceHighestLod ? mChild : nullptr;
     }
@@ -73,6 +75,7 @@ class FakeInterior : public quor::tal2::RefCountedExtends<quor::tal2::world::Pla
                          quor::tal2::world::ILodObject, quor::tal2::world::ILodSelector> {
 public:
     using RefCountedExtends::RefCountedExtends;
+    ~FakeInterior() override;
     quor::tal2::world::ILodSelector* getLodSelector() override { return this; }
     std::vector<quor::tal2::world::ICompositeObject*>& getLodChilds() override { return levels; }
     int getLodLevel(quor::tal2::world::IObject*) override { return 0; }

@@ -321,3 +321,11 @@ std::vector<std::string> RecordingDevice::log(const std::string& prefix) const {
 }
 
 }  // namespace tarvos::test
+
+namespace tarvos::test {
+
+RecordingBuffer::~RecordingBuffer() = default;
+RecordingIndexBuffer::~RecordingIndexBuffer() = default;
+RecordingTexture::~RecordingTexture() = default;
+
+}  // namespace tarvos::test

@@ -338,7 +338,7 @@ struct FakeAICollisionHandler : quor::gw::ai::IAICollisionHandler {
 // A bots' debugging tool that notes its calls on the log: "<name>.setOperator Pat", "<name>.setActive 1",
 // "<name>.draw", "<name>.update".
 struct FakeAIDebugTool : quor::gw::ai::IAIDebugTool {
-    FakeAIDebugTool(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}
+    FakeAIDebugTool(std::vector<std::string>& log, std::string name);
     virtual ~FakeAIDebugTool();
     void setOperator(quor::tal2::world::IPlayer* player) override;
     void updateInput(float, quor::tal2::io::GameInput&, quor::tal2::io::PlayerInput&,

@@ -84,7 +84,7 @@ struct FakeBot : quor::gw::ai::Bot {
 
 // Makes a bot per add; deactivates the newest active bot of a side; re-uses no bot unless reusable is set.
 struct FakeBotManagerPart : quor::gw::ai::IBotManager {
-    FakeBotManagerPart() { quor::gw::ai::botManager = this; }
+    FakeBotManagerPart();
     ~FakeBotManagerPart() override;
     int getBotCount() override { return static_cast<int>(bots.size()); }
     bool addBot(IPlayer*, int side, quor::gw::ai::BotMoralAdmin*, float*, IObject*) override { return make(side); }
@@ -139,7 +139,7 @@ struct FakeBotManagerPart : quor::gw::ai::IBotManager {
 };
 
 struct FakeSAI : quor::gw::ai::ISAI {
-    explicit FakeSAI(int side) : side(side) {}
+    explicit FakeSAI(int side);
     ~FakeSAI() override;
     std::string name() const { return "sai" + std::to_string(side); }
     void update(float seconds) override { aiNote(name() + ".update " + aiNumber(seconds)); }
@@ -165,7 +165,7 @@ struct FakeProjectileTracker : quor::gw::ai::IAICollisionHandler {
 };
 
 struct FakeDebugRendererPart : quor::gw::ai::IAIDebugRenderer {
-    FakeDebugRendererPart() { quor::gw::ai::aiDebugRenderer = this; }
+    FakeDebugRendererPart();
     ~FakeDebugRendererPart() override;
     void renderLine(const quor::tal2::Vec3&, const quor::tal2::Vec3&, unsigned int, float) override {}
     void renderSphereOutline(const quor::tal2::Vec3&, float, unsigned int, float) override {}
@@ -178,10 +178,7 @@ struct FakeDebugRendererPart : quor::gw::ai::IAIDebugRenderer {
 
 // A radio that becomes current when made; its update can take the test's time.
 struct FakeRadio : quor::gw::ai::IAIRadio {
-    FakeRadio() {
-        quor::gw::ai::aiRadio = this;
-        ++made();
-    }
+    FakeRadio();
     ~FakeRadio() override;
     static int& made() {
         static int count = 0;
@@ -198,7 +195,7 @@ struct FakeRadio : quor::gw::ai::IAIRadio {
 };
 
 struct FakeLODManager : quor::gw::ai::IAILODManager {
-    explicit FakeLODManager(float created) : basic(created), created(created) {}
+    explicit FakeLODManager(float created);
     virtual ~FakeLODManager();
     void reset() override {}
     void updatePlayers() override { aiNote("lod.updatePlayers"); }
@@ -221,7 +218,7 @@ struct NamedEnd {
     std::string endName;
 };
 struct FakeBehaviour : quor::gw::ai::BotBehaviour, NamedEnd {
-    explicit FakeBehaviour(std::string name) : BotBehaviour(nullptr, nullptr, 0), NamedEnd(std::move(name)) {}
+    explicit FakeBehaviour(std::string name);
     ~FakeBehaviour() override;
     float getUrgency(quor::gw::ai::Bot*) override { return urgency; }
     float calculateUrgency(quor::gw::ai::Bot*, bool, float) override { return urgency; }

@@ -1,8 +1,13 @@
-// Out of line, so that the fakes' vtables and virtual bodies are emitted here once, not in every test
-// batch that makes one.
+// Out of line, so that the fakes' vtables, virtual bodies and constructors are compiled here once, not in
+// every test batch that makes one.
 #include "tests/fakes/FakeAIPathfinding.h"
 
 namespace tarvos::test {
+
+FakeAIPathfinding::FakeAIPathfinding() {
+    quor::gw::ai::aiPathfinding = this;
+    quor::gw::ai::aiPathfindingSetup = this;
+}
 
 FakeAIPathfinding::~FakeAIPathfinding() {
     quor::gw::ai::aiPathfinding = nullptr;

@@ -20,10 +20,7 @@ struct FakeAIPathfinding : quor::gw::ai::IAIPathfinding, quor::gw::ai::IAIPathfi
         Pos2 from, to;
     };
 
-    FakeAIPathfinding() {
-        quor::gw::ai::aiPathfinding = this;
-        quor::gw::ai::aiPathfindingSetup = this;
-    }
+    FakeAIPathfinding();
     ~FakeAIPathfinding() override;
 
     unsigned int getNSearchMaps() override { return {}; }

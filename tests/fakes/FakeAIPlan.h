@@ -37,8 +37,7 @@ struct FakePlanBot : quor::gw::ai::Bot {
 
 // Notes "<name>" on the log for every run; answers ok, finished and the result as set.
 struct FakeEntry : quor::gw::ai::BAPEntry {
-    FakeEntry(std::string name, int type, std::vector<std::string>& log)
-        : name(std::move(name)), type(type), log(log) {}
+    FakeEntry(std::string name, int type, std::vector<std::string>& log);
     ~FakeEntry() override;
     bool execute(quor::gw::ai::BAPStatement*, quor::gw::ai::Bot*, bool& ok, bool& finished) override {
         log.push_back(name);

@@ -212,7 +212,7 @@ struct FakeBotWeaponTemplate : quor::gw::ai::WeaponTemplate {
 
 // A bot weapon; its perceived copy (when asked for) is another of these with the same settings.
 struct FakeBotWeapon : quor::tal2::RefCounted<quor::gw::ai::IWeapon> {
-    explicit FakeBotWeapon(FakeBotWeaponTemplate* t = nullptr, int ammo = 10) : weaponTemplate(t), ammo(ammo) {}
+    explicit FakeBotWeapon(FakeBotWeaponTemplate* t = nullptr, int ammo = 10);
     ~FakeBotWeapon() override;
     void init() override {}
     int getAmmo() override { return ammo; }
@@ -229,7 +229,7 @@ struct FakeBotWeapon : quor::tal2::RefCounted<quor::gw::ai::IWeapon> {
 // A bot weapon that only stands somewhere with its template's ballistics (exit velocity, drag, gravity).
 struct FakeBallisticWeapon : quor::gw::ai::Weapon {
     using Vec3 = quor::tal2::Vec3;
-    explicit FakeBallisticWeapon(quor::gw::ai::WeaponTemplateImpl* weaponTemplate) : Weapon(weaponTemplate) {}
+    explicit FakeBallisticWeapon(quor::gw::ai::WeaponTemplateImpl* weaponTemplate);
     ~FakeBallisticWeapon() override;
     int getAmmo() override { return 1; }
     int getNMags() override { return nMags; }

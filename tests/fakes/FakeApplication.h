@@ -20,6 +20,7 @@ namespace tarvos::test {
 
 class FakeSetup : public quor::gw::ISetup {
 public:
+    FakeSetup();
     virtual ~FakeSetup();
     int getServerDeathCameraType() override { return deathCameraType; }
     quor::tal2::Pos3 getBeforeSpawnCameraPosition(int team) override { return beforeSpawn[team]; }
@@ -198,7 +199,7 @@ public:
 
 class FakeArchiveIdList : public quor::tal2::io::IArchiveIdList {
 public:
-    explicit FakeArchiveIdList(std::vector<std::uint32_t> ids) : ids(std::move(ids)) {}
+    explicit FakeArchiveIdList(std::vector<std::uint32_t> ids);
     virtual ~FakeArchiveIdList();
     int getArchiveIdCount() override { return static_cast<int>(ids.size()); }
     int getArchiveId(int index) override {

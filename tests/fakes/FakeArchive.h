@@ -22,7 +22,7 @@ using namespace quor::tal2;
 
 class FakeArchive : public RefCounted<io::IArchive> {
 public:
-    explicit FakeArchive(io::IArchiveHandler* handler = nullptr) : mHandler(handler) {}
+    explicit FakeArchive(io::IArchiveHandler* handler = nullptr);
     virtual ~FakeArchive();
 
     // Bytes a stream opened for writing takes at most (0: no limit).
@@ -153,7 +153,7 @@ private:
 // Owned by the test with the reference it starts with.
 class FakeArchiveHandler : public RefCounted<io::IArchiveHandler> {
 public:
-    explicit FakeArchiveHandler(std::string extensions) : mExtensions(std::move(extensions)) {}
+    explicit FakeArchiveHandler(std::string extensions);
     ~FakeArchiveHandler() override;
 
     // An archive that open hands out (with a new reference) for this file path.
@@ -215,7 +215,7 @@ public:
 private:
     class WriteBack : public io::MemStream {
     public:
-        WriteBack(StoringDisk* disk, std::string path) : mDisk(addRefed(disk)), mPath(std::move(path)) {}
+        WriteBack(StoringDisk* disk, std::string path);
         ~WriteBack() override;
 
     private:
@@ -244,7 +244,7 @@ public:
 // "files.clearArchives", "files.addArchive <folder> <file>", "files.addMergeDirectory <folder> <sub> <filter>".
 class RecordingFileManager : public io::FileManager {
 public:
-    explicit RecordingFileManager(std::vector<std::string>& log) : mLog(log) {}
+    explicit RecordingFileManager(std::vector<std::string>& log);
     ~RecordingFileManager() override;
 
     bool addArchive(const io::GamePath& directory, const io::GamePath& file) override {

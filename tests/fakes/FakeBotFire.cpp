@@ -1,5 +1,5 @@
-// Out of line, so that the fakes' vtables and virtual bodies are emitted here once, not in every test
-// batch that makes one.
+// Out of line, so that the fakes' vtables, virtual bodies and constructors are compiled here once, not in
+// every test batch that makes one.
 #include "tests/fakes/FakeBotFire.h"
 
 namespace tarvos::test {
@@ -12,8 +12,12 @@ FakeFiringBot::~FakeFiringBot() {
 }
 
 FakeFiringBotManager::~FakeFiringBotManager() = default;
+
 FakeFireGenerator::~FakeFireGenerator() = default;
+
 FiringBot::~FiringBot() = default;
+
+RangedGun::RangedGun(quor::gw::ai::WeaponTemplateImpl* kind, int ammo) : FakeMagazineWeapon(kind), ammo(ammo) {}
 RangedGun::~RangedGun() = default;
 
 }  // namespace tarvos::test

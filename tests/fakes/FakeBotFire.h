@@ -121,7 +121,7 @@ struct FiringBot : FakePlanningBot {
 };
 
 struct RangedGun : FakeMagazineWeapon {
-    RangedGun(quor::gw::ai::WeaponTemplateImpl* kind, int ammo) : FakeMagazineWeapon(kind), ammo(ammo) {}
+    RangedGun(quor::gw::ai::WeaponTemplateImpl* kind, int ammo);
     ~RangedGun() override;
     int getAmmo() override { return ammo; }
     int ammo;

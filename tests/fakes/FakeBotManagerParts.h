@@ -22,8 +22,7 @@
 namespace tarvos::test {
 
 struct FakeManagedBot : quor::gw::ai::Bot {
-    FakeManagedBot(quor::gw::ai::AIPlayer* player, unsigned int id, int side, std::vector<std::string>& log)
-        : player(player), id(id), side(side), log(log) {}
+    FakeManagedBot(quor::gw::ai::AIPlayer* player, unsigned int id, int side, std::vector<std::string>& log);
     ~FakeManagedBot() override;
 
     void note(const std::string& call) { log.push_back(std::to_string(id) + " " + call); }
@@ -121,7 +120,7 @@ struct FakeManagedBot : quor::gw::ai::Bot {
 // Builds FakeManagedBots, noting "build <id>" (and whether it was given an order) on the log; refuses with
 // refuse set.
 struct FakeBotMaker : quor::gw::ai::BotMaker {
-    explicit FakeBotMaker(std::vector<std::string>& log) : log(log) {}
+    explicit FakeBotMaker(std::vector<std::string>& log);
     ~FakeBotMaker() override;
     bool build(quor::gw::ai::BuiltBot& parts, quor::gw::ai::AIPlayer* player, unsigned int id, float* weights,
         quor::gw::ai::BotOrder* order, quor::gw::ai::BotMoralAdmin* admin, int side) override {
@@ -211,7 +210,7 @@ struct FakeManagedSeat : quor::tal2::RefCounted<quor::gw::ai::IAIObject> {
 
 // A strategic AI that notes the bots it is told of ("dead 3", "alive 3", "equipment 3", "add 3").
 struct NotingSAI : FakeSAI {
-    NotingSAI(int side, std::vector<std::string>& log) : FakeSAI(side), log(log) {}
+    NotingSAI(int side, std::vector<std::string>& log);
     ~NotingSAI() override;
     void addBot(quor::gw::ai::Bot* bot) override { log.push_back(name() + " add " + std::to_string(bot->getBotId())); }
     void setBotIsDead(unsigned int id) override { log.push_back(name() + " dead " + std::to_string(id)); }

@@ -91,7 +91,7 @@ struct FakeSoldierBot : FakeMovingBot {
 // Flat ground at height 0 with the water surface at the test's level; it fills the environment slot while
 // it lives.
 struct FakeWaterEnvironment : quor::gw::ai::IAIEnvironment {
-    FakeWaterEnvironment() { quor::gw::ai::aiEnvironment = this; }
+    FakeWaterEnvironment();
     ~FakeWaterEnvironment() override;
     float getHeight(float, float) override { return ground; }
     float getWaterLevel(float x, float z) override {

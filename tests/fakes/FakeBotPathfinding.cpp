@@ -1,5 +1,5 @@
-// Out of line, so that the fakes' vtables and virtual bodies are emitted here once, not in every test
-// batch that makes one.
+// Out of line, so that the fakes' vtables, virtual bodies and constructors are compiled here once, not in
+// every test batch that makes one.
 #include "tests/fakes/FakeBotPathfinding.h"
 
 namespace tarvos::test {

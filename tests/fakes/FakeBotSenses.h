@@ -52,7 +52,7 @@ struct FakeLineEnvironment : quor::gw::ai::IAIEnvironment {
         float sphereParameter;
         bool seeThrough;
     };
-    FakeLineEnvironment() { quor::gw::ai::aiEnvironment = this; }
+    FakeLineEnvironment();
     ~FakeLineEnvironment() override;
     bool collideLineWithWorld(const Pos3& from, const Pos3& to, const AIObjects& ignore, bool spheres,
         float sphereParameter, bool seeThrough) override {
@@ -100,7 +100,7 @@ struct FakeSightEnvironment : quor::gw::ai::IAIEnvironment {
         bool lowDetail;
         float sphereParameter;
     };
-    FakeSightEnvironment() { quor::gw::ai::aiEnvironment = this; }
+    FakeSightEnvironment();
     ~FakeSightEnvironment() override;
     void getWorldFrustumObjects(AIObjects& out, const Frustum&, quor::gw::ai::AIObjectPredicate* filter) override {
         ++gatherings;

@@ -40,11 +40,7 @@ struct FakeWaypointList : quor::gw::ai::WaypointList {
 
 // A moral and a moral admin that keep copies of what they were made over; counted while they live.
 struct FakeMoral : quor::gw::ai::BotMoral {
-    FakeMoral(unsigned short count, const float* weights, float* const* modifiers, const bool* flags, int behaviours)
-        : weights(weights, weights + count), flags(flags, flags + count),
-          modifiers(modifiers[0], modifiers[0] + behaviours) {
-        ++alive();
-    }
+    FakeMoral(unsigned short count, const float* weights, float* const* modifiers, const bool* flags, int behaviours);
     ~FakeMoral() override;
     static int& alive() {
         static int count = 0;
@@ -55,10 +51,7 @@ struct FakeMoral : quor::gw::ai::BotMoral {
     std::vector<float> modifiers;  // the first state's table
 };
 struct FakeMoralAdmin : quor::gw::ai::BotMoralAdmin {
-    FakeMoralAdmin(unsigned short count, quor::gw::ai::BotMoral** morals, const float* weights)
-        : morals(morals, morals + count), weights(weights, weights + count + 1) {
-        ++alive();
-    }
+    FakeMoralAdmin(unsigned short count, quor::gw::ai::BotMoral** morals, const float* weights);
     ~FakeMoralAdmin() override;
     static int& alive() {
         static int count = 0;
@@ -130,7 +123,7 @@ struct FakeScriptBotManager : quor::gw::ai::IBotManager {
         IObject* object;
         bool spawned;
     };
-    FakeScriptBotManager() { quor::gw::ai::botManager = this; }
+    FakeScriptBotManager();
     ~FakeScriptBotManager() override;
     int getBotCount() override { return static_cast<int>(bots.size()); }
     bool addBot(IPlayer* player, int side, quor::gw::ai::BotMoralAdmin* admin, float* weights,

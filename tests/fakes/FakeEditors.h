@@ -105,7 +105,7 @@ private:
 // Registers every tool but those in refused; "tools.updateActiveToolsInput <player>" per sample.
 class FakeToolHandler : public quor::tal2::tool::IToolHandler {
 public:
-    explicit FakeToolHandler(CallLog& log) : log(log) {}
+    explicit FakeToolHandler(CallLog& log);
     virtual ~FakeToolHandler();
     bool registerTool(const std::string& name) override { return !refused.count(name); }
     bool isAnyToolActive() override { return anyActive; }
@@ -132,7 +132,7 @@ public:
 // "terrainEditor.update" per sample, "terrainEditor.updateState <n>" per frame.
 class FakeTerrainEditor : public quor::tal2::tool::ITerrainEditor {
 public:
-    explicit FakeTerrainEditor(CallLog& log) : log(log) {}
+    explicit FakeTerrainEditor(CallLog& log);
     virtual ~FakeTerrainEditor();
     bool isActive() override { return active; }
     quor::tal2::Mat4 getCameraMatrix() override { return camera; }

@@ -41,8 +41,7 @@ public:
 // An effect that logs each template message it gets: "<template name> <message>".
 class MessageEffect : public quor::tal2::world::PlayerObject {
 public:
-    MessageEffect(const quor::tal2::world::IObjectTemplate* objectTemplate, std::vector<std::string>* log)
-        : PlayerObject(objectTemplate), mLog(log) {}
+    MessageEffect(const quor::tal2::world::IObjectTemplate* objectTemplate, std::vector<std::string>* log);
     ~MessageEffect() override;
     void handleMessage(quor::tal2::world::TemplateMessage message, quor::tal2::world::IPlayer*) override {
         if (mLog)

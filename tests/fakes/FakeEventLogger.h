@@ -13,7 +13,7 @@ namespace tarvos::test {
 
 class FakeEventLogger : public quor::gw::IEventLogger {
 public:
-    explicit FakeEventLogger(CallLog& log) : log(log) {}
+    explicit FakeEventLogger(CallLog& log);
     virtual ~FakeEventLogger();
 
     void beginRound() override { log.push_back("beginRound"); }

@@ -138,7 +138,7 @@ public:
 // A soldier that logs what the camera tells it and shakes by the matrix the test gives.
 class FakeSoldier : public SimpleObject, public ISoldierView {
 public:
-    explicit FakeSoldier(const SimpleObjectTemplate* t) : SimpleObject(t) { shake.setIdentity(); }
+    explicit FakeSoldier(const SimpleObjectTemplate* t);
     ~FakeSoldier() override;
     void triggerCameraShake(int trigger, float a, float b) override {
         calls.push_back("trigger " + std::to_string(trigger) + " " + std::to_string(int(a)) + " " + std::to_string(int(b)));

@@ -38,9 +38,9 @@ namespace tarvos::test {
 class FakeArmor : public quor::tal2::RefCounted<quor::tal2::world::IArmor> {
 public:
     using IObject = quor::tal2::world::IObject;
-    ~FakeArmor() override;
 
-    FakeArmor(const quor::tal2::world::DamageEffectMap& effects, CallLog& log) : effects(&effects), log(log) {}
+    FakeArmor(const quor::tal2::world::DamageEffectMap& effects, CallLog& log);
+    ~FakeArmor() override;
 
     void init(IObject* o) override { object = o; }
     bool update(float timeStep) override {
@@ -155,12 +155,12 @@ private:
 // values the test sets, and friction 1, elasticity 0 and resistance 0 to the others.
 class FakeMaterialManager : public quor::tal2::RefCounted<quor::tal2::world::IMaterialManager> {
 public:
-    ~FakeMaterialManager() override;
     struct Material {
         float friction = 1, elasticity = 0, resistance = 0, damage = 0;
     };
 
-    explicit FakeMaterialManager(CallLog& log) : log(log) {}
+    explicit FakeMaterialManager(CallLog& log);
+    ~FakeMaterialManager() override;
 
     quor::tal2::world::IArmor* createArmor(const quor::tal2::world::DamageEffectMap& effects) override {
         return quor::tal2::addRefed(armors.emplace_back(new FakeArmor(effects, log)).get()).detach();
@@ -220,9 +220,9 @@ class FakeGame : public quor::tal2::RefCounted<quor::gw::IGame, quor::gw::IGameS
 public:
     using IObject = quor::tal2::world::IObject;
     using Vec3 = quor::tal2::Vec3;
-    ~FakeGame() override;
 
-    explicit FakeGame(CallLog& log) : log(log) {}
+    explicit FakeGame(CallLog& log);
+    ~FakeGame() override;
 
     quor::tal2::IBase* queryInterface(unsigned int iid) override {
         if (iid == quor::gw::IID_IGameServer && !isServer)

@@ -1,8 +1,10 @@
-// Out of line, so that the fakes' vtables and virtual bodies are emitted here once, not in every test
-// batch that makes one.
+// Out of line, so that the fakes' vtables, virtual bodies and constructors are compiled here once, not in
+// every test batch that makes one.
 #include "tests/fakes/FakeGameServer.h"
 
 namespace tarvos::test {
+
+FakeStartedGame::FakeStartedGame(CallLog& log) : FakeGame(log) {}
 
 FakeStartedGame::~FakeStartedGame() {
     for (auto& player : made)

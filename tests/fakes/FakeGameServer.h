@@ -24,7 +24,7 @@ namespace tarvos::test {
 
 class FakeStartedGame : public FakeGame {
 public:
-    explicit FakeStartedGame(CallLog& log) : FakeGame(log) {}
+    explicit FakeStartedGame(CallLog& log);
     ~FakeStartedGame() override;
 
     bool init() override {

@@ -72,12 +72,9 @@ public:
 class FakeGeometry : public quor::tal2::RefCounted<quor::tal2::geom::IGeometry, quor::tal2::world::IConsoleSaveable> {
 public:
     using IBase = quor::tal2::IBase;
-    ~FakeGeometry() override;
 
-    explicit FakeGeometry(float radius = 1.0f) : radius(radius) {
-        box.mMin = quor::tal2::Vec3(-1, -1, -1);
-        box.mMax = quor::tal2::Vec3(1, 1, 1);
-    }
+    explicit FakeGeometry(float radius = 1.0f);
+    ~FakeGeometry() override;
 
     IBase* asBase() { return static_cast<quor::tal2::geom::IGeometry*>(this); }
     IBase* queryInterface(unsigned int iid) override {
@@ -151,9 +148,9 @@ class FakeSphereCollider
     : public quor::tal2::RefCounted<quor::tal2::geom::ICollisionMesh, quor::tal2::geom::IVectorCollider> {
 public:
     using Vec3 = quor::tal2::Vec3;
-    ~FakeSphereCollider() override;
 
-    explicit FakeSphereCollider(float radius = 1.0f) : radius(radius) {}
+    explicit FakeSphereCollider(float radius = 1.0f);
+    ~FakeSphereCollider() override;
     void setCollisionLod(unsigned int value) override { level = value; }
     unsigned int getCollisionLod() override { return level; }
     unsigned int getNumCollisionLods() override { return levels; }
@@ -224,9 +221,9 @@ class FakeFloorCollider
     : public quor::tal2::RefCounted<quor::tal2::geom::ICollisionMesh, quor::tal2::geom::IVectorCollider> {
 public:
     using Vec3 = quor::tal2::Vec3;
-    ~FakeFloorCollider() override;
 
-    FakeFloorCollider(float height, int material) : height(height), material(material) {}
+    FakeFloorCollider(float height, int material);
+    ~FakeFloorCollider() override;
     void setCollisionLod(unsigned int) override {}
     unsigned int getCollisionLod() override { return 0; }
     unsigned int getNumCollisionLods() override { return 1; }
@@ -424,7 +421,7 @@ public:
 class FakeLightmapRenderer
     : public quor::tal2::RefCountedExtends<FakeStandardMeshRenderer, quor::tal2::geom::IStandardMeshLightmaps> {
 public:
-    explicit FakeLightmapRenderer(std::vector<std::string>& log) : log(log) {}
+    explicit FakeLightmapRenderer(std::vector<std::string>& log);
     ~FakeLightmapRenderer() override;
     void loadLightmapPalette() override { log.push_back("meshes.loadLightmapPalette"); }
     void loadLightmaps() override { log.push_back("meshes.loadLightmaps"); }

@@ -29,7 +29,7 @@ class FakeHud : public quor::gw::IHudManager,
                 public quor::gw::IToolTipManager,
                 public quor::gw::IHudWeaponElement {
 public:
-    explicit FakeHud(CallLog& log) : log(log) {}
+    explicit FakeHud(CallLog& log);
     virtual ~FakeHud();
 
     void setShowScoreboard(int shown, int mode) override { note("setShowScoreboard", shown, mode); }
@@ -147,7 +147,7 @@ private:
 // The root menu: its switches, chat and camera answers are the test's; what it is told goes to the log.
 class FakeRootMenu : public quor::gw::GwMenu {
 public:
-    explicit FakeRootMenu(CallLog& log) : log(log) {}
+    explicit FakeRootMenu(CallLog& log);
     virtual ~FakeRootMenu();
 
     std::string getSoundDirFromTeamSkin(const std::string&) override { return std::string(); }
@@ -275,7 +275,7 @@ public:
 
 class FakeMenuPages : public quor::gw::IMenuPages {
 public:
-    explicit FakeMenuPages(CallLog& log) : log(log) {}
+    explicit FakeMenuPages(CallLog& log);
     virtual ~FakeMenuPages();
     bool isShowingLoadingText() override { return loadingText; }
     bool isLoadPageIdle() override { return true; }

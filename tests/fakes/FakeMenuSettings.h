@@ -45,7 +45,7 @@ public:
 
 class BuddyMapNode : public quor::gw::IMenuMapNode {
 public:
-    explicit BuddyMapNode(const MenuPlayers& players) : players(players) {}
+    explicit BuddyMapNode(const MenuPlayers& players);
     virtual ~BuddyMapNode();
     bool isInBuddyList(int id) override { return std::count(ids.begin(), ids.end(), id) != 0; }
     void setCameraBlink(float first, float second) override { cameraBlink = {first, second}; }
@@ -109,7 +109,7 @@ private:
 class FakeMenuSettings : public FakeRootMenu {
 public:
     using Vec3 = quor::tal2::Vec3;
-    explicit FakeMenuSettings(CallLog& log) : FakeRootMenu(log) {}
+    explicit FakeMenuSettings(CallLog& log);
     virtual ~FakeMenuSettings();
 
     // The statistics record.

@@ -41,7 +41,7 @@ public:
 // The HUD's game-play page: what it is told goes to the log.
 class FakeGamePlayPage : public quor::gw::IGamePlayPage {
 public:
-    explicit FakeGamePlayPage(CallLog& log) : log(log) {}
+    explicit FakeGamePlayPage(CallLog& log);
     virtual ~FakeGamePlayPage();
     void objectiveCompleted(quor::tal2::world::IObject* objective) override {
         log.push_back("hud.objectiveCompleted " + logName(objective));

@@ -104,10 +104,7 @@ public:
 // nothing while the test has none.
 class FakeNetClientClass final : public quor::tal2::RefCounted<quor::tal2::IClassServer> {
 public:
-    explicit FakeNetClientClass(FakeNetClient* client) {
-        sClient = client;
-        quor::tal2::classManager->registerServer(this);
-    }
+    explicit FakeNetClientClass(FakeNetClient* client);
     ~FakeNetClientClass() override;
     void getClassList(std::vector<quor::tal2::ClassRegInfo>& classes) override {
         classes.emplace_back(quor::tal2::io::CID_NetClient, "quor.tal2.io.NetClient.Standard", &make);

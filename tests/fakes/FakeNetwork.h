@@ -23,9 +23,9 @@ public:
     using BaseLineData = quor::tal2::world::BaseLineData;
     using Descriptor = quor::tal2::io::NetworkableDescriptor;
     using Masks = quor::tal2::io::NetworkableStateMask;
-    virtual ~FakeNetworkManager();
 
-    explicit FakeNetworkManager(std::vector<std::string>& log) : log(log) {}
+    explicit FakeNetworkManager(std::vector<std::string>& log);
+    virtual ~FakeNetworkManager();
 
     // Lives on the test's stack: the release the application makes is only logged.
     int addRef() override { return 2; }

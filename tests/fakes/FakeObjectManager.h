@@ -17,7 +17,7 @@ namespace tarvos::test {
 
 class FakeObjectManager : public quor::tal2::world::ObjectManager {
 public:
-    explicit FakeObjectManager(CallLog& log) : log(log) {}
+    explicit FakeObjectManager(CallLog& log);
     ~FakeObjectManager() override;
     void handleFrameUpdates(float frameTime) override {
         log.push_back("objects.handleFrameUpdates " + std::to_string(frameTime));

@@ -46,10 +46,6 @@ const IObjectTemplate* FakeObjectTemplateAdm::setActiveObjectTemplate(const IObj
     return objectTemplateManager->getActiveObjectTemplate();
 }
 
-}  // namespace tarvos::test
-
-namespace tarvos::test {
-
 FakeObjectTemplateAdm::~FakeObjectTemplateAdm() = default;
 
 }  // namespace tarvos::test

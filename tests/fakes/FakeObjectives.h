@@ -45,7 +45,7 @@ public:
 
 class FakeStrategicObjectManager : public quor::gw::ai::IAIStrategicObjectManager {
 public:
-    explicit FakeStrategicObjectManager(CallLog& log) : log(log) {}
+    explicit FakeStrategicObjectManager(CallLog& log);
     virtual ~FakeStrategicObjectManager();
     void objectiveActivated(const std::string& name) override { log.push_back("bots.objectiveActivated " + name); }
     void objectiveDeactivated(const std::string& name) override { log.push_back("bots.objectiveDeactivated " + name); }

@@ -26,9 +26,9 @@ public:
     using Pos3 = quor::tal2::Pos3;
     using Mat4 = quor::tal2::Mat4;
     using ICompositeObject = quor::tal2::world::ICompositeObject;
-    ~FakePhysicsNode() override;
 
-    explicit FakePhysicsNode(bool mobile = true) : mobile(mobile) {}
+    explicit FakePhysicsNode(bool mobile = true);
+    ~FakePhysicsNode() override;
 
     IBase* asBase() { return static_cast<quor::tal2::world::IPhysicsNode*>(this); }
     void setObject(quor::tal2::world::IObject* object) override { owner = object; }
@@ -113,9 +113,9 @@ public:
     using Vec3 = quor::tal2::Vec3;
     using IObject = quor::tal2::world::IObject;
     using IPhysicsNode = quor::tal2::world::IPhysicsNode;
-    ~FakeResponsePhysics() override;
 
-    explicit FakeResponsePhysics(unsigned int classId = quor::tal2::world::CID_ResponsePhysics) : classId(classId) {}
+    explicit FakeResponsePhysics(unsigned int classId = quor::tal2::world::CID_ResponsePhysics);
+    ~FakeResponsePhysics() override;
 
     void setObject(IObject* o) override { object = o; }
     IObject* getObject() override { return object; }

@@ -26,8 +26,7 @@ public:
 
     // consoleObject: the object its script lines are written for ("Player", "GWPlayer").
     explicit FakePlayer(std::string name, std::string className = "Player", int id = 0,
-        std::string consoleObject = "Player")
-        : name(std::move(name)), className(std::move(className)), id(id), consoleObject(std::move(consoleObject)) {}
+        std::string consoleObject = "Player");
 
     // IConsoleSaveable only while saveable.
     quor::tal2::IBase* queryInterface(unsigned int iid) override;
@@ -69,7 +68,7 @@ public:
 // A game player of a team that may be alive or not, with its statistics and connection.
 class TeamPlayer : public FakePlayer, public quor::gw::IGWPlayer {
 public:
-    TeamPlayer(const std::string& name, int id, int team) : FakePlayer(name, "Player", id), team(team) {}
+    TeamPlayer(const std::string& name, int id, int team);
     ~TeamPlayer() override;
     int getTeam() override { return team; }
     bool getIsAlive() override { return alive; }

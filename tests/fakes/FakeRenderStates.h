@@ -20,9 +20,9 @@ namespace tarvos::test {
 class FakeRenderStates : public quor::tal2::RefCounted<quor::tal2::rend::IRenderStates> {
 public:
     using Mat4 = quor::tal2::Mat4;
-    ~FakeRenderStates() override;
 
-    explicit FakeRenderStates(RecordingDevice& device) : device(device) {}
+    explicit FakeRenderStates(RecordingDevice& device);
+    ~FakeRenderStates() override;
 
     void init() override { ++inits; }
     void push() override { levels.emplace_back(); }

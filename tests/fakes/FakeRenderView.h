@@ -105,7 +105,7 @@ public:
 // A context of the given kind (an interface id; 0 for a plain one).
 class FakeRenderContext : public quor::tal2::RefCounted<quor::tal2::rend::IRenderContext> {
 public:
-    explicit FakeRenderContext(unsigned int type = 0) : type(type) {}
+    explicit FakeRenderContext(unsigned int type = 0);
     ~FakeRenderContext() override;
     unsigned int getType() override { return type; }
     unsigned int type;
@@ -131,8 +131,7 @@ public:
 // A texture as the resource manager sees it: a resource of a given size, loaded or lost, cached or not; it records what the manager asks of it.
 class FakeResource final : public quor::tal2::RefCounted<quor::tal2::io::IResource> {
 public:
-    FakeResource(std::string name, unsigned int kilobytes, bool lost = false, bool cached = true)
-        : mName(std::move(name)), mSize(kilobytes * 1024), mLost(lost), mCached(cached) {}
+    FakeResource(std::string name, unsigned int kilobytes, bool lost = false, bool cached = true);
     ~FakeResource() override;
 
     void addPriority(float) override {}
@@ -184,7 +183,7 @@ public:
     virtual ~FakeDebugRenderers();
     class Circle : public quor::tal2::rend::ICircleRenderer {
     public:
-        explicit Circle(std::vector<std::string>& log) : log(log) {}
+        explicit Circle(std::vector<std::string>& log);
         ~Circle() override;
         void draw(const quor::tal2::Vec3& axis, const quor::tal2::Vec3& centre, float radius, unsigned int colour) override {
             std::ostringstream line;
@@ -200,7 +199,7 @@ public:
     }
     class Line : public quor::tal2::rend::ILineRenderer {
     public:
-        explicit Line(std::vector<std::string>& log) : log(log) {}
+        explicit Line(std::vector<std::string>& log);
         ~Line() override;
         void draw(const quor::tal2::Pos3& from, const quor::tal2::Pos3& to, unsigned int colour) override {
             std::ostringstream line;

@@ -1,10 +1,12 @@
-// Out of line, so that the fakes' vtables and virtual bodies are emitted here once, not in every test
-// batch that makes one.
+// Out of line, so that the fakes' vtables, virtual bodies and constructors are compiled here once, not in
+// every test batch that makes one.
 #include "tests/fakes/FakeRenderWindow.h"
 
 namespace tarvos::test {
 
 FakeWindow::~FakeWindow() = default;
+
+FakeOverlayTexture::FakeOverlayTexture(quor::tal2::rend::ITexture2D* texture) : texture(texture) {}
 
 FakeOverlayTexture::~FakeOverlayTexture() {
     if (FakeWindow::log)

@@ -57,7 +57,7 @@ private:
 
 class FakeOverlayTexture : public quor::tal2::rend::IOverlayTexture {
 public:
-    explicit FakeOverlayTexture(quor::tal2::rend::ITexture2D* texture) : texture(texture) {}
+    explicit FakeOverlayTexture(quor::tal2::rend::ITexture2D* texture);
     ~FakeOverlayTexture() override;
     quor::tal2::rend::ITexture2D* getTexture() override { return texture; }
     void setSize(const quor::tal2::Vec2& size) override {

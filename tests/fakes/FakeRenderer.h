@@ -67,9 +67,7 @@ public:
 class FakeVertexBlock : public FakeBlock<quor::tal2::rend::IVertexBlock> {
 public:
     FakeVertexBlock(const FakeRenderer& renderer, std::string cluster, unsigned int blockFormat, unsigned int format,
-        unsigned int count)
-        : FakeBlock(renderer, std::move(cluster), blockFormat, count, quor::tal2::rend::getVertexStride(format)),
-          format(format) {}
+        unsigned int count);
     ~FakeVertexBlock() override;
     bool unlock(bool) override {
         unlocksWithoutLock += !locked;
@@ -91,8 +89,7 @@ public:
 
 class FakeIndexBlock : public FakeBlock<quor::tal2::rend::IIndexBlock> {
 public:
-    FakeIndexBlock(const FakeRenderer& renderer, std::string cluster, unsigned int blockFormat, unsigned int count)
-        : FakeBlock(renderer, std::move(cluster), blockFormat, count, 2) {}
+    FakeIndexBlock(const FakeRenderer& renderer, std::string cluster, unsigned int blockFormat, unsigned int count);
     ~FakeIndexBlock() override;
     bool unlock() override {
         locked = false;
@@ -110,7 +107,7 @@ public:
 
 class FakeVertexShader : public quor::tal2::RefCounted<quor::tal2::rend::IVertexShader> {
 public:
-    explicit FakeVertexShader(std::string name) : name(std::move(name)) {}
+    explicit FakeVertexShader(std::string name);
     ~FakeVertexShader() override;
     std::string name;
 };
@@ -122,6 +119,7 @@ public:
 class FakeRenderer : public quor::tal2::RefCounted<quor::tal2::rend::IRenderer, quor::tal2::rend::IPCDX8Renderer,
                          quor::tal2::rend::IDX8RendererImpl, quor::tal2::rend::IRenderStats> {
 public:
+    FakeRenderer();
     ~FakeRenderer() override;
     quor::tal2::IBase* queryInterface(unsigned int iid) override {
         if ((iid == quor::tal2::rend::IID_IPCDX8Renderer || iid == quor::tal2::rend::IID_IDX8RendererImpl) &&
@@ -356,7 +354,7 @@ inline void FakeRenderer::drawIndexedBlock(int primitive, unsigned int first, un
 
 class FakeShader : public quor::tal2::RefCounted<quor::tal2::rend::IShader> {
 public:
-    FakeShader(std::string name, bool transparent) : name(std::move(name)), transparent(transparent) {}
+    FakeShader(std::string name, bool transparent);
     ~FakeShader() override;
     int getPassCount() override { return 1; }
     bool beginPass(int) override { return true; }
@@ -429,8 +427,7 @@ public:
 class FakeTexture : public quor::tal2::RefCounted<quor::tal2::rend::ITexture2D> {
 public:
     explicit FakeTexture(std::string name, unsigned int width = 4, unsigned int height = 4,
-        unsigned int format = quor::tal2::rend::TF_ARGB)
-        : name(std::move(name)), width(width), height(height), format(format) {}
+        unsigned int format = quor::tal2::rend::TF_ARGB);
     ~FakeTexture() override;
     unsigned int getWidth() override { return width; }
     unsigned int getHeight() override { return height; }
@@ -500,7 +497,7 @@ inline quor::tal2::rend::ITexture* FakeRenderer::makeNormalizedHalfVectorCubeMap
 // A volume texture of the given depth.
 class FakeTexture3D : public quor::tal2::RefCounted<quor::tal2::rend::ITexture3D> {
 public:
-    explicit FakeTexture3D(unsigned int depth) : depth(depth) {}
+    explicit FakeTexture3D(unsigned int depth);
     ~FakeTexture3D() override;
     unsigned int getDepth() override { return depth; }
     unsigned int depth;
@@ -542,7 +539,7 @@ public:
 // The renderer's memory texture class, made as FakeMemTexture, in the class registry while it lives.
 class FakeMemTextureClass final : public quor::tal2::RefCounted<quor::tal2::IClassServer> {
 public:
-    FakeMemTextureClass() { quor::tal2::classManager->registerServer(this); }
+    FakeMemTextureClass();
     ~FakeMemTextureClass() override;
     void getClassList(std::vector<quor::tal2::ClassRegInfo>& classes) override {
         classes.emplace_back(quor::tal2::rend::CID_MemTexture2D, "quor.tal2.rend.Texture.Memory.2D",
@@ -553,7 +550,7 @@ public:
 
 class FakeTextureHandler : public quor::tal2::RefCounted<quor::tal2::rend::ITextureHandler> {
 public:
-    FakeTextureHandler() : own(768, 7) {}
+    FakeTextureHandler();
     ~FakeTextureHandler() override;
     const std::string& getExtensions() override { return extensions; }
     const unsigned char* getPalette() override { return current ? current : own.data(); }

@@ -49,8 +49,7 @@ public:
 
 class FakeNetworkableInfo : public quor::tal2::RefCounted<quor::tal2::io::INetworkableInfo> {
 public:
-    explicit FakeNetworkableInfo(float basePriority = 0.75f, std::string name = std::string())
-        : basePriority(basePriority), name(std::move(name)) {}
+    explicit FakeNetworkableInfo(float basePriority = 0.75f, std::string name = std::string());
     ~FakeNetworkableInfo() override;
 
     float getBasePriority() const override { return basePriority; }

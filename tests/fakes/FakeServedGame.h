@@ -25,9 +25,9 @@ using Report = std::function<void(const std::string&)>;
 class FakeServedGameParts : public quor::gw::Game, public quor::gw::IGameServer {
 public:
     using IObject = quor::tal2::world::IObject;
-    virtual ~FakeServedGameParts();
 
-    explicit FakeServedGameParts(Report report) : mReport(std::move(report)) {}
+    explicit FakeServedGameParts(Report report);
+    virtual ~FakeServedGameParts();
 
     void handleExplosion(const quor::tal2::Pos3&, float, int, float, int, quor::tal2::world::IArmor*, int, int, float,
         IObject*, float, bool, bool) override {}

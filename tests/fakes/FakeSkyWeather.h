@@ -41,7 +41,7 @@ public:
 
 class FakeSky : public quor::tal2::fx::Sky {
 public:
-    explicit FakeSky(std::vector<std::string>& log) : log(log) {}
+    explicit FakeSky(std::vector<std::string>& log);
     ~FakeSky() override;
     void closeSky() override { log.push_back("sky.closeSky"); }
     void update(float) override { log.push_back("sky.update"); }
@@ -51,7 +51,7 @@ public:
 
 class FakeShadowManager : public quor::tal2::fx::IShadowManager {
 public:
-    explicit FakeShadowManager(std::vector<std::string>& log) : log(log) { log.push_back("shadows.make"); }
+    explicit FakeShadowManager(std::vector<std::string>& log);
     ~FakeShadowManager() override;
     void init(int shadows) override { log.push_back("shadows.init " + std::to_string(shadows)); }
     quor::tal2::Vec4 getShadowColor() override { return colour; }

@@ -28,7 +28,7 @@ namespace tarvos::test {
 
 class FakePerformanceTemplate : public quor::gw::IPerformanceTemplate {
 public:
-    FakePerformanceTemplate() { ++alive; }
+    FakePerformanceTemplate();
     ~FakePerformanceTemplate() override;
 
     std::string script;  // the path parsed into it
@@ -39,7 +39,7 @@ public:
 
 class FakeSoundPatch : public quor::gw::ISoundPatch {
 public:
-    explicit FakeSoundPatch(std::vector<quor::tal2::Vec3> buffers) : buffers(std::move(buffers)) {}
+    explicit FakeSoundPatch(std::vector<quor::tal2::Vec3> buffers);
     virtual ~FakeSoundPatch();
     bool getPosition(unsigned int buffer, quor::tal2::Vec3& position) override {
         if (buffer >= buffers.size())
@@ -64,7 +64,7 @@ public:
 // Logs "<script> <call>"; a template without patches does not load.
 class FakePerformance : public quor::gw::IPerformance {
 public:
-    explicit FakePerformance(std::vector<std::string>& log) : log(log) { ++alive; }
+    explicit FakePerformance(std::vector<std::string>& log);
     ~FakePerformance() override;
     bool load(quor::gw::IPerformanceTemplate* t) override {
         auto* parsed = static_cast<FakePerformanceTemplate*>(t);
@@ -107,7 +107,7 @@ public:
 
 class FakeSoundObject : public quor::tal2::world::ISoundObject {
 public:
-    explicit FakeSoundObject(std::vector<std::string>& log) : log(log) { ++alive; }
+    explicit FakeSoundObject(std::vector<std::string>& log);
     ~FakeSoundObject() override;
     void add(const std::string& script) override { log.push_back("sound.add " + script); }
     void add(quor::gw::IPerformanceTemplate* t) override {
@@ -140,7 +140,7 @@ public:
 // Logs "tone.load <name> <first> <second>" and "tone.delete".
 class FakeTone : public quor::gw::ITone {
 public:
-    explicit FakeTone(std::vector<std::string>& log) : log(log) {}
+    explicit FakeTone(std::vector<std::string>& log);
     ~FakeTone() override;
     bool load(const std::string& name, bool first, bool second) override {
         log.push_back("tone.load " + name + " " + std::to_string(first) + " " + std::to_string(second));
@@ -152,7 +152,7 @@ public:
 // The sound engine and the world's sound object manager in one; makeTones false: no tone can be made.
 class FakeSound : public quor::gw::ISoundEngine, public quor::tal2::world::ISoundObjectManager {
 public:
-    explicit FakeSound(std::vector<std::string>& log) : log(log) {}
+    explicit FakeSound(std::vector<std::string>& log);
     FakeSound(const FakeSound&) = delete;
     virtual ~FakeSound();
     FakeSound& operator=(const FakeSound&) = delete;
@@ -194,7 +194,7 @@ public:
 // The device listener: logs each call ("listener.setDopplerFactor 2", "listener.setPosition 1/2/3" ...).
 class FakeListener3d : public quor::tarn::IListener3d {
 public:
-    FakeListener3d(std::vector<std::string>& log, bool initializes) : log(log), initializes(initializes) {}
+    FakeListener3d(std::vector<std::string>& log, bool initializes);
     ~FakeListener3d() override;
 
     bool initialize() override {
@@ -238,7 +238,7 @@ private:
 // may hold to keep a pass from ending.
 class FakeSoundDevice : public quor::gw::ISoundManager, public quor::gw::IVoiceManager {
 public:
-    explicit FakeSoundDevice(std::vector<std::string>& log) : log(log) {}
+    explicit FakeSoundDevice(std::vector<std::string>& log);
     virtual ~FakeSoundDevice();
 
     void playInHardware() override { log.push_back("sound.playInHardware"); }
@@ -292,7 +292,7 @@ private:
 // The sound patches: "patches.update 0.1".
 class FakeSoundPatches : public quor::gw::ISoundPatchManager {
 public:
-    explicit FakeSoundPatches(std::vector<std::string>& log) : log(log) {}
+    explicit FakeSoundPatches(std::vector<std::string>& log);
     virtual ~FakeSoundPatches();
     void update(float seconds) override {
         std::ostringstream line;
@@ -308,7 +308,7 @@ public:
 // refuses what the test says, and its hardware counts are the test's, each held to the sound setup's limit.
 class FakeSoundDriver : public quor::tarn::IDriver {
 public:
-    explicit FakeSoundDriver(std::vector<std::string>& log) : log(log) {}
+    explicit FakeSoundDriver(std::vector<std::string>& log);
     ~FakeSoundDriver() override;
     bool initialize(void* window, quor::tarn::IFileStreamIn* stream) override {
         log.push_back(std::string("driver.initialize") + (stream ? " stream" : " none"));
@@ -348,7 +348,7 @@ private:
 // The device's file input; counts the live ones.
 class FakeFileStreamIn : public quor::tarn::IFileStreamIn {
 public:
-    FakeFileStreamIn() { ++alive; }
+    FakeFileStreamIn();
     ~FakeFileStreamIn() override;
     static std::unique_ptr<quor::tarn::IFileStreamIn> make() { return std::make_unique<FakeFileStreamIn>(); }
     static inline int alive = 0;
@@ -357,7 +357,7 @@ public:
 // A soldier's movement sounds that log the materials and triggers it is given.
 class FakeSoldierSound : public quor::tal2::world::ISoldierSound {
 public:
-    explicit FakeSoldierSound(std::vector<std::string>& log) : log(log) {}
+    explicit FakeSoldierSound(std::vector<std::string>& log);
     ~FakeSoldierSound() override;
     void setMaterial(unsigned int material) override { log.push_back("soldierSound.setMaterial " + std::to_string(material)); }
     void update(float, quor::tal2::world::ISoundObject*, quor::tal2::world::SoldierSoundTrigger trigger) override {
@@ -370,7 +370,7 @@ public:
 // The volume groups: "sound.setVolume <group> <volume>", "sound.unregisterAll"; every group is known.
 class FakeGroupVolumes : public quor::gw::IGroupVolumeManager {
 public:
-    explicit FakeGroupVolumes(std::vector<std::string>& log) : log(log) {}
+    explicit FakeGroupVolumes(std::vector<std::string>& log);
     virtual ~FakeGroupVolumes();
     void unregisterAll() override { log.push_back("sound.unregisterAll"); }
     void registerGroup(const std::string& name) override { log.push_back("sound.registerGroup " + name); }

@@ -19,8 +19,7 @@ namespace tarvos::test {
 
 struct FakeLandingZone : quor::gw::ai::IAILandingZone {
     FakeLandingZone(std::string name, quor::tal2::Pos2 min, quor::tal2::Pos2 max,
-        quor::gw::ai::LandingZoneDirection beach)
-        : name(std::move(name)), min(min), max(max), beach(beach) {}
+        quor::gw::ai::LandingZoneDirection beach);
     virtual ~FakeLandingZone();
     const std::string& getName() override { return name; }
     quor::tal2::Pos2 getMinCorner() override { return min; }
@@ -34,9 +33,7 @@ struct FakeLandingZone : quor::gw::ai::IAILandingZone {
 struct FakeArea : quor::gw::ai::IAIStrategicArea {
     using Pos2 = quor::tal2::Pos2;
     using Status = quor::gw::ai::StatusMap::Status;
-    FakeArea(std::string name, Pos2 corner, Pos2 position, float temperature)
-        : name(std::move(name)), corner(corner), position(position), temperature(temperature),
-          searchRadius(quor::gw::ai::createdSearchRadius(corner, position)) {}
+    FakeArea(std::string name, Pos2 corner, Pos2 position, float temperature);
     virtual ~FakeArea();
     const std::string& getName() override { return name; }
     Pos2 getTopLeftCorner() override { return corner; }
@@ -144,7 +141,7 @@ struct FakeLandingZoneManager : quor::gw::ai::IAILandingZoneManager {
 };
 
 struct FakeStrategy : quor::gw::ai::Strategy {
-    explicit FakeStrategy(std::string name) : name(std::move(name)) {}
+    explicit FakeStrategy(std::string name);
     virtual ~FakeStrategy();
     const std::string& getName() override { return name; }
     std::string name;

@@ -39,8 +39,7 @@ struct SteppedCounter : quor::gw::ai::strategic::IMapCounter {
 };
 
 struct FakeMapRecord final : quor::gw::ai::Information {
-    FakeMapRecord(const quor::tal2::Pos3& at, int side, unsigned int types, float temperature, float security = 1.0f)
-        : Information(nullptr, types, 0.0f, temperature, 0.0f), at(at), side(side), security(security) {}
+    FakeMapRecord(const quor::tal2::Pos3& at, int side, unsigned int types, float temperature, float security = 1.0f);
     ~FakeMapRecord() override;
     int getInformationSort() const override { return quor::gw::ai::ISDummy; }
     void setTime(float) override {}
@@ -93,7 +92,7 @@ struct FakeMapEnvironment : quor::gw::ai::IAIEnvironment {
 
 // Side 1's or side 2's strategic AI: the other playing side is its enemy.
 struct FakeMapSAI : FakeStrategicSAI {
-    explicit FakeMapSAI(int side = 1) : side(side) {}
+    explicit FakeMapSAI(int side = 1);
     ~FakeMapSAI() override;
     bool isFriend(int other) const override { return other == side; }
     bool isEnemy(int other) const override { return (other == 1 || other == 2) && other != side; }

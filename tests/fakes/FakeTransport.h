@@ -187,10 +187,7 @@ public:
 // or nothing while the test has none.
 class FakeNetServerClass final : public quor::tal2::RefCounted<quor::tal2::IClassServer> {
 public:
-    explicit FakeNetServerClass(FakeNetServer* server) {
-        sServer = server;
-        quor::tal2::classManager->registerServer(this);
-    }
+    explicit FakeNetServerClass(FakeNetServer* server);
     ~FakeNetServerClass() override;
     void getClassList(std::vector<quor::tal2::ClassRegInfo>& classes) override {
         classes.emplace_back(quor::tal2::io::CID_NetServer, "quor.tal2.io.NetServer.Standard", &make);

@@ -17,9 +17,9 @@ public:
     using IObject = quor::tal2::world::IObject;
     using PortalEventType = quor::tal2::world::PortalEventType;
     using IPortalEventCallback = quor::tal2::world::IPortalEventCallback;
-    ~FakePortalManager() override;
 
-    explicit FakePortalManager(CallLog& log) : log(&log) {}
+    explicit FakePortalManager(CallLog& log);
+    ~FakePortalManager() override;
 
     void registerPortalPassingObject(IObject* o, const quor::tal2::Vec3& at) override {
         std::ostringstream line;
@@ -54,7 +54,7 @@ class FakeLodObject : public quor::tal2::RefCountedExtends<
                               quor::tal2::world::BCompositeObject<quor::tal2::world::ICompositeObject>>,
                           quor::tal2::world::ILodObject, quor::tal2::world::ILodSelector> {
 public:
-    FakeLodObject() : RefCountedExtends(nullptr) {}
+    FakeLodObject();
     ~FakeLodObject() override;
     quor::tal2::world::ICompositeObject* getChild() override {
         return quor::tal2::world::LodObject::m_forceHighestLod ? mChild : nullptr;

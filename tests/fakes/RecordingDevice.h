@@ -50,9 +50,7 @@ public:
 
 class RecordingTexture : public RecordingResource<IDirect3DTexture8> {
 public:
-    RecordingTexture(std::string name, UINT width, UINT height, UINT bytesPerTexel)
-        : RecordingResource(std::size_t(width) * height * bytesPerTexel), name(std::move(name)), width(width),
-          height(height), bytesPerTexel(bytesPerTexel) {}
+    RecordingTexture(std::string name, UINT width, UINT height, UINT bytesPerTexel);
     ~RecordingTexture() override;
     DWORD GetLevelCount() override { return 1; }
     HRESULT LockRect(UINT level, int* pitch, void** bits, DWORD flags) override;

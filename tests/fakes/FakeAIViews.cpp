@@ -7,10 +7,12 @@ namespace tarvos::test {
 FakeMobileView::FakeMobileView(quor::gw::ai::Information* record) : IPIMobile(record, nullptr) {}
 FakeMobileView::~FakeMobileView() = default;
 
-FakePhysicalView::FakePhysicalView(quor::gw::ai::Information* record, float radius) : IPIPhysical(record, nullptr), radius(radius) {}
+FakePhysicalView::FakePhysicalView(quor::gw::ai::Information* record, float radius)
+    : IPIPhysical(record, nullptr), radius(radius) {}
 FakePhysicalView::~FakePhysicalView() = default;
 
-FakeTypedPhysicalView::FakeTypedPhysicalView(quor::gw::ai::Information* record, int type) : FakePhysicalView(record, 1.0f), type(type) {}
+FakeTypedPhysicalView::FakeTypedPhysicalView(quor::gw::ai::Information* record, int type)
+    : FakePhysicalView(record, 1.0f), type(type) {}
 FakeTypedPhysicalView::~FakeTypedPhysicalView() = default;
 
 FakeArmamentView::FakeArmamentView(quor::gw::ai::Information* record) : IPIArmament(record, nullptr) {}

@@ -12,7 +12,8 @@ FakeArchiveHandler::~FakeArchiveHandler() = default;
 
 WritableDisk::~WritableDisk() = default;
 
-StoringDisk::WriteBack::WriteBack(StoringDisk* disk, std::string path) : mDisk(addRefed(disk)), mPath(std::move(path)) {}
+StoringDisk::WriteBack::WriteBack(StoringDisk* disk, std::string path)
+    : mDisk(addRefed(disk)), mPath(std::move(path)) {}
 
 StoringDisk::WriteBack::~WriteBack() {
     const unsigned int size = getSize();

@@ -10,8 +10,7 @@ FakeBotGamePlayer::Body::~Body() = default;
 FakeBotGamePlayer::CameraBody::CameraBody() : FakeCameraOf(nullptr) {}
 FakeBotGamePlayer::CameraBody::~CameraBody() = default;
 
-FakeBotGamePlayer::FakeBotGamePlayer(const std::string& name, int id, int team)
-    : TeamPlayer(name, id, team) {
+FakeBotGamePlayer::FakeBotGamePlayer(const std::string& name, int id, int team) : TeamPlayer(name, id, team) {
     renderView = view.get();
 }
 

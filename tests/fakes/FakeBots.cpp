@@ -6,7 +6,8 @@ namespace tarvos::test {
 
 FakeWaypointList::~FakeWaypointList() = default;
 
-FakeMoral::FakeMoral(unsigned short count, const float* weights, float* const* modifiers, const bool* flags, int behaviours)
+FakeMoral::FakeMoral(unsigned short count, const float* weights, float* const* modifiers, const bool* flags,
+    int behaviours)
     : weights(weights, weights + count), flags(flags, flags + count),
       modifiers(modifiers[0], modifiers[0] + behaviours) {
     ++alive();

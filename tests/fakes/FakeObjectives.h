@@ -42,7 +42,6 @@ public:
     ~FakeObjectSpawnerTemplate() override;
 };
 
-
 class FakeStrategicObjectManager : public quor::gw::ai::IAIStrategicObjectManager {
 public:
     explicit FakeStrategicObjectManager(CallLog& log);

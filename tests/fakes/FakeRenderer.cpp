@@ -4,13 +4,15 @@
 
 namespace tarvos::test {
 
-FakeVertexBlock::FakeVertexBlock(const FakeRenderer& renderer, std::string cluster, unsigned int blockFormat, unsigned int format, unsigned int count)
+FakeVertexBlock::FakeVertexBlock(const FakeRenderer& renderer, std::string cluster, unsigned int blockFormat,
+    unsigned int format, unsigned int count)
     : FakeBlock(renderer, std::move(cluster), blockFormat, count, quor::tal2::rend::getVertexStride(format)),
       format(format) {}
 
 FakeVertexBlock::~FakeVertexBlock() = default;
 
-FakeIndexBlock::FakeIndexBlock(const FakeRenderer& renderer, std::string cluster, unsigned int blockFormat, unsigned int count)
+FakeIndexBlock::FakeIndexBlock(const FakeRenderer& renderer, std::string cluster, unsigned int blockFormat,
+    unsigned int count)
     : FakeBlock(renderer, std::move(cluster), blockFormat, count, 2) {}
 
 FakeIndexBlock::~FakeIndexBlock() = default;

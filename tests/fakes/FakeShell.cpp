@@ -4,7 +4,8 @@
 
 namespace tarvos::test {
 
-FakeShell::StatusMonitor::StatusMonitor(CallLog& log, const std::function<void()>& onUpdate) : log(log), onUpdate(onUpdate) {}
+FakeShell::StatusMonitor::StatusMonitor(CallLog& log, const std::function<void()>& onUpdate)
+    : log(log), onUpdate(onUpdate) {}
 FakeShell::StatusMonitor::~StatusMonitor() { log.push_back("statusMonitor.delete"); }
 
 FakeShell::FakeShell(CallLog& log) : log(log) {}

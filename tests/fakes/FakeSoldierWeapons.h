@@ -40,9 +40,8 @@ private:
     }
 };
 
-class FakeSoldierWeaponsTemplate
-    : public quor::tal2::world::TemplateKind<FakeSoldierWeaponsTemplate, FakeSoldierWeapons,
-          quor::tal2::world::CID_GWSoldierTemplate> {
+class FakeSoldierWeaponsTemplate : public quor::tal2::world::TemplateKind<FakeSoldierWeaponsTemplate,
+                                       FakeSoldierWeapons, quor::tal2::world::CID_GWSoldierTemplate> {
 public:
     ~FakeSoldierWeaponsTemplate() override;
 };

@@ -4,7 +4,8 @@
 
 namespace tarvos::test {
 
-FakeLandingZone::FakeLandingZone(std::string name, quor::tal2::Pos2 min, quor::tal2::Pos2 max, quor::gw::ai::LandingZoneDirection beach)
+FakeLandingZone::FakeLandingZone(std::string name, quor::tal2::Pos2 min, quor::tal2::Pos2 max,
+    quor::gw::ai::LandingZoneDirection beach)
     : name(std::move(name)), min(min), max(max), beach(beach) {}
 
 FakeLandingZone::~FakeLandingZone() = default;

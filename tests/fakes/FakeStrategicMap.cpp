@@ -6,7 +6,8 @@ namespace tarvos::test {
 
 SteppedCounter::~SteppedCounter() = default;
 
-FakeMapRecord::FakeMapRecord(const quor::tal2::Pos3& at, int side, unsigned int types, float temperature, float security)
+FakeMapRecord::FakeMapRecord(const quor::tal2::Pos3& at, int side, unsigned int types, float temperature,
+    float security)
     : Information(nullptr, types, 0.0f, temperature, 0.0f), at(at), side(side), security(security) {}
 
 FakeMapRecord::~FakeMapRecord() = default;
